@@ -1,0 +1,12 @@
+#include "core/core_globals.h"
+
+namespace hqz {
+
+TCoreGlobals& CoreGlobals() {
+  static TCoreGlobals globals;
+  return globals;
+}
+
+void ResetCoreGlobals() { CoreGlobals() = TCoreGlobals{}; }
+
+}  // namespace hqz
