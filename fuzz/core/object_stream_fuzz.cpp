@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the versioned header reader and to the primitive and
+// object readers. Every failure must be an hqz::Exception; anything else (a
+// crash, a sanitizer report, an allocation failure) is a finding.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/object_stream.h"
+
+namespace {
+
+using namespace hqz;
+
+class TFuzzItem : public TStreamableObject {
+  HQZ_CLASS(TFuzzItem)
+ public:
+  std::string Text;
+  TStringList List;
+  void Load(TObjectStream& s) override {
+    Text = s.ReadStr();
+    s.ReadStringList(List);
+    s.ReadReal48();
+    s.ReadSmallIntValue();
+  }
+  void Load16(TObjectStream& s) override { Text = s.ReadStr8(); }
+  void LoadExt(TObjectStream& s) override { s.ReadDouble(); }
+};
+HQZ_DEFINE_CLASS(TFuzzItem, TStreamableObject, .Code = 7, .Code16 = 357)
+
+void ReadObjects(TObjectStream& s, uint8_t form) {
+  for (int i = 0; i < 64; ++i) {
+    switch (form % 3) {
+      case 0: s.Get(); break;
+      case 1: s.Get16(); break;
+      default: s.GetExt(); break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool registered = (RegisterStreamable(TFuzzItem::StaticClass()), true);
+  (void)registered;
+  if (size == 0) return 0;
+  const uint8_t mode = data[0];
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  try {
+    if (mode & 0x80) {
+      // The header reader works on files.
+      static const std::string path = "/tmp/hqz_fuzz_" + std::to_string(getpid()) + ".dat";
+      if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+      }
+      TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", (mode & 0x40) != 0, nullptr);
+      auto s = TObjectStream::CreateVersionedNoFlag(0, path, info, fmOpenRead);
+      ReadObjects(*s, mode);
+    } else {
+      auto s = TObjectStream::CreateMemory(bytes);
+      ReadObjects(*s, mode);
+    }
+  } catch (const Exception&) {
+  }
+  return 0;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Byte streams under the object stream: a memory block, a file, and the zlib
+// layers that compress what is written or decompress what is read.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hqz {
+
+class TByteStream {
+ public:
+  virtual ~TByteStream() = default;
+  // Reads at most Count bytes; returns how many were read (fewer only at the end).
+  virtual size_t Read(void* buffer, size_t count) = 0;
+  // Writes all Count bytes or raises EWriteError.
+  virtual void Write(const void* buffer, size_t count) = 0;
+  virtual int64_t GetPosition() const = 0;
+  virtual void SetPosition(int64_t pos) = 0;
+  virtual int64_t GetSize() const = 0;
+  // An upper bound of the bytes that a read can still give, or -1 when unknown
+  // (a decompressing layer); counts read from the data are checked against it.
+  virtual int64_t BytesLeft() const { return GetSize() - GetPosition(); }
+  // Pushes buffered data down; raises EWriteError when it cannot be written.
+  virtual void Flush() {}
+  virtual std::string_view ClassName() const = 0;
+};
+
+class TMemoryStream final : public TByteStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::string bytes) : data_(std::move(bytes)) {}
+  size_t Read(void* buffer, size_t count) override;
+  void Write(const void* buffer, size_t count) override;
+  int64_t GetPosition() const override { return static_cast<int64_t>(pos_); }
+  void SetPosition(int64_t pos) override;
+  int64_t GetSize() const override { return static_cast<int64_t>(data_.size()); }
+  std::string_view ClassName() const override { return "TMemoryStream"; }
+  const std::string& Data() const { return data_; }
+  void Clear();
+
+ private:
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+// File modes of the stream constructors.
+enum TFileMode : uint32_t { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2, fmCreate = 0xFFFF };
+
+class TFileStream final : public TByteStream {
+ public:
+  // Raises EStreamError naming the file when it cannot be opened.
+  TFileStream(const std::string& fileName, uint32_t mode);
+  ~TFileStream() override;
+  size_t Read(void* buffer, size_t count) override;
+  void Write(const void* buffer, size_t count) override;
+  int64_t GetPosition() const override;
+  void SetPosition(int64_t pos) override;
+  int64_t GetSize() const override;
+  void Flush() override;
+  std::string_view ClassName() const override { return "TFileStream"; }
+  // Flushes and closes; raises EWriteError when the data could not be written.
+  void Close();
+
+ private:
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  bool lastWrite_ = false;
+};
+
+// Compresses everything written into a zlib stream (RFC 1950, default level)
+// that goes to Base; Finish writes the end of the zlib stream.
+class TZCompressStream final : public TByteStream {
+ public:
+  explicit TZCompressStream(TByteStream& base);
+  ~TZCompressStream() override;
+  size_t Read(void* buffer, size_t count) override;
+  void Write(const void* buffer, size_t count) override;
+  int64_t GetPosition() const override { return static_cast<int64_t>(total_); }
+  void SetPosition(int64_t pos) override;
+  int64_t GetSize() const override { return static_cast<int64_t>(total_); }
+  void Flush() override { Finish(); }
+  std::string_view ClassName() const override { return "TZCompressStream"; }
+  void Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> z_;
+  TByteStream& base_;
+  uint64_t total_ = 0;
+  bool finished_ = false;
+};
+
+// Reads the zlib stream that Base holds from its position to its end.
+class TZDecompressStream final : public TByteStream {
+ public:
+  TZDecompressStream(TByteStream& base, std::string name);
+  ~TZDecompressStream() override;
+  size_t Read(void* buffer, size_t count) override;
+  void Write(const void* buffer, size_t count) override;
+  int64_t GetPosition() const override { return static_cast<int64_t>(total_); }
+  void SetPosition(int64_t pos) override;
+  int64_t GetSize() const override { return -1; }
+  int64_t BytesLeft() const override { return ended_ ? 0 : -1; }
+  std::string_view ClassName() const override { return "TZDecompressStream"; }
+
+ private:
+  struct State;
+  std::unique_ptr<State> z_;
+  TByteStream& base_;
+  std::string name_;
+  uint64_t total_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace hqz

@@ -1,0 +1,15 @@
+#pragma once
+// The standard reflected CRC-32 (polynomial 0xEDB88320, as in zlib), the
+// identity of item symbols, field names and generated item ids.
+#include <cstdint>
+#include <string_view>
+
+namespace hqz {
+
+// One byte into a running CRC (which starts at 0xFFFFFFFF and ends inverted).
+uint32_t Crc32Update(uint8_t Ch, uint32_t Crc);
+// The CRC-32 of a text's code-page-1250 bytes as a signed 32-bit number; an
+// empty text gives the integer no-value marker.
+int32_t StrCrc32(std::string_view Text);
+
+}  // namespace hqz

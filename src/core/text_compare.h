@@ -1,0 +1,19 @@
+#pragma once
+// Case-insensitive comparison and case mapping of code-page-1250 texts, in the
+// order a Polish user expects: "ą" right after "a", "ł" after "l", and so on.
+#include <string>
+#include <string_view>
+
+namespace hqz {
+
+char AnsiUpperChar(char c);
+std::string AnsiUpperCase(std::string_view s);
+char AnsiLowerChar(char c);
+std::string AnsiLowerCase(std::string_view s);
+// <0, 0, >0; letters compare without case, Polish letters follow their base letter.
+int AnsiCompareText(std::string_view a, std::string_view b);
+// As AnsiCompareText, but texts that differ only in case order lower before upper.
+int AnsiCompareStr(std::string_view a, std::string_view b);
+bool AnsiSameText(std::string_view a, std::string_view b);
+
+}  // namespace hqz
