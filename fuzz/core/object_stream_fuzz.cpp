@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/int_set.h"
 #include "core/object_stream.h"
+#include "core/shared_item.h"
 
 namespace {
 
@@ -31,10 +33,20 @@ HQZ_DEFINE_CLASS(TFuzzItem, TStreamableObject, .Code = 7, .Code16 = 357)
 
 void ReadObjects(TObjectStream& s, uint8_t form) {
   for (int i = 0; i < 64; ++i) {
-    switch (form % 3) {
+    switch (form % 5) {
       case 0: s.Get(); break;
       case 1: s.Get16(); break;
-      default: s.GetExt(); break;
+      case 2: s.GetExt(); break;
+      case 3: {
+        TIntSet set;
+        set.ReadData(s);
+        break;
+      }
+      default: {
+        TSharedBufferWithNameTimeDate buffer;
+        buffer.Load(s);
+        break;
+      }
     }
   }
 }
