@@ -1,13 +1,62 @@
 #pragma once
 // Program-wide values of the object framework, in one place so that start-up
 // sets them, exit frees them and tests can reset them.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/atomic_bool.h"
 
 namespace hqz {
+
+class IMessageBoxes;
+class TCheckResult;
+class TQKCalcExpress;
+class TConfigStores;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
   std::string DecimalSeparator = ".";
+  // Raised by every edit of project data (opening or creating a project sets
+  // it to 1); computed values of a data object are current while its
+  // calculation stamp is not below it.
+  uint32_t DataVersion = 0;
+  // New room and floor symbols step their number by 1000 instead of 100.
+  bool RoomNoStep1000 = false;
+  // New items go before the current one, so symbols step downwards.
+  bool InsertNewItemBefore = false;
+  // The program's command-line parameters without the program name (code page 1250).
+  std::vector<std::string> CommandLineParams;
+  // The platform's colours of the system colour indexes, installed by the gui;
+  // none: the system's standard palette.
+  int32_t (*SystemColorResolver)(int index) = nullptr;
+  // Message boxes are shown; off while the program runs unattended (every box
+  // then answers 1 at once).
+  bool MessageBoxesEnabled = true;
+  // The program reads right to left; message boxes get the reading flag.
+  bool RightToLeftReading = false;
+  // The message window installed by the program (not owned); none: every box answers 1.
+  IMessageBoxes* MessageBoxes = nullptr;
+  // The five message-box captions, filled at start-up by InitMessageCaptions.
+  std::string HelpCaption, ConfirmationCaption, ErrorCaption, WarningCaption, SeriousWarningCaption;
+  // The program's identifiers, set at start-up by InitProgramIdentifiers.
+  std::string ProgramId, ProgramFamilyId;
+  // The shared check result and expression calculator, created on first use
+  // by CheckResult() and CalcExpress().
+  std::shared_ptr<TCheckResult> SharedCheckResult;
+  std::shared_ptr<TQKCalcExpress> SharedCalcExpress;
+  // The settings stores 0, 1 and 2, opened at start-up by OpenConfigStores.
+  std::shared_ptr<TConfigStores> ConfigStores;
+  // Stops a running URL download at its next block; every download clears it
+  // when it starts. The GUI thread sets it while a download thread reads it.
+  TAtomicBool DownloadCancelled;
+  // Web address whose server must answer before the internet counts as
+  // usable; empty: the system's connection state alone decides.
+  std::string InternetProbeUrl;
+  // Shows (true) or removes (false) the wait cursor, installed by the gui;
+  // none: there is no cursor to change.
+  void (*SetWaitCursor)(bool wait) = nullptr;
 };
 
 TCoreGlobals& CoreGlobals();

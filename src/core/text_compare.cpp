@@ -1,5 +1,6 @@
 #include "core/text_compare.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hqz {
@@ -76,5 +77,14 @@ int AnsiCompareStr(std::string_view a, std::string_view b) {
 }
 
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+
+int CompareInt(int64_t A, int64_t B) { return A < B ? -1 : A > B ? 1 : 0; }
+
+int CompareFloat(double A, double B) { return A < B ? -1 : A > B ? 1 : 0; }
+
+int CompareStrLocale(std::string_view A, std::string_view B) {
+  const int r = AnsiCompareStr(A, B);
+  return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
 
 }  // namespace hqz

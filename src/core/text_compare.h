@@ -1,6 +1,7 @@
 #pragma once
 // Case-insensitive comparison and case mapping of code-page-1250 texts, in the
 // order a Polish user expects: "ą" right after "a", "ł" after "l", and so on.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ int AnsiCompareText(std::string_view a, std::string_view b);
 // As AnsiCompareText, but texts that differ only in case order lower before upper.
 int AnsiCompareStr(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
+
+// Three-way comparisons for sorting: -1, 0 or 1.
+int CompareInt(int64_t A, int64_t B);
+// Plain comparison: the no-value marker is the number -1e17 here.
+int CompareFloat(double A, double B);
+// Locale order with case: Polish alphabet first, then lower before upper case.
+int CompareStrLocale(std::string_view A, std::string_view B);
 
 }  // namespace hqz

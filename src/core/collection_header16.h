@@ -1,0 +1,17 @@
+#pragma once
+// The collection header of the older 16-bit stream form, which some catalogue
+// items still write: count, limit (the count again) and delta, 16 bits each.
+#include <cstdint>
+
+namespace hqz {
+
+class TObjectStream;
+
+// Callers pass 10 as Delta. A count or delta outside 0..65535 would not read
+// back, so it raises ERangeError before anything is written.
+void WriteCollectionHeader16(TObjectStream& Stream, int32_t Count, int32_t Delta);
+// The count; limit and delta are read and ignored. A count that the data left
+// cannot hold raises EReadError.
+int32_t ReadCollectionHeader16(TObjectStream& Stream);
+
+}  // namespace hqz

@@ -1,0 +1,27 @@
+#pragma once
+// Dates and times as Polish texts, and the date of a date-stamp file.
+// A date and time is a double of days since 30 December 1899, the time of day
+// in its fraction, as the program's files store it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hqz {
+
+// The parts that have a value (not NoValueInt) joined by blanks: the weekday
+// name (1..7, Sunday first), the day, the month name in the genitive (1..12),
+// the year, then the hour, ":" and the minute in two digits ("Poniedziałek 5
+// Stycznia 2009 14:05"). A weekday or month outside its range is left out.
+std::string DateTimePartsText(int32_t Weekday, int32_t Year, int32_t Month, int32_t Minute, int32_t Hour,
+                              int32_t Day);
+
+// DateTime as a text of DateTimePartsText, with the weekday and with the hour
+// and minute only when asked. Empty for a value outside the years 1..9999.
+std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime);
+
+// The date of a date-stamp file: of its first line, trimmed, the 8 characters
+// that end one before its last are read as YYYYMMDD and given as "DD.MM.YYYY";
+// empty when they are blank. EStreamError when the file cannot be read.
+std::string ReadDateStampFile(const std::string& FileName);
+
+}  // namespace hqz

@@ -1,0 +1,27 @@
+#include "core/program_ids.h"
+
+#include "core/core_globals.h"
+#include "core/string_table.h"
+#include "core/text_routines.h"
+
+namespace hqz {
+
+void InitProgramIdentifiers() {
+  CoreGlobals().ProgramId = kProgramId;
+  CoreGlobals().ProgramFamilyId = kProgramFamilyId;
+}
+
+std::string FirmName() { return LoadStr(700); }
+std::string ProgramWord() { return LoadStr(720); }
+
+void InitMessageCaptions() {
+  const std::vector<std::string> pairs = {"{Firm}", FirmName(), "{Program}", ProgramWord()};
+  TCoreGlobals& g = CoreGlobals();
+  g.HelpCaption = LoadStrReplace(746, pairs);
+  g.ConfirmationCaption = LoadStrReplace(747, pairs);
+  g.ErrorCaption = LoadStrReplace(745, pairs);
+  g.WarningCaption = LoadStrReplace(743, pairs);
+  g.SeriousWarningCaption = LoadStrReplace(744, pairs);
+}
+
+}  // namespace hqz

@@ -1,0 +1,69 @@
+#pragma once
+// Entering values: the numbers, counts and yes/no values a user types. A text
+// may be a plain number (either decimal separator) or a small arithmetic
+// expression (calc_express.h); a blank text is "no value" of the target width.
+// Nothing here raises: a text that does not parse or does not fit its target
+// returns false, describes the failure in CheckResult() and shows the
+// program's error message (while message boxes are on); the value passed in
+// is then left as it was, so a caller that parses into its current value
+// keeps it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hqz {
+
+// The value of a typed number: blank gives NoValueFloat. The text is
+// evaluated by the shared calculator; when that fails, ParseExpressionSimple
+// reads it again to report the specific error.
+bool StrToFloatValue(std::string_view S, double& X);
+// The same with message boxes switched to ShowMessages for the call.
+bool StrToFloatValueMsg(std::string_view S, bool ShowMessages, double& X);
+// The value, or NoValueFloat when the text does not parse.
+double StrToFloatOrNoValue(std::string_view S);
+
+// Whole numbers: parsed as a double and rounded (halves to even); blank gives
+// the target's no-value; a value outside the target's range (its no-value
+// marker excluded) fails the range check with message 1506.
+//   integer  -2147483646 .. 2147483647     word  0 .. 65534
+//   longword 0 .. 4294967294 (4294967295 is its no-value)   byte  0 .. 254
+bool StrToIntValue(std::string_view S, int32_t& I);
+bool StrToIntValueMsg(std::string_view S, bool ShowMessages, int32_t& I);
+bool StrToWordValue(std::string_view S, uint16_t& W);
+bool StrToLongWordValue(std::string_view S, uint32_t& L);
+bool StrToByteValue(std::string_view S, uint8_t& B);
+
+// S parsed, then checked by CheckFloatRange(MsgId, value, Min, Max); on a
+// failure of either the check result's entered text is S.
+bool StrToFloatInRange(std::string_view S, int32_t MsgId, double Min, double Max);
+
+// The captions of the two states of a yes/no value.
+struct TBoolCaptions {
+  std::string FalseCaption;
+  std::string TrueCaption;
+};
+// "true"/"false" (any case), "1" and "-1", "0", blank (false), or the
+// beginning of one of the captions (false caption first, without case).
+bool StrToBoolValue(std::string_view S, const TBoolCaptions& Captions, bool& B);
+// As StrToBoolValue, but a blank text fails as a missing value.
+bool StrToBoolRequired(std::string_view S, const TBoolCaptions& Captions, bool& B);
+// Blank: not Required; else whether S is a date "dd.mm.yyyy" (the year may be
+// left out or given in two digits). Shows nothing.
+bool IsDateText(std::string_view S, bool Required);
+
+// Reads a typed expression with the calculator's grammar and reports the
+// specific reason when it fails (two signs in a row, unbalanced parentheses,
+// a text that is no number, a missing operand, a wrong operator, division by
+// zero, a negative base). The first "=" after leading blanks is ignored,
+// "," is a decimal point, blanks are removed (so "1 000" is 1000), and at
+// most 1024 characters are read. Blank gives NoValueFloat.
+bool ParseExpressionSimple(std::string_view S, double& X);
+
+// Passes (and clears the check result) when X is no value, within Min..Max,
+// or when Min > Max. Otherwise fails as "number out of range" with X, Min and
+// Max, showing the error box of MsgId (> 0), of message 1506 (0) or none (< 0).
+bool CheckFloatRange(int32_t MsgId, double X, double Min, double Max);
+// CheckFloatRange, then a missing X fails as a missing value (message 1493).
+bool CheckFloatRequired(int32_t MsgId, double X, double Min, double Max);
+
+}  // namespace hqz
