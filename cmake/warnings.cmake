@@ -19,3 +19,26 @@ function(hqz_test name)
   hqz_target_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# One gui library of a subsystem (Qt 6 Widgets): hqz_gui_library(name SOURCES...)
+function(hqz_gui_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PUBLIC Qt6::Widgets)
+  hqz_target_warnings(${name})
+endfunction()
+
+# One window test executable; it runs under the offscreen platform and may
+# write screenshots into the build folder (HQZ_SHOT_DIR).
+function(hqz_gui_test name)
+  cmake_parse_arguments(T "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} hqz_gui_test_main Qt6::Widgets Qt6::Test GTest::gtest)
+  target_compile_definitions(${name} PRIVATE HQZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             HQZ_SHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
+  hqz_target_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
