@@ -2,15 +2,40 @@
 
 #include <QWidget>
 
+#include "core/core_globals.h"
+#include "core/gui/qt_canvas.h"
+#include "core/gui/qt_launcher.h"
+#include "core/gui/window_helpers.h"
+#include "core/launcher.h"
+#include "core/message_box.h"
+#include "core/program_ids.h"
 #include "core/string_table.h"
 #include "shell/gui/main_window.h"
+#include "shell/gui/message_boxes.h"
 
 namespace hqz {
 
-void StartProgram() { LoadDefaultStringTable(); }
+void StartProgram() {
+  CoreGlobals().Terminating = false;
+  LoadDefaultStringTable();
+  InitProgramIdentifiers();
+  InitMessageCaptions();
+  InstallQtMessageBoxes();
+  InstallQtLauncher();
+  InstallSystemColorResolver();
+}
 
-void StopProgram() {}
+void StopProgram() {
+  CoreGlobals().Terminating = true;
+  SetMainForm(nullptr);
+  InstallLauncher(nullptr);
+  InstallMessageBoxes(nullptr);
+}
 
-std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TF_Main>(); }
+std::unique_ptr<QWidget> CreateMainWindow() {
+  auto window = std::make_unique<TF_Main>();
+  SetMainForm(window.get());
+  return window;
+}
 
 }  // namespace hqz

@@ -215,7 +215,9 @@ class TParser {
       while (IsDigit(Peek())) ++i_, ++expDigits;
       if (expDigits == 0) bad();
     }
-    if (!AtEnd() && !IsDelimiter(Peek())) bad();
+    // A number run on into letters or digits ("2x", "2.5.3") is no number;
+    // any other character is left to the operator that should follow.
+    if (IsNameStart(Peek()) || IsDigit(Peek()) || IsSeparator(Peek())) bad();
     std::string text(t_.substr(Start, i_ - Start));
     for (char& ch : text)
       if (ch == ',') ch = '.';
@@ -405,6 +407,7 @@ void TQKCalcExpress::SetText(std::string_view Text) {
   try {
     root_ = TParser(text_).ParseAll();
   } catch (const TFailure& f) {
+    parseError_ = f.Error;
     try {
       RaiseFormulaError(f.Error);
     } catch (const EFormulaException&) {
@@ -414,7 +417,7 @@ void TQKCalcExpress::SetText(std::string_view Text) {
 }
 
 double TQKCalcExpress::Value() {
-  if (!root_) RaiseFormulaError({exNotANumber, {}, true, 0});
+  if (!root_) RaiseFormulaError(parseError_);
   try {
     return Evaluate(*root_);
   } catch (const TFailure& f) {

@@ -82,6 +82,7 @@ class TQKCalcExpress {
   bool error_ = false;
   bool raising_ = false;
   std::unique_ptr<TCalcNode> root_;
+  TExpressionError parseError_;
 };
 
 // The program-wide calculator (created on first use; ResetCoreGlobals drops it).

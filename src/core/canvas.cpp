@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/core_globals.h"
@@ -66,7 +68,55 @@ TDrawLine PrefixLine(std::string_view line, bool prefix) {
   return out;
 }
 
+// The pixels [from, to] of row y in one colour, through the brush.
+void FillSpan(TCanvas& canvas, int y, int from, int to, TColor color) {
+  if (to < from) return;
+  canvas.Brush = {color, TBrushStyle::bsSolid};
+  canvas.FillRect({from, y, to + 1, y + 1});
+}
+
+// The pixels of a row whose centres lie in [a, b).
+void CentreSpan(double a, double b, int& from, int& to) {
+  from = static_cast<int>(std::ceil(a - 0.5));
+  to = static_cast<int>(std::ceil(b - 0.5)) - 1;
+}
+
+// The span of row y inside the ellipse that fits the rectangle; false when
+// the row misses it.
+bool EllipseSpan(const TRect& r, int y, int& from, int& to) {
+  const double a = (static_cast<double>(r.Right) - r.Left) / 2;
+  const double b = (static_cast<double>(r.Bottom) - r.Top) / 2;
+  if (a <= 0 || b <= 0) return false;
+  const double dy = y + 0.5 - (r.Top + b);
+  if (std::abs(dy) >= b) return false;
+  const double half = a * std::sqrt(1 - (dy / b) * (dy / b));
+  CentreSpan(r.Left + a - half, r.Left + a + half, from, to);
+  return from <= to;
+}
+
 }  // namespace
+
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+
+TColor TBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
+  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void TBitmap::SetPixel(int x, int y, TColor color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+}
+
+void TBitmap::Fill(const TRect& rect, TColor color) {
+  const int left = std::max(rect.Left, 0);
+  const int right = std::min(rect.Right, width_);
+  for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, height_); ++y)
+    for (int x = left; x < right; ++x) SetPixel(x, y, color);
+}
 
 TColor SysColorRGB(int index) {
   if (auto resolver = CoreGlobals().SystemColorResolver) return resolver(index);
@@ -79,6 +129,94 @@ TColor ColorToRGB(TColor color) { return IsSystemColor(color) ? SysColorRGB(colo
 void TCanvas::LineTo(int x, int y) {
   Line(PenPos, {x, y});
   PenPos = {x, y};
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  const TBrush savedBrush = Brush;
+  if (Brush.Style != TBrushStyle::bsClear && points.size() >= 3) {
+    int top = points[0].Y, bottom = points[0].Y;
+    for (const TPoint& p : points) {
+      top = std::min(top, p.Y);
+      bottom = std::max(bottom, p.Y);
+    }
+    std::vector<double> xs;
+    for (int y = top; y < bottom; ++y) {
+      const double cy = y + 0.5;
+      xs.clear();
+      for (size_t i = 0; i < points.size(); ++i) {
+        const TPoint& p = points[i];
+        const TPoint& q = points[(i + 1) % points.size()];
+        if (p.Y == q.Y) continue;
+        const double y0 = std::min(p.Y, q.Y), y1 = std::max(p.Y, q.Y);
+        if (cy < y0 || cy >= y1) continue;
+        xs.push_back(p.X + (cy - p.Y) * (static_cast<double>(q.X) - p.X) / (static_cast<double>(q.Y) - p.Y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+        int from = 0, to = 0;
+        CentreSpan(xs[i], xs[i + 1], from, to);
+        FillSpan(*this, y, from, to, savedBrush.Color);
+      }
+    }
+    Brush = savedBrush;
+  }
+  if (Pen.Style == TPenStyle::psClear) return;
+  if (points.size() == 1) {
+    FillSpan(*this, points[0].Y, points[0].X, points[0].X, Pen.Color);
+    Brush = savedBrush;
+    return;
+  }
+  for (size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()]);
+}
+
+void TCanvas::Ellipse(const TRect& rect) {
+  const TBrush savedBrush = Brush;
+  const bool pen = Pen.Style != TPenStyle::psClear;
+  const bool brush = Brush.Style != TBrushStyle::bsClear;
+  const int penWidth = pen ? std::max(Pen.Width, 1) : 0;
+  const TRect inner{rect.Left + penWidth, rect.Top + penWidth, rect.Right - penWidth, rect.Bottom - penWidth};
+  for (int y = rect.Top; y < rect.Bottom; ++y) {
+    int from = 0, to = 0;
+    if (!EllipseSpan(rect, y, from, to)) continue;
+    int innerFrom = 0, innerTo = -1;
+    const bool hasInner = EllipseSpan(inner, y, innerFrom, innerTo);
+    if (!pen) {
+      if (brush) FillSpan(*this, y, from, to, savedBrush.Color);
+      continue;
+    }
+    if (!hasInner) {
+      FillSpan(*this, y, from, to, Pen.Color);
+      continue;
+    }
+    FillSpan(*this, y, from, innerFrom - 1, Pen.Color);
+    FillSpan(*this, y, innerTo + 1, to, Pen.Color);
+    if (brush) FillSpan(*this, y, innerFrom, innerTo, savedBrush.Color);
+  }
+  Brush = savedBrush;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparent) {
+  StretchDraw({x, y, x + bitmap.Width(), y + bitmap.Height()}, bitmap, transparent);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent) {
+  const int w = rect.Width(), h = rect.Height();
+  if (bitmap.Empty() || w <= 0 || h <= 0) return;
+  const TBrush savedBrush = Brush;
+  for (int dy = 0; dy < h; ++dy) {
+    const int sy = static_cast<int>(static_cast<int64_t>(dy) * bitmap.Height() / h);
+    int dx = 0;
+    while (dx < w) {
+      const TColor color = bitmap.Pixel(static_cast<int>(static_cast<int64_t>(dx) * bitmap.Width() / w), sy);
+      int end = dx + 1;
+      while (end < w && bitmap.Pixel(static_cast<int>(static_cast<int64_t>(end) * bitmap.Width() / w), sy) == color)
+        ++end;
+      if (color != transparent && color != clNone) FillSpan(*this, rect.Top + dy, rect.Left + dx, rect.Left + end - 1, color);
+      dx = end;
+    }
+  }
+  Brush = savedBrush;
 }
 
 void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text) {

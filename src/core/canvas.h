@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hqz {
 
@@ -98,6 +99,35 @@ struct TPen {
   friend bool operator==(const TPen&, const TPen&) = default;
 };
 
+// A picture of pixels in the colour form above (RGB values; clNone marks a
+// pixel that drawing leaves out), row by row from the top. A bitmap of width
+// or height 0 is empty.
+class TBitmap {
+ public:
+  TBitmap() = default;
+  // Sizes below 0 count as 0.
+  TBitmap(int width, int height, TColor fill = clWhite);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  // clNone outside the bitmap.
+  TColor Pixel(int x, int y) const;
+  // Ignored outside the bitmap.
+  void SetPixel(int x, int y, TColor color);
+  // Every pixel of the rectangle (right and bottom edges excluded) that lies
+  // inside the bitmap.
+  void Fill(const TRect& rect, TColor color);
+  // Width x height pixels, row by row.
+  const std::vector<TColor>& Pixels() const { return pixels_; }
+  friend bool operator==(const TBitmap&, const TBitmap&) = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<TColor> pixels_;
+};
+
 // ExtTextOut options.
 inline constexpr unsigned ETO_OPAQUE = 0x2;
 inline constexpr unsigned ETO_CLIPPED = 0x4;
@@ -137,6 +167,21 @@ class TCanvas {
   virtual void Rectangle(const TRect& rect) = 0;
   // A line in the pen from one point up to, not including, the other.
   virtual void Line(TPoint from, TPoint to) = 0;
+
+  // The shapes below have portable forms built on FillRect and Line; a canvas
+  // overrides them when its device draws them better.
+  // The closed polygon through the points: its inside (alternate filling)
+  // filled with the brush, its edges in the pen.
+  virtual void Polygon(const std::vector<TPoint>& points);
+  // The ellipse that fits the rectangle (right and bottom edges excluded):
+  // inside filled with the brush, outline in the pen.
+  virtual void Ellipse(const TRect& rect);
+  // The bitmap with its top-left pixel at (x, y); pixels of the transparent
+  // colour and clNone pixels are left out.
+  virtual void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = clNone);
+  // The bitmap stretched (nearest pixel) onto the rectangle, transparent
+  // pixels left out as in Draw.
+  virtual void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone);
 
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

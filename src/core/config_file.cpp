@@ -1,12 +1,13 @@
 #include "core/config_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <bit>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "core/codepage.h"
 #include "core/text_compare.h"
@@ -49,8 +50,7 @@ std::string Escape(std::string_view cp1250, TPartKind kind) {
     const unsigned char c = static_cast<unsigned char>(utf8[i]);
     const bool atEdge = i == 0 || i + 1 == utf8.size();
     bool escape = c < 0x20 || c == 0x7F || c == '%' || (c == ' ' && atEdge);
-    if (kind == TPartKind::Ident)
-      escape = escape || c == '=' || (i == 0 && (c == '[' || c == '#' || c == ';'));
+    if (kind == TPartKind::Ident) escape = escape || c == '=' || (i == 0 && (c == '[' || c == '#' || c == ';'));
     if (escape) {
       out += '%';
       out += kHex[c >> 4];
@@ -239,7 +239,7 @@ TConfigData TConfigData::FromText(std::string_view utf8) {
   return data;
 }
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+bool ReplaceConfigFile(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (path.empty() || !path.has_filename()) return false;
   std::error_code ec;
@@ -266,17 +266,8 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the data is whole either way.
-  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 TConfigFile::TConfigFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -344,7 +335,7 @@ void TConfigFile::Refresh() {
 
 bool TConfigFile::Save(const TConfigData& data) {
   if (!readable_ || path_.empty()) return false;
-  if (!ReplaceFileContents(path_, data.ToText())) return false;
+  if (!ReplaceConfigFile(path_, data.ToText())) return false;
   data_ = data;
   if (!Examine(signature_)) signature_ = TFileSignature{};
   return true;

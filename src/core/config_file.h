@@ -18,12 +18,13 @@
 // so are the value lines under a section line that does; of several values of
 // one name the last wins. The program rewrites the whole file on every change,
 // so comments and skipped lines do not survive.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <variant>
 
 namespace hqz {
@@ -64,7 +65,7 @@ std::string NormalizeConfigSection(std::string_view section);
 // the old one, so that at every moment the file holds either its old or its new
 // contents. A symbolic link is followed and the file it names is replaced.
 // False when anything fails; the old file is then left as it was.
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+bool ReplaceConfigFile(const std::filesystem::path& path, std::string_view bytes);
 
 // One store file with the contents last read from it or written to it.
 class TConfigFile {

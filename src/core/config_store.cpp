@@ -1,10 +1,11 @@
 #include "core/config_store.h"
 
-#include <cstdlib>
 #include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "core/codepage.h"
@@ -48,11 +49,9 @@ bool ParseHex64(std::string_view s, std::int64_t& value) {
   if (s.empty() || s.size() > 16) return false;
   std::uint64_t v = 0;
   for (char c : s) {
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else return false;
+    const char u = c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+    const int d = u >= '0' && u <= '9' ? u - '0' : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+    if (d < 0) return false;
     v = v << 4 | static_cast<unsigned>(d);
   }
   value = static_cast<std::int64_t>(v);
@@ -181,9 +180,7 @@ std::unique_ptr<TConfigStores> TConfigStores::Open(const std::string& familyId, 
                                                    const fs::path& userDir, const fs::path& systemDir) {
   auto stores = std::unique_ptr<TConfigStores>(new TConfigStores);
   const fs::path userFolder = userDir.empty() ? fs::path() : userDir / kMakerFolder;
-  const auto userFile = [&](const std::string& name) {
-    return userFolder.empty() ? fs::path() : userFolder / name;
-  };
+  const auto userFile = [&](const std::string& name) { return userFolder.empty() ? fs::path() : userFolder / name; };
   const std::string program = IdFileName(programId);
   const fs::path systemFolder = systemDir.empty() ? fs::path() : systemDir / kMakerFolder;
   const fs::path systemFile = systemFolder.empty() ? fs::path() : systemFolder / (program + ".conf");
@@ -196,9 +193,7 @@ std::unique_ptr<TConfigStores> TConfigStores::Open(const std::string& familyId, 
   return stores;
 }
 
-TConfigStore* TConfigStores::Store(int store) const {
-  return store >= 0 && store < 3 ? stores_[store].get() : nullptr;
-}
+TConfigStore* TConfigStores::Store(int store) const { return store >= 0 && store < 3 ? stores_[store].get() : nullptr; }
 
 fs::path UserConfigDir() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') return xdg;
@@ -278,8 +273,7 @@ void ConfigWriteInt64(const std::string& section, const std::string& ident, int 
   ConfigWriteString(std::to_string(value), section, ident, store);
 }
 
-std::string ConfigReadString(const std::string& section, const std::string& ident, int store,
-                             const std::string& def) {
+std::string ConfigReadString(const std::string& section, const std::string& ident, int store, const std::string& def) {
   return DefaultOnFailure(def, [&] {
     TConfigStore* s = ConfigStore(store);
     return s ? s->ReadString(section, ident, def) : def;

@@ -87,8 +87,8 @@ std::filesystem::path SystemConfigDir();
 // standard folders or in the given ones; replaces stores opened before.
 void OpenConfigStores();
 void OpenConfigStores(const std::string& familyId, const std::string& programId);
-void OpenConfigStores(const std::string& familyId, const std::string& programId,
-                      const std::filesystem::path& userDir, const std::filesystem::path& systemDir);
+void OpenConfigStores(const std::string& familyId, const std::string& programId, const std::filesystem::path& userDir,
+                      const std::filesystem::path& systemDir);
 // Frees the program-wide stores (shut-down); the numbers then name no store.
 void CloseConfigStores();
 // The program-wide store of a number, nullptr when it names none or the

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "core/atomic_bool.h"
+#include "core/canvas.h"
 
 namespace hqz {
 
 class IMessageBoxes;
+class ILauncher;
 class TCheckResult;
 class TQKCalcExpress;
 class TConfigStores;
+class TBitmap;
+class TApplProgress;
+class TApplPosLine;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
@@ -38,6 +43,12 @@ struct TCoreGlobals {
   bool RightToLeftReading = false;
   // The message window installed by the program (not owned); none: every box answers 1.
   IMessageBoxes* MessageBoxes = nullptr;
+  // Opens links in the desktop's default programs, installed by the program
+  // (not owned); none: no link opens.
+  ILauncher* Launcher = nullptr;
+  // Old Windows versions the program once had to work around; set by
+  // DetectWindowsVersion, never true on the systems the program runs on now.
+  bool IsWin9x = false, IsWin95 = false, IsWin98OrNT5 = false;
   // The five message-box captions, filled at start-up by InitMessageCaptions.
   std::string HelpCaption, ConfirmationCaption, ErrorCaption, WarningCaption, SeriousWarningCaption;
   // The program's identifiers, set at start-up by InitProgramIdentifiers.
@@ -57,6 +68,24 @@ struct TCoreGlobals {
   // Shows (true) or removes (false) the wait cursor, installed by the gui;
   // none: there is no cursor to change.
   void (*SetWaitCursor)(bool wait) = nullptr;
+  // Lightening factor of the grey of ColorToMono (0: none); a drawing sets it
+  // for as long as it draws.
+  uint8_t ColorLighteningFactor = 0;
+  // The shared work bitmap behind ImageListBitmap and ColorSampleBitmap,
+  // created on first use, and the key of the image last drawn into it (0: none).
+  std::shared_ptr<TBitmap> WorkBitmap;
+  uint64_t WorkBitmapImageKey = 0;
+  // The program is closing down: the progress display no longer touches its
+  // controls. Set by the program when its shut-down begins.
+  bool Terminating = false;
+  // Hints of the program's own windows are shown (the program's tooltip option).
+  bool ShowHints = true;
+  // The font of the table windows, a copy of the standard font at start.
+  TFont TableFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  // The progress reporter and the position line, created on first use by
+  // ApplProgress() and ApplPosLine().
+  std::shared_ptr<TApplProgress> SharedApplProgress;
+  std::shared_ptr<TApplPosLine> SharedApplPosLine;
 };
 
 TCoreGlobals& CoreGlobals();

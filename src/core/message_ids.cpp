@@ -12,9 +12,9 @@ uint8_t LevelOfMessageId(uint32_t MsgId) {
 }
 
 std::string MessageLevelName(uint8_t Level) {
-  static const char* const kNames[9] = {"Inny",   "Program",     "Program Pomoc", "Program ostrzeżenie",
-                                        "Program Błąd", "Pomoc", "Ostrzeżenie",  "Błąd",
-                                        "Fatalny błąd"};
+  static const char* const kNames[9] = {
+      "Inny", "Program", "Program Pomoc", "Program ostrzeżenie", "Program Błąd", "Pomoc", "Ostrzeżenie", "Błąd",
+      "Fatalny błąd"};
   if (Level < 9) return ToCp1250(kNames[Level]);
   if (Level == NoValueByte) return ToCp1250("Brak błędów");
   return {};

@@ -69,4 +69,26 @@ void TRecordingCanvas::Line(TPoint from, TPoint to) {
   r.To = to;
 }
 
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& points) { Add(TCanvasOp::Polygon).Points = points; }
+
+void TRecordingCanvas::Ellipse(const TRect& rect) { Add(TCanvasOp::Ellipse).Rect = rect; }
+
+void TRecordingCanvas::Draw(int x, int y, const TBitmap& bitmap, TColor transparent) {
+  TCanvasRecord& r = Add(TCanvasOp::Draw);
+  r.X = x;
+  r.Y = y;
+  r.Rect = {x, y, x + bitmap.Width(), y + bitmap.Height()};
+  r.Bitmap = bitmap;
+  r.Transparent = transparent;
+}
+
+void TRecordingCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent) {
+  TCanvasRecord& r = Add(TCanvasOp::StretchDraw);
+  r.X = rect.Left;
+  r.Y = rect.Top;
+  r.Rect = rect;
+  r.Bitmap = bitmap;
+  r.Transparent = transparent;
+}
+
 }  // namespace hqz

@@ -13,15 +13,20 @@
 
 namespace hqz {
 
-enum class TCanvasOp : uint8_t { TextOut, TextRect, FillRect, Rectangle, Line };
+enum class TCanvasOp : uint8_t { TextOut, TextRect, FillRect, Rectangle, Line, Polygon, Ellipse, Draw, StretchDraw };
 
 struct TCanvasRecord {
   TCanvasOp Op = TCanvasOp::TextOut;
   int X = 0;  // text position, or the start of a line
   int Y = 0;
   TPoint To;   // the end of a line
-  TRect Rect;  // clip rectangle of TextRect, the rectangle of FillRect and Rectangle
+  // Clip rectangle of TextRect; the rectangle of FillRect, Rectangle, Ellipse
+  // and StretchDraw; of Draw the bitmap's place.
+  TRect Rect;
   std::string Text;
+  std::vector<TPoint> Points;  // of a polygon
+  TBitmap Bitmap;              // of Draw and StretchDraw, with its transparent colour
+  TColor Transparent = clNone;
   TFont Font;
   TBrush Brush;
   TPen Pen;
@@ -45,6 +50,10 @@ class TRecordingCanvas : public TCanvas {
   void FillRect(const TRect& rect) override;
   void Rectangle(const TRect& rect) override;
   void Line(TPoint from, TPoint to) override;
+  void Polygon(const std::vector<TPoint>& points) override;
+  void Ellipse(const TRect& rect) override;
+  void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = clNone) override;
+  void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone) override;
 
  private:
   TCanvasRecord& Add(TCanvasOp op);

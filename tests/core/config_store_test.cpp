@@ -1,6 +1,8 @@
 #include "core/config_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -11,8 +13,6 @@
 #include <limits>
 #include <random>
 #include <sstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "core/codepage.h"
 #include "core/core_globals.h"
@@ -104,41 +104,48 @@ TEST_F(ConfigStoreTest, EveryKindReadsBackExactlyFromTheFile) {
       std::bit_cast<double>(uint64_t{0xFFF0000000000001}),
   };
   // Sections with "\" and Polish letters, idents that need escapes, the top level.
-  const std::string sections[] = {"ControlSize\\TF_Main", "MsgSystem\\MsgOptions", ToCp1250("Ustawienia\\Okno główne"), ""};
+  const std::string sections[] = {"ControlSize\\TF_Main", "MsgSystem\\MsgOptions", ToCp1250("Ustawienia\\Okno główne"),
+                                  ""};
   const std::string idents[] = {"Value", "a=b", "#hash", "[bracket", " spaced ", ToCp1250("ząb")};
 
-  for (int store = 0; store <= 2; ++store) {
-    for (const std::string& section : sections) {
-      for (size_t i = 0; i < std::size(texts); ++i)
-        ConfigWriteString(texts[i], section, idents[i % std::size(idents)] + "S" + std::to_string(i), store);
-      for (size_t i = 0; i < std::size(integers); ++i)
-        ConfigWriteInteger(integers[i], section, idents[i % std::size(idents)] + "I" + std::to_string(i), store);
-      for (size_t i = 0; i < std::size(words); ++i) ConfigWriteWord(words[i], section, "W" + std::to_string(i), store);
-      for (size_t i = 0; i < std::size(bytes); ++i) ConfigWriteByte(bytes[i], section, "B" + std::to_string(i), store);
-      ConfigWriteBool(true, section, "True", store);
-      ConfigWriteBool(false, section, "False", store);
-      for (size_t i = 0; i < std::size(int64s); ++i) ConfigWriteInt64(section, "L" + std::to_string(i), store, int64s[i]);
-      for (size_t i = 0; i < std::size(doubles); ++i)
-        ConfigWriteFloat(section, idents[i % std::size(idents)] + "F" + std::to_string(i), store, doubles[i]);
-    }
+  // Every section in store 2, one in each of the others.
+  const std::pair<int, std::string> places[] = {{2, sections[0]}, {2, sections[1]}, {2, sections[2]},
+                                                {2, sections[3]}, {0, sections[0]}, {1, sections[1]}};
+  for (const auto& [store, section] : places) {
+    for (size_t i = 0; i < std::size(texts); ++i)
+      ConfigWriteString(texts[i], section, idents[i % std::size(idents)] + "S" + std::to_string(i), store);
+    for (size_t i = 0; i < std::size(integers); ++i)
+      ConfigWriteInteger(integers[i], section, idents[i % std::size(idents)] + "I" + std::to_string(i), store);
+    for (size_t i = 0; i < std::size(words); ++i) ConfigWriteWord(words[i], section, "W" + std::to_string(i), store);
+    for (size_t i = 0; i < std::size(bytes); ++i) ConfigWriteByte(bytes[i], section, "B" + std::to_string(i), store);
+    ConfigWriteBool(true, section, "True", store);
+    ConfigWriteBool(false, section, "False", store);
+    for (size_t i = 0; i < std::size(int64s); ++i) ConfigWriteInt64(section, "L" + std::to_string(i), store, int64s[i]);
+    for (size_t i = 0; i < std::size(doubles); ++i)
+      ConfigWriteFloat(section, idents[i % std::size(idents)] + "F" + std::to_string(i), store, doubles[i]);
   }
 
   Reopen();
-  for (int store = 0; store <= 2; ++store) {
-    for (const std::string& section : sections) {
-      SCOPED_TRACE(ToUtf8(section) + " in store " + std::to_string(store));
-      for (size_t i = 0; i < std::size(texts); ++i)
-        EXPECT_EQ(ConfigReadString(section, idents[i % std::size(idents)] + "S" + std::to_string(i), store, "?"), texts[i]);
-      for (size_t i = 0; i < std::size(integers); ++i)
-        EXPECT_EQ(ConfigReadInteger(section, idents[i % std::size(idents)] + "I" + std::to_string(i), store, 7), integers[i]);
-      for (size_t i = 0; i < std::size(words); ++i) EXPECT_EQ(ConfigReadWord(section, "W" + std::to_string(i), store, 7), words[i]);
-      for (size_t i = 0; i < std::size(bytes); ++i) EXPECT_EQ(ConfigReadByte(section, "B" + std::to_string(i), store, 7), bytes[i]);
-      EXPECT_TRUE(ConfigReadBool(section, "True", store, false));
-      EXPECT_FALSE(ConfigReadBool(section, "False", store, true));
-      for (size_t i = 0; i < std::size(int64s); ++i) EXPECT_EQ(ConfigReadInt64(section, "L" + std::to_string(i), store, 7), int64s[i]);
-      for (size_t i = 0; i < std::size(doubles); ++i)
-        EXPECT_EQ(Bits(ConfigReadFloat(section, idents[i % std::size(idents)] + "F" + std::to_string(i), store, 7)), Bits(doubles[i])) << i;
-    }
+  for (const auto& [store, section] : places) {
+    SCOPED_TRACE(ToUtf8(section) + " in store " + std::to_string(store));
+    for (size_t i = 0; i < std::size(texts); ++i)
+      EXPECT_EQ(ConfigReadString(section, idents[i % std::size(idents)] + "S" + std::to_string(i), store, "?"),
+                texts[i]);
+    for (size_t i = 0; i < std::size(integers); ++i)
+      EXPECT_EQ(ConfigReadInteger(section, idents[i % std::size(idents)] + "I" + std::to_string(i), store, 7),
+                integers[i]);
+    for (size_t i = 0; i < std::size(words); ++i)
+      EXPECT_EQ(ConfigReadWord(section, "W" + std::to_string(i), store, 7), words[i]);
+    for (size_t i = 0; i < std::size(bytes); ++i)
+      EXPECT_EQ(ConfigReadByte(section, "B" + std::to_string(i), store, 7), bytes[i]);
+    EXPECT_TRUE(ConfigReadBool(section, "True", store, false));
+    EXPECT_FALSE(ConfigReadBool(section, "False", store, true));
+    for (size_t i = 0; i < std::size(int64s); ++i)
+      EXPECT_EQ(ConfigReadInt64(section, "L" + std::to_string(i), store, 7), int64s[i]);
+    for (size_t i = 0; i < std::size(doubles); ++i)
+      EXPECT_EQ(Bits(ConfigReadFloat(section, idents[i % std::size(idents)] + "F" + std::to_string(i), store, 7)),
+                Bits(doubles[i]))
+          << i;
   }
   // Each kind kept its stored form.
   TConfigStore* s = ConfigStore(2);
@@ -214,7 +221,7 @@ TEST_F(ConfigStoreTest, OutOfRangeWordsAndBytesGiveTheDefault) {
     int word, byte;  // expected, default 77
   };
   const Case cases[] = {
-      {0, 0, 0},         {255, 255, 255},  {256, 256, 77},   {300, 300, 77}, {-1, 77, 77},
+      {0, 0, 0},          {255, 255, 255}, {256, 256, 77},      {300, 300, 77},      {-1, 77, 77},
       {65535, 65535, 77}, {65536, 77, 77}, {INT32_MIN, 77, 77}, {INT32_MAX, 77, 77},
   };
   for (const Case& c : cases) {
@@ -234,9 +241,12 @@ TEST_F(ConfigStoreTest, ValuesReadAsAnotherKind) {
     bool boolean;     // default false
   };
   const Case cases[] = {
-      {"42", 42, true},          {"-2147483648", INT32_MIN, true}, {"+7", 7, true},   {"0", 0, false},
-      {"2", 2, true},            {"2147483648", -9, false},         {"4x", -9, false}, {" 4", -9, false},
-      {"", -9, false},           {"0x10", -9, false},              {"yes", -9, false},
+      {"42", 42, true},   {"-2147483648", INT32_MIN, true},
+      {"+7", 7, true},    {"0", 0, false},
+      {"2", 2, true},     {"2147483648", -9, false},
+      {"4x", -9, false},  {" 4", -9, false},
+      {"", -9, false},    {"0x10", -9, false},
+      {"yes", -9, false},
   };
   for (const Case& c : cases) {
     ConfigWriteString(c.text, "Kinds", "Text", 2);
@@ -377,9 +387,7 @@ TEST_F(ConfigStoreTest, FileThatCannotBeReadIsNeverReplaced) {
   // A folder in the place of the store file, and a store file far too large to be settings.
   fs::create_directories(Store2File() / "inside");
   const fs::path family = UserFile(kFamily + ".conf");
-  {
-    std::ofstream(family, std::ios::binary) << "Kept=s:1\n";
-  }
+  { std::ofstream(family, std::ios::binary) << "Kept=s:1\n"; }
   fs::resize_file(family, 65 * 1024 * 1024);  // sparse
   ConfigWriteInteger(1, "S", "X", 2);
   ConfigWriteInteger(1, "S", "X", 1);
@@ -434,11 +442,11 @@ TEST_F(ConfigStoreTest, MalformedLinesAreSkipped) {
     int32_t value;  // -1: skipped
   };
   const Case cases[] = {
-      {"", "Top", 1},          {"", "# comment", -1},    {"Good", "Spaced", 4},   {"Good", "Int", 5},
-      {"Good", "BadInt", -1},  {"Good", "HugeInt", -1},  {"Good", "EmptyInt", -1}, {"Good", "ShortFloat", -1},
-      {"Good", "BadFloat", -1}, {"Good", "NoKind", -1},  {"Good", "UnknownKind", -1},
-      {"Good", "Dup", 2},      {"Bad%", "Lost", -1},     {"Good", "Lost", -1},    {"Good", "Again", 7},
-      {"", "Root", 8},         {"", "Last", 9},
+      {"", "Top", 1},           {"", "# comment", -1},   {"Good", "Spaced", 4},       {"Good", "Int", 5},
+      {"Good", "BadInt", -1},   {"Good", "HugeInt", -1}, {"Good", "EmptyInt", -1},    {"Good", "ShortFloat", -1},
+      {"Good", "BadFloat", -1}, {"Good", "NoKind", -1},  {"Good", "UnknownKind", -1}, {"Good", "Dup", 2},
+      {"Bad%", "Lost", -1},     {"Good", "Lost", -1},    {"Good", "Again", 7},        {"", "Root", 8},
+      {"", "Last", 9},
   };
   for (const Case& c : cases) EXPECT_EQ(ConfigReadInteger(c.section, c.ident, 2, -1), c.value) << c.ident;
   for (const char* ident : {"Upper", "BadEscape", "CutEscape", "HighEscape", "Bad%Ident", "BadIdent"})

@@ -1,12 +1,12 @@
 #include "core/window_placement.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <unistd.h>
 
 #include "core/config_store.h"
 #include "core/core_globals.h"

@@ -1,8 +1,11 @@
 #include "shell/gui/main_window.h"
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 
 #include "core/codepage.h"
+#include "core/gui/progress_window.h"
 #include "core/string_table.h"
 
 namespace hqz {
@@ -12,6 +15,12 @@ std::string ProgramTitle() { return LoadStr(700) + " " + LoadStr(720) + " " + Lo
 TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setCentralWidget(mdi_);
   setWindowTitle(QString::fromStdString(ToUtf8(ProgramTitle())));
+  // The status line: the staged progress of long work and the position panel.
+  auto* progress = new TProgressPanel(this);
+  auto* position = new QLabel(this);
+  statusBar()->addWidget(progress, 1);
+  statusBar()->addPermanentWidget(position);
+  progress->Bind(position);
   resize(1024, 700);
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// File names and checked file operations: temporary and backup names, the
+// read-only test, delete and rename with their error boxes, the file size and
+// the file search. Paths are engine text (code page 1250) with "/" between
+// folders; the system is called with their UTF-8 form.
+#include <cstdint>
+#include <string>
+
+namespace hqz {
+
+class TStringList;
+
+// Error boxes, each with a file or folder name.
+inline constexpr uint32_t msgFileNotWritable = 0x10722;
+inline constexpr uint32_t msgFileNotDeletable = 0x10723;
+inline constexpr uint32_t msgFolderNotFound = 0x1074B;
+
+// File attributes in the Windows layout that stored settings and callers use.
+enum : uint32_t {
+  faReadOnly = 0x01,
+  faHidden = 0x02,
+  faSysFile = 0x04,
+  faDirectory = 0x10,
+  faArchive = 0x20,
+};
+
+// FileName with the extension of its last name replaced by Ext (given with
+// its dot; the extension is what follows the last dot of the last name); while a file of that name exists, its last
+// characters are replaced by 1, 2, 3 ... (as many characters as the number
+// has digits): x.TMP, x.TM1 .. x.TM9, x.T10 ..
+std::string UniqueFileName(const std::string& FileName, const std::string& Ext);
+std::string TempFileName(const std::string& FileName);
+// The name up to and including the dot of the extension, "~" and the first
+// three characters of the extension: projekt.hxd -> projekt.~hxd; a name
+// without extension gets ".~".
+std::string BackupFileName(const std::string& FileName);
+
+// Whether the file (or folder) exists; Attr gets its attributes, 0 when not
+// found. A file counts as read-only when its mode gives nobody the right to
+// write or when this process may not write it (a read-only disk included);
+// names starting with "." are hidden; other regular files carry faArchive and
+// special files faSysFile.
+bool GetFileAttr(const std::string& FileName, uint32_t& Attr);
+bool IsReadOnlyFile(const std::string& FileName);
+// True, after the error box msgFileNotWritable, when the file exists
+// read-only; false when it may be written (or does not exist).
+bool CheckFileWritable(const std::string& FileName);
+// A read-only file gives the error box msgFileNotDeletable and false;
+// otherwise the file is deleted and the result is whether that succeeded.
+bool DeleteFileChecked(const std::string& FileName);
+// Puts Source in place of Target, replacing it in one step, so that Target
+// holds the old or the new file whatever happens. A read-only Target, and a
+// failed rename, give the error box msgFileNotWritable with the target name
+// and false; the files then stay as they were. A missing Source is true and
+// leaves Target alone.
+bool RenameFileChecked(const std::string& Source, const std::string& Target);
+// Renames the file to its backup name (an old backup is replaced).
+bool BackupFile(const std::string& FileName);
+
+// Adds Folder + name of every file in Folder (given with or without its
+// closing "/") whose name matches Mask ("*" any run, "?" any one character,
+// letters in either case; "*.*" all names), in name order; with Recursive the
+// files of the subfolders follow as subfolder path, "/" and name. Folders
+// reached through a symbolic link are not entered. A missing folder gives the
+// error box msgFolderNotFound and false; otherwise true when the list grew.
+// The current folder is left alone.
+bool FindFiles(const std::string& Folder, const std::string& Mask, bool Recursive, TStringList& List);
+
+// The size of the file in bytes, or -1 when no such file exists.
+int64_t FileSize64(const std::string& FileName);
+
+}  // namespace hqz

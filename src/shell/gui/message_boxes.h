@@ -1,0 +1,24 @@
+#pragma once
+// The engine's message boxes shown in the program's message window.
+#include <cstdint>
+#include <string>
+
+#include "core/message_box.h"
+
+namespace hqz {
+
+// Shows every engine message box as a TF_MessageBoxExt, modal to the whole
+// program, centred on the screen of the active window; afterwards the window
+// that was active and the control that had the focus get them back.
+class TQtMessageBoxes : public IMessageBoxes {
+ public:
+  int Show(const std::string& Text, const std::string& Caption, uint32_t Flags) override;
+};
+
+// Installs the program's one TQtMessageBoxes as the engine's message window
+// and answers the previous one; the program calls it at start-up.
+IMessageBoxes* InstallQtMessageBoxes();
+// The program's instance.
+TQtMessageBoxes& QtMessageBoxes();
+
+}  // namespace hqz
