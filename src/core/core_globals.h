@@ -13,12 +13,16 @@ namespace hqz {
 
 class IMessageBoxes;
 class ILauncher;
+class IClipboard;
+class TCustomClipboard;
 class TCheckResult;
 class TQKCalcExpress;
 class TConfigStores;
 class TBitmap;
 class TApplProgress;
 class TApplPosLine;
+class TFileVerInfo;
+class TImageList;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
@@ -46,6 +50,14 @@ struct TCoreGlobals {
   // Opens links in the desktop's default programs, installed by the program
   // (not owned); none: no link opens.
   ILauncher* Launcher = nullptr;
+  // The desktop clipboard, installed by the program (not owned); none: copied
+  // program objects stay inside the program.
+  IClipboard* Clipboard = nullptr;
+  // The clipboard of program objects, created on first use by ObjectClipboard(),
+  // and the depth of the program's own writes to the desktop clipboard (the
+  // change notice such a write causes is not a copy from outside).
+  std::shared_ptr<TCustomClipboard> SharedObjectClipboard;
+  int32_t ClipboardWriteCount = 0;
   // Old Windows versions the program once had to work around; set by
   // DetectWindowsVersion, never true on the systems the program runs on now.
   bool IsWin9x = false, IsWin95 = false, IsWin98OrNT5 = false;
@@ -82,10 +94,40 @@ struct TCoreGlobals {
   bool ShowHints = true;
   // The font of the table windows, a copy of the standard font at start.
   TFont TableFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  // The reference font of the program options and of printing, and the fonts
+  // of page layouts and print preview and of the spreadsheet export; each
+  // starts as its own copy of the standard font.
+  TFont StandardFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  TFont PrintoutFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  TFont ExportFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
   // The progress reporter and the position line, created on first use by
   // ApplProgress() and ApplPosLine().
   std::shared_ptr<TApplProgress> SharedApplProgress;
   std::shared_ptr<TApplPosLine> SharedApplPosLine;
+  // The main window's hidden test mode.
+  bool TestMode = false;
+  // A hint stays shown as long as it takes to read it at this many characters
+  // per second, but at least MinHintHidePause milliseconds.
+  int32_t ReadHintCharPS = 40;
+  int32_t MinHintHidePause = 5000;
+  // The signatures of symbol-library picture files, created at start-up (or on
+  // first use) by SymbolLibrarySignatures().
+  std::shared_ptr<TFileVerInfo> SharedSymbolLibrarySignatures;
+  // The program's folders (engine texts), filled by the program's start-up.
+  std::string ProgramFolder, CatalogueFolder, CatalogueDocFolder, SharedDocFolder, DefaultSharedDocFolder,
+      ReportsFolder, FormatsFolder;
+  // Lists and combo boxes of the default item style draw flat; the toolbar
+  // look changes it.
+  bool DefaultItemStyleFlat = true;
+  // The full name of the open project file; empty while none is open.
+  std::string ProjectFileName;
+  // The shared work image list, filled with one glyph at a time, created at
+  // start-up (or on first use) by WorkImageList().
+  std::shared_ptr<TImageList> SharedWorkImageList;
+  // Interval of the timers of pull-down buttons and pop-up bar items, in ms.
+  int32_t PullDownTimerInterval = 200;
+  // StartUtilities has run and StopUtilities has not undone it.
+  bool UtilitiesStarted = false;
 };
 
 TCoreGlobals& CoreGlobals();

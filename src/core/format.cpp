@@ -21,17 +21,6 @@ std::string Printf(const char* spec, int prec, double v) {
   return buf;
 }
 
-std::string WithSeparator(std::string s) {
-  const auto dot = s.find('.');
-  if (dot != std::string::npos) s.replace(dot, 1, CoreGlobals().DecimalSeparator);
-  return s;
-}
-
-std::string NonFinite(double v) {
-  if (std::isnan(v)) return "NAN";
-  return v < 0 ? "-INF" : "INF";
-}
-
 void TrimZeros(std::string& s) {
   if (s.find('.') == std::string::npos) return;
   while (!s.empty() && s.back() == '0') s.pop_back();
@@ -40,7 +29,7 @@ void TrimZeros(std::string& s) {
 
 // "%e": Precision significant digits, exponent with sign and at least 3 digits.
 std::string FormatScientific(double v, int prec) {
-  if (!std::isfinite(v)) return NonFinite(v);
+  if (!std::isfinite(v)) return NonFiniteText(v);
   if (prec < 1) prec = 1;
   if (prec > 18) prec = 18;
   std::string s = Printf("%.*E", prec - 1, v);
@@ -49,7 +38,7 @@ std::string FormatScientific(double v, int prec) {
   const int exp = std::stoi(s.substr(e + 1));
   char tail[16];
   std::snprintf(tail, sizeof tail, "E%c%03d", exp < 0 ? '-' : '+', std::abs(exp));
-  return WithSeparator(mant + tail);
+  return WithDecimalSeparator(mant + tail);
 }
 
 std::string Pad(std::string s, int width, bool left) {
@@ -62,8 +51,19 @@ std::string Pad(std::string s, int width, bool left) {
 
 }  // namespace
 
+std::string WithDecimalSeparator(std::string s) {
+  const auto dot = s.find('.');
+  if (dot != std::string::npos) s.replace(dot, 1, CoreGlobals().DecimalSeparator);
+  return s;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
 std::string FormatGeneral(double value, int precision) {
-  if (!std::isfinite(value)) return NonFinite(value);
+  if (!std::isfinite(value)) return NonFiniteText(value);
   if (precision < 1) precision = 1;
   if (precision > 18) precision = 18;
   if (value == 0) return "0";
@@ -76,11 +76,11 @@ std::string FormatGeneral(double value, int precision) {
     mant += 'E';
     if (exp < 0) mant += '-';
     mant += std::to_string(std::abs(exp));
-    return WithSeparator(mant);
+    return WithDecimalSeparator(mant);
   }
   std::string fixed = Printf("%.*f", std::max(precision - 1 - exp, 0), value);
   TrimZeros(fixed);
-  return WithSeparator(fixed);
+  return WithDecimalSeparator(fixed);
 }
 
 std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> list) {
@@ -174,9 +174,9 @@ std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> list)
         } else if (type == 'g') {
           s = FormatGeneral(v, prec < 0 ? 15 : prec);
         } else if (!std::isfinite(v)) {
-          s = NonFinite(v);
+          s = NonFiniteText(v);
         } else {
-          s = WithSeparator(Printf("%.*f", std::min(prec < 0 ? 2 : prec, 18), v));
+          s = WithDecimalSeparator(Printf("%.*f", std::min(prec < 0 ? 2 : prec, 18), v));
         }
         break;
       }

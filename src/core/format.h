@@ -37,6 +37,11 @@ class TFormatArg {
 
 std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> args);
 
+// The first "." of a number's text replaced by the program's decimal separator.
+std::string WithDecimalSeparator(std::string s);
+// "NAN", "INF" or "-INF", as the platform writes values that are not finite.
+std::string NonFiniteText(double value);
+
 // The general floating-point form of "%g": at most Precision significant
 // digits, fixed notation unless the exponent is at least Precision or the value
 // is below 0.00001, then "1.5E-7" style; trailing zeros dropped.

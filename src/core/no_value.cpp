@@ -8,6 +8,8 @@
 
 #include "core/core_globals.h"
 #include "core/exception.h"
+#include "core/format.h"
+#include "core/text_utils.h"
 
 namespace hqz {
 namespace {
@@ -20,22 +22,9 @@ constexpr int32_t MaxInt = std::numeric_limits<int32_t>::max();
 // representation error (0.1 would read 0.100000000000000006).
 constexpr int SignificantDigits = 15;
 
-std::string Spaces(int width) { return width > 0 ? std::string(static_cast<size_t>(width), ' ') : std::string(); }
-
 std::string RightAligned(std::string s, int width) {
   if (width > 0 && static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
   return s;
-}
-
-std::string WithSeparator(std::string s) {
-  const auto dot = s.find('.');
-  if (dot != std::string::npos) s.replace(dot, 1, CoreGlobals().DecimalSeparator);
-  return s;
-}
-
-std::string NonFinite(double x) {
-  if (std::isnan(x)) return "NAN";
-  return x < 0 ? "-INF" : "INF";
 }
 
 // Fixed notation with the given number of decimals, "." as separator.
@@ -80,7 +69,7 @@ std::string ShortExponentText(double x, int fieldWidth) {
 
 // FloatToTextTrim with "." as separator.
 std::string TrimmedText(double x) {
-  if (!std::isfinite(x)) return NonFinite(x);
+  if (!std::isfinite(x)) return NonFiniteText(x);
   x += 0.0;  // no "-0"
   std::string s;
   char buf[64];
@@ -192,7 +181,7 @@ void ClampMagnitude(int32_t& I, int32_t Limit) {
 
 std::string FloatValueToStr(int Width, int Decimals, double X) {
   if (IsNoValueFloat(X)) return Spaces(Width);
-  if (!std::isfinite(X)) return RightAligned(NonFinite(X), Width);
+  if (!std::isfinite(X)) return RightAligned(NonFiniteText(X), Width);
   std::string s;
   if (Decimals >= 0) {
     s = RightAligned(FixedText(X, Decimals), Width);
@@ -210,13 +199,13 @@ std::string FloatValueToStr(int Width, int Decimals, double X) {
     }
     s = RightAligned(std::move(s), Width);
   }
-  return WithSeparator(std::move(s));
+  return WithDecimalSeparator(std::move(s));
 }
 
 std::string FloatValueToSciStr(int Width, double X) {
   if (IsNoValueFloat(X)) return std::string();
-  if (!std::isfinite(X)) return RightAligned(NonFinite(X), Width);
-  return WithSeparator(ExponentText(X, Width));
+  if (!std::isfinite(X)) return RightAligned(NonFiniteText(X), Width);
+  return WithDecimalSeparator(ExponentText(X, Width));
 }
 
 std::string IntValueToStr(int32_t I, int Width) {
@@ -234,7 +223,7 @@ std::string ByteValueToStr(uint8_t B, int Width) {
 
 std::string FloatToTextTrim(double X) {
   if (IsNoValueFloat(X)) return std::string();
-  return WithSeparator(TrimmedText(X));
+  return WithDecimalSeparator(TrimmedText(X));
 }
 
 std::string IntToBase36Str(int32_t I, int Width) {

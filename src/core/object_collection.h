@@ -7,11 +7,14 @@
 //
 // Ownership: Insert, Add, AtInsert, Push, AtPut and AtReplace take the item
 // over from the call on; when such a call raises, the item has been freed or
-// is in the list, so the caller never frees it. Only a result of -1 from
-// Insert (a sorted collection refusing it) leaves the item with the caller.
-// The removing operations that do not free (AtDelete, Delete, DeleteAll,
-// SetCount shrinking, AtPut's old item) give the item up: it belongs to
-// whoever holds its pointer. FreeItem is the one place where an item is freed.
+// is in the list, so the caller never frees it. Only a sorted collection's
+// refusal (Insert gives -1; Add still gives the item) leaves the item with the
+// caller; Push frees an item it could not insert. The removing operations that
+// do not free (AtDelete, Delete, DeleteAll, SetCount shrinking, AtPut's old
+// item, ReleaseContents) give the item up: it belongs to whoever holds its
+// pointer, and a collection used as a view of items owned elsewhere gives them
+// up before it is freed. FreeItem is the one place where an item is freed (the
+// destructor frees the remaining items through the base FreeItem).
 #include <cstdint>
 #include <functional>
 #include <memory>

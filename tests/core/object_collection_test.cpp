@@ -115,7 +115,7 @@ std::unique_ptr<TObjectCollection> Filled(std::initializer_list<int32_t> values)
 // ---- growth and bounds ----
 
 TEST_F(ObjectCollection, LimitGrowsByTheRule) {
-  // The rule gives 12 -> 28 (9..64: +16); the worked example's 24 would be +12.
+  // Up to 8 by 4, from 9 to 64 by 16 (so 12 becomes 28), above 64 by a quarter.
   struct Step {
     int32_t Items;
     int32_t Limit;
@@ -567,6 +567,21 @@ TEST_F(ObjectCollection, DirectoryFormAndHeaders) {
   TObjectCollection loaded;
   loaded.Load(*r);
   EXPECT_EQ(loaded.Limit(), 33);
+}
+
+TEST_F(ObjectCollection, OldFormCountMustFit) {
+  // A Limit beyond 16 bits is written as the largest one; a count beyond it
+  // would come back as "no value", so it is refused before anything is written.
+  TObjectCollection wide(40000);
+  wide.Insert(new TTestHourly);
+  auto w = TObjectStream::CreateMemory();
+  wide.Store16(*w);
+  EXPECT_EQ(Hex(w->MemoryData()), "01 00 FF 7F 0A 00 4A 01 00");
+  TObjectCollection many;
+  for (int i = 0; i < 32768; ++i) many.Insert(new TTestHourly);
+  auto m = TObjectStream::CreateMemory();
+  EXPECT_THROW(many.Store16(*m), ERangeError);
+  EXPECT_EQ(m->GetSize(), 0);
 }
 
 TEST_F(ObjectCollection, NullEntriesAreNotWritten) {
