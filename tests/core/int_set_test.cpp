@@ -7,20 +7,13 @@
 
 #include "core/no_value.h"
 #include "core/object_stream.h"
+#include "test_bytes.h"
 
 namespace hqz {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
+using test::Hex;
+
 
 // Little-endian bytes written out by hand.
 std::string Le32(int32_t v) {

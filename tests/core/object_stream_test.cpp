@@ -7,20 +7,11 @@
 
 #include "core/no_value.h"
 #include "stream_test_classes.h"
+#include "test_bytes.h"
 
 namespace hqz::test {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
 
 TEST(ObjectStream, PrimitiveBytes) {
   auto s = TObjectStream::CreateMemory();

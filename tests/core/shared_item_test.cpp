@@ -5,20 +5,13 @@
 #include <cstring>
 
 #include "core/object_stream.h"
+#include "test_bytes.h"
 
 namespace hqz {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
+using test::Hex;
+
 
 std::string Contents(const TSharedBuffer& b) {
   return b.Data() ? std::string(reinterpret_cast<const char*>(b.Data()), static_cast<size_t>(b.Size())) : "";

@@ -9,20 +9,13 @@
 #include "core/core_classes.h"
 #include "core/crc32.h"
 #include "core/object_stream.h"
+#include "test_bytes.h"
 
 namespace hqz {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
+using test::Hex;
+
 
 // An item with a key V and a tag T that tells equal keys apart; it stores its
 // Symbol first, so that symbol collections can reload it in place.
