@@ -268,7 +268,10 @@ TEST(StringTableGlobal, DefaultDataDirFollowsEnvironmentElseFindsTheData) {
 
 TEST(StringTableGlobal, LoadDefaultStringTableLoadsOnce) {
   unsetenv("HQZ_DATA_DIR");
+  // Other tests of the same process may have loaded (and changed) the table
+  // already; what counts is that a later call never loads it again.
   LoadDefaultStringTable();
+  StringTable().LoadFromFile(DefaultDataDir() + "/strings.txt");
   EXPECT_EQ(StringTable().Count(), std::size(kShippedIds));
   EXPECT_EQ(LoadStr(752), "Dane katalogowe");
   StringTable().Set(741, "Velto HQZ");
