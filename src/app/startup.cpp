@@ -2,14 +2,14 @@
 
 #include <QWidget>
 
+#include "core/config_store.h"
 #include "core/core_globals.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/qt_launcher.h"
 #include "core/gui/window_helpers.h"
 #include "core/launcher.h"
 #include "core/message_box.h"
-#include "core/program_ids.h"
-#include "core/string_table.h"
+#include "core/utilities_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 
@@ -17,9 +17,8 @@ namespace hqz {
 
 void StartProgram() {
   CoreGlobals().Terminating = false;
-  LoadDefaultStringTable();
-  InitProgramIdentifiers();
-  InitMessageCaptions();
+  StartUtilities();
+  OpenConfigStores();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -30,6 +29,7 @@ void StopProgram() {
   SetMainForm(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopUtilities();
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() {

@@ -128,6 +128,12 @@ struct TCoreGlobals {
   int32_t PullDownTimerInterval = 200;
   // StartUtilities has run and StopUtilities has not undone it.
   bool UtilitiesStarted = false;
+  // The error writer that checks post their items to (not owned); none at
+  // start. CollectingErrors is set while a check collects its items into a
+  // list; RunMode is 1 while a calculation run writes its diagnostics file.
+  class TCustomErrorsWriter* ErrorsWriter = nullptr;
+  bool CollectingErrors = false;
+  int32_t RunMode = 0;
 };
 
 TCoreGlobals& CoreGlobals();

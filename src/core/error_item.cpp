@@ -137,4 +137,6 @@ void TErrorItem::GetCopy(std::unique_ptr<TStreamableObject>& Dest) const {
   CopyTo(static_cast<TErrorItem&>(*Dest));
 }
 
+void RegisterErrorItemClasses() {}
+
 }  // namespace hqz

@@ -396,7 +396,10 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
       else if (alignment != MarkupAlignLeft)
         st_.X = rect_.Left + Round64((static_cast<double>(rect_.Right) - rect_.Left - piece.Width) / 2);
       Scan(pos, piece.End);
-      widest = std::max(widest, st_.X);
+      // A wrapped line is as wide as its breaking measured it, word by word:
+      // a canvas may draw the words together a little narrower than that, and
+      // the measured width, used again as the limit, must break the same way.
+      widest = std::max(widest, wrap_ ? rect_.Left + piece.Width : st_.X);
       firstPiece = false;
       pos = piece.Next;
     } while (wrap_ && pos < line_.size());

@@ -20,6 +20,7 @@
 #include "core/object_stream.h"
 #include "core/platform_queries.h"
 #include "core/program_ids.h"
+#include "core/project_file_kinds.h"
 #include "core/string_table.h"
 #include "core/text_compare.h"
 
@@ -28,7 +29,6 @@ namespace hqz {
 namespace {
 
 constexpr char kLanguageName[] = "POLISH";
-constexpr char kCompatibilityId[] = ">=2000";
 constexpr int kVersionTextId = 721;
 constexpr size_t kHeaderIdLength = 15;
 
@@ -47,10 +47,12 @@ std::string HeaderId(std::string_view text) {
   return id;
 }
 
+// Ids 1 to 4 name the program; the project-file kinds add the header version
+// and the fifth id.
 void SetFileHeaderValues() {
-  FileHeaderIds().HeaderVersion = 2;
   SetFileHeaderIds(HeaderId(CoreGlobals().ProgramFamilyId), HeaderId(kLanguageName), HeaderId(kLanguageName),
-                   HeaderId(FirmName() + " " + LoadStr(kVersionTextId)), HeaderId(kCompatibilityId));
+                   HeaderId(FirmName() + " " + LoadStr(kVersionTextId)), "");
+  InitProjectFileKinds();
 }
 
 void ClearMessageCaptions(TCoreGlobals& g) {
@@ -149,14 +151,15 @@ void StartUtilities() {
   g.TableFont = g.StandardFont;
   g.ExportFont = g.StandardFont;
 
+  g.RunMode = start.RunMode;
   g.WorkBitmap = std::make_shared<TBitmap>();
   g.SharedWorkImageList = std::make_shared<TImageList>();
-  g.WorkBitmapImageKey = 0;
+  g.WorkBitmapImageKey = start.WorkBitmapImageKey;
   g.PullDownTimerInterval = start.PullDownTimerInterval;
   g.MessageBoxesEnabled = start.MessageBoxesEnabled;
   g.DownloadCancelled = start.DownloadCancelled;
 
-  g.DataVersion = 0;
+  g.DataVersion = start.DataVersion;
   RegisterCoreClasses();
 
   LoadDefaultStringTable();

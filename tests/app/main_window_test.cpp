@@ -13,6 +13,10 @@ namespace hqz {
 namespace {
 
 TEST(MainWindow, IsAnMdiFrameWithTheProgramsTitle) {
+  // The settings stores of a test never touch the user's own.
+  const QString config = QString(HQZ_SHOT_DIR) + "/config";
+  QDir().mkpath(config);
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
   StartProgram();
   auto window = CreateMainWindow();
   auto* main = qobject_cast<TF_Main*>(window.get());

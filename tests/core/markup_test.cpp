@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "core/codepage.h"
 #include "core/core_globals.h"
 #include "core/no_value.h"
@@ -178,6 +182,92 @@ TEST_F(MarkupTest, WrappingAndAlignment) {
   EXPECT_EQ(Draw("aaa !P20¤bb", {0, 0, 40, 100}, 0, DT_WORDBREAK), "aaa@0,0:10 bb@0,20:20");
   // Plenty of blanks, a zero width: every word on its own line, no endless loop.
   EXPECT_EQ(Draw("a  b", {0, 0, 0, 100}, 0, DT_WORDBREAK), "a@0,0:10 b@0,40:10");
+}
+
+// Characters advance half a pixel more than on the recording canvas and each
+// text's width is rounded up, as on a device that places glyphs at fractional
+// positions: words measured one by one come out wider than drawn together.
+class TFractionalCanvas : public TRecordingCanvas {
+ public:
+  TSize TextExtent(std::string_view text) override {
+    const int64_t halfPixels = (2 * int64_t{CharAdvance(Font)} + 1) * static_cast<int64_t>(text.size());
+    return {static_cast<int>((halfPixels + 1) / 2), MetricsOf(Font).Height};
+  }
+};
+
+// Measured with a wrapping limit, a text drawn again into the measured
+// rectangle breaks into the same lines, all inside it, and measures the same.
+TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
+  {
+    // "aaa" 32 + " " 11 + "bb" 21 = 64 fits a limit of 65, though "aaa bb"
+    // drawn is 63 wide: the extent is the 64 that the breaking took.
+    TFractionalCanvas f;
+    EXPECT_EQ(f.TextWidth("aaa bb"), 63);
+    TRect rect{0, 0, 65, 0};
+    DrawMarkupTextRect(f, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+    EXPECT_EQ(rect, (TRect{0, 0, 64, 40}));
+  }
+  const struct {
+    const char* Text;
+    int Limit;
+    int Lines;            // on the recording canvas
+    int FractionalLines;  // on the fractional one
+  } cases[] = {
+      {"Projekt !Bbudynek A!b został zmieniony przez innego użytkownika", 200, 4, 4},
+      {"U = 0,25 W/(m!+2!=·K) dla ściany zewnętrznej", 150, 4, 4},
+      {"!P14¤Duży!p tekst i !P8¤mały!p tekst obok siebie", 120, 3, 4},
+      {"!Bjeden dwa trzy!b cztery pięć sześć siedem osiem", 100, 6, 8},
+      {"Pierwszy wiersz tekstu\r\n!Bdrugi!b wiersz x!+2!= i H!-3!= koniec", 90, 7, 7},
+      {"&Plik i &&inne !Uopcje!u w !Imenu!i głównym", 110, 4, 5},
+      {"aaa bb cc d", 65, 2, 2},
+  };
+  TRecordingCanvas plain;
+  TFractionalCanvas fractional;
+  for (TRecordingCanvas* c : {&plain, static_cast<TRecordingCanvas*>(&fractional)}) {
+    const bool isPlain = c == &plain;
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(k.Text) + (isPlain ? " (recording)" : " (fractional)"));
+      const std::string text = M(k.Text);
+      TRect measured{0, 0, k.Limit, 0};
+      const int height = DrawMarkupTextRect(*c, text, measured, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+      EXPECT_EQ(height, measured.Height());
+      EXPECT_LE(measured.Right, k.Limit);
+
+      c->Clear();
+      TRect atLimit{0, 0, k.Limit, 10000};
+      EXPECT_EQ(DrawMarkupTextRect(*c, text, atLimit, 0, DT_WORDBREAK, 1.0), height);
+      const std::string expected = Runs(*c);
+
+      for (const uint8_t alignment : {MarkupAlignLeft, MarkupAlignRight, MarkupAlignCenter}) {
+        SCOPED_TRACE("alignment " + std::to_string(alignment));
+        c->Clear();
+        TRect box{measured.Left, 0, measured.Right, measured.Bottom};
+        EXPECT_EQ(DrawMarkupTextRect(*c, text, box, alignment, DT_WORDBREAK, 1.0), height);
+        if (alignment == MarkupAlignLeft) {
+          EXPECT_EQ(Runs(*c), expected);
+        }
+        // A line starts where a run does not follow the one before it.
+        int lines = 0;
+        int lastEnd = std::numeric_limits<int>::min();
+        for (const TCanvasRecord& r : c->TextRuns()) {
+          c->Font = r.Font;
+          const TSize size = c->TextExtent(r.Text);
+          if (r.X != lastEnd) ++lines;
+          lastEnd = r.X + size.cx;
+          EXPECT_GE(r.X, measured.Left) << ToUtf8(r.Text);
+          EXPECT_LE(r.X + size.cx, measured.Right) << ToUtf8(r.Text);
+          EXPECT_GE(r.Y, measured.Top) << ToUtf8(r.Text);
+          EXPECT_LE(r.Y + size.cy, measured.Bottom) << ToUtf8(r.Text);
+        }
+        c->Font = TFont();
+        EXPECT_EQ(lines, isPlain ? k.Lines : k.FractionalLines);
+      }
+
+      TRect again{measured.Left, 0, measured.Right, 0};
+      DrawMarkupTextRect(*c, text, again, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+      EXPECT_EQ(again, measured);
+    }
+  }
 }
 
 TEST_F(MarkupTest, WrappersTakeThePlainPathWithoutMarkup) {

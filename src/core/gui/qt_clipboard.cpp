@@ -1,0 +1,76 @@
+#include "core/gui/qt_clipboard.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <exception>
+
+#include "core/message_box.h"
+
+namespace hqz {
+
+QString ClipboardMimeType(TClipboardFormat Format) {
+  switch (Format) {
+    case TClipboardFormat::Objects: return QString::fromLatin1(ObjectsMimeType);
+  }
+  return {};
+}
+
+bool TQtClipboard::HasFormat(TClipboardFormat Format) const {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  return data && data->hasFormat(ClipboardMimeType(Format));
+}
+
+std::optional<std::string> TQtClipboard::GetData(TClipboardFormat Format) const {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  if (!data || !data->hasFormat(ClipboardMimeType(Format))) return std::nullopt;
+  const QByteArray bytes = data->data(ClipboardMimeType(Format));
+  // Qt gives empty data when the owner does not deliver; no block is empty.
+  if (bytes.isEmpty()) return std::nullopt;
+  return bytes.toStdString();
+}
+
+void TQtClipboard::SetData(TClipboardFormat Format, const std::string& Bytes) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  auto* data = new QMimeData;
+  data->setData(ClipboardMimeType(Format), QByteArray::fromStdString(Bytes));
+  own_ = data;  // before the hand-over: the desktop may notify at once
+  clipboard->setMimeData(data);
+}
+
+void TQtClipboard::Listen() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (listening_ || !clipboard) return;
+  QObject::connect(clipboard, &QClipboard::dataChanged, this, [this] { DataChanged(); });
+  listening_ = true;
+}
+
+void TQtClipboard::DataChanged() {
+  if (InstalledClipboard() != this) return;
+  // Some desktops repeat the notice of the program's own copy later, when the
+  // write counter is down again; while our data is still there, nothing changed.
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (own_ && clipboard && clipboard->mimeData() == own_.data()) return;
+  // A notice must not carry an exception into Qt's event loop.
+  try {
+    ObjectClipboard().ClipboardChanged();
+  } catch (const Exception& e) {
+    ShowError(e.Message());
+  } catch (const std::exception&) {
+  }
+}
+
+IClipboard* InstallQtClipboard() {
+  QtClipboard().Listen();
+  return InstallClipboard(&QtClipboard());
+}
+
+TQtClipboard& QtClipboard() {
+  static TQtClipboard clipboard;
+  return clipboard;
+}
+
+}  // namespace hqz
