@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/diagnostics_file.h"
 #include "core/int_set.h"
+#include "core/object_collection.h"
 #include "core/object_stream.h"
 #include "core/shared_item.h"
 
@@ -68,13 +70,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(f);
       }
       TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", (mode & 0x40) != 0, nullptr);
-      auto s = TObjectStream::CreateVersionedNoFlag(0, path, info, fmOpenRead);
-      ReadObjects(*s, mode);
+      if (mode & 0x20) {
+        TObjectCollection items;
+        ReadDiagnosticsFile(path, items);
+      } else {
+        auto s = TObjectStream::CreateVersionedNoFlag(0, path, info, fmOpenRead);
+        ReadObjects(*s, mode);
+      }
     } else {
       auto s = TObjectStream::CreateMemory(bytes);
       ReadObjects(*s, mode);
     }
   } catch (const Exception&) {
+  }
+  // The same bytes as the items of a diagnostics file, of the newest and of an older version.
+  for (const int version : {0, -1}) {
+    try {
+      auto s = TObjectStream::CreateMemory(bytes);
+      s->Version = version;
+      TObjectCollection items;
+      ReadErrorItems(*s, items);
+    } catch (const Exception&) {
+    }
   }
   return 0;
 }

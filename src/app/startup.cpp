@@ -5,10 +5,12 @@
 #include "core/config_store.h"
 #include "core/core_globals.h"
 #include "core/gui/qt_canvas.h"
+#include "core/gui/qt_clipboard.h"
 #include "core/gui/qt_launcher.h"
 #include "core/gui/window_helpers.h"
 #include "core/launcher.h"
 #include "core/message_box.h"
+#include "core/object_clipboard.h"
 #include "core/utilities_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -22,11 +24,13 @@ void StartProgram() {
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
+  InstallQtClipboard();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
   StopUtilities();

@@ -98,7 +98,9 @@ void ReadErrorItems(TObjectStream& Stream, TObjectCollection& Items) {
   while (Stream.GetPosition() < Stream.GetSize()) {
     auto item = std::make_unique<TErrorItem>();
     item->Load(Stream);
-    Items.Insert(item.release());
+    // The collection owns the item from the call on, unless it refuses it.
+    TErrorItem* raw = item.release();
+    if (Items.Insert(raw) < 0) item.reset(raw);
   }
 }
 

@@ -332,35 +332,24 @@ TMarkupRenderer::TPiece TMarkupRenderer::MeasurePiece(size_t from) {
     piece.Width = st_.X;
     piece.Rise = st_.Rise;
   } else {
+    // Each candidate line is measured from its start, runs as they will be
+    // drawn: a canvas may measure words apart a little wider or narrower than
+    // together, and a line broken by the one measure but drawn by the other
+    // would stick out of its rectangle, or a measured width used again as the
+    // limit would break the text into more lines.
     const int64_t limit = static_cast<int64_t>(rect_.Right) - rect_.Left;
-    int64_t width = 0;
+    const TState start = st_;
     size_t pos = from;
-    size_t lastEnd = from;
-    bool first = true;
     for (;;) {
       const size_t wordEnd = FindBreak(pos);
-      const int64_t riseBefore = st_.Rise;
-      const int64_t blank = first ? 0 : c_.TextWidth(" ");
-      const int64_t x0 = st_.X;
-      Scan(pos, wordEnd);
-      const int64_t total = width + blank + (st_.X - x0);
-      if (total > limit) {
-        if (first) {
-          // A word wider than the line stands alone; its blank is consumed.
-          piece = {wordEnd, std::min(wordEnd + 1, n), st_.X - x0, st_.Rise};
-        } else {
-          piece = {lastEnd, pos, width, riseBefore};
-        }
-        break;
-      }
-      width = total;
-      if (wordEnd >= n) {
-        piece = {n, n, width, st_.Rise};
-        break;
-      }
-      lastEnd = wordEnd;
+      st_ = start;
+      Apply();
+      Scan(from, wordEnd);
+      // A word wider than the line stands alone; its blank is consumed.
+      if (st_.X > limit && pos > from) break;
+      piece = {wordEnd, std::min(wordEnd + 1, n), st_.X, st_.Rise};
+      if (st_.X > limit || wordEnd >= n) break;
       pos = wordEnd + 1;
-      first = false;
     }
   }
   st_ = saved;
@@ -396,10 +385,7 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
       else if (alignment != MarkupAlignLeft)
         st_.X = rect_.Left + Round64((static_cast<double>(rect_.Right) - rect_.Left - piece.Width) / 2);
       Scan(pos, piece.End);
-      // A wrapped line is as wide as its breaking measured it, word by word:
-      // a canvas may draw the words together a little narrower than that, and
-      // the measured width, used again as the limit, must break the same way.
-      widest = std::max(widest, wrap_ ? rect_.Left + piece.Width : st_.X);
+      widest = std::max(widest, st_.X);
       firstPiece = false;
       pos = piece.Next;
     } while (wrap_ && pos < line_.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -184,74 +185,89 @@ TEST_F(MarkupTest, WrappingAndAlignment) {
   EXPECT_EQ(Draw("a  b", {0, 0, 0, 100}, 0, DT_WORDBREAK), "a@0,0:10 b@0,40:10");
 }
 
-// Characters advance half a pixel more than on the recording canvas and each
-// text's width is rounded up, as on a device that places glyphs at fractional
-// positions: words measured one by one come out wider than drawn together.
+// Characters advance half a pixel more than on the recording canvas and a
+// text's width is rounded up or down, as on a device that places glyphs at
+// fractional positions: words measured one by one come out a little wider or
+// narrower than drawn together.
 class TFractionalCanvas : public TRecordingCanvas {
  public:
+  explicit TFractionalCanvas(bool roundUp) : roundUp_(roundUp) {}
   TSize TextExtent(std::string_view text) override {
     const int64_t halfPixels = (2 * int64_t{CharAdvance(Font)} + 1) * static_cast<int64_t>(text.size());
-    return {static_cast<int>((halfPixels + 1) / 2), MetricsOf(Font).Height};
+    return {static_cast<int>((halfPixels + (roundUp_ ? 1 : 0)) / 2), MetricsOf(Font).Height};
   }
+
+ private:
+  bool roundUp_;
 };
 
 // Measured with a wrapping limit, a text drawn again into the measured
 // rectangle breaks into the same lines, all inside it, and measures the same.
 TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
   {
-    // "aaa" 32 + " " 11 + "bb" 21 = 64 fits a limit of 65, though "aaa bb"
-    // drawn is 63 wide: the extent is the 64 that the breaking took.
-    TFractionalCanvas f;
-    EXPECT_EQ(f.TextWidth("aaa bb"), 63);
+    // Rounded up, "aaa" 32 + " " 11 + "bb" 21 = 64 but "aaa bb" is 63: the
+    // line is as wide as drawn, and that width as the limit keeps it whole.
+    TFractionalCanvas up(true);
     TRect rect{0, 0, 65, 0};
-    DrawMarkupTextRect(f, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
-    EXPECT_EQ(rect, (TRect{0, 0, 64, 40}));
+    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+    EXPECT_EQ(rect, (TRect{0, 0, 63, 40}));
+    rect = {0, 0, 63, 0};
+    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+    EXPECT_EQ(rect, (TRect{0, 0, 63, 40}));
+    // Rounded down, "aaa" 31 + " " 10 + "bb" 21 = 62 but "aaa bb" is 63, too
+    // wide for a limit of 62.
+    TFractionalCanvas down(false);
+    rect = {0, 0, 62, 0};
+    DrawMarkupTextRect(down, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+    EXPECT_EQ(rect, (TRect{0, 0, 52, 60}));
   }
+
   const struct {
     const char* Text;
     int Limit;
-    int Lines;            // on the recording canvas
-    int FractionalLines;  // on the fractional one
+    int Lines[3];  // on the recording canvas, rounded up, rounded down
   } cases[] = {
-      {"Projekt !Bbudynek A!b został zmieniony przez innego użytkownika", 200, 4, 4},
-      {"U = 0,25 W/(m!+2!=·K) dla ściany zewnętrznej", 150, 4, 4},
-      {"!P14¤Duży!p tekst i !P8¤mały!p tekst obok siebie", 120, 3, 4},
-      {"!Bjeden dwa trzy!b cztery pięć sześć siedem osiem", 100, 6, 8},
-      {"Pierwszy wiersz tekstu\r\n!Bdrugi!b wiersz x!+2!= i H!-3!= koniec", 90, 7, 7},
-      {"&Plik i &&inne !Uopcje!u w !Imenu!i głównym", 110, 4, 5},
-      {"aaa bb cc d", 65, 2, 2},
+      {"Projekt !Bbudynek A!b został zmieniony przez innego użytkownika", 200, {4, 4, 4}},
+      {"U = 0,25 W/(m!+2!=·K) dla ściany zewnętrznej", 150, {4, 4, 4}},
+      {"!P14¤Duży!p tekst i !P8¤mały!p tekst obok siebie", 120, {3, 4, 4}},
+      {"!Bjeden dwa trzy!b cztery pięć sześć siedem osiem", 100, {6, 7, 7}},
+      {"Pierwszy wiersz tekstu\r\n!Bdrugi!b wiersz x!+2!= i H!-3!= koniec", 90, {7, 7, 7}},
+      {"&Plik i &&inne !Uopcje!u w !Imenu!i głównym", 110, {4, 5, 5}},
+      {"aaa bb cc d", 62, {2, 3, 3}},
+      {"aaa bb cc d", 65, {2, 2, 2}},
   };
   TRecordingCanvas plain;
-  TFractionalCanvas fractional;
-  for (TRecordingCanvas* c : {&plain, static_cast<TRecordingCanvas*>(&fractional)}) {
-    const bool isPlain = c == &plain;
+  TFractionalCanvas up(true), down(false);
+  TRecordingCanvas* const canvases[] = {&plain, &up, &down};
+  for (size_t ci = 0; ci < std::size(canvases); ++ci) {
+    TRecordingCanvas& c = *canvases[ci];
     for (const auto& k : cases) {
-      SCOPED_TRACE(std::string(k.Text) + (isPlain ? " (recording)" : " (fractional)"));
+      SCOPED_TRACE(std::string(k.Text) + " on canvas " + std::to_string(ci));
       const std::string text = M(k.Text);
       TRect measured{0, 0, k.Limit, 0};
-      const int height = DrawMarkupTextRect(*c, text, measured, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+      const int height = DrawMarkupTextRect(c, text, measured, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
       EXPECT_EQ(height, measured.Height());
       EXPECT_LE(measured.Right, k.Limit);
 
-      c->Clear();
+      c.Clear();
       TRect atLimit{0, 0, k.Limit, 10000};
-      EXPECT_EQ(DrawMarkupTextRect(*c, text, atLimit, 0, DT_WORDBREAK, 1.0), height);
-      const std::string expected = Runs(*c);
+      EXPECT_EQ(DrawMarkupTextRect(c, text, atLimit, 0, DT_WORDBREAK, 1.0), height);
+      const std::string expected = Runs(c);
 
       for (const uint8_t alignment : {MarkupAlignLeft, MarkupAlignRight, MarkupAlignCenter}) {
         SCOPED_TRACE("alignment " + std::to_string(alignment));
-        c->Clear();
+        c.Clear();
         TRect box{measured.Left, 0, measured.Right, measured.Bottom};
-        EXPECT_EQ(DrawMarkupTextRect(*c, text, box, alignment, DT_WORDBREAK, 1.0), height);
+        EXPECT_EQ(DrawMarkupTextRect(c, text, box, alignment, DT_WORDBREAK, 1.0), height);
         if (alignment == MarkupAlignLeft) {
-          EXPECT_EQ(Runs(*c), expected);
+          EXPECT_EQ(Runs(c), expected);
         }
         // A line starts where a run does not follow the one before it.
         int lines = 0;
         int lastEnd = std::numeric_limits<int>::min();
-        for (const TCanvasRecord& r : c->TextRuns()) {
-          c->Font = r.Font;
-          const TSize size = c->TextExtent(r.Text);
+        for (const TCanvasRecord& r : c.TextRuns()) {
+          c.Font = r.Font;
+          const TSize size = c.TextExtent(r.Text);
           if (r.X != lastEnd) ++lines;
           lastEnd = r.X + size.cx;
           EXPECT_GE(r.X, measured.Left) << ToUtf8(r.Text);
@@ -259,12 +275,12 @@ TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
           EXPECT_GE(r.Y, measured.Top) << ToUtf8(r.Text);
           EXPECT_LE(r.Y + size.cy, measured.Bottom) << ToUtf8(r.Text);
         }
-        c->Font = TFont();
-        EXPECT_EQ(lines, isPlain ? k.Lines : k.FractionalLines);
+        c.Font = TFont();
+        EXPECT_EQ(lines, k.Lines[ci]);
       }
 
       TRect again{measured.Left, 0, measured.Right, 0};
-      DrawMarkupTextRect(*c, text, again, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
+      DrawMarkupTextRect(c, text, again, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
       EXPECT_EQ(again, measured);
     }
   }

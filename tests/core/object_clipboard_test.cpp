@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,20 +17,10 @@
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
 #include "stream_test_classes.h"
+#include "test_bytes.h"
 
 namespace hqz::test {
 namespace {
-
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char buf[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(buf, sizeof buf, "%02X ", c);
-    out += buf;
-  }
-  if (!out.empty()) out.pop_back();
-  return out;
-}
 
 std::string Bytes(const std::string& hex) {
   std::istringstream in(hex);
