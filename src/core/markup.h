@@ -31,6 +31,10 @@ inline constexpr uint8_t MarkupAlignCenter = 2;
 // text of the first line may reach above it). With DT_CALCRECT nothing is
 // drawn and the rectangle becomes the text's extent: Right the widest line's
 // end, Top moved up by raised text of the first line, Bottom the lowest bottom.
+// Lines are broken by their width as drawn, so a text measured with wrapping
+// and drawn into the measured rectangle breaks into the same lines, inside it
+// (unless a single word is wider than the limit: the rectangle then widens to
+// hold the word, and drawn into it lines that the limit split may join).
 // Returns the text's height. The canvas font and brush are left as found.
 int DrawMarkupTextRect(TCanvas& canvas, std::string_view text, TRect& rect, uint8_t alignment, unsigned flags,
                        double lineSpacing);

@@ -441,15 +441,16 @@ TEST_F(DiagnosticsFileTest, BadFilesRaiseStreamErrors) {
   }
   EXPECT_THROW(ReadBack(), EReadError);
 
-  // Every byte of the content changed in turn: a stream error or items, nothing else.
-  for (size_t at = kContentOffset; at < good.size(); ++at) {
+  // Every byte of the items changed in turn: a stream error or items, nothing else.
+  const std::string content = good.substr(kContentOffset);
+  for (size_t at = 0; at < content.size(); ++at) {
     for (const char change : {'\xFF', '\x7F', '\x00'}) {
-      std::string bytes = good;
+      std::string bytes = content;
       bytes[at] = change;
-      Put("projekt.hxe", bytes);
+      auto s = TObjectStream::CreateMemory(bytes);
       TObjectCollection some;
       try {
-        ReadDiagnosticsFile(target, some);
+        ReadErrorItems(*s, some);
       } catch (const EStreamError&) {
       }
     }
