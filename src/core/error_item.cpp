@@ -137,6 +137,4 @@ void TErrorItem::GetCopy(std::unique_ptr<TStreamableObject>& Dest) const {
   CopyTo(static_cast<TErrorItem&>(*Dest));
 }
 
-void RegisterErrorItemClasses() {}
-
 }  // namespace hqz

@@ -83,10 +83,4 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
   void SetFlag(uint16_t Bit, bool Value) { Flags = static_cast<uint16_t>(Value ? Flags | Bit : Flags & ~Bit); }
 };
 
-// Start-up registration of the stream classes of error items and writers.
-// Error items have no class id of their own (the diagnostics file and the
-// collecting writer hold them without one), so none enters the class
-// registry; a call changes nothing and may be repeated.
-void RegisterErrorItemClasses();
-
 }  // namespace hqz

@@ -262,12 +262,9 @@ TEST_F(ErrorItemTest, CopiesCarryEveryField) {
   ExpectSameItem(static_cast<TErrorItem&>(*streamCopy), *item);
 }
 
+// The diagnostics file and the collecting writer hold items without a class id.
 TEST_F(ErrorItemTest, ItemsHaveNoClassIdOfTheirOwn) {
   EXPECT_EQ(TErrorItem::StaticClass().GetRegistrationCode(), 0u);
-  const size_t before = StreamRegistry().Records().size();
-  RegisterErrorItemClasses();
-  RegisterErrorItemClasses();
-  EXPECT_EQ(StreamRegistry().Records().size(), before);
 }
 
 }  // namespace
