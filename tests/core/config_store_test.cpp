@@ -17,6 +17,7 @@
 #include "core/codepage.h"
 #include "core/core_globals.h"
 #include "core/no_value.h"
+#include "test_dir.h"
 
 namespace hqz {
 namespace {
@@ -49,8 +50,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
 class ConfigStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hqz_config_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_config");
     root_ = pattern;
     user_ = root_ / "user";
     system_ = root_ / "system";

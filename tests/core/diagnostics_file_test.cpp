@@ -26,6 +26,7 @@
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
 #include "test_bytes.h"
+#include "test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -43,8 +44,7 @@ class DiagnosticsFileTest : public ::testing::Test {
     LoadDefaultStringTable();
     InitMessageCaptions();
     InitProjectFileKinds();
-    std::string pattern = (fs::temp_directory_path() / "hqz_diagnostics_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_diagnostics");
     dir = pattern + "/";
     target = dir + "projekt.hxe";
   }

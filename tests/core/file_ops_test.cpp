@@ -17,6 +17,7 @@
 #include "core/recording_message_boxes.h"
 #include "core/string_list.h"
 #include "core/string_table.h"
+#include "test_dir.h"
 
 namespace hqz {
 namespace {
@@ -45,8 +46,7 @@ class FileOpsTest : public ::testing::Test {
     LoadDefaultStringTable();
     InitMessageCaptions();
     InstallMessageBoxes(&boxes);
-    std::string pattern = (fs::temp_directory_path() / "hqz_file_ops_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_file_ops");
     dir = pattern + "/";
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "core/core_globals.h"
 #include "core/exception.h"
 #include "test_http_server.h"
+#include "test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -50,8 +51,7 @@ class InternetTest : public ::testing::Test {
     ::setenv("no_proxy", "*", 1);
     ResetCoreGlobals();
     cursorLog.clear();
-    std::string pattern = (fs::temp_directory_path() / "hqz_internet_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_internet");
     dir_ = pattern;
   }
   void TearDown() override {

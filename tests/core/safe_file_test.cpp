@@ -24,6 +24,7 @@
 #include "core/recording_message_boxes.h"
 #include "core/streamable.h"
 #include "core/string_table.h"
+#include "test_dir.h"
 
 namespace hqz {
 namespace {
@@ -41,8 +42,7 @@ class SafeFileTest : public ::testing::Test {
     LoadDefaultStringTable();
     InitMessageCaptions();
     InstallMessageBoxes(&boxes);
-    std::string pattern = (fs::temp_directory_path() / "hqz_safe_file_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_safe_file");
     dir = pattern + "/";
     target = dir + "projekt.hxd";
   }

@@ -20,6 +20,7 @@
 #include "core/object_stream.h"
 #include "core/recording_message_boxes.h"
 #include "core/streamable.h"
+#include "test_dir.h"
 
 namespace hqz {
 namespace {
@@ -203,8 +204,7 @@ TEST_F(UtilitiesStartupTest, ASecondStartChangesNothing) {
 }
 
 TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
-  std::string root = (fs::temp_directory_path() / "hqz_utilities_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(root.data()), nullptr);
+  const std::string root = test::MakeTempDir("hqz_utilities");
   StartUtilities();
   TCoreGlobals& g = CoreGlobals();
   OpenConfigStores(g.ProgramFamilyId, g.ProgramId, fs::path(root) / "user", fs::path(root) / "system");

@@ -10,6 +10,7 @@
 
 #include "core/config_store.h"
 #include "core/core_globals.h"
+#include "test_dir.h"
 
 namespace hqz {
 
@@ -27,8 +28,7 @@ constexpr int kStore = 1;
 class WindowPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hqz_placement_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string pattern = test::MakeTempDir("hqz_placement");
     root_ = pattern;
     OpenConfigStores("Family", "Program", root_ / "user", root_ / "system");
   }
