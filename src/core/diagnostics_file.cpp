@@ -82,14 +82,8 @@ bool TCalcErrorsWriter::Close(bool KeepBackup) {
 
 bool TCalcErrorsWriter::Commit(bool KeepBackup) {
   std::unique_ptr<TSafeFileWriter> file = std::move(file_);
-  if (!KeepBackup) return file->Commit();
-  // The file was claimed before the backup choice was known: a writer that
-  // keeps the backup takes the written file over under its own name.
-  TSafeFileWriter keeping(fileName_, true);
-  if (!keeping.Open()) return false;
-  if (!RenameFileChecked(file->TempName(), keeping.TempName())) return false;
-  file->Discard();
-  return keeping.Commit();
+  file->SetKeepBackup(KeepBackup);
+  return file->Commit();
 }
 
 // ---- reading ----

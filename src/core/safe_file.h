@@ -53,6 +53,8 @@ class TSafeFileWriter {
   // backup that cannot be made is reported by its box and does not stop the
   // write.
   bool Commit();
+  // The backup choice may still change up to Commit.
+  void SetKeepBackup(bool KeepBackup) { keepBackup_ = KeepBackup; }
   // Removes the temporary file; the target stays as it was.
   void Discard();
 
