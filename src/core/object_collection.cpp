@@ -28,16 +28,6 @@ TLinesItem* AsLines(TStreamableObject* item) { return dynamic_cast<TLinesItem*>(
 ECollectionError::ECollectionError(int code, std::initializer_list<TFormatArg> args)
     : EListError(CollectionErrorText(code, args), code) {}
 
-thread_local int TReadDepthGuard::depth_ = 0;
-
-TReadDepthGuard::TReadDepthGuard(const TObjectStream* stream) {
-  if (depth_ >= kMaxDepth) {
-    if (stream) stream->RaiseDamaged();
-    throw EReadError(ToCp1250("Uszkodzone dane XML: zbyt głębokie zagnieżdżenie obiektów."));
-  }
-  ++depth_;
-}
-
 HQZ_DEFINE_CLASS(TObjectCollection, TLinesItem, .Code = 150)
 
 void TObjectCollection::Publish(TPropertyTable& t) { t.Event("OnProgress", &TObjectCollection::OnProgress); }
@@ -373,7 +363,6 @@ void TObjectCollection::StoreForm(TObjectStream& stream, TForm form) const {
 }
 
 void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
-  TReadDepthGuard depth(&stream);
   FreeAll();
   int32_t count, limit;
   if (form == TForm::Old) {
@@ -457,7 +446,6 @@ TXMLNode TObjectCollection::StoreXMLItems(TObjectXMLStream& stream) const {
 }
 
 TXMLNode TObjectCollection::LoadXMLItems(TObjectXMLStream& stream) {
-  TReadDepthGuard depth(nullptr);
   FreeAll();
   TXMLNode element = stream.Current;
   if (element.ChildCount() == 1) {

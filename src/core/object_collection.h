@@ -40,21 +40,6 @@ class ECollectionError : public EListError {
   int ErrorCode() const { return Code(); }
 };
 
-// Bounds how deeply the objects read from data nest (collections in
-// collections, links to links), so that crafted data cannot exhaust the
-// stack: a level beyond kMaxDepth raises EReadError. Stream is null for XML.
-class TReadDepthGuard {
- public:
-  static constexpr int kMaxDepth = 200;
-  explicit TReadDepthGuard(const TObjectStream* stream);
-  ~TReadDepthGuard() { --depth_; }
-  TReadDepthGuard(const TReadDepthGuard&) = delete;
-  TReadDepthGuard& operator=(const TReadDepthGuard&) = delete;
-
- private:
-  static thread_local int depth_;
-};
-
 class TObjectCollection : public TLinesItem {
   HQZ_CLASS(TObjectCollection)
  public:

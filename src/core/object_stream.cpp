@@ -292,6 +292,20 @@ std::unique_ptr<TStreamableObject> TObjectStream::Create(const TStreamRec* rec, 
   return obj;
 }
 
+template <class Load>
+std::unique_ptr<TStreamableObject> TObjectStream::LoadNested(std::unique_ptr<TStreamableObject> obj, Load load) {
+  if (readDepth_ >= kMaxReadDepth) RaiseDamaged();
+  ++readDepth_;
+  try {
+    load(*obj);
+  } catch (...) {
+    --readDepth_;
+    throw;
+  }
+  --readDepth_;
+  return obj;
+}
+
 void TObjectStream::Put(const TStreamableObject& obj) {
   const uint32_t code = obj.GetRegistrationCode();
   if (!StreamRegistry().Find(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
@@ -302,16 +316,13 @@ void TObjectStream::Put(const TStreamableObject& obj) {
 std::unique_ptr<TStreamableObject> TObjectStream::Get() {
   uint32_t code = ReadCardinal();
   if (code == 0) code = 559;  // files of older builds store the hourly climate item as 0
-  auto obj = Create(StreamRegistry().Find(code), code);
-  obj->Load(*this);
-  return obj;
+  return LoadNested(Create(StreamRegistry().Find(code), code), [&](TStreamableObject& o) { o.Load(*this); });
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetOwned(TStreamableObject* owner) {
   const uint32_t code = ReadCardinal();
-  auto obj = Create(StreamRegistry().Find(code), code);
-  obj->LoadOwned(owner, *this);
-  return obj;
+  return LoadNested(Create(StreamRegistry().Find(code), code),
+                    [&](TStreamableObject& o) { o.LoadOwned(owner, *this); });
 }
 
 void TObjectStream::PutExt(const TStreamableObject& obj) {
@@ -324,9 +335,7 @@ void TObjectStream::PutExt(const TStreamableObject& obj) {
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetExt() {
   const uint32_t code = ReadCardinal();
-  auto obj = Create(StreamRegistry().Find(code), code);
-  obj->LoadExt(*this);
-  return obj;
+  return LoadNested(Create(StreamRegistry().Find(code), code), [&](TStreamableObject& o) { o.LoadExt(*this); });
 }
 
 void TObjectStream::Put16(const TStreamableObject& obj) {
@@ -341,9 +350,8 @@ std::unique_ptr<TStreamableObject> TObjectStream::Get16() {
   int32_t id = ReadSmallInt();
   if (id == 330) id = 357;
   if (id < 0) RaiseRangeError();
-  auto obj = Create(StreamRegistry().Find16(static_cast<uint32_t>(id)), static_cast<uint32_t>(id));
-  obj->Load16(*this);
-  return obj;
+  return LoadNested(Create(StreamRegistry().Find16(static_cast<uint32_t>(id)), static_cast<uint32_t>(id)),
+                    [&](TStreamableObject& o) { o.Load16(*this); });
 }
 
 // ---- position, memory, compression ----

@@ -126,6 +126,10 @@ class TObjectStream {
   [[noreturn]] void RaiseDamaged() const;
 
   // ---- objects ----
+  // How deeply objects read from the data may nest (collections in
+  // collections, links to links) before the data counts as damaged, so that
+  // crafted data cannot exhaust the stack.
+  static constexpr int kMaxReadDepth = 200;
   void Put(const TStreamableObject& obj);
   std::unique_ptr<TStreamableObject> Get();
   std::unique_ptr<TStreamableObject> GetOwned(TStreamableObject* owner);
@@ -171,6 +175,9 @@ class TObjectStream {
   void WriteHeader(const TFileVerInfo& info, bool compressed);
   void ReadHeader(TFileVerInfo& info, bool& compressed);
   std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);
+  // Runs one load form of a new object one nesting level deeper.
+  template <class Load>
+  std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
 
   template <class T>
@@ -189,6 +196,7 @@ class TObjectStream {
   std::unique_ptr<TZDecompressStream> decompressor_;
   TByteStream* stream_;
   std::string fileName_;
+  int readDepth_ = 0;
 };
 
 // True when the file opens with one of Info's signatures.

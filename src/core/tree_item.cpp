@@ -243,17 +243,14 @@ void TTreeItemObjectLink::Link(std::unique_ptr<TStreamableObject> obj) {
 }
 
 void TTreeItemObjectLink::Load(TObjectStream& stream) {
-  TReadDepthGuard depth(&stream);
   Link(stream.Get());
 }
 
 void TTreeItemObjectLink::Load16(TObjectStream& stream) {
-  TReadDepthGuard depth(&stream);
   Link(stream.Get16());
 }
 
 void TTreeItemObjectLink::LoadExt(TObjectStream& stream) {
-  TReadDepthGuard depth(&stream);
   Link(stream.GetExt());
 }
 

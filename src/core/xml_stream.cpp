@@ -162,7 +162,16 @@ std::unique_ptr<TStreamableObject> TObjectXMLStream::GetXML() {
   if (!rec) throw EObjectStream(-6, {static_cast<int64_t>(code)});
   auto obj = rec->ClassRef->CreateInstance();
   if (!obj) throw EObjectStream(-7, {rec->ClassRef->Name()});
-  obj->LoadXML(*this);
+  if (readDepth_ >= TObjectStream::kMaxReadDepth)
+    throw EReadError(ToCp1250("Uszkodzone dane XML: zbyt głębokie zagnieżdżenie obiektów."));
+  ++readDepth_;
+  try {
+    obj->LoadXML(*this);
+  } catch (...) {
+    --readDepth_;
+    throw;
+  }
+  --readDepth_;
   return obj;
 }
 

@@ -106,6 +106,8 @@ class TObjectXMLStream {
   std::unique_ptr<TDocument> doc_;
   TXMLNode WriteValue(std::string_view name, std::string_view typ);
   void ParseResult(bool ok, const std::string& description, const std::string& source);
+  // How deeply the objects being read nest; bounded like the binary stream's.
+  int readDepth_ = 0;
 };
 
 }  // namespace hqz

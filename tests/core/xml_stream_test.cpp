@@ -254,6 +254,14 @@ TEST_F(XmlStream, Errors) {
   EXPECT_THROW(c.LoadXML(x), EObjectStream);
   EXPECT_EQ(c.Count(), 1);
 
+  // Deep nesting is refused before it exhausts the stack.
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += R"(<TObjectCollection RegCode="150">)";
+  for (int i = 0; i < 5000; ++i) deep += "</TObjectCollection>";
+  x.LoadFromString("<Root>" + deep + "</Root>");
+  x.Current = x.Root().FirstChild();
+  EXPECT_THROW(x.GetXML(), EReadError);
+
   EXPECT_THROW(x.LoadFromString("<Root><unclosed></Root>"), EStreamError);
   EXPECT_EQ(x.Current, x.Root());
   EXPECT_EQ(x.Root().Name(), "Root");
