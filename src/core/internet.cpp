@@ -25,6 +25,7 @@
 #include "core/exception.h"
 #include "core/format.h"
 #include "core/streamable.h"
+#include "core/text_compare.h"
 
 namespace hqz {
 
@@ -38,15 +39,6 @@ fs::path ExecutablePath() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::path() : exe;
-}
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -71,12 +63,12 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
       const size_t close = line.find(']');
       if (close == std::string_view::npos) continue;
       if (inSection) return std::nullopt;
-      inSection = SameNameNoCase(TrimBlanks(line.substr(1, close - 1)), section);
+      inSection = AnsiSameText(TrimBlanks(line.substr(1, close - 1)), section);
       continue;
     }
     if (!inSection) continue;
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos || !SameNameNoCase(TrimBlanks(line.substr(0, eq)), key)) continue;
+    if (eq == std::string_view::npos || !AnsiSameText(TrimBlanks(line.substr(0, eq)), key)) continue;
     std::string_view value = TrimBlanks(line.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);
