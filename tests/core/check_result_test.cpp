@@ -8,21 +8,12 @@
 #include "core/program_ids.h"
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
+#include "message_test.h"
 
 namespace hqz {
 namespace {
 
-class CheckResultTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetCoreGlobals();
-    InstallMessageBoxes(&boxes);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-  }
-  void TearDown() override { ResetCoreGlobals(); }
-  TRecordingMessageBoxes boxes;
-};
+class CheckResultTest : public test::TMessageTest {};
 
 TEST_F(CheckResultTest, TextsOfTheKinds) {
   struct Case {

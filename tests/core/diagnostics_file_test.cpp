@@ -28,6 +28,7 @@
 #include "test_bytes.h"
 #include "test_dir.h"
 #include "error_item_checks.h"
+#include "message_test.h"
 
 namespace hqz::test {
 namespace {
@@ -37,13 +38,10 @@ namespace fs = std::filesystem;
 constexpr int32_t kFatalMsg = 0x704A2;
 constexpr size_t kContentOffset = 111;
 
-class DiagnosticsFileTest : public ::testing::Test {
+class DiagnosticsFileTest : public TMessageTest {
  protected:
   void SetUp() override {
-    ResetCoreGlobals();
-    InstallMessageBoxes(&boxes);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
+    TMessageTest::SetUp();
     InitProjectFileKinds();
     const std::string pattern = test::MakeTempDir("hqz_diagnostics");
     dir = pattern + "/";
@@ -51,23 +49,12 @@ class DiagnosticsFileTest : public ::testing::Test {
   }
   void TearDown() override {
     fs::remove_all(dir);
-    ResetCoreGlobals();
+    TMessageTest::TearDown();
   }
 
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir + name, std::ios::binary) << bytes;
-  }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(dir + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-  }
+  void Put(const std::string& name, const std::string& bytes) const { WriteFileBytes(dir + name, bytes); }
+  std::string Get(const std::string& name) const { return ReadFileBytes(dir + name); }
+  std::set<std::string> Entries() const { return FolderEntries(dir); }
   std::vector<std::unique_ptr<TErrorItem>> ReadBack() const {
     TObjectCollection items;
     ReadDiagnosticsFile(target, items);
@@ -96,7 +83,6 @@ class DiagnosticsFileTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  TRecordingMessageBoxes boxes;
   std::string dir, target;
 };
 

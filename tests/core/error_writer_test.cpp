@@ -13,6 +13,7 @@
 #include "core/program_ids.h"
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
+#include "message_test.h"
 
 namespace hqz::test {
 namespace {
@@ -43,18 +44,12 @@ class TCheckedObject : public TDatObject {
   void SetErrorLevel(int32_t level) override { ErrorLevel = level; }
 };
 
-class ErrorWriterTest : public ::testing::Test {
+class ErrorWriterTest : public TMessageTest {
  protected:
   void SetUp() override {
-    ResetCoreGlobals();
-    InstallMessageBoxes(&boxes);
-    LoadDefaultStringTable();
-    InitMessageCaptions();
+    TMessageTest::SetUp();
     StringTable().Set(60201, "Brak %S w %S.");
   }
-  void TearDown() override { ResetCoreGlobals(); }
-
-  TRecordingMessageBoxes boxes;
 };
 
 constexpr int32_t kFatalMsg = 0x704A2;   // level code 7: level 8

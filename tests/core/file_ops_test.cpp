@@ -18,6 +18,7 @@
 #include "core/string_list.h"
 #include "core/string_table.h"
 #include "test_dir.h"
+#include "message_test.h"
 
 namespace hqz {
 namespace {
@@ -39,37 +40,28 @@ std::string BoxText(const char* text, const std::string& name) {
 }
 
 // A fresh folder of its own for every test (tests run in parallel).
-class FileOpsTest : public ::testing::Test {
+class FileOpsTest : public test::TMessageTest {
  protected:
   void SetUp() override {
-    ResetCoreGlobals();
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-    InstallMessageBoxes(&boxes);
+    TMessageTest::SetUp();
     const std::string pattern = test::MakeTempDir("hqz_file_ops");
     dir = pattern + "/";
   }
   void TearDown() override {
     fs::remove_all(dir);
-    ResetCoreGlobals();
+    TMessageTest::TearDown();
   }
 
   // Engine paths below the test folder; names given in UTF-8.
   std::string Path(const std::string& name) const { return ToCp1250(dir + name); }
   void Put(const std::string& name, const std::string& bytes, fs::perms mode = fs::perms(0644)) const {
     fs::create_directories(fs::path(dir + name).parent_path());
-    std::ofstream(dir + name, std::ios::binary) << bytes;
+    test::WriteFileBytes(dir + name, bytes);
     fs::permissions(dir + name, mode);
   }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(dir + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Get(const std::string& name) const { return test::ReadFileBytes(dir + name); }
   bool Has(const std::string& name) const { return fs::exists(fs::symlink_status(dir + name)); }
 
-  TRecordingMessageBoxes boxes;
   std::string dir;
 };
 

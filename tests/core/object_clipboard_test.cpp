@@ -22,14 +22,6 @@
 namespace hqz::test {
 namespace {
 
-std::string Bytes(const std::string& hex) {
-  std::istringstream in(hex);
-  std::string out;
-  unsigned v;
-  while (in >> std::hex >> v) out.push_back(static_cast<char>(v));
-  return out;
-}
-
 std::string Int(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
 // A block as the program writes it: the marks, kind, code, then Content.

@@ -15,15 +15,6 @@
 namespace hqz::test {
 namespace {
 
-
-std::string Bytes(const std::string& hex) {
-  std::istringstream in(hex);
-  std::string out;
-  unsigned v;
-  while (in >> std::hex >> v) out.push_back(static_cast<char>(v));
-  return out;
-}
-
 // Counts its live instances, so that tests see exactly what was freed.
 class TLiveItem : public TLinesItem {
   HQZ_CLASS(TLiveItem)

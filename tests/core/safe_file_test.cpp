@@ -25,6 +25,7 @@
 #include "core/streamable.h"
 #include "core/string_table.h"
 #include "test_dir.h"
+#include "message_test.h"
 
 namespace hqz {
 namespace {
@@ -35,36 +36,22 @@ namespace fs = std::filesystem;
 const std::string kOld(100000, 'o');
 const std::string kNew = std::string(150000, 'n') + "end";
 
-class SafeFileTest : public ::testing::Test {
+class SafeFileTest : public test::TMessageTest {
  protected:
   void SetUp() override {
-    ResetCoreGlobals();
-    LoadDefaultStringTable();
-    InitMessageCaptions();
-    InstallMessageBoxes(&boxes);
+    TMessageTest::SetUp();
     const std::string pattern = test::MakeTempDir("hqz_safe_file");
     dir = pattern + "/";
     target = dir + "projekt.hxd";
   }
   void TearDown() override {
     fs::remove_all(dir);
-    ResetCoreGlobals();
+    TMessageTest::TearDown();
   }
 
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir + name, std::ios::binary) << bytes;
-  }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(dir + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-  }
+  void Put(const std::string& name, const std::string& bytes) const { test::WriteFileBytes(dir + name, bytes); }
+  std::string Get(const std::string& name) const { return test::ReadFileBytes(dir + name); }
+  std::set<std::string> Entries() const { return test::FolderEntries(dir); }
   static void WriteNew(TObjectStream& s) { s.Write(kNew.data(), kNew.size()); }
 
   // Runs Body in a child process and answers its exit code; the child ends
@@ -85,7 +72,6 @@ class SafeFileTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  TRecordingMessageBoxes boxes;
   std::string dir;
   std::string target;
 };
