@@ -13,20 +13,12 @@
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
 #include "core/value_entry.h"
+#include "message_test.h"
 
 namespace hqz {
 namespace {
 
-class CalcExpressTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetCoreGlobals();
-    InstallMessageBoxes(&boxes);
-    LoadDefaultStringTable();
-  }
-  void TearDown() override { ResetCoreGlobals(); }
-  TRecordingMessageBoxes boxes;
-};
+class CalcExpressTest : public test::TMessageTest {};
 
 // What a text gives: a value, or an error (the text of the value-entry message
 // and its argument) found while parsing or only when evaluating.

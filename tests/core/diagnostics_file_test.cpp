@@ -29,6 +29,7 @@
 #include "test_dir.h"
 #include "error_item_checks.h"
 #include "message_test.h"
+#include "test_child.h"
 
 namespace hqz::test {
 namespace {
@@ -65,22 +66,6 @@ class DiagnosticsFileTest : public TMessageTest {
       out.emplace_back(item);
     }
     return out;
-  }
-  // Runs Body in a child process and answers its exit code.
-  static int InChild(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int code = 99;
-      try {
-        code = body();
-      } catch (...) {
-        code = 98;
-      }
-      ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   std::string dir, target;

@@ -26,6 +26,7 @@
 #include "core/string_table.h"
 #include "test_dir.h"
 #include "message_test.h"
+#include "test_child.h"
 
 namespace hqz {
 namespace {
@@ -54,23 +55,6 @@ class SafeFileTest : public test::TMessageTest {
   std::set<std::string> Entries() const { return test::FolderEntries(dir); }
   static void WriteNew(TObjectStream& s) { s.Write(kNew.data(), kNew.size()); }
 
-  // Runs Body in a child process and answers its exit code; the child ends
-  // with _exit, so nothing of it is cleaned up as a crash would not be.
-  static int InChild(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int code = 99;
-      try {
-        code = body();
-      } catch (...) {
-        code = 98;
-      }
-      ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
 
   std::string dir;
   std::string target;
@@ -146,7 +130,7 @@ TEST_F(SafeFileTest, AnErrorWhileWritingLeavesTheOldFile) {
 TEST_F(SafeFileTest, AFullDiskLeavesTheOldFile) {
   Put("projekt.hxd", kOld);
   // The child may write no file beyond 64 KB: writing fails as on a full disk.
-  const int code = InChild([&] {
+  const int code = test::InChild([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64 * 1024, 64 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -217,7 +201,7 @@ TEST_F(SafeFileTest, AKilledWriteLeavesTheOldOrTheNewFileAtEveryStep) {
     fs::create_directory(dir);
     Put("projekt.hxd", kOld);
     Put("projekt.~hxd", "older backup");
-    const int code = InChild([&] {
+    const int code = test::InChild([&] {
       WriteWithStop(target, c.backup, [&](TSafeWriteStep s) {
         if (s == c.step) ::_exit(7);
       });
@@ -233,7 +217,7 @@ TEST_F(SafeFileTest, AKilledWriteLeavesTheOldOrTheNewFileAtEveryStep) {
 
 TEST_F(SafeFileTest, AKillInTheMiddleOfTheContentLeavesTheOldFile) {
   Put("projekt.hxd", kOld);
-  const int code = InChild([&] {
+  const int code = test::InChild([&] {
     TSafeFileWriter writer(target, true);
     if (!writer.Open()) return 1;
     auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);

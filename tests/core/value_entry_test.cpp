@@ -9,20 +9,12 @@
 #include "core/no_value.h"
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
+#include "message_test.h"
 
 namespace hqz {
 namespace {
 
-class ValueEntryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetCoreGlobals();
-    InstallMessageBoxes(&boxes);
-    LoadDefaultStringTable();
-  }
-  void TearDown() override { ResetCoreGlobals(); }
-  TRecordingMessageBoxes boxes;
-};
+class ValueEntryTest : public test::TMessageTest {};
 
 TEST_F(ValueEntryTest, Doubles) {
   struct Case {
