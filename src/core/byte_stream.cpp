@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "core/streamable.h"
+#include "core/exception.h"
+#include "core/format.h"
 
 namespace hqz {
 namespace {

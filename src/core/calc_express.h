@@ -24,9 +24,6 @@
 
 namespace hqz {
 
-// Raised for every error of the calculator; the code is the message id.
-HQZ_EXCEPTION(EFormulaException, Exception);
-
 // Why a text gave no value: a text of the string table with its argument.
 struct TExpressionError {
   int StrId = 0;

@@ -3,9 +3,12 @@
 // Exception carrying its text in code page 1250 (as shown to the user) and,
 // where one exists, a numeric code.
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 namespace hqz {
+
+class TFormatArg;
 
 class Exception : public std::exception {
  public:
@@ -38,6 +41,43 @@ HQZ_EXCEPTION(EMathError, Exception);
 HQZ_EXCEPTION(EConvertError, Exception);
 // A byte stream that cannot be opened, read or written.
 HQZ_EXCEPTION(EStreamError, Exception);
+// A cut or damaged stream: reading would go past the data, or a count or a
+// length read from it cannot be right.
+HQZ_EXCEPTION(EReadError, EStreamError);
+// A stream that could not be written (disk full, closed file).
+HQZ_EXCEPTION(EWriteError, EStreamError);
+// The signature a file does not have.
+HQZ_EXCEPTION(EFVersionError, EStreamError);
+
+// The object stream's error: a code with the texts of the table below, or a
+// plain text.
+class EObjectStream : public EStreamError {
+ public:
+  // Codes -1 .. -12 have texts of their own, formatted with Args; any other
+  // code gives "Nieznany błąd %D w obiekcie TObjectStream.".
+  EObjectStream(int code, std::initializer_list<TFormatArg> args);
+  explicit EObjectStream(std::string message);
+  int ErrorCode() const { return Code(); }
+};
+
+// The list error of the class library: an index, capacity or count out of bounds.
+HQZ_EXCEPTION(EListError, Exception);
+// A collection error with its code: -1 a null item given to an indexed
+// insertion (argument: the collection's class name), -2 stack overflow, -3 a
+// full collection on Push (arguments: "Stos" and the class name).
+class ECollectionError : public EListError {
+ public:
+  ECollectionError(int code, std::initializer_list<TFormatArg> args);
+  int ErrorCode() const { return Code(); }
+};
+// A sorted integer list that does not allow duplicates was given one.
+HQZ_EXCEPTION(EIntListError, Exception);
+// A string list refused an operation.
+HQZ_EXCEPTION(EStringListError, Exception);
+// An integer set given a bad value or damaged data.
+HQZ_EXCEPTION(EIntSetError, Exception);
+// Raised for every error of the calculator; the code is the message id.
+HQZ_EXCEPTION(EFormulaException, Exception);
 
 // The standard texts of the errors above.
 [[noreturn]] void RaiseRangeError();

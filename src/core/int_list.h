@@ -11,11 +11,6 @@
 
 namespace hqz {
 
-// The list error of the class library: an index, capacity or count out of bounds.
-HQZ_EXCEPTION(EListError, Exception);
-// A sorted integer list that does not allow duplicates was given one.
-HQZ_EXCEPTION(EIntListError, Exception);
-
 class TIntList {
  public:
   // Returns the index of the value. Unsorted: appends. Sorted, with the value

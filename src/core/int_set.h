@@ -15,8 +15,6 @@ namespace hqz {
 
 class TObjectStream;
 
-HQZ_EXCEPTION(EIntSetError, Exception);
-
 // 256 bits: bit n mod 8 of byte n div 8 stands for n.
 using TByteSet256 = std::array<uint8_t, 32>;
 

@@ -24,7 +24,7 @@
 #include "core/core_globals.h"
 #include "core/exception.h"
 #include "core/format.h"
-#include "core/streamable.h"
+#include "core/exception.h"
 #include "core/text_compare.h"
 
 namespace hqz {

@@ -12,21 +12,9 @@ namespace {
 
 constexpr int32_t kStoredDelta = 10;  // written whatever Delta is, ignored on reading
 
-std::string CollectionErrorText(int code, std::initializer_list<TFormatArg> args) {
-  switch (code) {
-    case -1: return Format(ToCp1250("Próba wstawienia NIL pointer do %s"), args);
-    case -2: return Format(ToCp1250("Przepełnienie stosu."), args);
-    case -3: return Format(ToCp1250("%s: kolekcja %s jest pełna."), args);
-    default: return Format(ToCp1250("Nieznany błąd %D w obiekcie TCollection."), {code});
-  }
-}
-
 TLinesItem* AsLines(TStreamableObject* item) { return dynamic_cast<TLinesItem*>(item); }
 
 }  // namespace
-
-ECollectionError::ECollectionError(int code, std::initializer_list<TFormatArg> args)
-    : EListError(CollectionErrorText(code, args), code) {}
 
 HQZ_DEFINE_CLASS(TObjectCollection, TLinesItem, .Code = 150)
 

@@ -28,18 +28,6 @@ namespace hqz {
 
 class TXMLNode;
 
-// The class library's list error: index, capacity and count out of bounds.
-HQZ_EXCEPTION(EListError, Exception);
-
-// A collection error with its code: -1 a null item given to an indexed
-// insertion (argument: the collection's class name), -2 stack overflow, -3 a
-// full collection on Push (arguments: "Stos" and the class name).
-class ECollectionError : public EListError {
- public:
-  ECollectionError(int code, std::initializer_list<TFormatArg> args);
-  int ErrorCode() const { return Code(); }
-};
-
 class TObjectCollection : public TLinesItem {
   HQZ_CLASS(TObjectCollection)
  public:

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/byte_stream.h"
+#include "core/exception.h"
 #include "core/streamable.h"
 #include "core/string_list.h"
 
@@ -43,12 +44,6 @@ class TFileVerInfo {
 
  private:
   static uint8_t VersionToIndex(int version);
-};
-
-// The signature a file does not have.
-class EFVersionError : public EStreamError {
- public:
-  using EStreamError::EStreamError;
 };
 
 // The program-wide values written into every header; start-up sets them.

@@ -14,7 +14,7 @@
 #include "core/format.h"
 #include "core/message_box.h"
 #include "core/object_stream.h"
-#include "core/streamable.h"
+#include "core/exception.h"
 
 namespace hqz {
 namespace {

@@ -49,36 +49,6 @@ std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj) {
   return dest;
 }
 
-namespace {
-
-std::string ObjectStreamText(int code) {
-  static const char* const kTexts[] = {
-      "Attempt to register %s with registration code 0",
-      "Attempt to register a NIL class with registration code %D",
-      "Attempt to register non streamable class %s with registration code %D",
-      "Attempt to register %s and %s under the same registration code %D",
-      "Attempt to read from stream, but no registered classes",
-      "Attempt to read unregistered class %D from stream",
-      "Attempt to read invalid class %s from stream",
-      "Attempt to write to stream, but no registered classes",
-      "Attempt to write unregistered class %s to stream",
-      "Attempt to write invalid class %s to stream",
-      "%s returned an invalid registration code in WriteParentCode",
-      "Got %s but expected %s",
-  };
-  return kTexts[-code - 1];
-}
-
-}  // namespace
-
-EObjectStream::EObjectStream(int code, std::initializer_list<TFormatArg> args)
-    : EStreamError(code <= -1 && code >= -12
-                       ? Format(ObjectStreamText(code), args)
-                       : Format(ToCp1250("Nieznany błąd %D w obiekcie TObjectStream."), {code}),
-                   code) {}
-
-EObjectStream::EObjectStream(std::string message) : EStreamError(std::move(message)) {}
-
 void TStreamRegistry::Register(const TClassRef& cls) {
   const uint32_t code = cls.GetRegistrationCode();
   auto it = std::lower_bound(records_.begin(), records_.end(), code,

@@ -143,23 +143,6 @@ class TStreamableObject {
 // A copy of Obj of its own class, through its GetCopy.
 std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj);
 
-// The object stream's error: a code with the texts of the table below, or a
-// plain text.
-class EObjectStream : public EStreamError {
- public:
-  // Codes -1 .. -12 have texts of their own, formatted with Args; any other
-  // code gives "Nieznany błąd %D w obiekcie TObjectStream.".
-  EObjectStream(int code, std::initializer_list<TFormatArg> args);
-  explicit EObjectStream(std::string message);
-  int ErrorCode() const { return Code(); }
-};
-
-// A cut or damaged stream: reading would go past the data, or a count or a
-// length read from it cannot be right.
-HQZ_EXCEPTION(EReadError, EStreamError);
-// A stream that could not be written (disk full, closed file).
-HQZ_EXCEPTION(EWriteError, EStreamError);
-
 struct TStreamRec {
   uint32_t Code;
   uint32_t Code16;

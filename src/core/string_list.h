@@ -12,8 +12,6 @@ namespace hqz {
 
 enum class TDuplicates : uint8_t { dupIgnore = 0, dupAccept = 1, dupError = 2 };
 
-HQZ_EXCEPTION(EStringListError, Exception);
-
 class TStringList {
  public:
   bool Sorted() const { return sorted_; }
