@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/atomic_bool.h"
-#include "core/canvas.h"
 
 namespace hqz {
 
@@ -18,11 +17,9 @@ class TCustomClipboard;
 class TCheckResult;
 class TQKCalcExpress;
 class TConfigStores;
-class TBitmap;
 class TApplProgress;
 class TApplPosLine;
 class TFileVerInfo;
-class TImageList;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
@@ -83,23 +80,11 @@ struct TCoreGlobals {
   // Lightening factor of the grey of ColorToMono (0: none); a drawing sets it
   // for as long as it draws.
   uint8_t ColorLighteningFactor = 0;
-  // The shared work bitmap behind ImageListBitmap and ColorSampleBitmap,
-  // created on first use, and the key of the image last drawn into it (0: none).
-  std::shared_ptr<TBitmap> WorkBitmap;
-  uint64_t WorkBitmapImageKey = 0;
   // The program is closing down: the progress display no longer touches its
   // controls. Set by the program when its shut-down begins.
   bool Terminating = false;
   // Hints of the program's own windows are shown (the program's tooltip option).
   bool ShowHints = true;
-  // The font of the table windows, a copy of the standard font at start.
-  TFont TableFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
-  // The reference font of the program options and of printing, and the fonts
-  // of page layouts and print preview and of the spreadsheet export; each
-  // starts as its own copy of the standard font.
-  TFont StandardFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
-  TFont PrintoutFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
-  TFont ExportFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
   // The progress reporter and the position line, created on first use by
   // ApplProgress() and ApplPosLine().
   std::shared_ptr<TApplProgress> SharedApplProgress;
@@ -121,9 +106,6 @@ struct TCoreGlobals {
   bool DefaultItemStyleFlat = true;
   // The full name of the open project file; empty while none is open.
   std::string ProjectFileName;
-  // The shared work image list, filled with one glyph at a time, created at
-  // start-up (or on first use) by WorkImageList().
-  std::shared_ptr<TImageList> SharedWorkImageList;
   // Interval of the timers of pull-down buttons and pop-up bar items, in ms.
   int32_t PullDownTimerInterval = 200;
   // StartUtilities has run and StopUtilities has not undone it.

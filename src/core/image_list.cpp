@@ -5,6 +5,7 @@
 #include "core/colour_helpers.h"
 #include "core/core_globals.h"
 #include "core/exception.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 
@@ -34,8 +35,8 @@ void CopyBitmap(TBitmap& dest, int x, int y, const TBitmap& source, TColor trans
 }
 
 TBitmap& WorkBitmap() {
-  auto& bitmap = CoreGlobals().WorkBitmap;
-  if (!bitmap) bitmap = std::make_shared<TBitmap>();
+  auto& bitmap = DrawingGlobals().WorkBitmap;
+  if (!bitmap) bitmap = std::make_unique<TBitmap>();
   return *bitmap;
 }
 
@@ -49,7 +50,7 @@ const TBitmap* ImageListBitmap(const TImageList& list, int index) {
   TBitmap& bitmap = WorkBitmap();
   bitmap = TBitmap(list.Width(), list.Height(), clFuchsia);
   CopyBitmap(bitmap, 0, 0, list.Image(index), list.TransparentColor);
-  CoreGlobals().WorkBitmapImageKey = ImageListImageKey(list, index);
+  DrawingGlobals().WorkBitmapImageKey = ImageListImageKey(list, index);
   return &bitmap;
 }
 

@@ -44,7 +44,7 @@ TBitmap& WorkBitmap();
 uint64_t ImageListImageKey(const TImageList& list, int index);
 // The work bitmap, sized as the list and filled with fuchsia (the transparent
 // colour), with image index drawn on it; none when index is not an image of
-// the list. CoreGlobals().WorkBitmapImageKey becomes the image's key, so that
+// the list. DrawingGlobals().WorkBitmapImageKey becomes the image's key, so that
 // callers can see that the bitmap still holds it. Valid until the work bitmap
 // is used again.
 const TBitmap* ImageListBitmap(const TImageList& list, int index);

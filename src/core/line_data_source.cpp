@@ -4,6 +4,7 @@
 
 #include "core/exception.h"
 #include "core/no_value.h"
+#include "core/text_utils.h"
 
 namespace hqz {
 

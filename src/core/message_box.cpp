@@ -5,7 +5,7 @@
 #include "core/message_ids.h"
 #include "core/no_value.h"
 #include "core/string_table.h"
-#include "core/text_routines.h"
+#include "core/text_utils.h"
 
 namespace hqz {
 namespace {

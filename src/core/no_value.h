@@ -32,8 +32,6 @@ inline void SetNoValueFloat(double& X) { X = NoValueFloat; }
 inline void SetNoValueByte(uint8_t& B) { B = NoValueByte; }
 void NoValueFloatToZero(double& X);
 void NoValueIntToZero(int32_t& I);
-// Empty or only spaces (character 32; a tab counts as text).
-bool IsBlankStr(std::string_view S);
 
 // Conversions between widths; the marker of the source becomes the marker of
 // the target. Rounding is halves to even. ERangeError where noted.
@@ -55,20 +53,6 @@ bool IsFloatInRange(double X, double Min, double Max);
 bool IsIntInRange(int32_t I, int32_t Min, int32_t Max);
 // |I| > Limit: I becomes Limit when it was positive, -Limit otherwise.
 void ClampMagnitude(int32_t& I, int32_t Limit);
-
-// Values as text (code page 1250; the decimal separator is the program's).
-// Decimals >= 0: fixed notation right-aligned in Width, with fewer decimals
-// when it does not fit; Decimals < 0: the shortest general form that fits.
-std::string FloatValueToStr(int Width, int Decimals, double X);
-std::string FloatValueToSciStr(int Width, double X);
-std::string IntValueToStr(int32_t I, int Width);
-std::string WordValueToStr(uint16_t W, int Width);
-std::string ByteValueToStr(uint8_t B, int Width);
-// Fixed notation without trailing zeros or a trailing separator.
-std::string FloatToTextTrim(double X);
-// Base-36 digits of |I| left-aligned in Width spaces; Width 0 gives the bare digits.
-std::string IntToBase36Str(int32_t I, int Width);
-std::string WordToBase36Str(uint16_t W, int Width);
 
 // Arithmetic with missing values.
 void AddToFloatValue(double& Acc, double X);

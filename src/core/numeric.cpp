@@ -75,4 +75,13 @@ int32_t MinOfIntArray(std::span<const int32_t> Values) {
   return result;
 }
 
+double RoundHalfAway(int Decimals, double X) {
+  const double f = Decimals == 0 ? 1.0 : std::pow(10.0, Decimals);
+  const double y = X * f;
+  const double t = std::trunc(y);
+  if (std::fabs(y - t) - 0.5 < -0.001) return t / f;
+  return y > 0 ? (t + 1) / f : (t - 1) / f;
+}
+
+
 }  // namespace hqz

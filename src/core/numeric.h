@@ -38,4 +38,8 @@ void ZeroToNoValueInt(int32_t& Value);
 int32_t MaxOfIntArray(std::span<const int32_t> Values);
 int32_t MinOfIntArray(std::span<const int32_t> Values);
 
+// X rounded to Decimals decimals (negative: to tens, hundreds ...), a
+// fraction from 0.499 on away from zero.
+double RoundHalfAway(int Decimals, double X);
+
 }  // namespace hqz

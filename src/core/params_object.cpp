@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/string_table.h"
+#include "core/value_text.h"
 
 namespace hqz {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "core/codepage.h"
 #include "core/core_globals.h"
+#include "core/text_compare.h"
 
 namespace hqz {
 
@@ -41,5 +42,22 @@ std::string CommonFilesDir() {
   // File-system names are UTF-8; engine texts are code page 1250.
   return ToCp1250(dir);
 }
+
+std::string GetEnvVar(std::string_view Name) {
+  const char* value = std::getenv(ToUtf8(Name).c_str());
+  if (!value) return {};
+  std::string r = ToCp1250(value);
+  if (r.size() > 1000) r.resize(1000);
+  return r;
+}
+
+std::string CommandLineProjectFile() {
+  std::string r;
+  for (const std::string& p : CoreGlobals().CommandLineParams) r += p + ' ';
+  const size_t at = AnsiUpperCase(r).find(".HXD");
+  if (at != std::string::npos) r.resize(std::min(r.size(), at + 5));
+  return r;
+}
+
 
 }  // namespace hqz

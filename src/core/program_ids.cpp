@@ -2,7 +2,6 @@
 
 #include "core/core_globals.h"
 #include "core/string_table.h"
-#include "core/text_routines.h"
 
 namespace hqz {
 

@@ -10,6 +10,7 @@
 #include "core/message_ids.h"
 #include "core/no_value.h"
 #include "core/string_table.h"
+#include "core/value_text.h"
 
 namespace hqz {
 

@@ -3,6 +3,7 @@
 #include "core/exception.h"
 #include "core/streamable.h"
 #include "core/text_compare.h"
+#include "core/no_value.h"
 
 namespace hqz {
 namespace {
@@ -88,5 +89,14 @@ bool SetPropValue(TStreamableObject& obj, std::string_view name, const TPropValu
   p->Set(obj, value);
   return true;
 }
+
+TPropValue VariantNoValueToZero(const TPropValue& Value) {
+  if (Value.Kind() == TPropKind::Integer || Value.Kind() == TPropKind::Float) {
+    const double x = Value.AsFloat();
+    if (x == NoValueFloat || x == static_cast<double>(NoValueInt) || x == -3e17) return TPropValue(0);
+  }
+  return Value;
+}
+
 
 }  // namespace hqz

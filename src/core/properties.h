@@ -146,4 +146,7 @@ TPropValue GetPropValue(const TStreamableObject& obj, std::string_view name);
 bool SetPropValue(TStreamableObject& obj, std::string_view name, const TPropValue& value);
 bool IsPublishedProp(const TClassRef& cls, std::string_view name);
 
+// 0 for a number that equals -1e17, NoValueInt or -3e17; else a copy.
+TPropValue VariantNoValueToZero(const TPropValue& Value);
+
 }  // namespace hqz

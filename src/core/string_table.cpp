@@ -11,6 +11,7 @@
 #include "core/codepage.h"
 #include "core/exception.h"
 #include "core/format.h"
+#include "core/text_compare.h"
 
 #ifndef HQZ_DATA_DIR
 #define HQZ_DATA_DIR "data"
@@ -194,5 +195,34 @@ void LoadDefaultStringTable() {
   static std::once_flag once;
   std::call_once(once, [] { StringTable().LoadFromFile(DefaultDataDir() + "/strings.txt"); });
 }
+
+namespace {
+
+// Replaces every occurrence of Pattern in S, compared in upper case; a
+// replaced value is not searched again.
+void ReplaceAllNoCase(std::string& s, std::string_view pattern, std::string_view value) {
+  const std::string upperPattern = AnsiUpperCase(pattern);
+  std::string result;
+  const std::string upper = AnsiUpperCase(s);
+  size_t from = 0;
+  for (size_t at = upper.find(upperPattern); at != std::string::npos; at = upper.find(upperPattern, from)) {
+    result.append(s, from, at - from);
+    result.append(value);
+    from = at + pattern.size();
+  }
+  result.append(s, from, std::string::npos);
+  s = std::move(result);
+}
+
+}  // namespace
+
+std::string LoadStrReplace(int Id, const std::vector<std::string>& Pairs) {
+  std::string text = LoadStr(Id & 0xFFFF);
+  for (size_t i = 0; i + 1 < Pairs.size(); i += 2)
+    if (!Pairs[i].empty()) ReplaceAllNoCase(text, Pairs[i], Pairs[i + 1]);
+  return text;
+}
+
+std::string LoadStrText(int Id) { return LoadStrReplace(Id, {}); }
 
 }  // namespace hqz

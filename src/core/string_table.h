@@ -9,6 +9,7 @@
 // breaks these rules, an id outside 0..65535 and an id given twice are errors.
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -56,5 +57,13 @@ std::string DefaultDataDir();
 // Loads DefaultDataDir() + "/strings.txt" into StringTable(), once; later calls
 // do nothing. A failed load raises and may be retried.
 void LoadDefaultStringTable();
+
+// The string-table text of Id (its low 16 bits, so a message id serves too)
+// with every placeholder of Pairs (placeholder, value, placeholder, value ...)
+// replaced, in any case, by its value. Empty placeholders are skipped, and so
+// is a last placeholder without a value.
+std::string LoadStrReplace(int Id, const std::vector<std::string>& Pairs);
+std::string LoadStrText(int Id);
+
 
 }  // namespace hqz

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/no_value.h"
+#include "core/codepage.h"
+#include "core/text_compare.h"
 
 namespace hqz {
 namespace {
@@ -122,5 +123,101 @@ void SplitWords(std::string_view S, int W, int& N, std::string& Rest) {
     Rest = RestFrom(S, static_cast<size_t>(lastBreak));
   }
 }
+
+namespace {
+
+bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Letters and digits of code page 1250: the digits, every letter with a case
+// pair, and the two letters without one (sharp s and micro sign).
+bool IsLocaleAlnum(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= '0' && b <= '9') return true;
+  if (b == 0xDF || b == 0xB5) return true;
+  return AnsiUpperChar(c) != c || AnsiLowerChar(c) != c;
+}
+
+bool IsWordChar(char c) { return c == '_' || IsLocaleAlnum(c); }
+}  // namespace
+
+std::string IdentifierFromText(std::string_view Text) {
+  std::string r(Text);
+  for (char& c : r)
+    if (!IsAsciiAlnum(c) && c != '_') c = '_';
+  return r;
+}
+
+std::string RemoveBlanks(std::string_view Text) {
+  std::string r;
+  r.reserve(Text.size());
+  for (const char c : Text)
+    if (c != ' ') r += c;
+  return r;
+}
+
+bool ContainsText(std::string_view Part, std::string_view Text, int Flags) {
+  if (Part.empty()) return false;
+  std::string text = (Flags & ctIgnoreBlanks) ? RemoveBlanks(Text) : std::string(Text);
+  if (!(Flags & ctCaseSensitive)) text = AnsiUpperCase(text);
+  // Every occurrence is tried: a word may also appear inside a longer one first.
+  for (size_t at = text.find(Part); at != std::string::npos; at = text.find(Part, at + 1)) {
+    if (!(Flags & ctWholeWord)) return true;
+    const size_t end = at + Part.size();
+    if ((at == 0 || !IsWordChar(text[at - 1])) && (end >= text.size() || !IsWordChar(text[end]))) return true;
+  }
+  return false;
+}
+
+std::string FileNameFromText(std::string_view Text) {
+  static const std::string allowed = "abcdefghijklmnopqrstuvwxyz0123456789_$^~!{}%&-()@";
+  static const std::string polish = ToCp1250("ąćęłńóśźż");
+  static const std::string latin = "acelnoszz";
+  std::string r = AnsiLowerCase(TrimStr(Text));
+  for (char& c : r) {
+    if (allowed.find(c) != std::string::npos) continue;
+    const size_t k = polish.find(c);
+    c = k != std::string::npos ? latin[k] : '_';
+  }
+  return r;
+}
+
+std::string PrefixIfContained(std::string_view Prefix, std::string_view Text) {
+  if (IsBlankStr(Prefix) || IsBlankStr(Text) || Text.find(Prefix) == std::string_view::npos) return std::string(Text);
+  return std::string(Prefix) + std::string(Text);
+}
+
+bool ParseProductFormula(std::string_view Text, std::string& Left, std::string& Right) {
+  const size_t star = Text.find('*');
+  if (star == std::string_view::npos || Text.find_first_of("()+-/^") != std::string_view::npos) return false;
+  Left = std::string(Text.substr(0, star));
+  Right = std::string(Text.substr(star + 1));
+  return true;
+}
+
+std::string BreakLines(std::string_view Text) {
+  std::string r;
+  r.reserve(Text.size());
+  for (const char c : Text) {
+    if (c == '|')
+      r += "\r\n";
+    else
+      r += c;
+  }
+  return r;
+}
+
+std::string PipeField(std::string_view Text, int Index) {
+  if (Index < 0) return {};
+  size_t start = 0;
+  for (int i = 0; i < Index; ++i) {
+    const size_t bar = Text.find('|', start);
+    if (bar == std::string_view::npos) return {};
+    start = bar + 1;
+  }
+  return std::string(Text.substr(start, Text.find('|', start) - start));
+}
+
+bool IsBlankStr(std::string_view S) { return S.find_first_not_of(' ') == std::string_view::npos; }
+
 
 }  // namespace hqz

@@ -41,4 +41,38 @@ std::unique_ptr<char[]> StrNewCopy(std::string_view S);
 // word longer than W makes a line of its own.
 void SplitWords(std::string_view S, int W, int& N, std::string& Rest);
 
+// ---- texts ----
+
+// Every character other than 0..9, A..Z, a..z and "_" becomes "_".
+std::string IdentifierFromText(std::string_view Text);
+// Text without its blanks.
+std::string RemoveBlanks(std::string_view Text);
+
+// Options of ContainsText.
+enum : int {
+  ctCaseSensitive = 1,
+  ctWholeWord = 2,  // not next to "_", a letter or a digit
+  ctIgnoreBlanks = 4,  // blanks of Text removed first
+};
+// True when Part occurs in Text. Without ctCaseSensitive, Text is compared in
+// upper case, so Part must be given in upper case. An empty Part never occurs.
+bool ContainsText(std::string_view Part, std::string_view Text, int Flags);
+
+// A file name made of Text: trimmed, lower case, the Polish letters by their
+// base letters and every other character outside
+// "abcdefghijklmnopqrstuvwxyz0123456789_$^~!{}%&-()@" by "_".
+std::string FileNameFromText(std::string_view Text);
+// Prefix followed by Text when neither is blank and Prefix occurs in Text; else Text.
+std::string PrefixIfContained(std::string_view Prefix, std::string_view Text);
+// Splits a product "a*b" at its first "*" into Left and Right; false (both
+// untouched) without "*" or with any of "()+-/^".
+bool ParseProductFormula(std::string_view Text, std::string& Left, std::string& Right);
+// Every "|" becomes a line break (CR LF).
+std::string BreakLines(std::string_view Text);
+// Field Index (from 0) of a text whose fields are separated by "|"; empty when there is none.
+std::string PipeField(std::string_view Text, int Index);
+
+// Empty or only spaces (character 32; a tab counts as text).
+bool IsBlankStr(std::string_view S);
+
 }  // namespace hqz

@@ -23,6 +23,7 @@
 #include "core/project_file_kinds.h"
 #include "core/string_table.h"
 #include "core/text_compare.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 
@@ -112,8 +113,8 @@ TFileVerInfo& SymbolLibrarySignatures() {
 }
 
 TImageList& WorkImageList() {
-  auto& list = CoreGlobals().SharedWorkImageList;
-  if (!list) list = std::make_shared<TImageList>();
+  auto& list = DrawingGlobals().SharedWorkImageList;
+  if (!list) list = std::make_unique<TImageList>();
   return *list;
 }
 
@@ -146,15 +147,15 @@ void StartUtilities() {
   g.ProjectFileName.clear();
   g.SharedCheckResult = std::make_shared<TCheckResult>();
 
-  g.StandardFont = start.StandardFont;
-  g.PrintoutFont = g.StandardFont;
-  g.TableFont = g.StandardFont;
-  g.ExportFont = g.StandardFont;
+  DrawingGlobals().StandardFont = TDrawingGlobals{}.StandardFont;
+  DrawingGlobals().PrintoutFont = DrawingGlobals().StandardFont;
+  DrawingGlobals().TableFont = DrawingGlobals().StandardFont;
+  DrawingGlobals().ExportFont = DrawingGlobals().StandardFont;
 
   g.RunMode = start.RunMode;
-  g.WorkBitmap = std::make_shared<TBitmap>();
-  g.SharedWorkImageList = std::make_shared<TImageList>();
-  g.WorkBitmapImageKey = start.WorkBitmapImageKey;
+  DrawingGlobals().WorkBitmap = std::make_unique<TBitmap>();
+  DrawingGlobals().SharedWorkImageList = std::make_unique<TImageList>();
+  DrawingGlobals().WorkBitmapImageKey = TDrawingGlobals{}.WorkBitmapImageKey;
   g.PullDownTimerInterval = start.PullDownTimerInterval;
   g.MessageBoxesEnabled = start.MessageBoxesEnabled;
   g.DownloadCancelled = start.DownloadCancelled;
@@ -181,10 +182,10 @@ void StopUtilities() {
 
   CloseConfigStores();
 
-  g.WorkBitmap.reset();
+  DrawingGlobals().WorkBitmap.reset();
   // A new work bitmap holds no image, whatever the key said of the old one.
-  g.WorkBitmapImageKey = 0;
-  g.SharedWorkImageList.reset();
+  DrawingGlobals().WorkBitmapImageKey = 0;
+  DrawingGlobals().SharedWorkImageList.reset();
 
   g.SharedCheckResult.reset();
   g.SharedCalcExpress.reset();

@@ -8,6 +8,7 @@
 #include "core/message_box.h"
 #include "core/no_value.h"
 #include "core/text_compare.h"
+#include "core/text_utils.h"
 
 namespace hqz {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/exception.h"
 #include "core/image_list.h"
 #include "core/recording_canvas.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -460,14 +461,14 @@ TEST_F(ButtonDrawingTest, ImageListsAndTheWorkBitmap) {
   EXPECT_EQ(list.Add(TBitmap(4, 4, clBlue)), 1);
   EXPECT_EQ(ImageListBitmap(list, 2), nullptr);
   EXPECT_EQ(ImageListBitmap(list, -1), nullptr);
-  EXPECT_EQ(CoreGlobals().WorkBitmapImageKey, 0u);
+  EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
 
   const TBitmap* work = ImageListBitmap(list, 0);
   ASSERT_NE(work, nullptr);
   EXPECT_EQ(work, &WorkBitmap());
   EXPECT_EQ(work->Pixel(0, 0), clRed);
   EXPECT_EQ(work->Pixel(1, 0), clFuchsia);  // the list's transparent white
-  EXPECT_EQ(CoreGlobals().WorkBitmapImageKey, ImageListImageKey(list, 0));
+  EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, ImageListImageKey(list, 0));
   ImageListBitmap(list, 1);
   EXPECT_EQ(WorkBitmap().Pixel(1, 0), clBlue);
   EXPECT_NE(ImageListImageKey(list, 0), ImageListImageKey(list, 1));

@@ -1,4 +1,3 @@
-#include "core/date_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include "core/exception.h"
 #include "core/no_value.h"
 #include "core/string_table.h"
+#include "core/date_stamp.h"
+#include "core/date_text.h"
 
 namespace hqz {
 namespace {

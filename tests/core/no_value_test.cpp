@@ -7,6 +7,8 @@
 
 #include "core/core_globals.h"
 #include "core/exception.h"
+#include "core/text_utils.h"
+#include "core/value_text.h"
 
 namespace hqz {
 namespace {

@@ -1,4 +1,3 @@
-#include "core/text_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,11 @@
 #include "core/core_globals.h"
 #include "core/no_value.h"
 #include "core/string_table.h"
+#include "core/numeric.h"
+#include "core/platform_queries.h"
+#include "core/properties.h"
+#include "core/text_utils.h"
+#include "core/value_text.h"
 
 namespace hqz {
 namespace {
@@ -151,12 +155,6 @@ TEST(TextRoutines, VariantNoValueToZero) {
   EXPECT_EQ(VariantNoValueToZero(TPropValue(7)).AsInteger(), 7);
   EXPECT_EQ(VariantNoValueToZero(TPropValue("-1e17")).AsString(), "-1e17");
   EXPECT_TRUE(VariantNoValueToZero(TPropValue()).IsNone());
-
-  auto p = std::make_unique<int>(3);
-  FreeAndNilIfAssigned(p);
-  EXPECT_EQ(p, nullptr);
-  FreeAndNilIfAssigned(p);
-  EXPECT_EQ(p, nullptr);
 }
 
 TEST(TextRoutines, Environment) {

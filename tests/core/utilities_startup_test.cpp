@@ -20,6 +20,7 @@
 #include "core/object_stream.h"
 #include "core/recording_message_boxes.h"
 #include "core/streamable.h"
+#include "core/drawing_globals.h"
 #include "test_dir.h"
 
 namespace hqz {
@@ -43,6 +44,7 @@ class UtilitiesStartupTest : public ::testing::Test {
   void TearDown() override { Reset(); }
   static void Reset() {
     ResetCoreGlobals();
+    ResetDrawingGlobals();
     FileHeaderIds() = TFileHeaderIds{};
   }
 
@@ -62,9 +64,9 @@ class UtilitiesStartupTest : public ::testing::Test {
     g.ColorLighteningFactor = 9;
     g.DecimalSeparator = "#";
     g.ProjectFileName = "/x/projekt.hxd";
-    g.StandardFont = g.TableFont = g.PrintoutFont = g.ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
+    DrawingGlobals().StandardFont = DrawingGlobals().TableFont = DrawingGlobals().PrintoutFont = DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
     g.RunMode = 3;
-    g.WorkBitmapImageKey = 77;
+    DrawingGlobals().WorkBitmapImageKey = 77;
     g.PullDownTimerInterval = 1;
     g.MessageBoxesEnabled = false;
     g.DownloadCancelled = true;
@@ -105,12 +107,12 @@ class UtilitiesStartupTest : public ::testing::Test {
         {"ColorLighteningFactor", Num(g.ColorLighteningFactor), "0"},
         {"DecimalSeparator", Str(g.DecimalSeparator), Str(LocaleDecimalSeparator())},
         {"ProjectFileName", Str(g.ProjectFileName), "\"\""},
-        {"StandardFont", Str(g.StandardFont), kStartFont},
-        {"TableFont", Str(g.TableFont), kStartFont},
-        {"PrintoutFont", Str(g.PrintoutFont), kStartFont},
-        {"ExportFont", Str(g.ExportFont), kStartFont},
+        {"StandardFont", Str(DrawingGlobals().StandardFont), kStartFont},
+        {"TableFont", Str(DrawingGlobals().TableFont), kStartFont},
+        {"PrintoutFont", Str(DrawingGlobals().PrintoutFont), kStartFont},
+        {"ExportFont", Str(DrawingGlobals().ExportFont), kStartFont},
         {"RunMode", Num(g.RunMode), "0"},
-        {"WorkBitmapImageKey", Num(static_cast<int64_t>(g.WorkBitmapImageKey)), "0"},
+        {"WorkBitmapImageKey", Num(static_cast<int64_t>(DrawingGlobals().WorkBitmapImageKey)), "0"},
         {"PullDownTimerInterval", Num(g.PullDownTimerInterval), "200"},
         {"MessageBoxesEnabled", Str(g.MessageBoxesEnabled), "on"},
         {"DownloadCancelled", Str(static_cast<bool>(g.DownloadCancelled)), "off"},
@@ -133,14 +135,14 @@ class UtilitiesStartupTest : public ::testing::Test {
     for (const Value& v : values) EXPECT_EQ(v.actual, v.expected) << v.name;
 
     // The shared objects are new ones.
-    ASSERT_TRUE(g.SharedCalcExpress && g.SharedCheckResult && g.WorkBitmap && g.SharedWorkImageList &&
+    ASSERT_TRUE(g.SharedCalcExpress && g.SharedCheckResult && DrawingGlobals().WorkBitmap && DrawingGlobals().SharedWorkImageList &&
                 g.SharedSymbolLibrarySignatures);
     EXPECT_EQ(g.SharedCalcExpress->Text(), "0");
     EXPECT_EQ(g.SharedCheckResult->Level, 0);
-    EXPECT_EQ(g.WorkBitmap->Width(), 0);
-    EXPECT_EQ(g.SharedWorkImageList->Count(), 0);
-    EXPECT_EQ(g.SharedWorkImageList->Width(), 16);
-    EXPECT_EQ(g.SharedWorkImageList->Height(), 16);
+    EXPECT_EQ(DrawingGlobals().WorkBitmap->Width(), 0);
+    EXPECT_EQ(DrawingGlobals().SharedWorkImageList->Count(), 0);
+    EXPECT_EQ(DrawingGlobals().SharedWorkImageList->Width(), 16);
+    EXPECT_EQ(DrawingGlobals().SharedWorkImageList->Height(), 16);
     const TFileVerInfo& sbl = *g.SharedSymbolLibrarySignatures;
     const std::vector<std::string> signatures(sbl.Signatures.begin(), sbl.Signatures.begin() + 5);
     EXPECT_EQ(signatures, (std::vector<std::string>{"APPSYSBL4.00", "KVQSYSBL1.51", "KVQSYSBL1.50", "KVQSYSBL1.10",
@@ -165,6 +167,7 @@ TEST_F(UtilitiesStartupTest, StartGivesEveryValueItsStartValue) {
 TEST_F(UtilitiesStartupTest, ResetGivesTheStartValuesOfPlainValues) {
   SpoilValues();
   ResetCoreGlobals();
+  ResetDrawingGlobals();
   const TCoreGlobals& g = CoreGlobals();
   EXPECT_EQ(g.ReadHintCharPS, 40);
   EXPECT_EQ(g.MinHintHidePause, 5000);
@@ -174,7 +177,7 @@ TEST_F(UtilitiesStartupTest, ResetGivesTheStartValuesOfPlainValues) {
   EXPECT_FALSE(g.DownloadCancelled);
   EXPECT_TRUE(g.DefaultItemStyleFlat);
   EXPECT_EQ(g.DecimalSeparator, ".");
-  for (const TFont* font : {&g.StandardFont, &g.TableFont, &g.PrintoutFont, &g.ExportFont})
+  for (const TFont* font : {&DrawingGlobals().StandardFont, &DrawingGlobals().TableFont, &DrawingGlobals().PrintoutFont, &DrawingGlobals().ExportFont})
     EXPECT_EQ(Str(*font), kStartFont);
   EXPECT_FALSE(UtilitiesStarted());
 }
@@ -212,11 +215,11 @@ TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
   g.ProgramFolder = g.CatalogueFolder = g.ReportsFolder = "/opt/hqz/";
   g.ProjectFileName = "/dane/projekt.hxd";
   g.DecimalSeparator = ",";
-  g.WorkBitmapImageKey = 5;
+  DrawingGlobals().WorkBitmapImageKey = 5;
   // Switches and options keep their last values.
   g.MessageBoxesEnabled = false;
   g.RunMode = 3;
-  g.TableFont.Size = 12;
+  DrawingGlobals().TableFont.Size = 12;
   g.RoomNoStep1000 = true;
 
   StopUtilities();
@@ -228,9 +231,9 @@ TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
   EXPECT_EQ(g.SharedCheckResult, nullptr);
   EXPECT_EQ(g.SharedCalcExpress, nullptr);
   EXPECT_EQ(g.SharedSymbolLibrarySignatures, nullptr);
-  EXPECT_EQ(g.WorkBitmap, nullptr);
-  EXPECT_EQ(g.WorkBitmapImageKey, 0u);
-  EXPECT_EQ(g.SharedWorkImageList, nullptr);
+  EXPECT_EQ(DrawingGlobals().WorkBitmap, nullptr);
+  EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
+  EXPECT_EQ(DrawingGlobals().SharedWorkImageList, nullptr);
   for (const std::string* text : {&g.ProgramFolder, &g.CatalogueFolder, &g.CatalogueDocFolder, &g.SharedDocFolder,
                                   &g.DefaultSharedDocFolder, &g.ReportsFolder, &g.FormatsFolder, &g.ProjectFileName,
                                   &g.ProgramId, &g.ProgramFamilyId, &g.HelpCaption, &g.ConfirmationCaption,
@@ -242,7 +245,7 @@ TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
   EXPECT_EQ(g.DecimalSeparator, ".");
   EXPECT_FALSE(g.MessageBoxesEnabled);
   EXPECT_EQ(g.RunMode, 3);
-  EXPECT_EQ(g.TableFont.Size, 12);
+  EXPECT_EQ(DrawingGlobals().TableFont.Size, 12);
   EXPECT_TRUE(g.RoomNoStep1000);
 
   // A second shut-down, and one that never started, do nothing.
@@ -264,15 +267,15 @@ TEST_F(UtilitiesStartupTest, AfterStartAMessageBoxIsShownAndADownloadIsNotCancel
 
 TEST_F(UtilitiesStartupTest, TheFourFontsAreIndependentOnceChanged) {
   StartUtilities();
-  TCoreGlobals& g = CoreGlobals();
+  TDrawingGlobals& g = DrawingGlobals();
   g.TableFont.Name = "DejaVu Sans Mono";
-  g.PrintoutFont.Size = 8;
-  g.ExportFont.Set(fsBold, false);
-  g.StandardFont.Charset = DEFAULT_CHARSET;
-  EXPECT_EQ(Str(g.TableFont), "DejaVu Sans Mono 10pt style 1 charset 238");
-  EXPECT_EQ(Str(g.PrintoutFont), "Courier New 8pt style 1 charset 238");
-  EXPECT_EQ(Str(g.ExportFont), "Courier New 10pt style 0 charset 238");
-  EXPECT_EQ(Str(g.StandardFont), "Courier New 10pt style 1 charset 1");
+  DrawingGlobals().PrintoutFont.Size = 8;
+  DrawingGlobals().ExportFont.Set(fsBold, false);
+  DrawingGlobals().StandardFont.Charset = DEFAULT_CHARSET;
+  EXPECT_EQ(Str(DrawingGlobals().TableFont), "DejaVu Sans Mono 10pt style 1 charset 238");
+  EXPECT_EQ(Str(DrawingGlobals().PrintoutFont), "Courier New 8pt style 1 charset 238");
+  EXPECT_EQ(Str(DrawingGlobals().ExportFont), "Courier New 10pt style 0 charset 238");
+  EXPECT_EQ(Str(DrawingGlobals().StandardFont), "Courier New 10pt style 1 charset 1");
 }
 
 // A file written after start-up carries the symbol-library signature and the

@@ -8,6 +8,7 @@
 #include "core/core_globals.h"
 #include "core/image_list.h"
 #include "core/no_value.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 
@@ -66,7 +67,7 @@ const TBitmap& ColorSampleBitmap(TColor color, TColor defaultColor, int width, i
     bitmap.Fill({1, 1, right - 1, bottom - 1}, sample);
   }
   // The work bitmap no longer holds an image of a list.
-  CoreGlobals().WorkBitmapImageKey = 0;
+  DrawingGlobals().WorkBitmapImageKey = 0;
   return bitmap;
 }
 

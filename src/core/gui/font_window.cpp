@@ -9,6 +9,7 @@
 #include "core/gui/qt_canvas.h"
 #include "core/gui/scroller.h"
 #include "core/value_entry.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 
@@ -36,7 +37,7 @@ void TFontWindow::SetFont(const TFont& font) {
 }
 
 void TFontWindow::FontChanged() {
-  if (defaultFont_) font_ = CoreGlobals().TableFont;
+  if (defaultFont_) font_ = DrawingGlobals().TableFont;
   cell_ = MeasureCharCell(font_);
   // The widget's own font follows, for whatever Qt draws in the window itself.
   setFont(ToQFont(font_, viewport()->logicalDpiY()));

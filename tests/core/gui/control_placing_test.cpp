@@ -9,6 +9,7 @@
 #include "core/core_globals.h"
 #include "core/image_list.h"
 #include "core/no_value.h"
+#include "core/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -91,9 +92,9 @@ TEST_F(ColorSampleTest, TheSharedBitmapNoLongerHoldsAListImage) {
   TImageList list(4, 4);
   list.Add(TBitmap(4, 4, clRed));
   ImageListBitmap(list, 0);
-  EXPECT_NE(CoreGlobals().WorkBitmapImageKey, 0u);
+  EXPECT_NE(DrawingGlobals().WorkBitmapImageKey, 0u);
   ColorSampleBitmap(clRed, clBlue, 6, 5);
-  EXPECT_EQ(CoreGlobals().WorkBitmapImageKey, 0u);
+  EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
 }
 
 }  // namespace

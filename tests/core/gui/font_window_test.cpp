@@ -21,6 +21,7 @@
 #include "core/no_value.h"
 #include "core/recording_message_boxes.h"
 #include "core/string_table.h"
+#include "core/drawing_globals.h"
 
 namespace hqz::test {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(FontWindowTest, RowFactorOutsideItsRangeIsRefused) {
 TEST_F(FontWindowTest, TheCellIsMeasuredInTheTableFont) {
   TFontWindow window;
   EXPECT_TRUE(window.DefaultFont());
-  EXPECT_EQ(window.Font(), CoreGlobals().TableFont);
+  EXPECT_EQ(window.Font(), DrawingGlobals().TableFont);
   EXPECT_EQ(window.Font().Name, "Courier New");
 
   const QFont qfont = ToQFont(window.Font(), window.viewport()->logicalDpiY());
@@ -133,7 +134,7 @@ TEST_F(FontWindowTest, FontChangesFollowTheDefaultFontSwitch) {
 
   // With the default font on, the table font wins.
   window.SetFont(large);
-  EXPECT_EQ(window.Font(), CoreGlobals().TableFont);
+  EXPECT_EQ(window.Font(), DrawingGlobals().TableFont);
   EXPECT_EQ(window.CharHeight(), tableHeight);
 
   window.SetDefaultFont(false);
@@ -143,7 +144,7 @@ TEST_F(FontWindowTest, FontChangesFollowTheDefaultFontSwitch) {
   EXPECT_GT(window.RowHeight(), window.CharHeight());
 
   // Back to the table font, which the options changed meanwhile.
-  CoreGlobals().TableFont.Size = 12;
+  DrawingGlobals().TableFont.Size = 12;
   window.SetDefaultFont(true);
   EXPECT_EQ(window.Font().Size, 12);
 }

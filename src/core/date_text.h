@@ -1,5 +1,5 @@
 #pragma once
-// Dates and times as Polish texts, and the date of a date-stamp file.
+// Dates and times as Polish texts.
 // A date and time is a double of days since 30 December 1899, the time of day
 // in its fraction, as the program's files store it.
 #include <cstdint>
@@ -18,10 +18,5 @@ std::string DateTimePartsText(int32_t Weekday, int32_t Year, int32_t Month, int3
 // DateTime as a text of DateTimePartsText, with the weekday and with the hour
 // and minute only when asked. Empty for a value outside the years 1..9999.
 std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime);
-
-// The date of a date-stamp file: of its first line, trimmed, the 8 characters
-// that end one before its last are read as YYYYMMDD and given as "DD.MM.YYYY";
-// empty when they are blank. EStreamError when the file cannot be read.
-std::string ReadDateStampFile(const std::string& FileName);
 
 }  // namespace hqz

@@ -1,10 +1,9 @@
-#include "core/date_routines.h"
+#include "core/date_text.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-#include "core/byte_stream.h"
 #include "core/no_value.h"
 #include "core/string_table.h"
 #include "core/text_utils.h"
@@ -65,33 +64,6 @@ std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime) {
   const int32_t minute = WithTime ? static_cast<int32_t>(ms / 60000 % 60) : NoValueInt;
   return DateTimePartsText(dayOfWeek, int(ymd.year()), static_cast<int32_t>(unsigned(ymd.month())), minute, hour,
                            static_cast<int32_t>(unsigned(ymd.day())));
-}
-
-std::string ReadDateStampFile(const std::string& FileName) {
-  TFileStream file(FileName, fmOpenRead);
-  std::string line;
-  char buf[512];
-  bool ended = false;
-  while (!ended) {
-    const size_t n = file.Read(buf, sizeof buf);
-    if (n == 0) break;
-    for (size_t i = 0; i < n; ++i) {
-      if (buf[i] == '\r' || buf[i] == '\n') {
-        ended = true;
-        break;
-      }
-      line += buf[i];
-    }
-  }
-  TrimBlanks(line);
-  // The stamp ends one character before the end of the line (a terminator).
-  const size_t end = line.empty() ? 0 : line.size() - 1;
-  const size_t start = end > 8 ? end - 8 : 0;
-  const std::string stamp = TrimStr(std::string_view(line).substr(start, end - start));
-  if (stamp.empty()) return {};
-  const std::string_view s(stamp);
-  return std::string(s.substr(std::min<size_t>(6, s.size()), 2)) + "." +
-         std::string(s.substr(std::min<size_t>(4, s.size()), 2)) + "." + std::string(s.substr(0, 4));
 }
 
 }  // namespace hqz
