@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/object_stream.h"
+#include "core/stream/object_stream.h"
 
 namespace {
 

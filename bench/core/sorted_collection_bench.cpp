@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "core/core_classes.h"
-#include "core/object_stream.h"
-#include "core/sorted_collection.h"
+#include "core/collections/core_classes.h"
+#include "core/stream/object_stream.h"
+#include "core/collections/sorted_collection.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/core_classes.h"
-#include "core/object_clipboard.h"
-#include "core/object_collection.h"
-#include "core/object_stream.h"
-#include "core/recording_clipboard.h"
+#include "core/collections/core_classes.h"
+#include "core/desktop/object_clipboard.h"
+#include "core/collections/object_collection.h"
+#include "core/stream/object_stream.h"
+#include "core/testing/recording_clipboard.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/core_classes.h"
-#include "core/object_stream.h"
-#include "core/sorted_collection.h"
-#include "core/tree_item.h"
-#include "core/xml_stream.h"
+#include "core/collections/core_classes.h"
+#include "core/stream/object_stream.h"
+#include "core/collections/sorted_collection.h"
+#include "core/collections/tree_item.h"
+#include "core/stream/xml_stream.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/diagnostics_file.h"
-#include "core/int_set.h"
-#include "core/object_collection.h"
-#include "core/object_stream.h"
-#include "core/shared_item.h"
+#include "core/checks/diagnostics_file.h"
+#include "core/collections/int_set.h"
+#include "core/collections/object_collection.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/shared_item.h"
 
 namespace {
 

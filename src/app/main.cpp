@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "app/startup.h"
-#include "core/exception.h"
+#include "core/base/exception.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

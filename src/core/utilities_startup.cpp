@@ -8,22 +8,22 @@
 #include <limits>
 #include <memory>
 
-#include "core/calc_express.h"
-#include "core/check_result.h"
-#include "core/codepage.h"
-#include "core/config_store.h"
-#include "core/core_classes.h"
-#include "core/core_globals.h"
-#include "core/image_list.h"
-#include "core/markup_text.h"
-#include "core/no_value.h"
-#include "core/object_stream.h"
-#include "core/platform_queries.h"
-#include "core/program_ids.h"
-#include "core/project_file_kinds.h"
-#include "core/string_table.h"
-#include "core/text_compare.h"
-#include "core/drawing_globals.h"
+#include "core/input/calc_express.h"
+#include "core/checks/check_result.h"
+#include "core/base/codepage.h"
+#include "core/settings/config_store.h"
+#include "core/collections/core_classes.h"
+#include "core/base/core_globals.h"
+#include "core/drawing/image_list.h"
+#include "core/text/markup_text.h"
+#include "core/values/no_value.h"
+#include "core/stream/object_stream.h"
+#include "core/desktop/platform_queries.h"
+#include "core/messages/program_ids.h"
+#include "core/stream/project_file_kinds.h"
+#include "core/text/string_table.h"
+#include "core/text/text_compare.h"
+#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 

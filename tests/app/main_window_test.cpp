@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/startup.h"
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "shell/gui/main_window.h"
 
 namespace hqz {

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_express.h"
-#include "core/check_result.h"
-#include "core/codepage.h"
-#include "core/config_store.h"
-#include "core/core_globals.h"
-#include "core/image_list.h"
-#include "core/message_box.h"
-#include "core/object_stream.h"
-#include "core/recording_message_boxes.h"
-#include "core/streamable.h"
-#include "core/drawing_globals.h"
-#include "test_dir.h"
+#include "core/input/calc_express.h"
+#include "core/checks/check_result.h"
+#include "core/base/codepage.h"
+#include "core/settings/config_store.h"
+#include "core/base/core_globals.h"
+#include "core/drawing/image_list.h"
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "core/testing/recording_message_boxes.h"
+#include "core/objects/streamable.h"
+#include "core/drawing/drawing_globals.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {

@@ -3,7 +3,7 @@
 // colour sample that colour pickers show.
 #include <cstdint>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 class QWidget;
 

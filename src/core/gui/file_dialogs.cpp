@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/gui/qt_canvas.h"
-#include "core/window_texts.h"
+#include "core/text/window_texts.h"
 
 namespace hqz {
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "core/core_globals.h"
+#include "core/base/core_globals.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/scroller.h"
-#include "core/value_entry.h"
-#include "core/drawing_globals.h"
+#include "core/input/value_entry.h"
+#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 

@@ -5,9 +5,9 @@
 #include <QRect>
 #include <cstdint>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 #include "core/gui/window.h"
-#include "core/scroller_math.h"
+#include "core/views/scroller_math.h"
 
 namespace hqz {
 

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QStyle>
 
-#include "core/button_drawing.h"
-#include "core/colour_helpers.h"
+#include "core/drawing/button_drawing.h"
+#include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {

@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <cstdint>
 
-#include "core/canvas.h"
-#include "core/image_list.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/image_list.h"
 
 class QAction;
 class QPainter;

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 
 namespace hqz {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/progress.h"
+#include "core/views/progress.h"
 
 namespace hqz {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/codepage.h"
-#include "core/core_globals.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/gui/symbol_charset.h"
 
 namespace hqz {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 class QPainter;
 class QPaintDevice;

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <exception>
 
-#include "core/message_box.h"
+#include "core/messages/message_box.h"
 
 namespace hqz {
 

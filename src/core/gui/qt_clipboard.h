@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/object_clipboard.h"
+#include "core/desktop/object_clipboard.h"
 
 namespace hqz {
 

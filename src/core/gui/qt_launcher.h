@@ -3,7 +3,7 @@
 // telephony program) through Qt.
 #include <string>
 
-#include "core/launcher.h"
+#include "core/desktop/launcher.h"
 
 namespace hqz {
 

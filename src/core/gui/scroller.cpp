@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "core/gui/window.h"
-#include "core/scroller_math.h"
+#include "core/views/scroller_math.h"
 
 namespace hqz {
 

@@ -8,11 +8,11 @@
 #include <QWheelEvent>
 #include <string>
 
-#include "core/codepage.h"
-#include "core/exception.h"
+#include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "core/gui/scroller.h"
-#include "core/message_box.h"
-#include "core/scroller_math.h"
+#include "core/messages/message_box.h"
+#include "core/views/scroller_math.h"
 
 namespace hqz {
 

@@ -4,9 +4,9 @@
 #include <QMdiArea>
 #include <QStatusBar>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/gui/progress_window.h"
-#include "core/string_table.h"
+#include "core/text/string_table.h"
 
 namespace hqz {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/message_box.h"
+#include "core/messages/message_box.h"
 
 namespace hqz {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/codepage.h"
-#include "core/markup.h"
+#include "core/base/codepage.h"
+#include "core/drawing/markup.h"
 #include "shell/gui/message_canvas.h"
 
 namespace hqz {

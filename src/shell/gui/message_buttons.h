@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 class QPushButton;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <memory>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 class QWidget;
 

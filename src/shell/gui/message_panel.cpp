@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "core/gui/qt_canvas.h"
-#include "core/markup.h"
-#include "core/markup_text.h"
+#include "core/drawing/markup.h"
+#include "core/text/markup_text.h"
 #include "shell/gui/message_canvas.h"
 
 namespace hqz {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 class QLabel;
 class QPainter;

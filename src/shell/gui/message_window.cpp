@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/codepage.h"
-#include "core/message_box.h"
+#include "core/base/codepage.h"
+#include "core/messages/message_box.h"
 #include "shell/gui/message_canvas.h"
 #include "shell/gui/message_panel.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "core/gui/qt_canvas.h"
 
 namespace hqz {

@@ -14,14 +14,14 @@
 #include <cmath>
 #include <optional>
 
-#include "core/codepage.h"
-#include "core/core_globals.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/scroller.h"
-#include "core/no_value.h"
-#include "core/recording_message_boxes.h"
-#include "core/string_table.h"
-#include "core/drawing_globals.h"
+#include "core/values/no_value.h"
+#include "core/testing/recording_message_boxes.h"
+#include "core/text/string_table.h"
+#include "core/drawing/drawing_globals.h"
 
 namespace hqz::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "core/colour_helpers.h"
+#include "core/drawing/colours.h"
 
 namespace hqz {
 namespace {

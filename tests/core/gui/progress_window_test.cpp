@@ -6,8 +6,8 @@
 #include <QStatusBar>
 #include <memory>
 
-#include "core/codepage.h"
-#include "core/core_globals.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 
 namespace hqz::test {
 namespace {

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "core/codepage.h"
-#include "core/colour_helpers.h"
-#include "core/core_globals.h"
+#include "core/base/codepage.h"
+#include "core/drawing/colours.h"
+#include "core/base/core_globals.h"
 #include "core/gui/symbol_charset.h"
-#include "core/markup.h"
+#include "core/drawing/markup.h"
 
 namespace hqz {
 namespace {

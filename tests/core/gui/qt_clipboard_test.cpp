@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "core/core_classes.h"
-#include "core/core_globals.h"
-#include "core/message_box.h"
-#include "core/object_collection.h"
-#include "core/object_stream.h"
-#include "core/recording_message_boxes.h"
+#include "core/collections/core_classes.h"
+#include "core/base/core_globals.h"
+#include "core/messages/message_box.h"
+#include "core/collections/object_collection.h"
+#include "core/stream/object_stream.h"
+#include "core/testing/recording_message_boxes.h"
 
 namespace hqz {
 namespace {

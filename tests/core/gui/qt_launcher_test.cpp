@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/codepage.h"
-#include "core/core_globals.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 
 namespace hqz {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/gui/window.h"
-#include "core/scroller_math.h"
+#include "core/views/scroller_math.h"
 
 namespace hqz::test {
 namespace {

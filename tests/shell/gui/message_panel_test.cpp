@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "core/codepage.h"
+#include "core/base/codepage.h"
 #include "shell/gui/message_panel.h"
 
 namespace hqz {

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/codepage.h"
-#include "core/core_globals.h"
-#include "core/message_box.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/messages/message_box.h"
 #include "shell/gui/message_boxes.h"
 #include "shell/gui/message_buttons.h"
 #include "shell/gui/message_panel.h"

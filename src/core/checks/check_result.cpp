@@ -1,0 +1,186 @@
+#include "core/checks/check_result.h"
+
+#include "core/base/core_globals.h"
+#include "core/messages/message_box.h"
+#include "core/messages/message_ids.h"
+#include "core/text/string_table.h"
+
+namespace hqz {
+namespace {
+
+enum class TWording { EmptyLike, Boolean, Symbol, Number };
+
+TWording WordingOf(uint8_t ValueKind) {
+  switch (ValueKind) {
+    case 0:
+    case 1:
+    case vkLookup:
+      return TWording::EmptyLike;
+    case vkBoolean:
+      return TWording::Boolean;
+    case 8:
+    case 9:
+      return TWording::Symbol;
+    default:
+      return TWording::Number;
+  }
+}
+
+}  // namespace
+
+TCheckResult::TCheckResult() = default;
+
+void TCheckResult::ClearFields() {
+  TParamsObject::Clear();
+  ValueKind = 0;
+  Value = MinValue = MaxValue = NoValueFloat;
+  EnteredText.clear();
+  VarSymbol.clear();
+  CatalogueName.clear();
+  FieldCaption.clear();
+  Units.clear();
+  FreeText.clear();
+  Level = 0;
+}
+
+void TCheckResult::SetId(int32_t Kind) {
+  if (Kind == MsgId) return;
+  ClearFields();
+  MessageText.clear();
+  MsgId = Kind;
+}
+
+void TCheckResult::Clear() {
+  if (MsgId == ckNone) return;
+  ClearFields();
+  MsgId = ckNone;
+}
+
+void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id) {
+  SetId(ckMessage);
+  ValueKind = Kind;
+  MessageText = LoadStr(MessageStrId(Id));
+  Level = LevelOfMessageId(Id);
+}
+
+void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id, std::initializer_list<TFormatArg> Args) {
+  SetId(ckMessage);
+  ValueKind = Kind;
+  MessageText = FormatMessageId(Id, Args);
+  Level = LevelOfMessageId(Id);
+}
+
+void TCheckResult::CopyTo(TCheckResult& Dest) const {
+  Dest.ValueKind = ValueKind;
+  Dest.MsgId = MsgId;
+  Dest.FreeText = FreeText;
+  Dest.Value = Value;
+  Dest.MinValue = MinValue;
+  Dest.MaxValue = MaxValue;
+  Dest.EnteredText = EnteredText;
+  Dest.VarSymbol = VarSymbol;
+  Dest.CatalogueName = CatalogueName;
+  Dest.FieldCaption = FieldCaption;
+  Dest.Units = Units;
+  Dest.Level = Level;
+}
+
+void TCheckResult::CopyTo(std::unique_ptr<TParamsObject>& Dest) const {
+  if (!Dest) Dest = std::make_unique<TCheckResult>();
+  if (auto* result = dynamic_cast<TCheckResult*>(Dest.get()))
+    CopyTo(*result);
+  else
+    TParamsObject::CopyTo(Dest);
+}
+
+std::string TCheckResult::GetText() const {
+  if (MsgId >= ckFirstMessageId) return TParamsObject::GetText();
+  const bool named = !FieldCaption.empty();
+  const std::string caption = FieldCaption + "!_";
+  const std::string& entered = EnteredText;
+  // The text of one id with the field caption as first argument, or of the
+  // other id without it.
+  auto text = [&](uint32_t plainId, uint32_t namedId, const std::string& arg) {
+    return named ? FormatMessageId(namedId, {caption, arg}) : FormatMessageId(plainId, {arg});
+  };
+  // Lookup wording: the entered text first, the caption after it.
+  auto listText = [&] {
+    return named ? FormatMessageId(0x305DE, {entered, caption}) : FormatMessageId(0x305DD, {entered});
+  };
+  switch (MsgId) {
+    case ckMissingValue: {
+      static constexpr uint32_t kIds[4][2] = {
+          {0x305D9, 0x305DA}, {0x305D7, 0x305D8}, {0x305C7, 0x305C8}, {0x305D5, 0x305D6}};
+      const auto& ids = kIds[static_cast<int>(WordingOf(ValueKind))];
+      return named ? FormatMessageId(ids[1], {caption}) : FormatMessageId(ids[0], {});
+    }
+    case ckNoCatalogueElement:
+      return named ? FormatMessageId(0x3081C, {caption, CatalogueName, entered})
+                   : FormatMessageId(0x3081B, {CatalogueName, entered});
+    case ckElementNotAllowed:
+      return text(0x3081D, 0x3081E, entered);
+    case ckInvalidSymbol:
+      return text(0x105CF, 0x105D0, entered);
+    case ckWrongText:
+      if (ValueKind == vkLookup) return listText();
+      switch (WordingOf(ValueKind)) {
+        case TWording::EmptyLike:
+          return text(0x305DB, 0x305DC, entered);
+        case TWording::Boolean:
+          return text(0x305CB, 0x305CC, entered);
+        case TWording::Symbol:
+          return text(0x105CF, 0x105D0, entered);
+        case TWording::Number:
+          return text(0x305C9, 0x305CA, entered);
+      }
+      return {};
+    case ckOutOfRange:
+      return named ? FormatMessageId(0x105D4, {caption, Value, MinValue, MaxValue, Units})
+                   : FormatMessageId(0x305D3, {Value, MinValue, MaxValue, Units});
+    case ckUnknownVariable:
+      return text(0x30604, 0x30605, VarSymbol);
+    case ckFreeText:
+      return text(0x10705, 0x10706, FreeText);
+    case ckVariableWithoutValue:
+      return text(0x30606, 0x30607, VarSymbol);
+    case ckNotInList:
+      return listText();
+    case ckMessage:
+      return MessageText;
+    case ckNotADate:
+      return text(0x305CD, 0x305CE, entered);
+    default:
+      return {};
+  }
+}
+
+TCheckResult& CheckResult() {
+  auto& shared = CoreGlobals().SharedCheckResult;
+  if (!shared) shared = std::make_shared<TCheckResult>();
+  return *shared;
+}
+
+int ShowCheckResult() {
+  const TCheckResult& result = CheckResult();
+  const std::string text = result.GetText();
+  switch (result.Level) {
+    case 0:
+    case 4:
+    case 8:
+      return ShowError(text);
+    case 1:
+    case 5:
+      return ShowInfo(text);
+    case 2:
+      return ShowHelp(text);
+    case 3:
+    case 6:
+      return ConfirmWarning(text);
+    case 7:
+      return ConfirmSeriousWarning(text);
+    default:
+      return idOK;
+  }
+}
+
+}  // namespace hqz

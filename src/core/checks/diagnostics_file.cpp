@@ -1,0 +1,144 @@
+#include "core/checks/diagnostics_file.h"
+
+#include "core/files/file_ops.h"
+#include "core/messages/message_box.h"
+#include "core/messages/message_ids.h"
+#include "core/collections/object_collection.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
+#include "core/files/safe_file.h"
+
+namespace hqz {
+
+// ---- the writer ----
+
+TCalcErrorsWriter::TCalcErrorsWriter() = default;
+
+TCalcErrorsWriter::~TCalcErrorsWriter() = default;
+
+std::string TCalcErrorsWriter::TempName() const { return stream_ && file_ ? file_->TempName() : std::string(); }
+
+void TCalcErrorsWriter::Fail(const std::string& Text) {
+  stream_.reset();
+  file_.reset();  // removes the temporary file
+  if (failed_) return;
+  failed_ = true;
+  ShowError(Text);
+}
+
+void TCalcErrorsWriter::Open(const std::string& FileName) {
+  stream_.reset();
+  file_.reset();
+  SetDefaults();
+  failed_ = false;
+  TFileVerInfo& info = ProjectFileKinds().Diagnostics;
+  info.SetWriteVersion(0);
+  fileName_ = FileName;
+  auto file = std::make_unique<TSafeFileWriter>(FileName, false);
+  if (!file->Open()) {
+    failed_ = true;  // its box is shown
+    return;
+  }
+  try {
+    bool compressed = false;
+    stream_ = TObjectStream::CreateVersioned(kSavingErrorsMsgId, file->TempName(), info, fmCreate, compressed);
+    file_ = std::move(file);
+  } catch (const EStreamError& e) {
+    Fail(e.Message());
+  }
+}
+
+void TCalcErrorsWriter::Post(std::unique_ptr<TErrorItem> Item) {
+  if (!Enabled) return;
+  ApplyOverrides(*Item);
+  RaiseMaxLevel(*Item);
+  if (RunMode() == 1 && stream_) {
+    try {
+      Item->Store(*stream_);
+      Written = true;
+    } catch (const EStreamError& e) {
+      Fail(e.Message());
+    }
+  } else if (RunMode() == 1 && failed_) {
+    // The run's file failed and said so once; one box per item would follow otherwise.
+  } else {
+    ShowError(Item->GetText());
+    Written = true;
+  }
+}
+
+bool TCalcErrorsWriter::Close(bool KeepBackup) {
+  TreeLevel = 0;
+  if (!stream_) return false;
+  try {
+    stream_->Close();
+    stream_.reset();
+    return Commit(KeepBackup);
+  } catch (const EStreamError& e) {
+    Fail(e.Message());
+    return false;
+  }
+}
+
+bool TCalcErrorsWriter::Commit(bool KeepBackup) {
+  std::unique_ptr<TSafeFileWriter> file = std::move(file_);
+  file->SetKeepBackup(KeepBackup);
+  return file->Commit();
+}
+
+// ---- reading ----
+
+void ReadErrorItems(TObjectStream& Stream, TObjectCollection& Items) {
+  while (Stream.GetPosition() < Stream.GetSize()) {
+    auto item = std::make_unique<TErrorItem>();
+    item->Load(Stream);
+    // The collection owns the item from the call on, unless it refuses it.
+    TErrorItem* raw = item.release();
+    if (Items.Insert(raw) < 0) item.reset(raw);
+  }
+}
+
+void ReadDiagnosticsFile(const std::string& FileName, TObjectCollection& Items) {
+  bool compressed = false;
+  auto stream =
+      TObjectStream::CreateVersioned(kLoadingErrorsMsgId, FileName, ProjectFileKinds().Diagnostics, fmOpenRead, compressed);
+  // Items are read up to the end of the file, which a compressed content
+  // does not give; the program never writes one.
+  if (compressed) stream->RaiseDamaged();
+  ReadErrorItems(*stream, Items);
+}
+
+// ---- the calculation run ----
+
+TCalcRunDiagnostics::TCalcRunDiagnostics(TCalcErrorsWriter& Writer, const std::string& FileName, bool KeepBackup)
+    : writer_(Writer), previous_(ErrorsWriter()), keepBackup_(KeepBackup) {
+  if (previous_ == &Writer) previous_ = nullptr;
+  SetRunMode(1);
+  Writer.Open(FileName);
+  SetErrorsWriter(&Writer);
+}
+
+TCalcRunDiagnostics::~TCalcRunDiagnostics() {
+  try {
+    Finish();
+  } catch (...) {
+    // An exception is ending the run already.
+  }
+}
+
+bool TCalcRunDiagnostics::Fatal() const { return writer_.GetMaxLevel() >= MessageLevelFatal; }
+
+bool TCalcRunDiagnostics::Finish() {
+  if (finished_) return false;
+  finished_ = true;
+  struct TRestore {
+    TCalcRunDiagnostics& run;
+    ~TRestore() {
+      if (ErrorsWriter() == &run.writer_) SetErrorsWriter(run.previous_);
+      SetRunMode(0);
+    }
+  } restore{*this};
+  return writer_.Close(keepBackup_);
+}
+
+}  // namespace hqz

@@ -1,0 +1,195 @@
+#pragma once
+// The owning, streamable list of the program: every list of persistent objects
+// is a TObjectCollection or a descendant. It owns its items, grows by a fixed
+// rule, writes itself and its items in every stream form, drops empty items
+// before saving and acts as a line source by asking its items. It is itself
+// an item, so collections nest.
+//
+// Ownership: Insert, Add, AtInsert, Push, AtPut and AtReplace take the item
+// over from the call on; when such a call raises, the item has been freed or
+// is in the list, so the caller never frees it. Only a sorted collection's
+// refusal (Insert gives -1; Add still gives the item) leaves the item with the
+// caller; Push frees an item it could not insert. The removing operations that
+// do not free (AtDelete, Delete, DeleteAll, SetCount shrinking, AtPut's old
+// item, ReleaseContents) give the item up: it belongs to whoever holds its
+// pointer, and a collection used as a view of items owned elsewhere gives them
+// up before it is freed. FreeItem is the one place where an item is freed (the
+// destructor frees the remaining items through the base FreeItem).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/base/exception.h"
+#include "core/objects/lines_item.h"
+
+namespace hqz {
+
+class TXMLNode;
+
+class TObjectCollection : public TLinesItem {
+  HQZ_CLASS(TObjectCollection)
+ public:
+  // The largest Count and Limit.
+  static constexpr int32_t kMaxListSize = 134217727;
+
+  using TItemTest = std::function<bool(TStreamableObject* item)>;
+  using TItemAction = std::function<void(TStreamableObject* item)>;
+  // (Sender, Cancel, Percent): set Cancel to ask a process to stop.
+  using TProgressEvent = std::function<void(const TObjectCollection& sender, bool& cancel, double percent)>;
+
+  static void Publish(TPropertyTable& t);
+
+  // An empty collection with capacity Limit. Delta is kept but not used:
+  // growth follows the fixed rule of Grow.
+  explicit TObjectCollection(int32_t limit = 0, int32_t delta = 0);
+  ~TObjectCollection() override;
+
+  int32_t Delta = 0;
+  // Set by every change of the item list, cleared after loading.
+  bool Modified = false;
+  // Called while the collection is read, written or processed.
+  TProgressEvent OnProgress;
+
+  int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+  int32_t Limit() const { return limit_; }
+
+  // ---- access ----
+  // Raise "List index out of bounds (%d)" outside 0..Count-1.
+  TStreamableObject* At(int32_t index) const;
+  TStreamableObject* GetItem(int32_t index) const { return At(index); }
+  // The last item, or null.
+  TStreamableObject* Top() const;
+  // The index of the reference, -1 when absent.
+  virtual int32_t IndexOf(const TStreamableObject* item) const;
+
+  // ---- adding ----
+  // Appends (sorted collections insert in order); the index, or -1 when refused.
+  virtual int32_t Insert(TStreamableObject* item);
+  TStreamableObject* Add(TStreamableObject* item);
+  // A null item raises ECollectionError -1; an index at or beyond Count appends.
+  int32_t AtInsert(int32_t index, TStreamableObject* item);
+  void Push(TStreamableObject* item);
+
+  // ---- replacing ----
+  // Stores Item in place of the old one, which is given up, not freed.
+  void AtPut(int32_t index, TStreamableObject* item);
+  // Frees the old item and stores Item.
+  void AtReplace(int32_t index, TStreamableObject* item);
+
+  // ---- removing ----
+  void AtDelete(int32_t index);
+  // Removes the item found by IndexOf without freeing; its index, or IndexOf's -1.
+  int32_t Delete(const TStreamableObject* item);
+  void AtFree(int32_t index);
+  // Removes the item when it is in the list and frees it.
+  void FreeItemObject(TStreamableObject* item);
+  void DeleteAll();
+  void FreeAll();
+  // As FreeAll, going on when freeing one item raises.
+  void FreeAllSafely();
+
+  // ---- moving and capacity ----
+  void MoveItem(int32_t from, int32_t to);
+  void MoveItems(int32_t from, int32_t count, int32_t to);
+  void SetLimit(int32_t newLimit);
+  // Growing fills with null; shrinking removes from the end without freeing.
+  void SetCount(int32_t newCount);
+
+  // ---- iterators ----
+  TStreamableObject* FirstThat(const TItemTest& test) const;
+  TStreamableObject* LastThat(const TItemTest& test) const;
+  void ForEach(const TItemAction& action) const;
+
+  // The item holding the 0-based Line of the line source, with First the
+  // index of its first line; null when Line is beyond the last line.
+  TLinesItem* FindLine(int32_t line, int32_t& first) const;
+  // Calls ProcessAll on every item in order, reporting progress after each and
+  // stopping when Progress says so; reports 100 at the end.
+  void ProcessAll(void* p1, void* p2, void* p3, void* p4) override;
+  // The directory form of catalogue files: before each item the offset of its end.
+  void StoreWithOffsets(TObjectStream& stream) const;
+
+  // ---- virtual operations of the collection ----
+  // Frees an item that has left the list.
+  virtual void FreeItem(std::unique_ptr<TStreamableObject> item) { item.reset(); }
+  // Raises Limit by the growth rule.
+  virtual void Grow();
+  // Called after an item entered (Removed false) or left (true) the list.
+  virtual void Notify(TStreamableObject* /*item*/, bool /*removed*/) {}
+  // Called on every item before it is stored; the collection keeps what it
+  // returns (an override that returns another object answers for the first).
+  virtual TStreamableObject* PrepareItem(TStreamableObject* item) { return item; }
+  virtual std::unique_ptr<TStreamableObject> GetItem(TObjectStream& stream);
+  virtual std::unique_ptr<TStreamableObject> GetItemXML(TObjectXMLStream& stream);
+  virtual std::unique_ptr<TStreamableObject> GetItemExt(TObjectStream& stream);
+  virtual std::unique_ptr<TStreamableObject> GetItem16(TObjectStream& stream);
+  virtual void PutItem(TObjectStream& stream, const TStreamableObject& item) const;
+  virtual void PutItemXML(TObjectXMLStream& stream, const TStreamableObject& item) const;
+  virtual void PutItem16(TObjectStream& stream, const TStreamableObject& item) const;
+  virtual void PutItemExt(TObjectStream& stream, const TStreamableObject& item) const;
+  // Called after every change of the item list.
+  virtual void Changed() {}
+  // Reports progress; false means stop.
+  virtual bool Progress(double percent) const;
+  // Raises EListError with Fmt formatted with Value.
+  virtual void ListError(std::string_view fmt, int64_t value) const;
+  // AssignId on every item whose Symbol is empty.
+  virtual void AssignMissingIds(int32_t& counter);
+
+  // ---- stream forms ----
+  void Load(TObjectStream& stream) override;
+  void LoadXML(TObjectXMLStream& stream) override;
+  void Load16(TObjectStream& stream) override;
+  void LoadExt(TObjectStream& stream) override;
+  void Store(TObjectStream& stream) const override;
+  void StoreXML(TObjectXMLStream& stream) const override;
+  void Store16(TObjectStream& stream) const override;
+  void StoreExt(TObjectStream& stream) const override;
+
+  // ---- emptiness and copy ----
+  void RemoveEmptyItems() override;
+  void RemoveEmptyTail() override;
+  bool IsEmpty() const override;
+  void Pack() override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+  // ---- the collection as a lines item ----
+  int32_t GetLineCount() const override;
+  void GetLineText(int32_t line, std::string& text) const override;
+  int32_t GetLineKind(int32_t line) const override;
+  void NotifyModified() override;
+  void NotifyChanged() override;
+  void AssignId(int32_t& counter) override;
+  void AssignHashedId(int32_t& counter) override;
+  void AssignNumber(int32_t& counter) override;
+  // Gives every item up without freeing it, then Count 0 and Limit 0.
+  void ReleaseContents() override;
+
+ protected:
+  enum class TForm { Current, Old, Results };
+  // Stores Item at Index (0..Count): grows when full, prepares, stores and
+  // notifies. Owns the item from the call on.
+  void StoreItem(int32_t index, TStreamableObject* item);
+  // Takes the item at Index out of the list and notifies; the caller owns it.
+  std::unique_ptr<TStreamableObject> TakeItem(int32_t index);
+  void CheckIndex(int32_t index) const;
+  void LoadForm(TObjectStream& stream, TForm form);
+  void StoreForm(TObjectStream& stream, TForm form) const;
+  // The element holding the items: appended under Current, items written.
+  TXMLNode StoreXMLItems(TObjectXMLStream& stream) const;
+  // Reads the items of the collection element at Current; gives that element.
+  TXMLNode LoadXMLItems(TObjectXMLStream& stream);
+  // Moves Current past the collection element; clears Modified, calls Changed.
+  void FinishLoadXML(TObjectXMLStream& stream, const TXMLNode& element);
+  // Frees Dest's items, sets its Limit and inserts copies of the items.
+  void CopyItemsTo(TObjectCollection& dest) const;
+
+  std::vector<std::unique_ptr<TStreamableObject>> items_;
+
+ private:
+  int32_t limit_ = 0;
+};
+
+}  // namespace hqz

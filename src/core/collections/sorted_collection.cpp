@@ -1,0 +1,311 @@
+#include "core/collections/sorted_collection.h"
+
+#include "core/collections/comparer.h"
+#include "core/values/no_value.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_compare.h"
+#include "core/stream/xml_stream.h"
+
+namespace hqz {
+namespace {
+
+// Sets both options for the duration of a read or copy, so that the items keep
+// the order they come in, equal ones included; the caller sets the final values.
+class TKeepOrder {
+ public:
+  explicit TKeepOrder(TCustomSortedCollection& c) : c_(c), dup_(c.Duplicates), notSorted_(c.NotSorted) {
+    c.Duplicates = true;
+    c.NotSorted = true;
+  }
+  ~TKeepOrder() {
+    if (!done_) c_.Duplicates = dup_, c_.NotSorted = notSorted_;
+  }
+  void Done(bool duplicates, bool notSorted) {
+    c_.Duplicates = duplicates;
+    c_.NotSorted = notSorted;
+    done_ = true;
+  }
+  bool OldDuplicates() const { return dup_; }
+  bool OldNotSorted() const { return notSorted_; }
+
+ private:
+  TCustomSortedCollection& c_;
+  bool dup_, notSorted_, done_ = false;
+};
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TCustomSortedCollection, TObjectCollection)
+HQZ_DEFINE_CLASS(TCompareObjectSortedCollection, TCustomSortedCollection, .Code = 250)
+HQZ_DEFINE_CLASS(TCompareEventSortedCollection, TCustomSortedCollection, .Code = 251)
+HQZ_DEFINE_CLASS(TSymbolLinesItem, TLinesItem)
+HQZ_DEFINE_CLASS(TCustomSortedBySymbolCollection, TCustomSortedCollection)
+HQZ_DEFINE_CLASS(TSortPtrCollection, TCustomSortedCollection)
+
+// ---- search ----
+
+bool TCustomSortedCollection::Search(const TStreamableObject* key, int32_t& index) const {
+  if (NotSorted) {
+    for (int32_t i = 0; i < Count(); ++i)
+      if (Compare(KeyOf(items_[static_cast<size_t>(i)].get()), key) == 0) {
+        index = i;
+        return true;
+      }
+    index = -1;
+    return false;
+  }
+  bool found = false;
+  int32_t lo = 0, hi = Count() - 1;
+  while (lo <= hi) {
+    const int32_t mid = (lo + hi) / 2;
+    const int32_t c = Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key);
+    if (c < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+      if (c == 0) {
+        found = true;
+        if (!Duplicates) lo = mid;
+      }
+    }
+  }
+  index = lo;
+  return found;
+}
+
+int32_t TCustomSortedCollection::IndexOfKey(const TStreamableObject* item) const {
+  int32_t index = -1;
+  return Search(KeyOf(item), index) ? index : -1;
+}
+
+int32_t TCustomSortedCollection::LastIndexOfKey(const TStreamableObject* item) const {
+  const TStreamableObject* key = KeyOf(item);
+  int32_t index = -1;
+  if (!Search(key, index)) return -1;
+  if (Duplicates)
+    while (index + 1 < Count() && Compare(KeyOf(items_[static_cast<size_t>(index) + 1].get()), key) == 0) ++index;
+  return index;
+}
+
+TStreamableObject* TCustomSortedCollection::FirstDuplicate() const {
+  for (const auto& item : items_)
+    if (IndexOfKey(item.get()) != LastIndexOfKey(item.get())) return item.get();
+  return nullptr;
+}
+
+bool TCustomSortedCollection::HasDuplicates() const { return FirstDuplicate() != nullptr; }
+
+// ---- insertion and order ----
+
+int32_t TCustomSortedCollection::Insert(TStreamableObject* item) {
+  std::unique_ptr<TStreamableObject> owned(item);
+  int32_t index = Count();
+  bool take;
+  if (!NotSorted)
+    take = !Search(KeyOf(item), index) || Duplicates;
+  else
+    take = Duplicates || IndexOf(item) < 0;
+  if (take) {
+    StoreItem(index, owned.release());
+  } else {
+    owned.release();  // refused: the caller keeps it
+    index = -1;
+  }
+  Modified = true;
+  Changed();
+  return index;
+}
+
+void TCustomSortedCollection::SortItems() {
+  if (NotSorted) return;
+  auto old = std::move(items_);
+  items_.clear();
+  size_t next = 0;
+  try {
+    for (; next < old.size(); ++next) {
+      int32_t index = 0;
+      if (Search(KeyOf(old[next].get()), index) && !Duplicates) {
+        std::unique_ptr<TStreamableObject> item = std::move(old[next]);
+        if (item) Notify(item.get(), true);
+        FreeItem(std::move(item));
+      } else {
+        items_.insert(items_.begin() + index, std::move(old[next]));
+      }
+    }
+  } catch (...) {
+    // A comparison that raises leaves the items not yet placed at the end.
+    for (; next < old.size(); ++next)
+      if (old[next]) items_.push_back(std::move(old[next]));
+    throw;
+  }
+  Modified = true;
+  Changed();
+}
+
+void TCustomSortedCollection::SetDuplicates(bool value) {
+  if (value == Duplicates) return;
+  Modified = true;
+  Changed();
+  Duplicates = value;
+  if (!value) SortItems();
+}
+
+void TCustomSortedCollection::SetSorted(bool value) {
+  NotSorted = !value;
+  SortItems();
+}
+
+void TCustomSortedCollection::Resort() {
+  SetSorted(false);
+  SetSorted(true);
+}
+
+// ---- stream forms: the collection, then Duplicates and NotSorted ----
+
+void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TForm form) {
+  TKeepOrder keep(*this);
+  LoadForm(stream, form);
+  const bool duplicates = stream.ReadBoolean();
+  const bool notSorted = stream.ReadBoolean();
+  keep.Done(duplicates, notSorted);
+}
+
+void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, TForm::Current); }
+void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TForm::Old); }
+void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TForm::Results); }
+
+void TCustomSortedCollection::Store(TObjectStream& stream) const {
+  TObjectCollection::Store(stream);
+  stream.WriteBoolean(Duplicates);
+  stream.WriteBoolean(NotSorted);
+}
+
+void TCustomSortedCollection::Store16(TObjectStream& stream) const {
+  TObjectCollection::Store16(stream);
+  stream.WriteBoolean(Duplicates);
+  stream.WriteBoolean(NotSorted);
+}
+
+void TCustomSortedCollection::StoreExt(TObjectStream& stream) const {
+  TObjectCollection::StoreExt(stream);
+  stream.WriteBoolean(Duplicates);
+  stream.WriteBoolean(NotSorted);
+}
+
+void TCustomSortedCollection::StoreXML(TObjectXMLStream& stream) const {
+  TXMLNode element = StoreXMLItems(stream);
+  element.SetAttribute("Duplicates", TObjectXMLStream::BooleanText(Duplicates));
+}
+
+void TCustomSortedCollection::LoadXML(TObjectXMLStream& stream) {
+  TKeepOrder keep(*this);
+  const TXMLNode element = LoadXMLItems(stream);
+  bool duplicates = keep.OldDuplicates();
+  TObjectXMLStream::TextToBoolean(element.Attribute("Duplicates"), duplicates);
+  keep.Done(duplicates, keep.OldNotSorted());
+  FinishLoadXML(stream, element);
+}
+
+void TCustomSortedCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TStreamableObject::GetCopy(dest);
+  auto* target = dynamic_cast<TCustomSortedCollection*>(dest.get());
+  if (!target) throw EObjectStream("Class mismatch.");
+  TKeepOrder keep(*target);
+  TObjectCollection::GetCopy(dest);
+  keep.Done(Duplicates, NotSorted);
+}
+
+// ---- comparers ----
+
+void TCompareObjectSortedCollection::SetCompareObject(TCompare* compare) {
+  CompareObject = compare;
+  if (compare) Resort();
+}
+
+int32_t TCompareObjectSortedCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  return CompareObject ? CompareObject->Compare(key1, key2) : -1;
+}
+
+void TCompareObjectSortedCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TCustomSortedCollection::GetCopy(dest);
+  static_cast<TCompareObjectSortedCollection&>(*dest).CompareObject = CompareObject;
+}
+
+void TCompareEventSortedCollection::Publish(TPropertyTable& t) {
+  t.Event("OnCompare", &TCompareEventSortedCollection::OnCompare);
+}
+
+int32_t TCompareEventSortedCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  return OnCompare ? OnCompare(key1, key2) : -1;
+}
+
+void TCompareEventSortedCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TCustomSortedCollection::GetCopy(dest);
+  static_cast<TCompareEventSortedCollection&>(*dest).OnCompare = OnCompare;
+}
+
+// ---- symbols ----
+
+int32_t TCustomSortedBySymbolCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  const auto* a = dynamic_cast<const TLinesItem*>(key1);
+  const auto* b = dynamic_cast<const TLinesItem*>(key2);
+  if (ByCRC) {
+    const auto ca = static_cast<uint32_t>(a ? a->GetSymbolCRC() : NoValueInt);
+    const auto cb = static_cast<uint32_t>(b ? b->GetSymbolCRC() : NoValueInt);
+    return ca < cb ? -1 : ca > cb ? 1 : 0;
+  }
+  return AnsiCompareStr(a ? a->GetSymbol() : std::string(), b ? b->GetSymbol() : std::string());
+}
+
+TStreamableObject* TCustomSortedBySymbolCollection::FindBySymbol(const std::string& text) {
+  ByCRC = false;
+  TSymbolLinesItem key;
+  key.Symbol = AnsiUpperCase(text);
+  int32_t index = 0;
+  return Search(&key, index) ? At(index) : nullptr;
+}
+
+TStreamableObject* TCustomSortedBySymbolCollection::FindByCRC(uint32_t value) {
+  ByCRC = true;
+  TSymbolLinesItem key;
+  key.CRC = value;
+  int32_t index = 0;
+  return Search(&key, index) ? At(index) : nullptr;
+}
+
+void TCustomSortedBySymbolCollection::ReloadItems(TObjectStream& stream, bool byCRC) {
+  const int32_t count = stream.ReadInteger();
+  stream.ReadInteger();
+  stream.ReadInteger();
+  stream.CheckCount(count, 8);  // every entry holds its end offset and class id
+  for (int32_t i = 0; i < count; ++i) {
+    const int64_t start = stream.GetPosition();
+    const int64_t end = stream.ReadInteger();
+    // An end offset that does not lie ahead would loop over the same bytes.
+    if (end <= start || end > stream.GetSize()) stream.RaiseDamaged();
+    const uint32_t code = stream.ReadCardinal();
+    const int64_t data = stream.GetPosition();
+    TStreamableObject* item = byCRC ? FindByCRC(stream.ReadCardinal()) : FindBySymbol(stream.ReadStr());
+    if (item && item->GetRegistrationCode() == code) {
+      stream.SetPosition(data);
+      item->Load(stream);
+    }
+    stream.SetPosition(end);
+  }
+}
+
+void TCustomSortedBySymbolCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TCustomSortedCollection::GetCopy(dest);
+  static_cast<TCustomSortedBySymbolCollection&>(*dest).ByCRC = ByCRC;
+}
+
+// ---- references ----
+
+int32_t TSortPtrCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  const auto a = reinterpret_cast<intptr_t>(key1);
+  const auto b = reinterpret_cast<intptr_t>(key2);
+  return a > b ? -1 : a < b ? 1 : 0;
+}
+
+}  // namespace hqz

@@ -1,0 +1,131 @@
+#pragma once
+// Collections that keep their items ordered by a comparison of keys, find them
+// by binary search and either refuse or keep duplicates.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/collections/object_collection.h"
+
+namespace hqz {
+
+class TCompare;
+
+class TCustomSortedCollection : public TObjectCollection {
+  HQZ_CLASS(TCustomSortedCollection)
+ public:
+  using TObjectCollection::TObjectCollection;
+
+  // Equal keys allowed.
+  bool Duplicates = false;
+  // Insertion order kept and searches linear.
+  bool NotSorted = false;
+
+  // The key of an item: the item itself in the base.
+  virtual const TStreamableObject* KeyOf(const TStreamableObject* item) const { return item; }
+  // <0 when Key1 sorts before Key2, 0 when equal, >0 after; -1 in the base.
+  virtual int32_t Compare(const TStreamableObject* /*key1*/, const TStreamableObject* /*key2*/) const { return -1; }
+
+  // Sorted: binary search; Index is the first equal item with Duplicates, the
+  // equal item without, the insertion point when none is equal. Not sorted:
+  // the first equal item, or -1.
+  bool Search(const TStreamableObject* key, int32_t& index) const override;
+  // The index of the first item with Item's key, -1 when none.
+  int32_t IndexOfKey(const TStreamableObject* item) const;
+  int32_t LastIndexOfKey(const TStreamableObject* item) const;
+  bool HasDuplicates() const;
+  // The first item whose key occurs more than once, or null.
+  TStreamableObject* FirstDuplicate() const;
+
+  // In order (an equal item under Duplicates before the equal ones); -1 when
+  // an equal item exists and Duplicates is off: the item stays the caller's.
+  int32_t Insert(TStreamableObject* item) override;
+
+  // Switching duplicates off frees all but the first of equal items.
+  void SetDuplicates(bool value);
+  void SetSorted(bool value);
+  // Sorts the items anew (switches NotSorted off).
+  void Resort();
+
+  void Load(TObjectStream& stream) override;
+  void LoadXML(TObjectXMLStream& stream) override;
+  void Load16(TObjectStream& stream) override;
+  void LoadExt(TObjectStream& stream) override;
+  void Store(TObjectStream& stream) const override;
+  void StoreXML(TObjectXMLStream& stream) const override;
+  void Store16(TObjectStream& stream) const override;
+  void StoreExt(TObjectStream& stream) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  // Re-inserts the items in their order by the sorted insertion rule, freeing
+  // an item equal to one before it while Duplicates is off.
+  void SortItems();
+  // Reads items in their stored order, then the two options.
+  void LoadSorted(TObjectStream& stream, TForm form);
+};
+
+// Ordered by a TCompare comparer; -1 for every pair while none is set.
+class TCompareObjectSortedCollection : public TCustomSortedCollection {
+  HQZ_CLASS(TCompareObjectSortedCollection)
+ public:
+  using TCustomSortedCollection::TCustomSortedCollection;
+  // Not owned.
+  TCompare* CompareObject = nullptr;
+  // Sets the comparer and sorts anew when it is not null.
+  void SetCompareObject(TCompare* compare);
+  int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+};
+
+// Ordered by an event; -1 for every pair while none is set.
+class TCompareEventSortedCollection : public TCustomSortedCollection {
+  HQZ_CLASS(TCompareEventSortedCollection)
+ public:
+  using TCompareEvent = std::function<int32_t(const TStreamableObject* item1, const TStreamableObject* item2)>;
+  static void Publish(TPropertyTable& t);
+  using TCustomSortedCollection::TCustomSortedCollection;
+  TCompareEvent OnCompare;
+  int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+};
+
+// The search key of symbol collections.
+class TSymbolLinesItem : public TLinesItem {
+  HQZ_CLASS(TSymbolLinesItem)
+ public:
+  std::string Symbol;
+  uint32_t CRC = 0;
+  std::string GetSymbol() const override { return Symbol; }
+  int32_t GetSymbolCRC() const override { return static_cast<int32_t>(CRC); }
+};
+
+// Ordered by the items' Symbol (case-sensitive, so users keep symbols in
+// upper case) or, with ByCRC, by their symbol CRC-32 as unsigned numbers.
+class TCustomSortedBySymbolCollection : public TCustomSortedCollection {
+  HQZ_CLASS(TCustomSortedBySymbolCollection)
+ public:
+  explicit TCustomSortedBySymbolCollection(int32_t limit = 0, int32_t delta = 0, bool byCRC = false)
+      : TCustomSortedCollection(limit, delta), ByCRC(byCRC) {}
+  bool ByCRC;
+
+  int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+  // Switch the comparison to the key first; the items must be ordered by it.
+  TStreamableObject* FindBySymbol(const std::string& text);
+  TStreamableObject* FindByCRC(uint32_t value);
+  // Re-reads in place the items of a directory-form stream (StoreWithOffsets)
+  // whose key and class id match: each entry holds its end offset, the class
+  // id and the item's data, which begins with its CRC (ByCRC) or Symbol.
+  void ReloadItems(TObjectStream& stream, bool byCRC);
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+};
+
+// A set of references, the higher address first.
+class TSortPtrCollection : public TCustomSortedCollection {
+  HQZ_CLASS(TSortPtrCollection)
+ public:
+  using TCustomSortedCollection::TCustomSortedCollection;
+  int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+};
+
+}  // namespace hqz

@@ -1,0 +1,58 @@
+#include "core/objects/dat_object.h"
+
+#include <algorithm>
+
+#include "core/base/core_globals.h"
+#include "core/text/string_table.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatOrResObject, TLinesItem)
+HQZ_DEFINE_CLASS(TDatObject, TDatOrResObject)
+HQZ_DEFINE_CLASS(TResObject, TDatOrResObject)
+
+void TDatOrResObject::NotifyIfNeeded() {
+  if (NeedsCalc()) CanNotify();
+}
+
+void TDatOrResObject::GetViewCaption(int32_t index, std::string& text) const {
+  std::string view;
+  GetViewText(index, view);
+  text = LoadStr(1459) + ": " + view;
+}
+
+void TDatOrResObject::LoadOwned(TStreamableObject* owner, TObjectStream& stream) {
+  Owner = owner;
+  LoadExt(stream);
+}
+
+bool TDatObject::NeedsCalc() const { return CalcStamp < CoreGlobals().DataVersion; }
+
+void TDatObject::SetCalcState(bool reset) {
+  CalcStamp = reset ? 0 : std::max(CoreGlobals().DataVersion, CalcStamp);
+}
+
+void TDatObject::NotifyChanged() { CanNotify(); }
+
+void TDatObject::DataChanged() {
+  SetCalcState(false);
+  if (!(Flags & kNoRootRecalc)) RecalcRoot();
+  NotifyChanged();
+}
+
+void TDatObject::Changed() {
+  if (NeedsCalc()) DataChanged();
+}
+
+void TDatObject::EndUpdate() {
+  // An unbalanced EndUpdate must not leave the counter below 0, where the
+  // next BeginUpdate would not lock.
+  if (UpdateCount > 0) --UpdateCount;
+}
+
+void TResObject::LoadExt(TObjectStream& stream) {
+  TDatOrResObject::LoadExt(stream);
+  Loaded = true;
+}
+
+}  // namespace hqz

@@ -1,0 +1,152 @@
+#pragma once
+// The common base of everything shown as a line or a node in the program's
+// lists, tables and trees. Every item property that lists, tables and records
+// read by name is a virtual operation with a neutral default here and is
+// published, so that GetPropValue(item, "Caption") works for every item.
+//
+// The owner chain: GetOwnerItem gives the owning item; an item whose owner is
+// itself or is not a TLinesItem is a root. The calculation queries walk up
+// this chain until a root or an override answers.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/objects/streamable.h"
+
+namespace hqz {
+
+class TCustomErrorsWriter;
+class TObjectCollection;
+class TLinesItem;
+
+// Callback of ForEachSubItem: (Data, Level, Item).
+using TSubItemCallback = std::function<void(void* data, int32_t level, TLinesItem* item)>;
+
+class TLinesItem : public TStreamableObject {
+  HQZ_CLASS(TLinesItem)
+ public:
+  static void Publish(TPropertyTable& t);
+
+  // The item's numeric identity; 0 or NoValueInt when none was assigned.
+  int32_t Id = 0;
+
+  // ---- tree navigation (all null in the base) ----
+  virtual TLinesItem* GetParentItem() { return nullptr; }
+  virtual TLinesItem* GetPrevSibling() { return nullptr; }
+  virtual TLinesItem* GetPrevAtSubLevel() { return nullptr; }
+  virtual TLinesItem* GetNextSibling() { return nullptr; }
+  virtual TLinesItem* GetNextAtSubLevel() { return nullptr; }
+  virtual TLinesItem* GetPrevItem() { return nullptr; }
+  virtual TLinesItem* GetNextItem() { return nullptr; }
+  virtual void CollectChildren(bool /*clearFirst*/, TObjectCollection* /*collection*/) {}
+  // The topmost item reached through GetParentItem (the item itself without a parent).
+  virtual TLinesItem* GetOriginalItem();
+
+  // ---- item properties ----
+  virtual bool GetNeedOrder() const { return false; }
+  virtual void SetNeedOrder(bool) {}
+  virtual bool GetRemoved() const { return false; }
+  virtual void SetRemoved(bool) {}
+  virtual bool GetRecommended() const { return false; }
+  virtual void SetRecommended(bool) {}
+  virtual bool GetIsDefault() const { return false; }
+  virtual void SetIsDefault(bool) {}
+  virtual bool GetSelected() const { return false; }
+  virtual void SetSelected(bool) {}
+  virtual bool GetVisible() const { return true; }
+  virtual void SetVisible(bool) {}
+  virtual bool GetDisabled() const { return false; }
+  virtual void SetDisabled(bool) {}
+  virtual bool GetPredefinied() const { return false; }
+  virtual void SetPredefinied(bool) {}
+  // Number of lines the item gives a line source.
+  virtual int32_t GetLineCount() const { return 1; }
+  virtual int32_t GetSubLevel() const { return 0; }
+  virtual int32_t GetTreeLevel() const { return 0; }
+  virtual void SetTreeLevel(int32_t) {}
+  // The node of a tree-list control that shows the item (not owned).
+  virtual void* GetTreeNode() const { return nullptr; }
+  virtual void SetTreeNode(void*) {}
+  // The caption without its link markup.
+  virtual std::string GetPlainCaption() const;
+  // "[¤©®" + the object's address in decimal + "®©¤]": different for every live object.
+  virtual std::string GetUniqueSymbol() const;
+  // The hint without its link markup, cut before its first carriage return.
+  virtual std::string GetHintFirstLine() const;
+  virtual std::string GetSymbol() const { return GetPlainCaption(); }
+  // CRC-32 of the Symbol (NoValueInt for an empty one).
+  virtual int32_t GetSymbolCRC() const;
+  virtual void SetSymbol(const std::string&) {}
+  virtual std::string GetDisplaySymbol() const { return GetSymbol(); }
+  virtual std::string GetR_DisplaySymbol() const { return GetDisplaySymbol(); }
+
+  // ---- owner chain and identity ----
+  virtual TStreamableObject* GetOwnerItem() { return this; }
+  virtual void SetOwnerItem(TStreamableObject*) {}
+  virtual TStreamableObject* GetOwnerItem2() { return GetOwnerItem(); }
+  // GetOwnerItem when that is a TLinesItem, else null.
+  virtual TLinesItem* GetLinesOwner();
+  virtual int32_t GetNumber() const;
+  // Id when it is neither 0 nor NoValueInt, else the CRC-32 of the Symbol.
+  virtual int32_t GetId() const;
+  virtual void SetNumber(int32_t) {}
+  virtual int32_t GetErrorLevel() const;
+  virtual void SetErrorLevel(int32_t) {}
+  virtual std::string GetCaption() const { return {}; }
+  virtual std::string GetHint() const { return GetCaption(); }
+  virtual void SetCaption(const std::string&) {}
+  virtual void SetHint(const std::string&) {}
+  // Builds a link node that stands for this item (tree items, with their
+  // subtree). The result is owned by ParentLink when one is given, else by the
+  // caller; the base builds nothing and gives null.
+  virtual TLinesItem* AddLink(TLinesItem* /*parentLink*/) { return nullptr; }
+  virtual void NotifyModified() {}
+  virtual void NotifyChanged() {}
+  // Passes the call on to the owner item when that is another TLinesItem.
+  virtual void ReleaseContents();
+
+  // ---- editing and the line-source protocol ----
+  // Owner is the window that asks (not owned); 2 means nothing was edited.
+  virtual int32_t Edit(void* /*owner*/) { return 2; }
+  virtual int32_t EditLinked(void* /*owner*/, TLinesItem* /*item*/) { return 2; }
+  virtual void GetLineText(int32_t /*line*/, std::string& text) const { text.clear(); }
+  virtual int32_t GetLineKind(int32_t /*line*/) const { return 1; }
+  // Callback(Data, Level, this) unless Skip; descendants then visit their sub-items.
+  virtual void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
+                              void* data);
+  // Numbering of the items of a list in one pass with a running counter.
+  virtual void AssignId(int32_t& counter);
+  virtual void AssignHashedId(int32_t& counter);
+  virtual void AssignNumber(int32_t& counter);
+
+  // ---- calculation protocol ----
+  // At a root: Flag 1, Value 0, result 1; otherwise the owner item's answer.
+  virtual int32_t GetCalcValue(int32_t& flag, int32_t& value);
+  virtual int32_t GetCalcState();
+  virtual int32_t GetCalcValue2(int32_t& flag, int32_t& value);
+  virtual int32_t GetCalcState2();
+  // Adds the item's error items to Writer; gives their number.
+  virtual int32_t AddErrors(TCustomErrorsWriter* /*writer*/) { return 0; }
+  // At a root nothing; otherwise the owner item's RecalcRoot.
+  virtual void RecalcRoot();
+  virtual void ResetCalc() {}
+  virtual void ResetAndRecalc();
+  virtual void Reset() { ResetCalc(); }
+  virtual bool CanCalc() const { return true; }
+  virtual void DataChanged() {}
+  virtual void ProcessAll(void* /*p1*/, void* /*p2*/, void* /*p3*/, void* /*p4*/) {}
+  virtual void ProcessItem(void* /*p1*/, void* /*p2*/, void* /*p3*/, void* /*p4*/) {}
+  // Sorted collections find Key; false in the base.
+  virtual bool Search(const TStreamableObject* /*key*/, int32_t& /*index*/) const { return false; }
+
+  // Make the item compute its values: GetCalcValue with its outputs dropped.
+  void CalcValue();
+  int32_t CalcValueTo(int32_t& flag);
+  void CalcValue2();
+
+ protected:
+  // The owner item when it is another TLinesItem; null at a root.
+  TLinesItem* OwnerLinesItem();
+};
+
+}  // namespace hqz

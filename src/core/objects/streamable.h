@@ -1,0 +1,173 @@
+#pragma once
+// The root of every persistent object and the program-wide class registry.
+//
+// A class is described by its TClassRef: name, parent, a factory and the class
+// id ("registration code") under which the object stream writes it. Reading
+// an object looks the id up in the registry, creates an instance through the
+// registered class's factory and then calls the load operation of the stream
+// form being read; the same load operations re-read into an existing instance.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/base/exception.h"
+#include "core/base/format.h"
+#include "core/objects/properties.h"
+
+namespace hqz {
+
+class TObjectStream;
+class TObjectXMLStream;
+class TStreamableObject;
+
+using TCreateFn = std::unique_ptr<TStreamableObject> (*)();
+using TPublishFn = void (*)(TPropertyTable&);
+
+struct TClassCodes {
+  std::optional<uint32_t> Code = std::nullopt;    // absent: the parent's class id
+  std::optional<uint32_t> Code16 = std::nullopt;  // absent: the parent's explicit 16-bit id, else Code
+};
+
+class TClassRef {
+ public:
+  TClassRef(std::string_view name, const TClassRef* parent, TCreateFn create, TClassCodes codes,
+            TPublishFn publish = nullptr);
+
+  std::string_view Name() const { return name_; }
+  const TClassRef* Parent() const { return parent_; }
+  // The class id; 0 means the class cannot be written to a stream.
+  uint32_t GetRegistrationCode() const { return code_; }
+  uint32_t GetRegistrationCode16() const { return code16_; }
+  bool InheritsFrom(const TClassRef& base) const;
+  // A new instance, or null for a class that cannot be instantiated.
+  std::unique_ptr<TStreamableObject> CreateInstance() const;
+  // The properties this class publishes itself (its ancestors' are in theirs).
+  const TPropertyTable& Properties() const { return properties_; }
+
+ private:
+  TPropertyTable properties_;
+  std::string_view name_;
+  const TClassRef* parent_;
+  TCreateFn create_;
+  uint32_t code_;
+  uint32_t code16_;
+  bool explicitCode16_;
+};
+
+template <class T>
+TCreateFn FactoryOf() {
+  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+    return nullptr;
+  } else {
+    return []() -> std::unique_ptr<TStreamableObject> { return std::make_unique<T>(); };
+  }
+}
+
+// A class publishes properties by declaring "static void Publish(TPropertyTable&)".
+template <class T, class Base>
+TPublishFn PublisherOf() {
+  if constexpr (requires { &T::Publish; }) {
+    if constexpr (requires { &Base::Publish; }) {
+      if (&T::Publish == &Base::Publish) return nullptr;  // inherited, not its own
+    }
+    return &T::Publish;
+  } else {
+    return nullptr;
+  }
+}
+
+// In the class body of every streamable class.
+#define HQZ_CLASS(T)                                                     \
+ public:                                                                 \
+  static const ::hqz::TClassRef& StaticClass();                          \
+  const ::hqz::TClassRef& ClassType() const override { return StaticClass(); }
+
+// In one source file per class: HQZ_DEFINE_CLASS(TFoo, TBase, .Code = 150).
+#define HQZ_DEFINE_CLASS(T, Base, ...)                                                      \
+  const ::hqz::TClassRef& T::StaticClass() {                                                \
+    static const ::hqz::TClassRef ref(#T, &Base::StaticClass(), ::hqz::FactoryOf<T>(),      \
+                                      ::hqz::TClassCodes{__VA_ARGS__},                      \
+                                      ::hqz::PublisherOf<T, Base>());                       \
+    return ref;                                                                             \
+  }
+
+class TStreamableObject {
+ public:
+  TStreamableObject() = default;
+  TStreamableObject(const TStreamableObject&) = delete;
+  TStreamableObject& operator=(const TStreamableObject&) = delete;
+  virtual ~TStreamableObject() = default;
+
+  static const TClassRef& StaticClass();
+  virtual const TClassRef& ClassType() const { return StaticClass(); }
+
+  // Load forms: each reads this object's own data in one stream form. An
+  // override calls its parent's form first, then reads its own fields in the
+  // order its store operation writes them.
+  virtual void Load(TObjectStream& /*stream*/) {}
+  virtual void LoadWithOwner(TStreamableObject* /*owner*/, TObjectStream& /*stream*/) {}
+  virtual void LoadXML(TObjectXMLStream& /*stream*/) {}
+  virtual void Load16(TObjectStream& /*stream*/) {}
+  virtual void LoadExt(TObjectStream& /*stream*/) {}
+  virtual void LoadOwned(TStreamableObject* /*owner*/, TObjectStream& /*stream*/) {}
+  virtual void LoadFromText(std::istream& /*text*/) {}
+
+  // Store forms, the counterparts of the load forms.
+  virtual void Store(TObjectStream& /*stream*/) const {}
+  virtual void StoreXML(TObjectXMLStream& /*stream*/) const {}
+  virtual void Store16(TObjectStream& /*stream*/) const {}
+  virtual void StoreExt(TObjectStream& /*stream*/) const {}
+
+  // Emptiness protocol used before saving.
+  virtual void RemoveEmptyItems() {}
+  virtual void RemoveEmptyTail() {}
+  virtual bool IsEmpty() const { return false; }
+  virtual void Pack() {}
+
+  // Copy protocol. A class with fields of its own creates Dest of its class
+  // when Dest is null, calls its parent's GetCopy, then copies its fields.
+  // The base class does nothing for a null Dest and raises "Class mismatch."
+  // when Dest is not of this object's class.
+  virtual void GetCopy(std::unique_ptr<TStreamableObject>& dest) const;
+
+  std::string GetClassNameStr() const { return std::string(ClassType().Name()); }
+  uint32_t GetRegistrationCode() const { return ClassType().GetRegistrationCode(); }
+  uint32_t GetRegistrationCode16() const { return ClassType().GetRegistrationCode16(); }
+};
+
+// A copy of Obj of its own class, through its GetCopy.
+std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj);
+
+struct TStreamRec {
+  uint32_t Code;
+  uint32_t Code16;
+  const TClassRef* ClassRef;
+};
+
+// The program-wide registry of streamable classes, ordered by class id as
+// unsigned numbers, without duplicates.
+class TStreamRegistry {
+ public:
+  // Enters a class. Registering the same class again changes nothing; a
+  // different class under a taken id raises EObjectStream -4.
+  void Register(const TClassRef& cls);
+  // The record of a class id, or null.
+  const TStreamRec* Find(uint32_t code) const;
+  // The first record in id order whose 16-bit id equals Code16, or null.
+  const TStreamRec* Find16(uint32_t code16) const;
+  const std::vector<TStreamRec>& Records() const { return records_; }
+  void Clear() { records_.clear(); }
+
+ private:
+  std::vector<TStreamRec> records_;
+};
+
+TStreamRegistry& StreamRegistry();
+inline void RegisterStreamable(const TClassRef& cls) { StreamRegistry().Register(cls); }
+
+}  // namespace hqz

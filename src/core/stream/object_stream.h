@@ -1,0 +1,209 @@
+#pragma once
+// The typed binary stream of every persistent object: little-endian
+// primitives, objects written as their class id and their own data, and the
+// versioned file header that names a file's kind and version.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/stream/byte_stream.h"
+#include "core/base/exception.h"
+#include "core/objects/streamable.h"
+#include "core/text/string_list.h"
+
+namespace hqz {
+
+// Pads or cuts a signature to exactly 12 characters.
+std::string PadVersionId(std::string_view text);
+
+// The accepted signatures of one file kind, newest first.
+class TFileVerInfo {
+ public:
+  static constexpr int kSlots = 7;
+  TFileVerInfo(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4,
+               std::string_view s5, bool hasHeader, const TFileVerInfo* older);
+  static TFileVerInfo CreateVersions(std::string_view s1, std::string_view s2, std::string_view s3,
+                                     std::string_view s4, std::string_view s5, bool hasHeader) {
+    return TFileVerInfo(s1, s2, s3, s4, s5, hasHeader, nullptr);
+  }
+
+  uint8_t ReadIndex = 0;
+  uint8_t WriteIndex = 0;
+  bool HasHeader;
+  std::array<std::string, kSlots> Signatures;
+  const TFileVerInfo* Older;  // not owned; the stream never follows it
+
+  int ReadVersion() const { return -static_cast<int>(ReadIndex); }
+  int WriteVersion() const { return -static_cast<int>(WriteIndex); }
+  // Store |Version| as the index; the integer no-value stores 255; above 255 is a range error.
+  void SetReadVersion(int version) { ReadIndex = VersionToIndex(version); }
+  void SetWriteVersion(int version) { WriteIndex = VersionToIndex(version); }
+
+ private:
+  static uint8_t VersionToIndex(int version);
+};
+
+// The program-wide values written into every header; start-up sets them.
+struct TFileHeaderIds {
+  uint16_t HeaderVersion = 0;
+  std::array<std::string, 5> Ids;  // family id, language, language, brand and version, compatibility
+};
+TFileHeaderIds& FileHeaderIds();
+// Sets the five ids; the first four are padded with spaces to 15 characters.
+void SetFileHeaderIds(std::string_view familyId, std::string_view language, std::string_view language2,
+                      std::string_view brandAndVersion, std::string_view compatibility);
+
+class TObjectStream {
+ public:
+  ~TObjectStream();
+
+  static std::unique_ptr<TObjectStream> CreateMemory();
+  // A memory stream over a copy of Bytes, positioned at 0 (clipboard blocks, tests).
+  static std::unique_ptr<TObjectStream> CreateMemory(std::string_view bytes);
+  static std::unique_ptr<TObjectStream> CreateFile(const std::string& fileName, uint32_t mode);
+  // Opens the file and writes (modes fmOpenWrite, fmCreate) or reads (fmOpenRead,
+  // fmOpenReadWrite) the header with the signatures of Info. On writing
+  // Compressed says whether the content is compressed; on reading it returns
+  // the flag found in the file.
+  static std::unique_ptr<TObjectStream> CreateVersioned(int messageId, const std::string& fileName,
+                                                        TFileVerInfo& info, uint32_t mode, bool& compressed);
+  static std::unique_ptr<TObjectStream> CreateVersionedNoFlag(int messageId, const std::string& fileName,
+                                                              TFileVerInfo& info, uint32_t mode);
+
+  // ---- primitives ----
+  void WriteBoolean(bool v) { WriteByte(v ? 1 : 0); }
+  void WriteByte(uint8_t v) { Write(&v, 1); }
+  void WriteShortInt(int8_t v) { Write(&v, 1); }
+  void WriteWord(uint16_t v) { WriteLE(v); }
+  void WriteSmallInt(int16_t v) { WriteLE(v); }
+  void WriteInteger(int32_t v) { WriteLE(v); }
+  void WriteCardinal(uint32_t v) { WriteLE(v); }
+  void WriteInt64(int64_t v) { WriteLE(v); }
+  void WriteDouble(double v) { WriteLE(v); }
+  void WriteReal48(double v);
+  // An integer in two bytes; the integer no-value, and values beyond
+  // -65536..65535, become -32768; 32768..65535 and -65536..-32769 are a range error.
+  void WriteSmallIntValue(int32_t v);
+  // Length (16 bits) and characters; longer texts are cut to 65535 characters.
+  void WriteStr(std::string_view s);
+  void WriteStringList(const TStringList& list);
+  void WriteFalse() { WriteByte(0); }
+  void Write(const void* buffer, size_t count);
+
+  bool ReadBoolean() { return ReadByte() != 0; }
+  uint8_t ReadByte() { return ReadLE<uint8_t>(); }
+  int ReadByteAsInt() { return ReadByte(); }
+  int8_t ReadShortInt() { return ReadLE<int8_t>(); }
+  uint16_t ReadWord() { return ReadLE<uint16_t>(); }
+  int16_t ReadSmallInt() { return ReadLE<int16_t>(); }
+  int32_t ReadInteger() { return ReadLE<int32_t>(); }
+  uint32_t ReadCardinal() { return ReadLE<uint32_t>(); }
+  int64_t ReadInt64() { return ReadLE<int64_t>(); }
+  double ReadDouble() { return ReadLE<double>(); }
+  double ReadReal48();
+  int32_t ReadSmallIntValue();
+  std::string ReadStr();
+  std::string ReadStr8();
+  // Into an existing list (cleared first), which re-sorts and applies its
+  // duplicates rule while it is filled.
+  void ReadStringList(TStringList& list);
+  TStringList ReadStringList();
+  // Reads exactly Count bytes or raises EReadError naming the file.
+  void Read(void* buffer, size_t count);
+
+  // Raises EReadError unless Count items of at least MinBytes each can still
+  // be read; every count taken from the data goes through it before it is used.
+  void CheckCount(int64_t count, int64_t minBytes) const;
+  // Raises EReadError for a value read from the data that cannot be right.
+  [[noreturn]] void RaiseDamaged() const;
+
+  // ---- objects ----
+  // How deeply objects read from the data may nest (collections in
+  // collections, links to links) before the data counts as damaged, so that
+  // crafted data cannot exhaust the stack.
+  static constexpr int kMaxReadDepth = 200;
+  void Put(const TStreamableObject& obj);
+  std::unique_ptr<TStreamableObject> Get();
+  std::unique_ptr<TStreamableObject> GetOwned(TStreamableObject* owner);
+  void PutExt(const TStreamableObject& obj);
+  std::unique_ptr<TStreamableObject> GetExt();
+  void Put16(const TStreamableObject& obj);
+  std::unique_ptr<TStreamableObject> Get16();
+  // Get with the result checked against T: a foreign class is a damaged stream.
+  template <class T>
+  std::unique_ptr<T> GetAs() {
+    return Checked<T>(Get());
+  }
+  template <class T>
+  std::unique_ptr<T> Checked(std::unique_ptr<TStreamableObject> obj) {
+    if (obj && !obj->ClassType().InheritsFrom(T::StaticClass())) RaiseDamaged();
+    return std::unique_ptr<T>(static_cast<T*>(obj.release()));
+  }
+
+  // ---- position, memory and compression ----
+  int64_t GetPosition() const { return stream_->GetPosition(); }
+  void SetPosition(int64_t pos) { stream_->SetPosition(pos); }
+  int64_t GetSize() const { return stream_->GetSize(); }
+  void CopyFrom(TObjectStream& source, int64_t count);
+  void Clear();
+  void SaveToStream(TByteStream& dest);
+  // The whole memory stream (memory streams only).
+  const std::string& MemoryData() const;
+  void SetCompress(bool on);
+  void SetDecompress(bool on);
+  // Ends compression and flushes and closes a file; raises EWriteError when the
+  // data did not reach the disk. Without it the destructor does the same silently.
+  void Close();
+
+  int Version = 0;
+  int MessageId = 0;
+  bool Compressing() const { return compressor_ != nullptr; }
+  bool Decompressing() const { return decompressor_ != nullptr; }
+  // The file name, empty for memory streams.
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  TObjectStream(std::unique_ptr<TByteStream> stream, std::string fileName);
+  void WriteHeader(const TFileVerInfo& info, bool compressed);
+  void ReadHeader(TFileVerInfo& info, bool& compressed);
+  std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);
+  // Runs one load form of a new object one nesting level deeper.
+  template <class Load>
+  std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
+  [[noreturn]] void RaiseEndOfData() const;
+
+  template <class T>
+  void WriteLE(T v) {
+    Write(&v, sizeof v);  // the program runs on little-endian machines only
+  }
+  template <class T>
+  T ReadLE() {
+    T v;
+    Read(&v, sizeof v);
+    return v;
+  }
+
+  std::unique_ptr<TByteStream> base_;
+  std::unique_ptr<TZCompressStream> compressor_;
+  std::unique_ptr<TZDecompressStream> decompressor_;
+  TByteStream* stream_;
+  std::string fileName_;
+  int readDepth_ = 0;
+};
+
+// True when the file opens with one of Info's signatures.
+bool FileHasVersion(const std::string& fileName, TFileVerInfo& info);
+
+static_assert(std::endian::native == std::endian::little, "the stream layout is little-endian");
+
+}  // namespace hqz
+
+namespace hqz {
+// The list with the single signature "STANDARD_4.0", and a list with no
+// signatures; both with the header on.
+TFileVerInfo& DefaultVersionInfo();
+TFileVerInfo& EmptyVersionInfo();
+}  // namespace hqz

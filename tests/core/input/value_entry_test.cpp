@@ -1,0 +1,241 @@
+#include "core/input/value_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "core/checks/check_result.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/messages/message_box.h"
+#include "core/values/no_value.h"
+#include "core/testing/recording_message_boxes.h"
+#include "core/text/string_table.h"
+#include "support/message_test.h"
+
+namespace hqz {
+namespace {
+
+class ValueEntryTest : public test::TMessageTest {};
+
+TEST_F(ValueEntryTest, Doubles) {
+  struct Case {
+    const char* text;
+    double want;
+  };
+  const Case cases[] = {
+      {"  ", NoValueFloat}, {"", NoValueFloat}, {"2,5", 2.5}, {"2.5", 2.5}, {"=3*4", 12},
+      {" = 3 * 4 ", 12},    {"3*4=", 12},       {"1 000", 1000}, {"-1,5e2", -150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double x = 0;
+    EXPECT_TRUE(StrToFloatValue(c.text, x));
+    EXPECT_EQ(x, c.want);
+    EXPECT_EQ(StrToFloatOrNoValue(c.text), c.want);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+  EXPECT_EQ(StrToFloatOrNoValue("abc"), NoValueFloat);
+}
+
+TEST_F(ValueEntryTest, BothSeparatorsOnACommaLocale) {
+  CoreGlobals().DecimalSeparator = ",";
+  double x = 0;
+  EXPECT_TRUE(StrToFloatValue("2.5", x));
+  EXPECT_EQ(x, 2.5);
+  EXPECT_TRUE(StrToFloatValue("2,5*2", x));
+  EXPECT_EQ(x, 5);
+}
+
+TEST_F(ValueEntryTest, FailedEntryKeepsTheOldValueAndSaysWhy) {
+  double x = 7.5;
+  EXPECT_FALSE(StrToFloatValue("12a", x));
+  EXPECT_EQ(x, 7.5);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(ToUtf8(boxes.Calls[0].Text),
+            "Wprowadzona wielkość '!B12a!b' nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
+  EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+  EXPECT_EQ(ToUtf8(CheckResult().GetText()), "Wprowadzone wyrażenie '!B12a!b' nie jest liczbą.");
+  // Without message boxes the check result still tells.
+  boxes.Clear();
+  EXPECT_FALSE(StrToFloatValueMsg("2/0", false, x));
+  EXPECT_TRUE(boxes.Calls.empty());
+  EXPECT_TRUE(MessageBoxesEnabled());
+  EXPECT_EQ(CheckResult().Kind(), ckFreeText);
+  EXPECT_EQ(CheckResult().FreeText, "Dzielenie przez zero");
+  EXPECT_EQ(x, 7.5);
+}
+
+TEST_F(ValueEntryTest, SimpleParserOwnNormalisation) {
+  double x = 0;
+  EXPECT_TRUE(ParseExpressionSimple("  =2 * 3", x));
+  EXPECT_EQ(x, 6);
+  EXPECT_FALSE(ParseExpressionSimple("2=3", x));
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Nieprawidłowy operator '!B=!b'");
+  EXPECT_TRUE(ParseExpressionSimple(std::string(1024, '1').replace(0, 1019, std::string(1019, ' ')) + "999", x));
+  EXPECT_EQ(x, 11111);  // the text is cut after 1024 characters
+  EXPECT_TRUE(ParseExpressionSimple(" ", x));
+  EXPECT_EQ(x, NoValueFloat);
+}
+
+TEST_F(ValueEntryTest, WholeNumbers) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int64_t want;  // the value after the call; all start at their marker
+  };
+  const Case ints[] = {
+      {"", true, NoValueInt}, {"2,5", true, 2}, {"3.5", true, 4}, {"-2147483646", true, -2147483646},
+      {"2147483647", true, 2147483647}, {"1e12", false, NoValueInt}, {"-2147483647", false, NoValueInt},
+      {"x", false, NoValueInt},
+  };
+  for (const auto& c : ints) {
+    SCOPED_TRACE(c.text);
+    int32_t i = NoValueInt;
+    EXPECT_EQ(StrToIntValue(c.text, i), c.ok);
+    EXPECT_EQ(i, c.want);
+  }
+  const Case bytes[] = {{"254", true, 254}, {"0", true, 0}, {"", true, 255}, {"255", false, 255},
+                        {"300", false, 255}, {"-3", false, 255}, {"-0,4", true, 0}};
+  for (const auto& c : bytes) {
+    SCOPED_TRACE(c.text);
+    uint8_t b = NoValueByte;
+    EXPECT_EQ(StrToByteValue(c.text, b), c.ok);
+    EXPECT_EQ(b, c.want);
+  }
+  const Case words[] = {{"65534", true, 65534}, {"65535", false, 0xFFFF}, {"70000", false, 0xFFFF},
+                        {"-1", false, 0xFFFF},  {"", true, 0xFFFF}};
+  for (const auto& c : words) {
+    SCOPED_TRACE(c.text);
+    uint16_t w = NoValueWord;
+    EXPECT_EQ(StrToWordValue(c.text, w), c.ok);
+    EXPECT_EQ(w, c.want);
+  }
+  const Case longWords[] = {{"4294967294", true, 4294967294}, {"4294967295", false, 4294967295},
+                            {"-1", false, 4294967295}, {"", true, 4294967295}};
+  for (const auto& c : longWords) {
+    SCOPED_TRACE(c.text);
+    uint32_t l = 4294967295u;
+    EXPECT_EQ(StrToLongWordValue(c.text, l), c.ok);
+    EXPECT_EQ(l, c.want);
+  }
+}
+
+TEST_F(ValueEntryTest, OverRangeWholeNumberFailsWithTheRangeMessage) {
+  uint8_t b = 17;
+  EXPECT_FALSE(StrToByteValue("300", b));
+  EXPECT_EQ(b, 17);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(ToUtf8(boxes.Calls[0].Text), "Wprowadzona wartość !B300!b nie mieści się w przedziale 0 .. 254.");
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+  EXPECT_EQ(CheckResult().Value, 300);
+  EXPECT_EQ(CheckResult().MaxValue, 254);
+
+  int32_t i = 5;
+  boxes.Clear();
+  EXPECT_FALSE(StrToIntValueMsg("1e12", false, i));
+  EXPECT_EQ(i, 5);
+  EXPECT_TRUE(boxes.Calls.empty());
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+}
+
+TEST_F(ValueEntryTest, FloatRange) {
+  struct Case {
+    double x, min, max;
+    bool ok;
+  };
+  const Case cases[] = {
+      {NoValueFloat, 0, 1, true}, {0, 0, 1, true},  {1, 0, 1, true},
+      {5, 3, 1, true},  // an empty range checks nothing
+      {1.5, 0, 1, false}, {-0.1, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    CheckResult().SetId(ckWrongText);
+    EXPECT_EQ(CheckFloatRange(-1, c.x, c.min, c.max), c.ok);
+    EXPECT_EQ(CheckResult().Kind(), c.ok ? ckNone : ckOutOfRange);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());  // a negative id shows nothing
+
+  EXPECT_FALSE(CheckFloatRange(0, 1.5, 0, 1));
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzona wartość !B1.5!b nie mieści się w przedziale 0 .. 1.");
+  StringTable().Set(60200, "%g poza %g..%g");
+  EXPECT_FALSE(CheckFloatRange(60200, 1.5, 0, 1));
+  EXPECT_EQ(boxes.LastText(), "1.5 poza 0..1");
+  EXPECT_EQ(CheckResult().ValueKind, vkFloat);
+  EXPECT_EQ(CheckResult().MinValue, 0);
+
+  boxes.Clear();
+  EXPECT_TRUE(CheckFloatRequired(0, 0.5, 0, 1));
+  EXPECT_FALSE(CheckFloatRequired(0, NoValueFloat, 0, 1));
+  EXPECT_EQ(CheckResult().Kind(), ckMissingValue);
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "W polu nie została podana prawidłowa wartość liczbowa.");
+  EXPECT_FALSE(CheckFloatRequired(0, 2, 0, 1));
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+}
+
+TEST_F(ValueEntryTest, FloatInRangeKeepsTheEnteredText) {
+  EXPECT_TRUE(StrToFloatInRange("0,5", 0, 0, 1));
+  EXPECT_FALSE(StrToFloatInRange("2*1", 0, 0, 1));
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+  EXPECT_EQ(CheckResult().EnteredText, "2*1");
+  EXPECT_FALSE(StrToFloatInRange("2*", 0, 0, 1));
+  EXPECT_EQ(CheckResult().EnteredText, "2*");
+}
+
+TEST_F(ValueEntryTest, Booleans) {
+  const TBoolCaptions captions{"Nie", "Tak"};
+  struct Case {
+    const char* text;
+    bool ok, want;
+  };
+  const Case cases[] = {
+      {"true", true, true}, {"TRUE", true, true}, {" FaLsE ", true, false}, {"1", true, true},
+      {"-1", true, true},   {"0", true, false},   {"", true, false},        {"ta", true, true},
+      {"n", true, false},   {"TAK", true, true},  {"takk", false, false},   {"2", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool b = false;
+    EXPECT_EQ(StrToBoolValue(c.text, captions, b), c.ok);
+    EXPECT_EQ(b, c.want);
+  }
+  bool b = true;
+  boxes.Clear();
+  EXPECT_FALSE(StrToBoolValue(ToCp1250("może"), captions, b));
+  EXPECT_TRUE(b);
+  EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+  EXPECT_EQ(CheckResult().ValueKind, vkBoolean);
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzony tekst '!Bmoże!b' nie jest wartością logiczną");
+  EXPECT_TRUE(StrToBoolValue("n", captions, b));
+  EXPECT_EQ(CheckResult().Kind(), ckNone);
+
+  // A false caption is tried first.
+  EXPECT_TRUE(StrToBoolValue("t", TBoolCaptions{ToCp1250("Tło"), "Tak"}, b));
+  EXPECT_FALSE(b);
+
+  EXPECT_FALSE(StrToBoolRequired(" ", captions, b));
+  EXPECT_EQ(CheckResult().Kind(), ckMissingValue);
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "W polu nie została podana prawidłowa wartość logiczna.");
+  EXPECT_TRUE(StrToBoolRequired("tak", captions, b));
+  EXPECT_TRUE(b);
+}
+
+TEST_F(ValueEntryTest, Dates) {
+  struct Case {
+    const char* text;
+    bool required, want;
+  };
+  const Case cases[] = {
+      {"", false, true},         {"  ", true, false},       {"31.12.2009", true, true}, {"1.2.2010", true, true},
+      {"29.02.2008", true, true}, {"29.02.2009", true, false}, {"31.04.2010", true, false}, {"5.6.10", true, true},
+      {"12.5", true, true},   {"2009-12-31", true, false}, {"1.13.2000", true, false}, {"1..2000", true, false},
+      {"1.2.3.4", true, false},  {"a.b.c", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsDateText(c.text, c.required), c.want);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+}  // namespace
+}  // namespace hqz

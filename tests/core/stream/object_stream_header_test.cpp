@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/base/codepage.h"
+#include "core/values/no_value.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/stream_test_classes.h"
+
+namespace hqz::test {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f << bytes;
+}
+
+class Header : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestClasses();
+    FileHeaderIds().HeaderVersion = 2;
+    SetFileHeaderIds("HQZ_4_7Pro", "POLISH", "POLISH", "Velto 4.7", ">=2000         ");
+    a_.X = 1, a_.Y = 0.5, a_.Name = "pierwszy";
+    b_.X = -2, b_.Y = 1e17, b_.Name = ToCp1250("Ściana zewnętrzna");
+  }
+  void TearDown() override { FileHeaderIds() = TFileHeaderIds{}; }
+
+  // Writes two points through a versioned stream and returns the file's bytes.
+  std::string WriteFile(TFileVerInfo& info, bool compressed = false) {
+    bool flag = compressed;
+    auto s = TObjectStream::CreateVersioned(0, path_, info, fmCreate, flag);
+    s->Put(a_);
+    s->Put(b_);
+    s->Close();
+    return ReadAll(path_);
+  }
+  void ExpectPoints(TObjectStream& s) {
+    auto a = s.GetAs<TTestPoint>();
+    auto b = s.GetAs<TTestPoint>();
+    EXPECT_EQ(a->X, a_.X);
+    EXPECT_EQ(a->Name, a_.Name);
+    EXPECT_EQ(b->Y, b_.Y);
+    EXPECT_EQ(b->Name, b_.Name);
+  }
+
+  // One file per test: ctest runs the tests in parallel.
+  std::string path_ = ::testing::TempDir() + "hqz_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+  TTestPoint a_, b_;
+};
+
+std::string Content(const TTestPoint& a, const TTestPoint& b) {
+  auto m = TObjectStream::CreateMemory();
+  m->Put(a);
+  m->Put(b);
+  return m->MemoryData();
+}
+
+TEST_F(Header, VersionTwoLayout) {
+  TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", true, nullptr);
+  const std::string bytes = WriteFile(info);
+  ASSERT_GE(bytes.size(), 111u);
+  EXPECT_EQ(bytes.substr(0, 12), "QKFILEVERINF");
+  EXPECT_EQ(bytes.substr(12, 12), "HQZ__DAT4.70");
+  EXPECT_EQ(bytes.substr(24, 2), std::string("\x02\x00", 2));
+  EXPECT_EQ(bytes.substr(26, 4), std::string("\x50\x00\x00\x00", 4));
+  EXPECT_EQ(bytes[30], '\0');
+  EXPECT_EQ(bytes.substr(31, 16), std::string("HQZ_4_7Pro     \0", 16));
+  EXPECT_EQ(bytes.substr(47, 16), std::string("POLISH         \0", 16));
+  EXPECT_EQ(bytes.substr(63, 16), std::string("POLISH         \0", 16));
+  EXPECT_EQ(bytes.substr(79, 16), std::string("Velto 4.7      \0", 16));
+  EXPECT_EQ(bytes.substr(95, 16), std::string(">=2000         \0", 16));
+  EXPECT_EQ(bytes.substr(111), Content(a_, b_));
+
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_EQ(r->GetPosition(), 111);
+  EXPECT_EQ(r->Version, 0);
+  ExpectPoints(*r);
+}
+
+TEST_F(Header, OlderHeaderVersionsHaveNoFlag) {
+  for (uint16_t hv : {0, 1}) {
+    FileHeaderIds().HeaderVersion = hv;
+    TFileVerInfo info("HQZ__DAT4.70", "", "", "", "", true, nullptr);
+    const std::string bytes = WriteFile(info);
+    EXPECT_EQ(bytes.substr(24, 2), std::string(1, static_cast<char>(hv)) + '\0');
+    EXPECT_EQ(bytes.substr(110), Content(a_, b_)) << hv;
+    auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+    EXPECT_EQ(r->GetPosition(), 110);
+    ExpectPoints(*r);
+  }
+}
+
+TEST_F(Header, ListWithoutHeaderStartsWithSignature) {
+  TFileVerInfo info("VTRCDQIN1.6", "", "", "", "", false, nullptr);
+  const std::string bytes = WriteFile(info);
+  EXPECT_EQ(bytes.substr(0, 12), "VTRCDQIN1.6 ");  // padded to twelve characters
+  EXPECT_EQ(bytes.substr(12), Content(a_, b_));
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_EQ(r->GetPosition(), 12);
+  ExpectPoints(*r);
+  // Only the padded form matches.
+  WriteAll(path_, "VTRCDQIN1.6" + Content(a_, b_));
+  EXPECT_FALSE(FileHasVersion(path_, info));
+}
+
+TEST_F(Header, SecondSlotGivesVersionMinusOne) {
+  TFileVerInfo older("HQZ__DAT4.60", "", "", "", "", true, nullptr);
+  WriteFile(older);
+  TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", true, nullptr);
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_EQ(r->Version, -1);
+  EXPECT_EQ(info.ReadVersion(), -1);
+  EXPECT_EQ(info.ReadIndex, 1);
+}
+
+TEST_F(Header, UnknownSignatureNamesFileAndFourthId) {
+  TFileVerInfo writer("HQZ__DAT9.99", "", "", "", "", true, nullptr);
+  WriteFile(writer);
+  TFileVerInfo info("HQZ__DAT4.70", "", "", "", "", true, nullptr);
+  try {
+    TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+    FAIL();
+  } catch (const EFVersionError& e) {
+    EXPECT_EQ(e.Message(), ToCp1250("Zła wersja pliku '" + path_ + "'. Plik przeznaczony dla wersji 'Velto 4.7'."));
+  }
+  EXPECT_FALSE(FileHasVersion(path_, info));
+  EXPECT_TRUE(FileHasVersion(path_, writer));
+}
+
+TEST_F(Header, StandardListMatchesBlankSignatureAsSecondSlot) {
+  TFileVerInfo& std40 = DefaultVersionInfo();
+  EXPECT_EQ(std40.Signatures[0], "STANDARD_4.0");
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(std40.Signatures[static_cast<size_t>(i)], std::string(12, ' '));
+  EXPECT_TRUE(std40.Signatures[5].empty());
+  TFileVerInfo blank("", "", "", "", "", true, nullptr);
+  WriteFile(blank);
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, std40, fmOpenRead);
+  EXPECT_EQ(r->Version, -1);
+  EXPECT_FALSE(FileHasVersion(path_, EmptyVersionInfo()));
+}
+
+TEST_F(Header, VersionNumbersAndIndices) {
+  TFileVerInfo info("A", "", "", "", "", true, nullptr);
+  info.SetWriteVersion(-3);
+  EXPECT_EQ(info.WriteIndex, 3);
+  EXPECT_EQ(info.WriteVersion(), -3);
+  info.SetReadVersion(NoValueInt);
+  EXPECT_EQ(info.ReadIndex, 255);
+  EXPECT_THROW(info.SetWriteVersion(256), ERangeError);
+}
+
+// A compressed file made with zlib directly reads as the uncompressed one does.
+TEST_F(Header, IndependentlyCompressedFileReads) {
+  TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
+  std::string plain = WriteFile(info);
+  const std::string content = plain.substr(111);
+  uLongf len = compressBound(content.size());
+  std::string packed(len, '\0');
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len,
+                      reinterpret_cast<const Bytef*>(content.data()), content.size(), Z_DEFAULT_COMPRESSION),
+            Z_OK);
+  packed.resize(len);
+  std::string file = plain.substr(0, 111);
+  file[30] = 1;
+  WriteAll(path_, file + packed);
+
+  bool compressed = false;
+  auto r = TObjectStream::CreateVersioned(0, path_, info, fmOpenRead, compressed);
+  EXPECT_TRUE(compressed);
+  EXPECT_TRUE(r->Decompressing());
+  ExpectPoints(*r);
+  EXPECT_THROW(r->ReadByte(), EReadError);
+}
+
+TEST_F(Header, CompressedWriteRoundTrip) {
+  TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
+  const std::string bytes = WriteFile(info, true);
+  EXPECT_EQ(bytes[30], '\x01');
+  std::string out(4096, '\0');
+  uLongf outLen = out.size();
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen,
+                       reinterpret_cast<const Bytef*>(bytes.data() + 111), bytes.size() - 111),
+            Z_OK);
+  out.resize(outLen);
+  EXPECT_EQ(out, Content(a_, b_));
+}
+
+TEST_F(Header, CutAndDamagedFilesRaiseNamingTheFile) {
+  TFileVerInfo info("HQZ__DAT4.70", "", "", "", "", true, nullptr);
+  const std::string whole = WriteFile(info);
+  for (size_t cut : {size_t{5}, size_t{20}, size_t{60}, size_t{111} + 9, whole.size() - 1}) {
+    WriteAll(path_, whole.substr(0, cut));
+    try {
+      auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+      ExpectPoints(*r);
+      ADD_FAILURE() << "cut at " << cut << " read without error";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(path_), std::string::npos) << e.what();
+    }
+  }
+  // A length field pointing past the end of the file.
+  std::string bad = whole;
+  bad[29] = 0x7F;
+  WriteAll(path_, bad);
+  EXPECT_THROW(TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead), EReadError);
+  // Compressed flag on, content not zlib.
+  bad = whole;
+  bad[30] = 1;
+  WriteAll(path_, bad);
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_THROW(r->ReadInteger(), EReadError);
+}
+
+TEST(FileStream, MissingFileNamesIt) {
+  try {
+    TObjectStream::CreateFile("/nonexistent/dir/x.hxd", fmOpenRead);
+    FAIL();
+  } catch (const EStreamError& e) {
+    EXPECT_NE(e.Message().find("/nonexistent/dir/x.hxd"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test

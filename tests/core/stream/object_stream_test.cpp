@@ -1,0 +1,271 @@
+#include "core/stream/object_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/values/no_value.h"
+#include "core/stream/stream_test_classes.h"
+#include "support/test_bytes.h"
+
+namespace hqz::test {
+namespace {
+
+
+TEST(ObjectStream, PrimitiveBytes) {
+  auto s = TObjectStream::CreateMemory();
+  s->WriteBoolean(true);
+  s->WriteByte(0xAB);
+  s->WriteShortInt(-2);
+  s->WriteWord(0x1234);
+  s->WriteInteger(-2);
+  s->WriteCardinal(0xDEADBEEF);
+  s->WriteInt64(0x0102030405060708);
+  s->WriteDouble(1.0);
+  s->WriteStr("");
+  s->WriteStr("ab");
+  s->WriteFalse();
+  EXPECT_EQ(Hex(s->MemoryData()),
+            "01 AB FE 34 12 FE FF FF FF EF BE AD DE 08 07 06 05 04 03 02 01 "
+            "00 00 00 00 00 00 F0 3F 00 00 02 00 61 62 00");
+
+  s->SetPosition(0);
+  EXPECT_TRUE(s->ReadBoolean());
+  EXPECT_EQ(s->ReadByteAsInt(), 0xAB);
+  EXPECT_EQ(s->ReadShortInt(), -2);
+  EXPECT_EQ(s->ReadWord(), 0x1234);
+  EXPECT_EQ(s->ReadInteger(), -2);
+  EXPECT_EQ(s->ReadCardinal(), 0xDEADBEEFu);
+  EXPECT_EQ(s->ReadInt64(), 0x0102030405060708);
+  EXPECT_EQ(s->ReadDouble(), 1.0);
+  EXPECT_EQ(s->ReadStr(), "");
+  EXPECT_EQ(s->ReadStr(), "ab");
+  EXPECT_FALSE(s->ReadBoolean());
+}
+
+TEST(ObjectStream, Real48) {
+  struct Case {
+    double value;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {0.0, "00 00 00 00 00 00"},   {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},
+      {0.5, "80 00 00 00 00 00"},   {2.5, "82 00 00 00 00 20"},  {-3.0, "82 00 00 00 00 C0"},
+      {100.0, "87 00 00 00 00 48"}, {0.1, "7D CD CC CC CC 4C"},
+  };
+  for (const Case& c : cases) {
+    auto s = TObjectStream::CreateMemory();
+    s->WriteReal48(c.value);
+    EXPECT_EQ(Hex(s->MemoryData()), c.bytes) << c.value;
+    s->SetPosition(0);
+    EXPECT_NEAR(s->ReadReal48(), c.value, std::fabs(c.value) * 1e-11) << c.value;
+  }
+  // The marker is not exact in six bytes, yet it comes back as the marker.
+  auto s = TObjectStream::CreateMemory();
+  s->WriteReal48(NoValueFloat);
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadReal48(), NoValueFloat);
+  EXPECT_THROW(s->WriteReal48(1e300), EMathError);
+}
+
+TEST(ObjectStream, SmallIntValue) {
+  struct Case {
+    int32_t in;
+    const char* bytes;
+    int32_t back;
+  };
+  const Case cases[] = {
+      {NoValueInt, "00 80", NoValueInt}, {70000, "00 80", NoValueInt}, {-70000, "00 80", NoValueInt},
+      {-1, "FF FF", -1},                 {32767, "FF 7F", 32767},     {-32767, "01 80", -32767},
+      {-32768, "00 80", NoValueInt},
+  };
+  for (const Case& c : cases) {
+    auto s = TObjectStream::CreateMemory();
+    s->WriteSmallIntValue(c.in);
+    EXPECT_EQ(Hex(s->MemoryData()), c.bytes) << c.in;
+    s->SetPosition(0);
+    EXPECT_EQ(s->ReadSmallIntValue(), c.back) << c.in;
+  }
+  auto s = TObjectStream::CreateMemory();
+  for (int32_t bad : {40000, 32768, 65535, -32769, -65536}) EXPECT_THROW(s->WriteSmallIntValue(bad), ERangeError) << bad;
+}
+
+TEST(ObjectStream, LongStringIsCut) {
+  auto s = TObjectStream::CreateMemory();
+  s->WriteStr(std::string(70000, 'x'));
+  EXPECT_EQ(s->GetSize(), 2 + 65535);
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadStr().size(), 65535u);
+}
+
+TEST(ObjectStream, StringListsKeepTheirRules) {
+  TStringList list;
+  list.Add("b");
+  list.Add("a");
+  list.Add("b");
+  auto s = TObjectStream::CreateMemory();
+  s->WriteStringList(list);
+  EXPECT_EQ(Hex(s->MemoryData()), "00 00 03 00 00 00 01 00 62 01 00 61 01 00 62");
+
+  // A sorted list without duplicates re-sorts and drops while it is filled.
+  auto t = TObjectStream::CreateMemory(std::string("\x01\x00\x03\x00\x00\x00\x01\x00" "b\x01\x00" "a\x01\x00" "b", 15));
+  TStringList sorted;
+  sorted.Add("stale");
+  t->ReadStringList(sorted);
+  ASSERT_EQ(sorted.Count(), 2);
+  EXPECT_EQ(sorted[0], "a");
+  EXPECT_EQ(sorted[1], "b");
+  EXPECT_TRUE(sorted.Sorted());
+
+  auto e = TObjectStream::CreateMemory(std::string("\x01\x02\x02\x00\x00\x00\x01\x00" "b\x01\x00" "b", 12));
+  EXPECT_THROW(e->ReadStringList(), EStringListError);
+}
+
+TEST(ObjectStream, CutAndDamagedDataRaise) {
+  struct Case {
+    std::string bytes;
+    std::function<void(TObjectStream&)> read;
+  };
+  const Case cases[] = {
+      {"\x01\x02\x03", [](TObjectStream& s) { s.ReadInteger(); }},
+      {std::string("\x05\x00" "ab", 4), [](TObjectStream& s) { s.ReadStr(); }},
+      {std::string("\x00\x00\xFF\xFF\xFF\x7F", 6), [](TObjectStream& s) { s.ReadStringList(); }},
+      {std::string("\x00\x00\xFF\xFF\xFF\xFF", 6), [](TObjectStream& s) { s.ReadStringList(); }},
+      {std::string("\x00\x07\x00\x00\x00\x00", 6), [](TObjectStream& s) { s.ReadStringList(); }},
+      {"\x03" "ab", [](TObjectStream& s) { s.ReadStr8(); }},
+      {"\x81\x00", [](TObjectStream& s) { s.ReadReal48(); }},
+  };
+  for (const Case& c : cases) {
+    auto s = TObjectStream::CreateMemory(c.bytes);
+    EXPECT_THROW(c.read(*s), EReadError) << Hex(c.bytes);
+  }
+}
+
+class Objects : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterTestClasses(); }
+};
+
+TEST_F(Objects, CurrentFormRoundTrip) {
+  TTestPoint p;
+  p.X = 5, p.Y = 2.5, p.Name = "\xA3\xF3" "d\xBC";
+  auto s = TObjectStream::CreateMemory();
+  s->Put(p);
+  EXPECT_EQ(Hex(s->MemoryData().substr(0, 8)), "CD AB 00 01 05 00 00 00");
+  s->SetPosition(0);
+  auto q = s->GetAs<TTestPoint>();
+  EXPECT_EQ(q->X, 5);
+  EXPECT_EQ(q->Y, 2.5);
+  EXPECT_EQ(q->Name, p.Name);
+  EXPECT_EQ(q->Form, "current");
+}
+
+TEST_F(Objects, StoredZeroReadsAsTheHourlyItem) {
+  auto s = TObjectStream::CreateMemory(std::string("\x00\x00\x00\x00\x2A", 5));
+  auto o = s->GetAs<TTestHourly>();
+  EXPECT_EQ(o->B, 42);
+}
+
+TEST_F(Objects, OldFormWithSixteenBitIds) {
+  TTestHourly h;
+  h.B = 9;
+  TTestPoint p;
+  p.X = NoValueInt, p.Y = 1.0;
+  auto s = TObjectStream::CreateMemory();
+  s->Put16(h);
+  s->Put16(p);
+  EXPECT_EQ(Hex(s->MemoryData()), "4A 01 09 34 12 00 80 81 00 00 00 00 00");  // 357 is written as 330
+  s->SetPosition(0);
+  EXPECT_EQ(s->Checked<TTestHourly>(s->Get16())->B, 9);
+  auto q = s->Checked<TTestPoint>(s->Get16());
+  EXPECT_EQ(q->X, NoValueInt);
+  EXPECT_EQ(q->Y, 1.0);
+  EXPECT_EQ(q->Form, "old");
+
+  auto neg = TObjectStream::CreateMemory(std::string("\xFF\xFF", 2));
+  EXPECT_THROW(neg->Get16(), ERangeError);
+  auto unknown = TObjectStream::CreateMemory(std::string("\x07\x00", 2));
+  EXPECT_THROW(unknown->Get16(), EObjectStream);
+}
+
+TEST_F(Objects, ResultsFormTurnsDataIntoResults) {
+  TTestPoint p;
+  p.X = 77;
+  auto s = TObjectStream::CreateMemory();
+  s->PutExt(p);
+  EXPECT_EQ(Hex(s->MemoryData()), "CD AB 00 81 4D 00 00 00");
+  s->SetPosition(0);
+  auto r = s->Checked<TTestPointRes>(s->GetExt());
+  EXPECT_EQ(r->X, 77);
+
+  TTestPointRes res;
+  EXPECT_THROW(s->PutExt(res), EIntOverflow);
+}
+
+TEST_F(Objects, OwnedReadSetsTheOwner) {
+  TTestPoint p, owner;
+  p.X = 3;
+  auto s = TObjectStream::CreateMemory();
+  s->WriteCardinal(kTestPointId);
+  p.StoreExt(*s);
+  s->SetPosition(0);
+  auto q = s->Checked<TTestPoint>(s->GetOwned(&owner));
+  EXPECT_EQ(q->Owner, &owner);
+  EXPECT_EQ(q->X, 3);
+  EXPECT_EQ(q->Form, "results");
+}
+
+TEST_F(Objects, UnregisteredClasses) {
+  TTestOther other;
+  auto s = TObjectStream::CreateMemory();
+  try {
+    s->Put(other);
+    FAIL();
+  } catch (const EObjectStream& e) {
+    EXPECT_EQ(e.ErrorCode(), -9);
+    EXPECT_EQ(e.Message(), "Attempt to write unregistered class TTestOther to stream");
+  }
+  auto r = TObjectStream::CreateMemory(std::string("\x0F\x27\x00\x00", 4));
+  try {
+    r->Get();
+    FAIL();
+  } catch (const EObjectStream& e) {
+    EXPECT_EQ(e.ErrorCode(), -6);
+    EXPECT_EQ(e.Message(), "Attempt to read unregistered class 9999 from stream");
+  }
+  // A registered class that is not the one the caller expects is damaged data.
+  auto h = TObjectStream::CreateMemory(std::string("\x2F\x02\x00\x00\x01", 5));
+  EXPECT_THROW(h->GetAs<TTestPoint>(), EReadError);
+}
+
+TEST(ObjectStreamMemory, MemoryOnlyOperations) {
+  auto s = TObjectStream::CreateMemory();
+  s->WriteInteger(1);
+  TMemoryStream copy;
+  s->SaveToStream(copy);
+  EXPECT_EQ(copy.Data().size(), 4u);
+  s->Clear();
+  EXPECT_EQ(s->GetSize(), 0);
+
+  const std::string path = ::testing::TempDir() + "hqz_memory_only.bin";
+  auto f = TObjectStream::CreateFile(path, fmCreate);
+  try {
+    f->Clear();
+    FAIL();
+  } catch (const EObjectStream& e) {
+    EXPECT_EQ(e.ErrorCode(), -12);
+    EXPECT_EQ(e.Message(), "Got TFileStream but expected TMemoryStream");
+  }
+}
+
+TEST(ObjectStreamMemory, CopyFromIsBounded) {
+  auto a = TObjectStream::CreateMemory("abcdef");
+  auto b = TObjectStream::CreateMemory();
+  b->CopyFrom(*a, 4);
+  EXPECT_EQ(b->MemoryData(), "abcd");
+  EXPECT_THROW(b->CopyFrom(*a, 1000000000), EReadError);
+}
+
+}  // namespace
+}  // namespace hqz::test
