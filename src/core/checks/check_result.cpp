@@ -10,8 +10,8 @@ namespace {
 
 enum class TWording { EmptyLike, Boolean, Symbol, Number };
 
-TWording WordingOf(uint8_t ValueKind) {
-  switch (ValueKind) {
+TWording WordingOf(uint8_t valueKind) {
+  switch (valueKind) {
     case 0:
     case 1:
     case vkLookup:
@@ -33,7 +33,7 @@ TCheckResult::TCheckResult() = default;
 void TCheckResult::ClearFields() {
   TParamsObject::Clear();
   ValueKind = 0;
-  Value = MinValue = MaxValue = NoValueFloat;
+  Value = MinValue = MaxValue = kNoValueFloat;
   EnteredText.clear();
   VarSymbol.clear();
   CatalogueName.clear();
@@ -43,11 +43,11 @@ void TCheckResult::ClearFields() {
   Level = 0;
 }
 
-void TCheckResult::SetId(int32_t Kind) {
-  if (Kind == MsgId) return;
+void TCheckResult::SetId(int32_t kind) {
+  if (kind == MsgId) return;
   ClearFields();
   MessageText.clear();
-  MsgId = Kind;
+  MsgId = kind;
 }
 
 void TCheckResult::Clear() {
@@ -56,41 +56,41 @@ void TCheckResult::Clear() {
   MsgId = ckNone;
 }
 
-void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id) {
+void TCheckResult::SetMessageId(uint8_t kind, uint32_t id) {
   SetId(ckMessage);
-  ValueKind = Kind;
-  MessageText = LoadStr(MessageStrId(Id));
-  Level = LevelOfMessageId(Id);
+  ValueKind = kind;
+  MessageText = LoadStr(MessageStrId(id));
+  Level = LevelOfMessageId(id);
 }
 
-void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id, std::initializer_list<TFormatArg> Args) {
+void TCheckResult::SetMessageId(uint8_t kind, uint32_t id, std::initializer_list<TFormatArg> args) {
   SetId(ckMessage);
-  ValueKind = Kind;
-  MessageText = FormatMessageId(Id, Args);
-  Level = LevelOfMessageId(Id);
+  ValueKind = kind;
+  MessageText = FormatMessageId(id, args);
+  Level = LevelOfMessageId(id);
 }
 
-void TCheckResult::CopyTo(TCheckResult& Dest) const {
-  Dest.ValueKind = ValueKind;
-  Dest.MsgId = MsgId;
-  Dest.FreeText = FreeText;
-  Dest.Value = Value;
-  Dest.MinValue = MinValue;
-  Dest.MaxValue = MaxValue;
-  Dest.EnteredText = EnteredText;
-  Dest.VarSymbol = VarSymbol;
-  Dest.CatalogueName = CatalogueName;
-  Dest.FieldCaption = FieldCaption;
-  Dest.Units = Units;
-  Dest.Level = Level;
+void TCheckResult::CopyTo(TCheckResult& dest) const {
+  dest.ValueKind = ValueKind;
+  dest.MsgId = MsgId;
+  dest.FreeText = FreeText;
+  dest.Value = Value;
+  dest.MinValue = MinValue;
+  dest.MaxValue = MaxValue;
+  dest.EnteredText = EnteredText;
+  dest.VarSymbol = VarSymbol;
+  dest.CatalogueName = CatalogueName;
+  dest.FieldCaption = FieldCaption;
+  dest.Units = Units;
+  dest.Level = Level;
 }
 
-void TCheckResult::CopyTo(std::unique_ptr<TParamsObject>& Dest) const {
-  if (!Dest) Dest = std::make_unique<TCheckResult>();
-  if (auto* result = dynamic_cast<TCheckResult*>(Dest.get()))
+void TCheckResult::CopyTo(std::unique_ptr<TParamsObject>& dest) const {
+  if (!dest) dest = std::make_unique<TCheckResult>();
+  if (auto* result = dynamic_cast<TCheckResult*>(dest.get()))
     CopyTo(*result);
   else
-    TParamsObject::CopyTo(Dest);
+    TParamsObject::CopyTo(dest);
 }
 
 std::string TCheckResult::GetText() const {

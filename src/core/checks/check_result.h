@@ -45,30 +45,30 @@ class TCheckResult : public TParamsObject {
 
   // Another kind than the current one clears every field first; the same
   // kind again keeps them.
-  void SetId(int32_t Kind) override;
+  void SetId(int32_t kind) override;
   // The finished text of the failure (empty for no failure and for kinds
   // without a text).
   std::string GetText() const override;
   // Copies the description (not the parameter lists or the message text)
   // into Dest, a TCheckResult, creating it when empty. A Dest of another
   // class gets the copy of TParamsObject.
-  void CopyTo(std::unique_ptr<TParamsObject>& Dest) const override;
-  void CopyTo(TCheckResult& Dest) const;
+  void CopyTo(std::unique_ptr<TParamsObject>& dest) const override;
+  void CopyTo(TCheckResult& dest) const;
 
   // When there is a failure: forgets it (the message text stays; every
   // SetMessageId writes it anew).
   void Clear();
   // A failure of kind 11 described by a message id with its arguments.
-  void SetMessageId(uint8_t ValueKind, uint32_t MsgId);
-  void SetMessageId(uint8_t ValueKind, uint32_t MsgId, std::initializer_list<TFormatArg> Args);
+  void SetMessageId(uint8_t valueKind, uint32_t msgId);
+  void SetMessageId(uint8_t valueKind, uint32_t msgId, std::initializer_list<TFormatArg> args);
 
   int32_t Kind() const { return MsgId; }
 
   uint8_t ValueKind = 0;
   // The number and allowed range of kind 6; NoValueFloat when unset.
-  double Value = NoValueFloat;
-  double MinValue = NoValueFloat;
-  double MaxValue = NoValueFloat;
+  double Value = kNoValueFloat;
+  double MinValue = kNoValueFloat;
+  double MaxValue = kNoValueFloat;
   std::string EnteredText;
   std::string VarSymbol;
   std::string CatalogueName;

@@ -110,7 +110,7 @@ void TIntSet::Clear() {
 bool TIntSet::Contains(int32_t v) const {
   if (v >= 0 && v <= 255) return TestBit(low_, v);
   if (v >= 256 && v <= 511 && quick256_) return TestBit(quick256_->Bits, v - 256);
-  if (v == NoValueInt) return hasNoValue_;
+  if (v == kNoValueInt) return hasNoValue_;
   const TIntSetByteSubSet* s = subsets_ ? subsets_->Find(v / 256) : nullptr;
   return s && s->Contains(v);
 }
@@ -121,7 +121,7 @@ void TIntSet::Include(int32_t v) {
     SetBit(low_, v);
     return;
   }
-  if (v == NoValueInt) {
+  if (v == kNoValueInt) {
     hasNoValue_ = true;
     return;
   }
@@ -143,7 +143,7 @@ void TIntSet::Exclude(int32_t v) {
     ClearBit(low_, v);
     return;
   }
-  if (v == NoValueInt) {
+  if (v == kNoValueInt) {
     hasNoValue_ = false;
     return;
   }

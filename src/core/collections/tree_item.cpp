@@ -65,7 +65,7 @@ std::string TCustomTreeItem::GetCaption() const { return CaptionId < 0 ? std::st
 std::string TCustomTreeItem::GetHint() const { return HintId < 0 ? TLinesItem::GetHint() : LoadStr(HintId); }
 
 TLinesItem* TCustomTreeItem::AddLink(TLinesItem* parentLink) {
-  auto owned = std::make_unique<TTreeItemObjectLink>(NoValueInt, NoValueInt);
+  auto owned = std::make_unique<TTreeItemObjectLink>(kNoValueInt, kNoValueInt);
   TTreeItemObjectLink* link = owned.get();
   link->LinkedObject = GetOwnerItem();
   if (auto* parent = dynamic_cast<TCustomTreeItem*>(parentLink)) {

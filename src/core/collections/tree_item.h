@@ -18,7 +18,7 @@ class TCustomTreeItem : public TLinesItem {
   HQZ_CLASS(TCustomTreeItem)
  public:
   // Ids of texts in the string table; negative means none.
-  explicit TCustomTreeItem(int32_t captionId = NoValueInt, int32_t hintId = NoValueInt);
+  explicit TCustomTreeItem(int32_t captionId = kNoValueInt, int32_t hintId = kNoValueInt);
   ~TCustomTreeItem() override;
 
   int32_t CaptionId;

@@ -58,10 +58,10 @@ void DrawShape(TCanvas& canvas, const TShape& shape, bool enabled) {
     shape(canvas, d, d);
   };
   if (enabled) {
-    draw(clBlack, 0);
+    draw(kClBlack, 0);
   } else {
-    draw(clBtnHighlight, 1);
-    draw(clBtnShadow, 0);
+    draw(kClBtnHighlight, 1);
+    draw(kClBtnShadow, 0);
   }
 }
 
@@ -84,7 +84,7 @@ TShape EditGlyph(const TRect& r, int kind) {
   const int cx = r.Left + Round(w / 2.0);
   const int cy = r.Top + Round(h / 2.0);
   switch (kind) {
-    case EditButtonEllipsis: {
+    case kEditButtonEllipsis: {
       const int y = r.Bottom - Round(h / 4.0);
       const int side = Round(w / 5.0);
       const int steps = (w - 2) / 8;
@@ -98,20 +98,20 @@ TShape EditGlyph(const TRect& r, int kind) {
         }
       };
     }
-    case EditButtonDown:
-    case EditButtonUp: {
+    case kEditButtonDown:
+    case kEditButtonUp: {
       const int v = TriangleInset(w, h, 2.6);
       const int quarter = Round(w / 4.0);
-      const int baseY = kind == EditButtonDown ? r.Top + v : r.Bottom - v;
-      const int apexY = kind == EditButtonDown ? r.Bottom - v : r.Top + v;
+      const int baseY = kind == kEditButtonDown ? r.Top + v : r.Bottom - v;
+      const int apexY = kind == kEditButtonDown ? r.Bottom - v : r.Top + v;
       return Triangle({r.Left + quarter, baseY}, {r.Right - quarter, baseY}, {cx, apexY});
     }
-    case EditButtonRight:
-    case EditButtonLeft: {
+    case kEditButtonRight:
+    case kEditButtonLeft: {
       const int v = TriangleInset(w, h, 3.6);
       const int side = Round(w / 3.6);
-      const int baseX = kind == EditButtonRight ? r.Left + side : r.Right - side;
-      const int apexX = kind == EditButtonRight ? r.Right - side : r.Left + side;
+      const int baseX = kind == kEditButtonRight ? r.Left + side : r.Right - side;
+      const int apexX = kind == kEditButtonRight ? r.Right - side : r.Left + side;
       return Triangle({baseX, r.Top + v}, {baseX, r.Bottom - v}, {apexX, cy});
     }
     default: return nullptr;
@@ -120,7 +120,7 @@ TShape EditGlyph(const TRect& r, int kind) {
 
 // The pixels of the bitmap chosen by keep, in one colour; the others left out.
 TBitmap Silhouette(const TBitmap& bitmap, TColor color, const std::function<bool(TColor)>& keep) {
-  TBitmap out(bitmap.Width(), bitmap.Height(), clNone);
+  TBitmap out(bitmap.Width(), bitmap.Height(), kClNone);
   const TColor rgb = ColorToRGB(color);
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x)
@@ -129,7 +129,7 @@ TBitmap Silhouette(const TBitmap& bitmap, TColor color, const std::function<bool
 }
 
 TBitmap Silhouette(const TBitmap& bitmap, TColor color, TColor transparent) {
-  return Silhouette(bitmap, color, [transparent](TColor c) { return c != transparent && c != clNone; });
+  return Silhouette(bitmap, color, [transparent](TColor c) { return c != transparent && c != kClNone; });
 }
 
 TColor BottomLeft(const TBitmap& bitmap) { return bitmap.Pixel(0, bitmap.Height() - 1); }
@@ -157,32 +157,32 @@ TBitmap ScaleBitmap(const TBitmap& bitmap, int width, int height) {
 void DrawEditButtonGlyph(TCanvas& canvas, const TRect& rect, int kind, bool flat, bool enabled, bool pressed) {
   if (kind < 2) return;
   TStateGuard guard(canvas);
-  Fill(canvas, rect, clBtnFace);
+  Fill(canvas, rect, kClBtnFace);
   TRect r = rect;
   if (flat) {
-    Frame3D(canvas, r, clBtnShadow, clBtnShadow);
-    Frame3D(canvas, r, clBtnFace, clBtnFace);
+    Frame3D(canvas, r, kClBtnShadow, kClBtnShadow);
+    Frame3D(canvas, r, kClBtnFace, kClBtnFace);
   } else if (pressed) {
-    Frame3D(canvas, r, clBtnFace, clBtnHighlight);
+    Frame3D(canvas, r, kClBtnFace, kClBtnHighlight);
   } else {
-    Frame3D(canvas, r, cl3DLight, cl3DDkShadow);
-    Frame3D(canvas, r, clBtnHighlight, clBtnShadow);
+    Frame3D(canvas, r, kCl3DLight, kCl3DDkShadow);
+    Frame3D(canvas, r, kClBtnHighlight, kClBtnShadow);
   }
   if (const TShape shape = EditGlyph(rect, kind)) DrawShape(canvas, shape, enabled);
 }
 
 void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, bool pressed) {
-  if (kind != EditButtonDown && kind != EditButtonUp) return;
+  if (kind != kEditButtonDown && kind != kEditButtonUp) return;
   TStateGuard guard(canvas);
-  Fill(canvas, rect, clBtnFace);
+  Fill(canvas, rect, kClBtnFace);
   TRect r = rect;
-  Frame3D(canvas, r, pressed ? clBtnShadow : clBtnHighlight, clBtnShadow);
+  Frame3D(canvas, r, pressed ? kClBtnShadow : kClBtnHighlight, kClBtnShadow);
   const int w = rect.Width(), h = rect.Height();
   const int mx = Round(w / 4.0), my = Round(h / 4.0);
   const int cx = rect.Left + Round(w / 2.0);
   const int left = rect.Left + mx, right = rect.Right - mx;
   const int top = rect.Top + my, bottom = rect.Bottom - my;
-  const TShape shape = kind == EditButtonDown ? Triangle({left, top}, {right, top}, {cx, bottom})
+  const TShape shape = kind == kEditButtonDown ? Triangle({left, top}, {right, top}, {cx, bottom})
                                               : Triangle({left, bottom}, {right, bottom}, {cx, top});
   DrawShape(canvas, shape, enabled);
 }
@@ -190,9 +190,9 @@ void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, 
 void DrawBitmapDisabled(TCanvas& canvas, int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
   const TColor transparent = BottomLeft(bitmap);
-  auto mono = [transparent](TColor c) { return c != transparent && c != clNone && (c & 0xFFFFFF) != clWhite; };
-  canvas.Draw(x + 1, y + 1, Silhouette(bitmap, clBtnHighlight, mono), clNone);
-  canvas.Draw(x, y, Silhouette(bitmap, clBtnShadow, mono), clNone);
+  auto mono = [transparent](TColor c) { return c != transparent && c != kClNone && (c & 0xFFFFFF) != kClWhite; };
+  canvas.Draw(x + 1, y + 1, Silhouette(bitmap, kClBtnHighlight, mono), kClNone);
+  canvas.Draw(x, y, Silhouette(bitmap, kClBtnShadow, mono), kClNone);
 }
 
 void DrawBitmapGlyph(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, bool enabled) {
@@ -214,7 +214,7 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent) {
   for (int y = 0; y < std::min(height, bitmap.Height()); ++y)
     for (int x = 0; x < std::min(width, bitmap.Width()); ++x) {
       const TColor c = bitmap.Pixel(x, y);
-      if (c == transparent || c == clNone) continue;
+      if (c == transparent || c == kClNone) continue;
       const int g = (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
       bitmap.SetPixel(x, y, RGB(g, g, g));
     }
@@ -238,14 +238,14 @@ void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& 
     if (enabled) {
       if (grey) GrayBitmapDIB(glyph, glyph.Width(), glyph.Height(), transparent);
       if (hot && raised && !down) {
-        CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, clBtnShadow, transparent));
+        CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, kClBtnShadow, transparent));
         CopyBitmap(off, x - 1, y - 1, glyph, transparent);
       } else {
         CopyBitmap(off, x, y, glyph, transparent);
       }
     } else {
-      if (!raised) CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, clBtnHighlight, transparent));
-      CopyBitmap(off, x, y, Silhouette(glyph, clBtnShadow, transparent));
+      if (!raised) CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, kClBtnHighlight, transparent));
+      CopyBitmap(off, x, y, Silhouette(glyph, kClBtnShadow, transparent));
     }
   }
   canvas.Draw(area.Left, area.Top, off);
@@ -255,11 +255,11 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
                     unsigned state, int align, std::string_view caption, const TBitmap* bitmap) {
   TStateGuard guard(canvas);
   const bool hasGlyph = bitmap && !bitmap->Empty();
-  const bool greyed = state & (ButtonFaceGrayed | ButtonFaceDisabled);
+  const bool greyed = state & (kButtonFaceGrayed | kButtonFaceDisabled);
 
   int gw = 0, gh = 0;
   if (hasGlyph) {
-    if (state & ButtonFaceSmallGlyph) {
+    if (state & kButtonFaceSmallGlyph) {
       gh = Round(0.7 * rect.Height());
       gw = Round(static_cast<double>(bitmap->Width()) * gh / bitmap->Height());
     } else {
@@ -270,23 +270,23 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   const int column = glyphWidth > 0 ? glyphWidth : gw;
 
   const std::string text = align == 2 ? TrimStr(caption) : std::string(caption);
-  const bool wrap = textFlags & DT_WORDBREAK;
-  const unsigned flags = textFlags & (DT_WORDBREAK | DT_NOPREFIX);
-  if (greyed) canvas.Font.Color = clGrayText;
+  const bool wrap = textFlags & kDtWordbreak;
+  const unsigned flags = textFlags & (kDtWordbreak | kDtNoprefix);
+  if (greyed) canvas.Font.Color = kClGrayText;
 
   // The glyph column and the text box.
   int columnX = rect.Left + spacing;
   TRect box{columnX + column + 2, rect.Top, rect.Right, rect.Bottom};
-  uint8_t textAlign = MarkupAlignLeft;
+  uint8_t textAlign = kMarkupAlignLeft;
   if (align == 1) {
     columnX = rect.Right - spacing - column;
     box = {rect.Left, rect.Top, columnX - 2, rect.Bottom};
-    textAlign = MarkupAlignRight;
+    textAlign = kMarkupAlignRight;
   } else if (align == 2) {
     int textWidth = 0;
     if (!text.empty()) {
       TRect extent{0, 0, rect.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
       textWidth = extent.Width();
     }
     const int gap = column > 0 && !text.empty() ? 2 : 0;
@@ -298,7 +298,7 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
     int height = canvas.TextHeight("Wy");
     if (wrap) {
       TRect extent{0, 0, box.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
       height = extent.Height();
     }
     box.Top = rect.Top + (rect.Height() - height) / 2;
@@ -311,10 +311,10 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   const int x = columnX + (column - gw) / 2;
   const int y = rect.Top + (rect.Height() - gh) / 2;
   if (greyed) {
-    canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnHighlight, transparent));
-    canvas.Draw(x, y, Silhouette(glyph, clBtnShadow, transparent));
-  } else if (state & ButtonFaceHot) {
-    canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnShadow, transparent));
+    canvas.Draw(x + 1, y + 1, Silhouette(glyph, kClBtnHighlight, transparent));
+    canvas.Draw(x, y, Silhouette(glyph, kClBtnShadow, transparent));
+  } else if (state & kButtonFaceHot) {
+    canvas.Draw(x + 1, y + 1, Silhouette(glyph, kClBtnShadow, transparent));
     canvas.Draw(x - 1, y - 1, glyph, transparent);
   } else {
     canvas.Draw(x, y, glyph, transparent);

@@ -45,7 +45,7 @@ bool ParseMarkupInt(std::string_view s, int32_t& value) {
   }
   if (negative) v = -v;
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
-  if (static_cast<int32_t>(v) == NoValueInt) return false;
+  if (static_cast<int32_t>(v) == kNoValueInt) return false;
   value = static_cast<int32_t>(v);
   return true;
 }
@@ -79,9 +79,9 @@ class TMarkupRenderer {
   TMarkupRenderer(TCanvas& canvas, TRect& rect, unsigned flags, double lineSpacing)
       : c_(canvas),
         rect_(rect),
-        calc_(flags & DT_CALCRECT),
-        wrap_(flags & DT_WORDBREAK),
-        prefix_(!(flags & DT_NOPREFIX)),
+        calc_(flags & kDtCalcrect),
+        wrap_(flags & kDtWordbreak),
+        prefix_(!(flags & kDtNoprefix)),
         spacing_(lineSpacing),
         baseFont_(canvas.Font),
         baseBrush_(canvas.Brush) {}
@@ -206,7 +206,7 @@ void TMarkupRenderer::ApplySimpleCode(char code) {
     case '^':
       st_.Symbol = true;
       st_.Font.Name = "Symbol";
-      st_.Font.Charset = SYMBOL_CHARSET;
+      st_.Font.Charset = kSymbolCharset;
       break;
     case '_':
       st_.Font = baseFont_;
@@ -256,7 +256,7 @@ void TMarkupRenderer::Scan(size_t from, size_t to) {
         run = i;
       } else if (IsArgumentCode(code)) {
         DrawRun(run, i);
-        const size_t end = line_.substr(0, to).find(MarkupArgEnd, i + 2);
+        const size_t end = line_.substr(0, to).find(kMarkupArgEnd, i + 2);
         const std::string_view arg =
             end == std::string_view::npos ? std::string_view() : line_.substr(i + 2, end - i - 2);
         if (end != std::string_view::npos && ArgumentValid(code, arg)) {
@@ -299,7 +299,7 @@ size_t TMarkupRenderer::FindBreak(size_t i) const {
     if (ch == '!' && i + 1 < line_.size()) {
       const char code = line_[i + 1];
       if (IsArgumentCode(code)) {
-        const size_t end = line_.find(MarkupArgEnd, i + 2);
+        const size_t end = line_.find(kMarkupArgEnd, i + 2);
         if (end != std::string_view::npos && ArgumentValid(code, line_.substr(i + 2, end - i - 2)))
           i = end + 1;
         else
@@ -366,7 +366,7 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
   int64_t widest = rect_.Left;
   // Alignment places lines inside the rectangle; a measured extent is the
   // text's own, so measuring ignores it.
-  if (calc_) alignment = MarkupAlignLeft;
+  if (calc_) alignment = kMarkupAlignLeft;
 
   bool firstPiece = true;
   for (std::string_view line : SplitLines(text)) {
@@ -374,15 +374,15 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
     size_t pos = 0;
     do {
       TPiece piece{line_.size(), line_.size(), 0, 0};
-      if (wrap_ || alignment != MarkupAlignLeft || !firstPiece) piece = MeasurePiece(pos);
+      if (wrap_ || alignment != kMarkupAlignLeft || !firstPiece) piece = MeasurePiece(pos);
       // The first line starts at the rectangle's top; each later one below the
       // lowest bottom so far, moved down far enough for its own raised text.
       st_.B = firstPiece ? rect_.Top : st_.Lowest + piece.Rise;
       st_.X = rect_.Left;
       SetLevelFont();
-      if (alignment == MarkupAlignRight)
+      if (alignment == kMarkupAlignRight)
         st_.X = rect_.Right - piece.Width;
-      else if (alignment != MarkupAlignLeft)
+      else if (alignment != kMarkupAlignLeft)
         st_.X = rect_.Left + Round64((static_cast<double>(rect_.Right) - rect_.Left - piece.Width) / 2);
       Scan(pos, piece.End);
       widest = std::max(widest, st_.X);
@@ -419,7 +419,7 @@ int DrawMarkupTextRect(TCanvas& canvas, std::string_view text, TRect& rect, uint
 void MarkupTextOut(TCanvas& canvas, int x, int y, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextOut(x, y, text);
   TRect rect{x, y, kMaxInt, kMaxInt};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, 0, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, 0, 1.0);
 }
 
 void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRect* rect, std::string_view text,
@@ -428,7 +428,7 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
   if (!HasMarkup(head)) return canvas.ExtTextOut(x, y, options, rect, head);
   TRect box{x, y, kMaxInt, kMaxInt};
   if (rect) {
-    if (options & ETO_OPAQUE) {
+    if (options & kEtoOpaque) {
       const TBrush brush = canvas.Brush;
       canvas.Brush.Style = TBrushStyle::bsSolid;
       canvas.FillRect(*rect);
@@ -438,14 +438,14 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
     box.Left = x;
     box.Top = y;
   }
-  DrawMarkupTextRect(canvas, head, box, MarkupAlignLeft, 0, 1.0);
+  DrawMarkupTextRect(canvas, head, box, kMarkupAlignLeft, 0, 1.0);
 }
 
 int MarkupDrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, unsigned format) {
   const std::string_view head = Head(text, count);
   if (!HasMarkup(head)) return canvas.DrawText(head, rect, format);
-  const uint8_t alignment = (format & DT_RIGHT) ? MarkupAlignRight : (format & DT_CENTER) ? MarkupAlignCenter
-                                                                                           : MarkupAlignLeft;
+  const uint8_t alignment = (format & kDtRight) ? kMarkupAlignRight : (format & kDtCenter) ? kMarkupAlignCenter
+                                                                                           : kMarkupAlignLeft;
   return DrawMarkupTextRect(canvas, head, rect, alignment, format, 1.0);
 }
 
@@ -454,13 +454,13 @@ void MarkupTextRect(TCanvas& canvas, const TRect& rect, int x, int y, std::strin
   TRect box = rect;
   box.Left = x;
   box.Top = y;
-  DrawMarkupTextRect(canvas, text, box, MarkupAlignLeft, flags, 1.0);
+  DrawMarkupTextRect(canvas, text, box, kMarkupAlignLeft, flags, 1.0);
 }
 
 void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect& rect, unsigned flags,
                             uint8_t alignment) {
   TRect extent{0, 0, rect.Width(), 0};
-  DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
   const int64_t width = static_cast<int64_t>(extent.Right) - extent.Left;
   const int64_t height = static_cast<int64_t>(extent.Bottom) - extent.Top;
   TRect box;
@@ -474,24 +474,24 @@ void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect&
 int MarkupTextWidth(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextWidth(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, kDtCalcrect, 1.0);
   return rect.Right - rect.Left;
 }
 
 int MarkupTextHeight(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextHeight(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, kDtCalcrect, 1.0);
   return ClampInt(static_cast<int64_t>(rect.Bottom) - rect.Top);
 }
 
 void MarkupTextCalcRect(TCanvas& canvas, std::string_view text, bool wrap, TRect& rect, int maxWidth) {
   rect = {0, 0, maxWidth, 0};
-  const unsigned flags = DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : 0u);
+  const unsigned flags = kDtCalcrect | kDtNoprefix | (wrap ? kDtWordbreak : 0u);
   if (!HasMarkup(text))
     canvas.DrawText(text, rect, flags);
   else
-    DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, flags, 1.0);
+    DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, flags, 1.0);
 }
 
 TSize MarkupTextExtent(TCanvas& canvas, std::string_view text, int maxWidth, bool wrap) {
@@ -501,24 +501,24 @@ TSize MarkupTextExtent(TCanvas& canvas, std::string_view text, int maxWidth, boo
 }
 
 TColor ErrorLevelColor(int errorLevel) {
-  if (errorLevel < 0) return clNone;
+  if (errorLevel < 0) return kClNone;
   return kLevelColors[static_cast<size_t>(std::min(errorLevel + 1, 8))];
 }
 
 TColor ErrorLevelLightColor(int errorLevel) {
   const TColor color = ErrorLevelColor(errorLevel);
-  if (color == clNone) return clNone;
+  if (color == kClNone) return kClNone;
   const int step = color == 0xFF93FF ? 50 : 150;
   return ShiftColor(color, step, step, step);
 }
 
-int ErrorLevelOfByte(uint8_t level) { return level == 0 ? NoValueInt : (level & 0x7F) - 1; }
+int ErrorLevelOfByte(uint8_t level) { return level == 0 ? kNoValueInt : (level & 0x7F) - 1; }
 
 TColor ErrorLevelColorOfByte(uint8_t level) { return ErrorLevelColor((level & 0x7F) - 1); }
 
 TColor ErrorLevelLightColorOfByte(uint8_t level) {
   const TColor color = ErrorLevelColorOfByte(level);
-  if (color == clNone) return clNone;
+  if (color == kClNone) return kClNone;
   return ShiftColor(color, 150, 150, 150);
 }
 

@@ -54,8 +54,8 @@ class TFd {
 
 }  // namespace
 
-TSafeFileWriter::TSafeFileWriter(std::string FileName, bool KeepBackup)
-    : fileName_(std::move(FileName)), keepBackup_(KeepBackup) {}
+TSafeFileWriter::TSafeFileWriter(std::string fileName, bool keepBackup)
+    : fileName_(std::move(fileName)), keepBackup_(keepBackup) {}
 
 TSafeFileWriter::~TSafeFileWriter() {
   try {
@@ -85,7 +85,7 @@ bool TSafeFileWriter::Open() {
     }
     if (errno != EEXIST) break;
   }
-  ShowErrorId(msgFileNotWritable, {fileName_});
+  ShowErrorId(kMsgFileNotWritable, {fileName_});
   return false;
 }
 
@@ -109,7 +109,7 @@ void TSafeFileWriter::SyncTemp() {
 bool TSafeFileWriter::MakeBackup() {
   const std::string backup = BackupFileName(fileName_);
   if (IsReadOnlyFile(backup)) {
-    ShowErrorId(msgFileNotWritable, {backup});
+    ShowErrorId(kMsgFileNotWritable, {backup});
     return false;
   }
   // A second link to the old file becomes the backup, so the target keeps
@@ -119,7 +119,7 @@ bool TSafeFileWriter::MakeBackup() {
     if (::link(ToUtf8(fileName_).c_str(), ToUtf8(link).c_str()) == 0) {
       if (::rename(ToUtf8(link).c_str(), ToUtf8(backup).c_str()) == 0) return false;
       ::unlink(ToUtf8(link).c_str());
-      ShowErrorId(msgFileNotWritable, {backup});
+      ShowErrorId(kMsgFileNotWritable, {backup});
       return false;
     }
     if (errno != EEXIST) break;
@@ -162,12 +162,12 @@ bool TSafeFileWriter::Commit() {
   return true;
 }
 
-bool SafeWriteFile(const std::string& FileName, bool KeepBackup, const std::function<void(TObjectStream&)>& Write) {
-  TSafeFileWriter writer(FileName, KeepBackup);
+bool SafeWriteFile(const std::string& fileName, bool keepBackup, const std::function<void(TObjectStream&)>& write) {
+  TSafeFileWriter writer(fileName, keepBackup);
   if (!writer.Open()) return false;
   {
     std::unique_ptr<TObjectStream> stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
-    Write(*stream);
+    write(*stream);
     stream->Close();
   }
   return writer.Commit();

@@ -49,8 +49,8 @@ void TScroller::SetBarRange(TWindow& window, QScrollBar* bar, int32_t range) {
 }
 
 TScroller::TScroller(TWindow& window, uint32_t style, int32_t xUnit, int32_t yUnit, int32_t xRange, int32_t yRange)
-    : HasHScrollBar((style & WS_HSCROLL) != 0),
-      HasVScrollBar((style & WS_VSCROLL) != 0),
+    : HasHScrollBar((style & kWsHscroll) != 0),
+      HasVScrollBar((style & kWsVscroll) != 0),
       window_(&window),
       xUnit_(xUnit),
       yUnit_(yUnit),
@@ -138,22 +138,22 @@ void TScroller::ScrollTo(int32_t x, int32_t y) {
 
 void TScroller::VScroll(int code, int32_t thumb) {
   switch (code) {
-    case sbLineUp:
+    case kSbLineUp:
       ScrollBy(0, -YLine);
       break;
-    case sbLineDown:
+    case kSbLineDown:
       ScrollBy(0, YLine);
       break;
-    case sbPageUp:
+    case kSbPageUp:
       ScrollBy(0, -YPage);
       break;
-    case sbPageDown:
+    case kSbPageDown:
       ScrollBy(0, YPage);
       break;
-    case sbThumbPosition:
+    case kSbThumbPosition:
       ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_));
       break;
-    case sbThumbTrack:
+    case kSbThumbTrack:
       if (AutoMode) {
         TTrackingScope tracking(*window_);
         ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_));
@@ -167,22 +167,22 @@ void TScroller::VScroll(int code, int32_t thumb) {
 
 void TScroller::HScroll(int code, int32_t thumb) {
   switch (code) {
-    case sbLineUp:
+    case kSbLineUp:
       ScrollBy(-XLine, 0);
       break;
-    case sbLineDown:
+    case kSbLineDown:
       ScrollBy(XLine, 0);
       break;
-    case sbPageUp:
+    case kSbPageUp:
       ScrollBy(-XPage, 0);
       break;
-    case sbPageDown:
+    case kSbPageDown:
       ScrollBy(XPage, 0);
       break;
-    case sbThumbPosition:
+    case kSbThumbPosition:
       ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
       break;
-    case sbThumbTrack:
+    case kSbThumbTrack:
       if (AutoMode) ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
       SetBar(*window_, HBar(), thumb);
       break;

@@ -37,10 +37,10 @@ struct TFailure {
   TExpressionError Error;
 };
 
-[[noreturn]] void Fail(int StrId, std::string Text = {}, double Number = 0) {
-  throw TFailure{{StrId, std::move(Text), false, Number}};
+[[noreturn]] void Fail(int strId, std::string text = {}, double number = 0) {
+  throw TFailure{{strId, std::move(text), false, number}};
 }
-[[noreturn]] void FailWhole(int StrId) { throw TFailure{{StrId, {}, true, 0}}; }
+[[noreturn]] void FailWhole(int strId) { throw TFailure{{strId, {}, true, 0}}; }
 
 struct TFuncName {
   const char* Name;
@@ -71,20 +71,20 @@ bool IsDelimiter(char c) {
   return IsBlank(c) || c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' || c == ')';
 }
 
-std::unique_ptr<TCalcNode> MakeNode(TNodeKind Kind, std::unique_ptr<TCalcNode> Left,
-                                    std::unique_ptr<TCalcNode> Right = nullptr) {
+std::unique_ptr<TCalcNode> MakeNode(TNodeKind kind, std::unique_ptr<TCalcNode> left,
+                                    std::unique_ptr<TCalcNode> right = nullptr) {
   auto n = std::make_unique<TCalcNode>();
-  n->Kind = Kind;
-  n->Depth = 1 + std::max(Left ? Left->Depth : 0, Right ? Right->Depth : 0);
+  n->Kind = kind;
+  n->Depth = 1 + std::max(left ? left->Depth : 0, right ? right->Depth : 0);
   if (n->Depth > kMaxTreeDepth) FailWhole(exNotANumber);
-  n->Left = std::move(Left);
-  n->Right = std::move(Right);
+  n->Left = std::move(left);
+  n->Right = std::move(right);
   return n;
 }
 
 class TParser {
  public:
-  explicit TParser(std::string_view Text) : t_(Text) {}
+  explicit TParser(std::string_view text) : t_(text) {}
 
   std::unique_ptr<TCalcNode> ParseAll() {
     SkipBlanks();
@@ -100,15 +100,15 @@ class TParser {
     while (!AtEnd() && IsBlank(t_[i_])) ++i_;
   }
   // The run of characters from Start up to the next operator, parenthesis or blank.
-  std::string RunFrom(size_t Start) const {
-    size_t e = Start;
-    while (e < t_.size() && (e == Start || !IsDelimiter(t_[e]))) ++e;
-    return std::string(t_.substr(Start, e - Start));
+  std::string RunFrom(size_t start) const {
+    size_t e = start;
+    while (e < t_.size() && (e == start || !IsDelimiter(t_[e]))) ++e;
+    return std::string(t_.substr(start, e - start));
   }
   // After a sign: a second sign is an error.
-  void RefuseSecondSign(char First) {
+  void RefuseSecondSign(char first) {
     SkipBlanks();
-    if (IsSign(Peek())) Fail(exSignCombination, std::string{First, Peek()});
+    if (IsSign(Peek())) Fail(exSignCombination, std::string{first, Peek()});
   }
 
   std::unique_ptr<TCalcNode> Expression() {
@@ -145,24 +145,24 @@ class TParser {
   // An operand that may carry a sign: a "-" right before a number is part of
   // the number; before anything else it negates what Operand parses.
   template <class F>
-  std::unique_ptr<TCalcNode> WithSign(F Operand) {
+  std::unique_ptr<TCalcNode> WithSign(F operand) {
     SkipBlanks();
     const char c = Peek();
-    if (!IsSign(c)) return Operand(nullptr);
+    if (!IsSign(c)) return operand(nullptr);
     ++i_;
     const bool literal = c == '-' && (IsDigit(Peek()) || IsSeparator(Peek()));
     RefuseSecondSign(c);
-    if (literal) return Operand(Number(i_ - 1));
-    if (c == '+') return Operand(nullptr);
-    return MakeNode(TNodeKind::Negate, Operand(nullptr));
+    if (literal) return operand(Number(i_ - 1));
+    if (c == '+') return operand(nullptr);
+    return MakeNode(TNodeKind::Negate, operand(nullptr));
   }
 
   std::unique_ptr<TCalcNode> Signed() {
     return WithSign([this](std::unique_ptr<TCalcNode> base) { return Power(std::move(base)); });
   }
 
-  std::unique_ptr<TCalcNode> Power(std::unique_ptr<TCalcNode> Base) {
-    auto node = Base ? std::move(Base) : Primary();
+  std::unique_ptr<TCalcNode> Power(std::unique_ptr<TCalcNode> base) {
+    auto node = base ? std::move(base) : Primary();
     for (;;) {
       SkipBlanks();
       if (Peek() != '^') return node;
@@ -196,8 +196,8 @@ class TParser {
 
   // A number from Start (which may hold its "-"): digits, optionally a
   // separator and at least one digit, optionally an exponent.
-  std::unique_ptr<TCalcNode> Number(size_t Start) {
-    auto bad = [&]() { Fail(exNotANumber, RunFrom(Start)); };
+  std::unique_ptr<TCalcNode> Number(size_t start) {
+    auto bad = [&]() { Fail(exNotANumber, RunFrom(start)); };
     size_t digits = 0;
     while (IsDigit(Peek())) ++i_, ++digits;
     if (IsSeparator(Peek())) {
@@ -218,14 +218,14 @@ class TParser {
     // A number run on into letters or digits ("2x", "2.5.3") is no number;
     // any other character is left to the operator that should follow.
     if (IsNameStart(Peek()) || IsDigit(Peek()) || IsSeparator(Peek())) bad();
-    std::string text(t_.substr(Start, i_ - Start));
+    std::string text(t_.substr(start, i_ - start));
     for (char& ch : text)
       if (ch == ',') ch = '.';
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
       // Below the smallest double is zero; above the largest is no number.
-      if (!Underflows(text)) Fail(exNotANumber, RunFrom(Start));
+      if (!Underflows(text)) Fail(exNotANumber, RunFrom(start));
       value = 0;
     } else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
       bad();
@@ -236,18 +236,18 @@ class TParser {
   }
 
   // A number text that does not fit a double: true when it is too small.
-  static bool Underflows(std::string_view Text) {
-    const size_t e = Text.find_first_of("eE");
+  static bool Underflows(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
     long exponent = 0;
     if (e != std::string_view::npos) {
-      for (const char ch : Text.substr(e + 1))
+      for (const char ch : text.substr(e + 1))
         if (IsDigit(ch) && exponent < 100000) exponent = exponent * 10 + (ch - '0');
-      if (Text.substr(e + 1).starts_with('-')) exponent = -exponent;
+      if (text.substr(e + 1).starts_with('-')) exponent = -exponent;
     }
     // The decimal exponent of the first significant digit decides.
     long intDigits = 0, index = 0, first = -1;
     bool point = false;
-    for (const char ch : Text.substr(0, e)) {
+    for (const char ch : text.substr(0, e)) {
       if (ch == '.') point = true;
       if (!IsDigit(ch)) continue;
       if (!point) ++intDigits;
@@ -278,13 +278,13 @@ class TParser {
   int depth_ = 0;
 };
 
-double Finite(double X) {
-  if (!std::isfinite(X)) FailWhole(exNotANumber);
-  return X;
+double Finite(double x) {
+  if (!std::isfinite(x)) FailWhole(exNotANumber);
+  return x;
 }
 
-double Apply(TFunc F, double x) {
-  switch (F) {
+double Apply(TFunc f, double x) {
+  switch (f) {
     case TFunc::Cos:
       return std::cos(x);
     case TFunc::Sin:
@@ -385,14 +385,14 @@ TCalcMessage CalcMessageOf(const TExpressionError& e) {
 
 }  // namespace
 
-bool EvaluateExpression(std::string_view Text, double& Value, TExpressionError& Error) {
+bool EvaluateExpression(std::string_view text, double& value, TExpressionError& error) {
   try {
-    const auto root = TParser(Text).ParseAll();
-    Value = Evaluate(*root);
+    const auto root = TParser(text).ParseAll();
+    value = Evaluate(*root);
     return true;
   } catch (const TFailure& f) {
-    Error = f.Error;
-    if (Error.WholeText) Error.Text = std::string(Text);
+    error = f.Error;
+    if (error.WholeText) error.Text = std::string(text);
     return false;
   }
 }
@@ -400,10 +400,10 @@ bool EvaluateExpression(std::string_view Text, double& Value, TExpressionError& 
 TQKCalcExpress::TQKCalcExpress() { SetText("0"); }
 TQKCalcExpress::~TQKCalcExpress() = default;
 
-void TQKCalcExpress::SetText(std::string_view Text) {
+void TQKCalcExpress::SetText(std::string_view text) {
   root_.reset();
   error_ = raising_ = false;
-  text_ = AnsiLowerCase(Text);
+  text_ = AnsiLowerCase(text);
   try {
     root_ = TParser(text_).ParseAll();
   } catch (const TFailure& f) {
@@ -425,24 +425,24 @@ double TQKCalcExpress::Value() {
   }
 }
 
-void TQKCalcExpress::RaiseFormulaError(const TExpressionError& Error) {
+void TQKCalcExpress::RaiseFormulaError(const TExpressionError& error) {
   error_ = true;
-  const TCalcMessage m = CalcMessageOf(Error);
+  const TCalcMessage m = CalcMessageOf(error);
   std::string message;
   if (m.MsgId == 0x30600)
-    message = FormatMessageId(m.MsgId, {Error.Number});
+    message = FormatMessageId(m.MsgId, {error.Number});
   else if (m.MsgId == 0x305FF)
     message = FormatMessageId(m.MsgId, {});
   else
-    message = FormatMessageId(m.MsgId, {m.Wrong ? text_ : Error.Text});
+    message = FormatMessageId(m.MsgId, {m.Wrong ? text_ : error.Text});
   if (ReportErrors && !raising_) {
     raising_ = true;
     if (m.MsgId == 0x30600)
-      ShowErrorId(m.MsgId, {Error.Number});
+      ShowErrorId(m.MsgId, {error.Number});
     else if (m.MsgId == 0x305FF)
       ShowErrorId(m.MsgId);
     else
-      ShowErrorId(m.MsgId, {m.Wrong ? text_ : Error.Text});
+      ShowErrorId(m.MsgId, {m.Wrong ? text_ : error.Text});
     TCheckResult& result = CheckResult();
     result.Clear();
     result.SetId(m.Wrong ? ckWrongText : ckFreeText);

@@ -48,7 +48,7 @@ enum : int {
 };
 
 // Parses and evaluates Text; on failure false with the reason, Value untouched.
-bool EvaluateExpression(std::string_view Text, double& Value, TExpressionError& Error);
+bool EvaluateExpression(std::string_view text, double& value, TExpressionError& error);
 
 struct TCalcNode;
 
@@ -61,7 +61,7 @@ class TQKCalcExpress {
   TQKCalcExpress& operator=(const TQKCalcExpress&) = delete;
 
   // Stores the text in lower case and parses it; Error() tells whether that failed.
-  void SetText(std::string_view Text);
+  void SetText(std::string_view text);
   const std::string& Text() const { return text_; }
   bool Error() const { return error_; }
   // The value of the text; EFormulaException when the text did not parse or
@@ -73,7 +73,7 @@ class TQKCalcExpress {
   bool ReportErrors = false;
 
  private:
-  [[noreturn]] void RaiseFormulaError(const TExpressionError& Error);
+  [[noreturn]] void RaiseFormulaError(const TExpressionError& error);
 
   std::string text_;
   bool error_ = false;

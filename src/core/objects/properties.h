@@ -147,6 +147,6 @@ bool SetPropValue(TStreamableObject& obj, std::string_view name, const TPropValu
 bool IsPublishedProp(const TClassRef& cls, std::string_view name);
 
 // 0 for a number that equals -1e17, NoValueInt or -3e17; else a copy.
-TPropValue VariantNoValueToZero(const TPropValue& Value);
+TPropValue VariantNoValueToZero(const TPropValue& value);
 
 }  // namespace hqz

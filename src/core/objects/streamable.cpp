@@ -34,8 +34,8 @@ std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const {
 }
 
 const TClassRef& TStreamableObject::StaticClass() {
-  static const TClassRef ref("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
-  return ref;
+  static const TClassRef kRef("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
+  return kRef;
 }
 
 void TStreamableObject::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -62,8 +62,8 @@ void LoadDefaultStringTable();
 // with every placeholder of Pairs (placeholder, value, placeholder, value ...)
 // replaced, in any case, by its value. Empty placeholders are skipped, and so
 // is a last placeholder without a value.
-std::string LoadStrReplace(int Id, const std::vector<std::string>& Pairs);
-std::string LoadStrText(int Id);
+std::string LoadStrReplace(int id, const std::vector<std::string>& pairs);
+std::string LoadStrText(int id);
 
 
 }  // namespace hqz

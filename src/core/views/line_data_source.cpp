@@ -11,8 +11,8 @@ namespace hqz {
 // ---- cells ----
 
 uint8_t TCustomCelData::GetKind() const {
-  if (Kind != ckOfLine) return Kind;
-  return Line && Line->IsHeader == 1 ? ckHeader : ckBody;
+  if (Kind != kCkOfLine) return Kind;
+  return Line && Line->IsHeader == 1 ? kCkHeader : kCkBody;
 }
 
 uint8_t TCustomCelData::GetAlignment() const {
@@ -23,12 +23,12 @@ uint8_t TCustomCelData::GetAlignment() const {
     case 5:
     case 7:
     case 10:
-      return caRight;
+      return kCaRight;
     case 6:
     case 12:
-      return caCenter;
+      return kCaCenter;
     default:
-      return caLeft;
+      return kCaLeft;
   }
 }
 
@@ -49,7 +49,7 @@ uint8_t TCustomCelData::GetContentKind() const {
 }
 
 TColor TCustomCelData::GetBackgroundColor() const {
-  return GetKind() == ckHeader ? clSilver : clWindow;
+  return GetKind() == kCkHeader ? kClSilver : kClWindow;
 }
 
 bool TCustomCelData::IsEmpty() const { return IsBlankStr(GetText()); }

@@ -102,7 +102,7 @@ TEST_F(CheckResultTest, SameKindKeepsFieldsOtherKindClearsThem) {
   r.SetId(ckOutOfRange);
   EXPECT_EQ(r.EnteredText, "");
   EXPECT_EQ(r.Level, 0);
-  EXPECT_EQ(r.Value, NoValueFloat);
+  EXPECT_EQ(r.Value, kNoValueFloat);
 
   r.SetMessageId(0, 1535);
   r.EnteredText = "x";

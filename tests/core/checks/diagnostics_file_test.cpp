@@ -81,9 +81,9 @@ std::vector<std::unique_ptr<TErrorItem>> SampleItems() {
   a->AddText("");
   a->AddText(std::string(300, 'x'));
   a->AddIntParam(-3);
-  a->AddIntParam(NoValueInt);
+  a->AddIntParam(kNoValueInt);
   a->AddFloatParam(20.5);
-  a->AddFloatParam(NoValueFloat);
+  a->AddFloatParam(kNoValueFloat);
   a->AddFloatParam(-1e-300);
   a->AddItemRef({1459, 10, 37});
   a->OwnLevel = 6;

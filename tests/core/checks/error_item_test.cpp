@@ -145,7 +145,7 @@ TEST_F(ErrorItemTest, StoreAndLoadGiveAnEqualItem) {
   item->AddText(std::string("z\0zerem", 7));
   item->AddIntParam(-5);
   item->AddFloatParam(-0.0);
-  item->AddFloatParam(NoValueFloat);
+  item->AddFloatParam(kNoValueFloat);
   item->AddFloatParam(1.0 / 3.0);
   item->SetChecked(true);
   item->OwnLevel = 2;

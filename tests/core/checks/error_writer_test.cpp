@@ -344,7 +344,7 @@ TEST_F(ErrorWriterTest, ACheckRunsWithTheWriterCurrentAndPutsTheOtherBack) {
   EXPECT_EQ(w.Count(), 2);
   EXPECT_EQ(w.CheckDatObject(obj, true), 0);
   EXPECT_EQ(w.Count(), 1);
-  EXPECT_EQ(obj.ErrorLevel, NoValueInt);  // level 0: no error
+  EXPECT_EQ(obj.ErrorLevel, kNoValueInt);  // level 0: no error
 
   // The second calculation for result items.
   obj.Check = [](TCustomErrorsWriter& writer) { writer.AddErrorItemId(kFatalMsg); };

@@ -19,7 +19,7 @@ class TNode : public TCustomTreeItem {
   static inline int Live = 0;
   std::string Name;
   TNode() { ++Live; }
-  explicit TNode(std::string name, int32_t captionId = NoValueInt, int32_t hintId = NoValueInt)
+  explicit TNode(std::string name, int32_t captionId = kNoValueInt, int32_t hintId = kNoValueInt)
       : TCustomTreeItem(captionId, hintId), Name(std::move(name)) {
     ++Live;
   }

@@ -94,7 +94,7 @@ TEST_F(FontWindowTest, RowFactorOutsideItsRangeIsRefused) {
   EXPECT_EQ(boxes.Calls[0].Text, ToCp1250("Wprowadzona wartość !B0.5!b nie mieści się w przedziale 0.9 .. 20."));
   EXPECT_EQ(boxes.Calls[0].Flags & 0xF0, 16u);
 
-  window.SetccYMul(NoValueFloat);
+  window.SetccYMul(kNoValueFloat);
   EXPECT_EQ(window.ccYMul(), 1.4);
   ASSERT_EQ(boxes.Calls.size(), 4u);
   EXPECT_EQ(boxes.Calls[3].Text, ToCp1250("W polu nie została podana prawidłowa wartość liczbowa."));
@@ -154,7 +154,7 @@ class TPaintWindow : public TFixedCellWindow {
  public:
   int Paints = 0;
   std::optional<TFont> PaintFont;
-  TColor PaintBrush = clNone;
+  TColor PaintBrush = kClNone;
   QTransform PaintTransform;
 
  protected:

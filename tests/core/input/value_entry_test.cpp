@@ -22,7 +22,7 @@ TEST_F(ValueEntryTest, Doubles) {
     double want;
   };
   const Case cases[] = {
-      {"  ", NoValueFloat}, {"", NoValueFloat}, {"2,5", 2.5}, {"2.5", 2.5}, {"=3*4", 12},
+      {"  ", kNoValueFloat}, {"", kNoValueFloat}, {"2,5", 2.5}, {"2.5", 2.5}, {"=3*4", 12},
       {" = 3 * 4 ", 12},    {"3*4=", 12},       {"1 000", 1000}, {"-1,5e2", -150},
   };
   for (const auto& c : cases) {
@@ -33,7 +33,7 @@ TEST_F(ValueEntryTest, Doubles) {
     EXPECT_EQ(StrToFloatOrNoValue(c.text), c.want);
   }
   EXPECT_TRUE(boxes.Calls.empty());
-  EXPECT_EQ(StrToFloatOrNoValue("abc"), NoValueFloat);
+  EXPECT_EQ(StrToFloatOrNoValue("abc"), kNoValueFloat);
 }
 
 TEST_F(ValueEntryTest, BothSeparatorsOnACommaLocale) {
@@ -73,7 +73,7 @@ TEST_F(ValueEntryTest, SimpleParserOwnNormalisation) {
   EXPECT_TRUE(ParseExpressionSimple(std::string(1024, '1').replace(0, 1019, std::string(1019, ' ')) + "999", x));
   EXPECT_EQ(x, 11111);  // the text is cut after 1024 characters
   EXPECT_TRUE(ParseExpressionSimple(" ", x));
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
 }
 
 TEST_F(ValueEntryTest, WholeNumbers) {
@@ -83,13 +83,13 @@ TEST_F(ValueEntryTest, WholeNumbers) {
     int64_t want;  // the value after the call; all start at their marker
   };
   const Case ints[] = {
-      {"", true, NoValueInt}, {"2,5", true, 2}, {"3.5", true, 4}, {"-2147483646", true, -2147483646},
-      {"2147483647", true, 2147483647}, {"1e12", false, NoValueInt}, {"-2147483647", false, NoValueInt},
-      {"x", false, NoValueInt},
+      {"", true, kNoValueInt}, {"2,5", true, 2}, {"3.5", true, 4}, {"-2147483646", true, -2147483646},
+      {"2147483647", true, 2147483647}, {"1e12", false, kNoValueInt}, {"-2147483647", false, kNoValueInt},
+      {"x", false, kNoValueInt},
   };
   for (const auto& c : ints) {
     SCOPED_TRACE(c.text);
-    int32_t i = NoValueInt;
+    int32_t i = kNoValueInt;
     EXPECT_EQ(StrToIntValue(c.text, i), c.ok);
     EXPECT_EQ(i, c.want);
   }
@@ -97,7 +97,7 @@ TEST_F(ValueEntryTest, WholeNumbers) {
                         {"300", false, 255}, {"-3", false, 255}, {"-0,4", true, 0}};
   for (const auto& c : bytes) {
     SCOPED_TRACE(c.text);
-    uint8_t b = NoValueByte;
+    uint8_t b = kNoValueByte;
     EXPECT_EQ(StrToByteValue(c.text, b), c.ok);
     EXPECT_EQ(b, c.want);
   }
@@ -105,7 +105,7 @@ TEST_F(ValueEntryTest, WholeNumbers) {
                         {"-1", false, 0xFFFF},  {"", true, 0xFFFF}};
   for (const auto& c : words) {
     SCOPED_TRACE(c.text);
-    uint16_t w = NoValueWord;
+    uint16_t w = kNoValueWord;
     EXPECT_EQ(StrToWordValue(c.text, w), c.ok);
     EXPECT_EQ(w, c.want);
   }
@@ -143,7 +143,7 @@ TEST_F(ValueEntryTest, FloatRange) {
     bool ok;
   };
   const Case cases[] = {
-      {NoValueFloat, 0, 1, true}, {0, 0, 1, true},  {1, 0, 1, true},
+      {kNoValueFloat, 0, 1, true}, {0, 0, 1, true},  {1, 0, 1, true},
       {5, 3, 1, true},  // an empty range checks nothing
       {1.5, 0, 1, false}, {-0.1, 0, 1, false},
   };
@@ -165,7 +165,7 @@ TEST_F(ValueEntryTest, FloatRange) {
 
   boxes.Clear();
   EXPECT_TRUE(CheckFloatRequired(0, 0.5, 0, 1));
-  EXPECT_FALSE(CheckFloatRequired(0, NoValueFloat, 0, 1));
+  EXPECT_FALSE(CheckFloatRequired(0, kNoValueFloat, 0, 1));
   EXPECT_EQ(CheckResult().Kind(), ckMissingValue);
   EXPECT_EQ(ToUtf8(boxes.LastText()), "W polu nie została podana prawidłowa wartość liczbowa.");
   EXPECT_FALSE(CheckFloatRequired(0, 2, 0, 1));

@@ -178,7 +178,7 @@ TEST_F(MessageBoxTest, F1ShowsTheLongHintAndConsumesTheKey) {
   TTestControl form("", 0);
   TTestControl panel("", 7, &form);
   TTestControl edit("Short|Long help text", 0, &panel);
-  uint16_t key = KeyF1;
+  uint16_t key = kKeyF1;
   boxes.Answer = idOK;
   EXPECT_EQ(ControlF1Hint(edit, key), idOK);
   EXPECT_EQ(key, 0);
@@ -194,9 +194,9 @@ TEST_F(MessageBoxTest, F1ShowsTheLongHintAndConsumesTheKey) {
 
 TEST_F(MessageBoxTest, F1WithABlankLongHintLeavesTheKey) {
   TTestControl edit("Short|   ", 0);
-  uint16_t key = KeyF1;
+  uint16_t key = kKeyF1;
   EXPECT_EQ(ControlF1Hint(edit, key), idOK);
-  EXPECT_EQ(key, KeyF1);
+  EXPECT_EQ(key, kKeyF1);
   EXPECT_TRUE(boxes.Calls.empty());
   EXPECT_EQ(edit.suppressed, 1);  // the topmost control stood in
   EXPECT_EQ(edit.HelpContext(), 0);

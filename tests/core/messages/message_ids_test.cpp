@@ -43,7 +43,7 @@ TEST(MessageIds, TextComesFromTheLowWordOnly) {
   EXPECT_EQ(fatal, 0x705FFu);
   EXPECT_EQ(MessageStrId(fatal), 1535);
   EXPECT_EQ(LoadStr(MessageStrId(fatal)), LoadStr(1535));
-  EXPECT_EQ(LevelOfMessageId(fatal), MessageLevelFatal);
+  EXPECT_EQ(LevelOfMessageId(fatal), kMessageLevelFatal);
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ TEST_F(BuildingNumber, ValueTable) {
       {"O1", -1000000001},
       {"o1", -1000000001},  // compared in upper case
       {"0", -1000000000},
-      {"Kuchnia", NoValueInt},
-      {"", NoValueInt},
-      {"   ", NoValueInt},
+      {"Kuchnia", kNoValueInt},
+      {"", kNoValueInt},
+      {"   ", kNoValueInt},
       {"99999999999", 2147483647},  // held at the 32-bit limits
-      {"012345678901", NoValueInt + 1},
+      {"012345678901", kNoValueInt + 1},
   };
   for (const auto& c : cases) EXPECT_EQ(BuildingItemNoValue(c.Symbol), c.Value) << c.Symbol;
 }

@@ -155,7 +155,7 @@ TEST_F(Header, VersionNumbersAndIndices) {
   info.SetWriteVersion(-3);
   EXPECT_EQ(info.WriteIndex, 3);
   EXPECT_EQ(info.WriteVersion(), -3);
-  info.SetReadVersion(NoValueInt);
+  info.SetReadVersion(kNoValueInt);
   EXPECT_EQ(info.ReadIndex, 255);
   EXPECT_THROW(info.SetWriteVersion(256), ERangeError);
 }

@@ -63,9 +63,9 @@ TEST(ObjectStream, Real48) {
   }
   // The marker is not exact in six bytes, yet it comes back as the marker.
   auto s = TObjectStream::CreateMemory();
-  s->WriteReal48(NoValueFloat);
+  s->WriteReal48(kNoValueFloat);
   s->SetPosition(0);
-  EXPECT_EQ(s->ReadReal48(), NoValueFloat);
+  EXPECT_EQ(s->ReadReal48(), kNoValueFloat);
   EXPECT_THROW(s->WriteReal48(1e300), EMathError);
 }
 
@@ -76,9 +76,9 @@ TEST(ObjectStream, SmallIntValue) {
     int32_t back;
   };
   const Case cases[] = {
-      {NoValueInt, "00 80", NoValueInt}, {70000, "00 80", NoValueInt}, {-70000, "00 80", NoValueInt},
+      {kNoValueInt, "00 80", kNoValueInt}, {70000, "00 80", kNoValueInt}, {-70000, "00 80", kNoValueInt},
       {-1, "FF FF", -1},                 {32767, "FF 7F", 32767},     {-32767, "01 80", -32767},
-      {-32768, "00 80", NoValueInt},
+      {-32768, "00 80", kNoValueInt},
   };
   for (const Case& c : cases) {
     auto s = TObjectStream::CreateMemory();
@@ -171,7 +171,7 @@ TEST_F(Objects, OldFormWithSixteenBitIds) {
   TTestHourly h;
   h.B = 9;
   TTestPoint p;
-  p.X = NoValueInt, p.Y = 1.0;
+  p.X = kNoValueInt, p.Y = 1.0;
   auto s = TObjectStream::CreateMemory();
   s->Put16(h);
   s->Put16(p);
@@ -179,7 +179,7 @@ TEST_F(Objects, OldFormWithSixteenBitIds) {
   s->SetPosition(0);
   EXPECT_EQ(s->Checked<TTestHourly>(s->Get16())->B, 9);
   auto q = s->Checked<TTestPoint>(s->Get16());
-  EXPECT_EQ(q->X, NoValueInt);
+  EXPECT_EQ(q->X, kNoValueInt);
   EXPECT_EQ(q->Y, 1.0);
   EXPECT_EQ(q->Form, "old");
 

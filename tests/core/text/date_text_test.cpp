@@ -62,7 +62,7 @@ TEST_F(DateRoutines, OutOfRangeDateIsEmpty) {
 }
 
 TEST_F(DateRoutines, PartsText) {
-  const int32_t nv = NoValueInt;
+  const int32_t nv = kNoValueInt;
   EXPECT_EQ(DateTimePartsText(2, 2009, 1, 5, 14, 5), ToCp1250("Poniedziałek 5 Stycznia 2009 14:05"));
   EXPECT_EQ(DateTimePartsText(nv, 2009, 12, nv, nv, nv), "Grudnia 2009");
   EXPECT_EQ(DateTimePartsText(nv, nv, nv, 7, 8, nv), "8:07");

@@ -115,7 +115,7 @@ TEST(TextRoutines, DefaultTexts) {
   EXPECT_EQ(t, "x");
   EXPECT_EQ(FloatTextOrDefault("", 1, 2.25), "2.2");
   EXPECT_EQ(FloatTextOrDefault("3", 1, 2.25), "3");
-  EXPECT_EQ(FloatTextOrDefault("", 1, NoValueFloat), "");
+  EXPECT_EQ(FloatTextOrDefault("", 1, kNoValueFloat), "");
   EXPECT_EQ(IntTextOrDefault(" ", 42), "42");
   EXPECT_EQ(IntTextOrDefault("7", 42), "7");
   CoreGlobals().DecimalSeparator = ",";
@@ -146,10 +146,10 @@ TEST(TextRoutines, RoundHalfAwayTable) {
 }
 
 TEST(TextRoutines, VariantNoValueToZero) {
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(NoValueFloat)).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(kNoValueFloat)).AsInteger(), 0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(-3e17)).AsInteger(), 0);
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(NoValueInt)).AsInteger(), 0);
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(static_cast<double>(NoValueInt))).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(kNoValueInt)).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(static_cast<double>(kNoValueInt))).AsInteger(), 0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(-2147483648.0)).AsFloat(), -2147483648.0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(2.5)).AsFloat(), 2.5);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(7)).AsInteger(), 7);

@@ -52,10 +52,10 @@ TEST(TextTokens, LongTokenIsCutAndKeepsNumbering) {
   const std::string s = std::string(5000, 'x') + " y";
   std::string token;
   EXPECT_EQ(NextToken(s, 0, token), 5000u);
-  EXPECT_EQ(token, std::string(MaxTokenLength, 'x'));
+  EXPECT_EQ(token, std::string(kMaxTokenLength, 'x'));
   EXPECT_EQ(TokenAt(s, 1), "y");
   const std::string quoted = "\"" + std::string(4100, 'q') + " z\" w";
-  EXPECT_EQ(TokenAt(quoted, 0).size(), MaxTokenLength);
+  EXPECT_EQ(TokenAt(quoted, 0).size(), kMaxTokenLength);
   EXPECT_EQ(TokenAt(quoted, 1), "w");
 }
 

@@ -45,11 +45,11 @@ TEST(Numeric, RoundToDecimals) {
       {21474836.4875, 4, 21474836.4875},
       {-5e12, 3, -5e12},
       {1e305, 9, 1e305},  // the scaled value overflows: no decimals to round
-      {NoValueFloat, 2, NoValueFloat},
-      {NoValueFloat, 0, NoValueFloat},
+      {kNoValueFloat, 2, kNoValueFloat},
+      {kNoValueFloat, 0, kNoValueFloat},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.decimals), c.want) << c.value;
-  EXPECT_EQ(RoundToDecimals(NoValueFloat, 2), NoValueFloat);
+  EXPECT_EQ(RoundToDecimals(kNoValueFloat, 2), kNoValueFloat);
   EXPECT_THROW(RoundToDecimals(1.0, 10), ERangeError);
   EXPECT_THROW(RoundToDecimals(1.0, 255), ERangeError);
 }
@@ -74,7 +74,7 @@ TEST(Numeric, RoundUpToStep) {
       {5, 0, 5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundUpToStep(c.value, c.step), c.want) << c.value << " " << c.step;
-  EXPECT_EQ(RoundUpToStep(NoValueFloat, 0.1), NoValueFloat);
+  EXPECT_EQ(RoundUpToStep(kNoValueFloat, 0.1), kNoValueFloat);
 }
 
 TEST(Numeric, InterpolateTable) {
@@ -93,9 +93,9 @@ TEST(Numeric, InterpolateTable) {
   const std::vector<double> shortYs = {1, 3};
   EXPECT_DOUBLE_EQ(InterpolateTable(xs, shortYs, 4, 25), 3);
   EXPECT_DOUBLE_EQ(InterpolateTable(xs, shortYs, 4, 5), 2);
-  EXPECT_EQ(InterpolateTable(xs, ys, 0, 5), NoValueFloat);
-  EXPECT_EQ(InterpolateTable(xs, ys, -3, 5), NoValueFloat);
-  EXPECT_EQ(InterpolateTable({}, {}, 4, 5), NoValueFloat);
+  EXPECT_EQ(InterpolateTable(xs, ys, 0, 5), kNoValueFloat);
+  EXPECT_EQ(InterpolateTable(xs, ys, -3, 5), kNoValueFloat);
+  EXPECT_EQ(InterpolateTable({}, {}, 4, 5), kNoValueFloat);
   const std::vector<double> one = {7};
   EXPECT_DOUBLE_EQ(InterpolateTable(one, one, 1, -1), 7);
   EXPECT_DOUBLE_EQ(InterpolateTable(one, one, 1, 9), 7);
@@ -104,7 +104,7 @@ TEST(Numeric, InterpolateTable) {
 TEST(Numeric, MinimaAndMaxima) {
   EXPECT_EQ(MaxFloat(1, 2), 2);
   EXPECT_EQ(MinFloat(1, 2), 1);
-  EXPECT_EQ(MaxFloat(NoValueFloat, -5), -5);  // markers are ordinary numbers here
+  EXPECT_EQ(MaxFloat(kNoValueFloat, -5), -5);  // markers are ordinary numbers here
   EXPECT_EQ(MaxInteger(-1, -2), -1);
   EXPECT_EQ(MinInteger(-1, -2), -2);
   EXPECT_EQ(MaxCardinal(0xFFFFFFFFu, 1), 0xFFFFFFFFu);  // unsigned, not -1
@@ -113,16 +113,16 @@ TEST(Numeric, MinimaAndMaxima) {
 TEST(Numeric, ZeroToNoValue) {
   double x = 0;
   ZeroToNoValueFloat(x);
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
   x = -0.0;
   ZeroToNoValueFloat(x);
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
   x = 1e-300;
   ZeroToNoValueFloat(x);
   EXPECT_EQ(x, 1e-300);
   int32_t i = 0;
   ZeroToNoValueInt(i);
-  EXPECT_EQ(i, NoValueInt);
+  EXPECT_EQ(i, kNoValueInt);
   i = 3;
   ZeroToNoValueInt(i);
   EXPECT_EQ(i, 3);
@@ -130,17 +130,17 @@ TEST(Numeric, ZeroToNoValue) {
 
 TEST(Numeric, MaxAndMinOfIntArraySkipMissingValues) {
   using V = std::vector<int32_t>;
-  EXPECT_EQ(MaxOfIntArray(V{NoValueInt, 5, -3}), 5);
-  EXPECT_EQ(MaxOfIntArray(V{NoValueInt}), NoValueInt);
-  EXPECT_EQ(MaxOfIntArray(V{}), NoValueInt);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, 5, -3}), -3);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, NoValueInt}), NoValueInt);
-  EXPECT_EQ(MinOfIntArray(V{}), NoValueInt);
+  EXPECT_EQ(MaxOfIntArray(V{kNoValueInt, 5, -3}), 5);
+  EXPECT_EQ(MaxOfIntArray(V{kNoValueInt}), kNoValueInt);
+  EXPECT_EQ(MaxOfIntArray(V{}), kNoValueInt);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, 5, -3}), -3);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, kNoValueInt}), kNoValueInt);
+  EXPECT_EQ(MinOfIntArray(V{}), kNoValueInt);
   // Genuine values at the ends of the range are results, not "none found".
   EXPECT_EQ(MinOfIntArray(V{INT32_MAX}), INT32_MAX);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, INT32_MAX, INT32_MAX}), INT32_MAX);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, INT32_MAX, INT32_MAX}), INT32_MAX);
   EXPECT_EQ(MaxOfIntArray(V{INT32_MIN + 2}), INT32_MIN + 2);
-  EXPECT_EQ(MaxOfIntArray(V{INT32_MIN, NoValueInt}), INT32_MIN);
+  EXPECT_EQ(MaxOfIntArray(V{INT32_MIN, kNoValueInt}), INT32_MIN);
   EXPECT_EQ(MinOfIntArray(V{7, INT32_MIN, 3}), INT32_MIN);
 }
 
@@ -153,7 +153,7 @@ TEST(Crc32, StandardValues) {
   EXPECT_EQ(StrCrc32("abc"), static_cast<int32_t>(0x352441C2u));
   EXPECT_EQ(StrCrc32("The quick brown fox jumps over the lazy dog"), static_cast<int32_t>(0x414FA339u));
   EXPECT_EQ(StrCrc32("a"), static_cast<int32_t>(0xE8B7BE43u));  // negative as a signed number
-  EXPECT_EQ(StrCrc32(""), NoValueInt);
+  EXPECT_EQ(StrCrc32(""), kNoValueInt);
   EXPECT_EQ(StrCrc32(std::string(1, '\0')), static_cast<int32_t>(0xD202EF8Du));
 }
 
@@ -178,7 +178,7 @@ TEST(Crc32, UpdateIsOneTableStep) {
 }
 
 TEST(PropertyFormulas, Water) {
-  EXPECT_EQ(WaterHeatCapacity, 4186.0);
+  EXPECT_EQ(kWaterHeatCapacity, 4186.0);
   EXPECT_NEAR(WaterSpecificHeat(20), 4183.0, 1e-9);  // the lower branch up to and including 20
   EXPECT_NEAR(WaterSpecificHeat(20.5), 0.0107 * 20.5 * 20.5 - 0.7983 * 20.5 + 4190.2, 1e-9);
   EXPECT_NEAR(WaterSpecificHeat(20.5), 4178.331525, 1e-6);

@@ -42,13 +42,13 @@ QColor Rgb(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); 
 
 // Answers the next modal message window by calling Answer on it once it runs;
 // gives up (closing it) after about five seconds so a broken test cannot hang.
-void AnswerNextBox(std::function<void(TF_MessageBoxExt&)> Answer, int Tries = 500) {
-  QTimer::singleShot(10, qApp, [Answer = std::move(Answer), Tries] {
+void AnswerNextBox(std::function<void(TF_MessageBoxExt&)> answer, int tries = 500) {
+  QTimer::singleShot(10, qApp, [answer = std::move(answer), tries] {
     if (auto* box = qobject_cast<TF_MessageBoxExt*>(QApplication::activeModalWidget())) {
-      Answer(*box);
+      answer(*box);
       return;
     }
-    if (Tries > 0) AnswerNextBox(Answer, Tries - 1);
+    if (tries > 0) AnswerNextBox(answer, tries - 1);
   });
 }
 
@@ -131,7 +131,7 @@ struct TKindCase {
 };
 
 TEST(MessageWindow, KindGivesColourAndIcon) {
-  const TColor face = ColorToRGB(clSystemColor | 15);
+  const TColor face = ColorToRGB(kClSystemColor | 15);
   const std::vector<TKindCase> cases = {
       {16, 0xC1C1FF, 0}, {32, face, 1},  {48, 0xD9FFFF, 2}, {64, face, 3},
       {128, 0xFFCEFF, 4}, {0, face, -1}, {80, face, -1},    {0xF0, face, -1},
