@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/collections/core_classes.h"
-#include "core/stream/object_stream.h"
 #include "core/collections/sorted_collection.h"
+#include "core/stream/object_stream.h"
 
 namespace {
 

@@ -186,8 +186,7 @@ std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> list)
         if (prec >= 0 && static_cast<int>(s.size()) > prec) s.resize(static_cast<size_t>(prec));
         break;
       }
-      default:
-        FormatError(fmt);
+      default: FormatError(fmt);
     }
     out += Pad(std::move(s), width, left);
   }

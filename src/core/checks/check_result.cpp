@@ -14,15 +14,11 @@ TWording WordingOf(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
     case 1:
-    case vkLookup:
-      return TWording::EmptyLike;
-    case vkBoolean:
-      return TWording::Boolean;
+    case vkLookup: return TWording::EmptyLike;
+    case vkBoolean: return TWording::Boolean;
     case 8:
-    case 9:
-      return TWording::Symbol;
-    default:
-      return TWording::Number;
+    case 9: return TWording::Symbol;
+    default: return TWording::Number;
   }
 }
 
@@ -117,40 +113,27 @@ std::string TCheckResult::GetText() const {
     case ckNoCatalogueElement:
       return named ? FormatMessageId(0x3081C, {caption, CatalogueName, entered})
                    : FormatMessageId(0x3081B, {CatalogueName, entered});
-    case ckElementNotAllowed:
-      return text(0x3081D, 0x3081E, entered);
-    case ckInvalidSymbol:
-      return text(0x105CF, 0x105D0, entered);
+    case ckElementNotAllowed: return text(0x3081D, 0x3081E, entered);
+    case ckInvalidSymbol: return text(0x105CF, 0x105D0, entered);
     case ckWrongText:
       if (ValueKind == vkLookup) return listText();
       switch (WordingOf(ValueKind)) {
-        case TWording::EmptyLike:
-          return text(0x305DB, 0x305DC, entered);
-        case TWording::Boolean:
-          return text(0x305CB, 0x305CC, entered);
-        case TWording::Symbol:
-          return text(0x105CF, 0x105D0, entered);
-        case TWording::Number:
-          return text(0x305C9, 0x305CA, entered);
+        case TWording::EmptyLike: return text(0x305DB, 0x305DC, entered);
+        case TWording::Boolean: return text(0x305CB, 0x305CC, entered);
+        case TWording::Symbol: return text(0x105CF, 0x105D0, entered);
+        case TWording::Number: return text(0x305C9, 0x305CA, entered);
       }
       return {};
     case ckOutOfRange:
       return named ? FormatMessageId(0x105D4, {caption, Value, MinValue, MaxValue, Units})
                    : FormatMessageId(0x305D3, {Value, MinValue, MaxValue, Units});
-    case ckUnknownVariable:
-      return text(0x30604, 0x30605, VarSymbol);
-    case ckFreeText:
-      return text(0x10705, 0x10706, FreeText);
-    case ckVariableWithoutValue:
-      return text(0x30606, 0x30607, VarSymbol);
-    case ckNotInList:
-      return listText();
-    case ckMessage:
-      return MessageText;
-    case ckNotADate:
-      return text(0x305CD, 0x305CE, entered);
-    default:
-      return {};
+    case ckUnknownVariable: return text(0x30604, 0x30605, VarSymbol);
+    case ckFreeText: return text(0x10705, 0x10706, FreeText);
+    case ckVariableWithoutValue: return text(0x30606, 0x30607, VarSymbol);
+    case ckNotInList: return listText();
+    case ckMessage: return MessageText;
+    case ckNotADate: return text(0x305CD, 0x305CE, entered);
+    default: return {};
   }
 }
 
@@ -166,20 +149,14 @@ int ShowCheckResult() {
   switch (result.Level) {
     case 0:
     case 4:
-    case 8:
-      return ShowError(text);
+    case 8: return ShowError(text);
     case 1:
-    case 5:
-      return ShowInfo(text);
-    case 2:
-      return ShowHelp(text);
+    case 5: return ShowInfo(text);
+    case 2: return ShowHelp(text);
     case 3:
-    case 6:
-      return ConfirmWarning(text);
-    case 7:
-      return ConfirmSeriousWarning(text);
-    default:
-      return idOK;
+    case 6: return ConfirmWarning(text);
+    case 7: return ConfirmSeriousWarning(text);
+    default: return idOK;
   }
 }
 

@@ -1,12 +1,12 @@
 #include "core/checks/diagnostics_file.h"
 
+#include "core/collections/object_collection.h"
 #include "core/files/file_ops.h"
+#include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_ids.h"
-#include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
-#include "core/files/safe_file.h"
 
 namespace hqz {
 
@@ -100,8 +100,8 @@ void ReadErrorItems(TObjectStream& stream, TObjectCollection& items) {
 
 void ReadDiagnosticsFile(const std::string& fileName, TObjectCollection& items) {
   bool compressed = false;
-  auto stream =
-      TObjectStream::CreateVersioned(kLoadingErrorsMsgId, fileName, ProjectFileKinds().Diagnostics, fmOpenRead, compressed);
+  auto stream = TObjectStream::CreateVersioned(kLoadingErrorsMsgId, fileName, ProjectFileKinds().Diagnostics,
+                                               fmOpenRead, compressed);
   // Items are read up to the end of the file, which a compressed content
   // does not give; the program never writes one.
   if (compressed) stream->RaiseDamaged();

@@ -31,8 +31,8 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
 
   TErrorItem() = default;
   static std::unique_ptr<TErrorItem> CreateId(int32_t msgId);
-  static std::unique_ptr<TErrorItem> CreateFull(uint16_t errorType, int32_t objectRef, int32_t subRef,
-                                                int32_t fieldId, int32_t msgId);
+  static std::unique_ptr<TErrorItem> CreateFull(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                int32_t msgId);
   static std::unique_ptr<TErrorItem> CreateHelp(int32_t msgId, int32_t helpContext);
 
   // The diagnostics-file form. The own level is present only in a stream of

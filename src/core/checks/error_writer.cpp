@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
-#include "core/objects/dat_object.h"
+#include "core/checks/check_result.h"
+#include "core/collections/object_collection.h"
 #include "core/drawing/markup.h"
 #include "core/messages/message_box.h"
-#include "core/collections/object_collection.h"
+#include "core/objects/dat_object.h"
 
 namespace hqz {
 
@@ -41,32 +41,23 @@ int32_t MissingValueId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
     case 1:
-    case vkLookup:
-      return 0x305D9;
-    case vkBoolean:
-      return 0x305D7;
+    case vkLookup: return 0x305D9;
+    case vkBoolean: return 0x305D7;
     case 8:
-    case 9:
-      return 0x305C7;
-    default:
-      return 0x305D5;
+    case 9: return 0x305C7;
+    default: return 0x305D5;
   }
 }
 
 int32_t WrongTextId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
-    case 1:
-      return 0x305DB;
-    case vkBoolean:
-      return 0x305CB;
+    case 1: return 0x305DB;
+    case vkBoolean: return 0x305CB;
     case 8:
-    case 9:
-      return 0x105CF;
-    case vkLookup:
-      return 0x305DD;
-    default:
-      return 0x305C9;
+    case 9: return 0x105CF;
+    case vkLookup: return 0x305DD;
+    default: return 0x305C9;
   }
 }
 
@@ -85,21 +76,11 @@ void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result) {
     for (const std::string& text : texts) item.AddText(text);
   };
   switch (kind) {
-    case ckMissingValue:
-      second(MissingValueId(result.ValueKind), {});
-      break;
-    case ckNoCatalogueElement:
-      second(0x3081B, {result.CatalogueName, result.EnteredText});
-      break;
-    case ckElementNotAllowed:
-      second(0x3081D, {result.EnteredText});
-      break;
-    case ckInvalidSymbol:
-      second(0x105CF, {result.EnteredText});
-      break;
-    case ckWrongText:
-      second(WrongTextId(result.ValueKind), {result.EnteredText});
-      break;
+    case ckMissingValue: second(MissingValueId(result.ValueKind), {}); break;
+    case ckNoCatalogueElement: second(0x3081B, {result.CatalogueName, result.EnteredText}); break;
+    case ckElementNotAllowed: second(0x3081D, {result.EnteredText}); break;
+    case ckInvalidSymbol: second(0x105CF, {result.EnteredText}); break;
+    case ckWrongText: second(WrongTextId(result.ValueKind), {result.EnteredText}); break;
     case ckOutOfRange:
       item.MsgId2 = 0x305D3;
       item.AddFloatParam(result.Value);
@@ -107,23 +88,12 @@ void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result) {
       item.AddFloatParam(result.MaxValue);
       item.AddText(result.Units);
       break;
-    case ckUnknownVariable:
-      second(0x30604, {result.VarSymbol});
-      break;
-    case ckFreeText:
-      second(0x10705, {result.FreeText});
-      break;
-    case ckVariableWithoutValue:
-      second(0x30606, {result.VarSymbol});
-      break;
-    case ckNotInList:
-      second(0x305DD, {result.EnteredText});
-      break;
-    case ckMessage:
-      second(0x10705, {result.MessageText});
-      break;
-    default:
-      break;  // no failure, or a kind without a wording of its own
+    case ckUnknownVariable: second(0x30604, {result.VarSymbol}); break;
+    case ckFreeText: second(0x10705, {result.FreeText}); break;
+    case ckVariableWithoutValue: second(0x30606, {result.VarSymbol}); break;
+    case ckNotInList: second(0x305DD, {result.EnteredText}); break;
+    case ckMessage: second(0x10705, {result.MessageText}); break;
+    default: break;  // no failure, or a kind without a wording of its own
   }
 }
 
@@ -178,17 +148,10 @@ void TCustomErrorsWriter::AddErrorItem(uint16_t errorType, int32_t objectRef, in
   auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
   for (const TErrorArg& value : values) {
     switch (value.kind()) {
-      case TErrorArg::Kind::Int:
-        item->AddIntParam(value.AsInt());
-        break;
-      case TErrorArg::Kind::Text:
-        item->AddText(value.AsText());
-        break;
-      case TErrorArg::Kind::Float:
-        item->AddFloatParam(value.AsFloat());
-        break;
-      case TErrorArg::Kind::Ignored:
-        break;
+      case TErrorArg::Kind::Int: item->AddIntParam(value.AsInt()); break;
+      case TErrorArg::Kind::Text: item->AddText(value.AsText()); break;
+      case TErrorArg::Kind::Float: item->AddFloatParam(value.AsFloat()); break;
+      case TErrorArg::Kind::Ignored: break;
     }
   }
   PostItem(std::move(item));
@@ -209,18 +172,17 @@ void TCustomErrorsWriter::AddErrorItemTexts(uint16_t errorType, int32_t objectRe
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef,
-                                                int32_t fieldId, int32_t msgId, const std::string& text,
-                                                double value) {
+void TCustomErrorsWriter::AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                int32_t msgId, const std::string& text, double value) {
   auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
   item->AddText(text);
   item->AddFloatParam(value);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef,
-                                                 int32_t fieldId, int32_t msgId, const std::string& text,
-                                                 double value1, double value2, double value3) {
+void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                 int32_t msgId, const std::string& text, double value1, double value2,
+                                                 double value3) {
   auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
   item->AddText(text);
   item->AddFloatParam(value1);
@@ -229,10 +191,9 @@ void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t errorType, int32_t obj
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef,
-                                             int32_t fieldId, int32_t msgId, const std::string& text1,
-                                             const std::string& text2, double value1, double value2,
-                                             double value3) {
+void TCustomErrorsWriter::AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                             int32_t msgId, const std::string& text1, const std::string& text2,
+                                             double value1, double value2, double value3) {
   auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
   item->AddText(text1);
   item->AddText(text2);
@@ -242,9 +203,8 @@ void TCustomErrorsWriter::AddErrorItemValues(uint16_t errorType, int32_t objectR
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddCheckErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef,
-                                            int32_t fieldId, int32_t msgId, const std::string& text1,
-                                            const std::string& text2) {
+void TCustomErrorsWriter::AddCheckErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                            int32_t msgId, const std::string& text1, const std::string& text2) {
   FromCheckResult = true;
   AddErrorItemTexts(errorType, objectRef, subRef, fieldId, msgId, text1, text2);
 }

@@ -46,10 +46,10 @@ class TErrorArg {
   }
   template <std::floating_point T>
   TErrorArg(T v) : kind_(Kind::Float), float_(static_cast<double>(v)) {}  // NOLINT
-  TErrorArg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}       // NOLINT
-  TErrorArg(std::string_view s) : kind_(Kind::Text), text_(s) {}           // NOLINT
-  TErrorArg(const std::string& s) : kind_(Kind::Text), text_(s) {}         // NOLINT
-  TErrorArg(const void*) : kind_(Kind::Ignored) {}                         // NOLINT
+  TErrorArg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}      // NOLINT
+  TErrorArg(std::string_view s) : kind_(Kind::Text), text_(s) {}          // NOLINT
+  TErrorArg(const std::string& s) : kind_(Kind::Text), text_(s) {}        // NOLINT
+  TErrorArg(const void*) : kind_(Kind::Ignored) {}                        // NOLINT
 
   Kind kind() const { return kind_; }
   int32_t AsInt() const { return int_; }
@@ -96,10 +96,10 @@ class TCustomErrorsWriter {
                         const std::string& text);
   void AddErrorItemTexts(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
                          const std::string& text1, const std::string& text2);
-  void AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
-                             int32_t msgId, const std::string& text, double value);
-  void AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
-                              int32_t msgId, const std::string& text, double value1, double value2, double value3);
+  void AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                             const std::string& text, double value);
+  void AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                              const std::string& text, double value1, double value2, double value3);
   void AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
                           const std::string& text1, const std::string& text2, double value1, double value2,
                           double value3);

@@ -1,10 +1,10 @@
 #include "core/collections/sorted_collection.h"
 
 #include "core/collections/comparer.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
-#include "core/text/text_compare.h"
 #include "core/stream/xml_stream.h"
+#include "core/text/text_compare.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {

@@ -242,16 +242,10 @@ void TTreeItemObjectLink::Link(std::unique_ptr<TStreamableObject> obj) {
   LinkedObject = loaded_.get();
 }
 
-void TTreeItemObjectLink::Load(TObjectStream& stream) {
-  Link(stream.Get());
-}
+void TTreeItemObjectLink::Load(TObjectStream& stream) { Link(stream.Get()); }
 
-void TTreeItemObjectLink::Load16(TObjectStream& stream) {
-  Link(stream.Get16());
-}
+void TTreeItemObjectLink::Load16(TObjectStream& stream) { Link(stream.Get16()); }
 
-void TTreeItemObjectLink::LoadExt(TObjectStream& stream) {
-  Link(stream.GetExt());
-}
+void TTreeItemObjectLink::LoadExt(TObjectStream& stream) { Link(stream.GetExt()); }
 
 }  // namespace hqz

@@ -44,11 +44,17 @@ int Iso8859_2Byte(unsigned char c) {
     case 0xB9: return 0xB1;  // ą
     case 0xBC: return 0xA5;  // Ľ
     case 0xBE: return 0xB5;  // ľ
-    case 0xA6: case 0xA9: case 0xAB: case 0xAC: case 0xAE:
-    case 0xB1: case 0xB5: case 0xB6: case 0xB7: case 0xBB:
-      return -1;  // ¦ © « ¬ ® ± µ ¶ · »
-    default:
-      return c < 0xA0 ? -1 : c;  // the rest of 0x80-0x9F: punctuation, symbols, unused
+    case 0xA6:
+    case 0xA9:
+    case 0xAB:
+    case 0xAC:
+    case 0xAE:
+    case 0xB1:
+    case 0xB5:
+    case 0xB6:
+    case 0xB7:
+    case 0xBB: return -1;               // ¦ © « ¬ ® ± µ ¶ · »
+    default: return c < 0xA0 ? -1 : c;  // the rest of 0x80-0x9F: punctuation, symbols, unused
   }
 }
 
@@ -122,7 +128,7 @@ bool WebSearch(std::string_view text, bool asPhrase) {
 
 bool OpenMapSearch(std::string_view place, std::string_view street) {
   return OpenUrl(std::string(kMapSearchAddress) + "/namapie.html?qt=&loc=" + MapQueryEncode(place) + "%2C+" +
-              MapQueryEncode(street) + "&Submit=Szukaj&cId=&sId=&x=0&y=0");
+                 MapQueryEncode(street) + "&Submit=Szukaj&cId=&sId=&x=0&y=0");
 }
 
 bool OpenMapQuery(std::string_view first, std::string_view second) {

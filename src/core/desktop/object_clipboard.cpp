@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/base/core_globals.h"
-#include "core/messages/message_box.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
@@ -230,12 +230,8 @@ void TCustomClipboard::ClipboardChanged() {
     case static_cast<int32_t>(TClipboardDataKind::Collection):
       d = std::make_unique<TCollectionClipboardData>(code);
       break;
-    case static_cast<int32_t>(TClipboardDataKind::Stream):
-      d = std::make_unique<TStreamClipboardData>(code);
-      break;
-    default:
-      ShowError("Unknown clipborad data format.");
-      return;
+    case static_cast<int32_t>(TClipboardDataKind::Stream): d = std::make_unique<TStreamClipboardData>(code); break;
+    default: ShowError("Unknown clipborad data format."); return;
   }
   d->Pending = true;
   data_ = std::move(d);

@@ -59,5 +59,4 @@ std::string CommandLineProjectFile() {
   return r;
 }
 
-
 }  // namespace hqz

@@ -6,8 +6,8 @@
 
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
-#include "core/values/no_value.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -183,7 +183,7 @@ void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, 
   const int left = rect.Left + mx, right = rect.Right - mx;
   const int top = rect.Top + my, bottom = rect.Bottom - my;
   const TShape shape = kind == kEditButtonDown ? Triangle({left, top}, {right, top}, {cx, bottom})
-                                              : Triangle({left, bottom}, {right, bottom}, {cx, top});
+                                               : Triangle({left, bottom}, {right, bottom}, {cx, top});
   DrawShape(canvas, shape, enabled);
 }
 
@@ -220,9 +220,9 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent) {
     }
 }
 
-void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor,
-                        bool down, bool hot, bool raised, bool grey, bool enabled, int index,
-                        const TImageList* imageList, const TBitmap* bitmap, const TRect& glyphRect) {
+void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor, bool down,
+                        bool hot, bool raised, bool grey, bool enabled, int index, const TImageList* imageList,
+                        const TBitmap* bitmap, const TRect& glyphRect) {
   TBitmap off(area.Width(), area.Height(), ColorToRGB(background.Color));
   TBitmap glyph;
   if (bitmap && !bitmap->Empty()) {
@@ -251,8 +251,8 @@ void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& 
   canvas.Draw(area.Left, area.Top, off);
 }
 
-void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth,
-                    unsigned state, int align, std::string_view caption, const TBitmap* bitmap) {
+void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth, unsigned state,
+                    int align, std::string_view caption, const TBitmap* bitmap) {
   TStateGuard guard(canvas);
   const bool hasGlyph = bitmap && !bitmap->Empty();
   const bool greyed = state & (kButtonFaceGrayed | kButtonFaceDisabled);

@@ -46,9 +46,9 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent);
 // it is (grey: in greys; hot and raised and not down: one pixel up and left
 // over its shadow); disabled: its silhouette embossed (no highlight copy when
 // raised).
-void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor,
-                        bool down, bool hot, bool raised, bool grey, bool enabled, int index,
-                        const TImageList* imageList, const TBitmap* bitmap, const TRect& glyphRect);
+void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor, bool down,
+                        bool hot, bool raised, bool grey, bool enabled, int index, const TImageList* imageList,
+                        const TBitmap* bitmap, const TRect& glyphRect);
 
 // States of DrawButtonFace (owner-draw state bits).
 inline constexpr unsigned kButtonFaceHot = 0x1;
@@ -66,8 +66,8 @@ inline constexpr unsigned kButtonFaceSmallGlyph = 0x400;
 // "Wy", or with DT_WORDBREAK in textFlags wrapped and centred on its height.
 // Grayed or disabled: grey caption, embossed glyph; hot: raised glyph.
 // bitmap may be null.
-void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth,
-                    unsigned state, int align, std::string_view caption, const TBitmap* bitmap);
+void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth, unsigned state,
+                    int align, std::string_view caption, const TBitmap* bitmap);
 
 // The bitmap scaled to width x height by the nearest pixel.
 TBitmap ScaleBitmap(const TBitmap& bitmap, int width, int height);

@@ -18,9 +18,7 @@ constexpr int kMinLevelFontSize = 7;
 // A size argument of any magnitude must not overflow the canvas's arithmetic.
 constexpr int kMaxFontSize = 1000;
 
-int ClampInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), kMaxInt));
-}
+int ClampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), kMaxInt)); }
 
 int64_t Round64(double v) {
   if (!(v == v)) return 0;
@@ -444,8 +442,9 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
 int MarkupDrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, unsigned format) {
   const std::string_view head = Head(text, count);
   if (!HasMarkup(head)) return canvas.DrawText(head, rect, format);
-  const uint8_t alignment = (format & kDtRight) ? kMarkupAlignRight : (format & kDtCenter) ? kMarkupAlignCenter
-                                                                                           : kMarkupAlignLeft;
+  const uint8_t alignment = (format & kDtRight)    ? kMarkupAlignRight
+                            : (format & kDtCenter) ? kMarkupAlignCenter
+                                                   : kMarkupAlignLeft;
   return DrawMarkupTextRect(canvas, head, rect, alignment, format, 1.0);
 }
 
@@ -524,7 +523,9 @@ TColor ErrorLevelLightColorOfByte(uint8_t level) {
 
 TColor ShiftColor(TColor color, int red, int green, int blue) {
   const TColor rgb = ColorToRGB(color);
-  auto channel = [](int value, int offset) { return static_cast<int>(std::clamp<int64_t>(int64_t{value} + offset, 0, 255)); };
+  auto channel = [](int value, int offset) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{value} + offset, 0, 255));
+  };
   return RGB(channel(GetRValue(rgb), red), channel(GetGValue(rgb), green), channel(GetBValue(rgb), blue));
 }
 

@@ -42,7 +42,7 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 // A directory entry of that name exists (a dangling link included, since its
 // name is taken as well).
 bool NameTaken(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(ToUtf8(path).c_str(), &st) == 0;
 }
 
@@ -130,7 +130,7 @@ std::string BackupFileName(const std::string& fileName) {
 bool GetFileAttr(const std::string& fileName, uint32_t& attr) {
   attr = 0;
   const std::string path = ToUtf8(fileName);
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   if (S_ISDIR(st.st_mode))
     attr |= faDirectory;
@@ -196,7 +196,7 @@ bool FindFiles(const std::string& folder, const std::string& mask, bool recursiv
 }
 
 int64_t FileSize64(const std::string& fileName) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(ToUtf8(fileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <memory>
 
-#include "core/stream/byte_stream.h"
 #include "core/base/codepage.h"
-#include "core/files/file_ops.h"
-#include "core/base/format.h"
-#include "core/messages/message_box.h"
-#include "core/stream/object_stream.h"
 #include "core/base/exception.h"
+#include "core/base/format.h"
+#include "core/files/file_ops.h"
+#include "core/messages/message_box.h"
+#include "core/stream/byte_stream.h"
+#include "core/stream/object_stream.h"
 
 namespace hqz {
 namespace {
@@ -100,7 +100,7 @@ void TSafeFileWriter::SyncTemp() {
   if (fd.Get() < 0) RaiseWriteError(fileName_, errno);
   // The new file gets the old one's permissions: replacing a private file
   // must not make it readable to others.
-  struct stat old{};
+  struct stat old {};
   if (::stat(ToUtf8(fileName_).c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.Get(), old.st_mode & 07777);
   if (::fsync(fd.Get()) != 0) RaiseWriteError(fileName_, errno);
   if (const int err = fd.Close()) RaiseWriteError(fileName_, err);

@@ -138,21 +138,11 @@ void TScroller::ScrollTo(int32_t x, int32_t y) {
 
 void TScroller::VScroll(int code, int32_t thumb) {
   switch (code) {
-    case kSbLineUp:
-      ScrollBy(0, -YLine);
-      break;
-    case kSbLineDown:
-      ScrollBy(0, YLine);
-      break;
-    case kSbPageUp:
-      ScrollBy(0, -YPage);
-      break;
-    case kSbPageDown:
-      ScrollBy(0, YPage);
-      break;
-    case kSbThumbPosition:
-      ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_));
-      break;
+    case kSbLineUp: ScrollBy(0, -YLine); break;
+    case kSbLineDown: ScrollBy(0, YLine); break;
+    case kSbPageUp: ScrollBy(0, -YPage); break;
+    case kSbPageDown: ScrollBy(0, YPage); break;
+    case kSbThumbPosition: ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_)); break;
     case kSbThumbTrack:
       if (AutoMode) {
         TTrackingScope tracking(*window_);
@@ -160,34 +150,22 @@ void TScroller::VScroll(int code, int32_t thumb) {
       }
       SetBar(*window_, VBar(), thumb);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void TScroller::HScroll(int code, int32_t thumb) {
   switch (code) {
-    case kSbLineUp:
-      ScrollBy(-XLine, 0);
-      break;
-    case kSbLineDown:
-      ScrollBy(XLine, 0);
-      break;
-    case kSbPageUp:
-      ScrollBy(-XPage, 0);
-      break;
-    case kSbPageDown:
-      ScrollBy(XPage, 0);
-      break;
-    case kSbThumbPosition:
-      ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
-      break;
+    case kSbLineUp: ScrollBy(-XLine, 0); break;
+    case kSbLineDown: ScrollBy(XLine, 0); break;
+    case kSbPageUp: ScrollBy(-XPage, 0); break;
+    case kSbPageDown: ScrollBy(XPage, 0); break;
+    case kSbThumbPosition: ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_); break;
     case kSbThumbTrack:
       if (AutoMode) ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
       SetBar(*window_, HBar(), thumb);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
 #include "core/text/text_compare.h"
 
@@ -16,7 +16,24 @@ namespace hqz {
 enum class TNodeKind { Add, Sub, Mul, Div, Pow, Number, Negate, Function };
 
 enum class TFunc {
-  Cos, Sin, Tg, Ctg, Abs, Sgn, Sqrt, Ln, Exp, ArcSin, ArcCos, ArcTg, ArcCtg, Sh, Ch, Th, Cth, Heaviside
+  Cos,
+  Sin,
+  Tg,
+  Ctg,
+  Abs,
+  Sgn,
+  Sqrt,
+  Ln,
+  Exp,
+  ArcSin,
+  ArcCos,
+  ArcTg,
+  ArcCtg,
+  Sh,
+  Ch,
+  Th,
+  Cth,
+  Heaviside
 };
 
 struct TCalcNode {
@@ -47,12 +64,12 @@ struct TFuncName {
   TFunc Func;
 };
 constexpr TFuncName kFunctions[] = {
-    {"cos", TFunc::Cos},       {"sin", TFunc::Sin},       {"tg", TFunc::Tg},         {"ctg", TFunc::Ctg},
-    {"abs", TFunc::Abs},       {"sgn", TFunc::Sgn},       {"sign", TFunc::Sgn},      {"sqrt", TFunc::Sqrt},
-    {"ln", TFunc::Ln},         {"exp", TFunc::Exp},       {"arcsin", TFunc::ArcSin}, {"arccos", TFunc::ArcCos},
-    {"arctg", TFunc::ArcTg},   {"arctan", TFunc::ArcTg},  {"arcctg", TFunc::ArcCtg}, {"sh", TFunc::Sh},
-    {"sinh", TFunc::Sh},       {"ch", TFunc::Ch},         {"cosh", TFunc::Ch},       {"th", TFunc::Th},
-    {"tanh", TFunc::Th},       {"cth", TFunc::Cth},       {"coth", TFunc::Cth},      {"heaviside", TFunc::Heaviside},
+    {"cos", TFunc::Cos},     {"sin", TFunc::Sin},      {"tg", TFunc::Tg},         {"ctg", TFunc::Ctg},
+    {"abs", TFunc::Abs},     {"sgn", TFunc::Sgn},      {"sign", TFunc::Sgn},      {"sqrt", TFunc::Sqrt},
+    {"ln", TFunc::Ln},       {"exp", TFunc::Exp},      {"arcsin", TFunc::ArcSin}, {"arccos", TFunc::ArcCos},
+    {"arctg", TFunc::ArcTg}, {"arctan", TFunc::ArcTg}, {"arcctg", TFunc::ArcCtg}, {"sh", TFunc::Sh},
+    {"sinh", TFunc::Sh},     {"ch", TFunc::Ch},        {"cosh", TFunc::Ch},       {"th", TFunc::Th},
+    {"tanh", TFunc::Th},     {"cth", TFunc::Cth},      {"coth", TFunc::Cth},      {"heaviside", TFunc::Heaviside},
     {"h", TFunc::Heaviside},
 };
 
@@ -167,9 +184,8 @@ class TParser {
       SkipBlanks();
       if (Peek() != '^') return node;
       ++i_;
-      auto exponent = WithSign([this](std::unique_ptr<TCalcNode> literal) {
-        return literal ? std::move(literal) : Primary();
-      });
+      auto exponent =
+          WithSign([this](std::unique_ptr<TCalcNode> literal) { return literal ? std::move(literal) : Primary(); });
       node = MakeNode(TNodeKind::Pow, std::move(node), std::move(exponent));
     }
   }
@@ -285,73 +301,51 @@ double Finite(double x) {
 
 double Apply(TFunc f, double x) {
   switch (f) {
-    case TFunc::Cos:
-      return std::cos(x);
-    case TFunc::Sin:
-      return std::sin(x);
-    case TFunc::Tg:
-      return std::tan(x);
+    case TFunc::Cos: return std::cos(x);
+    case TFunc::Sin: return std::sin(x);
+    case TFunc::Tg: return std::tan(x);
     case TFunc::Ctg: {
       const double t = std::tan(x);
       if (t == 0) Fail(exDivisionByZero);
       return 1 / t;
     }
-    case TFunc::Abs:
-      return std::fabs(x);
-    case TFunc::Sgn:
-      return x > 0 ? 1 : x < 0 ? -1 : 0;
-    case TFunc::Sqrt:
-      return std::sqrt(x);
-    case TFunc::Ln:
-      return std::log(x);
-    case TFunc::Exp:
-      return std::exp(x);
-    case TFunc::ArcSin:
-      return std::asin(x);
-    case TFunc::ArcCos:
-      return std::acos(x);
-    case TFunc::ArcTg:
-      return std::atan(x);
-    case TFunc::ArcCtg:
-      return std::numbers::pi / 2 - std::atan(x);
-    case TFunc::Sh:
-      return std::sinh(x);
-    case TFunc::Ch:
-      return std::cosh(x);
-    case TFunc::Th:
-      return std::tanh(x);
+    case TFunc::Abs: return std::fabs(x);
+    case TFunc::Sgn: return x > 0 ? 1 : x < 0 ? -1 : 0;
+    case TFunc::Sqrt: return std::sqrt(x);
+    case TFunc::Ln: return std::log(x);
+    case TFunc::Exp: return std::exp(x);
+    case TFunc::ArcSin: return std::asin(x);
+    case TFunc::ArcCos: return std::acos(x);
+    case TFunc::ArcTg: return std::atan(x);
+    case TFunc::ArcCtg: return std::numbers::pi / 2 - std::atan(x);
+    case TFunc::Sh: return std::sinh(x);
+    case TFunc::Ch: return std::cosh(x);
+    case TFunc::Th: return std::tanh(x);
     case TFunc::Cth: {
       const double t = std::tanh(x);
       if (t == 0) Fail(exDivisionByZero);
       return 1 / t;
     }
-    case TFunc::Heaviside:
-      return x >= 0 ? 1 : 0;
+    case TFunc::Heaviside: return x >= 0 ? 1 : 0;
   }
   return 0;
 }
 
 double Evaluate(const TCalcNode& n) {
   switch (n.Kind) {
-    case TNodeKind::Number:
-      return n.Number;
-    case TNodeKind::Negate:
-      return -Evaluate(*n.Left);
+    case TNodeKind::Number: return n.Number;
+    case TNodeKind::Negate: return -Evaluate(*n.Left);
     case TNodeKind::Function:
       // NaN (outside the domain) and infinities (poles, overflow) alike.
       return Finite(Apply(n.Func, Evaluate(*n.Left)));
-    default:
-      break;
+    default: break;
   }
   const double a = Evaluate(*n.Left);
   const double b = Evaluate(*n.Right);
   switch (n.Kind) {
-    case TNodeKind::Add:
-      return Finite(a + b);
-    case TNodeKind::Sub:
-      return Finite(a - b);
-    case TNodeKind::Mul:
-      return Finite(a * b);
+    case TNodeKind::Add: return Finite(a + b);
+    case TNodeKind::Sub: return Finite(a - b);
+    case TNodeKind::Mul: return Finite(a * b);
     case TNodeKind::Div:
       if (b == 0) Fail(exDivisionByZero);
       return Finite(a / b);
@@ -359,8 +353,7 @@ double Evaluate(const TCalcNode& n) {
       if (a < 0) Fail(exNegativeBase, {}, a);
       if (a == 0 && b < 0) Fail(exDivisionByZero);
       return Finite(std::pow(a, b));
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -372,14 +365,10 @@ struct TCalcMessage {
 
 TCalcMessage CalcMessageOf(const TExpressionError& e) {
   switch (e.StrId) {
-    case exDivisionByZero:
-      return {0x305FF, false};
-    case exNegativeBase:
-      return {0x30600, false};
-    case exUnknownSymbol:
-      return {0x30604, false};
-    default:
-      return {0x305FB, true};
+    case exDivisionByZero: return {0x305FF, false};
+    case exNegativeBase: return {0x30600, false};
+    case exUnknownSymbol: return {0x30604, false};
+    default: return {0x305FB, true};
   }
 }
 

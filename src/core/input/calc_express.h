@@ -36,15 +36,15 @@ struct TExpressionError {
 
 // The string-table texts of the errors.
 enum : int {
-  exMoreLeftParens = 1529,     // "(" without ")"
-  exMoreRightParens = 1530,    // ")" without "("
-  exNotANumber = 1531,         // %S: not a number or out of range
-  exSignCombination = 1532,    // %S: two signs in a row
+  exMoreLeftParens = 1529,   // "(" without ")"
+  exMoreRightParens = 1530,  // ")" without "("
+  exNotANumber = 1531,       // %S: not a number or out of range
+  exSignCombination = 1532,  // %S: two signs in a row
   exMissingArgument = 1533,
-  exInvalidOperator = 1534,    // %S
+  exInvalidOperator = 1534,  // %S
   exDivisionByZero = 1535,
-  exNegativeBase = 1536,       // %G
-  exUnknownSymbol = 1540,      // %S
+  exNegativeBase = 1536,   // %G
+  exUnknownSymbol = 1540,  // %S
 };
 
 // Parses and evaluates Text; on failure false with the reason, Value untouched.

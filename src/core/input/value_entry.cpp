@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "core/input/calc_express.h"
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
-#include "core/values/no_value.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -133,7 +133,8 @@ bool StrToFloatInRange(std::string_view s, int32_t msgId, double min, double max
 bool StrToBoolValue(std::string_view s, const TBoolCaptions& captions, bool& b) {
   const std::string trimmed = Trimmed(s);
   auto beginsCaption = [&](const std::string& caption) {
-    return trimmed.size() <= caption.size() && AnsiSameText(trimmed, std::string_view(caption).substr(0, trimmed.size()));
+    return trimmed.size() <= caption.size() &&
+           AnsiSameText(trimmed, std::string_view(caption).substr(0, trimmed.size()));
   };
   bool value = false;
   if (AnsiSameText(trimmed, "true") || trimmed == "1" || trimmed == "-1") {
@@ -188,9 +189,8 @@ bool IsDateText(std::string_view s, bool required) {
     year = ToInt(parts[2]);
     if (parts[2].size() <= 2) year += 2000;
   } else {
-    year = static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
-                                                            std::chrono::system_clock::now()))
-                                .year());
+    year = static_cast<int>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
   }
   if (year < 1) return false;
   const std::chrono::year_month_day date{std::chrono::year(year),
@@ -229,15 +229,12 @@ bool ParseExpressionSimple(std::string_view s, double& x) {
   }
   if (e.WholeText) return ExpressionFailed(s, e.StrId, s);
   switch (e.StrId) {
-    case exNegativeBase:
-      return ExpressionFailed(s, e.StrId, e.Number);
+    case exNegativeBase: return ExpressionFailed(s, e.StrId, e.Number);
     case exNotANumber:
     case exSignCombination:
     case exInvalidOperator:
-    case exUnknownSymbol:
-      return ExpressionFailed(s, e.StrId, e.Text);
-    default:
-      return ExpressionFailed(s, e.StrId);
+    case exUnknownSymbol: return ExpressionFailed(s, e.StrId, e.Text);
+    default: return ExpressionFailed(s, e.StrId);
   }
 }
 

@@ -3,9 +3,9 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/messages/message_ids.h"
-#include "core/values/no_value.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -92,9 +92,7 @@ int ShowMessageWindow(const std::string& text, const std::string& caption, uint3
 }
 
 int ShowHelpId(uint32_t msgId) { return ShowMessageById(G().HelpCaption, msgId, mbIconInformation); }
-int ShowHelpId(uint32_t msgId, TArgs args) {
-  return ShowMessageById(G().HelpCaption, msgId, mbIconInformation, args);
-}
+int ShowHelpId(uint32_t msgId, TArgs args) { return ShowMessageById(G().HelpCaption, msgId, mbIconInformation, args); }
 int ShowHelp(std::string_view text) { return ShowMessageFmt(G().HelpCaption, text, mbIconInformation); }
 int ShowInfoId(uint32_t msgId) { return ShowMessageById(G().ConfirmationCaption, msgId, mbIconInformation); }
 int ShowInfoId(uint32_t msgId, TArgs args) {

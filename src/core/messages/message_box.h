@@ -73,8 +73,7 @@ std::string FormatMessageId(uint32_t msgId, std::initializer_list<TFormatArg> ar
 // every "|" into a line break (so a "|" inside an argument breaks the line
 // too) and shows it task-modal. Answers 1 at once while boxes are off.
 int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags);
-int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags,
-                    std::initializer_list<TFormatArg> args);
+int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags, std::initializer_list<TFormatArg> args);
 // The same for a text given directly; here "|" becomes a line break before the
 // formatting, so a "|" inside an argument stays.
 int ShowMessageFmt(const std::string& caption, std::string_view text, uint32_t flags);

@@ -12,9 +12,8 @@ uint8_t LevelOfMessageId(uint32_t msgId) {
 }
 
 std::string MessageLevelName(uint8_t level) {
-  static const char* const kNames[9] = {
-      "Inny", "Program", "Program Pomoc", "Program ostrzeżenie", "Program Błąd", "Pomoc", "Ostrzeżenie", "Błąd",
-      "Fatalny błąd"};
+  static const char* const kNames[9] = {"Inny",  "Program",     "Program Pomoc", "Program ostrzeżenie", "Program Błąd",
+                                        "Pomoc", "Ostrzeżenie", "Błąd",          "Fatalny błąd"};
   if (level < 9) return ToCp1250(kNames[level]);
   if (level == kNoValueByte) return ToCp1250("Brak błędów");
   return {};

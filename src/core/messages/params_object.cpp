@@ -145,9 +145,7 @@ std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& rea
           out += Format("%*g", {spec.Width, x});
         break;
       }
-      case 'S':
-        out += GetTextParam(static_cast<int>(read.Texts++));
-        break;
+      case 'S': out += GetTextParam(static_cast<int>(read.Texts++)); break;
       case 'I': {
         if (read.ItemRefs >= ItemRefs.size()) {
           out += "[/]";
@@ -156,9 +154,7 @@ std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& rea
         out += ItemRefText(ItemRefs[read.ItemRefs++]);
         break;
       }
-      default:
-        out += '%';
-        out += t[i - 1];
+      default: out += '%'; out += t[i - 1];
     }
   }
   return out;

@@ -19,7 +19,7 @@ namespace hqz {
 
 // A reference to a riser and an item, shown as "[caption riser/item]".
 struct TItemRef {
-  int32_t CaptionId = 0;         // string-table id naming the kind of item; 0 or less: none
+  int32_t CaptionId = 0;          // string-table id naming the kind of item; 0 or less: none
   uint16_t Riser = kNoValueWord;  // NoValueWord: none
   int32_t ItemNo = kNoValueInt;   // NoValueInt: none
 };

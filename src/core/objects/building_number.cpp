@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/base/core_globals.h"
-#include "core/values/no_value.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {

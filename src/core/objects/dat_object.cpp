@@ -28,9 +28,7 @@ void TDatOrResObject::LoadOwned(TStreamableObject* owner, TObjectStream& stream)
 
 bool TDatObject::NeedsCalc() const { return CalcStamp < CoreGlobals().DataVersion; }
 
-void TDatObject::SetCalcState(bool reset) {
-  CalcStamp = reset ? 0 : std::max(CoreGlobals().DataVersion, CalcStamp);
-}
+void TDatObject::SetCalcState(bool reset) { CalcStamp = reset ? 0 : std::max(CoreGlobals().DataVersion, CalcStamp); }
 
 void TDatObject::NotifyChanged() { CanNotify(); }
 

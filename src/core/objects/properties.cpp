@@ -98,5 +98,4 @@ TPropValue VariantNoValueToZero(const TPropValue& value) {
   return value;
 }
 
-
 }  // namespace hqz

@@ -29,9 +29,7 @@ bool TClassRef::InheritsFrom(const TClassRef& base) const {
   return false;
 }
 
-std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const {
-  return create_ ? create_() : nullptr;
-}
+std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const { return create_ ? create_() : nullptr; }
 
 const TClassRef& TStreamableObject::StaticClass() {
   static const TClassRef kRef("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});

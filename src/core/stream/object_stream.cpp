@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/base/codepage.h"
-#include "core/values/no_value.h"
 #include "core/stream/real48.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -90,8 +90,7 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateMemory() {
 }
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateMemory(std::string_view bytes) {
-  return std::unique_ptr<TObjectStream>(
-      new TObjectStream(std::make_unique<TMemoryStream>(std::string(bytes)), ""));
+  return std::unique_ptr<TObjectStream>(new TObjectStream(std::make_unique<TMemoryStream>(std::string(bytes)), ""));
 }
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateFile(const std::string& fileName, uint32_t mode) {

@@ -2,8 +2,7 @@
 
 namespace hqz {
 
-TRecordingMessageBoxes::TRecordingMessageBoxes(int answer)
-    : Answer(answer), previous_(InstallMessageBoxes(this)) {}
+TRecordingMessageBoxes::TRecordingMessageBoxes(int answer) : Answer(answer), previous_(InstallMessageBoxes(this)) {}
 
 TRecordingMessageBoxes::~TRecordingMessageBoxes() {
   // Someone may have installed another window (or reset the globals) meanwhile.

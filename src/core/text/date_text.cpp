@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/values/no_value.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -26,8 +26,7 @@ void AddPart(std::string& text, const std::string& part) {
 
 }  // namespace
 
-std::string DateTimePartsText(int32_t weekday, int32_t year, int32_t month, int32_t minute, int32_t hour,
-                              int32_t day) {
+std::string DateTimePartsText(int32_t weekday, int32_t year, int32_t month, int32_t minute, int32_t hour, int32_t day) {
   std::string text;
   if (weekday >= 1 && weekday <= 7) AddPart(text, LoadStr(kWeekdayNameBase + weekday));
   if (day != kNoValueInt) AddPart(text, std::to_string(day));

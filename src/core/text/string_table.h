@@ -9,9 +9,9 @@
 // breaks these rules, an id outside 0..65535 and an id given twice are errors.
 #include <cstddef>
 #include <string>
-#include <vector>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace hqz {
 
@@ -64,6 +64,5 @@ void LoadDefaultStringTable();
 // is a last placeholder without a value.
 std::string LoadStrReplace(int id, const std::vector<std::string>& pairs);
 std::string LoadStrText(int id);
-
 
 }  // namespace hqz

@@ -163,7 +163,8 @@ bool ContainsText(std::string_view part, std::string_view text, int flags) {
   for (size_t at = searched.find(part); at != std::string::npos; at = searched.find(part, at + 1)) {
     if (!(flags & ctWholeWord)) return true;
     const size_t end = at + part.size();
-    if ((at == 0 || !IsWordChar(searched[at - 1])) && (end >= searched.size() || !IsWordChar(searched[end]))) return true;
+    if ((at == 0 || !IsWordChar(searched[at - 1])) && (end >= searched.size() || !IsWordChar(searched[end])))
+      return true;
   }
   return false;
 }
@@ -218,6 +219,5 @@ std::string PipeField(std::string_view text, int index) {
 }
 
 bool IsBlankStr(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
 
 }  // namespace hqz

@@ -51,7 +51,7 @@ std::string RemoveBlanks(std::string_view text);
 // Options of ContainsText.
 enum : int {
   ctCaseSensitive = 1,
-  ctWholeWord = 2,  // not next to "_", a letter or a digit
+  ctWholeWord = 2,     // not next to "_", a letter or a digit
   ctIgnoreBlanks = 4,  // blanks of Text removed first
 };
 // True when Part occurs in Text. Without ctCaseSensitive, Text is compared in

@@ -9,8 +9,8 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
-#include "core/values/no_value.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -148,9 +148,7 @@ std::string WordValueToStr(uint16_t w, int width) {
   return w == kNoValueWord ? Spaces(width) : IntValueToStr(w, width);
 }
 
-std::string ByteValueToStr(uint8_t b, int width) {
-  return b == kNoValueByte ? Spaces(width) : IntValueToStr(b, width);
-}
+std::string ByteValueToStr(uint8_t b, int width) { return b == kNoValueByte ? Spaces(width) : IntValueToStr(b, width); }
 
 std::string FloatToTextTrim(double x) {
   if (IsNoValueFloat(x)) return std::string();
@@ -172,7 +170,6 @@ std::string WordToBase36Str(uint16_t w, int width) {
   if (w == kNoValueWord) return Spaces(width);
   return IntToBase36Str(w, width);
 }
-
 
 void DefaultFloatText(std::string& text, int decimals, double value) {
   if (IsBlankStr(text)) text = FloatValueToStr(0, decimals, value);

@@ -21,7 +21,6 @@ std::string FloatToTextTrim(double x);
 std::string IntToBase36Str(int32_t i, int width);
 std::string WordToBase36Str(uint16_t w, int width);
 
-
 // A blank Text becomes Value with Decimals decimals; other texts stay.
 void DefaultFloatText(std::string& text, int decimals, double value);
 std::string FloatTextOrDefault(std::string_view text, int decimals, double value);

@@ -7,9 +7,7 @@
 namespace hqz {
 
 inline bool IsBitSet(uint32_t set32, int bit) { return ((set32 >> (bit & 31)) & 1u) != 0; }
-inline bool IsBit64Set(uint64_t set64, int bit) {
-  return bit >= 0 && bit < 64 && ((set64 >> bit) & 1u) != 0;
-}
+inline bool IsBit64Set(uint64_t set64, int bit) { return bit >= 0 && bit < 64 && ((set64 >> bit) & 1u) != 0; }
 
 inline void SetBit8(uint8_t& b, int bit) {
   if (bit >= 0 && bit < 8) b = static_cast<uint8_t>(b | (1u << bit));

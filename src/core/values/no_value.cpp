@@ -114,9 +114,7 @@ double AddValues(double a, double b) {
   return a;
 }
 
-double MulValues(double a, double b) {
-  return IsNoValueFloat(a) || IsNoValueFloat(b) ? kNoValueFloat : a * b;
-}
+double MulValues(double a, double b) { return IsNoValueFloat(a) || IsNoValueFloat(b) ? kNoValueFloat : a * b; }
 
 double DivValues(double a, double b) {
   return IsNoValueFloat(a) || IsNoValueFloat(b) || b == 0 ? kNoValueFloat : a / b;

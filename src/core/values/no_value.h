@@ -39,8 +39,8 @@ double IntValueToFloat(int32_t i);
 int32_t FloatValueToInt(double x);  // ERangeError outside the 32-bit range
 int32_t ByteValueToInt(uint8_t b);
 int32_t WordValueToInt(uint16_t w);
-uint8_t FloatValueToByte(double x);  // below 0 or above 255: no value
-uint8_t IntValueToByte(int32_t i);   // below 0 or above 255: no value
+uint8_t FloatValueToByte(double x);   // below 0 or above 255: no value
+uint8_t IntValueToByte(int32_t i);    // below 0 or above 255: no value
 uint16_t FloatValueToWord(double x);  // ERangeError outside 0..65535
 uint16_t IntValueToWord(int32_t i);   // below 0: no value; above 65535: ERangeError
 int8_t ShortIntOfByte(uint8_t b);     // the low seven bits

@@ -83,5 +83,4 @@ double RoundHalfAway(int decimals, double x) {
   return y > 0 ? (t + 1) / f : (t - 1) / f;
 }
 
-
 }  // namespace hqz

@@ -100,12 +100,8 @@ void DrawGlyph(QPainter& p, int index) {
       Cross(p, QRectF(5, 4.5, 6, 7), kRed, 1.8);
       break;
     }
-    case 18:
-      Tick(p, {3, 3}, kGreen);
-      break;
-    case 19:
-      Cross(p, QRectF(3.5, 3.5, 9, 9), kRed, 2.4);
-      break;
+    case 18: Tick(p, {3, 3}, kGreen); break;
+    case 19: Cross(p, QRectF(3.5, 3.5, 9, 9), kRed, 2.4); break;
     case 20: {  // help: a question mark in a blue disc
       p.setPen(Qt::NoPen);
       p.setBrush(kBlue);
@@ -136,7 +132,7 @@ void DrawGlyph(QPainter& p, int index) {
     case 23: {  // abort: a stop sign
       p.setPen(Qt::NoPen);
       p.setBrush(kRed);
-      const std::array<QPointF, 8> octagon = {QPointF(5, 1),  QPointF(11, 1), QPointF(15, 5), QPointF(15, 11),
+      const std::array<QPointF, 8> octagon = {QPointF(5, 1),   QPointF(11, 1), QPointF(15, 5), QPointF(15, 11),
                                               QPointF(11, 15), QPointF(5, 15), QPointF(1, 11), QPointF(1, 5)};
       p.drawPolygon(octagon.data(), static_cast<int>(octagon.size()));
       p.setBrush(Qt::white);
@@ -150,8 +146,7 @@ void DrawGlyph(QPainter& p, int index) {
       ArrowHead(p, {14.5, 2}, {14.5, 8}, {9, 5.5}, kGreen);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -237,12 +232,9 @@ namespace {
 
 int StartOf(int alignment, int client, int row, int margin) {
   switch (alignment) {
-    case 1:
-      return margin;
-    case 3:
-      return client - row - margin;
-    default:
-      return static_cast<int>(std::lround((client - row) / 2.0));
+    case 1: return margin;
+    case 3: return client - row - margin;
+    default: return static_cast<int>(std::lround((client - row) / 2.0));
   }
 }
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/gui/qt_canvas.h"
 #include "core/drawing/markup.h"
+#include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
 #include "shell/gui/message_canvas.h"
 
@@ -91,8 +91,7 @@ void DrawIcon(QPainter& p, int index) {
       Exclamation(p, Qt::white, 6, 27);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -177,31 +176,21 @@ TF_CustomMessage::TF_CustomMessage(QWidget* parent)
 
 TColor TF_CustomMessage::MessageTypeColor(int type) {
   switch (type) {
-    case mtError:
-      return 0xC1C1FF;
-    case mtWarning:
-      return 0xD9FFFF;
-    case mtSeriousWarning:
-      return 0xFFCEFF;
-    default:
-      return ColorToRGB(kClSystemColor | kSysColorBtnFace);
+    case mtError: return 0xC1C1FF;
+    case mtWarning: return 0xD9FFFF;
+    case mtSeriousWarning: return 0xFFCEFF;
+    default: return ColorToRGB(kClSystemColor | kSysColorBtnFace);
   }
 }
 
 int TF_CustomMessage::MessageTypeImageIndex(int type) {
   switch (type) {
-    case mtError:
-      return 0;
-    case mtQuestion:
-      return 1;
-    case mtWarning:
-      return 2;
-    case mtInformation:
-      return 3;
-    case mtSeriousWarning:
-      return 4;
-    default:
-      return -1;
+    case mtError: return 0;
+    case mtQuestion: return 1;
+    case mtWarning: return 2;
+    case mtInformation: return 3;
+    case mtSeriousWarning: return 4;
+    default: return -1;
   }
 }
 

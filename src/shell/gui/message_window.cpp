@@ -62,8 +62,8 @@ TF_MessageBoxExt::TF_MessageBoxExt(QWidget* owner, std::span<const int> extraBut
   const int rowHeight = row.cy + 2 * TSystemButtonsCreator::kMargin;
   const QRect screen = MessageScreenRect(reference ? reference : this);
   const QSize frame = FrameExtra(reference);
-  const TSize panelSize = panel_->CalcSize(rowWidth, screen.width() - frame.width(), 6,
-                                           screen.height() - frame.height() - rowHeight);
+  const TSize panelSize =
+      panel_->CalcSize(rowWidth, screen.width() - frame.width(), 6, screen.height() - frame.height() - rowHeight);
 
   const int width = std::max(panelSize.cx, rowWidth);
   const int height = panelSize.cy + rowHeight + 2;

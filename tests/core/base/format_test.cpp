@@ -13,7 +13,8 @@ TEST(Format, Cases) {
     std::string got, want;
   };
   const Case cases[] = {
-      {Format("Got %s but expected %s", {"TFileStream", "TMemoryStream"}), "Got TFileStream but expected TMemoryStream"},
+      {Format("Got %s but expected %s", {"TFileStream", "TMemoryStream"}),
+       "Got TFileStream but expected TMemoryStream"},
       {Format("class %D", {559}), "class 559"},
       {Format("[%5d|%-5d|%.3d]", {42, 42, 7}), "[   42|42   |007]"},
       {Format("%u %x", {-1, 255}), "4294967295 FF"},

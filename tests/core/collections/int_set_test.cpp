@@ -5,15 +5,14 @@
 #include <climits>
 #include <vector>
 
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
+#include "core/values/no_value.h"
 #include "support/test_bytes.h"
 
 namespace hqz {
 namespace {
 
 using test::Hex;
-
 
 // Little-endian bytes written out by hand.
 std::string Le32(int32_t v) {
@@ -58,12 +57,10 @@ TEST(IntSet, StoredForms) {
       // Subsets follow in key order whatever the order of inclusion.
       {"two subsets",
        {300, 7, -1},
-       Le32(37 + 36 * 2) + Bits({7}) + std::string(1, '\0') + Le32(2) + Le32(0) + Bits({1}) + Le32(1) +
-           Bits({44})},
+       Le32(37 + 36 * 2) + Bits({7}) + std::string(1, '\0') + Le32(2) + Le32(0) + Bits({1}) + Le32(1) + Bits({44})},
       {"extremes",
        {INT_MAX, INT_MIN, kNoValueInt},
-       Le32(37 + 36 * 2) + Bits({}) + "\x01" + Le32(2) + Le32(-8388608) + Bits({0}) + Le32(8388607) +
-           Bits({255})},
+       Le32(37 + 36 * 2) + Bits({}) + "\x01" + Le32(2) + Le32(-8388608) + Bits({0}) + Le32(8388607) + Bits({255})},
   };
   for (const Case& c : cases) {
     TIntSet set;
@@ -99,15 +96,22 @@ TEST(IntSet, ReadsOlderAndOddSizes) {
       // Size 0: low set and flag, then an empty collection.
       {"size 0", Le32(0) + low + "\x01", {3, kNoValueInt}, {}, true, 37},
       // Negative size: that many subsets without a count field.
-      {"size -2", Le32(-2) + low + std::string(1, '\0') + Le32(1) + Bits({0}) + Le32(-1) + Bits({255}),
-       {3, 256, -511}, {kNoValueInt, 257}, true, 37 + 72},
+      {"size -2",
+       Le32(-2) + low + std::string(1, '\0') + Le32(1) + Bits({0}) + Le32(-1) + Bits({255}),
+       {3, 256, -511},
+       {kNoValueInt, 257},
+       true,
+       37 + 72},
       // Long form with a count of 0 or less keeps no subsets.
       {"long, n = 0", Le32(37) + low + "\x01" + Le32(0), {3, kNoValueInt}, {}, false, 41},
       {"long, n = -3", Le32(37) + low + std::string(1, '\0') + Le32(-3), {3}, {kNoValueInt}, false, 41},
       // Out of order in the data, in key order afterwards; Quick256 finds key 1.
-      {"unordered", Le32(37 + 72) + low + std::string(1, '\0') + Le32(2) + Le32(1) + Bits({44}) + Le32(0) +
-                        Bits({1}),
-       {3, 300, -1}, {1, 301}, true, 37 + 72 + 4},
+      {"unordered",
+       Le32(37 + 72) + low + std::string(1, '\0') + Le32(2) + Le32(1) + Bits({44}) + Le32(0) + Bits({1}),
+       {3, 300, -1},
+       {1, 301},
+       true,
+       37 + 72 + 4},
   };
   for (const Case& c : cases) {
     TIntSet set = SetOf({500, 9});
@@ -127,8 +131,8 @@ TEST(IntSet, ReadsOlderAndOddSizes) {
 
   // The key-1 subset read from data is the one Contains consults directly.
   TIntSet set;
-  auto s = TObjectStream::CreateMemory(Le32(37 + 36) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(1) +
-                                       Bits({44}));
+  auto s =
+      TObjectStream::CreateMemory(Le32(37 + 36) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(1) + Bits({44}));
   set.ReadData(*s);
   ASSERT_NE(set.Quick256(), nullptr);
   EXPECT_EQ(set.Quick256(), &set.Subsets()->At(0));
@@ -162,8 +166,8 @@ TEST(IntSet, BadDataRaisesAndKeepsTheSet) {
 
 TEST(IntSet, DuplicateKeyInDataKeepsTheFirst) {
   TIntSet set;
-  auto s = TObjectStream::CreateMemory(Le32(37 + 72) + Bits({}) + std::string(1, '\0') + Le32(2) + Le32(3) +
-                                       Bits({1}) + Le32(3) + Bits({2}));
+  auto s = TObjectStream::CreateMemory(Le32(37 + 72) + Bits({}) + std::string(1, '\0') + Le32(2) + Le32(3) + Bits({1}) +
+                                       Le32(3) + Bits({2}));
   set.ReadData(*s);
   ASSERT_EQ(set.Subsets()->Count(), 1);
   EXPECT_TRUE(set.Contains(769));
@@ -177,9 +181,17 @@ TEST(IntSet, KeysAndBitsOfMembers) {
     int bit;
   };
   const Case cases[] = {
-      {-1, 0, 1},          {-255, 0, 255},      {-256, -1, 0},       {-511, -1, 255},
-      {-512, -2, 0},       {256, 1, 0},         {511, 1, 255},       {512, 2, 0},
-      {INT_MAX, 8388607, 255}, {INT_MIN, -8388608, 0}, {kNoValueInt + 1, -8388607, 254},
+      {-1, 0, 1},
+      {-255, 0, 255},
+      {-256, -1, 0},
+      {-511, -1, 255},
+      {-512, -2, 0},
+      {256, 1, 0},
+      {511, 1, 255},
+      {512, 2, 0},
+      {INT_MAX, 8388607, 255},
+      {INT_MIN, -8388608, 0},
+      {kNoValueInt + 1, -8388607, 254},
   };
   for (const Case& c : cases) {
     TIntSet set;
@@ -347,7 +359,7 @@ TEST(IntSet, MoveLeavesTheSourceEmpty) {
   TIntSet a = SetOf({300, 3});
   TIntSet b = std::move(a);
   EXPECT_TRUE(b.Contains(300));
-  EXPECT_TRUE(a.IsEmpty());      // NOLINT(bugprone-use-after-move)
+  EXPECT_TRUE(a.IsEmpty());       // NOLINT(bugprone-use-after-move)
   EXPECT_FALSE(a.Contains(300));  // NOLINT(bugprone-use-after-move)
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
 #include "core/testing/recording_canvas.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -257,8 +257,9 @@ TEST_F(ButtonDrawingTest, BitmapGlyphStrips) {
   TPixelCanvas pixels(10, 8);
   // Centred vertically: (8 - 4) / 2 = 2 below the top, at the left edge.
   DrawBitmapGlyph(pixels, {1, 0, 10, 8}, strip, true);
-  EXPECT_EQ(pixels.Rows(kClRed), "..........\n..........\n..........\n..#.......\n..........\n..........\n"
-                                "..........\n..........\n");
+  EXPECT_EQ(pixels.Rows(kClRed),
+            "..........\n..........\n..........\n..#.......\n..........\n..........\n"
+            "..........\n..........\n");
   EXPECT_EQ(pixels.Rows(kClFuchsia).find('#'), std::string::npos);  // transparent
   EXPECT_EQ(pixels.Rows(kClBlue).find('#'), std::string::npos);
 
@@ -289,7 +290,7 @@ TEST_F(ButtonDrawingTest, GreyBitmap) {
   bitmap.SetPixel(1, 0, kClFuchsia);
   GrayBitmapDIB(bitmap, 2, 2, kClFuchsia);
   EXPECT_EQ(bitmap.Pixel(0, 0), RGB(21, 21, 21));  // (10 + 20 + 33) / 3
-  EXPECT_EQ(bitmap.Pixel(1, 0), kClFuchsia);        // transparent
+  EXPECT_EQ(bitmap.Pixel(1, 0), kClFuchsia);       // transparent
   EXPECT_EQ(bitmap.Pixel(2, 0), RGB(10, 20, 33));  // outside the width
   EXPECT_EQ(bitmap.Pixel(1, 1), RGB(21, 21, 21));
 }
@@ -297,8 +298,8 @@ TEST_F(ButtonDrawingTest, GreyBitmap) {
 TEST_F(ButtonDrawingTest, ImageListGlyphIsCopiedInOneStep) {
   const TBrush green{kClGreen, TBrushStyle::bsSolid};
   const TBitmap glyph = TestGlyph();
-  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, kClWhite, false, false, false, false, true, -1, nullptr,
-                     &glyph, {13, 13, 17, 17});
+  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, kClWhite, false, false, false, false, true, -1, nullptr, &glyph,
+                     {13, 13, 17, 17});
   ASSERT_EQ(canvas.Records.size(), 1u);
   const TCanvasRecord& r = canvas.Records[0];
   EXPECT_EQ(r.Op, TCanvasOp::Draw);

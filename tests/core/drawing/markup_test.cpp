@@ -9,8 +9,8 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_canvas.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(MarkupTest, WrappingAndAlignment) {
   EXPECT_EQ(Calc("aaaa bbbb", {0, 0, 40, 0}, kDtWordbreak), (TRect{0, 0, 40, 40}));
   // Blanks inside a code's argument are no break; codes in a word change the
   // font while it is measured.
-  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, kDtWordbreak),
-            "aa@0,0:10[Times New] bb@0,20:10[Times New]");
+  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, kDtWordbreak), "aa@0,0:10[Times New] bb@0,20:10[Times New]");
   EXPECT_EQ(Draw("aa !Bbb", {0, 0, 50, 100}, 0, kDtWordbreak), "aa@0,0:10 bb@0,20:10B");
   // What the next line's words do while they are measured does not reach the
   // text already on this line.

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "core/checks/check_result.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/input/value_entry.h"
 #include "core/messages/message_box.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "core/input/value_entry.h"
+#include "core/values/no_value.h"
 #include "support/message_test.h"
 
 namespace hqz {
@@ -35,51 +35,103 @@ Case EvalE(const char* text, int error, const char* arg = "") { return {text, st
 
 const Case kCases[] = {
     // numbers, both decimal separators, exponents
-    V("0", 0), V("2,5", 2.5), V("2.5", 2.5), V(".5", 0.5), V("1,5e-3", 0.0015), V("2E3", 2000),
-    V("1e-400", 0), E("5.", exNotANumber, "5."), E("1e400", exNotANumber, "1e400"), E("2e", exNotANumber, "2e"),
-    E("2.5.3", exNotANumber, "2.5.3"), E("2x", exNotANumber, "2x"),
+    V("0", 0),
+    V("2,5", 2.5),
+    V("2.5", 2.5),
+    V(".5", 0.5),
+    V("1,5e-3", 0.0015),
+    V("2E3", 2000),
+    V("1e-400", 0),
+    E("5.", exNotANumber, "5."),
+    E("1e400", exNotANumber, "1e400"),
+    E("2e", exNotANumber, "2e"),
+    E("2.5.3", exNotANumber, "2.5.3"),
+    E("2x", exNotANumber, "2x"),
     // operators and precedence
-    V("2*3.5+1", 8), V("2*3,5+1", 8), V("2+3*4", 14), V("(2+3)*4", 20), V("10-4-3", 3), V("8/2*2", 8),
+    V("2*3.5+1", 8),
+    V("2*3,5+1", 8),
+    V("2+3*4", 14),
+    V("(2+3)*4", 20),
+    V("10-4-3", 3),
+    V("8/2*2", 8),
     V("1/4/2", 0.125),
     // powers: left to right, tighter than * and /, the exponent an operand
-    V("2^3^2", 64), V("2*3^2", 18), V("2^3*2", 16), V("2^(3)", 8), V("2^(1+1)", 4), V("2^-1", 0.5),
+    V("2^3^2", 64),
+    V("2*3^2", 18),
+    V("2^3*2", 16),
+    V("2^(3)", 8),
+    V("2^(1+1)", 4),
+    V("2^-1", 0.5),
     V("4^0.5", 2),
     // signs
-    V("-3*2", -6), V("+3", 3), V("-(2)^2", -4), V("0-2^2", -4), V("2*(-3)", -6), V("2*-3", -6),
-    V("20-(-20)", 40), V("-(3)*2", -6), E("20--20", exSignCombination, "--"), E("2+-3", exSignCombination, "+-"),
-    E("--3", exSignCombination, "--"), E("2*--3", exSignCombination, "--"),
-    EvalE("-2^2", exNegativeBase, "-2"), EvalE("(-2)^2", exNegativeBase, "-2"), EvalE("2*-3^2", exNegativeBase, "-3"),
+    V("-3*2", -6),
+    V("+3", 3),
+    V("-(2)^2", -4),
+    V("0-2^2", -4),
+    V("2*(-3)", -6),
+    V("2*-3", -6),
+    V("20-(-20)", 40),
+    V("-(3)*2", -6),
+    E("20--20", exSignCombination, "--"),
+    E("2+-3", exSignCombination, "+-"),
+    E("--3", exSignCombination, "--"),
+    E("2*--3", exSignCombination, "--"),
+    EvalE("-2^2", exNegativeBase, "-2"),
+    EvalE("(-2)^2", exNegativeBase, "-2"),
+    EvalE("2*-3^2", exNegativeBase, "-3"),
     // functions, in any case
-    V("sqrt(4)", 2), V("COS(0)", 1), V("sin(0)", 0), V("abs(-2,5)", 2.5), V("h(0)", 1), V("heaviside(-1)", 0),
-    V("sgn(-5)", -1), V("sign(0)", 0), V("exp(0)", 1), V("ln(1)", 0), V("arctg(0)", 0), V("th(1000)", 1),
-    V("2*sqrt(9)^2", 18), V("-sqrt(4)", -2),
-    E("pi", exUnknownSymbol, "pi"), E("x", exUnknownSymbol, "x"), E("sqrt4", exUnknownSymbol, "sqrt4"),
+    V("sqrt(4)", 2),
+    V("COS(0)", 1),
+    V("sin(0)", 0),
+    V("abs(-2,5)", 2.5),
+    V("h(0)", 1),
+    V("heaviside(-1)", 0),
+    V("sgn(-5)", -1),
+    V("sign(0)", 0),
+    V("exp(0)", 1),
+    V("ln(1)", 0),
+    V("arctg(0)", 0),
+    V("th(1000)", 1),
+    V("2*sqrt(9)^2", 18),
+    V("-sqrt(4)", -2),
+    E("pi", exUnknownSymbol, "pi"),
+    E("x", exUnknownSymbol, "x"),
+    E("sqrt4", exUnknownSymbol, "sqrt4"),
     E("sqrt", exMissingArgument),
     // parentheses
-    E("(2", exMoreLeftParens), E("((2)", exMoreLeftParens), E("2)", exMoreRightParens),
-    E("2)+3", exMoreRightParens), E("()", exMissingArgument),
+    E("(2", exMoreLeftParens),
+    E("((2)", exMoreLeftParens),
+    E("2)", exMoreRightParens),
+    E("2)+3", exMoreRightParens),
+    E("()", exMissingArgument),
     // missing operands, unknown characters
-    E("2+", exMissingArgument), E("*2", exMissingArgument), E("2#3", exInvalidOperator, "#"),
-    E("#3", exNotANumber, "#3"), E("2;", exInvalidOperator, ";"), E("(2)3", exInvalidOperator, "3"),
+    E("2+", exMissingArgument),
+    E("*2", exMissingArgument),
+    E("2#3", exInvalidOperator, "#"),
+    E("#3", exNotANumber, "#3"),
+    E("2;", exInvalidOperator, ";"),
+    E("(2)3", exInvalidOperator, "3"),
     // domain errors: a message, never NaN or infinity
-    EvalE("1/0", exDivisionByZero), EvalE("0/0", exDivisionByZero), EvalE("0^-1", exDivisionByZero),
-    EvalE("ctg(0)", exDivisionByZero), EvalE("cth(0)", exDivisionByZero),
-    EvalE("sqrt(-1)", exNotANumber, "sqrt(-1)"), EvalE("ln(0)", exNotANumber, "ln(0)"),
-    EvalE("arcsin(2)", exNotANumber, "arcsin(2)"), EvalE("exp(1000)", exNotANumber, "exp(1000)"),
-    EvalE("1e308*10", exNotANumber, "1e308*10"), EvalE("10^400", exNotANumber, "10^400"),
+    EvalE("1/0", exDivisionByZero),
+    EvalE("0/0", exDivisionByZero),
+    EvalE("0^-1", exDivisionByZero),
+    EvalE("ctg(0)", exDivisionByZero),
+    EvalE("cth(0)", exDivisionByZero),
+    EvalE("sqrt(-1)", exNotANumber, "sqrt(-1)"),
+    EvalE("ln(0)", exNotANumber, "ln(0)"),
+    EvalE("arcsin(2)", exNotANumber, "arcsin(2)"),
+    EvalE("exp(1000)", exNotANumber, "exp(1000)"),
+    EvalE("1e308*10", exNotANumber, "1e308*10"),
+    EvalE("10^400", exNotANumber, "10^400"),
 };
 
 // The calculator's own message of an error.
 uint32_t CalcMsgId(int error) {
   switch (error) {
-    case exDivisionByZero:
-      return 0x305FF;
-    case exNegativeBase:
-      return 0x30600;
-    case exUnknownSymbol:
-      return 0x30604;
-    default:
-      return 0x305FB;
+    case exDivisionByZero: return 0x305FF;
+    case exNegativeBase: return 0x30600;
+    case exUnknownSymbol: return 0x30604;
+    default: return 0x305FB;
   }
 }
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/checks/check_result.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
+#include "core/values/no_value.h"
 #include "support/message_test.h"
 
 namespace hqz {
@@ -22,8 +22,8 @@ TEST_F(ValueEntryTest, Doubles) {
     double want;
   };
   const Case cases[] = {
-      {"  ", kNoValueFloat}, {"", kNoValueFloat}, {"2,5", 2.5}, {"2.5", 2.5}, {"=3*4", 12},
-      {" = 3 * 4 ", 12},    {"3*4=", 12},       {"1 000", 1000}, {"-1,5e2", -150},
+      {"  ", kNoValueFloat}, {"", kNoValueFloat}, {"2,5", 2.5},    {"2.5", 2.5},     {"=3*4", 12},
+      {" = 3 * 4 ", 12},     {"3*4=", 12},        {"1 000", 1000}, {"-1,5e2", -150},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -83,8 +83,13 @@ TEST_F(ValueEntryTest, WholeNumbers) {
     int64_t want;  // the value after the call; all start at their marker
   };
   const Case ints[] = {
-      {"", true, kNoValueInt}, {"2,5", true, 2}, {"3.5", true, 4}, {"-2147483646", true, -2147483646},
-      {"2147483647", true, 2147483647}, {"1e12", false, kNoValueInt}, {"-2147483647", false, kNoValueInt},
+      {"", true, kNoValueInt},
+      {"2,5", true, 2},
+      {"3.5", true, 4},
+      {"-2147483646", true, -2147483646},
+      {"2147483647", true, 2147483647},
+      {"1e12", false, kNoValueInt},
+      {"-2147483647", false, kNoValueInt},
       {"x", false, kNoValueInt},
   };
   for (const auto& c : ints) {
@@ -93,7 +98,7 @@ TEST_F(ValueEntryTest, WholeNumbers) {
     EXPECT_EQ(StrToIntValue(c.text, i), c.ok);
     EXPECT_EQ(i, c.want);
   }
-  const Case bytes[] = {{"254", true, 254}, {"0", true, 0}, {"", true, 255}, {"255", false, 255},
+  const Case bytes[] = {{"254", true, 254},  {"0", true, 0},     {"", true, 255},  {"255", false, 255},
                         {"300", false, 255}, {"-3", false, 255}, {"-0,4", true, 0}};
   for (const auto& c : bytes) {
     SCOPED_TRACE(c.text);
@@ -101,16 +106,21 @@ TEST_F(ValueEntryTest, WholeNumbers) {
     EXPECT_EQ(StrToByteValue(c.text, b), c.ok);
     EXPECT_EQ(b, c.want);
   }
-  const Case words[] = {{"65534", true, 65534}, {"65535", false, 0xFFFF}, {"70000", false, 0xFFFF},
-                        {"-1", false, 0xFFFF},  {"", true, 0xFFFF}};
+  const Case words[] = {{"65534", true, 65534},
+                        {"65535", false, 0xFFFF},
+                        {"70000", false, 0xFFFF},
+                        {"-1", false, 0xFFFF},
+                        {"", true, 0xFFFF}};
   for (const auto& c : words) {
     SCOPED_TRACE(c.text);
     uint16_t w = kNoValueWord;
     EXPECT_EQ(StrToWordValue(c.text, w), c.ok);
     EXPECT_EQ(w, c.want);
   }
-  const Case longWords[] = {{"4294967294", true, 4294967294}, {"4294967295", false, 4294967295},
-                            {"-1", false, 4294967295}, {"", true, 4294967295}};
+  const Case longWords[] = {{"4294967294", true, 4294967294},
+                            {"4294967295", false, 4294967295},
+                            {"-1", false, 4294967295},
+                            {"", true, 4294967295}};
   for (const auto& c : longWords) {
     SCOPED_TRACE(c.text);
     uint32_t l = 4294967295u;
@@ -143,9 +153,12 @@ TEST_F(ValueEntryTest, FloatRange) {
     bool ok;
   };
   const Case cases[] = {
-      {kNoValueFloat, 0, 1, true}, {0, 0, 1, true},  {1, 0, 1, true},
+      {kNoValueFloat, 0, 1, true},
+      {0, 0, 1, true},
+      {1, 0, 1, true},
       {5, 3, 1, true},  // an empty range checks nothing
-      {1.5, 0, 1, false}, {-0.1, 0, 1, false},
+      {1.5, 0, 1, false},
+      {-0.1, 0, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -225,10 +238,10 @@ TEST_F(ValueEntryTest, Dates) {
     bool required, want;
   };
   const Case cases[] = {
-      {"", false, true},         {"  ", true, false},       {"31.12.2009", true, true}, {"1.2.2010", true, true},
+      {"", false, true},          {"  ", true, false},         {"31.12.2009", true, true},  {"1.2.2010", true, true},
       {"29.02.2008", true, true}, {"29.02.2009", true, false}, {"31.04.2010", true, false}, {"5.6.10", true, true},
-      {"12.5", true, true},   {"2009-12-31", true, false}, {"1.13.2000", true, false}, {"1..2000", true, false},
-      {"1.2.3.4", true, false},  {"a.b.c", true, false},
+      {"12.5", true, true},       {"2009-12-31", true, false}, {"1.13.2000", true, false},  {"1..2000", true, false},
+      {"1.2.3.4", true, false},   {"a.b.c", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

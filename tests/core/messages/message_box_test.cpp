@@ -73,7 +73,9 @@ TEST_F(MessageBoxTest, TextsOfIdsAreLoadedAndFormatted) {
   const uint32_t withLevel = 0x705FB;  // level code 7, text 1531
   ShowErrorId(withLevel, {"abc"});
   EXPECT_EQ(ToUtf8(boxes.LastText()),
-            "Wprowadzona wielkość '!B" "abc" "!b' nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
+            "Wprowadzona wielkość '!B"
+            "abc"
+            "!b' nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
   // Without arguments the text is shown as stored, "%S" and all.
   ShowErrorId(1531);
   EXPECT_EQ(boxes.LastText(), LoadStr(1531));

@@ -60,7 +60,7 @@ TEST_F(ParamsObjectTest, Conversions) {
       {"100%% %x %", "100% %x %"},  // unknown letters stay, a closing "%" too
       {"%F.", "2."},                // a "." without digits is text
       {"%F2", " 2"},                // a width only
-      {"%I|%I", "[/]|[/]"},        // no item references
+      {"%I|%I", "[/]|[/]"},         // no item references
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.templ);

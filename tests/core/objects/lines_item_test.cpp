@@ -60,9 +60,8 @@ TEST(LinesItem, PublishedPropertiesOfThePlainItem) {
     const char* Name;
     bool Value;
   };
-  const Case booleans[] = {{"NeedOrder", false}, {"Removed", false},  {"Recommended", false},
-                           {"IsDefault", false}, {"Selected", false}, {"Visible", true},
-                           {"Disabled", false},  {"Predefinied", false}};
+  const Case booleans[] = {{"NeedOrder", false}, {"Removed", false}, {"Recommended", false}, {"IsDefault", false},
+                           {"Selected", false},  {"Visible", true},  {"Disabled", false},    {"Predefinied", false}};
   for (const Case& c : booleans) {
     const TPropValue v = GetPropValue(item, c.Name);
     ASSERT_EQ(v.Kind(), TPropKind::Boolean) << c.Name;

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "core/base/codepage.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/stream_test_classes.h"
+#include "core/values/no_value.h"
 
 namespace hqz::test {
 namespace {
@@ -54,8 +54,8 @@ class Header : public ::testing::Test {
   }
 
   // One file per test: ctest runs the tests in parallel.
-  std::string path_ = ::testing::TempDir() + "hqz_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+  std::string path_ =
+      ::testing::TempDir() + "hqz_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
   TTestPoint a_, b_;
 };
 
@@ -167,8 +167,8 @@ TEST_F(Header, IndependentlyCompressedFileReads) {
   const std::string content = plain.substr(111);
   uLongf len = compressBound(content.size());
   std::string packed(len, '\0');
-  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len,
-                      reinterpret_cast<const Bytef*>(content.data()), content.size(), Z_DEFAULT_COMPRESSION),
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(content.data()),
+                      content.size(), Z_DEFAULT_COMPRESSION),
             Z_OK);
   packed.resize(len);
   std::string file = plain.substr(0, 111);

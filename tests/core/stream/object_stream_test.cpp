@@ -5,13 +5,12 @@
 #include <cmath>
 #include <functional>
 
-#include "core/values/no_value.h"
 #include "core/stream/stream_test_classes.h"
+#include "core/values/no_value.h"
 #include "support/test_bytes.h"
 
 namespace hqz::test {
 namespace {
-
 
 TEST(ObjectStream, PrimitiveBytes) {
   auto s = TObjectStream::CreateMemory();
@@ -50,9 +49,8 @@ TEST(ObjectStream, Real48) {
     const char* bytes;
   };
   const Case cases[] = {
-      {0.0, "00 00 00 00 00 00"},   {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},
-      {0.5, "80 00 00 00 00 00"},   {2.5, "82 00 00 00 00 20"},  {-3.0, "82 00 00 00 00 C0"},
-      {100.0, "87 00 00 00 00 48"}, {0.1, "7D CD CC CC CC 4C"},
+      {0.0, "00 00 00 00 00 00"}, {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},  {0.5, "80 00 00 00 00 00"},
+      {2.5, "82 00 00 00 00 20"}, {-3.0, "82 00 00 00 00 C0"}, {100.0, "87 00 00 00 00 48"}, {0.1, "7D CD CC CC CC 4C"},
   };
   for (const Case& c : cases) {
     auto s = TObjectStream::CreateMemory();
@@ -76,8 +74,12 @@ TEST(ObjectStream, SmallIntValue) {
     int32_t back;
   };
   const Case cases[] = {
-      {kNoValueInt, "00 80", kNoValueInt}, {70000, "00 80", kNoValueInt}, {-70000, "00 80", kNoValueInt},
-      {-1, "FF FF", -1},                 {32767, "FF 7F", 32767},     {-32767, "01 80", -32767},
+      {kNoValueInt, "00 80", kNoValueInt},
+      {70000, "00 80", kNoValueInt},
+      {-70000, "00 80", kNoValueInt},
+      {-1, "FF FF", -1},
+      {32767, "FF 7F", 32767},
+      {-32767, "01 80", -32767},
       {-32768, "00 80", kNoValueInt},
   };
   for (const Case& c : cases) {
@@ -88,7 +90,8 @@ TEST(ObjectStream, SmallIntValue) {
     EXPECT_EQ(s->ReadSmallIntValue(), c.back) << c.in;
   }
   auto s = TObjectStream::CreateMemory();
-  for (int32_t bad : {40000, 32768, 65535, -32769, -65536}) EXPECT_THROW(s->WriteSmallIntValue(bad), ERangeError) << bad;
+  for (int32_t bad : {40000, 32768, 65535, -32769, -65536})
+    EXPECT_THROW(s->WriteSmallIntValue(bad), ERangeError) << bad;
 }
 
 TEST(ObjectStream, LongStringIsCut) {
@@ -109,7 +112,12 @@ TEST(ObjectStream, StringListsKeepTheirRules) {
   EXPECT_EQ(Hex(s->MemoryData()), "00 00 03 00 00 00 01 00 62 01 00 61 01 00 62");
 
   // A sorted list without duplicates re-sorts and drops while it is filled.
-  auto t = TObjectStream::CreateMemory(std::string("\x01\x00\x03\x00\x00\x00\x01\x00" "b\x01\x00" "a\x01\x00" "b", 15));
+  auto t =
+      TObjectStream::CreateMemory(std::string("\x01\x00\x03\x00\x00\x00\x01\x00"
+                                              "b\x01\x00"
+                                              "a\x01\x00"
+                                              "b",
+                                              15));
   TStringList sorted;
   sorted.Add("stale");
   t->ReadStringList(sorted);
@@ -118,7 +126,11 @@ TEST(ObjectStream, StringListsKeepTheirRules) {
   EXPECT_EQ(sorted[1], "b");
   EXPECT_TRUE(sorted.Sorted());
 
-  auto e = TObjectStream::CreateMemory(std::string("\x01\x02\x02\x00\x00\x00\x01\x00" "b\x01\x00" "b", 12));
+  auto e =
+      TObjectStream::CreateMemory(std::string("\x01\x02\x02\x00\x00\x00\x01\x00"
+                                              "b\x01\x00"
+                                              "b",
+                                              12));
   EXPECT_THROW(e->ReadStringList(), EStringListError);
 }
 
@@ -129,11 +141,16 @@ TEST(ObjectStream, CutAndDamagedDataRaise) {
   };
   const Case cases[] = {
       {"\x01\x02\x03", [](TObjectStream& s) { s.ReadInteger(); }},
-      {std::string("\x05\x00" "ab", 4), [](TObjectStream& s) { s.ReadStr(); }},
+      {std::string("\x05\x00"
+                   "ab",
+                   4),
+       [](TObjectStream& s) { s.ReadStr(); }},
       {std::string("\x00\x00\xFF\xFF\xFF\x7F", 6), [](TObjectStream& s) { s.ReadStringList(); }},
       {std::string("\x00\x00\xFF\xFF\xFF\xFF", 6), [](TObjectStream& s) { s.ReadStringList(); }},
       {std::string("\x00\x07\x00\x00\x00\x00", 6), [](TObjectStream& s) { s.ReadStringList(); }},
-      {"\x03" "ab", [](TObjectStream& s) { s.ReadStr8(); }},
+      {"\x03"
+       "ab",
+       [](TObjectStream& s) { s.ReadStr8(); }},
       {"\x81\x00", [](TObjectStream& s) { s.ReadReal48(); }},
   };
   for (const Case& c : cases) {
@@ -149,7 +166,10 @@ class Objects : public ::testing::Test {
 
 TEST_F(Objects, CurrentFormRoundTrip) {
   TTestPoint p;
-  p.X = 5, p.Y = 2.5, p.Name = "\xA3\xF3" "d\xBC";
+  p.X = 5, p.Y = 2.5,
+  p.Name =
+      "\xA3\xF3"
+      "d\xBC";
   auto s = TObjectStream::CreateMemory();
   s->Put(p);
   EXPECT_EQ(Hex(s->MemoryData().substr(0, 8)), "CD AB 00 01 05 00 00 00");

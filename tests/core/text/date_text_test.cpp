@@ -1,18 +1,19 @@
 
+#include "core/text/date_text.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
-#include "core/values/no_value.h"
-#include "core/text/string_table.h"
 #include "core/files/date_stamp.h"
-#include "core/text/date_text.h"
+#include "core/text/string_table.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {

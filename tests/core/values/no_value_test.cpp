@@ -51,8 +51,17 @@ TEST(NoValue, IsBlankStr) {
 TEST(NoValue, RoundHalfEven) {
   const struct {
     double in, want;
-  } cases[] = {{2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4},      {0.5, 0},     {-0.5, 0},
-               {1.5, 2},   {2.4999, 2}, {2.5001, 3}, {-2.6, -3},    {4503599627370497.0, 4503599627370497.0},
+  } cases[] = {{2.5, 2},
+               {3.5, 4},
+               {-2.5, -2},
+               {-3.5, -4},
+               {0.5, 0},
+               {-0.5, 0},
+               {1.5, 2},
+               {2.4999, 2},
+               {2.5001, 3},
+               {-2.6, -3},
+               {4503599627370497.0, 4503599627370497.0},
                {1e300, 1e300}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.want) << c.in;
 }
@@ -133,16 +142,11 @@ TEST(NoValue, FloatValueToStrFixed) {
     double x;
     const char* want;
   } cases[] = {
-      {5, 2, 123.456, "123.5"},       // one decimal less to fit
-      {8, 2, 123.456, "  123.46"},
-      {3, 2, 123.456, "123"},         // down to no decimals
-      {2, 2, 123.456, "123"},         // still too long: kept whole
-      {0, 2, 123.456, "123.46"},
-      {0, 0, 2.5, "2"},               // halves to even
-      {6, 1, -1.25, "  -1.2"},
-      {4, 0, 7, "   7"},
-      {4, 2, kNoValueFloat, "    "},
-      {0, 2, kNoValueFloat, ""},
+      {5, 2, 123.456, "123.5"},                             // one decimal less to fit
+      {8, 2, 123.456, "  123.46"}, {3, 2, 123.456, "123"},  // down to no decimals
+      {2, 2, 123.456, "123"},                               // still too long: kept whole
+      {0, 2, 123.456, "123.46"},   {0, 0, 2.5, "2"},        // halves to even
+      {6, 1, -1.25, "  -1.2"},     {4, 0, 7, "   7"},      {4, 2, kNoValueFloat, "    "}, {0, 2, kNoValueFloat, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatValueToStr(c.width, c.decimals, c.x), c.want) << c.x;
 }
@@ -153,16 +157,14 @@ TEST(NoValue, FloatValueToStrGeneral) {
     double x;
     const char* want;
   } cases[] = {
-      {6, 5.0, "     5"},
-      {8, 0.1, "     0.1"},               // not the 18-digit binary expansion
-      {0, 1234.5, "1234.5"},              // no width: the whole trimmed text
-      {6, 1234567.0, "1.2E+6"},           // exponent form, zeros of the exponent dropped
-      {10, 1e30, "1.0000E+30"},
-      {10, 1.5e-20, "1.5000E-20"},
-      {4, 1.5e-20, "1.5E-20"},            // fits nowhere: the last form, whole
-      {6, -1.23456789, "-1.235"},         // zero exponent dropped
-      {5, 1.0000001, "   1."},            // ...with the mantissa's trailing zeros
-      {3, 1234.0, "1.2E+3"},              // too narrow: kept whole rather than cut to "1.2"
+      {6, 5.0, "     5"},           {8, 0.1, "     0.1"},  // not the 18-digit binary expansion
+      {0, 1234.5, "1234.5"},                               // no width: the whole trimmed text
+      {6, 1234567.0, "1.2E+6"},                            // exponent form, zeros of the exponent dropped
+      {10, 1e30, "1.0000E+30"},     {10, 1.5e-20, "1.5000E-20"},
+      {4, 1.5e-20, "1.5E-20"},     // fits nowhere: the last form, whole
+      {6, -1.23456789, "-1.235"},  // zero exponent dropped
+      {5, 1.0000001, "   1."},     // ...with the mantissa's trailing zeros
+      {3, 1234.0, "1.2E+3"},       // too narrow: kept whole rather than cut to "1.2"
       {6, kNoValueFloat, "      "},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatValueToStr(c.width, -1, c.x), c.want) << c.x;
@@ -232,7 +234,7 @@ TEST(NoValue, Base36Texts) {
       {kNoValueInt, 3, "   "},
       {kNoValueInt, 0, ""},
       {2147483647, 2, "  "},
-      {60466176, 0, "100000"},   // 36^5: more digits than the default five, all kept
+      {60466176, 0, "100000"},  // 36^5: more digits than the default five, all kept
       {60466176, 3, "100000"},
       {INT32_MIN, 0, "ZIK0ZK"},
   };

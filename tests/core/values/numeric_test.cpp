@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/base/codepage.h"
-#include "core/text/crc32.h"
 #include "core/base/exception.h"
+#include "core/text/crc32.h"
 #include "core/values/no_value.h"
 #include "core/values/property_formulas.h"
 
@@ -58,19 +58,14 @@ TEST(Numeric, RoundUpToStep) {
   const struct {
     double value, step, want;
   } cases[] = {
-      {2, 1, 2},
-      {2.1, 1, 3},
+      {2, 1, 2},          {2.1, 1, 3},
       {2.00000001, 1, 2},  // within the tolerance of a multiple
       {0.2, 0.1, 0.2},     // exact multiples of small steps stay
-      {0.7, 0.1, 0.7},
-      {0.25, 0.1, 0.3},
-      {3e-9, 1e-9, 3e-9},
-      {3.5e-9, 1e-9, 4e-9},
-      {12.5, 5, 15},
-      {0, 0.1, 0},
+      {0.7, 0.1, 0.7},    {0.25, 0.1, 0.3},
+      {3e-9, 1e-9, 3e-9}, {3.5e-9, 1e-9, 4e-9},
+      {12.5, 5, 15},      {0, 0.1, 0},
       {-2.5, 1, -2},  // up means towards +infinity
-      {-2, 1, -2},
-      {1e12 + 0.5, 1, 1e12 + 1},
+      {-2, 1, -2},        {1e12 + 0.5, 1, 1e12 + 1},
       {5, 0, 5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundUpToStep(c.value, c.step), c.want) << c.value << " " << c.step;
@@ -81,9 +76,7 @@ TEST(Numeric, InterpolateTable) {
   // Tables sized exactly, so that a read past them shows under the sanitizers.
   const std::vector<double> xs = {0, 10, 10, 20};
   const std::vector<double> ys = {1, 2, 5, 6};
-  const struct {
-    double x, want;
-  } cases[] = {{-5, 1}, {0, 1}, {5, 1.5}, {10, 5}, {15, 5.5}, {20, 6}, {25, 6}};
+  const struct { double x, want; } cases[] = {{-5, 1}, {0, 1}, {5, 1.5}, {10, 5}, {15, 5.5}, {20, 6}, {25, 6}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(InterpolateTable(xs, ys, 4, c.x), c.want) << c.x;
 
   // Only the first N points count.
@@ -159,8 +152,11 @@ TEST(Crc32, StandardValues) {
 
 TEST(Crc32, HashesTheCodePage1250Bytes) {
   const std::string text = ToCp1250("Ściana");
-  ASSERT_EQ(text, "\x8C" "ciana");
-  EXPECT_EQ(StrCrc32(text), static_cast<int32_t>(ZlibCrc("\x8C" "ciana")));
+  ASSERT_EQ(text,
+            "\x8C"
+            "ciana");
+  EXPECT_EQ(StrCrc32(text), static_cast<int32_t>(ZlibCrc("\x8C"
+                                                         "ciana")));
   EXPECT_NE(StrCrc32(text), StrCrc32("Ściana"));  // the UTF-8 bytes are another text
 
   std::string all;

@@ -160,8 +160,8 @@ TEST(CustomCelDataTest, AlignmentFollowsTheValueKind) {
     uint8_t Alignment;
   };
   const std::vector<Case> cases = {
-      {0, kCaLeft},  {1, kCaLeft},   {2, kCaRight},  {3, kCaRight},  {4, kCaRight},   {5, kCaRight},
-      {6, kCaCenter}, {7, kCaRight}, {8, kCaLeft},   {9, kCaLeft},   {10, kCaRight},  {11, kCaLeft},
+      {0, kCaLeft},    {1, kCaLeft},  {2, kCaRight},        {3, kCaRight},          {4, kCaRight},        {5, kCaRight},
+      {6, kCaCenter},  {7, kCaRight}, {8, kCaLeft},         {9, kCaLeft},           {10, kCaRight},       {11, kCaLeft},
       {12, kCaCenter}, {13, kCaLeft}, {0x80 | 7, kCaRight}, {0x80 | 12, kCaCenter}, {0x80 | 11, kCaLeft},
   };
   for (const Case& c : cases) EXPECT_EQ(TTestCel(c.ValueKind).GetAlignment(), c.Alignment) << int(c.ValueKind);
