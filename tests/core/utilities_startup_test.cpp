@@ -284,8 +284,8 @@ TEST_F(UtilitiesStartupTest, TheFourFontsAreIndependentOnceChanged) {
 // program's header values: header version 2, so the content starts at 111.
 TEST_F(UtilitiesStartupTest, ASymbolLibraryFileHeaderAfterStart) {
   StartUtilities();
-  const std::string file =
-      (fs::temp_directory_path() / ("hqz_utilities_" + std::to_string(::getpid()) + ".sbl")).string();
+  const test::TTempDir dir("hqz_utilities");
+  const std::string file = dir.File("symbols.sbl");
   {
     bool compressed = false;
     auto stream = TObjectStream::CreateVersioned(0, file, SymbolLibrarySignatures(), fmCreate, compressed);

@@ -8,6 +8,7 @@
 #include "core/stream/object_stream.h"
 #include "core/stream/stream_test_classes.h"
 #include "core/values/no_value.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -53,9 +54,8 @@ class Header : public ::testing::Test {
     EXPECT_EQ(b->Name, b_.Name);
   }
 
-  // One file per test: ctest runs the tests in parallel.
-  std::string path_ =
-      ::testing::TempDir() + "hqz_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+  test::TTempDir dir_{"hqz_stream_header"};
+  std::string path_ = dir_.File("header.dat");
   TTestPoint a_, b_;
 };
 

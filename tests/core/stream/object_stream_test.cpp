@@ -8,6 +8,7 @@
 #include "core/stream/stream_test_classes.h"
 #include "core/values/no_value.h"
 #include "support/test_bytes.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -268,7 +269,8 @@ TEST(ObjectStreamMemory, MemoryOnlyOperations) {
   s->Clear();
   EXPECT_EQ(s->GetSize(), 0);
 
-  const std::string path = ::testing::TempDir() + "hqz_memory_only.bin";
+  const test::TTempDir dir("hqz_memory_only");
+  const std::string path = dir.File("memory_only.bin");
   auto f = TObjectStream::CreateFile(path, fmCreate);
   try {
     f->Clear();

@@ -14,6 +14,7 @@
 #include "core/files/date_stamp.h"
 #include "core/text/string_table.h"
 #include "core/values/no_value.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -77,18 +78,12 @@ TEST_F(DateRoutines, PartsText) {
 
 class DateStampFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = (std::filesystem::temp_directory_path() /
-             ("hqz_datestamp_" + std::to_string(::getpid()) + "_" + info->name() + ".txt"))
-                .string();
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
   std::string Read(const std::string& contents) {
-    std::ofstream(path_, std::ios::binary) << contents;
+    test::WriteFileBytes(path_, contents);
     return ReadDateStampFile(ToCp1250(path_));
   }
-  std::string path_;
+  test::TTempDir dir_{"hqz_datestamp"};
+  std::string path_ = dir_.File("stamp.txt");
 };
 
 TEST_F(DateStampFile, ReadsTheStampBeforeTheLastCharacter) {

@@ -12,6 +12,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -192,23 +193,16 @@ TEST(StringTableFormat, FailedLoadKeepsPreviousContents) {
 
 class StringTableFileErrors : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hqz_string_table_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Write(const std::string& name, const std::string& contents) {
-    const std::filesystem::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << contents;
-    return p.string();
+    const std::string p = dir_.File(name);
+    test::WriteFileBytes(p, contents);
+    return p;
   }
-  std::filesystem::path dir_;
+  test::TTempDir dir_{"hqz_string_table"};
 };
 
 TEST_F(StringTableFileErrors, UnreadableFileNamesThePath) {
-  for (const std::string& path : {(dir_ / "missing.txt").string(), dir_.string()}) {
+  for (const std::string& path : {dir_.File("missing.txt"), dir_.Path()}) {
     TStringTable table;
     try {
       table.LoadFromFile(path);
