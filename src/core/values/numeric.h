@@ -7,9 +7,6 @@
 
 namespace hqz {
 
-// The specific heat of water in J/(kg·K) used by emitter sizing and room flows.
-inline constexpr double kWaterHeatCapacity = 4186.0;
-
 // Base raised to a real exponent; a base that is not above 0 raises EMathError.
 double PowerOf(double base, double exponent);
 // Value rounded to Decimals decimals, halves to even; no value stays no value.

@@ -5,6 +5,9 @@
 
 namespace hqz {
 
+// The specific heat of water in J/(kg·K) used by emitter sizing and room flows.
+inline constexpr double kWaterHeatCapacity = 4186.0;
+
 // Specific heat of water in J/(kg·K).
 double WaterSpecificHeat(double t);
 // Density of air in kg/m³.

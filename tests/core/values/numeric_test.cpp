@@ -1,7 +1,6 @@
 #include "core/values/numeric.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <string>
@@ -9,9 +8,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
-#include "core/text/crc32.h"
 #include "core/values/no_value.h"
-#include "core/values/property_formulas.h"
 
 namespace hqz {
 namespace {
@@ -135,61 +132,6 @@ TEST(Numeric, MaxAndMinOfIntArraySkipMissingValues) {
   EXPECT_EQ(MaxOfIntArray(V{INT32_MIN + 2}), INT32_MIN + 2);
   EXPECT_EQ(MaxOfIntArray(V{INT32_MIN, kNoValueInt}), INT32_MIN);
   EXPECT_EQ(MinOfIntArray(V{7, INT32_MIN, 3}), INT32_MIN);
-}
-
-uint32_t ZlibCrc(const std::string& bytes) {
-  return static_cast<uint32_t>(
-      crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-TEST(Crc32, StandardValues) {
-  EXPECT_EQ(StrCrc32("abc"), static_cast<int32_t>(0x352441C2u));
-  EXPECT_EQ(StrCrc32("The quick brown fox jumps over the lazy dog"), static_cast<int32_t>(0x414FA339u));
-  EXPECT_EQ(StrCrc32("a"), static_cast<int32_t>(0xE8B7BE43u));  // negative as a signed number
-  EXPECT_EQ(StrCrc32(""), kNoValueInt);
-  EXPECT_EQ(StrCrc32(std::string(1, '\0')), static_cast<int32_t>(0xD202EF8Du));
-}
-
-TEST(Crc32, HashesTheCodePage1250Bytes) {
-  const std::string text = ToCp1250("Ściana");
-  ASSERT_EQ(text,
-            "\x8C"
-            "ciana");
-  EXPECT_EQ(StrCrc32(text), static_cast<int32_t>(ZlibCrc("\x8C"
-                                                         "ciana")));
-  EXPECT_NE(StrCrc32(text), StrCrc32("Ściana"));  // the UTF-8 bytes are another text
-
-  std::string all;
-  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(StrCrc32(all), static_cast<int32_t>(ZlibCrc(all)));
-}
-
-TEST(Crc32, UpdateIsOneTableStep) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char ch : std::string("abc")) crc = Crc32Update(static_cast<uint8_t>(ch), crc);
-  EXPECT_EQ(crc ^ 0xFFFFFFFFu, 0x352441C2u);
-  EXPECT_EQ(Crc32Update(0, 0), 0u);
-  EXPECT_EQ(Crc32Update(1, 0), 0x77073096u);
-  EXPECT_EQ(Crc32Update(0x80, 0), 0xEDB88320u);
-}
-
-TEST(PropertyFormulas, Water) {
-  EXPECT_EQ(kWaterHeatCapacity, 4186.0);
-  EXPECT_NEAR(WaterSpecificHeat(20), 4183.0, 1e-9);  // the lower branch up to and including 20
-  EXPECT_NEAR(WaterSpecificHeat(20.5), 0.0107 * 20.5 * 20.5 - 0.7983 * 20.5 + 4190.2, 1e-9);
-  EXPECT_NEAR(WaterSpecificHeat(20.5), 4178.331525, 1e-6);
-  EXPECT_NEAR(WaterSpecificHeat(0), 4212.0, 1e-9);
-  EXPECT_NEAR(WaterSpecificHeat(70), 4186.749, 1e-6);
-}
-
-TEST(PropertyFormulas, AirAndVapour) {
-  EXPECT_NEAR(AirDensity(20), 1.2028, 1e-4);
-  EXPECT_NEAR(AirDensity(0), 1.29268065268, 1e-12);
-  EXPECT_EQ(AirSpecificHeat(-20), 1020.0);
-  EXPECT_EQ(AirSpecificHeat(40), 1020.0);
-  EXPECT_NEAR(VapourSaturationPressure(20), 2338.45, 0.01);
-  EXPECT_NEAR(VapourSaturationPressure(0), 604.15072194, 1e-9);
-  EXPECT_NEAR(VapourSaturationPressure(-10), 4.6183e-4 * 1e4 - 24.46 + 136.267886 - 459.8310695 + 604.15072194, 1e-9);
 }
 
 }  // namespace
