@@ -87,6 +87,8 @@ void TCatCollection::Configure(TCompare* compare, bool sorted) {
 
 int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
   TCatItem* raw = item.release();
+  // Files are written in order: an item that sorts after the last one is appended at once.
+  if (!NotSorted && Count() > 0 && Compare(At(Count() - 1), raw) < 0) return AtInsert(Count(), raw);
   const int32_t index = Insert(raw);
   if (index < 0) FreeItem(std::unique_ptr<TStreamableObject>(raw));
   return index;

@@ -270,13 +270,16 @@ bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
 
 TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   if (GetCount() == 0) return nullptr;
+  // The index answers upper-case keys exactly; only the exact look-ups compare again.
+  const bool indexExact = key.Key != TKey::SymbolExact && key.Key != TKey::DisplayExact;
   auto accept = [&](const TCatItem* item) {
-    return item != key.Excluded && Matches(*item, key) &&
+    return item != key.Excluded && (indexExact || Matches(*item, key)) &&
            (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
   };
   if (key.Key == TKey::Id) {
     for (int32_t i = 0; i < GetCount(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && accept(item)) return item;
+      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item != key.Excluded && Matches(*item, key))
+        return item;
     return nullptr;
   }
   EnsureIndex();
@@ -591,6 +594,32 @@ void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordFo
 
 // ---- files and streams ----
 
+std::unique_ptr<TObjectStream> TCustomCat::ReadFileBody(const std::string& fileName, TFileVerInfo& info) {
+  // A full load reads every byte: the body is read at once and parsed in
+  // memory at the positions it has in the file.
+  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
+  const int64_t start = file->GetPosition();
+  auto body = PositionedMemoryStream(start, *file);
+  if (file->Decompressing()) {
+    // Its length is unknown until its end (catalogue files are written uncompressed).
+    for (char c;;) {
+      try {
+        file->Read(&c, 1);
+      } catch (const EReadError&) {
+        break;
+      }
+      body->Write(&c, 1);
+    }
+  } else {
+    const int64_t size = file->GetSize() - start;
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
+    file->Read(bytes.data(), bytes.size());
+    body->Write(bytes.data(), bytes.size());
+  }
+  body->SetPosition(start);
+  return body;
+}
+
 void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception& e) const {
   const auto* own = dynamic_cast<const Exception*>(&e);
   ShowErrorId(msgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
@@ -607,12 +636,10 @@ void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, b
   items.VerInfo = &info;
   TWaitCursor wait;
   try {
-    items.SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
-    LoadFromStream(items.OpenStream());
+    LoadFromStream(*ReadFileBody(fileName, info));
   } catch (const std::exception& e) {
     if (showError) ShowLoadError(fileName, e);
   }
-  items.CloseStream();
 }
 
 void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
@@ -626,12 +653,10 @@ void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info,
   items.VerInfo = &info;
   TWaitCursor wait;
   try {
-    items.SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
-    LoadItemsFromStream(items.OpenStream(), TCatCollection::TRecordForm::Old);
+    LoadItemsFromStream(*ReadFileBody(fileName, info), TCatCollection::TRecordForm::Old);
   } catch (const std::exception& e) {
     if (showError) ShowLoadError(fileName, e);
   }
-  items.CloseStream();
 }
 
 void TCustomCat::LoadFromStream(TObjectStream& s) {

@@ -234,6 +234,8 @@ class TCustomCat : public TStreamableObject {
   void WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write);
   void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form);
   void ShowLoadError(const std::string& fileName, const std::exception& e) const;
+  // The body of a catalogue file behind its header, in memory at its file positions.
+  static std::unique_ptr<TObjectStream> ReadFileBody(const std::string& fileName, TFileVerInfo& info);
 
   std::unique_ptr<TCatCollection> items_;
   TIndCat* indCat_ = nullptr;  // not owned
