@@ -240,18 +240,40 @@ TCustomCat* TCustomCat::GetFirstInChain() {
 
 // ---- look-ups ----
 
+namespace {
+
+uint64_t TextKeyHash(std::string_view upper) { return std::hash<std::string_view>()(upper); }
+uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull; }
+
+template <class Slot>
+void AddSlot(std::vector<Slot>& table, uint64_t hash, TCatItem* item, std::string key) {
+  const size_t mask = table.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    if (!table[at].Item) {
+      table[at] = {hash, item, std::move(key)};
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void TCustomCat::EnsureIndex() {
   if (indexValid_) return;
-  bySymbol_.clear();
-  byDisplay_.clear();
-  byCrc_.clear();
+  size_t size = 16;
+  while (size < static_cast<size_t>(GetCount()) * 2 + 2) size *= 2;
+  for (auto* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->assign(size, TIndexSlot{});
   for (int32_t i = 0; i < GetCount(); ++i) {
     auto* item = dynamic_cast<TCatItem*>(items_->At(i));
     if (!item) continue;
-    bySymbol_.emplace(AnsiUpperCase(item->GetSymbol()), item);
-    byDisplay_.emplace(AnsiUpperCase(item->GetDisplaySymbol()), item);
+    std::string symbol = AnsiUpperCase(item->GetSymbol());
+    const uint64_t symbolHash = TextKeyHash(symbol);
+    AddSlot(bySymbol_, symbolHash, item, std::move(symbol));
+    std::string display = AnsiUpperCase(item->GetDisplaySymbol());
+    const uint64_t displayHash = TextKeyHash(display);
+    AddSlot(byDisplay_, displayHash, item, std::move(display));
     const int32_t crc = item->GetSymbolCRC();
-    if (crc != NoValueInt) byCrc_.emplace(crc, item);
+    if (crc != NoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
   }
   indexValid_ = true;
 }
@@ -270,41 +292,38 @@ bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
 
 TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   if (GetCount() == 0) return nullptr;
-  // The index answers upper-case keys exactly; only the exact look-ups compare again.
-  const bool indexExact = key.Key != TKey::SymbolExact && key.Key != TKey::DisplayExact;
   auto accept = [&](const TCatItem* item) {
-    return item != key.Excluded && (indexExact || Matches(*item, key)) &&
+    return item != key.Excluded && Matches(*item, key) &&
            (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
   };
+  // The slots hold the upper-case keys and the CRC-32 in their hash: only
+  // the exact look-ups and the pipe symbol need the item itself.
+  const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
   if (key.Key == TKey::Id) {
     for (int32_t i = 0; i < GetCount(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item != key.Excluded && Matches(*item, key))
-        return item;
+      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && accept(item)) return item;
     return nullptr;
   }
   EnsureIndex();
+  const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
+  const std::vector<TIndexSlot>& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
+  const uint64_t hash = key.Key == TKey::Crc ? NumberKeyHash(key.Number) : TextKeyHash(key.Upper);
   TCatItem* found = nullptr;
   int32_t foundAt = INT32_MAX;
-  auto consider = [&](auto range) {
-    int32_t candidates = 0;
-    for (auto it = range.first; it != range.second; ++it) {
-      if (!accept(it->second)) continue;
-      if (++candidates == 1 && std::next(it) == range.second && !found) {
-        found = it->second;
-        return;
-      }
-      // Several items share the key: the first in collection order wins.
-      const int32_t at = items_->IndexOf(it->second);
-      if (at < foundAt) foundAt = at, found = it->second;
+  const size_t mask = table.size() - 1;
+  for (size_t at = hash & mask; table[at].Item; at = (at + 1) & mask) {
+    TCatItem* item = table[at].Item;
+    if (table[at].Hash != hash || table[at].Key != key.Upper) continue;
+    if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
+                    : !accept(item))
+      continue;
+    if (!found) {
+      found = item;
+      continue;
     }
-  };
-  switch (key.Key) {
-    case TKey::Symbol:
-    case TKey::SymbolExact: consider(bySymbol_.equal_range(key.Upper)); break;
-    case TKey::Display:
-    case TKey::DisplayExact: consider(byDisplay_.equal_range(key.Upper)); break;
-    case TKey::Crc: consider(byCrc_.equal_range(key.Number)); break;
-    case TKey::Id: break;
+    // Several items share the key: the first in collection order wins.
+    if (foundAt == INT32_MAX) foundAt = items_->IndexOf(found);
+    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) found = item, foundAt = itemAt;
   }
   return found;
 }

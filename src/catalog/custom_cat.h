@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "catalog/cat_collection.h"
@@ -256,9 +255,15 @@ class TCustomCat : public TStreamableObject {
   std::vector<std::unique_ptr<TCatItem>> detached_;
   // The own items by upper-case symbol, upper-case display symbol and CRC-32,
   // rebuilt after any change of the list or of an item's keys.
+  // Open addressing over the key hash: a look-up touches one slot run and
+  // the items whose hash matches.
+  struct TIndexSlot {
+    uint64_t Hash = 0;
+    TCatItem* Item = nullptr;  // null: free
+    std::string Key;           // the upper-case text key
+  };
   bool indexValid_ = false;
-  std::unordered_multimap<std::string, TCatItem*> bySymbol_, byDisplay_;
-  std::unordered_multimap<int32_t, TCatItem*> byCrc_;
+  std::vector<TIndexSlot> bySymbol_, byDisplay_, byCrc_;
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
