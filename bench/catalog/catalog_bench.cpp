@@ -2,7 +2,6 @@
 // bytes into a buffer, and 100 000 symbol look-ups through a chain of three
 // catalogues beside a std::unordered_map of the same symbols.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,14 +38,14 @@ TFileVerInfo& Signatures() {
 std::string Symbol(int i) { return "SYM-" + std::to_string(i * 7919 % 100003); }
 
 void Start() {
-  static const bool started = [] {
+  static const bool kStarted = [] {
     SetMessageBoxesEnabled(false);
     RegisterCoreClasses();
     StartCatalog();
     RegisterStreamable(TBenchCatItem::StaticClass());
     return true;
   }();
-  (void)started;
+  (void)kStarted;
 }
 
 std::unique_ptr<TBenchCatItem> MakeItem(int i) {
@@ -60,7 +59,7 @@ std::unique_ptr<TBenchCatItem> MakeItem(int i) {
 
 // The catalogue file of kItems items, written once.
 const std::string& CatalogueFile() {
-  static const std::string name = [] {
+  static const std::string kName = [] {
     Start();
     char dir[] = "/tmp/hqz_catalog_bench_XXXXXX";
     if (!::mkdtemp(dir)) std::abort();
@@ -70,7 +69,7 @@ const std::string& CatalogueFile() {
     if (!cat.SaveToFile(file, Signatures())) std::abort();
     return file;
   }();
-  return name;
+  return kName;
 }
 
 void BM_CatalogueLoad(benchmark::State& state) {
@@ -108,13 +107,13 @@ struct TChain {
 };
 
 const std::vector<std::string>& LookUpKeys() {
-  static const std::vector<std::string> keys = [] {
+  static const std::vector<std::string> kEys = [] {
     std::vector<std::string> k;
     std::mt19937 random(7);
     for (int i = 0; i < kLookUps; ++i) k.push_back(Symbol(static_cast<int>(random() % kItems)));
     return k;
   }();
-  return keys;
+  return kEys;
 }
 
 void BM_ChainLookUps(benchmark::State& state) {

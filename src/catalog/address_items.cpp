@@ -52,19 +52,15 @@ void TCatAddressItem::Publish(TPropertyTable& t) {
   t.String("InvNIP", &TCatAddressItem::InvNIP);
 }
 
-TCatAddressItem::TCatAddressItem() : D_Country(NoValueInt), D_InvCountry(NoValueInt) { SetTyp(1); }
+TCatAddressItem::TCatAddressItem() : D_Country(kNoValueInt), D_InvCountry(kNoValueInt) { SetTyp(1); }
 
 void TCatAddressItem::SetText(std::string& field, const std::string& value) { field = TrimStr(value); }
 
 std::string TCatAddressItem::InvName() const { return TrimStr(D_InvName).empty() ? GetDescription() : D_InvName; }
 std::string TCatAddressItem::InvAddress() const { return TrimStr(D_InvAddress).empty() ? Address() : D_InvAddress; }
-std::string TCatAddressItem::InvPostCode() const {
-  return TrimStr(D_InvPostCode).empty() ? PostCode() : D_InvPostCode;
-}
-std::string TCatAddressItem::InvLocality() const {
-  return TrimStr(D_InvLocality).empty() ? Locality() : D_InvLocality;
-}
-int32_t TCatAddressItem::InvCountry() const { return D_InvCountry == NoValueInt ? Country() : D_InvCountry; }
+std::string TCatAddressItem::InvPostCode() const { return TrimStr(D_InvPostCode).empty() ? PostCode() : D_InvPostCode; }
+std::string TCatAddressItem::InvLocality() const { return TrimStr(D_InvLocality).empty() ? Locality() : D_InvLocality; }
+int32_t TCatAddressItem::InvCountry() const { return D_InvCountry == kNoValueInt ? Country() : D_InvCountry; }
 
 std::string TCatAddressItem::FullAddress() const {
   const std::string address = Address(), postCode = PostCode(), locality = Locality();

@@ -5,9 +5,9 @@
 
 #include "catalog/catalog_globals.h"
 #include "catalog/custom_cat.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -82,7 +82,7 @@ void TCatItem::Publish(TPropertyTable& t) {
   t.String("LastUpdateDateStr", &TCatItem::GetLastUpdateDateStr, &TCatItem::SetLastUpdateDateStr);
 }
 
-TCatItem::TCatItem() : typExt_(NoValueInt) { Id = NoValueInt; }
+TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
 
 TCatItem::~TCatItem() {
   if (cat_) cat_->ItemDestroyed(this);
@@ -90,7 +90,7 @@ TCatItem::~TCatItem() {
 
 // ---- type ----
 
-int32_t TCatItem::GetTyp() const { return typ_ == kNoTyp ? NoValueInt : typ_; }
+int32_t TCatItem::GetTyp() const { return typ_ == kNoTyp ? kNoValueInt : typ_; }
 
 void TCatItem::SetTyp(int32_t value) {
   typ_ = value < 0 || value > 65534 ? kNoTyp : static_cast<uint16_t>(value);
@@ -102,7 +102,7 @@ void TCatItem::SetD_TypExt(int32_t value) {
     typExt_ = value;
     typ_ = static_cast<uint16_t>(value % 1000);
   } else {
-    typExt_ = NoValueInt;
+    typExt_ = kNoValueInt;
   }
   KeysChanged();
 }
@@ -112,11 +112,11 @@ void TCatItem::SetTypRead(uint16_t value) {
   SetD_TypExt(value);
 }
 
-int32_t TCatItem::GetTypExt() const { return typExt_ != NoValueInt && typExt_ >= 0 ? typExt_ : GetTyp(); }
+int32_t TCatItem::GetTypExt() const { return typExt_ != kNoValueInt && typExt_ >= 0 ? typExt_ : GetTyp(); }
 
 uint16_t TCatItem::TypToWrite() const {
   const int32_t t = GetTypExt();
-  if (t == NoValueInt) return kNoTyp;
+  if (t == kNoValueInt) return kNoTyp;
   if (t < 0 || t > 65535) RaiseRangeError();
   return static_cast<uint16_t>(t);
 }
@@ -172,7 +172,7 @@ std::string TCatItem::GetPlainHint() const {
   return d.empty() ? GetDisplaySymbol() : d;
 }
 
-int32_t TCatItem::GetSymbolCRC() const { return GetTyp() == NoValueInt ? NoValueInt : TLinesItem::GetSymbolCRC(); }
+int32_t TCatItem::GetSymbolCRC() const { return GetTyp() == kNoValueInt ? kNoValueInt : TLinesItem::GetSymbolCRC(); }
 
 std::string TCatItem::GetCatNumberCaption(int32_t index, const std::string& text) const {
   if (index >= 0 && index <= 2) return "NUM KAT " + std::to_string(index);
@@ -195,7 +195,7 @@ void TCatItem::KeysChanged() const {
 }
 
 int32_t TCatItem::GetMaxSymbolLength() const {
-  if (!cat_) return NoValueInt;
+  if (!cat_) return kNoValueInt;
   return cat_->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat_->MaxSymbolLength;
 }
 

@@ -12,9 +12,9 @@
 namespace hqz {
 
 void RegisterCatalogClasses() {
-  for (const TClassRef* cls : {&TSeriesItem::StaticClass(), &TSymbol::StaticClass(), &TReplacerItem::StaticClass(),
-                               &TCatReplaceItem::StaticClass(), &TCatSeriesItem::StaticClass(),
-                               &TCatDocItem::StaticClass()})
+  for (const TClassRef* cls :
+       {&TSeriesItem::StaticClass(), &TSymbol::StaticClass(), &TReplacerItem::StaticClass(),
+        &TCatReplaceItem::StaticClass(), &TCatSeriesItem::StaticClass(), &TCatDocItem::StaticClass()})
     RegisterStreamable(*cls);
 }
 
@@ -26,7 +26,7 @@ void StartCatalog() {
   if (!g.TypeZeroOrNone) {
     g.TypeZeroOrNone = std::make_shared<TIntSet>();
     g.TypeZeroOrNone->Include(0);
-    g.TypeZeroOrNone->Include(NoValueInt);
+    g.TypeZeroOrNone->Include(kNoValueInt);
   }
   g.ProtectionByteStart = ConfigReadByte("Cat", "ProtectionByte", 0, kProtectionByteStart);
   g.ProtectionByteSecond = ConfigReadByte("Cat", "ProtectionByte2", 0, kProtectionByteSecond);

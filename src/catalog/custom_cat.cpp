@@ -59,7 +59,7 @@ void TCustomCat::Publish(TPropertyTable& t) {
   t.Event("OnGetNewItem", &TCustomCat::OnGetNewItem);
 }
 
-TCustomCat::TCustomCat() : NewCatItemClassTypeId(NoValueInt) {}
+TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
 
 TCustomCat::~TCustomCat() {
   SetLinkedCat(nullptr);
@@ -273,7 +273,7 @@ void TCustomCat::EnsureIndex() {
     const uint64_t displayHash = TextKeyHash(display);
     AddSlot(byDisplay_, displayHash, item, std::move(display));
     const int32_t crc = item->GetSymbolCRC();
-    if (crc != NoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
+    if (crc != kNoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
   }
   indexValid_ = true;
 }
@@ -293,8 +293,7 @@ bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
 TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   if (GetCount() == 0) return nullptr;
   auto accept = [&](const TCatItem* item) {
-    return item != key.Excluded && Matches(*item, key) &&
-           (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
+    return item != key.Excluded && Matches(*item, key) && (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
   };
   // The slots hold the upper-case keys and the CRC-32 in their hash: only
   // the exact look-ups and the pipe symbol need the item itself.
@@ -364,7 +363,7 @@ TCatItem* TCustomCat::FindOtherByDisplaySymbol(const std::string& symbol, const 
 }
 
 TCatItem* TCustomCat::FindByCRC32(int32_t crc) {
-  if (crc == NoValueInt) return nullptr;
+  if (crc == kNoValueInt) return nullptr;
   TLookUp key{TKey::Crc, {}, {}, crc};
   return ResolveReplacement(FindRaw(key));
 }
@@ -435,7 +434,9 @@ TCatItem* TCustomCat::FindDefaultItem(int32_t typ, bool fallBackToRecommended, b
     }
     using P = bool (*)(const TCatItem*);
     static const P kRules[] = {
-        [](const TCatItem* i) { return i->GetRecommended() && !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled(); },
+        [](const TCatItem* i) {
+          return i->GetRecommended() && !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled();
+        },
         [](const TCatItem* i) { return i->GetRecommended() && !i->GetRemoved() && !i->GetDisabled(); },
         [](const TCatItem* i) { return !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled(); },
         [](const TCatItem* i) { return !i->GetRemoved() && !i->GetDisabled(); },
@@ -454,7 +455,7 @@ int32_t TCustomCat::CheckDuplicateSymbol(const std::string& symbol, const TCatIt
   TCatItem* other = FindOtherByDisplaySymbol(symbol, item, true);
   if (!other) return 0;
   const std::string caption = other->GetCat() ? other->GetCat()->Caption : Caption;
-  CheckResult().SetMessageId(0, msgDuplicateSymbol, {caption, symbol});
+  CheckResult().SetMessageId(0, kMsgDuplicateSymbol, {caption, symbol});
   return kDuplicateSymbolCheck;
 }
 
@@ -511,10 +512,10 @@ int32_t TCustomCat::CheckPasteItem(TCatItem*& existing, const TCatItem& newItem,
   if (AllowDuplicates || !found) return given && TrimStr(given->GetSymbol()).empty() ? pdNothingToDecide : pdInsertNew;
   existing = found;
   if (found->GetPredefinied()) {
-    if (ask) ShowErrorId(msgPredefiniedNotReplaced, {newItem.GetSymbol()});
+    if (ask) ShowErrorId(kMsgPredefiniedNotReplaced, {newItem.GetSymbol()});
     return pdRefuse;
   }
-  if (ask && AskYesNoId(msgReplaceExistingItem, {newItem.GetSymbol()}) != 6) {
+  if (ask && AskYesNoId(kMsgReplaceExistingItem, {newItem.GetSymbol()}) != 6) {
     existing = given;
     return pdRefuse;
   }
@@ -641,7 +642,7 @@ std::unique_ptr<TObjectStream> TCustomCat::ReadFileBody(const std::string& fileN
 
 void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception& e) const {
   const auto* own = dynamic_cast<const Exception*>(&e);
-  ShowErrorId(msgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
+  ShowErrorId(kMsgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
 }
 
 void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
@@ -717,7 +718,7 @@ bool TCustomCat::SaveToFile(const std::string& fileName, TFileVerInfo& info) {
   const std::string backup = BackupFileName(fileName);
   uint32_t attr = 0;
   if (GetFileAttr(fileName, attr) && IsReadOnlyFile(backup)) {
-    ShowErrorId(msgFileNotWritable, {backup});
+    ShowErrorId(kMsgFileNotWritable, {backup});
     return false;
   }
   TCatCollection& items = GetItems();
@@ -732,13 +733,13 @@ bool TCustomCat::SaveToFile(const std::string& fileName, TFileVerInfo& info) {
     s->Close();
   } catch (const std::exception&) {
     writer.Discard();
-    ShowErrorId(msgCatStoreError, {fileName});
+    ShowErrorId(kMsgCatStoreError, {fileName});
     return false;
   }
   try {
     return writer.Commit();
   } catch (const std::exception&) {
-    ShowErrorId(msgCatStoreError, {fileName});
+    ShowErrorId(kMsgCatStoreError, {fileName});
     return false;
   }
 }

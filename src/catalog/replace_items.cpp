@@ -21,7 +21,7 @@ void TCatReplaceItem::Publish(TPropertyTable& t) {
   t.Integer("ReplaceType", &TCatReplaceItem::GetReplaceType, &TCatReplaceItem::SetReplaceType);
 }
 
-TCatReplaceItem::TCatReplaceItem() : ReplaceType(NoValueInt) {
+TCatReplaceItem::TCatReplaceItem() : ReplaceType(kNoValueInt) {
   SetTyp(kTyp);
   SetVisible(false);
 }
@@ -31,11 +31,11 @@ void TCatReplaceItem::SetSymbol(const std::string& text) {
   TSDPCatItem::SetSymbol(trimmed.empty() || trimmed[0] == '~' ? trimmed : "~" + trimmed);
 }
 
-bool TCatReplaceItem::IsEmpty() const { return TSDPCatItem::IsEmpty() && ReplaceType == NoValueInt; }
+bool TCatReplaceItem::IsEmpty() const { return TSDPCatItem::IsEmpty() && ReplaceType == kNoValueInt; }
 
 TColor TCatReplaceItem::GetBackgroundColor() const { return CatalogGlobals().ReplacementColor; }
 
-void TCatReplaceItem::ShowInformation(void*) { ShowInfoId(msgItemReplaced, {GetDisplaySymbol(), GetNewSymbol()}); }
+void TCatReplaceItem::ShowInformation(void*) { ShowInfoId(kMsgItemReplaced, {GetDisplaySymbol(), GetNewSymbol()}); }
 
 void TCatReplaceItem::Load(TObjectStream& s) {
   TSDPCatItem::Load(s);

@@ -106,8 +106,10 @@ TCatItem* TCatSeriesItem::LinkOf(TSeriesItem& member, TCustomCat* own, TCustomCa
   if (IsMarker(full.get())) {
     TCatItem* target = resolve(full.get());
     full.reset();
-    if (IsStub(target)) full = static_cast<TIndCatItem*>(target)->LoadFullItem();
-    else return target;
+    if (IsStub(target))
+      full = static_cast<TIndCatItem*>(target)->LoadFullItem();
+    else
+      return target;
   }
   if (!full || IsMarker(full.get())) return nullptr;
   TCatItem* raw = full.get();
@@ -127,7 +129,7 @@ void TCatSeriesItem::SetCat(TCustomCat* cat) {
     member->Series = this;
     TCatItem* link = member->Link;
     if (!link || IsStub(link)) continue;
-    if (GetTyp() == NoValueInt) SetTyp(link->GetTyp());
+    if (GetTyp() == kNoValueInt) SetTyp(link->GetTyp());
     SetProducer(link->GetProducer());
     if (!IsMarker(link)) link->ObjectState |= ObjectState & kStateUsed;
   }
@@ -140,7 +142,7 @@ void TCatSeriesItem::SetCat(TCustomCat* cat) {
 void TCatSeriesItem::Pack() {
   TSDPPicBloCatItem::Pack();
   members_->Pack();
-  SetTyp(NoValueInt);
+  SetTyp(kNoValueInt);
   SetCat(GetCat());
   ResolveLinks(GetCat());
 }

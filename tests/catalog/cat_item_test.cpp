@@ -53,8 +53,8 @@ TEST_F(TCatItemTest, StoredTypesSplitAndTravelBack) {
     int32_t Typ, TypExt, DTypExt;
   } const cases[] = {
       {2005, 5, 2005, 2005},
-      {999, 999, 999, NoValueInt},
-      {65535, NoValueInt, NoValueInt, NoValueInt},
+      {999, 999, 999, kNoValueInt},
+      {65535, kNoValueInt, kNoValueInt, kNoValueInt},
       {1000, 0, 1000, 1000},
   };
   for (const TCase& c : cases) {
@@ -122,8 +122,8 @@ TEST_F(TCatItemTest, FlagsAndIdentity) {
   EXPECT_EQ(item.GetSymbolCRC(), StrCrc32("W1"));
   EXPECT_EQ(item.GetId(), StrCrc32("W1"));
   item.SetTyp(70000);
-  EXPECT_EQ(item.GetTyp(), NoValueInt);
-  EXPECT_EQ(item.GetSymbolCRC(), NoValueInt);
+  EXPECT_EQ(item.GetTyp(), kNoValueInt);
+  EXPECT_EQ(item.GetSymbolCRC(), kNoValueInt);
 }
 
 TEST_F(TCatItemTest, LastUpdateDateText) {

@@ -51,11 +51,11 @@ TEST_F(TCustomCatTest, LookUpChain) {
     TCustomCat* Owner;
     int32_t CountAfter;
   } const cases[] = {
-      {" w1 ", "W1", &work, 1},      // trimmed, without case
-      {"L1", "L1", &linked, 1},      // the linked catalogue
-      {"s1", "S1", &work, 2},        // the indexed catalogue: adopted
-      {"~OLD", "S2", &work, 4},      // a marker answers the item of its new symbol (both adopted)
-      {"~GONE", "", nullptr, 5},     // a marker whose new symbol exists nowhere
+      {" w1 ", "W1", &work, 1},   // trimmed, without case
+      {"L1", "L1", &linked, 1},   // the linked catalogue
+      {"s1", "S1", &work, 2},     // the indexed catalogue: adopted
+      {"~OLD", "S2", &work, 4},   // a marker answers the item of its new symbol (both adopted)
+      {"~GONE", "", nullptr, 5},  // a marker whose new symbol exists nowhere
       {"", "", nullptr, 5},
   };
   for (const TCase& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(TCustomCatTest, LookUpChain) {
     EXPECT_EQ(work.GetCount(), c.CountAfter) << c.Key;
   }
   EXPECT_EQ(work.FindBySymbolExact(" w1 "), nullptr);
-  EXPECT_EQ(work.FindByCRC32(NoValueInt), nullptr);
+  EXPECT_EQ(work.FindByCRC32(kNoValueInt), nullptr);
   EXPECT_EQ(work.FindByCRC32(StrCrc32("L1"))->GetSymbol(), "L1");
   EXPECT_EQ(work.IndexOf(linked.GetItemAt(0)), work.GetCount());
   EXPECT_EQ(work.GetItem(work.GetCount()), linked.GetItemAt(0));

@@ -114,7 +114,7 @@ TEST_F(TSpecialItemsTest, SeriesLinksItsMembersAndDropsThoseFoundNowhere) {
   cat.InsertItem(std::move(marker));
   auto series = std::make_unique<TCatSeriesItem>();
   series->SetSymbol("SER");
-  series->SetTyp(NoValueInt);
+  series->SetTyp(kNoValueInt);
   for (const char* m : {"A", "GONE", "~OLD"}) {
     auto member = std::make_unique<TSeriesItem>();
     member->SetSymbol(m);

@@ -65,7 +65,7 @@ class UtilitiesStartupTest : public ::testing::Test {
     g.DecimalSeparator = "#";
     g.ProjectFileName = "/x/projekt.hxd";
     DrawingGlobals().StandardFont = DrawingGlobals().TableFont = DrawingGlobals().PrintoutFont =
-        DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, kClBlack, kDefaultCharset};
+        DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
     g.RunMode = 3;
     DrawingGlobals().WorkBitmapImageKey = 77;
     g.PullDownTimerInterval = 1;
@@ -273,7 +273,7 @@ TEST_F(UtilitiesStartupTest, TheFourFontsAreIndependentOnceChanged) {
   g.TableFont.Name = "DejaVu Sans Mono";
   DrawingGlobals().PrintoutFont.Size = 8;
   DrawingGlobals().ExportFont.Set(fsBold, false);
-  DrawingGlobals().StandardFont.Charset = kDefaultCharset;
+  DrawingGlobals().StandardFont.Charset = DEFAULT_CHARSET;
   EXPECT_EQ(Str(DrawingGlobals().TableFont), "DejaVu Sans Mono 10pt style 1 charset 238");
   EXPECT_EQ(Str(DrawingGlobals().PrintoutFont), "Courier New 8pt style 1 charset 238");
   EXPECT_EQ(Str(DrawingGlobals().ExportFont), "Courier New 10pt style 0 charset 238");

@@ -58,10 +58,10 @@ void DrawShape(TCanvas& canvas, const TShape& shape, bool enabled) {
     shape(canvas, d, d);
   };
   if (enabled) {
-    draw(kClBlack, 0);
+    draw(clBlack, 0);
   } else {
-    draw(kClBtnHighlight, 1);
-    draw(kClBtnShadow, 0);
+    draw(clBtnHighlight, 1);
+    draw(clBtnShadow, 0);
   }
 }
 
@@ -120,7 +120,7 @@ TShape EditGlyph(const TRect& r, int kind) {
 
 // The pixels of the bitmap chosen by keep, in one colour; the others left out.
 TBitmap Silhouette(const TBitmap& bitmap, TColor color, const std::function<bool(TColor)>& keep) {
-  TBitmap out(bitmap.Width(), bitmap.Height(), kClNone);
+  TBitmap out(bitmap.Width(), bitmap.Height(), clNone);
   const TColor rgb = ColorToRGB(color);
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x)
@@ -129,7 +129,7 @@ TBitmap Silhouette(const TBitmap& bitmap, TColor color, const std::function<bool
 }
 
 TBitmap Silhouette(const TBitmap& bitmap, TColor color, TColor transparent) {
-  return Silhouette(bitmap, color, [transparent](TColor c) { return c != transparent && c != kClNone; });
+  return Silhouette(bitmap, color, [transparent](TColor c) { return c != transparent && c != clNone; });
 }
 
 TColor BottomLeft(const TBitmap& bitmap) { return bitmap.Pixel(0, bitmap.Height() - 1); }
@@ -157,16 +157,16 @@ TBitmap ScaleBitmap(const TBitmap& bitmap, int width, int height) {
 void DrawEditButtonGlyph(TCanvas& canvas, const TRect& rect, int kind, bool flat, bool enabled, bool pressed) {
   if (kind < 2) return;
   TStateGuard guard(canvas);
-  Fill(canvas, rect, kClBtnFace);
+  Fill(canvas, rect, clBtnFace);
   TRect r = rect;
   if (flat) {
-    Frame3D(canvas, r, kClBtnShadow, kClBtnShadow);
-    Frame3D(canvas, r, kClBtnFace, kClBtnFace);
+    Frame3D(canvas, r, clBtnShadow, clBtnShadow);
+    Frame3D(canvas, r, clBtnFace, clBtnFace);
   } else if (pressed) {
-    Frame3D(canvas, r, kClBtnFace, kClBtnHighlight);
+    Frame3D(canvas, r, clBtnFace, clBtnHighlight);
   } else {
-    Frame3D(canvas, r, kCl3DLight, kCl3DDkShadow);
-    Frame3D(canvas, r, kClBtnHighlight, kClBtnShadow);
+    Frame3D(canvas, r, cl3DLight, cl3DDkShadow);
+    Frame3D(canvas, r, clBtnHighlight, clBtnShadow);
   }
   if (const TShape shape = EditGlyph(rect, kind)) DrawShape(canvas, shape, enabled);
 }
@@ -174,9 +174,9 @@ void DrawEditButtonGlyph(TCanvas& canvas, const TRect& rect, int kind, bool flat
 void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, bool pressed) {
   if (kind != kEditButtonDown && kind != kEditButtonUp) return;
   TStateGuard guard(canvas);
-  Fill(canvas, rect, kClBtnFace);
+  Fill(canvas, rect, clBtnFace);
   TRect r = rect;
-  Frame3D(canvas, r, pressed ? kClBtnShadow : kClBtnHighlight, kClBtnShadow);
+  Frame3D(canvas, r, pressed ? clBtnShadow : clBtnHighlight, clBtnShadow);
   const int w = rect.Width(), h = rect.Height();
   const int mx = Round(w / 4.0), my = Round(h / 4.0);
   const int cx = rect.Left + Round(w / 2.0);
@@ -190,9 +190,9 @@ void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, 
 void DrawBitmapDisabled(TCanvas& canvas, int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
   const TColor transparent = BottomLeft(bitmap);
-  auto mono = [transparent](TColor c) { return c != transparent && c != kClNone && (c & 0xFFFFFF) != kClWhite; };
-  canvas.Draw(x + 1, y + 1, Silhouette(bitmap, kClBtnHighlight, mono), kClNone);
-  canvas.Draw(x, y, Silhouette(bitmap, kClBtnShadow, mono), kClNone);
+  auto mono = [transparent](TColor c) { return c != transparent && c != clNone && (c & 0xFFFFFF) != clWhite; };
+  canvas.Draw(x + 1, y + 1, Silhouette(bitmap, clBtnHighlight, mono), clNone);
+  canvas.Draw(x, y, Silhouette(bitmap, clBtnShadow, mono), clNone);
 }
 
 void DrawBitmapGlyph(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, bool enabled) {
@@ -214,7 +214,7 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent) {
   for (int y = 0; y < std::min(height, bitmap.Height()); ++y)
     for (int x = 0; x < std::min(width, bitmap.Width()); ++x) {
       const TColor c = bitmap.Pixel(x, y);
-      if (c == transparent || c == kClNone) continue;
+      if (c == transparent || c == clNone) continue;
       const int g = (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
       bitmap.SetPixel(x, y, RGB(g, g, g));
     }
@@ -238,14 +238,14 @@ void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& 
     if (enabled) {
       if (grey) GrayBitmapDIB(glyph, glyph.Width(), glyph.Height(), transparent);
       if (hot && raised && !down) {
-        CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, kClBtnShadow, transparent));
+        CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, clBtnShadow, transparent));
         CopyBitmap(off, x - 1, y - 1, glyph, transparent);
       } else {
         CopyBitmap(off, x, y, glyph, transparent);
       }
     } else {
-      if (!raised) CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, kClBtnHighlight, transparent));
-      CopyBitmap(off, x, y, Silhouette(glyph, kClBtnShadow, transparent));
+      if (!raised) CopyBitmap(off, x + 1, y + 1, Silhouette(glyph, clBtnHighlight, transparent));
+      CopyBitmap(off, x, y, Silhouette(glyph, clBtnShadow, transparent));
     }
   }
   canvas.Draw(area.Left, area.Top, off);
@@ -270,9 +270,9 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   const int column = glyphWidth > 0 ? glyphWidth : gw;
 
   const std::string text = align == 2 ? TrimStr(caption) : std::string(caption);
-  const bool wrap = textFlags & kDtWordbreak;
-  const unsigned flags = textFlags & (kDtWordbreak | kDtNoprefix);
-  if (greyed) canvas.Font.Color = kClGrayText;
+  const bool wrap = textFlags & DT_WORDBREAK;
+  const unsigned flags = textFlags & (DT_WORDBREAK | DT_NOPREFIX);
+  if (greyed) canvas.Font.Color = clGrayText;
 
   // The glyph column and the text box.
   int columnX = rect.Left + spacing;
@@ -286,7 +286,7 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
     int textWidth = 0;
     if (!text.empty()) {
       TRect extent{0, 0, rect.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
       textWidth = extent.Width();
     }
     const int gap = column > 0 && !text.empty() ? 2 : 0;
@@ -298,7 +298,7 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
     int height = canvas.TextHeight("Wy");
     if (wrap) {
       TRect extent{0, 0, box.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
       height = extent.Height();
     }
     box.Top = rect.Top + (rect.Height() - height) / 2;
@@ -311,10 +311,10 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   const int x = columnX + (column - gw) / 2;
   const int y = rect.Top + (rect.Height() - gh) / 2;
   if (greyed) {
-    canvas.Draw(x + 1, y + 1, Silhouette(glyph, kClBtnHighlight, transparent));
-    canvas.Draw(x, y, Silhouette(glyph, kClBtnShadow, transparent));
+    canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnHighlight, transparent));
+    canvas.Draw(x, y, Silhouette(glyph, clBtnShadow, transparent));
   } else if (state & kButtonFaceHot) {
-    canvas.Draw(x + 1, y + 1, Silhouette(glyph, kClBtnShadow, transparent));
+    canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnShadow, transparent));
     canvas.Draw(x - 1, y - 1, glyph, transparent);
   } else {
     canvas.Draw(x, y, glyph, transparent);

@@ -102,7 +102,7 @@ TBitmap::TBitmap(int width, int height, TColor fill)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
 TColor TBitmap::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return kClNone;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
   return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
@@ -120,7 +120,7 @@ void TBitmap::Fill(const TRect& rect, TColor color) {
 
 TColor SysColorRGB(int index) {
   if (auto resolver = CoreGlobals().SystemColorResolver) return resolver(index);
-  if (index < 0 || index >= static_cast<int>(kStandardSysColors.size())) return kClBlack;
+  if (index < 0 || index >= static_cast<int>(kStandardSysColors.size())) return clBlack;
   return kStandardSysColors[static_cast<size_t>(index)];
 }
 
@@ -212,7 +212,7 @@ void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor trans
       int end = dx + 1;
       while (end < w && bitmap.Pixel(static_cast<int>(static_cast<int64_t>(end) * bitmap.Width() / w), sy) == color)
         ++end;
-      if (color != transparent && color != kClNone)
+      if (color != transparent && color != clNone)
         FillSpan(*this, rect.Top + dy, rect.Left + dx, rect.Left + end - 1, color);
       dx = end;
     }
@@ -221,22 +221,22 @@ void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor trans
 }
 
 void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, std::string_view text) {
-  if ((options & kEtoOpaque) && rect) {
+  if ((options & ETO_OPAQUE) && rect) {
     const TBrush saved = Brush;
     Brush.Style = TBrushStyle::bsSolid;
     FillRect(*rect);
     Brush = saved;
   }
-  if ((options & kEtoClipped) && rect)
+  if ((options & ETO_CLIPPED) && rect)
     TextRect(*rect, x, y, text);
   else
     TextOut(x, y, text);
 }
 
 int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
-  const bool prefix = !(format & kDtNoprefix);
-  const bool single = format & kDtSingleline;
-  const bool wrap = (format & kDtWordbreak) && !single;
+  const bool prefix = !(format & DT_NOPREFIX);
+  const bool single = format & DT_SINGLELINE;
+  const bool wrap = (format & DT_WORDBREAK) && !single;
 
   std::vector<TDrawLine> source;
   if (single) {
@@ -297,7 +297,7 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
 
   const int lineHeight = FontMetrics().Height;
   const int total = lineHeight * static_cast<int>(lines.size());
-  if (format & kDtCalcrect) {
+  if (format & DT_CALCRECT) {
     int widest = 0;
     for (const TDrawLine& line : lines) widest = std::max(widest, widthOf(line, 0, line.size()));
     rect.Right = rect.Left + widest;
@@ -306,18 +306,18 @@ int TCanvas::DrawText(std::string_view text, TRect& rect, unsigned format) {
   }
 
   int y = rect.Top;
-  if (single && (format & kDtBottom))
+  if (single && (format & DT_BOTTOM))
     y = rect.Bottom - lineHeight;
-  else if (single && (format & kDtVcenter))
+  else if (single && (format & DT_VCENTER))
     y = rect.Top + (rect.Height() - lineHeight) / 2;
-  const bool clip = !(format & kDtNoclip);
+  const bool clip = !(format & DT_NOCLIP);
   const TFont saved = Font;
   for (const TDrawLine& line : lines) {
     const int width = widthOf(line, 0, line.size());
     int x = rect.Left;
-    if (format & kDtRight)
+    if (format & DT_RIGHT)
       x = rect.Right - width;
-    else if (format & kDtCenter)
+    else if (format & DT_CENTER)
       x = rect.Left + (rect.Width() - width) / 2;
     size_t i = 0;
     while (i < line.size()) {

@@ -14,10 +14,10 @@ namespace hqz {
 // (high byte 0xFF) names a system colour by the index in its low byte.
 using TColor = int32_t;
 
-inline constexpr TColor kClNone = 0x1FFFFFFF;
-inline constexpr TColor kClBlack = 0x000000;
-inline constexpr TColor kClWhite = 0xFFFFFF;
-inline constexpr TColor kClSystemColor = static_cast<TColor>(0xFF000000u);
+inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 
 constexpr TColor RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
 constexpr int GetRValue(TColor c) { return c & 0xFF; }
@@ -33,9 +33,9 @@ TColor SysColorRGB(int index);
 TColor ColorToRGB(TColor color);
 
 // Font character sets the program names.
-inline constexpr int kDefaultCharset = 1;
-inline constexpr int kSymbolCharset = 2;
-inline constexpr int kEasteuropeCharset = 238;
+inline constexpr int DEFAULT_CHARSET = 1;
+inline constexpr int SYMBOL_CHARSET = 2;
+inline constexpr int EASTEUROPE_CHARSET = 238;
 
 struct TPoint {
   int X = 0;
@@ -66,8 +66,8 @@ struct TFont {
   std::string Name = "Arial";
   int Size = 10;  // points
   TFontStyles Style = 0;
-  TColor Color = kClBlack;
-  int Charset = kDefaultCharset;
+  TColor Color = clBlack;
+  int Charset = DEFAULT_CHARSET;
 
   bool Has(TFontStyle s) const { return (Style & s) != 0; }
   void Set(TFontStyle s, bool on) { Style = on ? (Style | s) : (Style & ~s); }
@@ -87,13 +87,13 @@ enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 enum class TPenStyle : uint8_t { psSolid, psClear };
 
 struct TBrush {
-  TColor Color = kClWhite;
+  TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::bsSolid;
   friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 
 struct TPen {
-  TColor Color = kClBlack;
+  TColor Color = clBlack;
   int Width = 1;
   TPenStyle Style = TPenStyle::psSolid;
   friend bool operator==(const TPen&, const TPen&) = default;
@@ -106,7 +106,7 @@ class TBitmap {
  public:
   TBitmap() = default;
   // Sizes below 0 count as 0.
-  TBitmap(int width, int height, TColor fill = kClWhite);
+  TBitmap(int width, int height, TColor fill = clWhite);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -129,20 +129,20 @@ class TBitmap {
 };
 
 // ExtTextOut options.
-inline constexpr unsigned kEtoOpaque = 0x2;
-inline constexpr unsigned kEtoClipped = 0x4;
+inline constexpr unsigned ETO_OPAQUE = 0x2;
+inline constexpr unsigned ETO_CLIPPED = 0x4;
 
 // DrawText format bits (the system's values).
-inline constexpr unsigned kDtLeft = 0x0;
-inline constexpr unsigned kDtCenter = 0x1;
-inline constexpr unsigned kDtRight = 0x2;
-inline constexpr unsigned kDtVcenter = 0x4;
-inline constexpr unsigned kDtBottom = 0x8;
-inline constexpr unsigned kDtWordbreak = 0x10;
-inline constexpr unsigned kDtSingleline = 0x20;
-inline constexpr unsigned kDtNoclip = 0x100;
-inline constexpr unsigned kDtCalcrect = 0x400;
-inline constexpr unsigned kDtNoprefix = 0x800;
+inline constexpr unsigned DT_LEFT = 0x0;
+inline constexpr unsigned DT_CENTER = 0x1;
+inline constexpr unsigned DT_RIGHT = 0x2;
+inline constexpr unsigned DT_VCENTER = 0x4;
+inline constexpr unsigned DT_BOTTOM = 0x8;
+inline constexpr unsigned DT_WORDBREAK = 0x10;
+inline constexpr unsigned DT_SINGLELINE = 0x20;
+inline constexpr unsigned DT_NOCLIP = 0x100;
+inline constexpr unsigned DT_CALCRECT = 0x400;
+inline constexpr unsigned DT_NOPREFIX = 0x800;
 
 class TCanvas {
  public:
@@ -178,10 +178,10 @@ class TCanvas {
   virtual void Ellipse(const TRect& rect);
   // The bitmap with its top-left pixel at (x, y); pixels of the transparent
   // colour and clNone pixels are left out.
-  virtual void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = kClNone);
+  virtual void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = clNone);
   // The bitmap stretched (nearest pixel) onto the rectangle, transparent
   // pixels left out as in Draw.
-  virtual void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = kClNone);
+  virtual void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone);
 
   int TextWidth(std::string_view text) { return TextExtent(text).cx; }
   int TextHeight(std::string_view text) { return TextExtent(text).cy; }

@@ -9,9 +9,9 @@ namespace hqz {
 
 namespace {
 
-constexpr std::array<TColor, 16> kStdGrays = {kClBlack,  kClBlack, kClSilver, kClSilver, kClGray, kClBlack,
-                                              kClSilver, kClWhite, kClBlack,  kClGray,   kClGray, kClBlack,
-                                              kClBlack,  kClGray,  kClGray,   kClSilver};
+constexpr std::array<TColor, 16> kStdGrays = {clBlack,  clBlack, clSilver, clSilver, clGray, clBlack,
+                                              clSilver, clWhite, clBlack,  clGray,   clGray, clBlack,
+                                              clBlack,  clGray,  clGray,   clSilver};
 
 constexpr std::array<int, 18> kLineWeights = {-1, 0,  13, 18,  25,  30,  35,  50,  60,
                                               70, 80, 90, 100, 120, 140, 158, 200, 211};
@@ -47,7 +47,7 @@ TColor ColorToMono(TColor color) {
   return RGB(l, l, l);
 }
 
-TColor ColorBlackOrWhite(TColor color) { return (ColorToRGB(color) & 0xFFFFFF) == kClWhite ? kClWhite : kClBlack; }
+TColor ColorBlackOrWhite(TColor color) { return (ColorToRGB(color) & 0xFFFFFF) == clWhite ? clWhite : clBlack; }
 
 TColor BlendColor(TColor dest, TColor pen, int mode) {
   const uint32_t d = static_cast<uint32_t>(ColorToRGB(dest)) & 0xFFFFFF;
@@ -76,11 +76,11 @@ TColor BlendColor(TColor dest, TColor pen, int mode) {
 }
 
 TColor AciColor(int index) {
-  static constexpr std::array<TColor, 10> kFirst = {kClBlack, kClRed,     kClYellow, kClLime,  kClAqua,
-                                                    kClBlue,  kClFuchsia, kClWhite,  0x989898, 0xC0C0C0};
+  static constexpr std::array<TColor, 10> kFirst = {clBlack, clRed,     clYellow, clLime,   clAqua,
+                                                    clBlue,  clFuchsia, clWhite,  0x989898, 0xC0C0C0};
   static constexpr std::array<TColor, 6> kGreys = {0x545454, 0x767676, 0x989898, 0xBBBBBB, 0xDDDDDD, 0xFFFFFF};
   static constexpr std::array<int, 5> kValues = {255, 204, 153, 127, 76};
-  if (index < 0 || index > 255) return kClBlack;
+  if (index < 0 || index > 255) return clBlack;
   if (index < 10) return kFirst[static_cast<size_t>(index)];
   if (index >= 250) return kGreys[static_cast<size_t>(index - 250)];
   // 24 hues 15 degrees apart, each in five shades, every shade full and pale

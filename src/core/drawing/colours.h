@@ -10,41 +10,41 @@
 namespace hqz {
 
 // The 16 standard colours.
-inline constexpr TColor kClMaroon = 0x000080;
-inline constexpr TColor kClGreen = 0x008000;
-inline constexpr TColor kClOlive = 0x008080;
-inline constexpr TColor kClNavy = 0x800000;
-inline constexpr TColor kClPurple = 0x800080;
-inline constexpr TColor kClTeal = 0x808000;
-inline constexpr TColor kClGray = 0x808080;
-inline constexpr TColor kClSilver = 0xC0C0C0;
-inline constexpr TColor kClRed = 0x0000FF;
-inline constexpr TColor kClLime = 0x00FF00;
-inline constexpr TColor kClYellow = 0x00FFFF;
-inline constexpr TColor kClBlue = 0xFF0000;
-inline constexpr TColor kClFuchsia = 0xFF00FF;
-inline constexpr TColor kClAqua = 0xFFFF00;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clOlive = 0x008080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clFuchsia = 0xFF00FF;
+inline constexpr TColor clAqua = 0xFFFF00;
 
 // System colours by their index.
-constexpr TColor SysColor(int index) { return kClSystemColor | (index & 0xFF); }
-inline constexpr TColor kClWindow = SysColor(5);
-inline constexpr TColor kClWindowText = SysColor(8);
-inline constexpr TColor kClHighlight = SysColor(13);
-inline constexpr TColor kClHighlightText = SysColor(14);
-inline constexpr TColor kClBtnFace = SysColor(15);
-inline constexpr TColor kClBtnShadow = SysColor(16);
-inline constexpr TColor kClGrayText = SysColor(17);
-inline constexpr TColor kClBtnText = SysColor(18);
-inline constexpr TColor kClBtnHighlight = SysColor(20);
-inline constexpr TColor kCl3DDkShadow = SysColor(21);
-inline constexpr TColor kCl3DLight = SysColor(22);
+constexpr TColor SysColor(int index) { return clSystemColor | (index & 0xFF); }
+inline constexpr TColor clWindow = SysColor(5);
+inline constexpr TColor clWindowText = SysColor(8);
+inline constexpr TColor clHighlight = SysColor(13);
+inline constexpr TColor clHighlightText = SysColor(14);
+inline constexpr TColor clBtnFace = SysColor(15);
+inline constexpr TColor clBtnShadow = SysColor(16);
+inline constexpr TColor clGrayText = SysColor(17);
+inline constexpr TColor clBtnText = SysColor(18);
+inline constexpr TColor clBtnHighlight = SysColor(20);
+inline constexpr TColor cl3DDkShadow = SysColor(21);
+inline constexpr TColor cl3DLight = SysColor(22);
 
 // The standard colours in the order of their indexes: black, blue, aqua, lime,
 // fuchsia, red, yellow, white, navy, teal, green, purple, maroon, olive, grey,
 // silver.
-inline constexpr std::array<TColor, 16> kStdColors = {kClBlack,  kClBlue,  kClAqua, kClLime,  kClFuchsia, kClRed,
-                                                      kClYellow, kClWhite, kClNavy, kClTeal,  kClGreen,   kClPurple,
-                                                      kClMaroon, kClOlive, kClGray, kClSilver};
+inline constexpr std::array<TColor, 16> kStdColors = {clBlack,  clBlue,  clAqua, clLime,  clFuchsia, clRed,
+                                                      clYellow, clWhite, clNavy, clTeal,  clGreen,   clPurple,
+                                                      clMaroon, clOlive, clGray, clSilver};
 
 // The index of the colour among the standard colours, or -1.
 int StdColorIndex(TColor color);

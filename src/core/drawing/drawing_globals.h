@@ -17,13 +17,13 @@ struct TDrawingGlobals {
   TDrawingGlobals& operator=(TDrawingGlobals&&) noexcept;
 
   // The font of the table windows, a copy of the standard font at start.
-  TFont TableFont{"Courier New", 10, fsBold, kClBlack, kEasteuropeCharset};
+  TFont TableFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
   // The reference font of the program options and of printing, and the fonts
   // of page layouts and print preview and of the spreadsheet export; each
   // starts as its own copy of the standard font.
-  TFont StandardFont{"Courier New", 10, fsBold, kClBlack, kEasteuropeCharset};
-  TFont PrintoutFont{"Courier New", 10, fsBold, kClBlack, kEasteuropeCharset};
-  TFont ExportFont{"Courier New", 10, fsBold, kClBlack, kEasteuropeCharset};
+  TFont StandardFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  TFont PrintoutFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  TFont ExportFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
   // The shared work bitmap behind ImageListBitmap and ColorSampleBitmap,
   // created on first use, and the key of the image last drawn into it (0: none).
   std::unique_ptr<TBitmap> WorkBitmap;

@@ -30,7 +30,7 @@ void CopyBitmap(TBitmap& dest, int x, int y, const TBitmap& source, TColor trans
   for (int sy = 0; sy < source.Height(); ++sy)
     for (int sx = 0; sx < source.Width(); ++sx) {
       const TColor c = source.Pixel(sx, sy);
-      if (c != transparent && c != kClNone) dest.SetPixel(x + sx, y + sy, c);
+      if (c != transparent && c != clNone) dest.SetPixel(x + sx, y + sy, c);
     }
 }
 
@@ -48,7 +48,7 @@ uint64_t ImageListImageKey(const TImageList& list, int index) {
 const TBitmap* ImageListBitmap(const TImageList& list, int index) {
   if (index < 0 || index >= list.Count()) return nullptr;
   TBitmap& bitmap = WorkBitmap();
-  bitmap = TBitmap(list.Width(), list.Height(), kClFuchsia);
+  bitmap = TBitmap(list.Width(), list.Height(), clFuchsia);
   CopyBitmap(bitmap, 0, 0, list.Image(index), list.TransparentColor);
   DrawingGlobals().WorkBitmapImageKey = ImageListImageKey(list, index);
   return &bitmap;

@@ -26,7 +26,7 @@ class TImageList {
   void Draw(TCanvas& canvas, int x, int y, int index) const;
 
   // Pixels of this colour are transparent (clNone: none are).
-  TColor TransparentColor = kClNone;
+  TColor TransparentColor = clNone;
 
  private:
   int width_;
@@ -36,7 +36,7 @@ class TImageList {
 
 // The source pixels copied into dest with the source's top-left pixel at
 // (x, y); pixels of the transparent colour and clNone pixels are left out.
-void CopyBitmap(TBitmap& dest, int x, int y, const TBitmap& source, TColor transparent = kClNone);
+void CopyBitmap(TBitmap& dest, int x, int y, const TBitmap& source, TColor transparent = clNone);
 
 // The program's shared work bitmap (created on first use).
 TBitmap& WorkBitmap();

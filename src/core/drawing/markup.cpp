@@ -77,9 +77,9 @@ class TMarkupRenderer {
   TMarkupRenderer(TCanvas& canvas, TRect& rect, unsigned flags, double lineSpacing)
       : c_(canvas),
         rect_(rect),
-        calc_(flags & kDtCalcrect),
-        wrap_(flags & kDtWordbreak),
-        prefix_(!(flags & kDtNoprefix)),
+        calc_(flags & DT_CALCRECT),
+        wrap_(flags & DT_WORDBREAK),
+        prefix_(!(flags & DT_NOPREFIX)),
         spacing_(lineSpacing),
         baseFont_(canvas.Font),
         baseBrush_(canvas.Brush) {}
@@ -204,7 +204,7 @@ void TMarkupRenderer::ApplySimpleCode(char code) {
     case '^':
       st_.Symbol = true;
       st_.Font.Name = "Symbol";
-      st_.Font.Charset = kSymbolCharset;
+      st_.Font.Charset = SYMBOL_CHARSET;
       break;
     case '_':
       st_.Font = baseFont_;
@@ -426,7 +426,7 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
   if (!HasMarkup(head)) return canvas.ExtTextOut(x, y, options, rect, head);
   TRect box{x, y, kMaxInt, kMaxInt};
   if (rect) {
-    if (options & kEtoOpaque) {
+    if (options & ETO_OPAQUE) {
       const TBrush brush = canvas.Brush;
       canvas.Brush.Style = TBrushStyle::bsSolid;
       canvas.FillRect(*rect);
@@ -442,8 +442,8 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
 int MarkupDrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, unsigned format) {
   const std::string_view head = Head(text, count);
   if (!HasMarkup(head)) return canvas.DrawText(head, rect, format);
-  const uint8_t alignment = (format & kDtRight)    ? kMarkupAlignRight
-                            : (format & kDtCenter) ? kMarkupAlignCenter
+  const uint8_t alignment = (format & DT_RIGHT)    ? kMarkupAlignRight
+                            : (format & DT_CENTER) ? kMarkupAlignCenter
                                                    : kMarkupAlignLeft;
   return DrawMarkupTextRect(canvas, head, rect, alignment, format, 1.0);
 }
@@ -459,7 +459,7 @@ void MarkupTextRect(TCanvas& canvas, const TRect& rect, int x, int y, std::strin
 void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect& rect, unsigned flags,
                             uint8_t alignment) {
   TRect extent{0, 0, rect.Width(), 0};
-  DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | kDtCalcrect, 1.0);
+  DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
   const int64_t width = static_cast<int64_t>(extent.Right) - extent.Left;
   const int64_t height = static_cast<int64_t>(extent.Bottom) - extent.Top;
   TRect box;
@@ -473,20 +473,20 @@ void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect&
 int MarkupTextWidth(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextWidth(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, kDtCalcrect, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, DT_CALCRECT, 1.0);
   return rect.Right - rect.Left;
 }
 
 int MarkupTextHeight(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextHeight(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, kDtCalcrect, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, DT_CALCRECT, 1.0);
   return ClampInt(static_cast<int64_t>(rect.Bottom) - rect.Top);
 }
 
 void MarkupTextCalcRect(TCanvas& canvas, std::string_view text, bool wrap, TRect& rect, int maxWidth) {
   rect = {0, 0, maxWidth, 0};
-  const unsigned flags = kDtCalcrect | kDtNoprefix | (wrap ? kDtWordbreak : 0u);
+  const unsigned flags = DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : 0u);
   if (!HasMarkup(text))
     canvas.DrawText(text, rect, flags);
   else
@@ -500,13 +500,13 @@ TSize MarkupTextExtent(TCanvas& canvas, std::string_view text, int maxWidth, boo
 }
 
 TColor ErrorLevelColor(int errorLevel) {
-  if (errorLevel < 0) return kClNone;
+  if (errorLevel < 0) return clNone;
   return kLevelColors[static_cast<size_t>(std::min(errorLevel + 1, 8))];
 }
 
 TColor ErrorLevelLightColor(int errorLevel) {
   const TColor color = ErrorLevelColor(errorLevel);
-  if (color == kClNone) return kClNone;
+  if (color == clNone) return clNone;
   const int step = color == 0xFF93FF ? 50 : 150;
   return ShiftColor(color, step, step, step);
 }
@@ -517,7 +517,7 @@ TColor ErrorLevelColorOfByte(uint8_t level) { return ErrorLevelColor((level & 0x
 
 TColor ErrorLevelLightColorOfByte(uint8_t level) {
   const TColor color = ErrorLevelColorOfByte(level);
-  if (color == kClNone) return kClNone;
+  if (color == clNone) return clNone;
   return ShiftColor(color, 150, 150, 150);
 }
 

@@ -59,11 +59,11 @@ void EmbedFormInPanel(QWidget* form, QWidget* panel) {
 const TBitmap& ColorSampleBitmap(TColor color, TColor defaultColor, int width, int height) {
   const TColor sample = ColorToRGB(IsNoValueInt(color) ? defaultColor : color) & 0xFFFFFF;
   TBitmap& bitmap = WorkBitmap();
-  bitmap = TBitmap(width, height, sample == kClFuchsia ? kClWhite : kClFuchsia);
+  bitmap = TBitmap(width, height, sample == clFuchsia ? clWhite : clFuchsia);
   // The frame covers columns 0..width - 2 and rows 0..height - 2.
   const int right = width - 1, bottom = height - 1;
   if (right > 0 && bottom > 0) {
-    bitmap.Fill({0, 0, right, bottom}, kClBlack);
+    bitmap.Fill({0, 0, right, bottom}, clBlack);
     bitmap.Fill({1, 1, right - 1, bottom - 1}, sample);
   }
   // The work bitmap no longer holds an image of a list.

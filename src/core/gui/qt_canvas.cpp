@@ -26,7 +26,7 @@ TColor PaletteColor(QPalette::ColorGroup group, QPalette::ColorRole role) {
 }  // namespace
 
 QString ToQString(std::string_view text, int charset) {
-  if (charset == kSymbolCharset) return QString::fromStdU16String(SymbolTextToUtf16(text));
+  if (charset == SYMBOL_CHARSET) return QString::fromStdU16String(SymbolTextToUtf16(text));
   QString out;
   out.reserve(static_cast<qsizetype>(text.size()));
   for (const char c : text) out.append(QChar(static_cast<char16_t>(Cp1250ToUnicode(static_cast<unsigned char>(c)))));
@@ -76,7 +76,7 @@ QImage ToQImage(const TBitmap& bitmap, TColor transparent) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < bitmap.Width(); ++x) {
       const TColor c = bitmap.Pixel(x, y);
-      line[x] = c == transparent || c == kClNone ? qRgba(0, 0, 0, 0) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+      line[x] = c == transparent || c == clNone ? qRgba(0, 0, 0, 0) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     }
   }
   return image;
@@ -137,7 +137,7 @@ TColor QtSystemColor(int index) {
     case 28: return PaletteColor(P::Inactive, P::Highlight);        // gradient of the inactive caption
     case 29: return PaletteColor(P::Active, P::Highlight);          // menu highlight
     case 30: return PaletteColor(P::Active, P::Window);             // menu bar
-    default: return kClBlack;
+    default: return clBlack;
   }
 }
 

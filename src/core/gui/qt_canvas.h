@@ -23,7 +23,7 @@ namespace hqz {
 
 // Engine text as a QString: code-page-1250 bytes, or in the symbol character
 // set the Symbol font's codes as the characters they stand for.
-QString ToQString(std::string_view text, int charset = kDefaultCharset);
+QString ToQString(std::string_view text, int charset = DEFAULT_CHARSET);
 // A QString as code-page-1250 text; characters the code page lacks become "?".
 std::string FromQString(const QString& text);
 
@@ -41,10 +41,10 @@ TFont ToEngineFont(const QFont& font);
 
 // A bitmap as a 32-bit image with alpha; pixels of the transparent colour and
 // clNone pixels become fully transparent.
-QImage ToQImage(const TBitmap& bitmap, TColor transparent = kClNone);
+QImage ToQImage(const TBitmap& bitmap, TColor transparent = clNone);
 // An image as a bitmap; pixels less than half opaque become the transparent
 // colour (clNone: left out when drawn).
-TBitmap FromQImage(const QImage& image, TColor transparent = kClNone);
+TBitmap FromQImage(const QImage& image, TColor transparent = clNone);
 
 // The RGB value of a system colour index from the application's palette
 // (button face, shadows, highlight, window, grey text, ...); an unknown index
@@ -80,8 +80,8 @@ class TQtCanvas : public TCanvas {
   void Line(TPoint from, TPoint to) override;
   void Polygon(const std::vector<TPoint>& points) override;
   void Ellipse(const TRect& rect) override;
-  void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = kClNone) override;
-  void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = kClNone) override;
+  void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = clNone) override;
+  void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone) override;
 
  private:
   void ApplyPenAndBrush();

@@ -49,8 +49,8 @@ void TScroller::SetBarRange(TWindow& window, QScrollBar* bar, int32_t range) {
 }
 
 TScroller::TScroller(TWindow& window, uint32_t style, int32_t xUnit, int32_t yUnit, int32_t xRange, int32_t yRange)
-    : HasHScrollBar((style & kWsHscroll) != 0),
-      HasVScrollBar((style & kWsVscroll) != 0),
+    : HasHScrollBar((style & WS_HSCROLL) != 0),
+      HasVScrollBar((style & WS_VSCROLL) != 0),
       window_(&window),
       xUnit_(xUnit),
       yUnit_(yUnit),
@@ -138,12 +138,12 @@ void TScroller::ScrollTo(int32_t x, int32_t y) {
 
 void TScroller::VScroll(int code, int32_t thumb) {
   switch (code) {
-    case kSbLineUp: ScrollBy(0, -YLine); break;
-    case kSbLineDown: ScrollBy(0, YLine); break;
-    case kSbPageUp: ScrollBy(0, -YPage); break;
-    case kSbPageDown: ScrollBy(0, YPage); break;
-    case kSbThumbPosition: ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_)); break;
-    case kSbThumbTrack:
+    case sbLineUp: ScrollBy(0, -YLine); break;
+    case sbLineDown: ScrollBy(0, YLine); break;
+    case sbPageUp: ScrollBy(0, -YPage); break;
+    case sbPageDown: ScrollBy(0, YPage); break;
+    case sbThumbPosition: ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_)); break;
+    case sbThumbTrack:
       if (AutoMode) {
         TTrackingScope tracking(*window_);
         ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_));
@@ -156,12 +156,12 @@ void TScroller::VScroll(int code, int32_t thumb) {
 
 void TScroller::HScroll(int code, int32_t thumb) {
   switch (code) {
-    case kSbLineUp: ScrollBy(-XLine, 0); break;
-    case kSbLineDown: ScrollBy(XLine, 0); break;
-    case kSbPageUp: ScrollBy(-XPage, 0); break;
-    case kSbPageDown: ScrollBy(XPage, 0); break;
-    case kSbThumbPosition: ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_); break;
-    case kSbThumbTrack:
+    case sbLineUp: ScrollBy(-XLine, 0); break;
+    case sbLineDown: ScrollBy(XLine, 0); break;
+    case sbPageUp: ScrollBy(-XPage, 0); break;
+    case sbPageDown: ScrollBy(XPage, 0); break;
+    case sbThumbPosition: ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_); break;
+    case sbThumbTrack:
       if (AutoMode) ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
       SetBar(*window_, HBar(), thumb);
       break;

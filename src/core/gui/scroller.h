@@ -14,14 +14,14 @@ namespace hqz {
 class TWindow;
 
 // Scroll-bar request codes.
-inline constexpr int kSbLineUp = 0;
-inline constexpr int kSbLineDown = 1;
-inline constexpr int kSbPageUp = 2;
-inline constexpr int kSbPageDown = 3;
-inline constexpr int kSbThumbPosition = 4;
-inline constexpr int kSbThumbTrack = 5;
-inline constexpr int kSbTop = 6;
-inline constexpr int kSbBottom = 7;
+inline constexpr int sbLineUp = 0;
+inline constexpr int sbLineDown = 1;
+inline constexpr int sbPageUp = 2;
+inline constexpr int sbPageDown = 3;
+inline constexpr int sbThumbPosition = 4;
+inline constexpr int sbThumbTrack = 5;
+inline constexpr int sbTop = 6;
+inline constexpr int sbBottom = 7;
 
 // (Sender, NewPos): Sender is the scrolled window.
 using TPosEvent = std::function<void(TWindow& sender, int32_t newPos)>;

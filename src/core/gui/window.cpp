@@ -20,13 +20,13 @@ namespace {
 
 int ScrollCodeOfAction(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kSbLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kSbLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kSbPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kSbPageDown;
-    case QAbstractSlider::SliderMove: return kSbThumbTrack;
-    case QAbstractSlider::SliderToMinimum: return kSbTop;
-    case QAbstractSlider::SliderToMaximum: return kSbBottom;
+    case QAbstractSlider::SliderSingleStepSub: return sbLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return sbLineDown;
+    case QAbstractSlider::SliderPageStepSub: return sbPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return sbPageDown;
+    case QAbstractSlider::SliderMove: return sbThumbTrack;
+    case QAbstractSlider::SliderToMinimum: return sbTop;
+    case QAbstractSlider::SliderToMaximum: return sbBottom;
     default: return -1;
   }
 }
@@ -71,8 +71,8 @@ void TWindow::SetTracking(bool value) {
 
 uint32_t TWindow::WindowStyle() const {
   uint32_t style = 0;
-  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) style |= kWsHscroll;
-  if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) style |= kWsVscroll;
+  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) style |= WS_HSCROLL;
+  if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) style |= WS_VSCROLL;
   return style;
 }
 
@@ -81,8 +81,8 @@ void TWindow::SetScrollBars(TScrollStyle value) {
   ApplyScrollBarPolicies();
   if (!scroller_) return;
   // The bars come and go with the style; the scroller serves the ones there are.
-  scroller_->HasHScrollBar = (WindowStyle() & kWsHscroll) != 0;
-  scroller_->HasVScrollBar = (WindowStyle() & kWsVscroll) != 0;
+  scroller_->HasHScrollBar = (WindowStyle() & WS_HSCROLL) != 0;
+  scroller_->HasVScrollBar = (WindowStyle() & WS_VSCROLL) != 0;
   scroller_->SetSBarRange();
   scroller_->SyncThumbs();
 }
@@ -90,8 +90,8 @@ void TWindow::SetScrollBars(TScrollStyle value) {
 void TWindow::ApplyScrollBarPolicies() {
   const uint32_t style = WindowStyle();
   // A bar of an empty range hides, as the system's window scroll bars do.
-  setHorizontalScrollBarPolicy((style & kWsHscroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy((style & kWsVscroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TWindow::ScrollBarAction(Qt::Orientation orientation, int action) {
@@ -107,7 +107,7 @@ void TWindow::ScrollBarAction(Qt::Orientation orientation, int action) {
   } catch (const std::exception& error) {
     ReportException(error);
   }
-  if (code == kSbThumbTrack || !scroller_) return;
+  if (code == sbThumbTrack || !scroller_) return;
   // The bar's own step is replaced by the scroller's position.
   const bool saved = settingBars_;
   settingBars_ = true;
@@ -121,9 +121,9 @@ void TWindow::ScrollBarReleased(Qt::Orientation orientation) {
   QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
   try {
     if (orientation == Qt::Horizontal)
-      scroller_->HScroll(kSbThumbPosition, bar->sliderPosition());
+      scroller_->HScroll(sbThumbPosition, bar->sliderPosition());
     else
-      scroller_->VScroll(kSbThumbPosition, bar->sliderPosition());
+      scroller_->VScroll(sbThumbPosition, bar->sliderPosition());
     if (scroller_) scroller_->SyncThumbs();
   } catch (const std::exception& error) {
     ReportException(error);
@@ -141,9 +141,9 @@ void TWindow::ScrollBarValueChanged(Qt::Orientation orientation, int value) {
   // "scroll here") asks for the position it shows.
   try {
     if (orientation == Qt::Horizontal)
-      scroller_->HScroll(kSbThumbPosition, value);
+      scroller_->HScroll(sbThumbPosition, value);
     else
-      scroller_->VScroll(kSbThumbPosition, value);
+      scroller_->VScroll(sbThumbPosition, value);
     if (scroller_) scroller_->SyncThumbs();
   } catch (const std::exception& error) {
     ReportException(error);

@@ -17,8 +17,8 @@ class TScroller;
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // The style bits of the two scroll bars.
-inline constexpr uint32_t kWsHscroll = 0x00100000;
-inline constexpr uint32_t kWsVscroll = 0x00200000;
+inline constexpr uint32_t WS_HSCROLL = 0x00100000;
+inline constexpr uint32_t WS_VSCROLL = 0x00200000;
 
 class TWindow : public QAbstractScrollArea {
   Q_OBJECT

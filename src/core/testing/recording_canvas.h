@@ -26,7 +26,7 @@ struct TCanvasRecord {
   std::string Text;
   std::vector<TPoint> Points;  // of a polygon
   TBitmap Bitmap;              // of Draw and StretchDraw, with its transparent colour
-  TColor Transparent = kClNone;
+  TColor Transparent = clNone;
   TFont Font;
   TBrush Brush;
   TPen Pen;
@@ -52,8 +52,8 @@ class TRecordingCanvas : public TCanvas {
   void Line(TPoint from, TPoint to) override;
   void Polygon(const std::vector<TPoint>& points) override;
   void Ellipse(const TRect& rect) override;
-  void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = kClNone) override;
-  void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = kClNone) override;
+  void Draw(int x, int y, const TBitmap& bitmap, TColor transparent = clNone) override;
+  void StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor transparent = clNone) override;
 
  private:
   TCanvasRecord& Add(TCanvasOp op);

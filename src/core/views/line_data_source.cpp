@@ -11,8 +11,8 @@ namespace hqz {
 // ---- cells ----
 
 uint8_t TCustomCelData::GetKind() const {
-  if (Kind != kCkOfLine) return Kind;
-  return Line && Line->IsHeader == 1 ? kCkHeader : kCkBody;
+  if (Kind != ckOfLine) return Kind;
+  return Line && Line->IsHeader == 1 ? ckHeader : ckBody;
 }
 
 uint8_t TCustomCelData::GetAlignment() const {
@@ -22,10 +22,10 @@ uint8_t TCustomCelData::GetAlignment() const {
     case 4:
     case 5:
     case 7:
-    case 10: return kCaRight;
+    case 10: return caRight;
     case 6:
-    case 12: return kCaCenter;
-    default: return kCaLeft;
+    case 12: return caCenter;
+    default: return caLeft;
   }
 }
 
@@ -43,7 +43,7 @@ uint8_t TCustomCelData::GetContentKind() const {
   }
 }
 
-TColor TCustomCelData::GetBackgroundColor() const { return GetKind() == kCkHeader ? kClSilver : kClWindow; }
+TColor TCustomCelData::GetBackgroundColor() const { return GetKind() == ckHeader ? clSilver : clWindow; }
 
 bool TCustomCelData::IsEmpty() const { return IsBlankStr(GetText()); }
 

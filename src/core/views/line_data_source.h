@@ -24,15 +24,15 @@ class TCustomLineData;
 struct TPaintLineData;
 
 // Cell kinds.
-inline constexpr uint8_t kCkBody = 0;
-inline constexpr uint8_t kCkHeader = 1;
-inline constexpr uint8_t kCkBlank = 3;   // drawn hatched, without text
-inline constexpr uint8_t kCkOfLine = 4;  // stored only: the kind of the owning line
+inline constexpr uint8_t ckBody = 0;
+inline constexpr uint8_t ckHeader = 1;
+inline constexpr uint8_t ckBlank = 3;   // drawn hatched, without text
+inline constexpr uint8_t ckOfLine = 4;  // stored only: the kind of the owning line
 
 // Cell alignments.
-inline constexpr uint8_t kCaLeft = 0;
-inline constexpr uint8_t kCaRight = 1;
-inline constexpr uint8_t kCaCenter = 2;
+inline constexpr uint8_t caLeft = 0;
+inline constexpr uint8_t caRight = 1;
+inline constexpr uint8_t caCenter = 2;
 
 // The frame of a cell; the export applies the four sides to its own cells in
 // this order. The colour clNone and the width -1 stand for the page layout's.
@@ -42,7 +42,7 @@ struct TCelBorders {
   bool Top = true;
   bool Right = false;
   bool Bottom = true;
-  TColor LineColor = kClNone;
+  TColor LineColor = clNone;
   int32_t LineWidth = -1;
   friend bool operator==(const TCelBorders&, const TCelBorders&) = default;
 };
@@ -59,7 +59,7 @@ class TCustomCelData {
   // The owning line (not owned); set when the cell is added to it.
   TCustomLineData* Line = nullptr;
   TCelBorders Borders;
-  uint8_t Kind = kCkOfLine;
+  uint8_t Kind = ckOfLine;
 
   // The stored kind; ckOfLine gives 1 on a header line and 0 on a body line
   // (and 0 for a cell that belongs to no line yet).
@@ -79,7 +79,7 @@ class TCustomCelData {
   virtual std::string GetFontName() const { return {}; }
   // Empty: the output's style.
   virtual TFontStyles GetFontStyle() const { return 0; }
-  virtual TColor GetFontColor() const { return kClWindowText; }
+  virtual TColor GetFontColor() const { return clWindowText; }
   // Silver for a header cell, the window colour otherwise.
   virtual TColor GetBackgroundColor() const;
   virtual void GetBorders(TCelBorders& borders) const = 0;

@@ -21,7 +21,7 @@ constexpr int kDrawingUnit = 130;
 constexpr double kMaxDrawingFactor = 3.0;
 // The panel's messages treat "&" as text: messages quote file names and
 // project texts, which may hold it.
-constexpr unsigned kTextFlags = kDtWordbreak | kDtNoprefix | kDtLeft;
+constexpr unsigned kTextFlags = DT_WORDBREAK | DT_NOPREFIX | DT_LEFT;
 
 TMessageDrawingFinder& DrawingFinder() {
   static TMessageDrawingFinder finder;
@@ -137,7 +137,7 @@ void TMessageLabel::paintEvent(QPaintEvent*) {
   canvas->Brush.Style = TBrushStyle::bsClear;
   // Raised text of the first line reaches above the top; start lower by that much.
   TRect extent{0, 0, width(), 0};
-  MarkupDrawText(*canvas, text_, -1, extent, kTextFlags | kDtCalcrect);
+  MarkupDrawText(*canvas, text_, -1, extent, kTextFlags | DT_CALCRECT);
   TRect rect{0, std::max(0, -extent.Top), width(), height()};
   MarkupDrawText(*canvas, text_, -1, rect, kTextFlags);
 }
@@ -179,7 +179,7 @@ TColor TF_CustomMessage::MessageTypeColor(int type) {
     case mtError: return 0xC1C1FF;
     case mtWarning: return 0xD9FFFF;
     case mtSeriousWarning: return 0xFFCEFF;
-    default: return ColorToRGB(kClSystemColor | kSysColorBtnFace);
+    default: return ColorToRGB(clSystemColor | kSysColorBtnFace);
   }
 }
 

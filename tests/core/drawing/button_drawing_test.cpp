@@ -18,7 +18,7 @@ namespace {
 // portable shapes of TCanvas can be checked pixel by pixel.
 class TPixelCanvas : public TCanvas {
  public:
-  TPixelCanvas(int w, int h) : Pixels(w, h, kClWhite) {}
+  TPixelCanvas(int w, int h) : Pixels(w, h, clWhite) {}
   TBitmap Pixels;
 
   void TextOut(int, int, std::string_view) override {}
@@ -72,7 +72,7 @@ TEST_F(ButtonDrawingTest, EllipsisButtonOf16PixelsHasThreeDotsOfRadiusOne) {
   DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, kEditButtonEllipsis, false, true, false);
   ASSERT_FALSE(canvas.Records.empty());
   EXPECT_EQ(canvas.Records[0].Op, TCanvasOp::FillRect);
-  EXPECT_EQ(canvas.Records[0].Brush.Color, kClBtnFace);
+  EXPECT_EQ(canvas.Records[0].Brush.Color, clBtnFace);
   EXPECT_EQ(canvas.Records[0].Rect, (TRect{0, 0, 16, 16}));
   const auto dots = Ops(TCanvasOp::Ellipse);
   ASSERT_EQ(dots.size(), 3u);
@@ -81,8 +81,8 @@ TEST_F(ButtonDrawingTest, EllipsisButtonOf16PixelsHasThreeDotsOfRadiusOne) {
   EXPECT_EQ(dots[1].Rect, (TRect{7, 11, 10, 14}));
   EXPECT_EQ(dots[2].Rect, (TRect{12, 11, 15, 14}));
   for (const auto& d : dots) {
-    EXPECT_EQ(d.Brush.Color, kClBlack);
-    EXPECT_EQ(d.Pen.Color, kClBlack);
+    EXPECT_EQ(d.Brush.Color, clBlack);
+    EXPECT_EQ(d.Pen.Color, clBlack);
   }
   // The state of the canvas is left as it was found.
   EXPECT_EQ(canvas.Brush, TBrush{});
@@ -105,7 +105,7 @@ TEST_F(ButtonDrawingTest, EllipsisDotsGrowWithTheButtonAndShrinkToPixels) {
     EXPECT_EQ(fills[i].Rect.Width(), 1);
     EXPECT_EQ(fills[i].Rect.Height(), 1);
     EXPECT_EQ(fills[i].Rect.Top, 6);
-    EXPECT_EQ(fills[i].Brush.Color, kClBlack);
+    EXPECT_EQ(fills[i].Brush.Color, clBlack);
   }
 }
 
@@ -114,8 +114,8 @@ TEST_F(ButtonDrawingTest, DisabledGlyphIsShadowOverHighlight) {
   const auto dots = Ops(TCanvasOp::Ellipse);
   ASSERT_EQ(dots.size(), 6u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(dots[i].Brush.Color, kClBtnHighlight);
-    EXPECT_EQ(dots[i + 3].Brush.Color, kClBtnShadow);
+    EXPECT_EQ(dots[i].Brush.Color, clBtnHighlight);
+    EXPECT_EQ(dots[i + 3].Brush.Color, clBtnShadow);
     EXPECT_EQ(dots[i].Rect.Left, dots[i + 3].Rect.Left + 1);
     EXPECT_EQ(dots[i].Rect.Top, dots[i + 3].Rect.Top + 1);
   }
@@ -123,15 +123,15 @@ TEST_F(ButtonDrawingTest, DisabledGlyphIsShadowOverHighlight) {
 
 TEST_F(ButtonDrawingTest, FramesOfTheButtonStates) {
   DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, 7, false, true, false);
-  EXPECT_EQ(FrameColours(), (std::vector<TColor>{kCl3DLight, kCl3DDkShadow, kClBtnHighlight, kClBtnShadow}));
+  EXPECT_EQ(FrameColours(), (std::vector<TColor>{cl3DLight, cl3DDkShadow, clBtnHighlight, clBtnShadow}));
   EXPECT_TRUE(Ops(TCanvasOp::Polygon).empty());  // kind 7 has no glyph
   EXPECT_TRUE(Ops(TCanvasOp::Ellipse).empty());
   canvas.Clear();
   DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, 7, true, true, false);
-  EXPECT_EQ(FrameColours(), (std::vector<TColor>{kClBtnShadow, kClBtnFace}));
+  EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnShadow, clBtnFace}));
   canvas.Clear();
   DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, 7, false, true, true);
-  EXPECT_EQ(FrameColours(), (std::vector<TColor>{kClBtnFace, kClBtnHighlight}));
+  EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnFace, clBtnHighlight}));
   canvas.Clear();
   DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, 1, false, true, false);
   EXPECT_TRUE(canvas.Records.empty());
@@ -160,7 +160,7 @@ TEST_F(ButtonDrawingTest, ArrowTriangles) {
     const auto polygons = Ops(TCanvasOp::Polygon);
     ASSERT_EQ(polygons.size(), 1u) << c.kind;
     EXPECT_EQ(polygons[0].Points, c.points) << c.kind;
-    EXPECT_EQ(polygons[0].Brush.Color, kClBlack);
+    EXPECT_EQ(polygons[0].Brush.Color, clBlack);
   }
 }
 
@@ -169,16 +169,16 @@ TEST_F(ButtonDrawingTest, SpinButtonHalves) {
   auto polygons = Ops(TCanvasOp::Polygon);
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_EQ(polygons[0].Points, (std::vector<TPoint>{{4, 6}, {12, 6}, {8, 2}}));
-  EXPECT_EQ(FrameColours(), (std::vector<TColor>{kClBtnHighlight, kClBtnShadow}));
+  EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnHighlight, clBtnShadow}));
 
   canvas.Clear();
   DrawSpinButton(canvas, {0, 8, 16, 16}, kEditButtonDown, false, true);
   polygons = Ops(TCanvasOp::Polygon);
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[1].Points, (std::vector<TPoint>{{4, 10}, {12, 10}, {8, 14}}));
-  EXPECT_EQ(polygons[0].Brush.Color, kClBtnHighlight);
-  EXPECT_EQ(polygons[1].Brush.Color, kClBtnShadow);
-  EXPECT_EQ(FrameColours(), (std::vector<TColor>{kClBtnShadow}));
+  EXPECT_EQ(polygons[0].Brush.Color, clBtnHighlight);
+  EXPECT_EQ(polygons[1].Brush.Color, clBtnShadow);
+  EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnShadow}));
 
   canvas.Clear();
   DrawSpinButton(canvas, {0, 0, 16, 8}, kEditButtonEllipsis, true, false);
@@ -188,10 +188,10 @@ TEST_F(ButtonDrawingTest, SpinButtonHalves) {
 // The portable shapes of the canvas, drawn through FillRect.
 TEST_F(ButtonDrawingTest, PortableShapes) {
   TPixelCanvas pixels(8, 8);
-  pixels.Pen = {kClRed, 1, TPenStyle::psClear};
-  pixels.Brush = {kClRed, TBrushStyle::bsSolid};
+  pixels.Pen = {clRed, 1, TPenStyle::psClear};
+  pixels.Brush = {clRed, TBrushStyle::bsSolid};
   pixels.Polygon({{1, 1}, {7, 1}, {4, 7}});
-  EXPECT_EQ(pixels.Rows(kClRed),
+  EXPECT_EQ(pixels.Rows(clRed),
             "........\n"
             ".######.\n"
             "..####..\n"
@@ -202,10 +202,10 @@ TEST_F(ButtonDrawingTest, PortableShapes) {
             "........\n");
 
   TPixelCanvas round(7, 7);
-  round.Pen = {kClBlue, 1, TPenStyle::psSolid};
-  round.Brush = {kClRed, TBrushStyle::bsSolid};
+  round.Pen = {clBlue, 1, TPenStyle::psSolid};
+  round.Brush = {clRed, TBrushStyle::bsSolid};
   round.Ellipse({0, 0, 7, 7});
-  EXPECT_EQ(round.Rows(kClBlue),
+  EXPECT_EQ(round.Rows(clBlue),
             "..###..\n"
             ".#...#.\n"
             "#.....#\n"
@@ -213,7 +213,7 @@ TEST_F(ButtonDrawingTest, PortableShapes) {
             "#.....#\n"
             ".#...#.\n"
             "..###..\n");
-  EXPECT_EQ(round.Rows(kClRed),
+  EXPECT_EQ(round.Rows(clRed),
             ".......\n"
             "..###..\n"
             ".#####.\n"
@@ -222,136 +222,136 @@ TEST_F(ButtonDrawingTest, PortableShapes) {
             "..###..\n"
             ".......\n");
 
-  TBitmap glyph(2, 2, kClFuchsia);
-  glyph.SetPixel(0, 0, kClRed);
-  glyph.SetPixel(1, 1, kClRed);
+  TBitmap glyph(2, 2, clFuchsia);
+  glyph.SetPixel(0, 0, clRed);
+  glyph.SetPixel(1, 1, clRed);
   TPixelCanvas drawn(5, 4);
-  drawn.Draw(1, 1, glyph, kClFuchsia);
-  drawn.StretchDraw({3, 0, 5, 4}, TBitmap(1, 2, kClBlue));
-  EXPECT_EQ(drawn.Rows(kClRed), ".....\n.#...\n..#..\n.....\n");
-  EXPECT_EQ(drawn.Rows(kClBlue), "...##\n...##\n...##\n...##\n");
+  drawn.Draw(1, 1, glyph, clFuchsia);
+  drawn.StretchDraw({3, 0, 5, 4}, TBitmap(1, 2, clBlue));
+  EXPECT_EQ(drawn.Rows(clRed), ".....\n.#...\n..#..\n.....\n");
+  EXPECT_EQ(drawn.Rows(clBlue), "...##\n...##\n...##\n...##\n");
   EXPECT_EQ(drawn.Brush, TBrush{});
 }
 
 // A 4 x 4 glyph on fuchsia with a red and a white pixel.
 TBitmap TestGlyph() {
-  TBitmap glyph(4, 4, kClFuchsia);
-  glyph.SetPixel(1, 1, kClRed);
-  glyph.SetPixel(2, 2, kClWhite);
+  TBitmap glyph(4, 4, clFuchsia);
+  glyph.SetPixel(1, 1, clRed);
+  glyph.SetPixel(2, 2, clWhite);
   return glyph;
 }
 
 TEST_F(ButtonDrawingTest, DisabledBitmapIsAnEmbossedMonochromeCopy) {
   TPixelCanvas pixels(6, 6);
-  pixels.Pixels = TBitmap(6, 6, kClGreen);
+  pixels.Pixels = TBitmap(6, 6, clGreen);
   DrawBitmapDisabled(pixels, 1, 1, TestGlyph());
   // White and the transparent colour are not part of the monochrome copy.
-  EXPECT_EQ(pixels.Rows(ColorToRGB(kClBtnShadow)), "......\n......\n..#...\n......\n......\n......\n");
-  EXPECT_EQ(pixels.Rows(ColorToRGB(kClBtnHighlight)), "......\n......\n......\n...#..\n......\n......\n");
+  EXPECT_EQ(pixels.Rows(ColorToRGB(clBtnShadow)), "......\n......\n..#...\n......\n......\n......\n");
+  EXPECT_EQ(pixels.Rows(ColorToRGB(clBtnHighlight)), "......\n......\n......\n...#..\n......\n......\n");
 }
 
 TEST_F(ButtonDrawingTest, BitmapGlyphStrips) {
-  TBitmap strip(8, 4, kClFuchsia);
-  strip.SetPixel(1, 1, kClRed);   // first glyph
-  strip.SetPixel(6, 2, kClBlue);  // second glyph
+  TBitmap strip(8, 4, clFuchsia);
+  strip.SetPixel(1, 1, clRed);   // first glyph
+  strip.SetPixel(6, 2, clBlue);  // second glyph
   TPixelCanvas pixels(10, 8);
   // Centred vertically: (8 - 4) / 2 = 2 below the top, at the left edge.
   DrawBitmapGlyph(pixels, {1, 0, 10, 8}, strip, true);
-  EXPECT_EQ(pixels.Rows(kClRed),
+  EXPECT_EQ(pixels.Rows(clRed),
             "..........\n..........\n..........\n..#.......\n..........\n..........\n"
             "..........\n..........\n");
-  EXPECT_EQ(pixels.Rows(kClFuchsia).find('#'), std::string::npos);  // transparent
-  EXPECT_EQ(pixels.Rows(kClBlue).find('#'), std::string::npos);
+  EXPECT_EQ(pixels.Rows(clFuchsia).find('#'), std::string::npos);  // transparent
+  EXPECT_EQ(pixels.Rows(clBlue).find('#'), std::string::npos);
 
   TPixelCanvas disabled(10, 8);
   DrawBitmapGlyph(disabled, {1, 0, 10, 8}, strip, false);
-  EXPECT_EQ(disabled.Rows(kClRed).find('#'), std::string::npos);
-  EXPECT_EQ(disabled.Pixels.Pixel(1 + 2, 2 + 2), kClBlue);
+  EXPECT_EQ(disabled.Rows(clRed).find('#'), std::string::npos);
+  EXPECT_EQ(disabled.Pixels.Pixel(1 + 2, 2 + 2), clBlue);
 
   // A single glyph is drawn embossed when disabled.
   TPixelCanvas single(10, 8);
-  single.Pixels = TBitmap(10, 8, kClGreen);
+  single.Pixels = TBitmap(10, 8, clGreen);
   DrawBitmapGlyph(single, {0, 0, 10, 8}, TestGlyph(), false);
-  EXPECT_EQ(single.Pixels.Pixel(1, 3), ColorToRGB(kClBtnShadow));
-  EXPECT_EQ(single.Pixels.Pixel(2, 4), ColorToRGB(kClBtnHighlight));
+  EXPECT_EQ(single.Pixels.Pixel(1, 3), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(single.Pixels.Pixel(2, 4), ColorToRGB(clBtnHighlight));
 }
 
 TEST_F(ButtonDrawingTest, StripCountIsRounded) {
   // 11 / 4 rounds to 3 glyphs of 3 pixels: the second glyph starts at 3.
-  TBitmap strip(11, 4, kClFuchsia);
-  strip.SetPixel(3, 0, kClBlue);
+  TBitmap strip(11, 4, clFuchsia);
+  strip.SetPixel(3, 0, clBlue);
   TPixelCanvas pixels(6, 4);
   DrawBitmapGlyph(pixels, {0, 0, 6, 4}, strip, false);
-  EXPECT_EQ(pixels.Pixels.Pixel(0, 0), kClBlue);
+  EXPECT_EQ(pixels.Pixels.Pixel(0, 0), clBlue);
 }
 
 TEST_F(ButtonDrawingTest, GreyBitmap) {
   TBitmap bitmap(3, 2, RGB(10, 20, 33));
-  bitmap.SetPixel(1, 0, kClFuchsia);
-  GrayBitmapDIB(bitmap, 2, 2, kClFuchsia);
+  bitmap.SetPixel(1, 0, clFuchsia);
+  GrayBitmapDIB(bitmap, 2, 2, clFuchsia);
   EXPECT_EQ(bitmap.Pixel(0, 0), RGB(21, 21, 21));  // (10 + 20 + 33) / 3
-  EXPECT_EQ(bitmap.Pixel(1, 0), kClFuchsia);       // transparent
+  EXPECT_EQ(bitmap.Pixel(1, 0), clFuchsia);        // transparent
   EXPECT_EQ(bitmap.Pixel(2, 0), RGB(10, 20, 33));  // outside the width
   EXPECT_EQ(bitmap.Pixel(1, 1), RGB(21, 21, 21));
 }
 
 TEST_F(ButtonDrawingTest, ImageListGlyphIsCopiedInOneStep) {
-  const TBrush green{kClGreen, TBrushStyle::bsSolid};
+  const TBrush green{clGreen, TBrushStyle::bsSolid};
   const TBitmap glyph = TestGlyph();
-  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, kClWhite, false, false, false, false, true, -1, nullptr, &glyph,
+  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, clWhite, false, false, false, false, true, -1, nullptr, &glyph,
                      {13, 13, 17, 17});
   ASSERT_EQ(canvas.Records.size(), 1u);
   const TCanvasRecord& r = canvas.Records[0];
   EXPECT_EQ(r.Op, TCanvasOp::Draw);
   EXPECT_EQ(r.Rect, (TRect{10, 10, 20, 20}));
-  EXPECT_EQ(r.Bitmap.Pixel(4, 4), kClRed);
-  EXPECT_EQ(r.Bitmap.Pixel(5, 5), kClWhite);
-  EXPECT_EQ(r.Bitmap.Pixel(3, 3), kClGreen);  // transparent: the background shows
-  EXPECT_EQ(r.Bitmap.Pixel(0, 0), kClGreen);
+  EXPECT_EQ(r.Bitmap.Pixel(4, 4), clRed);
+  EXPECT_EQ(r.Bitmap.Pixel(5, 5), clWhite);
+  EXPECT_EQ(r.Bitmap.Pixel(3, 3), clGreen);  // transparent: the background shows
+  EXPECT_EQ(r.Bitmap.Pixel(0, 0), clGreen);
 }
 
 TEST_F(ButtonDrawingTest, ImageListGlyphStates) {
-  const TBrush green{kClGreen, TBrushStyle::bsSolid};
+  const TBrush green{clGreen, TBrushStyle::bsSolid};
   TImageList list(4, 4);
-  list.TransparentColor = kClFuchsia;
+  list.TransparentColor = clFuchsia;
   list.Add(TestGlyph());
-  const TColor shadow = ColorToRGB(kClBtnShadow), highlight = ColorToRGB(kClBtnHighlight);
+  const TColor shadow = ColorToRGB(clBtnShadow), highlight = ColorToRGB(clBtnHighlight);
   auto draw = [&](bool down, bool hot, bool raised, bool grey, bool enabled) {
     canvas.Clear();
-    DrawImageListGlyph(canvas, green, {0, 0, 8, 8}, kClYellow, down, hot, raised, grey, enabled, 0, &list, nullptr,
+    DrawImageListGlyph(canvas, green, {0, 0, 8, 8}, clYellow, down, hot, raised, grey, enabled, 0, &list, nullptr,
                        {2, 2, 6, 6});
     return canvas.Records.at(0).Bitmap;
   };
   // The image drawn on its back colour, whose bottom-left pixel is then transparent.
   TBitmap b = draw(false, false, false, false, true);
-  EXPECT_EQ(b.Pixel(3, 3), kClRed);
-  EXPECT_EQ(b.Pixel(2, 2), kClGreen);
+  EXPECT_EQ(b.Pixel(3, 3), clRed);
+  EXPECT_EQ(b.Pixel(2, 2), clGreen);
   // Hot and raised: one pixel up and left, over its shadow two pixels lower right.
   b = draw(false, true, true, false, true);
-  EXPECT_EQ(b.Pixel(2, 2), kClRed);
+  EXPECT_EQ(b.Pixel(2, 2), clRed);
   EXPECT_EQ(b.Pixel(4, 4), shadow);
-  EXPECT_EQ(b.Pixel(3, 3), kClWhite);
+  EXPECT_EQ(b.Pixel(3, 3), clWhite);
   // Down: as it is.
   b = draw(true, true, true, false, true);
-  EXPECT_EQ(b.Pixel(3, 3), kClRed);
+  EXPECT_EQ(b.Pixel(3, 3), clRed);
   // Grey: the average of the channels.
   b = draw(false, false, false, true, true);
   EXPECT_EQ(b.Pixel(3, 3), RGB(85, 85, 85));
-  EXPECT_EQ(b.Pixel(4, 4), kClWhite);
+  EXPECT_EQ(b.Pixel(4, 4), clWhite);
   // Disabled: the silhouette in highlight one pixel lower right, then in shadow.
   b = draw(false, false, false, false, false);
   EXPECT_EQ(b.Pixel(3, 3), shadow);
   EXPECT_EQ(b.Pixel(5, 5), highlight);
-  EXPECT_EQ(b.Pixel(2, 2), kClGreen);
+  EXPECT_EQ(b.Pixel(2, 2), clGreen);
   // Raised and disabled: no highlight copy.
   b = draw(false, false, true, false, false);
-  EXPECT_EQ(b.Pixel(5, 5), kClGreen);
+  EXPECT_EQ(b.Pixel(5, 5), clGreen);
   EXPECT_EQ(b.Pixel(4, 4), shadow);
   // No glyph at all: the background alone.
   canvas.Clear();
-  DrawImageListGlyph(canvas, green, {0, 0, 8, 8}, kClYellow, false, false, false, false, true, 5, &list, nullptr,
+  DrawImageListGlyph(canvas, green, {0, 0, 8, 8}, clYellow, false, false, false, false, true, 5, &list, nullptr,
                      {2, 2, 6, 6});
-  EXPECT_EQ(canvas.Records.at(0).Bitmap, TBitmap(8, 8, kClGreen));
+  EXPECT_EQ(canvas.Records.at(0).Bitmap, TBitmap(8, 8, clGreen));
 }
 
 class ButtonFaceTest : public ButtonDrawingTest {
@@ -359,8 +359,8 @@ class ButtonFaceTest : public ButtonDrawingTest {
   // A 16 x 16 glyph on fuchsia with a red centre.
   void SetUp() override {
     ButtonDrawingTest::SetUp();
-    glyph = TBitmap(16, 16, kClFuchsia);
-    glyph.Fill({4, 4, 12, 12}, kClRed);
+    glyph = TBitmap(16, 16, clFuchsia);
+    glyph.Fill({4, 4, 12, 12}, clRed);
   }
   TBitmap glyph;
 };
@@ -381,13 +381,13 @@ TEST_F(ButtonFaceTest, LayoutByAlignment) {
     ASSERT_EQ(draws.size(), 1u) << c.align;
     EXPECT_EQ(draws[0].X, c.glyphX) << c.align;
     EXPECT_EQ(draws[0].Y, 7);
-    EXPECT_EQ(draws[0].Transparent, kClFuchsia);
+    EXPECT_EQ(draws[0].Transparent, clFuchsia);
     const auto runs = canvas.TextRuns();
     ASSERT_EQ(runs.size(), 1u) << c.align;
     EXPECT_EQ(runs[0].Text, "Ab");
     EXPECT_EQ(runs[0].X, c.textX) << c.align;
     EXPECT_EQ(runs[0].Y, 5);
-    EXPECT_EQ(runs[0].Font.Color, kClBlack);
+    EXPECT_EQ(runs[0].Font.Color, clBlack);
   }
 }
 
@@ -395,16 +395,16 @@ TEST_F(ButtonFaceTest, MarkupCaptionAndStates) {
   DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, -1, kButtonFaceDisabled, 0, "a!Bb", &glyph);
   const auto runs = canvas.TextRuns();
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0].Font.Color, kClGrayText);
+  EXPECT_EQ(runs[0].Font.Color, clGrayText);
   EXPECT_TRUE(runs[1].Font.Has(fsBold));
-  EXPECT_EQ(canvas.Font.Color, kClBlack);
+  EXPECT_EQ(canvas.Font.Color, clBlack);
   // Embossed: highlight one pixel lower right, shadow in place.
   auto draws = Ops(TCanvasOp::Draw);
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].X, draws[1].X + 1);
-  EXPECT_EQ(draws[0].Bitmap.Pixel(5, 5), ColorToRGB(kClBtnHighlight));
-  EXPECT_EQ(draws[1].Bitmap.Pixel(5, 5), ColorToRGB(kClBtnShadow));
-  EXPECT_EQ(draws[1].Bitmap.Pixel(0, 0), kClNone);
+  EXPECT_EQ(draws[0].Bitmap.Pixel(5, 5), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(draws[1].Bitmap.Pixel(5, 5), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(draws[1].Bitmap.Pixel(0, 0), clNone);
 
   // Hot: raised over its shadow.
   canvas.Clear();
@@ -445,7 +445,7 @@ TEST_F(ButtonFaceTest, GlyphSizes) {
 
 TEST_F(ButtonFaceTest, WrappedCaptionIsCentredOnItsHeight) {
   // Two lines of 20 in a 60 high rectangle: the text starts at (60 - 40) / 2.
-  DrawButtonFace(canvas, 0, {0, 0, 50, 60}, kDtWordbreak, -1, 0, 0, "aaa bbb", nullptr);
+  DrawButtonFace(canvas, 0, {0, 0, 50, 60}, DT_WORDBREAK, -1, 0, 0, "aaa bbb", nullptr);
   const auto runs = canvas.TextRuns();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].Y, 10);
@@ -455,11 +455,11 @@ TEST_F(ButtonFaceTest, WrappedCaptionIsCentredOnItsHeight) {
 TEST_F(ButtonDrawingTest, ImageListsAndTheWorkBitmap) {
   TImageList list(4, 4);
   EXPECT_THROW(list.Add(TBitmap(4, 5)), ERangeError);
-  list.TransparentColor = kClWhite;
-  TBitmap image(4, 4, kClWhite);
-  image.SetPixel(0, 0, kClRed);
+  list.TransparentColor = clWhite;
+  TBitmap image(4, 4, clWhite);
+  image.SetPixel(0, 0, clRed);
   EXPECT_EQ(list.Add(image), 0);
-  EXPECT_EQ(list.Add(TBitmap(4, 4, kClBlue)), 1);
+  EXPECT_EQ(list.Add(TBitmap(4, 4, clBlue)), 1);
   EXPECT_EQ(ImageListBitmap(list, 2), nullptr);
   EXPECT_EQ(ImageListBitmap(list, -1), nullptr);
   EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
@@ -467,11 +467,11 @@ TEST_F(ButtonDrawingTest, ImageListsAndTheWorkBitmap) {
   const TBitmap* work = ImageListBitmap(list, 0);
   ASSERT_NE(work, nullptr);
   EXPECT_EQ(work, &WorkBitmap());
-  EXPECT_EQ(work->Pixel(0, 0), kClRed);
-  EXPECT_EQ(work->Pixel(1, 0), kClFuchsia);  // the list's transparent white
+  EXPECT_EQ(work->Pixel(0, 0), clRed);
+  EXPECT_EQ(work->Pixel(1, 0), clFuchsia);  // the list's transparent white
   EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, ImageListImageKey(list, 0));
   ImageListBitmap(list, 1);
-  EXPECT_EQ(WorkBitmap().Pixel(1, 0), kClBlue);
+  EXPECT_EQ(WorkBitmap().Pixel(1, 0), clBlue);
   EXPECT_NE(ImageListImageKey(list, 0), ImageListImageKey(list, 1));
   TImageList other(4, 4);
   EXPECT_NE(ImageListImageKey(list, 0), ImageListImageKey(other, 0));

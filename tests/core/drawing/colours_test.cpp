@@ -18,14 +18,14 @@ TEST_F(ColourHelpersTest, StandardColourIndexes) {
   EXPECT_EQ(StdColorIndex(0xFF0000), 1);  // blue
   EXPECT_EQ(StdColorIndex(0xC0C0C0), 15);
   EXPECT_EQ(StdColorIndex(0x123456), -1);
-  EXPECT_EQ(StdColorIndex(kClBtnFace), -1);
+  EXPECT_EQ(StdColorIndex(clBtnFace), -1);
 }
 
 TEST_F(ColourHelpersTest, GreyOfStandardColoursIsTheDarkerTable) {
-  const TColor expected[16] = {kClBlack, kClBlack, kClSilver, kClSilver, kClGray,  kClBlack, kClSilver, kClWhite,
-                               kClBlack, kClGray,  kClGray,   kClBlack,  kClBlack, kClGray,  kClGray,   kClSilver};
+  const TColor expected[16] = {clBlack, clBlack, clSilver, clSilver, clGray,  clBlack, clSilver, clWhite,
+                               clBlack, clGray,  clGray,   clBlack,  clBlack, clGray,  clGray,   clSilver};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(ColorToGray(kStdColors[static_cast<size_t>(i)]), expected[i]) << i;
-  EXPECT_EQ(ColorToGray(0x0000FF), kClBlack);
+  EXPECT_EQ(ColorToGray(0x0000FF), clBlack);
   // Any other colour: its luminance grey.
   EXPECT_EQ(ColorToGray(RGB(100, 100, 100)), RGB(100, 100, 100));
 }
@@ -34,27 +34,27 @@ TEST_F(ColourHelpersTest, MonoIsTheLuminanceGrey) {
   EXPECT_EQ(ColorToMono(0xFFFFFF), 0xFFFFFF);
   EXPECT_EQ(ColorToMono(0x000000), 0x000000);
   // 0.3 x 255 = 76.5 rounds to the even 76; 0.59 x 255 = 150.45; 0.11 x 255 = 28.05.
-  EXPECT_EQ(ColorToMono(kClRed), RGB(76, 76, 76));
-  EXPECT_EQ(ColorToMono(kClLime), RGB(150, 150, 150));
-  EXPECT_EQ(ColorToMono(kClBlue), RGB(28, 28, 28));
+  EXPECT_EQ(ColorToMono(clRed), RGB(76, 76, 76));
+  EXPECT_EQ(ColorToMono(clLime), RGB(150, 150, 150));
+  EXPECT_EQ(ColorToMono(clBlue), RGB(28, 28, 28));
   // System colours are resolved first: button face is 240 grey in the standard palette.
-  EXPECT_EQ(ColorToMono(kClBtnFace), RGB(240, 240, 240));
+  EXPECT_EQ(ColorToMono(clBtnFace), RGB(240, 240, 240));
 }
 
 TEST_F(ColourHelpersTest, LighteningFactorMovesTheGreyTowardsWhite) {
   CoreGlobals().ColorLighteningFactor = 255;
-  EXPECT_EQ(ColorToMono(kClBlack), kClWhite);
+  EXPECT_EQ(ColorToMono(clBlack), clWhite);
   CoreGlobals().ColorLighteningFactor = 51;  // a fifth of the way
   // (0.2 + 0.8 x 76 / 255) x 255 = 51 + 60.8 = 111.8
-  EXPECT_EQ(ColorToMono(kClRed), RGB(112, 112, 112));
-  EXPECT_EQ(ColorToMono(kClBlack), RGB(51, 51, 51));
+  EXPECT_EQ(ColorToMono(clRed), RGB(112, 112, 112));
+  EXPECT_EQ(ColorToMono(clBlack), RGB(51, 51, 51));
 }
 
 TEST_F(ColourHelpersTest, BlackOrWhite) {
-  EXPECT_EQ(ColorBlackOrWhite(kClWhite), kClWhite);
-  EXPECT_EQ(ColorBlackOrWhite(0xFEFFFF), kClBlack);
-  EXPECT_EQ(ColorBlackOrWhite(kClYellow), kClBlack);
-  EXPECT_EQ(ColorBlackOrWhite(kClWindow), kClWhite);  // white in the standard palette
+  EXPECT_EQ(ColorBlackOrWhite(clWhite), clWhite);
+  EXPECT_EQ(ColorBlackOrWhite(0xFEFFFF), clBlack);
+  EXPECT_EQ(ColorBlackOrWhite(clYellow), clBlack);
+  EXPECT_EQ(ColorBlackOrWhite(clWindow), clWhite);  // white in the standard palette
 }
 
 TEST_F(ColourHelpersTest, BlendColourByPenMode) {
@@ -87,7 +87,7 @@ TEST_F(ColourHelpersTest, BlendColourByPenMode) {
   // Per channel, not per colour: 0x123456 and 0x0F0F0F.
   EXPECT_EQ(BlendColor(0x123456, 0x0F0F0F, pmMask), 0x020406);
   // System colours are resolved: the window colour (white) masked by red.
-  EXPECT_EQ(BlendColor(kClWindow, kClRed, pmMask), kClRed);
+  EXPECT_EQ(BlendColor(clWindow, clRed, pmMask), clRed);
 }
 
 TEST_F(ColourHelpersTest, AciPalette) {
@@ -96,14 +96,14 @@ TEST_F(ColourHelpersTest, AciPalette) {
     TColor colour;
   };
   const Case cases[] = {
-      {0, kClBlack},
+      {0, clBlack},
       {1, RGB(255, 0, 0)},
       {2, RGB(255, 255, 0)},
       {3, RGB(0, 255, 0)},
       {4, RGB(0, 255, 255)},
       {5, RGB(0, 0, 255)},
       {6, RGB(255, 0, 255)},
-      {7, kClWhite},
+      {7, clWhite},
       {8, 0x989898},
       {9, 0xC0C0C0},
       // The ramp: hue 0 in full and pale shades, then hue 15 degrees.
@@ -124,8 +124,8 @@ TEST_F(ColourHelpersTest, AciPalette) {
       {249, RGB(76, 38, 47)},
       {250, 0x545454},
       {255, 0xFFFFFF},
-      {-1, kClBlack},
-      {256, kClBlack},
+      {-1, clBlack},
+      {256, clBlack},
   };
   for (const Case& c : cases) EXPECT_EQ(AciColor(c.index), c.colour) << c.index;
 }

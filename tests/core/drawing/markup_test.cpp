@@ -30,8 +30,8 @@ std::string Runs(const TRecordingCanvas& canvas) {
     if (r.Font.Has(fsItalic)) out += 'I';
     if (r.Font.Has(fsUnderline)) out += 'U';
     if (r.Font.Has(fsStrikeOut)) out += 'S';
-    if (r.Font.Color != kClBlack) out += "#" + std::to_string(r.Font.Color);
-    if (r.Brush.Color != kClWhite) out += "bg#" + std::to_string(r.Brush.Color);
+    if (r.Font.Color != clBlack) out += "#" + std::to_string(r.Font.Color);
+    if (r.Brush.Color != clWhite) out += "bg#" + std::to_string(r.Brush.Color);
     if (r.Font.Name != "Arial") out += "[" + r.Font.Name + "]";
   }
   return out;
@@ -52,7 +52,7 @@ class MarkupTest : public ::testing::Test {
   }
 
   TRect Calc(const char* text, TRect rect = {0, 0, 1000, 0}, unsigned flags = 0) {
-    DrawMarkupTextRect(canvas, M(text), rect, 0, flags | kDtCalcrect, 1.0);
+    DrawMarkupTextRect(canvas, M(text), rect, 0, flags | DT_CALCRECT, 1.0);
     return rect;
   }
 
@@ -84,7 +84,7 @@ TEST_F(MarkupTest, RaisedAndLoweredText) {
   EXPECT_EQ(Draw("!P20¤a!+b!pc"), "a@0,0:20 b@20,-3:16 c@36,-3:8");
   // Symbol font: no least size, raised by a fifth of the size more.
   EXPECT_EQ(Draw("!^a!+b!+!+!+c!~d"), "a@0,0:10[Symbol] b@10,-5:8[Symbol] c@18,-10:4[Symbol] d@22,-10:7");
-  EXPECT_EQ(canvas.TextRuns()[0].Font.Charset, kSymbolCharset);
+  EXPECT_EQ(canvas.TextRuns()[0].Font.Charset, SYMBOL_CHARSET);
   EXPECT_EQ(Draw("!+!+a!_b"), "a@0,-6:7 b@7,0:10");
 }
 
@@ -133,7 +133,7 @@ TEST_F(MarkupTest, Accelerators) {
   EXPECT_EQ(Draw("a&&b"), "a@0,0:10 &b@10,0:10");
   EXPECT_EQ(Draw("&File"), "F@0,0:10U ile@10,0:10");
   EXPECT_EQ(Draw("end&"), "end&@0,0:10");
-  EXPECT_EQ(Draw("&File a&&b", {0, 0, 1000, 1000}, 0, kDtNoprefix), "&File a&&b@0,0:10");
+  EXPECT_EQ(Draw("&File a&&b", {0, 0, 1000, 1000}, 0, DT_NOPREFIX), "&File a&&b@0,0:10");
   // Underline switched on by a code stays on after an accelerator.
   EXPECT_EQ(Draw("!Ua&bc!ud"), "a@0,0:10U b@10,0:10U c@20,0:10U d@30,0:10");
   EXPECT_EQ(MarkupTextWidth(canvas, "!Ba&&b"), 36);
@@ -159,29 +159,29 @@ TEST_F(MarkupTest, WrappingAndAlignment) {
   const TRect box{0, 0, 50, 1000};
   // "bb" does not fit after "aaa"; "cccccc" alone is too wide and stands alone.
   const char* text = "aaa bb cccccc d";
-  EXPECT_EQ(Draw(text, box, 0, kDtWordbreak), "aaa@0,0:10 bb@0,20:10 cccccc@0,40:10 d@0,60:10");
-  EXPECT_EQ(Draw(text, box, 1, kDtWordbreak), "aaa@20,0:10 bb@30,20:10 cccccc@-10,40:10 d@40,60:10");
-  EXPECT_EQ(Draw(text, box, 2, kDtWordbreak), "aaa@10,0:10 bb@15,20:10 cccccc@-5,40:10 d@20,60:10");
-  EXPECT_EQ(Calc(text, {0, 0, 50, 0}, kDtWordbreak), (TRect{0, 0, 60, 80}));
+  EXPECT_EQ(Draw(text, box, 0, DT_WORDBREAK), "aaa@0,0:10 bb@0,20:10 cccccc@0,40:10 d@0,60:10");
+  EXPECT_EQ(Draw(text, box, 1, DT_WORDBREAK), "aaa@20,0:10 bb@30,20:10 cccccc@-10,40:10 d@40,60:10");
+  EXPECT_EQ(Draw(text, box, 2, DT_WORDBREAK), "aaa@10,0:10 bb@15,20:10 cccccc@-5,40:10 d@20,60:10");
+  EXPECT_EQ(Calc(text, {0, 0, 50, 0}, DT_WORDBREAK), (TRect{0, 0, 60, 80}));
   // The measured extent does not depend on the alignment.
   TRect rect{0, 0, 50, 0};
-  MarkupDrawText(canvas, M("!Baa bb"), -1, rect, kDtCalcrect | kDtWordbreak | kDtRight);
+  MarkupDrawText(canvas, M("!Baa bb"), -1, rect, DT_CALCRECT | DT_WORDBREAK | DT_RIGHT);
   EXPECT_EQ(rect, (TRect{0, 0, 24, 40}));
   // Without wrapping a line is one piece, aligned as a whole.
   EXPECT_EQ(Draw("aaa bb", box, 1), "aaa bb@-10,0:10");
   // The blank at a break is not drawn, so a text that fits the limit exactly
   // measures no wider than it.
-  EXPECT_EQ(Calc("aaaa bbbb", {0, 0, 40, 0}, kDtWordbreak), (TRect{0, 0, 40, 40}));
+  EXPECT_EQ(Calc("aaaa bbbb", {0, 0, 40, 0}, DT_WORDBREAK), (TRect{0, 0, 40, 40}));
   // Blanks inside a code's argument are no break; codes in a word change the
   // font while it is measured.
-  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, kDtWordbreak), "aa@0,0:10[Times New] bb@0,20:10[Times New]");
-  EXPECT_EQ(Draw("aa !Bbb", {0, 0, 50, 100}, 0, kDtWordbreak), "aa@0,0:10 bb@0,20:10B");
+  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, DT_WORDBREAK), "aa@0,0:10[Times New] bb@0,20:10[Times New]");
+  EXPECT_EQ(Draw("aa !Bbb", {0, 0, 50, 100}, 0, DT_WORDBREAK), "aa@0,0:10 bb@0,20:10B");
   // What the next line's words do while they are measured does not reach the
   // text already on this line.
-  EXPECT_EQ(Draw("aaa !G255¤bbb", {0, 0, 40, 100}, 0, kDtWordbreak), "aaa@0,0:10 bbb@0,20:10bg#255");
-  EXPECT_EQ(Draw("aaa !P20¤bb", {0, 0, 40, 100}, 0, kDtWordbreak), "aaa@0,0:10 bb@0,20:20");
+  EXPECT_EQ(Draw("aaa !G255¤bbb", {0, 0, 40, 100}, 0, DT_WORDBREAK), "aaa@0,0:10 bbb@0,20:10bg#255");
+  EXPECT_EQ(Draw("aaa !P20¤bb", {0, 0, 40, 100}, 0, DT_WORDBREAK), "aaa@0,0:10 bb@0,20:20");
   // Plenty of blanks, a zero width: every word on its own line, no endless loop.
-  EXPECT_EQ(Draw("a  b", {0, 0, 0, 100}, 0, kDtWordbreak), "a@0,0:10 b@0,40:10");
+  EXPECT_EQ(Draw("a  b", {0, 0, 0, 100}, 0, DT_WORDBREAK), "a@0,0:10 b@0,40:10");
 }
 
 // Characters advance half a pixel more than on the recording canvas and a
@@ -208,16 +208,16 @@ TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
     // line is as wide as drawn, and that width as the limit keeps it whole.
     TFractionalCanvas up(true);
     TRect rect{0, 0, 65, 0};
-    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, kDtWordbreak | kDtCalcrect, 1.0);
+    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
     EXPECT_EQ(rect, (TRect{0, 0, 63, 40}));
     rect = {0, 0, 63, 0};
-    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, kDtWordbreak | kDtCalcrect, 1.0);
+    DrawMarkupTextRect(up, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
     EXPECT_EQ(rect, (TRect{0, 0, 63, 40}));
     // Rounded down, "aaa" 31 + " " 10 + "bb" 21 = 62 but "aaa bb" is 63, too
     // wide for a limit of 62.
     TFractionalCanvas down(false);
     rect = {0, 0, 62, 0};
-    DrawMarkupTextRect(down, "aaa bb cc d", rect, 0, kDtWordbreak | kDtCalcrect, 1.0);
+    DrawMarkupTextRect(down, "aaa bb cc d", rect, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
     EXPECT_EQ(rect, (TRect{0, 0, 52, 60}));
   }
 
@@ -244,20 +244,20 @@ TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
       SCOPED_TRACE(std::string(k.Text) + " on canvas " + std::to_string(ci));
       const std::string text = M(k.Text);
       TRect measured{0, 0, k.Limit, 0};
-      const int height = DrawMarkupTextRect(c, text, measured, 0, kDtWordbreak | kDtCalcrect, 1.0);
+      const int height = DrawMarkupTextRect(c, text, measured, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
       EXPECT_EQ(height, measured.Height());
       EXPECT_LE(measured.Right, k.Limit);
 
       c.Clear();
       TRect atLimit{0, 0, k.Limit, 10000};
-      EXPECT_EQ(DrawMarkupTextRect(c, text, atLimit, 0, kDtWordbreak, 1.0), height);
+      EXPECT_EQ(DrawMarkupTextRect(c, text, atLimit, 0, DT_WORDBREAK, 1.0), height);
       const std::string expected = Runs(c);
 
       for (const uint8_t alignment : {kMarkupAlignLeft, kMarkupAlignRight, kMarkupAlignCenter}) {
         SCOPED_TRACE("alignment " + std::to_string(alignment));
         c.Clear();
         TRect box{measured.Left, 0, measured.Right, measured.Bottom};
-        EXPECT_EQ(DrawMarkupTextRect(c, text, box, alignment, kDtWordbreak, 1.0), height);
+        EXPECT_EQ(DrawMarkupTextRect(c, text, box, alignment, DT_WORDBREAK, 1.0), height);
         if (alignment == kMarkupAlignLeft) {
           EXPECT_EQ(Runs(c), expected);
         }
@@ -279,7 +279,7 @@ TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
       }
 
       TRect again{measured.Left, 0, measured.Right, 0};
-      DrawMarkupTextRect(c, text, again, 0, kDtWordbreak | kDtCalcrect, 1.0);
+      DrawMarkupTextRect(c, text, again, 0, DT_WORDBREAK | DT_CALCRECT, 1.0);
       EXPECT_EQ(again, measured);
     }
   }
@@ -308,19 +308,19 @@ TEST_F(MarkupTest, WrappersTakeThePlainPathWithoutMarkup) {
 
   canvas.Clear();
   const TRect box{10, 10, 100, 40};
-  MarkupExtTextOut(canvas, 12, 14, kEtoOpaque, &box, "!Bab!b cd", 5);
+  MarkupExtTextOut(canvas, 12, 14, ETO_OPAQUE, &box, "!Bab!b cd", 5);
   ASSERT_EQ(canvas.Records.size(), 2u);
   EXPECT_EQ(canvas.Records[0].Op, TCanvasOp::FillRect);
   EXPECT_EQ(canvas.Records[0].Rect, box);
   EXPECT_EQ(Runs(canvas), "ab!@12,14:10B");  // the first five characters
   canvas.Clear();
-  MarkupExtTextOut(canvas, 12, 14, kEtoOpaque | kEtoClipped, &box, "plain", -1);
+  MarkupExtTextOut(canvas, 12, 14, ETO_OPAQUE | ETO_CLIPPED, &box, "plain", -1);
   ASSERT_EQ(canvas.Records.size(), 2u);
   EXPECT_EQ(canvas.Records[1].Op, TCanvasOp::TextRect);
 
   canvas.Clear();
   TRect rect{0, 0, 100, 100};
-  EXPECT_EQ(MarkupDrawText(canvas, "ab!Bcd", 4, rect, kDtRight), 20);
+  EXPECT_EQ(MarkupDrawText(canvas, "ab!Bcd", 4, rect, DT_RIGHT), 20);
   EXPECT_EQ(Runs(canvas), "ab@80,0:10");
 }
 
@@ -330,37 +330,37 @@ TEST_F(MarkupTest, CenteredBlock) {
   canvas.Clear();
   // Wrapped into the rectangle's width, then centred as a block of two lines;
   // the lines align within the block.
-  DrawMarkupTextCentered(canvas, "!Baaa b", {0, 0, 40, 100}, kDtWordbreak, 1);
+  DrawMarkupTextCentered(canvas, "!Baaa b", {0, 0, 40, 100}, DT_WORDBREAK, 1);
   EXPECT_EQ(Runs(canvas), "aaa@2,30:10B b@26,50:10B");
 }
 
 TEST_F(MarkupTest, PlainDrawText) {
   TRect rect{0, 0, 50, 100};
-  EXPECT_EQ(canvas.DrawText("&File a&&b", rect, kDtNoclip), 20);
+  EXPECT_EQ(canvas.DrawText("&File a&&b", rect, DT_NOCLIP), 20);
   EXPECT_EQ(Runs(canvas), "F@0,0:10U ile a&b@10,0:10");
   canvas.Clear();
-  EXPECT_EQ(canvas.DrawText("aaa bb cccccc\r\nd", rect, kDtWordbreak | kDtCenter), 80);
+  EXPECT_EQ(canvas.DrawText("aaa bb cccccc\r\nd", rect, DT_WORDBREAK | DT_CENTER), 80);
   EXPECT_EQ(Runs(canvas), "aaa@10,0:10 bb@15,20:10 cccccc@-5,40:10 d@20,60:10");
   EXPECT_EQ(canvas.TextRuns()[0].Op, TCanvasOp::TextRect);
   rect = {0, 0, 50, 0};
   canvas.Clear();
-  EXPECT_EQ(canvas.DrawText("aaaa bbbb", rect, kDtWordbreak | kDtCalcrect), 40);
+  EXPECT_EQ(canvas.DrawText("aaaa bbbb", rect, DT_WORDBREAK | DT_CALCRECT), 40);
   EXPECT_TRUE(canvas.Records.empty());
   EXPECT_EQ(rect, (TRect{0, 0, 40, 40}));
   rect = {0, 0, 100, 40};
-  EXPECT_EQ(canvas.DrawText("ab\r\ncd", rect, kDtSingleline | kDtVcenter | kDtRight | kDtNoprefix), 20);
+  EXPECT_EQ(canvas.DrawText("ab\r\ncd", rect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX), 20);
   EXPECT_EQ(Runs(canvas), "ab\r\ncd@40,10:10");
 }
 
 TEST(MarkupColors, ErrorLevels) {
-  EXPECT_EQ(ErrorLevelColor(-1), kClNone);
-  EXPECT_EQ(ErrorLevelColor(kNoValueInt), kClNone);
+  EXPECT_EQ(ErrorLevelColor(-1), clNone);
+  EXPECT_EQ(ErrorLevelColor(kNoValueInt), clNone);
   const TColor expected[] = {0xFFFFFF, 0xFFFFFF, 0xFF93FF, 0x0000FF, 0xFFFFFF, 0x00FFFF, 0xFF93FF, 0x0000FF};
   for (int e = 0; e < 8; ++e) EXPECT_EQ(ErrorLevelColor(e), expected[e]) << e;
   EXPECT_EQ(ErrorLevelColor(8), 0x0000FF);
   EXPECT_EQ(ErrorLevelColor(1000), 0x0000FF);
 
-  EXPECT_EQ(ErrorLevelLightColor(-1), kClNone);
+  EXPECT_EQ(ErrorLevelLightColor(-1), clNone);
   EXPECT_EQ(ErrorLevelLightColor(6), 0xFFC5FF);  // pink + 50
   EXPECT_EQ(ErrorLevelLightColor(3), 0x9696FF);  // red + 150
   EXPECT_EQ(ErrorLevelLightColor(5), 0x96FFFF);  // yellow + 150
@@ -370,22 +370,22 @@ TEST(MarkupColors, ErrorLevels) {
   EXPECT_EQ(ErrorLevelOfByte(1), 0);
   EXPECT_EQ(ErrorLevelOfByte(0x80), -1);
   EXPECT_EQ(ErrorLevelOfByte(0x85), 4);
-  EXPECT_EQ(ErrorLevelColorOfByte(0), kClNone);
+  EXPECT_EQ(ErrorLevelColorOfByte(0), clNone);
   EXPECT_EQ(ErrorLevelColorOfByte(0x86), 0x00FFFF);
   EXPECT_EQ(ErrorLevelLightColorOfByte(8), 0x9696FF);
   EXPECT_EQ(ErrorLevelLightColorOfByte(4), 0x9696FF);
   EXPECT_EQ(ErrorLevelLightColorOfByte(3), 0xFFFFFF);  // pink + 150 on every channel
-  EXPECT_EQ(ErrorLevelLightColorOfByte(0), kClNone);
+  EXPECT_EQ(ErrorLevelLightColorOfByte(0), clNone);
 }
 
 TEST(MarkupColors, ShiftAndSystemColours) {
   ResetCoreGlobals();
   EXPECT_EQ(ShiftColor(0x102030, 10, -50, 300), 0xFF003A);
-  EXPECT_EQ(ShiftColor(kClSystemColor | 15, -16, -16, -16), 0xE0E0E0);  // button face
+  EXPECT_EQ(ShiftColor(clSystemColor | 15, -16, -16, -16), 0xE0E0E0);  // button face
   EXPECT_EQ(ShiftSysColor(15, -16, -16, -16), 0xE0E0E0);
   EXPECT_EQ(ShiftSysColor(99, 5, 5, 5), 0x050505);  // unknown index: black
   EXPECT_EQ(NearestScreenColor(0x123456), 0x123456);
-  EXPECT_EQ(NearestScreenColor(kClSystemColor | 5), 0xFFFFFF);
+  EXPECT_EQ(NearestScreenColor(clSystemColor | 5), 0xFFFFFF);
   CoreGlobals().SystemColorResolver = [](int index) { return index == 15 ? TColor{0x404040} : TColor{0}; };
   EXPECT_EQ(ShiftSysColor(15, 1, 2, 3), 0x434241);
   ResetCoreGlobals();

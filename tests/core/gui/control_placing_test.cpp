@@ -64,36 +64,36 @@ class ColorSampleTest : public ::testing::Test {
 };
 
 TEST_F(ColorSampleTest, FramedSampleOnTheTransparentBackground) {
-  const TBitmap& red = ColorSampleBitmap(kClRed, kClBlue, 6, 5);
+  const TBitmap& red = ColorSampleBitmap(clRed, clBlue, 6, 5);
   EXPECT_EQ(&red, &WorkBitmap());
   EXPECT_EQ(red.Width(), 6);
   EXPECT_EQ(red.Height(), 5);
   const char* rows[] = {"BBBBB.", "BrrrB.", "BrrrB.", "BBBBB.", "......"};
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x) {
-      const TColor expected = rows[y][x] == 'B' ? kClBlack : rows[y][x] == 'r' ? kClRed : kClFuchsia;
+      const TColor expected = rows[y][x] == 'B' ? clBlack : rows[y][x] == 'r' ? clRed : clFuchsia;
       EXPECT_EQ(red.Pixel(x, y), expected) << x << "," << y;
     }
 }
 
 TEST_F(ColorSampleTest, FuchsiaIsDrawnOnWhiteAndNoValueTakesTheDefault) {
-  const TBitmap& fuchsia = ColorSampleBitmap(kClFuchsia, kClBlue, 6, 5);
-  EXPECT_EQ(fuchsia.Pixel(5, 4), kClWhite);
-  EXPECT_EQ(fuchsia.Pixel(2, 2), kClFuchsia);
-  const TBitmap& fallback = ColorSampleBitmap(kNoValueInt, kClBlue, 6, 5);
-  EXPECT_EQ(fallback.Pixel(2, 2), kClBlue);
-  EXPECT_EQ(fallback.Pixel(5, 4), kClFuchsia);
+  const TBitmap& fuchsia = ColorSampleBitmap(clFuchsia, clBlue, 6, 5);
+  EXPECT_EQ(fuchsia.Pixel(5, 4), clWhite);
+  EXPECT_EQ(fuchsia.Pixel(2, 2), clFuchsia);
+  const TBitmap& fallback = ColorSampleBitmap(kNoValueInt, clBlue, 6, 5);
+  EXPECT_EQ(fallback.Pixel(2, 2), clBlue);
+  EXPECT_EQ(fallback.Pixel(5, 4), clFuchsia);
   // System colours are resolved (the standard button face).
-  EXPECT_EQ(ColorSampleBitmap(kClBtnFace, kClBlue, 6, 5).Pixel(2, 2), RGB(240, 240, 240));
-  EXPECT_TRUE(ColorSampleBitmap(kClRed, kClBlue, 0, 5).Empty());
+  EXPECT_EQ(ColorSampleBitmap(clBtnFace, clBlue, 6, 5).Pixel(2, 2), RGB(240, 240, 240));
+  EXPECT_TRUE(ColorSampleBitmap(clRed, clBlue, 0, 5).Empty());
 }
 
 TEST_F(ColorSampleTest, TheSharedBitmapNoLongerHoldsAListImage) {
   TImageList list(4, 4);
-  list.Add(TBitmap(4, 4, kClRed));
+  list.Add(TBitmap(4, 4, clRed));
   ImageListBitmap(list, 0);
   EXPECT_NE(DrawingGlobals().WorkBitmapImageKey, 0u);
-  ColorSampleBitmap(kClRed, kClBlue, 6, 5);
+  ColorSampleBitmap(clRed, clBlue, 6, 5);
   EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
 }
 

@@ -154,7 +154,7 @@ class TPaintWindow : public TFixedCellWindow {
  public:
   int Paints = 0;
   std::optional<TFont> PaintFont;
-  TColor PaintBrush = kClNone;
+  TColor PaintBrush = clNone;
   QTransform PaintTransform;
 
  protected:

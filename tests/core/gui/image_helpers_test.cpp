@@ -15,14 +15,14 @@ namespace {
 // A 4 x 4 graphic: red on the diagonal, blue elsewhere in the top row, olive
 // (not a colour the cursors use here) in the rest.
 TBitmap Graphic() {
-  TBitmap g(4, 4, kClOlive);
-  for (int i = 0; i < 4; ++i) g.SetPixel(i, i, kClRed);
-  for (int x = 1; x < 4; ++x) g.SetPixel(x, 0, kClBlue);
+  TBitmap g(4, 4, clOlive);
+  for (int i = 0; i < 4; ++i) g.SetPixel(i, i, clRed);
+  for (int x = 1; x < 4; ++x) g.SetPixel(x, 0, clBlue);
   return g;
 }
 
 TEST(ImageHelpers, CursorShowsTheChosenColoursAtTheBottomRight) {
-  const uint32_t red = 1u << StdColorIndex(kClRed);
+  const uint32_t red = 1u << StdColorIndex(clRed);
   QImage image = CursorImage(Graphic(), false, red);
   ASSERT_EQ(image.size(), QSize(kSystemCursorSize, kSystemCursorSize));
   for (int y = 0; y < 32; ++y)
@@ -33,7 +33,7 @@ TEST(ImageHelpers, CursorShowsTheChosenColoursAtTheBottomRight) {
   EXPECT_EQ(image.pixel(28, 28), qRgb(255, 0, 0));
 
   // Through the checkerboard: only every second pixel of the blue ones.
-  const uint32_t blueHalf = 1u << (16 + StdColorIndex(kClBlue));
+  const uint32_t blueHalf = 1u << (16 + StdColorIndex(clBlue));
   image = CursorImage(Graphic(), false, blueHalf);
   EXPECT_EQ(qAlpha(image.pixel(29, 28)), 0);
   EXPECT_EQ(image.pixel(30, 28), qRgb(0, 0, 255));
@@ -56,8 +56,8 @@ TEST(ImageHelpers, CursorCrossHair) {
 
 TEST(ImageHelpers, Icons) {
   EXPECT_TRUE(BitmapToIcon(TBitmap()).isNull());
-  TBitmap bitmap(2, 2, kClFuchsia);
-  bitmap.SetPixel(1, 0, kClRed);
+  TBitmap bitmap(2, 2, clFuchsia);
+  bitmap.SetPixel(1, 0, clRed);
   const int size = SystemIconSize();
   const QIcon icon = BitmapToIcon(bitmap);
   ASSERT_FALSE(icon.isNull());
@@ -67,7 +67,7 @@ TEST(ImageHelpers, Icons) {
   EXPECT_EQ(image.pixel(size - 1, 0), qRgb(255, 0, 0));
 
   TImageList list(2, 2);
-  list.TransparentColor = kClFuchsia;
+  list.TransparentColor = clFuchsia;
   list.Add(bitmap);
   EXPECT_FALSE(ImageListIcon(list, 0).isNull());
   EXPECT_TRUE(ImageListIcon(list, 1).isNull());

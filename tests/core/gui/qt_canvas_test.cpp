@@ -138,13 +138,13 @@ TEST_F(QtCanvasTest, StyledRunsFollowEachOtherByTheirOwnAdvances) {
     TColor colour;
   };
   const Expected expected[] = {
-      {"n", plain.horizontalAdvance("n"), false, false, kClBlack},
-      {"bold", bold.horizontalAdvance("bold"), true, false, kClBlack},
-      {" ", plain.horizontalAdvance(" "), false, false, kClBlack},
-      {"italic", italic.horizontalAdvance("italic"), false, true, kClBlack},
-      {" ", plain.horizontalAdvance(" "), false, false, kClBlack},
-      {"red", plain.horizontalAdvance("red"), false, false, kClRed},
-      {".", plain.horizontalAdvance("."), false, false, kClBlack},
+      {"n", plain.horizontalAdvance("n"), false, false, clBlack},
+      {"bold", bold.horizontalAdvance("bold"), true, false, clBlack},
+      {" ", plain.horizontalAdvance(" "), false, false, clBlack},
+      {"italic", italic.horizontalAdvance("italic"), false, true, clBlack},
+      {" ", plain.horizontalAdvance(" "), false, false, clBlack},
+      {"red", plain.horizontalAdvance("red"), false, false, clRed},
+      {".", plain.horizontalAdvance("."), false, false, clBlack},
   };
   ASSERT_EQ(canvas.Runs.size(), std::size(expected));
   int x = 5;
@@ -201,7 +201,7 @@ TEST_F(QtCanvasTest, DrawsIntoAPdfFile) {
     EXPECT_EQ(canvas.CurrentQFont().pixelSize(), 50);
     canvas.Brush.Style = TBrushStyle::bsClear;
     MarkupTextOut(canvas, 100, 100, ToCp1250("Moc !Bcieplna!b !^F!~ = 12,5 kW"));
-    canvas.Pen = {kClBlue, 3};
+    canvas.Pen = {clBlue, 3};
     canvas.Line({100, 200}, {900, 200});
   }
   QFile file(path);
@@ -215,7 +215,7 @@ TEST_F(QtCanvasTest, TextCellsAndClipping) {
   TQtCanvas canvas(&image);
   canvas.Font = TFont{"Arial", 20};
   const TSize cell = canvas.TextExtent("W");
-  canvas.Brush = {kClYellow, TBrushStyle::bsSolid};
+  canvas.Brush = {clYellow, TBrushStyle::bsSolid};
   canvas.TextOut(10, 10, "W");
   auto isYellow = +[](QRgb p) { return p == qRgb(255, 255, 0); };
   EXPECT_GT(CountPixels(image, QRect(10, 10, cell.cx, cell.cy), isYellow), 0);
@@ -236,13 +236,13 @@ TEST_F(QtCanvasTest, TextCellsAndClipping) {
 
 TEST_F(QtCanvasTest, Shapes) {
   TQtCanvas canvas(&image);
-  canvas.Pen = {kClBlack, 1};
+  canvas.Pen = {clBlack, 1};
   canvas.Line({0, 5}, {10, 5});
   EXPECT_EQ(image.pixel(0, 5), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(9, 5), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(10, 5), qRgb(255, 255, 255));  // the end point is not drawn
 
-  canvas.Brush = {kClRed, TBrushStyle::bsSolid};
+  canvas.Brush = {clRed, TBrushStyle::bsSolid};
   canvas.Rectangle({20, 2, 28, 10});
   EXPECT_EQ(image.pixel(20, 2), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(27, 9), qRgb(0, 0, 0));
@@ -254,16 +254,16 @@ TEST_F(QtCanvasTest, Shapes) {
   EXPECT_EQ(image.pixel(31, 1), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(32, 1), qRgb(255, 255, 255));
 
-  canvas.Brush = {kClBlue, TBrushStyle::bsSolid};
+  canvas.Brush = {clBlue, TBrushStyle::bsSolid};
   canvas.Ellipse({40, 0, 51, 11});
   canvas.Polygon({{60, 0}, {70, 0}, {65, 10}});
   EXPECT_EQ(image.pixel(45, 5), qRgb(0, 0, 255));
   EXPECT_EQ(image.pixel(40, 0), qRgb(255, 255, 255));  // outside the circle
   EXPECT_EQ(image.pixel(65, 3), qRgb(0, 0, 255));
 
-  TBitmap bitmap(3, 1, kClFuchsia);
-  bitmap.SetPixel(1, 0, kClLime);
-  canvas.Draw(80, 0, bitmap, kClFuchsia);
+  TBitmap bitmap(3, 1, clFuchsia);
+  bitmap.SetPixel(1, 0, clLime);
+  canvas.Draw(80, 0, bitmap, clFuchsia);
   EXPECT_EQ(image.pixel(80, 0), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(81, 0), qRgb(0, 255, 0));
   canvas.StretchDraw({90, 0, 96, 2}, bitmap);
@@ -278,13 +278,13 @@ TEST_F(QtCanvasTest, SystemColoursComeFromThePalette) {
   palette.setColor(QPalette::Button, QColor(1, 2, 3));
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(4, 5, 6));
   QGuiApplication::setPalette(palette);
-  EXPECT_EQ(ColorToRGB(kClBtnFace), RGB(1, 2, 3));
-  EXPECT_EQ(ColorToRGB(kClGrayText), RGB(4, 5, 6));
-  EXPECT_EQ(SysColorRGB(25), kClBlack);
-  EXPECT_EQ(SysColorRGB(99), kClBlack);
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(1, 2, 3));
+  EXPECT_EQ(ColorToRGB(clGrayText), RGB(4, 5, 6));
+  EXPECT_EQ(SysColorRGB(25), clBlack);
+  EXPECT_EQ(SysColorRGB(99), clBlack);
 
   TQtCanvas canvas(&image);
-  canvas.Brush = {kClBtnFace, TBrushStyle::bsSolid};
+  canvas.Brush = {clBtnFace, TBrushStyle::bsSolid};
   canvas.FillRect({0, 0, 4, 4});
   EXPECT_EQ(image.pixel(1, 1), qRgb(1, 2, 3));
   QGuiApplication::setPalette(saved);
@@ -305,7 +305,7 @@ TEST(SymbolCharset, CodesStandForTheirCharacters) {
       {0xFF, U'\uFFFD'},
   };
   for (const Case& c : cases) EXPECT_EQ(SymbolCharToUnicode(c.code), c.character) << int(c.code);
-  EXPECT_EQ(ToQString("ab\xB1", kSymbolCharset), QString::fromUtf8("αβ±"));
+  EXPECT_EQ(ToQString("ab\xB1", SYMBOL_CHARSET), QString::fromUtf8("αβ±"));
 }
 
 TEST_F(QtCanvasTest, SymbolRunsAreMeasuredAndDrawnAsTheirCharacters) {
@@ -314,11 +314,11 @@ TEST_F(QtCanvasTest, SymbolRunsAreMeasuredAndDrawnAsTheirCharacters) {
   MarkupTextOut(canvas, 10, 10, "!^a!~x");
   ASSERT_EQ(canvas.Runs.size(), 2u);
   EXPECT_EQ(canvas.Runs[0].Text, "a");
-  EXPECT_EQ(canvas.Runs[0].Font.Charset, kSymbolCharset);
+  EXPECT_EQ(canvas.Runs[0].Font.Charset, SYMBOL_CHARSET);
   QFont symbol = ExpectedFont("Symbol", 20, canvas.LogicalDpi());
   const QFontMetrics fm(symbol, &image);
   EXPECT_EQ(canvas.Runs[1].X, 10 + fm.horizontalAdvance(QString::fromUtf8("α")));
-  EXPECT_EQ(canvas.Runs[1].Font.Charset, kDefaultCharset);
+  EXPECT_EQ(canvas.Runs[1].Font.Charset, DEFAULT_CHARSET);
   EXPECT_GT(CountPixels(image, QRect(10, 0, fm.horizontalAdvance(QString::fromUtf8("α")), 60), IsInk), 0);
 }
 
@@ -340,16 +340,16 @@ TEST(QtCanvasTexts, CodePageAtTheBorder) {
 }
 
 TEST(QtCanvasTexts, BitmapsAndImages) {
-  TBitmap bitmap(2, 2, kClRed);
-  bitmap.SetPixel(1, 1, kClFuchsia);
-  bitmap.SetPixel(0, 1, kClNone);
-  const QImage image = ToQImage(bitmap, kClFuchsia);
+  TBitmap bitmap(2, 2, clRed);
+  bitmap.SetPixel(1, 1, clFuchsia);
+  bitmap.SetPixel(0, 1, clNone);
+  const QImage image = ToQImage(bitmap, clFuchsia);
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
   EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
   EXPECT_EQ(qAlpha(image.pixel(0, 1)), 0);
-  const TBitmap back = FromQImage(image, kClAqua);
-  EXPECT_EQ(back.Pixel(0, 0), kClRed);
-  EXPECT_EQ(back.Pixel(1, 1), kClAqua);
+  const TBitmap back = FromQImage(image, clAqua);
+  EXPECT_EQ(back.Pixel(0, 0), clRed);
+  EXPECT_EQ(back.Pixel(1, 1), clAqua);
   EXPECT_EQ(ToQColor(0x00332211), QColor(0x11, 0x22, 0x33));
   EXPECT_EQ(FromQColor(QColor(0x11, 0x22, 0x33)), 0x00332211);
 }

@@ -138,22 +138,22 @@ TEST_F(ScrollerTest, PageFollowsTheClientArea) {
 }
 
 TEST_F(ScrollerTest, LineAndPageRequests) {
-  scroller->VScroll(kSbLineDown, 0);
+  scroller->VScroll(sbLineDown, 0);
   EXPECT_EQ(scroller->YPos(), 1);
-  scroller->VScroll(kSbPageDown, 0);
+  scroller->VScroll(sbPageDown, 0);
   EXPECT_EQ(scroller->YPos(), 11);
-  scroller->VScroll(kSbPageUp, 0);
-  scroller->VScroll(kSbLineUp, 0);
+  scroller->VScroll(sbPageUp, 0);
+  scroller->VScroll(sbLineUp, 0);
   EXPECT_EQ(scroller->YPos(), 0);
   scroller->YLine = 4;
-  scroller->VScroll(kSbLineDown, 0);
+  scroller->VScroll(sbLineDown, 0);
   EXPECT_EQ(scroller->YPos(), 4);
-  scroller->VScroll(kSbBottom, 0);  // not a request the scroller serves
-  scroller->VScroll(kSbTop, 0);
+  scroller->VScroll(sbBottom, 0);  // not a request the scroller serves
+  scroller->VScroll(sbTop, 0);
   EXPECT_EQ(scroller->YPos(), 4);
-  scroller->HScroll(kSbPageDown, 0);
+  scroller->HScroll(sbPageDown, 0);
   EXPECT_EQ(scroller->XPos(), 29);
-  scroller->HScroll(kSbThumbPosition, 12);
+  scroller->HScroll(sbThumbPosition, 12);
   EXPECT_EQ(scroller->XPos(), 12);
 }
 
@@ -261,10 +261,10 @@ TEST_F(ScrollBarTest, ThumbsOfALargeRangeAreScaled) {
   scroller->EndView();
   EXPECT_EQ(bar->value(), 256000);
 
-  scroller->VScroll(kSbThumbTrack, 512000);
+  scroller->VScroll(sbThumbTrack, 512000);
   EXPECT_EQ(scroller->YPos(), 1000000);
   EXPECT_EQ(bar->value(), 512000);
-  scroller->VScroll(kSbThumbPosition, 128000);
+  scroller->VScroll(sbThumbPosition, 128000);
   EXPECT_EQ(scroller->YPos(), 250000);
 }
 
@@ -273,14 +273,14 @@ TEST_F(ScrollBarTest, ThumbDragScrollsOnlyWithTracking) {
   scroller->OnYPos = [&](TWindow& sender, int32_t) { tracking.push_back(sender.ThumbTracking); };
   window.SetTracking(false);
   EXPECT_FALSE(scroller->AutoMode);
-  scroller->VScroll(kSbThumbTrack, 1000);
+  scroller->VScroll(sbThumbTrack, 1000);
   EXPECT_EQ(scroller->YPos(), 0);
   EXPECT_EQ(window.verticalScrollBar()->value(), 1000);  // the thumb moves anyway
 
   window.SetTracking(true);
-  scroller->VScroll(kSbThumbTrack, 1000);
+  scroller->VScroll(sbThumbTrack, 1000);
   EXPECT_EQ(scroller->YPos(), 1953);  // Round(1000 * 1000000 / 512000) = 1953.125
-  scroller->VScroll(kSbLineDown, 0);
+  scroller->VScroll(sbLineDown, 0);
   EXPECT_EQ(tracking, (std::vector<bool>{true, false}));
   EXPECT_FALSE(window.ThumbTracking);
 }
@@ -307,13 +307,13 @@ TEST_F(ScrollBarTest, TheBarsRequestsGoThroughTheScroller) {
 
 TEST_F(ScrollBarTest, ScrollBarStyleBitsFollowScrollBars) {
   EXPECT_EQ(window.ScrollBars(), ssBoth);
-  EXPECT_EQ(window.WindowStyle(), kWsHscroll | kWsVscroll);
+  EXPECT_EQ(window.WindowStyle(), WS_HSCROLL | WS_VSCROLL);
   window.SetScrollBars(ssVertical);
-  EXPECT_EQ(window.WindowStyle(), kWsVscroll);
+  EXPECT_EQ(window.WindowStyle(), WS_VSCROLL);
   EXPECT_FALSE(scroller->HasHScrollBar);
   EXPECT_EQ(window.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   window.SetScrollBars(ssHorizontal);
-  EXPECT_EQ(window.WindowStyle(), kWsHscroll);
+  EXPECT_EQ(window.WindowStyle(), WS_HSCROLL);
   EXPECT_EQ(window.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   window.SetScrollBars(ssNone);
   EXPECT_EQ(window.WindowStyle(), 0u);

@@ -135,23 +135,23 @@ TEST(CustomCelDataTest, KindFourTakesTheKindOfTheLine) {
   TTestLine body;
   TCustomCelData* h = header.NewCell();
   TCustomCelData* b = body.NewCell();
-  EXPECT_EQ(h->Kind, kCkOfLine);
-  EXPECT_EQ(h->GetKind(), kCkHeader);
-  EXPECT_EQ(b->GetKind(), kCkBody);
+  EXPECT_EQ(h->Kind, ckOfLine);
+  EXPECT_EQ(h->GetKind(), ckHeader);
+  EXPECT_EQ(b->GetKind(), ckBody);
   EXPECT_EQ(h->GetBackgroundColor(), 0xC0C0C0);
-  EXPECT_EQ(b->GetBackgroundColor(), kClWindow);
+  EXPECT_EQ(b->GetBackgroundColor(), clWindow);
 
   // A stored kind wins over the line's.
-  b->Kind = kCkBlank;
-  EXPECT_EQ(b->GetKind(), kCkBlank);
-  b->Kind = kCkHeader;
+  b->Kind = ckBlank;
+  EXPECT_EQ(b->GetKind(), ckBlank);
+  b->Kind = ckHeader;
   EXPECT_EQ(b->GetBackgroundColor(), 0xC0C0C0);
-  h->Kind = kCkBody;
-  EXPECT_EQ(h->GetKind(), kCkBody);
+  h->Kind = ckBody;
+  EXPECT_EQ(h->GetKind(), ckBody);
 
   // A cell that is on no line counts as a body cell.
   TTestCel loose;
-  EXPECT_EQ(loose.GetKind(), kCkBody);
+  EXPECT_EQ(loose.GetKind(), ckBody);
 }
 
 TEST(CustomCelDataTest, AlignmentFollowsTheValueKind) {
@@ -160,9 +160,9 @@ TEST(CustomCelDataTest, AlignmentFollowsTheValueKind) {
     uint8_t Alignment;
   };
   const std::vector<Case> cases = {
-      {0, kCaLeft},    {1, kCaLeft},  {2, kCaRight},        {3, kCaRight},          {4, kCaRight},        {5, kCaRight},
-      {6, kCaCenter},  {7, kCaRight}, {8, kCaLeft},         {9, kCaLeft},           {10, kCaRight},       {11, kCaLeft},
-      {12, kCaCenter}, {13, kCaLeft}, {0x80 | 7, kCaRight}, {0x80 | 12, kCaCenter}, {0x80 | 11, kCaLeft},
+      {0, caLeft},    {1, caLeft},  {2, caRight},        {3, caRight},          {4, caRight},        {5, caRight},
+      {6, caCenter},  {7, caRight}, {8, caLeft},         {9, caLeft},           {10, caRight},       {11, caLeft},
+      {12, caCenter}, {13, caLeft}, {0x80 | 7, caRight}, {0x80 | 12, caCenter}, {0x80 | 11, caLeft},
   };
   for (const Case& c : cases) EXPECT_EQ(TTestCel(c.ValueKind).GetAlignment(), c.Alignment) << int(c.ValueKind);
 }
@@ -182,7 +182,7 @@ TEST(CustomCelDataTest, BaseAnswersAndBorderDefaults) {
   EXPECT_EQ(cel.GetFontSize(), -1);
   EXPECT_EQ(cel.GetFontName(), "");
   EXPECT_EQ(cel.GetFontStyle(), 0);
-  EXPECT_EQ(cel.GetFontColor(), kClWindowText);
+  EXPECT_EQ(cel.GetFontColor(), clWindowText);
   EXPECT_EQ(cel.GetTextValueKind(), 1);
   TPropValue value(5);
   cel.GetValue(value);
@@ -192,11 +192,11 @@ TEST(CustomCelDataTest, BaseAnswersAndBorderDefaults) {
   EXPECT_TRUE(value.IsNone());
   // The setters of the base keep nothing.
   cel.SetText("x");
-  cel.SetAlignment(kCaRight);
+  cel.SetAlignment(caRight);
   cel.SetDisplayLength(9);
-  cel.SetBackgroundColor(kClBlack);
+  cel.SetBackgroundColor(clBlack);
   EXPECT_EQ(cel.GetText(), "abc");
-  EXPECT_EQ(cel.GetAlignment(), kCaLeft);
+  EXPECT_EQ(cel.GetAlignment(), caLeft);
 
   int marker = 0;
   TGraphic* graphic = reinterpret_cast<TGraphic*>(&marker);

@@ -41,7 +41,7 @@ class TDrawingFinderScope {
 };
 
 TEST(MessagePanel, TypeTable) {
-  const TColor face = ColorToRGB(kClSystemColor | 15);
+  const TColor face = ColorToRGB(clSystemColor | 15);
   struct TCase {
     int Type;
     TColor Colour;

@@ -132,7 +132,7 @@ struct TKindCase {
 };
 
 TEST(MessageWindow, KindGivesColourAndIcon) {
-  const TColor face = ColorToRGB(kClSystemColor | 15);
+  const TColor face = ColorToRGB(clSystemColor | 15);
   const std::vector<TKindCase> cases = {
       {16, 0xC1C1FF, 0},  {32, face, 1}, {48, 0xD9FFFF, 2}, {64, face, 3},
       {128, 0xFFCEFF, 4}, {0, face, -1}, {80, face, -1},    {0xF0, face, -1},
