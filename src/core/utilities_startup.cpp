@@ -30,7 +30,6 @@ namespace hqz {
 namespace {
 
 constexpr char kLanguageName[] = "POLISH";
-constexpr int kVersionTextId = 721;
 constexpr size_t kHeaderIdLength = 15;
 
 std::unique_ptr<TFileVerInfo> NewSymbolLibrarySignatures() {
@@ -52,7 +51,7 @@ std::string HeaderId(std::string_view text) {
 // and the fifth id.
 void SetFileHeaderValues() {
   SetFileHeaderIds(HeaderId(CoreGlobals().ProgramFamilyId), HeaderId(kLanguageName), HeaderId(kLanguageName),
-                   HeaderId(FirmName() + " " + LoadStr(kVersionTextId)), "");
+                   HeaderId(FirmName() + " " + LoadStr(kStrVersion)), "");
   InitProjectFileKinds();
 }
 
