@@ -80,7 +80,10 @@ void TCustomItemViewFormat::AddChild(TCustomItemViewFormat* child) { AttachChild
 void TCustomItemViewFormat::InsertChild(int32_t index, TCustomItemViewFormat* child) { AttachChild(index, child); }
 
 void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* child) {
-  if (!child || child == this) return;
+  // A node cannot become a child of itself or of its own subtree.
+  for (const TCustomItemViewFormat* up = this; up; up = up->parentFormat_)
+    if (up == child) return;
+  if (!child) return;
   if (child->parentFormat_) child->parentFormat_->DropChildLink(child);
   auto link = std::make_unique<TViewFormatObjectLink>();
   link->LinkedObject = child;

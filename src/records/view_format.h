@@ -79,7 +79,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
 
   // ---- children ----
   // Child joins the end of the children (leaving any other parent) through a
-  // new link owned by this node; Child stays its owner's.
+  // new link owned by this node; Child stays its owner's. The node itself or
+  // one of its ancestors is refused (nothing happens).
   void AddChild(TCustomItemViewFormat* child);
   void InsertChild(int32_t index, TCustomItemViewFormat* child);
   // The node of child link Index (EListError outside).
