@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/format.h"
 #include "core/drawing/image_list.h"
 #include "core/input/value_entry.h"
 #include "core/messages/message_box.h"
@@ -165,6 +166,11 @@ void TCustomLookUp::AddClient(TComponent* client) {
 }
 
 void TCustomLookUp::RemoveClient(TComponent* client) { std::erase(clients_, client); }
+
+TComponent* TCustomLookUp::Client(int32_t index) const {
+  if (index < 0 || index >= ClientCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  return clients_[static_cast<size_t>(index)];
+}
 
 void TCustomLookUp::NotifyClients() {
   // A client may leave the list while it is told.

@@ -154,7 +154,8 @@ class TCustomLookUp : public TComponent {
   void AddClient(TComponent* client);
   void RemoveClient(TComponent* client);
   int32_t ClientCount() const { return static_cast<int32_t>(clients_.size()); }
-  TComponent* Client(int32_t index) const { return clients_.at(static_cast<size_t>(index)); }
+  // EListError outside 0..ClientCount - 1.
+  TComponent* Client(int32_t index) const;
   // Every client that is an ILookUpClient is told; others are left alone.
   void NotifyClients();
   void BeginUpdate() { updating_ = true; }

@@ -133,6 +133,8 @@ TEST_F(LookUpTest, ClientsAreToldOfChangesOnce) {
   lookUp.AddClient(client);
   lookUp.AddClient(client);
   EXPECT_EQ(lookUp.ClientCount(), 1);
+  EXPECT_EQ(lookUp.Client(0), client);
+  EXPECT_THROW(lookUp.Client(1), EListError);
 
   lookUp.Items(0)->SetCaption("Alfa");  // unchanged
   EXPECT_EQ(client->Changes, 0);
