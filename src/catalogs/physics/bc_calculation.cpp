@@ -71,15 +71,15 @@ void TCatBCMultylayerItem::LayerPass(TObjectCollection& list, TPass& pass) {
   for (int32_t i = 0; i < list.Count(); ++i) {
     auto* layer = static_cast<TDatMatLayer*>(list.At(i));
     if (!layer) continue;
-    const double r = layer->ResistanceAt(i);
-    const double rp = layer->VapourResistanceAt(i);
+    const TDatMatLayer::TPassValues v = layer->PassValues(i);
+    const double r = v.R, rp = v.Rp;
     if (!Has(r)) {
       layer->Rcor = layer->Rpcor = kNoValueFloat;
       continue;
     }
     layer->Rcor = r;
     layer->Rpcor = rp;
-    const int32_t typ = MaterialTyp(*layer);
+    const int32_t typ = v.MaterialTyp;
     if (typ == kSlightlyVentilatedAirLayerTyp) {
       pass.SlightlyVentilated = true;
     } else if (typ == kWellVentilatedAirLayerTyp) {
@@ -93,7 +93,7 @@ void TCatBCMultylayerItem::LayerPass(TObjectCollection& list, TPass& pass) {
     }
     pass.R += r;
     if (Has(rp)) pass.Rp += rp;
-    const double d = layer->GetD();
+    const double d = v.D;
     if (!Has(d)) {
       // A layer without a thickness leaves the component without one; the
       // layer's check reports it.

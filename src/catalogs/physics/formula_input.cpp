@@ -1,12 +1,16 @@
 #include "catalogs/physics/formula_input.h"
 
+#include <algorithm>
+
 #include "core/input/calc_express.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 
 namespace hqz {
 
-bool TFormulaInput::IsBlank() const { return TrimStr(Text).empty(); }
+bool TFormulaInput::IsBlank() const {
+  return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
 
 void TFormulaInput::Evaluate() {
   Value = kNoValueFloat;

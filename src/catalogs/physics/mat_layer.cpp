@@ -107,6 +107,14 @@ double TDatMatLayer::VapourResistanceAt(int32_t index) const {
   return m ? m->GetRp(ComponentTyp(), HumCond(), m->GetD(forD_.Value), layers_, index) : kNoValueFloat;
 }
 
+TDatMatLayer::TPassValues TDatMatLayer::PassValues(int32_t index) const {
+  const TCatMatItem0* m = GetMaterial();
+  if (!m) return {kNoValueFloat, kNoValueFloat, forD_.Value, kNoValueInt};
+  const double d = m->GetD(forD_.Value);
+  const int32_t typ = ComponentTyp(), hum = HumCond();
+  return {m->GetR(typ, hum, d, layers_, index), m->GetRp(typ, hum, d, layers_, index), d, m->GetTyp()};
+}
+
 double TDatMatLayer::GetR() const { return ResistanceAt(IndexInList()); }
 double TDatMatLayer::GetRp() const { return VapourResistanceAt(IndexInList()); }
 

@@ -56,6 +56,13 @@ class TDatMatLayer : public TDatProjectItem {
   double GetCW() const;
   double GetR() const;
   double GetRp() const;
+  // What the component's calculation reads of the layer at Index of its
+  // list, with one look at the material.
+  struct TPassValues {
+    double R, Rp, D;
+    int32_t MaterialTyp;
+  };
+  TPassValues PassValues(int32_t index) const;
   // R and Z for the layer at Index of its list (the calculation knows it).
   double ResistanceAt(int32_t index) const;
   double VapourResistanceAt(int32_t index) const;
