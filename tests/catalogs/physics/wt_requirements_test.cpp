@@ -127,5 +127,22 @@ TEST_F(TWTRequirementsTest, FileRoundTripAndMissingFile) {
   EXPECT_EQ(boxes.Calls.size(), 1u);
 }
 
+// The shipped file, written at build time from data/wt2008_przegrody.txt.
+TEST_F(TWTRequirementsTest, ShippedRequirementFile) {
+  TWTRequirements shipped;
+  ASSERT_TRUE(shipped.LoadFromFile(HQZ_WT_FILE));
+  struct TCase {
+    int32_t Context, Kind, Zone;
+    double Ti, Umax;
+  } const cases[] = {
+      {bcSZ, kBuildingResidential, 2, 20, 0.30}, {bcSZ, kBuildingResidential, 2, 12, 0.80},
+      {bcSTDNW, kBuildingResidential, 2, 20, 0.25}, {bcOKZ, kBuildingResidential, 3, 20, 1.70},
+      {bcOKZ, kBuildingResidential, 1, 20, 1.80}, {bcSZ, kBuildingPublicUse, 2, 6, 0.90},
+      {bcSW, kBuildingResidential, 2, 20, 1.00},
+  };
+  for (const TCase& c : cases)
+    EXPECT_DOUBLE_EQ(shipped.CheckComponent(c.Context, c.Kind, 0.1, c.Zone, c.Ti, -20).Umax, c.Umax) << c.Context;
+}
+
 }  // namespace
 }  // namespace hqz::test
