@@ -31,8 +31,11 @@ enum { kBefore = 0, kAfter = 1, kNoOuterPart = -1 };
 // ventilated air layers.
 int OuterPart(int32_t typ) {
   switch (typ) {
-    case bcSTRZ: case bcSZ: return kAfter;
-    case bcDACH: case bcSTDNW: case bcSTDW: return kBefore;
+    case bcSTRZ:
+    case bcSZ: return kAfter;
+    case bcDACH:
+    case bcSTDNW:
+    case bcSTDW: return kBefore;
     default: return kNoOuterPart;
   }
 }

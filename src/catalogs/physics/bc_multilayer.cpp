@@ -129,7 +129,7 @@ TObjectCollection& TCatBCMultylayerItem::CurrentRoofLayers() {
 }
 
 TDatMatLayer* TCatBCMultylayerItem::AddLayer(TObjectCollection& list, const std::string& displaySymbol,
-                                            const std::string& forD) {
+                                             const std::string& forD) {
   auto layer = std::make_unique<TDatMatLayer>();
   TDatMatLayer* added = layer.get();
   list.Insert(layer.release());
@@ -204,9 +204,9 @@ bool TCatBCMultylayerItem::HasVertInsulation() {
 
 bool TCatBCMultylayerItem::IsEmpty() const {
   if (!TCatBCItem::IsEmpty()) return false;
-  for (const TFormulaInput* input : {&ForBPG, &ForD_Z, &ForHSG, &ForHWP, &ForHorizInsulationLength,
-                                     &ForHorizInsulationThickness, &ForVertInsulationLength,
-                                     &ForVertInsulationThickness})
+  for (const TFormulaInput* input :
+       {&ForBPG, &ForD_Z, &ForHSG, &ForHWP, &ForHorizInsulationLength, &ForHorizInsulationThickness,
+        &ForVertInsulationLength, &ForVertInsulationThickness})
     if (!input->IsBlank()) return false;
   return TrimStr(adjacent_).empty() && TrimStr(HorizInsulationDisplaySymbol).empty() &&
          TrimStr(VertInsulationDisplaySymbol).empty();

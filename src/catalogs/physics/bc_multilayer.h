@@ -50,10 +50,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool HeterogenousConstr = false;
 
   // The inputs held as formula texts.
-  TFormulaInput ForBPG;   // width of the second floor zone, m
-  TFormulaInput ForD_Z;   // top of the floor to the groundwater table, m
-  TFormulaInput ForHSG;   // depth below ground level, m
-  TFormulaInput ForHWP;   // mean height of the air space of a flat roof, m
+  TFormulaInput ForBPG;  // width of the second floor zone, m
+  TFormulaInput ForD_Z;  // top of the floor to the groundwater table, m
+  TFormulaInput ForHSG;  // depth below ground level, m
+  TFormulaInput ForHWP;  // mean height of the air space of a flat roof, m
   TFormulaInput ForHorizInsulationLength, ForHorizInsulationThickness;
   TFormulaInput ForVertInsulationLength, ForVertInsulationThickness;
   std::string HorizInsulationDisplaySymbol, VertInsulationDisplaySymbol;

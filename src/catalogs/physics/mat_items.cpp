@@ -54,8 +54,7 @@ void TCatMatItem::Load(TObjectStream& s) {
   TCatMatItem0::Load(s);
   catSymbol_ = s.ReadStr();
   roughness_ = s.ReadByte();
-  for (double* v : {&AbsS, &AbsT, &Trans, &TransS, &Ref, &RefFactor, &ShadingFactor, &Ro, &CW, &D})
-    *v = s.ReadDouble();
+  for (double* v : {&AbsS, &AbsT, &Trans, &TransS, &Ref, &RefFactor, &ShadingFactor, &Ro, &CW, &D}) *v = s.ReadDouble();
 }
 
 void TCatMatItem::Store(TObjectStream& s) const {

@@ -95,9 +95,9 @@ class TCatMatItem : public TCatMatItem0 {
   double GetD(double defaultD) const override { return IsNoValueFloat(D) ? defaultD : D; }
   bool HasD() const override { return !IsNoValueFloat(D); }
 
-  double AbsS = kNoValueFloat, AbsT = kNoValueFloat, Trans = kNoValueFloat, TransS = kNoValueFloat,
-         Ref = kNoValueFloat, RefFactor = kNoValueFloat, ShadingFactor = kNoValueFloat, Ro = kNoValueFloat,
-         CW = kNoValueFloat, D = kNoValueFloat;
+  double AbsS = kNoValueFloat, AbsT = kNoValueFloat, Trans = kNoValueFloat, TransS = kNoValueFloat, Ref = kNoValueFloat,
+         RefFactor = kNoValueFloat, ShadingFactor = kNoValueFloat, Ro = kNoValueFloat, CW = kNoValueFloat,
+         D = kNoValueFloat;
   // Not stored.
   std::string AddDescription;
 

@@ -100,8 +100,8 @@ class TDatMatLayer : public TDatProjectItem {
   TFormulaInput forD_;
   mutable TCatMatItem0* material_ = nullptr;  // not owned
   mutable bool linked_ = false;
-  TCustomBC0* component_ = nullptr;           // not owned
-  TObjectCollection* layers_ = nullptr;       // not owned
+  TCustomBC0* component_ = nullptr;      // not owned
+  TObjectCollection* layers_ = nullptr;  // not owned
 };
 
 }  // namespace hqz

@@ -59,11 +59,11 @@ struct TPhysicsGlobals {
   std::function<std::vector<int32_t>(int32_t bcTyp)> BridgeTypesOf;
 
   // The signature lists of the catalogue files of this subsystem.
-  std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;       // "VTRCDMLA1.60"
-  std::shared_ptr<TFileVerInfo> MatRFileVerInfo;         // "VTRCDMR1.60 "
-  std::shared_ptr<TFileVerInfo> StandardBCFileVerInfo;   // "VTRCDTBC1.00"
-  std::shared_ptr<TFileVerInfo> MultilayerBCFileVerInfo; // "VTRCDLBC1.00"
-  std::shared_ptr<TFileVerInfo> WTFileVerInfo;           // "VTRCD_WT1.00"
+  std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"
+  std::shared_ptr<TFileVerInfo> MatRFileVerInfo;          // "VTRCDMR1.60 "
+  std::shared_ptr<TFileVerInfo> StandardBCFileVerInfo;    // "VTRCDTBC1.00"
+  std::shared_ptr<TFileVerInfo> MultilayerBCFileVerInfo;  // "VTRCDLBC1.00"
+  std::shared_ptr<TFileVerInfo> WTFileVerInfo;            // "VTRCD_WT1.00"
 };
 
 TPhysicsGlobals& PhysicsGlobals();

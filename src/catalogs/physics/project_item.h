@@ -13,7 +13,6 @@
 
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
-#include "core/values/no_value.h"
 
 namespace hqz {
 

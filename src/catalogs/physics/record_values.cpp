@@ -9,8 +9,16 @@ namespace hqz {
 namespace {
 
 enum : uint8_t {
-  kTagString = 1, kTagInteger = 3, kTagWord = 4, kTagByte = 5, kTagBoolean = 6, kTagFloat = 7,
-  kTagInteger8 = 8, kTagInteger9 = 9, kTagInteger11 = 11, kTagBooleanExt = 12
+  kTagString = 1,
+  kTagInteger = 3,
+  kTagWord = 4,
+  kTagByte = 5,
+  kTagBoolean = 6,
+  kTagFloat = 7,
+  kTagInteger8 = 8,
+  kTagInteger9 = 9,
+  kTagInteger11 = 11,
+  kTagBooleanExt = 12
 };
 // Id and tag.
 constexpr int64_t kMinEntry = 5;
@@ -28,9 +36,10 @@ void TRecordValues::Read(TObjectStream& s) {
     TEntry e{s.ReadCardinal(), s.ReadByte(), int64_t{0}};
     switch (e.Tag) {
       case kTagString: e.Value = s.ReadStr(); break;
-      case kTagInteger: case kTagInteger8: case kTagInteger9: case kTagInteger11:
-        e.Value = int64_t{s.ReadInteger()};
-        break;
+      case kTagInteger:
+      case kTagInteger8:
+      case kTagInteger9:
+      case kTagInteger11: e.Value = int64_t{s.ReadInteger()}; break;
       case kTagWord: e.Value = int64_t{s.ReadWord()}; break;
       case kTagByte: e.Value = int64_t{s.ReadByte()}; break;
       case kTagBoolean: e.Value = s.ReadByte() != 0; break;

@@ -26,9 +26,19 @@ enum class TRow { None, Up, Horizontal, Down };
 
 TRow RowOf(int32_t typ) {
   switch (typ) {
-    case bcDACH: case bcSTRG: case bcSTRPP: case bcSTDNW: case bcSTDW: return TRow::Up;
-    case bcPG: case bcPGP: case bcSTRD: case bcSTRZ: case bcPG2: return TRow::Down;
-    case bcSZG: case bcSW: case bcSZ: return TRow::Horizontal;
+    case bcDACH:
+    case bcSTRG:
+    case bcSTRPP:
+    case bcSTDNW:
+    case bcSTDW: return TRow::Up;
+    case bcPG:
+    case bcPGP:
+    case bcSTRD:
+    case bcSTRZ:
+    case bcPG2: return TRow::Down;
+    case bcSZG:
+    case bcSW:
+    case bcSZ: return TRow::Horizontal;
     default: return TRow::None;
   }
 }
@@ -40,22 +50,22 @@ double Interpolate(const std::array<double, N>& xs, const std::array<double, M>&
 
 // By type 0..16: EN ISO 6946 Ri, Re, then the older norm's Ri, Re.
 constexpr std::array<std::array<double, 4>, 17> kSurface{{
-    {0.13, 0.13, 0.12, 0.12},    // 0 internal door
-    {0.13, 0.04, 0.12, 0.04},    // 1 external door
-    {0.13, 0.13, 0.12, 0.12},    // 2 internal window
-    {0.13, 0.04, 0.12, 0.04},    // 3 external window
-    {0.10, 0.04, 0.12, 0.04},    // 4 roof
-    {0.5, kNone, 0.5, kNone},    // 5 floor on ground
+    {0.13, 0.13, 0.12, 0.12},      // 0 internal door
+    {0.13, 0.04, 0.12, 0.04},      // 1 external door
+    {0.13, 0.13, 0.12, 0.12},      // 2 internal window
+    {0.13, 0.04, 0.12, 0.04},      // 3 external window
+    {0.10, 0.04, 0.12, 0.04},      // 4 roof
+    {0.5, kNone, 0.5, kNone},      // 5 floor on ground
     {kNone, kNone, kNone, kNone},  // 6 basement floor
-    {0.17, 0.17, 0.17, 0.17},    // 7 ceiling, heat flow down
-    {0.10, 0.10, 0.12, 0.12},    // 8 ceiling, heat flow up
-    {0.17, 0.04, 0.17, 0.04},    // 9 external ceiling
-    {0.10, 0.10, 0.12, 0.09},    // 10 ceiling under an unheated attic
-    {0.10, 0.04, 0.12, 0.04},    // 11 unventilated flat roof
-    {0.10, 0.04, 0.12, 0.04},    // 12 ventilated flat roof
+    {0.17, 0.17, 0.17, 0.17},      // 7 ceiling, heat flow down
+    {0.10, 0.10, 0.12, 0.12},      // 8 ceiling, heat flow up
+    {0.17, 0.04, 0.17, 0.04},      // 9 external ceiling
+    {0.10, 0.10, 0.12, 0.09},      // 10 ceiling under an unheated attic
+    {0.10, 0.04, 0.12, 0.04},      // 11 unventilated flat roof
+    {0.10, 0.04, 0.12, 0.04},      // 12 ventilated flat roof
     {kNone, kNone, kNone, kNone},  // 13 wall against the ground
-    {0.13, 0.13, 0.12, 0.12},    // 14 internal wall
-    {0.13, 0.04, 0.12, 0.04},    // 15 external wall
+    {0.13, 0.13, 0.12, 0.12},      // 14 internal wall
+    {0.13, 0.04, 0.12, 0.04},      // 15 external wall
     {kNone, kNone, kNone, kNone},  // 16 floor on ground, second zone
 }};
 
@@ -92,7 +102,9 @@ TSurfaceResistances SurfaceVapourResistances(int32_t typ) {
     case bcSTRD: return {0.17, 0.17};
     case bcSTRZ: return {0.17, 0.0};
     case bcPG: return {0.0, kNone};
-    case bcPGP: case bcSZG: case bcPG2: return {kNone, kNone};
+    case bcPGP:
+    case bcSZG:
+    case bcPG2: return {kNone, kNone};
     default: return typ >= 0 && typ <= kLastBCTyp ? TSurfaceResistances{0.0, 0.0} : TSurfaceResistances{kNone, kNone};
   }
 }

@@ -8,13 +8,13 @@ namespace hqz {
 
 class TSoilHeatTransfer {
  public:
-  double Lambda = 2.0;  // conductivity of the ground, W/(m·K)
-  double Delta = 3.2;   // periodic penetration depth, m (kept for the caller, read by no formula)
-  double A = 0;         // floor area, m²
-  double P = 0.01;      // exposed perimeter, m
-  double W = 0;         // thickness of the walls, m
-  double Rf = 0;        // floor resistance with both surface resistances, m²·K/W
-  double Rw = 0;        // basement-wall resistance with both surface resistances, m²·K/W
+  double Lambda = 2.0;                     // conductivity of the ground, W/(m·K)
+  double Delta = 3.2;                      // periodic penetration depth, m (kept for the caller, read by no formula)
+  double A = 0;                            // floor area, m²
+  double P = 0.01;                         // exposed perimeter, m
+  double W = 0;                            // thickness of the walls, m
+  double Rf = 0;                           // floor resistance with both surface resistances, m²·K/W
+  double Rw = 0;                           // basement-wall resistance with both surface resistances, m²·K/W
   double LambdaNH = 2.0, DNH = 0, DH = 0;  // horizontal edge insulation: λ, thickness, width
   double LambdaNV = 2.0, DNV = 0, DV = 0;  // vertical edge insulation: λ, thickness, depth
 

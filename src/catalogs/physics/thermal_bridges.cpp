@@ -93,8 +93,15 @@ namespace {
 // The volume at which the second column of the wall table starts, m³.
 constexpr double kWallAllowanceVolume = 100.0499;
 constexpr std::array<std::array<double, 2>, 9> kWallAllowance{{
-    {0.05, 0.00}, {0.10, 0.00}, {0.15, 0.05}, {0.20, 0.10}, {0.25, 0.15},
-    {0.30, 0.20}, {0.25, 0.15}, {0.30, 0.20}, {0.35, 0.25},
+    {0.05, 0.00},
+    {0.10, 0.00},
+    {0.15, 0.05},
+    {0.20, 0.10},
+    {0.25, 0.15},
+    {0.30, 0.20},
+    {0.25, 0.15},
+    {0.30, 0.20},
+    {0.35, 0.25},
 }};
 constexpr std::array kRoofAllowance{0.0, 0.05, 0.10, 0.15, 0.20};
 }  // namespace

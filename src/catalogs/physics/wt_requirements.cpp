@@ -131,8 +131,8 @@ void TWTRequirements::Clear() {
   for (auto& list : lists_) list->FreeAll();
 }
 
-TWTCheckResult TWTRequirements::CheckComponent(int32_t contextTyp, int32_t buildingKind, double u,
-                                               int32_t climatZone, double ti, double te) const {
+TWTCheckResult TWTRequirements::CheckComponent(int32_t contextTyp, int32_t buildingKind, double u, int32_t climatZone,
+                                               double ti, double te) const {
   TWTCheckResult result;
   if (IsNoValueFloat(u)) return result;
   const TObjectCollection& list = ListOfBuildingKind(buildingKind);
@@ -174,8 +174,8 @@ bool TWTRequirements::LoadFromFile(const std::string& fileName) {
   Clear();
   try {
     bool compressed = false;
-    auto stream = TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName,
-                                                 *PhysicsGlobals().WTFileVerInfo, fmOpenRead, compressed);
+    auto stream = TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName, *PhysicsGlobals().WTFileVerInfo,
+                                                 fmOpenRead, compressed);
     Load(*stream);
     stream->Close();
     return true;
@@ -188,9 +188,8 @@ bool TWTRequirements::LoadFromFile(const std::string& fileName) {
 
 void TWTRequirements::SaveToFile(const std::string& fileName) const {
   bool compressed = false;
-  auto stream =
-      TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName, *PhysicsGlobals().WTFileVerInfo, fmCreate,
-                                     compressed);
+  auto stream = TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName, *PhysicsGlobals().WTFileVerInfo,
+                                               fmCreate, compressed);
   Store(*stream);
   stream->Close();
 }
@@ -207,8 +206,7 @@ TWTCheckResult CheckComponentInRoom(const TWTRequirements& requirements, TCatBCI
   const TWTCheckResult result = requirements.CheckComponent(contextTyp, buildingKind, u, climatZone, ti, te);
   if (!IsNoValueFloat(result.Umax) && (IsNoValueFloat(component.WTUmax) || result.Umax < component.WTUmax))
     component.WTUmax = result.Umax;
-  if (!result.Passed)
-    component.AddWTError(contextTyp, buildingKind, roomName, area, te, ti, result.Requirement);
+  if (!result.Passed) component.AddWTError(contextTyp, buildingKind, roomName, area, te, ti, result.Requirement);
   return result;
 }
 
@@ -224,9 +222,7 @@ void TDatBCWTError::AddRoomName(const std::string& name) {
   if (RoomNames.IndexOf(upper) < 0) RoomNames.Add(upper);
 }
 
-double TDatBCWTError::GetdTiH() const {
-  return IsNoValueFloat(TiH) || IsNoValueFloat(TeH) ? kNoValueFloat : TiH - TeH;
-}
+double TDatBCWTError::GetdTiH() const { return IsNoValueFloat(TiH) || IsNoValueFloat(TeH) ? kNoValueFloat : TiH - TeH; }
 
 double TDatBCWTError::GetUmax() const { return Requirement ? Requirement->GetUmaxCorrected() : kNoValueFloat; }
 
@@ -241,7 +237,8 @@ int32_t TWTErrorsSortedCollection::Compare(const TStreamableObject* key1, const 
   if (int c = CompareValues(Tenths(a.TiH), Tenths(b.TiH))) return c;
   if (int c = CompareValues(Tenths(a.TeH), Tenths(b.TeH))) return c;
   const double ua = a.GetUmax(), ub = b.GetUmax();
-  if (IsNoValueFloat(ua) || IsNoValueFloat(ub)) return IsNoValueFloat(ua) == IsNoValueFloat(ub) ? 0 : IsNoValueFloat(ua) ? -1 : 1;
+  if (IsNoValueFloat(ua) || IsNoValueFloat(ub))
+    return IsNoValueFloat(ua) == IsNoValueFloat(ub) ? 0 : IsNoValueFloat(ua) ? -1 : 1;
   return CompareValues(Thousandths(ua), Thousandths(ub));
 }
 

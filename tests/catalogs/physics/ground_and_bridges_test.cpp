@@ -35,8 +35,8 @@ TEST(SoilHeatTransferTest, SlabsAndBasementsAgainstTheNorm) {
   struct TCase {
     double A, P, W, Rf, Rw, Z;
   } const cases[] = {
-      {100, 40, 0.4, 2.21, 0, 0},      {300, 50, 0.3, 0.5, 0, 0},      {50, 30, 0.25, 4.0, 0, 0},
-      {120, 44, 0.4, 1.2, 1.5, 2.5},   {80, 36, 0.3, 3.0, 0.8, 1.2},   {400, 80, 0.5, 0.3, 3.0, 3.0},
+      {100, 40, 0.4, 2.21, 0, 0},    {300, 50, 0.3, 0.5, 0, 0},    {50, 30, 0.25, 4.0, 0, 0},
+      {120, 44, 0.4, 1.2, 1.5, 2.5}, {80, 36, 0.3, 3.0, 0.8, 1.2}, {400, 80, 0.5, 0.3, 3.0, 3.0},
   };
   for (const TCase& c : cases) {
     TSoilHeatTransfer soil;
@@ -69,8 +69,8 @@ TEST(SoilHeatTransferTest, BoundariesAndEdgeInsulation) {
 }
 
 TEST(ThermalBridgeAllowanceTest, WallsAndRoofs) {
-  EXPECT_DOUBLE_EQ(WallBridgeAllowance(1, 3, 150), 0.20);   // index 3·1 + 2
-  EXPECT_DOUBLE_EQ(WallBridgeAllowance(5, 100.05), 0.20);   // the second column
+  EXPECT_DOUBLE_EQ(WallBridgeAllowance(1, 3, 150), 0.20);  // index 3·1 + 2
+  EXPECT_DOUBLE_EQ(WallBridgeAllowance(5, 100.05), 0.20);  // the second column
   EXPECT_DOUBLE_EQ(WallBridgeAllowance(5, 100.04), 0.30);
   EXPECT_TRUE(IsNoValueFloat(WallBridgeAllowance(kNoValueByte, 1, 50)));
   EXPECT_TRUE(IsNoValueFloat(WallBridgeAllowance(9, 50)));

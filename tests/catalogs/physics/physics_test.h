@@ -7,9 +7,9 @@
 #include <string>
 
 #include "catalog/custom_cat.h"
-#include "core/stream/object_stream.h"
 #include "catalogs/physics/bc_multilayer.h"
 #include "catalogs/physics/mat_items.h"
+#include "core/stream/object_stream.h"
 #include "support/message_test.h"
 
 namespace hqz::test {

@@ -2,8 +2,8 @@
 
 #include "catalogs/physics/bc_types.h"
 #include "catalogs/physics/mat_layer.h"
-#include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/resistance_tables.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
@@ -153,8 +153,9 @@ TEST_F(TThermalTransmittanceTest, AirLayersAndLayerValues) {
     int32_t Typ, Norm;
     double D, R;
   } const cases[] = {
-      {bcSZ, kUNormEN6946, 0.03, 0.18}, {bcSZ, 0, 0.03, 0.17}, {bcDACH, kUNormEN6946, 0.012, 0.154},
-      {bcSTRD, kUNormEN6946, 0.5, 0.23}, {bcDW, kUNormEN6946, 0.03, kNoValueFloat},
+      {bcSZ, kUNormEN6946, 0.03, 0.18},          {bcSZ, 0, 0.03, 0.17},
+      {bcDACH, kUNormEN6946, 0.012, 0.154},      {bcSTRD, kUNormEN6946, 0.5, 0.23},
+      {bcDW, kUNormEN6946, 0.03, kNoValueFloat},
   };
   for (const TCase& c : cases) EXPECT_NEAR(AirLayerResistanceForNorm(c.Typ, c.D, c.Norm), c.R, 1e-12) << c.Typ;
 

@@ -37,11 +37,14 @@ TEST_F(TWTRequirementsTest, RangesRoundingAndLimits) {
     bool Passed;
     double Umax;
   } const cases[] = {
-      {bcSZ, 0.3004, 20, true, 0.30},   {bcSZ, 0.3006, 20, false, 0.30},
-      {bcSZ, 0.3005, 20, true, 0.30},   // 300.5 rounds to the even 300
-      {bcSZ, 0.5, 16, true, 0.80},      {bcSZ, 0.9, 12, false, 0.80},
+      {bcSZ, 0.3004, 20, true, 0.30},
+      {bcSZ, 0.3006, 20, false, 0.30},
+      {bcSZ, 0.3005, 20, true, 0.30},  // 300.5 rounds to the even 300
+      {bcSZ, 0.5, 16, true, 0.80},
+      {bcSZ, 0.9, 12, false, 0.80},
       {bcSW, 2.0, 19.96, true, kNoValueFloat},  // 19.96 counts as 20: outside 16 < θi < 20
-      {bcSW, 2.0, 19.94, false, 1.0},   {bcDW, 9.0, 20, true, kNoValueFloat},
+      {bcSW, 2.0, 19.94, false, 1.0},
+      {bcDW, 9.0, 20, true, kNoValueFloat},
   };
   for (const TCase& c : cases) {
     const TWTCheckResult r = requirements.CheckComponent(c.Context, kBuildingResidential, c.U, 1, c.Ti, -20);
@@ -135,9 +138,9 @@ TEST_F(TWTRequirementsTest, ShippedRequirementFile) {
     int32_t Context, Kind, Zone;
     double Ti, Umax;
   } const cases[] = {
-      {bcSZ, kBuildingResidential, 2, 20, 0.30}, {bcSZ, kBuildingResidential, 2, 12, 0.80},
+      {bcSZ, kBuildingResidential, 2, 20, 0.30},    {bcSZ, kBuildingResidential, 2, 12, 0.80},
       {bcSTDNW, kBuildingResidential, 2, 20, 0.25}, {bcOKZ, kBuildingResidential, 3, 20, 1.70},
-      {bcOKZ, kBuildingResidential, 1, 20, 1.80}, {bcSZ, kBuildingPublicUse, 2, 6, 0.90},
+      {bcOKZ, kBuildingResidential, 1, 20, 1.80},   {bcSZ, kBuildingPublicUse, 2, 6, 0.90},
       {bcSW, kBuildingResidential, 2, 20, 1.00},
   };
   for (const TCase& c : cases)
