@@ -78,6 +78,8 @@ HQZ_EXCEPTION(EStringListError, Exception);
 HQZ_EXCEPTION(EIntSetError, Exception);
 // Raised for every error of the calculator; the code is the message id.
 HQZ_EXCEPTION(EFormulaException, Exception);
+// A component given a name that another component of its owner has.
+HQZ_EXCEPTION(EComponentError, Exception);
 
 // The standard texts of the errors above.
 [[noreturn]] void RaiseRangeError();

@@ -1,0 +1,101 @@
+#include "core/objects/component.h"
+
+#include <algorithm>
+
+#include "core/base/format.h"
+#include "core/text/text_compare.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TComponent, TStreamableObject)
+
+void TComponent::Publish(TPropertyTable& t) {
+  t.String("Name", &TComponent::Name, &TComponent::SetName);
+  t.Integer("Tag", &TComponent::Tag, &TComponent::SetTag);
+}
+
+TComponent::~TComponent() {
+  destroying_ = true;
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    freeNotifies_.pop_back();
+    other->DropFreeNotify(this);
+    other->Notification(this);
+  }
+  while (!components_.empty()) {
+    std::unique_ptr<TComponent> last = std::move(components_.back());
+    components_.pop_back();
+    last->owner_ = nullptr;
+  }
+}
+
+void TComponent::CheckNameFree(const TComponent* component, const std::string& name) const {
+  if (name.empty()) return;
+  for (const auto& c : components_)
+    if (c.get() != component && AnsiSameText(c->name_, name))
+      throw EComponentError(Format("A component named %s already exists", {name}));
+}
+
+void TComponent::SetName(const std::string& name) {
+  if (name == name_) return;
+  if (owner_) owner_->CheckNameFree(this, name);
+  name_ = name;
+}
+
+void TComponent::Adopt(std::unique_ptr<TComponent> component) {
+  if (component->owner_) throw EComponentError("The component has an owner already");
+  CheckNameFree(nullptr, component->name_);
+  component->owner_ = this;
+  components_.push_back(std::move(component));
+}
+
+std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [component](const auto& c) { return c.get() == component; });
+  if (it == components_.end()) return nullptr;
+  std::unique_ptr<TComponent> taken = std::move(*it);
+  components_.erase(it);
+  taken->owner_ = nullptr;
+  return taken;
+}
+
+void TComponent::FreeComponent(TComponent* component) { RemoveComponent(component).reset(); }
+
+TComponent* TComponent::Components(int32_t index) const {
+  if (index < 0 || index >= ComponentCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  return components_[static_cast<size_t>(index)].get();
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& c : components_)
+    if (AnsiSameText(c->name_, name)) return c.get();
+  return nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end()) return;
+  freeNotifies_.push_back(component);
+  component->freeNotifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (!component) return;
+  DropFreeNotify(component);
+  component->DropFreeNotify(this);
+}
+
+void TComponent::DropFreeNotify(TComponent* component) {
+  std::erase(freeNotifies_, component);
+}
+
+std::string TComponent::QualifiedName() const {
+  return owner_ ? owner_->name_ + "." + name_ : name_;
+}
+
+std::string TComponent::GlobalName() const {
+  return owner_ ? owner_->GetClassNameStr() + name_ : name_;
+}
+
+}  // namespace hqz
