@@ -5,7 +5,10 @@
 // and the component whose owned components are the program's forms and data
 // modules (where dotted member names are looked up).
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "core/drawing/canvas.h"
 
 namespace hqz {
 
@@ -30,6 +33,14 @@ struct TRecordsGlobals {
   // Owns the program's forms and data modules (not owned); none until the
   // shell sets it.
   TComponent* ModuleRoot = nullptr;
+  // The colours of the table header style, set by the shell's styles; the
+  // row fields of header and units rows take them.
+  TColor TabHeaderBackColor = clNone;
+  TColor TabHeaderFontColor = clNone;
+  // "TtPpFfNn" from the string table: the first letter is written for true,
+  // the fifth for false; TrueLetters make a text read as true.
+  std::string BoolLetters;
+  std::string TrueLetters;
 };
 
 TRecordsGlobals& RecordsGlobals();
