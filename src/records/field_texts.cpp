@@ -188,14 +188,14 @@ std::string TCustomQKField::ComposeText(bool display, uint8_t style, const std::
     case texds_Caption_Text: return GetCaption() + s + text;
     case texds_Caption_Units: return GetCaption() + s + GetUnits();
     case texds_Caption_Text_Units: return GetCaption() + s + text + s + GetUnits();
-    case texds_Caption_Text_Hint: return GetCaption() + s + text + s + GetHint();
+    case texds_Caption_Text_Hint: return GetCaption() + s + text + s + GetHintText();
     case texds_TabCaption_Text: return GetTabCaption() + s + text;
     case texds_TabCaption_Units: return GetTabCaption() + s + GetUnits();
     case texds_TabCaption_Text_Units: return GetTabCaption() + s + text + s + GetUnits();
-    case texds_TabCaption_Text_Hint: return GetTabCaption() + s + text + s + GetHint();
+    case texds_TabCaption_Text_Hint: return GetTabCaption() + s + text + s + GetHintText();
     case texds_Text_Units: return text + s + GetUnits();
-    case texds_Hint_Text: return GetHint() + s + text;
-    case texds_Hint_Text_Units: return GetHint() + s + text + s + GetUnits();
+    case texds_Hint_Text: return GetHintText() + s + text;
+    case texds_Hint_Text_Units: return GetHintText() + s + text + s + GetUnits();
     default: return text;
   }
 }
