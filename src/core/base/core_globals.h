@@ -122,4 +122,20 @@ TCoreGlobals& CoreGlobals();
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
 
+// Shows the wait cursor (CoreGlobals().SetWaitCursor) for the life of the object.
+class TWaitCursorScope {
+ public:
+  TWaitCursorScope() : set_(CoreGlobals().SetWaitCursor) {
+    if (set_) set_(true);
+  }
+  ~TWaitCursorScope() {
+    if (set_) set_(false);
+  }
+  TWaitCursorScope(const TWaitCursorScope&) = delete;
+  TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
+
+ private:
+  void (*set_)(bool);
+};
+
 }  // namespace hqz

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
 #include "core/values/no_value.h"
@@ -280,10 +281,11 @@ TLinesItem* TObjectCollection::FindLine(int32_t line, int32_t& first) const {
   return nullptr;
 }
 
-void TObjectCollection::ProcessAll(void* p1, void* p2, void* p3, void* p4) {
+void TObjectCollection::ProcessAll(TProcessArgs& args) {
+  const TWaitCursorScope waitCursor;
   const int32_t count = Count();
   for (int32_t i = 0; i < Count(); ++i) {
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->ProcessAll(p1, p2, p3, p4);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->ProcessAll(args);
     if (!Progress((i + 1) * 100.0 / count)) break;
   }
   Progress(100);

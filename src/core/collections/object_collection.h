@@ -105,9 +105,9 @@ class TObjectCollection : public TLinesItem {
   // The item holding the 0-based Line of the line source, with First the
   // index of its first line; null when Line is beyond the last line.
   TLinesItem* FindLine(int32_t line, int32_t& first) const;
-  // Calls ProcessAll on every item in order, reporting progress after each and
-  // stopping when Progress says so; reports 100 at the end.
-  void ProcessAll(void* p1, void* p2, void* p3, void* p4) override;
+  // Under the wait cursor, calls ProcessAll on every item in order, reporting
+  // progress after each and stopping when Progress says so; reports 100 at the end.
+  void ProcessAll(TProcessArgs& args) override;
   // The directory form of catalogue files: before each item the offset of its end.
   void StoreWithOffsets(TObjectStream& stream) const;
 

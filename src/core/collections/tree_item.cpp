@@ -87,11 +87,10 @@ void TCustomTreeItem::ReleaseContents() {
   children_->FreeAll();
 }
 
-void TCustomTreeItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
-                                     void* data) {
-  TLinesItem::ForEachSubItem(level, limit, skip, callback, data);
+void TCustomTreeItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) {
+  TLinesItem::ForEachSubItem(level, limit, skip, callback);
   for (int32_t i = 0; i < children_->Count(); ++i)
-    if (TCustomTreeItem* child = Child(i)) child->ForEachSubItem(level + 1, limit, false, callback, data);
+    if (TCustomTreeItem* child = Child(i)) child->ForEachSubItem(level + 1, limit, false, callback);
 }
 
 void TCustomTreeItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -182,7 +181,7 @@ int32_t TTreeItemObjectLink::GetSubLevel() const {
   const TLinesItem* l = Linked();
   return l ? l->GetSubLevel() : TLinesItem::GetSubLevel();
 }
-void* TTreeItemObjectLink::GetTreeNode() const {
+ITreeNode* TTreeItemObjectLink::GetTreeNode() const {
   const TLinesItem* l = Linked();
   return l ? l->GetTreeNode() : TLinesItem::GetTreeNode();
 }

@@ -51,7 +51,7 @@ class TCustomTreeItem : public TLinesItem {
   // A link mirroring this item's subtree (see TTreeItemObjectLink).
   TLinesItem* AddLink(TLinesItem* parentLink) override;
   void ReleaseContents() override;
-  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data) override;
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) override;
   // Copies the Id and the children (each under the copy); no caption or hint ids.
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
@@ -93,7 +93,7 @@ class TTreeItemObjectLink : public TCustomTreeItem {
   int32_t GetTreeLevel() const override;
   int32_t GetLineCount() const override;
   int32_t GetSubLevel() const override;
-  void* GetTreeNode() const override;
+  ITreeNode* GetTreeNode() const override;
   std::string GetPlainCaption() const override;
   std::string GetHintFirstLine() const override;
   std::string GetSymbol() const override;

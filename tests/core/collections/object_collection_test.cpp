@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/collections/core_classes.h"
 #include "core/collections/sorted_collection.h"
 #include "core/stream/object_stream.h"
@@ -293,12 +294,19 @@ TEST_F(ObjectCollection, ProgressIsThinnedForLargeCollections) {
   EXPECT_FALSE(c.Progress(50));
 }
 
+struct TTagArgs : TProcessArgs {
+  char Tag = 'x';
+  std::string Seen;
+};
+
 class TProcessItem : public TLiveItem {
   HQZ_CLASS(TProcessItem)
  public:
   using TLiveItem::TLiveItem;
-  static inline std::string Seen;
-  void ProcessAll(void* p1, void*, void*, void*) override { Seen += std::to_string(V) + *static_cast<char*>(p1); }
+  void ProcessAll(TProcessArgs& args) override {
+    auto& tagged = dynamic_cast<TTagArgs&>(args);
+    tagged.Seen += std::to_string(V) + tagged.Tag;
+  }
 };
 HQZ_DEFINE_CLASS(TProcessItem, TLiveItem)
 
@@ -306,14 +314,20 @@ TEST_F(ObjectCollection, ProcessAllStopsWhenAsked) {
   TObjectCollection c;
   for (int i = 1; i <= 4; ++i) c.Insert(new TProcessItem(i));
   std::vector<double> reports;
+  // The whole pass runs under the wait cursor.
+  static std::string cursor;
+  cursor.clear();
+  CoreGlobals().SetWaitCursor = [](bool wait) { cursor += wait ? "+" : "-"; };
+  TTagArgs args;
   c.OnProgress = [&](const TObjectCollection&, bool& cancel, double percent) {
     reports.push_back(percent);
+    EXPECT_EQ(cursor, "+");
     cancel = percent >= 50 && percent < 100;
   };
-  char tag = 'x';
-  TProcessItem::Seen.clear();
-  c.ProcessAll(&tag, nullptr, nullptr, nullptr);
-  EXPECT_EQ(TProcessItem::Seen, "1x2x");
+  c.ProcessAll(args);
+  CoreGlobals().SetWaitCursor = nullptr;
+  EXPECT_EQ(cursor, "+-");
+  EXPECT_EQ(args.Seen, "1x2x");
   EXPECT_EQ(reports, (std::vector<double>{25, 50, 100}));
   // The event is published like every other.
   EXPECT_TRUE(IsPublishedProp(TObjectCollection::StaticClass(), "onprogress"));

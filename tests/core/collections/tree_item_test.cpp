@@ -150,20 +150,14 @@ TEST_F(TreeItem, WalksAndFlattening) {
   root.InsertChild(1, new TNode("b"));
 
   std::string walk;
-  root.ForEachSubItem(
-      0, 0, false,
-      [&](void*, int32_t level, TLinesItem* item) {
-        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-      },
-      nullptr);
+  root.ForEachSubItem(0, 0, false, [&](int32_t level, TLinesItem& item) {
+    walk += static_cast<TNode&>(item).Name + std::to_string(level) + " ";
+  });
   EXPECT_EQ(walk, "r0 a1 a12 b1 ");
   walk.clear();
-  root.ForEachSubItem(
-      0, 0, true,
-      [&](void*, int32_t level, TLinesItem* item) {
-        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-      },
-      nullptr);
+  root.ForEachSubItem(0, 0, true, [&](int32_t level, TLinesItem& item) {
+    walk += static_cast<TNode&>(item).Name + std::to_string(level) + " ";
+  });
   EXPECT_EQ(walk, "a1 a12 b1 ");
 
   TObjectCollection flat;
