@@ -57,16 +57,12 @@ void TObjectCollection::Grow() {
   SetLimit(static_cast<int32_t>(n));
 }
 
-void TObjectCollection::StoreItem(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+void TObjectCollection::StoreItem(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (Count() >= limit_) Grow();
-  TStreamableObject* prepared = PrepareItem(item);
-  if (prepared != item) {
-    owned.release();  // the override answers for the item it was given
-    owned.reset(prepared);
-  }
-  items_.insert(items_.begin() + index, std::move(owned));
-  Notify(prepared, false);
+  item = PrepareItem(std::move(item));
+  TStreamableObject* stored = item.get();
+  items_.insert(items_.begin() + index, std::move(item));
+  Notify(stored, false);
 }
 
 std::unique_ptr<TStreamableObject> TObjectCollection::TakeItem(int32_t index) {
@@ -77,107 +73,76 @@ std::unique_ptr<TStreamableObject> TObjectCollection::TakeItem(int32_t index) {
   return item;
 }
 
+void TObjectCollection::RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const {
+  // The second pointer never owned the item: letting it go keeps the list's.
+  static_cast<void>(item.release());
+  ListError("List item already held (%d)", index);
+  throw EListError(Format("List item already held (%d)", {index}));  // an override that returned
+}
+
 // ---- adding ----
 
-int32_t TObjectCollection::Insert(TStreamableObject* item) {
+int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
   const int32_t index = Count();
-  StoreItem(index, item);
+  StoreItem(index, std::move(item));
   Modified = true;
   Changed();
   return index;
 }
 
-TStreamableObject* TObjectCollection::Add(TStreamableObject* item) {
-  Insert(item);
-  return item;
+TStreamableObject* TObjectCollection::Add(std::unique_ptr<TStreamableObject> item) {
+  const int32_t index = Insert(std::move(item));
+  return index < 0 ? nullptr : items_[static_cast<size_t>(index)].get();
 }
 
-int32_t TObjectCollection::AtInsert(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+int32_t TObjectCollection::AtInsert(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (!item) throw ECollectionError(-1, {GetClassNameStr()});
   if (index < 0) CheckIndex(index);
   if (index > Count()) index = Count();
-  StoreItem(index, owned.release());
+  StoreItem(index, std::move(item));
   Modified = true;
   Changed();
   return index;
 }
 
-void TObjectCollection::Push(TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+void TObjectCollection::Push(std::unique_ptr<TStreamableObject> item) {
   if (Count() == kMaxListSize) throw ECollectionError(-3, {"Stos", GetClassNameStr()});
-  TStreamableObject* prepared = PrepareItem(item);
-  owned.release();
-  // A refused item is freed unless it is the very reference already listed.
-  if (Insert(prepared) < 0 && IndexOf(prepared) < 0) FreeItem(std::unique_ptr<TStreamableObject>(prepared));
+  Insert(PrepareItem(std::move(item)));
 }
 
 // ---- replacing ----
 
-void TObjectCollection::AtPut(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+std::unique_ptr<TStreamableObject> TObjectCollection::AtPut(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (!item) throw ECollectionError(-1, {GetClassNameStr()});
   CheckIndex(index);
   auto& slot = items_[static_cast<size_t>(index)];
-  TStreamableObject* old = slot.release();  // given up, not freed
-  slot = std::move(owned);
-  if (old) Notify(old, true);
-  Notify(item, false);
+  if (slot == item) RefuseHeldItem(item, index);
+  std::unique_ptr<TStreamableObject> old = std::move(slot);
+  slot = std::move(item);
+  if (old) Notify(old.get(), true);
+  Notify(slot.get(), false);
   Modified = true;
   Changed();
+  return old;
 }
 
-void TObjectCollection::AtReplace(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
-  if (!item) throw ECollectionError(-1, {GetClassNameStr()});
-  CheckIndex(index);
-  auto& slot = items_[static_cast<size_t>(index)];
-  if (slot.get() == item) {
-    owned.release();  // replacing an item by itself must not free it
-    return;
-  }
-  std::unique_ptr<TStreamableObject> old = std::move(slot);
-  slot = std::move(owned);
-  if (old) Notify(old.get(), true);
-  Notify(item, false);
-  Modified = true;
-  Changed();
-  FreeItem(std::move(old));
+void TObjectCollection::AtReplace(int32_t index, std::unique_ptr<TStreamableObject> item) {
+  FreeItem(AtPut(index, std::move(item)));
 }
 
 // ---- removing ----
 
-void TObjectCollection::AtDelete(int32_t index) {
-  TakeItem(index).release();
-  Modified = true;
-  Changed();
-}
-
-int32_t TObjectCollection::Delete(const TStreamableObject* item) {
-  const int32_t index = IndexOf(item);
-  if (index >= 0) AtDelete(index);
-  return index;
-}
-
-void TObjectCollection::AtFree(int32_t index) {
+std::unique_ptr<TStreamableObject> TObjectCollection::Take(int32_t index) {
   std::unique_ptr<TStreamableObject> item = TakeItem(index);
   Modified = true;
   Changed();
-  FreeItem(std::move(item));
+  return item;
 }
 
-void TObjectCollection::FreeItemObject(TStreamableObject* item) {
-  Delete(item);
-  FreeItem(std::unique_ptr<TStreamableObject>(item));
-}
+void TObjectCollection::AtFree(int32_t index) { FreeItem(Take(index)); }
 
-void TObjectCollection::DeleteAll() {
-  auto items = std::move(items_);
-  items_.clear();
-  for (auto& item : items)
-    if (TStreamableObject* p = item.release()) Notify(p, true);
-  Modified = true;
-  Changed();
+void TObjectCollection::FreeItemObject(const TStreamableObject* item) {
+  if (const int32_t index = IndexOf(item); index >= 0) AtFree(index);
 }
 
 void TObjectCollection::FreeAll() {
@@ -215,7 +180,7 @@ void TObjectCollection::MoveItem(int32_t from, int32_t to) {
   if (from == to) return;
   if (to < 0) CheckIndex(to);
   std::unique_ptr<TStreamableObject> item = TakeItem(from);
-  StoreItem(std::min(to, Count()), item.release());
+  StoreItem(std::min(to, Count()), std::move(item));
   Modified = true;
   Changed();
 }
@@ -243,7 +208,7 @@ void TObjectCollection::SetCount(int32_t newCount) {
     Modified = true;
     Changed();
   }
-  while (Count() > newCount) AtDelete(Count() - 1);
+  while (Count() > newCount) AtFree(Count() - 1);
 }
 
 // ---- iterators ----
@@ -372,8 +337,7 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
       case TForm::Old: item = GetItem16(stream); break;
       case TForm::Results: item = GetItemExt(stream); break;
     }
-    TStreamableObject* p = item.release();
-    if (Insert(p) < 0) FreeItem(std::unique_ptr<TStreamableObject>(p));
+    Insert(std::move(item));
     Progress((i + 1) * 100.0 / count);
   }
   Modified = false;
@@ -446,9 +410,7 @@ TXMLNode TObjectCollection::LoadXMLItems(TObjectXMLStream& stream) {
   int32_t done = 0;
   for (TXMLNode child = element.FirstChild(); child; child = child.NextSibling()) {
     stream.Current = child;
-    std::unique_ptr<TStreamableObject> item = GetItemXML(stream);
-    TStreamableObject* p = item.release();
-    if (Insert(p) < 0) FreeItem(std::unique_ptr<TStreamableObject>(p));
+    Insert(GetItemXML(stream));
     Progress(++done * 100.0 / count);
     stream.Current = element;
   }
@@ -505,8 +467,7 @@ void TObjectCollection::CopyItemsTo(TObjectCollection& dest) const {
   dest.SetLimit(limit_);
   for (int32_t i = 0; i < Count(); ++i) {
     const TStreamableObject* item = items_[static_cast<size_t>(i)].get();
-    TStreamableObject* copy = item ? CopyObject(*item).release() : nullptr;
-    if (dest.Insert(copy) < 0) dest.FreeItem(std::unique_ptr<TStreamableObject>(copy));
+    dest.Insert(item ? CopyObject(*item) : nullptr);
   }
 }
 
@@ -572,10 +533,7 @@ void TObjectCollection::AssignNumber(int32_t& counter) {
 }
 
 void TObjectCollection::ReleaseContents() {
-  Modified = true;
-  Changed();
-  for (auto& item : items_) item.release();  // given up: their owners free them
-  items_.clear();
+  FreeAll();
   limit_ = 0;
 }
 

@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/objects/streamable.h"
 
 namespace hqz {
 
 class TCustomErrorsWriter;
-class TObjectCollection;
 class TLinesItem;
+
+// A list of items owned elsewhere, in an order of its own (the pointers do not own).
+using TItemRefs = std::vector<TLinesItem*>;
 
 // Callback of ForEachSubItem: (Level, Item); what the walk needs besides is captured.
 using TSubItemCallback = std::function<void(int32_t level, TLinesItem& item)>;
@@ -61,7 +64,7 @@ class TLinesItem : public TStreamableObject {
   virtual TLinesItem* GetNextAtSubLevel() { return nullptr; }
   virtual TLinesItem* GetPrevItem() { return nullptr; }
   virtual TLinesItem* GetNextItem() { return nullptr; }
-  virtual void CollectChildren(bool /*clearFirst*/, TObjectCollection* /*collection*/) {}
+  virtual void CollectChildren(bool /*clearFirst*/, TItemRefs& /*children*/) {}
   // The topmost item reached through GetParentItem (the item itself without a parent).
   virtual TLinesItem* GetOriginalItem();
 
@@ -120,9 +123,9 @@ class TLinesItem : public TStreamableObject {
   virtual void SetCaption(const std::string&) {}
   virtual void SetHint(const std::string&) {}
   // Builds a link node that stands for this item (tree items, with their
-  // subtree). The result is owned by ParentLink when one is given, else by the
-  // caller; the base builds nothing and gives null.
-  virtual TLinesItem* AddLink(TLinesItem* /*parentLink*/) { return nullptr; }
+  // subtree) and places it under ParentLink when that is a tree item; gives
+  // the link when nothing took it over, else null. The base builds nothing.
+  virtual std::unique_ptr<TLinesItem> AddLink(TLinesItem* /*parentLink*/) { return nullptr; }
   virtual void NotifyModified() {}
   virtual void NotifyChanged() {}
   // Passes the call on to the owner item when that is another TLinesItem.
