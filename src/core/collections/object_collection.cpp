@@ -287,11 +287,11 @@ void TObjectCollection::PutItemXML(TObjectXMLStream& stream, const TStreamableOb
   stream.PutXML(item);
 }
 
-void TObjectCollection::StoreForm(TObjectStream& stream, TForm form) const {
+void TObjectCollection::StoreForm(TObjectStream& stream, TStoreForm form) const {
   // A null entry has no stored form (a stored class id 0 stands for another
   // class), so only the real items are written.
   const auto stored = static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), [](auto& p) { return !!p; }));
-  if (form == TForm::Old) {
+  if (form == TStoreForm::Old) {
     if (stored > 32767) RaiseRangeError();  // would be written as "no value" and not read back
     stream.WriteSmallIntValue(stored);
     stream.WriteSmallIntValue(std::min(limit_, 32767));
@@ -305,18 +305,18 @@ void TObjectCollection::StoreForm(TObjectStream& stream, TForm form) const {
   for (const auto& item : items_) {
     if (!item) continue;
     switch (form) {
-      case TForm::Current: PutItem(stream, *item); break;
-      case TForm::Old: PutItem16(stream, *item); break;
-      case TForm::Results: PutItemExt(stream, *item); break;
+      case TStoreForm::Current: PutItem(stream, *item); break;
+      case TStoreForm::Old: PutItem16(stream, *item); break;
+      case TStoreForm::Results: PutItemExt(stream, *item); break;
     }
     Progress(++done * 100.0 / stored);
   }
 }
 
-void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
+void TObjectCollection::LoadForm(TObjectStream& stream, TStoreForm form) {
   FreeAll();
   int32_t count, limit;
-  if (form == TForm::Old) {
+  if (form == TStoreForm::Old) {
     count = stream.ReadSmallIntValue();
     limit = stream.ReadSmallIntValue();
     stream.ReadSmallIntValue();
@@ -326,16 +326,16 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
     stream.ReadInteger();
   }
   // Every item takes at least its class id.
-  stream.CheckCount(count, form == TForm::Old ? 2 : 4);
+  stream.CheckCount(count, form == TStoreForm::Old ? 2 : 4);
   stream.CheckCount(limit, 0);
   if (count > kMaxListSize || limit > kMaxListSize) stream.RaiseDamaged();
   limit_ = limit;
   for (int32_t i = 0; i < count; ++i) {
     std::unique_ptr<TStreamableObject> item;
     switch (form) {
-      case TForm::Current: item = GetItem(stream); break;
-      case TForm::Old: item = GetItem16(stream); break;
-      case TForm::Results: item = GetItemExt(stream); break;
+      case TStoreForm::Current: item = GetItem(stream); break;
+      case TStoreForm::Old: item = GetItem16(stream); break;
+      case TStoreForm::Results: item = GetItemExt(stream); break;
     }
     Insert(std::move(item));
     Progress((i + 1) * 100.0 / count);
@@ -344,12 +344,12 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
   Changed();
 }
 
-void TObjectCollection::Load(TObjectStream& stream) { LoadForm(stream, TForm::Current); }
-void TObjectCollection::Load16(TObjectStream& stream) { LoadForm(stream, TForm::Old); }
-void TObjectCollection::LoadExt(TObjectStream& stream) { LoadForm(stream, TForm::Results); }
-void TObjectCollection::Store(TObjectStream& stream) const { StoreForm(stream, TForm::Current); }
-void TObjectCollection::Store16(TObjectStream& stream) const { StoreForm(stream, TForm::Old); }
-void TObjectCollection::StoreExt(TObjectStream& stream) const { StoreForm(stream, TForm::Results); }
+void TObjectCollection::Load(TObjectStream& stream) { LoadForm(stream, TStoreForm::Current); }
+void TObjectCollection::Load16(TObjectStream& stream) { LoadForm(stream, TStoreForm::Old); }
+void TObjectCollection::LoadExt(TObjectStream& stream) { LoadForm(stream, TStoreForm::Results); }
+void TObjectCollection::Store(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Current); }
+void TObjectCollection::Store16(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Old); }
+void TObjectCollection::StoreExt(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Results); }
 
 void TObjectCollection::StoreWithOffsets(TObjectStream& stream) const {
   const auto stored = static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), [](auto& p) { return !!p; }));

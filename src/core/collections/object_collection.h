@@ -170,7 +170,6 @@ class TObjectCollection : public TLinesItem {
   void ReleaseContents() override;
 
  protected:
-  enum class TForm { Current, Old, Results };
   // Stores Item at Index (0..Count): grows when full, prepares, stores and notifies.
   void StoreItem(int32_t index, std::unique_ptr<TStreamableObject> item);
   // Takes the item at Index out of the list and notifies; the caller owns it.
@@ -179,8 +178,8 @@ class TObjectCollection : public TLinesItem {
   // owned twice): the list keeps it, and the call raises EListError.
   [[noreturn]] void RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const;
   void CheckIndex(int32_t index) const;
-  void LoadForm(TObjectStream& stream, TForm form);
-  void StoreForm(TObjectStream& stream, TForm form) const;
+  void LoadForm(TObjectStream& stream, TStoreForm form);
+  void StoreForm(TObjectStream& stream, TStoreForm form) const;
   // The element holding the items: appended under Current, items written.
   TXMLNode StoreXMLItems(TObjectXMLStream& stream) const;
   // Reads the items of the collection element at Current; gives that element.

@@ -184,7 +184,7 @@ void TCustomSortedCollection::LoadInKeyOrder(const std::function<void()>& load) 
   Modified = droppedOnLoad_ > 0;
 }
 
-void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TForm form) {
+void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TStoreForm form) {
   LoadInKeyOrder([&] {
     LoadForm(stream, form);
     const bool duplicates = stream.ReadBoolean();
@@ -193,9 +193,9 @@ void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TForm form) {
   });
 }
 
-void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, TForm::Current); }
-void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TForm::Old); }
-void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TForm::Results); }
+void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Current); }
+void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Old); }
+void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Results); }
 
 void TCustomSortedCollection::Store(TObjectStream& stream) const {
   TObjectCollection::Store(stream);
@@ -213,6 +213,13 @@ void TCustomSortedCollection::StoreExt(TObjectStream& stream) const {
   TObjectCollection::StoreExt(stream);
   stream.WriteBoolean(Duplicates);
   stream.WriteBoolean(NotSorted);
+}
+
+void TCustomSortedCollection::StoreTagged(TObjectStream& stream, TStoreForm form) const {
+  if (IsReadBackAsItself(form))
+    TObjectCollection::StoreTagged(stream, form);
+  else
+    StoreForm(stream, form);
 }
 
 void TCustomSortedCollection::StoreXML(TObjectXMLStream& stream) const {

@@ -60,6 +60,10 @@ class TCustomSortedCollection : public TObjectCollection {
   void StoreXML(TObjectXMLStream& stream) const override;
   void Store16(TObjectStream& stream) const override;
   void StoreExt(TObjectStream& stream) const override;
+  // Under a class id shared with the plain collection (150, which a reader
+  // builds) the plain form alone, without the options, so that what follows
+  // reads in place; under an id of its own the form with the options.
+  void StoreTagged(TObjectStream& stream, TStoreForm form) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
@@ -70,7 +74,7 @@ class TCustomSortedCollection : public TObjectCollection {
   // Runs Load, which reads the items in their stored order and the options,
   // then orders what was read.
   void LoadInKeyOrder(const std::function<void()>& load);
-  void LoadSorted(TObjectStream& stream, TForm form);
+  void LoadSorted(TObjectStream& stream, TStoreForm form);
 
  private:
   // Set while loading or copying: Insert appends.

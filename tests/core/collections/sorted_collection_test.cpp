@@ -273,6 +273,44 @@ std::string ForeignForm(std::initializer_list<TKeyItem*> items, bool duplicates)
   return s->MemoryData();
 }
 
+TEST_F(SortedCollection, PutUnderTheSharedIdReadsBackWholeThroughGet) {
+  // Class id 150 is read as the plain collection, which reads no options: a
+  // sorted collection under it is written in the plain form, in key order,
+  // and what follows it reads in place.
+  TCustomSortedBySymbolCollection bySymbol;
+  bySymbol.SetDuplicates(true);
+  bySymbol.Insert(std::make_unique<TKeyItem>(2, 'b', "B"));
+  bySymbol.Insert(std::make_unique<TKeyItem>(1, 'a', "A"));
+  for (TStoreForm form : {TStoreForm::Current, TStoreForm::Old}) {
+    auto s = TObjectStream::CreateMemory();
+    form == TStoreForm::Old ? s->Put16(bySymbol) : s->Put(bySymbol);
+    s->WriteInteger(12345);
+    s->SetPosition(0);
+    std::unique_ptr<TStreamableObject> back = form == TStoreForm::Old ? s->Get16() : s->Get();
+    auto& plain = dynamic_cast<TObjectCollection&>(*back);
+    EXPECT_EQ(&plain.ClassType(), &TObjectCollection::StaticClass());
+    EXPECT_EQ(Order(plain), "1a 2b");
+    EXPECT_EQ(s->ReadInteger(), 12345);
+    EXPECT_EQ(s->GetPosition(), s->GetSize());
+  }
+  auto s = TObjectStream::CreateMemory();
+  s->Put(bySymbol);
+  EXPECT_EQ(Hex(s->MemoryData()),
+            "96 00 00 00 02 00 00 00 04 00 00 00 0A 00 00 00 "
+            "01 AC 00 01 01 00 41 01 00 00 00 61 "
+            "01 AC 00 01 01 00 42 02 00 00 00 62");
+  // Stored as a part of another object (Store, Load) it keeps its options.
+  auto f = TObjectStream::CreateMemory();
+  bySymbol.Store(*f);
+  f->WriteInteger(12345);
+  f->SetPosition(0);
+  TCustomSortedBySymbolCollection field;
+  field.Load(*f);
+  EXPECT_TRUE(field.Duplicates);
+  EXPECT_EQ(Order(field), "1a 2b");
+  EXPECT_EQ(f->ReadInteger(), 12345);
+}
+
 TEST_F(SortedCollection, LoadingPutsAStoredOrderIntoKeyOrder) {
   // C, A, B: found by symbol once loaded, and in key order.
   TCustomSortedBySymbolCollection bySymbol;
