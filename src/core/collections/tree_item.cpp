@@ -229,14 +229,23 @@ int32_t TTreeItemObjectLink::GetErrorLevel() const {
   const TLinesItem* l = Linked();
   return l ? l->GetErrorLevel() : TLinesItem::GetErrorLevel();
 }
-// Without a linked object the link shows its own caption and hint.
+// Without a linked object the link shows its own caption, also as its hint.
 std::string TTreeItemObjectLink::GetCaption() const {
   const TLinesItem* l = Linked();
   return l ? l->GetCaption() : TCustomTreeItem::GetCaption();
 }
 std::string TTreeItemObjectLink::GetHint() const {
   const TLinesItem* l = Linked();
-  return l ? l->GetHint() : TCustomTreeItem::GetHint();
+  return l ? l->GetHint() : TCustomTreeItem::GetCaption();
+}
+
+void TTreeItemObjectLink::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TCustomTreeItem::GetCopy(dest);
+  auto& target = static_cast<TTreeItemObjectLink&>(*dest);  // of this class, or GetCopy raised
+  target.loaded_.reset();
+  target.LinkedObject = LinkedObject;
+  // An object the link read is its own: the copy gets a copy of it.
+  if (loaded_ && LinkedObject == loaded_.get()) target.Link(CopyObject(*loaded_));
 }
 
 const TStreamableObject& TTreeItemObjectLink::StoredObject() const {

@@ -114,6 +114,8 @@ class TTreeItemObjectLink : public TCustomTreeItem {
   int32_t GetErrorLevel() const override;
   std::string GetCaption() const override;
   std::string GetHint() const override;
+  // A link to the same object (an object the link read and owns is copied).
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
   // The linked object as a nested object; EObjectStream when there is none.
   void Store(TObjectStream& stream) const override;

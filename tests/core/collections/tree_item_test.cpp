@@ -49,6 +49,11 @@ class TTarget : public TLinesItem {
     s.WriteByte(static_cast<uint8_t>(Symbol.size()));
     s.Write(Symbol.data(), Symbol.size());
   }
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
+    if (!dest) dest = std::make_unique<TTarget>();
+    TLinesItem::GetCopy(dest);
+    static_cast<TTarget&>(*dest).Symbol = Symbol;
+  }
 };
 
 HQZ_DEFINE_CLASS(TNode, TCustomTreeItem)
@@ -225,11 +230,17 @@ TEST_F(TreeItem, LinksMirrorASubtree) {
 }
 
 TEST_F(TreeItem, LinksAnswerForTheLinkedObject) {
+  StringTable().Set(60001, ToCp1250("!Lx¤Ściany!l"));
+  StringTable().Set(60002, "a hint of its own");
   TTreeItemObjectLink link;
-  // Without an object: the item defaults.
+  // Without an object: the item defaults, and its own caption, also as its hint.
   EXPECT_TRUE(link.GetVisible());
   EXPECT_EQ(link.GetSymbol(), "");
   EXPECT_EQ(link.GetOwnerItem(), nullptr);
+  TTreeItemObjectLink captioned(60001, 60002);
+  EXPECT_EQ(captioned.GetHint(), ToCp1250("!Lx¤Ściany!l"));
+  EXPECT_EQ(captioned.GetPlainCaption(), ToCp1250("Ściany"));
+  EXPECT_EQ(captioned.GetHintFirstLine(), ToCp1250("Ściany"));
 
   TTarget target;
   target.Symbol = "T1";
@@ -269,9 +280,22 @@ TEST_F(TreeItem, LinkStreamForms) {
   EXPECT_EQ(back->GetSymbol(), "AB");
   auto back16 = s->Checked<TTreeItemObjectLink>(s->Get16());
   EXPECT_EQ(back16->GetSymbol(), "AB");
+  // A copy is a link to the same object; of an object the link read and owns,
+  // the copy owns a copy.
+  std::unique_ptr<TStreamableObject> copy = CopyObject(link);
+  auto& linkCopy = dynamic_cast<TTreeItemObjectLink&>(*copy);
+  EXPECT_EQ(linkCopy.LinkedObject, &target);
+  EXPECT_EQ(linkCopy.TakeLoadedObject(), nullptr);
+  std::unique_ptr<TStreamableObject> readCopy = CopyObject(*back);
+  auto& readLinkCopy = dynamic_cast<TTreeItemObjectLink&>(*readCopy);
+  EXPECT_NE(readLinkCopy.LinkedObject, back->LinkedObject);
+  EXPECT_EQ(readLinkCopy.GetSymbol(), "AB");
   // The object a link read is its own until taken over.
   std::unique_ptr<TStreamableObject> taken = back->TakeLoadedObject();
   EXPECT_EQ(taken.get(), back->LinkedObject);
+  back.reset();
+  taken.reset();
+  EXPECT_EQ(readLinkCopy.GetSymbol(), "AB");
 
   TTreeItemObjectLink empty;
   try {
