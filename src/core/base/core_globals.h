@@ -20,6 +20,7 @@ class TConfigStores;
 class TApplProgress;
 class TApplPosLine;
 class TFileVerInfo;
+class TObjectCollection;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
@@ -98,6 +99,9 @@ struct TCoreGlobals {
   // The signatures of symbol-library picture files, created at start-up (or on
   // first use) by SymbolLibrarySignatures().
   std::shared_ptr<TFileVerInfo> SharedSymbolLibrarySignatures;
+  // An empty list other subsystems borrow, created at start-up (or on first
+  // use) by ScratchCollection().
+  std::shared_ptr<TObjectCollection> SharedScratchCollection;
   // The program's folders (engine texts), filled by the program's start-up.
   std::string ProgramFolder, CatalogueFolder, CatalogueDocFolder, SharedDocFolder, DefaultSharedDocFolder,
       ReportsFolder, FormatsFolder;

@@ -537,4 +537,10 @@ void TObjectCollection::ReleaseContents() {
   limit_ = 0;
 }
 
+TObjectCollection& ScratchCollection() {
+  auto& scratch = CoreGlobals().SharedScratchCollection;
+  if (!scratch) scratch = std::make_shared<TObjectCollection>();
+  return *scratch;
+}
+
 }  // namespace hqz

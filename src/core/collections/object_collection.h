@@ -195,4 +195,8 @@ class TObjectCollection : public TLinesItem {
   int32_t limit_ = 0;
 };
 
+// The program-wide scratch list (CoreGlobals().SharedScratchCollection),
+// created at start-up or on first use.
+TObjectCollection& ScratchCollection();
+
 }  // namespace hqz
