@@ -99,9 +99,11 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateFile(const std::string& file
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateVersioned(int messageId, const std::string& fileName,
                                                               TFileVerInfo& info, uint32_t mode, bool& compressed) {
+  const bool reading = mode == fmOpenRead || mode == fmOpenReadWrite;
+  if (!reading) CheckWritable(fileName, info, compressed);
   auto s = CreateFile(fileName, mode);
   s->MessageId = messageId;
-  if (mode == fmOpenRead || mode == fmOpenReadWrite) {
+  if (reading) {
     s->ReadHeader(info, compressed);
   } else {
     s->WriteHeader(info, compressed);
@@ -117,12 +119,23 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateVersionedNoFlag(int messageI
 
 // ---- header ----
 
+void TObjectStream::CheckWritable(const std::string& fileName, const TFileVerInfo& info, bool compressed) {
+  // Checked before the file is opened, which would empty it: a slot without a
+  // signature would write a header that no list reads back, and content
+  // compressed behind a header without the flag reads as garbage.
+  if (info.WriteIndex >= TFileVerInfo::kSlots || info.Signatures[info.WriteIndex].size() != kSigLen)
+    throw EStreamError(
+        Format(ToCp1250("Wersja %d nie ma sygnatury do zapisu pliku '%s'."), {info.WriteVersion(), fileName}));
+  if (compressed && (!info.HasHeader || FileHeaderIds().HeaderVersion <= 1))
+    throw EStreamError(Format(
+        ToCp1250("Plik '%s' nie może być skompresowany: jego nagłówek nie ma znacznika kompresji."), {fileName}));
+}
+
 void TObjectStream::WriteHeader(const TFileVerInfo& info, bool compressed) {
   const TFileHeaderIds& h = FileHeaderIds();
   if (info.HasHeader) Write(kMagic, kSigLen);
   Version = info.WriteVersion();
-  const std::string sig = PadVersionId(info.Signatures[info.WriteIndex % TFileVerInfo::kSlots]);
-  Write(sig.data(), kSigLen);
+  Write(info.Signatures[info.WriteIndex].data(), kSigLen);
   if (info.HasHeader) {
     WriteWord(h.HeaderVersion);
     WriteInteger(kIdBlockLength);

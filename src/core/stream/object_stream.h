@@ -67,7 +67,10 @@ class TObjectStream {
   // Opens the file and writes (modes fmOpenWrite, fmCreate) or reads (fmOpenRead,
   // fmOpenReadWrite) the header with the signatures of Info. On writing
   // Compressed says whether the content is compressed; on reading it returns
-  // the flag found in the file.
+  // the flag found in the file. Writing raises EStreamError, before the file
+  // is touched, when Info's WriteIndex names no filled slot, and when
+  // compression is asked for where the header has no flag for it (no header,
+  // or HeaderVersion 1 or lower).
   static std::unique_ptr<TObjectStream> CreateVersioned(int messageId, const std::string& fileName, TFileVerInfo& info,
                                                         uint32_t mode, bool& compressed);
   static std::unique_ptr<TObjectStream> CreateVersionedNoFlag(int messageId, const std::string& fileName,
@@ -167,6 +170,9 @@ class TObjectStream {
 
  private:
   TObjectStream(std::unique_ptr<TByteStream> stream, std::string fileName);
+  // Raises EStreamError unless Info's write slot holds a signature and the
+  // header can carry the compressed flag that Compressed asks for.
+  static void CheckWritable(const std::string& fileName, const TFileVerInfo& info, bool compressed);
   void WriteHeader(const TFileVerInfo& info, bool compressed);
   void ReadHeader(TFileVerInfo& info, bool& compressed);
   std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);

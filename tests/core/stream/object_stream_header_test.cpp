@@ -160,6 +160,44 @@ TEST_F(Header, VersionNumbersAndIndices) {
   EXPECT_THROW(info.SetWriteVersion(256), ERangeError);
 }
 
+// A write slot without a signature, and compression that the header cannot
+// announce, are refused before the file is opened: the old file stays whole.
+TEST_F(Header, WritesThatCouldNotBeReadBackAreRefusedUntouched) {
+  TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", true, nullptr);
+  const std::string old = WriteFile(info);
+  const struct {
+    const char* what;
+    int writeIndex;
+    bool hasHeader;
+    uint16_t headerVersion;
+    bool compressed;
+  } cases[] = {
+      {"slot 5 is empty", 5, true, 2, false},
+      {"slot 6 is empty", 6, true, 2, false},
+      {"index 7 names no slot", 7, true, 2, false},
+      {"index 255 names no slot", 255, true, 2, false},
+      {"compressed, header version 1", 0, true, 1, true},
+      {"compressed, header version 0", 0, true, 0, true},
+      {"compressed without a header", 0, false, 2, true},
+  };
+  for (const auto& c : cases) {
+    TFileVerInfo w("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", c.hasHeader, nullptr);
+    w.WriteIndex = static_cast<uint8_t>(c.writeIndex);
+    FileHeaderIds().HeaderVersion = c.headerVersion;
+    bool compressed = c.compressed;
+    EXPECT_THROW(TObjectStream::CreateVersioned(0, path_, w, fmCreate, compressed), EStreamError) << c.what;
+    EXPECT_EQ(ReadAll(path_), old) << c.what;
+  }
+  // The filled slots still write, and a header of version 2 carries the flag.
+  FileHeaderIds().HeaderVersion = 2;
+  info.WriteIndex = 1;
+  EXPECT_EQ(WriteFile(info, true).substr(12, 12), "HQZ__DAT4.60");
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_EQ(r->Version, -1);
+  EXPECT_TRUE(r->Decompressing());
+  ExpectPoints(*r);
+}
+
 // A compressed file made with zlib directly reads as the uncompressed one does.
 TEST_F(Header, IndependentlyCompressedFileReads) {
   TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
