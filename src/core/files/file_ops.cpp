@@ -90,7 +90,7 @@ void SearchFolder(const std::string& folder, const std::string& upperMask, bool 
     std::error_code sec;
     if (it->symlink_status(sec).type() == fs::file_type::directory) {
       folders.push_back(name);
-    } else if (it->is_regular_file(sec) && MatchMask(AnsiUpperCase(name), upperMask)) {
+    } else if (name.front() != '.' && it->is_regular_file(sec) && MatchMask(AnsiUpperCase(name), upperMask)) {
       files.push_back(name);
     }
   }

@@ -58,10 +58,9 @@ bool RenameFileChecked(const std::string& source, const std::string& target);
 bool BackupFile(const std::string& fileName);
 
 // Adds Folder + name of every file in Folder (given with or without its
-// closing "/") whose name matches Mask ("*" any run, "?" any one character,
-// letters in either case; "*.*" all names), in name order; with Recursive the
-// files of the subfolders follow as subfolder path, "/" and name. Folders
-// reached through a symbolic link are not entered. A missing folder gives the
+// closing "/") that is not hidden (a name starting with ".") and whose name matches Mask ("*" any run, "?" any one
+// character, letters in either case; "*.*" all names), in name order; with Recursive the files of the subfolders follow
+// as subfolder path, "/" and name. Folders reached through a symbolic link are not entered. A missing folder gives the
 // error box msgFolderNotFound and false; otherwise true when the list grew.
 // The current folder is left alone.
 bool FindFiles(const std::string& folder, const std::string& mask, bool recursive, TStringList& list);

@@ -227,7 +227,7 @@ class FindFilesTest : public FileOpsTest {
   void SetUp() override {
     FileOpsTest::SetUp();
     for (const char* name : {"a.hxd", "B.HXD", "c.txt", "bez", ".ukryty.hxd", "sub/d.hxd", "sub/deeper/e.hxd",
-                             "sub/deeper/f.txt", "żółw.hxd"})
+                             "sub/deeper/f.txt", "żółw.hxd", ".ukryty/g.hxd", "sub/.h.hxd"})
       Put(name, "x");
     Put("tylko.hxd", "x", fs::perms(0444));
     fs::create_directory(dir + "pusty.hxd");
@@ -241,11 +241,12 @@ class FindFilesTest : public FileOpsTest {
   }
 };
 
-TEST_F(FindFilesTest, ListsMatchingFilesOfAllKindsAndLeavesTheCurrentFolder) {
+// Hidden (dot) files are left out; read-only ones are listed.
+TEST_F(FindFilesTest, ListsMatchingFilesButNotHiddenOnesAndLeavesTheCurrentFolder) {
   const fs::path cwd = fs::current_path();
   TStringList list;
   EXPECT_TRUE(FindFiles(Path(""), "*.hxd", false, list));
-  EXPECT_EQ(Found(list), (std::vector<std::string>{".ukryty.hxd", "a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd"}));
+  EXPECT_EQ(Found(list), (std::vector<std::string>{"a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd"}));
   EXPECT_EQ(fs::current_path(), cwd);
   // Every listed name opens again.
   for (const std::string& s : list.Items()) EXPECT_EQ(FileSize64(s), 1) << ToUtf8(s);
@@ -260,7 +261,8 @@ TEST_F(FindFilesTest, RecursiveSearchAppendsSubfolderFilesWithoutFollowingLinks)
   folder.pop_back();
   EXPECT_TRUE(FindFiles(folder, "*.HXD", true, list));
   EXPECT_EQ(list[0], "earlier");
-  EXPECT_EQ(Found(list, 1), (std::vector<std::string>{".ukryty.hxd", "a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd",
+  // A hidden folder is searched like any other; its hidden files are left out.
+  EXPECT_EQ(Found(list, 1), (std::vector<std::string>{"a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd", ".ukryty/g.hxd",
                                                       "sub/d.hxd", "sub/deeper/e.hxd"}));
 }
 
@@ -271,7 +273,7 @@ TEST_F(FindFilesTest, Masks) {
   };
   const Case cases[] = {
       {"?.hxd", {"a.hxd", "B.HXD"}},
-      {"*.*", {".ukryty.hxd", "a.hxd", "B.HXD", "bez", "c.txt", "tylko.hxd", "żółw.hxd"}},
+      {"*.*", {"a.hxd", "B.HXD", "bez", "c.txt", "tylko.hxd", "żółw.hxd"}},
       {"b*", {"B.HXD", "bez"}},
       {"ŻÓŁW.HXD", {"żółw.hxd"}},
       {"*.t?t", {"c.txt"}},
@@ -287,6 +289,7 @@ TEST_F(FindFilesTest, Masks) {
 TEST_F(FindFilesTest, NothingFoundAndAMissingFolder) {
   TStringList list;
   EXPECT_FALSE(FindFiles(Path(""), "*.xyz", true, list));
+  EXPECT_FALSE(FindFiles(Path(""), ".*", true, list)) << "only hidden files match";
   EXPECT_TRUE(boxes.Calls.empty());
   EXPECT_FALSE(FindFiles(Path("brak/"), "*", true, list));
   EXPECT_EQ(list.Count(), 0);
