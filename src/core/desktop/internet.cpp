@@ -12,12 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string_view>
 
 #include "core/base/codepage.h"
@@ -266,12 +264,65 @@ int TransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
   return *static_cast<TTransfer*>(user)->Cancelled ? 1 : 0;
 }
 
+// More than an INI file of a few lines: the rest is not read.
+constexpr size_t kMaxGateFile = 1024 * 1024;
+
+// The UTF-8 of a UTF-16 text (after its byte-order mark); an unpaired
+// surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  auto unit = [&](size_t i) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = static_cast<char32_t>(unit(i));
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(unit(i + 2)) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18);
+      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The gate file's text; editors on the platform it comes from save it as
+// UTF-8 or, with a byte-order mark, as UTF-16.
+std::string GateText(std::string bytes) {
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return Utf16ToUtf8(bytes.substr(2), false);
+  if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') return Utf16ToUtf8(bytes.substr(2), true);
+  return bytes;
+}
+
+// A gate file that is there but cannot be read closes the gate: the
+// administrator who put it there meant something by it.
 bool GateFileCloses(const fs::path& folder) {
-  std::ifstream in(folder / "config.ini", std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return IniValue(text.str(), "internet", "BlockInternet").value_or("false") == "true";
+  const int fd = ::open((folder / "config.ini").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
+  std::string bytes;
+  char block[4096];
+  ssize_t n = 0;
+  while (bytes.size() < kMaxGateFile && ((n = ::read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR)))
+    if (n > 0) bytes.append(block, static_cast<size_t>(n));
+  ::close(fd);
+  if (n < 0) return true;
+  return IniValue(GateText(std::move(bytes)), "internet", "BlockInternet").value_or("false") == "true";
 }
 
 bool Allowed(bool honourConfig, const fs::path& programFolder) {

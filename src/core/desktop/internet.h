@@ -5,7 +5,9 @@
 // Gate file: "config.ini" in the program's folder, an INI file; in its section
 // "internet" the key "BlockInternet" with the value "true" (exactly that, lower
 // case) closes the gate. Section and key names compare without case, as in any
-// INI file; the value does not.
+// INI file; the value does not. The file is UTF-8 (a byte-order mark allowed)
+// or UTF-16 with its byte-order mark; a file that is there but cannot be read
+// closes the gate.
 #include <string>
 
 namespace hqz {

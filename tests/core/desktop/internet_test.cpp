@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,6 +109,37 @@ TEST_F(InternetTest, GateFileClosesOnlyWithLowerCaseTrue) {
     WriteGate(c.text);
     EXPECT_EQ(InternetBlockedByConfig(Folder()), c.blocked) << c.text;
   }
+}
+
+// UTF-16 with a byte-order mark, as some editors save an INI file.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return out;
+}
+
+TEST_F(InternetTest, GateFileInUtf16ClosesToo) {
+  for (const bool bigEndian : {false, true}) {
+    WriteGate(Utf16("[internet]\r\nBlockInternet=true\r\n", bigEndian));
+    EXPECT_TRUE(InternetBlockedByConfig(Folder())) << bigEndian;
+    WriteGate(Utf16("[internet]\r\nBlockInternet=false\r\n", bigEndian));
+    EXPECT_FALSE(InternetBlockedByConfig(Folder())) << bigEndian;
+  }
+  // A character beyond the basic plane and a lone surrogate do not hide the key.
+  const std::string odd("\x3D\xD8\x00\xDE\x00\xD8", 6);
+  WriteGate(Utf16("[internet]\r\n", false) + odd + Utf16("\r\nBlockInternet=true", false).substr(2));
+  EXPECT_TRUE(InternetBlockedByConfig(Folder()));
+}
+
+TEST_F(InternetTest, GateFileThatCannotBeReadCloses) {
+  fs::create_directory(dir_ / "config.ini");
+  EXPECT_TRUE(InternetBlockedByConfig(Folder())) << "a folder in its place";
+  EXPECT_FALSE(InternetAllowed(true, Folder()));
+  fs::remove(dir_ / "config.ini");
+  WriteGate("[internet]\nBlockInternet=false\n");
+  fs::permissions(dir_ / "config.ini", fs::perms::none);
+  if (::access((dir_ / "config.ini").c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not stop this user";
+  EXPECT_TRUE(InternetBlockedByConfig(Folder()));
 }
 
 TEST_F(InternetTest, GateFileIsLookedForBesideTheProgram) {
