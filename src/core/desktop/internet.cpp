@@ -9,19 +9,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string_view>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/files/file_replacement.h"
+#include "core/stream/file_errors.h"
 #include "core/text/text_compare.h"
 
 namespace hqz {
@@ -147,98 +147,48 @@ TCurl NewHandle(const std::string& url) {
 
 // ---- the target file ----
 
-std::string ErrorText(int error) { return ToCp1250(std::strerror(error)); }
-
-[[noreturn]] void RaiseCreateError(const std::string& fileName, int error) {
-  throw EStreamError(Format(ToCp1250("Nie można utworzyć pliku '%s'. %s"), {fileName, ErrorText(error)}));
-}
-
 // The downloaded bytes go to a new file beside the target, which replaces the
-// target in one rename once the download has succeeded; until then the target
-// is untouched, and a download that does not succeed removes the new file.
+// target once the download has succeeded; until then the target is
+// untouched, and a download that does not succeed removes the new file.
 class TDownloadFile {
  public:
-  explicit TDownloadFile(const std::string& fileName) : name_(fileName), target_(ToUtf8(fileName)) {
-    if (target_.empty()) RaiseCreateError(name_, ENOENT);
-    // The file a symbolic link names is the one to replace, not the link.
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-      fs::path real = fs::canonical(target_, ec);
-      if (!ec) target_ = real;
-    }
+  explicit TDownloadFile(const std::string& fileName) : name_(fileName), file_(ToUtf8(fileName)) {
+    if (fileName.empty()) RaiseFileCreateError(name_, ENOENT);
     struct stat st;
-    if (::stat(target_.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) RaiseCreateError(name_, EISDIR);
+    if (::stat(file_.Target().c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) RaiseFileCreateError(name_, EISDIR);
       // Read-only also for a user whom permissions do not stop.
-      if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target_.c_str(), W_OK) != 0)
-        RaiseCreateError(name_, EACCES);
+      if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file_.Target().c_str(), W_OK) != 0)
+        RaiseFileCreateError(name_, EACCES);
     }
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[16];
-      std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-      temp_ = folder / (".hqz-download-" + std::string(suffix));
-      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) return;
-      if (errno != EEXIST) break;
-    }
-    RaiseCreateError(name_, errno);
+    file_.Create();
   }
 
-  ~TDownloadFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temp_.c_str());
-  }
-
-  TDownloadFile(const TDownloadFile&) = delete;
-  TDownloadFile& operator=(const TDownloadFile&) = delete;
-
-  // False when the bytes could not be written; the error is kept for RaiseWriteError.
+  // False when the bytes could not be written; the error is kept for RaiseError.
   bool Write(const char* data, size_t size) {
-    while (size > 0) {
-      const ssize_t n = ::write(fd_, data, size);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error_ = errno;
-        return false;
-      }
-      data += n;
-      size -= static_cast<size_t>(n);
+    try {
+      file_.Write(std::string_view(data, size));
+      return true;
+    } catch (const EWriteError&) {
+      error_ = std::current_exception();
+      return false;
     }
-    return true;
   }
 
-  bool WriteFailed() const { return error_ != 0; }
-
-  [[noreturn]] void RaiseWriteError() const {
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ErrorText(error_)}));
-  }
+  bool WriteFailed() const { return error_ != nullptr; }
+  [[noreturn]] void RaiseError() const { std::rethrow_exception(error_); }
 
   // Puts the complete file in the target's place.
   void Commit() {
-    if (::fsync(fd_) != 0) error_ = errno;
-    if (::close(fd_) != 0 && error_ == 0) error_ = errno;
-    fd_ = -1;
-    if (error_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
-    if (error_ != 0) RaiseWriteError();
-    committed_ = true;
-    // Make the rename itself durable; a folder that cannot be synced changes nothing.
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    file_.Sync();
+    if (const int error = file_.Replace()) RaiseFileWriteError(name_, error);
+    file_.SyncFolder();
   }
 
  private:
   std::string name_;
-  fs::path target_;
-  fs::path temp_;
-  int fd_ = -1;
-  int error_ = 0;
-  bool committed_ = false;
+  TFileReplacement file_;
+  std::exception_ptr error_;
 };
 
 struct TTransfer {
@@ -402,7 +352,7 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
     complete = result == CURLE_OK && status >= 200 && status <= 299;
   }
   // The connection is closed before any error leaves.
-  if (file.WriteFailed()) file.RaiseWriteError();
+  if (file.WriteFailed()) file.RaiseError();
   if (!complete || cancelled) return false;
   file.Commit();
   return true;

@@ -4,6 +4,7 @@
 // the file search. Paths are engine text (code page 1250) with "/" between
 // folders; the system is called with their UTF-8 form.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace hqz {
@@ -30,6 +31,11 @@ enum : uint32_t {
 // has digits): x.TMP, x.TM1 .. x.TM9, x.T10 ..
 std::string UniqueFileName(const std::string& fileName, const std::string& ext);
 std::string TempFileName(const std::string& fileName);
+// UniqueFileName of a file-system path (UTF-8), counting its characters.
+std::filesystem::path UniqueFilePath(const std::filesystem::path& path, const std::string& ext);
+// Whether the last name of Candidate is one that TempFileName can give for
+// Target (the folder is not compared).
+bool IsTempFilePathOf(const std::filesystem::path& candidate, const std::filesystem::path& target);
 // The name up to and including the dot of the extension, "~" and the first
 // three characters of the extension: projekt.hxd -> projekt.~hxd; a name
 // without extension gets ".~".

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/stream/file_errors.h"
 
 namespace hqz {
 namespace {
@@ -53,9 +55,8 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : name_(fil
   // Engine paths are code-page-1250 text like every other; the file system speaks UTF-8.
   file_ = std::fopen(ToUtf8(fileName).c_str(), how);
   if (!file_) {
-    const std::string text =
-        mode == fmCreate ? "Nie można utworzyć pliku '%s'. %s" : "Nie można otworzyć pliku '%s'. %s";
-    throw EStreamError(Format(ToCp1250(text), {fileName, ToCp1250(std::strerror(errno))}));
+    if (mode == fmCreate) RaiseFileCreateError(fileName, errno);
+    RaiseFileOpenError(fileName, errno);
   }
 }
 
@@ -72,13 +73,12 @@ size_t TFileStream::Read(void* buffer, size_t count) {
 }
 
 void TFileStream::Write(const void* buffer, size_t count) {
-  if (!file_) throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'."), {name_}));
+  if (!file_) RaiseFileWriteError(name_, 0);
   if (!lastWrite_) {
     std::fseek(file_, 0, SEEK_CUR);
     lastWrite_ = true;
   }
-  if (std::fwrite(buffer, 1, count, file_) != count)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (std::fwrite(buffer, 1, count, file_) != count) RaiseFileWriteError(name_, errno);
 }
 
 int64_t TFileStream::GetPosition() const { return std::ftell(file_); }
@@ -95,16 +95,14 @@ int64_t TFileStream::GetSize() const {
 }
 
 void TFileStream::Flush() {
-  if (file_ && std::fflush(file_) != 0)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (file_ && std::fflush(file_) != 0) RaiseFileWriteError(name_, errno);
 }
 
 void TFileStream::Close() {
   if (!file_) return;
   std::FILE* f = file_;
   file_ = nullptr;
-  if (std::fclose(f) != 0)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (std::fclose(f) != 0) RaiseFileWriteError(name_, errno);
 }
 
 // ---- compression ----

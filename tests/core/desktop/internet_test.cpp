@@ -223,6 +223,15 @@ TEST_F(InternetTest, SuccessReplacesTheTarget) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"download.bin", "link.bin"}));
 }
 
+TEST_F(InternetTest, TheReplacedFileKeepsItsMode) {
+  TTestHttpServer server({{"/file.bin", {HttpReply(200, "OK", "served")}}});
+  WriteBytes(dir_ / "download.bin", "old contents");
+  fs::permissions(dir_ / "download.bin", fs::perms(0600));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/file.bin"), Target()));
+  EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "served");
+  EXPECT_EQ(fs::status(dir_ / "download.bin").permissions(), fs::perms(0600));
+}
+
 TEST_F(InternetTest, FailedDownloadLeavesTheTargetAlone) {
   const std::string body = PatternBytes(100000);
   const struct {
