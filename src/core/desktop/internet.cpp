@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -194,6 +195,8 @@ class TDownloadFile {
 struct TTransfer {
   TDownloadFile* File;
   const TAtomicBool* Cancelled;
+  int64_t MaxBytes;
+  int64_t Received = 0;
 };
 
 #ifdef CURL_WRITEFUNC_ERROR
@@ -205,6 +208,8 @@ constexpr size_t kWriteAbort = 0;
 size_t WriteBlock(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<TTransfer*>(user);
   if (*transfer->Cancelled) return kWriteAbort;
+  transfer->Received += static_cast<int64_t>(size * count);
+  if (transfer->Received > transfer->MaxBytes) return kWriteAbort;
   if (!transfer->File->Write(data, size * count)) return kWriteAbort;
   return size * count;
 }
@@ -312,7 +317,7 @@ bool InternetAllowed(bool honourConfig, const std::string& programFolder) {
   return Allowed(honourConfig, ToUtf8(programFolder));
 }
 
-bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
+bool DownloadUrlToFile(const std::string& url, const std::string& fileName, int64_t maxBytes) {
   TAtomicBool& cancelled = CoreGlobals().DownloadCancelled;
   cancelled = false;
   const std::string address = ToUtf8(url);
@@ -320,7 +325,7 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
   if (!scheme) return false;
 
   TDownloadFile file(fileName);
-  TTransfer transfer{&file, &cancelled};
+  TTransfer transfer{&file, &cancelled, maxBytes};
   bool complete = false;
   {
     TCurl curl = NewHandle(address);
@@ -337,9 +342,13 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
         curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, redirects) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kBlockSize) != CURLE_OK ||
-        // The server's silence for the time-out (no byte in it) ends the transfer.
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) != CURLE_OK ||
+        // Less than a block a second for the time-out ends the transfer: a
+        // server that falls silent, and one that drips.
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kBlockSize) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kTimeOutMs / 1000) != CURLE_OK ||
+        // A body announced larger than the limit is not fetched at all.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<int64_t>(maxBytes, 1))) !=
+            CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBlock) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, TransferProgress) != CURLE_OK ||
