@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -171,6 +172,13 @@ struct TZDecompressStream::State {
 TZDecompressStream::TZDecompressStream(TByteStream& base, std::string name)
     : z_(std::make_unique<State>()), base_(base), name_(std::move(name)) {
   if (inflateInit(&z_->z) != Z_OK) throw EStreamError("zlib: inflateInit failed");
+  const int64_t compressed = base.BytesLeft();
+  if (compressed >= 0) limit_ = static_cast<uint64_t>(compressed) * kMaxInflateRatio + kInflateAllowance;
+}
+
+int64_t TZDecompressStream::BytesLeft() const {
+  if (ended_) return 0;
+  return limit_ == kNoLimit ? -1 : static_cast<int64_t>(limit_ - std::min(total_, limit_));
 }
 
 TZDecompressStream::~TZDecompressStream() { inflateEnd(&z_->z); }
@@ -178,6 +186,21 @@ TZDecompressStream::~TZDecompressStream() { inflateEnd(&z_->z); }
 void TZDecompressStream::Write(const void*, size_t) { InvalidOperation(); }
 
 size_t TZDecompressStream::Read(void* buffer, size_t count) {
+  // Data that inflates beyond the bound is damaged, or made to exhaust memory.
+  const size_t allowed = static_cast<size_t>(std::min<uint64_t>(count, limit_ - total_));
+  const size_t got = Inflate(buffer, allowed);
+  if (got == allowed && allowed < count && !ended_) {
+    unsigned char extra;
+    if (Inflate(&extra, 1) != 0) RaiseDamaged();
+  }
+  return got;
+}
+
+void TZDecompressStream::RaiseDamaged() const {
+  throw EReadError(Format(ToCp1250("Uszkodzone skompresowane dane w pliku '%s'."), {name_}));
+}
+
+size_t TZDecompressStream::Inflate(void* buffer, size_t count) {
   z_->z.next_out = static_cast<Bytef*>(buffer);
   z_->z.avail_out = static_cast<uInt>(count);
   while (z_->z.avail_out > 0 && !ended_) {
@@ -191,7 +214,7 @@ size_t TZDecompressStream::Read(void* buffer, size_t count) {
     if (rc == Z_STREAM_END) {
       ended_ = true;
     } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
-      throw EReadError(Format(ToCp1250("Uszkodzone skompresowane dane w pliku '%s'."), {name_}));
+      RaiseDamaged();
     }
   }
   const size_t got = count - z_->z.avail_out;

@@ -92,9 +92,16 @@ class TZCompressStream final : public TByteStream {
   bool finished_ = false;
 };
 
-// Reads the zlib stream that Base holds from its position to its end.
+// Reads the zlib stream that Base holds from its position to its end. The
+// data may inflate to at most kMaxInflateRatio times the compressed bytes
+// (from the position to the end of Base) plus kInflateAllowance; more raises
+// EReadError, and BytesLeft gives what the bound still allows, so that counts
+// read from the data are checked against it as they are for plain files. Real
+// files stay far below the bound; a few kilobytes that inflate to gigabytes do not.
 class TZDecompressStream final : public TByteStream {
  public:
+  static constexpr uint64_t kMaxInflateRatio = 100;
+  static constexpr uint64_t kInflateAllowance = 1024 * 1024;
   TZDecompressStream(TByteStream& base, std::string name);
   ~TZDecompressStream() override;
   size_t Read(void* buffer, size_t count) override;
@@ -102,15 +109,20 @@ class TZDecompressStream final : public TByteStream {
   int64_t GetPosition() const override { return static_cast<int64_t>(total_); }
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override { return -1; }
-  int64_t BytesLeft() const override { return ended_ ? 0 : -1; }
+  int64_t BytesLeft() const override;
   std::string_view ClassName() const override { return "TZDecompressStream"; }
 
  private:
+  static constexpr uint64_t kNoLimit = UINT64_MAX;
+  size_t Inflate(void* buffer, size_t count);
+  [[noreturn]] void RaiseDamaged() const;
+
   struct State;
   std::unique_ptr<State> z_;
   TByteStream& base_;
   std::string name_;
   uint64_t total_ = 0;
+  uint64_t limit_ = kNoLimit;  // a Base of unknown size leaves it unbounded
   bool ended_ = false;
 };
 
