@@ -24,6 +24,10 @@ class TByteStream {
   virtual int64_t BytesLeft() const { return GetSize() - GetPosition(); }
   // Pushes buffered data down; raises EWriteError when it cannot be written.
   virtual void Flush() {}
+  // Bytes at the position that can be read in place (a memory block); empty
+  // when the stream has none. Skip moves the position on over Count of them.
+  virtual std::string_view ReadWindow() { return {}; }
+  virtual void Skip(size_t count) { SetPosition(GetPosition() + static_cast<int64_t>(count)); }
   virtual std::string_view ClassName() const = 0;
 };
 
@@ -37,6 +41,10 @@ class TMemoryStream final : public TByteStream {
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override { return static_cast<int64_t>(data_.size()); }
   std::string_view ClassName() const override { return "TMemoryStream"; }
+  std::string_view ReadWindow() override {
+    return pos_ < data_.size() ? std::string_view(data_).substr(pos_) : std::string_view();
+  }
+  void Skip(size_t count) override { pos_ += count; }
   const std::string& Data() const { return data_; }
   void Clear();
 

@@ -199,10 +199,22 @@ bool FileHasVersion(const std::string& fileName, TFileVerInfo& info) {
 // ---- primitives ----
 
 void TObjectStream::Write(const void* buffer, size_t count) {
+  EndWindow();
   if (count) stream_->Write(buffer, count);
 }
 
-void TObjectStream::Read(void* buffer, size_t count) {
+void TObjectStream::ReadSlow(void* buffer, size_t count) {
+  EndWindow();
+  const std::string_view window = stream_->ReadWindow();
+  if (!window.empty()) {
+    windowStart_ = windowPos_ = window.data();
+    windowEnd_ = window.data() + window.size();
+    if (count <= window.size()) {
+      Read(buffer, count);
+      return;
+    }
+    EndWindow();
+  }
   if (count && stream_->Read(buffer, count) != count) RaiseEndOfData();
 }
 
@@ -218,7 +230,9 @@ void TObjectStream::RaiseDamaged() const {
 
 void TObjectStream::CheckCount(int64_t count, int64_t minBytes) const {
   if (count < 0) RaiseDamaged();
-  const int64_t left = stream_->BytesLeft();
+  if (minBytes > 0 && count <= (windowEnd_ - windowPos_) / minBytes) return;
+  const int64_t streamLeft = stream_->BytesLeft();
+  const int64_t left = streamLeft < 0 ? streamLeft : streamLeft - (windowPos_ - windowStart_);
   if (left >= 0 && minBytes > 0 && count > left / minBytes) RaiseEndOfData();
 }
 
@@ -258,6 +272,11 @@ void TObjectStream::WriteStr(std::string_view s) {
 
 std::string TObjectStream::ReadStr() {
   const uint16_t n = ReadWord();
+  if (n <= windowEnd_ - windowPos_) {
+    std::string s(windowPos_, n);
+    windowPos_ += n;
+    return s;
+  }
   CheckCount(n, 1);
   std::string s(n, '\0');
   Read(s.data(), n);
@@ -388,6 +407,7 @@ const std::string& TObjectStream::MemoryData() const {
 void TObjectStream::Clear() {
   auto* mem = dynamic_cast<TMemoryStream*>(base_.get());
   if (!mem) throw EObjectStream(-12, {base_->ClassName(), "TMemoryStream"});
+  EndWindow();
   SetCompress(false);
   SetDecompress(false);
   mem->Clear();
@@ -400,6 +420,7 @@ void TObjectStream::SaveToStream(TByteStream& dest) {
 
 void TObjectStream::SetCompress(bool on) {
   if (on == Compressing()) return;
+  EndWindow();
   if (on) {
     compressor_ = std::make_unique<TZCompressStream>(*base_);
     stream_ = compressor_.get();
@@ -412,6 +433,7 @@ void TObjectStream::SetCompress(bool on) {
 
 void TObjectStream::SetDecompress(bool on) {
   if (on == Decompressing()) return;
+  EndWindow();
   if (on) {
     decompressor_ = std::make_unique<TZDecompressStream>(*base_, fileName_);
     stream_ = decompressor_.get();
@@ -422,6 +444,7 @@ void TObjectStream::SetDecompress(bool on) {
 }
 
 void TObjectStream::Close() {
+  EndWindow();
   SetCompress(false);
   SetDecompress(false);
   if (auto* file = dynamic_cast<TFileStream*>(base_.get())) file->Close();

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,7 +116,15 @@ class TObjectStream {
   void ReadStringList(TStringList& list);
   TStringList ReadStringList();
   // Reads exactly Count bytes or raises EReadError naming the file.
-  void Read(void* buffer, size_t count);
+  void Read(void* buffer, size_t count) {
+    // The fast path: the bytes lie in the read window of the stream.
+    if (count <= static_cast<size_t>(windowEnd_ - windowPos_)) {
+      std::memcpy(buffer, windowPos_, count);
+      windowPos_ += count;
+      return;
+    }
+    ReadSlow(buffer, count);
+  }
 
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
@@ -147,8 +156,11 @@ class TObjectStream {
   }
 
   // ---- position, memory and compression ----
-  int64_t GetPosition() const { return stream_->GetPosition(); }
-  void SetPosition(int64_t pos) { stream_->SetPosition(pos); }
+  int64_t GetPosition() const { return stream_->GetPosition() + static_cast<int64_t>(windowPos_ - windowStart_); }
+  void SetPosition(int64_t pos) {
+    EndWindow();
+    stream_->SetPosition(pos);
+  }
   int64_t GetSize() const { return stream_->GetSize(); }
   void CopyFrom(TObjectStream& source, int64_t count);
   void Clear();
@@ -180,6 +192,13 @@ class TObjectStream {
   template <class Load>
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
+  void ReadSlow(void* buffer, size_t count);
+  // Hands the bytes read from the window back to the stream's position and
+  // drops the window; every use of the stream other than reading calls it first.
+  void EndWindow() {
+    if (windowStart_ != windowPos_) stream_->Skip(static_cast<size_t>(windowPos_ - windowStart_));
+    windowStart_ = windowPos_ = windowEnd_ = nullptr;
+  }
 
   template <class T>
   void WriteLE(T v) {
@@ -198,6 +217,11 @@ class TObjectStream {
   TByteStream* stream_;
   std::string fileName_;
   int readDepth_ = 0;
+  // The stream's read window: from windowStart_ (the stream's position) to
+  // windowEnd_, read up to windowPos_.
+  const char* windowStart_ = nullptr;
+  const char* windowPos_ = nullptr;
+  const char* windowEnd_ = nullptr;
 };
 
 // True when the file opens with one of Info's signatures.

@@ -281,6 +281,42 @@ TEST(ObjectStreamMemory, MemoryOnlyOperations) {
   }
 }
 
+// Reads taken in place from a memory block keep the stream's position right
+// for every other operation that follows them.
+TEST(ObjectStreamMemory, ReadsInPlaceKeepThePosition) {
+  auto s = TObjectStream::CreateMemory();
+  for (int32_t i = 0; i < 4; ++i) s->WriteInteger(i);
+  s->WriteStr("koniec");
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadInteger(), 0);
+  EXPECT_EQ(s->ReadInteger(), 1);
+  EXPECT_EQ(s->GetPosition(), 8);
+  s->WriteInteger(22);  // over the third integer
+  EXPECT_EQ(s->GetPosition(), 12);
+  EXPECT_EQ(s->ReadInteger(), 3);
+  EXPECT_EQ(s->ReadStr(), "koniec");
+  EXPECT_THROW(s->ReadByte(), EReadError);
+  s->SetPosition(8);
+  EXPECT_EQ(s->ReadInteger(), 22);
+  EXPECT_NO_THROW(s->CheckCount(12, 1));
+  EXPECT_THROW(s->CheckCount(13, 1), EReadError);
+  s->SetPosition(12);
+  s->SetCompress(true);
+  s->WriteStr("skompresowany");
+  s->SetCompress(false);
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadInteger(), 0);
+  s->SetPosition(12);
+  s->SetDecompress(true);
+  EXPECT_EQ(s->ReadStr(), "skompresowany");
+  // A string longer than what is left is refused before it is allocated.
+  auto cut =
+      TObjectStream::CreateMemory(std::string("\xFF\xFF"
+                                              "abc",
+                                              5));
+  EXPECT_THROW(cut->ReadStr(), EReadError);
+}
+
 TEST(ObjectStreamMemory, CopyFromIsBounded) {
   auto a = TObjectStream::CreateMemory("abcdef");
   auto b = TObjectStream::CreateMemory();
