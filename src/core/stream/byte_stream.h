@@ -2,7 +2,6 @@
 // Byte streams under the object stream: a memory block, a file, and the zlib
 // layers that compress what is written or decompress what is read.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,25 +55,46 @@ class TMemoryStream final : public TByteStream {
 // File modes of the stream constructors.
 enum TFileMode : uint32_t { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2, fmCreate = 0xFFFF };
 
+// A file read and written through buffers of its own: reads are taken from a
+// block read ahead, writes collect until a block is full, a position change
+// or Flush.
 class TFileStream final : public TByteStream {
  public:
   // Raises EStreamError naming the file when it cannot be opened.
   TFileStream(const std::string& fileName, uint32_t mode);
+  // Writes what is buffered and closes the file, silently.
   ~TFileStream() override;
   size_t Read(void* buffer, size_t count) override;
   void Write(const void* buffer, size_t count) override;
-  int64_t GetPosition() const override;
+  int64_t GetPosition() const override { return filePos_ - static_cast<int64_t>(Unread()) + Pending(); }
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override;
   void Flush() override;
   std::string_view ClassName() const override { return "TFileStream"; }
-  // Flushes and closes; raises EWriteError when the data could not be written.
+  // The unread part of the read buffer, filled first when it is empty.
+  std::string_view ReadWindow() override;
+  void Skip(size_t count) override { readPos_ += count; }
+  // Writes what is buffered and closes; raises EWriteError when the data
+  // could not be written.
   void Close();
 
  private:
+  size_t Unread() const { return readBuffer_.size() - readPos_; }
+  int64_t Pending() const { return static_cast<int64_t>(writeBuffer_.size()); }
+  // Reads from the file at its offset; the bytes read, 0 at the end or on an error.
+  size_t ReadFile(char* buffer, size_t count);
+  void FillReadBuffer();
+  // Drops the read-ahead, moving the file's offset back to the first byte not read.
+  void DropReadBuffer();
+  // Writes the write buffer to the file; raises EWriteError.
+  void WritePending();
+
   std::string name_;
-  std::FILE* file_ = nullptr;
-  bool lastWrite_ = false;
+  int fd_ = -1;
+  int64_t filePos_ = 0;  // the offset of fd_
+  std::string readBuffer_;
+  size_t readPos_ = 0;
+  std::string writeBuffer_;
 };
 
 // Compresses everything written into a zlib stream (RFC 1950, default level)
