@@ -3,7 +3,9 @@
 // the old file only when it has been written completely and forced to disk
 // (TFileReplacement). Whenever the writing stops (an error, a full disk, the
 // program killed), the target holds the old file or the new one, whole; the
-// temporary file a killed write leaves is removed by the next write.
+// temporary file a killed write leaves is removed by the next write. A
+// symbolic link is followed: the file it names is replaced (its backup made
+// beside it) and the link stays.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -172,6 +172,18 @@ TEST_F(SafeFileTest, KilledWritesDoNotPileUpTemporaryFiles) {
   EXPECT_EQ(Entries(), std::set<std::string>{"projekt.hxd"});
 }
 
+// A link to the project keeps pointing at it; its backup lies beside the file.
+TEST_F(SafeFileTest, ALinkIsFollowed) {
+  fs::create_directory(dir + "real");
+  Put("real/projekt.hxd", kOld);
+  fs::create_symlink("real/projekt.hxd", target);
+  EXPECT_TRUE(SafeWriteFile(target, true, WriteNew));
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(Get("real/projekt.hxd"), kNew);
+  EXPECT_EQ(Get("real/projekt.~hxd"), kOld);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "real"}));
+}
+
 TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {
   Put("projekt.hxd", kOld);
   fs::permissions(target, fs::perms(0600));
