@@ -5,9 +5,12 @@
 #include "core/base/core_globals.h"
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"
+#include "core/drawing/drawing_globals.h"
+#include "core/gui/font_window.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/qt_clipboard.h"
 #include "core/gui/qt_launcher.h"
+#include "core/gui/wait_cursor.h"
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
@@ -27,11 +30,15 @@ void StartProgram() {
   InstallQtLauncher();
   InstallSystemColorResolver();
   InstallQtClipboard();
+  InstallQtWaitCursor();
+  InstallTableFontFollower();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  DrawingGlobals().TableFontChanged = nullptr;
+  CoreGlobals().SetWaitCursor = nullptr;
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
