@@ -6,6 +6,7 @@
 #include "core/messages/message_box.h"
 #include "core/text/markup_text.h"
 #include "core/text/text_utils.h"
+#include "records/field.h"
 #include "records/tab_view_format.h"
 
 namespace hqz {

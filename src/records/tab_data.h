@@ -28,10 +28,10 @@ class TCustomItemViewFormat;
 class TTabViewFormat;
 
 enum TColTitlesSource : uint8_t { cts_None, cts_UseFormatTitles, cts_UseSortTitles, cts_UseHints };
-enum TSetTextMode : uint8_t { stmInsert, stmReplace };
-enum TBtnStyle : uint8_t {
-  btnsNo, btnsSpin, btnsDots, btnsArrowDown, btnsArrowUp, btnsArrowRight, BtnsArrowLeft
-};
+// Of the field base (records/field.h): how a chosen text goes into an editor,
+// and the button of a cell editor.
+enum TSetTextMode : uint8_t;
+enum TBtnStyle : uint8_t;
 
 // Every column and every row group shown.
 inline constexpr int64_t kDefaultColMask = -1;
