@@ -51,12 +51,16 @@ void SetOnDevice(TCustomItemViewVisibilityFormat& node, TDisplayDevice device, b
   node.SetVisibility(visible ? static_cast<uint8_t>(now | bit) : static_cast<uint8_t>(now & ~bit));
 }
 
-// Marks a node with children as listed in the format dialog, one without as not.
+// Marks a node without children as not listed in the format dialog (iv_No
+// alone) and gives a node with children back its default listing.
 void MarkListed(TCustomItemViewFormat& node) {
   const uint16_t flags = node.GetVisibilityInFormatControl();
   const uint16_t no = VisBit(iv_No);
-  node.SetVisibilityInFormatControl(node.GetChildCount() == 0 ? static_cast<uint16_t>(flags | no)
-                                                              : static_cast<uint16_t>(flags & ~no));
+  const auto high = static_cast<uint16_t>(flags & ~0x3F);
+  if (node.GetChildCount() == 0)
+    node.SetVisibilityInFormatControl(static_cast<uint16_t>(high | no));
+  else if (flags & no)
+    node.SetVisibilityInFormatControl(static_cast<uint16_t>(high | kDefaultVisibility));
 }
 
 // Removes every child of Parent except those Keep accepts.
@@ -90,8 +94,10 @@ TTabViewFormat* TCustomTabItemVisibilityFormat::FindTabViewFormat() const {
 }
 
 TCustomTabData* TCustomTabItemVisibilityFormat::FindTable() const {
+  // Row nodes sit under the rows node, which the table does not place in its
+  // tree; their component is the table all the same.
   TTabViewFormat* root = FindTabViewFormat();
-  return root ? root->Table() : nullptr;
+  return root ? root->Table() : dynamic_cast<TCustomTabData*>(Component);
 }
 
 void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {

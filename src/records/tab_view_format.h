@@ -42,7 +42,7 @@ class TCustomTabItemVisibilityFormat : public TCustomItemViewVisibilityFormat {
   using TCustomItemViewVisibilityFormat::TCustomItemViewVisibilityFormat;
   // The first TTabViewFormat among the node and its parents; null outside a table's tree.
   TTabViewFormat* FindTabViewFormat() const;
-  // The table of that root, or null.
+  // The table of that root, else the node's component when it is a table, or null.
   TCustomTabData* FindTable() const;
 };
 
