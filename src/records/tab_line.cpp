@@ -41,9 +41,17 @@ std::string MaskTabLine(std::string_view line, std::string_view header, uint64_t
 }
 
 std::string BlankTabLine(std::string_view header) {
-  std::string out(header.size(), ' ');
-  for (size_t i = 0; i < header.size(); ++i)
-    if (header[i] == kTabSeparator) out[i] = kTabSeparator;
+  std::string out;
+  out.reserve(header.size());
+  size_t i = static_cast<size_t>(StylePrefixLength(header, 0));
+  for (; i < header.size(); ++i) {
+    if (header[i] != kTabSeparator) {
+      out += ' ';
+      continue;
+    }
+    out += kTabSeparator;
+    i += static_cast<size_t>(StylePrefixLength(header, i + 1));
+  }
   return out;
 }
 

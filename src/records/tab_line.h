@@ -49,8 +49,9 @@ int32_t TabLineWidth(std::string_view line);
 // separator before it along, so the line never ends with a separator.
 std::string MaskTabLine(std::string_view line, std::string_view header, uint64_t colMask);
 
-// Header with every character but the separator turned into a blank: the
-// line shown for a row that has no text.
+// Header with every character but the separator turned into a blank and
+// its style prefixes left out, so it is as wide as shown: the line of a row
+// that has no text.
 std::string BlankTabLine(std::string_view header);
 
 // The column (counted by separators) that holds display position Pos; a

@@ -62,7 +62,7 @@ TEST(TabLineTest, WidthsAndPositionsSkipPrefixes) {
 }
 
 TEST(TabLineTest, BlankLineKeepsTheSeparators) {
-  EXPECT_EQ(BlankTabLine(Cells("%GAb¦CD¦")), Cells("    ¦  ¦"));
+  EXPECT_EQ(BlankTabLine(Cells("%GAb¦%RCD¦")), Cells("  ¦  ¦"));
 }
 
 }  // namespace
