@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/collections/core_classes.h"
-#include "core/stream/object_stream.h"
 #include "core/collections/sorted_collection.h"
+#include "core/stream/object_stream.h"
 
 namespace {
 
@@ -39,13 +39,13 @@ class TKeySortedCollection : public TCustomSortedCollection {
 };
 
 const std::vector<int32_t>& Keys() {
-  static const std::vector<int32_t> keys = [] {
+  static const std::vector<int32_t> kEys = [] {
     std::vector<int32_t> k(kKeys);
     for (int i = 0; i < kKeys; ++i) k[static_cast<size_t>(i)] = i * 7 + 3;
     std::shuffle(k.begin(), k.end(), std::mt19937(12345));
     return k;
   }();
-  return keys;
+  return kEys;
 }
 
 void BM_SortedCollectionInsertFind(benchmark::State& state) {
@@ -98,7 +98,7 @@ BENCHMARK(BM_SortedVectorInsertFind)->Unit(benchmark::kMillisecond);
 
 // The stored form of a collection of 100 000 small items.
 const std::string& StoredCollection() {
-  static const std::string bytes = [] {
+  static const std::string kBytes = [] {
     RegisterCoreClasses();
     RegisterStreamable(TBenchItem::StaticClass());
     TObjectCollection c;
@@ -107,7 +107,7 @@ const std::string& StoredCollection() {
     c.Store(*s);
     return s->MemoryData();
   }();
-  return bytes;
+  return kBytes;
 }
 
 void BM_PlainVectorLoad(benchmark::State& state) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/collections/core_classes.h"
-#include "core/desktop/object_clipboard.h"
 #include "core/collections/object_collection.h"
+#include "core/desktop/object_clipboard.h"
 #include "core/stream/object_stream.h"
 #include "core/testing/recording_clipboard.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/collections/core_classes.h"
-#include "core/stream/object_stream.h"
 #include "core/collections/sorted_collection.h"
 #include "core/collections/tree_item.h"
+#include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
 
 namespace {

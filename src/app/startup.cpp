@@ -2,15 +2,15 @@
 
 #include <QWidget>
 
-#include "core/settings/config_store.h"
 #include "core/base/core_globals.h"
+#include "core/desktop/launcher.h"
+#include "core/desktop/object_clipboard.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/qt_clipboard.h"
 #include "core/gui/qt_launcher.h"
 #include "core/gui/window_helpers.h"
-#include "core/desktop/launcher.h"
 #include "core/messages/message_box.h"
-#include "core/desktop/object_clipboard.h"
+#include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
 #include "records/records_classes.h"
 #include "shell/gui/main_window.h"

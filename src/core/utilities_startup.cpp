@@ -8,34 +8,33 @@
 #include <limits>
 #include <memory>
 
-#include "core/input/calc_express.h"
-#include "core/checks/check_result.h"
 #include "core/base/codepage.h"
-#include "core/settings/config_store.h"
-#include "core/collections/core_classes.h"
 #include "core/base/core_globals.h"
-#include "core/drawing/image_list.h"
-#include "core/text/markup_text.h"
-#include "core/values/no_value.h"
-#include "core/stream/object_stream.h"
+#include "core/checks/check_result.h"
+#include "core/collections/core_classes.h"
 #include "core/desktop/platform_queries.h"
+#include "core/drawing/drawing_globals.h"
+#include "core/drawing/image_list.h"
+#include "core/input/calc_express.h"
 #include "core/messages/program_ids.h"
+#include "core/settings/config_store.h"
+#include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
+#include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
-#include "core/drawing/drawing_globals.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
 namespace {
 
 constexpr char kLanguageName[] = "POLISH";
-constexpr int kVersionTextId = 721;
 constexpr size_t kHeaderIdLength = 15;
 
 std::unique_ptr<TFileVerInfo> NewSymbolLibrarySignatures() {
-  return std::make_unique<TFileVerInfo>(
-      TFileVerInfo::CreateVersions("APPSYSBL4.00", "KVQSYSBL1.51", "KVQSYSBL1.50", "KVQSYSBL1.10", "KVQSYSBL1.00", true));
+  return std::make_unique<TFileVerInfo>(TFileVerInfo::CreateVersions("APPSYSBL4.00", "KVQSYSBL1.51", "KVQSYSBL1.50",
+                                                                     "KVQSYSBL1.10", "KVQSYSBL1.00", true));
 }
 
 // A header id: trimmed, upper case, cut or padded with blanks to 15 characters.
@@ -52,7 +51,7 @@ std::string HeaderId(std::string_view text) {
 // and the fifth id.
 void SetFileHeaderValues() {
   SetFileHeaderIds(HeaderId(CoreGlobals().ProgramFamilyId), HeaderId(kLanguageName), HeaderId(kLanguageName),
-                   HeaderId(FirmName() + " " + LoadStr(kVersionTextId)), "");
+                   HeaderId(FirmName() + " " + LoadStr(kStrVersion)), "");
   InitProjectFileKinds();
 }
 

@@ -250,7 +250,7 @@ void TCustomQKField::NameChanged() {
 
 uint32_t TCustomQKField::GetId() const {
   if (id_ == 0)
-    id_ = Name().empty() ? static_cast<uint32_t>(NoValueInt) : static_cast<uint32_t>(StrCrc32(Name()));
+    id_ = Name().empty() ? static_cast<uint32_t>(kNoValueInt) : static_cast<uint32_t>(StrCrc32(Name()));
   return id_;
 }
 
@@ -304,19 +304,19 @@ int8_t TCustomQKField::GetAsBooleanExt() const {
 }
 double TCustomQKField::GetAsFloat() const {
   WrongType("Double");
-  return NoValueFloat;
+  return kNoValueFloat;
 }
 int32_t TCustomQKField::GetAsInteger() const {
   WrongType("Integer");
-  return NoValueInt;
+  return kNoValueInt;
 }
 uint16_t TCustomQKField::GetAsWord() const {
   WrongType("Word");
-  return NoValueWord;
+  return kNoValueWord;
 }
 uint8_t TCustomQKField::GetAsByte() const {
   WrongType("Byte");
-  return NoValueByte;
+  return kNoValueByte;
 }
 std::string TCustomQKField::GetAsString() const {
   WrongType("String");

@@ -285,7 +285,7 @@ class TCustomQKField : public TQKField0 {
   void NameChanged() override;
 
   // ---- identity ----
-  // CRC-32 of the name (NoValueInt for an empty name), computed once.
+  // CRC-32 of the name (kNoValueInt for an empty name), computed once.
   uint32_t GetId() const;
   // CRC-32 of the owner's class name followed by the name.
   uint32_t GetGlobalId() const;

@@ -160,7 +160,7 @@ double GetFloatPropValue(const TStreamableObject& obj, const std::string& name) 
   const TPropInfo* info = GetPropInfo(obj.ClassType(), name);
   if (!info) {
     ShowErrorFmt(LoadStr(kMsgNoPublishedProperty), {obj.GetClassNameStr(), name});
-    return NoValueFloat;
+    return kNoValueFloat;
   }
   try {
     const TPropValue v = info->Get(obj);
@@ -168,7 +168,7 @@ double GetFloatPropValue(const TStreamableObject& obj, const std::string& name) 
     return v.AsFloat();
   } catch (const std::exception&) {
     ShowErrorFmt(LoadStr(kMsgPropertyTypeError), {obj.GetClassNameStr(), name});
-    return NoValueFloat;
+    return kNoValueFloat;
   }
 }
 

@@ -141,7 +141,7 @@ std::string TCustomQKField::GetDisplayTextByStyle(TDisplayStyle style) const {
     case dsIdGlyph:
     case dsIdPicture: {
       const int32_t id = GetLookUpId();
-      return id == NoValueInt ? std::string() : std::to_string(id);
+      return id == kNoValueInt ? std::string() : std::to_string(id);
     }
     case dsGlyph:
     case dsPicture: break;
@@ -406,7 +406,7 @@ std::string TCustomQKField::GetLookUpIdStr() const {
 
 int32_t TCustomQKField::GetLookUpId() const {
   const TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
-  return item ? item->GetId() : NoValueInt;
+  return item ? item->GetId() : kNoValueInt;
 }
 
 TAlignment TCustomQKField::AlignmentExToAlignment(TAlignmentEx alignment) {

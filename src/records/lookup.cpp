@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/format.h"
 #include "core/drawing/image_list.h"
 #include "core/input/value_entry.h"
 #include "core/messages/message_box.h"
@@ -131,7 +132,7 @@ int32_t TCustomLookUp::IndexOfInitial(std::string_view text) const {
 int32_t TCustomLookUp::IndexOfHint(std::string_view text) const {
   for (int32_t i = 0; i < Count(); ++i)
     if (TCustomLookUpItem* item = Items(i); item && AnsiSameText(item->GetHint(), text)) return i;
-  return NoValueInt;
+  return kNoValueInt;
 }
 
 int32_t TCustomLookUp::IndexOfIdStr(std::string_view text) const {
@@ -165,6 +166,11 @@ void TCustomLookUp::AddClient(TComponent* client) {
 }
 
 void TCustomLookUp::RemoveClient(TComponent* client) { std::erase(clients_, client); }
+
+TComponent* TCustomLookUp::Client(int32_t index) const {
+  if (index < 0 || index >= ClientCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  return clients_[static_cast<size_t>(index)];
+}
 
 void TCustomLookUp::NotifyClients() {
   // A client may leave the list while it is told.

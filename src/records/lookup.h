@@ -136,7 +136,7 @@ class TCustomLookUp : public TComponent {
   // without case, else for a one-character text the first non-empty caption
   // whose part before "|" begins with it (without case); else -1.
   virtual int32_t IndexOfCaption(std::string_view text) const;
-  // Without case; NoValueInt (not -1) when none has the hint.
+  // Without case; kNoValueInt (not -1) when none has the hint.
   virtual int32_t IndexOfHint(std::string_view text) const;
   // Exactly, with case; -1 when none.
   virtual int32_t IndexOfIdStr(std::string_view text) const;
@@ -154,7 +154,8 @@ class TCustomLookUp : public TComponent {
   void AddClient(TComponent* client);
   void RemoveClient(TComponent* client);
   int32_t ClientCount() const { return static_cast<int32_t>(clients_.size()); }
-  TComponent* Client(int32_t index) const { return clients_.at(static_cast<size_t>(index)); }
+  // EListError outside 0..ClientCount - 1.
+  TComponent* Client(int32_t index) const;
   // Every client that is an ILookUpClient is told; others are left alone.
   void NotifyClients();
   void BeginUpdate() { updating_ = true; }

@@ -63,8 +63,8 @@ class TCustomLookUpItem : public TLinesItem {
   virtual void SetThirdMark(bool on);
   virtual void StoreImageIndex(int32_t /*index*/) {}
   virtual int32_t GetImageIndex() const { return -1; }
-  // The item's id; NoValueInt means none.
-  int32_t GetId() const override { return NoValueInt; }
+  // The item's id; kNoValueInt means none.
+  int32_t GetId() const override { return kNoValueInt; }
   virtual std::string GetIdStr() const { return {}; }
   // The owner lookup's OnGetGlyph is asked (without a bitmap); the base has no glyph.
   virtual const TBitmap* GetGlyph();
@@ -147,7 +147,7 @@ class TLookUpItem : public TCustomLookUpItem {
   std::string hint_;
   std::unique_ptr<TBitmap> glyph_;
   int32_t imageIndex_ = -1;
-  int32_t id_ = NoValueInt;
+  int32_t id_ = kNoValueInt;
   std::string idStr_;
 };
 

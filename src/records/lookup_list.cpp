@@ -127,7 +127,7 @@ int32_t TLookUp0::IndexOfHint(std::string_view text) const {
   TLookUpItem probe;
   probe.StoreCaption(std::string(text));
   const int32_t index = items_->SortedIndexOf(probe);
-  return index >= 0 ? index : NoValueInt;
+  return index >= 0 ? index : kNoValueInt;
 }
 
 int32_t TLookUp0::IndexOfIdStr(std::string_view text) const {

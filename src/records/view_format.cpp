@@ -46,7 +46,7 @@ void TCustomItemViewFormat::SetDevice(TDisplayDevice device) {
 
 std::string TCustomItemViewFormat::GetFormatName() const {
   std::string name = Component ? Component->QualifiedName() : std::string();
-  if (Index != NoValueInt) name += std::to_string(Index);
+  if (Index != kNoValueInt) name += std::to_string(Index);
   return name;
 }
 
@@ -80,7 +80,10 @@ void TCustomItemViewFormat::AddChild(TCustomItemViewFormat* child) { AttachChild
 void TCustomItemViewFormat::InsertChild(int32_t index, TCustomItemViewFormat* child) { AttachChild(index, child); }
 
 void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* child) {
-  if (!child || child == this) return;
+  // A node cannot become a child of itself or of its own subtree.
+  for (const TCustomItemViewFormat* up = this; up; up = up->parentFormat_)
+    if (up == child) return;
+  if (!child) return;
   if (child->parentFormat_) child->parentFormat_->DropChildLink(child);
   auto link = std::make_unique<TViewFormatObjectLink>();
   link->LinkedObject = child;

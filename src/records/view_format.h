@@ -34,15 +34,15 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   // (Data, Level, Node) for ForEachListed.
   using TListedCallback = std::function<void(void* data, int32_t level, TCustomItemViewFormat* node)>;
 
-  explicit TCustomItemViewFormat(TComponent* component = nullptr, int32_t captionId = NoValueInt,
-                                 int32_t hintId = NoValueInt, int32_t index = NoValueInt);
+  explicit TCustomItemViewFormat(TComponent* component = nullptr, int32_t captionId = kNoValueInt,
+                                 int32_t hintId = kNoValueInt, int32_t index = kNoValueInt);
   // Leaves the parent's children; the children lose their parent.
   ~TCustomItemViewFormat() override;
 
   // The component the node stands for, or none (not owned).
   TComponent* Component = nullptr;
-  // Image index and part of the node name; NoValueInt for none.
-  int32_t Index = NoValueInt;
+  // Image index and part of the node name; kNoValueInt for none.
+  int32_t Index = kNoValueInt;
   // Set by printed views; -1 for none.
   int32_t PageNumber = -1;
   // Shown by no output and no editor (not stored).
@@ -79,7 +79,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
 
   // ---- children ----
   // Child joins the end of the children (leaving any other parent) through a
-  // new link owned by this node; Child stays its owner's.
+  // new link owned by this node; Child stays its owner's. The node itself or
+  // one of its ancestors is refused (nothing happens).
   void AddChild(TCustomItemViewFormat* child);
   void InsertChild(int32_t index, TCustomItemViewFormat* child);
   // The node of child link Index (EListError outside).

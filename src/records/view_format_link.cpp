@@ -88,15 +88,15 @@ void TCustomItemViewFormat::SaveFormatValues(TObjectStream& stream) {
   TViewFormatObjectLink top;
   AddVisibleLinks(top, false, false);
   const std::vector<TViewFormatObjectLink*> links = LinksOf(top);
+  // The ids come from the links' places in the tree; once known, the links
+  // move from the tree into one list.
+  for (TViewFormatObjectLink* link : links) link->GetLinkId();
   TFormatLinkList list(static_cast<int32_t>(links.size()));
-  for (TViewFormatObjectLink* link : links) list.Insert(link);
-  try {
-    list.StoreWithOffsets(stream);
-  } catch (...) {
-    list.DeleteAll();  // the links belong to the top link
-    throw;
+  for (TViewFormatObjectLink* link : links) {
+    link->SetParent(nullptr);
+    list.Insert(link);
   }
-  list.DeleteAll();
+  list.StoreWithOffsets(stream);
 }
 
 void TCustomItemViewFormat::LoadFormatValues(TObjectStream& stream) {

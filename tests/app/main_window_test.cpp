@@ -1,3 +1,5 @@
+#include "shell/gui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 
 #include "app/startup.h"
 #include "core/base/codepage.h"
-#include "shell/gui/main_window.h"
 
 namespace hqz {
 namespace {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "core/input/calc_express.h"
-#include "core/checks/check_result.h"
 #include "core/base/codepage.h"
-#include "core/settings/config_store.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
+#include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
+#include "core/objects/streamable.h"
+#include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/testing/recording_message_boxes.h"
-#include "core/objects/streamable.h"
-#include "core/drawing/drawing_globals.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -64,7 +64,8 @@ class UtilitiesStartupTest : public ::testing::Test {
     g.ColorLighteningFactor = 9;
     g.DecimalSeparator = "#";
     g.ProjectFileName = "/x/projekt.hxd";
-    DrawingGlobals().StandardFont = DrawingGlobals().TableFont = DrawingGlobals().PrintoutFont = DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
+    DrawingGlobals().StandardFont = DrawingGlobals().TableFont = DrawingGlobals().PrintoutFont =
+        DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
     g.RunMode = 3;
     DrawingGlobals().WorkBitmapImageKey = 77;
     g.PullDownTimerInterval = 1;
@@ -135,8 +136,8 @@ class UtilitiesStartupTest : public ::testing::Test {
     for (const Value& v : values) EXPECT_EQ(v.actual, v.expected) << v.name;
 
     // The shared objects are new ones.
-    ASSERT_TRUE(g.SharedCalcExpress && g.SharedCheckResult && DrawingGlobals().WorkBitmap && DrawingGlobals().SharedWorkImageList &&
-                g.SharedSymbolLibrarySignatures);
+    ASSERT_TRUE(g.SharedCalcExpress && g.SharedCheckResult && DrawingGlobals().WorkBitmap &&
+                DrawingGlobals().SharedWorkImageList && g.SharedSymbolLibrarySignatures);
     EXPECT_EQ(g.SharedCalcExpress->Text(), "0");
     EXPECT_EQ(g.SharedCheckResult->Level, 0);
     EXPECT_EQ(DrawingGlobals().WorkBitmap->Width(), 0);
@@ -177,7 +178,8 @@ TEST_F(UtilitiesStartupTest, ResetGivesTheStartValuesOfPlainValues) {
   EXPECT_FALSE(g.DownloadCancelled);
   EXPECT_TRUE(g.DefaultItemStyleFlat);
   EXPECT_EQ(g.DecimalSeparator, ".");
-  for (const TFont* font : {&DrawingGlobals().StandardFont, &DrawingGlobals().TableFont, &DrawingGlobals().PrintoutFont, &DrawingGlobals().ExportFont})
+  for (const TFont* font : {&DrawingGlobals().StandardFont, &DrawingGlobals().TableFont, &DrawingGlobals().PrintoutFont,
+                            &DrawingGlobals().ExportFont})
     EXPECT_EQ(Str(*font), kStartFont);
   EXPECT_FALSE(UtilitiesStarted());
 }
@@ -234,10 +236,10 @@ TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
   EXPECT_EQ(DrawingGlobals().WorkBitmap, nullptr);
   EXPECT_EQ(DrawingGlobals().WorkBitmapImageKey, 0u);
   EXPECT_EQ(DrawingGlobals().SharedWorkImageList, nullptr);
-  for (const std::string* text : {&g.ProgramFolder, &g.CatalogueFolder, &g.CatalogueDocFolder, &g.SharedDocFolder,
-                                  &g.DefaultSharedDocFolder, &g.ReportsFolder, &g.FormatsFolder, &g.ProjectFileName,
-                                  &g.ProgramId, &g.ProgramFamilyId, &g.HelpCaption, &g.ConfirmationCaption,
-                                  &g.ErrorCaption, &g.WarningCaption, &g.SeriousWarningCaption})
+  for (const std::string* text :
+       {&g.ProgramFolder, &g.CatalogueFolder, &g.CatalogueDocFolder, &g.SharedDocFolder, &g.DefaultSharedDocFolder,
+        &g.ReportsFolder, &g.FormatsFolder, &g.ProjectFileName, &g.ProgramId, &g.ProgramFamilyId, &g.HelpCaption,
+        &g.ConfirmationCaption, &g.ErrorCaption, &g.WarningCaption, &g.SeriousWarningCaption})
     EXPECT_EQ(*text, "");
   EXPECT_EQ(FileHeaderIds().HeaderVersion, 0);
   for (const std::string& id : FileHeaderIds().Ids) EXPECT_EQ(id, "");
@@ -282,8 +284,8 @@ TEST_F(UtilitiesStartupTest, TheFourFontsAreIndependentOnceChanged) {
 // program's header values: header version 2, so the content starts at 111.
 TEST_F(UtilitiesStartupTest, ASymbolLibraryFileHeaderAfterStart) {
   StartUtilities();
-  const std::string file =
-      (fs::temp_directory_path() / ("hqz_utilities_" + std::to_string(::getpid()) + ".sbl")).string();
+  const test::TTempDir dir("hqz_utilities");
+  const std::string file = dir.File("symbols.sbl");
   {
     bool compressed = false;
     auto stream = TObjectStream::CreateVersioned(0, file, SymbolLibrarySignatures(), fmCreate, compressed);
@@ -340,16 +342,14 @@ TEST_F(UtilitiesStartupTest, TheDecimalSeparatorOfTheLocaleAnswer) {
     bool utf8;
     std::string separator;  // code page 1250
   } const cases[] = {
-      {",", true, ","},
-      {".", true, "."},
-      {"", true, "."},                // the locale gives none
-      {"\xC2\xB7", true, "\xB7"},     // a middle dot, which the code page holds
-      {"\xD9\xAB", true, "."},        // the Arabic separator, which it does not
-      {"\xFF", true, "."},            // not UTF-8 at all
-      {",", false, ","},              //
-      {"", false, "."},               //
-      {"\xB7", false, "."},           // a byte of an unknown code page
-      {"::", true, "::"},             // longer separators are kept whole
+      {",", true, ","},           {".", true, "."}, {"", true, "."},  // the locale gives none
+      {"\xC2\xB7", true, "\xB7"},                                     // a middle dot, which the code page holds
+      {"\xD9\xAB", true, "."},                                        // the Arabic separator, which it does not
+      {"\xFF", true, "."},                                            // not UTF-8 at all
+      {",", false, ","},                                              //
+      {"", false, "."},                                               //
+      {"\xB7", false, "."},                                           // a byte of an unknown code page
+      {"::", true, "::"},                                             // longer separators are kept whole
   };
   for (const Case& c : cases) EXPECT_EQ(DecimalSeparatorFromLocale(c.locale, c.utf8), c.separator) << c.locale;
 }

@@ -25,7 +25,7 @@ void Fill(TLookUp& lookUp) {
   auto& items = lookUp.GetItemList();
   items.Add(Item("Alfa", 7, "A1|mid|end", "First"));
   items.Add(Item("beta|second", 2, "B2"));
-  items.Add(Item("Gamma", NoValueInt, ""));
+  items.Add(Item("Gamma", kNoValueInt, ""));
   items.Add(Item(ToCp1250("Łąka"), 4, "L4"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(LookUpTest, SearchesAsOneTable) {
       {"id string", lsNoSort, [](auto& l) { return l.IndexOfIdStr("B2"); }, 1},
       {"id string, sorted", lsSortByIdStr, [](auto& l) { return l.IndexOfIdStr("L4"); }, 3},
       {"id", lsNoSort, [](auto& l) { return l.IndexOfId(4); }, 3},
-      {"no id finds the item without one", lsNoSort, [](auto& l) { return l.IndexOfId(NoValueInt); }, 2},
+      {"no id finds the item without one", lsNoSort, [](auto& l) { return l.IndexOfId(kNoValueInt); }, 2},
       {"id, sorted by id", lsSortById, [](auto& l) { return l.IndexOfId(7); }, 3},
       {"missing id, sorted by id", lsSortById, [](auto& l) { return l.IndexOfId(3); }, -1},
       {"id text", lsNoSort, [](auto& l) { return l.IndexOfIdText("2"); }, 1},
@@ -117,7 +117,7 @@ TEST_F(LookUpTest, ItemTextsAndParts) {
 
   auto number = Item("n", 1, "x|2,5");
   EXPECT_DOUBLE_EQ(number->GetIdStrNumber(1), 2.5);
-  EXPECT_EQ(number->GetIdStrNumber(0), NoValueFloat);
+  EXPECT_EQ(number->GetIdStrNumber(0), kNoValueFloat);
 
   lookUp.CutAllIdStrsAtBar();
   EXPECT_EQ(alfa->GetIdStr(), "A1");
@@ -133,6 +133,8 @@ TEST_F(LookUpTest, ClientsAreToldOfChangesOnce) {
   lookUp.AddClient(client);
   lookUp.AddClient(client);
   EXPECT_EQ(lookUp.ClientCount(), 1);
+  EXPECT_EQ(lookUp.Client(0), client);
+  EXPECT_THROW(lookUp.Client(1), EListError);
 
   lookUp.Items(0)->SetCaption("Alfa");  // unchanged
   EXPECT_EQ(client->Changes, 0);

@@ -36,12 +36,12 @@ class SubLookUpTest : public ::testing::Test {
 };
 
 TEST_F(SubLookUpTest, AnIdSubsetListsInTheParentsOrder) {
-  Parent({NoValueInt, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Parent({kNoValueInt, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   sub->Include(3);
-  sub->Include(NoValueInt);
+  sub->Include(kNoValueInt);
   sub->Include(0);
   EXPECT_EQ(Listed(), (TList{"0", "1", "4"}));
-  EXPECT_TRUE(sub->HasId(NoValueInt));
+  EXPECT_TRUE(sub->HasId(kNoValueInt));
   EXPECT_FALSE(sub->HasId(4));
   sub->RemoveItemById(0);
   EXPECT_EQ(Listed(), (TList{"0", "4"}));

@@ -165,6 +165,10 @@ TEST_F(ViewFormatTreeTest, NamesDevicesAndChildren) {
 
   EXPECT_EQ(root->GetChildCount(), 2);
   EXPECT_EQ(root->GetChild(1), b.get());
+  a->AddChild(root.get());  // no cycles
+  a->AddChild(a.get());
+  EXPECT_EQ(a->GetChildCount(), 0);
+  EXPECT_EQ(root->GetParent(), nullptr);
   EXPECT_EQ(b->GetParent(), root.get());
   b.reset();  // a node that goes away leaves its parent
   EXPECT_EQ(root->GetChildCount(), 1);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace hqz::test {
 
@@ -17,6 +18,25 @@ inline std::string MakeTempDir(const std::string& prefix) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder for " + prefix);
   return pattern;
 }
+
+// A folder of MakeTempDir that is removed with everything in it when the
+// object goes.
+class TTempDir {
+ public:
+  explicit TTempDir(const std::string& prefix) : path_(MakeTempDir(prefix)) {}
+  ~TTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const std::string& Path() const { return path_; }
+  // The full name of a file in the folder.
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
 
 inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

@@ -47,8 +47,7 @@ bool SendAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-std::string HttpReply(int status, const std::string& reason, const std::string& body,
-                      const std::string& extraHeaders) {
+std::string HttpReply(int status, const std::string& reason, const std::string& body, const std::string& extraHeaders) {
   return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
          "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }

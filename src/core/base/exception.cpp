@@ -40,9 +40,8 @@ std::string CollectionErrorText(int code, std::initializer_list<TFormatArg> args
 }  // namespace
 
 EObjectStream::EObjectStream(int code, std::initializer_list<TFormatArg> args)
-    : EStreamError(code <= -1 && code >= -12
-                       ? Format(ObjectStreamText(code), args)
-                       : Format(ToCp1250("Nieznany błąd %D w obiekcie TObjectStream."), {code}),
+    : EStreamError(code <= -1 && code >= -12 ? Format(ObjectStreamText(code), args)
+                                             : Format(ToCp1250("Nieznany błąd %D w obiekcie TObjectStream."), {code}),
                    code) {}
 
 EObjectStream::EObjectStream(std::string message) : EStreamError(std::move(message)) {}

@@ -25,10 +25,10 @@ class Exception : public std::exception {
   int code_;
 };
 
-#define HQZ_EXCEPTION(Name, Base)                           \
-  class Name : public Base {                                \
-   public:                                                  \
-    using Base::Base;                                       \
+#define HQZ_EXCEPTION(Name, Base) \
+  class Name : public Base {      \
+   public:                        \
+    using Base::Base;             \
   }
 
 // A value outside the range of its target type ("Range check error").

@@ -10,19 +10,15 @@ namespace {
 
 enum class TWording { EmptyLike, Boolean, Symbol, Number };
 
-TWording WordingOf(uint8_t ValueKind) {
-  switch (ValueKind) {
+TWording WordingOf(uint8_t valueKind) {
+  switch (valueKind) {
     case 0:
     case 1:
-    case vkLookup:
-      return TWording::EmptyLike;
-    case vkBoolean:
-      return TWording::Boolean;
+    case vkLookup: return TWording::EmptyLike;
+    case vkBoolean: return TWording::Boolean;
     case 8:
-    case 9:
-      return TWording::Symbol;
-    default:
-      return TWording::Number;
+    case 9: return TWording::Symbol;
+    default: return TWording::Number;
   }
 }
 
@@ -33,7 +29,7 @@ TCheckResult::TCheckResult() = default;
 void TCheckResult::ClearFields() {
   TParamsObject::Clear();
   ValueKind = 0;
-  Value = MinValue = MaxValue = NoValueFloat;
+  Value = MinValue = MaxValue = kNoValueFloat;
   EnteredText.clear();
   VarSymbol.clear();
   CatalogueName.clear();
@@ -43,11 +39,11 @@ void TCheckResult::ClearFields() {
   Level = 0;
 }
 
-void TCheckResult::SetId(int32_t Kind) {
-  if (Kind == MsgId) return;
+void TCheckResult::SetId(int32_t kind) {
+  if (kind == MsgId) return;
   ClearFields();
   MessageText.clear();
-  MsgId = Kind;
+  MsgId = kind;
 }
 
 void TCheckResult::Clear() {
@@ -56,41 +52,41 @@ void TCheckResult::Clear() {
   MsgId = ckNone;
 }
 
-void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id) {
+void TCheckResult::SetMessageId(uint8_t kind, uint32_t id) {
   SetId(ckMessage);
-  ValueKind = Kind;
-  MessageText = LoadStr(MessageStrId(Id));
-  Level = LevelOfMessageId(Id);
+  ValueKind = kind;
+  MessageText = LoadStr(MessageStrId(id));
+  Level = LevelOfMessageId(id);
 }
 
-void TCheckResult::SetMessageId(uint8_t Kind, uint32_t Id, std::initializer_list<TFormatArg> Args) {
+void TCheckResult::SetMessageId(uint8_t kind, uint32_t id, std::initializer_list<TFormatArg> args) {
   SetId(ckMessage);
-  ValueKind = Kind;
-  MessageText = FormatMessageId(Id, Args);
-  Level = LevelOfMessageId(Id);
+  ValueKind = kind;
+  MessageText = FormatMessageId(id, args);
+  Level = LevelOfMessageId(id);
 }
 
-void TCheckResult::CopyTo(TCheckResult& Dest) const {
-  Dest.ValueKind = ValueKind;
-  Dest.MsgId = MsgId;
-  Dest.FreeText = FreeText;
-  Dest.Value = Value;
-  Dest.MinValue = MinValue;
-  Dest.MaxValue = MaxValue;
-  Dest.EnteredText = EnteredText;
-  Dest.VarSymbol = VarSymbol;
-  Dest.CatalogueName = CatalogueName;
-  Dest.FieldCaption = FieldCaption;
-  Dest.Units = Units;
-  Dest.Level = Level;
+void TCheckResult::CopyTo(TCheckResult& dest) const {
+  dest.ValueKind = ValueKind;
+  dest.MsgId = MsgId;
+  dest.FreeText = FreeText;
+  dest.Value = Value;
+  dest.MinValue = MinValue;
+  dest.MaxValue = MaxValue;
+  dest.EnteredText = EnteredText;
+  dest.VarSymbol = VarSymbol;
+  dest.CatalogueName = CatalogueName;
+  dest.FieldCaption = FieldCaption;
+  dest.Units = Units;
+  dest.Level = Level;
 }
 
-void TCheckResult::CopyTo(std::unique_ptr<TParamsObject>& Dest) const {
-  if (!Dest) Dest = std::make_unique<TCheckResult>();
-  if (auto* result = dynamic_cast<TCheckResult*>(Dest.get()))
+void TCheckResult::CopyTo(std::unique_ptr<TParamsObject>& dest) const {
+  if (!dest) dest = std::make_unique<TCheckResult>();
+  if (auto* result = dynamic_cast<TCheckResult*>(dest.get()))
     CopyTo(*result);
   else
-    TParamsObject::CopyTo(Dest);
+    TParamsObject::CopyTo(dest);
 }
 
 std::string TCheckResult::GetText() const {
@@ -105,52 +101,41 @@ std::string TCheckResult::GetText() const {
   };
   // Lookup wording: the entered text first, the caption after it.
   auto listText = [&] {
-    return named ? FormatMessageId(0x305DE, {entered, caption}) : FormatMessageId(0x305DD, {entered});
+    return named ? FormatMessageId(kMsgNotInListNamed, {entered, caption}) : FormatMessageId(kMsgNotInList, {entered});
   };
   switch (MsgId) {
     case ckMissingValue: {
-      static constexpr uint32_t kIds[4][2] = {
-          {0x305D9, 0x305DA}, {0x305D7, 0x305D8}, {0x305C7, 0x305C8}, {0x305D5, 0x305D6}};
+      static constexpr uint32_t kIds[4][2] = {{kMsgEmptyField, kMsgEmptyFieldNamed},
+                                              {kMsgMissingBoolean, kMsgMissingBooleanNamed},
+                                              {kMsgNoSymbol, kMsgNoSymbolNamed},
+                                              {kMsgMissingNumber, kMsgMissingNumberNamed}};
       const auto& ids = kIds[static_cast<int>(WordingOf(ValueKind))];
       return named ? FormatMessageId(ids[1], {caption}) : FormatMessageId(ids[0], {});
     }
     case ckNoCatalogueElement:
-      return named ? FormatMessageId(0x3081C, {caption, CatalogueName, entered})
-                   : FormatMessageId(0x3081B, {CatalogueName, entered});
-    case ckElementNotAllowed:
-      return text(0x3081D, 0x3081E, entered);
-    case ckInvalidSymbol:
-      return text(0x105CF, 0x105D0, entered);
+      return named ? FormatMessageId(kMsgNoCatalogueElementNamed, {caption, CatalogueName, entered})
+                   : FormatMessageId(kMsgNoCatalogueElement, {CatalogueName, entered});
+    case ckElementNotAllowed: return text(kMsgElementNotAllowed, kMsgElementNotAllowedNamed, entered);
+    case ckInvalidSymbol: return text(kMsgInvalidSymbol, kMsgInvalidSymbolNamed, entered);
     case ckWrongText:
       if (ValueKind == vkLookup) return listText();
       switch (WordingOf(ValueKind)) {
-        case TWording::EmptyLike:
-          return text(0x305DB, 0x305DC, entered);
-        case TWording::Boolean:
-          return text(0x305CB, 0x305CC, entered);
-        case TWording::Symbol:
-          return text(0x105CF, 0x105D0, entered);
-        case TWording::Number:
-          return text(0x305C9, 0x305CA, entered);
+        case TWording::EmptyLike: return text(kMsgWrongValue, kMsgWrongValueNamed, entered);
+        case TWording::Boolean: return text(kMsgNotABoolean, kMsgNotABooleanNamed, entered);
+        case TWording::Symbol: return text(kMsgInvalidSymbol, kMsgInvalidSymbolNamed, entered);
+        case TWording::Number: return text(kMsgNotANumberExpression, kMsgNotANumberExpressionNamed, entered);
       }
       return {};
     case ckOutOfRange:
-      return named ? FormatMessageId(0x105D4, {caption, Value, MinValue, MaxValue, Units})
-                   : FormatMessageId(0x305D3, {Value, MinValue, MaxValue, Units});
-    case ckUnknownVariable:
-      return text(0x30604, 0x30605, VarSymbol);
-    case ckFreeText:
-      return text(0x10705, 0x10706, FreeText);
-    case ckVariableWithoutValue:
-      return text(0x30606, 0x30607, VarSymbol);
-    case ckNotInList:
-      return listText();
-    case ckMessage:
-      return MessageText;
-    case ckNotADate:
-      return text(0x305CD, 0x305CE, entered);
-    default:
-      return {};
+      return named ? FormatMessageId(kMsgOutOfRangeNamed, {caption, Value, MinValue, MaxValue, Units})
+                   : FormatMessageId(kMsgOutOfRange, {Value, MinValue, MaxValue, Units});
+    case ckUnknownVariable: return text(kMsgUnknownVariable, kMsgUnknownVariableNamed, VarSymbol);
+    case ckFreeText: return text(kMsgFreeText, kMsgFreeTextNamed, FreeText);
+    case ckVariableWithoutValue: return text(kMsgVariableWithoutValue, kMsgVariableWithoutValueNamed, VarSymbol);
+    case ckNotInList: return listText();
+    case ckMessage: return MessageText;
+    case ckNotADate: return text(kMsgNotADate, kMsgNotADateNamed, entered);
+    default: return {};
   }
 }
 
@@ -166,20 +151,14 @@ int ShowCheckResult() {
   switch (result.Level) {
     case 0:
     case 4:
-    case 8:
-      return ShowError(text);
+    case 8: return ShowError(text);
     case 1:
-    case 5:
-      return ShowInfo(text);
-    case 2:
-      return ShowHelp(text);
+    case 5: return ShowInfo(text);
+    case 2: return ShowHelp(text);
     case 3:
-    case 6:
-      return ConfirmWarning(text);
-    case 7:
-      return ConfirmSeriousWarning(text);
-    default:
-      return idOK;
+    case 6: return ConfirmWarning(text);
+    case 7: return ConfirmSeriousWarning(text);
+    default: return idOK;
   }
 }
 

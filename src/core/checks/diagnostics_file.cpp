@@ -1,12 +1,12 @@
 #include "core/checks/diagnostics_file.h"
 
+#include "core/collections/object_collection.h"
 #include "core/files/file_ops.h"
+#include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_ids.h"
-#include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
-#include "core/files/safe_file.h"
 
 namespace hqz {
 
@@ -18,23 +18,23 @@ TCalcErrorsWriter::~TCalcErrorsWriter() = default;
 
 std::string TCalcErrorsWriter::TempName() const { return stream_ && file_ ? file_->TempName() : std::string(); }
 
-void TCalcErrorsWriter::Fail(const std::string& Text) {
+void TCalcErrorsWriter::Fail(const std::string& text) {
   stream_.reset();
   file_.reset();  // removes the temporary file
   if (failed_) return;
   failed_ = true;
-  ShowError(Text);
+  ShowError(text);
 }
 
-void TCalcErrorsWriter::Open(const std::string& FileName) {
+void TCalcErrorsWriter::Open(const std::string& fileName) {
   stream_.reset();
   file_.reset();
   SetDefaults();
   failed_ = false;
   TFileVerInfo& info = ProjectFileKinds().Diagnostics;
   info.SetWriteVersion(0);
-  fileName_ = FileName;
-  auto file = std::make_unique<TSafeFileWriter>(FileName, false);
+  fileName_ = fileName;
+  auto file = std::make_unique<TSafeFileWriter>(fileName, false);
   if (!file->Open()) {
     failed_ = true;  // its box is shown
     return;
@@ -48,13 +48,13 @@ void TCalcErrorsWriter::Open(const std::string& FileName) {
   }
 }
 
-void TCalcErrorsWriter::Post(std::unique_ptr<TErrorItem> Item) {
+void TCalcErrorsWriter::Post(std::unique_ptr<TErrorItem> item) {
   if (!Enabled) return;
-  ApplyOverrides(*Item);
-  RaiseMaxLevel(*Item);
+  ApplyOverrides(*item);
+  RaiseMaxLevel(*item);
   if (RunMode() == 1 && stream_) {
     try {
-      Item->Store(*stream_);
+      item->Store(*stream_);
       Written = true;
     } catch (const EStreamError& e) {
       Fail(e.Message());
@@ -62,60 +62,60 @@ void TCalcErrorsWriter::Post(std::unique_ptr<TErrorItem> Item) {
   } else if (RunMode() == 1 && failed_) {
     // The run's file failed and said so once; one box per item would follow otherwise.
   } else {
-    ShowError(Item->GetText());
+    ShowError(item->GetText());
     Written = true;
   }
 }
 
-bool TCalcErrorsWriter::Close(bool KeepBackup) {
+bool TCalcErrorsWriter::Close(bool keepBackup) {
   TreeLevel = 0;
   if (!stream_) return false;
   try {
     stream_->Close();
     stream_.reset();
-    return Commit(KeepBackup);
+    return Commit(keepBackup);
   } catch (const EStreamError& e) {
     Fail(e.Message());
     return false;
   }
 }
 
-bool TCalcErrorsWriter::Commit(bool KeepBackup) {
+bool TCalcErrorsWriter::Commit(bool keepBackup) {
   std::unique_ptr<TSafeFileWriter> file = std::move(file_);
-  file->SetKeepBackup(KeepBackup);
+  file->SetKeepBackup(keepBackup);
   return file->Commit();
 }
 
 // ---- reading ----
 
-void ReadErrorItems(TObjectStream& Stream, TObjectCollection& Items) {
-  while (Stream.GetPosition() < Stream.GetSize()) {
+void ReadErrorItems(TObjectStream& stream, TObjectCollection& items) {
+  while (stream.GetPosition() < stream.GetSize()) {
     auto item = std::make_unique<TErrorItem>();
-    item->Load(Stream);
+    item->Load(stream);
     // The collection owns the item from the call on, unless it refuses it.
     TErrorItem* raw = item.release();
-    if (Items.Insert(raw) < 0) item.reset(raw);
+    if (items.Insert(raw) < 0) item.reset(raw);
   }
 }
 
-void ReadDiagnosticsFile(const std::string& FileName, TObjectCollection& Items) {
+void ReadDiagnosticsFile(const std::string& fileName, TObjectCollection& items) {
   bool compressed = false;
-  auto stream =
-      TObjectStream::CreateVersioned(kLoadingErrorsMsgId, FileName, ProjectFileKinds().Diagnostics, fmOpenRead, compressed);
+  auto stream = TObjectStream::CreateVersioned(kLoadingErrorsMsgId, fileName, ProjectFileKinds().Diagnostics,
+                                               fmOpenRead, compressed);
   // Items are read up to the end of the file, which a compressed content
   // does not give; the program never writes one.
   if (compressed) stream->RaiseDamaged();
-  ReadErrorItems(*stream, Items);
+  ReadErrorItems(*stream, items);
 }
 
 // ---- the calculation run ----
 
-TCalcRunDiagnostics::TCalcRunDiagnostics(TCalcErrorsWriter& Writer, const std::string& FileName, bool KeepBackup)
-    : writer_(Writer), previous_(ErrorsWriter()), keepBackup_(KeepBackup) {
-  if (previous_ == &Writer) previous_ = nullptr;
+TCalcRunDiagnostics::TCalcRunDiagnostics(TCalcErrorsWriter& writer, const std::string& fileName, bool keepBackup)
+    : writer_(writer), previous_(ErrorsWriter()), keepBackup_(keepBackup) {
+  if (previous_ == &writer) previous_ = nullptr;
   SetRunMode(1);
-  Writer.Open(FileName);
-  SetErrorsWriter(&Writer);
+  writer.Open(fileName);
+  SetErrorsWriter(&writer);
 }
 
 TCalcRunDiagnostics::~TCalcRunDiagnostics() {
@@ -126,7 +126,7 @@ TCalcRunDiagnostics::~TCalcRunDiagnostics() {
   }
 }
 
-bool TCalcRunDiagnostics::Fatal() const { return writer_.GetMaxLevel() >= MessageLevelFatal; }
+bool TCalcRunDiagnostics::Fatal() const { return writer_.GetMaxLevel() >= kMessageLevelFatal; }
 
 bool TCalcRunDiagnostics::Finish() {
   if (finished_) return false;

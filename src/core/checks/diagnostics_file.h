@@ -17,7 +17,7 @@ class TObjectStream;
 class TSafeFileWriter;
 
 // The progress texts of writing and reading the file.
-inline constexpr int kSavingErrorsMsgId = 0x3062F;
+inline constexpr int kSavingErrorsMsgId = MakeMessageId(kLevelCodeProgramError, 1583);
 inline constexpr int kLoadingErrorsMsgId = 1584;
 
 // Writes the posted items to the diagnostics file while RunMode is 1 and its
@@ -31,16 +31,16 @@ class TCalcErrorsWriter : public TCustomErrorsWriter {
   // A file still open is dropped; the old file stays.
   ~TCalcErrorsWriter() override;
 
-  void Post(std::unique_ptr<TErrorItem> Item) override;
+  void Post(std::unique_ptr<TErrorItem> item) override;
   // Every field to its start value; then, unless FileName exists read-only
   // (after its error box), a temporary file beside it with the header of the
   // newest diagnostics signature.
-  void Open(const std::string& FileName) override;
+  void Open(const std::string& fileName) override;
   // Puts the written file in place of FileName, the old file becoming its
   // backup with KeepBackup or being replaced otherwise; answers whether the
   // new file is in place. Without an open file: false, and no box (a failure
   // was reported when it happened).
-  bool Close(bool KeepBackup) override;
+  bool Close(bool keepBackup) override;
   // Nothing: Open resets the writer.
   void Reset() override {}
 
@@ -51,8 +51,8 @@ class TCalcErrorsWriter : public TCustomErrorsWriter {
 
  private:
   // Shows the failure (the first one of the run only) and drops the file.
-  void Fail(const std::string& Text);
-  bool Commit(bool KeepBackup);
+  void Fail(const std::string& text);
+  bool Commit(bool keepBackup);
 
   std::string fileName_;
   std::unique_ptr<TSafeFileWriter> file_;
@@ -63,10 +63,10 @@ class TCalcErrorsWriter : public TCustomErrorsWriter {
 // Reads items into Items up to the end of the stream. Each item is checked
 // as it is read; a cut or damaged item raises EReadError, the items before it
 // staying in Items.
-void ReadErrorItems(TObjectStream& Stream, TObjectCollection& Items);
+void ReadErrorItems(TObjectStream& stream, TObjectCollection& items);
 // Opens a diagnostics file (EFVersionError for another kind of file, an
 // EStreamError when it cannot be opened) and reads its items as ReadErrorItems.
-void ReadDiagnosticsFile(const std::string& FileName, TObjectCollection& Items);
+void ReadDiagnosticsFile(const std::string& fileName, TObjectCollection& items);
 
 // A calculation run's diagnostics, for the length of the run: RunMode 1 and
 // Writer opened on FileName and made the current writer. The run checks
@@ -76,7 +76,7 @@ void ReadDiagnosticsFile(const std::string& FileName, TObjectCollection& Items);
 // current again and sets RunMode back to 0.
 class TCalcRunDiagnostics {
  public:
-  TCalcRunDiagnostics(TCalcErrorsWriter& Writer, const std::string& FileName, bool KeepBackup);
+  TCalcRunDiagnostics(TCalcErrorsWriter& writer, const std::string& fileName, bool keepBackup);
   ~TCalcRunDiagnostics();
   TCalcRunDiagnostics(const TCalcRunDiagnostics&) = delete;
   TCalcRunDiagnostics& operator=(const TCalcRunDiagnostics&) = delete;

@@ -28,25 +28,25 @@ void WriteCount(TObjectStream& s, size_t n) { s.WriteInteger(static_cast<int32_t
 
 }  // namespace
 
-std::unique_ptr<TErrorItem> TErrorItem::CreateId(int32_t MsgId) {
+std::unique_ptr<TErrorItem> TErrorItem::CreateId(int32_t msgId) {
   auto item = std::make_unique<TErrorItem>();
-  item->SetId(MsgId);
+  item->SetId(msgId);
   return item;
 }
 
-std::unique_ptr<TErrorItem> TErrorItem::CreateFull(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                                   int32_t FieldId, int32_t MsgId) {
-  auto item = CreateId(MsgId);
-  item->ErrorType = ErrorType;
-  item->ObjectRef = ObjectRef;
-  item->SubRef = SubRef;
-  item->FieldId = FieldId;
+std::unique_ptr<TErrorItem> TErrorItem::CreateFull(uint16_t errorType, int32_t objectRef, int32_t subRef,
+                                                   int32_t fieldId, int32_t msgId) {
+  auto item = CreateId(msgId);
+  item->ErrorType = errorType;
+  item->ObjectRef = objectRef;
+  item->SubRef = subRef;
+  item->FieldId = fieldId;
   return item;
 }
 
-std::unique_ptr<TErrorItem> TErrorItem::CreateHelp(int32_t MsgId, int32_t HelpContext) {
-  auto item = CreateId(MsgId);
-  item->HelpContext = HelpContext;
+std::unique_ptr<TErrorItem> TErrorItem::CreateHelp(int32_t msgId, int32_t helpContext) {
+  auto item = CreateId(msgId);
+  item->HelpContext = helpContext;
   return item;
 }
 
@@ -108,33 +108,33 @@ TColor TErrorItem::GetColor() const {
   // like the other levels that need no attention.
   const uint8_t level = GetLevel();
   if (level == 0) return 0xFFFFFF;
-  return ErrorLevelColor(std::min<int>(level, MessageLevelFatal) - 1);
+  return ErrorLevelColor(std::min<int>(level, kMessageLevelFatal) - 1);
 }
 
-void TErrorItem::CopyTo(TErrorItem& Dest) const {
-  static_cast<TParamsObject&>(Dest) = static_cast<const TParamsObject&>(*this);
-  Dest.ObjectRef = ObjectRef;
-  Dest.ErrorType = ErrorType;
-  Dest.SubRef = SubRef;
-  Dest.FieldId = FieldId;
-  Dest.HelpContext = HelpContext;
-  Dest.Flags = Flags;
-  Dest.TreeLevel = TreeLevel;
-  Dest.OwnLevel = OwnLevel;
+void TErrorItem::CopyTo(TErrorItem& dest) const {
+  static_cast<TParamsObject&>(dest) = static_cast<const TParamsObject&>(*this);
+  dest.ObjectRef = ObjectRef;
+  dest.ErrorType = ErrorType;
+  dest.SubRef = SubRef;
+  dest.FieldId = FieldId;
+  dest.HelpContext = HelpContext;
+  dest.Flags = Flags;
+  dest.TreeLevel = TreeLevel;
+  dest.OwnLevel = OwnLevel;
 }
 
-void TErrorItem::CopyTo(std::unique_ptr<TParamsObject>& Dest) const {
-  if (!Dest) Dest = std::make_unique<TErrorItem>();
-  if (auto* item = dynamic_cast<TErrorItem*>(Dest.get()))
+void TErrorItem::CopyTo(std::unique_ptr<TParamsObject>& dest) const {
+  if (!dest) dest = std::make_unique<TErrorItem>();
+  if (auto* item = dynamic_cast<TErrorItem*>(dest.get()))
     CopyTo(*item);
   else
-    TParamsObject::CopyTo(Dest);
+    TParamsObject::CopyTo(dest);
 }
 
-void TErrorItem::GetCopy(std::unique_ptr<TStreamableObject>& Dest) const {
-  if (!Dest) Dest = std::make_unique<TErrorItem>();
-  TStreamableObject::GetCopy(Dest);
-  CopyTo(static_cast<TErrorItem&>(*Dest));
+void TErrorItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = std::make_unique<TErrorItem>();
+  TStreamableObject::GetCopy(dest);
+  CopyTo(static_cast<TErrorItem&>(*dest));
 }
 
 }  // namespace hqz

@@ -30,25 +30,25 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
   static constexpr uint16_t kNoErrorType = 0xFFFF;
 
   TErrorItem() = default;
-  static std::unique_ptr<TErrorItem> CreateId(int32_t MsgId);
-  static std::unique_ptr<TErrorItem> CreateFull(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                                int32_t FieldId, int32_t MsgId);
-  static std::unique_ptr<TErrorItem> CreateHelp(int32_t MsgId, int32_t HelpContext);
+  static std::unique_ptr<TErrorItem> CreateId(int32_t msgId);
+  static std::unique_ptr<TErrorItem> CreateFull(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                int32_t msgId);
+  static std::unique_ptr<TErrorItem> CreateHelp(int32_t msgId, int32_t helpContext);
 
   // The diagnostics-file form. The own level is present only in a stream of
   // the newest version of its signature list (Version 0); items of older
   // versions get level 0. Every count read is checked against the data left.
-  void Load(TObjectStream& Stream) override;
-  void Store(TObjectStream& Stream) const override;
+  void Load(TObjectStream& stream) override;
+  void Store(TObjectStream& stream) const override;
 
-  void AddText(std::string S) { AddParamStr(std::move(S)); }
+  void AddText(std::string s) { AddParamStr(std::move(s)); }
 
   bool Checked() const { return (Flags & efChecked) != 0; }
-  void SetChecked(bool Value) { SetFlag(efChecked, Value); }
+  void SetChecked(bool value) { SetFlag(efChecked, value); }
   bool ShowNumber() const { return (Flags & efShowNumber) != 0; }
-  void SetShowNumber(bool Value) { SetFlag(efShowNumber, Value); }
+  void SetShowNumber(bool value) { SetFlag(efShowNumber, value); }
   bool HasCheckBox() const { return (Flags & efCheckBox) != 0; }
-  void SetHasCheckBox(bool Value) { SetFlag(efCheckBox, Value); }
+  void SetHasCheckBox(bool value) { SetFlag(efCheckBox, value); }
   bool HasHelp() const { return HelpContext != 0; }
   // The own level when not 0, else the level of the main message id.
   uint8_t GetLevel() const;
@@ -59,9 +59,9 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
 
   // The parameter content and every field of the item; Dest, when empty,
   // becomes a TErrorItem. A Dest of another class gets the parameter content.
-  void CopyTo(std::unique_ptr<TParamsObject>& Dest) const override;
-  void CopyTo(TErrorItem& Dest) const;
-  void GetCopy(std::unique_ptr<TStreamableObject>& Dest) const override;
+  void CopyTo(std::unique_ptr<TParamsObject>& dest) const override;
+  void CopyTo(TErrorItem& dest) const;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
   // The object the message concerns, as the caller gives it; -1 none.
   int32_t ObjectRef = -1;
@@ -80,7 +80,7 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
   uint8_t OwnLevel = 0;
 
  private:
-  void SetFlag(uint16_t Bit, bool Value) { Flags = static_cast<uint16_t>(Value ? Flags | Bit : Flags & ~Bit); }
+  void SetFlag(uint16_t bit, bool value) { Flags = static_cast<uint16_t>(value ? Flags | bit : Flags & ~bit); }
 };
 
 }  // namespace hqz

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
-#include "core/objects/dat_object.h"
+#include "core/checks/check_result.h"
+#include "core/collections/object_collection.h"
 #include "core/drawing/markup.h"
 #include "core/messages/message_box.h"
-#include "core/collections/object_collection.h"
+#include "core/objects/dat_object.h"
 
 namespace hqz {
 
@@ -15,16 +15,16 @@ namespace hqz {
 
 TCustomErrorsWriter* ErrorsWriter() { return CoreGlobals().ErrorsWriter; }
 
-TCustomErrorsWriter* SetErrorsWriter(TCustomErrorsWriter* Writer) {
+TCustomErrorsWriter* SetErrorsWriter(TCustomErrorsWriter* writer) {
   TCustomErrorsWriter* previous = CoreGlobals().ErrorsWriter;
-  CoreGlobals().ErrorsWriter = Writer;
+  CoreGlobals().ErrorsWriter = writer;
   return previous;
 }
 
 bool CollectingErrors() { return CoreGlobals().CollectingErrors; }
-void SetCollectingErrors(bool Collecting) { CoreGlobals().CollectingErrors = Collecting; }
+void SetCollectingErrors(bool collecting) { CoreGlobals().CollectingErrors = collecting; }
 int32_t RunMode() { return CoreGlobals().RunMode; }
-void SetRunMode(int32_t Mode) { CoreGlobals().RunMode = Mode; }
+void SetRunMode(int32_t mode) { CoreGlobals().RunMode = mode; }
 
 // ---- completing from the check result ----
 
@@ -41,89 +41,59 @@ int32_t MissingValueId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
     case 1:
-    case vkLookup:
-      return 0x305D9;
-    case vkBoolean:
-      return 0x305D7;
+    case vkLookup: return kMsgEmptyField;
+    case vkBoolean: return kMsgMissingBoolean;
     case 8:
-    case 9:
-      return 0x305C7;
-    default:
-      return 0x305D5;
+    case 9: return kMsgNoSymbol;
+    default: return kMsgMissingNumber;
   }
 }
 
 int32_t WrongTextId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
-    case 1:
-      return 0x305DB;
-    case vkBoolean:
-      return 0x305CB;
+    case 1: return kMsgWrongValue;
+    case vkBoolean: return kMsgNotABoolean;
     case 8:
-    case 9:
-      return 0x105CF;
-    case vkLookup:
-      return 0x305DD;
-    default:
-      return 0x305C9;
+    case 9: return kMsgInvalidSymbol;
+    case vkLookup: return kMsgNotInList;
+    default: return kMsgNotANumberExpression;
   }
 }
 
 }  // namespace
 
-void CompleteFromCheckResult(TErrorItem& Item, const TCheckResult& Result) {
-  Item.OwnLevel = Result.Level;
-  const int32_t kind = Result.Kind();
+void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result) {
+  item.OwnLevel = result.Level;
+  const int32_t kind = result.Kind();
   if (kind >= ckFirstMessageId) {
-    Item.MsgId2 = kind;
-    AppendArguments(Item, Result);
+    item.MsgId2 = kind;
+    AppendArguments(item, result);
     return;
   }
   auto second = [&](int32_t id, std::initializer_list<std::string> texts) {
-    Item.MsgId2 = id;
-    for (const std::string& text : texts) Item.AddText(text);
+    item.MsgId2 = id;
+    for (const std::string& text : texts) item.AddText(text);
   };
   switch (kind) {
-    case ckMissingValue:
-      second(MissingValueId(Result.ValueKind), {});
-      break;
-    case ckNoCatalogueElement:
-      second(0x3081B, {Result.CatalogueName, Result.EnteredText});
-      break;
-    case ckElementNotAllowed:
-      second(0x3081D, {Result.EnteredText});
-      break;
-    case ckInvalidSymbol:
-      second(0x105CF, {Result.EnteredText});
-      break;
-    case ckWrongText:
-      second(WrongTextId(Result.ValueKind), {Result.EnteredText});
-      break;
+    case ckMissingValue: second(MissingValueId(result.ValueKind), {}); break;
+    case ckNoCatalogueElement: second(kMsgNoCatalogueElement, {result.CatalogueName, result.EnteredText}); break;
+    case ckElementNotAllowed: second(kMsgElementNotAllowed, {result.EnteredText}); break;
+    case ckInvalidSymbol: second(kMsgInvalidSymbol, {result.EnteredText}); break;
+    case ckWrongText: second(WrongTextId(result.ValueKind), {result.EnteredText}); break;
     case ckOutOfRange:
-      Item.MsgId2 = 0x305D3;
-      Item.AddFloatParam(Result.Value);
-      Item.AddFloatParam(Result.MinValue);
-      Item.AddFloatParam(Result.MaxValue);
-      Item.AddText(Result.Units);
+      item.MsgId2 = kMsgOutOfRange;
+      item.AddFloatParam(result.Value);
+      item.AddFloatParam(result.MinValue);
+      item.AddFloatParam(result.MaxValue);
+      item.AddText(result.Units);
       break;
-    case ckUnknownVariable:
-      second(0x30604, {Result.VarSymbol});
-      break;
-    case ckFreeText:
-      second(0x10705, {Result.FreeText});
-      break;
-    case ckVariableWithoutValue:
-      second(0x30606, {Result.VarSymbol});
-      break;
-    case ckNotInList:
-      second(0x305DD, {Result.EnteredText});
-      break;
-    case ckMessage:
-      second(0x10705, {Result.MessageText});
-      break;
-    default:
-      break;  // no failure, or a kind without a wording of its own
+    case ckUnknownVariable: second(kMsgUnknownVariable, {result.VarSymbol}); break;
+    case ckFreeText: second(kMsgFreeText, {result.FreeText}); break;
+    case ckVariableWithoutValue: second(kMsgVariableWithoutValue, {result.VarSymbol}); break;
+    case ckNotInList: second(kMsgNotInList, {result.EnteredText}); break;
+    case ckMessage: second(kMsgFreeText, {result.MessageText}); break;
+    default: break;  // no failure, or a kind without a wording of its own
   }
 }
 
@@ -151,107 +121,97 @@ void TCustomErrorsWriter::SetDefaults() {
   Enabled = true;
 }
 
-void TCustomErrorsWriter::ApplyOverrides(TErrorItem& Item) const {
-  if (MsgIdOverride != -1) Item.SetId(MsgIdOverride);
-  if (ObjectRefOverride != -1) Item.ObjectRef = ObjectRefOverride;
-  if (ErrorTypeOverride != 0) Item.ErrorType = ErrorTypeOverride;
-  if (SubRefOverride != -1) Item.SubRef = SubRefOverride;
+void TCustomErrorsWriter::ApplyOverrides(TErrorItem& item) const {
+  if (MsgIdOverride != -1) item.SetId(MsgIdOverride);
+  if (ObjectRefOverride != -1) item.ObjectRef = ObjectRefOverride;
+  if (ErrorTypeOverride != 0) item.ErrorType = ErrorTypeOverride;
+  if (SubRefOverride != -1) item.SubRef = SubRefOverride;
 }
 
-void TCustomErrorsWriter::RaiseMaxLevel(const TErrorItem& Item) { MaxLevel = std::max(MaxLevel, Item.GetLevel()); }
+void TCustomErrorsWriter::RaiseMaxLevel(const TErrorItem& item) { MaxLevel = std::max(MaxLevel, item.GetLevel()); }
 
-void TCustomErrorsWriter::PostItem(std::unique_ptr<TErrorItem> Item) {
-  Item->SetShowNumber(ShowNumber);
-  Item->SetHasCheckBox(CheckBox);
-  Item->TreeLevel = TreeLevel;
+void TCustomErrorsWriter::PostItem(std::unique_ptr<TErrorItem> item) {
+  item->SetShowNumber(ShowNumber);
+  item->SetHasCheckBox(CheckBox);
+  item->TreeLevel = TreeLevel;
   if (FromCheckResult) {
     FromCheckResult = false;
-    CompleteFromCheckResult(*Item, CheckResult());
+    CompleteFromCheckResult(*item, CheckResult());
   }
-  Post(std::move(Item));
+  Post(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemId(int32_t MsgId) { PostItem(TErrorItem::CreateId(MsgId)); }
+void TCustomErrorsWriter::AddErrorItemId(int32_t msgId) { PostItem(TErrorItem::CreateId(msgId)); }
 
-void TCustomErrorsWriter::AddErrorItem(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId,
-                                       int32_t MsgId, std::initializer_list<TErrorArg> Values) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  for (const TErrorArg& value : Values) {
+void TCustomErrorsWriter::AddErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                       int32_t msgId, std::initializer_list<TErrorArg> values) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  for (const TErrorArg& value : values) {
     switch (value.kind()) {
-      case TErrorArg::Kind::Int:
-        item->AddIntParam(value.AsInt());
-        break;
-      case TErrorArg::Kind::Text:
-        item->AddText(value.AsText());
-        break;
-      case TErrorArg::Kind::Float:
-        item->AddFloatParam(value.AsFloat());
-        break;
-      case TErrorArg::Kind::Ignored:
-        break;
+      case TErrorArg::Kind::Int: item->AddIntParam(value.AsInt()); break;
+      case TErrorArg::Kind::Text: item->AddText(value.AsText()); break;
+      case TErrorArg::Kind::Float: item->AddFloatParam(value.AsFloat()); break;
+      case TErrorArg::Kind::Ignored: break;
     }
   }
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemText(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId,
-                                           int32_t MsgId, const std::string& Text) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  item->AddText(Text);
+void TCustomErrorsWriter::AddErrorItemText(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                           int32_t msgId, const std::string& text) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  item->AddText(text);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemTexts(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId,
-                                            int32_t MsgId, const std::string& Text1, const std::string& Text2) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  item->AddText(Text1);
-  item->AddText(Text2);
+void TCustomErrorsWriter::AddErrorItemTexts(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                            int32_t msgId, const std::string& text1, const std::string& text2) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  item->AddText(text1);
+  item->AddText(text2);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemTextValue(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                                int32_t FieldId, int32_t MsgId, const std::string& Text,
-                                                double Value) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  item->AddText(Text);
-  item->AddFloatParam(Value);
+void TCustomErrorsWriter::AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                int32_t msgId, const std::string& text, double value) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  item->AddText(text);
+  item->AddFloatParam(value);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                                 int32_t FieldId, int32_t MsgId, const std::string& Text,
-                                                 double Value1, double Value2, double Value3) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  item->AddText(Text);
-  item->AddFloatParam(Value1);
-  item->AddFloatParam(Value2);
-  item->AddFloatParam(Value3);
+void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                                 int32_t msgId, const std::string& text, double value1, double value2,
+                                                 double value3) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  item->AddText(text);
+  item->AddFloatParam(value1);
+  item->AddFloatParam(value2);
+  item->AddFloatParam(value3);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddErrorItemValues(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                             int32_t FieldId, int32_t MsgId, const std::string& Text1,
-                                             const std::string& Text2, double Value1, double Value2,
-                                             double Value3) {
-  auto item = TErrorItem::CreateFull(ErrorType, ObjectRef, SubRef, FieldId, MsgId);
-  item->AddText(Text1);
-  item->AddText(Text2);
-  item->AddFloatParam(Value1);
-  item->AddFloatParam(Value2);
-  item->AddFloatParam(Value3);
+void TCustomErrorsWriter::AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                             int32_t msgId, const std::string& text1, const std::string& text2,
+                                             double value1, double value2, double value3) {
+  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
+  item->AddText(text1);
+  item->AddText(text2);
+  item->AddFloatParam(value1);
+  item->AddFloatParam(value2);
+  item->AddFloatParam(value3);
   PostItem(std::move(item));
 }
 
-void TCustomErrorsWriter::AddCheckErrorItem(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef,
-                                            int32_t FieldId, int32_t MsgId, const std::string& Text1,
-                                            const std::string& Text2) {
+void TCustomErrorsWriter::AddCheckErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
+                                            int32_t msgId, const std::string& text1, const std::string& text2) {
   FromCheckResult = true;
-  AddErrorItemTexts(ErrorType, ObjectRef, SubRef, FieldId, MsgId, Text1, Text2);
+  AddErrorItemTexts(errorType, objectRef, subRef, fieldId, msgId, text1, text2);
 }
 
 // ---- running checks ----
 
-uint8_t TCustomErrorsWriter::RunCheck(bool DoReset, const std::function<void()>& Check) {
+uint8_t TCustomErrorsWriter::RunCheck(bool doReset, const std::function<void()>& check) {
   TCustomErrorsWriter* const previous = ErrorsWriter() == this ? nullptr : ErrorsWriter();
   const bool collecting = CollectingErrors();
   SetErrorsWriter(this);
@@ -264,31 +224,31 @@ uint8_t TCustomErrorsWriter::RunCheck(bool DoReset, const std::function<void()>&
       if (previous) SetErrorsWriter(previous);
     }
   } restore{previous, collecting};
-  if (DoReset) Reset();
-  Check();
+  if (doReset) Reset();
+  check();
   return GetMaxLevel();
 }
 
-uint8_t TCustomErrorsWriter::CheckDatObject(TDatObject& Obj, bool DoReset) {
-  const uint8_t level = RunCheck(DoReset, [&] {
-    Obj.CalcValue();
-    Obj.AddErrors(this);
+uint8_t TCustomErrorsWriter::CheckDatObject(TDatObject& obj, bool doReset) {
+  const uint8_t level = RunCheck(doReset, [&] {
+    obj.CalcValue();
+    obj.AddErrors(this);
   });
-  Obj.SetErrorLevel(ErrorLevelOfByte(level));
+  obj.SetErrorLevel(ErrorLevelOfByte(level));
   return level;
 }
 
-uint8_t TCustomErrorsWriter::CheckLinesItem(TLinesItem& Item, bool DoReset) {
-  const uint8_t level = RunCheck(DoReset, [&] {
-    Item.CalcValue2();
-    Item.AddErrors(this);
+uint8_t TCustomErrorsWriter::CheckLinesItem(TLinesItem& item, bool doReset) {
+  const uint8_t level = RunCheck(doReset, [&] {
+    item.CalcValue2();
+    item.AddErrors(this);
   });
-  Item.SetErrorLevel(ErrorLevelOfByte(level));
+  item.SetErrorLevel(ErrorLevelOfByte(level));
   return level;
 }
 
-uint8_t TCustomErrorsWriter::CheckWith(bool DoReset, const TCheckProc& Proc, TStreamableObject* Obj) {
-  return RunCheck(DoReset, [&] { Proc(Obj, *this); });
+uint8_t TCustomErrorsWriter::CheckWith(bool doReset, const TCheckProc& proc, TStreamableObject* Obj) {
+  return RunCheck(doReset, [&] { proc(Obj, *this); });
 }
 
 // ---- the collecting writer ----
@@ -299,15 +259,15 @@ TErrorsWriter::~TErrorsWriter() = default;
 
 uint8_t TErrorsWriter::GetMaxLevel() const { return items_->Count() == 0 ? 0 : MaxLevel; }
 
-void TErrorsWriter::Post(std::unique_ptr<TErrorItem> Item) {
+void TErrorsWriter::Post(std::unique_ptr<TErrorItem> item) {
   if (!Enabled) return;
-  ApplyOverrides(*Item);
-  RaiseMaxLevel(*Item);
+  ApplyOverrides(*item);
+  RaiseMaxLevel(*item);
   Written = true;
   if (!CollectingErrors())
-    ShowError(Item->GetText());
+    ShowError(item->GetText());
   else
-    items_->Insert(Item.release());  // the collection owns it from the call on
+    items_->Insert(item.release());  // the collection owns it from the call on
 }
 
 void TErrorsWriter::Reset() {
@@ -317,6 +277,6 @@ void TErrorsWriter::Reset() {
 
 int32_t TErrorsWriter::Count() const { return items_->Count(); }
 
-TErrorItem* TErrorsWriter::Item(int32_t Index) const { return dynamic_cast<TErrorItem*>(items_->At(Index)); }
+TErrorItem* TErrorsWriter::Item(int32_t index) const { return dynamic_cast<TErrorItem*>(items_->At(index)); }
 
 }  // namespace hqz

@@ -46,10 +46,10 @@ class TErrorArg {
   }
   template <std::floating_point T>
   TErrorArg(T v) : kind_(Kind::Float), float_(static_cast<double>(v)) {}  // NOLINT
-  TErrorArg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}       // NOLINT
-  TErrorArg(std::string_view s) : kind_(Kind::Text), text_(s) {}           // NOLINT
-  TErrorArg(const std::string& s) : kind_(Kind::Text), text_(s) {}         // NOLINT
-  TErrorArg(const void*) : kind_(Kind::Ignored) {}                         // NOLINT
+  TErrorArg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}      // NOLINT
+  TErrorArg(std::string_view s) : kind_(Kind::Text), text_(s) {}          // NOLINT
+  TErrorArg(const std::string& s) : kind_(Kind::Text), text_(s) {}        // NOLINT
+  TErrorArg(const void*) : kind_(Kind::Ignored) {}                        // NOLINT
 
   Kind kind() const { return kind_; }
   int32_t AsInt() const { return int_; }
@@ -74,7 +74,7 @@ class TCustomErrorsWriter {
   // The highest level posted since the last reset.
   virtual uint8_t GetMaxLevel() const { return MaxLevel; }
   // Takes the item over: shows, stores or keeps it, or frees it.
-  virtual void Post(std::unique_ptr<TErrorItem> Item) = 0;
+  virtual void Post(std::unique_ptr<TErrorItem> item) = 0;
   // A writer on a file opens it here; the others have none.
   virtual void Open(const std::string& /*FileName*/) {}
   // Answers whether the writer's file was put in place; false without a file.
@@ -86,26 +86,26 @@ class TCustomErrorsWriter {
   // Gives the item the writer's tree level and number and check-box bits,
   // completes it from CheckResult() when FromCheckResult is set (which clears
   // it), and posts it.
-  void PostItem(std::unique_ptr<TErrorItem> Item);
+  void PostItem(std::unique_ptr<TErrorItem> item);
 
   // Each creates an item, adds the arguments in the order given and posts it.
-  void AddErrorItemId(int32_t MsgId);
-  void AddErrorItem(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId, int32_t MsgId,
-                    std::initializer_list<TErrorArg> Values);
-  void AddErrorItemText(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId, int32_t MsgId,
-                        const std::string& Text);
-  void AddErrorItemTexts(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId, int32_t MsgId,
-                         const std::string& Text1, const std::string& Text2);
-  void AddErrorItemTextValue(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId,
-                             int32_t MsgId, const std::string& Text, double Value);
-  void AddErrorItemTextValues(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId,
-                              int32_t MsgId, const std::string& Text, double Value1, double Value2, double Value3);
-  void AddErrorItemValues(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId, int32_t MsgId,
-                          const std::string& Text1, const std::string& Text2, double Value1, double Value2,
-                          double Value3);
+  void AddErrorItemId(int32_t msgId);
+  void AddErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                    std::initializer_list<TErrorArg> values);
+  void AddErrorItemText(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                        const std::string& text);
+  void AddErrorItemTexts(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                         const std::string& text1, const std::string& text2);
+  void AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                             const std::string& text, double value);
+  void AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                              const std::string& text, double value1, double value2, double value3);
+  void AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                          const std::string& text1, const std::string& text2, double value1, double value2,
+                          double value3);
   // As AddErrorItemTexts; the item is completed from CheckResult().
-  void AddCheckErrorItem(uint16_t ErrorType, int32_t ObjectRef, int32_t SubRef, int32_t FieldId, int32_t MsgId,
-                         const std::string& Text1, const std::string& Text2);
+  void AddCheckErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId, int32_t msgId,
+                         const std::string& text1, const std::string& text2);
 
   // Runs a check with this writer current and CollectingErrors set (both put
   // back afterwards, also when the check raises; a writer that was current
@@ -113,10 +113,10 @@ class TCustomErrorsWriter {
   // answers GetMaxLevel. CheckDatObject: the object computes its values and
   // adds its errors; CheckLinesItem: the same with the second calculation.
   // Both store the result as the object's error level.
-  uint8_t CheckDatObject(TDatObject& Obj, bool DoReset);
-  uint8_t CheckLinesItem(TLinesItem& Item, bool DoReset);
-  using TCheckProc = std::function<void(TStreamableObject* Obj, TCustomErrorsWriter& Writer)>;
-  uint8_t CheckWith(bool DoReset, const TCheckProc& Proc, TStreamableObject* Obj);
+  uint8_t CheckDatObject(TDatObject& obj, bool doReset);
+  uint8_t CheckLinesItem(TLinesItem& item, bool doReset);
+  using TCheckProc = std::function<void(TStreamableObject* obj, TCustomErrorsWriter& writer)>;
+  uint8_t CheckWith(bool doReset, const TCheckProc& proc, TStreamableObject* obj);
 
   // Copied into every posted item.
   uint16_t TreeLevel = 0;
@@ -137,13 +137,13 @@ class TCustomErrorsWriter {
 
  protected:
   // The start of every Post.
-  void ApplyOverrides(TErrorItem& Item) const;
-  void RaiseMaxLevel(const TErrorItem& Item);
+  void ApplyOverrides(TErrorItem& item) const;
+  void RaiseMaxLevel(const TErrorItem& item);
   // Every field back to its start value.
   void SetDefaults();
 
  private:
-  uint8_t RunCheck(bool DoReset, const std::function<void()>& Check);
+  uint8_t RunCheck(bool doReset, const std::function<void()>& check);
 };
 
 // Collects the posted items while CollectingErrors is set; otherwise shows
@@ -155,14 +155,14 @@ class TErrorsWriter : public TCustomErrorsWriter {
 
   // 0 when the list is empty.
   uint8_t GetMaxLevel() const override;
-  void Post(std::unique_ptr<TErrorItem> Item) override;
+  void Post(std::unique_ptr<TErrorItem> item) override;
   // Also frees the collected items.
   void Reset() override;
 
   // Holds error items only.
   TObjectCollection& Items() const { return *items_; }
   int32_t Count() const;
-  TErrorItem* Item(int32_t Index) const;
+  TErrorItem* Item(int32_t index) const;
 
  private:
   std::unique_ptr<TObjectCollection> items_;
@@ -172,17 +172,17 @@ class TErrorsWriter : public TCustomErrorsWriter {
 // level; a kind from 128 on becomes the second message id and the result's
 // arguments follow the item's; the other kinds give the second message and
 // the arguments of their wording without a field caption.
-void CompleteFromCheckResult(TErrorItem& Item, const TCheckResult& Result);
+void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result);
 
 // The current writer (not owned); none at start.
 TCustomErrorsWriter* ErrorsWriter();
 // Makes Writer current (none allowed) and answers the one before.
-TCustomErrorsWriter* SetErrorsWriter(TCustomErrorsWriter* Writer);
+TCustomErrorsWriter* SetErrorsWriter(TCustomErrorsWriter* writer);
 // Set while a check collects its items into a list.
 bool CollectingErrors();
-void SetCollectingErrors(bool Collecting);
+void SetCollectingErrors(bool collecting);
 // 1 while a calculation run writes its diagnostics file, else 0.
 int32_t RunMode();
-void SetRunMode(int32_t Mode);
+void SetRunMode(int32_t mode);
 
 }  // namespace hqz

@@ -5,18 +5,18 @@
 
 namespace hqz {
 
-void WriteCollectionHeader16(TObjectStream& Stream, int32_t Count, int32_t Delta) {
-  if (Count < 0 || Count > 0xFFFF || Delta < 0 || Delta > 0xFFFF) RaiseRangeError();
-  Stream.WriteWord(static_cast<uint16_t>(Count));
-  Stream.WriteWord(static_cast<uint16_t>(Count));
-  Stream.WriteWord(static_cast<uint16_t>(Delta));
+void WriteCollectionHeader16(TObjectStream& stream, int32_t count, int32_t delta) {
+  if (count < 0 || count > 0xFFFF || delta < 0 || delta > 0xFFFF) RaiseRangeError();
+  stream.WriteWord(static_cast<uint16_t>(count));
+  stream.WriteWord(static_cast<uint16_t>(count));
+  stream.WriteWord(static_cast<uint16_t>(delta));
 }
 
-int32_t ReadCollectionHeader16(TObjectStream& Stream) {
-  const int32_t count = Stream.ReadWord();
-  Stream.ReadWord();
-  Stream.ReadWord();
-  Stream.CheckCount(count, 1);
+int32_t ReadCollectionHeader16(TObjectStream& stream) {
+  const int32_t count = stream.ReadWord();
+  stream.ReadWord();
+  stream.ReadWord();
+  stream.CheckCount(count, 1);
   return count;
 }
 

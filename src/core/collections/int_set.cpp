@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/base/format.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -21,9 +21,7 @@ constexpr int32_t kSubsetSize = 36;
 
 bool TestBit(const TByteSet256& bits, int n) { return (bits[static_cast<size_t>(n >> 3)] >> (n & 7)) & 1; }
 void SetBit(TByteSet256& bits, int n) { bits[static_cast<size_t>(n >> 3)] |= static_cast<uint8_t>(1u << (n & 7)); }
-void ClearBit(TByteSet256& bits, int n) {
-  bits[static_cast<size_t>(n >> 3)] &= static_cast<uint8_t>(~(1u << (n & 7)));
-}
+void ClearBit(TByteSet256& bits, int n) { bits[static_cast<size_t>(n >> 3)] &= static_cast<uint8_t>(~(1u << (n & 7))); }
 bool NoBits(const TByteSet256& bits) {
   return std::all_of(bits.begin(), bits.end(), [](uint8_t b) { return b == 0; });
 }
@@ -33,9 +31,7 @@ int32_t ClampToInt32(int64_t v) {
       std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-[[noreturn]] void RaiseNotInRange(int32_t v) {
-  throw EIntSetError(Format("Item value %d not in ByteSet range.", {v}));
-}
+[[noreturn]] void RaiseNotInRange(int32_t v) { throw EIntSetError(Format("Item value %d not in ByteSet range.", {v})); }
 
 }  // namespace
 
@@ -110,7 +106,7 @@ void TIntSet::Clear() {
 bool TIntSet::Contains(int32_t v) const {
   if (v >= 0 && v <= 255) return TestBit(low_, v);
   if (v >= 256 && v <= 511 && quick256_) return TestBit(quick256_->Bits, v - 256);
-  if (v == NoValueInt) return hasNoValue_;
+  if (v == kNoValueInt) return hasNoValue_;
   const TIntSetByteSubSet* s = subsets_ ? subsets_->Find(v / 256) : nullptr;
   return s && s->Contains(v);
 }
@@ -121,7 +117,7 @@ void TIntSet::Include(int32_t v) {
     SetBit(low_, v);
     return;
   }
-  if (v == NoValueInt) {
+  if (v == kNoValueInt) {
     hasNoValue_ = true;
     return;
   }
@@ -143,7 +139,7 @@ void TIntSet::Exclude(int32_t v) {
     ClearBit(low_, v);
     return;
   }
-  if (v == NoValueInt) {
+  if (v == kNoValueInt) {
     hasNoValue_ = false;
     return;
   }

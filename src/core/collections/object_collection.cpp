@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/base/codepage.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -26,9 +26,7 @@ TObjectCollection::~TObjectCollection() { FreeAllSafely(); }
 
 // ---- access ----
 
-void TObjectCollection::ListError(std::string_view fmt, int64_t value) const {
-  throw EListError(Format(fmt, {value}));
-}
+void TObjectCollection::ListError(std::string_view fmt, int64_t value) const { throw EListError(Format(fmt, {value})); }
 
 void TObjectCollection::CheckIndex(int32_t index) const {
   if (index < 0 || index >= Count()) {
@@ -317,9 +315,7 @@ std::unique_ptr<TStreamableObject> TObjectCollection::GetItemXML(TObjectXMLStrea
 
 void TObjectCollection::PutItem(TObjectStream& stream, const TStreamableObject& item) const { stream.Put(item); }
 void TObjectCollection::PutItem16(TObjectStream& stream, const TStreamableObject& item) const { stream.Put16(item); }
-void TObjectCollection::PutItemExt(TObjectStream& stream, const TStreamableObject& item) const {
-  stream.PutExt(item);
-}
+void TObjectCollection::PutItemExt(TObjectStream& stream, const TStreamableObject& item) const { stream.PutExt(item); }
 void TObjectCollection::PutItemXML(TObjectXMLStream& stream, const TStreamableObject& item) const {
   stream.PutXML(item);
 }

@@ -1,10 +1,10 @@
 #include "core/collections/sorted_collection.h"
 
 #include "core/collections/comparer.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
-#include "core/text/text_compare.h"
 #include "core/stream/xml_stream.h"
+#include "core/text/text_compare.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -251,8 +251,8 @@ int32_t TCustomSortedBySymbolCollection::Compare(const TStreamableObject* key1, 
   const auto* a = dynamic_cast<const TLinesItem*>(key1);
   const auto* b = dynamic_cast<const TLinesItem*>(key2);
   if (ByCRC) {
-    const auto ca = static_cast<uint32_t>(a ? a->GetSymbolCRC() : NoValueInt);
-    const auto cb = static_cast<uint32_t>(b ? b->GetSymbolCRC() : NoValueInt);
+    const auto ca = static_cast<uint32_t>(a ? a->GetSymbolCRC() : kNoValueInt);
+    const auto cb = static_cast<uint32_t>(b ? b->GetSymbolCRC() : kNoValueInt);
     return ca < cb ? -1 : ca > cb ? 1 : 0;
   }
   return AnsiCompareStr(a ? a->GetSymbol() : std::string(), b ? b->GetSymbol() : std::string());

@@ -65,7 +65,7 @@ std::string TCustomTreeItem::GetCaption() const { return CaptionId < 0 ? std::st
 std::string TCustomTreeItem::GetHint() const { return HintId < 0 ? TLinesItem::GetHint() : LoadStr(HintId); }
 
 TLinesItem* TCustomTreeItem::AddLink(TLinesItem* parentLink) {
-  auto owned = std::make_unique<TTreeItemObjectLink>(NoValueInt, NoValueInt);
+  auto owned = std::make_unique<TTreeItemObjectLink>(kNoValueInt, kNoValueInt);
   TTreeItemObjectLink* link = owned.get();
   link->LinkedObject = GetOwnerItem();
   if (auto* parent = dynamic_cast<TCustomTreeItem*>(parentLink)) {
@@ -242,16 +242,10 @@ void TTreeItemObjectLink::Link(std::unique_ptr<TStreamableObject> obj) {
   LinkedObject = loaded_.get();
 }
 
-void TTreeItemObjectLink::Load(TObjectStream& stream) {
-  Link(stream.Get());
-}
+void TTreeItemObjectLink::Load(TObjectStream& stream) { Link(stream.Get()); }
 
-void TTreeItemObjectLink::Load16(TObjectStream& stream) {
-  Link(stream.Get16());
-}
+void TTreeItemObjectLink::Load16(TObjectStream& stream) { Link(stream.Get16()); }
 
-void TTreeItemObjectLink::LoadExt(TObjectStream& stream) {
-  Link(stream.GetExt());
-}
+void TTreeItemObjectLink::LoadExt(TObjectStream& stream) { Link(stream.GetExt()); }
 
 }  // namespace hqz

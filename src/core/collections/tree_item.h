@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/values/no_value.h"
 #include "core/collections/object_collection.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -18,7 +18,7 @@ class TCustomTreeItem : public TLinesItem {
   HQZ_CLASS(TCustomTreeItem)
  public:
   // Ids of texts in the string table; negative means none.
-  explicit TCustomTreeItem(int32_t captionId = NoValueInt, int32_t hintId = NoValueInt);
+  explicit TCustomTreeItem(int32_t captionId = kNoValueInt, int32_t hintId = kNoValueInt);
   ~TCustomTreeItem() override;
 
   int32_t CaptionId;
@@ -51,8 +51,7 @@ class TCustomTreeItem : public TLinesItem {
   // A link mirroring this item's subtree (see TTreeItemObjectLink).
   TLinesItem* AddLink(TLinesItem* parentLink) override;
   void ReleaseContents() override;
-  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
-                      void* data) override;
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data) override;
   // Copies the Id and the children (each under the copy); no caption or hint ids.
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

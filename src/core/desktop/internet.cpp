@@ -24,7 +24,6 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
-#include "core/base/exception.h"
 #include "core/text/text_compare.h"
 
 namespace hqz {

@@ -16,10 +16,10 @@ bool IsUnreserved(unsigned char c) {
 }
 
 void AppendPercent(std::string& out, unsigned char c) {
-  static constexpr char hex[] = "0123456789ABCDEF";
+  static constexpr char kHex[] = "0123456789ABCDEF";
   out += '%';
-  out += hex[c >> 4];
-  out += hex[c & 15];
+  out += kHex[c >> 4];
+  out += kHex[c & 15];
 }
 
 bool IsWordBreak(char c) { return c == '-' || c == ' ' || c == '/'; }
@@ -44,29 +44,35 @@ int Iso8859_2Byte(unsigned char c) {
     case 0xB9: return 0xB1;  // ą
     case 0xBC: return 0xA5;  // Ľ
     case 0xBE: return 0xB5;  // ľ
-    case 0xA6: case 0xA9: case 0xAB: case 0xAC: case 0xAE:
-    case 0xB1: case 0xB5: case 0xB6: case 0xB7: case 0xBB:
-      return -1;  // ¦ © « ¬ ® ± µ ¶ · »
-    default:
-      return c < 0xA0 ? -1 : c;  // the rest of 0x80-0x9F: punctuation, symbols, unused
+    case 0xA6:
+    case 0xA9:
+    case 0xAB:
+    case 0xAC:
+    case 0xAE:
+    case 0xB1:
+    case 0xB5:
+    case 0xB6:
+    case 0xB7:
+    case 0xBB: return -1;               // ¦ © « ¬ ® ± µ ¶ · »
+    default: return c < 0xA0 ? -1 : c;  // the rest of 0x80-0x9F: punctuation, symbols, unused
   }
 }
 
 }  // namespace
 
-ILauncher* InstallLauncher(ILauncher* Launcher) { return std::exchange(CoreGlobals().Launcher, Launcher); }
+ILauncher* InstallLauncher(ILauncher* launcher) { return std::exchange(CoreGlobals().Launcher, launcher); }
 
 ILauncher* InstalledLauncher() { return CoreGlobals().Launcher; }
 
-bool OpenUrl(const std::string& Url) {
+bool OpenUrl(const std::string& url) {
   ILauncher* launcher = InstalledLauncher();
-  return launcher && launcher->OpenUrl(Url);
+  return launcher && launcher->OpenUrl(url);
 }
 
-std::string PercentEncode(std::string_view Bytes) {
+std::string PercentEncode(std::string_view bytes) {
   std::string out;
-  out.reserve(Bytes.size() * 3);
-  for (const char ch : Bytes) {
+  out.reserve(bytes.size() * 3);
+  for (const char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
     if (IsUnreserved(c))
       out += ch;
@@ -76,11 +82,11 @@ std::string PercentEncode(std::string_view Bytes) {
   return out;
 }
 
-std::string QueryEncode(std::string_view Text, bool AsPhrase) {
+std::string QueryEncode(std::string_view text, bool asPhrase) {
   // UTF-8 keeps ASCII as it is and uses no ASCII byte inside a longer
   // sequence, so the word breaks can be found byte by byte.
-  const std::string utf8 = ToUtf8(Text);
-  if (AsPhrase) return "%22" + PercentEncode(utf8) + "%22";
+  const std::string utf8 = ToUtf8(text);
+  if (asPhrase) return "%22" + PercentEncode(utf8) + "%22";
   std::string out;
   out.reserve(utf8.size() * 3);
   for (const char ch : utf8) {
@@ -95,9 +101,9 @@ std::string QueryEncode(std::string_view Text, bool AsPhrase) {
   return out;
 }
 
-std::string MapQueryEncode(std::string_view Text) {
+std::string MapQueryEncode(std::string_view text) {
   std::string out;
-  for (const char ch : AnsiLowerCase(TrimStr(Text))) {
+  for (const char ch : AnsiLowerCase(TrimStr(text))) {
     const int iso = Iso8859_2Byte(static_cast<unsigned char>(ch));
     if (iso < 0 || IsWordBreak(ch))
       out += '+';
@@ -109,33 +115,33 @@ std::string MapQueryEncode(std::string_view Text) {
   return out;
 }
 
-std::string PhoneNumberChars(std::string_view Number) {
+std::string PhoneNumberChars(std::string_view number) {
   std::string out;
-  for (const char c : Number)
+  for (const char c : number)
     if ((c >= '0' && c <= '9') || c == '+') out += c;
   return out;
 }
 
-bool WebSearch(std::string_view Text, bool AsPhrase) {
-  return OpenUrl(std::string(WebSearchAddress) + "/search?hl=pl&inlang=pl&q=" + QueryEncode(Text, AsPhrase));
+bool WebSearch(std::string_view text, bool asPhrase) {
+  return OpenUrl(std::string(kWebSearchAddress) + "/search?hl=pl&inlang=pl&q=" + QueryEncode(text, asPhrase));
 }
 
-bool OpenMapSearch(std::string_view Place, std::string_view Street) {
-  return OpenUrl(std::string(MapSearchAddress) + "/namapie.html?qt=&loc=" + MapQueryEncode(Place) + "%2C+" +
-              MapQueryEncode(Street) + "&Submit=Szukaj&cId=&sId=&x=0&y=0");
+bool OpenMapSearch(std::string_view place, std::string_view street) {
+  return OpenUrl(std::string(kMapSearchAddress) + "/namapie.html?qt=&loc=" + MapQueryEncode(place) + "%2C+" +
+                 MapQueryEncode(street) + "&Submit=Szukaj&cId=&sId=&x=0&y=0");
 }
 
-bool OpenMapQuery(std::string_view First, std::string_view Second) {
-  std::string text(First);
+bool OpenMapQuery(std::string_view first, std::string_view second) {
+  std::string text(first);
   text += ' ';
-  text += Second;
-  return OpenUrl(std::string(MapQueryAddress) + "/maps?q=" + QueryEncode(text, false));
+  text += second;
+  return OpenUrl(std::string(kMapQueryAddress) + "/maps?q=" + QueryEncode(text, false));
 }
 
-bool SkypeCall(std::string_view Number) {
-  const std::string number = PhoneNumberChars(Number);
-  if (number.find_first_of("0123456789") == std::string::npos) return false;
-  return OpenUrl("skype:" + number + "?call");
+bool SkypeCall(std::string_view number) {
+  const std::string digits = PhoneNumberChars(number);
+  if (digits.find_first_of("0123456789") == std::string::npos) return false;
+  return OpenUrl("skype:" + digits + "?call");
 }
 
 }  // namespace hqz

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/base/core_globals.h"
-#include "core/messages/message_box.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
@@ -29,26 +29,26 @@ std::map<uint32_t, TClipboardFormatRec>& DataTypes() {
   return types;
 }
 
-const TClipboardFormatRec& CheckedDataType(uint32_t Code) {
-  const TClipboardFormatRec* rec = FindClipboardDataType(Code);
+const TClipboardFormatRec& CheckedDataType(uint32_t code) {
+  const TClipboardFormatRec* rec = FindClipboardDataType(code);
   // Widened so that %D shows the code as the unsigned number it is.
-  if (!rec) throw EObjectStream(Format("Not register clipbord data type %D", {int64_t{Code}}));
+  if (!rec) throw EObjectStream(Format("Not register clipbord data type %D", {int64_t{code}}));
   return *rec;
 }
 
 // The name a message shows for a type: empty for none and for a type this
 // copy of the program does not know (a block from another version).
-std::string NameForMessage(uint32_t Code) {
-  const TClipboardFormatRec* rec = Code == 0 ? nullptr : FindClipboardDataType(Code);
+std::string NameForMessage(uint32_t code) {
+  const TClipboardFormatRec* rec = code == 0 ? nullptr : FindClipboardDataType(code);
   return rec ? rec->Name : std::string();
 }
 
 // Reads the marks at the start of a block; false when the block is too short
 // for a whole head or the marks are not the program's.
-bool ReadBlockMarks(TObjectStream& S) {
-  if (S.GetSize() - S.GetPosition() < ClipboardBlockHeadSize) return false;
+bool ReadBlockMarks(TObjectStream& s) {
+  if (s.GetSize() - s.GetPosition() < kClipboardBlockHeadSize) return false;
   for (int i = 0; i < kBlockMarks; ++i)
-    if (S.ReadInteger() != kBlockMark) return false;
+    if (s.ReadInteger() != kBlockMark) return false;
   return true;
 }
 
@@ -65,33 +65,33 @@ class TClipboardWriteGuard {
 
 // ---- the desktop clipboard ----
 
-IClipboard* InstallClipboard(IClipboard* Clipboard) { return std::exchange(CoreGlobals().Clipboard, Clipboard); }
+IClipboard* InstallClipboard(IClipboard* clipboard) { return std::exchange(CoreGlobals().Clipboard, clipboard); }
 
 IClipboard* InstalledClipboard() { return CoreGlobals().Clipboard; }
 
 // ---- data types ----
 
-void RegisterClipboardDataType(uint32_t Code, const std::string& Name, const std::string& Hint) {
+void RegisterClipboardDataType(uint32_t code, const std::string& name, const std::string& hint) {
   auto& types = DataTypes();
-  auto it = types.find(Code);
+  auto it = types.find(code);
   if (it != types.end()) {
-    if (it->second.Name == Name) return;
+    if (it->second.Name == name) return;
     throw EObjectStream(Format("Attempt to register %s and %s under the same clipboard format registration code %D",
-                               {it->second.Name, Name, int64_t{Code}}));
+                               {it->second.Name, name, int64_t{code}}));
   }
-  types.emplace(Code, TClipboardFormatRec{Code, Name, Hint});
+  types.emplace(code, TClipboardFormatRec{code, name, hint});
 }
 
-const TClipboardFormatRec* FindClipboardDataType(uint32_t Code) {
+const TClipboardFormatRec* FindClipboardDataType(uint32_t code) {
   const auto& types = DataTypes();
-  auto it = types.find(Code);
+  auto it = types.find(code);
   return it == types.end() ? nullptr : &it->second;
 }
 
-std::string ClipboardDataTypeName(uint32_t Code) { return CheckedDataType(Code).Name; }
+std::string ClipboardDataTypeName(uint32_t code) { return CheckedDataType(code).Name; }
 
-std::string ClipboardDataTypeHint(uint32_t Code) {
-  const TClipboardFormatRec& rec = CheckedDataType(Code);
+std::string ClipboardDataTypeHint(uint32_t code) {
+  const TClipboardFormatRec& rec = CheckedDataType(code);
   return TrimStr(rec.Hint).empty() ? rec.Name : rec.Hint;
 }
 
@@ -99,17 +99,17 @@ void ClearClipboardDataTypes() { DataTypes().clear(); }
 
 // ---- payloads ----
 
-void TCustomClipboardData::StoreTo(TObjectStream& Stream) const {
-  Stream.WriteInteger(static_cast<int32_t>(Kind()));
-  Stream.WriteCardinal(Code);
+void TCustomClipboardData::StoreTo(TObjectStream& stream) const {
+  stream.WriteInteger(static_cast<int32_t>(Kind()));
+  stream.WriteCardinal(Code);
 }
 
-void TCustomClipboardData::LoadFrom(TObjectStream& Stream) {
-  const int32_t kind = Stream.ReadInteger();
-  const uint32_t code = Stream.ReadCardinal();
+void TCustomClipboardData::LoadFrom(TObjectStream& stream) {
+  const int32_t kind = stream.ReadInteger();
+  const uint32_t code = stream.ReadCardinal();
   // The payload was made from the block's head when the clipboard changed; a
   // block replaced since then must not be read as this payload.
-  if (kind != static_cast<int32_t>(Kind()) || code != Code) Stream.RaiseDamaged();
+  if (kind != static_cast<int32_t>(Kind()) || code != Code) stream.RaiseDamaged();
 }
 
 std::string TCustomClipboardData::GetCaption() const {
@@ -122,48 +122,48 @@ std::string TCustomClipboardData::GetHint() const {
   return ClipboardDataTypeHint(Code);
 }
 
-TCollectionClipboardData::TCollectionClipboardData(uint32_t Code)
-    : TCustomClipboardData(Code), collection_(std::make_unique<TObjectCollection>()) {}
+TCollectionClipboardData::TCollectionClipboardData(uint32_t code)
+    : TCustomClipboardData(code), collection_(std::make_unique<TObjectCollection>()) {}
 
 TCollectionClipboardData::~TCollectionClipboardData() = default;
 
-TStreamableObject* TCollectionClipboardData::Add(std::unique_ptr<TStreamableObject> Object) {
-  return collection_->Add(Object.release());
+TStreamableObject* TCollectionClipboardData::Add(std::unique_ptr<TStreamableObject> object) {
+  return collection_->Add(object.release());
 }
 
-int32_t TCollectionClipboardData::IndexOf(const TStreamableObject* Object) const {
-  return collection_->IndexOf(Object);
+int32_t TCollectionClipboardData::IndexOf(const TStreamableObject* object) const {
+  return collection_->IndexOf(object);
 }
 
-void TCollectionClipboardData::StoreTo(TObjectStream& Stream) const {
-  TCustomClipboardData::StoreTo(Stream);
-  collection_->Store(Stream);
+void TCollectionClipboardData::StoreTo(TObjectStream& stream) const {
+  TCustomClipboardData::StoreTo(stream);
+  collection_->Store(stream);
 }
 
-void TCollectionClipboardData::LoadFrom(TObjectStream& Stream) {
-  TCustomClipboardData::LoadFrom(Stream);
+void TCollectionClipboardData::LoadFrom(TObjectStream& stream) {
+  TCustomClipboardData::LoadFrom(stream);
   auto loaded = std::make_unique<TObjectCollection>();
-  loaded->Load(Stream);
+  loaded->Load(stream);
   collection_ = std::move(loaded);
 }
 
-TStreamClipboardData::TStreamClipboardData(uint32_t Code)
-    : TCustomClipboardData(Code), stream_(TObjectStream::CreateMemory()) {}
+TStreamClipboardData::TStreamClipboardData(uint32_t code)
+    : TCustomClipboardData(code), stream_(TObjectStream::CreateMemory()) {}
 
 TStreamClipboardData::~TStreamClipboardData() = default;
 
 void TStreamClipboardData::Clear() { stream_->Clear(); }
 
-void TStreamClipboardData::StoreTo(TObjectStream& Stream) const {
-  TCustomClipboardData::StoreTo(Stream);
+void TStreamClipboardData::StoreTo(TObjectStream& stream) const {
+  TCustomClipboardData::StoreTo(stream);
   const std::string& bytes = stream_->MemoryData();
-  Stream.Write(bytes.data(), bytes.size());
+  stream.Write(bytes.data(), bytes.size());
 }
 
-void TStreamClipboardData::LoadFrom(TObjectStream& Stream) {
-  TCustomClipboardData::LoadFrom(Stream);
+void TStreamClipboardData::LoadFrom(TObjectStream& stream) {
+  TCustomClipboardData::LoadFrom(stream);
   stream_->Clear();
-  stream_->CopyFrom(Stream, Stream.GetSize() - Stream.GetPosition());
+  stream_->CopyFrom(stream, stream.GetSize() - stream.GetPosition());
   stream_->SetPosition(0);
 }
 
@@ -172,12 +172,12 @@ void TStreamClipboardData::LoadFrom(TObjectStream& Stream) {
 TCustomClipboard::TCustomClipboard() = default;
 TCustomClipboard::~TCustomClipboard() = default;
 
-void TCustomClipboard::SetData(std::unique_ptr<TCustomClipboardData> D) {
-  if (D.get() == data_.get()) {
-    (void)D.release();  // the current payload, owned by data_ already
+void TCustomClipboard::SetData(std::unique_ptr<TCustomClipboardData> d) {
+  if (d.get() == data_.get()) {
+    (void)d.release();  // the current payload, owned by data_ already
     return;
   }
-  data_ = std::move(D);
+  data_ = std::move(d);
   if (data_) CopyToClipboard(*data_);
 }
 
@@ -191,10 +191,10 @@ TCustomClipboardData* TCustomClipboard::GetData() {
 
 uint32_t TCustomClipboard::CurrentCode() const { return data_ ? data_->Code : 0; }
 
-bool TCustomClipboard::CheckType(uint32_t Code, bool ShowMessage) const {
+bool TCustomClipboard::CheckType(uint32_t code, bool showMessage) const {
   const uint32_t current = CurrentCode();
-  if (current == Code) return true;
-  if (ShowMessage) ShowErrorId(kClipboardTypeMismatchMsg, {NameForMessage(current), NameForMessage(Code)});
+  if (current == code) return true;
+  if (showMessage) ShowErrorId(kClipboardTypeMismatchMsg, {NameForMessage(current), NameForMessage(code)});
   return false;
 }
 
@@ -218,7 +218,7 @@ void TCustomClipboard::ClipboardChanged() {
   data_.reset();
   const std::optional<std::string> block = clipboard->GetData(TClipboardFormat::Objects);
   if (!block) return;
-  const auto stream = TObjectStream::CreateMemory(std::string_view(*block).substr(0, ClipboardBlockHeadSize));
+  const auto stream = TObjectStream::CreateMemory(std::string_view(*block).substr(0, kClipboardBlockHeadSize));
   int32_t kind = 0;
   uint32_t code = 0;
   if (ReadBlockMarks(*stream)) {
@@ -230,28 +230,24 @@ void TCustomClipboard::ClipboardChanged() {
     case static_cast<int32_t>(TClipboardDataKind::Collection):
       d = std::make_unique<TCollectionClipboardData>(code);
       break;
-    case static_cast<int32_t>(TClipboardDataKind::Stream):
-      d = std::make_unique<TStreamClipboardData>(code);
-      break;
-    default:
-      ShowError("Unknown clipborad data format.");
-      return;
+    case static_cast<int32_t>(TClipboardDataKind::Stream): d = std::make_unique<TStreamClipboardData>(code); break;
+    default: ShowError("Unknown clipborad data format."); return;
   }
   d->Pending = true;
   data_ = std::move(d);
 }
 
-void TCustomClipboard::CopyToClipboard(const TCustomClipboardData& D) const {
+void TCustomClipboard::CopyToClipboard(const TCustomClipboardData& d) const {
   IClipboard* clipboard = InstalledClipboard();
   if (!clipboard) return;
   TClipboardWriteGuard writing;
   const auto stream = TObjectStream::CreateMemory();
   for (int i = 0; i < kBlockMarks; ++i) stream->WriteInteger(kBlockMark);
-  D.StoreTo(*stream);
+  d.StoreTo(*stream);
   clipboard->SetData(TClipboardFormat::Objects, stream->MemoryData());
 }
 
-bool TCustomClipboard::ReadPending(TCustomClipboardData& D) const {
+bool TCustomClipboard::ReadPending(TCustomClipboardData& d) const {
   IClipboard* clipboard = InstalledClipboard();
   // A block that has left the clipboard since the notice cannot be pasted:
   // an empty payload would pass for the objects that were copied.
@@ -261,7 +257,7 @@ bool TCustomClipboard::ReadPending(TCustomClipboardData& D) const {
   try {
     const auto stream = TObjectStream::CreateMemory(*block);
     if (!ReadBlockMarks(*stream)) return false;
-    D.LoadFrom(*stream);
+    d.LoadFrom(*stream);
     return true;
   } catch (const std::exception&) {
     // Whatever another program put there: the paste does nothing.

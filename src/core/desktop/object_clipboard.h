@@ -41,16 +41,16 @@ class IClipboard {
  public:
   virtual ~IClipboard() = default;
   // True when the desktop clipboard holds data in Format.
-  virtual bool HasFormat(TClipboardFormat Format) const = 0;
+  virtual bool HasFormat(TClipboardFormat format) const = 0;
   // The bytes held in Format; none when it holds none or they cannot be read.
-  virtual std::optional<std::string> GetData(TClipboardFormat Format) const = 0;
+  virtual std::optional<std::string> GetData(TClipboardFormat format) const = 0;
   // Empties the desktop clipboard of every format and puts Bytes there in Format.
-  virtual void SetData(TClipboardFormat Format, const std::string& Bytes) = 0;
+  virtual void SetData(TClipboardFormat format, const std::string& bytes) = 0;
 };
 
 // Installs the desktop clipboard (not owned; none is allowed: copies then stay
 // inside the program) and returns the previous one.
-IClipboard* InstallClipboard(IClipboard* Clipboard);
+IClipboard* InstallClipboard(IClipboard* clipboard);
 IClipboard* InstalledClipboard();
 
 // ---- data types ----
@@ -65,14 +65,14 @@ struct TClipboardFormatRec {
 // code with the same name again changes nothing; with another name it raises
 // EObjectStream "Attempt to register %s and %s under the same clipboard format
 // registration code %D".
-void RegisterClipboardDataType(uint32_t Code, const std::string& Name, const std::string& Hint);
+void RegisterClipboardDataType(uint32_t code, const std::string& name, const std::string& hint);
 // The record of Code, or none.
-const TClipboardFormatRec* FindClipboardDataType(uint32_t Code);
+const TClipboardFormatRec* FindClipboardDataType(uint32_t code);
 // The registered name; an unregistered code raises EObjectStream "Not register
 // clipbord data type %D".
-std::string ClipboardDataTypeName(uint32_t Code);
+std::string ClipboardDataTypeName(uint32_t code);
 // The registered hint, or the name when the hint is blank; the same error.
-std::string ClipboardDataTypeHint(uint32_t Code);
+std::string ClipboardDataTypeHint(uint32_t code);
 // Forgets every registered type (tests).
 void ClearClipboardDataTypes();
 
@@ -84,7 +84,7 @@ enum class TClipboardDataKind : int32_t { Collection = 1, Stream = 2 };
 class TCustomClipboardData : public TLinesItem {
   HQZ_CLASS(TCustomClipboardData)
  public:
-  explicit TCustomClipboardData(uint32_t Code = 0) : Code(Code) {}
+  explicit TCustomClipboardData(uint32_t code = 0) : Code(code) {}
 
   // The data type; 0 means none.
   uint32_t Code = 0;
@@ -93,11 +93,11 @@ class TCustomClipboardData : public TLinesItem {
 
   virtual TClipboardDataKind Kind() const = 0;
   // Writes kind, code and content.
-  virtual void StoreTo(TObjectStream& Stream) const;
+  virtual void StoreTo(TObjectStream& stream) const;
   // Reads kind and code, then the content in place of the present one. A kind
   // or a code other than this payload's is a damaged block (the block changed
   // after its head was read).
-  virtual void LoadFrom(TObjectStream& Stream);
+  virtual void LoadFrom(TObjectStream& stream);
 
   // The registered name and hint of Code; code 0 raises EObjectStream "No data
   // type assigned", an unregistered code the registry's error.
@@ -108,18 +108,18 @@ class TCustomClipboardData : public TLinesItem {
 class TCollectionClipboardData : public TCustomClipboardData {
   HQZ_CLASS(TCollectionClipboardData)
  public:
-  explicit TCollectionClipboardData(uint32_t Code = 0);
+  explicit TCollectionClipboardData(uint32_t code = 0);
   ~TCollectionClipboardData() override;
 
   TClipboardDataKind Kind() const override { return TClipboardDataKind::Collection; }
   // Takes the object over; gives it back as a plain pointer.
-  TStreamableObject* Add(std::unique_ptr<TStreamableObject> Object);
+  TStreamableObject* Add(std::unique_ptr<TStreamableObject> object);
   // The index of the object, -1 when absent.
-  int32_t IndexOf(const TStreamableObject* Object) const;
+  int32_t IndexOf(const TStreamableObject* object) const;
   const TObjectCollection& Collection() const { return *collection_; }
 
-  void StoreTo(TObjectStream& Stream) const override;
-  void LoadFrom(TObjectStream& Stream) override;
+  void StoreTo(TObjectStream& stream) const override;
+  void LoadFrom(TObjectStream& stream) override;
 
  private:
   std::unique_ptr<TObjectCollection> collection_;
@@ -128,7 +128,7 @@ class TCollectionClipboardData : public TCustomClipboardData {
 class TStreamClipboardData : public TCustomClipboardData {
   HQZ_CLASS(TStreamClipboardData)
  public:
-  explicit TStreamClipboardData(uint32_t Code = 0);
+  explicit TStreamClipboardData(uint32_t code = 0);
   ~TStreamClipboardData() override;
 
   TClipboardDataKind Kind() const override { return TClipboardDataKind::Stream; }
@@ -139,8 +139,8 @@ class TStreamClipboardData : public TCustomClipboardData {
   TObjectStream& Stream() { return *stream_; }
 
   // The content is the whole stream, wherever its position stands.
-  void StoreTo(TObjectStream& Stream) const override;
-  void LoadFrom(TObjectStream& Stream) override;
+  void StoreTo(TObjectStream& stream) const override;
+  void LoadFrom(TObjectStream& stream) override;
 
  private:
   std::unique_ptr<TObjectStream> stream_;
@@ -157,7 +157,7 @@ class TCustomClipboard : public TLinesItem {
   // Makes D the current payload (the previous one is freed) and copies it to
   // the desktop clipboard; D already current changes nothing. A failed copy
   // raises, leaving D current.
-  void SetData(std::unique_ptr<TCustomClipboardData> D);
+  void SetData(std::unique_ptr<TCustomClipboardData> d);
   // The current payload (not owned), a pending one read first; none when
   // there is none or reading it failed (the payload is then freed).
   TCustomClipboardData* GetData();
@@ -170,7 +170,7 @@ class TCustomClipboard : public TLinesItem {
   // True when CurrentCode equals Code; otherwise, when ShowMessage, the error
   // box 1868 with the names of the two types (an empty name for no payload or
   // an unregistered type).
-  bool CheckType(uint32_t Code, bool ShowMessage) const;
+  bool CheckType(uint32_t code, bool showMessage) const;
   // Puts the current payload aside without touching the desktop clipboard; a
   // pending payload is read first, so that what comes back holds its objects.
   // A payload already put aside raises "ClipboardData has been stored before.".
@@ -189,8 +189,8 @@ class TCustomClipboard : public TLinesItem {
   void ClipboardChanged();
 
  private:
-  void CopyToClipboard(const TCustomClipboardData& D) const;
-  bool ReadPending(TCustomClipboardData& D) const;
+  void CopyToClipboard(const TCustomClipboardData& d) const;
+  bool ReadPending(TCustomClipboardData& d) const;
 
   std::unique_ptr<TCustomClipboardData> data_;
   std::unique_ptr<TCustomClipboardData> stored_;
@@ -200,6 +200,6 @@ class TCustomClipboard : public TLinesItem {
 TCustomClipboard& ObjectClipboard();
 
 // The block's head: four marks, kind and code.
-inline constexpr int64_t ClipboardBlockHeadSize = 24;
+inline constexpr int64_t kClipboardBlockHeadSize = 24;
 
 }  // namespace hqz

@@ -43,8 +43,8 @@ std::string CommonFilesDir() {
   return ToCp1250(dir);
 }
 
-std::string GetEnvVar(std::string_view Name) {
-  const char* value = std::getenv(ToUtf8(Name).c_str());
+std::string GetEnvVar(std::string_view name) {
+  const char* value = std::getenv(ToUtf8(name).c_str());
   if (!value) return {};
   std::string r = ToCp1250(value);
   if (r.size() > 1000) r.resize(1000);
@@ -58,6 +58,5 @@ std::string CommandLineProjectFile() {
   if (at != std::string::npos) r.resize(std::min(r.size(), at + 5));
   return r;
 }
-
 
 }  // namespace hqz

@@ -26,7 +26,7 @@ void DetectWindowsVersion();
 std::string CommonFilesDir();
 
 // An environment variable (at most 1000 characters); empty when it is not set.
-std::string GetEnvVar(std::string_view Name);
+std::string GetEnvVar(std::string_view name);
 // The command-line parameters, each followed by a blank, cut one character
 // after the first ".hxd" (any case) when they hold one.
 std::string CommandLineProjectFile();

@@ -6,8 +6,8 @@
 
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
-#include "core/values/no_value.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -84,7 +84,7 @@ TShape EditGlyph(const TRect& r, int kind) {
   const int cx = r.Left + Round(w / 2.0);
   const int cy = r.Top + Round(h / 2.0);
   switch (kind) {
-    case EditButtonEllipsis: {
+    case kEditButtonEllipsis: {
       const int y = r.Bottom - Round(h / 4.0);
       const int side = Round(w / 5.0);
       const int steps = (w - 2) / 8;
@@ -98,20 +98,20 @@ TShape EditGlyph(const TRect& r, int kind) {
         }
       };
     }
-    case EditButtonDown:
-    case EditButtonUp: {
+    case kEditButtonDown:
+    case kEditButtonUp: {
       const int v = TriangleInset(w, h, 2.6);
       const int quarter = Round(w / 4.0);
-      const int baseY = kind == EditButtonDown ? r.Top + v : r.Bottom - v;
-      const int apexY = kind == EditButtonDown ? r.Bottom - v : r.Top + v;
+      const int baseY = kind == kEditButtonDown ? r.Top + v : r.Bottom - v;
+      const int apexY = kind == kEditButtonDown ? r.Bottom - v : r.Top + v;
       return Triangle({r.Left + quarter, baseY}, {r.Right - quarter, baseY}, {cx, apexY});
     }
-    case EditButtonRight:
-    case EditButtonLeft: {
+    case kEditButtonRight:
+    case kEditButtonLeft: {
       const int v = TriangleInset(w, h, 3.6);
       const int side = Round(w / 3.6);
-      const int baseX = kind == EditButtonRight ? r.Left + side : r.Right - side;
-      const int apexX = kind == EditButtonRight ? r.Right - side : r.Left + side;
+      const int baseX = kind == kEditButtonRight ? r.Left + side : r.Right - side;
+      const int apexX = kind == kEditButtonRight ? r.Right - side : r.Left + side;
       return Triangle({baseX, r.Top + v}, {baseX, r.Bottom - v}, {apexX, cy});
     }
     default: return nullptr;
@@ -172,7 +172,7 @@ void DrawEditButtonGlyph(TCanvas& canvas, const TRect& rect, int kind, bool flat
 }
 
 void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, bool pressed) {
-  if (kind != EditButtonDown && kind != EditButtonUp) return;
+  if (kind != kEditButtonDown && kind != kEditButtonUp) return;
   TStateGuard guard(canvas);
   Fill(canvas, rect, clBtnFace);
   TRect r = rect;
@@ -182,8 +182,8 @@ void DrawSpinButton(TCanvas& canvas, const TRect& rect, int kind, bool enabled, 
   const int cx = rect.Left + Round(w / 2.0);
   const int left = rect.Left + mx, right = rect.Right - mx;
   const int top = rect.Top + my, bottom = rect.Bottom - my;
-  const TShape shape = kind == EditButtonDown ? Triangle({left, top}, {right, top}, {cx, bottom})
-                                              : Triangle({left, bottom}, {right, bottom}, {cx, top});
+  const TShape shape = kind == kEditButtonDown ? Triangle({left, top}, {right, top}, {cx, bottom})
+                                               : Triangle({left, bottom}, {right, bottom}, {cx, top});
   DrawShape(canvas, shape, enabled);
 }
 
@@ -220,9 +220,9 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent) {
     }
 }
 
-void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor,
-                        bool down, bool hot, bool raised, bool grey, bool enabled, int index,
-                        const TImageList* imageList, const TBitmap* bitmap, const TRect& glyphRect) {
+void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor, bool down,
+                        bool hot, bool raised, bool grey, bool enabled, int index, const TImageList* imageList,
+                        const TBitmap* bitmap, const TRect& glyphRect) {
   TBitmap off(area.Width(), area.Height(), ColorToRGB(background.Color));
   TBitmap glyph;
   if (bitmap && !bitmap->Empty()) {
@@ -251,15 +251,15 @@ void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& 
   canvas.Draw(area.Left, area.Top, off);
 }
 
-void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth,
-                    unsigned state, int align, std::string_view caption, const TBitmap* bitmap) {
+void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth, unsigned state,
+                    int align, std::string_view caption, const TBitmap* bitmap) {
   TStateGuard guard(canvas);
   const bool hasGlyph = bitmap && !bitmap->Empty();
-  const bool greyed = state & (ButtonFaceGrayed | ButtonFaceDisabled);
+  const bool greyed = state & (kButtonFaceGrayed | kButtonFaceDisabled);
 
   int gw = 0, gh = 0;
   if (hasGlyph) {
-    if (state & ButtonFaceSmallGlyph) {
+    if (state & kButtonFaceSmallGlyph) {
       gh = Round(0.7 * rect.Height());
       gw = Round(static_cast<double>(bitmap->Width()) * gh / bitmap->Height());
     } else {
@@ -277,16 +277,16 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   // The glyph column and the text box.
   int columnX = rect.Left + spacing;
   TRect box{columnX + column + 2, rect.Top, rect.Right, rect.Bottom};
-  uint8_t textAlign = MarkupAlignLeft;
+  uint8_t textAlign = kMarkupAlignLeft;
   if (align == 1) {
     columnX = rect.Right - spacing - column;
     box = {rect.Left, rect.Top, columnX - 2, rect.Bottom};
-    textAlign = MarkupAlignRight;
+    textAlign = kMarkupAlignRight;
   } else if (align == 2) {
     int textWidth = 0;
     if (!text.empty()) {
       TRect extent{0, 0, rect.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
       textWidth = extent.Width();
     }
     const int gap = column > 0 && !text.empty() ? 2 : 0;
@@ -298,7 +298,7 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
     int height = canvas.TextHeight("Wy");
     if (wrap) {
       TRect extent{0, 0, box.Width(), 0};
-      DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+      DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
       height = extent.Height();
     }
     box.Top = rect.Top + (rect.Height() - height) / 2;
@@ -313,7 +313,7 @@ void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned te
   if (greyed) {
     canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnHighlight, transparent));
     canvas.Draw(x, y, Silhouette(glyph, clBtnShadow, transparent));
-  } else if (state & ButtonFaceHot) {
+  } else if (state & kButtonFaceHot) {
     canvas.Draw(x + 1, y + 1, Silhouette(glyph, clBtnShadow, transparent));
     canvas.Draw(x - 1, y - 1, glyph, transparent);
   } else {

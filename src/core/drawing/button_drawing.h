@@ -13,11 +13,11 @@ namespace hqz {
 
 // Kinds of edit-field buttons: below 2 nothing is drawn, other kinds are a
 // frame without glyph.
-inline constexpr int EditButtonEllipsis = 2;
-inline constexpr int EditButtonDown = 3;
-inline constexpr int EditButtonUp = 4;
-inline constexpr int EditButtonRight = 5;
-inline constexpr int EditButtonLeft = 6;
+inline constexpr int kEditButtonEllipsis = 2;
+inline constexpr int kEditButtonDown = 3;
+inline constexpr int kEditButtonUp = 4;
+inline constexpr int kEditButtonRight = 5;
+inline constexpr int kEditButtonLeft = 6;
 
 // An edit-field button filling the rectangle: face, frame (flat, sunken when
 // pressed, else raised) and the glyph of its kind, black when enabled, else
@@ -46,15 +46,15 @@ void GrayBitmapDIB(TBitmap& bitmap, int width, int height, TColor transparent);
 // it is (grey: in greys; hot and raised and not down: one pixel up and left
 // over its shadow); disabled: its silhouette embossed (no highlight copy when
 // raised).
-void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor,
-                        bool down, bool hot, bool raised, bool grey, bool enabled, int index,
-                        const TImageList* imageList, const TBitmap* bitmap, const TRect& glyphRect);
+void DrawImageListGlyph(TCanvas& canvas, const TBrush& background, const TRect& area, TColor imageBackColor, bool down,
+                        bool hot, bool raised, bool grey, bool enabled, int index, const TImageList* imageList,
+                        const TBitmap* bitmap, const TRect& glyphRect);
 
 // States of DrawButtonFace (owner-draw state bits).
-inline constexpr unsigned ButtonFaceHot = 0x1;
-inline constexpr unsigned ButtonFaceGrayed = 0x2;
-inline constexpr unsigned ButtonFaceDisabled = 0x4;
-inline constexpr unsigned ButtonFaceSmallGlyph = 0x400;
+inline constexpr unsigned kButtonFaceHot = 0x1;
+inline constexpr unsigned kButtonFaceGrayed = 0x2;
+inline constexpr unsigned kButtonFaceDisabled = 0x4;
+inline constexpr unsigned kButtonFaceSmallGlyph = 0x400;
 
 // A glyph and a marked-up caption laid out in the rectangle, as list entries
 // and menu items are drawn. align 0: glyph at the left after the spacing, the
@@ -66,8 +66,8 @@ inline constexpr unsigned ButtonFaceSmallGlyph = 0x400;
 // "Wy", or with DT_WORDBREAK in textFlags wrapped and centred on its height.
 // Grayed or disabled: grey caption, embossed glyph; hot: raised glyph.
 // bitmap may be null.
-void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth,
-                    unsigned state, int align, std::string_view caption, const TBitmap* bitmap);
+void DrawButtonFace(TCanvas& canvas, int spacing, const TRect& rect, unsigned textFlags, int glyphWidth, unsigned state,
+                    int align, std::string_view caption, const TBitmap* bitmap);
 
 // The bitmap scaled to width x height by the nearest pixel.
 TBitmap ScaleBitmap(const TBitmap& bitmap, int width, int height);

@@ -212,7 +212,8 @@ void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap, TColor trans
       int end = dx + 1;
       while (end < w && bitmap.Pixel(static_cast<int>(static_cast<int64_t>(end) * bitmap.Width() / w), sy) == color)
         ++end;
-      if (color != transparent && color != clNone) FillSpan(*this, rect.Top + dy, rect.Left + dx, rect.Left + end - 1, color);
+      if (color != transparent && color != clNone)
+        FillSpan(*this, rect.Top + dy, rect.Left + dx, rect.Left + end - 1, color);
       dx = end;
     }
   }

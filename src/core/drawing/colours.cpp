@@ -9,11 +9,12 @@ namespace hqz {
 
 namespace {
 
-constexpr std::array<TColor, 16> kStdGrays = {clBlack, clBlack, clSilver, clSilver, clGray,  clBlack,
-                                              clSilver, clWhite, clBlack,  clGray,   clGray,  clBlack,
+constexpr std::array<TColor, 16> kStdGrays = {clBlack,  clBlack, clSilver, clSilver, clGray, clBlack,
+                                              clSilver, clWhite, clBlack,  clGray,   clGray, clBlack,
                                               clBlack,  clGray,  clGray,   clSilver};
 
-constexpr std::array<int, 18> kLineWeights = {-1, 0, 13, 18, 25, 30, 35, 50, 60, 70, 80, 90, 100, 120, 140, 158, 200, 211};
+constexpr std::array<int, 18> kLineWeights = {-1, 0,  13, 18,  25,  30,  35,  50,  60,
+                                              70, 80, 90, 100, 120, 140, 158, 200, 211};
 
 // Channel c (0..1) of the fully saturated colour of a hue in degrees.
 double HueChannel(int hue, int channel) {
@@ -28,8 +29,8 @@ double HueChannel(int hue, int channel) {
 }  // namespace
 
 int StdColorIndex(TColor color) {
-  const auto it = std::find(StdColors.begin(), StdColors.end(), color);
-  return it == StdColors.end() ? -1 : static_cast<int>(it - StdColors.begin());
+  const auto it = std::find(kStdColors.begin(), kStdColors.end(), color);
+  return it == kStdColors.end() ? -1 : static_cast<int>(it - kStdColors.begin());
 }
 
 TColor ColorToGray(TColor color) {
@@ -39,17 +40,14 @@ TColor ColorToGray(TColor color) {
 
 TColor ColorToMono(TColor color) {
   const TColor rgb = ColorToRGB(color);
-  int l = static_cast<int>(
-      RoundHalfEven(0.3 * GetRValue(rgb) + 0.59 * GetGValue(rgb) + 0.11 * GetBValue(rgb)));
+  int l = static_cast<int>(RoundHalfEven(0.3 * GetRValue(rgb) + 0.59 * GetGValue(rgb) + 0.11 * GetBValue(rgb)));
   const int f = CoreGlobals().ColorLighteningFactor;
   if (f != 0) l = static_cast<int>(RoundHalfEven((f / 255.0 + (1 - f / 255.0) * l / 255.0) * 255));
   l = std::clamp(l, 0, 255);
   return RGB(l, l, l);
 }
 
-TColor ColorBlackOrWhite(TColor color) {
-  return (ColorToRGB(color) & 0xFFFFFF) == clWhite ? clWhite : clBlack;
-}
+TColor ColorBlackOrWhite(TColor color) { return (ColorToRGB(color) & 0xFFFFFF) == clWhite ? clWhite : clBlack; }
 
 TColor BlendColor(TColor dest, TColor pen, int mode) {
   const uint32_t d = static_cast<uint32_t>(ColorToRGB(dest)) & 0xFFFFFF;
@@ -78,8 +76,8 @@ TColor BlendColor(TColor dest, TColor pen, int mode) {
 }
 
 TColor AciColor(int index) {
-  static constexpr std::array<TColor, 10> kFirst = {clBlack, clRed,   clYellow, clLime,   clAqua,
-                                                    clBlue,  clFuchsia, clWhite, 0x989898, 0xC0C0C0};
+  static constexpr std::array<TColor, 10> kFirst = {clBlack, clRed,     clYellow, clLime,   clAqua,
+                                                    clBlue,  clFuchsia, clWhite,  0x989898, 0xC0C0C0};
   static constexpr std::array<TColor, 6> kGreys = {0x545454, 0x767676, 0x989898, 0xBBBBBB, 0xDDDDDD, 0xFFFFFF};
   static constexpr std::array<int, 5> kValues = {255, 204, 153, 127, 76};
   if (index < 0 || index > 255) return clBlack;

@@ -42,9 +42,9 @@ inline constexpr TColor cl3DLight = SysColor(22);
 // The standard colours in the order of their indexes: black, blue, aqua, lime,
 // fuchsia, red, yellow, white, navy, teal, green, purple, maroon, olive, grey,
 // silver.
-inline constexpr std::array<TColor, 16> StdColors = {clBlack, clBlue,  clAqua,   clLime,  clFuchsia, clRed,
-                                                     clYellow, clWhite, clNavy,  clTeal,  clGreen,   clPurple,
-                                                     clMaroon, clOlive, clGray,  clSilver};
+inline constexpr std::array<TColor, 16> kStdColors = {clBlack,  clBlue,  clAqua, clLime,  clFuchsia, clRed,
+                                                      clYellow, clWhite, clNavy, clTeal,  clGreen,   clPurple,
+                                                      clMaroon, clOlive, clGray, clSilver};
 
 // The index of the colour among the standard colours, or -1.
 int StdColorIndex(TColor color);
@@ -59,8 +59,22 @@ TColor ColorBlackOrWhite(TColor color);
 
 // Pen modes of BlendColor.
 enum TPenMode : int {
-  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-  pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+  pmBlack,
+  pmWhite,
+  pmNop,
+  pmNot,
+  pmCopy,
+  pmNotCopy,
+  pmMergePenNot,
+  pmMaskPenNot,
+  pmMergeNotPen,
+  pmMaskNotPen,
+  pmMerge,
+  pmNotMerge,
+  pmMask,
+  pmNotMask,
+  pmXor,
+  pmNotXor
 };
 // The colour that drawing in colour pen with the pen mode over dest gives
 // (system colours resolved first); an unknown mode gives dest.

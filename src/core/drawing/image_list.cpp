@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/drawing/colours.h"
 #include "core/drawing/drawing_globals.h"
 
 namespace hqz {

@@ -18,9 +18,7 @@ constexpr int kMinLevelFontSize = 7;
 // A size argument of any magnitude must not overflow the canvas's arithmetic.
 constexpr int kMaxFontSize = 1000;
 
-int ClampInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), kMaxInt));
-}
+int ClampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), kMaxInt)); }
 
 int64_t Round64(double v) {
   if (!(v == v)) return 0;
@@ -45,7 +43,7 @@ bool ParseMarkupInt(std::string_view s, int32_t& value) {
   }
   if (negative) v = -v;
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
-  if (static_cast<int32_t>(v) == NoValueInt) return false;
+  if (static_cast<int32_t>(v) == kNoValueInt) return false;
   value = static_cast<int32_t>(v);
   return true;
 }
@@ -256,7 +254,7 @@ void TMarkupRenderer::Scan(size_t from, size_t to) {
         run = i;
       } else if (IsArgumentCode(code)) {
         DrawRun(run, i);
-        const size_t end = line_.substr(0, to).find(MarkupArgEnd, i + 2);
+        const size_t end = line_.substr(0, to).find(kMarkupArgEnd, i + 2);
         const std::string_view arg =
             end == std::string_view::npos ? std::string_view() : line_.substr(i + 2, end - i - 2);
         if (end != std::string_view::npos && ArgumentValid(code, arg)) {
@@ -299,7 +297,7 @@ size_t TMarkupRenderer::FindBreak(size_t i) const {
     if (ch == '!' && i + 1 < line_.size()) {
       const char code = line_[i + 1];
       if (IsArgumentCode(code)) {
-        const size_t end = line_.find(MarkupArgEnd, i + 2);
+        const size_t end = line_.find(kMarkupArgEnd, i + 2);
         if (end != std::string_view::npos && ArgumentValid(code, line_.substr(i + 2, end - i - 2)))
           i = end + 1;
         else
@@ -366,7 +364,7 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
   int64_t widest = rect_.Left;
   // Alignment places lines inside the rectangle; a measured extent is the
   // text's own, so measuring ignores it.
-  if (calc_) alignment = MarkupAlignLeft;
+  if (calc_) alignment = kMarkupAlignLeft;
 
   bool firstPiece = true;
   for (std::string_view line : SplitLines(text)) {
@@ -374,15 +372,15 @@ int TMarkupRenderer::Run(std::string_view text, uint8_t alignment) {
     size_t pos = 0;
     do {
       TPiece piece{line_.size(), line_.size(), 0, 0};
-      if (wrap_ || alignment != MarkupAlignLeft || !firstPiece) piece = MeasurePiece(pos);
+      if (wrap_ || alignment != kMarkupAlignLeft || !firstPiece) piece = MeasurePiece(pos);
       // The first line starts at the rectangle's top; each later one below the
       // lowest bottom so far, moved down far enough for its own raised text.
       st_.B = firstPiece ? rect_.Top : st_.Lowest + piece.Rise;
       st_.X = rect_.Left;
       SetLevelFont();
-      if (alignment == MarkupAlignRight)
+      if (alignment == kMarkupAlignRight)
         st_.X = rect_.Right - piece.Width;
-      else if (alignment != MarkupAlignLeft)
+      else if (alignment != kMarkupAlignLeft)
         st_.X = rect_.Left + Round64((static_cast<double>(rect_.Right) - rect_.Left - piece.Width) / 2);
       Scan(pos, piece.End);
       widest = std::max(widest, st_.X);
@@ -419,7 +417,7 @@ int DrawMarkupTextRect(TCanvas& canvas, std::string_view text, TRect& rect, uint
 void MarkupTextOut(TCanvas& canvas, int x, int y, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextOut(x, y, text);
   TRect rect{x, y, kMaxInt, kMaxInt};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, 0, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, 0, 1.0);
 }
 
 void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRect* rect, std::string_view text,
@@ -438,14 +436,15 @@ void MarkupExtTextOut(TCanvas& canvas, int x, int y, unsigned options, const TRe
     box.Left = x;
     box.Top = y;
   }
-  DrawMarkupTextRect(canvas, head, box, MarkupAlignLeft, 0, 1.0);
+  DrawMarkupTextRect(canvas, head, box, kMarkupAlignLeft, 0, 1.0);
 }
 
 int MarkupDrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, unsigned format) {
   const std::string_view head = Head(text, count);
   if (!HasMarkup(head)) return canvas.DrawText(head, rect, format);
-  const uint8_t alignment = (format & DT_RIGHT) ? MarkupAlignRight : (format & DT_CENTER) ? MarkupAlignCenter
-                                                                                           : MarkupAlignLeft;
+  const uint8_t alignment = (format & DT_RIGHT)    ? kMarkupAlignRight
+                            : (format & DT_CENTER) ? kMarkupAlignCenter
+                                                   : kMarkupAlignLeft;
   return DrawMarkupTextRect(canvas, head, rect, alignment, format, 1.0);
 }
 
@@ -454,13 +453,13 @@ void MarkupTextRect(TCanvas& canvas, const TRect& rect, int x, int y, std::strin
   TRect box = rect;
   box.Left = x;
   box.Top = y;
-  DrawMarkupTextRect(canvas, text, box, MarkupAlignLeft, flags, 1.0);
+  DrawMarkupTextRect(canvas, text, box, kMarkupAlignLeft, flags, 1.0);
 }
 
 void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect& rect, unsigned flags,
                             uint8_t alignment) {
   TRect extent{0, 0, rect.Width(), 0};
-  DrawMarkupTextRect(canvas, text, extent, MarkupAlignLeft, flags | DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, extent, kMarkupAlignLeft, flags | DT_CALCRECT, 1.0);
   const int64_t width = static_cast<int64_t>(extent.Right) - extent.Left;
   const int64_t height = static_cast<int64_t>(extent.Bottom) - extent.Top;
   TRect box;
@@ -474,14 +473,14 @@ void DrawMarkupTextCentered(TCanvas& canvas, std::string_view text, const TRect&
 int MarkupTextWidth(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextWidth(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, DT_CALCRECT, 1.0);
   return rect.Right - rect.Left;
 }
 
 int MarkupTextHeight(TCanvas& canvas, std::string_view text) {
   if (!HasMarkup(text)) return canvas.TextHeight(text);
   TRect rect{0, 0, kMaxInt, 0};
-  DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, DT_CALCRECT, 1.0);
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, DT_CALCRECT, 1.0);
   return ClampInt(static_cast<int64_t>(rect.Bottom) - rect.Top);
 }
 
@@ -491,7 +490,7 @@ void MarkupTextCalcRect(TCanvas& canvas, std::string_view text, bool wrap, TRect
   if (!HasMarkup(text))
     canvas.DrawText(text, rect, flags);
   else
-    DrawMarkupTextRect(canvas, text, rect, MarkupAlignLeft, flags, 1.0);
+    DrawMarkupTextRect(canvas, text, rect, kMarkupAlignLeft, flags, 1.0);
 }
 
 TSize MarkupTextExtent(TCanvas& canvas, std::string_view text, int maxWidth, bool wrap) {
@@ -512,7 +511,7 @@ TColor ErrorLevelLightColor(int errorLevel) {
   return ShiftColor(color, step, step, step);
 }
 
-int ErrorLevelOfByte(uint8_t level) { return level == 0 ? NoValueInt : (level & 0x7F) - 1; }
+int ErrorLevelOfByte(uint8_t level) { return level == 0 ? kNoValueInt : (level & 0x7F) - 1; }
 
 TColor ErrorLevelColorOfByte(uint8_t level) { return ErrorLevelColor((level & 0x7F) - 1); }
 
@@ -524,7 +523,9 @@ TColor ErrorLevelLightColorOfByte(uint8_t level) {
 
 TColor ShiftColor(TColor color, int red, int green, int blue) {
   const TColor rgb = ColorToRGB(color);
-  auto channel = [](int value, int offset) { return static_cast<int>(std::clamp<int64_t>(int64_t{value} + offset, 0, 255)); };
+  auto channel = [](int value, int offset) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{value} + offset, 0, 255));
+  };
   return RGB(channel(GetRValue(rgb), red), channel(GetGValue(rgb), green), channel(GetBValue(rgb), blue));
 }
 

@@ -23,9 +23,9 @@ namespace hqz {
 // Flags of DrawMarkupTextRect (the DrawText values): DT_WORDBREAK wraps at
 // blanks, DT_CALCRECT only measures, DT_NOPREFIX makes "&" ordinary text.
 // Alignment: 0 left, 1 right, any other value centred.
-inline constexpr uint8_t MarkupAlignLeft = 0;
-inline constexpr uint8_t MarkupAlignRight = 1;
-inline constexpr uint8_t MarkupAlignCenter = 2;
+inline constexpr uint8_t kMarkupAlignLeft = 0;
+inline constexpr uint8_t kMarkupAlignRight = 1;
+inline constexpr uint8_t kMarkupAlignCenter = 2;
 
 // Draws the text inside the rectangle (its top line starting at Top; raised
 // text of the first line may reach above it). With DT_CALCRECT nothing is

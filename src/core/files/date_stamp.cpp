@@ -5,8 +5,8 @@
 
 namespace hqz {
 
-std::string ReadDateStampFile(const std::string& FileName) {
-  TFileStream file(FileName, fmOpenRead);
+std::string ReadDateStampFile(const std::string& fileName) {
+  TFileStream file(fileName, fmOpenRead);
   std::string line;
   char buf[512];
   bool ended = false;

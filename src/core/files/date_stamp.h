@@ -7,6 +7,6 @@ namespace hqz {
 // The date of a date-stamp file: of its first line, trimmed, the 8 characters
 // that end one before its last are read as YYYYMMDD and given as "DD.MM.YYYY";
 // empty when they are blank. EStreamError when the file cannot be read.
-std::string ReadDateStampFile(const std::string& FileName);
+std::string ReadDateStampFile(const std::string& fileName);
 
 }  // namespace hqz

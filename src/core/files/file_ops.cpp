@@ -42,7 +42,7 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 // A directory entry of that name exists (a dangling link included, since its
 // name is taken as well).
 bool NameTaken(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(ToUtf8(path).c_str(), &st) == 0;
 }
 
@@ -77,7 +77,7 @@ void SearchFolder(const std::string& folder, const std::string& upperMask, bool 
   std::error_code ec;
   fs::directory_iterator it(fs::path(ToUtf8(folder.empty() ? "." : folder)), ec);
   if (ec) {
-    ShowErrorId(msgFolderNotFound, {folder});
+    ShowErrorId(kMsgFolderNotFound, {folder});
     found = false;
     return;
   }
@@ -106,8 +106,8 @@ void SearchFolder(const std::string& folder, const std::string& upperMask, bool 
 
 }  // namespace
 
-std::string UniqueFileName(const std::string& FileName, const std::string& Ext) {
-  const std::string base = ChangeFileExt(FileName, Ext);
+std::string UniqueFileName(const std::string& fileName, const std::string& ext) {
+  const std::string base = ChangeFileExt(fileName, ext);
   if (!NameTaken(base)) return base;
   const size_t nameLength = base.size() - NameStart(base);
   for (unsigned n = 1;; ++n) {
@@ -119,85 +119,85 @@ std::string UniqueFileName(const std::string& FileName, const std::string& Ext) 
   throw EStreamError(Format(ToCp1250("Brak wolnej nazwy pliku dla '%s'."), {base}));
 }
 
-std::string TempFileName(const std::string& FileName) { return UniqueFileName(FileName, ".TMP"); }
+std::string TempFileName(const std::string& fileName) { return UniqueFileName(fileName, ".TMP"); }
 
-std::string BackupFileName(const std::string& FileName) {
-  const size_t dot = ExtensionDot(FileName);
-  if (dot == std::string::npos) return FileName + ".~";
-  return FileName.substr(0, dot + 1) + "~" + FileName.substr(dot + 1, 3);
+std::string BackupFileName(const std::string& fileName) {
+  const size_t dot = ExtensionDot(fileName);
+  if (dot == std::string::npos) return fileName + ".~";
+  return fileName.substr(0, dot + 1) + "~" + fileName.substr(dot + 1, 3);
 }
 
-bool GetFileAttr(const std::string& FileName, uint32_t& Attr) {
-  Attr = 0;
-  const std::string path = ToUtf8(FileName);
-  struct stat st{};
+bool GetFileAttr(const std::string& fileName, uint32_t& attr) {
+  attr = 0;
+  const std::string path = ToUtf8(fileName);
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   if (S_ISDIR(st.st_mode))
-    Attr |= faDirectory;
+    attr |= faDirectory;
   else if (S_ISREG(st.st_mode))
-    Attr |= faArchive;
+    attr |= faArchive;
   else
-    Attr |= faSysFile;
+    attr |= faSysFile;
   // The mode is checked by itself too: the superuser may write anything, yet
   // a file nobody may write is meant to be kept as it is.
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    Attr |= faReadOnly;
+    attr |= faReadOnly;
   } else if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
              (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    Attr |= faReadOnly;
+    attr |= faReadOnly;
   }
-  const std::string name = FileName.substr(NameStart(FileName));
-  if (name.size() > 1 && name[0] == '.' && name != "..") Attr |= faHidden;
+  const std::string name = fileName.substr(NameStart(fileName));
+  if (name.size() > 1 && name[0] == '.' && name != "..") attr |= faHidden;
   return true;
 }
 
-bool IsReadOnlyFile(const std::string& FileName) {
+bool IsReadOnlyFile(const std::string& fileName) {
   uint32_t attr = 0;
-  return GetFileAttr(FileName, attr) && (attr & faReadOnly) != 0;
+  return GetFileAttr(fileName, attr) && (attr & faReadOnly) != 0;
 }
 
-bool CheckFileWritable(const std::string& FileName) {
-  if (!IsReadOnlyFile(FileName)) return false;
-  ShowErrorId(msgFileNotWritable, {FileName});
+bool CheckFileWritable(const std::string& fileName) {
+  if (!IsReadOnlyFile(fileName)) return false;
+  ShowErrorId(kMsgFileNotWritable, {fileName});
   return true;
 }
 
-bool DeleteFileChecked(const std::string& FileName) {
-  if (IsReadOnlyFile(FileName)) {
-    ShowErrorId(msgFileNotDeletable, {FileName});
+bool DeleteFileChecked(const std::string& fileName) {
+  if (IsReadOnlyFile(fileName)) {
+    ShowErrorId(kMsgFileNotDeletable, {fileName});
     return false;
   }
-  return ::unlink(ToUtf8(FileName).c_str()) == 0;
+  return ::unlink(ToUtf8(fileName).c_str()) == 0;
 }
 
-bool RenameFileChecked(const std::string& Source, const std::string& Target) {
-  if (IsReadOnlyFile(Target)) {
-    ShowErrorId(msgFileNotWritable, {Target});
+bool RenameFileChecked(const std::string& source, const std::string& target) {
+  if (IsReadOnlyFile(target)) {
+    ShowErrorId(kMsgFileNotWritable, {target});
     return false;
   }
-  if (!NameTaken(Source)) return true;
+  if (!NameTaken(source)) return true;
   // rename replaces an existing target in one step; deleting it first would
   // lose it whenever the rename then fails.
-  if (::rename(ToUtf8(Source).c_str(), ToUtf8(Target).c_str()) == 0) return true;
-  ShowErrorId(msgFileNotWritable, {Target});
+  if (::rename(ToUtf8(source).c_str(), ToUtf8(target).c_str()) == 0) return true;
+  ShowErrorId(kMsgFileNotWritable, {target});
   return false;
 }
 
-bool BackupFile(const std::string& FileName) { return RenameFileChecked(FileName, BackupFileName(FileName)); }
+bool BackupFile(const std::string& fileName) { return RenameFileChecked(fileName, BackupFileName(fileName)); }
 
-bool FindFiles(const std::string& Folder, const std::string& Mask, bool Recursive, TStringList& List) {
-  std::string folder = Folder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  const std::string upperMask = Mask == "*.*" ? std::string("*") : AnsiUpperCase(Mask);
-  const int before = List.Count();
+bool FindFiles(const std::string& folder, const std::string& mask, bool recursive, TStringList& list) {
+  std::string dir = folder;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  const std::string upperMask = mask == "*.*" ? std::string("*") : AnsiUpperCase(mask);
+  const int before = list.Count();
   bool found = true;
-  SearchFolder(folder, upperMask, Recursive, List, found);
-  return found && List.Count() > before;
+  SearchFolder(dir, upperMask, recursive, list, found);
+  return found && list.Count() > before;
 }
 
-int64_t FileSize64(const std::string& FileName) {
-  struct stat st{};
-  if (::stat(ToUtf8(FileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+int64_t FileSize64(const std::string& fileName) {
+  struct stat st {};
+  if (::stat(ToUtf8(fileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }
 

@@ -11,9 +11,9 @@ namespace hqz {
 class TStringList;
 
 // Error boxes, each with a file or folder name.
-inline constexpr uint32_t msgFileNotWritable = 0x10722;
-inline constexpr uint32_t msgFileNotDeletable = 0x10723;
-inline constexpr uint32_t msgFolderNotFound = 0x1074B;
+inline constexpr uint32_t kMsgFileNotWritable = 0x10722;
+inline constexpr uint32_t kMsgFileNotDeletable = 0x10723;
+inline constexpr uint32_t kMsgFolderNotFound = 0x1074B;
 
 // File attributes in the Windows layout that stored settings and callers use.
 enum : uint32_t {
@@ -28,34 +28,34 @@ enum : uint32_t {
 // its dot; the extension is what follows the last dot of the last name); while a file of that name exists, its last
 // characters are replaced by 1, 2, 3 ... (as many characters as the number
 // has digits): x.TMP, x.TM1 .. x.TM9, x.T10 ..
-std::string UniqueFileName(const std::string& FileName, const std::string& Ext);
-std::string TempFileName(const std::string& FileName);
+std::string UniqueFileName(const std::string& fileName, const std::string& ext);
+std::string TempFileName(const std::string& fileName);
 // The name up to and including the dot of the extension, "~" and the first
 // three characters of the extension: projekt.hxd -> projekt.~hxd; a name
 // without extension gets ".~".
-std::string BackupFileName(const std::string& FileName);
+std::string BackupFileName(const std::string& fileName);
 
 // Whether the file (or folder) exists; Attr gets its attributes, 0 when not
 // found. A file counts as read-only when its mode gives nobody the right to
 // write or when this process may not write it (a read-only disk included);
 // names starting with "." are hidden; other regular files carry faArchive and
 // special files faSysFile.
-bool GetFileAttr(const std::string& FileName, uint32_t& Attr);
-bool IsReadOnlyFile(const std::string& FileName);
+bool GetFileAttr(const std::string& fileName, uint32_t& attr);
+bool IsReadOnlyFile(const std::string& fileName);
 // True, after the error box msgFileNotWritable, when the file exists
 // read-only; false when it may be written (or does not exist).
-bool CheckFileWritable(const std::string& FileName);
+bool CheckFileWritable(const std::string& fileName);
 // A read-only file gives the error box msgFileNotDeletable and false;
 // otherwise the file is deleted and the result is whether that succeeded.
-bool DeleteFileChecked(const std::string& FileName);
+bool DeleteFileChecked(const std::string& fileName);
 // Puts Source in place of Target, replacing it in one step, so that Target
 // holds the old or the new file whatever happens. A read-only Target, and a
 // failed rename, give the error box msgFileNotWritable with the target name
 // and false; the files then stay as they were. A missing Source is true and
 // leaves Target alone.
-bool RenameFileChecked(const std::string& Source, const std::string& Target);
+bool RenameFileChecked(const std::string& source, const std::string& target);
 // Renames the file to its backup name (an old backup is replaced).
-bool BackupFile(const std::string& FileName);
+bool BackupFile(const std::string& fileName);
 
 // Adds Folder + name of every file in Folder (given with or without its
 // closing "/") whose name matches Mask ("*" any run, "?" any one character,
@@ -64,9 +64,9 @@ bool BackupFile(const std::string& FileName);
 // reached through a symbolic link are not entered. A missing folder gives the
 // error box msgFolderNotFound and false; otherwise true when the list grew.
 // The current folder is left alone.
-bool FindFiles(const std::string& Folder, const std::string& Mask, bool Recursive, TStringList& List);
+bool FindFiles(const std::string& folder, const std::string& mask, bool recursive, TStringList& list);
 
 // The size of the file in bytes, or -1 when no such file exists.
-int64_t FileSize64(const std::string& FileName);
+int64_t FileSize64(const std::string& fileName);
 
 }  // namespace hqz

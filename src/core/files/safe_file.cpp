@@ -8,13 +8,13 @@
 #include <cstring>
 #include <memory>
 
-#include "core/stream/byte_stream.h"
 #include "core/base/codepage.h"
-#include "core/files/file_ops.h"
-#include "core/base/format.h"
-#include "core/messages/message_box.h"
-#include "core/stream/object_stream.h"
 #include "core/base/exception.h"
+#include "core/base/format.h"
+#include "core/files/file_ops.h"
+#include "core/messages/message_box.h"
+#include "core/stream/byte_stream.h"
+#include "core/stream/object_stream.h"
 
 namespace hqz {
 namespace {
@@ -54,8 +54,8 @@ class TFd {
 
 }  // namespace
 
-TSafeFileWriter::TSafeFileWriter(std::string FileName, bool KeepBackup)
-    : fileName_(std::move(FileName)), keepBackup_(KeepBackup) {}
+TSafeFileWriter::TSafeFileWriter(std::string fileName, bool keepBackup)
+    : fileName_(std::move(fileName)), keepBackup_(keepBackup) {}
 
 TSafeFileWriter::~TSafeFileWriter() {
   try {
@@ -85,7 +85,7 @@ bool TSafeFileWriter::Open() {
     }
     if (errno != EEXIST) break;
   }
-  ShowErrorId(msgFileNotWritable, {fileName_});
+  ShowErrorId(kMsgFileNotWritable, {fileName_});
   return false;
 }
 
@@ -100,7 +100,7 @@ void TSafeFileWriter::SyncTemp() {
   if (fd.Get() < 0) RaiseWriteError(fileName_, errno);
   // The new file gets the old one's permissions: replacing a private file
   // must not make it readable to others.
-  struct stat old{};
+  struct stat old {};
   if (::stat(ToUtf8(fileName_).c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.Get(), old.st_mode & 07777);
   if (::fsync(fd.Get()) != 0) RaiseWriteError(fileName_, errno);
   if (const int err = fd.Close()) RaiseWriteError(fileName_, err);
@@ -109,7 +109,7 @@ void TSafeFileWriter::SyncTemp() {
 bool TSafeFileWriter::MakeBackup() {
   const std::string backup = BackupFileName(fileName_);
   if (IsReadOnlyFile(backup)) {
-    ShowErrorId(msgFileNotWritable, {backup});
+    ShowErrorId(kMsgFileNotWritable, {backup});
     return false;
   }
   // A second link to the old file becomes the backup, so the target keeps
@@ -119,7 +119,7 @@ bool TSafeFileWriter::MakeBackup() {
     if (::link(ToUtf8(fileName_).c_str(), ToUtf8(link).c_str()) == 0) {
       if (::rename(ToUtf8(link).c_str(), ToUtf8(backup).c_str()) == 0) return false;
       ::unlink(ToUtf8(link).c_str());
-      ShowErrorId(msgFileNotWritable, {backup});
+      ShowErrorId(kMsgFileNotWritable, {backup});
       return false;
     }
     if (errno != EEXIST) break;
@@ -162,12 +162,12 @@ bool TSafeFileWriter::Commit() {
   return true;
 }
 
-bool SafeWriteFile(const std::string& FileName, bool KeepBackup, const std::function<void(TObjectStream&)>& Write) {
-  TSafeFileWriter writer(FileName, KeepBackup);
+bool SafeWriteFile(const std::string& fileName, bool keepBackup, const std::function<void(TObjectStream&)>& write) {
+  TSafeFileWriter writer(fileName, keepBackup);
   if (!writer.Open()) return false;
   {
     std::unique_ptr<TObjectStream> stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
-    Write(*stream);
+    write(*stream);
     stream->Close();
   }
   return writer.Commit();

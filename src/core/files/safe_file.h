@@ -32,7 +32,7 @@ class TSafeFileWriter {
  public:
   // KeepBackup: the old file becomes its backup (BackupFileName), an older
   // backup being replaced; otherwise the old file is simply replaced.
-  TSafeFileWriter(std::string FileName, bool KeepBackup);
+  TSafeFileWriter(std::string fileName, bool keepBackup);
   ~TSafeFileWriter();
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -54,7 +54,7 @@ class TSafeFileWriter {
   // write.
   bool Commit();
   // The backup choice may still change up to Commit.
-  void SetKeepBackup(bool KeepBackup) { keepBackup_ = KeepBackup; }
+  void SetKeepBackup(bool keepBackup) { keepBackup_ = keepBackup; }
   // Removes the temporary file; the target stays as it was.
   void Discard();
 
@@ -81,6 +81,6 @@ class TSafeFileWriter {
 // target is read-only or cannot be replaced. An exception raised by Write or
 // by the writing itself (a full disk) removes the temporary file, leaves the
 // target as it was and passes on.
-bool SafeWriteFile(const std::string& FileName, bool KeepBackup, const std::function<void(TObjectStream&)>& Write);
+bool SafeWriteFile(const std::string& fileName, bool keepBackup, const std::function<void(TObjectStream&)>& write);
 
 }  // namespace hqz

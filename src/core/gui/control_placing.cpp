@@ -4,11 +4,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
 #include "core/values/no_value.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 

@@ -6,10 +6,10 @@
 #include <QWheelEvent>
 
 #include "core/base/core_globals.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/scroller.h"
 #include "core/input/value_entry.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 

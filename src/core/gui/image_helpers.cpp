@@ -32,10 +32,10 @@ QIcon ImageListIcon(const TImageList& list, int index) {
 QIcon ActionIcon(const QAction* action) { return action ? action->icon() : QIcon(); }
 
 QImage CursorImage(const TBitmap& graphic, bool cross, uint32_t colours) {
-  QImage image(SystemCursorSize, SystemCursorSize, QImage::Format_ARGB32);
+  QImage image(kSystemCursorSize, kSystemCursorSize, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  const int left = SystemCursorSize - graphic.Width();
-  const int top = SystemCursorSize - graphic.Height();
+  const int left = kSystemCursorSize - graphic.Width();
+  const int top = kSystemCursorSize - graphic.Height();
   for (int y = 0; y < graphic.Height(); ++y)
     for (int x = 0; x < graphic.Width(); ++x) {
       const int cx = left + x, cy = top + y;

@@ -15,7 +15,7 @@ namespace hqz {
 
 // The size of the system's icons and cursors in pixels.
 int SystemIconSize();
-inline constexpr int SystemCursorSize = 32;
+inline constexpr int kSystemCursorSize = 32;
 
 // An icon of the system's icon size made from the bitmap stretched to it;
 // pixels of the bitmap's transparent colour (its bottom-left pixel) become

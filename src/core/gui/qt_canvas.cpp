@@ -76,8 +76,7 @@ QImage ToQImage(const TBitmap& bitmap, TColor transparent) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < bitmap.Width(); ++x) {
       const TColor c = bitmap.Pixel(x, y);
-      line[x] = c == transparent || c == clNone ? qRgba(0, 0, 0, 0)
-                                                 : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+      line[x] = c == transparent || c == clNone ? qRgba(0, 0, 0, 0) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     }
   }
   return image;
@@ -108,36 +107,36 @@ TColor QtSystemColor(int index) {
   }
   using P = QPalette;
   switch (index) {
-    case 0: return PaletteColor(P::Active, P::Button);             // scroll bar
-    case 1: return PaletteColor(P::Active, P::Shadow);             // desktop
-    case 2: return PaletteColor(P::Active, P::Highlight);          // active caption
-    case 3: return PaletteColor(P::Inactive, P::Highlight);        // inactive caption
-    case 4: return PaletteColor(P::Active, P::Window);             // menu
-    case 5: return PaletteColor(P::Active, P::Base);               // window
-    case 6: return PaletteColor(P::Active, P::Dark);               // window frame
-    case 7: return PaletteColor(P::Active, P::WindowText);         // menu text
-    case 8: return PaletteColor(P::Active, P::Text);               // window text
-    case 9: return PaletteColor(P::Active, P::HighlightedText);    // caption text
-    case 10:                                                       // active border
-    case 11: return PaletteColor(P::Active, P::Window);            // inactive border
-    case 12: return PaletteColor(P::Active, P::Dark);              // application workspace
-    case 13: return PaletteColor(P::Active, P::Highlight);         // highlight
-    case 14: return PaletteColor(P::Active, P::HighlightedText);   // highlight text
-    case 15: return PaletteColor(P::Active, P::Button);            // button face
-    case 16: return PaletteColor(P::Active, P::Dark);              // button shadow
-    case 17: return PaletteColor(P::Disabled, P::Text);            // grey text
-    case 18: return PaletteColor(P::Active, P::ButtonText);        // button text
-    case 19: return PaletteColor(P::Inactive, P::HighlightedText); // inactive caption text
-    case 20: return PaletteColor(P::Active, P::Light);             // button highlight
-    case 21: return PaletteColor(P::Active, P::Shadow);            // 3-D dark shadow
-    case 22: return PaletteColor(P::Active, P::Midlight);          // 3-D light
-    case 23: return PaletteColor(P::Active, P::ToolTipText);       // info text
-    case 24: return PaletteColor(P::Active, P::ToolTipBase);       // info background
-    case 26: return PaletteColor(P::Active, P::Link);              // hot-tracked item
-    case 27: return PaletteColor(P::Active, P::Highlight);         // gradient of the active caption
-    case 28: return PaletteColor(P::Inactive, P::Highlight);       // gradient of the inactive caption
-    case 29: return PaletteColor(P::Active, P::Highlight);         // menu highlight
-    case 30: return PaletteColor(P::Active, P::Window);            // menu bar
+    case 0: return PaletteColor(P::Active, P::Button);              // scroll bar
+    case 1: return PaletteColor(P::Active, P::Shadow);              // desktop
+    case 2: return PaletteColor(P::Active, P::Highlight);           // active caption
+    case 3: return PaletteColor(P::Inactive, P::Highlight);         // inactive caption
+    case 4: return PaletteColor(P::Active, P::Window);              // menu
+    case 5: return PaletteColor(P::Active, P::Base);                // window
+    case 6: return PaletteColor(P::Active, P::Dark);                // window frame
+    case 7: return PaletteColor(P::Active, P::WindowText);          // menu text
+    case 8: return PaletteColor(P::Active, P::Text);                // window text
+    case 9: return PaletteColor(P::Active, P::HighlightedText);     // caption text
+    case 10:                                                        // active border
+    case 11: return PaletteColor(P::Active, P::Window);             // inactive border
+    case 12: return PaletteColor(P::Active, P::Dark);               // application workspace
+    case 13: return PaletteColor(P::Active, P::Highlight);          // highlight
+    case 14: return PaletteColor(P::Active, P::HighlightedText);    // highlight text
+    case 15: return PaletteColor(P::Active, P::Button);             // button face
+    case 16: return PaletteColor(P::Active, P::Dark);               // button shadow
+    case 17: return PaletteColor(P::Disabled, P::Text);             // grey text
+    case 18: return PaletteColor(P::Active, P::ButtonText);         // button text
+    case 19: return PaletteColor(P::Inactive, P::HighlightedText);  // inactive caption text
+    case 20: return PaletteColor(P::Active, P::Light);              // button highlight
+    case 21: return PaletteColor(P::Active, P::Shadow);             // 3-D dark shadow
+    case 22: return PaletteColor(P::Active, P::Midlight);           // 3-D light
+    case 23: return PaletteColor(P::Active, P::ToolTipText);        // info text
+    case 24: return PaletteColor(P::Active, P::ToolTipBase);        // info background
+    case 26: return PaletteColor(P::Active, P::Link);               // hot-tracked item
+    case 27: return PaletteColor(P::Active, P::Highlight);          // gradient of the active caption
+    case 28: return PaletteColor(P::Inactive, P::Highlight);        // gradient of the inactive caption
+    case 29: return PaletteColor(P::Active, P::Highlight);          // menu highlight
+    case 30: return PaletteColor(P::Active, P::Window);             // menu bar
     default: return clBlack;
   }
 }

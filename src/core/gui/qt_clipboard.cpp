@@ -9,34 +9,34 @@
 
 namespace hqz {
 
-QString ClipboardMimeType(TClipboardFormat Format) {
-  switch (Format) {
-    case TClipboardFormat::Objects: return QString::fromLatin1(ObjectsMimeType);
+QString ClipboardMimeType(TClipboardFormat format) {
+  switch (format) {
+    case TClipboardFormat::Objects: return QString::fromLatin1(kObjectsMimeType);
   }
   return {};
 }
 
-bool TQtClipboard::HasFormat(TClipboardFormat Format) const {
+bool TQtClipboard::HasFormat(TClipboardFormat format) const {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-  return data && data->hasFormat(ClipboardMimeType(Format));
+  return data && data->hasFormat(ClipboardMimeType(format));
 }
 
-std::optional<std::string> TQtClipboard::GetData(TClipboardFormat Format) const {
+std::optional<std::string> TQtClipboard::GetData(TClipboardFormat format) const {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-  if (!data || !data->hasFormat(ClipboardMimeType(Format))) return std::nullopt;
-  const QByteArray bytes = data->data(ClipboardMimeType(Format));
+  if (!data || !data->hasFormat(ClipboardMimeType(format))) return std::nullopt;
+  const QByteArray bytes = data->data(ClipboardMimeType(format));
   // Qt gives empty data when the owner does not deliver; no block is empty.
   if (bytes.isEmpty()) return std::nullopt;
   return bytes.toStdString();
 }
 
-void TQtClipboard::SetData(TClipboardFormat Format, const std::string& Bytes) {
+void TQtClipboard::SetData(TClipboardFormat format, const std::string& bytes) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return;
   auto* data = new QMimeData;
-  data->setData(ClipboardMimeType(Format), QByteArray::fromStdString(Bytes));
+  data->setData(ClipboardMimeType(format), QByteArray::fromStdString(bytes));
   own_ = data;  // before the hand-over: the desktop may notify at once
   clipboard->setMimeData(data);
 }

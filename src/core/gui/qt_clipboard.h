@@ -15,16 +15,16 @@
 namespace hqz {
 
 // The MIME type of the program's objects on the desktop clipboard.
-inline constexpr char ObjectsMimeType[] = "application/x-hqz-objects";
+inline constexpr char kObjectsMimeType[] = "application/x-hqz-objects";
 // The MIME type under which Format travels.
-QString ClipboardMimeType(TClipboardFormat Format);
+QString ClipboardMimeType(TClipboardFormat format);
 
 class TQtClipboard : public QObject, public IClipboard {
  public:
-  bool HasFormat(TClipboardFormat Format) const override;
+  bool HasFormat(TClipboardFormat format) const override;
   // None also when the data cannot be fetched from the program that holds them.
-  std::optional<std::string> GetData(TClipboardFormat Format) const override;
-  void SetData(TClipboardFormat Format, const std::string& Bytes) override;
+  std::optional<std::string> GetData(TClipboardFormat format) const override;
+  void SetData(TClipboardFormat format, const std::string& bytes) override;
 
   // From now on, while this is the installed clipboard, every change of the
   // desktop clipboard is passed on to ObjectClipboard().ClipboardChanged(),

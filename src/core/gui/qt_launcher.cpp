@@ -6,12 +6,12 @@
 
 namespace hqz {
 
-bool TQtLauncher::OpenUrl(const std::string& Url) {
+bool TQtLauncher::OpenUrl(const std::string& url) {
   // The engine's links are encoded already: taken strictly, as they stand, so
   // that Qt neither re-encodes nor repairs them.
-  const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(Url), QUrl::StrictMode);
-  if (!url.isValid() || url.scheme().isEmpty()) return false;
-  return QDesktopServices::openUrl(url);
+  const QUrl link = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
+  if (!link.isValid() || link.scheme().isEmpty()) return false;
+  return QDesktopServices::openUrl(link);
 }
 
 ILauncher* InstallQtLauncher() { return InstallLauncher(&QtLauncher()); }

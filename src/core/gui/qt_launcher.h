@@ -11,7 +11,7 @@ class TQtLauncher : public ILauncher {
  public:
   // Hands the link to the desktop's handler of its scheme; false when the
   // link is not a well-formed URL or no program takes it.
-  bool OpenUrl(const std::string& Url) override;
+  bool OpenUrl(const std::string& url) override;
 };
 
 // Installs the program's one TQtLauncher as the engine's launcher and answers

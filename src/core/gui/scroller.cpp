@@ -138,21 +138,11 @@ void TScroller::ScrollTo(int32_t x, int32_t y) {
 
 void TScroller::VScroll(int code, int32_t thumb) {
   switch (code) {
-    case sbLineUp:
-      ScrollBy(0, -YLine);
-      break;
-    case sbLineDown:
-      ScrollBy(0, YLine);
-      break;
-    case sbPageUp:
-      ScrollBy(0, -YPage);
-      break;
-    case sbPageDown:
-      ScrollBy(0, YPage);
-      break;
-    case sbThumbPosition:
-      ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_));
-      break;
+    case sbLineUp: ScrollBy(0, -YLine); break;
+    case sbLineDown: ScrollBy(0, YLine); break;
+    case sbPageUp: ScrollBy(0, -YPage); break;
+    case sbPageDown: ScrollBy(0, YPage); break;
+    case sbThumbPosition: ScrollTo(xPos_, ScrollThumbToPos(thumb, yRange_)); break;
     case sbThumbTrack:
       if (AutoMode) {
         TTrackingScope tracking(*window_);
@@ -160,34 +150,22 @@ void TScroller::VScroll(int code, int32_t thumb) {
       }
       SetBar(*window_, VBar(), thumb);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void TScroller::HScroll(int code, int32_t thumb) {
   switch (code) {
-    case sbLineUp:
-      ScrollBy(-XLine, 0);
-      break;
-    case sbLineDown:
-      ScrollBy(XLine, 0);
-      break;
-    case sbPageUp:
-      ScrollBy(-XPage, 0);
-      break;
-    case sbPageDown:
-      ScrollBy(XPage, 0);
-      break;
-    case sbThumbPosition:
-      ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
-      break;
+    case sbLineUp: ScrollBy(-XLine, 0); break;
+    case sbLineDown: ScrollBy(XLine, 0); break;
+    case sbPageUp: ScrollBy(-XPage, 0); break;
+    case sbPageDown: ScrollBy(XPage, 0); break;
+    case sbThumbPosition: ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_); break;
     case sbThumbTrack:
       if (AutoMode) ScrollTo(ScrollThumbToPos(thumb, xRange_), yPos_);
       SetBar(*window_, HBar(), thumb);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

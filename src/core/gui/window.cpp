@@ -20,22 +20,14 @@ namespace {
 
 int ScrollCodeOfAction(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-      return sbLineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-      return sbLineDown;
-    case QAbstractSlider::SliderPageStepSub:
-      return sbPageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-      return sbPageDown;
-    case QAbstractSlider::SliderMove:
-      return sbThumbTrack;
-    case QAbstractSlider::SliderToMinimum:
-      return sbTop;
-    case QAbstractSlider::SliderToMaximum:
-      return sbBottom;
-    default:
-      return -1;
+    case QAbstractSlider::SliderSingleStepSub: return sbLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return sbLineDown;
+    case QAbstractSlider::SliderPageStepSub: return sbPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return sbPageDown;
+    case QAbstractSlider::SliderMove: return sbThumbTrack;
+    case QAbstractSlider::SliderToMinimum: return sbTop;
+    case QAbstractSlider::SliderToMaximum: return sbBottom;
+    default: return -1;
   }
 }
 
@@ -119,9 +111,8 @@ void TWindow::ScrollBarAction(Qt::Orientation orientation, int action) {
   // The bar's own step is replaced by the scroller's position.
   const bool saved = settingBars_;
   settingBars_ = true;
-  bar->setSliderPosition(orientation == Qt::Horizontal
-                             ? ScrollPosToThumb(scroller_->XPos(), scroller_->XRange())
-                             : ScrollPosToThumb(scroller_->YPos(), scroller_->YRange()));
+  bar->setSliderPosition(orientation == Qt::Horizontal ? ScrollPosToThumb(scroller_->XPos(), scroller_->XRange())
+                                                       : ScrollPosToThumb(scroller_->YPos(), scroller_->YRange()));
   settingBars_ = saved;
 }
 

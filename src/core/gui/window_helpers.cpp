@@ -13,8 +13,8 @@
 #include <exception>
 
 #include "core/gui/qt_canvas.h"
-#include "core/values/no_value.h"
 #include "core/text/text_compare.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 

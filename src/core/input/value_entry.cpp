@@ -1,52 +1,105 @@
 #include "core/input/value_entry.h"
 
 #include <chrono>
+#include <initializer_list>
+#include <optional>
 
-#include "core/input/calc_express.h"
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
-#include "core/values/no_value.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
 
 constexpr int kMaxExpressionLength = 1024;
 
-std::string Trimmed(std::string_view S) {
-  const size_t b = S.find_first_not_of(' ');
+std::string Trimmed(std::string_view s) {
+  const size_t b = s.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};
-  return std::string(S.substr(b, S.find_last_not_of(' ') - b + 1));
+  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+// How a typed text becomes the text of the one parse. Value entry (All)
+// removes every "=" and reads the program's decimal separator; the simple
+// parser (Leading) reads at most kMaxExpressionLength characters and removes
+// only an "=" that follows nothing but blanks. Both remove the blanks (so
+// "1 000" is 1000).
+enum class TEqualsRule { All, Leading };
+
+std::string NormalisedExpression(std::string_view s, TEqualsRule rule) {
+  if (rule == TEqualsRule::Leading) s = s.substr(0, kMaxExpressionLength);
+  const size_t first = s.find_first_not_of(' ');
+  const std::string& sep = CoreGlobals().DecimalSeparator;
+  // The grammar reads "." and ","; any other separator of the locale becomes ".".
+  const bool ownSeparator = rule == TEqualsRule::All && !sep.empty() && sep != "." && sep != ",";
+  std::string text;
+  text.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ') continue;
+    if (c == '=' && (rule == TEqualsRule::All || i == first)) continue;
+    if (ownSeparator && s.substr(i).starts_with(sep)) {
+      text += '.';
+      i += sep.size() - 1;
+      continue;
+    }
+    text += c == ',' && rule == TEqualsRule::Leading ? '.' : c;
+  }
+  return text;
 }
 
 // Fills the check result for a text that is no number (1531) or another
 // failure of the expression parser, and shows the message.
-template <class... A>
-bool ExpressionFailed(std::string_view S, int StrId, const A&... Args) {
+bool ExpressionFailed(std::string_view s, int strId, std::initializer_list<TFormatArg> args) {
+  const auto msgId = static_cast<uint32_t>(strId);
   TCheckResult& result = CheckResult();
   result.Clear();
-  result.SetId(StrId == exNotANumber ? ckWrongText : ckFreeText);
+  result.SetId(strId == kMsgNotANumber ? ckWrongText : ckFreeText);
   result.ValueKind = vkFloat;
-  result.EnteredText = std::string(S);
-  result.FreeText = FormatMessageId(static_cast<uint32_t>(StrId), {Args...});
-  ShowErrorId(static_cast<uint32_t>(StrId), {Args...});
+  result.EnteredText = std::string(s);
+  result.FreeText = FormatMessageId(msgId, args);
+  ShowErrorId(msgId, args);
   return false;
+}
+
+// The value of S, typed as it stands, from Text, its normalised form. A name
+// that is no function is a text that is no number here, and a result equal to
+// the no-value marker is refused: typing the marker must not clear a value.
+bool EnteredExpression(std::string_view s, const std::string& text, double& x) {
+  double value = 0;
+  const std::optional<TExpressionError> error = EvaluateExpression(text, value);
+  if (!error) {
+    if (IsNoValueFloat(value)) return ExpressionFailed(s, kMsgNotANumber, {s});
+    x = value;
+    return true;
+  }
+  if (error->WholeText) return ExpressionFailed(s, error->StrId, {s});
+  switch (error->StrId) {
+    case kMsgNegativeBase: return ExpressionFailed(s, error->StrId, {error->Number});
+    case kMsgUnknownSymbol: return ExpressionFailed(s, kMsgNotANumber, {error->Text});
+    case kMsgNotANumber:
+    case kMsgSignCombination:
+    case kMsgInvalidOperator: return ExpressionFailed(s, error->StrId, {error->Text});
+    default: return ExpressionFailed(s, error->StrId, {});
+  }
 }
 
 // A whole number within Min..Max from a typed text; NoValue for a blank one.
 template <class T>
-bool ToWhole(std::string_view S, double Min, double Max, T NoValue, T& Out) {
-  double x = NoValueFloat;
-  if (!StrToFloatValue(S, x)) return false;
+bool ToWhole(std::string_view s, double min, double max, T noValue, T& out) {
+  double x = kNoValueFloat;
+  if (!StrToFloatValue(s, x)) return false;
   if (IsNoValueFloat(x)) {
-    Out = NoValue;
+    out = noValue;
     return true;
   }
   const double r = RoundHalfEven(x);
-  if (!(r >= Min && r <= Max)) return CheckFloatRange(0, x, Min, Max);
-  Out = static_cast<T>(r);
+  if (!(r >= min && r <= max)) return CheckFloatRange(0, x, min, max);
+  out = static_cast<T>(r);
   return true;
 }
 
@@ -65,119 +118,97 @@ int ToInt(std::string_view s) {
 
 }  // namespace
 
-bool StrToFloatValue(std::string_view S, double& X) {
-  if (IsBlankStr(S)) {
-    X = NoValueFloat;
+bool StrToFloatValue(std::string_view s, double& x) {
+  if (IsBlankStr(s)) {
+    x = kNoValueFloat;
     return true;
   }
-  const std::string& sep = CoreGlobals().DecimalSeparator;
-  std::string text;
-  text.reserve(S.size());
-  for (size_t i = 0; i < S.size(); ++i) {
-    if (S[i] == '=') continue;
-    // The calculator reads "." and ","; any other separator of the locale becomes ".".
-    if (sep.size() > 0 && sep != "." && sep != "," && S.substr(i).starts_with(sep)) {
-      text += '.';
-      i += sep.size() - 1;
-      continue;
-    }
-    text += S[i];
-  }
-  TQKCalcExpress& calc = CalcExpress();
-  calc.SetText(text);
-  if (!calc.Error()) {
-    try {
-      X = calc.Value();
-      return true;
-    } catch (const EFormulaException&) {
-      // Reported below, with the specific reason.
-    }
-  }
-  return ParseExpressionSimple(S, X);
+  return EnteredExpression(s, NormalisedExpression(s, TEqualsRule::All), x);
 }
 
-bool StrToFloatValueMsg(std::string_view S, bool ShowMessages, double& X) {
-  TMessageBoxesSwitch boxes(ShowMessages);
-  return StrToFloatValue(S, X);
+bool StrToFloatValueMsg(std::string_view s, bool showMessages, double& x) {
+  TMessageBoxesSwitch boxes(showMessages);
+  return StrToFloatValue(s, x);
 }
 
-double StrToFloatOrNoValue(std::string_view S) {
-  double x = NoValueFloat;
-  return StrToFloatValue(S, x) ? x : NoValueFloat;
+double StrToFloatOrNoValue(std::string_view s) {
+  double x = kNoValueFloat;
+  return StrToFloatValue(s, x) ? x : kNoValueFloat;
 }
 
-bool StrToIntValue(std::string_view S, int32_t& I) {
-  return ToWhole<int32_t>(S, -2147483646.0, 2147483647.0, NoValueInt, I);
+bool StrToIntValue(std::string_view s, int32_t& i) {
+  return ToWhole<int32_t>(s, -2147483646.0, 2147483647.0, kNoValueInt, i);
 }
 
-bool StrToIntValueMsg(std::string_view S, bool ShowMessages, int32_t& I) {
-  TMessageBoxesSwitch boxes(ShowMessages);
-  return StrToIntValue(S, I);
+bool StrToIntValueMsg(std::string_view s, bool showMessages, int32_t& i) {
+  TMessageBoxesSwitch boxes(showMessages);
+  return StrToIntValue(s, i);
 }
 
-bool StrToWordValue(std::string_view S, uint16_t& W) { return ToWhole<uint16_t>(S, 0, 65534, NoValueWord, W); }
+bool StrToWordValue(std::string_view s, uint16_t& w) { return ToWhole<uint16_t>(s, 0, 65534, kNoValueWord, w); }
 
-bool StrToLongWordValue(std::string_view S, uint32_t& L) {
-  return ToWhole<uint32_t>(S, 0, 4294967294.0, 4294967295u, L);
+bool StrToLongWordValue(std::string_view s, uint32_t& l) {
+  return ToWhole<uint32_t>(s, 0, 4294967294.0, 4294967295u, l);
 }
 
-bool StrToByteValue(std::string_view S, uint8_t& B) { return ToWhole<uint8_t>(S, 0, 254, NoValueByte, B); }
+bool StrToByteValue(std::string_view s, uint8_t& b) { return ToWhole<uint8_t>(s, 0, 254, kNoValueByte, b); }
 
-bool StrToFloatInRange(std::string_view S, int32_t MsgId, double Min, double Max) {
-  double x = NoValueFloat;
-  if (StrToFloatValue(S, x) && CheckFloatRange(MsgId, x, Min, Max)) return true;
-  CheckResult().EnteredText = std::string(S);
+bool StrToFloatInRange(std::string_view s, int32_t msgId, double min, double max) {
+  double x = kNoValueFloat;
+  if (StrToFloatValue(s, x) && CheckFloatRange(msgId, x, min, max)) return true;
+  CheckResult().EnteredText = std::string(s);
   return false;
 }
 
-bool StrToBoolValue(std::string_view S, const TBoolCaptions& Captions, bool& B) {
-  const std::string s = Trimmed(S);
+bool StrToBoolValue(std::string_view s, const TBoolCaptions& captions, bool& b) {
+  const std::string trimmed = Trimmed(s);
   auto beginsCaption = [&](const std::string& caption) {
-    return s.size() <= caption.size() && AnsiSameText(s, std::string_view(caption).substr(0, s.size()));
+    return trimmed.size() <= caption.size() &&
+           AnsiSameText(trimmed, std::string_view(caption).substr(0, trimmed.size()));
   };
   bool value = false;
-  if (AnsiSameText(s, "true") || s == "1" || s == "-1") {
+  if (AnsiSameText(trimmed, "true") || trimmed == "1" || trimmed == "-1") {
     value = true;
-  } else if (AnsiSameText(s, "false") || s == "0" || s.empty()) {
+  } else if (AnsiSameText(trimmed, "false") || trimmed == "0" || trimmed.empty()) {
     value = false;
-  } else if (beginsCaption(Captions.FalseCaption)) {
+  } else if (beginsCaption(captions.FalseCaption)) {
     value = false;
-  } else if (beginsCaption(Captions.TrueCaption)) {
+  } else if (beginsCaption(captions.TrueCaption)) {
     value = true;
   } else {
     TCheckResult& result = CheckResult();
     result.Clear();
     result.SetId(ckWrongText);
     result.ValueKind = vkBoolean;
-    result.EnteredText = std::string(S);
-    ShowErrorId(1483, {S});
+    result.EnteredText = trimmed;
+    ShowErrorId(kMsgNotABoolean, {trimmed});
     return false;
   }
-  B = value;
+  b = value;
   CheckResult().Clear();
   return true;
 }
 
-bool StrToBoolRequired(std::string_view S, const TBoolCaptions& Captions, bool& B) {
-  if (!IsBlankStr(S)) return StrToBoolValue(S, Captions, B);
+bool StrToBoolRequired(std::string_view s, const TBoolCaptions& captions, bool& b) {
+  if (!IsBlankStr(s)) return StrToBoolValue(s, captions, b);
   TCheckResult& result = CheckResult();
   result.Clear();
   result.SetId(ckMissingValue);
   result.ValueKind = vkBoolean;
-  ShowErrorId(1495);
+  ShowErrorId(kMsgMissingBoolean);
   return false;
 }
 
-bool IsDateText(std::string_view S, bool Required) {
-  if (IsBlankStr(S)) return !Required;
-  const std::string s = Trimmed(S);
+bool IsDateText(std::string_view s, bool required) {
+  if (IsBlankStr(s)) return !required;
+  const std::string trimmed = Trimmed(s);
   std::string_view parts[3];
   int n = 0;
   size_t start = 0;
   for (;;) {
     if (n == 3) return false;
-    const size_t dot = s.find('.', start);
-    parts[n++] = std::string_view(s).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    const size_t dot = trimmed.find('.', start);
+    parts[n++] = std::string_view(trimmed).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
@@ -188,9 +219,8 @@ bool IsDateText(std::string_view S, bool Required) {
     year = ToInt(parts[2]);
     if (parts[2].size() <= 2) year += 2000;
   } else {
-    year = static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
-                                                            std::chrono::system_clock::now()))
-                                .year());
+    year = static_cast<int>(
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
   }
   if (year < 1) return false;
   const std::chrono::year_month_day date{std::chrono::year(year),
@@ -199,73 +229,39 @@ bool IsDateText(std::string_view S, bool Required) {
   return date.ok();
 }
 
-bool ParseExpressionSimple(std::string_view S, double& X) {
-  if (IsBlankStr(S)) {
-    X = NoValueFloat;
+bool ParseExpressionSimple(std::string_view s, double& x) {
+  if (IsBlankStr(s)) {
+    x = kNoValueFloat;
     return true;
   }
-  std::string t(S.substr(0, kMaxExpressionLength));
-  const size_t first = t.find_first_not_of(' ');
-  if (first != std::string::npos && t[first] == '=') t[first] = ' ';
-  std::string text;
-  for (const char c : t) {
-    if (c == ' ') continue;
-    text += c == ',' ? '.' : c;
-  }
-  auto isSign = [](char c) { return c == '+' || c == '-'; };
-  for (size_t i = 0; i + 1 < text.size(); ++i)
-    if (isSign(text[i]) && isSign(text[i + 1])) return ExpressionFailed(S, exSignCombination, text.substr(i, 2));
-  long balance = 0;
-  for (const char c : text) balance += c == '(' ? 1 : c == ')' ? -1 : 0;
-  if (balance > 0) return ExpressionFailed(S, exMoreLeftParens);
-  if (balance < 0) return ExpressionFailed(S, exMoreRightParens);
-
-  double value = 0;
-  TExpressionError e;
-  if (EvaluateExpression(text, value, e)) {
-    if (IsNoValueFloat(value)) return ExpressionFailed(S, exNotANumber, S);
-    X = value;
-    return true;
-  }
-  if (e.WholeText) return ExpressionFailed(S, e.StrId, S);
-  switch (e.StrId) {
-    case exNegativeBase:
-      return ExpressionFailed(S, e.StrId, e.Number);
-    case exNotANumber:
-    case exSignCombination:
-    case exInvalidOperator:
-    case exUnknownSymbol:
-      return ExpressionFailed(S, e.StrId, e.Text);
-    default:
-      return ExpressionFailed(S, e.StrId);
-  }
+  return EnteredExpression(s, NormalisedExpression(s, TEqualsRule::Leading), x);
 }
 
-bool CheckFloatRange(int32_t MsgId, double X, double Min, double Max) {
+bool CheckFloatRange(int32_t msgId, double x, double min, double max) {
   TCheckResult& result = CheckResult();
-  if (IsNoValueFloat(X) || (Min <= X && X <= Max) || Min > Max) {
+  if (IsNoValueFloat(x) || (min <= x && x <= max) || min > max) {
     result.Clear();
     return true;
   }
   result.Clear();
   result.SetId(ckOutOfRange);
   result.ValueKind = vkFloat;
-  result.Value = X;
-  result.MinValue = Min;
-  result.MaxValue = Max;
-  if (MsgId >= 0) ShowErrorId(static_cast<uint32_t>(MsgId > 0 ? MsgId : 1506), {X, Min, Max});
+  result.Value = x;
+  result.MinValue = min;
+  result.MaxValue = max;
+  if (msgId >= 0) ShowErrorId(msgId > 0 ? static_cast<uint32_t>(msgId) : kMsgValueOutOfRange, {x, min, max});
   return false;
 }
 
-bool CheckFloatRequired(int32_t MsgId, double X, double Min, double Max) {
-  if (!CheckFloatRange(MsgId, X, Min, Max)) return false;
-  if (!IsNoValueFloat(X)) return true;
+bool CheckFloatRequired(int32_t msgId, double x, double min, double max) {
+  if (!CheckFloatRange(msgId, x, min, max)) return false;
+  if (!IsNoValueFloat(x)) return true;
   TCheckResult& result = CheckResult();
   result.Clear();
   result.SetId(ckMissingValue);
   result.ValueKind = vkFloat;
-  result.Value = X;
-  ShowErrorId(1493);
+  result.Value = x;
+  ShowErrorId(kMsgMissingNumber);
   return false;
 }
 

@@ -3,9 +3,9 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/messages/message_ids.h"
-#include "core/values/no_value.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -13,26 +13,26 @@ namespace {
 using TArgs = std::initializer_list<TFormatArg>;
 
 // Text formatted with Args; the text as it stands when the two do not fit.
-std::string FormatOrRaw(const std::string& Text, TArgs Args) {
+std::string FormatOrRaw(const std::string& text, TArgs args) {
   try {
-    return Format(Text, Args);
+    return Format(text, args);
   } catch (const EConvertError&) {
-    return Text;
+    return text;
   }
 }
 
-int ById(const std::string& Caption, uint32_t MsgId, uint32_t Flags, const TArgs* Args) {
+int ById(const std::string& caption, uint32_t msgId, uint32_t flags, const TArgs* args) {
   if (!MessageBoxesEnabled()) return idOK;
-  std::string text = LoadStr(MessageStrId(MsgId));
-  if (Args) text = FormatOrRaw(text, *Args);
-  return ShowMessageWindow(BreakLines(text), Caption, Flags | mbTaskModal);
+  std::string text = LoadStr(MessageStrId(msgId));
+  if (args) text = FormatOrRaw(text, *args);
+  return ShowMessageWindow(BreakLines(text), caption, flags | mbTaskModal);
 }
 
-int ByText(const std::string& Caption, std::string_view Text, uint32_t Flags, const TArgs* Args) {
+int ByText(const std::string& caption, std::string_view text, uint32_t flags, const TArgs* args) {
   if (!MessageBoxesEnabled()) return idOK;
-  std::string text = BreakLines(Text);
-  if (Args) text = FormatOrRaw(text, *Args);
-  return ShowMessageWindow(text, Caption, Flags | mbTaskModal);
+  std::string shown = BreakLines(text);
+  if (args) shown = FormatOrRaw(shown, *args);
+  return ShowMessageWindow(shown, caption, flags | mbTaskModal);
 }
 
 const TCoreGlobals& G() { return CoreGlobals(); }
@@ -40,7 +40,7 @@ const TCoreGlobals& G() { return CoreGlobals(); }
 // Restores a control's help context when F1 handling ends.
 class THelpContextGuard {
  public:
-  explicit THelpContextGuard(IHelpControl& Control) : control_(Control), saved_(Control.HelpContext()) {
+  explicit THelpContextGuard(IHelpControl& control) : control_(control), saved_(control.HelpContext()) {
     control_.SetHelpContext(-1);
   }
   ~THelpContextGuard() { control_.SetHelpContext(saved_); }
@@ -54,102 +54,100 @@ class THelpContextGuard {
 
 }  // namespace
 
-IMessageBoxes* InstallMessageBoxes(IMessageBoxes* Boxes) {
+IMessageBoxes* InstallMessageBoxes(IMessageBoxes* boxes) {
   IMessageBoxes* previous = CoreGlobals().MessageBoxes;
-  CoreGlobals().MessageBoxes = Boxes;
+  CoreGlobals().MessageBoxes = boxes;
   return previous;
 }
 
 IMessageBoxes* InstalledMessageBoxes() { return CoreGlobals().MessageBoxes; }
 
 bool MessageBoxesEnabled() { return CoreGlobals().MessageBoxesEnabled; }
-void SetMessageBoxesEnabled(bool Enabled) { CoreGlobals().MessageBoxesEnabled = Enabled; }
+void SetMessageBoxesEnabled(bool enabled) { CoreGlobals().MessageBoxesEnabled = enabled; }
 
-TMessageBoxesSwitch::TMessageBoxesSwitch(bool Enabled) : saved_(MessageBoxesEnabled()) {
-  SetMessageBoxesEnabled(Enabled);
+TMessageBoxesSwitch::TMessageBoxesSwitch(bool enabled) : saved_(MessageBoxesEnabled()) {
+  SetMessageBoxesEnabled(enabled);
 }
 TMessageBoxesSwitch::~TMessageBoxesSwitch() { SetMessageBoxesEnabled(saved_); }
 
-std::string FormatMessageId(uint32_t MsgId, TArgs Args) { return FormatOrRaw(LoadStr(MessageStrId(MsgId)), Args); }
+std::string FormatMessageId(uint32_t msgId, TArgs args) { return FormatOrRaw(LoadStr(MessageStrId(msgId)), args); }
 
-int ShowMessageById(const std::string& Caption, uint32_t MsgId, uint32_t Flags) {
-  return ById(Caption, MsgId, Flags, nullptr);
+int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags) {
+  return ById(caption, msgId, flags, nullptr);
 }
-int ShowMessageById(const std::string& Caption, uint32_t MsgId, uint32_t Flags, TArgs Args) {
-  return ById(Caption, MsgId, Flags, &Args);
+int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags, TArgs args) {
+  return ById(caption, msgId, flags, &args);
 }
-int ShowMessageFmt(const std::string& Caption, std::string_view Text, uint32_t Flags) {
-  return ByText(Caption, Text, Flags, nullptr);
+int ShowMessageFmt(const std::string& caption, std::string_view text, uint32_t flags) {
+  return ByText(caption, text, flags, nullptr);
 }
-int ShowMessageFmt(const std::string& Caption, std::string_view Text, uint32_t Flags, TArgs Args) {
-  return ByText(Caption, Text, Flags, &Args);
+int ShowMessageFmt(const std::string& caption, std::string_view text, uint32_t flags, TArgs args) {
+  return ByText(caption, text, flags, &args);
 }
 
-int ShowMessageWindow(const std::string& Text, const std::string& Caption, uint32_t Flags) {
-  if (G().RightToLeftReading) Flags |= mbRtlReading;
+int ShowMessageWindow(const std::string& text, const std::string& caption, uint32_t flags) {
+  if (G().RightToLeftReading) flags |= mbRtlReading;
   IMessageBoxes* boxes = G().MessageBoxes;
-  return boxes ? boxes->Show(Text, Caption, Flags) : idOK;
+  return boxes ? boxes->Show(text, caption, flags) : idOK;
 }
 
-int ShowHelpId(uint32_t MsgId) { return ShowMessageById(G().HelpCaption, MsgId, mbIconInformation); }
-int ShowHelpId(uint32_t MsgId, TArgs Args) {
-  return ShowMessageById(G().HelpCaption, MsgId, mbIconInformation, Args);
+int ShowHelpId(uint32_t msgId) { return ShowMessageById(G().HelpCaption, msgId, mbIconInformation); }
+int ShowHelpId(uint32_t msgId, TArgs args) { return ShowMessageById(G().HelpCaption, msgId, mbIconInformation, args); }
+int ShowHelp(std::string_view text) { return ShowMessageFmt(G().HelpCaption, text, mbIconInformation); }
+int ShowInfoId(uint32_t msgId) { return ShowMessageById(G().ConfirmationCaption, msgId, mbIconInformation); }
+int ShowInfoId(uint32_t msgId, TArgs args) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconInformation, args);
 }
-int ShowHelp(std::string_view Text) { return ShowMessageFmt(G().HelpCaption, Text, mbIconInformation); }
-int ShowInfoId(uint32_t MsgId) { return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconInformation); }
-int ShowInfoId(uint32_t MsgId, TArgs Args) {
-  return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconInformation, Args);
+int ShowInfo(std::string_view text) { return ShowMessageFmt(G().ConfirmationCaption, text, mbIconInformation); }
+int ShowErrorId(uint32_t msgId) { return ShowMessageById(G().ErrorCaption, msgId, mbIconError); }
+int ShowErrorId(uint32_t msgId, TArgs args) { return ShowMessageById(G().ErrorCaption, msgId, mbIconError, args); }
+int ShowErrorFmt(std::string_view text, TArgs args) {
+  return ShowMessageFmt(G().ErrorCaption, text, mbIconError, args);
 }
-int ShowInfo(std::string_view Text) { return ShowMessageFmt(G().ConfirmationCaption, Text, mbIconInformation); }
-int ShowErrorId(uint32_t MsgId) { return ShowMessageById(G().ErrorCaption, MsgId, mbIconError); }
-int ShowErrorId(uint32_t MsgId, TArgs Args) { return ShowMessageById(G().ErrorCaption, MsgId, mbIconError, Args); }
-int ShowErrorFmt(std::string_view Text, TArgs Args) {
-  return ShowMessageFmt(G().ErrorCaption, Text, mbIconError, Args);
+int ShowError(std::string_view text) { return ShowMessageFmt(G().ErrorCaption, text, mbIconError); }
+int ConfirmWarning(std::string_view text) {
+  return ShowMessageFmt(G().WarningCaption, text, mbIconWarning | mbOKCancel);
 }
-int ShowError(std::string_view Text) { return ShowMessageFmt(G().ErrorCaption, Text, mbIconError); }
-int ConfirmWarning(std::string_view Text) {
-  return ShowMessageFmt(G().WarningCaption, Text, mbIconWarning | mbOKCancel);
+int ConfirmSeriousWarning(std::string_view text) {
+  return ShowMessageFmt(G().SeriousWarningCaption, text, mbIconSeriousWarning | mbOKCancel);
 }
-int ConfirmSeriousWarning(std::string_view Text) {
-  return ShowMessageFmt(G().SeriousWarningCaption, Text, mbIconSeriousWarning | mbOKCancel);
+int AskYesNoId(uint32_t msgId) { return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesNo); }
+int AskYesNoId(uint32_t msgId, TArgs args) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesNo, args);
 }
-int AskYesNoId(uint32_t MsgId) { return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconQuestion | mbYesNo); }
-int AskYesNoId(uint32_t MsgId, TArgs Args) {
-  return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconQuestion | mbYesNo, Args);
+int AskYesNoStr(std::string_view text) {
+  return ShowMessageFmt(G().ConfirmationCaption, text, mbIconQuestion | mbYesNo);
 }
-int AskYesNoStr(std::string_view Text) {
-  return ShowMessageFmt(G().ConfirmationCaption, Text, mbIconQuestion | mbYesNo);
+int AskYesNoCancelId(uint32_t msgId) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesNoCancel);
 }
-int AskYesNoCancelId(uint32_t MsgId) {
-  return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconQuestion | mbYesNoCancel);
+int AskYesNoCancelId(uint32_t msgId, TArgs args) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesNoCancel, args);
 }
-int AskYesNoCancelId(uint32_t MsgId, TArgs Args) {
-  return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconQuestion | mbYesNoCancel, Args);
+int AskErrorYesNoId(uint32_t msgId, TArgs args) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconError | mbYesNo, args);
 }
-int AskErrorYesNoId(uint32_t MsgId, TArgs Args) {
-  return ShowMessageById(G().ConfirmationCaption, MsgId, mbIconError | mbYesNo, Args);
-}
-int AskErrorYesNoFmt(std::string_view Text, TArgs Args) {
-  return ShowMessageFmt(G().ConfirmationCaption, Text, mbIconError | mbYesNo, Args);
+int AskErrorYesNoFmt(std::string_view text, TArgs args) {
+  return ShowMessageFmt(G().ConfirmationCaption, text, mbIconError | mbYesNo, args);
 }
 
-int ControlF1Hint(IHelpControl& Control, uint16_t& Key) {
-  if (Key != KeyF1) return idOK;
-  const std::string hint = Control.Hint();
+int ControlF1Hint(IHelpControl& control, uint16_t& key) {
+  if (key != kKeyF1) return idOK;
+  const std::string hint = control.Hint();
   const size_t bar = hint.find('|');
   const std::string text = bar == std::string::npos ? hint : hint.substr(bar + 1);
-  IHelpControl* owner = &Control;
+  IHelpControl* owner = &control;
   while (owner->HelpContext() == 0 && owner->Parent()) owner = owner->Parent();
   THelpContextGuard guard(*owner);
   if (IsBlankStr(text)) return idOK;
-  Key = 0;
+  key = 0;
   return ShowHelp(text);
 }
 
-int ShowControlHelpHint(IHelpControl& Control) {
-  if (!Control.IsWindowed()) return ShowHelp(Control.Hint());
-  uint16_t key = KeyF1;
-  return ControlF1Hint(Control, key);
+int ShowControlHelpHint(IHelpControl& control) {
+  if (!control.IsWindowed()) return ShowHelp(control.Hint());
+  uint16_t key = kKeyF1;
+  return ControlF1Hint(control, key);
 }
 
 }  // namespace hqz

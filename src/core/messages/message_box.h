@@ -41,21 +41,21 @@ enum : int { idOK = 1, idCancel = 2, idAbort = 3, idRetry = 4, idIgnore = 5, idY
 class IMessageBoxes {
  public:
   virtual ~IMessageBoxes() = default;
-  virtual int Show(const std::string& Text, const std::string& Caption, uint32_t Flags) = 0;
+  virtual int Show(const std::string& text, const std::string& caption, uint32_t flags) = 0;
 };
 
 // Installs the message window (not owned; none is allowed) and returns the previous one.
-IMessageBoxes* InstallMessageBoxes(IMessageBoxes* Boxes);
+IMessageBoxes* InstallMessageBoxes(IMessageBoxes* boxes);
 IMessageBoxes* InstalledMessageBoxes();
 
 bool MessageBoxesEnabled();
-void SetMessageBoxesEnabled(bool Enabled);
+void SetMessageBoxesEnabled(bool enabled);
 
 // Switches message boxes on or off for its lifetime and restores the previous
 // state when it ends, also when an exception passes.
 class TMessageBoxesSwitch {
  public:
-  explicit TMessageBoxesSwitch(bool Enabled);
+  explicit TMessageBoxesSwitch(bool enabled);
   ~TMessageBoxesSwitch();
   TMessageBoxesSwitch(const TMessageBoxesSwitch&) = delete;
   TMessageBoxesSwitch& operator=(const TMessageBoxesSwitch&) = delete;
@@ -67,43 +67,42 @@ class TMessageBoxesSwitch {
 // The string-table text of a message id (its low word) formatted with Args.
 // When the text does not fit its arguments the text is given as stored, so a
 // wrong format never stops a message from being shown.
-std::string FormatMessageId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
+std::string FormatMessageId(uint32_t msgId, std::initializer_list<TFormatArg> args);
 
 // Loads the text of MsgId, formats it when arguments are given, then turns
 // every "|" into a line break (so a "|" inside an argument breaks the line
 // too) and shows it task-modal. Answers 1 at once while boxes are off.
-int ShowMessageById(const std::string& Caption, uint32_t MsgId, uint32_t Flags);
-int ShowMessageById(const std::string& Caption, uint32_t MsgId, uint32_t Flags,
-                    std::initializer_list<TFormatArg> Args);
+int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags);
+int ShowMessageById(const std::string& caption, uint32_t msgId, uint32_t flags, std::initializer_list<TFormatArg> args);
 // The same for a text given directly; here "|" becomes a line break before the
 // formatting, so a "|" inside an argument stays.
-int ShowMessageFmt(const std::string& Caption, std::string_view Text, uint32_t Flags);
-int ShowMessageFmt(const std::string& Caption, std::string_view Text, uint32_t Flags,
-                   std::initializer_list<TFormatArg> Args);
+int ShowMessageFmt(const std::string& caption, std::string_view text, uint32_t flags);
+int ShowMessageFmt(const std::string& caption, std::string_view text, uint32_t flags,
+                   std::initializer_list<TFormatArg> args);
 // Hands a finished text to the installed message window (adding the reading
 // flag when the program reads right to left); 1 when none is installed.
-int ShowMessageWindow(const std::string& Text, const std::string& Caption, uint32_t Flags);
+int ShowMessageWindow(const std::string& text, const std::string& caption, uint32_t flags);
 
 // The boxes of each kind, under the captions that InitMessageCaptions fills.
-int ShowHelpId(uint32_t MsgId);
-int ShowHelpId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int ShowHelp(std::string_view Text);
-int ShowInfoId(uint32_t MsgId);
-int ShowInfoId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int ShowInfo(std::string_view Text);
-int ShowErrorId(uint32_t MsgId);
-int ShowErrorId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int ShowErrorFmt(std::string_view Text, std::initializer_list<TFormatArg> Args);
-int ShowError(std::string_view Text);
-int ConfirmWarning(std::string_view Text);
-int ConfirmSeriousWarning(std::string_view Text);
-int AskYesNoId(uint32_t MsgId);
-int AskYesNoId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int AskYesNoStr(std::string_view Text);
-int AskYesNoCancelId(uint32_t MsgId);
-int AskYesNoCancelId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int AskErrorYesNoId(uint32_t MsgId, std::initializer_list<TFormatArg> Args);
-int AskErrorYesNoFmt(std::string_view Text, std::initializer_list<TFormatArg> Args);
+int ShowHelpId(uint32_t msgId);
+int ShowHelpId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int ShowHelp(std::string_view text);
+int ShowInfoId(uint32_t msgId);
+int ShowInfoId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int ShowInfo(std::string_view text);
+int ShowErrorId(uint32_t msgId);
+int ShowErrorId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int ShowErrorFmt(std::string_view text, std::initializer_list<TFormatArg> args);
+int ShowError(std::string_view text);
+int ConfirmWarning(std::string_view text);
+int ConfirmSeriousWarning(std::string_view text);
+int AskYesNoId(uint32_t msgId);
+int AskYesNoId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int AskYesNoStr(std::string_view text);
+int AskYesNoCancelId(uint32_t msgId);
+int AskYesNoCancelId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int AskErrorYesNoId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+int AskErrorYesNoFmt(std::string_view text, std::initializer_list<TFormatArg> args);
 
 // What the F1 help needs of a control; the gui adapts its widgets to it.
 class IHelpControl {
@@ -112,13 +111,13 @@ class IHelpControl {
   // The hint: a short text, "|", and the long text that F1 shows.
   virtual std::string Hint() const = 0;
   virtual int HelpContext() const = 0;
-  virtual void SetHelpContext(int Context) = 0;
+  virtual void SetHelpContext(int context) = 0;
   // None at the top.
   virtual IHelpControl* Parent() const = 0;
   virtual bool IsWindowed() const = 0;
 };
 
-inline constexpr uint16_t KeyF1 = 112;
+inline constexpr uint16_t kKeyF1 = 112;
 
 // F1 on a control: shows the part of its hint after the first "|" (the whole
 // hint without "|") in a help box and consumes the key (Key becomes 0); a
@@ -126,8 +125,8 @@ inline constexpr uint16_t KeyF1 = 112;
 // with a help context (or the topmost) has its context set to -1 meanwhile, so
 // that the standard help does not fire as well. Other keys do nothing.
 // Answers the box result, else 1.
-int ControlF1Hint(IHelpControl& Control, uint16_t& Key);
+int ControlF1Hint(IHelpControl& control, uint16_t& key);
 // Help for a control: F1 on a windowed control, the whole hint otherwise.
-int ShowControlHelpHint(IHelpControl& Control);
+int ShowControlHelpHint(IHelpControl& control);
 
 }  // namespace hqz

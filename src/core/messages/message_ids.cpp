@@ -5,18 +5,17 @@
 
 namespace hqz {
 
-uint8_t LevelOfMessageId(uint32_t MsgId) {
+uint8_t LevelOfMessageId(uint32_t msgId) {
   static constexpr uint8_t kLevelOfCode[9] = {0, 1, 2, 4, 5, 6, 7, 8, 3};
-  const uint32_t code = MsgId >> 16;
+  const uint32_t code = msgId >> 16;
   return code < 9 ? kLevelOfCode[code] : 0;
 }
 
-std::string MessageLevelName(uint8_t Level) {
-  static const char* const kNames[9] = {
-      "Inny", "Program", "Program Pomoc", "Program ostrzeżenie", "Program Błąd", "Pomoc", "Ostrzeżenie", "Błąd",
-      "Fatalny błąd"};
-  if (Level < 9) return ToCp1250(kNames[Level]);
-  if (Level == NoValueByte) return ToCp1250("Brak błędów");
+std::string MessageLevelName(uint8_t level) {
+  static const char* const kNames[9] = {"Inny",  "Program",     "Program Pomoc", "Program ostrzeżenie", "Program Błąd",
+                                        "Pomoc", "Ostrzeżenie", "Błąd",          "Fatalny błąd"};
+  if (level < 9) return ToCp1250(kNames[level]);
+  if (level == kNoValueByte) return ToCp1250("Brak błędów");
   return {};
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A width of one or two digits, optionally "." and one or two digits of
-// decimals. A "." not followed by a digit is left to the text.
+// A width of one or two digits, optionally followed by "." and one or two
+// digits of decimals. Without a width there is no specification: a "." (also
+// one not followed by a digit) is left to the text.
 struct TSpec {
   bool Given = false;
   bool HasDecimals = false;
@@ -28,7 +29,7 @@ TSpec ReadSpec(std::string_view t, size_t& i) {
     return n > 0;
   };
   spec.Given = digits(spec.Width);
-  if (i + 1 < t.size() && t[i] == '.' && IsDigit(t[i + 1])) {
+  if (spec.Given && i + 1 < t.size() && t[i] == '.' && IsDigit(t[i + 1])) {
     ++i;
     digits(spec.Decimals);
     spec.Given = spec.HasDecimals = true;
@@ -39,14 +40,14 @@ TSpec ReadSpec(std::string_view t, size_t& i) {
 std::string ItemRefText(const TItemRef& r) {
   std::string s = "[";
   s += r.CaptionId > 0 ? LoadStr(r.CaptionId) + " " : " ";
-  s += r.Riser != NoValueWord ? WordToBase36Str(r.Riser, 0) + "/" : "/";
-  if (r.ItemNo != NoValueInt) s += IntToBase36Str(r.ItemNo, 0);
+  s += r.Riser != kNoValueWord ? WordToBase36Str(r.Riser, 0) + "/" : "/";
+  if (r.ItemNo != kNoValueInt) s += IntToBase36Str(r.ItemNo, 0);
   return s + "]";
 }
 
 }  // namespace
 
-void TParamsObject::SetId(int32_t Id) { MsgId = Id; }
+void TParamsObject::SetId(int32_t id) { MsgId = id; }
 
 void TParamsObject::Clear() {
   Texts.clear();
@@ -59,26 +60,26 @@ std::string TParamsObject::GetTextParam(int i) const {
   return i >= 0 && static_cast<size_t>(i) < Texts.size() ? Texts[static_cast<size_t>(i)] : std::string();
 }
 int32_t TParamsObject::GetIntParam(int i) const {
-  return i >= 0 && static_cast<size_t>(i) < Ints.size() ? Ints[static_cast<size_t>(i)] : NoValueInt;
+  return i >= 0 && static_cast<size_t>(i) < Ints.size() ? Ints[static_cast<size_t>(i)] : kNoValueInt;
 }
 double TParamsObject::GetFloatParam(int i) const {
-  return i >= 0 && static_cast<size_t>(i) < Floats.size() ? Floats[static_cast<size_t>(i)] : NoValueFloat;
+  return i >= 0 && static_cast<size_t>(i) < Floats.size() ? Floats[static_cast<size_t>(i)] : kNoValueFloat;
 }
 TItemRef TParamsObject::GetItemRef(int i) const {
   return i >= 0 && static_cast<size_t>(i) < ItemRefs.size() ? ItemRefs[static_cast<size_t>(i)] : TItemRef{};
 }
 
-void TParamsObject::CopyTo(std::unique_ptr<TParamsObject>& Dest) const {
-  if (Dest)
-    Dest->TParamsObject::Clear();
+void TParamsObject::CopyTo(std::unique_ptr<TParamsObject>& dest) const {
+  if (dest)
+    dest->TParamsObject::Clear();
   else
-    Dest = std::make_unique<TParamsObject>();
-  Dest->MsgId = MsgId;
-  Dest->MsgId2 = MsgId2;
-  Dest->Texts = Texts;
-  Dest->Ints = Ints;
-  Dest->Floats = Floats;
-  Dest->ItemRefs = ItemRefs;
+    dest = std::make_unique<TParamsObject>();
+  dest->MsgId = MsgId;
+  dest->MsgId2 = MsgId2;
+  dest->Texts = Texts;
+  dest->Ints = Ints;
+  dest->Floats = Floats;
+  dest->ItemRefs = ItemRefs;
 }
 
 std::string TParamsObject::GetText() const {
@@ -89,19 +90,18 @@ std::string TParamsObject::GetText() const {
   return text;
 }
 
-std::string TParamsObject::FormatId(int32_t Id, TReadCounters& Read) const {
+std::string TParamsObject::FormatId(int32_t id, TReadCounters& read) const {
   std::string templ;
-  if (Id == TextParamMsgId) {
-    templ = GetTextParam(static_cast<int>(Read.Texts++));
+  if (id == kTextParamId) {
+    templ = GetTextParam(static_cast<int>(read.Texts++));
   } else {
-    const int strId = Id & 0xFFFF;
-    if (StrExists(strId)) templ = LoadStr(strId);
+    templ = LoadStr(MessageStrId(static_cast<uint32_t>(id)));
   }
-  if (templ.empty()) return LoadStr(UnknownErrorStrId) + std::to_string(Id);
-  return FormatTemplate(templ, Read);
+  if (templ.empty()) return LoadStr(kMsgUnknownError) + std::to_string(id);
+  return FormatTemplate(templ, read);
 }
 
-std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& Read) const {
+std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& read) const {
   std::string out;
   for (size_t i = 0; i < t.size();) {
     if (t[i] != '%') {
@@ -123,19 +123,19 @@ std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& Rea
     if ((letter == 'D' || letter == 'F') && !spec.Given) spec = ReadSpec(t, i);
     switch (letter) {
       case 'D': {
-        const int32_t v = GetIntParam(static_cast<int>(Read.Ints++));
+        const int32_t v = GetIntParam(static_cast<int>(read.Ints++));
         if (IsNoValueInt(v)) break;
         out += spec.Given ? FloatValueToStr(spec.Width, spec.Decimals, static_cast<double>(v)) : std::to_string(v);
         break;
       }
       case 'F': {
-        const double x = GetFloatParam(static_cast<int>(Read.Floats++));
+        const double x = GetFloatParam(static_cast<int>(read.Floats++));
         if (IsNoValueFloat(x)) break;
         out += spec.Given ? FloatValueToStr(spec.Width, spec.Decimals, x) : FloatValueToStr(0, 0, x);
         break;
       }
       case 'G': {
-        const double x = GetFloatParam(static_cast<int>(Read.Floats++));
+        const double x = GetFloatParam(static_cast<int>(read.Floats++));
         if (IsNoValueFloat(x)) break;
         if (!spec.Given)
           out += FormatGeneral(x);
@@ -145,20 +145,16 @@ std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& Rea
           out += Format("%*g", {spec.Width, x});
         break;
       }
-      case 'S':
-        out += GetTextParam(static_cast<int>(Read.Texts++));
-        break;
+      case 'S': out += GetTextParam(static_cast<int>(read.Texts++)); break;
       case 'I': {
-        if (Read.ItemRefs >= ItemRefs.size()) {
+        if (read.ItemRefs >= ItemRefs.size()) {
           out += "[/]";
           break;
         }
-        out += ItemRefText(ItemRefs[Read.ItemRefs++]);
+        out += ItemRefText(ItemRefs[read.ItemRefs++]);
         break;
       }
-      default:
-        out += '%';
-        out += t[i - 1];
+      default: out.append(t.substr(start, i - start));  // not a conversion: kept as written
     }
   }
   return out;

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/base/core_globals.h"
-#include "core/values/no_value.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -53,12 +53,12 @@ bool StartsNegative(std::string_view s) { return !s.empty() && (s[0] == '-' || s
 // The exact number of a symbol (64 bits, huge runs held at a large magnitude),
 // NoValueInt when it has none.
 int64_t SymbolNumber(std::string_view symbol) {
-  if (IsBlankStr(symbol)) return NoValueInt;
+  if (IsBlankStr(symbol)) return kNoValueInt;
   const std::string s = AnsiUpperCase(TrimStr(symbol));
   const bool negative = StartsNegative(s);
   const int64_t base = s[0] == '-' ? 0 : kBasementBase;
   const TDigitRun run = LongestDigitRun(s);
-  if (run.Length == 0) return negative ? 0 : NoValueInt;
+  if (run.Length == 0) return negative ? 0 : kNoValueInt;
   // A run too long for 64 bits sorts after every other number.
   const int64_t v = RunValue(std::string_view(s).substr(run.Start, run.Length)).value_or(INT64_C(1) << 62);
   return negative ? base - v : v;
@@ -107,21 +107,21 @@ std::optional<std::string> NextSymbol(const std::string& s, int maxLength, int32
 
 }  // namespace
 
-int32_t BuildingItemNoValue(std::string_view Symbol) {
-  const int64_t v = SymbolNumber(Symbol);
-  if (v == NoValueInt) return NoValueInt;
+int32_t BuildingItemNoValue(std::string_view symbol) {
+  const int64_t v = SymbolNumber(symbol);
+  if (v == kNoValueInt) return kNoValueInt;
   // Clamped short of the marker, so a real number never reads as "no value".
-  return static_cast<int32_t>(std::clamp<int64_t>(v, NoValueInt + 1, INT32_MAX));
+  return static_cast<int32_t>(std::clamp<int64_t>(v, kNoValueInt + 1, INT32_MAX));
 }
 
-int CompareBuildingItemNo(std::string_view A, std::string_view B) {
-  int64_t a = SymbolNumber(A);
-  int64_t b = SymbolNumber(B);
-  if (a < 0 && b < 0) {
-    a = -a;
-    b = -b;
+int CompareBuildingItemNo(std::string_view a, std::string_view b) {
+  int64_t numberA = SymbolNumber(a);
+  int64_t numberB = SymbolNumber(b);
+  if (numberA < 0 && numberB < 0) {
+    numberA = -numberA;
+    numberB = -numberB;
   }
-  return CompareInt(a, b);
+  return CompareInt(numberA, numberB);
 }
 
 int32_t BuildingItemNoStep() {
@@ -130,11 +130,11 @@ int32_t BuildingItemNoStep() {
   return g.InsertNewItemBefore ? -step : step;
 }
 
-bool NextBuildingItemNo(std::string_view Symbol, int MaxLength, int32_t Step, std::string& Next) {
-  std::optional<std::string> next;
-  if (!IsBlankStr(Symbol)) next = NextSymbol(TrimStr(Symbol), MaxLength, Step < 1 ? BuildingItemNoStep() : Step);
-  Next = next ? std::move(*next) : std::string(Symbol);
-  return next.has_value();
+bool NextBuildingItemNo(std::string_view symbol, int maxLength, int32_t step, std::string& next) {
+  std::optional<std::string> found;
+  if (!IsBlankStr(symbol)) found = NextSymbol(TrimStr(symbol), maxLength, step < 1 ? BuildingItemNoStep() : step);
+  next = found ? std::move(*found) : std::string(symbol);
+  return found.has_value();
 }
 
 }  // namespace hqz

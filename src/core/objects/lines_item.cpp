@@ -37,9 +37,9 @@ TLinesItem* TLinesItem::GetOriginalItem() {
 std::string TLinesItem::GetPlainCaption() const { return RemoveLinkMarkup(GetCaption()); }
 
 std::string TLinesItem::GetUniqueSymbol() const {
-  static const std::string head = ToCp1250("[¤©®");
-  static const std::string tail = ToCp1250("®©¤]");
-  return head + std::to_string(reinterpret_cast<uintptr_t>(this)) + tail;
+  static const std::string kHead = ToCp1250("[¤©®");
+  static const std::string kTail = ToCp1250("®©¤]");
+  return kHead + std::to_string(reinterpret_cast<uintptr_t>(this)) + kTail;
 }
 
 std::string TLinesItem::GetHintFirstLine() const {
@@ -57,14 +57,14 @@ TLinesItem* TLinesItem::OwnerLinesItem() {
   return owner == this ? nullptr : dynamic_cast<TLinesItem*>(owner);
 }
 
-int32_t TLinesItem::GetNumber() const { return NoValueInt; }
+int32_t TLinesItem::GetNumber() const { return kNoValueInt; }
 
 int32_t TLinesItem::GetId() const {
-  if (Id != 0 && Id != NoValueInt) return Id;
+  if (Id != 0 && Id != kNoValueInt) return Id;
   return StrCrc32(GetSymbol());
 }
 
-int32_t TLinesItem::GetErrorLevel() const { return NoValueInt; }
+int32_t TLinesItem::GetErrorLevel() const { return kNoValueInt; }
 
 void TLinesItem::ReleaseContents() {
   if (TLinesItem* owner = OwnerLinesItem()) owner->ReleaseContents();
@@ -87,7 +87,7 @@ void TLinesItem::AssignHashedId(int32_t& counter) {
 
 void TLinesItem::AssignNumber(int32_t& counter) {
   SetNumber(counter);
-  if (GetNumber() != NoValueInt) ++counter;
+  if (GetNumber() != kNoValueInt) ++counter;
 }
 
 int32_t TLinesItem::GetCalcValue(int32_t& flag, int32_t& value) {

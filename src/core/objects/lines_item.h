@@ -112,8 +112,7 @@ class TLinesItem : public TStreamableObject {
   virtual void GetLineText(int32_t /*line*/, std::string& text) const { text.clear(); }
   virtual int32_t GetLineKind(int32_t /*line*/) const { return 1; }
   // Callback(Data, Level, this) unless Skip; descendants then visit their sub-items.
-  virtual void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
-                              void* data);
+  virtual void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data);
   // Numbering of the items of a list in one pass with a running counter.
   virtual void AssignId(int32_t& counter);
   virtual void AssignHashedId(int32_t& counter);

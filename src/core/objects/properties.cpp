@@ -13,9 +13,9 @@ namespace {
 }  // namespace
 
 TPropKind TPropValue::Kind() const {
-  static constexpr TPropKind kinds[] = {TPropKind::None,   TPropKind::Boolean, TPropKind::Integer, TPropKind::Float,
+  static constexpr TPropKind kInds[] = {TPropKind::None,   TPropKind::Boolean, TPropKind::Integer, TPropKind::Float,
                                         TPropKind::String, TPropKind::Object,  TPropKind::Event};
-  return kinds[v_.index()];
+  return kInds[v_.index()];
 }
 
 bool TPropValue::AsBoolean() const {
@@ -90,13 +90,12 @@ bool SetPropValue(TStreamableObject& obj, std::string_view name, const TPropValu
   return true;
 }
 
-TPropValue VariantNoValueToZero(const TPropValue& Value) {
-  if (Value.Kind() == TPropKind::Integer || Value.Kind() == TPropKind::Float) {
-    const double x = Value.AsFloat();
-    if (x == NoValueFloat || x == static_cast<double>(NoValueInt) || x == -3e17) return TPropValue(0);
+TPropValue VariantNoValueToZero(const TPropValue& value) {
+  if (value.Kind() == TPropKind::Integer || value.Kind() == TPropKind::Float) {
+    const double x = value.AsFloat();
+    if (x == kNoValueFloat || x == static_cast<double>(kNoValueInt) || x == -3e17) return TPropValue(0);
   }
-  return Value;
+  return value;
 }
-
 
 }  // namespace hqz

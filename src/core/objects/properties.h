@@ -27,14 +27,14 @@ enum class TPropKind : uint8_t { None, Boolean, Integer, Float, String, Object, 
 class TPropValue {
  public:
   TPropValue() = default;
-  TPropValue(bool v) : v_(v) {}                               // NOLINT
-  TPropValue(int v) : v_(static_cast<int64_t>(v)) {}          // NOLINT
-  TPropValue(int64_t v) : v_(v) {}                            // NOLINT
-  TPropValue(uint32_t v) : v_(static_cast<int64_t>(v)) {}     // NOLINT
-  TPropValue(double v) : v_(v) {}                             // NOLINT
-  TPropValue(std::string v) : v_(std::move(v)) {}             // NOLINT
-  TPropValue(const char* v) : v_(std::string(v)) {}           // NOLINT
-  TPropValue(TStreamableObject* v) : v_(v) {}                 // NOLINT
+  TPropValue(bool v) : v_(v) {}                            // NOLINT
+  TPropValue(int v) : v_(static_cast<int64_t>(v)) {}       // NOLINT
+  TPropValue(int64_t v) : v_(v) {}                         // NOLINT
+  TPropValue(uint32_t v) : v_(static_cast<int64_t>(v)) {}  // NOLINT
+  TPropValue(double v) : v_(v) {}                          // NOLINT
+  TPropValue(std::string v) : v_(std::move(v)) {}          // NOLINT
+  TPropValue(const char* v) : v_(std::string(v)) {}        // NOLINT
+  TPropValue(TStreamableObject* v) : v_(v) {}              // NOLINT
   static TPropValue Event(std::any handler) {
     TPropValue p;
     p.v_ = std::move(handler);
@@ -102,9 +102,8 @@ class TPropertyTable {
  private:
   template <class C, class R, class A>
   void AddTyped(std::string name, TPropKind kind, R (C::*get)() const, void (C::*set)(A)) {
-    TPropInfo info{std::move(name), kind, [get](const TStreamableObject& o) {
-                     return Wrap((static_cast<const C&>(o).*get)());
-                   }, nullptr};
+    TPropInfo info{std::move(name), kind,
+                   [get](const TStreamableObject& o) { return Wrap((static_cast<const C&>(o).*get)()); }, nullptr};
     if (set)
       info.Set = [set, kind](TStreamableObject& o, const TPropValue& v) {
         (static_cast<C&>(o).*set)(Unwrap<std::decay_t<A>>(v, kind));
@@ -147,6 +146,6 @@ bool SetPropValue(TStreamableObject& obj, std::string_view name, const TPropValu
 bool IsPublishedProp(const TClassRef& cls, std::string_view name);
 
 // 0 for a number that equals -1e17, NoValueInt or -3e17; else a copy.
-TPropValue VariantNoValueToZero(const TPropValue& Value);
+TPropValue VariantNoValueToZero(const TPropValue& value);
 
 }  // namespace hqz

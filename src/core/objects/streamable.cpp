@@ -29,13 +29,11 @@ bool TClassRef::InheritsFrom(const TClassRef& base) const {
   return false;
 }
 
-std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const {
-  return create_ ? create_() : nullptr;
-}
+std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const { return create_ ? create_() : nullptr; }
 
 const TClassRef& TStreamableObject::StaticClass() {
-  static const TClassRef ref("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
-  return ref;
+  static const TClassRef kRef("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
+  return kRef;
 }
 
 void TStreamableObject::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

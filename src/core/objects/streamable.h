@@ -82,18 +82,17 @@ TPublishFn PublisherOf() {
 }
 
 // In the class body of every streamable class.
-#define HQZ_CLASS(T)                                                     \
- public:                                                                 \
-  static const ::hqz::TClassRef& StaticClass();                          \
+#define HQZ_CLASS(T)                            \
+ public:                                        \
+  static const ::hqz::TClassRef& StaticClass(); \
   const ::hqz::TClassRef& ClassType() const override { return StaticClass(); }
 
 // In one source file per class: HQZ_DEFINE_CLASS(TFoo, TBase, .Code = 150).
-#define HQZ_DEFINE_CLASS(T, Base, ...)                                                      \
-  const ::hqz::TClassRef& T::StaticClass() {                                                \
-    static const ::hqz::TClassRef ref(#T, &Base::StaticClass(), ::hqz::FactoryOf<T>(),      \
-                                      ::hqz::TClassCodes{__VA_ARGS__},                      \
-                                      ::hqz::PublisherOf<T, Base>());                       \
-    return ref;                                                                             \
+#define HQZ_DEFINE_CLASS(T, Base, ...)                                                                 \
+  const ::hqz::TClassRef& T::StaticClass() {                                                           \
+    static const ::hqz::TClassRef ref(#T, &Base::StaticClass(), ::hqz::FactoryOf<T>(),                 \
+                                      ::hqz::TClassCodes{__VA_ARGS__}, ::hqz::PublisherOf<T, Base>()); \
+    return ref;                                                                                        \
   }
 
 class TStreamableObject {

@@ -145,8 +145,7 @@ bool ParseValue(std::string_view s, TConfigValue& value) {
       value = d;
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -53,7 +53,8 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : name_(fil
   // Engine paths are code-page-1250 text like every other; the file system speaks UTF-8.
   file_ = std::fopen(ToUtf8(fileName).c_str(), how);
   if (!file_) {
-    const std::string text = mode == fmCreate ? "Nie można utworzyć pliku '%s'. %s" : "Nie można otworzyć pliku '%s'. %s";
+    const std::string text =
+        mode == fmCreate ? "Nie można utworzyć pliku '%s'. %s" : "Nie można otworzyć pliku '%s'. %s";
     throw EStreamError(Format(ToCp1250(text), {fileName, ToCp1250(std::strerror(errno))}));
   }
 }
@@ -88,7 +89,7 @@ void TFileStream::SetPosition(int64_t pos) {
 
 int64_t TFileStream::GetSize() const {
   if (lastWrite_) std::fflush(file_);
-  struct stat st{};
+  struct stat st {};
   if (fstat(fileno(file_), &st) != 0) return 0;
   return st.st_size;
 }

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/base/codepage.h"
-#include "core/values/no_value.h"
 #include "core/stream/real48.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -36,7 +36,7 @@ TFileVerInfo::TFileVerInfo(std::string_view s1, std::string_view s2, std::string
 }
 
 uint8_t TFileVerInfo::VersionToIndex(int version) {
-  if (version == NoValueInt) return 255;
+  if (version == kNoValueInt) return 255;
   const int64_t magnitude = version < 0 ? -static_cast<int64_t>(version) : version;
   if (magnitude > 255) RaiseRangeError();
   return static_cast<uint8_t>(magnitude);
@@ -90,8 +90,7 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateMemory() {
 }
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateMemory(std::string_view bytes) {
-  return std::unique_ptr<TObjectStream>(
-      new TObjectStream(std::make_unique<TMemoryStream>(std::string(bytes)), ""));
+  return std::unique_ptr<TObjectStream>(new TObjectStream(std::make_unique<TMemoryStream>(std::string(bytes)), ""));
 }
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateFile(const std::string& fileName, uint32_t mode) {
@@ -219,12 +218,12 @@ double TObjectStream::ReadReal48() {
   TReal48Bytes r;
   Read(r.data(), r.size());
   // The no-value marker is not exact in six bytes; its nearest form reads back as the marker.
-  static const TReal48Bytes kNoValue = DoubleToReal48(NoValueFloat);
-  return r == kNoValue ? NoValueFloat : Real48ToDouble(r);
+  static const TReal48Bytes kNoValue = DoubleToReal48(kNoValueFloat);
+  return r == kNoValue ? kNoValueFloat : Real48ToDouble(r);
 }
 
 void TObjectStream::WriteSmallIntValue(int32_t v) {
-  if (v == NoValueInt || v > 65535 || v < -65536) {
+  if (v == kNoValueInt || v > 65535 || v < -65536) {
     WriteSmallInt(-32768);
   } else if (v >= -32768 && v <= 32767) {
     WriteSmallInt(static_cast<int16_t>(v));
@@ -235,7 +234,7 @@ void TObjectStream::WriteSmallIntValue(int32_t v) {
 
 int32_t TObjectStream::ReadSmallIntValue() {
   const int16_t v = ReadSmallInt();
-  return v == -32768 ? NoValueInt : v;
+  return v == -32768 ? kNoValueInt : v;
 }
 
 void TObjectStream::WriteStr(std::string_view s) {

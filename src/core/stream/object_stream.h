@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/stream/byte_stream.h"
 #include "core/base/exception.h"
 #include "core/objects/streamable.h"
+#include "core/stream/byte_stream.h"
 #include "core/text/string_list.h"
 
 namespace hqz {
@@ -23,10 +23,10 @@ std::string PadVersionId(std::string_view text);
 class TFileVerInfo {
  public:
   static constexpr int kSlots = 7;
-  TFileVerInfo(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4,
-               std::string_view s5, bool hasHeader, const TFileVerInfo* older);
-  static TFileVerInfo CreateVersions(std::string_view s1, std::string_view s2, std::string_view s3,
-                                     std::string_view s4, std::string_view s5, bool hasHeader) {
+  TFileVerInfo(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4, std::string_view s5,
+               bool hasHeader, const TFileVerInfo* older);
+  static TFileVerInfo CreateVersions(std::string_view s1, std::string_view s2, std::string_view s3, std::string_view s4,
+                                     std::string_view s5, bool hasHeader) {
     return TFileVerInfo(s1, s2, s3, s4, s5, hasHeader, nullptr);
   }
 
@@ -68,8 +68,8 @@ class TObjectStream {
   // fmOpenReadWrite) the header with the signatures of Info. On writing
   // Compressed says whether the content is compressed; on reading it returns
   // the flag found in the file.
-  static std::unique_ptr<TObjectStream> CreateVersioned(int messageId, const std::string& fileName,
-                                                        TFileVerInfo& info, uint32_t mode, bool& compressed);
+  static std::unique_ptr<TObjectStream> CreateVersioned(int messageId, const std::string& fileName, TFileVerInfo& info,
+                                                        uint32_t mode, bool& compressed);
   static std::unique_ptr<TObjectStream> CreateVersionedNoFlag(int messageId, const std::string& fileName,
                                                               TFileVerInfo& info, uint32_t mode);
 

@@ -23,7 +23,9 @@ TFileVerInfo OldDataList() { return Signatures({"HQZA-DAT3.00"}, nullptr); }
 TFileVerInfo DataList(const TFileVerInfo* older) {
   return Signatures({"HQZ__DAT4.70", "HQZ__DAT4.60", "HQZ__DAT4.50", "HQZ__DAT4.01", "HQZ__DAT4.00"}, older);
 }
-TFileVerInfo ResultsList() { return Signatures({"HQZ__RES4.70", "HQZ__RES4.60", "HQZ__RES4.50", "HQZ__RES4.00"}, nullptr); }
+TFileVerInfo ResultsList() {
+  return Signatures({"HQZ__RES4.70", "HQZ__RES4.60", "HQZ__RES4.50", "HQZ__RES4.00"}, nullptr);
+}
 TFileVerInfo DiagnosticsList() { return Signatures({"HQZ__ERR4.00"}, nullptr); }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct TCanvasRecord {
   TCanvasOp Op = TCanvasOp::TextOut;
   int X = 0;  // text position, or the start of a line
   int Y = 0;
-  TPoint To;   // the end of a line
+  TPoint To;  // the end of a line
   // Clip rectangle of TextRect; the rectangle of FillRect, Rectangle, Ellipse
   // and StretchDraw; of Draw the bitmap's place.
   TRect Rect;

@@ -9,25 +9,25 @@ TRecordingClipboard::~TRecordingClipboard() {
   if (InstalledClipboard() == this) InstallClipboard(previous_);
 }
 
-bool TRecordingClipboard::HasFormat(TClipboardFormat Format) const { return Formats.count(Format) != 0; }
+bool TRecordingClipboard::HasFormat(TClipboardFormat format) const { return Formats.count(format) != 0; }
 
-std::optional<std::string> TRecordingClipboard::GetData(TClipboardFormat Format) const {
+std::optional<std::string> TRecordingClipboard::GetData(TClipboardFormat format) const {
   ++GetDataCalls;
-  auto it = Formats.find(Format);
+  auto it = Formats.find(format);
   if (it == Formats.end() || Unreadable) return std::nullopt;
   return it->second;
 }
 
-void TRecordingClipboard::SetData(TClipboardFormat Format, const std::string& Bytes) {
+void TRecordingClipboard::SetData(TClipboardFormat format, const std::string& bytes) {
   ++SetDataCalls;
   Formats.clear();
-  Formats[Format] = Bytes;
+  Formats[format] = bytes;
   ObjectClipboard().ClipboardChanged();
 }
 
-void TRecordingClipboard::PutObjects(const std::string& Block) {
+void TRecordingClipboard::PutObjects(const std::string& block) {
   Formats.clear();
-  Formats[TClipboardFormat::Objects] = Block;
+  Formats[TClipboardFormat::Objects] = block;
   ObjectClipboard().ClipboardChanged();
 }
 

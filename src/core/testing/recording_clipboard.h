@@ -20,14 +20,14 @@ class TRecordingClipboard : public IClipboard {
   TRecordingClipboard(const TRecordingClipboard&) = delete;
   TRecordingClipboard& operator=(const TRecordingClipboard&) = delete;
 
-  bool HasFormat(TClipboardFormat Format) const override;
+  bool HasFormat(TClipboardFormat format) const override;
   // Counts the call; none while Unreadable.
-  std::optional<std::string> GetData(TClipboardFormat Format) const override;
+  std::optional<std::string> GetData(TClipboardFormat format) const override;
   // Counts the call, keeps Bytes as the only format and notifies.
-  void SetData(TClipboardFormat Format, const std::string& Bytes) override;
+  void SetData(TClipboardFormat format, const std::string& bytes) override;
 
   // Another program puts a block in the program's format there.
-  void PutObjects(const std::string& Block);
+  void PutObjects(const std::string& block);
   // Another program puts data of some other format there.
   void PutOtherData();
 

@@ -2,15 +2,15 @@
 
 namespace hqz {
 
-TRecordingLauncher::TRecordingLauncher(bool Answer) : Answer(Answer), previous_(InstallLauncher(this)) {}
+TRecordingLauncher::TRecordingLauncher(bool answer) : Answer(answer), previous_(InstallLauncher(this)) {}
 
 TRecordingLauncher::~TRecordingLauncher() {
   // Someone may have installed another launcher (or reset the globals) meanwhile.
   if (InstalledLauncher() == this) InstallLauncher(previous_);
 }
 
-bool TRecordingLauncher::OpenUrl(const std::string& Url) {
-  Urls.push_back(Url);
+bool TRecordingLauncher::OpenUrl(const std::string& url) {
+  Urls.push_back(url);
   return Answer;
 }
 

@@ -12,12 +12,12 @@ class TRecordingLauncher : public ILauncher {
  public:
   // Installs itself for its lifetime and puts the previous launcher back when
   // it ends.
-  explicit TRecordingLauncher(bool Answer = true);
+  explicit TRecordingLauncher(bool answer = true);
   ~TRecordingLauncher() override;
   TRecordingLauncher(const TRecordingLauncher&) = delete;
   TRecordingLauncher& operator=(const TRecordingLauncher&) = delete;
 
-  bool OpenUrl(const std::string& Url) override;
+  bool OpenUrl(const std::string& url) override;
 
   bool Answer;
   std::vector<std::string> Urls;

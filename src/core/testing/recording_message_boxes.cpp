@@ -2,16 +2,15 @@
 
 namespace hqz {
 
-TRecordingMessageBoxes::TRecordingMessageBoxes(int Answer)
-    : Answer(Answer), previous_(InstallMessageBoxes(this)) {}
+TRecordingMessageBoxes::TRecordingMessageBoxes(int answer) : Answer(answer), previous_(InstallMessageBoxes(this)) {}
 
 TRecordingMessageBoxes::~TRecordingMessageBoxes() {
   // Someone may have installed another window (or reset the globals) meanwhile.
   if (InstalledMessageBoxes() == this) InstallMessageBoxes(previous_);
 }
 
-int TRecordingMessageBoxes::Show(const std::string& Text, const std::string& Caption, uint32_t Flags) {
-  Calls.push_back({Text, Caption, Flags});
+int TRecordingMessageBoxes::Show(const std::string& text, const std::string& caption, uint32_t flags) {
+  Calls.push_back({text, caption, flags});
   if (QueuedAnswers.empty()) return Answer;
   const int answer = QueuedAnswers.front();
   QueuedAnswers.pop_front();

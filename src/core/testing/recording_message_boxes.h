@@ -20,12 +20,12 @@ class TRecordingMessageBoxes : public IMessageBoxes {
 
   // Installs itself for its lifetime and puts the previous window back when
   // it ends.
-  explicit TRecordingMessageBoxes(int Answer = idOK);
+  explicit TRecordingMessageBoxes(int answer = idOK);
   ~TRecordingMessageBoxes() override;
   TRecordingMessageBoxes(const TRecordingMessageBoxes&) = delete;
   TRecordingMessageBoxes& operator=(const TRecordingMessageBoxes&) = delete;
 
-  int Show(const std::string& Text, const std::string& Caption, uint32_t Flags) override;
+  int Show(const std::string& text, const std::string& caption, uint32_t flags) override;
 
   // The answer of every box once the queued answers are used up.
   int Answer;

@@ -17,16 +17,16 @@ constexpr std::array<uint32_t, 256> MakeTable() {
   return table;
 }
 
-constexpr std::array<uint32_t, 256> Table = MakeTable();
+constexpr std::array<uint32_t, 256> kTable = MakeTable();
 
 }  // namespace
 
-uint32_t Crc32Update(uint8_t Ch, uint32_t Crc) { return Table[(Crc ^ Ch) & 0xFF] ^ (Crc >> 8); }
+uint32_t Crc32Update(uint8_t ch, uint32_t crc) { return kTable[(crc ^ ch) & 0xFF] ^ (crc >> 8); }
 
-int32_t StrCrc32(std::string_view Text) {
-  if (Text.empty()) return NoValueInt;
+int32_t StrCrc32(std::string_view text) {
+  if (text.empty()) return kNoValueInt;
   uint32_t crc = 0xFFFFFFFFu;
-  for (const char ch : Text) crc = Crc32Update(static_cast<uint8_t>(ch), crc);
+  for (const char ch : text) crc = Crc32Update(static_cast<uint8_t>(ch), crc);
   return static_cast<int32_t>(crc ^ 0xFFFFFFFFu);
 }
 

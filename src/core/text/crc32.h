@@ -7,9 +7,9 @@
 namespace hqz {
 
 // One byte into a running CRC (which starts at 0xFFFFFFFF and ends inverted).
-uint32_t Crc32Update(uint8_t Ch, uint32_t Crc);
+uint32_t Crc32Update(uint8_t ch, uint32_t crc);
 // The CRC-32 of a text's code-page-1250 bytes as a signed 32-bit number; an
 // empty text gives the integer no-value marker.
-int32_t StrCrc32(std::string_view Text);
+int32_t StrCrc32(std::string_view text);
 
 }  // namespace hqz

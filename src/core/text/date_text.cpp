@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/values/no_value.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -26,31 +26,30 @@ void AddPart(std::string& text, const std::string& part) {
 
 }  // namespace
 
-std::string DateTimePartsText(int32_t Weekday, int32_t Year, int32_t Month, int32_t Minute, int32_t Hour,
-                              int32_t Day) {
+std::string DateTimePartsText(int32_t weekday, int32_t year, int32_t month, int32_t minute, int32_t hour, int32_t day) {
   std::string text;
-  if (Weekday >= 1 && Weekday <= 7) AddPart(text, LoadStr(kWeekdayNameBase + Weekday));
-  if (Day != NoValueInt) AddPart(text, std::to_string(Day));
-  if (Month >= 1 && Month <= 12) AddPart(text, LoadStr(kMonthNameBase + Month));
-  if (Year != NoValueInt) AddPart(text, std::to_string(Year));
-  if (Hour != NoValueInt) {
-    text += std::to_string(Hour);
-    if (Minute != NoValueInt) text += ':';
+  if (weekday >= 1 && weekday <= 7) AddPart(text, LoadStr(kWeekdayNameBase + weekday));
+  if (day != kNoValueInt) AddPart(text, std::to_string(day));
+  if (month >= 1 && month <= 12) AddPart(text, LoadStr(kMonthNameBase + month));
+  if (year != kNoValueInt) AddPart(text, std::to_string(year));
+  if (hour != kNoValueInt) {
+    text += std::to_string(hour);
+    if (minute != kNoValueInt) text += ':';
   }
-  if (Minute != NoValueInt) {
-    if (Minute >= 0 && Minute < 10) text += '0';
-    text += std::to_string(Minute);
+  if (minute != kNoValueInt) {
+    if (minute >= 0 && minute < 10) text += '0';
+    text += std::to_string(minute);
   }
   return TrimRightSpaces(text);
 }
 
-std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime) {
-  if (!(DateTime >= kMinDateTime && DateTime < kMaxDateTimeExclusive)) return {};
+std::string DateTimeText(bool withWeekday, bool withTime, double dateTime) {
+  if (!(dateTime >= kMinDateTime && dateTime < kMaxDateTimeExclusive)) return {};
   using namespace std::chrono;
   // The day is the integral part; the time of day is the fraction's magnitude,
   // also for dates before 1900.
-  const double whole = std::trunc(DateTime);
-  int64_t ms = std::llround(std::fabs(DateTime - whole) * static_cast<double>(kMsPerDay));
+  const double whole = std::trunc(dateTime);
+  int64_t ms = std::llround(std::fabs(dateTime - whole) * static_cast<double>(kMsPerDay));
   int64_t dayNumber = static_cast<int64_t>(whole);
   if (ms >= kMsPerDay) {  // rounded up to midnight
     ms -= kMsPerDay;
@@ -59,9 +58,9 @@ std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime) {
   const sys_days date = sys_days(year(1899) / December / 30) + days(dayNumber);
   const year_month_day ymd(date);
   if (!ymd.ok()) return {};
-  const int32_t dayOfWeek = WithWeekday ? static_cast<int32_t>(weekday(date).c_encoding()) + 1 : NoValueInt;
-  const int32_t hour = WithTime ? static_cast<int32_t>(ms / 3600000) : NoValueInt;
-  const int32_t minute = WithTime ? static_cast<int32_t>(ms / 60000 % 60) : NoValueInt;
+  const int32_t dayOfWeek = withWeekday ? static_cast<int32_t>(weekday(date).c_encoding()) + 1 : kNoValueInt;
+  const int32_t hour = withTime ? static_cast<int32_t>(ms / 3600000) : kNoValueInt;
+  const int32_t minute = withTime ? static_cast<int32_t>(ms / 60000 % 60) : kNoValueInt;
   return DateTimePartsText(dayOfWeek, int(ymd.year()), static_cast<int32_t>(unsigned(ymd.month())), minute, hour,
                            static_cast<int32_t>(unsigned(ymd.day())));
 }

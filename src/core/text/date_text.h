@@ -12,11 +12,10 @@ namespace hqz {
 // name (1..7, Sunday first), the day, the month name in the genitive (1..12),
 // the year, then the hour, ":" and the minute in two digits ("Poniedziałek 5
 // Stycznia 2009 14:05"). A weekday or month outside its range is left out.
-std::string DateTimePartsText(int32_t Weekday, int32_t Year, int32_t Month, int32_t Minute, int32_t Hour,
-                              int32_t Day);
+std::string DateTimePartsText(int32_t weekday, int32_t year, int32_t month, int32_t minute, int32_t hour, int32_t day);
 
 // DateTime as a text of DateTimePartsText, with the weekday and with the hour
 // and minute only when asked. Empty for a value outside the years 1..9999.
-std::string DateTimeText(bool WithWeekday, bool WithTime, double DateTime);
+std::string DateTimeText(bool withWeekday, bool withTime, double dateTime);
 
 }  // namespace hqz

@@ -14,10 +14,10 @@ bool IsArgumentCode(char c) { return c != '\0' && std::strchr("CFGLP", c) != nul
 // A text that begins with one closing byte hides a key: drop everything up to
 // the last closing byte that stands before any link head.
 void DropKeyPrefix(std::string& s) {
-  if (s.size() < 2 || s[0] != MarkupArgEnd || s[1] == MarkupArgEnd) return;
+  if (s.size() < 2 || s[0] != kMarkupArgEnd || s[1] == kMarkupArgEnd) return;
   s.erase(0, 1);
   for (;;) {
-    const size_t end = s.find(MarkupArgEnd);
+    const size_t end = s.find(kMarkupArgEnd);
     if (end == std::string::npos) return;
     const size_t link = s.find("!L");
     if (link != std::string::npos && link < end) return;
@@ -37,7 +37,7 @@ std::string RemoveLinkMarkup(std::string_view text) {
   for (;;) {
     const size_t head = s.find("!L");
     if (head == std::string::npos) break;
-    const size_t end = s.find(MarkupArgEnd, head + 2);
+    const size_t end = s.find(kMarkupArgEnd, head + 2);
     if (end != std::string::npos) s.erase(head, end - head + 1);
     const size_t tail = s.find("!l", head);
     if (tail == std::string::npos) break;
@@ -64,7 +64,7 @@ std::string MarkupToPlainText(std::string_view text) {
     } else if (IsSimpleCode(code)) {
       i += 2;
     } else if (IsArgumentCode(code)) {
-      const size_t end = text.find(MarkupArgEnd, i + 2);
+      const size_t end = text.find(kMarkupArgEnd, i + 2);
       if (end == std::string_view::npos) {
         out.append(text.substr(i, 2));
         i += 2;

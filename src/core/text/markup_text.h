@@ -7,7 +7,7 @@
 namespace hqz {
 
 // The byte that closes every argument of a markup code (code page 1250).
-inline constexpr char MarkupArgEnd = '\xA4';
+inline constexpr char kMarkupArgEnd = '\xA4';
 
 // The text without its markup codes: "!!" becomes "!", the codes vanish (an
 // argument code with its argument up to the closing byte), a "!" before any

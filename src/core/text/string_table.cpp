@@ -151,9 +151,9 @@ void TStringTable::LoadFromFile(const std::string& path) {
 bool TStringTable::Has(int id) const { return texts_.count(id) != 0; }
 
 const std::string& TStringTable::Get(int id) const {
-  static const std::string empty;
+  static const std::string kEmpty;
   const auto it = texts_.find(id);
-  return it == texts_.end() ? empty : it->second;
+  return it == texts_.end() ? kEmpty : it->second;
 }
 
 void TStringTable::Set(int id, std::string cp1250) {
@@ -166,11 +166,7 @@ TStringTable& StringTable() {
   return table;
 }
 
-std::string LoadStr(int id) {
-  const TStringTable& table = StringTable();
-  if (table.Has(id)) return table.Get(id);
-  return ToCp1250("<tekst ") + std::to_string(id) + ">";
-}
+std::string LoadStr(int id) { return StringTable().Get(id); }
 
 bool StrExists(int id) { return StringTable().Has(id); }
 
@@ -216,13 +212,13 @@ void ReplaceAllNoCase(std::string& s, std::string_view pattern, std::string_view
 
 }  // namespace
 
-std::string LoadStrReplace(int Id, const std::vector<std::string>& Pairs) {
-  std::string text = LoadStr(Id & 0xFFFF);
-  for (size_t i = 0; i + 1 < Pairs.size(); i += 2)
-    if (!Pairs[i].empty()) ReplaceAllNoCase(text, Pairs[i], Pairs[i + 1]);
+std::string LoadStrReplace(int id, const std::vector<std::string>& pairs) {
+  std::string text = LoadStr(id & 0xFFFF);
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+    if (!pairs[i].empty()) ReplaceAllNoCase(text, pairs[i], pairs[i + 1]);
   return text;
 }
 
-std::string LoadStrText(int Id) { return LoadStrReplace(Id, {}); }
+std::string LoadStrText(int id) { return LoadStrReplace(id, {}); }
 
 }  // namespace hqz

@@ -9,9 +9,9 @@
 // breaks these rules, an id outside 0..65535 and an id given twice are errors.
 #include <cstddef>
 #include <string>
-#include <vector>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace hqz {
 
@@ -43,7 +43,7 @@ class TStringTable {
 TStringTable& StringTable();
 
 // The program-wide text of a text id (not a message id carrying a level in its
-// high word). A missing id gives "<tekst N>" so that the gap shows.
+// high word); an empty text when the id has none.
 std::string LoadStr(int id);
 bool StrExists(int id);
 
@@ -62,8 +62,7 @@ void LoadDefaultStringTable();
 // with every placeholder of Pairs (placeholder, value, placeholder, value ...)
 // replaced, in any case, by its value. Empty placeholders are skipped, and so
 // is a last placeholder without a value.
-std::string LoadStrReplace(int Id, const std::vector<std::string>& Pairs);
-std::string LoadStrText(int Id);
-
+std::string LoadStrReplace(int id, const std::vector<std::string>& pairs);
+std::string LoadStrText(int id);
 
 }  // namespace hqz

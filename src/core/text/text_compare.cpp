@@ -12,7 +12,7 @@ struct TCaseTables {
 };
 
 const TCaseTables& Tables() {
-  static const TCaseTables t = [] {
+  static const TCaseTables kT = [] {
     TCaseTables t;
     for (int b = 0; b < 256; ++b) t.upper[b] = t.lower[b] = static_cast<unsigned char>(b);
     auto pair = [&](int up, int low) {
@@ -34,7 +34,7 @@ const TCaseTables& Tables() {
     for (const auto& p : polish) t.weight[p[0]] = 1000 + (p[1] - 'A') * 4 + p[2];
     return t;
   }();
-  return t;
+  return kT;
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ int AnsiCompareStr(std::string_view a, std::string_view b) {
 
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 
-int CompareInt(int64_t A, int64_t B) { return A < B ? -1 : A > B ? 1 : 0; }
+int CompareInt(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
-int CompareFloat(double A, double B) { return A < B ? -1 : A > B ? 1 : 0; }
+int CompareFloat(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
-int CompareStrLocale(std::string_view A, std::string_view B) {
-  const int r = AnsiCompareStr(A, B);
+int CompareStrLocale(std::string_view a, std::string_view b) {
+  const int r = AnsiCompareStr(a, b);
   return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 

@@ -18,10 +18,10 @@ int AnsiCompareStr(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
 
 // Three-way comparisons for sorting: -1, 0 or 1.
-int CompareInt(int64_t A, int64_t B);
+int CompareInt(int64_t a, int64_t b);
 // Plain comparison: the no-value marker is the number -1e17 here.
-int CompareFloat(double A, double B);
+int CompareFloat(double a, double b);
 // Locale order with case: Polish alphabet first, then lower before upper case.
-int CompareStrLocale(std::string_view A, std::string_view B);
+int CompareStrLocale(std::string_view a, std::string_view b);
 
 }  // namespace hqz

@@ -2,40 +2,40 @@
 
 namespace hqz {
 
-size_t NextToken(std::string_view S, size_t Pos, std::string& Token) {
-  Token.clear();
-  const size_t n = S.size();
-  const auto at = [&](size_t i) { return static_cast<unsigned char>(S[i]); };
+size_t NextToken(std::string_view s, size_t pos, std::string& token) {
+  token.clear();
+  const size_t n = s.size();
+  const auto at = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   const auto keep = [&](char c) {
-    if (Token.size() < MaxTokenLength) Token += c;
+    if (token.size() < kMaxTokenLength) token += c;
   };
-  while (Pos < n) {
-    if (at(Pos) >= 1 && at(Pos) <= 32) {
-      ++Pos;
-    } else if (at(Pos) == '"' && Pos + 1 < n && at(Pos + 1) == '"') {
-      Pos += 2;
+  while (pos < n) {
+    if (at(pos) >= 1 && at(pos) <= 32) {
+      ++pos;
+    } else if (at(pos) == '"' && pos + 1 < n && at(pos + 1) == '"') {
+      pos += 2;
     } else {
       break;
     }
   }
-  while (Pos < n && at(Pos) > 32) {
-    if (at(Pos) != '"') {
-      keep(S[Pos++]);
+  while (pos < n && at(pos) > 32) {
+    if (at(pos) != '"') {
+      keep(s[pos++]);
       continue;
     }
-    ++Pos;
-    while (Pos < n && at(Pos) != '"' && at(Pos) != 0) keep(S[Pos++]);
-    if (Pos < n && at(Pos) == '"') ++Pos;
+    ++pos;
+    while (pos < n && at(pos) != '"' && at(pos) != 0) keep(s[pos++]);
+    if (pos < n && at(pos) == '"') ++pos;
   }
-  return Pos;
+  return pos;
 }
 
-std::string TokenAt(std::string_view S, int Index) {
+std::string TokenAt(std::string_view s, int index) {
   std::string token;
-  if (Index < 0) return token;
+  if (index < 0) return token;
   size_t pos = 0;
-  for (int i = 0; i <= Index; ++i) {
-    pos = NextToken(S, pos, token);
+  for (int i = 0; i <= index; ++i) {
+    pos = NextToken(s, pos, token);
     if (token.empty()) break;
   }
   return token;

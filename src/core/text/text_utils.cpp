@@ -27,100 +27,100 @@ std::string RestFrom(std::string_view s, size_t pos) {
 
 }  // namespace
 
-void TrimBlanks(std::string& S) { S = std::string(TrimView(S)); }
+void TrimBlanks(std::string& s) { s = std::string(TrimView(s)); }
 
-std::string TrimStr(std::string_view S) { return std::string(TrimView(S)); }
+std::string TrimStr(std::string_view s) { return std::string(TrimView(s)); }
 
-std::string TrimRightSpaces(std::string_view S) {
-  const size_t last = S.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(S.substr(0, last + 1));
+std::string TrimRightSpaces(std::string_view s) {
+  const size_t last = s.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
 }
 
-std::string Spaces(int N) { return N > 0 ? std::string(static_cast<size_t>(N), ' ') : std::string(); }
+std::string Spaces(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-std::string RemoveAccelChars(std::string_view S) {
+std::string RemoveAccelChars(std::string_view s) {
   std::string r;
-  r.reserve(S.size());
-  for (const char c : S)
+  r.reserve(s.size());
+  for (const char c : s)
     if (c != '&') r += c;
   return r;
 }
 
-std::string StrBeforeBar(std::string_view S) { return std::string(S.substr(0, S.find('|'))); }
+std::string StrBeforeBar(std::string_view s) { return std::string(s.substr(0, s.find('|'))); }
 
-std::string StrAfterBar(std::string_view S) {
-  const size_t bar = S.find('|');
-  return TrimStr(bar == std::string_view::npos ? S : S.substr(bar + 1));
+std::string StrAfterBar(std::string_view s) {
+  const size_t bar = s.find('|');
+  return TrimStr(bar == std::string_view::npos ? s : s.substr(bar + 1));
 }
 
-std::string FitStrWidth(std::string_view S, int W) {
-  if (W > 0 && IsBlankStr(S)) return Spaces(W);
-  if (Len(S) < W || W < 1) return std::string(S) + Spaces(W - Len(S));
-  return std::string(S.substr(0, static_cast<size_t>(W)));
+std::string FitStrWidth(std::string_view s, int w) {
+  if (w > 0 && IsBlankStr(s)) return Spaces(w);
+  if (Len(s) < w || w < 1) return std::string(s) + Spaces(w - Len(s));
+  return std::string(s.substr(0, static_cast<size_t>(w)));
 }
 
-std::string PadStrRight(std::string_view S, int W, bool Cut) {
-  if (W > 0 && IsBlankStr(S)) return Spaces(W);
-  const std::string_view t = TrimView(S);
-  if (Cut && W > 0 && Len(t) >= W) return std::string(t.substr(0, static_cast<size_t>(W)));
-  return std::string(t) + Spaces(W - Len(t));
+std::string PadStrRight(std::string_view s, int w, bool cut) {
+  if (w > 0 && IsBlankStr(s)) return Spaces(w);
+  const std::string_view t = TrimView(s);
+  if (cut && w > 0 && Len(t) >= w) return std::string(t.substr(0, static_cast<size_t>(w)));
+  return std::string(t) + Spaces(w - Len(t));
 }
 
-std::string PadStrLeft(std::string_view S, int W, bool Cut) {
-  if (W > 0 && IsBlankStr(S)) return Spaces(W);
-  const std::string_view t = TrimView(S);
-  if (Cut && W > 0 && Len(t) >= W) return std::string(t.substr(0, static_cast<size_t>(W)));
-  return Spaces(W - Len(t)) + std::string(t);
+std::string PadStrLeft(std::string_view s, int w, bool cut) {
+  if (w > 0 && IsBlankStr(s)) return Spaces(w);
+  const std::string_view t = TrimView(s);
+  if (cut && w > 0 && Len(t) >= w) return std::string(t.substr(0, static_cast<size_t>(w)));
+  return Spaces(w - Len(t)) + std::string(t);
 }
 
-std::string CenterStr(std::string_view S, int W) {
-  if (W > 0 && IsBlankStr(S)) return Spaces(W);
-  const std::string_view t = TrimView(S);
-  if (W > 0 && Len(t) >= W) return std::string(t.substr(0, static_cast<size_t>(W)));
-  const int d = W - Len(t);
+std::string CenterStr(std::string_view s, int w) {
+  if (w > 0 && IsBlankStr(s)) return Spaces(w);
+  const std::string_view t = TrimView(s);
+  if (w > 0 && Len(t) >= w) return std::string(t.substr(0, static_cast<size_t>(w)));
+  const int d = w - Len(t);
   return Spaces(d / 2) + std::string(t) + Spaces(d - d / 2);
 }
 
-std::string ShortenStrFront(std::string_view S, int W) {
-  if (Len(S) <= W || W < 1) return PadStrRight(S, W, true);
+std::string ShortenStrFront(std::string_view s, int w) {
+  if (Len(s) <= w || w < 1) return PadStrRight(s, w, true);
   // Below three columns only dots fit; the result never grows past W.
-  if (W < 3) return std::string(static_cast<size_t>(W), '.');
-  return "..." + std::string(S.substr(S.size() - static_cast<size_t>(W - 3)));
+  if (w < 3) return std::string(static_cast<size_t>(w), '.');
+  return "..." + std::string(s.substr(s.size() - static_cast<size_t>(w - 3)));
 }
 
-std::unique_ptr<char[]> StrNewCopy(std::string_view S) {
-  auto p = std::make_unique<char[]>(S.size() + 1);
-  std::memcpy(p.get(), S.data(), S.size());
-  p[S.size()] = '\0';
+std::unique_ptr<char[]> StrNewCopy(std::string_view s) {
+  auto p = std::make_unique<char[]>(s.size() + 1);
+  std::memcpy(p.get(), s.data(), s.size());
+  p[s.size()] = '\0';
   return p;
 }
 
-void SplitWords(std::string_view S, int W, int& N, std::string& Rest) {
+void SplitWords(std::string_view s, int w, int& n, std::string& rest) {
   int lastBreak = -1;  // position just after the last space before column W
-  for (size_t i = S.find(' '); i != std::string_view::npos; i = S.find(' ', i + 1)) {
+  for (size_t i = s.find(' '); i != std::string_view::npos; i = s.find(' ', i + 1)) {
     const int pos = static_cast<int>(i);
-    if (pos < W) {
+    if (pos < w) {
       lastBreak = pos + 1;
-    } else if (pos == W) {
-      N = W;
-      Rest = RestFrom(S, i + 1);
+    } else if (pos == w) {
+      n = w;
+      rest = RestFrom(s, i + 1);
       return;
     } else if (lastBreak >= 0) {
-      N = lastBreak;
-      Rest = RestFrom(S, static_cast<size_t>(lastBreak));
+      n = lastBreak;
+      rest = RestFrom(s, static_cast<size_t>(lastBreak));
       return;
     } else {
       // A first word wider than the line still ends at its space.
-      N = pos;
-      Rest = RestFrom(S, i + 1);
+      n = pos;
+      rest = RestFrom(s, i + 1);
       return;
     }
   }
-  N = Len(S);
-  Rest.clear();
-  if (N > W && lastBreak >= 0) {
-    N = lastBreak;
-    Rest = RestFrom(S, static_cast<size_t>(lastBreak));
+  n = Len(s);
+  rest.clear();
+  if (n > w && lastBreak >= 0) {
+    n = lastBreak;
+    rest = RestFrom(s, static_cast<size_t>(lastBreak));
   }
 }
 
@@ -140,64 +140,65 @@ bool IsLocaleAlnum(char c) {
 bool IsWordChar(char c) { return c == '_' || IsLocaleAlnum(c); }
 }  // namespace
 
-std::string IdentifierFromText(std::string_view Text) {
-  std::string r(Text);
+std::string IdentifierFromText(std::string_view text) {
+  std::string r(text);
   for (char& c : r)
     if (!IsAsciiAlnum(c) && c != '_') c = '_';
   return r;
 }
 
-std::string RemoveBlanks(std::string_view Text) {
+std::string RemoveBlanks(std::string_view text) {
   std::string r;
-  r.reserve(Text.size());
-  for (const char c : Text)
+  r.reserve(text.size());
+  for (const char c : text)
     if (c != ' ') r += c;
   return r;
 }
 
-bool ContainsText(std::string_view Part, std::string_view Text, int Flags) {
-  if (Part.empty()) return false;
-  std::string text = (Flags & ctIgnoreBlanks) ? RemoveBlanks(Text) : std::string(Text);
-  if (!(Flags & ctCaseSensitive)) text = AnsiUpperCase(text);
+bool ContainsText(std::string_view part, std::string_view text, int flags) {
+  if (part.empty()) return false;
+  std::string searched = (flags & ctIgnoreBlanks) ? RemoveBlanks(text) : std::string(text);
+  if (!(flags & ctCaseSensitive)) searched = AnsiUpperCase(searched);
   // Every occurrence is tried: a word may also appear inside a longer one first.
-  for (size_t at = text.find(Part); at != std::string::npos; at = text.find(Part, at + 1)) {
-    if (!(Flags & ctWholeWord)) return true;
-    const size_t end = at + Part.size();
-    if ((at == 0 || !IsWordChar(text[at - 1])) && (end >= text.size() || !IsWordChar(text[end]))) return true;
+  for (size_t at = searched.find(part); at != std::string::npos; at = searched.find(part, at + 1)) {
+    if (!(flags & ctWholeWord)) return true;
+    const size_t end = at + part.size();
+    if ((at == 0 || !IsWordChar(searched[at - 1])) && (end >= searched.size() || !IsWordChar(searched[end])))
+      return true;
   }
   return false;
 }
 
-std::string FileNameFromText(std::string_view Text) {
-  static const std::string allowed = "abcdefghijklmnopqrstuvwxyz0123456789_$^~!{}%&-()@";
-  static const std::string polish = ToCp1250("ąćęłńóśźż");
-  static const std::string latin = "acelnoszz";
-  std::string r = AnsiLowerCase(TrimStr(Text));
+std::string FileNameFromText(std::string_view text) {
+  static const std::string kAllowed = "abcdefghijklmnopqrstuvwxyz0123456789_$^~!{}%&-()@";
+  static const std::string kPolish = ToCp1250("ąćęłńóśźż");
+  static const std::string kLatin = "acelnoszz";
+  std::string r = AnsiLowerCase(TrimStr(text));
   for (char& c : r) {
-    if (allowed.find(c) != std::string::npos) continue;
-    const size_t k = polish.find(c);
-    c = k != std::string::npos ? latin[k] : '_';
+    if (kAllowed.find(c) != std::string::npos) continue;
+    const size_t k = kPolish.find(c);
+    c = k != std::string::npos ? kLatin[k] : '_';
   }
   return r;
 }
 
-std::string PrefixIfContained(std::string_view Prefix, std::string_view Text) {
-  if (IsBlankStr(Prefix) || IsBlankStr(Text) || Text.find(Prefix) == std::string_view::npos) return std::string(Text);
-  return std::string(Prefix) + std::string(Text);
+std::string PrefixIfContained(std::string_view prefix, std::string_view text) {
+  if (IsBlankStr(prefix) || IsBlankStr(text) || text.find(prefix) == std::string_view::npos) return std::string(text);
+  return std::string(prefix) + std::string(text);
 }
 
-bool ParseProductFormula(std::string_view Text, std::string& Left, std::string& Right) {
-  const size_t star = Text.find('*');
-  if (star == std::string_view::npos || Text.find_first_of("()+-/^") != std::string_view::npos) return false;
-  Left = std::string(Text.substr(0, star));
-  Right = std::string(Text.substr(star + 1));
+bool ParseProductFormula(std::string_view text, std::string& left, std::string& right) {
+  const size_t star = text.find('*');
+  if (star == std::string_view::npos || text.find_first_of("()+-/^") != std::string_view::npos) return false;
+  left = std::string(text.substr(0, star));
+  right = std::string(text.substr(star + 1));
   return true;
 }
 
-std::string BreakLines(std::string_view Text) {
+std::string BreakLines(std::string_view text) {
   std::string r;
-  r.reserve(Text.size());
-  for (const char c : Text) {
+  r.reserve(text.size());
+  for (const char c : text) {
     if (c == '|')
       r += "\r\n";
     else
@@ -206,18 +207,17 @@ std::string BreakLines(std::string_view Text) {
   return r;
 }
 
-std::string PipeField(std::string_view Text, int Index) {
-  if (Index < 0) return {};
+std::string PipeField(std::string_view text, int index) {
+  if (index < 0) return {};
   size_t start = 0;
-  for (int i = 0; i < Index; ++i) {
-    const size_t bar = Text.find('|', start);
+  for (int i = 0; i < index; ++i) {
+    const size_t bar = text.find('|', start);
     if (bar == std::string_view::npos) return {};
     start = bar + 1;
   }
-  return std::string(Text.substr(start, Text.find('|', start) - start));
+  return std::string(text.substr(start, text.find('|', start) - start));
 }
 
-bool IsBlankStr(std::string_view S) { return S.find_first_not_of(' ') == std::string_view::npos; }
-
+bool IsBlankStr(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace hqz

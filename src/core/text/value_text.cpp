@@ -9,16 +9,16 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
-#include "core/values/no_value.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
 
-constexpr int32_t MaxInt = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 // The decimal digits a double holds faithfully; more digits show the binary
 // representation error (0.1 would read 0.100000000000000006).
-constexpr int SignificantDigits = 15;
+constexpr int kSignificantDigits = 15;
 
 std::string RightAligned(std::string s, int width) {
   if (width > 0 && static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
@@ -39,7 +39,7 @@ std::string FixedText(double x, int decimals) {
 // ".", as many digits as the field leaves (at least one), "E", the exponent's
 // sign and three digits ("1.2345E+003"); right-aligned in the field.
 std::string ExponentText(double x, int fieldWidth) {
-  const int decimals = std::clamp(fieldWidth - 8, 1, SignificantDigits - 1);
+  const int decimals = std::clamp(fieldWidth - 8, 1, kSignificantDigits - 1);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*E", decimals, std::fabs(x));
   const std::string s = buf;
@@ -71,11 +71,11 @@ std::string TrimmedText(double x) {
   x += 0.0;  // no "-0"
   std::string s;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", SignificantDigits - 1, x);
+  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, x);
   const std::string sci = buf;
   const auto e = sci.find('e');
   const int exponent = std::atoi(sci.c_str() + e + 1);
-  if (SignificantDigits - 1 - exponent > 38) {
+  if (kSignificantDigits - 1 - exponent > 38) {
     // So small that the 38 decimals hold fewer than the significant digits.
     s = FixedText(x, 38);
   } else {
@@ -100,97 +100,94 @@ std::string TrimmedText(double x) {
 }
 
 std::string Base36Digits(int64_t magnitude) {
-  static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string s;
   do {
-    s.insert(s.begin(), digits[magnitude % 36]);
+    s.insert(s.begin(), kDigits[magnitude % 36]);
     magnitude /= 36;
   } while (magnitude > 0);
   return s;
 }
 
 }  // namespace
-std::string FloatValueToStr(int Width, int Decimals, double X) {
-  if (IsNoValueFloat(X)) return Spaces(Width);
-  if (!std::isfinite(X)) return RightAligned(NonFiniteText(X), Width);
+std::string FloatValueToStr(int width, int decimals, double x) {
+  if (IsNoValueFloat(x)) return Spaces(width);
+  if (!std::isfinite(x)) return RightAligned(NonFiniteText(x), width);
   std::string s;
-  if (Decimals >= 0) {
-    s = RightAligned(FixedText(X, Decimals), Width);
-    const int excess = static_cast<int>(s.size()) - Width;
-    if (Width > 0 && excess > 0) s = RightAligned(FixedText(X, std::max(Decimals - excess, 0)), Width);
+  if (decimals >= 0) {
+    s = RightAligned(FixedText(x, decimals), width);
+    const int excess = static_cast<int>(s.size()) - width;
+    if (width > 0 && excess > 0) s = RightAligned(FixedText(x, std::max(decimals - excess, 0)), width);
   } else {
-    s = TrimmedText(X);
-    if (Width > 0 && static_cast<int>(s.size()) > Width) {
+    s = TrimmedText(x);
+    if (width > 0 && static_cast<int>(s.size()) > width) {
       // The widest exponent form that fits; a text that fits nowhere is kept
       // whole, since cutting it would drop its exponent.
-      for (int field = Width + 5; field >= Width; --field) {
-        s = ShortExponentText(X, field);
-        if (static_cast<int>(s.size()) <= Width) break;
+      for (int field = width + 5; field >= width; --field) {
+        s = ShortExponentText(x, field);
+        if (static_cast<int>(s.size()) <= width) break;
       }
     }
-    s = RightAligned(std::move(s), Width);
+    s = RightAligned(std::move(s), width);
   }
   return WithDecimalSeparator(std::move(s));
 }
 
-std::string FloatValueToSciStr(int Width, double X) {
-  if (IsNoValueFloat(X)) return std::string();
-  if (!std::isfinite(X)) return RightAligned(NonFiniteText(X), Width);
-  return WithDecimalSeparator(ExponentText(X, Width));
+std::string FloatValueToSciStr(int width, double x) {
+  if (IsNoValueFloat(x)) return std::string();
+  if (!std::isfinite(x)) return RightAligned(NonFiniteText(x), width);
+  return WithDecimalSeparator(ExponentText(x, width));
 }
 
-std::string IntValueToStr(int32_t I, int Width) {
-  if (IsNoValueInt(I)) return Spaces(Width);
-  return RightAligned(std::to_string(I), Width);
+std::string IntValueToStr(int32_t i, int width) {
+  if (IsNoValueInt(i)) return Spaces(width);
+  return RightAligned(std::to_string(i), width);
 }
 
-std::string WordValueToStr(uint16_t W, int Width) {
-  return W == NoValueWord ? Spaces(Width) : IntValueToStr(W, Width);
+std::string WordValueToStr(uint16_t w, int width) {
+  return w == kNoValueWord ? Spaces(width) : IntValueToStr(w, width);
 }
 
-std::string ByteValueToStr(uint8_t B, int Width) {
-  return B == NoValueByte ? Spaces(Width) : IntValueToStr(B, Width);
+std::string ByteValueToStr(uint8_t b, int width) { return b == kNoValueByte ? Spaces(width) : IntValueToStr(b, width); }
+
+std::string FloatToTextTrim(double x) {
+  if (IsNoValueFloat(x)) return std::string();
+  return WithDecimalSeparator(TrimmedText(x));
 }
 
-std::string FloatToTextTrim(double X) {
-  if (IsNoValueFloat(X)) return std::string();
-  return WithDecimalSeparator(TrimmedText(X));
-}
-
-std::string IntToBase36Str(int32_t I, int Width) {
-  const int64_t magnitude = std::abs(static_cast<int64_t>(I));
-  if (Width == 0) return magnitude == MaxInt ? std::string() : Base36Digits(magnitude);
-  if (magnitude == MaxInt) return Spaces(Width);
+std::string IntToBase36Str(int32_t i, int width) {
+  const int64_t magnitude = std::abs(static_cast<int64_t>(i));
+  if (width == 0) return magnitude == kMaxInt ? std::string() : Base36Digits(magnitude);
+  if (magnitude == kMaxInt) return Spaces(width);
   // Digits that do not fit are kept rather than dropped: a cut number names
   // another item.
   std::string s = Base36Digits(magnitude);
-  if (static_cast<int>(s.size()) < Width) s.append(static_cast<size_t>(Width) - s.size(), ' ');
+  if (static_cast<int>(s.size()) < width) s.append(static_cast<size_t>(width) - s.size(), ' ');
   return s;
 }
 
-std::string WordToBase36Str(uint16_t W, int Width) {
-  if (W == NoValueWord) return Spaces(Width);
-  return IntToBase36Str(W, Width);
+std::string WordToBase36Str(uint16_t w, int width) {
+  if (w == kNoValueWord) return Spaces(width);
+  return IntToBase36Str(w, width);
 }
 
-
-void DefaultFloatText(std::string& Text, int Decimals, double Value) {
-  if (IsBlankStr(Text)) Text = FloatValueToStr(0, Decimals, Value);
+void DefaultFloatText(std::string& text, int decimals, double value) {
+  if (IsBlankStr(text)) text = FloatValueToStr(0, decimals, value);
 }
 
-std::string FloatTextOrDefault(std::string_view Text, int Decimals, double Value) {
-  return IsBlankStr(Text) ? FloatValueToStr(0, Decimals, Value) : std::string(Text);
+std::string FloatTextOrDefault(std::string_view text, int decimals, double value) {
+  return IsBlankStr(text) ? FloatValueToStr(0, decimals, value) : std::string(text);
 }
 
-std::string IntTextOrDefault(std::string_view Text, int32_t Value) {
-  return IsBlankStr(Text) ? IntValueToStr(Value, 0) : std::string(Text);
+std::string IntTextOrDefault(std::string_view text, int32_t value) {
+  return IsBlankStr(text) ? IntValueToStr(value, 0) : std::string(text);
 }
 
-std::string FourDigitText(int32_t N) {
-  const std::string digits = std::to_string(N < 0 ? -static_cast<int64_t>(N) : N);
-  const size_t width = N < 0 ? 3 : 4;
+std::string FourDigitText(int32_t n) {
+  const std::string digits = std::to_string(n < 0 ? -static_cast<int64_t>(n) : n);
+  const size_t width = n < 0 ? 3 : 4;
   if (digits.size() > width) return {};
-  return (N < 0 ? "-" : "") + std::string(width - digits.size(), '0') + digits;
+  return (n < 0 ? "-" : "") + std::string(width - digits.size(), '0') + digits;
 }
 
 }  // namespace hqz

@@ -15,7 +15,8 @@ std::string ShortenPath(std::string_view path) {
 }
 
 void MoveToFront(std::string_view s, std::vector<std::string>& list) {
-  const auto it = std::find_if(list.begin(), list.end(), [s](const std::string& item) { return AnsiSameText(item, s); });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [s](const std::string& item) { return AnsiSameText(item, s); });
   if (it != list.end()) list.erase(it);
   list.insert(list.begin(), std::string(s));
 }

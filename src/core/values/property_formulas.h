@@ -5,13 +5,16 @@
 
 namespace hqz {
 
+// The specific heat of water in J/(kg·K) used by emitter sizing and room flows.
+inline constexpr double kWaterHeatCapacity = 4186.0;
+
 // Specific heat of water in J/(kg·K).
-double WaterSpecificHeat(double T);
+double WaterSpecificHeat(double t);
 // Density of air in kg/m³.
-double AirDensity(double T);
+double AirDensity(double t);
 // Specific heat of air in J/(kg·K), taken as constant.
-double AirSpecificHeat(double T);
+double AirSpecificHeat(double t);
 // Saturation pressure of water vapour in Pa.
-double VapourSaturationPressure(double T);
+double VapourSaturationPressure(double t);
 
 }  // namespace hqz

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/base/exception.h"
-#include "core/values/no_value.h"
 #include "core/text/text_utils.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -22,13 +22,10 @@ uint8_t TCustomCelData::GetAlignment() const {
     case 4:
     case 5:
     case 7:
-    case 10:
-      return caRight;
+    case 10: return caRight;
     case 6:
-    case 12:
-      return caCenter;
-    default:
-      return caLeft;
+    case 12: return caCenter;
+    default: return caLeft;
   }
 }
 
@@ -41,16 +38,12 @@ uint8_t TCustomCelData::GetContentKind() const {
     case 7:
     case 8:
     case 9:
-    case 10:
-      return 2;
-    default:
-      return 0;
+    case 10: return 2;
+    default: return 0;
   }
 }
 
-TColor TCustomCelData::GetBackgroundColor() const {
-  return GetKind() == ckHeader ? clSilver : clWindow;
-}
+TColor TCustomCelData::GetBackgroundColor() const { return GetKind() == ckHeader ? clSilver : clWindow; }
 
 bool TCustomCelData::IsEmpty() const { return IsBlankStr(GetText()); }
 

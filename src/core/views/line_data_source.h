@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/comparer.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/colours.h"
-#include "core/collections/comparer.h"
 #include "core/objects/properties.h"
 
 namespace hqz {
@@ -26,7 +26,7 @@ struct TPaintLineData;
 // Cell kinds.
 inline constexpr uint8_t ckBody = 0;
 inline constexpr uint8_t ckHeader = 1;
-inline constexpr uint8_t ckBlank = 3;  // drawn hatched, without text
+inline constexpr uint8_t ckBlank = 3;   // drawn hatched, without text
 inline constexpr uint8_t ckOfLine = 4;  // stored only: the kind of the owning line
 
 // Cell alignments.
@@ -141,8 +141,8 @@ class TLinesDataSource : public TCompare {
   using TGetMinPrnLinesEvent = std::function<void(TLinesDataSource& sender, int32_t index, int32_t& count)>;
   // (Sender, Index, cXChar, LineHeight, FreeLines, BodyWidth, var aCount)
   using TGetRowPrnLinesEvent =
-      std::function<void(TLinesDataSource& sender, int32_t index, int32_t cXChar, int32_t lineHeight,
-                         int32_t freeLines, int32_t bodyWidth, int32_t& count)>;
+      std::function<void(TLinesDataSource& sender, int32_t index, int32_t cXChar, int32_t lineHeight, int32_t freeLines,
+                         int32_t bodyWidth, int32_t& count)>;
 
   TGetCountEvent OnGetCount;
   TGetMinPrnLinesEvent OnGetMinPrnLines;

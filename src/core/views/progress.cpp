@@ -8,9 +8,9 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/messages/message_ids.h"
-#include "core/values/no_value.h"
 #include "core/text/string_table.h"
 #include "core/text/value_text.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 

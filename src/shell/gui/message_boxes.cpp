@@ -28,11 +28,11 @@ class TActivationGuard {
 
 }  // namespace
 
-int TQtMessageBoxes::Show(const std::string& Text, const std::string& Caption, uint32_t Flags) {
+int TQtMessageBoxes::Show(const std::string& text, const std::string& caption, uint32_t flags) {
   // Without a widget application there is no window to show (a tool run without a display).
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return idOK;
   TActivationGuard guard;
-  TF_MessageBoxExt box(nullptr, {}, Flags, Caption, Text);
+  TF_MessageBoxExt box(nullptr, {}, flags, caption, text);
   return box.Execute();
 }
 

@@ -12,7 +12,7 @@ namespace hqz {
 // that was active and the control that had the focus get them back.
 class TQtMessageBoxes : public IMessageBoxes {
  public:
-  int Show(const std::string& Text, const std::string& Caption, uint32_t Flags) override;
+  int Show(const std::string& text, const std::string& caption, uint32_t flags) override;
 };
 
 // Installs the program's one TQtMessageBoxes as the engine's message window

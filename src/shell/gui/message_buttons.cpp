@@ -41,12 +41,12 @@ constexpr std::array<TButtonDef, 14> kButtonDefs = {{
 }};
 
 const std::vector<TStandardButton>& Buttons() {
-  static const std::vector<TStandardButton> buttons = [] {
+  static const std::vector<TStandardButton> kButtons = [] {
     std::vector<TStandardButton> list;
     for (const TButtonDef& d : kButtonDefs) list.push_back({d.Id, ToCp1250(d.Caption), "", d.ImageIndex});
     return list;
   }();
-  return buttons;
+  return kButtons;
 }
 
 const std::array<std::vector<int>, 16> kButtonSets = {{
@@ -100,12 +100,8 @@ void DrawGlyph(QPainter& p, int index) {
       Cross(p, QRectF(5, 4.5, 6, 7), kRed, 1.8);
       break;
     }
-    case 18:
-      Tick(p, {3, 3}, kGreen);
-      break;
-    case 19:
-      Cross(p, QRectF(3.5, 3.5, 9, 9), kRed, 2.4);
-      break;
+    case 18: Tick(p, {3, 3}, kGreen); break;
+    case 19: Cross(p, QRectF(3.5, 3.5, 9, 9), kRed, 2.4); break;
     case 20: {  // help: a question mark in a blue disc
       p.setPen(Qt::NoPen);
       p.setBrush(kBlue);
@@ -136,7 +132,7 @@ void DrawGlyph(QPainter& p, int index) {
     case 23: {  // abort: a stop sign
       p.setPen(Qt::NoPen);
       p.setBrush(kRed);
-      const std::array<QPointF, 8> octagon = {QPointF(5, 1),  QPointF(11, 1), QPointF(15, 5), QPointF(15, 11),
+      const std::array<QPointF, 8> octagon = {QPointF(5, 1),   QPointF(11, 1), QPointF(15, 5), QPointF(15, 11),
                                               QPointF(11, 15), QPointF(5, 15), QPointF(1, 11), QPointF(1, 5)};
       p.drawPolygon(octagon.data(), static_cast<int>(octagon.size()));
       p.setBrush(Qt::white);
@@ -150,69 +146,68 @@ void DrawGlyph(QPainter& p, int index) {
       ArrowHead(p, {14.5, 2}, {14.5, 8}, {9, 5.5}, kGreen);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 }  // namespace
 
-const TStandardButton* FindStandardButton(int Id) {
+const TStandardButton* FindStandardButton(int id) {
   for (const TStandardButton& b : Buttons())
-    if (b.Id == Id) return &b;
+    if (b.Id == id) return &b;
   return nullptr;
 }
 
-std::vector<int> StandardButtonSet(uint32_t Flags) { return kButtonSets[Flags & 0x0F]; }
+std::vector<int> StandardButtonSet(uint32_t flags) { return kButtonSets[flags & 0x0F]; }
 
-QPixmap StandardGlyph(int ImageIndex) {
-  if (ImageIndex < 17 || ImageIndex > 24) return {};
-  QPixmap pixmap(StandardGlyphSize, StandardGlyphSize);
+QPixmap StandardGlyph(int imageIndex) {
+  if (imageIndex < 17 || imageIndex > 24) return {};
+  QPixmap pixmap(kStandardGlyphSize, kStandardGlyphSize);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawGlyph(p, ImageIndex);
+  DrawGlyph(p, imageIndex);
   return pixmap;
 }
 
-int ButtonId(const QPushButton* Button) {
-  if (!Button) return 0;
-  const QVariant id = Button->property(kIdProperty);
+int ButtonId(const QPushButton* button) {
+  if (!button) return 0;
+  const QVariant id = button->property(kIdProperty);
   return id.isValid() ? id.toInt() : 0;
 }
 
-TSystemButtonsCreator::TSystemButtonsCreator(QWidget* Parent) : parent_(Parent) {}
+TSystemButtonsCreator::TSystemButtonsCreator(QWidget* parent) : parent_(parent) {}
 
-int TSystemButtonsCreator::ButtonWidth(const QPushButton& Button, const std::string& Caption) {
-  TMessageMeasure measure(Button);
-  const int wanted = MarkupTextWidth(measure.Canvas(), Caption) + StandardGlyphSize + 24;
+int TSystemButtonsCreator::ButtonWidth(const QPushButton& button, const std::string& caption) {
+  TMessageMeasure measure(button);
+  const int wanted = MarkupTextWidth(measure.Canvas(), caption) + kStandardGlyphSize + 24;
   return std::max(70, (wanted + 9) / 10 * 10);
 }
 
-QPushButton* TSystemButtonsCreator::AddButton(int Id, bool ArrangeNow, const TClickHandler& OnClick) {
-  const TStandardButton* item = FindStandardButton(Id);
+QPushButton* TSystemButtonsCreator::AddButton(int id, bool arrangeNow, const TClickHandler& onClick) {
+  const TStandardButton* item = FindStandardButton(id);
   if (!item) return nullptr;
   auto* button = new QPushButton(parent_);
-  button->setProperty(kIdProperty, Id);
+  button->setProperty(kIdProperty, id);
   button->setIcon(QIcon(StandardGlyph(item->ImageIndex)));
-  button->setIconSize(QSize(StandardGlyphSize, StandardGlyphSize));
+  button->setIconSize(QSize(kStandardGlyphSize, kStandardGlyphSize));
   button->setText(QString::fromStdString(ToUtf8(item->Caption)));
   if (!item->Hint.empty()) button->setToolTip(QString::fromStdString(ToUtf8(item->Hint)));
-  if (OnClick) QObject::connect(button, &QPushButton::clicked, button, [OnClick, Id] { OnClick(Id); });
+  if (onClick) QObject::connect(button, &QPushButton::clicked, button, [onClick, id] { onClick(id); });
   button->resize(ButtonWidth(*button, item->Caption), button->sizeHint().height());
   button->show();
   buttons_.push_back(button);
-  if (ArrangeNow) Arrange();
+  if (arrangeNow) Arrange();
   return button;
 }
 
-void TSystemButtonsCreator::AddStandardButtons(uint32_t Flags, bool ArrangeNow, const TClickHandler& OnClick) {
-  AddButtons(StandardButtonSet(Flags), OnClick, ArrangeNow);
+void TSystemButtonsCreator::AddStandardButtons(uint32_t flags, bool arrangeNow, const TClickHandler& onClick) {
+  AddButtons(StandardButtonSet(flags), onClick, arrangeNow);
 }
 
-void TSystemButtonsCreator::AddButtons(std::span<const int> Ids, const TClickHandler& OnClick, bool ArrangeNow) {
-  for (int id : Ids) AddButton(id, false, OnClick);
-  if (ArrangeNow) Arrange();
+void TSystemButtonsCreator::AddButtons(std::span<const int> ids, const TClickHandler& onClick, bool arrangeNow) {
+  for (int id : ids) AddButton(id, false, onClick);
+  if (arrangeNow) Arrange();
 }
 
 TSize TSystemButtonsCreator::GetSize() const {
@@ -229,7 +224,7 @@ TSize TSystemButtonsCreator::GetSize() const {
     along += VerticalRow ? h : w;
     across = std::max(across, VerticalRow ? w : h);
   }
-  along += Spacing * (static_cast<int>(buttons_.size()) - 1);
+  along += kSpacing * (static_cast<int>(buttons_.size()) - 1);
   return VerticalRow ? TSize{across, along} : TSize{along, across};
 }
 
@@ -237,12 +232,9 @@ namespace {
 
 int StartOf(int alignment, int client, int row, int margin) {
   switch (alignment) {
-    case 1:
-      return margin;
-    case 3:
-      return client - row - margin;
-    default:
-      return static_cast<int>(std::lround((client - row) / 2.0));
+    case 1: return margin;
+    case 3: return client - row - margin;
+    default: return static_cast<int>(std::lround((client - row) / 2.0));
   }
 }
 
@@ -259,26 +251,26 @@ void TSystemButtonsCreator::Arrange() {
     for (QPushButton* b : buttons_) b->resize(largestW, largestH);
   const TSize row = GetSize();
   const QRect client = parent_->contentsRect();
-  int x = client.left() + StartOf(horz_, client.width(), row.cx, Margin);
-  int y = client.top() + StartOf(vert_, client.height(), row.cy, Margin);
+  int x = client.left() + StartOf(horz_, client.width(), row.cx, kMargin);
+  int y = client.top() + StartOf(vert_, client.height(), row.cy, kMargin);
   for (QPushButton* b : buttons_) {
     b->move(x, y);
     if (VerticalRow)
-      y += b->height() + Spacing;
+      y += b->height() + kSpacing;
     else
-      x += b->width() + Spacing;
+      x += b->width() + kSpacing;
   }
 }
 
-void TSystemButtonsCreator::SetHorzAlignment(int Alignment) {
-  if (Alignment == horz_) return;
-  horz_ = Alignment;
+void TSystemButtonsCreator::SetHorzAlignment(int alignment) {
+  if (alignment == horz_) return;
+  horz_ = alignment;
   Arrange();
 }
 
-void TSystemButtonsCreator::SetVertAlignment(int Alignment) {
-  if (Alignment == vert_) return;
-  vert_ = Alignment;
+void TSystemButtonsCreator::SetVertAlignment(int alignment) {
+  if (alignment == vert_) return;
+  vert_ = alignment;
   Arrange();
 }
 

@@ -15,19 +15,19 @@ namespace hqz {
 
 // The usable area of the screen a widget is on (the primary screen when it is
 // on none).
-QRect MessageScreenRect(const QWidget* Widget);
+QRect MessageScreenRect(const QWidget* widget);
 
 // The engine font of a widget's font (its family, size in points and styles).
-TFont EngineFontOf(const QWidget& Widget);
+TFont EngineFontOf(const QWidget& widget);
 
 // The engine's canvas over an open painter (not owned).
-std::unique_ptr<TCanvas> MakeMessageCanvas(QPainter& Painter);
+std::unique_ptr<TCanvas> MakeMessageCanvas(QPainter& painter);
 
 // A canvas that only measures, at the resolution of the given widget, with
 // the widget's font selected.
 class TMessageMeasure {
  public:
-  explicit TMessageMeasure(const QWidget& Widget);
+  explicit TMessageMeasure(const QWidget& widget);
   ~TMessageMeasure();
   TMessageMeasure(const TMessageMeasure&) = delete;
   TMessageMeasure& operator=(const TMessageMeasure&) = delete;

@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/gui/qt_canvas.h"
 #include "core/drawing/markup.h"
+#include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
 #include "shell/gui/message_canvas.h"
 
@@ -91,39 +91,38 @@ void DrawIcon(QPainter& p, int index) {
       Exclamation(p, Qt::white, 6, 27);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 }  // namespace
 
-TMessageDrawingFinder InstallMessageDrawingFinder(TMessageDrawingFinder Finder) {
+TMessageDrawingFinder InstallMessageDrawingFinder(TMessageDrawingFinder finder) {
   TMessageDrawingFinder previous = std::move(DrawingFinder());
-  DrawingFinder() = std::move(Finder);
+  DrawingFinder() = std::move(finder);
   return previous;
 }
 
 // ---- TMessageLabel ----
 
-TMessageLabel::TMessageLabel(QWidget* Parent) : QWidget(Parent) {}
+TMessageLabel::TMessageLabel(QWidget* parent) : QWidget(parent) {}
 
-void TMessageLabel::SetText(const std::string& Text) {
-  if (Text == text_) return;
-  text_ = Text;
+void TMessageLabel::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
   update();
 }
 
-TSize TMessageLabel::MeasureText(int MaxWidth) const {
+TSize TMessageLabel::MeasureText(int maxWidth) const {
   TMessageMeasure measure(*this);
   const auto extent = [&](int width) { return MarkupTextExtent(measure.Canvas(), text_, std::max(width, 1), true); };
-  const TSize size = extent(MaxWidth);
+  const TSize size = extent(maxWidth);
   // The extent is the width of the lines as drawn, which may be a few pixels
   // less than the width their words took when the lines were broken; the
   // label then needs the least width at which the text breaks into no more
   // lines than measured, or its last line would be cut off.
-  if (size.cx >= MaxWidth || extent(size.cx).cy <= size.cy) return size;
-  int fails = size.cx, fits = MaxWidth;
+  if (size.cx >= maxWidth || extent(size.cx).cy <= size.cy) return size;
+  int fails = size.cx, fits = maxWidth;
   while (fits - fails > 1) {
     const int mid = fails + (fits - fails) / 2;
     (extent(mid).cy <= size.cy ? fits : fails) = mid;
@@ -145,10 +144,10 @@ void TMessageLabel::paintEvent(QPaintEvent*) {
 
 // ---- TMessagePicture ----
 
-TMessagePicture::TMessagePicture(QWidget* Parent) : QWidget(Parent) {}
+TMessagePicture::TMessagePicture(QWidget* parent) : QWidget(parent) {}
 
-void TMessagePicture::SetDrawing(std::optional<TMessageDrawing> Drawing) {
-  drawing_ = std::move(Drawing);
+void TMessagePicture::SetDrawing(std::optional<TMessageDrawing> drawing) {
+  drawing_ = std::move(drawing);
   update();
 }
 
@@ -160,80 +159,70 @@ void TMessagePicture::paintEvent(QPaintEvent*) {
 
 // ---- TF_CustomMessage ----
 
-TF_CustomMessage::TF_CustomMessage(QWidget* Parent)
-    : QWidget(Parent),
+TF_CustomMessage::TF_CustomMessage(QWidget* parent)
+    : QWidget(parent),
       L_Help(new TMessageLabel(this)),
       Pic_MsgType(new QLabel(this)),
       Pic_Drawing(new TMessagePicture(this)) {
   L_Help->setObjectName(QStringLiteral("L_Help"));
   Pic_MsgType->setObjectName(QStringLiteral("Pic_MsgType"));
   Pic_Drawing->setObjectName(QStringLiteral("Pic_Drawing"));
-  Pic_MsgType->resize(IconSize, IconSize);
+  Pic_MsgType->resize(kIconSize, kIconSize);
   Pic_MsgType->hide();
   Pic_Drawing->hide();
   setAutoFillBackground(true);
   SetMessageType(mtNone);
 }
 
-TColor TF_CustomMessage::MessageTypeColor(int Type) {
-  switch (Type) {
-    case mtError:
-      return 0xC1C1FF;
-    case mtWarning:
-      return 0xD9FFFF;
-    case mtSeriousWarning:
-      return 0xFFCEFF;
-    default:
-      return ColorToRGB(clSystemColor | kSysColorBtnFace);
+TColor TF_CustomMessage::MessageTypeColor(int type) {
+  switch (type) {
+    case mtError: return 0xC1C1FF;
+    case mtWarning: return 0xD9FFFF;
+    case mtSeriousWarning: return 0xFFCEFF;
+    default: return ColorToRGB(clSystemColor | kSysColorBtnFace);
   }
 }
 
-int TF_CustomMessage::MessageTypeImageIndex(int Type) {
-  switch (Type) {
-    case mtError:
-      return 0;
-    case mtQuestion:
-      return 1;
-    case mtWarning:
-      return 2;
-    case mtInformation:
-      return 3;
-    case mtSeriousWarning:
-      return 4;
-    default:
-      return -1;
+int TF_CustomMessage::MessageTypeImageIndex(int type) {
+  switch (type) {
+    case mtError: return 0;
+    case mtQuestion: return 1;
+    case mtWarning: return 2;
+    case mtInformation: return 3;
+    case mtSeriousWarning: return 4;
+    default: return -1;
   }
 }
 
-QPixmap TF_CustomMessage::MessageTypeIcon(int ImageIndex) {
-  if (ImageIndex < 0 || ImageIndex > 4) return {};
-  QPixmap pixmap(IconSize, IconSize);
+QPixmap TF_CustomMessage::MessageTypeIcon(int imageIndex) {
+  if (imageIndex < 0 || imageIndex > 4) return {};
+  QPixmap pixmap(kIconSize, kIconSize);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawIcon(p, ImageIndex);
+  DrawIcon(p, imageIndex);
   return pixmap;
 }
 
-void TF_CustomMessage::SetMessageText(const std::string& Text) {
-  if (Text == text_) return;
-  text_ = Text;
-  L_Help->SetText(RemoveLinkMarkup(Text));
+void TF_CustomMessage::SetMessageText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  L_Help->SetText(RemoveLinkMarkup(text));
   std::optional<TMessageDrawing> drawing;
-  if (DrawingFinder()) drawing = DrawingFinder()(Text);
+  if (DrawingFinder()) drawing = DrawingFinder()(text);
   Pic_Drawing->SetDrawing(std::move(drawing));
   const int side = DrawingSide();
   Pic_Drawing->resize(side, side);
   Pic_Drawing->setVisible(side > 0);
 }
 
-void TF_CustomMessage::SetMessageType(int Type) {
-  if (Type == type_) return;
-  type_ = Type;
+void TF_CustomMessage::SetMessageType(int type) {
+  if (type == type_) return;
+  type_ = type;
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(MessageTypeColor(Type)));
+  palette.setColor(QPalette::Window, ToQColor(MessageTypeColor(type)));
   setPalette(palette);
-  const int index = MessageTypeImageIndex(Type);
+  const int index = MessageTypeImageIndex(type);
   if (index >= 0) Pic_MsgType->setPixmap(MessageTypeIcon(index));
   Pic_MsgType->setVisible(index >= 0);
 }
@@ -251,45 +240,45 @@ TSize TF_CustomMessage::IconColumnSize() const {
   const bool icon = MessageTypeImageIndex(type_) >= 0;
   const int drawing = DrawingSide();
   if (!icon && drawing == 0) return {0, 0};
-  const int iconSide = icon ? IconSize : 0;
+  const int iconSide = icon ? kIconSize : 0;
   TSize size;
   size.cx = 12 + iconSide + std::max(0, drawing - iconSide);
   size.cy = icon && drawing > 0 ? iconSide + 6 + drawing : std::max(iconSide, drawing);
   return size;
 }
 
-TSize TF_CustomMessage::CalcSize(int WantedWidth, int MaxWidth, double WantedRatio, int MaxHeight) const {
+TSize TF_CustomMessage::CalcSize(int wantedWidth, int maxWidth, double wantedRatio, int maxHeight) const {
   const TSize column = IconColumnSize();
   const int screenWidth = MessageScreenRect(this).width();
-  TSize text = L_Help->MeasureText(std::min(screenWidth, MaxWidth - FrameWidth - column.cx));
+  TSize text = L_Help->MeasureText(std::min(screenWidth, maxWidth - kFrameWidth - column.cx));
   int previousWidth = -1;
   for (;;) {
-    const int panelWidth = FrameWidth + column.cx + text.cx;
-    const int panelHeight = std::max(FrameHeight + text.cy, FrameHeight + column.cy);
+    const int panelWidth = kFrameWidth + column.cx + text.cx;
+    const int panelHeight = std::max(kFrameHeight + text.cy, kFrameHeight + column.cy);
     const bool unchanged = panelWidth == previousWidth;
     previousWidth = panelWidth;
-    if (unchanged || !(WantedRatio > 0) || text.cy <= 0 || text.cx <= WantedRatio * text.cy ||
-        panelHeight >= MaxHeight || panelWidth < 0.7 * MaxWidth)
+    if (unchanged || !(wantedRatio > 0) || text.cy <= 0 || text.cx <= wantedRatio * text.cy ||
+        panelHeight >= maxHeight || panelWidth < 0.7 * maxWidth)
       break;
     text = L_Help->MeasureText(static_cast<int>(std::lround(0.9 * text.cx)));
   }
-  return {std::max(FrameWidth + text.cx + column.cx, WantedWidth),
-          std::max(FrameHeight + text.cy, FrameHeight + column.cy)};
+  return {std::max(kFrameWidth + text.cx + column.cx, wantedWidth),
+          std::max(kFrameHeight + text.cy, kFrameHeight + column.cy)};
 }
 
 void TF_CustomMessage::ArrangeControls() {
   const TSize column = IconColumnSize();
   const bool icon = MessageTypeImageIndex(type_) >= 0;
   Pic_MsgType->move(6, 6);
-  Pic_Drawing->move(6, icon ? 6 + IconSize + 6 : 6);
+  Pic_Drawing->move(6, icon ? 6 + kIconSize + 6 : 6);
   const int textWidth = std::max(0, width() - column.cx - 12);
   const int textHeight = L_Help->MeasureText(textWidth).cy;
   const int top = 6 + std::max(0, static_cast<int>(std::lround((height() - textHeight - 12) / 2.0)));
   L_Help->setGeometry(6 + column.cx, top, textWidth, std::max(0, height() - 12));
 }
 
-void TF_CustomMessage::resizeEvent(QResizeEvent* Event) {
-  QWidget::resizeEvent(Event);
+void TF_CustomMessage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
   ArrangeControls();
 }
 

@@ -18,29 +18,29 @@ namespace hqz {
 // into a rectangle.
 struct TMessageDrawing {
   double Factor = 1.0;
-  std::function<void(QPainter& Painter, const QRect& Bounds)> Paint;
+  std::function<void(QPainter& painter, const QRect& bounds)> Paint;
 };
 // Finds the drawing a message text names, none when it names none. The
 // drawing engine installs it; until then no message shows a drawing.
-using TMessageDrawingFinder = std::function<std::optional<TMessageDrawing>(const std::string& Text)>;
+using TMessageDrawingFinder = std::function<std::optional<TMessageDrawing>(const std::string& text)>;
 // Installs the finder (an empty one removes it) and returns the previous one.
-TMessageDrawingFinder InstallMessageDrawingFinder(TMessageDrawingFinder Finder);
+TMessageDrawingFinder InstallMessageDrawingFinder(TMessageDrawingFinder finder);
 
 // The text of a message panel: code-page-1250 text with "!" markup, drawn
 // word-wrapped from the top left of the label in the label's font.
 class TMessageLabel : public QWidget {
   Q_OBJECT
  public:
-  explicit TMessageLabel(QWidget* Parent = nullptr);
+  explicit TMessageLabel(QWidget* parent = nullptr);
   const std::string& Text() const { return text_; }
-  void SetText(const std::string& Text);
+  void SetText(const std::string& text);
   // Width and height of the text wrapped at MaxWidth: the height of its
   // lines and the least width at which it breaks into as few lines (drawn at
   // that width it is not cut off).
-  TSize MeasureText(int MaxWidth) const;
+  TSize MeasureText(int maxWidth) const;
 
  protected:
-  void paintEvent(QPaintEvent* Event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::string text_;
@@ -50,12 +50,12 @@ class TMessageLabel : public QWidget {
 class TMessagePicture : public QWidget {
   Q_OBJECT
  public:
-  explicit TMessagePicture(QWidget* Parent = nullptr);
-  void SetDrawing(std::optional<TMessageDrawing> Drawing);
+  explicit TMessagePicture(QWidget* parent = nullptr);
+  void SetDrawing(std::optional<TMessageDrawing> drawing);
   const std::optional<TMessageDrawing>& Drawing() const { return drawing_; }
 
  protected:
-  void paintEvent(QPaintEvent* Event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::optional<TMessageDrawing> drawing_;
@@ -67,7 +67,7 @@ enum : int { mtNone = 0, mtError = 16, mtQuestion = 32, mtWarning = 48, mtInform
 class TF_CustomMessage : public QWidget {
   Q_OBJECT
  public:
-  explicit TF_CustomMessage(QWidget* Parent = nullptr);
+  explicit TF_CustomMessage(QWidget* parent = nullptr);
 
   TMessageLabel* L_Help;
   QLabel* Pic_MsgType;
@@ -75,31 +75,31 @@ class TF_CustomMessage : public QWidget {
 
   // The text as given (with links); the label shows it without link markup.
   const std::string& MessageText() const { return text_; }
-  void SetMessageText(const std::string& Text);
+  void SetMessageText(const std::string& text);
   int MessageType() const { return type_; }
   // Sets the colour and the icon of the type; a type the panel does not know
   // gives the button-face colour and no icon.
-  void SetMessageType(int Type);
+  void SetMessageType(int type);
 
   // The panel's size (cx width, cy height) for its text: at least WantedWidth
   // wide, at most MaxWidth, narrowed in steps of 10 % while the text is wider
   // than WantedRatio times its height (no narrowing when the ratio is not
   // above 0), the panel stays below MaxHeight and keeps 70 % of MaxWidth.
-  TSize CalcSize(int WantedWidth, int MaxWidth, double WantedRatio, int MaxHeight) const;
+  TSize CalcSize(int wantedWidth, int maxWidth, double wantedRatio, int maxHeight) const;
   // Places icon, drawing and text in the panel.
   void ArrangeControls();
 
   // The panel colour of a type (system colours resolved) and the icon's index
   // in the panel's image list (-1: no icon).
-  static TColor MessageTypeColor(int Type);
-  static int MessageTypeImageIndex(int Type);
+  static TColor MessageTypeColor(int type);
+  static int MessageTypeImageIndex(int type);
   // The icons of the message types, by image index 0..4 (32 x 32); an empty
   // pixmap for any other index.
-  static QPixmap MessageTypeIcon(int ImageIndex);
-  static constexpr int IconSize = 32;
+  static QPixmap MessageTypeIcon(int imageIndex);
+  static constexpr int kIconSize = 32;
   // The room around the panel's contents.
-  static constexpr int FrameWidth = 12;
-  static constexpr int FrameHeight = 12;
+  static constexpr int kFrameWidth = 12;
+  static constexpr int kFrameHeight = 12;
 
   // Width and height of the icon column (0 x 0 without icon and drawing).
   TSize IconColumnSize() const;
@@ -107,7 +107,7 @@ class TF_CustomMessage : public QWidget {
   int DrawingSide() const;
 
  protected:
-  void resizeEvent(QResizeEvent* Event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::string text_;

@@ -25,45 +25,45 @@ QSize FrameExtra(const QWidget* reference) {
 
 }  // namespace
 
-QChar CaptionAccelerator(const QString& Caption) {
-  for (qsizetype i = 0; i + 1 < Caption.size(); ++i) {
-    if (Caption[i] != QLatin1Char('&')) continue;
-    if (Caption[i + 1] == QLatin1Char('&')) {
+QChar CaptionAccelerator(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
       ++i;
       continue;
     }
-    return Caption[i + 1].toLower();
+    return caption[i + 1].toLower();
   }
   return QChar();
 }
 
-TF_MessageBoxExt::TF_MessageBoxExt(QWidget* Owner, std::span<const int> ExtraButtons, uint32_t Flags,
-                                   const std::string& Caption, const std::string& Text)
-    : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+TF_MessageBoxExt::TF_MessageBoxExt(QWidget* owner, std::span<const int> extraButtons, uint32_t flags,
+                                   const std::string& caption, const std::string& text)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       panel_(new TF_CustomMessage(this)),
       buttons_(std::make_unique<TSystemButtonsCreator>(this)) {
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(QString::fromStdString(ToUtf8(Caption)));
-  const QWidget* reference = Owner ? Owner : QApplication::activeWindow();
-  if (!Owner && reference) setScreen(reference->screen());
+  setWindowTitle(QString::fromStdString(ToUtf8(caption)));
+  const QWidget* reference = owner ? owner : QApplication::activeWindow();
+  if (!owner && reference) setScreen(reference->screen());
 
-  panel_->SetMessageText(Text);
-  panel_->SetMessageType(static_cast<int>(Flags & 0xF0));
+  panel_->SetMessageText(text);
+  panel_->SetMessageType(static_cast<int>(flags & 0xF0));
 
   const auto onClick = [this](int id) { ButtonClicked(id); };
-  buttons_->AddStandardButtons(Flags, false, onClick);
-  buttons_->AddButtons(ExtraButtons, onClick, false);
+  buttons_->AddStandardButtons(flags, false, onClick);
+  buttons_->AddButtons(extraButtons, onClick, false);
   buttons_->SetHorzAlignment(2);
   buttons_->SetVertAlignment(3);
 
   const TSize row = buttons_->GetSize();
-  const int rowWidth = row.cx + 2 * TSystemButtonsCreator::Margin;
-  const int rowHeight = row.cy + 2 * TSystemButtonsCreator::Margin;
+  const int rowWidth = row.cx + 2 * TSystemButtonsCreator::kMargin;
+  const int rowHeight = row.cy + 2 * TSystemButtonsCreator::kMargin;
   const QRect screen = MessageScreenRect(reference ? reference : this);
   const QSize frame = FrameExtra(reference);
-  const TSize panelSize = panel_->CalcSize(rowWidth, screen.width() - frame.width(), 6,
-                                           screen.height() - frame.height() - rowHeight);
+  const TSize panelSize =
+      panel_->CalcSize(rowWidth, screen.width() - frame.width(), 6, screen.height() - frame.height() - rowHeight);
 
   const int width = std::max(panelSize.cx, rowWidth);
   const int height = panelSize.cy + rowHeight + 2;
@@ -90,14 +90,14 @@ int TF_MessageBoxExt::Execute() {
   return answer_;
 }
 
-QPushButton* TF_MessageBoxExt::Button(int Id) const {
+QPushButton* TF_MessageBoxExt::Button(int id) const {
   for (QPushButton* b : buttons_->Buttons())
-    if (ButtonId(b) == Id) return b;
+    if (ButtonId(b) == id) return b;
   return nullptr;
 }
 
-void TF_MessageBoxExt::ButtonClicked(int Id) {
-  answer_ = Id;
+void TF_MessageBoxExt::ButtonClicked(int id) {
+  answer_ = id;
   done(QDialog::Rejected);
 }
 
@@ -106,20 +106,20 @@ void TF_MessageBoxExt::reject() {
   QDialog::reject();
 }
 
-void TF_MessageBoxExt::keyPressEvent(QKeyEvent* Event) {
-  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+void TF_MessageBoxExt::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     reject();
     return;
   }
   // As in the system's dialogs, the arrow keys move between the buttons (the
   // buttons take left and right themselves) and an accelerator letter pressed
   // alone presses its button.
-  if ((Event->key() == Qt::Key_Up || Event->key() == Qt::Key_Down) && Event->modifiers() == Qt::NoModifier) {
-    focusNextPrevChild(Event->key() == Qt::Key_Down);
+  if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() == Qt::NoModifier) {
+    focusNextPrevChild(event->key() == Qt::Key_Down);
     return;
   }
-  const Qt::KeyboardModifiers mods = Event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  const QString typed = Event->text();
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const QString typed = event->text();
   if (mods == Qt::NoModifier && typed.size() == 1 && typed[0].isPrint()) {
     const QChar key = typed[0].toLower();
     for (QPushButton* b : buttons_->Buttons()) {
@@ -130,7 +130,7 @@ void TF_MessageBoxExt::keyPressEvent(QKeyEvent* Event) {
       }
     }
   }
-  QDialog::keyPressEvent(Event);
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace hqz

@@ -23,8 +23,8 @@ class TF_MessageBoxExt : public QDialog {
   // bits 4-7 of Flags on the panel, the button set of bits 0-3 followed by
   // the extra buttons, sized to the text within the screen of Owner (of the
   // active window when Owner is none) and centred on it.
-  TF_MessageBoxExt(QWidget* Owner, std::span<const int> ExtraButtons, uint32_t Flags, const std::string& Caption,
-                   const std::string& Text);
+  TF_MessageBoxExt(QWidget* owner, std::span<const int> extraButtons, uint32_t flags, const std::string& caption,
+                   const std::string& text);
   ~TF_MessageBoxExt() override;
 
   // Shows the window modally and answers the id of the pressed button.
@@ -35,16 +35,16 @@ class TF_MessageBoxExt : public QDialog {
   TF_CustomMessage* Panel() const { return panel_; }
   const TSystemButtonsCreator& ButtonsCreator() const { return *buttons_; }
   // The button that answers Id; none when the window has none.
-  QPushButton* Button(int Id) const;
+  QPushButton* Button(int id) const;
 
  protected:
-  void keyPressEvent(QKeyEvent* Event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  public slots:
   void reject() override;
 
  private:
-  void ButtonClicked(int Id);
+  void ButtonClicked(int id);
 
   TF_CustomMessage* panel_;
   std::unique_ptr<TSystemButtonsCreator> buttons_;
@@ -53,6 +53,6 @@ class TF_MessageBoxExt : public QDialog {
 
 // The accelerator character of a caption (the character after a single "&"),
 // in lower case; none (0) when the caption has no accelerator.
-QChar CaptionAccelerator(const QString& Caption);
+QChar CaptionAccelerator(const QString& caption);
 
 }  // namespace hqz

@@ -38,8 +38,8 @@ TEST(Codepage, AgreesWithIconv) {
 
 TEST(Codepage, UndefinedAndMalformedAreDeterministic) {
   EXPECT_EQ(ToUtf8("\x81"), "\xC2\x81");
-  EXPECT_EQ(ToCp1250("\xE2\x82"), "??");          // cut sequence
-  EXPECT_EQ(ToCp1250("\xC0\x80"), "??");          // overlong
+  EXPECT_EQ(ToCp1250("\xE2\x82"), "??");           // cut sequence
+  EXPECT_EQ(ToCp1250("\xC0\x80"), "??");           // overlong
   EXPECT_EQ(ToCp1250("\xF0\x9F\x98\x80x"), "?x");  // outside the code page
   EXPECT_EQ(ToCp1250("Ω"), "?");
 }

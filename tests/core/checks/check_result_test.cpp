@@ -102,7 +102,7 @@ TEST_F(CheckResultTest, SameKindKeepsFieldsOtherKindClearsThem) {
   r.SetId(ckOutOfRange);
   EXPECT_EQ(r.EnteredText, "");
   EXPECT_EQ(r.Level, 0);
-  EXPECT_EQ(r.Value, NoValueFloat);
+  EXPECT_EQ(r.Value, kNoValueFloat);
 
   r.SetMessageId(0, 1535);
   r.EnteredText = "x";
@@ -155,10 +155,12 @@ TEST_F(CheckResultTest, ShownInTheBoxOfItsLevel) {
     uint32_t flags;
   };
   const Case cases[] = {
-      {0, &g.ErrorCaption, 16},          {1, &g.ConfirmationCaption, 64}, {2, &g.HelpCaption, 64},
-      {3, &g.WarningCaption, 49},        {4, &g.ErrorCaption, 16},        {5, &g.ConfirmationCaption, 64},
-      {6, &g.WarningCaption, 49},        {7, &g.SeriousWarningCaption, 129}, {8, &g.ErrorCaption, 16},
-      {9, nullptr, 0},                   {255, nullptr, 0},
+      {0, &g.ErrorCaption, 16},   {1, &g.ConfirmationCaption, 64},
+      {2, &g.HelpCaption, 64},    {3, &g.WarningCaption, 49},
+      {4, &g.ErrorCaption, 16},   {5, &g.ConfirmationCaption, 64},
+      {6, &g.WarningCaption, 49}, {7, &g.SeriousWarningCaption, 129},
+      {8, &g.ErrorCaption, 16},   {9, nullptr, 0},
+      {255, nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.level));

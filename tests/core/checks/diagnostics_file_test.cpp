@@ -17,19 +17,19 @@
 #include <stdexcept>
 
 #include "core/base/core_globals.h"
+#include "core/checks/error_item_checks.h"
+#include "core/collections/object_collection.h"
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
-#include "core/collections/object_collection.h"
-#include "core/stream/object_stream.h"
 #include "core/messages/program_ids.h"
+#include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "support/test_bytes.h"
-#include "support/test_dir.h"
-#include "core/checks/error_item_checks.h"
 #include "support/message_test.h"
+#include "support/test_bytes.h"
 #include "support/test_child.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -81,9 +81,9 @@ std::vector<std::unique_ptr<TErrorItem>> SampleItems() {
   a->AddText("");
   a->AddText(std::string(300, 'x'));
   a->AddIntParam(-3);
-  a->AddIntParam(NoValueInt);
+  a->AddIntParam(kNoValueInt);
   a->AddFloatParam(20.5);
-  a->AddFloatParam(NoValueFloat);
+  a->AddFloatParam(kNoValueFloat);
   a->AddFloatParam(-1e-300);
   a->AddItemRef({1459, 10, 37});
   a->OwnLevel = 6;
@@ -111,10 +111,10 @@ TEST_F(DiagnosticsFileTest, TheProjectFileKinds) {
   EXPECT_EQ(FileHeaderIds().HeaderVersion, 2);
   EXPECT_EQ(FileHeaderIds().Ids[4], ">=2000         ");
   const TProjectFileKinds& k = ProjectFileKinds();
-  const std::array<std::string, 7> data = {"HQZ__DAT4.70", "HQZ__DAT4.60", "HQZ__DAT4.50", "HQZ__DAT4.01",
-                                           "HQZ__DAT4.00", "", ""};
-  const std::array<std::string, 7> results = {"HQZ__RES4.70", "HQZ__RES4.60", "HQZ__RES4.50", "HQZ__RES4.00",
-                                              "", "", ""};
+  const std::array<std::string, 7> data = {
+      "HQZ__DAT4.70", "HQZ__DAT4.60", "HQZ__DAT4.50", "HQZ__DAT4.01", "HQZ__DAT4.00", "", ""};
+  const std::array<std::string, 7> results = {
+      "HQZ__RES4.70", "HQZ__RES4.60", "HQZ__RES4.50", "HQZ__RES4.00", "", "", ""};
   EXPECT_EQ(k.Data.Signatures, data);
   EXPECT_EQ(k.Data.Older, &k.OldData);
   EXPECT_EQ(k.OldData.Signatures[0], "HQZA-DAT3.00");

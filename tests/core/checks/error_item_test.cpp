@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/base/core_globals.h"
-#include "core/stream/object_stream.h"
+#include "core/checks/error_item_checks.h"
 #include "core/objects/streamable.h"
+#include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "support/test_bytes.h"
-#include "core/checks/error_item_checks.h"
 
 namespace hqz::test {
 namespace {
@@ -96,15 +96,12 @@ TEST_F(ErrorItemTest, LevelAndColour) {
     TColor colour;
   };
   const Case cases[] = {
-      {0x704A2, 0, 8, 0x0000FF},  // level code 7 is the fatal level
-      {0x704A2, 6, 6, 0x00FFFF},  // an own level wins
-      {0x00705, 0, 0, 0xFFFFFF},  // no level code
-      {0x10705, 0, 1, 0xFFFFFF},
-      {0x80705, 0, 3, 0xFF93FF},  // code 8 is the program warning
-      {0x30705, 0, 4, 0x0000FF},
-      {0x10705, 5, 5, 0xFFFFFF},
-      {0x10705, 7, 7, 0xFF93FF},
-      {0x10705, 12, 12, 0x0000FF},  // beyond the table: the colour of level 8
+      {0x704A2, 0, 8, 0x0000FF},                             // level code 7 is the fatal level
+      {0x704A2, 6, 6, 0x00FFFF},                             // an own level wins
+      {0x00705, 0, 0, 0xFFFFFF},                             // no level code
+      {0x10705, 0, 1, 0xFFFFFF}, {0x80705, 0, 3, 0xFF93FF},  // code 8 is the program warning
+      {0x30705, 0, 4, 0x0000FF}, {0x10705, 5, 5, 0xFFFFFF},
+      {0x10705, 7, 7, 0xFF93FF}, {0x10705, 12, 12, 0x0000FF},  // beyond the table: the colour of level 8
   };
   for (const Case& c : cases) {
     auto item = TErrorItem::CreateId(c.msgId);
@@ -129,14 +126,14 @@ TEST_F(ErrorItemTest, StoreWritesTheFieldsInTheirOrder) {
   auto s = TObjectStream::CreateMemory();
   FullItem()->Store(*s);
   EXPECT_EQ(Hex(s->MemoryData()),
-            "01 00 "                                            // tree level
-            "A2 04 07 00 05 07 01 00 "                          // message ids
-            "05 00 00 00 02 01 FF FF FF FF 44 33 22 11 "        // object, error type, sub-reference, field
-            "64 00 00 00 0D 00 06 "                             // help context, flags, own level
-            "01 00 00 00 02 00 61 62 "                          // texts
-            "01 00 00 00 07 00 00 00 "                          // integers
-            "01 00 00 00 00 00 00 00 00 00 F0 3F "              // doubles
-            "01 00 00 00 03 00 00 00 0A 00 25 00 00 00");       // item references, 10 bytes each
+            "01 00 "                                       // tree level
+            "A2 04 07 00 05 07 01 00 "                     // message ids
+            "05 00 00 00 02 01 FF FF FF FF 44 33 22 11 "   // object, error type, sub-reference, field
+            "64 00 00 00 0D 00 06 "                        // help context, flags, own level
+            "01 00 00 00 02 00 61 62 "                     // texts
+            "01 00 00 00 07 00 00 00 "                     // integers
+            "01 00 00 00 00 00 00 00 00 00 F0 3F "         // doubles
+            "01 00 00 00 03 00 00 00 0A 00 25 00 00 00");  // item references, 10 bytes each
 }
 
 TEST_F(ErrorItemTest, StoreAndLoadGiveAnEqualItem) {
@@ -145,7 +142,7 @@ TEST_F(ErrorItemTest, StoreAndLoadGiveAnEqualItem) {
   item->AddText(std::string("z\0zerem", 7));
   item->AddIntParam(-5);
   item->AddFloatParam(-0.0);
-  item->AddFloatParam(NoValueFloat);
+  item->AddFloatParam(kNoValueFloat);
   item->AddFloatParam(1.0 / 3.0);
   item->SetChecked(true);
   item->OwnLevel = 2;
@@ -195,13 +192,13 @@ TEST_F(ErrorItemTest, DamagedDataRaisesTheReadError) {
     return bytes;
   };
   const std::string cases[] = {
-      good.substr(0, 20),                  // cut in the fixed fields
-      good.substr(0, good.size() - 1),     // cut in the last item reference
-      withCount(textCount, 0x7FFFFFFF),    // counts beyond the data
+      good.substr(0, 20),                // cut in the fixed fields
+      good.substr(0, good.size() - 1),   // cut in the last item reference
+      withCount(textCount, 0x7FFFFFFF),  // counts beyond the data
       withCount(intCount, 1000),
       withCount(doubleCount, 0x10000000),
       withCount(refCount, 2),
-      withCount(textCount, 0xFFFFFFFF),    // a negative count
+      withCount(textCount, 0xFFFFFFFF),  // a negative count
       withCount(refCount, 0x80000000),
   };
   for (const std::string& bytes : cases) {
@@ -240,9 +237,7 @@ TEST_F(ErrorItemTest, CopiesCarryEveryField) {
 }
 
 // The diagnostics file and the collecting writer hold items without a class id.
-TEST_F(ErrorItemTest, ItemsHaveNoClassIdOfTheirOwn) {
-  EXPECT_EQ(TErrorItem::StaticClass().GetRegistrationCode(), 0u);
-}
+TEST_F(ErrorItemTest, ItemsHaveNoClassIdOfTheirOwn) { EXPECT_EQ(TErrorItem::StaticClass().GetRegistrationCode(), 0u); }
 
 }  // namespace
 }  // namespace hqz::test

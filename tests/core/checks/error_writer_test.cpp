@@ -5,12 +5,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/checks/check_result.h"
 #include "core/base/core_globals.h"
-#include "core/objects/dat_object.h"
-#include "core/messages/message_box.h"
+#include "core/checks/check_result.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"
+#include "core/objects/dat_object.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
 #include "support/message_test.h"
@@ -52,7 +52,7 @@ class ErrorWriterTest : public TMessageTest {
   }
 };
 
-constexpr int32_t kFatalMsg = 0x704A2;   // level code 7: level 8
+constexpr int32_t kFatalMsg = 0x704A2;    // level code 7: level 8
 constexpr int32_t kWarningMsg = 0x5EAD9;  // 60121 with level code 5: level 6
 constexpr int32_t kTextsMsg = 60202;      // no level code
 
@@ -344,7 +344,7 @@ TEST_F(ErrorWriterTest, ACheckRunsWithTheWriterCurrentAndPutsTheOtherBack) {
   EXPECT_EQ(w.Count(), 2);
   EXPECT_EQ(w.CheckDatObject(obj, true), 0);
   EXPECT_EQ(w.Count(), 1);
-  EXPECT_EQ(obj.ErrorLevel, NoValueInt);  // level 0: no error
+  EXPECT_EQ(obj.ErrorLevel, kNoValueInt);  // level 0: no error
 
   // The second calculation for result items.
   obj.Check = [](TCustomErrorsWriter& writer) { writer.AddErrorItemId(kFatalMsg); };

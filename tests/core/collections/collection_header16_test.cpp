@@ -29,7 +29,10 @@ TEST(CollectionHeader16, CountOutside16BitsIsNotWritten) {
 }
 
 TEST(CollectionHeader16, CountBeyondTheDataIsDamaged) {
-  auto r = TObjectStream::CreateMemory(std::string("\xFF\xFF\xFF\xFF\x0A\x00" "ab", 8));
+  auto r =
+      TObjectStream::CreateMemory(std::string("\xFF\xFF\xFF\xFF\x0A\x00"
+                                              "ab",
+                                              8));
   EXPECT_THROW(ReadCollectionHeader16(*r), EReadError);
   auto cut = TObjectStream::CreateMemory(std::string("\x01\x00\x01", 3));
   EXPECT_THROW(ReadCollectionHeader16(*cut), EReadError);

@@ -99,7 +99,7 @@ TEST(Compare, KeyHistoryGivesAMultiLevelSort) {
     const char* Asked;
   };
   const Case cases[] = {
-      {{1, 5}, {2, 3}, 1, "2"},   // the latest key decides
+      {{1, 5}, {2, 3}, 1, "2"},    // the latest key decides
       {{1, 3}, {2, 3}, -1, "21"},  // the earlier one breaks the tie
       {{2, 3}, {2, 3}, 0, "21"},
   };

@@ -95,11 +95,8 @@ TEST(IntVector, GrowsByDelta) {
     std::vector<int32_t> capacities;  // after each of five adds
   };
   const Case cases[] = {
-      {0, 4, {4, 4, 4, 4, 8}},
-      {2, 3, {2, 2, 5, 5, 5}},
-      {0, 0, {1, 2, 3, 4, 5}},   // at least one
-      {1, -5, {1, 2, 3, 4, 5}},
-      {-3, 2, {2, 2, 4, 4, 6}},  // a negative capacity is no room
+      {0, 4, {4, 4, 4, 4, 8}},  {2, 3, {2, 2, 5, 5, 5}},  {0, 0, {1, 2, 3, 4, 5}},  // at least one
+      {1, -5, {1, 2, 3, 4, 5}}, {-3, 2, {2, 2, 4, 4, 6}},                           // a negative capacity is no room
   };
   for (const Case& c : cases) {
     TIntVector v(c.capacity, c.delta);

@@ -5,15 +5,14 @@
 #include <climits>
 #include <vector>
 
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
+#include "core/values/no_value.h"
 #include "support/test_bytes.h"
 
 namespace hqz {
 namespace {
 
 using test::Hex;
-
 
 // Little-endian bytes written out by hand.
 std::string Le32(int32_t v) {
@@ -54,16 +53,14 @@ TEST(IntSet, StoredForms) {
       {"empty", {}, Le32(32) + Bits({})},
       {"low members only", {0, 9, 255}, Le32(32) + Bits({0, 9, 255})},
       // The no-value marker alone makes the long form: 37 bytes, no subsets.
-      {"no-value only", {NoValueInt}, Le32(37) + Bits({}) + "\x01" + Le32(0)},
+      {"no-value only", {kNoValueInt}, Le32(37) + Bits({}) + "\x01" + Le32(0)},
       // Subsets follow in key order whatever the order of inclusion.
       {"two subsets",
        {300, 7, -1},
-       Le32(37 + 36 * 2) + Bits({7}) + std::string(1, '\0') + Le32(2) + Le32(0) + Bits({1}) + Le32(1) +
-           Bits({44})},
+       Le32(37 + 36 * 2) + Bits({7}) + std::string(1, '\0') + Le32(2) + Le32(0) + Bits({1}) + Le32(1) + Bits({44})},
       {"extremes",
-       {INT_MAX, INT_MIN, NoValueInt},
-       Le32(37 + 36 * 2) + Bits({}) + "\x01" + Le32(2) + Le32(-8388608) + Bits({0}) + Le32(8388607) +
-           Bits({255})},
+       {INT_MAX, INT_MIN, kNoValueInt},
+       Le32(37 + 36 * 2) + Bits({}) + "\x01" + Le32(2) + Le32(-8388608) + Bits({0}) + Le32(8388607) + Bits({255})},
   };
   for (const Case& c : cases) {
     TIntSet set;
@@ -72,7 +69,7 @@ TEST(IntSet, StoredForms) {
     EXPECT_EQ(Hex(bytes), Hex(c.bytes)) << c.name;
 
     auto s = TObjectStream::CreateMemory(bytes);
-    TIntSet back = SetOf({1, 1000, NoValueInt});  // reading replaces these
+    TIntSet back = SetOf({1, 1000, kNoValueInt});  // reading replaces these
     back.ReadData(*s);
     EXPECT_EQ(s->GetPosition(), s->GetSize()) << c.name;
     EXPECT_EQ(Hex(Stored(back)), Hex(c.bytes)) << c.name;
@@ -94,20 +91,27 @@ TEST(IntSet, ReadsOlderAndOddSizes) {
   const std::string low = Bits({3});
   const Case cases[] = {
       // A size of 1..32 reads the 32 bytes of the low set only.
-      {"size 32", Le32(32) + low + "\x01", {3}, {NoValueInt}, false, 36},
-      {"size 5", Le32(5) + low + "\x01", {3}, {NoValueInt}, false, 36},
+      {"size 32", Le32(32) + low + "\x01", {3}, {kNoValueInt}, false, 36},
+      {"size 5", Le32(5) + low + "\x01", {3}, {kNoValueInt}, false, 36},
       // Size 0: low set and flag, then an empty collection.
-      {"size 0", Le32(0) + low + "\x01", {3, NoValueInt}, {}, true, 37},
+      {"size 0", Le32(0) + low + "\x01", {3, kNoValueInt}, {}, true, 37},
       // Negative size: that many subsets without a count field.
-      {"size -2", Le32(-2) + low + std::string(1, '\0') + Le32(1) + Bits({0}) + Le32(-1) + Bits({255}),
-       {3, 256, -511}, {NoValueInt, 257}, true, 37 + 72},
+      {"size -2",
+       Le32(-2) + low + std::string(1, '\0') + Le32(1) + Bits({0}) + Le32(-1) + Bits({255}),
+       {3, 256, -511},
+       {kNoValueInt, 257},
+       true,
+       37 + 72},
       // Long form with a count of 0 or less keeps no subsets.
-      {"long, n = 0", Le32(37) + low + "\x01" + Le32(0), {3, NoValueInt}, {}, false, 41},
-      {"long, n = -3", Le32(37) + low + std::string(1, '\0') + Le32(-3), {3}, {NoValueInt}, false, 41},
+      {"long, n = 0", Le32(37) + low + "\x01" + Le32(0), {3, kNoValueInt}, {}, false, 41},
+      {"long, n = -3", Le32(37) + low + std::string(1, '\0') + Le32(-3), {3}, {kNoValueInt}, false, 41},
       // Out of order in the data, in key order afterwards; Quick256 finds key 1.
-      {"unordered", Le32(37 + 72) + low + std::string(1, '\0') + Le32(2) + Le32(1) + Bits({44}) + Le32(0) +
-                        Bits({1}),
-       {3, 300, -1}, {1, 301}, true, 37 + 72 + 4},
+      {"unordered",
+       Le32(37 + 72) + low + std::string(1, '\0') + Le32(2) + Le32(1) + Bits({44}) + Le32(0) + Bits({1}),
+       {3, 300, -1},
+       {1, 301},
+       true,
+       37 + 72 + 4},
   };
   for (const Case& c : cases) {
     TIntSet set = SetOf({500, 9});
@@ -127,8 +131,8 @@ TEST(IntSet, ReadsOlderAndOddSizes) {
 
   // The key-1 subset read from data is the one Contains consults directly.
   TIntSet set;
-  auto s = TObjectStream::CreateMemory(Le32(37 + 36) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(1) +
-                                       Bits({44}));
+  auto s =
+      TObjectStream::CreateMemory(Le32(37 + 36) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(1) + Bits({44}));
   set.ReadData(*s);
   ASSERT_NE(set.Quick256(), nullptr);
   EXPECT_EQ(set.Quick256(), &set.Subsets()->At(0));
@@ -149,21 +153,21 @@ TEST(IntSet, BadDataRaisesAndKeepsTheSet) {
       {"older form beyond the data", Le32(INT_MIN) + Bits({}) + std::string(1, '\0')},
       {"cut in a subset", Le32(73) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(2) + std::string(5, '\0')},
       {"key no value has", Le32(73) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(8388608) + Bits({1})},
-      {"key of the no-key mark", Le32(73) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(NoValueInt) + Bits({})},
+      {"key of the no-key mark", Le32(73) + Bits({}) + std::string(1, '\0') + Le32(1) + Le32(kNoValueInt) + Bits({})},
   };
   for (const Case& c : cases) {
-    TIntSet set = SetOf({4, 300, NoValueInt});
+    TIntSet set = SetOf({4, 300, kNoValueInt});
     auto s = TObjectStream::CreateMemory(c.bytes);
     EXPECT_THROW(set.ReadData(*s), EReadError) << c.name;
-    EXPECT_TRUE(set.Contains(4) && set.Contains(300) && set.Contains(NoValueInt)) << c.name;
+    EXPECT_TRUE(set.Contains(4) && set.Contains(300) && set.Contains(kNoValueInt)) << c.name;
     EXPECT_EQ(set.Quick256(), &set.Subsets()->At(0)) << c.name;
   }
 }
 
 TEST(IntSet, DuplicateKeyInDataKeepsTheFirst) {
   TIntSet set;
-  auto s = TObjectStream::CreateMemory(Le32(37 + 72) + Bits({}) + std::string(1, '\0') + Le32(2) + Le32(3) +
-                                       Bits({1}) + Le32(3) + Bits({2}));
+  auto s = TObjectStream::CreateMemory(Le32(37 + 72) + Bits({}) + std::string(1, '\0') + Le32(2) + Le32(3) + Bits({1}) +
+                                       Le32(3) + Bits({2}));
   set.ReadData(*s);
   ASSERT_EQ(set.Subsets()->Count(), 1);
   EXPECT_TRUE(set.Contains(769));
@@ -177,9 +181,17 @@ TEST(IntSet, KeysAndBitsOfMembers) {
     int bit;
   };
   const Case cases[] = {
-      {-1, 0, 1},          {-255, 0, 255},      {-256, -1, 0},       {-511, -1, 255},
-      {-512, -2, 0},       {256, 1, 0},         {511, 1, 255},       {512, 2, 0},
-      {INT_MAX, 8388607, 255}, {INT_MIN, -8388608, 0}, {NoValueInt + 1, -8388607, 254},
+      {-1, 0, 1},
+      {-255, 0, 255},
+      {-256, -1, 0},
+      {-511, -1, 255},
+      {-512, -2, 0},
+      {256, 1, 0},
+      {511, 1, 255},
+      {512, 2, 0},
+      {INT_MAX, 8388607, 255},
+      {INT_MIN, -8388608, 0},
+      {kNoValueInt + 1, -8388607, 254},
   };
   for (const Case& c : cases) {
     TIntSet set;
@@ -248,7 +260,7 @@ TEST(IntSet, ClearAndLowConstructor) {
   EXPECT_TRUE(set.Contains(8));
   EXPECT_TRUE(set.Contains(15));
   EXPECT_FALSE(set.Contains(9));
-  set.Include(NoValueInt);
+  set.Include(kNoValueInt);
   set.Include(-70000);
   set.Include(400);
   EXPECT_FALSE(set.IsEmpty());
@@ -263,7 +275,7 @@ TEST(IntSet, ClearAndLowConstructor) {
 
 TEST(IntSet, AssignToGivesAnIndependentCopy) {
   auto source = std::make_unique<TIntSet>();
-  for (int32_t v : {5, 300, -1, 100000, NoValueInt}) source->Include(v);
+  for (int32_t v : {5, 300, -1, 100000, kNoValueInt}) source->Include(v);
   std::unique_ptr<TIntSet> copy;
   source->AssignTo(copy);
   ASSERT_NE(copy, nullptr);
@@ -271,7 +283,7 @@ TEST(IntSet, AssignToGivesAnIndependentCopy) {
   ASSERT_NE(copy->Quick256(), nullptr);
   EXPECT_NE(copy->Quick256(), source->Quick256());
   source.reset();
-  for (int32_t v : {5, 300, -1, 100000, NoValueInt}) EXPECT_TRUE(copy->Contains(v)) << v;
+  for (int32_t v : {5, 300, -1, 100000, kNoValueInt}) EXPECT_TRUE(copy->Contains(v)) << v;
   EXPECT_FALSE(copy->Contains(301));
 
   // An existing Dest is cleared first; assigning a set to itself keeps it.
@@ -279,7 +291,7 @@ TEST(IntSet, AssignToGivesAnIndependentCopy) {
   other->Include(7);
   auto dest = std::make_unique<TIntSet>();
   dest->Include(900);
-  dest->Include(NoValueInt);
+  dest->Include(kNoValueInt);
   other->AssignTo(dest);
   EXPECT_TRUE(dest->Contains(7));
   EXPECT_FALSE(dest->Contains(900));
@@ -347,7 +359,7 @@ TEST(IntSet, MoveLeavesTheSourceEmpty) {
   TIntSet a = SetOf({300, 3});
   TIntSet b = std::move(a);
   EXPECT_TRUE(b.Contains(300));
-  EXPECT_TRUE(a.IsEmpty());      // NOLINT(bugprone-use-after-move)
+  EXPECT_TRUE(a.IsEmpty());       // NOLINT(bugprone-use-after-move)
   EXPECT_FALSE(a.Contains(300));  // NOLINT(bugprone-use-after-move)
 }
 

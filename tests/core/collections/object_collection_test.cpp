@@ -7,8 +7,8 @@
 
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
-#include "core/stream/object_stream.h"
 #include "core/collections/sorted_collection.h"
+#include "core/stream/object_stream.h"
 #include "core/stream/stream_test_classes.h"
 #include "support/test_bytes.h"
 
@@ -102,7 +102,7 @@ TEST_F(ObjectCollection, LimitGrowsByTheRule) {
     int32_t Items;
     int32_t Limit;
   };
-  const Step steps[] = {{1, 4},   {4, 4},   {5, 8},   {9, 12},   {12, 12},  {13, 28},  {29, 44},
+  const Step steps[] = {{1, 4},   {4, 4},   {5, 8},   {9, 12},   {12, 12},   {13, 28},  {29, 44},
                         {45, 60}, {61, 76}, {77, 95}, {96, 118}, {119, 147}, {148, 183}};
   TObjectCollection c;
   EXPECT_EQ(c.Limit(), 0);
@@ -151,7 +151,7 @@ TEST_F(ObjectCollection, BoundsErrors) {
 TEST_F(ObjectCollection, InsertingAndNotifying) {
   TLogCollection c;
   EXPECT_EQ(c.Insert(new TLiveItem(1)), 0);
-  EXPECT_EQ(c.Insert(nullptr), 1);  // the plain Insert accepts null
+  EXPECT_EQ(c.Insert(nullptr), 1);                 // the plain Insert accepts null
   EXPECT_EQ(c.AtInsert(10, new TLiveItem(3)), 2);  // beyond Count: appended
   EXPECT_EQ(c.AtInsert(0, new TLiveItem(4)), 0);
   c.Push(new TLiveItem(5));
@@ -223,9 +223,8 @@ TEST_F(ObjectCollection, Moving) {
     std::vector<int32_t> Expected;
   };
   const Case cases[] = {
-      {0, 1, 0, {1, 2, 3, 4, 5}},  {0, 1, 2, {2, 3, 1, 4, 5}}, {4, 1, 0, {5, 1, 2, 3, 4}},
-      {0, 1, 10, {2, 3, 4, 5, 1}}, {0, 2, 2, {3, 4, 1, 2, 5}}, {3, 2, 0, {4, 5, 1, 2, 3}},
-      {1, 3, 2, {1, 5, 2, 3, 4}},
+      {0, 1, 0, {1, 2, 3, 4, 5}}, {0, 1, 2, {2, 3, 1, 4, 5}}, {4, 1, 0, {5, 1, 2, 3, 4}}, {0, 1, 10, {2, 3, 4, 5, 1}},
+      {0, 2, 2, {3, 4, 1, 2, 5}}, {3, 2, 0, {4, 5, 1, 2, 3}}, {1, 3, 2, {1, 5, 2, 3, 4}},
   };
   for (const Case& k : cases) {
     auto c = Filled({1, 2, 3, 4, 5});
@@ -271,10 +270,9 @@ TEST_F(ObjectCollection, ProgressIsThinnedForLargeCollections) {
     bool Called;
   };
   const Case cases[] = {
-      {3, 33.3, true},        {499, 37, true},       {500, 37, true},        {1000, 3, false},
-      {1000, 4, true},        {1000, 2.5, true},     {1000, 3.5, true},      {1000, 100, true},
-      {100000, 0.4, true},    {100000, 0.6, false},  {100000, 100, false},   {1249, 3, false},
-      {1250, 3, false},       {1250, 2, true},
+      {3, 33.3, true},      {499, 37, true},   {500, 37, true},   {1000, 3, false},    {1000, 4, true},
+      {1000, 2.5, true},    {1000, 3.5, true}, {1000, 100, true}, {100000, 0.4, true}, {100000, 0.6, false},
+      {100000, 100, false}, {1249, 3, false},  {1250, 3, false},  {1250, 2, true},
   };
   for (const Case& k : cases) {
     TObjectCollection c;
@@ -448,13 +446,13 @@ std::unique_ptr<TObjectCollection> Fixture() {
 }
 
 const char* const kCurrentForm =
-    "96 00 00 00 03 00 00 00 04 00 00 00 0A 00 00 00 "           // TObjectCollection: 3 items, Limit 4
+    "96 00 00 00 03 00 00 00 04 00 00 00 0A 00 00 00 "              // TObjectCollection: 3 items, Limit 4
     "CD AB 00 01 01 00 00 00 00 00 00 00 00 00 E0 3F 02 00 61 62 "  // point 1, 0.5, "ab"
-    "96 00 00 00 01 00 00 00 04 00 00 00 0A 00 00 00 "           // inner collection
-    "CD AB 00 01 FE FF FF FF 00 00 00 00 00 00 04 40 00 00 "     // point -2, 2.5, ""
-    "FB 00 00 00 01 00 00 00 04 00 00 00 0A 00 00 00 "           // TCompareEventSortedCollection (251)
-    "2F 02 00 00 07 "                                            // hourly item (559), 7
-    "01 00";                                                     // Duplicates, NotSorted
+    "96 00 00 00 01 00 00 00 04 00 00 00 0A 00 00 00 "              // inner collection
+    "CD AB 00 01 FE FF FF FF 00 00 00 00 00 00 04 40 00 00 "        // point -2, 2.5, ""
+    "FB 00 00 00 01 00 00 00 04 00 00 00 0A 00 00 00 "              // TCompareEventSortedCollection (251)
+    "2F 02 00 00 07 "                                               // hourly item (559), 7
+    "01 00";                                                        // Duplicates, NotSorted
 
 const char* const kOldForm =
     "96 00 03 00 04 00 0A 00 "
@@ -462,7 +460,7 @@ const char* const kOldForm =
     "96 00 01 00 04 00 0A 00 "
     "34 12 FE FF 82 00 00 00 00 20 "  // Real48 2.5
     "FB 00 01 00 04 00 0A 00 "
-    "4A 01 07 "                       // 357 is written as 330
+    "4A 01 07 "  // 357 is written as 330
     "01 00";
 
 TEST_F(ObjectCollection, CurrentFormRoundTrip) {

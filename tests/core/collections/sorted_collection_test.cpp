@@ -7,15 +7,14 @@
 
 #include "core/collections/comparer.h"
 #include "core/collections/core_classes.h"
-#include "core/text/crc32.h"
 #include "core/stream/object_stream.h"
+#include "core/text/crc32.h"
 #include "support/test_bytes.h"
 
 namespace hqz {
 namespace {
 
 using test::Hex;
-
 
 // An item with a key V and a tag T that tells equal keys apart; it stores its
 // Symbol first, so that symbol collections can reload it in place.
@@ -142,9 +141,9 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
   };
   // Keys 1 3 3 3 5 with duplicates, 1 3 5 without.
   const Case cases[] = {
-      {true, 3, true, 1, 3},   {true, 4, false, 4, -1}, {true, 0, false, 0, -1}, {true, 9, false, 5, -1},
-      {true, 1, true, 0, 0},   {true, 5, true, 4, 4},   {false, 3, true, 1, 1},  {false, 2, false, 1, -1},
-      {false, 6, false, 3, -1},
+      {true, 3, true, 1, 3},   {true, 4, false, 4, -1},  {true, 0, false, 0, -1},
+      {true, 9, false, 5, -1}, {true, 1, true, 0, 0},    {true, 5, true, 4, 4},
+      {false, 3, true, 1, 1},  {false, 2, false, 1, -1}, {false, 6, false, 3, -1},
   };
   for (const Case& k : cases) {
     auto c = Sorted(k.Duplicates);

@@ -19,7 +19,7 @@ class TNode : public TCustomTreeItem {
   static inline int Live = 0;
   std::string Name;
   TNode() { ++Live; }
-  explicit TNode(std::string name, int32_t captionId = NoValueInt, int32_t hintId = NoValueInt)
+  explicit TNode(std::string name, int32_t captionId = kNoValueInt, int32_t hintId = kNoValueInt)
       : TCustomTreeItem(captionId, hintId), Name(std::move(name)) {
     ++Live;
   }
@@ -150,14 +150,20 @@ TEST_F(TreeItem, WalksAndFlattening) {
   root.InsertChild(1, new TNode("b"));
 
   std::string walk;
-  root.ForEachSubItem(0, 0, false, [&](void*, int32_t level, TLinesItem* item) {
-    walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-  }, nullptr);
+  root.ForEachSubItem(
+      0, 0, false,
+      [&](void*, int32_t level, TLinesItem* item) {
+        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
+      },
+      nullptr);
   EXPECT_EQ(walk, "r0 a1 a12 b1 ");
   walk.clear();
-  root.ForEachSubItem(0, 0, true, [&](void*, int32_t level, TLinesItem* item) {
-    walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-  }, nullptr);
+  root.ForEachSubItem(
+      0, 0, true,
+      [&](void*, int32_t level, TLinesItem* item) {
+        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
+      },
+      nullptr);
   EXPECT_EQ(walk, "a1 a12 b1 ");
 
   TObjectCollection flat;
@@ -251,8 +257,10 @@ TEST_F(TreeItem, LinkStreamForms) {
   auto s = TObjectStream::CreateMemory();
   s->Put(link);
   s->Put16(link);
-  EXPECT_EQ(s->MemoryData(), std::string("\x9B\x00\x00\x00\x01\xAD\x00\x01\x02\x00" "AB"
-                                         "\x9B\x00\x01\x21\x02" "AB",
+  EXPECT_EQ(s->MemoryData(), std::string("\x9B\x00\x00\x00\x01\xAD\x00\x01\x02\x00"
+                                         "AB"
+                                         "\x9B\x00\x01\x21\x02"
+                                         "AB",
                                          19));
   s->SetPosition(0);
   auto back = s->GetAs<TTreeItemObjectLink>();

@@ -14,8 +14,8 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
-#include "support/test_http_server.h"
 #include "support/test_dir.h"
+#include "support/test_http_server.h"
 
 namespace hqz::test {
 namespace {
@@ -200,9 +200,8 @@ TEST_F(InternetTest, FailedDownloadLeavesTheTargetAlone) {
       {"not found", ""},
       {"server error", HttpReply(500, "Internal Server Error", "error page")},
       {"cut off", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" + body.substr(0, 5000)},
-      {"cut off in chunks",
-       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n400\r\n" + body.substr(0, 1024) +
-           "\r\n"},
+      {"cut off in chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n400\r\n" +
+                                body.substr(0, 1024) + "\r\n"},
       {"redirect to a local file", HttpReply(302, "Found", "", "Location: file:///etc/passwd\r\n")},
       {"redirect without a target", HttpReply(301, "Moved Permanently", "")},
       {"endless redirects", HttpReply(302, "Found", "", "Location: /x\r\n")},
@@ -237,9 +236,9 @@ TEST_F(InternetTest, OnlyWebAddressesAreFetched) {
   TTestHttpServer server({{"/file.bin", {HttpReply(200, "OK", "served")}}});
   WriteBytes(dir_ / "source.txt", "local");
   const std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
-  for (const std::string& url : {"ftp://" + hostPort + "/file.bin", "gopher://" + hostPort + "/file.bin",
-                                 "file://" + (dir_ / "source.txt").string(), hostPort + "/file.bin",
-                                 std::string("/file.bin"), std::string()}) {
+  for (const std::string& url :
+       {"ftp://" + hostPort + "/file.bin", "gopher://" + hostPort + "/file.bin",
+        "file://" + (dir_ / "source.txt").string(), hostPort + "/file.bin", std::string("/file.bin"), std::string()}) {
     EXPECT_FALSE(DownloadUrlToFile(ToCp1250(url), Target())) << url;
   }
   EXPECT_TRUE(server.Requests().empty());

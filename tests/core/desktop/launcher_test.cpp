@@ -118,8 +118,8 @@ bool OnlyEncodedData(const std::string& s) {
 TEST_F(LauncherTest, DataCannotChangeSchemeHostOrQueryKeys) {
   TRecordingLauncher launcher;
   const char* const hostile[] = {
-      "x&q=evil&hl=en", "@evil.example/", "//evil.example/path", "#fragment", "?a=b",
-      "javascript:alert(1)", "a\r\nHost: evil", "%2F%3A%40", "\"' <script>", "file:///etc/passwd",
+      "x&q=evil&hl=en",      "@evil.example/",  "//evil.example/path", "#fragment",    "?a=b",
+      "javascript:alert(1)", "a\r\nHost: evil", "%2F%3A%40",           "\"' <script>", "file:///etc/passwd",
   };
   for (const char* h : hostile) {
     const std::string text = Cp(h);
@@ -129,8 +129,8 @@ TEST_F(LauncherTest, DataCannotChangeSchemeHostOrQueryKeys) {
     } const links[] = {
         {[&] { return WebSearch(text, false); }, "https://www.google.com/search?hl=pl&inlang=pl&q=", ""},
         {[&] { return WebSearch(text, true); }, "https://www.google.com/search?hl=pl&inlang=pl&q=", ""},
-        {[&] { return OpenMapSearch(text, text); }, "https://www.zumi.pl/namapie.html?qt=&loc=",
-         "&Submit=Szukaj&cId=&sId=&x=0&y=0"},
+        {[&] { return OpenMapSearch(text, text); },
+         "https://www.zumi.pl/namapie.html?qt=&loc=", "&Submit=Szukaj&cId=&sId=&x=0&y=0"},
         {[&] { return OpenMapQuery(text, text); }, "https://www.google.com/maps?q=", ""},
     };
     for (const Link& link : links) {
@@ -141,8 +141,7 @@ TEST_F(LauncherTest, DataCannotChangeSchemeHostOrQueryKeys) {
       ASSERT_EQ(url.compare(0, link.prefix.size(), link.prefix), 0) << url;
       ASSERT_GE(url.size(), link.prefix.size() + link.suffix.size()) << url;
       ASSERT_EQ(url.compare(url.size() - link.suffix.size(), link.suffix.size(), link.suffix), 0) << url;
-      EXPECT_TRUE(OnlyEncodedData(
-          url.substr(link.prefix.size(), url.size() - link.prefix.size() - link.suffix.size())))
+      EXPECT_TRUE(OnlyEncodedData(url.substr(link.prefix.size(), url.size() - link.prefix.size() - link.suffix.size())))
           << url;
     }
   }

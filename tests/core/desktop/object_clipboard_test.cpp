@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/base/codepage.h"
-#include "core/collections/core_classes.h"
 #include "core/base/core_globals.h"
-#include "core/messages/message_box.h"
+#include "core/collections/core_classes.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "core/stream/stream_test_classes.h"
 #include "core/testing/recording_clipboard.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "core/stream/stream_test_classes.h"
 #include "support/test_bytes.h"
 
 namespace hqz::test {
@@ -289,8 +289,9 @@ TEST_F(ObjectClipboardTest, DamagedBlocksGiveNoPayload) {
       {"negative count", Block(1, kRooms, Bytes("FF FF FF FF 00 00 00 00 0A 00 00 00"))},
       {"negative limit", Block(1, kRooms, Bytes("00 00 00 00 FF FF FF FF 0A 00 00 00"))},
       {"text beyond the data",
-       Block(1, kRooms, Bytes("01 00 00 00 01 00 00 00 0A 00 00 00 CD AB 00 01 07 00 00 00 00 00 00 00 00 00 E0 3F "
-                              "FF 7F 61"))},
+       Block(1, kRooms,
+             Bytes("01 00 00 00 01 00 00 00 0A 00 00 00 CD AB 00 01 07 00 00 00 00 00 00 00 00 00 E0 3F "
+                   "FF 7F 61"))},
       {"collections nested too deep", Block(1, kRooms, nested)},
   };
   const std::string whole = Block(1, kRooms, threeCounted);

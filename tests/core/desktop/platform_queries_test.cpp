@@ -12,9 +12,7 @@
 namespace hqz {
 namespace {
 
-TEST(PlatformQueriesTest, ThisSystemCountsAsTheCurrentPlatform) {
-  EXPECT_EQ(WindowsPlatformId(), PlatformIdNT);
-}
+TEST(PlatformQueriesTest, ThisSystemCountsAsTheCurrentPlatform) { EXPECT_EQ(WindowsPlatformId(), PlatformIdNT); }
 
 TEST(PlatformQueriesTest, DetectWindowsVersionClearsTheOldWindowsFlags) {
   ResetCoreGlobals();

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
 #include "core/testing/recording_canvas.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -69,7 +69,7 @@ class ButtonDrawingTest : public ::testing::Test {
 };
 
 TEST_F(ButtonDrawingTest, EllipsisButtonOf16PixelsHasThreeDotsOfRadiusOne) {
-  DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, EditButtonEllipsis, false, true, false);
+  DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, kEditButtonEllipsis, false, true, false);
   ASSERT_FALSE(canvas.Records.empty());
   EXPECT_EQ(canvas.Records[0].Op, TCanvasOp::FillRect);
   EXPECT_EQ(canvas.Records[0].Brush.Color, clBtnFace);
@@ -91,13 +91,13 @@ TEST_F(ButtonDrawingTest, EllipsisButtonOf16PixelsHasThreeDotsOfRadiusOne) {
 
 TEST_F(ButtonDrawingTest, EllipsisDotsGrowWithTheButtonAndShrinkToPixels) {
   // Width 34: Trunc(32 / 8) = 4, 4 / 1.5 rounds to 3.
-  DrawEditButtonGlyph(canvas, {0, 0, 34, 20}, EditButtonEllipsis, false, true, false);
+  DrawEditButtonGlyph(canvas, {0, 0, 34, 20}, kEditButtonEllipsis, false, true, false);
   const auto big = Ops(TCanvasOp::Ellipse);
   ASSERT_EQ(big.size(), 3u);
   EXPECT_EQ(big[1].Rect, (TRect{17 - 3, 15 - 3, 17 + 4, 15 + 4}));
   // Width 8: Trunc(6 / 8) = 0, so each dot is one pixel.
   canvas.Clear();
-  DrawEditButtonGlyph(canvas, {0, 0, 8, 8}, EditButtonEllipsis, false, true, false);
+  DrawEditButtonGlyph(canvas, {0, 0, 8, 8}, kEditButtonEllipsis, false, true, false);
   EXPECT_TRUE(Ops(TCanvasOp::Ellipse).empty());
   const auto fills = Ops(TCanvasOp::FillRect);
   ASSERT_GE(fills.size(), 3u);
@@ -110,7 +110,7 @@ TEST_F(ButtonDrawingTest, EllipsisDotsGrowWithTheButtonAndShrinkToPixels) {
 }
 
 TEST_F(ButtonDrawingTest, DisabledGlyphIsShadowOverHighlight) {
-  DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, EditButtonEllipsis, false, false, false);
+  DrawEditButtonGlyph(canvas, {0, 0, 16, 16}, kEditButtonEllipsis, false, false, false);
   const auto dots = Ops(TCanvasOp::Ellipse);
   ASSERT_EQ(dots.size(), 6u);
   for (int i = 0; i < 3; ++i) {
@@ -145,14 +145,14 @@ TEST_F(ButtonDrawingTest, ArrowTriangles) {
   };
   const Case cases[] = {
       // v = round(16 / 2.6) = 6.
-      {EditButtonDown, {0, 0, 16, 16}, {{4, 6}, {12, 6}, {8, 10}}},
-      {EditButtonUp, {0, 0, 16, 16}, {{4, 10}, {12, 10}, {8, 6}}},
+      {kEditButtonDown, {0, 0, 16, 16}, {{4, 6}, {12, 6}, {8, 10}}},
+      {kEditButtonUp, {0, 0, 16, 16}, {{4, 10}, {12, 10}, {8, 6}}},
       // A narrow button: round(30 / 2.6) = 12 would leave a triangle 6 high,
       // taller than 6 - 4, so v = (30 - 6 + 4) / 2 = 14.
-      {EditButtonDown, {0, 0, 6, 30}, {{2, 14}, {4, 14}, {3, 16}}},
+      {kEditButtonDown, {0, 0, 6, 30}, {{2, 14}, {4, 14}, {3, 16}}},
       // v = round(16 / 3.6) = 4, the base at round(16 / 3.6) = 4 from the edge.
-      {EditButtonRight, {0, 0, 16, 16}, {{4, 4}, {4, 12}, {12, 8}}},
-      {EditButtonLeft, {10, 20, 26, 36}, {{22, 24}, {22, 32}, {14, 28}}},
+      {kEditButtonRight, {0, 0, 16, 16}, {{4, 4}, {4, 12}, {12, 8}}},
+      {kEditButtonLeft, {10, 20, 26, 36}, {{22, 24}, {22, 32}, {14, 28}}},
   };
   for (const Case& c : cases) {
     canvas.Clear();
@@ -165,14 +165,14 @@ TEST_F(ButtonDrawingTest, ArrowTriangles) {
 }
 
 TEST_F(ButtonDrawingTest, SpinButtonHalves) {
-  DrawSpinButton(canvas, {0, 0, 16, 8}, EditButtonUp, true, false);
+  DrawSpinButton(canvas, {0, 0, 16, 8}, kEditButtonUp, true, false);
   auto polygons = Ops(TCanvasOp::Polygon);
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_EQ(polygons[0].Points, (std::vector<TPoint>{{4, 6}, {12, 6}, {8, 2}}));
   EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnHighlight, clBtnShadow}));
 
   canvas.Clear();
-  DrawSpinButton(canvas, {0, 8, 16, 16}, EditButtonDown, false, true);
+  DrawSpinButton(canvas, {0, 8, 16, 16}, kEditButtonDown, false, true);
   polygons = Ops(TCanvasOp::Polygon);
   ASSERT_EQ(polygons.size(), 2u);
   EXPECT_EQ(polygons[1].Points, (std::vector<TPoint>{{4, 10}, {12, 10}, {8, 14}}));
@@ -181,7 +181,7 @@ TEST_F(ButtonDrawingTest, SpinButtonHalves) {
   EXPECT_EQ(FrameColours(), (std::vector<TColor>{clBtnShadow}));
 
   canvas.Clear();
-  DrawSpinButton(canvas, {0, 0, 16, 8}, EditButtonEllipsis, true, false);
+  DrawSpinButton(canvas, {0, 0, 16, 8}, kEditButtonEllipsis, true, false);
   EXPECT_TRUE(canvas.Records.empty());
 }
 
@@ -257,8 +257,9 @@ TEST_F(ButtonDrawingTest, BitmapGlyphStrips) {
   TPixelCanvas pixels(10, 8);
   // Centred vertically: (8 - 4) / 2 = 2 below the top, at the left edge.
   DrawBitmapGlyph(pixels, {1, 0, 10, 8}, strip, true);
-  EXPECT_EQ(pixels.Rows(clRed), "..........\n..........\n..........\n..#.......\n..........\n..........\n"
-                                "..........\n..........\n");
+  EXPECT_EQ(pixels.Rows(clRed),
+            "..........\n..........\n..........\n..#.......\n..........\n..........\n"
+            "..........\n..........\n");
   EXPECT_EQ(pixels.Rows(clFuchsia).find('#'), std::string::npos);  // transparent
   EXPECT_EQ(pixels.Rows(clBlue).find('#'), std::string::npos);
 
@@ -297,8 +298,8 @@ TEST_F(ButtonDrawingTest, GreyBitmap) {
 TEST_F(ButtonDrawingTest, ImageListGlyphIsCopiedInOneStep) {
   const TBrush green{clGreen, TBrushStyle::bsSolid};
   const TBitmap glyph = TestGlyph();
-  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, clWhite, false, false, false, false, true, -1, nullptr,
-                     &glyph, {13, 13, 17, 17});
+  DrawImageListGlyph(canvas, green, {10, 10, 20, 20}, clWhite, false, false, false, false, true, -1, nullptr, &glyph,
+                     {13, 13, 17, 17});
   ASSERT_EQ(canvas.Records.size(), 1u);
   const TCanvasRecord& r = canvas.Records[0];
   EXPECT_EQ(r.Op, TCanvasOp::Draw);
@@ -391,7 +392,7 @@ TEST_F(ButtonFaceTest, LayoutByAlignment) {
 }
 
 TEST_F(ButtonFaceTest, MarkupCaptionAndStates) {
-  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, -1, ButtonFaceDisabled, 0, "a!Bb", &glyph);
+  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, -1, kButtonFaceDisabled, 0, "a!Bb", &glyph);
   const auto runs = canvas.TextRuns();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].Font.Color, clGrayText);
@@ -407,7 +408,7 @@ TEST_F(ButtonFaceTest, MarkupCaptionAndStates) {
 
   // Hot: raised over its shadow.
   canvas.Clear();
-  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, 0, ButtonFaceHot, 0, "", &glyph);
+  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, 0, kButtonFaceHot, 0, "", &glyph);
   draws = Ops(TCanvasOp::Draw);
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].X, 1);
@@ -418,7 +419,7 @@ TEST_F(ButtonFaceTest, MarkupCaptionAndStates) {
 
 TEST_F(ButtonFaceTest, GlyphSizes) {
   // 70 % of the height: round(0.7 x 30) = 21, proportions kept.
-  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, 0, ButtonFaceSmallGlyph, 0, "x", &glyph);
+  DrawButtonFace(canvas, 0, {0, 0, 100, 30}, 0, 0, kButtonFaceSmallGlyph, 0, "x", &glyph);
   auto draws = Ops(TCanvasOp::Draw);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].Bitmap.Width(), 21);

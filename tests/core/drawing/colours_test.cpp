@@ -14,7 +14,7 @@ class ColourHelpersTest : public ::testing::Test {
 };
 
 TEST_F(ColourHelpersTest, StandardColourIndexes) {
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(StdColorIndex(StdColors[static_cast<size_t>(i)]), i);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(StdColorIndex(kStdColors[static_cast<size_t>(i)]), i);
   EXPECT_EQ(StdColorIndex(0xFF0000), 1);  // blue
   EXPECT_EQ(StdColorIndex(0xC0C0C0), 15);
   EXPECT_EQ(StdColorIndex(0x123456), -1);
@@ -24,7 +24,7 @@ TEST_F(ColourHelpersTest, StandardColourIndexes) {
 TEST_F(ColourHelpersTest, GreyOfStandardColoursIsTheDarkerTable) {
   const TColor expected[16] = {clBlack, clBlack, clSilver, clSilver, clGray,  clBlack, clSilver, clWhite,
                                clBlack, clGray,  clGray,   clBlack,  clBlack, clGray,  clGray,   clSilver};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(ColorToGray(StdColors[static_cast<size_t>(i)]), expected[i]) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(ColorToGray(kStdColors[static_cast<size_t>(i)]), expected[i]) << i;
   EXPECT_EQ(ColorToGray(0x0000FF), clBlack);
   // Any other colour: its luminance grey.
   EXPECT_EQ(ColorToGray(RGB(100, 100, 100)), RGB(100, 100, 100));
@@ -64,12 +64,24 @@ TEST_F(ColourHelpersTest, BlendColourByPenMode) {
     TColor result;
   };
   const Case cases[] = {
-      {pmBlack, 0x000000},       {pmWhite, 0xFFFFFF},       {pmNop, d},
-      {pmNot, 0xFF00FF},         {pmCopy, p},               {pmNotCopy, 0xFFFF00},
-      {pmMergePenNot, 0xFF00FF}, {pmMaskPenNot, 0x0000FF},  {pmMergeNotPen, 0xFFFF00},
-      {pmMaskNotPen, 0x00FF00},  {pmMerge, 0x00FFFF},       {pmNotMerge, 0xFF0000},
-      {pmMask, 0x000000},        {pmNotMask, 0xFFFFFF},     {pmXor, 0x00FFFF},
-      {pmNotXor, 0xFF0000},      {16, d},                   {-1, d},
+      {pmBlack, 0x000000},
+      {pmWhite, 0xFFFFFF},
+      {pmNop, d},
+      {pmNot, 0xFF00FF},
+      {pmCopy, p},
+      {pmNotCopy, 0xFFFF00},
+      {pmMergePenNot, 0xFF00FF},
+      {pmMaskPenNot, 0x0000FF},
+      {pmMergeNotPen, 0xFFFF00},
+      {pmMaskNotPen, 0x00FF00},
+      {pmMerge, 0x00FFFF},
+      {pmNotMerge, 0xFF0000},
+      {pmMask, 0x000000},
+      {pmNotMask, 0xFFFFFF},
+      {pmXor, 0x00FFFF},
+      {pmNotXor, 0xFF0000},
+      {16, d},
+      {-1, d},
   };
   for (const Case& c : cases) EXPECT_EQ(BlendColor(d, p, c.mode), c.result) << c.mode;
   // Per channel, not per colour: 0x123456 and 0x0F0F0F.
@@ -84,15 +96,36 @@ TEST_F(ColourHelpersTest, AciPalette) {
     TColor colour;
   };
   const Case cases[] = {
-      {0, clBlack},         {1, RGB(255, 0, 0)},  {2, RGB(255, 255, 0)}, {3, RGB(0, 255, 0)},
-      {4, RGB(0, 255, 255)}, {5, RGB(0, 0, 255)}, {6, RGB(255, 0, 255)}, {7, clWhite},
-      {8, 0x989898},        {9, 0xC0C0C0},
+      {0, clBlack},
+      {1, RGB(255, 0, 0)},
+      {2, RGB(255, 255, 0)},
+      {3, RGB(0, 255, 0)},
+      {4, RGB(0, 255, 255)},
+      {5, RGB(0, 0, 255)},
+      {6, RGB(255, 0, 255)},
+      {7, clWhite},
+      {8, 0x989898},
+      {9, 0xC0C0C0},
       // The ramp: hue 0 in full and pale shades, then hue 15 degrees.
-      {10, RGB(255, 0, 0)}, {11, RGB(255, 127, 127)}, {12, RGB(204, 0, 0)}, {13, RGB(204, 102, 102)},
-      {18, RGB(76, 0, 0)},  {19, RGB(76, 38, 38)},   {20, RGB(255, 63, 0)}, {21, RGB(255, 159, 127)},
-      {50, RGB(255, 255, 0)}, {90, RGB(0, 255, 0)}, {130, RGB(0, 255, 255)}, {170, RGB(0, 0, 255)},
-      {210, RGB(255, 0, 255)}, {240, RGB(255, 0, 63)}, {249, RGB(76, 38, 47)},
-      {250, 0x545454},      {255, 0xFFFFFF},      {-1, clBlack},          {256, clBlack},
+      {10, RGB(255, 0, 0)},
+      {11, RGB(255, 127, 127)},
+      {12, RGB(204, 0, 0)},
+      {13, RGB(204, 102, 102)},
+      {18, RGB(76, 0, 0)},
+      {19, RGB(76, 38, 38)},
+      {20, RGB(255, 63, 0)},
+      {21, RGB(255, 159, 127)},
+      {50, RGB(255, 255, 0)},
+      {90, RGB(0, 255, 0)},
+      {130, RGB(0, 255, 255)},
+      {170, RGB(0, 0, 255)},
+      {210, RGB(255, 0, 255)},
+      {240, RGB(255, 0, 63)},
+      {249, RGB(76, 38, 47)},
+      {250, 0x545454},
+      {255, 0xFFFFFF},
+      {-1, clBlack},
+      {256, clBlack},
   };
   for (const Case& c : cases) EXPECT_EQ(AciColor(c.index), c.colour) << c.index;
 }

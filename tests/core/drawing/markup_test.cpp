@@ -9,8 +9,8 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_canvas.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(MarkupTest, WrappingAndAlignment) {
   EXPECT_EQ(Calc("aaaa bbbb", {0, 0, 40, 0}, DT_WORDBREAK), (TRect{0, 0, 40, 40}));
   // Blanks inside a code's argument are no break; codes in a word change the
   // font while it is measured.
-  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, DT_WORDBREAK),
-            "aa@0,0:10[Times New] bb@0,20:10[Times New]");
+  EXPECT_EQ(Draw("!FTimes New¤aa bb", {0, 0, 30, 100}, 0, DT_WORDBREAK), "aa@0,0:10[Times New] bb@0,20:10[Times New]");
   EXPECT_EQ(Draw("aa !Bbb", {0, 0, 50, 100}, 0, DT_WORDBREAK), "aa@0,0:10 bb@0,20:10B");
   // What the next line's words do while they are measured does not reach the
   // text already on this line.
@@ -254,12 +253,12 @@ TEST_F(MarkupTest, MeasuredRectangleKeepsTheLines) {
       EXPECT_EQ(DrawMarkupTextRect(c, text, atLimit, 0, DT_WORDBREAK, 1.0), height);
       const std::string expected = Runs(c);
 
-      for (const uint8_t alignment : {MarkupAlignLeft, MarkupAlignRight, MarkupAlignCenter}) {
+      for (const uint8_t alignment : {kMarkupAlignLeft, kMarkupAlignRight, kMarkupAlignCenter}) {
         SCOPED_TRACE("alignment " + std::to_string(alignment));
         c.Clear();
         TRect box{measured.Left, 0, measured.Right, measured.Bottom};
         EXPECT_EQ(DrawMarkupTextRect(c, text, box, alignment, DT_WORDBREAK, 1.0), height);
-        if (alignment == MarkupAlignLeft) {
+        if (alignment == kMarkupAlignLeft) {
           EXPECT_EQ(Runs(c), expected);
         }
         // A line starts where a run does not follow the one before it.
@@ -355,7 +354,7 @@ TEST_F(MarkupTest, PlainDrawText) {
 
 TEST(MarkupColors, ErrorLevels) {
   EXPECT_EQ(ErrorLevelColor(-1), clNone);
-  EXPECT_EQ(ErrorLevelColor(NoValueInt), clNone);
+  EXPECT_EQ(ErrorLevelColor(kNoValueInt), clNone);
   const TColor expected[] = {0xFFFFFF, 0xFFFFFF, 0xFF93FF, 0x0000FF, 0xFFFFFF, 0x00FFFF, 0xFF93FF, 0x0000FF};
   for (int e = 0; e < 8; ++e) EXPECT_EQ(ErrorLevelColor(e), expected[e]) << e;
   EXPECT_EQ(ErrorLevelColor(8), 0x0000FF);
@@ -367,7 +366,7 @@ TEST(MarkupColors, ErrorLevels) {
   EXPECT_EQ(ErrorLevelLightColor(5), 0x96FFFF);  // yellow + 150
   EXPECT_EQ(ErrorLevelLightColor(0), 0xFFFFFF);
 
-  EXPECT_EQ(ErrorLevelOfByte(0), NoValueInt);
+  EXPECT_EQ(ErrorLevelOfByte(0), kNoValueInt);
   EXPECT_EQ(ErrorLevelOfByte(1), 0);
   EXPECT_EQ(ErrorLevelOfByte(0x80), -1);
   EXPECT_EQ(ErrorLevelOfByte(0x85), 4);

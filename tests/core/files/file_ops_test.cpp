@@ -17,8 +17,8 @@
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_list.h"
 #include "core/text/string_table.h"
-#include "support/test_dir.h"
 #include "support/message_test.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {

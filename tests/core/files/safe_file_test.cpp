@@ -14,19 +14,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/stream/byte_stream.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
-#include "core/stream/object_stream.h"
 #include "core/messages/program_ids.h"
-#include "core/testing/recording_message_boxes.h"
 #include "core/objects/streamable.h"
+#include "core/stream/byte_stream.h"
+#include "core/stream/object_stream.h"
+#include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "support/test_dir.h"
 #include "support/message_test.h"
 #include "support/test_child.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -54,7 +54,6 @@ class SafeFileTest : public test::TMessageTest {
   std::string Get(const std::string& name) const { return test::ReadFileBytes(dir + name); }
   std::set<std::string> Entries() const { return test::FolderEntries(dir); }
   static void WriteNew(TObjectStream& s) { s.Write(kNew.data(), kNew.size()); }
-
 
   std::string dir;
   std::string target;
@@ -172,10 +171,10 @@ struct TStopCase {
   bool expectNew;
 };
 const TStopCase kStopCases[] = {
-    {TSafeWriteStep::Write, false, false},     {TSafeWriteStep::Sync, false, false},
-    {TSafeWriteStep::Replace, false, false},   {TSafeWriteStep::SyncFolder, false, true},
-    {TSafeWriteStep::Write, true, false},      {TSafeWriteStep::Sync, true, false},
-    {TSafeWriteStep::Backup, true, false},     {TSafeWriteStep::Replace, true, false},
+    {TSafeWriteStep::Write, false, false},    {TSafeWriteStep::Sync, false, false},
+    {TSafeWriteStep::Replace, false, false},  {TSafeWriteStep::SyncFolder, false, true},
+    {TSafeWriteStep::Write, true, false},     {TSafeWriteStep::Sync, true, false},
+    {TSafeWriteStep::Backup, true, false},    {TSafeWriteStep::Replace, true, false},
     {TSafeWriteStep::SyncFolder, true, true},
 };
 

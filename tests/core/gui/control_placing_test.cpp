@@ -5,11 +5,11 @@
 #include <QLayout>
 #include <QWidget>
 
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
 #include "core/values/no_value.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -30,12 +30,12 @@ TEST(ControlPlacing, NextLeftAndNextTop) {
   auto* control = new QWidget(&parent);
   control->resize(30, 12);
   EXPECT_EQ(NextLeft(control, 10, 5), 15);
-  EXPECT_EQ(NextLeft(control, 10, NoValueInt), 40);
+  EXPECT_EQ(NextLeft(control, 10, kNoValueInt), 40);
   EXPECT_EQ(NextTop(control, 10, 5), 15);
-  EXPECT_EQ(NextTop(control, 10, NoValueInt), 22);
+  EXPECT_EQ(NextTop(control, 10, kNoValueInt), 22);
   control->hide();
   EXPECT_EQ(NextLeft(control, 10, 5), 0);
-  EXPECT_EQ(NextLeft(control, 123, NoValueInt), 0);
+  EXPECT_EQ(NextLeft(control, 123, kNoValueInt), 0);
   EXPECT_EQ(NextTop(control, 10, 5), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(ColorSampleTest, FuchsiaIsDrawnOnWhiteAndNoValueTakesTheDefault) {
   const TBitmap& fuchsia = ColorSampleBitmap(clFuchsia, clBlue, 6, 5);
   EXPECT_EQ(fuchsia.Pixel(5, 4), clWhite);
   EXPECT_EQ(fuchsia.Pixel(2, 2), clFuchsia);
-  const TBitmap& fallback = ColorSampleBitmap(NoValueInt, clBlue, 6, 5);
+  const TBitmap& fallback = ColorSampleBitmap(kNoValueInt, clBlue, 6, 5);
   EXPECT_EQ(fallback.Pixel(2, 2), clBlue);
   EXPECT_EQ(fallback.Pixel(5, 4), clFuchsia);
   // System colours are resolved (the standard button face).

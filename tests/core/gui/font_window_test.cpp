@@ -16,12 +16,12 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/scroller.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "core/drawing/drawing_globals.h"
+#include "core/values/no_value.h"
 
 namespace hqz::test {
 namespace {
@@ -59,8 +59,8 @@ TEST_F(FontWindowTest, TheDefaultCellGivesRowsOf35Pixels) {
   EXPECT_EQ(window.ccYMul(), 1.4);
   EXPECT_EQ(window.RowHeight(), 35);
 
-  window.SetScroller(std::make_unique<TScroller>(window, window.WindowStyle(), window.CharWidth(),
-                                                 window.RowHeight(), 0, 0));
+  window.SetScroller(
+      std::make_unique<TScroller>(window, window.WindowStyle(), window.CharWidth(), window.RowHeight(), 0, 0));
   window.resize(200, 405);
   window.show();
   EXPECT_EQ(window.Scroller()->YPage, 10);  // Trunc(405 / 35) - 1
@@ -94,7 +94,7 @@ TEST_F(FontWindowTest, RowFactorOutsideItsRangeIsRefused) {
   EXPECT_EQ(boxes.Calls[0].Text, ToCp1250("Wprowadzona wartość !B0.5!b nie mieści się w przedziale 0.9 .. 20."));
   EXPECT_EQ(boxes.Calls[0].Flags & 0xF0, 16u);
 
-  window.SetccYMul(NoValueFloat);
+  window.SetccYMul(kNoValueFloat);
   EXPECT_EQ(window.ccYMul(), 1.4);
   ASSERT_EQ(boxes.Calls.size(), 4u);
   EXPECT_EQ(boxes.Calls[3].Text, ToCp1250("W polu nie została podana prawidłowa wartość liczbowa."));

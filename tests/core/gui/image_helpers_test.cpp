@@ -24,7 +24,7 @@ TBitmap Graphic() {
 TEST(ImageHelpers, CursorShowsTheChosenColoursAtTheBottomRight) {
   const uint32_t red = 1u << StdColorIndex(clRed);
   QImage image = CursorImage(Graphic(), false, red);
-  ASSERT_EQ(image.size(), QSize(SystemCursorSize, SystemCursorSize));
+  ASSERT_EQ(image.size(), QSize(kSystemCursorSize, kSystemCursorSize));
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const bool diagonal = x >= 28 && x - 28 == y - 28;

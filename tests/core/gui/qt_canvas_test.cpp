@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "core/base/codepage.h"
-#include "core/drawing/colours.h"
 #include "core/base/core_globals.h"
-#include "core/gui/symbol_charset.h"
+#include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
+#include "core/gui/symbol_charset.h"
 
 namespace hqz {
 namespace {
@@ -166,8 +166,7 @@ TEST_F(QtCanvasTest, StyledRunsFollowEachOtherByTheirOwnAdvances) {
   const QRect redCell(redLeft, 20, plain.horizontalAdvance("red"), plain.height());
   EXPECT_GT(CountPixels(image, redCell, IsRed), 10);
   EXPECT_EQ(CountPixels(image, image.rect(), IsRed), CountPixels(image, redCell.adjusted(-2, 0, 2, 0), IsRed));
-  EXPECT_GT(CountPixels(image, QRect(canvas.Runs[1].X, 20, bold.horizontalAdvance("bold"), bold.height()), IsInk),
-            10);
+  EXPECT_GT(CountPixels(image, QRect(canvas.Runs[1].X, 20, bold.horizontalAdvance("bold"), bold.height()), IsInk), 10);
 }
 
 TEST_F(QtCanvasTest, FontSizesFollowTheDeviceResolution) {
@@ -183,8 +182,8 @@ TEST_F(QtCanvasTest, FontSizesFollowTheDeviceResolution) {
   EXPECT_TRUE(f.underline());
   EXPECT_FALSE(f.italic());
   const QFontMetrics fm(f, &fine);
-  EXPECT_EQ(canvas.FontMetrics(), (TFontMetrics{fm.ascent(), fm.descent(), fm.ascent() + fm.descent(),
-                                                std::max(fm.leading(), 0)}));
+  EXPECT_EQ(canvas.FontMetrics(),
+            (TFontMetrics{fm.ascent(), fm.descent(), fm.ascent() + fm.descent(), std::max(fm.leading(), 0)}));
   canvas.Font.Size = 0;  // at least one pixel
   EXPECT_EQ(canvas.CurrentQFont().pixelSize(), 3);
 }
@@ -297,13 +296,13 @@ TEST(SymbolCharset, CodesStandForTheirCharacters) {
     char32_t character;
   };
   const Case cases[] = {
-      {'a', U'α'}, {'b', U'β'}, {'D', U'Δ'}, {'F', U'Φ'}, {'W', U'Ω'}, {'p', U'π'}, {'m', U'μ'},
-      {'l', U'λ'}, {'r', U'ρ'}, {'s', U'σ'}, {'h', U'η'}, {'q', U'θ'}, {'j', U'ϕ'}, {'V', U'ς'},
-      {'0', U'0'}, {'+', U'+'}, {'-', U'−'}, {'*', U'∗'}, {'"', U'∀'}, {'$', U'∃'}, {'\\', U'∴'},
-      {0xA3, U'≤'}, {0xB3, U'≥'}, {0xA5, U'∞'}, {0xB0, U'°'}, {0xB1, U'±'}, {0xB4, U'×'}, {0xB8, U'÷'},
-      {0xB9, U'≠'}, {0xBB, U'≈'}, {0xB6, U'∂'}, {0xD6, U'√'}, {0xE5, U'∑'}, {0xF2, U'∫'}, {0xD1, U'∇'},
-      {0xAE, U'→'}, {0xDE, U'⇒'}, {0xCE, U'∈'}, {0xC6, U'∅'}, {0x20, U' '}, {0x0D, U'\r'},
-      {0x80, U'\uFFFD'}, {0xFF, U'\uFFFD'},
+      {'a', U'α'},       {'b', U'β'},  {'D', U'Δ'},  {'F', U'Φ'},  {'W', U'Ω'},  {'p', U'π'},   {'m', U'μ'},
+      {'l', U'λ'},       {'r', U'ρ'},  {'s', U'σ'},  {'h', U'η'},  {'q', U'θ'},  {'j', U'ϕ'},   {'V', U'ς'},
+      {'0', U'0'},       {'+', U'+'},  {'-', U'−'},  {'*', U'∗'},  {'"', U'∀'},  {'$', U'∃'},   {'\\', U'∴'},
+      {0xA3, U'≤'},      {0xB3, U'≥'}, {0xA5, U'∞'}, {0xB0, U'°'}, {0xB1, U'±'}, {0xB4, U'×'},  {0xB8, U'÷'},
+      {0xB9, U'≠'},      {0xBB, U'≈'}, {0xB6, U'∂'}, {0xD6, U'√'}, {0xE5, U'∑'}, {0xF2, U'∫'},  {0xD1, U'∇'},
+      {0xAE, U'→'},      {0xDE, U'⇒'}, {0xCE, U'∈'}, {0xC6, U'∅'}, {0x20, U' '}, {0x0D, U'\r'}, {0x80, U'\uFFFD'},
+      {0xFF, U'\uFFFD'},
   };
   for (const Case& c : cases) EXPECT_EQ(SymbolCharToUnicode(c.code), c.character) << int(c.code);
   EXPECT_EQ(ToQString("ab\xB1", SYMBOL_CHARSET), QString::fromUtf8("αβ±"));

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "core/collections/core_classes.h"
 #include "core/base/core_globals.h"
-#include "core/messages/message_box.h"
+#include "core/collections/core_classes.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/testing/recording_message_boxes.h"
 

@@ -61,12 +61,12 @@ TEST(ScrollerMathTest, PagesStepsAndCells) {
     double YMul;
     int32_t Row;
   };
-  for (const RowCase& c : std::vector<RowCase>{{20, 5, 1.4, 35}, {13, 0, 1.4, 18}, {16, 2, 1.0, 18},
-                                                {10, 0, 0.9, 9}, {17, 3, 2.5, 50}, {15, 3, 1.4, 25}})
+  for (const RowCase& c : std::vector<RowCase>{
+           {20, 5, 1.4, 35}, {13, 0, 1.4, 18}, {16, 2, 1.0, 18}, {10, 0, 0.9, 9}, {17, 3, 2.5, 50}, {15, 3, 1.4, 25}})
     EXPECT_EQ(RowHeightOf(c.Height, c.Leading, c.YMul), c.Row) << c.Height << "+" << c.Leading << "*" << c.YMul;
   // Width of "88888W" over 6, halves to even.
   EXPECT_EQ(CharWidthOfSample(60), 10);
-  EXPECT_EQ(CharWidthOfSample(45), 8);  // 7.5
+  EXPECT_EQ(CharWidthOfSample(45), 8);   // 7.5
   EXPECT_EQ(CharWidthOfSample(57), 10);  // 9.5
   EXPECT_EQ(CharWidthOfSample(50), 8);
 }

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/checks/check_result.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
-#include "core/values/no_value.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
+#include "core/values/no_value.h"
 #include "support/message_test.h"
 
 namespace hqz {
@@ -22,8 +23,8 @@ TEST_F(ValueEntryTest, Doubles) {
     double want;
   };
   const Case cases[] = {
-      {"  ", NoValueFloat}, {"", NoValueFloat}, {"2,5", 2.5}, {"2.5", 2.5}, {"=3*4", 12},
-      {" = 3 * 4 ", 12},    {"3*4=", 12},       {"1 000", 1000}, {"-1,5e2", -150},
+      {"  ", kNoValueFloat}, {"", kNoValueFloat}, {"2,5", 2.5},    {"2.5", 2.5},     {"=3*4", 12},
+      {" = 3 * 4 ", 12},     {"3*4=", 12},        {"1 000", 1000}, {"-1,5e2", -150},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -33,7 +34,7 @@ TEST_F(ValueEntryTest, Doubles) {
     EXPECT_EQ(StrToFloatOrNoValue(c.text), c.want);
   }
   EXPECT_TRUE(boxes.Calls.empty());
-  EXPECT_EQ(StrToFloatOrNoValue("abc"), NoValueFloat);
+  EXPECT_EQ(StrToFloatOrNoValue("abc"), kNoValueFloat);
 }
 
 TEST_F(ValueEntryTest, BothSeparatorsOnACommaLocale) {
@@ -64,6 +65,78 @@ TEST_F(ValueEntryTest, FailedEntryKeepsTheOldValueAndSaysWhy) {
   EXPECT_EQ(x, 7.5);
 }
 
+// A text that is no number: message 1531 with the text, and a check result
+// of kind 5 (wrong text) whose own wording names the entered text.
+TEST_F(ValueEntryTest, TextThatIsNoNumber) {
+  struct Case {
+    const char* text;
+    const char* quoted;  // the part the message names
+  };
+  const Case cases[] = {{"abc", "abc"}, {"x", "x"}, {" 2 + Abc ", "Abc"}, {"12a", "12a"}, {"#", "#"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const bool simple : {false, true}) {
+      boxes.Clear();
+      double x = 3;
+      EXPECT_FALSE(simple ? ParseExpressionSimple(c.text, x) : StrToFloatValue(c.text, x));
+      EXPECT_EQ(x, 3);
+      ASSERT_EQ(boxes.Calls.size(), 1u);
+      EXPECT_EQ(boxes.Calls[0].Text, FormatMessageId(kMsgNotANumber, {c.quoted}));
+      EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+      EXPECT_EQ(CheckResult().ValueKind, vkFloat);
+      EXPECT_EQ(CheckResult().EnteredText, c.text);
+      EXPECT_EQ(CheckResult().GetText(), FormatMessageId(kMsgNotANumberExpression, {c.text}));
+    }
+  }
+}
+
+// Typing the no-value marker (in any form) must not clear a value silently.
+TEST_F(ValueEntryTest, NoValueMarkerIsRefused) {
+  for (const char* text : {"-1e17", "-1E+17", " = -100000000000000000", "-1e17*1", "-(1e17)"}) {
+    SCOPED_TRACE(text);
+    for (const bool simple : {false, true}) {
+      boxes.Clear();
+      double x = 3;
+      EXPECT_FALSE(simple ? ParseExpressionSimple(text, x) : StrToFloatValue(text, x));
+      EXPECT_EQ(x, 3);
+      ASSERT_EQ(boxes.Calls.size(), 1u);
+      EXPECT_EQ(boxes.Calls[0].Text, FormatMessageId(kMsgNotANumber, {text}));
+      EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+    }
+  }
+  double x = 0;
+  EXPECT_TRUE(StrToFloatValue("-1e17+100", x));
+  EXPECT_EQ(x, -1e17 + 100);
+}
+
+// Value entry and the simple parser share the parse and the messages; they
+// differ only in the "=" signs they drop and in the length they read.
+TEST_F(ValueEntryTest, EntryAndSimpleParserDifferOnlyInTheirRule) {
+  struct Case {
+    const char* text;
+    bool entryOk, simpleOk;
+    double value;
+  };
+  const Case cases[] = {
+      {"=3*4", true, true, 12},    {"3*4=", true, false, 12}, {"2=3", true, false, 23},
+      {"1 000", true, true, 1000}, {"5.", true, true, 5},     {"2*3,5", true, true, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double entered = 0, simple = 0;
+    EXPECT_EQ(StrToFloatValue(c.text, entered), c.entryOk);
+    EXPECT_EQ(ParseExpressionSimple(c.text, simple), c.simpleOk);
+    EXPECT_EQ(entered, c.entryOk ? c.value : 0);
+    EXPECT_EQ(simple, c.simpleOk ? c.value : 0);
+  }
+  boxes.Clear();
+  double x = 0;
+  EXPECT_FALSE(StrToFloatValue("1)+(2", x));
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Nieprawidłowy operator '!B)!b'");
+  EXPECT_EQ(CheckResult().Kind(), ckFreeText);
+  EXPECT_EQ(ToUtf8(CheckResult().FreeText), "Nieprawidłowy operator '!B)!b'");
+}
+
 TEST_F(ValueEntryTest, SimpleParserOwnNormalisation) {
   double x = 0;
   EXPECT_TRUE(ParseExpressionSimple("  =2 * 3", x));
@@ -73,7 +146,7 @@ TEST_F(ValueEntryTest, SimpleParserOwnNormalisation) {
   EXPECT_TRUE(ParseExpressionSimple(std::string(1024, '1').replace(0, 1019, std::string(1019, ' ')) + "999", x));
   EXPECT_EQ(x, 11111);  // the text is cut after 1024 characters
   EXPECT_TRUE(ParseExpressionSimple(" ", x));
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
 }
 
 TEST_F(ValueEntryTest, WholeNumbers) {
@@ -83,34 +156,44 @@ TEST_F(ValueEntryTest, WholeNumbers) {
     int64_t want;  // the value after the call; all start at their marker
   };
   const Case ints[] = {
-      {"", true, NoValueInt}, {"2,5", true, 2}, {"3.5", true, 4}, {"-2147483646", true, -2147483646},
-      {"2147483647", true, 2147483647}, {"1e12", false, NoValueInt}, {"-2147483647", false, NoValueInt},
-      {"x", false, NoValueInt},
+      {"", true, kNoValueInt},
+      {"2,5", true, 2},
+      {"3.5", true, 4},
+      {"-2147483646", true, -2147483646},
+      {"2147483647", true, 2147483647},
+      {"1e12", false, kNoValueInt},
+      {"-2147483647", false, kNoValueInt},
+      {"x", false, kNoValueInt},
   };
   for (const auto& c : ints) {
     SCOPED_TRACE(c.text);
-    int32_t i = NoValueInt;
+    int32_t i = kNoValueInt;
     EXPECT_EQ(StrToIntValue(c.text, i), c.ok);
     EXPECT_EQ(i, c.want);
   }
-  const Case bytes[] = {{"254", true, 254}, {"0", true, 0}, {"", true, 255}, {"255", false, 255},
+  const Case bytes[] = {{"254", true, 254},  {"0", true, 0},     {"", true, 255},  {"255", false, 255},
                         {"300", false, 255}, {"-3", false, 255}, {"-0,4", true, 0}};
   for (const auto& c : bytes) {
     SCOPED_TRACE(c.text);
-    uint8_t b = NoValueByte;
+    uint8_t b = kNoValueByte;
     EXPECT_EQ(StrToByteValue(c.text, b), c.ok);
     EXPECT_EQ(b, c.want);
   }
-  const Case words[] = {{"65534", true, 65534}, {"65535", false, 0xFFFF}, {"70000", false, 0xFFFF},
-                        {"-1", false, 0xFFFF},  {"", true, 0xFFFF}};
+  const Case words[] = {{"65534", true, 65534},
+                        {"65535", false, 0xFFFF},
+                        {"70000", false, 0xFFFF},
+                        {"-1", false, 0xFFFF},
+                        {"", true, 0xFFFF}};
   for (const auto& c : words) {
     SCOPED_TRACE(c.text);
-    uint16_t w = NoValueWord;
+    uint16_t w = kNoValueWord;
     EXPECT_EQ(StrToWordValue(c.text, w), c.ok);
     EXPECT_EQ(w, c.want);
   }
-  const Case longWords[] = {{"4294967294", true, 4294967294}, {"4294967295", false, 4294967295},
-                            {"-1", false, 4294967295}, {"", true, 4294967295}};
+  const Case longWords[] = {{"4294967294", true, 4294967294},
+                            {"4294967295", false, 4294967295},
+                            {"-1", false, 4294967295},
+                            {"", true, 4294967295}};
   for (const auto& c : longWords) {
     SCOPED_TRACE(c.text);
     uint32_t l = 4294967295u;
@@ -143,9 +226,12 @@ TEST_F(ValueEntryTest, FloatRange) {
     bool ok;
   };
   const Case cases[] = {
-      {NoValueFloat, 0, 1, true}, {0, 0, 1, true},  {1, 0, 1, true},
+      {kNoValueFloat, 0, 1, true},
+      {0, 0, 1, true},
+      {1, 0, 1, true},
       {5, 3, 1, true},  // an empty range checks nothing
-      {1.5, 0, 1, false}, {-0.1, 0, 1, false},
+      {1.5, 0, 1, false},
+      {-0.1, 0, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -165,7 +251,7 @@ TEST_F(ValueEntryTest, FloatRange) {
 
   boxes.Clear();
   EXPECT_TRUE(CheckFloatRequired(0, 0.5, 0, 1));
-  EXPECT_FALSE(CheckFloatRequired(0, NoValueFloat, 0, 1));
+  EXPECT_FALSE(CheckFloatRequired(0, kNoValueFloat, 0, 1));
   EXPECT_EQ(CheckResult().Kind(), ckMissingValue);
   EXPECT_EQ(ToUtf8(boxes.LastText()), "W polu nie została podana prawidłowa wartość liczbowa.");
   EXPECT_FALSE(CheckFloatRequired(0, 2, 0, 1));
@@ -207,6 +293,11 @@ TEST_F(ValueEntryTest, Booleans) {
   EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzony tekst '!Bmoże!b' nie jest wartością logiczną");
   EXPECT_TRUE(StrToBoolValue("n", captions, b));
   EXPECT_EQ(CheckResult().Kind(), ckNone);
+  // The text is trimmed before it is checked and shown.
+  EXPECT_FALSE(StrToBoolValue(" 2 ", captions, b));
+  EXPECT_EQ(CheckResult().EnteredText, "2");
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzony tekst '!B2!b' nie jest wartością logiczną");
+  EXPECT_EQ(ToUtf8(CheckResult().GetText()), "Wprowadzony tekst '!B2!b' nie jest wartością logiczną");
 
   // A false caption is tried first.
   EXPECT_TRUE(StrToBoolValue("t", TBoolCaptions{ToCp1250("Tło"), "Tak"}, b));
@@ -225,10 +316,10 @@ TEST_F(ValueEntryTest, Dates) {
     bool required, want;
   };
   const Case cases[] = {
-      {"", false, true},         {"  ", true, false},       {"31.12.2009", true, true}, {"1.2.2010", true, true},
+      {"", false, true},          {"  ", true, false},         {"31.12.2009", true, true},  {"1.2.2010", true, true},
       {"29.02.2008", true, true}, {"29.02.2009", true, false}, {"31.04.2010", true, false}, {"5.6.10", true, true},
-      {"12.5", true, true},   {"2009-12-31", true, false}, {"1.13.2000", true, false}, {"1..2000", true, false},
-      {"1.2.3.4", true, false},  {"a.b.c", true, false},
+      {"12.5", true, true},       {"2009-12-31", true, false}, {"1.13.2000", true, false},  {"1..2000", true, false},
+      {"1.2.3.4", true, false},   {"a.b.c", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

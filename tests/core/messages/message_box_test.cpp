@@ -73,13 +73,17 @@ TEST_F(MessageBoxTest, TextsOfIdsAreLoadedAndFormatted) {
   const uint32_t withLevel = 0x705FB;  // level code 7, text 1531
   ShowErrorId(withLevel, {"abc"});
   EXPECT_EQ(ToUtf8(boxes.LastText()),
-            "Wprowadzona wielkość '!B" "abc" "!b' nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
+            "Wprowadzona wielkość '!B"
+            "abc"
+            "!b' nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
   // Without arguments the text is shown as stored, "%S" and all.
   ShowErrorId(1531);
   EXPECT_EQ(boxes.LastText(), LoadStr(1531));
-  // A missing text shows what the string table gives for it.
+  // A missing text gives an empty text, and the box is still shown.
+  boxes.Clear();
   ShowErrorId(64999);
-  EXPECT_EQ(boxes.LastText(), "<tekst 64999>");
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "");
 }
 
 TEST_F(MessageBoxTest, BarBecomesLineBreakAfterFormattingForIdsBeforeForTexts) {
@@ -178,7 +182,7 @@ TEST_F(MessageBoxTest, F1ShowsTheLongHintAndConsumesTheKey) {
   TTestControl form("", 0);
   TTestControl panel("", 7, &form);
   TTestControl edit("Short|Long help text", 0, &panel);
-  uint16_t key = KeyF1;
+  uint16_t key = kKeyF1;
   boxes.Answer = idOK;
   EXPECT_EQ(ControlF1Hint(edit, key), idOK);
   EXPECT_EQ(key, 0);
@@ -194,9 +198,9 @@ TEST_F(MessageBoxTest, F1ShowsTheLongHintAndConsumesTheKey) {
 
 TEST_F(MessageBoxTest, F1WithABlankLongHintLeavesTheKey) {
   TTestControl edit("Short|   ", 0);
-  uint16_t key = KeyF1;
+  uint16_t key = kKeyF1;
   EXPECT_EQ(ControlF1Hint(edit, key), idOK);
-  EXPECT_EQ(key, KeyF1);
+  EXPECT_EQ(key, kKeyF1);
   EXPECT_TRUE(boxes.Calls.empty());
   EXPECT_EQ(edit.suppressed, 1);  // the topmost control stood in
   EXPECT_EQ(edit.HelpContext(), 0);

@@ -15,18 +15,12 @@ TEST(MessageIds, LevelFromHighWord) {
     const char* name;
   };
   const Case cases[] = {
-      {0x00005FB, 0, "Inny"},
-      {0x00105FB, 1, "Program"},
-      {0x00205FB, 2, "Program Pomoc"},
-      {0x00805FB, 3, "Program ostrzeżenie"},  // code 8 is level 3, not 8
-      {0x00305FB, 4, "Program Błąd"},
-      {0x00405FB, 5, "Pomoc"},
-      {0x00505FB, 6, "Ostrzeżenie"},
-      {0x00605FB, 7, "Błąd"},
-      {0x00705FB, 8, "Fatalny błąd"},
-      {0x0090000, 0, "Inny"},
-      {0x00905FB, 0, "Inny"},
-      {0xFFFF05FB, 0, "Inny"},
+      {0x00005FB, 0, "Inny"},          {0x00105FB, 1, "Program"},
+      {0x00205FB, 2, "Program Pomoc"}, {0x00805FB, 3, "Program ostrzeżenie"},  // code 8 is level 3, not 8
+      {0x00305FB, 4, "Program Błąd"},  {0x00405FB, 5, "Pomoc"},
+      {0x00505FB, 6, "Ostrzeżenie"},   {0x00605FB, 7, "Błąd"},
+      {0x00705FB, 8, "Fatalny błąd"},  {0x0090000, 0, "Inny"},
+      {0x00905FB, 0, "Inny"},          {0xFFFF05FB, 0, "Inny"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -43,7 +37,7 @@ TEST(MessageIds, TextComesFromTheLowWordOnly) {
   EXPECT_EQ(fatal, 0x705FFu);
   EXPECT_EQ(MessageStrId(fatal), 1535);
   EXPECT_EQ(LoadStr(MessageStrId(fatal)), LoadStr(1535));
-  EXPECT_EQ(LevelOfMessageId(fatal), MessageLevelFatal);
+  EXPECT_EQ(LevelOfMessageId(fatal), kMessageLevelFatal);
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ TEST_F(ParamsObjectTest, Conversions) {
   };
   TParamsObject all;
   all.AddIntParam(-12);
-  all.AddIntParam(NoValueInt);
+  all.AddIntParam(kNoValueInt);
   all.AddIntParam(5);
   all.AddFloatParam(2.5);
   all.AddFloatParam(3.5);
   all.AddFloatParam(0.125);
-  all.AddFloatParam(NoValueFloat);
+  all.AddFloatParam(kNoValueFloat);
   all.AddFloatParam(1234.5678);
   const Case cases[] = {
       // integers: plain, no value, through FloatValueToStr with a width and decimals
@@ -60,7 +60,11 @@ TEST_F(ParamsObjectTest, Conversions) {
       {"100%% %x %", "100% %x %"},  // unknown letters stay, a closing "%" too
       {"%F.", "2."},                // a "." without digits is text
       {"%F2", " 2"},                // a width only
-      {"%I|%I", "[/]|[/]"},        // no item references
+      {"%I|%I", "[/]|[/]"},         // no item references
+      // a specification starts with a digit; what is no conversion stays as written
+      {"100%x i %.1F", "100%x i %.1F"},
+      {"<%5X> <%0.1Q> <%5.F>", "<%5X> <%0.1Q> <%5.F>"},
+      {"%D.5", "-12.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.templ);
@@ -75,9 +79,13 @@ TEST_F(ParamsObjectTest, ItemReferences) {
   StringTable().Set(60101, "pion");
   TParamsObject p;
   p.AddItemRef({60101, 35, 36 * 36});
-  p.AddItemRef({-1, NoValueWord, NoValueInt});
+  p.AddItemRef({-1, kNoValueWord, kNoValueInt});
   p.AddItemRef({0, 0, 0});
   EXPECT_EQ(Text("%I %I %I %I", p), "[pion Z/100] [ /] [ 0/0] [/]");
+  // A caption id without a text in the table gives an empty caption.
+  TParamsObject missing;
+  missing.AddItemRef({60102, 1, 2});
+  EXPECT_EQ(Text("%I", missing), "[ 1/2]");
 }
 
 TEST_F(ParamsObjectTest, UnusedTextsAreAppended) {
@@ -90,13 +98,13 @@ TEST_F(ParamsObjectTest, UnusedTextsAreAppended) {
 
 TEST_F(ParamsObjectTest, TextParameterAsTemplate) {
   TParamsObject p;
-  p.MsgId = TParamsObject::TextParamMsgId;
+  p.MsgId = TParamsObject::kTextParamId;
   p.AddParamStr("first");
   p.AddParamStr("second");
   EXPECT_EQ(p.GetText(), "first second");
   // The template itself may hold conversions.
   TParamsObject q;
-  q.MsgId = TParamsObject::TextParamMsgId;
+  q.MsgId = TParamsObject::kTextParamId;
   q.AddParamStr("x = %F0.2");
   q.AddFloatParam(1.005);
   EXPECT_EQ(q.GetText(), "x = 1.00");
@@ -122,7 +130,7 @@ TEST_F(ParamsObjectTest, IdWithoutTextGivesUnknownError) {
   p.AddParamStr("unused");
   EXPECT_EQ(ToUtf8(p.GetText()), "Nieznany błąd nr: 261888 unused");
   TParamsObject empty;
-  empty.MsgId = TParamsObject::TextParamMsgId;
+  empty.MsgId = TParamsObject::kTextParamId;
   EXPECT_EQ(ToUtf8(empty.GetText()), "Nieznany błąd nr: 12");
 }
 
@@ -136,10 +144,10 @@ TEST_F(ParamsObjectTest, ListsCopyAndClear) {
   p.AddItemRef({1, 2, 3});
   EXPECT_EQ(p.TextCount(), 1);
   EXPECT_EQ(p.GetTextParam(1), "");
-  EXPECT_EQ(p.GetIntParam(1), NoValueInt);
-  EXPECT_EQ(p.GetIntParam(-1), NoValueInt);
-  EXPECT_EQ(p.GetFloatParam(1), NoValueFloat);
-  EXPECT_EQ(p.GetItemRef(1).ItemNo, NoValueInt);
+  EXPECT_EQ(p.GetIntParam(1), kNoValueInt);
+  EXPECT_EQ(p.GetIntParam(-1), kNoValueInt);
+  EXPECT_EQ(p.GetFloatParam(1), kNoValueFloat);
+  EXPECT_EQ(p.GetItemRef(1).ItemNo, kNoValueInt);
 
   std::unique_ptr<TParamsObject> copy;
   p.CopyTo(copy);

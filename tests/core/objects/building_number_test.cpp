@@ -30,11 +30,11 @@ TEST_F(BuildingNumber, ValueTable) {
       {"O1", -1000000001},
       {"o1", -1000000001},  // compared in upper case
       {"0", -1000000000},
-      {"Kuchnia", NoValueInt},
-      {"", NoValueInt},
-      {"   ", NoValueInt},
+      {"Kuchnia", kNoValueInt},
+      {"", kNoValueInt},
+      {"   ", kNoValueInt},
       {"99999999999", 2147483647},  // held at the 32-bit limits
-      {"012345678901", NoValueInt + 1},
+      {"012345678901", kNoValueInt + 1},
   };
   for (const auto& c : cases) EXPECT_EQ(BuildingItemNoValue(c.Symbol), c.Value) << c.Symbol;
 }
@@ -46,15 +46,11 @@ TEST_F(BuildingNumber, CompareTable) {
     int Result;
   } cases[] = {
       {"-1", "-2", -1},  // both below 0: by magnitude
-      {"-1", "3", -1},
-      {"101", "101", 0},
-      {"P101", "102", -1},
-      {"1000", "999", 1},
-      {"01", "-5", 1},   // -1000000001 against -5, by magnitude
-      {"", "1", -1},
-      {"", "-1", 1},     // no value is below 0 with a large magnitude
-      {"Kuchnia", "", 0},
-      {"12345678901", "2147483647", 1},  // exact beyond the 32-bit range
+      {"-1", "3", -1},     {"101", "101", 0},
+      {"P101", "102", -1}, {"1000", "999", 1},
+      {"01", "-5", 1},                                        // -1000000001 against -5, by magnitude
+      {"", "1", -1},       {"", "-1", 1},                     // no value is below 0 with a large magnitude
+      {"Kuchnia", "", 0},  {"12345678901", "2147483647", 1},  // exact beyond the 32-bit range
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CompareBuildingItemNo(c.A, c.B), c.Result) << c.A << " : " << c.B;
@@ -85,16 +81,16 @@ TEST_F(BuildingNumber, NextTable) {
       {" 101 ", 0, 100, "201"},
       {"P101", 0, 100, "P201"},
       {"P101a", 0, 100, "P201a"},
-      {"101", 0, 0, "201"},       // below 1: the default step
+      {"101", 0, 0, "201"},  // below 1: the default step
       {"101", 0, -5, "201"},
       {"101", 0, 1, "102"},
       {"-150", 0, 100, "-50"},
-      {"-5", 0, 100, "5"},        // v below the step: the sign goes
+      {"-5", 0, 100, "5"},  // v below the step: the sign goes
       {"-100", 0, 100, "-0"},
       {"-", 0, 100, "0"},
       {"0", 0, 100, "100"},
       {"O", 0, 1000, "1000"},
-      {"0150", 0, 100, "050"},    // a leading zero stays in front
+      {"0150", 0, 100, "050"},  // a leading zero stays in front
       {"O150", 0, 100, "O50"},
       {"05", 0, 100, "5"},
       {"Kuchnia", 0, 100, "100Kuchnia"},
@@ -102,9 +98,9 @@ TEST_F(BuildingNumber, NextTable) {
       {"Kuchnia", 5, 100, "100Ku"},     // fitted by cutting the text after the number
       {"AB101", 4, 100, "A201"},        // the prefix loses its last character
       {"AB101", 5, 100, "AB201"},
-      {"AB101cd", 5, 100, "201cd"},     // prefix first, completely ...
-      {"AB101cd", 4, 100, "201c"},      // ... then the suffix
-      {"AB999", 2, 100, "1099"},        // the number is never cut
+      {"AB101cd", 5, 100, "201cd"},  // prefix first, completely ...
+      {"AB101cd", 4, 100, "201c"},   // ... then the suffix
+      {"AB999", 2, 100, "1099"},     // the number is never cut
       {"P999", 0, 2147483647, "P2147484646"},
   };
   for (const TNextCase& c : cases) {

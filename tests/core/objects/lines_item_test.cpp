@@ -17,7 +17,7 @@ class TTestLine : public TLinesItem {
  public:
   std::string Caption, Hint;
   bool Visible = true;
-  int32_t Number = NoValueInt;
+  int32_t Number = kNoValueInt;
   TStreamableObject* Owner = nullptr;
   int RecalcCount = 0, ReleaseCount = 0;
 
@@ -60,9 +60,8 @@ TEST(LinesItem, PublishedPropertiesOfThePlainItem) {
     const char* Name;
     bool Value;
   };
-  const Case booleans[] = {{"NeedOrder", false}, {"Removed", false},  {"Recommended", false},
-                           {"IsDefault", false}, {"Selected", false}, {"Visible", true},
-                           {"Disabled", false},  {"Predefinied", false}};
+  const Case booleans[] = {{"NeedOrder", false}, {"Removed", false}, {"Recommended", false}, {"IsDefault", false},
+                           {"Selected", false},  {"Visible", true},  {"Disabled", false},    {"Predefinied", false}};
   for (const Case& c : booleans) {
     const TPropValue v = GetPropValue(item, c.Name);
     ASSERT_EQ(v.Kind(), TPropKind::Boolean) << c.Name;
@@ -72,7 +71,7 @@ TEST(LinesItem, PublishedPropertiesOfThePlainItem) {
     EXPECT_EQ(GetPropValue(item, c.Name).AsBoolean(), c.Value) << c.Name;
   }
   EXPECT_EQ(GetPropValue(item, "TreeLevel").AsInteger(), 0);
-  EXPECT_EQ(GetPropValue(item, "ErrorLevel").AsInteger(), NoValueInt);
+  EXPECT_EQ(GetPropValue(item, "ErrorLevel").AsInteger(), kNoValueInt);
   for (const char* name : {"Symbol", "DisplaySymbol", "R_DisplaySymbol", "Caption", "Hint"})
     EXPECT_EQ(GetPropValue(item, name).AsString(), "") << name;
   EXPECT_EQ(GetPropValue(item, "UniqueSymbol").AsString(), item.GetUniqueSymbol());
@@ -124,8 +123,8 @@ TEST(LinesItem, IdAndSymbolCrc) {
   };
   const Case cases[] = {
       {0, "ABC", StrCrc32("ABC")},
-      {NoValueInt, "ABC", StrCrc32("ABC")},
-      {0, "", NoValueInt},
+      {kNoValueInt, "ABC", StrCrc32("ABC")},
+      {0, "", kNoValueInt},
       {5, "ABC", 5},
       {-3, "", -3},
   };

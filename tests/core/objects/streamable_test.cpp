@@ -82,8 +82,11 @@ TEST(Streamable, BaseProtocolDefaults) {
 
 TEST(ObjectStreamError, TextsByCode) {
   EXPECT_EQ(EObjectStream(-6, {559}).Message(), "Attempt to read unregistered class 559 from stream");
-  EXPECT_EQ(EObjectStream(-12, {"TFileStream", "TMemoryStream"}).Message(), "Got TFileStream but expected TMemoryStream");
-  EXPECT_EQ(EObjectStream(-13, {}).Message(), "Nieznany b\xB3\xB9" "d -13 w obiekcie TObjectStream.");
+  EXPECT_EQ(EObjectStream(-12, {"TFileStream", "TMemoryStream"}).Message(),
+            "Got TFileStream but expected TMemoryStream");
+  EXPECT_EQ(EObjectStream(-13, {}).Message(),
+            "Nieznany b\xB3\xB9"
+            "d -13 w obiekcie TObjectStream.");
   EXPECT_EQ(EObjectStream(-13, {}).ErrorCode(), -13);
 }
 

@@ -95,7 +95,7 @@ TEST_F(ConfigStoreTest, EveryKindReadsBackExactlyFromTheFile) {
       -0.0,
       0.1,
       1.0 / 3.0,
-      NoValueFloat,
+      kNoValueFloat,
       DBL_MAX,
       std::numeric_limits<double>::denorm_min(),
       std::numeric_limits<double>::infinity(),
@@ -190,7 +190,7 @@ TEST_F(ConfigStoreTest, MissingValuesGiveTheDefaults) {
   EXPECT_EQ(ConfigReadWord("S", "X", 2, 0xFFFF), 0xFFFF);
   EXPECT_EQ(ConfigReadByte("S", "X", 2, 255), 255);
   EXPECT_TRUE(ConfigReadBool("S", "X", 2, true));
-  EXPECT_EQ(ConfigReadFloat("S", "X", 2, NoValueFloat), NoValueFloat);
+  EXPECT_EQ(ConfigReadFloat("S", "X", 2, kNoValueFloat), kNoValueFloat);
   EXPECT_EQ(ConfigReadInt64("S", "X", 2, INT64_MIN), INT64_MIN);
   // A file holding the section but not the value, and the value in another section.
   ConfigWriteInteger(1, "S", "Y", 2);

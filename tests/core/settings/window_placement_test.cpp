@@ -8,8 +8,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "core/settings/config_store.h"
 #include "core/base/core_globals.h"
+#include "core/settings/config_store.h"
 #include "support/test_dir.h"
 
 namespace hqz {

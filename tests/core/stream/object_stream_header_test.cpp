@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "core/base/codepage.h"
-#include "core/values/no_value.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/stream_test_classes.h"
+#include "core/values/no_value.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -53,9 +54,8 @@ class Header : public ::testing::Test {
     EXPECT_EQ(b->Name, b_.Name);
   }
 
-  // One file per test: ctest runs the tests in parallel.
-  std::string path_ = ::testing::TempDir() + "hqz_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+  test::TTempDir dir_{"hqz_stream_header"};
+  std::string path_ = dir_.File("header.dat");
   TTestPoint a_, b_;
 };
 
@@ -155,7 +155,7 @@ TEST_F(Header, VersionNumbersAndIndices) {
   info.SetWriteVersion(-3);
   EXPECT_EQ(info.WriteIndex, 3);
   EXPECT_EQ(info.WriteVersion(), -3);
-  info.SetReadVersion(NoValueInt);
+  info.SetReadVersion(kNoValueInt);
   EXPECT_EQ(info.ReadIndex, 255);
   EXPECT_THROW(info.SetWriteVersion(256), ERangeError);
 }
@@ -167,8 +167,8 @@ TEST_F(Header, IndependentlyCompressedFileReads) {
   const std::string content = plain.substr(111);
   uLongf len = compressBound(content.size());
   std::string packed(len, '\0');
-  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len,
-                      reinterpret_cast<const Bytef*>(content.data()), content.size(), Z_DEFAULT_COMPRESSION),
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(content.data()),
+                      content.size(), Z_DEFAULT_COMPRESSION),
             Z_OK);
   packed.resize(len);
   std::string file = plain.substr(0, 111);

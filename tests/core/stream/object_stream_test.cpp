@@ -5,13 +5,13 @@
 #include <cmath>
 #include <functional>
 
-#include "core/values/no_value.h"
 #include "core/stream/stream_test_classes.h"
+#include "core/values/no_value.h"
 #include "support/test_bytes.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
-
 
 TEST(ObjectStream, PrimitiveBytes) {
   auto s = TObjectStream::CreateMemory();
@@ -50,9 +50,8 @@ TEST(ObjectStream, Real48) {
     const char* bytes;
   };
   const Case cases[] = {
-      {0.0, "00 00 00 00 00 00"},   {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},
-      {0.5, "80 00 00 00 00 00"},   {2.5, "82 00 00 00 00 20"},  {-3.0, "82 00 00 00 00 C0"},
-      {100.0, "87 00 00 00 00 48"}, {0.1, "7D CD CC CC CC 4C"},
+      {0.0, "00 00 00 00 00 00"}, {1.0, "81 00 00 00 00 00"},  {-1.0, "81 00 00 00 00 80"},  {0.5, "80 00 00 00 00 00"},
+      {2.5, "82 00 00 00 00 20"}, {-3.0, "82 00 00 00 00 C0"}, {100.0, "87 00 00 00 00 48"}, {0.1, "7D CD CC CC CC 4C"},
   };
   for (const Case& c : cases) {
     auto s = TObjectStream::CreateMemory();
@@ -63,9 +62,9 @@ TEST(ObjectStream, Real48) {
   }
   // The marker is not exact in six bytes, yet it comes back as the marker.
   auto s = TObjectStream::CreateMemory();
-  s->WriteReal48(NoValueFloat);
+  s->WriteReal48(kNoValueFloat);
   s->SetPosition(0);
-  EXPECT_EQ(s->ReadReal48(), NoValueFloat);
+  EXPECT_EQ(s->ReadReal48(), kNoValueFloat);
   EXPECT_THROW(s->WriteReal48(1e300), EMathError);
 }
 
@@ -76,9 +75,13 @@ TEST(ObjectStream, SmallIntValue) {
     int32_t back;
   };
   const Case cases[] = {
-      {NoValueInt, "00 80", NoValueInt}, {70000, "00 80", NoValueInt}, {-70000, "00 80", NoValueInt},
-      {-1, "FF FF", -1},                 {32767, "FF 7F", 32767},     {-32767, "01 80", -32767},
-      {-32768, "00 80", NoValueInt},
+      {kNoValueInt, "00 80", kNoValueInt},
+      {70000, "00 80", kNoValueInt},
+      {-70000, "00 80", kNoValueInt},
+      {-1, "FF FF", -1},
+      {32767, "FF 7F", 32767},
+      {-32767, "01 80", -32767},
+      {-32768, "00 80", kNoValueInt},
   };
   for (const Case& c : cases) {
     auto s = TObjectStream::CreateMemory();
@@ -88,7 +91,8 @@ TEST(ObjectStream, SmallIntValue) {
     EXPECT_EQ(s->ReadSmallIntValue(), c.back) << c.in;
   }
   auto s = TObjectStream::CreateMemory();
-  for (int32_t bad : {40000, 32768, 65535, -32769, -65536}) EXPECT_THROW(s->WriteSmallIntValue(bad), ERangeError) << bad;
+  for (int32_t bad : {40000, 32768, 65535, -32769, -65536})
+    EXPECT_THROW(s->WriteSmallIntValue(bad), ERangeError) << bad;
 }
 
 TEST(ObjectStream, LongStringIsCut) {
@@ -109,7 +113,12 @@ TEST(ObjectStream, StringListsKeepTheirRules) {
   EXPECT_EQ(Hex(s->MemoryData()), "00 00 03 00 00 00 01 00 62 01 00 61 01 00 62");
 
   // A sorted list without duplicates re-sorts and drops while it is filled.
-  auto t = TObjectStream::CreateMemory(std::string("\x01\x00\x03\x00\x00\x00\x01\x00" "b\x01\x00" "a\x01\x00" "b", 15));
+  auto t =
+      TObjectStream::CreateMemory(std::string("\x01\x00\x03\x00\x00\x00\x01\x00"
+                                              "b\x01\x00"
+                                              "a\x01\x00"
+                                              "b",
+                                              15));
   TStringList sorted;
   sorted.Add("stale");
   t->ReadStringList(sorted);
@@ -118,7 +127,11 @@ TEST(ObjectStream, StringListsKeepTheirRules) {
   EXPECT_EQ(sorted[1], "b");
   EXPECT_TRUE(sorted.Sorted());
 
-  auto e = TObjectStream::CreateMemory(std::string("\x01\x02\x02\x00\x00\x00\x01\x00" "b\x01\x00" "b", 12));
+  auto e =
+      TObjectStream::CreateMemory(std::string("\x01\x02\x02\x00\x00\x00\x01\x00"
+                                              "b\x01\x00"
+                                              "b",
+                                              12));
   EXPECT_THROW(e->ReadStringList(), EStringListError);
 }
 
@@ -129,11 +142,16 @@ TEST(ObjectStream, CutAndDamagedDataRaise) {
   };
   const Case cases[] = {
       {"\x01\x02\x03", [](TObjectStream& s) { s.ReadInteger(); }},
-      {std::string("\x05\x00" "ab", 4), [](TObjectStream& s) { s.ReadStr(); }},
+      {std::string("\x05\x00"
+                   "ab",
+                   4),
+       [](TObjectStream& s) { s.ReadStr(); }},
       {std::string("\x00\x00\xFF\xFF\xFF\x7F", 6), [](TObjectStream& s) { s.ReadStringList(); }},
       {std::string("\x00\x00\xFF\xFF\xFF\xFF", 6), [](TObjectStream& s) { s.ReadStringList(); }},
       {std::string("\x00\x07\x00\x00\x00\x00", 6), [](TObjectStream& s) { s.ReadStringList(); }},
-      {"\x03" "ab", [](TObjectStream& s) { s.ReadStr8(); }},
+      {"\x03"
+       "ab",
+       [](TObjectStream& s) { s.ReadStr8(); }},
       {"\x81\x00", [](TObjectStream& s) { s.ReadReal48(); }},
   };
   for (const Case& c : cases) {
@@ -149,7 +167,10 @@ class Objects : public ::testing::Test {
 
 TEST_F(Objects, CurrentFormRoundTrip) {
   TTestPoint p;
-  p.X = 5, p.Y = 2.5, p.Name = "\xA3\xF3" "d\xBC";
+  p.X = 5, p.Y = 2.5,
+  p.Name =
+      "\xA3\xF3"
+      "d\xBC";
   auto s = TObjectStream::CreateMemory();
   s->Put(p);
   EXPECT_EQ(Hex(s->MemoryData().substr(0, 8)), "CD AB 00 01 05 00 00 00");
@@ -171,7 +192,7 @@ TEST_F(Objects, OldFormWithSixteenBitIds) {
   TTestHourly h;
   h.B = 9;
   TTestPoint p;
-  p.X = NoValueInt, p.Y = 1.0;
+  p.X = kNoValueInt, p.Y = 1.0;
   auto s = TObjectStream::CreateMemory();
   s->Put16(h);
   s->Put16(p);
@@ -179,7 +200,7 @@ TEST_F(Objects, OldFormWithSixteenBitIds) {
   s->SetPosition(0);
   EXPECT_EQ(s->Checked<TTestHourly>(s->Get16())->B, 9);
   auto q = s->Checked<TTestPoint>(s->Get16());
-  EXPECT_EQ(q->X, NoValueInt);
+  EXPECT_EQ(q->X, kNoValueInt);
   EXPECT_EQ(q->Y, 1.0);
   EXPECT_EQ(q->Form, "old");
 
@@ -248,7 +269,8 @@ TEST(ObjectStreamMemory, MemoryOnlyOperations) {
   s->Clear();
   EXPECT_EQ(s->GetSize(), 0);
 
-  const std::string path = ::testing::TempDir() + "hqz_memory_only.bin";
+  const test::TTempDir dir("hqz_memory_only");
+  const std::string path = dir.File("memory_only.bin");
   auto f = TObjectStream::CreateFile(path, fmCreate);
   try {
     f->Clear();

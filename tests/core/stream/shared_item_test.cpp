@@ -12,7 +12,6 @@ namespace {
 
 using test::Hex;
 
-
 std::string Contents(const TSharedBuffer& b) {
   return b.Data() ? std::string(reinterpret_cast<const char*>(b.Data()), static_cast<size_t>(b.Size())) : "";
 }
@@ -79,8 +78,7 @@ TEST(SharedItem, StreamFormsByteExact) {
       {"empty", std::move(empty), "00 00 00 00"},
       {"plain", std::move(plain), "02 00 00 00 01 02"},
       {"named", std::move(named), "01 00 00 00 5A 02 00 61 62"},
-      {"stamped", Sample(),
-       "03 00 00 00 41 42 00 05 00 70 2E 64 77 67 00 00 00 00 00 00 F8 3F"},
+      {"stamped", Sample(), "03 00 00 00 41 42 00 05 00 70 2E 64 77 67 00 00 00 00 00 00 F8 3F"},
   };
   for (Case& c : cases) {
     const std::string bytes = Stored(*c.buffer);
@@ -124,11 +122,26 @@ TEST(SharedItem, DamagedStreamRaisesAndLeavesEmpty) {
   };
   const Case cases[] = {
       {"cut size", std::string("\x05\x00", 2)},
-      {"cut bytes", std::string("\x05\x00\x00\x00" "abc", 7)},
-      {"size beyond the data", std::string("\xFF\xFF\xFF\x7F" "abc", 7)},
-      {"negative size", std::string("\xFE\xFF\xFF\xFF" "abc", 7)},
-      {"cut name", std::string("\x01\x00\x00\x00" "a" "\x04\x00" "ab", 9)},
-      {"cut time", std::string("\x01\x00\x00\x00" "a" "\x01\x00" "n" "\x00\x00", 10)},
+      {"cut bytes", std::string("\x05\x00\x00\x00"
+                                "abc",
+                                7)},
+      {"size beyond the data", std::string("\xFF\xFF\xFF\x7F"
+                                           "abc",
+                                           7)},
+      {"negative size", std::string("\xFE\xFF\xFF\xFF"
+                                    "abc",
+                                    7)},
+      {"cut name", std::string("\x01\x00\x00\x00"
+                               "a"
+                               "\x04\x00"
+                               "ab",
+                               9)},
+      {"cut time", std::string("\x01\x00\x00\x00"
+                               "a"
+                               "\x01\x00"
+                               "n"
+                               "\x00\x00",
+                               10)},
   };
   for (const Case& c : cases) {
     auto b = Sample();

@@ -8,8 +8,8 @@
 
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
-#include "core/stream/object_stream.h"
 #include "core/collections/sorted_collection.h"
+#include "core/stream/object_stream.h"
 
 namespace hqz {
 namespace {

@@ -1,18 +1,20 @@
 
+#include "core/text/date_text.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
-#include "core/values/no_value.h"
-#include "core/text/string_table.h"
 #include "core/files/date_stamp.h"
-#include "core/text/date_text.h"
+#include "core/text/string_table.h"
+#include "core/values/no_value.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -62,7 +64,7 @@ TEST_F(DateRoutines, OutOfRangeDateIsEmpty) {
 }
 
 TEST_F(DateRoutines, PartsText) {
-  const int32_t nv = NoValueInt;
+  const int32_t nv = kNoValueInt;
   EXPECT_EQ(DateTimePartsText(2, 2009, 1, 5, 14, 5), ToCp1250("Poniedziałek 5 Stycznia 2009 14:05"));
   EXPECT_EQ(DateTimePartsText(nv, 2009, 12, nv, nv, nv), "Grudnia 2009");
   EXPECT_EQ(DateTimePartsText(nv, nv, nv, 7, 8, nv), "8:07");
@@ -76,18 +78,12 @@ TEST_F(DateRoutines, PartsText) {
 
 class DateStampFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = (std::filesystem::temp_directory_path() /
-             ("hqz_datestamp_" + std::to_string(::getpid()) + "_" + info->name() + ".txt"))
-                .string();
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
   std::string Read(const std::string& contents) {
-    std::ofstream(path_, std::ios::binary) << contents;
+    test::WriteFileBytes(path_, contents);
     return ReadDateStampFile(ToCp1250(path_));
   }
-  std::string path_;
+  test::TTempDir dir_{"hqz_datestamp"};
+  std::string path_ = dir_.File("stamp.txt");
 };
 
 TEST_F(DateStampFile, ReadsTheStampBeforeTheLastCharacter) {

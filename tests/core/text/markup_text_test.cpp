@@ -29,8 +29,8 @@ TEST(MarkupToPlainText, RemovesCodesAndKeepsText) {
       {"a!!b", "a!b"},
       {"!!B stays", "!B stays"},
       {"!C255¤red!c", "red"},
-      {"!Cred¤ text", " text"},   // the argument goes even when it is not a number
-      {"!Cred", "!Cred"},         // no closing byte: kept as it stands
+      {"!Cred¤ text", " text"},  // the argument goes even when it is not a number
+      {"!Cred", "!Cred"},        // no closing byte: kept as it stands
       {"!P12¤big!p", "big"},
       {"!FArial Narrow¤x!f", "x"},
       {"!G65535¤back!g", "back"},
@@ -55,14 +55,14 @@ TEST(RemoveLinkMarkup, LinksAndKeyPrefix) {
       {"no links !Bhere!b", "no links !Bhere!b"},
       {"see !Lhttp://x¤here!l now", "see here now"},
       {"!La¤A!l and !Lb¤B!l", "A and B"},
-      {"a!lb", "a!lb"},             // no link head: a stray link end stays
+      {"a!lb", "a!lb"},  // no link head: a stray link end stays
       {"!Lnoend", "!Lnoend"},
       {"!Lnoend!l", "!Lnoend"},
       {"¤key¤text", "text"},
       {"¤a¤b¤c", "c"},
       {"¤¤text", "¤¤text"},
       {"¤key", "key"},
-      {"¤key!Lt¤x!l", "keyx"},      // the closing byte of the link stops the prefix
+      {"¤key!Lt¤x!l", "keyx"},  // the closing byte of the link stops the prefix
       // An argument before the link does not hide the link's own closing byte.
       {"!C255¤red!c !Lt¤x!l", "!C255¤red!c x"},
   };

@@ -14,8 +14,8 @@ TEST(TextCompare, NumbersForSorting) {
   EXPECT_EQ(CompareInt(INT32_MAX, INT32_MIN), 1);
   EXPECT_EQ(CompareFloat(0.5, 0.25), 1);
   EXPECT_EQ(CompareFloat(-0.0, 0.0), 0);
-  EXPECT_EQ(CompareFloat(NoValueFloat, -1e16), -1);  // the marker is just a very low number
-  EXPECT_EQ(CompareFloat(NoValueFloat, NoValueFloat), 0);
+  EXPECT_EQ(CompareFloat(kNoValueFloat, -1e16), -1);  // the marker is just a very low number
+  EXPECT_EQ(CompareFloat(kNoValueFloat, kNoValueFloat), 0);
 }
 
 TEST(TextCompare, LocaleOrderWithCase) {

@@ -6,13 +6,13 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
-#include "core/values/no_value.h"
-#include "core/text/string_table.h"
-#include "core/values/numeric.h"
 #include "core/desktop/platform_queries.h"
 #include "core/objects/properties.h"
+#include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "core/values/no_value.h"
+#include "core/values/numeric.h"
 
 namespace hqz {
 namespace {
@@ -43,8 +43,8 @@ struct TContainsCase {
 
 TEST(TextRoutines, ContainsTextTable) {
   const TContainsCase cases[] = {
-      {"KOT", "mały kot", 0, true},               // the text goes to upper case
-      {"kot", "mały kot", 0, false},              // so the part must be upper case
+      {"KOT", "mały kot", 0, true},   // the text goes to upper case
+      {"kot", "mały kot", 0, false},  // so the part must be upper case
       {"kot", "mały kot", ctCaseSensitive, true},
       {"Kot", "mały kot", ctCaseSensitive, false},
       {"KOT", "kot w butach", ctWholeWord, true},  // at the start
@@ -53,8 +53,8 @@ TEST(TextRoutines, ContainsTextTable) {
       {"KOT", "szkot", ctWholeWord, false},
       {"KOT", "_kot", ctWholeWord, false},
       {"KOT", "(kot)", ctWholeWord, true},
-      {"KOT", "kotek i kot", ctWholeWord, true},   // a later whole word counts
-      {"KOT", "łkot", ctWholeWord, false},         // Polish letters are letters
+      {"KOT", "kotek i kot", ctWholeWord, true},  // a later whole word counts
+      {"KOT", "łkot", ctWholeWord, false},        // Polish letters are letters
       {"KOT", "ąkot", ctWholeWord, false},
       {"KOT", "1kot", ctWholeWord, false},
       {"AB", "a b", ctIgnoreBlanks, true},
@@ -115,7 +115,7 @@ TEST(TextRoutines, DefaultTexts) {
   EXPECT_EQ(t, "x");
   EXPECT_EQ(FloatTextOrDefault("", 1, 2.25), "2.2");
   EXPECT_EQ(FloatTextOrDefault("3", 1, 2.25), "3");
-  EXPECT_EQ(FloatTextOrDefault("", 1, NoValueFloat), "");
+  EXPECT_EQ(FloatTextOrDefault("", 1, kNoValueFloat), "");
   EXPECT_EQ(IntTextOrDefault(" ", 42), "42");
   EXPECT_EQ(IntTextOrDefault("7", 42), "7");
   CoreGlobals().DecimalSeparator = ",";
@@ -137,19 +137,18 @@ TEST(TextRoutines, RoundHalfAwayTable) {
     double X;
     double Result;
   } cases[] = {
-      {0, 0.4995, 1},  {0, 0.498, 0},   {0, -0.4995, -1}, {0, -0.498, 0},    {2, 2.4949, 2.49},
-      {2, 2.495, 2.5}, {2, -2.495, -2.5}, {0, 3.0, 3},     {0, -3.0, -3},     {0, 0.0, 0},
-      {1, 0.25, 0.3},  {-2, 149, 100},  {-2, 150, 200},   {-1, -25, -30},    {0, 2.7, 3},
+      {0, 0.4995, 1},  {0, 0.498, 0},     {0, -0.4995, -1}, {0, -0.498, 0}, {2, 2.4949, 2.49},
+      {2, 2.495, 2.5}, {2, -2.495, -2.5}, {0, 3.0, 3},      {0, -3.0, -3},  {0, 0.0, 0},
+      {1, 0.25, 0.3},  {-2, 149, 100},    {-2, 150, 200},   {-1, -25, -30}, {0, 2.7, 3},
   };
-  for (const auto& c : cases)
-    EXPECT_NEAR(RoundHalfAway(c.Decimals, c.X), c.Result, 1e-12) << c.Decimals << " " << c.X;
+  for (const auto& c : cases) EXPECT_NEAR(RoundHalfAway(c.Decimals, c.X), c.Result, 1e-12) << c.Decimals << " " << c.X;
 }
 
 TEST(TextRoutines, VariantNoValueToZero) {
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(NoValueFloat)).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(kNoValueFloat)).AsInteger(), 0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(-3e17)).AsInteger(), 0);
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(NoValueInt)).AsInteger(), 0);
-  EXPECT_EQ(VariantNoValueToZero(TPropValue(static_cast<double>(NoValueInt))).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(kNoValueInt)).AsInteger(), 0);
+  EXPECT_EQ(VariantNoValueToZero(TPropValue(static_cast<double>(kNoValueInt))).AsInteger(), 0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(-2147483648.0)).AsFloat(), -2147483648.0);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(2.5)).AsFloat(), 2.5);
   EXPECT_EQ(VariantNoValueToZero(TPropValue(7)).AsInteger(), 7);

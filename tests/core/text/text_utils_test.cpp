@@ -112,15 +112,15 @@ struct TSplitCase {
 
 TEST(TextUtils, SplitWordsTable) {
   const TSplitCase cases[] = {
-      {"abcdefghijklmnopqrst", 8, 20, ""},   // no space: one line
-      {"ab cd", 10, 5, ""},                  // fits
-      {"ab cd ef", 4, 3, "cd ef"},           // break after the last space before W
-      {"abcd efgh", 4, 4, "efgh"},           // a space exactly at W
-      {"aa  bbbbbb", 5, 4, "bbbbbb"},        // no space after W: back to the last break
-      {"ab cdefghij", 5, 3, "cdefghij"},     // the same with one space
-      {"abcdefghij klm", 5, 10, "klm"},      // a first word wider than W ends at its space
-      {"abcd  efgh", 4, 4, "efgh"},          // two spaces at W: the rest keeps its words
-      {"abcd    ", 4, 4, ""},                // only spaces after the line
+      {"abcdefghijklmnopqrst", 8, 20, ""},  // no space: one line
+      {"ab cd", 10, 5, ""},                 // fits
+      {"ab cd ef", 4, 3, "cd ef"},          // break after the last space before W
+      {"abcd efgh", 4, 4, "efgh"},          // a space exactly at W
+      {"aa  bbbbbb", 5, 4, "bbbbbb"},       // no space after W: back to the last break
+      {"ab cdefghij", 5, 3, "cdefghij"},    // the same with one space
+      {"abcdefghij klm", 5, 10, "klm"},     // a first word wider than W ends at its space
+      {"abcd  efgh", 4, 4, "efgh"},         // two spaces at W: the rest keeps its words
+      {"abcd    ", 4, 4, ""},               // only spaces after the line
       {"", 5, 0, ""},
   };
   for (const TSplitCase& c : cases) {
@@ -144,8 +144,8 @@ TEST(TextUtils, SplitWordsWrapsWholeText) {
     s = rest;
   }
   ASSERT_TRUE(s.empty());
-  const std::vector<std::string> expected = {"Temperatura", "wewnetrzna", "pomieszczenia", "oraz",
-                                             "bardzodlugieslowo", "i koniec"};
+  const std::vector<std::string> expected = {"Temperatura", "wewnetrzna",        "pomieszczenia",
+                                             "oraz",        "bardzodlugieslowo", "i koniec"};
   EXPECT_EQ(lines, expected);
 }
 

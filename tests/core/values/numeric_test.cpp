@@ -1,17 +1,14 @@
 #include "core/values/numeric.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/base/codepage.h"
-#include "core/text/crc32.h"
 #include "core/base/exception.h"
 #include "core/values/no_value.h"
-#include "core/values/property_formulas.h"
 
 namespace hqz {
 namespace {
@@ -45,11 +42,11 @@ TEST(Numeric, RoundToDecimals) {
       {21474836.4875, 4, 21474836.4875},
       {-5e12, 3, -5e12},
       {1e305, 9, 1e305},  // the scaled value overflows: no decimals to round
-      {NoValueFloat, 2, NoValueFloat},
-      {NoValueFloat, 0, NoValueFloat},
+      {kNoValueFloat, 2, kNoValueFloat},
+      {kNoValueFloat, 0, kNoValueFloat},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.decimals), c.want) << c.value;
-  EXPECT_EQ(RoundToDecimals(NoValueFloat, 2), NoValueFloat);
+  EXPECT_EQ(RoundToDecimals(kNoValueFloat, 2), kNoValueFloat);
   EXPECT_THROW(RoundToDecimals(1.0, 10), ERangeError);
   EXPECT_THROW(RoundToDecimals(1.0, 255), ERangeError);
 }
@@ -58,32 +55,25 @@ TEST(Numeric, RoundUpToStep) {
   const struct {
     double value, step, want;
   } cases[] = {
-      {2, 1, 2},
-      {2.1, 1, 3},
+      {2, 1, 2},          {2.1, 1, 3},
       {2.00000001, 1, 2},  // within the tolerance of a multiple
       {0.2, 0.1, 0.2},     // exact multiples of small steps stay
-      {0.7, 0.1, 0.7},
-      {0.25, 0.1, 0.3},
-      {3e-9, 1e-9, 3e-9},
-      {3.5e-9, 1e-9, 4e-9},
-      {12.5, 5, 15},
-      {0, 0.1, 0},
+      {0.7, 0.1, 0.7},    {0.25, 0.1, 0.3},
+      {3e-9, 1e-9, 3e-9}, {3.5e-9, 1e-9, 4e-9},
+      {12.5, 5, 15},      {0, 0.1, 0},
       {-2.5, 1, -2},  // up means towards +infinity
-      {-2, 1, -2},
-      {1e12 + 0.5, 1, 1e12 + 1},
+      {-2, 1, -2},        {1e12 + 0.5, 1, 1e12 + 1},
       {5, 0, 5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundUpToStep(c.value, c.step), c.want) << c.value << " " << c.step;
-  EXPECT_EQ(RoundUpToStep(NoValueFloat, 0.1), NoValueFloat);
+  EXPECT_EQ(RoundUpToStep(kNoValueFloat, 0.1), kNoValueFloat);
 }
 
 TEST(Numeric, InterpolateTable) {
   // Tables sized exactly, so that a read past them shows under the sanitizers.
   const std::vector<double> xs = {0, 10, 10, 20};
   const std::vector<double> ys = {1, 2, 5, 6};
-  const struct {
-    double x, want;
-  } cases[] = {{-5, 1}, {0, 1}, {5, 1.5}, {10, 5}, {15, 5.5}, {20, 6}, {25, 6}};
+  const struct { double x, want; } cases[] = {{-5, 1}, {0, 1}, {5, 1.5}, {10, 5}, {15, 5.5}, {20, 6}, {25, 6}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(InterpolateTable(xs, ys, 4, c.x), c.want) << c.x;
 
   // Only the first N points count.
@@ -93,9 +83,9 @@ TEST(Numeric, InterpolateTable) {
   const std::vector<double> shortYs = {1, 3};
   EXPECT_DOUBLE_EQ(InterpolateTable(xs, shortYs, 4, 25), 3);
   EXPECT_DOUBLE_EQ(InterpolateTable(xs, shortYs, 4, 5), 2);
-  EXPECT_EQ(InterpolateTable(xs, ys, 0, 5), NoValueFloat);
-  EXPECT_EQ(InterpolateTable(xs, ys, -3, 5), NoValueFloat);
-  EXPECT_EQ(InterpolateTable({}, {}, 4, 5), NoValueFloat);
+  EXPECT_EQ(InterpolateTable(xs, ys, 0, 5), kNoValueFloat);
+  EXPECT_EQ(InterpolateTable(xs, ys, -3, 5), kNoValueFloat);
+  EXPECT_EQ(InterpolateTable({}, {}, 4, 5), kNoValueFloat);
   const std::vector<double> one = {7};
   EXPECT_DOUBLE_EQ(InterpolateTable(one, one, 1, -1), 7);
   EXPECT_DOUBLE_EQ(InterpolateTable(one, one, 1, 9), 7);
@@ -104,7 +94,7 @@ TEST(Numeric, InterpolateTable) {
 TEST(Numeric, MinimaAndMaxima) {
   EXPECT_EQ(MaxFloat(1, 2), 2);
   EXPECT_EQ(MinFloat(1, 2), 1);
-  EXPECT_EQ(MaxFloat(NoValueFloat, -5), -5);  // markers are ordinary numbers here
+  EXPECT_EQ(MaxFloat(kNoValueFloat, -5), -5);  // markers are ordinary numbers here
   EXPECT_EQ(MaxInteger(-1, -2), -1);
   EXPECT_EQ(MinInteger(-1, -2), -2);
   EXPECT_EQ(MaxCardinal(0xFFFFFFFFu, 1), 0xFFFFFFFFu);  // unsigned, not -1
@@ -113,16 +103,16 @@ TEST(Numeric, MinimaAndMaxima) {
 TEST(Numeric, ZeroToNoValue) {
   double x = 0;
   ZeroToNoValueFloat(x);
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
   x = -0.0;
   ZeroToNoValueFloat(x);
-  EXPECT_EQ(x, NoValueFloat);
+  EXPECT_EQ(x, kNoValueFloat);
   x = 1e-300;
   ZeroToNoValueFloat(x);
   EXPECT_EQ(x, 1e-300);
   int32_t i = 0;
   ZeroToNoValueInt(i);
-  EXPECT_EQ(i, NoValueInt);
+  EXPECT_EQ(i, kNoValueInt);
   i = 3;
   ZeroToNoValueInt(i);
   EXPECT_EQ(i, 3);
@@ -130,70 +120,18 @@ TEST(Numeric, ZeroToNoValue) {
 
 TEST(Numeric, MaxAndMinOfIntArraySkipMissingValues) {
   using V = std::vector<int32_t>;
-  EXPECT_EQ(MaxOfIntArray(V{NoValueInt, 5, -3}), 5);
-  EXPECT_EQ(MaxOfIntArray(V{NoValueInt}), NoValueInt);
-  EXPECT_EQ(MaxOfIntArray(V{}), NoValueInt);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, 5, -3}), -3);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, NoValueInt}), NoValueInt);
-  EXPECT_EQ(MinOfIntArray(V{}), NoValueInt);
+  EXPECT_EQ(MaxOfIntArray(V{kNoValueInt, 5, -3}), 5);
+  EXPECT_EQ(MaxOfIntArray(V{kNoValueInt}), kNoValueInt);
+  EXPECT_EQ(MaxOfIntArray(V{}), kNoValueInt);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, 5, -3}), -3);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, kNoValueInt}), kNoValueInt);
+  EXPECT_EQ(MinOfIntArray(V{}), kNoValueInt);
   // Genuine values at the ends of the range are results, not "none found".
   EXPECT_EQ(MinOfIntArray(V{INT32_MAX}), INT32_MAX);
-  EXPECT_EQ(MinOfIntArray(V{NoValueInt, INT32_MAX, INT32_MAX}), INT32_MAX);
+  EXPECT_EQ(MinOfIntArray(V{kNoValueInt, INT32_MAX, INT32_MAX}), INT32_MAX);
   EXPECT_EQ(MaxOfIntArray(V{INT32_MIN + 2}), INT32_MIN + 2);
-  EXPECT_EQ(MaxOfIntArray(V{INT32_MIN, NoValueInt}), INT32_MIN);
+  EXPECT_EQ(MaxOfIntArray(V{INT32_MIN, kNoValueInt}), INT32_MIN);
   EXPECT_EQ(MinOfIntArray(V{7, INT32_MIN, 3}), INT32_MIN);
-}
-
-uint32_t ZlibCrc(const std::string& bytes) {
-  return static_cast<uint32_t>(
-      crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-TEST(Crc32, StandardValues) {
-  EXPECT_EQ(StrCrc32("abc"), static_cast<int32_t>(0x352441C2u));
-  EXPECT_EQ(StrCrc32("The quick brown fox jumps over the lazy dog"), static_cast<int32_t>(0x414FA339u));
-  EXPECT_EQ(StrCrc32("a"), static_cast<int32_t>(0xE8B7BE43u));  // negative as a signed number
-  EXPECT_EQ(StrCrc32(""), NoValueInt);
-  EXPECT_EQ(StrCrc32(std::string(1, '\0')), static_cast<int32_t>(0xD202EF8Du));
-}
-
-TEST(Crc32, HashesTheCodePage1250Bytes) {
-  const std::string text = ToCp1250("Ściana");
-  ASSERT_EQ(text, "\x8C" "ciana");
-  EXPECT_EQ(StrCrc32(text), static_cast<int32_t>(ZlibCrc("\x8C" "ciana")));
-  EXPECT_NE(StrCrc32(text), StrCrc32("Ściana"));  // the UTF-8 bytes are another text
-
-  std::string all;
-  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(StrCrc32(all), static_cast<int32_t>(ZlibCrc(all)));
-}
-
-TEST(Crc32, UpdateIsOneTableStep) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char ch : std::string("abc")) crc = Crc32Update(static_cast<uint8_t>(ch), crc);
-  EXPECT_EQ(crc ^ 0xFFFFFFFFu, 0x352441C2u);
-  EXPECT_EQ(Crc32Update(0, 0), 0u);
-  EXPECT_EQ(Crc32Update(1, 0), 0x77073096u);
-  EXPECT_EQ(Crc32Update(0x80, 0), 0xEDB88320u);
-}
-
-TEST(PropertyFormulas, Water) {
-  EXPECT_EQ(WaterHeatCapacity, 4186.0);
-  EXPECT_NEAR(WaterSpecificHeat(20), 4183.0, 1e-9);  // the lower branch up to and including 20
-  EXPECT_NEAR(WaterSpecificHeat(20.5), 0.0107 * 20.5 * 20.5 - 0.7983 * 20.5 + 4190.2, 1e-9);
-  EXPECT_NEAR(WaterSpecificHeat(20.5), 4178.331525, 1e-6);
-  EXPECT_NEAR(WaterSpecificHeat(0), 4212.0, 1e-9);
-  EXPECT_NEAR(WaterSpecificHeat(70), 4186.749, 1e-6);
-}
-
-TEST(PropertyFormulas, AirAndVapour) {
-  EXPECT_NEAR(AirDensity(20), 1.2028, 1e-4);
-  EXPECT_NEAR(AirDensity(0), 1.29268065268, 1e-12);
-  EXPECT_EQ(AirSpecificHeat(-20), 1020.0);
-  EXPECT_EQ(AirSpecificHeat(40), 1020.0);
-  EXPECT_NEAR(VapourSaturationPressure(20), 2338.45, 0.01);
-  EXPECT_NEAR(VapourSaturationPressure(0), 604.15072194, 1e-9);
-  EXPECT_NEAR(VapourSaturationPressure(-10), 4.6183e-4 * 1e4 - 24.46 + 136.267886 - 459.8310695 + 604.15072194, 1e-9);
 }
 
 }  // namespace

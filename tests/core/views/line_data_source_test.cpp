@@ -160,8 +160,8 @@ TEST(CustomCelDataTest, AlignmentFollowsTheValueKind) {
     uint8_t Alignment;
   };
   const std::vector<Case> cases = {
-      {0, caLeft},  {1, caLeft},   {2, caRight},  {3, caRight},  {4, caRight},   {5, caRight},
-      {6, caCenter}, {7, caRight}, {8, caLeft},   {9, caLeft},   {10, caRight},  {11, caLeft},
+      {0, caLeft},    {1, caLeft},  {2, caRight},        {3, caRight},          {4, caRight},        {5, caRight},
+      {6, caCenter},  {7, caRight}, {8, caLeft},         {9, caLeft},           {10, caRight},       {11, caLeft},
       {12, caCenter}, {13, caLeft}, {0x80 | 7, caRight}, {0x80 | 12, caCenter}, {0x80 | 11, caLeft},
   };
   for (const Case& c : cases) EXPECT_EQ(TTestCel(c.ValueKind).GetAlignment(), c.Alignment) << int(c.ValueKind);

@@ -101,13 +101,12 @@ TEST_F(ProgressTest, StagePositionsMapIntoTheStageRange) {
     const char* Label;
   };
   const std::vector<Case> cases = {
-      {35, 40, 50, 38, " 37.5%"},   // 37.5 rounds to the even 38
-      {35, 40, 10, 36, " 35.5%"},   // 35.5 rounds to the even 36
-      {0, 35, 50, 18, " 17.5%"},    // 17.5 rounds to the even 18
-      {0, 100, 100, 100, "100.0%"},
-      {0, 100, 250, 100, "100.0%"},  // limited to 100
-      {10, 20, -300, 0, "  0.0%"},   // limited to 0
-      {40, 35, 0, 40, " 40.0%"},     // a reversed stage starts at From
+      {35, 40, 50, 38, " 37.5%"},                                  // 37.5 rounds to the even 38
+      {35, 40, 10, 36, " 35.5%"},                                  // 35.5 rounds to the even 36
+      {0, 35, 50, 18, " 17.5%"},                                   // 17.5 rounds to the even 18
+      {0, 100, 100, 100, "100.0%"}, {0, 100, 250, 100, "100.0%"},  // limited to 100
+      {10, 20, -300, 0, "  0.0%"},                                 // limited to 0
+      {40, 35, 0, 40, " 40.0%"},                                   // a reversed stage starts at From
   };
   progress.Start("x");
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // The message panel: kinds, text with markup and links, size arithmetic,
 // placing of icon, drawing and text, and the optional drawing.
+#include "shell/gui/message_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "core/base/codepage.h"
-#include "shell/gui/message_panel.h"
 
 namespace hqz {
 namespace {
@@ -31,7 +32,8 @@ bool HasPixel(const QImage& image, const std::function<bool(QColor)>& test) {
 // Installs a drawing finder for one test.
 class TDrawingFinderScope {
  public:
-  explicit TDrawingFinderScope(TMessageDrawingFinder finder) : previous_(InstallMessageDrawingFinder(std::move(finder))) {}
+  explicit TDrawingFinderScope(TMessageDrawingFinder finder)
+      : previous_(InstallMessageDrawingFinder(std::move(finder))) {}
   ~TDrawingFinderScope() { InstallMessageDrawingFinder(std::move(previous_)); }
 
  private:
@@ -45,7 +47,7 @@ TEST(MessagePanel, TypeTable) {
     TColor Colour;
     int Icon;
   };
-  const std::vector<TCase> cases = {{16, 0xC1C1FF, 0}, {32, face, 1},   {48, 0xD9FFFF, 2}, {64, face, 3},
+  const std::vector<TCase> cases = {{16, 0xC1C1FF, 0},  {32, face, 1},  {48, 0xD9FFFF, 2}, {64, face, 3},
                                     {128, 0xFFCEFF, 4}, {0, face, -1},  {1, face, -1},     {96, face, -1},
                                     {255, face, -1},    {-16, face, -1}};
   TF_CustomMessage panel;
@@ -89,7 +91,9 @@ TEST(MessagePanel, MarkupIsDrawn) {
   // The codes are not drawn as text: the marked-up text is as wide as its plain form, bold aside.
   TMessageLabel plain, marked;
   plain.SetText("abc def");
-  marked.SetText("!C255\xA4" "abc!c def");
+  marked.SetText(
+      "!C255\xA4"
+      "abc!c def");
   EXPECT_EQ(plain.MeasureText(1000), marked.MeasureText(1000));
   TMessageLabel bold;
   bold.SetText("!Babc def!b");

@@ -1,5 +1,7 @@
 // The message window: buttons of each flag word, kinds, keyboard answers,
 // layout, the engine's message boxes shown through it, and a screenshot.
+#include "shell/gui/message_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include "shell/gui/message_boxes.h"
 #include "shell/gui/message_buttons.h"
 #include "shell/gui/message_panel.h"
-#include "shell/gui/message_window.h"
 
 namespace hqz {
 namespace {
@@ -42,13 +43,13 @@ QColor Rgb(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); 
 
 // Answers the next modal message window by calling Answer on it once it runs;
 // gives up (closing it) after about five seconds so a broken test cannot hang.
-void AnswerNextBox(std::function<void(TF_MessageBoxExt&)> Answer, int Tries = 500) {
-  QTimer::singleShot(10, qApp, [Answer = std::move(Answer), Tries] {
+void AnswerNextBox(std::function<void(TF_MessageBoxExt&)> answer, int tries = 500) {
+  QTimer::singleShot(10, qApp, [answer = std::move(answer), tries] {
     if (auto* box = qobject_cast<TF_MessageBoxExt*>(QApplication::activeModalWidget())) {
-      Answer(*box);
+      answer(*box);
       return;
     }
-    if (Tries > 0) AnswerNextBox(Answer, Tries - 1);
+    if (tries > 0) AnswerNextBox(answer, tries - 1);
   });
 }
 
@@ -92,9 +93,9 @@ TEST(MessageWindow, ButtonSetsOfEveryFlagWord) {
 
 TEST(MessageWindow, ButtonCaptionsAndGlyphs) {
   TF_MessageBoxExt box(nullptr, std::vector<int>{8, 9}, 12, "C", "T");
-  const std::vector<QString> expected = {
-      "&Tak", "Tak na wszystkie", "&Nie", "Nie na wszystkie", "&Ignoruj", "Ignoruj wszystkie", "Anuluj",
-      "&Zamknij", "Pomo&c"};
+  const std::vector<QString> expected = {"&Tak",     "Tak na wszystkie",  "&Nie",   "Nie na wszystkie",
+                                         "&Ignoruj", "Ignoruj wszystkie", "Anuluj", "&Zamknij",
+                                         "Pomo&c"};
   EXPECT_EQ(CaptionsOf(box), expected);
   for (const QPushButton* b : box.ButtonsCreator().Buttons()) {
     EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
@@ -133,7 +134,7 @@ struct TKindCase {
 TEST(MessageWindow, KindGivesColourAndIcon) {
   const TColor face = ColorToRGB(clSystemColor | 15);
   const std::vector<TKindCase> cases = {
-      {16, 0xC1C1FF, 0}, {32, face, 1},  {48, 0xD9FFFF, 2}, {64, face, 3},
+      {16, 0xC1C1FF, 0},  {32, face, 1}, {48, 0xD9FFFF, 2}, {64, face, 3},
       {128, 0xFFCEFF, 4}, {0, face, -1}, {80, face, -1},    {0xF0, face, -1},
   };
   for (const TKindCase& c : cases) {
@@ -307,9 +308,7 @@ class QtMessageBoxesTest : public ::testing::Test {
   IMessageBoxes* previous_ = nullptr;
 };
 
-TEST_F(QtMessageBoxesTest, InstalledAsTheEngineMessageWindow) {
-  EXPECT_EQ(InstalledMessageBoxes(), &QtMessageBoxes());
-}
+TEST_F(QtMessageBoxesTest, InstalledAsTheEngineMessageWindow) { EXPECT_EQ(InstalledMessageBoxes(), &QtMessageBoxes()); }
 
 TEST_F(QtMessageBoxesTest, EscInAYesNoQuestionAnswers2) {
   QString caption, text;
@@ -381,10 +380,10 @@ TEST_F(QtMessageBoxesTest, FocusComesBack) {
 // ---- a screenshot for people to look at ----
 
 TEST(MessageWindowShot, SavesAPng) {
-  const std::string text = Cp(
-      "Projekt !Bbudynek_A.hxd!b został zmieniony.\r\n"
-      "Czy zapisać zmiany przed zamknięciem?\r\n"
-      "!C255¤Niezapisane zmiany zostaną utracone.!c Wartość U = 0,25 W/(m!+2!=·K).");
+  const std::string text =
+      Cp("Projekt !Bbudynek_A.hxd!b został zmieniony.\r\n"
+         "Czy zapisać zmiany przed zamknięciem?\r\n"
+         "!C255¤Niezapisane zmiany zostaną utracone.!c Wartość U = 0,25 W/(m!+2!=·K).");
   TF_MessageBoxExt box(nullptr, {}, mbIconQuestion | mbYesNoCancel, Cp("Velto HQZ 4.7 Pro - Potwierdzenie"), text);
   const QImage image = box.grab().toImage();
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));

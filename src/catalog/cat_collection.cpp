@@ -1,0 +1,252 @@
+#include "catalog/cat_collection.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "catalog/cat_item.h"
+#include "catalog/custom_cat.h"
+#include "core/base/exception.h"
+#include "core/collections/comparer.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_compare.h"
+
+namespace hqz {
+namespace {
+
+constexpr int32_t kStoredDelta = 10;
+
+int32_t AsPosition(int64_t pos) {
+  if (pos < 0 || pos > INT32_MAX) RaiseRangeError();
+  return static_cast<int32_t>(pos);
+}
+
+// Bytes of the class id in front of an item in a form.
+int64_t ClassIdSize(TCatCollection::TRecordForm form) { return form == TCatCollection::TRecordForm::Old ? 2 : 4; }
+
+struct THead {
+  int32_t Count = 0;
+  int32_t Limit = 0;
+};
+
+THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form) {
+  THead h;
+  if (form == TCatCollection::TRecordForm::Old) {
+    h.Count = s.ReadSmallIntValue();
+    h.Limit = s.ReadSmallIntValue();
+    s.ReadSmallIntValue();
+  } else {
+    h.Count = s.ReadInteger();
+    h.Limit = s.ReadInteger();
+    s.ReadInteger();
+  }
+  // A record holds at least its next position and the class id.
+  s.CheckCount(h.Count, 4 + ClassIdSize(form));
+  if (h.Count > TObjectCollection::kMaxListSize) s.RaiseDamaged();
+  return h;
+}
+
+// The next position of the record that starts here; one that does not lie
+// behind the record's class id, or lies beyond the data, is damage.
+int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form) {
+  const int64_t next = s.ReadInteger();
+  const int64_t size = s.GetSize();
+  if (next < s.GetPosition() + ClassIdSize(form) || (size >= 0 && next > size)) s.RaiseDamaged();
+  return next;
+}
+
+void GoTo(TObjectStream& s, int64_t pos) {
+  if (s.GetPosition() != pos) s.SetPosition(pos);
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TCatCollection, TCompareObjectSortedCollection)
+
+std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like) {
+  auto mem = TObjectStream::CreateMemory();
+  mem->Version = like.Version;
+  mem->MessageId = like.MessageId;
+  mem->SetPosition(position);
+  return mem;
+}
+
+TCatCollection::TCatCollection(int32_t limit) : TCompareObjectSortedCollection(limit, kStoredDelta) {
+  Duplicates = true;
+}
+
+TCatCollection::~TCatCollection() {
+  // The items go first: while they go they may still ask their catalogue.
+  FreeAllSafely();
+}
+
+void TCatCollection::Configure(TCompare* compare, bool sorted) {
+  CompareObject = compare;
+  NotSorted = !sorted;
+}
+
+int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
+  TCatItem* raw = item.release();
+  // Files are written in order: an item that sorts after the last one is appended at once.
+  if (!NotSorted && Count() > 0 && Compare(At(Count() - 1), raw) < 0) return AtInsert(Count(), raw);
+  const int32_t index = Insert(raw);
+  if (index < 0) FreeItem(std::unique_ptr<TStreamableObject>(raw));
+  return index;
+}
+
+TCatItem* TCatCollection::ItemAt(int32_t index) const {
+  auto* item = dynamic_cast<TCatItem*>(At(index));
+  if (!item) throw EConvertError("Invalid class typecast");
+  return item;
+}
+
+int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  if (CompareObject) return CompareObject->Compare(key1, key2);
+  auto* a = dynamic_cast<const TLinesItem*>(key1);
+  auto* b = dynamic_cast<const TLinesItem*>(key2);
+  return CompareStrLocale(a ? a->GetDisplaySymbol() : std::string(), b ? b->GetDisplaySymbol() : std::string());
+}
+
+void TCatCollection::Notify(TStreamableObject* /*item*/, bool /*removed*/) {
+  if (Cat) Cat->ItemKeysChanged();
+}
+
+void TCatCollection::Changed() {
+  if (Cat) Cat->ItemKeysChanged();
+}
+
+// ---- reading ----
+
+void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard) {
+  FreeAll();
+  const THead head = ReadHead(s, form);
+  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  for (int32_t i = 0; i < head.Count; ++i) {
+    const int64_t next = ReadNextPosition(s, form);
+    try {
+      std::unique_ptr<TStreamableObject> obj = form == TRecordForm::Current ? GetItem(s)
+                                               : form == TRecordForm::Old   ? GetItem16(s)
+                                                                            : GetItemExt(s);
+      auto item = s.Checked<TCatItem>(std::move(obj));
+      if (item) InsertItem(std::move(item));
+    } catch (const std::exception&) {
+      if (!guard) throw;
+    }
+    GoTo(s, next);
+    Progress((i + 1) * 100.0 / head.Count);
+  }
+  Modified = false;
+  Changed();
+}
+
+void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
+  FreeAll();
+  const THead head = ReadHead(s, form);
+  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  for (int32_t i = 0; i < head.Count; ++i) {
+    const int64_t next = ReadNextPosition(s, form);
+    try {
+      auto stub = std::make_unique<TIndCatItem>();
+      if (form == TRecordForm::Old)
+        stub->LoadStub16(s);
+      else
+        stub->LoadStub(s);
+      stub->SetCat(Cat);
+      InsertItem(std::move(stub));
+    } catch (const std::exception&) {
+    }
+    GoTo(s, next);
+  }
+  Modified = false;
+  Changed();
+}
+
+void TCatCollection::Load(TObjectStream& s) { ReadRecords(s, TRecordForm::Current, true); }
+void TCatCollection::Load16(TObjectStream& s) { ReadRecords(s, TRecordForm::Old, true); }
+void TCatCollection::LoadExt(TObjectStream& s) { ReadRecords(s, TRecordForm::Ext, false); }
+
+// ---- writing ----
+
+void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask) const {
+  if (s.Compressing()) {
+    // Seeking back is impossible here: the records are written where their
+    // positions are those of the target, then copied into it.
+    auto mem = PositionedMemoryStream(s.GetPosition(), s);
+    WriteRecords(*mem, form, mask);
+    const std::string& bytes = mem->MemoryData();
+    const size_t from = static_cast<size_t>(s.GetPosition());
+    s.Write(bytes.data() + from, bytes.size() - from);
+    return;
+  }
+  std::vector<const TStreamableObject*> items;
+  for (int32_t i = 0; i < Count(); ++i) {
+    const TStreamableObject* item = At(i);
+    if (!item) continue;
+    if (mask != 0) {
+      auto* cat = dynamic_cast<const TCatItem*>(item);
+      if (!cat || (cat->ObjectState & mask) != mask) continue;
+    }
+    items.push_back(item);
+  }
+  const auto stored = static_cast<int32_t>(items.size());
+  const int32_t limit = mask != 0 ? stored : std::max(Limit(), stored);
+  if (form == TRecordForm::Old) {
+    if (stored > 32767) RaiseRangeError();  // the 16-bit count cannot hold it
+    s.WriteSmallIntValue(stored);
+    s.WriteSmallIntValue(std::min(limit, 32767));
+    s.WriteSmallIntValue(kStoredDelta);
+  } else {
+    s.WriteInteger(stored);
+    s.WriteInteger(limit);
+    s.WriteInteger(kStoredDelta);
+  }
+  int32_t done = 0;
+  for (const TStreamableObject* item : items) {
+    const int64_t slot = s.GetPosition();
+    s.WriteInteger(AsPosition(slot));
+    switch (form) {
+      case TRecordForm::Current: PutItem(s, *item); break;
+      case TRecordForm::Old: PutItem16(s, *item); break;
+      case TRecordForm::Ext: PutItemExt(s, *item); break;
+    }
+    const int64_t end = s.GetPosition();
+    s.SetPosition(slot);
+    s.WriteInteger(AsPosition(end));
+    s.SetPosition(end);
+    Progress(++done * 100.0 / stored);
+  }
+}
+
+void TCatCollection::Store(TObjectStream& s) const {
+  const_cast<TCatCollection*>(this)->Modified = false;
+  WriteRecords(s, TRecordForm::Current, 0);
+}
+
+void TCatCollection::Store16(TObjectStream& s) const { WriteRecords(s, TRecordForm::Old, 0); }
+void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordForm::Ext, 0); }
+
+// ---- the file ----
+
+TObjectStream& TCatCollection::OpenStream() {
+  if (!stream_) {
+    if (!VerInfo) throw EStreamError("Catalogue file without signatures: " + FileName);
+    stream_ = TObjectStream::CreateVersionedNoFlag(0, FileName, *VerInfo, fmOpenRead);
+  }
+  return *stream_;
+}
+
+void TCatCollection::CloseStream() {
+  if (!KeepStreamOpen) stream_.reset();
+}
+
+void TCatCollection::ForceCloseStream() { stream_.reset(); }
+
+void TCatCollection::ForEachWithProgress(void* p1, void* p2, void* p3, void* p4) {
+  for (int32_t i = 0; i < Count(); ++i) {
+    if (auto* item = dynamic_cast<TLinesItem*>(At(i))) item->ProcessItem(p1, p2, p3, p4);
+    if (!Progress((i + 1) * 100.0 / Count())) return;
+  }
+  Progress(100);
+}
+
+}  // namespace hqz

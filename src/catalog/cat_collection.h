@@ -1,0 +1,96 @@
+#pragma once
+// The owning, sorted list of the items of one catalogue, and the collection
+// stream of every catalogue file: Count, Limit and 10, then per item the
+// position just behind its record, its class id and its fields. Catalogue
+// files are outside input: every count and position is bounded by the data,
+// and an item whose class is unknown or whose data is damaged costs only that
+// item, found again by the next position.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/collections/sorted_collection.h"
+
+namespace hqz {
+
+class TCustomCat;
+class TCatItem;
+class TCompare;
+class TFileVerInfo;
+class TObjectStream;
+
+class TCatCollection : public TCompareObjectSortedCollection {
+  HQZ_CLASS(TCatCollection)
+ public:
+  // The stream forms of the records.
+  enum class TRecordForm { Current, Old, Ext };
+
+  explicit TCatCollection(int32_t limit = 20);
+  ~TCatCollection() override;
+
+  // The catalogue whose items these are (not owned): the loaders give it to
+  // the protection check and the index stubs.
+  TCustomCat* Cat = nullptr;
+  // The file the collection was last read from or written to, and its signatures (not owned).
+  std::string FileName;
+  TFileVerInfo* VerInfo = nullptr;
+  // The file stays open after a read that needed it.
+  bool KeepStreamOpen = false;
+
+  // A sorted collection with the compare object (not owned) and the sorted switch.
+  void Configure(TCompare* compare, bool sorted);
+  // Inserts in order when sorted; the collection owns the item.
+  int32_t InsertItem(std::unique_ptr<TCatItem> item);
+  TCatItem* ItemAt(int32_t index) const;
+
+  // Items by the compare object, else by display symbol (locale order with case).
+  int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+  void Notify(TStreamableObject* item, bool removed) override;
+  void Changed() override;
+
+  // ---- the collection streams ----
+  // Frees the items, then reads records in Form; with Guard an item that
+  // cannot be read or inserted is skipped by its next position. A next
+  // position that is not behind its record's class id or beyond the data ends
+  // the reading with the stream's damaged-data error; what was read stays.
+  void ReadRecords(TObjectStream& s, TRecordForm form, bool guard);
+  // The same for the stubs of an indexed catalogue (Cat), always guarded.
+  void ReadStubs(TObjectStream& s, TRecordForm form);
+  // Writes the records of the items whose object state word contains every
+  // bit of Mask (0: all). Inside a compressing stream the records are
+  // gathered first, so that their next positions are right.
+  void WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask) const;
+
+  void Load(TObjectStream& s) override;
+  void Load16(TObjectStream& s) override;
+  void LoadExt(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void Store16(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
+  void StoreMasked(TObjectStream& s, uint32_t mask) const { WriteRecords(s, TRecordForm::Current, mask); }
+
+  // ---- the file of an indexed catalogue ----
+  // Opened for reading with the kept name and signatures when it is closed.
+  TObjectStream& OpenStream();
+  // Closed unless KeepStreamOpen.
+  void CloseStream();
+  // Closed whatever KeepStreamOpen says.
+  void ForceCloseStream();
+  bool StreamOpen() const { return stream_ != nullptr; }
+  // The open stream of a load (the loaders hand it over while they read).
+  void SetStream(std::unique_ptr<TObjectStream> stream) { stream_ = std::move(stream); }
+
+  // Calls every item's ProcessItem with the arguments, reporting progress;
+  // stops when the progress report asks to.
+  void ForEachWithProgress(void* p1, void* p2, void* p3, void* p4);
+
+ private:
+  std::unique_ptr<TObjectStream> stream_;
+};
+
+// The memory stream of bytes that stand at Position of another stream, with
+// that stream's version: positions read or written in it are those of the
+// other stream. Its first Position bytes are zero.
+std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like);
+
+}  // namespace hqz

@@ -1,0 +1,597 @@
+#include "catalog/cat_item.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "catalog/catalog_globals.h"
+#include "catalog/custom_cat.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+
+namespace hqz {
+namespace {
+
+constexpr int32_t kDefaultMaxSymbolLength = 32768;
+constexpr char kTab = '\t';
+
+// Days since 30 December 1899 of a civil date, and back (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468 + 25569;  // 25569: 1899-12-30 to 1970-01-01
+}
+
+void CivilFromDays(int64_t days, int64_t& y, unsigned& m, unsigned& d) {
+  const int64_t z = days - 25569 + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
+}
+
+// "dd.mm.yyyy" (one- or two-digit day and month accepted) as a date; false when it is none.
+bool ParseShortDate(const std::string& text, double& date) {
+  unsigned d = 0, m = 0;
+  int y = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%2u.%2u.%4d%c", &d, &m, &y, &end) != 3) return false;
+  static constexpr unsigned kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (m == 2 && d == 29 && !leap) return false;
+  date = static_cast<double>(DaysFromCivil(y, m, d));
+  return true;
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TCatItem, TDatObject)
+HQZ_DEFINE_CLASS(TSCatItem, TCatItem)
+HQZ_DEFINE_CLASS(TSDCatItem, TSCatItem)
+HQZ_DEFINE_CLASS(TSDPCatItem, TSDCatItem)
+HQZ_DEFINE_CLASS(TSDPPicCatItem, TSDPCatItem)
+HQZ_DEFINE_CLASS(TSDPBloCatItem, TSDPCatItem)
+HQZ_DEFINE_CLASS(TSDPPicBloCatItem, TSDPBloCatItem)
+HQZ_DEFINE_CLASS(TIndCatItem, TCatItem)
+
+void TCatItem::Publish(TPropertyTable& t) {
+  t.Integer("Typ", &TCatItem::GetTyp, &TCatItem::SetTyp);
+  t.Integer("TypExt", &TCatItem::GetTypExt);
+  t.Integer("D_TypExt", &TCatItem::GetD_TypExt, &TCatItem::SetD_TypExt);
+  t.String("DisplaySymbol", &TCatItem::GetDisplaySymbol, &TCatItem::SetDisplaySymbol);
+  t.String("Description", &TCatItem::GetDescription, &TCatItem::SetDescription);
+  t.String("D_Description", &TCatItem::GetD_Description, &TCatItem::SetDescription);
+  t.String("Producer", &TCatItem::GetProducer, &TCatItem::SetProducer);
+  t.String("DisplayProducer", &TCatItem::GetDisplayProducer, &TCatItem::SetDisplayProducer);
+  t.String("PipeSymbol", &TCatItem::GetPipeSymbol);
+  t.String("PictureSymbol", &TCatItem::GetPictureSymbol, &TCatItem::SetPictureSymbol);
+  t.String("BlockForDiagramSymbol", &TCatItem::GetBlockForDiagramSymbol, &TCatItem::SetBlockForDiagramSymbol);
+  t.String("BlockForPlanSymbol", &TCatItem::GetBlockForPlanSymbol, &TCatItem::SetBlockForPlanSymbol);
+  t.Integer("BackgroundColor", &TCatItem::GetBackgroundColor);
+  t.Boolean("DocVisible", &TCatItem::GetDocVisible, &TCatItem::SetDocVisible);
+  t.Boolean("AddToMat", &TCatItem::GetAddToMat);
+  t.Boolean("Series", &TCatItem::GetSeries);
+  t.String("LastUpdateDateStr", &TCatItem::GetLastUpdateDateStr, &TCatItem::SetLastUpdateDateStr);
+}
+
+TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
+
+TCatItem::~TCatItem() {
+  if (cat_) cat_->ItemDestroyed(this);
+}
+
+// ---- type ----
+
+int32_t TCatItem::GetTyp() const { return typ_ == kNoTyp ? kNoValueInt : typ_; }
+
+void TCatItem::SetTyp(int32_t value) {
+  typ_ = value < 0 || value > 65534 ? kNoTyp : static_cast<uint16_t>(value);
+  KeysChanged();
+}
+
+void TCatItem::SetD_TypExt(int32_t value) {
+  if (value >= 1000 && value != kNoTyp) {
+    typExt_ = value;
+    typ_ = static_cast<uint16_t>(value % 1000);
+  } else {
+    typExt_ = kNoValueInt;
+  }
+  KeysChanged();
+}
+
+void TCatItem::SetTypRead(uint16_t value) {
+  typ_ = value;
+  SetD_TypExt(value);
+}
+
+int32_t TCatItem::GetTypExt() const { return typExt_ != kNoValueInt && typExt_ >= 0 ? typExt_ : GetTyp(); }
+
+uint16_t TCatItem::TypToWrite() const {
+  const int32_t t = GetTypExt();
+  if (t == kNoValueInt) return kNoTyp;
+  if (t < 0 || t > 65535) RaiseRangeError();
+  return static_cast<uint16_t>(t);
+}
+
+// ---- flags ----
+
+void TCatItem::SetFlag(uint32_t bit, bool on) { flags_ = on ? flags_ | bit : flags_ & ~bit; }
+
+void TCatItem::SetRemoved(bool v) {
+  SetFlag(kRemoved, v);
+  if (v) SetFlag(kRecommended, false);
+}
+
+void TCatItem::SetRecommended(bool v) {
+  SetFlag(kRecommended, v);
+  if (v) SetFlag(kRemoved, false);
+}
+
+// ---- symbols and texts ----
+
+std::string TCatItem::GetDisplaySymbol() const { return displaySymbol_.empty() ? GetSymbol() : displaySymbol_; }
+
+void TCatItem::SetDisplaySymbol(const std::string& text) {
+  displaySymbol_.clear();
+  SetSymbol(text);
+  KeysChanged();
+}
+
+void TCatItem::SetDisplaySymbolText(const std::string& text) {
+  displaySymbol_ = text;
+  KeysChanged();
+}
+
+std::string TCatItem::GetDisplayProducer() const {
+  const std::string producer = GetProducer();
+  if (const auto& find = CatalogGlobals().ProducerDisplaySymbol; find && !producer.empty()) {
+    std::string shown = find(producer);
+    if (!shown.empty()) return shown;
+  }
+  return producer;
+}
+
+void TCatItem::SetDisplayProducer(const std::string& text) {
+  if (!GetPredefinied()) SetProducer(text);
+}
+
+bool TCatItem::HasProducer() const { return !TrimStr(GetDisplayProducer()).empty(); }
+
+std::string TCatItem::GetUniqueSymbol() const { return GetSymbol() + "/" + GetProducer(); }
+
+std::string TCatItem::GetPlainHint() const {
+  std::string d = GetDescription();
+  return d.empty() ? GetDisplaySymbol() : d;
+}
+
+int32_t TCatItem::GetSymbolCRC() const { return GetTyp() == kNoValueInt ? kNoValueInt : TLinesItem::GetSymbolCRC(); }
+
+std::string TCatItem::GetCatNumberCaption(int32_t index, const std::string& text) const {
+  if (index >= 0 && index <= 2) return "NUM KAT " + std::to_string(index);
+  return text;
+}
+
+TColor TCatItem::GetBackgroundColor() const {
+  const TCatalogGlobals& g = CatalogGlobals();
+  if (!GetVisible()) return g.HiddenColor;
+  if (GetRemoved()) return g.RemovedColor;
+  if (GetNeedOrder()) return g.NeedOrderColor;
+  if (GetRecommended()) return g.RecommendedColor;
+  return clNone;
+}
+
+// ---- catalogue ----
+
+void TCatItem::KeysChanged() const {
+  if (cat_) cat_->ItemKeysChanged();
+}
+
+int32_t TCatItem::GetMaxSymbolLength() const {
+  if (!cat_) return kNoValueInt;
+  return cat_->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat_->MaxSymbolLength;
+}
+
+int32_t TCatItem::GetTypImageIndex() const {
+  if (!cat_ || !cat_->ItemsTypeLookUp) return 0;
+  const TCatTypeInfo* type = cat_->ItemsTypeLookUp->FindType(GetTypExt());
+  return type ? type->ImageIndex : 0;
+}
+
+TCatItem* TCatItem::GetBlockPicture() const {
+  const std::string picture = GetPictureSymbol();
+  if (!cat_ || !cat_->PicturesCat || picture.empty()) return nullptr;
+  TCatItem* found = cat_->PicturesCat->FindByDisplaySymbol(picture, true);
+  return found && found->IsBlockItem() ? found : nullptr;
+}
+
+TObjectCollection* TCatItem::GetDocItems() const {
+  TObjectCollection* docs = nullptr;
+  if (cat_ && cat_->OnGetDocItems) cat_->OnGetDocItems(const_cast<TCatItem*>(this), docs);
+  return docs;
+}
+
+std::string TCatItem::GetLastUpdateDateStr() const {
+  if (lastUpdate_ == 0 || !std::isfinite(lastUpdate_) || std::fabs(lastUpdate_) > 3e6) return {};
+  int64_t y;
+  unsigned m, d;
+  CivilFromDays(static_cast<int64_t>(std::floor(lastUpdate_)), y, m, d);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02u.%02u.%04lld", d, m, static_cast<long long>(y));
+  return buf;
+}
+
+void TCatItem::SetLastUpdateDateStr(const std::string& text) {
+  double date = 0;
+  lastUpdate_ = ParseShortDate(TrimStr(text), date) ? date : 0;
+}
+
+std::string TCatItem::ApplyProducerPrefix(const std::string& producer) {
+  if (producer.empty()) return producer;
+  switch (producer[0]) {
+    case '~': SetNeedOrder(true); break;
+    case '-': SetRemoved(true); break;
+    case '^': SetRecommended(true); break;
+    default: return producer;
+  }
+  return producer.substr(1);
+}
+
+// ---- streams ----
+
+void TCatItem::Load(TObjectStream& s) {
+  streamPos_ = static_cast<int32_t>(s.GetPosition() - 4);
+  SetTypRead(s.ReadWord());
+  flags_ = s.ReadCardinal();
+  lastUpdate_ = s.ReadDouble();
+}
+
+void TCatItem::Store(TObjectStream& s) const {
+  s.WriteWord(TypToWrite());
+  s.WriteCardinal(flags_);
+  s.WriteDouble(lastUpdate_);
+}
+
+void TCatItem::Load16(TObjectStream& s) {
+  flags_ = kVisible;
+  streamPos_ = static_cast<int32_t>(s.GetPosition() - 2);
+  SetTypRead(s.ReadWord());
+}
+
+void TCatItem::Store16(TObjectStream& s) const { s.WriteWord(TypToWrite()); }
+
+void TCatItem::LoadExt(TObjectStream& s) {
+  SetTypRead(s.ReadWord());
+  flags_ = s.ReadCardinal();
+  lastUpdate_ = s.ReadDouble();
+}
+
+void TCatItem::StoreExt(TObjectStream& s) const { Store(s); }
+
+void TCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatObject::GetCopy(dest);
+  auto& d = static_cast<TCatItem&>(*dest);
+  d.cat_ = cat_;
+  d.SetSymbol(GetSymbol());
+  d.SetTreeLevel(GetTreeLevel());
+  d.displaySymbol_ = displaySymbol_;
+  d.SetDescription(GetD_Description());
+  d.SetProducer(GetProducer());
+  d.lastUpdate_ = lastUpdate_;
+  d.typ_ = typ_;
+  d.flags_ = flags_;
+  d.typExt_ = typExt_;
+}
+
+// ---- TSCatItem ----
+
+std::string TSCatItem::GetSymbol() const { return symbol_.empty() ? DisplaySymbolText() : symbol_; }
+
+void TSCatItem::SetSymbol(const std::string& text) { SetSymbolRaw(TrimStr(text)); }
+
+void TSCatItem::SetSymbolRaw(const std::string& text) {
+  symbol_ = text;
+  KeysChanged();
+}
+
+bool TSCatItem::IsEmpty() const { return !GetPredefinied() && TrimStr(GetSymbol()).empty(); }
+
+void TSCatItem::SplitSymbolField(const std::string& field) {
+  const size_t tab = field.find(kTab);
+  if (tab == std::string::npos) {
+    SetSymbol(field);
+    return;
+  }
+  SetSymbol(field.substr(0, tab));
+  SetDisplaySymbolText(field.substr(tab + 1));
+}
+
+void TSCatItem::Load(TObjectStream& s) {
+  TCatItem::Load(s);
+  SplitSymbolField(s.ReadStr());
+}
+
+void TSCatItem::Store(TObjectStream& s) const {
+  TCatItem::Store(s);
+  s.WriteStr(SymbolField());
+}
+
+void TSCatItem::Load16(TObjectStream& s) {
+  TCatItem::Load16(s);
+  SetSymbol(s.ReadStr());
+}
+
+void TSCatItem::Store16(TObjectStream& s) const {
+  TCatItem::Store16(s);
+  s.WriteStr(GetSymbol());
+}
+
+void TSCatItem::LoadExt(TObjectStream& s) {
+  TCatItem::LoadExt(s);
+  SplitSymbolField(s.ReadStr());
+}
+
+void TSCatItem::StoreExt(TObjectStream& s) const {
+  TCatItem::StoreExt(s);
+  s.WriteStr(SymbolField());
+}
+
+void TSCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TCatItem::GetCopy(dest);
+}
+
+// ---- TSDCatItem ----
+
+void TSDCatItem::SetDescription(const std::string& text) {
+  std::string value = text;
+  if (!GetCat() || !GetCat()->KeepLineBreaks) {
+    for (size_t at = value.find("\r\n"); at != std::string::npos; at = value.find("\r\n", at + 1))
+      value.replace(at, 2, " ");
+  }
+  value = TrimStr(value);
+  if (value != GetDescription()) description_ = value;
+}
+
+bool TSDCatItem::IsEmpty() const { return TSCatItem::IsEmpty() && TrimStr(description_).empty(); }
+
+void TSDCatItem::Load(TObjectStream& s) {
+  TSCatItem::Load(s);
+  description_ = s.ReadStr();
+  if (const size_t cut = description_.find('\x01'); cut != std::string::npos) description_.resize(cut);
+}
+
+void TSDCatItem::Store(TObjectStream& s) const {
+  TSCatItem::Store(s);
+  s.WriteStr(description_);
+}
+
+void TSDCatItem::Load16(TObjectStream& s) {
+  TSCatItem::Load16(s);
+  description_ = s.ReadStr();
+}
+
+void TSDCatItem::Store16(TObjectStream& s) const {
+  TSCatItem::Store16(s);
+  s.WriteStr(description_);
+}
+
+void TSDCatItem::LoadExt(TObjectStream& s) {
+  TSCatItem::LoadExt(s);
+  description_ = s.ReadStr();
+}
+
+void TSDCatItem::StoreExt(TObjectStream& s) const {
+  TSCatItem::StoreExt(s);
+  s.WriteStr(GetDescription());
+}
+
+void TSDCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TSCatItem::GetCopy(dest);
+  static_cast<TSDCatItem&>(*dest).description_ = description_;
+}
+
+// ---- TSDPCatItem ----
+
+void TSDPCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
+
+bool TSDPCatItem::IsEmpty() const { return TSDCatItem::IsEmpty() && TrimStr(producer_).empty(); }
+
+void TSDPCatItem::Load(TObjectStream& s) {
+  TSDCatItem::Load(s);
+  producer_ = s.ReadStr();
+}
+
+void TSDPCatItem::Store(TObjectStream& s) const {
+  TSDCatItem::Store(s);
+  s.WriteStr(producer_);
+}
+
+void TSDPCatItem::Load16(TObjectStream& s) {
+  TSDCatItem::Load16(s);
+  producer_ = ApplyProducerPrefix(s.ReadStr());
+}
+
+void TSDPCatItem::Store16(TObjectStream& s) const {
+  TSDCatItem::Store16(s);
+  s.WriteStr(producer_);
+}
+
+void TSDPCatItem::LoadExt(TObjectStream& s) {
+  TSDCatItem::LoadExt(s);
+  producer_ = s.ReadStr();
+}
+
+void TSDPCatItem::StoreExt(TObjectStream& s) const {
+  TSDCatItem::StoreExt(s);
+  s.WriteStr(producer_);
+}
+
+void TSDPCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TSDCatItem::GetCopy(dest);
+}
+
+// ---- picture and block symbols ----
+
+void TSDPPicCatItem::SetPictureSymbol(const std::string& text) { picture_ = TrimStr(text); }
+
+bool TSDPPicCatItem::IsEmpty() const { return TSDPCatItem::IsEmpty() && TrimStr(picture_).empty(); }
+
+void TSDPPicCatItem::Load(TObjectStream& s) {
+  TSDPCatItem::Load(s);
+  picture_ = s.ReadStr();
+}
+
+void TSDPPicCatItem::Store(TObjectStream& s) const {
+  TSDPCatItem::Store(s);
+  s.WriteStr(picture_);
+}
+
+void TSDPPicCatItem::LoadExt(TObjectStream& s) {
+  TSDPCatItem::LoadExt(s);
+  picture_ = s.ReadStr();
+}
+
+void TSDPPicCatItem::StoreExt(TObjectStream& s) const {
+  TSDPCatItem::StoreExt(s);
+  s.WriteStr(picture_);
+}
+
+void TSDPPicCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TSDPCatItem::GetCopy(dest);
+  static_cast<TSDPPicCatItem&>(*dest).picture_ = picture_;
+}
+
+void TSDPBloCatItem::SetBlockForDiagramSymbol(const std::string& text) { blockForDiagram_ = TrimStr(text); }
+void TSDPBloCatItem::SetBlockForPlanSymbol(const std::string& text) { blockForPlan_ = TrimStr(text); }
+
+bool TSDPBloCatItem::IsEmpty() const {
+  return TSDPCatItem::IsEmpty() && TrimStr(blockForDiagram_).empty() && TrimStr(blockForPlan_).empty();
+}
+
+void TSDPBloCatItem::Load(TObjectStream& s) {
+  TSDPCatItem::Load(s);
+  blockForDiagram_ = s.ReadStr();
+  blockForPlan_ = s.ReadStr();
+}
+
+void TSDPBloCatItem::Store(TObjectStream& s) const {
+  TSDPCatItem::Store(s);
+  s.WriteStr(blockForDiagram_);
+  s.WriteStr(blockForPlan_);
+}
+
+void TSDPBloCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TSDPCatItem::GetCopy(dest);
+  auto& d = static_cast<TSDPBloCatItem&>(*dest);
+  d.blockForDiagram_ = blockForDiagram_;
+  d.blockForPlan_ = blockForPlan_;
+}
+
+void TSDPPicBloCatItem::SetPictureSymbol(const std::string& text) { picture_ = TrimStr(text); }
+
+bool TSDPPicBloCatItem::IsEmpty() const { return TSDPBloCatItem::IsEmpty() && TrimStr(picture_).empty(); }
+
+void TSDPPicBloCatItem::Load(TObjectStream& s) {
+  TSDPBloCatItem::Load(s);
+  picture_ = s.ReadStr();
+}
+
+void TSDPPicBloCatItem::Store(TObjectStream& s) const {
+  TSDPBloCatItem::Store(s);
+  s.WriteStr(picture_);
+}
+
+void TSDPPicBloCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TSDPBloCatItem::GetCopy(dest);
+  static_cast<TSDPPicBloCatItem&>(*dest).picture_ = picture_;
+}
+
+// ---- TIndCatItem ----
+
+std::string TIndCatItem::GetSymbol() const { return symbol_.empty() ? DisplaySymbolText() : symbol_; }
+
+void TIndCatItem::SetSymbol(const std::string& text) {
+  symbol_ = TrimStr(text);
+  KeysChanged();
+}
+
+void TIndCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
+
+void TIndCatItem::LoadStub(TObjectStream& s) {
+  ObjectState = kStateIndexStub;
+  SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
+  s.ReadCardinal();
+  SetTypRead(s.ReadWord());
+  SetFlagWord(s.ReadCardinal());
+  SetLastUpdate(s.ReadDouble());
+  const std::string field = s.ReadStr();
+  const size_t tab = field.find(kTab);
+  SetSymbol(field.substr(0, tab));
+  if (tab != std::string::npos) SetDisplaySymbolText(field.substr(tab + 1));
+  const uint16_t skip = s.ReadWord();
+  s.CheckCount(skip, 1);
+  s.SetPosition(s.GetPosition() + skip);
+  producer_ = s.ReadStr();
+}
+
+void TIndCatItem::LoadStub16(TObjectStream& s) {
+  ObjectState = kStateIndexStub;
+  SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
+  s.ReadWord();
+  SetFlagWord(kVisible);
+  SetTypRead(s.ReadWord());
+  SetSymbol(s.ReadStr());
+  const uint16_t skip = s.ReadWord();
+  s.CheckCount(skip, 1);
+  s.SetPosition(s.GetPosition() + skip);
+  producer_ = ApplyProducerPrefix(s.ReadStr());
+}
+
+std::string TIndCatItem::GetFullDescription() const {
+  TCustomCat* cat = GetCat();
+  if (!cat) return {};
+  return cat->ReadStubDescription(*this);
+}
+
+std::unique_ptr<TCatItem> TIndCatItem::LoadFullItem() const {
+  TCustomCat* cat = GetCat();
+  if (!cat) return nullptr;
+  return cat->ReadFullItem(*this);
+}
+
+TCatItem* TIndCatItem::GetBlockPicture() const {
+  // The full item answers, with the stub's catalogue, and is freed again;
+  // a block picture is an item of the pictures catalogue, which outlives it.
+  std::unique_ptr<TCatItem> full = LoadFullItem();
+  if (!full) return nullptr;
+  full->SetCat(GetCat());
+  TCatItem* picture = full->GetBlockPicture();
+  full->SetCat(nullptr);
+  return picture;
+}
+
+void TIndCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TCatItem::GetCopy(dest);
+  auto& d = static_cast<TIndCatItem&>(*dest);
+  d.symbol_ = symbol_;
+  d.producer_ = producer_;
+  d.ObjectState = ObjectState;
+  d.SetStreamPosition(StreamPosition());
+}
+
+}  // namespace hqz

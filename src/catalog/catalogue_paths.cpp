@@ -1,0 +1,39 @@
+#include "catalog/catalogue_paths.h"
+
+#include <cstdlib>
+
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+
+namespace hqz {
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+std::string UserCatalogueFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') base = ToCp1250(xdg);
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = ToCp1250(home) + "/.local/share";
+  if (base.empty()) return {};
+  const std::string& family = CoreGlobals().ProgramFamilyId;
+  return WithSlash(base) + "Zelmor/" + (family.empty() ? std::string("HQZ") : family);
+}
+
+std::string CatalogueFolderOf(TCatalogueFolder where) {
+  return WithSlash(where == TCatalogueFolder::Program ? CoreGlobals().CatalogueFolder : UserCatalogueFolder());
+}
+
+std::string CatalogueFilePath(TCatalogueFolder where, const std::string& fileName) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos ||
+      fileName.find('\\') != std::string::npos)
+    return {};
+  const std::string folder = CatalogueFolderOf(where);
+  return folder.empty() ? std::string() : folder + fileName;
+}
+
+}  // namespace hqz

@@ -1,0 +1,914 @@
+#include "catalog/custom_cat.h"
+
+#include <algorithm>
+
+#include "catalog/catalog_globals.h"
+#include "catalog/catalog_messages.h"
+#include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/collections/comparer.h"
+#include "core/files/file_ops.h"
+#include "core/files/safe_file.h"
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "core/text/crc32.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+
+namespace hqz {
+namespace {
+
+constexpr int32_t kReplacementTyp = 255;
+constexpr int32_t kDefaultCapacity = 10;
+
+bool IsStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
+
+// The check words of a protected block: a CRC-32 of the protection byte and
+// the block, and the block's length.
+uint32_t BlockCheckWord(const std::string& block, uint8_t protectionByte) {
+  uint32_t crc = Crc32Update(protectionByte, 0xFFFFFFFFu);
+  for (unsigned char c : block) crc = Crc32Update(c, crc);
+  return ~crc;
+}
+
+class TWaitCursor {
+ public:
+  TWaitCursor() {
+    if (CoreGlobals().SetWaitCursor) CoreGlobals().SetWaitCursor(true);
+  }
+  ~TWaitCursor() {
+    if (CoreGlobals().SetWaitCursor) CoreGlobals().SetWaitCursor(false);
+  }
+};
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TCustomCat, TStreamableObject)
+HQZ_DEFINE_CLASS(TCat, TCustomCat)
+HQZ_DEFINE_CLASS(TIndCat, TCustomCat)
+
+void TCustomCat::Publish(TPropertyTable& t) {
+  t.Boolean("DataProtected", &TCustomCat::GetDataProtected, &TCustomCat::SetDataProtected);
+  t.Boolean("Sorted", &TCustomCat::GetSorted, &TCustomCat::SetSorted);
+  t.Integer("TabImageIndex", &TCustomCat::GetTabImageIndex, &TCustomCat::SetTabImageIndex);
+  t.Event("OnItemSelChange", &TCustomCat::OnItemSelChange);
+  t.Event("OnGetDataFromControls", &TCustomCat::OnGetDataFromControls);
+  t.Event("OnFindCatItemEx", &TCustomCat::OnFindCatItemEx);
+  t.Event("OnGetDocItems", &TCustomCat::OnGetDocItems);
+  t.Event("OnGetNewItem", &TCustomCat::OnGetNewItem);
+}
+
+TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
+
+TCustomCat::~TCustomCat() {
+  SetLinkedCat(nullptr);
+  if (backLink_) backLink_->linkedCat_ = nullptr;
+  if (items_) {
+    // The items outlive the catalogue only in their destructors.
+    items_->Cat = nullptr;
+    for (int32_t i = 0; i < items_->Count(); ++i)
+      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
+  }
+  for (auto& item : detached_) item->SetCat(nullptr);
+  currentItem_ = nullptr;
+}
+
+// ---- settings ----
+
+void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
+
+void TCustomCat::SetSorted(bool on) {
+  sorted_ = on;
+  if (items_) items_->SetSorted(on);
+}
+
+void TCustomCat::SetSortedQuiet(bool on) {
+  sorted_ = on;
+  if (items_) items_->NotSorted = !on;
+}
+
+void TCustomCat::Resort() {
+  if (!sorted_) return;
+  SetSorted(false);
+  SetSorted(true);
+}
+
+void TCustomCat::SetCompareObject(TCompare* compare) {
+  compareObject_ = compare;
+  if (items_) {
+    items_->CompareObject = compare;
+    if (sorted_) items_->Resort();
+  }
+}
+
+void TCustomCat::SetCompareObjectQuiet(TCompare* compare) {
+  compareObject_ = compare;
+  if (items_) items_->CompareObject = compare;
+}
+
+bool TCustomCat::GetModified() const { return modified_ || (items_ && items_->Modified); }
+
+void TCustomCat::SetModified(bool on) {
+  modified_ = on;
+  if (!on && items_) items_->Modified = false;
+}
+
+// ---- items ----
+
+int32_t TCustomCat::GetCount() const { return items_ ? items_->Count() : 0; }
+
+TCatCollection& TCustomCat::GetItems() {
+  if (!items_) {
+    items_ = std::make_unique<TCatCollection>(kDefaultCapacity);
+    items_->Cat = this;
+    items_->Configure(compareObject_, sorted_);
+  }
+  return *items_;
+}
+
+TCatItem* TCustomCat::GetItemAt(int32_t index) const {
+  if (!items_) throw EListError(Format("List index out of bounds (%d)", {index}));
+  return items_->ItemAt(index);
+}
+
+TCatItem* TCustomCat::GetItem(int32_t index) const {
+  if (!linkedCat_ || index < GetCount()) return GetItemAt(index);
+  return linkedCat_->GetItem(index - GetCount());
+}
+
+int32_t TCustomCat::IndexOfItem(const TCatItem* item) const { return items_ ? items_->IndexOf(item) : -1; }
+
+int32_t TCustomCat::IndexOf(const TCatItem* item) const {
+  const int32_t own = IndexOfItem(item);
+  if (own >= 0 || !linkedCat_) return own;
+  const int32_t linked = linkedCat_->IndexOf(item);
+  return linked < 0 ? -1 : linked + GetCount();
+}
+
+int32_t TCustomCat::InsertItem(std::unique_ptr<TCatItem> item) {
+  if (!item) return -1;
+  if (!item->GetCat()) item->SetCat(this);
+  ChangeStamp = CoreGlobals().DataVersion;
+  return GetItems().InsertItem(std::move(item));
+}
+
+void TCustomCat::InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item) {
+  if (!item) return;
+  if (!item->GetCat()) item->SetCat(this);
+  GetItems().AtInsert(index, item.release());
+}
+
+std::unique_ptr<TCatItem> TCustomCat::DeleteItemAt(int32_t index) {
+  TCatItem* item = GetItemAt(index);
+  items_->AtDelete(index);
+  if (item->GetCat() == this) item->SetCat(nullptr);
+  if (currentItem_ == item) currentItem_ = nullptr;
+  return std::unique_ptr<TCatItem>(item);
+}
+
+std::unique_ptr<TCatItem> TCustomCat::RemoveItem(TCatItem* item) {
+  const int32_t index = IndexOfItem(item);
+  if (index < 0) return nullptr;
+  return DeleteItemAt(index);
+}
+
+void TCustomCat::FreeItemAt(int32_t index) { DeleteItemAt(index).reset(); }
+
+void TCustomCat::FreeItem(TCatItem* item) { RemoveItem(item).reset(); }
+
+void TCustomCat::Clear() {
+  currentItem_ = nullptr;
+  if (!items_) return;
+  try {
+    items_->FreeAll();
+  } catch (const std::exception&) {
+    items_.reset();
+    GetItems();
+  }
+  items_->ForceCloseStream();
+}
+
+void TCustomCat::Reset(bool free) {
+  currentItem_ = nullptr;
+  if (items_) {
+    if (!free) {
+      for (int32_t i = 0; i < items_->Count(); ++i)
+        if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
+      items_->DeleteAll();  // the items belong to whoever holds them
+    }
+    items_.reset();
+  }
+  notLoaded_ = true;
+}
+
+bool TCustomCat::IsEmpty() const { return !items_ || (notLoaded_ && items_->Count() == 0); }
+
+void TCustomCat::Pack() {
+  if (items_) items_->Pack();
+}
+
+void TCustomCat::FreeItemsWithoutFlags(uint32_t mask) {
+  for (int32_t i = GetCount() - 1; i >= 0; --i)
+    if ((GetItemAt(i)->FlagWord() & mask) == 0) FreeItemAt(i);
+}
+
+void TCustomCat::ItemDestroyed(const TCatItem* item) {
+  if (currentItem_ == item) currentItem_ = nullptr;
+  indexValid_ = false;
+}
+
+// ---- chain ----
+
+void TCustomCat::SetLinkedCat(TCustomCat* cat) {
+  if (cat == linkedCat_) return;
+  if (linkedCat_) linkedCat_->backLink_ = nullptr;
+  linkedCat_ = cat;
+  if (!cat) return;
+  cat->backLink_ = this;
+  cat->SelectEx = SelectEx;
+  cat->ViewEx = ViewEx;
+  if (!cat->OnItemSelChange) cat->OnItemSelChange = OnItemSelChange;
+  if (!cat->OnGetDocItems) cat->OnGetDocItems = OnGetDocItems;
+}
+
+TCustomCat* TCustomCat::GetFirstInChain() {
+  TCustomCat* cat = this;
+  for (int guard = 0; cat->backLink_ && guard < 1000; ++guard) cat = cat->backLink_;
+  return cat;
+}
+
+// ---- look-ups ----
+
+namespace {
+
+uint64_t TextKeyHash(std::string_view upper) { return std::hash<std::string_view>()(upper); }
+uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull; }
+
+template <class Slot>
+void AddSlot(std::vector<Slot>& table, uint64_t hash, TCatItem* item, std::string key) {
+  const size_t mask = table.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    if (!table[at].Item) {
+      table[at] = {hash, item, std::move(key)};
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void TCustomCat::EnsureIndex() {
+  if (indexValid_) return;
+  size_t size = 16;
+  while (size < static_cast<size_t>(GetCount()) * 2 + 2) size *= 2;
+  for (auto* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->assign(size, TIndexSlot{});
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    auto* item = dynamic_cast<TCatItem*>(items_->At(i));
+    if (!item) continue;
+    std::string symbol = AnsiUpperCase(item->GetSymbol());
+    const uint64_t symbolHash = TextKeyHash(symbol);
+    AddSlot(bySymbol_, symbolHash, item, std::move(symbol));
+    std::string display = AnsiUpperCase(item->GetDisplaySymbol());
+    const uint64_t displayHash = TextKeyHash(display);
+    AddSlot(byDisplay_, displayHash, item, std::move(display));
+    const int32_t crc = item->GetSymbolCRC();
+    if (crc != kNoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
+  }
+  indexValid_ = true;
+}
+
+bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
+  switch (key.Key) {
+    case TKey::Symbol: return AnsiSameText(item.GetSymbol(), key.Text);
+    case TKey::SymbolExact: return item.GetSymbol() == key.Text;
+    case TKey::Display: return AnsiSameText(item.GetDisplaySymbol(), key.Text);
+    case TKey::DisplayExact: return item.GetDisplaySymbol() == key.Text;
+    case TKey::Crc: return item.GetSymbolCRC() == key.Number;
+    case TKey::Id: return item.GetId() == key.Number;
+  }
+  return false;
+}
+
+TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
+  if (GetCount() == 0) return nullptr;
+  auto accept = [&](const TCatItem* item) {
+    return item != key.Excluded && Matches(*item, key) && (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
+  };
+  // The slots hold the upper-case keys and the CRC-32 in their hash: only
+  // the exact look-ups and the pipe symbol need the item itself.
+  const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
+  if (key.Key == TKey::Id) {
+    for (int32_t i = 0; i < GetCount(); ++i)
+      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && accept(item)) return item;
+    return nullptr;
+  }
+  EnsureIndex();
+  const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
+  const std::vector<TIndexSlot>& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
+  const uint64_t hash = key.Key == TKey::Crc ? NumberKeyHash(key.Number) : TextKeyHash(key.Upper);
+  TCatItem* found = nullptr;
+  int32_t foundAt = INT32_MAX;
+  const size_t mask = table.size() - 1;
+  for (size_t at = hash & mask; table[at].Item; at = (at + 1) & mask) {
+    TCatItem* item = table[at].Item;
+    if (table[at].Hash != hash || table[at].Key != key.Upper) continue;
+    if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
+                    : !accept(item))
+      continue;
+    if (!found) {
+      found = item;
+      continue;
+    }
+    // Several items share the key: the first in collection order wins.
+    if (foundAt == INT32_MAX) foundAt = items_->IndexOf(found);
+    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) found = item, foundAt = itemAt;
+  }
+  return found;
+}
+
+TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
+  if (TCatItem* own = FindOwn(key)) return own;
+  if (linkedCat_) {
+    if (TCatItem* linked = linkedCat_->FindRaw(key)) return linked;
+  }
+  if (indCat_) {
+    TCatItem* found = indCat_->FindRaw(key);
+    return IsStub(found) ? AdoptFullItem(found) : found;
+  }
+  return nullptr;
+}
+
+TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
+  TLookUp key{kind, TrimStr(text), {}};
+  if (key.Text.empty()) return nullptr;
+  key.Upper = AnsiUpperCase(key.Text);
+  TCatItem* found = FindRaw(key);
+  return resolve ? ResolveReplacement(found) : found;
+}
+
+TCatItem* TCustomCat::FindBySymbol(const std::string& symbol, bool) { return Find(TKey::Symbol, symbol); }
+TCatItem* TCustomCat::FindBySymbolExact(const std::string& symbol, bool) { return Find(TKey::SymbolExact, symbol); }
+TCatItem* TCustomCat::FindByDisplaySymbol(const std::string& symbol, bool) { return Find(TKey::Display, symbol); }
+TCatItem* TCustomCat::FindByDisplaySymbolExact(const std::string& symbol, bool) {
+  return Find(TKey::DisplayExact, symbol);
+}
+
+TCatItem* TCustomCat::FindOtherByDisplaySymbol(const std::string& symbol, const TCatItem* excluded, bool) {
+  TLookUp key{TKey::Display, TrimStr(symbol), {}};
+  if (key.Text.empty()) return nullptr;
+  key.Upper = AnsiUpperCase(key.Text);
+  key.Excluded = excluded;
+  return ResolveReplacement(FindRaw(key));
+}
+
+TCatItem* TCustomCat::FindByCRC32(int32_t crc) {
+  if (crc == kNoValueInt) return nullptr;
+  TLookUp key{TKey::Crc, {}, {}, crc};
+  return ResolveReplacement(FindRaw(key));
+}
+
+TCatItem* TCustomCat::FindById(int32_t id) {
+  TLookUp key{TKey::Id, {}, {}, id};
+  return ResolveReplacement(FindRaw(key));
+}
+
+TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::string& pipe) {
+  if (OnFindCatItemEx) {
+    TCatItem* item = nullptr;
+    OnFindCatItemEx(symbol, pipe, item);
+    return ResolveReplacement(item);
+  }
+  TLookUp key{TKey::Symbol, TrimStr(symbol), {}};
+  if (key.Text.empty()) return nullptr;
+  key.Upper = AnsiUpperCase(key.Text);
+  const std::string trimmedPipe = TrimStr(pipe);
+  key.Pipe = &trimmedPipe;
+  return ResolveReplacement(FindRaw(key));
+}
+
+TCatItem* TCustomCat::ResolveReplacement(TCatItem* item) {
+  std::vector<const TCatItem*> seen;
+  while (item && item->GetTyp() == kReplacementTyp) {
+    if (std::find(seen.begin(), seen.end(), item) != seen.end()) return nullptr;
+    seen.push_back(item);
+    const std::string newSymbol = item->GetProducer();
+    TCatItem* next = nullptr;
+    if (newSymbol != item->GetSymbol()) next = Find(TKey::Symbol, newSymbol, false);
+    if (!next && newSymbol != item->GetDisplaySymbol()) next = Find(TKey::Display, newSymbol, false);
+    item = next;
+  }
+  return item;
+}
+
+TCatItem* TCustomCat::AdoptFullItem(TCatItem* item) {
+  if (!IsStub(item)) return item;
+  std::unique_ptr<TCatItem> full = static_cast<TIndCatItem*>(item)->LoadFullItem();
+  if (!full) return nullptr;
+  TCatItem* raw = full.get();
+  full->SetCat(nullptr);
+  InsertItem(std::move(full));
+  raw->SetCat(this);
+  raw->ResolveLinks(this);
+  return raw;
+}
+
+TCatItem* TCustomCat::FindFirstOfTyp(int32_t typ) {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (GetItemAt(i)->GetTyp() == typ) return GetItemAt(i);
+  if (linkedCat_)
+    if (TCatItem* linked = linkedCat_->FindFirstOfTyp(typ)) return linked;
+  if (indCat_) return AdoptFullItem(indCat_->FindFirstOfTyp(typ));
+  return nullptr;
+}
+
+TCatItem* TCustomCat::FindDefaultItem(int32_t typ, bool fallBackToRecommended, bool includeHidden,
+                                      const std::string& producer) {
+  auto pick = [&](uint32_t markFlag) -> TCatItem* {
+    std::vector<TCatItem*> found;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+      TCatItem* item = GetItemAt(i);
+      if (!item->HasFlag(markFlag) || (!includeHidden && !item->GetVisible()) || item->GetTyp() != typ) continue;
+      if (!producer.empty() && item->GetDisplayProducer() != AnsiUpperCase(producer)) continue;
+      found.push_back(item);
+    }
+    using P = bool (*)(const TCatItem*);
+    static const P kRules[] = {
+        [](const TCatItem* i) {
+          return i->GetRecommended() && !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled();
+        },
+        [](const TCatItem* i) { return i->GetRecommended() && !i->GetRemoved() && !i->GetDisabled(); },
+        [](const TCatItem* i) { return !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled(); },
+        [](const TCatItem* i) { return !i->GetRemoved() && !i->GetDisabled(); },
+    };
+    for (P rule : kRules)
+      for (TCatItem* item : found)
+        if (rule(item)) return item;
+    return nullptr;
+  };
+  TCatItem* picked = pick(TCatItem::kIsDefault);
+  if (!picked && fallBackToRecommended) picked = pick(TCatItem::kRecommended);
+  return picked ? AdoptFullItem(picked) : nullptr;
+}
+
+int32_t TCustomCat::CheckDuplicateSymbol(const std::string& symbol, const TCatItem* item) {
+  TCatItem* other = FindOtherByDisplaySymbol(symbol, item, true);
+  if (!other) return 0;
+  const std::string caption = other->GetCat() ? other->GetCat()->Caption : Caption;
+  CheckResult().SetMessageId(0, kMsgDuplicateSymbol, {caption, symbol});
+  return kDuplicateSymbolCheck;
+}
+
+std::string TCustomCat::GetTypCaption(int32_t typ) const {
+  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  return info ? info->Caption : std::string();
+}
+
+std::string TCustomCat::GetTypHint(int32_t typ) const {
+  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  return info ? info->Hint : std::string();
+}
+
+void TCustomCat::ItemSelChange(TCatItem* item, bool getData) {
+  if (OnItemSelChange) {
+    try {
+      OnItemSelChange(*this, item, getData);
+    } catch (const Exception& e) {
+      ShowError(e.Message());
+    }
+  }
+  if (item && !item->IsEmpty()) currentItem_ = item;
+}
+
+bool TCustomCat::GetDataFromControls(TCatItem* item, bool& modified, bool validateMode, bool showErrMsg) {
+  bool result = true;
+  if (OnGetDataFromControls) OnGetDataFromControls(*this, item, showErrMsg, validateMode, modified, result);
+  return result;
+}
+
+std::string TCustomCat::MakeUniqueSymbol(const std::string& symbol, bool test) {
+  if (test && !FindByDisplaySymbol(symbol)) return symbol;
+  for (int32_t n = 1;; ++n) {
+    std::string candidate = std::to_string(n) + "_" + symbol;
+    if (MaxSymbolLength > 0 && static_cast<int32_t>(candidate.size()) > MaxSymbolLength)
+      candidate.resize(static_cast<size_t>(MaxSymbolLength));
+    if (!FindByDisplaySymbol(candidate) || n > GetCount() + 1000) return candidate;
+  }
+}
+
+std::string TCustomCat::MakeNumberedSymbol(const std::string& symbol) {
+  if (!FindByDisplaySymbol(symbol)) return symbol;
+  for (int32_t n = 1;; ++n) {
+    std::string candidate = symbol + std::to_string(n);
+    if (!FindByDisplaySymbol(candidate)) return candidate;
+  }
+}
+
+int32_t TCustomCat::CheckPasteItem(TCatItem*& existing, const TCatItem& newItem, bool ask) {
+  if (existing && existing->GetSymbol() == newItem.GetSymbol()) return pdNothingToDecide;
+  if (newItem.ObjectState == TCatItem::kStateRenamed) return pdNothingToDecide;
+  TCatItem* const given = existing;
+  TCatItem* found = GetFirstInChain()->FindByDisplaySymbol(newItem.GetSymbol(), false);
+  if (AllowDuplicates || !found) return given && TrimStr(given->GetSymbol()).empty() ? pdNothingToDecide : pdInsertNew;
+  existing = found;
+  if (found->GetPredefinied()) {
+    if (ask) ShowErrorId(kMsgPredefiniedNotReplaced, {newItem.GetSymbol()});
+    return pdRefuse;
+  }
+  if (ask && AskYesNoId(kMsgReplaceExistingItem, {newItem.GetSymbol()}) != 6) {
+    existing = given;
+    return pdRefuse;
+  }
+  TCustomCat* owner = found->GetCat();
+  if (owner == this) return pdReplaceOwn;
+  // Project objects may still point at the replaced item: it leaves its
+  // catalogue's look-ups but stays alive as long as the catalogue.
+  if (owner) {
+    if (std::unique_ptr<TCatItem> detached = owner->RemoveItem(found)) owner->detached_.push_back(std::move(detached));
+  }
+  existing = given;
+  return pdReplacedInOther;
+}
+
+void TCustomCat::Relink() {
+  TWaitCursor wait;
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->SetCat(this);
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ResolveLinks(this);
+}
+
+std::unique_ptr<TCustomCat> TCustomCat::CloneTo() const {
+  std::unique_ptr<TStreamableObject> obj = ClassType().CreateInstance();
+  auto target = std::unique_ptr<TCustomCat>(static_cast<TCustomCat*>(obj.release()));
+  target->compareObject_ = compareObject_;
+  target->Id = Id;
+  target->System = System;
+  target->sorted_ = sorted_;
+  target->is16Bit_ = is16Bit_;
+  target->ItemsTypeLookUp = ItemsTypeLookUp;
+  target->HelpContext = HelpContext;
+  target->GetItems().SetLimit(GetCount());
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    std::unique_ptr<TStreamableObject> copy;
+    GetItemAt(i)->GetCopy(copy);
+    auto item = std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release()));
+    item->SetCat(nullptr);
+    target->InsertItem(std::move(item));
+  }
+  target->Relink();
+  return target;
+}
+
+// ---- protection ----
+
+void TCustomCat::WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write) {
+  const TCatalogGlobals& g = CatalogGlobals();
+  if (!g.ProtectionCheck || !dataProtected_) {
+    write(s);
+    return;
+  }
+  const int64_t blockStart = s.GetPosition() + 8;
+  auto mem = PositionedMemoryStream(blockStart, s);
+  write(*mem);
+  const std::string block = mem->MemoryData().substr(static_cast<size_t>(blockStart));
+  s.WriteCardinal(BlockCheckWord(block, g.ProtectionByte));
+  s.WriteCardinal(static_cast<uint32_t>(block.size()));
+  s.Write(block.data(), block.size());
+}
+
+bool TCustomCat::CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart) {
+  const TCatalogGlobals& g = CatalogGlobals();
+  if (!g.ProtectionCheck || !dataProtected_) return false;
+  const uint32_t check = s.ReadCardinal();
+  const uint32_t length = s.ReadCardinal();
+  blockStart = s.GetPosition();
+  auto refuse = [&] { throw EObjectStream(Format("Can't read cat \"%S\" protected data.", {Caption})); };
+  const int64_t size = s.GetSize();
+  if (size >= 0 && length > size - blockStart) refuse();
+  block.resize(length);
+  try {
+    s.Read(block.data(), length);
+  } catch (const EReadError&) {
+    refuse();
+  }
+  if (BlockCheckWord(block, g.ProtectionByte) != check) refuse();
+  if (s.Decompressing()) return true;
+  s.SetPosition(blockStart);
+  block.clear();
+  return false;
+}
+
+void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form) {
+  TCatCollection& items = GetItems();
+  std::string block;
+  int64_t blockStart = 0;
+  if (form == TCatCollection::TRecordForm::Current && CheckProtection(s, block, blockStart)) {
+    // A decompressing stream cannot go back: the tested block is read from memory.
+    auto mem = PositionedMemoryStream(blockStart, s);
+    mem->Write(block.data(), block.size());
+    mem->SetPosition(blockStart);
+    items.ReadRecords(*mem, form, true);
+    return;
+  }
+  items.ReadRecords(s, form, true);
+}
+
+// ---- files and streams ----
+
+std::unique_ptr<TObjectStream> TCustomCat::ReadFileBody(const std::string& fileName, TFileVerInfo& info) {
+  // A full load reads every byte: the body is read at once and parsed in
+  // memory at the positions it has in the file.
+  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
+  const int64_t start = file->GetPosition();
+  auto body = PositionedMemoryStream(start, *file);
+  if (file->Decompressing()) {
+    // Its length is unknown until its end (catalogue files are written uncompressed).
+    for (char c;;) {
+      try {
+        file->Read(&c, 1);
+      } catch (const EReadError&) {
+        break;
+      }
+      body->Write(&c, 1);
+    }
+  } else {
+    const int64_t size = file->GetSize() - start;
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
+    file->Read(bytes.data(), bytes.size());
+    body->Write(bytes.data(), bytes.size());
+  }
+  body->SetPosition(start);
+  return body;
+}
+
+void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception& e) const {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  ShowErrorId(kMsgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
+}
+
+void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
+  sorted_ = sorted;
+  is16Bit_ = false;
+  Reset(true);
+  TCatCollection& items = GetItems();
+  notLoaded_ = false;
+  if (TrimStr(fileName).empty()) return;
+  items.FileName = fileName;
+  items.VerInfo = &info;
+  TWaitCursor wait;
+  try {
+    LoadFromStream(*ReadFileBody(fileName, info));
+  } catch (const std::exception& e) {
+    if (showError) ShowLoadError(fileName, e);
+  }
+}
+
+void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
+  sorted_ = sorted;
+  Reset(true);
+  is16Bit_ = true;
+  TCatCollection& items = GetItems();
+  notLoaded_ = false;
+  if (TrimStr(fileName).empty()) return;
+  items.FileName = fileName;
+  items.VerInfo = &info;
+  TWaitCursor wait;
+  try {
+    LoadItemsFromStream(*ReadFileBody(fileName, info), TCatCollection::TRecordForm::Old);
+  } catch (const std::exception& e) {
+    if (showError) ShowLoadError(fileName, e);
+  }
+}
+
+void TCustomCat::LoadFromStream(TObjectStream& s) {
+  SetModified(false);
+  notLoaded_ = false;
+  LoadItemsFromStream(s, TCatCollection::TRecordForm::Current);
+}
+
+void TCustomCat::LoadFromStreamExt(TObjectStream& s) {
+  SetModified(false);
+  notLoaded_ = false;
+  GetItems().ReadRecords(s, TCatCollection::TRecordForm::Ext, false);
+}
+
+void TCustomCat::ReadItems(TObjectStream& s) {
+  notLoaded_ = false;
+  GetItems().ReadRecords(s, TCatCollection::TRecordForm::Old, true);
+}
+
+void TCustomCat::StoreToStream(TObjectStream& s) {
+  SetModified(false);
+  WriteProtected(s, [this](TObjectStream& out) { GetItems().Store(out); });
+}
+
+void TCustomCat::StoreMaskedToStream(TObjectStream& s, uint32_t mask) {
+  WriteProtected(s, [this, mask](TObjectStream& out) { GetItems().StoreMasked(out, mask); });
+}
+
+void TCustomCat::StoreToStream16(TObjectStream& s) {
+  SetModified(false);
+  GetItems().Store16(s);
+}
+
+void TCustomCat::StoreToStreamExt(TObjectStream& s) { GetItems().StoreExt(s); }
+
+bool TCustomCat::SaveToFile(const std::string& fileName, TFileVerInfo& info) {
+  if (CheckFileWritable(fileName)) return false;
+  // A backup that cannot be made would lose the previous file: the save fails first.
+  const std::string backup = BackupFileName(fileName);
+  uint32_t attr = 0;
+  if (GetFileAttr(fileName, attr) && IsReadOnlyFile(backup)) {
+    ShowErrorId(kMsgFileNotWritable, {backup});
+    return false;
+  }
+  TCatCollection& items = GetItems();
+  items.FileName = fileName;
+  items.VerInfo = &info;
+  TSafeFileWriter writer(fileName, true);
+  if (!writer.Open()) return false;
+  try {
+    bool compressed = false;
+    auto s = TObjectStream::CreateVersioned(0, writer.TempName(), info, fmCreate, compressed);
+    StoreToStream(*s);
+    s->Close();
+  } catch (const std::exception&) {
+    writer.Discard();
+    ShowErrorId(kMsgCatStoreError, {fileName});
+    return false;
+  }
+  try {
+    return writer.Commit();
+  } catch (const std::exception&) {
+    ShowErrorId(kMsgCatStoreError, {fileName});
+    return false;
+  }
+}
+
+// ---- stubs ----
+
+std::string TCustomCat::ReadStubDescription(const TIndCatItem& stub) {
+  TCatCollection& items = GetItems();
+  TObjectStream& s = items.OpenStream();
+  std::string description;
+  try {
+    s.SetPosition(stub.StreamPosition() + (is16Bit_ ? 4 : 18));
+    s.ReadStr();  // the symbol
+    description = s.ReadStr();
+  } catch (...) {
+    items.CloseStream();
+    throw;
+  }
+  items.CloseStream();
+  return description;
+}
+
+std::unique_ptr<TCatItem> TCustomCat::ReadFullItem(const TIndCatItem& stub) {
+  TCatCollection& items = GetItems();
+  TObjectStream& s = items.OpenStream();
+  std::unique_ptr<TCatItem> full;
+  try {
+    s.SetPosition(stub.StreamPosition());
+    full = s.Checked<TCatItem>(is16Bit_ ? s.Get16() : s.Get());
+  } catch (...) {
+    items.CloseStream();
+    throw;
+  }
+  items.CloseStream();
+  return full;
+}
+
+// ---- TCat ----
+
+void TCat::SetIndCat(TIndCat* indCat) {
+  if (indCat == indCat_) return;
+  indCat_ = indCat;
+  SyncIndCat();
+}
+
+void TCat::SetDataProtected(bool on) {
+  const bool changed = on != GetDataProtected();
+  TCustomCat::SetDataProtected(on);
+  if (changed) SyncIndCat();
+}
+
+void TCat::SyncIndCat() {
+  if (!indCat_) return;
+  indCat_->SetDataProtected(GetDataProtected());
+  indCat_->Id = Id;
+  indCat_->HelpContext = HelpContext;
+  indCat_->ImageIndex = ImageIndex;
+  indCat_->SetTabImageIndex(GetTabImageIndex());
+  indCat_->ItemsTypeLookUp = ItemsTypeLookUp;
+  indCat_->PicturesCat = PicturesCat;
+  if (indCat_->Caption.empty()) indCat_->Caption = Caption;
+  if (indCat_->Hint.empty()) indCat_->Hint = Hint;
+}
+
+// ---- TIndCat ----
+
+TIndCat::TIndCat() { GetItems().SetLimit(100); }
+
+void TIndCat::SetKeepStreamOpen(bool on) {
+  GetItems().KeepStreamOpen = on;
+  if (!on) items_->CloseStream();
+}
+
+TCatItem* TIndCat::FindRaw(const TLookUp& key) {
+  if (TCatItem* own = FindOwn(key)) return own;
+  return GetLinkedCat() ? GetLinkedCat()->FindRaw(key) : nullptr;
+}
+
+void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old) {
+  const bool keepOpen = GetKeepStreamOpen();
+  SetSortedQuiet(sorted);
+  Reset(true);
+  is16Bit_ = old;
+  TCatCollection& items = GetItems();
+  items.KeepStreamOpen = keepOpen;
+  notLoaded_ = false;
+  if (TrimStr(fileName).empty()) return;
+  items.FileName = fileName;
+  items.VerInfo = &info;
+  TWaitCursor wait;
+  try {
+    items.SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
+    TObjectStream& s = items.OpenStream();
+    if (s.Decompressing()) s.RaiseDamaged();  // stubs are read again by their positions
+    std::string block;
+    int64_t blockStart = 0;
+    if (!old) CheckProtection(s, block, blockStart);
+    items.ReadStubs(s, old ? TCatCollection::TRecordForm::Old : TCatCollection::TRecordForm::Current);
+  } catch (const std::exception& e) {
+    if (showError) ShowLoadError(fileName, e);
+  }
+  items.CloseStream();
+}
+
+void TIndCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
+  LoadIndex(fileName, info, sorted, showError, false);
+}
+
+void TIndCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
+  LoadIndex(fileName, info, sorted, showError, true);
+}
+
+// ---- free functions ----
+
+bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, TCatItem*& item) {
+  item = nullptr;
+  TIndCat* own = cache.GetIndCat();
+  cache.SetIndCat(nullptr);
+  TCatItem* hit = nullptr;
+  try {
+    hit = cache.FindBySymbol(symbol, true);
+  } catch (...) {
+    cache.SetIndCat(own);
+    throw;
+  }
+  cache.SetIndCat(own);
+  if (hit) {
+    const int32_t at = cache.IndexOfItem(hit);
+    if (at >= 0) {
+      TCustomCat* linkedTo = hit->GetCat();
+      std::unique_ptr<TCatItem> moved = cache.DeleteItemAt(at);
+      moved->SetCat(linkedTo);
+      cache.SetSortedQuiet(false);
+      cache.GetItems().AtInsert(cache.GetCount(), moved.release());
+    }
+    item = hit;
+    return true;
+  }
+  if (!indCat) return false;
+  TCatItem* found = indCat->FindBySymbol(symbol, true);
+  if (!found) return false;
+  std::unique_ptr<TCatItem> full;
+  if (IsStub(found)) {
+    full = static_cast<TIndCatItem*>(found)->LoadFullItem();
+  } else {
+    std::unique_ptr<TStreamableObject> copy;
+    found->GetCopy(copy);
+    full.reset(static_cast<TCatItem*>(copy.release()));
+  }
+  if (!full) return false;
+  cache.SetSortedQuiet(false);
+  TCatItem* raw = full.get();
+  cache.GetItems().AtInsert(cache.GetCount(), full.release());
+  raw->SetCat(indCat);
+  raw->ResolveLinks(indCat);
+  if (cache.GetCount() > kCachedItems) cache.FreeItemAt(0);
+  item = raw;
+  return true;
+}
+
+std::string CatSymbolToDisplaySymbol(const std::string& text, TCustomCat* cat) {
+  if (text.empty() || text == "\t") return {};
+  const size_t tab = text.find('\t');
+  const std::string symbol = tab == std::string::npos ? text : text.substr(0, tab);
+  TCatItem* item = cat ? cat->FindBySymbol(symbol, true) : nullptr;
+  if (item) return item->GetDisplaySymbol();
+  return tab == std::string::npos ? text : text.substr(tab + 1);
+}
+
+std::string IntToCatStr(uint32_t value) { return std::to_string(value); }
+
+}  // namespace hqz

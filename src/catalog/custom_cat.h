@@ -1,0 +1,314 @@
+#pragma once
+// The catalogue: the component that owns the items of one catalogue, knows
+// its file, and answers which item has a symbol. Look-ups search the own
+// items, then the linked catalogue (and its chain), then the indexed system
+// catalogue, whose found stub is read in full and from then on belongs to
+// this catalogue; replacement markers are followed to the item that
+// replaced them and never answered.
+//
+// TCat is the working catalogue of a catalogue module (the user's items and
+// every system item used so far), TIndCat the indexed system catalogue read
+// from its file as stubs.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/cat_collection.h"
+#include "catalog/cat_item.h"
+
+namespace hqz {
+
+class TCompare;
+class TFileVerInfo;
+class TIndCat;
+class TObjectStream;
+
+// What a catalogue's type lookup tells of one type id (an extended type).
+struct TCatTypeInfo {
+  std::string Caption;
+  std::string Hint;
+  int32_t ImageIndex = 0;
+};
+
+// The catalogue's lookup of item types; the lookups of the record framework
+// implement it.
+class ICatTypeLookUp {
+ public:
+  virtual ~ICatTypeLookUp() = default;
+  // Null when the id is not in the lookup.
+  virtual const TCatTypeInfo* FindType(int32_t id) const = 0;
+};
+
+// Answers of CheckPasteItem.
+enum TPasteDecision : int32_t {
+  pdRefuse = 0,
+  pdInsertNew = 1,
+  pdNothingToDecide = 2,
+  pdReplaceOwn = 3,
+  pdReplacedInOther = 4,
+};
+
+class TCustomCat : public TStreamableObject {
+  HQZ_CLASS(TCustomCat)
+ public:
+  using TItemSelChangeEvent = std::function<void(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem)>;
+  using TGetDataFromControlsEvent = std::function<void(TCustomCat& sender, TCatItem* item, bool showErrMsg,
+                                                       bool validateMode, bool& modified, bool& result)>;
+  using TFindCatItemExEvent = std::function<void(const std::string& symbol, const std::string& pipeSymbol,
+                                                 TCatItem*& item)>;
+  using TGetDocItemsEvent = std::function<void(TCatItem* item, TObjectCollection*& docItems)>;
+  using TGetNewItemEvent = std::function<void(TCustomCat& sender, std::unique_ptr<TCatItem>& newItem)>;
+
+  static void Publish(TPropertyTable& t);
+
+  TCustomCat();
+  ~TCustomCat() override;
+
+  // ---- settings ----
+  int32_t MaxSymbolLength = 0;  // 0: none
+  bool SearchEx = false, AllowEmptySymbols = false, AllowDuplicates = false, VisibleIfEmpty = false,
+       AnalyseDescriptions = false;
+  std::string FileName, OpenTitle, StoreTitle, Filter, DefaultExt, InitialDir, SQLTableName;
+  int32_t FilterIndex = 1;
+  bool CRC32Search = false;
+  std::string Caption, Hint;
+  int32_t ImageIndex = -1;
+  int32_t HelpContext = 0;
+  uint8_t Id = 0;
+  bool ViewEx = false, SelectEx = false;
+  bool System = true, FormatEnabled = false, SortEnabled = false, ExportSQLTables = false;
+  int32_t NewCatItemClassTypeId;
+  // Descriptions keep their line breaks.
+  bool KeepLineBreaks = false;
+  // Not owned.
+  const ICatTypeLookUp* ItemsTypeLookUp = nullptr;
+  TCustomCat* PicturesCat = nullptr;
+  // The data version of the last change of the items.
+  uint32_t ChangeStamp = 0;
+
+  TItemSelChangeEvent OnItemSelChange;
+  TGetDataFromControlsEvent OnGetDataFromControls;
+  TFindCatItemExEvent OnFindCatItemEx;
+  TGetDocItemsEvent OnGetDocItems;
+  TGetNewItemEvent OnGetNewItem;
+
+  int32_t GetTabImageIndex() const { return tabImageIndex_ == -1 ? ImageIndex : tabImageIndex_; }
+  void SetTabImageIndex(int32_t index) { tabImageIndex_ = index; }
+  bool GetDataProtected() const { return dataProtected_; }
+  virtual void SetDataProtected(bool on);
+  bool Is16Bit() const { return is16Bit_; }
+  bool IsLoaded() const { return !notLoaded_; }
+  bool GetSorted() const { return sorted_; }
+  // Switching on re-sorts.
+  void SetSorted(bool on);
+  void SetSortedQuiet(bool on);
+  void Resort();
+  TCompare* GetCompareObject() const { return compareObject_; }
+  void SetCompareObject(TCompare* compare);
+  void SetCompareObjectQuiet(TCompare* compare);
+  bool GetModified() const;
+  void SetModified(bool on);
+  TCatItem* CurrentItem() const { return currentItem_; }
+
+  // ---- items ----
+  // Own items only.
+  int32_t GetCount() const;
+  // The collection, created empty when missing.
+  TCatCollection& GetItems();
+  TCatItem* GetItemAt(int32_t index) const;
+  // Over the chain: own items first, then the linked catalogue's.
+  TCatItem* GetItem(int32_t index) const;
+  int32_t IndexOf(const TCatItem* item) const;
+  int32_t IndexOfItem(const TCatItem* item) const;
+  // In order; sets the item's catalogue when it has none.
+  virtual int32_t InsertItem(std::unique_ptr<TCatItem> item);
+  void InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item);
+  // Takes the item out without freeing it; the caller owns it.
+  std::unique_ptr<TCatItem> DeleteItemAt(int32_t index);
+  std::unique_ptr<TCatItem> RemoveItem(TCatItem* item);
+  void FreeItemAt(int32_t index);
+  void FreeItem(TCatItem* item);
+  // Frees every item and closes the file.
+  void Clear();
+  // Frees or (Free off) gives up the items, marks the catalogue not loaded.
+  void Reset(bool free = true);
+  bool IsEmpty() const override;
+  void Pack() override;
+  // Frees every own item none of whose flag bits is in Mask.
+  void FreeItemsWithoutFlags(uint32_t mask);
+
+  // ---- chain ----
+  TCustomCat* GetLinkedCat() const { return linkedCat_; }
+  void SetLinkedCat(TCustomCat* cat);
+  TCustomCat* GetFirstInChain();
+  TIndCat* GetIndCat() const { return indCat_; }
+
+  // ---- look-ups (keys are trimmed; an empty key finds nothing) ----
+  // The fast flag is kept for the callers; every look-up follows one rule
+  // whatever it says (symbol look-ups ignore case, exact ones do not).
+  virtual TCatItem* FindBySymbol(const std::string& symbol, bool fast = false);
+  virtual TCatItem* FindBySymbolExact(const std::string& symbol, bool fast = false);
+  virtual TCatItem* FindByDisplaySymbol(const std::string& symbol, bool fast = false);
+  virtual TCatItem* FindByDisplaySymbolExact(const std::string& symbol, bool fast = false);
+  virtual TCatItem* FindOtherByDisplaySymbol(const std::string& symbol, const TCatItem* excluded, bool fast = false);
+  virtual TCatItem* FindByCRC32(int32_t crc);
+  virtual TCatItem* FindById(int32_t id);
+  virtual TCatItem* FindBySymbolAndPipe(const std::string& symbol, const std::string& pipe);
+  // Own items, the linked catalogue, the indexed catalogue (adopted); no replacement resolution.
+  TCatItem* FindFirstOfTyp(int32_t typ);
+  TCatItem* FindDefaultItem(int32_t typ, bool fallBackToRecommended, bool includeHidden,
+                            const std::string& producer = {});
+  bool ItemExists(const std::string& symbol, bool fast = false) { return FindByDisplaySymbol(symbol, fast); }
+  // 11 after filling the check result when another item has the symbol, else 0.
+  int32_t CheckDuplicateSymbol(const std::string& symbol, const TCatItem* item);
+  std::string GetTypCaption(int32_t typ) const;
+  std::string GetTypHint(int32_t typ) const;
+
+  // A stub becomes a full item of this catalogue; other items stay as they are.
+  TCatItem* AdoptFullItem(TCatItem* item);
+  // A replacement marker (type 255) answers the item of its new symbol,
+  // followed through chains of markers; a cycle or a missing target answers none.
+  TCatItem* ResolveReplacement(TCatItem* item);
+
+  void ItemSelChange(TCatItem* item, bool getData);
+  bool GetDataFromControls(TCatItem* item, bool& modified, bool validateMode, bool showErrMsg);
+
+  std::string MakeUniqueSymbol(const std::string& symbol, bool test);
+  std::string MakeNumberedSymbol(const std::string& symbol);
+  // The decision about storing NewItem (an edited or pasted item) beside
+  // Existing (the item being edited, or null): pdRefuse .. pdReplacedInOther.
+  // An item of another catalogue that NewItem replaces is detached from it,
+  // not freed: project objects may still point at it.
+  int32_t CheckPasteItem(TCatItem*& existing, const TCatItem& newItem, bool ask);
+
+  // Every item gets this catalogue (SetCat), then ResolveLinks.
+  virtual void Relink();
+  // A new catalogue of this class with copies of the items.
+  virtual std::unique_ptr<TCustomCat> CloneTo() const;
+
+  // ---- files and streams ----
+  virtual void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
+  virtual void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
+  virtual void LoadFromStream(TObjectStream& s);
+  virtual void StoreToStream(TObjectStream& s);
+  virtual void StoreToStream16(TObjectStream& s);
+  virtual void LoadFromStreamExt(TObjectStream& s);
+  void StoreToStreamExt(TObjectStream& s);
+  void StoreMaskedToStream(TObjectStream& s, uint32_t mask);
+  // The 16-bit collection stream in place of the items.
+  void ReadItems(TObjectStream& s);
+  // Writes a catalogue file safely; false (after the error box) when it was not written.
+  bool SaveToFile(const std::string& fileName, TFileVerInfo& info);
+
+  // ---- what items and stubs ask ----
+  // A key of an item (symbol, display symbol, type) or the list changed.
+  void ItemKeysChanged() { indexValid_ = false; }
+  void ItemDestroyed(const TCatItem* item);
+  std::string ReadStubDescription(const TIndCatItem& stub);
+  std::unique_ptr<TCatItem> ReadFullItem(const TIndCatItem& stub);
+
+  enum class TKey { Symbol, SymbolExact, Display, DisplayExact, Crc, Id };
+  struct TLookUp {
+    TKey Key;
+    std::string Text;   // trimmed
+    std::string Upper;  // trimmed, upper case
+    int32_t Number = 0;
+    const TCatItem* Excluded = nullptr;
+    const std::string* Pipe = nullptr;
+  };
+  // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
+  virtual TCatItem* FindRaw(const TLookUp& key);
+
+ protected:
+  // The first own item that matches, in collection order.
+  TCatItem* FindOwn(const TLookUp& key);
+  TCatItem* Find(TKey kind, const std::string& text, bool resolve = true);
+  bool Matches(const TCatItem& item, const TLookUp& key) const;
+  void EnsureIndex();
+  // Reads the check words of a protected catalogue and tests them; true with
+  // the block in Block when it must be read from memory (a decompressing stream).
+  bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart);
+  void WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write);
+  void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form);
+  void ShowLoadError(const std::string& fileName, const std::exception& e) const;
+  // The body of a catalogue file behind its header, in memory at its file positions.
+  static std::unique_ptr<TObjectStream> ReadFileBody(const std::string& fileName, TFileVerInfo& info);
+
+  std::unique_ptr<TCatCollection> items_;
+  TIndCat* indCat_ = nullptr;  // not owned
+  bool is16Bit_ = false;
+  bool notLoaded_ = true;
+
+ private:
+  int32_t tabImageIndex_ = -1;
+  bool dataProtected_ = false;
+  bool sorted_ = true;
+  bool modified_ = false;
+  TCompare* compareObject_ = nullptr;  // not owned
+  TCustomCat* linkedCat_ = nullptr;    // not owned
+  TCustomCat* backLink_ = nullptr;     // not owned
+  TCatItem* currentItem_ = nullptr;    // not owned
+  // Items of this catalogue that a paste replaced; kept alive for the
+  // project objects that may point at them.
+  std::vector<std::unique_ptr<TCatItem>> detached_;
+  // The own items by upper-case symbol, upper-case display symbol and CRC-32,
+  // rebuilt after any change of the list or of an item's keys.
+  // Open addressing over the key hash: a look-up touches one slot run and
+  // the items whose hash matches.
+  struct TIndexSlot {
+    uint64_t Hash = 0;
+    TCatItem* Item = nullptr;  // null: free
+    std::string Key;           // the upper-case text key
+  };
+  bool indexValid_ = false;
+  std::vector<TIndexSlot> bySymbol_, byDisplay_, byCrc_;
+};
+
+// The working catalogue of a module, backed by its indexed system catalogue.
+class TCat : public TCustomCat {
+  HQZ_CLASS(TCat)
+ public:
+  // The indexed catalogue takes over this catalogue's protection, id, images,
+  // help, type lookup and pictures catalogue, and its caption and hint where
+  // its own are empty.
+  void SetIndCat(TIndCat* indCat);
+  void SetDataProtected(bool on) override;
+
+ private:
+  void SyncIndCat();
+};
+
+// The indexed system catalogue: stubs read from its file.
+class TIndCat : public TCustomCat {
+  HQZ_CLASS(TIndCat)
+ public:
+  TIndCat();
+  bool GetKeepStreamOpen() const { return GetItemsConst().KeepStreamOpen; }
+  void SetKeepStreamOpen(bool on);
+  void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
+  void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
+
+ public:
+  TCatItem* FindRaw(const TLookUp& key) override;
+
+ private:
+  const TCatCollection& GetItemsConst() const { return *items_; }
+  void LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old);
+};
+
+// The recent-items cache: Cache holds at most kCachedItems full items, the
+// most recently used last. A miss is read in full from IndCat, appended and
+// linked to IndCat; the oldest item goes when the cache is full.
+inline constexpr int32_t kCachedItems = 20;
+bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, TCatItem*& item);
+
+// A stored reference (the symbol, or the symbol, a TAB and the display symbol
+// seen when it was stored) as the display symbol to show.
+std::string CatSymbolToDisplaySymbol(const std::string& text, TCustomCat* cat);
+
+// An unsigned 32-bit number as decimal text.
+std::string IntToCatStr(uint32_t value);
+
+}  // namespace hqz

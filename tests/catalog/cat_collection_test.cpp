@@ -1,0 +1,248 @@
+#include "catalog/cat_collection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "catalog/catalog_globals.h"
+#include "catalog/catalog_messages.h"
+#include "catalog/replace_items.h"
+#include "catalog/series_items.h"
+#include "catalog_test.h"
+#include "core/base/codepage.h"
+#include "core/files/file_ops.h"
+#include "core/messages/message_ids.h"
+#include "support/test_bytes.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+namespace {
+
+class TCatCollectionTest : public TCatalogTest {
+ protected:
+  // A catalogue of the items A, B, C.
+  static void Fill(TCustomCat& cat) {
+    for (const char* s : {"A", "B", "C"}) cat.InsertItem(MakeItem(s, std::string("opis ") + s, 1));
+  }
+  static std::string Symbols(const TCustomCat& cat) {
+    std::string out;
+    for (int32_t i = 0; i < cat.GetCount(); ++i) out += cat.GetItemAt(i)->GetSymbol();
+    return out;
+  }
+  static std::string Stored(TCustomCat& cat) {
+    auto s = TObjectStream::CreateMemory();
+    cat.StoreToStream(*s);
+    return s->MemoryData();
+  }
+  // The offsets of the records' next positions in a current-form collection stream.
+  static std::vector<size_t> RecordStarts(const std::string& bytes) {
+    std::vector<size_t> starts;
+    size_t at = 12;
+    while (at + 4 <= bytes.size()) {
+      starts.push_back(at);
+      int32_t next;
+      std::memcpy(&next, bytes.data() + at, 4);
+      at = static_cast<size_t>(next);
+    }
+    return starts;
+  }
+  static void PutInt(std::string& bytes, size_t at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+  TFileVerInfo info_{"VTRCDTST1.00", "", "", "", "", true, nullptr};
+};
+
+TEST_F(TCatCollectionTest, UnknownClassOrDamagedItemCostsOnlyThatItem) {
+  TCat cat;
+  Fill(cat);
+  const std::string good = Stored(cat);
+  const std::vector<size_t> starts = RecordStarts(good);
+  ASSERT_EQ(starts.size(), 3u);
+
+  std::string unknown = good;
+  PutInt(unknown, starts[1] + 4, 0x0104FFFF);  // an unregistered class id
+  std::string damaged = good;
+  PutInt(damaged, starts[1] + 4 + 4 + 14, 60000);  // the symbol length runs past the record
+  for (const std::string& bytes : {unknown, damaged}) {
+    TCat back;
+    auto in = TObjectStream::CreateMemory(bytes);
+    back.LoadFromStream(*in);
+    EXPECT_EQ(Symbols(back), "AC");
+  }
+}
+
+TEST_F(TCatCollectionTest, NextPositionBackwardsOrPastTheEndEndsTheLoadKeepingWhatWasRead) {
+  TCat cat;
+  Fill(cat);
+  const std::string good = Stored(cat);
+  const std::vector<size_t> starts = RecordStarts(good);
+  const std::string path = MakeTempDir("catcol") + "/k.cat";
+  ASSERT_TRUE(cat.SaveToFile(path, info_));
+  const std::string file = ReadFileBytes(path);
+  const size_t header = file.size() - good.size();
+  for (size_t badNext : {starts[0], starts[1] + 4, starts[1] + 5, good.size() + 100}) {
+    std::string bytes = file;
+    PutInt(bytes, header + starts[1], static_cast<int32_t>(header + badNext));
+    WriteFileBytes(path, bytes);
+    boxes.Clear();
+    TCat back;
+    back.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(Symbols(back), "A") << badNext;
+    EXPECT_TRUE(back.IsLoaded());
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_NE(boxes.LastText().find(ToCp1250("Wczytywanie danych katalogowych z pliku")), std::string::npos);
+  }
+}
+
+TEST_F(TCatCollectionTest, CollectionInsideACompressedStreamReadsBack) {
+  TCat cat;
+  Fill(cat);
+  auto series = std::make_unique<TCatSeriesItem>();
+  series->SetSymbol("S");
+  for (const char* m : {"A", "C"}) {
+    auto member = std::make_unique<TSeriesItem>();
+    member->SetSymbol(m);
+    series->InsertMember(9, std::move(member));
+  }
+  cat.InsertItem(std::move(series));
+  const std::string path = MakeTempDir("catcomp") + "/p.hxd";
+  const uint16_t headerVersion = FileHeaderIds().HeaderVersion;
+  FileHeaderIds().HeaderVersion = 2;  // the version whose header carries the compression flag
+  {
+    bool compressed = true;
+    auto f = TObjectStream::CreateVersioned(0, path, info_, fmCreate, compressed);
+    f->WriteStr("before");
+    cat.StoreToStream(*f);
+    f->WriteStr("after");
+    f->Close();
+  }
+  bool compressed = false;
+  auto in = TObjectStream::CreateVersioned(0, path, info_, fmOpenRead, compressed);
+  FileHeaderIds().HeaderVersion = headerVersion;
+  ASSERT_TRUE(compressed);
+  EXPECT_EQ(in->ReadStr(), "before");
+  TCat back;
+  back.LoadFromStream(*in);
+  EXPECT_EQ(in->ReadStr(), "after");
+  EXPECT_EQ(Symbols(back), "ABCS");
+  back.Relink();
+  auto* s = dynamic_cast<TCatSeriesItem*>(back.FindBySymbol("S"));
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->GetMemberCount(), 2);
+  EXPECT_EQ(s->GetMember(1)->Link, back.FindBySymbol("C"));
+}
+
+TEST_F(TCatCollectionTest, ProtectedCatalogueReadsOnlyWithItsProtectionByte) {
+  CatalogGlobals().ProtectionCheck = true;
+  TCat cat;
+  cat.Caption = "Materialy";
+  cat.SetDataProtected(true);
+  Fill(cat);
+  const std::string path = MakeTempDir("catprot") + "/m.cat";
+  {
+    TSecondProtectionByte second;
+    ASSERT_TRUE(cat.SaveToFile(path, info_));
+    TCat same;
+    same.SetDataProtected(true);
+    same.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(Symbols(same), "ABC");
+  }
+  TCat other;
+  other.Caption = "Materialy";
+  other.SetDataProtected(true);
+  other.LoadFromFile(path, info_, true, true);
+  EXPECT_EQ(other.GetCount(), 0);
+  EXPECT_NE(boxes.LastText().find("Can't read cat \"Materialy\" protected data."), std::string::npos);
+
+  // A changed byte in the block is refused as well.
+  std::string bytes = ReadFileBytes(path);
+  bytes[bytes.size() - 3] ^= 1;
+  WriteFileBytes(path, bytes);
+  TSecondProtectionByte second;
+  TCat changed;
+  changed.SetDataProtected(true);
+  changed.LoadFromFile(path, info_, true, false);
+  EXPECT_EQ(changed.GetCount(), 0);
+}
+
+TEST_F(TCatCollectionTest, SixteenBitFormReadsWhatItWritesAndRealignsByNextPosition) {
+  TCat cat;
+  cat.Caption = "Serie";
+  cat.SetSorted(false);
+  cat.InsertItem(MakeItem("A", "a", 1));
+  auto series = std::make_unique<TCatSeriesItem>();
+  series->SetSymbol("S");
+  series->SetTyp(2);
+  cat.InsertItem(std::move(series));
+  auto marker = std::make_unique<TCatReplaceItem>();
+  marker->SetSymbol("OLD");
+  marker->SetProducer("A");
+  marker->ReplaceType = 3;
+  cat.InsertItem(std::move(marker));
+  cat.InsertItem(MakeItem("B", "b", 1));
+  auto out = TObjectStream::CreateMemory();
+  cat.StoreToStream16(*out);
+  EXPECT_EQ(boxes.Calls.size(), 1u);  // the series' members cannot be written
+
+  // An item class that reads less than its record does not put the rest out of step.
+  std::string bytes = out->MemoryData();
+  TCat back;
+  auto in = TObjectStream::CreateMemory(bytes);
+  back.SetSorted(false);
+  back.ReadItems(*in);
+  EXPECT_EQ(Symbols(back), "AS~OLDB");
+  auto* m = dynamic_cast<TCatReplaceItem*>(back.GetItemAt(2));
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->GetNewSymbol(), "A");
+  EXPECT_EQ(m->ReplaceType, 3);
+  EXPECT_EQ(m->GetTyp(), 255);
+}
+
+TEST_F(TCatCollectionTest, SaveKeepsABackupAndAFailedBackupFailsWithTheOldFileIntact) {
+  const std::string dir = MakeTempDir("catsave");
+  const std::string path = dir + "/u.cat";
+  TCat cat;
+  Fill(cat);
+  ASSERT_TRUE(cat.SaveToFile(path, info_));
+  const std::string first = ReadFileBytes(path);
+  cat.InsertItem(MakeItem("D"));
+  ASSERT_TRUE(cat.SaveToFile(path, info_));
+  EXPECT_EQ(ReadFileBytes(BackupFileName(path)), first);
+  const std::string second = ReadFileBytes(path);
+
+  std::filesystem::permissions(BackupFileName(path), std::filesystem::perms::owner_read);
+  if (!IsReadOnlyFile(BackupFileName(path))) GTEST_SKIP() << "read-only files are writable here";
+  cat.InsertItem(MakeItem("E"));
+  boxes.Clear();
+  EXPECT_FALSE(cat.SaveToFile(path, info_));
+  EXPECT_EQ(ReadFileBytes(path), second);
+  EXPECT_EQ(ReadFileBytes(BackupFileName(path)), first);
+  EXPECT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(FolderEntries(dir), (std::set<std::string>{"u.cat", "u.~cat"}));
+}
+
+TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFullItemsOnDemand) {
+  TCat cat;
+  Fill(cat);
+  const std::string dir = MakeTempDir("catind");
+  const std::string path = dir + "/s.cat";
+  ASSERT_TRUE(cat.SaveToFile(path, info_));
+  TIndCat index;
+  index.LoadFromFile(path, info_, true, true);
+  ASSERT_EQ(index.GetCount(), 3);
+  EXPECT_EQ(index.GetItemAt(1)->GetDescription(), "opis B");
+  EXPECT_FALSE(index.GetItems().StreamOpen());
+
+  // The second record's symbol length runs past its record: only it is lost.
+  std::string bytes = ReadFileBytes(path);
+  const size_t header = bytes.size() - Stored(cat).size();
+  const std::vector<size_t> starts = RecordStarts(Stored(cat));
+  PutInt(bytes, header + starts[1] + 4 + 4 + 14, 0x7FFF);
+  WriteFileBytes(path, bytes);
+  TIndCat damaged;
+  damaged.LoadFromFile(path, info_, true, true);
+  EXPECT_EQ(Symbols(damaged), "AC");
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+}  // namespace
+}  // namespace hqz::test
