@@ -196,7 +196,7 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
 }
 
 TTabViewFormat::TTabViewFormat(TCustomTabData* table)
-    : TCustomItemViewVisibilityFormat(table, NoValueInt, NoValueInt, 0),
+    : TCustomItemViewVisibilityFormat(table, kNoValueInt, kNoValueInt, 0),
       body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrBody, kStrBodyHint, kBodyIndex)),
       header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrHeader, kStrHeaderHint, kHeaderIndex)),
       legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrLegend, kStrLegendHint, kLegendIndex)),
@@ -255,14 +255,14 @@ void TTabViewFormat::RebuildNodes() {
       columns_->AddChild(format);
       continue;
     }
-    auto column = std::make_unique<TColumnVisibilityFormat>(table, NoValueInt, NoValueInt, kTabColumnIndexBase + i);
+    auto column = std::make_unique<TColumnVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
     column->Column = static_cast<uint16_t>(i);
     columns_->AddOwnChild(std::move(column));
   }
   MarkListed(*columns_);
   rows_->ClearChildren();
   for (int32_t i = 0; i < table->RowFormatTitles.Count() && i <= kMaxTabRowGroup; ++i) {
-    auto row = std::make_unique<TRowVisibilityFormat>(table, NoValueInt, NoValueInt, kTabRowIndexBase + i);
+    auto row = std::make_unique<TRowVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabRowIndexBase + i);
     row->Row = i;
     rows_->AddOwnChild(std::move(row));
   }

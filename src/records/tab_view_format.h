@@ -59,8 +59,8 @@ class TTabHeaderVisibilityFormat : public TTabItemVisibilityFormat {
   HQZ_CLASS(TTabHeaderVisibilityFormat)
  public:
   static void Publish(TPropertyTable& t);
-  explicit TTabHeaderVisibilityFormat(TComponent* component = nullptr, int32_t captionId = NoValueInt,
-                                      int32_t hintId = NoValueInt, int32_t index = NoValueInt);
+  explicit TTabHeaderVisibilityFormat(TComponent* component = nullptr, int32_t captionId = kNoValueInt,
+                                      int32_t hintId = kNoValueInt, int32_t index = kNoValueInt);
   ~TTabHeaderVisibilityFormat() override;
   TTabItemVisibilityFormat* GetUnitsVisibility() const { return units_.get(); }
 
