@@ -61,8 +61,7 @@ void TCustomDBTabData::Publish(TPropertyTable& t) {
            return TPropValue(static_cast<TStreamableObject*>(static_cast<const T&>(o).GetQKDBRowRecord()));
          },
          [](TStreamableObject& o, const TPropValue& v) {
-           static_cast<T&>(o).SetQKDBRowRecord(v.IsNone() ? nullptr
-                                                          : dynamic_cast<TCustomQKDBRecord*>(v.AsObject()));
+           static_cast<T&>(o).SetQKDBRowRecord(v.IsNone() ? nullptr : dynamic_cast<TCustomQKDBRecord*>(v.AsObject()));
          }});
 }
 
@@ -361,8 +360,8 @@ std::string TCustomDBTabData::GetColHintTitle(int32_t col) {
 std::string TCustomDBTabData::GetColumnHint(int32_t col) {
   std::string hint = TCustomTabData::GetColumnHint(col);
   if (HintColTitlesSource == cts_None && hint.empty()) {
-    TCustomQKField* field = record_ && col >= 0 && col < record_->VisibleColumnCount() ? record_->VisibleColumn(col)
-                                                                                       : nullptr;
+    TCustomQKField* field =
+        record_ && col >= 0 && col < record_->VisibleColumnCount() ? record_->VisibleColumn(col) : nullptr;
     if (field) hint = field->GetOwnHint();
   }
   return RemoveLinkMarkup(hint);
@@ -370,8 +369,8 @@ std::string TCustomDBTabData::GetColumnHint(int32_t col) {
 
 std::string TCustomDBTabData::ColumnTitle(int32_t col) {
   const std::string hint = FirstLine(GetColumnHint(col));
-  TCustomQKField* field = record_ && col >= 0 && col < record_->VisibleColumnCount() ? record_->VisibleColumn(col)
-                                                                                     : nullptr;
+  TCustomQKField* field =
+      record_ && col >= 0 && col < record_->VisibleColumnCount() ? record_->VisibleColumn(col) : nullptr;
   if (!field) return RemoveLinkMarkup(hint);
   return RemoveLinkMarkup("!B" + field->GetTabCaption() + "!b!_ - " + hint);
 }

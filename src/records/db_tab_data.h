@@ -93,8 +93,8 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   void ColumnsChanged() override;
 
   // ---- export ----
-  TCustomLineData* GetLineData(int32_t index, int32_t cXChar, bool isHeader, int32_t lineHeight,
-                               int32_t freeLines, int32_t bodyWidth) override;
+  TCustomLineData* GetLineData(int32_t index, int32_t cXChar, bool isHeader, int32_t lineHeight, int32_t freeLines,
+                               int32_t bodyWidth) override;
 
   // ---- the header record as viewer ----
   void RecordChanged(TCustomQKDBRecord& record, bool recordVisible, uint8_t refreshMode) override;
@@ -136,8 +136,8 @@ class TDBTabDataEx : public TCustomDBTabData {
   HQZ_CLASS(TDBTabDataEx)
  public:
   // (Sender, Row, var QKDBRecord, var aObject)
-  using TRowRecordAndObjectEvent = std::function<void(TDBTabDataEx& sender, int32_t row,
-                                                      TCustomQKDBRecord*& record, TStreamableObject*& object)>;
+  using TRowRecordAndObjectEvent =
+      std::function<void(TDBTabDataEx& sender, int32_t row, TCustomQKDBRecord*& record, TStreamableObject*& object)>;
   static void Publish(TPropertyTable& t);
   TRowRecordAndObjectEvent OnGetRowRecordAndObject;
   // Not owned.

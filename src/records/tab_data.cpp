@@ -209,8 +209,7 @@ void TCustomTabData::SetColMask(int64_t value) {
   UpdateColumns();
   const int32_t count = GetDataColCount();
   bool anyVisible = false;
-  for (int32_t c = 0; c < count && !anyVisible; ++c)
-    anyVisible = IsTabColumnVisible(static_cast<uint64_t>(value), c);
+  for (int32_t c = 0; c < count && !anyVisible; ++c) anyVisible = IsTabColumnVisible(static_cast<uint64_t>(value), c);
   if (anyVisible) {
     EndEditInViews(false);
     StoreColMask(value);
@@ -357,8 +356,8 @@ void TCustomTabData::Help(ITabCellEditor* editor, int32_t row, int32_t col, bool
   editor->SetText(cell);
 }
 
-void TCustomTabData::CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell,
-                                  int32_t x, int32_t y, int32_t w, int32_t h) {
+void TCustomTabData::CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x,
+                                  int32_t y, int32_t w, int32_t h) {
   bool showDefault = true;
   if (OnCellPullDown) OnCellPullDown(editor, row, VisibleToAbsolute(col), x, y, w, h, TrimStr(cell), showDefault);
 }
@@ -369,8 +368,8 @@ std::string TCustomTabData::GetCellEditText(int32_t row, int32_t col) {
   return text;
 }
 
-void TCustomTabData::GetCellEditOptions(int32_t row, int32_t col, int32_t& maxLen, uint16_t& style,
-                                        TBtnStyle& btnStyle, void*& params) {
+void TCustomTabData::GetCellEditOptions(int32_t row, int32_t col, int32_t& maxLen, uint16_t& style, TBtnStyle& btnStyle,
+                                        void*& params) {
   if (OnGetCellEditOptions) OnGetCellEditOptions(*this, row, col, maxLen, style, btnStyle, params);
 }
 
@@ -645,8 +644,7 @@ bool TCustomTabData::DeleteRow(int32_t row) {
   return RunRowHandler(OnDelRow, row);
 }
 
-bool TCustomTabData::ChangeCell(int32_t row, int32_t visCol, const std::string& upperText,
-                                const std::string& cell) {
+bool TCustomTabData::ChangeCell(int32_t row, int32_t visCol, const std::string& upperText, const std::string& cell) {
   const int32_t col = VisibleToAbsolute(visCol);
   const std::string oldText = GetCellEditText(row, col);
   if (!CheckCell(row, col, upperText, cell)) return false;

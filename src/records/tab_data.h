@@ -54,9 +54,8 @@ class TCustomTabData : public TLinesDataSource {
   using TGetLineEvent = std::function<void(TCustomTabData& sender, int32_t row, std::string& line)>;
   using TGetCellEditTextEvent =
       std::function<void(TCustomTabData& sender, int32_t row, int32_t col, std::string& editText)>;
-  using TGetCellEditOptionsEvent = std::function<void(TCustomTabData& sender, int32_t row, int32_t col,
-                                                      int32_t& maxLen, uint16_t& style, TBtnStyle& btnStyle,
-                                                      void*& params)>;
+  using TGetCellEditOptionsEvent = std::function<void(TCustomTabData& sender, int32_t row, int32_t col, int32_t& maxLen,
+                                                      uint16_t& style, TBtnStyle& btnStyle, void*& params)>;
   using TRowEvent = std::function<void(TCustomTabData& sender, int32_t row, bool& isOk)>;
   using THelpEvent = std::function<void(ITabCellEditor& sender, int32_t row, int32_t col, std::string& cell,
                                         TSetTextMode& setTextMode, bool defaulHelp, bool& showDefaulHelp)>;
@@ -65,8 +64,8 @@ class TCustomTabData : public TLinesDataSource {
   using TMultiLineEvent = std::function<void(TCustomTabData& sender, uint8_t eventTypeFlags)>;
   using TMultiCellEvent = std::function<void(TCustomTabData& sender, uint8_t eventType)>;
   using TCellPullDownEvent =
-      std::function<void(ITabCellEditor& sender, int32_t row, int32_t col, int32_t x, int32_t y, int32_t w,
-                         int32_t h, const std::string& cell, bool& showDefaulPullDown)>;
+      std::function<void(ITabCellEditor& sender, int32_t row, int32_t col, int32_t x, int32_t y, int32_t w, int32_t h,
+                         const std::string& cell, bool& showDefaulPullDown)>;
   using TCheckCellEvent = std::function<void(TCustomTabData& sender, int32_t row, int32_t col,
                                              const std::string& upperText, const std::string& cell, bool& isOk)>;
   using TChangeCellEvent =
@@ -206,8 +205,8 @@ class TCustomTabData : public TLinesDataSource {
   virtual void CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x,
                             int32_t y, int32_t w, int32_t h);
   virtual std::string GetCellEditText(int32_t row, int32_t col);
-  virtual void GetCellEditOptions(int32_t row, int32_t col, int32_t& maxLen, uint16_t& style,
-                                  TBtnStyle& btnStyle, void*& params);
+  virtual void GetCellEditOptions(int32_t row, int32_t col, int32_t& maxLen, uint16_t& style, TBtnStyle& btnStyle,
+                                  void*& params);
   virtual void UpdateColumns() {}
   virtual void HideColumn(int32_t visCol);
   virtual void ShowColumnBefore(int32_t visCol);

@@ -118,8 +118,8 @@ TTabHeaderVisibilityFormat::~TTabHeaderVisibilityFormat() = default;
 void TTabHeaderVisibilityFormat::Publish(TPropertyTable& t) {
   t.Add({"UnitsVisibility", TPropKind::Object,
          [](const TStreamableObject& o) {
-           return TPropValue(static_cast<TStreamableObject*>(
-               static_cast<const TTabHeaderVisibilityFormat&>(o).GetUnitsVisibility()));
+           return TPropValue(
+               static_cast<TStreamableObject*>(static_cast<const TTabHeaderVisibilityFormat&>(o).GetUnitsVisibility()));
          },
          nullptr});
 }
@@ -306,9 +306,8 @@ void TTabViewFormat::ClearRoot() {
 }
 
 void TTabViewFormat::ClearBody() {
-  RemoveChildrenExcept(*body_, [this](TCustomItemViewFormat* child) {
-    return child == columns_.get() || child == rows_.get();
-  });
+  RemoveChildrenExcept(
+      *body_, [this](TCustomItemViewFormat* child) { return child == columns_.get() || child == rows_.get(); });
   compareVisibility_ = nullptr;
 }
 

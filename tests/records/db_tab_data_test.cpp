@@ -9,10 +9,10 @@
 
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "field_fakes.h"
 #include "records/db_tab_line_data.h"
 #include "records/record.h"
 #include "records/record_globals.h"
-#include "field_fakes.h"
 #include "support/message_test.h"
 #include "tab_fakes.h"
 
@@ -130,8 +130,8 @@ TEST_F(DBTabDataTest, RefusedTextKeepsTheOldValueAndReportsTheCheck) {
 
 TEST_F(DBTabDataTest, OwnerCheckDecidesAndTheTableWrites) {
   std::vector<std::string> seen;
-  table->OnCheckCell = [&](TCustomTabData&, int32_t row, int32_t col, const std::string& upper,
-                           const std::string& text, bool& isOk) {
+  table->OnCheckCell = [&](TCustomTabData&, int32_t row, int32_t col, const std::string& upper, const std::string& text,
+                           bool& isOk) {
     seen.push_back(std::to_string(row) + "," + std::to_string(col) + " " + upper + " " + text);
     isOk = text != "no";
   };

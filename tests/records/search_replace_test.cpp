@@ -23,23 +23,23 @@ struct TFindCase {
 
 TEST(SearchReplaceTest, FindInLine) {
   const TFindCase cases[] = {
-      {"xABCx", "abc", 0, false, false, false, 1},     // case ignored
-      {"xABCx", "abc", 0, true, false, false, -1},     // case kept
-      {"abc", "ab", 0, false, true, false, -1},        // not a whole word
-      {"ab-c", "ab", 0, false, true, false, -1},       // the hyphen is a word character
+      {"xABCx", "abc", 0, false, false, false, 1},  // case ignored
+      {"xABCx", "abc", 0, true, false, false, -1},  // case kept
+      {"abc", "ab", 0, false, true, false, -1},     // not a whole word
+      {"ab-c", "ab", 0, false, true, false, -1},    // the hyphen is a word character
       {"ab c", "ab", 0, false, true, false, 0},
-      {"ab ab ab", "ab", 5, false, false, true, 3},    // up: the last one starting before 5
-      {"ab ab ab", "ab", 4, false, false, true, 3},    // also the one starting just before Pos
-      {"a ab", "a", 4, false, true, true, 0},          // up past a rejected word
-      {"ab ab", "ab", 1, false, false, false, 3},      // down from Pos
-      {"ab", "ab", 2, false, false, false, -1},        // down from the end
-      {"ab¦cd", "b¦c", 0, false, false, false, 1},     // across a cell boundary
-      {"ab¦cd", "ab", 0, false, true, false, 0},       // the separator ends a word
-      {"ab¦cd", "cd", 0, false, true, false, 3},       // and starts one
-      {"xy¦%Gcd", "cd", 0, false, true, false, 5},     // a cell's style prefix starts a word
-      {"%Rcd", "cd", 0, false, true, false, 2},        // also at the start of the line
-      {"%Rxcd", "cd", 0, false, true, false, -1},      // "xcd" is one word
-      {"%Rab", "%R", 0, false, false, false, -1},      // the prefix at Pos is skipped
+      {"ab ab ab", "ab", 5, false, false, true, 3},  // up: the last one starting before 5
+      {"ab ab ab", "ab", 4, false, false, true, 3},  // also the one starting just before Pos
+      {"a ab", "a", 4, false, true, true, 0},        // up past a rejected word
+      {"ab ab", "ab", 1, false, false, false, 3},    // down from Pos
+      {"ab", "ab", 2, false, false, false, -1},      // down from the end
+      {"ab¦cd", "b¦c", 0, false, false, false, 1},   // across a cell boundary
+      {"ab¦cd", "ab", 0, false, true, false, 0},     // the separator ends a word
+      {"ab¦cd", "cd", 0, false, true, false, 3},     // and starts one
+      {"xy¦%Gcd", "cd", 0, false, true, false, 5},   // a cell's style prefix starts a word
+      {"%Rcd", "cd", 0, false, true, false, 2},      // also at the start of the line
+      {"%Rxcd", "cd", 0, false, true, false, -1},    // "xcd" is one word
+      {"%Rab", "%R", 0, false, false, false, -1},    // the prefix at Pos is skipped
       {"", "ab", 0, false, false, false, -1},
       {"ab", "", 0, false, false, false, -1},
   };

@@ -252,7 +252,7 @@ TEST_F(TabDataTest, HintsAndTitlesComeFromTheirSources) {
   table.ColHints.Add("hint C");
   table.HintColTitlesSource = cts_UseHints;
   table.SetColMask(5);
-  EXPECT_EQ(table.GetCellHint(7, 1, "default"), "hint C");  // visible 1 is absolute 2
+  EXPECT_EQ(table.GetCellHint(7, 1, "default"), "hint C");   // visible 1 is absolute 2
   EXPECT_EQ(table.GetCellHint(0, 2, "default"), "default");  // absolute 3 has no entry
   int32_t hintRow = -1;
   table.OnGetHint = [&](TCustomTabData&, int32_t row, int32_t, std::string& hint) {

@@ -19,13 +19,13 @@ TEST(TabLineTest, MaskKeepsTheCellsOfVisibleColumns) {
     const char* Expected;
   };
   const TCase cases[] = {
-      {"a¦bb¦c¦d", "A¦BB¦C¦D", 5, "a¦c"},                // last column hidden: no separator at the end
-      {"a¦bb¦c¦d", "A¦BB¦C¦D", 0b1110, "bb¦c¦d"},        // first column hidden
-      {"%Ra¦bb¦%Gc¦d", "A¦BB¦C¦D", 5, "%Ra¦%Gc"},        // prefixes of the line go with their cells
-      {"a¦bb¦c¦d", "%GA¦%GBB¦C¦D", 0b1010, "bb¦d"},      // prefixes of the header take no width
-      {"%%%x    ¦y", "AAAAAA¦B", 0b01, "%%%x    "},        // "%%" before an own "%" is a prefix too
-      {"% x¦y", "AAA¦B", 0b10, "y"},                     // "%" and a blank is plain text
-      {"a¦b", "A¦B¦C", 0b011, "a¦b"},                    // a short line keeps what it has
+      {"a¦bb¦c¦d", "A¦BB¦C¦D", 5, "a¦c"},            // last column hidden: no separator at the end
+      {"a¦bb¦c¦d", "A¦BB¦C¦D", 0b1110, "bb¦c¦d"},    // first column hidden
+      {"%Ra¦bb¦%Gc¦d", "A¦BB¦C¦D", 5, "%Ra¦%Gc"},    // prefixes of the line go with their cells
+      {"a¦bb¦c¦d", "%GA¦%GBB¦C¦D", 0b1010, "bb¦d"},  // prefixes of the header take no width
+      {"%%%x    ¦y", "AAAAAA¦B", 0b01, "%%%x    "},  // "%%" before an own "%" is a prefix too
+      {"% x¦y", "AAA¦B", 0b10, "y"},                 // "%" and a blank is plain text
+      {"a¦b", "A¦B¦C", 0b011, "a¦b"},                // a short line keeps what it has
   };
   for (const TCase& c : cases)
     EXPECT_EQ(MaskTabLine(Cells(c.Line), Cells(c.Header), c.Mask), Cells(c.Expected)) << c.Line << " " << c.Mask;
@@ -52,8 +52,8 @@ TEST(TabLineTest, WidthsAndPositionsSkipPrefixes) {
     int32_t Pos;
     int32_t Column;
   };
-  for (const TPos& p : {TPos{-1, 0}, TPos{0, 0}, TPos{2, 0}, TPos{3, 1}, TPos{5, 1}, TPos{6, 2}, TPos{7, 2},
-                        TPos{40, 2}})
+  for (const TPos& p :
+       {TPos{-1, 0}, TPos{0, 0}, TPos{2, 0}, TPos{3, 1}, TPos{5, 1}, TPos{6, 2}, TPos{7, 2}, TPos{40, 2}})
     EXPECT_EQ(TabColumnAtPos(p.Pos, line), p.Column) << p.Pos;
   EXPECT_EQ(TabColumnStartPos(0, line), 0);
   EXPECT_EQ(TabColumnStartPos(1, line), 3);
@@ -61,9 +61,7 @@ TEST(TabLineTest, WidthsAndPositionsSkipPrefixes) {
   EXPECT_EQ(TabColumnStartPos(9, line), 8);
 }
 
-TEST(TabLineTest, BlankLineKeepsTheSeparators) {
-  EXPECT_EQ(BlankTabLine(Cells("%GAb¦%RCD¦")), Cells("  ¦  ¦"));
-}
+TEST(TabLineTest, BlankLineKeepsTheSeparators) { EXPECT_EQ(BlankTabLine(Cells("%GAb¦%RCD¦")), Cells("  ¦  ¦")); }
 
 }  // namespace
 }  // namespace hqz
