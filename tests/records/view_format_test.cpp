@@ -328,7 +328,7 @@ TEST(VisibleItemsTest, OneListPerOutputDevice) {
   TVisibleItemsCollections lists;
   EXPECT_EQ(lists.Get(iv_Screen), nullptr);
   auto list = std::make_unique<TObjectCollection>();
-  list->Insert(new TLinesItem);
+  list->Insert(std::make_unique<TLinesItem>());
   TObjectCollection* raw = list.get();
   lists.Set(iv_Excel, std::move(list));
   EXPECT_EQ(lists.Get(iv_Excel), raw);
