@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -195,7 +196,7 @@ TEST_F(TabDataTest, ViewsFollowTheTable) {
   EXPECT_FALSE(grid.Visible);
 
   // Updates clear the owned undo list; grid views are passed by.
-  table.UndoList()->Add(new TCustomUndoItem);
+  table.UndoList()->Add(std::make_unique<TCustomUndoItem>());
   table.SetReadOnly(true);
   EXPECT_EQ(window.Calls, (std::vector<std::string>{"Update hidden read-only"}));
   EXPECT_TRUE(grid.Calls.empty());
