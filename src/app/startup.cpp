@@ -15,7 +15,8 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
-#include "records/records_classes.h"
+#include "catalog/catalog_startup.h"
+#include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 
@@ -24,8 +25,9 @@ namespace hqz {
 void StartProgram() {
   CoreGlobals().Terminating = false;
   StartUtilities();
-  RegisterRecordsClasses();
   OpenConfigStores();
+  StartRecords();
+  StartCatalog();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -42,6 +44,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopRecords();
   StopUtilities();
 }
 
