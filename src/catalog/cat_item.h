@@ -127,8 +127,8 @@ class TCatItem : public TDatObject {
   // from; -1 for an item that was created.
   int32_t StreamPosition() const { return streamPos_; }
   void SetStreamPosition(int32_t pos) { streamPos_ = pos; }
-  void* GetTreeNode() const override { return treeNode_; }
-  void SetTreeNode(void* node) override { treeNode_ = node; }
+  ITreeNode* GetTreeNode() const override { return treeNode_; }
+  void SetTreeNode(ITreeNode* node) override { treeNode_ = node; }
 
   // ---- kinds and answers for lists and windows ----
   virtual int32_t GetCatNumberCount() const { return 3; }
@@ -152,7 +152,7 @@ class TCatItem : public TDatObject {
   virtual TCatItem* GetBlockPicture() const;
   // Shows what the item is about; the item windows install the answer of
   // plain items, a replacement marker answers with its message.
-  virtual void ShowInformation(void* /*owner*/) {}
+  virtual void ShowInformation(IEditorHost* /*owner*/) {}
   // The documents of the item from the catalogue's OnGetDocItems; null without.
   virtual TObjectCollection* GetDocItems() const;
   // "dd.mm.yyyy", empty for no date; a blank text or one that is no date sets 0.
@@ -187,7 +187,7 @@ class TCatItem : public TDatObject {
  private:
   uint16_t typ_ = 0;
   int32_t typExt_;
-  void* treeNode_ = nullptr;  // not owned
+  ITreeNode* treeNode_ = nullptr;  // not owned
   TCustomCat* cat_ = nullptr;  // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;

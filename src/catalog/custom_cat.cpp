@@ -156,15 +156,15 @@ int32_t TCustomCat::InsertItem(std::unique_ptr<TCatItem> item) {
 void TCustomCat::InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item) {
   if (!item) return;
   if (!item->GetCat()) item->SetCat(this);
-  GetItems().AtInsert(index, item.release());
+  GetItems().AtInsert(index, std::move(item));
 }
 
 std::unique_ptr<TCatItem> TCustomCat::DeleteItemAt(int32_t index) {
-  TCatItem* item = GetItemAt(index);
-  items_->AtDelete(index);
+  TCatItem* item = GetItemAt(index);  // raises for an item of another class
+  std::unique_ptr<TCatItem> taken(static_cast<TCatItem*>(items_->Take(index).release()));
   if (item->GetCat() == this) item->SetCat(nullptr);
   if (currentItem_ == item) currentItem_ = nullptr;
-  return std::unique_ptr<TCatItem>(item);
+  return taken;
 }
 
 std::unique_ptr<TCatItem> TCustomCat::RemoveItem(TCatItem* item) {
@@ -195,7 +195,8 @@ void TCustomCat::Reset(bool free) {
     if (!free) {
       for (int32_t i = 0; i < items_->Count(); ++i)
         if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
-      items_->DeleteAll();  // the items belong to whoever holds them
+      // Nothing else owns the items, so they still go with the collection;
+      // what keeps pointers to them no longer finds this catalogue through them.
     }
     items_.reset();
   }
@@ -873,7 +874,7 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
       std::unique_ptr<TCatItem> moved = cache.DeleteItemAt(at);
       moved->SetCat(linkedTo);
       cache.SetSortedQuiet(false);
-      cache.GetItems().AtInsert(cache.GetCount(), moved.release());
+      cache.GetItems().AtInsert(cache.GetCount(), std::move(moved));
     }
     item = hit;
     return true;
@@ -892,7 +893,7 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
   if (!full) return false;
   cache.SetSortedQuiet(false);
   TCatItem* raw = full.get();
-  cache.GetItems().AtInsert(cache.GetCount(), full.release());
+  cache.GetItems().AtInsert(cache.GetCount(), std::move(full));
   raw->SetCat(indCat);
   raw->ResolveLinks(indCat);
   if (cache.GetCount() > kCachedItems) cache.FreeItemAt(0);

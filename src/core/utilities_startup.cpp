@@ -12,6 +12,7 @@
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/core_classes.h"
+#include "core/collections/object_collection.h"
 #include "core/desktop/platform_queries.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
@@ -159,6 +160,7 @@ void StartUtilities() {
   g.MessageBoxesEnabled = start.MessageBoxesEnabled;
   g.DownloadCancelled = start.DownloadCancelled;
 
+  g.SharedScratchCollection = std::make_shared<TObjectCollection>();
   g.DataVersion = start.DataVersion;
   RegisterCoreClasses();
 
@@ -186,6 +188,7 @@ void StopUtilities() {
   DrawingGlobals().WorkBitmapImageKey = 0;
   DrawingGlobals().SharedWorkImageList.reset();
 
+  g.SharedScratchCollection.reset();
   g.SharedCheckResult.reset();
   g.SharedCalcExpress.reset();
   g.SharedSymbolLibrarySignatures.reset();

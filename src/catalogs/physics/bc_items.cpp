@@ -154,7 +154,7 @@ TDatDefBCThermalBridge* TCatBCItem::AddDefBridge(int32_t bridgeTyp) {
   bridge->SetTyp(bridgeTyp);
   bridge->Owner = this;
   TDatDefBCThermalBridge* added = bridge.get();
-  defBridges_->Insert(bridge.release());
+  defBridges_->Insert(std::move(bridge));
   return added;
 }
 
@@ -217,7 +217,7 @@ void TCatBCItem::AddWTError(int32_t contextTyp, int32_t buildingKind, const std:
     existing->AddRoomName(roomName);
     return;
   }
-  wtErrors_->Insert(error.release());
+  wtErrors_->Insert(std::move(error));
 }
 
 void TCatBCItem::ClearWTErrors() {
@@ -256,7 +256,7 @@ void TCatBCItem::Load(TObjectStream& s) {
     auto bridge = std::make_unique<TDatDefBCThermalBridge>();
     bridge->Load(s);
     bridge->Owner = this;
-    defBridges_->Insert(bridge.release());
+    defBridges_->Insert(std::move(bridge));
   }
   BuildDefaultBridges(false);
   ResetCalc();
@@ -292,7 +292,7 @@ void TCatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
     std::unique_ptr<TStreamableObject> bridge;
     DefBridge(i)->GetCopy(bridge);
     static_cast<TDatDefBCThermalBridge&>(*bridge).Owner = &d;
-    d.defBridges_->Insert(bridge.release());
+    d.defBridges_->Insert(std::move(bridge));
   }
   d.BuildDefaultBridges(false);
   d.ResetCalc();

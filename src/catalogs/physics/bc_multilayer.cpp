@@ -23,7 +23,7 @@ void CopyList(const TObjectCollection& from, TObjectCollection& to) {
   for (int32_t i = 0; i < from.Count(); ++i) {
     std::unique_ptr<TStreamableObject> copy;
     if (const TStreamableObject* item = from.At(i)) item->GetCopy(copy);
-    to.Insert(copy.release());
+    to.Insert(std::move(copy));
   }
 }
 
@@ -132,7 +132,7 @@ TDatMatLayer* TCatBCMultylayerItem::AddLayer(TObjectCollection& list, const std:
                                              const std::string& forD) {
   auto layer = std::make_unique<TDatMatLayer>();
   TDatMatLayer* added = layer.get();
-  list.Insert(layer.release());
+  list.Insert(std::move(layer));
   added->SetOwnerLinks(this, &list);
   added->SetD_DisplaySymbol(displaySymbol);
   added->SetForD(forD);

@@ -158,7 +158,7 @@ void TWTRequirements::Load(TObjectStream& s) {
       auto row = std::make_unique<TBCWTRequirements>();
       row->Load(s);
       row->Owner = this;
-      list->Insert(row.release());
+      list->Insert(std::move(row));
     }
   }
 }

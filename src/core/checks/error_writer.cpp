@@ -267,7 +267,7 @@ void TErrorsWriter::Post(std::unique_ptr<TErrorItem> item) {
   if (!CollectingErrors())
     ShowError(item->GetText());
   else
-    items_->Insert(item.release());  // the collection owns it from the call on
+    items_->Insert(std::move(item));
 }
 
 void TErrorsWriter::Reset() {

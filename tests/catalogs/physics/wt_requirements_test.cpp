@@ -21,7 +21,7 @@ class TWTRequirementsTest : public TPhysicsTest {
     row->SetContextBCTyp(context);
     row->Timin = timin, row->TiminEqual = minEq, row->Timax = timax, row->TimaxEqual = maxEq, row->Umax = umax;
     auto& added = *row;
-    requirements.ListOfBuildingKind(kBuildingResidential).Insert(row.release());
+    requirements.ListOfBuildingKind(kBuildingResidential).Insert(std::move(row));
     return added;
   }
   TWTRequirements requirements;
@@ -110,7 +110,7 @@ TEST_F(TWTRequirementsTest, RangeTexts) {
 
 TEST_F(TWTRequirementsTest, FileRoundTripAndMissingFile) {
   AddRow(bcSZ, 16, false, kNoValueFloat, false, 0.30).SetClimatZone(2);
-  requirements.List(0).Insert(new TBCWTRequirements);
+  requirements.List(0).Insert(std::make_unique<TBCWTRequirements>());
   TTempDir dir("wt");
   const std::string path = dir.Path() + "/WT2008_Przegrody.wt";
   requirements.SaveToFile(path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {
@@ -128,6 +129,20 @@ TEST(Compare, KeyHistoryGivesAMultiLevelSort) {
   EXPECT_EQ(log, "1");
 }
 
+TEST(Compare, AKeyChangeRunsUnderTheWaitCursor) {
+  static std::string cursor;
+  cursor.clear();
+  CoreGlobals().SetWaitCursor = [](bool wait) { cursor += wait ? "+" : "-"; };
+  TCompare c;
+  c.OnCompareKeyChange = [](TCompare&, int32_t key) { cursor += std::to_string(key); };
+  c.SetCompareKey(3);
+  c.SetCompareKey(3);  // unchanged: no cursor
+  c.SetCompareKey(-1);
+  c.SetCompareKeyQuiet(4);
+  CoreGlobals().SetWaitCursor = nullptr;
+  EXPECT_EQ(cursor, "+3-+-");
+}
+
 TEST(Compare, QuietKeysEditingAndStream) {
   TCompare c;
   int events = 0;
@@ -160,6 +175,11 @@ TEST(Compare, QuietKeysEditingAndStream) {
   EXPECT_TRUE(GetPropValue(c, "CompareHistory").AsBoolean());
   for (const char* e : {"OnCompare", "OnCompareKeyChange", "OnCompareKeyEdit", "OnFormatChange", "OnFormatEdit"})
     EXPECT_TRUE(IsPublishedProp(TCompare::StaticClass(), e)) << e;
+  // A comparer is a component: tables and lists that are comparers are named
+  // within their owner.
+  EXPECT_TRUE(TCompare::StaticClass().InheritsFrom(TComponent::StaticClass()));
+  EXPECT_TRUE(SetPropValue(c, "Name", std::string("TD_Rooms")));
+  EXPECT_EQ(c.Name(), "TD_Rooms");
   EXPECT_FALSE(c.IsCaptionStored());
   EXPECT_FALSE(c.IsHintStored());
 }
