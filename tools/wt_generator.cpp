@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
       row->Timax = Number(timax);
       row->TimaxEqual = maxEq == "1";
       row->Umax = Number(umax);
-      requirements.List(index).Insert(row.release());
+      requirements.List(index).Insert(std::move(row));
     }
     requirements.SaveToFile(argv[2]);
   } catch (const std::exception& e) {
