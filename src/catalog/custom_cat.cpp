@@ -32,6 +32,21 @@ uint32_t BlockCheckWord(const std::string& block, uint8_t protectionByte) {
   return ~crc;
 }
 
+// A published property naming a component of class T, through a getter and a setter of C.
+template <class G, class C, class T>
+void PublishObject(TPropertyTable& t, std::string name, T* (G::*get)() const, void (C::*set)(T*)) {
+  t.Add({std::move(name), TPropKind::Object,
+         [get](const TStreamableObject& o) {
+           return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
+         },
+         [set](TStreamableObject& o, const TPropValue& v) {
+           (static_cast<C&>(o).*set)(dynamic_cast<T*>(v.IsNone() ? nullptr : v.AsObject()));
+         }});
+}
+
+// The published properties by which a referrer names a catalogue.
+constexpr const char* kReferrerProps[] = {"Cat", "PicturesCat"};
+
 class TWaitCursor {
  public:
   TWaitCursor() {
@@ -44,7 +59,7 @@ class TWaitCursor {
 
 }  // namespace
 
-HQZ_DEFINE_CLASS(TCustomCat, TStreamableObject)
+HQZ_DEFINE_CLASS(TCustomCat, TComponent)
 HQZ_DEFINE_CLASS(TCat, TCustomCat)
 HQZ_DEFINE_CLASS(TIndCat, TCustomCat)
 
@@ -52,6 +67,8 @@ void TCustomCat::Publish(TPropertyTable& t) {
   t.Boolean("DataProtected", &TCustomCat::GetDataProtected, &TCustomCat::SetDataProtected);
   t.Boolean("Sorted", &TCustomCat::GetSorted, &TCustomCat::SetSorted);
   t.Integer("TabImageIndex", &TCustomCat::GetTabImageIndex, &TCustomCat::SetTabImageIndex);
+  t.String("Caption", &TCustomCat::GetCaption, &TCustomCat::SetCaption);
+  t.String("Hint", &TCustomCat::GetHint, &TCustomCat::SetHint);
   t.Event("OnItemSelChange", &TCustomCat::OnItemSelChange);
   t.Event("OnGetDataFromControls", &TCustomCat::OnGetDataFromControls);
   t.Event("OnFindCatItemEx", &TCustomCat::OnFindCatItemEx);
@@ -62,6 +79,7 @@ void TCustomCat::Publish(TPropertyTable& t) {
 TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
 
 TCustomCat::~TCustomCat() {
+  while (!referrers_.empty()) ClearReferrer(referrers_.back());
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
   if (items_) {
@@ -75,6 +93,52 @@ TCustomCat::~TCustomCat() {
 }
 
 // ---- settings ----
+
+void TCustomCat::SetItemsTypeLookUp(const ICatTypeLookUp* lookUp) {
+  itemsTypeLookUp_ = lookUp;
+  // The component is kept aside: when it goes away it is no longer a lookup.
+  itemsTypeLookUpComponent_ = dynamic_cast<const TComponent*>(lookUp);
+  if (itemsTypeLookUpComponent_) FreeNotification(const_cast<TComponent*>(itemsTypeLookUpComponent_));
+}
+
+void TCustomCat::SetPicturesCat(TCustomCat* cat) {
+  picturesCat_ = cat;
+  FreeNotification(cat);
+}
+
+// ---- referrers and notification ----
+
+void TCustomCat::AddReferrer(TComponent* component) {
+  if (!component || std::find(referrers_.begin(), referrers_.end(), component) != referrers_.end()) return;
+  referrers_.push_back(component);
+  FreeNotification(component);
+}
+
+void TCustomCat::RemoveReferrer(TComponent* component) { std::erase(referrers_, component); }
+
+void TCustomCat::ClearReferrer(TComponent* component) {
+  if (!component) return;
+  // Forgotten first: the referrer's setter may remove itself as well.
+  RemoveReferrer(component);
+  for (const char* prop : kReferrerProps) {
+    const TPropValue value = GetPropValue(*component, prop);
+    if (value.Kind() == TPropKind::Object && value.AsObject() == this)
+      SetPropValue(*component, prop, TPropValue(static_cast<TStreamableObject*>(nullptr)));
+  }
+}
+
+void TCustomCat::Notification(TComponent* component) {
+  TComponent::Notification(component);
+  if (component == linkedCat_) linkedCat_ = nullptr;
+  if (component == backLink_) backLink_ = nullptr;
+  if (component == indCat_) indCat_ = nullptr;
+  if (component == picturesCat_) picturesCat_ = nullptr;
+  if (component == itemsTypeLookUpComponent_) {
+    itemsTypeLookUp_ = nullptr;
+    itemsTypeLookUpComponent_ = nullptr;
+  }
+  RemoveReferrer(component);
+}
 
 void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
 
@@ -225,6 +289,7 @@ void TCustomCat::SetLinkedCat(TCustomCat* cat) {
   if (linkedCat_) linkedCat_->backLink_ = nullptr;
   linkedCat_ = cat;
   if (!cat) return;
+  FreeNotification(cat);
   cat->backLink_ = this;
   cat->SelectEx = SelectEx;
   cat->ViewEx = ViewEx;
@@ -460,12 +525,12 @@ int32_t TCustomCat::CheckDuplicateSymbol(const std::string& symbol, const TCatIt
 }
 
 std::string TCustomCat::GetTypCaption(int32_t typ) const {
-  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
   return info ? info->Caption : std::string();
 }
 
 std::string TCustomCat::GetTypHint(int32_t typ) const {
-  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
   return info ? info->Hint : std::string();
 }
 
@@ -544,7 +609,7 @@ std::unique_ptr<TCustomCat> TCustomCat::CloneTo() const {
   target->System = System;
   target->sorted_ = sorted_;
   target->is16Bit_ = is16Bit_;
-  target->ItemsTypeLookUp = ItemsTypeLookUp;
+  target->SetItemsTypeLookUp(itemsTypeLookUp_);
   target->HelpContext = HelpContext;
   target->GetItems().SetLimit(GetCount());
   for (int32_t i = 0; i < GetCount(); ++i) {
@@ -779,9 +844,15 @@ std::unique_ptr<TCatItem> TCustomCat::ReadFullItem(const TIndCatItem& stub) {
 
 // ---- TCat ----
 
+void TCat::Publish(TPropertyTable& t) {
+  PublishObject(t, "IndCat", &TCat::GetIndCat, &TCat::SetIndCat);
+  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+}
+
 void TCat::SetIndCat(TIndCat* indCat) {
   if (indCat == indCat_) return;
   indCat_ = indCat;
+  FreeNotification(indCat);
   SyncIndCat();
 }
 
@@ -798,13 +869,18 @@ void TCat::SyncIndCat() {
   indCat_->HelpContext = HelpContext;
   indCat_->ImageIndex = ImageIndex;
   indCat_->SetTabImageIndex(GetTabImageIndex());
-  indCat_->ItemsTypeLookUp = ItemsTypeLookUp;
-  indCat_->PicturesCat = PicturesCat;
+  indCat_->SetItemsTypeLookUp(GetItemsTypeLookUp());
+  indCat_->SetPicturesCat(GetPicturesCat());
   if (indCat_->Caption.empty()) indCat_->Caption = Caption;
   if (indCat_->Hint.empty()) indCat_->Hint = Hint;
 }
 
 // ---- TIndCat ----
+
+void TIndCat::Publish(TPropertyTable& t) {
+  t.Boolean("KeepStreamOpen", &TIndCat::GetKeepStreamOpen, &TIndCat::SetKeepStreamOpen);
+  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+}
 
 TIndCat::TIndCat() { GetItems().SetLimit(100); }
 

@@ -17,6 +17,7 @@
 
 #include "catalog/cat_collection.h"
 #include "catalog/cat_item.h"
+#include "core/objects/component.h"
 
 namespace hqz {
 
@@ -33,7 +34,8 @@ struct TCatTypeInfo {
 };
 
 // The catalogue's lookup of item types; the lookups of the record framework
-// implement it.
+// implement it. A lookup that is also a component is told to the catalogue
+// when it goes away.
 class ICatTypeLookUp {
  public:
   virtual ~ICatTypeLookUp() = default;
@@ -50,7 +52,10 @@ enum TPasteDecision : int32_t {
   pdReplacedInOther = 4,
 };
 
-class TCustomCat : public TStreamableObject {
+// A catalogue is a component: its owner (a catalogue module) frees it, other
+// components find it by name, and the components whose published Cat or
+// PicturesCat names it (its referrers) lose that reference when it goes.
+class TCustomCat : public TComponent {
   HQZ_CLASS(TCustomCat)
  public:
   using TItemSelChangeEvent = std::function<void(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem)>;
@@ -74,6 +79,10 @@ class TCustomCat : public TStreamableObject {
   int32_t FilterIndex = 1;
   bool CRC32Search = false;
   std::string Caption, Hint;
+  const std::string& GetCaption() const { return Caption; }
+  void SetCaption(const std::string& text) { Caption = text; }
+  const std::string& GetHint() const { return Hint; }
+  void SetHint(const std::string& text) { Hint = text; }
   int32_t ImageIndex = -1;
   int32_t HelpContext = 0;
   uint8_t Id = 0;
@@ -82,9 +91,6 @@ class TCustomCat : public TStreamableObject {
   int32_t NewCatItemClassTypeId;
   // Descriptions keep their line breaks.
   bool KeepLineBreaks = false;
-  // Not owned.
-  const ICatTypeLookUp* ItemsTypeLookUp = nullptr;
-  TCustomCat* PicturesCat = nullptr;
   // The data version of the last change of the items.
   uint32_t ChangeStamp = 0;
 
@@ -111,6 +117,20 @@ class TCustomCat : public TStreamableObject {
   bool GetModified() const;
   void SetModified(bool on);
   TCatItem* CurrentItem() const { return currentItem_; }
+  // Not owned; both are cleared when what they name goes away.
+  const ICatTypeLookUp* GetItemsTypeLookUp() const { return itemsTypeLookUp_; }
+  void SetItemsTypeLookUp(const ICatTypeLookUp* lookUp);
+  TCustomCat* GetPicturesCat() const { return picturesCat_; }
+  void SetPicturesCat(TCustomCat* cat);
+
+  // ---- referrers ----
+  // Components whose published Cat or PicturesCat names this catalogue.
+  void AddReferrer(TComponent* component);
+  void RemoveReferrer(TComponent* component);
+  // Sets the component's published Cat and PicturesCat to none where they
+  // name this catalogue, and forgets it.
+  void ClearReferrer(TComponent* component);
+  int32_t ReferrerCount() const { return static_cast<int32_t>(referrers_.size()); }
 
   // ---- items ----
   // Own items only.
@@ -222,6 +242,8 @@ class TCustomCat : public TStreamableObject {
   virtual TCatItem* FindRaw(const TLookUp& key);
 
  protected:
+  // A component this catalogue names went away.
+  void Notification(TComponent* component) override;
   // The first own item that matches, in collection order.
   TCatItem* FindOwn(const TLookUp& key);
   TCatItem* Find(TKey kind, const std::string& text, bool resolve = true);
@@ -250,6 +272,10 @@ class TCustomCat : public TStreamableObject {
   TCustomCat* linkedCat_ = nullptr;    // not owned
   TCustomCat* backLink_ = nullptr;     // not owned
   TCatItem* currentItem_ = nullptr;    // not owned
+  const ICatTypeLookUp* itemsTypeLookUp_ = nullptr;  // not owned
+  const TComponent* itemsTypeLookUpComponent_ = nullptr;  // the same lookup as a component, or null
+  TCustomCat* picturesCat_ = nullptr;                // not owned
+  std::vector<TComponent*> referrers_;               // not owned
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;
@@ -270,6 +296,7 @@ class TCustomCat : public TStreamableObject {
 class TCat : public TCustomCat {
   HQZ_CLASS(TCat)
  public:
+  static void Publish(TPropertyTable& t);
   // The indexed catalogue takes over this catalogue's protection, id, images,
   // help, type lookup and pictures catalogue, and its caption and hint where
   // its own are empty.
@@ -284,6 +311,7 @@ class TCat : public TCustomCat {
 class TIndCat : public TCustomCat {
   HQZ_CLASS(TIndCat)
  public:
+  static void Publish(TPropertyTable& t);
   TIndCat();
   bool GetKeepStreamOpen() const { return GetItemsConst().KeepStreamOpen; }
   void SetKeepStreamOpen(bool on);
