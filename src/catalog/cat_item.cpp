@@ -2,6 +2,9 @@
 
 #include "catalog/catalog_globals.h"
 #include "catalog/custom_cat.h"
+#include "core/collections/int_set.h"
+#include "core/collections/object_collection.h"
+#include "core/objects/building_number.h"
 #include "core/stream/object_stream.h"
 #include "core/text/date_text.h"
 #include "core/text/text_utils.h"
@@ -180,11 +183,104 @@ TObjectCollection* TCatItem::GetDocItems() const {
   return docs;
 }
 
-std::string TCatItem::GetLastUpdateDateStr() const { return lastUpdate_ == 0 ? std::string() : ShortDateText(lastUpdate_); }
+std::string TCatItem::GetLastUpdateDateStr() const {
+  return lastUpdate_ == 0 ? std::string() : ShortDateText(lastUpdate_);
+}
 
 void TCatItem::SetLastUpdateDateStr(const std::string& text) {
   double date = 0;
   lastUpdate_ = ParseShortDate(text, date) ? date : 0;
+}
+
+// ---- tree navigation ----
+
+int32_t TCatItem::GetTreeLevel() const {
+  if (const ICatTreeNodes* tree = CatalogGlobals().TreeNodes; tree && treeNode_) return tree->NodeLevel(treeNode_);
+  return TDatObject::GetTreeLevel();
+}
+
+TCatItem* TCatItem::Walk(bool forward, const std::function<TStep(TCatItem&)>& test) const {
+  auto answer = [&](TCatItem* item, bool& stop) {
+    const TStep step = test(*item);
+    stop = step == TStep::Stop;
+    return step == TStep::Take;
+  };
+  bool stop = false;
+  if (treeNode_) {
+    const ICatTreeNodes* tree = CatalogGlobals().TreeNodes;
+    if (!tree) return nullptr;
+    for (void* node = forward ? tree->NextVisibleNode(treeNode_) : tree->PrevVisibleNode(treeNode_); node && !stop;
+         node = forward ? tree->NextVisibleNode(node) : tree->PrevVisibleNode(node)) {
+      if (TCatItem* item = tree->NodeItem(node); item && answer(item, stop)) return item;
+    }
+    return nullptr;
+  }
+  if (!cat_) return nullptr;
+  const int32_t at = cat_->IndexOfItem(this);
+  if (at < 0) return nullptr;
+  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat_->GetCount() && !stop; i += forward ? 1 : -1)
+    if (TCatItem* item = cat_->GetItemAt(i); answer(item, stop)) return item;
+  return nullptr;
+}
+
+TLinesItem* TCatItem::GetParentItem() {
+  const int32_t level = GetTreeLevel();
+  if (level <= 0) return nullptr;
+  return Walk(false, [level](TCatItem& i) { return i.GetTreeLevel() < level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevSibling() {
+  const int32_t level = GetTreeLevel();
+  return Walk(false, [level](TCatItem& i) { return i.GetTreeLevel() == level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetNextSibling() {
+  const int32_t level = GetTreeLevel();
+  return Walk(true, [level](TCatItem& i) { return i.GetTreeLevel() == level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevAtSubLevel() {
+  const int32_t group = GetSubLevel();
+  return Walk(false, [group](TCatItem& i) { return i.GetSubLevel() == group ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetNextAtSubLevel() {
+  const int32_t group = GetSubLevel();
+  return Walk(true, [group](TCatItem& i) { return i.GetSubLevel() == group ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevItem() {
+  return Walk(false, [](TCatItem&) { return TStep::Take; });
+}
+
+TLinesItem* TCatItem::GetNextItem() {
+  return Walk(true, [](TCatItem&) { return TStep::Take; });
+}
+
+void TCatItem::CollectChildren(bool clearFirst, TObjectCollection* collection) {
+  if (!collection) return;
+  if (clearFirst) collection->DeleteAll();
+  const int32_t level = GetTreeLevel();
+  Walk(true, [&](TCatItem& i) {
+    const int32_t itemLevel = i.GetTreeLevel();
+    if (itemLevel <= level) return TStep::Stop;
+    if (itemLevel == level + 1) collection->AtInsert(collection->Count(), &i);
+    return TStep::Skip;
+  });
+}
+
+// ---- search ----
+
+bool TCatItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  const std::pair<int32_t, std::string (TCatItem::*)() const> kFields[] = {
+      {kSearchSymbol, &TCatItem::GetSymbol},
+      {kSearchDisplaySymbol, &TCatItem::GetDisplaySymbol},
+      {kSearchDescription, &TCatItem::GetDescription},
+      {kSearchProducer, &TCatItem::GetProducer},
+  };
+  for (const auto& [id, get] : kFields)
+    if (fields.Contains(id) && ContainsText(text, (this->*get)(), options)) return true;
+  return false;
 }
 
 std::string TCatItem::ApplyProducerPrefix(const std::string& producer) {
@@ -313,6 +409,20 @@ void TSDCatItem::SetDescription(const std::string& text) {
   }
   value = TrimStr(value);
   if (value != GetDescription()) description_ = value;
+}
+
+std::string TSDCatItem::GetNextSymbol() const {
+  std::string next;
+  return NextBuildingItemNo(GetDisplaySymbol(), GetMaxSymbolLength(), 0, next) ? next : std::string();
+}
+
+bool TSDCatItem::Renumber() {
+  const std::string next = GetNextSymbol();
+  if (next.empty()) return false;
+  SetSymbol(next);
+  std::string like;
+  if (NextBuildingItemNo(GetD_LikeItemDisplaySymbol(), GetMaxSymbolLength(), 0, like)) SetD_LikeItemDisplaySymbol(like);
+  return true;
 }
 
 bool TSDCatItem::IsEmpty() const { return TSCatItem::IsEmpty() && TrimStr(description_).empty(); }

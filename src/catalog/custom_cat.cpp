@@ -7,6 +7,8 @@
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/comparer.h"
+#include "core/collections/object_collection.h"
+#include "core/desktop/object_clipboard.h"
 #include "core/files/file_ops.h"
 #include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
@@ -74,6 +76,22 @@ void TCustomCat::Publish(TPropertyTable& t) {
   t.Event("OnFindCatItemEx", &TCustomCat::OnFindCatItemEx);
   t.Event("OnGetDocItems", &TCustomCat::OnGetDocItems);
   t.Event("OnGetNewItem", &TCustomCat::OnGetNewItem);
+  t.Event("OnGetFormEx", &TCustomCat::OnGetFormEx);
+  t.Event("OnInsertItem", &TCustomCat::OnInsertItem);
+  t.Event("OnDeleteItem", &TCustomCat::OnDeleteItem);
+  t.Event("OnLoadItems", &TCustomCat::OnLoadItems);
+  t.Event("OnLoadItemsExt", &TCustomCat::OnLoadItemsExt);
+  t.Event("OnLoadedNewItem", &TCustomCat::OnLoadedNewItem);
+  t.Event("OnLoadedItems", &TCustomCat::OnLoadedItems);
+  t.Event("OnDeletedItems", &TCustomCat::OnDeletedItems);
+  t.Event("OnMovedItems", &TCustomCat::OnMovedItems);
+  t.Event("OnStoreItems", &TCustomCat::OnStoreItems);
+  t.Event("OnCopyItems", &TCustomCat::OnCopyItems);
+  t.Event("OnPasteItems", &TCustomCat::OnPasteItems);
+  t.Event("OnAfterSeach", &TCustomCat::OnAfterSeach);
+  t.Event("OnBeforeCancelEdit", &TCustomCat::OnBeforeCancelEdit);
+  t.Event("OnAfterCancelEdit", &TCustomCat::OnAfterCancelEdit);
+  t.Event("OnBeginSQLExport", &TCustomCat::OnBeginSQLExport);
 }
 
 TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
@@ -263,6 +281,7 @@ void TCustomCat::Reset(bool free) {
     }
     items_.reset();
   }
+  auxLists_.reset();
   notLoaded_ = true;
 }
 
@@ -275,6 +294,107 @@ void TCustomCat::Pack() {
 void TCustomCat::FreeItemsWithoutFlags(uint32_t mask) {
   for (int32_t i = GetCount() - 1; i >= 0; --i)
     if ((GetItemAt(i)->FlagWord() & mask) == 0) FreeItemAt(i);
+}
+
+void TCustomCat::MoveMaskedItems(uint32_t mask, TObjectCollection& target, bool move) {
+  for (int32_t i = 0; i < GetCount();) {
+    TCatItem* item = GetItemAt(i);
+    if ((item->ObjectState & mask) != mask) {
+      ++i;
+      continue;
+    }
+    if (move) {
+      target.Insert(DeleteItemAt(i).release());
+    } else {
+      target.Insert(item);
+      ++i;
+    }
+  }
+}
+
+// ---- item passes ----
+
+bool TCustomCat::CalcPass(const std::function<bool(TCatItem&)>& query) {
+  bool all = true;
+  const int32_t count = GetCount();
+  for (int32_t i = 0; i < count && i < GetCount(); ++i) {
+    all = query(*GetItemAt(i)) && all;
+    if (!items_->Progress((i + 1) * 100.0 / count)) break;
+  }
+  return all;
+}
+
+bool TCustomCat::CalcAll() {
+  return CalcPass([](TCatItem& item) {
+    int32_t flag = 0, value = 0;
+    return item.GetCalcValue(flag, value) != 0;
+  });
+}
+
+bool TCustomCat::CalcAll2() {
+  return CalcPass([](TCatItem& item) { return item.GetCalcState() != 0; });
+}
+
+bool TCustomCat::CalcAll3() {
+  return CalcPass([](TCatItem& item) {
+    int32_t flag = 0, value = 0;
+    return item.GetCalcValue2(flag, value) != 0;
+  });
+}
+
+bool TCustomCat::CalcAll4() {
+  return CalcPass([](TCatItem& item) { return item.GetCalcState2() != 0; });
+}
+
+void TCustomCat::ForEachDataChanged() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->DataChanged();
+}
+
+void TCustomCat::ForEachItemHook(void* p1, void* p2, void* p3, void* p4) {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ProcessItem(p1, p2, p3, p4);
+}
+
+void TCustomCat::ResetAndRecalcAll() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ResetAndRecalc();
+}
+
+void TCustomCat::ResetAll() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->Reset();
+}
+
+// ---- auxiliary lists ----
+
+namespace {
+
+// Inserts Entry in text order unless an entry of the same text (without case) is there.
+void AddDistinctSorted(TCatAuxList& list, TCatAuxEntry entry) {
+  auto at = std::lower_bound(list.begin(), list.end(), entry.Text, [](const TCatAuxEntry& e, const std::string& text) {
+    return AnsiCompareText(e.Text, text) < 0;
+  });
+  if (at != list.end() && AnsiCompareText(at->Text, entry.Text) == 0) return;
+  list.insert(at, std::move(entry));
+}
+
+}  // namespace
+
+void TCustomCat::BuildAuxLists() {
+  auto lists = std::make_unique<TAuxLists>();
+  std::vector<int32_t> types;
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    TCatItem* item = GetItemAt(i);
+    if (!item->GetVisible()) continue;
+    lists->Symbols.push_back({item->GetListSymbol(), item});
+    const std::string producer = item->GetProducer();
+    if (!producer.empty()) {
+      const std::string shown = item->GetDisplayProducer();
+      AddDistinctSorted(lists->Producers, {shown == producer ? producer : shown + "\t" + producer, nullptr});
+    }
+    const int32_t typ = item->GetTypExt();
+    if (std::find(types.begin(), types.end(), typ) != types.end()) continue;
+    types.push_back(typ);
+    AddDistinctSorted(lists->Types, {GetTypCaption(typ), item});
+  }
+  auxLists_ = std::move(lists);
 }
 
 void TCustomCat::ItemDestroyed(const TCatItem* item) {
@@ -295,6 +415,7 @@ void TCustomCat::SetLinkedCat(TCustomCat* cat) {
   cat->ViewEx = ViewEx;
   if (!cat->OnItemSelChange) cat->OnItemSelChange = OnItemSelChange;
   if (!cat->OnGetDocItems) cat->OnGetDocItems = OnGetDocItems;
+  if (!cat->OnGetFormEx) cat->OnGetFormEx = OnGetFormEx;
 }
 
 TCustomCat* TCustomCat::GetFirstInChain() {
@@ -532,6 +653,50 @@ std::string TCustomCat::GetTypCaption(int32_t typ) const {
 std::string TCustomCat::GetTypHint(int32_t typ) const {
   const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
   return info ? info->Hint : std::string();
+}
+
+int32_t TCustomCat::GetTypImageIndexOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetTypImageIndex() : -1;
+}
+
+TCatItem* TCustomCat::GetBlockPictureOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetBlockPicture() : nullptr;
+}
+
+int64_t TCustomCat::GetItemAsId(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? static_cast<int64_t>(reinterpret_cast<intptr_t>(item)) : -1;
+}
+
+int64_t TCustomCat::GetBlockPictureAsId(const std::string& displaySymbol) {
+  TCatItem* picture = GetBlockPictureOf(displaySymbol);
+  return picture ? static_cast<int64_t>(reinterpret_cast<intptr_t>(picture)) : -1;
+}
+
+bool TCustomCat::GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form,
+                             TCatItem* item) {
+  form = nullptr;
+  if (OnGetFormEx) OnGetFormEx(sender, displayMode, item, form);
+  return form != nullptr;
+}
+
+// ---- clipboard ----
+
+void TCustomCat::RegisterClipboardFormat(uint32_t code, const std::string& caption, const std::string& hint) {
+  RegisterClipboardDataType(code, caption.empty() ? Caption : caption, hint.empty() ? Hint : hint);
+  clipboardCode_ = code;
+}
+
+void TCustomCat::SetClipboardCode(uint32_t code) {
+  if (!FindClipboardDataType(code))
+    throw EObjectStream(Format("Attempt add to unregistered clipboard code %D", {static_cast<int64_t>(code)}));
+  clipboardCode_ = code;
+}
+
+bool TCustomCat::CanPaste() const {
+  return HasClipboardCode() && IsEditMode() && ObjectClipboard().CurrentCode() == clipboardCode_;
 }
 
 void TCustomCat::ItemSelChange(TCatItem* item, bool getData) {
@@ -846,6 +1011,7 @@ std::unique_ptr<TCatItem> TCustomCat::ReadFullItem(const TIndCatItem& stub) {
 
 void TCat::Publish(TPropertyTable& t) {
   PublishObject(t, "IndCat", &TCat::GetIndCat, &TCat::SetIndCat);
+  t.Event("OnTabEdit", &TCat::OnTabEdit);
   PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
 }
 

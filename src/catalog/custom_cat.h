@@ -22,9 +22,27 @@
 namespace hqz {
 
 class TCompare;
+class TCustomCatItemForm0;
 class TFileVerInfo;
 class TIndCat;
+class TObjectCollection;
 class TObjectStream;
+
+// How the windows of a catalogue show it: modes 0 and 3 select, 2 and 3 edit.
+enum TCatDisplayMode : int32_t {
+  cdmSelectItem = 0,
+  cdmViewItems = 1,
+  cdmEditItems = 2,
+  cdmEditandSelectItems = 3,
+};
+
+// An entry of an auxiliary list: a text and the item it stands for (not
+// owned; null when it stands for none).
+struct TCatAuxEntry {
+  std::string Text;
+  TCatItem* Item = nullptr;
+};
+using TCatAuxList = std::vector<TCatAuxEntry>;
 
 // What a catalogue's type lookup tells of one type id (an extended type).
 struct TCatTypeInfo {
@@ -61,10 +79,25 @@ class TCustomCat : public TComponent {
   using TItemSelChangeEvent = std::function<void(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem)>;
   using TGetDataFromControlsEvent = std::function<void(TCustomCat& sender, TCatItem* item, bool showErrMsg,
                                                        bool validateMode, bool& modified, bool& result)>;
-  using TFindCatItemExEvent = std::function<void(const std::string& symbol, const std::string& pipeSymbol,
-                                                 TCatItem*& item)>;
+  using TFindCatItemExEvent =
+      std::function<void(const std::string& symbol, const std::string& pipeSymbol, TCatItem*& item)>;
   using TGetDocItemsEvent = std::function<void(TCatItem* item, TObjectCollection*& docItems)>;
   using TGetNewItemEvent = std::function<void(TCustomCat& sender, std::unique_ptr<TCatItem>& newItem)>;
+  using TItemEvent = std::function<void(TCustomCat& sender, TCatItem* item, bool& canDoIt)>;
+  using TFileEvent = std::function<void(TCustomCat& sender, std::string& fileName, TFileVerInfo*& fileVerInfo,
+                                        bool& useDefaultRutine)>;
+  using TFileEventExt = std::function<void(TCustomCat& sender, std::string& fileName, TFileVerInfo*& fileVerInfo,
+                                           bool& useDefaultRutine, TCustomCat*& tempCat)>;
+  using TLoadedNewItemEvent = std::function<void(TCustomCat& sender, TCatItem*& newItem)>;
+  using TCatEvent = std::function<void(TCustomCat& sender)>;
+  // Control: the window control that copies or pastes (not owned).
+  using TCatControlEvent = std::function<void(TCustomCat& sender, void* control, bool& useDefaultProc)>;
+  using TCatSeachEvent = std::function<void(TCustomCat& sender, uint8_t flags)>;
+  using TCatCatItemEvent = std::function<void(TCustomCat& sender, TCatItem* catItem)>;
+  using TBeginSQLExportEvent = std::function<void(TCustomCat& sender, bool& useDefaultProc)>;
+  // Form: the item form of the item windows, given by the handler (not owned).
+  using TGetFormEvent = std::function<void(TComponent* sender, TCatDisplayMode displayMode, TCatItem* catItem,
+                                           TCustomCatItemForm0*& form)>;
 
   static void Publish(TPropertyTable& t);
 
@@ -99,6 +132,37 @@ class TCustomCat : public TComponent {
   TFindCatItemExEvent OnFindCatItemEx;
   TGetDocItemsEvent OnGetDocItems;
   TGetNewItemEvent OnGetNewItem;
+  TGetFormEvent OnGetFormEx;
+  // Raised by the catalogue windows and dialogs.
+  TItemEvent OnInsertItem, OnDeleteItem;
+  TFileEvent OnLoadItems, OnStoreItems;
+  TFileEventExt OnLoadItemsExt;
+  TLoadedNewItemEvent OnLoadedNewItem;
+  TCatEvent OnLoadedItems, OnDeletedItems, OnMovedItems;
+  TCatControlEvent OnCopyItems, OnPasteItems;
+  TCatSeachEvent OnAfterSeach;
+  TCatCatItemEvent OnBeforeCancelEdit, OnAfterCancelEdit;
+  TBeginSQLExportEvent OnBeginSQLExport;
+
+  // Set by the catalogue dialogs while they run.
+  TCatDisplayMode DisplayMode = cdmSelectItem;
+  bool IsEditMode() const { return DisplayMode == cdmEditItems || DisplayMode == cdmEditandSelectItems; }
+  bool HasInsertHandler() const { return static_cast<bool>(OnInsertItem); }
+  bool HasLoadHandlers() const { return OnLoadItems || OnLoadItemsExt; }
+  bool HasStoreHandler() const { return static_cast<bool>(OnStoreItems); }
+  bool GetFormatEnabled() const { return FormatEnabled; }
+  bool GetSortEnabled() const { return SortEnabled; }
+
+  // ---- the program's clipboard ----
+  uint32_t GetClipboardCode() const { return clipboardCode_; }
+  bool HasClipboardCode() const { return clipboardCode_ != 0; }
+  // Registers Code under the caption and hint (this catalogue's when empty) and keeps it.
+  void RegisterClipboardFormat(uint32_t code, const std::string& caption = {}, const std::string& hint = {});
+  // Keeps a registered code; an unregistered one raises EObjectStream.
+  void SetClipboardCode(uint32_t code);
+  // A code is kept, the clipboard holds data of it and the catalogue is edited.
+  bool CanPaste() const;
+  bool CanCopy() const { return IsEditMode() && HasClipboardCode(); }
 
   int32_t GetTabImageIndex() const { return tabImageIndex_ == -1 ? ImageIndex : tabImageIndex_; }
   void SetTabImageIndex(int32_t index) { tabImageIndex_ = index; }
@@ -158,6 +222,37 @@ class TCustomCat : public TComponent {
   void Pack() override;
   // Frees every own item none of whose flag bits is in Mask.
   void FreeItemsWithoutFlags(uint32_t mask);
+  // Every own item whose object state word holds all bits of Mask goes into
+  // Target; with Move it leaves this catalogue (Target owns it from then on),
+  // otherwise it stays here and Target is a view that gives it up before it
+  // is freed.
+  void MoveMaskedItems(uint32_t mask, TObjectCollection& target, bool move);
+
+  // ---- item passes ----
+  // Every own item's GetCalcValue (CalcAll), GetCalcState (CalcAll2),
+  // GetCalcValue2 (CalcAll3) or GetCalcState2 (CalcAll4) is asked, in order,
+  // progress reported after each; true when every answer was. Stops when the
+  // progress report asks to.
+  bool CalcAll();
+  bool CalcAll2();
+  bool CalcAll3();
+  bool CalcAll4();
+  void ForEachDataChanged();
+  // The per-item hook (ProcessItem) of every own item.
+  void ForEachItemHook(void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr, void* p4 = nullptr);
+  void ResetAndRecalcAll();
+  void ResetAll();
+
+  // ---- auxiliary lists for filters ----
+  // From the visible own items: their list texts with the items, in order;
+  // the distinct producers (display producer, TAB, producer where the two
+  // differ), sorted; the distinct extended types by caption with the first
+  // item of each, sorted.
+  void BuildAuxLists();
+  // Null until built and after Reset.
+  const TCatAuxList* GetAuxSymbols() const { return auxLists_ ? &auxLists_->Symbols : nullptr; }
+  const TCatAuxList* GetAuxProducers() const { return auxLists_ ? &auxLists_->Producers : nullptr; }
+  const TCatAuxList* GetAuxTypes() const { return auxLists_ ? &auxLists_->Types : nullptr; }
 
   // ---- chain ----
   TCustomCat* GetLinkedCat() const { return linkedCat_; }
@@ -185,6 +280,13 @@ class TCustomCat : public TComponent {
   int32_t CheckDuplicateSymbol(const std::string& symbol, const TCatItem* item);
   std::string GetTypCaption(int32_t typ) const;
   std::string GetTypHint(int32_t typ) const;
+  // Of the item found by display symbol: its type image index (-1 for a
+  // blank text or no item), its block picture (null), the item or its block
+  // picture as a 64-bit lookup id (-1).
+  int32_t GetTypImageIndexOf(const std::string& displaySymbol);
+  TCatItem* GetBlockPictureOf(const std::string& displaySymbol);
+  int64_t GetItemAsId(const std::string& displaySymbol);
+  int64_t GetBlockPictureAsId(const std::string& displaySymbol);
 
   // A stub becomes a full item of this catalogue; other items stay as they are.
   TCatItem* AdoptFullItem(TCatItem* item);
@@ -194,6 +296,8 @@ class TCustomCat : public TComponent {
 
   void ItemSelChange(TCatItem* item, bool getData);
   bool GetDataFromControls(TCatItem* item, bool& modified, bool validateMode, bool showErrMsg);
+  // The item form that OnGetFormEx gives for Item; false (Form null) without one.
+  bool GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form, TCatItem* item);
 
   std::string MakeUniqueSymbol(const std::string& symbol, bool test);
   std::string MakeNumberedSymbol(const std::string& symbol);
@@ -268,14 +372,21 @@ class TCustomCat : public TComponent {
   bool dataProtected_ = false;
   bool sorted_ = true;
   bool modified_ = false;
-  TCompare* compareObject_ = nullptr;  // not owned
-  TCustomCat* linkedCat_ = nullptr;    // not owned
-  TCustomCat* backLink_ = nullptr;     // not owned
-  TCatItem* currentItem_ = nullptr;    // not owned
-  const ICatTypeLookUp* itemsTypeLookUp_ = nullptr;  // not owned
+  TCompare* compareObject_ = nullptr;                     // not owned
+  TCustomCat* linkedCat_ = nullptr;                       // not owned
+  TCustomCat* backLink_ = nullptr;                        // not owned
+  TCatItem* currentItem_ = nullptr;                       // not owned
+  const ICatTypeLookUp* itemsTypeLookUp_ = nullptr;       // not owned
   const TComponent* itemsTypeLookUpComponent_ = nullptr;  // the same lookup as a component, or null
-  TCustomCat* picturesCat_ = nullptr;                // not owned
-  std::vector<TComponent*> referrers_;               // not owned
+  TCustomCat* picturesCat_ = nullptr;                     // not owned
+  std::vector<TComponent*> referrers_;                    // not owned
+  uint32_t clipboardCode_ = 0;
+  struct TAuxLists {
+    TCatAuxList Symbols, Producers, Types;
+  };
+  std::unique_ptr<TAuxLists> auxLists_;
+  // Asks Query of every own item with progress; true when every answer was.
+  bool CalcPass(const std::function<bool(TCatItem&)>& query);
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;
@@ -296,7 +407,9 @@ class TCustomCat : public TComponent {
 class TCat : public TCustomCat {
   HQZ_CLASS(TCat)
  public:
+  using TTabEditEvent = std::function<void(TComponent* owner)>;
   static void Publish(TPropertyTable& t);
+  TTabEditEvent OnTabEdit;
   // The indexed catalogue takes over this catalogue's protection, id, images,
   // help, type lookup and pictures catalogue, and its caption and hint where
   // its own are empty.

@@ -1,5 +1,6 @@
 #include "catalog/mat_cat_item.h"
 
+#include "catalog/catalog_globals.h"
 #include "catalog/custom_cat.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -56,6 +57,10 @@ void TMatCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = static_cast<TMatCatItem&>(*dest);
   d.Link = Link;
   d.PipeSymbol = PipeSymbol;
+}
+
+int32_t TCatDocItem::GetTreeLevel() const {
+  return GetTreeNode() && CatalogGlobals().TreeNodes ? TSDPCatItem::GetTreeLevel() : treeLevel_;
 }
 
 void TCatDocItem::Load(TObjectStream& s) {
