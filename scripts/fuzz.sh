@@ -8,7 +8,8 @@ seconds=${1:-60}
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHQZ_FUZZ=ON -DHQZ_BENCH=OFF
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_object_stream fuzz_collection fuzz_clipboard fuzz_catalog_file
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_object_stream fuzz_collection fuzz_clipboard fuzz_catalog_file \
+  fuzz_lookup_group fuzz_format_values fuzz_value_stream
 for harness in "$build"/fuzz/fuzz_*; do
   name=$(basename "$harness")
   out="$root/fuzz-out/$name"

@@ -51,7 +51,7 @@ const std::vector<int32_t>& Keys() {
 void BM_SortedCollectionInsertFind(benchmark::State& state) {
   for (auto _ : state) {
     TKeySortedCollection c;
-    for (int32_t k : Keys()) c.Insert(new TBenchItem(k));
+    for (int32_t k : Keys()) c.Insert(std::make_unique<TBenchItem>(k));
     TBenchItem key;
     int64_t found = 0;
     for (int32_t k : Keys()) {
@@ -102,7 +102,7 @@ const std::string& StoredCollection() {
     RegisterCoreClasses();
     RegisterStreamable(TBenchItem::StaticClass());
     TObjectCollection c;
-    for (int32_t k : Keys()) c.Insert(new TBenchItem(k));
+    for (int32_t k : Keys()) c.Insert(std::make_unique<TBenchItem>(k));
     auto s = TObjectStream::CreateMemory();
     c.Store(*s);
     return s->MemoryData();

@@ -108,9 +108,9 @@ void ReadStream(const std::string& bytes, uint8_t mode) {
     case 5: {
       TCustomSortedBySymbolCollection c(0, 0, (mode & 0x10) != 0);
       for (const char* sym : {"A", "B", "C", "KEY"}) {
-        auto* item = new TFuzzLine;
+        auto item = std::make_unique<TFuzzLine>();
         item->Sym = sym;
-        if (c.Insert(item) < 0) delete item;
+        c.Insert(std::move(item));
       }
       c.ReloadItems(*s, c.ByCRC);
       break;

@@ -12,6 +12,7 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
+#include "records/records_classes.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 
@@ -20,6 +21,7 @@ namespace hqz {
 void StartProgram() {
   CoreGlobals().Terminating = false;
   StartUtilities();
+  RegisterRecordsClasses();
   OpenConfigStores();
   InstallQtMessageBoxes();
   InstallQtLauncher();

@@ -12,6 +12,7 @@
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/core_classes.h"
+#include "core/collections/object_collection.h"
 #include "core/desktop/platform_queries.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
@@ -30,7 +31,6 @@ namespace hqz {
 namespace {
 
 constexpr char kLanguageName[] = "POLISH";
-constexpr int kVersionTextId = 721;
 constexpr size_t kHeaderIdLength = 15;
 
 std::unique_ptr<TFileVerInfo> NewSymbolLibrarySignatures() {
@@ -52,7 +52,7 @@ std::string HeaderId(std::string_view text) {
 // and the fifth id.
 void SetFileHeaderValues() {
   SetFileHeaderIds(HeaderId(CoreGlobals().ProgramFamilyId), HeaderId(kLanguageName), HeaderId(kLanguageName),
-                   HeaderId(FirmName() + " " + LoadStr(kVersionTextId)), "");
+                   HeaderId(FirmName() + " " + LoadStr(kStrVersion)), "");
   InitProjectFileKinds();
 }
 
@@ -160,6 +160,7 @@ void StartUtilities() {
   g.MessageBoxesEnabled = start.MessageBoxesEnabled;
   g.DownloadCancelled = start.DownloadCancelled;
 
+  g.SharedScratchCollection = std::make_shared<TObjectCollection>();
   g.DataVersion = start.DataVersion;
   RegisterCoreClasses();
 
@@ -187,6 +188,7 @@ void StopUtilities() {
   DrawingGlobals().WorkBitmapImageKey = 0;
   DrawingGlobals().SharedWorkImageList.reset();
 
+  g.SharedScratchCollection.reset();
   g.SharedCheckResult.reset();
   g.SharedCalcExpress.reset();
   g.SharedSymbolLibrarySignatures.reset();

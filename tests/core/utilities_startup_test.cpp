@@ -13,6 +13,7 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
+#include "core/collections/object_collection.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/drawing/image_list.h"
 #include "core/input/calc_express.h"
@@ -137,7 +138,10 @@ class UtilitiesStartupTest : public ::testing::Test {
 
     // The shared objects are new ones.
     ASSERT_TRUE(g.SharedCalcExpress && g.SharedCheckResult && DrawingGlobals().WorkBitmap &&
-                DrawingGlobals().SharedWorkImageList && g.SharedSymbolLibrarySignatures);
+                DrawingGlobals().SharedWorkImageList && g.SharedSymbolLibrarySignatures && g.SharedScratchCollection);
+    EXPECT_EQ(g.SharedScratchCollection->Count(), 0);
+    EXPECT_EQ(g.SharedScratchCollection->Limit(), 0);
+    EXPECT_EQ(&ScratchCollection(), g.SharedScratchCollection.get());
     EXPECT_EQ(g.SharedCalcExpress->Text(), "0");
     EXPECT_EQ(g.SharedCheckResult->Level, 0);
     EXPECT_EQ(DrawingGlobals().WorkBitmap->Width(), 0);
@@ -230,6 +234,7 @@ TEST_F(UtilitiesStartupTest, StopFreesTheObjectsAndEmptiesTheTexts) {
   EXPECT_EQ(ConfigStore(0), nullptr);
   EXPECT_EQ(ConfigStore(1), nullptr);
   EXPECT_EQ(ConfigStore(2), nullptr);
+  EXPECT_EQ(g.SharedScratchCollection, nullptr);
   EXPECT_EQ(g.SharedCheckResult, nullptr);
   EXPECT_EQ(g.SharedCalcExpress, nullptr);
   EXPECT_EQ(g.SharedSymbolLibrarySignatures, nullptr);

@@ -20,6 +20,7 @@ class TConfigStores;
 class TApplProgress;
 class TApplPosLine;
 class TFileVerInfo;
+class TObjectCollection;
 
 struct TCoreGlobals {
   // The locale's decimal separator; "." when the locale gives none.
@@ -98,6 +99,9 @@ struct TCoreGlobals {
   // The signatures of symbol-library picture files, created at start-up (or on
   // first use) by SymbolLibrarySignatures().
   std::shared_ptr<TFileVerInfo> SharedSymbolLibrarySignatures;
+  // An empty list other subsystems borrow, created at start-up (or on first
+  // use) by ScratchCollection().
+  std::shared_ptr<TObjectCollection> SharedScratchCollection;
   // The program's folders (engine texts), filled by the program's start-up.
   std::string ProgramFolder, CatalogueFolder, CatalogueDocFolder, SharedDocFolder, DefaultSharedDocFolder,
       ReportsFolder, FormatsFolder;
@@ -121,5 +125,21 @@ struct TCoreGlobals {
 TCoreGlobals& CoreGlobals();
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
+
+// Shows the wait cursor (CoreGlobals().SetWaitCursor) for the life of the object.
+class TWaitCursorScope {
+ public:
+  TWaitCursorScope() : set_(CoreGlobals().SetWaitCursor) {
+    if (set_) set_(true);
+  }
+  ~TWaitCursorScope() {
+    if (set_) set_(false);
+  }
+  TWaitCursorScope(const TWaitCursorScope&) = delete;
+  TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
+
+ private:
+  void (*set_)(bool);
+};
 
 }  // namespace hqz

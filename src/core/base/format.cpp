@@ -11,6 +11,8 @@
 namespace hqz {
 namespace {
 
+constexpr int kMaxWidth = 100000;
+
 [[noreturn]] void FormatError(std::string_view fmt) {
   throw EConvertError("Format '" + std::string(fmt) + "' invalid or incompatible with argument");
 }
@@ -91,9 +93,10 @@ std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> list)
     if (index >= args.size()) FormatError(fmt);
     return args[index];
   };
-  auto takeInt = [&]() -> int {
+  // A width or precision from a "*" argument, within the bound of written ones.
+  auto takeWidth = [&]() -> int {
     const TFormatArg& a = take(next++);
-    if (a.kind() != TFormatArg::Kind::Int) FormatError(fmt);
+    if (a.kind() != TFormatArg::Kind::Int || a.AsInt() > kMaxWidth || a.AsInt() < -kMaxWidth) FormatError(fmt);
     return static_cast<int>(a.AsInt());
   };
 
@@ -108,18 +111,20 @@ std::string Format(std::string_view fmt, std::initializer_list<TFormatArg> list)
       ++i;
       continue;
     }
-    // Optional index, left alignment, width and precision.
+    // Optional index, left alignment, width and precision. A width or
+    // precision beyond kMaxWidth, written or taken from a "*" argument, is an
+    // error rather than a request for that much padding.
     auto number = [&](int& value) -> bool {
       if (i < fmt.size() && fmt[i] == '*') {
         ++i;
-        value = takeInt();
+        value = takeWidth();
         return true;
       }
       bool any = false;
       value = 0;
       while (i < fmt.size() && std::isdigit(static_cast<unsigned char>(fmt[i]))) {
         value = value * 10 + (fmt[i++] - '0');
-        if (value > 100000) FormatError(fmt);
+        if (value > kMaxWidth) FormatError(fmt);
         any = true;
       }
       return any;

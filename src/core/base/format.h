@@ -1,9 +1,10 @@
 #pragma once
 // The platform-style string formatting used by error texts and by the "%G" of
 // the message formatter: "%" [index ":"] ["-"] [width] ["." precision] type,
-// with the types d, u, x, e, f, g, n and s (case-insensitive) and "*" taking a
+// with the types d, u, x, e, f, g and s (case-insensitive) and "*" taking a
 // width or precision from the arguments. A format that asks for a missing or an
-// incompatible argument raises EConvertError; it never reads past its arguments.
+// incompatible argument, or for a width or precision above 100000, raises
+// EConvertError; it never reads past its arguments.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>

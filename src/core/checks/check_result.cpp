@@ -101,38 +101,40 @@ std::string TCheckResult::GetText() const {
   };
   // Lookup wording: the entered text first, the caption after it.
   auto listText = [&] {
-    return named ? FormatMessageId(0x305DE, {entered, caption}) : FormatMessageId(0x305DD, {entered});
+    return named ? FormatMessageId(kMsgNotInListNamed, {entered, caption}) : FormatMessageId(kMsgNotInList, {entered});
   };
   switch (MsgId) {
     case ckMissingValue: {
-      static constexpr uint32_t kIds[4][2] = {
-          {0x305D9, 0x305DA}, {0x305D7, 0x305D8}, {0x305C7, 0x305C8}, {0x305D5, 0x305D6}};
+      static constexpr uint32_t kIds[4][2] = {{kMsgEmptyField, kMsgEmptyFieldNamed},
+                                              {kMsgMissingBoolean, kMsgMissingBooleanNamed},
+                                              {kMsgNoSymbol, kMsgNoSymbolNamed},
+                                              {kMsgMissingNumber, kMsgMissingNumberNamed}};
       const auto& ids = kIds[static_cast<int>(WordingOf(ValueKind))];
       return named ? FormatMessageId(ids[1], {caption}) : FormatMessageId(ids[0], {});
     }
     case ckNoCatalogueElement:
-      return named ? FormatMessageId(0x3081C, {caption, CatalogueName, entered})
-                   : FormatMessageId(0x3081B, {CatalogueName, entered});
-    case ckElementNotAllowed: return text(0x3081D, 0x3081E, entered);
-    case ckInvalidSymbol: return text(0x105CF, 0x105D0, entered);
+      return named ? FormatMessageId(kMsgNoCatalogueElementNamed, {caption, CatalogueName, entered})
+                   : FormatMessageId(kMsgNoCatalogueElement, {CatalogueName, entered});
+    case ckElementNotAllowed: return text(kMsgElementNotAllowed, kMsgElementNotAllowedNamed, entered);
+    case ckInvalidSymbol: return text(kMsgInvalidSymbol, kMsgInvalidSymbolNamed, entered);
     case ckWrongText:
       if (ValueKind == vkLookup) return listText();
       switch (WordingOf(ValueKind)) {
-        case TWording::EmptyLike: return text(0x305DB, 0x305DC, entered);
-        case TWording::Boolean: return text(0x305CB, 0x305CC, entered);
-        case TWording::Symbol: return text(0x105CF, 0x105D0, entered);
-        case TWording::Number: return text(0x305C9, 0x305CA, entered);
+        case TWording::EmptyLike: return text(kMsgWrongValue, kMsgWrongValueNamed, entered);
+        case TWording::Boolean: return text(kMsgNotABoolean, kMsgNotABooleanNamed, entered);
+        case TWording::Symbol: return text(kMsgInvalidSymbol, kMsgInvalidSymbolNamed, entered);
+        case TWording::Number: return text(kMsgNotANumberExpression, kMsgNotANumberExpressionNamed, entered);
       }
       return {};
     case ckOutOfRange:
-      return named ? FormatMessageId(0x105D4, {caption, Value, MinValue, MaxValue, Units})
-                   : FormatMessageId(0x305D3, {Value, MinValue, MaxValue, Units});
-    case ckUnknownVariable: return text(0x30604, 0x30605, VarSymbol);
-    case ckFreeText: return text(0x10705, 0x10706, FreeText);
-    case ckVariableWithoutValue: return text(0x30606, 0x30607, VarSymbol);
+      return named ? FormatMessageId(kMsgOutOfRangeNamed, {caption, Value, MinValue, MaxValue, Units})
+                   : FormatMessageId(kMsgOutOfRange, {Value, MinValue, MaxValue, Units});
+    case ckUnknownVariable: return text(kMsgUnknownVariable, kMsgUnknownVariableNamed, VarSymbol);
+    case ckFreeText: return text(kMsgFreeText, kMsgFreeTextNamed, FreeText);
+    case ckVariableWithoutValue: return text(kMsgVariableWithoutValue, kMsgVariableWithoutValueNamed, VarSymbol);
     case ckNotInList: return listText();
     case ckMessage: return MessageText;
-    case ckNotADate: return text(0x305CD, 0x305CE, entered);
+    case ckNotADate: return text(kMsgNotADate, kMsgNotADateNamed, entered);
     default: return {};
   }
 }

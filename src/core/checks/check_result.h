@@ -8,9 +8,45 @@
 #include <string>
 
 #include "core/base/format.h"
+#include "core/messages/message_ids.h"
 #include "core/messages/params_object.h"
 
 namespace hqz {
+
+// The texts of the check kinds; each ...Named form takes the field caption
+// as its first argument.
+inline constexpr uint32_t kMsgNoSymbol = MakeMessageId(kLevelCodeProgramError, 1479);
+inline constexpr uint32_t kMsgNoSymbolNamed = MakeMessageId(kLevelCodeProgramError, 1480);
+inline constexpr uint32_t kMsgNotANumberExpression = MakeMessageId(kLevelCodeProgramError, 1481);
+inline constexpr uint32_t kMsgNotANumberExpressionNamed = MakeMessageId(kLevelCodeProgramError, 1482);
+inline constexpr uint32_t kMsgNotABoolean = MakeMessageId(kLevelCodeProgramError, 1483);
+inline constexpr uint32_t kMsgNotABooleanNamed = MakeMessageId(kLevelCodeProgramError, 1484);
+inline constexpr uint32_t kMsgNotADate = MakeMessageId(kLevelCodeProgramError, 1485);
+inline constexpr uint32_t kMsgNotADateNamed = MakeMessageId(kLevelCodeProgramError, 1486);
+inline constexpr uint32_t kMsgInvalidSymbol = MakeMessageId(kLevelCodeProgram, 1487);
+inline constexpr uint32_t kMsgInvalidSymbolNamed = MakeMessageId(kLevelCodeProgram, 1488);
+inline constexpr uint32_t kMsgOutOfRange = MakeMessageId(kLevelCodeProgramError, 1491);
+inline constexpr uint32_t kMsgOutOfRangeNamed = MakeMessageId(kLevelCodeProgram, 1492);
+inline constexpr uint32_t kMsgMissingNumber = MakeMessageId(kLevelCodeProgramError, 1493);
+inline constexpr uint32_t kMsgMissingNumberNamed = MakeMessageId(kLevelCodeProgramError, 1494);
+inline constexpr uint32_t kMsgMissingBoolean = MakeMessageId(kLevelCodeProgramError, 1495);
+inline constexpr uint32_t kMsgMissingBooleanNamed = MakeMessageId(kLevelCodeProgramError, 1496);
+inline constexpr uint32_t kMsgEmptyField = MakeMessageId(kLevelCodeProgramError, 1497);
+inline constexpr uint32_t kMsgEmptyFieldNamed = MakeMessageId(kLevelCodeProgramError, 1498);
+inline constexpr uint32_t kMsgWrongValue = MakeMessageId(kLevelCodeProgramError, 1499);
+inline constexpr uint32_t kMsgWrongValueNamed = MakeMessageId(kLevelCodeProgramError, 1500);
+inline constexpr uint32_t kMsgNotInList = MakeMessageId(kLevelCodeProgramError, 1501);
+inline constexpr uint32_t kMsgNotInListNamed = MakeMessageId(kLevelCodeProgramError, 1502);
+inline constexpr uint32_t kMsgUnknownVariable = MakeMessageId(kLevelCodeProgramError, 1540);
+inline constexpr uint32_t kMsgUnknownVariableNamed = MakeMessageId(kLevelCodeProgramError, 1541);
+inline constexpr uint32_t kMsgVariableWithoutValue = MakeMessageId(kLevelCodeProgramError, 1542);
+inline constexpr uint32_t kMsgVariableWithoutValueNamed = MakeMessageId(kLevelCodeProgramError, 1543);
+inline constexpr uint32_t kMsgFreeText = MakeMessageId(kLevelCodeProgram, 1797);
+inline constexpr uint32_t kMsgFreeTextNamed = MakeMessageId(kLevelCodeProgram, 1798);
+inline constexpr uint32_t kMsgNoCatalogueElement = MakeMessageId(kLevelCodeProgramError, 2075);
+inline constexpr uint32_t kMsgNoCatalogueElementNamed = MakeMessageId(kLevelCodeProgramError, 2076);
+inline constexpr uint32_t kMsgElementNotAllowed = MakeMessageId(kLevelCodeProgramError, 2077);
+inline constexpr uint32_t kMsgElementNotAllowedNamed = MakeMessageId(kLevelCodeProgramError, 2078);
 
 // Check kinds. Kinds from 128 on are message ids formatted with the parameter
 // lists of TParamsObject.

@@ -92,9 +92,7 @@ void ReadErrorItems(TObjectStream& stream, TObjectCollection& items) {
   while (stream.GetPosition() < stream.GetSize()) {
     auto item = std::make_unique<TErrorItem>();
     item->Load(stream);
-    // The collection owns the item from the call on, unless it refuses it.
-    TErrorItem* raw = item.release();
-    if (items.Insert(raw) < 0) item.reset(raw);
+    items.Insert(std::move(item));
   }
 }
 

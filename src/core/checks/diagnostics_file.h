@@ -17,7 +17,7 @@ class TObjectStream;
 class TSafeFileWriter;
 
 // The progress texts of writing and reading the file.
-inline constexpr int kSavingErrorsMsgId = 0x3062F;
+inline constexpr int kSavingErrorsMsgId = MakeMessageId(kLevelCodeProgramError, 1583);
 inline constexpr int kLoadingErrorsMsgId = 1584;
 
 // Writes the posted items to the diagnostics file while RunMode is 1 and its

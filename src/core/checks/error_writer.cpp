@@ -41,23 +41,23 @@ int32_t MissingValueId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
     case 1:
-    case vkLookup: return 0x305D9;
-    case vkBoolean: return 0x305D7;
+    case vkLookup: return kMsgEmptyField;
+    case vkBoolean: return kMsgMissingBoolean;
     case 8:
-    case 9: return 0x305C7;
-    default: return 0x305D5;
+    case 9: return kMsgNoSymbol;
+    default: return kMsgMissingNumber;
   }
 }
 
 int32_t WrongTextId(uint8_t valueKind) {
   switch (valueKind) {
     case 0:
-    case 1: return 0x305DB;
-    case vkBoolean: return 0x305CB;
+    case 1: return kMsgWrongValue;
+    case vkBoolean: return kMsgNotABoolean;
     case 8:
-    case 9: return 0x105CF;
-    case vkLookup: return 0x305DD;
-    default: return 0x305C9;
+    case 9: return kMsgInvalidSymbol;
+    case vkLookup: return kMsgNotInList;
+    default: return kMsgNotANumberExpression;
   }
 }
 
@@ -77,22 +77,22 @@ void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result) {
   };
   switch (kind) {
     case ckMissingValue: second(MissingValueId(result.ValueKind), {}); break;
-    case ckNoCatalogueElement: second(0x3081B, {result.CatalogueName, result.EnteredText}); break;
-    case ckElementNotAllowed: second(0x3081D, {result.EnteredText}); break;
-    case ckInvalidSymbol: second(0x105CF, {result.EnteredText}); break;
+    case ckNoCatalogueElement: second(kMsgNoCatalogueElement, {result.CatalogueName, result.EnteredText}); break;
+    case ckElementNotAllowed: second(kMsgElementNotAllowed, {result.EnteredText}); break;
+    case ckInvalidSymbol: second(kMsgInvalidSymbol, {result.EnteredText}); break;
     case ckWrongText: second(WrongTextId(result.ValueKind), {result.EnteredText}); break;
     case ckOutOfRange:
-      item.MsgId2 = 0x305D3;
+      item.MsgId2 = kMsgOutOfRange;
       item.AddFloatParam(result.Value);
       item.AddFloatParam(result.MinValue);
       item.AddFloatParam(result.MaxValue);
       item.AddText(result.Units);
       break;
-    case ckUnknownVariable: second(0x30604, {result.VarSymbol}); break;
-    case ckFreeText: second(0x10705, {result.FreeText}); break;
-    case ckVariableWithoutValue: second(0x30606, {result.VarSymbol}); break;
-    case ckNotInList: second(0x305DD, {result.EnteredText}); break;
-    case ckMessage: second(0x10705, {result.MessageText}); break;
+    case ckUnknownVariable: second(kMsgUnknownVariable, {result.VarSymbol}); break;
+    case ckFreeText: second(kMsgFreeText, {result.FreeText}); break;
+    case ckVariableWithoutValue: second(kMsgVariableWithoutValue, {result.VarSymbol}); break;
+    case ckNotInList: second(kMsgNotInList, {result.EnteredText}); break;
+    case ckMessage: second(kMsgFreeText, {result.MessageText}); break;
     default: break;  // no failure, or a kind without a wording of its own
   }
 }
@@ -267,7 +267,7 @@ void TErrorsWriter::Post(std::unique_ptr<TErrorItem> item) {
   if (!CollectingErrors())
     ShowError(item->GetText());
   else
-    items_->Insert(item.release());  // the collection owns it from the call on
+    items_->Insert(std::move(item));
 }
 
 void TErrorsWriter::Reset() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {
@@ -61,6 +62,7 @@ void TCompare::AddToHistory(int32_t key) {
 
 void TCompare::SetCompareKey(int32_t value) {
   if (value == compareKey_) return;
+  const TWaitCursorScope waitCursor;  // the key change re-sorts what shows it
   compareKey_ = value;
   if (value >= 0) {
     AddToHistory(value);

@@ -8,6 +8,10 @@
 
 namespace hqz {
 
+namespace {
+constexpr int kMsgIndexOutOfRange = 1524;  // "Indeks w %S jest poza zakresem."
+}  // namespace
+
 TIntVector::TIntVector(int32_t capacity, int32_t delta)
     : items_(static_cast<size_t>(std::max(capacity, 0))), delta_(delta) {}
 
@@ -21,7 +25,7 @@ void TIntVector::Add(int32_t v) {
 }
 
 void TIntVector::CheckIndex(int32_t i) const {
-  if (i < 0 || i >= count_) throw EListError(Format(LoadStr(1524), {"TIntVector"}));
+  if (i < 0 || i >= count_) throw EListError(Format(LoadStr(kMsgIndexOutOfRange), {"TIntVector"}));
 }
 
 int32_t TIntVector::GetItem(int32_t i) const {

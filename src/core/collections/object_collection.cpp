@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
 #include "core/values/no_value.h"
@@ -56,16 +57,12 @@ void TObjectCollection::Grow() {
   SetLimit(static_cast<int32_t>(n));
 }
 
-void TObjectCollection::StoreItem(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+void TObjectCollection::StoreItem(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (Count() >= limit_) Grow();
-  TStreamableObject* prepared = PrepareItem(item);
-  if (prepared != item) {
-    owned.release();  // the override answers for the item it was given
-    owned.reset(prepared);
-  }
-  items_.insert(items_.begin() + index, std::move(owned));
-  Notify(prepared, false);
+  item = PrepareItem(std::move(item));
+  TStreamableObject* stored = item.get();
+  items_.insert(items_.begin() + index, std::move(item));
+  Notify(stored, false);
 }
 
 std::unique_ptr<TStreamableObject> TObjectCollection::TakeItem(int32_t index) {
@@ -76,107 +73,76 @@ std::unique_ptr<TStreamableObject> TObjectCollection::TakeItem(int32_t index) {
   return item;
 }
 
+void TObjectCollection::RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const {
+  // The second pointer never owned the item: letting it go keeps the list's.
+  static_cast<void>(item.release());
+  ListError("List item already held (%d)", index);
+  throw EListError(Format("List item already held (%d)", {index}));  // an override that returned
+}
+
 // ---- adding ----
 
-int32_t TObjectCollection::Insert(TStreamableObject* item) {
+int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
   const int32_t index = Count();
-  StoreItem(index, item);
+  StoreItem(index, std::move(item));
   Modified = true;
   Changed();
   return index;
 }
 
-TStreamableObject* TObjectCollection::Add(TStreamableObject* item) {
-  Insert(item);
-  return item;
+TStreamableObject* TObjectCollection::Add(std::unique_ptr<TStreamableObject> item) {
+  const int32_t index = Insert(std::move(item));
+  return index < 0 ? nullptr : items_[static_cast<size_t>(index)].get();
 }
 
-int32_t TObjectCollection::AtInsert(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+int32_t TObjectCollection::AtInsert(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (!item) throw ECollectionError(-1, {GetClassNameStr()});
   if (index < 0) CheckIndex(index);
   if (index > Count()) index = Count();
-  StoreItem(index, owned.release());
+  StoreItem(index, std::move(item));
   Modified = true;
   Changed();
   return index;
 }
 
-void TObjectCollection::Push(TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+void TObjectCollection::Push(std::unique_ptr<TStreamableObject> item) {
   if (Count() == kMaxListSize) throw ECollectionError(-3, {"Stos", GetClassNameStr()});
-  TStreamableObject* prepared = PrepareItem(item);
-  owned.release();
-  // A refused item is freed unless it is the very reference already listed.
-  if (Insert(prepared) < 0 && IndexOf(prepared) < 0) FreeItem(std::unique_ptr<TStreamableObject>(prepared));
+  Insert(PrepareItem(std::move(item)));
 }
 
 // ---- replacing ----
 
-void TObjectCollection::AtPut(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+std::unique_ptr<TStreamableObject> TObjectCollection::AtPut(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (!item) throw ECollectionError(-1, {GetClassNameStr()});
   CheckIndex(index);
   auto& slot = items_[static_cast<size_t>(index)];
-  TStreamableObject* old = slot.release();  // given up, not freed
-  slot = std::move(owned);
-  if (old) Notify(old, true);
-  Notify(item, false);
+  if (slot == item) RefuseHeldItem(item, index);
+  std::unique_ptr<TStreamableObject> old = std::move(slot);
+  slot = std::move(item);
+  if (old) Notify(old.get(), true);
+  Notify(slot.get(), false);
   Modified = true;
   Changed();
+  return old;
 }
 
-void TObjectCollection::AtReplace(int32_t index, TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
-  if (!item) throw ECollectionError(-1, {GetClassNameStr()});
-  CheckIndex(index);
-  auto& slot = items_[static_cast<size_t>(index)];
-  if (slot.get() == item) {
-    owned.release();  // replacing an item by itself must not free it
-    return;
-  }
-  std::unique_ptr<TStreamableObject> old = std::move(slot);
-  slot = std::move(owned);
-  if (old) Notify(old.get(), true);
-  Notify(item, false);
-  Modified = true;
-  Changed();
-  FreeItem(std::move(old));
+void TObjectCollection::AtReplace(int32_t index, std::unique_ptr<TStreamableObject> item) {
+  FreeItem(AtPut(index, std::move(item)));
 }
 
 // ---- removing ----
 
-void TObjectCollection::AtDelete(int32_t index) {
-  TakeItem(index).release();
-  Modified = true;
-  Changed();
-}
-
-int32_t TObjectCollection::Delete(const TStreamableObject* item) {
-  const int32_t index = IndexOf(item);
-  if (index >= 0) AtDelete(index);
-  return index;
-}
-
-void TObjectCollection::AtFree(int32_t index) {
+std::unique_ptr<TStreamableObject> TObjectCollection::Take(int32_t index) {
   std::unique_ptr<TStreamableObject> item = TakeItem(index);
   Modified = true;
   Changed();
-  FreeItem(std::move(item));
+  return item;
 }
 
-void TObjectCollection::FreeItemObject(TStreamableObject* item) {
-  Delete(item);
-  FreeItem(std::unique_ptr<TStreamableObject>(item));
-}
+void TObjectCollection::AtFree(int32_t index) { FreeItem(Take(index)); }
 
-void TObjectCollection::DeleteAll() {
-  auto items = std::move(items_);
-  items_.clear();
-  for (auto& item : items)
-    if (TStreamableObject* p = item.release()) Notify(p, true);
-  Modified = true;
-  Changed();
+void TObjectCollection::FreeItemObject(const TStreamableObject* item) {
+  if (const int32_t index = IndexOf(item); index >= 0) AtFree(index);
 }
 
 void TObjectCollection::FreeAll() {
@@ -214,7 +180,7 @@ void TObjectCollection::MoveItem(int32_t from, int32_t to) {
   if (from == to) return;
   if (to < 0) CheckIndex(to);
   std::unique_ptr<TStreamableObject> item = TakeItem(from);
-  StoreItem(std::min(to, Count()), item.release());
+  StoreItem(std::min(to, Count()), std::move(item));
   Modified = true;
   Changed();
 }
@@ -242,7 +208,7 @@ void TObjectCollection::SetCount(int32_t newCount) {
     Modified = true;
     Changed();
   }
-  while (Count() > newCount) AtDelete(Count() - 1);
+  while (Count() > newCount) AtFree(Count() - 1);
 }
 
 // ---- iterators ----
@@ -280,10 +246,11 @@ TLinesItem* TObjectCollection::FindLine(int32_t line, int32_t& first) const {
   return nullptr;
 }
 
-void TObjectCollection::ProcessAll(void* p1, void* p2, void* p3, void* p4) {
+void TObjectCollection::ProcessAll(TProcessArgs& args) {
+  const TWaitCursorScope waitCursor;
   const int32_t count = Count();
   for (int32_t i = 0; i < Count(); ++i) {
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->ProcessAll(p1, p2, p3, p4);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->ProcessAll(args);
     if (!Progress((i + 1) * 100.0 / count)) break;
   }
   Progress(100);
@@ -320,11 +287,11 @@ void TObjectCollection::PutItemXML(TObjectXMLStream& stream, const TStreamableOb
   stream.PutXML(item);
 }
 
-void TObjectCollection::StoreForm(TObjectStream& stream, TForm form) const {
+void TObjectCollection::StoreForm(TObjectStream& stream, TStoreForm form) const {
   // A null entry has no stored form (a stored class id 0 stands for another
   // class), so only the real items are written.
   const auto stored = static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), [](auto& p) { return !!p; }));
-  if (form == TForm::Old) {
+  if (form == TStoreForm::Old) {
     if (stored > 32767) RaiseRangeError();  // would be written as "no value" and not read back
     stream.WriteSmallIntValue(stored);
     stream.WriteSmallIntValue(std::min(limit_, 32767));
@@ -338,18 +305,18 @@ void TObjectCollection::StoreForm(TObjectStream& stream, TForm form) const {
   for (const auto& item : items_) {
     if (!item) continue;
     switch (form) {
-      case TForm::Current: PutItem(stream, *item); break;
-      case TForm::Old: PutItem16(stream, *item); break;
-      case TForm::Results: PutItemExt(stream, *item); break;
+      case TStoreForm::Current: PutItem(stream, *item); break;
+      case TStoreForm::Old: PutItem16(stream, *item); break;
+      case TStoreForm::Results: PutItemExt(stream, *item); break;
     }
     Progress(++done * 100.0 / stored);
   }
 }
 
-void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
+void TObjectCollection::LoadForm(TObjectStream& stream, TStoreForm form) {
   FreeAll();
   int32_t count, limit;
-  if (form == TForm::Old) {
+  if (form == TStoreForm::Old) {
     count = stream.ReadSmallIntValue();
     limit = stream.ReadSmallIntValue();
     stream.ReadSmallIntValue();
@@ -359,31 +326,30 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TForm form) {
     stream.ReadInteger();
   }
   // Every item takes at least its class id.
-  stream.CheckCount(count, form == TForm::Old ? 2 : 4);
+  stream.CheckCount(count, form == TStoreForm::Old ? 2 : 4);
   stream.CheckCount(limit, 0);
   if (count > kMaxListSize || limit > kMaxListSize) stream.RaiseDamaged();
   limit_ = limit;
   for (int32_t i = 0; i < count; ++i) {
     std::unique_ptr<TStreamableObject> item;
     switch (form) {
-      case TForm::Current: item = GetItem(stream); break;
-      case TForm::Old: item = GetItem16(stream); break;
-      case TForm::Results: item = GetItemExt(stream); break;
+      case TStoreForm::Current: item = GetItem(stream); break;
+      case TStoreForm::Old: item = GetItem16(stream); break;
+      case TStoreForm::Results: item = GetItemExt(stream); break;
     }
-    TStreamableObject* p = item.release();
-    if (Insert(p) < 0) FreeItem(std::unique_ptr<TStreamableObject>(p));
+    Insert(std::move(item));
     Progress((i + 1) * 100.0 / count);
   }
   Modified = false;
   Changed();
 }
 
-void TObjectCollection::Load(TObjectStream& stream) { LoadForm(stream, TForm::Current); }
-void TObjectCollection::Load16(TObjectStream& stream) { LoadForm(stream, TForm::Old); }
-void TObjectCollection::LoadExt(TObjectStream& stream) { LoadForm(stream, TForm::Results); }
-void TObjectCollection::Store(TObjectStream& stream) const { StoreForm(stream, TForm::Current); }
-void TObjectCollection::Store16(TObjectStream& stream) const { StoreForm(stream, TForm::Old); }
-void TObjectCollection::StoreExt(TObjectStream& stream) const { StoreForm(stream, TForm::Results); }
+void TObjectCollection::Load(TObjectStream& stream) { LoadForm(stream, TStoreForm::Current); }
+void TObjectCollection::Load16(TObjectStream& stream) { LoadForm(stream, TStoreForm::Old); }
+void TObjectCollection::LoadExt(TObjectStream& stream) { LoadForm(stream, TStoreForm::Results); }
+void TObjectCollection::Store(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Current); }
+void TObjectCollection::Store16(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Old); }
+void TObjectCollection::StoreExt(TObjectStream& stream) const { StoreForm(stream, TStoreForm::Results); }
 
 void TObjectCollection::StoreWithOffsets(TObjectStream& stream) const {
   const auto stored = static_cast<int32_t>(std::count_if(items_.begin(), items_.end(), [](auto& p) { return !!p; }));
@@ -444,9 +410,7 @@ TXMLNode TObjectCollection::LoadXMLItems(TObjectXMLStream& stream) {
   int32_t done = 0;
   for (TXMLNode child = element.FirstChild(); child; child = child.NextSibling()) {
     stream.Current = child;
-    std::unique_ptr<TStreamableObject> item = GetItemXML(stream);
-    TStreamableObject* p = item.release();
-    if (Insert(p) < 0) FreeItem(std::unique_ptr<TStreamableObject>(p));
+    Insert(GetItemXML(stream));
     Progress(++done * 100.0 / count);
     stream.Current = element;
   }
@@ -503,8 +467,7 @@ void TObjectCollection::CopyItemsTo(TObjectCollection& dest) const {
   dest.SetLimit(limit_);
   for (int32_t i = 0; i < Count(); ++i) {
     const TStreamableObject* item = items_[static_cast<size_t>(i)].get();
-    TStreamableObject* copy = item ? CopyObject(*item).release() : nullptr;
-    if (dest.Insert(copy) < 0) dest.FreeItem(std::unique_ptr<TStreamableObject>(copy));
+    dest.Insert(item ? CopyObject(*item) : nullptr);
   }
 }
 
@@ -570,11 +533,14 @@ void TObjectCollection::AssignNumber(int32_t& counter) {
 }
 
 void TObjectCollection::ReleaseContents() {
-  Modified = true;
-  Changed();
-  for (auto& item : items_) item.release();  // given up: their owners free them
-  items_.clear();
+  FreeAll();
   limit_ = 0;
+}
+
+TObjectCollection& ScratchCollection() {
+  auto& scratch = CoreGlobals().SharedScratchCollection;
+  if (!scratch) scratch = std::make_shared<TObjectCollection>();
+  return *scratch;
 }
 
 }  // namespace hqz

@@ -5,16 +5,15 @@
 // before saving and acts as a line source by asking its items. It is itself
 // an item, so collections nest.
 //
-// Ownership: Insert, Add, AtInsert, Push, AtPut and AtReplace take the item
-// over from the call on; when such a call raises, the item has been freed or
-// is in the list, so the caller never frees it. Only a sorted collection's
-// refusal (Insert gives -1; Add still gives the item) leaves the item with the
-// caller; Push frees an item it could not insert. The removing operations that
-// do not free (AtDelete, Delete, DeleteAll, SetCount shrinking, AtPut's old
-// item, ReleaseContents) give the item up: it belongs to whoever holds its
-// pointer, and a collection used as a view of items owned elsewhere gives them
-// up before it is freed. FreeItem is the one place where an item is freed (the
-// destructor frees the remaining items through the base FreeItem).
+// Ownership: the collection owns its items. Insert, Add, AtInsert, Push,
+// AtPut and AtReplace take the item over as a std::unique_ptr; an item they
+// refuse (a sorted collection's equal key) and an item of a call that raises
+// are freed, so nothing stays with the caller. Take hands an item back; every
+// other removing operation frees (SetCount shrinking, ReleaseContents
+// included). At, Top and the iterators give plain pointers that do not own.
+// FreeItem is the one place where an item is freed (the destructor frees the
+// remaining items through the base FreeItem). A list of items owned elsewhere
+// is a TItemRefs, never a collection.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,27 +64,31 @@ class TObjectCollection : public TLinesItem {
   virtual int32_t IndexOf(const TStreamableObject* item) const;
 
   // ---- adding ----
-  // Appends (sorted collections insert in order); the index, or -1 when refused.
-  virtual int32_t Insert(TStreamableObject* item);
-  TStreamableObject* Add(TStreamableObject* item);
+  // Appends (sorted collections insert in order); the index, or -1 when
+  // refused (the item is then freed).
+  virtual int32_t Insert(std::unique_ptr<TStreamableObject> item);
+  // Inserts; the item as stored, or null when refused.
+  TStreamableObject* Add(std::unique_ptr<TStreamableObject> item);
+  template <class T>
+  T* Add(std::unique_ptr<T> item) {
+    return dynamic_cast<T*>(Add(std::unique_ptr<TStreamableObject>(std::move(item))));
+  }
   // A null item raises ECollectionError -1; an index at or beyond Count appends.
-  int32_t AtInsert(int32_t index, TStreamableObject* item);
-  void Push(TStreamableObject* item);
+  int32_t AtInsert(int32_t index, std::unique_ptr<TStreamableObject> item);
+  void Push(std::unique_ptr<TStreamableObject> item);
 
   // ---- replacing ----
-  // Stores Item in place of the old one, which is given up, not freed.
-  void AtPut(int32_t index, TStreamableObject* item);
+  // Stores Item in place of the old item and hands the old one back.
+  std::unique_ptr<TStreamableObject> AtPut(int32_t index, std::unique_ptr<TStreamableObject> item);
   // Frees the old item and stores Item.
-  void AtReplace(int32_t index, TStreamableObject* item);
+  void AtReplace(int32_t index, std::unique_ptr<TStreamableObject> item);
 
   // ---- removing ----
-  void AtDelete(int32_t index);
-  // Removes the item found by IndexOf without freeing; its index, or IndexOf's -1.
-  int32_t Delete(const TStreamableObject* item);
+  // Takes the item at Index out of the list and hands it over.
+  std::unique_ptr<TStreamableObject> Take(int32_t index);
   void AtFree(int32_t index);
-  // Removes the item when it is in the list and frees it.
-  void FreeItemObject(TStreamableObject* item);
-  void DeleteAll();
+  // Frees the item when it is in the list; nothing otherwise.
+  void FreeItemObject(const TStreamableObject* item);
   void FreeAll();
   // As FreeAll, going on when freeing one item raises.
   void FreeAllSafely();
@@ -94,7 +97,7 @@ class TObjectCollection : public TLinesItem {
   void MoveItem(int32_t from, int32_t to);
   void MoveItems(int32_t from, int32_t count, int32_t to);
   void SetLimit(int32_t newLimit);
-  // Growing fills with null; shrinking removes from the end without freeing.
+  // Growing fills with null; shrinking frees the items from the end.
   void SetCount(int32_t newCount);
 
   // ---- iterators ----
@@ -105,9 +108,9 @@ class TObjectCollection : public TLinesItem {
   // The item holding the 0-based Line of the line source, with First the
   // index of its first line; null when Line is beyond the last line.
   TLinesItem* FindLine(int32_t line, int32_t& first) const;
-  // Calls ProcessAll on every item in order, reporting progress after each and
-  // stopping when Progress says so; reports 100 at the end.
-  void ProcessAll(void* p1, void* p2, void* p3, void* p4) override;
+  // Under the wait cursor, calls ProcessAll on every item in order, reporting
+  // progress after each and stopping when Progress says so; reports 100 at the end.
+  void ProcessAll(TProcessArgs& args) override;
   // The directory form of catalogue files: before each item the offset of its end.
   void StoreWithOffsets(TObjectStream& stream) const;
 
@@ -118,9 +121,8 @@ class TObjectCollection : public TLinesItem {
   virtual void Grow();
   // Called after an item entered (Removed false) or left (true) the list.
   virtual void Notify(TStreamableObject* /*item*/, bool /*removed*/) {}
-  // Called on every item before it is stored; the collection keeps what it
-  // returns (an override that returns another object answers for the first).
-  virtual TStreamableObject* PrepareItem(TStreamableObject* item) { return item; }
+  // Called on every item before it is stored; the collection keeps what it returns.
+  virtual std::unique_ptr<TStreamableObject> PrepareItem(std::unique_ptr<TStreamableObject> item) { return item; }
   virtual std::unique_ptr<TStreamableObject> GetItem(TObjectStream& stream);
   virtual std::unique_ptr<TStreamableObject> GetItemXML(TObjectXMLStream& stream);
   virtual std::unique_ptr<TStreamableObject> GetItemExt(TObjectStream& stream);
@@ -164,19 +166,20 @@ class TObjectCollection : public TLinesItem {
   void AssignId(int32_t& counter) override;
   void AssignHashedId(int32_t& counter) override;
   void AssignNumber(int32_t& counter) override;
-  // Gives every item up without freeing it, then Count 0 and Limit 0.
+  // Frees every item, then Count 0 and Limit 0.
   void ReleaseContents() override;
 
  protected:
-  enum class TForm { Current, Old, Results };
-  // Stores Item at Index (0..Count): grows when full, prepares, stores and
-  // notifies. Owns the item from the call on.
-  void StoreItem(int32_t index, TStreamableObject* item);
+  // Stores Item at Index (0..Count): grows when full, prepares, stores and notifies.
+  void StoreItem(int32_t index, std::unique_ptr<TStreamableObject> item);
   // Takes the item at Index out of the list and notifies; the caller owns it.
   std::unique_ptr<TStreamableObject> TakeItem(int32_t index);
+  // An item handed over that the list holds already at Index (its pointer was
+  // owned twice): the list keeps it, and the call raises EListError.
+  [[noreturn]] void RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const;
   void CheckIndex(int32_t index) const;
-  void LoadForm(TObjectStream& stream, TForm form);
-  void StoreForm(TObjectStream& stream, TForm form) const;
+  void LoadForm(TObjectStream& stream, TStoreForm form);
+  void StoreForm(TObjectStream& stream, TStoreForm form) const;
   // The element holding the items: appended under Current, items written.
   TXMLNode StoreXMLItems(TObjectXMLStream& stream) const;
   // Reads the items of the collection element at Current; gives that element.
@@ -191,5 +194,9 @@ class TObjectCollection : public TLinesItem {
  private:
   int32_t limit_ = 0;
 };
+
+// The program-wide scratch list (CoreGlobals().SharedScratchCollection),
+// created at start-up or on first use.
+TObjectCollection& ScratchCollection();
 
 }  // namespace hqz

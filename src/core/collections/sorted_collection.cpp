@@ -9,28 +9,16 @@
 namespace hqz {
 namespace {
 
-// Sets both options for the duration of a read or copy, so that the items keep
-// the order they come in, equal ones included; the caller sets the final values.
+// Appends the items in the order they come (loading, copying) for the life of the object.
 class TKeepOrder {
  public:
-  explicit TKeepOrder(TCustomSortedCollection& c) : c_(c), dup_(c.Duplicates), notSorted_(c.NotSorted) {
-    c.Duplicates = true;
-    c.NotSorted = true;
-  }
-  ~TKeepOrder() {
-    if (!done_) c_.Duplicates = dup_, c_.NotSorted = notSorted_;
-  }
-  void Done(bool duplicates, bool notSorted) {
-    c_.Duplicates = duplicates;
-    c_.NotSorted = notSorted;
-    done_ = true;
-  }
-  bool OldDuplicates() const { return dup_; }
-  bool OldNotSorted() const { return notSorted_; }
+  explicit TKeepOrder(bool& keepOrder) : keepOrder_(keepOrder) { keepOrder = true; }
+  ~TKeepOrder() { keepOrder_ = false; }
+  TKeepOrder(const TKeepOrder&) = delete;
+  TKeepOrder& operator=(const TKeepOrder&) = delete;
 
  private:
-  TCustomSortedCollection& c_;
-  bool dup_, notSorted_, done_ = false;
+  bool& keepOrder_;
 };
 
 }  // namespace
@@ -97,39 +85,53 @@ bool TCustomSortedCollection::HasDuplicates() const { return FirstDuplicate() !=
 
 // ---- insertion and order ----
 
-int32_t TCustomSortedCollection::Insert(TStreamableObject* item) {
-  std::unique_ptr<TStreamableObject> owned(item);
+int32_t TCustomSortedCollection::Insert(std::unique_ptr<TStreamableObject> item) {
   int32_t index = Count();
-  bool take;
-  if (!NotSorted)
-    take = !Search(KeyOf(item), index) || Duplicates;
-  else
-    take = Duplicates || IndexOf(item) < 0;
-  if (take) {
-    StoreItem(index, owned.release());
-  } else {
-    owned.release();  // refused: the caller keeps it
-    index = -1;
+  bool take = true;
+  if (keepOrder_) {
+    // appended as it comes: the items are new, and the order is settled afterwards
+  } else if (NotSorted) {
+    if (const int32_t held = IndexOf(item.get()); held >= 0) RefuseHeldItem(item, held);
+  } else if (Search(KeyOf(item.get()), index)) {
+    for (int32_t i = index; i < Count() && Compare(KeyOf(items_[static_cast<size_t>(i)].get()), KeyOf(item.get())) == 0;
+         ++i)
+      if (items_[static_cast<size_t>(i)] == item) RefuseHeldItem(item, i);
+    take = Duplicates;
   }
+  if (take)
+    StoreItem(index, std::move(item));
+  else
+    FreeItem(std::move(item));
   Modified = true;
   Changed();
-  return index;
+  return take ? index : -1;
 }
 
-void TCustomSortedCollection::SortItems() {
-  if (NotSorted) return;
+int32_t TCustomSortedCollection::SortItems() {
+  if (NotSorted) return 0;
   auto old = std::move(items_);
   items_.clear();
+  int32_t freed = 0;
   size_t next = 0;
   try {
     for (; next < old.size(); ++next) {
-      int32_t index = 0;
-      if (Search(KeyOf(old[next].get()), index) && !Duplicates) {
+      // After the last item that does not sort after it, so that equal items keep their order.
+      const TStreamableObject* key = KeyOf(old[next].get());
+      int32_t lo = 0, hi = Count() - 1;
+      while (lo <= hi) {
+        const int32_t mid = (lo + hi) / 2;
+        if (Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key) <= 0)
+          lo = mid + 1;
+        else
+          hi = mid - 1;
+      }
+      if (!Duplicates && lo > 0 && Compare(KeyOf(items_[static_cast<size_t>(lo) - 1].get()), key) == 0) {
         std::unique_ptr<TStreamableObject> item = std::move(old[next]);
         if (item) Notify(item.get(), true);
         FreeItem(std::move(item));
+        ++freed;
       } else {
-        items_.insert(items_.begin() + index, std::move(old[next]));
+        items_.insert(items_.begin() + lo, std::move(old[next]));
       }
     }
   } catch (...) {
@@ -140,6 +142,7 @@ void TCustomSortedCollection::SortItems() {
   }
   Modified = true;
   Changed();
+  return freed;
 }
 
 void TCustomSortedCollection::SetDuplicates(bool value) {
@@ -162,17 +165,37 @@ void TCustomSortedCollection::Resort() {
 
 // ---- stream forms: the collection, then Duplicates and NotSorted ----
 
-void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TForm form) {
-  TKeepOrder keep(*this);
-  LoadForm(stream, form);
-  const bool duplicates = stream.ReadBoolean();
-  const bool notSorted = stream.ReadBoolean();
-  keep.Done(duplicates, notSorted);
+void TCustomSortedCollection::LoadInKeyOrder(const std::function<void()>& load) {
+  droppedOnLoad_ = 0;
+  try {
+    const TKeepOrder keep(keepOrder_);
+    load();
+  } catch (...) {
+    // What was read before the failure stays ordered by the rule the collection had.
+    try {
+      SortItems();
+    } catch (...) {
+    }
+    throw;
+  }
+  // A file of another order (or written elsewhere) comes back in key order,
+  // and equal items that the rule refuses are freed and counted.
+  droppedOnLoad_ = SortItems();
+  Modified = droppedOnLoad_ > 0;
 }
 
-void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, TForm::Current); }
-void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TForm::Old); }
-void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TForm::Results); }
+void TCustomSortedCollection::LoadSorted(TObjectStream& stream, TStoreForm form) {
+  LoadInKeyOrder([&] {
+    LoadForm(stream, form);
+    const bool duplicates = stream.ReadBoolean();
+    NotSorted = stream.ReadBoolean();
+    Duplicates = duplicates;
+  });
+}
+
+void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Current); }
+void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Old); }
+void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Results); }
 
 void TCustomSortedCollection::Store(TObjectStream& stream) const {
   TObjectCollection::Store(stream);
@@ -192,18 +215,24 @@ void TCustomSortedCollection::StoreExt(TObjectStream& stream) const {
   stream.WriteBoolean(NotSorted);
 }
 
+void TCustomSortedCollection::StoreTagged(TObjectStream& stream, TStoreForm form) const {
+  if (IsReadBackAsItself(form))
+    TObjectCollection::StoreTagged(stream, form);
+  else
+    StoreForm(stream, form);
+}
+
 void TCustomSortedCollection::StoreXML(TObjectXMLStream& stream) const {
   TXMLNode element = StoreXMLItems(stream);
   element.SetAttribute("Duplicates", TObjectXMLStream::BooleanText(Duplicates));
 }
 
 void TCustomSortedCollection::LoadXML(TObjectXMLStream& stream) {
-  TKeepOrder keep(*this);
-  const TXMLNode element = LoadXMLItems(stream);
-  bool duplicates = keep.OldDuplicates();
-  TObjectXMLStream::TextToBoolean(element.Attribute("Duplicates"), duplicates);
-  keep.Done(duplicates, keep.OldNotSorted());
-  FinishLoadXML(stream, element);
+  LoadInKeyOrder([&] {
+    const TXMLNode element = LoadXMLItems(stream);
+    TObjectXMLStream::TextToBoolean(element.Attribute("Duplicates"), Duplicates);
+    FinishLoadXML(stream, element);
+  });
 }
 
 void TCustomSortedCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -211,9 +240,13 @@ void TCustomSortedCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) 
   TStreamableObject::GetCopy(dest);
   auto* target = dynamic_cast<TCustomSortedCollection*>(dest.get());
   if (!target) throw EObjectStream("Class mismatch.");
-  TKeepOrder keep(*target);
-  TObjectCollection::GetCopy(dest);
-  keep.Done(Duplicates, NotSorted);
+  {
+    // The items come in this collection's order, which holds under the copied options.
+    const TKeepOrder keep(target->keepOrder_);
+    TObjectCollection::GetCopy(dest);
+  }
+  target->Duplicates = Duplicates;
+  target->NotSorted = NotSorted;
 }
 
 // ---- comparers ----

@@ -38,8 +38,13 @@ class TCustomSortedCollection : public TObjectCollection {
   TStreamableObject* FirstDuplicate() const;
 
   // In order (an equal item under Duplicates before the equal ones); -1 when
-  // an equal item exists and Duplicates is off: the item stays the caller's.
-  int32_t Insert(TStreamableObject* item) override;
+  // an equal item exists and Duplicates is off, and the item is freed. The
+  // object itself once more raises EListError (it stays listed once).
+  int32_t Insert(std::unique_ptr<TStreamableObject> item) override;
+
+  // The equal items that the last load freed because Duplicates was off
+  // (Modified is then left set: the collection differs from what was read).
+  int32_t DroppedOnLoad() const { return droppedOnLoad_; }
 
   // Switching duplicates off frees all but the first of equal items.
   void SetDuplicates(bool value);
@@ -55,14 +60,26 @@ class TCustomSortedCollection : public TObjectCollection {
   void StoreXML(TObjectXMLStream& stream) const override;
   void Store16(TObjectStream& stream) const override;
   void StoreExt(TObjectStream& stream) const override;
+  // Under a class id shared with the plain collection (150, which a reader
+  // builds) the plain form alone, without the options, so that what follows
+  // reads in place; under an id of its own the form with the options.
+  void StoreTagged(TObjectStream& stream, TStoreForm form) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
-  // Re-inserts the items in their order by the sorted insertion rule, freeing
-  // an item equal to one before it while Duplicates is off.
-  void SortItems();
-  // Reads items in their stored order, then the two options.
-  void LoadSorted(TObjectStream& stream, TForm form);
+  // Orders the items by key unless NotSorted, equal items in their present
+  // order; while Duplicates is off an item equal to one before it is freed.
+  // Gives the number freed.
+  int32_t SortItems();
+  // Runs Load, which reads the items in their stored order and the options,
+  // then orders what was read.
+  void LoadInKeyOrder(const std::function<void()>& load);
+  void LoadSorted(TObjectStream& stream, TStoreForm form);
+
+ private:
+  // Set while loading or copying: Insert appends.
+  bool keepOrder_ = false;
+  int32_t droppedOnLoad_ = 0;
 };
 
 // Ordered by a TCompare comparer; -1 for every pair while none is set.

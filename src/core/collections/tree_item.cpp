@@ -17,7 +17,10 @@ TCustomTreeItem::TCustomTreeItem(int32_t captionId, int32_t hintId)
 
 TCustomTreeItem::~TCustomTreeItem() {
   if (parent_) {
-    parent_->children_->Delete(this);
+    // Only the parent's Children frees a child, and it lets go of the item
+    // first; a child found still listed was freed past its owner.
+    if (const int32_t index = parent_->children_->IndexOf(this); index >= 0)
+      static_cast<void>(parent_->children_->Take(index).release());
     parent_ = nullptr;
   }
   for (int32_t i = 0; i < children_->Count(); ++i)
@@ -29,21 +32,36 @@ TCustomTreeItem* TCustomTreeItem::Child(int32_t index) const {
   return dynamic_cast<TCustomTreeItem*>(children_->At(index));
 }
 
-void TCustomTreeItem::SetParent(TCustomTreeItem* newParent) {
-  if (newParent == parent_) return;
-  if (parent_) parent_->children_->Delete(this);
-  parent_ = newParent;
-  if (newParent && newParent->children_->IndexOf(this) < 0) newParent->children_->Insert(this);
+bool TCustomTreeItem::IsSelfOrAncestor(const TCustomTreeItem* item) const {
+  for (const TCustomTreeItem* p = this; p; p = p->parent_)
+    if (p == item) return true;
+  return false;
 }
 
-void TCustomTreeItem::InsertChild(int32_t index, TCustomTreeItem* item) {
-  // An item listed under another parent (or already here) would be owned twice.
+std::unique_ptr<TCustomTreeItem> TCustomTreeItem::Detach() {
+  std::unique_ptr<TStreamableObject> self = parent_->children_->Take(parent_->children_->IndexOf(this));
+  parent_ = nullptr;
+  return std::unique_ptr<TCustomTreeItem>(static_cast<TCustomTreeItem*>(self.release()));
+}
+
+std::unique_ptr<TCustomTreeItem> TCustomTreeItem::SetParent(TCustomTreeItem* newParent) {
+  if (newParent == parent_) return nullptr;
+  if (!parent_) throw EListError("Tree item without a parent: insert it as a child");
+  if (!newParent) return Detach();
+  if (newParent->IsSelfOrAncestor(this)) throw EListError("Tree item cannot be its own descendant");
+  newParent->InsertChild(newParent->GetChildCount(), Detach());
+  return nullptr;
+}
+
+void TCustomTreeItem::InsertChild(int32_t index, std::unique_ptr<TCustomTreeItem> item) {
   if (item && item->parent_) {
-    item->parent_->children_->Delete(item);
-    item->parent_ = nullptr;
+    // Listed under a parent already: that parent's Children owns it, and SetParent moves it.
+    static_cast<void>(item.release());
+    throw EListError("Tree item already listed under a parent");
   }
-  children_->AtInsert(index, item);
-  item->parent_ = this;
+  TCustomTreeItem* child = item.get();
+  children_->AtInsert(index, std::move(item));
+  child->parent_ = this;
 }
 
 int32_t TCustomTreeItem::GetLevel() const {
@@ -52,10 +70,10 @@ int32_t TCustomTreeItem::GetLevel() const {
   return level;
 }
 
-void TCustomTreeItem::AddToCollection(TObjectCollection& collection) {
-  collection.Insert(this);
+void TCustomTreeItem::AddToCollection(TItemRefs& items) {
+  items.push_back(this);
   for (int32_t i = 0; i < children_->Count(); ++i)
-    if (TCustomTreeItem* child = Child(i)) child->AddToCollection(collection);
+    if (TCustomTreeItem* child = Child(i)) child->AddToCollection(items);
 }
 
 std::string TCustomTreeItem::GetSymbol() const { return parent_ ? parent_->GetSymbol() : std::string(); }
@@ -64,20 +82,16 @@ std::string TCustomTreeItem::GetCaption() const { return CaptionId < 0 ? std::st
 
 std::string TCustomTreeItem::GetHint() const { return HintId < 0 ? TLinesItem::GetHint() : LoadStr(HintId); }
 
-TLinesItem* TCustomTreeItem::AddLink(TLinesItem* parentLink) {
+std::unique_ptr<TLinesItem> TCustomTreeItem::AddLink(TLinesItem* parentLink) {
   auto owned = std::make_unique<TTreeItemObjectLink>(kNoValueInt, kNoValueInt);
   TTreeItemObjectLink* link = owned.get();
   link->LinkedObject = GetOwnerItem();
-  if (auto* parent = dynamic_cast<TCustomTreeItem*>(parentLink)) {
-    owned.release();  // from here on the parent's
-    link->SetParent(parent);
-  }
+  if (auto* parent = dynamic_cast<TCustomTreeItem*>(parentLink)) AddChildTo(parent, std::move(owned));
   for (int32_t i = 0; i < children_->Count(); ++i) {
     TCustomTreeItem* child = Child(i);
     if (auto* target = child ? dynamic_cast<TLinesItem*>(child->GetOwnerItem()) : nullptr) target->AddLink(link);
   }
-  owned.release();
-  return link;
+  return owned;
 }
 
 void TCustomTreeItem::ReleaseContents() {
@@ -87,11 +101,10 @@ void TCustomTreeItem::ReleaseContents() {
   children_->FreeAll();
 }
 
-void TCustomTreeItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
-                                     void* data) {
-  TLinesItem::ForEachSubItem(level, limit, skip, callback, data);
+void TCustomTreeItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) {
+  TLinesItem::ForEachSubItem(level, limit, skip, callback);
   for (int32_t i = 0; i < children_->Count(); ++i)
-    if (TCustomTreeItem* child = Child(i)) child->ForEachSubItem(level + 1, limit, false, callback, data);
+    if (TCustomTreeItem* child = Child(i)) child->ForEachSubItem(level + 1, limit, false, callback);
 }
 
 void TCustomTreeItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -106,11 +119,9 @@ void TCustomTreeItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   target->children_->SetLimit(children_->Limit());
   for (int32_t i = 0; i < children_->Count(); ++i) {
     const TStreamableObject* child = children_->At(i);
-    std::unique_ptr<TStreamableObject> copy = child ? CopyObject(*child) : nullptr;
-    auto* copiedChild = dynamic_cast<TCustomTreeItem*>(copy.get());
-    target->children_->Insert(copy.release());
     // The copies hang under the copy, so that moving one later leaves no second owner.
-    if (copiedChild) copiedChild->parent_ = target;
+    if (auto* copied = dynamic_cast<TCustomTreeItem*>(target->children_->Add(child ? CopyObject(*child) : nullptr)))
+      copied->parent_ = target;
   }
   target->Id = Id;
 }
@@ -182,7 +193,7 @@ int32_t TTreeItemObjectLink::GetSubLevel() const {
   const TLinesItem* l = Linked();
   return l ? l->GetSubLevel() : TLinesItem::GetSubLevel();
 }
-void* TTreeItemObjectLink::GetTreeNode() const {
+ITreeNode* TTreeItemObjectLink::GetTreeNode() const {
   const TLinesItem* l = Linked();
   return l ? l->GetTreeNode() : TLinesItem::GetTreeNode();
 }
@@ -218,14 +229,23 @@ int32_t TTreeItemObjectLink::GetErrorLevel() const {
   const TLinesItem* l = Linked();
   return l ? l->GetErrorLevel() : TLinesItem::GetErrorLevel();
 }
-// Without a linked object the link shows its own caption and hint.
+// Without a linked object the link shows its own caption, also as its hint.
 std::string TTreeItemObjectLink::GetCaption() const {
   const TLinesItem* l = Linked();
   return l ? l->GetCaption() : TCustomTreeItem::GetCaption();
 }
 std::string TTreeItemObjectLink::GetHint() const {
   const TLinesItem* l = Linked();
-  return l ? l->GetHint() : TCustomTreeItem::GetHint();
+  return l ? l->GetHint() : TCustomTreeItem::GetCaption();
+}
+
+void TTreeItemObjectLink::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TCustomTreeItem::GetCopy(dest);
+  auto& target = static_cast<TTreeItemObjectLink&>(*dest);  // of this class, or GetCopy raised
+  target.loaded_.reset();
+  target.LinkedObject = LinkedObject;
+  // An object the link read is its own: the copy gets a copy of it.
+  if (loaded_ && LinkedObject == loaded_.get()) target.Link(CopyObject(*loaded_));
 }
 
 const TStreamableObject& TTreeItemObjectLink::StoredObject() const {

@@ -29,18 +29,23 @@ class TCustomTreeItem : public TLinesItem {
   const TObjectCollection& Children() const { return *children_; }
   TCustomTreeItem* Child(int32_t index) const;
 
-  // Moves the item under another parent (null detaches it; the caller then owns it).
-  void SetParent(TCustomTreeItem* newParent);
+  // Moves an item of a tree under another parent (appended unless it is
+  // there already); a new parent of null takes it out of its tree and hands
+  // it back. A root is handed to its parent by InsertChild or AddChildTo;
+  // SetParent of a root to a parent raises EListError, as does a parent
+  // inside the item's own subtree.
+  std::unique_ptr<TCustomTreeItem> SetParent(TCustomTreeItem* newParent);
   // Inserts Item into Children at Index and makes this its parent; the tree
   // takes the item over.
-  void InsertChild(int32_t index, TCustomTreeItem* item);
-  static void AddChildTo(TCustomTreeItem* parent, TCustomTreeItem* child) { child->SetParent(parent); }
+  void InsertChild(int32_t index, std::unique_ptr<TCustomTreeItem> item);
+  static void AddChildTo(TCustomTreeItem* parent, std::unique_ptr<TCustomTreeItem> child) {
+    parent->InsertChild(parent->GetChildCount(), std::move(child));
+  }
   int32_t GetChildCount() const { return children_->Count(); }
   // The number of ancestors (0 for a root).
   int32_t GetLevel() const;
-  // Inserts the item and then, in order, its subtree into Collection (pre-order).
-  // The collection does not own what it receives: empty it with DeleteAll.
-  virtual void AddToCollection(TObjectCollection& collection);
+  // Adds the item and then, in order, its subtree to Items (pre-order).
+  virtual void AddToCollection(TItemRefs& items);
 
   // The parent's Symbol; empty for a root.
   std::string GetSymbol() const override;
@@ -49,13 +54,18 @@ class TCustomTreeItem : public TLinesItem {
   // The string-table text HintId; the caption when negative.
   std::string GetHint() const override;
   // A link mirroring this item's subtree (see TTreeItemObjectLink).
-  TLinesItem* AddLink(TLinesItem* parentLink) override;
+  std::unique_ptr<TLinesItem> AddLink(TLinesItem* parentLink) override;
   void ReleaseContents() override;
-  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data) override;
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) override;
   // Copies the Id and the children (each under the copy); no caption or hint ids.
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
+  // Item is this one or one of its ancestors.
+  bool IsSelfOrAncestor(const TCustomTreeItem* item) const;
+  // Takes the item out of its parent's Children; the caller owns it.
+  std::unique_ptr<TCustomTreeItem> Detach();
+
   TCustomTreeItem* parent_ = nullptr;
   std::unique_ptr<TObjectCollection> children_;
 };
@@ -93,7 +103,7 @@ class TTreeItemObjectLink : public TCustomTreeItem {
   int32_t GetTreeLevel() const override;
   int32_t GetLineCount() const override;
   int32_t GetSubLevel() const override;
-  void* GetTreeNode() const override;
+  ITreeNode* GetTreeNode() const override;
   std::string GetPlainCaption() const override;
   std::string GetHintFirstLine() const override;
   std::string GetSymbol() const override;
@@ -104,6 +114,8 @@ class TTreeItemObjectLink : public TCustomTreeItem {
   int32_t GetErrorLevel() const override;
   std::string GetCaption() const override;
   std::string GetHint() const override;
+  // A link to the same object (an object the link read and owns is copied).
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
   // The linked object as a nested object; EObjectStream when there is none.
   void Store(TObjectStream& stream) const override;

@@ -76,22 +76,6 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
   return std::nullopt;
 }
 
-// Shows the wait cursor for the life of the object.
-class TWaitCursorScope {
- public:
-  TWaitCursorScope() : set_(CoreGlobals().SetWaitCursor) {
-    if (set_) set_(true);
-  }
-  ~TWaitCursorScope() {
-    if (set_) set_(false);
-  }
-  TWaitCursorScope(const TWaitCursorScope&) = delete;
-  TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
-
- private:
-  void (*set_)(bool);
-};
-
 // ---- libcurl ----
 
 bool CurlReady() {

@@ -128,7 +128,7 @@ TCollectionClipboardData::TCollectionClipboardData(uint32_t code)
 TCollectionClipboardData::~TCollectionClipboardData() = default;
 
 TStreamableObject* TCollectionClipboardData::Add(std::unique_ptr<TStreamableObject> object) {
-  return collection_->Add(object.release());
+  return collection_->Add(std::move(object));
 }
 
 int32_t TCollectionClipboardData::IndexOf(const TStreamableObject* object) const {

@@ -93,7 +93,7 @@ std::unique_ptr<TCalcNode> MakeNode(TNodeKind kind, std::unique_ptr<TCalcNode> l
   auto n = std::make_unique<TCalcNode>();
   n->Kind = kind;
   n->Depth = 1 + std::max(left ? left->Depth : 0, right ? right->Depth : 0);
-  if (n->Depth > kMaxTreeDepth) FailWhole(exNotANumber);
+  if (n->Depth > kMaxTreeDepth) FailWhole(kMsgNotANumber);
   n->Left = std::move(left);
   n->Right = std::move(right);
   return n;
@@ -104,10 +104,11 @@ class TParser {
   explicit TParser(std::string_view text) : t_(text) {}
 
   std::unique_ptr<TCalcNode> ParseAll() {
+    RefuseSignCombinations();
+    CountParentheses();
     SkipBlanks();
-    if (AtEnd()) Fail(exMissingArgument);
-    auto node = Expression();
-    return node;  // Expression stops only at the end or at an unmatched ")"
+    if (AtEnd()) Fail(kMsgMissingArgument);
+    return Expression();  // Expression stops only at the end or at a ")" without "("
   }
 
  private:
@@ -122,10 +123,23 @@ class TParser {
     while (e < t_.size() && (e == start || !IsDelimiter(t_[e]))) ++e;
     return std::string(t_.substr(start, e - start));
   }
-  // After a sign: a second sign is an error.
-  void RefuseSecondSign(char first) {
-    SkipBlanks();
-    if (IsSign(Peek())) Fail(exSignCombination, std::string{first, Peek()});
+  // Two signs in a row (blanks between them do not count) are an error
+  // wherever they stand.
+  void RefuseSignCombinations() const {
+    char previous = '\0';
+    for (const char c : t_) {
+      if (IsBlank(c)) continue;
+      if (IsSign(previous) && IsSign(c)) Fail(kMsgSignCombination, std::string{previous, c});
+      previous = c;
+    }
+  }
+  // Unequal counts of "(" and ")" are an error whatever the order; with equal
+  // counts a ")" out of place is a wrong operator.
+  void CountParentheses() const {
+    long balance = 0;
+    for (const char c : t_) balance += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (balance > 0) Fail(kMsgMoreLeftParens);
+    if (balance < 0) Fail(kMsgMoreRightParens);
   }
 
   std::unique_ptr<TCalcNode> Expression() {
@@ -133,17 +147,13 @@ class TParser {
     for (;;) {
       SkipBlanks();
       if (AtEnd()) {
-        if (depth_ > 0) Fail(exMoreLeftParens);
+        if (depth_ > 0) Fail(kMsgMoreLeftParens);
         return node;
       }
       const char c = Peek();
-      if (c == ')') {
-        if (depth_ == 0) Fail(exMoreRightParens);
-        return node;
-      }
-      if (!IsSign(c)) Fail(exInvalidOperator, std::string(1, c));
+      if (c == ')' && depth_ > 0) return node;
+      if (!IsSign(c)) Fail(kMsgInvalidOperator, std::string(1, c));
       ++i_;
-      RefuseSecondSign(c);
       node = MakeNode(c == '+' ? TNodeKind::Add : TNodeKind::Sub, std::move(node), Term());
     }
   }
@@ -168,7 +178,6 @@ class TParser {
     if (!IsSign(c)) return operand(nullptr);
     ++i_;
     const bool literal = c == '-' && (IsDigit(Peek()) || IsSeparator(Peek()));
-    RefuseSecondSign(c);
     if (literal) return operand(Number(i_ - 1));
     if (c == '+') return operand(nullptr);
     return MakeNode(TNodeKind::Negate, operand(nullptr));
@@ -192,9 +201,9 @@ class TParser {
 
   std::unique_ptr<TCalcNode> Parenthesised() {
     ++i_;  // "("
-    if (++depth_ > kMaxParenDepth) FailWhole(exNotANumber);
+    if (++depth_ > kMaxParenDepth) FailWhole(kMsgNotANumber);
     auto node = Expression();
-    if (AtEnd()) Fail(exMoreLeftParens);
+    if (AtEnd()) Fail(kMsgMoreLeftParens);
     ++i_;  // ")"
     --depth_;
     return node;
@@ -203,25 +212,23 @@ class TParser {
   std::unique_ptr<TCalcNode> Primary() {
     SkipBlanks();
     const char c = Peek();
-    if (AtEnd() || c == ')' || c == '*' || c == '/' || c == '^') Fail(exMissingArgument);
+    if (AtEnd() || c == ')' || c == '*' || c == '/' || c == '^') Fail(kMsgMissingArgument);
     if (c == '(') return Parenthesised();
     if (IsDigit(c) || IsSeparator(c)) return Number(i_);
     if (IsNameStart(c)) return Function();
-    Fail(exNotANumber, RunFrom(i_));
+    Fail(kMsgNotANumber, RunFrom(i_));
   }
 
-  // A number from Start (which may hold its "-"): digits, optionally a
-  // separator and at least one digit, optionally an exponent.
+  // A number from Start (which may hold its "-"): digits and optionally a
+  // separator with more digits, at least one digit in all, optionally an
+  // exponent.
   std::unique_ptr<TCalcNode> Number(size_t start) {
-    auto bad = [&]() { Fail(exNotANumber, RunFrom(start)); };
+    auto bad = [&]() { Fail(kMsgNotANumber, RunFrom(start)); };
     size_t digits = 0;
     while (IsDigit(Peek())) ++i_, ++digits;
     if (IsSeparator(Peek())) {
       ++i_;
-      size_t decimals = 0;
-      while (IsDigit(Peek())) ++i_, ++decimals;
-      if (decimals == 0) bad();
-      digits += decimals;
+      while (IsDigit(Peek())) ++i_, ++digits;
     }
     if (digits == 0) bad();
     if (Peek() == 'e' || Peek() == 'E') {
@@ -241,7 +248,7 @@ class TParser {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
       // Below the smallest double is zero; above the largest is no number.
-      if (!Underflows(text)) Fail(exNotANumber, RunFrom(start));
+      if (!Underflows(text)) Fail(kMsgNotANumber, RunFrom(start));
       value = 0;
     } else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
       bad();
@@ -281,9 +288,9 @@ class TParser {
     const TFuncName* found = nullptr;
     for (const auto& f : kFunctions)
       if (lower == f.Name) found = &f;
-    if (!found) Fail(exUnknownSymbol, name);
+    if (!found) Fail(kMsgUnknownSymbol, name);
     SkipBlanks();
-    if (Peek() != '(') Fail(exMissingArgument);
+    if (Peek() != '(') Fail(kMsgMissingArgument);
     auto node = MakeNode(TNodeKind::Function, Parenthesised());
     node->Func = found->Func;
     return node;
@@ -295,7 +302,7 @@ class TParser {
 };
 
 double Finite(double x) {
-  if (!std::isfinite(x)) FailWhole(exNotANumber);
+  if (!std::isfinite(x)) FailWhole(kMsgNotANumber);
   return x;
 }
 
@@ -306,7 +313,7 @@ double Apply(TFunc f, double x) {
     case TFunc::Tg: return std::tan(x);
     case TFunc::Ctg: {
       const double t = std::tan(x);
-      if (t == 0) Fail(exDivisionByZero);
+      if (t == 0) Fail(kMsgDivisionByZero);
       return 1 / t;
     }
     case TFunc::Abs: return std::fabs(x);
@@ -323,7 +330,7 @@ double Apply(TFunc f, double x) {
     case TFunc::Th: return std::tanh(x);
     case TFunc::Cth: {
       const double t = std::tanh(x);
-      if (t == 0) Fail(exDivisionByZero);
+      if (t == 0) Fail(kMsgDivisionByZero);
       return 1 / t;
     }
     case TFunc::Heaviside: return x >= 0 ? 1 : 0;
@@ -347,43 +354,44 @@ double Evaluate(const TCalcNode& n) {
     case TNodeKind::Sub: return Finite(a - b);
     case TNodeKind::Mul: return Finite(a * b);
     case TNodeKind::Div:
-      if (b == 0) Fail(exDivisionByZero);
+      if (b == 0) Fail(kMsgDivisionByZero);
       return Finite(a / b);
     case TNodeKind::Pow:
-      if (a < 0) Fail(exNegativeBase, {}, a);
-      if (a == 0 && b < 0) Fail(exDivisionByZero);
+      if (a < 0) Fail(kMsgNegativeBase, {}, a);
+      if (a == 0 && b < 0) Fail(kMsgDivisionByZero);
       return Finite(std::pow(a, b));
     default: return 0;
   }
 }
 
-// The calculator's message of an error: its own texts, with level code 3.
-struct TCalcMessage {
-  uint32_t MsgId;
-  bool Wrong;  // the text is no number (check kind 5)
-};
+// Evaluates a tree; the reason when it has no value.
+std::optional<TExpressionError> EvaluateTree(const TCalcNode& root, double& value) {
+  try {
+    value = Evaluate(root);
+    return std::nullopt;
+  } catch (const TFailure& f) {
+    return f.Error;
+  }
+}
 
-TCalcMessage CalcMessageOf(const TExpressionError& e) {
-  switch (e.StrId) {
-    case exDivisionByZero: return {0x305FF, false};
-    case exNegativeBase: return {0x30600, false};
-    case exUnknownSymbol: return {0x30604, false};
-    default: return {0x305FB, true};
+// Parses Text into a tree; the reason when it does not parse.
+std::optional<TExpressionError> ParseTree(std::string_view text, std::unique_ptr<TCalcNode>& root) {
+  try {
+    root = TParser(text).ParseAll();
+    return std::nullopt;
+  } catch (const TFailure& f) {
+    return f.Error;
   }
 }
 
 }  // namespace
 
-bool EvaluateExpression(std::string_view text, double& value, TExpressionError& error) {
-  try {
-    const auto root = TParser(text).ParseAll();
-    value = Evaluate(*root);
-    return true;
-  } catch (const TFailure& f) {
-    error = f.Error;
-    if (error.WholeText) error.Text = std::string(text);
-    return false;
-  }
+std::optional<TExpressionError> EvaluateExpression(std::string_view text, double& value) {
+  std::unique_ptr<TCalcNode> root;
+  std::optional<TExpressionError> error = ParseTree(text, root);
+  if (!error) error = EvaluateTree(*root, value);
+  if (error && error->WholeText) error->Text = std::string(text);
+  return error;
 }
 
 TQKCalcExpress::TQKCalcExpress() { SetText("0"); }
@@ -393,53 +401,56 @@ void TQKCalcExpress::SetText(std::string_view text) {
   root_.reset();
   error_ = raising_ = false;
   text_ = AnsiLowerCase(text);
-  try {
-    root_ = TParser(text_).ParseAll();
-  } catch (const TFailure& f) {
-    parseError_ = f.Error;
-    try {
-      RaiseFormulaError(f.Error);
-    } catch (const EFormulaException&) {
-      // A failed parse leaves no tree and the error flag set.
-    }
+  if (const auto error = ParseTree(text_, root_)) {
+    // A failed parse leaves no tree and the error flag set.
+    root_.reset();
+    parseError_ = *error;
+    ReportFormulaError(parseError_);
   }
 }
 
 double TQKCalcExpress::Value() {
   if (!root_) RaiseFormulaError(parseError_);
-  try {
-    return Evaluate(*root_);
-  } catch (const TFailure& f) {
-    RaiseFormulaError(f.Error);
-  }
+  double value = 0;
+  if (const auto error = EvaluateTree(*root_, value)) RaiseFormulaError(*error);
+  return value;
 }
 
-void TQKCalcExpress::RaiseFormulaError(const TExpressionError& error) {
+std::pair<uint32_t, std::string> TQKCalcExpress::ReportFormulaError(const TExpressionError& error) {
   error_ = true;
-  const TCalcMessage m = CalcMessageOf(error);
+  uint32_t msgId = kMsgCalcNotANumber;
   std::string message;
-  if (m.MsgId == 0x30600)
-    message = FormatMessageId(m.MsgId, {error.Number});
-  else if (m.MsgId == 0x305FF)
-    message = FormatMessageId(m.MsgId, {});
-  else
-    message = FormatMessageId(m.MsgId, {m.Wrong ? text_ : error.Text});
+  switch (error.StrId) {
+    case kMsgDivisionByZero:
+      msgId = kMsgCalcDivisionByZero;
+      message = FormatMessageId(msgId, {});
+      break;
+    case kMsgNegativeBase:
+      msgId = kMsgCalcNegativeBase;
+      message = FormatMessageId(msgId, {error.Number});
+      break;
+    case kMsgUnknownSymbol:
+      msgId = kMsgUnknownVariable;
+      message = FormatMessageId(msgId, {error.Text});
+      break;
+    default: message = FormatMessageId(msgId, {text_}); break;
+  }
   if (ReportErrors && !raising_) {
     raising_ = true;
-    if (m.MsgId == 0x30600)
-      ShowErrorId(m.MsgId, {error.Number});
-    else if (m.MsgId == 0x305FF)
-      ShowErrorId(m.MsgId);
-    else
-      ShowErrorId(m.MsgId, {m.Wrong ? text_ : error.Text});
+    ShowError(message);
     TCheckResult& result = CheckResult();
     result.Clear();
-    result.SetId(m.Wrong ? ckWrongText : ckFreeText);
-    if (!m.Wrong) result.FreeText = message;
+    result.SetId(msgId == kMsgCalcNotANumber ? ckWrongText : ckFreeText);
+    if (msgId != kMsgCalcNotANumber) result.FreeText = message;
     result.EnteredText = text_;
     result.ValueKind = vkFloat;
   }
-  throw EFormulaException(message, static_cast<int>(m.MsgId));
+  return {msgId, message};
+}
+
+void TQKCalcExpress::RaiseFormulaError(const TExpressionError& error) {
+  const auto [msgId, message] = ReportFormulaError(error);
+  throw EFormulaException(message, static_cast<int>(msgId));
 }
 
 TQKCalcExpress& CalcExpress() {

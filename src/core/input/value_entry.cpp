@@ -1,6 +1,8 @@
 #include "core/input/value_entry.h"
 
 #include <chrono>
+#include <initializer_list>
+#include <optional>
 
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
@@ -21,18 +23,69 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
 }
 
+// How a typed text becomes the text of the one parse. Value entry (All)
+// removes every "=" and reads the program's decimal separator; the simple
+// parser (Leading) reads at most kMaxExpressionLength characters and removes
+// only an "=" that follows nothing but blanks. Both remove the blanks (so
+// "1 000" is 1000).
+enum class TEqualsRule { All, Leading };
+
+std::string NormalisedExpression(std::string_view s, TEqualsRule rule) {
+  if (rule == TEqualsRule::Leading) s = s.substr(0, kMaxExpressionLength);
+  const size_t first = s.find_first_not_of(' ');
+  const std::string& sep = CoreGlobals().DecimalSeparator;
+  // The grammar reads "." and ","; any other separator of the locale becomes ".".
+  const bool ownSeparator = rule == TEqualsRule::All && !sep.empty() && sep != "." && sep != ",";
+  std::string text;
+  text.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ') continue;
+    if (c == '=' && (rule == TEqualsRule::All || i == first)) continue;
+    if (ownSeparator && s.substr(i).starts_with(sep)) {
+      text += '.';
+      i += sep.size() - 1;
+      continue;
+    }
+    text += c == ',' && rule == TEqualsRule::Leading ? '.' : c;
+  }
+  return text;
+}
+
 // Fills the check result for a text that is no number (1531) or another
 // failure of the expression parser, and shows the message.
-template <class... A>
-bool ExpressionFailed(std::string_view s, int strId, const A&... args) {
+bool ExpressionFailed(std::string_view s, int strId, std::initializer_list<TFormatArg> args) {
+  const auto msgId = static_cast<uint32_t>(strId);
   TCheckResult& result = CheckResult();
   result.Clear();
-  result.SetId(strId == exNotANumber ? ckWrongText : ckFreeText);
+  result.SetId(strId == kMsgNotANumber ? ckWrongText : ckFreeText);
   result.ValueKind = vkFloat;
   result.EnteredText = std::string(s);
-  result.FreeText = FormatMessageId(static_cast<uint32_t>(strId), {args...});
-  ShowErrorId(static_cast<uint32_t>(strId), {args...});
+  result.FreeText = FormatMessageId(msgId, args);
+  ShowErrorId(msgId, args);
   return false;
+}
+
+// The value of S, typed as it stands, from Text, its normalised form. A name
+// that is no function is a text that is no number here, and a result equal to
+// the no-value marker is refused: typing the marker must not clear a value.
+bool EnteredExpression(std::string_view s, const std::string& text, double& x) {
+  double value = 0;
+  const std::optional<TExpressionError> error = EvaluateExpression(text, value);
+  if (!error) {
+    if (IsNoValueFloat(value)) return ExpressionFailed(s, kMsgNotANumber, {s});
+    x = value;
+    return true;
+  }
+  if (error->WholeText) return ExpressionFailed(s, error->StrId, {s});
+  switch (error->StrId) {
+    case kMsgNegativeBase: return ExpressionFailed(s, error->StrId, {error->Number});
+    case kMsgUnknownSymbol: return ExpressionFailed(s, kMsgNotANumber, {error->Text});
+    case kMsgNotANumber:
+    case kMsgSignCombination:
+    case kMsgInvalidOperator: return ExpressionFailed(s, error->StrId, {error->Text});
+    default: return ExpressionFailed(s, error->StrId, {});
+  }
 }
 
 // A whole number within Min..Max from a typed text; NoValue for a blank one.
@@ -70,30 +123,7 @@ bool StrToFloatValue(std::string_view s, double& x) {
     x = kNoValueFloat;
     return true;
   }
-  const std::string& sep = CoreGlobals().DecimalSeparator;
-  std::string text;
-  text.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '=') continue;
-    // The calculator reads "." and ","; any other separator of the locale becomes ".".
-    if (sep.size() > 0 && sep != "." && sep != "," && s.substr(i).starts_with(sep)) {
-      text += '.';
-      i += sep.size() - 1;
-      continue;
-    }
-    text += s[i];
-  }
-  TQKCalcExpress& calc = CalcExpress();
-  calc.SetText(text);
-  if (!calc.Error()) {
-    try {
-      x = calc.Value();
-      return true;
-    } catch (const EFormulaException&) {
-      // Reported below, with the specific reason.
-    }
-  }
-  return ParseExpressionSimple(s, x);
+  return EnteredExpression(s, NormalisedExpression(s, TEqualsRule::All), x);
 }
 
 bool StrToFloatValueMsg(std::string_view s, bool showMessages, double& x) {
@@ -150,8 +180,8 @@ bool StrToBoolValue(std::string_view s, const TBoolCaptions& captions, bool& b) 
     result.Clear();
     result.SetId(ckWrongText);
     result.ValueKind = vkBoolean;
-    result.EnteredText = std::string(s);
-    ShowErrorId(1483, {s});
+    result.EnteredText = trimmed;
+    ShowErrorId(kMsgNotABoolean, {trimmed});
     return false;
   }
   b = value;
@@ -165,7 +195,7 @@ bool StrToBoolRequired(std::string_view s, const TBoolCaptions& captions, bool& 
   result.Clear();
   result.SetId(ckMissingValue);
   result.ValueKind = vkBoolean;
-  ShowErrorId(1495);
+  ShowErrorId(kMsgMissingBoolean);
   return false;
 }
 
@@ -204,38 +234,7 @@ bool ParseExpressionSimple(std::string_view s, double& x) {
     x = kNoValueFloat;
     return true;
   }
-  std::string t(s.substr(0, kMaxExpressionLength));
-  const size_t first = t.find_first_not_of(' ');
-  if (first != std::string::npos && t[first] == '=') t[first] = ' ';
-  std::string text;
-  for (const char c : t) {
-    if (c == ' ') continue;
-    text += c == ',' ? '.' : c;
-  }
-  auto isSign = [](char c) { return c == '+' || c == '-'; };
-  for (size_t i = 0; i + 1 < text.size(); ++i)
-    if (isSign(text[i]) && isSign(text[i + 1])) return ExpressionFailed(s, exSignCombination, text.substr(i, 2));
-  long balance = 0;
-  for (const char c : text) balance += c == '(' ? 1 : c == ')' ? -1 : 0;
-  if (balance > 0) return ExpressionFailed(s, exMoreLeftParens);
-  if (balance < 0) return ExpressionFailed(s, exMoreRightParens);
-
-  double value = 0;
-  TExpressionError e;
-  if (EvaluateExpression(text, value, e)) {
-    if (IsNoValueFloat(value)) return ExpressionFailed(s, exNotANumber, s);
-    x = value;
-    return true;
-  }
-  if (e.WholeText) return ExpressionFailed(s, e.StrId, s);
-  switch (e.StrId) {
-    case exNegativeBase: return ExpressionFailed(s, e.StrId, e.Number);
-    case exNotANumber:
-    case exSignCombination:
-    case exInvalidOperator:
-    case exUnknownSymbol: return ExpressionFailed(s, e.StrId, e.Text);
-    default: return ExpressionFailed(s, e.StrId);
-  }
+  return EnteredExpression(s, NormalisedExpression(s, TEqualsRule::Leading), x);
 }
 
 bool CheckFloatRange(int32_t msgId, double x, double min, double max) {
@@ -250,7 +249,7 @@ bool CheckFloatRange(int32_t msgId, double x, double min, double max) {
   result.Value = x;
   result.MinValue = min;
   result.MaxValue = max;
-  if (msgId >= 0) ShowErrorId(static_cast<uint32_t>(msgId > 0 ? msgId : 1506), {x, min, max});
+  if (msgId >= 0) ShowErrorId(msgId > 0 ? static_cast<uint32_t>(msgId) : kMsgValueOutOfRange, {x, min, max});
   return false;
 }
 
@@ -262,7 +261,7 @@ bool CheckFloatRequired(int32_t msgId, double x, double min, double max) {
   result.SetId(ckMissingValue);
   result.ValueKind = vkFloat;
   result.Value = x;
-  ShowErrorId(1493);
+  ShowErrorId(kMsgMissingNumber);
   return false;
 }
 

@@ -13,9 +13,15 @@
 
 namespace hqz {
 
-// The value of a typed number: blank gives NoValueFloat. The text is
-// evaluated by the shared calculator; when that fails, ParseExpressionSimple
-// reads it again to report the specific error.
+// "Wprowadzona wartość %G nie mieści się w przedziale %G .. %G.": the range
+// check's own message.
+inline constexpr uint32_t kMsgValueOutOfRange = 1506;
+
+// The value of a typed number: blank gives NoValueFloat. The text, without
+// its blanks and "=" signs and with the program's decimal separator read as
+// ".", goes through the expression grammar (calc_express.h); a failure
+// reports the specific reason as ParseExpressionSimple does. A result equal
+// to the no-value marker is refused (it would clear the value silently).
 bool StrToFloatValue(std::string_view s, double& x);
 // The same with message boxes switched to ShowMessages for the call.
 bool StrToFloatValueMsg(std::string_view s, bool showMessages, double& x);
@@ -56,7 +62,9 @@ bool IsDateText(std::string_view s, bool required);
 // a text that is no number, a missing operand, a wrong operator, division by
 // zero, a negative base). The first "=" after leading blanks is ignored,
 // "," is a decimal point, blanks are removed (so "1 000" is 1000), and at
-// most 1024 characters are read. Blank gives NoValueFloat.
+// most 1024 characters are read. Blank gives NoValueFloat; a result equal to
+// the no-value marker fails, and so does a name that is no function (as a
+// text that is no number).
 bool ParseExpressionSimple(std::string_view s, double& x);
 
 // Passes (and clears the check result) when X is no value, within Min..Max,

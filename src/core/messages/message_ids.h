@@ -7,6 +7,17 @@
 
 namespace hqz {
 
+// The level codes of the high word (LevelOfMessageId gives their levels).
+inline constexpr uint32_t kLevelCodeOther = 0;
+inline constexpr uint32_t kLevelCodeProgram = 1;
+inline constexpr uint32_t kLevelCodeProgramHelp = 2;
+inline constexpr uint32_t kLevelCodeProgramError = 3;
+inline constexpr uint32_t kLevelCodeHelp = 4;
+inline constexpr uint32_t kLevelCodeWarning = 5;
+inline constexpr uint32_t kLevelCodeError = 6;
+inline constexpr uint32_t kLevelCodeFatal = 7;
+inline constexpr uint32_t kLevelCodeProgramWarning = 8;
+
 // The id of text StrId with the level code Code in its high word.
 constexpr uint32_t MakeMessageId(uint32_t code, uint32_t strId) { return (code << 16) | (strId & 0xFFFF); }
 // The string-table id of a message id.

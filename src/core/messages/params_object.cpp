@@ -11,8 +11,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A width of one or two digits, optionally "." and one or two digits of
-// decimals. A "." not followed by a digit is left to the text.
+// A width of one or two digits, optionally followed by "." and one or two
+// digits of decimals. Without a width there is no specification: a "." (also
+// one not followed by a digit) is left to the text.
 struct TSpec {
   bool Given = false;
   bool HasDecimals = false;
@@ -28,7 +29,7 @@ TSpec ReadSpec(std::string_view t, size_t& i) {
     return n > 0;
   };
   spec.Given = digits(spec.Width);
-  if (i + 1 < t.size() && t[i] == '.' && IsDigit(t[i + 1])) {
+  if (spec.Given && i + 1 < t.size() && t[i] == '.' && IsDigit(t[i + 1])) {
     ++i;
     digits(spec.Decimals);
     spec.Given = spec.HasDecimals = true;
@@ -91,13 +92,12 @@ std::string TParamsObject::GetText() const {
 
 std::string TParamsObject::FormatId(int32_t id, TReadCounters& read) const {
   std::string templ;
-  if (id == kTextParamMsgId) {
+  if (id == kTextParamId) {
     templ = GetTextParam(static_cast<int>(read.Texts++));
   } else {
-    const int strId = id & 0xFFFF;
-    if (StrExists(strId)) templ = LoadStr(strId);
+    templ = LoadStr(MessageStrId(static_cast<uint32_t>(id)));
   }
-  if (templ.empty()) return LoadStr(kUnknownErrorStrId) + std::to_string(id);
+  if (templ.empty()) return LoadStr(kMsgUnknownError) + std::to_string(id);
   return FormatTemplate(templ, read);
 }
 
@@ -154,7 +154,7 @@ std::string TParamsObject::FormatTemplate(std::string_view t, TReadCounters& rea
         out += ItemRefText(ItemRefs[read.ItemRefs++]);
         break;
       }
-      default: out += '%'; out += t[i - 1];
+      default: out.append(t.substr(start, i - start));  // not a conversion: kept as written
     }
   }
   return out;

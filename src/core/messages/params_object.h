@@ -2,8 +2,9 @@
 // A message id with typed parameters, turned into the final message text by
 // the program's own format language (distinct from Format):
 //   %S next text, %D next integer, %F and %G next double, %I next item
-//   reference, %% a percent sign; a width and decimals ("5", "0.1") may stand
-//   between "%" and the letter, or for D and F right after it ("%F0.1").
+//   reference, %% a percent sign; a width and decimals ("5", "0.1", always
+//   starting with a digit) may stand between "%" and the letter, or for D and
+//   F right after it ("%F0.1"). Any other "%" sequence stays as written.
 // Each letter takes its parameter from its own list; a list that is used up
 // gives the no-value of its kind, never anything beyond the list.
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/messages/message_ids.h"
 #include "core/values/no_value.h"
 
 namespace hqz {
@@ -27,9 +29,9 @@ struct TItemRef {
 class TParamsObject {
  public:
   // The message id whose text is the next text parameter.
-  static constexpr int32_t kTextParamMsgId = 12;
+  static constexpr int32_t kTextParamId = 12;
   // The text shown, followed by the id, for an id without a text.
-  static constexpr int kUnknownErrorStrId = 1507;
+  static constexpr int kMsgUnknownError = 1507;
 
   TParamsObject() = default;
   TParamsObject(const TParamsObject&) = default;
@@ -59,7 +61,7 @@ class TParamsObject {
   double GetFloatParam(int i) const;
   TItemRef GetItemRef(int i) const;
 
-  // Low word the string-table id, high word the level code; see TextParamMsgId.
+  // Low word the string-table id, high word the level code; see kTextParamId.
   int32_t MsgId = 0;
   // A second message appended after a blank; 0: none.
   int32_t MsgId2 = 0;

@@ -10,17 +10,17 @@ void InitProgramIdentifiers() {
   CoreGlobals().ProgramFamilyId = kProgramFamilyId;
 }
 
-std::string FirmName() { return LoadStr(700); }
-std::string ProgramWord() { return LoadStr(720); }
+std::string FirmName() { return LoadStr(kStrFirmName); }
+std::string ProgramWord() { return LoadStr(kStrProgramWord); }
 
 void InitMessageCaptions() {
   const std::vector<std::string> pairs = {"{Firm}", FirmName(), "{Program}", ProgramWord()};
   TCoreGlobals& g = CoreGlobals();
-  g.HelpCaption = LoadStrReplace(746, pairs);
-  g.ConfirmationCaption = LoadStrReplace(747, pairs);
-  g.ErrorCaption = LoadStrReplace(745, pairs);
-  g.WarningCaption = LoadStrReplace(743, pairs);
-  g.SeriousWarningCaption = LoadStrReplace(744, pairs);
+  g.HelpCaption = LoadStrReplace(kStrHelpCaption, pairs);
+  g.ConfirmationCaption = LoadStrReplace(kStrConfirmationCaption, pairs);
+  g.ErrorCaption = LoadStrReplace(kStrErrorCaption, pairs);
+  g.WarningCaption = LoadStrReplace(kStrWarningCaption, pairs);
+  g.SeriousWarningCaption = LoadStrReplace(kStrSeriousWarningCaption, pairs);
 }
 
 }  // namespace hqz

@@ -98,4 +98,10 @@ std::string TComponent::GlobalName() const {
   return owner_ ? owner_->GetClassNameStr() + name_ : name_;
 }
 
+TComponent* OwnerForm(const TComponent& component) {
+  for (TComponent* owner = component.Owner(); owner; owner = owner->Owner())
+    if (owner->IsForm()) return owner;
+  return nullptr;
+}
+
 }  // namespace hqz

@@ -82,6 +82,9 @@ class TComponent : public TStreamableObject {
   // without owner. Its CRC-32 is a global id (fields, error items).
   std::string GlobalName() const;
 
+  // A window that other components live on; the windows of the gui say yes.
+  virtual bool IsForm() const { return false; }
+
  protected:
   // Component is going away (a free notification); clear every reference to it.
   virtual void Notification(TComponent* /*component*/) {}
@@ -98,5 +101,9 @@ class TComponent : public TStreamableObject {
   std::vector<TComponent*> freeNotifies_;             // not owned; each in the other's list too
   bool destroying_ = false;
 };
+
+// The first owner of Component, going outwards, that is a form; null when
+// there is none.
+TComponent* OwnerForm(const TComponent& component);
 
 }  // namespace hqz

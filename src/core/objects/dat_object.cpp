@@ -7,6 +7,10 @@
 
 namespace hqz {
 
+namespace {
+constexpr int kStrViewCaption = 1459;  // "Widok w przekroju"
+}  // namespace
+
 HQZ_DEFINE_CLASS(TDatOrResObject, TLinesItem)
 HQZ_DEFINE_CLASS(TDatObject, TDatOrResObject)
 HQZ_DEFINE_CLASS(TResObject, TDatOrResObject)
@@ -18,7 +22,7 @@ void TDatOrResObject::NotifyIfNeeded() {
 void TDatOrResObject::GetViewCaption(int32_t index, std::string& text) const {
   std::string view;
   GetViewText(index, view);
-  text = LoadStr(1459) + ": " + view;
+  text = LoadStr(kStrViewCaption) + ": " + view;
 }
 
 void TDatOrResObject::LoadOwned(TStreamableObject* owner, TObjectStream& stream) {

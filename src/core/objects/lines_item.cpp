@@ -70,9 +70,13 @@ void TLinesItem::ReleaseContents() {
   if (TLinesItem* owner = OwnerLinesItem()) owner->ReleaseContents();
 }
 
-void TLinesItem::ForEachSubItem(int32_t level, int32_t /*limit*/, bool skip, const TSubItemCallback& callback,
-                                void* data) {
-  if (!skip && callback) callback(data, level, this);
+void TLinesItem::ForEachSubItem(int32_t level, int32_t /*limit*/, bool skip, const TSubItemCallback& callback) {
+  if (!skip && callback) callback(level, *this);
+}
+
+void TLinesItem::GetNumberAndOwner(int32_t& number, TStreamableObject*& owner) {
+  number = 0;
+  owner = GetOwnerItem2();
 }
 
 void TLinesItem::AssignId(int32_t& counter) {

@@ -10,17 +10,43 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/objects/streamable.h"
 
 namespace hqz {
 
 class TCustomErrorsWriter;
-class TObjectCollection;
 class TLinesItem;
 
-// Callback of ForEachSubItem: (Data, Level, Item).
-using TSubItemCallback = std::function<void(void* data, int32_t level, TLinesItem* item)>;
+// A list of items owned elsewhere, in an order of its own (the pointers do not own).
+using TItemRefs = std::vector<TLinesItem*>;
+
+// Callback of ForEachSubItem: (Level, Item); what the walk needs besides is captured.
+using TSubItemCallback = std::function<void(int32_t level, TLinesItem& item)>;
+
+// The window that asks an item to edit itself (not owned); the gui implements
+// it, the engine only passes it on.
+class IEditorHost {
+ public:
+  virtual ~IEditorHost() = default;
+};
+
+// The node of a tree-list control that shows an item; the gui's tree lists
+// implement it. An item that keeps its node (SetTreeNode) calls ItemDestroyed
+// from its destructor, so that the control never reaches a freed item.
+class ITreeNode {
+ public:
+  virtual ~ITreeNode() = default;
+  virtual void ItemDestroyed() = 0;
+};
+
+// The arguments of one ProcessAll or ProcessItem pass: each process derives
+// its own, and an item that takes part in it looks for its kind.
+class TProcessArgs {
+ public:
+  virtual ~TProcessArgs() = default;
+};
 
 class TLinesItem : public TStreamableObject {
   HQZ_CLASS(TLinesItem)
@@ -38,7 +64,7 @@ class TLinesItem : public TStreamableObject {
   virtual TLinesItem* GetNextAtSubLevel() { return nullptr; }
   virtual TLinesItem* GetPrevItem() { return nullptr; }
   virtual TLinesItem* GetNextItem() { return nullptr; }
-  virtual void CollectChildren(bool /*clearFirst*/, TObjectCollection* /*collection*/) {}
+  virtual void CollectChildren(bool /*clearFirst*/, TItemRefs& /*children*/) {}
   // The topmost item reached through GetParentItem (the item itself without a parent).
   virtual TLinesItem* GetOriginalItem();
 
@@ -65,8 +91,8 @@ class TLinesItem : public TStreamableObject {
   virtual int32_t GetTreeLevel() const { return 0; }
   virtual void SetTreeLevel(int32_t) {}
   // The node of a tree-list control that shows the item (not owned).
-  virtual void* GetTreeNode() const { return nullptr; }
-  virtual void SetTreeNode(void*) {}
+  virtual ITreeNode* GetTreeNode() const { return nullptr; }
+  virtual void SetTreeNode(ITreeNode*) {}
   // The caption without its link markup.
   virtual std::string GetPlainCaption() const;
   // "[¤©®" + the object's address in decimal + "®©¤]": different for every live object.
@@ -97,9 +123,9 @@ class TLinesItem : public TStreamableObject {
   virtual void SetCaption(const std::string&) {}
   virtual void SetHint(const std::string&) {}
   // Builds a link node that stands for this item (tree items, with their
-  // subtree). The result is owned by ParentLink when one is given, else by the
-  // caller; the base builds nothing and gives null.
-  virtual TLinesItem* AddLink(TLinesItem* /*parentLink*/) { return nullptr; }
+  // subtree) and places it under ParentLink when that is a tree item; gives
+  // the link when nothing took it over, else null. The base builds nothing.
+  virtual std::unique_ptr<TLinesItem> AddLink(TLinesItem* /*parentLink*/) { return nullptr; }
   virtual void NotifyModified() {}
   virtual void NotifyChanged() {}
   // Passes the call on to the owner item when that is another TLinesItem.
@@ -107,12 +133,12 @@ class TLinesItem : public TStreamableObject {
 
   // ---- editing and the line-source protocol ----
   // Owner is the window that asks (not owned); 2 means nothing was edited.
-  virtual int32_t Edit(void* /*owner*/) { return 2; }
-  virtual int32_t EditLinked(void* /*owner*/, TLinesItem* /*item*/) { return 2; }
+  virtual int32_t Edit(IEditorHost* /*owner*/) { return 2; }
+  virtual int32_t EditLinked(IEditorHost* /*owner*/, TLinesItem* /*item*/) { return 2; }
   virtual void GetLineText(int32_t /*line*/, std::string& text) const { text.clear(); }
   virtual int32_t GetLineKind(int32_t /*line*/) const { return 1; }
-  // Callback(Data, Level, this) unless Skip; descendants then visit their sub-items.
-  virtual void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data);
+  // Callback(Level, *this) unless Skip; descendants then visit their sub-items.
+  virtual void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback);
   // Numbering of the items of a list in one pass with a running counter.
   virtual void AssignId(int32_t& counter);
   virtual void AssignHashedId(int32_t& counter);
@@ -133,8 +159,10 @@ class TLinesItem : public TStreamableObject {
   virtual void Reset() { ResetCalc(); }
   virtual bool CanCalc() const { return true; }
   virtual void DataChanged() {}
-  virtual void ProcessAll(void* /*p1*/, void* /*p2*/, void* /*p3*/, void* /*p4*/) {}
-  virtual void ProcessItem(void* /*p1*/, void* /*p2*/, void* /*p3*/, void* /*p4*/) {}
+  virtual void ProcessAll(TProcessArgs& /*args*/) {}
+  virtual void ProcessItem(TProcessArgs& /*args*/) {}
+  // Number 0 and Owner GetOwnerItem2 in the base.
+  virtual void GetNumberAndOwner(int32_t& number, TStreamableObject*& owner);
   // Sorted collections find Key; false in the base.
   virtual bool Search(const TStreamableObject* /*key*/, int32_t& /*index*/) const { return false; }
 

@@ -41,6 +41,21 @@ void TStreamableObject::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
   if (!dest->ClassType().InheritsFrom(ClassType())) throw EObjectStream("Class mismatch.");
 }
 
+void TStreamableObject::StoreTagged(TObjectStream& stream, TStoreForm form) const {
+  switch (form) {
+    case TStoreForm::Current: Store(stream); break;
+    case TStoreForm::Old: Store16(stream); break;
+    case TStoreForm::Results: StoreExt(stream); break;
+  }
+}
+
+bool TStreamableObject::IsReadBackAsItself(TStoreForm form) const {
+  const TStreamRec* rec = StreamRegistry().Find(GetRegistrationCode());
+  // The old form is read by its 16-bit id, which another class may carry first.
+  if (rec && form == TStoreForm::Old) rec = StreamRegistry().Find16(rec->Code16);
+  return rec && rec->ClassRef == &ClassType();
+}
+
 std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj) {
   std::unique_ptr<TStreamableObject> dest;
   obj.GetCopy(dest);

@@ -25,6 +25,10 @@ class TObjectStream;
 class TObjectXMLStream;
 class TStreamableObject;
 
+// The binary stream forms: current (Store/Load), old 16-bit ids (Store16/Load16)
+// and results (StoreExt/LoadExt).
+enum class TStoreForm { Current, Old, Results };
+
 using TCreateFn = std::unique_ptr<TStreamableObject> (*)();
 using TPublishFn = void (*)(TPropertyTable&);
 
@@ -122,6 +126,11 @@ class TStreamableObject {
   virtual void Store16(TObjectStream& /*stream*/) const {}
   virtual void StoreExt(TObjectStream& /*stream*/) const {}
 
+  // What Put, Put16 and PutExt write after the class id: the store operation
+  // of Form. A reader builds the class registered under the id, so a class
+  // that shares the id of another registered class writes what that class reads.
+  virtual void StoreTagged(TObjectStream& stream, TStoreForm form) const;
+
   // Emptiness protocol used before saving.
   virtual void RemoveEmptyItems() {}
   virtual void RemoveEmptyTail() {}
@@ -137,6 +146,8 @@ class TStreamableObject {
   std::string GetClassNameStr() const { return std::string(ClassType().Name()); }
   uint32_t GetRegistrationCode() const { return ClassType().GetRegistrationCode(); }
   uint32_t GetRegistrationCode16() const { return ClassType().GetRegistrationCode16(); }
+  // A reader of Form builds this object's own class from its class id.
+  bool IsReadBackAsItself(TStoreForm form) const;
 };
 
 // A copy of Obj of its own class, through its GetCopy.

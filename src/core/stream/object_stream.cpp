@@ -309,7 +309,7 @@ void TObjectStream::Put(const TStreamableObject& obj) {
   const uint32_t code = obj.GetRegistrationCode();
   if (!StreamRegistry().Find(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
   WriteCardinal(code);
-  obj.Store(*this);
+  obj.StoreTagged(*this, TStoreForm::Current);
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::Get() {
@@ -329,7 +329,7 @@ void TObjectStream::PutExt(const TStreamableObject& obj) {
   if (!StreamRegistry().Find(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
   if (code & 0x80000000u) RaiseIntOverflow();
   WriteCardinal(code + 0x80000000u);
-  obj.StoreExt(*this);
+  obj.StoreTagged(*this, TStoreForm::Results);
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetExt() {
@@ -342,7 +342,7 @@ void TObjectStream::Put16(const TStreamableObject& obj) {
   if (!rec) throw EObjectStream(-9, {obj.ClassType().Name()});
   if (rec->Code16 > 32767) RaiseRangeError();
   WriteSmallInt(static_cast<int16_t>(rec->Code16 == 357 ? 330 : rec->Code16));
-  obj.Store16(*this);
+  obj.StoreTagged(*this, TStoreForm::Old);
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::Get16() {

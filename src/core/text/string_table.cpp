@@ -166,11 +166,7 @@ TStringTable& StringTable() {
   return table;
 }
 
-std::string LoadStr(int id) {
-  const TStringTable& table = StringTable();
-  if (table.Has(id)) return table.Get(id);
-  return ToCp1250("<tekst ") + std::to_string(id) + ">";
-}
+std::string LoadStr(int id) { return StringTable().Get(id); }
 
 bool StrExists(int id) { return StringTable().Has(id); }
 

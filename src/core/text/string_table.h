@@ -43,7 +43,7 @@ class TStringTable {
 TStringTable& StringTable();
 
 // The program-wide text of a text id (not a message id carrying a level in its
-// high word). A missing id gives "<tekst N>" so that the gap shows.
+// high word); an empty text when the id has none.
 std::string LoadStr(int id);
 bool StrExists(int id);
 

@@ -6,11 +6,15 @@
 
 #include "core/base/codepage.h"
 #include "core/gui/progress_window.h"
+#include "core/messages/program_ids.h"
 #include "core/text/string_table.h"
 
 namespace hqz {
 
-std::string ProgramTitle() { return LoadStr(700) + " " + LoadStr(720) + " " + LoadStr(721) + " " + LoadStr(723); }
+std::string ProgramTitle() {
+  return LoadStr(kStrFirmName) + " " + LoadStr(kStrProgramWord) + " " + LoadStr(kStrVersion) + " " +
+         LoadStr(kStrEdition);
+}
 
 TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setCentralWidget(mdi_);

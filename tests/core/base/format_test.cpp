@@ -41,6 +41,24 @@ TEST(Format, MissingOrWrongArgumentRaises) {
   EXPECT_THROW(Format("%s", {5}), EConvertError);
   EXPECT_THROW(Format("%q", {5}), EConvertError);
   EXPECT_THROW(Format("abc %", {}), EConvertError);
+  EXPECT_THROW(Format("%n", {5}), EConvertError);  // no such type
+}
+
+// A width or precision from a "*" argument has the bound of a written one.
+TEST(Format, WidthsAndPrecisionsAreBounded) {
+  EXPECT_EQ(Format("%100000d", {1}).size(), 100000u);
+  EXPECT_EQ(Format("%*d", {100000, 1}).size(), 100000u);
+  EXPECT_EQ(Format("%.*d", {100000, 1}).size(), 100000u);
+  EXPECT_EQ(Format("%*d|", {-100000, 1}), "1|");
+  for (const int64_t n : {int64_t{100001}, int64_t{300000000}, int64_t{-100001}, int64_t{1} << 33}) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(Format("%*d", {n, 1}), EConvertError);
+    EXPECT_THROW(Format("%.*d", {n, 1}), EConvertError);
+    EXPECT_THROW(Format("%.*f", {n, 1.5}), EConvertError);
+    EXPECT_THROW(Format("%*.*s", {5, n, "abc"}), EConvertError);
+  }
+  EXPECT_THROW(Format("%100001d", {1}), EConvertError);
+  EXPECT_THROW(Format("%.100001d", {1}), EConvertError);
 }
 
 }  // namespace

@@ -60,11 +60,7 @@ class DiagnosticsFileTest : public TMessageTest {
     TObjectCollection items;
     ReadDiagnosticsFile(target, items);
     std::vector<std::unique_ptr<TErrorItem>> out;
-    while (items.Count() > 0) {
-      auto* item = dynamic_cast<TErrorItem*>(items.At(0));
-      items.AtDelete(0);
-      out.emplace_back(item);
-    }
+    while (items.Count() > 0) out.emplace_back(dynamic_cast<TErrorItem*>(items.Take(0).release()));
     return out;
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {
@@ -126,6 +127,20 @@ TEST(Compare, KeyHistoryGivesAMultiLevelSort) {
   TItem a(1, 9), b(1, 0);
   EXPECT_EQ(c.Compare(&a, &b), 0);
   EXPECT_EQ(log, "1");
+}
+
+TEST(Compare, AKeyChangeRunsUnderTheWaitCursor) {
+  static std::string cursor;
+  cursor.clear();
+  CoreGlobals().SetWaitCursor = [](bool wait) { cursor += wait ? "+" : "-"; };
+  TCompare c;
+  c.OnCompareKeyChange = [](TCompare&, int32_t key) { cursor += std::to_string(key); };
+  c.SetCompareKey(3);
+  c.SetCompareKey(3);  // unchanged: no cursor
+  c.SetCompareKey(-1);
+  c.SetCompareKeyQuiet(4);
+  CoreGlobals().SetWaitCursor = nullptr;
+  EXPECT_EQ(cursor, "+3-+-");
 }
 
 TEST(Compare, QuietKeysEditingAndStream) {

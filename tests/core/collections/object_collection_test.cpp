@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/collections/core_classes.h"
 #include "core/collections/sorted_collection.h"
 #include "core/stream/object_stream.h"
@@ -76,8 +77,8 @@ class ObjectCollection : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(TLiveItem::Live, 0) << "items leaked or freed twice"; }
 };
 
-TTestPoint* Point(int32_t x, double y, const char* name) {
-  auto* p = new TTestPoint;
+std::unique_ptr<TTestPoint> Point(int32_t x, double y, const char* name) {
+  auto p = std::make_unique<TTestPoint>();
   p->X = x, p->Y = y, p->Name = name;
   return p;
 }
@@ -90,7 +91,7 @@ std::vector<int32_t> Values(const TObjectCollection& c) {
 
 std::unique_ptr<TObjectCollection> Filled(std::initializer_list<int32_t> values) {
   auto c = std::make_unique<TObjectCollection>();
-  for (int32_t v : values) c->Insert(new TLiveItem(v));
+  for (int32_t v : values) c->Insert(std::make_unique<TLiveItem>(v));
   return c;
 }
 
@@ -130,13 +131,13 @@ TEST_F(ObjectCollection, BoundsErrors) {
   };
   EXPECT_EQ(message([&] { c->At(2); }), "List index out of bounds (2)");
   EXPECT_EQ(message([&] { c->GetItem(-1); }), "List index out of bounds (-1)");
-  EXPECT_EQ(message([&] { c->AtDelete(5); }), "List index out of bounds (5)");
+  EXPECT_EQ(message([&] { c->Take(5); }), "List index out of bounds (5)");
   EXPECT_EQ(message([&] { c->SetLimit(1); }), "List capacity out of bounds (1)");
   EXPECT_EQ(message([&] { c->SetLimit(134217728); }), "List capacity out of bounds (134217728)");
   EXPECT_EQ(message([&] { c->SetCount(-1); }), "List count out of bounds (-1)");
   EXPECT_EQ(message([&] { c->SetCount(134217728); }), "List count out of bounds (134217728)");
   EXPECT_EQ(message([&] { c->MoveItem(0, -1); }), "List index out of bounds (-1)");
-  EXPECT_EQ(message([&] { c->AtInsert(-1, new TLiveItem(9)); }), "List index out of bounds (-1)");
+  EXPECT_EQ(message([&] { c->AtInsert(-1, std::make_unique<TLiveItem>(9)); }), "List index out of bounds (-1)");
   EXPECT_EQ(message([&] { c->AtInsert(0, nullptr); }), ToCp1250("Próba wstawienia NIL pointer do TObjectCollection"));
   EXPECT_EQ(message([&] { c->AtPut(0, nullptr); }), ToCp1250("Próba wstawienia NIL pointer do TObjectCollection"));
   EXPECT_EQ(ECollectionError(-1, {"TFoo"}).ErrorCode(), -1);
@@ -150,13 +151,13 @@ TEST_F(ObjectCollection, BoundsErrors) {
 
 TEST_F(ObjectCollection, InsertingAndNotifying) {
   TLogCollection c;
-  EXPECT_EQ(c.Insert(new TLiveItem(1)), 0);
-  EXPECT_EQ(c.Insert(nullptr), 1);                 // the plain Insert accepts null
-  EXPECT_EQ(c.AtInsert(10, new TLiveItem(3)), 2);  // beyond Count: appended
-  EXPECT_EQ(c.AtInsert(0, new TLiveItem(4)), 0);
-  c.Push(new TLiveItem(5));
-  auto* six = new TLiveItem(6);
-  EXPECT_EQ(c.Add(six), six);
+  EXPECT_EQ(c.Insert(std::make_unique<TLiveItem>(1)), 0);
+  EXPECT_EQ(c.Insert(nullptr), 1);                               // the plain Insert accepts null
+  EXPECT_EQ(c.AtInsert(10, std::make_unique<TLiveItem>(3)), 2);  // beyond Count: appended
+  EXPECT_EQ(c.AtInsert(0, std::make_unique<TLiveItem>(4)), 0);
+  c.Push(std::make_unique<TLiveItem>(5));
+  TLiveItem* six = c.Add(std::make_unique<TLiveItem>(6));
+  EXPECT_EQ(six->V, 6);
   EXPECT_EQ(Values(c), (std::vector<int32_t>{4, 1, -1, 3, 5, 6}));
   EXPECT_EQ(c.Log, "+1+0+3+4+5+6");
   EXPECT_EQ(c.ChangedCount, 6);
@@ -166,55 +167,47 @@ TEST_F(ObjectCollection, InsertingAndNotifying) {
   EXPECT_EQ(c.IndexOf(nullptr), 2);
 
   c.Log.clear();
-  auto* seven = new TLiveItem(7);
-  TStreamableObject* old = c.At(0);
-  c.AtPut(0, seven);  // the old item is given up
+  std::unique_ptr<TStreamableObject> old = c.AtPut(0, std::make_unique<TLiveItem>(7));  // the old item comes back
+  EXPECT_EQ(static_cast<TLiveItem&>(*old).V, 4);
   EXPECT_EQ(TLiveItem::Live, 6);
-  delete old;
-  c.AtReplace(0, new TLiveItem(8));  // the old item is freed
+  old.reset();
+  c.AtReplace(0, std::make_unique<TLiveItem>(8));  // the old item is freed
   EXPECT_EQ(TLiveItem::Live, 5);
-  c.AtReplace(0, c.At(0));  // by itself: nothing is freed
   EXPECT_EQ(static_cast<TLiveItem*>(c.At(0))->V, 8);
   EXPECT_EQ(c.Log, "-4+7-7+8");
 }
 
-TEST_F(ObjectCollection, RemovingFreesOnlyWhenAsked) {
+TEST_F(ObjectCollection, RemovingFreesUnlessTaken) {
   auto c = Filled({1, 2, 3, 4, 5});
-  TStreamableObject* second = c->At(1);
-  c->AtDelete(1);
+  std::unique_ptr<TStreamableObject> second = c->Take(1);
+  EXPECT_EQ(static_cast<TLiveItem&>(*second).V, 2);
   EXPECT_EQ(TLiveItem::Live, 5);
-  delete second;
-  TStreamableObject* third = c->At(1);
-  EXPECT_EQ(c->Delete(third), 1);
-  EXPECT_EQ(c->Delete(third), -1);
-  delete third;
+  second.reset();
   c->AtFree(0);
-  EXPECT_EQ(TLiveItem::Live, 2);
+  EXPECT_EQ(TLiveItem::Live, 3);
   c->FreeItemObject(c->At(0));
-  EXPECT_EQ(Values(*c), (std::vector<int32_t>{5}));
-  EXPECT_EQ(TLiveItem::Live, 1);
+  TLiveItem stranger(9);
+  c->FreeItemObject(&stranger);  // not listed: not the collection's to free
+  EXPECT_EQ(Values(*c), (std::vector<int32_t>{4, 5}));
+  EXPECT_EQ(TLiveItem::Live, 3);
 
-  // Shrinking the count removes without freeing; growing fills with null.
+  // Shrinking the count frees from the end; growing fills with null.
   auto d = Filled({1, 2, 3});
-  std::vector<TStreamableObject*> tail = {d->At(1), d->At(2)};
   d->SetCount(1);
   EXPECT_EQ(TLiveItem::Live, 4);
-  for (auto* p : tail) delete p;
   d->SetCount(3);
   EXPECT_EQ(Values(*d), (std::vector<int32_t>{1, -1, -1}));
 
-  std::vector<TStreamableObject*> all = {c->At(0), d->At(0)};
-  c->DeleteAll();
+  // The release operation frees as well, and leaves Limit 0.
   d->ReleaseContents();
-  EXPECT_EQ(c->Count(), 0);
   EXPECT_EQ(d->Count(), 0);
   EXPECT_EQ(d->Limit(), 0);
-  EXPECT_EQ(TLiveItem::Live, 2);
-  for (auto* p : all) delete p;
+  EXPECT_EQ(TLiveItem::Live, 3);
 
   auto e = Filled({1, 2});
   e->FreeAll();
-  EXPECT_EQ(TLiveItem::Live, 0);
+  c->FreeAll();
+  EXPECT_EQ(TLiveItem::Live, 1);  // the stranger
 }
 
 TEST_F(ObjectCollection, Moving) {
@@ -293,27 +286,40 @@ TEST_F(ObjectCollection, ProgressIsThinnedForLargeCollections) {
   EXPECT_FALSE(c.Progress(50));
 }
 
+struct TTagArgs : TProcessArgs {
+  char Tag = 'x';
+  std::string Seen;
+};
+
 class TProcessItem : public TLiveItem {
   HQZ_CLASS(TProcessItem)
  public:
   using TLiveItem::TLiveItem;
-  static inline std::string Seen;
-  void ProcessAll(void* p1, void*, void*, void*) override { Seen += std::to_string(V) + *static_cast<char*>(p1); }
+  void ProcessAll(TProcessArgs& args) override {
+    auto& tagged = dynamic_cast<TTagArgs&>(args);
+    tagged.Seen += std::to_string(V) + tagged.Tag;
+  }
 };
 HQZ_DEFINE_CLASS(TProcessItem, TLiveItem)
 
 TEST_F(ObjectCollection, ProcessAllStopsWhenAsked) {
   TObjectCollection c;
-  for (int i = 1; i <= 4; ++i) c.Insert(new TProcessItem(i));
+  for (int i = 1; i <= 4; ++i) c.Insert(std::make_unique<TProcessItem>(i));
   std::vector<double> reports;
+  // The whole pass runs under the wait cursor.
+  static std::string cursor;
+  cursor.clear();
+  CoreGlobals().SetWaitCursor = [](bool wait) { cursor += wait ? "+" : "-"; };
+  TTagArgs args;
   c.OnProgress = [&](const TObjectCollection&, bool& cancel, double percent) {
     reports.push_back(percent);
+    EXPECT_EQ(cursor, "+");
     cancel = percent >= 50 && percent < 100;
   };
-  char tag = 'x';
-  TProcessItem::Seen.clear();
-  c.ProcessAll(&tag, nullptr, nullptr, nullptr);
-  EXPECT_EQ(TProcessItem::Seen, "1x2x");
+  c.ProcessAll(args);
+  CoreGlobals().SetWaitCursor = nullptr;
+  EXPECT_EQ(cursor, "+-");
+  EXPECT_EQ(args.Seen, "1x2x");
   EXPECT_EQ(reports, (std::vector<double>{25, 50, 100}));
   // The event is published like every other.
   EXPECT_TRUE(IsPublishedProp(TObjectCollection::StaticClass(), "onprogress"));
@@ -328,9 +334,8 @@ TEST_F(ObjectCollection, EmptyItemsAndPacking) {
     auto c = std::make_unique<TObjectCollection>();
     int32_t v = 0;
     for (bool e : empties) {
-      auto* item = new TLiveItem(++v);
+      auto* item = c->Add(std::make_unique<TLiveItem>(++v));
       item->Empty = e;
-      c->Insert(item);
     }
     return c;
   };
@@ -356,9 +361,8 @@ TEST_F(ObjectCollection, EmptyItemsAndPacking) {
 
 TEST_F(ObjectCollection, Copies) {
   auto c = Filled({1, 2});
-  auto* inner = new TObjectCollection;
-  inner->Insert(new TLiveItem(3));
-  c->Insert(inner);
+  auto* inner = c->Add(std::make_unique<TObjectCollection>());
+  inner->Insert(std::make_unique<TLiveItem>(3));
   c->SetLimit(9);
 
   std::unique_ptr<TStreamableObject> dest;
@@ -374,20 +378,20 @@ TEST_F(ObjectCollection, Copies) {
 
   // Into an existing collection: its items are freed first.
   std::unique_ptr<TStreamableObject> existing = std::make_unique<TObjectCollection>();
-  static_cast<TObjectCollection&>(*existing).Insert(new TLiveItem(7));
+  static_cast<TObjectCollection&>(*existing).Insert(std::make_unique<TLiveItem>(7));
   inner->GetCopy(existing);
   EXPECT_EQ(Values(static_cast<TObjectCollection&>(*existing)), (std::vector<int32_t>{3}));
 
   // A copy keeps the collection's own class.
   TLogCollection log;
-  log.Insert(new TLiveItem(1));
+  log.Insert(std::make_unique<TLiveItem>(1));
   dest.reset();
   log.GetCopy(dest);
   EXPECT_EQ(&dest->ClassType(), &TLogCollection::StaticClass());
 
   // A destination of another class is refused before anything of it is freed.
   std::unique_ptr<TStreamableObject> other = std::make_unique<TObjectCollection>();
-  static_cast<TObjectCollection&>(*other).Insert(new TLiveItem(8));
+  static_cast<TObjectCollection&>(*other).Insert(std::make_unique<TLiveItem>(8));
   EXPECT_THROW(log.GetCopy(other), EObjectStream);
   EXPECT_EQ(Values(static_cast<TObjectCollection&>(*other)), (std::vector<int32_t>{8}));
 }
@@ -395,11 +399,10 @@ TEST_F(ObjectCollection, Copies) {
 TEST_F(ObjectCollection, LineSourceAsksTheItems) {
   TObjectCollection c;
   for (auto [v, lines] : std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 0}, {3, 3}}) {
-    auto* item = new TLiveItem(v);
+    auto* item = c.Add(std::make_unique<TLiveItem>(v));
     item->Lines = lines;
-    c.Insert(item);
   }
-  c.Insert(new TTestPoint);  // not a lines item: no lines
+  c.Insert(std::make_unique<TTestPoint>());  // not a lines item: no lines
   EXPECT_EQ(c.GetLineCount(), 5);
   struct Case {
     int32_t Line;
@@ -433,15 +436,12 @@ TEST_F(ObjectCollection, LineSourceAsksTheItems) {
 std::unique_ptr<TObjectCollection> Fixture() {
   auto outer = std::make_unique<TObjectCollection>();
   outer->Insert(Point(1, 0.5, "ab"));
-  auto* inner = new TObjectCollection;
+  auto* inner = outer->Add(std::make_unique<TObjectCollection>());
   inner->Insert(Point(-2, 2.5, ""));
-  outer->Insert(inner);
-  auto* sorted = new TCompareEventSortedCollection;
+  auto* sorted = outer->Add(std::make_unique<TCompareEventSortedCollection>());
   sorted->SetDuplicates(true);
-  auto* hourly = new TTestHourly;
+  auto* hourly = sorted->Add(std::make_unique<TTestHourly>());
   hourly->B = 7;
-  sorted->Insert(hourly);
-  outer->Insert(sorted);
   return outer;
 }
 
@@ -502,9 +502,8 @@ TEST_F(ObjectCollection, OldFormRoundTrip) {
 TEST_F(ObjectCollection, ResultsFormTurnsDataIntoResults) {
   TObjectCollection outer;
   outer.Insert(Point(1, 0.5, "ab"));
-  auto* inner = new TObjectCollection;
+  auto* inner = outer.Add(std::make_unique<TObjectCollection>());
   inner->Insert(Point(-2, 2.5, ""));
-  outer.Insert(inner);
   auto s = TObjectStream::CreateMemory();
   s->PutExt(outer);
   EXPECT_EQ(Hex(s->MemoryData()),
@@ -524,9 +523,8 @@ TEST_F(ObjectCollection, ResultsFormTurnsDataIntoResults) {
 TEST_F(ObjectCollection, DirectoryFormAndHeaders) {
   TObjectCollection c;
   c.Insert(Point(1, 0.5, "ab"));
-  auto* inner = new TObjectCollection;
+  auto* inner = c.Add(std::make_unique<TObjectCollection>());
   inner->Insert(Point(-2, 2.5, ""));
-  c.Insert(inner);
   auto s = TObjectStream::CreateMemory();
   c.StoreWithOffsets(*s);
   EXPECT_EQ(Hex(s->MemoryData()),
@@ -553,12 +551,12 @@ TEST_F(ObjectCollection, OldFormCountMustFit) {
   // A Limit beyond 16 bits is written as the largest one; a count beyond it
   // would come back as "no value", so it is refused before anything is written.
   TObjectCollection wide(40000);
-  wide.Insert(new TTestHourly);
+  wide.Insert(std::make_unique<TTestHourly>());
   auto w = TObjectStream::CreateMemory();
   wide.Store16(*w);
   EXPECT_EQ(Hex(w->MemoryData()), "01 00 FF 7F 0A 00 4A 01 00");
   TObjectCollection many;
-  for (int i = 0; i < 32768; ++i) many.Insert(new TTestHourly);
+  for (int i = 0; i < 32768; ++i) many.Insert(std::make_unique<TTestHourly>());
   auto m = TObjectStream::CreateMemory();
   EXPECT_THROW(many.Store16(*m), ERangeError);
   EXPECT_EQ(m->GetSize(), 0);
@@ -567,7 +565,7 @@ TEST_F(ObjectCollection, OldFormCountMustFit) {
 TEST_F(ObjectCollection, NullEntriesAreNotWritten) {
   TObjectCollection c;
   c.Insert(nullptr);
-  c.Insert(new TLiveItem(5));
+  c.Insert(std::make_unique<TLiveItem>(5));
   auto s = TObjectStream::CreateMemory();
   c.Store(*s);
   EXPECT_EQ(Hex(s->MemoryData()), "01 00 00 00 04 00 00 00 0A 00 00 00 D0 AB 00 01 05 00 00 00");

@@ -119,11 +119,9 @@ TEST_F(SortedCollection, InsertByKeyAndTheDuplicatesRule) {
     c->NotSorted = k.NotSorted;
     std::string results;
     for (const char* p = k.Inserts; *p; p += 2) {
-      auto* item = new TKeyItem(p[0] - '0', p[1]);
       c->Modified = false;
-      const int32_t r = c->Insert(item);
-      EXPECT_TRUE(c->Modified);  // also when refused
-      if (r < 0) delete item;    // refused: still the caller's
+      const int32_t r = c->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));  // refused: freed
+      EXPECT_TRUE(c->Modified);                                                   // also when refused
       results += (results.empty() ? "" : " ") + std::to_string(r);
     }
     EXPECT_EQ(results, k.Results) << k.Inserts;
@@ -148,7 +146,7 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
   for (const Case& k : cases) {
     auto c = Sorted(k.Duplicates);
     for (int32_t v : k.Duplicates ? std::vector<int32_t>{1, 3, 3, 3, 5} : std::vector<int32_t>{1, 3, 5})
-      c->Insert(new TKeyItem(v, 'x'));
+      c->Insert(std::make_unique<TKeyItem>(v, 'x'));
     TKeyItem key(k.Key, 'k');
     int32_t index = -7;
     EXPECT_EQ(c->Search(&key, index), k.Found) << k.Duplicates << " " << k.Key;
@@ -160,7 +158,7 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
   // Not sorted: linear, the first equal item or -1.
   auto c = Sorted(true);
   c->NotSorted = true;
-  for (int32_t v : {5, 5, 3}) c->Insert(new TKeyItem(v, 'x'));
+  for (int32_t v : {5, 5, 3}) c->Insert(std::make_unique<TKeyItem>(v, 'x'));
   TKeyItem five(5, 'k'), four(4, 'k');
   int32_t index = 0;
   EXPECT_TRUE(c->Search(&five, index));
@@ -170,22 +168,33 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
   EXPECT_EQ(c->FirstDuplicate(), c->At(0));
 }
 
-TEST_F(SortedCollection, NotSortedRefusesTheSameReferenceTwice) {
-  auto c = Sorted(false);
-  c->NotSorted = true;
-  auto* item = new TKeyItem(1, 'a');
-  EXPECT_EQ(c->Insert(item), 0);
-  EXPECT_EQ(c->Insert(item), -1);
-  c->Push(item);  // a refused Push of a listed item frees nothing
-  EXPECT_EQ(c->Count(), 1);
-  c->Duplicates = true;
-  EXPECT_EQ(c->Insert(item), 1);
-  c->AtDelete(1);  // listed twice: give one up before the collection frees it
+TEST_F(SortedCollection, AnObjectIsHeldOnceWhateverTheOptions) {
+  // Handing over an object the collection holds already (its pointer wrapped
+  // a second time) once froze it in the list twice and freed it twice.
+  struct Case {
+    bool Duplicates, NotSorted;
+  };
+  for (const Case k : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    auto c = Sorted(k.Duplicates);
+    c->NotSorted = k.NotSorted;
+    c->Insert(std::make_unique<TKeyItem>(2, 'b'));
+    TKeyItem* item = c->Add(std::make_unique<TKeyItem>(1, 'a'));
+    c->Insert(std::make_unique<TKeyItem>(1, 'c'));
+    EXPECT_THROW(c->Insert(std::unique_ptr<TStreamableObject>(item)), EListError);
+    EXPECT_THROW(c->Push(std::unique_ptr<TStreamableObject>(item)), EListError);
+    int listed = 0;
+    c->ForEach([&](TStreamableObject* p) { listed += p == item; });
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(c->Count(), k.Duplicates || k.NotSorted ? 3 : 2) << k.Duplicates << k.NotSorted;
+    EXPECT_EQ(TKeyItem::Live, c->Count());
+    // In place of itself as well.
+    EXPECT_THROW(c->AtPut(c->IndexOf(item), std::unique_ptr<TStreamableObject>(item)), EListError);
+  }
 }
 
 TEST_F(SortedCollection, SwitchingOptionsResorts) {
   auto c = Sorted(true);
-  for (const char* p : {"3a", "5b", "3c", "5d", "1e"}) c->Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"3a", "5b", "3c", "5d", "1e"}) c->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   EXPECT_EQ(Order(*c), "1e 3c 3a 5d 5b");
   c->SetDuplicates(true);  // unchanged: nothing happens
   EXPECT_EQ(Order(*c), "1e 3c 3a 5d 5b");
@@ -197,7 +206,7 @@ TEST_F(SortedCollection, SwitchingOptionsResorts) {
   // Unsorted items come into order when sorting is switched on.
   auto d = Sorted(false);
   d->SetSorted(false);
-  for (const char* p : {"4a", "2b", "9c", "2d"}) d->Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"4a", "2b", "9c", "2d"}) d->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   EXPECT_EQ(Order(*d), "4a 2b 9c 2d");
   d->SetSorted(true);
   EXPECT_EQ(Order(*d), "2b 4a 9c");
@@ -209,7 +218,7 @@ TEST_F(SortedCollection, SwitchingOptionsResorts) {
 
 TEST_F(SortedCollection, StreamFormsKeepItemsOptionsAndOrder) {
   auto c = Sorted(true);
-  for (const char* p : {"3a", "3b", "1c"}) c->Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"3a", "3b", "1c"}) c->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   auto s = TObjectStream::CreateMemory();
   s->Put(*c);
   EXPECT_EQ(Hex(s->MemoryData()),
@@ -227,7 +236,7 @@ TEST_F(SortedCollection, StreamFormsKeepItemsOptionsAndOrder) {
 
   auto n = Sorted(false);
   n->NotSorted = true;
-  for (const char* p : {"7a", "2b"}) n->Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"7a", "2b"}) n->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   auto t = TObjectStream::CreateMemory();
   n->Store16(*t);
   t->SetPosition(0);
@@ -248,9 +257,97 @@ TEST_F(SortedCollection, StreamFormsKeepItemsOptionsAndOrder) {
   EXPECT_EQ(partial.Count(), 3);
 }
 
+// The stored form of a sorted collection as another program may have written
+// it: the items in the order given, then the two options.
+std::string ForeignForm(std::initializer_list<TKeyItem*> items, bool duplicates) {
+  auto s = TObjectStream::CreateMemory();
+  s->WriteInteger(static_cast<int32_t>(items.size()));
+  s->WriteInteger(4);
+  s->WriteInteger(10);
+  for (TKeyItem* item : items) {
+    s->Put(*item);
+    delete item;
+  }
+  s->WriteBoolean(duplicates);
+  s->WriteBoolean(false);
+  return s->MemoryData();
+}
+
+TEST_F(SortedCollection, PutUnderTheSharedIdReadsBackWholeThroughGet) {
+  // Class id 150 is read as the plain collection, which reads no options: a
+  // sorted collection under it is written in the plain form, in key order,
+  // and what follows it reads in place.
+  TCustomSortedBySymbolCollection bySymbol;
+  bySymbol.SetDuplicates(true);
+  bySymbol.Insert(std::make_unique<TKeyItem>(2, 'b', "B"));
+  bySymbol.Insert(std::make_unique<TKeyItem>(1, 'a', "A"));
+  for (TStoreForm form : {TStoreForm::Current, TStoreForm::Old}) {
+    auto s = TObjectStream::CreateMemory();
+    form == TStoreForm::Old ? s->Put16(bySymbol) : s->Put(bySymbol);
+    s->WriteInteger(12345);
+    s->SetPosition(0);
+    std::unique_ptr<TStreamableObject> back = form == TStoreForm::Old ? s->Get16() : s->Get();
+    auto& plain = dynamic_cast<TObjectCollection&>(*back);
+    EXPECT_EQ(&plain.ClassType(), &TObjectCollection::StaticClass());
+    EXPECT_EQ(Order(plain), "1a 2b");
+    EXPECT_EQ(s->ReadInteger(), 12345);
+    EXPECT_EQ(s->GetPosition(), s->GetSize());
+  }
+  auto s = TObjectStream::CreateMemory();
+  s->Put(bySymbol);
+  EXPECT_EQ(Hex(s->MemoryData()),
+            "96 00 00 00 02 00 00 00 04 00 00 00 0A 00 00 00 "
+            "01 AC 00 01 01 00 41 01 00 00 00 61 "
+            "01 AC 00 01 01 00 42 02 00 00 00 62");
+  // Stored as a part of another object (Store, Load) it keeps its options.
+  auto f = TObjectStream::CreateMemory();
+  bySymbol.Store(*f);
+  f->WriteInteger(12345);
+  f->SetPosition(0);
+  TCustomSortedBySymbolCollection field;
+  field.Load(*f);
+  EXPECT_TRUE(field.Duplicates);
+  EXPECT_EQ(Order(field), "1a 2b");
+  EXPECT_EQ(f->ReadInteger(), 12345);
+}
+
+TEST_F(SortedCollection, LoadingPutsAStoredOrderIntoKeyOrder) {
+  // C, A, B: found by symbol once loaded, and in key order.
+  TCustomSortedBySymbolCollection bySymbol;
+  auto s = TObjectStream::CreateMemory(
+      ForeignForm({new TKeyItem(1, 'c', "C"), new TKeyItem(2, 'a', "A"), new TKeyItem(3, 'b', "B")}, false));
+  bySymbol.Load(*s);
+  ASSERT_NE(bySymbol.FindBySymbol("c"), nullptr);
+  EXPECT_EQ(static_cast<TKeyItem*>(bySymbol.FindBySymbol("C"))->T, 'c');
+  EXPECT_EQ(static_cast<TKeyItem*>(bySymbol.FindBySymbol("A"))->T, 'a');
+  EXPECT_EQ(Order(bySymbol), "2a 3b 1c");
+  EXPECT_FALSE(bySymbol.Modified);
+  EXPECT_EQ(bySymbol.DroppedOnLoad(), 0);
+
+  // Equal keys with duplicates off: the first stored of each is kept, the
+  // others are freed and counted, and the collection is marked changed.
+  struct Case {
+    bool Duplicates;
+    const char* Order;
+    int32_t Dropped;
+  };
+  for (const Case k : {Case{false, "1b 5a", 2}, Case{true, "1b 1d 5a 5c", 0}}) {
+    auto c = Sorted(!k.Duplicates);
+    auto t = TObjectStream::CreateMemory(ForeignForm(
+        {new TKeyItem(5, 'a'), new TKeyItem(1, 'b'), new TKeyItem(5, 'c'), new TKeyItem(1, 'd')}, k.Duplicates));
+    c->Load(*t);
+    EXPECT_EQ(Order(*c), k.Order);
+    EXPECT_EQ(c->Duplicates, k.Duplicates);
+    EXPECT_FALSE(c->HasDuplicates() && !k.Duplicates);
+    EXPECT_EQ(c->DroppedOnLoad(), k.Dropped);
+    EXPECT_EQ(c->Modified, k.Dropped > 0);
+    EXPECT_EQ(TKeyItem::Live, bySymbol.Count() + c->Count());
+  }
+}
+
 TEST_F(SortedCollection, CopiesKeepOptionsOrderAndComparison) {
   auto c = Sorted(true);
-  for (const char* p : {"3a", "3b", "1c"}) c->Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"3a", "3b", "1c"}) c->Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   c->SetLimit(20);
   std::unique_ptr<TStreamableObject> dest;
   c->GetCopy(dest);
@@ -258,7 +355,7 @@ TEST_F(SortedCollection, CopiesKeepOptionsOrderAndComparison) {
   EXPECT_EQ(Order(copy), "1c 3b 3a");
   EXPECT_TRUE(copy.Duplicates);
   EXPECT_EQ(copy.Limit(), 20);
-  EXPECT_EQ(copy.Insert(new TKeyItem(2, 'd')), 1);  // the event came along
+  EXPECT_EQ(copy.Insert(std::make_unique<TKeyItem>(2, 'd')), 1);  // the event came along
 
   TCompare compare;
   TCompareObjectSortedCollection byObject;
@@ -283,7 +380,7 @@ TEST_F(SortedCollection, ComparerObjectWithKeyHistory) {
     result = key == 1 ? x->V - y->V : x->T - y->T;
   };
   TCompareObjectSortedCollection c;
-  for (const char* p : {"2b", "1b", "2a"}) c.Insert(new TKeyItem(p[0] - '0', p[1]));
+  for (const char* p : {"2b", "1b", "2a"}) c.Insert(std::make_unique<TKeyItem>(p[0] - '0', p[1]));
   EXPECT_EQ(Order(c), "2b 1b 2a");  // no comparer: -1 for every pair, appended
   compare.SetCompareKey(2);         // by tag
   compare.SetCompareKey(1);         // by value, the tag breaking ties
@@ -297,7 +394,7 @@ TEST_F(SortedCollection, ComparerObjectWithKeyHistory) {
 
 TEST_F(SortedCollection, SymbolsAndCrcs) {
   TCustomSortedBySymbolCollection c;
-  for (const char* s : {"DELTA", "ALFA", "CHARLIE", "BRAVO"}) c.Insert(new TKeyItem(0, s[0], s));
+  for (const char* s : {"DELTA", "ALFA", "CHARLIE", "BRAVO"}) c.Insert(std::make_unique<TKeyItem>(0, s[0], s));
   EXPECT_EQ(static_cast<TKeyItem*>(c.At(0))->Sym, "ALFA");
   EXPECT_EQ(static_cast<TKeyItem*>(c.At(3))->Sym, "DELTA");
   EXPECT_EQ(c.FindBySymbol("charlie"), c.At(2));
@@ -306,7 +403,7 @@ TEST_F(SortedCollection, SymbolsAndCrcs) {
 
   // By CRC-32 as unsigned numbers.
   TCustomSortedBySymbolCollection byCrc(0, 0, true);
-  for (const char* s : {"DELTA", "ALFA", "CHARLIE", "BRAVO"}) byCrc.Insert(new TKeyItem(0, s[0], s));
+  for (const char* s : {"DELTA", "ALFA", "CHARLIE", "BRAVO"}) byCrc.Insert(std::make_unique<TKeyItem>(0, s[0], s));
   for (int32_t i = 1; i < byCrc.Count(); ++i)
     EXPECT_LT(static_cast<uint32_t>(static_cast<TKeyItem*>(byCrc.At(i - 1))->GetSymbolCRC()),
               static_cast<uint32_t>(static_cast<TKeyItem*>(byCrc.At(i))->GetSymbolCRC()));
@@ -314,27 +411,25 @@ TEST_F(SortedCollection, SymbolsAndCrcs) {
   EXPECT_EQ(byCrc.FindByCRC(1), nullptr);
   EXPECT_TRUE(byCrc.ByCRC);
   // An equal symbol is refused (duplicates off).
-  auto* again = new TKeyItem(0, 'x', "ALFA");
-  EXPECT_EQ(c.Insert(again), -1);
-  delete again;
+  EXPECT_EQ(c.Insert(std::make_unique<TKeyItem>(0, 'x', "ALFA")), -1);
 }
 
 TEST_F(SortedCollection, ReloadItemsInPlace) {
   TObjectCollection stored;
-  stored.Insert(new TKeyItem(1, 'n', "A"));
-  stored.Insert(new TKeyItem(2, 'n', "B"));
-  stored.Insert(new TKeyItem(3, 'n', "C"));
-  stored.Insert(new TKeyItem(4, 'n', "E"));
+  stored.Insert(std::make_unique<TKeyItem>(1, 'n', "A"));
+  stored.Insert(std::make_unique<TKeyItem>(2, 'n', "B"));
+  stored.Insert(std::make_unique<TKeyItem>(3, 'n', "C"));
+  stored.Insert(std::make_unique<TKeyItem>(4, 'n', "E"));
   auto s = TObjectStream::CreateMemory();
   s->WriteInteger(-1);  // something before the directory
   stored.StoreWithOffsets(*s);
   s->WriteInteger(-2);  // and after it
 
   TCustomSortedBySymbolCollection target;
-  target.Insert(new TKeyItem(0, 'o', "A"));
-  target.Insert(new TKeyItem(0, 'o', "C"));
-  target.Insert(new TKeyItem(0, 'o', "D"));
-  target.Insert(new TCrcItem(0, 'o', "E"));  // the same symbol, another class
+  target.Insert(std::make_unique<TKeyItem>(0, 'o', "A"));
+  target.Insert(std::make_unique<TKeyItem>(0, 'o', "C"));
+  target.Insert(std::make_unique<TKeyItem>(0, 'o', "D"));
+  target.Insert(std::make_unique<TCrcItem>(0, 'o', "E"));  // the same symbol, another class
   s->SetPosition(4);
   target.ReloadItems(*s, false);
   EXPECT_EQ(s->ReadInteger(), -2);
@@ -342,11 +437,11 @@ TEST_F(SortedCollection, ReloadItemsInPlace) {
 
   // By CRC-32.
   TObjectCollection crcStored;
-  crcStored.Insert(new TCrcItem(7, 'n', "K"));
+  crcStored.Insert(std::make_unique<TCrcItem>(7, 'n', "K"));
   auto c = TObjectStream::CreateMemory();
   crcStored.StoreWithOffsets(*c);
   TCustomSortedBySymbolCollection crcTarget(0, 0, true);
-  crcTarget.Insert(new TCrcItem(0, 'o', "K"));
+  crcTarget.Insert(std::make_unique<TCrcItem>(0, 'o', "K"));
   c->SetPosition(0);
   crcTarget.ReloadItems(*c, true);
   EXPECT_EQ(static_cast<TKeyItem*>(crcTarget.At(0))->V, 7);
@@ -361,14 +456,12 @@ TEST_F(SortedCollection, ReloadItemsInPlace) {
 TEST_F(SortedCollection, PointerSetListsTheHigherReferenceFirst) {
   TSortPtrCollection c;
   std::vector<TKeyItem*> items;
-  for (int i = 0; i < 5; ++i) items.push_back(new TKeyItem(i, 'p'));
-  for (TKeyItem* p : items) c.Insert(p);
+  for (int i = 0; i < 5; ++i) items.push_back(c.Add(std::make_unique<TKeyItem>(i, 'p')));
   for (int32_t i = 1; i < c.Count(); ++i)
     EXPECT_GT(reinterpret_cast<uintptr_t>(c.At(i - 1)), reinterpret_cast<uintptr_t>(c.At(i)));
   int32_t index = -1;
   EXPECT_TRUE(c.Search(items[3], index));
   EXPECT_EQ(c.At(index), items[3]);
-  EXPECT_EQ(c.Insert(items[3]), -1);
 }
 
 TEST_F(SortedCollection, ClassIds) {

@@ -49,6 +49,11 @@ class TTarget : public TLinesItem {
     s.WriteByte(static_cast<uint8_t>(Symbol.size()));
     s.Write(Symbol.data(), Symbol.size());
   }
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
+    if (!dest) dest = std::make_unique<TTarget>();
+    TLinesItem::GetCopy(dest);
+    static_cast<TTarget&>(*dest).Symbol = Symbol;
+  }
 };
 
 HQZ_DEFINE_CLASS(TNode, TCustomTreeItem)
@@ -77,43 +82,56 @@ class TreeItem : public ::testing::Test {
   TStringTable savedTexts_;
 };
 
+// Inserts a new node under Parent at Index; the node as inserted.
+TNode* Child(TCustomTreeItem& parent, int32_t index, const char* name) {
+  auto node = std::make_unique<TNode>(name);
+  TNode* p = node.get();
+  parent.InsertChild(index, std::move(node));
+  return p;
+}
+
 TEST_F(TreeItem, ParentsAndChildren) {
   auto root = std::make_unique<TNode>("r");
-  auto* a = new TNode("a");
-  auto* b = new TNode("b");
-  root->InsertChild(0, b);
-  root->InsertChild(0, a);
-  auto* c = new TNode("c");
-  TCustomTreeItem::AddChildTo(a, c);
+  TNode* b = Child(*root, 0, "b");
+  TNode* a = Child(*root, 0, "a");
+  auto owned = std::make_unique<TNode>("c");
+  TNode* c = owned.get();
+  TCustomTreeItem::AddChildTo(a, std::move(owned));
   EXPECT_EQ(Names(*root), "ab");
   EXPECT_EQ(c->Parent(), a);
   EXPECT_EQ(c->GetLevel(), 2);
   EXPECT_EQ(root->GetLevel(), 0);
   EXPECT_EQ(root->Id, -1);
 
-  c->SetParent(a);  // the current parent: nothing changes
+  EXPECT_EQ(c->SetParent(a), nullptr);  // the current parent: nothing changes
   EXPECT_EQ(a->GetChildCount(), 1);
   c->SetParent(b);
   EXPECT_EQ(a->GetChildCount(), 0);
   EXPECT_EQ(Names(*b), "c");
-
-  // Inserting an item that hangs elsewhere moves it rather than listing it twice.
-  root->InsertChild(1, c);
-  EXPECT_EQ(Names(*root), "acb");
+  c->SetParent(root.get());
+  EXPECT_EQ(Names(*root), "abc");
   EXPECT_EQ(b->GetChildCount(), 0);
   EXPECT_EQ(c->Parent(), root.get());
 
-  // Freeing a child takes it out of its parent.
-  delete a;
-  EXPECT_EQ(Names(*root), "cb");
+  // An item listed under a parent is not inserted a second time, a root is
+  // handed over rather than moved, and no item goes under its own subtree.
+  EXPECT_THROW(b->InsertChild(0, std::unique_ptr<TCustomTreeItem>(c)), EListError);
+  EXPECT_THROW(TNode("x").SetParent(a), EListError);
+  TNode* a1 = Child(*a, 0, "a1");
+  EXPECT_THROW(a->SetParent(a1), EListError);
+  EXPECT_THROW(a->SetParent(a), EListError);
+  EXPECT_EQ(Names(*root), "abc");
+  EXPECT_EQ(c->Parent(), root.get());
+
   // Detaching hands the item to the caller.
-  b->SetParent(nullptr);
-  EXPECT_EQ(Names(*root), "c");
+  std::unique_ptr<TCustomTreeItem> detached = b->SetParent(nullptr);
+  EXPECT_EQ(detached.get(), b);
+  EXPECT_EQ(Names(*root), "ac");
   EXPECT_EQ(b->Parent(), nullptr);
-  delete b;
+  detached.reset();
 
   // Freeing the root frees the subtree.
-  c->InsertChild(0, new TNode("d"));
+  Child(*c, 0, "d");
   root.reset();
   EXPECT_EQ(TNode::Live, 0);
 }
@@ -136,49 +154,39 @@ TEST_F(TreeItem, CaptionsHintsAndSymbols) {
   TTarget target;
   target.Symbol = "SYM";
   root.LinkedObject = &target;
-  auto* child = new TNode("c");
-  root.InsertChild(0, child);
+  TNode* child = Child(root, 0, "c");
   EXPECT_EQ(child->GetSymbol(), "SYM");
   EXPECT_EQ(none.GetSymbol(), "");
 }
 
 TEST_F(TreeItem, WalksAndFlattening) {
   TNode root("r");
-  auto* a = new TNode("a");
-  root.InsertChild(0, a);
-  a->InsertChild(0, new TNode("a1"));
-  root.InsertChild(1, new TNode("b"));
+  TNode* a = Child(root, 0, "a");
+  Child(*a, 0, "a1");
+  Child(root, 1, "b");
 
   std::string walk;
-  root.ForEachSubItem(
-      0, 0, false,
-      [&](void*, int32_t level, TLinesItem* item) {
-        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-      },
-      nullptr);
+  root.ForEachSubItem(0, 0, false, [&](int32_t level, TLinesItem& item) {
+    walk += static_cast<TNode&>(item).Name + std::to_string(level) + " ";
+  });
   EXPECT_EQ(walk, "r0 a1 a12 b1 ");
   walk.clear();
-  root.ForEachSubItem(
-      0, 0, true,
-      [&](void*, int32_t level, TLinesItem* item) {
-        walk += static_cast<TNode*>(item)->Name + std::to_string(level) + " ";
-      },
-      nullptr);
+  root.ForEachSubItem(0, 0, true, [&](int32_t level, TLinesItem& item) {
+    walk += static_cast<TNode&>(item).Name + std::to_string(level) + " ";
+  });
   EXPECT_EQ(walk, "a1 a12 b1 ");
 
-  TObjectCollection flat;
+  TItemRefs flat;
   root.AddToCollection(flat);
-  ASSERT_EQ(flat.Count(), 4);
-  EXPECT_EQ(static_cast<TNode*>(flat.At(2))->Name, "a1");
-  flat.DeleteAll();  // the tree owns its nodes
+  ASSERT_EQ(flat.size(), 4u);
+  EXPECT_EQ(static_cast<TNode*>(flat[2])->Name, "a1");
 }
 
 TEST_F(TreeItem, CopiesHaveTheIdAndChildrenButNoCaption) {
   TNode root("r", 60001, 60002);
   root.Id = 77;
-  auto* a = new TNode("a");
-  root.InsertChild(0, a);
-  a->InsertChild(0, new TNode("a1"));
+  TNode* a = Child(root, 0, "a");
+  Child(*a, 0, "a1");
 
   std::unique_ptr<TStreamableObject> dest;
   root.GetCopy(dest);
@@ -199,12 +207,10 @@ TEST_F(TreeItem, CopiesHaveTheIdAndChildrenButNoCaption) {
 
 TEST_F(TreeItem, LinksMirrorASubtree) {
   TNode root("r");
-  auto* a = new TNode("a");
-  auto* b = new TNode("b");
-  root.InsertChild(0, a);
-  root.InsertChild(1, b);
+  TNode* a = Child(root, 0, "a");
+  TNode* b = Child(root, 1, "b");
 
-  std::unique_ptr<TLinesItem> links(root.AddLink(nullptr));
+  std::unique_ptr<TLinesItem> links = root.AddLink(nullptr);
   auto* top = dynamic_cast<TTreeItemObjectLink*>(links.get());
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->LinkedObject, &root);
@@ -216,19 +222,25 @@ TEST_F(TreeItem, LinksMirrorASubtree) {
 
   // A link under a given parent belongs to it.
   TTreeItemObjectLink holder;
-  TLinesItem* sub = a->AddLink(&holder);
-  EXPECT_EQ(holder.GetChildCount(), 1);
-  EXPECT_EQ(holder.Child(0), sub);
+  EXPECT_EQ(a->AddLink(&holder), nullptr);
+  ASSERT_EQ(holder.GetChildCount(), 1);
+  EXPECT_EQ(static_cast<TTreeItemObjectLink*>(holder.Child(0))->LinkedObject, a);
   links.reset();
   EXPECT_EQ(TNode::Live, 3);
 }
 
 TEST_F(TreeItem, LinksAnswerForTheLinkedObject) {
+  StringTable().Set(60001, ToCp1250("!Lx¤Ściany!l"));
+  StringTable().Set(60002, "a hint of its own");
   TTreeItemObjectLink link;
-  // Without an object: the item defaults.
+  // Without an object: the item defaults, and its own caption, also as its hint.
   EXPECT_TRUE(link.GetVisible());
   EXPECT_EQ(link.GetSymbol(), "");
   EXPECT_EQ(link.GetOwnerItem(), nullptr);
+  TTreeItemObjectLink captioned(60001, 60002);
+  EXPECT_EQ(captioned.GetHint(), ToCp1250("!Lx¤Ściany!l"));
+  EXPECT_EQ(captioned.GetPlainCaption(), ToCp1250("Ściany"));
+  EXPECT_EQ(captioned.GetHintFirstLine(), ToCp1250("Ściany"));
 
   TTarget target;
   target.Symbol = "T1";
@@ -268,9 +280,22 @@ TEST_F(TreeItem, LinkStreamForms) {
   EXPECT_EQ(back->GetSymbol(), "AB");
   auto back16 = s->Checked<TTreeItemObjectLink>(s->Get16());
   EXPECT_EQ(back16->GetSymbol(), "AB");
+  // A copy is a link to the same object; of an object the link read and owns,
+  // the copy owns a copy.
+  std::unique_ptr<TStreamableObject> copy = CopyObject(link);
+  auto& linkCopy = dynamic_cast<TTreeItemObjectLink&>(*copy);
+  EXPECT_EQ(linkCopy.LinkedObject, &target);
+  EXPECT_EQ(linkCopy.TakeLoadedObject(), nullptr);
+  std::unique_ptr<TStreamableObject> readCopy = CopyObject(*back);
+  auto& readLinkCopy = dynamic_cast<TTreeItemObjectLink&>(*readCopy);
+  EXPECT_NE(readLinkCopy.LinkedObject, back->LinkedObject);
+  EXPECT_EQ(readLinkCopy.GetSymbol(), "AB");
   // The object a link read is its own until taken over.
   std::unique_ptr<TStreamableObject> taken = back->TakeLoadedObject();
   EXPECT_EQ(taken.get(), back->LinkedObject);
+  back.reset();
+  taken.reset();
+  EXPECT_EQ(readLinkCopy.GetSymbol(), "AB");
 
   TTreeItemObjectLink empty;
   try {

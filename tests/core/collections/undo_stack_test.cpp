@@ -81,10 +81,9 @@ TEST_F(UndoStack, NewStackIsEmptyAndBoundToItsOwner) {
 TEST_F(UndoStack, CanUndoFollowsTheItemsAndClearFreesThem) {
   TEditedObject table;
   TCustomUndoRedo stack(&table);
-  stack.Insert(new TLiveUndoItem(1));
+  stack.Insert(std::make_unique<TLiveUndoItem>(1));
   EXPECT_TRUE(stack.CanUndo());
-  auto* newest = new TLiveUndoItem(2);
-  stack.Insert(newest);
+  auto* newest = stack.Add(std::make_unique<TLiveUndoItem>(2));
   EXPECT_EQ(stack.Top(), newest);
   EXPECT_EQ(TLiveUndoItem::Live, 2);
 
@@ -101,7 +100,7 @@ TEST_F(UndoStack, CanUndoFollowsTheItemsAndClearFreesThem) {
 TEST_F(UndoStack, TheStackOwnsItsItems) {
   {
     TCustomUndoRedo stack;
-    for (int i = 0; i < 150; ++i) stack.Insert(new TLiveUndoItem(i));
+    for (int i = 0; i < 150; ++i) stack.Insert(std::make_unique<TLiveUndoItem>(i));
     EXPECT_EQ(stack.Count(), 150);  // no depth limit in the base
     EXPECT_EQ(TLiveUndoItem::Live, 150);
   }
@@ -126,7 +125,7 @@ TEST_F(UndoStack, ClearLeavesAnEmptyStackWhenFreeingAnItemFails) {
     TFailingStack stack(&picture);
     stack.FailingId = 3;
     stack.FailInNotify = c.failInNotify;
-    for (int id = 1; id <= 5; ++id) stack.Insert(new TLiveUndoItem(id));
+    for (int id = 1; id <= 5; ++id) stack.Insert(std::make_unique<TLiveUndoItem>(id));
 
     EXPECT_NO_THROW(stack.Clear());
     EXPECT_FALSE(stack.CanUndo());
@@ -136,7 +135,7 @@ TEST_F(UndoStack, ClearLeavesAnEmptyStackWhenFreeingAnItemFails) {
 
     // The stack stays usable.
     stack.FailingId = 0;
-    stack.Insert(new TLiveUndoItem(6));
+    stack.Insert(std::make_unique<TLiveUndoItem>(6));
     EXPECT_TRUE(stack.CanUndo());
     stack.Clear();
     EXPECT_EQ(TLiveUndoItem::Live, 0);
@@ -167,7 +166,7 @@ TEST_F(UndoStack, StacksOutlivingTheirOwnerAreUnbound) {
   TCustomUndoRedo undo(table.get());
   auto redo = std::make_unique<TCustomUndoRedo>(table.get());
   auto dropped = std::make_unique<TCustomUndoRedo>(table.get());
-  undo.Insert(new TLiveUndoItem(1));
+  undo.Insert(std::make_unique<TLiveUndoItem>(1));
 
   dropped.reset();  // a stack freed first unbinds itself
   table.reset();

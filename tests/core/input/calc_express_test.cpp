@@ -42,11 +42,16 @@ const Case kCases[] = {
     V("1,5e-3", 0.0015),
     V("2E3", 2000),
     V("1e-400", 0),
-    E("5.", exNotANumber, "5."),
-    E("1e400", exNotANumber, "1e400"),
-    E("2e", exNotANumber, "2e"),
-    E("2.5.3", exNotANumber, "2.5.3"),
-    E("2x", exNotANumber, "2x"),
+    V("5.", 5),
+    V("5,", 5),
+    V("5.e1", 50),
+    V("-5.*2", -10),
+    E(".", kMsgNotANumber, "."),
+    E("5..", kMsgNotANumber, "5.."),
+    E("1e400", kMsgNotANumber, "1e400"),
+    E("2e", kMsgNotANumber, "2e"),
+    E("2.5.3", kMsgNotANumber, "2.5.3"),
+    E("2x", kMsgNotANumber, "2x"),
     // operators and precedence
     V("2*3.5+1", 8),
     V("2*3,5+1", 8),
@@ -72,13 +77,15 @@ const Case kCases[] = {
     V("2*-3", -6),
     V("20-(-20)", 40),
     V("-(3)*2", -6),
-    E("20--20", exSignCombination, "--"),
-    E("2+-3", exSignCombination, "+-"),
-    E("--3", exSignCombination, "--"),
-    E("2*--3", exSignCombination, "--"),
-    EvalE("-2^2", exNegativeBase, "-2"),
-    EvalE("(-2)^2", exNegativeBase, "-2"),
-    EvalE("2*-3^2", exNegativeBase, "-3"),
+    E("20--20", kMsgSignCombination, "--"),
+    E("2+-3", kMsgSignCombination, "+-"),
+    E("--3", kMsgSignCombination, "--"),
+    E("2*--3", kMsgSignCombination, "--"),
+    E("2 - -3", kMsgSignCombination, "--"),
+    E("(2+-3", kMsgSignCombination, "+-"),  // before the parentheses are counted
+    EvalE("-2^2", kMsgNegativeBase, "-2"),
+    EvalE("(-2)^2", kMsgNegativeBase, "-2"),
+    EvalE("2*-3^2", kMsgNegativeBase, "-3"),
     // functions, in any case
     V("sqrt(4)", 2),
     V("COS(0)", 1),
@@ -94,51 +101,55 @@ const Case kCases[] = {
     V("th(1000)", 1),
     V("2*sqrt(9)^2", 18),
     V("-sqrt(4)", -2),
-    E("pi", exUnknownSymbol, "pi"),
-    E("x", exUnknownSymbol, "x"),
-    E("sqrt4", exUnknownSymbol, "sqrt4"),
-    E("sqrt", exMissingArgument),
+    E("pi", kMsgUnknownSymbol, "pi"),
+    E("x", kMsgUnknownSymbol, "x"),
+    E("sqrt4", kMsgUnknownSymbol, "sqrt4"),
+    E("sqrt", kMsgMissingArgument),
     // parentheses
-    E("(2", exMoreLeftParens),
-    E("((2)", exMoreLeftParens),
-    E("2)", exMoreRightParens),
-    E("2)+3", exMoreRightParens),
-    E("()", exMissingArgument),
+    E("(2", kMsgMoreLeftParens),
+    E("((2)", kMsgMoreLeftParens),
+    E("2)", kMsgMoreRightParens),
+    E("2)+3", kMsgMoreRightParens),
+    E("1)+(2", kMsgInvalidOperator, ")"),  // as many "(" as ")", but out of order
+    E("(1))+((2)", kMsgInvalidOperator, ")"),
+    E("()", kMsgMissingArgument),
     // missing operands, unknown characters
-    E("2+", exMissingArgument),
-    E("*2", exMissingArgument),
-    E("2#3", exInvalidOperator, "#"),
-    E("#3", exNotANumber, "#3"),
-    E("2;", exInvalidOperator, ";"),
-    E("(2)3", exInvalidOperator, "3"),
+    E("2+", kMsgMissingArgument),
+    E("*2", kMsgMissingArgument),
+    E("2#3", kMsgInvalidOperator, "#"),
+    E("#3", kMsgNotANumber, "#3"),
+    E("2;", kMsgInvalidOperator, ";"),
+    E("(2)3", kMsgInvalidOperator, "3"),
     // domain errors: a message, never NaN or infinity
-    EvalE("1/0", exDivisionByZero),
-    EvalE("0/0", exDivisionByZero),
-    EvalE("0^-1", exDivisionByZero),
-    EvalE("ctg(0)", exDivisionByZero),
-    EvalE("cth(0)", exDivisionByZero),
-    EvalE("sqrt(-1)", exNotANumber, "sqrt(-1)"),
-    EvalE("ln(0)", exNotANumber, "ln(0)"),
-    EvalE("arcsin(2)", exNotANumber, "arcsin(2)"),
-    EvalE("exp(1000)", exNotANumber, "exp(1000)"),
-    EvalE("1e308*10", exNotANumber, "1e308*10"),
-    EvalE("10^400", exNotANumber, "10^400"),
+    EvalE("1/0", kMsgDivisionByZero),
+    EvalE("0/0", kMsgDivisionByZero),
+    EvalE("0^-1", kMsgDivisionByZero),
+    EvalE("ctg(0)", kMsgDivisionByZero),
+    EvalE("cth(0)", kMsgDivisionByZero),
+    EvalE("sqrt(-1)", kMsgNotANumber, "sqrt(-1)"),
+    EvalE("ln(0)", kMsgNotANumber, "ln(0)"),
+    EvalE("arcsin(2)", kMsgNotANumber, "arcsin(2)"),
+    EvalE("exp(1000)", kMsgNotANumber, "exp(1000)"),
+    EvalE("1e308*10", kMsgNotANumber, "1e308*10"),
+    EvalE("10^400", kMsgNotANumber, "10^400"),
 };
 
 // The calculator's own message of an error.
 uint32_t CalcMsgId(int error) {
   switch (error) {
-    case exDivisionByZero: return 0x305FF;
-    case exNegativeBase: return 0x30600;
-    case exUnknownSymbol: return 0x30604;
+    case kMsgDivisionByZero: return 0x305FF;
+    case kMsgNegativeBase: return 0x30600;
+    case kMsgUnknownSymbol: return 0x30604;
     default: return 0x305FB;
   }
 }
 
-// The message that value entry shows for an error.
+// The text that value entry reports for an error: a name that is no
+// function is a text that is no number.
+int EntryStrId(const Case& c) { return c.error == kMsgUnknownSymbol ? kMsgNotANumber : c.error; }
 std::string EntryMessage(const Case& c) {
-  if (c.error == exNegativeBase) return FormatMessageId(c.error, {std::stod(c.arg)});
-  return FormatMessageId(c.error, {c.arg});
+  if (c.error == kMsgNegativeBase) return FormatMessageId(c.error, {std::stod(c.arg)});
+  return FormatMessageId(EntryStrId(c), {c.arg});
 }
 
 TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) {
@@ -147,14 +158,16 @@ TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) {
     boxes.Clear();
     // The grammar itself.
     double value = -7;
-    TExpressionError error;
-    const bool ok = EvaluateExpression(c.text, value, error);
-    ASSERT_EQ(ok, c.value.has_value());
-    if (ok) {
+    const std::optional<TExpressionError> error = EvaluateExpression(c.text, value);
+    ASSERT_EQ(!error, c.value.has_value());
+    if (!error) {
       EXPECT_DOUBLE_EQ(value, *c.value);
     } else {
       EXPECT_EQ(value, -7);
-      EXPECT_EQ(error.StrId, c.error);
+      EXPECT_EQ(error->StrId, c.error);
+      if (c.error != kMsgNegativeBase) {
+        EXPECT_EQ(error->Text, c.arg);
+      }
     }
 
     // The calculator: a parse error sets the flag, an evaluation error raises.
@@ -189,7 +202,8 @@ TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) {
       ASSERT_EQ(boxes.Calls.size(), 2u);
       EXPECT_EQ(boxes.Calls[0].Text, EntryMessage(c));
       EXPECT_EQ(boxes.Calls[1].Text, EntryMessage(c));
-      EXPECT_EQ(CheckResult().Kind(), c.error == exNotANumber ? ckWrongText : ckFreeText);
+      EXPECT_EQ(CheckResult().Kind(), EntryStrId(c) == kMsgNotANumber ? ckWrongText : ckFreeText);
+      EXPECT_EQ(CheckResult().ValueKind, vkFloat);
       EXPECT_EQ(CheckResult().EnteredText, c.text);
       EXPECT_EQ(CheckResult().FreeText, EntryMessage(c));
     }
@@ -247,18 +261,20 @@ TEST_F(CalcExpressTest, ReportingErrorsShowsAndDescribesThemOnce) {
 
 TEST_F(CalcExpressTest, DeepOrLongTextsFailWithoutCrashing) {
   double v = 0;
-  TExpressionError e;
   const std::string nested = std::string(100000, '(') + "1" + std::string(100000, ')');
-  EXPECT_FALSE(EvaluateExpression(nested, v, e));
-  EXPECT_EQ(e.StrId, exNotANumber);
+  const auto deep = EvaluateExpression(nested, v);
+  ASSERT_TRUE(deep);
+  EXPECT_EQ(deep->StrId, kMsgNotANumber);
+  EXPECT_TRUE(deep->WholeText);
+  EXPECT_EQ(deep->Text, nested);
   std::string sum = "1";
   for (int i = 0; i < 100000; ++i) sum += "+1";
-  EXPECT_FALSE(EvaluateExpression(sum, v, e));
+  EXPECT_TRUE(EvaluateExpression(sum, v));
   std::string moderate = "1";
   for (int i = 0; i < 999; ++i) moderate += "+1";
-  EXPECT_TRUE(EvaluateExpression(moderate, v, e));
+  EXPECT_FALSE(EvaluateExpression(moderate, v));
   EXPECT_EQ(v, 1000);
-  EXPECT_TRUE(EvaluateExpression(std::string(50, '(') + "2" + std::string(50, ')'), v, e));
+  EXPECT_FALSE(EvaluateExpression(std::string(50, '(') + "2" + std::string(50, ')'), v));
 }
 
 TEST_F(CalcExpressTest, SharedCalculatorLivesInTheGlobals) {

@@ -5,6 +5,7 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
+#include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
@@ -62,6 +63,78 @@ TEST_F(ValueEntryTest, FailedEntryKeepsTheOldValueAndSaysWhy) {
   EXPECT_EQ(CheckResult().Kind(), ckFreeText);
   EXPECT_EQ(CheckResult().FreeText, "Dzielenie przez zero");
   EXPECT_EQ(x, 7.5);
+}
+
+// A text that is no number: message 1531 with the text, and a check result
+// of kind 5 (wrong text) whose own wording names the entered text.
+TEST_F(ValueEntryTest, TextThatIsNoNumber) {
+  struct Case {
+    const char* text;
+    const char* quoted;  // the part the message names
+  };
+  const Case cases[] = {{"abc", "abc"}, {"x", "x"}, {" 2 + Abc ", "Abc"}, {"12a", "12a"}, {"#", "#"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const bool simple : {false, true}) {
+      boxes.Clear();
+      double x = 3;
+      EXPECT_FALSE(simple ? ParseExpressionSimple(c.text, x) : StrToFloatValue(c.text, x));
+      EXPECT_EQ(x, 3);
+      ASSERT_EQ(boxes.Calls.size(), 1u);
+      EXPECT_EQ(boxes.Calls[0].Text, FormatMessageId(kMsgNotANumber, {c.quoted}));
+      EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+      EXPECT_EQ(CheckResult().ValueKind, vkFloat);
+      EXPECT_EQ(CheckResult().EnteredText, c.text);
+      EXPECT_EQ(CheckResult().GetText(), FormatMessageId(kMsgNotANumberExpression, {c.text}));
+    }
+  }
+}
+
+// Typing the no-value marker (in any form) must not clear a value silently.
+TEST_F(ValueEntryTest, NoValueMarkerIsRefused) {
+  for (const char* text : {"-1e17", "-1E+17", " = -100000000000000000", "-1e17*1", "-(1e17)"}) {
+    SCOPED_TRACE(text);
+    for (const bool simple : {false, true}) {
+      boxes.Clear();
+      double x = 3;
+      EXPECT_FALSE(simple ? ParseExpressionSimple(text, x) : StrToFloatValue(text, x));
+      EXPECT_EQ(x, 3);
+      ASSERT_EQ(boxes.Calls.size(), 1u);
+      EXPECT_EQ(boxes.Calls[0].Text, FormatMessageId(kMsgNotANumber, {text}));
+      EXPECT_EQ(CheckResult().Kind(), ckWrongText);
+    }
+  }
+  double x = 0;
+  EXPECT_TRUE(StrToFloatValue("-1e17+100", x));
+  EXPECT_EQ(x, -1e17 + 100);
+}
+
+// Value entry and the simple parser share the parse and the messages; they
+// differ only in the "=" signs they drop and in the length they read.
+TEST_F(ValueEntryTest, EntryAndSimpleParserDifferOnlyInTheirRule) {
+  struct Case {
+    const char* text;
+    bool entryOk, simpleOk;
+    double value;
+  };
+  const Case cases[] = {
+      {"=3*4", true, true, 12},    {"3*4=", true, false, 12}, {"2=3", true, false, 23},
+      {"1 000", true, true, 1000}, {"5.", true, true, 5},     {"2*3,5", true, true, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double entered = 0, simple = 0;
+    EXPECT_EQ(StrToFloatValue(c.text, entered), c.entryOk);
+    EXPECT_EQ(ParseExpressionSimple(c.text, simple), c.simpleOk);
+    EXPECT_EQ(entered, c.entryOk ? c.value : 0);
+    EXPECT_EQ(simple, c.simpleOk ? c.value : 0);
+  }
+  boxes.Clear();
+  double x = 0;
+  EXPECT_FALSE(StrToFloatValue("1)+(2", x));
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Nieprawidłowy operator '!B)!b'");
+  EXPECT_EQ(CheckResult().Kind(), ckFreeText);
+  EXPECT_EQ(ToUtf8(CheckResult().FreeText), "Nieprawidłowy operator '!B)!b'");
 }
 
 TEST_F(ValueEntryTest, SimpleParserOwnNormalisation) {
@@ -220,6 +293,11 @@ TEST_F(ValueEntryTest, Booleans) {
   EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzony tekst '!Bmoże!b' nie jest wartością logiczną");
   EXPECT_TRUE(StrToBoolValue("n", captions, b));
   EXPECT_EQ(CheckResult().Kind(), ckNone);
+  // The text is trimmed before it is checked and shown.
+  EXPECT_FALSE(StrToBoolValue(" 2 ", captions, b));
+  EXPECT_EQ(CheckResult().EnteredText, "2");
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Wprowadzony tekst '!B2!b' nie jest wartością logiczną");
+  EXPECT_EQ(ToUtf8(CheckResult().GetText()), "Wprowadzony tekst '!B2!b' nie jest wartością logiczną");
 
   // A false caption is tried first.
   EXPECT_TRUE(StrToBoolValue("t", TBoolCaptions{ToCp1250("Tło"), "Tak"}, b));

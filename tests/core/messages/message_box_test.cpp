@@ -79,9 +79,11 @@ TEST_F(MessageBoxTest, TextsOfIdsAreLoadedAndFormatted) {
   // Without arguments the text is shown as stored, "%S" and all.
   ShowErrorId(1531);
   EXPECT_EQ(boxes.LastText(), LoadStr(1531));
-  // A missing text shows what the string table gives for it.
+  // A missing text gives an empty text, and the box is still shown.
+  boxes.Clear();
   ShowErrorId(64999);
-  EXPECT_EQ(boxes.LastText(), "<tekst 64999>");
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "");
 }
 
 TEST_F(MessageBoxTest, BarBecomesLineBreakAfterFormattingForIdsBeforeForTexts) {

@@ -61,6 +61,10 @@ TEST_F(ParamsObjectTest, Conversions) {
       {"%F.", "2."},                // a "." without digits is text
       {"%F2", " 2"},                // a width only
       {"%I|%I", "[/]|[/]"},         // no item references
+      // a specification starts with a digit; what is no conversion stays as written
+      {"100%x i %.1F", "100%x i %.1F"},
+      {"<%5X> <%0.1Q> <%5.F>", "<%5X> <%0.1Q> <%5.F>"},
+      {"%D.5", "-12.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.templ);
@@ -78,6 +82,10 @@ TEST_F(ParamsObjectTest, ItemReferences) {
   p.AddItemRef({-1, kNoValueWord, kNoValueInt});
   p.AddItemRef({0, 0, 0});
   EXPECT_EQ(Text("%I %I %I %I", p), "[pion Z/100] [ /] [ 0/0] [/]");
+  // A caption id without a text in the table gives an empty caption.
+  TParamsObject missing;
+  missing.AddItemRef({60102, 1, 2});
+  EXPECT_EQ(Text("%I", missing), "[ 1/2]");
 }
 
 TEST_F(ParamsObjectTest, UnusedTextsAreAppended) {
@@ -90,13 +98,13 @@ TEST_F(ParamsObjectTest, UnusedTextsAreAppended) {
 
 TEST_F(ParamsObjectTest, TextParameterAsTemplate) {
   TParamsObject p;
-  p.MsgId = TParamsObject::kTextParamMsgId;
+  p.MsgId = TParamsObject::kTextParamId;
   p.AddParamStr("first");
   p.AddParamStr("second");
   EXPECT_EQ(p.GetText(), "first second");
   // The template itself may hold conversions.
   TParamsObject q;
-  q.MsgId = TParamsObject::kTextParamMsgId;
+  q.MsgId = TParamsObject::kTextParamId;
   q.AddParamStr("x = %F0.2");
   q.AddFloatParam(1.005);
   EXPECT_EQ(q.GetText(), "x = 1.00");
@@ -122,7 +130,7 @@ TEST_F(ParamsObjectTest, IdWithoutTextGivesUnknownError) {
   p.AddParamStr("unused");
   EXPECT_EQ(ToUtf8(p.GetText()), "Nieznany błąd nr: 261888 unused");
   TParamsObject empty;
-  empty.MsgId = TParamsObject::kTextParamMsgId;
+  empty.MsgId = TParamsObject::kTextParamId;
   EXPECT_EQ(ToUtf8(empty.GetText()), "Nieznany błąd nr: 12");
 }
 

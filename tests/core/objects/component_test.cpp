@@ -138,5 +138,24 @@ TEST(ComponentTest, NameAndTagArePublished) {
   EXPECT_THROW(SetPropValue(*a, "Name", "B"), EComponentError);
 }
 
+class TTestForm : public TComponent {
+ public:
+  bool IsForm() const override { return true; }
+};
+
+TEST(ComponentTest, OwnerFormIsTheNearestOwnerThatIsAForm) {
+  TTestForm outer;
+  auto* panel = outer.CreateComponent<TComponent>("Panel");
+  auto* inner = panel->CreateComponent<TTestForm>("Inner");
+  auto* edit = inner->CreateComponent<TComponent>("Edit");
+  auto* label = panel->CreateComponent<TComponent>("Label");
+  EXPECT_EQ(OwnerForm(*edit), inner);
+  EXPECT_EQ(OwnerForm(*inner), &outer);  // a form itself is not its own owner form
+  EXPECT_EQ(OwnerForm(*label), &outer);
+  EXPECT_EQ(OwnerForm(outer), nullptr);
+  TComponent alone;
+  EXPECT_EQ(OwnerForm(alone), nullptr);
+}
+
 }  // namespace
 }  // namespace hqz

@@ -188,17 +188,23 @@ TEST(LinesItem, OwnerChainAnswersFromTheRoot) {
   EXPECT_EQ(owned.GetCalcValue2(flag, value), 1);
   EXPECT_EQ(owned.GetLinesOwner(), nullptr);
   EXPECT_EQ(plain.GetLinesOwner(), &plain);
+
+  // Number 0 and the owner item (through GetOwnerItem2) in one call.
+  int32_t number = -1;
+  TStreamableObject* owner = nullptr;
+  leaf.GetNumberAndOwner(number, owner);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(owner, &middle);
+  plain.GetNumberAndOwner(number, owner);
+  EXPECT_EQ(owner, &plain);
 }
 
 TEST(LinesItem, SubItemWalkAndOriginalItem) {
   TLinesItem item;
   std::vector<std::pair<int32_t, TLinesItem*>> seen;
-  auto cb = [&](void* data, int32_t level, TLinesItem* it) {
-    EXPECT_EQ(data, &seen);
-    seen.emplace_back(level, it);
-  };
-  item.ForEachSubItem(3, 0, false, cb, &seen);
-  item.ForEachSubItem(4, 0, true, cb, &seen);
+  auto cb = [&](int32_t level, TLinesItem& it) { seen.emplace_back(level, &it); };
+  item.ForEachSubItem(3, 0, false, cb);
+  item.ForEachSubItem(4, 0, true, cb);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, 3);
   EXPECT_EQ(seen[0].second, &item);

@@ -87,16 +87,14 @@ TEST_F(XmlStream, TypedValues) {
 // with duplicates on holding two equal points.
 std::unique_ptr<TObjectCollection> Fixture() {
   auto outer = std::make_unique<TObjectCollection>();
-  outer->Insert(new TXmlPoint(1, "a"));
-  auto* inner = new TObjectCollection;
-  inner->Insert(new TXmlPoint(2, ToCp1250("ż")));
-  outer->Insert(inner);
-  auto* sorted = new TCompareEventSortedCollection;
+  outer->Insert(std::make_unique<TXmlPoint>(1, "a"));
+  auto* inner = outer->Add(std::make_unique<TObjectCollection>());
+  inner->Insert(std::make_unique<TXmlPoint>(2, ToCp1250("ż")));
+  auto* sorted = outer->Add(std::make_unique<TCompareEventSortedCollection>());
   sorted->OnCompare = ByX;
   sorted->SetDuplicates(true);
-  sorted->Insert(new TXmlPoint(5, "first"));
-  sorted->Insert(new TXmlPoint(5, "second"));
-  outer->Insert(sorted);
+  sorted->Insert(std::make_unique<TXmlPoint>(5, "first"));
+  sorted->Insert(std::make_unique<TXmlPoint>(5, "second"));
   return outer;
 }
 
@@ -166,11 +164,9 @@ TEST_F(XmlStream, OneItemCollectionsAndTheInnerElement) {
   for (bool nested : {false, true}) {
     TObjectCollection c;
     if (nested) {
-      auto* inner = new TObjectCollection;
-      inner->Insert(new TXmlPoint(4, "i"));
-      c.Insert(inner);
+      c.Add(std::make_unique<TObjectCollection>())->Insert(std::make_unique<TXmlPoint>(4, "i"));
     } else {
-      c.Insert(new TXmlPoint(3, "x"));
+      c.Insert(std::make_unique<TXmlPoint>(3, "x"));
     }
     TObjectXMLStream x;
     x.PutXML(c);
@@ -188,8 +184,8 @@ TEST_F(XmlStream, OneItemCollectionsAndTheInnerElement) {
 
   // Written with StoreXML alone the element holds the items directly.
   TObjectCollection c;
-  c.Insert(new TXmlPoint(8, "p"));
-  c.Insert(new TXmlPoint(9, "q"));
+  c.Insert(std::make_unique<TXmlPoint>(8, "p"));
+  c.Insert(std::make_unique<TXmlPoint>(9, "q"));
   TObjectXMLStream x;
   c.StoreXML(x);
   EXPECT_EQ(x.Root().FirstChild().Name(), "TObjectCollection");

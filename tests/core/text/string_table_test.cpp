@@ -241,14 +241,15 @@ TEST(StringTableAccess, SetGetClearAndBounds) {
   EXPECT_EQ(table.Count(), 0u);
 }
 
-TEST(StringTableGlobal, LoadStrOfMissingIdIsVisible) {
+TEST(StringTableGlobal, LoadStrOfMissingIdIsEmpty) {
   StringTable().Set(65000, "obecny");
   EXPECT_EQ(LoadStr(65000), "obecny");
   EXPECT_TRUE(StrExists(65000));
   EXPECT_FALSE(StrExists(65001));
-  EXPECT_EQ(LoadStr(65001), "<tekst 65001>");
-  EXPECT_EQ(LoadStr(-3), "<tekst -3>");
-  EXPECT_EQ(LoadStr(70000), "<tekst 70000>");
+  EXPECT_EQ(LoadStr(65001), "");
+  EXPECT_EQ(LoadStr(-3), "");
+  EXPECT_EQ(LoadStr(70000), "");
+  EXPECT_EQ(LoadStrReplace(65001, {"{Firm}", "Velto"}), "");
 }
 
 TEST(StringTableGlobal, DefaultDataDirFollowsEnvironmentElseFindsTheData) {

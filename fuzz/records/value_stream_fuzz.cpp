@@ -1,0 +1,58 @@
+// Feeds arbitrary bytes to the record value stream readers (by id and by
+// name) of a record whose fields take every tag. Every failure must be an
+// hqz::Exception; anything else is a finding.
+#include <cstdint>
+#include <string>
+
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "records/field.h"
+#include "records/record.h"
+
+namespace {
+
+using namespace hqz;
+
+class TFuzzField : public TQKField {
+ public:
+  std::string Text;
+  uint8_t GetValueKind() const override { return fvkString; }
+  std::string GetAsString() const override { return Text; }
+  void SetAsString(const std::string& text) override { Text = text; }
+  void SetAsInteger(int32_t i) override { Text = std::to_string(i); }
+  void SetAsWord(uint16_t w) override { Text = std::to_string(w); }
+  void SetAsByte(uint8_t b) override { Text = std::to_string(b); }
+  void SetAsBoolean(bool b) override { Text = b ? "T" : "N"; }
+  void SetAsBooleanExt(int8_t b) override { Text = std::to_string(b); }
+  void SetAsFloat(double x) override { Text = std::to_string(x); }
+  bool IsEmpty() const override { return Text.empty(); }
+};
+
+struct TFuzzRecord {
+  TComponent Module;
+  TQKDBRecord* Record;
+  TFuzzRecord() {
+    SetMessageBoxesEnabled(false);
+    Record = Module.CreateComponent<TQKDBRecord>("R_Fuzz");
+    for (const char* name : {"PF_Symbol", "PF_Area", "PF_Count", "PF_Flag"})
+      Module.CreateComponent<TFuzzField>(name)->SetRecord(Record);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static TFuzzRecord fuzz;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  for (int byName = 0; byName < 2; ++byName) {
+    auto stream = TObjectStream::CreateMemory(bytes);
+    try {
+      if (byName)
+        fuzz.Record->LoadValuesByName(*stream);
+      else
+        fuzz.Record->LoadValues(*stream, false, false);
+    } catch (const hqz::Exception&) {
+    }
+  }
+  return 0;
+}

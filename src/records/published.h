@@ -1,0 +1,55 @@
+#pragma once
+// Publishing data members and component references through the property
+// table (core/objects/properties.h): the forms the records subsystem needs
+// besides the table's getter and setter helpers.
+#include <string>
+#include <type_traits>
+
+#include "core/base/exception.h"
+#include "core/objects/properties.h"
+#include "core/objects/streamable.h"
+
+namespace hqz {
+
+template <class T>
+struct TMemberOf;
+template <class C, class V>
+struct TMemberOf<V C::*> {
+  using Class = C;
+  using Value = V;
+};
+
+// A Boolean, integer or text data member read and written directly.
+template <auto Member>
+TPropInfo FieldProp(std::string name, TPropKind kind) {
+  using C = typename TMemberOf<decltype(Member)>::Class;
+  using V = typename TMemberOf<decltype(Member)>::Value;
+  return {std::move(name), kind,
+          [](const TStreamableObject& o) { return TPropValue(static_cast<const C&>(o).*Member); },
+          [](TStreamableObject& o, const TPropValue& v) {
+            if constexpr (std::is_same_v<V, bool>)
+              static_cast<C&>(o).*Member = v.AsBoolean();
+            else if constexpr (std::is_integral_v<V>)
+              static_cast<C&>(o).*Member = static_cast<V>(v.AsInteger());
+            else
+              static_cast<C&>(o).*Member = v.AsString();
+          }};
+}
+
+// A reference to an object of class T (not owned); setting an object of
+// another class raises EConvertError.
+template <class C, class T>
+TPropInfo ObjectProp(std::string name, T* (C::*get)() const, void (C::*set)(T*)) {
+  return {std::move(name), TPropKind::Object,
+          [get](const TStreamableObject& o) {
+            return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
+          },
+          [set](TStreamableObject& o, const TPropValue& v) {
+            TStreamableObject* obj = v.IsNone() ? nullptr : v.AsObject();
+            T* target = obj ? dynamic_cast<T*>(obj) : nullptr;
+            if (obj && !target) throw EConvertError("Invalid property value");
+            (static_cast<C&>(o).*set)(target);
+          }};
+}
+
+}  // namespace hqz

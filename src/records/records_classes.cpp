@@ -1,0 +1,14 @@
+#include "records/records_classes.h"
+
+#include "records/view_format.h"
+
+namespace hqz {
+
+void RegisterRecordsClasses() {
+  RegisterStreamable(TCustomItemViewVisibilityFormat::StaticClass());
+  RegisterStreamable(TCustomObjectValueViewFormat::StaticClass());
+  RegisterStreamable(TCustomItemViewFormat::StaticClass());
+  RegisterStreamable(TCustomLabelViewFormat::StaticClass());
+}
+
+}  // namespace hqz
