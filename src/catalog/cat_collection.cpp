@@ -86,12 +86,9 @@ void TCatCollection::Configure(TCompare* compare, bool sorted) {
 }
 
 int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
-  TCatItem* raw = item.release();
   // Files are written in order: an item that sorts after the last one is appended at once.
-  if (!NotSorted && Count() > 0 && Compare(At(Count() - 1), raw) < 0) return AtInsert(Count(), raw);
-  const int32_t index = Insert(raw);
-  if (index < 0) FreeItem(std::unique_ptr<TStreamableObject>(raw));
-  return index;
+  if (!NotSorted && Count() > 0 && Compare(At(Count() - 1), item.get()) < 0) return AtInsert(Count(), std::move(item));
+  return Insert(std::move(item));
 }
 
 TCatItem* TCatCollection::ItemAt(int32_t index) const {
@@ -241,9 +238,9 @@ void TCatCollection::CloseStream() {
 
 void TCatCollection::ForceCloseStream() { stream_.reset(); }
 
-void TCatCollection::ForEachWithProgress(void* p1, void* p2, void* p3, void* p4) {
+void TCatCollection::ForEachWithProgress(TProcessArgs& args) {
   for (int32_t i = 0; i < Count(); ++i) {
-    if (auto* item = dynamic_cast<TLinesItem*>(At(i))) item->ProcessItem(p1, p2, p3, p4);
+    if (auto* item = dynamic_cast<TLinesItem*>(At(i))) item->ProcessItem(args);
     if (!Progress((i + 1) * 100.0 / Count())) return;
   }
   Progress(100);

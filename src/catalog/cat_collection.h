@@ -82,7 +82,7 @@ class TCatCollection : public TCompareObjectSortedCollection {
 
   // Calls every item's ProcessItem with the arguments, reporting progress;
   // stops when the progress report asks to.
-  void ForEachWithProgress(void* p1, void* p2, void* p3, void* p4);
+  void ForEachWithProgress(TProcessArgs& args);
 
  private:
   std::unique_ptr<TObjectStream> stream_;

@@ -50,6 +50,7 @@ void TCatItem::Publish(TPropertyTable& t) {
 TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
 
 TCatItem::~TCatItem() {
+  if (treeNode_) treeNode_->ItemDestroyed();
   if (cat_) cat_->ItemDestroyed(this);
 }
 
@@ -195,7 +196,7 @@ void TCatItem::SetLastUpdateDateStr(const std::string& text) {
 // ---- tree navigation ----
 
 int32_t TCatItem::GetTreeLevel() const {
-  if (const ICatTreeNodes* tree = CatalogGlobals().TreeNodes; tree && treeNode_) return tree->NodeLevel(treeNode_);
+  if (const auto* node = dynamic_cast<const ICatTreeNode*>(treeNode_)) return node->Level();
   return TDatObject::GetTreeLevel();
 }
 
@@ -207,12 +208,11 @@ TCatItem* TCatItem::Walk(bool forward, const std::function<TStep(TCatItem&)>& te
   };
   bool stop = false;
   if (treeNode_) {
-    const ICatTreeNodes* tree = CatalogGlobals().TreeNodes;
-    if (!tree) return nullptr;
-    for (void* node = forward ? tree->NextVisibleNode(treeNode_) : tree->PrevVisibleNode(treeNode_); node && !stop;
-         node = forward ? tree->NextVisibleNode(node) : tree->PrevVisibleNode(node)) {
-      if (TCatItem* item = tree->NodeItem(node); item && answer(item, stop)) return item;
-    }
+    // A node of another kind of tree cannot be walked.
+    const auto* start = dynamic_cast<const ICatTreeNode*>(treeNode_);
+    auto step = [forward](const ICatTreeNode* n) { return forward ? n->NextVisible() : n->PrevVisible(); };
+    for (const ICatTreeNode* node = start ? step(start) : nullptr; node && !stop; node = step(node))
+      if (TCatItem* item = node->Item(); item && answer(item, stop)) return item;
     return nullptr;
   }
   if (!cat_) return nullptr;
@@ -257,14 +257,13 @@ TLinesItem* TCatItem::GetNextItem() {
   return Walk(true, [](TCatItem&) { return TStep::Take; });
 }
 
-void TCatItem::CollectChildren(bool clearFirst, TObjectCollection* collection) {
-  if (!collection) return;
-  if (clearFirst) collection->DeleteAll();
+void TCatItem::CollectChildren(bool clearFirst, TItemRefs& children) {
+  if (clearFirst) children.clear();
   const int32_t level = GetTreeLevel();
   Walk(true, [&](TCatItem& i) {
     const int32_t itemLevel = i.GetTreeLevel();
     if (itemLevel <= level) return TStep::Stop;
-    if (itemLevel == level + 1) collection->AtInsert(collection->Count(), &i);
+    if (itemLevel == level + 1) children.push_back(&i);
     return TStep::Skip;
   });
 }

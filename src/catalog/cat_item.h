@@ -21,17 +21,16 @@ class TIntSet;
 class TObjectCollection;
 class TCatItem;
 
-// The tree-list control that shows catalogue items as nodes; the catalogue
-// tree lists implement it and install it (CatalogGlobals().TreeNodes).
-class ICatTreeNodes {
+// A node of the catalogue tree lists, which implement it: its level, its
+// visible neighbours in the tree's order and the item it carries.
+class ICatTreeNode : public ITreeNode {
  public:
-  virtual ~ICatTreeNodes() = default;
-  virtual int32_t NodeLevel(void* node) const = 0;
-  // The visible node before / after Node in the tree's order; null at the ends.
-  virtual void* PrevVisibleNode(void* node) const = 0;
-  virtual void* NextVisibleNode(void* node) const = 0;
-  // The catalogue item Node carries; null when it carries none.
-  virtual TCatItem* NodeItem(void* node) const = 0;
+  virtual int32_t Level() const = 0;
+  // Null at the ends.
+  virtual ICatTreeNode* PrevVisible() const = 0;
+  virtual ICatTreeNode* NextVisible() const = 0;
+  // Null for a node that carries no item.
+  virtual TCatItem* Item() const = 0;
 };
 
 // Field ids of the search-field set of SearchText.
@@ -145,8 +144,8 @@ class TCatItem : public TDatObject {
   // from; -1 for an item that was created.
   int32_t StreamPosition() const { return streamPos_; }
   void SetStreamPosition(int32_t pos) { streamPos_ = pos; }
-  void* GetTreeNode() const override { return treeNode_; }
-  void SetTreeNode(void* node) override { treeNode_ = node; }
+  ITreeNode* GetTreeNode() const override { return treeNode_; }
+  void SetTreeNode(ITreeNode* node) override { treeNode_ = node; }
   // The level of the bound tree node, else that of the item base.
   int32_t GetTreeLevel() const override;
 
@@ -163,8 +162,8 @@ class TCatItem : public TDatObject {
   TLinesItem* GetPrevItem() override;
   TLinesItem* GetNextItem() override;
   // The following items one level deeper, up to the first one that is not
-  // deeper than this item; Collection is a view (it does not own them).
-  void CollectChildren(bool clearFirst, TObjectCollection* collection) override;
+  // deeper than this item.
+  void CollectChildren(bool clearFirst, TItemRefs& children) override;
 
   // ---- search ----
   // Whether Text (upper case unless Options holds ctCaseSensitive) occurs in
@@ -234,8 +233,8 @@ class TCatItem : public TDatObject {
  private:
   uint16_t typ_ = 0;
   int32_t typExt_;
-  void* treeNode_ = nullptr;   // not owned
-  TCustomCat* cat_ = nullptr;  // not owned
+  ITreeNode* treeNode_ = nullptr;  // not owned
+  TCustomCat* cat_ = nullptr;      // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;
   std::string displaySymbol_;

@@ -10,7 +10,6 @@
 
 namespace hqz {
 
-class ICatTreeNodes;
 class TFileVerInfo;
 class TIntSet;
 
@@ -55,9 +54,6 @@ struct TCatalogGlobals {
   // Shows the producer of an item on its form (not owned); false when the
   // producer catalogue could not. Installed by the producer catalogue.
   std::function<bool(const std::string& producer, void* form)> ShowProducer;
-  // The tree-list control that items bound to a tree node walk through (not
-  // owned). Installed by the catalogue tree lists; none: no item is bound.
-  const ICatTreeNodes* TreeNodes = nullptr;
   // The caption of a country id in the program's country lookup; empty for
   // an unknown id. Installed with the country lookup.
   std::function<std::string(int32_t country)> CountryName;

@@ -238,15 +238,15 @@ int32_t TCustomCat::InsertItem(std::unique_ptr<TCatItem> item) {
 void TCustomCat::InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item) {
   if (!item) return;
   if (!item->GetCat()) item->SetCat(this);
-  GetItems().AtInsert(index, item.release());
+  GetItems().AtInsert(index, std::move(item));
 }
 
 std::unique_ptr<TCatItem> TCustomCat::DeleteItemAt(int32_t index) {
   TCatItem* item = GetItemAt(index);
-  items_->AtDelete(index);
+  std::unique_ptr<TStreamableObject> taken = items_->Take(index);
   if (item->GetCat() == this) item->SetCat(nullptr);
   if (currentItem_ == item) currentItem_ = nullptr;
-  return std::unique_ptr<TCatItem>(item);
+  return std::unique_ptr<TCatItem>(static_cast<TCatItem*>(taken.release()));
 }
 
 std::unique_ptr<TCatItem> TCustomCat::RemoveItem(TCatItem* item) {
@@ -271,16 +271,16 @@ void TCustomCat::Clear() {
   items_->ForceCloseStream();
 }
 
-void TCustomCat::Reset(bool free) {
+std::vector<std::unique_ptr<TCatItem>> TCustomCat::ReleaseItems() {
+  std::vector<std::unique_ptr<TCatItem>> released;
+  while (GetCount() > 0) released.push_back(DeleteItemAt(0));
+  if (items_) items_->ForceCloseStream();
+  return released;
+}
+
+void TCustomCat::Reset() {
   currentItem_ = nullptr;
-  if (items_) {
-    if (!free) {
-      for (int32_t i = 0; i < items_->Count(); ++i)
-        if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
-      items_->DeleteAll();  // the items belong to whoever holds them
-    }
-    items_.reset();
-  }
+  items_.reset();
   auxLists_.reset();
   notLoaded_ = true;
 }
@@ -296,20 +296,19 @@ void TCustomCat::FreeItemsWithoutFlags(uint32_t mask) {
     if ((GetItemAt(i)->FlagWord() & mask) == 0) FreeItemAt(i);
 }
 
-void TCustomCat::MoveMaskedItems(uint32_t mask, TObjectCollection& target, bool move) {
+void TCustomCat::MoveMaskedItems(uint32_t mask, TObjectCollection& target) {
   for (int32_t i = 0; i < GetCount();) {
-    TCatItem* item = GetItemAt(i);
-    if ((item->ObjectState & mask) != mask) {
+    if ((GetItemAt(i)->ObjectState & mask) != mask) {
       ++i;
       continue;
     }
-    if (move) {
-      target.Insert(DeleteItemAt(i).release());
-    } else {
-      target.Insert(item);
-      ++i;
-    }
+    target.Insert(DeleteItemAt(i));
   }
+}
+
+void TCustomCat::MoveMaskedItems(uint32_t mask, TItemRefs& target) const {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (TCatItem* item = GetItemAt(i); (item->ObjectState & mask) == mask) target.push_back(item);
 }
 
 // ---- item passes ----
@@ -350,8 +349,8 @@ void TCustomCat::ForEachDataChanged() {
   for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->DataChanged();
 }
 
-void TCustomCat::ForEachItemHook(void* p1, void* p2, void* p3, void* p4) {
-  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ProcessItem(p1, p2, p3, p4);
+void TCustomCat::ForEachItemHook(TProcessArgs& args) {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ProcessItem(args);
 }
 
 void TCustomCat::ResetAndRecalcAll() {
@@ -878,7 +877,7 @@ void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception
 void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
   is16Bit_ = false;
-  Reset(true);
+  Reset();
   TCatCollection& items = GetItems();
   notLoaded_ = false;
   if (TrimStr(fileName).empty()) return;
@@ -894,7 +893,7 @@ void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, b
 
 void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
-  Reset(true);
+  Reset();
   is16Bit_ = true;
   TCatCollection& items = GetItems();
   notLoaded_ = false;
@@ -1063,7 +1062,7 @@ TCatItem* TIndCat::FindRaw(const TLookUp& key) {
 void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old) {
   const bool keepOpen = GetKeepStreamOpen();
   SetSortedQuiet(sorted);
-  Reset(true);
+  Reset();
   is16Bit_ = old;
   TCatCollection& items = GetItems();
   items.KeepStreamOpen = keepOpen;
@@ -1115,7 +1114,7 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
       std::unique_ptr<TCatItem> moved = cache.DeleteItemAt(at);
       moved->SetCat(linkedTo);
       cache.SetSortedQuiet(false);
-      cache.GetItems().AtInsert(cache.GetCount(), moved.release());
+      cache.GetItems().AtInsert(cache.GetCount(), std::move(moved));
     }
     item = hit;
     return true;
@@ -1134,7 +1133,7 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
   if (!full) return false;
   cache.SetSortedQuiet(false);
   TCatItem* raw = full.get();
-  cache.GetItems().AtInsert(cache.GetCount(), full.release());
+  cache.GetItems().AtInsert(cache.GetCount(), std::move(full));
   raw->SetCat(indCat);
   raw->ResolveLinks(indCat);
   if (cache.GetCount() > kCachedItems) cache.FreeItemAt(0);

@@ -216,17 +216,18 @@ class TCustomCat : public TComponent {
   void FreeItem(TCatItem* item);
   // Frees every item and closes the file.
   void Clear();
-  // Frees or (Free off) gives up the items, marks the catalogue not loaded.
-  void Reset(bool free = true);
+  // Frees the items and the auxiliary lists, marks the catalogue not loaded.
+  void Reset();
+  // Hands every item to the caller (their catalogue link cleared) and closes the file.
+  std::vector<std::unique_ptr<TCatItem>> ReleaseItems();
   bool IsEmpty() const override;
   void Pack() override;
   // Frees every own item none of whose flag bits is in Mask.
   void FreeItemsWithoutFlags(uint32_t mask);
-  // Every own item whose object state word holds all bits of Mask goes into
-  // Target; with Move it leaves this catalogue (Target owns it from then on),
-  // otherwise it stays here and Target is a view that gives it up before it
-  // is freed.
-  void MoveMaskedItems(uint32_t mask, TObjectCollection& target, bool move);
+  // Every own item whose object state word holds all bits of Mask leaves
+  // this catalogue for Target; the second form leaves it here and lists it.
+  void MoveMaskedItems(uint32_t mask, TObjectCollection& target);
+  void MoveMaskedItems(uint32_t mask, TItemRefs& target) const;
 
   // ---- item passes ----
   // Every own item's GetCalcValue (CalcAll), GetCalcState (CalcAll2),
@@ -239,7 +240,7 @@ class TCustomCat : public TComponent {
   bool CalcAll4();
   void ForEachDataChanged();
   // The per-item hook (ProcessItem) of every own item.
-  void ForEachItemHook(void* p1 = nullptr, void* p2 = nullptr, void* p3 = nullptr, void* p4 = nullptr);
+  void ForEachItemHook(TProcessArgs& args);
   void ResetAndRecalcAll();
   void ResetAll();
 

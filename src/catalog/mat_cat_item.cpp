@@ -1,6 +1,5 @@
 #include "catalog/mat_cat_item.h"
 
-#include "catalog/catalog_globals.h"
 #include "catalog/custom_cat.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -60,7 +59,7 @@ void TMatCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 }
 
 int32_t TCatDocItem::GetTreeLevel() const {
-  return GetTreeNode() && CatalogGlobals().TreeNodes ? TSDPCatItem::GetTreeLevel() : treeLevel_;
+  return dynamic_cast<const ICatTreeNode*>(GetTreeNode()) ? TSDPCatItem::GetTreeLevel() : treeLevel_;
 }
 
 void TCatDocItem::Load(TObjectStream& s) {

@@ -86,7 +86,7 @@ TSeriesItem* TCatSeriesItem::GetMember(int32_t index) const {
 
 void TCatSeriesItem::InsertMember(int32_t index, std::unique_ptr<TSeriesItem> member) {
   member->Series = this;
-  members_->AtInsert(std::min(index, members_->Count()), member.release());
+  members_->AtInsert(std::min(index, members_->Count()), std::move(member));
 }
 
 TCatItem* TCatSeriesItem::LinkOf(TSeriesItem& member, TCustomCat* own, TCustomCat* given) {
@@ -147,19 +147,18 @@ void TCatSeriesItem::Pack() {
   ResolveLinks(GetCat());
 }
 
-void TCatSeriesItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback,
-                                    void* data) {
-  TSDPPicBloCatItem::ForEachSubItem(level, limit, skip, callback, data);
+void TCatSeriesItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) {
+  TSDPPicBloCatItem::ForEachSubItem(level, limit, skip, callback);
   if (level >= limit) return;
   for (int32_t i = 0; i < members_->Count(); ++i)
     if (auto* member = dynamic_cast<TSeriesItem*>(members_->At(i)); member && member->Link)
-      member->Link->ForEachSubItem(level + 1, limit, false, callback, data);
+      member->Link->ForEachSubItem(level + 1, limit, false, callback);
 }
 
-void TCatSeriesItem::ProcessItem(void* p1, void* p2, void* p3, void* p4) {
+void TCatSeriesItem::ProcessItem(TProcessArgs& args) {
   for (int32_t i = 0; i < members_->Count(); ++i)
     if (auto* member = dynamic_cast<TSeriesItem*>(members_->At(i)); member && member->Link)
-      member->Link->ProcessItem(p1, p2, p3, p4);
+      member->Link->ProcessItem(args);
 }
 
 void TCatSeriesItem::Load(TObjectStream& s) {

@@ -72,8 +72,8 @@ class TCatSeriesItem : public TSDPPicBloCatItem {
   // found nowhere are dropped.
   void SetCat(TCustomCat* cat) override;
   void Pack() override;
-  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback, void* data) override;
-  void ProcessItem(void* p1, void* p2, void* p3, void* p4) override;
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) override;
+  void ProcessItem(TProcessArgs& args) override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   // Members have no 16-bit form: the item fields are written (what the

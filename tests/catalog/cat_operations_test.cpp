@@ -137,56 +137,60 @@ TEST_F(TCatTreeTest, NavigatesByTheCatalogueOrderAndTheTreeLevels) {
   EXPECT_EQ(At("A")->GetPrevItem(), nullptr);
   EXPECT_EQ(At("B1")->GetNextAtSubLevel(), nullptr);
   EXPECT_EQ(At("B1")->GetPrevAtSubLevel(), At("B"));
-  TObjectCollection children;
-  children.Insert(At("B"));
-  At("A")->CollectChildren(true, &children);
-  ASSERT_EQ(children.Count(), 2);
-  EXPECT_EQ(children.At(0), At("A1"));
-  EXPECT_EQ(children.At(1), At("A2"));
-  children.DeleteAll();  // a view: the catalogue owns the items
+  TItemRefs children{At("B")};
+  At("A")->CollectChildren(true, children);
+  EXPECT_EQ(children, (TItemRefs{At("A1"), At("A2")}));
+  At("A1")->CollectChildren(false, children);
+  EXPECT_EQ(children.size(), 3u);
   TCatDocItem alone;
   EXPECT_EQ(alone.GetNextItem(), nullptr);
 }
 
-// Visible nodes in order; a node is an index into it, one node carries no item.
-class TTestTreeNodes : public ICatTreeNodes {
+// The visible nodes of a tree list, in order.
+class TTestTree {
  public:
-  struct TNode {
-    int32_t Level;
-    TCatItem* Item;
+  class TNode : public ICatTreeNode {
+   public:
+    TTestTree* Tree = nullptr;
+    size_t At = 0;
+    int32_t NodeLevel = 0;
+    TCatItem* NodeItem = nullptr;
+    int32_t Level() const override { return NodeLevel; }
+    ICatTreeNode* PrevVisible() const override { return At > 0 ? Tree->Nodes[At - 1].get() : nullptr; }
+    ICatTreeNode* NextVisible() const override {
+      return At + 1 < Tree->Nodes.size() ? Tree->Nodes[At + 1].get() : nullptr;
+    }
+    TCatItem* Item() const override { return NodeItem; }
+    void ItemDestroyed() override { NodeItem = nullptr; }
   };
-  std::vector<TNode> Nodes;
-  int32_t NodeLevel(void* node) const override { return At(node).Level; }
-  void* PrevVisibleNode(void* node) const override { return Step(node, -1); }
-  void* NextVisibleNode(void* node) const override { return Step(node, 1); }
-  TCatItem* NodeItem(void* node) const override { return At(node).Item; }
-  void Bind() {
-    for (TNode& n : Nodes)
-      if (n.Item) n.Item->SetTreeNode(&n);
+  void Add(int32_t level, TCatItem* item) {
+    auto node = std::make_unique<TNode>();
+    node->Tree = this;
+    node->At = Nodes.size();
+    node->NodeLevel = level;
+    node->NodeItem = item;
+    if (item) item->SetTreeNode(node.get());
+    Nodes.push_back(std::move(node));
   }
-
- private:
-  const TNode& At(void* node) const { return *static_cast<const TNode*>(node); }
-  void* Step(void* node, int delta) const {
-    const auto at = static_cast<const TNode*>(node) - Nodes.data() + delta;
-    return at >= 0 && at < static_cast<int64_t>(Nodes.size()) ? const_cast<TNode*>(&Nodes[static_cast<size_t>(at)])
-                                                              : nullptr;
-  }
+  std::vector<std::unique_ptr<TNode>> Nodes;
 };
 
 TEST_F(TCatTreeTest, ItemsBoundToATreeWalkItsVisibleNodes) {
   // The tree shows B above A with other levels; a folder node carries no item.
-  TTestTreeNodes tree;
-  tree.Nodes = {{0, At("B")}, {1, nullptr}, {1, At("A")}, {2, At("A2")}};
-  tree.Bind();
-  CatalogGlobals().TreeNodes = &tree;
+  TTestTree tree;
+  tree.Add(0, At("B"));
+  tree.Add(1, nullptr);
+  tree.Add(1, At("A"));
+  tree.Add(2, At("A2"));
   EXPECT_EQ(At("A2")->GetTreeLevel(), 2);
   EXPECT_EQ(At("A2")->GetParentItem(), At("A"));
   EXPECT_EQ(At("A")->GetParentItem(), At("B"));  // the folder node is passed over
   EXPECT_EQ(At("A")->GetPrevItem(), At("B"));
   EXPECT_EQ(At("A2")->GetNextItem(), nullptr);
-  CatalogGlobals().TreeNodes = nullptr;
-  EXPECT_EQ(At("A2")->GetParentItem(), nullptr);  // bound, but no tree to ask
+  cat.FreeItem(At("A2"));  // the node no longer reaches it
+  EXPECT_EQ(tree.Nodes[3]->Item(), nullptr);
+  for (auto& node : tree.Nodes)
+    if (node->Item()) node->Item()->SetTreeNode(nullptr);
 }
 
 TEST_F(TCatOperationsTest, CalcPassesCombineTheAnswersAndStopWhenAsked) {
@@ -252,13 +256,12 @@ TEST_F(TCatOperationsTest, MaskedItemsAreMovedOrViewed) {
   for (const char* symbol : {"M1", "M2", "M3"}) cat.InsertItem(MakeItem(symbol));
   cat.FindBySymbol("M1")->ObjectState = TCatItem::kStateUsed | TCatItem::kStateRenamed;
   cat.FindBySymbol("M3")->ObjectState = TCatItem::kStateUsed;
-  TObjectCollection view;
-  cat.MoveMaskedItems(TCatItem::kStateUsed, view, false);
-  EXPECT_EQ(view.Count(), 2);
+  TItemRefs listed;
+  cat.MoveMaskedItems(TCatItem::kStateUsed, listed);
+  EXPECT_EQ(listed, (TItemRefs{cat.FindBySymbol("M1"), cat.FindBySymbol("M3")}));
   EXPECT_EQ(cat.GetCount(), 3);
-  view.DeleteAll();
   TObjectCollection taken;
-  cat.MoveMaskedItems(TCatItem::kStateUsed, taken, true);
+  cat.MoveMaskedItems(TCatItem::kStateUsed, taken);
   ASSERT_EQ(taken.Count(), 2);
   EXPECT_EQ(cat.GetCount(), 1);
   EXPECT_EQ(static_cast<TCatItem*>(taken.At(0))->GetCat(), nullptr);
