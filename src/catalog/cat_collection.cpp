@@ -92,15 +92,19 @@ int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
 }
 
 TCatItem* TCatCollection::ItemAt(int32_t index) const {
-  auto* item = dynamic_cast<TCatItem*>(At(index));
+  TCatItem* item = AsCatItem(At(index));
   if (!item) throw EConvertError("Invalid class typecast");
   return item;
 }
 
 int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
   if (CompareObject) return CompareObject->Compare(key1, key2);
-  auto* a = dynamic_cast<const TLinesItem*>(key1);
-  auto* b = dynamic_cast<const TLinesItem*>(key2);
+  auto lines = [](const TStreamableObject* key) {
+    return key && key->ClassType().InheritsFrom(TLinesItem::StaticClass()) ? static_cast<const TLinesItem*>(key)
+                                                                           : nullptr;
+  };
+  const TLinesItem* a = lines(key1);
+  const TLinesItem* b = lines(key2);
   return CompareStrLocale(a ? a->GetDisplaySymbol() : std::string(), b ? b->GetDisplaySymbol() : std::string());
 }
 

@@ -241,6 +241,12 @@ class TCatItem : public TDatObject {
   double lastUpdate_ = 0;
 };
 
+// Obj as a catalogue item; null when it is none. Decided by its class
+// reference, which is cheaper than a dynamic_cast on the loading path.
+inline TCatItem* AsCatItem(TStreamableObject* obj) {
+  return obj && obj->ClassType().InheritsFrom(TCatItem::StaticClass()) ? static_cast<TCatItem*>(obj) : nullptr;
+}
+
 class TSCatItem : public TCatItem {
   HQZ_CLASS(TSCatItem)
  public:

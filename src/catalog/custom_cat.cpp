@@ -100,12 +100,8 @@ TCustomCat::~TCustomCat() {
   while (!referrers_.empty()) ClearReferrer(referrers_.back());
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
-  if (items_) {
-    // The items outlive the catalogue only in their destructors.
-    items_->Cat = nullptr;
-    for (int32_t i = 0; i < items_->Count(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
-  }
+  // The items go while the catalogue they tell of their going is whole.
+  items_.reset();
   for (auto& item : detached_) item->SetCat(nullptr);
   currentItem_ = nullptr;
 }
@@ -427,40 +423,75 @@ TCustomCat* TCustomCat::GetFirstInChain() {
 
 namespace {
 
-uint64_t TextKeyHash(std::string_view upper) { return std::hash<std::string_view>()(upper); }
+// FNV-1a, its bits mixed down so that the low bits that pick a slot depend on every byte.
+uint64_t TextKeyHash(std::string_view upper) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (unsigned char c : upper) h = (h ^ c) * 0x100000001B3ull;
+  h ^= h >> 32;
+  h *= 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
 uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull; }
 
-template <class Slot>
-void AddSlot(std::vector<Slot>& table, uint64_t hash, TCatItem* item, std::string key) {
-  const size_t mask = table.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (!table[at].Item) {
-      table[at] = {hash, item, std::move(key)};
-      return;
-    }
-  }
+}  // namespace
+
+void TCustomCat::TIndexTable::Reset(size_t size) {
+  Slots.assign(size, TIndexSlot{});
+  Keys.clear();
 }
 
-}  // namespace
+void TCustomCat::TIndexTable::Add(uint64_t hash, TCatItem* item, std::string key, bool marker) {
+  const size_t mask = Slots.size() - 1;
+  size_t at = hash & mask;
+  while (Slots[at].Item) at = (at + 1) & mask;
+  TIndexSlot& slot = Slots[at];
+  slot = {hash, item, static_cast<uint32_t>(Keys.size()), marker};
+  slot.InlineLength = key.size() <= kInlineKey ? static_cast<uint8_t>(key.size()) : kLongKey;
+  if (slot.InlineLength != kLongKey) std::copy(key.begin(), key.end(), slot.Inline);
+  Keys.push_back(std::move(key));
+}
+
+bool TCustomCat::TIndexTable::KeyIs(const TIndexSlot& slot, const std::string& key) const {
+  if (slot.InlineLength == kLongKey) return Keys[slot.KeyAt] == key;
+  return slot.InlineLength == key.size() && std::equal(key.begin(), key.end(), slot.Inline);
+}
 
 void TCustomCat::EnsureIndex() {
   if (indexValid_) return;
   size_t size = 16;
   while (size < static_cast<size_t>(GetCount()) * 2 + 2) size *= 2;
-  for (auto* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->assign(size, TIndexSlot{});
+  for (TIndexTable* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(size);
   for (int32_t i = 0; i < GetCount(); ++i) {
-    auto* item = dynamic_cast<TCatItem*>(items_->At(i));
+    TCatItem* item = AsCatItem(items_->At(i));
     if (!item) continue;
+    const bool marker = item->GetTyp() == kReplacementTyp;
     std::string symbol = AnsiUpperCase(item->GetSymbol());
     const uint64_t symbolHash = TextKeyHash(symbol);
-    AddSlot(bySymbol_, symbolHash, item, std::move(symbol));
+    bySymbol_.Add(symbolHash, item, std::move(symbol), marker);
     std::string display = AnsiUpperCase(item->GetDisplaySymbol());
     const uint64_t displayHash = TextKeyHash(display);
-    AddSlot(byDisplay_, displayHash, item, std::move(display));
+    byDisplay_.Add(displayHash, item, std::move(display), marker);
     const int32_t crc = item->GetSymbolCRC();
-    if (crc != kNoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
+    if (crc != kNoValueInt) byCrc_.Add(NumberKeyHash(crc), item, {}, marker);
   }
   indexValid_ = true;
+}
+
+TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, const std::string& text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  TLookUp key{kind, std::string(trimmed), {}};
+  if (key.Text.empty()) return key;
+  key.Upper = AnsiUpperCase(trimmed);
+  key.Hash = TextKeyHash(key.Upper);
+  return key;
+}
+
+TCustomCat::TLookUp TCustomCat::NumberKey(TKey kind, int32_t number) {
+  TLookUp key{kind, {}, {}, number};
+  key.Hash = NumberKeyHash(number);
+  return key;
 }
 
 bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
@@ -484,30 +515,38 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   // the exact look-ups and the pipe symbol need the item itself.
   const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
   if (key.Key == TKey::Id) {
+    key.MaybeMarker = true;
     for (int32_t i = 0; i < GetCount(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && accept(item)) return item;
+      if (TCatItem* item = AsCatItem(items_->At(i)); item && accept(item)) return item;
     return nullptr;
   }
   EnsureIndex();
   const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
-  const std::vector<TIndexSlot>& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
-  const uint64_t hash = key.Key == TKey::Crc ? NumberKeyHash(key.Number) : TextKeyHash(key.Upper);
+  const TIndexTable& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
+  const std::vector<TIndexSlot>& slots = table.Slots;
+  const uint64_t hash = key.Hash;
   TCatItem* found = nullptr;
   int32_t foundAt = INT32_MAX;
-  const size_t mask = table.size() - 1;
-  for (size_t at = hash & mask; table[at].Item; at = (at + 1) & mask) {
-    TCatItem* item = table[at].Item;
-    if (table[at].Hash != hash || table[at].Key != key.Upper) continue;
+  const size_t mask = slots.size() - 1;
+  for (size_t at = hash & mask; slots[at].Item; at = (at + 1) & mask) {
+    const TIndexSlot& slot = slots[at];
+    TCatItem* item = slot.Item;
+    if (slot.Hash != hash || !table.KeyIs(slot, key.Upper)) continue;
     if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
                     : !accept(item))
       continue;
     if (!found) {
       found = item;
+      key.MaybeMarker = slot.Marker;
       continue;
     }
     // Several items share the key: the first in collection order wins.
     if (foundAt == INT32_MAX) foundAt = items_->IndexOf(found);
-    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) found = item, foundAt = itemAt;
+    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) {
+      found = item;
+      foundAt = itemAt;
+      key.MaybeMarker = slot.Marker;
+    }
   }
   return found;
 }
@@ -519,17 +558,21 @@ TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
   }
   if (indCat_) {
     TCatItem* found = indCat_->FindRaw(key);
+    key.MaybeMarker = true;
     return IsStub(found) ? AdoptFullItem(found) : found;
   }
   return nullptr;
 }
 
-TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
-  TLookUp key{kind, TrimStr(text), {}};
-  if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
+TCatItem* TCustomCat::FindResolved(const TLookUp& key) {
   TCatItem* found = FindRaw(key);
-  return resolve ? ResolveReplacement(found) : found;
+  return key.MaybeMarker ? ResolveReplacement(found) : found;
+}
+
+TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
+  const TLookUp key = TextKey(kind, text);
+  if (key.Text.empty()) return nullptr;
+  return resolve ? FindResolved(key) : FindRaw(key);
 }
 
 TCatItem* TCustomCat::FindBySymbol(const std::string& symbol, bool) { return Find(TKey::Symbol, symbol); }
@@ -540,23 +583,18 @@ TCatItem* TCustomCat::FindByDisplaySymbolExact(const std::string& symbol, bool) 
 }
 
 TCatItem* TCustomCat::FindOtherByDisplaySymbol(const std::string& symbol, const TCatItem* excluded, bool) {
-  TLookUp key{TKey::Display, TrimStr(symbol), {}};
+  TLookUp key = TextKey(TKey::Display, symbol);
   if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
   key.Excluded = excluded;
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(key);
 }
 
 TCatItem* TCustomCat::FindByCRC32(int32_t crc) {
   if (crc == kNoValueInt) return nullptr;
-  TLookUp key{TKey::Crc, {}, {}, crc};
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(NumberKey(TKey::Crc, crc));
 }
 
-TCatItem* TCustomCat::FindById(int32_t id) {
-  TLookUp key{TKey::Id, {}, {}, id};
-  return ResolveReplacement(FindRaw(key));
-}
+TCatItem* TCustomCat::FindById(int32_t id) { return FindResolved(NumberKey(TKey::Id, id)); }
 
 TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::string& pipe) {
   if (OnFindCatItemEx) {
@@ -564,12 +602,11 @@ TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::
     OnFindCatItemEx(symbol, pipe, item);
     return ResolveReplacement(item);
   }
-  TLookUp key{TKey::Symbol, TrimStr(symbol), {}};
+  TLookUp key = TextKey(TKey::Symbol, symbol);
   if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
   const std::string trimmedPipe = TrimStr(pipe);
   key.Pipe = &trimmedPipe;
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(key);
 }
 
 TCatItem* TCustomCat::ResolveReplacement(TCatItem* item) {

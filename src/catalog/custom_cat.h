@@ -342,7 +342,15 @@ class TCustomCat : public TComponent {
     int32_t Number = 0;
     const TCatItem* Excluded = nullptr;
     const std::string* Pipe = nullptr;
+    // The hash of Upper (or of Number), formed once for the whole chain.
+    uint64_t Hash = 0;
+    // Set by every catalogue that answers: false when its index knows the
+    // item is no replacement marker, so the item need not be asked.
+    mutable bool MaybeMarker = true;
   };
+  // A look-up of a text key (trimmed; Text is empty for a blank key) or of a number.
+  static TLookUp TextKey(TKey kind, const std::string& text);
+  static TLookUp NumberKey(TKey kind, int32_t number);
   // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
   virtual TCatItem* FindRaw(const TLookUp& key);
 
@@ -352,6 +360,8 @@ class TCustomCat : public TComponent {
   // The first own item that matches, in collection order.
   TCatItem* FindOwn(const TLookUp& key);
   TCatItem* Find(TKey kind, const std::string& text, bool resolve = true);
+  // The item of Key, a replacement marker followed.
+  TCatItem* FindResolved(const TLookUp& key);
   bool Matches(const TCatItem& item, const TLookUp& key) const;
   void EnsureIndex();
   // Reads the check words of a protected catalogue and tests them; true with
@@ -395,13 +405,26 @@ class TCustomCat : public TComponent {
   // rebuilt after any change of the list or of an item's keys.
   // Open addressing over the key hash: a look-up touches one slot run and
   // the items whose hash matches.
+  // A short key is held in the slot itself, so that a hit reads one place.
+  static constexpr size_t kInlineKey = 18;
+  static constexpr uint8_t kLongKey = 255;
   struct TIndexSlot {
     uint64_t Hash = 0;
     TCatItem* Item = nullptr;  // null: free
-    std::string Key;           // the upper-case text key
+    uint32_t KeyAt = 0;        // the upper-case text key in Keys
+    bool Marker = false;       // the item is a replacement marker
+    uint8_t InlineLength = 0;  // kLongKey: the key is only in Keys
+    char Inline[kInlineKey] = {};
+  };
+  struct TIndexTable {
+    std::vector<TIndexSlot> Slots;
+    std::vector<std::string> Keys;
+    void Reset(size_t size);
+    void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
+    bool KeyIs(const TIndexSlot& slot, const std::string& key) const;
   };
   bool indexValid_ = false;
-  std::vector<TIndexSlot> bySymbol_, byDisplay_, byCrc_;
+  TIndexTable bySymbol_, byDisplay_, byCrc_;
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
