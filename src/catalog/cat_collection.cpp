@@ -122,6 +122,11 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   FreeAll();
   const THead head = ReadHead(s, form);
   SetLimit(std::clamp(head.Limit, 0, head.Count));
+  // Files hold their items in order: the key of the last item is kept, so
+  // that an item that sorts after it is appended after one comparison.
+  const bool byDisplaySymbol = !CompareObject && !NotSorted;
+  const TStreamableObject* last = nullptr;
+  std::string lastKey;
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {
@@ -129,7 +134,20 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
                                                : form == TRecordForm::Old   ? GetItem16(s)
                                                                             : GetItemExt(s);
       auto item = s.Checked<TCatItem>(std::move(obj));
-      if (item) InsertItem(std::move(item));
+      if (item && byDisplaySymbol) {
+        std::string key = item->GetDisplaySymbol();
+        const TCatItem* raw = item.get();
+        if (last && last == Top() && CompareStrLocale(lastKey, key) < 0)
+          AtInsert(Count(), std::move(item));
+        else
+          InsertItem(std::move(item));
+        if (Top() == raw) {
+          last = raw;
+          lastKey = std::move(key);
+        }
+      } else if (item) {
+        InsertItem(std::move(item));
+      }
     } catch (const std::exception&) {
       if (!guard) throw;
     }
