@@ -1,9 +1,11 @@
 #include "catalog/cat_item.h"
 
 #include "catalog/catalog_globals.h"
+#include "catalog/catalog_messages.h"
 #include "catalog/custom_cat.h"
 #include "core/collections/int_set.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
 #include "core/objects/building_number.h"
 #include "core/stream/object_stream.h"
 #include "core/text/date_text.h"
@@ -127,6 +129,11 @@ std::string TCatItem::GetDisplayProducer() const {
 
 void TCatItem::SetDisplayProducer(const std::string& text) {
   if (!GetPredefinied()) SetProducer(text);
+}
+
+void TCatItem::ShowProducerInfo(void* form) const {
+  const auto& show = CatalogGlobals().ShowProducer;
+  if (!show || !show(GetDisplayProducer(), form)) ShowErrorId(kMsgNoProducerInfo, {GetProducer()});
 }
 
 bool TCatItem::HasProducer() const { return !TrimStr(GetDisplayProducer()).empty(); }

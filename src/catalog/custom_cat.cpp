@@ -752,6 +752,17 @@ bool TCustomCat::GetDataFromControls(TCatItem* item, bool& modified, bool valida
   return result;
 }
 
+bool TCustomCat::RenameItemSymbol(TCatItem& item, const std::string& proposal) {
+  const auto& ask = CatalogGlobals().AskNewSymbol;
+  const std::string oldSymbol = item.GetSymbol();
+  std::string newSymbol;
+  if (!ask || !ask(oldSymbol, proposal, newSymbol)) return false;
+  item.ObjectState = TCatItem::kStateRenamed;
+  item.SetSymbol(newSymbol);
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->SymbolRenamed(oldSymbol, &item);
+  return true;
+}
+
 std::string TCustomCat::MakeUniqueSymbol(const std::string& symbol, bool test) {
   if (test && !FindByDisplaySymbol(symbol)) return symbol;
   for (int32_t n = 1;; ++n) {

@@ -300,6 +300,10 @@ class TCustomCat : public TComponent {
   // The item form that OnGetFormEx gives for Item; false (Form null) without one.
   bool GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form, TCatItem* item);
 
+  // Asks the rename window for the item's new symbol; on acceptance the item
+  // is marked renamed, takes the symbol, and every item of the catalogue is
+  // told. False when cancelled (nothing changes).
+  bool RenameItemSymbol(TCatItem& item, const std::string& proposal);
   std::string MakeUniqueSymbol(const std::string& symbol, bool test);
   std::string MakeNumberedSymbol(const std::string& symbol);
   // The decision about storing NewItem (an edited or pasted item) beside

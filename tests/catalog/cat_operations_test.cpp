@@ -303,6 +303,55 @@ TEST_F(TCatOperationsTest, DisplaySymbolHelpersAndItemForm) {
   EXPECT_EQ(form, given);
 }
 
+TEST_F(TCatOperationsTest, RenamingAsksForTheSymbolAndTellsEveryItem) {
+  // An item that records what it was told.
+  struct TListener : TTestCatItem {
+    std::string Told;
+    void SymbolRenamed(const std::string& oldSymbol, TCatItem* changed) override {
+      Told = oldSymbol + ">" + changed->GetSymbol();
+    }
+  };
+  TCat cat;
+  auto listener = std::make_unique<TListener>();
+  listener->SetSymbol("L");
+  TListener* heard = listener.get();
+  cat.InsertItem(std::move(listener));
+  cat.InsertItem(MakeItem("OLD"));
+  TCatItem& item = *cat.FindBySymbol("OLD");
+  EXPECT_FALSE(cat.RenameItemSymbol(item, "NEW"));  // no rename window
+  std::string proposed;
+  CatalogGlobals().AskNewSymbol = [&](const std::string& oldSymbol, const std::string& proposal, std::string& out) {
+    proposed = oldSymbol + "/" + proposal;
+    out = " NEW ";
+    return true;
+  };
+  EXPECT_TRUE(cat.RenameItemSymbol(item, "NEW1"));
+  EXPECT_EQ(proposed, "OLD/NEW1");
+  EXPECT_EQ(item.GetSymbol(), "NEW");
+  EXPECT_EQ(item.ObjectState, TCatItem::kStateRenamed);
+  EXPECT_EQ(heard->Told, "OLD>NEW");
+  EXPECT_EQ(cat.FindBySymbol("new"), &item);
+  CatalogGlobals().AskNewSymbol = [](const std::string&, const std::string&, std::string&) { return false; };
+  EXPECT_FALSE(cat.RenameItemSymbol(item, "X"));
+  EXPECT_EQ(item.GetSymbol(), "NEW");
+}
+
+TEST_F(TCatOperationsTest, ProducerInformationOrTheErrorBox) {
+  auto item = MakeItem("A1");
+  item->SetProducer("ACME");
+  item->ShowProducerInfo(nullptr);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.LastText().find("ACME"), std::string::npos);
+  std::string shown;
+  CatalogGlobals().ShowProducer = [&](const std::string& producer, void*) {
+    shown = producer;
+    return true;
+  };
+  item->ShowProducerInfo(nullptr);
+  EXPECT_EQ(shown, "ACME");
+  EXPECT_EQ(boxes.Calls.size(), 1u);
+}
+
 TEST_F(TCatOperationsTest, ClipboardCodeMustBeRegistered) {
   TCat cat;
   cat.Caption = "Materials";
