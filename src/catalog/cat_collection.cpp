@@ -55,6 +55,24 @@ int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form) {
   return next;
 }
 
+// Progress in whole percent, reported when it grows: a report per item
+// would cost more than reading a small item.
+class TPercentSteps {
+ public:
+  TPercentSteps(const TObjectCollection& list, int32_t total) : list_(list), total_(total) {}
+  void Done(int32_t done) {
+    const int32_t percent = static_cast<int32_t>(int64_t{done} * 100 / total_);
+    if (percent == reported_) return;
+    reported_ = percent;
+    list_.Progress(percent);
+  }
+
+ private:
+  const TObjectCollection& list_;
+  int32_t total_;
+  int32_t reported_ = -1;
+};
+
 void GoTo(TObjectStream& s, int64_t pos) {
   if (s.GetPosition() != pos) s.SetPosition(pos);
 }
@@ -127,6 +145,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   const bool byDisplaySymbol = !CompareObject && !NotSorted;
   const TStreamableObject* last = nullptr;
   std::string lastKey;
+  TPercentSteps progress(*this, head.Count);
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {
@@ -152,7 +171,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
       if (!guard) throw;
     }
     GoTo(s, next);
-    Progress((i + 1) * 100.0 / head.Count);
+    progress.Done(i + 1);
   }
   Modified = false;
   Changed();
@@ -220,6 +239,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     s.WriteInteger(kStoredDelta);
   }
   int32_t done = 0;
+  TPercentSteps progress(*this, stored);
   for (const TStreamableObject* item : items) {
     const int64_t slot = s.GetPosition();
     s.WriteInteger(AsPosition(slot));
@@ -232,7 +252,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     s.SetPosition(slot);
     s.WriteInteger(AsPosition(end));
     s.SetPosition(end);
-    Progress(++done * 100.0 / stored);
+    progress.Done(++done);
   }
 }
 

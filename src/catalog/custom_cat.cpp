@@ -436,6 +436,7 @@ uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uin
 }  // namespace
 
 void TCustomCat::TIndexTable::Reset(size_t size) {
+  Tags.assign(size, 0);
   Slots.assign(size, TIndexSlot{});
   Keys.clear();
 }
@@ -443,7 +444,8 @@ void TCustomCat::TIndexTable::Reset(size_t size) {
 void TCustomCat::TIndexTable::Add(uint64_t hash, TCatItem* item, std::string key, bool marker) {
   const size_t mask = Slots.size() - 1;
   size_t at = hash & mask;
-  while (Slots[at].Item) at = (at + 1) & mask;
+  while (Tags[at]) at = (at + 1) & mask;
+  Tags[at] = TagOf(hash);
   TIndexSlot& slot = Slots[at];
   slot = {hash, item, static_cast<uint32_t>(Keys.size()), marker};
   slot.InlineLength = key.size() <= kInlineKey ? static_cast<uint8_t>(key.size()) : kLongKey;
@@ -477,11 +479,11 @@ void TCustomCat::EnsureIndex() {
   indexValid_ = true;
 }
 
-TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, const std::string& text) {
+TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
   std::string_view trimmed = text;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-  TLookUp key{kind, std::string(trimmed), {}};
+  TLookUp key{kind, trimmed, {}};
   if (key.Text.empty()) return key;
   key.Upper = AnsiUpperCase(trimmed);
   key.Hash = TextKeyHash(key.Upper);
@@ -528,7 +530,9 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   TCatItem* found = nullptr;
   int32_t foundAt = INT32_MAX;
   const size_t mask = slots.size() - 1;
-  for (size_t at = hash & mask; slots[at].Item; at = (at + 1) & mask) {
+  const uint16_t tag = TIndexTable::TagOf(hash);
+  for (size_t at = hash & mask; table.Tags[at]; at = (at + 1) & mask) {
+    if (table.Tags[at] != tag) continue;
     const TIndexSlot& slot = slots[at];
     TCatItem* item = slot.Item;
     if (slot.Hash != hash || !table.KeyIs(slot, key.Upper)) continue;

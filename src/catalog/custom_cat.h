@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/cat_collection.h"
@@ -341,8 +342,8 @@ class TCustomCat : public TComponent {
   enum class TKey { Symbol, SymbolExact, Display, DisplayExact, Crc, Id };
   struct TLookUp {
     TKey Key;
-    std::string Text;   // trimmed
-    std::string Upper;  // trimmed, upper case
+    std::string_view Text;  // trimmed, in the text the look-up was called with
+    std::string Upper;      // trimmed, upper case
     int32_t Number = 0;
     const TCatItem* Excluded = nullptr;
     const std::string* Pipe = nullptr;
@@ -352,8 +353,9 @@ class TCustomCat : public TComponent {
     // item is no replacement marker, so the item need not be asked.
     mutable bool MaybeMarker = true;
   };
-  // A look-up of a text key (trimmed; Text is empty for a blank key) or of a number.
-  static TLookUp TextKey(TKey kind, const std::string& text);
+  // A look-up of a text key (trimmed; Text is empty for a blank key; Text
+  // refers into Text, which must outlive it) or of a number.
+  static TLookUp TextKey(TKey kind, std::string_view text);
   static TLookUp NumberKey(TKey kind, int32_t number);
   // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
   virtual TCatItem* FindRaw(const TLookUp& key);
@@ -421,7 +423,11 @@ class TCustomCat : public TComponent {
     char Inline[kInlineKey] = {};
   };
   struct TIndexTable {
+    // Beside every slot a small tag of its hash (0: free): a probe reads the
+    // dense tags and only the slots whose tag matches.
+    std::vector<uint16_t> Tags;
     std::vector<TIndexSlot> Slots;
+    static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
     std::vector<std::string> Keys;
     void Reset(size_t size);
     void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
