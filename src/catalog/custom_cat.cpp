@@ -1,6 +1,7 @@
 #include "catalog/custom_cat.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "catalog/catalog_globals.h"
 #include "catalog/catalog_messages.h"
@@ -423,12 +424,24 @@ TCustomCat* TCustomCat::GetFirstInChain() {
 
 namespace {
 
-// FNV-1a, its bits mixed down so that the low bits that pick a slot depend on every byte.
+// Eight bytes at a time, each step mixed so that the low bits that pick a
+// slot depend on every byte.
 uint64_t TextKeyHash(std::string_view upper) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (unsigned char c : upper) h = (h ^ c) * 0x100000001B3ull;
-  h ^= h >> 32;
-  h *= 0x9E3779B97F4A7C15ull;
+  auto mix = [](uint64_t h) {
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+  };
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ upper.size();
+  const char* p = upper.data();
+  size_t n = upper.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = mix(h ^ word);
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, p, n);
+  h = mix(mix(h ^ tail));
   return h ^ (h >> 29);
 }
 uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull; }
@@ -570,7 +583,7 @@ TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
 
 TCatItem* TCustomCat::FindResolved(const TLookUp& key) {
   TCatItem* found = FindRaw(key);
-  return key.MaybeMarker ? ResolveReplacement(found) : found;
+  return key.MaybeMarker && FollowsReplacements() ? ResolveReplacement(found) : found;
 }
 
 TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {

@@ -366,8 +366,10 @@ class TCustomCat : public TComponent {
   // The first own item that matches, in collection order.
   TCatItem* FindOwn(const TLookUp& key);
   TCatItem* Find(TKey kind, const std::string& text, bool resolve = true);
-  // The item of Key, a replacement marker followed.
+  // The item of Key, a replacement marker followed where the catalogue does.
   TCatItem* FindResolved(const TLookUp& key);
+  // The indexed catalogue answers markers as they are.
+  virtual bool FollowsReplacements() const { return true; }
   bool Matches(const TCatItem& item, const TLookUp& key) const;
   void EnsureIndex();
   // Reads the check words of a protected catalogue and tests them; true with
@@ -467,6 +469,9 @@ class TIndCat : public TCustomCat {
 
  public:
   TCatItem* FindRaw(const TLookUp& key) override;
+
+ protected:
+  bool FollowsReplacements() const override { return false; }
 
  private:
   const TCatCollection& GetItemsConst() const { return *items_; }
