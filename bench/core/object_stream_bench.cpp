@@ -1,8 +1,11 @@
-// Writing and reading one million mixed primitives through the object stream,
-// beside a baseline that appends the same bytes to a plain buffer.
+// Writing and reading one million mixed primitives through the object stream
+// (from memory and from a file), beside a baseline that appends the same
+// bytes to a plain buffer and takes them from it.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "core/stream/object_stream.h"
 
@@ -81,23 +84,51 @@ void BM_PlainBufferRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBufferRead)->Unit(benchmark::kMillisecond);
 
+int64_t ReadMixed(TObjectStream& s) {
+  int64_t sum = 0;
+  for (int i = 0; i < kCount / 5; ++i) {
+    sum += s.ReadInteger();
+    sum += static_cast<int64_t>(s.ReadDouble());
+    sum += s.ReadByte();
+    sum += s.ReadWord();
+    sum += static_cast<int64_t>(s.ReadStr().size());
+  }
+  return sum;
+}
+
 void BM_ObjectStreamRead(benchmark::State& state) {
   auto w = TObjectStream::CreateMemory();
   WriteMixed(*w);
   for (auto _ : state) {
+    // The copy of the block into the stream is no part of reading it.
+    state.PauseTiming();
     auto s = TObjectStream::CreateMemory(w->MemoryData());
-    int64_t sum = 0;
-    for (int i = 0; i < kCount / 5; ++i) {
-      sum += s->ReadInteger();
-      sum += static_cast<int64_t>(s->ReadDouble());
-      sum += s->ReadByte();
-      sum += s->ReadWord();
-      sum += static_cast<int64_t>(s->ReadStr().size());
-    }
-    benchmark::DoNotOptimize(sum);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ReadMixed(*s));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_ObjectStreamRead)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectStreamFileRead(benchmark::State& state) {
+  std::string dir = (std::filesystem::temp_directory_path() / "hqz_bench_XXXXXX").string();
+  if (!::mkdtemp(dir.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = dir + "/mixed.bin";
+  {
+    auto w = TObjectStream::CreateFile(path, fmCreate);
+    WriteMixed(*w);
+    w->Close();
+  }
+  for (auto _ : state) {
+    auto s = TObjectStream::CreateFile(path, fmOpenRead);
+    benchmark::DoNotOptimize(ReadMixed(*s));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ObjectStreamFileRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

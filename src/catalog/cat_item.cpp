@@ -131,7 +131,7 @@ void TCatItem::SetDisplayProducer(const std::string& text) {
   if (!GetPredefinied()) SetProducer(text);
 }
 
-void TCatItem::ShowProducerInfo(void* form) const {
+void TCatItem::ShowProducerInfo(IEditorHost* form) const {
   const auto& show = CatalogGlobals().ShowProducer;
   if (!show || !show(GetDisplayProducer(), form)) ShowErrorId(kMsgNoProducerInfo, {GetProducer()});
 }

@@ -193,10 +193,10 @@ class TCatItem : public TDatObject {
   virtual TCatItem* GetBlockPicture() const;
   // Shows what the item is about; the item windows install the answer of
   // plain items, a replacement marker answers with its message.
-  virtual void ShowInformation(void* /*owner*/) {}
+  virtual void ShowInformation(IEditorHost* /*owner*/) {}
   // The producer catalogue shows the producer on Form (not owned); when it
   // cannot, the error box says that nothing is known of the producer.
-  void ShowProducerInfo(void* form) const;
+  void ShowProducerInfo(IEditorHost* form) const;
   // The documents of the item from the catalogue's OnGetDocItems; null without.
   virtual TObjectCollection* GetDocItems() const;
   // "dd.mm.yyyy", empty for no date; a blank text or one that is no date sets 0.

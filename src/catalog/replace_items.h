@@ -26,7 +26,7 @@ class TCatReplaceItem : public TSDPCatItem {
   void SetSymbol(const std::string& text) override;
   bool IsEmpty() const override;
   TColor GetBackgroundColor() const override;
-  void ShowInformation(void* owner) override;
+  void ShowInformation(IEditorHost* owner) override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   // Type, symbol, description, new symbol and the replace type as a small integer.

@@ -45,15 +45,15 @@ void TLookUpItems::Changed() {
 }
 
 TCustomLookUpItem* TLookUpItems::Add(std::unique_ptr<TCustomLookUpItem> item) {
-  TCustomLookUpItem* raw = item.release();
-  list_.Insert(raw);  // duplicates allowed: never refused
+  TCustomLookUpItem* raw = item.get();
+  list_.Insert(std::move(item));  // duplicates allowed: never refused
   Changed();
   return raw;
 }
 
 TCustomLookUpItem* TLookUpItems::Insert(int32_t index, std::unique_ptr<TCustomLookUpItem> item) {
-  TCustomLookUpItem* raw = item.release();
-  list_.AtInsert(index, raw);
+  TCustomLookUpItem* raw = item.get();
+  list_.AtInsert(index, std::move(item));
   Changed();
   return raw;
 }
@@ -64,9 +64,11 @@ void TLookUpItems::Delete(int32_t index) {
 }
 
 std::unique_ptr<TCustomLookUpItem> TLookUpItems::Remove(TCustomLookUpItem* item) {
-  if (list_.Delete(item) < 0) return nullptr;
+  const int32_t index = list_.IndexOf(item);
+  if (index < 0) return nullptr;
+  std::unique_ptr<TCustomLookUpItem> taken(static_cast<TCustomLookUpItem*>(list_.Take(index).release()));
   Changed();
-  return std::unique_ptr<TCustomLookUpItem>(item);
+  return taken;
 }
 
 void TLookUpItems::Clear() {

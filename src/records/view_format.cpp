@@ -8,8 +8,8 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TCustomItemViewFormat, TCustomTreeItem, .Code = 162)
-HQZ_DEFINE_CLASS(TCustomLabelViewFormat, TCustomItemViewFormat, .Code = 163)
+HQZ_DEFINE_CLASS(TCustomItemViewFormat, TCustomTreeItem, .Code = 169)
+HQZ_DEFINE_CLASS(TCustomLabelViewFormat, TCustomItemViewFormat, .Code = 170)
 HQZ_DEFINE_CLASS(TLabelViewFormat, TCustomLabelViewFormat)
 HQZ_DEFINE_CLASS(TCustomItemViewVisibilityFormat, TCustomItemViewFormat, .Code = 160)
 HQZ_DEFINE_CLASS(TCustomLookUpItemViewVisibilityFormat, TCustomItemViewVisibilityFormat)
@@ -67,7 +67,7 @@ void TCustomItemViewFormat::AddVisibleLinks(TCustomTreeItem& parentLink, bool ch
     auto link = std::make_unique<TViewFormatObjectLink>();
     link->LinkedObject = this;
     parentOfChildren = link.get();
-    parentLink.InsertChild(parentLink.GetChildCount(), link.release());
+    parentLink.InsertChild(parentLink.GetChildCount(), std::move(link));
   }
   if (checkFormatControl && HasFlag(iv_DontAddChildren)) return;
   for (int32_t i = 0; i < GetChildCount(); ++i)
@@ -87,7 +87,7 @@ void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* ch
   if (child->parentFormat_) child->parentFormat_->DropChildLink(child);
   auto link = std::make_unique<TViewFormatObjectLink>();
   link->LinkedObject = child;
-  TCustomTreeItem::InsertChild(index, link.release());
+  TCustomTreeItem::InsertChild(index, std::move(link));
   child->parentFormat_ = this;
 }
 
@@ -95,8 +95,7 @@ void TCustomItemViewFormat::DropChildLink(const TCustomItemViewFormat* child) {
   for (int32_t i = 0; i < GetChildCount(); ++i) {
     auto* link = static_cast<TViewFormatObjectLink*>(Child(i));
     if (link->LinkedObject != child) continue;
-    link->SetParent(nullptr);
-    std::unique_ptr<TCustomTreeItem> gone(link);
+    const std::unique_ptr<TCustomTreeItem> gone = link->SetParent(nullptr);
     const_cast<TCustomItemViewFormat*>(child)->parentFormat_ = nullptr;
     return;
   }

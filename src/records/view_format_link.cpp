@@ -93,8 +93,7 @@ void TCustomItemViewFormat::SaveFormatValues(TObjectStream& stream) {
   for (TViewFormatObjectLink* link : links) link->GetLinkId();
   TFormatLinkList list(static_cast<int32_t>(links.size()));
   for (TViewFormatObjectLink* link : links) {
-    link->SetParent(nullptr);
-    list.Insert(link);
+    list.Insert(link->SetParent(nullptr));
   }
   list.StoreWithOffsets(stream);
 }

@@ -343,7 +343,7 @@ TEST_F(TCatOperationsTest, ProducerInformationOrTheErrorBox) {
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_NE(boxes.LastText().find("ACME"), std::string::npos);
   std::string shown;
-  CatalogGlobals().ShowProducer = [&](const std::string& producer, void*) {
+  CatalogGlobals().ShowProducer = [&](const std::string& producer, IEditorHost*) {
     shown = producer;
     return true;
   };

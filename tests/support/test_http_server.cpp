@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace hqz::test {
@@ -124,6 +125,16 @@ void TTestHttpServer::Serve(int client) {
     SendAll(client, reply.data(), reply.size());
   } else {
     const TCannedReply& canned = it->second;
+    if (canned.DripMs > 0) {
+      const std::size_t first = std::min(canned.DripAfter, canned.Bytes.size());
+      if (!SendAll(client, canned.Bytes.data(), first)) return;
+      for (std::size_t i = first; i < canned.Bytes.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(canned.DripMs));
+        if (!SendAll(client, canned.Bytes.data() + i, 1)) return;
+      }
+      ::shutdown(client, SHUT_WR);
+      return;
+    }
     const std::size_t first = canned.OnNotify ? std::min(canned.NotifyAfter, canned.Bytes.size()) : canned.Bytes.size();
     if (!SendAll(client, canned.Bytes.data(), first)) return;
     if (canned.OnNotify) canned.OnNotify();

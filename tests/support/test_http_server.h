@@ -23,6 +23,10 @@ struct TCannedReply {
   // Runs once this many bytes of Bytes are out; the rest follows afterwards.
   std::size_t NotifyAfter = 0;
   std::function<void()> OnNotify;
+  // When set, the bytes after the first DripAfter go one at a time, this many
+  // milliseconds apart: a server that drips.
+  int DripMs = 0;
+  std::size_t DripAfter = 0;
 };
 
 // A complete reply with a Content-Length and "Connection: close".

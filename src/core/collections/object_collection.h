@@ -85,7 +85,7 @@ class TObjectCollection : public TLinesItem {
 
   // ---- removing ----
   // Takes the item at Index out of the list and hands it over.
-  std::unique_ptr<TStreamableObject> Take(int32_t index);
+  [[nodiscard]] std::unique_ptr<TStreamableObject> Take(int32_t index);
   void AtFree(int32_t index);
   // Frees the item when it is in the list; nothing otherwise.
   void FreeItemObject(const TStreamableObject* item);

@@ -8,22 +8,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string_view>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/files/file_replacement.h"
+#include "core/stream/file_errors.h"
 #include "core/text/text_compare.h"
 
 namespace hqz {
@@ -133,103 +132,55 @@ TCurl NewHandle(const std::string& url) {
 
 // ---- the target file ----
 
-std::string ErrorText(int error) { return ToCp1250(std::strerror(error)); }
-
-[[noreturn]] void RaiseCreateError(const std::string& fileName, int error) {
-  throw EStreamError(Format(ToCp1250("Nie można utworzyć pliku '%s'. %s"), {fileName, ErrorText(error)}));
-}
-
 // The downloaded bytes go to a new file beside the target, which replaces the
-// target in one rename once the download has succeeded; until then the target
-// is untouched, and a download that does not succeed removes the new file.
+// target once the download has succeeded; until then the target is
+// untouched, and a download that does not succeed removes the new file.
 class TDownloadFile {
  public:
-  explicit TDownloadFile(const std::string& fileName) : name_(fileName), target_(ToUtf8(fileName)) {
-    if (target_.empty()) RaiseCreateError(name_, ENOENT);
-    // The file a symbolic link names is the one to replace, not the link.
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-      fs::path real = fs::canonical(target_, ec);
-      if (!ec) target_ = real;
-    }
+  explicit TDownloadFile(const std::string& fileName) : name_(fileName), file_(ToUtf8(fileName)) {
+    if (fileName.empty()) RaiseFileCreateError(name_, ENOENT);
     struct stat st;
-    if (::stat(target_.c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) RaiseCreateError(name_, EISDIR);
+    if (::stat(file_.Target().c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) RaiseFileCreateError(name_, EISDIR);
       // Read-only also for a user whom permissions do not stop.
-      if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target_.c_str(), W_OK) != 0)
-        RaiseCreateError(name_, EACCES);
+      if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file_.Target().c_str(), W_OK) != 0)
+        RaiseFileCreateError(name_, EACCES);
     }
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[16];
-      std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-      temp_ = folder / (".hqz-download-" + std::string(suffix));
-      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) return;
-      if (errno != EEXIST) break;
-    }
-    RaiseCreateError(name_, errno);
+    file_.Create();
   }
 
-  ~TDownloadFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temp_.c_str());
-  }
-
-  TDownloadFile(const TDownloadFile&) = delete;
-  TDownloadFile& operator=(const TDownloadFile&) = delete;
-
-  // False when the bytes could not be written; the error is kept for RaiseWriteError.
+  // False when the bytes could not be written; the error is kept for RaiseError.
   bool Write(const char* data, size_t size) {
-    while (size > 0) {
-      const ssize_t n = ::write(fd_, data, size);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error_ = errno;
-        return false;
-      }
-      data += n;
-      size -= static_cast<size_t>(n);
+    try {
+      file_.Write(std::string_view(data, size));
+      return true;
+    } catch (const EWriteError&) {
+      error_ = std::current_exception();
+      return false;
     }
-    return true;
   }
 
-  bool WriteFailed() const { return error_ != 0; }
-
-  [[noreturn]] void RaiseWriteError() const {
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ErrorText(error_)}));
-  }
+  bool WriteFailed() const { return error_ != nullptr; }
+  [[noreturn]] void RaiseError() const { std::rethrow_exception(error_); }
 
   // Puts the complete file in the target's place.
   void Commit() {
-    if (::fsync(fd_) != 0) error_ = errno;
-    if (::close(fd_) != 0 && error_ == 0) error_ = errno;
-    fd_ = -1;
-    if (error_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
-    if (error_ != 0) RaiseWriteError();
-    committed_ = true;
-    // Make the rename itself durable; a folder that cannot be synced changes nothing.
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    file_.Sync();
+    if (const int error = file_.Replace()) RaiseFileWriteError(name_, error);
+    file_.SyncFolder();
   }
 
  private:
   std::string name_;
-  fs::path target_;
-  fs::path temp_;
-  int fd_ = -1;
-  int error_ = 0;
-  bool committed_ = false;
+  TFileReplacement file_;
+  std::exception_ptr error_;
 };
 
 struct TTransfer {
   TDownloadFile* File;
   const TAtomicBool* Cancelled;
+  int64_t MaxBytes;
+  int64_t Received = 0;
 };
 
 #ifdef CURL_WRITEFUNC_ERROR
@@ -241,6 +192,8 @@ constexpr size_t kWriteAbort = 0;
 size_t WriteBlock(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<TTransfer*>(user);
   if (*transfer->Cancelled) return kWriteAbort;
+  transfer->Received += static_cast<int64_t>(size * count);
+  if (transfer->Received > transfer->MaxBytes) return kWriteAbort;
   if (!transfer->File->Write(data, size * count)) return kWriteAbort;
   return size * count;
 }
@@ -250,12 +203,65 @@ int TransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
   return *static_cast<TTransfer*>(user)->Cancelled ? 1 : 0;
 }
 
+// More than an INI file of a few lines: the rest is not read.
+constexpr size_t kMaxGateFile = 1024 * 1024;
+
+// The UTF-8 of a UTF-16 text (after its byte-order mark); an unpaired
+// surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  auto unit = [&](size_t i) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+  };
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t c = static_cast<char32_t>(unit(i));
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(unit(i + 2)) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18);
+      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The gate file's text; editors on the platform it comes from save it as
+// UTF-8 or, with a byte-order mark, as UTF-16.
+std::string GateText(std::string bytes) {
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return Utf16ToUtf8(bytes.substr(2), false);
+  if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') return Utf16ToUtf8(bytes.substr(2), true);
+  return bytes;
+}
+
+// A gate file that is there but cannot be read closes the gate: the
+// administrator who put it there meant something by it.
 bool GateFileCloses(const fs::path& folder) {
-  std::ifstream in(folder / "config.ini", std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return IniValue(text.str(), "internet", "BlockInternet").value_or("false") == "true";
+  const int fd = ::open((folder / "config.ini").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT && errno != ENOTDIR;
+  std::string bytes;
+  char block[4096];
+  ssize_t n = 0;
+  while (bytes.size() < kMaxGateFile && ((n = ::read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR)))
+    if (n > 0) bytes.append(block, static_cast<size_t>(n));
+  ::close(fd);
+  if (n < 0) return true;
+  return IniValue(GateText(std::move(bytes)), "internet", "BlockInternet").value_or("false") == "true";
 }
 
 bool Allowed(bool honourConfig, const fs::path& programFolder) {
@@ -295,7 +301,7 @@ bool InternetAllowed(bool honourConfig, const std::string& programFolder) {
   return Allowed(honourConfig, ToUtf8(programFolder));
 }
 
-bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
+bool DownloadUrlToFile(const std::string& url, const std::string& fileName, int64_t maxBytes) {
   TAtomicBool& cancelled = CoreGlobals().DownloadCancelled;
   cancelled = false;
   const std::string address = ToUtf8(url);
@@ -303,7 +309,7 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
   if (!scheme) return false;
 
   TDownloadFile file(fileName);
-  TTransfer transfer{&file, &cancelled};
+  TTransfer transfer{&file, &cancelled, maxBytes};
   bool complete = false;
   {
     TCurl curl = NewHandle(address);
@@ -320,9 +326,13 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
         curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, redirects) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kBlockSize) != CURLE_OK ||
-        // The server's silence for the time-out (no byte in it) ends the transfer.
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) != CURLE_OK ||
+        // Less than a block a second for the time-out ends the transfer: a
+        // server that falls silent, and one that drips.
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kBlockSize) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kTimeOutMs / 1000) != CURLE_OK ||
+        // A body announced larger than the limit is not fetched at all.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<int64_t>(maxBytes, 1))) !=
+            CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBlock) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, TransferProgress) != CURLE_OK ||
@@ -335,7 +345,7 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
     complete = result == CURLE_OK && status >= 200 && status <= 299;
   }
   // The connection is closed before any error leaves.
-  if (file.WriteFailed()) file.RaiseWriteError();
+  if (file.WriteFailed()) file.RaiseError();
   if (!complete || cancelled) return false;
   file.Commit();
   return true;

@@ -5,7 +5,10 @@
 // Gate file: "config.ini" in the program's folder, an INI file; in its section
 // "internet" the key "BlockInternet" with the value "true" (exactly that, lower
 // case) closes the gate. Section and key names compare without case, as in any
-// INI file; the value does not.
+// INI file; the value does not. The file is UTF-8 (a byte-order mark allowed)
+// or UTF-16 with its byte-order mark; a file that is there but cannot be read
+// closes the gate.
+#include <cstdint>
 #include <string>
 
 namespace hqz {
@@ -35,7 +38,10 @@ bool InternetAllowed(bool honourConfig, const std::string& programFolder);
 // only on success: a failed or cancelled download leaves an existing file as
 // it was and no partial file behind. Raises EStreamError when the file cannot
 // be created (also when the target is read-only or a folder) and EWriteError
-// when it cannot be written; network failures give false.
-bool DownloadUrlToFile(const std::string& url, const std::string& fileName);
+// when it cannot be written; network failures give false. A body of more than
+// maxBytes fails, and so does a transfer that brings less than 1024 bytes a
+// second for 3 s (a server that stalls or drips). The replaced file keeps its
+// permissions.
+bool DownloadUrlToFile(const std::string& url, const std::string& fileName, int64_t maxBytes);
 
 }  // namespace hqz

@@ -41,9 +41,21 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 
 // A directory entry of that name exists (a dangling link included, since its
 // name is taken as well).
-bool NameTaken(const std::string& path) {
+bool PathTaken(const std::string& utf8Path) {
   struct stat st {};
-  return ::lstat(ToUtf8(path).c_str(), &st) == 0;
+  return ::lstat(utf8Path.c_str(), &st) == 0;
+}
+
+// Where the last Count characters of the UTF-8 text begin, not before
+// NameStart; npos when the name from NameStart on is shorter.
+size_t CutLastCharacters(const std::string& utf8, size_t nameStart, size_t count) {
+  size_t pos = utf8.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (pos <= nameStart) return std::string::npos;
+    --pos;
+    while (pos > nameStart && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) --pos;
+  }
+  return pos;
 }
 
 // Windows-style mask matching without case: "*" any run, "?" one character.
@@ -90,7 +102,7 @@ void SearchFolder(const std::string& folder, const std::string& upperMask, bool 
     std::error_code sec;
     if (it->symlink_status(sec).type() == fs::file_type::directory) {
       folders.push_back(name);
-    } else if (it->is_regular_file(sec) && MatchMask(AnsiUpperCase(name), upperMask)) {
+    } else if (name.front() != '.' && it->is_regular_file(sec) && MatchMask(AnsiUpperCase(name), upperMask)) {
       files.push_back(name);
     }
   }
@@ -106,17 +118,39 @@ void SearchFolder(const std::string& folder, const std::string& upperMask, bool 
 
 }  // namespace
 
-std::string UniqueFileName(const std::string& fileName, const std::string& ext) {
-  const std::string base = ChangeFileExt(fileName, ext);
-  if (!NameTaken(base)) return base;
-  const size_t nameLength = base.size() - NameStart(base);
+fs::path UniqueFilePath(const fs::path& path, const std::string& ext) {
+  const std::string base = ChangeFileExt(path.string(), ext);
+  if (!PathTaken(base)) return base;
+  const size_t nameStart = NameStart(base);
   for (unsigned n = 1;; ++n) {
     const std::string digits = std::to_string(n);
-    if (digits.size() > nameLength) break;
-    const std::string candidate = base.substr(0, base.size() - digits.size()) + digits;
-    if (!NameTaken(candidate)) return candidate;
+    const size_t keep = CutLastCharacters(base, nameStart, digits.size());
+    if (keep == std::string::npos) break;
+    const std::string candidate = base.substr(0, keep) + digits;
+    if (!PathTaken(candidate)) return candidate;
   }
-  throw EStreamError(Format(ToCp1250("Brak wolnej nazwy pliku dla '%s'."), {base}));
+  throw EStreamError(Format(ToCp1250("Brak wolnej nazwy pliku dla '%s'."), {ToCp1250(base)}));
+}
+
+bool IsTempFilePathOf(const fs::path& candidate, const fs::path& target) {
+  const std::string base = ChangeFileExt(target.filename().string(), ".TMP");
+  const std::string name = candidate.filename().string();
+  if (name == base) return true;
+  size_t digits = 0;
+  while (digits < name.size() && name[name.size() - 1 - digits] >= '0' && name[name.size() - 1 - digits] <= '9')
+    ++digits;
+  for (size_t k = 1; k <= digits; ++k) {
+    const size_t keep = CutLastCharacters(base, 0, k);
+    if (keep != std::string::npos && name[name.size() - k] != '0' && name.size() - k == keep &&
+        name.compare(0, keep, base, 0, keep) == 0)
+      return true;
+  }
+  return false;
+}
+
+std::string UniqueFileName(const std::string& fileName, const std::string& ext) {
+  // Counted in characters, which UTF-8 spells with one or more bytes.
+  return ToCp1250(UniqueFilePath(ToUtf8(fileName), ext).string());
 }
 
 std::string TempFileName(const std::string& fileName) { return UniqueFileName(fileName, ".TMP"); }
@@ -175,7 +209,7 @@ bool RenameFileChecked(const std::string& source, const std::string& target) {
     ShowErrorId(kMsgFileNotWritable, {target});
     return false;
   }
-  if (!NameTaken(source)) return true;
+  if (!PathTaken(ToUtf8(source))) return true;
   // rename replaces an existing target in one step; deleting it first would
   // lose it whenever the rename then fails.
   if (::rename(ToUtf8(source).c_str(), ToUtf8(target).c_str()) == 0) return true;

@@ -4,6 +4,7 @@
 // the file search. Paths are engine text (code page 1250) with "/" between
 // folders; the system is called with their UTF-8 form.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace hqz {
@@ -30,6 +31,11 @@ enum : uint32_t {
 // has digits): x.TMP, x.TM1 .. x.TM9, x.T10 ..
 std::string UniqueFileName(const std::string& fileName, const std::string& ext);
 std::string TempFileName(const std::string& fileName);
+// UniqueFileName of a file-system path (UTF-8), counting its characters.
+std::filesystem::path UniqueFilePath(const std::filesystem::path& path, const std::string& ext);
+// Whether the last name of Candidate is one that TempFileName can give for
+// Target (the folder is not compared).
+bool IsTempFilePathOf(const std::filesystem::path& candidate, const std::filesystem::path& target);
 // The name up to and including the dot of the extension, "~" and the first
 // three characters of the extension: projekt.hxd -> projekt.~hxd; a name
 // without extension gets ".~".
@@ -58,10 +64,9 @@ bool RenameFileChecked(const std::string& source, const std::string& target);
 bool BackupFile(const std::string& fileName);
 
 // Adds Folder + name of every file in Folder (given with or without its
-// closing "/") whose name matches Mask ("*" any run, "?" any one character,
-// letters in either case; "*.*" all names), in name order; with Recursive the
-// files of the subfolders follow as subfolder path, "/" and name. Folders
-// reached through a symbolic link are not entered. A missing folder gives the
+// closing "/") that is not hidden (a name starting with ".") and whose name matches Mask ("*" any run, "?" any one
+// character, letters in either case; "*.*" all names), in name order; with Recursive the files of the subfolders follow
+// as subfolder path, "/" and name. Folders reached through a symbolic link are not entered. A missing folder gives the
 // error box msgFolderNotFound and false; otherwise true when the list grew.
 // The current folder is left alone.
 bool FindFiles(const std::string& folder, const std::string& mask, bool recursive, TStringList& list);

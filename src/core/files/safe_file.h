@@ -1,14 +1,19 @@
 #pragma once
 // Safe writing: a file is written to a temporary file beside it and replaces
-// the old file only when it has been written completely and forced to disk.
-// Whenever the writing stops (an error, a full disk, the program killed),
-// the target holds the old file or the new one, whole.
+// the old file only when it has been written completely and forced to disk
+// (TFileReplacement). Whenever the writing stops (an error, a full disk, the
+// program killed), the target holds the old file or the new one, whole; the
+// temporary file a killed write leaves is removed by the next write. A
+// symbolic link is followed: the file it names is replaced (its backup made
+// beside it) and the link stays.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace hqz {
 
+class TFileReplacement;
 class TObjectStream;
 
 // The steps of a safe write, in their order.
@@ -38,7 +43,7 @@ class TSafeFileWriter {
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
   // Checks the target (CheckFileWritable) and claims a free temporary name,
-  // creating the file empty. False when the target is read-only or the
+  // creating the file empty; stale temporary files of the target go first. False when the target is read-only or the
   // temporary file cannot be created (the error box msgFileNotWritable names
   // the target); nothing is touched then.
   bool Open();
@@ -63,15 +68,15 @@ class TSafeFileWriter {
 
  private:
   void Step(TSafeWriteStep step) const;
-  void SyncTemp();
   // Keeps the old file as its backup; true when the target was moved away
   // for it (no hard links on this file system) and must be put back if the
   // replacement fails.
   bool MakeBackup();
-  void SyncFolder();
 
   std::string fileName_;
+  std::string target_;  // the file replaced: fileName_ with a symbolic link followed
   std::string tempName_;
+  std::unique_ptr<TFileReplacement> file_;
   bool keepBackup_;
   bool done_ = false;
 };

@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <system_error>
 
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
+#include "core/files/file_replacement.h"
 #include "core/text/text_compare.h"
 
 namespace hqz {
@@ -153,18 +154,6 @@ std::int64_t ModifiedNs(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string NormalizeConfigSection(std::string_view section) {
@@ -242,31 +231,22 @@ bool ReplaceConfigFile(const std::filesystem::path& path, std::string_view bytes
   namespace fs = std::filesystem;
   if (path.empty() || !path.has_filename()) return false;
   std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path resolved = fs::weakly_canonical(path, ec);
-    if (!ec) target = resolved;
-  }
-  const fs::path folder = target.parent_path();
+  const fs::path folder = path.parent_path();
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) return false;
   }
-  static std::atomic<unsigned> counter{0};
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target;
-    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+  try {
+    TFileReplacement file(path);
+    file.Create();
+    file.Write(bytes);
+    file.Sync();
+    if (file.Replace() != 0) return false;
+    file.SyncFolder();
+    return true;
+  } catch (const EStreamError&) {
+    return false;
   }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 TConfigFile::TConfigFile(std::filesystem::path path) : path_(std::move(path)) {}

@@ -60,11 +60,11 @@ class TConfigData {
 // A section path with its empty parts dropped.
 std::string NormalizeConfigSection(std::string_view section);
 
-// Replaces the contents of a file by bytes: they are written to a new file in
-// the same folder (created when missing), flushed to the disk and renamed over
-// the old one, so that at every moment the file holds either its old or its new
-// contents. A symbolic link is followed and the file it names is replaced.
-// False when anything fails; the old file is then left as it was.
+// Replaces the contents of a file by bytes through TFileReplacement (the
+// folder is created when missing): at every moment the file holds either its
+// old or its new contents, and it keeps its permissions. A symbolic link is
+// followed and the file it names is replaced. False when anything fails; the
+// old file is then left as it was.
 bool ReplaceConfigFile(const std::filesystem::path& path, std::string_view bytes);
 
 // One store file with the contents last read from it or written to it.

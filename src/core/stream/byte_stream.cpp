@@ -1,19 +1,25 @@
 #include "core/stream/byte_stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/stream/file_errors.h"
 
 namespace hqz {
 namespace {
 
 constexpr size_t kZBuffer = 64 * 1024;
+constexpr size_t kFileBuffer = 64 * 1024;
 
 [[noreturn]] void InvalidOperation() { throw EStreamError("Invalid stream operation"); }
 
@@ -49,62 +55,128 @@ void TMemoryStream::Clear() {
 // ---- file ----
 
 TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : name_(fileName) {
-  const char* how = mode == fmCreate ? "w+b" : mode == fmOpenRead ? "rb" : "r+b";
+  const int flags = mode == fmCreate ? O_RDWR | O_CREAT | O_TRUNC : mode == fmOpenRead ? O_RDONLY : O_RDWR;
   // Engine paths are code-page-1250 text like every other; the file system speaks UTF-8.
-  file_ = std::fopen(ToUtf8(fileName).c_str(), how);
-  if (!file_) {
-    const std::string text =
-        mode == fmCreate ? "Nie można utworzyć pliku '%s'. %s" : "Nie można otworzyć pliku '%s'. %s";
-    throw EStreamError(Format(ToCp1250(text), {fileName, ToCp1250(std::strerror(errno))}));
+  fd_ = ::open(ToUtf8(fileName).c_str(), flags | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    if (mode == fmCreate) RaiseFileCreateError(fileName, errno);
+    RaiseFileOpenError(fileName, errno);
   }
 }
 
 TFileStream::~TFileStream() {
-  if (file_) std::fclose(file_);
+  try {
+    Close();
+  } catch (...) {
+    // Callers that must know whether the data reached the file call Close.
+  }
+}
+
+size_t TFileStream::ReadFile(char* buffer, size_t count) {
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd_, buffer + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  filePos_ += static_cast<int64_t>(got);
+  return got;
 }
 
 size_t TFileStream::Read(void* buffer, size_t count) {
-  if (lastWrite_) {
-    std::fseek(file_, 0, SEEK_CUR);
-    lastWrite_ = false;
+  if (fd_ < 0) return 0;
+  WritePending();
+  char* out = static_cast<char*>(buffer);
+  const size_t got = std::min(count, Unread());
+  if (got) std::memcpy(out, readBuffer_.data() + readPos_, got);
+  readPos_ += got;
+  if (got == count) return got;
+  if (count - got >= kFileBuffer) return got + ReadFile(out + got, count - got);
+  FillReadBuffer();
+  const size_t more = std::min(count - got, Unread());
+  if (more) std::memcpy(out + got, readBuffer_.data(), more);
+  readPos_ = more;
+  return got + more;
+}
+
+std::string_view TFileStream::ReadWindow() {
+  if (fd_ < 0) return {};
+  WritePending();
+  if (Unread() == 0) FillReadBuffer();
+  return std::string_view(readBuffer_).substr(readPos_);
+}
+
+void TFileStream::FillReadBuffer() {
+  readBuffer_.resize(kFileBuffer);
+  readBuffer_.resize(ReadFile(readBuffer_.data(), kFileBuffer));
+  readPos_ = 0;
+}
+
+void TFileStream::DropReadBuffer() {
+  if (Unread() > 0) {
+    filePos_ -= static_cast<int64_t>(Unread());
+    ::lseek(fd_, filePos_, SEEK_SET);
   }
-  return std::fread(buffer, 1, count, file_);
+  readBuffer_.clear();
+  readPos_ = 0;
+}
+
+void TFileStream::WritePending() {
+  std::string_view bytes = writeBuffer_;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      writeBuffer_.clear();
+      RaiseFileWriteError(name_, error);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+    filePos_ += n;
+  }
+  writeBuffer_.clear();
 }
 
 void TFileStream::Write(const void* buffer, size_t count) {
-  if (!file_) throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'."), {name_}));
-  if (!lastWrite_) {
-    std::fseek(file_, 0, SEEK_CUR);
-    lastWrite_ = true;
-  }
-  if (std::fwrite(buffer, 1, count, file_) != count)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (fd_ < 0) RaiseFileWriteError(name_, 0);
+  DropReadBuffer();
+  writeBuffer_.append(static_cast<const char*>(buffer), count);
+  if (writeBuffer_.size() >= kFileBuffer) WritePending();
 }
 
-int64_t TFileStream::GetPosition() const { return std::ftell(file_); }
-
 void TFileStream::SetPosition(int64_t pos) {
-  if (pos < 0 || std::fseek(file_, static_cast<long>(pos), SEEK_SET) != 0) InvalidOperation();
+  if (pos < 0 || fd_ < 0) InvalidOperation();
+  WritePending();
+  readBuffer_.clear();
+  readPos_ = 0;
+  if (::lseek(fd_, pos, SEEK_SET) < 0) InvalidOperation();
+  filePos_ = pos;
 }
 
 int64_t TFileStream::GetSize() const {
-  if (lastWrite_) std::fflush(file_);
   struct stat st {};
-  if (fstat(fileno(file_), &st) != 0) return 0;
-  return st.st_size;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return std::max<int64_t>(st.st_size, filePos_ + Pending());
 }
 
 void TFileStream::Flush() {
-  if (file_ && std::fflush(file_) != 0)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (fd_ >= 0) WritePending();
 }
 
 void TFileStream::Close() {
-  if (!file_) return;
-  std::FILE* f = file_;
-  file_ = nullptr;
-  if (std::fclose(f) != 0)
-    throw EWriteError(Format(ToCp1250("Błąd zapisu pliku '%s'. %s"), {name_, ToCp1250(std::strerror(errno))}));
+  if (fd_ < 0) return;
+  int error = 0;
+  try {
+    WritePending();
+  } catch (const EWriteError&) {
+    ::close(fd_);
+    fd_ = -1;
+    throw;
+  }
+  if (::close(fd_) != 0) error = errno;
+  fd_ = -1;
+  if (error != 0) RaiseFileWriteError(name_, error);
 }
 
 // ---- compression ----
@@ -173,6 +245,13 @@ struct TZDecompressStream::State {
 TZDecompressStream::TZDecompressStream(TByteStream& base, std::string name)
     : z_(std::make_unique<State>()), base_(base), name_(std::move(name)) {
   if (inflateInit(&z_->z) != Z_OK) throw EStreamError("zlib: inflateInit failed");
+  const int64_t compressed = base.BytesLeft();
+  if (compressed >= 0) limit_ = static_cast<uint64_t>(compressed) * kMaxInflateRatio + kInflateAllowance;
+}
+
+int64_t TZDecompressStream::BytesLeft() const {
+  if (ended_) return 0;
+  return limit_ == kNoLimit ? -1 : static_cast<int64_t>(limit_ - std::min(total_, limit_));
 }
 
 TZDecompressStream::~TZDecompressStream() { inflateEnd(&z_->z); }
@@ -180,6 +259,21 @@ TZDecompressStream::~TZDecompressStream() { inflateEnd(&z_->z); }
 void TZDecompressStream::Write(const void*, size_t) { InvalidOperation(); }
 
 size_t TZDecompressStream::Read(void* buffer, size_t count) {
+  // Data that inflates beyond the bound is damaged, or made to exhaust memory.
+  const size_t allowed = static_cast<size_t>(std::min<uint64_t>(count, limit_ - total_));
+  const size_t got = Inflate(buffer, allowed);
+  if (got == allowed && allowed < count && !ended_) {
+    unsigned char extra;
+    if (Inflate(&extra, 1) != 0) RaiseDamaged();
+  }
+  return got;
+}
+
+void TZDecompressStream::RaiseDamaged() const {
+  throw EReadError(Format(ToCp1250("Uszkodzone skompresowane dane w pliku '%s'."), {name_}));
+}
+
+size_t TZDecompressStream::Inflate(void* buffer, size_t count) {
   z_->z.next_out = static_cast<Bytef*>(buffer);
   z_->z.avail_out = static_cast<uInt>(count);
   while (z_->z.avail_out > 0 && !ended_) {
@@ -193,7 +287,7 @@ size_t TZDecompressStream::Read(void* buffer, size_t count) {
     if (rc == Z_STREAM_END) {
       ended_ = true;
     } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
-      throw EReadError(Format(ToCp1250("Uszkodzone skompresowane dane w pliku '%s'."), {name_}));
+      RaiseDamaged();
     }
   }
   const size_t got = count - z_->z.avail_out;

@@ -2,7 +2,6 @@
 // Byte streams under the object stream: a memory block, a file, and the zlib
 // layers that compress what is written or decompress what is read.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +23,10 @@ class TByteStream {
   virtual int64_t BytesLeft() const { return GetSize() - GetPosition(); }
   // Pushes buffered data down; raises EWriteError when it cannot be written.
   virtual void Flush() {}
+  // Bytes at the position that can be read in place (a memory block); empty
+  // when the stream has none. Skip moves the position on over Count of them.
+  virtual std::string_view ReadWindow() { return {}; }
+  virtual void Skip(size_t count) { SetPosition(GetPosition() + static_cast<int64_t>(count)); }
   virtual std::string_view ClassName() const = 0;
 };
 
@@ -37,6 +40,10 @@ class TMemoryStream final : public TByteStream {
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override { return static_cast<int64_t>(data_.size()); }
   std::string_view ClassName() const override { return "TMemoryStream"; }
+  std::string_view ReadWindow() override {
+    return pos_ < data_.size() ? std::string_view(data_).substr(pos_) : std::string_view();
+  }
+  void Skip(size_t count) override { pos_ += count; }
   const std::string& Data() const { return data_; }
   void Clear();
 
@@ -48,25 +55,46 @@ class TMemoryStream final : public TByteStream {
 // File modes of the stream constructors.
 enum TFileMode : uint32_t { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2, fmCreate = 0xFFFF };
 
+// A file read and written through buffers of its own: reads are taken from a
+// block read ahead, writes collect until a block is full, a position change
+// or Flush.
 class TFileStream final : public TByteStream {
  public:
   // Raises EStreamError naming the file when it cannot be opened.
   TFileStream(const std::string& fileName, uint32_t mode);
+  // Writes what is buffered and closes the file, silently.
   ~TFileStream() override;
   size_t Read(void* buffer, size_t count) override;
   void Write(const void* buffer, size_t count) override;
-  int64_t GetPosition() const override;
+  int64_t GetPosition() const override { return filePos_ - static_cast<int64_t>(Unread()) + Pending(); }
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override;
   void Flush() override;
   std::string_view ClassName() const override { return "TFileStream"; }
-  // Flushes and closes; raises EWriteError when the data could not be written.
+  // The unread part of the read buffer, filled first when it is empty.
+  std::string_view ReadWindow() override;
+  void Skip(size_t count) override { readPos_ += count; }
+  // Writes what is buffered and closes; raises EWriteError when the data
+  // could not be written.
   void Close();
 
  private:
+  size_t Unread() const { return readBuffer_.size() - readPos_; }
+  int64_t Pending() const { return static_cast<int64_t>(writeBuffer_.size()); }
+  // Reads from the file at its offset; the bytes read, 0 at the end or on an error.
+  size_t ReadFile(char* buffer, size_t count);
+  void FillReadBuffer();
+  // Drops the read-ahead, moving the file's offset back to the first byte not read.
+  void DropReadBuffer();
+  // Writes the write buffer to the file; raises EWriteError.
+  void WritePending();
+
   std::string name_;
-  std::FILE* file_ = nullptr;
-  bool lastWrite_ = false;
+  int fd_ = -1;
+  int64_t filePos_ = 0;  // the offset of fd_
+  std::string readBuffer_;
+  size_t readPos_ = 0;
+  std::string writeBuffer_;
 };
 
 // Compresses everything written into a zlib stream (RFC 1950, default level)
@@ -92,9 +120,16 @@ class TZCompressStream final : public TByteStream {
   bool finished_ = false;
 };
 
-// Reads the zlib stream that Base holds from its position to its end.
+// Reads the zlib stream that Base holds from its position to its end. The
+// data may inflate to at most kMaxInflateRatio times the compressed bytes
+// (from the position to the end of Base) plus kInflateAllowance; more raises
+// EReadError, and BytesLeft gives what the bound still allows, so that counts
+// read from the data are checked against it as they are for plain files. Real
+// files stay far below the bound; a few kilobytes that inflate to gigabytes do not.
 class TZDecompressStream final : public TByteStream {
  public:
+  static constexpr uint64_t kMaxInflateRatio = 100;
+  static constexpr uint64_t kInflateAllowance = 1024 * 1024;
   TZDecompressStream(TByteStream& base, std::string name);
   ~TZDecompressStream() override;
   size_t Read(void* buffer, size_t count) override;
@@ -102,15 +137,20 @@ class TZDecompressStream final : public TByteStream {
   int64_t GetPosition() const override { return static_cast<int64_t>(total_); }
   void SetPosition(int64_t pos) override;
   int64_t GetSize() const override { return -1; }
-  int64_t BytesLeft() const override { return ended_ ? 0 : -1; }
+  int64_t BytesLeft() const override;
   std::string_view ClassName() const override { return "TZDecompressStream"; }
 
  private:
+  static constexpr uint64_t kNoLimit = UINT64_MAX;
+  size_t Inflate(void* buffer, size_t count);
+  [[noreturn]] void RaiseDamaged() const;
+
   struct State;
   std::unique_ptr<State> z_;
   TByteStream& base_;
   std::string name_;
   uint64_t total_ = 0;
+  uint64_t limit_ = kNoLimit;  // a Base of unknown size leaves it unbounded
   bool ended_ = false;
 };
 

@@ -99,9 +99,11 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateFile(const std::string& file
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateVersioned(int messageId, const std::string& fileName,
                                                               TFileVerInfo& info, uint32_t mode, bool& compressed) {
+  const bool reading = mode == fmOpenRead || mode == fmOpenReadWrite;
+  if (!reading) CheckWritable(fileName, info, compressed);
   auto s = CreateFile(fileName, mode);
   s->MessageId = messageId;
-  if (mode == fmOpenRead || mode == fmOpenReadWrite) {
+  if (reading) {
     s->ReadHeader(info, compressed);
   } else {
     s->WriteHeader(info, compressed);
@@ -117,12 +119,23 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateVersionedNoFlag(int messageI
 
 // ---- header ----
 
+void TObjectStream::CheckWritable(const std::string& fileName, const TFileVerInfo& info, bool compressed) {
+  // Checked before the file is opened, which would empty it: a slot without a
+  // signature would write a header that no list reads back, and content
+  // compressed behind a header without the flag reads as garbage.
+  if (info.WriteIndex >= TFileVerInfo::kSlots || info.Signatures[info.WriteIndex].size() != kSigLen)
+    throw EStreamError(
+        Format(ToCp1250("Wersja %d nie ma sygnatury do zapisu pliku '%s'."), {info.WriteVersion(), fileName}));
+  if (compressed && (!info.HasHeader || FileHeaderIds().HeaderVersion <= 1))
+    throw EStreamError(Format(
+        ToCp1250("Plik '%s' nie może być skompresowany: jego nagłówek nie ma znacznika kompresji."), {fileName}));
+}
+
 void TObjectStream::WriteHeader(const TFileVerInfo& info, bool compressed) {
   const TFileHeaderIds& h = FileHeaderIds();
   if (info.HasHeader) Write(kMagic, kSigLen);
   Version = info.WriteVersion();
-  const std::string sig = PadVersionId(info.Signatures[info.WriteIndex % TFileVerInfo::kSlots]);
-  Write(sig.data(), kSigLen);
+  Write(info.Signatures[info.WriteIndex].data(), kSigLen);
   if (info.HasHeader) {
     WriteWord(h.HeaderVersion);
     WriteInteger(kIdBlockLength);
@@ -186,10 +199,22 @@ bool FileHasVersion(const std::string& fileName, TFileVerInfo& info) {
 // ---- primitives ----
 
 void TObjectStream::Write(const void* buffer, size_t count) {
+  EndWindow();
   if (count) stream_->Write(buffer, count);
 }
 
-void TObjectStream::Read(void* buffer, size_t count) {
+void TObjectStream::ReadSlow(void* buffer, size_t count) {
+  EndWindow();
+  const std::string_view window = stream_->ReadWindow();
+  if (!window.empty()) {
+    windowStart_ = windowPos_ = window.data();
+    windowEnd_ = window.data() + window.size();
+    if (count <= window.size()) {
+      Read(buffer, count);
+      return;
+    }
+    EndWindow();
+  }
   if (count && stream_->Read(buffer, count) != count) RaiseEndOfData();
 }
 
@@ -205,7 +230,9 @@ void TObjectStream::RaiseDamaged() const {
 
 void TObjectStream::CheckCount(int64_t count, int64_t minBytes) const {
   if (count < 0) RaiseDamaged();
-  const int64_t left = stream_->BytesLeft();
+  if (minBytes > 0 && count <= (windowEnd_ - windowPos_) / minBytes) return;
+  const int64_t streamLeft = stream_->BytesLeft();
+  const int64_t left = streamLeft < 0 ? streamLeft : streamLeft - (windowPos_ - windowStart_);
   if (left >= 0 && minBytes > 0 && count > left / minBytes) RaiseEndOfData();
 }
 
@@ -245,6 +272,11 @@ void TObjectStream::WriteStr(std::string_view s) {
 
 std::string TObjectStream::ReadStr() {
   const uint16_t n = ReadWord();
+  if (n <= windowEnd_ - windowPos_) {
+    std::string s(windowPos_, n);
+    windowPos_ += n;
+    return s;
+  }
   CheckCount(n, 1);
   std::string s(n, '\0');
   Read(s.data(), n);
@@ -375,6 +407,7 @@ const std::string& TObjectStream::MemoryData() const {
 void TObjectStream::Clear() {
   auto* mem = dynamic_cast<TMemoryStream*>(base_.get());
   if (!mem) throw EObjectStream(-12, {base_->ClassName(), "TMemoryStream"});
+  EndWindow();
   SetCompress(false);
   SetDecompress(false);
   mem->Clear();
@@ -387,6 +420,7 @@ void TObjectStream::SaveToStream(TByteStream& dest) {
 
 void TObjectStream::SetCompress(bool on) {
   if (on == Compressing()) return;
+  EndWindow();
   if (on) {
     compressor_ = std::make_unique<TZCompressStream>(*base_);
     stream_ = compressor_.get();
@@ -399,6 +433,7 @@ void TObjectStream::SetCompress(bool on) {
 
 void TObjectStream::SetDecompress(bool on) {
   if (on == Decompressing()) return;
+  EndWindow();
   if (on) {
     decompressor_ = std::make_unique<TZDecompressStream>(*base_, fileName_);
     stream_ = decompressor_.get();
@@ -409,6 +444,7 @@ void TObjectStream::SetDecompress(bool on) {
 }
 
 void TObjectStream::Close() {
+  EndWindow();
   SetCompress(false);
   SetDecompress(false);
   if (auto* file = dynamic_cast<TFileStream*>(base_.get())) file->Close();

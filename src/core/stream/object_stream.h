@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,7 +68,10 @@ class TObjectStream {
   // Opens the file and writes (modes fmOpenWrite, fmCreate) or reads (fmOpenRead,
   // fmOpenReadWrite) the header with the signatures of Info. On writing
   // Compressed says whether the content is compressed; on reading it returns
-  // the flag found in the file.
+  // the flag found in the file. Writing raises EStreamError, before the file
+  // is touched, when Info's WriteIndex names no filled slot, and when
+  // compression is asked for where the header has no flag for it (no header,
+  // or HeaderVersion 1 or lower).
   static std::unique_ptr<TObjectStream> CreateVersioned(int messageId, const std::string& fileName, TFileVerInfo& info,
                                                         uint32_t mode, bool& compressed);
   static std::unique_ptr<TObjectStream> CreateVersionedNoFlag(int messageId, const std::string& fileName,
@@ -112,7 +116,15 @@ class TObjectStream {
   void ReadStringList(TStringList& list);
   TStringList ReadStringList();
   // Reads exactly Count bytes or raises EReadError naming the file.
-  void Read(void* buffer, size_t count);
+  void Read(void* buffer, size_t count) {
+    // The fast path: the bytes lie in the read window of the stream.
+    if (count <= static_cast<size_t>(windowEnd_ - windowPos_)) {
+      std::memcpy(buffer, windowPos_, count);
+      windowPos_ += count;
+      return;
+    }
+    ReadSlow(buffer, count);
+  }
 
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
@@ -144,8 +156,11 @@ class TObjectStream {
   }
 
   // ---- position, memory and compression ----
-  int64_t GetPosition() const { return stream_->GetPosition(); }
-  void SetPosition(int64_t pos) { stream_->SetPosition(pos); }
+  int64_t GetPosition() const { return stream_->GetPosition() + static_cast<int64_t>(windowPos_ - windowStart_); }
+  void SetPosition(int64_t pos) {
+    EndWindow();
+    stream_->SetPosition(pos);
+  }
   int64_t GetSize() const { return stream_->GetSize(); }
   void CopyFrom(TObjectStream& source, int64_t count);
   void Clear();
@@ -167,6 +182,9 @@ class TObjectStream {
 
  private:
   TObjectStream(std::unique_ptr<TByteStream> stream, std::string fileName);
+  // Raises EStreamError unless Info's write slot holds a signature and the
+  // header can carry the compressed flag that Compressed asks for.
+  static void CheckWritable(const std::string& fileName, const TFileVerInfo& info, bool compressed);
   void WriteHeader(const TFileVerInfo& info, bool compressed);
   void ReadHeader(TFileVerInfo& info, bool& compressed);
   std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);
@@ -174,6 +192,13 @@ class TObjectStream {
   template <class Load>
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
+  void ReadSlow(void* buffer, size_t count);
+  // Hands the bytes read from the window back to the stream's position and
+  // drops the window; every use of the stream other than reading calls it first.
+  void EndWindow() {
+    if (windowStart_ != windowPos_) stream_->Skip(static_cast<size_t>(windowPos_ - windowStart_));
+    windowStart_ = windowPos_ = windowEnd_ = nullptr;
+  }
 
   template <class T>
   void WriteLE(T v) {
@@ -192,6 +217,11 @@ class TObjectStream {
   TByteStream* stream_;
   std::string fileName_;
   int readDepth_ = 0;
+  // The stream's read window: from windowStart_ (the stream's position) to
+  // windowEnd_, read up to windowPos_.
+  const char* windowStart_ = nullptr;
+  const char* windowPos_ = nullptr;
+  const char* windowEnd_ = nullptr;
 };
 
 // True when the file opens with one of Info's signatures.

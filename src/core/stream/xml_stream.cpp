@@ -19,14 +19,15 @@ pugi::xml_node FirstElement(pugi::xml_node n) {
   return n;
 }
 
-// The class id of an object element: decimal, as a signed or an unsigned 32-bit number.
-uint32_t ParseRegCode(const std::string& text) {
+// The class id of an object element: decimal, as a signed or an unsigned
+// 32-bit number; false for anything else (a missing attribute included).
+bool ParseRegCode(const std::string& text, uint32_t& code) {
   int64_t v = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || ec != std::errc() || ptr != end || v < INT32_MIN || v > UINT32_MAX)
-    throw EConvertError(Format("'%s' is not a valid integer value", {text}));
-  return static_cast<uint32_t>(v);
+  if (text.empty() || ec != std::errc() || ptr != end || v < INT32_MIN || v > UINT32_MAX) return false;
+  code = static_cast<uint32_t>(v);
+  return true;
 }
 
 }  // namespace
@@ -112,8 +113,10 @@ void TObjectXMLStream::ParseResult(bool ok, const std::string& description, cons
   if (!ok) {
     doc_->Reset();
     Current = Root();
+    source_.clear();
     throw EStreamError(Format(ToCp1250("Błąd w danych XML '%s': %s."), {source, description}));
   }
+  source_ = source;
   const TXMLNode root = Root();
   const TXMLNode first = root.FirstChild();
   Current = first ? first : root;
@@ -157,7 +160,12 @@ void TObjectXMLStream::PutXML(const TStreamableObject& obj) {
 }
 
 std::unique_ptr<TStreamableObject> TObjectXMLStream::GetXML() {
-  const uint32_t code = ParseRegCode(Current.Attribute("RegCode"));
+  uint32_t code = 0;
+  const std::string regCode = Current.Attribute("RegCode");
+  if (!ParseRegCode(regCode, code))
+    throw EReadError(
+        Format(ToCp1250("Uszkodzone dane XML '%s': element '%s' ma atrybut RegCode '%s', który nie jest liczbą."),
+               {source_, Current.Name(), regCode}));
   const TStreamRec* rec = StreamRegistry().Find(code);
   if (!rec) throw EObjectStream(-6, {static_cast<int64_t>(code)});
   auto obj = rec->ClassRef->CreateInstance();

@@ -78,8 +78,9 @@ class TObjectXMLStream {
   // Writes Obj as an element under Current: its class name, "RegCode" and
   // what its StoreXML writes. An unregistered class raises EObjectStream -9.
   void PutXML(const TStreamableObject& obj);
-  // Reads the object element at Current: a "RegCode" that is not a number
-  // raises EConvertError, an unregistered one EObjectStream -6.
+  // Reads the object element at Current: a missing "RegCode", or one that is
+  // not a number, is damaged data and raises EReadError naming the file (or
+  // the memory) the document came from; an unregistered one EObjectStream -6.
   std::unique_ptr<TStreamableObject> GetXML();
 
   // Typed values: a child element of Current named Name holding the value,
@@ -106,6 +107,8 @@ class TObjectXMLStream {
   std::unique_ptr<TDocument> doc_;
   TXMLNode WriteValue(std::string_view name, std::string_view typ);
   void ParseResult(bool ok, const std::string& description, const std::string& source);
+  // The file name the document was loaded from, "pamięć" for memory; empty for a new document.
+  std::string source_;
   // How deeply the objects being read nest; bounded like the binary stream's.
   int readDepth_ = 0;
 };

@@ -131,7 +131,7 @@ TEST_F(ObjectCollection, BoundsErrors) {
   };
   EXPECT_EQ(message([&] { c->At(2); }), "List index out of bounds (2)");
   EXPECT_EQ(message([&] { c->GetItem(-1); }), "List index out of bounds (-1)");
-  EXPECT_EQ(message([&] { c->Take(5); }), "List index out of bounds (5)");
+  EXPECT_EQ(message([&] { (void)c->Take(5); }), "List index out of bounds (5)");
   EXPECT_EQ(message([&] { c->SetLimit(1); }), "List capacity out of bounds (1)");
   EXPECT_EQ(message([&] { c->SetLimit(134217728); }), "List capacity out of bounds (134217728)");
   EXPECT_EQ(message([&] { c->SetCount(-1); }), "List count out of bounds (-1)");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,9 @@ std::string PatternBytes(size_t size) {
   for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
   return body;
 }
+
+// Larger than any body the tests serve, unless a test says otherwise.
+constexpr int64_t kLimit = 10 * 1024 * 1024;
 
 std::vector<bool> cursorLog;
 void RecordCursor(bool wait) { cursorLog.push_back(wait); }
@@ -110,6 +115,37 @@ TEST_F(InternetTest, GateFileClosesOnlyWithLowerCaseTrue) {
   }
 }
 
+// UTF-16 with a byte-order mark, as some editors save an INI file.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return out;
+}
+
+TEST_F(InternetTest, GateFileInUtf16ClosesToo) {
+  for (const bool bigEndian : {false, true}) {
+    WriteGate(Utf16("[internet]\r\nBlockInternet=true\r\n", bigEndian));
+    EXPECT_TRUE(InternetBlockedByConfig(Folder())) << bigEndian;
+    WriteGate(Utf16("[internet]\r\nBlockInternet=false\r\n", bigEndian));
+    EXPECT_FALSE(InternetBlockedByConfig(Folder())) << bigEndian;
+  }
+  // A character beyond the basic plane and a lone surrogate do not hide the key.
+  const std::string odd("\x3D\xD8\x00\xDE\x00\xD8", 6);
+  WriteGate(Utf16("[internet]\r\n", false) + odd + Utf16("\r\nBlockInternet=true", false).substr(2));
+  EXPECT_TRUE(InternetBlockedByConfig(Folder()));
+}
+
+TEST_F(InternetTest, GateFileThatCannotBeReadCloses) {
+  fs::create_directory(dir_ / "config.ini");
+  EXPECT_TRUE(InternetBlockedByConfig(Folder())) << "a folder in its place";
+  EXPECT_FALSE(InternetAllowed(true, Folder()));
+  fs::remove(dir_ / "config.ini");
+  WriteGate("[internet]\nBlockInternet=false\n");
+  fs::permissions(dir_ / "config.ini", fs::perms::none);
+  if (::access((dir_ / "config.ini").c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not stop this user";
+  EXPECT_TRUE(InternetBlockedByConfig(Folder()));
+}
+
 TEST_F(InternetTest, GateFileIsLookedForBesideTheProgram) {
   const fs::path gate = fs::read_symlink("/proc/self/exe").parent_path() / "config.ini";
   if (fs::exists(gate)) GTEST_SKIP() << "a gate file of someone else's lies beside the test program";
@@ -158,7 +194,7 @@ TEST_F(InternetTest, DownloadsTheServedBytes) {
   TTestHttpServer server({{"/file.bin", {HttpReply(200, "OK", body)}}});
   const std::string name = "pobrany plik ąę.bin";
 
-  EXPECT_TRUE(DownloadUrlToFile(ToCp1250(server.Url("/file.bin")), Target(name)));
+  EXPECT_TRUE(DownloadUrlToFile(ToCp1250(server.Url("/file.bin")), Target(name), kLimit));
   EXPECT_EQ(ReadBytes(dir_ / name), body);
   EXPECT_EQ(Files(), std::vector<std::string>{name});
 
@@ -177,18 +213,61 @@ TEST_F(InternetTest, SuccessReplacesTheTarget) {
                           {"/empty", {HttpReply(200, "OK", "")}}});
 
   WriteBytes(dir_ / "download.bin", "old contents");
-  EXPECT_TRUE(DownloadUrlToFile(server.Url("/moved"), Target()));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/moved"), Target(), kLimit));
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), body) << "a redirect on the server is followed";
 
-  EXPECT_TRUE(DownloadUrlToFile(server.Url("/empty"), Target()));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/empty"), Target(), kLimit));
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "");
 
   // A link keeps pointing at the file, which gets the new contents.
   fs::create_symlink("download.bin", dir_ / "link.bin");
-  EXPECT_TRUE(DownloadUrlToFile(server.Url("/file.bin"), Target("link.bin")));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/file.bin"), Target("link.bin"), kLimit));
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), body);
   EXPECT_EQ(Files(), (std::vector<std::string>{"download.bin", "link.bin"}));
+}
+
+// A server that drips ends the download as a failure, as one that falls silent does.
+TEST_F(InternetTest, AStalledTransferFails) {
+  const std::string body = PatternBytes(2000);
+  TCannedReply drip{HttpReply(200, "OK", body)};
+  drip.DripMs = 500;  // two bytes a second
+  drip.DripAfter = drip.Bytes.size() - body.size() + 100;
+  TTestHttpServer server({{"/drip", drip}});
+  WriteBytes(dir_ / "download.bin", "old contents");
+  EXPECT_FALSE(DownloadUrlToFile(server.Url("/drip"), Target(), kLimit));
+  EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "old contents");
+  EXPECT_EQ(Files(), std::vector<std::string>{"download.bin"});
+}
+
+// The caller's limit ends an endless body, and one announced too large is not fetched.
+TEST_F(InternetTest, ABodyBeyondTheLimitFails) {
+  const std::string body = PatternBytes(300000);
+  std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+  for (size_t at = 0; at < body.size(); at += 1000) {
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", std::min<size_t>(1000, body.size() - at));
+    chunked += size + body.substr(at, 1000) + "\r\n";
+  }
+  chunked += "0\r\n\r\n";
+  TTestHttpServer server({{"/announced", {HttpReply(200, "OK", body)}}, {"/chunked", {chunked}}});
+  for (const char* path : {"/announced", "/chunked", "/announced", "/chunked"}) {
+    EXPECT_FALSE(DownloadUrlToFile(server.Url(path), Target(), 100000)) << path;
+    EXPECT_TRUE(Files().empty()) << path;
+  }
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/announced"), Target(), 300000)) << "exactly the limit";
+  EXPECT_EQ(ReadBytes(dir_ / "download.bin"), body);
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/chunked"), Target(), 300000));
+  EXPECT_EQ(ReadBytes(dir_ / "download.bin"), body);
+}
+
+TEST_F(InternetTest, TheReplacedFileKeepsItsMode) {
+  TTestHttpServer server({{"/file.bin", {HttpReply(200, "OK", "served")}}});
+  WriteBytes(dir_ / "download.bin", "old contents");
+  fs::permissions(dir_ / "download.bin", fs::perms(0600));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/file.bin"), Target(), kLimit));
+  EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "served");
+  EXPECT_EQ(fs::status(dir_ / "download.bin").permissions(), fs::perms(0600));
 }
 
 TEST_F(InternetTest, FailedDownloadLeavesTheTargetAlone) {
@@ -214,7 +293,7 @@ TEST_F(InternetTest, FailedDownloadLeavesTheTargetAlone) {
       TTestHttpServer server(std::move(replies));
       if (existing) WriteBytes(dir_ / "download.bin", "old contents");
 
-      EXPECT_FALSE(DownloadUrlToFile(server.Url("/x"), Target())) << c.what;
+      EXPECT_FALSE(DownloadUrlToFile(server.Url("/x"), Target(), kLimit)) << c.what;
       EXPECT_FALSE(server.Requests().empty()) << c.what;
       if (existing) {
         EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "old contents") << c.what;
@@ -228,7 +307,7 @@ TEST_F(InternetTest, FailedDownloadLeavesTheTargetAlone) {
 }
 
 TEST_F(InternetTest, RefusedConnectionFails) {
-  EXPECT_FALSE(DownloadUrlToFile("http://127.0.0.1:" + std::to_string(UnusedLocalPort()) + "/x", Target()));
+  EXPECT_FALSE(DownloadUrlToFile("http://127.0.0.1:" + std::to_string(UnusedLocalPort()) + "/x", Target(), kLimit));
   EXPECT_TRUE(Files().empty());
 }
 
@@ -239,12 +318,12 @@ TEST_F(InternetTest, OnlyWebAddressesAreFetched) {
   for (const std::string& url :
        {"ftp://" + hostPort + "/file.bin", "gopher://" + hostPort + "/file.bin",
         "file://" + (dir_ / "source.txt").string(), hostPort + "/file.bin", std::string("/file.bin"), std::string()}) {
-    EXPECT_FALSE(DownloadUrlToFile(ToCp1250(url), Target())) << url;
+    EXPECT_FALSE(DownloadUrlToFile(ToCp1250(url), Target(), kLimit)) << url;
   }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(Files(), std::vector<std::string>{"source.txt"});
   // The scheme's case does not matter.
-  EXPECT_TRUE(DownloadUrlToFile("HTTP://" + hostPort + "/file.bin", Target()));
+  EXPECT_TRUE(DownloadUrlToFile("HTTP://" + hostPort + "/file.bin", Target(), kLimit));
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "served");
 }
 
@@ -258,13 +337,13 @@ TEST_F(InternetTest, CancelStopsTheDownload) {
   TTestHttpServer server({{"/big", big}, {"/small", {HttpReply(200, "OK", "small")}}});
 
   WriteBytes(dir_ / "download.bin", "old contents");
-  EXPECT_FALSE(DownloadUrlToFile(server.Url("/big"), Target()));
+  EXPECT_FALSE(DownloadUrlToFile(server.Url("/big"), Target(), kLimit));
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "old contents");
   EXPECT_EQ(Files(), std::vector<std::string>{"download.bin"});
   EXPECT_TRUE(CoreGlobals().DownloadCancelled);
 
   // Every download starts with the flag cleared.
-  EXPECT_TRUE(DownloadUrlToFile(server.Url("/small"), Target()));
+  EXPECT_TRUE(DownloadUrlToFile(server.Url("/small"), Target(), kLimit));
   EXPECT_FALSE(CoreGlobals().DownloadCancelled);
   EXPECT_EQ(ReadBytes(dir_ / "download.bin"), "small");
 }
@@ -273,16 +352,16 @@ TEST_F(InternetTest, FileThatCannotBeMadeRaises) {
   TTestHttpServer server({{"/file.bin", {HttpReply(200, "OK", "served")}}});
   const std::string url = server.Url("/file.bin");
 
-  EXPECT_THROW(DownloadUrlToFile(url, Target("no/such/folder.bin")), EStreamError);
-  EXPECT_THROW(DownloadUrlToFile(url, ""), EStreamError);
+  EXPECT_THROW(DownloadUrlToFile(url, Target("no/such/folder.bin"), kLimit), EStreamError);
+  EXPECT_THROW(DownloadUrlToFile(url, "", kLimit), EStreamError);
 
   fs::create_directory(dir_ / "folder");
-  EXPECT_THROW(DownloadUrlToFile(url, Target("folder")), EStreamError);
+  EXPECT_THROW(DownloadUrlToFile(url, Target("folder"), kLimit), EStreamError);
   EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
 
   WriteBytes(dir_ / "readonly.bin", "old contents");
   fs::permissions(dir_ / "readonly.bin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_THROW(DownloadUrlToFile(url, Target("readonly.bin")), EStreamError);
+  EXPECT_THROW(DownloadUrlToFile(url, Target("readonly.bin"), kLimit), EStreamError);
   EXPECT_EQ(ReadBytes(dir_ / "readonly.bin"), "old contents");
 
   EXPECT_EQ(Files(), (std::vector<std::string>{"folder", "readonly.bin"}));

@@ -93,6 +93,35 @@ TEST_F(FileOpsTest, TemporaryNamesCountUpInTheLastCharacters) {
   }
 }
 
+// Digits replace whole characters, also where UTF-8 spells one with two bytes.
+TEST_F(FileOpsTest, TemporaryPathsCountCharacters) {
+  Put("żó.TMP", "x");
+  EXPECT_EQ(UniqueFilePath(dir + "żó.hxd", ".TMP"), fs::path(dir + "żó.TM1"));
+  EXPECT_EQ(TempFileName(ToCp1250(dir + "żó.hxd")), ToCp1250(dir + "żó.TM1"));
+  // A name shorter than the number has no more free names.
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* e : {"ż.TMP", "ż.TM1", "ż.TM2", "ż.TM3", "ż.TM4", "ż.TM5", "ż.TM6", "ż.TM7", "ż.TM8", "ż.TM9"})
+    Put(e, "x");
+  EXPECT_EQ(UniqueFilePath(dir + "ż.hxd", ".TMP"), fs::path(dir + "ż.T10"));
+}
+
+TEST_F(FileOpsTest, TheTemporaryNamesOfATarget) {
+  const struct {
+    const char* name;
+    bool isTemp;
+  } cases[] = {
+      {"dane.TMP", true},  {"dane.TM1", true},   {"dane.TM9", true},   {"dane.T10", true},  {"dane.999", true},
+      {"dane.T01", false}, {"dane.TM0", false},  {"dane.tmp", false},  {"dane.TMX", false}, {"dane.hxd", false},
+      {"inne.TMP", false}, {"dane.TMP1", false}, {"dane.~hxd", false}, {"dane1234", true},  {"dan12345", true},
+      {"dan1234", false},  {"żółw.TMP", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsTempFilePathOf(dir + c.name, dir + "dane.hxd"), c.isTemp) << c.name;
+  EXPECT_TRUE(IsTempFilePathOf(dir + "żółw.TM2", dir + "żółw.hxd"));
+  EXPECT_TRUE(IsTempFilePathOf(dir + "żółw1234", dir + "żółw.hxd"));
+  EXPECT_FALSE(IsTempFilePathOf(dir + "żółw.hxd", dir + "żółw.hxd"));
+}
+
 TEST_F(FileOpsTest, UniqueNameTakesAnyExtensionAndCountsADanglingLinkAsTaken) {
   EXPECT_EQ(UniqueFileName(Path("plan.hxd"), ".BAK"), Path("plan.BAK"));
   fs::create_symlink(dir + "nowhere", dir + "plan.BAK");
@@ -227,7 +256,7 @@ class FindFilesTest : public FileOpsTest {
   void SetUp() override {
     FileOpsTest::SetUp();
     for (const char* name : {"a.hxd", "B.HXD", "c.txt", "bez", ".ukryty.hxd", "sub/d.hxd", "sub/deeper/e.hxd",
-                             "sub/deeper/f.txt", "żółw.hxd"})
+                             "sub/deeper/f.txt", "żółw.hxd", ".ukryty/g.hxd", "sub/.h.hxd"})
       Put(name, "x");
     Put("tylko.hxd", "x", fs::perms(0444));
     fs::create_directory(dir + "pusty.hxd");
@@ -241,11 +270,12 @@ class FindFilesTest : public FileOpsTest {
   }
 };
 
-TEST_F(FindFilesTest, ListsMatchingFilesOfAllKindsAndLeavesTheCurrentFolder) {
+// Hidden (dot) files are left out; read-only ones are listed.
+TEST_F(FindFilesTest, ListsMatchingFilesButNotHiddenOnesAndLeavesTheCurrentFolder) {
   const fs::path cwd = fs::current_path();
   TStringList list;
   EXPECT_TRUE(FindFiles(Path(""), "*.hxd", false, list));
-  EXPECT_EQ(Found(list), (std::vector<std::string>{".ukryty.hxd", "a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd"}));
+  EXPECT_EQ(Found(list), (std::vector<std::string>{"a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd"}));
   EXPECT_EQ(fs::current_path(), cwd);
   // Every listed name opens again.
   for (const std::string& s : list.Items()) EXPECT_EQ(FileSize64(s), 1) << ToUtf8(s);
@@ -260,7 +290,8 @@ TEST_F(FindFilesTest, RecursiveSearchAppendsSubfolderFilesWithoutFollowingLinks)
   folder.pop_back();
   EXPECT_TRUE(FindFiles(folder, "*.HXD", true, list));
   EXPECT_EQ(list[0], "earlier");
-  EXPECT_EQ(Found(list, 1), (std::vector<std::string>{".ukryty.hxd", "a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd",
+  // A hidden folder is searched like any other; its hidden files are left out.
+  EXPECT_EQ(Found(list, 1), (std::vector<std::string>{"a.hxd", "B.HXD", "tylko.hxd", "żółw.hxd", ".ukryty/g.hxd",
                                                       "sub/d.hxd", "sub/deeper/e.hxd"}));
 }
 
@@ -270,10 +301,8 @@ TEST_F(FindFilesTest, Masks) {
     std::vector<std::string> found;
   };
   const Case cases[] = {
-      {"?.hxd", {"a.hxd", "B.HXD"}},
-      {"*.*", {".ukryty.hxd", "a.hxd", "B.HXD", "bez", "c.txt", "tylko.hxd", "żółw.hxd"}},
-      {"b*", {"B.HXD", "bez"}},
-      {"ŻÓŁW.HXD", {"żółw.hxd"}},
+      {"?.hxd", {"a.hxd", "B.HXD"}}, {"*.*", {"a.hxd", "B.HXD", "bez", "c.txt", "tylko.hxd", "żółw.hxd"}},
+      {"b*", {"B.HXD", "bez"}},      {"ŻÓŁW.HXD", {"żółw.hxd"}},
       {"*.t?t", {"c.txt"}},
   };
   for (const Case& c : cases) {
@@ -287,6 +316,7 @@ TEST_F(FindFilesTest, Masks) {
 TEST_F(FindFilesTest, NothingFoundAndAMissingFolder) {
   TStringList list;
   EXPECT_FALSE(FindFiles(Path(""), "*.xyz", true, list));
+  EXPECT_FALSE(FindFiles(Path(""), ".*", true, list)) << "only hidden files match";
   EXPECT_TRUE(boxes.Calls.empty());
   EXPECT_FALSE(FindFiles(Path("brak/"), "*", true, list));
   EXPECT_EQ(list.Count(), 0);

@@ -145,15 +145,43 @@ TEST_F(SafeFileTest, AFullDiskLeavesTheOldFile) {
   EXPECT_EQ(Entries(), std::set<std::string>{"projekt.hxd"});
 }
 
-TEST_F(SafeFileTest, ALeftoverTemporaryFileIsNotTouched) {
+// Writes killed in the middle of the content leave one temporary file
+// between them, not one each, and the next whole write removes it.
+TEST_F(SafeFileTest, KilledWritesDoNotPileUpTemporaryFiles) {
   Put("projekt.hxd", kOld);
-  Put("projekt.TMP", "left by a crash");
-  TSafeFileWriter writer(target, false);
-  ASSERT_TRUE(writer.Open());
-  EXPECT_EQ(writer.TempName(), dir + "projekt.TM1");
-  writer.Discard();
-  EXPECT_EQ(Get("projekt.TMP"), "left by a crash");
+  for (int kill = 0; kill < 5; ++kill) {
+    const int code = test::InChild([&] {
+      TSafeFileWriter writer(target, true);
+      if (!writer.Open()) return 1;
+      auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
+      stream->Write(kNew.data(), kNew.size() / 2);
+      stream->Close();
+      ::_exit(7);
+    });
+    ASSERT_EQ(code, 7);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "projekt.TMP"})) << kill;
+  }
+  // A writer at work keeps its file.
+  TSafeFileWriter held(target, false);
+  ASSERT_TRUE(held.Open());
+  EXPECT_EQ(held.TempName(), dir + "projekt.TMP");
+  EXPECT_TRUE(SafeWriteFile(target, false, WriteNew));
+  EXPECT_EQ(Get("projekt.hxd"), kNew);
   EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "projekt.TMP"}));
+  held.Discard();
+  EXPECT_EQ(Entries(), std::set<std::string>{"projekt.hxd"});
+}
+
+// A link to the project keeps pointing at it; its backup lies beside the file.
+TEST_F(SafeFileTest, ALinkIsFollowed) {
+  fs::create_directory(dir + "real");
+  Put("real/projekt.hxd", kOld);
+  fs::create_symlink("real/projekt.hxd", target);
+  EXPECT_TRUE(SafeWriteFile(target, true, WriteNew));
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(Get("real/projekt.hxd"), kNew);
+  EXPECT_EQ(Get("real/projekt.~hxd"), kOld);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "real"}));
 }
 
 TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {

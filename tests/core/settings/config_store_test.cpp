@@ -542,6 +542,19 @@ TEST_F(ConfigStoreTest, SymbolicLinkToTheStoreIsFollowed) {
   EXPECT_NE(ReadText(real).find("X=i:2"), std::string::npos);
 }
 
+// A private settings file stays private, and a save leaves no other file.
+TEST_F(ConfigStoreTest, SavingKeepsTheFileMode) {
+  WriteText(Store2File(), "[S]\nX=i:1\n");
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640)}) {
+    fs::permissions(Store2File(), mode);
+    ConfigWriteInteger(static_cast<int>(mode), "S", "X", 2);
+    EXPECT_EQ(fs::status(Store2File()).permissions(), mode);
+    EXPECT_EQ(FolderEntries(Store2File().parent_path()), std::vector<std::string>{kProgram + ".conf"});
+  }
+  Reopen();
+  EXPECT_EQ(ConfigReadInteger("S", "X", 2, -1), 0640);
+}
+
 TEST_F(ConfigStoreTest, StoresWithoutAFolder) {
   auto stores = TConfigStores::Open(kFamily, kProgram, {}, {});
   for (int store = 0; store <= 2; ++store) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -160,6 +161,44 @@ TEST_F(Header, VersionNumbersAndIndices) {
   EXPECT_THROW(info.SetWriteVersion(256), ERangeError);
 }
 
+// A write slot without a signature, and compression that the header cannot
+// announce, are refused before the file is opened: the old file stays whole.
+TEST_F(Header, WritesThatCouldNotBeReadBackAreRefusedUntouched) {
+  TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", true, nullptr);
+  const std::string old = WriteFile(info);
+  const struct {
+    const char* what;
+    int writeIndex;
+    bool hasHeader;
+    uint16_t headerVersion;
+    bool compressed;
+  } cases[] = {
+      {"slot 5 is empty", 5, true, 2, false},
+      {"slot 6 is empty", 6, true, 2, false},
+      {"index 7 names no slot", 7, true, 2, false},
+      {"index 255 names no slot", 255, true, 2, false},
+      {"compressed, header version 1", 0, true, 1, true},
+      {"compressed, header version 0", 0, true, 0, true},
+      {"compressed without a header", 0, false, 2, true},
+  };
+  for (const auto& c : cases) {
+    TFileVerInfo w("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", c.hasHeader, nullptr);
+    w.WriteIndex = static_cast<uint8_t>(c.writeIndex);
+    FileHeaderIds().HeaderVersion = c.headerVersion;
+    bool compressed = c.compressed;
+    EXPECT_THROW(TObjectStream::CreateVersioned(0, path_, w, fmCreate, compressed), EStreamError) << c.what;
+    EXPECT_EQ(ReadAll(path_), old) << c.what;
+  }
+  // The filled slots still write, and a header of version 2 carries the flag.
+  FileHeaderIds().HeaderVersion = 2;
+  info.WriteIndex = 1;
+  EXPECT_EQ(WriteFile(info, true).substr(12, 12), "HQZ__DAT4.60");
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  EXPECT_EQ(r->Version, -1);
+  EXPECT_TRUE(r->Decompressing());
+  ExpectPoints(*r);
+}
+
 // A compressed file made with zlib directly reads as the uncompressed one does.
 TEST_F(Header, IndependentlyCompressedFileReads) {
   TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
@@ -180,6 +219,60 @@ TEST_F(Header, IndependentlyCompressedFileReads) {
   EXPECT_TRUE(compressed);
   EXPECT_TRUE(r->Decompressing());
   ExpectPoints(*r);
+  EXPECT_THROW(r->ReadByte(), EReadError);
+}
+
+std::string Deflate(const std::string& content) {
+  uLongf len = compressBound(content.size());
+  std::string packed(len, '\0');
+  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(content.data()),
+                      content.size(), Z_DEFAULT_COMPRESSION),
+            Z_OK);
+  packed.resize(len);
+  return packed;
+}
+
+// A small compressed file cannot make the reader take memory beyond a bound
+// of its size: 20 million empty strings in 39 KB are refused before they are
+// read, and so is plain data that inflates beyond the bound.
+TEST_F(Header, CompressedDataIsBoundedBySize) {
+  TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
+  std::string head = WriteFile(info).substr(0, 111);
+  head[30] = 1;
+  constexpr int32_t kCount = 20000000;
+  std::string list(6, '\0');
+  std::memcpy(&list[2], &kCount, 4);
+  list.append(size_t{2} * kCount, '\0');
+  const std::string bomb = Deflate(list);
+  ASSERT_LT(bomb.size(), 50000u);
+  WriteAll(path_, head + bomb);
+  {
+    auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+    try {
+      r->ReadStringList();
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(path_), std::string::npos) << e.what();
+    }
+  }
+  {
+    auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+    std::string block(1024 * 1024, '\0');
+    EXPECT_THROW(for (;;) r->Read(block.data(), block.size()), EReadError);
+  }
+  // Data that compresses far better than real files (mostly no-value marks) still reads whole.
+  std::string content;
+  for (uint32_t i = 0; content.size() < 4000000; ++i) {
+    const double d = i % 16 == 0 ? i * 0.25 : 1e17;
+    content.append(reinterpret_cast<const char*>(&d), sizeof d);
+  }
+  const std::string packed = Deflate(content);
+  ASSERT_GT(content.size() / packed.size(), 40u);
+  WriteAll(path_, head + packed);
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  std::string back(content.size(), '\0');
+  r->Read(back.data(), back.size());
+  EXPECT_EQ(back, content);
   EXPECT_THROW(r->ReadByte(), EReadError);
 }
 

@@ -281,6 +281,69 @@ TEST(ObjectStreamMemory, MemoryOnlyOperations) {
   }
 }
 
+// Reads taken in place (from a memory block, from a file's read buffer) keep
+// the stream's position right for every operation that follows them.
+void ExpectPositionsAfterReads(TObjectStream& s) {
+  for (int32_t i = 0; i < 4; ++i) s.WriteInteger(i);
+  s.WriteStr("koniec");
+  s.SetPosition(0);
+  EXPECT_EQ(s.ReadInteger(), 0);
+  EXPECT_EQ(s.ReadInteger(), 1);
+  EXPECT_EQ(s.GetPosition(), 8);
+  s.WriteInteger(22);  // over the third integer
+  EXPECT_EQ(s.GetPosition(), 12);
+  EXPECT_EQ(s.ReadInteger(), 3);
+  EXPECT_EQ(s.ReadStr(), "koniec");
+  EXPECT_THROW(s.ReadByte(), EReadError);
+  s.SetPosition(8);
+  EXPECT_EQ(s.ReadInteger(), 22);
+  EXPECT_NO_THROW(s.CheckCount(12, 1));
+  EXPECT_THROW(s.CheckCount(13, 1), EReadError);
+  s.SetPosition(12);
+  s.SetCompress(true);
+  s.WriteStr("skompresowany");
+  s.SetCompress(false);
+  s.SetPosition(0);
+  EXPECT_EQ(s.ReadInteger(), 0);
+  s.SetPosition(12);
+  s.SetDecompress(true);
+  EXPECT_EQ(s.ReadStr(), "skompresowany");
+  s.SetDecompress(false);
+  // Values that straddle the blocks a file is read in.
+  s.SetPosition(0);
+  for (int32_t i = 0; i < 30000; ++i) {
+    s.WriteByte(static_cast<uint8_t>(i));
+    s.WriteInteger(i);
+  }
+  s.SetPosition(0);
+  for (int32_t i = 0; i < 30000; ++i) {
+    ASSERT_EQ(s.ReadByte(), static_cast<uint8_t>(i));
+    ASSERT_EQ(s.ReadInteger(), i);
+  }
+  EXPECT_EQ(s.GetPosition(), 150000);
+}
+
+TEST(ObjectStreamMemory, ReadsInPlaceKeepThePosition) {
+  ExpectPositionsAfterReads(*TObjectStream::CreateMemory());
+  // A string longer than what is left is refused before it is allocated.
+  auto cut =
+      TObjectStream::CreateMemory(std::string("\xFF\xFF"
+                                              "abc",
+                                              5));
+  EXPECT_THROW(cut->ReadStr(), EReadError);
+}
+
+TEST(ObjectStreamFile, BufferedReadsKeepThePosition) {
+  const test::TTempDir dir("hqz_file_reads");
+  const std::string path = dir.File("dane.bin");
+  TObjectStream::CreateFile(path, fmCreate)->Close();
+  ExpectPositionsAfterReads(*TObjectStream::CreateFile(path, fmOpenReadWrite));
+  auto s = TObjectStream::CreateFile(path, fmOpenRead);
+  s->SetPosition(149999);
+  EXPECT_EQ(s->ReadByte(), static_cast<uint8_t>(29999 >> 24));
+  EXPECT_THROW(s->ReadByte(), EReadError);
+}
+
 TEST(ObjectStreamMemory, CopyFromIsBounded) {
   auto a = TObjectStream::CreateMemory("abcdef");
   auto b = TObjectStream::CreateMemory();

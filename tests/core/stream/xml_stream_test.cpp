@@ -10,6 +10,7 @@
 #include "core/collections/core_classes.h"
 #include "core/collections/sorted_collection.h"
 #include "core/stream/object_stream.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(XmlStream, Errors) {
     EXPECT_EQ(e.ErrorCode(), -9);
   }
   x.LoadFromString(R"(<Root><TXmlPoint RegCode="abc"/><TXmlPoint RegCode="99"/><TXmlPoint/></Root>)");
-  EXPECT_THROW(x.GetXML(), EConvertError);
+  EXPECT_THROW(x.GetXML(), EReadError);
   x.Current = x.Current.NextSibling();
   try {
     x.GetXML();
@@ -241,7 +242,7 @@ TEST_F(XmlStream, Errors) {
     EXPECT_EQ(e.Message(), "Attempt to read unregistered class 99 from stream");
   }
   x.Current = x.Current.NextSibling();
-  EXPECT_THROW(x.GetXML(), EConvertError);
+  EXPECT_THROW(x.GetXML(), EReadError);
 
   // A collection whose second item fails keeps the first for its owner to free.
   x.LoadFromString(R"(<Root><TObjectCollection><TXmlPoint RegCode="16821761"><X>1</X></TXmlPoint>)"
@@ -270,14 +271,33 @@ TEST_F(XmlStream, Errors) {
 }
 
 TEST_F(XmlStream, Files) {
-  const std::string path = testing::TempDir() + "hqz_xml_stream_" + std::to_string(getpid()) + ".xml";
+  test::TTempDir dir("hqz_xml_stream");
+  const std::string path = dir.File("dane.xml");
   TObjectXMLStream x;
   x.PutXML(*Fixture());
   x.SaveToFile(path);
   TObjectXMLStream r;
   r.LoadFromFile(path);
   EXPECT_EQ(r.SaveToString(), kFixtureXml);
-  std::remove(path.c_str());
+}
+
+// A class id that is missing or no number is damaged data of the file it came from.
+TEST_F(XmlStream, ABadClassIdNamesTheFile) {
+  test::TTempDir dir("hqz_xml_stream");
+  const std::string path = dir.File("dane.xml");
+  for (const char* element : {R"(<TXmlPoint RegCode="abc"/>)", R"(<TXmlPoint RegCode=""/>)", "<TXmlPoint/>",
+                              R"(<TXmlPoint RegCode="12x"/>)", R"(<TXmlPoint RegCode="99999999999"/>)"}) {
+    test::WriteFileBytes(path, std::string("<Root>") + element + "</Root>");
+    TObjectXMLStream x;
+    x.LoadFromFile(path);
+    try {
+      x.GetXML();
+      ADD_FAILURE() << element << " read";
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find("'" + path + "'"), std::string::npos) << e.what();
+      EXPECT_NE(e.Message().find("TXmlPoint"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(XmlStream, Booleans) {

@@ -1,0 +1,143 @@
+#include "core/files/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/base/codepage.h"
+#include "core/files/file_ops.h"
+#include "core/stream/file_errors.h"
+
+namespace hqz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each retry means another process took the name just found free.
+constexpr int kClaimAttempts = 100;
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The open file is still the one of that name.
+bool SameFile(int fd, const fs::path& path) {
+  struct stat open {
+  }, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+TFileReplacement::TFileReplacement(const fs::path& target) : name_(ToCp1250(target.string())), target_(target) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+    const fs::path real = fs::weakly_canonical(target_, ec);
+    if (!ec) target_ = real;
+  }
+}
+
+TFileReplacement::~TFileReplacement() { Discard(); }
+
+void TFileReplacement::RemoveStaleTemps() const {
+  std::error_code ec;
+  for (fs::directory_iterator it(FolderOf(target_), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path path = it->path();
+    if (!IsTempFilePathOf(path, target_)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    // A file of more than one name is no writer's temporary file but a second
+    // name of a live file (a backup being made); a locked one has its writer.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        SameFile(fd, path))
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+void TFileReplacement::Create() {
+  if (fd_ >= 0 || finished_) return;
+  RemoveStaleTemps();
+  struct stat st {};
+  replacing_ = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+    const fs::path path = UniqueFilePath(target_, ".TMP");
+    // O_EXCL: the name is ours only if nobody created it since it was found free.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacing_ ? 0600 : 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      RaiseFileCreateError(name_, errno);
+    }
+    // Between the creation and the lock another writer may have taken the
+    // file for a stale one and removed it; then the name is claimed anew. A
+    // file system without locks leaves the files unlocked.
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (locked && SameFile(fd, path)) {
+      fd_ = fd;
+      temp_ = path;
+      return;
+    }
+    ::close(fd);
+  }
+  RaiseFileCreateError(name_, EEXIST);
+}
+
+void TFileReplacement::Write(std::string_view bytes) {
+  if (fd_ < 0) RaiseFileWriteError(name_, EBADF);
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileWriteError(name_, errno);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void TFileReplacement::Sync() {
+  if (fd_ < 0) RaiseFileWriteError(name_, EBADF);
+  if (!SameFile(fd_, temp_)) RaiseFileWriteError(name_, ENOENT);
+  // Replacing a private file must not make it readable to others.
+  struct stat old {};
+  if (replacing_ && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::fchmod(fd_, old.st_mode & 07777) != 0)
+    RaiseFileWriteError(name_, errno);
+  if (::fsync(fd_) != 0) RaiseFileWriteError(name_, errno);
+}
+
+int TFileReplacement::Replace() {
+  if (fd_ < 0 || finished_) return EBADF;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return errno;
+  finished_ = true;
+  ::close(fd_);
+  fd_ = -1;
+  return 0;
+}
+
+void TFileReplacement::SyncFolder() {
+  const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) RaiseFileWriteError(name_, errno);
+  // Some file systems cannot sync a folder; their entries are as safe as they get.
+  const int err = ::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+  ::close(dir);
+  if (err != 0) RaiseFileWriteError(name_, err);
+}
+
+void TFileReplacement::Discard() {
+  if (fd_ < 0 || finished_) return;
+  // Removed while still locked, so no other writer can have claimed the name.
+  if (SameFile(fd_, temp_)) ::unlink(temp_.c_str());
+  Keep();
+}
+
+void TFileReplacement::Keep() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  finished_ = true;
+}
+
+}  // namespace hqz

@@ -1,0 +1,68 @@
+#pragma once
+// Replacing a file in one step by a new one written beside it: the one way
+// the program rewrites a file (safe writing, the settings files, downloads).
+// The new content goes to a temporary file of the target's temporary names
+// (TempFileName: x.TMP, x.TM1, ...), is forced to disk with the permissions of
+// the file it replaces, and takes the target's name in one rename, whose
+// folder entry is then forced to disk too. Whenever the writing stops, the
+// target holds the old file or the new one, whole.
+//
+// While its writer lives the temporary file is locked (flock), so a writer
+// killed between its steps is told from one still at work: the next
+// replacement of the same target removes the temporary files that nobody
+// holds, and they do not pile up.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hqz {
+
+class TFileReplacement {
+ public:
+  // Target is a file-system path (UTF-8); a symbolic link is followed, so the
+  // file it names is replaced and the link stays. Errors name the target as
+  // given, in code page 1250.
+  explicit TFileReplacement(const std::filesystem::path& target);
+  // Removes the temporary file unless it replaced the target or was kept.
+  ~TFileReplacement();
+  TFileReplacement(const TFileReplacement&) = delete;
+  TFileReplacement& operator=(const TFileReplacement&) = delete;
+
+  // Removes the target's stale temporary files and claims a free temporary
+  // name, creating the file empty (private while an existing file is being
+  // replaced). Raises EStreamError naming the target when it cannot.
+  void Create();
+  // The file that is replaced (the link followed) and the temporary file
+  // (empty until Create).
+  const std::filesystem::path& Target() const { return target_; }
+  const std::filesystem::path& TempPath() const { return temp_; }
+
+  // Appends bytes to the temporary file; raises EWriteError.
+  void Write(std::string_view bytes);
+  // Gives the complete temporary file the permissions of the file it
+  // replaces and forces it to disk; raises EWriteError naming the target,
+  // also when the temporary file is no longer there.
+  void Sync();
+  // Renames the temporary file over the target: 0, or the errno of a failed
+  // rename (the temporary file then stays for Discard).
+  int Replace();
+  // Forces the replaced folder entry to disk; raises EWriteError.
+  void SyncFolder();
+  // Removes the temporary file (nothing after Replace).
+  void Discard();
+  // Leaves the temporary file where it is, unlocked, as the only copy of
+  // the new content.
+  void Keep();
+
+ private:
+  void RemoveStaleTemps() const;
+
+  std::string name_;
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  int fd_ = -1;
+  bool replacing_ = false;  // an existing file is replaced
+  bool finished_ = false;   // replaced, discarded or kept
+};
+
+}  // namespace hqz
