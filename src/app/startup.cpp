@@ -16,6 +16,7 @@
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
 #include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_startup.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -28,6 +29,7 @@ void StartProgram() {
   OpenConfigStores();
   StartRecords();
   StartCatalog();
+  StartPhysics();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
