@@ -15,7 +15,9 @@
 namespace hqz {
 
 class TBitmap;
+class TCanvas;
 class TImageList;
+struct TRect;
 class TObjectStream;
 class TCustomLookUp;
 class TCustomLookUpGroup;
@@ -35,6 +37,34 @@ using TBeforeLookUpSetTextEvent = std::function<void(TCustomLookUp& sender, int3
 using TSetTextEvent =
     std::function<void(TStreamableObject* sender, const std::string& newText, const std::string& textPrefix)>;
 using TEditItemsEvent = std::function<void(TStreamableObject* sender, const TSetTextEvent& onSetText)>;
+
+// The control a lookup measures or paints an item for (not owned); the gui's
+// lists and boxes implement it.
+class ILookUpItemControl {
+ public:
+  // The program's lookup list control, which paints glyphs and pictures itself.
+  virtual bool IsLookUpList() const = 0;
+
+ protected:
+  ~ILookUpItemControl() = default;
+};
+
+// Owner-draw state of an item (the bits DrawButtonFace takes, and focus).
+using TOwnerDrawState = uint32_t;
+inline constexpr TOwnerDrawState odSelected = 0x1;
+inline constexpr TOwnerDrawState odGrayed = 0x2;
+inline constexpr TOwnerDrawState odDisabled = 0x4;
+inline constexpr TOwnerDrawState odFocused = 0x10;
+// Item text placement, as DrawButtonFace aligns.
+enum TLookUpAlignment : uint8_t { laLeftJustify, laRightJustify, laCenter };
+
+using TLookUpMeasureItemEvent =
+    std::function<void(ILookUpItemControl* control, TCanvas& canvas, TDisplayStyle style, int32_t index,
+                       int32_t& textWidth, int32_t& itemHeight, int32_t& pictureWidth)>;
+using TLookUpDrawItemEvent =
+    std::function<void(ILookUpItemControl* control, TCanvas& canvas, TDisplayStyle style, int32_t index,
+                       int32_t margin, const TRect& rect, TLookUpAlignment alignment, TOwnerDrawState state,
+                       int32_t pictureWidth)>;
 
 // A component that shows a lookup (list controls, combo and list boxes, the
 // bar combo, sub-lookups): told when the lookup's items changed. When the
@@ -87,6 +117,8 @@ class TCustomLookUp : public TComponent {
   TLookUpGetGlyphEvent OnGetGlyph;
   TEditItemsEvent OnEditItems;
   TBeforeLookUpSetTextEvent OnBeforeLookUpSetText;
+  TLookUpMeasureItemEvent OnMeasureItem;
+  TLookUpDrawItemEvent OnDrawItem;
 
   // ---- properties whose change notifies the clients ----
   TDisplayStyle GetDisplayStyle() const { return displayStyle_; }
@@ -117,6 +149,19 @@ class TCustomLookUp : public TComponent {
   // The stored width when above 0; 30 for picture styles; the image list's
   // width (16 without one) for glyph styles; else 0.
   virtual int32_t GetPictureWidth() const;
+  // The stored height when above 0; else the height of "Śy" on the canvas
+  // (none for dsGlyph and dsPicture), at least 30 for picture styles and at
+  // least the image height (16 without images) for glyph styles.
+  int32_t GetItemHeight(TCanvas& canvas) const;
+  // Enlarges the sizes so that item Index fits under the style (for the
+  // duration the lookup's DisplayStyle is that style), then OnMeasureItem.
+  virtual void MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth,
+                           int32_t& itemHeight, int32_t& textWidth, int32_t index, TDisplayStyle style);
+  // Paints item Index into Rect: OnDrawItem alone when assigned, else a
+  // button face or a catalogue picture by the style.
+  virtual void DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth, TOwnerDrawState state,
+                        TLookUpAlignment alignment, const TRect& rect, int32_t margin, int32_t index,
+                        TDisplayStyle style);
   virtual const TImageList* GetImages() const { return nullptr; }
   virtual void SetImages(const TImageList* /*images*/) {}
   virtual int32_t Count() const { return 0; }
