@@ -72,6 +72,17 @@ void DrawCatItemPicture(TCanvas& canvas, int32_t margin, const TRect& rect, uint
   canvas.Font.Color = before;
 }
 
+TColor LookUpItemColor(bool selected, bool flat, bool light) {
+  if (!selected) return flat ? clWindow : clBtnFace;
+  if (!flat) return clHighlight;
+  return NearestScreenColor(light ? ShiftColor(clHighlight, 206, 183, 125) : ShiftColor(clHighlight, 172, 153, 104));
+}
+
+TColor LookUpItemTextColor(bool selected, bool flat, bool marked) {
+  if (selected && !flat) return clHighlightText;
+  return marked ? SysColor(2) : clWindowText;
+}
+
 // ---- the lookup's measuring and drawing ----
 
 int32_t TCustomLookUp::GetItemHeight(TCanvas& canvas) const {

@@ -17,4 +17,12 @@ namespace hqz {
 void DrawCatItemPicture(TCanvas& canvas, int32_t margin, const TRect& rect, uint32_t state, uint8_t alignment,
                         std::string_view text, const TItemPicture& picture, int32_t columnWidth);
 
+// Background of a list item: not selected the window colour (flat) or the
+// button face; selected the highlight colour (standard) or, flat, the
+// highlight colour lightened by (172, 153, 104), by (206, 183, 125) when light.
+TColor LookUpItemColor(bool selected, bool flat, bool light);
+// Text of a list item: the highlight text for a selected item in the standard
+// look; else the active-caption colour when marked, else the window text.
+TColor LookUpItemTextColor(bool selected, bool flat, bool marked);
+
 }  // namespace hqz
