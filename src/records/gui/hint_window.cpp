@@ -206,7 +206,8 @@ void ShowQKHint(const QPoint& at, const std::string& text, QWidget* forWidget) {
   if (!CoreGlobals().ShowHints) return;
   if (!SharedHintWindow()) SharedHintWindow() = new TQKHintWindow();  // lives until the program ends
   if (forWidget) SharedHintWindow()->setFont(forWidget->font());
-  SharedHintWindow()->ActivateHint(at, text);
+  // The short hint: the part before "|"; the rest is for F1.
+  SharedHintWindow()->ActivateHint(at, text.substr(0, text.find('|')));
 }
 
 void HideQKHint() {

@@ -91,7 +91,8 @@ class TQKHintWindow : public QWidget {
   TCustomQKHint* hint_ = nullptr;  // not owned
 };
 
-// The program's one hint window: shows the hint at the point, resp. hides it.
+// The program's one hint window: shows the short hint (the part before "|")
+// at the point, resp. hides it.
 void ShowQKHint(const QPoint& at, const std::string& text, QWidget* forWidget);
 void HideQKHint();
 // The shown hint window, or none.
