@@ -48,7 +48,8 @@ TBitmap NumberGlyph(int number) {
     const uint16_t bits = kDigits[static_cast<size_t>(c - '0')];
     for (int row = 0; row < 5; ++row)
       for (int col = 0; col < 3; ++col)
-        if (bits & (1 << (14 - (row * 3 + col)))) glyph.Fill({x0 + col * 2, 3 + row * 2, x0 + col * 2 + 2, 5 + row * 2}, clBlack);
+        if (bits & (1 << (14 - (row * 3 + col))))
+          glyph.Fill({x0 + col * 2, 3 + row * 2, x0 + col * 2 + 2, 5 + row * 2}, clBlack);
     x0 += 7;
   }
   return glyph;
@@ -233,8 +234,8 @@ void TPenLookUp::FillItem(int32_t index, TLookUpItemId64& item) const {
   item.GlyphId = GeneratedGlyphId(index);
 }
 
-void TPenLookUp::MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth,
-                             int32_t& itemHeight, int32_t& textWidth, int32_t index, TDisplayStyle style) {
+void TPenLookUp::MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth, int32_t& itemHeight,
+                             int32_t& textWidth, int32_t index, TDisplayStyle style) {
   if (OnMeasureItem) {
     TCustomLookUp::MeasureItem(control, canvas, pictureWidth, itemHeight, textWidth, index, style);
     return;
@@ -245,9 +246,9 @@ void TPenLookUp::MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32
   itemHeight = GetItemHeight(canvas);
 }
 
-void TPenLookUp::DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth,
-                          TOwnerDrawState state, TLookUpAlignment alignment, const TRect& rect, int32_t margin,
-                          int32_t index, TDisplayStyle style) {
+void TPenLookUp::DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth, TOwnerDrawState state,
+                          TLookUpAlignment alignment, const TRect& rect, int32_t margin, int32_t index,
+                          TDisplayStyle style) {
   canvas.FillRect(rect);
   if (OnDrawItem) {
     OnDrawItem(control, canvas, style, index, margin, rect, alignment, state, pictureWidth);

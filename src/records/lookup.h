@@ -28,8 +28,8 @@ using TUpdateEvent = std::function<void(TCustomLookUp& sender)>;
 // Picture and Id are answers; UseDefaultProc starts false, a handler that
 // wants the default processing sets it.
 using TLookUpGetPictureEvent =
-    std::function<void(TCustomLookUp& sender, bool onlyId, TCustomLookUpItem* item,
-                       const TStreamableObject*& picture, int64_t& id, bool& useDefaultProc)>;
+    std::function<void(TCustomLookUp& sender, bool onlyId, TCustomLookUpItem* item, const TStreamableObject*& picture,
+                       int64_t& id, bool& useDefaultProc)>;
 using TLookUpGetGlyphEvent = std::function<void(TCustomLookUp& sender, bool onlyId, TCustomLookUpItem* item,
                                                 TBitmap* glyph, int64_t& id, bool& useDefaultProc)>;
 using TBeforeLookUpSetTextEvent = std::function<void(TCustomLookUp& sender, int32_t index, std::string& caption,
@@ -50,11 +50,8 @@ class ILookUpItemControl {
 };
 
 // Owner-draw state of an item (the bits DrawButtonFace takes, and focus).
+enum TOwnerDrawStateFlag : uint32_t { odSelected = 0x1, odGrayed = 0x2, odDisabled = 0x4, odFocused = 0x10 };
 using TOwnerDrawState = uint32_t;
-inline constexpr TOwnerDrawState odSelected = 0x1;
-inline constexpr TOwnerDrawState odGrayed = 0x2;
-inline constexpr TOwnerDrawState odDisabled = 0x4;
-inline constexpr TOwnerDrawState odFocused = 0x10;
 // Item text placement, as DrawButtonFace aligns.
 enum TLookUpAlignment : uint8_t { laLeftJustify, laRightJustify, laCenter };
 
@@ -62,9 +59,8 @@ using TLookUpMeasureItemEvent =
     std::function<void(ILookUpItemControl* control, TCanvas& canvas, TDisplayStyle style, int32_t index,
                        int32_t& textWidth, int32_t& itemHeight, int32_t& pictureWidth)>;
 using TLookUpDrawItemEvent =
-    std::function<void(ILookUpItemControl* control, TCanvas& canvas, TDisplayStyle style, int32_t index,
-                       int32_t margin, const TRect& rect, TLookUpAlignment alignment, TOwnerDrawState state,
-                       int32_t pictureWidth)>;
+    std::function<void(ILookUpItemControl* control, TCanvas& canvas, TDisplayStyle style, int32_t index, int32_t margin,
+                       const TRect& rect, TLookUpAlignment alignment, TOwnerDrawState state, int32_t pictureWidth)>;
 
 // A component that shows a lookup (list controls, combo and list boxes, the
 // bar combo, sub-lookups): told when the lookup's items changed. When the
@@ -155,8 +151,8 @@ class TCustomLookUp : public TComponent {
   int32_t GetItemHeight(TCanvas& canvas) const;
   // Enlarges the sizes so that item Index fits under the style (for the
   // duration the lookup's DisplayStyle is that style), then OnMeasureItem.
-  virtual void MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth,
-                           int32_t& itemHeight, int32_t& textWidth, int32_t index, TDisplayStyle style);
+  virtual void MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth, int32_t& itemHeight,
+                           int32_t& textWidth, int32_t index, TDisplayStyle style);
   // Paints item Index into Rect: OnDrawItem alone when assigned, else a
   // button face or a catalogue picture by the style.
   virtual void DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth, TOwnerDrawState state,
@@ -234,10 +230,10 @@ class TCustomLookUp : public TComponent {
   bool addEditItem_ = false;
   bool slimRows_ = false;
   bool updating_ = false;
-  std::vector<TComponent*> clients_;       // not owned
-  TComponent* picturesCat_ = nullptr;      // not owned
-  TCustomLookUp* nextLookUp_ = nullptr;    // not owned
-  TCustomLookUpGroup* group_ = nullptr;    // not owned
+  std::vector<TComponent*> clients_;     // not owned
+  TComponent* picturesCat_ = nullptr;    // not owned
+  TCustomLookUp* nextLookUp_ = nullptr;  // not owned
+  TCustomLookUpGroup* group_ = nullptr;  // not owned
 };
 
 }  // namespace hqz

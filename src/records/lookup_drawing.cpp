@@ -150,9 +150,9 @@ void TCustomLookUp::MeasureItem(ILookUpItemControl* control, TCanvas& canvas, in
   if (OnMeasureItem) OnMeasureItem(control, canvas, style, index, textWidth, itemHeight, pictureWidth);
 }
 
-void TCustomLookUp::DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth,
-                             TOwnerDrawState state, TLookUpAlignment alignment, const TRect& rect, int32_t margin,
-                             int32_t index, TDisplayStyle style) {
+void TCustomLookUp::DrawItem(ILookUpItemControl* control, TCanvas& canvas, int32_t pictureWidth, TOwnerDrawState state,
+                             TLookUpAlignment alignment, const TRect& rect, int32_t margin, int32_t index,
+                             TDisplayStyle style) {
   if (OnDrawItem) {
     OnDrawItem(control, canvas, style, index, margin, rect, alignment, state, pictureWidth);
     return;

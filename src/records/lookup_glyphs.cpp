@@ -118,8 +118,8 @@ std::unique_ptr<TImageList> BuildGlyphs() {
 
 const TImageList& SharedGlyphs() {
   if (LookUpGlobals().GlyphList) return *LookUpGlobals().GlyphList;
-  static const std::unique_ptr<TImageList> builtIn = BuildGlyphs();
-  return *builtIn;
+  static const std::unique_ptr<TImageList> kBuiltIn = BuildGlyphs();
+  return *kBuiltIn;
 }
 
 const TBitmap* SharedGlyph(int index) {

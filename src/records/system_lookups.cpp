@@ -205,9 +205,7 @@ std::vector<TPaperEntry> TPaperSizeLookUp::Entries() { return LookUpGlobals().Pr
 
 int32_t TPaperSizeLookUp::ImageIndex() const { return kGlyphPaperSize; }
 
-std::vector<TPaperEntry> TPaperSourceLookUp::Entries() {
-  return LookUpGlobals().Printers->PaperSources(GetPrinter());
-}
+std::vector<TPaperEntry> TPaperSourceLookUp::Entries() { return LookUpGlobals().Printers->PaperSources(GetPrinter()); }
 
 int32_t TPaperSourceLookUp::ImageIndex() const { return kGlyphPaperSource; }
 

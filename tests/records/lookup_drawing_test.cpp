@@ -49,8 +49,8 @@ TEST_F(LookUpDrawingTest, HeightsAndWidthsByStyle) {
 
 TEST_F(LookUpDrawingTest, MeasureEnlargesAndRestoresTheStyle) {
   int calls = 0;
-  lookUp_.OnMeasureItem = [&](ILookUpItemControl*, TCanvas&, TDisplayStyle style, int32_t index, int32_t&,
-                              int32_t&, int32_t&) {
+  lookUp_.OnMeasureItem = [&](ILookUpItemControl*, TCanvas&, TDisplayStyle style, int32_t index, int32_t&, int32_t&,
+                              int32_t&) {
     ++calls;
     EXPECT_EQ(style, dsCaptionGlyph);
     EXPECT_EQ(lookUp_.GetDisplayStyle(), dsCaptionGlyph);
@@ -62,7 +62,7 @@ TEST_F(LookUpDrawingTest, MeasureEnlargesAndRestoresTheStyle) {
   lookUp_.MeasureItem(&box, canvas_, pw, ih, tw, 0, dsCaptionGlyph);
   EXPECT_EQ(lookUp_.GetDisplayStyle(), dsCaption);
   EXPECT_EQ(pw, 12);
-  EXPECT_EQ(ih, 20);  // the text is taller than the glyph
+  EXPECT_EQ(ih, 20);      // the text is taller than the glyph
   EXPECT_EQ(tw, 2 * 12);  // two bold characters
   // Outside the items only the handler runs.
   int32_t pw2 = 4, ih2 = 0, tw2 = 0;

@@ -7,8 +7,8 @@
 
 #include "core/base/codepage.h"
 #include "core/drawing/colours.h"
-#include "core/text/string_table.h"
 #include "core/testing/recording_canvas.h"
+#include "core/text/string_table.h"
 #include "lookup_fakes.h"
 #include "records/gdi_lookups.h"
 #include "records/generated_lookups.h"
@@ -184,8 +184,11 @@ TEST_F(StdLookUpsTest, PenLinesAreDrawnAcrossTheCell) {
 class TFakeFonts : public ISystemFonts {
  public:
   std::vector<TSystemFontFace> Faces() override {
-    return {{"Zeta", true, false, false}, {"Arial", true, false, false}, {"Courier", false, true, false},
-            {"Symbol", true, false, true}, {"Arial", false, false, false}};
+    return {{"Zeta", true, false, false},
+            {"Arial", true, false, false},
+            {"Courier", false, true, false},
+            {"Symbol", true, false, true},
+            {"Arial", false, false, false}};
   }
   bool Scalable(const std::string& family) override { return family != "Courier"; }
   std::vector<int32_t> PointSizes(const std::string&) override { return {12, 8, 10, 8, 20, 36}; }

@@ -44,9 +44,7 @@ class TCustomQKHint {
   // round(scale x 130).
   int PictureSize() const;
   virtual void Paint(TCanvas& /*canvas*/, const TRect& /*rect*/, std::string_view /*text*/) {}
-  virtual void CalcRect(TCanvas& /*canvas*/, int /*maxWidth*/, TRect& rect, std::string_view /*text*/) {
-    rect = {};
-  }
+  virtual void CalcRect(TCanvas& /*canvas*/, int /*maxWidth*/, TRect& rect, std::string_view /*text*/) { rect = {}; }
 
  private:
   double scale_ = 1.0;

@@ -66,12 +66,8 @@ void DrawStyledRow(TCanvas& canvas, TDisplayStyle style, TLookUpAlignment alignm
     case dsPicture: DrawCatItemPicture(canvas, margin, rect, state, alignment, {}, picture, pictureWidth); break;
     case dsCaptionPicture:
     case dsIdStrPicture:
-    case dsIdPicture:
-      DrawCatItemPicture(canvas, margin, rect, state, alignment, text, picture, pictureWidth);
-      break;
-    default:
-      DrawButtonFace(canvas, margin, rect, DT_NOPREFIX, pictureWidth, faceState, alignment, text, glyph);
-      break;
+    case dsIdPicture: DrawCatItemPicture(canvas, margin, rect, state, alignment, text, picture, pictureWidth); break;
+    default: DrawButtonFace(canvas, margin, rect, DT_NOPREFIX, pictureWidth, faceState, alignment, text, glyph); break;
   }
 }
 
@@ -184,8 +180,8 @@ void TCustomLookUpComboBox::DrawRow(TCanvas& canvas, int32_t index, const TRect&
   canvas.FillRect(r);
   if (state & odSelected) canvas.Font.Color = clHighlightText;
   r = Shrunk(r, 2);
-  DrawStyledRow(canvas, displayStyle_, alignment_, FontMargin(*this), GetPictureWidth(), r, state,
-                DisplayText(index), glyphs ? Glyph(index) : nullptr, pictures ? Picture(index) : TItemPicture{});
+  DrawStyledRow(canvas, displayStyle_, alignment_, FontMargin(*this), GetPictureWidth(), r, state, DisplayText(index),
+                glyphs ? Glyph(index) : nullptr, pictures ? Picture(index) : TItemPicture{});
 }
 
 TLookUpComboBox0::TLookUpComboBox0(QWidget* parent)

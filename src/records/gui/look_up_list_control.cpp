@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "core/base/core_globals.h"
@@ -17,11 +17,11 @@
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/gdi_lookups.h"
+#include "records/gui/hint_window.h"
+#include "records/gui/popup_look_up.h"
 #include "records/lookup_drawing.h"
 #include "records/lookup_glyphs.h"
 #include "records/std_lookup_texts.h"
-#include "records/gui/hint_window.h"
-#include "records/gui/popup_look_up.h"
 
 namespace hqz {
 
@@ -47,8 +47,7 @@ TCustomLookUpList::TCustomLookUpList(QWidget* parent, bool placed) : QWidget(par
   setMouseTracking(true);
   resize(100, 100);
   if (!placed_) {
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
   } else {
@@ -357,7 +356,7 @@ void TCustomLookUpList::DrawCell(TQtCanvas& canvas, int32_t index) {
     cell.Right -= 3;
     cell.Bottom -= 3;
   }
-  const TOwnerDrawState state = (hot ? odSelected : 0) | (enabled ? 0 : odDisabled);
+  const TOwnerDrawState state = (hot ? TOwnerDrawState{odSelected} : 0) | (enabled ? 0 : TOwnerDrawState{odDisabled});
   const bool ownDraw = static_cast<bool>(OnDrawItem);
   const bool lookUpDraw = !ownDraw && LookUpDraws();
   const std::string text = IsTextStyle(displayStyle_) ? CellText(index) : std::string();
@@ -381,9 +380,9 @@ void TCustomLookUpList::DrawCell(TQtCanvas& canvas, int32_t index) {
       canvas.FillRect({cell.Left, cell.Top, cell.Left + pictureCellWidth_, cell.Bottom});
       const int inset = pictureMargin_ + 2;
       if (IsPictureStyle(displayStyle_)) {
-        DrawCatItemPicture(canvas, 0, {cell.Left + inset, cell.Top + inset, cell.Left + inset + pictureWidth_,
-                                       cell.Bottom - inset},
-                           state, 0, {}, Picture(index), pictureWidth_);
+        DrawCatItemPicture(
+            canvas, 0, {cell.Left + inset, cell.Top + inset, cell.Left + inset + pictureWidth_, cell.Bottom - inset},
+            state, 0, {}, Picture(index), pictureWidth_);
       } else if (glyph && !glyph->Empty()) {
         int half = Round((pictureWidth_ - glyph->Width()) / 2.0);
         if (half > 0) --half;
@@ -700,7 +699,8 @@ void TLookUpList::ReturnTexts(int32_t index, std::string& caption, std::string& 
   caption = TCustomLookUpList::ReturnCaption(index);
   hint = TCustomLookUpList::ReturnHint(index);
   idStr = TCustomLookUpList::ReturnIdStr(index);
-  if (LookUp() && LookUp()->OnBeforeLookUpSetText) LookUp()->OnBeforeLookUpSetText(*LookUp(), index, caption, hint, idStr);
+  if (LookUp() && LookUp()->OnBeforeLookUpSetText)
+    LookUp()->OnBeforeLookUpSetText(*LookUp(), index, caption, hint, idStr);
 }
 
 std::string TLookUpList::ReturnCaption(int32_t index) const {
@@ -732,7 +732,8 @@ void TLookUpList::Choose(int32_t index) {
     if (alive && IsPopUp()) ClosePopUp();
     return;
   }
-  if (const auto* colours = dynamic_cast<const TColorLookUp*>(LookUp()); colours && colours->IsCustomColorIndex(index)) {
+  if (const auto* colours = dynamic_cast<const TColorLookUp*>(LookUp());
+      colours && colours->IsCustomColorIndex(index)) {
     TPopUpPause pause(this);
     if (IsPopUp()) lower();
     const QPointer<TLookUpList> alive(this);

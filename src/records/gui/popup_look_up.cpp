@@ -131,9 +131,7 @@ void PopUpDestroyed(TCustomLookUpList* list) {
   if (list && list->IsPopUp()) PopUpClosing(list);
 }
 
-TPopUpPause::TPopUpPause(TCustomLookUpList* list) : list_(list), before_(State().Current) {
-  State().Current = nullptr;
-}
+TPopUpPause::TPopUpPause(TCustomLookUpList* list) : list_(list), before_(State().Current) { State().Current = nullptr; }
 
 TPopUpPause::~TPopUpPause() {
   if (before_ != list_ && !State().Current) State().Current = before_;

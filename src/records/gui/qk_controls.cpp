@@ -128,7 +128,7 @@ void TQKPanel0::paintEvent(QPaintEvent*) {
   canvas.FillRect(r);
   const int h = canvas.TextHeight("W");
   TRect line{r.Left, r.Top + (r.Height() - h) / 2, r.Right, r.Bottom};
-  const uint8_t align = Alignment == laLeftJustify   ? kMarkupAlignLeft
+  const uint8_t align = Alignment == laLeftJustify    ? kMarkupAlignLeft
                         : Alignment == laRightJustify ? kMarkupAlignRight
                                                       : kMarkupAlignCenter;
   std::string text = Caption;
@@ -207,7 +207,7 @@ void TCustomQKLabel::DrawLabel(TCanvas& canvas) {
   if (textOffset_ == kNoValueInt) MeasureText(canvas);
   const int offset = textOffset_ == kNoValueInt ? 0 : textOffset_;
   const unsigned flags = DT_WORDBREAK | (ShowAccelChar ? 0 : DT_NOPREFIX);
-  const uint8_t align = Alignment == laLeftJustify ? kMarkupAlignLeft
+  const uint8_t align = Alignment == laLeftJustify    ? kMarkupAlignLeft
                         : Alignment == laRightJustify ? kMarkupAlignRight
                                                       : kMarkupAlignCenter;
   canvas.Brush.Style = TBrushStyle::bsClear;
@@ -424,8 +424,9 @@ void TQKCustomComboBox::paintEvent(QPaintEvent* event) {
   } else {
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
   }
-  const QRect face = readOnly_ ? rect().adjusted(3, 3, -3, -3)
-                               : style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const QRect face = readOnly_
+                         ? rect().adjusted(3, 3, -3, -3)
+                         : style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   const TRect r{face.left(), face.top(), face.right() + 1, face.bottom() + 1};
   DrawQKItem(canvas, currentIndex(), r, 0);
 }

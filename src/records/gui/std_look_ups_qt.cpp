@@ -30,9 +30,7 @@ std::vector<TSystemFontFace> TQtSystemFonts::Faces() {
   return faces;
 }
 
-bool TQtSystemFonts::Scalable(const std::string& family) {
-  return QFontDatabase::isScalable(ToQString(family));
-}
+bool TQtSystemFonts::Scalable(const std::string& family) { return QFontDatabase::isScalable(ToQString(family)); }
 
 std::vector<int32_t> TQtSystemFonts::PointSizes(const std::string& family) {
   std::vector<int32_t> sizes;
@@ -50,8 +48,7 @@ std::vector<TPaperEntry> TQtSystemPrinters::PaperSizes(int32_t printer) {
   std::vector<TPaperEntry> sizes;
   const QPrinterInfo info = PrinterOf(printer);
   if (info.isNull()) return sizes;
-  for (const QPageSize& size : info.supportedPageSizes())
-    sizes.push_back({FromQString(size.name()), size.windowsId()});
+  for (const QPageSize& size : info.supportedPageSizes()) sizes.push_back({FromQString(size.name()), size.windowsId()});
   return sizes;
 }
 

@@ -1,4 +1,6 @@
 // Hint windows: marked-up hints and hints with a catalogue item's picture.
+#include "records/gui/hint_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include "core/drawing/colours.h"
 #include "core/testing/recording_canvas.h"
 #include "core/values/no_value.h"
-#include "records/gui/hint_window.h"
 
 namespace hqz {
 namespace {
@@ -53,11 +54,11 @@ TEST_F(HintWindowTest, ItemHintsAreParsed) {
     double Factor;
   };
   const std::string mark = "\xA4";
-  for (const TCase& c : {TCase{mark + "B2" + mark + "Grzejnik", true, "B2", kNoValueFloat},
-                         TCase{mark + "B2%s2.5" + mark + "x", true, "B2", 2.5},
-                         TCase{mark + "B2%Sabc" + mark + "x", true, "B2", kNoValueFloat},
-                         TCase{mark + "B7", true, "B7", kNoValueFloat},
-                         TCase{mark + mark + "B2", false, "", kNoValueFloat}, TCase{"plain", false, "", kNoValueFloat}}) {
+  for (const TCase& c :
+       {TCase{mark + "B2" + mark + "Grzejnik", true, "B2", kNoValueFloat},
+        TCase{mark + "B2%s2.5" + mark + "x", true, "B2", 2.5},
+        TCase{mark + "B2%Sabc" + mark + "x", true, "B2", kNoValueFloat}, TCase{mark + "B7", true, "B7", kNoValueFloat},
+        TCase{mark + mark + "B2", false, "", kNoValueFloat}, TCase{"plain", false, "", kNoValueFloat}}) {
     std::string symbol = "?";
     double factor = 0;
     SCOPED_TRACE(c.Text);
@@ -109,7 +110,11 @@ TEST_F(HintWindowTest, ALongLineBesideAPictureIsNarrowed) {
 }
 
 TEST_F(HintWindowTest, ScreenshotOfAHintWithAPicture) {
-  const std::string hint = "\xA4" "B2" "\xA4" + ToCp1250("!BGrzejnik płytowy!b C22, typ 22, wysokość 600 mm, długość 1000 mm");
+  const std::string hint =
+      "\xA4"
+      "B2"
+      "\xA4" +
+      ToCp1250("!BGrzejnik płytowy!b C22, typ 22, wysokość 600 mm, długość 1000 mm");
   TQKHintWindow window;
   window.ActivateHint(QPoint(20, 20), hint);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,4 +1,6 @@
 // The lookup combo box and list box, and the basic own controls.
+#include "records/gui/look_up_combo.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include "core/testing/recording_canvas.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
-#include "records/gui/look_up_combo.h"
 #include "records/gui/qk_controls.h"
 #include "records/lookup_list.h"
 

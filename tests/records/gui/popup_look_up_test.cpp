@@ -1,5 +1,7 @@
 // The lookup list control and its pop-ups: layout, keys, choosing, closing
 // on outside input, placement, keeping the focus, and a screenshot.
+#include "records/gui/popup_look_up.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include "core/text/string_table.h"
 #include "records/gdi_lookups.h"
 #include "records/gui/look_up_list_control.h"
-#include "records/gui/popup_look_up.h"
 #include "records/lookup_list.h"
 
 namespace hqz {
@@ -102,11 +103,11 @@ TEST_F(PopUpTest, KeysMoveTheHotItemWithinTheItems) {
 TEST_F(PopUpTest, TheEditedControlKeepsTheFocusAndKeysGoToThePopUp) {
   Fill(lookUp_, 5, "Pozycja ");
   std::string chosen = "none", prefix;
-  QPointer<TLookUpList> list = PopUpUnder(lookUp_, edit_, rsCaption,
-                                          [&](TStreamableObject*, const std::string& text, const std::string& p) {
-                                            chosen = text;
-                                            prefix = p;
-                                          });
+  QPointer<TLookUpList> list =
+      PopUpUnder(lookUp_, edit_, rsCaption, [&](TStreamableObject*, const std::string& text, const std::string& p) {
+        chosen = text;
+        prefix = p;
+      });
   list->TextPrefix = "> ";
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->isVisible());
@@ -129,8 +130,8 @@ TEST_F(PopUpTest, TheEditedControlKeepsTheFocusAndKeysGoToThePopUp) {
 TEST_F(PopUpTest, EscapeClosesWithoutChoosing) {
   Fill(lookUp_, 3);
   int calls = 0;
-  QPointer<TLookUpList> list =
-      PopUpUnder(lookUp_, edit_, rsCaption, [&](TStreamableObject*, const std::string&, const std::string&) { ++calls; });
+  QPointer<TLookUpList> list = PopUpUnder(lookUp_, edit_, rsCaption,
+                                          [&](TStreamableObject*, const std::string&, const std::string&) { ++calls; });
   list->SetHotItem(1);
   QTest::keyClick(edit_, Qt::Key_Escape);
   Settle();
@@ -169,8 +170,8 @@ TEST_F(PopUpTest, DisabledItemsCannotBeChosen) {
   Fill(lookUp_, 3);
   lookUp_.Items(1)->SetEnabled(false);
   int calls = 0;
-  QPointer<TLookUpList> list =
-      PopUpUnder(lookUp_, edit_, rsCaption, [&](TStreamableObject*, const std::string&, const std::string&) { ++calls; });
+  QPointer<TLookUpList> list = PopUpUnder(lookUp_, edit_, rsCaption,
+                                          [&](TStreamableObject*, const std::string&, const std::string&) { ++calls; });
   EXPECT_FALSE(list->ItemEnabled(1));
   list->SetHotItem(1);
   list->KeyDown(Qt::Key_Return);
