@@ -12,7 +12,7 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
-#include "records/records_classes.h"
+#include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 
@@ -21,7 +21,7 @@ namespace hqz {
 void StartProgram() {
   CoreGlobals().Terminating = false;
   StartUtilities();
-  RegisterRecordsClasses();
+  StartRecords();
   OpenConfigStores();
   InstallQtMessageBoxes();
   InstallQtLauncher();
@@ -35,6 +35,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopRecords();
   StopUtilities();
 }
 

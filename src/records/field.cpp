@@ -11,6 +11,7 @@
 #include "records/published.h"
 #include "records/record.h"
 #include "records/record_globals.h"
+#include "records/record_view_format.h"
 
 namespace hqz {
 
@@ -229,7 +230,7 @@ TCustomQKField::TCustomQKField() {
              kOptColumnVisible;
 }
 
-TCustomQKField::~TCustomQKField() = default;
+TCustomQKField::~TCustomQKField() { viewFormat_.reset(); }
 
 void TCustomQKField::SetVisible(bool value) {
   const bool changed = HasOption(kOptVisible) != value;
@@ -412,11 +413,31 @@ void TCustomQKField::PostControlInput() {
   }
 }
 
-bool TCustomQKField::IsVisibleNow() const { return GetVisible(); }
+void TCustomQKField::SetHasViewFormat(bool on) {
+  if (on == (viewFormat_ != nullptr)) return;
+  if (on)
+    viewFormat_ = std::make_unique<TQKFieldViewVisibilityFormat>(this);
+  else
+    viewFormat_.reset();
+  if (Record()) Record()->AttachFieldFormats();
+}
 
-bool TCustomQKField::IsVisibleOnDevice(uint8_t /*device*/) const { return GetVisible(); }
+bool TCustomQKField::IsVisibleNow() const {
+  const TQKFieldViewVisibilityFormat* format = GetViewFormat();
+  return GetVisible() && (!format || format->IsVisibleNow());
+}
 
-void TCustomQKField::SetVisibleOnDevices(bool b) { SetVisible(b); }
+bool TCustomQKField::IsVisibleOnDevice(TDisplayDevice device) const {
+  const TQKFieldViewVisibilityFormat* format = GetViewFormat();
+  return GetVisible() && (!format || format->IsVisibleOn(device));
+}
+
+void TCustomQKField::SetVisibleOnDevices(bool b) {
+  if (TQKFieldViewVisibilityFormat* format = GetViewFormat())
+    format->SetVisibleOnCurrentDevice(b);
+  else
+    SetVisible(b);
+}
 
 int32_t TCustomQKField::GetTabWidth() const {
   if (InheritsOption(io_TabDisplayLength)) return sourceField_->GetTabWidth();

@@ -12,6 +12,7 @@
 // property registry), or behind event handlers.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
 #include "records/lookup_item.h"
+#include "records/view_format.h"
 
 namespace hqz {
 
@@ -29,6 +31,8 @@ class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
 class TQKField0;
+class TQKFieldViewVisibilityFormat;
+class TObjectXMLStream;
 
 // How a field is shown in table cells and composed texts.
 enum TTextExtDisplayStyle : uint8_t {
@@ -272,8 +276,9 @@ class IFieldCatalogue {
   ~IFieldCatalogue() = default;
 };
 
-// The typed-field base.
-class TCustomQKField : public TQKField0 {
+// The typed-field base. It keeps its value in view-format nodes for an
+// object through IViewFormatValueField.
+class TCustomQKField : public TQKField0, public IViewFormatValueField {
   HQZ_CLASS(TCustomQKField)
  public:
   TCustomQKField();
@@ -357,9 +362,12 @@ class TCustomQKField : public TQKField0 {
   virtual void StoreResultText(TObjectStream& stream) const;
   virtual void LoadSetting(const std::string& keyPath, int store);
   virtual void SaveSetting(const std::string& keyPath, int store) const;
-  // With Obj linked to the field's record for the call.
-  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj);
-  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj);
+  // A typed string element named after the field holding its text (empty
+  // while a default is shown), under the stream's current element.
+  virtual void StoreValueToXML(TObjectXMLStream& xml) const;
+  // With Obj linked to the field's record for the call; nothing without record.
+  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj) override;
+  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj) override;
 
   // ---- texts (field_texts.cpp) ----
   std::string GetText() const;
@@ -439,11 +447,24 @@ class TCustomQKField : public TQKField0 {
   bool ControlsAcceptInput(bool flag) const;
   void PostControlInput();
 
+  // ---- view format ----
+  // The field's node; row fields answer their source's.
+  virtual TQKFieldViewVisibilityFormat* GetViewFormat() const { return viewFormat_.get(); }
+  // The node the field owns.
+  TQKFieldViewVisibilityFormat* OwnViewFormat() const { return viewFormat_.get(); }
+  bool HasViewFormat() const { return GetViewFormat() != nullptr; }
+  // True makes the field's own node, false frees it; the record attaches
+  // its field nodes anew.
+  void SetHasViewFormat(bool on);
+
   // ---- visibility and widths ----
+  // Visible, and on the device of the view format when there is one.
   bool IsVisibleNow() const;
   // Visible on a display device (its view format decides, when it has one).
-  bool IsVisibleOnDevice(uint8_t device) const;
+  bool IsVisibleOnDevice(TDisplayDevice device) const;
   bool IsVisibleColumnNow() const { return GetColumnVisible() && IsVisibleNow(); }
+  // Without a view format Visible; with one, its current device joins or
+  // leaves the node's devices.
   void SetVisibleOnDevices(bool b);
   int32_t GetTabWidth() const;
   int32_t GetColumnWidth() const;
@@ -590,6 +611,7 @@ class TCustomQKField : public TQKField0 {
   mutable uint32_t id_ = 0;                // 0: not yet computed
   mutable uint32_t globalId_ = 0;
   TCustomLookUp* lookUp_ = nullptr;  // not owned
+  std::unique_ptr<TQKFieldViewVisibilityFormat> viewFormat_;
 };
 
 // The parent of all typed fields: publishes the common properties.

@@ -1,5 +1,6 @@
 #include "records/records_classes.h"
 
+#include "records/record_view_format.h"
 #include "records/view_format.h"
 
 namespace hqz {
@@ -7,8 +8,9 @@ namespace hqz {
 void RegisterRecordsClasses() {
   RegisterStreamable(TCustomItemViewVisibilityFormat::StaticClass());
   RegisterStreamable(TCustomObjectValueViewFormat::StaticClass());
-  RegisterStreamable(TCustomItemViewFormat::StaticClass());
-  RegisterStreamable(TCustomLabelViewFormat::StaticClass());
+  RegisterStreamable(TQKFieldObjectValueViewFormat::StaticClass());
+  RegisterStreamable(TQKFieldViewVisibilityFormat::StaticClass());
+  RegisterStreamable(TDBRecordViewFormat::StaticClass());
 }
 
 }  // namespace hqz

@@ -3,6 +3,7 @@
 #include "core/text/string_table.h"
 #include "records/field_messages.h"
 #include "records/record_globals.h"
+#include "records/records_classes.h"
 
 namespace hqz {
 namespace {
@@ -24,6 +25,7 @@ void StartRecords() {
   g.ChangeMute = 0;
   g.BoolLetters = LoadStr(kMsgBoolLetters);
   g.TrueLetters = g.BoolLetters.substr(0, 1);
+  RegisterRecordsClasses();
 }
 
 void StopRecords() {

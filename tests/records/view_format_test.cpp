@@ -12,6 +12,7 @@
 #include "records/lookup_item.h"
 #include "records/records_classes.h"
 #include "records/view_format_link.h"
+#include "records/record_view_format.h"
 #include "records/visible_items.h"
 #include "support/message_test.h"
 #include "support/test_bytes.h"
@@ -324,27 +325,43 @@ TEST_F(ViewFormatTreeTest, LookUpItemNodesTakeTheItemsTexts) {
   EXPECT_EQ(node.GetHint(), "Okna budynku");
 }
 
-TEST(VisibleItemsTest, OneListPerOutputDevice) {
-  TVisibleItemsCollections lists;
+TEST(VisibleItemsTest, OneListPerOutputDeviceReferringToItemsOwnedElsewhere) {
+  TLinesItem a, b;
+  TVisibleItemsCollections<TLinesItem> lists;
   EXPECT_EQ(lists.Get(iv_Screen), nullptr);
-  auto list = std::make_unique<TObjectCollection>();
-  list->Insert(std::make_unique<TLinesItem>());
-  TObjectCollection* raw = list.get();
-  lists.Set(iv_Excel, std::move(list));
-  EXPECT_EQ(lists.Get(iv_Excel), raw);
+  EXPECT_EQ(lists.CountOn(iv_Screen), 0);
+  lists.Append(iv_Excel, &a);
+  lists.Append(iv_Excel, &b);
+  ASSERT_NE(lists.Get(iv_Excel), nullptr);
+  EXPECT_EQ(lists.CountOn(iv_Excel), 2);
+  EXPECT_EQ(lists.ItemOn(iv_Excel, 1), &b);
+  EXPECT_EQ(lists.ItemOn(iv_Excel, 2), nullptr);
+  EXPECT_EQ(lists.Get(iv_Printer), nullptr);
+  lists.Set(iv_Printer, {&b});
+  EXPECT_EQ(lists.ItemOn(iv_Printer, 0), &b);
   EXPECT_EQ(lists.Get(iv_All), nullptr);
-  EXPECT_THROW(lists.Set(iv_No, std::make_unique<TObjectCollection>()), ERangeError);
-  lists.Clear();
+  EXPECT_THROW(lists.Set(iv_No, {}), ERangeError);
+  EXPECT_THROW(lists.Append(iv_All, &a), ERangeError);
+  lists.Clear();  // the items stay (they are not the lists')
   EXPECT_EQ(lists.Get(iv_Excel), nullptr);
+  EXPECT_EQ(a.GetCaption(), "");
 }
 
 TEST(RecordsClassesTest, ViewFormatClassIdsAreRegistered) {
   RegisterRecordsClasses();
   RegisterRecordsClasses();
-  for (uint32_t code : {160u, 161u, 162u, 163u}) ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
-  EXPECT_EQ(StreamRegistry().Find(162)->ClassRef, &TCustomItemViewFormat::StaticClass());
-  EXPECT_EQ(TLabelViewFormat::StaticClass().GetRegistrationCode(), 163u);
+  const std::pair<uint32_t, const TClassRef*> expected[] = {
+      {160, &TCustomItemViewVisibilityFormat::StaticClass()}, {161, &TCustomObjectValueViewFormat::StaticClass()},
+      {163, &TQKFieldObjectValueViewFormat::StaticClass()},   {167, &TQKFieldViewVisibilityFormat::StaticClass()},
+      {168, &TDBRecordViewFormat::StaticClass()}};
+  for (const auto& [code, cls] : expected) {
+    ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
+    EXPECT_EQ(StreamRegistry().Find(code)->ClassRef, cls) << code;
+  }
+  // 162 belongs to the table's format; plain and label nodes keep no id.
+  EXPECT_EQ(StreamRegistry().Find(162), nullptr);
   EXPECT_EQ(TCustomObjectViewVisibilityFormat::StaticClass().GetRegistrationCode(), 160u);
+  EXPECT_EQ(TCustomQKFieldValueViewFormat::StaticClass().GetRegistrationCode(), 161u);
 }
 
 }  // namespace
