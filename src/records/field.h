@@ -117,9 +117,11 @@ class TQKField0 : public TComponent {
   // Renaming changes the field's ids (they are computed anew on next use).
   void SetName(const std::string& name);
 
+  // The entry as a typed field: itself, or a container's field. Records ask
+  // it for every field they read, so it is a stored pointer, not a virtual.
+  TCustomQKField* AsField() const { return asField_; }
+
   // ---- virtual operations ----
-  // The entry as a typed field: itself, or a container's field.
-  virtual TCustomQKField* AsField() { return nullptr; }
   virtual void SetCaption(const std::string& /*text*/) {}
   virtual std::string GetCaption() const { return {}; }
   virtual bool IsCaptionStored() const { return false; }
@@ -151,7 +153,9 @@ class TQKField0 : public TComponent {
   IFieldControl* FirstWinControl() const;
   bool FocusFirstControl() const;
   // Nothing while refreshes are suspended or values load.
-  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const;
+  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
+    if (!controls_.empty()) ShowInControls(appearanceOnly, sendRefreshMessage);
+  }
   void DoControlEnter(IFieldControl* control);
   void DoControlExit(IFieldControl* control);
   // A control hands in what the user typed. A read-only field answers true
@@ -211,8 +215,13 @@ class TQKField0 : public TComponent {
 
   uint32_t options_ = kOptVisible | kOptColumnVisible;
   mutable uint8_t state_ = 0;
+  // The typed field of the entry (not owned): the field itself while it is
+  // one, a container's field.
+  TCustomQKField* asField_ = nullptr;
 
  private:
+  void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
+
   TCustomQKDBRecord* record_ = nullptr;          // not owned
   std::vector<IFieldControl*> controls_;         // not owned
   TCustomQKField* linkedQKField_ = nullptr;      // not owned
@@ -236,7 +245,6 @@ class TQKFieldContainer : public TQKField0 {
  public:
   static void Publish(TPropertyTable& t);
 
-  TCustomQKField* AsField() override { return field_; }
   std::string GetCaption() const override;
   int32_t GetIndex() const override;
   void SetVisible(bool value) override;
@@ -245,7 +253,7 @@ class TQKFieldContainer : public TQKField0 {
   void SetColumnVisible(bool value) override;
   bool GetColumnVisible() const override;
 
-  TCustomQKField* GetQKField() const { return field_; }
+  TCustomQKField* GetQKField() const { return asField_; }
   void SetQKField(TCustomQKField* field);
   bool GetParentVisibility() const { return parentVisibility_; }
   void SetParentVisibility(bool on);
@@ -256,7 +264,6 @@ class TQKFieldContainer : public TQKField0 {
   void Notification(TComponent* component) override;
 
  private:
-  TCustomQKField* field_ = nullptr;  // not owned
   bool parentVisibility_ = true;
   bool parentColumnVisibility_ = true;
 };
@@ -284,7 +291,6 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TCustomQKField();
   ~TCustomQKField() override;
 
-  TCustomQKField* AsField() override { return this; }
   void SetVisible(bool value) override;
   void SetColumnVisible(bool value) override;
   void NameChanged() override;

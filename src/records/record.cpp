@@ -460,10 +460,11 @@ void TCustomQKDBRecord::RefreshViews(int32_t fieldIndex, bool skipTables) {
   if (g.RefreshSuspend > 0) return;
   if (fieldIndex < 0 && !skipTables)
     for (IRecordViewer* v : std::vector(viewers_)) v->RecordChanged(*this, visible_, g.TabRefreshMode);
+  const int32_t count = GetFieldCount();
   if (fieldIndex < 0) {
-    for (int32_t i = 0; i < GetFieldCount(); ++i)
+    for (int32_t i = 0; i < count; ++i)
       if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
-  } else if (fieldIndex < GetFieldCount()) {
+  } else if (fieldIndex < count) {
     if (TCustomQKField* f = GetField(fieldIndex)) f->RefreshControls(false, false);
   }
 }
