@@ -26,9 +26,9 @@ class TBenchObject : public TStreamableObject {
  public:
   static void Publish(TPropertyTable& t) {
     for (int i = 0; i < kFields; ++i)
-      t.Add({.Name = "V" + std::to_string(i),
-             .Kind = TPropKind::Float,
-             .GetFloat = [i](const TStreamableObject& o) { return static_cast<const TBenchObject&>(o).Values[i]; }});
+      t.Add({.Name = "V" + std::to_string(i), .Kind = TPropKind::Float, .GetFloat = [i](const TStreamableObject& o) {
+               return static_cast<const TBenchObject&>(o).Values[i];
+             }});
   }
   std::array<double, kFields> Values{};
 };

@@ -16,9 +16,7 @@ HQZ_DEFINE_CLASS(TQKFieldObjectValueViewFormat, TCustomQKFieldObjectValueViewFor
 
 TDBRecordViewFormat::TDBRecordViewFormat(TCustomQKDBRecord* record) : TCustomObjectViewVisibilityFormat(record) {}
 
-TCustomQKDBRecord* TDBRecordViewFormat::GetFormatRecord() const {
-  return dynamic_cast<TCustomQKDBRecord*>(Component);
-}
+TCustomQKDBRecord* TDBRecordViewFormat::GetFormatRecord() const { return dynamic_cast<TCustomQKDBRecord*>(Component); }
 
 bool TDBRecordViewFormat::GetVisible() const {
   const TCustomQKDBRecord* record = GetFormatRecord();

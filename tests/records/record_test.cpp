@@ -205,7 +205,8 @@ TEST_F(RecordTest, VisibleListsOfAnInvisibleRecordAreEmpty) {
   EXPECT_EQ(record->VisibleColumnCountOn(iv_Printer), 1);
   record->SetVisible(false);
   record->BuildVisibleLists();
-  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel}) EXPECT_EQ(record->VisibleFieldCountOn(d), 0);
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_EQ(record->VisibleFieldCountOn(d), 0);
 }
 
 TEST_F(RecordTest, CompareByFieldWithBuildingItemNumbers) {

@@ -87,7 +87,8 @@ TEST_F(RecordsGroupTest, NestedGroupsFlattenAndInvisibleGroupsShowNoMembers) {
   outer->BuildVisibleLists(true);
   EXPECT_FALSE(inner->GetVisible());
   EXPECT_TRUE(first->GetVisible());
-  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel}) EXPECT_EQ(outer->VisibleRecordCountOn(d), 0);
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_EQ(outer->VisibleRecordCountOn(d), 0);
 
   // A member that goes away leaves the group.
   rooms->FreeComponent(first);

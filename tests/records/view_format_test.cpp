@@ -10,9 +10,10 @@
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "records/lookup_item.h"
-#include "records/records_classes.h"
-#include "records/view_format_link.h"
 #include "records/record_view_format.h"
+#include "records/records_classes.h"
+#include "records/records_startup.h"
+#include "records/view_format_link.h"
 #include "records/visible_items.h"
 #include "support/message_test.h"
 #include "support/test_bytes.h"
@@ -284,11 +285,11 @@ TEST_F(ViewFormatTreeTest, DamagedStoresRaise) {
     s.replace(at, with.size(), with);
     return s;
   };
-  EXPECT_THROW(Load(patched(12, Bytes("0C 00 00 00"))), EReadError);     // an end at its own start
-  EXPECT_THROW(Load(patched(12, Bytes("FF FF 00 00"))), EReadError);     // an end past the data
-  EXPECT_THROW(Load(patched(0, Bytes("FF FF FF 00"))), EReadError);      // a count beyond the data
-  EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 2)), EReadError);     // cut
-  EXPECT_THROW(Load(patched(64, Bytes("00 00 00 00"))), EReadError);     // no end mark
+  EXPECT_THROW(Load(patched(12, Bytes("0C 00 00 00"))), EReadError);    // an end at its own start
+  EXPECT_THROW(Load(patched(12, Bytes("FF FF 00 00"))), EReadError);    // an end past the data
+  EXPECT_THROW(Load(patched(0, Bytes("FF FF FF 00"))), EReadError);     // a count beyond the data
+  EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 2)), EReadError);    // cut
+  EXPECT_THROW(Load(patched(64, Bytes("00 00 00 00"))), EReadError);    // no end mark
   EXPECT_NO_THROW(Load(Bytes("00 00 00 00 00 00 00 00 0A 00 00 00")));  // nothing stored
 }
 
@@ -347,13 +348,15 @@ TEST(VisibleItemsTest, OneListPerOutputDeviceReferringToItemsOwnedElsewhere) {
   EXPECT_EQ(a.GetCaption(), "");
 }
 
-TEST(RecordsClassesTest, ViewFormatClassIdsAreRegistered) {
-  RegisterRecordsClasses();
-  RegisterRecordsClasses();
-  const std::pair<uint32_t, const TClassRef*> expected[] = {
-      {160, &TCustomItemViewVisibilityFormat::StaticClass()}, {161, &TCustomObjectValueViewFormat::StaticClass()},
-      {163, &TQKFieldObjectValueViewFormat::StaticClass()},   {167, &TQKFieldViewVisibilityFormat::StaticClass()},
-      {168, &TDBRecordViewFormat::StaticClass()}};
+TEST(RecordsClassesTest, ViewFormatClassIdsAreRegisteredWhenRecordsStart) {
+  StartRecords();
+  StopRecords();
+  RegisterRecordsClasses();  // again: nothing changes
+  const std::pair<uint32_t, const TClassRef*> expected[] = {{160, &TCustomItemViewVisibilityFormat::StaticClass()},
+                                                            {161, &TCustomObjectValueViewFormat::StaticClass()},
+                                                            {163, &TQKFieldObjectValueViewFormat::StaticClass()},
+                                                            {167, &TQKFieldViewVisibilityFormat::StaticClass()},
+                                                            {168, &TDBRecordViewFormat::StaticClass()}};
   for (const auto& [code, cls] : expected) {
     ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
     EXPECT_EQ(StreamRegistry().Find(code)->ClassRef, cls) << code;

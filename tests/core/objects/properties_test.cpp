@@ -143,9 +143,9 @@ class TTypedOnly : public TStreamableObject {
   HQZ_CLASS(TTypedOnly)
  public:
   static void Publish(TPropertyTable& t) {
-    t.Add({.Name = "Half",
-           .Kind = TPropKind::Float,
-           .GetFloat = [](const TStreamableObject& o) { return static_cast<const TTypedOnly&>(o).Value / 2.0; }});
+    t.Add({.Name = "Half", .Kind = TPropKind::Float, .GetFloat = [](const TStreamableObject& o) {
+             return static_cast<const TTypedOnly&>(o).Value / 2.0;
+           }});
   }
   int Value = 9;
 };
