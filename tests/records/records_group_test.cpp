@@ -97,6 +97,29 @@ TEST_F(RecordsGroupTest, NestedGroupsFlattenAndInvisibleGroupsShowNoMembers) {
   EXPECT_EQ(outer->GetFieldCount(), 4);
 }
 
+TEST_F(RecordsGroupTest, FocusByGlobalIdGoesToTheFirstWindowedControlOfTheMembersField) {
+  auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Both");
+  group->AddRecord(first);
+  group->AddRecord(second);
+  TCustomQKField* field = second->GetField(2);
+  TRecordingControl label(fckDisplay, false), edit, memo;
+  field->AddControl(&label);
+  field->AddControl(&edit);
+  field->AddControl(&memo);
+  EXPECT_TRUE(group->FocusFieldByGlobalId(field->GetGlobalId()));
+  EXPECT_EQ(label.Focused + edit.Focused + memo.Focused, 1);
+  EXPECT_EQ(edit.Focused, 1);
+  // A field without windowed control, and an id nobody has, take no focus.
+  TCustomQKField* bare = first->GetField(0);
+  bare->AddControl(&label);
+  EXPECT_FALSE(group->FocusFieldByGlobalId(bare->GetGlobalId()));
+  EXPECT_FALSE(group->FocusFieldByGlobalId(12345));
+  for (TRecordingControl* c : {&label, &edit, &memo}) {
+    field->RemoveControl(c);
+    bare->RemoveControl(c);
+  }
+}
+
 TEST_F(RecordsGroupTest, AComponentThatIsNoRecord) {
   rooms->CreateComponent<TComponent>("Btn_Ok");
   auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Bad");
