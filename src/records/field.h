@@ -134,8 +134,9 @@ class TQKField0 : public TComponent {
   virtual bool GetVisible() const;
   virtual void SetColumnVisible(bool value);
   virtual bool GetColumnVisible() const;
-  // The record's linked object; null without record.
-  virtual TStreamableObject* GetLinkedObject() const;
+  // The record's linked object; null without record. Not virtual: property
+  // fields ask it on every read.
+  TStreamableObject* GetLinkedObject() const;
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
 

@@ -460,13 +460,16 @@ void TCustomQKDBRecord::RefreshViews(int32_t fieldIndex, bool skipTables) {
   if (g.RefreshSuspend > 0) return;
   if (fieldIndex < 0 && !skipTables)
     for (IRecordViewer* v : std::vector(viewers_)) v->RecordChanged(*this, visible_, g.TabRefreshMode);
-  const int32_t count = GetFieldCount();
-  if (fieldIndex < 0) {
-    for (int32_t i = 0; i < count; ++i)
-      if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
-  } else if (fieldIndex < count) {
+  if (fieldIndex < 0)
+    RefreshAllFieldControls();
+  else if (fieldIndex < GetFieldCount())
     if (TCustomQKField* f = GetField(fieldIndex)) f->RefreshControls(false, false);
-  }
+}
+
+void TCustomQKDBRecord::RefreshAllFieldControls() {
+  const int32_t count = GetFieldCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
 }
 
 void TCustomQKDBRecord::RefreshReadOnlyFields() {
@@ -765,6 +768,12 @@ void TQKDBRecord0::FreeFields() {
     RemoveFreeNotification(last);
     if (TComponent* owner = last->Owner()) owner->FreeComponent(last);
   }
+}
+
+void TQKDBRecord0::RefreshAllFieldControls() {
+  // A control may take its field out of the record while it shows it.
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (TCustomQKField* f = entries_[i]->AsField()) f->RefreshControls(false, false);
 }
 
 void TQKDBRecord0::Notification(TComponent* component) {

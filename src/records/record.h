@@ -216,6 +216,10 @@ class TCustomQKDBRecord : public TComponent {
   void Notification(TComponent* component) override;
   // Visible without refreshing anything.
   void SetVisibleFlag(bool value) { visible_ = value; }
+  // RefreshControls of every field, as RefreshViews does for a negative
+  // index (the field-owning record walks its entries without asking
+  // GetField: a record refreshes all its fields on every link).
+  virtual void RefreshAllFieldControls();
   // Set while the owning module builds the record (until Loaded).
   bool loading_ = false;
   bool updating_ = false;
@@ -272,6 +276,7 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
 
  protected:
   void Notification(TComponent* component) override;
+  void RefreshAllFieldControls() override;
 
  private:
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
