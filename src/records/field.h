@@ -12,6 +12,7 @@
 // property registry), or behind event handlers.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
 #include "records/lookup_item.h"
+#include "records/view_format.h"
 
 namespace hqz {
 
@@ -29,6 +31,8 @@ class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
 class TQKField0;
+class TQKFieldViewVisibilityFormat;
+class TObjectXMLStream;
 
 // How a field is shown in table cells and composed texts.
 enum TTextExtDisplayStyle : uint8_t {
@@ -113,9 +117,11 @@ class TQKField0 : public TComponent {
   // Renaming changes the field's ids (they are computed anew on next use).
   void SetName(const std::string& name);
 
+  // The entry as a typed field: itself, or a container's field. Records ask
+  // it for every field they read, so it is a stored pointer, not a virtual.
+  TCustomQKField* AsField() const { return asField_; }
+
   // ---- virtual operations ----
-  // The entry as a typed field: itself, or a container's field.
-  virtual TCustomQKField* AsField() { return nullptr; }
   virtual void SetCaption(const std::string& /*text*/) {}
   virtual std::string GetCaption() const { return {}; }
   virtual bool IsCaptionStored() const { return false; }
@@ -128,8 +134,9 @@ class TQKField0 : public TComponent {
   virtual bool GetVisible() const;
   virtual void SetColumnVisible(bool value);
   virtual bool GetColumnVisible() const;
-  // The record's linked object; null without record.
-  virtual TStreamableObject* GetLinkedObject() const;
+  // The record's linked object; null without record. Not virtual: property
+  // fields ask it on every read.
+  TStreamableObject* GetLinkedObject() const;
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
 
@@ -147,7 +154,9 @@ class TQKField0 : public TComponent {
   IFieldControl* FirstWinControl() const;
   bool FocusFirstControl() const;
   // Nothing while refreshes are suspended or values load.
-  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const;
+  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
+    if (!controls_.empty()) ShowInControls(appearanceOnly, sendRefreshMessage);
+  }
   void DoControlEnter(IFieldControl* control);
   void DoControlExit(IFieldControl* control);
   // A control hands in what the user typed. A read-only field answers true
@@ -207,8 +216,13 @@ class TQKField0 : public TComponent {
 
   uint32_t options_ = kOptVisible | kOptColumnVisible;
   mutable uint8_t state_ = 0;
+  // The typed field of the entry (not owned): the field itself while it is
+  // one, a container's field.
+  TCustomQKField* asField_ = nullptr;
 
  private:
+  void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
+
   TCustomQKDBRecord* record_ = nullptr;          // not owned
   std::vector<IFieldControl*> controls_;         // not owned
   TCustomQKField* linkedQKField_ = nullptr;      // not owned
@@ -232,7 +246,6 @@ class TQKFieldContainer : public TQKField0 {
  public:
   static void Publish(TPropertyTable& t);
 
-  TCustomQKField* AsField() override { return field_; }
   std::string GetCaption() const override;
   int32_t GetIndex() const override;
   void SetVisible(bool value) override;
@@ -241,7 +254,7 @@ class TQKFieldContainer : public TQKField0 {
   void SetColumnVisible(bool value) override;
   bool GetColumnVisible() const override;
 
-  TCustomQKField* GetQKField() const { return field_; }
+  TCustomQKField* GetQKField() const { return asField_; }
   void SetQKField(TCustomQKField* field);
   bool GetParentVisibility() const { return parentVisibility_; }
   void SetParentVisibility(bool on);
@@ -252,7 +265,6 @@ class TQKFieldContainer : public TQKField0 {
   void Notification(TComponent* component) override;
 
  private:
-  TCustomQKField* field_ = nullptr;  // not owned
   bool parentVisibility_ = true;
   bool parentColumnVisibility_ = true;
 };
@@ -272,14 +284,14 @@ class IFieldCatalogue {
   ~IFieldCatalogue() = default;
 };
 
-// The typed-field base.
-class TCustomQKField : public TQKField0 {
+// The typed-field base. It keeps its value in view-format nodes for an
+// object through IViewFormatValueField.
+class TCustomQKField : public TQKField0, public IViewFormatValueField {
   HQZ_CLASS(TCustomQKField)
  public:
   TCustomQKField();
   ~TCustomQKField() override;
 
-  TCustomQKField* AsField() override { return this; }
   void SetVisible(bool value) override;
   void SetColumnVisible(bool value) override;
   void NameChanged() override;
@@ -357,9 +369,12 @@ class TCustomQKField : public TQKField0 {
   virtual void StoreResultText(TObjectStream& stream) const;
   virtual void LoadSetting(const std::string& keyPath, int store);
   virtual void SaveSetting(const std::string& keyPath, int store) const;
-  // With Obj linked to the field's record for the call.
-  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj);
-  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj);
+  // A typed string element named after the field holding its text (empty
+  // while a default is shown), under the stream's current element.
+  virtual void StoreValueToXML(TObjectXMLStream& xml) const;
+  // With Obj linked to the field's record for the call; nothing without record.
+  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj) override;
+  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj) override;
 
   // ---- texts (field_texts.cpp) ----
   std::string GetText() const;
@@ -439,11 +454,24 @@ class TCustomQKField : public TQKField0 {
   bool ControlsAcceptInput(bool flag) const;
   void PostControlInput();
 
+  // ---- view format ----
+  // The field's node; row fields answer their source's.
+  virtual TQKFieldViewVisibilityFormat* GetViewFormat() const { return viewFormat_.get(); }
+  // The node the field owns.
+  TQKFieldViewVisibilityFormat* OwnViewFormat() const { return viewFormat_.get(); }
+  bool HasViewFormat() const { return GetViewFormat() != nullptr; }
+  // True makes the field's own node, false frees it; the record attaches
+  // its field nodes anew.
+  void SetHasViewFormat(bool on);
+
   // ---- visibility and widths ----
+  // Visible, and on the device of the view format when there is one.
   bool IsVisibleNow() const;
   // Visible on a display device (its view format decides, when it has one).
-  bool IsVisibleOnDevice(uint8_t device) const;
+  bool IsVisibleOnDevice(TDisplayDevice device) const;
   bool IsVisibleColumnNow() const { return GetColumnVisible() && IsVisibleNow(); }
+  // Without a view format Visible; with one, its current device joins or
+  // leaves the node's devices.
   void SetVisibleOnDevices(bool b);
   int32_t GetTabWidth() const;
   int32_t GetColumnWidth() const;
@@ -590,6 +618,7 @@ class TCustomQKField : public TQKField0 {
   mutable uint32_t id_ = 0;                // 0: not yet computed
   mutable uint32_t globalId_ = 0;
   TCustomLookUp* lookUp_ = nullptr;  // not owned
+  std::unique_ptr<TQKFieldViewVisibilityFormat> viewFormat_;
 };
 
 // The parent of all typed fields: publishes the common properties.
