@@ -101,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t mode = data[0];
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-  TFileVerInfo& info =
-      (mode & 1) ? *RadiatorsGlobals().ProducerSignatures : *RadiatorsGlobals().RadiatorSignatures;
+  TFileVerInfo& info = (mode & 1) ? *RadiatorsGlobals().ProducerSignatures : *RadiatorsGlobals().RadiatorSignatures;
   try {
     {
       bool compressed = false;

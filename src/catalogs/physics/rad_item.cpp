@@ -119,10 +119,24 @@ void TCatRadItem::Publish(TPropertyTable& t) {
 }
 
 TCatRadItem::TCatRadItem()
-    : C1(kNoValueFloat), C2(kNoValueFloat), MC(kNoValueFloat), A0(kNoValueFloat), A1(kNoValueFloat),
-      H(kNoValueFloat), H0(kNoValueFloat), Hel(kNoValueFloat), G0(kNoValueFloat), Gel(kNoValueFloat),
-      L0(kNoValueFloat), Lel(kNoValueFloat), F0(kNoValueFloat), Fel(kNoValueFloat), V0(kNoValueFloat),
-      Vel(kNoValueFloat), M0(kNoValueFloat), Mel(kNoValueFloat) {
+    : C1(kNoValueFloat),
+      C2(kNoValueFloat),
+      MC(kNoValueFloat),
+      A0(kNoValueFloat),
+      A1(kNoValueFloat),
+      H(kNoValueFloat),
+      H0(kNoValueFloat),
+      Hel(kNoValueFloat),
+      G0(kNoValueFloat),
+      Gel(kNoValueFloat),
+      L0(kNoValueFloat),
+      Lel(kNoValueFloat),
+      F0(kNoValueFloat),
+      Fel(kNoValueFloat),
+      V0(kNoValueFloat),
+      Vel(kNoValueFloat),
+      M0(kNoValueFloat),
+      Mel(kNoValueFloat) {
   FillConnRows();
 }
 
@@ -192,9 +206,9 @@ void TCatRadItem::FillConnRows() {
 }
 
 bool TCatRadItem::IsEmpty() const {
-  return TCatRadItem0::IsEmpty() && sizes_.empty() && std::all_of(kvDn_.begin(), kvDn_.end(), [](auto& r) {
-           return r->IsEmpty();
-         }) && std::all_of(conn_.begin(), conn_.end(), [](auto& r) { return r->IsEmpty(); });
+  return TCatRadItem0::IsEmpty() && sizes_.empty() &&
+         std::all_of(kvDn_.begin(), kvDn_.end(), [](auto& r) { return r->IsEmpty(); }) &&
+         std::all_of(conn_.begin(), conn_.end(), [](auto& r) { return r->IsEmpty(); });
 }
 
 void TCatRadItem::Pack() {

@@ -71,8 +71,8 @@ class TCatRadItem0 : public TSDPPicBloCatItem {
   // The size chosen for the load, and with it its index, output and status
   // in Result. Null (status rsNoSelection) when there is nothing to choose
   // from or the output cannot be computed; a caller must show that.
-  virtual TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load,
-                                   double beta, double lMax, double hMax) = 0;
+  virtual TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta,
+                                   double lMax, double hMax) = 0;
   bool HasConnVariant(int32_t v) const { return v >= 0 && v < 32 && (GetConnTypes() >> v & 1) != 0; }
   // The code upper-cased, found among kRadConnCodes.
   bool HasConnType(const std::string& code) const;
@@ -160,8 +160,8 @@ class TCatRadItem : public TCatRadItem0 {
   // The output of size I in W; 0 when ts is not above ti; no value (with the
   // check result telling why) when the data give no output.
   double GetOutput(int32_t i, double ts, double ti, double m, double beta) const;
-  TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta,
-                           double lMax, double hMax) override;
+  TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta, double lMax,
+                           double hMax) override;
   // The size of element count X, or with PrefL of length X; both within
   // kSizeTolerance. False with Index at the last size when none is.
   bool FindSize(int32_t& index, double x) const;

@@ -110,13 +110,15 @@ void TCatRadItem::Store16(TObjectStream& s) const {
   TCatRadItem0::Store16(s);
   s.WriteStr({});  // the reserved string the reader skips
   s.WriteByte(GetPrefL() ? 1 : 0);
-  for (double x : {C1, C2, MC, A0, A1, H, H0, Hel, G0, Gel, L0, Lel, F0, Fel, Scaled(V0, 1000), Scaled(Vel, 1000), M0,
-                   Mel})
+  for (double x :
+       {C1, C2, MC, A0, A1, H, H0, Hel, G0, Gel, L0, Lel, F0, Fel, Scaled(V0, 1000), Scaled(Vel, 1000), M0, Mel})
     s.WriteReal48(x);
   s.WriteWord(static_cast<uint16_t>(ConnTypes));
   s.WriteCardinal(KvDnSet);
-  for (size_t i = 0; i < kStoredConnRows; ++i) s.WriteByte(Hundredths(i < conn_.size() ? conn_[i]->Beta3 : kNoValueFloat));
-  for (size_t i = 0; i < kStoredConnRows; ++i) s.WriteByte(Hundredths(i < conn_.size() ? conn_[i]->KvCor : kNoValueFloat));
+  for (size_t i = 0; i < kStoredConnRows; ++i)
+    s.WriteByte(Hundredths(i < conn_.size() ? conn_[i]->Beta3 : kNoValueFloat));
+  for (size_t i = 0; i < kStoredConnRows; ++i)
+    s.WriteByte(Hundredths(i < conn_.size() ? conn_[i]->KvCor : kNoValueFloat));
   for (int32_t i = 0; i < kStoredKvRows; ++i) {
     double b0 = kNoValueFloat, b1 = kNoValueFloat;
     if (i < KvDnCount()) b0 = kvDn_[static_cast<size_t>(i)]->b0, b1 = kvDn_[static_cast<size_t>(i)]->b1;

@@ -98,9 +98,8 @@ class TRadConnItem : public TStreamableObject {
 };
 
 // The nominal diameters of the hydraulic rows, in mm.
-inline constexpr std::array<int32_t, 19> kRadNominalDiameters = {10,  15,  20,  25,  32,  40,  50,
-                                                                 65,  80,  100, 125, 150, 200, 250,
-                                                                 300, 350, 400, 450, 500};
+inline constexpr std::array<int32_t, 19> kRadNominalDiameters = {10,  15,  20,  25,  32,  40,  50,  65,  80, 100,
+                                                                 125, 150, 200, 250, 300, 350, 400, 450, 500};
 // The connection variants in the order of the connection rows.
 inline constexpr std::array<std::string_view, 15> kRadConnCodes = {"AB", "AD", "BA", "BC", "AC", "BD", "EF", "GH",
                                                                    "IJ", "FH", "KL", "KH", "FL", "KF", "FK"};

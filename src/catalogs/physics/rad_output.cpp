@@ -57,8 +57,8 @@ double TCatRadItem::GetOutput(int32_t i, double ts, double ti, double m, double 
   return q;
 }
 
-double CatalogueOutput(double ts, double tr, double ti, double c, double c2, double mc, double a0, double a1,
-                       double n, double f0, double fel, int32_t* iterations) {
+double CatalogueOutput(double ts, double tr, double ti, double c, double c2, double mc, double a0, double a1, double n,
+                       double f0, double fel, int32_t* iterations) {
   if (iterations) *iterations = 0;
   if (AnyMissing({ts, tr, ti, c, c2, mc, a0, a1, f0, fel}) || c <= 1e-9) return kNoValueFloat;
   try {

@@ -29,8 +29,8 @@ class TRadOutputModel {
  private:
   const TCatRadItem& rad_;
   bool valid_ = false;
-  double w_ = 0;        // MC × Δ^MC × m^(X−1) / (c × β)
-  double flowHeat_ = 0; // m × c × Δ
+  double w_ = 0;         // MC × Δ^MC × m^(X−1) / (c × β)
+  double flowHeat_ = 0;  // m × c × Δ
   double inverseMC_ = 0;
 };
 
@@ -40,7 +40,7 @@ class TRadOutputModel {
 // arithmetic fails or the iteration does not settle within kCatalogueOutputSteps.
 // Iterations, when given, receives the number of iterations run.
 inline constexpr int32_t kCatalogueOutputSteps = 100;
-double CatalogueOutput(double ts, double tr, double ti, double c, double c2, double mc, double a0, double a1,
-                       double n, double f0, double fel, int32_t* iterations = nullptr);
+double CatalogueOutput(double ts, double tr, double ti, double c, double c2, double mc, double a0, double a1, double n,
+                       double f0, double fel, int32_t* iterations = nullptr);
 
 }  // namespace hqz

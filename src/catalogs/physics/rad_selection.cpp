@@ -19,8 +19,8 @@ constexpr double kNoLmax = 1e-11;
 
 }  // namespace
 
-TCatRadItem0* TCatRadItem::SelectSize(TRadSelection& result, double ts, double ti, double m, double load,
-                                      double beta, double lMax, double /*hMax*/) {
+TCatRadItem0* TCatRadItem::SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta,
+                                      double lMax, double /*hMax*/) {
   result = TRadSelection{0, kNoValueFloat, rsFound};
   if (!(ts > ti)) {
     result.Q = 0.01;

@@ -15,9 +15,7 @@ namespace {
 // Radiator types whose series ignore the height limit when they pick the
 // member to start from: bathroom radiators (6, 21), vertical smooth pipes
 // (15 to 18) and the heating wall (22).
-bool IgnoresHeightClass(int32_t typ) {
-  return typ == 6 || (typ >= 15 && typ <= 18) || typ == 21 || typ == 22;
-}
+bool IgnoresHeightClass(int32_t typ) { return typ == 6 || (typ >= 15 && typ <= 18) || typ == 21 || typ == 22; }
 
 bool IsStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
 

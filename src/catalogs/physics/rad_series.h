@@ -42,8 +42,8 @@ class TCatRadSeriesItem : public TCatRadItem0 {
   double GetBeta3(int32_t v) const override;
   // A series takes no fixed size: true exactly when X is not above 0.
   bool HasSize(double x) const override { return x <= 0; }
-  TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta,
-                           double lMax, double hMax) override;
+  TCatRadItem0* SelectSize(TRadSelection& result, double ts, double ti, double m, double load, double beta, double lMax,
+                           double hMax) override;
 
   // Resolves the members through this series' catalogue (the first it was
   // given), then Cat; entries that stand for no radiator are dropped.

@@ -18,8 +18,8 @@ TRadiatorsGlobals& RadiatorsGlobals() { return *Holder(); }
 void ResetRadiatorsGlobals() { Holder() = std::make_unique<TRadiatorsGlobals>(); }
 
 void RegisterRadiatorClasses() {
-  for (const TClassRef* cls : {&TCatRadSeriesItem::StaticClass(), &TCatRadItem::StaticClass(),
-                               &TCatProdItem::StaticClass()})
+  for (const TClassRef* cls :
+       {&TCatRadSeriesItem::StaticClass(), &TCatRadItem::StaticClass(), &TCatProdItem::StaticClass()})
     RegisterStreamable(*cls);
 }
 

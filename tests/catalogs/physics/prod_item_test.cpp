@@ -16,8 +16,8 @@ namespace {
 class TTestProducerFields : public IProducerFieldStream {
  public:
   void StoreFields(TObjectStream& s, const TCatProdItem& item) const override {
-    for (const std::string* text : {&item.D_Address, &item.D_PostCode, &item.D_Locality, &item.D_Phone,
-                                    &item.D_InvNIP, &item.D_InvName, &item.D_BankName, &item.D_BankAccount})
+    for (const std::string* text : {&item.D_Address, &item.D_PostCode, &item.D_Locality, &item.D_Phone, &item.D_InvNIP,
+                                    &item.D_InvName, &item.D_BankName, &item.D_BankAccount})
       s.WriteStr(*text);
     s.WriteInteger(item.D_Country);
     s.WriteInteger(item.Activities);

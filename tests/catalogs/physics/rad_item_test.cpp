@@ -101,8 +101,8 @@ TEST_F(TRadItemTest, CatalogueNumbersFromTheTemplate) {
     const char* Number;
   };
   const TCase cases[] = {
-      {"P%L3#0CM", "P060"},  {"%N2x0xx", "10"},    {"%H5,2MM", "500,0"},  {"%%ABCDE", "%ABCDE"},
-      {"AB%XY", "ABXY"},      {"%Q3#0CM-", "-"},   {"%l3#0cm/%n2.0..", "060/10"}, {"%H5#2MM", "5000"},
+      {"P%L3#0CM", "P060"}, {"%N2x0xx", "10"}, {"%H5,2MM", "500,0"},          {"%%ABCDE", "%ABCDE"},
+      {"AB%XY", "ABXY"},    {"%Q3#0CM-", "-"}, {"%l3#0cm/%n2.0..", "060/10"}, {"%H5#2MM", "5000"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Template);

@@ -67,7 +67,7 @@ TEST_F(TRadSelectionTest, FixedSizesMatchAsTheSizeCheckDoes) {
     int32_t Index;
   };
   const TCase cases[] = {
-      {true, 1.205, true, 2}, {true, 1.21, false, 2}, {true, 0.7, true, 0},
+      {true, 1.205, true, 2}, {true, 1.21, false, 2},  {true, 0.7, true, 0},
       {false, 10.0, true, 0}, {false, 10.5, false, 2}, {false, 15.005, true, 1},
   };
   for (const TCase& c : cases) {
