@@ -37,6 +37,13 @@ struct TRecordsGlobals {
   // row fields of header and units rows take them.
   TColor TabHeaderBackColor = clNone;
   TColor TabHeaderFontColor = clNone;
+  // The colours of the value styles, set by the shell's styles: calculated
+  // values, values that are not required, and the text of a shown default.
+  TColor CalculatedBackColor = clNone;
+  TColor CalculatedFontColor = clNone;
+  TColor NotRequiredBackColor = clNone;
+  TColor NotRequiredFontColor = clNone;
+  TColor DefaultValueFontColor = clNone;
   // "TtPpFfNn" from the string table: the first letter is written for true,
   // the fifth for false; TrueLetters make a text read as true.
   std::string BoolLetters;
