@@ -23,16 +23,6 @@ constexpr uint8_t kTagOf<uint16_t> = 4;
 template <>
 constexpr uint8_t kTagOf<uint8_t> = 5;
 
-// Fails the check of a text that names no item of the field's lookup.
-void FailNotInList(const TCustomQKField& field, const std::string& text) {
-  TCheckResult& result = CheckResult();
-  result.Clear();
-  result.SetId(ckNotInList);
-  result.ValueKind = field.GetValueKind();
-  result.EnteredText = TrimStr(text);
-  result.CatalogueName = field.GetLookUp() ? field.GetLookUp()->Caption : std::string();
-}
-
 template <class T>
 bool ParseWidth(const std::string& text, T& v) {
   if constexpr (std::is_same_v<T, int32_t>)
@@ -65,19 +55,7 @@ void TQKIntegerField0::Publish(TPropertyTable& t) {
 
 TQKIntegerField0::TQKIntegerField0() { SetTextMode = stmInsert; }
 
-int32_t TQKIntegerField0::IndexOfText(const std::string& text) const {
-  const TCustomLookUp* lookUp = GetLookUp();
-  if (!lookUp) return -1;
-  int32_t index = -1;
-  switch (LookUpReturnStr) {
-    case rsHint: index = lookUp->IndexOfHint(text); break;
-    case rsId: index = lookUp->IndexOfIdText(text); break;
-    case rsIdStr: index = lookUp->IndexOfIdStr(text); break;
-    case rsCaption:
-    case rsNo: index = lookUp->IndexOfCaption(text); break;
-  }
-  return index >= 0 ? index : -1;
-}
+int32_t TQKIntegerField0::IndexOfText(const std::string& text) const { return LookUpIndexOfText(*this, text); }
 
 ICrcSymbolCatalogue* TQKIntegerField0::GetCrcCat() const {
   auto* cat = dynamic_cast<ICrcSymbolCatalogue*>(GetCat());
@@ -109,7 +87,7 @@ void TQKIntegerField0::ValueToText(std::string& text, bool display) const {
   const int32_t width = GetDisplayLength();
   auto throughDisplayFormat = [&](const std::string& t) {
     const std::string format = GetDisplayFormat();
-    return display && !format.empty() ? Format(format, {t}) : t;
+    return display && !format.empty() ? FormatTextWith(format, t) : t;
   };
   auto fitted = [&](std::string t) {
     if (!display || width <= 0) return t;

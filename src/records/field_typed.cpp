@@ -229,3 +229,40 @@ void FailWidthRange(double x, double min, double max) {
 }
 
 }  // namespace hqz
+
+#include "records/lookup.h"
+
+namespace hqz {
+
+int32_t LookUpIndexOfText(const TCustomQKField& field, const std::string& text) {
+  const TCustomLookUp* lookUp = field.GetLookUp();
+  if (!lookUp) return -1;
+  int32_t index = -1;
+  switch (field.LookUpReturnStr) {
+    case rsHint: index = lookUp->IndexOfHint(text); break;
+    case rsId: index = lookUp->IndexOfIdText(text); break;
+    case rsIdStr: index = lookUp->IndexOfIdStr(text); break;
+    case rsCaption:
+    case rsNo: index = lookUp->IndexOfCaption(text); break;
+  }
+  return index >= 0 ? index : -1;
+}
+
+std::string FormatTextWith(const std::string& format, const std::string& text) {
+  try {
+    return Format(format, {text});
+  } catch (const EConvertError&) {
+    return text;
+  }
+}
+
+void FailNotInList(const TCustomQKField& field, const std::string& text) {
+  TCheckResult& result = CheckResult();
+  result.Clear();
+  result.SetId(ckNotInList);
+  result.ValueKind = field.GetValueKind();
+  result.EnteredText = TrimStr(text);
+  result.CatalogueName = field.GetLookUp() ? field.GetLookUp()->Caption : std::string();
+}
+
+}  // namespace hqz

@@ -72,6 +72,16 @@ std::string FormulaTextOf(double x, double scale);
 // value and success.
 bool EvaluateFieldText(const TCustomQKField& field, const std::string& text, double& value);
 
+// The index of the item of the field's lookup that a text names, by the
+// field's LookUpReturnStr; -1 when none or without a lookup.
+int32_t LookUpIndexOfText(const TCustomQKField& field, const std::string& text);
+// Fills CheckResult as "the text is not in the field's list".
+void FailNotInList(const TCustomQKField& field, const std::string& text);
+
+// Text put into a format of one string argument; a format that does not fit
+// leaves the text as it is.
+std::string FormatTextWith(const std::string& format, const std::string& text);
+
 // X formatted with a number mask: digit placeholders "0" (always shown) and
 // "#" (shown when needed), the decimal point ".", literal text around them
 // (also quoted); the program's decimal separator is written.
