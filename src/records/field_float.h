@@ -108,6 +108,8 @@ class TCalculatedField : public TCustomFloatField {
   // and a second exception reaches the caller.
   double GetAsFloat() const override;
   double GetStoredFloat() const override { return GetAsFloat(); }
+  // The value is computed, never set (a stored one is dropped).
+  void SetAsFloat(double /*x*/) override {}
   bool IsDefaultValue() const override { return false; }
   std::string GetFormula() const override { return {}; }
   // Refreshes the controls so that they read the value again.

@@ -36,6 +36,8 @@ class TCustomPictureField : public TCustomQKField {
   // Clears a vector picture's content.
   void Reset() override;
   std::string GetAsString() const override { return {}; }
+  // A picture is not set by a text (the value stream holds an empty one).
+  void SetAsString(const std::string& /*text*/) override {}
   uint8_t CheckText(const std::string&, bool, bool) override { return 0; }
   bool AddCheckErrors(uint16_t, int32_t, const std::string&) override { return true; }
   // The own picture (not owned), else the default picture.
