@@ -350,6 +350,10 @@ class TCustomQKField : public TQKField0 {
   virtual TItemPicture GetPicture() const;
   virtual int64_t GetGlyphId() const;
   virtual int64_t GetPictureId() const;
+  // A text chosen in a pull-down (field_pull_down.cpp): the extra text
+  // followed by the chosen one when the chosen text contains it, else the
+  // chosen text, set as typed.
+  virtual void SetTextFromPullDown(const std::string& text, const std::string& extra);
   // Formula fields (typed fields) answer their formula state and text.
   virtual bool FormulaEnabled() const { return false; }
   virtual std::string GetFormula() const { return {}; }
@@ -564,6 +568,8 @@ class TCustomQKField : public TQKField0 {
   TQKFieldGettabCellStyleEvent OnGetTabCellStyle;
   TQKFieldGetGlyphEvent OnGetGlyph;
   TQKFieldGetPictureEvent OnGetPicture;  // not published
+  TQKFieldTextEvent OnBeforePullDown;
+  TQKFieldTextEvent OnBeforeHelp;
   TQKHelpEvent OnHelp;
 
  protected:
