@@ -1,6 +1,14 @@
 # Warnings are errors in the project's own targets; call hqz_target_warnings on each.
 function(hqz_target_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 warns of an overlapping copy inside libstdc++'s own string
+  # concatenation once -O3 inlines it, on code as plain as "x" + s (GCC bug
+  # 105329), wherever strings are joined: in a Release build it stopped a
+  # dozen files. The warning is wrong there, so g++ 12 builds without it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # One engine library of a subsystem: hqz_engine_library(name SOURCES...)

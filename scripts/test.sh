@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# The whole test suite from a fresh clone: set-up, configure, build, ctest.
+# The whole test suite from a fresh clone: set-up, configure, build and ctest,
+# first in the developers' build (build/, RelWithDebInfo), then in the
+# packagers' Release build (build-release/), which the compiler optimises and
+# warns about differently; warnings are errors in both. With HQZ_BUILD_DIR set
+# (and HQZ_BUILD_TYPE if wanted) only that one build is made and tested.
+# Extra arguments go to cmake's configure step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh" "$@"
-build=${HQZ_BUILD_DIR:-"$root/build"}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+run_suite() {
+  HQZ_BUILD_DIR=$1 HQZ_BUILD_TYPE=$2 "$root/scripts/build.sh" "${@:3}"
+  ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+if [[ -n "${HQZ_BUILD_DIR:-}" ]]; then
+  run_suite "$HQZ_BUILD_DIR" "${HQZ_BUILD_TYPE:-RelWithDebInfo}" "$@"
+else
+  run_suite "$root/build" RelWithDebInfo "$@"
+  run_suite "$root/build-release" Release "$@"
+fi

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the catalogue loaders: the first byte picks the
 // load (full current-form, full 16-bit, index, 16-bit index, ext; bit 3 the
-// protected form), the rest is the body of a catalogue file behind its
+// protected form; bit 4 with mode 4 the WT2008 requirement lists), the rest is the body of a catalogue file behind its
 // header. What was loaded is then looked up, read in full and written
 // again. Every failure must end as a message or an hqz::Exception; anything
 // else (a crash, a sanitizer report, a leak, a hang) is a finding.
@@ -15,6 +15,8 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/custom_cat.h"
 #include "catalog/mat_cat_item.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/wt_requirements.h"
 #include "core/base/exception.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
@@ -73,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterStreamable(TFuzzCatItem::StaticClass());
     RegisterStreamable(TFuzzAddressItem::StaticClass());
     RegisterStreamable(TMatCatItem::StaticClass());
+    // Materials, layers, components and bridges read in full by the loaders.
+    StartPhysics();
     return true;
   }();
   (void)started;
@@ -116,6 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Exercise(work);
         break;
       }
+      case 4:
+        if (mode & 16) {
+          // The requirement lists of the WT2008 file.
+          auto s = TObjectStream::CreateMemory(body);
+          TWTRequirements requirements;
+          requirements.Load(*s);
+          (void)requirements.CheckComponent(15, 0, 0.3, 2, 20, -20);
+          break;
+        }
+        [[fallthrough]];
       default: {
         auto s = TObjectStream::CreateMemory(body);
         TCat cat;

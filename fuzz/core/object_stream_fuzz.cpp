@@ -1,10 +1,7 @@
 // Feeds arbitrary bytes to the versioned header reader and to the primitive and
 // object readers. Every failure must be an hqz::Exception; anything else (a
 // crash, a sanitizer report, an allocation failure) is a finding.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "core/checks/diagnostics_file.h"
@@ -12,6 +9,7 @@
 #include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/shared_item.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -64,11 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     if (mode & 0x80) {
       // The header reader works on files.
-      static const std::string path = "/tmp/hqz_fuzz_" + std::to_string(getpid()) + ".dat";
-      if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-      }
+      const std::string path = fuzz::WriteRunFile("input.dat", data + 1, size - 1);
       TFileVerInfo info("HQZ__DAT4.70", "HQZ__DAT4.60", "", "", "", (mode & 0x40) != 0, nullptr);
       if (mode & 0x20) {
         TObjectCollection items;

@@ -5,14 +5,19 @@
 #include "core/base/core_globals.h"
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"
+#include "core/drawing/drawing_globals.h"
+#include "core/gui/font_window.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/qt_clipboard.h"
 #include "core/gui/qt_launcher.h"
+#include "core/gui/wait_cursor.h"
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
-#include "records/records_classes.h"
+#include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_startup.h"
+#include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 
@@ -21,20 +26,27 @@ namespace hqz {
 void StartProgram() {
   CoreGlobals().Terminating = false;
   StartUtilities();
-  RegisterRecordsClasses();
   OpenConfigStores();
+  StartRecords();
+  StartCatalog();
+  StartPhysics();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
   InstallQtClipboard();
+  InstallQtWaitCursor();
+  InstallTableFontFollower();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  DrawingGlobals().TableFontChanged = nullptr;
+  CoreGlobals().SetWaitCursor = nullptr;
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopRecords();
   StopUtilities();
 }
 

@@ -1,5 +1,6 @@
 #include "records/records_classes.h"
 
+#include "records/tab_view_format.h"
 #include "records/view_format.h"
 
 namespace hqz {
@@ -9,6 +10,7 @@ void RegisterRecordsClasses() {
   RegisterStreamable(TCustomObjectValueViewFormat::StaticClass());
   RegisterStreamable(TCustomItemViewFormat::StaticClass());
   RegisterStreamable(TCustomLabelViewFormat::StaticClass());
+  RegisterTabViewFormatClasses();
 }
 
 }  // namespace hqz

@@ -3,6 +3,7 @@
 #include "core/text/string_table.h"
 #include "records/field_messages.h"
 #include "records/record_globals.h"
+#include "records/records_classes.h"
 
 namespace hqz {
 namespace {
@@ -16,6 +17,7 @@ int& StartCount() {
 
 void StartRecords() {
   if (StartCount()++ > 0) return;
+  RegisterRecordsClasses();
   TRecordsGlobals& g = RecordsGlobals();
   g.RefreshSuspend = 0;
   g.TabRefreshMode = 0;

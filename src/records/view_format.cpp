@@ -8,8 +8,8 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TCustomItemViewFormat, TCustomTreeItem, .Code = 162)
-HQZ_DEFINE_CLASS(TCustomLabelViewFormat, TCustomItemViewFormat, .Code = 163)
+HQZ_DEFINE_CLASS(TCustomItemViewFormat, TCustomTreeItem, .Code = 169)
+HQZ_DEFINE_CLASS(TCustomLabelViewFormat, TCustomItemViewFormat, .Code = 170)
 HQZ_DEFINE_CLASS(TLabelViewFormat, TCustomLabelViewFormat)
 HQZ_DEFINE_CLASS(TCustomItemViewVisibilityFormat, TCustomItemViewFormat, .Code = 160)
 HQZ_DEFINE_CLASS(TCustomLookUpItemViewVisibilityFormat, TCustomItemViewVisibilityFormat)

@@ -9,16 +9,27 @@
 
 #include "app/startup.h"
 #include "core/base/codepage.h"
+#include "core/gui/form_placement.h"
+#include "core/settings/config_store.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
 
-TEST(MainWindow, IsAnMdiFrameWithTheProgramsTitle) {
-  // The settings stores of a test never touch the user's own.
-  const QString config = QString(HQZ_SHOT_DIR) + "/config";
-  QDir().mkpath(config);
-  qputenv("XDG_CONFIG_HOME", config.toUtf8());
-  StartProgram();
+// The settings stores of a test never touch the user's own: they live in a
+// folder of the test's own.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_CONFIG_HOME", dir_.Path().c_str());
+    StartProgram();
+  }
+  void TearDown() override { StopProgram(); }
+
+  test::TTempDir dir_{"hqz_main_window"};
+};
+
+TEST_F(MainWindowTest, IsAnMdiFrameWithTheProgramsTitle) {
   auto window = CreateMainWindow();
   auto* main = qobject_cast<TF_Main*>(window.get());
   ASSERT_NE(main, nullptr);
@@ -30,8 +41,29 @@ TEST(MainWindow, IsAnMdiFrameWithTheProgramsTitle) {
   const QImage shot = window->grab().toImage();
   EXPECT_EQ(shot.width(), window->width());
   EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/main_window.png"));
-  window.reset();
-  StopProgram();
+}
+
+TEST_F(MainWindowTest, ComesBackWhereItWasClosed) {
+  const std::string section = "ControlSize\\F_Main";
+  {
+    auto window = CreateMainWindow();
+    window->show();
+    window->setGeometry(40, 30, 700, 500);
+    window->close();
+  }
+  EXPECT_EQ(ConfigReadInteger(section, "Width", kWindowPlacementStore, -1), 700);
+  EXPECT_EQ(ConfigReadString(section, "Maximized", kWindowPlacementStore, ""), "0");
+  {
+    auto window = CreateMainWindow();
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->pos(), QPoint(ConfigReadInteger(section, "Left", kWindowPlacementStore, -1),
+                                    ConfigReadInteger(section, "Top", kWindowPlacementStore, -1)));
+    window->showMaximized();
+    window->close();
+  }
+  EXPECT_EQ(ConfigReadString(section, "Maximized", kWindowPlacementStore, ""), "1");
+  auto window = CreateMainWindow();
+  EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
 }
 
 }  // namespace

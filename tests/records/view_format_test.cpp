@@ -11,6 +11,7 @@
 #include "core/stream/object_stream.h"
 #include "records/lookup_item.h"
 #include "records/records_classes.h"
+#include "records/tab_view_format.h"
 #include "records/view_format_link.h"
 #include "records/visible_items.h"
 #include "support/message_test.h"
@@ -341,9 +342,10 @@ TEST(VisibleItemsTest, OneListPerOutputDevice) {
 TEST(RecordsClassesTest, ViewFormatClassIdsAreRegistered) {
   RegisterRecordsClasses();
   RegisterRecordsClasses();
-  for (uint32_t code : {160u, 161u, 162u, 163u}) ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
-  EXPECT_EQ(StreamRegistry().Find(162)->ClassRef, &TCustomItemViewFormat::StaticClass());
-  EXPECT_EQ(TLabelViewFormat::StaticClass().GetRegistrationCode(), 163u);
+  for (uint32_t code : {160u, 161u, 169u, 170u, 162u, 164u, 165u, 166u}) ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
+  EXPECT_EQ(StreamRegistry().Find(169)->ClassRef, &TCustomItemViewFormat::StaticClass());
+  EXPECT_EQ(StreamRegistry().Find(162)->ClassRef, &TTabViewFormat::StaticClass());
+  EXPECT_EQ(TLabelViewFormat::StaticClass().GetRegistrationCode(), 170u);
   EXPECT_EQ(TCustomObjectViewVisibilityFormat::StaticClass().GetRegistrationCode(), 160u);
 }
 

@@ -42,7 +42,7 @@ void TIntHistory::Truncate(int32_t n) {
 
 // ---- comparer ----
 
-HQZ_DEFINE_CLASS(TCompare, TStreamableObject)
+HQZ_DEFINE_CLASS(TCompare, TComponent)
 
 void TCompare::Publish(TPropertyTable& t) {
   t.Integer("CompareKey", &TCompare::GetCompareKey, &TCompare::SetCompareKey);

@@ -1,5 +1,5 @@
 #pragma once
-// The comparer that holds a user's sort key with a history of earlier keys,
+// The comparer component that holds a user's sort key with a history of earlier keys,
 // forwards comparisons to an event and carries the format settings (first
 // line only, row and column masks) that every line data source inherits.
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/objects/streamable.h"
+#include "core/objects/component.h"
 
 namespace hqz {
 
@@ -49,7 +49,7 @@ class TIntHistory : public TCustomHistory {
   std::vector<int32_t> items_;
 };
 
-class TCompare : public TStreamableObject {
+class TCompare : public TComponent {
   HQZ_CLASS(TCompare)
  public:
   // (Item1, Item2, Result, Key): compares two items under one key.

@@ -13,6 +13,12 @@ TDrawingGlobals& DrawingGlobals() {
   return globals;
 }
 
+void SetTableFont(const TFont& font) {
+  TDrawingGlobals& g = DrawingGlobals();
+  g.TableFont = font;
+  if (g.TableFontChanged) g.TableFontChanged();
+}
+
 void ResetDrawingGlobals() { DrawingGlobals() = TDrawingGlobals{}; }
 
 }  // namespace hqz

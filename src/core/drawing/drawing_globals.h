@@ -3,6 +3,7 @@
 // work bitmap and image list, created by the utilities' start-up and freed by
 // their shut-down.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/drawing/canvas.h"
@@ -16,8 +17,12 @@ struct TDrawingGlobals {
   ~TDrawingGlobals();
   TDrawingGlobals& operator=(TDrawingGlobals&&) noexcept;
 
-  // The font of the table windows, a copy of the standard font at start.
+  // The font of the table windows, a copy of the standard font at start;
+  // changed through SetTableFont.
   TFont TableFont{"Courier New", 10, fsBold, clBlack, EASTEUROPE_CHARSET};
+  // Called by SetTableFont after the change, so that the open windows that
+  // use the table font follow it; installed by the gui. None: no window.
+  std::function<void()> TableFontChanged;
   // The reference font of the program options and of printing, and the fonts
   // of page layouts and print preview and of the spreadsheet export; each
   // starts as its own copy of the standard font.
@@ -34,6 +39,8 @@ struct TDrawingGlobals {
 };
 
 TDrawingGlobals& DrawingGlobals();
+// The table font becomes the font given, and the open windows follow it.
+void SetTableFont(const TFont& font);
 // Back to the start values (used by start-up and by tests).
 void ResetDrawingGlobals();
 

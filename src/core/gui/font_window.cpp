@@ -1,5 +1,6 @@
 #include "core/gui/font_window.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -97,6 +98,13 @@ void TFontWindow::wheelEvent(QWheelEvent* event) {
   } catch (const std::exception& error) {
     ReportException(error);
   }
+}
+
+void InstallTableFontFollower() {
+  DrawingGlobals().TableFontChanged = [] {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* window = qobject_cast<TFontWindow*>(widget); window && window->DefaultFont()) window->FontChanged();
+  };
 }
 
 bool TFontWindow::event(QEvent* event) {

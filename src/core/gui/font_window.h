@@ -32,6 +32,10 @@ class TFontWindow : public TWindow {
   int32_t ExternalLeading() const { return cell_.ExternalLeading; }
   int32_t RowHeight() const { return rowHeight_; }
 
+  // Takes the table font again when DefaultFont is set, re-measures the font
+  // and lays the window out again.
+  void FontChanged();
+
  protected:
   // Paints the part PaintRect (client coordinates) of the window; the canvas
   // has the window's font, the window colour as its brush and, with the
@@ -39,8 +43,6 @@ class TFontWindow : public TWindow {
   virtual void Paint(TCanvas& canvas, const QRect& paintRect);
   // The cell of the font as this window's screen shows it.
   virtual TCharCell MeasureCharCell(const TFont& font) const;
-  // Re-measures the font and lays the window out again.
-  void FontChanged();
 
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -55,5 +57,9 @@ class TFontWindow : public TWindow {
   TCharCell cell_;
   int32_t rowHeight_ = 35;
 };
+
+// Makes every open font window follow a change of the table font
+// (SetTableFont); the program installs it at start-up.
+void InstallTableFontFollower();
 
 }  // namespace hqz

@@ -44,7 +44,14 @@ TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), 
 
 QFont ToQFont(const TFont& font, int logicalDpi) {
   QFont f;
-  f.setFamily(QString::fromStdString(ToUtf8(font.Name)));
+  // The fonts called "Symbol" here hold their glyphs at the byte codes and no
+  // Unicode Greek, and Qt does not fall back from them to a font that has it:
+  // the converted characters would draw nothing. From the general family Qt
+  // falls back for any character it lacks.
+  if (font.Charset == SYMBOL_CHARSET)
+    f.setFamily(QGuiApplication::font().family());
+  else
+    f.setFamily(QString::fromStdString(ToUtf8(font.Name)));
   const int points = std::max(font.Size, 1);
   const double pixels = std::round(static_cast<double>(points) * std::max(logicalDpi, 1) / 72.0);
   f.setPixelSize(static_cast<int>(std::clamp(pixels, 1.0, 100000.0)));

@@ -33,7 +33,9 @@ TColor FromQColor(const QColor& color);
 
 // The engine font for a device of the given logical resolution in dots per
 // inch: its family, its size in points as round(size x dpi / 72) pixels (at
-// least 1), bold, italic, underline and strike-out.
+// least 1), bold, italic, underline and strike-out. A font of the symbol
+// character set draws the characters its codes stand for (ToQString), so it
+// takes the desktop's general family, which has them, and not its own name.
 QFont ToQFont(const TFont& font, int logicalDpi);
 // A QFont as an engine font: family, size in points (from the pixel size at
 // 96 dots per inch when it has no point size), styles; black, default set.

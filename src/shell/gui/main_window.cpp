@@ -1,10 +1,12 @@
 #include "shell/gui/main_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
 
 #include "core/base/codepage.h"
+#include "core/gui/form_placement.h"
 #include "core/gui/progress_window.h"
 #include "core/messages/program_ids.h"
 #include "core/text/string_table.h"
@@ -25,7 +27,14 @@ TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
   statusBar()->addWidget(progress, 1);
   statusBar()->addPermanentWidget(position);
   progress->Bind(position);
+  setObjectName(QStringLiteral("F_Main"));
   resize(1024, 700);
+  LoadFormPlacement(*this, kWindowPlacementStore);
+}
+
+void TF_Main::closeEvent(QCloseEvent* event) {
+  SaveFormPlacement(*this, kWindowPlacementStore);
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace hqz

@@ -7,11 +7,15 @@ class QMdiArea;
 
 namespace hqz {
 
+// It comes back where it was closed (its placement is stored as "F_Main").
 class TF_Main : public QMainWindow {
   Q_OBJECT
  public:
   explicit TF_Main(QWidget* parent = nullptr);
   QMdiArea* MdiArea() const { return mdi_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QMdiArea* mdi_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/base/codepage.h"
+#include "core/gui/form_placement.h"
 #include "core/messages/message_box.h"
 #include "shell/gui/message_canvas.h"
 #include "shell/gui/message_panel.h"
@@ -73,8 +74,10 @@ TF_MessageBoxExt::TF_MessageBoxExt(QWidget* owner, std::span<const int> extraBut
   buttons_->Arrange();
   panel_->show();
 
+  setObjectName(QStringLiteral("F_MessageBoxExt"));
   move(screen.left() + (screen.width() - width - frame.width()) / 2,
        screen.top() + (screen.height() - height - frame.height()) / 2);
+  LoadFormPosition(*this, kWindowPlacementStore);
 
   if (!buttons_->Buttons().empty()) {
     QPushButton* first = buttons_->Buttons().front();
@@ -99,6 +102,11 @@ QPushButton* TF_MessageBoxExt::Button(int id) const {
 void TF_MessageBoxExt::ButtonClicked(int id) {
   answer_ = id;
   done(QDialog::Rejected);
+}
+
+void TF_MessageBoxExt::done(int result) {
+  SaveFormPosition(*this, kWindowPlacementStore);
+  QDialog::done(result);
 }
 
 void TF_MessageBoxExt::reject() {

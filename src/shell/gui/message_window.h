@@ -22,7 +22,9 @@ class TF_MessageBoxExt : public QDialog {
   // Builds the window for the text and caption (code page 1250): the kind of
   // bits 4-7 of Flags on the panel, the button set of bits 0-3 followed by
   // the extra buttons, sized to the text within the screen of Owner (of the
-  // active window when Owner is none) and centred on it.
+  // active window when Owner is none) and centred on it, or where the user
+  // last moved a message window to (its position is stored as
+  // "F_MessageBoxExt"; the size is always the text's).
   TF_MessageBoxExt(QWidget* owner, std::span<const int> extraButtons, uint32_t flags, const std::string& caption,
                    const std::string& text);
   ~TF_MessageBoxExt() override;
@@ -42,6 +44,8 @@ class TF_MessageBoxExt : public QDialog {
 
  public slots:
   void reject() override;
+  // Closes the window and stores its position.
+  void done(int result) override;
 
  private:
   void ButtonClicked(int id);

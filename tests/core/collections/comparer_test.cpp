@@ -175,6 +175,11 @@ TEST(Compare, QuietKeysEditingAndStream) {
   EXPECT_TRUE(GetPropValue(c, "CompareHistory").AsBoolean());
   for (const char* e : {"OnCompare", "OnCompareKeyChange", "OnCompareKeyEdit", "OnFormatChange", "OnFormatEdit"})
     EXPECT_TRUE(IsPublishedProp(TCompare::StaticClass(), e)) << e;
+  // A comparer is a component: tables and lists that are comparers are named
+  // within their owner.
+  EXPECT_TRUE(TCompare::StaticClass().InheritsFrom(TComponent::StaticClass()));
+  EXPECT_TRUE(SetPropValue(c, "Name", std::string("TD_Rooms")));
+  EXPECT_EQ(c.Name(), "TD_Rooms");
   EXPECT_FALSE(c.IsCaptionStored());
   EXPECT_FALSE(c.IsHintStored());
 }

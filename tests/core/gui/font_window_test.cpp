@@ -149,6 +149,28 @@ TEST_F(FontWindowTest, FontChangesFollowTheDefaultFontSwitch) {
   EXPECT_EQ(window.Font().Size, 12);
 }
 
+TEST_F(FontWindowTest, OpenWindowsFollowAChangeOfTheTableFont) {
+  InstallTableFontFollower();
+  TFontWindow table, own;
+  own.SetDefaultFont(false);
+  TFont ownFont = own.Font();
+  ownFont.Name = "DejaVu Sans Mono";
+  own.SetFont(ownFont);
+  const int32_t ownRow = own.RowHeight(), tableRow = table.RowHeight();
+
+  TFont large = DrawingGlobals().TableFont;
+  large.Size = 24;
+  SetTableFont(large);
+  EXPECT_EQ(table.Font(), large);
+  EXPECT_GT(table.RowHeight(), tableRow);
+  EXPECT_EQ(own.Font(), ownFont);
+  EXPECT_EQ(own.RowHeight(), ownRow);
+  // A window opened later takes the new font at once.
+  TFontWindow later;
+  EXPECT_EQ(later.RowHeight(), table.RowHeight());
+  ResetDrawingGlobals();
+}
+
 // Records what each paint hands to Paint.
 class TPaintWindow : public TFixedCellWindow {
  public:

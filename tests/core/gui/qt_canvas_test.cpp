@@ -315,11 +315,31 @@ TEST_F(QtCanvasTest, SymbolRunsAreMeasuredAndDrawnAsTheirCharacters) {
   ASSERT_EQ(canvas.Runs.size(), 2u);
   EXPECT_EQ(canvas.Runs[0].Text, "a");
   EXPECT_EQ(canvas.Runs[0].Font.Charset, SYMBOL_CHARSET);
-  QFont symbol = ExpectedFont("Symbol", 20, canvas.LogicalDpi());
+  // The converted characters are drawn with the general family, not with a
+  // font called "Symbol" that holds no Unicode Greek.
+  QFont symbol = ExpectedFont("", 20, canvas.LogicalDpi());
+  symbol.setFamily(QGuiApplication::font().family());
   const QFontMetrics fm(symbol, &image);
   EXPECT_EQ(canvas.Runs[1].X, 10 + fm.horizontalAdvance(QString::fromUtf8("α")));
   EXPECT_EQ(canvas.Runs[1].Font.Charset, DEFAULT_CHARSET);
   EXPECT_GT(CountPixels(image, QRect(10, 0, fm.horizontalAdvance(QString::fromUtf8("α")), 60), IsInk), 0);
+}
+
+// With the URW base fonts installed "Symbol" names a font that has its glyphs
+// only at the byte codes; every letter and sign of the symbol set must still
+// leave ink.
+TEST_F(QtCanvasTest, EverySymbolCodeDrawsInk) {
+  std::string codes;
+  for (int c = 'A'; c <= 'Z'; ++c) codes += static_cast<char>(c);
+  for (int c = 'a'; c <= 'z'; ++c) codes += static_cast<char>(c);
+  codes += "\"$\\\xA3\xA5\xB1\xB3\xB4\xB6\xB8\xB9\xBB\xC6\xCE\xD1\xD6\xDE\xE5\xF2";
+  for (const char code : codes) {
+    image.fill(Qt::white);
+    TQtCanvas canvas(&image);
+    canvas.Font = TFont{"Arial", 20};
+    MarkupTextOut(canvas, 10, 10, std::string("!^") + code);
+    EXPECT_GT(CountPixels(image, image.rect(), IsInk), 0) << "code " << int(static_cast<unsigned char>(code));
+  }
 }
 
 TEST(QtCanvasTexts, CodePageAtTheBorder) {

@@ -88,16 +88,29 @@ TEST(MessagePanel, MarkupIsDrawn) {
   const QImage image = panel.grab().toImage();
   EXPECT_TRUE(HasPixel(image, [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
   EXPECT_TRUE(HasPixel(image, [](QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }));
-  // The codes are not drawn as text: the marked-up text is as wide as its plain form, bold aside.
+  // The codes are not drawn as text: the marked-up text is as wide as its
+  // plain form, but for the rounding of the two runs' widths, which fonts
+  // with fractional advances give. Bold takes more ink (in a monospaced font
+  // it is no wider).
   TMessageLabel plain, marked;
   plain.SetText("abc def");
   marked.SetText(
       "!C255\xA4"
       "abc!c def");
-  EXPECT_EQ(plain.MeasureText(1000), marked.MeasureText(1000));
-  TMessageLabel bold;
-  bold.SetText("!Babc def!b");
-  EXPECT_GT(bold.MeasureText(1000).cx, plain.MeasureText(1000).cx);
+  const TSize plainSize = plain.MeasureText(1000), markedSize = marked.MeasureText(1000);
+  EXPECT_EQ(markedSize.cy, plainSize.cy);
+  EXPECT_NEAR(markedSize.cx, plainSize.cx, 1);
+  const auto ink = [](const std::string& text) {
+    TMessageLabel label;
+    label.SetText(text);
+    label.resize(500, 40);
+    const QImage image = label.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 128;
+    return count;
+  };
+  EXPECT_GT(ink("!B" + Words(4) + "!b"), ink(Words(4)) * 11 / 10);
 }
 
 TEST(MessagePanel, AmpersandIsText) {

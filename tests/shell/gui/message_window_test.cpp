@@ -18,9 +18,11 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
+#include "core/settings/config_store.h"
 #include "shell/gui/message_boxes.h"
 #include "shell/gui/message_buttons.h"
 #include "shell/gui/message_panel.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -280,6 +282,34 @@ TEST(MessageWindow, CentredOnTheScreen) {
   EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+}
+
+// A message window comes up where the user last moved one; its size stays
+// the text's, and it is kept on the desktop.
+TEST(MessageWindow, ComesBackWhereItWasMoved) {
+  const test::TTempDir dir("hqz_message_window");
+  OpenConfigStores("Family", "Program", dir.File("user"), dir.File("system"));
+  const std::string section = "ControlSize\\F_MessageBoxExt";
+  QSize size;
+  {
+    TF_MessageBoxExt box(nullptr, {}, 0, "C", "Krótki tekst.");
+    size = box.size();
+    box.move(30, 40);
+    box.Button(1)->click();
+  }
+  EXPECT_EQ(ConfigReadInteger(section, "Left", 2, -1), 30);
+  EXPECT_EQ(ConfigReadInteger(section, "Top", 2, -1), 40);
+  EXPECT_FALSE(ConfigStore(2)->ValueExists(section, "Width"));
+  {
+    TF_MessageBoxExt box(nullptr, {}, 1, "C", "Krótki tekst, inny przycisk.");
+    EXPECT_EQ(box.pos(), QPoint(30, 40));
+  }
+  const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+  ConfigWriteInteger(desktop.width() + 100, section, "Left", 2);
+  TF_MessageBoxExt box(nullptr, {}, 0, "C", "Krótki tekst.");
+  EXPECT_EQ(box.size(), size);
+  EXPECT_EQ(box.pos(), QPoint(desktop.width() - size.width(), 40));
+  ResetCoreGlobals();
 }
 
 TEST(MessageWindow, AcceleratorOfACaption) {

@@ -1,0 +1,113 @@
+#include "catalogs/physics/bc_base.h"
+
+#include <charconv>
+
+#include "catalogs/physics/copy_target.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TBCQ_EResSetItem, TLinesItem)
+HQZ_DEFINE_CLASS(TCustomBC0, TSDPPicCatItem)
+
+// ---- TBCQ_EResSetItem ----
+
+void TBCQ_EResSetItem::AddValues(const TBCQ_EResSetItem& other) {
+  for (int i = 0; i < kValueCount; ++i) {
+    if (i == vQTop || i == vQEoTop || i == vQEoproc) continue;
+    const double x = other.Values[static_cast<size_t>(i)];
+    if (IsNoValueFloat(x) || x == -kNoValueFloat) continue;
+    double& acc = Values[static_cast<size_t>(i)];
+    if (IsNoValueFloat(acc)) acc = 0;
+    acc += x;
+  }
+}
+
+void TBCQ_EResSetItem::Clear() {
+  typ_ = kNoValueByte;
+  Values.fill(kNoValueFloat);
+}
+
+void TBCQ_EResSetItem::Load(TObjectStream& s) {
+  TLinesItem::Load(s);
+  typ_ = s.ReadByte();
+  for (double& v : Values) v = s.ReadDouble();
+}
+
+void TBCQ_EResSetItem::Store(TObjectStream& s) const {
+  TLinesItem::Store(s);
+  s.WriteByte(typ_);
+  for (double v : Values) s.WriteDouble(v);
+}
+
+void TBCQ_EResSetItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TLinesItem::GetCopy(dest);
+  d.typ_ = typ_;
+  d.Values = Values;
+}
+
+// ---- TCustomBC0 ----
+
+TCustomBC0::TCustomBC0() {
+  for (auto& set : resultSets_) set = std::make_unique<TBCQ_EResSetItem>();
+  SetTyp(kNoValueInt);
+}
+
+TCustomBC0::~TCustomBC0() = default;
+
+void TCustomBC0::SetHumCond(int32_t value) {
+  humCond_ = IntValueToByte(value);
+  ResetCalc();
+}
+
+void TCustomBC0::SetCatSymbol(const std::string& text) { catSymbol_ = TrimStr(text); }
+
+void TCustomBC0::SetTyp(int32_t value) {
+  const bool changed = value != GetTyp();
+  TSDPPicCatItem::SetTyp(value);
+  if (changed)
+    for (auto& set : resultSets_) set->SetTyp(GetTyp());
+}
+
+void TCustomBC0::ClearResultSets() {
+  for (auto& set : resultSets_) set->Clear();
+}
+
+bool TCustomBC0::IsEmpty() const {
+  return TSDPPicCatItem::IsEmpty() && IsNoValueInt(GetTyp()) && TrimStr(catSymbol_).empty() && humCond_ == 0;
+}
+
+void TCustomBC0::Load(TObjectStream& s) {
+  TSDPCatItem::Load(s);
+  const std::string slot = s.ReadStr();
+  humCond_ = kNoValueByte;
+  if (!slot.empty()) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(slot.data(), slot.data() + slot.size(), value);
+    if (ec == std::errc() && end == slot.data() + slot.size()) humCond_ = IntValueToByte(value);
+  }
+  catSymbol_ = s.ReadStr();
+}
+
+void TCustomBC0::Store(TObjectStream& s) const {
+  TSDPCatItem::Store(s);
+  s.WriteStr(humCond_ == kNoValueByte ? std::string() : std::to_string(humCond_));
+  s.WriteStr(catSymbol_);
+}
+
+void TCustomBC0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TSDPPicCatItem::GetCopy(dest);
+  d.humCond_ = humCond_;
+  d.errorLevel_ = errorLevel_;
+  d.catSymbol_ = catSymbol_;
+  for (size_t i = 0; i < resultSets_.size(); ++i) {
+    std::unique_ptr<TStreamableObject> set = std::move(d.resultSets_[i]);
+    resultSets_[i]->GetCopy(set);
+    d.resultSets_[i].reset(static_cast<TBCQ_EResSetItem*>(set.release()));
+  }
+}
+
+}  // namespace hqz

@@ -1,0 +1,83 @@
+#pragma once
+// The building-component base (TCustomBC0) with its humidity condition,
+// catalogue number and three result sets, and the result set of one
+// component type (TBCQ_EResSetItem) that components, rooms and the energy
+// balance sum up.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalog/cat_item.h"
+#include "core/values/no_value.h"
+
+namespace hqz {
+
+class TBCQ_EResSetItem : public TLinesItem {
+  HQZ_CLASS(TBCQ_EResSetItem)
+ public:
+  static constexpr int kValueCount = 15;
+  enum TValue { vF, vV, vM, vVq, vQT, vQTu, vQTob, vQTop, vQEoT, vQEoTu, vQEoTob, vQEoTop, vQEos, vQEo, vQEoproc };
+
+  // 255 is no value; values outside 0..255 store 255.
+  int32_t GetTyp() const { return typ_ == kNoValueByte ? kNoValueInt : typ_; }
+  void SetTyp(int32_t value) { typ_ = IntValueToByte(value); }
+  // F, V, M, Vq, QT, QTu, QTob, QTop, QEoT, QEoTu, QEoTob, QEoTop, QEos, QEo, QEoproc.
+  std::array<double, kValueCount> Values{};
+
+  // Adds the values of Other that have one (QTop, QEoTop and QEoproc are not sums).
+  void AddValues(const TBCQ_EResSetItem& other);
+  void BeginSum() {}
+  void EndSum() {}
+  // Typ none and every value no value.
+  void Clear();
+
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  uint8_t typ_ = 0;
+};
+
+class TCustomBC0 : public TSDPPicCatItem {
+  HQZ_CLASS(TCustomBC0)
+ public:
+  TCustomBC0();
+  ~TCustomBC0() override;
+
+  // 0 average, 1 wet; the integer no-value marker none (stored as 255).
+  int32_t GetHumCond() const { return humCond_ == kNoValueByte ? kNoValueInt : humCond_; }
+  void SetHumCond(int32_t value);
+  const std::string& GetCatSymbol() const { return catSymbol_; }
+  // Trimmed.
+  void SetCatSymbol(const std::string& text);
+  int32_t GetErrorLevel() const override { return errorLevel_ == kNoValueByte ? kNoValueInt : errorLevel_; }
+  void SetErrorLevel(int32_t value) override { errorLevel_ = IntValueToByte(value); }
+
+  virtual int32_t GetConstrType() const { return 1; }
+  virtual bool IsMultilayer() const { return false; }
+
+  // Also retypes the three result sets.
+  void SetTyp(int32_t value) override;
+  TBCQ_EResSetItem& ResultSet(int index) { return *resultSets_.at(static_cast<size_t>(index)); }
+  void ClearResultSets();
+
+  // A component never has a picture symbol of its own: its slot in the
+  // stream carries the humidity condition as decimal text.
+  std::string GetPictureSymbol() const override { return {}; }
+  void SetPictureSymbol(const std::string&) override {}
+
+  bool IsEmpty() const override;
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  uint8_t humCond_ = kNoValueByte;
+  uint8_t errorLevel_ = kNoValueByte;
+  std::string catSymbol_;
+  std::array<std::unique_ptr<TBCQ_EResSetItem>, 3> resultSets_;
+};
+
+}  // namespace hqz

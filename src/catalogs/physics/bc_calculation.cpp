@@ -1,0 +1,300 @@
+// The thermal transmittance of a multilayer component: the layer passes, the
+// rules of ventilated air layers, the ground resistance, the air space of a
+// flat roof and the totals.
+#include <algorithm>
+
+#include "catalogs/physics/bc_multilayer.h"
+#include "catalogs/physics/bc_types.h"
+#include "catalogs/physics/mat_items.h"
+#include "catalogs/physics/mat_layer.h"
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/resistance_tables.h"
+#include "catalogs/physics/soil_heat_transfer.h"
+#include "core/collections/object_collection.h"
+
+namespace hqz {
+namespace {
+
+constexpr double kInsulationMinD = 0.009999;
+constexpr double kInsulationMaxLambda = 0.2001;
+constexpr double kSlightlyVentilatedMaxR = 0.15;
+constexpr double kGroundParameterMin = 0.00999;
+constexpr double kGroundFloorRsi = 0.17, kGroundWallRsi = 0.13, kGroundRse = 0.04;
+constexpr double kHighGroundwater = 0.99999999999;
+constexpr double kHighGroundwaterFactor = 1.15;
+
+enum { kBefore = 0, kAfter = 1, kNoOuterPart = -1 };
+
+// The outer part of the component lies after the marker of a ventilated air
+// layer for walls and external ceilings (layers from inside to outside) and
+// before it for roofs (layers from outside to inside); other types ignore
+// ventilated air layers.
+int OuterPart(int32_t typ) {
+  switch (typ) {
+    case bcSTRZ:
+    case bcSZ: return kAfter;
+    case bcDACH:
+    case bcSTDNW:
+    case bcSTDW: return kBefore;
+    default: return kNoOuterPart;
+  }
+}
+
+int32_t MaterialTyp(const TDatMatLayer& layer) {
+  const TCatMatItem0* m = layer.GetMaterial();
+  return m ? m->GetTyp() : kNoValueInt;
+}
+
+bool Has(double x) { return !IsNoValueFloat(x); }
+
+// Restores a flag when the scope ends.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+struct TCatBCMultylayerItem::TPass {
+  double R = 0, Rp = 0;
+  bool SlightlyVentilated = false, WellVentilated = false;
+  // By the flag being raised already: [kBefore], [kAfter].
+  double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
+  double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
+};
+
+void TCatBCMultylayerItem::LayerPass(TObjectCollection& list, TPass& pass) {
+  pass = TPass{};
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    auto* layer = static_cast<TDatMatLayer*>(list.At(i));
+    if (!layer) continue;
+    const TDatMatLayer::TPassValues v = layer->PassValues(i);
+    const double r = v.R, rp = v.Rp;
+    if (!Has(r)) {
+      layer->Rcor = layer->Rpcor = kNoValueFloat;
+      continue;
+    }
+    layer->Rcor = r;
+    layer->Rpcor = rp;
+    const int32_t typ = v.MaterialTyp;
+    if (typ == kSlightlyVentilatedAirLayerTyp) {
+      pass.SlightlyVentilated = true;
+    } else if (typ == kWellVentilatedAirLayerTyp) {
+      pass.WellVentilated = true;
+    } else {
+      const int s = pass.SlightlyVentilated ? kAfter : kBefore;
+      const int w = pass.WellVentilated ? kAfter : kBefore;
+      pass.SlightlyR[s] += r;
+      pass.WellR[w] += r;
+      if (Has(rp)) pass.SlightlyRp[s] += rp, pass.WellRp[w] += rp;
+    }
+    pass.R += r;
+    if (Has(rp)) pass.Rp += rp;
+    const double d = v.D;
+    if (!Has(d)) {
+      // A layer without a thickness leaves the component without one; the
+      // layer's check reports it.
+      thicknessMissing_ = true;
+      continue;
+    }
+    d_ += d;
+    if (d >= kInsulationMinD && d / r < kInsulationMaxLambda) {
+      dInsul_ += d;
+      rInsul_ += r;
+    }
+  }
+}
+
+void TCatBCMultylayerItem::AirLayerRules(TObjectCollection& list, TPass& pass) const {
+  const int outer = OuterPart(GetTyp());
+  if (outer == kNoOuterPart || !(pass.WellVentilated || pass.SlightlyVentilated)) return;
+  double kR = 1, kZ = 1;
+  const int32_t marker = pass.WellVentilated ? kWellVentilatedAirLayerTyp : kSlightlyVentilatedAirLayerTyp;
+  if (pass.WellVentilated) {
+    pass.R -= pass.WellR[outer];
+    pass.Rp -= pass.WellRp[outer];
+    kR = kZ = 0;
+  } else {
+    const double ro = pass.SlightlyR[outer];
+    if (ro > kSlightlyVentilatedMaxR) {
+      kR = kSlightlyVentilatedMaxR / ro;
+      pass.R -= ro - kSlightlyVentilatedMaxR;
+    }
+    pass.Rp -= pass.SlightlyRp[outer];
+    kZ = 0;
+  }
+  bool raised = false;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    auto* layer = static_cast<TDatMatLayer*>(list.At(i));
+    if (!layer || !Has(layer->Rcor)) continue;
+    const int32_t typ = MaterialTyp(*layer);
+    if (typ == kSlightlyVentilatedAirLayerTyp || typ == kWellVentilatedAirLayerTyp) {
+      if (typ == marker) raised = true;
+      continue;
+    }
+    if ((outer == kAfter) != raised) continue;
+    layer->Rcor *= kR;
+    if (Has(layer->Rpcor)) layer->Rpcor *= kZ;
+  }
+}
+
+void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, double a, double& k) {
+  const TPhysicsGlobals& g = PhysicsGlobals();
+  const int32_t typ = GetTyp();
+  double h = z > kGroundParameterMin ? z : GetHSG();
+  double groundwater = zgw > kGroundParameterMin ? zgw : GetZ();
+  if (!Has(h)) h = 1.0;
+  if (!Has(groundwater)) groundwater = 1.0;
+  const bool en = g.QNorm == kQNormEN12831;
+
+  if (!en) {
+    if (typ == bcSZG) {
+      Ri = GroundWallTableRg(h);
+    } else if (typ == bcPG) {
+      Ri = 0.5;
+    } else {
+      const double componentZ = GetZ();
+      Ri = Has(componentZ) && Has(GetBPG()) ? std::min(GroundFloorTableRg(GetBPG()), 0.57 * componentZ + 0.09)
+                                            : kNoValueFloat;
+    }
+    return;
+  }
+
+  // The neighbour's resistance is read up to date: it is recalculated first
+  // unless it is being calculated itself (two components naming each other).
+  auto* adjacent = dynamic_cast<TCatBCMultylayerItem*>(GetAdjacent());
+  if (adjacent && adjacent != this && !adjacent->calculating_ && adjacent->NeedsRecalc()) adjacent->Recalculate();
+  const bool usable = Has(g.LambdaGr) && Has(g.HPeridicPenetration) && adjacent && Has(adjacent->RL);
+  Ri = kNoValueFloat;
+  if (!usable) return;
+
+  TSoilHeatTransfer soil;
+  soil.Lambda = g.LambdaGr;
+  soil.Delta = g.HPeridicPenetration;
+  soil.A = Has(a) && a > 0 ? a : Has(g.GroundA) && g.GroundA > 0 ? g.GroundA : 100;
+  soil.P = Has(p) && p > 0 ? p : Has(g.GroundP) && g.GroundP > 0 ? g.GroundP : 40;
+  if (typ == bcSZG) {
+    soil.SetZ(h);
+    soil.W = std::max(d_, 0.0);
+    soil.Rf = kGroundFloorRsi + adjacent->RL + kGroundRse;
+    soil.Rw = kGroundWallRsi + RL + kGroundRse;
+    Ri = 1 / soil.WallTransmittance() - RL;
+  } else {
+    soil.SetZ(typ == bcPG ? 0.0 : h);
+    if (typ == bcPG) {
+      if (HasHorizInsulation()) {
+        soil.LambdaNH = GetHorizInsulation()->GetLambda(kHumCondWet);
+        soil.DNH = ForHorizInsulationThickness.Value;
+        soil.DH = ForHorizInsulationLength.Value;
+      }
+      if (HasVertInsulation()) {
+        soil.LambdaNV = GetVertInsulation()->GetLambda(kHumCondWet);
+        soil.DNV = ForVertInsulationThickness.Value;
+        soil.DV = ForVertInsulationLength.Value;
+      }
+    }
+    soil.W = std::max(adjacent->d_, 0.0);
+    soil.Rw = kGroundWallRsi + adjacent->RL + kGroundRse;
+    soil.Rf = kGroundFloorRsi + RL + kGroundRse;
+    Ri = 1 / soil.FloorTransmittance() - RL;
+    if (groundwater < kHighGroundwater) k = kHighGroundwaterFactor;
+  }
+  if (g.CorrectRg && g.CorrectedRGmax < Ri) Ri = g.CorrectedRGmax;
+}
+
+void TCatBCMultylayerItem::FlatRoof() {
+  const double hwp = GetHWP();
+  if (!Has(hwp)) return;
+  DStr = d_;
+  TPass pass;
+  TObjectCollection& list = CurrentRoofLayers();
+  LayerPass(list, pass);
+  AirLayerRules(list, pass);
+  wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
+  d_ += hwp;
+  const double r2 = pass.R, rp2 = pass.Rp;
+  RWP = AirLayerResistance(GetTyp(), hwp);
+  RpWP = hwp / kDeltaAir;
+  RPDcor = r2 + RWP;
+  RpPDcor = rp2 + RpWP;
+  if (GetTyp() == bcSTDW) {
+    if (hwp < 0.08) {
+      RPDcor *= 0.8;
+    } else if (hwp <= 0.20001) {
+      RPDcor *= 0.5;
+    } else {
+      Re = 0.09;
+      RPDcor = 0;
+    }
+  }
+  if (r2 == 0) RPDcor = kNoValueFloat;
+}
+
+void TCatBCMultylayerItem::Totals(double rp1, double k) {
+  const int32_t typ = GetTyp();
+  if (RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor))) {
+    R = Rp = kNoValueFloat;
+  } else {
+    R = RL;
+    Rp = rp1;
+    if (IsFlatRoofTyp(typ)) {
+      R += RPDcor;
+      Rp += RpPDcor;
+    }
+    if (IsGroundTyp(typ)) {
+      R = Has(Ri) ? R + Ri : kNoValueFloat;
+    } else {
+      // Behind a well-ventilated air layer the outside surface is that of still air.
+      if (wellVentilatedSeen_) {
+        Re = Ri;
+        Rpe = Rpi;
+      }
+      R = Has(Ri) && Has(Re) ? R + Ri + Re : kNoValueFloat;
+      Rp = Has(Rpi) && Has(Rpe) ? Rp + Rpi + Rpe : kNoValueFloat;
+    }
+  }
+  if (Has(R)) R /= k;
+  u_ = Has(R) ? 1 / (R + kDRShutter) : kNoValueFloat;
+  if (Rp == 0) Rp = kNoValueFloat;
+  up_ = Has(Rp) ? 1 / Rp : kNoValueFloat;
+  if (d_ == 0 || thicknessMissing_) d_ = kNoValueFloat;
+}
+
+void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) {
+  MarkCalculated();
+  EvaluateFormulas();
+  Compute(zgw, z, p, a);
+}
+
+void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
+  TFlagScope calculating(calculating_);
+  RWP = RpWP = RPDcor = RpPDcor = Ri = Re = R = Rpi = Rpe = Rp = u_ = up_ = RPD = DStr = kNoValueFloat;
+  d_ = RStr = RpStr = dInsul_ = rInsul_ = 0;
+  RL = 0;
+  wellVentilatedSeen_ = thicknessMissing_ = false;
+  double k = 1.0;
+  double rp1 = 0;
+  TPass pass;
+  if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(GetTyp())) {
+    TObjectCollection& list = CurrentLayers();
+    LayerPass(list, pass);
+    AirLayerRules(list, pass);
+    wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
+    RL = pass.R;
+    rp1 = pass.Rp;
+    const TSurfaceResistances surface = SurfaceResistances(GetTyp(), PhysicsGlobals().UNorm);
+    const TSurfaceResistances vapour = SurfaceVapourResistances(GetTyp());
+    Ri = surface.Ri, Re = surface.Re, Rpi = vapour.Ri, Rpe = vapour.Re;
+    if (IsGroundTyp(GetTyp())) GroundResistance(zgw, z, p, a, k);
+  }
+  if (IsFlatRoofTyp(GetTyp())) FlatRoof();
+  Totals(rp1, k);
+}
+
+}  // namespace hqz

@@ -1,0 +1,148 @@
+#pragma once
+// Building components as catalogue items: the common part (TCatBCItem) and
+// the standard component whose U is typed in (TCatBCStandardItem). Every
+// input a field edits is a formula text with its value (TFormulaInput);
+// only the texts are stored, and the values follow the texts on every change
+// notification. Computed values are brought up to date when they are read.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogs/physics/bc_base.h"
+#include "catalogs/physics/formula_input.h"
+
+namespace hqz {
+
+class TDatBCWTError;
+class TDatDefBCThermalBridge;
+class TBCWTRequirements;
+class TObjectCollection;
+class TWTErrorsSortedCollection;
+
+class TCatBCItem : public TCustomBC0 {
+  HQZ_CLASS(TCatBCItem)
+ public:
+  static constexpr uint32_t kFSet = 1;
+  static constexpr double kRse = 0.04;
+  static constexpr double kDRShutter = 0;
+
+  TCatBCItem();
+  ~TCatBCItem() override;
+
+  std::string AddDescription;
+  // The inputs held as formula texts.
+  TFormulaInput ForL, ForH;              // imposed length and height, m
+  TFormulaInput D_ForGlassShare;         // glass share, %
+  TFormulaInput D_ForFGlass;             // glass area, m²
+  TFormulaInput D_ForGgl;                // total solar energy transmittance of the glazing
+  TFormulaInput D_ForEmis, D_ForSolAbs;  // emissivity and solar absorptance of the outer surface
+  TFormulaInput D_ForFshgl;              // shading reduction factor
+  // No value "Oblicz", 0 light, 1 heavy.
+  int32_t D_ConstrType = kNoValueInt;
+  int32_t D_GlTyp = kNoValueInt;
+  int32_t D_FshglTyp = kNoValueInt, D_ExternalSurfaceTyp = kNoValueInt, D_CalcNonTransparentQsolTyp = kNoValueInt;
+
+  uint32_t BCFlags() const { return bcFlags_; }
+  bool GetFSet() const { return (bcFlags_ & kFSet) != 0; }
+  void SetFSet(bool on);
+
+  // ---- computed, brought up to date first ----
+  double GetD();
+  double GetU();
+  double GetUp();
+  double GetL() const { return ForL.Value; }
+  double GetH() const { return ForH.Value; }
+  // L·H when FSet is on and both are set, else no value.
+  double GetArea() const;
+  double GetGlassShare() const;
+  double GetFGlass() const;
+  double GetGgl() const;
+  int32_t GetGlTyp() const { return D_GlTyp; }
+  bool HasGlass() const;
+  double GetEmis() const;
+  double GetSolAbs() const;
+  double GetFshgl();
+  int32_t GetConstrType() const override { return IsNoValueInt(D_ConstrType) ? 1 : D_ConstrType; }
+  virtual double GetDforLadd();
+  virtual double GetDInsul() { return kNoValueFloat; }
+  virtual double GetRInsul() { return kNoValueFloat; }
+  bool IsExternalWindowOrDoor() const;
+  bool HasFSetAndH() const { return GetFSet() && !IsNoValueFloat(GetH()); }
+  bool HasFSetAndL() const { return GetFSet() && !IsNoValueFloat(GetL()); }
+
+  // ---- calculation ----
+  // True while the computed values are not those of the current inputs.
+  bool NeedsRecalc() const { return !calcDone_ || NeedsCalc(); }
+  // Marks the values outdated.
+  void ResetCalc() override;
+  // Re-evaluates every formula text.
+  virtual void EvaluateFormulas();
+  // Marks the item calculated, evaluates the formulas and runs the kind's own step.
+  void Recalculate();
+  void NotifyChanged() override;
+
+  // ---- default thermal bridges ----
+  int32_t DefBridgeCount() const;
+  TDatDefBCThermalBridge* DefBridge(int32_t index) const;
+  // Appends a bridge of the bridge type (the component owns it).
+  TDatDefBCThermalBridge* AddDefBridge(int32_t bridgeTyp);
+  // The first default bridge of the type, or null.
+  TDatDefBCThermalBridge* DefaultBridgeByTyp(int32_t bridgeTyp) const;
+  int32_t BridgesViewCount() const { return static_cast<int32_t>(bridgesView_.size()); }
+  TDatDefBCThermalBridge* BridgesViewItem(int32_t index) const;
+  // Brings the default bridges in line with the bridge types of the
+  // component type; Rebuild frees them first.
+  void BuildDefaultBridges(bool rebuild);
+  void SetTyp(int32_t value) override;
+
+  // ---- WT2008 ----
+  double WTUmax = kNoValueFloat;
+  // Adds a failure, or merges it into an entry of the same key.
+  void AddWTError(int32_t contextTyp, int32_t buildingKind, const std::string& roomName, double area, double te,
+                  double ti, const TBCWTRequirements* requirement);
+  void ClearWTErrors();
+  TWTErrorsSortedCollection& WTErrors() const { return *wtErrors_; }
+
+  bool IsEmpty() const override;
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  // The kind's own step of the calculation.
+  virtual void CalculateValues() = 0;
+  // The values are current from now on.
+  void MarkCalculated();
+  bool calculating_ = false;
+  double d_ = kNoValueFloat;
+  double u_ = kNoValueFloat;
+  double up_ = kNoValueFloat;
+
+ private:
+  uint32_t bcFlags_ = 0;
+  bool calcDone_ = false;
+  std::unique_ptr<TObjectCollection> defBridges_;
+  std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
+  std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;
+};
+
+// A component whose U, Up and thickness are typed in (class id 603).
+class TCatBCStandardItem : public TCatBCItem {
+  HQZ_CLASS(TCatBCStandardItem)
+ public:
+  TFormulaInput ForU, ForUp, ForD;
+  TFormulaInput D_ForDforLadd;  // the thickness of the ceiling part of a flat roof
+  double GetDforLadd() override;
+  void EvaluateFormulas() override;
+
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  // U := 1 / (1/U + dRshutter) when U > 0.
+  void CalculateValues() override;
+};
+
+}  // namespace hqz

@@ -1,0 +1,143 @@
+#pragma once
+// The multilayer component (class id 602): layers of materials in one or more
+// cross-sections, from which U, the total resistance R and the total vapour
+// resistance Rp are computed (after EN ISO 6946 or PN-91/B-02020, with
+// ventilated air layers, the air space of a flat roof and, for components
+// against the ground, an equivalent ground resistance after EN ISO 13370 or
+// the tables of PN-B-03406). All results are those of the current cross.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogs/physics/bc_items.h"
+
+namespace hqz {
+
+class TCatMatItem0;
+class TDatMatLayer;
+
+// One cross-section: its share and two layer lists (list 1 the component's
+// layers, for a flat roof its ceiling part; list 2 the roof deck of a flat roof).
+class TBCCross : public TLinesItem {
+  HQZ_CLASS(TBCCross)
+ public:
+  TBCCross();
+  ~TBCCross() override;
+
+  TFormulaInput ForL_A;
+  std::string GetSymbol() const override { return symbol_; }
+  void SetSymbol(const std::string& text) override;
+  TObjectCollection& List1() const { return *list1_; }
+  TObjectCollection& List2() const { return *list2_; }
+
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  std::string symbol_;
+  std::unique_ptr<TObjectCollection> list1_, list2_;
+};
+
+class TCatBCMultylayerItem : public TCatBCItem {
+  HQZ_CLASS(TCatBCMultylayerItem)
+ public:
+  TCatBCMultylayerItem();
+  ~TCatBCMultylayerItem() override;
+
+  bool IsMultilayer() const override { return true; }
+  bool HeterogenousConstr = false;
+
+  // The inputs held as formula texts.
+  TFormulaInput ForBPG;  // width of the second floor zone, m
+  TFormulaInput ForD_Z;  // top of the floor to the groundwater table, m
+  TFormulaInput ForHSG;  // depth below ground level, m
+  TFormulaInput ForHWP;  // mean height of the air space of a flat roof, m
+  TFormulaInput ForHorizInsulationLength, ForHorizInsulationThickness;
+  TFormulaInput ForVertInsulationLength, ForVertInsulationThickness;
+  std::string HorizInsulationDisplaySymbol, VertInsulationDisplaySymbol;
+
+  // The adjacent component's display symbol: for a wall against the ground
+  // its basement floor, for a basement or second-zone floor its wall, for a
+  // floor on ground its external wall. Each setter takes the text only for
+  // its own types.
+  const std::string& AdjacentDisplaySymbol() const { return adjacent_; }
+  void SetPGPiwBySZGDisplaySymbol(const std::string& text);
+  void SetSZGOnPGPiwDisplaySymbol(const std::string& text);
+  void SetSZOnPGDisplaySymbol(const std::string& text);
+  void SetTyp(int32_t value) override;
+
+  // ---- crosses and layers ----
+  int32_t CrossCount() const { return static_cast<int32_t>(crosses_.size()); }
+  TBCCross* Cross(int32_t index) const;
+  // Appends a cross with the first free name ("A".."Z", then "ZA"...).
+  TBCCross* AddCross();
+  int32_t CurrentCrossIndex() const { return currentCross_; }
+  void SetCurrentCross(int32_t index);
+  // List 1 and list 2 of the current cross (cross "A" created when none exists).
+  TObjectCollection& CurrentLayers();
+  TObjectCollection& CurrentRoofLayers();
+  // Appends a layer of the material display symbol and thickness formula to a list of the current cross.
+  TDatMatLayer* AddLayer(TObjectCollection& list, const std::string& displaySymbol, const std::string& forD);
+  // Every layer of both lists knows the component and its list.
+  void SetSubItemOwners();
+
+  // ---- results (Part of the calculation) ----
+  double RL = kNoValueFloat, R = kNoValueFloat, Rp = kNoValueFloat, Ri = kNoValueFloat, Re = kNoValueFloat;
+  double Rpi = kNoValueFloat, Rpe = kNoValueFloat, RWP = kNoValueFloat, RpWP = kNoValueFloat;
+  double RPD = kNoValueFloat, RPDcor = kNoValueFloat, RpPDcor = kNoValueFloat, RStr = 0, RpStr = 0;
+  double DStr = kNoValueFloat;
+  double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
+  double GetDInsul() override;
+  double GetRInsul() override;
+  double GetDforLadd() override;
+  // D_Z when its text is set; otherwise under EN 12831 from the project's
+  // ground and groundwater levels; else no value.
+  double GetZ() const;
+  double GetBPG() const { return ForBPG.Value; }
+  double GetHSG() const { return ForHSG.Value; }
+  double GetHWP() const { return ForHWP.Value; }
+
+  // The adjacent component and the edge-insulation materials (not owned).
+  TCatBCItem* GetAdjacent();
+  TCatMatItem0* GetHorizInsulation();
+  TCatMatItem0* GetVertInsulation();
+  bool HasHorizInsulation();
+  bool HasVertInsulation();
+
+  // The calculation with a room's ground parameters (each may be no value):
+  // Zgw to the groundwater table, Z below ground, P exposed perimeter, A
+  // area. The caller reads U and then calls ResetCalc, so that the next
+  // read computes the component's own values again.
+  void CalculateU(double zgw, double z, double p, double a);
+
+  void EvaluateFormulas() override;
+  bool IsEmpty() const override;
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
+
+ private:
+  struct TPass;
+  void Compute(double zgw, double z, double p, double a);
+  void LayerPass(TObjectCollection& list, TPass& pass);
+  void AirLayerRules(TObjectCollection& list, TPass& pass) const;
+  void GroundResistance(double zgw, double z, double p, double a, double& k);
+  void FlatRoof();
+  void Totals(double rp1, double k);
+  TCatMatItem0* FindMaterial(const std::string& symbol) const;
+
+  std::vector<std::unique_ptr<TBCCross>> crosses_;
+  int32_t currentCross_ = 0;
+  std::string adjacent_;
+  double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
+  // The last list processed held a well-ventilated air layer.
+  bool wellVentilatedSeen_ = false;
+  bool thicknessMissing_ = false;
+};
+
+}  // namespace hqz

@@ -1,0 +1,125 @@
+#include "catalogs/physics/thermal_bridges.h"
+
+#include <algorithm>
+#include <array>
+
+#include "catalogs/physics/copy_target.h"
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/record_values.h"
+#include "core/stream/object_stream.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TCatThermalBridgeItem, TSDPPicCatItem, .Code = 383)
+HQZ_DEFINE_CLASS(TDatCustomThermalBridge, TDatCustomProjectItem)
+HQZ_DEFINE_CLASS(TDatDefThermalBridge, TDatCustomThermalBridge)
+HQZ_DEFINE_CLASS(TDatDefBCThermalBridge, TDatDefThermalBridge)
+
+// ---- TCatThermalBridgeItem ----
+
+void TCatThermalBridgeItem::Load(TObjectStream& s) {
+  TSDPPicCatItem::Load(s);
+  TRecordValues values;
+  values.Read(s);
+  L2D = values.Float("PF_L2D", kNoValueFloat);
+  PsiE = values.Float("PF_PsiE", kNoValueFloat);
+  PsiOI = values.Float("PF_PsiOI", kNoValueFloat);
+  PsiI = values.Float("PF_PsiI", kNoValueFloat);
+}
+
+void TCatThermalBridgeItem::Store(TObjectStream& s) const {
+  TSDPPicCatItem::Store(s);
+  TRecordValues values;
+  values.SetFloat("PF_L2D", L2D);
+  values.SetFloat("PF_PsiE", PsiE);
+  values.SetFloat("PF_PsiOI", PsiOI);
+  values.SetFloat("PF_PsiI", PsiI);
+  values.Write(s);
+}
+
+void TCatThermalBridgeItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TSDPPicCatItem::GetCopy(dest);
+  d.L2D = L2D, d.PsiE = PsiE, d.PsiOI = PsiOI, d.PsiI = PsiI;
+}
+
+// ---- project bridges ----
+
+void TDatCustomThermalBridge::RelinkCatItem() {
+  linked_ = true;
+  SetCalcState(false);
+  const auto& find = PhysicsGlobals().FindThermalBridge;
+  item_ = find ? find(GetDisplaySymbol()) : nullptr;
+}
+
+TCatItem* TDatCustomThermalBridge::GetCatItem() const {
+  if (!linked_ || NeedsCalc()) const_cast<TDatCustomThermalBridge*>(this)->RelinkCatItem();
+  return item_;
+}
+
+void TDatCustomThermalBridge::SetCatItem(TCatItem* item) {
+  auto* bridge = dynamic_cast<TCatThermalBridgeItem*>(item);
+  if (!bridge) return;
+  SetD_DisplaySymbol(bridge->GetDisplaySymbol());
+  item_ = bridge;
+  linked_ = true;
+  SetCalcState(false);
+}
+
+double TDatCustomThermalBridge::GetPsil() const {
+  const auto* item = static_cast<const TCatThermalBridgeItem*>(GetCatItem());
+  return item ? item->PsiE : kNoValueFloat;
+}
+
+void TDatDefThermalBridge::Load(TObjectStream& s) {
+  TDatCustomThermalBridge::Load(s);
+  typ_ = s.ReadInteger();
+}
+
+void TDatDefThermalBridge::Store(TObjectStream& s) const {
+  TDatCustomThermalBridge::Store(s);
+  s.WriteInteger(typ_);
+}
+
+void TDatDefThermalBridge::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TDatCustomThermalBridge::GetCopy(dest);
+  d.typ_ = typ_;
+}
+
+// ---- allowances ----
+
+namespace {
+// The volume at which the second column of the wall table starts, m³.
+constexpr double kWallAllowanceVolume = 100.0499;
+constexpr std::array<std::array<double, 2>, 9> kWallAllowance{{
+    {0.05, 0.00},
+    {0.10, 0.00},
+    {0.15, 0.05},
+    {0.20, 0.10},
+    {0.25, 0.15},
+    {0.30, 0.20},
+    {0.25, 0.15},
+    {0.30, 0.20},
+    {0.35, 0.25},
+}};
+constexpr std::array kRoofAllowance{0.0, 0.05, 0.10, 0.15, 0.20};
+}  // namespace
+
+double WallBridgeAllowance(int32_t index, double roomVolume) {
+  if (IsNoValueInt(index) || IsNoValueFloat(roomVolume) || index < 0 || index > 8) return kNoValueFloat;
+  return kWallAllowance[static_cast<size_t>(index)][roomVolume < kWallAllowanceVolume ? 0 : 1];
+}
+
+double WallBridgeAllowance(uint8_t ceilings, uint8_t walls, double roomVolume) {
+  if (ceilings == kNoValueByte || walls == kNoValueByte) return kNoValueFloat;
+  return WallBridgeAllowance(3 * std::min<int32_t>(ceilings, 2) + std::min<int32_t>(walls, 2), roomVolume);
+}
+
+double RoofBridgeAllowance(uint8_t count, uint8_t kind) {
+  if (count == kNoValueByte || kind == kNoValueByte) return kNoValueFloat;
+  if (count == 0) return 0;
+  return kRoofAllowance[std::min<size_t>(kind, kRoofAllowance.size() - 1)];
+}
+
+}  // namespace hqz

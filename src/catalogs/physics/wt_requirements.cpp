@@ -1,0 +1,249 @@
+#include "catalogs/physics/wt_requirements.h"
+
+#include "catalogs/physics/bc_items.h"
+#include "catalogs/physics/copy_target.h"
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/physics_messages.h"
+#include "catalogs/physics/record_values.h"
+#include "core/base/codepage.h"
+#include "core/checks/error_writer.h"
+#include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "core/text/value_text.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TBCWTRequirements, TDatOrResObject)
+HQZ_DEFINE_CLASS(TWTRequirements, TDatOrResObject)
+HQZ_DEFINE_CLASS(TDatBCWTError, TDatOrResObject)
+HQZ_DEFINE_CLASS(TWTErrorsSortedCollection, TCustomSortedCollection)
+
+namespace {
+
+// The stored fields of the requirement record.
+constexpr const char* kFieldContext = "PF_ContextBCTyp";
+constexpr const char* kFieldClimatZone = "PF_ClimatZone";
+constexpr const char* kFieldUsedTi = "PF_UsedTi";
+constexpr const char* kFieldTimin = "PF_Timin";
+constexpr const char* kFieldTiminEqual = "PF_TiminEqual";
+constexpr const char* kFieldTimax = "PF_Timax";
+constexpr const char* kFieldTimaxEqual = "PF_TimaxEqual";
+constexpr const char* kFieldUmax = "PF_Umax";
+// A row is at least the count of its value stream.
+constexpr int64_t kMinRowBytes = 4;
+
+// Temperatures compare in tenths of a degree, U-values in thousandths (halves to even).
+double Tenths(double t) { return RoundHalfEven(10 * t); }
+double Thousandths(double u) { return RoundHalfEven(1000 * u); }
+
+std::string Degrees(double t) { return TrimStr(FloatValueToStr(0, 0, t)) + ToCp1250("°C"); }
+
+int CompareValues(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+}  // namespace
+
+// ---- TBCWTRequirements ----
+
+double TBCWTRequirements::GetUmaxCorrected() const {
+  if (IsNoValueFloat(Umax)) return kNoValueFloat;
+  return PhysicsGlobals().WTForRebuiltBuilding ? Umax * kRebuiltBuildingFactor : Umax;
+}
+
+bool TBCWTRequirements::Matches(double ti, double te) const {
+  const double e = UsedTi ? RoundHalfEven(10 * (ti - te + 1e-9)) : RoundHalfEven(10 * (ti + 1e-9));
+  const bool hasMin = !IsNoValueFloat(Timin), hasMax = !IsNoValueFloat(Timax);
+  const double f = Tenths(Timin), g = Tenths(Timax);
+  const bool aboveMin = TiminEqual ? e >= f : e > f;
+  const bool belowMax = TimaxEqual ? e <= g : e < g;
+  if (hasMin && hasMax) return aboveMin && belowMax;
+  if (hasMin) return aboveMin;
+  if (hasMax) return belowMax;
+  return !IsNoValueFloat(GetUmaxCorrected());
+}
+
+std::string TBCWTRequirements::GetTiRangeStr() const {
+  const std::string start = UsedTi ? "!^Dq!~!-i!=" : "!^q!~!-i!=";
+  const std::string lessEqual = ToCp1250(" !^Ł!~ ");
+  const std::string greaterEqual = ToCp1250(" !^ł!~ ");
+  const bool hasMin = !IsNoValueFloat(Timin), hasMax = !IsNoValueFloat(Timax);
+  if (hasMin && hasMax)
+    return Degrees(Timin) + (TiminEqual ? lessEqual : " < ") + start + (TimaxEqual ? lessEqual : " < ") +
+           Degrees(Timax);
+  if (hasMin) return start + (TiminEqual ? greaterEqual : " > ") + Degrees(Timin);
+  if (hasMax) return start + (TimaxEqual ? lessEqual : " < ") + Degrees(Timax);
+  return LoadStr(kStrAnyRange);
+}
+
+void TBCWTRequirements::Load(TObjectStream& s) {
+  TRecordValues values;
+  values.Read(s);
+  SetContextBCTyp(values.Integer(kFieldContext, kNoValueInt));
+  SetClimatZone(values.Integer(kFieldClimatZone, kNoValueInt));
+  UsedTi = values.Boolean(kFieldUsedTi, false);
+  Timin = values.Float(kFieldTimin, kNoValueFloat);
+  TiminEqual = values.Boolean(kFieldTiminEqual, false);
+  Timax = values.Float(kFieldTimax, kNoValueFloat);
+  TimaxEqual = values.Boolean(kFieldTimaxEqual, false);
+  Umax = values.Float(kFieldUmax, kNoValueFloat);
+}
+
+void TBCWTRequirements::Store(TObjectStream& s) const {
+  TRecordValues values;
+  values.SetInteger(kFieldContext, GetContextBCTyp());
+  values.SetInteger(kFieldClimatZone, GetClimatZone());
+  values.SetBoolean(kFieldUsedTi, UsedTi);
+  values.SetFloat(kFieldTimin, Timin);
+  values.SetBoolean(kFieldTiminEqual, TiminEqual);
+  values.SetFloat(kFieldTimax, Timax);
+  values.SetBoolean(kFieldTimaxEqual, TimaxEqual);
+  values.SetFloat(kFieldUmax, Umax);
+  values.Write(s);
+}
+
+void TBCWTRequirements::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TDatOrResObject::GetCopy(dest);
+  d.contextBCTyp_ = contextBCTyp_, d.climatZone_ = climatZone_, d.UsedTi = UsedTi;
+  d.Timin = Timin, d.Timax = Timax, d.TiminEqual = TiminEqual, d.TimaxEqual = TimaxEqual, d.Umax = Umax;
+}
+
+// ---- TWTRequirements ----
+
+TWTRequirements::TWTRequirements() {
+  for (auto& list : lists_) list = std::make_unique<TObjectCollection>();
+}
+
+TWTRequirements::~TWTRequirements() = default;
+
+TObjectCollection& TWTRequirements::ListOfBuildingKind(int32_t buildingKind) const {
+  switch (buildingKind) {
+    case kBuildingPublicUse: return List(1);
+    case kBuildingProduction: return List(0);
+    default: return List(2);
+  }
+}
+
+void TWTRequirements::Clear() {
+  for (auto& list : lists_) list->FreeAll();
+}
+
+TWTCheckResult TWTRequirements::CheckComponent(int32_t contextTyp, int32_t buildingKind, double u, int32_t climatZone,
+                                               double ti, double te) const {
+  TWTCheckResult result;
+  if (IsNoValueFloat(u)) return result;
+  const TObjectCollection& list = ListOfBuildingKind(buildingKind);
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const auto* row = static_cast<const TBCWTRequirements*>(list.At(i));
+    if (IsNoValueInt(row->GetContextBCTyp()) || row->GetContextBCTyp() != contextTyp) continue;
+    if (!IsNoValueInt(row->GetClimatZone()) && row->GetClimatZone() != climatZone) continue;
+    if (!row->Matches(ti, te)) continue;
+    result.Requirement = row;
+    result.Umax = row->GetUmaxCorrected();
+    result.Passed = IsNoValueFloat(result.Umax) || Thousandths(u) <= Thousandths(result.Umax);
+    return result;
+  }
+  return result;
+}
+
+void TWTRequirements::Load(TObjectStream& s) {
+  Clear();
+  for (auto& list : lists_) {
+    const int32_t count = s.ReadInteger();
+    s.CheckCount(count, kMinRowBytes);
+    for (int32_t i = 0; i < count; ++i) {
+      auto row = std::make_unique<TBCWTRequirements>();
+      row->Load(s);
+      row->Owner = this;
+      list->Insert(std::move(row));
+    }
+  }
+}
+
+void TWTRequirements::Store(TObjectStream& s) const {
+  for (const auto& list : lists_) {
+    s.WriteInteger(list->Count());
+    for (int32_t i = 0; i < list->Count(); ++i) list->At(i)->Store(s);
+  }
+}
+
+bool TWTRequirements::LoadFromFile(const std::string& fileName) {
+  Clear();
+  try {
+    bool compressed = false;
+    auto stream = TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName, *PhysicsGlobals().WTFileVerInfo,
+                                                 fmOpenRead, compressed);
+    Load(*stream);
+    stream->Close();
+    return true;
+  } catch (const Exception& e) {
+    Clear();
+    ShowErrorId(kMsgWTFileNotRead, {fileName, e.Message()});
+    return false;
+  }
+}
+
+void TWTRequirements::SaveToFile(const std::string& fileName) const {
+  bool compressed = false;
+  auto stream = TObjectStream::CreateVersioned(kStrReadingCatalogueData, fileName, *PhysicsGlobals().WTFileVerInfo,
+                                               fmCreate, compressed);
+  Store(*stream);
+  stream->Close();
+}
+
+TWTCheckResult CheckComponentInRoom(const TWTRequirements& requirements, TCatBCItem& component, int32_t contextTyp,
+                                    int32_t buildingKind, int32_t climatZone, double ti, double te,
+                                    const std::string& roomName, double area) {
+  const double u = component.GetU();
+  if (IsNoValueFloat(u)) {
+    if (TCustomErrorsWriter* writer = ErrorsWriter())
+      writer->AddErrorItemText(0, -1, -1, 0, kMsgWTNoU, component.GetDisplaySymbol());
+    return {};
+  }
+  const TWTCheckResult result = requirements.CheckComponent(contextTyp, buildingKind, u, climatZone, ti, te);
+  if (!IsNoValueFloat(result.Umax) && (IsNoValueFloat(component.WTUmax) || result.Umax < component.WTUmax))
+    component.WTUmax = result.Umax;
+  if (!result.Passed) component.AddWTError(contextTyp, buildingKind, roomName, area, te, ti, result.Requirement);
+  return result;
+}
+
+// ---- TDatBCWTError ----
+
+TDatBCWTError::TDatBCWTError() {
+  RoomNames.SetSorted(true);
+  RoomNames.SetDuplicates(TDuplicates::dupIgnore);
+}
+
+void TDatBCWTError::AddRoomName(const std::string& name) {
+  const std::string upper = AnsiUpperCase(name);
+  if (RoomNames.IndexOf(upper) < 0) RoomNames.Add(upper);
+}
+
+double TDatBCWTError::GetdTiH() const { return IsNoValueFloat(TiH) || IsNoValueFloat(TeH) ? kNoValueFloat : TiH - TeH; }
+
+double TDatBCWTError::GetUmax() const { return Requirement ? Requirement->GetUmaxCorrected() : kNoValueFloat; }
+
+std::string TDatBCWTError::GetTiRangeStr() const { return Requirement ? Requirement->GetTiRangeStr() : std::string(); }
+
+// ---- TWTErrorsSortedCollection ----
+
+int32_t TWTErrorsSortedCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
+  const auto& a = static_cast<const TDatBCWTError&>(*key1);
+  const auto& b = static_cast<const TDatBCWTError&>(*key2);
+  if (a.ContextBCTyp != b.ContextBCTyp) return a.ContextBCTyp < b.ContextBCTyp ? -1 : 1;
+  if (int c = CompareValues(Tenths(a.TiH), Tenths(b.TiH))) return c;
+  if (int c = CompareValues(Tenths(a.TeH), Tenths(b.TeH))) return c;
+  const double ua = a.GetUmax(), ub = b.GetUmax();
+  if (IsNoValueFloat(ua) || IsNoValueFloat(ub))
+    return IsNoValueFloat(ua) == IsNoValueFloat(ub) ? 0 : IsNoValueFloat(ua) ? -1 : 1;
+  return CompareValues(Thousandths(ua), Thousandths(ub));
+}
+
+TDatBCWTError* TWTErrorsSortedCollection::ErrorAt(int32_t index) const {
+  return static_cast<TDatBCWTError*>(At(index));
+}
+
+}  // namespace hqz

@@ -1,0 +1,40 @@
+// What the program's start-up installs for the engine, and takes back.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "core/base/core_globals.h"
+#include "core/drawing/drawing_globals.h"
+#include "core/gui/font_window.h"
+#include "support/test_dir.h"
+
+namespace hqz {
+namespace {
+
+TEST(Startup, InstallsTheWaitCursorAndTheTableFontFollower) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  ASSERT_NE(CoreGlobals().SetWaitCursor, nullptr);
+  CoreGlobals().SetWaitCursor(true);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  CoreGlobals().SetWaitCursor(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  TFontWindow window;
+  TFont font = DrawingGlobals().TableFont;
+  font.Size = 16;
+  SetTableFont(font);
+  EXPECT_EQ(window.Font(), font);
+
+  StopProgram();
+  EXPECT_EQ(CoreGlobals().SetWaitCursor, nullptr);
+  EXPECT_FALSE(DrawingGlobals().TableFontChanged);
+}
+
+}  // namespace
+}  // namespace hqz

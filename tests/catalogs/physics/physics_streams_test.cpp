@@ -1,0 +1,143 @@
+// Material and component catalogue files written, read and written again
+// give the same bytes; the fields that the files keep survive.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "catalogs/physics/bc_types.h"
+#include "catalogs/physics/mat_layer.h"
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/thermal_bridges.h"
+#include "core/collections/object_collection.h"
+#include "physics_test.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class TPhysicsStreamsTest : public TPhysicsTest {
+ protected:
+  // Writes Cat, reads the file into Back and writes that: the bytes of the
+  // file read and of the file written from what was read. (A catalogue
+  // built in memory writes its own capacity; read ones write their count.)
+  std::pair<std::string, std::string> RoundTrip(TCat& cat, TFileVerInfo& info, TCat& back) {
+    const std::string first = dir.Path() + "/first", second = dir.Path() + "/second";
+    EXPECT_TRUE(cat.SaveToFile(first, info));
+    TCat read;
+    read.LoadFromFile(first, info, true, true);
+    EXPECT_TRUE(read.SaveToFile(first, info));
+    back.LoadFromFile(first, info, true, true);
+    EXPECT_TRUE(back.SaveToFile(second, info));
+    return {ReadBytes(first), ReadBytes(second)};
+  }
+  TTempDir dir{"physics_streams"};
+};
+
+TEST_F(TPhysicsStreamsTest, MaterialFilesRoundTrip) {
+  TCatMatLamItem* lam = AddLambda("CEGLA", 0.77, 18);
+  lam->D_LamW = 0.8;
+  lam->SetCatSymbol(" 12-A ");
+  lam->Ro = 1800;
+  lam->SetDataSource(3);
+  for (auto* info : {PhysicsGlobals().MatLamFileVerInfo.get(), PhysicsGlobals().MatRFileVerInfo.get()}) {
+    TCat cat;
+    if (info == PhysicsGlobals().MatLamFileVerInfo.get()) {
+      std::unique_ptr<TStreamableObject> copy;
+      lam->GetCopy(copy);
+      cat.InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+    } else {
+      auto r = std::make_unique<TCatMatRItem>();
+      r->SetSymbol("STROP");
+      r->RSW = 0.18, r->D_RW = 0.16, r->RPSW = 40;
+      cat.InsertItem(std::move(r));
+    }
+    TCat back;
+    const auto [first, second] = RoundTrip(cat, *info, back);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.substr(first.find("VTRCD"), 12), info->Signatures[0]);
+    ASSERT_EQ(back.GetCount(), 1);
+  }
+  TCat back;
+  TCat cat;
+  std::unique_ptr<TStreamableObject> copy;
+  lam->GetCopy(copy);
+  cat.InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+  RoundTrip(cat, *PhysicsGlobals().MatLamFileVerInfo, back);
+  const auto* read = static_cast<const TCatMatLamItem*>(back.GetItemAt(0));
+  EXPECT_DOUBLE_EQ(read->GetLamW(), 0.8);
+  EXPECT_EQ(read->GetCatSymbol(), "12-A");
+  EXPECT_EQ(read->GetDataSource(), 3);
+}
+
+TEST_F(TPhysicsStreamsTest, ComponentFilesRoundTrip) {
+  AddLambda("CEGLA", 0.77);
+  TCat multilayer;
+  {
+    auto wall = std::make_unique<TCatBCMultylayerItem>();
+    wall->SetSymbol("SZ38");
+    wall->SetTyp(bcSZ);
+    wall->SetHumCond(kHumCondWet);
+    wall->D_ConstrType = 0;
+    wall->ForHSG.SetText("1.5");
+    wall->AddLayer(wall->CurrentLayers(), "CEGLA", "0.38");
+    wall->AddCross()->ForL_A.SetText("20");
+    wall->AddDefBridge(4)->SetD_DisplaySymbol("IW-1");
+    multilayer.InsertItem(std::move(wall));
+  }
+  TCat back;
+  const auto [first, second] = RoundTrip(multilayer, *PhysicsGlobals().MultilayerBCFileVerInfo, back);
+  EXPECT_EQ(first, second);
+  // The humidity condition rides in the picture-symbol slot.
+  EXPECT_NE(first.find(std::string("\x01\x00", 2) + "1"), std::string::npos);
+  auto* read = static_cast<TCatBCMultylayerItem*>(back.GetItemAt(0));
+  EXPECT_EQ(read->GetHumCond(), kHumCondWet);
+  EXPECT_EQ(read->GetPictureSymbol(), "");
+  EXPECT_EQ(read->D_ConstrType, 0);  // the stored construction type is kept
+  EXPECT_EQ(read->GetConstrType(), 0);
+  EXPECT_EQ(read->CrossCount(), 2);
+  EXPECT_EQ(read->Cross(1)->GetSymbol(), "B");
+  EXPECT_DOUBLE_EQ(read->GetHSG(), 1.5);
+  ASSERT_EQ(read->DefBridgeCount(), 1);
+  EXPECT_EQ(read->DefBridge(0)->GetDisplaySymbol(), "IW-1");
+  EXPECT_NEAR(read->GetU(), 1 / (0.38 / 0.77 + 0.17), 1e-12);
+
+  TCat standard;
+  auto window = std::make_unique<TCatBCStandardItem>();
+  window->SetSymbol("OKNO");
+  window->SetTyp(bcOKZ);
+  window->ForU.SetText("1.3");
+  window->SetFSet(true);
+  window->ForL.SetText("1.2*1");
+  standard.InsertItem(std::move(window));
+  TCat backStandard;
+  const auto [s1, s2] = RoundTrip(standard, *PhysicsGlobals().StandardBCFileVerInfo, backStandard);
+  EXPECT_EQ(s1, s2);
+  auto* readWindow = static_cast<TCatBCStandardItem*>(backStandard.GetItemAt(0));
+  EXPECT_DOUBLE_EQ(readWindow->GetU(), 1.3);
+  EXPECT_DOUBLE_EQ(readWindow->GetL(), 1.2);
+}
+
+// A material used in the project is marked for the save, but the mark is
+// never one of its stored flags: the catalogue file keeps its bytes.
+TEST_F(TPhysicsStreamsTest, UsedMaterialMarkIsNotStored) {
+  TCatMatLamItem* brick = AddLambda("CEGLA", 0.77);
+  const uint32_t flags = brick->FlagWord();
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  auto stream = TObjectStream::CreateMemory();
+  wall.Store(*stream);
+  EXPECT_NE(brick->ObjectState & TCatItem::kStateUsed, 0u);
+  EXPECT_EQ(brick->FlagWord(), flags);
+  EXPECT_FALSE(brick->GetIsDefault());
+}
+
+}  // namespace
+}  // namespace hqz::test

@@ -1,0 +1,241 @@
+#include "records/db_tab_data.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "field_fakes.h"
+#include "records/db_tab_line_data.h"
+#include "records/record.h"
+#include "records/record_globals.h"
+#include "support/message_test.h"
+#include "tab_fakes.h"
+
+namespace hqz {
+namespace {
+
+using test::Cells;
+using test::TFakeRoom;
+using test::TFakeTextField;
+using test::TRecordingTabView;
+
+// A table of rooms: A is the symbol (width 6, required), B the remarks
+// (width 4, optional, units "m").
+class DBTabDataTest : public test::TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetRecordsGlobals();
+    module.SetName("DM_Rooms");
+    record = module.CreateComponent<TQKDBRecord>("R_Room");
+    symbol = AddField("PF_Symbol", "Symbol", "A", 6);
+    symbol->SetRequired(true);
+    remarks = AddField("PF_Remarks", "Remarks", "B", 4);
+    remarks->SetUnits("m");
+    remarks->SetRequired(false);
+    table = module.CreateComponent<TDBTabData>("TD_Rooms");
+    table->OnGetCount = [this](TLinesDataSource&, int32_t& count) { count = static_cast<int32_t>(rooms.size()); };
+    table->OnGetRecordLinkedObject = [this](TDBTabData&, int32_t row, TStreamableObject*& obj) {
+      obj = row >= 0 && row < static_cast<int32_t>(rooms.size()) ? rooms[static_cast<size_t>(row)].get() : nullptr;
+    };
+    table->SetQKDBRecord(record);
+    rooms.push_back(std::make_unique<TFakeRoom>("P1"));
+    rooms.push_back(std::make_unique<TFakeRoom>("%x"));
+    rooms[0]->Remarks = "okno";
+  }
+  void TearDown() override {
+    ResetRecordsGlobals();
+    TMessageTest::TearDown();
+  }
+  TFakeTextField* AddField(const std::string& name, const std::string& property, const std::string& caption,
+                           int32_t width) {
+    auto* f = module.CreateComponent<TFakeTextField>(name);
+    f->ValueProperty.SetName(property);
+    f->SetTabCaption(caption);
+    f->SetTabDisplayLength(width);
+    f->SetRecord(record);
+    return f;
+  }
+
+  TComponent module;
+  TQKDBRecord* record = nullptr;
+  TFakeTextField* symbol = nullptr;
+  TFakeTextField* remarks = nullptr;
+  TDBTabData* table = nullptr;
+  std::vector<std::unique_ptr<TFakeRoom>> rooms;
+};
+
+TEST_F(DBTabDataTest, HeaderAndRowsComeFromTheRecord) {
+  EXPECT_EQ(table->GetHeaderLine(0), Cells("A     ¦%GB   "));
+  EXPECT_EQ(table->GetHeaderLine(1), Cells("      ¦%Gm   "));
+  table->Prepare();
+  EXPECT_EQ(table->LineWidth, 11);
+  EXPECT_EQ(TabLineWidth(table->GetHeaderLine(0)), 11);
+  EXPECT_EQ(table->GetDataColCount(), 2);
+  EXPECT_EQ(table->GetLine(0), Cells("P1    ¦okno"));
+  // A cell text that begins with "%" is cut to its column and then escaped.
+  EXPECT_EQ(table->GetLine(1), Cells("%%%x    ¦    "));
+  EXPECT_EQ(TabLineWidth(table->GetLine(1)), 11);
+  EXPECT_EQ(table->GetSearchLine(0), Cells("P1¦okno"));
+  EXPECT_EQ(table->GetLine(5), Cells("      ¦    "));  // no object: blanks in the columns
+
+  EXPECT_EQ(table->GetHeaderCount(), 2);
+  table->SetShowUnits(false);
+  EXPECT_EQ(table->GetHeaderCount(), 1);
+  table->SetShowheader(false);
+  EXPECT_EQ(table->GetHeaderCount(), 0);
+}
+
+TEST_F(DBTabDataTest, ColumnsByPositionAndByGlobalId) {
+  EXPECT_EQ(table->ColumnAtPos(5, "", true), 0);
+  EXPECT_EQ(table->ColumnAtPos(6, "", true), 0);  // the separator closes column 0
+  EXPECT_EQ(table->ColumnAtPos(7, "", true), 1);
+  EXPECT_EQ(table->ColumnAtPos(40, "", true), 2);
+  EXPECT_EQ(table->ColumnStartPos(1, "", true), 7);
+  EXPECT_EQ(table->MapColumn(0, static_cast<int32_t>(remarks->GetGlobalId())), 1);
+  remarks->SetVisible(false);
+  record->BuildVisibleLists();
+  const auto id = static_cast<int32_t>(remarks->GetGlobalId());
+  EXPECT_EQ(table->MapColumn(0, id), std::max(id, 0));
+}
+
+TEST_F(DBTabDataTest, EditingACellStoresThroughTheField) {
+  TRecordingTabView view;
+  table->AttachView(&view);
+  EXPECT_EQ(table->GetCellEditText(0, 0), "P1");
+  EXPECT_TRUE(table->ChangeCell(0, 0, "P2", "P2"));
+  EXPECT_EQ(rooms[0]->Symbol, "P2");
+  EXPECT_EQ(view.Calls.back(), "InvalidateCells 0,0-1,0");
+  EXPECT_EQ(table->GetLine(0), Cells("P2    ¦okno"));
+}
+
+TEST_F(DBTabDataTest, RefusedTextKeepsTheOldValueAndReportsTheCheck) {
+  for (uint8_t level : {uint8_t{8}, uint8_t{5}}) {
+    symbol->CheckLevel = level;
+    boxes.Clear();
+    EXPECT_FALSE(table->ChangeCell(0, 0, "BAD", "bad")) << int(level);
+    EXPECT_EQ(rooms[0]->Symbol, "P1");
+    EXPECT_EQ(CheckResult().Level, level);
+  }
+  // A read-only field takes nothing and refuses nothing.
+  symbol->SetReadOnly(true);
+  EXPECT_TRUE(table->ChangeCell(0, 0, "P9", "P9"));
+  EXPECT_EQ(rooms[0]->Symbol, "P1");
+}
+
+TEST_F(DBTabDataTest, OwnerCheckDecidesAndTheTableWrites) {
+  std::vector<std::string> seen;
+  table->OnCheckCell = [&](TCustomTabData&, int32_t row, int32_t col, const std::string& upper, const std::string& text,
+                           bool& isOk) {
+    seen.push_back(std::to_string(row) + "," + std::to_string(col) + " " + upper + " " + text);
+    isOk = text != "no";
+  };
+  EXPECT_FALSE(table->ChangeCell(1, 1, "NO", "no"));
+  EXPECT_TRUE(table->ChangeCell(1, 1, "DRZWI", "drzwi"));
+  EXPECT_EQ(rooms[1]->Remarks, "drzwi");
+  EXPECT_EQ(seen, (std::vector<std::string>{"1,1 NO no", "1,1 DRZWI drzwi"}));
+}
+
+TEST_F(DBTabDataTest, EditOptionsFollowTheField) {
+  symbol->SetBtnStyle(btnsSpin);
+  symbol->SetReadOnly(true);
+  remarks->SetBtnStyle(btnsDots);
+  remarks->SetTabEditStretch(true);
+  struct TOptions {
+    int32_t MaxLen = 0;
+    uint16_t Style = 0;
+    TBtnStyle Btn = btnsNo;
+  };
+  auto options = [&](int32_t col) {
+    TOptions o;
+    void* params = nullptr;
+    table->GetCellEditOptions(0, col, o.MaxLen, o.Style, o.Btn, params);
+    return o;
+  };
+  const TOptions a = options(0);
+  EXPECT_EQ(a.Btn, btnsNo);
+  EXPECT_EQ(a.Style, 0x100);
+  EXPECT_EQ(a.MaxLen, 32768);
+  const TOptions b = options(1);
+  EXPECT_EQ(b.Btn, btnsDots);
+  EXPECT_EQ(b.Style, 0x01 | 0x08);  // the button at the right edge of the last column
+}
+
+TEST_F(DBTabDataTest, HidingAColumnHidesItsField) {
+  std::vector<int32_t> kinds;
+  table->OnFormatChange = [&](TCompare&, bool, int32_t, int64_t, int32_t kind) { kinds.push_back(kind); };
+  table->HideColumn(0);
+  EXPECT_EQ(table->GetDataColCount(), 1);
+  EXPECT_EQ(table->GetLine(0), Cells("okno"));
+  EXPECT_EQ(table->GetColMask(), kDefaultColMask);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{kFormatColMask}));
+  // Row-mask and sort changes leave the columns alone.
+  kinds.clear();
+  table->FormatChanged(kFormatRowMask);
+  table->FormatChanged(kFormatSortApplied);
+  EXPECT_TRUE(kinds.empty());
+}
+
+TEST_F(DBTabDataTest, LineDataForTheExport) {
+  remarks->OnGetTabCellStyle = [](TCustomQKField&, char& style) { style = '-'; };
+  symbol->OnGetTabCellStyle = [](TCustomQKField&, char&) { throw std::runtime_error("style"); };
+  TCustomLineData* header = table->GetLineData(0, 8, true, 16, 10, 400);
+  ASSERT_EQ(header->CellCount(), 2);
+  EXPECT_EQ(header->Cells(0).GetKind(), ckHeader);
+  EXPECT_EQ(header->Cells(0).GetBackgroundColor(), clSilver);
+  EXPECT_EQ(header->Cells(0).GetFontColor(), clWindowText);
+  EXPECT_EQ(header->Cells(1).GetFontColor(), clGreen);
+  EXPECT_EQ(header->Cells(0).GetDisplayText(), "A     ");
+  EXPECT_EQ(header->Cells(1).GetAlignment(), caCenter);
+
+  TCustomLineData* body = table->GetLineData(0, 8, false, 16, 10, 400);
+  ASSERT_EQ(body->CellCount(), 2);
+  EXPECT_EQ(body->Cells(0).GetKind(), ckBody);   // a failing style handler gives no style
+  EXPECT_EQ(body->Cells(1).GetKind(), ckBlank);  // style "-": a hatched blank cell
+  EXPECT_EQ(body->Cells(0).GetText(), "P1");
+  EXPECT_EQ(body->Cells(0).GetDisplayLength(), 6);
+  EXPECT_EQ(body->Cells(0).GetValueKind(), 1);
+  TCelBorders borders;
+  body->Cells(0).GetBorders(borders);
+  EXPECT_TRUE(borders.AllBorders);
+  EXPECT_EQ(body->Index, 0);
+  EXPECT_EQ(body->IsHeader, 0);
+}
+
+TEST_F(DBTabDataTest, RecordRefreshesAndLeavesTheTable) {
+  TRecordingTabView view;
+  table->AttachView(&view);
+  record->SetVisible(false);
+  record->RefreshViews(-1, false);
+  EXPECT_FALSE(table->GetVisible());
+  EXPECT_FALSE(view.Visible);
+  module.FreeComponent(record);
+  EXPECT_EQ(table->GetQKDBRecord(), nullptr);
+  EXPECT_EQ(table->GetDataColCount(), 0);
+}
+
+TEST_F(DBTabDataTest, TableOfRowsOfTwoRecords) {
+  TQKDBRecord* other = module.CreateComponent<TQKDBRecord>("R_Other");
+  auto* name = module.CreateComponent<TFakeTextField>("PF_Name");
+  name->ValueProperty.SetName("Remarks");
+  name->SetRecord(other);
+  other->SetTag(3);
+  auto* ex = module.CreateComponent<TDBTabDataEx>("TD_Mixed");
+  ex->SetQKDBRecord(record);
+  ex->OnGetRowRecordAndObject = [&](TDBTabDataEx&, int32_t row, TCustomQKDBRecord*& rec, TStreamableObject*& obj) {
+    rec = row == 0 ? static_cast<TCustomQKDBRecord*>(record) : other;
+    obj = rooms[0].get();
+  };
+  EXPECT_EQ(ex->GetLine(0), Cells("P1    ¦okno"));
+  EXPECT_EQ(ex->GetLine(1), Cells("okno"));
+  EXPECT_EQ(ex->GetMinPrnLines(0), 1);  // Tag 0
+  EXPECT_EQ(ex->GetMinPrnLines(1), 3);
+}
+
+}  // namespace
+}  // namespace hqz
