@@ -315,7 +315,7 @@ class TCustomQKField : public TQKField0 {
   // shows message 1407.
   virtual void SetAsVariant(const TPropValue& value);
   virtual void SetVariantValue(const TPropValue& value);
-  virtual bool IsEmpty() const { return true; }
+  bool IsEmpty() const override { return true; }
   virtual bool IsEmptyForCheck() const { return IsEmpty(); }
   // True when the value shown is a default rather than a stored value.
   virtual bool IsDefaultValue() const;
