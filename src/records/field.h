@@ -103,6 +103,8 @@ using TQKHelpEvent =
 using TQKFieldGettabCellStyleEvent = std::function<void(TCustomQKField& sender, char& style)>;
 using TQKFieldGetGlyphEvent = std::function<void(TCustomQKField& sender, bool onlyId, const TBitmap*& glyph,
                                                  int64_t& id, bool& useDefaultProc)>;
+using TQKFieldGetPictureEvent = std::function<void(TCustomQKField& sender, bool onlyId, TItemPicture& picture,
+                                                   int64_t& id, bool& useDefaultProc)>;
 
 // Record membership, controls and the visibility flags of every field entry.
 class TQKField0 : public TComponent {
@@ -325,7 +327,7 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   // shows message 1407.
   virtual void SetAsVariant(const TPropValue& value);
   virtual void SetVariantValue(const TPropValue& value);
-  virtual bool IsEmpty() const { return true; }
+  bool IsEmpty() const override { return true; }
   virtual bool IsEmptyForCheck() const { return IsEmpty(); }
   // True when the value shown is a default rather than a stored value.
   virtual bool IsDefaultValue() const;
@@ -354,6 +356,16 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   virtual int32_t GetNumFp() const { return 0; }
   virtual std::string GetMinText() const { return {}; }
   virtual std::string GetMaxText() const { return {}; }
+  // The glyph and picture of the value (field_colours.cpp): the event first,
+  // else the current lookup item; none without item.
+  virtual const TBitmap* GetGlyph() const;
+  virtual TItemPicture GetPicture() const;
+  virtual int64_t GetGlyphId() const;
+  virtual int64_t GetPictureId() const;
+  // A text chosen in a pull-down (field_pull_down.cpp): the extra text
+  // followed by the chosen one when the chosen text contains it, else the
+  // chosen text, set as typed.
+  virtual void SetTextFromPullDown(const std::string& text, const std::string& extra);
   // Formula fields (typed fields) answer their formula state and text.
   virtual bool FormulaEnabled() const { return false; }
   virtual std::string GetFormula() const { return {}; }
@@ -535,7 +547,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetDisplayStyle(TDisplayStyle s) { SetValueLook(displayStyle_, s); }
   TCustomLookUp* GetLookUp() const { return lookUp_; }
   TValueMode GetValueMode() const { return valueMode_; }
-  void SetValueMode(TValueMode mode) { valueMode_ = mode; }
+  // A lookup field refuses vmDefault.
+  void SetValueMode(TValueMode mode) {
+    if (mode != vmDefault || GetValueKind() != fvkLookUp) valueMode_ = mode;
+  }
   TReturnStr LookUpReturnStr = rsCaption;
   TSetTextMode SetTextMode = stmReplace;
   TPullDownDisplayStyle PullDownDisplayStyle = pdsStandard;
@@ -546,12 +561,24 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetErrorMsg(const std::string& text) { SetLook(errorMsg_, text); }
   TColor GetErrorColor() const { return errorColor_; }
   void SetErrorColor(TColor c) { SetLook(errorColor_, c); }
-  TColor GetBackGroundColor() const { return backColor_; }
-  void SetBackGroundColor(TColor c) { SetLook(backColor_, c); }
-  TColor GetFontColor() const { return fontColor_; }
+  // ---- colours (field_colours.cpp) ----
+  // The record's colour when it has one, else the field's own.
+  TColor GetBackGroundColor() const;
+  // clNone on a field designed with a colour keeps the design colour.
+  void SetBackGroundColor(TColor c);
+  TColor GetFontColor() const;
   void SetFontColor(TColor c) { SetLook(fontColor_, c); }
   TColor DesignBackColor() const { return designBackColor_; }
   TColor DesignFontColor() const { return designFontColor_; }
+  void ResetDefaultColor() { SetBackGroundColor(designBackColor_); }
+  void ResetDefaultFontColor() { SetFontColor(designFontColor_); }
+  // What controls and cells paint: the own (or record's) colour, else the
+  // style of calculated, required or not required values (and of a shown
+  // default for the text).
+  TColor GetEffectiveBackColor() const;
+  TColor GetEffectiveFontColor() const;
+  TColor GetDesignBackColor() const;
+  TColor GetDesignFontColor() const;
   std::string SampleText;
   int32_t HelpContext = 0;
   // The catalogue that supplies values (not owned); an IFieldCatalogue gives hints.
@@ -568,6 +595,9 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TQKPullDownEvent OnPullDown;
   TQKFieldGettabCellStyleEvent OnGetTabCellStyle;
   TQKFieldGetGlyphEvent OnGetGlyph;
+  TQKFieldGetPictureEvent OnGetPicture;  // not published
+  TQKFieldTextEvent OnBeforePullDown;
+  TQKFieldTextEvent OnBeforeHelp;
   TQKHelpEvent OnHelp;
 
  protected:

@@ -70,6 +70,8 @@ void TQKField::Publish(TPropertyTable& t) {
   t.Event("OnGetTabCellStyle", &F::OnGetTabCellStyle);
   t.Event("OnGetGlyph", &F::OnGetGlyph);
   t.Event("OnHelp", &F::OnHelp);
+  t.Event("OnBeforePullDown", &F::OnBeforePullDown);
+  t.Event("OnBeforeHelp", &F::OnBeforeHelp);
   t.Integer("InherOptions", &F::GetInherOptions, &F::SetInherOptions);
   t.Integer("InherEventOptions", &F::GetInherEventOptions, &F::SetInherEventOptions);
   t.Add(ObjectProp<F, F>("SourceField", &F::GetSourceField, &F::SetSourceField));

@@ -90,6 +90,7 @@ class TCustomQKDBRecord : public TComponent {
   void NotifyValuesChanged(bool refreshViews, bool fireChanges);
   void ResetValues(bool refreshViews, bool fireChanges);
   void ResetValuesOf(TStreamableObject* obj, bool refreshViews, bool fireChanges);
+  using TStreamableObject::IsEmpty;
   bool IsEmpty(bool includeBooleans, bool includeHidden) const;
   // Links Obj only when it is one.
   bool IsEmptyFor(TStreamableObject* obj, bool includeBooleans, bool includeHidden);
