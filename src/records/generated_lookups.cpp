@@ -90,7 +90,9 @@ void TNumLookUp::Publish(TPropertyTable& t) {
 }
 
 int32_t TNumLookUp::Count() const {
-  const double steps = std::fabs(maxValue_ - minValue_ + 1e-12) / increment_;
+  // By the step's size, so that a descending range (a negative step from a
+  // larger MinValue) lists its values too and no step makes a negative count.
+  const double steps = (std::fabs(maxValue_ - minValue_) + 1e-12) / std::fabs(increment_);
   if (!std::isfinite(steps) || steps >= kMaxValues) return 0;
   return static_cast<int32_t>(steps) + 1;
 }

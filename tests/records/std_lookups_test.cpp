@@ -46,7 +46,7 @@ TEST_F(StdLookUpsTest, NumbersInARange) {
     int32_t Count, FirstId, LastId;
   };
   for (const TCase& c : {TCase{5, 100, 5, 20, 0, 19}, TCase{1, 5, 1, 5, 1, 5}, TCase{0, 1000, 1, 0, 0, 0},
-                         TCase{0, 999, 1, 1000, 0, 999}}) {
+                         TCase{0, 999, 1, 1000, 0, 999}, TCase{10, 0, -2, 6, 0, 5}}) {
     TNumLookUp numbers;
     numbers.SetMinValue(c.Min);
     numbers.SetMaxValue(c.Max);
@@ -57,6 +57,12 @@ TEST_F(StdLookUpsTest, NumbersInARange) {
     EXPECT_EQ(numbers.Items(0)->GetId(), c.FirstId);
     EXPECT_EQ(numbers.Items(c.Count - 1)->GetId(), c.LastId);
   }
+
+  TNumLookUp descending;
+  descending.SetMinValue(10);
+  descending.SetMaxValue(0);
+  descending.SetIncrement(-2);
+  EXPECT_EQ(descending.Items(5)->GetCaption(), "0");
 
   TNumLookUp clamped;
   clamped.SetIncrement(0);
