@@ -16,6 +16,7 @@
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "records/actions_lookup.h"
 #include "records/gdi_lookups.h"
 #include "records/gui/hint_window.h"
 #include "records/gui/popup_look_up.h"
@@ -613,7 +614,27 @@ class TInList {
 }  // namespace
 
 TLookUpList::TLookUpList(QWidget* parent, bool placed)
-    : TCustomLookUpList(parent, placed), link_(std::make_unique<TLookUpListLink>(*this)) {}
+    : TCustomLookUpList(parent, placed), link_(std::make_unique<TLookUpListLink>(*this)) {
+  actionsTimer_.setInterval(100);
+  connect(&actionsTimer_, &QTimer::timeout, this, &TLookUpList::ActionsTick);
+}
+
+void TLookUpList::ActionsTick() {
+  auto* actions = dynamic_cast<TActionsLookUp*>(LookUp());
+  if (!actions || !isVisible()) return;
+  for (int32_t i = 0; i < actions->ContainerCount(); ++i) {
+    TActionContainer* container = actions->Container(i);
+    ILookUpAction* action = container->Action();
+    if (!action) continue;
+    action->ActionUpdate();
+    const bool enabled = action->ActionEnabled() && action->ActionVisible();
+    if (enabled == container->RecordedEnabled) continue;
+    container->RecordedEnabled = enabled;
+    const TRect cell = CellRect(i);
+    update(
+        QRect(cell.Left + contentsMargins().left(), cell.Top + contentsMargins().top(), cell.Width(), cell.Height()));
+  }
+}
 
 TLookUpList::~TLookUpList() {
   if (link_->LookUp) link_->LookUp->RemoveClient(link_.get());
@@ -631,6 +652,10 @@ void TLookUpList::SetLookUp(TCustomLookUp* lookUp) {
     lookUp->AddClient(link_.get());
     SlimRows = lookUp->GetSlimRows();
   }
+  if (!IsPopUp() && dynamic_cast<TActionsLookUp*>(lookUp))
+    actionsTimer_.start();
+  else
+    actionsTimer_.stop();
   RecreateWindow();
 }
 
@@ -741,7 +766,10 @@ void TLookUpList::Choose(int32_t index) {
     if (alive && IsPopUp()) ClosePopUp();
     return;
   }
+  auto* actions = dynamic_cast<TActionsLookUp*>(LookUp());
+  const QPointer<TLookUpList> alive(this);
   TCustomLookUpList::Choose(index);
+  if (alive && actions && LookUp() == actions) actions->ExecuteItem(index);
 }
 
 bool TLookUpList::LookUpMeasures() const {

@@ -6,6 +6,7 @@
 // created as a pop-up (popup_look_up.h) it is a pick list that frees itself
 // after a choice.
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -185,9 +186,12 @@ class TLookUpList : public TCustomLookUpList {
  private:
   // The three return texts after the lookup's OnBeforeLookUpSetText.
   void ReturnTexts(int32_t index, std::string& caption, std::string& hint, std::string& idStr) const;
+  // A placed list of actions repaints the cells whose action changed state.
+  void ActionsTick();
 
   std::unique_ptr<TLookUpListLink> link_;
   std::unique_ptr<TCustomLookUp> ownLookUp_;
+  QTimer actionsTimer_;
 };
 
 }  // namespace hqz

@@ -16,6 +16,7 @@
 
 #include "core/base/codepage.h"
 #include "core/text/string_table.h"
+#include "records/actions_lookup.h"
 #include "records/gdi_lookups.h"
 #include "records/gui/look_up_list_control.h"
 #include "records/lookup_list.h"
@@ -281,6 +282,40 @@ TEST_F(PopUpTest, LayoutOfEmptyAndFramedLists) {
   placed.SetBorderStyle(bsEveryItem);
   EXPECT_EQ(placed.CellWidth(), width + 3);
   EXPECT_EQ(placed.CellHeight(), height + 3);
+}
+
+class TAction : public TComponent, public ILookUpAction {
+ public:
+  bool Enabled = true;
+  int Executed = 0;
+  std::string ActionCaption() const override { return "Akcja"; }
+  std::string ActionHint() const override { return {}; }
+  bool ActionEnabled() const override { return Enabled; }
+  bool ActionVisible() const override { return true; }
+  void ActionUpdate() override {}
+  void ActionExecute() override { ++Executed; }
+  const TImageList* ActionImages() const override { return nullptr; }
+  int32_t ActionImageIndex() const override { return -1; }
+};
+
+TEST_F(PopUpTest, ActionsRunWhenChosenAndPlacedListsFollowTheirState) {
+  TAction action;
+  TActionsLookUp actions;
+  actions.AddContainer(&action);
+  QPointer<TLookUpList> list = PopUpUnder(actions, edit_, rsCaption, nullptr);
+  list->Choose(0);
+  EXPECT_EQ(action.Executed, 1);
+  Settle();
+  EXPECT_FALSE(list);
+
+  TLookUpList placed(&window_);
+  placed.SetLookUp(&actions);
+  placed.show();
+  ASSERT_TRUE(placed.ItemEnabled(0));
+  action.Enabled = false;
+  // The list's 100 ms timer notices the change.
+  for (int i = 0; i < 100 && actions.Container(0)->RecordedEnabled; ++i) QTest::qWait(20);
+  EXPECT_FALSE(actions.Container(0)->RecordedEnabled);
 }
 
 TEST_F(PopUpTest, ScreenshotOfAnOpenPopUp) {
