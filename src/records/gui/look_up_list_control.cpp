@@ -451,7 +451,6 @@ void TCustomLookUpList::ShowHotHint() {
     return;
   }
   const std::string hint = Hint(hotItem_);
-  setToolTip(ToQString(hint));
   if (CoreGlobals().ShowHints && (ParseItemHint(hint) || !TrimStr(hint).empty()))
     ShowQKHint(QCursor::pos() + QPoint(0, 20), hint, this);
   else
