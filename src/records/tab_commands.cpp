@@ -35,9 +35,8 @@ char StyleOfCell(std::string_view line, int32_t col) {
   size_t begin = 0;
   size_t end = 0;
   if (!CellBytes(line, col, begin, end) || begin < 2) return ' ';
-  return begin >= 2 && line[begin - 2] == kStylePrefixChar && StylePrefixLength(line, begin - 2) == 2
-             ? line[begin - 1]
-             : ' ';
+  return begin >= 2 && line[begin - 2] == kStylePrefixChar && StylePrefixLength(line, begin - 2) == 2 ? line[begin - 1]
+                                                                                                      : ' ';
 }
 
 int32_t ColumnCount(std::string_view line) {
@@ -186,8 +185,8 @@ std::string TCustomTab::CellEditText(int32_t row, int32_t col) {
   const std::string line = data_->GetLine(row);
   size_t begin = 0;
   size_t end = 0;
-  std::string text = CellBytes(line, col, begin, end) ? TrimStr(std::string_view(line).substr(begin, end - begin))
-                                                       : std::string();
+  std::string text =
+      CellBytes(line, col, begin, end) ? TrimStr(std::string_view(line).substr(begin, end - begin)) : std::string();
   if (data_->OnGetCellEditText) {
     // The hook sees the window's cursor on the row it is asked about.
     const int32_t savedRow = cursor_.Y;
@@ -535,9 +534,7 @@ void TCustomTab::MoveRows(int32_t delta) {
   if (canMove) InvalidateWindow();
 }
 
-bool TCustomTab::CanMoveRowsUp() const {
-  return !ReadOnly && data_ && data_->OnMoveRows && selStart_.Y > 0;
-}
+bool TCustomTab::CanMoveRowsUp() const { return !ReadOnly && data_ && data_->OnMoveRows && selStart_.Y > 0; }
 
 bool TCustomTab::CanMoveRowsDown() const {
   return !ReadOnly && data_ && data_->OnMoveRows && selEnd_.Y >= 0 && selEnd_.Y < RowCount() - 1;
@@ -856,9 +853,7 @@ bool TCustomTab::CanPaste() const { return !ReadOnly && data_ && (RowCount() > 0
 
 bool TCustomTab::CanInsertRows() const { return data_ && !ReadOnly && data_->OnInsRow; }
 
-bool TCustomTab::CanDeleteRows() const {
-  return data_ && !ReadOnly && data_->OnDelRow && selStart_.Y == selEnd_.Y;
-}
+bool TCustomTab::CanDeleteRows() const { return data_ && !ReadOnly && data_->OnDelRow && selStart_.Y == selEnd_.Y; }
 
 bool TCustomTab::CanSort() const { return data_ && data_->SortEnabled && RowCount() > 1; }
 

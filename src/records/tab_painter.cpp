@@ -24,12 +24,12 @@ bool IsCurrentFillSource(const TCustomTab* window, int32_t row, int32_t col) {
 }  // namespace
 
 const TBitmap& HatchBitmap() {
-  static const TBitmap pattern = [] {
+  static const TBitmap kPattern = [] {
     TBitmap b(8, 8, clNone);
     for (int i = 0; i < 8; ++i) b.SetPixel(i, 7 - i, clGray);
     return b;
   }();
-  return pattern;
+  return kPattern;
 }
 
 void FillHatched(TCanvas& canvas, const TRect& rect, TColor background, bool selected) {

@@ -147,7 +147,8 @@ bool TCustomTab::ReplaceMatch(bool& replaced) {
   const size_t length = sr.SearchText.size();
   size_t at = std::string::npos;
   const auto offset = static_cast<size_t>(std::max<int64_t>(0, sr.MatchOffset - static_cast<int64_t>(blanks)));
-  if (offset + length <= text.size() && SameText(std::string_view(text).substr(offset, length), sr.SearchText, sr.CaseSens))
+  if (offset + length <= text.size() &&
+      SameText(std::string_view(text).substr(offset, length), sr.SearchText, sr.CaseSens))
     at = offset;
   for (size_t p = 0; at == std::string::npos && p + length <= text.size(); ++p)
     if (SameText(std::string_view(text).substr(p, length), sr.SearchText, sr.CaseSens)) at = p;

@@ -174,8 +174,7 @@ TUndoPaste::TUndoPaste(TCustomTab& window, const std::string& text) : Cell(Absol
     RowsAdded = endRow - count + 1;
     endRow = count - 1;
   }
-  if (endRow >= start.Y && PastedWidth > 0)
-    TakeBlock(window, start, {start.X + PastedWidth - 1, endRow}, Block, Valid);
+  if (endRow >= start.Y && PastedWidth > 0) TakeBlock(window, start, {start.X + PastedWidth - 1, endRow}, Block, Valid);
 }
 
 TUndoPaste::TUndoPaste(TCustomTab& window, TPoint start, int32_t width, int32_t height)

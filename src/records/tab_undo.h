@@ -4,9 +4,9 @@
 // opposite list from the table's state when it is performed. Cells kept in
 // steps carry absolute columns, so hidden columns do not shift them.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
-#include <deque>
 
 #include "core/collections/undo_stack.h"
 #include "records/tab_commands.h"

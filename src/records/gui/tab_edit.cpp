@@ -206,11 +206,11 @@ void TTabEdit::Cut() {
 
 void TTabEdit::Paste() {
   IClipboard* clipboard = InstalledClipboard();
-  const std::optional<std::string> text =
-      clipboard && clipboard->HasFormat(TClipboardFormat::Text) ? clipboard->GetData(TClipboardFormat::Text)
-                                                               : std::nullopt;
-  const bool single = text && !text->empty() && text->find_first_of(std::string("\r\n\t") + kTabSeparator) ==
-                                                    std::string::npos;
+  const std::optional<std::string> text = clipboard && clipboard->HasFormat(TClipboardFormat::Text)
+                                              ? clipboard->GetData(TClipboardFormat::Text)
+                                              : std::nullopt;
+  const bool single =
+      text && !text->empty() && text->find_first_of(std::string("\r\n\t") + kTabSeparator) == std::string::npos;
   if (single) {
     if (!readOnly_) InsertText(*text);
     return;
@@ -245,8 +245,8 @@ void TTabEdit::AdjustWidth() {
   for (int round = 0; round < 4; ++round) {
     int left = x();
     int width = this->width();
-    const int textWidth = TextWidth(std::string_view(text_).substr(static_cast<size_t>(std::min<int32_t>(
-        firstShown_, static_cast<int32_t>(text_.size())))));
+    const int textWidth = TextWidth(std::string_view(text_).substr(
+        static_cast<size_t>(std::min<int32_t>(firstShown_, static_cast<int32_t>(text_.size())))));
     const bool mayGrow = !(textWidth + button + w >= limit && !navigationMode_);
     if ((style_ & kEditGrows) && mayGrow) {
       if (left + width > limit) left = std::max(left - 5 * w, 0);
@@ -303,7 +303,8 @@ void TTabEdit::paintEvent(QPaintEvent*) {
   const int left = WWidth() / 2;
   const int button = HasButton() ? ButtonRect().width() : 0;
   const TRect box{left, top, width() - 1 - button, height() - 1};
-  const std::string shown = text_.substr(static_cast<size_t>(std::min<int32_t>(firstShown_, static_cast<int32_t>(text_.size()))));
+  const std::string shown =
+      text_.substr(static_cast<size_t>(std::min<int32_t>(firstShown_, static_cast<int32_t>(text_.size()))));
   canvas.Brush.Style = TBrushStyle::bsClear;
   if (text_.empty()) {
     if (TComponent* field = tab_->TabData() ? tab_->TabData()->GetCellField(cell_.Y, cell_.X) : nullptr) {
@@ -507,9 +508,9 @@ void TTabEdit::mouseMoveEvent(QMouseEvent* event) {
     if (!(style_ & kEditKeepReadOnly)) MoveCaret(PosAt(point.x()));
     return;
   }
-  const std::string hint = (style_ & kEditHidden) ? LoadStr(kStrTabHiddenCellHint)
-                                                  : (tab_->TabData() ? tab_->TabData()->GetCellHint(cell_.Y, cell_.X, {})
-                                                                     : std::string());
+  const std::string hint = (style_ & kEditHidden)
+                               ? LoadStr(kStrTabHiddenCellHint)
+                               : (tab_->TabData() ? tab_->TabData()->GetCellHint(cell_.Y, cell_.X, {}) : std::string());
   setToolTip(ToQString(hint.substr(0, hint.find('|'))));
 }
 

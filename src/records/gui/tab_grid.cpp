@@ -110,8 +110,7 @@ void TTabGrid::RebuildLayout() {
   model_->Reset(rows, columns);
   for (int c = 0; c < columns; ++c) {
     int width = metrics.horizontalAdvance(QLatin1Char('i'));
-    for (int r = 0; r < rows; ++r)
-      width = std::max(width, metrics.horizontalAdvance(ToQString(GridCellText(c, r))));
+    for (int r = 0; r < rows; ++r) width = std::max(width, metrics.horizontalAdvance(ToQString(GridCellText(c, r))));
     setColumnWidth(c, width + metrics.horizontalAdvance(QLatin1Char('W')));
   }
 }

@@ -71,13 +71,13 @@ void TTab::TDeleteLater::operator()(QWidget* widget) const {
 }
 
 const QCursor& TTab::BodyCursor() {
-  static const QCursor cursor = MakeCursor(false);
-  return cursor;
+  static const QCursor kCursor = MakeCursor(false);
+  return kCursor;
 }
 
 const QCursor& TTab::FillCursor() {
-  static const QCursor cursor = MakeCursor(true);
-  return cursor;
+  static const QCursor kCursor = MakeCursor(true);
+  return kCursor;
 }
 
 // ---- the scroller ----
@@ -378,8 +378,8 @@ void TTab::WaitCursor(bool on) { QtSetWaitCursor(on); }
 
 // ---- painting ----
 
-void TTab::DrawTableLine(TCanvas& canvas, const std::string& line, int32_t row, uint16_t flags, int y,
-                         int firstChar, int right) {
+void TTab::DrawTableLine(TCanvas& canvas, const std::string& line, int32_t row, uint16_t flags, int y, int firstChar,
+                         int right) {
   TCustomTabData* data = TabData();
   if (line.empty()) return;
   const bool header = (flags & kPaintHeader) != 0;
@@ -416,7 +416,8 @@ void TTab::Paint(TCanvas& canvas, const QRect& paintRect) {
   if (editor_ && editor_->EditorCell().Y >= RowCount()) CloseEditor();
   const int cw = std::max(CharWidth(), 1);
   const int lh = std::max(RowHeight(), 1);
-  const int firstChar = std::max(0, static_cast<int>(std::trunc(paintRect.left() / static_cast<double>(cw) - 0.4999999)));
+  const int firstChar =
+      std::max(0, static_cast<int>(std::trunc(paintRect.left() / static_cast<double>(cw) - 0.4999999)));
   const int right = paintRect.right() + 1;
   const TColor window = FromQColor(viewport()->palette().color(QPalette::Base));
   const int32_t headerRows = HeaderRowCount();
@@ -459,14 +460,17 @@ void TTab::Paint(TCanvas& canvas, const QRect& paintRect) {
   if (lastDrawn == count - 1 && bottomOfRows <= paintRect.bottom())
     canvas.FillRect({paintRect.left(), std::max(bottomOfRows, headerRows * lh), right, paintRect.bottom() + 1});
   const int textEnd = (data->LineWidth - XPos() + 1) * cw;
-  if (textEnd < right) canvas.FillRect({std::max(textEnd, paintRect.left()), paintRect.top(), right, paintRect.bottom() + 1});
+  if (textEnd < right)
+    canvas.FillRect({std::max(textEnd, paintRect.left()), paintRect.top(), right, paintRect.bottom() + 1});
   // The block.
   if (HasRangeSelection() && SelectionShown()) {
     TPoint start = SelStart();
     TPoint end = SelEnd();
     if (FillSourceRow() >= 0) {
-      if (start.Y == FillSourceRow()) ++start.Y;
-      else if (end.Y == FillSourceRow()) --end.Y;
+      if (start.Y == FillSourceRow())
+        ++start.Y;
+      else if (end.Y == FillSourceRow())
+        --end.Y;
     }
     const QRect block = BlockRect(SelStart(), SelEnd());
     auto* qt = dynamic_cast<TQtCanvas*>(&canvas);
@@ -631,10 +635,10 @@ void TTab::keyPressEvent(QKeyEvent* event) { TabKeyDown(event); }
 
 void TTab::TabKeyDown(QKeyEvent* event) {
   const int key = event->key();
-  const bool handled = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
-                       key == Qt::Key_Enter || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-                       key == Qt::Key_End || key == Qt::Key_Home || key == Qt::Key_Left || key == Qt::Key_Right ||
-                       key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_F1;
+  const bool handled = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_End || key == Qt::Key_Home ||
+                       key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                       key == Qt::Key_F1;
   if (!handled) {
     // The edit actions' shortcuts reach the window as its commands.
     if (event->matches(QKeySequence::Copy)) {
@@ -698,9 +702,7 @@ void TTab::TabKeyDown(QKeyEvent* event) {
         }
         if (target.Y < count) ++target.Y;
         break;
-      case Qt::Key_PageUp:
-        target.Y = ctrl ? 0 : std::max(target.Y - VerticalPage(), 0);
-        break;
+      case Qt::Key_PageUp: target.Y = ctrl ? 0 : std::max(target.Y - VerticalPage(), 0); break;
       case Qt::Key_PageDown:
         if (ctrl) {
           target.Y = count - 1;

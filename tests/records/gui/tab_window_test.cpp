@@ -1,3 +1,5 @@
+#include "records/gui/tab_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include "core/testing/recording_clipboard.h"
 #include "records/gui/tab_edit.h"
 #include "records/gui/tab_grid.h"
-#include "records/gui/tab_window.h"
 #include "records/tab_test_table.h"
 #include "records/tab_undo.h"
 #include "support/message_test.h"
@@ -213,8 +214,8 @@ TEST_F(TabWindowTest, AScreenshotWithHeaderStyledCellsAndASelection) {
   // The E cell is red, the H cell yellow, a selected cell is tinted.
   auto pixelOf = [&](int col, int row) {
     // A blank corner of the cell: its seventh character, near the top.
-    const QPoint p = tab.viewport()->mapTo(&tab, CellPoint(col, row)) +
-                     QPoint(tab.CharWidth() * 6, 3 - tab.RowHeight() / 2);
+    const QPoint p =
+        tab.viewport()->mapTo(&tab, CellPoint(col, row)) + QPoint(tab.CharWidth() * 6, 3 - tab.RowHeight() / 2);
     return image.pixelColor(p).rgb() & 0xFFFFFF;
   };
   EXPECT_EQ(pixelOf(0, 0), 0xFF0000u);
