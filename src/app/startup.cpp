@@ -17,6 +17,7 @@
 #include "core/utilities_startup.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators_startup.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -30,6 +31,7 @@ void StartProgram() {
   StartRecords();
   StartCatalog();
   StartPhysics();
+  StartRadiators();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -46,6 +48,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopRadiators();
   StopRecords();
   StopUtilities();
 }
