@@ -72,6 +72,11 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   // a writable field is written into it. A text the check refuses leaves
   // the field as it was.
   bool CheckCell(int32_t row, int32_t col, const std::string& upperText, const std::string& cell) override;
+  // Paints a cell from its field: colours of the field and of the value
+  // styles, captions and units centred in the header, the composed text in
+  // the body (db_tab_painter.cpp).
+  bool OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineData* ctx, bool& drawCellBorder, uint16_t style,
+                     const TRect& cellRect, int32_t dX2Char, int32_t col) override;
 
   // ---- columns ----
   // Hidden and shown through the field on the current device.
