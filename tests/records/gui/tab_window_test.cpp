@@ -190,6 +190,74 @@ TEST_F(TabWindowTest, TheHideButtonOfAHeaderCellHidesItsColumn) {
   EXPECT_FALSE(tab.HasRangeSelection()) << "a button click starts no selection";
 }
 
+TEST_F(TabWindowTest, DraggingSelectsABlockAndTheFillHandleFillsDown) {
+  TTestTable table({4, 4}, Rows(6, 2));
+  table.AcceptRows = false;
+  Show(table, 5);
+  Click(0, 0);
+  QTest::mousePress(tab.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
+  QTest::mouseMove(tab.viewport(), CellPoint(1, 2));
+  QTest::mouseRelease(tab.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(1, 2));
+  QApplication::processEvents();
+  EXPECT_EQ(tab.SelStart(), (TPoint{0, 0}));
+  EXPECT_EQ(tab.SelEnd(), (TPoint{1, 2}));
+  EXPECT_EQ(tab.EditorWidget(), nullptr);
+
+  // The block's fill handle: the first row of the block is the source.
+  Click(0, 1);
+  Click(1, 1, Qt::ShiftModifier);
+  const QRect handle = tab.FillHandleRect();
+  ASSERT_FALSE(handle.isEmpty());
+  QTest::mousePress(tab.viewport(), Qt::LeftButton, Qt::NoModifier, handle.center());
+  EXPECT_EQ(tab.FillSourceRow(), 1);
+  QTest::mouseMove(tab.viewport(), CellPoint(0, 3));
+  QTest::mouseRelease(tab.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 3));
+  QApplication::processEvents();
+  EXPECT_EQ(table.Cell(2, 0), "a1");
+  EXPECT_EQ(table.Cell(3, 1), "b1");
+  EXPECT_EQ(table.Cell(4, 0), "a4");
+  EXPECT_EQ(tab.FillSourceRow(), -1);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(table.Cell(2, 0), "a2");
+  EXPECT_EQ(table.Cell(3, 1), "b3");
+}
+
+TEST_F(TabWindowTest, CellHelpShowsTheLongPartOfTheHint) {
+  TTestTable table({4, 4}, Rows(3, 2));
+  table.AcceptRows = false;
+  table.Data.HintColTitlesSource = cts_UseHints;
+  table.Data.ColHints.Add(ToCp1250("Symbol|Symbol pomieszczenia") + std::string(1, kTabSeparator) + "x");
+  table.Data.ColHints.Add("Opis");
+  Show(table, 3);
+  Click(0, 1);
+  boxes.Clear();
+  Key(Qt::Key_F1);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), ToCp1250("Symbol pomieszczenia") + std::string(1, kTabSeparator) + "x")
+      << "split at the bar, not at the table's separator";
+  EXPECT_EQ(tab.Cursor(), (TPoint{0, 1}));
+}
+
+TEST_F(TabWindowTest, TabAndReturnMoveOnlyWhenTheWindowWantsThem) {
+  TTestTable table({4, 4}, Rows(3, 2));
+  table.AcceptRows = false;
+  Show(table, 3);
+  Click(0, 0);
+  tab.TabNextCell = true;
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(tab.Cursor(), (TPoint{1, 0}));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(tab.Cursor(), (TPoint{1, 1}));
+  tab.WantReturns = false;
+  Key(Qt::Key_Return);
+  EXPECT_EQ(tab.Cursor(), (TPoint{1, 1}));
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(tab.SelEnd(), (TPoint{1, 2}));
+  EXPECT_EQ(tab.EditorWidget(), nullptr) << "no editor while a range is selected";
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  ASSERT_NE(tab.EditorWidget(), nullptr) << "the editor comes back on a single cell";
+}
+
 TEST_F(TabWindowTest, AScreenshotWithHeaderStyledCellsAndASelection) {
   TTestTable table({8, 8, 8, 8}, {{"%E12,5", "%Hważne", "%Gopcja", "%-"},
                                   {"ściana", "%R0,25", "%X1,20", "%Ppurpur"},
