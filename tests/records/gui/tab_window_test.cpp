@@ -258,6 +258,63 @@ TEST_F(TabWindowTest, TabAndReturnMoveOnlyWhenTheWindowWantsThem) {
   ASSERT_NE(tab.EditorWidget(), nullptr) << "the editor comes back on a single cell";
 }
 
+TEST_F(TabWindowTest, TheEditorTypesOverItsCellAndUndoesItsOwnTextFirst) {
+  TTestTable table({4, 4}, {{"ab", "x"}, {"cd", "y"}});
+  table.AcceptRows = false;
+  Show(table, 3);
+  Click(0, 0);
+  TTabEdit* editor = tab.EditorWidget();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetText(), "ab");
+  EXPECT_EQ(editor->SelLength(), 2) << "the whole text is selected on entry";
+  Type("q");
+  EXPECT_EQ(editor->GetText(), "q") << "the first character replaces the selection";
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->GetText(), "ab") << "the editor's own undo first";
+  EXPECT_TRUE(table.Data.UndoList()->Count() == 0);
+  // In navigation mode Right at the end leaves the cell; after F2 it moves inside.
+  Key(Qt::Key_F2);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(tab.Cursor(), (TPoint{0, 0}));
+  EXPECT_EQ(tab.EditorWidget()->CaretPos(), 1);
+  Key(Qt::Key_End);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(tab.Cursor(), (TPoint{1, 0}));
+}
+
+TEST_F(TabWindowTest, TypingIntoAFullPaddedCellDropsATrailingBlank) {
+  TTestTable table({4}, {{"ab  "}, {"abcd"}});
+  table.AcceptRows = false;
+  table.Data.OnGetCellEditText = [&table](TCustomTabData&, int32_t row, int32_t col, std::string& text) {
+    text = table.Cell(row, col);
+  };
+  Show(table, 3);
+  Click(0, 0);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_End);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  Type("XYZ");
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "abXYZ") << "blanks at the end made room";
+  Click(0, 1);
+  Key(Qt::Key_F2);
+  Type("QR");
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "Qabcd") << "the cell and its separator full, no blank to drop";
+}
+
+TEST_F(TabWindowTest, ASingleLineWithoutTabsIsPastedByTheEditor) {
+  TTestTable table({6, 6}, {{"ab", "x"}, {"cd", "y"}});
+  table.AcceptRows = false;
+  Show(table, 3);
+  Click(0, 0);
+  clipboard.Formats[TClipboardFormat::Text] = "zz";
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "zz");
+  EXPECT_EQ(table.Cell(0, 0), "ab") << "not stored before the edit is posted";
+  Key(Qt::Key_Down);
+  EXPECT_EQ(table.Cell(0, 0), "zz");
+}
+
 TEST_F(TabWindowTest, AScreenshotWithHeaderStyledCellsAndASelection) {
   TTestTable table({8, 8, 8, 8}, {{"%E12,5", "%Hważne", "%Gopcja", "%-"},
                                   {"ściana", "%R0,25", "%X1,20", "%Ppurpur"},
