@@ -96,12 +96,10 @@ void TTabScroller::ScrollTo(int32_t x, int32_t y) {
   x = std::clamp(x, 0, xRange_);
   y = std::clamp(y, 0, yRange_);
   if (x == xPos_ && y == yPos_) return;
-  const int32_t dx = x - xPos_;
   xPos_ = x;
   yPos_ = y;
   SyncThumbs();
-  if (dx != 0 && tab_.editor_) tab_.PlaceEditor();
-  if (tab_.editor_ && dx == 0) tab_.PlaceEditor();
+  if (tab_.editor_) tab_.PlaceEditor();
   tab_.viewport()->update();
   if (tab_.OnScroll) tab_.OnScroll(tab_, x, y);
 }
