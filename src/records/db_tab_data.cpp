@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/messages/message_box.h"
 #include "core/text/markup_text.h"
+#include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "records/db_tab_line_data.h"
 #include "records/field.h"
+#include "records/field_pull_down.h"
+#include "records/record_view_format.h"
 #include "records/record.h"
 #include "records/record_globals.h"
 #include "records/tab_view_format.h"
@@ -39,6 +43,24 @@ TCustomQKField* VisibleFieldOf(TCustomQKDBRecord* record, int32_t i) {
 }
 
 bool Writable(const TCustomQKField* field) { return field && !field->GetReadOnly(); }
+
+// A pull-down or help request of the in-place editor: a chosen text goes
+// into the editor, inserted at the caret or replacing its text as the
+// field's SetTextMode says.
+TFieldPullDownRequest EditorRequest(ITabCellEditor& editor, TCustomQKField& field, const std::string& text) {
+  TFieldPullDownRequest request;
+  request.Control = dynamic_cast<IHelpControl*>(&editor);
+  request.Text = TrimStr(text);
+  request.Target = &field;
+  request.OnSetText = [&editor, &field](TStreamableObject*, const std::string& chosen, const std::string& prefix) {
+    const std::string put = PrefixIfContained(prefix, chosen);
+    if (field.SetTextMode == stmInsert)
+      editor.InsertText(put);
+    else
+      editor.SetText(put);
+  };
+  return request;
+}
 
 // The text before the first carriage return.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
@@ -306,18 +328,55 @@ void TCustomDBTabData::GetCellEditOptions(int32_t row, int32_t col, int32_t& max
 bool TCustomDBTabData::CheckCell(int32_t row, int32_t col, const std::string& upperText, const std::string& cell) {
   if (!LinkRow(row)) return true;
   auto* field = dynamic_cast<TCustomQKField*>(GetCellField(row, col));
-  const std::string typed = field ? field->ApplyCharCaseTo(cell) : cell;
+  if (!field || !field->GetReplacerCat()) return CheckValue(row, col, upperText, cell, true);
+  const std::string replaced = field->ReplaceTyped(cell);
+  const bool write = !OnCheckCell;
+  size_t from = 0;
+  for (int32_t c = col;; ++c) {
+    const size_t tab = replaced.find('\t', from);
+    std::string value = replaced.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+    if (value.empty()) value = " ";
+    if (!CheckValue(row, c, AnsiUpperCase(value), value, write)) return false;
+    if (tab == std::string::npos) return true;
+    from = tab + 1;
+  }
+}
+
+bool TCustomDBTabData::CheckValue(int32_t row, int32_t col, const std::string& upperText, const std::string& text,
+                                  bool write) {
+  auto* field = dynamic_cast<TCustomQKField*>(GetCellField(row, col));
+  const std::string typed = field ? field->ApplyCharCaseTo(text) : text;
   bool isOk = true;
   if (OnCheckCell)
-    OnCheckCell(*this, row, col, upperText, cell, isOk);
+    OnCheckCell(*this, row, col, upperText, text, isOk);
   else if (Writable(field))
     isOk = field->CheckText(typed, false, true) == 0;
-  if (!isOk || !Writable(field)) return isOk;
+  if (!isOk || !write || !Writable(field)) return isOk;
   const std::string before = field->GetTabEditText();
-  const std::string& written = OnCheckCell ? cell : typed;
+  const std::string& written = OnCheckCell ? text : typed;
   field->SetText(written);
   if (before != written) InvalidateCellsInViews(0, row, std::max(GetDataColCount() - 1, 0), row, false);
   return true;
+}
+
+void TCustomDBTabData::Help(ITabCellEditor* editor, int32_t row, int32_t col, bool& showDefault) {
+  TCustomTabData::Help(editor, row, col, showDefault);
+  if (!editor || row < 0 || col < 0 || !showDefault || !LinkRow(row)) return;
+  if (auto* field = dynamic_cast<TCustomQKField*>(GetCellField(row, col)))
+    showDefault = !ShowHelp(*field, EditorRequest(*editor, *field, editor->GetText()));
+}
+
+void TCustomDBTabData::CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell,
+                                    int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (!AskCellPullDown(editor, row, col, cell, x, y, w, h) || !LinkRow(row)) return;
+  auto* field = dynamic_cast<TCustomQKField*>(GetCellField(row, col));
+  if (!field) return;
+  TFieldPullDownRequest request = EditorRequest(editor, *field, cell);
+  request.X = x;
+  request.Y = y;
+  request.W = w;
+  request.H = h;
+  PullDown(*field, request);
 }
 
 // ---- columns ----
@@ -413,6 +472,42 @@ void TCustomDBTabData::ColumnsChanged() {
     throw;
   }
   inColumnsChanged_ = false;
+}
+
+TCustomItemViewFormat* TCustomDBTabData::ColumnFieldFormat(TComponent* component) {
+  auto* field = dynamic_cast<TCustomQKField*>(component);
+  if (!field) return nullptr;
+  field->SetHasViewFormat(true);
+  return field->GetViewFormat();
+}
+
+// ---- results printouts ----
+
+bool TCustomDBTabData::LocateRowRecord(int32_t& index, TCustomQKDBRecord* captionRecord,
+                                       TCustomQKDBRecord* unitsRecord, const std::vector<TStreamableObject*>& objects,
+                                       TCustomQKDBRecord* rowRecord, const TResultTwin& twin,
+                                       TCustomQKDBRecord*& record, TStreamableObject*& object) {
+  record = nullptr;
+  object = nullptr;
+  if (!IsBodyVisible()) return false;
+  int32_t headerLines = 0;
+  if (IsHeaderShown()) {
+    headerLines = IsUnitsShown() ? 2 : 1;
+    if (index < headerLines) {
+      record = index == 0 ? captionRecord : unitsRecord;
+      return true;
+    }
+  }
+  index -= headerLines;
+  const auto count = static_cast<int32_t>(objects.size());
+  if (index < count) {
+    TStreamableObject* rowObject = objects[static_cast<size_t>(index)];
+    record = rowRecord;
+    object = rowObject && twin ? twin(*rowObject) : nullptr;
+    return true;
+  }
+  index -= count;
+  return false;
 }
 
 // ---- export ----

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "records/record_viewer.h"
 #include "records/tab_data.h"
@@ -70,13 +71,23 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
                           void*& params) override;
   // The verdict of OnCheckCell or of the field's check; an accepted text of
   // a writable field is written into it. A text the check refuses leaves
-  // the field as it was.
+  // the field as it was. A field with a replacer catalogue first rewrites
+  // the text; of several values (TAB-separated) each goes to the next
+  // column, the walk stopping at the first refusal, and with OnCheckCell
+  // the owner alone decides and writes.
   bool CheckCell(int32_t row, int32_t col, const std::string& upperText, const std::string& cell) override;
   // Paints a cell from its field: colours of the field and of the value
   // styles, captions and units centred in the header, the composed text in
   // the body (db_tab_painter.cpp).
   bool OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineData* ctx, bool& drawCellBorder, uint16_t style,
                      const TRect& cellRect, int32_t dX2Char, int32_t col) override;
+  // After OnHelp, when the default help is still wanted, the help of the
+  // cell's field; a chosen text goes into the editor.
+  void Help(ITabCellEditor* editor, int32_t row, int32_t col, bool& showDefault) override;
+  // After OnCellPullDown, when the default is still wanted, the pull-down
+  // of the cell's field at (X, Y, W, H); a chosen text goes into the editor.
+  void CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x, int32_t y,
+                    int32_t w, int32_t h) override;
 
   // ---- columns ----
   // Hidden and shown through the field on the current device.
@@ -96,6 +107,22 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   // default and the records rebuild their visible lists.
   void FormatChanged(int32_t kind) override;
   void ColumnsChanged() override;
+  // The field's own view format (made when missing): it hangs in the
+  // table's format, so that the column shows and hides device by device.
+  TCustomItemViewFormat* ColumnFieldFormat(TComponent* field) override;
+
+  // ---- results printouts ----
+  // The object that stands for a row object in the printout (its result twin).
+  using TResultTwin = std::function<TStreamableObject*(TStreamableObject& object)>;
+  // Line Index of this table within a printout of several tables: false,
+  // Index unchanged, when the body is not shown; with the header shown line
+  // 0 is CaptionRecord and, with the units shown, line 1 UnitsRecord; then
+  // the rows of Objects, each RowRecord with the object's twin. Past them
+  // Index is reduced by the lines of this table and the answer is false, so
+  // that the caller goes on with the next table.
+  bool LocateRowRecord(int32_t& index, TCustomQKDBRecord* captionRecord, TCustomQKDBRecord* unitsRecord,
+                       const std::vector<TStreamableObject*>& objects, TCustomQKDBRecord* rowRecord,
+                       const TResultTwin& twin, TCustomQKDBRecord*& record, TStreamableObject*& object);
 
   // ---- export ----
   TCustomLineData* GetLineData(int32_t index, int32_t cXChar, bool isHeader, int32_t lineHeight, int32_t freeLines,
@@ -113,6 +140,9 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   TCustomQKDBRecord* rowRecord_ = nullptr;  // not owned
 
  private:
+  // One value for cell (Row, Col): the owner's verdict, else the field's
+  // check; an accepted value is written into a writable field when Write.
+  bool CheckValue(int32_t row, int32_t col, const std::string& upperText, const std::string& text, bool write);
   std::string FieldHeaderText(TCustomQKField& field, int32_t line) const;
   std::string ColumnTitle(int32_t col);
   TCustomQKDBRecord* RecordOfLine(bool isHeader);

@@ -5,6 +5,7 @@
 #include "core/drawing/colours.h"
 #include "core/text/text_utils.h"
 #include "records/field.h"
+#include "records/field_float.h"
 
 namespace hqz {
 
@@ -91,7 +92,14 @@ uint8_t TDBTabCelData::GetTextValueKind() const {
 
 void TDBTabCelData::GetValue(TPropValue& value) const { Field->GetAsVariant(value); }
 
-void TDBTabCelData::GetDisplayValue(TPropValue& value) const { Field->GetAsVariant(value); }
+void TDBTabCelData::GetDisplayValue(TPropValue& value) const {
+  const auto* number = dynamic_cast<const TCustomFloatField*>(Field);
+  const double x = number ? number->GetAsFloat() : kNoValueFloat;
+  if (number && !IsNoValueFloat(x))
+    value = x * number->GetDisplayScale();
+  else
+    Field->GetAsVariant(value);
+}
 
 bool TDBTabCelData::IsEmpty() const { return Field->IsEmpty(); }
 

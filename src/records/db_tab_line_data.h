@@ -38,6 +38,7 @@ class TDBTabCelData : public TCustomCelData {
   uint8_t GetValueKind() const override;
   uint8_t GetTextValueKind() const override;
   void GetValue(TPropValue& value) const override;
+  // A float field's value times its display scale; any other value as it is.
   void GetDisplayValue(TPropValue& value) const override;
   bool IsEmpty() const override;
   // None: false, null, (-1, -1).

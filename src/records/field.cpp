@@ -125,7 +125,7 @@ bool TQKField0::SetTextFromControl(const std::string& text, bool showErrMsg) {
   TCustomQKField* f = AsField();
   if (!f) return false;
   if (f->GetReadOnly()) return true;
-  const std::string typed = f->ApplyCharCaseTo(text);
+  const std::string typed = f->ReplaceTyped(f->ApplyCharCaseTo(text));
   if (f->CheckText(typed, false, showErrMsg) != 0) return false;
   f->SetText(typed);
   return true;
@@ -485,6 +485,18 @@ void TCustomQKField::SetCat(TComponent* cat) {
   if (cat) FreeNotification(cat);
 }
 
+void TCustomQKField::SetReplacerCat(TComponent* cat) {
+  if (cat == replacerCat_) return;
+  if (replacerCat_) RemoveFreeNotification(replacerCat_);
+  replacerCat_ = cat;
+  if (cat) FreeNotification(cat);
+}
+
+std::string TCustomQKField::ReplaceTyped(const std::string& text) const {
+  auto* replacer = dynamic_cast<IFieldReplacer*>(replacerCat_);
+  return replacer ? replacer->ReplaceText(text) : text;
+}
+
 void TCustomQKField::SetSourceField(TCustomQKField* field) {
   if (field == sourceField_) return;
   if (sourceField_) RemoveFreeNotification(sourceField_);
@@ -524,6 +536,7 @@ void TCustomQKField::Loaded() {
 void TCustomQKField::Notification(TComponent* component) {
   TQKField0::Notification(component);
   if (component == cat_) cat_ = nullptr;
+  if (component == replacerCat_) replacerCat_ = nullptr;
   if (component == sourceField_) sourceField_ = nullptr;
   if (component == lookUp_) lookUp_ = nullptr;
 }

@@ -286,6 +286,17 @@ class IFieldCatalogue {
   ~IFieldCatalogue() = default;
 };
 
+// What a replacer catalogue does to a text typed into a field (the
+// catalogue framework implements it): the text to store, which may hold
+// several values separated by TAB characters.
+class IFieldReplacer {
+ public:
+  virtual std::string ReplaceText(const std::string& text) = 0;
+
+ protected:
+  ~IFieldReplacer() = default;
+};
+
 // The typed-field base. It keeps its value in view-format nodes for an
 // object through IViewFormatValueField.
 class TCustomQKField : public TQKField0, public IViewFormatValueField {
@@ -584,6 +595,11 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   // The catalogue that supplies values (not owned); an IFieldCatalogue gives hints.
   TComponent* GetCat() const { return cat_; }
   void SetCat(TComponent* cat);
+  // The catalogue that rewrites typed texts (not owned); it acts when it is an IFieldReplacer.
+  TComponent* GetReplacerCat() const { return replacerCat_; }
+  void SetReplacerCat(TComponent* cat);
+  // Text through the replacer catalogue; unchanged without one.
+  std::string ReplaceTyped(const std::string& text) const;
 
   TQKFieldNotifyEvent OnChange;
   TQKFieldCehckTextEvent OnCheckText;
@@ -639,7 +655,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TColor errorColor_ = 0x0000FF;
   TColor backColor_ = clNone, fontColor_ = clNone, designFontColor_ = clNone, designBackColor_ = clNone;
   TBtnStyle btnStyle_ = btnsNo;
-  TComponent* cat_ = nullptr;  // not owned
+  TComponent* cat_ = nullptr;          // not owned
+  TComponent* replacerCat_ = nullptr;  // not owned
   TValueMode valueMode_ = vmDefault;
   TInherOptions inherOptions_ = 0;
   TInherNumOptions inherNumOptions_ = 0;

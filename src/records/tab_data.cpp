@@ -260,7 +260,7 @@ void TCustomTabData::ResetFormat() {
 void TCustomTabData::LoadFormat(TObjectStream& stream) {
   if (!viewFormat_) SetHasViewFormat(true);
   FormatChanged(kFormatFirstLineOrLoaded);
-  viewFormat_->LoadFormatValues(stream);
+  viewFormat_->LoadStoredValues(stream);
   FormatChanged(kFormatFirstLineOrLoaded);
 }
 
@@ -359,8 +359,14 @@ void TCustomTabData::Help(ITabCellEditor* editor, int32_t row, int32_t col, bool
 
 void TCustomTabData::CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x,
                                   int32_t y, int32_t w, int32_t h) {
+  AskCellPullDown(editor, row, col, cell, x, y, w, h);
+}
+
+bool TCustomTabData::AskCellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell,
+                                     int32_t x, int32_t y, int32_t w, int32_t h) {
   bool showDefault = true;
   if (OnCellPullDown) OnCellPullDown(editor, row, VisibleToAbsolute(col), x, y, w, h, TrimStr(cell), showDefault);
+  return showDefault;
 }
 
 std::string TCustomTabData::GetCellEditText(int32_t row, int32_t col) {

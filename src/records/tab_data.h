@@ -226,6 +226,7 @@ class TCustomTabData : public TLinesDataSource {
   // For Row and Col >= 0: without an editor the default help is asked for;
   // with one, OnHelp gets its trimmed text and its answer goes back into it.
   virtual void Help(ITabCellEditor* editor, int32_t row, int32_t col, bool& showDefault);
+  // OnCellPullDown with the trimmed text.
   virtual void CellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x,
                             int32_t y, int32_t w, int32_t h);
   virtual std::string GetCellEditText(int32_t row, int32_t col);
@@ -328,6 +329,9 @@ class TCustomTabData : public TLinesDataSource {
   // Stores the mask and signals it, whatever it hides.
   void StoreColMask(int64_t value) { TCompare::SetColMask(value); }
   bool RunRowHandler(const TRowEvent& handler, int32_t row);
+  // OnCellPullDown with the trimmed text; whether the default pull-down is still wanted.
+  bool AskCellPullDown(ITabCellEditor& editor, int32_t row, int32_t col, const std::string& cell, int32_t x,
+                       int32_t y, int32_t w, int32_t h);
   std::string TitleOf(TColTitlesSource source, int32_t col) const;
   template <class F>
   void ForEachTableWindow(F&& f) const {

@@ -63,6 +63,19 @@ void MarkListed(TCustomItemViewFormat& node) {
     node.SetVisibilityInFormatControl(static_cast<uint16_t>(high | kDefaultVisibility));
 }
 
+// Holds a tree's notifications back for a scope, also when an exception passes.
+class TQuietTree {
+ public:
+  explicit TQuietTree(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~TQuietTree() { flag_ = before_; }
+  TQuietTree(const TQuietTree&) = delete;
+  TQuietTree& operator=(const TQuietTree&) = delete;
+
+ private:
+  bool& flag_;
+  bool before_;
+};
+
 // Removes every child of Parent except those Keep accepts.
 template <class F>
 void RemoveChildrenExcept(TCustomItemViewFormat& parent, F&& keep) {
@@ -247,6 +260,7 @@ void TTabViewFormat::SetCompareVisibility(TCustomItemViewFormat* format) {
 void TTabViewFormat::RebuildNodes() {
   TCustomTabData* table = Table();
   if (!table) return;
+  TQuietTree quiet(quiet_);
   columns_->ClearColumns();
   const int32_t colCount = table->GetColCount();
   for (int32_t i = 0; i < colCount; ++i) {
@@ -311,8 +325,14 @@ void TTabViewFormat::ClearBody() {
   compareVisibility_ = nullptr;
 }
 
-void TTabViewFormat::NotifyTree() {
+void TTabViewFormat::TreeVisibilityChanged(TDisplayDevice) {
+  if (quiet_) return;
   if (TCustomTabData* table = Table()) table->FormatChanged(kFormatDialogApplied);
+}
+
+void TTabViewFormat::LoadStoredValues(TObjectStream& stream) {
+  TQuietTree quiet(quiet_);
+  LoadFormatValues(stream);
 }
 
 void RegisterTabViewFormatClasses() {

@@ -164,11 +164,19 @@ class TTabViewFormat : public TCustomItemViewVisibilityFormat {
   // Every child of the body but the columns and rows nodes leaves it.
   void ClearBody();
 
-  // Called by whoever changed visibilities in the tree (the format dialog):
-  // the table updates its windows (format change 11).
-  void NotifyTree();
+  // The stored node values applied again (LoadFormatValues) without a
+  // format change for each node: the table signals the load itself.
+  void LoadStoredValues(TObjectStream& stream);
+
+ protected:
+  // A visibility changed anywhere in the tree (the format dialog, a column
+  // hidden through its field): the table updates its windows (format change
+  // 11). Not while the tree applies masks or stored values.
+  void TreeVisibilityChanged(TDisplayDevice device) override;
 
  private:
+  // Set while the tree itself sets visibilities.
+  bool quiet_ = false;
   std::unique_ptr<TTabItemVisibilityFormat> body_;
   std::unique_ptr<TTabHeaderVisibilityFormat> header_;
   std::unique_ptr<TTabItemVisibilityFormat> legend_;

@@ -136,6 +136,13 @@ void TCustomItemViewFormat::ForEachListed(int32_t level, bool skipSelf, const TL
     if (TCustomItemViewFormat* child = GetChild(i)) child->ForEachListed(level + 1, false, callback, data);
 }
 
+void TCustomItemViewFormat::NotifyTree(TDisplayDevice device) {
+  NotifyVisibilityChanged(device);
+  TCustomItemViewFormat* root = this;
+  while (root->GetParent()) root = root->GetParent();
+  root->TreeVisibilityChanged(device);
+}
+
 void TCustomItemViewFormat::NotifyVisibilityChanged(TDisplayDevice device) {
   if (IsVisibleOn(device)) VisibilityChanged();
   for (int32_t i = 0; i < GetChildCount(); ++i)
@@ -170,7 +177,7 @@ void TCustomItemViewVisibilityFormat::SetVisibility(uint8_t value) {
   const auto stored = static_cast<uint8_t>(NewVisibility(visibility_, value));
   if (value == visibility_) return;
   visibility_ = stored;
-  NotifyVisibilityChanged(GetDevice());
+  NotifyTree(GetDevice());
 }
 
 bool TCustomItemViewVisibilityFormat::GetIVAll() const { return (visibility_ & VisBit(iv_All)) != 0; }

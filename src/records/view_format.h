@@ -114,10 +114,15 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
-  // The node and every descendant visible on Device run VisibilityChanged.
-  void NotifyVisibilityChanged(TDisplayDevice device);
+  // The node and every descendant visible on Device run VisibilityChanged;
+  // then the root of the tree hears of it (TreeVisibilityChanged).
+  void NotifyTree(TDisplayDevice device);
+  // Run on the root of the tree after a visibility changed anywhere in it
+  // (the node's own subtree has heard of it first); a table's root tells its table.
+  virtual void TreeVisibilityChanged(TDisplayDevice /*device*/) {}
 
  private:
+  void NotifyVisibilityChanged(TDisplayDevice device);
   void AttachChild(int32_t index, TCustomItemViewFormat* child);
   void DropChildLink(const TCustomItemViewFormat* child);
 

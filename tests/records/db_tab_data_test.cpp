@@ -13,8 +13,11 @@
 #include "core/text/text_utils.h"
 #include "field_fakes.h"
 #include "records/db_tab_line_data.h"
+#include "records/field_float.h"
 #include "records/record.h"
 #include "records/record_globals.h"
+#include "records/record_view_format.h"
+#include "records/tab_view_format.h"
 #include "support/message_test.h"
 #include "tab_fakes.h"
 
@@ -25,6 +28,22 @@ using test::Cells;
 using test::TFakeRoom;
 using test::TFakeTextField;
 using test::TRecordingTabView;
+
+// A replacer catalogue that answers a fixed text for every typed text.
+class TFixedReplacer : public TComponent, public IFieldReplacer {
+ public:
+  std::string Answer;
+  std::string ReplaceText(const std::string&) override { return Answer; }
+};
+
+// The in-place editor as help and pull-down reach it.
+class TRecordingEditor : public ITabCellEditor {
+ public:
+  std::string Text;
+  std::string GetText() const override { return Text; }
+  void SetText(const std::string& text) override { Text = text; }
+  void InsertText(const std::string& text) override { Text += text; }
+};
 
 // A table of rooms: A is the symbol (width 6, required), B the remarks
 // (width 4, optional, units "m").
@@ -181,6 +200,188 @@ TEST_F(DBTabDataTest, HidingAColumnHidesItsField) {
   table->FormatChanged(kFormatRowMask);
   table->FormatChanged(kFormatSortApplied);
   EXPECT_TRUE(kinds.empty());
+}
+
+TEST_F(DBTabDataTest, ColumnsHideAndShowThroughTheirFieldFormatsInTheTableFormat) {
+  table->SetHasViewFormat(true);
+  TColumnsLabelViewFormat* columns = table->GetViewFormat()->GetColumnsViewFormat();
+  ASSERT_EQ(columns->GetChildCount(), 2);
+  EXPECT_EQ(columns->GetChild(0), symbol->GetViewFormat());
+  EXPECT_EQ(columns->GetChild(1), remarks->GetViewFormat());
+  std::vector<int32_t> kinds;
+  table->OnFormatChange = [&](TCompare&, bool, int32_t, int64_t, int32_t kind) { kinds.push_back(kind); };
+
+  // Hidden on the table's device (the screen) only, though the field format
+  // shows on every device (iv_All) before.
+  table->HideColumn(0);
+  EXPECT_EQ(table->GetLine(0), Cells("okno"));
+  EXPECT_FALSE(symbol->IsVisibleOnDevice(iv_Screen));
+  EXPECT_TRUE(symbol->IsVisibleOnDevice(iv_Printer));
+  EXPECT_EQ(record->VisibleFieldCountOn(iv_Printer), 2);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{kFormatDialogApplied, kFormatColMask}));
+  // Rebuilding the table's nodes keeps the column hidden.
+  table->GetViewFormat()->RebuildNodes();
+  EXPECT_EQ(table->GetDataColCount(), 1);
+  EXPECT_EQ(columns->GetChildCount(), 2);
+
+  // Visible column 0 is now B; the hidden A before it comes back.
+  EXPECT_FALSE(table->CanShowColumnAfter(0));
+  ASSERT_TRUE(table->CanShowColumnBefore(0));
+  table->ShowColumnBefore(0);
+  EXPECT_EQ(table->GetLine(0), Cells("P1    ¦okno"));
+  EXPECT_FALSE(table->CanShowColumnBefore(0));
+
+  // On the printer the screen stays as it is.
+  table->GetViewFormat()->SetDevice(iv_Printer);
+  table->HideColumn(1);
+  EXPECT_FALSE(remarks->IsVisibleOnDevice(iv_Printer));
+  EXPECT_TRUE(remarks->IsVisibleOnDevice(iv_Screen));
+  table->ShowColumnAfter(0);
+  EXPECT_TRUE(remarks->IsVisibleOnDevice(iv_Printer));
+
+  // The field formats only hang in the table's format.
+  table->SetHasViewFormat(false);
+  ASSERT_NE(symbol->GetViewFormat(), nullptr);
+  EXPECT_EQ(symbol->GetViewFormat()->GetParent(), nullptr);
+}
+
+TEST_F(DBTabDataTest, ReplacedTextGoesToTheColumnsFromTheCell) {
+  TFixedReplacer replacer;
+  symbol->SetReplacerCat(&replacer);
+  // Without a handler each value is checked by the field of its column and written.
+  replacer.Answer = "P7\tsufit";
+  EXPECT_TRUE(table->ChangeCell(0, 0, "X", "x"));
+  EXPECT_EQ(rooms[0]->Symbol, "P7");
+  EXPECT_EQ(rooms[0]->Remarks, "sufit");
+  // A refused value stops the walk; the values before it stay.
+  replacer.Answer = "P8\tbad\tnone";
+  EXPECT_FALSE(table->ChangeCell(0, 0, "X", "x"));
+  EXPECT_EQ(rooms[0]->Symbol, "P8");
+  EXPECT_EQ(rooms[0]->Remarks, "sufit");
+
+  // With a handler the handler alone decides, value by value, and nothing is written.
+  std::vector<std::string> seen;
+  table->OnCheckCell = [&](TCustomTabData&, int32_t, int32_t col, const std::string& upper, const std::string& text,
+                           bool& isOk) {
+    seen.push_back(std::to_string(col) + " " + upper + " " + text);
+    isOk = text != "no";
+  };
+  replacer.Answer = "a\t\tc";
+  EXPECT_TRUE(table->ChangeCell(0, 0, "X", "x"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 A a", "1    ", "2 C c"}));
+  EXPECT_EQ(rooms[0]->Symbol, "P8");
+  seen.clear();
+  replacer.Answer = "no\tb\tc";
+  EXPECT_FALSE(table->ChangeCell(0, 0, "X", "x"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 NO no"}));
+
+  // A replacer that goes away is forgotten.
+  {
+    TFixedReplacer gone;
+    symbol->SetReplacerCat(&gone);
+  }
+  EXPECT_EQ(symbol->GetReplacerCat(), nullptr);
+}
+
+TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
+  std::vector<std::string> calls;
+  symbol->OnHelp = [&](TCustomQKField&, const TQKFieldSetTextCallback& put, const std::string& text) {
+    calls.push_back("help " + text);
+    put(nullptr, "P5", "");
+  };
+  remarks->OnPullDown = [&](TCustomQKField&, const TQKFieldSetTextCallback& put, const std::string& text, int32_t x,
+                            int32_t y, int32_t w, int32_t h) {
+    calls.push_back("pull-down " + text + " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
+                    "," + std::to_string(h));
+    put(nullptr, " drzwi", "");
+  };
+  remarks->SetTextMode = stmInsert;
+  TRecordingEditor editor;
+  editor.Text = " P1 ";
+  bool showDefault = true;
+  table->Help(&editor, 0, 0, showDefault);
+  EXPECT_FALSE(showDefault);  // the field gave help
+  EXPECT_EQ(editor.Text, "P5");
+  editor.Text = "okno ";
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_EQ(editor.Text, "okno  drzwi");  // inserted at the caret
+  EXPECT_EQ(calls, (std::vector<std::string>{"help P1", "pull-down okno 1,2,3,4"}));
+
+  // The table's own handlers can keep the field out.
+  calls.clear();
+  table->OnHelp = [](ITabCellEditor&, int32_t, int32_t, std::string&, TSetTextMode&, bool, bool& show) {
+    show = false;
+  };
+  table->OnCellPullDown = [](ITabCellEditor&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const std::string&,
+                             bool& show) { show = false; };
+  showDefault = true;
+  table->Help(&editor, 0, 0, showDefault);
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DBTabDataTest, DisplayValueOfAFloatCellIsScaled) {
+  TDataFloatField number;
+  number.SetRawValue(0.25);
+  number.SetDisplayScale(100);
+  TDBTabLineData line;
+  auto& cell = static_cast<TDBTabCelData&>(*line.NewCell());
+  cell.Field = &number;
+  TPropValue value;
+  cell.GetDisplayValue(value);
+  EXPECT_DOUBLE_EQ(value.AsFloat(), 25.0);
+  cell.GetValue(value);
+  EXPECT_DOUBLE_EQ(value.AsFloat(), 0.25);
+  number.SetRawValue(kNoValueFloat);
+  cell.GetDisplayValue(value);
+  EXPECT_TRUE(IsNoValueFloat(value.AsFloat()));
+  // Other fields give their value as it is.
+  cell.Field = symbol;
+  table->LinkRow(0);
+  cell.GetDisplayValue(value);
+  EXPECT_EQ(value.AsString(), "P1");
+}
+
+TEST_F(DBTabDataTest, RowsOfAPrintoutOfSeveralTables) {
+  TQKDBRecord* captions = module.CreateComponent<TQKDBRecord>("R_Captions");
+  TQKDBRecord* units = module.CreateComponent<TQKDBRecord>("R_Units");
+  std::vector<TStreamableObject*> objects{rooms[0].get(), rooms[1].get()};
+  TFakeRoom twin("twin");
+  auto twinOf = [&](TStreamableObject& object) -> TStreamableObject* {
+    return &object == rooms[1].get() ? &twin : nullptr;
+  };
+  struct TCase {
+    bool Units;
+    int32_t Index;
+    bool Found;
+    int32_t IndexAfter;
+    TCustomQKDBRecord* Record;
+    TStreamableObject* Object;
+  };
+  const TCase cases[] = {
+      {true, 0, true, 0, captions, nullptr}, {true, 1, true, 1, units, nullptr},
+      {true, 3, true, 1, record, &twin},     {true, 4, false, 0, nullptr, nullptr},
+      {false, 1, true, 0, record, nullptr},  {false, 7, false, 4, nullptr, nullptr},
+  };
+  for (const TCase& c : cases) {
+    table->SetShowUnits(c.Units);
+    int32_t index = c.Index;
+    TCustomQKDBRecord* found = nullptr;
+    TStreamableObject* object = nullptr;
+    EXPECT_EQ(table->LocateRowRecord(index, captions, units, objects, record, twinOf, found, object), c.Found)
+        << c.Index;
+    EXPECT_EQ(index, c.IndexAfter) << c.Index;
+    EXPECT_EQ(found, c.Record) << c.Index;
+    EXPECT_EQ(object, c.Object) << c.Index;
+  }
+  // A table that is not shown takes no lines.
+  table->SetHasViewFormat(true);
+  table->GetViewFormat()->SetIVScreen(false);
+  int32_t index = 3;
+  TCustomQKDBRecord* found = nullptr;
+  TStreamableObject* object = nullptr;
+  EXPECT_FALSE(table->LocateRowRecord(index, captions, units, objects, record, twinOf, found, object));
+  EXPECT_EQ(index, 3);
 }
 
 TEST_F(DBTabDataTest, LineDataForTheExport) {

@@ -125,10 +125,19 @@ TEST_F(TabViewFormatTest, ChangedTreeUpdatesTheTable) {
   table.OnFormatChange = [&](TCompare&, bool, int32_t, int64_t, int32_t kind) { kinds.push_back(kind); };
   TRecordingTabView view;
   table.AttachView(&view);
+  // A node deep in the tree and one right under the root both reach the table.
   ColumnNode(1).SetIVPrinter(false);
-  Format().NotifyTree();
   EXPECT_EQ(kinds, (std::vector<int32_t>{kFormatDialogApplied}));
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"Update visible"}));
+  Format().GetHeaderVisibility()->GetUnitsVisibility()->SetIVFile(false);
+  EXPECT_EQ(kinds.size(), 2u);
+  // Rebuilding the nodes applies the masks without a change for each node.
+  kinds.clear();
+  table.SetColMask(5);
+  kinds.clear();
+  Format().RebuildNodes();
+  EXPECT_FALSE(ColumnNode(1).IsVisibleOn(iv_Screen));
+  EXPECT_TRUE(kinds.empty());
 }
 
 TEST_F(TabViewFormatTest, FormatsOfOtherOwnersOnlyHangInTheTree) {
