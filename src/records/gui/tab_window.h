@@ -62,6 +62,8 @@ class TTab : public TFontWindow, public TCustomTab {
   std::function<void(TTab& sender)> OnEnter;
   std::function<void(TTab& sender)> OnExit;
   std::function<void(TTab& sender)> OnPaint;
+  // A refused edit has to be shown while the window is hidden.
+  std::function<void(TTab& sender)> OnMakeVisible;
 
   TTabEdit* EditorWidget() const { return editor_.get(); }
   TTabScroller* TabScroller() const;
@@ -125,7 +127,9 @@ class TTab : public TFontWindow, public TCustomTab {
   void OpenEditor() override;
   void ShowPosition() override;
   void WaitCursor(bool on) override;
-  void MakeVisible() override {}
+  void MakeVisible() override {
+    if (OnMakeVisible) OnMakeVisible(*this);
+  }
 
   void RebuildLayout();
   // The size changed: pages, rows that fill the window, ranges, the editor.
