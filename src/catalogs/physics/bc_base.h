@@ -13,6 +13,8 @@
 
 namespace hqz {
 
+class TDatMatLayer;
+
 class TBCQ_EResSetItem : public TLinesItem {
   HQZ_CLASS(TBCQ_EResSetItem)
  public:
@@ -57,6 +59,14 @@ class TCustomBC0 : public TSDPPicCatItem {
 
   virtual int32_t GetConstrType() const { return 1; }
   virtual bool IsMultilayer() const { return false; }
+
+  // A layer changed (its thickness, its material): what the calculation
+  // read of the layers is read again.
+  virtual void LayersChanged() { ResetCalc(); }
+  // The R and Z of one of the component's layers as the last calculation
+  // corrected them (no value in the base and for layers it did not use).
+  virtual double LayerRcor(const TDatMatLayer* /*layer*/) { return kNoValueFloat; }
+  virtual double LayerRpcor(const TDatMatLayer* /*layer*/) { return kNoValueFloat; }
 
   // Also retypes the three result sets.
   void SetTyp(int32_t value) override;

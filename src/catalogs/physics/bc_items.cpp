@@ -7,6 +7,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/thermal_bridges.h"
 #include "catalogs/physics/wt_requirements.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_compare.h"
@@ -49,6 +50,8 @@ void TCatBCItem::SetFSet(bool on) {
 void TCatBCItem::ResetCalc() { calcDone_ = false; }
 
 void TCatBCItem::EvaluateFormulas() {
+  formulasStamp_ = CoreGlobals().DataVersion;
+  formulasEvaluated_ = true;
   for (TFormulaInput* input :
        {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl, &D_ForEmis, &D_ForSolAbs, &D_ForFshgl})
     input->Evaluate();
@@ -61,7 +64,9 @@ void TCatBCItem::MarkCalculated() {
 
 void TCatBCItem::Recalculate() {
   MarkCalculated();
-  EvaluateFormulas();
+  // Texts evaluate when they are set; they are evaluated again when the
+  // data (the variables they may name) changed since.
+  if (!formulasEvaluated_ || formulasStamp_ < CoreGlobals().DataVersion) EvaluateFormulas();
   CalculateValues();
 }
 

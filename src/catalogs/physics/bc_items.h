@@ -122,6 +122,8 @@ class TCatBCItem : public TCustomBC0 {
  private:
   uint32_t bcFlags_ = 0;
   bool calcDone_ = false;
+  bool formulasEvaluated_ = false;
+  uint32_t formulasStamp_ = 0;
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;

@@ -106,6 +106,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool HasHorizInsulation();
   bool HasVertInsulation();
 
+  void LayersChanged() override;
+  double LayerRcor(const TDatMatLayer* layer) override;
+  double LayerRpcor(const TDatMatLayer* layer) override;
+
   // The calculation with a room's ground parameters (each may be no value):
   // Zgw to the groundwater table, Z below ground, P exposed perimeter, A
   // area. The caller reads U and then calls ResetCalc, so that the next
@@ -113,6 +117,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void CalculateU(double zgw, double z, double p, double a);
 
   void EvaluateFormulas() override;
+  void NotifyChanged() override;
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -122,13 +127,48 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
 
  private:
-  struct TPass;
+  // The sums of one layer pass; by the marker of a ventilated air layer
+  // being raised already: [0] before, [1] after.
+  struct TPass {
+    double R = 0, Rp = 0;
+    bool SlightlyVentilated = false, WellVentilated = false;
+    double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
+    double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
+    // Thickness, and thickness and resistance of the insulating layers.
+    double D = 0, DInsul = 0, RInsul = 0;
+    // A layer with a resistance but without a thickness.
+    bool ThicknessMissing = false;
+  };
+  // What the calculation reads of one layer, with its corrected R and Z.
+  struct TLayerValues {
+    double R, Rp, D;
+    int32_t MaterialTyp;
+    double Rcor, Rpcor;
+  };
+  // The values of the layers of one list and their pass, read from the
+  // layers and their materials once and again when the data changed
+  // (DataVersion, raised by every edit), the component's type or humidity
+  // condition changed, or a layer, a layer list or the current cross told
+  // the component (LayersChanged).
+  struct TLayerArray {
+    std::vector<const TDatMatLayer*> Layers;
+    std::vector<TLayerValues> Values;
+    TPass Pass;
+    const TLayerValues* Find(const TDatMatLayer* layer) const;
+  };
   void Compute(double zgw, double z, double p, double a);
-  void LayerPass(TObjectCollection& list, TPass& pass);
-  void AirLayerRules(TObjectCollection& list, TPass& pass) const;
+  // Brings both arrays in line with the lists of the current cross.
+  void ReadLayers(int32_t typ);
+  bool LayersCurrent(int32_t typ) const;
+  static void FillLayerArray(TObjectCollection& list, TLayerArray& array);
+  const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
+  static void LayerPass(TLayerArray& array);
+  void AirLayerRules(TLayerArray& array) const;
+  // Adds a pass's thickness and insulation to the component's.
+  void AddPass(const TPass& pass);
   void GroundResistance(double zgw, double z, double p, double a, double& k);
   void FlatRoof();
-  void Totals(double rp1, double k);
+  void Totals(int32_t typ, double rp1, double k);
   TCatMatItem0* FindMaterial(const std::string& symbol) const;
 
   std::vector<std::unique_ptr<TBCCross>> crosses_;
@@ -138,6 +178,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
   // The last list processed held a well-ventilated air layer.
   bool wellVentilatedSeen_ = false;
   bool thicknessMissing_ = false;
+  TLayerArray layers1_, layers2_;
+  bool layersRead_ = false;
+  uint32_t layersStamp_ = 0;
+  int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt;
 };
 
 }  // namespace hqz

@@ -70,8 +70,8 @@ class TDatMatLayer : public TDatProjectItem {
   double GetSdcor() const;
   double GetLambdacor() const;
   bool HasRWithoutRp() const;
-  double Rcor = kNoValueFloat;
-  double Rpcor = kNoValueFloat;
+  double GetRcor() const;
+  double GetRpcor() const;
 
   // A linked homogeneous material whose conductivity for the component's
   // humidity condition is 0.

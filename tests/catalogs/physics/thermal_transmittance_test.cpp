@@ -47,7 +47,7 @@ TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {
   EXPECT_NEAR(wall.GetDInsul(), 0.12, 1e-12);
   EXPECT_NEAR(wall.GetRInsul(), 3.0, 1e-12);
   EXPECT_NEAR(wall.GetD(), 0.375, 1e-12);
-  EXPECT_NEAR(Layer(wall, 1)->Rcor, 0.24 / 0.77, 1e-12);
+  EXPECT_NEAR(Layer(wall, 1)->GetRcor(), 0.24 / 0.77, 1e-12);
 }
 
 TEST_F(TThermalTransmittanceTest, WellVentilatedAirLayerDropsTheOuterPart) {
@@ -56,7 +56,7 @@ TEST_F(TThermalTransmittanceTest, WellVentilatedAirLayerDropsTheOuterPart) {
   TDatMatLayer* cladding = AddLayer(wall, "OKLADZINA", "0.12");
   wall.GetU();
   EXPECT_NEAR(wall.RL, 3.32998 + 0.00001, 5e-6);
-  EXPECT_DOUBLE_EQ(cladding->Rcor, 0);
+  EXPECT_DOUBLE_EQ(cladding->GetRcor(), 0);
   EXPECT_DOUBLE_EQ(wall.Re, 0.13);
   EXPECT_NEAR(wall.R, wall.RL + 0.26, 1e-12);
 }
@@ -70,9 +70,9 @@ TEST_F(TThermalTransmittanceTest, SlightlyVentilatedAirLayerLimitsTheOuterPart) 
   wall.GetU();
   EXPECT_DOUBLE_EQ(air->GetR(), 0.09);  // half of 0.18
   EXPECT_NEAR(wall.RL, 3.329981 + 0.09 + 0.15, 1e-6);
-  EXPECT_NEAR(outer1->Rcor, 0.2 * 0.375, 1e-12);
-  EXPECT_NEAR(outer2->Rcor, 0.2 * 0.375, 1e-12);
-  EXPECT_DOUBLE_EQ(outer1->Rpcor, 0);
+  EXPECT_NEAR(outer1->GetRcor(), 0.2 * 0.375, 1e-12);
+  EXPECT_NEAR(outer2->GetRcor(), 0.2 * 0.375, 1e-12);
+  EXPECT_DOUBLE_EQ(outer1->GetRpcor(), 0);
   EXPECT_DOUBLE_EQ(wall.Re, 0.04);
 }
 
@@ -82,7 +82,7 @@ TEST_F(TThermalTransmittanceTest, VentilatedLayersOfAnInternalWallAreOrdinaryLay
   AddLayer(wall, "WAR.POW.DW", "0.03");
   TDatMatLayer* last = AddLayer(wall, "TYNK", "0.015");
   wall.GetU();
-  EXPECT_NEAR(last->Rcor, 0.015 / 0.82, 1e-12);
+  EXPECT_NEAR(last->GetRcor(), 0.015 / 0.82, 1e-12);
   EXPECT_DOUBLE_EQ(wall.Re, 0.13);
   EXPECT_NEAR(wall.R, 0.24 / 0.77 + 0.00001 + 0.015 / 0.82 + 0.26, 1e-12);
 }
