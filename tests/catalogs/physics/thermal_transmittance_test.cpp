@@ -5,6 +5,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/resistance_tables.h"
+#include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
 #include "physics_test.h"
@@ -36,6 +37,31 @@ class TThermalTransmittanceTest : public TPhysicsTest {
     return static_cast<TDatMatLayer*>(bc.CurrentLayers().At(i));
   }
 };
+
+// The component keeps what it read of its layers; every way the layers or
+// their materials change reaches the next U.
+TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
+  TCatBCMultylayerItem& wall = Wall();
+  TDatMatLayer* plaster = Layer(wall, 0);
+  EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
+  Layer(wall, 2)->SetForD("0.24");
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 3), 1e-5);
+  // A material edited in place: the edit raises the data version.
+  static_cast<TCatMatLamItem*>(materials.FindByDisplaySymbol("STYROPIAN"))->LamSW = 0.08;
+  ++CoreGlobals().DataVersion;
+  EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
+  AddLayer(wall, "TYNK", "0.015");
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 0.015 / 0.82), 1e-5);
+  wall.SetHumCond(kHumCondWet);
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 0.015 / 0.82), 1e-5);
+  TBCCross* second = wall.AddCross();
+  wall.AddLayer(second->List1(), "CEGLA", "0.77");
+  wall.SetCurrentCross(1);
+  EXPECT_NEAR(wall.GetU(), 1 / (1 + 0.17), 1e-9);
+  EXPECT_NEAR(Layer(wall, 0)->GetRcor(), 1, 1e-12);
+  // A layer of another cross has no corrected resistance.
+  EXPECT_TRUE(IsNoValueFloat(plaster->GetRcor()));
+}
 
 TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {
   TCatBCMultylayerItem& wall = Wall();
