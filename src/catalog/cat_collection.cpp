@@ -117,7 +117,9 @@ void TCatCollection::Changed() {
 void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard) {
   FreeAll();
   const THead head = ReadHead(s, form);
-  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  // The capacity stored is kept (a number, nothing is allocated for it), so
+  // that the list is written back as it was read.
+  SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {
@@ -139,7 +141,9 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
 void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
   FreeAll();
   const THead head = ReadHead(s, form);
-  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  // The capacity stored is kept (a number, nothing is allocated for it), so
+  // that the list is written back as it was read.
+  SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {

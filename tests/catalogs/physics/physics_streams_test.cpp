@@ -26,14 +26,11 @@ std::string ReadBytes(const std::string& path) {
 class TPhysicsStreamsTest : public TPhysicsTest {
  protected:
   // Writes Cat, reads the file into Back and writes that: the bytes of the
-  // file read and of the file written from what was read. (A catalogue
-  // built in memory writes its own capacity; read ones write their count.)
+  // first file and of the file written from what was read. (The capacity
+  // stored with the list is read back and written again.)
   std::pair<std::string, std::string> RoundTrip(TCat& cat, TFileVerInfo& info, TCat& back) {
     const std::string first = dir.Path() + "/first", second = dir.Path() + "/second";
     EXPECT_TRUE(cat.SaveToFile(first, info));
-    TCat read;
-    read.LoadFromFile(first, info, true, true);
-    EXPECT_TRUE(read.SaveToFile(first, info));
     back.LoadFromFile(first, info, true, true);
     EXPECT_TRUE(back.SaveToFile(second, info));
     return {ReadBytes(first), ReadBytes(second)};
@@ -62,6 +59,8 @@ TEST_F(TPhysicsStreamsTest, MaterialFilesRoundTrip) {
     TCat back;
     const auto [first, second] = RoundTrip(cat, *info, back);
     EXPECT_EQ(first, second);
+    // Count 1, Limit 10 (the capacity a catalogue creates its list with), Delta 10.
+    EXPECT_NE(first.find(std::string("\x01\0\0\0\x0a\0\0\0\x0a\0\0\0", 12)), std::string::npos);
     EXPECT_EQ(first.substr(first.find("VTRCD"), 12), info->Signatures[0]);
     ASSERT_EQ(back.GetCount(), 1);
   }
