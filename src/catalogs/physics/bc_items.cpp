@@ -22,6 +22,7 @@ namespace {
 
 // The g values of the glazing types 1..8.
 constexpr double kGlazingG[] = {0.85, 0.75, 0.70, 0.67, 0.64, 0.50, 0.50, 0.75};
+constexpr double kGlazingMatch = 0.005;
 constexpr double kDefaultGlassShare = 60;
 constexpr double kDefaultEmis = 0.9;
 constexpr double kDefaultSolAbs = 0.4;
@@ -119,6 +120,13 @@ double TCatBCItem::GetGgl() const {
   if (!D_ForGgl.IsBlank()) return D_ForGgl.Value;
   const int32_t glTyp = GetGlTyp();
   return glTyp >= 1 && glTyp <= 8 ? kGlazingG[glTyp - 1] : kNoValueFloat;
+}
+
+int32_t TCatBCItem::GlazingTypOfG(double g) {
+  if (IsNoValueFloat(g)) return 0;
+  for (int32_t i = 0; i < 8; ++i)
+    if (std::fabs(kGlazingG[i] - g) < kGlazingMatch) return i + 1;
+  return 0;
 }
 
 bool TCatBCItem::HasGlass() const {
@@ -249,6 +257,15 @@ void TCatBCItem::Load(TObjectStream& s) {
   for (TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl}) ReadFormula(s, *input);
   // The stored construction type is kept: both item windows edit it.
   D_ConstrType = s.ReadInteger();
+  if (s.Version < 0) {
+    D_GlTyp = GlazingTypOfG(D_ForGgl.Value);
+    for (TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) input->SetText({});
+    D_FshglTyp = D_ExternalSurfaceTyp = D_CalcNonTransparentQsolTyp = kNoValueInt;
+    defBridges_->FreeAll();
+    BuildDefaultBridges(true);
+    ResetCalc();
+    return;
+  }
   D_GlTyp = s.ReadInteger();
   for (TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) ReadFormula(s, *input);
   D_FshglTyp = s.ReadInteger();

@@ -105,11 +105,19 @@ class TCatBCItem : public TCustomBC0 {
   TWTErrorsSortedCollection& WTErrors() const { return *wtErrors_; }
 
   bool IsEmpty() const override;
+  // A stream of an older signature than the newest of its list (a project
+  // file of an older version) ends the common part after D_ConstrType.
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The 16-bit form: the flag word, the catalogue item, Typ as a byte, U.
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  // The glazing type whose g differs from G by less than 0.005; 0 without one.
+  static int32_t GlazingTypOfG(double g);
 
  protected:
+  // U as the 16-bit form stored it (read by Load16).
+  double OldU = kNoValueFloat;
   // The kind's own step of the calculation.
   virtual void CalculateValues() = 0;
   // The values are current from now on.
@@ -140,11 +148,17 @@ class TCatBCStandardItem : public TCatBCItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
   // U := 1 / (1/U + dRshutter) when U > 0.
   void CalculateValues() override;
+
+ private:
+  // The 16-bit form stored the area in place of L: its L text is split
+  // into the L and H texts.
+  void SplitOldArea(double area);
 };
 
 }  // namespace hqz

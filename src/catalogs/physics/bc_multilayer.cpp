@@ -228,6 +228,16 @@ void TCatBCMultylayerItem::Load(TObjectStream& s) {
   VertInsulationDisplaySymbol = s.ReadStr();
   ReadFormula(s, ForVertInsulationThickness);
   ReadFormula(s, ForVertInsulationLength);
+  if (s.Version < 0) {
+    // The older form holds one cross: its list 2 and list 1.
+    HeterogenousConstr = false;
+    auto list2 = std::make_unique<TObjectCollection>();
+    list2->Load(s);
+    auto list1 = std::make_unique<TObjectCollection>();
+    list1->Load(s);
+    SetSingleCross(std::move(list1), std::move(list2));
+    return;
+  }
   HeterogenousConstr = s.ReadBoolean();
   const int32_t count = s.ReadInteger();
   // A cross is at least two texts and two collection heads.

@@ -30,6 +30,7 @@ class TBCCross : public TLinesItem {
   void SetSymbol(const std::string& text) override;
   TObjectCollection& List1() const { return *list1_; }
   TObjectCollection& List2() const { return *list2_; }
+  void SetLists(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -82,6 +83,8 @@ class TCatBCMultylayerItem : public TCatBCItem {
   TDatMatLayer* AddLayer(TObjectCollection& list, const std::string& displaySymbol, const std::string& forD);
   // Every layer of both lists knows the component and its list.
   void SetSubItemOwners();
+  // Makes the crosses one cross "A" holding the two lists read (the older forms).
+  void SetSingleCross(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
   // ---- results (Part of the calculation) ----
   double RL = kNoValueFloat, R = kNoValueFloat, Rp = kNoValueFloat, Ri = kNoValueFloat, Re = kNoValueFloat;
@@ -121,6 +124,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
