@@ -24,8 +24,6 @@ namespace {
 constexpr double kGlazingG[] = {0.85, 0.75, 0.70, 0.67, 0.64, 0.50, 0.50, 0.75};
 constexpr double kGlazingMatch = 0.005;
 constexpr double kDefaultGlassShare = 60;
-constexpr double kDefaultEmis = 0.9;
-constexpr double kDefaultSolAbs = 0.4;
 constexpr double kGlassThreshold = 0.0001;
 
 bool IsGlazedTyp(int32_t typ) { return typ == 1 || typ == 3; }
@@ -134,17 +132,6 @@ bool TCatBCItem::HasGlass() const {
   const double g = GetGgl();
   return IsGlazedTyp(GetTyp()) && !IsNoValueFloat(share) && share > kGlassThreshold && !IsNoValueFloat(g) &&
          g > kGlassThreshold;
-}
-
-double TCatBCItem::GetEmis() const { return D_ForEmis.IsBlank() ? kDefaultEmis : D_ForEmis.Value; }
-
-double TCatBCItem::GetSolAbs() const { return D_ForSolAbs.IsBlank() ? kDefaultSolAbs : D_ForSolAbs.Value; }
-
-double TCatBCItem::GetFshgl() {
-  if (D_ForFshgl.IsBlank()) return 1;
-  if (!IsNoValueInt(D_FshglTyp) && D_FshglTyp != 0) return D_ForFshgl.Value;
-  D_ForFshgl.SetText({});
-  return 1;
 }
 
 double TCatBCItem::GetDforLadd() {

@@ -60,9 +60,33 @@ class TCatBCItem : public TCustomBC0 {
   double GetGgl() const;
   int32_t GetGlTyp() const { return D_GlTyp; }
   bool HasGlass() const;
+  // The outer surface: the typed values, else those of the external-surface
+  // material (emissivity 0.9 and absorptance 0.4 without one).
   double GetEmis() const;
   double GetSolAbs() const;
+  // The reduction factor of movable shading: typed (for a shading type
+  // other than 0), else that of the shading type, 1 for type 0 or unknown.
   double GetFshgl();
+  int32_t GetFshglTyp() const { return IsNoValueInt(D_FshglTyp) ? 0 : D_FshglTyp; }
+  int32_t GetExternalSurfaceTyp() const { return IsNoValueInt(D_ExternalSurfaceTyp) ? 0 : D_ExternalSurfaceTyp; }
+  // Solar gains through the opaque parts: the stored choice, else the default rule.
+  int32_t GetCalcNonTransparentQsolTyp();
+  bool IsCalcNonTransparentQsol();
+  // Types 1 and 3 always; 4, 11, 12 and 15 when SolAbs exceeds 0.6 and U 2
+  // (each counting as exceeded without a value).
+  bool CalcNonTransparentQsolByDefault();
+  // Of an external door only: the panel, and the frame of what glass and panel leave.
+  double GetPanelShare() const;
+  double GetFrameShare() const;
+  // The orientation code (0..7 the compass points, 8 horizontal, 9 and 10
+  // the room's further codes) that applies to the component.
+  int32_t NormalizeOrientation(int32_t code) const;
+  // The orientation by the direction of heat flow with the temperature on
+  // the other side Te and the room temperature Ti.
+  int32_t HeatFlowOrientation(int32_t code, double te, double ti) const;
+  // The own description when it is set; else the type caption with the
+  // thickness and the dimensions in cm, cut to 60 characters.
+  std::string GetProductDescription();
   int32_t GetConstrType() const override { return IsNoValueInt(D_ConstrType) ? 1 : D_ConstrType; }
   virtual double GetDforLadd();
   virtual double GetDInsul() { return kNoValueFloat; }

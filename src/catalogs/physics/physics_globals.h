@@ -58,6 +58,16 @@ struct TPhysicsGlobals {
   // components keep the default bridges they have.
   std::function<std::vector<int32_t>(int32_t bcTyp)> BridgeTypesOf;
 
+  // The list texts of the material module's external-surface materials
+  // ("e1|e2|α": the two emissivities and the solar absorptance) and of the
+  // shading types (the first number the reduction factor), by id; empty when
+  // the id is unknown. None installed: no entry is known.
+  std::function<std::string(int32_t id)> ExternalSurfaceText;
+  std::function<std::string(int32_t id)> ShadingTypeText;
+  // The caption of a component type in the component-type list of the
+  // material module (LUp_BCTypes); none installed: empty.
+  std::function<std::string(int32_t bcTyp)> BCTypeCaption;
+
   // The signature lists of the catalogue files of this subsystem.
   std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"
   std::shared_ptr<TFileVerInfo> MatRFileVerInfo;          // "VTRCDMR1.60 "
