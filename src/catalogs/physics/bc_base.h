@@ -36,6 +36,8 @@ class TBCQ_EResSetItem : public TLinesItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: Typ and the 15 values.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
@@ -81,6 +83,9 @@ class TCustomBC0 : public TSDPPicCatItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: catalogue symbol, humidity condition, construction
+  // type and the first result set.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:

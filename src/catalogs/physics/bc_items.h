@@ -133,6 +133,9 @@ class TCatBCItem : public TCustomBC0 {
   // file of an older version) ends the common part after D_ConstrType.
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: the current values, the default bridges and the
+  // WT2008 failures (the values are brought up to date first).
+  void StoreExt(TObjectStream& s) const override;
   // The 16-bit form: the flag word, the catalogue item, Typ as a byte, U.
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;

@@ -124,6 +124,8 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // Adds the results of the calculation and the layers of the current cross.
+  void StoreExt(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

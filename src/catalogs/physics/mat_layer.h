@@ -87,6 +87,8 @@ class TDatMatLayer : public TDatProjectItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: the current values of the layer.
+  void StoreExt(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

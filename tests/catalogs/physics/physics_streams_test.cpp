@@ -140,3 +140,38 @@ TEST_F(TPhysicsStreamsTest, UsedMaterialMarkIsNotStored) {
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+std::string Doubles(std::initializer_list<double> values) {
+  auto s = TObjectStream::CreateMemory();
+  for (double v : values) s->WriteDouble(v);
+  return s->MemoryData();
+}
+
+// The results form carries the current values: the component's U, Up and
+// thickness behind its flag word, the calculation's resistances, and each
+// layer's thickness, λ, δ, density, R, corrected R, Z, corrected Z and
+// specific heat.
+TEST_F(TPhysicsStreamsTest, ResultsFormsCarryTheCurrentValues) {
+  TCatMatLamItem* brick = AddLambda("CEGLA", 0.77, 18);
+  brick->Ro = 1800;
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  auto stream = TObjectStream::CreateMemory();
+  wall.StoreExt(*stream);
+  const std::string& bytes = stream->MemoryData();
+  const double r = 0.38 / 0.77, rp = 0.38 / 18 * 1000000, total = r + 0.13 + 0.04;
+  auto flags = TObjectStream::CreateMemory();
+  flags->WriteCardinal(wall.BCFlags());
+  EXPECT_NE(bytes.find(flags->MemoryData() + Doubles({1 / total, wall.GetUp(), 0.38})), std::string::npos);
+  EXPECT_NE(bytes.find(Doubles({0.13, 0.04, r, total})), std::string::npos);  // Ri, Re, RL, R
+  const std::string layer = Doubles({0.38, 0.77, 18, 1800, r, r, rp, rp, kNoValueFloat});
+  ASSERT_NE(bytes.find(layer), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - layer.size()), layer);  // list 1 comes last
+  EXPECT_NE(brick->ObjectState & TCatItem::kStateUsed, 0u);
+}
+
+}  // namespace
+}  // namespace hqz::test
