@@ -13,6 +13,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TDatMatLayer;
 
 class TBCQ_EResSetItem : public TLinesItem {
@@ -47,6 +49,7 @@ class TBCQ_EResSetItem : public TLinesItem {
 class TCustomBC0 : public TSDPPicCatItem {
   HQZ_CLASS(TCustomBC0)
  public:
+  static void Publish(TPropertyTable& t);
   TCustomBC0();
   ~TCustomBC0() override;
 

@@ -14,6 +14,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TDatBCWTError;
 class TDatDefBCThermalBridge;
 class TBCWTRequirements;
@@ -23,6 +25,7 @@ class TWTErrorsSortedCollection;
 class TCatBCItem : public TCustomBC0 {
   HQZ_CLASS(TCatBCItem)
  public:
+  static void Publish(TPropertyTable& t);
   static constexpr uint32_t kFSet = 1;
   static constexpr double kRse = 0.04;
   static constexpr double kDRShutter = 0;
@@ -168,6 +171,7 @@ class TCatBCItem : public TCustomBC0 {
 class TCatBCStandardItem : public TCatBCItem {
   HQZ_CLASS(TCatBCStandardItem)
  public:
+  static void Publish(TPropertyTable& t);
   TFormulaInput ForU, ForUp, ForD;
   TFormulaInput D_ForDforLadd;  // the thickness of the ceiling part of a flat roof
   double GetDforLadd() override;

@@ -14,6 +14,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TCatMatItem0;
 class TDatMatLayer;
 
@@ -44,6 +46,7 @@ class TBCCross : public TLinesItem {
 class TCatBCMultylayerItem : public TCatBCItem {
   HQZ_CLASS(TCatBCMultylayerItem)
  public:
+  static void Publish(TPropertyTable& t);
   TCatBCMultylayerItem();
   ~TCatBCMultylayerItem() override;
 

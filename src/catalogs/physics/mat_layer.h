@@ -13,6 +13,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TCatMatItem0;
 class TCustomBC0;
 class TCustomErrorsWriter;
@@ -25,6 +27,7 @@ inline constexpr double kMaxMi = 9999999;
 class TDatMatLayer : public TDatProjectItem {
   HQZ_CLASS(TDatMatLayer)
  public:
+  static void Publish(TPropertyTable& t);
   TDatMatLayer();
 
   // The component the layer belongs to and its layer list (neither owned);
