@@ -177,6 +177,7 @@ bool TDatMatLayer::IsEmpty() const { return TDatProjectItem::IsEmpty() && forD_.
 
 void TDatMatLayer::Load(TObjectStream& s) {
   TDatProjectItem::Load(s);
+  ToDisplayForm(PhysicsGlobals().MatLamCat);
   Id = s.ReadInteger();
   forD_.SetText(s.ReadStr());
   linked_ = false;

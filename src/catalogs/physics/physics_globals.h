@@ -15,6 +15,7 @@ namespace hqz {
 
 class TCatMatItem0;
 class TCatBCItem;
+class TCustomCat;
 class TCatThermalBridgeItem;
 class TFileVerInfo;
 
@@ -67,6 +68,15 @@ struct TPhysicsGlobals {
   // The caption of a component type in the component-type list of the
   // material module (LUp_BCTypes); none installed: empty.
   std::function<std::string(int32_t bcTyp)> BCTypeCaption;
+
+  // The catalogues whose display forms layers and default bridges show after
+  // loading: the homogeneous materials and the thermal bridges (not owned;
+  // null: the symbols read stay).
+  TCustomCat* MatLamCat = nullptr;
+  TCustomCat* ThermalBridgeCat = nullptr;
+  // The project's default bridge symbol of a bridge type (its general data);
+  // none installed: none.
+  std::function<std::string(int32_t bridgeTyp)> ProjectDefaultBridgeSymbol;
 
   // The signature lists of the catalogue files of this subsystem.
   std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"

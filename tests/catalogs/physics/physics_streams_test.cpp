@@ -175,3 +175,32 @@ TEST_F(TPhysicsStreamsTest, ResultsFormsCarryTheCurrentValues) {
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// A layer read back shows the material catalogue's current display symbol
+// of the material it stored; a default bridge without a symbol of its own
+// shows the project's bridge of its type.
+TEST_F(TPhysicsStreamsTest, ReadSymbolsTakeTheDisplayForm) {
+  TCatMatLamItem* brick = AddLambda("CEGLA", 0.77);
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  auto out = TObjectStream::CreateMemory();
+  out->Put(*wall.CurrentLayers().At(0));
+  brick->SetDisplaySymbolText("C-25");
+  PhysicsGlobals().MatLamCat = &materials;
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  auto layer = in->GetAs<TDatMatLayer>();
+  EXPECT_EQ(layer->GetDisplaySymbol(), "C-25");
+
+  TDatDefBCThermalBridge* bridge = wall.AddDefBridge(4);
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "");
+  PhysicsGlobals().ProjectDefaultBridgeSymbol = [](int32_t typ) { return "MC-" + std::to_string(typ); };
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "MC-4");
+  bridge->SetD_DisplaySymbol("IW-1");
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "IW-1");
+}
+
+}  // namespace
+}  // namespace hqz::test
