@@ -19,6 +19,8 @@ class TPropertyTable;
 class TDatBCWTError;
 class TDatDefBCThermalBridge;
 class TBCWTRequirements;
+class TCustomErrorsWriter;
+class TCustomQKDBRecord;
 class TObjectCollection;
 class TWTErrorsSortedCollection;
 
@@ -109,6 +111,11 @@ class TCatBCItem : public TCustomBC0 {
   void Recalculate();
   void NotifyChanged() override;
 
+  // ---- check ----
+  // The fields of the component's records, its layers and, with detailed
+  // thermal bridges, its default bridges; gives the number of failed checks.
+  int32_t AddErrors(TCustomErrorsWriter* writer) override;
+
   // ---- default thermal bridges ----
   int32_t DefBridgeCount() const;
   TDatDefBCThermalBridge* DefBridge(int32_t index) const;
@@ -146,6 +153,11 @@ class TCatBCItem : public TCustomBC0 {
   static int32_t GlazingTypOfG(double g);
 
  protected:
+  // Runs Record's field check on Obj with the prefix message (symbol, caption); false on a failure.
+  bool CheckRecord(TCustomQKDBRecord* record, TStreamableObject* obj, int messageStrId) const;
+  // The kind's own part of the check: its record and what it holds.
+  // Gives the number of failed checks.
+  virtual int32_t CheckOwnFields(TCustomErrorsWriter& writer) = 0;
   // U as the 16-bit form stored it (read by Load16).
   double OldU = kNoValueFloat;
   // The kind's own step of the calculation.
@@ -183,6 +195,7 @@ class TCatBCStandardItem : public TCatBCItem {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
   // U := 1 / (1/U + dRshutter) when U > 0.
   void CalculateValues() override;
 

@@ -133,6 +133,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
   void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
 
  private:
@@ -175,6 +176,9 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void AirLayerRules(TLayerArray& array) const;
   // Adds a pass's thickness and insulation to the component's.
   void AddPass(const TPass& pass);
+  // The layers of one list with their record's prefix, and the message
+  // NoLayersMsg when none is filled; gives the number of failed checks.
+  int32_t CheckLayers(TObjectCollection& list, int fieldStrId, uint32_t noLayersMsg, TCustomErrorsWriter& writer);
   void GroundResistance(double zgw, double z, double p, double a, double& k);
   void FlatRoof();
   void Totals(int32_t typ, double rp1, double k);

@@ -16,6 +16,7 @@ namespace hqz {
 class TCatMatItem0;
 class TCatBCItem;
 class TCustomCat;
+class TCustomQKDBRecord;
 class TCatThermalBridgeItem;
 class TFileVerInfo;
 
@@ -77,6 +78,19 @@ struct TPhysicsGlobals {
   // The project's default bridge symbol of a bridge type (its general data);
   // none installed: none.
   std::function<std::string(int32_t bridgeTyp)> ProjectDefaultBridgeSymbol;
+
+  // The records whose fields the checks of components, layers and default
+  // bridges validate (the component modules' common, standard and
+  // multilayer records, the material module's layer record, the default-
+  // bridge record; not owned). A record not installed checks nothing.
+  TCustomQKDBRecord* CommonBCRecord = nullptr;
+  TCustomQKDBRecord* StandardBCRecord = nullptr;
+  TCustomQKDBRecord* MultilayerBCRecord = nullptr;
+  TCustomQKDBRecord* LayerRecord = nullptr;
+  TCustomQKDBRecord* DefBridgeRecord = nullptr;
+  // The project uses detailed thermal bridges (its general data): the
+  // default bridges are checked too.
+  bool DetailedThermalBridges = false;
 
   // The signature lists of the catalogue files of this subsystem.
   std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"
