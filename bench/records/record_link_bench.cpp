@@ -1,7 +1,8 @@
 // A record of 50 property fields linked to 10 000 objects in turn, every
 // field read once per object, beside reading the same values through the
 // objects' members directly. The fields resolve their property names once
-// per class, so the record stays within a small factor of direct access.
+// per class and read through the properties' typed getters, so the record
+// stays within a small factor of direct access.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,9 +26,9 @@ class TBenchObject : public TStreamableObject {
  public:
   static void Publish(TPropertyTable& t) {
     for (int i = 0; i < kFields; ++i)
-      t.Add({"V" + std::to_string(i), TPropKind::Float,
-             [i](const TStreamableObject& o) { return TPropValue(static_cast<const TBenchObject&>(o).Values[i]); },
-             nullptr});
+      t.Add({.Name = "V" + std::to_string(i), .Kind = TPropKind::Float, .GetFloat = [i](const TStreamableObject& o) {
+               return static_cast<const TBenchObject&>(o).Values[i];
+             }});
   }
   std::array<double, kFields> Values{};
 };
@@ -38,7 +39,7 @@ class TBenchField : public TQKField {
   TPropertyLink Property;
   uint8_t GetValueKind() const override { return fvkFloat; }
   bool IsPropertyBound() const override { return true; }
-  double GetAsFloat() const override { return Property.Get(*GetLinkedObject()).AsFloat(); }
+  double GetAsFloat() const override { return Property.GetFloat(*GetLinkedObject()); }
 };
 
 std::vector<std::unique_ptr<TBenchObject>> MakeObjects() {
@@ -77,7 +78,8 @@ void BM_RecordOfPropertyFields(benchmark::State& state) {
     double sum = 0;
     for (const auto& obj : objects) {
       record->LinkObject(obj.get());
-      for (int i = 0; i < record->GetFieldCount(); ++i) sum += record->GetField(i)->GetAsFloat();
+      const int32_t count = record->GetFieldCount();
+      for (int32_t i = 0; i < count; ++i) sum += record->GetField(i)->GetAsFloat();
     }
     benchmark::DoNotOptimize(sum);
   }

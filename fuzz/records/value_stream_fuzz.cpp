@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the record value stream readers (by id and by
-// name) of a record whose fields take every tag. Every failure must be an
+// name) of a record whose fields take every tag, and of the typed fields. Every failure must be an
 // hqz::Exception; anything else is a finding.
 #include <cstdint>
 #include <string>
@@ -7,6 +7,11 @@
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "records/field.h"
+#include "records/field_boolean.h"
+#include "records/field_float.h"
+#include "records/field_integer.h"
+#include "records/field_lookup.h"
+#include "records/field_text.h"
 #include "records/record.h"
 
 namespace {
@@ -36,6 +41,17 @@ struct TFuzzRecord {
     Record = Module.CreateComponent<TQKDBRecord>("R_Fuzz");
     for (const char* name : {"PF_Symbol", "PF_Area", "PF_Count", "PF_Flag"})
       Module.CreateComponent<TFuzzField>(name)->SetRecord(Record);
+    Module.CreateComponent<TDataFloatField>("PF_Temp")->SetRecord(Record);
+    auto* formula = Module.CreateComponent<TDataFloatField>("PF_Load");
+    formula->SetFormulaEnabled(true);
+    formula->SetDisplayScale(0.001);
+    formula->SetRecord(Record);
+    Module.CreateComponent<TDataIntegerField>("PF_Number")->SetRecord(Record);
+    Module.CreateComponent<TDataByteField>("PF_Small")->SetRecord(Record);
+    Module.CreateComponent<TDataLookUpField>("PF_Choice")->SetRecord(Record);
+    Module.CreateComponent<TDataBooleanField>("PF_Yes")->SetRecord(Record);
+    Module.CreateComponent<TDataBooleanExtField>("PF_Maybe")->SetRecord(Record);
+    Module.CreateComponent<TDataStringField>("PF_Name")->SetRecord(Record);
   }
 };
 

@@ -16,6 +16,8 @@
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
 #include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators_startup.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -28,6 +30,8 @@ void StartProgram() {
   OpenConfigStores();
   StartRecords();
   StartCatalog();
+  StartPhysics();
+  StartRadiators();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -44,6 +48,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  StopRadiators();
   StopRecords();
   StopUtilities();
 }

@@ -1,5 +1,7 @@
 #include "catalog/address_items.h"
 
+#include "catalog/catalog_globals.h"
+#include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
@@ -73,6 +75,23 @@ std::string TCatAddressItem::FullAddress() const {
   const size_t bar = address.find(kSeparator);
   if (bar == std::string::npos) return line(address, false);
   return line(address.substr(0, bar), false) + "; " + line(address.substr(bar + 1), true);
+}
+
+bool TCatAddressItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  if (TSDPPicCatItem::SearchText(text, options, fields)) return true;
+  const std::pair<int32_t, std::string (TCatAddressItem::*)() const> kFields[] = {
+      {kSearchAddress, &TCatAddressItem::Address},
+      {kSearchPhone, &TCatAddressItem::Phone},
+      {kSearchSkypePhone, &TCatAddressItem::SkypePhone},
+      {kSearchFax, &TCatAddressItem::Fax},
+      {kSearchWWW, &TCatAddressItem::WWW},
+      {kSearchEmail, &TCatAddressItem::Email},
+      {kSearchInvNIP, &TCatAddressItem::InvNIP},
+  };
+  for (const auto& [id, get] : kFields)
+    if (fields.Contains(id) && ContainsText(text, (this->*get)(), options)) return true;
+  const auto& countryName = CatalogGlobals().CountryName;
+  return fields.Contains(kSearchCountry) && countryName && ContainsText(text, countryName(Country()), options);
 }
 
 void TCatAddressItem::Load16(TObjectStream& s) {

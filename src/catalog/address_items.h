@@ -9,6 +9,10 @@
 
 namespace hqz {
 
+// Field ids of the address fields in the search-field set of SearchText.
+inline constexpr int32_t kSearchAddress = 30, kSearchPhone = 31, kSearchFax = 32, kSearchWWW = 33, kSearchEmail = 34,
+                         kSearchInvNIP = 35, kSearchCountry = 36, kSearchSkypePhone = 39;
+
 class TCatAddressItem : public TSDPPicCatItem {
   HQZ_CLASS(TCatAddressItem)
  public:
@@ -47,6 +51,10 @@ class TCatAddressItem : public TSDPPicCatItem {
   // The one-line postal address: address, ", " post code, " " locality; an
   // address of two lines gives both lines so, joined by "; ".
   std::string FullAddress() const;
+  // After the item fields: the address (field 30), phone (31), Skype phone
+  // (39), fax (32), WWW (33), e-mail (34), tax number (35) and the name of
+  // the country (36).
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
 
   void Load16(TObjectStream& s) override;
   void Store16(TObjectStream& s) const override;

@@ -55,6 +55,24 @@ int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form) {
   return next;
 }
 
+// Progress in whole percent, reported when it grows: a report per item
+// would cost more than reading a small item.
+class TPercentSteps {
+ public:
+  TPercentSteps(const TObjectCollection& list, int32_t total) : list_(list), total_(total) {}
+  void Done(int32_t done) {
+    const int32_t percent = static_cast<int32_t>(int64_t{done} * 100 / total_);
+    if (percent == reported_) return;
+    reported_ = percent;
+    list_.Progress(percent);
+  }
+
+ private:
+  const TObjectCollection& list_;
+  int32_t total_;
+  int32_t reported_ = -1;
+};
+
 void GoTo(TObjectStream& s, int64_t pos) {
   if (s.GetPosition() != pos) s.SetPosition(pos);
 }
@@ -92,15 +110,19 @@ int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
 }
 
 TCatItem* TCatCollection::ItemAt(int32_t index) const {
-  auto* item = dynamic_cast<TCatItem*>(At(index));
+  TCatItem* item = AsCatItem(At(index));
   if (!item) throw EConvertError("Invalid class typecast");
   return item;
 }
 
 int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
   if (CompareObject) return CompareObject->Compare(key1, key2);
-  auto* a = dynamic_cast<const TLinesItem*>(key1);
-  auto* b = dynamic_cast<const TLinesItem*>(key2);
+  auto lines = [](const TStreamableObject* key) {
+    return key && key->ClassType().InheritsFrom(TLinesItem::StaticClass()) ? static_cast<const TLinesItem*>(key)
+                                                                           : nullptr;
+  };
+  const TLinesItem* a = lines(key1);
+  const TLinesItem* b = lines(key2);
   return CompareStrLocale(a ? a->GetDisplaySymbol() : std::string(), b ? b->GetDisplaySymbol() : std::string());
 }
 
@@ -120,6 +142,12 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   // The capacity stored is kept (a number, nothing is allocated for it), so
   // that the list is written back as it was read.
   SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
+  // Files hold their items in order: the key of the last item is kept, so
+  // that an item that sorts after it is appended after one comparison.
+  const bool byDisplaySymbol = !CompareObject && !NotSorted;
+  const TStreamableObject* last = nullptr;
+  std::string lastKey;
+  TPercentSteps progress(*this, head.Count);
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {
@@ -127,12 +155,25 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
                                                : form == TRecordForm::Old   ? GetItem16(s)
                                                                             : GetItemExt(s);
       auto item = s.Checked<TCatItem>(std::move(obj));
-      if (item) InsertItem(std::move(item));
+      if (item && byDisplaySymbol) {
+        std::string key = item->GetDisplaySymbol();
+        const TCatItem* raw = item.get();
+        if (last && last == Top() && CompareStrLocale(lastKey, key) < 0)
+          AtInsert(Count(), std::move(item));
+        else
+          InsertItem(std::move(item));
+        if (Top() == raw) {
+          last = raw;
+          lastKey = std::move(key);
+        }
+      } else if (item) {
+        InsertItem(std::move(item));
+      }
     } catch (const std::exception&) {
       if (!guard) throw;
     }
     GoTo(s, next);
-    Progress((i + 1) * 100.0 / head.Count);
+    progress.Done(i + 1);
   }
   Modified = false;
   Changed();
@@ -202,6 +243,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     s.WriteInteger(kStoredDelta);
   }
   int32_t done = 0;
+  TPercentSteps progress(*this, stored);
   for (const TStreamableObject* item : items) {
     const int64_t slot = s.GetPosition();
     s.WriteInteger(AsPosition(slot));
@@ -214,7 +256,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     s.SetPosition(slot);
     s.WriteInteger(AsPosition(end));
     s.SetPosition(end);
-    Progress(++done * 100.0 / stored);
+    progress.Done(++done);
   }
 }
 

@@ -1,11 +1,14 @@
 #include "catalog/cat_item.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "catalog/catalog_globals.h"
+#include "catalog/catalog_messages.h"
 #include "catalog/custom_cat.h"
+#include "core/collections/int_set.h"
+#include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
+#include "core/objects/building_number.h"
 #include "core/stream/object_stream.h"
+#include "core/text/date_text.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 
@@ -14,42 +17,6 @@ namespace {
 
 constexpr int32_t kDefaultMaxSymbolLength = 32768;
 constexpr char kTab = '\t';
-
-// Days since 30 December 1899 of a civil date, and back (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468 + 25569;  // 25569: 1899-12-30 to 1970-01-01
-}
-
-void CivilFromDays(int64_t days, int64_t& y, unsigned& m, unsigned& d) {
-  const int64_t z = days - 25569 + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
-}
-
-// "dd.mm.yyyy" (one- or two-digit day and month accepted) as a date; false when it is none.
-bool ParseShortDate(const std::string& text, double& date) {
-  unsigned d = 0, m = 0;
-  int y = 0;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%2u.%2u.%4d%c", &d, &m, &y, &end) != 3) return false;
-  static constexpr unsigned kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (m == 2 && d == 29 && !leap) return false;
-  date = static_cast<double>(DaysFromCivil(y, m, d));
-  return true;
-}
 
 }  // namespace
 
@@ -85,6 +52,7 @@ void TCatItem::Publish(TPropertyTable& t) {
 TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
 
 TCatItem::~TCatItem() {
+  if (treeNode_) treeNode_->ItemDestroyed();
   if (cat_) cat_->ItemDestroyed(this);
 }
 
@@ -163,6 +131,11 @@ void TCatItem::SetDisplayProducer(const std::string& text) {
   if (!GetPredefinied()) SetProducer(text);
 }
 
+void TCatItem::ShowProducerInfo(IEditorHost* form) const {
+  const auto& show = CatalogGlobals().ShowProducer;
+  if (!show || !show(GetDisplayProducer(), form)) ShowErrorId(kMsgNoProducerInfo, {GetProducer()});
+}
+
 bool TCatItem::HasProducer() const { return !TrimStr(GetDisplayProducer()).empty(); }
 
 std::string TCatItem::GetUniqueSymbol() const { return GetSymbol() + "/" + GetProducer(); }
@@ -200,15 +173,15 @@ int32_t TCatItem::GetMaxSymbolLength() const {
 }
 
 int32_t TCatItem::GetTypImageIndex() const {
-  if (!cat_ || !cat_->ItemsTypeLookUp) return 0;
-  const TCatTypeInfo* type = cat_->ItemsTypeLookUp->FindType(GetTypExt());
+  if (!cat_ || !cat_->GetItemsTypeLookUp()) return 0;
+  const TCatTypeInfo* type = cat_->GetItemsTypeLookUp()->FindType(GetTypExt());
   return type ? type->ImageIndex : 0;
 }
 
 TCatItem* TCatItem::GetBlockPicture() const {
   const std::string picture = GetPictureSymbol();
-  if (!cat_ || !cat_->PicturesCat || picture.empty()) return nullptr;
-  TCatItem* found = cat_->PicturesCat->FindByDisplaySymbol(picture, true);
+  if (!cat_ || !cat_->GetPicturesCat() || picture.empty()) return nullptr;
+  TCatItem* found = cat_->GetPicturesCat()->FindByDisplaySymbol(picture, true);
   return found && found->IsBlockItem() ? found : nullptr;
 }
 
@@ -219,18 +192,101 @@ TObjectCollection* TCatItem::GetDocItems() const {
 }
 
 std::string TCatItem::GetLastUpdateDateStr() const {
-  if (lastUpdate_ == 0 || !std::isfinite(lastUpdate_) || std::fabs(lastUpdate_) > 3e6) return {};
-  int64_t y;
-  unsigned m, d;
-  CivilFromDays(static_cast<int64_t>(std::floor(lastUpdate_)), y, m, d);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02u.%02u.%04lld", d, m, static_cast<long long>(y));
-  return buf;
+  return lastUpdate_ == 0 ? std::string() : ShortDateText(lastUpdate_);
 }
 
 void TCatItem::SetLastUpdateDateStr(const std::string& text) {
   double date = 0;
-  lastUpdate_ = ParseShortDate(TrimStr(text), date) ? date : 0;
+  lastUpdate_ = ParseShortDate(text, date) ? date : 0;
+}
+
+// ---- tree navigation ----
+
+int32_t TCatItem::GetTreeLevel() const {
+  if (const auto* node = dynamic_cast<const ICatTreeNode*>(treeNode_)) return node->Level();
+  return TDatObject::GetTreeLevel();
+}
+
+TCatItem* TCatItem::Walk(bool forward, const std::function<TStep(TCatItem&)>& test) const {
+  auto answer = [&](TCatItem* item, bool& stop) {
+    const TStep step = test(*item);
+    stop = step == TStep::Stop;
+    return step == TStep::Take;
+  };
+  bool stop = false;
+  if (treeNode_) {
+    // A node of another kind of tree cannot be walked.
+    const auto* start = dynamic_cast<const ICatTreeNode*>(treeNode_);
+    auto step = [forward](const ICatTreeNode* n) { return forward ? n->NextVisible() : n->PrevVisible(); };
+    for (const ICatTreeNode* node = start ? step(start) : nullptr; node && !stop; node = step(node))
+      if (TCatItem* item = node->Item(); item && answer(item, stop)) return item;
+    return nullptr;
+  }
+  if (!cat_) return nullptr;
+  const int32_t at = cat_->IndexOfItem(this);
+  if (at < 0) return nullptr;
+  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat_->GetCount() && !stop; i += forward ? 1 : -1)
+    if (TCatItem* item = cat_->GetItemAt(i); answer(item, stop)) return item;
+  return nullptr;
+}
+
+TLinesItem* TCatItem::GetParentItem() {
+  const int32_t level = GetTreeLevel();
+  if (level <= 0) return nullptr;
+  return Walk(false, [level](TCatItem& i) { return i.GetTreeLevel() < level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevSibling() {
+  const int32_t level = GetTreeLevel();
+  return Walk(false, [level](TCatItem& i) { return i.GetTreeLevel() == level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetNextSibling() {
+  const int32_t level = GetTreeLevel();
+  return Walk(true, [level](TCatItem& i) { return i.GetTreeLevel() == level ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevAtSubLevel() {
+  const int32_t group = GetSubLevel();
+  return Walk(false, [group](TCatItem& i) { return i.GetSubLevel() == group ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetNextAtSubLevel() {
+  const int32_t group = GetSubLevel();
+  return Walk(true, [group](TCatItem& i) { return i.GetSubLevel() == group ? TStep::Take : TStep::Skip; });
+}
+
+TLinesItem* TCatItem::GetPrevItem() {
+  return Walk(false, [](TCatItem&) { return TStep::Take; });
+}
+
+TLinesItem* TCatItem::GetNextItem() {
+  return Walk(true, [](TCatItem&) { return TStep::Take; });
+}
+
+void TCatItem::CollectChildren(bool clearFirst, TItemRefs& children) {
+  if (clearFirst) children.clear();
+  const int32_t level = GetTreeLevel();
+  Walk(true, [&](TCatItem& i) {
+    const int32_t itemLevel = i.GetTreeLevel();
+    if (itemLevel <= level) return TStep::Stop;
+    if (itemLevel == level + 1) children.push_back(&i);
+    return TStep::Skip;
+  });
+}
+
+// ---- search ----
+
+bool TCatItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  const std::pair<int32_t, std::string (TCatItem::*)() const> kFields[] = {
+      {kSearchSymbol, &TCatItem::GetSymbol},
+      {kSearchDisplaySymbol, &TCatItem::GetDisplaySymbol},
+      {kSearchDescription, &TCatItem::GetDescription},
+      {kSearchProducer, &TCatItem::GetProducer},
+  };
+  for (const auto& [id, get] : kFields)
+    if (fields.Contains(id) && ContainsText(text, (this->*get)(), options)) return true;
+  return false;
 }
 
 std::string TCatItem::ApplyProducerPrefix(const std::string& producer) {
@@ -359,6 +415,20 @@ void TSDCatItem::SetDescription(const std::string& text) {
   }
   value = TrimStr(value);
   if (value != GetDescription()) description_ = value;
+}
+
+std::string TSDCatItem::GetNextSymbol() const {
+  std::string next;
+  return NextBuildingItemNo(GetDisplaySymbol(), GetMaxSymbolLength(), 0, next) ? next : std::string();
+}
+
+bool TSDCatItem::Renumber() {
+  const std::string next = GetNextSymbol();
+  if (next.empty()) return false;
+  SetSymbol(next);
+  std::string like;
+  if (NextBuildingItemNo(GetD_LikeItemDisplaySymbol(), GetMaxSymbolLength(), 0, like)) SetD_LikeItemDisplaySymbol(like);
+  return true;
 }
 
 bool TSDCatItem::IsEmpty() const { return TSCatItem::IsEmpty() && TrimStr(description_).empty(); }

@@ -7,6 +7,7 @@
 // three stream forms: the current form of catalogue files, the older 16-bit
 // form and the ext form.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,24 @@
 namespace hqz {
 
 class TCustomCat;
+class TIntSet;
 class TObjectCollection;
+class TCatItem;
+
+// A node of the catalogue tree lists, which implement it: its level, its
+// visible neighbours in the tree's order and the item it carries.
+class ICatTreeNode : public ITreeNode {
+ public:
+  virtual int32_t Level() const = 0;
+  // Null at the ends.
+  virtual ICatTreeNode* PrevVisible() const = 0;
+  virtual ICatTreeNode* NextVisible() const = 0;
+  // Null for a node that carries no item.
+  virtual TCatItem* Item() const = 0;
+};
+
+// Field ids of the search-field set of SearchText.
+inline constexpr int32_t kSearchSymbol = 0, kSearchDescription = 1, kSearchProducer = 2, kSearchDisplaySymbol = 37;
 
 class TCatItem : public TDatObject {
   HQZ_CLASS(TCatItem)
@@ -24,8 +42,7 @@ class TCatItem : public TDatObject {
   static constexpr uint16_t kNoTyp = 65535;
   // Bits of the flag word.
   static constexpr uint32_t kVisible = 1, kNeedOrder = 2, kRemoved = 4, kPredefinied = 8, kDisabled = 16,
-                            kDocHidden = 32, kWholeWords = 128, kRecommended = 256, kIsDefault = 512,
-                            kSelected = 1024;
+                            kDocHidden = 32, kWholeWords = 128, kRecommended = 256, kIsDefault = 512, kSelected = 1024;
   // Values of the object state word.
   static constexpr uint32_t kStateIndexStub = 1, kStateUsed = 2, kStateRenamed = 4;
 
@@ -129,6 +146,30 @@ class TCatItem : public TDatObject {
   void SetStreamPosition(int32_t pos) { streamPos_ = pos; }
   ITreeNode* GetTreeNode() const override { return treeNode_; }
   void SetTreeNode(ITreeNode* node) override { treeNode_ = node; }
+  // The level of the bound tree node, else that of the item base.
+  int32_t GetTreeLevel() const override;
+
+  // ---- tree navigation ----
+  // Through the nodes of the tree the item is bound to (only nodes that carry
+  // an item count), else through its catalogue's order with the items' tree
+  // levels; none without either.
+  TLinesItem* GetParentItem() override;
+  TLinesItem* GetPrevSibling() override;
+  TLinesItem* GetNextSibling() override;
+  // The nearest earlier / later item of the same group number (GetSubLevel).
+  TLinesItem* GetPrevAtSubLevel() override;
+  TLinesItem* GetNextAtSubLevel() override;
+  TLinesItem* GetPrevItem() override;
+  TLinesItem* GetNextItem() override;
+  // The following items one level deeper, up to the first one that is not
+  // deeper than this item.
+  void CollectChildren(bool clearFirst, TItemRefs& children) override;
+
+  // ---- search ----
+  // Whether Text (upper case unless Options holds ctCaseSensitive) occurs in
+  // one of the fields of Fields (kSearch...), tried in the order symbol,
+  // display symbol, description, producer; Options as ContainsText takes them.
+  virtual bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const;
 
   // ---- kinds and answers for lists and windows ----
   virtual int32_t GetCatNumberCount() const { return 3; }
@@ -153,6 +194,9 @@ class TCatItem : public TDatObject {
   // Shows what the item is about; the item windows install the answer of
   // plain items, a replacement marker answers with its message.
   virtual void ShowInformation(IEditorHost* /*owner*/) {}
+  // The producer catalogue shows the producer on Form (not owned); when it
+  // cannot, the error box says that nothing is known of the producer.
+  void ShowProducerInfo(IEditorHost* form) const;
   // The documents of the item from the catalogue's OnGetDocItems; null without.
   virtual TObjectCollection* GetDocItems() const;
   // "dd.mm.yyyy", empty for no date; a blank text or one that is no date sets 0.
@@ -170,6 +214,11 @@ class TCatItem : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  // Answers of the test of Walk.
+  enum class TStep { Skip, Take, Stop };
+  // The first item before (Forward false) or behind this one for which Test
+  // answers Take; none when it answers Stop first or the walk ends.
+  TCatItem* Walk(bool forward, const std::function<TStep(TCatItem&)>& test) const;
   // Splits a type read from a stream.
   void SetTypRead(uint16_t value);
   uint16_t TypToWrite() const;
@@ -188,12 +237,18 @@ class TCatItem : public TDatObject {
   uint16_t typ_ = 0;
   int32_t typExt_;
   ITreeNode* treeNode_ = nullptr;  // not owned
-  TCustomCat* cat_ = nullptr;  // not owned
+  TCustomCat* cat_ = nullptr;      // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;
   std::string displaySymbol_;
   double lastUpdate_ = 0;
 };
+
+// Obj as a catalogue item; null when it is none. Decided by its class
+// reference, which is cheaper than a dynamic_cast on the loading path.
+inline TCatItem* AsCatItem(TStreamableObject* obj) {
+  return obj && obj->ClassType().InheritsFrom(TCatItem::StaticClass()) ? static_cast<TCatItem*>(obj) : nullptr;
+}
 
 class TSCatItem : public TCatItem {
   HQZ_CLASS(TSCatItem)
@@ -230,6 +285,12 @@ class TSDCatItem : public TSCatItem {
   // Trimmed; CR LF pairs become blanks unless the catalogue keeps line breaks.
   void SetDescription(const std::string& text) override;
   void SetD_DescriptionRaw(const std::string& text) { description_ = text; }
+  // The display symbol with its number advanced by the default step, within
+  // the maximum symbol length; empty for a blank display symbol.
+  std::string GetNextSymbol() const;
+  // The symbol becomes GetNextSymbol and the like-item display symbol is
+  // advanced the same way; false (nothing changed) without a next symbol.
+  bool Renumber();
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

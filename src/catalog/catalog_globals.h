@@ -10,6 +10,7 @@
 
 namespace hqz {
 
+class IEditorHost;
 class TFileVerInfo;
 class TIntSet;
 
@@ -53,7 +54,14 @@ struct TCatalogGlobals {
   std::function<std::string(const std::string& producer)> ProducerDisplaySymbol;
   // Shows the producer of an item on its form (not owned); false when the
   // producer catalogue could not. Installed by the producer catalogue.
-  std::function<bool(const std::string& producer, void* form)> ShowProducer;
+  std::function<bool(const std::string& producer, IEditorHost* form)> ShowProducer;
+  // The rename window ("Zmiana symbolu elementu katalogu"): shows the old
+  // symbol and the proposal; true with the accepted new symbol, false when
+  // cancelled. Installed by the catalogue windows; none: nothing is renamed.
+  std::function<bool(const std::string& oldSymbol, const std::string& proposal, std::string& newSymbol)> AskNewSymbol;
+  // The caption of a country id in the program's country lookup; empty for
+  // an unknown id. Installed with the country lookup.
+  std::function<std::string(int32_t country)> CountryName;
 };
 
 TCatalogGlobals& CatalogGlobals();

@@ -17,8 +17,10 @@ std::string WithSlash(std::string folder) {
 
 std::string UserCatalogueFolder() {
   std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') base = ToCp1250(xdg);
-  else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = ToCp1250(home) + "/.local/share";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    base = ToCp1250(xdg);
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    base = ToCp1250(home) + "/.local/share";
   if (base.empty()) return {};
   const std::string& family = CoreGlobals().ProgramFamilyId;
   return WithSlash(base) + "Zelmor/" + (family.empty() ? std::string("HQZ") : family);

@@ -1,12 +1,15 @@
 #include "catalog/custom_cat.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "catalog/catalog_globals.h"
 #include "catalog/catalog_messages.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/comparer.h"
+#include "core/collections/object_collection.h"
+#include "core/desktop/object_clipboard.h"
 #include "core/files/file_ops.h"
 #include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
@@ -32,6 +35,21 @@ uint32_t BlockCheckWord(const std::string& block, uint8_t protectionByte) {
   return ~crc;
 }
 
+// A published property naming a component of class T, through a getter and a setter of C.
+template <class G, class C, class T>
+void PublishObject(TPropertyTable& t, std::string name, T* (G::*get)() const, void (C::*set)(T*)) {
+  t.Add({std::move(name), TPropKind::Object,
+         [get](const TStreamableObject& o) {
+           return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
+         },
+         [set](TStreamableObject& o, const TPropValue& v) {
+           (static_cast<C&>(o).*set)(dynamic_cast<T*>(v.IsNone() ? nullptr : v.AsObject()));
+         }});
+}
+
+// The published properties by which a referrer names a catalogue.
+constexpr const char* kReferrerProps[] = {"Cat", "PicturesCat"};
+
 class TWaitCursor {
  public:
   TWaitCursor() {
@@ -44,7 +62,7 @@ class TWaitCursor {
 
 }  // namespace
 
-HQZ_DEFINE_CLASS(TCustomCat, TStreamableObject)
+HQZ_DEFINE_CLASS(TCustomCat, TComponent)
 HQZ_DEFINE_CLASS(TCat, TCustomCat)
 HQZ_DEFINE_CLASS(TIndCat, TCustomCat)
 
@@ -52,29 +70,90 @@ void TCustomCat::Publish(TPropertyTable& t) {
   t.Boolean("DataProtected", &TCustomCat::GetDataProtected, &TCustomCat::SetDataProtected);
   t.Boolean("Sorted", &TCustomCat::GetSorted, &TCustomCat::SetSorted);
   t.Integer("TabImageIndex", &TCustomCat::GetTabImageIndex, &TCustomCat::SetTabImageIndex);
+  t.String("Caption", &TCustomCat::GetCaption, &TCustomCat::SetCaption);
+  t.String("Hint", &TCustomCat::GetHint, &TCustomCat::SetHint);
   t.Event("OnItemSelChange", &TCustomCat::OnItemSelChange);
   t.Event("OnGetDataFromControls", &TCustomCat::OnGetDataFromControls);
   t.Event("OnFindCatItemEx", &TCustomCat::OnFindCatItemEx);
   t.Event("OnGetDocItems", &TCustomCat::OnGetDocItems);
   t.Event("OnGetNewItem", &TCustomCat::OnGetNewItem);
+  t.Event("OnGetFormEx", &TCustomCat::OnGetFormEx);
+  t.Event("OnInsertItem", &TCustomCat::OnInsertItem);
+  t.Event("OnDeleteItem", &TCustomCat::OnDeleteItem);
+  t.Event("OnLoadItems", &TCustomCat::OnLoadItems);
+  t.Event("OnLoadItemsExt", &TCustomCat::OnLoadItemsExt);
+  t.Event("OnLoadedNewItem", &TCustomCat::OnLoadedNewItem);
+  t.Event("OnLoadedItems", &TCustomCat::OnLoadedItems);
+  t.Event("OnDeletedItems", &TCustomCat::OnDeletedItems);
+  t.Event("OnMovedItems", &TCustomCat::OnMovedItems);
+  t.Event("OnStoreItems", &TCustomCat::OnStoreItems);
+  t.Event("OnCopyItems", &TCustomCat::OnCopyItems);
+  t.Event("OnPasteItems", &TCustomCat::OnPasteItems);
+  t.Event("OnAfterSeach", &TCustomCat::OnAfterSeach);
+  t.Event("OnBeforeCancelEdit", &TCustomCat::OnBeforeCancelEdit);
+  t.Event("OnAfterCancelEdit", &TCustomCat::OnAfterCancelEdit);
+  t.Event("OnBeginSQLExport", &TCustomCat::OnBeginSQLExport);
 }
 
 TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
 
 TCustomCat::~TCustomCat() {
+  while (!referrers_.empty()) ClearReferrer(referrers_.back());
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
-  if (items_) {
-    // The items outlive the catalogue only in their destructors.
-    items_->Cat = nullptr;
-    for (int32_t i = 0; i < items_->Count(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
-  }
+  // The items go while the catalogue they tell of their going is whole.
+  items_.reset();
   for (auto& item : detached_) item->SetCat(nullptr);
   currentItem_ = nullptr;
 }
 
 // ---- settings ----
+
+void TCustomCat::SetItemsTypeLookUp(const ICatTypeLookUp* lookUp) {
+  itemsTypeLookUp_ = lookUp;
+  // The component is kept aside: when it goes away it is no longer a lookup.
+  itemsTypeLookUpComponent_ = dynamic_cast<const TComponent*>(lookUp);
+  if (itemsTypeLookUpComponent_) FreeNotification(const_cast<TComponent*>(itemsTypeLookUpComponent_));
+}
+
+void TCustomCat::SetPicturesCat(TCustomCat* cat) {
+  picturesCat_ = cat;
+  FreeNotification(cat);
+}
+
+// ---- referrers and notification ----
+
+void TCustomCat::AddReferrer(TComponent* component) {
+  if (!component || std::find(referrers_.begin(), referrers_.end(), component) != referrers_.end()) return;
+  referrers_.push_back(component);
+  FreeNotification(component);
+}
+
+void TCustomCat::RemoveReferrer(TComponent* component) { std::erase(referrers_, component); }
+
+void TCustomCat::ClearReferrer(TComponent* component) {
+  if (!component) return;
+  // Forgotten first: the referrer's setter may remove itself as well.
+  RemoveReferrer(component);
+  for (const char* prop : kReferrerProps) {
+    const TPropValue value = GetPropValue(*component, prop);
+    if (value.Kind() == TPropKind::Object && value.AsObject() == this)
+      SetPropValue(*component, prop, TPropValue(static_cast<TStreamableObject*>(nullptr)));
+  }
+}
+
+void TCustomCat::Notification(TComponent* component) {
+  TComponent::Notification(component);
+  if (component == linkedCat_) linkedCat_ = nullptr;
+  if (component == backLink_) backLink_ = nullptr;
+  if (component == indCat_) indCat_ = nullptr;
+  if (component == picturesCat_) picturesCat_ = nullptr;
+  if (component == itemsTypeLookUpComponent_) {
+    itemsTypeLookUp_ = nullptr;
+    itemsTypeLookUpComponent_ = nullptr;
+  }
+  RemoveReferrer(component);
+}
 
 void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
 
@@ -160,11 +239,11 @@ void TCustomCat::InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item) {
 }
 
 std::unique_ptr<TCatItem> TCustomCat::DeleteItemAt(int32_t index) {
-  TCatItem* item = GetItemAt(index);  // raises for an item of another class
-  std::unique_ptr<TCatItem> taken(static_cast<TCatItem*>(items_->Take(index).release()));
+  TCatItem* item = GetItemAt(index);
+  std::unique_ptr<TStreamableObject> taken = items_->Take(index);
   if (item->GetCat() == this) item->SetCat(nullptr);
   if (currentItem_ == item) currentItem_ = nullptr;
-  return taken;
+  return std::unique_ptr<TCatItem>(static_cast<TCatItem*>(taken.release()));
 }
 
 std::unique_ptr<TCatItem> TCustomCat::RemoveItem(TCatItem* item) {
@@ -189,17 +268,17 @@ void TCustomCat::Clear() {
   items_->ForceCloseStream();
 }
 
-void TCustomCat::Reset(bool free) {
+std::vector<std::unique_ptr<TCatItem>> TCustomCat::ReleaseItems() {
+  std::vector<std::unique_ptr<TCatItem>> released;
+  while (GetCount() > 0) released.push_back(DeleteItemAt(0));
+  if (items_) items_->ForceCloseStream();
+  return released;
+}
+
+void TCustomCat::Reset() {
   currentItem_ = nullptr;
-  if (items_) {
-    if (!free) {
-      for (int32_t i = 0; i < items_->Count(); ++i)
-        if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && item->GetCat() == this) item->SetCat(nullptr);
-      // Nothing else owns the items, so they still go with the collection;
-      // what keeps pointers to them no longer finds this catalogue through them.
-    }
-    items_.reset();
-  }
+  items_.reset();
+  auxLists_.reset();
   notLoaded_ = true;
 }
 
@@ -214,6 +293,106 @@ void TCustomCat::FreeItemsWithoutFlags(uint32_t mask) {
     if ((GetItemAt(i)->FlagWord() & mask) == 0) FreeItemAt(i);
 }
 
+void TCustomCat::MoveMaskedItems(uint32_t mask, TObjectCollection& target) {
+  for (int32_t i = 0; i < GetCount();) {
+    if ((GetItemAt(i)->ObjectState & mask) != mask) {
+      ++i;
+      continue;
+    }
+    target.Insert(DeleteItemAt(i));
+  }
+}
+
+void TCustomCat::MoveMaskedItems(uint32_t mask, TItemRefs& target) const {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (TCatItem* item = GetItemAt(i); (item->ObjectState & mask) == mask) target.push_back(item);
+}
+
+// ---- item passes ----
+
+bool TCustomCat::CalcPass(const std::function<bool(TCatItem&)>& query) {
+  bool all = true;
+  const int32_t count = GetCount();
+  for (int32_t i = 0; i < count && i < GetCount(); ++i) {
+    all = query(*GetItemAt(i)) && all;
+    if (!items_->Progress((i + 1) * 100.0 / count)) break;
+  }
+  return all;
+}
+
+bool TCustomCat::CalcAll() {
+  return CalcPass([](TCatItem& item) {
+    int32_t flag = 0, value = 0;
+    return item.GetCalcValue(flag, value) != 0;
+  });
+}
+
+bool TCustomCat::CalcAll2() {
+  return CalcPass([](TCatItem& item) { return item.GetCalcState() != 0; });
+}
+
+bool TCustomCat::CalcAll3() {
+  return CalcPass([](TCatItem& item) {
+    int32_t flag = 0, value = 0;
+    return item.GetCalcValue2(flag, value) != 0;
+  });
+}
+
+bool TCustomCat::CalcAll4() {
+  return CalcPass([](TCatItem& item) { return item.GetCalcState2() != 0; });
+}
+
+void TCustomCat::ForEachDataChanged() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->DataChanged();
+}
+
+void TCustomCat::ForEachItemHook(TProcessArgs& args) {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ProcessItem(args);
+}
+
+void TCustomCat::ResetAndRecalcAll() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->ResetAndRecalc();
+}
+
+void TCustomCat::ResetAll() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->Reset();
+}
+
+// ---- auxiliary lists ----
+
+namespace {
+
+// Inserts Entry in text order unless an entry of the same text (without case) is there.
+void AddDistinctSorted(TCatAuxList& list, TCatAuxEntry entry) {
+  auto at = std::lower_bound(list.begin(), list.end(), entry.Text, [](const TCatAuxEntry& e, const std::string& text) {
+    return AnsiCompareText(e.Text, text) < 0;
+  });
+  if (at != list.end() && AnsiCompareText(at->Text, entry.Text) == 0) return;
+  list.insert(at, std::move(entry));
+}
+
+}  // namespace
+
+void TCustomCat::BuildAuxLists() {
+  auto lists = std::make_unique<TAuxLists>();
+  std::vector<int32_t> types;
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    TCatItem* item = GetItemAt(i);
+    if (!item->GetVisible()) continue;
+    lists->Symbols.push_back({item->GetListSymbol(), item});
+    const std::string producer = item->GetProducer();
+    if (!producer.empty()) {
+      const std::string shown = item->GetDisplayProducer();
+      AddDistinctSorted(lists->Producers, {shown == producer ? producer : shown + "\t" + producer, nullptr});
+    }
+    const int32_t typ = item->GetTypExt();
+    if (std::find(types.begin(), types.end(), typ) != types.end()) continue;
+    types.push_back(typ);
+    AddDistinctSorted(lists->Types, {GetTypCaption(typ), item});
+  }
+  auxLists_ = std::move(lists);
+}
+
 void TCustomCat::ItemDestroyed(const TCatItem* item) {
   if (currentItem_ == item) currentItem_ = nullptr;
   indexValid_ = false;
@@ -226,11 +405,13 @@ void TCustomCat::SetLinkedCat(TCustomCat* cat) {
   if (linkedCat_) linkedCat_->backLink_ = nullptr;
   linkedCat_ = cat;
   if (!cat) return;
+  FreeNotification(cat);
   cat->backLink_ = this;
   cat->SelectEx = SelectEx;
   cat->ViewEx = ViewEx;
   if (!cat->OnItemSelChange) cat->OnItemSelChange = OnItemSelChange;
   if (!cat->OnGetDocItems) cat->OnGetDocItems = OnGetDocItems;
+  if (!cat->OnGetFormEx) cat->OnGetFormEx = OnGetFormEx;
 }
 
 TCustomCat* TCustomCat::GetFirstInChain() {
@@ -243,40 +424,89 @@ TCustomCat* TCustomCat::GetFirstInChain() {
 
 namespace {
 
-uint64_t TextKeyHash(std::string_view upper) { return std::hash<std::string_view>()(upper); }
+// Eight bytes at a time, each step mixed so that the low bits that pick a
+// slot depend on every byte.
+uint64_t TextKeyHash(std::string_view upper) {
+  auto mix = [](uint64_t h) {
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+  };
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ upper.size();
+  const char* p = upper.data();
+  size_t n = upper.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = mix(h ^ word);
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, p, n);
+  h = mix(mix(h ^ tail));
+  return h ^ (h >> 29);
+}
 uint64_t NumberKeyHash(int32_t n) { return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull; }
 
-template <class Slot>
-void AddSlot(std::vector<Slot>& table, uint64_t hash, TCatItem* item, std::string key) {
-  const size_t mask = table.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (!table[at].Item) {
-      table[at] = {hash, item, std::move(key)};
-      return;
-    }
-  }
+}  // namespace
+
+void TCustomCat::TIndexTable::Reset(size_t size) {
+  Tags.assign(size, 0);
+  Slots.assign(size, TIndexSlot{});
+  Keys.clear();
 }
 
-}  // namespace
+void TCustomCat::TIndexTable::Add(uint64_t hash, TCatItem* item, std::string key, bool marker) {
+  const size_t mask = Slots.size() - 1;
+  size_t at = hash & mask;
+  while (Tags[at]) at = (at + 1) & mask;
+  Tags[at] = TagOf(hash);
+  TIndexSlot& slot = Slots[at];
+  slot = {hash, item, static_cast<uint32_t>(Keys.size()), marker};
+  slot.InlineLength = key.size() <= kInlineKey ? static_cast<uint8_t>(key.size()) : kLongKey;
+  if (slot.InlineLength != kLongKey) std::copy(key.begin(), key.end(), slot.Inline);
+  Keys.push_back(std::move(key));
+}
+
+bool TCustomCat::TIndexTable::KeyIs(const TIndexSlot& slot, const std::string& key) const {
+  if (slot.InlineLength == kLongKey) return Keys[slot.KeyAt] == key;
+  return slot.InlineLength == key.size() && std::equal(key.begin(), key.end(), slot.Inline);
+}
 
 void TCustomCat::EnsureIndex() {
   if (indexValid_) return;
   size_t size = 16;
   while (size < static_cast<size_t>(GetCount()) * 2 + 2) size *= 2;
-  for (auto* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->assign(size, TIndexSlot{});
+  for (TIndexTable* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(size);
   for (int32_t i = 0; i < GetCount(); ++i) {
-    auto* item = dynamic_cast<TCatItem*>(items_->At(i));
+    TCatItem* item = AsCatItem(items_->At(i));
     if (!item) continue;
+    const bool marker = item->GetTyp() == kReplacementTyp;
     std::string symbol = AnsiUpperCase(item->GetSymbol());
     const uint64_t symbolHash = TextKeyHash(symbol);
-    AddSlot(bySymbol_, symbolHash, item, std::move(symbol));
+    bySymbol_.Add(symbolHash, item, std::move(symbol), marker);
     std::string display = AnsiUpperCase(item->GetDisplaySymbol());
     const uint64_t displayHash = TextKeyHash(display);
-    AddSlot(byDisplay_, displayHash, item, std::move(display));
+    byDisplay_.Add(displayHash, item, std::move(display), marker);
     const int32_t crc = item->GetSymbolCRC();
-    if (crc != kNoValueInt) AddSlot(byCrc_, NumberKeyHash(crc), item, {});
+    if (crc != kNoValueInt) byCrc_.Add(NumberKeyHash(crc), item, {}, marker);
   }
   indexValid_ = true;
+}
+
+TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  TLookUp key{kind, trimmed, {}};
+  if (key.Text.empty()) return key;
+  key.Upper = AnsiUpperCase(trimmed);
+  key.Hash = TextKeyHash(key.Upper);
+  return key;
+}
+
+TCustomCat::TLookUp TCustomCat::NumberKey(TKey kind, int32_t number) {
+  TLookUp key{kind, {}, {}, number};
+  key.Hash = NumberKeyHash(number);
+  return key;
 }
 
 bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
@@ -300,30 +530,40 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   // the exact look-ups and the pipe symbol need the item itself.
   const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
   if (key.Key == TKey::Id) {
+    key.MaybeMarker = true;
     for (int32_t i = 0; i < GetCount(); ++i)
-      if (auto* item = dynamic_cast<TCatItem*>(items_->At(i)); item && accept(item)) return item;
+      if (TCatItem* item = AsCatItem(items_->At(i)); item && accept(item)) return item;
     return nullptr;
   }
   EnsureIndex();
   const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
-  const std::vector<TIndexSlot>& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
-  const uint64_t hash = key.Key == TKey::Crc ? NumberKeyHash(key.Number) : TextKeyHash(key.Upper);
+  const TIndexTable& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
+  const std::vector<TIndexSlot>& slots = table.Slots;
+  const uint64_t hash = key.Hash;
   TCatItem* found = nullptr;
   int32_t foundAt = INT32_MAX;
-  const size_t mask = table.size() - 1;
-  for (size_t at = hash & mask; table[at].Item; at = (at + 1) & mask) {
-    TCatItem* item = table[at].Item;
-    if (table[at].Hash != hash || table[at].Key != key.Upper) continue;
+  const size_t mask = slots.size() - 1;
+  const uint16_t tag = TIndexTable::TagOf(hash);
+  for (size_t at = hash & mask; table.Tags[at]; at = (at + 1) & mask) {
+    if (table.Tags[at] != tag) continue;
+    const TIndexSlot& slot = slots[at];
+    TCatItem* item = slot.Item;
+    if (slot.Hash != hash || !table.KeyIs(slot, key.Upper)) continue;
     if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
                     : !accept(item))
       continue;
     if (!found) {
       found = item;
+      key.MaybeMarker = slot.Marker;
       continue;
     }
     // Several items share the key: the first in collection order wins.
     if (foundAt == INT32_MAX) foundAt = items_->IndexOf(found);
-    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) found = item, foundAt = itemAt;
+    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) {
+      found = item;
+      foundAt = itemAt;
+      key.MaybeMarker = slot.Marker;
+    }
   }
   return found;
 }
@@ -335,17 +575,21 @@ TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
   }
   if (indCat_) {
     TCatItem* found = indCat_->FindRaw(key);
+    key.MaybeMarker = true;
     return IsStub(found) ? AdoptFullItem(found) : found;
   }
   return nullptr;
 }
 
-TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
-  TLookUp key{kind, TrimStr(text), {}};
-  if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
+TCatItem* TCustomCat::FindResolved(const TLookUp& key) {
   TCatItem* found = FindRaw(key);
-  return resolve ? ResolveReplacement(found) : found;
+  return key.MaybeMarker && FollowsReplacements() ? ResolveReplacement(found) : found;
+}
+
+TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
+  const TLookUp key = TextKey(kind, text);
+  if (key.Text.empty()) return nullptr;
+  return resolve ? FindResolved(key) : FindRaw(key);
 }
 
 TCatItem* TCustomCat::FindBySymbol(const std::string& symbol, bool) { return Find(TKey::Symbol, symbol); }
@@ -356,23 +600,18 @@ TCatItem* TCustomCat::FindByDisplaySymbolExact(const std::string& symbol, bool) 
 }
 
 TCatItem* TCustomCat::FindOtherByDisplaySymbol(const std::string& symbol, const TCatItem* excluded, bool) {
-  TLookUp key{TKey::Display, TrimStr(symbol), {}};
+  TLookUp key = TextKey(TKey::Display, symbol);
   if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
   key.Excluded = excluded;
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(key);
 }
 
 TCatItem* TCustomCat::FindByCRC32(int32_t crc) {
   if (crc == kNoValueInt) return nullptr;
-  TLookUp key{TKey::Crc, {}, {}, crc};
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(NumberKey(TKey::Crc, crc));
 }
 
-TCatItem* TCustomCat::FindById(int32_t id) {
-  TLookUp key{TKey::Id, {}, {}, id};
-  return ResolveReplacement(FindRaw(key));
-}
+TCatItem* TCustomCat::FindById(int32_t id) { return FindResolved(NumberKey(TKey::Id, id)); }
 
 TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::string& pipe) {
   if (OnFindCatItemEx) {
@@ -380,12 +619,11 @@ TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::
     OnFindCatItemEx(symbol, pipe, item);
     return ResolveReplacement(item);
   }
-  TLookUp key{TKey::Symbol, TrimStr(symbol), {}};
+  TLookUp key = TextKey(TKey::Symbol, symbol);
   if (key.Text.empty()) return nullptr;
-  key.Upper = AnsiUpperCase(key.Text);
   const std::string trimmedPipe = TrimStr(pipe);
   key.Pipe = &trimmedPipe;
-  return ResolveReplacement(FindRaw(key));
+  return FindResolved(key);
 }
 
 TCatItem* TCustomCat::ResolveReplacement(TCatItem* item) {
@@ -461,13 +699,57 @@ int32_t TCustomCat::CheckDuplicateSymbol(const std::string& symbol, const TCatIt
 }
 
 std::string TCustomCat::GetTypCaption(int32_t typ) const {
-  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
   return info ? info->Caption : std::string();
 }
 
 std::string TCustomCat::GetTypHint(int32_t typ) const {
-  const TCatTypeInfo* info = ItemsTypeLookUp ? ItemsTypeLookUp->FindType(typ) : nullptr;
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
   return info ? info->Hint : std::string();
+}
+
+int32_t TCustomCat::GetTypImageIndexOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetTypImageIndex() : -1;
+}
+
+TCatItem* TCustomCat::GetBlockPictureOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetBlockPicture() : nullptr;
+}
+
+int64_t TCustomCat::GetItemAsId(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? static_cast<int64_t>(reinterpret_cast<intptr_t>(item)) : -1;
+}
+
+int64_t TCustomCat::GetBlockPictureAsId(const std::string& displaySymbol) {
+  TCatItem* picture = GetBlockPictureOf(displaySymbol);
+  return picture ? static_cast<int64_t>(reinterpret_cast<intptr_t>(picture)) : -1;
+}
+
+bool TCustomCat::GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form,
+                             TCatItem* item) {
+  form = nullptr;
+  if (OnGetFormEx) OnGetFormEx(sender, displayMode, item, form);
+  return form != nullptr;
+}
+
+// ---- clipboard ----
+
+void TCustomCat::RegisterClipboardFormat(uint32_t code, const std::string& caption, const std::string& hint) {
+  RegisterClipboardDataType(code, caption.empty() ? Caption : caption, hint.empty() ? Hint : hint);
+  clipboardCode_ = code;
+}
+
+void TCustomCat::SetClipboardCode(uint32_t code) {
+  if (!FindClipboardDataType(code))
+    throw EObjectStream(Format("Attempt add to unregistered clipboard code %D", {static_cast<int64_t>(code)}));
+  clipboardCode_ = code;
+}
+
+bool TCustomCat::CanPaste() const {
+  return HasClipboardCode() && IsEditMode() && ObjectClipboard().CurrentCode() == clipboardCode_;
 }
 
 void TCustomCat::ItemSelChange(TCatItem* item, bool getData) {
@@ -485,6 +767,17 @@ bool TCustomCat::GetDataFromControls(TCatItem* item, bool& modified, bool valida
   bool result = true;
   if (OnGetDataFromControls) OnGetDataFromControls(*this, item, showErrMsg, validateMode, modified, result);
   return result;
+}
+
+bool TCustomCat::RenameItemSymbol(TCatItem& item, const std::string& proposal) {
+  const auto& ask = CatalogGlobals().AskNewSymbol;
+  const std::string oldSymbol = item.GetSymbol();
+  std::string newSymbol;
+  if (!ask || !ask(oldSymbol, proposal, newSymbol)) return false;
+  item.ObjectState = TCatItem::kStateRenamed;
+  item.SetSymbol(newSymbol);
+  for (int32_t i = 0; i < GetCount(); ++i) GetItemAt(i)->SymbolRenamed(oldSymbol, &item);
+  return true;
 }
 
 std::string TCustomCat::MakeUniqueSymbol(const std::string& symbol, bool test) {
@@ -545,7 +838,7 @@ std::unique_ptr<TCustomCat> TCustomCat::CloneTo() const {
   target->System = System;
   target->sorted_ = sorted_;
   target->is16Bit_ = is16Bit_;
-  target->ItemsTypeLookUp = ItemsTypeLookUp;
+  target->SetItemsTypeLookUp(itemsTypeLookUp_);
   target->HelpContext = HelpContext;
   target->GetItems().SetLimit(GetCount());
   for (int32_t i = 0; i < GetCount(); ++i) {
@@ -649,7 +942,7 @@ void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception
 void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
   is16Bit_ = false;
-  Reset(true);
+  Reset();
   TCatCollection& items = GetItems();
   notLoaded_ = false;
   if (TrimStr(fileName).empty()) return;
@@ -665,7 +958,7 @@ void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, b
 
 void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
-  Reset(true);
+  Reset();
   is16Bit_ = true;
   TCatCollection& items = GetItems();
   notLoaded_ = false;
@@ -780,9 +1073,16 @@ std::unique_ptr<TCatItem> TCustomCat::ReadFullItem(const TIndCatItem& stub) {
 
 // ---- TCat ----
 
+void TCat::Publish(TPropertyTable& t) {
+  PublishObject(t, "IndCat", &TCat::GetIndCat, &TCat::SetIndCat);
+  t.Event("OnTabEdit", &TCat::OnTabEdit);
+  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+}
+
 void TCat::SetIndCat(TIndCat* indCat) {
   if (indCat == indCat_) return;
   indCat_ = indCat;
+  FreeNotification(indCat);
   SyncIndCat();
 }
 
@@ -799,13 +1099,18 @@ void TCat::SyncIndCat() {
   indCat_->HelpContext = HelpContext;
   indCat_->ImageIndex = ImageIndex;
   indCat_->SetTabImageIndex(GetTabImageIndex());
-  indCat_->ItemsTypeLookUp = ItemsTypeLookUp;
-  indCat_->PicturesCat = PicturesCat;
+  indCat_->SetItemsTypeLookUp(GetItemsTypeLookUp());
+  indCat_->SetPicturesCat(GetPicturesCat());
   if (indCat_->Caption.empty()) indCat_->Caption = Caption;
   if (indCat_->Hint.empty()) indCat_->Hint = Hint;
 }
 
 // ---- TIndCat ----
+
+void TIndCat::Publish(TPropertyTable& t) {
+  t.Boolean("KeepStreamOpen", &TIndCat::GetKeepStreamOpen, &TIndCat::SetKeepStreamOpen);
+  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+}
 
 TIndCat::TIndCat() { GetItems().SetLimit(100); }
 
@@ -822,7 +1127,7 @@ TCatItem* TIndCat::FindRaw(const TLookUp& key) {
 void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old) {
   const bool keepOpen = GetKeepStreamOpen();
   SetSortedQuiet(sorted);
-  Reset(true);
+  Reset();
   is16Bit_ = old;
   TCatCollection& items = GetItems();
   items.KeepStreamOpen = keepOpen;

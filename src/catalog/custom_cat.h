@@ -13,17 +13,37 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/cat_collection.h"
 #include "catalog/cat_item.h"
+#include "core/objects/component.h"
 
 namespace hqz {
 
 class TCompare;
+class TCustomCatItemForm0;
 class TFileVerInfo;
 class TIndCat;
+class TObjectCollection;
 class TObjectStream;
+
+// How the windows of a catalogue show it: modes 0 and 3 select, 2 and 3 edit.
+enum TCatDisplayMode : int32_t {
+  cdmSelectItem = 0,
+  cdmViewItems = 1,
+  cdmEditItems = 2,
+  cdmEditandSelectItems = 3,
+};
+
+// An entry of an auxiliary list: a text and the item it stands for (not
+// owned; null when it stands for none).
+struct TCatAuxEntry {
+  std::string Text;
+  TCatItem* Item = nullptr;
+};
+using TCatAuxList = std::vector<TCatAuxEntry>;
 
 // What a catalogue's type lookup tells of one type id (an extended type).
 struct TCatTypeInfo {
@@ -33,7 +53,8 @@ struct TCatTypeInfo {
 };
 
 // The catalogue's lookup of item types; the lookups of the record framework
-// implement it.
+// implement it. A lookup that is also a component is told to the catalogue
+// when it goes away.
 class ICatTypeLookUp {
  public:
   virtual ~ICatTypeLookUp() = default;
@@ -50,16 +71,34 @@ enum TPasteDecision : int32_t {
   pdReplacedInOther = 4,
 };
 
-class TCustomCat : public TStreamableObject {
+// A catalogue is a component: its owner (a catalogue module) frees it, other
+// components find it by name, and the components whose published Cat or
+// PicturesCat names it (its referrers) lose that reference when it goes.
+class TCustomCat : public TComponent {
   HQZ_CLASS(TCustomCat)
  public:
   using TItemSelChangeEvent = std::function<void(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem)>;
   using TGetDataFromControlsEvent = std::function<void(TCustomCat& sender, TCatItem* item, bool showErrMsg,
                                                        bool validateMode, bool& modified, bool& result)>;
-  using TFindCatItemExEvent = std::function<void(const std::string& symbol, const std::string& pipeSymbol,
-                                                 TCatItem*& item)>;
+  using TFindCatItemExEvent =
+      std::function<void(const std::string& symbol, const std::string& pipeSymbol, TCatItem*& item)>;
   using TGetDocItemsEvent = std::function<void(TCatItem* item, TObjectCollection*& docItems)>;
   using TGetNewItemEvent = std::function<void(TCustomCat& sender, std::unique_ptr<TCatItem>& newItem)>;
+  using TItemEvent = std::function<void(TCustomCat& sender, TCatItem* item, bool& canDoIt)>;
+  using TFileEvent = std::function<void(TCustomCat& sender, std::string& fileName, TFileVerInfo*& fileVerInfo,
+                                        bool& useDefaultRutine)>;
+  using TFileEventExt = std::function<void(TCustomCat& sender, std::string& fileName, TFileVerInfo*& fileVerInfo,
+                                           bool& useDefaultRutine, TCustomCat*& tempCat)>;
+  using TLoadedNewItemEvent = std::function<void(TCustomCat& sender, TCatItem*& newItem)>;
+  using TCatEvent = std::function<void(TCustomCat& sender)>;
+  // Control: the window control that copies or pastes (not owned).
+  using TCatControlEvent = std::function<void(TCustomCat& sender, void* control, bool& useDefaultProc)>;
+  using TCatSeachEvent = std::function<void(TCustomCat& sender, uint8_t flags)>;
+  using TCatCatItemEvent = std::function<void(TCustomCat& sender, TCatItem* catItem)>;
+  using TBeginSQLExportEvent = std::function<void(TCustomCat& sender, bool& useDefaultProc)>;
+  // Form: the item form of the item windows, given by the handler (not owned).
+  using TGetFormEvent = std::function<void(TComponent* sender, TCatDisplayMode displayMode, TCatItem* catItem,
+                                           TCustomCatItemForm0*& form)>;
 
   static void Publish(TPropertyTable& t);
 
@@ -74,6 +113,10 @@ class TCustomCat : public TStreamableObject {
   int32_t FilterIndex = 1;
   bool CRC32Search = false;
   std::string Caption, Hint;
+  const std::string& GetCaption() const { return Caption; }
+  void SetCaption(const std::string& text) { Caption = text; }
+  const std::string& GetHint() const { return Hint; }
+  void SetHint(const std::string& text) { Hint = text; }
   int32_t ImageIndex = -1;
   int32_t HelpContext = 0;
   uint8_t Id = 0;
@@ -82,9 +125,6 @@ class TCustomCat : public TStreamableObject {
   int32_t NewCatItemClassTypeId;
   // Descriptions keep their line breaks.
   bool KeepLineBreaks = false;
-  // Not owned.
-  const ICatTypeLookUp* ItemsTypeLookUp = nullptr;
-  TCustomCat* PicturesCat = nullptr;
   // The data version of the last change of the items.
   uint32_t ChangeStamp = 0;
 
@@ -93,6 +133,37 @@ class TCustomCat : public TStreamableObject {
   TFindCatItemExEvent OnFindCatItemEx;
   TGetDocItemsEvent OnGetDocItems;
   TGetNewItemEvent OnGetNewItem;
+  TGetFormEvent OnGetFormEx;
+  // Raised by the catalogue windows and dialogs.
+  TItemEvent OnInsertItem, OnDeleteItem;
+  TFileEvent OnLoadItems, OnStoreItems;
+  TFileEventExt OnLoadItemsExt;
+  TLoadedNewItemEvent OnLoadedNewItem;
+  TCatEvent OnLoadedItems, OnDeletedItems, OnMovedItems;
+  TCatControlEvent OnCopyItems, OnPasteItems;
+  TCatSeachEvent OnAfterSeach;
+  TCatCatItemEvent OnBeforeCancelEdit, OnAfterCancelEdit;
+  TBeginSQLExportEvent OnBeginSQLExport;
+
+  // Set by the catalogue dialogs while they run.
+  TCatDisplayMode DisplayMode = cdmSelectItem;
+  bool IsEditMode() const { return DisplayMode == cdmEditItems || DisplayMode == cdmEditandSelectItems; }
+  bool HasInsertHandler() const { return static_cast<bool>(OnInsertItem); }
+  bool HasLoadHandlers() const { return OnLoadItems || OnLoadItemsExt; }
+  bool HasStoreHandler() const { return static_cast<bool>(OnStoreItems); }
+  bool GetFormatEnabled() const { return FormatEnabled; }
+  bool GetSortEnabled() const { return SortEnabled; }
+
+  // ---- the program's clipboard ----
+  uint32_t GetClipboardCode() const { return clipboardCode_; }
+  bool HasClipboardCode() const { return clipboardCode_ != 0; }
+  // Registers Code under the caption and hint (this catalogue's when empty) and keeps it.
+  void RegisterClipboardFormat(uint32_t code, const std::string& caption = {}, const std::string& hint = {});
+  // Keeps a registered code; an unregistered one raises EObjectStream.
+  void SetClipboardCode(uint32_t code);
+  // A code is kept, the clipboard holds data of it and the catalogue is edited.
+  bool CanPaste() const;
+  bool CanCopy() const { return IsEditMode() && HasClipboardCode(); }
 
   int32_t GetTabImageIndex() const { return tabImageIndex_ == -1 ? ImageIndex : tabImageIndex_; }
   void SetTabImageIndex(int32_t index) { tabImageIndex_ = index; }
@@ -111,6 +182,20 @@ class TCustomCat : public TStreamableObject {
   bool GetModified() const;
   void SetModified(bool on);
   TCatItem* CurrentItem() const { return currentItem_; }
+  // Not owned; both are cleared when what they name goes away.
+  const ICatTypeLookUp* GetItemsTypeLookUp() const { return itemsTypeLookUp_; }
+  void SetItemsTypeLookUp(const ICatTypeLookUp* lookUp);
+  TCustomCat* GetPicturesCat() const { return picturesCat_; }
+  void SetPicturesCat(TCustomCat* cat);
+
+  // ---- referrers ----
+  // Components whose published Cat or PicturesCat names this catalogue.
+  void AddReferrer(TComponent* component);
+  void RemoveReferrer(TComponent* component);
+  // Sets the component's published Cat and PicturesCat to none where they
+  // name this catalogue, and forgets it.
+  void ClearReferrer(TComponent* component);
+  int32_t ReferrerCount() const { return static_cast<int32_t>(referrers_.size()); }
 
   // ---- items ----
   // Own items only.
@@ -132,12 +217,44 @@ class TCustomCat : public TStreamableObject {
   void FreeItem(TCatItem* item);
   // Frees every item and closes the file.
   void Clear();
-  // Frees or (Free off) gives up the items, marks the catalogue not loaded.
-  void Reset(bool free = true);
+  // Frees the items and the auxiliary lists, marks the catalogue not loaded.
+  void Reset();
+  // Hands every item to the caller (their catalogue link cleared) and closes the file.
+  std::vector<std::unique_ptr<TCatItem>> ReleaseItems();
   bool IsEmpty() const override;
   void Pack() override;
   // Frees every own item none of whose flag bits is in Mask.
   void FreeItemsWithoutFlags(uint32_t mask);
+  // Every own item whose object state word holds all bits of Mask leaves
+  // this catalogue for Target; the second form leaves it here and lists it.
+  void MoveMaskedItems(uint32_t mask, TObjectCollection& target);
+  void MoveMaskedItems(uint32_t mask, TItemRefs& target) const;
+
+  // ---- item passes ----
+  // Every own item's GetCalcValue (CalcAll), GetCalcState (CalcAll2),
+  // GetCalcValue2 (CalcAll3) or GetCalcState2 (CalcAll4) is asked, in order,
+  // progress reported after each; true when every answer was. Stops when the
+  // progress report asks to.
+  bool CalcAll();
+  bool CalcAll2();
+  bool CalcAll3();
+  bool CalcAll4();
+  void ForEachDataChanged();
+  // The per-item hook (ProcessItem) of every own item.
+  void ForEachItemHook(TProcessArgs& args);
+  void ResetAndRecalcAll();
+  void ResetAll();
+
+  // ---- auxiliary lists for filters ----
+  // From the visible own items: their list texts with the items, in order;
+  // the distinct producers (display producer, TAB, producer where the two
+  // differ), sorted; the distinct extended types by caption with the first
+  // item of each, sorted.
+  void BuildAuxLists();
+  // Null until built and after Reset.
+  const TCatAuxList* GetAuxSymbols() const { return auxLists_ ? &auxLists_->Symbols : nullptr; }
+  const TCatAuxList* GetAuxProducers() const { return auxLists_ ? &auxLists_->Producers : nullptr; }
+  const TCatAuxList* GetAuxTypes() const { return auxLists_ ? &auxLists_->Types : nullptr; }
 
   // ---- chain ----
   TCustomCat* GetLinkedCat() const { return linkedCat_; }
@@ -165,6 +282,13 @@ class TCustomCat : public TStreamableObject {
   int32_t CheckDuplicateSymbol(const std::string& symbol, const TCatItem* item);
   std::string GetTypCaption(int32_t typ) const;
   std::string GetTypHint(int32_t typ) const;
+  // Of the item found by display symbol: its type image index (-1 for a
+  // blank text or no item), its block picture (null), the item or its block
+  // picture as a 64-bit lookup id (-1).
+  int32_t GetTypImageIndexOf(const std::string& displaySymbol);
+  TCatItem* GetBlockPictureOf(const std::string& displaySymbol);
+  int64_t GetItemAsId(const std::string& displaySymbol);
+  int64_t GetBlockPictureAsId(const std::string& displaySymbol);
 
   // A stub becomes a full item of this catalogue; other items stay as they are.
   TCatItem* AdoptFullItem(TCatItem* item);
@@ -174,7 +298,13 @@ class TCustomCat : public TStreamableObject {
 
   void ItemSelChange(TCatItem* item, bool getData);
   bool GetDataFromControls(TCatItem* item, bool& modified, bool validateMode, bool showErrMsg);
+  // The item form that OnGetFormEx gives for Item; false (Form null) without one.
+  bool GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form, TCatItem* item);
 
+  // Asks the rename window for the item's new symbol; on acceptance the item
+  // is marked renamed, takes the symbol, and every item of the catalogue is
+  // told. False when cancelled (nothing changes).
+  bool RenameItemSymbol(TCatItem& item, const std::string& proposal);
   std::string MakeUniqueSymbol(const std::string& symbol, bool test);
   std::string MakeNumberedSymbol(const std::string& symbol);
   // The decision about storing NewItem (an edited or pasted item) beside
@@ -212,19 +342,34 @@ class TCustomCat : public TStreamableObject {
   enum class TKey { Symbol, SymbolExact, Display, DisplayExact, Crc, Id };
   struct TLookUp {
     TKey Key;
-    std::string Text;   // trimmed
-    std::string Upper;  // trimmed, upper case
+    std::string_view Text;  // trimmed, in the text the look-up was called with
+    std::string Upper;      // trimmed, upper case
     int32_t Number = 0;
     const TCatItem* Excluded = nullptr;
     const std::string* Pipe = nullptr;
+    // The hash of Upper (or of Number), formed once for the whole chain.
+    uint64_t Hash = 0;
+    // Set by every catalogue that answers: false when its index knows the
+    // item is no replacement marker, so the item need not be asked.
+    mutable bool MaybeMarker = true;
   };
+  // A look-up of a text key (trimmed; Text is empty for a blank key; Text
+  // refers into Text, which must outlive it) or of a number.
+  static TLookUp TextKey(TKey kind, std::string_view text);
+  static TLookUp NumberKey(TKey kind, int32_t number);
   // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
   virtual TCatItem* FindRaw(const TLookUp& key);
 
  protected:
+  // A component this catalogue names went away.
+  void Notification(TComponent* component) override;
   // The first own item that matches, in collection order.
   TCatItem* FindOwn(const TLookUp& key);
   TCatItem* Find(TKey kind, const std::string& text, bool resolve = true);
+  // The item of Key, a replacement marker followed where the catalogue does.
+  TCatItem* FindResolved(const TLookUp& key);
+  // The indexed catalogue answers markers as they are.
+  virtual bool FollowsReplacements() const { return true; }
   bool Matches(const TCatItem& item, const TLookUp& key) const;
   void EnsureIndex();
   // Reads the check words of a protected catalogue and tests them; true with
@@ -246,10 +391,21 @@ class TCustomCat : public TStreamableObject {
   bool dataProtected_ = false;
   bool sorted_ = true;
   bool modified_ = false;
-  TCompare* compareObject_ = nullptr;  // not owned
-  TCustomCat* linkedCat_ = nullptr;    // not owned
-  TCustomCat* backLink_ = nullptr;     // not owned
-  TCatItem* currentItem_ = nullptr;    // not owned
+  TCompare* compareObject_ = nullptr;                     // not owned
+  TCustomCat* linkedCat_ = nullptr;                       // not owned
+  TCustomCat* backLink_ = nullptr;                        // not owned
+  TCatItem* currentItem_ = nullptr;                       // not owned
+  const ICatTypeLookUp* itemsTypeLookUp_ = nullptr;       // not owned
+  const TComponent* itemsTypeLookUpComponent_ = nullptr;  // the same lookup as a component, or null
+  TCustomCat* picturesCat_ = nullptr;                     // not owned
+  std::vector<TComponent*> referrers_;                    // not owned
+  uint32_t clipboardCode_ = 0;
+  struct TAuxLists {
+    TCatAuxList Symbols, Producers, Types;
+  };
+  std::unique_ptr<TAuxLists> auxLists_;
+  // Asks Query of every own item with progress; true when every answer was.
+  bool CalcPass(const std::function<bool(TCatItem&)>& query);
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;
@@ -257,19 +413,39 @@ class TCustomCat : public TStreamableObject {
   // rebuilt after any change of the list or of an item's keys.
   // Open addressing over the key hash: a look-up touches one slot run and
   // the items whose hash matches.
+  // A short key is held in the slot itself, so that a hit reads one place.
+  static constexpr size_t kInlineKey = 18;
+  static constexpr uint8_t kLongKey = 255;
   struct TIndexSlot {
     uint64_t Hash = 0;
     TCatItem* Item = nullptr;  // null: free
-    std::string Key;           // the upper-case text key
+    uint32_t KeyAt = 0;        // the upper-case text key in Keys
+    bool Marker = false;       // the item is a replacement marker
+    uint8_t InlineLength = 0;  // kLongKey: the key is only in Keys
+    char Inline[kInlineKey] = {};
+  };
+  struct TIndexTable {
+    // Beside every slot a small tag of its hash (0: free): a probe reads the
+    // dense tags and only the slots whose tag matches.
+    std::vector<uint16_t> Tags;
+    std::vector<TIndexSlot> Slots;
+    static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
+    std::vector<std::string> Keys;
+    void Reset(size_t size);
+    void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
+    bool KeyIs(const TIndexSlot& slot, const std::string& key) const;
   };
   bool indexValid_ = false;
-  std::vector<TIndexSlot> bySymbol_, byDisplay_, byCrc_;
+  TIndexTable bySymbol_, byDisplay_, byCrc_;
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
 class TCat : public TCustomCat {
   HQZ_CLASS(TCat)
  public:
+  using TTabEditEvent = std::function<void(TComponent* owner)>;
+  static void Publish(TPropertyTable& t);
+  TTabEditEvent OnTabEdit;
   // The indexed catalogue takes over this catalogue's protection, id, images,
   // help, type lookup and pictures catalogue, and its caption and hint where
   // its own are empty.
@@ -284,6 +460,7 @@ class TCat : public TCustomCat {
 class TIndCat : public TCustomCat {
   HQZ_CLASS(TIndCat)
  public:
+  static void Publish(TPropertyTable& t);
   TIndCat();
   bool GetKeepStreamOpen() const { return GetItemsConst().KeepStreamOpen; }
   void SetKeepStreamOpen(bool on);
@@ -292,6 +469,9 @@ class TIndCat : public TCustomCat {
 
  public:
   TCatItem* FindRaw(const TLookUp& key) override;
+
+ protected:
+  bool FollowsReplacements() const override { return false; }
 
  private:
   const TCatCollection& GetItemsConst() const { return *items_; }

@@ -31,8 +31,8 @@ void TMatCatItem::SetCat(TCustomCat* cat) {
   Link = cat ? cat->FindBySymbolAndPipe(TSDPCatItem::GetSymbol(), PipeSymbol) : nullptr;
   if (Link) {
     SetDisplaySymbolText({});
-  } else if (cat && cat->ItemsTypeLookUp && TrimStr(GetD_Description()).empty()) {
-    if (const TCatTypeInfo* type = cat->ItemsTypeLookUp->FindType(GetTypExt())) SetD_DescriptionRaw(type->Hint);
+  } else if (cat && cat->GetItemsTypeLookUp() && TrimStr(GetD_Description()).empty()) {
+    if (const TCatTypeInfo* type = cat->GetItemsTypeLookUp()->FindType(GetTypExt())) SetD_DescriptionRaw(type->Hint);
   }
 }
 
@@ -56,6 +56,10 @@ void TMatCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = static_cast<TMatCatItem&>(*dest);
   d.Link = Link;
   d.PipeSymbol = PipeSymbol;
+}
+
+int32_t TCatDocItem::GetTreeLevel() const {
+  return dynamic_cast<const ICatTreeNode*>(GetTreeNode()) ? TSDPCatItem::GetTreeLevel() : treeLevel_;
 }
 
 void TCatDocItem::Load(TObjectStream& s) {

@@ -32,7 +32,8 @@ class TMatCatItem : public TSDPCatItem {
 class TCatDocItem : public TSDPCatItem {
   HQZ_CLASS(TCatDocItem)
  public:
-  int32_t GetTreeLevel() const override { return treeLevel_; }
+  // The level of the bound tree node, else its own.
+  int32_t GetTreeLevel() const override;
   void SetTreeLevel(int32_t level) override { treeLevel_ = static_cast<int16_t>(level); }
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

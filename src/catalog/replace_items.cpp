@@ -35,7 +35,9 @@ bool TCatReplaceItem::IsEmpty() const { return TSDPCatItem::IsEmpty() && Replace
 
 TColor TCatReplaceItem::GetBackgroundColor() const { return CatalogGlobals().ReplacementColor; }
 
-void TCatReplaceItem::ShowInformation(IEditorHost*) { ShowInfoId(kMsgItemReplaced, {GetDisplaySymbol(), GetNewSymbol()}); }
+void TCatReplaceItem::ShowInformation(IEditorHost*) {
+  ShowInfoId(kMsgItemReplaced, {GetDisplaySymbol(), GetNewSymbol()});
+}
 
 void TCatReplaceItem::Load(TObjectStream& s) {
   TSDPCatItem::Load(s);

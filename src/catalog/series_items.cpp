@@ -89,13 +89,12 @@ void TCatSeriesItem::InsertMember(int32_t index, std::unique_ptr<TSeriesItem> me
   members_->AtInsert(std::min(index, members_->Count()), std::move(member));
 }
 
-TCatItem* TCatSeriesItem::LinkOf(TSeriesItem& member, TCustomCat* own, TCustomCat* given) {
+TCatItem* FindSeriesMember(const std::string& symbol, TCustomCat* own, TCustomCat* given) {
   auto lookUp = [&](auto find) -> TCatItem* {
     TCatItem* found = own ? find(own) : nullptr;
     if (!found && given && given != own) found = find(given);
     return found;
   };
-  const std::string symbol = member.GetSymbol();
   TCatItem* found = lookUp([&](TCustomCat* c) { return c->FindBySymbol(symbol, true); });
   if (!found) return nullptr;
   if (!IsStub(found)) return IsMarker(found) ? nullptr : found;
@@ -125,7 +124,7 @@ void TCatSeriesItem::SetCat(TCustomCat* cat) {
   for (int32_t i = 0; i < members_->Count(); ++i) {
     auto* member = dynamic_cast<TSeriesItem*>(members_->At(i));
     if (!member) continue;
-    member->Link = LinkOf(*member, own, cat);
+    member->Link = FindSeriesMember(member->GetSymbol(), own, cat);
     member->Series = this;
     TCatItem* link = member->Link;
     if (!link || IsStub(link)) continue;

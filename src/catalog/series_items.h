@@ -82,8 +82,13 @@ class TCatSeriesItem : public TSDPPicBloCatItem {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
-  TCatItem* LinkOf(TSeriesItem& member, TCustomCat* own, TCustomCat* given);
   std::unique_ptr<TObjectCollection> members_;
 };
+
+// The item a series member of Symbol stands for: searched in Own (the
+// series' catalogue), then in Given when it differs. A working catalogue
+// reads a stub's item in full and adopts it; replacement markers are followed
+// one step; none when nothing is found.
+TCatItem* FindSeriesMember(const std::string& symbol, TCustomCat* own, TCustomCat* given);
 
 }  // namespace hqz

@@ -11,6 +11,7 @@
 #include "records/published.h"
 #include "records/record.h"
 #include "records/record_globals.h"
+#include "records/record_view_format.h"
 
 namespace hqz {
 
@@ -98,7 +99,7 @@ bool TQKField0::FocusFirstControl() const {
   return c && c->TakeFocus();
 }
 
-void TQKField0::RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
+void TQKField0::ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const {
   const TRecordsGlobals& g = RecordsGlobals();
   if (g.RefreshSuspend > 0 || g.ValueLoading != 0) return;
   // A control may leave the field while it shows it.
@@ -169,7 +170,7 @@ void TQKFieldContainer::Publish(TPropertyTable& t) {
                                               &TQKField0::SetLinkedQKField));
 }
 
-std::string TQKFieldContainer::GetCaption() const { return field_ ? field_->GetCaption() : std::string(); }
+std::string TQKFieldContainer::GetCaption() const { return asField_ ? asField_->GetCaption() : std::string(); }
 
 int32_t TQKFieldContainer::GetIndex() const { return TQKField0::GetIndex(); }
 
@@ -184,8 +185,8 @@ void TQKFieldContainer::SetVisibleQuiet(bool value) {
 }
 
 bool TQKFieldContainer::GetVisible() const {
-  if (!field_) return false;
-  return parentVisibility_ ? field_->GetVisible() : HasOption(kOptVisible);
+  if (!asField_) return false;
+  return parentVisibility_ ? asField_->GetVisible() : HasOption(kOptVisible);
 }
 
 void TQKFieldContainer::SetColumnVisible(bool value) {
@@ -194,42 +195,46 @@ void TQKFieldContainer::SetColumnVisible(bool value) {
 }
 
 bool TQKFieldContainer::GetColumnVisible() const {
-  if (!field_) return false;
-  const bool own = parentColumnVisibility_ ? field_->GetColumnVisible() : HasOption(kOptColumnVisible);
+  if (!asField_) return false;
+  const bool own = parentColumnVisibility_ ? asField_->GetColumnVisible() : HasOption(kOptColumnVisible);
   return own && GetVisible();
 }
 
 void TQKFieldContainer::SetQKField(TCustomQKField* field) {
-  if (field == field_) return;
-  if (field_) RemoveFreeNotification(field_);
-  field_ = field;
+  if (field == asField_) return;
+  if (asField_) RemoveFreeNotification(asField_);
+  asField_ = field;
   if (field) FreeNotification(field);
   RefreshControls(false, false);
 }
 
 void TQKFieldContainer::SetParentVisibility(bool on) {
-  if (on && field_) SetOption(kOptVisible, field_->GetVisible());
+  if (on && asField_) SetOption(kOptVisible, asField_->GetVisible());
   parentVisibility_ = on;
 }
 
 void TQKFieldContainer::SetParentColumnVisibility(bool on) {
-  if (on && field_) SetOption(kOptColumnVisible, field_->GetColumnVisible());
+  if (on && asField_) SetOption(kOptColumnVisible, asField_->GetColumnVisible());
   parentColumnVisibility_ = on;
 }
 
 void TQKFieldContainer::Notification(TComponent* component) {
   TQKField0::Notification(component);
-  if (component == field_) field_ = nullptr;
+  if (component == asField_) asField_ = nullptr;
 }
 
 // ---- TCustomQKField ----
 
 TCustomQKField::TCustomQKField() {
+  asField_ = this;
   options_ = kOptVisible | kOptEnabled | kOptRequired | kOptStoreEnabled | kOptStoreForResEnabled |
              kOptColumnVisible;
 }
 
-TCustomQKField::~TCustomQKField() = default;
+TCustomQKField::~TCustomQKField() {
+  viewFormat_.reset();
+  asField_ = nullptr;  // the entry that remains while it goes is no typed field
+}
 
 void TCustomQKField::SetVisible(bool value) {
   const bool changed = HasOption(kOptVisible) != value;
@@ -412,11 +417,31 @@ void TCustomQKField::PostControlInput() {
   }
 }
 
-bool TCustomQKField::IsVisibleNow() const { return GetVisible(); }
+void TCustomQKField::SetHasViewFormat(bool on) {
+  if (on == (viewFormat_ != nullptr)) return;
+  if (on)
+    viewFormat_ = std::make_unique<TQKFieldViewVisibilityFormat>(this);
+  else
+    viewFormat_.reset();
+  if (Record()) Record()->AttachFieldFormats();
+}
 
-bool TCustomQKField::IsVisibleOnDevice(uint8_t /*device*/) const { return GetVisible(); }
+bool TCustomQKField::IsVisibleNow() const {
+  const TQKFieldViewVisibilityFormat* format = GetViewFormat();
+  return GetVisible() && (!format || format->IsVisibleNow());
+}
 
-void TCustomQKField::SetVisibleOnDevices(bool b) { SetVisible(b); }
+bool TCustomQKField::IsVisibleOnDevice(TDisplayDevice device) const {
+  const TQKFieldViewVisibilityFormat* format = GetViewFormat();
+  return GetVisible() && (!format || format->IsVisibleOn(device));
+}
+
+void TCustomQKField::SetVisibleOnDevices(bool b) {
+  if (TQKFieldViewVisibilityFormat* format = GetViewFormat())
+    format->SetVisibleOnCurrentDevice(b);
+  else
+    SetVisible(b);
+}
 
 int32_t TCustomQKField::GetTabWidth() const {
   if (InheritsOption(io_TabDisplayLength)) return sourceField_->GetTabWidth();

@@ -12,6 +12,7 @@
 // property registry), or behind event handlers.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
 #include "records/lookup_item.h"
+#include "records/view_format.h"
 
 namespace hqz {
 
@@ -29,6 +31,8 @@ class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
 class TQKField0;
+class TQKFieldViewVisibilityFormat;
+class TObjectXMLStream;
 
 // How a field is shown in table cells and composed texts.
 enum TTextExtDisplayStyle : uint8_t {
@@ -99,6 +103,8 @@ using TQKHelpEvent =
 using TQKFieldGettabCellStyleEvent = std::function<void(TCustomQKField& sender, char& style)>;
 using TQKFieldGetGlyphEvent = std::function<void(TCustomQKField& sender, bool onlyId, const TBitmap*& glyph,
                                                  int64_t& id, bool& useDefaultProc)>;
+using TQKFieldGetPictureEvent = std::function<void(TCustomQKField& sender, bool onlyId, TItemPicture& picture,
+                                                   int64_t& id, bool& useDefaultProc)>;
 
 // Record membership, controls and the visibility flags of every field entry.
 class TQKField0 : public TComponent {
@@ -113,9 +119,11 @@ class TQKField0 : public TComponent {
   // Renaming changes the field's ids (they are computed anew on next use).
   void SetName(const std::string& name);
 
+  // The entry as a typed field: itself, or a container's field. Records ask
+  // it for every field they read, so it is a stored pointer, not a virtual.
+  TCustomQKField* AsField() const { return asField_; }
+
   // ---- virtual operations ----
-  // The entry as a typed field: itself, or a container's field.
-  virtual TCustomQKField* AsField() { return nullptr; }
   virtual void SetCaption(const std::string& /*text*/) {}
   virtual std::string GetCaption() const { return {}; }
   virtual bool IsCaptionStored() const { return false; }
@@ -128,8 +136,9 @@ class TQKField0 : public TComponent {
   virtual bool GetVisible() const;
   virtual void SetColumnVisible(bool value);
   virtual bool GetColumnVisible() const;
-  // The record's linked object; null without record.
-  virtual TStreamableObject* GetLinkedObject() const;
+  // The record's linked object; null without record. Not virtual: property
+  // fields ask it on every read.
+  TStreamableObject* GetLinkedObject() const;
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
 
@@ -147,7 +156,9 @@ class TQKField0 : public TComponent {
   IFieldControl* FirstWinControl() const;
   bool FocusFirstControl() const;
   // Nothing while refreshes are suspended or values load.
-  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const;
+  void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
+    if (!controls_.empty()) ShowInControls(appearanceOnly, sendRefreshMessage);
+  }
   void DoControlEnter(IFieldControl* control);
   void DoControlExit(IFieldControl* control);
   // A control hands in what the user typed. A read-only field answers true
@@ -207,8 +218,13 @@ class TQKField0 : public TComponent {
 
   uint32_t options_ = kOptVisible | kOptColumnVisible;
   mutable uint8_t state_ = 0;
+  // The typed field of the entry (not owned): the field itself while it is
+  // one, a container's field.
+  TCustomQKField* asField_ = nullptr;
 
  private:
+  void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
+
   TCustomQKDBRecord* record_ = nullptr;          // not owned
   std::vector<IFieldControl*> controls_;         // not owned
   TCustomQKField* linkedQKField_ = nullptr;      // not owned
@@ -232,7 +248,6 @@ class TQKFieldContainer : public TQKField0 {
  public:
   static void Publish(TPropertyTable& t);
 
-  TCustomQKField* AsField() override { return field_; }
   std::string GetCaption() const override;
   int32_t GetIndex() const override;
   void SetVisible(bool value) override;
@@ -241,7 +256,7 @@ class TQKFieldContainer : public TQKField0 {
   void SetColumnVisible(bool value) override;
   bool GetColumnVisible() const override;
 
-  TCustomQKField* GetQKField() const { return field_; }
+  TCustomQKField* GetQKField() const { return asField_; }
   void SetQKField(TCustomQKField* field);
   bool GetParentVisibility() const { return parentVisibility_; }
   void SetParentVisibility(bool on);
@@ -252,7 +267,6 @@ class TQKFieldContainer : public TQKField0 {
   void Notification(TComponent* component) override;
 
  private:
-  TCustomQKField* field_ = nullptr;  // not owned
   bool parentVisibility_ = true;
   bool parentColumnVisibility_ = true;
 };
@@ -272,14 +286,14 @@ class IFieldCatalogue {
   ~IFieldCatalogue() = default;
 };
 
-// The typed-field base.
-class TCustomQKField : public TQKField0 {
+// The typed-field base. It keeps its value in view-format nodes for an
+// object through IViewFormatValueField.
+class TCustomQKField : public TQKField0, public IViewFormatValueField {
   HQZ_CLASS(TCustomQKField)
  public:
   TCustomQKField();
   ~TCustomQKField() override;
 
-  TCustomQKField* AsField() override { return this; }
   void SetVisible(bool value) override;
   void SetColumnVisible(bool value) override;
   void NameChanged() override;
@@ -313,7 +327,7 @@ class TCustomQKField : public TQKField0 {
   // shows message 1407.
   virtual void SetAsVariant(const TPropValue& value);
   virtual void SetVariantValue(const TPropValue& value);
-  virtual bool IsEmpty() const { return true; }
+  bool IsEmpty() const override { return true; }
   virtual bool IsEmptyForCheck() const { return IsEmpty(); }
   // True when the value shown is a default rather than a stored value.
   virtual bool IsDefaultValue() const;
@@ -342,6 +356,16 @@ class TCustomQKField : public TQKField0 {
   virtual int32_t GetNumFp() const { return 0; }
   virtual std::string GetMinText() const { return {}; }
   virtual std::string GetMaxText() const { return {}; }
+  // The glyph and picture of the value (field_colours.cpp): the event first,
+  // else the current lookup item; none without item.
+  virtual const TBitmap* GetGlyph() const;
+  virtual TItemPicture GetPicture() const;
+  virtual int64_t GetGlyphId() const;
+  virtual int64_t GetPictureId() const;
+  // A text chosen in a pull-down (field_pull_down.cpp): the extra text
+  // followed by the chosen one when the chosen text contains it, else the
+  // chosen text, set as typed.
+  virtual void SetTextFromPullDown(const std::string& text, const std::string& extra);
   // Formula fields (typed fields) answer their formula state and text.
   virtual bool FormulaEnabled() const { return false; }
   virtual std::string GetFormula() const { return {}; }
@@ -357,9 +381,12 @@ class TCustomQKField : public TQKField0 {
   virtual void StoreResultText(TObjectStream& stream) const;
   virtual void LoadSetting(const std::string& keyPath, int store);
   virtual void SaveSetting(const std::string& keyPath, int store) const;
-  // With Obj linked to the field's record for the call.
-  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj);
-  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj);
+  // A typed string element named after the field holding its text (empty
+  // while a default is shown), under the stream's current element.
+  virtual void StoreValueToXML(TObjectXMLStream& xml) const;
+  // With Obj linked to the field's record for the call; nothing without record.
+  void LoadValueFor(TObjectStream& stream, TStreamableObject* obj) override;
+  void StoreValueFor(TObjectStream& stream, TStreamableObject* obj) override;
 
   // ---- texts (field_texts.cpp) ----
   std::string GetText() const;
@@ -439,11 +466,24 @@ class TCustomQKField : public TQKField0 {
   bool ControlsAcceptInput(bool flag) const;
   void PostControlInput();
 
+  // ---- view format ----
+  // The field's node; row fields answer their source's.
+  virtual TQKFieldViewVisibilityFormat* GetViewFormat() const { return viewFormat_.get(); }
+  // The node the field owns.
+  TQKFieldViewVisibilityFormat* OwnViewFormat() const { return viewFormat_.get(); }
+  bool HasViewFormat() const { return GetViewFormat() != nullptr; }
+  // True makes the field's own node, false frees it; the record attaches
+  // its field nodes anew.
+  void SetHasViewFormat(bool on);
+
   // ---- visibility and widths ----
+  // Visible, and on the device of the view format when there is one.
   bool IsVisibleNow() const;
   // Visible on a display device (its view format decides, when it has one).
-  bool IsVisibleOnDevice(uint8_t device) const;
+  bool IsVisibleOnDevice(TDisplayDevice device) const;
   bool IsVisibleColumnNow() const { return GetColumnVisible() && IsVisibleNow(); }
+  // Without a view format Visible; with one, its current device joins or
+  // leaves the node's devices.
   void SetVisibleOnDevices(bool b);
   int32_t GetTabWidth() const;
   int32_t GetColumnWidth() const;
@@ -507,7 +547,10 @@ class TCustomQKField : public TQKField0 {
   void SetDisplayStyle(TDisplayStyle s) { SetValueLook(displayStyle_, s); }
   TCustomLookUp* GetLookUp() const { return lookUp_; }
   TValueMode GetValueMode() const { return valueMode_; }
-  void SetValueMode(TValueMode mode) { valueMode_ = mode; }
+  // A lookup field refuses vmDefault.
+  void SetValueMode(TValueMode mode) {
+    if (mode != vmDefault || GetValueKind() != fvkLookUp) valueMode_ = mode;
+  }
   TReturnStr LookUpReturnStr = rsCaption;
   TSetTextMode SetTextMode = stmReplace;
   TPullDownDisplayStyle PullDownDisplayStyle = pdsStandard;
@@ -518,12 +561,24 @@ class TCustomQKField : public TQKField0 {
   void SetErrorMsg(const std::string& text) { SetLook(errorMsg_, text); }
   TColor GetErrorColor() const { return errorColor_; }
   void SetErrorColor(TColor c) { SetLook(errorColor_, c); }
-  TColor GetBackGroundColor() const { return backColor_; }
-  void SetBackGroundColor(TColor c) { SetLook(backColor_, c); }
-  TColor GetFontColor() const { return fontColor_; }
+  // ---- colours (field_colours.cpp) ----
+  // The record's colour when it has one, else the field's own.
+  TColor GetBackGroundColor() const;
+  // clNone on a field designed with a colour keeps the design colour.
+  void SetBackGroundColor(TColor c);
+  TColor GetFontColor() const;
   void SetFontColor(TColor c) { SetLook(fontColor_, c); }
   TColor DesignBackColor() const { return designBackColor_; }
   TColor DesignFontColor() const { return designFontColor_; }
+  void ResetDefaultColor() { SetBackGroundColor(designBackColor_); }
+  void ResetDefaultFontColor() { SetFontColor(designFontColor_); }
+  // What controls and cells paint: the own (or record's) colour, else the
+  // style of calculated, required or not required values (and of a shown
+  // default for the text).
+  TColor GetEffectiveBackColor() const;
+  TColor GetEffectiveFontColor() const;
+  TColor GetDesignBackColor() const;
+  TColor GetDesignFontColor() const;
   std::string SampleText;
   int32_t HelpContext = 0;
   // The catalogue that supplies values (not owned); an IFieldCatalogue gives hints.
@@ -540,6 +595,9 @@ class TCustomQKField : public TQKField0 {
   TQKPullDownEvent OnPullDown;
   TQKFieldGettabCellStyleEvent OnGetTabCellStyle;
   TQKFieldGetGlyphEvent OnGetGlyph;
+  TQKFieldGetPictureEvent OnGetPicture;  // not published
+  TQKFieldTextEvent OnBeforePullDown;
+  TQKFieldTextEvent OnBeforeHelp;
   TQKHelpEvent OnHelp;
 
  protected:
@@ -590,6 +648,7 @@ class TCustomQKField : public TQKField0 {
   mutable uint32_t id_ = 0;                // 0: not yet computed
   mutable uint32_t globalId_ = 0;
   TCustomLookUp* lookUp_ = nullptr;  // not owned
+  std::unique_ptr<TQKFieldViewVisibilityFormat> viewFormat_;
 };
 
 // The parent of all typed fields: publishes the common properties.

@@ -2,6 +2,7 @@
 #include "records/field.h"
 #include "records/lookup.h"
 #include "records/published.h"
+#include "records/record_view_format.h"
 
 namespace hqz {
 namespace {
@@ -29,6 +30,9 @@ void TQKField::Publish(TPropertyTable& t) {
   t.String("Hint", &F::GetHintText, &F::SetHint);
   t.String("Units", &F::GetUnits, &F::SetUnits);
   t.Boolean("Enabled", &F::GetEnabled, &F::SetEnabled);
+  t.Boolean("HasViewFormat", &F::HasViewFormat, &F::SetHasViewFormat);
+  t.Add({"ViewFormat", TPropKind::Object,
+         [](const TStreamableObject& o) { return TPropValue(static_cast<const F&>(o).GetViewFormat()); }, nullptr});
   t.Boolean("Visible", &TQKField0::GetVisible, &TQKField0::SetVisible);
   t.Boolean("ColumnVisible", &TQKField0::GetColumnVisible, &TQKField0::SetColumnVisible);
   t.Boolean("DontCheckIsEmpty", &F::GetDontCheckIsEmpty, &F::SetDontCheckIsEmpty);
@@ -66,6 +70,8 @@ void TQKField::Publish(TPropertyTable& t) {
   t.Event("OnGetTabCellStyle", &F::OnGetTabCellStyle);
   t.Event("OnGetGlyph", &F::OnGetGlyph);
   t.Event("OnHelp", &F::OnHelp);
+  t.Event("OnBeforePullDown", &F::OnBeforePullDown);
+  t.Event("OnBeforeHelp", &F::OnBeforeHelp);
   t.Integer("InherOptions", &F::GetInherOptions, &F::SetInherOptions);
   t.Integer("InherEventOptions", &F::GetInherEventOptions, &F::SetInherEventOptions);
   t.Add(ObjectProp<F, F>("SourceField", &F::GetSourceField, &F::SetSourceField));

@@ -6,17 +6,13 @@ namespace hqz {
 
 void TPropertyLink::SetName(std::string name) {
   name_ = std::move(name);
-  class_ = nullptr;
+  type_ = nullptr;
   info_ = nullptr;
 }
 
-const TPropInfo* TPropertyLink::Resolve(const TStreamableObject& obj) const {
-  const TClassRef* cls = &obj.ClassType();
-  if (cls != class_) {
-    info_ = GetPropInfo(*cls, name_);
-    class_ = cls;
-  }
-  return info_;
+void TPropertyLink::ResolveFor(const TStreamableObject& obj) const {
+  info_ = GetPropInfo(obj.ClassType(), name_);
+  type_ = &typeid(obj);
 }
 
 TPropValue TPropertyLink::Get(const TStreamableObject& obj) const {

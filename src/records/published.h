@@ -19,7 +19,7 @@ struct TMemberOf<V C::*> {
   using Value = V;
 };
 
-// A Boolean, integer or text data member read and written directly.
+// A Boolean, integer, double or text data member read and written directly.
 template <auto Member>
 TPropInfo FieldProp(std::string name, TPropKind kind) {
   using C = typename TMemberOf<decltype(Member)>::Class;
@@ -31,6 +31,8 @@ TPropInfo FieldProp(std::string name, TPropKind kind) {
               static_cast<C&>(o).*Member = v.AsBoolean();
             else if constexpr (std::is_integral_v<V>)
               static_cast<C&>(o).*Member = static_cast<V>(v.AsInteger());
+            else if constexpr (std::is_floating_point_v<V>)
+              static_cast<C&>(o).*Member = v.AsFloat();
             else
               static_cast<C&>(o).*Member = v.AsString();
           }};

@@ -13,6 +13,7 @@
 #include "records/field.h"
 #include "records/field_messages.h"
 #include "records/record_globals.h"
+#include "records/record_view_format.h"
 #include "records/record_viewer.h"
 
 namespace hqz {
@@ -47,13 +48,20 @@ void TCustomQKDBRecord::Publish(TPropertyTable& t) {
   t.String("Hint", &TCustomQKDBRecord::GetHint, &TCustomQKDBRecord::SetHint);
   t.Add(FieldProp<&TCustomQKDBRecord::BackGroundColor>("BackGroundColor", TPropKind::Integer));
   t.Add(FieldProp<&TCustomQKDBRecord::FontColor>("FontColor", TPropKind::Integer));
+  t.Boolean("HasViewFormat", &TCustomQKDBRecord::HasViewFormat, &TCustomQKDBRecord::SetHasViewFormat);
   t.Boolean("Visible", &TCustomQKDBRecord::GetVisible, &TCustomQKDBRecord::SetVisible);
+  t.Add({"ViewFormat", TPropKind::Object, [](const TStreamableObject& o) {
+           return TPropValue(const_cast<TCustomQKDBRecord&>(static_cast<const TCustomQKDBRecord&>(o)).GetViewFormat());
+         }, nullptr});
   t.Event("OnLinkObject", &TCustomQKDBRecord::OnLinkObject);
   t.Event("OnFLinkObject", &TCustomQKDBRecord::OnFLinkObject);
   t.Event("OnVarCatModify", &TCustomQKDBRecord::OnVarCatModify);
 }
 
+TCustomQKDBRecord::TCustomQKDBRecord() = default;
+
 TCustomQKDBRecord::~TCustomQKDBRecord() {
+  destroying_ = true;
   while (!viewers_.empty()) {
     IRecordViewer* v = viewers_.back();
     viewers_.pop_back();
@@ -452,12 +460,16 @@ void TCustomQKDBRecord::RefreshViews(int32_t fieldIndex, bool skipTables) {
   if (g.RefreshSuspend > 0) return;
   if (fieldIndex < 0 && !skipTables)
     for (IRecordViewer* v : std::vector(viewers_)) v->RecordChanged(*this, visible_, g.TabRefreshMode);
-  if (fieldIndex < 0) {
-    for (int32_t i = 0; i < GetFieldCount(); ++i)
-      if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
-  } else if (fieldIndex < GetFieldCount()) {
+  if (fieldIndex < 0)
+    RefreshAllFieldControls();
+  else if (fieldIndex < GetFieldCount())
     if (TCustomQKField* f = GetField(fieldIndex)) f->RefreshControls(false, false);
-  }
+}
+
+void TCustomQKDBRecord::RefreshAllFieldControls() {
+  const int32_t count = GetFieldCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
 }
 
 void TCustomQKDBRecord::RefreshReadOnlyFields() {
@@ -478,27 +490,40 @@ void TCustomQKDBRecord::SetVisible(bool value) {
   RefreshViews(-1, false);
 }
 
-uint8_t TCustomQKDBRecord::CurrentDevice() const { return kDeviceScreen; }
+TDisplayDevice TCustomQKDBRecord::CurrentDevice() const {
+  return viewFormat_ ? viewFormat_->GetDevice() : iv_Screen;
+}
 
-bool TCustomQKDBRecord::IsVisibleOn(uint8_t /*device*/) const { return visible_; }
+bool TCustomQKDBRecord::IsVisibleOn(TDisplayDevice device) const {
+  return visible_ && (!viewFormat_ || viewFormat_->IsVisibleOn(device));
+}
 
 void TCustomQKDBRecord::ClearVisibleLists() {
   visibleFields_.reset();
   visibleColumns_.reset();
 }
 
+namespace {
+bool TakesPartInLists(const TCustomQKField* f) { return f && f->GetVisible() && f->GetColumnVisible(); }
+}  // namespace
+
 void TCustomQKDBRecord::BuildVisibleLists() {
   if (loading_) return;
-  if (!visibleFields_) visibleFields_ = std::make_unique<TDeviceLists<TCustomQKField>>();
-  if (!visibleColumns_) visibleColumns_ = std::make_unique<TDeviceLists<TCustomQKField>>();
+  // Fields get their nodes first: a new node attaches the field nodes anew,
+  // which throws the lists away.
+  if (!updating_ && visible_)
+    for (int32_t i = 0; i < GetFieldCount(); ++i)
+      if (TCustomQKField* f = GetField(i); TakesPartInLists(f) && !f->HasViewFormat()) f->SetHasViewFormat(true);
+  if (!visibleFields_) visibleFields_ = std::make_unique<TVisibleItemsCollections<TCustomQKField>>();
+  if (!visibleColumns_) visibleColumns_ = std::make_unique<TVisibleItemsCollections<TCustomQKField>>();
   if (updating_) return;
   visibleFields_->Clear();
   visibleColumns_->Clear();
   if (!visible_) return;
   for (int32_t i = 0; i < GetFieldCount(); ++i) {
     TCustomQKField* f = GetField(i);
-    if (!f || !f->GetVisible() || !f->GetColumnVisible()) continue;
-    for (uint8_t d = kDeviceScreen; d <= kDeviceExcel; ++d) {
+    if (!TakesPartInLists(f)) continue;
+    for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel}) {
       visibleColumns_->Append(d, f);
       if (f->IsVisibleOnDevice(d)) visibleFields_->Append(d, f);
     }
@@ -510,23 +535,23 @@ bool TCustomQKDBRecord::EnsureVisibleLists() {
   return visibleFields_ != nullptr;
 }
 
-int32_t TCustomQKDBRecord::VisibleFieldCountOn(uint8_t device) {
+int32_t TCustomQKDBRecord::VisibleFieldCountOn(TDisplayDevice device) {
   if (!EnsureVisibleLists()) return GetFieldCount();
   return visibleFields_->CountOn(device);
 }
 
-TCustomQKField* TCustomQKDBRecord::VisibleFieldOn(uint8_t device, int32_t i) {
-  if (!EnsureVisibleLists() || !visibleFields_->Of(device)) return GetField(i);
+TCustomQKField* TCustomQKDBRecord::VisibleFieldOn(TDisplayDevice device, int32_t i) {
+  if (!EnsureVisibleLists() || !visibleFields_->Get(device)) return GetField(i);
   return visibleFields_->ItemOn(device, i);
 }
 
-int32_t TCustomQKDBRecord::VisibleColumnCountOn(uint8_t device) {
+int32_t TCustomQKDBRecord::VisibleColumnCountOn(TDisplayDevice device) {
   if (!EnsureVisibleLists()) return GetFieldCount();
   return visibleColumns_->CountOn(device);
 }
 
-TCustomQKField* TCustomQKDBRecord::VisibleColumnOn(uint8_t device, int32_t i) {
-  if (!EnsureVisibleLists() || !visibleColumns_->Of(device)) return GetField(i);
+TCustomQKField* TCustomQKDBRecord::VisibleColumnOn(TDisplayDevice device, int32_t i) {
+  if (!EnsureVisibleLists() || !visibleColumns_->Get(device)) return GetField(i);
   return visibleColumns_->ItemOn(device, i);
 }
 
@@ -545,12 +570,12 @@ TCustomQKField* NeighbourColumn(const std::vector<TCustomQKField*>* columns, TCu
 
 TCustomQKField* TCustomQKDBRecord::PrevVisibleColumn(int32_t i) {
   if (!EnsureVisibleLists() || i < 0 || i >= VisibleFieldCount()) return nullptr;
-  return NeighbourColumn(visibleColumns_->Of(CurrentDevice()), VisibleField(i), -1);
+  return NeighbourColumn(visibleColumns_->Get(CurrentDevice()), VisibleField(i), -1);
 }
 
 TCustomQKField* TCustomQKDBRecord::NextVisibleColumn(int32_t i) {
   if (!EnsureVisibleLists() || i < 0 || i >= VisibleFieldCount()) return nullptr;
-  return NeighbourColumn(visibleColumns_->Of(CurrentDevice()), VisibleField(i), 1);
+  return NeighbourColumn(visibleColumns_->Get(CurrentDevice()), VisibleField(i), 1);
 }
 
 int32_t TCustomQKDBRecord::IndexOfField(const TCustomQKField* field) const {
@@ -561,7 +586,7 @@ int32_t TCustomQKDBRecord::IndexOfField(const TCustomQKField* field) const {
 
 int32_t TCustomQKDBRecord::IndexOfVisibleField(const TCustomQKField* field) {
   if (!EnsureVisibleLists()) return IndexOfField(field);
-  const auto* list = visibleFields_->Of(CurrentDevice());
+  const auto* list = visibleFields_->Get(CurrentDevice());
   if (!list) return -1;
   auto it = std::find(list->begin(), list->end(), field);
   return it == list->end() ? -1 : static_cast<int32_t>(it - list->begin());
@@ -576,8 +601,36 @@ void TCustomQKDBRecord::CopyLayoutTo(TCustomQKDBRecord& record) {
     to->SetColumnVisible(from->HasOption(TQKField0::kOptColumnVisible));
     to->SetTabDisplayLength(from->GetTabWidth());
     to->SetDisplayLength(from->GetDisplayLength());
+    if (const TQKFieldViewVisibilityFormat* format = from->GetViewFormat()) {
+      if (!to->HasViewFormat()) to->SetHasViewFormat(true);
+      if (TQKFieldViewVisibilityFormat* target = to->GetViewFormat()) target->SetVisibility(format->GetVisibility());
+    }
   }
   record.BuildVisibleLists();
+}
+
+// ---- view format ----
+
+TDBRecordViewFormat* TCustomQKDBRecord::GetViewFormat() {
+  EnsureVisibleLists();
+  return viewFormat_.get();
+}
+
+void TCustomQKDBRecord::SetHasViewFormat(bool on) {
+  if (on == HasViewFormat()) return;
+  if (on)
+    viewFormat_ = std::make_unique<TDBRecordViewFormat>(this);
+  else
+    viewFormat_.reset();
+  AttachFieldFormats();
+}
+
+void TCustomQKDBRecord::SetViewFormat(std::unique_ptr<TDBRecordViewFormat> format) {
+  if (!viewFormat_ || !format) return;
+  DetachFieldFormats();
+  viewFormat_ = std::move(format);
+  viewFormat_->Component = this;
+  AttachFieldFormats();
 }
 
 // ---- column widths ----
@@ -644,7 +697,10 @@ void TCustomQKDBRecord::SetColumnsWidth(int32_t newTotal, const std::vector<TCus
 
 void TQKDBRecord0::Publish(TPropertyTable& /*t*/) {}
 
-TQKDBRecord0::~TQKDBRecord0() { FreeFields(); }
+TQKDBRecord0::~TQKDBRecord0() {
+  destroying_ = true;
+  FreeFields();
+}
 
 TCustomQKField* TQKDBRecord0::GetField(int32_t index) const {
   TQKField0* entry = entries_.at(static_cast<size_t>(index));
@@ -668,6 +724,7 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
 }
 
 void TQKDBRecord0::UnregisterRecordField(TQKField0* field) {
+  DetachFieldFormats();
   auto it = std::find(entries_.begin(), entries_.end(), field);
   if (it != entries_.end()) {
     entries_.erase(it);
@@ -713,11 +770,40 @@ void TQKDBRecord0::FreeFields() {
   }
 }
 
+void TQKDBRecord0::RefreshAllFieldControls() {
+  // A control may take its field out of the record while it shows it.
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (TCustomQKField* f = entries_[i]->AsField()) f->RefreshControls(false, false);
+}
+
 void TQKDBRecord0::Notification(TComponent* component) {
   TCustomQKDBRecord::Notification(component);
   std::erase(entries_, component);
 }
 
-void TQKDBRecord0::AttachFieldFormats() { ClearVisibleLists(); }
+namespace {
+// A field entry's own node (a row field's answer is its source's node, which
+// stays under the source's record).
+TQKFieldViewVisibilityFormat* OwnFormatOf(TQKField0* entry) {
+  TCustomQKField* f = entry->AsField();
+  return f ? f->OwnViewFormat() : nullptr;
+}
+}  // namespace
+
+void TQKDBRecord0::DetachFieldFormats() {
+  TDBRecordViewFormat* format = OwnViewFormat();
+  if (!format) return;
+  for (TQKField0* entry : entries_)
+    if (TQKFieldViewVisibilityFormat* own = OwnFormatOf(entry)) format->RemoveChild(own);
+}
+
+void TQKDBRecord0::AttachFieldFormats() {
+  ClearVisibleLists();
+  TDBRecordViewFormat* format = OwnViewFormat();
+  if (!format || loading_ || destroying_) return;
+  DetachFieldFormats();
+  for (TQKField0* entry : entries_)
+    if (TQKFieldViewVisibilityFormat* own = OwnFormatOf(entry)) format->AddChild(own);
+}
 
 }  // namespace hqz

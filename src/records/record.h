@@ -17,12 +17,13 @@
 
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
-#include "records/device_lists.h"
+#include "records/visible_items.h"
 
 namespace hqz {
 
 class IRecordViewer;
 class TCustomQKField;
+class TDBRecordViewFormat;
 class TObjectStream;
 class TQKField0;
 class TQKFieldContainer;
@@ -38,7 +39,7 @@ class TCustomQKDBRecord : public TComponent {
  public:
   static void Publish(TPropertyTable& t);
 
-  TCustomQKDBRecord() = default;
+  TCustomQKDBRecord();
   // Every view still added forgets the record.
   ~TCustomQKDBRecord() override;
 
@@ -89,6 +90,7 @@ class TCustomQKDBRecord : public TComponent {
   void NotifyValuesChanged(bool refreshViews, bool fireChanges);
   void ResetValues(bool refreshViews, bool fireChanges);
   void ResetValuesOf(TStreamableObject* obj, bool refreshViews, bool fireChanges);
+  using TStreamableObject::IsEmpty;
   bool IsEmpty(bool includeBooleans, bool includeHidden) const;
   // Links Obj only when it is one.
   bool IsEmptyFor(TStreamableObject* obj, bool includeBooleans, bool includeHidden);
@@ -151,18 +153,20 @@ class TCustomQKDBRecord : public TComponent {
   // ---- devices and visible lists ----
   bool GetVisible() const { return visible_; }
   virtual void SetVisible(bool value);
-  uint8_t CurrentDevice() const;
-  bool IsVisibleOn(uint8_t device) const;
+  // The device of the view format; Screen without one.
+  TDisplayDevice CurrentDevice() const;
+  // Visible, and shown on Device by the view format when there is one.
+  bool IsVisibleOn(TDisplayDevice device) const;
   bool IsVisibleOnDevice() const { return IsVisibleOn(CurrentDevice()); }
   void ClearVisibleLists();
   virtual void BuildVisibleLists();
   bool EnsureVisibleLists();
-  int32_t VisibleFieldCountOn(uint8_t device);
-  TCustomQKField* VisibleFieldOn(uint8_t device, int32_t i);
+  int32_t VisibleFieldCountOn(TDisplayDevice device);
+  TCustomQKField* VisibleFieldOn(TDisplayDevice device, int32_t i);
   int32_t VisibleFieldCount() { return VisibleFieldCountOn(CurrentDevice()); }
   TCustomQKField* VisibleField(int32_t i) { return VisibleFieldOn(CurrentDevice(), i); }
-  int32_t VisibleColumnCountOn(uint8_t device);
-  TCustomQKField* VisibleColumnOn(uint8_t device, int32_t i);
+  int32_t VisibleColumnCountOn(TDisplayDevice device);
+  TCustomQKField* VisibleColumnOn(TDisplayDevice device, int32_t i);
   int32_t VisibleColumnCount() { return VisibleColumnCountOn(CurrentDevice()); }
   TCustomQKField* VisibleColumn(int32_t i) { return VisibleColumnOn(CurrentDevice(), i); }
   TCustomQKField* PrevVisibleColumn(int32_t i);
@@ -171,6 +175,23 @@ class TCustomQKDBRecord : public TComponent {
   int32_t IndexOfVisibleField(const TCustomQKField* field);
   // The other record (same fields in the same order) takes this one's layout.
   void CopyLayoutTo(TCustomQKDBRecord& record);
+
+  // ---- view format ----
+  // The view format once the visible lists exist; null without one.
+  virtual TDBRecordViewFormat* GetViewFormat();
+  bool HasViewFormat() const { return viewFormat_ != nullptr; }
+  // The view format as it is (no lists made).
+  TDBRecordViewFormat* OwnViewFormat() const { return viewFormat_.get(); }
+  // True makes the record's node (the record its component), false frees
+  // it; the field nodes are attached again either way.
+  void SetHasViewFormat(bool on);
+  // Nothing without a view format; else Format replaces it (freeing the old
+  // one) with the record as its component.
+  void SetViewFormat(std::unique_ptr<TDBRecordViewFormat> format);
+  // The field nodes leave the record's node, resp. join it again (the
+  // record-owning class does the work).
+  virtual void DetachFieldFormats() {}
+  virtual void AttachFieldFormats() {}
 
   // ---- column widths ----
   int32_t TotalTabWidth();
@@ -196,10 +217,16 @@ class TCustomQKDBRecord : public TComponent {
   void Notification(TComponent* component) override;
   // Visible without refreshing anything.
   void SetVisibleFlag(bool value) { visible_ = value; }
+  // RefreshControls of every field, as RefreshViews does for a negative
+  // index (the field-owning record walks its entries without asking
+  // GetField: a record refreshes all its fields on every link).
+  virtual void RefreshAllFieldControls();
   // Set while the owning module builds the record (until Loaded).
   bool loading_ = false;
   bool updating_ = false;
   bool linking_ = false;
+  // Set while the record goes away: field nodes are no longer attached.
+  bool destroying_ = false;
 
  private:
   void ApplyShare(TCustomQKField& field, int32_t share, int32_t& rest);
@@ -208,8 +235,9 @@ class TCustomQKDBRecord : public TComponent {
   std::vector<IRecordViewer*> viewers_;       // not owned
   std::vector<TCustomQKDBRecord*> children_;  // not owned
   std::vector<TStreamableObject*> stack_;     // not owned
-  std::unique_ptr<TDeviceLists<TCustomQKField>> visibleFields_;
-  std::unique_ptr<TDeviceLists<TCustomQKField>> visibleColumns_;
+  std::unique_ptr<TVisibleItemsCollections<TCustomQKField>> visibleFields_;
+  std::unique_ptr<TVisibleItemsCollections<TCustomQKField>> visibleColumns_;
+  std::unique_ptr<TDBRecordViewFormat> viewFormat_;  // null unless HasViewFormat
   bool visible_ = true;
   TStreamableObject* linkedObject_ = nullptr;  // not owned
   std::string hint_;
@@ -237,6 +265,10 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   void AdoptContainerSource(TQKFieldContainer* container);
   // After the owning module has built the record and its fields.
   void Loaded();
+  void DetachFieldFormats() override;
+  // Throws the visible lists away; with a view format (not while loading or
+  // going away) the nodes of the fields become its children in field order.
+  void AttachFieldFormats() override;
   // Moves an entry to another position.
   void MoveEntry(TQKField0* field, int32_t index);
   int32_t IndexOfEntry(const TQKField0* field) const;
@@ -245,7 +277,7 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
 
  protected:
   void Notification(TComponent* component) override;
-  virtual void AttachFieldFormats();
+  void RefreshAllFieldControls() override;
 
  private:
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component

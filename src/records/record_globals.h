@@ -5,6 +5,7 @@
 // and the component whose owned components are the program's forms and data
 // modules (where dotted member names are looked up).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ struct TRecordsGlobals {
   // row fields of header and units rows take them.
   TColor TabHeaderBackColor = clNone;
   TColor TabHeaderFontColor = clNone;
+  // The colours of the value styles, set by the shell's styles: calculated
+  // values, values that are not required, and the text of a shown default.
+  TColor CalculatedBackColor = clNone;
+  TColor CalculatedFontColor = clNone;
+  TColor NotRequiredBackColor = clNone;
+  TColor NotRequiredFontColor = clNone;
+  TColor DefaultValueFontColor = clNone;
+  // The shared state glyphs (2 checked, 4 unchecked), installed by the
+  // shell's styles; none until then.
+  std::function<const TBitmap*(int stateCode)> StateGlyph;
   // "TtPpFfNn" from the string table: the first letter is written for true,
   // the fifth for false; TrueLetters make a text read as true.
   std::string BoolLetters;

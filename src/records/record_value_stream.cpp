@@ -11,6 +11,7 @@
 
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
+#include "core/stream/xml_stream.h"
 #include "core/text/text_utils.h"
 #include "records/field.h"
 #include "records/record.h"
@@ -112,6 +113,10 @@ void TCustomQKField::SkipFieldValue(TObjectStream& stream) { ReadTagged(stream);
 void TCustomQKField::StoreValue(TObjectStream& stream) const {
   stream.WriteByte(kTagString);
   stream.WriteStr(IsDefaultValue() ? std::string() : GetText());
+}
+
+void TCustomQKField::StoreValueToXML(TObjectXMLStream& xml) const {
+  xml.WriteXMLString(Name(), IsDefaultValue() ? std::string() : GetText());
 }
 
 void TCustomQKField::StoreResultText(TObjectStream& stream) const {

@@ -1,5 +1,6 @@
 #include "records/records_classes.h"
 
+#include "records/record_view_format.h"
 #include "records/tab_view_format.h"
 #include "records/view_format.h"
 
@@ -11,6 +12,9 @@ void RegisterRecordsClasses() {
   RegisterStreamable(TCustomItemViewFormat::StaticClass());
   RegisterStreamable(TCustomLabelViewFormat::StaticClass());
   RegisterTabViewFormatClasses();
+  RegisterStreamable(TQKFieldObjectValueViewFormat::StaticClass());
+  RegisterStreamable(TQKFieldViewVisibilityFormat::StaticClass());
+  RegisterStreamable(TDBRecordViewFormat::StaticClass());
 }
 
 }  // namespace hqz

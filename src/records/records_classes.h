@@ -5,8 +5,9 @@
 namespace hqz {
 
 // The view-format nodes: TCustomItemViewVisibilityFormat (160),
-// TCustomObjectValueViewFormat (161), TCustomItemViewFormat (162) and
-// TCustomLabelViewFormat (163).
+// TCustomObjectValueViewFormat (161), TQKFieldObjectValueViewFormat (163),
+// TQKFieldViewVisibilityFormat (167) and TDBRecordViewFormat (168). Plain
+// and label nodes store nothing and take no id of their own.
 void RegisterRecordsClasses();
 
 }  // namespace hqz

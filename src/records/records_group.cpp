@@ -7,6 +7,7 @@
 #include "records/field.h"
 #include "records/field_messages.h"
 #include "records/record_globals.h"
+#include "records/record_view_format.h"
 
 namespace hqz {
 
@@ -106,6 +107,17 @@ bool TQKDBRecordsGroup::FocusFieldByGlobalId(uint32_t id) const {
   for (TCustomQKDBRecord* m : members_)
     if (m->FocusFieldByGlobalId(id)) return true;
   return false;
+}
+
+TDBRecordViewFormat* TQKDBRecordsGroup::GetViewFormat() {
+  EnsureGroupLists();
+  return OwnViewFormat();
+}
+
+void TQKDBRecordsGroup::AttachFieldFormats() {
+  // Made anew, so that a new node of the group takes its members' nodes.
+  FreeDeviceLists();
+  EnsureGroupLists();
 }
 
 // ---- linking and visibility ----
@@ -208,19 +220,19 @@ void TQKDBRecordsGroup::ResolveNames() {
 
 void TQKDBRecordsGroup::FreeDeviceLists() {
   visibleMembers_.reset();
-  cachedDevice_ = 1;
+  cachedDevice_ = iv_No;
   cachedCount_ = -1;
 }
 
 void TQKDBRecordsGroup::ClearDeviceLists() {
   if (visibleMembers_) visibleMembers_->Clear();
-  cachedDevice_ = 1;
+  cachedDevice_ = iv_No;
   cachedCount_ = -1;
 }
 
 void TQKDBRecordsGroup::BuildVisibleLists(bool deep) {
   if (loading_) return;
-  if (!visibleMembers_) visibleMembers_ = std::make_unique<TDeviceLists<TCustomQKDBRecord>>();
+  if (!visibleMembers_) visibleMembers_ = std::make_unique<TVisibleItemsCollections<TCustomQKDBRecord>>();
   if (deep)
     for (TCustomQKDBRecord* m : direct_)
       if (auto* g = dynamic_cast<TQKDBRecordsGroup*>(m)) g->BuildVisibleLists(true);
@@ -230,7 +242,7 @@ void TQKDBRecordsGroup::BuildVisibleLists(bool deep) {
   if (!GetVisible()) return;
   CollectMembers(members_);
   for (TCustomQKDBRecord* m : members_)
-    for (uint8_t d = kDeviceScreen; d <= kDeviceExcel; ++d)
+    for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
       if (IsVisibleOn(d) && m->IsVisibleOn(d)) visibleMembers_->Append(d, m);
 }
 
@@ -240,7 +252,14 @@ bool TQKDBRecordsGroup::EnsureGroupLists() const {
 }
 
 void TQKDBRecordsGroup::CollectMembers(std::vector<TCustomQKDBRecord*>& target) {
+  // The direct members' nodes hang under the group's node in member order.
+  TDBRecordViewFormat* format = OwnViewFormat();
+  if (format)
+    for (TCustomQKDBRecord* m : direct_) format->RemoveChild(m->OwnViewFormat());
+  int32_t position = 0;
   for (TCustomQKDBRecord* m : direct_) {
+    if (format && !format->HasFlag(iv_DontAddChildren) && m->HasViewFormat())
+      format->InsertChild(position++, m->OwnViewFormat());
     if (auto* g = dynamic_cast<TQKDBRecordsGroup*>(m)) {
       g->ResolveNames();
       g->CollectMembers(target);
@@ -260,18 +279,18 @@ TCustomQKDBRecord* TQKDBRecordsGroup::MemberRecord(int32_t i) const {
   return i >= 0 && i < static_cast<int32_t>(members_.size()) ? members_[static_cast<size_t>(i)] : nullptr;
 }
 
-int32_t TQKDBRecordsGroup::VisibleRecordCountOn(uint8_t device) const {
+int32_t TQKDBRecordsGroup::VisibleRecordCountOn(TDisplayDevice device) const {
   if (!EnsureGroupLists()) return static_cast<int32_t>(members_.size());
   return visibleMembers_->CountOn(device);
 }
 
-TCustomQKDBRecord* TQKDBRecordsGroup::VisibleRecordOn(uint8_t device, int32_t i) const {
+TCustomQKDBRecord* TQKDBRecordsGroup::VisibleRecordOn(TDisplayDevice device, int32_t i) const {
   if (!EnsureGroupLists()) return MemberRecord(i);
   return visibleMembers_->ItemOn(device, i);
 }
 
 int32_t TQKDBRecordsGroup::VisibleRecordCount() const {
-  const uint8_t device = CurrentDevice();
+  const TDisplayDevice device = CurrentDevice();
   if (device != cachedDevice_ || cachedCount_ < 0) {
     cachedCount_ = VisibleRecordCountOn(device);
     cachedDevice_ = device;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "records/device_lists.h"
 #include "records/record.h"
 
 namespace hqz {
@@ -36,6 +35,10 @@ class TQKDBRecordsGroup : public TCustomQKDBRecord {
   TCustomQKField* FindFieldByGlobalId(uint32_t id) const override;
   TCustomQKField* FindFieldByPath(std::string_view path) const override;
   bool FocusFieldByGlobalId(uint32_t id) const override;
+  // The view format once the member lists exist.
+  TDBRecordViewFormat* GetViewFormat() override;
+  // Makes the member lists (and so hangs the members' nodes under the group's).
+  void AttachFieldFormats() override;
 
   // ---- members ----
   // A member named by the owning module ("Items"), resolved later.
@@ -60,8 +63,8 @@ class TQKDBRecordsGroup : public TCustomQKDBRecord {
   int32_t MemberCount() const;
   TCustomQKDBRecord* MemberRecord(int32_t i) const;
   int32_t DirectMemberCount() const { return static_cast<int32_t>(direct_.size()); }
-  int32_t VisibleRecordCountOn(uint8_t device) const;
-  TCustomQKDBRecord* VisibleRecordOn(uint8_t device, int32_t i) const;
+  int32_t VisibleRecordCountOn(TDisplayDevice device) const;
+  TCustomQKDBRecord* VisibleRecordOn(TDisplayDevice device, int32_t i) const;
   int32_t VisibleRecordCount() const;
   TCustomQKDBRecord* VisibleRecord(int32_t i) const { return VisibleRecordOn(CurrentDevice(), i); }
   // True with the record when Index is below VisibleRecordCount; else Index
@@ -76,10 +79,10 @@ class TQKDBRecordsGroup : public TCustomQKDBRecord {
  private:
   void FreeDeviceLists();
 
-  mutable uint8_t cachedDevice_ = 1;  // 1: nothing cached
+  mutable TDisplayDevice cachedDevice_ = iv_No;  // iv_No: nothing cached
   mutable int32_t cachedCount_ = -1;
   mutable std::vector<TCustomQKDBRecord*> members_;  // not owned
-  mutable std::unique_ptr<TDeviceLists<TCustomQKDBRecord>> visibleMembers_;
+  mutable std::unique_ptr<TVisibleItemsCollections<TCustomQKDBRecord>> visibleMembers_;
   std::vector<std::string> memberNames_;
   std::vector<TCustomQKDBRecord*> direct_;  // not owned
   bool namesPending_ = false;

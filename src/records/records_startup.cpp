@@ -26,6 +26,7 @@ void StartRecords() {
   g.ChangeMute = 0;
   g.BoolLetters = LoadStr(kMsgBoolLetters);
   g.TrueLetters = g.BoolLetters.substr(0, 1);
+  RegisterRecordsClasses();
 }
 
 void StopRecords() {

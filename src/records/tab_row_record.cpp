@@ -64,6 +64,11 @@ void TQKTabRowField::ValueToText(std::string& text, bool /*display*/) const {
   text = row && row->GetRowType() == trt_Header ? source->GetTabCaption() : source->GetUnits();
 }
 
+TQKFieldViewVisibilityFormat* TQKTabRowField::GetViewFormat() const {
+  const TCustomQKField* source = GetSourceField();
+  return source ? source->GetViewFormat() : TQKField::GetViewFormat();
+}
+
 bool TQKTabRowField::GetColumnVisible() const {
   const TCustomQKField* source = GetSourceField();
   return source ? source->GetColumnVisible() : TQKField::GetColumnVisible();

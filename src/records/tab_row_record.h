@@ -37,6 +37,8 @@ class TQKTabRowField : public TQKField {
   // The source's tab caption in a header row, its units in any other.
   void ValueToText(std::string& text, bool display) const override;
   bool GetColumnVisible() const override;
+  // The source field's node.
+  TQKFieldViewVisibilityFormat* GetViewFormat() const override;
 };
 
 }  // namespace hqz

@@ -91,6 +91,27 @@ void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* ch
   child->parentFormat_ = this;
 }
 
+void TCustomItemViewFormat::RemoveChild(TCustomItemViewFormat* child) {
+  if (child && child->parentFormat_ == this) DropChildLink(child);
+}
+
+namespace {
+IViewFormatEditorRecords*& EditorRecords() {
+  static IViewFormatEditorRecords* records = nullptr;
+  return records;
+}
+}  // namespace
+
+void InstallViewFormatEditorRecords(IViewFormatEditorRecords* records) { EditorRecords() = records; }
+
+TCustomQKDBRecord* TCustomItemViewFormat::GetRecord() {
+  if (OnGetRecord) return OnGetRecord(*this);
+  IViewFormatEditorRecords* records = EditorRecords();
+  if (!records) return nullptr;
+  if (dynamic_cast<TCustomLabelViewFormat*>(this) || HasFlag(iv_NoCheckBox)) return records->LabelRecord(*this);
+  return records->VisibilityRecord(*this);
+}
+
 void TCustomItemViewFormat::DropChildLink(const TCustomItemViewFormat* child) {
   for (int32_t i = 0; i < GetChildCount(); ++i) {
     auto* link = static_cast<TViewFormatObjectLink*>(Child(i));
@@ -306,19 +327,23 @@ std::string TCustomObjectValueViewFormat::GetHint() const {
   return ComponentText(Component, "Hint", TCustomItemViewFormat::GetHint());
 }
 
+IViewFormatValueField* TCustomObjectValueViewFormat::ValueField() const {
+  return dynamic_cast<IViewFormatValueField*>(Component);
+}
+
 void TCustomObjectValueViewFormat::Store(TObjectStream& stream) const {
-  auto* field = dynamic_cast<IViewFormatValueField*>(Component);
+  IViewFormatValueField* field = ValueField();
   if (!field) return;
   stream.WriteCardinal(kFormatBeginMark);
-  field->StoreValueFor(stream, const_cast<TCustomObjectValueViewFormat*>(this));
+  field->StoreValueFor(stream, const_cast<TCustomObjectValueViewFormat*>(this)->GetOwnerItem2());
   stream.WriteCardinal(kFormatEndMark);
 }
 
 void TCustomObjectValueViewFormat::Load(TObjectStream& stream) {
-  auto* field = dynamic_cast<IViewFormatValueField*>(Component);
+  IViewFormatValueField* field = ValueField();
   if (!field || !MarkFollows(stream, kFormatBeginMark)) return;
   stream.ReadCardinal();
-  if (!MarkFollows(stream, kFormatEndMark)) field->LoadValueFor(stream, this);
+  if (!MarkFollows(stream, kFormatEndMark)) field->LoadValueFor(stream, GetOwnerItem2());
   ReadEndMark(stream);
 }
 

@@ -20,6 +20,7 @@ namespace hqz {
 
 class TComponent;
 class TCustomLookUpItem;
+class TCustomQKDBRecord;
 class TObjectStream;
 class TViewFormatObjectLink;
 
@@ -33,6 +34,7 @@ class TCustomItemViewFormat : public TCustomTreeItem {
  public:
   // (Data, Level, Node) for ForEachListed.
   using TListedCallback = std::function<void(void* data, int32_t level, TCustomItemViewFormat* node)>;
+  using TGetRecordEvent = std::function<TCustomQKDBRecord*(TCustomItemViewFormat& node)>;
 
   explicit TCustomItemViewFormat(TComponent* component = nullptr, int32_t captionId = kNoValueInt,
                                  int32_t hintId = kNoValueInt, int32_t index = kNoValueInt);
@@ -47,6 +49,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   int32_t PageNumber = -1;
   // Shown by no output and no editor (not stored).
   bool Suppressed = false;
+  // Gives the record the format editor edits the node with.
+  TGetRecordEvent OnGetRecord;
 
   uint16_t GetVisibilityInFormatControl() const { return formatControl_; }
   // Under the visibility rules on bits 0 to 5, higher bits kept.
@@ -74,6 +78,10 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   virtual bool IsVisibleOn(TDisplayDevice device) const;
   // Not suppressed, and the format-control flags show the device.
   virtual bool IsVisibleInFormatControl(TDisplayDevice device) const;
+  // The record the format editor edits the node with: the event's, else the
+  // editor's label record for labels and nodes with iv_NoCheckBox, else its
+  // visibility record; none while no editor records are installed.
+  virtual TCustomQKDBRecord* GetRecord();
   bool IsVisibleNow() const { return IsVisibleOn(GetDevice()); }
   bool IsVisibleInFormatControlNow() const { return IsVisibleInFormatControl(GetDevice()); }
 
@@ -83,6 +91,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   // one of its ancestors is refused (nothing happens).
   void AddChild(TCustomItemViewFormat* child);
   void InsertChild(int32_t index, TCustomItemViewFormat* child);
+  // Child leaves the children (it stays its owner's); nothing for another node.
+  void RemoveChild(TCustomItemViewFormat* child);
   // The node of child link Index (EListError outside).
   TCustomItemViewFormat* GetChild(int32_t index) const;
   TCustomItemViewFormat* GetParent() const { return parentFormat_; }
@@ -212,9 +222,29 @@ class TCustomObjectValueViewFormat : public TCustomItemViewFormat {
   std::string GetCaption() const override;
   std::string GetHint() const override;
   // Nothing when the component is no record field.
+  // The value is the field's for the node's GetOwnerItem2 (the node itself
+  // unless a class says otherwise).
   void Store(TObjectStream& stream) const override;
   // Reads the value only when the begin mark is there and no end mark follows it.
   void Load(TObjectStream& stream) override;
+
+ protected:
+  // The field whose value the node keeps: the component when it is one.
+  virtual IViewFormatValueField* ValueField() const;
 };
+
+// The records of the format editor, installed by its data module: each
+// shows the node's caption and hint (the label record as a label, the
+// visibility record on its caption field).
+class IViewFormatEditorRecords {
+ public:
+  virtual TCustomQKDBRecord* LabelRecord(TCustomItemViewFormat& node) = 0;
+  virtual TCustomQKDBRecord* VisibilityRecord(TCustomItemViewFormat& node) = 0;
+
+ protected:
+  ~IViewFormatEditorRecords() = default;
+};
+// Not owned; null removes them.
+void InstallViewFormatEditorRecords(IViewFormatEditorRecords* records);
 
 }  // namespace hqz

@@ -70,6 +70,11 @@ TEST_F(TCustomCatTest, LookUpChain) {
     }
     EXPECT_EQ(work.GetCount(), c.CountAfter) << c.Key;
   }
+  // The indexed catalogue answers its stubs as they are, markers too.
+  TCatItem* marker = index.FindBySymbol("~gone");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetTyp(), 255);
+  EXPECT_NE(marker->ObjectState & TCatItem::kStateIndexStub, 0u);
   EXPECT_EQ(work.FindBySymbolExact(" w1 "), nullptr);
   EXPECT_EQ(work.FindByCRC32(kNoValueInt), nullptr);
   EXPECT_EQ(work.FindByCRC32(StrCrc32("L1"))->GetSymbol(), "L1");

@@ -202,10 +202,11 @@ TEST_F(RecordTest, VisibleListsOfAnInvisibleRecordAreEmpty) {
   remarks->SetColumnVisible(false);
   record->BuildVisibleLists();
   EXPECT_EQ(record->VisibleFieldCount(), 1);
-  EXPECT_EQ(record->VisibleColumnCountOn(kDevicePrinter), 1);
+  EXPECT_EQ(record->VisibleColumnCountOn(iv_Printer), 1);
   record->SetVisible(false);
   record->BuildVisibleLists();
-  for (uint8_t d = kDeviceScreen; d <= kDeviceExcel; ++d) EXPECT_EQ(record->VisibleFieldCountOn(d), 0);
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_EQ(record->VisibleFieldCountOn(d), 0);
 }
 
 TEST_F(RecordTest, CompareByFieldWithBuildingItemNumbers) {

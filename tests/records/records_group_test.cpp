@@ -87,13 +87,37 @@ TEST_F(RecordsGroupTest, NestedGroupsFlattenAndInvisibleGroupsShowNoMembers) {
   outer->BuildVisibleLists(true);
   EXPECT_FALSE(inner->GetVisible());
   EXPECT_TRUE(first->GetVisible());
-  for (uint8_t d = kDeviceScreen; d <= kDeviceExcel; ++d) EXPECT_EQ(outer->VisibleRecordCountOn(d), 0);
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_EQ(outer->VisibleRecordCountOn(d), 0);
 
   // A member that goes away leaves the group.
   rooms->FreeComponent(first);
   outer->SetGroupVisibleDeep(true);
   outer->BuildVisibleLists(true);
   EXPECT_EQ(outer->GetFieldCount(), 4);
+}
+
+TEST_F(RecordsGroupTest, FocusByGlobalIdGoesToTheFirstWindowedControlOfTheMembersField) {
+  auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Both");
+  group->AddRecord(first);
+  group->AddRecord(second);
+  TCustomQKField* field = second->GetField(2);
+  TRecordingControl label(fckDisplay, false), edit, memo;
+  field->AddControl(&label);
+  field->AddControl(&edit);
+  field->AddControl(&memo);
+  EXPECT_TRUE(group->FocusFieldByGlobalId(field->GetGlobalId()));
+  EXPECT_EQ(label.Focused + edit.Focused + memo.Focused, 1);
+  EXPECT_EQ(edit.Focused, 1);
+  // A field without windowed control, and an id nobody has, take no focus.
+  TCustomQKField* bare = first->GetField(0);
+  bare->AddControl(&label);
+  EXPECT_FALSE(group->FocusFieldByGlobalId(bare->GetGlobalId()));
+  EXPECT_FALSE(group->FocusFieldByGlobalId(12345));
+  for (TRecordingControl* c : {&label, &edit, &memo}) {
+    field->RemoveControl(c);
+    bare->RemoveControl(c);
+  }
 }
 
 TEST_F(RecordsGroupTest, AComponentThatIsNoRecord) {

@@ -10,8 +10,10 @@
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "records/lookup_item.h"
+#include "records/record_view_format.h"
 #include "records/records_classes.h"
 #include "records/tab_view_format.h"
+#include "records/records_startup.h"
 #include "records/view_format_link.h"
 #include "records/visible_items.h"
 #include "support/message_test.h"
@@ -284,11 +286,11 @@ TEST_F(ViewFormatTreeTest, DamagedStoresRaise) {
     s.replace(at, with.size(), with);
     return s;
   };
-  EXPECT_THROW(Load(patched(12, Bytes("0C 00 00 00"))), EReadError);     // an end at its own start
-  EXPECT_THROW(Load(patched(12, Bytes("FF FF 00 00"))), EReadError);     // an end past the data
-  EXPECT_THROW(Load(patched(0, Bytes("FF FF FF 00"))), EReadError);      // a count beyond the data
-  EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 2)), EReadError);     // cut
-  EXPECT_THROW(Load(patched(64, Bytes("00 00 00 00"))), EReadError);     // no end mark
+  EXPECT_THROW(Load(patched(12, Bytes("0C 00 00 00"))), EReadError);    // an end at its own start
+  EXPECT_THROW(Load(patched(12, Bytes("FF FF 00 00"))), EReadError);    // an end past the data
+  EXPECT_THROW(Load(patched(0, Bytes("FF FF FF 00"))), EReadError);     // a count beyond the data
+  EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 2)), EReadError);    // cut
+  EXPECT_THROW(Load(patched(64, Bytes("00 00 00 00"))), EReadError);    // no end mark
   EXPECT_NO_THROW(Load(Bytes("00 00 00 00 00 00 00 00 0A 00 00 00")));  // nothing stored
 }
 
@@ -325,28 +327,50 @@ TEST_F(ViewFormatTreeTest, LookUpItemNodesTakeTheItemsTexts) {
   EXPECT_EQ(node.GetHint(), "Okna budynku");
 }
 
-TEST(VisibleItemsTest, OneListPerOutputDevice) {
-  TVisibleItemsCollections lists;
+TEST(VisibleItemsTest, OneListPerOutputDeviceReferringToItemsOwnedElsewhere) {
+  TLinesItem a, b;
+  TVisibleItemsCollections<TLinesItem> lists;
   EXPECT_EQ(lists.Get(iv_Screen), nullptr);
-  auto list = std::make_unique<TObjectCollection>();
-  list->Insert(std::make_unique<TLinesItem>());
-  TObjectCollection* raw = list.get();
-  lists.Set(iv_Excel, std::move(list));
-  EXPECT_EQ(lists.Get(iv_Excel), raw);
+  EXPECT_EQ(lists.CountOn(iv_Screen), 0);
+  lists.Append(iv_Excel, &a);
+  lists.Append(iv_Excel, &b);
+  ASSERT_NE(lists.Get(iv_Excel), nullptr);
+  EXPECT_EQ(lists.CountOn(iv_Excel), 2);
+  EXPECT_EQ(lists.ItemOn(iv_Excel, 1), &b);
+  EXPECT_EQ(lists.ItemOn(iv_Excel, 2), nullptr);
+  EXPECT_EQ(lists.Get(iv_Printer), nullptr);
+  lists.Set(iv_Printer, {&b});
+  EXPECT_EQ(lists.ItemOn(iv_Printer, 0), &b);
   EXPECT_EQ(lists.Get(iv_All), nullptr);
-  EXPECT_THROW(lists.Set(iv_No, std::make_unique<TObjectCollection>()), ERangeError);
-  lists.Clear();
+  EXPECT_THROW(lists.Set(iv_No, {}), ERangeError);
+  EXPECT_THROW(lists.Append(iv_All, &a), ERangeError);
+  lists.Clear();  // the items stay (they are not the lists')
   EXPECT_EQ(lists.Get(iv_Excel), nullptr);
+  EXPECT_EQ(a.GetCaption(), "");
 }
 
-TEST(RecordsClassesTest, ViewFormatClassIdsAreRegistered) {
-  RegisterRecordsClasses();
-  RegisterRecordsClasses();
-  for (uint32_t code : {160u, 161u, 169u, 170u, 162u, 164u, 165u, 166u}) ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
-  EXPECT_EQ(StreamRegistry().Find(169)->ClassRef, &TCustomItemViewFormat::StaticClass());
-  EXPECT_EQ(StreamRegistry().Find(162)->ClassRef, &TTabViewFormat::StaticClass());
+TEST(RecordsClassesTest, ViewFormatClassIdsAreRegisteredWhenRecordsStart) {
+  StartRecords();
+  StopRecords();
+  RegisterRecordsClasses();  // again: nothing changes
+  const std::pair<uint32_t, const TClassRef*> expected[] = {{160, &TCustomItemViewVisibilityFormat::StaticClass()},
+                                                            {161, &TCustomObjectValueViewFormat::StaticClass()},
+                                                            {162, &TTabViewFormat::StaticClass()},
+                                                            {163, &TQKFieldObjectValueViewFormat::StaticClass()},
+                                                            {164, &TTabHeaderVisibilityFormat::StaticClass()},
+                                                            {165, &TTabItemVisibilityFormat::StaticClass()},
+                                                            {166, &TColumnsLabelViewFormat::StaticClass()},
+                                                            {167, &TQKFieldViewVisibilityFormat::StaticClass()},
+                                                            {168, &TDBRecordViewFormat::StaticClass()},
+                                                            {169, &TCustomItemViewFormat::StaticClass()},
+                                                            {170, &TCustomLabelViewFormat::StaticClass()}};
+  for (const auto& [code, cls] : expected) {
+    ASSERT_NE(StreamRegistry().Find(code), nullptr) << code;
+    EXPECT_EQ(StreamRegistry().Find(code)->ClassRef, cls) << code;
+  }
   EXPECT_EQ(TLabelViewFormat::StaticClass().GetRegistrationCode(), 170u);
   EXPECT_EQ(TCustomObjectViewVisibilityFormat::StaticClass().GetRegistrationCode(), 160u);
+  EXPECT_EQ(TCustomQKFieldValueViewFormat::StaticClass().GetRegistrationCode(), 161u);
 }
 
 }  // namespace

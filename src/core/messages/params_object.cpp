@@ -12,7 +12,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A width of one or two digits, optionally followed by "." and one or two
-// digits of decimals. Without a width there is no specification: a "." (also
+// digits of decimals. Without a width there is no width and precision part: a "." (also
 // one not followed by a digit) is left to the text.
 struct TSpec {
   bool Given = false;

@@ -56,6 +56,16 @@ const std::any& TPropValue::AsEvent() const {
 }
 
 void TPropertyTable::Add(TPropInfo info) {
+  if (!info.Get) {
+    if (auto g = info.GetBoolean)
+      info.Get = [g](const TStreamableObject& o) { return TPropValue(g(o)); };
+    else if (auto i = info.GetInteger)
+      info.Get = [i](const TStreamableObject& o) { return TPropValue(i(o)); };
+    else if (auto f = info.GetFloat)
+      info.Get = [f](const TStreamableObject& o) { return TPropValue(f(o)); };
+    else if (auto t = info.GetString)
+      info.Get = [t](const TStreamableObject& o) { return TPropValue(t(o)); };
+  }
   const std::string key = AnsiUpperCase(info.Name);
   if (auto it = index_.find(key); it != index_.end()) {
     items_[it->second] = std::move(info);  // a class may republish a name with other accessors
@@ -74,6 +84,10 @@ const TPropInfo* GetPropInfo(const TClassRef& cls, std::string_view name) {
   for (const TClassRef* c = &cls; c; c = c->Parent())
     if (const TPropInfo* p = c->Properties().Find(name)) return p;
   return nullptr;
+}
+
+TPropValue GeneralPropValue(const TPropInfo* info, const TStreamableObject& obj) {
+  return info && info->Get ? info->Get(obj) : TPropValue();
 }
 
 bool IsPublishedProp(const TClassRef& cls, std::string_view name) { return GetPropInfo(cls, name) != nullptr; }

@@ -56,13 +56,40 @@ class TPropValue {
   std::variant<std::monostate, bool, int64_t, double, std::string, TStreamableObject*, std::any> v_;
 };
 
+// A property: its general getter and setter, and beside them the getter of
+// the property's own kind (Boolean, Integer, Float or String), which readers
+// that know the kind call without building a TPropValue. Add fills the
+// general getter from the typed one when it is not given.
 struct TPropInfo {
   std::string Name;
   TPropKind Kind = TPropKind::None;
-  std::function<TPropValue(const TStreamableObject&)> Get;
-  std::function<void(TStreamableObject&, const TPropValue&)> Set;  // empty: read-only
+  std::function<TPropValue(const TStreamableObject&)> Get{};
+  std::function<void(TStreamableObject&, const TPropValue&)> Set{};  // empty: read-only
+  std::function<bool(const TStreamableObject&)> GetBoolean{};
+  std::function<int64_t(const TStreamableObject&)> GetInteger{};
+  std::function<double(const TStreamableObject&)> GetFloat{};
+  std::function<std::string(const TStreamableObject&)> GetString{};
   bool ReadOnly() const { return !Set; }
 };
+
+// Typed reads of a property (null: not published): the typed getter of that
+// kind when the property has one, else what the general getter's value
+// converts to (TPropValue::AsBoolean and the others; none raises
+// EConvertError). GeneralPropValue is the general getter's value, none
+// without info.
+TPropValue GeneralPropValue(const TPropInfo* info, const TStreamableObject& obj);
+inline bool ReadBooleanProp(const TPropInfo* info, const TStreamableObject& obj) {
+  return info && info->GetBoolean ? info->GetBoolean(obj) : GeneralPropValue(info, obj).AsBoolean();
+}
+inline int64_t ReadIntegerProp(const TPropInfo* info, const TStreamableObject& obj) {
+  return info && info->GetInteger ? info->GetInteger(obj) : GeneralPropValue(info, obj).AsInteger();
+}
+inline double ReadFloatProp(const TPropInfo* info, const TStreamableObject& obj) {
+  return info && info->GetFloat ? info->GetFloat(obj) : GeneralPropValue(info, obj).AsFloat();
+}
+inline std::string ReadStringProp(const TPropInfo* info, const TStreamableObject& obj) {
+  return info && info->GetString ? info->GetString(obj) : GeneralPropValue(info, obj).AsString();
+}
 
 class TPropertyTable {
  public:
@@ -104,6 +131,19 @@ class TPropertyTable {
   void AddTyped(std::string name, TPropKind kind, R (C::*get)() const, void (C::*set)(A)) {
     TPropInfo info{std::move(name), kind,
                    [get](const TStreamableObject& o) { return Wrap((static_cast<const C&>(o).*get)()); }, nullptr};
+    using V = std::decay_t<R>;
+    if constexpr (std::is_same_v<V, bool>)
+      info.GetBoolean = [get](const TStreamableObject& o) { return (static_cast<const C&>(o).*get)(); };
+    else if constexpr (std::is_floating_point_v<V>)
+      info.GetFloat = [get](const TStreamableObject& o) {
+        return static_cast<double>((static_cast<const C&>(o).*get)());
+      };
+    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+      info.GetInteger = [get](const TStreamableObject& o) {
+        return static_cast<int64_t>((static_cast<const C&>(o).*get)());
+      };
+    else
+      info.GetString = [get](const TStreamableObject& o) { return std::string((static_cast<const C&>(o).*get)()); };
     if (set)
       info.Set = [set, kind](TStreamableObject& o, const TPropValue& v) {
         (static_cast<C&>(o).*set)(Unwrap<std::decay_t<A>>(v, kind));

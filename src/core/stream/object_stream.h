@@ -119,7 +119,8 @@ class TObjectStream {
   void Read(void* buffer, size_t count) {
     // The fast path: the bytes lie in the read window of the stream.
     if (count <= static_cast<size_t>(windowEnd_ - windowPos_)) {
-      std::memcpy(buffer, windowPos_, count);
+      // An empty window has no address: memcpy must not see it.
+      if (count > 0) std::memcpy(buffer, windowPos_, count);
       windowPos_ += count;
       return;
     }

@@ -18,4 +18,13 @@ std::string DateTimePartsText(int32_t weekday, int32_t year, int32_t month, int3
 // and minute only when asked. Empty for a value outside the years 1..9999.
 std::string DateTimeText(bool withWeekday, bool withTime, double dateTime);
 
+// The day of Date in the program's short date format "dd.mm.yyyy" (the time of
+// day dropped); empty for a value outside the years 1..9999.
+std::string ShortDateText(double date);
+// A text in the short date format as the day it names (no time of day): the
+// day and the month of one or two digits, the year of up to four digits (one
+// or two digits mean 2000 and more) or left out with its dot (this year).
+// False, with Date untouched, for any other text or a day that does not exist.
+bool ParseShortDate(std::string_view text, double& date);
+
 }  // namespace hqz

@@ -61,7 +61,7 @@ TEST_F(ParamsObjectTest, Conversions) {
       {"%F.", "2."},                // a "." without digits is text
       {"%F2", " 2"},                // a width only
       {"%I|%I", "[/]|[/]"},         // no item references
-      // a specification starts with a digit; what is no conversion stays as written
+      // a width starts with a digit; what is no conversion stays as written
       {"100%x i %.1F", "100%x i %.1F"},
       {"<%5X> <%0.1Q> <%5.F>", "<%5X> <%0.1Q> <%5.F>"},
       {"%D.5", "-12.5"},

@@ -111,3 +111,52 @@ TEST(Properties, Events) {
 
 }  // namespace
 }  // namespace hqz
+
+namespace hqz {
+namespace {
+
+const TPropInfo* Info(const TStreamableObject& obj, std::string_view name) {
+  return GetPropInfo(obj.ClassType(), name);
+}
+
+TEST(Properties, TypedReadsGiveWhatTheGeneralGetterGives) {
+  TPropDerived d;
+  d.SetArea(2.25);
+  d.SetCount(-7);
+  // Each typed helper stores the getter of its own kind beside the general one.
+  EXPECT_TRUE(Info(d, "Area")->GetFloat);
+  EXPECT_TRUE(Info(d, "Count")->GetInteger);
+  EXPECT_TRUE(Info(d, "Visible")->GetBoolean);
+  EXPECT_TRUE(Info(d, "Caption")->GetString);
+  EXPECT_EQ(ReadFloatProp(Info(d, "Area"), d), 2.25);
+  EXPECT_EQ(ReadIntegerProp(Info(d, "Count"), d), -7);
+  EXPECT_TRUE(ReadBooleanProp(Info(d, "Visible"), d));
+  EXPECT_EQ(ReadStringProp(Info(d, "Caption"), d), "UPPER");
+  // Another kind converts as the general value does, or raises as it does.
+  EXPECT_EQ(ReadFloatProp(Info(d, "Count"), d), -7.0);
+  EXPECT_TRUE(ReadBooleanProp(Info(d, "Count"), d));
+  EXPECT_THROW(ReadStringProp(Info(d, "Area"), d), EConvertError);
+  EXPECT_THROW(ReadFloatProp(Info(d, "NoSuchProperty"), d), EConvertError);
+}
+
+class TTypedOnly : public TStreamableObject {
+  HQZ_CLASS(TTypedOnly)
+ public:
+  static void Publish(TPropertyTable& t) {
+    t.Add({.Name = "Half", .Kind = TPropKind::Float, .GetFloat = [](const TStreamableObject& o) {
+             return static_cast<const TTypedOnly&>(o).Value / 2.0;
+           }});
+  }
+  int Value = 9;
+};
+HQZ_DEFINE_CLASS(TTypedOnly, TStreamableObject)
+
+TEST(Properties, APropertyGivenOnlyItsTypedGetterIsReadByNameToo) {
+  TTypedOnly o;
+  EXPECT_EQ(GetPropValue(o, "half").AsFloat(), 4.5);
+  EXPECT_EQ(ReadFloatProp(Info(o, "Half"), o), 4.5);
+  EXPECT_FALSE(SetPropValue(o, "Half", 1.0));  // read-only
+}
+
+}  // namespace
+}  // namespace hqz

@@ -76,6 +76,27 @@ TEST_F(DateRoutines, PartsText) {
   EXPECT_EQ(DateTimePartsText(0, 2009, 0, nv, nv, 1), "1 2009");
 }
 
+TEST(ShortDate, ParsesAndWritesTheDayInDdMmYyyy) {
+  struct TCase {
+    const char* Text;
+    double Date;  // -1: no date
+  } const cases[] = {
+      {"05.03.2009", 39877}, {" 5.3.2009 ", 39877}, {"30.12.1899", 0},  {"1.1.09", 39814}, {"29.02.2008", 39507},
+      {"29.02.2009", -1},    {"31.04.2009", -1},    {"1.1.2009x", -1},  {"", -1},          {"no date", -1},
+      {"1..2009", -1},       {"01.01.0000", -1},    {"123.1.2009", -1}, {"1.1.12345", -1}, {"-1.1.2009", -1},
+      {"1.13.2009", -1},
+  };
+  for (const TCase& c : cases) {
+    double date = -1;
+    EXPECT_EQ(ParseShortDate(c.Text, date), c.Date >= 0) << c.Text;
+    EXPECT_DOUBLE_EQ(date, c.Date) << c.Text;
+  }
+  EXPECT_EQ(ShortDateText(39877.75), "05.03.2009");
+  EXPECT_EQ(ShortDateText(0), "30.12.1899");
+  EXPECT_EQ(ShortDateText(-693594), "");
+  EXPECT_EQ(ShortDateText(1e300), "");
+}
+
 class DateStampFile : public ::testing::Test {
  protected:
   std::string Read(const std::string& contents) {

@@ -1,0 +1,54 @@
+#pragma once
+// Producer items: the firm that an item's producer symbol names, with its
+// address, contact, invoice and bank data. A producer's producer is itself.
+// The producers catalogue answers the display symbol of every item's
+// producer once it is installed (InstallProducerCatalog).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalog/address_items.h"
+
+namespace hqz {
+
+class TCatProdItem;
+class TCustomCat;
+
+// Writes and reads the firm data of a producer behind its catalogue-item
+// fields: the record value stream of the producers module's item record,
+// which the module installs in RadiatorsGlobals().ProducerFields.
+class IProducerFieldStream {
+ public:
+  virtual ~IProducerFieldStream() = default;
+  virtual void StoreFields(TObjectStream& s, const TCatProdItem& item) const = 0;
+  virtual void LoadFields(TObjectStream& s, TCatProdItem& item) const = 0;
+};
+
+class TCatProdItem : public TCustomCatFirmOrPersonItem {
+  HQZ_CLASS(TCatProdItem)
+ public:
+  static constexpr int32_t kMaxSymbolLength = 20;
+  static void Publish(TPropertyTable& t);
+
+  // Its own symbol and display symbol.
+  std::string GetProducer() const override { return GetSymbol(); }
+  std::string GetDisplayProducer() const override { return GetDisplaySymbol(); }
+  // A producer keeps no producer text of its own.
+  void SetProducer(const std::string&) override {}
+  int32_t GetActivities() const { return Activities; }
+  void SetActivities(int32_t value) { Activities = value; }
+  std::string BankName() const { return D_BankName; }
+  std::string BankAccount() const { return D_BankAccount; }
+
+  // The picture-item fields, then the firm data through the installed
+  // field stream; without one the producer cannot be read or written and
+  // the stream error says so.
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+};
+
+// The producers catalogue (not owned) answers the display producer of every
+// catalogue item from now on; null stops that, and producers show as their symbols.
+void InstallProducerCatalog(TCustomCat* producers);
+
+}  // namespace hqz

@@ -1,0 +1,31 @@
+#pragma once
+// Start-up of the radiator and producer catalogues: their stream classes,
+// the signatures of their files and the producers module's seam.
+#include <memory>
+
+namespace hqz {
+
+class IProducerFieldStream;
+class TFileVerInfo;
+
+struct TRadiatorsGlobals {
+  // "QVLCDRAD1.60", the radiator catalogue "Grzejniki.rad".
+  std::shared_ptr<TFileVerInfo> RadiatorSignatures;
+  // "QVLCDPRO1.60", the producers catalogue "Producenci.pro".
+  std::shared_ptr<TFileVerInfo> ProducerSignatures;
+  // The firm data of producers; installed by the producers module.
+  std::unique_ptr<IProducerFieldStream> ProducerFields;
+};
+
+TRadiatorsGlobals& RadiatorsGlobals();
+// Back to the start values (tests).
+void ResetRadiatorsGlobals();
+
+// TCatRadSeriesItem (305), TCatRadItem (302) and TCatProdItem (308).
+void RegisterRadiatorClasses();
+// The classes and the two signature lists (calling it again changes nothing).
+void StartRadiators();
+// Frees the signature lists and the seam.
+void StopRadiators();
+
+}  // namespace hqz

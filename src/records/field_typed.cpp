@@ -1,0 +1,268 @@
+#include "records/field_typed.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "core/base/core_globals.h"
+#include "core/base/exception.h"
+#include "core/input/value_entry.h"
+#include "core/messages/message_box.h"
+#include "core/text/string_table.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "records/field_messages.h"
+#include "records/record_globals.h"
+
+namespace hqz {
+namespace {
+
+std::string MessageOf(const std::exception& e) {
+  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
+  return e.what();
+}
+
+void ShowPropertyError(const TCustomQKField& field, uint32_t msgId, const std::string& property,
+                       const std::string& reason) {
+  ShowErrorId(msgId, {field.QualifiedName(), property, reason});
+}
+
+// X in general form with Digits significant digits, "." as the separator and
+// no "+" in the exponent.
+std::string GeneralText(double x, int digits) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, x);
+  std::string text = buffer;
+  std::erase(text, '+');
+  return text;
+}
+
+bool ReadsBackAs(const std::string& text, double scale, double x) {
+  TMessageBoxesSwitch quiet(false);
+  double v = kNoValueFloat;
+  return StrToFloatValue(text, v) && v / scale == x;
+}
+
+}  // namespace
+
+IVariablesCatalogue* GetVarCat(const TCustomQKField& field) {
+  return dynamic_cast<IVariablesCatalogue*>(field.GetCat());
+}
+
+TDefaultGuard::TDefaultGuard(const TQKField0& field)
+    : field_(field), entered_(!field.HasState(TQKField0::kStateDefaultGuard)) {
+  if (entered_) field_.SetState(TQKField0::kStateDefaultGuard, true);
+}
+
+TDefaultGuard::~TDefaultGuard() {
+  if (entered_) field_.SetState(TQKField0::kStateDefaultGuard, false);
+}
+
+void ShowDefaultColour(const TCustomQKField& field, bool defaultShown) {
+  // The colour is part of what a read shows, so reading sets it.
+  auto& f = const_cast<TCustomQKField&>(field);
+  f.SetFontColor(defaultShown ? RecordsGlobals().DefaultValueFontColor : field.DesignFontColor());
+}
+
+void NoteDefault(const TCustomQKField& field, bool found, bool flag) {
+  if (found && flag) field.SetDefaultValueShown(true);
+  ShowDefaultColour(field, found);
+}
+
+std::string FormulaTextOf(double x, double scale) {
+  if (IsNoValueFloat(x)) return {};
+  const double shown = x * scale;
+  std::string text;
+  for (int digits = 1; digits <= 17 && text.empty(); ++digits) {
+    const std::string candidate = GeneralText(shown, digits);
+    if (ReadsBackAs(candidate, scale, x)) text = candidate;
+  }
+  // The product may lie beside the number whose quotient gives X back.
+  for (double near = shown, step = 0; text.empty() && step < 8; ++step) {
+    near = std::nextafter(near, x * scale > 0 ? HUGE_VAL : -HUGE_VAL);
+    const std::string candidate = GeneralText(near, 17);
+    if (ReadsBackAs(candidate, scale, x)) text = candidate;
+  }
+  if (text.empty()) text = GeneralText(shown, 17);
+  const std::string& separator = CoreGlobals().DecimalSeparator;
+  if (const size_t dot = text.find('.'); dot != std::string::npos && separator != ".")
+    text.replace(dot, 1, separator);
+  return text;
+}
+
+bool EvaluateFieldText(const TCustomQKField& field, const std::string& text, double& value) {
+  TMessageBoxesSwitch quiet(false);
+  value = kNoValueFloat;
+  if (IVariablesCatalogue* varCat = GetVarCat(field)) return varCat->GetValue(text, value);
+  return StrToFloatValue(text, value);
+}
+
+bool TFieldProperty::IsSet() const { return !IsBlankStr(link_.Name()); }
+
+TPropValue TFieldProperty::Read(const TStreamableObject* obj) const {
+  if (!obj) return {};
+  try {
+    return link_.Get(*obj);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+TPropValue TFieldProperty::ReadReporting(const TCustomQKField& field, const TStreamableObject* obj,
+                                         uint32_t msgId) const {
+  if (!obj) return {};
+  try {
+    return link_.Get(*obj);
+  } catch (const std::exception& e) {
+    ShowPropertyError(field, msgId, link_.Name(), MessageOf(e));
+    return {};
+  }
+}
+
+bool TFieldProperty::Write(const TCustomQKField& field, TStreamableObject* obj, const TPropValue& value,
+                           uint32_t msgId) const {
+  if (!obj) return false;
+  try {
+    if (link_.Set(*obj, value)) return true;
+    ShowPropertyError(field, msgId, link_.Name(),
+                      Format(LoadStr(kMsgNoPublishedProperty), {obj->GetClassNameStr(), link_.Name()}));
+  } catch (const std::exception& e) {
+    ShowPropertyError(field, msgId, link_.Name(), MessageOf(e));
+  }
+  return false;
+}
+
+double PropAsFloat(const TPropValue& v) {
+  switch (v.Kind()) {
+    case TPropKind::Boolean:
+    case TPropKind::Integer:
+    case TPropKind::Float: return v.AsFloat();
+    default: return kNoValueFloat;
+  }
+}
+
+int32_t PropAsInteger(const TPropValue& v) {
+  switch (v.Kind()) {
+    case TPropKind::Boolean:
+    case TPropKind::Integer: {
+      const int64_t i = v.AsInteger();
+      return i < INT32_MIN || i > INT32_MAX ? kNoValueInt : static_cast<int32_t>(i);
+    }
+    case TPropKind::Float: {
+      const double x = RoundHalfEven(v.AsFloat());
+      return IsNoValueFloat(v.AsFloat()) || !(x >= INT32_MIN && x <= INT32_MAX) ? kNoValueInt : static_cast<int32_t>(x);
+    }
+    default: return kNoValueInt;
+  }
+}
+
+std::string PropAsString(const TPropValue& v) { return v.Kind() == TPropKind::String ? v.AsString() : std::string(); }
+
+}  // namespace hqz
+
+namespace hqz {
+
+std::string FormatFloatMask(const std::string& mask, double x) {
+  std::string prefix, suffix;
+  int intZeros = 0, minDecimals = 0, maxDecimals = 0;
+  bool inNumber = false, afterNumber = false, afterPoint = false;
+  for (size_t i = 0; i < mask.size(); ++i) {
+    const char c = mask[i];
+    std::string& literal = afterNumber || inNumber ? suffix : prefix;
+    if (c == '"' || c == '\'') {
+      const size_t end = mask.find(c, i + 1);
+      literal += mask.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      if (inNumber) afterNumber = true, inNumber = false;
+      if (end == std::string::npos) break;
+      i = end;
+    } else if (!afterNumber && (c == '0' || c == '#' || c == '.' || c == ',')) {
+      inNumber = true;
+      if (c == '.') {
+        afterPoint = true;
+      } else if (c == '0' || c == '#') {
+        if (afterPoint) {
+          ++maxDecimals;
+          if (c == '0') minDecimals = maxDecimals;
+        } else if (c == '0') {
+          ++intZeros;
+        }
+      }
+    } else {
+      if (inNumber) afterNumber = true, inNumber = false;
+      (afterNumber ? suffix : prefix) += c;
+    }
+  }
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, x);
+  std::string number = buffer;
+  size_t point = number.find('.');
+  if (point != std::string::npos) {
+    size_t keep = number.size();
+    while (keep > point + 1 + static_cast<size_t>(minDecimals) && number[keep - 1] == '0') --keep;
+    number.resize(keep);
+    if (number.back() == '.') number.pop_back();
+  }
+  point = number.find('.');
+  const size_t sign = number.starts_with('-') ? 1 : 0;
+  const size_t intDigits = (point == std::string::npos ? number.size() : point) - sign;
+  if (static_cast<int>(intDigits) < intZeros) number.insert(sign, static_cast<size_t>(intZeros) - intDigits, '0');
+  if (intZeros == 0 && number.compare(sign, 2, "0.") == 0) number.erase(sign, 1);
+  if (intZeros == 0 && number == "0" && (minDecimals > 0 || maxDecimals > 0)) number.clear();
+  if (const size_t dot = number.find('.'); dot != std::string::npos) number.replace(dot, 1, CoreGlobals().DecimalSeparator);
+  return prefix + number + suffix;
+}
+
+}  // namespace hqz
+
+#include "core/checks/check_result.h"
+#include "records/field_width.h"
+
+namespace hqz {
+
+void FailWidthRange(double x, double min, double max) {
+  TCheckResult& result = CheckResult();
+  result.Clear();
+  result.SetId(ckOutOfRange);
+  result.Value = x;
+  result.MinValue = min;
+  result.MaxValue = max;
+}
+
+}  // namespace hqz
+
+#include "records/lookup.h"
+
+namespace hqz {
+
+int32_t LookUpIndexOfText(const TCustomQKField& field, const std::string& text) {
+  const TCustomLookUp* lookUp = field.GetLookUp();
+  if (!lookUp) return -1;
+  int32_t index = -1;
+  switch (field.LookUpReturnStr) {
+    case rsHint: index = lookUp->IndexOfHint(text); break;
+    case rsId: index = lookUp->IndexOfIdText(text); break;
+    case rsIdStr: index = lookUp->IndexOfIdStr(text); break;
+    case rsCaption:
+    case rsNo: index = lookUp->IndexOfCaption(text); break;
+  }
+  return index >= 0 ? index : -1;
+}
+
+std::string FormatTextWith(const std::string& format, const std::string& text) {
+  try {
+    return Format(format, {text});
+  } catch (const EConvertError&) {
+    return text;
+  }
+}
+
+void FailNotInList(const TCustomQKField& field, const std::string& text) {
+  TCheckResult& result = CheckResult();
+  result.Clear();
+  result.SetId(ckNotInList);
+  result.ValueKind = field.GetValueKind();
+  result.EnteredText = TrimStr(text);
+  result.CatalogueName = field.GetLookUp() ? field.GetLookUp()->Caption : std::string();
+}
+
+}  // namespace hqz
