@@ -2,7 +2,6 @@
 // rules of ventilated air layers, the ground resistance, the air space of a
 // flat roof and the totals.
 #include <algorithm>
-#include <utility>
 
 #include "catalogs/physics/bc_multilayer.h"
 #include "catalogs/physics/bc_types.h"
@@ -78,16 +77,21 @@ void TCatBCMultylayerItem::FillLayerArray(TObjectCollection& list, TLayerArray& 
 
 bool TCatBCMultylayerItem::LayersCurrent(int32_t typ) const {
   return layersRead_ && layersTyp_ == typ && layersHumCond_ == GetHumCond() &&
-         layersStamp_ >= CoreGlobals().DataVersion;
+         layersStamp_ >= CoreGlobals().DataVersion && layersUNorm_ == PhysicsGlobals().UNorm;
 }
 
 void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
   if (LayersCurrent(typ)) return;
-  for (auto [list, array] : {std::pair{&CurrentLayers(), &layers1_}, std::pair{&CurrentRoofLayers(), &layers2_}}) {
-    FillLayerArray(*list, *array);
-    LayerPass(*array);
-    AirLayerRules(*array);
+  TLayerArray* arrays[2] = {&layers1_, &layers2_};
+  TObjectCollection* lists[2] = {&CurrentLayers(), &CurrentRoofLayers()};
+  for (int i = 0; i < 2; ++i) {
+    FillLayerArray(*lists[i], *arrays[i]);
+    LayerPass(*arrays[i], passes_[i]);
+    AirLayerRules(*arrays[i], passes_[i]);
   }
+  layersUNorm_ = PhysicsGlobals().UNorm;
+  surface_ = SurfaceResistances(typ, layersUNorm_);
+  vapour_ = SurfaceVapourResistances(typ);
   layersRead_ = true;
   layersStamp_ = CoreGlobals().DataVersion;
   layersTyp_ = typ;
@@ -115,8 +119,7 @@ double TCatBCMultylayerItem::LayerRpcor(const TDatMatLayer* layer) {
   return v ? v->Rpcor : kNoValueFloat;
 }
 
-void TCatBCMultylayerItem::LayerPass(TLayerArray& array) {
-  TPass& pass = array.Pass;
+void TCatBCMultylayerItem::LayerPass(TLayerArray& array, TPass& pass) {
   pass = TPass{};
   for (TLayerValues& v : array.Values) {
     const double r = v.R, rp = v.Rp;
@@ -159,8 +162,7 @@ void TCatBCMultylayerItem::AddPass(const TPass& pass) {
   thicknessMissing_ = thicknessMissing_ || pass.ThicknessMissing;
 }
 
-void TCatBCMultylayerItem::AirLayerRules(TLayerArray& array) const {
-  TPass& pass = array.Pass;
+void TCatBCMultylayerItem::AirLayerRules(TLayerArray& array, TPass& pass) const {
   const int outer = OuterPart(GetTyp());
   if (outer == kNoOuterPart || !(pass.WellVentilated || pass.SlightlyVentilated)) return;
   double kR = 1, kZ = 1;
@@ -260,7 +262,7 @@ void TCatBCMultylayerItem::FlatRoof() {
   const double hwp = GetHWP();
   if (!Has(hwp)) return;
   DStr = d_;
-  const TPass& pass = layers2_.Pass;
+  const TPass& pass = passes_[1];
   AddPass(pass);
   wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
   d_ += hwp;
@@ -283,31 +285,35 @@ void TCatBCMultylayerItem::FlatRoof() {
 }
 
 void TCatBCMultylayerItem::Totals(int32_t typ, double rp1, double k) {
-  if (RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor))) {
-    R = Rp = kNoValueFloat;
-  } else {
-    R = RL;
-    Rp = rp1;
+  // Summed in locals and written once.
+  double r = kNoValueFloat, rp = kNoValueFloat;
+  if (!(RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor)))) {
+    r = RL;
+    rp = rp1;
     if (IsFlatRoofTyp(typ)) {
-      R += RPDcor;
-      Rp += RpPDcor;
+      r += RPDcor;
+      rp += RpPDcor;
     }
+    const double ri = Ri;
     if (IsGroundTyp(typ)) {
-      R = Has(Ri) ? R + Ri : kNoValueFloat;
+      r = Has(ri) ? r + ri : kNoValueFloat;
     } else {
       // Behind a well-ventilated air layer the outside surface is that of still air.
       if (wellVentilatedSeen_) {
-        Re = Ri;
+        Re = ri;
         Rpe = Rpi;
       }
-      R = Has(Ri) && Has(Re) ? R + Ri + Re : kNoValueFloat;
-      Rp = Has(Rpi) && Has(Rpe) ? Rp + Rpi + Rpe : kNoValueFloat;
+      const double re = Re, rpi = Rpi, rpe = Rpe;
+      r = Has(ri) && Has(re) ? r + ri + re : kNoValueFloat;
+      rp = Has(rpi) && Has(rpe) ? rp + rpi + rpe : kNoValueFloat;
     }
   }
-  if (Has(R)) R /= k;
-  u_ = Has(R) ? 1 / (R + kDRShutter) : kNoValueFloat;
-  if (Rp == 0) Rp = kNoValueFloat;
-  up_ = Has(Rp) ? 1 / Rp : kNoValueFloat;
+  if (Has(r)) r /= k;
+  if (rp == 0) rp = kNoValueFloat;
+  R = r;
+  Rp = rp;
+  u_ = Has(r) ? 1 / (r + kDRShutter) : kNoValueFloat;
+  up_ = Has(rp) ? 1 / rp : kNoValueFloat;
   if (d_ == 0 || thicknessMissing_) d_ = kNoValueFloat;
 }
 
@@ -328,14 +334,12 @@ void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   const int32_t typ = GetTyp();
   ReadLayers(typ);
   if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(typ)) {
-    const TPass& pass = layers1_.Pass;
+    const TPass& pass = passes_[0];
     AddPass(pass);
     wellVentilatedSeen_ = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
     RL = pass.R;
     rp1 = pass.Rp;
-    const TSurfaceResistances surface = SurfaceResistances(typ, PhysicsGlobals().UNorm);
-    const TSurfaceResistances vapour = SurfaceVapourResistances(typ);
-    Ri = surface.Ri, Re = surface.Re, Rpi = vapour.Ri, Rpe = vapour.Re;
+    Ri = surface_.Ri, Re = surface_.Re, Rpi = vapour_.Ri, Rpe = vapour_.Re;
     if (IsGroundTyp(typ)) GroundResistance(zgw, z, p, a, k);
   }
   if (IsFlatRoofTyp(typ)) FlatRoof();

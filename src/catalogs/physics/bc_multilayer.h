@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogs/physics/bc_items.h"
+#include "catalogs/physics/resistance_tables.h"
 
 namespace hqz {
 
@@ -89,11 +90,43 @@ class TCatBCMultylayerItem : public TCatBCItem {
   // Makes the crosses one cross "A" holding the two lists read (the older forms).
   void SetSingleCross(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
+ private:
+  // The sums of one layer pass; by the marker of a ventilated air layer
+  // being raised already: [0] before, [1] after.
+  // (What every calculation reads comes first.)
+  struct TPass {
+    double R = 0, Rp = 0;
+    // Thickness, and thickness and resistance of the insulating layers.
+    double D = 0, DInsul = 0, RInsul = 0;
+    bool SlightlyVentilated = false, WellVentilated = false;
+    // A layer with a resistance but without a thickness.
+    bool ThicknessMissing = false;
+    double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
+    double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
+  };
+
+ public:
   // ---- results (Part of the calculation) ----
   double RL = kNoValueFloat, R = kNoValueFloat, Rp = kNoValueFloat, Ri = kNoValueFloat, Re = kNoValueFloat;
   double Rpi = kNoValueFloat, Rpe = kNoValueFloat, RWP = kNoValueFloat, RpWP = kNoValueFloat;
   double RPD = kNoValueFloat, RPDcor = kNoValueFloat, RpPDcor = kNoValueFloat, RStr = 0, RpStr = 0;
   double DStr = kNoValueFloat;
+
+ private:
+  // What every calculation reads beside the results, kept together: the
+  // passes of list 1 and list 2 and what they were read for.
+  TPass passes_[2];
+  double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
+  uint32_t layersStamp_ = 0;
+  int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt, layersUNorm_ = kNoValueInt;
+  // The surface resistances of the type under the U norm read for.
+  TSurfaceResistances surface_{}, vapour_{};
+  bool layersRead_ = false;
+  // The last list processed held a well-ventilated air layer.
+  bool wellVentilatedSeen_ = false;
+  bool thicknessMissing_ = false;
+
+ public:
   double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
   double GetDInsul() override;
   double GetRInsul() override;
@@ -137,18 +170,6 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
 
  private:
-  // The sums of one layer pass; by the marker of a ventilated air layer
-  // being raised already: [0] before, [1] after.
-  struct TPass {
-    double R = 0, Rp = 0;
-    bool SlightlyVentilated = false, WellVentilated = false;
-    double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
-    double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
-    // Thickness, and thickness and resistance of the insulating layers.
-    double D = 0, DInsul = 0, RInsul = 0;
-    // A layer with a resistance but without a thickness.
-    bool ThicknessMissing = false;
-  };
   // What the calculation reads of one layer, with its corrected R and Z.
   struct TLayerValues {
     double R, Rp, D;
@@ -163,7 +184,6 @@ class TCatBCMultylayerItem : public TCatBCItem {
   struct TLayerArray {
     std::vector<const TDatMatLayer*> Layers;
     std::vector<TLayerValues> Values;
-    TPass Pass;
     const TLayerValues* Find(const TDatMatLayer* layer) const;
   };
   void Compute(double zgw, double z, double p, double a);
@@ -172,8 +192,8 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool LayersCurrent(int32_t typ) const;
   static void FillLayerArray(TObjectCollection& list, TLayerArray& array);
   const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
-  static void LayerPass(TLayerArray& array);
-  void AirLayerRules(TLayerArray& array) const;
+  static void LayerPass(TLayerArray& array, TPass& pass);
+  void AirLayerRules(TLayerArray& array, TPass& pass) const;
   // Adds a pass's thickness and insulation to the component's.
   void AddPass(const TPass& pass);
   // The layers of one list with their record's prefix, and the message
@@ -187,14 +207,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   std::vector<std::unique_ptr<TBCCross>> crosses_;
   int32_t currentCross_ = 0;
   std::string adjacent_;
-  double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
-  // The last list processed held a well-ventilated air layer.
-  bool wellVentilatedSeen_ = false;
-  bool thicknessMissing_ = false;
   TLayerArray layers1_, layers2_;
-  bool layersRead_ = false;
-  uint32_t layersStamp_ = 0;
-  int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt;
 };
 
 }  // namespace hqz
