@@ -186,7 +186,7 @@ void TCatBCMultylayerItem::Publish(TPropertyTable& t) {
            &TCatBCMultylayerItem::SetSZOnPGDisplaySymbol);
   t.Float("Z", &TCatBCMultylayerItem::GetZ);
   t.Float("SdWP", &TCatBCMultylayerItem::GetSdWP);
-  for (auto [name, field] :
+  for (const auto& entry :
        {std::pair{"R", &TCatBCMultylayerItem::R}, std::pair{"Re", &TCatBCMultylayerItem::Re},
         std::pair{"Ri", &TCatBCMultylayerItem::Ri}, std::pair{"RL", &TCatBCMultylayerItem::RL},
         std::pair{"Rp", &TCatBCMultylayerItem::Rp}, std::pair{"RPD", &TCatBCMultylayerItem::RPD},
@@ -195,8 +195,8 @@ void TCatBCMultylayerItem::Publish(TPropertyTable& t) {
         std::pair{"RpStr", &TCatBCMultylayerItem::RpStr}, std::pair{"RpWP", &TCatBCMultylayerItem::RpWP},
         std::pair{"RStr", &TCatBCMultylayerItem::RStr}, std::pair{"RWP", &TCatBCMultylayerItem::RWP},
         std::pair{"DStr", &TCatBCMultylayerItem::DStr}}) {
-    t.Add({name, TPropKind::Float,
-           [field](const TStreamableObject& o) {
+    t.Add({entry.first, TPropKind::Float,
+           [field = entry.second](const TStreamableObject& o) {
              auto& item = const_cast<TCatBCMultylayerItem&>(static_cast<const TCatBCMultylayerItem&>(o));
              if (item.NeedsRecalc()) item.Recalculate();
              return TPropValue(item.*field);
