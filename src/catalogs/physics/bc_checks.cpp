@@ -19,8 +19,8 @@ namespace {
 constexpr double kCeilingTolerance = 0.0005;
 // The caption of the ceiling-thickness field of the standard record.
 const std::string& CeilingFieldCaption() {
-  static const std::string caption = ToCp1250("Grubość G!-str.");
-  return caption;
+  static const std::string kCaption = ToCp1250("Grubość G!-str.");
+  return kCaption;
 }
 
 }  // namespace
