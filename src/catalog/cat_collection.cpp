@@ -139,7 +139,9 @@ void TCatCollection::Changed() {
 void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard) {
   FreeAll();
   const THead head = ReadHead(s, form);
-  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  // The capacity stored is kept (a number, nothing is allocated for it), so
+  // that the list is written back as it was read.
+  SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   // Files hold their items in order: the key of the last item is kept, so
   // that an item that sorts after it is appended after one comparison.
   const bool byDisplaySymbol = !CompareObject && !NotSorted;
@@ -180,7 +182,9 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
 void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
   FreeAll();
   const THead head = ReadHead(s, form);
-  SetLimit(std::clamp(head.Limit, 0, head.Count));
+  // The capacity stored is kept (a number, nothing is allocated for it), so
+  // that the list is written back as it was read.
+  SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form);
     try {

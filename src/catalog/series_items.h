@@ -49,8 +49,10 @@ class TSeriesItem : public TSymbolAndCatItem {
   HQZ_CLASS(TSeriesItem)
  public:
   TSeriesItem() = default;
-  explicit TSeriesItem(TCatSeriesItem* series) : Series(series) {}
-  TCatSeriesItem* Series = nullptr;  // not owned
+  explicit TSeriesItem(TCatItem* series) : Series(series) {}
+  // The series item that lists this entry: a plain series or one of a
+  // product catalogue's own (a radiator series). Not owned.
+  TCatItem* Series = nullptr;
   // Trimmed; the link becomes the series' catalogue's item of the symbol.
   void SetSymbol(const std::string& text) override;
   // "%P": the symbol in 6 characters and a blank.

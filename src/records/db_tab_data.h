@@ -76,6 +76,11 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   // column, the walk stopping at the first refusal, and with OnCheckCell
   // the owner alone decides and writes.
   bool CheckCell(int32_t row, int32_t col, const std::string& upperText, const std::string& cell) override;
+  // Paints a cell from its field: colours of the field and of the value
+  // styles, captions and units centred in the header, the composed text in
+  // the body (db_tab_painter.cpp).
+  bool OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineData* ctx, bool& drawCellBorder, uint16_t style,
+                     const TRect& cellRect, int32_t dX2Char, int32_t col) override;
   // After OnHelp, when the default help is still wanted, the help of the
   // cell's field; a chosen text goes into the editor.
   void Help(ITabCellEditor* editor, int32_t row, int32_t col, bool& showDefault) override;

@@ -7,6 +7,7 @@
 #include "core/text/markup_text.h"
 #include "core/text/text_utils.h"
 #include "records/field.h"
+#include "records/tab_undo.h"
 #include "records/tab_view_format.h"
 
 namespace hqz {
@@ -142,7 +143,7 @@ void TCustomTabData::SetVisible(bool value) {
 void TCustomTabData::SetUndoEnabled(bool value) {
   if (value == GetUndoEnabled()) return;
   if (value) {
-    ownUndo_ = std::make_unique<TCustomUndoRedo>();
+    ownUndo_ = std::make_unique<TTabUndo>(this);
     undo_ = ownUndo_.get();
   } else {
     SetUndoList(nullptr);
@@ -152,7 +153,7 @@ void TCustomTabData::SetUndoEnabled(bool value) {
 void TCustomTabData::SetRedoEnabled(bool value) {
   if (value == GetRedoEnabled()) return;
   if (value) {
-    ownRedo_ = std::make_unique<TCustomUndoRedo>();
+    ownRedo_ = std::make_unique<TTabUndo>(this);
     redo_ = ownRedo_.get();
   } else {
     SetRedoList(nullptr);

@@ -20,6 +20,7 @@
 #include "core/text/string_list.h"
 #include "core/views/line_data_source.h"
 #include "records/tab_line.h"
+#include "records/tab_paint.h"
 #include "records/tab_view.h"
 
 namespace hqz {
@@ -77,6 +78,14 @@ class TCustomTabData : public TLinesDataSource {
   using TCellEnterEvent = std::function<void(TCustomTabData& sender, int32_t row, int32_t col)>;
   using TObjectEvent =
       std::function<void(TCustomTabData& sender, int32_t row, int32_t col, TStreamableObject*& object)>;
+  // (Sender, Canvas, Row, Col, dX2Char, Rect, Style; var DrawCellBorder, var DefaulDraw)
+  using TOwnerDrawCellEvent =
+      std::function<void(TCustomTabData& sender, TCanvas& canvas, int32_t row, int32_t col, int32_t dX2Char,
+                         const TRect& rect, uint16_t style, bool& drawCellBorder, bool& defaulDraw)>;
+  // The same with the painting context before DrawCellBorder.
+  using TOwnerDrawCellExtEvent = std::function<void(
+      TCustomTabData& sender, TCanvas& canvas, int32_t row, int32_t col, int32_t dX2Char, const TRect& rect,
+      uint16_t style, TPaintLineData* paintLineData, bool& drawCellBorder, bool& defaulDraw)>;
 
   static void Publish(TPropertyTable& t);
 
@@ -104,6 +113,15 @@ class TCustomTabData : public TLinesDataSource {
   TCellEnterEvent OnCellEnter;
   TObjectEvent OnGetObject;
   TObjectEvent OnPutObject;
+  TOwnerDrawCellEvent OnOwnerDrawCell;
+  TOwnerDrawCellExtEvent OnOwnerDrawCellExt;
+
+  // Set by every editing command that changes cells or rows; the owner reads
+  // and clears it.
+  bool Modified = false;
+  // The kind of bulk change under way (the table window's commands), handed
+  // to OnMultiLine at its end; 0 otherwise.
+  uint8_t MultiLineFlags = 0;
 
   // ---- properties ----
   // The TabTitle; assigning a different text stores it as TabTitle.
@@ -185,6 +203,12 @@ class TCustomTabData : public TLinesDataSource {
   std::string GetLine(int32_t index) override;
   // LineWidth from header line 0, hidden header or not.
   void Prepare() override;
+  // Paints line Row cell by cell into Rect (tab_painter.cpp).
+  void DrawLine(int32_t row, TCanvas& canvas, uint16_t style, const TRect& rect, TPaintLineData* ctx) override;
+  // Gives the cell to OnOwnerDrawCellExt, else OnOwnerDrawCell; true when the
+  // handler painted it (left DefaulDraw false).
+  virtual bool OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineData* ctx, bool& drawCellBorder, uint16_t style,
+                             const TRect& cellRect, int32_t dX2Char, int32_t col);
 
   // ---- further virtual operations ----
   virtual int32_t ColumnAtPos(int32_t pos, const std::string& line, bool isHeader);

@@ -51,6 +51,36 @@ class TCatCollectionTest : public TCatalogTest {
   TFileVerInfo info_{"VTRCDTST1.00", "", "", "", "", true, nullptr};
 };
 
+// The capacity in the head (Count, Limit, 10) is kept as read, so that a
+// catalogue is written back as it was read, the first time as every time;
+// one outside 0 to the largest list size is taken as the nearest of them
+// (from 0 the items read grow it as inserting does).
+TEST_F(TCatCollectionTest, StoredLimitIsKeptAndWrittenBack) {
+  TCat cat;
+  Fill(cat);
+  const std::string bytes = Stored(cat);
+  int32_t capacity;
+  std::memcpy(&capacity, bytes.data() + 4, 4);
+  EXPECT_EQ(capacity, 10);  // a new catalogue's capacity
+  struct TCase {
+    int32_t Stored, Written;
+  };
+  const TCase cases[] = {
+      {4, 4}, {10, 10}, {3, 3}, {-5, 4}, {TObjectCollection::kMaxListSize + 1, TObjectCollection::kMaxListSize}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    std::string in = bytes;
+    PutInt(in, 4, c.Stored);
+    TCat back;
+    auto stream = TObjectStream::CreateMemory(in);
+    back.LoadFromStream(*stream);
+    EXPECT_EQ(Symbols(back), "ABC");
+    std::string expected = bytes;
+    PutInt(expected, 4, c.Written);
+    EXPECT_EQ(Hex(Stored(back)), Hex(expected));
+  }
+}
+
 TEST_F(TCatCollectionTest, UnknownClassOrDamagedItemCostsOnlyThatItem) {
   TCat cat;
   Fill(cat);

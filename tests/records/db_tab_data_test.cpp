@@ -9,6 +9,8 @@
 
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/testing/recording_canvas.h"
+#include "core/text/text_utils.h"
 #include "field_fakes.h"
 #include "records/db_tab_line_data.h"
 #include "records/field_float.h"
@@ -436,6 +438,40 @@ TEST_F(DBTabDataTest, TableOfRowsOfTwoRecords) {
   EXPECT_EQ(ex->GetLine(1), Cells("okno"));
   EXPECT_EQ(ex->GetMinPrnLines(0), 1);  // Tag 0
   EXPECT_EQ(ex->GetMinPrnLines(1), 3);
+}
+
+TEST_F(DBTabDataTest, CellsArePaintedFromTheirFields) {
+  symbol->SetCalculated(true);
+  auto paint = [this](int32_t row, uint16_t style) {
+    TRecordingCanvas canvas;
+    const std::string line = (style & kPaintHeader) ? table->GetHeaderLine(row) : table->GetLine(row);
+    TPaintLineData ctx;
+    ctx.Text = line;
+    ctx.Row = row;
+    ctx.CharWidth = 10;
+    ctx.CharHeight = 20;
+    ctx.Color = clWhite;
+    table->DrawLine(row, canvas, style, TRect{0, 0, 200, 20}, &ctx);
+    return canvas.Records;
+  };
+  std::vector<TCanvasRecord> texts;
+  TColor symbolBack = clNone;
+  for (const TCanvasRecord& r : paint(0, kPaintScreen)) {
+    if (r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) texts.push_back(r);
+    if (r.Op == TCanvasOp::FillRect && r.Rect.Left == 0 && symbolBack == clNone && r.Brush.Color != clWhite)
+      symbolBack = r.Brush.Color;
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(TrimStr(texts[0].Text), "P1");
+  EXPECT_EQ(texts[0].Font.Color, TabCellStyles().CalculatedValueText);
+  EXPECT_EQ(symbolBack, TabCellStyles().CalculatedValueBack);
+  EXPECT_EQ(TrimStr(texts[1].Text), "okno");
+  EXPECT_EQ(texts[1].Font.Color, TabCellStyles().NotRequiredValueText) << "an optional field";
+  std::vector<std::string> header;
+  for (const TCanvasRecord& r : paint(1, kPaintScreen | kPaintHeader))
+    if ((r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) && !TrimStr(r.Text).empty())
+      header.push_back(r.Text);
+  EXPECT_EQ(header, (std::vector<std::string>{"m"})) << "the units line shows the units, the first cell none";
 }
 
 }  // namespace

@@ -24,21 +24,6 @@ namespace {
 
 using namespace hqz;
 
-// The firm data as a count of texts, like the producers module's record stream bounds its counts.
-class TFuzzProducerFields : public IProducerFieldStream {
- public:
-  void StoreFields(TObjectStream& s, const TCatProdItem& item) const override {
-    s.WriteInteger(2);
-    s.WriteStr(item.D_Address);
-    s.WriteStr(item.D_Phone);
-  }
-  void LoadFields(TObjectStream& s, TCatProdItem& item) const override {
-    const int32_t count = s.ReadInteger();
-    s.CheckCount(count, 2);
-    for (int32_t i = 0; i < count; ++i) (i == 0 ? item.D_Address : item.D_Phone) = s.ReadStr();
-  }
-};
-
 const std::string& FileName() {
   static const std::string name = [] {
     char pattern[] = "/tmp/hqz_radiator_fuzz_XXXXXX";
@@ -94,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterCoreClasses();
     StartCatalog();
     StartRadiators();
-    RadiatorsGlobals().ProducerFields = std::make_unique<TFuzzProducerFields>();
     return true;
   }();
   (void)started;

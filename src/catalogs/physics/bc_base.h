@@ -13,6 +13,10 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
+class TDatMatLayer;
+
 class TBCQ_EResSetItem : public TLinesItem {
   HQZ_CLASS(TBCQ_EResSetItem)
  public:
@@ -34,6 +38,8 @@ class TBCQ_EResSetItem : public TLinesItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: Typ and the 15 values.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
@@ -43,6 +49,7 @@ class TBCQ_EResSetItem : public TLinesItem {
 class TCustomBC0 : public TSDPPicCatItem {
   HQZ_CLASS(TCustomBC0)
  public:
+  static void Publish(TPropertyTable& t);
   TCustomBC0();
   ~TCustomBC0() override;
 
@@ -58,6 +65,14 @@ class TCustomBC0 : public TSDPPicCatItem {
   virtual int32_t GetConstrType() const { return 1; }
   virtual bool IsMultilayer() const { return false; }
 
+  // A layer changed (its thickness, its material): what the calculation
+  // read of the layers is read again.
+  virtual void LayersChanged() { ResetCalc(); }
+  // The R and Z of one of the component's layers as the last calculation
+  // corrected them (no value in the base and for layers it did not use).
+  virtual double LayerRcor(const TDatMatLayer* /*layer*/) { return kNoValueFloat; }
+  virtual double LayerRpcor(const TDatMatLayer* /*layer*/) { return kNoValueFloat; }
+
   // Also retypes the three result sets.
   void SetTyp(int32_t value) override;
   TBCQ_EResSetItem& ResultSet(int index) { return *resultSets_.at(static_cast<size_t>(index)); }
@@ -71,6 +86,9 @@ class TCustomBC0 : public TSDPPicCatItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: catalogue symbol, humidity condition, construction
+  // type and the first result set.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:

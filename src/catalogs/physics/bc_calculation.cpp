@@ -10,6 +10,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/resistance_tables.h"
 #include "catalogs/physics/soil_heat_transfer.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 
 namespace hqz {
@@ -40,11 +41,6 @@ int OuterPart(int32_t typ) {
   }
 }
 
-int32_t MaterialTyp(const TDatMatLayer& layer) {
-  const TCatMatItem0* m = layer.GetMaterial();
-  return m ? m->GetTyp() : kNoValueInt;
-}
-
 bool Has(double x) { return !IsNoValueFloat(x); }
 
 // Restores a flag when the scope ends.
@@ -61,27 +57,75 @@ class TFlagScope {
 
 }  // namespace
 
-struct TCatBCMultylayerItem::TPass {
-  double R = 0, Rp = 0;
-  bool SlightlyVentilated = false, WellVentilated = false;
-  // By the flag being raised already: [kBefore], [kAfter].
-  double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
-  double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
-};
+const TCatBCMultylayerItem::TLayerValues* TCatBCMultylayerItem::TLayerArray::Find(const TDatMatLayer* layer) const {
+  for (size_t i = 0; i < Layers.size(); ++i)
+    if (Layers[i] == layer) return &Values[i];
+  return nullptr;
+}
 
-void TCatBCMultylayerItem::LayerPass(TObjectCollection& list, TPass& pass) {
-  pass = TPass{};
+void TCatBCMultylayerItem::FillLayerArray(TObjectCollection& list, TLayerArray& array) {
+  array.Layers.clear();
+  array.Values.clear();
   for (int32_t i = 0; i < list.Count(); ++i) {
-    auto* layer = static_cast<TDatMatLayer*>(list.At(i));
+    const auto* layer = dynamic_cast<const TDatMatLayer*>(list.At(i));
     if (!layer) continue;
     const TDatMatLayer::TPassValues v = layer->PassValues(i);
+    array.Layers.push_back(layer);
+    array.Values.push_back({v.R, v.Rp, v.D, v.MaterialTyp, kNoValueFloat, kNoValueFloat});
+  }
+}
+
+bool TCatBCMultylayerItem::LayersCurrent(int32_t typ) const {
+  return layersRead_ && layersTyp_ == typ && layersHumCond_ == GetHumCond() &&
+         layersStamp_ >= CoreGlobals().DataVersion && layersUNorm_ == PhysicsGlobals().UNorm;
+}
+
+void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
+  if (LayersCurrent(typ)) return;
+  TLayerArray* arrays[2] = {&layers1_, &layers2_};
+  TObjectCollection* lists[2] = {&CurrentLayers(), &CurrentRoofLayers()};
+  for (int i = 0; i < 2; ++i) {
+    FillLayerArray(*lists[i], *arrays[i]);
+    LayerPass(*arrays[i], passes_[i]);
+    AirLayerRules(*arrays[i], passes_[i]);
+  }
+  layersUNorm_ = PhysicsGlobals().UNorm;
+  surface_ = SurfaceResistances(typ, layersUNorm_);
+  vapour_ = SurfaceVapourResistances(typ);
+  layersRead_ = true;
+  layersStamp_ = CoreGlobals().DataVersion;
+  layersTyp_ = typ;
+  layersHumCond_ = GetHumCond();
+}
+
+void TCatBCMultylayerItem::LayersChanged() {
+  layersRead_ = false;
+  ResetCalc();
+}
+
+const TCatBCMultylayerItem::TLayerValues* TCatBCMultylayerItem::CorrectedValues(const TDatMatLayer* layer) {
+  if (NeedsRecalc()) Recalculate();
+  const TLayerValues* v = layers1_.Find(layer);
+  return v ? v : layers2_.Find(layer);
+}
+
+double TCatBCMultylayerItem::LayerRcor(const TDatMatLayer* layer) {
+  const TLayerValues* v = CorrectedValues(layer);
+  return v ? v->Rcor : kNoValueFloat;
+}
+
+double TCatBCMultylayerItem::LayerRpcor(const TDatMatLayer* layer) {
+  const TLayerValues* v = CorrectedValues(layer);
+  return v ? v->Rpcor : kNoValueFloat;
+}
+
+void TCatBCMultylayerItem::LayerPass(TLayerArray& array, TPass& pass) {
+  pass = TPass{};
+  for (TLayerValues& v : array.Values) {
     const double r = v.R, rp = v.Rp;
-    if (!Has(r)) {
-      layer->Rcor = layer->Rpcor = kNoValueFloat;
-      continue;
-    }
-    layer->Rcor = r;
-    layer->Rpcor = rp;
+    v.Rcor = r;
+    v.Rpcor = Has(r) ? rp : kNoValueFloat;
+    if (!Has(r)) continue;
     const int32_t typ = v.MaterialTyp;
     if (typ == kSlightlyVentilatedAirLayerTyp) {
       pass.SlightlyVentilated = true;
@@ -100,18 +144,25 @@ void TCatBCMultylayerItem::LayerPass(TObjectCollection& list, TPass& pass) {
     if (!Has(d)) {
       // A layer without a thickness leaves the component without one; the
       // layer's check reports it.
-      thicknessMissing_ = true;
+      pass.ThicknessMissing = true;
       continue;
     }
-    d_ += d;
+    pass.D += d;
     if (d >= kInsulationMinD && d / r < kInsulationMaxLambda) {
-      dInsul_ += d;
-      rInsul_ += r;
+      pass.DInsul += d;
+      pass.RInsul += r;
     }
   }
 }
 
-void TCatBCMultylayerItem::AirLayerRules(TObjectCollection& list, TPass& pass) const {
+void TCatBCMultylayerItem::AddPass(const TPass& pass) {
+  d_ += pass.D;
+  dInsul_ += pass.DInsul;
+  rInsul_ += pass.RInsul;
+  thicknessMissing_ = thicknessMissing_ || pass.ThicknessMissing;
+}
+
+void TCatBCMultylayerItem::AirLayerRules(TLayerArray& array, TPass& pass) const {
   const int outer = OuterPart(GetTyp());
   if (outer == kNoOuterPart || !(pass.WellVentilated || pass.SlightlyVentilated)) return;
   double kR = 1, kZ = 1;
@@ -130,17 +181,16 @@ void TCatBCMultylayerItem::AirLayerRules(TObjectCollection& list, TPass& pass) c
     kZ = 0;
   }
   bool raised = false;
-  for (int32_t i = 0; i < list.Count(); ++i) {
-    auto* layer = static_cast<TDatMatLayer*>(list.At(i));
-    if (!layer || !Has(layer->Rcor)) continue;
-    const int32_t typ = MaterialTyp(*layer);
+  for (TLayerValues& v : array.Values) {
+    if (!Has(v.Rcor)) continue;
+    const int32_t typ = v.MaterialTyp;
     if (typ == kSlightlyVentilatedAirLayerTyp || typ == kWellVentilatedAirLayerTyp) {
       if (typ == marker) raised = true;
       continue;
     }
     if ((outer == kAfter) != raised) continue;
-    layer->Rcor *= kR;
-    if (Has(layer->Rpcor)) layer->Rpcor *= kZ;
+    v.Rcor *= kR;
+    if (Has(v.Rpcor)) v.Rpcor *= kZ;
   }
 }
 
@@ -212,10 +262,8 @@ void TCatBCMultylayerItem::FlatRoof() {
   const double hwp = GetHWP();
   if (!Has(hwp)) return;
   DStr = d_;
-  TPass pass;
-  TObjectCollection& list = CurrentRoofLayers();
-  LayerPass(list, pass);
-  AirLayerRules(list, pass);
+  const TPass& pass = passes_[1];
+  AddPass(pass);
   wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
   d_ += hwp;
   const double r2 = pass.R, rp2 = pass.Rp;
@@ -236,33 +284,36 @@ void TCatBCMultylayerItem::FlatRoof() {
   if (r2 == 0) RPDcor = kNoValueFloat;
 }
 
-void TCatBCMultylayerItem::Totals(double rp1, double k) {
-  const int32_t typ = GetTyp();
-  if (RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor))) {
-    R = Rp = kNoValueFloat;
-  } else {
-    R = RL;
-    Rp = rp1;
+void TCatBCMultylayerItem::Totals(int32_t typ, double rp1, double k) {
+  // Summed in locals and written once.
+  double r = kNoValueFloat, rp = kNoValueFloat;
+  if (!(RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor)))) {
+    r = RL;
+    rp = rp1;
     if (IsFlatRoofTyp(typ)) {
-      R += RPDcor;
-      Rp += RpPDcor;
+      r += RPDcor;
+      rp += RpPDcor;
     }
+    const double ri = Ri;
     if (IsGroundTyp(typ)) {
-      R = Has(Ri) ? R + Ri : kNoValueFloat;
+      r = Has(ri) ? r + ri : kNoValueFloat;
     } else {
       // Behind a well-ventilated air layer the outside surface is that of still air.
       if (wellVentilatedSeen_) {
-        Re = Ri;
+        Re = ri;
         Rpe = Rpi;
       }
-      R = Has(Ri) && Has(Re) ? R + Ri + Re : kNoValueFloat;
-      Rp = Has(Rpi) && Has(Rpe) ? Rp + Rpi + Rpe : kNoValueFloat;
+      const double re = Re, rpi = Rpi, rpe = Rpe;
+      r = Has(ri) && Has(re) ? r + ri + re : kNoValueFloat;
+      rp = Has(rpi) && Has(rpe) ? rp + rpi + rpe : kNoValueFloat;
     }
   }
-  if (Has(R)) R /= k;
-  u_ = Has(R) ? 1 / (R + kDRShutter) : kNoValueFloat;
-  if (Rp == 0) Rp = kNoValueFloat;
-  up_ = Has(Rp) ? 1 / Rp : kNoValueFloat;
+  if (Has(r)) r /= k;
+  if (rp == 0) rp = kNoValueFloat;
+  R = r;
+  Rp = rp;
+  u_ = Has(r) ? 1 / (r + kDRShutter) : kNoValueFloat;
+  up_ = Has(rp) ? 1 / rp : kNoValueFloat;
   if (d_ == 0 || thicknessMissing_) d_ = kNoValueFloat;
 }
 
@@ -280,21 +331,19 @@ void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   wellVentilatedSeen_ = thicknessMissing_ = false;
   double k = 1.0;
   double rp1 = 0;
-  TPass pass;
-  if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(GetTyp())) {
-    TObjectCollection& list = CurrentLayers();
-    LayerPass(list, pass);
-    AirLayerRules(list, pass);
-    wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
+  const int32_t typ = GetTyp();
+  ReadLayers(typ);
+  if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(typ)) {
+    const TPass& pass = passes_[0];
+    AddPass(pass);
+    wellVentilatedSeen_ = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
     RL = pass.R;
     rp1 = pass.Rp;
-    const TSurfaceResistances surface = SurfaceResistances(GetTyp(), PhysicsGlobals().UNorm);
-    const TSurfaceResistances vapour = SurfaceVapourResistances(GetTyp());
-    Ri = surface.Ri, Re = surface.Re, Rpi = vapour.Ri, Rpe = vapour.Re;
-    if (IsGroundTyp(GetTyp())) GroundResistance(zgw, z, p, a, k);
+    Ri = surface_.Ri, Re = surface_.Re, Rpi = vapour_.Ri, Rpe = vapour_.Re;
+    if (IsGroundTyp(typ)) GroundResistance(zgw, z, p, a, k);
   }
-  if (IsFlatRoofTyp(GetTyp())) FlatRoof();
-  Totals(rp1, k);
+  if (IsFlatRoofTyp(typ)) FlatRoof();
+  Totals(typ, rp1, k);
 }
 
 }  // namespace hqz

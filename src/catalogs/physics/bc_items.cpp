@@ -7,6 +7,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/thermal_bridges.h"
 #include "catalogs/physics/wt_requirements.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_compare.h"
@@ -21,9 +22,8 @@ namespace {
 
 // The g values of the glazing types 1..8.
 constexpr double kGlazingG[] = {0.85, 0.75, 0.70, 0.67, 0.64, 0.50, 0.50, 0.75};
+constexpr double kGlazingMatch = 0.005;
 constexpr double kDefaultGlassShare = 60;
-constexpr double kDefaultEmis = 0.9;
-constexpr double kDefaultSolAbs = 0.4;
 constexpr double kGlassThreshold = 0.0001;
 
 bool IsGlazedTyp(int32_t typ) { return typ == 1 || typ == 3; }
@@ -49,6 +49,8 @@ void TCatBCItem::SetFSet(bool on) {
 void TCatBCItem::ResetCalc() { calcDone_ = false; }
 
 void TCatBCItem::EvaluateFormulas() {
+  formulasStamp_ = CoreGlobals().DataVersion;
+  formulasEvaluated_ = true;
   for (TFormulaInput* input :
        {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl, &D_ForEmis, &D_ForSolAbs, &D_ForFshgl})
     input->Evaluate();
@@ -61,7 +63,9 @@ void TCatBCItem::MarkCalculated() {
 
 void TCatBCItem::Recalculate() {
   MarkCalculated();
-  EvaluateFormulas();
+  // Texts evaluate when they are set; they are evaluated again when the
+  // data (the variables they may name) changed since.
+  if (!formulasEvaluated_ || formulasStamp_ < CoreGlobals().DataVersion) EvaluateFormulas();
   CalculateValues();
 }
 
@@ -116,22 +120,18 @@ double TCatBCItem::GetGgl() const {
   return glTyp >= 1 && glTyp <= 8 ? kGlazingG[glTyp - 1] : kNoValueFloat;
 }
 
+int32_t TCatBCItem::GlazingTypOfG(double g) {
+  if (IsNoValueFloat(g)) return 0;
+  for (int32_t i = 0; i < 8; ++i)
+    if (std::fabs(kGlazingG[i] - g) < kGlazingMatch) return i + 1;
+  return 0;
+}
+
 bool TCatBCItem::HasGlass() const {
   const double share = GetGlassShare();
   const double g = GetGgl();
   return IsGlazedTyp(GetTyp()) && !IsNoValueFloat(share) && share > kGlassThreshold && !IsNoValueFloat(g) &&
          g > kGlassThreshold;
-}
-
-double TCatBCItem::GetEmis() const { return D_ForEmis.IsBlank() ? kDefaultEmis : D_ForEmis.Value; }
-
-double TCatBCItem::GetSolAbs() const { return D_ForSolAbs.IsBlank() ? kDefaultSolAbs : D_ForSolAbs.Value; }
-
-double TCatBCItem::GetFshgl() {
-  if (D_ForFshgl.IsBlank()) return 1;
-  if (!IsNoValueInt(D_FshglTyp) && D_FshglTyp != 0) return D_ForFshgl.Value;
-  D_ForFshgl.SetText({});
-  return 1;
 }
 
 double TCatBCItem::GetDforLadd() {
@@ -244,6 +244,15 @@ void TCatBCItem::Load(TObjectStream& s) {
   for (TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl}) ReadFormula(s, *input);
   // The stored construction type is kept: both item windows edit it.
   D_ConstrType = s.ReadInteger();
+  if (s.Version < 0) {
+    D_GlTyp = GlazingTypOfG(D_ForGgl.Value);
+    for (TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) input->SetText({});
+    D_FshglTyp = D_ExternalSurfaceTyp = D_CalcNonTransparentQsolTyp = kNoValueInt;
+    defBridges_->FreeAll();
+    BuildDefaultBridges(true);
+    ResetCalc();
+    return;
+  }
   D_GlTyp = s.ReadInteger();
   for (TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) ReadFormula(s, *input);
   D_FshglTyp = s.ReadInteger();

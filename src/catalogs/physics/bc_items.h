@@ -14,15 +14,20 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TDatBCWTError;
 class TDatDefBCThermalBridge;
 class TBCWTRequirements;
+class TCustomErrorsWriter;
+class TCustomQKDBRecord;
 class TObjectCollection;
 class TWTErrorsSortedCollection;
 
 class TCatBCItem : public TCustomBC0 {
   HQZ_CLASS(TCatBCItem)
  public:
+  static void Publish(TPropertyTable& t);
   static constexpr uint32_t kFSet = 1;
   static constexpr double kRse = 0.04;
   static constexpr double kDRShutter = 0;
@@ -60,9 +65,33 @@ class TCatBCItem : public TCustomBC0 {
   double GetGgl() const;
   int32_t GetGlTyp() const { return D_GlTyp; }
   bool HasGlass() const;
+  // The outer surface: the typed values, else those of the external-surface
+  // material (emissivity 0.9 and absorptance 0.4 without one).
   double GetEmis() const;
   double GetSolAbs() const;
+  // The reduction factor of movable shading: typed (for a shading type
+  // other than 0), else that of the shading type, 1 for type 0 or unknown.
   double GetFshgl();
+  int32_t GetFshglTyp() const { return IsNoValueInt(D_FshglTyp) ? 0 : D_FshglTyp; }
+  int32_t GetExternalSurfaceTyp() const { return IsNoValueInt(D_ExternalSurfaceTyp) ? 0 : D_ExternalSurfaceTyp; }
+  // Solar gains through the opaque parts: the stored choice, else the default rule.
+  int32_t GetCalcNonTransparentQsolTyp();
+  bool IsCalcNonTransparentQsol();
+  // Types 1 and 3 always; 4, 11, 12 and 15 when SolAbs exceeds 0.6 and U 2
+  // (each counting as exceeded without a value).
+  bool CalcNonTransparentQsolByDefault();
+  // Of an external door only: the panel, and the frame of what glass and panel leave.
+  double GetPanelShare() const;
+  double GetFrameShare() const;
+  // The orientation code (0..7 the compass points, 8 horizontal, 9 and 10
+  // the room's further codes) that applies to the component.
+  int32_t NormalizeOrientation(int32_t code) const;
+  // The orientation by the direction of heat flow with the temperature on
+  // the other side Te and the room temperature Ti.
+  int32_t HeatFlowOrientation(int32_t code, double te, double ti) const;
+  // The own description when it is set; else the type caption with the
+  // thickness and the dimensions in cm, cut to 60 characters.
+  std::string GetProductDescription();
   int32_t GetConstrType() const override { return IsNoValueInt(D_ConstrType) ? 1 : D_ConstrType; }
   virtual double GetDforLadd();
   virtual double GetDInsul() { return kNoValueFloat; }
@@ -81,6 +110,11 @@ class TCatBCItem : public TCustomBC0 {
   // Marks the item calculated, evaluates the formulas and runs the kind's own step.
   void Recalculate();
   void NotifyChanged() override;
+
+  // ---- check ----
+  // The fields of the component's records, its layers and, with detailed
+  // thermal bridges, its default bridges; gives the number of failed checks.
+  int32_t AddErrors(TCustomErrorsWriter* writer) override;
 
   // ---- default thermal bridges ----
   int32_t DefBridgeCount() const;
@@ -105,11 +139,27 @@ class TCatBCItem : public TCustomBC0 {
   TWTErrorsSortedCollection& WTErrors() const { return *wtErrors_; }
 
   bool IsEmpty() const override;
+  // A stream of an older signature than the newest of its list (a project
+  // file of an older version) ends the common part after D_ConstrType.
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: the current values, the default bridges and the
+  // WT2008 failures (the values are brought up to date first).
+  void StoreExt(TObjectStream& s) const override;
+  // The 16-bit form: the flag word, the catalogue item, Typ as a byte, U.
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  // The glazing type whose g differs from G by less than 0.005; 0 without one.
+  static int32_t GlazingTypOfG(double g);
 
  protected:
+  // Runs Record's field check on Obj with the prefix message (symbol, caption); false on a failure.
+  bool CheckRecord(TCustomQKDBRecord* record, TStreamableObject* obj, int messageStrId) const;
+  // The kind's own part of the check: its record and what it holds.
+  // Gives the number of failed checks.
+  virtual int32_t CheckOwnFields(TCustomErrorsWriter& writer) = 0;
+  // U as the 16-bit form stored it (read by Load16).
+  double OldU = kNoValueFloat;
   // The kind's own step of the calculation.
   virtual void CalculateValues() = 0;
   // The values are current from now on.
@@ -122,6 +172,8 @@ class TCatBCItem : public TCustomBC0 {
  private:
   uint32_t bcFlags_ = 0;
   bool calcDone_ = false;
+  bool formulasEvaluated_ = false;
+  uint32_t formulasStamp_ = 0;
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;
@@ -131,6 +183,7 @@ class TCatBCItem : public TCustomBC0 {
 class TCatBCStandardItem : public TCatBCItem {
   HQZ_CLASS(TCatBCStandardItem)
  public:
+  static void Publish(TPropertyTable& t);
   TFormulaInput ForU, ForUp, ForD;
   TFormulaInput D_ForDforLadd;  // the thickness of the ceiling part of a flat roof
   double GetDforLadd() override;
@@ -138,11 +191,18 @@ class TCatBCStandardItem : public TCatBCItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
   // U := 1 / (1/U + dRshutter) when U > 0.
   void CalculateValues() override;
+
+ private:
+  // The 16-bit form stored the area in place of L: its L text is split
+  // into the L and H texts.
+  void SplitOldArea(double area);
 };
 
 }  // namespace hqz

@@ -109,13 +109,14 @@ TBCCross* TCatBCMultylayerItem::AddCross() {
   auto cross = std::make_unique<TBCCross>();
   cross->SetSymbol(CrossName(n));
   crosses_.push_back(std::move(cross));
+  LayersChanged();
   return crosses_.back().get();
 }
 
 void TCatBCMultylayerItem::SetCurrentCross(int32_t index) {
   if (index < 0 || index >= CrossCount()) return;
   currentCross_ = index;
-  ResetCalc();
+  LayersChanged();
 }
 
 TObjectCollection& TCatBCMultylayerItem::CurrentLayers() {
@@ -136,7 +137,7 @@ TDatMatLayer* TCatBCMultylayerItem::AddLayer(TObjectCollection& list, const std:
   added->SetOwnerLinks(this, &list);
   added->SetD_DisplaySymbol(displaySymbol);
   added->SetForD(forD);
-  ResetCalc();
+  LayersChanged();
   return added;
 }
 
@@ -145,6 +146,11 @@ void TCatBCMultylayerItem::SetSubItemOwners() {
     for (TObjectCollection* list : {&cross->List1(), &cross->List2()})
       for (int32_t i = 0; i < list->Count(); ++i)
         if (auto* layer = dynamic_cast<TDatMatLayer*>(list->At(i))) layer->SetOwnerLinks(this, list);
+}
+
+void TCatBCMultylayerItem::NotifyChanged() {
+  TCatBCItem::NotifyChanged();
+  LayersChanged();
 }
 
 void TCatBCMultylayerItem::EvaluateFormulas() {
@@ -222,6 +228,16 @@ void TCatBCMultylayerItem::Load(TObjectStream& s) {
   VertInsulationDisplaySymbol = s.ReadStr();
   ReadFormula(s, ForVertInsulationThickness);
   ReadFormula(s, ForVertInsulationLength);
+  if (s.Version < 0) {
+    // The older form holds one cross: its list 2 and list 1.
+    HeterogenousConstr = false;
+    auto list2 = std::make_unique<TObjectCollection>();
+    list2->Load(s);
+    auto list1 = std::make_unique<TObjectCollection>();
+    list1->Load(s);
+    SetSingleCross(std::move(list1), std::move(list2));
+    return;
+  }
   HeterogenousConstr = s.ReadBoolean();
   const int32_t count = s.ReadInteger();
   // A cross is at least two texts and two collection heads.
@@ -235,7 +251,7 @@ void TCatBCMultylayerItem::Load(TObjectStream& s) {
   if (crosses_.empty()) AddCross();
   currentCross_ = 0;
   SetSubItemOwners();
-  ResetCalc();
+  LayersChanged();
 }
 
 void TCatBCMultylayerItem::Store(TObjectStream& s) const {
@@ -271,7 +287,7 @@ void TCatBCMultylayerItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) con
   }
   d.currentCross_ = currentCross_;
   d.SetSubItemOwners();
-  d.ResetCalc();
+  d.LayersChanged();
 }
 
 }  // namespace hqz

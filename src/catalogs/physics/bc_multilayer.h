@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "catalogs/physics/bc_items.h"
+#include "catalogs/physics/resistance_tables.h"
 
 namespace hqz {
+
+class TPropertyTable;
 
 class TCatMatItem0;
 class TDatMatLayer;
@@ -30,6 +33,7 @@ class TBCCross : public TLinesItem {
   void SetSymbol(const std::string& text) override;
   TObjectCollection& List1() const { return *list1_; }
   TObjectCollection& List2() const { return *list2_; }
+  void SetLists(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -43,6 +47,7 @@ class TBCCross : public TLinesItem {
 class TCatBCMultylayerItem : public TCatBCItem {
   HQZ_CLASS(TCatBCMultylayerItem)
  public:
+  static void Publish(TPropertyTable& t);
   TCatBCMultylayerItem();
   ~TCatBCMultylayerItem() override;
 
@@ -82,12 +87,46 @@ class TCatBCMultylayerItem : public TCatBCItem {
   TDatMatLayer* AddLayer(TObjectCollection& list, const std::string& displaySymbol, const std::string& forD);
   // Every layer of both lists knows the component and its list.
   void SetSubItemOwners();
+  // Makes the crosses one cross "A" holding the two lists read (the older forms).
+  void SetSingleCross(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
+ private:
+  // The sums of one layer pass; by the marker of a ventilated air layer
+  // being raised already: [0] before, [1] after.
+  // (What every calculation reads comes first.)
+  struct TPass {
+    double R = 0, Rp = 0;
+    // Thickness, and thickness and resistance of the insulating layers.
+    double D = 0, DInsul = 0, RInsul = 0;
+    bool SlightlyVentilated = false, WellVentilated = false;
+    // A layer with a resistance but without a thickness.
+    bool ThicknessMissing = false;
+    double SlightlyR[2] = {0, 0}, SlightlyRp[2] = {0, 0};
+    double WellR[2] = {0, 0}, WellRp[2] = {0, 0};
+  };
+
+ public:
   // ---- results (Part of the calculation) ----
   double RL = kNoValueFloat, R = kNoValueFloat, Rp = kNoValueFloat, Ri = kNoValueFloat, Re = kNoValueFloat;
   double Rpi = kNoValueFloat, Rpe = kNoValueFloat, RWP = kNoValueFloat, RpWP = kNoValueFloat;
   double RPD = kNoValueFloat, RPDcor = kNoValueFloat, RpPDcor = kNoValueFloat, RStr = 0, RpStr = 0;
   double DStr = kNoValueFloat;
+
+ private:
+  // What every calculation reads beside the results, kept together: the
+  // passes of list 1 and list 2 and what they were read for.
+  TPass passes_[2];
+  double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
+  uint32_t layersStamp_ = 0;
+  int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt, layersUNorm_ = kNoValueInt;
+  // The surface resistances of the type under the U norm read for.
+  TSurfaceResistances surface_{}, vapour_{};
+  bool layersRead_ = false;
+  // The last list processed held a well-ventilated air layer.
+  bool wellVentilatedSeen_ = false;
+  bool thicknessMissing_ = false;
+
+ public:
   double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
   double GetDInsul() override;
   double GetRInsul() override;
@@ -106,6 +145,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool HasHorizInsulation();
   bool HasVertInsulation();
 
+  void LayersChanged() override;
+  double LayerRcor(const TDatMatLayer* layer) override;
+  double LayerRpcor(const TDatMatLayer* layer) override;
+
   // The calculation with a room's ground parameters (each may be no value):
   // Zgw to the groundwater table, Z below ground, P exposed perimeter, A
   // area. The caller reads U and then calls ResetCalc, so that the next
@@ -113,31 +156,58 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void CalculateU(double zgw, double z, double p, double a);
 
   void EvaluateFormulas() override;
+  void NotifyChanged() override;
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // Adds the results of the calculation and the layers of the current cross.
+  void StoreExt(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
   void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
 
  private:
-  struct TPass;
+  // What the calculation reads of one layer, with its corrected R and Z.
+  struct TLayerValues {
+    double R, Rp, D;
+    int32_t MaterialTyp;
+    double Rcor, Rpcor;
+  };
+  // The values of the layers of one list and their pass, read from the
+  // layers and their materials once and again when the data changed
+  // (DataVersion, raised by every edit), the component's type or humidity
+  // condition changed, or a layer, a layer list or the current cross told
+  // the component (LayersChanged).
+  struct TLayerArray {
+    std::vector<const TDatMatLayer*> Layers;
+    std::vector<TLayerValues> Values;
+    const TLayerValues* Find(const TDatMatLayer* layer) const;
+  };
   void Compute(double zgw, double z, double p, double a);
-  void LayerPass(TObjectCollection& list, TPass& pass);
-  void AirLayerRules(TObjectCollection& list, TPass& pass) const;
+  // Brings both arrays in line with the lists of the current cross.
+  void ReadLayers(int32_t typ);
+  bool LayersCurrent(int32_t typ) const;
+  static void FillLayerArray(TObjectCollection& list, TLayerArray& array);
+  const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
+  static void LayerPass(TLayerArray& array, TPass& pass);
+  void AirLayerRules(TLayerArray& array, TPass& pass) const;
+  // Adds a pass's thickness and insulation to the component's.
+  void AddPass(const TPass& pass);
+  // The layers of one list with their record's prefix, and the message
+  // NoLayersMsg when none is filled; gives the number of failed checks.
+  int32_t CheckLayers(TObjectCollection& list, int fieldStrId, uint32_t noLayersMsg, TCustomErrorsWriter& writer);
   void GroundResistance(double zgw, double z, double p, double a, double& k);
   void FlatRoof();
-  void Totals(double rp1, double k);
+  void Totals(int32_t typ, double rp1, double k);
   TCatMatItem0* FindMaterial(const std::string& symbol) const;
 
   std::vector<std::unique_ptr<TBCCross>> crosses_;
   int32_t currentCross_ = 0;
   std::string adjacent_;
-  double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
-  // The last list processed held a well-ventilated air layer.
-  bool wellVentilatedSeen_ = false;
-  bool thicknessMissing_ = false;
+  TLayerArray layers1_, layers2_;
 };
 
 }  // namespace hqz

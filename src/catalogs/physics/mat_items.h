@@ -14,6 +14,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TObjectCollection;
 
 inline constexpr int32_t kHumCondAverage = 0;
@@ -26,6 +28,7 @@ inline constexpr double kDeltaAir = 0.00072;
 class TCatMatItem0 : public TSDPPicCatItem {
   HQZ_CLASS(TCatMatItem0)
  public:
+  static void Publish(TPropertyTable& t);
   // 255 is no value; values outside 0..255 store 255.
   int32_t GetDataSource() const { return ByteValueToIntOrNone(dataSource_); }
   void SetDataSource(int32_t value);
@@ -75,6 +78,7 @@ class TCatMatItem0 : public TSDPPicCatItem {
 class TCatMatItem : public TCatMatItem0 {
   HQZ_CLASS(TCatMatItem)
  public:
+  static void Publish(TPropertyTable& t);
   TCatMatItem();
 
   std::string GetCatSymbol() const override { return catSymbol_; }
@@ -118,6 +122,7 @@ class TCatMatItem : public TCatMatItem0 {
 class TCatMatLamItem : public TCatMatItem {
   HQZ_CLASS(TCatMatLamItem)
  public:
+  static void Publish(TPropertyTable& t);
   double LamSW = kNoValueFloat, D_LamW = kNoValueFloat, DeltaSW = kNoValueFloat, D_DeltaW = kNoValueFloat;
   double GetLamW() const { return IsNoValueFloat(D_LamW) ? LamSW : D_LamW; }
   double GetDeltaW() const { return IsNoValueFloat(D_DeltaW) ? DeltaSW : D_DeltaW; }
@@ -140,6 +145,7 @@ class TCatMatLamItem : public TCatMatItem {
 class TCatMatRItem : public TCatMatItem {
   HQZ_CLASS(TCatMatRItem)
  public:
+  static void Publish(TPropertyTable& t);
   double RSW = kNoValueFloat, D_RW = kNoValueFloat, RPSW = kNoValueFloat, D_RPW = kNoValueFloat;
   double GetRW() const { return IsNoValueFloat(D_RW) ? RSW : D_RW; }
   double GetRPW() const { return IsNoValueFloat(D_RPW) ? RPSW : D_RPW; }

@@ -25,6 +25,7 @@ void TDatMatLayer::SetOwnerLinks(TCustomBC0* component, TObjectCollection* layer
   component_ = component;
   layers_ = layers;
   Owner = component;
+  if (component_) component_->LayersChanged();
 }
 
 int32_t TDatMatLayer::HumCond() const { return component_ ? component_->GetHumCond() : kHumCondAverage; }
@@ -51,18 +52,19 @@ void TDatMatLayer::SetMaterial(TCatItem* item) {
   if (!material) return;
   SetD_DisplaySymbol(material->GetDisplaySymbol());
   Link();
+  if (component_) component_->LayersChanged();
 }
 
 TCatItem* TDatMatLayer::GetCatItem() const { return GetMaterial(); }
 
 void TDatMatLayer::SetForD(const std::string& text) {
   forD_.SetText(text);
-  if (component_) component_->ResetCalc();
+  if (component_) component_->LayersChanged();
 }
 
 void TDatMatLayer::SetD(double value) {
   forD_.SetValue(value, kThicknessDecimals);
-  if (component_) component_->ResetCalc();
+  if (component_) component_->LayersChanged();
 }
 
 double TDatMatLayer::GetD() const {
@@ -123,12 +125,19 @@ double TDatMatLayer::GetSd() const {
   return IsNoValueFloat(rp) ? kNoValueFloat : rp / kRpPerSd;
 }
 
-double TDatMatLayer::GetSdcor() const { return IsNoValueFloat(Rpcor) ? kNoValueFloat : Rpcor / kRpPerSd; }
+double TDatMatLayer::GetRcor() const { return component_ ? component_->LayerRcor(this) : kNoValueFloat; }
+double TDatMatLayer::GetRpcor() const { return component_ ? component_->LayerRpcor(this) : kNoValueFloat; }
+
+double TDatMatLayer::GetSdcor() const {
+  const double rpcor = GetRpcor();
+  return IsNoValueFloat(rpcor) ? kNoValueFloat : rpcor / kRpPerSd;
+}
 
 double TDatMatLayer::GetLambdacor() const {
   const double d = GetD();
-  if (IsNoValueFloat(d) || IsNoValueFloat(Rcor) || Rcor == 0) return kNoLambdacor;
-  return d / Rcor;
+  const double rcor = GetRcor();
+  if (IsNoValueFloat(d) || IsNoValueFloat(rcor) || rcor == 0) return kNoLambdacor;
+  return d / rcor;
 }
 
 bool TDatMatLayer::HasRWithoutRp() const { return !IsNoValueFloat(GetR()) && IsNoValueFloat(GetRp()); }
@@ -156,15 +165,19 @@ int32_t TDatMatLayer::AddErrors(TCustomErrorsWriter* writer) {
 void TDatMatLayer::NotifyChanged() {
   forD_.Evaluate();
   Link();
-  if (component_) component_->ResetCalc();
+  if (component_) component_->LayersChanged();
 }
 
-void TDatMatLayer::ResetCalc() { linked_ = false; }
+void TDatMatLayer::ResetCalc() {
+  linked_ = false;
+  if (component_) component_->LayersChanged();
+}
 
 bool TDatMatLayer::IsEmpty() const { return TDatProjectItem::IsEmpty() && forD_.IsBlank(); }
 
 void TDatMatLayer::Load(TObjectStream& s) {
   TDatProjectItem::Load(s);
+  ToDisplayForm(PhysicsGlobals().MatLamCat);
   Id = s.ReadInteger();
   forD_.SetText(s.ReadStr());
   linked_ = false;
@@ -193,8 +206,6 @@ void TDatMatLayer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatProjectItem::GetCopy(dest);
   d.forD_ = forD_;
-  d.Rcor = Rcor;
-  d.Rpcor = Rpcor;
   d.linked_ = false;
 }
 

@@ -13,6 +13,8 @@
 
 namespace hqz {
 
+class TPropertyTable;
+
 class TCatMatItem0;
 class TCustomBC0;
 class TCustomErrorsWriter;
@@ -25,6 +27,7 @@ inline constexpr double kMaxMi = 9999999;
 class TDatMatLayer : public TDatProjectItem {
   HQZ_CLASS(TDatMatLayer)
  public:
+  static void Publish(TPropertyTable& t);
   TDatMatLayer();
 
   // The component the layer belongs to and its layer list (neither owned);
@@ -70,8 +73,8 @@ class TDatMatLayer : public TDatProjectItem {
   double GetSdcor() const;
   double GetLambdacor() const;
   bool HasRWithoutRp() const;
-  double Rcor = kNoValueFloat;
-  double Rpcor = kNoValueFloat;
+  double GetRcor() const;
+  double GetRpcor() const;
 
   // A linked homogeneous material whose conductivity for the component's
   // humidity condition is 0.
@@ -87,6 +90,8 @@ class TDatMatLayer : public TDatProjectItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results form: the current values of the layer.
+  void StoreExt(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

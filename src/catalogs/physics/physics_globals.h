@@ -15,6 +15,8 @@ namespace hqz {
 
 class TCatMatItem0;
 class TCatBCItem;
+class TCustomCat;
+class TCustomQKDBRecord;
 class TCatThermalBridgeItem;
 class TFileVerInfo;
 
@@ -57,6 +59,38 @@ struct TPhysicsGlobals {
   // module's lists; the whole bridge-type list for no type). None installed:
   // components keep the default bridges they have.
   std::function<std::vector<int32_t>(int32_t bcTyp)> BridgeTypesOf;
+
+  // The list texts of the material module's external-surface materials
+  // ("e1|e2|α": the two emissivities and the solar absorptance) and of the
+  // shading types (the first number the reduction factor), by id; empty when
+  // the id is unknown. None installed: no entry is known.
+  std::function<std::string(int32_t id)> ExternalSurfaceText;
+  std::function<std::string(int32_t id)> ShadingTypeText;
+  // The caption of a component type in the component-type list of the
+  // material module (LUp_BCTypes); none installed: empty.
+  std::function<std::string(int32_t bcTyp)> BCTypeCaption;
+
+  // The catalogues whose display forms layers and default bridges show after
+  // loading: the homogeneous materials and the thermal bridges (not owned;
+  // null: the symbols read stay).
+  TCustomCat* MatLamCat = nullptr;
+  TCustomCat* ThermalBridgeCat = nullptr;
+  // The project's default bridge symbol of a bridge type (its general data);
+  // none installed: none.
+  std::function<std::string(int32_t bridgeTyp)> ProjectDefaultBridgeSymbol;
+
+  // The records whose fields the checks of components, layers and default
+  // bridges validate (the component modules' common, standard and
+  // multilayer records, the material module's layer record, the default-
+  // bridge record; not owned). A record not installed checks nothing.
+  TCustomQKDBRecord* CommonBCRecord = nullptr;
+  TCustomQKDBRecord* StandardBCRecord = nullptr;
+  TCustomQKDBRecord* MultilayerBCRecord = nullptr;
+  TCustomQKDBRecord* LayerRecord = nullptr;
+  TCustomQKDBRecord* DefBridgeRecord = nullptr;
+  // The project uses detailed thermal bridges (its general data): the
+  // default bridges are checked too.
+  bool DetailedThermalBridges = false;
 
   // The signature lists of the catalogue files of this subsystem.
   std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"

@@ -29,6 +29,26 @@ inline constexpr uint32_t kMsgWTNoU = MakeMessageId(kLevelCodeWarning, kStrWTNoU
 // The requirement file could not be read: file name, reason.
 inline constexpr int kStrWTFileNotRead = 2273;
 inline constexpr uint32_t kMsgWTFileNotRead = MakeMessageId(kLevelCodeWarning, kStrWTFileNotRead);
+// The ceiling part of a flat roof thicker than the whole: symbol, field
+// caption, the ceiling thickness and the total thickness in m.
+inline constexpr int kStrCeilingThickerThanRoof = 2201;
+inline constexpr uint32_t kMsgCeilingThickerThanRoof = MakeMessageId(kLevelCodeError, kStrCeilingThickerThanRoof);
+// The prefixes of the field checks of components, their layers and bridges: symbol, field caption.
+inline constexpr int kStrStandardBCField = 2274;
+inline constexpr int kStrMultilayerBCField = 2275;
+inline constexpr int kStrRoofDeckLayerField = 2276;
+inline constexpr int kStrFlatRoofCeilingLayerField = 2277;
+inline constexpr int kStrLayerField = 2278;
+inline constexpr int kStrStandardBCBridgeField = 2279;
+inline constexpr int kStrMultilayerBCBridgeField = 2280;
+// A multilayer component without filled layers: symbol.
+inline constexpr int kStrNoRoofDeckLayers = 2281;
+inline constexpr uint32_t kMsgNoRoofDeckLayers = MakeMessageId(kLevelCodeError, kStrNoRoofDeckLayers);
+inline constexpr int kStrNoFlatRoofCeilingLayers = 2282;
+inline constexpr uint32_t kMsgNoFlatRoofCeilingLayers = MakeMessageId(kLevelCodeError, kStrNoFlatRoofCeilingLayers);
+inline constexpr int kStrNoLayers = 2283;
+inline constexpr uint32_t kMsgNoLayers = MakeMessageId(kLevelCodeError, kStrNoLayers);
+
 // The stream message of reading catalogue data: "Wczytywanie danych katalogowych. %S".
 inline constexpr int kStrReadingCatalogueData = 1585;
 

@@ -12,7 +12,8 @@ namespace {
 
 const IProducerFieldStream& FieldStream(const char* what) {
   const auto& fields = RadiatorsGlobals().ProducerFields;
-  if (!fields) throw EStreamError(std::string("Producer items cannot be ") + what + " without the producers module");
+  if (!fields)
+    throw EStreamError(std::string("Producer items cannot be ") + what + " without the producers' item record");
   return *fields;
 }
 

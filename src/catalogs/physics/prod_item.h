@@ -15,8 +15,8 @@ class TCatProdItem;
 class TCustomCat;
 
 // Writes and reads the firm data of a producer behind its catalogue-item
-// fields: the record value stream of the producers module's item record,
-// which the module installs in RadiatorsGlobals().ProducerFields.
+// fields: the record value stream of the producers' item record
+// (TProducerItemRecord, installed at start in RadiatorsGlobals().ProducerFields).
 class IProducerFieldStream {
  public:
   virtual ~IProducerFieldStream() = default;
@@ -41,8 +41,8 @@ class TCatProdItem : public TCustomCatFirmOrPersonItem {
   std::string BankAccount() const { return D_BankAccount; }
 
   // The picture-item fields, then the firm data through the installed
-  // field stream; without one the producer cannot be read or written and
-  // the stream error says so.
+  // field stream; without one (before start-up) the producer cannot be read
+  // or written and the stream error says so.
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
 };

@@ -1,6 +1,7 @@
 #include "catalogs/physics/project_item.h"
 
 #include "catalog/cat_item.h"
+#include "catalog/custom_cat.h"
 #include "catalogs/physics/copy_target.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -17,6 +18,12 @@ void TDatCustomProjectItem::SetD_DisplaySymbol(const std::string& text) {
   storedCatSymbol_.clear();
   ResetCalc();
   Changed();
+}
+
+void TDatCustomProjectItem::ToDisplayForm(TCustomCat* cat) {
+  if (!cat) return;
+  const std::string text = storedCatSymbol_.empty() ? displaySymbol_ : storedCatSymbol_ + '\t' + displaySymbol_;
+  displaySymbol_ = CatSymbolToDisplaySymbol(text, cat);
 }
 
 bool TDatCustomProjectItem::IsEmpty() const { return TrimStr(displaySymbol_).empty(); }

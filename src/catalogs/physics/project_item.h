@@ -17,6 +17,7 @@
 namespace hqz {
 
 class TCatItem;
+class TCustomCat;
 
 class TDatCustomProjectItem : public TDatObject {
   HQZ_CLASS(TDatCustomProjectItem)
@@ -44,6 +45,9 @@ class TDatCustomProjectItem : public TDatObject {
 
  protected:
   void SetDisplaySymbolRaw(const std::string& text) { displaySymbol_ = text; }
+  // After loading: the display symbol becomes the current display symbol
+  // in Cat of the item read (Cat may be null: the text read stays).
+  void ToDisplayForm(TCustomCat* cat);
 
  private:
   std::string displaySymbol_;

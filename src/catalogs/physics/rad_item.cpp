@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/collections/int_set.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_compare.h"
@@ -85,6 +86,11 @@ bool TCatRadItem0::HasConnType(const std::string& code) const {
   return at != kRadConnCodes.end() && HasConnVariant(static_cast<int32_t>(at - kRadConnCodes.begin()));
 }
 
+bool TCatRadItem0::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  return TSDPPicBloCatItem::SearchText(text, options, fields) ||
+         (fields.Contains(kSearchValveSymbol) && ContainsText(text, GetDztSymbol(), options));
+}
+
 void TCatRadItem0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
   TSDPPicBloCatItem::GetCopy(dest);
@@ -92,6 +98,14 @@ void TCatRadItem0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 }
 
 // ---- TCatRadItem ----
+
+bool TCatRadItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  if (TCatRadItem0::SearchText(text, options, fields)) return true;
+  if (!fields.Contains(kSearchCatNumber)) return false;
+  for (int32_t i = 0; i < SizeCount(); ++i)
+    if (ContainsText(text, GetSizeCatSymbol(i), options)) return true;
+  return false;
+}
 
 void TCatRadItem::Publish(TPropertyTable& t) {
   PublishReal(t, "C1", &TCatRadItem::C1);

@@ -15,6 +15,10 @@
 
 namespace hqz {
 
+// Search-field ids of SearchText beside those of every catalogue item:
+// "Numer Katalogowy" and "Symbol wbudowanego zaworu".
+inline constexpr int32_t kSearchCatNumber = 3, kSearchValveSymbol = 20;
+
 // The status of a size selection.
 enum TRadSelectStatus : uint8_t {
   rsFound = 0,        // at least 97 % of the load and at most 20 W short of it
@@ -81,6 +85,8 @@ class TCatRadItem0 : public TSDPPicBloCatItem {
   virtual double GetBeta3(int32_t v) const = 0;
   // The catalogue number of size I; empty in the base.
   virtual std::string GetSizeCatSymbol(int32_t) const { return {}; }
+  // After the item fields: the valve symbol (kSearchValveSymbol).
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
 
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
@@ -152,6 +158,9 @@ class TCatRadItem : public TCatRadItem0 {
   // DztInSeriesIndex of size I (not clamped).
   int32_t GetValveIndex(int32_t i) const { return Size(i).DztInSeriesIndex; }
   std::string GetSizeCatSymbol(int32_t i) const override;
+  // After the item fields and the valve: the catalogue number of every size
+  // in turn (kSearchCatNumber).
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
   // Volume (m³) and mass (kg) of Count radiators of size I; a negative or
   // missing result is no value; the price is always no value.
   void GetMassAndVolume(int32_t i, int32_t count, double& price, double& mass, double& volume) const;

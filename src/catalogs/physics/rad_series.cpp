@@ -57,7 +57,7 @@ TCatRadItem0* TCatRadSeriesItem::GetMember(int32_t i) const {
 }
 
 void TCatRadSeriesItem::InsertMember(int32_t i, std::unique_ptr<TSeriesItem> entry) {
-  entry->Series = nullptr;
+  entry->Series = this;
   entries_->AtInsert(std::clamp(i, 0, entries_->Count()), std::move(entry));
 }
 
@@ -161,7 +161,7 @@ void TCatRadSeriesItem::SetCat(TCustomCat* cat) {
     // Only radiators count; a stub stands for its item until that is read.
     if (link && !IsStub(link) && !dynamic_cast<TCatRadItem0*>(link)) link = nullptr;
     entry->Link = link;
-    entry->Series = nullptr;
+    entry->Series = this;
     if (!link || IsStub(link)) continue;
     if (GetTyp() == 0) SetTyp(link->GetTyp());
     SetProducer(link->GetProducer());
@@ -192,6 +192,7 @@ void TCatRadSeriesItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, 
 void TCatRadSeriesItem::Load(TObjectStream& s) {
   TCatRadItem0::Load(s);
   entries_->Load(s);
+  AdoptEntries();
 }
 
 void TCatRadSeriesItem::Store(TObjectStream& s) const {
@@ -203,6 +204,7 @@ void TCatRadSeriesItem::Load16(TObjectStream& s) {
   TCatRadItem0::Load16(s);
   SetVisible(true);
   entries_->Load16(s);
+  AdoptEntries();
 }
 
 void TCatRadSeriesItem::Store16(TObjectStream& s) const {
@@ -217,6 +219,12 @@ void TCatRadSeriesItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
   std::unique_ptr<TStreamableObject> list;
   entries_->GetCopy(list);
   d.entries_.reset(static_cast<TObjectCollection*>(list.release()));
+  d.AdoptEntries();
+}
+
+void TCatRadSeriesItem::AdoptEntries() {
+  for (int32_t i = 0; i < entries_->Count(); ++i)
+    if (auto* entry = dynamic_cast<TSeriesItem*>(entries_->At(i))) entry->Series = this;
 }
 
 }  // namespace hqz

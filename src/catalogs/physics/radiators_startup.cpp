@@ -1,6 +1,7 @@
 #include "catalogs/physics/radiators_startup.h"
 
 #include "catalogs/physics/prod_item.h"
+#include "catalogs/physics/prod_item_record.h"
 #include "catalogs/physics/rad_series.h"
 #include "core/stream/object_stream.h"
 
@@ -30,6 +31,7 @@ void StartRadiators() {
     g.RadiatorSignatures = std::make_shared<TFileVerInfo>("QVLCDRAD1.60", "", "", "", "", true, nullptr);
   if (!g.ProducerSignatures)
     g.ProducerSignatures = std::make_shared<TFileVerInfo>("QVLCDPRO1.60", "", "", "", "", true, nullptr);
+  if (!g.ProducerFields) g.ProducerFields = std::make_unique<TProducerItemRecord>();
 }
 
 void StopRadiators() { ResetRadiatorsGlobals(); }

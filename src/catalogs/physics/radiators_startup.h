@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the radiator and producer catalogues: their stream classes,
-// the signatures of their files and the producers module's seam.
+// the signatures of their files and the record of the producers' firm data.
 #include <memory>
 
 namespace hqz {
@@ -13,7 +13,8 @@ struct TRadiatorsGlobals {
   std::shared_ptr<TFileVerInfo> RadiatorSignatures;
   // "QVLCDPRO1.60", the producers catalogue "Producenci.pro".
   std::shared_ptr<TFileVerInfo> ProducerSignatures;
-  // The firm data of producers; installed by the producers module.
+  // The firm data of producers: the item record built at start
+  // (TProducerItemRecord); the producers module may install its own.
   std::unique_ptr<IProducerFieldStream> ProducerFields;
 };
 
@@ -23,7 +24,8 @@ void ResetRadiatorsGlobals();
 
 // TCatRadSeriesItem (305), TCatRadItem (302) and TCatProdItem (308).
 void RegisterRadiatorClasses();
-// The classes and the two signature lists (calling it again changes nothing).
+// The classes, the two signature lists and the producers' item record
+// (calling it again changes nothing).
 void StartRadiators();
 // Frees the signature lists and the seam.
 void StopRadiators();

@@ -7,6 +7,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/record_values.h"
 #include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
 
 namespace hqz {
 
@@ -73,6 +74,7 @@ double TDatCustomThermalBridge::GetPsil() const {
 
 void TDatDefThermalBridge::Load(TObjectStream& s) {
   TDatCustomThermalBridge::Load(s);
+  ToDisplayForm(PhysicsGlobals().ThermalBridgeCat);
   typ_ = s.ReadInteger();
 }
 
@@ -85,6 +87,13 @@ void TDatDefThermalBridge::GetCopy(std::unique_ptr<TStreamableObject>& dest) con
   auto& d = CopyTarget(dest, *this);
   TDatCustomThermalBridge::GetCopy(dest);
   d.typ_ = typ_;
+}
+
+std::string TDatDefBCThermalBridge::GetDisplaySymbol() const {
+  std::string own = TDatDefThermalBridge::GetDisplaySymbol();
+  if (!TrimStr(own).empty()) return own;
+  const auto& projectSymbol = PhysicsGlobals().ProjectDefaultBridgeSymbol;
+  return projectSymbol ? projectSymbol(GetTyp()) : own;
 }
 
 // ---- allowances ----

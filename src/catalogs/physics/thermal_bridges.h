@@ -51,6 +51,7 @@ class TDatDefThermalBridge : public TDatCustomThermalBridge {
   void SetTyp(int32_t value) override { typ_ = value; }
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
@@ -60,6 +61,9 @@ class TDatDefThermalBridge : public TDatCustomThermalBridge {
 // A default bridge owned by a building component (the component sets itself as owner).
 class TDatDefBCThermalBridge : public TDatDefThermalBridge {
   HQZ_CLASS(TDatDefBCThermalBridge)
+ public:
+  // Its own display symbol when not blank, else the project's default bridge of its type.
+  std::string GetDisplaySymbol() const override;
 };
 
 // ΔUtb of walls by the index 3·ceilings + walls (0..8) and the room volume;

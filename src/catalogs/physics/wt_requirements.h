@@ -122,6 +122,8 @@ class TDatBCWTError : public TDatOrResObject {
   double GetdTiH() const;
   double GetUmax() const;
   std::string GetTiRangeStr() const;
+  // The results form of the failure.
+  void StoreExt(TObjectStream& s) const override;
 };
 
 // A component's failures by context, Ti and Te in tenths, Umax in

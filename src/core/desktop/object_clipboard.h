@@ -33,6 +33,9 @@ class TObjectStream;
 enum class TClipboardFormat {
   // The program's own format for program objects (the system's "CF_VANTREL").
   Objects,
+  // Plain text (code page 1250 in the engine), as blocks of table cells
+  // travel to and from other programs.
+  Text,
 };
 
 // The desktop clipboard as the engine sees it. The gui implements it over the

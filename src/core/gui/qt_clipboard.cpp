@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <exception>
 
+#include "core/gui/qt_canvas.h"
 #include "core/messages/message_box.h"
 
 namespace hqz {
@@ -12,6 +13,7 @@ namespace hqz {
 QString ClipboardMimeType(TClipboardFormat format) {
   switch (format) {
     case TClipboardFormat::Objects: return QString::fromLatin1(kObjectsMimeType);
+    case TClipboardFormat::Text: return QStringLiteral("text/plain");
   }
   return {};
 }
@@ -26,6 +28,7 @@ std::optional<std::string> TQtClipboard::GetData(TClipboardFormat format) const 
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
   if (!data || !data->hasFormat(ClipboardMimeType(format))) return std::nullopt;
+  if (format == TClipboardFormat::Text) return FromQString(data->text());
   const QByteArray bytes = data->data(ClipboardMimeType(format));
   // Qt gives empty data when the owner does not deliver; no block is empty.
   if (bytes.isEmpty()) return std::nullopt;
@@ -36,7 +39,10 @@ void TQtClipboard::SetData(TClipboardFormat format, const std::string& bytes) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return;
   auto* data = new QMimeData;
-  data->setData(ClipboardMimeType(format), QByteArray::fromStdString(bytes));
+  if (format == TClipboardFormat::Text)
+    data->setText(ToQString(bytes));
+  else
+    data->setData(ClipboardMimeType(format), QByteArray::fromStdString(bytes));
   own_ = data;  // before the hand-over: the desktop may notify at once
   clipboard->setMimeData(data);
 }

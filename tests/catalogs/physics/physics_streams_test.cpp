@@ -26,14 +26,11 @@ std::string ReadBytes(const std::string& path) {
 class TPhysicsStreamsTest : public TPhysicsTest {
  protected:
   // Writes Cat, reads the file into Back and writes that: the bytes of the
-  // file read and of the file written from what was read. (A catalogue
-  // built in memory writes its own capacity; read ones write their count.)
+  // first file and of the file written from what was read. (The capacity
+  // stored with the list is read back and written again.)
   std::pair<std::string, std::string> RoundTrip(TCat& cat, TFileVerInfo& info, TCat& back) {
     const std::string first = dir.Path() + "/first", second = dir.Path() + "/second";
     EXPECT_TRUE(cat.SaveToFile(first, info));
-    TCat read;
-    read.LoadFromFile(first, info, true, true);
-    EXPECT_TRUE(read.SaveToFile(first, info));
     back.LoadFromFile(first, info, true, true);
     EXPECT_TRUE(back.SaveToFile(second, info));
     return {ReadBytes(first), ReadBytes(second)};
@@ -62,6 +59,8 @@ TEST_F(TPhysicsStreamsTest, MaterialFilesRoundTrip) {
     TCat back;
     const auto [first, second] = RoundTrip(cat, *info, back);
     EXPECT_EQ(first, second);
+    // Count 1, Limit 10 (the capacity a catalogue creates its list with), Delta 10.
+    EXPECT_NE(first.find(std::string("\x01\0\0\0\x0a\0\0\0\x0a\0\0\0", 12)), std::string::npos);
     EXPECT_EQ(first.substr(first.find("VTRCD"), 12), info->Signatures[0]);
     ASSERT_EQ(back.GetCount(), 1);
   }
@@ -137,6 +136,70 @@ TEST_F(TPhysicsStreamsTest, UsedMaterialMarkIsNotStored) {
   EXPECT_NE(brick->ObjectState & TCatItem::kStateUsed, 0u);
   EXPECT_EQ(brick->FlagWord(), flags);
   EXPECT_FALSE(brick->GetIsDefault());
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+std::string Doubles(std::initializer_list<double> values) {
+  auto s = TObjectStream::CreateMemory();
+  for (double v : values) s->WriteDouble(v);
+  return s->MemoryData();
+}
+
+// The results form carries the current values: the component's U, Up and
+// thickness behind its flag word, the calculation's resistances, and each
+// layer's thickness, λ, δ, density, R, corrected R, Z, corrected Z and
+// specific heat.
+TEST_F(TPhysicsStreamsTest, ResultsFormsCarryTheCurrentValues) {
+  TCatMatLamItem* brick = AddLambda("CEGLA", 0.77, 18);
+  brick->Ro = 1800;
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  auto stream = TObjectStream::CreateMemory();
+  wall.StoreExt(*stream);
+  const std::string& bytes = stream->MemoryData();
+  const double r = 0.38 / 0.77, rp = 0.38 / 18 * 1000000, total = r + 0.13 + 0.04;
+  auto flags = TObjectStream::CreateMemory();
+  flags->WriteCardinal(wall.BCFlags());
+  EXPECT_NE(bytes.find(flags->MemoryData() + Doubles({1 / total, wall.GetUp(), 0.38})), std::string::npos);
+  EXPECT_NE(bytes.find(Doubles({0.13, 0.04, r, total})), std::string::npos);  // Ri, Re, RL, R
+  const std::string layer = Doubles({0.38, 0.77, 18, 1800, r, r, rp, rp, kNoValueFloat});
+  ASSERT_NE(bytes.find(layer), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - layer.size()), layer);  // list 1 comes last
+  EXPECT_NE(brick->ObjectState & TCatItem::kStateUsed, 0u);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// A layer read back shows the material catalogue's current display symbol
+// of the material it stored; a default bridge without a symbol of its own
+// shows the project's bridge of its type.
+TEST_F(TPhysicsStreamsTest, ReadSymbolsTakeTheDisplayForm) {
+  TCatMatLamItem* brick = AddLambda("CEGLA", 0.77);
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  auto out = TObjectStream::CreateMemory();
+  out->Put(*wall.CurrentLayers().At(0));
+  brick->SetDisplaySymbolText("C-25");
+  PhysicsGlobals().MatLamCat = &materials;
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  auto layer = in->GetAs<TDatMatLayer>();
+  EXPECT_EQ(layer->GetDisplaySymbol(), "C-25");
+
+  TDatDefBCThermalBridge* bridge = wall.AddDefBridge(4);
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "");
+  PhysicsGlobals().ProjectDefaultBridgeSymbol = [](int32_t typ) { return "MC-" + std::to_string(typ); };
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "MC-4");
+  bridge->SetD_DisplaySymbol("IW-1");
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "IW-1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "catalog/custom_cat.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/base/exception.h"
+#include "core/collections/int_set.h"
 #include "core/values/no_value.h"
 #include "rad_test_support.h"
 #include "support/test_dir.h"
@@ -232,6 +233,49 @@ TEST_F(TRadItemTest, OldFormSizeRanges) {
   EXPECT_THROW(stepped->Store16(*overflow), ERangeError);
 }
 
+// The item fields first, then the valve symbol, then every size's
+// catalogue number; a series searches its own fields and its valve symbol.
+TEST_F(TRadItemTest, SearchTextTriesValveSymbolAndCatalogueNumbers) {
+  auto rad = MakeRadiator("R500", {10, 20});
+  rad->SetDescription("Panel");
+  rad->SetDztSymbol("V-22");
+  rad->L0 = 0, rad->Lel = 0.06;
+  rad->CatSymbolTemplate = "PK%L3#0CM";  // PK060, PK120
+  TCatRadSeriesItem series;
+  series.SetSymbol("SER");
+  auto entry = std::make_unique<TSeriesItem>();
+  entry->SetSymbol("R500");
+  series.InsertMember(0, std::move(entry));
+  TCat cat;
+  TCatRadItem* member = rad.get();
+  cat.InsertItem(std::move(rad));
+  series.SetCat(&cat);
+  ASSERT_EQ(series.GetMember(0), member);
+  const auto fields = [](std::initializer_list<int32_t> ids) {
+    TIntSet set;
+    for (int32_t id : ids) set.Include(id);
+    return set;
+  };
+  struct TCase {
+    const char* Text;
+    std::initializer_list<int32_t> Fields;
+    bool Type, Series;
+  } const cases[] = {
+      {"PANEL", {kSearchDescription}, true, false},
+      {"V-22", {kSearchValveSymbol}, true, true},
+      {"V-22", {kSearchDescription, kSearchCatNumber}, false, false},
+      {"PK120", {kSearchCatNumber}, true, false},
+      {"PK12", {kSearchCatNumber, kSearchValveSymbol}, true, false},
+      {"PK180", {kSearchCatNumber}, false, false},
+      {"PK060", {}, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(member->SearchText(c.Text, 0, fields(c.Fields)), c.Type);
+    EXPECT_EQ(series.SearchText(c.Text, 0, fields(c.Fields)), c.Series);
+  }
+}
+
 TEST_F(TRadItemTest, RadiatorCatalogueFileRoundTripsByteExact) {
   TCat cat;
   cat.InsertItem(MakeRadiator("R300", {4, 8}, 0.3));
@@ -259,9 +303,14 @@ TEST_F(TRadItemTest, RadiatorCatalogueFileRoundTripsByteExact) {
   ASSERT_NE(readSeries, nullptr);
   ASSERT_EQ(readSeries->GetMemberCount(), 2);
   EXPECT_EQ(readSeries->GetMember(1), back.FindBySymbol("R500"));
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(readSeries->GetEntry(i)->Series, readSeries);
+  std::unique_ptr<TStreamableObject> copy;
+  readSeries->GetCopy(copy);
+  auto& copied = static_cast<TCatRadSeriesItem&>(*copy);
+  EXPECT_EQ(copied.GetEntry(0)->Series, &copied);
   ASSERT_TRUE(back.SaveToFile(dir + "/again.rad", info));
+  EXPECT_EQ(ReadFileBytes(dir + "/first.rad"), ReadFileBytes(dir + "/Grzejniki.rad"));
   EXPECT_EQ(ReadFileBytes(dir + "/again.rad"), ReadFileBytes(dir + "/first.rad"));
-  EXPECT_EQ(ReadFileBytes(dir + "/first.rad").size(), ReadFileBytes(dir + "/Grzejniki.rad").size());
   EXPECT_EQ(ReadFileBytes(dir + "/Grzejniki.rad").substr(12, 12), "QVLCDRAD1.60");
 }
 

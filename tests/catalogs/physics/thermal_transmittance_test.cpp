@@ -5,6 +5,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/resistance_tables.h"
+#include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
 #include "physics_test.h"
@@ -37,6 +38,31 @@ class TThermalTransmittanceTest : public TPhysicsTest {
   }
 };
 
+// The component keeps what it read of its layers; every way the layers or
+// their materials change reaches the next U.
+TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
+  TCatBCMultylayerItem& wall = Wall();
+  TDatMatLayer* plaster = Layer(wall, 0);
+  EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
+  Layer(wall, 2)->SetForD("0.24");
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 3), 1e-5);
+  // A material edited in place: the edit raises the data version.
+  static_cast<TCatMatLamItem*>(materials.FindByDisplaySymbol("STYROPIAN"))->LamSW = 0.08;
+  ++CoreGlobals().DataVersion;
+  EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
+  AddLayer(wall, "TYNK", "0.015");
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 0.015 / 0.82), 1e-5);
+  wall.SetHumCond(kHumCondWet);
+  EXPECT_NEAR(wall.GetU(), 1 / (3.49998 + 0.015 / 0.82), 1e-5);
+  TBCCross* second = wall.AddCross();
+  wall.AddLayer(second->List1(), "CEGLA", "0.77");
+  wall.SetCurrentCross(1);
+  EXPECT_NEAR(wall.GetU(), 1 / (1 + 0.17), 1e-9);
+  EXPECT_NEAR(Layer(wall, 0)->GetRcor(), 1, 1e-12);
+  // A layer of another cross has no corrected resistance.
+  EXPECT_TRUE(IsNoValueFloat(plaster->GetRcor()));
+}
+
 TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {
   TCatBCMultylayerItem& wall = Wall();
   EXPECT_NEAR(wall.GetU(), 0.2857, 5e-5);
@@ -47,7 +73,7 @@ TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {
   EXPECT_NEAR(wall.GetDInsul(), 0.12, 1e-12);
   EXPECT_NEAR(wall.GetRInsul(), 3.0, 1e-12);
   EXPECT_NEAR(wall.GetD(), 0.375, 1e-12);
-  EXPECT_NEAR(Layer(wall, 1)->Rcor, 0.24 / 0.77, 1e-12);
+  EXPECT_NEAR(Layer(wall, 1)->GetRcor(), 0.24 / 0.77, 1e-12);
 }
 
 TEST_F(TThermalTransmittanceTest, WellVentilatedAirLayerDropsTheOuterPart) {
@@ -56,7 +82,7 @@ TEST_F(TThermalTransmittanceTest, WellVentilatedAirLayerDropsTheOuterPart) {
   TDatMatLayer* cladding = AddLayer(wall, "OKLADZINA", "0.12");
   wall.GetU();
   EXPECT_NEAR(wall.RL, 3.32998 + 0.00001, 5e-6);
-  EXPECT_DOUBLE_EQ(cladding->Rcor, 0);
+  EXPECT_DOUBLE_EQ(cladding->GetRcor(), 0);
   EXPECT_DOUBLE_EQ(wall.Re, 0.13);
   EXPECT_NEAR(wall.R, wall.RL + 0.26, 1e-12);
 }
@@ -70,9 +96,9 @@ TEST_F(TThermalTransmittanceTest, SlightlyVentilatedAirLayerLimitsTheOuterPart) 
   wall.GetU();
   EXPECT_DOUBLE_EQ(air->GetR(), 0.09);  // half of 0.18
   EXPECT_NEAR(wall.RL, 3.329981 + 0.09 + 0.15, 1e-6);
-  EXPECT_NEAR(outer1->Rcor, 0.2 * 0.375, 1e-12);
-  EXPECT_NEAR(outer2->Rcor, 0.2 * 0.375, 1e-12);
-  EXPECT_DOUBLE_EQ(outer1->Rpcor, 0);
+  EXPECT_NEAR(outer1->GetRcor(), 0.2 * 0.375, 1e-12);
+  EXPECT_NEAR(outer2->GetRcor(), 0.2 * 0.375, 1e-12);
+  EXPECT_DOUBLE_EQ(outer1->GetRpcor(), 0);
   EXPECT_DOUBLE_EQ(wall.Re, 0.04);
 }
 
@@ -82,7 +108,7 @@ TEST_F(TThermalTransmittanceTest, VentilatedLayersOfAnInternalWallAreOrdinaryLay
   AddLayer(wall, "WAR.POW.DW", "0.03");
   TDatMatLayer* last = AddLayer(wall, "TYNK", "0.015");
   wall.GetU();
-  EXPECT_NEAR(last->Rcor, 0.015 / 0.82, 1e-12);
+  EXPECT_NEAR(last->GetRcor(), 0.015 / 0.82, 1e-12);
   EXPECT_DOUBLE_EQ(wall.Re, 0.13);
   EXPECT_NEAR(wall.R, 0.24 / 0.77 + 0.00001 + 0.015 / 0.82 + 0.26, 1e-12);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/collections/core_classes.h"
 #include "core/collections/object_collection.h"
@@ -146,6 +147,17 @@ TEST_F(QtClipboardTest, NoticesAreIgnoredWhenAnotherClipboardIsInstalled) {
   Settle();
   EXPECT_TRUE(boxes.Calls.empty());
   EXPECT_EQ(ObjectClipboard().Data(), nullptr);
+}
+
+TEST_F(QtClipboardTest, TextTravelsAsTheDesktopsPlainText) {
+  const std::string cells = ToCp1250("ściana\t0,25\r\n");
+  QtClipboard().SetData(TClipboardFormat::Text, cells);
+  Settle();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ściana\t0,25\r\n"));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("łąka\tż"));
+  Settle();
+  ASSERT_TRUE(QtClipboard().HasFormat(TClipboardFormat::Text));
+  EXPECT_EQ(QtClipboard().GetData(TClipboardFormat::Text), ToCp1250("łąka\tż"));
 }
 
 }  // namespace
