@@ -181,6 +181,11 @@ void TCatBCItem::BuildDefaultBridges(bool rebuild) {
         defBridges_->AtFree(i);
     }
   }
+  RebuildBridgesView();
+}
+
+void TCatBCItem::RebuildBridgesView() {
+  bridgesView_.clear();
   // Bridges in the ground (types 11..18) are shown only under the extended
   // component types, a switch that is off.
   for (int32_t i = 0; i < DefBridgeCount(); ++i) {
