@@ -89,6 +89,9 @@ class TCatBCMultylayerItem : public TCatBCItem {
   TDatMatLayer* AddLayer(TObjectCollection& list, const std::string& displaySymbol, const std::string& forD);
   // Every layer of both lists knows the component and its list.
   void SetSubItemOwners();
+  // The item, then (below Limit) the layers of the current cross one level
+  // further down, in the order the files keep them: list 2, then list 1.
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) override;
   // Makes the crosses one cross "A" holding the two lists read (the older forms).
   void SetSingleCross(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
