@@ -301,6 +301,7 @@ void TCatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.bcFlags_ = bcFlags_;
   d.d_ = d_, d.u_ = u_, d.up_ = up_;
   d.WTUmax = WTUmax;
+  d.readResults_ = readResults_;
   d.defBridges_->FreeAll();
   for (int32_t i = 0; i < DefBridgeCount(); ++i) {
     std::unique_ptr<TStreamableObject> bridge;

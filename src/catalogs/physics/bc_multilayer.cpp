@@ -282,6 +282,7 @@ void TCatBCMultylayerItem::Store(TObjectStream& s) const {
 void TCatBCMultylayerItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TCatBCItem::GetCopy(dest);
+  d.readCalcResults_ = readCalcResults_;
   d.HeterogenousConstr = HeterogenousConstr;
   d.ForBPG = ForBPG, d.ForD_Z = ForD_Z, d.ForHSG = ForHSG, d.ForHWP = ForHWP;
   d.ForHorizInsulationLength = ForHorizInsulationLength, d.ForHorizInsulationThickness = ForHorizInsulationThickness;

@@ -17,7 +17,8 @@ namespace {
 class TResultsFormsTest : public TPhysicsTest {
  protected:
   // Writes Item's results form, reads it into Back and checks that every
-  // byte was read and that Back writes the same bytes.
+  // byte was read and that Back writes the same bytes; a copy keeps the
+  // values read.
   void RoundTrip(const TCatBCItem& item, TCatBCItem& back) {
     auto out = TObjectStream::CreateMemory();
     item.StoreExt(*out);
@@ -27,6 +28,12 @@ class TResultsFormsTest : public TPhysicsTest {
     auto again = TObjectStream::CreateMemory();
     back.StoreExt(*again);
     EXPECT_EQ(again->MemoryData(), out->MemoryData());
+    std::unique_ptr<TStreamableObject> copy;
+    back.GetCopy(copy);
+    const auto& copied = static_cast<TCatBCItem&>(*copy);
+    ASSERT_TRUE(copied.ReadResults());
+    EXPECT_EQ(copied.ReadResults()->Sizes, back.ReadResults()->Sizes);
+    EXPECT_EQ(copied.ReadConstrType(), back.ReadConstrType());
   }
   // A WT2008 failure and a default bridge on Item, a value in its first result set.
   static void AddHeldItems(TCatBCItem& item) {
