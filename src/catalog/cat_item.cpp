@@ -329,7 +329,8 @@ void TCatItem::LoadExt(TObjectStream& s) {
   lastUpdate_ = s.ReadDouble();
 }
 
-void TCatItem::StoreExt(TObjectStream& s) const { Store(s); }
+// The item fields only: the descendants add theirs in their own results form.
+void TCatItem::StoreExt(TObjectStream& s) const { TCatItem::Store(s); }
 
 void TCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();

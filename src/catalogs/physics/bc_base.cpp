@@ -103,6 +103,7 @@ void TCustomBC0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.humCond_ = humCond_;
   d.errorLevel_ = errorLevel_;
   d.catSymbol_ = catSymbol_;
+  d.readConstrType_ = readConstrType_;
   for (size_t i = 0; i < resultSets_.size(); ++i) {
     std::unique_ptr<TStreamableObject> set = std::move(d.resultSets_[i]);
     resultSets_[i]->GetCopy(set);

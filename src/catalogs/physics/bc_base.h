@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalog/cat_item.h"
@@ -39,6 +40,7 @@ class TBCQ_EResSetItem : public TLinesItem {
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   // The results form: Typ and the 15 values.
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
@@ -87,8 +89,11 @@ class TCustomBC0 : public TSDPPicCatItem {
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   // The results form: catalogue symbol, humidity condition, construction
-  // type and the first result set.
+  // type and the first result set. The construction type read is kept as
+  // read and written again (ReadConstrType; 255 none).
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
+  const std::optional<uint8_t>& ReadConstrType() const { return readConstrType_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
@@ -96,6 +101,7 @@ class TCustomBC0 : public TSDPPicCatItem {
   uint8_t errorLevel_ = kNoValueByte;
   std::string catSymbol_;
   std::array<std::unique_ptr<TBCQ_EResSetItem>, 3> resultSets_;
+  std::optional<uint8_t> readConstrType_;
 };
 
 }  // namespace hqz

@@ -1,6 +1,8 @@
 // The data check of building components: the fields of their records, the
 // layers of a multilayer component, the default bridges and the thickness
 // of the ceiling part of a flat roof.
+#include <array>
+
 #include "catalogs/physics/bc_items.h"
 #include "catalogs/physics/bc_multilayer.h"
 #include "catalogs/physics/bc_types.h"
@@ -11,6 +13,8 @@
 #include "core/base/codepage.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
+#include "core/text/text_utils.h"
+#include "records/field.h"
 #include "records/record.h"
 
 namespace hqz {
@@ -21,6 +25,18 @@ constexpr double kCeilingTolerance = 0.0005;
 const std::string& CeilingFieldCaption() {
   static const std::string kCaption = ToCp1250("Grubość G!-str.");
   return kCaption;
+}
+
+// The record fields of one edge insulation: material, thickness, length.
+using TInsulationFieldNames = std::array<const char*, 3>;
+constexpr TInsulationFieldNames kHorizInsulationFields{"PF_HorizInsulationDisplaySymbol", "PF_HorizInsulationThickness",
+                                                       "PF_HorizInsulationLength"};
+constexpr TInsulationFieldNames kVertInsulationFields{"PF_VertInsulationDisplaySymbol", "PF_VertInsulationThickness",
+                                                      "PF_VertInsulationLength"};
+
+void SetFieldsRequired(TCustomQKDBRecord& record, const TInsulationFieldNames& names, bool required) {
+  for (const char* name : names)
+    if (TCustomQKField* field = record.FindField(name)) field->SetRequired(required);
 }
 
 }  // namespace
@@ -78,6 +94,16 @@ int32_t TCatBCMultylayerItem::CheckLayers(TObjectCollection& list, int fieldStrI
 int32_t TCatBCMultylayerItem::CheckOwnFields(TCustomErrorsWriter& writer) {
   const TPhysicsGlobals& g = PhysicsGlobals();
   int32_t failed = 0;
+  if (g.MultilayerBCRecord) {
+    // An edge insulation is given whole or not at all: once one of its
+    // three fields is filled, all three are required.
+    SetFieldsRequired(*g.MultilayerBCRecord, kHorizInsulationFields,
+                      !TrimStr(HorizInsulationDisplaySymbol).empty() || !ForHorizInsulationThickness.IsBlank() ||
+                          !ForHorizInsulationLength.IsBlank());
+    SetFieldsRequired(*g.MultilayerBCRecord, kVertInsulationFields,
+                      !TrimStr(VertInsulationDisplaySymbol).empty() || !ForVertInsulationThickness.IsBlank() ||
+                          !ForVertInsulationLength.IsBlank());
+  }
   for (TCustomQKDBRecord* record : {g.CommonBCRecord, g.MultilayerBCRecord})
     if (!CheckRecord(record, this, kStrMultilayerBCField)) ++failed;
   if (IsFlatRoofTyp(GetTyp())) {

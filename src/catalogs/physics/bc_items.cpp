@@ -181,6 +181,11 @@ void TCatBCItem::BuildDefaultBridges(bool rebuild) {
         defBridges_->AtFree(i);
     }
   }
+  RebuildBridgesView();
+}
+
+void TCatBCItem::RebuildBridgesView() {
+  bridgesView_.clear();
   // Bridges in the ground (types 11..18) are shown only under the extended
   // component types, a switch that is off.
   for (int32_t i = 0; i < DefBridgeCount(); ++i) {
@@ -296,6 +301,7 @@ void TCatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.bcFlags_ = bcFlags_;
   d.d_ = d_, d.u_ = u_, d.up_ = up_;
   d.WTUmax = WTUmax;
+  d.readResults_ = readResults_;
   d.defBridges_->FreeAll();
   for (int32_t i = 0; i < DefBridgeCount(); ++i) {
     std::unique_ptr<TStreamableObject> bridge;

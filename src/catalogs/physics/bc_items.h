@@ -4,8 +4,10 @@
 // input a field edits is a formula text with its value (TFormulaInput);
 // only the texts are stored, and the values follow the texts on every change
 // notification. Computed values are brought up to date when they are read.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,8 +145,23 @@ class TCatBCItem : public TCustomBC0 {
   // file of an older version) ends the common part after D_ConstrType.
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
-  // The results form: the current values, the default bridges and the
-  // WT2008 failures (the values are brought up to date first).
+  // The computed values of the results form: U, Up, D, L, H, area,
+  // GlassShare, FGlass, Ggl; GlTyp; Emis, SolAbs, Fshgl; FshglTyp,
+  // ExternalSurfaceTyp, CalcNonTransparentQsolTyp; RInsul, DInsul.
+  struct TResultValues {
+    std::array<double, 9> Sizes;
+    int32_t GlTyp;
+    std::array<double, 3> Surface;
+    std::array<int32_t, 3> Typs;
+    std::array<double, 2> Insulation;
+  };
+  // Brought up to date first.
+  TResultValues CurrentResults();
+  // What a component read from a results file holds of them (it writes them again).
+  const std::optional<TResultValues>& ReadResults() const { return readResults_; }
+  // The results form: the flag word, the computed values, the default
+  // bridges, WTUmax and the WT2008 failures.
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
   // The 16-bit form: the flag word, the catalogue item, Typ as a byte, U.
   void Load16(TObjectStream& s) override;
@@ -177,6 +194,9 @@ class TCatBCItem : public TCustomBC0 {
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;
+  std::optional<TResultValues> readResults_;
+  // The default bridges shown: those outside the ground types.
+  void RebuildBridgesView();
 };
 
 // A component whose U, Up and thickness are typed in (class id 603).

@@ -119,6 +119,16 @@ void TCatBCMultylayerItem::SetCurrentCross(int32_t index) {
   LayersChanged();
 }
 
+void TCatBCMultylayerItem::ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) {
+  TCatBCItem::ForEachSubItem(level, limit, skip, callback);
+  TBCCross* cross = Cross(currentCross_);
+  if (level >= limit || !cross) return;
+  for (TObjectCollection* list : {&cross->List2(), &cross->List1()})
+    for (int32_t i = 0; i < list->Count(); ++i)
+      if (auto* layer = dynamic_cast<TDatMatLayer*>(list->At(i)))
+        layer->ForEachSubItem(level + 1, limit, false, callback);
+}
+
 TObjectCollection& TCatBCMultylayerItem::CurrentLayers() {
   if (crosses_.empty()) AddCross();
   return Cross(currentCross_)->List1();
@@ -272,6 +282,7 @@ void TCatBCMultylayerItem::Store(TObjectStream& s) const {
 void TCatBCMultylayerItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TCatBCItem::GetCopy(dest);
+  d.readCalcResults_ = readCalcResults_;
   d.HeterogenousConstr = HeterogenousConstr;
   d.ForBPG = ForBPG, d.ForD_Z = ForD_Z, d.ForHSG = ForHSG, d.ForHWP = ForHWP;
   d.ForHorizInsulationLength = ForHorizInsulationLength, d.ForHorizInsulationThickness = ForHorizInsulationThickness;

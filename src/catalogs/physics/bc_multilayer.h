@@ -5,8 +5,10 @@
 // ventilated air layers, the air space of a flat roof and, for components
 // against the ground, an equivalent ground resistance after EN ISO 13370 or
 // the tables of PN-B-03406). All results are those of the current cross.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,9 @@ class TCatBCMultylayerItem : public TCatBCItem {
   TDatMatLayer* AddLayer(TObjectCollection& list, const std::string& displaySymbol, const std::string& forD);
   // Every layer of both lists knows the component and its list.
   void SetSubItemOwners();
+  // The item, then (below Limit) the layers of the current cross one level
+  // further down, in the order the files keep them: list 2, then list 1.
+  void ForEachSubItem(int32_t level, int32_t limit, bool skip, const TSubItemCallback& callback) override;
   // Makes the crosses one cross "A" holding the two lists read (the older forms).
   void SetSingleCross(std::unique_ptr<TObjectCollection> list1, std::unique_ptr<TObjectCollection> list2);
 
@@ -160,7 +165,17 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
-  // Adds the results of the calculation and the layers of the current cross.
+  // The calculation's values of the results form: BPG, Z, HSG, HWP, RPD,
+  // RWP, RpWP, RPDcor, RpPDcor, RStr, RpStr, Ri, Re, RL, R, Rpi, Rpe, Rp.
+  static constexpr int kResultCount = 18;
+  using TCalcResults = std::array<double, kResultCount>;
+  TCalcResults CurrentCalcResults();
+  // What a component read from a results file holds of them (it writes them again).
+  const std::optional<TCalcResults>& ReadCalcResults() const { return readCalcResults_; }
+  // Adds the results of the calculation and the layers of the current cross;
+  // read back, the insulation symbols, thicknesses and lengths, the adjacent
+  // symbol and the layers become the component's own.
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -208,6 +223,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   int32_t currentCross_ = 0;
   std::string adjacent_;
   TLayerArray layers1_, layers2_;
+  std::optional<TCalcResults> readCalcResults_;
 };
 
 }  // namespace hqz

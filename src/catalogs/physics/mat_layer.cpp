@@ -205,6 +205,7 @@ void TDatMatLayer::Load16(TObjectStream& s) {
 void TDatMatLayer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatProjectItem::GetCopy(dest);
+  d.readResults_ = readResults_;
   d.forD_ = forD_;
   d.linked_ = false;
 }

@@ -4,8 +4,10 @@
 // R, Z, Sd) follows from the material, the owner component's humidity
 // condition and type; the component's calculation writes the corrected R and
 // Z back (Rcor, Rpcor).
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogs/physics/formula_input.h"
@@ -90,7 +92,14 @@ class TDatMatLayer : public TDatProjectItem {
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
-  // The results form: the current values of the layer.
+  // The results form: the current values of the layer. A layer read from
+  // it keeps the values read (D, Lambda, Delta, Ro, R, Rcor, Rp, Rpcor, CW)
+  // and writes them again.
+  static constexpr int kResultCount = 9;
+  using TResultValues = std::array<double, kResultCount>;
+  TResultValues CurrentResults() const;
+  const std::optional<TResultValues>& ReadResults() const { return readResults_; }
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -107,6 +116,7 @@ class TDatMatLayer : public TDatProjectItem {
   mutable bool linked_ = false;
   TCustomBC0* component_ = nullptr;      // not owned
   TObjectCollection* layers_ = nullptr;  // not owned
+  std::optional<TResultValues> readResults_;
 };
 
 }  // namespace hqz

@@ -51,6 +51,7 @@ class TDatDefThermalBridge : public TDatCustomThermalBridge {
   void SetTyp(int32_t value) override { typ_ = value; }
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

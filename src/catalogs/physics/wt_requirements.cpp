@@ -224,9 +224,9 @@ void TDatBCWTError::AddRoomName(const std::string& name) {
 
 double TDatBCWTError::GetdTiH() const { return IsNoValueFloat(TiH) || IsNoValueFloat(TeH) ? kNoValueFloat : TiH - TeH; }
 
-double TDatBCWTError::GetUmax() const { return Requirement ? Requirement->GetUmaxCorrected() : kNoValueFloat; }
+double TDatBCWTError::GetUmax() const { return Requirement ? Requirement->GetUmaxCorrected() : readUmax_; }
 
-std::string TDatBCWTError::GetTiRangeStr() const { return Requirement ? Requirement->GetTiRangeStr() : std::string(); }
+std::string TDatBCWTError::GetTiRangeStr() const { return Requirement ? Requirement->GetTiRangeStr() : readTiRange_; }
 
 // ---- TWTErrorsSortedCollection ----
 

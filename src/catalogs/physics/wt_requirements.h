@@ -120,10 +120,17 @@ class TDatBCWTError : public TDatOrResObject {
 
   void AddRoomName(const std::string& name);
   double GetdTiH() const;
+  // Those of the requirement; a failure read from a results file has none
+  // and answers what it read.
   double GetUmax() const;
   std::string GetTiRangeStr() const;
   // The results form of the failure.
+  void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;
+
+ private:
+  double readUmax_ = kNoValueFloat;
+  std::string readTiRange_;
 };
 
 // A component's failures by context, Ti and Te in tenths, Umax in

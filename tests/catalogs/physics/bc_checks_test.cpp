@@ -11,6 +11,7 @@
 #include "core/objects/component.h"
 #include "physics_test.h"
 #include "records/field_float.h"
+#include "records/field_text.h"
 #include "records/record.h"
 #include "records/record_globals.h"
 
@@ -80,6 +81,51 @@ TEST_F(TBCChecksTest, RecordFieldsWithTheComponentsPrefix) {
   EXPECT_EQ(writer.Item(0)->Texts, (std::vector<std::string>{"STDW", "HWP!_"}));  // the field ends its caption
   roof.ForHWP.SetText("0.1");
   EXPECT_TRUE(Check(roof, failed).empty());
+}
+
+// The three fields of an edge insulation are required together once one of
+// them is filled; each kind on its own.
+TEST_F(TBCChecksTest, EdgeInsulationFieldsAreRequiredTogether) {
+  TComponent module;
+  module.SetName("DM_CatBC");
+  auto* record = module.CreateComponent<TQKDBRecord>("R_Multilayer");
+  for (const char* kind : {"Horiz", "Vert"}) {
+    const std::string symbol = std::string(kind) + "InsulationDisplaySymbol";
+    auto* text = module.CreateComponent<TPropertyStringField>("PF_" + symbol);
+    text->SetRecord(record);
+    text->SetValueProperty(symbol);
+    text->SetCaption(kind);
+    for (const char* part : {"Thickness", "Length"}) {
+      const std::string name = std::string(kind) + "Insulation" + part;
+      auto* number = module.CreateComponent<TPropertyFloatField>("PF_" + name);
+      number->SetRecord(record);
+      number->SetValueProperty(name);
+      number->SetCaption(part);
+    }
+  }
+  PhysicsGlobals().MultilayerBCRecord = record;
+  TCatBCMultylayerItem& floor = AddComponent("PG", bcPG);
+  floor.AddLayer(floor.CurrentLayers(), "CEGLA", "0.2");
+  auto missing = [&] {
+    int32_t failed = 0;
+    Check(floor, failed);
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i < writer.Count(); ++i) captions.push_back(writer.Item(i)->Texts.at(1));
+    return captions;
+  };
+  using TCaptions = std::vector<std::string>;
+  EXPECT_EQ(missing(), TCaptions{});
+  floor.HorizInsulationDisplaySymbol = "STYRO";
+  EXPECT_EQ(missing(), (TCaptions{"Thickness!_", "Length!_"}));
+  floor.ForHorizInsulationThickness.SetText("0.05");
+  floor.ForHorizInsulationLength.SetText("1");
+  floor.ForVertInsulationLength.SetText("0.5");
+  EXPECT_EQ(missing(), (TCaptions{"Vert!_", "Thickness!_"}));
+  floor.HorizInsulationDisplaySymbol.clear();
+  floor.ForHorizInsulationThickness.SetText("");
+  floor.ForHorizInsulationLength.SetText("");
+  floor.ForVertInsulationLength.SetText("");
+  EXPECT_EQ(missing(), TCaptions{});
 }
 
 TEST_F(TBCChecksTest, CeilingOfAFlatRoofThickerThanTheWhole) {
