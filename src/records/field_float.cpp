@@ -87,9 +87,7 @@ void TCustomFloatField::SetVariantValue(const TPropValue& value) {
     SetAsFloat(x);
 }
 
-bool TCustomFloatField::IsEmptyForCheck() const {
-  return FormulaEnabled() ? IsBlankStr(GetFormula()) : IsEmpty();
-}
+bool TCustomFloatField::IsEmptyForCheck() const { return FormulaEnabled() ? IsBlankStr(GetFormula()) : IsEmpty(); }
 
 std::string TCustomFloatField::GetDisplayFormat() const {
   const std::string own = TQKNumericField::GetDisplayFormat();
@@ -144,7 +142,9 @@ void TCustomFloatField::Reset() {
 int32_t TCustomFloatField::GetAsInteger() const { return FloatToWidth<int32_t>(GetAsFloat()); }
 uint16_t TCustomFloatField::GetAsWord() const { return FloatToWidth<uint16_t>(GetAsFloat()); }
 uint8_t TCustomFloatField::GetAsByte() const { return FloatToWidth<uint8_t>(GetAsFloat()); }
-std::string TCustomFloatField::GetAsString() const { return FloatValueToStr(GetDisplayLength(), GetNumFp(), GetAsFloat()); }
+std::string TCustomFloatField::GetAsString() const {
+  return FloatValueToStr(GetDisplayLength(), GetNumFp(), GetAsFloat());
+}
 int32_t TCustomFloatField::GetStoredInteger() const { return FloatToWidth<int32_t>(GetStoredFloat()); }
 uint16_t TCustomFloatField::GetStoredWord() const { return FloatToWidth<uint16_t>(GetStoredFloat()); }
 uint8_t TCustomFloatField::GetStoredByte() const { return FloatToWidth<uint8_t>(GetStoredFloat()); }
@@ -257,21 +257,9 @@ void TEventFloatField::SetAsFloat(double x) {
   RefreshControls(false, false);
 }
 
-std::string TEventFloatField::GetFormula() const {
-  std::string text;
-  if (FormulaEnabled() && OnGetFormula) OnGetFormula(const_cast<TEventFloatField&>(*this), text);
-  return text;
-}
+std::string TEventFloatField::GetFormula() const { return EventFieldFormula(*this, OnGetFormula); }
 
-void TEventFloatField::SetFormula(const std::string& text) {
-  if (text == GetFormula() || text == kNotAvailableText) return;
-  EvaluateText(text);
-  if (FormulaEnabled() && OnSetFormula) {
-    bool useDefaultProc = false;
-    OnSetFormula(*this, text, useDefaultProc);
-  }
-  RefreshControls(false, false);
-}
+void TEventFloatField::SetFormula(const std::string& text) { SetEventFieldFormula(*this, text, OnSetFormula); }
 
 void TEventFloatField::SetRawValue(double x) {
   if (OnSetValue) OnSetValue(*this, x);

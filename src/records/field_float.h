@@ -14,7 +14,6 @@ namespace hqz {
 using TQKFieldGetDoubleValue = std::function<void(TCustomQKField& sender, double& value)>;
 using TQKFieldSetDoubleValue = std::function<void(TCustomQKField& sender, double value)>;
 using TQKFieldCalculateEvent = std::function<void(TCustomQKField& sender, double& result)>;
-using TQKFieldGetFormulaEvent = std::function<void(TCustomQKField& sender, std::string& text)>;
 
 class TCustomFloatField : public TQKNumericField {
   HQZ_CLASS(TCustomFloatField)

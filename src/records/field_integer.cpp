@@ -101,8 +101,8 @@ void TQKIntegerField0::ValueToText(std::string& text, bool display) const {
   };
   const TCustomLookUp* lookUp = GetLookUp();
   if (lookUp && (GetValueMode() == vmItemIndex || GetValueMode() == vmItemId)) {
-    const int32_t index = GetValueMode() == vmItemIndex ? (v >= 0 && v < lookUp->Count() ? v : -1)
-                                                         : lookUp->IndexOfId(v);
+    const int32_t index =
+        GetValueMode() == vmItemIndex ? (v >= 0 && v < lookUp->Count() ? v : -1) : lookUp->IndexOfId(v);
     TCustomLookUpItem* item = index >= 0 ? lookUp->Items(index) : nullptr;
     if (!item) {
       text = fitted(throughDisplayFormat(std::string()));
@@ -170,8 +170,7 @@ void TWholeField<T>::SetFromWider(bool marker, int64_t v) {
     return;
   }
   if (v < TWidth<T>::kMin || v > TWidth<T>::kMax || (std::is_same_v<T, int32_t> && v == kNoValueInt)) {
-    FailWidthRange(static_cast<double>(v), static_cast<double>(TWidth<T>::kMin),
-                   static_cast<double>(TWidth<T>::kMax));
+    FailWidthRange(static_cast<double>(v), static_cast<double>(TWidth<T>::kMin), static_cast<double>(TWidth<T>::kMax));
     return;
   }
   SetWidth(static_cast<T>(v));
@@ -424,8 +423,8 @@ auto TPropertyWhole<TBase>::GetDefaultWidth() const -> T {
   }
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return TBase::kMarker;
-  const int32_t v = PropAsInteger(
-      defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
+  const int32_t v =
+      PropAsInteger(defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
   const T d = IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax ? TBase::kMarker : static_cast<T>(v);
   return this->NotedDefault(d, true);
 }
@@ -434,8 +433,7 @@ template <class TBase>
 void TPropertyWhole<TBase>::Publish(TPropertyTable& t) {
   t.String("ValueProperty", &TPropertyWhole::GetValueProperty, &TPropertyWhole::SetValueProperty);
   t.String("FormulaProperty", &TPropertyWhole::GetFormulaProperty, &TPropertyWhole::SetFormulaProperty);
-  t.String("DefaultValueProperty", &TPropertyWhole::GetDefaultValueProperty,
-           &TPropertyWhole::SetDefaultValueProperty);
+  t.String("DefaultValueProperty", &TPropertyWhole::GetDefaultValueProperty, &TPropertyWhole::SetDefaultValueProperty);
 }
 
 template class TPropertyWhole<TCustomIntegerField>;
@@ -477,21 +475,9 @@ void TEventIntegerField::SetRawWidth(int32_t v) {
   if (OnSetValue) OnSetValue(*this, v);
 }
 
-std::string TEventIntegerField::GetFormula() const {
-  std::string text;
-  if (FormulaEnabled() && OnGetFormula) OnGetFormula(const_cast<TEventIntegerField&>(*this), text);
-  return text;
-}
+std::string TEventIntegerField::GetFormula() const { return EventFieldFormula(*this, OnGetFormula); }
 
-void TEventIntegerField::SetFormula(const std::string& text) {
-  if (text == GetFormula() || text == kNotAvailableText) return;
-  EvaluateText(text);
-  if (FormulaEnabled() && OnSetFormula) {
-    bool useDefaultProc = false;
-    OnSetFormula(*this, text, useDefaultProc);
-  }
-  RefreshControls(false, false);
-}
+void TEventIntegerField::SetFormula(const std::string& text) { SetEventFieldFormula(*this, text, OnSetFormula); }
 
 // ---- published properties ----
 

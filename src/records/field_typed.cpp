@@ -85,8 +85,7 @@ std::string FormulaTextOf(double x, double scale) {
   }
   if (text.empty()) text = GeneralText(shown, 17);
   const std::string& separator = CoreGlobals().DecimalSeparator;
-  if (const size_t dot = text.find('.'); dot != std::string::npos && separator != ".")
-    text.replace(dot, 1, separator);
+  if (const size_t dot = text.find('.'); dot != std::string::npos && separator != ".") text.replace(dot, 1, separator);
   return text;
 }
 
@@ -208,7 +207,8 @@ std::string FormatFloatMask(const std::string& mask, double x) {
   if (static_cast<int>(intDigits) < intZeros) number.insert(sign, static_cast<size_t>(intZeros) - intDigits, '0');
   if (intZeros == 0 && number.compare(sign, 2, "0.") == 0) number.erase(sign, 1);
   if (intZeros == 0 && number == "0" && (minDecimals > 0 || maxDecimals > 0)) number.clear();
-  if (const size_t dot = number.find('.'); dot != std::string::npos) number.replace(dot, 1, CoreGlobals().DecimalSeparator);
+  if (const size_t dot = number.find('.'); dot != std::string::npos)
+    number.replace(dot, 1, CoreGlobals().DecimalSeparator);
   return prefix + number + suffix;
 }
 
@@ -263,6 +263,22 @@ void FailNotInList(const TCustomQKField& field, const std::string& text) {
   result.ValueKind = field.GetValueKind();
   result.EnteredText = TrimStr(text);
   result.CatalogueName = field.GetLookUp() ? field.GetLookUp()->Caption : std::string();
+}
+
+std::string EventFieldFormula(const TCustomQKField& field, const TQKFieldGetFormulaEvent& onGet) {
+  std::string text;
+  if (field.FormulaEnabled() && onGet) onGet(const_cast<TCustomQKField&>(field), text);
+  return text;
+}
+
+void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const TQKFieldSetTextEvent& onSet) {
+  if (text == field.GetFormula() || text == kNotAvailableText) return;
+  field.EvaluateText(text);
+  if (field.FormulaEnabled() && onSet) {
+    bool useDefaultProc = false;
+    onSet(field, text, useDefaultProc);
+  }
+  field.RefreshControls(false, false);
 }
 
 }  // namespace hqz

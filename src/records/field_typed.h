@@ -5,6 +5,7 @@
 // a value (with the error boxes of a wrong property name), the evaluation of
 // entered texts, and the seam of the variables catalogue.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/objects/properties.h"
@@ -112,5 +113,15 @@ class TFieldProperty {
 double PropAsFloat(const TPropValue& v);
 int32_t PropAsInteger(const TPropValue& v);
 std::string PropAsString(const TPropValue& v);
+
+// Gives the formula of a field kept by its owner.
+using TQKFieldGetFormulaEvent = std::function<void(TCustomQKField& sender, std::string& text)>;
+
+// The formula of an event field: what onGet gives while formulas are on.
+std::string EventFieldFormula(const TCustomQKField& field, const TQKFieldGetFormulaEvent& onGet);
+// Sets the formula of an event field: the text is evaluated, then handed to
+// onSet while formulas are on, and the controls are refreshed. Nothing
+// happens for the text the field already shows or for the not-available text.
+void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const TQKFieldSetTextEvent& onSet);
 
 }  // namespace hqz
