@@ -36,9 +36,19 @@ class TObjectXMLStream;
 
 // How a field is shown in table cells and composed texts.
 enum TTextExtDisplayStyle : uint8_t {
-  texds_AsFields, texds_Text, texds_Caption_Text, texds_Caption_Units, texds_Caption_Text_Units,
-  texds_Caption_Text_Hint, texds_TabCaption_Text, texds_TabCaption_Units, texds_TabCaption_Text_Units,
-  texds_TabCaption_Text_Hint, texds_Text_Units, texds_Hint_Text, texds_Hint_Text_Units
+  texds_AsFields,
+  texds_Text,
+  texds_Caption_Text,
+  texds_Caption_Units,
+  texds_Caption_Text_Units,
+  texds_Caption_Text_Hint,
+  texds_TabCaption_Text,
+  texds_TabCaption_Units,
+  texds_TabCaption_Text_Units,
+  texds_TabCaption_Text_Hint,
+  texds_Text_Units,
+  texds_Hint_Text,
+  texds_Hint_Text_Units
 };
 enum TAlignmentEx : uint8_t { taLeftJustify, taRightJustify, taCenter, taNoJustify };
 // Control alignments of AlignmentExToAlignment.
@@ -52,17 +62,50 @@ enum TMsgLevel : uint8_t { msglHelp, msglWarning, msglSeriousWarning, msglFatalE
 
 // Properties a field may take from its SourceField (bit n for option n).
 enum TInherOption : uint8_t {
-  io_LookUpReturnStr, io_Caption, io_TabCaption, io_TabEditStretch, io_Hint, io_Units, io_Enabled, io_Visible,
-  io_Required, io_Calculated, io_SetTextMode, io_ErrorMsg, io_SampleText, io_ErrorColor, io_BackGroundColor,
-  io_FontColor, io_BtnStyle, io_HelpContext, io_Alignment, io_MaxLength, io_CharCase, io_DisplayLength,
-  io_TabDisplayLength, io_DisplayStyle, io_StoreEnabled, io_Cat, io_LookUp, io_ValueProperty, io_FormulaProperty,
-  io_FormulaEnabled, io_MultyLine
+  io_LookUpReturnStr,
+  io_Caption,
+  io_TabCaption,
+  io_TabEditStretch,
+  io_Hint,
+  io_Units,
+  io_Enabled,
+  io_Visible,
+  io_Required,
+  io_Calculated,
+  io_SetTextMode,
+  io_ErrorMsg,
+  io_SampleText,
+  io_ErrorColor,
+  io_BackGroundColor,
+  io_FontColor,
+  io_BtnStyle,
+  io_HelpContext,
+  io_Alignment,
+  io_MaxLength,
+  io_CharCase,
+  io_DisplayLength,
+  io_TabDisplayLength,
+  io_DisplayStyle,
+  io_StoreEnabled,
+  io_Cat,
+  io_LookUp,
+  io_ValueProperty,
+  io_FormulaProperty,
+  io_FormulaEnabled,
+  io_MultyLine
 };
 inline constexpr int kInherOptionCount = 31;
 enum TInherNumOption : uint8_t { io_DisplayScale, io_Increment, io_MaxValue, io_MinValue, io_NumFp };
 enum TInherEventOption : uint8_t {
-  io_OnChange, io_OnCheckText, io_OnGetText, io_OnSetText, io_OnGetValueFromFormula, io_OnPullDown,
-  io_OnGetTabCellStyle, io_OnGetGlyph, io_OnHelp
+  io_OnChange,
+  io_OnCheckText,
+  io_OnGetText,
+  io_OnSetText,
+  io_OnGetValueFromFormula,
+  io_OnPullDown,
+  io_OnGetTabCellStyle,
+  io_OnGetGlyph,
+  io_OnHelp
 };
 // Sets of the options above, bit n for option n.
 using TInherOptions = uint32_t;
@@ -72,8 +115,17 @@ constexpr uint32_t InherBit(int option) { return 1u << option; }
 
 // Value kinds (GetValueKind).
 enum : uint8_t {
-  fvkNone = 0, fvkString = 1, fvkInteger = 3, fvkWord = 4, fvkByte = 5, fvkBoolean = 6, fvkFloat = 7,
-  fvkCalculated = 10, fvkLookUp = 11, fvkBooleanExt = 12, fvkPicture = 13
+  fvkNone = 0,
+  fvkString = 1,
+  fvkInteger = 3,
+  fvkWord = 4,
+  fvkByte = 5,
+  fvkBoolean = 6,
+  fvkFloat = 7,
+  fvkCalculated = 10,
+  fvkLookUp = 11,
+  fvkBooleanExt = 12,
+  fvkPicture = 13
 };
 // Kinds 2 to 5 and 7 to 10.
 bool IsNumericValueKind(uint8_t kind);
@@ -87,8 +139,7 @@ using TQKFieldCehckTextEvent = std::function<void(TCustomQKField& sender, bool s
                                                   const std::string& text, uint8_t& result, bool& useDefaultProc)>;
 using TQKFieldGetTextEvent =
     std::function<void(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc)>;
-using TQKFieldSetTextEvent =
-    std::function<void(TCustomQKField& sender, const std::string& text, bool& useDefaultProc)>;
+using TQKFieldSetTextEvent = std::function<void(TCustomQKField& sender, const std::string& text, bool& useDefaultProc)>;
 using TQKFieldGetText2Event = std::function<void(TCustomQKField& sender, std::string& text, bool& useDefaultProc)>;
 using TQKFieldGetValueFromFormulaEvent =
     std::function<void(TCustomQKField& sender, const std::string& text, double& resValue, bool& result,
@@ -101,10 +152,10 @@ using TQKPullDownEvent = std::function<void(TCustomQKField& sender, const TQKFie
 using TQKHelpEvent =
     std::function<void(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text)>;
 using TQKFieldGettabCellStyleEvent = std::function<void(TCustomQKField& sender, char& style)>;
-using TQKFieldGetGlyphEvent = std::function<void(TCustomQKField& sender, bool onlyId, const TBitmap*& glyph,
-                                                 int64_t& id, bool& useDefaultProc)>;
-using TQKFieldGetPictureEvent = std::function<void(TCustomQKField& sender, bool onlyId, TItemPicture& picture,
-                                                   int64_t& id, bool& useDefaultProc)>;
+using TQKFieldGetGlyphEvent =
+    std::function<void(TCustomQKField& sender, bool onlyId, const TBitmap*& glyph, int64_t& id, bool& useDefaultProc)>;
+using TQKFieldGetPictureEvent =
+    std::function<void(TCustomQKField& sender, bool onlyId, TItemPicture& picture, int64_t& id, bool& useDefaultProc)>;
 
 // Record membership, controls and the visibility flags of every field entry.
 class TQKField0 : public TComponent {
@@ -225,9 +276,9 @@ class TQKField0 : public TComponent {
  private:
   void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
 
-  TCustomQKDBRecord* record_ = nullptr;          // not owned
-  std::vector<IFieldControl*> controls_;         // not owned
-  TCustomQKField* linkedQKField_ = nullptr;      // not owned
+  TCustomQKDBRecord* record_ = nullptr;      // not owned
+  std::vector<IFieldControl*> controls_;     // not owned
+  TCustomQKField* linkedQKField_ = nullptr;  // not owned
 };
 
 // Sets the busy state of a field for its lifetime (no OnChange meanwhile).
@@ -669,6 +720,21 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
 };
 
 // The parent of all typed fields: publishes the common properties.
+// Bit of a check verdict that came from an OnCheckText handler.
+inline constexpr uint8_t kHandlerVerdict = 0x40;
+
+// Marks a field as being checked for as long as it lives (checks nest).
+class TCheckDepth {
+ public:
+  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
+  ~TCheckDepth() { field_.EndCheck(); }
+  TCheckDepth(const TCheckDepth&) = delete;
+  TCheckDepth& operator=(const TCheckDepth&) = delete;
+
+ private:
+  TCustomQKField& field_;
+};
+
 class TQKField : public TCustomQKField {
   HQZ_CLASS(TQKField)
  public:

@@ -18,21 +18,9 @@ namespace {
 constexpr uint8_t kTagBoolean = 6;
 constexpr uint8_t kTagBooleanExt = 12;
 constexpr size_t kMaxFalseText = 255;
-constexpr uint8_t kHandlerVerdict = 0x40;
 // The shared state glyphs of checked and unchecked values.
 constexpr int kStateChecked = 2;
 constexpr int kStateUnchecked = 4;
-
-class TCheckDepth {
- public:
-  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
-  ~TCheckDepth() { field_.EndCheck(); }
-  TCheckDepth(const TCheckDepth&) = delete;
-  TCheckDepth& operator=(const TCheckDepth&) = delete;
-
- private:
-  TCustomQKField& field_;
-};
 
 std::string CaptionOfId(const TCustomLookUp& lookUp, int32_t id) {
   const TCustomLookUpItem* item = lookUp.ItemById(id);
@@ -263,8 +251,9 @@ void TCustomBooleanExtField::SetAsBooleanExt(int8_t b) {
 }
 
 void TCustomBooleanExtField::SetVariantValue(const TPropValue& value) {
-  SetAsBooleanExt(value.Kind() == TPropKind::Boolean ? (value.AsBoolean() ? 1 : 0)
-                                                      : static_cast<int8_t>(value.AsInteger() < 0 ? -1 : value.AsInteger() > 0));
+  SetAsBooleanExt(value.Kind() == TPropKind::Boolean
+                      ? (value.AsBoolean() ? 1 : 0)
+                      : static_cast<int8_t>(value.AsInteger() < 0 ? -1 : value.AsInteger() > 0));
 }
 
 void TCustomBooleanExtField::SetAsString(const std::string& text) {

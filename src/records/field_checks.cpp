@@ -9,20 +9,6 @@
 namespace hqz {
 namespace {
 
-// Bit of a verdict that came from an OnCheckText handler.
-constexpr uint8_t kHandlerVerdict = 0x40;
-
-class TCheckDepth {
- public:
-  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
-  ~TCheckDepth() { field_.EndCheck(); }
-  TCheckDepth(const TCheckDepth&) = delete;
-  TCheckDepth& operator=(const TCheckDepth&) = delete;
-
- private:
-  TCustomQKField& field_;
-};
-
 uint8_t LevelOf(TMsgLevel level) {
   switch (level) {
     case msglHelp: return 5;

@@ -15,18 +15,6 @@ namespace hqz {
 namespace {
 
 constexpr uint8_t kTagLookUp = 11;
-constexpr uint8_t kHandlerVerdict = 0x40;
-
-class TCheckDepth {
- public:
-  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
-  ~TCheckDepth() { field_.EndCheck(); }
-  TCheckDepth(const TCheckDepth&) = delete;
-  TCheckDepth& operator=(const TCheckDepth&) = delete;
-
- private:
-  TCustomQKField& field_;
-};
 
 bool ParseInteger(const std::string& text, int32_t& v) {
   TMessageBoxesSwitch quiet(false);
@@ -198,7 +186,8 @@ void TCustomLookUpField::ValueToText(std::string& text, bool display) const {
   const TCustomLookUp* lookUp = GetLookUp();
   const std::string displayFormat = GetDisplayFormat();
   auto numberText = [&](int32_t n) {
-    if (display) return IsNoValueInt(n) || displayFormat.empty() ? IntValueToStr(n, 0) : FormatFloatMask(displayFormat, n);
+    if (display)
+      return IsNoValueInt(n) || displayFormat.empty() ? IntValueToStr(n, 0) : FormatFloatMask(displayFormat, n);
     const std::string editFormat = GetEditFormat();
     return !IsNoValueInt(n) && !editFormat.empty() ? FormatFloatMask(editFormat, n) : IntValueToStr(n, 0);
   };
@@ -274,9 +263,7 @@ void TDataLookUpField::Publish(TPropertyTable& t) {
   t.Integer("Value", &TDataLookUpField::GetValue, &TDataLookUpField::SetAsInteger);
 }
 
-int32_t TPropertyLookUpField::GetStoredInteger() const {
-  return PropAsInteger(valueProperty_.Read(GetLinkedObject()));
-}
+int32_t TPropertyLookUpField::GetStoredInteger() const { return PropAsInteger(valueProperty_.Read(GetLinkedObject())); }
 
 void TPropertyLookUpField::SetAsInteger(int32_t v) {
   TStreamableObject* obj = GetLinkedObject();

@@ -9,19 +9,6 @@
 namespace hqz {
 namespace {
 
-constexpr uint8_t kHandlerVerdict = 0x40;
-
-class TCheckDepth {
- public:
-  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
-  ~TCheckDepth() { field_.EndCheck(); }
-  TCheckDepth(const TCheckDepth&) = delete;
-  TCheckDepth& operator=(const TCheckDepth&) = delete;
-
- private:
-  TCustomQKField& field_;
-};
-
 bool IsFormulaOnlySign(const std::string& text) { return TrimStr(text) == "="; }
 
 }  // namespace

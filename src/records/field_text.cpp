@@ -18,19 +18,6 @@
 namespace hqz {
 namespace {
 
-constexpr uint8_t kHandlerVerdict = 0x40;
-
-class TCheckDepth {
- public:
-  explicit TCheckDepth(TCustomQKField& field) : field_(field) { field_.BeginCheck(); }
-  ~TCheckDepth() { field_.EndCheck(); }
-  TCheckDepth(const TCheckDepth&) = delete;
-  TCheckDepth& operator=(const TCheckDepth&) = delete;
-
- private:
-  TCustomQKField& field_;
-};
-
 // "TtPpFfNn": the first letter is written for true, the fifth for false.
 std::string BoolLetters() {
   const std::string& letters = RecordsGlobals().BoolLetters;
@@ -159,8 +146,7 @@ uint8_t TCustomStringField::CheckText(const std::string& text, bool validateStri
   return static_cast<uint8_t>(verdict | kHandlerVerdict);
 }
 
-uint8_t TCustomStringField::CheckTextEx(const std::string& text, bool validateStrict, bool showErrMsg,
-                                        int32_t& extra) {
+uint8_t TCustomStringField::CheckTextEx(const std::string& text, bool validateStrict, bool showErrMsg, int32_t& extra) {
   extra = 0;
   return DefaultCheckText(text, validateStrict, showErrMsg);
 }
