@@ -93,8 +93,7 @@ void TCustomPullDownAction::ChangeSelItem(const std::string& newSymbol, const st
 }
 
 void TCustomPullDownAction::ChangeAndExecute(const std::string& newSymbol, const std::string& newCaption,
-                                             const TBitmap* newGlyph, int32_t newItemType,
-                                             const std::string& newHint) {
+                                             const TBitmap* newGlyph, int32_t newItemType, const std::string& newHint) {
   ChangeSelItem(newSymbol, newCaption, newGlyph, newItemType, newHint);
   Execute();
 }
@@ -196,7 +195,8 @@ void TLookUpAction::Reset() {
 }
 
 void TLookUpAction::PopUpAt(int32_t x, int32_t y, int32_t width, int32_t height) {
-  if (lookUp_ && ActionPopUps()) ActionPopUps()->PopUpAt(*lookUp_, x, y, width, height, LookUpReturnStr, SetTextEvent());
+  if (lookUp_ && ActionPopUps())
+    ActionPopUps()->PopUpAt(*lookUp_, x, y, width, height, LookUpReturnStr, SetTextEvent());
 }
 
 void TLookUpAction::PopUpUnder(IPopUpControl& control) {

@@ -123,8 +123,8 @@ class IPullDownCatLookUp {
 // Opens lookup pop-ups for the actions; the gui installs it.
 class IActionPopUps {
  public:
-  virtual void PopUpAt(TCustomLookUp& lookUp, int32_t x, int32_t y, int32_t width, int32_t height,
-                       TReturnStr returnStr, TSetTextEvent onSetText) = 0;
+  virtual void PopUpAt(TCustomLookUp& lookUp, int32_t x, int32_t y, int32_t width, int32_t height, TReturnStr returnStr,
+                       TSetTextEvent onSetText) = 0;
   virtual void PopUpUnder(TCustomLookUp& lookUp, IPopUpControl& control, TReturnStr returnStr,
                           TSetTextEvent onSetText) = 0;
 

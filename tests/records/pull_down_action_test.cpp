@@ -49,8 +49,8 @@ TEST_F(LookUpActionTest, ChoosingByEachReturnKindSetsSymbolTypeAndExecutesOnce) 
     TReturnStr Kind;
     std::string Text, Symbol;
   };
-  for (const TCase& c : {TCase{rsCaption, "Linia", "Linia"}, TCase{rsHint, "Linia", "Linia"},
-                         TCase{rsId, "8", "8"}, TCase{rsIdStr, "L", "L"}}) {
+  for (const TCase& c : {TCase{rsCaption, "Linia", "Linia"}, TCase{rsHint, "Linia", "Linia"}, TCase{rsId, "8", "8"},
+                         TCase{rsIdStr, "L", "L"}}) {
     SCOPED_TRACE(c.Text);
     action_.LookUpReturnStr = c.Kind;
     executed_ = 0;

@@ -31,11 +31,10 @@ class TQtFieldPopUps : public IFieldPopUps {
       case pdkLookUpList: {
         TCustomLookUp* lookUp = field.GetLookUp();
         if (!lookUp) return false;
-        // A control that names the place (the table's editor) gets the pop-up there.
-        if (request.W > 0 || !control)
-          return PopUpAt(*lookUp, request.X, request.Y, request.W, request.H, field.LookUpReturnStr,
-                         FieldChoice(field, request)) != nullptr;
-        return PopUpUnder(*lookUp, control, field.LookUpReturnStr, FieldChoice(field, request)) != nullptr;
+        if (control) return PopUpUnder(*lookUp, control, field.LookUpReturnStr, FieldChoice(field, request)) != nullptr;
+        // Without a widget the request names the place (the table's editor).
+        return PopUpAt(*lookUp, request.X, request.Y, request.W, request.H, field.LookUpReturnStr,
+                       FieldChoice(field, request)) != nullptr;
       }
       case pdkBooleanList: {
         const auto* boolean = dynamic_cast<const TCustomBooleanField*>(&field);

@@ -137,6 +137,18 @@ TEST_F(FieldPopUpsTest, LookUpFieldPullDownStoresTheChosenEntry) {
   Settle();
   EXPECT_EQ(CurrentPopUp(), nullptr);
   EXPECT_EQ(field->GetAsString(), "L");
+
+  // Without a widget the pop-up opens below the rectangle the request gives.
+  TFieldPullDownRequest at;
+  at.X = 20;
+  at.Y = 30;
+  at.W = 50;
+  at.H = 10;
+  ASSERT_TRUE(PullDown(*field, at));
+  ASSERT_TRUE(CurrentPopUp());
+  EXPECT_EQ(CurrentPopUp()->geometry().topLeft(), QPoint(20, 40));
+  Choose(1);
+  EXPECT_EQ(field->GetAsString(), "P");
 }
 
 TEST_F(FieldPopUpsTest, BooleanFieldPullDownOffersTrueThenFalse) {
