@@ -18,6 +18,7 @@
 #include "catalog/catalog_startup.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators_startup.h"
+#include "records/gui/field_pop_ups_qt.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -38,11 +39,13 @@ void StartProgram() {
   InstallQtClipboard();
   InstallQtWaitCursor();
   InstallTableFontFollower();
+  InstallQtPopUps();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  UninstallQtPopUps();
   DrawingGlobals().TableFontChanged = nullptr;
   CoreGlobals().SetWaitCursor = nullptr;
   InstallClipboard(nullptr);

@@ -22,6 +22,13 @@ const TBitmap& TImageList::Image(int index) const {
   return images_[static_cast<size_t>(index)];
 }
 
+void TImageList::Replace(int index, const TBitmap& image) {
+  if (index < 0 || index >= Count() || image.Width() != width_ || image.Height() != height_) RaiseRangeError();
+  images_[static_cast<size_t>(index)] = image;
+  // The work bitmap no longer shows this image.
+  if (DrawingGlobals().WorkBitmapImageKey == ImageListImageKey(*this, index)) DrawingGlobals().WorkBitmapImageKey = 0;
+}
+
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   canvas.Draw(x, y, Image(index), TransparentColor);
 }

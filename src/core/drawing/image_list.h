@@ -21,6 +21,9 @@ class TImageList {
   int Add(const TBitmap& image);
   // ERangeError outside 0..Count - 1.
   const TBitmap& Image(int index) const;
+  // Puts image in place of image index; ERangeError outside 0..Count - 1 or
+  // for an image of another size.
+  void Replace(int index, const TBitmap& image);
   void Clear() { images_.clear(); }
   // Draws image index at (x, y), pixels of TransparentColor left out.
   void Draw(TCanvas& canvas, int x, int y, int index) const;
