@@ -102,19 +102,7 @@ std::string TCustomBooleanField::GetAsString() const {
 std::string TCustomBooleanField::GetStoredString() const { return GetStoredBoolean() ? TrueText() : std::string(); }
 
 uint8_t TCustomBooleanField::CheckText(const std::string& text, bool validateStrict, bool showErrMsg) {
-  TCheckDepth depth(*this);
-  if (!OnCheckText) return DefaultCheckText(text, validateStrict, showErrMsg);
-  TCheckResult& result = CheckResult();
-  result.Clear();
-  uint8_t verdict = 0;
-  bool useDefaultProc = false;
-  OnCheckText(*this, showErrMsg, validateStrict, TrimStr(text), verdict, useDefaultProc);
-  if (useDefaultProc) return DefaultCheckText(text, validateStrict, showErrMsg);
-  if (verdict == 0) return 0;
-  if (result.Kind() != verdict) result.SetId(verdict);
-  result.ValueKind = GetValueKind();
-  result.EnteredText = text;
-  return static_cast<uint8_t>(verdict | kHandlerVerdict);
+  return CheckTextByHandler(*this, text, validateStrict, showErrMsg);
 }
 
 uint8_t TCustomBooleanField::DefaultCheckText(const std::string& text, bool /*validateStrict*/, bool showErrMsg) {

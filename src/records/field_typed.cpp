@@ -281,4 +281,20 @@ void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const 
   field.RefreshControls(false, false);
 }
 
+uint8_t CheckTextByHandler(TCustomQKField& field, const std::string& text, bool validateStrict, bool showErrMsg) {
+  TCheckDepth depth(field);
+  if (!field.OnCheckText) return field.DefaultCheckText(text, validateStrict, showErrMsg);
+  TCheckResult& result = CheckResult();
+  result.Clear();
+  uint8_t verdict = 0;
+  bool useDefaultProc = false;
+  field.OnCheckText(field, showErrMsg, validateStrict, TrimStr(text), verdict, useDefaultProc);
+  if (useDefaultProc) return field.DefaultCheckText(text, validateStrict, showErrMsg);
+  if (verdict == 0) return 0;
+  if (result.Kind() != verdict) result.SetId(verdict);
+  result.ValueKind = field.GetValueKind();
+  result.EnteredText = text;
+  return static_cast<uint8_t>(verdict | kHandlerVerdict);
+}
+
 }  // namespace hqz

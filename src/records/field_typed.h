@@ -124,4 +124,9 @@ std::string EventFieldFormula(const TCustomQKField& field, const TQKFieldGetForm
 // happens for the text the field already shows or for the not-available text.
 void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const TQKFieldSetTextEvent& onSet);
 
+// The check of a typed field: its OnCheckText handler decides when it has one
+// (on the trimmed text), its DefaultCheckText otherwise or when the handler
+// asks for it.
+uint8_t CheckTextByHandler(TCustomQKField& field, const std::string& text, bool validateStrict, bool showErrMsg);
+
 }  // namespace hqz
