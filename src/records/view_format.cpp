@@ -104,6 +104,28 @@ IViewFormatEditorRecords*& EditorRecords() {
 
 void InstallViewFormatEditorRecords(IViewFormatEditorRecords* records) { EditorRecords() = records; }
 
+namespace {
+IViewFormatStyles*& Styles() {
+  static IViewFormatStyles* styles = nullptr;
+  return styles;
+}
+}  // namespace
+
+IViewFormatStyles* InstallViewFormatStyles(IViewFormatStyles* styles) {
+  IViewFormatStyles* previous = Styles();
+  Styles() = styles;
+  return previous;
+}
+
+bool TCustomItemViewFormat::ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::string& preset) {
+  IViewFormatStyles* styles = Styles();
+  return styles && styles->ChooseAndApplyStyle(node, preset);
+}
+
+void TCustomItemViewFormat::SaveAsStyle(TCustomItemViewFormat& node) {
+  if (IViewFormatStyles* styles = Styles()) styles->SaveAsStyle(node);
+}
+
 TCustomQKDBRecord* TCustomItemViewFormat::GetRecord() {
   if (OnGetRecord) return OnGetRecord(*this);
   IViewFormatEditorRecords* records = EditorRecords();

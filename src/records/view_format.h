@@ -109,6 +109,13 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   void SaveFormatValues(TObjectStream& stream);
   void LoadFormatValues(TObjectStream& stream);
 
+  // The named formats of the user (the style catalogue, installed by the
+  // program): picks a saved format for Node's tree, starting at Preset, and
+  // applies it; true when one was applied. Without styles: false.
+  static bool ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::string& preset);
+  // Stores Node's tree as a new named format; nothing without styles.
+  static void SaveAsStyle(TCustomItemViewFormat& node);
+
   // Copies the tree item, its child links, the device, the format-control
   // flags, Suppressed and the component reference.
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -251,5 +258,17 @@ class IViewFormatEditorRecords {
 };
 // Not owned; null removes them.
 void InstallViewFormatEditorRecords(IViewFormatEditorRecords* records);
+
+// The style catalogue as the view formats reach it.
+class IViewFormatStyles {
+ public:
+  virtual bool ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::string& preset) = 0;
+  virtual void SaveAsStyle(TCustomItemViewFormat& node) = 0;
+
+ protected:
+  ~IViewFormatStyles() = default;
+};
+// Not owned; null removes them. Returns the previous ones.
+IViewFormatStyles* InstallViewFormatStyles(IViewFormatStyles* styles);
 
 }  // namespace hqz
