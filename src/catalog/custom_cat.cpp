@@ -153,6 +153,11 @@ void TCustomCat::Notification(TComponent* component) {
     itemsTypeLookUpComponent_ = nullptr;
   }
   RemoveReferrer(component);
+  // Copies of a catalogue's items kept here (the recent-items cache) go with
+  // it: their catalogue and the links they resolved in it are gone.
+  if (items_ && component != this)
+    for (int32_t i = GetCount() - 1; i >= 0; --i)
+      if (GetItemAt(i)->GetCat() == component) FreeItemAt(i);
 }
 
 void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
@@ -1201,6 +1206,7 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
   cache.GetItems().AtInsert(cache.GetCount(), std::move(full));
   raw->SetCat(indCat);
   raw->ResolveLinks(indCat);
+  cache.FreeNotification(indCat);
   if (cache.GetCount() > kCachedItems) cache.FreeItemAt(0);
   item = raw;
   return true;

@@ -140,6 +140,26 @@ TEST_F(TCustomCatTest, RecentItemsCacheKeepsTwentyMostRecentlyUsed) {
   EXPECT_FALSE(FindCatItemCached("NONE", cache, &bigIndex, again));
 }
 
+TEST_F(TCustomCatTest, CachedItemsGoWithTheirIndexedCatalogue) {
+  TCat system;
+  system.InsertItem(MakeItem("K0"));
+  const std::string file = MakeTempDir("cache_gone") + "/sys.cat";
+  ASSERT_TRUE(system.SaveToFile(file, info));
+  TCat cache;
+  cache.InsertItem(MakeItem("OWN"));
+  {
+    TIndCat index;
+    index.LoadFromFile(file, info, true, true);
+    TCatItem* item = nullptr;
+    ASSERT_TRUE(FindCatItemCached("K0", cache, &index, item));
+    EXPECT_EQ(item->GetCat(), &index);
+    EXPECT_EQ(cache.GetCount(), 2);
+  }
+  // The copy read from the freed catalogue is dropped; the own item stays.
+  ASSERT_EQ(cache.GetCount(), 1);
+  EXPECT_EQ(cache.GetItemAt(0)->GetSymbol(), "OWN");
+}
+
 TEST_F(TCustomCatTest, StoredReferencesShowTheCurrentDisplaySymbol) {
   auto item = MakeItem("R1");
   item->SetDisplaySymbolText("Room now");
