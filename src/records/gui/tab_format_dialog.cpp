@@ -110,7 +110,6 @@ void TF_TabFormat::Apply() {
 
 TF_VisibilityFormat* TF_TabFormat::MakeEditor(QWidget& panel) {
   auto* editor = new TF_VisibilityFormat(&panel, *viewFormat_);
-  editor->ShowVisibilityColumns(static_cast<uint8_t>(VisBit(viewFormat_->GetDevice())), false);
   editor->SetApplyCallback([this] { Apply(); });
   return editor;
 }
@@ -141,6 +140,8 @@ void TF_TabFormat::RefreshTree() {
     old->hide();
     old->deleteLater();
   }
+  // The columns of the tree's device.
+  editor_->ShowVisibilityColumns(static_cast<uint8_t>(VisBit(viewFormat_->GetDevice())), false);
   CollectNodes();
   std::vector<TListedNode> nodes;
   ListLinks(*links_, 0, nodes);

@@ -138,6 +138,12 @@ TEST_F(TabFormatDialogTest, ClosingAppliesFreesTheDialogAndANewOneCanOpen) {
   EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
   dialogs.ShowFormatDialog(*table_);
   EXPECT_EQ(TF_TabFormat::Current(), first.data()) << "one dialog per table";
+  // Once active, the dialog hands the focus to its tree list a moment later.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+  first->Btn_Close()->setFocus();
+  EXPECT_TRUE(first->FocusTimer().isActive());
+  EXPECT_TRUE(QTest::qWaitFor([&first] { return first->Editor()->TreeList()->hasFocus(); }, 1000));
+  EXPECT_FALSE(first->FocusTimer().isActive());
   changes_.clear();
 
   first->Btn_Close()->click();
