@@ -19,6 +19,7 @@
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "records/gui/field_pop_ups_qt.h"
+#include "records/gui/tab_dialogs_qt.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -40,11 +41,13 @@ void StartProgram() {
   InstallQtWaitCursor();
   InstallTableFontFollower();
   InstallQtPopUps();
+  InstallQtTabDataDialogs();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  UninstallQtTabDataDialogs();
   UninstallQtPopUps();
   DrawingGlobals().TableFontChanged = nullptr;
   CoreGlobals().SetWaitCursor = nullptr;

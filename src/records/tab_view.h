@@ -88,7 +88,9 @@ class ITabDataDialogs {
   // The table's format dialog: created once per table (kept until it closes),
   // stay-on-top, not modal.
   virtual void ShowFormatDialog(TCustomTabData& table) = 0;
-  // The open format dialog of the table, if any, rebuilds its tree.
+  // The open format dialog of the table, if any, rebuilds its tree from the
+  // table's view format (called also when that format is rebuilt or goes
+  // away: a dialog whose table has no format any more closes).
   virtual void RefreshFormatDialog(TCustomTabData& table) = 0;
   // The sort dialog, modal.
   virtual void ShowSortDialog(TCustomTabData& table) = 0;

@@ -222,6 +222,10 @@ TTabViewFormat::TTabViewFormat(TCustomTabData* table)
 }
 
 TTabViewFormat::~TTabViewFormat() {
+  // An open format dialog lists this tree's nodes: it takes the table's
+  // next format (or closes) while the nodes are still there.
+  if (TCustomTabData* table = Table())
+    if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
   ClearRoot();
   ClearBody();
 }
@@ -285,6 +289,8 @@ void TTabViewFormat::RebuildNodes() {
     ApplyRowMask(device, table->GetRowMask());
     ApplyColMask(device, table->GetColMask());
   }
+  // The column and row nodes an open format dialog listed are gone.
+  if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
 }
 
 void TTabViewFormat::ApplyRowMask(TDisplayDevice device, int32_t rowMask) {

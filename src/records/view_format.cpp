@@ -158,12 +158,23 @@ void TCustomItemViewFormat::ForEachListed(int32_t level, bool skipSelf, const TL
     if (TCustomItemViewFormat* child = GetChild(i)) child->ForEachListed(level + 1, false, callback, data);
 }
 
+namespace {
+TCustomItemViewFormat& RootOf(TCustomItemViewFormat& node) {
+  TCustomItemViewFormat* root = &node;
+  while (root->GetParent()) root = root->GetParent();
+  return *root;
+}
+}  // namespace
+
 void TCustomItemViewFormat::NotifyTree(TDisplayDevice device) {
   NotifyVisibilityChanged(device);
-  TCustomItemViewFormat* root = this;
-  while (root->GetParent()) root = root->GetParent();
-  root->TreeVisibilityChanged(device);
+  TCustomItemViewFormat& root = RootOf(*this);
+  if (root.noticesMuted_ == 0) root.TreeVisibilityChanged(device);
 }
+
+TTreeNoticesMuted::TTreeNoticesMuted(TCustomItemViewFormat& node) : root_(RootOf(node)) { ++root_.noticesMuted_; }
+
+TTreeNoticesMuted::~TTreeNoticesMuted() { --root_.noticesMuted_; }
 
 void TCustomItemViewFormat::NotifyVisibilityChanged(TDisplayDevice device) {
   if (IsVisibleOn(device)) VisibilityChanged();

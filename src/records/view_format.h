@@ -133,9 +133,27 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   void AttachChild(int32_t index, TCustomItemViewFormat* child);
   void DropChildLink(const TCustomItemViewFormat* child);
 
+  friend class TTreeNoticesMuted;
+
   TCustomItemViewFormat* parentFormat_ = nullptr;  // not owned
   uint16_t formatControl_ = kDefaultVisibility;
   TDisplayDevice device_ = iv_No;
+  // Above 0 on a root while its tree's notices are held back.
+  int32_t noticesMuted_ = 0;
+};
+
+// While one lives, visibility changes in the tree of Node reach the nodes
+// (VisibilityChanged) but not the tree's root (TreeVisibilityChanged): for a
+// caller that changes many nodes and then applies the whole tree once itself.
+class TTreeNoticesMuted {
+ public:
+  explicit TTreeNoticesMuted(TCustomItemViewFormat& node);
+  ~TTreeNoticesMuted();
+  TTreeNoticesMuted(const TTreeNoticesMuted&) = delete;
+  TTreeNoticesMuted& operator=(const TTreeNoticesMuted&) = delete;
+
+ private:
+  TCustomItemViewFormat& root_;
 };
 
 // A node edited as a label (caption and hint only).
