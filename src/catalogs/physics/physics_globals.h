@@ -114,7 +114,11 @@ struct TPhysicsGlobals {
   std::shared_ptr<TFileVerInfo> WTFileVerInfo;            // "VTRCD_WT1.00"
 };
 
-TPhysicsGlobals& PhysicsGlobals();
+// Inline: the calculation reads it for every component.
+inline TPhysicsGlobals& PhysicsGlobals() {
+  static TPhysicsGlobals globals;
+  return globals;
+}
 // Back to the start values (tests).
 void ResetPhysicsGlobals();
 
