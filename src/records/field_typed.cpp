@@ -89,11 +89,15 @@ std::string FormulaTextOf(double x, double scale) {
   return text;
 }
 
-bool EvaluateFieldText(const TCustomQKField& field, const std::string& text, double& value) {
+bool EvaluateFormulaText(IVariablesCatalogue* varCat, const std::string& text, double& value) {
   TMessageBoxesSwitch quiet(false);
   value = kNoValueFloat;
-  if (IVariablesCatalogue* varCat = GetVarCat(field)) return varCat->GetValue(text, value);
+  if (varCat) return varCat->GetValue(text, value);
   return StrToFloatValue(text, value);
+}
+
+bool EvaluateFieldText(const TCustomQKField& field, const std::string& text, double& value) {
+  return EvaluateFormulaText(GetVarCat(field), text, value);
 }
 
 bool TFieldProperty::IsSet() const { return !IsBlankStr(link_.Name()); }

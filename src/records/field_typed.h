@@ -68,9 +68,12 @@ void NoteDefault(const TCustomQKField& field, bool found, bool flag = true);
 // reads back as X (the stored value) once divided by Scale; empty for no value.
 std::string FormulaTextOf(double x, double scale);
 
-// Evaluates an entered text with the field's variables catalogue, else with
-// the number parser; message boxes are off meanwhile. A blank text gives no
-// value and success.
+// Evaluates a formula text with the variables catalogue VarCat, else (null)
+// with the number parser; message boxes are off meanwhile. A blank text gives
+// no value and success. The one evaluation of formula texts: fields and the
+// inputs data objects hold as formula texts go through it.
+bool EvaluateFormulaText(IVariablesCatalogue* varCat, const std::string& text, double& value);
+// The same with the field's variables catalogue.
 bool EvaluateFieldText(const TCustomQKField& field, const std::string& text, double& value);
 
 // The index of the item of the field's lookup that a text names, by the

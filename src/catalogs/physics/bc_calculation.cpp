@@ -75,13 +75,7 @@ void TCatBCMultylayerItem::FillLayerArray(TObjectCollection& list, TLayerArray& 
   }
 }
 
-bool TCatBCMultylayerItem::LayersCurrent(int32_t typ) const {
-  return layersRead_ && layersTyp_ == typ && layersHumCond_ == GetHumCond() &&
-         layersStamp_ >= CoreGlobals().DataVersion && layersUNorm_ == PhysicsGlobals().UNorm;
-}
-
 void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
-  if (LayersCurrent(typ)) return;
   TLayerArray* arrays[2] = {&layers1_, &layers2_};
   TObjectCollection* lists[2] = {&CurrentLayers(), &CurrentRoofLayers()};
   for (int i = 0; i < 2; ++i) {
@@ -96,10 +90,11 @@ void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
   layersStamp_ = CoreGlobals().DataVersion;
   layersTyp_ = typ;
   layersHumCond_ = GetHumCond();
+  totalsKept_ = false;
 }
 
 void TCatBCMultylayerItem::LayersChanged() {
-  layersRead_ = false;
+  layersRead_ = totalsKept_ = false;
   ResetCalc();
 }
 
@@ -308,7 +303,7 @@ void TCatBCMultylayerItem::Totals(int32_t typ, double rp1, double k) {
       rp = Has(rpi) && Has(rpe) ? rp + rpi + rpe : kNoValueFloat;
     }
   }
-  if (Has(r)) r /= k;
+  if (Has(r) && k != 1) r /= k;
   if (rp == 0) rp = kNoValueFloat;
   R = r;
   Rp = rp;
@@ -323,27 +318,51 @@ void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) 
   Compute(zgw, z, p, a);
 }
 
+void TCatBCMultylayerItem::KeepTotals() {
+  totals_ = {RL, Ri, Re, Rpi, Rpe, R, Rp, u_, up_, d_, dInsul_, rInsul_, thicknessMissing_, wellVentilatedSeen_};
+  totalsKept_ = true;
+}
+
+void TCatBCMultylayerItem::TakeKeptTotals() {
+  const TLayerTotals& t = totals_;
+  RL = t.RL, Ri = t.Ri, Re = t.Re, Rpi = t.Rpi, Rpe = t.Rpe, R = t.R, Rp = t.Rp;
+  u_ = t.U, up_ = t.Up, d_ = t.D, dInsul_ = t.DInsul, rInsul_ = t.RInsul;
+  thicknessMissing_ = t.ThicknessMissing;
+  wellVentilatedSeen_ = t.WellVentilatedSeen;
+}
+
 void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   TFlagScope calculating(calculating_);
-  RWP = RpWP = RPDcor = RpPDcor = Ri = Re = R = Rpi = Rpe = Rp = u_ = up_ = RPD = DStr = kNoValueFloat;
-  d_ = RStr = RpStr = dInsul_ = rInsul_ = 0;
-  RL = 0;
-  wellVentilatedSeen_ = thicknessMissing_ = false;
+  const int32_t typ = GetTyp();
+  if (!LayersCurrent(typ)) ReadLayers(typ);
+  RWP = RpWP = RPDcor = RpPDcor = RPD = DStr = kNoValueFloat;
+  RStr = RpStr = 0;
+  if (totalsKept_) {
+    TakeKeptTotals();
+    return;
+  }
   double k = 1.0;
   double rp1 = 0;
-  const int32_t typ = GetTyp();
-  ReadLayers(typ);
+  // The sums start from the pass of list 1.
   if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(typ)) {
     const TPass& pass = passes_[0];
-    AddPass(pass);
+    d_ = pass.D;
+    dInsul_ = pass.DInsul;
+    rInsul_ = pass.RInsul;
+    thicknessMissing_ = pass.ThicknessMissing;
     wellVentilatedSeen_ = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
     RL = pass.R;
     rp1 = pass.Rp;
     Ri = surface_.Ri, Re = surface_.Re, Rpi = vapour_.Ri, Rpe = vapour_.Re;
     if (IsGroundTyp(typ)) GroundResistance(zgw, z, p, a, k);
+  } else {
+    d_ = dInsul_ = rInsul_ = RL = 0;
+    thicknessMissing_ = wellVentilatedSeen_ = false;
+    Ri = Re = Rpi = Rpe = kNoValueFloat;
   }
   if (IsFlatRoofTyp(typ)) FlatRoof();
   Totals(typ, rp1, k);
+  if (!IsGroundTyp(typ) && !IsFlatRoofTyp(typ)) KeepTotals();
 }
 
 }  // namespace hqz

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "catalogs/physics/bc_items.h"
+#include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/resistance_tables.h"
+#include "core/base/core_globals.h"
 
 namespace hqz {
 
@@ -130,6 +132,15 @@ class TCatBCMultylayerItem : public TCatBCItem {
   // The last list processed held a well-ventilated air layer.
   bool wellVentilatedSeen_ = false;
   bool thicknessMissing_ = false;
+  // The results of a component whose results follow from what it read of
+  // its layers alone (neither against the ground nor a flat roof), kept with
+  // the passes: its recalculation takes them again.
+  struct TLayerTotals {
+    double RL, Ri, Re, Rpi, Rpe, R, Rp, U, Up, D, DInsul, RInsul;
+    bool ThicknessMissing, WellVentilatedSeen;
+  };
+  TLayerTotals totals_{};
+  bool totalsKept_ = false;
 
  public:
   double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
@@ -204,7 +215,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void Compute(double zgw, double z, double p, double a);
   // Brings both arrays in line with the lists of the current cross.
   void ReadLayers(int32_t typ);
-  bool LayersCurrent(int32_t typ) const;
+  bool LayersCurrent(int32_t typ) const {
+    return layersRead_ && layersTyp_ == typ && layersHumCond_ == GetHumCond() &&
+           layersStamp_ >= CoreGlobals().DataVersion && layersUNorm_ == PhysicsGlobals().UNorm;
+  }
   static void FillLayerArray(TObjectCollection& list, TLayerArray& array);
   const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
   static void LayerPass(TLayerArray& array, TPass& pass);
@@ -217,6 +231,8 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void GroundResistance(double zgw, double z, double p, double a, double& k);
   void FlatRoof();
   void Totals(int32_t typ, double rp1, double k);
+  void KeepTotals();
+  void TakeKeptTotals();
   TCatMatItem0* FindMaterial(const std::string& symbol) const;
 
   std::vector<std::unique_ptr<TBCCross>> crosses_;

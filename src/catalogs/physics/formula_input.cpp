@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/input/calc_express.h"
+#include "catalogs/physics/physics_globals.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "records/field_typed.h"
 
 namespace hqz {
 
@@ -13,10 +14,12 @@ bool TFormulaInput::IsBlank() const {
 }
 
 void TFormulaInput::Evaluate() {
-  Value = kNoValueFloat;
-  if (IsBlank()) return;
-  double v = 0;
-  if (!EvaluateExpression(TrimStr(Text), v)) Value = v;
+  if (IsBlank()) {
+    Value = kNoValueFloat;
+    return;
+  }
+  double v = kNoValueFloat;
+  Value = EvaluateFormulaText(PhysicsGlobals().VariablesCatalogue, Text, v) ? v : kNoValueFloat;
 }
 
 void TFormulaInput::SetText(const std::string& text) {

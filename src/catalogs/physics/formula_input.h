@@ -3,10 +3,11 @@
 // plain number is a formula too) and the value evaluated from it. Only the
 // text is stored; Evaluate brings the value up to date from it.
 //
-// This is the seam to the typed fields of the record framework: until the
-// float fields with formulas exist, the inputs evaluate their texts here
-// through the program's one calculator, and the items call Evaluate on every
-// change notification where the records will re-run their formulas.
+// A data object evaluates its inputs itself (it exists without a record) by
+// the one evaluation of formula texts the float fields use, with the
+// variables catalogue installed in PhysicsGlobals(); a record's float field
+// in formula mode edits an input through the item's published formula and
+// value properties.
 #include <string>
 
 #include "core/values/no_value.h"

@@ -2,11 +2,6 @@
 
 namespace hqz {
 
-TPhysicsGlobals& PhysicsGlobals() {
-  static TPhysicsGlobals globals;
-  return globals;
-}
-
 void ResetPhysicsGlobals() { PhysicsGlobals() = TPhysicsGlobals{}; }
 
 }  // namespace hqz

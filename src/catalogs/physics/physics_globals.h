@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/physics/item_record.h"
 #include "core/values/no_value.h"
 
 namespace hqz {
@@ -19,6 +20,7 @@ class TCustomCat;
 class TCustomQKDBRecord;
 class TCatThermalBridgeItem;
 class TFileVerInfo;
+class IVariablesCatalogue;
 
 // The value of the U norm that selects the EN ISO 6946 rules.
 inline constexpr int32_t kUNormEN6946 = 1;
@@ -70,6 +72,11 @@ struct TPhysicsGlobals {
   // material module (LUp_BCTypes); none installed: empty.
   std::function<std::string(int32_t bcTyp)> BCTypeCaption;
 
+  // The variables catalogue through which the items evaluate their formula
+  // texts, as the fields of their records do (not owned; null: the number
+  // parser). Installed by the variables module.
+  IVariablesCatalogue* VariablesCatalogue = nullptr;
+
   // The catalogues whose display forms layers and default bridges show after
   // loading: the homogeneous materials and the thermal bridges (not owned;
   // null: the symbols read stay).
@@ -92,6 +99,13 @@ struct TPhysicsGlobals {
   // default bridges are checked too.
   bool DetailedThermalBridges = false;
 
+  // The stored fields of the WT2008 requirement rows (the requirement record
+  // R_BCWTRequirements) and of the catalogue thermal bridges (the bridge
+  // module's R_CatItem): the records StartPhysics builds in code; the
+  // modules may install their own.
+  std::unique_ptr<IItemFieldStream> WTRequirementFields;
+  std::unique_ptr<IItemFieldStream> ThermalBridgeFields;
+
   // The signature lists of the catalogue files of this subsystem.
   std::shared_ptr<TFileVerInfo> MatLamFileVerInfo;        // "VTRCDMLA1.60"
   std::shared_ptr<TFileVerInfo> MatRFileVerInfo;          // "VTRCDMR1.60 "
@@ -100,7 +114,11 @@ struct TPhysicsGlobals {
   std::shared_ptr<TFileVerInfo> WTFileVerInfo;            // "VTRCD_WT1.00"
 };
 
-TPhysicsGlobals& PhysicsGlobals();
+// Inline: the calculation reads it for every component.
+inline TPhysicsGlobals& PhysicsGlobals() {
+  static TPhysicsGlobals globals;
+  return globals;
+}
 // Back to the start values (tests).
 void ResetPhysicsGlobals();
 

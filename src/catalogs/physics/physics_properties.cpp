@@ -1,6 +1,7 @@
 // The published properties of the material items, layers and building
 // components: what records, lists and tables read and set by name.
 #include <string>
+#include <type_traits>
 
 #include "catalogs/physics/bc_items.h"
 #include "catalogs/physics/bc_multilayer.h"
@@ -36,10 +37,15 @@ void Field(TPropertyTable& t, std::string name, TPropKind kind, V C::*field) {
          }});
 }
 
-// A formula input: its text under Name (setting it evaluates it) and, when
-// ValueName is given, its value read-only.
+// A formula input: its text under Name and, when ValueName is given, its
+// value (the computed value Get when one is given, else the input's own), so
+// that a float field in formula mode edits it through the two. Setting the
+// text evaluates it; setting the value (what a field evaluated the text to)
+// keeps the text, which is what the item stores. Both outdate the item's
+// computed values.
 template <class C>
-void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::string valueName = {}) {
+void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::string valueName = {},
+             std::type_identity_t<double (C::*)()> get = nullptr) {
   t.Add({std::move(name), TPropKind::String,
          [input](const TStreamableObject& o) { return TPropValue((static_cast<const C&>(o).*input).Text); },
          [input](TStreamableObject& o, const TPropValue& v) {
@@ -47,10 +53,19 @@ void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::
            (item.*input).SetText(v.AsString());
            item.ResetCalc();
          }});
-  if (!valueName.empty())
-    t.Add({std::move(valueName), TPropKind::Float,
-           [input](const TStreamableObject& o) { return TPropValue((static_cast<const C&>(o).*input).Value); },
-           nullptr});
+  if (valueName.empty()) return;
+  t.Add({std::move(valueName), TPropKind::Float,
+         [input, get](const TStreamableObject& o) {
+           auto& item = const_cast<C&>(static_cast<const C&>(o));
+           return TPropValue(get ? (item.*get)() : (item.*input).Value);
+         },
+         [input](TStreamableObject& o, const TPropValue& v) {
+           auto& item = static_cast<C&>(o);
+           const double value = v.AsFloat();
+           if (value == (item.*input).Value) return;
+           (item.*input).Value = value;
+           item.ResetCalc();
+         }});
 }
 
 }  // namespace
@@ -156,9 +171,10 @@ void TCatBCItem::Publish(TPropertyTable& t) {
 }
 
 void TCatBCStandardItem::Publish(TPropertyTable& t) {
-  Formula(t, "ForU", &TCatBCStandardItem::ForU);
-  Formula(t, "ForUp", &TCatBCStandardItem::ForUp);
-  Formula(t, "ForD", &TCatBCStandardItem::ForD);
+  // U, Up and D are the computed values; their fields set the inputs.
+  Formula(t, "ForU", &TCatBCStandardItem::ForU, "U", &TCatBCStandardItem::GetU);
+  Formula(t, "ForUp", &TCatBCStandardItem::ForUp, "Up", &TCatBCStandardItem::GetUp);
+  Formula(t, "ForD", &TCatBCStandardItem::ForD, "D", &TCatBCStandardItem::GetD);
   Formula(t, "D_ForDforLadd", &TCatBCStandardItem::D_ForDforLadd, "D_DforLadd");
 }
 

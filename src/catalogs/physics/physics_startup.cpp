@@ -1,10 +1,12 @@
 #include "catalogs/physics/physics_startup.h"
 
 #include "catalogs/physics/bc_multilayer.h"
+#include "catalogs/physics/item_record.h"
 #include "catalogs/physics/mat_items.h"
 #include "catalogs/physics/mat_layer.h"
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/thermal_bridges.h"
+#include "catalogs/physics/wt_requirements.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {
@@ -33,6 +35,8 @@ void StartPhysics() {
   if (!g.StandardBCFileVerInfo) g.StandardBCFileVerInfo = Signature("VTRCDTBC1.00");
   if (!g.MultilayerBCFileVerInfo) g.MultilayerBCFileVerInfo = Signature("VTRCDLBC1.00");
   if (!g.WTFileVerInfo) g.WTFileVerInfo = Signature("VTRCD_WT1.00");
+  if (!g.WTRequirementFields) g.WTRequirementFields = MakeWTRequirementRecord();
+  if (!g.ThermalBridgeFields) g.ThermalBridgeFields = MakeThermalBridgeItemRecord();
 }
 
 }  // namespace hqz

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the building-physics catalogues: registers their stream
-// classes and creates the signature lists of their files (calling it again
+// classes and creates the signature lists of their files and the item
+// records of the requirement rows and thermal bridges (calling it again
 // changes nothing).
 
 namespace hqz {

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_globals.h"
 #include "catalog/custom_cat.h"
+#include "catalogs/physics/item_record.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/base/exception.h"
 #include "core/objects/properties.h"
@@ -10,11 +11,9 @@
 namespace hqz {
 namespace {
 
-const IProducerFieldStream& FieldStream(const char* what) {
-  const auto& fields = RadiatorsGlobals().ProducerFields;
-  if (!fields)
-    throw EStreamError(std::string("Producer items cannot be ") + what + " without the producers' item record");
-  return *fields;
+const IItemFieldStream& FieldStream(const char* action) {
+  return InstalledFieldStream(RadiatorsGlobals().ProducerFields, "Producer items", action,
+                              "the producers' item record");
 }
 
 void PublishText(TPropertyTable& t, std::string name, std::string TCatAddressItem::*member) {
@@ -70,7 +69,7 @@ void TCatProdItem::Load(TObjectStream& s) {
 }
 
 void TCatProdItem::Store(TObjectStream& s) const {
-  const IProducerFieldStream& fields = FieldStream("written");
+  const IItemFieldStream& fields = FieldStream("written");
   TCustomCatFirmOrPersonItem::Store(s);
   fields.StoreFields(s, *this);
 }

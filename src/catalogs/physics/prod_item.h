@@ -2,7 +2,9 @@
 // Producer items: the firm that an item's producer symbol names, with its
 // address, contact, invoice and bank data. A producer's producer is itself.
 // The producers catalogue answers the display symbol of every item's
-// producer once it is installed (InstallProducerCatalog).
+// producer once it is installed (InstallProducerCatalog). A producer writes
+// its firm data behind its catalogue-item fields through the producers' item
+// record (RadiatorsGlobals().ProducerFields).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,18 +13,7 @@
 
 namespace hqz {
 
-class TCatProdItem;
 class TCustomCat;
-
-// Writes and reads the firm data of a producer behind its catalogue-item
-// fields: the record value stream of the producers' item record
-// (TProducerItemRecord, installed at start in RadiatorsGlobals().ProducerFields).
-class IProducerFieldStream {
- public:
-  virtual ~IProducerFieldStream() = default;
-  virtual void StoreFields(TObjectStream& s, const TCatProdItem& item) const = 0;
-  virtual void LoadFields(TObjectStream& s, TCatProdItem& item) const = 0;
-};
 
 class TCatProdItem : public TCustomCatFirmOrPersonItem {
   HQZ_CLASS(TCatProdItem)

@@ -3,9 +3,10 @@
 // the signatures of their files and the record of the producers' firm data.
 #include <memory>
 
+#include "catalogs/physics/item_record.h"
+
 namespace hqz {
 
-class IProducerFieldStream;
 class TFileVerInfo;
 
 struct TRadiatorsGlobals {
@@ -15,7 +16,7 @@ struct TRadiatorsGlobals {
   std::shared_ptr<TFileVerInfo> ProducerSignatures;
   // The firm data of producers: the item record built at start
   // (TProducerItemRecord); the producers module may install its own.
-  std::unique_ptr<IProducerFieldStream> ProducerFields;
+  std::unique_ptr<IItemFieldStream> ProducerFields;
 };
 
 TRadiatorsGlobals& RadiatorsGlobals();

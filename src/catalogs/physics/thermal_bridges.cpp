@@ -4,10 +4,14 @@
 #include <array>
 
 #include "catalogs/physics/copy_target.h"
+#include "catalogs/physics/item_record.h"
 #include "catalogs/physics/physics_globals.h"
-#include "catalogs/physics/record_values.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "records/field.h"
+#include "records/published.h"
+#include "records/record.h"
 
 namespace hqz {
 
@@ -18,24 +22,47 @@ HQZ_DEFINE_CLASS(TDatDefBCThermalBridge, TDatDefThermalBridge)
 
 // ---- TCatThermalBridgeItem ----
 
+namespace {
+
+// The stored fields of the bridge module's item record; only PsiE is shown.
+constexpr TItemFieldSpec kBridgeFields[] = {
+    {"PF_L2D", "", TItemFieldKind::Float, "L2D", "", true},
+    {"PF_PsiE", "", TItemFieldKind::Float, "PsiE", "", true},
+    {"PF_PsiOI", "", TItemFieldKind::Float, "PsiOI", "", true},
+    {"PF_PsiI", "", TItemFieldKind::Float, "PsiI", "", true},
+};
+
+const IItemFieldStream& BridgeFields(const char* action) {
+  return InstalledFieldStream(PhysicsGlobals().ThermalBridgeFields, "Thermal-bridge items", action,
+                              "the bridge module's item record");
+}
+
+}  // namespace
+
+std::unique_ptr<TItemRecord> MakeThermalBridgeItemRecord() {
+  auto record = std::make_unique<TItemRecord>("DM_CatThermalBridge", "R_CatItem", kBridgeFields);
+  for (const char* hidden : {"PF_L2D", "PF_PsiOI", "PF_PsiI"}) record->Record().FindField(hidden)->SetVisible(false);
+  return record;
+}
+
+void TCatThermalBridgeItem::Publish(TPropertyTable& t) {
+  using B = TCatThermalBridgeItem;
+  t.Add(FieldProp<&B::L2D>("L2D", TPropKind::Float));
+  t.Add(FieldProp<&B::PsiE>("PsiE", TPropKind::Float));
+  t.Add(FieldProp<&B::PsiOI>("PsiOI", TPropKind::Float));
+  t.Add(FieldProp<&B::PsiI>("PsiI", TPropKind::Float));
+}
+
 void TCatThermalBridgeItem::Load(TObjectStream& s) {
   TSDPPicCatItem::Load(s);
-  TRecordValues values;
-  values.Read(s);
-  L2D = values.Float("PF_L2D", kNoValueFloat);
-  PsiE = values.Float("PF_PsiE", kNoValueFloat);
-  PsiOI = values.Float("PF_PsiOI", kNoValueFloat);
-  PsiI = values.Float("PF_PsiI", kNoValueFloat);
+  L2D = PsiE = PsiOI = PsiI = kNoValueFloat;
+  BridgeFields("read").LoadFields(s, *this);
 }
 
 void TCatThermalBridgeItem::Store(TObjectStream& s) const {
+  const IItemFieldStream& fields = BridgeFields("written");
   TSDPPicCatItem::Store(s);
-  TRecordValues values;
-  values.SetFloat("PF_L2D", L2D);
-  values.SetFloat("PF_PsiE", PsiE);
-  values.SetFloat("PF_PsiOI", PsiOI);
-  values.SetFloat("PF_PsiI", PsiI);
-  values.Write(s);
+  fields.StoreFields(s, *this);
 }
 
 void TCatThermalBridgeItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

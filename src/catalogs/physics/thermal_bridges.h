@@ -14,16 +14,25 @@ namespace hqz {
 // The bridge type "NC": no bridge is calculated for such a case.
 inline constexpr int32_t kBridgeTypNotCalculated = 254;
 
+class TItemRecord;
+
 // A catalogue bridge (class id 383): its fields are the value stream of the
-// item record after the picture-item fields; only PsiE is shown and edited.
+// item record (installed in PhysicsGlobals()) after the picture-item fields;
+// only PsiE is shown and edited.
 class TCatThermalBridgeItem : public TSDPPicCatItem {
   HQZ_CLASS(TCatThermalBridgeItem)
  public:
+  static void Publish(TPropertyTable& t);
+
   double L2D = kNoValueFloat, PsiE = kNoValueFloat, PsiOI = kNoValueFloat, PsiI = kNoValueFloat;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 };
+
+// The bridge module's item record R_CatItem, built in code: the stored
+// fields of a catalogue bridge, bound to its published properties.
+std::unique_ptr<TItemRecord> MakeThermalBridgeItemRecord();
 
 // A project bridge bound to a catalogue item by its display symbol.
 class TDatCustomThermalBridge : public TDatCustomProjectItem {

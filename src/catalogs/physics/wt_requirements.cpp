@@ -2,18 +2,20 @@
 
 #include "catalogs/physics/bc_items.h"
 #include "catalogs/physics/copy_target.h"
+#include "catalogs/physics/item_record.h"
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/physics_messages.h"
-#include "catalogs/physics/record_values.h"
 #include "core/base/codepage.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "records/published.h"
 
 namespace hqz {
 
@@ -24,15 +26,17 @@ HQZ_DEFINE_CLASS(TWTErrorsSortedCollection, TCustomSortedCollection)
 
 namespace {
 
-// The stored fields of the requirement record.
-constexpr const char* kFieldContext = "PF_ContextBCTyp";
-constexpr const char* kFieldClimatZone = "PF_ClimatZone";
-constexpr const char* kFieldUsedTi = "PF_UsedTi";
-constexpr const char* kFieldTimin = "PF_Timin";
-constexpr const char* kFieldTiminEqual = "PF_TiminEqual";
-constexpr const char* kFieldTimax = "PF_Timax";
-constexpr const char* kFieldTimaxEqual = "PF_TimaxEqual";
-constexpr const char* kFieldUmax = "PF_Umax";
+// The stored fields of the requirement record, in record order.
+constexpr TItemFieldSpec kRequirementFields[] = {
+    {"PF_ContextBCTyp", "", TItemFieldKind::Integer, "ContextBCTyp", "", true},
+    {"PF_ClimatZone", "", TItemFieldKind::Integer, "ClimatZone", "", true},
+    {"PF_UsedTi", "", TItemFieldKind::Boolean, "UsedTi", "", true},
+    {"PF_Timin", "", TItemFieldKind::Float, "Timin", "", true},
+    {"PF_TiminEqual", "", TItemFieldKind::Boolean, "TiminEqual", "", true},
+    {"PF_Timax", "", TItemFieldKind::Float, "Timax", "", true},
+    {"PF_TimaxEqual", "", TItemFieldKind::Boolean, "TimaxEqual", "", true},
+    {"PF_Umax", "", TItemFieldKind::Float, "Umax", "", true},
+};
 // A row is at least the count of its value stream.
 constexpr int64_t kMinRowBytes = 4;
 
@@ -44,9 +48,18 @@ std::string Degrees(double t) { return TrimStr(FloatValueToStr(0, 0, t)) + ToCp1
 
 int CompareValues(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
+const IItemFieldStream& RequirementFields(const char* action) {
+  return InstalledFieldStream(PhysicsGlobals().WTRequirementFields, "WT2008 requirement rows", action,
+                              "the requirement record");
+}
+
 }  // namespace
 
 // ---- TBCWTRequirements ----
+
+std::unique_ptr<TItemRecord> MakeWTRequirementRecord() {
+  return std::make_unique<TItemRecord>("DM_CatBC", "R_BCWTRequirements", kRequirementFields);
+}
 
 double TBCWTRequirements::GetUmaxCorrected() const {
   if (IsNoValueFloat(Umax)) return kNoValueFloat;
@@ -78,31 +91,27 @@ std::string TBCWTRequirements::GetTiRangeStr() const {
   return LoadStr(kStrAnyRange);
 }
 
-void TBCWTRequirements::Load(TObjectStream& s) {
-  TRecordValues values;
-  values.Read(s);
-  SetContextBCTyp(values.Integer(kFieldContext, kNoValueInt));
-  SetClimatZone(values.Integer(kFieldClimatZone, kNoValueInt));
-  UsedTi = values.Boolean(kFieldUsedTi, false);
-  Timin = values.Float(kFieldTimin, kNoValueFloat);
-  TiminEqual = values.Boolean(kFieldTiminEqual, false);
-  Timax = values.Float(kFieldTimax, kNoValueFloat);
-  TimaxEqual = values.Boolean(kFieldTimaxEqual, false);
-  Umax = values.Float(kFieldUmax, kNoValueFloat);
+void TBCWTRequirements::Publish(TPropertyTable& t) {
+  using R = TBCWTRequirements;
+  t.Integer("ContextBCTyp", &R::GetContextBCTyp, &R::SetContextBCTyp);
+  t.Integer("ClimatZone", &R::GetClimatZone, &R::SetClimatZone);
+  t.Add(FieldProp<&R::UsedTi>("UsedTi", TPropKind::Boolean));
+  t.Add(FieldProp<&R::Timin>("Timin", TPropKind::Float));
+  t.Add(FieldProp<&R::TiminEqual>("TiminEqual", TPropKind::Boolean));
+  t.Add(FieldProp<&R::Timax>("Timax", TPropKind::Float));
+  t.Add(FieldProp<&R::TimaxEqual>("TimaxEqual", TPropKind::Boolean));
+  t.Add(FieldProp<&R::Umax>("Umax", TPropKind::Float));
 }
 
-void TBCWTRequirements::Store(TObjectStream& s) const {
-  TRecordValues values;
-  values.SetInteger(kFieldContext, GetContextBCTyp());
-  values.SetInteger(kFieldClimatZone, GetClimatZone());
-  values.SetBoolean(kFieldUsedTi, UsedTi);
-  values.SetFloat(kFieldTimin, Timin);
-  values.SetBoolean(kFieldTiminEqual, TiminEqual);
-  values.SetFloat(kFieldTimax, Timax);
-  values.SetBoolean(kFieldTimaxEqual, TimaxEqual);
-  values.SetFloat(kFieldUmax, Umax);
-  values.Write(s);
+void TBCWTRequirements::Load(TObjectStream& s) {
+  // A row read is the row of the stream alone, also when read into a used one.
+  contextBCTyp_ = climatZone_ = kNoValueByte;
+  UsedTi = TiminEqual = TimaxEqual = false;
+  Timin = Timax = Umax = kNoValueFloat;
+  RequirementFields("read").LoadFields(s, *this);
 }
+
+void TBCWTRequirements::Store(TObjectStream& s) const { RequirementFields("written").StoreFields(s, *this); }
 
 void TBCWTRequirements::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);

@@ -17,6 +17,7 @@ namespace hqz {
 
 class TCatBCItem;
 class TFileVerInfo;
+class TItemRecord;
 
 // The building kinds of the check.
 inline constexpr int32_t kBuildingResidential = 0;
@@ -29,6 +30,8 @@ inline constexpr double kRebuiltBuildingFactor = 1.15;
 class TBCWTRequirements : public TDatOrResObject {
   HQZ_CLASS(TBCWTRequirements)
  public:
+  static void Publish(TPropertyTable& t);
+
   // A component type (0..16, contexts 100..108); the integer no-value marker
   // none (kept as the byte 255).
   int32_t GetContextBCTyp() const { return contextBCTyp_ == kNoValueByte ? kNoValueInt : contextBCTyp_; }
@@ -49,7 +52,8 @@ class TBCWTRequirements : public TDatOrResObject {
   // Whether the temperatures fall into the range of the row.
   bool Matches(double ti, double te) const;
 
-  // The streamable base (nothing) and the record value stream of the row.
+  // The streamable base (nothing) and the record value stream of the row
+  // (the requirement record installed in PhysicsGlobals()).
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -58,6 +62,10 @@ class TBCWTRequirements : public TDatOrResObject {
   uint8_t contextBCTyp_ = kNoValueByte;
   uint8_t climatZone_ = kNoValueByte;
 };
+
+// The requirement record R_BCWTRequirements of the component module, built
+// in code: its stored fields, bound to the row's published properties.
+std::unique_ptr<TItemRecord> MakeWTRequirementRecord();
 
 struct TWTCheckResult {
   bool Passed = true;

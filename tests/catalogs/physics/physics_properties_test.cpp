@@ -5,9 +5,12 @@
 
 #include "catalogs/physics/bc_types.h"
 #include "catalogs/physics/mat_layer.h"
+#include "catalogs/physics/physics_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "physics_test.h"
+#include "records/field_float.h"
+#include "records/record.h"
 
 namespace hqz::test {
 namespace {
@@ -42,6 +45,43 @@ TEST_F(TPhysicsPropertiesTest, MaterialByName) {
   ASSERT_TRUE(SetPropValue(*brick, "CatSymbol", TPropValue(std::string(" 7 "))));
   EXPECT_EQ(GetPropValue(*brick, "CatSymbol").AsString(), "7");
   EXPECT_TRUE(GetPropValue(*brick, "RSW").IsNone());
+}
+
+// A float field in formula mode bound to an input's formula and value
+// properties edits the input: the text it sets is the item's stored text,
+// the item evaluates it, and the component's U follows (a wall against the
+// ground takes Rg by its depth below ground level under PN-91/B-02020).
+TEST_F(TPhysicsPropertiesTest, FormulaFieldEditsAComponentInput) {
+  PhysicsGlobals().QNorm = 0;
+  AddLambda("CEGLA", 0.77);
+  TCatBCMultylayerItem& wall = AddComponent("SZG", bcSZG);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  TComponent module;
+  auto* record = module.CreateComponent<TQKDBRecord>("R_CatItem");
+  auto* depth = module.CreateComponent<TPropertyFloatField>("PF_HSG");
+  depth->SetValueProperty("HSG");
+  depth->SetFormulaProperty("ForHSG");
+  depth->SetRecord(record);
+  ASSERT_TRUE(depth->FormulaEnabled());
+  record->LinkObject(&wall);
+  const double rl = 0.38 / 0.77;
+
+  depth->SetAsString("1+2");
+  EXPECT_EQ(wall.ForHSG.Text, "1+2");
+  EXPECT_DOUBLE_EQ(wall.ForHSG.Value, 3);
+  EXPECT_NEAR(wall.GetU(), 1 / (rl + 0.8), 1e-12);
+  depth->SetFormula("2/2");
+  EXPECT_DOUBLE_EQ(depth->GetAsFloat(), 1);
+  EXPECT_NEAR(wall.GetU(), 1 / (rl + 0.4), 1e-12);
+  EXPECT_EQ(depth->GetFormula(), "2/2");
+  EXPECT_TRUE(boxes.Calls.empty());  // the field wrote both properties
+
+  // The item evaluates its texts by the same routine, also when it
+  // re-evaluates them itself after a change.
+  wall.ForHSG.Text = "1,5 * 2";
+  wall.NotifyChanged();
+  EXPECT_DOUBLE_EQ(wall.ForHSG.Value, 3);
+  EXPECT_NEAR(wall.GetU(), 1 / (rl + 0.8), 1e-12);
 }
 
 }  // namespace

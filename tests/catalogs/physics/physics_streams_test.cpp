@@ -11,6 +11,7 @@
 #include "catalogs/physics/thermal_bridges.h"
 #include "core/collections/object_collection.h"
 #include "physics_test.h"
+#include "support/test_bytes.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -200,6 +201,44 @@ TEST_F(TPhysicsStreamsTest, ReadSymbolsTakeTheDisplayForm) {
   EXPECT_EQ(bridge->GetDisplaySymbol(), "MC-4");
   bridge->SetD_DisplaySymbol("IW-1");
   EXPECT_EQ(bridge->GetDisplaySymbol(), "IW-1");
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// A catalogue bridge writes its four values as the value stream of the
+// bridge module's item record behind the picture-item fields, and reads
+// them back.
+TEST_F(TPhysicsStreamsTest, ThermalBridgeItemStoresTheValueStreamOfItsRecord) {
+  TCatThermalBridgeItem bridge;
+  bridge.SetSymbol("MC-1");
+  bridge.PsiE = 0.15, bridge.PsiI = -0.05;
+  auto out = TObjectStream::CreateMemory();
+  bridge.Store(*out);
+  const std::string fields = TValueStreamBytes()
+                                 .Float("PF_L2D", kNoValueFloat)
+                                 .Float("PF_PsiE", 0.15)
+                                 .Float("PF_PsiOI", kNoValueFloat)
+                                 .Float("PF_PsiI", -0.05)
+                                 .Bytes();
+  const std::string& bytes = out->MemoryData();
+  ASSERT_GE(bytes.size(), fields.size());
+  EXPECT_EQ(Hex(bytes.substr(bytes.size() - fields.size())), Hex(fields));
+
+  auto in = TObjectStream::CreateMemory(bytes);
+  TCatThermalBridgeItem back;
+  back.L2D = 1;
+  back.Load(*in);
+  EXPECT_EQ(back.GetSymbol(), "MC-1");
+  EXPECT_TRUE(IsNoValueFloat(back.L2D));
+  EXPECT_DOUBLE_EQ(back.PsiE, 0.15);
+  EXPECT_DOUBLE_EQ(back.PsiI, -0.05);
+  auto again = TObjectStream::CreateMemory();
+  back.Store(*again);
+  EXPECT_EQ(Hex(again->MemoryData()), Hex(bytes));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/physics_startup.h"
 #include "core/collections/core_classes.h"
+#include "core/text/crc32.h"
 
 namespace hqz::test {
 
@@ -56,6 +57,42 @@ TCatBCMultylayerItem& TPhysicsTest::AddComponent(const std::string& symbol, int3
   auto& added = *item;
   components[symbol] = std::move(item);
   return added;
+}
+
+void TValueStreamBytes::Entry(const char* field, uint8_t tag) {
+  ++count_;
+  entries_->WriteCardinal(static_cast<uint32_t>(StrCrc32(field)));
+  entries_->WriteByte(tag);
+}
+
+TValueStreamBytes& TValueStreamBytes::Integer(const char* field, int32_t value) {
+  Entry(field, 3);
+  entries_->WriteInteger(value);
+  return *this;
+}
+
+TValueStreamBytes& TValueStreamBytes::Boolean(const char* field, bool value) {
+  Entry(field, 6);
+  entries_->WriteByte(value ? 1 : 0);
+  return *this;
+}
+
+TValueStreamBytes& TValueStreamBytes::Float(const char* field, double value) {
+  Entry(field, 7);
+  entries_->WriteDouble(value);
+  return *this;
+}
+
+TValueStreamBytes& TValueStreamBytes::Text(const char* field, const std::string& value) {
+  Entry(field, 1);
+  entries_->WriteStr(value);
+  return *this;
+}
+
+std::string TValueStreamBytes::Bytes() const {
+  auto s = TObjectStream::CreateMemory();
+  s->WriteInteger(count_);
+  return s->MemoryData() + entries_->MemoryData();
 }
 
 }  // namespace hqz::test

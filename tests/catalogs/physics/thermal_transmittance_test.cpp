@@ -61,6 +61,15 @@ TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
   EXPECT_NEAR(Layer(wall, 0)->GetRcor(), 1, 1e-12);
   // A layer of another cross has no corrected resistance.
   EXPECT_TRUE(IsNoValueFloat(plaster->GetRcor()));
+  // The type and the U norm choose the surface resistances.
+  wall.SetTyp(bcSW);
+  EXPECT_NEAR(wall.GetU(), 1 / (1 + 0.26), 1e-9);
+  PhysicsGlobals().UNorm = 0;
+  wall.ResetCalc();
+  EXPECT_NEAR(wall.GetU(), 1 / (1 + 0.24), 1e-9);
+  // Without a humidity condition nothing is computed.
+  wall.SetHumCond(kNoValueInt);
+  EXPECT_TRUE(IsNoValueFloat(wall.GetU()));
 }
 
 TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {

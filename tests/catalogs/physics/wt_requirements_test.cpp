@@ -8,7 +8,9 @@
 #include "core/base/codepage.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
+#include "core/stream/object_stream.h"
 #include "physics_test.h"
+#include "support/test_bytes.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -128,6 +130,39 @@ TEST_F(TWTRequirementsTest, FileRoundTripAndMissingFile) {
   EXPECT_FALSE(back.LoadFromFile(dir.Path() + "/missing.wt"));
   EXPECT_EQ(back.List(2).Count(), 0);
   EXPECT_EQ(boxes.Calls.size(), 1u);
+}
+
+// A row is the record value stream of its eight stored fields, in record
+// order; one read back takes only what the stream holds, skips entries of
+// other fields and reads numbers written as texts.
+TEST_F(TWTRequirementsTest, RowIsTheValueStreamOfTheRequirementRecord) {
+  TBCWTRequirements row;
+  row.SetContextBCTyp(bcSZ);
+  row.SetClimatZone(2);
+  row.UsedTi = true, row.Timin = 16, row.TiminEqual = true, row.Umax = 0.3;
+  auto out = TObjectStream::CreateMemory();
+  row.Store(*out);
+  const std::string bytes = TValueStreamBytes()
+                                .Integer("PF_ContextBCTyp", bcSZ)
+                                .Integer("PF_ClimatZone", 2)
+                                .Boolean("PF_UsedTi", true)
+                                .Float("PF_Timin", 16)
+                                .Boolean("PF_TiminEqual", true)
+                                .Float("PF_Timax", kNoValueFloat)
+                                .Boolean("PF_TimaxEqual", false)
+                                .Float("PF_Umax", 0.3)
+                                .Bytes();
+  EXPECT_EQ(Hex(out->MemoryData()), Hex(bytes));
+
+  auto in = TObjectStream::CreateMemory(
+      TValueStreamBytes().Text("PF_RangeText", "x").Integer("PF_ContextBCTyp", bcSW).Text("PF_Umax", "0.8").Bytes());
+  row.Load(*in);
+  EXPECT_EQ(row.GetContextBCTyp(), bcSW);
+  EXPECT_DOUBLE_EQ(row.Umax, 0.8);
+  EXPECT_TRUE(IsNoValueInt(row.GetClimatZone()));
+  EXPECT_TRUE(IsNoValueFloat(row.Timin));
+  EXPECT_FALSE(row.UsedTi || row.TiminEqual);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(in->MemoryData().size()));
 }
 
 // The shipped file, written at build time from data/wt2008_przegrody.txt.
