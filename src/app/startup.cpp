@@ -22,6 +22,7 @@
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
+#include "view_styles/gui/view_styles_qt.h"
 
 namespace hqz {
 
@@ -40,11 +41,13 @@ void StartProgram() {
   InstallQtWaitCursor();
   InstallTableFontFollower();
   InstallQtPopUps();
+  StartViewStylesQt();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  StopViewStylesQt();
   UninstallQtPopUps();
   DrawingGlobals().TableFontChanged = nullptr;
   CoreGlobals().SetWaitCursor = nullptr;
