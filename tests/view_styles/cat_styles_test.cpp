@@ -141,6 +141,24 @@ TEST_F(CatStylesTest, TheModuleAsBuilt) {
   EXPECT_FALSE(module->PF_Description().GetRequired());
 }
 
+TEST_F(CatStylesTest, ASelectedItemIsShownInTheRecordWhenTheCatalogueShowsOrSelects) {
+  TCat& cat = module->CatViewFormatStyle();
+  TCatViewFormatStyleItem item;
+  item.SetSymbol("Druk");
+  cat.ItemSelChange(&item, false);
+  EXPECT_EQ(module->R_CatViewFormatStyleItem().LinkedObject(), &item);
+  EXPECT_EQ(module->PF_Symbol().GetText(), "Druk");
+  cat.ItemSelChange(nullptr, false);
+  EXPECT_EQ(module->R_CatViewFormatStyleItem().LinkedObject(), nullptr);
+  cat.ViewEx = cat.SelectEx = false;
+  cat.ItemSelChange(&item, false);
+  EXPECT_EQ(module->R_CatViewFormatStyleItem().LinkedObject(), nullptr);
+  cat.DisplayMode = cdmEditItems;
+  cat.ItemSelChange(&item, false);
+  EXPECT_EQ(module->R_CatViewFormatStyleItem().LinkedObject(), &item);
+  module->R_CatViewFormatStyleItem().LinkObject(nullptr);
+}
+
 TEST_F(CatStylesTest, TheFileIsNamedAfterTheOwnersAndSaveThenApplyRestoresTheVisibility) {
   TView view("Fm_Rooms", "Tab_List");
   EXPECT_EQ(StyleFileName(*view.root), "F_Main_Fm_Rooms_Tab_List.for");
