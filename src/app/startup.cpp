@@ -23,6 +23,7 @@
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
+#include "view_styles/gui/view_styles_qt.h"
 
 namespace hqz {
 
@@ -42,11 +43,13 @@ void StartProgram() {
   InstallTableFontFollower();
   InstallQtPopUps();
   InstallQtTabDataDialogs();
+  StartViewStylesQt();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  StopViewStylesQt();
   UninstallQtTabDataDialogs();
   UninstallQtPopUps();
   DrawingGlobals().TableFontChanged = nullptr;

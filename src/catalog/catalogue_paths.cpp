@@ -4,9 +4,13 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/text/string_table.h"
 
 namespace hqz {
 namespace {
+
+// The name of the format folder.
+constexpr int kStrFormatsFolder = 755;
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -27,7 +31,15 @@ std::string UserCatalogueFolder() {
 }
 
 std::string CatalogueFolderOf(TCatalogueFolder where) {
-  return WithSlash(where == TCatalogueFolder::Program ? CoreGlobals().CatalogueFolder : UserCatalogueFolder());
+  switch (where) {
+    case TCatalogueFolder::Program: return WithSlash(CoreGlobals().CatalogueFolder);
+    case TCatalogueFolder::User: return WithSlash(UserCatalogueFolder());
+    case TCatalogueFolder::Formats: {
+      const std::string user = UserCatalogueFolder(), name = LoadStr(kStrFormatsFolder);
+      return user.empty() || name.empty() ? std::string() : WithSlash(WithSlash(user) + name);
+    }
+  }
+  return {};
 }
 
 std::string CatalogueFilePath(TCatalogueFolder where, const std::string& fileName) {
