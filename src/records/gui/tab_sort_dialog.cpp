@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/codepage.h"
+#include "core/gui/form_placement.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
 #include "records/gui/look_up_combo.h"
@@ -95,9 +96,13 @@ TF_TabSort::TF_TabSort(QWidget* owner, TTabViewFormat* viewFormat, TCustomTabDat
   connect(list_, &QListWidget::itemDoubleClicked, this, &TF_TabSort::accept);
   const int32_t shown = keys_->IndexOfId(shownKey_);
   if (shown >= 0) list_->setCurrentRow(shown);
+  LoadFormPlacementSized(*this, true, kWindowPlacementStore);
 }
 
-TF_TabSort::~TF_TabSort() { list_->SetLookUp(nullptr); }
+TF_TabSort::~TF_TabSort() {
+  SaveFormPlacement(*this, kWindowPlacementStore);
+  list_->SetLookUp(nullptr);
+}
 
 void TF_TabSort::Apply() {
   const int row = list_->currentRow();

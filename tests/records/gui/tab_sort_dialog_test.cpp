@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/core_globals.h"
+#include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "records/gui/look_up_combo.h"
 #include "records/lookup_list.h"
 #include "records/tab_data.h"
 #include "records/tab_view_format.h"
+#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -61,6 +64,18 @@ TEST_F(TabSortDialogTest, TheKeysAreTheSortTitlesAndOnlyANewKeySignals) {
   dialog.accept();
   EXPECT_EQ(std::count(changes_.begin(), changes_.end(), kFormatSortApplied), 1);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(TabSortDialogTest, TheDialogComesBackWhereAndHowLargeItWas) {
+  test::TTempDir dir("hqz_tab_sort_placement");
+  OpenConfigStores("Family", "Program", dir.File("user"), dir.File("system"));
+  {
+    TF_TabSort dialog(nullptr, nullptr, table_);
+    dialog.setGeometry(130, 90, 420, 310);
+  }
+  TF_TabSort again(nullptr, nullptr, table_);
+  EXPECT_EQ(again.geometry(), QRect(130, 90, 420, 310));
+  ResetCoreGlobals();
 }
 
 }  // namespace
