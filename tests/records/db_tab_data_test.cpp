@@ -309,6 +309,7 @@ TEST_F(DBTabDataTest, ReplacedTextGoesToTheColumnsFromTheCell) {
 
 TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
   std::vector<std::string> calls;
+  std::string pullDownExtra;
   symbol->OnHelp = [&](TCustomQKField&, const TQKFieldSetTextCallback& put, const std::string& text) {
     calls.push_back("help " + text);
     put(nullptr, "P5", "");
@@ -317,7 +318,7 @@ TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
                             int32_t y, int32_t w, int32_t h) {
     calls.push_back("pull-down " + text + " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
                     "," + std::to_string(h));
-    put(nullptr, " drzwi", "");
+    put(nullptr, " drzwi", pullDownExtra);
   };
   remarks->SetTextMode = stmInsert;
   TRecordingEditor editor;
@@ -330,6 +331,15 @@ TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
   table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
   EXPECT_EQ(editor.Text, "okno  drzwi");  // inserted at the caret
   EXPECT_EQ(calls, (std::vector<std::string>{"help P1", "pull-down okno 1,2,3,4"}));
+  // A chosen symbol with a prefix the text does not hold: the prefix and the symbol.
+  pullDownExtra = "=";
+  editor.Text = "okno";
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_EQ(editor.Text, "= drzwi");
+  editor.Text = "=2*";
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_EQ(editor.Text, "=2* drzwi") << "the prefix is there: only inserted";
+  pullDownExtra.clear();
 
   // The table's own handlers can keep the field out.
   calls.clear();
