@@ -296,26 +296,32 @@ void TTabEdit::AdjustWidth() {
   const int w = WWidth();
   const int button = HasButton() ? 2 * w - 2 : 0;
   const int limit = WidthLimit();
-  for (int round = 0; round < 4; ++round) {
+  auto widthOf = [this](int32_t from, int32_t to) {
+    const auto length = static_cast<int32_t>(text_.size());
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    return TextWidth(std::string_view(text_).substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+  };
+  // Each round may move the editor; it ends when nothing moves (a bound
+  // guards against fonts whose widths never settle).
+  for (int round = 0; round < 64; ++round) {
     int left = x();
     int width = this->width();
-    const int textWidth = TextWidth(std::string_view(text_).substr(
-        static_cast<size_t>(std::min<int32_t>(firstShown_, static_cast<int32_t>(text_.size())))));
-    const bool mayGrow = !(textWidth + button + w >= limit && !navigationMode_);
+    const int textWidth = widthOf(firstShown_, static_cast<int32_t>(text_.size()));
+    // Out of navigation mode a text as wide as the window scrolls instead.
+    const bool mayGrow = navigationMode_ || textWidth + button + w < limit;
     if ((style_ & kEditGrows) && mayGrow) {
-      if (left + width > limit) left = std::max(left - 5 * w, 0);
-      if (initialLeft_ + textWidth + button + w <= limit) left = initialLeft_;
       int wanted = textWidth < initialWidth_ ? initialWidth_ + button : textWidth + button + w;
       if (wanted <= width && wanted > width - w) wanted = width;
-      width = std::min(wanted, limit);
-    } else if ((style_ & kEditButton) && !(style_ & kEditGrows)) {
-      width = initialWidth_ + button;
+      wanted = std::min(wanted, limit);
+      if (left + wanted > limit) left = std::max(left - 5 * w, 0);
+      if (initialLeft_ + textWidth + button + w <= limit) left = initialLeft_;
+      width = wanted;
+    } else {
+      if (style_ & kEditButton && !(style_ & kEditGrows)) width = initialWidth_ + button;
+      // The caret stays in view.
+      while (firstShown_ < caret_ && widthOf(firstShown_, caret_) > width - button - w) ++firstShown_;
     }
-    // The caret stays in view.
-    while (firstShown_ < caret_ &&
-           TextWidth(std::string_view(text_).substr(static_cast<size_t>(firstShown_),
-                                                    static_cast<size_t>(caret_ - firstShown_))) > width - button - w)
-      ++firstShown_;
     if (left == x() && width == this->width()) break;
     setGeometry(left, y(), width, height());
   }
@@ -606,7 +612,8 @@ void TTabEdit::focusOutEvent(QFocusEvent* event) {
   if (!keepSelection_) focused_ = false;
   update();
   QWidget* next = QApplication::focusWidget();
-  if (tab_->EditorAllowed() && !inPullDown_ && !inVariables_ && !tab_->EditorBusy() && next && next != this) {
+  if (tab_->EditorAllowed() && !inPullDown_ && !inVariables_ && !tab_->EditorBusy() && next && next != this &&
+      !TTab::IsCancelButton(next)) {
     try {
       const bool posted = lastPostAccepted_ || tab_->PostEdit();
       if (tab_->EditorWidget() == this) {

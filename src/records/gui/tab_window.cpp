@@ -1039,9 +1039,7 @@ void TTab::FocusLeft(QWidget* next) {
   // the active one.
   QWidget* form = window();
   QWidget* active = form->isActiveWindow() ? form->focusWidget() : nullptr;
-  auto* button = qobject_cast<QAbstractButton*>(active);
-  const bool cancels = button && button->property("Cancel").toBool();
-  if (active && active != this && !isAncestorOf(active) && !cancels && editor_ && !editorBusy_) {
+  if (active && active != this && !isAncestorOf(active) && !IsCancelButton(active) && editor_ && !editorBusy_) {
     try {
       if (PostEditAndRefocus())
         CloseEditor();
@@ -1052,6 +1050,11 @@ void TTab::FocusLeft(QWidget* next) {
     }
   }
   LeaveTable();
+}
+
+bool TTab::IsCancelButton(const QWidget* widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  return button && button->property("Cancel").toBool();
 }
 
 void TTab::LeaveTable() {

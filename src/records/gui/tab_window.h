@@ -78,6 +78,8 @@ class TTab : public TFontWindow, public TCustomTab {
   // The popup menu of the window and its editor (not owned).
   QMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+  // A button with its "Cancel" property set: the focus going to it takes no edit.
+  static bool IsCancelButton(const QWidget* widget);
   // An editor is being created or closed.
   bool EditorBusy() const { return editorBusy_; }
   TTabScroller* TabScroller() const;
