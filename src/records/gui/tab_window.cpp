@@ -385,6 +385,9 @@ void TTab::BeginEditorFill() {
 
 void TTab::EditorLeft(QWidget* next, bool posted) {
   if (!posted) {
+    // The focus stays with the refused text: an editor the focus went to in
+    // another table goes.
+    if (TTab* other = TableOf(next); other && other != this) other->CloseEditor();
     FocusLeft(nullptr);
     return;
   }

@@ -595,6 +595,30 @@ TEST_F(TabWindowTest, LeavingTheTablePostsTheEditButNotForAPopUpOrACancelButton)
   EXPECT_EQ(table.Cell(1, 1), "b1");
 }
 
+TEST_F(TabWindowTest, ARefusedTextKeepsTheFocusWhenAnotherTableIsClicked) {
+  TTestTable table({4, 4}, Rows(3, 2));
+  table.AcceptRows = false;
+  table.Refuse = [](int32_t, int32_t, const std::string& cell) { return cell == "bad"; };
+  TTestTable second({4, 4}, Rows(3, 2));
+  second.AcceptRows = false;
+  TTab& next = *new TTab(&form);
+  next.SetTabDataOf(&second.Data);
+  next.setGeometry(0, form.height(), 420, 4 * tab.RowHeight());
+  form.resize(form.width(), form.height() + next.height());
+  Show(table, 3);
+  next.show();
+  QApplication::processEvents();
+  Click(0, 1);
+  Type("bad");
+  QTest::mouseClick(next.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(next.CharWidth(), 2 * next.RowHeight()));
+  QApplication::processEvents();
+  EXPECT_EQ(next.EditorWidget(), nullptr) << "the other table's editor went";
+  ASSERT_NE(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), tab.EditorWidget());
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "bad");
+  EXPECT_EQ(table.Cell(1, 0), "a1");
+}
+
 TEST_F(TabWindowTest, DraggingOverTheHeaderSelectsWholeColumns) {
   TTestTable table({4, 4, 4}, Rows(5, 3));
   table.AcceptRows = false;
