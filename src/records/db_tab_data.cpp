@@ -53,11 +53,10 @@ TFieldPullDownRequest EditorRequest(ITabCellEditor& editor, TCustomQKField& fiel
   request.Text = TrimStr(text);
   request.Target = &field;
   request.OnSetText = [&editor, &field](TStreamableObject*, const std::string& chosen, const std::string& prefix) {
-    const std::string put = PrefixIfContained(prefix, chosen);
     if (field.SetTextMode == stmInsert)
-      editor.InsertText(put);
+      editor.InsertVariable(chosen, prefix);
     else
-      editor.SetText(put);
+      editor.SetTextSelectAll(chosen, prefix);
   };
   return request;
 }

@@ -137,6 +137,10 @@ using TQKFieldControlEvent = std::function<void(TQKField0& sender, IFieldControl
 using TQKFieldNotifyEvent = std::function<void(TCustomQKField& sender)>;
 using TQKFieldCehckTextEvent = std::function<void(TCustomQKField& sender, bool showErrMsg, bool validateStric,
                                                   const std::string& text, uint8_t& result, bool& useDefaultProc)>;
+// A table cell of the field is painted: the handler paints Rect itself, or
+// sets UseDefaultProc for the table's own drawing.
+using TQKFieldDrawEvent = std::function<void(TCustomQKField& sender, TCanvas& canvas, const TRect& rect,
+                                             uint16_t style, bool& useDefaultProc)>;
 using TQKFieldGetTextEvent =
     std::function<void(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc)>;
 using TQKFieldSetTextEvent = std::function<void(TCustomQKField& sender, const std::string& text, bool& useDefaultProc)>;
@@ -654,6 +658,7 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
 
   TQKFieldNotifyEvent OnChange;
   TQKFieldCehckTextEvent OnCheckText;
+  TQKFieldDrawEvent OnDraw;
   TQKFieldGetTextEvent OnGetText;
   TQKFieldSetTextEvent OnSetText;
   TQKFieldGetText2Event OnGetHint;

@@ -61,6 +61,7 @@ void TQKField::Publish(TPropertyTable& t) {
   t.Boolean("StoreForResEnabled", &F::GetStoreForResEnabled, &F::SetStoreForResEnabled);
   t.Event("OnChange", &F::OnChange);
   t.Event("OnCheckText", &F::OnCheckText);
+  t.Event("OnDraw", &F::OnDraw);
   t.Event("OnGetValueFromFormula", &F::OnGetValueFromFormula);
   t.Event("OnGetText", &F::OnGetText);
   t.Event("OnGetHint", &F::OnGetHint);

@@ -31,6 +31,8 @@ inline constexpr int kTabMsgReplace = 4049;
 inline constexpr int kTabMsgFindNext = 4059;
 inline constexpr int kTabMsgFormat = 4081;
 inline constexpr int kTabMsgSort = 4082;
+// Sent to an in-place editor: open the variables window of its catalogue.
+inline constexpr int kTabMsgVariables = 4064;
 
 // Events of OnMultiCell.
 inline constexpr uint8_t kMultiCellPasteBegin = 1;
@@ -309,6 +311,8 @@ class TCustomTab : public ITabView {
   void SetSelectionShown(bool value) { selectionShown_ = value; }
   void SetEditorAllowed(bool value) { editorAllowed_ = value; }
   TFillDrag& FillState() { return fill_; }
+  // The fixed corner of the block the next extending move starts from.
+  void SetAnchor(TPoint cell) { anchor_ = cell; }
   // Row repainted after a move (the highlighted cursor row before it), -1 none.
   int32_t savedHighlightRow_ = -1;
   bool columnSelecting_ = false;

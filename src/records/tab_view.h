@@ -5,6 +5,7 @@
 // keeps them in step through these interfaces, and tests put recording ones
 // in their place.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/drawing/canvas.h"
@@ -78,7 +79,29 @@ class ITabCellEditor {
   virtual void SetText(const std::string& text) = 0;
   // Inserts Text at the caret.
   virtual void InsertText(const std::string& text) = 0;
+  // The answers of pop-ups, help and the variables window, in the form of
+  // the program's set-text callbacks; "\n\n" changes nothing. A non-blank
+  // Symbol is inserted at the caret; when Extra is not blank and does not
+  // occur in the text afterwards, the text becomes Extra and Symbol.
+  virtual void InsertVariable(const std::string& symbol, const std::string& extra);
+  // The text (Extra put in front unless it already holds it), all of it selected.
+  virtual void SetTextSelectAll(const std::string& text, const std::string& extra);
 };
+
+// The variables window of a variables catalogue, which the catalogue
+// framework brings: shown modally for Catalogue (the in-place editor's
+// Params); a symbol chosen with OK goes to Answer (symbol, extra), nothing
+// when it is cancelled.
+class ITabVariablesWindow {
+ public:
+  virtual ~ITabVariablesWindow() = default;
+  using TAnswer = std::function<void(const std::string& symbol, const std::string& extra)>;
+  virtual void SelectVariable(void* catalogue, const TAnswer& answer) = 0;
+};
+
+// Installs Window (not owned; null for none) and returns the previous one.
+ITabVariablesWindow* InstallTabVariablesWindow(ITabVariablesWindow* window);
+ITabVariablesWindow* InstalledTabVariablesWindow();
 
 // The dialogs a table opens. Installed by the program; without one the
 // commands do nothing.

@@ -14,6 +14,8 @@
 #include "field_fakes.h"
 #include "records/db_tab_line_data.h"
 #include "records/field_float.h"
+#include "records/field_lookup.h"
+#include "records/lookup_list.h"
 #include "records/record.h"
 #include "records/record_globals.h"
 #include "records/record_view_format.h"
@@ -81,6 +83,28 @@ class DBTabDataTest : public test::TMessageTest {
     f->SetTabDisplayLength(width);
     f->SetRecord(record);
     return f;
+  }
+
+  // The canvas records of painting line Row (a header line with kPaintHeader)
+  // with characters 10 pixels wide and 20 high.
+  std::vector<TCanvasRecord> PaintLine(int32_t row, uint16_t style) {
+    TRecordingCanvas canvas;
+    const std::string line = (style & kPaintHeader) ? table->GetHeaderLine(row) : table->GetLine(row);
+    TPaintLineData ctx;
+    ctx.Text = line;
+    ctx.Row = row;
+    ctx.CharWidth = 10;
+    ctx.CharHeight = 20;
+    ctx.Color = clWhite;
+    table->DrawLine(row, canvas, style, TRect{0, 0, 400, 20}, &ctx);
+    return canvas.Records;
+  }
+  static std::vector<std::string> Texts(const std::vector<TCanvasRecord>& records) {
+    std::vector<std::string> texts;
+    for (const TCanvasRecord& r : records)
+      if ((r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) && !TrimStr(r.Text).empty())
+        texts.push_back(TrimStr(r.Text));
+    return texts;
   }
 
   TComponent module;
@@ -285,6 +309,7 @@ TEST_F(DBTabDataTest, ReplacedTextGoesToTheColumnsFromTheCell) {
 
 TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
   std::vector<std::string> calls;
+  std::string pullDownExtra;
   symbol->OnHelp = [&](TCustomQKField&, const TQKFieldSetTextCallback& put, const std::string& text) {
     calls.push_back("help " + text);
     put(nullptr, "P5", "");
@@ -293,7 +318,7 @@ TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
                             int32_t y, int32_t w, int32_t h) {
     calls.push_back("pull-down " + text + " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) +
                     "," + std::to_string(h));
-    put(nullptr, " drzwi", "");
+    put(nullptr, " drzwi", pullDownExtra);
   };
   remarks->SetTextMode = stmInsert;
   TRecordingEditor editor;
@@ -306,6 +331,15 @@ TEST_F(DBTabDataTest, HelpAndPullDownOfACellGoThroughItsField) {
   table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
   EXPECT_EQ(editor.Text, "okno  drzwi");  // inserted at the caret
   EXPECT_EQ(calls, (std::vector<std::string>{"help P1", "pull-down okno 1,2,3,4"}));
+  // A chosen symbol with a prefix the text does not hold: the prefix and the symbol.
+  pullDownExtra = "=";
+  editor.Text = "okno";
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_EQ(editor.Text, "= drzwi");
+  editor.Text = "=2*";
+  table->CellPullDown(editor, 0, 1, editor.Text, 1, 2, 3, 4);
+  EXPECT_EQ(editor.Text, "=2* drzwi") << "the prefix is there: only inserted";
+  pullDownExtra.clear();
 
   // The table's own handlers can keep the field out.
   calls.clear();
@@ -442,18 +476,7 @@ TEST_F(DBTabDataTest, TableOfRowsOfTwoRecords) {
 
 TEST_F(DBTabDataTest, CellsArePaintedFromTheirFields) {
   symbol->SetCalculated(true);
-  auto paint = [this](int32_t row, uint16_t style) {
-    TRecordingCanvas canvas;
-    const std::string line = (style & kPaintHeader) ? table->GetHeaderLine(row) : table->GetLine(row);
-    TPaintLineData ctx;
-    ctx.Text = line;
-    ctx.Row = row;
-    ctx.CharWidth = 10;
-    ctx.CharHeight = 20;
-    ctx.Color = clWhite;
-    table->DrawLine(row, canvas, style, TRect{0, 0, 200, 20}, &ctx);
-    return canvas.Records;
-  };
+  auto paint = [this](int32_t row, uint16_t style) { return PaintLine(row, style); };
   std::vector<TCanvasRecord> texts;
   TColor symbolBack = clNone;
   for (const TCanvasRecord& r : paint(0, kPaintScreen)) {
@@ -472,6 +495,140 @@ TEST_F(DBTabDataTest, CellsArePaintedFromTheirFields) {
     if ((r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) && !TrimStr(r.Text).empty())
       header.push_back(r.Text);
   EXPECT_EQ(header, (std::vector<std::string>{"m"})) << "the units line shows the units, the first cell none";
+}
+
+TEST_F(DBTabDataTest, TheFieldsDrawEventPaintsItsCellsOrLeavesThemToTheTable) {
+  struct TCall {
+    TRect Rect;
+    uint16_t Style;
+  };
+  std::vector<TCall> calls;
+  bool useDefault = false;
+  remarks->OnDraw = [&](TCustomQKField& sender, TCanvas&, const TRect& rect, uint16_t style, bool& useDefaultProc) {
+    EXPECT_EQ(&sender, remarks);
+    EXPECT_FALSE(useDefaultProc) << "preset false";
+    calls.push_back({rect, style});
+    useDefaultProc = useDefault;
+  };
+  std::vector<std::string> texts = Texts(PaintLine(0, kPaintScreen));
+  ASSERT_EQ(calls.size(), 1u);
+  // Symbol takes 7 characters (70 pixels); the remarks cell 5, less the grid line's pixel.
+  EXPECT_EQ(calls[0].Rect, (TRect{70, 0, 119, 20}));
+  EXPECT_EQ(calls[0].Style & kPaintScreen, kPaintScreen);
+  EXPECT_EQ(texts, (std::vector<std::string>{"P1"})) << "the handler painted the remarks";
+  useDefault = true;
+  texts = Texts(PaintLine(0, kPaintScreen));
+  EXPECT_EQ(texts, (std::vector<std::string>{"P1", "okno"}));
+  calls.clear();
+  texts = Texts(PaintLine(0, kPaintScreen | kPaintHeader));
+  EXPECT_EQ(calls.size(), 1u) << "header cells too";
+  EXPECT_EQ(texts, (std::vector<std::string>{"A", "B"}));
+}
+
+// A third column of a lookup field whose items are drawn by the lookup.
+class DBTabLookUpCellTest : public DBTabDataTest {
+ protected:
+  void SetUp() override {
+    DBTabDataTest::SetUp();
+    lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Okno", 7));
+    lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Drzwi", 9));
+    lookUp.OnDrawItem = [this](ILookUpItemControl* control, TCanvas&, TDisplayStyle style, int32_t index,
+                               int32_t margin, const TRect& rect, TLookUpAlignment alignment, TOwnerDrawState state,
+                               int32_t pictureWidth) {
+      EXPECT_EQ(control, nullptr);
+      drawn.push_back({style, index, margin, rect, alignment, state, pictureWidth});
+    };
+    kind = module.CreateComponent<TDataLookUpField>("PF_Kind");
+    kind->SetLookUp(&lookUp);
+    kind->SetTabCaption("C");
+    kind->SetTabDisplayLength(5);
+    kind->SetRecord(record);
+    table->ColumnsChanged();
+  }
+  struct TDrawn {
+    TDisplayStyle Style;
+    int32_t Index;
+    int32_t Margin;
+    TRect Rect;
+    TLookUpAlignment Alignment;
+    TOwnerDrawState State;
+    int32_t PictureWidth;
+  };
+  TLookUp lookUp;
+  TDataLookUpField* kind = nullptr;
+  std::vector<TDrawn> drawn;
+};
+
+TEST_F(DBTabLookUpCellTest, AValueIsDrawnAsItsItemByIdOrByIndex) {
+  kind->SetAsInteger(9);
+  kind->SetDisplayStyle(dsCaptionGlyph);
+  kind->SetAlignment(taRightJustify);
+  kind->SetTabPictureWidth(2);
+  std::vector<std::string> texts = Texts(PaintLine(0, kPaintScreen | kPaintDisabled));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Index, 1) << "the item whose id is the value";
+  EXPECT_EQ(drawn[0].Style, dsCaptionGlyph);
+  EXPECT_EQ(drawn[0].PictureWidth, 0);
+  // The cell from x 120, 6 characters, less its grid pixel, narrowed by 5
+  // at the sides and Round(2.5) = 2 at the top and bottom.
+  EXPECT_EQ(drawn[0].Rect, (TRect{125, 2, 174, 18}));
+  EXPECT_EQ(drawn[0].Margin, 2);
+  EXPECT_EQ(drawn[0].Alignment, laRightJustify);
+  EXPECT_EQ(drawn[0].State, CellStyleToDrawOptions(kPaintScreen | kPaintDisabled)) << "grey for a disabled window";
+  EXPECT_EQ(texts, (std::vector<std::string>{"P1", "okno"})) << "the lookup drew the third cell";
+
+  drawn.clear();
+  kind->SetValueMode(vmItemIndex);
+  kind->SetAsInteger(0);
+  PaintLine(0, kPaintScreen);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].Index, 0) << "the value is the index";
+  EXPECT_EQ(drawn[0].PictureWidth, 2 * 2 * 5) << "TabPictureWidth x 2 x dX2Char";
+}
+
+TEST_F(DBTabLookUpCellTest, AValueNamingNoItemOrATextHandlerLeavesTheCellToTheTable) {
+  kind->AcceptNotLookUpValues = true;
+  kind->SetAsInteger(12);
+  std::vector<std::string> texts = Texts(PaintLine(0, kPaintScreen));
+  EXPECT_TRUE(drawn.empty());
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], "12") << "the table's own text of the cell";
+
+  kind->SetAsInteger(7);
+  kind->OnGetText = [](TCustomQKField&, std::string& text, bool, bool&) { text = "sie7"; };
+  texts = Texts(PaintLine(0, kPaintScreen));
+  EXPECT_TRUE(drawn.empty()) << "a field with OnGetText draws its own text";
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], "sie7");
+}
+
+TEST_F(DBTabDataTest, GlyphAndPictureStylesDrawTheFieldsPictureBesideTheText) {
+  TBitmap glyph(4, 4);
+  remarks->OnGetGlyph = [&glyph](TCustomQKField&, bool, const TBitmap*& bitmap, int64_t&, bool&) { bitmap = &glyph; };
+  remarks->OnGetPicture = [&glyph](TCustomQKField&, bool, TItemPicture& picture, int64_t&, bool&) {
+    picture.Glyph = &glyph;
+  };
+  remarks->SetTabPictureWidth(1);
+  struct TCase {
+    TDisplayStyle Style;
+    bool Text;
+  };
+  for (const TCase c : {TCase{dsGlyph, false}, TCase{dsCaptionGlyph, true}, TCase{dsPicture, false},
+                        TCase{dsCaptionPicture, true}}) {
+    remarks->SetDisplayStyle(c.Style);
+    const std::vector<TCanvasRecord> records = PaintLine(0, kPaintScreen);
+    int pictures = 0;
+    for (const TCanvasRecord& r : records)
+      if ((r.Op == TCanvasOp::Draw || r.Op == TCanvasOp::StretchDraw) && r.Rect.Left >= 70) {
+        ++pictures;
+        EXPECT_GE(r.Rect.Left, 75) << "inside the narrowed cell, style " << int(c.Style);
+        EXPECT_LE(r.Rect.Right, 75 + 2 + 10) << "the picture column of 1 x 2 x 5 after the margin";
+      }
+    EXPECT_EQ(pictures, 1) << "style " << int(c.Style);
+    const std::vector<std::string> texts = Texts(records);
+    EXPECT_EQ(texts, c.Text ? (std::vector<std::string>{"P1", "okno"}) : (std::vector<std::string>{"P1"}))
+        << "style " << int(c.Style);
+  }
 }
 
 }  // namespace

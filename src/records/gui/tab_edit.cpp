@@ -1,10 +1,13 @@
 #include "records/gui/tab_edit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -15,6 +18,7 @@
 #include "core/gui/qt_canvas.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "core/views/progress.h"
 #include "records/gui/tab_window.h"
 #include "records/tab_error.h"
 
@@ -50,7 +54,22 @@ TTabEdit::TTabEdit(TTab& tab, const TOptions& options, const QRect& rect)
   selEnd_ = static_cast<int32_t>(text_.size());
   caret_ = 0;
   readOnly_ = options.ReadOnly;
+  popupMenu_ = tab.PopupMenu();
+  UpdateMenuItems();
   AdjustWidth();
+}
+
+void TTabEdit::UpdateMenuItems() {
+  if (!popupMenu_) return;
+  for (QAction* action : popupMenu_->actions()) {
+    const QString name = action->objectName();
+    if (name == "Vars" || name == "Sep")
+      action->setEnabled(params_ != nullptr);
+    else if (name == "Cut" || name == "Paste" || name == "Del")
+      action->setEnabled(Editable());
+    else if (name == "Copy")
+      action->setEnabled(!(style_ & kEditGray));
+  }
 }
 
 int TTabEdit::TextWidth(std::string_view text) const {
@@ -78,6 +97,37 @@ void TTabEdit::SetTextSelectAll(const std::string& text, const std::string& extr
   SetText(PrefixIfContained(extra, text), std::string());
   SetSel(0, static_cast<int32_t>(text_.size()));
   setFocus(Qt::OtherFocusReason);
+}
+
+void TTabEdit::InsertVariable(const std::string& symbol, const std::string& extra) {
+  if (IsNoText(symbol)) return;
+  ITabCellEditor::InsertVariable(symbol, extra);
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool TTabEdit::Command(int message) {
+  switch (message) {
+    case kTabMsgRedo: Redo(); return true;
+    case kTabMsgVariables: OpenVariables(); return true;
+    default: return tab_->Command(message);
+  }
+}
+
+void TTabEdit::OpenVariables() {
+  ITabVariablesWindow* window = InstalledTabVariablesWindow();
+  if (!params_ || !window) return;
+  // The window is modal and takes the focus: that is no leaving of the cell.
+  QPointer<TTabEdit> self(this);
+  inVariables_ = true;
+  struct TClear {
+    QPointer<TTabEdit>& editor;
+    ~TClear() {
+      if (editor) editor->inVariables_ = false;
+    }
+  } clear{self};
+  window->SelectVariable(params_, [self](const std::string& symbol, const std::string& extra) {
+    if (self) self->InsertVariable(symbol, extra);
+  });
 }
 
 void TTabEdit::InsertText(const std::string& text) {
@@ -238,30 +288,40 @@ void TTabEdit::PlaceAt(const QRect& rect) {
 
 // ---- width ----
 
+int TTabEdit::WidthLimit() const {
+  return tab_->viewport()->width() - tab_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 void TTabEdit::AdjustWidth() {
   const int w = WWidth();
   const int button = HasButton() ? 2 * w - 2 : 0;
-  const int limit = tab_->viewport()->width();
-  for (int round = 0; round < 4; ++round) {
+  const int limit = WidthLimit();
+  auto widthOf = [this](int32_t from, int32_t to) {
+    const auto length = static_cast<int32_t>(text_.size());
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    return TextWidth(std::string_view(text_).substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+  };
+  // Each round may move the editor; it ends when nothing moves (a bound
+  // guards against fonts whose widths never settle).
+  for (int round = 0; round < 64; ++round) {
     int left = x();
     int width = this->width();
-    const int textWidth = TextWidth(std::string_view(text_).substr(
-        static_cast<size_t>(std::min<int32_t>(firstShown_, static_cast<int32_t>(text_.size())))));
-    const bool mayGrow = !(textWidth + button + w >= limit && !navigationMode_);
+    const int textWidth = widthOf(firstShown_, static_cast<int32_t>(text_.size()));
+    // Out of navigation mode a text as wide as the window scrolls instead.
+    const bool mayGrow = navigationMode_ || textWidth + button + w < limit;
     if ((style_ & kEditGrows) && mayGrow) {
-      if (left + width > limit) left = std::max(left - 5 * w, 0);
-      if (initialLeft_ + textWidth + button + w <= limit) left = initialLeft_;
       int wanted = textWidth < initialWidth_ ? initialWidth_ + button : textWidth + button + w;
       if (wanted <= width && wanted > width - w) wanted = width;
-      width = std::min(wanted, limit);
-    } else if ((style_ & kEditButton) && !(style_ & kEditGrows)) {
-      width = initialWidth_ + button;
+      wanted = std::min(wanted, limit);
+      if (left + wanted > limit) left = std::max(left - 5 * w, 0);
+      if (initialLeft_ + textWidth + button + w <= limit) left = initialLeft_;
+      width = wanted;
+    } else {
+      if (style_ & kEditButton && !(style_ & kEditGrows)) width = initialWidth_ + button;
+      // The caret stays in view.
+      while (firstShown_ < caret_ && widthOf(firstShown_, caret_) > width - button - w) ++firstShown_;
     }
-    // The caret stays in view.
-    while (firstShown_ < caret_ &&
-           TextWidth(std::string_view(text_).substr(static_cast<size_t>(firstShown_),
-                                                    static_cast<size_t>(caret_ - firstShown_))) > width - button - w)
-      ++firstShown_;
     if (left == x() && width == this->width()) break;
     setGeometry(left, y(), width, height());
   }
@@ -340,10 +400,10 @@ void TTabEdit::paintEvent(QPaintEvent*) {
       canvas.Pen = TPen{cl3DDkShadow, 1, TPenStyle::psSolid};
       canvas.Rectangle(r);
       const int mid = (r.Top + r.Bottom + 1) / 2;
-      DrawSpinButton(canvas, {r.Left + 1, r.Top + 1, r.Right - 1, mid}, 4, isEnabled(), false);
-      DrawSpinButton(canvas, {r.Left + 1, mid, r.Right - 1, r.Bottom - 1}, 3, isEnabled(), false);
+      DrawSpinButton(canvas, {r.Left + 1, r.Top + 1, r.Right - 1, mid}, 4, isEnabled(), pressedPart_ == 1);
+      DrawSpinButton(canvas, {r.Left + 1, mid, r.Right - 1, r.Bottom - 1}, 3, isEnabled(), pressedPart_ == 2);
     } else {
-      DrawEditButtonGlyph(canvas, r, static_cast<int>(btnStyle_), false, isEnabled(), false);
+      DrawEditButtonGlyph(canvas, r, static_cast<int>(btnStyle_), false, isEnabled(), pressedPart_ != 0);
     }
   }
   QPainter& painter = canvas.Painter();
@@ -484,6 +544,9 @@ void TTabEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (HasButton() && !(style_ & kEditGray) && ButtonRect().contains(point)) {
+    const QRect button = ButtonRect();
+    pressedPart_ = btnStyle_ == btnsSpin && point.y() >= button.top() + (button.height() + 1) / 2 ? 2 : 1;
+    update();
     PullDown();
     return;
   }
@@ -505,6 +568,12 @@ void TTabEdit::mouseMoveEvent(QMouseEvent* event) {
   else
     setCursor(Qt::IBeamCursor);
   if ((event->buttons() & Qt::LeftButton) && selecting_) {
+    // Off the editor the drag selects cells: the window takes it over.
+    if (!rect().contains(point)) {
+      selecting_ = false;
+      tab_->EditorDragged(mapTo(tab_->viewport(), point));
+      return;
+    }
     if (!(style_ & kEditKeepReadOnly)) MoveCaret(PosAt(point.x()));
     return;
   }
@@ -516,6 +585,7 @@ void TTabEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void TTabEdit::mouseReleaseEvent(QMouseEvent* event) {
   selecting_ = false;
+  pressedPart_ = 0;
   update();
   QWidget::mouseReleaseEvent(event);
 }
@@ -537,21 +607,34 @@ void TTabEdit::focusInEvent(QFocusEvent* event) {
 
 void TTabEdit::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  // A popup menu (the editor's own) takes no focus of its own.
+  if (event->reason() == Qt::PopupFocusReason) return;
   if (!keepSelection_) focused_ = false;
   update();
   QWidget* next = QApplication::focusWidget();
-  if (tab_->EditorAllowed() && !inPullDown_ && next && next != tab_) {
+  if (tab_->EditorAllowed() && !inPullDown_ && !inVariables_ && !tab_->EditorBusy() && next && next != this &&
+      !TTab::IsCancelButton(next)) {
     try {
-      if (lastPostAccepted_ || tab_->PostEdit()) {
-        if (tab_->EditorWidget() == this) {
-          postedOnExit_ = true;
-          tab_->EditorLeft();
-        }
+      const bool posted = lastPostAccepted_ || tab_->PostEdit();
+      if (tab_->EditorWidget() == this) {
+        postedOnExit_ = posted;
+        tab_->EditorLeft(next, posted);
       }
     } catch (const std::exception&) {
     }
   }
+  if (next != tab_) ApplPosLine().SetText(" ");
   lastPostAccepted_ = false;
+}
+
+void TTabEdit::contextMenuEvent(QContextMenuEvent* event) {
+  if (!popupMenu_) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  UpdateMenuItems();
+  popupMenu_->popup(event->globalPos());
+  event->accept();
 }
 
 }  // namespace hqz

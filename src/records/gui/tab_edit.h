@@ -3,6 +3,8 @@
 // cell: one line of code-page-1250 text with its own caret and selection, a
 // pull-down button when the cell asks for one, a one-step undo of its own and
 // the fill handle. Keys that leave the cell go to the table window.
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -42,6 +44,10 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   int32_t SelEnd() const { return selEnd_; }
   int32_t FirstShown() const { return firstShown_; }
   const TFont& EditFont() const { return font_; }
+  // The window's popup menu (not owned; none without one).
+  QMenu* PopupMenu() const { return popupMenu_; }
+  // 0 no button is held, 1 the button or the spin's upper half, 2 its lower half.
+  int PressedPart() const { return pressedPart_; }
 
   // ---- ITabInplaceEditor ----
   std::string GetText() const override { return text_; }
@@ -59,7 +65,15 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   void Refocus() override;
   TPoint EditorCell() const override { return cell_; }
 
-  void SetTextSelectAll(const std::string& text, const std::string& extra);
+  void SetTextSelectAll(const std::string& text, const std::string& extra) override;
+  void InsertVariable(const std::string& symbol, const std::string& extra) override;
+  // The commands of the edit actions (4045 to 4082 and 4064): the editor's
+  // redo and the variables window here, the rest in the window; false for a
+  // message neither takes.
+  bool Command(int message);
+  // Opens the variables window of the catalogue in Params (Style bit 32);
+  // its choice is inserted.
+  void OpenVariables();
   void InsertChar(char c);
   std::string GetSelText() const;
   int32_t SelLength() const { return selEnd_ - selStart_; }
@@ -83,6 +97,7 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int TextWidth(std::string_view text) const;
@@ -95,7 +110,12 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   void DeleteSelection();
   void TellWindow();
   void AdjustWidth();
+  // The window's width less a vertical scroll bar: the editor never grows past it.
+  int WidthLimit() const;
   bool Editable() const { return !readOnly_; }
+  // The popup menu's items "Cut", "Copy", "Paste", "Del", "Vars" and "Sep"
+  // follow the cell: editable, copyable, a variables catalogue given.
+  void UpdateMenuItems();
 
   TTab* tab_;  // not owned: the window owns the editor
   std::string text_;
@@ -114,6 +134,10 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   int32_t firstShown_ = 0;
   bool selecting_ = false;
   bool inPullDown_ = false;
+  // The variables window is open (modal): losing the focus to it posts nothing.
+  bool inVariables_ = false;
+  int pressedPart_ = 0;
+  QPointer<QMenu> popupMenu_;
   bool navigationMode_ = true;
   bool focused_ = false;
   bool keepSelection_ = false;

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -46,6 +48,18 @@ uint16_t EditorStyleOfLetter(char letter) {
 
 constexpr int kEditorCharsets[10] = {0, 1, 2, 161, 162, 186, 204, 238, 255, 0};
 
+QPointer<QMenu>& TablePopupMenu() {
+  static QPointer<QMenu> menu;
+  return menu;
+}
+
+// The table window that holds Widget, or none.
+TTab* TableOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* tab = qobject_cast<TTab*>(w)) return tab;
+  return nullptr;
+}
+
 // A cursor drawn in code: a cross of Size pixels, filled (the fill handle's)
 // or thin (the body's).
 QCursor MakeCursor(bool fill) {
@@ -63,6 +77,14 @@ QCursor MakeCursor(bool fill) {
 }
 
 }  // namespace
+
+QMenu* InstallTablePopupMenu(QMenu* menu) {
+  QMenu* previous = TablePopupMenu();
+  TablePopupMenu() = menu;
+  return previous;
+}
+
+QMenu* InstalledTablePopupMenu() { return TablePopupMenu(); }
 
 void TTab::TDeleteLater::operator()(QWidget* widget) const {
   if (!widget) return;
@@ -135,6 +157,7 @@ TTab::TTab(QWidget* parent) : TFontWindow(parent) {
   setMouseTracking(true);
   viewport()->setCursor(BodyCursor());
   ScrollWithoutFocus = true;
+  popupMenu_ = InstalledTablePopupMenu();
   RebuildLayout();
 }
 
@@ -360,12 +383,44 @@ void TTab::BeginEditorFill() {
   viewport()->grabMouse();
 }
 
-void TTab::EditorLeft() {
+void TTab::EditorLeft(QWidget* next, bool posted) {
+  if (!posted) {
+    // The focus stays with the refused text: an editor the focus went to in
+    // another table goes.
+    if (TTab* other = TableOf(next); other && other != this) other->CloseEditor();
+    FocusLeft(nullptr);
+    return;
+  }
   // The editor posted its text when it lost the focus; it goes once control
   // is back in the event loop.
   QTimer::singleShot(0, this, [this] {
     if (editor_ && editor_->PostedOnExit() && !editor_->hasFocus()) CloseEditor();
   });
+  if (next != this && !isAncestorOf(next)) LeaveTable();
+}
+
+void TTab::EditorDragged(QPoint point) {
+  if (!editor_ || RowCount() <= 0 || untouched_ || ignoreMouse_) return;
+  TPoint cell = CellAtPoint(point);
+  LoadRow(Cursor().Y);
+  if (cell == Cursor()) return;
+  try {
+    if (!PostEdit()) {
+      if (editor_) editor_->Refocus();
+      return;
+    }
+    cell.X = std::max(cell.X, 0);
+    cell.Y = std::max(cell.Y, 0);
+    SetAnchor(editor_ ? editor_->EditorCell() : Cursor());
+    CloseEditor();
+    if (MoveCursor(cell, true)) ShowCurrentCell(true, true);
+  } catch (const std::exception& error) {
+    ReportException(error);
+  }
+  // The window holds the mouse until the button is released.
+  untouched_ = false;
+  SetInClick(true);
+  viewport()->grabMouse();
 }
 
 // ---- the position line and the wait cursor ----
@@ -975,23 +1030,49 @@ void TTab::focusInEvent(QFocusEvent* event) {
 
 void TTab::focusOutEvent(QFocusEvent* event) {
   TFontWindow::focusOutEvent(event);
-  QWidget* next = QApplication::focusWidget();
+  // A popup menu takes no focus of its own.
+  if (event->reason() == Qt::PopupFocusReason) return;
+  FocusLeft(QApplication::focusWidget());
+}
+
+void TTab::FocusLeft(QWidget* next) {
   if (editor_ && next == editor_.get()) return;
-  if (editor_ && !editorBusy_ && next) {
-    // A button that cancels does not take the edit.
-    auto* button = qobject_cast<QAbstractButton*>(next);
-    const bool cancels = button && button->property("Cancel").toBool();
-    if (!cancels) {
-      try {
-        if (PostEditAndRefocus()) CloseEditor();
-      } catch (const std::exception& error) {
-        ReportException(error);
-      }
+  if (!editor_ || !editor_->hasFocus()) ApplPosLine().SetText(std::string());
+  // The control that has the focus in this window's form, when that form is
+  // the active one.
+  QWidget* form = window();
+  QWidget* active = form->isActiveWindow() ? form->focusWidget() : nullptr;
+  if (active && active != this && !isAncestorOf(active) && !IsCancelButton(active) && editor_ && !editorBusy_) {
+    try {
+      if (PostEditAndRefocus())
+        CloseEditor();
+      else if (TTab* other = TableOf(active); other && other != this)
+        other->CloseEditor();
+    } catch (const std::exception& error) {
+      ReportException(error);
     }
   }
+  LeaveTable();
+}
+
+bool TTab::IsCancelButton(const QWidget* widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  return button && button->property("Cancel").toBool();
+}
+
+void TTab::LeaveTable() {
   SetSelectionShown(false);
   if (HasRangeSelection()) viewport()->update();
   if (OnExit) OnExit(*this);
+}
+
+void TTab::contextMenuEvent(QContextMenuEvent* event) {
+  if (!popupMenu_) {
+    TFontWindow::contextMenuEvent(event);
+    return;
+  }
+  popupMenu_->popup(event->globalPos());
+  event->accept();
 }
 
 bool TTab::event(QEvent* event) {

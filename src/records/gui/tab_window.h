@@ -5,6 +5,8 @@
 // small buttons in the header cell under the mouse to sort by a column and
 // to hide or unhide columns. The commands and the cursor logic are those of
 // TCustomTab; this class gives them a screen, keys and a mouse.
+#include <QMenu>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <functional>
@@ -42,6 +44,13 @@ class TTabScroller : public TScroller {
   TTab& tab_;
 };
 
+// The program's table popup menu (not owned; null for none), which the
+// shell's pop-up menu module installs: windows created while one is
+// installed take it, and their editors take the window's. Returns the
+// previous one.
+QMenu* InstallTablePopupMenu(QMenu* menu);
+QMenu* InstalledTablePopupMenu();
+
 // Which header button a point is on.
 enum THeaderButton : int { hbNone = 0, hbSort = 1, hbHide = 2, hbShowRight = 3, hbShowLeft = 4 };
 
@@ -66,6 +75,13 @@ class TTab : public TFontWindow, public TCustomTab {
   std::function<void(TTab& sender)> OnMakeVisible;
 
   TTabEdit* EditorWidget() const { return editor_.get(); }
+  // The popup menu of the window and its editor (not owned).
+  QMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+  // A button with its "Cancel" property set: the focus going to it takes no edit.
+  static bool IsCancelButton(const QWidget* widget);
+  // An editor is being created or closed.
+  bool EditorBusy() const { return editorBusy_; }
   TTabScroller* TabScroller() const;
   int32_t HeaderButtonSize() const { return buttonSize_; }
 
@@ -95,8 +111,13 @@ class TTab : public TFontWindow, public TCustomTab {
   // A fill drag started on the editor's handle goes on in the window, which
   // holds the mouse until the button is released.
   void BeginEditorFill();
-  // The editor lost the focus to another window after its text was posted.
-  void EditorLeft();
+  // The editor lost the focus to Next: after its text was posted it is
+  // closed (and the table left when Next lies outside it); a refused text
+  // counts as the window's own loss of the focus.
+  void EditorLeft(QWidget* next, bool posted);
+  // The mouse, pressed in the editor, was dragged to Point (viewport
+  // coordinates): off the editor's cell the block is extended from it.
+  void EditorDragged(QPoint point);
   // The screen cursors over the body and over the fill handle.
   static const QCursor& BodyCursor();
   static const QCursor& FillCursor();
@@ -148,6 +169,7 @@ class TTab : public TFontWindow, public TCustomTab {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -160,12 +182,17 @@ class TTab : public TFontWindow, public TCustomTab {
   void DrawHeaderButtons(TCanvas& canvas);
   void EraseHeaderButtons();
   void PlaceEditor();
+  // The focus went from the window to Next (none: no window of the program).
+  void FocusLeft(QWidget* next);
+  // The focus left the table: no block shown, OnExit.
+  void LeaveTable();
   void AutoScrollStep(int32_t dx, int32_t dy);
   int ColumnX(const std::string& line, int32_t col, bool isHeader) const;
   // The x of the end of a column's cell in Line.
   int ColumnEndX(const std::string& line, int32_t col, bool isHeader) const;
 
   std::unique_ptr<TTabEdit, TDeleteLater> editor_;
+  QPointer<QMenu> popupMenu_;
   bool showFormatBtn_ = true;
   int32_t buttonSize_ = 8;
   QRect hoveredHeader_;

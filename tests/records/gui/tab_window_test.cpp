@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "core/base/codepage.h"
@@ -36,15 +40,30 @@ class TabWindowTest : public TMessageTest {
     TMessageTest::SetUp();
     InstallClipboard(&clipboard);
   }
-  // A window of about Rows body rows over the table, shown and focused.
+  // A window of about Rows body rows over the table, shown and focused, in a
+  // form with a line edit and a button below it.
   void Show(TTestTable& table, int rows = 5) {
     tab.SetTabDataOf(&table.Data);
     tab.resize(420, (rows + 1) * tab.RowHeight() + tab.RowHeight() / 2);
-    tab.show();
-    tab.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    other.move(0, tab.height() + 4);
+    button.move(0, other.y() + other.height() + 4);
+    form.resize(tab.width(), button.y() + button.height() + 4);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     tab.setFocus();
     QApplication::processEvents();
+  }
+  // Moves the focus to Widget the way a click would.
+  void Focus(QWidget& widget) {
+    widget.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
+  bool MenuItemEnabled(const QMenu& menu, const char* name) {
+    for (QAction* action : menu.actions())
+      if (action->objectName() == name) return action->isEnabled();
+    ADD_FAILURE() << "no item " << name;
+    return false;
   }
   QPoint CellPoint(int col, int row) {
     const std::string line = tab.TabData()->GetLine(row);
@@ -68,7 +87,29 @@ class TabWindowTest : public TMessageTest {
   }
 
   TRecordingClipboard clipboard;
-  TTab tab;
+  QWidget form;
+  // Children of the form, freed by it.
+  TTab& tab = *new TTab(&form);
+  QLineEdit& other = *new QLineEdit(&form);
+  QPushButton& button = *new QPushButton("Anuluj", &form);
+};
+
+// The variables window of a catalogue: remembers the catalogue, may take the
+// focus while it is open and answers a symbol.
+class TFakeVariablesWindow : public ITabVariablesWindow {
+ public:
+  void SelectVariable(void* catalogue, const TAnswer& answer) override {
+    Catalogues.push_back(catalogue);
+    if (TakesFocus) {
+      TakesFocus->setFocus(Qt::ActiveWindowFocusReason);
+      QApplication::processEvents();
+    }
+    if (!Symbol.empty()) answer(Symbol, Extra);
+  }
+  std::vector<void*> Catalogues;
+  QWidget* TakesFocus = nullptr;
+  std::string Symbol;
+  std::string Extra;
 };
 
 TEST_F(TabWindowTest, DownOnTheLastRowAsksForARowAndCtrlEndGoesToTheLastExistingRow) {
@@ -348,6 +389,254 @@ TEST_F(TabWindowTest, AScreenshotWithHeaderStyledCellsAndASelection) {
   const QRgb window = tab.viewport()->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
   EXPECT_NE(pixelOf(1, 3), window) << "the block is tinted";
   EXPECT_EQ(pixelOf(1, 4), window);
+}
+
+TEST_F(TabWindowTest, TheEditorsPopupMenuItemsFollowItsCell) {
+  QMenu menu;
+  for (const char* name : {"Cut", "Copy", "Paste", "Del", "Sep", "Vars"}) menu.addAction(name)->setObjectName(name);
+  {
+    QMenu* previous = InstallTablePopupMenu(&menu);
+    TTab created;
+    InstallTablePopupMenu(previous);
+    EXPECT_EQ(created.PopupMenu(), &menu) << "a new window takes the program's table menu";
+  }
+  tab.SetPopupMenu(&menu);
+  TTestTable table({4, 4}, {{"a0", "b0"}, {"a1", "b1"}, {"%Dgray", "b2"}});
+  table.AcceptRows = false;
+  int catalogue = 0;
+  table.Data.OnGetCellEditOptions = [&catalogue](TCustomTabData&, int32_t, int32_t col, int32_t&, uint16_t& style,
+                                                 TBtnStyle&, void*& params) {
+    if (col != 1) return;
+    style |= kEditVariables;
+    params = &catalogue;
+  };
+  Show(table, 4);
+  Click(0, 0);
+  ASSERT_NE(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(tab.EditorWidget()->PopupMenu(), &menu);
+  EXPECT_TRUE(MenuItemEnabled(menu, "Cut"));
+  EXPECT_TRUE(MenuItemEnabled(menu, "Copy"));
+  EXPECT_FALSE(MenuItemEnabled(menu, "Vars")) << "no variables catalogue";
+  EXPECT_FALSE(MenuItemEnabled(menu, "Sep"));
+  Click(1, 0);
+  EXPECT_TRUE(MenuItemEnabled(menu, "Vars"));
+  EXPECT_TRUE(MenuItemEnabled(menu, "Sep"));
+  Click(0, 2);
+  EXPECT_FALSE(MenuItemEnabled(menu, "Copy")) << "a D cell gives nothing to copy";
+  EXPECT_FALSE(MenuItemEnabled(menu, "Cut"));
+  tab.ReadOnly = true;
+  Click(0, 1);
+  EXPECT_FALSE(MenuItemEnabled(menu, "Cut"));
+  EXPECT_FALSE(MenuItemEnabled(menu, "Paste"));
+  EXPECT_FALSE(MenuItemEnabled(menu, "Del"));
+  EXPECT_TRUE(MenuItemEnabled(menu, "Copy"));
+}
+
+TEST_F(TabWindowTest, TheVariablesWindowInsertsItsChoiceWithoutPostingTheEdit) {
+  TFakeVariablesWindow variables;
+  ITabVariablesWindow* previous = InstallTabVariablesWindow(&variables);
+  TTestTable table({8, 8}, Rows(3, 2));
+  table.AcceptRows = false;
+  int catalogue = 0;
+  table.Data.OnGetCellEditOptions = [&catalogue](TCustomTabData&, int32_t, int32_t col, int32_t&, uint16_t& style,
+                                                 TBtnStyle&, void*& params) {
+    params = &catalogue;
+    if (col == 1) style |= kEditVariables;
+  };
+  Show(table, 3);
+  Click(0, 0);
+  ASSERT_TRUE(tab.EditorWidget()->Command(kTabMsgVariables));
+  EXPECT_TRUE(variables.Catalogues.empty()) << "Params count only with the variables bit";
+  Click(1, 0);
+  Type("2*");
+  variables.TakesFocus = &other;
+  variables.Symbol = "T1";
+  ASSERT_TRUE(tab.EditorWidget()->Command(kTabMsgVariables));
+  EXPECT_EQ(variables.Catalogues, (std::vector<void*>{&catalogue}));
+  ASSERT_NE(tab.EditorWidget(), nullptr) << "the modal window took the focus: the cell was not left";
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "2*T1");
+  EXPECT_EQ(table.Cell(0, 1), "b0");
+  EXPECT_TRUE(tab.EditorWidget()->hasFocus());
+  // A prefix the text does not hold replaces it with the prefix and the symbol.
+  variables.TakesFocus = nullptr;
+  variables.Extra = "=";
+  ASSERT_TRUE(tab.EditorWidget()->Command(kTabMsgVariables));
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "=T1");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(table.Cell(0, 1), "=T1");
+  InstallTabVariablesWindow(previous);
+}
+
+TEST_F(TabWindowTest, AButtonPressShowsItPressedAndOpensThePullDown) {
+  TTestTable table({8, 8}, Rows(3, 2));
+  table.AcceptRows = false;
+  TBtnStyle button = btnsSpin;
+  table.Data.OnGetCellEditOptions = [&button](TCustomTabData&, int32_t, int32_t, int32_t&, uint16_t& style,
+                                              TBtnStyle& btnStyle, void*&) {
+    style |= kEditButton;
+    btnStyle = button;
+  };
+  std::vector<int32_t> pullDowns;
+  table.Data.OnCellPullDown = [&pullDowns](ITabCellEditor&, int32_t row, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                           const std::string&, bool& showDefault) {
+    pullDowns.push_back(row);
+    showDefault = false;
+  };
+  Show(table, 3);
+  Click(0, 1);
+  TTabEdit* editor = tab.EditorWidget();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->BtnStyle(), btnsSpin);
+  const int x = editor->width() - 8;  // inside the button, left of the fill handle
+  QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, QPoint(x, editor->height() / 2 + 2));
+  EXPECT_EQ(editor->PressedPart(), 2) << "the lower half of the spin";
+  EXPECT_EQ(pullDowns, (std::vector<int32_t>{1}));
+  QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, QPoint(x, editor->height() / 2 + 2));
+  EXPECT_EQ(editor->PressedPart(), 0);
+  QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, QPoint(x, 3));
+  EXPECT_EQ(editor->PressedPart(), 1);
+  QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, QPoint(x, 3));
+  EXPECT_EQ(pullDowns.size(), 2u);
+
+  // A read-only window shows no spin.
+  tab.ReadOnly = true;
+  Click(0, 2);
+  ASSERT_NE(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(tab.EditorWidget()->BtnStyle(), btnsNo);
+}
+
+TEST_F(TabWindowTest, AGrowingEditorStopsShortOfTheWindowsEdge) {
+  TTestTable table({6, 6}, Rows(3, 2));
+  table.AcceptRows = false;
+  table.Data.OnGetCellEditOptions = [](TCustomTabData&, int32_t, int32_t, int32_t& maxLen, uint16_t& style,
+                                       TBtnStyle&, void*&) {
+    style |= kEditGrows;
+    maxLen = 200;
+  };
+  Show(table, 3);
+  Click(1, 0);
+  TTabEdit* editor = tab.EditorWidget();
+  ASSERT_NE(editor, nullptr);
+  const int cellWidth = editor->width();
+  const int limit = tab.viewport()->width() - tab.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  Type("xxxxxxxxxxxx");
+  EXPECT_GT(editor->width(), cellWidth) << "it grows with its text";
+  Type(std::string(60, 'x').c_str());
+  EXPECT_LE(editor->x() + editor->width(), limit);
+  EXPECT_LT(editor->x(), (table.Data.ColumnStartPos(1, table.Data.GetLine(0), false) - tab.XPos()) * tab.CharWidth())
+      << "moved left to show more";
+  const QRect full = editor->geometry();
+  Key(Qt::Key_F2);  // out of navigation mode: the editor keeps its size
+  Key(Qt::Key_End);
+  Type("yyyy");
+  EXPECT_EQ(editor->geometry(), full);
+  EXPECT_GT(editor->FirstShown(), 0) << "the text scrolls instead";
+}
+
+TEST_F(TabWindowTest, DraggingOutOfTheEditorExtendsTheBlockFromItsCell) {
+  TTestTable table({4, 4}, Rows(6, 2));
+  table.AcceptRows = false;
+  Show(table, 5);
+  Click(0, 1);
+  TTabEdit* editor = tab.EditorWidget();
+  ASSERT_NE(editor, nullptr);
+  Type("zz");
+  QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, QPoint(4, editor->height() / 2));
+  QTest::mouseMove(editor, QPoint(6, editor->height() / 2));
+  EXPECT_EQ(tab.EditorWidget(), editor) << "inside its cell the drag selects text";
+  QTest::mouseMove(editor, editor->mapFrom(tab.viewport(), CellPoint(1, 3)));
+  QApplication::processEvents();
+  EXPECT_EQ(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(table.Cell(1, 0), "zz") << "the edit was posted first";
+  EXPECT_EQ(tab.SelStart(), (TPoint{0, 1}));
+  EXPECT_EQ(tab.SelEnd(), (TPoint{1, 3}));
+  QTest::mouseMove(tab.viewport(), CellPoint(1, 4));
+  QTest::mouseRelease(tab.viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(1, 4));
+  QApplication::processEvents();
+  EXPECT_EQ(tab.SelEnd(), (TPoint{1, 4})) << "the window followed the mouse until the release";
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(TabWindowTest, LeavingTheTablePostsTheEditButNotForAPopUpOrACancelButton) {
+  TTestTable table({4, 4}, Rows(3, 2));
+  table.AcceptRows = false;
+  table.Refuse = [](int32_t, int32_t, const std::string& cell) { return cell == "bad"; };
+  int exits = 0;
+  tab.OnExit = [&exits](TTab&) { ++exits; };
+  Show(table, 3);
+  Click(0, 0);
+  Type("zz");
+  TTabEdit* editor = tab.EditorWidget();
+  QMenu menu;
+  menu.addAction("x");
+  menu.popup(tab.mapToGlobal(QPoint(5, 5)));
+  QApplication::processEvents();
+  EXPECT_EQ(tab.EditorWidget(), editor) << "a popup menu takes no focus of its own";
+  EXPECT_EQ(table.Cell(0, 0), "a0");
+  menu.close();
+  QApplication::processEvents();
+  button.setProperty("Cancel", true);
+  Focus(button);
+  EXPECT_EQ(table.Cell(0, 0), "a0") << "a button that cancels takes no edit";
+  EXPECT_EQ(tab.EditorWidget(), editor);
+  Focus(*editor);
+  Focus(other);
+  EXPECT_EQ(table.Cell(0, 0), "zz");
+  EXPECT_EQ(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(exits, 1) << "the table was left";
+  EXPECT_FALSE(tab.SelectionShown());
+
+  // A refused text keeps the focus in the editor.
+  Click(1, 1);
+  Type("bad");
+  Focus(other);
+  ASSERT_NE(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), tab.EditorWidget());
+  EXPECT_EQ(table.Cell(1, 1), "b1");
+}
+
+TEST_F(TabWindowTest, ARefusedTextKeepsTheFocusWhenAnotherTableIsClicked) {
+  TTestTable table({4, 4}, Rows(3, 2));
+  table.AcceptRows = false;
+  table.Refuse = [](int32_t, int32_t, const std::string& cell) { return cell == "bad"; };
+  TTestTable second({4, 4}, Rows(3, 2));
+  second.AcceptRows = false;
+  TTab& next = *new TTab(&form);
+  next.SetTabDataOf(&second.Data);
+  next.setGeometry(0, form.height(), 420, 4 * tab.RowHeight());
+  form.resize(form.width(), form.height() + next.height());
+  Show(table, 3);
+  next.show();
+  QApplication::processEvents();
+  Click(0, 1);
+  Type("bad");
+  QTest::mouseClick(next.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(next.CharWidth(), 2 * next.RowHeight()));
+  QApplication::processEvents();
+  EXPECT_EQ(next.EditorWidget(), nullptr) << "the other table's editor went";
+  ASSERT_NE(tab.EditorWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), tab.EditorWidget());
+  EXPECT_EQ(tab.EditorWidget()->GetText(), "bad");
+  EXPECT_EQ(table.Cell(1, 0), "a1");
+}
+
+TEST_F(TabWindowTest, DraggingOverTheHeaderSelectsWholeColumns) {
+  TTestTable table({4, 4, 4}, Rows(5, 3));
+  table.AcceptRows = false;
+  table.Data.SortEnabled = false;
+  table.Data.FormatEnabled = false;
+  Show(table, 6);
+  Click(0, 1);
+  const int y = tab.RowHeight() / 2;
+  QTest::mousePress(tab.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(CellPoint(1, 0).x(), y));
+  EXPECT_TRUE(tab.TabScroller()->NoVerticalAutoScroll) << "no vertical autoscroll while columns are selected";
+  EXPECT_EQ(tab.EditorWidget(), nullptr);
+  QTest::mouseMove(tab.viewport(), QPoint(CellPoint(2, 0).x(), y));
+  QTest::mouseMove(tab.viewport(), QPoint(CellPoint(0, 0).x(), y));
+  QTest::mouseRelease(tab.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(CellPoint(0, 0).x(), y));
+  QApplication::processEvents();
+  EXPECT_EQ(tab.SelStart(), (TPoint{0, 0}));
+  EXPECT_EQ(tab.SelEnd(), (TPoint{1, 4})) << "from the first column pressed to the one under the mouse, all rows";
+  EXPECT_EQ(tab.EditorWidget(), nullptr);
 }
 
 TEST(TabGridTest, HeaderLinesAreFixedRowsAndCellsLoseTheirPrefix) {
