@@ -11,7 +11,7 @@
 namespace hqz {
 namespace {
 
-using TPattern = std::array<std::string_view, 16>;
+using TPattern = TGlyphPattern;
 
 TColor PaletteColor(char c) {
   switch (c) {
@@ -27,12 +27,7 @@ TColor PaletteColor(char c) {
   }
 }
 
-TBitmap FromPattern(const TPattern& rows) {
-  TBitmap glyph(16, 16, kGlyphTransparent);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16 && x < static_cast<int>(rows[y].size()); ++x) glyph.SetPixel(x, y, PaletteColor(rows[y][x]));
-  return glyph;
-}
+TBitmap FromPattern(const TPattern& rows) { return GlyphFromPattern(rows); }
 
 constexpr TPattern kPrinter = {"................", "....kkkkkkkk....", "....kwwwwwwk....", "....kwkkkkwk....",
                                "....kwwwwwwk....", "..kkkkkkkkkkkk..", ".kssssssssssssk.", ".kssssssssssesk.",
@@ -115,6 +110,13 @@ std::unique_ptr<TImageList> BuildGlyphs() {
 }
 
 }  // namespace
+
+TBitmap GlyphFromPattern(const TGlyphPattern& rows) {
+  TBitmap glyph(16, 16, kGlyphTransparent);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16 && x < static_cast<int>(rows[y].size()); ++x) glyph.SetPixel(x, y, PaletteColor(rows[y][x]));
+  return glyph;
+}
 
 const TImageList& SharedGlyphs() {
   if (LookUpGlobals().GlyphList) return *LookUpGlobals().GlyphList;

@@ -2,7 +2,9 @@
 // The shared glyph list of lists, lookups and boxes (16 x 16, magenta
 // transparent). The program may install its own list (LookUpGlobals); until
 // then a built-in list drawn in code answers, so that no named glyph is missing.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/drawing/canvas.h"
 
@@ -23,6 +25,11 @@ inline constexpr int kGlyphTrueType = 107;
 // Font styles 0..7 (bit 0 italic, bit 1 bold, bit 2 underline) from here on.
 inline constexpr int kGlyphFontStyle0 = 263;
 inline constexpr TColor kGlyphTransparent = 0xFF00FF;
+
+// A 16 x 16 glyph written as rows of letters: k black, w white, g grey,
+// s silver, b navy, r red, y yellow, e green; any other letter transparent.
+using TGlyphPattern = std::array<std::string_view, 16>;
+TBitmap GlyphFromPattern(const TGlyphPattern& rows);
 
 // The installed glyph list, else the built-in one.
 const TImageList& SharedGlyphs();

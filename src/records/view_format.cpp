@@ -4,6 +4,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/crc32.h"
 #include "records/lookup_item.h"
+#include "records/view_format_images.h"
 #include "records/view_format_link.h"
 
 namespace hqz {
@@ -125,6 +126,8 @@ bool TCustomItemViewFormat::ChooseAndApplyStyle(TCustomItemViewFormat& node, con
 void TCustomItemViewFormat::SaveAsStyle(TCustomItemViewFormat& node) {
   if (IViewFormatStyles* styles = Styles()) styles->SaveAsStyle(node);
 }
+
+const TBitmap& TCustomItemViewFormat::GetBitmap() const { return FormatNodeImage(Index); }
 
 TCustomQKDBRecord* TCustomItemViewFormat::GetRecord() {
   if (OnGetRecord) return OnGetRecord(*this);

@@ -18,6 +18,7 @@
 
 namespace hqz {
 
+class TBitmap;
 class TComponent;
 class TCustomLookUpItem;
 class TCustomQKDBRecord;
@@ -82,6 +83,9 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   // editor's label record for labels and nodes with iv_NoCheckBox, else its
   // visibility record; none while no editor records are installed.
   virtual TCustomQKDBRecord* GetRecord();
+  // The format editor's image of the node's Index (its image for other
+  // nodes when the index lies outside the list).
+  const TBitmap& GetBitmap() const;
   bool IsVisibleNow() const { return IsVisibleOn(GetDevice()); }
   bool IsVisibleInFormatControlNow() const { return IsVisibleInFormatControl(GetDevice()); }
 

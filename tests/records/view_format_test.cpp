@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/image_list.h"
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "records/lookup_item.h"
@@ -14,6 +15,7 @@
 #include "records/records_classes.h"
 #include "records/tab_view_format.h"
 #include "records/records_startup.h"
+#include "records/view_format_images.h"
 #include "records/view_format_link.h"
 #include "records/visible_items.h"
 #include "support/message_test.h"
@@ -57,6 +59,26 @@ class TDM_Test : public TComponent {
   HQZ_CLASS(TDM_Test)
 };
 HQZ_DEFINE_CLASS(TDM_Test, TComponent)
+
+TEST(ViewFormatRulesTest, EveryNodeHasAnImageAndEveryDeviceAGlyph) {
+  const TImageList& images = FormatEditorImages();
+  ASSERT_EQ(images.Count(), kFormatImageOther + 1);
+  TCustomItemViewFormat node;
+  for (const int32_t index : {0, 3, 6, kFormatImageOther}) {
+    node.Index = index;
+    EXPECT_EQ(&node.GetBitmap(), &images.Image(index));
+  }
+  // A table's units (101), a negative index and no index fall back to the last image.
+  for (const int32_t index : {101, -1, kNoValueInt}) {
+    node.Index = index;
+    EXPECT_EQ(&node.GetBitmap(), &images.Image(kFormatImageOther)) << index;
+  }
+  for (int i = 0; i < images.Count(); ++i)
+    for (int j = i + 1; j < images.Count(); ++j) EXPECT_NE(images.Image(i), images.Image(j)) << i << " " << j;
+  for (const TDisplayDevice device : {iv_All, iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_NE(DeviceGlyph(device), DeviceGlyph(iv_No)) << device;
+  EXPECT_EQ(DeviceGlyph(iv_Printer).Width(), 16);
+}
 
 TEST(ViewFormatRulesTest, DeviceVisible) {
   const uint16_t screen = VisBit(iv_Screen), all = VisBit(iv_All), no = VisBit(iv_No);

@@ -10,7 +10,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "core/base/codepage.h"
@@ -19,6 +18,8 @@
 #include "core/settings/config_store.h"
 #include "core/text/markup_text.h"
 #include "records/view_format.h"
+#include "records/lookup_glyphs.h"
+#include "records/view_format_images.h"
 
 namespace hqz {
 namespace {
@@ -81,65 +82,7 @@ class TNodeVisibilityCells final : public IFormatRowCells {
   }
 };
 
-// ---- the glyph captions of the device columns ----
-
-using TGlyphPattern = std::array<const char*, 16>;
-// k black, w white, g grey, b navy, e green, r red; "." transparent.
-constexpr TGlyphPattern kGlyphAll = {"................", "................", "................", ".....kkkkkk.....",
-                                     "...kkwwwwwwkk...", "..kwwwwkkwwwwk..", ".kwwwwkbbkwwwwk.", "kwwwwkbbbbkwwwwk",
-                                     "kwwwwkbbbbkwwwwk", ".kwwwwkbbkwwwwk.", "..kwwwwkkwwwwk..", "...kkwwwwwwkk...",
-                                     ".....kkkkkk.....", "................", "................", "................"};
-constexpr TGlyphPattern kGlyphScreen = {"................", ".kkkkkkkkkkkkkk.", ".kbbbbbbbbbbbbk.", ".kbbbbbbbbbbbbk.",
-                                        ".kbbbbbbbbbbbbk.", ".kbbbbbbbbbbbbk.", ".kbbbbbbbbbbbbk.", ".kbbbbbbbbbbbbk.",
-                                        ".kbbbbbbbbbbbbk.", ".kkkkkkkkkkkkkk.", ".......kk.......", ".......kk.......",
-                                        "....kkkkkkkk....", "................", "................", "................"};
-constexpr TGlyphPattern kGlyphPrinter = {
-    "................", "....kkkkkkkk....", "....kwwwwwwk....", "....kwwwwwwk....",
-    ".kkkkkkkkkkkkkk.", ".kggggggggggggk.", ".kggggggggggegk.", ".kggggggggggggk.",
-    ".kkkkkkkkkkkkkk.", "....kwwwwwwk....", "....kwkkkkwk....", "....kwwwwwwk....",
-    "....kwkkkkwk....", "....kwwwwwwk....", "....kkkkkkkk....", "................"};
-constexpr TGlyphPattern kGlyphFile = {"................", "...kkkkkkkk.....", "...kwwwwwwkk....", "...kwwwwwwkwk...",
-                                      "...kwwwwwwkkkk..", "...kwwwwwwwwwk..", "...kwkkkkkkwwk..", "...kwwwwwwwwwk..",
-                                      "...kwkkkkkkwwk..", "...kwwwwwwwwwk..", "...kwkkkkkkwwk..", "...kwwwwwwwwwk..",
-                                      "...kwwwwwwwwwk..", "...kkkkkkkkkkk..", "................", "................"};
-constexpr TGlyphPattern kGlyphExcel = {"................", ".kkkkkkkkkkkkkk.", ".keeeeeeeeeeeek.", ".kkkkkkkkkkkkkk.",
-                                       ".kwwwkwwwkwwwwk.", ".kwwwkwwwkwwwwk.", ".kkkkkkkkkkkkkk.", ".kwwwkwwwkwwwwk.",
-                                       ".kwwwkwwwkwwwwk.", ".kkkkkkkkkkkkkk.", ".kwwwkwwwkwwwwk.", ".kwwwkwwwkwwwwk.",
-                                       ".kkkkkkkkkkkkkk.", "................", "................", "................"};
-constexpr TGlyphPattern kGlyphNo = {"................", "................", "..rr........rr..", "..rrr......rrr..",
-                                    "...rrr....rrr...", "....rrr..rrr....", ".....rrrrrr.....", "......rrrr......",
-                                    "......rrrr......", ".....rrrrrr.....", "....rrr..rrr....", "...rrr....rrr...",
-                                    "..rrr......rrr..", "..rr........rr..", "................", "................"};
-
-QIcon GlyphIcon(const TGlyphPattern& pattern) {
-  QImage image(16, 16, QImage::Format_ARGB32);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      QRgb colour = qRgba(0, 0, 0, 0);
-      switch (pattern[static_cast<size_t>(y)][x]) {
-        case 'k': colour = qRgb(0, 0, 0); break;
-        case 'w': colour = qRgb(255, 255, 255); break;
-        case 'g': colour = qRgb(128, 128, 128); break;
-        case 'b': colour = qRgb(0, 0, 128); break;
-        case 'e': colour = qRgb(0, 128, 0); break;
-        case 'r': colour = qRgb(255, 0, 0); break;
-        default: break;
-      }
-      image.setPixel(x, y, colour);
-    }
-  return QIcon(QPixmap::fromImage(image));
-}
-
-const TGlyphPattern& ColumnGlyph(int column) {
-  switch (column) {
-    case C_IVAll: return kGlyphAll;
-    case C_IVScreen: return kGlyphScreen;
-    case C_IVPrinter: return kGlyphPrinter;
-    case C_IVFile: return kGlyphFile;
-    case C_IVExcel: return kGlyphExcel;
-    default: return kGlyphNo;
-  }
-}
+QIcon GlyphIcon(const TBitmap& glyph) { return QIcon(QPixmap::fromImage(ToQImage(glyph, kGlyphTransparent))); }
 
 int LevelOf(const QTreeWidgetItem* item) { return item->data(0, kLevelRole).toInt(); }
 
@@ -196,7 +139,41 @@ void TFormatTreeList::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  const bool next = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab) &&
+                    event->modifiers() == Qt::NoModifier;
+  if (next && item) {
+    MoveToNextCell(item, index.column());
+    event->accept();
+    return;
+  }
   QTreeWidget::keyPressEvent(event);
+}
+
+bool TFormatTreeList::focusNextPrevChild(bool next) {
+  // Tab moves between cells, not out of the list (Shift+Tab still leaves it).
+  if (next && currentItem()) return false;
+  return QTreeWidget::focusNextPrevChild(next);
+}
+
+void TFormatTreeList::MoveToNextCell(QTreeWidgetItem* item, int column) {
+  const QHeaderView* head = header();
+  // The next shown column to the right, else the first shown column of the row below.
+  for (int visual = head->visualIndex(column) + 1; visual < head->count(); ++visual) {
+    const int logical = head->logicalIndex(visual);
+    if (!head->isSectionHidden(logical)) {
+      setCurrentIndex(indexFromItem(item, logical));
+      return;
+    }
+  }
+  QTreeWidgetItem* below = itemBelow(item);
+  if (!below) return;
+  for (int visual = 0; visual < head->count(); ++visual) {
+    const int logical = head->logicalIndex(visual);
+    if (!head->isSectionHidden(logical)) {
+      setCurrentIndex(indexFromItem(below, logical));
+      return;
+    }
+  }
 }
 
 // ---- the editor ----
@@ -222,13 +199,14 @@ TF_VisibilityFormat::TF_VisibilityFormat(QWidget* parent, TCustomItemViewFormat&
   tree_->setUniformRowHeights(false);
   tree_->setAllColumnsShowFocus(true);
   tree_->setTabKeyNavigation(true);
+  tree_->setIconSize(QSize(16, 16));
   tree_->setToolTip(ToQString(MarkupToPlainText(ToCp1250("Element zapisywany do pliku."))));
   QTreeWidgetItem* header = tree_->headerItem();
   header->setText(C_Description, QString::fromUtf8("Opis"));
   header->setText(C_IVAdd, QString());
   for (int column = C_IVAll; column <= C_IVNo; ++column) {
     header->setText(column, QString());
-    header->setIcon(column, GlyphIcon(ColumnGlyph(column)));
+    header->setIcon(column, GlyphIcon(DeviceGlyph(ColumnDevice(column))));
   }
   QHeaderView* headerView = tree_->header();
   headerView->setSectionsMovable(false);
@@ -376,6 +354,7 @@ void TF_VisibilityFormat::ReadRow(QTreeWidgetItem& item) {
     } else {
       item.setText(column, ToQString(MarkupToPlainText(cells_->Text(*node, cell))));
     }
+    if (column == C_Description) item.setIcon(column, GlyphIcon(node->GetBitmap()));
   }
 }
 

@@ -68,8 +68,11 @@ class TFormatTreeList : public QTreeWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // Enter and Tab: the next shown cell of the row, then the row below.
+  void MoveToNextCell(QTreeWidgetItem* item, int column);
   // A plain left click on a check-box cell: focuses the row (a row of the
   // selection keeps the selection) and asks for the toggle.
   bool ToggleAt(QMouseEvent* event);

@@ -190,6 +190,23 @@ TEST_F(VisibilityFormatTest, ATickInOneOfFiveSelectedRowsTicksAllFiveAndAppliesO
   EXPECT_EQ(applied_, 3);
 }
 
+TEST_F(VisibilityFormatTest, EnterAndTabGoToTheNextShownCellThenTheRowBelow) {
+  TFormatTreeList* tree = editor_->TreeList();
+  editor_->ShowVisibilityColumns(static_cast<uint8_t>(VisBit(iv_Screen) | VisBit(iv_Printer)), false);
+  tree->setFocus();
+  tree->setCurrentItem(Row(elements_[0]), C_Description);
+  QTest::keyClick(tree, Qt::Key_Tab);
+  EXPECT_EQ(tree->currentIndex().column(), C_IVScreen);
+  QTest::keyClick(tree, Qt::Key_Return);
+  EXPECT_EQ(tree->currentIndex().column(), C_IVPrinter);
+  QTest::keyClick(tree, Qt::Key_Tab);  // past the last shown column
+  EXPECT_EQ(tree->currentItem(), Row(elements_[1]));
+  EXPECT_EQ(tree->currentIndex().column(), C_Description);
+  EXPECT_TRUE(tree->hasFocus());
+  // The description cell shows the node's image.
+  EXPECT_FALSE(Row(elements_[1])->icon(C_Description).isNull());
+}
+
 TEST_F(VisibilityFormatTest, WithoutAnApplyCallbackEveryNodeTellsItsRoot) {
   editor_->SetApplyCallback(nullptr);
   SelectElements();
