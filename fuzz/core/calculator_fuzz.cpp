@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "core/base/exception.h"
@@ -18,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   double value = 0;
-  TExpressionError error;
-  const bool evaluated = EvaluateExpression(text, value, error);
+  const std::optional<TExpressionError> error = EvaluateExpression(text, value);
   // A failure names a message of the calculator.
-  if (!evaluated && (error.StrId < exMoreLeftParens || error.StrId > exUnknownSymbol)) std::abort();
+  if (error && (error->StrId < kMsgMoreLeftParens || error->StrId > kMsgUnknownSymbol)) std::abort();
 
   TQKCalcExpress calc;
   calc.SetText(text);

@@ -90,11 +90,10 @@ void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
   layersStamp_ = CoreGlobals().DataVersion;
   layersTyp_ = typ;
   layersHumCond_ = GetHumCond();
-  totalsKept_ = false;
 }
 
 void TCatBCMultylayerItem::LayersChanged() {
-  layersRead_ = totalsKept_ = false;
+  layersRead_ = false;
   ResetCalc();
 }
 
@@ -318,29 +317,12 @@ void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) 
   Compute(zgw, z, p, a);
 }
 
-void TCatBCMultylayerItem::KeepTotals() {
-  totals_ = {RL, Ri, Re, Rpi, Rpe, R, Rp, u_, up_, d_, dInsul_, rInsul_, thicknessMissing_, wellVentilatedSeen_};
-  totalsKept_ = true;
-}
-
-void TCatBCMultylayerItem::TakeKeptTotals() {
-  const TLayerTotals& t = totals_;
-  RL = t.RL, Ri = t.Ri, Re = t.Re, Rpi = t.Rpi, Rpe = t.Rpe, R = t.R, Rp = t.Rp;
-  u_ = t.U, up_ = t.Up, d_ = t.D, dInsul_ = t.DInsul, rInsul_ = t.RInsul;
-  thicknessMissing_ = t.ThicknessMissing;
-  wellVentilatedSeen_ = t.WellVentilatedSeen;
-}
-
 void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   TFlagScope calculating(calculating_);
   const int32_t typ = GetTyp();
   if (!LayersCurrent(typ)) ReadLayers(typ);
   RWP = RpWP = RPDcor = RpPDcor = RPD = DStr = kNoValueFloat;
   RStr = RpStr = 0;
-  if (totalsKept_) {
-    TakeKeptTotals();
-    return;
-  }
   double k = 1.0;
   double rp1 = 0;
   // The sums start from the pass of list 1.
@@ -362,7 +344,6 @@ void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   }
   if (IsFlatRoofTyp(typ)) FlatRoof();
   Totals(typ, rp1, k);
-  if (!IsGroundTyp(typ) && !IsFlatRoofTyp(typ)) KeepTotals();
 }
 
 }  // namespace hqz

@@ -132,15 +132,6 @@ class TCatBCMultylayerItem : public TCatBCItem {
   // The last list processed held a well-ventilated air layer.
   bool wellVentilatedSeen_ = false;
   bool thicknessMissing_ = false;
-  // The results of a component whose results follow from what it read of
-  // its layers alone (neither against the ground nor a flat roof), kept with
-  // the passes: its recalculation takes them again.
-  struct TLayerTotals {
-    double RL, Ri, Re, Rpi, Rpe, R, Rp, U, Up, D, DInsul, RInsul;
-    bool ThicknessMissing, WellVentilatedSeen;
-  };
-  TLayerTotals totals_{};
-  bool totalsKept_ = false;
 
  public:
   double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
@@ -231,8 +222,6 @@ class TCatBCMultylayerItem : public TCatBCItem {
   void GroundResistance(double zgw, double z, double p, double a, double& k);
   void FlatRoof();
   void Totals(int32_t typ, double rp1, double k);
-  void KeepTotals();
-  void TakeKeptTotals();
   TCatMatItem0* FindMaterial(const std::string& symbol) const;
 
   std::vector<std::unique_ptr<TBCCross>> crosses_;

@@ -2,11 +2,6 @@
 
 namespace hqz {
 
-TCoreGlobals& CoreGlobals() {
-  static TCoreGlobals globals;
-  return globals;
-}
-
 void ResetCoreGlobals() { CoreGlobals() = TCoreGlobals{}; }
 
 }  // namespace hqz

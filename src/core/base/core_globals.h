@@ -122,7 +122,11 @@ struct TCoreGlobals {
   int32_t RunMode = 0;
 };
 
-TCoreGlobals& CoreGlobals();
+// Inline, since calculations read DataVersion on every getter.
+inline TCoreGlobals& CoreGlobals() {
+  static TCoreGlobals globals;
+  return globals;
+}
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
 
