@@ -503,10 +503,16 @@ bool TCustomLookUpList::KeyDown(int key) {
       TCustomLookUpItem* item = hotItem_ >= 0 ? ItemObject(hotItem_) : nullptr;
       if (!item) return true;
       const bool popUpShown = IsPopUp() && isVisible();
-      if (popUpShown) hide();
-      suspended_ = true;
-      HideQKHint();
-      const bool shown = item->ShowItemHelp(true);
+      const QPointer<TCustomLookUpList> alive(this);
+      bool shown = false;
+      {
+        TPopUpSuspension suspension(this);
+        if (popUpShown) hide();
+        suspended_ = true;
+        HideQKHint();
+        shown = item->ShowItemHelp(true);
+      }
+      if (!alive) return true;
       suspended_ = false;
       if (popUpShown) show();
       if (!shown) SetHotItem(0);

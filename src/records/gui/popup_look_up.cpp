@@ -138,6 +138,18 @@ TPopUpPause::~TPopUpPause() {
   if (!State().Current) RemoveFilter();
 }
 
+TPopUpSuspension::TPopUpSuspension(TCustomLookUpList* list) : list_(list), wasCurrent_(list && State().Current == list) {
+  if (!wasCurrent_) return;
+  State().Current = nullptr;
+  RemoveFilter();
+}
+
+TPopUpSuspension::~TPopUpSuspension() {
+  if (!wasCurrent_ || !list_ || State().Current) return;
+  State().Current = list_.data();
+  InstallFilter();
+}
+
 TLookUpList* PopUpAt(TCustomLookUp& lookUp, int x, int y, int width, int height, TReturnStr returnStr,
                      TSetTextEvent onSetText) {
   lookUp.Refresh();

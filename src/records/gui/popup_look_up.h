@@ -5,6 +5,7 @@
 // the program's current one, an event filter on the application hands it the
 // keyboard and closes it on clicks outside it and when another window
 // becomes active.
+#include <QPointer>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -61,6 +62,21 @@ class TPopUpPause {
  private:
   TCustomLookUpList* list_;
   TCustomLookUpList* before_;
+};
+
+// While the list shows an item's help, it is no current pop-up and the event
+// filter is off, so that the help gets the keys and the mouse; afterwards a
+// list that was current is current again.
+class TPopUpSuspension {
+ public:
+  explicit TPopUpSuspension(TCustomLookUpList* list);
+  ~TPopUpSuspension();
+  TPopUpSuspension(const TPopUpSuspension&) = delete;
+  TPopUpSuspension& operator=(const TPopUpSuspension&) = delete;
+
+ private:
+  QPointer<TCustomLookUpList> list_;
+  bool wasCurrent_;
 };
 
 }  // namespace hqz

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "core/base/codepage.h"
@@ -138,6 +139,38 @@ TEST_F(PopUpTest, EscapeClosesWithoutChoosing) {
   Settle();
   EXPECT_FALSE(list);
   EXPECT_EQ(calls, 0);
+}
+
+// An item whose help is a window of its own that takes keys while it shows.
+class THelpedItem : public TLookUpItem {
+ public:
+  using TLookUpItem::TLookUpItem;
+  std::function<bool()> Help;
+  bool ShowItemHelp(bool) override { return Help(); }
+};
+
+TEST_F(PopUpTest, ItemHelpGetsTheKeysAndThePopUpComesBack) {
+  auto item = std::make_unique<THelpedItem>("Pomoc", 1);
+  THelpedItem* helped = item.get();
+  lookUp_.GetItemList().Add(std::move(item));
+  int chosen = 0;
+  QPointer<TLookUpList> list = PopUpUnder(lookUp_, edit_, rsCaption,
+                                          [&](TStreamableObject*, const std::string&, const std::string&) { ++chosen; });
+  list->SetHotItem(0);
+  bool suspendedDuringHelp = false;
+  helped->Help = [&] {
+    suspendedDuringHelp = !CurrentPopUp() && !PopUpFilterInstalled() && !list->isVisible();
+    QTest::keyClick(edit_, Qt::Key_Return);  // a key of the help, not of the pop-up
+    return true;
+  };
+  QTest::keyClick(edit_, Qt::Key_F1);
+  EXPECT_TRUE(suspendedDuringHelp);
+  EXPECT_EQ(chosen, 0);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(CurrentPopUp(), list);
+  EXPECT_TRUE(PopUpFilterInstalled());
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->HotItem(), 0);
 }
 
 TEST_F(PopUpTest, ClicksOutsideCloseAndStillReachTheirTarget) {
