@@ -21,6 +21,7 @@
 #include "core/views/progress.h"
 #include "records/gui/tab_window.h"
 #include "records/tab_error.h"
+#include "records/tab_paint.h"
 
 namespace hqz {
 
@@ -370,7 +371,7 @@ void TTabEdit::paintEvent(QPaintEvent*) {
     if (TComponent* field = tab_->TabData() ? tab_->TabData()->GetCellField(cell_.Y, cell_.X) : nullptr) {
       if (auto* own = dynamic_cast<TCustomQKField*>(field)) {
         const std::string display = TrimStr(own->GetDisplayText());
-        canvas.Font.Color = clGrayText;
+        canvas.Font.Color = TabCellStyles().FocusedDefaultText;
         if (!display.empty()) MarkupTextRect(canvas, box, box.Left, box.Top, display, 0);
         canvas.Font.Color = color;
       }

@@ -20,7 +20,7 @@ class TTab;
 class TTabEdit : public QWidget, public ITabInplaceEditor {
   Q_OBJECT
  public:
-  // Everything the window decided for the cell (Part of EnterCurrentCell).
+  // Everything the window decided for the cell when it entered it.
   struct TOptions {
     TPoint Cell;
     std::string Text;
