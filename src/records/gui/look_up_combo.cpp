@@ -23,6 +23,10 @@ class TLookUpControlLink : public TComponent, public ILookUpClient {
   explicit TLookUpControlLink(std::function<void()> changed) : changed_(std::move(changed)) {}
   TCustomLookUp* LookUp = nullptr;  // not owned
   void LookUpChanged(TCustomLookUp&) override { changed_(); }
+  // The lookup's item at Index, none past its items.
+  TCustomLookUpItem* ItemAt(int32_t index) const {
+    return LookUp && index >= 0 && index < LookUp->Count() ? LookUp->Items(index) : nullptr;
+  }
   // Leaves the old lookup's clients and joins the new one's.
   void Set(TCustomLookUp* lookUp) {
     if (LookUp) LookUp->RemoveClient(this);
@@ -74,6 +78,18 @@ void DrawStyledRow(TCanvas& canvas, TDisplayStyle style, TLookUpAlignment alignm
 TRect Shrunk(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
 
 std::string IdText(int32_t id) { return id == kNoValueInt ? std::string() : std::to_string(id); }
+
+// The lookup measures a row on the control's font (its handlers may look at
+// the row); the row keeps the control's item height whatever was measured.
+void LookUpMeasuresRow(TCustomLookUp& lookUp, ILookUpItemControl* control, const QFont& font, int32_t itemHeight,
+                       int32_t pictureWidth, int32_t textWidth, int32_t index, TDisplayStyle style) {
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  TQtCanvas canvas(&scratch);
+  canvas.Font = ToEngineFont(font);
+  int32_t measuredPicture = itemHeight < 1 ? itemHeight : pictureWidth;
+  int32_t measuredHeight = itemHeight;
+  lookUp.MeasureItem(control, canvas, measuredPicture, measuredHeight, textWidth, index, style);
+}
 
 }  // namespace
 
@@ -196,9 +212,7 @@ void TLookUpComboBox0::SetLookUp(TCustomLookUp* lookUp) {
   RefillStrings();
 }
 
-TCustomLookUpItem* TLookUpComboBox0::ItemAt(int32_t index) const {
-  return LookUp() && index >= 0 && index < LookUp()->Count() ? LookUp()->Items(index) : nullptr;
-}
+TCustomLookUpItem* TLookUpComboBox0::ItemAt(int32_t index) const { return link_->ItemAt(index); }
 
 bool TLookUpComboBox0::GetAddEditItem() const { return LookUp() && LookUp()->GetAddEditItem(); }
 
@@ -256,15 +270,8 @@ void TLookUpComboBox0::EditItems() {
 
 int32_t TLookUpComboBox0::QKItemHeight(int32_t index) {
   const int32_t height = TCustomLookUpComboBox::QKItemHeight(index);
-  if (LookUp()) {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    TQtCanvas canvas(&scratch);
-    canvas.Font = ToEngineFont(font());
-    int32_t pictureWidth = ItemHeight < 1 ? ItemHeight : GetPictureWidth();
-    int32_t itemHeight = ItemHeight;
-    int32_t textWidth = width();
-    LookUp()->MeasureItem(this, canvas, pictureWidth, itemHeight, textWidth, index, GetDisplayStyle());
-  }
+  if (LookUp())
+    LookUpMeasuresRow(*LookUp(), this, font(), ItemHeight, GetPictureWidth(), width(), index, GetDisplayStyle());
   return height;
 }
 
@@ -349,9 +356,7 @@ void TLookUpListBox0::SetLookUp(TCustomLookUp* lookUp) {
   RefillStrings();
 }
 
-TCustomLookUpItem* TLookUpListBox0::ItemAt(int32_t index) const {
-  return LookUp() && index >= 0 && index < LookUp()->Count() ? LookUp()->Items(index) : nullptr;
-}
+TCustomLookUpItem* TLookUpListBox0::ItemAt(int32_t index) const { return link_->ItemAt(index); }
 
 int32_t TLookUpListBox0::GetPictureWidth() const {
   if (PictureWidth <= 0 && LookUp()) return LookUp()->PictureWidth;
@@ -397,15 +402,9 @@ bool TLookUpListBox0::ItemEnabled(int32_t index) const {
 
 int32_t TLookUpListBox0::QKItemHeight(int32_t index) {
   const int32_t height = TCustomLookUpListBox::QKItemHeight(index);
-  if (LookUp()) {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    TQtCanvas canvas(&scratch);
-    canvas.Font = ToEngineFont(font());
-    int32_t pictureWidth = ItemHeight < 1 ? ItemHeight : GetPictureWidth();
-    int32_t itemHeight = ItemHeight;
-    int32_t textWidth = viewport()->width();
-    LookUp()->MeasureItem(this, canvas, pictureWidth, itemHeight, textWidth, index, GetDisplayStyle());
-  }
+  if (LookUp())
+    LookUpMeasuresRow(*LookUp(), this, font(), ItemHeight, GetPictureWidth(), viewport()->width(), index,
+                      GetDisplayStyle());
   return height;
 }
 
