@@ -81,6 +81,24 @@ void DrawItemText(TCanvas& canvas, const std::string& text, const TRect& rect) {
                          kMarkupAlignLeft);
 }
 
+uint8_t MarkupAlignment(TLookUpAlignment alignment) {
+  switch (alignment) {
+    case laRightJustify: return kMarkupAlignRight;
+    case laCenter: return kMarkupAlignCenter;
+    default: return kMarkupAlignLeft;
+  }
+}
+
+// No choice in a list that needs one: with showMessage, the error box of an
+// empty field and the focus to the list.
+bool RefuseNoChoice(QWidget& list, bool showMessage) {
+  if (showMessage) {
+    ShowErrorId(kMsgEmptyField);
+    if (list.isVisible()) TrySetFocus(&list);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ItemStyleFlat(TQKItemStyle style) {
@@ -128,9 +146,7 @@ void TQKPanel0::paintEvent(QPaintEvent*) {
   canvas.FillRect(r);
   const int h = canvas.TextHeight("W");
   TRect line{r.Left, r.Top + (r.Height() - h) / 2, r.Right, r.Bottom};
-  const uint8_t align = Alignment == laLeftJustify    ? kMarkupAlignLeft
-                        : Alignment == laRightJustify ? kMarkupAlignRight
-                                                      : kMarkupAlignCenter;
+  const uint8_t align = MarkupAlignment(Alignment);
   std::string text = Caption;
   std::replace(text.begin(), text.end(), '\t', ' ');
   canvas.Brush.Style = TBrushStyle::bsClear;
@@ -194,7 +210,7 @@ std::string TCustomQKLabel::TextToDraw(bool measuring) const {
 TRect TCustomQKLabel::MeasureText(TCanvas& canvas) {
   TRect rect{0, 0, width(), 0};
   const unsigned flags = DT_CALCRECT | DT_WORDBREAK | (ShowAccelChar ? 0 : DT_NOPREFIX);
-  DrawMarkupTextRect(canvas, TextToDraw(true), rect, Alignment, flags, lineSpaceing_);
+  DrawMarkupTextRect(canvas, TextToDraw(true), rect, MarkupAlignment(Alignment), flags, lineSpaceing_);
   if (textOffset_ == kNoValueInt && !TrimStr(Caption).empty()) textOffset_ = -rect.Top;
   if (!isEnabled()) {
     ++rect.Right;
@@ -207,9 +223,7 @@ void TCustomQKLabel::DrawLabel(TCanvas& canvas) {
   if (textOffset_ == kNoValueInt) MeasureText(canvas);
   const int offset = textOffset_ == kNoValueInt ? 0 : textOffset_;
   const unsigned flags = DT_WORDBREAK | (ShowAccelChar ? 0 : DT_NOPREFIX);
-  const uint8_t align = Alignment == laLeftJustify    ? kMarkupAlignLeft
-                        : Alignment == laRightJustify ? kMarkupAlignRight
-                                                      : kMarkupAlignCenter;
+  const uint8_t align = MarkupAlignment(Alignment);
   canvas.Brush.Style = TBrushStyle::bsClear;
   const std::string text = TextToDraw(false);
   TRect rect{0, offset, width(), height()};
@@ -276,12 +290,7 @@ void TQKCustomListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TQKCustomListBox::CheckItemSelected(bool showMessage) {
-  if (currentRow() >= 0 && !selectedItems().isEmpty()) return true;
-  if (showMessage) {
-    ShowErrorId(kMsgEmptyField);
-    if (isVisible()) TrySetFocus(this);
-  }
-  return false;
+  return (currentRow() >= 0 && !selectedItems().isEmpty()) || RefuseNoChoice(*this, showMessage);
 }
 
 int32_t TQKCustomListBox::QKItemHeight(int32_t) { return ItemHeight > 0 ? ItemHeight : TextRowHeight(*this); }
@@ -350,12 +359,7 @@ void TQKCustomComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TQKCustomComboBox::CheckItemSelected(bool showMessage) {
-  if (currentIndex() >= 0) return true;
-  if (showMessage) {
-    ShowErrorId(kMsgEmptyField);
-    if (isVisible()) TrySetFocus(this);
-  }
-  return false;
+  return currentIndex() >= 0 || RefuseNoChoice(*this, showMessage);
 }
 
 int32_t TQKCustomComboBox::QKItemHeight(int32_t) { return ItemHeight > 0 ? ItemHeight : TextRowHeight(*this); }
