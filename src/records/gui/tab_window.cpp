@@ -167,8 +167,6 @@ TTab::~TTab() {
   ApplPosLine().SetText(std::string());
 }
 
-void TTab::SetTabData(TCustomTabData* data) { TCustomTab::SetTabData(data); }
-
 void TTab::SetShowFormatBtn(bool value) {
   showFormatBtn_ = value;
   viewport()->update();
@@ -748,7 +746,7 @@ void TTab::TabKeyDown(QKeyEvent* event) {
         }
         [[fallthrough]];
       case Qt::Key_Down:
-        if (shift && ctrl && (mods & Qt::ShiftModifier)) {
+        if (shift && ctrl) {
           if (CanMoveRowsDown()) MoveRows(1);
           TakeFocus();
           return;
@@ -757,16 +755,14 @@ void TTab::TabKeyDown(QKeyEvent* event) {
         break;
       case Qt::Key_PageUp: target.Y = ctrl ? 0 : std::max(target.Y - VerticalPage(), 0); break;
       case Qt::Key_PageDown:
-        if (ctrl) {
-          target.Y = count - 1;
-          RowCount();
-        } else {
+        if (ctrl)
+          target.Y = LoadPastLastRow(count);
+        else
           target.Y = std::min(target.Y + VerticalPage(), count - 1);
-        }
         break;
       case Qt::Key_End:
         if (ctrl) {
-          target.Y = count - 1;
+          target.Y = LoadPastLastRow(count);
           LoadRow(target.Y);
         }
         target.X = LineColCount() - 1;
@@ -806,6 +802,13 @@ void TTab::TabKeyDown(QKeyEvent* event) {
   } catch (const std::exception& error) {
     ReportException(error);
   }
+}
+
+int32_t TTab::LoadPastLastRow(int32_t count) {
+  // Loading the row past the end may make the table append one.
+  int32_t past = count;
+  LoadLine(past);
+  return count - 1;
 }
 
 bool TTab::ShowCellHelp() {

@@ -61,7 +61,6 @@ class TTab : public TFontWindow, public TCustomTab {
   ~TTab() override;
 
   // ---- properties ----
-  void SetTabData(TCustomTabData* data) override;
   TColor HeaderColor = clBtnFace;
   bool GetShowFormatBtn() const { return showFormatBtn_; }
   void SetShowFormatBtn(bool value);
@@ -187,6 +186,9 @@ class TTab : public TFontWindow, public TCustomTab {
   // The focus left the table: no block shown, OnExit.
   void LeaveTable();
   void AutoScrollStep(int32_t dx, int32_t dy);
+  // Ctrl+PageDown and Ctrl+End: the row past the last of Count rows is
+  // loaded (the table may append one there); the answer is the last of them.
+  int32_t LoadPastLastRow(int32_t count);
   int ColumnX(const std::string& line, int32_t col, bool isHeader) const;
   // The x of the end of a column's cell in Line.
   int ColumnEndX(const std::string& line, int32_t col, bool isHeader) const;

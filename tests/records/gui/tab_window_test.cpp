@@ -149,6 +149,24 @@ TEST_F(TabWindowTest, DownOnTheLastRowAsksForARowAndCtrlEndGoesToTheLastExisting
   EXPECT_EQ(tab.Cursor(), (TPoint{1, 0}));
 }
 
+TEST_F(TabWindowTest, CtrlPageDownAndCtrlEndLetTheTableAppendARowAndStopOnTheLastOldOne) {
+  TTestTable table({4, 4}, Rows(10, 2));
+  table.AcceptRows = false;
+  Show(table, 4);
+  Click(0, 0);
+  table.AcceptRows = true;
+  // Straight to the key handling: no paint asks for rows in between.
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier);
+  tab.TabKeyDown(&pageDown);
+  EXPECT_EQ(table.Rows.size(), 11u);
+  EXPECT_EQ(tab.Cursor().Y, 9);
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  tab.TabKeyDown(&end);
+  table.AcceptRows = false;
+  EXPECT_EQ(table.Rows.size(), 12u);
+  EXPECT_EQ(tab.Cursor(), (TPoint{1, 10}));
+}
+
 TEST_F(TabWindowTest, CopyAndPasteOfBlocksThroughTheKeys) {
   TTestTable table({4, 4}, {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}, {"i", "j"}, {"k", "l"}});
   table.AcceptRows = false;
