@@ -52,5 +52,6 @@ ECollectionError::ECollectionError(int code, std::initializer_list<TFormatArg> a
 void RaiseRangeError() { throw ERangeError("Range check error"); }
 void RaiseIntOverflow() { throw EIntOverflow("Integer overflow"); }
 void RaiseMathError() { throw EMathError("Invalid floating point operation"); }
+void RaiseListIndexError(int64_t index) { throw EListError(Format("List index out of bounds (%d)", {index})); }
 
 }  // namespace hqz

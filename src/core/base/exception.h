@@ -2,6 +2,7 @@
 // The program's exception hierarchy. Every error the engine raises is an
 // Exception carrying its text in code page 1250 (as shown to the user) and,
 // where one exists, a numeric code.
+#include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -85,5 +86,7 @@ HQZ_EXCEPTION(EComponentError, Exception);
 [[noreturn]] void RaiseRangeError();
 [[noreturn]] void RaiseIntOverflow();
 [[noreturn]] void RaiseMathError();
+// EListError "List index out of bounds (Index)".
+[[noreturn]] void RaiseListIndexError(int64_t index);
 
 }  // namespace hqz

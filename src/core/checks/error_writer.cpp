@@ -157,50 +157,32 @@ void TCustomErrorsWriter::AddErrorItem(uint16_t errorType, int32_t objectRef, in
   PostItem(std::move(item));
 }
 
+// The fixed forms pass their arguments in order to the open list.
 void TCustomErrorsWriter::AddErrorItemText(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
                                            int32_t msgId, const std::string& text) {
-  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
-  item->AddText(text);
-  PostItem(std::move(item));
+  AddErrorItem(errorType, objectRef, subRef, fieldId, msgId, {text});
 }
 
 void TCustomErrorsWriter::AddErrorItemTexts(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
                                             int32_t msgId, const std::string& text1, const std::string& text2) {
-  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
-  item->AddText(text1);
-  item->AddText(text2);
-  PostItem(std::move(item));
+  AddErrorItem(errorType, objectRef, subRef, fieldId, msgId, {text1, text2});
 }
 
 void TCustomErrorsWriter::AddErrorItemTextValue(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
                                                 int32_t msgId, const std::string& text, double value) {
-  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
-  item->AddText(text);
-  item->AddFloatParam(value);
-  PostItem(std::move(item));
+  AddErrorItem(errorType, objectRef, subRef, fieldId, msgId, {text, value});
 }
 
 void TCustomErrorsWriter::AddErrorItemTextValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
                                                  int32_t msgId, const std::string& text, double value1, double value2,
                                                  double value3) {
-  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
-  item->AddText(text);
-  item->AddFloatParam(value1);
-  item->AddFloatParam(value2);
-  item->AddFloatParam(value3);
-  PostItem(std::move(item));
+  AddErrorItem(errorType, objectRef, subRef, fieldId, msgId, {text, value1, value2, value3});
 }
 
 void TCustomErrorsWriter::AddErrorItemValues(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,
                                              int32_t msgId, const std::string& text1, const std::string& text2,
                                              double value1, double value2, double value3) {
-  auto item = TErrorItem::CreateFull(errorType, objectRef, subRef, fieldId, msgId);
-  item->AddText(text1);
-  item->AddText(text2);
-  item->AddFloatParam(value1);
-  item->AddFloatParam(value2);
-  item->AddFloatParam(value3);
-  PostItem(std::move(item));
+  AddErrorItem(errorType, objectRef, subRef, fieldId, msgId, {text1, text2, value1, value2, value3});
 }
 
 void TCustomErrorsWriter::AddCheckErrorItem(uint16_t errorType, int32_t objectRef, int32_t subRef, int32_t fieldId,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/base/format.h"
+#include "core/base/exception.h"
 
 namespace hqz {
 
@@ -32,7 +32,7 @@ void TIntList::SetSorted(bool on) {
 }
 
 int32_t TIntList::Items(int i) const {
-  if (i < 0 || i >= Count()) throw EListError(Format("List index out of bounds (%d)", {i}));
+  if (i < 0 || i >= Count()) RaiseListIndexError(i);
   return items_[static_cast<size_t>(i)];
 }
 

@@ -32,7 +32,7 @@ void TObjectCollection::ListError(std::string_view fmt, int64_t value) const { t
 void TObjectCollection::CheckIndex(int32_t index) const {
   if (index < 0 || index >= Count()) {
     ListError("List index out of bounds (%d)", index);
-    throw EListError(Format("List index out of bounds (%d)", {index}));  // an override that returned
+    RaiseListIndexError(index);  // an override that returned
   }
 }
 

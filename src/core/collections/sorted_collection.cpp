@@ -197,23 +197,15 @@ void TCustomSortedCollection::Load(TObjectStream& stream) { LoadSorted(stream, T
 void TCustomSortedCollection::Load16(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Old); }
 void TCustomSortedCollection::LoadExt(TObjectStream& stream) { LoadSorted(stream, TStoreForm::Results); }
 
-void TCustomSortedCollection::Store(TObjectStream& stream) const {
-  TObjectCollection::Store(stream);
+void TCustomSortedCollection::StoreSorted(TObjectStream& stream, TStoreForm form) const {
+  StoreForm(stream, form);
   stream.WriteBoolean(Duplicates);
   stream.WriteBoolean(NotSorted);
 }
 
-void TCustomSortedCollection::Store16(TObjectStream& stream) const {
-  TObjectCollection::Store16(stream);
-  stream.WriteBoolean(Duplicates);
-  stream.WriteBoolean(NotSorted);
-}
-
-void TCustomSortedCollection::StoreExt(TObjectStream& stream) const {
-  TObjectCollection::StoreExt(stream);
-  stream.WriteBoolean(Duplicates);
-  stream.WriteBoolean(NotSorted);
-}
+void TCustomSortedCollection::Store(TObjectStream& stream) const { StoreSorted(stream, TStoreForm::Current); }
+void TCustomSortedCollection::Store16(TObjectStream& stream) const { StoreSorted(stream, TStoreForm::Old); }
+void TCustomSortedCollection::StoreExt(TObjectStream& stream) const { StoreSorted(stream, TStoreForm::Results); }
 
 void TCustomSortedCollection::StoreTagged(TObjectStream& stream, TStoreForm form) const {
   if (IsReadBackAsItself(form))

@@ -75,6 +75,8 @@ class TCustomSortedCollection : public TObjectCollection {
   // then orders what was read.
   void LoadInKeyOrder(const std::function<void()>& load);
   void LoadSorted(TObjectStream& stream, TStoreForm form);
+  // The items in Form, then Duplicates and NotSorted.
+  void StoreSorted(TObjectStream& stream, TStoreForm form) const;
 
  private:
   // Set while loading or copying: Insert appends.

@@ -1,6 +1,5 @@
 #include "core/input/value_entry.h"
 
-#include <chrono>
 #include <initializer_list>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "core/checks/check_result.h"
 #include "core/input/calc_express.h"
 #include "core/messages/message_box.h"
+#include "core/text/date_text.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
@@ -16,12 +16,6 @@ namespace hqz {
 namespace {
 
 constexpr int kMaxExpressionLength = 1024;
-
-std::string Trimmed(std::string_view s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 // How a typed text becomes the text of the one parse. Value entry (All)
 // removes every "=" and reads the program's decimal separator; the simple
@@ -103,19 +97,6 @@ bool ToWhole(std::string_view s, double min, double max, T noValue, T& out) {
   return true;
 }
 
-bool IsDigits(std::string_view s, size_t maxLen) {
-  if (s.empty() || s.size() > maxLen) return false;
-  for (const char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-int ToInt(std::string_view s) {
-  int v = 0;
-  for (const char c : s) v = v * 10 + (c - '0');
-  return v;
-}
-
 }  // namespace
 
 bool StrToFloatValue(std::string_view s, double& x) {
@@ -161,7 +142,7 @@ bool StrToFloatInRange(std::string_view s, int32_t msgId, double min, double max
 }
 
 bool StrToBoolValue(std::string_view s, const TBoolCaptions& captions, bool& b) {
-  const std::string trimmed = Trimmed(s);
+  const std::string trimmed = TrimStr(s);
   auto beginsCaption = [&](const std::string& caption) {
     return trimmed.size() <= caption.size() &&
            AnsiSameText(trimmed, std::string_view(caption).substr(0, trimmed.size()));
@@ -201,32 +182,8 @@ bool StrToBoolRequired(std::string_view s, const TBoolCaptions& captions, bool& 
 
 bool IsDateText(std::string_view s, bool required) {
   if (IsBlankStr(s)) return !required;
-  const std::string trimmed = Trimmed(s);
-  std::string_view parts[3];
-  int n = 0;
-  size_t start = 0;
-  for (;;) {
-    if (n == 3) return false;
-    const size_t dot = trimmed.find('.', start);
-    parts[n++] = std::string_view(trimmed).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  if (n < 2 || !IsDigits(parts[0], 2) || !IsDigits(parts[1], 2)) return false;
-  int year;
-  if (n == 3) {
-    if (!IsDigits(parts[2], 4)) return false;
-    year = ToInt(parts[2]);
-    if (parts[2].size() <= 2) year += 2000;
-  } else {
-    year = static_cast<int>(
-        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year());
-  }
-  if (year < 1) return false;
-  const std::chrono::year_month_day date{std::chrono::year(year),
-                                         std::chrono::month(static_cast<unsigned>(ToInt(parts[1]))),
-                                         std::chrono::day(static_cast<unsigned>(ToInt(parts[0])))};
-  return date.ok();
+  double date = 0;
+  return ParseShortDate(s, date);
 }
 
 bool ParseExpressionSimple(std::string_view s, double& x) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/exception.h"
 #include "core/base/format.h"
 #include "core/text/text_compare.h"
 
@@ -62,7 +63,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
 void TComponent::FreeComponent(TComponent* component) { RemoveComponent(component).reset(); }
 
 TComponent* TComponent::Components(int32_t index) const {
-  if (index < 0 || index >= ComponentCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  if (index < 0 || index >= ComponentCount()) RaiseListIndexError(index);
   return components_[static_cast<size_t>(index)].get();
 }
 

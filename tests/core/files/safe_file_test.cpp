@@ -54,6 +54,18 @@ class SafeFileTest : public test::TMessageTest {
   std::string Get(const std::string& name) const { return test::ReadFileBytes(dir + name); }
   std::set<std::string> Entries() const { return test::FolderEntries(dir); }
   static void WriteNew(TObjectStream& s) { s.Write(kNew.data(), kNew.size()); }
+  // A child that writes half the new content to the target's temporary file
+  // and is killed there; gives its exit code (7).
+  int KillInTheMiddleOfTheContent() const {
+    return test::InChild([&] {
+      TSafeFileWriter writer(target, true);
+      if (!writer.Open()) return 1;
+      auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
+      stream->Write(kNew.data(), kNew.size() / 2);
+      stream->Close();
+      ::_exit(7);
+    });
+  }
 
   std::string dir;
   std::string target;
@@ -150,15 +162,7 @@ TEST_F(SafeFileTest, AFullDiskLeavesTheOldFile) {
 TEST_F(SafeFileTest, KilledWritesDoNotPileUpTemporaryFiles) {
   Put("projekt.hxd", kOld);
   for (int kill = 0; kill < 5; ++kill) {
-    const int code = test::InChild([&] {
-      TSafeFileWriter writer(target, true);
-      if (!writer.Open()) return 1;
-      auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
-      stream->Write(kNew.data(), kNew.size() / 2);
-      stream->Close();
-      ::_exit(7);
-    });
-    ASSERT_EQ(code, 7);
+    ASSERT_EQ(KillInTheMiddleOfTheContent(), 7);
     EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "projekt.TMP"})) << kill;
   }
   // A writer at work keeps its file.
@@ -244,15 +248,7 @@ TEST_F(SafeFileTest, AKilledWriteLeavesTheOldOrTheNewFileAtEveryStep) {
 
 TEST_F(SafeFileTest, AKillInTheMiddleOfTheContentLeavesTheOldFile) {
   Put("projekt.hxd", kOld);
-  const int code = test::InChild([&] {
-    TSafeFileWriter writer(target, true);
-    if (!writer.Open()) return 1;
-    auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
-    stream->Write(kNew.data(), kNew.size() / 2);
-    stream->Close();
-    ::_exit(7);
-  });
-  ASSERT_EQ(code, 7);
+  ASSERT_EQ(KillInTheMiddleOfTheContent(), 7);
   EXPECT_EQ(Get("projekt.hxd"), kOld);
   EXPECT_EQ(Get("projekt.TMP").size(), kNew.size() / 2);
 }
