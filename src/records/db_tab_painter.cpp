@@ -12,6 +12,7 @@
 #include "records/lookup.h"
 #include "records/lookup_drawing.h"
 #include "records/record.h"
+#include "records/scope_guards.h"
 
 namespace hqz {
 
@@ -127,10 +128,7 @@ bool TCustomDBTabData::OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineDat
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.FillRect(rect);
   }
-  struct TSolidAfter {
-    TCanvas& canvas;
-    ~TSolidAfter() { canvas.Brush.Style = TBrushStyle::bsSolid; }
-  } solidAfter{canvas};
+  const TFinally solidAfter([&canvas] { canvas.Brush.Style = TBrushStyle::bsSolid; });
   canvas.Brush.Style = TBrushStyle::bsClear;
   if (field->OnDraw) {
     bool useDefaultProc = false;

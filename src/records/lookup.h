@@ -148,7 +148,7 @@ class TCustomLookUp : public TComponent {
   // The stored height when above 0; else the height of "Śy" on the canvas
   // (none for dsGlyph and dsPicture), at least 30 for picture styles and at
   // least the image height (16 without images) for glyph styles.
-  int32_t GetItemHeight(TCanvas& canvas) const;
+  virtual int32_t GetItemHeight(TCanvas& canvas) const;
   // Enlarges the sizes so that item Index fits under the style (for the
   // duration the lookup's DisplayStyle is that style), then OnMeasureItem.
   virtual void MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth, int32_t& itemHeight,

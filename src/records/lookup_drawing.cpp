@@ -11,6 +11,7 @@
 #include "core/values/no_value.h"
 #include "records/lookup.h"
 #include "records/lookup_globals.h"
+#include "records/scope_guards.h"
 #include "records/sub_lookup.h"
 
 namespace hqz {
@@ -96,13 +97,7 @@ int32_t TCustomLookUp::GetItemHeight(TCanvas& canvas) const {
 
 void TCustomLookUp::MeasureItem(ILookUpItemControl* control, TCanvas& canvas, int32_t& pictureWidth,
                                 int32_t& itemHeight, int32_t& textWidth, int32_t index, TDisplayStyle style) {
-  const TDisplayStyle before = displayStyle_;
-  struct TRestore {
-    TDisplayStyle& target;
-    TDisplayStyle value;
-    ~TRestore() { target = value; }
-  } restore{displayStyle_, before};
-  displayStyle_ = style;
+  const TScopedValue restore(displayStyle_, style);
 
   if (TCustomLookUpItem* item = ItemAt(index)) {
     int32_t textw = 0, texth = 0, picw = 0, pich = 0;

@@ -90,6 +90,11 @@ int32_t TSubLookUp::GetPictureWidth() const {
   return TCustomLookUp::GetPictureWidth();
 }
 
+int32_t TSubLookUp::GetItemHeight(TCanvas& canvas) const {
+  if (ItemHeight < 0 && parent_) return parent_->ItemHeight;
+  return TCustomLookUp::GetItemHeight(canvas);
+}
+
 void TSubLookUp::UpdateItems() {
   items_.clear();
   if (!parent_) {

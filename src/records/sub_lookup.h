@@ -60,6 +60,8 @@ class TSubLookUp : public TCustomLookUp, public ILookUpClient {
   TCustomLookUpItem* Items(int32_t index) const override;
   // With no width of its own, the parent's stored width (even 0).
   int32_t GetPictureWidth() const override;
+  // With a negative height of its own, the parent's stored height.
+  int32_t GetItemHeight(TCanvas& canvas) const override;
   // Lists the parent's items that the subset names, in the parent's order,
   // and drops from the subset what names no item (every id and position,
   // negative ones too); without a parent the subset is emptied.

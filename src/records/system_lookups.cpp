@@ -183,7 +183,7 @@ void TPaperLookUp::SetPrinter(int32_t printer) {
 void TPaperLookUp::Fill() {
   TRefill refill(*this);
   try {
-    if (printer_ == kDefaultPaperList) {
+    if (printer_ == kDefaultPaperList && HasDefaultList()) {
       const TCustomLookUp* source = LookUpGlobals().DefaultPaperSizes;
       for (int32_t i = 0; source && i < source->Count(); ++i) {
         TCustomLookUpItem* from = source->Items(i);

@@ -106,6 +106,8 @@ class TPaperLookUp : public TLookUp0 {
  protected:
   virtual std::vector<TPaperEntry> Entries() = 0;
   virtual int32_t ImageIndex() const = 0;
+  // Whether kDefaultPaperList selects the printing module's default list.
+  virtual bool HasDefaultList() const { return false; }
 
  private:
   int32_t printer_ = -1;
@@ -116,6 +118,7 @@ class TPaperSizeLookUp : public TPaperLookUp {
  protected:
   std::vector<TPaperEntry> Entries() override;
   int32_t ImageIndex() const override;
+  bool HasDefaultList() const override { return true; }
 };
 
 // Paper bins: the platform's print system has no list of them, so the

@@ -9,6 +9,7 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "records/db_tab_data.h"
+#include "records/scope_guards.h"
 #include "records/tab_error.h"
 #include "records/tab_undo.h"
 
@@ -44,32 +45,6 @@ int32_t ColumnCount(std::string_view line) {
 }
 
 bool TakesNoInput(char style) { return style == '-' || style == 'D' || style == 'R'; }
-
-// Sets a flag for a scope and puts the former value back.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
-// Runs a closing action however the scope ends.
-template <class F>
-class TFinally {
- public:
-  explicit TFinally(F f) : f_(std::move(f)) {}
-  ~TFinally() { f_(); }
-  TFinally(const TFinally&) = delete;
-  TFinally& operator=(const TFinally&) = delete;
-
- private:
-  F f_;
-};
 
 }  // namespace
 
@@ -275,7 +250,7 @@ void TCustomTab::EnterCurrentCell() {
   const int32_t count = RowCount();
   const bool shown = cursor_.Y >= YPos() && cursor_.Y <= YPos() + VerticalPage();
   if (editorAllowed_ && WindowVisible() && !line_.empty() && count > 0 && shown) {
-    TFlagScope busy(editorBusy_, true);
+    TScopedValue busy(editorBusy_, true);
     if (ITabInplaceEditor* editor = Editor(); editor && !(editor->EditorCell() == cursor_)) CloseEditor();
     if (!Editor() && !columnSelecting_) {
       cursor_.Y = std::max(0, std::min(cursor_.Y, count - 1));
@@ -471,7 +446,7 @@ bool TCustomTab::PostEdit() {
   if (!data_ || RowCount() <= 0 || !editor) return true;
   if (editor->IsModified()) PushUndo(std::make_unique<TUndoCell>(*this));
   if (!data_->Modified) data_->Modified = editor->IsModified();
-  TFlagScope noEditors(editorAllowed_, false);
+  TScopedValue noEditors(editorAllowed_, false);
   if (cursor_.X < 0) cursor_.X = 0;
   LoadRow(cursor_.Y);
   if (TakesNoInput(CellStyle(cursor_.X))) return true;

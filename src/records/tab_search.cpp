@@ -7,6 +7,7 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/views/progress.h"
+#include "records/scope_guards.h"
 #include "records/search_replace.h"
 #include "records/tab_commands.h"
 #include "records/tab_error.h"
@@ -48,13 +49,10 @@ bool TCustomTab::FindNext() {
   TSearchReplace& sr = SearchReplace();
   ApplProgress().StartId(kMsgTabSearching);
   WaitCursor(true);
-  struct TEnd {
-    TCustomTab& tab;
-    ~TEnd() {
-      tab.WaitCursor(false);
-      ApplProgress().Stop();
-    }
-  } end{*this};
+  const TFinally end([this] {
+    WaitCursor(false);
+    ApplProgress().Stop();
+  });
   if (sr.SearchText.empty()) {
     ShowErrorId(kMsgTabNoSearchText);
     return false;
@@ -188,19 +186,14 @@ void TCustomTab::ReplaceCommand() {
   bool found = false;
   MultiCell(kMultiCellReplaceBegin);
   {
-    struct TEnd {
-      TCustomTab& tab;
-      bool fromCaret;
-      bool global;
-      ~TEnd() {
-        tab.MultiCell(kMultiCellReplaceEnd);
-        tab.MultiLine();
-        tab.data_->MultiLineFlags = 0;
-        tab.replaceRunning_ = false;
-        SearchReplace().FromCaret = fromCaret;
-        SearchReplace().Global = global;
-      }
-    } end{*this, savedFromCaret, savedGlobal};
+    const TFinally end([&] {
+      MultiCell(kMultiCellReplaceEnd);
+      MultiLine();
+      data_->MultiLineFlags = 0;
+      replaceRunning_ = false;
+      sr.FromCaret = savedFromCaret;
+      sr.Global = savedGlobal;
+    });
     replaceRunning_ = true;
     bool again = true;
     while (again && FindNext()) {

@@ -1,9 +1,11 @@
 #include "records/tab_undo.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
+#include "records/scope_guards.h"
 #include "records/tab_data.h"
 #include "records/tab_error.h"
 
@@ -264,12 +266,7 @@ bool TTabUndo::Add(std::unique_ptr<TUndoItem> item, bool clearRedo) {
 
 void TTabUndo::Undo(TTabUndo* opposite) {
   if (Count() == 0) return;
-  struct TBusy {
-    bool& flag;
-    bool saved;
-    ~TBusy() { flag = saved; }
-  } busy{Busy, Busy};
-  Busy = true;
+  const TScopedValue busy(Busy, true);
   try {
     std::unique_ptr<TStreamableObject> taken = Take(Count() - 1);
     auto* item = dynamic_cast<TUndoItem*>(taken.get());
@@ -278,15 +275,8 @@ void TTabUndo::Undo(TTabUndo* opposite) {
     if (item && window) {
       if (opposite) inverse = item->CreateInverse(*window);
       window->CloseEditor();
-      const bool oppositeBusy = opposite ? opposite->Busy : false;
-      if (opposite) opposite->Busy = true;
-      struct TOppositeBusy {
-        TTabUndo* list;
-        bool saved;
-        ~TOppositeBusy() {
-          if (list) list->Busy = saved;
-        }
-      } restore{opposite, oppositeBusy};
+      std::optional<TScopedValue<bool>> oppositeBusy;
+      if (opposite) oppositeBusy.emplace(opposite->Busy, true);
       item->Perform(*window);
     }
     taken.reset();

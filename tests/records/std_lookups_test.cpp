@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "core/base/codepage.h"
@@ -12,6 +13,7 @@
 #include "lookup_fakes.h"
 #include "records/gdi_lookups.h"
 #include "records/generated_lookups.h"
+#include "records/lookup_item.h"
 #include "records/lookup_glyphs.h"
 #include "records/system_lookups.h"
 
@@ -253,7 +255,8 @@ class TFakePrinters : public ISystemPrinters {
     return PrinterNames;
   }
   std::vector<TPaperEntry> PaperSizes(int32_t) override { return {{"A4", 9}, {"A3", 8}}; }
-  std::vector<TPaperEntry> PaperSources(int32_t) override { return {}; }
+  std::vector<TPaperEntry> Bins;
+  std::vector<TPaperEntry> PaperSources(int32_t) override { return Bins; }
 };
 
 TEST_F(StdLookUpsTest, PrintersAndTheirPaper) {
@@ -288,6 +291,37 @@ TEST_F(StdLookUpsTest, PrintersAndTheirPaper) {
   lookUp.RefreshPrinters();
   EXPECT_EQ(lookUp.Count(), 0);
   EXPECT_TRUE(LookUpGlobals().NoPrinter);
+}
+
+TEST_F(StdLookUpsTest, OnlyThePaperSizesCopyTheDefaultPaperList) {
+  TLookUp0 defaults;
+  auto a4 = std::make_unique<TLookUpItem>("A4", 9, std::string(), "210 x 297");
+  a4->StoreImageIndex(kNoValueInt);
+  defaults.GetItemList().Add(std::move(a4));
+  auto letter = std::make_unique<TLookUpItem>("Letter", 1);
+  letter->StoreImageIndex(7);
+  defaults.GetItemList().Add(std::move(letter));
+  LookUpGlobals().DefaultPaperSizes = &defaults;
+  TFakePrinters printers;
+  printers.PrinterNames = {"Laser"};
+  LookUpGlobals().Printers = &printers;
+
+  TPaperSizeLookUp sizes;
+  sizes.SetPrinter(TPaperLookUp::kDefaultPaperList);
+  ASSERT_EQ(sizes.Count(), 2);
+  EXPECT_EQ(sizes.Items(0)->GetCaption(), "A4");
+  EXPECT_EQ(sizes.Items(0)->GetHint(), "210 x 297");
+  EXPECT_EQ(sizes.Items(0)->GetId(), 9);
+  EXPECT_EQ(sizes.Items(0)->GetImageIndex(), kGlyphPaperSize) << "the no-value image becomes the paper glyph";
+  EXPECT_EQ(sizes.Items(1)->GetImageIndex(), 7);
+
+  // The bins ask the driver with that number as with any other.
+  printers.Bins = {{"Tray 1", 15}};
+  TPaperSourceLookUp bins;
+  bins.SetPrinter(TPaperLookUp::kDefaultPaperList);
+  ASSERT_EQ(bins.Count(), 1);
+  EXPECT_EQ(bins.Items(0)->GetCaption(), "Tray 1");
+  EXPECT_EQ(bins.Items(0)->GetImageIndex(), kGlyphPaperSource);
 }
 
 TEST_F(StdLookUpsTest, TheSharedGlyphsAreNeverMissing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/recording_canvas.h"
 #include "records/lookup_fakes.h"
 #include "records/lookup_list.h"
 
@@ -117,6 +118,22 @@ TEST_F(SubLookUpTest, PictureWidthFollowsTheParent) {
   EXPECT_EQ(sub->GetPictureWidth(), 0);
   sub->PictureWidth = 8;
   EXPECT_EQ(sub->GetPictureWidth(), 8);
+}
+
+TEST_F(SubLookUpTest, ItemHeightFollowsTheParentOnlyWhenNegative) {
+  TLookUp* parent = Parent({1});
+  parent->ItemHeight = 22;
+  TRecordingCanvas canvas;
+  sub->SetDisplayStyle(dsGlyph);
+  sub->ItemHeight = -1;
+  EXPECT_EQ(sub->GetItemHeight(canvas), 22);
+  sub->ItemHeight = 0;
+  EXPECT_EQ(sub->GetItemHeight(canvas), 16) << "a height of 0 follows the sub-lookup's own style";
+  sub->ItemHeight = 5;
+  EXPECT_EQ(sub->GetItemHeight(canvas), 5);
+  sub->SetLookUp(nullptr);
+  sub->ItemHeight = -1;
+  EXPECT_EQ(sub->GetItemHeight(canvas), 16);
 }
 
 TEST_F(SubLookUpTest, GivenSetsAreCopied) {
