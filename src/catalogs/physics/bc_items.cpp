@@ -332,6 +332,13 @@ double TCatBCStandardItem::GetDforLadd() {
   return TCatBCItem::GetDforLadd();
 }
 
+bool TCatBCStandardItem::IsEmpty() const {
+  if (!TCatBCItem::IsEmpty()) return false;
+  for (const TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd})
+    if (!input->IsBlank()) return false;
+  return true;
+}
+
 void TCatBCStandardItem::Load(TObjectStream& s) {
   TCatBCItem::Load(s);
   for (TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd}) ReadFormula(s, *input);

@@ -209,6 +209,8 @@ class TCatBCStandardItem : public TCatBCItem {
   double GetDforLadd() override;
   void EvaluateFormulas() override;
 
+  // Also its own formula texts blank.
+  bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;

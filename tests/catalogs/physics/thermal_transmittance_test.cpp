@@ -255,5 +255,17 @@ TEST_F(TThermalTransmittanceTest, StandardComponentTakesItsTypedU) {
   EXPECT_NEAR(item.GetGlassShare(), 70, 1e-12);
 }
 
+TEST_F(TThermalTransmittanceTest, StandardComponentWithOnlyItsOwnTextsIsNotEmpty) {
+  for (TFormulaInput TCatBCStandardItem::*input :
+       {&TCatBCStandardItem::ForU, &TCatBCStandardItem::ForUp, &TCatBCStandardItem::ForD,
+        &TCatBCStandardItem::D_ForDforLadd}) {
+    TCatBCStandardItem item;
+    item.SetHumCond(0);
+    ASSERT_TRUE(item.IsEmpty());
+    (item.*input).SetText("0.3");
+    EXPECT_FALSE(item.IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
