@@ -14,14 +14,9 @@ HQZ_DEFINE_CLASS(TCustomBC0, TSDPPicCatItem)
 // ---- TBCQ_EResSetItem ----
 
 void TBCQ_EResSetItem::AddValues(const TBCQ_EResSetItem& other) {
-  for (int i = 0; i < kValueCount; ++i) {
-    if (i == vQTop || i == vQEoTop || i == vQEoproc) continue;
-    const double x = other.Values[static_cast<size_t>(i)];
-    if (IsNoValueFloat(x) || x == -kNoValueFloat) continue;
-    double& acc = Values[static_cast<size_t>(i)];
-    if (IsNoValueFloat(acc)) acc = 0;
-    acc += x;
-  }
+  for (int i = 0; i < kValueCount; ++i)
+    if (i != vQTop && i != vQEoTop && i != vQEoproc)
+      AddToFloatValue(Values[static_cast<size_t>(i)], other.Values[static_cast<size_t>(i)]);
 }
 
 void TBCQ_EResSetItem::Clear() {
