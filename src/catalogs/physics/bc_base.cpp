@@ -70,6 +70,16 @@ void TCustomBC0::ClearResultSets() {
   for (auto& set : resultSets_) set->Clear();
 }
 
+void TCustomBC0::Reset() {
+  ClearResultSets();
+  TSDPPicCatItem::Reset();
+}
+
+void TCustomBC0::ResetAndRecalc() {
+  ClearResultSets();
+  TSDPPicCatItem::ResetAndRecalc();
+}
+
 bool TCustomBC0::IsEmpty() const {
   return TSDPPicCatItem::IsEmpty() && IsNoValueInt(GetTyp()) && TrimStr(catSymbol_).empty() && humCond_ == 0;
 }

@@ -230,6 +230,16 @@ void TCatBCItem::ClearWTErrors() {
   WTUmax = kNoValueFloat;
 }
 
+void TCatBCItem::Reset() {
+  ClearWTErrors();
+  TCustomBC0::Reset();
+}
+
+void TCatBCItem::ResetAndRecalc() {
+  ClearWTErrors();
+  TCustomBC0::ResetAndRecalc();
+}
+
 // ---- streams ----
 
 bool TCatBCItem::IsEmpty() const {
