@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogs/physics/copy_target.h"
+#include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
@@ -78,6 +79,11 @@ void TCustomBC0::Reset() {
 void TCustomBC0::ResetAndRecalc() {
   ClearResultSets();
   TSDPPicCatItem::ResetAndRecalc();
+}
+
+bool TCustomBC0::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  return TSDPPicCatItem::SearchText(text, options, fields) ||
+         (fields.Contains(kSearchCatNumber) && ContainsText(text, catSymbol_, options));
 }
 
 bool TCustomBC0::IsEmpty() const {

@@ -88,6 +88,8 @@ class TCustomBC0 : public TSDPPicCatItem {
   std::string GetPictureSymbol() const override { return {}; }
   void SetPictureSymbol(const std::string&) override {}
 
+  // Also the catalogue number under kSearchCatNumber.
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
