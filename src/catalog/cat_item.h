@@ -35,6 +35,8 @@ class ICatTreeNode : public ITreeNode {
 
 // Field ids of the search-field set of SearchText.
 inline constexpr int32_t kSearchSymbol = 0, kSearchDescription = 1, kSearchProducer = 2, kSearchDisplaySymbol = 37;
+// "Numer Katalogowy": the items that carry catalogue numbers match them under it.
+inline constexpr int32_t kSearchCatNumber = 3;
 
 class TCatItem : public TDatObject {
   HQZ_CLASS(TCatItem)

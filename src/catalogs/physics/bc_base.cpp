@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogs/physics/copy_target.h"
+#include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
@@ -14,14 +15,9 @@ HQZ_DEFINE_CLASS(TCustomBC0, TSDPPicCatItem)
 // ---- TBCQ_EResSetItem ----
 
 void TBCQ_EResSetItem::AddValues(const TBCQ_EResSetItem& other) {
-  for (int i = 0; i < kValueCount; ++i) {
-    if (i == vQTop || i == vQEoTop || i == vQEoproc) continue;
-    const double x = other.Values[static_cast<size_t>(i)];
-    if (IsNoValueFloat(x) || x == -kNoValueFloat) continue;
-    double& acc = Values[static_cast<size_t>(i)];
-    if (IsNoValueFloat(acc)) acc = 0;
-    acc += x;
-  }
+  for (int i = 0; i < kValueCount; ++i)
+    if (i != vQTop && i != vQEoTop && i != vQEoproc)
+      AddToFloatValue(Values[static_cast<size_t>(i)], other.Values[static_cast<size_t>(i)]);
 }
 
 void TBCQ_EResSetItem::Clear() {
@@ -73,6 +69,21 @@ void TCustomBC0::SetTyp(int32_t value) {
 
 void TCustomBC0::ClearResultSets() {
   for (auto& set : resultSets_) set->Clear();
+}
+
+void TCustomBC0::Reset() {
+  ClearResultSets();
+  TSDPPicCatItem::Reset();
+}
+
+void TCustomBC0::ResetAndRecalc() {
+  ClearResultSets();
+  TSDPPicCatItem::ResetAndRecalc();
+}
+
+bool TCustomBC0::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  return TSDPPicCatItem::SearchText(text, options, fields) ||
+         (fields.Contains(kSearchCatNumber) && ContainsText(text, catSymbol_, options));
 }
 
 bool TCustomBC0::IsEmpty() const {

@@ -79,12 +79,17 @@ class TCustomBC0 : public TSDPPicCatItem {
   void SetTyp(int32_t value) override;
   TBCQ_EResSetItem& ResultSet(int index) { return *resultSets_.at(static_cast<size_t>(index)); }
   void ClearResultSets();
+  // A reset for a new calculation also clears the three result sets.
+  void Reset() override;
+  void ResetAndRecalc() override;
 
   // A component never has a picture symbol of its own: its slot in the
   // stream carries the humidity condition as decimal text.
   std::string GetPictureSymbol() const override { return {}; }
   void SetPictureSymbol(const std::string&) override {}
 
+  // Also the catalogue number under kSearchCatNumber.
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
   bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -230,6 +230,16 @@ void TCatBCItem::ClearWTErrors() {
   WTUmax = kNoValueFloat;
 }
 
+void TCatBCItem::Reset() {
+  ClearWTErrors();
+  TCustomBC0::Reset();
+}
+
+void TCatBCItem::ResetAndRecalc() {
+  ClearWTErrors();
+  TCustomBC0::ResetAndRecalc();
+}
+
 // ---- streams ----
 
 bool TCatBCItem::IsEmpty() const {
@@ -330,6 +340,13 @@ void TCatBCStandardItem::CalculateValues() {
 double TCatBCStandardItem::GetDforLadd() {
   if ((GetTyp() == 11 || GetTyp() == 12) && !IsNoValueFloat(D_ForDforLadd.Value)) return D_ForDforLadd.Value;
   return TCatBCItem::GetDforLadd();
+}
+
+bool TCatBCStandardItem::IsEmpty() const {
+  if (!TCatBCItem::IsEmpty()) return false;
+  for (const TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd})
+    if (!input->IsBlank()) return false;
+  return true;
 }
 
 void TCatBCStandardItem::Load(TObjectStream& s) {

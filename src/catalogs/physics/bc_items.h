@@ -139,6 +139,9 @@ class TCatBCItem : public TCustomBC0 {
                   double ti, const TBCWTRequirements* requirement);
   void ClearWTErrors();
   TWTErrorsSortedCollection& WTErrors() const { return *wtErrors_; }
+  // A reset for a new calculation also clears the WT2008 failures and WTUmax.
+  void Reset() override;
+  void ResetAndRecalc() override;
 
   bool IsEmpty() const override;
   // A stream of an older signature than the newest of its list (a project
@@ -209,6 +212,8 @@ class TCatBCStandardItem : public TCatBCItem {
   double GetDforLadd() override;
   void EvaluateFormulas() override;
 
+  // Also its own formula texts blank.
+  bool IsEmpty() const override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void Load16(TObjectStream& s) override;

@@ -104,7 +104,7 @@ double TCatBCItem::GetFrameShare() const {
 
 int32_t TCatBCItem::NormalizeOrientation(int32_t code) const {
   const int32_t typ = GetTyp();
-  if (IsNoValueInt(typ)) return kOrientationOther;
+  if (IsNoValueInt(code) || IsNoValueInt(typ)) return kOrientationOther;
   switch (typ) {
     case bcSTRZ:
     case bcSTDNW:

@@ -2,6 +2,7 @@
 
 #include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/resistance_tables.h"
+#include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -43,6 +44,11 @@ TCatMatItem::TCatMatItem() { SetTyp(kNoValueInt); }
 void TCatMatItem::SetCatSymbol(const std::string& text) { catSymbol_ = TrimStr(text); }
 
 void TCatMatItem::SetRoughnessId(int32_t value) { roughness_ = IntValueToByte(value); }
+
+bool TCatMatItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {
+  return TCatMatItem0::SearchText(text, options, fields) ||
+         (fields.Contains(kSearchCatNumber) && ContainsText(text, catSymbol_, options));
+}
 
 void TCatMatItem::ResetMaterialFields() {
   catSymbol_.clear();

@@ -98,6 +98,8 @@ class TCatMatItem : public TCatMatItem0 {
   // The imposed thickness when it has a value, else DefaultD.
   double GetD(double defaultD) const override { return IsNoValueFloat(D) ? defaultD : D; }
   bool HasD() const override { return !IsNoValueFloat(D); }
+  // Also the catalogue number under kSearchCatNumber.
+  bool SearchText(const std::string& text, int32_t options, const TIntSet& fields) const override;
 
   double AbsS = kNoValueFloat, AbsT = kNoValueFloat, Trans = kNoValueFloat, TransS = kNoValueFloat, Ref = kNoValueFloat,
          RefFactor = kNoValueFloat, ShadingFactor = kNoValueFloat, Ro = kNoValueFloat, CW = kNoValueFloat,

@@ -15,9 +15,8 @@
 
 namespace hqz {
 
-// Search-field ids of SearchText beside those of every catalogue item:
-// "Numer Katalogowy" and "Symbol wbudowanego zaworu".
-inline constexpr int32_t kSearchCatNumber = 3, kSearchValveSymbol = 20;
+// The search-field id of SearchText for "Symbol wbudowanego zaworu".
+inline constexpr int32_t kSearchValveSymbol = 20;
 
 // The status of a size selection.
 enum TRadSelectStatus : uint8_t {

@@ -7,6 +7,7 @@
 
 #include "catalogs/physics/bc_types.h"
 #include "catalogs/physics/mat_layer.h"
+#include "core/collections/int_set.h"
 #include "core/collections/object_collection.h"
 #include "physics_test.h"
 
@@ -36,6 +37,27 @@ TEST_F(TPhysicsTest, WalkReachesTheLayersOfTheCurrentCross) {
   TCatBCMultylayerItem empty;
   empty.SetSymbol("X");
   EXPECT_EQ(Walk(empty, 0, 5, false), (TVisits{{0, "X"}}));
+}
+
+// Materials and components match their catalogue number only when the
+// search asks for it, and only after the fields of every item.
+TEST_F(TPhysicsTest, CatalogueNumberIsSearchedUnderItsField) {
+  TCatMatLamItem material;
+  material.SetSymbol("STYRO");
+  material.SetCatSymbol("EPS-100");
+  TCatBCStandardItem component;
+  component.SetSymbol("SZ1");
+  component.SetCatSymbol("KAT-7");
+  TIntSet symbolOnly, withNumber;
+  symbolOnly.Include(kSearchSymbol);
+  withNumber.Include(kSearchSymbol);
+  withNumber.Include(kSearchCatNumber);
+  EXPECT_FALSE(material.SearchText("EPS", 0, symbolOnly));
+  EXPECT_TRUE(material.SearchText("EPS", 0, withNumber));
+  EXPECT_TRUE(material.SearchText("STYRO", 0, symbolOnly));
+  EXPECT_FALSE(component.SearchText("KAT", 0, symbolOnly));
+  EXPECT_TRUE(component.SearchText("KAT", 0, withNumber));
+  EXPECT_FALSE(component.SearchText("EPS", 0, withNumber));
 }
 
 }  // namespace

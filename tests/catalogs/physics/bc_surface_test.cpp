@@ -80,7 +80,8 @@ TEST_F(TBCSurfaceTest, OrientationRules) {
     int32_t Typ, Code, Normalized;
   };
   const TCase cases[] = {{kNoValueInt, 2, 9}, {bcSTRZ, 2, 8}, {bcSTDW, 2, 8}, {bcOKZ, 8, 8}, {bcDACH, 3, 3},
-                         {bcSZ, 8, 9},        {bcSZ, 4, 4},   {bcDZ, 0, 0},   {bcSW, 4, 9}};
+                         {bcSZ, 8, 9},        {bcSZ, 4, 4},   {bcDZ, 0, 0},   {bcSW, 4, 9},
+                         {bcOKZ, kNoValueInt, 9}, {bcSZ, kNoValueInt, 9}};
   for (const TCase& c : cases) {
     item.SetTyp(c.Typ);
     EXPECT_EQ(item.NormalizeOrientation(c.Code), c.Normalized) << c.Typ << " " << c.Code;

@@ -38,9 +38,8 @@ class TThermalTransmittanceTest : public TPhysicsTest {
   }
 };
 
-// The component keeps what it read of its layers; every way the layers or
-// their materials change reaches the next U.
-TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
+// Every way the layers or their materials change reaches the next U.
+TEST_F(TThermalTransmittanceTest, EveryChangeOfTheLayersReachesTheNextU) {
   TCatBCMultylayerItem& wall = Wall();
   TDatMatLayer* plaster = Layer(wall, 0);
   EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
@@ -254,6 +253,18 @@ TEST_F(TThermalTransmittanceTest, StandardComponentTakesItsTypedU) {
   EXPECT_DOUBLE_EQ(item.GetGlassShare(), 60);
   item.D_ForFGlass.SetText("1.26");
   EXPECT_NEAR(item.GetGlassShare(), 70, 1e-12);
+}
+
+TEST_F(TThermalTransmittanceTest, StandardComponentWithOnlyItsOwnTextsIsNotEmpty) {
+  for (TFormulaInput TCatBCStandardItem::*input :
+       {&TCatBCStandardItem::ForU, &TCatBCStandardItem::ForUp, &TCatBCStandardItem::ForD,
+        &TCatBCStandardItem::D_ForDforLadd}) {
+    TCatBCStandardItem item;
+    item.SetHumCond(0);
+    ASSERT_TRUE(item.IsEmpty());
+    (item.*input).SetText("0.3");
+    EXPECT_FALSE(item.IsEmpty());
+  }
 }
 
 }  // namespace

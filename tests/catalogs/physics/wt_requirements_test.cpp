@@ -85,6 +85,24 @@ TEST_F(TWTRequirementsTest, FailingRoomsMergeIntoOneFailure) {
   EXPECT_TRUE(IsNoValueFloat(wall.WTUmax));
 }
 
+TEST_F(TWTRequirementsTest, ResetForANewCalculationClearsFailuresAndResultSets) {
+  AddRow(bcSZ, 16, false, kNoValueFloat, false, 0.30);
+  AddLambda("CEGLA", 0.77);
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  for (const bool recalc : {false, true}) {
+    EXPECT_FALSE(CheckComponentInRoom(requirements, wall, bcSZ, 0, 1, 20, -20, "1.01", 10).Passed);
+    wall.ResultSet(0).Values.fill(5);
+    if (recalc)
+      wall.ResetAndRecalc();
+    else
+      wall.Reset();
+    EXPECT_EQ(wall.WTErrors().Count(), 0) << recalc;
+    EXPECT_TRUE(IsNoValueFloat(wall.WTUmax)) << recalc;
+    EXPECT_TRUE(IsNoValueFloat(wall.ResultSet(0).Values[0])) << recalc;
+  }
+}
+
 TEST_F(TWTRequirementsTest, ComponentWithoutUIsNotCheckedAndSaysSo) {
   AddRow(bcSZ, kNoValueFloat, false, kNoValueFloat, false, 0.30);
   TCatBCMultylayerItem& wall = AddComponent("PUSTA", bcSZ);
