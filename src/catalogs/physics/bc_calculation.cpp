@@ -10,6 +10,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "catalogs/physics/resistance_tables.h"
 #include "catalogs/physics/soil_heat_transfer.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 
 namespace hqz {
@@ -74,7 +75,7 @@ void TCatBCMultylayerItem::FillLayerArray(TObjectCollection& list, TLayerArray& 
   }
 }
 
-void TCatBCMultylayerItem::ReadLayers() {
+void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
   TLayerArray* arrays[2] = {&layers1_, &layers2_};
   TObjectCollection* lists[2] = {&CurrentLayers(), &CurrentRoofLayers()};
   for (int i = 0; i < 2; ++i) {
@@ -82,6 +83,18 @@ void TCatBCMultylayerItem::ReadLayers() {
     LayerPass(*arrays[i], passes_[i]);
     AirLayerRules(*arrays[i], passes_[i]);
   }
+  layersUNorm_ = PhysicsGlobals().UNorm;
+  surface_ = SurfaceResistances(typ, layersUNorm_);
+  vapour_ = SurfaceVapourResistances(typ);
+  layersRead_ = true;
+  layersStamp_ = CoreGlobals().DataVersion;
+  layersTyp_ = typ;
+  layersHumCond_ = GetHumCond();
+}
+
+void TCatBCMultylayerItem::LayersChanged() {
+  layersRead_ = false;
+  ResetCalc();
 }
 
 const TCatBCMultylayerItem::TLayerValues* TCatBCMultylayerItem::CorrectedValues(const TDatMatLayer* layer) {
@@ -307,7 +320,7 @@ void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) 
 void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
   TFlagScope calculating(calculating_);
   const int32_t typ = GetTyp();
-  ReadLayers();
+  if (!LayersCurrent(typ)) ReadLayers(typ);
   RWP = RpWP = RPDcor = RpPDcor = RPD = DStr = kNoValueFloat;
   RStr = RpStr = 0;
   double k = 1.0;
@@ -322,9 +335,7 @@ void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
     wellVentilatedSeen_ = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
     RL = pass.R;
     rp1 = pass.Rp;
-    const TSurfaceResistances surface = SurfaceResistances(typ, PhysicsGlobals().UNorm);
-    const TSurfaceResistances vapour = SurfaceVapourResistances(typ);
-    Ri = surface.Ri, Re = surface.Re, Rpi = vapour.Ri, Rpe = vapour.Re;
+    Ri = surface_.Ri, Re = surface_.Re, Rpi = vapour_.Ri, Rpe = vapour_.Re;
     if (IsGroundTyp(typ)) GroundResistance(zgw, z, p, a, k);
   } else {
     d_ = dInsul_ = rInsul_ = RL = 0;

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "catalogs/physics/bc_items.h"
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/resistance_tables.h"
+#include "core/base/core_globals.h"
 
 namespace hqz {
 
@@ -117,9 +120,15 @@ class TCatBCMultylayerItem : public TCatBCItem {
   double DStr = kNoValueFloat;
 
  private:
-  // The passes of list 1 and list 2 of the last calculation.
+  // What every calculation reads beside the results, kept together: the
+  // passes of list 1 and list 2 and what they were read for.
   TPass passes_[2];
   double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
+  uint32_t layersStamp_ = 0;
+  int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt, layersUNorm_ = kNoValueInt;
+  // The surface resistances of the type under the U norm read for.
+  TSurfaceResistances surface_{}, vapour_{};
+  bool layersRead_ = false;
   // The last list processed held a well-ventilated air layer.
   bool wellVentilatedSeen_ = false;
   bool thicknessMissing_ = false;
@@ -143,6 +152,7 @@ class TCatBCMultylayerItem : public TCatBCItem {
   bool HasHorizInsulation();
   bool HasVertInsulation();
 
+  void LayersChanged() override;
   double LayerRcor(const TDatMatLayer* layer) override;
   double LayerRpcor(const TDatMatLayer* layer) override;
 
@@ -183,16 +193,23 @@ class TCatBCMultylayerItem : public TCatBCItem {
     int32_t MaterialTyp;
     double Rcor, Rpcor;
   };
-  // The values of the layers of one list as the last calculation read them
-  // from the layers and their materials.
+  // The values of the layers of one list and their pass, read from the
+  // layers and their materials once and again when the data changed
+  // (DataVersion, raised by every edit), the component's type or humidity
+  // condition changed, or a layer, a layer list or the current cross told
+  // the component (LayersChanged).
   struct TLayerArray {
     std::vector<const TDatMatLayer*> Layers;
     std::vector<TLayerValues> Values;
     const TLayerValues* Find(const TDatMatLayer* layer) const;
   };
   void Compute(double zgw, double z, double p, double a);
-  // Reads both lists of the current cross and runs their layer passes.
-  void ReadLayers();
+  // Brings both arrays in line with the lists of the current cross.
+  void ReadLayers(int32_t typ);
+  bool LayersCurrent(int32_t typ) const {
+    return layersRead_ && layersTyp_ == typ && layersHumCond_ == GetHumCond() &&
+           layersStamp_ >= CoreGlobals().DataVersion && layersUNorm_ == PhysicsGlobals().UNorm;
+  }
   static void FillLayerArray(TObjectCollection& list, TLayerArray& array);
   const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
   static void LayerPass(TLayerArray& array, TPass& pass);

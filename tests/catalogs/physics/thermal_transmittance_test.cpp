@@ -38,8 +38,9 @@ class TThermalTransmittanceTest : public TPhysicsTest {
   }
 };
 
-// Every way the layers or their materials change reaches the next U.
-TEST_F(TThermalTransmittanceTest, EveryChangeOfTheLayersReachesTheNextU) {
+// The component keeps what it read of its layers; every way the layers or
+// their materials change reaches the next U.
+TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
   TCatBCMultylayerItem& wall = Wall();
   TDatMatLayer* plaster = Layer(wall, 0);
   EXPECT_NEAR(wall.GetU(), 1 / 3.49998, 1e-5);
