@@ -375,7 +375,7 @@ template class TDataWhole<TCustomByteField>;
 template <class TBase>
 auto TPropertyWhole<TBase>::GetStoredWidth() const -> T {
   if (this->FormulaEnabled()) const_cast<TPropertyWhole*>(this)->SetValueFromFormula(GetFormula());
-  const int32_t v = PropAsInteger(valueProperty_.Read(this->GetLinkedObject()));
+  const int32_t v = PropAsInteger(this->valueProperty_.Read(this->GetLinkedObject()));
   if (IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax) return TBase::kMarker;
   return static_cast<T>(v);
 }
@@ -388,7 +388,7 @@ void TPropertyWhole<TBase>::SetWidth(T v) {
     SetFormula(TBase::FormulaTextOfWidth(v));
     return;
   }
-  valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
+  this->valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
   this->DoChange();
   this->RefreshControls(false, false);
 }
@@ -396,7 +396,7 @@ void TPropertyWhole<TBase>::SetWidth(T v) {
 template <class TBase>
 void TPropertyWhole<TBase>::SetRawWidth(T v) {
   if (TStreamableObject* obj = this->GetLinkedObject())
-    valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
+    this->valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
 }
 
 template <class TBase>
@@ -423,8 +423,8 @@ auto TPropertyWhole<TBase>::GetDefaultWidth() const -> T {
   }
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return TBase::kMarker;
-  const int32_t v =
-      PropAsInteger(defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
+  const int32_t v = PropAsInteger(
+      this->defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
   const T d = IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax ? TBase::kMarker : static_cast<T>(v);
   return this->NotedDefault(d, true);
 }

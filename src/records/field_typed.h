@@ -111,6 +111,24 @@ class TFieldProperty {
   TPropertyLink link_;
 };
 
+// A typed field that keeps its value and its default in published properties
+// of the linked object, named by ValueProperty and DefaultValueProperty.
+template <class TBase>
+class TPropertyValueField : public TBase {
+ public:
+  bool IsPropertyBound() const override { return true; }
+  bool CanAccessValue() const override { return this->GetLinkedObject() != nullptr; }
+
+  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
+  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
+  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
+  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
+
+ protected:
+  TFieldProperty valueProperty_;
+  TFieldProperty defaultProperty_;
+};
+
 // A property value as a double, integer or text; the no-value marker of the
 // width for none or a value of another kind.
 double PropAsFloat(const TPropValue& v);
