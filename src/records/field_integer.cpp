@@ -256,26 +256,18 @@ template <class T>
 bool TWholeField<T>::SetValueFromFormula(const std::string& text) {
   T v = kMarker;
   bool result = true;
-  bool useDefaultProc = true;
   bool dontSetValue = false;
   {
     TMessageBoxesSwitch quiet(false);
-    if (OnGetValueFromFormula) {
-      double resValue = kNoValueFloat;
-      useDefaultProc = false;
-      OnGetValueFromFormula(*this, text, resValue, result, useDefaultProc, dontSetValue);
-      v = FloatToWidth<T>(resValue);
-    }
-    if (useDefaultProc) {
-      if (GetVarCat(*this)) {
-        double x = kNoValueFloat;
-        result = EvaluateFieldText(*this, text, x);
-        v = FloatToWidth<T>(x);
-      } else {
-        v = kMarker;
-        result = ParseWidth(text, v);
-        if (!result) v = kMarker;
-      }
+    double x = kNoValueFloat;
+    if (ValueFromFormulaHandler(*this, text, x, result, dontSetValue)) {
+      v = FloatToWidth<T>(x);
+    } else if (GetVarCat(*this)) {
+      result = EvaluateFieldText(*this, text, x);
+      v = FloatToWidth<T>(x);
+    } else {
+      result = ParseWidth(text, v);
+      if (!result) v = kMarker;
     }
   }
   if (!dontSetValue) SetRawWidth(v);

@@ -271,6 +271,14 @@ void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const 
   field.RefreshControls(false, false);
 }
 
+bool ValueFromFormulaHandler(TCustomQKField& field, const std::string& text, double& value, bool& result,
+                             bool& dontSetValue) {
+  if (!field.OnGetValueFromFormula) return false;
+  bool useDefaultProc = false;
+  field.OnGetValueFromFormula(field, text, value, result, useDefaultProc, dontSetValue);
+  return !useDefaultProc;
+}
+
 uint8_t CheckTextByHandler(TCustomQKField& field, const std::string& text, bool validateStrict, bool showErrMsg) {
   TCheckDepth depth(field);
   if (!field.OnCheckText) return field.DefaultCheckText(text, validateStrict, showErrMsg);

@@ -145,6 +145,12 @@ std::string EventFieldFormula(const TCustomQKField& field, const TQKFieldGetForm
 // happens for the text the field already shows or for the not-available text.
 void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const TQKFieldSetTextEvent& onSet);
 
+// Hands a formula text to the field's OnGetValueFromFormula handler, which
+// fills Value, Result and DontSetValue. False when there is no handler or it
+// leaves the evaluation to the field.
+bool ValueFromFormulaHandler(TCustomQKField& field, const std::string& text, double& value, bool& result,
+                             bool& dontSetValue);
+
 // The check of a typed field: its OnCheckText handler decides when it has one
 // (on the trimmed text), its DefaultCheckText otherwise or when the handler
 // asks for it.
