@@ -33,6 +33,18 @@ bool ParseWidth(const std::string& text, T& v) {
     return StrToByteValue(text, v);
 }
 
+// The tag of the width and the value in the width's form.
+template <class T>
+void WriteTaggedWidth(TObjectStream& stream, T v) {
+  stream.WriteByte(kTagOf<T>);
+  if constexpr (std::is_same_v<T, int32_t>)
+    stream.WriteInteger(v);
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    stream.WriteWord(v);
+  else
+    stream.WriteByte(v);
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TQKIntegerField0, TQKNumericField)
@@ -205,26 +217,12 @@ void TWholeField<T>::StoreValue(TObjectStream& stream) const {
     TQKIntegerField0::StoreValue(stream);
     return;
   }
-  const T v = IsDefaultValue() ? kMarker : GetAsWidth();
-  stream.WriteByte(kTagOf<T>);
-  if constexpr (std::is_same_v<T, int32_t>)
-    stream.WriteInteger(v);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    stream.WriteWord(v);
-  else
-    stream.WriteByte(v);
+  WriteTaggedWidth<T>(stream, IsDefaultValue() ? kMarker : GetAsWidth());
 }
 
 template <class T>
 void TWholeField<T>::StoreResultText(TObjectStream& stream) const {
-  const T v = GetAsWidth();
-  stream.WriteByte(kTagOf<T>);
-  if constexpr (std::is_same_v<T, int32_t>)
-    stream.WriteInteger(v);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    stream.WriteWord(v);
-  else
-    stream.WriteByte(v);
+  WriteTaggedWidth<T>(stream, GetAsWidth());
 }
 
 template <class T>
