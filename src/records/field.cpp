@@ -392,11 +392,7 @@ bool TCustomQKField::RecalculateFormula() {
 bool TCustomQKField::RecalculateFormulaFor(TStreamableObject* obj) {
   TCustomQKDBRecord* r = Record();
   if (!r) return RecalculateFormula();
-  r->PushLinkedObjectLocal();
-  struct TPop {
-    TCustomQKDBRecord* R;
-    ~TPop() { R->PopLinkedObjectLocal(); }
-  } pop{r};
+  TLinkedObjectSave save(*r, false);
   r->SetLinkedObject(obj);
   return RecalculateFormula();
 }

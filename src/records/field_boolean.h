@@ -169,7 +169,7 @@ class TDataBooleanExtField : public TCustomBooleanExtField {
   int8_t value_ = -1;
 };
 
-class TPropertyBooleanExtField : public TCustomBooleanExtField {
+class TPropertyBooleanExtField : public TPropertyValueField<TCustomBooleanExtField> {
   HQZ_CLASS(TPropertyBooleanExtField)
  public:
   static void Publish(TPropertyTable& t);
@@ -177,17 +177,6 @@ class TPropertyBooleanExtField : public TCustomBooleanExtField {
   void SetRawBooleanExt(int8_t b) override;
   int8_t GetDefaultValue() const override;
   bool CanSetValue() const override { return GetLinkedObject() != nullptr; }
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return GetLinkedObject() != nullptr; }
-
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
-
- private:
-  TFieldProperty valueProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 }  // namespace hqz

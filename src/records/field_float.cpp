@@ -155,15 +155,11 @@ std::string TCustomFloatField::GetStoredString() const {
 bool TCustomFloatField::SetValueFromFormula(const std::string& text) {
   double value = kNoValueFloat;
   bool result = true;
-  bool useDefaultProc = true;
   bool dontSetValue = false;
   {
     TMessageBoxesSwitch quiet(false);
-    if (OnGetValueFromFormula) {
-      useDefaultProc = false;
-      OnGetValueFromFormula(*this, text, value, result, useDefaultProc, dontSetValue);
-    }
-    if (useDefaultProc) result = EvaluateFieldText(*this, text, value);
+    if (!ValueFromFormulaHandler(*this, text, value, result, dontSetValue))
+      result = EvaluateFieldText(*this, text, value);
   }
   if (dontSetValue) return result;
   SetRawValue(IsNoValueFloat(value) ? kNoValueFloat : value / displayScale_);

@@ -155,7 +155,7 @@ class TDataFloatField : public TCustomFloatField {
   std::string formula_;
 };
 
-class TPropertyFloatField : public TCustomFloatField {
+class TPropertyFloatField : public TPropertyValueField<TCustomFloatField> {
   HQZ_CLASS(TPropertyFloatField)
  public:
   static void Publish(TPropertyTable& t);
@@ -165,22 +165,14 @@ class TPropertyFloatField : public TCustomFloatField {
   std::string GetFormula() const override;
   void SetFormula(const std::string& text) override;
   void SetRawValue(double x) override;
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return GetLinkedObject() != nullptr; }
   double GetDefaultValue() const override;
 
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
   const std::string& GetFormulaProperty() const { return formulaProperty_.Name(); }
   // Formula mode follows whether the name is set.
   void SetFormulaProperty(const std::string& name);
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
 
  private:
-  TFieldProperty valueProperty_;
   TFieldProperty formulaProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 }  // namespace hqz

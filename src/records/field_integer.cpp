@@ -33,6 +33,18 @@ bool ParseWidth(const std::string& text, T& v) {
     return StrToByteValue(text, v);
 }
 
+// The tag of the width and the value in the width's form.
+template <class T>
+void WriteTaggedWidth(TObjectStream& stream, T v) {
+  stream.WriteByte(kTagOf<T>);
+  if constexpr (std::is_same_v<T, int32_t>)
+    stream.WriteInteger(v);
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    stream.WriteWord(v);
+  else
+    stream.WriteByte(v);
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TQKIntegerField0, TQKNumericField)
@@ -205,26 +217,12 @@ void TWholeField<T>::StoreValue(TObjectStream& stream) const {
     TQKIntegerField0::StoreValue(stream);
     return;
   }
-  const T v = IsDefaultValue() ? kMarker : GetAsWidth();
-  stream.WriteByte(kTagOf<T>);
-  if constexpr (std::is_same_v<T, int32_t>)
-    stream.WriteInteger(v);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    stream.WriteWord(v);
-  else
-    stream.WriteByte(v);
+  WriteTaggedWidth<T>(stream, IsDefaultValue() ? kMarker : GetAsWidth());
 }
 
 template <class T>
 void TWholeField<T>::StoreResultText(TObjectStream& stream) const {
-  const T v = GetAsWidth();
-  stream.WriteByte(kTagOf<T>);
-  if constexpr (std::is_same_v<T, int32_t>)
-    stream.WriteInteger(v);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    stream.WriteWord(v);
-  else
-    stream.WriteByte(v);
+  WriteTaggedWidth<T>(stream, GetAsWidth());
 }
 
 template <class T>
@@ -256,26 +254,18 @@ template <class T>
 bool TWholeField<T>::SetValueFromFormula(const std::string& text) {
   T v = kMarker;
   bool result = true;
-  bool useDefaultProc = true;
   bool dontSetValue = false;
   {
     TMessageBoxesSwitch quiet(false);
-    if (OnGetValueFromFormula) {
-      double resValue = kNoValueFloat;
-      useDefaultProc = false;
-      OnGetValueFromFormula(*this, text, resValue, result, useDefaultProc, dontSetValue);
-      v = FloatToWidth<T>(resValue);
-    }
-    if (useDefaultProc) {
-      if (GetVarCat(*this)) {
-        double x = kNoValueFloat;
-        result = EvaluateFieldText(*this, text, x);
-        v = FloatToWidth<T>(x);
-      } else {
-        v = kMarker;
-        result = ParseWidth(text, v);
-        if (!result) v = kMarker;
-      }
+    double x = kNoValueFloat;
+    if (ValueFromFormulaHandler(*this, text, x, result, dontSetValue)) {
+      v = FloatToWidth<T>(x);
+    } else if (GetVarCat(*this)) {
+      result = EvaluateFieldText(*this, text, x);
+      v = FloatToWidth<T>(x);
+    } else {
+      result = ParseWidth(text, v);
+      if (!result) v = kMarker;
     }
   }
   if (!dontSetValue) SetRawWidth(v);
@@ -375,7 +365,7 @@ template class TDataWhole<TCustomByteField>;
 template <class TBase>
 auto TPropertyWhole<TBase>::GetStoredWidth() const -> T {
   if (this->FormulaEnabled()) const_cast<TPropertyWhole*>(this)->SetValueFromFormula(GetFormula());
-  const int32_t v = PropAsInteger(valueProperty_.Read(this->GetLinkedObject()));
+  const int32_t v = PropAsInteger(this->valueProperty_.Read(this->GetLinkedObject()));
   if (IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax) return TBase::kMarker;
   return static_cast<T>(v);
 }
@@ -388,7 +378,7 @@ void TPropertyWhole<TBase>::SetWidth(T v) {
     SetFormula(TBase::FormulaTextOfWidth(v));
     return;
   }
-  valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
+  this->valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
   this->DoChange();
   this->RefreshControls(false, false);
 }
@@ -396,7 +386,7 @@ void TPropertyWhole<TBase>::SetWidth(T v) {
 template <class TBase>
 void TPropertyWhole<TBase>::SetRawWidth(T v) {
   if (TStreamableObject* obj = this->GetLinkedObject())
-    valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
+    this->valueProperty_.Write(*this, obj, static_cast<int64_t>(v), kMsgWrongValueProperty);
 }
 
 template <class TBase>
@@ -423,8 +413,8 @@ auto TPropertyWhole<TBase>::GetDefaultWidth() const -> T {
   }
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return TBase::kMarker;
-  const int32_t v =
-      PropAsInteger(defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
+  const int32_t v = PropAsInteger(
+      this->defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
   const T d = IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax ? TBase::kMarker : static_cast<T>(v);
   return this->NotedDefault(d, true);
 }

@@ -229,7 +229,7 @@ class TDataWhole : public TBase {
 // The value (and formula text and default) in published properties of the
 // linked object. Setting a number in formula mode replaces the formula.
 template <class TBase>
-class TPropertyWhole : public TBase {
+class TPropertyWhole : public TPropertyValueField<TBase> {
  public:
   using T = typename TBase::TValue;
   static void Publish(TPropertyTable& t);
@@ -240,24 +240,16 @@ class TPropertyWhole : public TBase {
   std::string GetFormula() const override;
   void SetFormula(const std::string& text) override;
   T GetDefaultWidth() const override;
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return this->GetLinkedObject() != nullptr; }
 
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
   const std::string& GetFormulaProperty() const { return formulaProperty_.Name(); }
   // Formula mode follows whether the name is set.
   void SetFormulaProperty(const std::string& name) {
     formulaProperty_.SetName(name);
     this->SetFormulaEnabled(!IsBlankStr(name));
   }
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
 
  private:
-  TFieldProperty valueProperty_;
   TFieldProperty formulaProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 class TDataIntegerField : public TDataWhole<TCustomIntegerField> {

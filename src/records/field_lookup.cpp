@@ -124,24 +124,14 @@ void TCustomLookUpField::Reset() {
 }
 
 bool TCustomLookUpField::SetValueFromFormula(const std::string& text) {
-  int32_t v = kNoValueInt;
+  double x = kNoValueFloat;
   bool result = true;
-  bool useDefaultProc = true;
   bool dontSetValue = false;
   {
     TMessageBoxesSwitch quiet(false);
-    if (OnGetValueFromFormula) {
-      double resValue = kNoValueFloat;
-      useDefaultProc = false;
-      OnGetValueFromFormula(*this, text, resValue, result, useDefaultProc, dontSetValue);
-      v = FloatToWidth<int32_t>(resValue);
-    }
-    if (useDefaultProc) {
-      double x = kNoValueFloat;
-      result = EvaluateFieldText(*this, text, x);
-      v = FloatToWidth<int32_t>(x);
-    }
+    if (!ValueFromFormulaHandler(*this, text, x, result, dontSetValue)) result = EvaluateFieldText(*this, text, x);
   }
+  const int32_t v = FloatToWidth<int32_t>(x);
   if (!dontSetValue) SetAsInteger(v);
   return result;
 }

@@ -74,24 +74,13 @@ class TDataLookUpField : public TCustomLookUpField {
   int32_t value_ = kNoValueInt;
 };
 
-class TPropertyLookUpField : public TCustomLookUpField {
+class TPropertyLookUpField : public TPropertyValueField<TCustomLookUpField> {
   HQZ_CLASS(TPropertyLookUpField)
  public:
   static void Publish(TPropertyTable& t);
   int32_t GetStoredInteger() const override;
   void SetAsInteger(int32_t v) override;
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return GetLinkedObject() != nullptr; }
   int32_t GetDefaultValue() const override;
-
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
-
- private:
-  TFieldProperty valueProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 }  // namespace hqz

@@ -53,24 +53,13 @@ class TCustomPictureField : public TCustomQKField {
   TStreamableObject* NotedDefault(TStreamableObject* picture) const;
 };
 
-class TPropertyPictureField : public TCustomPictureField {
+class TPropertyPictureField : public TPropertyValueField<TCustomPictureField> {
   HQZ_CLASS(TPropertyPictureField)
  public:
   static void Publish(TPropertyTable& t);
   TStreamableObject* GetPictureValue() const override;
   TStreamableObject* GetDefaultPicture() const override;
   void SetPictureValue(TStreamableObject* picture) override;
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return GetLinkedObject() != nullptr; }
-
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
-
- private:
-  TFieldProperty valueProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 class TLabelField : public TCustomQKField {

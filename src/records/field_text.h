@@ -94,24 +94,13 @@ class TDataStringField : public TCustomStringField {
   std::string text_;
 };
 
-class TPropertyStringField : public TCustomStringField {
+class TPropertyStringField : public TPropertyValueField<TCustomStringField> {
   HQZ_CLASS(TPropertyStringField)
  public:
   static void Publish(TPropertyTable& t);
   std::string GetStoredString() const override;
   void SetAsString(const std::string& text) override;
-  bool IsPropertyBound() const override { return true; }
-  bool CanAccessValue() const override { return GetLinkedObject() != nullptr; }
   std::string GetDefaultValue() const override;
-
-  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
-  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
-  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
-  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
-
- private:
-  TFieldProperty valueProperty_;
-  TFieldProperty defaultProperty_;
 };
 
 }  // namespace hqz

@@ -1,7 +1,6 @@
 // The texts of a field: edit and display texts, table-cell and composed
 // texts, captions with units, formats and hints.
 #include "core/base/codepage.h"
-#include "core/base/format.h"
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
@@ -9,6 +8,7 @@
 #include "core/values/no_value.h"
 #include "records/field.h"
 #include "records/field_messages.h"
+#include "records/field_typed.h"
 #include "records/hint_handles.h"
 #include "records/lookup.h"
 
@@ -20,16 +20,6 @@ constexpr char kHintItemHead[] = "\xA4@";  // "¤@": the hint shows a catalogue 
 constexpr char kHintItemEnd[] = "\xA4";
 
 bool IsCaptionStyle(TDisplayStyle s) { return s == dsCaption || s == dsCaptionGlyph || s == dsCaptionPicture; }
-
-// Text formatted with a format of one string argument; a format that does
-// not fit leaves the text as it is.
-std::string FormatWith(const std::string& format, const std::string& text) {
-  try {
-    return Format(format, {text});
-  } catch (const EConvertError&) {
-    return text;
-  }
-}
 
 bool SameValue(const TPropValue& a, const TPropValue& b) {
   if (a.Kind() != b.Kind()) return false;
@@ -104,12 +94,12 @@ void TCustomQKField::ValueToText(std::string& text, bool display) const {
   text = GetAsString();
   if (!display) {
     const std::string format = GetEditFormat();
-    if (!format.empty()) text = FormatWith(format, text);
+    if (!format.empty()) text = FormatTextWith(format, text);
     if (HasState(kStateDefaultShown)) text.clear();
     return;
   }
   const std::string format = GetDisplayFormat();
-  if (!format.empty()) text = FormatWith(format, text);
+  if (!format.empty()) text = FormatTextWith(format, text);
   if (displayLength_ > 0) text = PadByAlignment(text, displayLength_, true);
 }
 

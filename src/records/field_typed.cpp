@@ -6,12 +6,15 @@
 
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/checks/check_result.h"
 #include "core/input/value_entry.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/field_messages.h"
+#include "records/field_width.h"
+#include "records/lookup.h"
 #include "records/record_globals.h"
 
 namespace hqz {
@@ -161,10 +164,6 @@ int32_t PropAsInteger(const TPropValue& v) {
 
 std::string PropAsString(const TPropValue& v) { return v.Kind() == TPropKind::String ? v.AsString() : std::string(); }
 
-}  // namespace hqz
-
-namespace hqz {
-
 std::string FormatFloatMask(const std::string& mask, double x) {
   std::string prefix, suffix;
   int intZeros = 0, minDecimals = 0, maxDecimals = 0;
@@ -216,13 +215,6 @@ std::string FormatFloatMask(const std::string& mask, double x) {
   return prefix + number + suffix;
 }
 
-}  // namespace hqz
-
-#include "core/checks/check_result.h"
-#include "records/field_width.h"
-
-namespace hqz {
-
 void FailWidthRange(double x, double min, double max) {
   TCheckResult& result = CheckResult();
   result.Clear();
@@ -231,12 +223,6 @@ void FailWidthRange(double x, double min, double max) {
   result.MinValue = min;
   result.MaxValue = max;
 }
-
-}  // namespace hqz
-
-#include "records/lookup.h"
-
-namespace hqz {
 
 int32_t LookUpIndexOfText(const TCustomQKField& field, const std::string& text) {
   const TCustomLookUp* lookUp = field.GetLookUp();
@@ -283,6 +269,14 @@ void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const 
     onSet(field, text, useDefaultProc);
   }
   field.RefreshControls(false, false);
+}
+
+bool ValueFromFormulaHandler(TCustomQKField& field, const std::string& text, double& value, bool& result,
+                             bool& dontSetValue) {
+  if (!field.OnGetValueFromFormula) return false;
+  bool useDefaultProc = false;
+  field.OnGetValueFromFormula(field, text, value, result, useDefaultProc, dontSetValue);
+  return !useDefaultProc;
 }
 
 uint8_t CheckTextByHandler(TCustomQKField& field, const std::string& text, bool validateStrict, bool showErrMsg) {

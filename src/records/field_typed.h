@@ -111,6 +111,24 @@ class TFieldProperty {
   TPropertyLink link_;
 };
 
+// A typed field that keeps its value and its default in published properties
+// of the linked object, named by ValueProperty and DefaultValueProperty.
+template <class TBase>
+class TPropertyValueField : public TBase {
+ public:
+  bool IsPropertyBound() const override { return true; }
+  bool CanAccessValue() const override { return this->GetLinkedObject() != nullptr; }
+
+  const std::string& GetValueProperty() const { return valueProperty_.Name(); }
+  void SetValueProperty(const std::string& name) { valueProperty_.SetName(name); }
+  const std::string& GetDefaultValueProperty() const { return defaultProperty_.Name(); }
+  void SetDefaultValueProperty(const std::string& name) { defaultProperty_.SetName(name); }
+
+ protected:
+  TFieldProperty valueProperty_;
+  TFieldProperty defaultProperty_;
+};
+
 // A property value as a double, integer or text; the no-value marker of the
 // width for none or a value of another kind.
 double PropAsFloat(const TPropValue& v);
@@ -126,6 +144,12 @@ std::string EventFieldFormula(const TCustomQKField& field, const TQKFieldGetForm
 // onSet while formulas are on, and the controls are refreshed. Nothing
 // happens for the text the field already shows or for the not-available text.
 void SetEventFieldFormula(TCustomQKField& field, const std::string& text, const TQKFieldSetTextEvent& onSet);
+
+// Hands a formula text to the field's OnGetValueFromFormula handler, which
+// fills Value, Result and DontSetValue. False when there is no handler or it
+// leaves the evaluation to the field.
+bool ValueFromFormulaHandler(TCustomQKField& field, const std::string& text, double& value, bool& result,
+                             bool& dontSetValue);
 
 // The check of a typed field: its OnCheckText handler decides when it has one
 // (on the trimmed text), its DefaultCheckText otherwise or when the handler

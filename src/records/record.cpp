@@ -162,11 +162,7 @@ void TCustomQKDBRecord::PopLinkedObjectLocal() {
 }
 
 void TCustomQKDBRecord::DoFor(TStreamableObject* obj, const std::function<void()>& action) {
-  PushLinkedObject();
-  struct TPop {
-    TCustomQKDBRecord* R;
-    ~TPop() { R->PopLinkedObject(); }
-  } pop{this};
+  TLinkedObjectSave save(*this, true);
   SetLinkedObject(obj);
   action();
 }
@@ -272,11 +268,7 @@ bool TCustomQKDBRecord::CheckValuesOf(TStreamableObject* obj, uint16_t errorType
 }
 
 void TCustomQKDBRecord::CopyValues(TStreamableObject* source, TStreamableObject* target, bool includeReadOnly) {
-  PushLinkedObject();
-  struct TPop {
-    TCustomQKDBRecord* R;
-    ~TPop() { R->PopLinkedObject(); }
-  } pop{this};
+  TLinkedObjectSave save(*this, true);
   for (int32_t i = 0; i < GetFieldCount(); ++i) {
     TCustomQKField* f = GetField(i);
     SetLinkedObject(source);
@@ -406,11 +398,7 @@ int TCustomQKDBRecord::CompareByText(TStreamableObject* a, TStreamableObject* b,
 
 int TCustomQKDBRecord::CompareObjectsByField(TStreamableObject* a, TStreamableObject* b, TCustomQKField* field) {
   if (!field) return 0;
-  PushLinkedObjectLocal();
-  struct TPop {
-    TCustomQKDBRecord* R;
-    ~TPop() { R->PopLinkedObjectLocal(); }
-  } pop{this};
+  TLinkedObjectSave save(*this, false);
   a = OwnerItemOf(a);
   b = OwnerItemOf(b);
   if (IsNumericValueKind(field->GetValueKind())) {
@@ -431,11 +419,7 @@ int TCustomQKDBRecord::CompareObjectsByField(TStreamableObject* a, TStreamableOb
 int TCustomQKDBRecord::CompareObjectsByDisplayText(TStreamableObject* a, TStreamableObject* b,
                                                    TCustomQKField* field) {
   if (!field) return 0;
-  PushLinkedObjectLocal();
-  struct TPop {
-    TCustomQKDBRecord* R;
-    ~TPop() { R->PopLinkedObjectLocal(); }
-  } pop{this};
+  TLinkedObjectSave save(*this, false);
   return CompareByText(a, b, field, true);
 }
 

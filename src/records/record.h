@@ -243,6 +243,30 @@ class TCustomQKDBRecord : public TComponent {
   std::string hint_;
 };
 
+// Saves the linked object of a record (and of its children, with Children)
+// for its lifetime and links it back at the end, also when an exception passes.
+class TLinkedObjectSave {
+ public:
+  TLinkedObjectSave(TCustomQKDBRecord& record, bool children) : record_(record), children_(children) {
+    if (children_)
+      record_.PushLinkedObject();
+    else
+      record_.PushLinkedObjectLocal();
+  }
+  ~TLinkedObjectSave() {
+    if (children_)
+      record_.PopLinkedObject();
+    else
+      record_.PopLinkedObjectLocal();
+  }
+  TLinkedObjectSave(const TLinkedObjectSave&) = delete;
+  TLinkedObjectSave& operator=(const TLinkedObjectSave&) = delete;
+
+ private:
+  TCustomQKDBRecord& record_;
+  bool children_;
+};
+
 // The record that owns its list of field entries (fields and containers).
 class TQKDBRecord0 : public TCustomQKDBRecord {
   HQZ_CLASS(TQKDBRecord0)

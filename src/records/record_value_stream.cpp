@@ -8,6 +8,7 @@
 // nothing, instead of going on into later data.
 #include <exception>
 #include <variant>
+#include <vector>
 
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
@@ -102,6 +103,18 @@ std::vector<TPendingValue> ReadEntries(TObjectStream& stream, int64_t minEntry, 
   return pending;
 }
 
+// Writes the count of the record's fields for which TakesPart is true, then per such
+// field its entry (key, tag and value).
+template <class EntryFn>
+void WriteEntries(const TCustomQKDBRecord& record, TObjectStream& stream, bool (TCustomQKField::*takesPart)() const,
+                  EntryFn entry) {
+  std::vector<const TCustomQKField*> fields;
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i)
+    if (const TCustomQKField* f = record.GetField(i); f && (f->*takesPart)()) fields.push_back(f);
+  stream.WriteInteger(static_cast<int32_t>(fields.size()));
+  for (const TCustomQKField* f : fields) entry(*f);
+}
+
 }  // namespace
 
 // ---- field ----
@@ -135,16 +148,10 @@ void TCustomQKField::SaveSetting(const std::string& keyPath, int store) const {
 // ---- record ----
 
 void TCustomQKDBRecord::StoreValues(TObjectStream& stream) const {
-  int32_t count = 0;
-  for (int32_t i = 0; i < GetFieldCount(); ++i)
-    if (TCustomQKField* f = GetField(i); f && f->GetStoreEnabled()) ++count;
-  stream.WriteInteger(count);
-  for (int32_t i = 0; i < GetFieldCount(); ++i) {
-    TCustomQKField* f = GetField(i);
-    if (!f || !f->GetStoreEnabled()) continue;
-    stream.WriteCardinal(f->GetId());
-    f->StoreValue(stream);
-  }
+  WriteEntries(*this, stream, &TCustomQKField::GetStoreEnabled, [&](const TCustomQKField& f) {
+    stream.WriteCardinal(f.GetId());
+    f.StoreValue(stream);
+  });
 }
 
 void TCustomQKDBRecord::LoadValues(TObjectStream& stream, bool refreshViews, bool fireChanges) {
@@ -159,16 +166,10 @@ void TCustomQKDBRecord::LoadValues(TObjectStream& stream, bool refreshViews, boo
 }
 
 void TCustomQKDBRecord::StoreValuesByName(TObjectStream& stream) const {
-  int32_t count = 0;
-  for (int32_t i = 0; i < GetFieldCount(); ++i)
-    if (TCustomQKField* f = GetField(i); f && f->GetStoreEnabled()) ++count;
-  stream.WriteInteger(count);
-  for (int32_t i = 0; i < GetFieldCount(); ++i) {
-    TCustomQKField* f = GetField(i);
-    if (!f || !f->GetStoreEnabled()) continue;
-    stream.WriteStr(f->Name());
-    f->StoreValue(stream);
-  }
+  WriteEntries(*this, stream, &TCustomQKField::GetStoreEnabled, [&](const TCustomQKField& f) {
+    stream.WriteStr(f.Name());
+    f.StoreValue(stream);
+  });
 }
 
 void TCustomQKDBRecord::LoadValuesByName(TObjectStream& stream) {
@@ -182,16 +183,10 @@ void TCustomQKDBRecord::LoadValuesByName(TObjectStream& stream) {
 }
 
 void TCustomQKDBRecord::StoreResultTexts(TObjectStream& stream) const {
-  int32_t count = 0;
-  for (int32_t i = 0; i < GetFieldCount(); ++i)
-    if (TCustomQKField* f = GetField(i); f && f->GetStoreForResEnabled()) ++count;
-  stream.WriteInteger(count);
-  for (int32_t i = 0; i < GetFieldCount(); ++i) {
-    TCustomQKField* f = GetField(i);
-    if (!f || !f->GetStoreForResEnabled()) continue;
-    stream.WriteCardinal(f->GetId());
-    f->StoreResultText(stream);
-  }
+  WriteEntries(*this, stream, &TCustomQKField::GetStoreForResEnabled, [&](const TCustomQKField& f) {
+    stream.WriteCardinal(f.GetId());
+    f.StoreResultText(stream);
+  });
 }
 
 void TCustomQKDBRecord::StoreValuesOf(TObjectStream& stream, TStreamableObject* obj) {

@@ -26,7 +26,6 @@ void StartRecords() {
   g.ChangeMute = 0;
   g.BoolLetters = LoadStr(kMsgBoolLetters);
   g.TrueLetters = g.BoolLetters.substr(0, 1);
-  RegisterRecordsClasses();
 }
 
 void StopRecords() {
