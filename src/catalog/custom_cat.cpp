@@ -18,6 +18,7 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "core/base/exception.h"
 
 namespace hqz {
 namespace {
@@ -212,7 +213,7 @@ TCatCollection& TCustomCat::GetItems() {
 }
 
 TCatItem* TCustomCat::GetItemAt(int32_t index) const {
-  if (!items_) throw EListError(Format("List index out of bounds (%d)", {index}));
+  if (!items_) RaiseListIndexError(index);
   return items_->ItemAt(index);
 }
 

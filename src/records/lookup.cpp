@@ -10,6 +10,7 @@
 #include "core/text/text_utils.h"
 #include "records/lookup_group.h"
 #include "records/published.h"
+#include "core/base/exception.h"
 
 namespace hqz {
 
@@ -168,7 +169,7 @@ void TCustomLookUp::AddClient(TComponent* client) {
 void TCustomLookUp::RemoveClient(TComponent* client) { std::erase(clients_, client); }
 
 TComponent* TCustomLookUp::Client(int32_t index) const {
-  if (index < 0 || index >= ClientCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  if (index < 0 || index >= ClientCount()) RaiseListIndexError(index);
   return clients_[static_cast<size_t>(index)];
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/format.h"
 #include "core/stream/object_stream.h"
 #include "records/lookup.h"
+#include "core/base/exception.h"
 
 namespace hqz {
 
@@ -41,7 +42,7 @@ void TCustomLookUpGroup::Add(TCustomLookUp* lookUp) {
 void TCustomLookUpGroup::Remove(TCustomLookUp* lookUp) { std::erase(members_, lookUp); }
 
 TCustomLookUp* TCustomLookUpGroup::Get(int32_t index) const {
-  if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", {index}));
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   return members_[static_cast<size_t>(index)];
 }
 

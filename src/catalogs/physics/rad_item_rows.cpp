@@ -12,8 +12,6 @@ HQZ_DEFINE_CLASS(TRadNItem, TStreamableObject)
 HQZ_DEFINE_CLASS(TRadKvDnItem, TStreamableObject)
 HQZ_DEFINE_CLASS(TRadConnItem, TStreamableObject)
 
-void RaiseRowIndexError(int32_t index) { throw EListError(Format("List index out of bounds (%d)", {index})); }
-
 // ---- TRadNItem ----
 
 void TRadNItem::Publish(TPropertyTable& t) {

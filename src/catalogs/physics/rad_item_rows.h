@@ -11,6 +11,7 @@
 
 #include "core/objects/streamable.h"
 #include "core/values/no_value.h"
+#include "core/base/exception.h"
 
 namespace hqz {
 
@@ -104,12 +105,11 @@ inline constexpr std::array<int32_t, 19> kRadNominalDiameters = {10,  15,  20,  
 inline constexpr std::array<std::string_view, 15> kRadConnCodes = {"AB", "AD", "BA", "BC", "AC", "BD", "EF", "GH",
                                                                    "IJ", "FH", "KL", "KH", "FL", "KF", "FK"};
 
-[[noreturn]] void RaiseRowIndexError(int32_t index);
 
 // Element I of an owned row list; an index outside it raises the list's index error.
 template <class T>
 T& RowAt(const std::vector<std::unique_ptr<T>>& rows, int32_t i) {
-  if (i < 0 || i >= static_cast<int32_t>(rows.size())) RaiseRowIndexError(i);
+  if (i < 0 || i >= static_cast<int32_t>(rows.size())) RaiseListIndexError(i);
   return *rows[static_cast<size_t>(i)];
 }
 
