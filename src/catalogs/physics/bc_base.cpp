@@ -1,8 +1,10 @@
 #include "catalogs/physics/bc_base.h"
 
 #include <charconv>
+#include <functional>
 
 #include "catalogs/physics/copy_target.h"
+#include "catalogs/physics/physics_globals.h"
 #include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -18,6 +20,25 @@ void TBCQ_EResSetItem::AddValues(const TBCQ_EResSetItem& other) {
   for (int i = 0; i < kValueCount; ++i)
     if (i != vQTop && i != vQEoTop && i != vQEoproc)
       AddToFloatValue(Values[static_cast<size_t>(i)], other.Values[static_cast<size_t>(i)]);
+}
+
+namespace {
+
+// The text of the type's entry, empty without an entry or without the list.
+std::string TypeEntryText(const std::function<std::string(int32_t)>& text, int32_t typ) {
+  return text && !IsNoValueInt(typ) ? text(typ) : std::string();
+}
+
+}  // namespace
+
+std::string TBCQ_EResSetItem::GetCaption() const {
+  const std::string caption = TypeEntryText(PhysicsGlobals().BCTypeCaption, GetTyp());
+  return caption.empty() ? TLinesItem::GetCaption() : caption;
+}
+
+std::string TBCQ_EResSetItem::GetHint() const {
+  if (TypeEntryText(PhysicsGlobals().BCTypeCaption, GetTyp()).empty()) return TLinesItem::GetHint();
+  return TypeEntryText(PhysicsGlobals().BCTypeHint, GetTyp());
 }
 
 void TBCQ_EResSetItem::Clear() {

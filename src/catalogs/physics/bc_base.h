@@ -32,6 +32,9 @@ class TBCQ_EResSetItem : public TLinesItem {
 
   // Adds the values of Other that have one (QTop, QEoTop and QEoproc are not sums).
   void AddValues(const TBCQ_EResSetItem& other);
+  // Those of the component-type entry of Typ; the line-item defaults without one.
+  std::string GetCaption() const override;
+  std::string GetHint() const override;
   void BeginSum() {}
   void EndSum() {}
   // Typ none and every value no value.

@@ -33,6 +33,8 @@ class TCatBCItem : public TCustomBC0 {
   static constexpr uint32_t kFSet = 1;
   static constexpr double kRse = 0.04;
   static constexpr double kDRShutter = 0;
+  static constexpr double kRMinThermo = 4;
+  static constexpr double kEmisGlass = 0.9;
 
   TCatBCItem();
   ~TCatBCItem() override;
@@ -101,6 +103,29 @@ class TCatBCItem : public TCustomBC0 {
   bool IsExternalWindowOrDoor() const;
   bool HasFSetAndH() const { return GetFSet() && !IsNoValueFloat(GetH()); }
   bool HasFSetAndL() const { return GetFSet() && !IsNoValueFloat(GetL()); }
+  bool HasArea() const { return GetFSet() && !IsNoValueFloat(GetArea()); }
+
+  // The parts of a window or door as the energy calculations ask for them:
+  // glazing, frame and panel take the component's U and surface values; a
+  // component carries no linear transmittances, shutter or thermal
+  // resistance range of its own.
+  double GetUglass() { return GetU(); }
+  double GetUframe() { return GetU(); }
+  double GetUpanel() { return GetU(); }
+  double GetPsiglass() const { return kNoValueFloat; }
+  double GetPsipanel() const { return kNoValueFloat; }
+  double GetRshutter() const { return 0; }
+  double GetdRshutter() const { return kDRShutter; }
+  double GetRse() const { return kRse; }
+  double GetRMinThermo() const { return kRMinThermo; }
+  double GetRMaxThermo() const { return 1 / kRMinThermo; }
+  double GetEmisGlass() const { return kEmisGlass; }
+  double GetEmisFrame() const { return GetEmis(); }
+  double GetEmisPanel() const { return GetEmis(); }
+  double GetSolAbsFrame() const { return GetSolAbs(); }
+  double GetSolAbsPanel() const { return GetSolAbs(); }
+  // Components are listed flat.
+  int32_t GetTreeLevel() const override { return 0; }
 
   // ---- calculation ----
   // True while the computed values are not those of the current inputs.

@@ -213,6 +213,32 @@ bool TCatBCMultylayerItem::HasHorizInsulation() {
          !IsNoValueFloat(ForHorizInsulationLength.Value);
 }
 
+double TCatBCMultylayerItem::GetHorizInsulationR() {
+  if (!HasHorizInsulation()) return kNoValueFloat;
+  return GetHorizInsulation()->GetR(GetTyp(), GetHumCond(), ForHorizInsulationThickness.Value, nullptr, -1);
+}
+
+double TCatBCMultylayerItem::GetVertInsulationR() {
+  if (!HasVertInsulation()) return kNoValueFloat;
+  return GetVertInsulation()->GetR(GetTyp(), GetHumCond(), ForVertInsulationThickness.Value, nullptr, -1);
+}
+
+bool TCatBCMultylayerItem::HasUAndRi() {
+  EvaluateFormulas();
+  return !IsNoValueFloat(GetU()) && !IsNoValueFloat(Ri);
+}
+
+bool TCatBCMultylayerItem::HasCompleteVapourData() {
+  if (!HasUAndRi()) return false;
+  const auto withoutRp = [](TObjectCollection& layers) {
+    for (int32_t i = 0; i < layers.Count(); ++i)
+      if (const auto* layer = dynamic_cast<const TDatMatLayer*>(layers.At(i)); layer && layer->HasRWithoutRp())
+        return true;
+    return false;
+  };
+  return !withoutRp(CurrentLayers()) && !(IsFlatRoofTyp(GetTyp()) && withoutRp(CurrentRoofLayers()));
+}
+
 bool TCatBCMultylayerItem::HasVertInsulation() {
   return GetVertInsulation() && !IsNoValueFloat(ForVertInsulationThickness.Value) &&
          !IsNoValueFloat(ForVertInsulationLength.Value);

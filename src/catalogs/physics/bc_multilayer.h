@@ -151,6 +151,16 @@ class TCatBCMultylayerItem : public TCatBCItem {
   TCatMatItem0* GetVertInsulation();
   bool HasHorizInsulation();
   bool HasVertInsulation();
+  // The thermal resistance of the edge insulation (its material for the
+  // component's type, humidity condition and thickness); no value without it.
+  double GetHorizInsulationR();
+  double GetVertInsulationR();
+  // U (brought up to date) and Ri both have values; the formulas are
+  // evaluated first. What the component's diagram needs.
+  bool HasUAndRi();
+  // HasUAndRi, and no layer of list 1 (for flat roofs, nor of list 2) has a
+  // resistance without a vapour resistance.
+  bool HasCompleteVapourData();
 
   void LayersChanged() override;
   double LayerRcor(const TDatMatLayer* layer) override;

@@ -33,6 +33,14 @@ inline constexpr int32_t kAirLayerTyp = 19;
 inline constexpr int32_t kSlightlyVentilatedAirLayerTyp = 20;
 inline constexpr int32_t kWellVentilatedAirLayerTyp = 21;
 
+// The component types offered as the neighbouring component: walls against
+// the ground for a basement floor, walls against the ground and external
+// walls for a floor on ground, basement and second-zone floors for a wall
+// against the ground.
+inline constexpr int32_t WallAtGroundTypes[] = {bcSZG};
+inline constexpr int32_t WallTypesForFloor[] = {bcSZG, bcSZ};
+inline constexpr int32_t FloorTypesForWall[] = {bcPGP, bcPG2};
+
 inline bool IsFlatRoofTyp(int32_t typ) { return typ == bcSTDNW || typ == bcSTDW; }
 inline bool IsGroundTyp(int32_t typ) { return typ == bcPG || typ == bcPGP || typ == bcSZG || typ == bcPG2; }
 

@@ -68,9 +68,13 @@ struct TPhysicsGlobals {
   // the id is unknown. None installed: no entry is known.
   std::function<std::string(int32_t id)> ExternalSurfaceText;
   std::function<std::string(int32_t id)> ShadingTypeText;
-  // The caption of a component type in the component-type list of the
-  // material module (LUp_BCTypes); none installed: empty.
+  // The caption and the hint of a component type in the component-type list
+  // of the material module (LUp_BCTypes); none installed or no such entry: empty.
   std::function<std::string(int32_t bcTyp)> BCTypeCaption;
+  std::function<std::string(int32_t bcTyp)> BCTypeHint;
+  // The caption of a type (component or WT2008 context type) in the type
+  // list of the standard-component catalogue; none installed: empty.
+  std::function<std::string(int32_t typ)> StandardBCTypeCaption;
 
   // The variables catalogue through which the items evaluate their formula
   // texts, as the fields of their records do (not owned; null: the number

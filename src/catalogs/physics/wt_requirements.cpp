@@ -66,6 +66,12 @@ double TBCWTRequirements::GetUmaxCorrected() const {
   return PhysicsGlobals().WTForRebuiltBuilding ? Umax * kRebuiltBuildingFactor : Umax;
 }
 
+std::string TBCWTRequirements::GetContextBCTypDescription() const {
+  const int32_t typ = GetContextBCTyp();
+  const auto& caption = PhysicsGlobals().StandardBCTypeCaption;
+  return IsNoValueInt(typ) || !caption ? std::string() : caption(typ);
+}
+
 bool TBCWTRequirements::Matches(double ti, double te) const {
   const double e = UsedTi ? RoundHalfEven(10 * (ti - te + 1e-9)) : RoundHalfEven(10 * (ti + 1e-9));
   const bool hasMin = !IsNoValueFloat(Timin), hasMax = !IsNoValueFloat(Timax);
@@ -232,6 +238,18 @@ void TDatBCWTError::AddRoomName(const std::string& name) {
 }
 
 double TDatBCWTError::GetdTiH() const { return IsNoValueFloat(TiH) || IsNoValueFloat(TeH) ? kNoValueFloat : TiH - TeH; }
+
+std::string TDatBCWTError::GetContextBCTypDescription() const {
+  return Requirement ? Requirement->GetContextBCTypDescription() : std::string();
+}
+
+std::string TDatBCWTError::GetBCDescription() const { return Component ? Component->GetDescription() : std::string(); }
+
+std::string TDatBCWTError::GetBCDisplaySymbol() const {
+  return Component ? Component->GetDisplaySymbol() : std::string();
+}
+
+double TDatBCWTError::GetBCU() const { return Component ? Component->GetU() : kNoValueFloat; }
 
 double TDatBCWTError::GetUmax() const { return Requirement ? Requirement->GetUmaxCorrected() : readUmax_; }
 

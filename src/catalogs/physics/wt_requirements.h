@@ -49,6 +49,8 @@ class TBCWTRequirements : public TDatOrResObject {
   double GetUmaxCorrected() const;
   // The range in the program's markup.
   std::string GetTiRangeStr() const;
+  // The caption of the context type; empty without a type.
+  std::string GetContextBCTypDescription() const;
   // Whether the temperatures fall into the range of the row.
   bool Matches(double ti, double te) const;
 
@@ -132,6 +134,11 @@ class TDatBCWTError : public TDatOrResObject {
   // and answers what it read.
   double GetUmax() const;
   std::string GetTiRangeStr() const;
+  std::string GetContextBCTypDescription() const;
+  // Of the component; empty or no value without one.
+  std::string GetBCDescription() const;
+  std::string GetBCDisplaySymbol() const;
+  double GetBCU() const;
   // The results form of the failure.
   void LoadExt(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;

@@ -38,6 +38,48 @@ TEST_F(TPhysicsPropertiesTest, ComponentByName) {
   EXPECT_FALSE(SetPropValue(wall, "U", TPropValue(1.0)));  // read-only
 }
 
+TEST_F(TPhysicsPropertiesTest, WindowPartsTakeTheComponentsValues) {
+  AddLambda("CEGLA", 0.77);
+  TCatBCMultylayerItem& window = AddComponent("OKZ", bcOKZ);
+  window.AddLayer(window.CurrentLayers(), "CEGLA", "0.077");
+  const double u = window.GetU();
+  ASSERT_FALSE(IsNoValueFloat(u));
+  for (const char* name : {"Uglass", "Uframe", "Upanel"}) EXPECT_DOUBLE_EQ(GetPropValue(window, name).AsFloat(), u);
+  for (const char* name : {"Psiglass", "Psipanel"}) EXPECT_TRUE(IsNoValueFloat(GetPropValue(window, name).AsFloat()));
+  EXPECT_EQ(GetPropValue(window, "Rshutter").AsFloat(), 0);
+  EXPECT_EQ(GetPropValue(window, "dRshutter").AsFloat(), 0);
+  EXPECT_EQ(GetPropValue(window, "Rse").AsFloat(), 0.04);
+  EXPECT_EQ(GetPropValue(window, "RMinThermo").AsFloat(), 4);
+  EXPECT_EQ(GetPropValue(window, "RMaxThermo").AsFloat(), 0.25);
+  EXPECT_EQ(GetPropValue(window, "EmisGlass").AsFloat(), 0.9);
+  window.D_ForEmis.SetText("0.8");
+  window.D_ForSolAbs.SetText("0.5");
+  EXPECT_EQ(GetPropValue(window, "EmisFrame").AsFloat(), 0.8);
+  EXPECT_EQ(GetPropValue(window, "EmisPanel").AsFloat(), 0.8);
+  EXPECT_EQ(GetPropValue(window, "SolAbsFrame").AsFloat(), 0.5);
+  EXPECT_EQ(GetPropValue(window, "SolAbsPanel").AsFloat(), 0.5);
+  EXPECT_EQ(GetPropValue(window, "TreeLevel").AsInteger(), 0);
+  EXPECT_FALSE(window.HasArea());
+  window.SetFSet(true);
+  window.ForL.SetText("1.2");
+  EXPECT_FALSE(window.HasArea()) << "without H";
+  window.ForH.SetText("1.5");
+  EXPECT_TRUE(window.HasArea());
+}
+
+TEST_F(TPhysicsPropertiesTest, ResultSetsTakeTheCaptionOfTheirType) {
+  TBCQ_EResSetItem set;
+  set.SetTyp(bcSZ);
+  EXPECT_EQ(set.GetCaption(), "");  // no type list installed
+  PhysicsGlobals().BCTypeCaption = [](int32_t typ) { return typ == bcSZ ? std::string("Ściana zewnętrzna") : ""; };
+  PhysicsGlobals().BCTypeHint = [](int32_t typ) { return typ == bcSZ ? std::string("Ściana do powietrza") : ""; };
+  EXPECT_EQ(set.GetCaption(), "Ściana zewnętrzna");
+  EXPECT_EQ(set.GetHint(), "Ściana do powietrza");
+  set.SetTyp(bcDACH);  // no entry
+  EXPECT_EQ(set.GetCaption(), "");
+  EXPECT_EQ(set.GetHint(), "");
+}
+
 TEST_F(TPhysicsPropertiesTest, MaterialByName) {
   TCatMatLamItem* brick = AddLambda("CEGLA", 0.77);
   ASSERT_TRUE(SetPropValue(*brick, "D_LamW", TPropValue(0.9)));

@@ -147,6 +147,33 @@ TEST_F(TThermalTransmittanceTest, VentilatedFlatRoofByHeightOfTheAirSpace) {
   }
 }
 
+TEST_F(TThermalTransmittanceTest, DiagramDataAndEdgeInsulation) {
+  AddLambda("CEGLA", 0.77);
+  AddLambda("STYRO", 0.04);
+  AddResistance("PUSTAK", 0.5, kNoValueFloat);
+  TCatBCMultylayerItem& wall = AddComponent("SZ", bcSZ);
+  EXPECT_FALSE(wall.HasUAndRi()) << "no layers, no U";
+  wall.AddLayer(wall.CurrentLayers(), "CEGLA", "0.38");
+  EXPECT_TRUE(wall.HasUAndRi());
+  EXPECT_TRUE(wall.HasCompleteVapourData());
+  wall.AddLayer(wall.CurrentLayers(), "PUSTAK", "0.25");
+  EXPECT_TRUE(wall.HasUAndRi());
+  EXPECT_FALSE(wall.HasCompleteVapourData()) << "a layer with R and without Rp";
+
+  TCatBCMultylayerItem& floor = AddComponent("PG", bcPG);
+  floor.AddLayer(floor.CurrentLayers(), "CEGLA", "0.1");
+  EXPECT_TRUE(IsNoValueFloat(floor.GetHorizInsulationR()));
+  floor.HorizInsulationDisplaySymbol = "STYRO";
+  floor.ForHorizInsulationThickness.SetText("0.05");
+  EXPECT_TRUE(IsNoValueFloat(floor.GetHorizInsulationR())) << "without a length";
+  floor.ForHorizInsulationLength.SetText("1");
+  EXPECT_DOUBLE_EQ(floor.GetHorizInsulationR(), 0.05 / 0.04);
+  floor.VertInsulationDisplaySymbol = "STYRO";
+  floor.ForVertInsulationThickness.SetText("0.1");
+  floor.ForVertInsulationLength.SetText("0.5");
+  EXPECT_DOUBLE_EQ(floor.GetVertInsulationR(), 0.1 / 0.04);
+}
+
 TEST_F(TThermalTransmittanceTest, MissingDataLeaveNoValue) {
   TCatBCMultylayerItem& empty = AddComponent("EMPTY", bcSZ);
   EXPECT_TRUE(IsNoValueFloat(empty.GetU()));

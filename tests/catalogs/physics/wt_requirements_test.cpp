@@ -80,6 +80,15 @@ TEST_F(TWTRequirementsTest, FailingRoomsMergeIntoOneFailure) {
   EXPECT_EQ(error->RoomNames[0], ToCp1250("1.01 POKÓJ"));
   EXPECT_DOUBLE_EQ(wall.WTUmax, 0.30);
   EXPECT_DOUBLE_EQ(error->GetdTiH(), 40);
+  // What the failure shows of its component and its requirement.
+  wall.SetDescription("Ściana");
+  PhysicsGlobals().StandardBCTypeCaption = [](int32_t typ) { return typ == bcSZ ? std::string("SZ typ") : ""; };
+  EXPECT_EQ(error->GetBCDisplaySymbol(), "SZ");
+  EXPECT_EQ(error->GetBCDescription(), "Ściana");
+  EXPECT_NEAR(error->GetBCU(), 1 / (0.38 / 0.77 + 0.17), 1e-12);
+  EXPECT_EQ(error->GetContextBCTypDescription(), "SZ typ");
+  TBCWTRequirements untyped;
+  EXPECT_EQ(untyped.GetContextBCTypDescription(), "");
   wall.ClearWTErrors();
   EXPECT_EQ(wall.WTErrors().Count(), 0);
   EXPECT_TRUE(IsNoValueFloat(wall.WTUmax));
