@@ -75,6 +75,9 @@ struct TPhysicsGlobals {
   // The caption of a type (component or WT2008 context type) in the type
   // list of the standard-component catalogue; none installed: empty.
   std::function<std::string(int32_t typ)> StandardBCTypeCaption;
+  // The caption of a thermal-bridge type in the bridge module's type list;
+  // none installed: empty.
+  std::function<std::string(int32_t bridgeTyp)> BridgeTypeCaption;
 
   // The variables catalogue through which the items evaluate their formula
   // texts, as the fields of their records do (not owned; null: the number

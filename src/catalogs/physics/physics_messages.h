@@ -23,6 +23,9 @@ inline constexpr uint32_t kMsgLayerWithoutThickness = MakeMessageId(kLevelCodeEr
 // A layer whose material has a conductivity of 0: layer symbol, component symbol.
 inline constexpr int kStrLayerLambdaZero = 2271;
 inline constexpr uint32_t kMsgLayerLambdaZero = MakeMessageId(kLevelCodeError, kStrLayerLambdaZero);
+// A default bridge of another type than its row: symbol, its type, the row's type.
+inline constexpr int kStrBridgeOfAnotherType = 2215;
+inline constexpr uint32_t kMsgBridgeOfAnotherType = MakeMessageId(kLevelCodeError, kStrBridgeOfAnotherType);
 // A component without U is not checked against the WT2008 requirements: component symbol.
 inline constexpr int kStrWTNoU = 2272;
 inline constexpr uint32_t kMsgWTNoU = MakeMessageId(kLevelCodeWarning, kStrWTNoU);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "catalog/custom_cat.h"
 #include "catalogs/physics/copy_target.h"
 #include "catalogs/physics/item_record.h"
 #include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/physics_messages.h"
+#include "core/checks/check_result.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -92,6 +95,26 @@ void TDatCustomThermalBridge::SetCatItem(TCatItem* item) {
   item_ = bridge;
   linked_ = true;
   SetCalcState(false);
+}
+
+TCustomCat* TDatCustomThermalBridge::GetCatForLookUps() const {
+  const TCatItem* item = GetCatItem();
+  if (TCustomCat* cat = item ? item->GetCat() : nullptr; cat && cat->GetIndCat()) return cat->GetIndCat();
+  TCustomCat* module = PhysicsGlobals().ThermalBridgeCat;
+  return module ? module->GetIndCat() : nullptr;
+}
+
+// The value kind of a catalogue-symbol field.
+constexpr uint8_t kSymbolValueKind = 8;
+
+bool CheckDefaultBridgeSymbol(const std::string& text, int32_t rowBridgeTyp, TCheckResult& result) {
+  const auto& find = PhysicsGlobals().FindThermalBridge;
+  const TCatThermalBridgeItem* item = find ? find(text) : nullptr;
+  if (!item || item->GetTyp() == rowBridgeTyp || item->GetTyp() == kBridgeTypNotCalculated) return true;
+  const auto& caption = PhysicsGlobals().BridgeTypeCaption;
+  const auto captionOf = [&caption](int32_t typ) { return caption ? caption(typ) : std::string(); };
+  result.SetMessageId(kSymbolValueKind, kMsgBridgeOfAnotherType, {text, captionOf(item->GetTyp()), captionOf(rowBridgeTyp)});
+  return false;
 }
 
 double TDatCustomThermalBridge::GetPsil() const {

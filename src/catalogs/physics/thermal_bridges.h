@@ -46,6 +46,9 @@ class TDatCustomThermalBridge : public TDatCustomProjectItem {
   void RelinkCatItem() override;
   // Ψ of the catalogue item; no value without one.
   double GetPsil() const;
+  // Where look-ups of the bridge go: the system catalogue behind the item's
+  // catalogue, else the one behind the bridge module's catalogue (not owned).
+  TCustomCat* GetCatForLookUps() const;
 
  private:
   mutable TCatThermalBridgeItem* item_ = nullptr;  // not owned
@@ -75,6 +78,14 @@ class TDatDefBCThermalBridge : public TDatDefThermalBridge {
   // Its own display symbol when not blank, else the project's default bridge of its type.
   std::string GetDisplaySymbol() const override;
 };
+
+class TCheckResult;
+
+// The check of a default bridge's catalogue symbol, after the field's own
+// check: a known bridge of another type than the row's is refused unless it
+// is of type NC (the result holds the message: symbol, its type's caption,
+// the row type's caption). An unknown symbol passes here.
+bool CheckDefaultBridgeSymbol(const std::string& text, int32_t rowBridgeTyp, TCheckResult& result);
 
 // ΔUtb of walls by the index 3·ceilings + walls (0..8) and the room volume;
 // no value when either is missing or the index is outside 0..8.

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/physics_messages.h"
 #include "catalogs/physics/soil_heat_transfer.h"
 #include "catalogs/physics/thermal_bridges.h"
+#include "core/checks/check_result.h"
 #include "core/values/no_value.h"
+#include "physics_test.h"
 
 namespace hqz {
 namespace {
@@ -78,6 +82,51 @@ TEST(ThermalBridgeAllowanceTest, WallsAndRoofs) {
   EXPECT_DOUBLE_EQ(RoofBridgeAllowance(0, 7), 0);
   EXPECT_DOUBLE_EQ(RoofBridgeAllowance(1, 2), 0.10);
   EXPECT_TRUE(IsNoValueFloat(RoofBridgeAllowance(1, kNoValueByte)));
+}
+
+class TBridgeCheckTest : public test::TPhysicsTest {
+ protected:
+  void SetUp() override {
+    TPhysicsTest::SetUp();
+    for (const auto& [symbol, typ] : {std::pair{"MW1", 1}, std::pair{"MW2", 2}, std::pair{"NC", kBridgeTypNotCalculated}}) {
+      auto item = std::make_unique<TCatThermalBridgeItem>();
+      item->SetSymbol(symbol);
+      item->SetTyp(typ);
+      bridges.InsertItem(std::move(item));
+    }
+    PhysicsGlobals().FindThermalBridge = [this](const std::string& symbol) {
+      return dynamic_cast<TCatThermalBridgeItem*>(bridges.FindByDisplaySymbol(symbol));
+    };
+    PhysicsGlobals().BridgeTypeCaption = [](int32_t typ) { return "typ " + std::to_string(typ); };
+  }
+  TCat bridges;
+};
+
+TEST_F(TBridgeCheckTest, ADefaultBridgeMustBeOfItsRowsTypeOrNotCalculated) {
+  TCheckResult result;
+  EXPECT_TRUE(CheckDefaultBridgeSymbol("MW1", 1, result));
+  EXPECT_TRUE(CheckDefaultBridgeSymbol("NC", 1, result));
+  EXPECT_TRUE(CheckDefaultBridgeSymbol("UNKNOWN", 1, result));
+  EXPECT_EQ(result.Kind(), 0);
+  EXPECT_FALSE(CheckDefaultBridgeSymbol("MW2", 1, result));
+  EXPECT_EQ(result.Kind(), ckMessage);
+  EXPECT_EQ(result.GetText(),
+            "Mostek cieplny o symbolu '!BMW2!b' typu '!Btyp 2!b' jest niezgodny z wymaganym w tym miejscu mostkiem "
+            "typu '!Btyp 1!b'.");
+}
+
+TEST_F(TBridgeCheckTest, LookUpsGoToTheSystemCatalogueBehindTheBridge) {
+  TDatDefThermalBridge bridge;
+  bridge.SetD_DisplaySymbol("MW1");
+  EXPECT_EQ(bridge.GetCatForLookUps(), nullptr);  // no system catalogue anywhere
+  TIndCat system;
+  PhysicsGlobals().ThermalBridgeCat = &bridges;
+  bridges.SetIndCat(&system);
+  EXPECT_EQ(bridge.GetCatForLookUps(), &system);
+  bridge.SetD_DisplaySymbol("UNKNOWN");
+  bridge.RelinkCatItem();
+  EXPECT_EQ(bridge.GetCatForLookUps(), &system) << "the module's";
+  bridges.SetIndCat(nullptr);
 }
 
 }  // namespace
