@@ -67,7 +67,7 @@ void DrawStyledCell(TCanvas& canvas, const TCustomQKField& field, const TRect& r
   const bool alone = style == dsGlyph || style == dsPicture;
   const std::string text = alone ? std::string() : field.ComposeTabText(true, field.GetTabTextDisplayStyle(), " ");
   if (HasGlyphStyle(style))
-    DrawButtonFace(canvas, margin, box, DT_NOPREFIX, pictureWidth, options, alignment, text, field.GetGlyph());
+    DrawCellGlyphText(canvas, dX2Char, text, options, alignment, field.GetGlyph(), rect, pictureWidth);
   else if (HasPictureStyle(style))
     DrawCatItemPicture(canvas, margin, box, options, alignment, text, field.GetPicture(), pictureWidth);
 }

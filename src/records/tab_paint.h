@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/colours.h"
 
 namespace hqz {
 
@@ -46,9 +47,16 @@ struct TPaintLineData {
 
 // The pattern of hatched cells: 8 x 8 pixels, clNone where the background shows.
 const TBitmap& HatchBitmap();
-// Fills Rect with Background and draws the hatch over it, in the selection
-// colour of the current line when Selected.
+// The hatch of the current line: the pattern on the flat selection colour.
+const TBitmap& HatchSelectedBitmap();
+// Fills Rect with the hatch on Background, or with the current line's hatch
+// when Selected.
 void FillHatched(TCanvas& canvas, const TRect& rect, TColor background, bool selected);
+// A glyph and text in a cell: Rect less Margin at the sides and half of it at
+// the top and bottom, drawn by the button-face painter with half the margin as
+// spacing (GlyphWidth as it takes it).
+void DrawCellGlyphText(TCanvas& canvas, int margin, std::string_view text, unsigned options, int alignment,
+                       const TBitmap* bitmap, const TRect& rect, int glyphWidth = 0);
 
 // The flat selection colour that tints the cursor row (the styles' colour for
 // current lines).

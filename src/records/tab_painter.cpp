@@ -1,8 +1,11 @@
 // The table line painter: one line, header or body, cell by cell, on the
 // screen or on a printer canvas.
 #include <algorithm>
+#include <cmath>
 
+#include "core/drawing/button_drawing.h"
 #include "core/drawing/colours.h"
+#include "core/drawing/image_list.h"
 #include "core/drawing/markup.h"
 #include "records/tab_commands.h"
 #include "records/tab_data.h"
@@ -32,26 +35,32 @@ const TBitmap& HatchBitmap() {
   return kPattern;
 }
 
+const TBitmap& HatchSelectedBitmap() {
+  static const TBitmap kPattern = [] {
+    const TBitmap& hatch = HatchBitmap();
+    TBitmap b(hatch.Width(), hatch.Height(), kFlatSelectionColor);
+    for (int y = 0; y < hatch.Height(); ++y)
+      for (int x = 0; x < hatch.Width(); ++x)
+        if (const TColor c = hatch.Pixel(x, y); c != clNone) b.SetPixel(x, y, c & kFlatSelectionColor);
+    return b;
+  }();
+  return kPattern;
+}
+
 void FillHatched(TCanvas& canvas, const TRect& rect, TColor background, bool selected) {
-  canvas.Brush.Color = selected ? BlendColor(background, kFlatSelectionColor, pmMask) : background;
-  canvas.Brush.Style = TBrushStyle::bsSolid;
-  canvas.FillRect(rect);
-  const TPen savedPen = canvas.Pen;
-  canvas.Pen = TPen{selected ? clHighlight : clGray, 1, TPenStyle::psSolid};
-  // Diagonals every 8 pixels from the bottom-left upwards, clipped to the cell,
-  // in step with the pattern's pixels.
-  const int w = rect.Width();
-  const int h = rect.Height();
-  for (int k = 0; k < w + h; k += 8) {
-    // Points x + y' == k, y' measured from the bottom edge.
-    int x0 = rect.Left + std::max(0, k - h + 1);
-    int y0 = rect.Bottom - 1 - (k - (x0 - rect.Left));
-    int x1 = rect.Left + std::min(k, w - 1);
-    int y1 = rect.Bottom - 1 - (k - (x1 - rect.Left));
-    if (x0 > x1) continue;
-    canvas.Line({x0, y0}, {x1 + 1, y1 - 1});
-  }
-  canvas.Pen = savedPen;
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  const TBitmap& tile = selected ? HatchSelectedBitmap() : HatchBitmap();
+  TBitmap area(rect.Width(), rect.Height(), selected ? kFlatSelectionColor : background);
+  for (int y = 0; y < area.Height(); y += tile.Height())
+    for (int x = 0; x < area.Width(); x += tile.Width()) CopyBitmap(area, x, y, tile);
+  canvas.Draw(rect.Left, rect.Top, area);
+}
+
+void DrawCellGlyphText(TCanvas& canvas, int margin, std::string_view text, unsigned options, int alignment,
+                       const TBitmap* bitmap, const TRect& rect, int glyphWidth) {
+  const int half = static_cast<int>(std::nearbyint(margin / 2.0));
+  const TRect box{rect.Left + margin, rect.Top + half, rect.Right - margin, rect.Bottom - half};
+  DrawButtonFace(canvas, half, box, DT_NOPREFIX, glyphWidth, options, alignment, text, bitmap);
 }
 
 TColor BlockHighlightColor() { return ShiftSysColor(13, 172, 153, 104); }

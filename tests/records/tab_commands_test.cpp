@@ -5,6 +5,7 @@
 #include "core/testing/recording_clipboard.h"
 #include "records/search_replace.h"
 #include "records/tab_error.h"
+#include "records/tab_paint.h"
 #include "records/tab_test_table.h"
 #include "records/tab_undo.h"
 #include "support/message_test.h"
@@ -364,6 +365,33 @@ TEST(TabPainterTest, HatchedCellsNeverReachTheOwnerDrawingAndPrintBlank) {
     const auto texts = canvas.TextRuns();
     ASSERT_EQ(texts.size(), 1u) << style;
     EXPECT_EQ(texts[0].Text, "def");
+  }
+}
+
+TEST(TabPainterTest, HatchedCellsTileThePatternOnTheBackgroundOrOnTheSelection) {
+  const TBitmap& hatch = HatchBitmap();
+  const TBitmap& selected = HatchSelectedBitmap();
+  ASSERT_EQ(selected.Width(), hatch.Width());
+  for (int y = 0; y < hatch.Height(); ++y)
+    for (int x = 0; x < hatch.Width(); ++x) {
+      const TColor c = hatch.Pixel(x, y);
+      EXPECT_EQ(selected.Pixel(x, y), c == clNone ? kFlatSelectionColor : (c & kFlatSelectionColor)) << x << "," << y;
+    }
+  for (const bool current : {false, true}) {
+    TRecordingCanvas canvas;
+    FillHatched(canvas, TRect{10, 20, 30, 29}, clWhite, current);
+    ASSERT_EQ(canvas.Records.size(), 1u);
+    const TBitmap& area = canvas.Records[0].Bitmap;
+    EXPECT_EQ(canvas.Records[0].Rect.Left, 10);
+    EXPECT_EQ(canvas.Records[0].Rect.Top, 20);
+    ASSERT_EQ(area.Width(), 20);
+    ASSERT_EQ(area.Height(), 9);
+    const TBitmap& tile = current ? selected : hatch;
+    for (int y = 0; y < area.Height(); ++y)
+      for (int x = 0; x < area.Width(); ++x) {
+        const TColor c = tile.Pixel(x % 8, y % 8);
+        EXPECT_EQ(area.Pixel(x, y), c == clNone ? clWhite : c) << current << " " << x << "," << y;
+      }
   }
 }
 
