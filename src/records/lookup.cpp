@@ -154,7 +154,8 @@ int32_t TCustomLookUp::IndexOfIdText(std::string_view text) const {
   return StrToIntValue(text, id) ? IndexOfId(id) : -1;
 }
 
-void TCustomLookUp::EditItems(TStreamableObject* sender, const TSetTextEvent& onSetText) {
+void TCustomLookUp::EditItems(TStreamableObject* sender, const TSetTextEvent& onSetText, const std::string&,
+                              const std::string&) {
   if (OnEditItems) OnEditItems(sender, onSetText);
 }
 

@@ -187,8 +187,14 @@ class TCustomLookUp : public TComponent {
   // when the text is no integer.
   virtual int32_t IndexOfIdText(std::string_view text) const;
   virtual bool HasId(int32_t id) const { return IndexOfId(id) >= 0; }
-  // Fires OnEditItems.
-  virtual void EditItems(TStreamableObject* sender, const TSetTextEvent& onSetText);
+  // Fires OnEditItems. EditText and OwnerText (the list's edit text or the
+  // combo box's text, and the owner's text or the combo box's hint) are what
+  // a catalogue lookup's editor starts from; other lookups ignore them.
+  virtual void EditItems(TStreamableObject* sender, const TSetTextEvent& onSetText, const std::string& editText = {},
+                         const std::string& ownerText = {});
+  // The caption of the item a list just chose from this lookup: a catalogue
+  // lookup keeps it as its last chosen text; other lookups ignore it.
+  virtual void SetLastChosenText(const std::string& /*caption*/) {}
 
   // ---- clients and change notification ----
   // Each client once; a client gets a free notification when the lookup goes away.

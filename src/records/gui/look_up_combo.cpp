@@ -262,8 +262,12 @@ void TLookUpComboBox0::EditItems() {
   if (!LookUp()) return;
   const std::string before = lastText_;
   lastText_.clear();
-  LookUp()->EditItems(link_.get(), [this](TStreamableObject* sender, const std::string& text,
-                                          const std::string& prefix) { SetChosenText(sender, text, prefix); });
+  LookUp()->EditItems(
+      link_.get(),
+      [this](TStreamableObject* sender, const std::string& text, const std::string& prefix) {
+        SetChosenText(sender, text, prefix);
+      },
+      FromQString(currentText()), FromQString(toolTip()));
   if (lastText_.empty()) lastText_ = before;
   SetText(lastText_);
 }

@@ -752,7 +752,12 @@ std::string TLookUpList::ReturnIdStr(int32_t index) const {
 }
 
 void TLookUpList::EditItems() {
-  if (LookUp()) LookUp()->EditItems(link_.get(), OnSetText);
+  if (!LookUp()) return;
+  // The owner's text: that of an edit, a label, a button or a combo box.
+  const QWidget* owner = OwnerControl() ? OwnerControl() : parentWidget();
+  const QVariant text = !owner ? QVariant() : owner->property("text").isValid() ? owner->property("text")
+                                                                                : owner->property("currentText");
+  LookUp()->EditItems(link_.get(), OnSetText, EditText, FromQString(text.toString()));
 }
 
 void TLookUpList::Choose(int32_t index) {
@@ -772,6 +777,7 @@ void TLookUpList::Choose(int32_t index) {
     return;
   }
   auto* actions = dynamic_cast<TActionsLookUp*>(LookUp());
+  if (LookUp() && OnSetText && index >= 0 && index < Count()) LookUp()->SetLastChosenText(Caption(index));
   const QPointer<TLookUpList> alive(this);
   TCustomLookUpList::Choose(index);
   if (alive && actions && LookUp() == actions) actions->ExecuteItem(index);

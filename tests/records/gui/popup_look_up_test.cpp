@@ -242,6 +242,39 @@ TEST_F(PopUpTest, TheEditEntryOpensTheEditor) {
   EXPECT_FALSE(list);
 }
 
+// A lookup that keeps what a catalogue lookup is handed.
+class TRecordingLookUp : public TLookUp {
+ public:
+  std::string EditText = "-", OwnerText = "-", LastChosen;
+  void EditItems(TStreamableObject* sender, const TSetTextEvent& onSetText, const std::string& editText,
+                 const std::string& ownerText) override {
+    EditText = editText;
+    OwnerText = ownerText;
+    TLookUp::EditItems(sender, onSetText);
+  }
+  void SetLastChosenText(const std::string& caption) override { LastChosen = caption; }
+};
+
+TEST_F(PopUpTest, ALookUpHearsTheChoiceAndTheTextsItsEditorStartsFrom) {
+  TRecordingLookUp lookUp;
+  Fill(lookUp, 2);
+  lookUp.SetAddEditItem(true);
+  edit_->setText("abc");
+  std::string chosen;
+  const auto setText = [&chosen](TStreamableObject*, const std::string& text, const std::string&) { chosen = text; };
+  QPointer<TLookUpList> list = PopUpUnder(lookUp, edit_, rsCaption, setText);
+  ASSERT_TRUE(list);
+  list->EditText = "ab";
+  list->Choose(2);
+  EXPECT_EQ(lookUp.EditText, "ab");
+  EXPECT_EQ(lookUp.OwnerText, "abc");
+  Settle();
+  list = PopUpUnder(lookUp, edit_, rsCaption, setText);
+  list->Choose(1);
+  EXPECT_EQ(chosen, "2");
+  EXPECT_EQ(lookUp.LastChosen, "2");
+}
+
 TEST_F(PopUpTest, TheCustomColourOpensTheColourEditor) {
   TColorLookUp colours;
   colours.SetRGBColors(true);
