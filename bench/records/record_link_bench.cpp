@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "records/field.h"
-#include "records/property_link.h"
-#include "records/record.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/fields/property_link.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "records/search_replace.h"
-#include "records/tab_data.h"
+#include "records/tables/search_replace.h"
+#include "records/tables/tab_data.h"
 
 namespace {
 

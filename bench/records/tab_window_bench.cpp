@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/gui/qt_canvas.h"
-#include "records/gui/tab_window.h"
-#include "records/tab_data.h"
+#include "records/gui/tables/tab_window.h"
+#include "records/tables/tab_data.h"
 
 namespace {
 

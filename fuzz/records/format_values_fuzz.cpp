@@ -8,7 +8,7 @@
 
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
-#include "records/view_format.h"
+#include "records/views/view_format.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/stream/object_stream.h"
-#include "records/lookup_group.h"
-#include "records/lookup_list.h"
+#include "records/lookups/lookup_group.h"
+#include "records/lookups/lookup_list.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
-#include "records/field.h"
-#include "records/field_boolean.h"
-#include "records/field_float.h"
-#include "records/field_integer.h"
-#include "records/field_lookup.h"
-#include "records/field_text.h"
-#include "records/record.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "records/records_classes.h"
-#include "records/view_format.h"
+#include "records/views/view_format.h"
 #include "view_styles/cat_styles.h"
 #include "view_styles/view_styles_startup.h"
 

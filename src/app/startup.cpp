@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators_startup.h"
 #include "core/base/core_globals.h"
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"
@@ -15,11 +18,8 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
-#include "catalog/catalog_startup.h"
-#include "catalogs/physics/physics_startup.h"
-#include "catalogs/physics/radiators_startup.h"
-#include "records/gui/field_pop_ups_qt.h"
-#include "records/gui/tab_dialogs_qt.h"
+#include "records/gui/controls/field_pop_ups_qt.h"
+#include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"

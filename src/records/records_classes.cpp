@@ -1,8 +1,8 @@
 #include "records/records_classes.h"
 
-#include "records/record_view_format.h"
-#include "records/tab_view_format.h"
-#include "records/view_format.h"
+#include "records/binding/record_view_format.h"
+#include "records/tables/tab_view_format.h"
+#include "records/views/view_format.h"
 
 namespace hqz {
 

@@ -1,8 +1,8 @@
 #include "records/records_startup.h"
 
 #include "core/text/string_table.h"
-#include "records/field_messages.h"
-#include "records/record_globals.h"
+#include "records/binding/field_messages.h"
+#include "records/binding/record_globals.h"
 #include "records/records_classes.h"
 
 namespace hqz {

@@ -6,10 +6,10 @@
 #include "catalog/custom_cat.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
-#include "records/field_text.h"
-#include "records/lookup_item.h"
-#include "records/lookup_list.h"
-#include "records/record.h"
+#include "records/binding/record.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
 #include "view_styles/view_styles_messages.h"
 
 namespace hqz {

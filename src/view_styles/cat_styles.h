@@ -13,7 +13,7 @@
 #include "catalog/cat_edit_dialog.h"
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
-#include "records/view_format.h"
+#include "records/views/view_format.h"
 
 namespace hqz {
 

@@ -14,7 +14,7 @@
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
-#include "records/record.h"
+#include "records/binding/record.h"
 #include "view_styles/cat_styles.h"
 #include "view_styles/style_items.h"
 #include "view_styles/view_styles_messages.h"

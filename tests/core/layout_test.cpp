@@ -1,12 +1,15 @@
-// The engine's include rules: the topic folders of src/core include one way
-// only (each folder only itself and the folders before it), and no engine
-// file includes a Qt header or a gui header.
+// The program's include rules and build lists: the topic folders of src/core
+// and src/records (and of records' gui) include one way only, each folder
+// only itself and the folders before it; no engine file includes a Qt header
+// or a gui header; and every source and header is named in a CMakeLists.txt,
+// so that a new file is a visible change of the build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,71 +18,183 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> CoreFolders() {
+const fs::path kRoot = fs::path(HQZ_SOURCE_DIR);
+
+std::vector<std::string> FolderList(const std::string& list) {
   std::vector<std::string> folders;
-  std::istringstream list(HQZ_CORE_FOLDERS);
-  for (std::string folder; std::getline(list, folder, ';');) folders.push_back(folder);
+  std::istringstream in(list);
+  for (std::string folder; std::getline(in, folder, ';');) folders.push_back(folder);
   return folders;
 }
 
 struct TInclude {
-  std::string File;
+  std::string File;    // relative to the scanned folder
   std::string Target;  // as written between the quotes or angle brackets
   bool Angle;
 };
 
+bool IsSource(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return ext == ".h" || ext == ".cpp";
+}
+
+// The target of an #include line, or nothing when the line is none.
+bool ParseInclude(const std::string& line, std::string& target, bool& angle) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return false;
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return false;
+  angle = line[i] == '<';
+  const size_t end = line.find(angle ? '>' : '"', i + 1);
+  if (end == std::string::npos) return false;
+  target = line.substr(i + 1, end - i - 1);
+  return true;
+}
+
 std::vector<TInclude> IncludesUnder(const fs::path& root) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<TInclude> result;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (ext != ".h" && ext != ".cpp") continue;
+    if (!IsSource(entry.path())) continue;
     std::ifstream in(entry.path());
-    for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (std::regex_search(line, m, kInclude))
-        result.push_back({fs::relative(entry.path(), root).generic_string(), m[2], m[1] == "<"});
-    }
+    std::string target;
+    bool angle = false;
+    for (std::string line; std::getline(in, line);)
+      if (ParseInclude(line, target, angle))
+        result.push_back({fs::relative(entry.path(), root).generic_string(), target, angle});
   }
   return result;
 }
 
 bool InGui(const std::string& path) { return path.starts_with("gui/") || path.find("/gui/") != std::string::npos; }
 
-}  // namespace
+std::string FirstSegment(const std::string& path) {
+  const size_t slash = path.find('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
 
-TEST(Layout, CoreFoldersIncludeOneWayOnly) {
-  const std::vector<std::string> folders = CoreFolders();
-  ASSERT_GT(folders.size(), 3u);
-  const auto rank = [&](const std::string& folder) {
-    return static_cast<int>(std::find(folders.begin(), folders.end(), folder) - folders.begin());
-  };
-  const int top = static_cast<int>(folders.size());  // utilities_startup: above every folder
-  const fs::path core = fs::path(HQZ_SOURCE_DIR) / "src" / "core";
-  for (const TInclude& inc : IncludesUnder(core)) {
-    if (inc.Angle || InGui(inc.File)) continue;
-    const size_t slash = inc.File.find('/');
-    const std::string from = slash == std::string::npos ? std::string() : inc.File.substr(0, slash);
-    const int fromRank = from.empty() ? top : from == "testing" ? top + 1 : rank(from);
-    ASSERT_LE(fromRank, top + 1) << inc.File << " lies in a folder the build does not know";
-    if (!inc.Target.starts_with("core/")) {
-      ADD_FAILURE() << inc.File << " includes \"" << inc.Target << "\" from outside the core";
+// One ladder: the files below Root (relative paths) and the include prefix
+// that names them ("core/", "records/gui/"). A file directly in Root ranks
+// above every folder; Extra names folders outside the ladder with the rank
+// they take (above the top).
+struct TLadder {
+  fs::path Root;
+  std::string Prefix;
+  std::vector<std::string> Folders;
+  std::vector<std::string> Extra;
+  std::vector<std::string> Skip;  // sub-folders checked by a ladder of their own
+
+  int Rank(const std::string& folder) const {
+    const int top = static_cast<int>(Folders.size());
+    if (folder.empty()) return top;
+    if (auto it = std::find(Folders.begin(), Folders.end(), folder); it != Folders.end())
+      return static_cast<int>(it - Folders.begin());
+    if (auto it = std::find(Extra.begin(), Extra.end(), folder); it != Extra.end())
+      return top + 1 + static_cast<int>(it - Extra.begin());
+    return -1;
+  }
+};
+
+void CheckLadder(const TLadder& ladder, const std::vector<std::string>& ownPrefixes) {
+  ASSERT_GT(ladder.Folders.size(), 1u);
+  for (const TInclude& inc : IncludesUnder(ladder.Root)) {
+    if (inc.Angle) continue;
+    const std::string from = FirstSegment(inc.File);
+    if (std::find(ladder.Skip.begin(), ladder.Skip.end(), from) != ladder.Skip.end()) continue;
+    const int fromRank = ladder.Rank(from);
+    ASSERT_GE(fromRank, 0) << inc.File << " lies in a folder the build does not know";
+    if (!inc.Target.starts_with(ladder.Prefix)) {
+      const bool allowed = std::any_of(ownPrefixes.begin(), ownPrefixes.end(),
+                                       [&](const std::string& p) { return inc.Target.starts_with(p); });
+      EXPECT_TRUE(allowed) << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
       continue;
     }
-    const std::string rest = inc.Target.substr(5);
-    const size_t targetSlash = rest.find('/');
-    const std::string to = targetSlash == std::string::npos ? std::string() : rest.substr(0, targetSlash);
-    const int toRank = to.empty() ? top : to == "testing" ? top + 1 : to == "gui" ? top + 2 : rank(to);
+    const std::string rest = inc.Target.substr(ladder.Prefix.size());
+    const std::string to = FirstSegment(rest);
+    if (std::find(ladder.Skip.begin(), ladder.Skip.end(), to) != ladder.Skip.end()) {
+      ADD_FAILURE() << inc.File << " includes \"" << inc.Target << "\" from a folder above it";
+      continue;
+    }
+    const int toRank = ladder.Rank(to);
+    EXPECT_GE(toRank, 0) << inc.File << " includes \"" << inc.Target << "\" from a folder the build does not know";
     EXPECT_LE(toRank, fromRank) << inc.File << " includes \"" << inc.Target << "\" against the folder order";
   }
 }
 
+}  // namespace
+
+TEST(Layout, CoreFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "core", "core/", FolderList(HQZ_CORE_FOLDERS), {"testing"}, {"gui"}}, {});
+}
+
+TEST(Layout, RecordsFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "records", "records/", FolderList(HQZ_RECORDS_FOLDERS), {}, {"gui"}}, {"core/"});
+}
+
+TEST(Layout, RecordsGuiFoldersIncludeOneWayOnly) {
+  // The gui may use the whole engine and the core's gui; the engine itself
+  // is checked above.
+  TLadder gui{kRoot / "src" / "records" / "gui", "records/gui/", FolderList(HQZ_RECORDS_GUI_FOLDERS), {}, {}};
+  std::vector<std::string> engine = {"core/"};
+  for (const std::string& folder : FolderList(HQZ_RECORDS_FOLDERS)) engine.push_back("records/" + folder + "/");
+  engine.push_back("records/records_");
+  CheckLadder(gui, engine);
+}
+
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
-  const fs::path src = fs::path(HQZ_SOURCE_DIR) / "src";
-  static const std::regex kQt(R"(^Q[A-Za-z]*(/|$)|^qt[a-z]*/)");
+  const fs::path src = kRoot / "src";
+  const auto isQt = [](const std::string& target) {
+    if (target.starts_with("qt") && target.find('/') != std::string::npos) return true;
+    if (target.size() < 2 || target[0] != 'Q' || !std::isalpha(static_cast<unsigned char>(target[1]))) return false;
+    const std::string head = target.substr(0, target.find('/'));
+    return std::all_of(head.begin(), head.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
   for (const TInclude& inc : IncludesUnder(src)) {
     if (InGui(inc.File) || inc.File.starts_with("app/")) continue;
-    EXPECT_FALSE(std::regex_search(inc.Target, kQt)) << inc.File << " includes Qt header " << inc.Target;
+    EXPECT_FALSE(isQt(inc.Target)) << inc.File << " includes Qt header " << inc.Target;
     EXPECT_FALSE(InGui(inc.Target)) << inc.File << " includes gui header " << inc.Target;
+  }
+}
+
+// Every .h and .cpp of the program, its tests, benchmarks, harnesses and
+// tools is named in a CMakeLists.txt: by its path below that file's folder,
+// or from the project root as ${PROJECT_SOURCE_DIR}/path.
+TEST(Layout, EverySourceIsNamedInTheBuild) {
+  std::set<std::string> named;  // project-relative paths
+  for (const char* top : {"src", "tests", "bench", "fuzz", "tools", ""}) {
+    const fs::path dir = kRoot / top;
+    if (!fs::exists(dir)) continue;
+    std::vector<fs::path> lists;
+    if (*top) {
+      for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.path().filename() == "CMakeLists.txt") lists.push_back(entry.path());
+    } else {
+      lists.push_back(kRoot / "CMakeLists.txt");
+    }
+    for (const fs::path& list : lists) {
+      std::ifstream in(list);
+      const std::string base = fs::relative(list.parent_path(), kRoot).generic_string();
+      for (std::string word; in >> word;) {
+        word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '(' || c == ')' || c == '"'; }),
+                   word.end());
+        if (word.starts_with("${PROJECT_SOURCE_DIR}/")) {
+          named.insert(word.substr(22));
+        } else if (word.starts_with("${CMAKE_CURRENT_SOURCE_DIR}/")) {
+          named.insert((fs::path(base) / word.substr(28)).lexically_normal().generic_string());
+        } else {
+          named.insert((fs::path(base) / word).lexically_normal().generic_string());
+        }
+      }
+    }
+  }
+  for (const char* top : {"src", "tests", "bench", "fuzz", "tools"}) {
+    const fs::path dir = kRoot / top;
+    if (!fs::exists(dir)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (!IsSource(entry.path())) continue;
+      const std::string path = fs::relative(entry.path(), kRoot).generic_string();
+      EXPECT_TRUE(named.count(path)) << path << " is named in no CMakeLists.txt";
+    }
   }
 }

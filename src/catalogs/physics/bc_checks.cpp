@@ -14,8 +14,8 @@
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
 #include "core/text/text_utils.h"
-#include "records/field.h"
-#include "records/record.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
 
 namespace hqz {
 namespace {

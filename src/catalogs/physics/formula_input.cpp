@@ -5,7 +5,7 @@
 #include "catalogs/physics/physics_globals.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
-#include "records/field_typed.h"
+#include "records/fields/field_typed.h"
 
 namespace hqz {
 

@@ -6,12 +6,12 @@
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/objects/component.h"
-#include "records/field_boolean.h"
-#include "records/field_float.h"
-#include "records/field_integer.h"
-#include "records/field_lookup.h"
-#include "records/field_text.h"
-#include "records/record.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 
 namespace hqz {
 namespace {

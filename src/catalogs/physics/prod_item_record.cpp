@@ -1,7 +1,7 @@
 #include "catalogs/physics/prod_item_record.h"
 
-#include "records/field.h"
-#include "records/record.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
 
 namespace hqz {
 namespace {

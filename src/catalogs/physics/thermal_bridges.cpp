@@ -10,11 +10,11 @@
 #include "catalogs/physics/physics_messages.h"
 #include "core/checks/check_result.h"
 #include "core/objects/properties.h"
+#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
-#include "records/field.h"
-#include "records/published.h"
-#include "records/record.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
 
 namespace hqz {
 

@@ -10,12 +10,12 @@
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/objects/properties.h"
+#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
-#include "records/published.h"
 
 namespace hqz {
 

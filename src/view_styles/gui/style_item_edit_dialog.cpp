@@ -8,7 +8,7 @@
 
 #include "core/base/codepage.h"
 #include "core/gui/qt_canvas.h"
-#include "records/field.h"
+#include "records/binding/field.h"
 #include "view_styles/cat_styles.h"
 
 namespace hqz {

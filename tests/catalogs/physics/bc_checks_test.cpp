@@ -10,10 +10,10 @@
 #include "core/checks/error_writer.h"
 #include "core/objects/component.h"
 #include "physics_test.h"
-#include "records/field_float.h"
-#include "records/field_text.h"
-#include "records/record.h"
-#include "records/record_globals.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_string.h"
 
 namespace hqz::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "physics_test.h"
-#include "records/field_float.h"
-#include "records/record.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
 
 namespace hqz::test {
 namespace {

@@ -1,0 +1,82 @@
+#pragma once
+// Pop-up lookup lists: a lookup list opened next to a control or a screen
+// rectangle, shown on top without taking the focus from the control, and
+// closed when the user chooses an item or turns elsewhere. While a pop-up is
+// the program's current one, an event filter on the application hands it the
+// keyboard and closes it on clicks outside it and when another window
+// becomes active.
+#include <QPointer>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/drawing/canvas.h"
+#include "records/lookups/lookup.h"
+
+class QWidget;
+
+namespace hqz {
+
+class TCustomLookUpList;
+class TLookUpList;
+
+// The open pop-up, or none.
+TCustomLookUpList* CurrentPopUp();
+// Whether the event filter of the pop-ups is installed.
+bool PopUpFilterInstalled();
+
+// Opens a pop-up of the lookup at the screen rectangle (x, y, x + width, y + height).
+// The answer frees itself when it closes (not owned).
+TLookUpList* PopUpAt(TCustomLookUp& lookUp, int x, int y, int width, int height, TReturnStr returnStr,
+                     TSetTextEvent onSetText);
+// Opens a pop-up of the lookup under the control (or above it, where the
+// screen ends), the control's right edge and the pop-up's meeting.
+TLookUpList* PopUpUnder(TCustomLookUp& lookUp, QWidget* control, TReturnStr returnStr, TSetTextEvent onSetText);
+// The two-entry list of a boolean value: texts are (for false, for true);
+// the text for true comes first, with the checked glyph.
+TLookUpList* PopUpBooleanList(QWidget* control, const std::pair<std::string, std::string>& texts,
+                              TSetTextEvent onSetText);
+
+void PlacePopupNearControl(TCustomLookUpList& list);
+void PlacePopupAtRect(TCustomLookUpList& list, const TRect& rect);
+// The desktop offers no sound for a menu that opens: nothing is played.
+void PlayPopupSound();
+
+// Lays out, places and shows a pop-up list and makes it the current one
+// (a pop-up open before it closes).
+void ShowPopUp(TCustomLookUpList& list);
+
+// For the list: a pop-up that closes, resp. is destroyed, stops being current.
+void PopUpClosing(TCustomLookUpList* list);
+void PopUpDestroyed(TCustomLookUpList* list);
+
+// While a choice is handled there is no current pop-up; afterwards the one
+// before is current again, unless it was the choosing list.
+class TPopUpPause {
+ public:
+  explicit TPopUpPause(TCustomLookUpList* list);
+  ~TPopUpPause();
+  TPopUpPause(const TPopUpPause&) = delete;
+  TPopUpPause& operator=(const TPopUpPause&) = delete;
+
+ private:
+  TCustomLookUpList* list_;
+  TCustomLookUpList* before_;
+};
+
+// While the list shows an item's help, it is no current pop-up and the event
+// filter is off, so that the help gets the keys and the mouse; afterwards a
+// list that was current is current again.
+class TPopUpSuspension {
+ public:
+  explicit TPopUpSuspension(TCustomLookUpList* list);
+  ~TPopUpSuspension();
+  TPopUpSuspension(const TPopUpSuspension&) = delete;
+  TPopUpSuspension& operator=(const TPopUpSuspension&) = delete;
+
+ private:
+  QPointer<TCustomLookUpList> list_;
+  bool wasCurrent_;
+};
+
+}  // namespace hqz

@@ -1,0 +1,201 @@
+#include "records/binding/records_group.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/codepage.h"
+#include "records/binding/field_fakes.h"
+#include "records/binding/field_group.h"
+#include "records/binding/record_globals.h"
+#include "records/tables/tab_row_record.h"
+#include "support/message_test.h"
+
+namespace hqz {
+namespace {
+
+using test::TFakeRoom;
+using test::TFakeTextField;
+using test::TRecordingControl;
+
+class RecordsGroupTest : public test::TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetRecordsGlobals();
+    modules.SetName("Application");
+    RecordsGlobals().ModuleRoot = &modules;
+    rooms = modules.CreateComponent<TComponent>("DM_Rooms");
+    first = MakeRecord(*rooms, "R_First", 3);
+    second = MakeRecord(*rooms, "R_Second", 4);
+  }
+  void TearDown() override {
+    ResetRecordsGlobals();
+    TMessageTest::TearDown();
+  }
+  TQKDBRecord* MakeRecord(TComponent& owner, const std::string& name, int fields) {
+    auto* r = owner.CreateComponent<TQKDBRecord>(name);
+    for (int i = 0; i < fields; ++i) {
+      auto* f = owner.CreateComponent<TFakeTextField>(name + "_F" + std::to_string(i));
+      f->ValueProperty.SetName("Symbol");
+      f->SetCaption("C" + std::to_string(i));
+      f->SetUnits("U" + std::to_string(i));
+      f->SetRecord(r);
+    }
+    return r;
+  }
+
+  TComponent modules;
+  TComponent* rooms = nullptr;
+  TQKDBRecord* first = nullptr;
+  TQKDBRecord* second = nullptr;
+};
+
+TEST_F(RecordsGroupTest, MembersByNameAndAMisspeltNameShownOnce) {
+  auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_All");
+  group->AddMemberName("R_First");
+  group->AddMemberName("DM_Rooms.R_Secnod");
+  group->AddMemberName("DM_Rooms.R_Second");
+  group->Loaded();
+  ResolvePendingGroups();
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "Record \"DM_Rooms.R_Secnod\" not found in group \"DM_Rooms.RG_All\".");
+  EXPECT_TRUE(RecordsGlobals().PendingGroups.empty());
+
+  EXPECT_EQ(group->GetFieldCount(), 7);
+  EXPECT_EQ(group->GetField(3), second->GetField(0));
+  EXPECT_EQ(group->GetField(2), first->GetField(2));
+  EXPECT_EQ(group->FindField("r_second_f3"), second->GetField(3));
+  EXPECT_EQ(group->StoredItems(), (std::vector<std::string>{"DM_Rooms.R_First", "DM_Rooms.R_Second"}));
+
+  TFakeRoom room{"P1"};
+  group->LinkObject(&room);
+  EXPECT_EQ(first->LinkedObject(), &room);
+  EXPECT_EQ(second->LinkedObject(), &room);
+}
+
+TEST_F(RecordsGroupTest, NestedGroupsFlattenAndInvisibleGroupsShowNoMembers) {
+  auto* inner = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Inner");
+  inner->AddRecord(second);
+  auto* outer = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Outer");
+  outer->AddRecord(first);
+  outer->AddRecord(inner);
+  EXPECT_EQ(outer->MemberCount(), 2);
+  EXPECT_EQ(outer->MemberRecord(1), second);
+  EXPECT_EQ(outer->GetFieldCount(), 7);
+  EXPECT_EQ(outer->VisibleRecordCount(), 2);
+
+  outer->SetGroupVisibleDeep(false);
+  outer->BuildVisibleLists(true);
+  EXPECT_FALSE(inner->GetVisible());
+  EXPECT_TRUE(first->GetVisible());
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel})
+    EXPECT_EQ(outer->VisibleRecordCountOn(d), 0);
+
+  // A member that goes away leaves the group.
+  rooms->FreeComponent(first);
+  outer->SetGroupVisibleDeep(true);
+  outer->BuildVisibleLists(true);
+  EXPECT_EQ(outer->GetFieldCount(), 4);
+}
+
+TEST_F(RecordsGroupTest, FocusByGlobalIdGoesToTheFirstWindowedControlOfTheMembersField) {
+  auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Both");
+  group->AddRecord(first);
+  group->AddRecord(second);
+  TCustomQKField* field = second->GetField(2);
+  TRecordingControl label(fckDisplay, false), edit, memo;
+  field->AddControl(&label);
+  field->AddControl(&edit);
+  field->AddControl(&memo);
+  EXPECT_TRUE(group->FocusFieldByGlobalId(field->GetGlobalId()));
+  EXPECT_EQ(label.Focused + edit.Focused + memo.Focused, 1);
+  EXPECT_EQ(edit.Focused, 1);
+  // A field without windowed control, and an id nobody has, take no focus.
+  TCustomQKField* bare = first->GetField(0);
+  bare->AddControl(&label);
+  EXPECT_FALSE(group->FocusFieldByGlobalId(bare->GetGlobalId()));
+  EXPECT_FALSE(group->FocusFieldByGlobalId(12345));
+  for (TRecordingControl* c : {&label, &edit, &memo}) {
+    field->RemoveControl(c);
+    bare->RemoveControl(c);
+  }
+}
+
+TEST_F(RecordsGroupTest, AComponentThatIsNoRecord) {
+  rooms->CreateComponent<TComponent>("Btn_Ok");
+  auto* group = rooms->CreateComponent<TQKDBRecordsGroup>("RG_Bad");
+  group->AddMemberName("Btn_Ok");
+  group->Loaded();
+  ResolvePendingGroups();
+  EXPECT_EQ(boxes.LastText(), "Component \"Btn_Ok\" in group \"DM_Rooms.RG_Bad\". is not a record control.");
+  EXPECT_EQ(group->GetFieldCount(), 0);
+}
+
+TEST_F(RecordsGroupTest, UnitsRowFieldsShowTheUnitsOfTheSource) {
+  auto* small = MakeRecord(*rooms, "R_Small", 2);
+  auto* row = rooms->CreateComponent<TQKDBTabRowRecord>("R_Units");
+  row->SetRowType(trt_Units);
+  row->SetSourceQKDBRecord(small);
+  ASSERT_EQ(row->GetFieldCount(), 2);
+  EXPECT_EQ(row->GetField(0)->Name(), "PF_Temp1");
+  EXPECT_EQ(row->GetField(1)->Name(), "PF_Temp2");
+  EXPECT_TRUE(row->GetField(0)->GetReadOnly());
+  EXPECT_EQ(row->GetField(1)->GetText(), "U1");
+  row->SetRowType(trt_Header);
+  ASSERT_EQ(row->GetFieldCount(), 2);
+  EXPECT_EQ(row->GetField(0)->GetText(), "C0");
+  EXPECT_EQ(rooms->FindComponent("PF_Temp3"), nullptr);  // the old row fields were freed
+  row->SetRowType(trt_Body);
+  EXPECT_EQ(row->GetFieldCount(), 2);
+}
+
+TEST_F(RecordsGroupTest, FieldGroupsNotifyResetAndShowByGroups) {
+  TQKFieldsGroup group;
+  auto* f0 = static_cast<TFakeTextField*>(first->GetField(0));
+  auto* f1 = static_cast<TFakeTextField*>(first->GetField(1));
+  group.AddMember(f0);
+  group.AddMember(f1);
+  int changes = 0;
+  f0->OnChange = [&](TCustomQKField&) { ++changes; };
+  f1->OnChange = f0->OnChange;
+  TRecordingControl control;
+  f0->AddControl(&control);
+
+  group.Notify(false, false);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(control.Shows, 0);
+  group.Notify(true, true);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(control.Shows, 1);
+
+  TFakeRoom room{"P1"};
+  first->LinkObject(&room);
+  changes = 0;
+  control.Shows = 0;
+  group.ResetValues(false, true);
+  EXPECT_EQ(room.Symbol, "");
+  EXPECT_EQ(changes, 2);  // once each, after the reset
+  EXPECT_EQ(control.Shows, 0);
+
+  SetRecordsVisibleByGroups(&group, {first, &group});
+  EXPECT_EQ(boxes.LastText(), "Wrong ReecordsArray parameter.");
+  EXPECT_TRUE(f0->GetVisible());
+  EXPECT_FALSE(first->GetField(2)->GetVisible());
+  group.Visible = false;
+  SetRecordsVisibleByGroups(&group, {first});
+  EXPECT_FALSE(f0->GetVisible());
+  SetRecordsVisibleByGroups(nullptr, {first});
+  EXPECT_TRUE(first->GetField(2)->GetVisible());
+  f0->RemoveControl(&control);
+}
+
+TEST_F(RecordsGroupTest, FloatPropertiesByName) {
+  TFakeRoom room{"P1", 12.5};
+  EXPECT_EQ(GetFloatPropValue(room, "area"), 12.5);
+  EXPECT_EQ(GetFloatPropValue(room, "Volume"), -1e17);
+  EXPECT_EQ(boxes.LastText(), "Object \"TFakeRoom\" has no published property \"Volume\".");
+  EXPECT_EQ(GetFloatPropValue(room, "Symbol"), -1e17);
+  EXPECT_EQ(boxes.LastText(), "Object \"TFakeRoom\" property \"Symbol\" type Error.");
+}
+
+}  // namespace
+}  // namespace hqz

@@ -1,0 +1,515 @@
+// The typed fields: float, whole-number, lookup, Boolean, three-state, text,
+// picture and caption fields in their Data, Property and Event flavours.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "core/stream/object_stream.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup_list.h"
+#include "support/message_test.h"
+
+namespace hqz {
+namespace {
+
+// A data object with one published property of every kind the fields bind to.
+class TTypedRoom : public TStreamableObject {
+  HQZ_CLASS(TTypedRoom)
+ public:
+  static void Publish(TPropertyTable& t) {
+    t.Float("Area", &TTypedRoom::GetArea, &TTypedRoom::SetArea);
+    t.Integer("Count", &TTypedRoom::GetCount, &TTypedRoom::SetCount);
+    t.Boolean("Flag", &TTypedRoom::GetFlag, &TTypedRoom::SetFlag);
+    t.String("Name", &TTypedRoom::GetName, &TTypedRoom::SetName);
+    t.String("Formula", &TTypedRoom::GetFormula, &TTypedRoom::SetFormula);
+    t.Float("Locked", &TTypedRoom::GetArea, &TTypedRoom::SetLocked);
+    t.Integer("Word", &TTypedRoom::GetWord, &TTypedRoom::SetWord);
+    t.Integer("Choice", &TTypedRoom::GetChoice, &TTypedRoom::SetChoice);
+    t.Integer("State", &TTypedRoom::GetState, &TTypedRoom::SetState);
+  }
+  int64_t Word = 0xFFFF, Choice = kNoValueInt, State = -1;
+  int64_t GetWord() const { return Word; }
+  void SetWord(int64_t v) { Word = v; }
+  int64_t GetChoice() const { return Choice; }
+  void SetChoice(int64_t v) { Choice = v; }
+  int64_t GetState() const { return State; }
+  void SetState(int64_t v) { State = v; }
+  double Area = kNoValueFloat;
+  int64_t Count = kNoValueInt;
+  bool Flag = false;
+  std::string Name;
+  std::string Formula;
+  double GetArea() const { return Area; }
+  void SetArea(double a) { Area = a; }
+  int64_t GetCount() const { return Count; }
+  void SetCount(int64_t c) { Count = c; }
+  bool GetFlag() const { return Flag; }
+  void SetFlag(bool f) { Flag = f; }
+  const std::string& GetName() const { return Name; }
+  void SetName(const std::string& n) { Name = n; }
+  const std::string& GetFormula() const { return Formula; }
+  void SetFormula(const std::string& f) { Formula = f; }
+  void SetLocked(double) { throw std::runtime_error("locked"); }
+};
+HQZ_DEFINE_CLASS(TTypedRoom, TStreamableObject)
+
+std::string Bytes(double x) {
+  std::string s(8, '\0');
+  std::memcpy(s.data(), &x, 8);
+  return s;
+}
+
+class TypedFieldTest : public test::TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetRecordsGlobals();
+    module.SetName("DM");
+    record = module.CreateComponent<TQKDBRecord>("R_Room");
+  }
+  void TearDown() override {
+    ResetRecordsGlobals();
+    TMessageTest::TearDown();
+  }
+  template <class F>
+  F* Add(const std::string& name) {
+    auto* f = module.CreateComponent<F>(name);
+    f->SetRecord(record);
+    return f;
+  }
+  static std::string Stored(const TCustomQKField& f) {
+    auto s = TObjectStream::CreateMemory();
+    f.StoreValue(*s);
+    return s->MemoryData();
+  }
+  TLookUp* Lookup(std::initializer_list<std::pair<const char*, int32_t>> items) {
+    auto* l = module.CreateComponent<TLookUp>("LUp_" + std::to_string(++lookups));
+    l->Caption = "Lista";
+    for (const auto& [caption, id] : items) l->GetItemList().Add(std::make_unique<TLookUpItem>(caption, id));
+    return l;
+  }
+
+  TComponent module;
+  TQKDBRecord* record = nullptr;
+  TTypedRoom room;
+  int lookups = 0;
+};
+
+// ---- float fields ----
+
+TEST_F(TypedFieldTest, FloatDefaultIsShownButStoredAsNoValue) {
+  auto* f = Add<TDataFloatField>("PF_Temp");
+  f->DefaultValue = 20;
+  EXPECT_EQ(f->GetAsFloat(), 20);
+  EXPECT_TRUE(f->IsDefaultValue());
+  EXPECT_FALSE(f->IsEmpty());
+  EXPECT_EQ(f->GetText(), "");
+  EXPECT_EQ(TrimStr(f->GetDisplayText()), "20");
+  EXPECT_EQ(Stored(*f), "\x07" + Bytes(-1e17));
+  f->SetAsFloat(21.5);
+  EXPECT_FALSE(f->IsDefaultValue());
+  EXPECT_EQ(Stored(*f), "\x07" + Bytes(21.5));
+}
+
+TEST_F(TypedFieldTest, DisplayScaleShowsAndTakesTheScaledNumber) {
+  auto* f = Add<TDataFloatField>("PF_Load");
+  f->SetDisplayScale(0.001);
+  f->SetNumFp(1);
+  f->SetAsFloat(2500);
+  EXPECT_EQ(TrimStr(f->GetDisplayText()), "2.5");
+  f->SetAsString("3");
+  EXPECT_EQ(f->GetAsFloat(), 3000);
+  f->SetDisplayScale(0);
+  EXPECT_EQ(f->GetDisplayScale(), 1.0);
+}
+
+TEST_F(TypedFieldTest, RangeCheckFailsWithKind6AndAnEnteredNumberOutsideIsRefused) {
+  auto* f = Add<TDataFloatField>("PF_Share");
+  f->SetUnits("%");
+  f->SetMinValue(0);
+  f->SetMaxValue(100);
+  f->SetAsFloat(40);
+  EXPECT_EQ(f->DefaultCheckText("150", false, false), ckOutOfRange);
+  EXPECT_EQ(CheckResult().MinValue, 0);
+  EXPECT_EQ(CheckResult().MaxValue, 100);
+  EXPECT_EQ(CheckResult().Units, "%");
+  // Entered texts that are no number or lie outside the range keep the value.
+  for (const char* text : {"150", "12a", "(1"}) {
+    f->SetAsString(text);
+    EXPECT_EQ(f->GetAsFloat(), 40) << text;
+    EXPECT_NE(CheckResult().Kind(), ckNone) << text;
+  }
+  f->SetAsString("");
+  EXPECT_TRUE(f->IsEmpty());
+  EXPECT_TRUE(boxes.Calls.empty());
+  // Without a range every number passes and the range texts are empty.
+  auto* free = Add<TDataFloatField>("PF_Free");
+  EXPECT_EQ(free->DefaultCheckText("1e9", false, false), 0);
+  EXPECT_EQ(free->GetMinText(), "");
+}
+
+TEST_F(TypedFieldTest, FormulaModeKeepsTheTextAndANumberSetReadsBackInItsUnit) {
+  auto* f = Add<TDataFloatField>("PF_Q");
+  f->SetFormulaEnabled(true);
+  f->SetAsString("=2*3");
+  EXPECT_EQ(f->GetAsFloat(), 6);
+  EXPECT_EQ(f->GetText(), "=2*3");
+  f->SetAsFloat(7);
+  EXPECT_EQ(f->GetFormula(), "7");
+  f->SetAsString("=abc");
+  EXPECT_EQ(f->GetAsFloat(), -1e17);
+  // The formula of a set number is the shortest text that reads back as it,
+  // in the unit the user sees, also with a display scale and wide values.
+  f->SetDisplayScale(0.001);
+  f->SetDisplayLength(4);
+  for (double x : {2.5, 0.1 + 0.2, 1.0 / 3, 123456789.123, -4e-7, 1e20}) {
+    f->SetAsFloat(x);
+    EXPECT_EQ(f->GetAsFloat(), x) << f->GetFormula();
+  }
+  f->SetAsFloat(2.5);
+  EXPECT_EQ(f->GetFormula(), "0.0025");
+}
+
+TEST_F(TypedFieldTest, CalculatedFieldAsksItsEventOnEveryRead) {
+  auto* f = Add<TCalculatedField>("PF_Sum");
+  EXPECT_EQ(f->GetAsFloat(), -1e17);
+  EXPECT_TRUE(f->GetReadOnly());
+  int calls = 0;
+  f->OnCalculate = [&](TCustomQKField&, double& r) {
+    if (++calls == 1) throw std::runtime_error("once");
+    r = 12;
+  };
+  EXPECT_EQ(f->GetAsFloat(), 12);
+  EXPECT_EQ(calls, 2);
+}
+
+// ---- whole numbers ----
+
+TEST_F(TypedFieldTest, IntegerOverALookupByIdAndByIndex) {
+  auto* f = Add<TDataIntegerField>("PF_Kind");
+  f->SetLookUp(Lookup({{"A", 10}, {"B", 20}, {"C", 30}}));
+  f->SetValueMode(vmItemId);
+  f->SetAsString("B");
+  EXPECT_EQ(f->GetAsInteger(), 20);
+  EXPECT_EQ(TrimStr(f->GetDisplayText()), "B");
+  f->SetAsInteger(25);
+  EXPECT_EQ(TrimStr(f->GetDisplayText()), "");
+  f->SetValueMode(vmItemIndex);
+  f->SetAsString("B");
+  EXPECT_EQ(f->GetAsInteger(), 1);
+  // A text naming no item sets no value and fails as not in the list.
+  f->SetAsString("D");
+  EXPECT_TRUE(f->IsEmpty());
+  EXPECT_EQ(CheckResult().Kind(), ckNotInList);
+  auto* b = Add<TDataByteField>("PF_Small");
+  b->SetLookUp(f->GetLookUp());
+  b->SetValueMode(vmItemIndex);
+  b->SetAsByte(2);
+  b->SetAsString("D");
+  EXPECT_EQ(b->GetAsByte(), 255);
+}
+
+TEST_F(TypedFieldTest, EmptyWholeNumbersReadAsNoValueAndShowBlanks) {
+  auto* i = Add<TDataIntegerField>("PF_I");
+  auto* w = Add<TPropertyWordField>("PF_W");
+  auto* b = Add<TDataByteField>("PF_B");
+  for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{i, w, b}) {
+    f->SetDisplayLength(5);
+    EXPECT_EQ(f->GetAsFloat(), -1e17) << f->Name();
+    EXPECT_EQ(f->GetAsString(), "     ") << f->Name();
+    EXPECT_EQ(TrimStr(f->GetDisplayText()), "") << f->Name();
+  }
+}
+
+TEST_F(TypedFieldTest, NarrowingRefusesWhatDoesNotFitInsteadOfWrapping) {
+  auto* b = Add<TDataByteField>("PF_B");
+  b->SetAsByte(7);
+  b->SetAsWord(300);
+  EXPECT_EQ(b->GetAsByte(), 7);
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+  b->SetAsInteger(-1);
+  EXPECT_EQ(b->GetAsByte(), 7);
+  auto* i = Add<TDataIntegerField>("PF_I");
+  i->SetAsInteger(70000);
+  CheckResult().Clear();
+  EXPECT_EQ(i->GetAsWord(), 0xFFFF);
+  EXPECT_EQ(CheckResult().Kind(), ckOutOfRange);
+  EXPECT_EQ(i->GetAsByte(), 255);
+  i->SetAsInteger(200);
+  EXPECT_EQ(i->GetAsByte(), 200);
+  // The range limits of the widths.
+  auto* w = Add<TPropertyWordField>("PF_W");
+  w->SetMaxValue(65535);
+  EXPECT_EQ(w->GetMaxValueProp(), 65534);
+  i->SetMinValue(static_cast<int32_t>(0x80000000));
+  EXPECT_EQ(i->GetMinValueProp(), -2147483646);
+  EXPECT_EQ(w->DefaultCheckText("70000", false, false), ckOutOfRange);
+}
+
+TEST_F(TypedFieldTest, PropertyIntegerInFormulaModeTakesANewNumberAsItsFormula) {
+  auto* f = Add<TPropertyIntegerField>("PF_Count");
+  f->SetValueProperty("Count");
+  f->SetFormulaProperty("Formula");
+  ASSERT_TRUE(f->FormulaEnabled());
+  record->LinkObject(&room);
+  f->SetAsString("=2+3");
+  EXPECT_EQ(f->GetAsInteger(), 5);
+  f->SetAsInteger(9);
+  EXPECT_EQ(room.Formula, "9");
+  EXPECT_EQ(f->GetAsInteger(), 9);
+}
+
+TEST_F(TypedFieldTest, IntegerDefaultIsShownAndStoredAsNoValue) {
+  auto* f = Add<TDataIntegerField>("PF_N");
+  f->DefaultValue = 5;
+  EXPECT_EQ(TrimStr(f->GetDisplayText()), "5");
+  EXPECT_EQ(f->GetText(), "");
+  EXPECT_EQ(Stored(*f), std::string("\x03\x01\x00\x00\x80", 5));
+  auto* b = Add<TDataByteField>("PF_B");
+  b->OnGetDefaultValue = [](TCustomQKField&, uint8_t& v) { v = 3; };
+  EXPECT_EQ(Stored(*b), std::string("\x05\x03", 2));
+}
+
+// ---- lookup fields ----
+
+TEST_F(TypedFieldTest, LookupFieldTranslatesCaptionsAndIds) {
+  auto* f = Add<TDataLookUpField>("PF_Norm");
+  f->SetLookUp(Lookup({{"A", 1}, {"B", 2}, {"C", 3}}));
+  f->SetValueMode(vmDefault);
+  EXPECT_EQ(f->GetValueMode(), vmItemId);
+  f->SetAsString("b");
+  EXPECT_EQ(f->GetAsInteger(), 2);
+  EXPECT_EQ(f->GetText(), "B");
+  f->SetAsString("D");
+  EXPECT_TRUE(f->IsEmpty());
+  EXPECT_EQ(f->DefaultCheckText("D", false, false), ckNotInList);
+  EXPECT_EQ(CheckResult().CatalogueName, "Lista");
+  EXPECT_EQ(f->DefaultCheckText("", false, false), 0);
+  f->AcceptNotLookUpValues = true;
+  f->SetAsString("7");
+  EXPECT_EQ(f->GetText(), "7");
+  f->SetAsInteger(kNoValueInt);
+  f->DefaultValue = 2;
+  f->SetDisplayLength(5);
+  f->SetAlignment(taCenter);
+  EXPECT_EQ(f->GetDisplayText(), "  B  ");
+  EXPECT_EQ(f->GetText(), "");
+  EXPECT_EQ(Stored(*f), std::string("\x0B\x01\x00\x00\x80", 5));
+  auto* e = Add<TEventLookUpField>("PF_Ev");
+  int changes = 0;
+  e->OnChange = [&](TCustomQKField&) { ++changes; };
+  e->SetAsInteger(3);
+  EXPECT_EQ(changes, 0);
+}
+
+// ---- Boolean and three-state fields ----
+
+TEST_F(TypedFieldTest, BooleanTextsFromDisplayValues) {
+  auto* f = Add<TDataBooleanField>("PF_Flag");
+  f->SetDisplayValues("T;N");
+  f->SetAsString("t");
+  EXPECT_TRUE(f->GetAsBoolean());
+  f->SetAsString("n");
+  EXPECT_FALSE(f->GetAsBoolean());
+  EXPECT_EQ(f->DefaultCheckText("x", false, false), ckWrongText);
+  auto* plain = Add<TDataBooleanField>("PF_Plain");
+  plain->SetAsBoolean(true);
+  EXPECT_EQ(plain->GetText(), "Prawda");
+  auto* ext = Add<TDataBooleanExtField>("PF_Ext");
+  ext->SetAsBooleanExt(0);
+  EXPECT_EQ(ext->GetAsString(), ToCp1250("Fałsz"));
+  ext->SetAsInteger(-1);
+  ext->SetDefaultValueProp(1);
+  EXPECT_EQ(ext->GetAsBooleanExt(), 1);
+  EXPECT_FALSE(ext->IsEmpty());
+  EXPECT_EQ(Stored(*ext), "\x0C\xFF");
+}
+
+TEST_F(TypedFieldTest, ARadioGroupSwitchesItsPartnersOffAndEachNotifies) {
+  std::vector<std::string> changed;
+  std::vector<TDataBooleanField*> group;
+  for (const char* name : {"PF_A", "PF_B", "PF_C"}) {
+    auto* f = Add<TDataBooleanField>(name);
+    f->GroupIndex = 1;
+    f->OnChange = [&](TCustomQKField& s) { changed.push_back(s.Name()); };
+    group.push_back(f);
+  }
+  group[0]->SetRawBoolean(true);
+  group[2]->SetRawBoolean(true);
+  group[1]->SetAsBoolean(true);
+  EXPECT_FALSE(group[0]->GetAsBoolean());
+  EXPECT_TRUE(group[1]->GetAsBoolean());
+  EXPECT_FALSE(group[2]->GetAsBoolean());
+  EXPECT_EQ(changed, (std::vector<std::string>{"PF_B", "PF_A", "PF_C"}));
+  // A blank text switches off and notifies too.
+  changed.clear();
+  group[1]->SetAsString("");
+  EXPECT_FALSE(group[1]->GetAsBoolean());
+  EXPECT_EQ(changed, std::vector<std::string>{"PF_B"});
+}
+
+// ---- text, picture and caption fields ----
+
+TEST_F(TypedFieldTest, TextFieldReadsBooleansWithoutCase) {
+  auto* f = Add<TDataStringField>("PF_Name");
+  for (auto [text, b, ext] : {std::tuple{"Tak", true, 1}, {"tak", true, 1}, {"nie", false, 0}, {"  ", false, -1}}) {
+    f->SetAsString(text);
+    EXPECT_EQ(f->GetAsBoolean(), b) << text;
+    EXPECT_EQ(f->GetAsBooleanExt(), ext) << text;
+  }
+  EXPECT_FALSE(f->IsEmpty());
+  f->SetAsBoolean(false);
+  EXPECT_EQ(f->GetAsString(), "F");
+  f->SetAsBooleanExt(-1);
+  EXPECT_EQ(f->GetAsString(), "");
+  f->MultyLine = true;
+  f->SetAsString("first|second");
+  EXPECT_EQ(f->GetDisplayText(), "first second");
+  EXPECT_EQ(f->GetText(), "first|second");
+}
+
+TEST_F(TypedFieldTest, LabelFieldsNeverStoreAndPicturesStartEmpty) {
+  auto* label = Add<TLabelField>("PF_Head");
+  label->SetStoreEnabled(true);
+  EXPECT_FALSE(label->GetStoreEnabled());
+  label->SetCaption("Nagłówek");
+  EXPECT_EQ(label->GetAsString(), "Nagłówek");
+  EXPECT_EQ(label->CheckText("x", true, false), 0);
+  auto* picture = Add<TPropertyPictureField>("PF_Photo");
+  picture->SetValueProperty("Photo");
+  EXPECT_TRUE(picture->IsEmpty());
+  EXPECT_FALSE(picture->GetRequired());
+}
+
+// ---- property binding ----
+
+TEST_F(TypedFieldTest, PropertyBindingReadsMissingPropertiesSilentlyAndReportsFailingWrites) {
+  auto* f = Add<TPropertyFloatField>("PF_Area");
+  f->SetValueProperty("NoSuchProperty");
+  record->LinkObject(&room);
+  EXPECT_EQ(f->GetAsFloat(), -1e17);
+  EXPECT_TRUE(boxes.Calls.empty());
+  f->SetValueProperty("Locked");
+  room.Area = 1;
+  f->SetAsFloat(5);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "Field \"DM.PF_Area\" has wrong ValueProperty name \"Locked\" (locked).");
+  f->SetValueProperty("NoSuchProperty");
+  f->SetAsFloat(6);
+  EXPECT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_NE(boxes.LastText().find("NoSuchProperty"), std::string::npos);
+  f->SetValueProperty("Area");
+  f->SetAsFloat(6);
+  EXPECT_EQ(room.Area, 6);
+}
+
+// ---- the value stream ----
+
+// Every flavour of every class: a value set through the field is written and
+// read back into the same field of a fresh object.
+TEST_F(TypedFieldTest, EveryFlavourRoundTripsThroughTheValueStream) {
+  double eventFloat = kNoValueFloat;
+  int32_t eventInt = kNoValueInt;
+  int32_t eventChoice = kNoValueInt;
+  bool eventBool = false;
+  std::string eventText;
+  struct TCase {
+    TCustomQKField* Field;
+    std::function<void()> Set;
+    std::function<void()> Clear;
+  };
+  std::vector<TCase> cases;
+  auto add = [&](TCustomQKField* f, std::function<void()> set, std::function<void()> clear) {
+    cases.push_back({f, std::move(set), std::move(clear)});
+  };
+  auto* lookUp = Lookup({{"A", 1}, {"B", 2}});
+
+  auto* df = Add<TDataFloatField>("PF_DF");
+  add(df, [=] { df->SetAsFloat(2.75); }, [=] { df->SetRawValue(kNoValueFloat); });
+  auto* pf = Add<TPropertyFloatField>("PF_PF");
+  pf->SetValueProperty("Area");
+  add(pf, [=] { pf->SetAsFloat(3.5); }, [&] { room.Area = kNoValueFloat; });
+  auto* ef = Add<TEventFloatField>("PF_EF");
+  ef->OnGetValue = [&](TCustomQKField&, double& v) { v = eventFloat; };
+  ef->OnSetValue = [&](TCustomQKField&, double v) { eventFloat = v; };
+  add(ef, [=] { ef->SetAsFloat(-1.25); }, [&] { eventFloat = kNoValueFloat; });
+  auto* di = Add<TDataIntegerField>("PF_DI");
+  add(di, [=] { di->SetAsInteger(-42); }, [=] { di->SetRawWidth(kNoValueInt); });
+  auto* pi = Add<TPropertyIntegerField>("PF_PI");
+  pi->SetValueProperty("Count");
+  add(pi, [=] { pi->SetAsInteger(77); }, [&] { room.Count = kNoValueInt; });
+  auto* ei = Add<TEventIntegerField>("PF_EI");
+  ei->OnGetValue = [&](TCustomQKField&, int32_t& v) { v = eventInt; };
+  ei->OnSetValue = [&](TCustomQKField&, int32_t v) { eventInt = v; };
+  add(ei, [=] { ei->SetAsInteger(8); }, [&] { eventInt = kNoValueInt; });
+  auto* pw = Add<TPropertyWordField>("PF_PW");
+  pw->SetValueProperty("Word");
+  add(pw, [=] { pw->SetAsWord(65000); }, [&] { room.Word = 0xFFFF; });
+  auto* db = Add<TDataByteField>("PF_DB");
+  add(db, [=] { db->SetAsByte(200); }, [=] { db->SetRawWidth(255); });
+  auto* dl = Add<TDataLookUpField>("PF_DL");
+  dl->SetLookUp(lookUp);
+  add(dl, [=] { dl->SetAsString("B"); }, [=] { dl->SetAsInteger(kNoValueInt); });
+  auto* pl = Add<TPropertyLookUpField>("PF_PL");
+  pl->SetValueProperty("Choice");
+  pl->SetLookUp(lookUp);
+  add(pl, [=] { pl->SetAsString("A"); }, [&] { room.Choice = kNoValueInt; });
+  auto* el = Add<TEventLookUpField>("PF_EL");
+  el->OnGetValue = [&](TCustomQKField&, int32_t& v) { v = eventChoice; };
+  el->OnSetValue = [&](TCustomQKField&, int32_t v) { eventChoice = v; };
+  add(el, [=] { el->SetAsInteger(12); }, [&] { eventChoice = kNoValueInt; });
+  auto* dbo = Add<TDataBooleanField>("PF_DBo");
+  add(dbo, [=] { dbo->SetAsBoolean(true); }, [=] { dbo->SetRawBoolean(false); });
+  auto* pbo = Add<TPropertyBooleanField>("PF_PBo");
+  pbo->SetValueProperty("Flag");
+  add(pbo, [=] { pbo->SetAsBoolean(true); }, [&] { room.Flag = false; });
+  auto* ebo = Add<TEventBooleanField>("PF_EBo");
+  ebo->OnGetValue = [&](TCustomQKField&, bool& v) { v = eventBool; };
+  ebo->OnSetValue = [&](TCustomQKField&, bool v) { eventBool = v; };
+  add(ebo, [=] { ebo->SetAsBoolean(true); }, [&] { eventBool = false; });
+  auto* dx = Add<TDataBooleanExtField>("PF_DX");
+  add(dx, [=] { dx->SetAsBooleanExt(1); }, [=] { dx->SetRawBooleanExt(-1); });
+  auto* px = Add<TPropertyBooleanExtField>("PF_PX");
+  px->SetValueProperty("State");
+  add(px, [=] { px->SetAsBooleanExt(1); }, [&] { room.State = -1; });
+  auto* ds = Add<TDataStringField>("PF_DS");
+  add(ds, [=] { ds->SetAsString(ToCp1250("Łazienka")); }, [=] { ds->SetAsString(""); });
+  auto* ps = Add<TPropertyStringField>("PF_PS");
+  ps->SetValueProperty("Name");
+  add(ps, [=] { ps->SetAsString("P101"); }, [&] { room.Name.clear(); });
+  auto* es = Add<TEventStringField>("PF_ES");
+  es->OnGetText = [&](TCustomQKField&, std::string& t, bool, bool&) { t = eventText; };
+  es->OnSetText = [&](TCustomQKField&, const std::string& t, bool&) { eventText = t; };
+  add(es, [=] { es->SetAsString("abc"); }, [&] { eventText.clear(); });
+  Add<TLabelField>("PF_Label")->SetCaption("x");
+  Add<TCalculatedField>("PF_Calc");
+  Add<TPropertyPictureField>("PF_Pic");
+
+  record->LinkObject(&room);
+  for (auto& c : cases) c.Set();
+  std::vector<std::string> texts;
+  for (auto& c : cases) texts.push_back(c.Field->GetText());
+  auto s = TObjectStream::CreateMemory();
+  record->StoreValues(*s);
+  for (auto& c : cases) c.Clear();
+  for (auto& c : cases) ASSERT_NE(c.Field->GetText(), texts[&c - cases.data()]) << c.Field->Name();
+  auto in = TObjectStream::CreateMemory(s->MemoryData());
+  record->LoadValues(*in, false, false);
+  for (auto& c : cases) EXPECT_EQ(c.Field->GetText(), texts[&c - cases.data()]) << c.Field->Name();
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+}  // namespace
+}  // namespace hqz

@@ -1,8 +1,0 @@
-#include "records/lookup_fakes.h"
-
-namespace hqz::test {
-
-HQZ_DEFINE_CLASS(TCountingClient, TComponent)
-HQZ_DEFINE_CLASS(TPicturesCat, TComponent)
-
-}  // namespace hqz::test
