@@ -74,7 +74,12 @@ void TActionsLookUp::Leave(TActionContainer* container) {
 
 void TActionsLookUp::Notification(TComponent* component) {
   TCustomLookUp2::Notification(component);
-  if (std::erase(containers_, static_cast<TActionContainer*>(component)) > 0) NotifyClients();
+  // The component may be in its destructor already: compare it as a
+  // component, never cast it down to a container.
+  const auto isGone = [component](TActionContainer* container) {
+    return static_cast<TComponent*>(container) == component;
+  };
+  if (std::erase_if(containers_, isGone) > 0) NotifyClients();
 }
 
 void TActionsLookUp::Clear() {
