@@ -17,6 +17,7 @@
 
 #include "core/base/codepage.h"
 #include "core/gui/qt_canvas.h"
+#include "records/fields/field_string.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/tab_test_table.h"
 #include "support/message_test.h"
@@ -169,6 +170,35 @@ TEST_F(SearchDialogsTest, TheReplaceDialogTakesTheReplacementAndItsAllButton) {
   EXPECT_TRUE(sr.Replace);
 }
 
+TEST_F(SearchDialogsTest, TheSymbolButtonsOfferTheFieldsCatalogue) {
+  TComponent module;
+  auto* cat = module.CreateComponent<TComponent>("Cat");
+  auto* field = module.CreateComponent<TDataStringField>("PF_Symbol");
+  std::vector<std::string> asked;
+  field->OnPullDown = [&asked](TCustomQKField&, const TQKFieldSetTextCallback& onSetText, const std::string& text,
+                               int32_t, int32_t, int32_t, int32_t) {
+    asked.push_back(text);
+    onSetText(nullptr, "B2", "");
+  };
+  TSearchReplace& sr = SearchReplace();
+  sr.SearchText = "B1";
+  sr.ReplaceText = "C1";
+  {
+    TF_SearchReplace plain(nullptr, sr, field);
+    EXPECT_FALSE(plain.Btn_Symbol()->isVisibleTo(&plain)) << "a field without a catalogue offers nothing";
+  }
+  field->SetCat(cat);
+  TF_SearchReplace dialog(nullptr, sr, field);
+  ASSERT_TRUE(dialog.Btn_Symbol()->isVisibleTo(&dialog));
+  ASSERT_TRUE(dialog.Btn_NewSymbol()->isVisibleTo(&dialog));
+  dialog.Btn_NewSymbol()->click();
+  EXPECT_EQ(dialog.CB_NewStrings()->currentText(), "B2");
+  EXPECT_EQ(dialog.CB_Strings()->currentText(), "B1");
+  dialog.Btn_Symbol()->click();
+  EXPECT_EQ(dialog.CB_Strings()->currentText(), "B2");
+  EXPECT_EQ(asked, (std::vector<std::string>{"C1", "B1"}));
+}
+
 TEST_F(SearchDialogsTest, ATableWindowFindsAndReplacesThroughTheDialogsAndKeepsTheFocus) {
   TTestTable table({4, 4}, {{"ab", "x"}, {"cd", "x"}, {"cd", "y"}});
   ShowTable(table);
@@ -204,6 +234,7 @@ TEST_F(SearchDialogsTest, ATableWindowFindsAndReplacesThroughTheDialogsAndKeepsT
 TEST_F(SearchDialogsTest, ScreenshotOfTheReplaceDialog) {
   TSearchReplace& sr = SearchReplace();
   sr.SearchHistory.Add(ToCp1250("ściana zewnętrzna"));
+  sr.SearchText = ToCp1250("ściana zewnętrzna");
   sr.ReplaceText = ToCp1250("ściana wewnętrzna");
   TF_SearchReplace dialog(nullptr, sr, nullptr);
   dialog.show();
