@@ -148,6 +148,13 @@ TEST_F(HintWindowTest, ALongPlainHintIsWrappedAndKeptOnTheScreen) {
   window.ActivateHint(screen.bottomRight() - QPoint(10, 10), text);
   EXPECT_TRUE(screen.contains(window.geometry())) << window.x() << "," << window.y();
   EXPECT_LE(window.width(), screen.width());
+  // Wrapped at the screen's width.
+  window.ActivateHint(QPoint(20, 20), ToCp1250("Długi opis bez znaczników, ") + text);
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_GT(window.height(), 2 * (oneLine.Height() - 2));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/hint_window_plain.png"));
 }
 
 TEST_F(HintWindowTest, ScreenshotOfAHintWithAPicture) {
