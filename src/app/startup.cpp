@@ -19,6 +19,7 @@
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
+#include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
 #include "shell/gui/main_window.h"
@@ -43,6 +44,7 @@ void StartProgram() {
   InstallTableFontFollower();
   InstallQtPopUps();
   InstallQtTabDataDialogs();
+  InstallQtSearchDialogs();
   StartViewStylesQt();
 }
 
@@ -50,6 +52,7 @@ void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
   StopViewStylesQt();
+  UninstallQtSearchDialogs();
   UninstallQtTabDataDialogs();
   UninstallQtPopUps();
   DrawingGlobals().TableFontChanged = nullptr;

@@ -9,6 +9,7 @@
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
+#include "records/gui/tables/search_dialogs_qt.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -34,6 +35,17 @@ TEST(Startup, InstallsTheWaitCursorAndTheTableFontFollower) {
   StopProgram();
   EXPECT_EQ(CoreGlobals().SetWaitCursor, nullptr);
   EXPECT_FALSE(DrawingGlobals().TableFontChanged);
+}
+
+TEST(Startup, InstallsTheFindAndReplaceDialogs) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  ISearchDialogs* installed = InstallSearchDialogs(nullptr);
+  InstallSearchDialogs(installed);
+  EXPECT_NE(dynamic_cast<TSearchDialogsQt*>(installed), nullptr);
+  StopProgram();
+  EXPECT_EQ(InstallSearchDialogs(nullptr), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TImageList::TImageList(int width, int height) : width_(std::max(width, 0)), heig
 int TImageList::Add(const TBitmap& image) {
   if (image.Width() != width_ || image.Height() != height_) RaiseRangeError();
   images_.push_back(image);
+  Change();
   return Count() - 1;
 }
 
@@ -27,6 +28,16 @@ void TImageList::Replace(int index, const TBitmap& image) {
   images_[static_cast<size_t>(index)] = image;
   // The work bitmap no longer shows this image.
   if (DrawingGlobals().WorkBitmapImageKey == ImageListImageKey(*this, index)) DrawingGlobals().WorkBitmapImageKey = 0;
+  Change();
+}
+
+void TImageList::Clear() {
+  images_.clear();
+  Change();
+}
+
+void TImageList::Change() {
+  if (OnChange) OnChange();
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {

@@ -3,6 +3,7 @@
 // shared work bitmap that one image at a time is drawn into, and copying
 // between bitmaps.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/drawing/canvas.h"
@@ -12,6 +13,7 @@ namespace hqz {
 class TImageList {
  public:
   explicit TImageList(int width = 16, int height = 16);
+  virtual ~TImageList() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -24,12 +26,17 @@ class TImageList {
   // Puts image in place of image index; ERangeError outside 0..Count - 1 or
   // for an image of another size.
   void Replace(int index, const TBitmap& image);
-  void Clear() { images_.clear(); }
+  void Clear();
   // Draws image index at (x, y), pixels of TransparentColor left out.
   void Draw(TCanvas& canvas, int x, int y, int index) const;
 
   // Pixels of this colour are transparent (clNone: none are).
   TColor TransparentColor = clNone;
+  // Told after every Add, Replace and Clear (through Change).
+  std::function<void()> OnChange;
+
+ protected:
+  virtual void Change();
 
  private:
   int width_;

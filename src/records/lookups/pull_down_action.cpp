@@ -1,5 +1,7 @@
 #include "records/lookups/pull_down_action.h"
 
+#include <algorithm>
+
 #include "core/drawing/canvas.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
@@ -47,6 +49,24 @@ std::string ComposedHint(bool staticHint, const std::string& loadedHint, const s
   if (newHint.empty()) return RemoveAccelChars(newCaption + "|" + newCaption);
   if (newHint.find('|') == std::string::npos) return RemoveAccelChars(newCaption + "|" + newHint);
   return newHint;
+}
+
+// A glyph of another size than the image list's, scaled (nearest pixel) to
+// fit an image of the list's size with its proportions kept, centred on the
+// transparent colour.
+TBitmap FittedGlyph(const TBitmap& glyph, int width, int height) {
+  TBitmap image(width, height, clFuchsia);
+  if (glyph.Empty() || image.Empty()) return image;
+  const int64_t gw = glyph.Width(), gh = glyph.Height();
+  const bool heightBound = gw * height <= gh * width;
+  const int w = std::max(1, heightBound ? static_cast<int>(gw * height / gh) : width);
+  const int h = std::max(1, heightBound ? height : static_cast<int>(gh * width / gw));
+  const int left = (width - w) / 2, top = (height - h) / 2;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (const TColor c = glyph.Pixel(static_cast<int>(x * gw / w), static_cast<int>(y * gh / h)); c != clNone)
+        image.SetPixel(left + x, top + y, c);
+  return image;
 }
 
 }  // namespace
@@ -117,9 +137,10 @@ void TCustomPullDownAction::SetSelection(const std::string& symbol, int32_t item
 
 void TCustomPullDownAction::ChangeGlyph(const TBitmap* newGlyph) {
   if (!Images || ImageIndex < 0 || ImageIndex >= Images->Count()) return;
-  // A glyph of another size, like none, leaves an empty image.
   if (newGlyph && newGlyph->Width() == Images->Width() && newGlyph->Height() == Images->Height())
     Images->Replace(ImageIndex, *newGlyph);
+  else if (newGlyph)
+    Images->Replace(ImageIndex, FittedGlyph(*newGlyph, Images->Width(), Images->Height()));
   else
     Images->Replace(ImageIndex, TBitmap(Images->Width(), Images->Height(), clFuchsia));
 }

@@ -7,7 +7,6 @@
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/drawing/markup.h"
-#include "records/tables/tab_commands.h"
 #include "records/tables/tab_data.h"
 
 namespace hqz {
@@ -17,10 +16,10 @@ namespace {
 // Character sets of the digit style letters.
 constexpr int kDigitCharsets[10] = {0, 1, 2, 161, 162, 186, 204, 238, 255, 0};
 
-bool IsCurrentFillSource(const TCustomTab* window, int32_t row, int32_t col) {
-  if (!window || window->FillSourceRow() != row) return false;
-  const TPoint s = window->SelStart();
-  const TPoint e = window->SelEnd();
+bool IsCurrentFillSource(const TPaintLineData& window, int32_t row, int32_t col) {
+  if (window.FillSourceRow != row) return false;
+  const TPoint s = window.SelStart;
+  const TPoint e = window.SelEnd;
   return e.Y > s.Y && col >= s.X && col <= e.X && row >= s.Y && row <= e.Y;
 }
 
@@ -100,7 +99,7 @@ void TCustomTabData::DrawLine(int32_t row, TCanvas& canvas, uint16_t style, cons
   if (ctx) own = *ctx;
   std::string fetched;
   TRect area = rect;
-  if (printing || !ctx || !ctx->Window) {
+  if (printing || !ctx || !ctx->FromWindow) {
     fetched = header ? GetHeaderLine(row) : GetLine(row);
     own.Text = fetched;
     own.FirstColumn = 0;
@@ -177,9 +176,7 @@ void TCustomTabData::DrawLine(int32_t row, TCanvas& canvas, uint16_t style, cons
       } else {
         canvas.Brush.Style = TBrushStyle::bsSolid;
         canvas.Brush.Color = background;
-        const TCustomTab* window = own.Window;
-        if (!header && window && (window->SelectionShown() || window->InClick()) &&
-            IsCurrentFillSource(window, row, col)) {
+        if (!header && own.FromWindow && (own.SelectionShown || own.InClick) && IsCurrentFillSource(own, row, col)) {
           canvas.Brush.Color = kFillSourceColor;
           cellFlags |= kPaintFillSource;
         }

@@ -10,8 +10,6 @@
 
 namespace hqz {
 
-class TCustomTab;
-
 // Bits of the style word of DrawLine and of the owner-draw events.
 inline constexpr uint16_t kPaintScreen = 0x2;
 inline constexpr uint16_t kPaintHeader = 0x4;
@@ -37,8 +35,16 @@ struct TPaintLineData {
   TColor Color = clWhite;
   TColor HeaderColor = clSilver;
   TColor FontColor = clBlack;
-  // The window painting (not owned): its block and its fill-drag source row.
-  const TCustomTab* Window = nullptr;
+  // Set by a window: Text, Style and FirstColumn are the painted part of the
+  // line and the block below is the window's (else the whole line is fetched).
+  bool FromWindow = false;
+  // The window's block, its fill-drag source row (-1: no fill drag), and
+  // whether the block is shown or a click is under way.
+  TPoint SelStart;
+  TPoint SelEnd;
+  int32_t FillSourceRow = -1;
+  bool SelectionShown = false;
+  bool InClick = false;
   // Number of the first painted column (visible numbering).
   int32_t FirstColumn = 0;
   // The line number painted (a header line's index for header lines).

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/drawing/canvas.h"
 #include "core/drawing/colours.h"
@@ -126,6 +130,47 @@ TEST(PullDownActionGlyph, ReplacesItsImageUnlessStatic) {
   action.ChangeSelItem("", "Nowy", &blue, 1, "");
   EXPECT_EQ(images.Image(1), TBitmap(2, 2, clFuchsia));
   EXPECT_EQ(action.Caption, "Stary");
+}
+
+// A bitmap from rows of letters: R red, B blue, F fuchsia, . no colour.
+TBitmap Picture(const std::vector<std::string>& rows) {
+  TBitmap b(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      const size_t kind = std::string_view("RBF").find(rows[y][x]);
+      const TColor colours[] = {clRed, clBlue, clFuchsia, clNone};
+      b.SetPixel(static_cast<int>(x), static_cast<int>(y), colours[std::min<size_t>(kind, 3)]);
+    }
+  return b;
+}
+
+TEST(PullDownActionGlyph, AGlyphOfAnotherSizeIsFittedIntoTheImage) {
+  struct TCase {
+    std::vector<std::string> Glyph;
+    std::vector<std::string> Image;
+  };
+  for (const TCase& c : {
+           TCase{{"RRRRBBBB", "RRRRBBBB", "RRRRBBBB", "RRRRBBBB", "BBBBRRRR", "BBBBRRRR", "BBBBRRRR", "BBBBRRRR"},
+                 {"RRBB", "RRBB", "BBRR", "BBRR"}},                // halved
+           TCase{{"RB", "RB"}, {"RRBB", "RRBB", "RRBB", "RRBB"}},  // doubled
+           TCase{{"R", "B"}, {"FRRF", "FRRF", "FBBF", "FBBF"}},    // tall: centred across
+           TCase{{"RRBB.RBB"}, {"FFFF", "RB.B", "FFFF", "FFFF"}},  // wide; no colour stays transparent
+       }) {
+    SCOPED_TRACE(c.Glyph[0]);
+    TImageList images(4, 4);
+    images.Add(TBitmap(4, 4, clWhite));
+    TCustomPullDownAction action;
+    action.Images = &images;
+    action.ImageIndex = 0;
+    const TBitmap glyph = Picture(c.Glyph);
+    action.ChangeSelItem("", "Nowy", &glyph, 1, "");
+    const TBitmap expected = Picture(c.Image);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const TColor want = expected.Pixel(x, y) == clNone ? clFuchsia : expected.Pixel(x, y);
+        EXPECT_EQ(images.Image(0).Pixel(x, y), want) << x << "," << y;
+      }
+  }
 }
 
 TEST_F(LookUpActionTest, ChangeHandlerReplacesDefaultHandling) {

@@ -307,7 +307,7 @@ TEST(TabPainterTest, StyledCellsPaintTheirColoursAndLines) {
     const std::string line = table.Data.GetLine(row);
     TPaintLineData ctx;
     ctx.Text = line;
-    ctx.Window = &tab;
+    ctx.FromWindow = true;
     ctx.CharWidth = 8;
     ctx.CharHeight = 16;
     table.Data.DrawLine(row, canvas, kPaintScreen, TRect{0, 16, 400, 32}, &ctx);
@@ -343,6 +343,37 @@ TEST(TabPainterTest, StyledCellsPaintTheirColoursAndLines) {
   EXPECT_EQ(bRight, 1);
 }
 
+TEST(TabPainterTest, TheFillSourceComesFromTheContextAlone) {
+  TTestTable table({3, 3, 3}, {{"ab", "cd", "ef"}, {"gh", "ij", "kl"}});
+  struct TCase {
+    int32_t Row;
+    bool Shown;
+    bool InClick;
+    std::vector<TColor> Brushes;
+  };
+  const TColor w = clWhite;
+  const TColor f = kFillSourceColor;
+  for (const TCase& c : {TCase{0, true, false, {f, f, w}}, TCase{0, false, true, {f, f, w}},
+                         TCase{0, false, false, {w, w, w}}, TCase{1, true, false, {w, w, w}}}) {
+    SCOPED_TRACE(c.Row);
+    TRecordingCanvas canvas;
+    const std::string line = table.Data.GetLine(c.Row);
+    TPaintLineData ctx;
+    ctx.Text = line;
+    ctx.FromWindow = true;
+    ctx.SelStart = {0, 0};
+    ctx.SelEnd = {1, 1};
+    ctx.FillSourceRow = 0;
+    ctx.SelectionShown = c.Shown;
+    ctx.InClick = c.InClick;
+    table.Data.DrawLine(c.Row, canvas, kPaintScreen, TRect{0, 0, 400, 16}, &ctx);
+    std::vector<TColor> brushes;
+    for (const TCanvasRecord& r : canvas.Records)
+      if (r.Op == TCanvasOp::TextRect) brushes.push_back(r.Brush.Color);
+    EXPECT_EQ(brushes, c.Brushes);
+  }
+}
+
 TEST(TabPainterTest, HatchedCellsNeverReachTheOwnerDrawingAndPrintBlank) {
   TTestTable table({3, 3}, {{"%-xx", "def"}});
   int ownerCalls = 0;
@@ -359,7 +390,7 @@ TEST(TabPainterTest, HatchedCellsNeverReachTheOwnerDrawingAndPrintBlank) {
     const std::string line = table.Data.GetLine(0);
     TPaintLineData ctx;
     ctx.Text = line;
-    ctx.Window = &tab;
+    ctx.FromWindow = true;
     table.Data.DrawLine(0, canvas, style, TRect{0, 0, 400, 16}, &ctx);
     EXPECT_EQ(ownerCalls, 1) << style;
     const auto texts = canvas.TextRuns();

@@ -92,11 +92,12 @@ void TCatItemQKHint::CalcRect(TCanvas& canvas, int maxWidth, TRect& rect, std::s
       h = std::max(h, picture.Bottom);
     }
     h = std::max(h, 5);
-    if (static_cast<double>(w) / h >= 4 && textLimit_ >= size && !text.empty()) {
-      textLimit_ = Round(textLimit_ * 0.8);
-      continue;
-    }
-    break;
+    if (static_cast<double>(w) / h < 4 || textLimit_ < size || text.empty()) break;
+    // A limit of a few pixels no longer shrinks by 20 % (round(2 x 0.8) is 2):
+    // with a tiny picture and a word that cannot wrap the ratio never falls.
+    const int narrower = Round(textLimit_ * 0.8);
+    if (narrower >= textLimit_) break;
+    textLimit_ = narrower;
   }
   rect = {0, 0, w + 10, h + 6};
 }
@@ -159,8 +160,10 @@ TRect TQKHintWindow::CalcHintRect(int maxWidth, const std::string& text, TCustom
     rect.Right += 6;
     rect.Bottom += 2;
   } else {
-    const TSize size = canvas.TextExtent(text);
-    rect = {0, 0, size.cx + 6, size.cy + 2};
+    rect = {0, 0, maxWidth, 0};
+    canvas.DrawText(text, rect, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    rect.Right += 6;
+    rect.Bottom += 2;
   }
   return rect;
 }
@@ -171,7 +174,9 @@ void TQKHintWindow::ActivateHint(const QPoint& at, const std::string& text, TCus
   hint_ = hintData ? hintData : CatItemHintFor(text);
   const TRect rect = CalcHintRect(screen.width(), text, hintData);
   resize(std::max(1, rect.Width()), std::max(1, rect.Height()));
-  move(at);
+  // Moved back inside the screen where the hint would run off it.
+  move(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - width())),
+       std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - height())));
   show();
   update();
 }
@@ -191,7 +196,7 @@ void TQKHintWindow::paintEvent(QPaintEvent*) {
     DrawMarkupTextRect(canvas, caption_, rect, kMarkupAlignLeft, DT_WORDBREAK | DT_NOPREFIX, 1.0);
   } else {
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.TextOut(rect.Left + 1, rect.Top, caption_);
+    canvas.DrawText(caption_, rect, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   }
 }
 

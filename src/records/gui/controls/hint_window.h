@@ -77,7 +77,8 @@ class TQKHintWindow : public QWidget {
   explicit TQKHintWindow(QWidget* parent = nullptr);
   // The size of the window for the text (hint data: a hint object, or none).
   TRect CalcHintRect(int maxWidth, const std::string& text, TCustomQKHint* hintData);
-  // Sizes the window for the text and shows it at the point (screen).
+  // Sizes the window for the text and shows it at the point (screen), moved
+  // back inside the screen where it would run off it.
   void ActivateHint(const QPoint& at, const std::string& text, TCustomQKHint* hintData = nullptr);
   const std::string& Caption() const { return caption_; }
 

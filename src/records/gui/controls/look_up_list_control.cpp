@@ -501,7 +501,7 @@ bool TCustomLookUpList::KeyDown(int key) {
     case Qt::Key_Down: next = hotItem_ + 1; break;
     case Qt::Key_F1: {
       TCustomLookUpItem* item = hotItem_ >= 0 ? ItemObject(hotItem_) : nullptr;
-      if (!item) return true;
+      if (!item) return false;  // no item help: the key goes on
       const bool popUpShown = IsPopUp() && isVisible();
       const QPointer<TCustomLookUpList> alive(this);
       bool shown = false;

@@ -1,6 +1,7 @@
 #include "records/gui/controls/qk_controls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -116,6 +117,25 @@ bool WidgetF1Hint(QWidget& widget) {
 
 // ---- panel ----
 
+std::string ExpandTabs(TCanvas& canvas, std::string_view text, int tabWidth) {
+  std::string expanded;
+  for (const char c : text) {
+    if (c != '\t') {
+      expanded += c;
+      continue;
+    }
+    int width = MarkupTextWidth(canvas, expanded);
+    const int stop = tabWidth > 0 ? (width / tabWidth + 1) * tabWidth : 0;
+    do {
+      expanded += ' ';
+      const int wider = MarkupTextWidth(canvas, expanded);
+      if (wider <= width) break;  // blanks of no width would never reach the stop
+      width = wider;
+    } while (width < stop);
+  }
+  return expanded;
+}
+
 TQKPanel0::TQKPanel0(QWidget* parent) : QFrame(parent) {}
 
 bool TQKPanel0::event(QEvent* event) { return HintRefused(event) || QFrame::event(event); }
@@ -147,8 +167,8 @@ void TQKPanel0::paintEvent(QPaintEvent*) {
   const int h = canvas.TextHeight("W");
   TRect line{r.Left, r.Top + (r.Height() - h) / 2, r.Right, r.Bottom};
   const uint8_t align = MarkupAlignment(Alignment);
-  std::string text = Caption;
-  std::replace(text.begin(), text.end(), '\t', ' ');
+  // Tab stops every eight average characters, as the system's text drawing sets them.
+  const std::string text = ExpandTabs(canvas, Caption, 8 * QFontMetrics(font()).averageCharWidth());
   canvas.Brush.Style = TBrushStyle::bsClear;
   DrawMarkupTextRect(canvas, text, line, align, 0, 1.0);
 }
@@ -473,6 +493,17 @@ void TQKSpeedButton::showEvent(QShowEvent* event) {
 void TQKSpeedButton::hideEvent(QHideEvent* event) {
   QToolButton::hideEvent(event);
   if (OnControlEvent) OnControlEvent(this, kControlHidden);
+}
+
+// ---- image list ----
+
+void TQKImageList::EndUpdate() {
+  updating_ = false;
+  Change();
+}
+
+void TQKImageList::Change() {
+  if (!updating_) TImageList::Change();
 }
 
 }  // namespace hqz

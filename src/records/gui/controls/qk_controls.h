@@ -3,7 +3,8 @@
 // combo box and tool button: captions and items drawn with the "!" markup,
 // the program-wide tooltip switch, F1 help from the control's hint, the flat
 // selection style of lists, read-only combo boxes, labels with dotted
-// leaders and line spacing, and a speed button that reports its life.
+// leaders and line spacing, a speed button that reports its life, and an
+// image list whose notifications an update holds back.
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
@@ -11,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/image_list.h"
 #include "records/lookups/lookup.h"
 
 namespace hqz {
@@ -32,6 +35,10 @@ bool ItemStyleFlat(TQKItemStyle style);
 bool HintRefused(QEvent* event);
 // F1 on the widget: its hint's help part in a help box; whether it was shown.
 bool WidgetF1Hint(QWidget& widget);
+// The marked-up text with each tab replaced by the blanks that reach the next
+// tab stop (every TabWidth pixels from the text's start, as measured on the
+// canvas); a tab stop width of 0 or less makes a tab one blank.
+std::string ExpandTabs(TCanvas& canvas, std::string_view text, int tabWidth);
 
 class TQKPanel0 : public QFrame {
   Q_OBJECT
@@ -221,6 +228,23 @@ class TQKSpeedButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+};
+
+// The program's image list: it passes its change notifications (OnChange)
+// on only while it is not being updated.
+class TQKImageList : public TImageList {
+ public:
+  using TImageList::TImageList;
+  bool Updating() const { return updating_; }
+  void BeginUpdate() { updating_ = true; }
+  // Ends the update with one notification, so that clients show what changed.
+  void EndUpdate();
+
+ protected:
+  void Change() override;
+
+ private:
+  bool updating_ = false;
 };
 
 }  // namespace hqz

@@ -451,7 +451,12 @@ void TTab::DrawTableLine(TCanvas& canvas, const std::string& line, int32_t row, 
   ctx.Color = FromQColor(viewport()->palette().color(QPalette::Base));
   ctx.HeaderColor = HeaderColor;
   ctx.FontColor = isEnabled() ? Font().Color : clGrayText;
-  ctx.Window = this;
+  ctx.FromWindow = true;
+  ctx.SelStart = SelStart();
+  ctx.SelEnd = SelEnd();
+  ctx.FillSourceRow = FillSourceRow();
+  ctx.SelectionShown = SelectionShown();
+  ctx.InClick = InClick();
   ctx.FirstColumn = col;
   ctx.Row = row;
   const int x = ColumnX(line, col, header);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "core/base/codepage.h"
@@ -107,6 +109,52 @@ TEST_F(HintWindowTest, ALongLineBesideAPictureIsNarrowed) {
   const TRect wrapped = window.CalcHintRect(300, "!B" + text + "!b", nullptr);
   EXPECT_LE(wrapped.Width(), 150 + 6);
   EXPECT_GT(wrapped.Height(), window.CalcHintRect(300, "!Bslowo!b", nullptr).Height());
+}
+
+TEST_F(HintWindowTest, ATinyPictureBesideAWordThatCannotWrapEndsTheSizing) {
+  // Pictures of 0 to 2 pixels: the limit stops shrinking at a few pixels
+  // while the unbreakable word keeps the hint four times as wide as high.
+  const std::string word(120, 'x');
+  for (const char* factor : {"0.0001", "0.005", "0.011", "0.0185"}) {
+    SCOPED_TRACE(factor);
+    const std::string hint =
+        "\xA4"
+        "B2%S" +
+        std::string(factor) + "\xA4" + word;
+    TCatItemQKHint* item = CatItemHintFor(hint);
+    ASSERT_NE(item, nullptr);
+    ASSERT_LE(item->PictureSize(), 2);
+    TRecordingCanvas canvas;
+    TRect rect;
+    item->CalcRect(canvas, 1000, rect, TCatItemQKHint::HintText(hint));
+    EXPECT_GE(item->TextLimit(), item->PictureSize());
+    EXPECT_LE(item->TextLimit(), 2);
+    EXPECT_GE(rect.Width() - 10, canvas.TextWidth(word));  // the word stays whole
+    TQKHintWindow window;
+    EXPECT_GE(window.CalcHintRect(1000, hint, nullptr).Width(), 10);
+  }
+}
+
+TEST_F(HintWindowTest, ALongPlainHintIsWrappedAndKeptOnTheScreen) {
+  std::string text;
+  for (int i = 0; i < 80; ++i) text += "slowo ";
+  TQKHintWindow window;
+  const TRect oneLine = window.CalcHintRect(300, "slowo", nullptr);
+  const TRect wrapped = window.CalcHintRect(300, text, nullptr);
+  EXPECT_LE(wrapped.Width(), 300 + 6);
+  EXPECT_GE(wrapped.Height() - 2, 5 * (oneLine.Height() - 2));
+  // Shown near the screen's bottom-right corner it stays inside the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  window.ActivateHint(screen.bottomRight() - QPoint(10, 10), text);
+  EXPECT_TRUE(screen.contains(window.geometry())) << window.x() << "," << window.y();
+  EXPECT_LE(window.width(), screen.width());
+  // Wrapped at the screen's width.
+  window.ActivateHint(QPoint(20, 20), ToCp1250("Długi opis bez znaczników, ") + text);
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_GT(window.height(), 2 * (oneLine.Height() - 2));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/hint_window_plain.png"));
 }
 
 TEST_F(HintWindowTest, ScreenshotOfAHintWithAPicture) {

@@ -173,6 +173,21 @@ TEST_F(PopUpTest, ItemHelpGetsTheKeysAndThePopUpComesBack) {
   EXPECT_EQ(list->HotItem(), 0);
 }
 
+TEST_F(PopUpTest, F1WithoutAnItemIsPassedOn) {
+  auto item = std::make_unique<THelpedItem>("Pomoc", 1);
+  int helps = 0;
+  item->Help = [&helps] { return ++helps > 0; };
+  lookUp_.GetItemList().Add(std::move(item));
+  TLookUpList* list = PopUpAt(lookUp_, 10, 10, 40, 20, rsCaption, nullptr);
+  list->SetHotItem(-1);
+  EXPECT_FALSE(list->KeyDown(Qt::Key_F1));
+  EXPECT_EQ(helps, 0);
+  EXPECT_EQ(CurrentPopUp(), list);
+  list->SetHotItem(0);
+  EXPECT_TRUE(list->KeyDown(Qt::Key_F1));
+  EXPECT_EQ(helps, 1);
+}
+
 TEST_F(PopUpTest, ClicksOutsideCloseAndStillReachTheirTarget) {
   Fill(lookUp_, 3);
   int clicks = 0;
