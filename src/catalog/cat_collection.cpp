@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "catalog/cat_item.h"
-#include "catalog/custom_cat.h"
 #include "core/base/exception.h"
 #include "core/collections/comparer.h"
 #include "core/stream/object_stream.h"
@@ -127,11 +126,11 @@ int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamable
 }
 
 void TCatCollection::Notify(TStreamableObject* /*item*/, bool /*removed*/) {
-  if (Cat) Cat->ItemKeysChanged();
+  if (OnKeysChanged) OnKeysChanged();
 }
 
 void TCatCollection::Changed() {
-  if (Cat) Cat->ItemKeysChanged();
+  if (OnKeysChanged) OnKeysChanged();
 }
 
 // ---- reading ----
@@ -179,7 +178,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   Changed();
 }
 
-void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
+void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner) {
   FreeAll();
   const THead head = ReadHead(s, form);
   // The capacity stored is kept (a number, nothing is allocated for it), so
@@ -193,7 +192,7 @@ void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
         stub->LoadStub16(s);
       else
         stub->LoadStub(s);
-      stub->SetCat(Cat);
+      stub->SetCat(owner);
       InsertItem(std::move(stub));
     } catch (const std::exception&) {
     }
@@ -283,6 +282,8 @@ void TCatCollection::CloseStream() {
 }
 
 void TCatCollection::ForceCloseStream() { stream_.reset(); }
+
+void TCatCollection::SetStream(std::unique_ptr<TObjectStream> stream) { stream_ = std::move(stream); }
 
 void TCatCollection::ForEachWithProgress(TProcessArgs& args) {
   for (int32_t i = 0; i < Count(); ++i) {

@@ -6,6 +6,7 @@
 // and an item whose class is unknown or whose data is damaged costs only that
 // item, found again by the next position.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,8 @@ class TCatCollection : public TCompareObjectSortedCollection {
   explicit TCatCollection(int32_t limit = 20);
   ~TCatCollection() override;
 
-  // The catalogue whose items these are (not owned): the loaders give it to
-  // the protection check and the index stubs.
-  TCustomCat* Cat = nullptr;
+  // Told when the list or a key of an item changed (set by the catalogue that owns the list).
+  std::function<void()> OnKeysChanged;
   // The file the collection was last read from or written to, and its signatures (not owned).
   std::string FileName;
   TFileVerInfo* VerInfo = nullptr;
@@ -54,8 +54,8 @@ class TCatCollection : public TCompareObjectSortedCollection {
   // position that is not behind its record's class id or beyond the data ends
   // the reading with the stream's damaged-data error; what was read stays.
   void ReadRecords(TObjectStream& s, TRecordForm form, bool guard);
-  // The same for the stubs of an indexed catalogue (Cat), always guarded.
-  void ReadStubs(TObjectStream& s, TRecordForm form);
+  // The same for the stubs of the indexed catalogue Owner, always guarded.
+  void ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner);
   // Writes the records of the items whose object state word contains every
   // bit of Mask (0: all). Inside a compressing stream the records are
   // gathered first, so that their next positions are right.
@@ -78,7 +78,7 @@ class TCatCollection : public TCompareObjectSortedCollection {
   void ForceCloseStream();
   bool StreamOpen() const { return stream_ != nullptr; }
   // The open stream of a load (the loaders hand it over while they read).
-  void SetStream(std::unique_ptr<TObjectStream> stream) { stream_ = std::move(stream); }
+  void SetStream(std::unique_ptr<TObjectStream> stream);
 
   // Calls every item's ProcessItem with the arguments, reporting progress;
   // stops when the progress report asks to.

@@ -252,6 +252,11 @@ inline TCatItem* AsCatItem(TStreamableObject* obj) {
   return obj && obj->ClassType().InheritsFrom(TCatItem::StaticClass()) ? static_cast<TCatItem*>(obj) : nullptr;
 }
 
+// The item is the stub of an indexed catalogue (read in full on demand).
+inline bool IsIndexStub(const TCatItem* item) {
+  return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0;
+}
+
 class TSCatItem : public TCatItem {
   HQZ_CLASS(TSCatItem)
  public:

@@ -18,6 +18,7 @@
 
 #include "catalog/cat_collection.h"
 #include "catalog/cat_item.h"
+#include "catalog/cat_key_index.h"
 #include "core/objects/component.h"
 
 namespace hqz {
@@ -411,32 +412,8 @@ class TCustomCat : public TComponent {
   std::vector<std::unique_ptr<TCatItem>> detached_;
   // The own items by upper-case symbol, upper-case display symbol and CRC-32,
   // rebuilt after any change of the list or of an item's keys.
-  // Open addressing over the key hash: a look-up touches one slot run and
-  // the items whose hash matches.
-  // A short key is held in the slot itself, so that a hit reads one place.
-  static constexpr size_t kInlineKey = 18;
-  static constexpr uint8_t kLongKey = 255;
-  struct TIndexSlot {
-    uint64_t Hash = 0;
-    TCatItem* Item = nullptr;  // null: free
-    uint32_t KeyAt = 0;        // the upper-case text key in Keys
-    bool Marker = false;       // the item is a replacement marker
-    uint8_t InlineLength = 0;  // kLongKey: the key is only in Keys
-    char Inline[kInlineKey] = {};
-  };
-  struct TIndexTable {
-    // Beside every slot a small tag of its hash (0: free): a probe reads the
-    // dense tags and only the slots whose tag matches.
-    std::vector<uint16_t> Tags;
-    std::vector<TIndexSlot> Slots;
-    static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
-    std::vector<std::string> Keys;
-    void Reset(size_t size);
-    void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
-    bool KeyIs(const TIndexSlot& slot, const std::string& key) const;
-  };
   bool indexValid_ = false;
-  TIndexTable bySymbol_, byDisplay_, byCrc_;
+  TCatKeyIndex bySymbol_, byDisplay_, byCrc_;
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
