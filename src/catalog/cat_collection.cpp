@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "catalog/cat_item.h"
+#include "catalog/catalog_messages.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/collections/comparer.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
 
 namespace hqz {
 namespace {
 
 constexpr int32_t kStoredDelta = 10;
+// The capacity of a list that a load failed to fill.
+constexpr int32_t kEmptyLimit = 20;
 
 int32_t AsPosition(int64_t pos) {
   if (pos < 0 || pos > INT32_MAX) RaiseRangeError();
@@ -79,6 +85,7 @@ void GoTo(TObjectStream& s, int64_t pos) {
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCatCollection, TCompareObjectSortedCollection)
+HQZ_DEFINE_CLASS(TIndCatCollection, TCatCollection)
 
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like) {
   auto mem = TObjectStream::CreateMemory();
@@ -267,7 +274,100 @@ void TCatCollection::Store(TObjectStream& s) const {
 void TCatCollection::Store16(TObjectStream& s) const { WriteRecords(s, TRecordForm::Old, 0); }
 void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordForm::Ext, 0); }
 
-// ---- the file ----
+// ---- catalogue files ----
+
+std::unique_ptr<TObjectStream> ReadCatalogueFileBody(const std::string& fileName, TFileVerInfo& info) {
+  // A full load reads every byte: the body is read at once and parsed in
+  // memory at the positions it has in the file.
+  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
+  const int64_t start = file->GetPosition();
+  auto body = PositionedMemoryStream(start, *file);
+  if (file->Decompressing()) {
+    // Its length is unknown until its end (catalogue files are written uncompressed).
+    for (char c;;) {
+      try {
+        file->Read(&c, 1);
+      } catch (const EReadError&) {
+        break;
+      }
+      body->Write(&c, 1);
+    }
+  } else {
+    const int64_t size = file->GetSize() - start;
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
+    file->Read(bytes.data(), bytes.size());
+    body->Write(bytes.data(), bytes.size());
+  }
+  body->SetPosition(start);
+  return body;
+}
+
+void ShowCatalogueLoadError(const std::string& fileName, const std::exception& e) {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  ShowErrorId(kMsgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
+}
+
+void TCatCollection::ReadFile(const std::string& fileName, TFileVerInfo& info, bool showError, bool keepOnError,
+                              const std::function<void()>& read) {
+  if (TrimStr(fileName).empty()) return;
+  FileName = fileName;
+  VerInfo = &info;
+  TWaitCursorScope wait;
+  try {
+    read();
+  } catch (const std::exception& e) {
+    if (!keepOnError) {
+      FreeAll();
+      SetLimit(kEmptyLimit);
+    }
+    if (showError) ShowCatalogueLoadError(fileName, e);
+  }
+}
+
+void TCatCollection::LoadFromFile(const std::string& fileName, TCompare* compare, bool sorted, bool showError,
+                                  TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false,
+           [&] { ReadRecords(*ReadCatalogueFileBody(fileName, info), TRecordForm::Current, true); });
+}
+
+void TCatCollection::LoadFromFile16(const std::string& fileName, TCompare* compare, bool sorted, bool showError,
+                                    TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false,
+           [&] { ReadRecords(*ReadCatalogueFileBody(fileName, info), TRecordForm::Old, true); });
+}
+
+void TCatCollection::LoadIndexFromFile(const std::string& fileName, TCustomCat* owner, const TCheckWords& checkWords,
+                                       TCompare* compare, bool sorted, bool showError, TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
+    TObjectStream& s = *stream_;
+    if (s.Decompressing()) s.RaiseDamaged();  // stubs are read again by their positions
+    if (checkWords) checkWords(s);
+    ReadStubs(s, TRecordForm::Current, owner);
+  });
+  CloseStream();
+}
+
+void TCatCollection::LoadIndexFromFile16(const std::string& fileName, TCustomCat* owner, TCompare* compare, bool sorted,
+                                         bool showError, TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
+    TObjectStream& s = *stream_;
+    if (s.Decompressing()) s.RaiseDamaged();
+    ReadStubs(s, TRecordForm::Old, owner);
+  });
+  CloseStream();
+}
+
+// ---- the file of an indexed catalogue ----
 
 TObjectStream& TCatCollection::OpenStream() {
   if (!stream_) {

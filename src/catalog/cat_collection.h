@@ -6,6 +6,7 @@
 // and an item whose class is unknown or whose data is damaged costs only that
 // item, found again by the next position.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,30 @@ class TCatCollection : public TCompareObjectSortedCollection {
   void StoreExt(TObjectStream& s) const override;
   void StoreMasked(TObjectStream& s, uint32_t mask) const { WriteRecords(s, TRecordForm::Current, mask); }
 
+  // ---- catalogue files ----
+  // Full loads of a catalogue file in the current and in the 16-bit form,
+  // ordered by Compare (not owned) when Sorted. A blank name leaves the list
+  // empty. An error that the per-record guard does not take (a missing or
+  // foreign file, a damaged count or next position) empties the list, and
+  // with ShowError message 67122 names the file and the error.
+  void LoadFromFile(const std::string& fileName, TCompare* compare, bool sorted, bool showError, TFileVerInfo& info);
+  void LoadFromFile16(const std::string& fileName, TCompare* compare, bool sorted, bool showError, TFileVerInfo& info);
+  // Index loads: the stubs of the file's records, linked to Owner (not
+  // owned); the file stays the source of their descriptions and full items.
+  // CheckWords (current form only) tests the check words of a protected
+  // catalogue. Errors as for the full loads; a damaged record is skipped.
+  using TCheckWords = std::function<void(TObjectStream&)>;
+  void LoadIndexFromFile(const std::string& fileName, TCustomCat* owner, const TCheckWords& checkWords,
+                         TCompare* compare, bool sorted, bool showError, TFileVerInfo& info);
+  void LoadIndexFromFile16(const std::string& fileName, TCustomCat* owner, TCompare* compare, bool sorted,
+                           bool showError, TFileVerInfo& info);
+  // The frame of every file load: keeps the name and signatures, shows the
+  // wait cursor while Read runs, and on an error that escapes it empties the
+  // list unless KeepOnError (the catalogue's own loads keep what was read).
+  // Nothing is read for a blank name.
+  void ReadFile(const std::string& fileName, TFileVerInfo& info, bool showError, bool keepOnError,
+                const std::function<void()>& read);
+
   // ---- the file of an indexed catalogue ----
   // Opened for reading with the kept name and signatures when it is closed.
   TObjectStream& OpenStream();
@@ -88,9 +113,22 @@ class TCatCollection : public TCompareObjectSortedCollection {
   std::unique_ptr<TObjectStream> stream_;
 };
 
+// The list of the index stubs of an indexed catalogue: a catalogue
+// collection of its own class, adding nothing.
+class TIndCatCollection : public TCatCollection {
+  HQZ_CLASS(TIndCatCollection)
+ public:
+  using TCatCollection::TCatCollection;
+};
+
 // The memory stream of bytes that stand at Position of another stream, with
 // that stream's version: positions read or written in it are those of the
 // other stream. Its first Position bytes are zero.
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like);
+
+// The body of a catalogue file behind its header, in memory at its file positions.
+std::unique_ptr<TObjectStream> ReadCatalogueFileBody(const std::string& fileName, TFileVerInfo& info);
+// Message 67122 with the file name and the error's text.
+void ShowCatalogueLoadError(const std::string& fileName, const std::exception& e);
 
 }  // namespace hqz

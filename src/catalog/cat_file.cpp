@@ -1,9 +1,8 @@
-#include "catalog/custom_cat.h"
-
 #include <algorithm>
 
 #include "catalog/catalog_globals.h"
 #include "catalog/catalog_messages.h"
+#include "catalog/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/files/file_ops.h"
@@ -82,69 +81,22 @@ void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordFo
 
 // ---- files and streams ----
 
-std::unique_ptr<TObjectStream> TCustomCat::ReadFileBody(const std::string& fileName, TFileVerInfo& info) {
-  // A full load reads every byte: the body is read at once and parsed in
-  // memory at the positions it has in the file.
-  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
-  const int64_t start = file->GetPosition();
-  auto body = PositionedMemoryStream(start, *file);
-  if (file->Decompressing()) {
-    // Its length is unknown until its end (catalogue files are written uncompressed).
-    for (char c;;) {
-      try {
-        file->Read(&c, 1);
-      } catch (const EReadError&) {
-        break;
-      }
-      body->Write(&c, 1);
-    }
-  } else {
-    const int64_t size = file->GetSize() - start;
-    std::string bytes(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
-    file->Read(bytes.data(), bytes.size());
-    body->Write(bytes.data(), bytes.size());
-  }
-  body->SetPosition(start);
-  return body;
-}
-
-void TCustomCat::ShowLoadError(const std::string& fileName, const std::exception& e) const {
-  const auto* own = dynamic_cast<const Exception*>(&e);
-  ShowErrorId(kMsgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
-}
-
 void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
   is16Bit_ = false;
   Reset();
-  TCatCollection& items = GetItems();
   notLoaded_ = false;
-  if (TrimStr(fileName).empty()) return;
-  items.FileName = fileName;
-  items.VerInfo = &info;
-  TWaitCursorScope wait;
-  try {
-    LoadFromStream(*ReadFileBody(fileName, info));
-  } catch (const std::exception& e) {
-    if (showError) ShowLoadError(fileName, e);
-  }
+  GetItems().ReadFile(fileName, info, showError, true, [&] { LoadFromStream(*ReadCatalogueFileBody(fileName, info)); });
 }
 
 void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
   sorted_ = sorted;
   Reset();
   is16Bit_ = true;
-  TCatCollection& items = GetItems();
   notLoaded_ = false;
-  if (TrimStr(fileName).empty()) return;
-  items.FileName = fileName;
-  items.VerInfo = &info;
-  TWaitCursorScope wait;
-  try {
-    LoadItemsFromStream(*ReadFileBody(fileName, info), TCatCollection::TRecordForm::Old);
-  } catch (const std::exception& e) {
-    if (showError) ShowLoadError(fileName, e);
-  }
+  GetItems().ReadFile(fileName, info, showError, true, [&] {
+    LoadItemsFromStream(*ReadCatalogueFileBody(fileName, info), TCatCollection::TRecordForm::Old);
+  });
 }
 
 void TCustomCat::LoadFromStream(TObjectStream& s) {

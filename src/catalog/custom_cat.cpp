@@ -159,9 +159,13 @@ void TCustomCat::SetModified(bool on) {
 
 int32_t TCustomCat::GetCount() const { return items_ ? items_->Count() : 0; }
 
+std::unique_ptr<TCatCollection> TCustomCat::CreateItems() const {
+  return std::make_unique<TCatCollection>(kDefaultCapacity);
+}
+
 TCatCollection& TCustomCat::GetItems() {
   if (!items_) {
-    items_ = std::make_unique<TCatCollection>(kDefaultCapacity);
+    items_ = CreateItems();
     items_->OnKeysChanged = [this] { ItemKeysChanged(); };
     items_->Configure(compareObject_, sorted_);
   }

@@ -26,6 +26,7 @@ namespace hqz {
 class TCompare;
 class TCustomCatItemForm0;
 class TFileVerInfo;
+class TImageList;
 class TIndCat;
 class TObjectCollection;
 class TObjectStream;
@@ -118,6 +119,9 @@ class TCustomCat : public TComponent {
   void SetCaption(const std::string& text) { Caption = text; }
   const std::string& GetHint() const { return Hint; }
   void SetHint(const std::string& text) { Hint = text; }
+  // The image list that ImageIndex and TabImageIndex pick from (not owned; null: none).
+  TImageList* GetImages() const { return images_; }
+  void SetImages(TImageList* images) { images_ = images; }
   int32_t ImageIndex = -1;
   int32_t HelpContext = 0;
   uint8_t Id = 0;
@@ -378,9 +382,9 @@ class TCustomCat : public TComponent {
   bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart);
   void WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write);
   void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form);
-  void ShowLoadError(const std::string& fileName, const std::exception& e) const;
-  // The body of a catalogue file behind its header, in memory at its file positions.
-  static std::unique_ptr<TObjectStream> ReadFileBody(const std::string& fileName, TFileVerInfo& info);
+
+  // The empty collection of the items (made on first use and after Reset).
+  virtual std::unique_ptr<TCatCollection> CreateItems() const;
 
   std::unique_ptr<TCatCollection> items_;
   TIndCat* indCat_ = nullptr;  // not owned
@@ -389,6 +393,7 @@ class TCustomCat : public TComponent {
 
  private:
   int32_t tabImageIndex_ = -1;
+  TImageList* images_ = nullptr;  // not owned
   bool dataProtected_ = false;
   bool sorted_ = true;
   bool modified_ = false;
@@ -423,9 +428,9 @@ class TCat : public TCustomCat {
   using TTabEditEvent = std::function<void(TComponent* owner)>;
   static void Publish(TPropertyTable& t);
   TTabEditEvent OnTabEdit;
-  // The indexed catalogue takes over this catalogue's protection, id, images,
-  // help, type lookup and pictures catalogue, and its caption and hint where
-  // its own are empty.
+  // The indexed catalogue takes over this catalogue's protection, id, images
+  // (Images, ImageIndex, TabImageIndex), help, type lookup and pictures
+  // catalogue, and its caption and hint where its own are empty.
   void SetIndCat(TIndCat* indCat);
   void SetDataProtected(bool on) override;
 
@@ -452,6 +457,7 @@ class TIndCat : public TCustomCat {
 
  private:
   const TCatCollection& GetItemsConst() const { return *items_; }
+  std::unique_ptr<TCatCollection> CreateItems() const override;
   void LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old);
 };
 

@@ -48,6 +48,7 @@ void TCat::SyncIndCat() {
   if (!indCat_) return;
   indCat_->SetDataProtected(GetDataProtected());
   indCat_->Id = Id;
+  indCat_->SetImages(GetImages());
   indCat_->HelpContext = HelpContext;
   indCat_->ImageIndex = ImageIndex;
   indCat_->SetTabImageIndex(GetTabImageIndex());
@@ -65,6 +66,8 @@ void TIndCat::Publish(TPropertyTable& t) {
 }
 
 TIndCat::TIndCat() { GetItems().SetLimit(100); }
+
+std::unique_ptr<TCatCollection> TIndCat::CreateItems() const { return std::make_unique<TIndCatCollection>(); }
 
 void TIndCat::SetKeepStreamOpen(bool on) {
   GetItems().KeepStreamOpen = on;
@@ -84,22 +87,16 @@ void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool so
   TCatCollection& items = GetItems();
   items.KeepStreamOpen = keepOpen;
   notLoaded_ = false;
-  if (TrimStr(fileName).empty()) return;
-  items.FileName = fileName;
-  items.VerInfo = &info;
-  TWaitCursorScope wait;
-  try {
-    items.SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
-    TObjectStream& s = items.OpenStream();
-    if (s.Decompressing()) s.RaiseDamaged();  // stubs are read again by their positions
+  if (old) {
+    items.LoadIndexFromFile16(fileName, this, GetCompareObject(), sorted, showError, info);
+    return;
+  }
+  auto checkWords = [this](TObjectStream& s) {
     std::string block;
     int64_t blockStart = 0;
-    if (!old) CheckProtection(s, block, blockStart);
-    items.ReadStubs(s, old ? TCatCollection::TRecordForm::Old : TCatCollection::TRecordForm::Current, this);
-  } catch (const std::exception& e) {
-    if (showError) ShowLoadError(fileName, e);
-  }
-  items.CloseStream();
+    CheckProtection(s, block, blockStart);
+  };
+  items.LoadIndexFromFile(fileName, this, checkWords, GetCompareObject(), sorted, showError, info);
 }
 
 void TIndCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {

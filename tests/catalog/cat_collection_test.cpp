@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "catalog/catalog_globals.h"
 #include "catalog/catalog_messages.h"
@@ -272,6 +273,64 @@ TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFu
   damaged.LoadFromFile(path, info_, true, true);
   EXPECT_EQ(Symbols(damaged), "AC");
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// The collection's own loads fill the list from a whole file and give an
+// empty list after a failure; the catalogue's loads keep what was read.
+TEST_F(TCatCollectionTest, CollectionLoadsOfBothFormsGiveAnEmptyListAfterAFailure) {
+  TCat cat;
+  Fill(cat);
+  TTempDir dir("catload");
+  const std::string current = dir.File("c.cat"), old = dir.File("o.cat");
+  ASSERT_TRUE(cat.SaveToFile(current, info_));
+  {
+    bool compressed = false;
+    auto f = TObjectStream::CreateVersioned(0, old, info_, fmCreate, compressed);
+    cat.StoreToStream16(*f);
+    f->Close();
+  }
+  TIndCat owner;
+  using TLoad = std::function<void(TCatCollection&, const std::string&, bool)>;
+  struct TCase {
+    const char* Name;
+    const std::string* File;
+    TLoad Load;
+  } const cases[] = {
+      {"full", &current,
+       [&](TCatCollection& c, const std::string& f, bool show) { c.LoadFromFile(f, nullptr, true, show, info_); }},
+      {"full16", &old,
+       [&](TCatCollection& c, const std::string& f, bool show) { c.LoadFromFile16(f, nullptr, true, show, info_); }},
+      {"index", &current,
+       [&](TCatCollection& c, const std::string& f, bool show) {
+         c.LoadIndexFromFile(f, &owner, nullptr, nullptr, true, show, info_);
+       }},
+      {"index16", &old,
+       [&](TCatCollection& c, const std::string& f, bool show) {
+         c.LoadIndexFromFile16(f, &owner, nullptr, true, show, info_);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    boxes.Clear();
+    TIndCatCollection list;
+    c.Load(list, *c.File, true);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.ItemAt(2)->GetSymbol(), "C");
+    EXPECT_TRUE(boxes.Calls.empty());
+    c.Load(list, dir.File("missing.cat"), false);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Limit(), 20);
+    EXPECT_TRUE(boxes.Calls.empty());
+    c.Load(list, *c.File, true);
+    c.Load(list, dir.File("missing.cat"), true);
+    EXPECT_EQ(list.Count(), 0);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_NE(boxes.LastText().find("missing.cat"), std::string::npos);
+  }
+  // An indexed catalogue reads its stubs into a list of their own class.
+  owner.LoadFromFile(current, info_, true, true);
+  EXPECT_EQ(owner.GetItems().ClassType().Name(), "TIndCatCollection");
+  EXPECT_EQ(owner.GetItemAt(0)->GetCat(), &owner);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "catalog/catalog_messages.h"
 #include "catalog/replace_items.h"
 #include "catalog_test.h"
+#include "core/drawing/image_list.h"
 #include "core/text/crc32.h"
 #include "core/values/no_value.h"
 #include "support/test_dir.h"
@@ -193,6 +194,17 @@ TEST_F(TCustomCatTest, PasteRules) {
   EXPECT_EQ(first, &work);
   EXPECT_EQ(work.CheckDuplicateSymbol("W1", nullptr), kDuplicateSymbolCheck);
   EXPECT_EQ(work.CheckDuplicateSymbol("W1", work.FindBySymbol("W1")), 0);
+}
+
+TEST_F(TCustomCatTest, TheIndexedCatalogueTakesTheImagesOfItsWorkingCatalogue) {
+  TImageList images;
+  TCat cat;
+  cat.SetImages(&images);
+  cat.ImageIndex = 4;
+  TIndCat ind;
+  cat.SetIndCat(&ind);
+  EXPECT_EQ(ind.GetImages(), &images);
+  EXPECT_EQ(ind.GetTabImageIndex(), 4);
 }
 
 TEST_F(TCustomCatTest, CloneCopiesItemsIntoANewCatalogueOfTheClass) {
