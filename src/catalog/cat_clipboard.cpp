@@ -1,6 +1,5 @@
-#include "catalog/custom_cat.h"
-
 #include "catalog/catalog_messages.h"
+#include "catalog/custom_cat.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/messages/message_box.h"
 #include "core/text/text_utils.h"

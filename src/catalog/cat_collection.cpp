@@ -132,12 +132,15 @@ int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamable
   return CompareStrLocale(a ? a->GetDisplaySymbol() : std::string(), b ? b->GetDisplaySymbol() : std::string());
 }
 
-void TCatCollection::Notify(TStreamableObject* /*item*/, bool /*removed*/) {
-  if (OnKeysChanged) OnKeysChanged();
+void TCatCollection::Notify(TStreamableObject* obj, bool removed) {
+  TCatItem* item = AsCatItem(obj);
+  if (!item) return;
+  item->SetList(removed ? nullptr : this);
+  if (OnKeysChanged) OnKeysChanged(*item, removed ? TItemChange::Removed : TItemChange::Added);
 }
 
-void TCatCollection::Changed() {
-  if (OnKeysChanged) OnKeysChanged();
+void TCatCollection::ItemKeysChanged(TCatItem& item) {
+  if (OnKeysChanged) OnKeysChanged(item, TItemChange::Keys);
 }
 
 // ---- reading ----

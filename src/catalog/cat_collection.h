@@ -30,8 +30,13 @@ class TCatCollection : public TCompareObjectSortedCollection {
   explicit TCatCollection(int32_t limit = 20);
   ~TCatCollection() override;
 
-  // Told when the list or a key of an item changed (set by the catalogue that owns the list).
-  std::function<void()> OnKeysChanged;
+  // Told when an item joins or leaves the list and when a key of one of
+  // its items (symbol, display symbol, type) changed; set by the catalogue
+  // that owns the list.
+  enum class TItemChange { Added, Removed, Keys };
+  std::function<void(TCatItem& item, TItemChange change)> OnKeysChanged;
+  // An item of the list tells that one of its keys changed.
+  void ItemKeysChanged(TCatItem& item);
   // The file the collection was last read from or written to, and its signatures (not owned).
   std::string FileName;
   TFileVerInfo* VerInfo = nullptr;
@@ -46,8 +51,8 @@ class TCatCollection : public TCompareObjectSortedCollection {
 
   // Items by the compare object, else by display symbol (locale order with case).
   int32_t Compare(const TStreamableObject* key1, const TStreamableObject* key2) const override;
+  // Every catalogue item of the list knows the list (SetList).
   void Notify(TStreamableObject* item, bool removed) override;
-  void Changed() override;
 
   // ---- the collection streams ----
   // Frees the items, then reads records in Form; with Guard an item that

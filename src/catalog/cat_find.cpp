@@ -1,10 +1,9 @@
-#include "catalog/custom_cat.h"
-
 #include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "catalog/catalog_messages.h"
+#include "catalog/custom_cat.h"
 #include "core/checks/check_result.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
@@ -17,24 +16,60 @@ constexpr int32_t kReplacementTyp = 255;
 
 }  // namespace
 
-void TCustomCat::EnsureIndex() {
-  if (indexValid_) return;
-  size_t size = 16;
-  while (size < static_cast<size_t>(GetCount()) * 2 + 2) size *= 2;
-  for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(size);
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TCatItem* item = AsCatItem(items_->At(i));
-    if (!item) continue;
-    const bool marker = item->GetTyp() == kReplacementTyp;
-    std::string symbol = AnsiUpperCase(item->GetSymbol());
-    const uint64_t symbolHash = TCatKeyIndex::TextKeyHash(symbol);
-    bySymbol_.Add(symbolHash, item, std::move(symbol), marker);
-    std::string display = AnsiUpperCase(item->GetDisplaySymbol());
-    const uint64_t displayHash = TCatKeyIndex::TextKeyHash(display);
-    byDisplay_.Add(displayHash, item, std::move(display), marker);
-    const int32_t crc = item->GetSymbolCRC();
-    if (crc != kNoValueInt) byCrc_.Add(TCatKeyIndex::NumberKeyHash(crc), item, {}, marker);
+void TCustomCat::IndexItem(TCatItem& item) {
+  const bool marker = item.GetTyp() == kReplacementTyp;
+  TIndexedKeys keys;
+  const std::string symbol = AnsiUpperCase(item.GetSymbol());
+  keys.Symbol = TCatKeyIndex::TextKeyHash(symbol);
+  bySymbol_.Add(keys.Symbol, &item, symbol, marker);
+  const std::string display = AnsiUpperCase(item.GetDisplaySymbol());
+  keys.Display = TCatKeyIndex::TextKeyHash(display);
+  byDisplay_.Add(keys.Display, &item, display, marker);
+  if (const int32_t crc = item.GetSymbolCRC(); crc != kNoValueInt) {
+    keys.HasCrc = true;
+    keys.Crc = TCatKeyIndex::NumberKeyHash(crc);
+    byCrc_.Add(keys.Crc, &item, {}, marker);
   }
+  indexed_[&item] = keys;
+}
+
+void TCustomCat::UnindexItem(const TCatItem& item) {
+  const auto at = indexed_.find(&item);
+  if (at == indexed_.end()) return;
+  const TIndexedKeys keys = at->second;
+  indexed_.erase(at);
+  bySymbol_.Remove(keys.Symbol, &item);
+  byDisplay_.Remove(keys.Display, &item);
+  if (keys.HasCrc) byCrc_.Remove(keys.Crc, &item);
+}
+
+void TCustomCat::ItemChanged(TCatItem& item, TCatCollection::TItemChange change) {
+  if (!indexValid_) return;  // the next look-up builds it whole
+  switch (change) {
+    case TCatCollection::TItemChange::Added: IndexItem(item); break;
+    case TCatCollection::TItemChange::Removed: UnindexItem(item); break;
+    case TCatCollection::TItemChange::Keys:
+      if (!indexed_.contains(&item)) break;
+      UnindexItem(item);
+      IndexItem(item);
+      break;
+  }
+}
+
+void TCustomCat::DropIndex() {
+  indexValid_ = false;
+  indexed_.clear();
+}
+
+void TCustomCat::EnsureIndex() {
+  // A list that changed past its notifications (items set to none) is indexed again.
+  if (indexValid_ && indexed_.size() == static_cast<size_t>(GetCount())) return;
+  const size_t count = static_cast<size_t>(GetCount());
+  for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(count);
+  indexed_.clear();
+  indexed_.reserve(count);
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (TCatItem* item = AsCatItem(items_->At(i))) IndexItem(*item);
   indexValid_ = true;
 }
 

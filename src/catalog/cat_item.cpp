@@ -163,8 +163,8 @@ TColor TCatItem::GetBackgroundColor() const {
 
 // ---- catalogue ----
 
-void TCatItem::KeysChanged() const {
-  if (cat_) cat_->ItemKeysChanged();
+void TCatItem::KeysChanged() {
+  if (list_) list_->ItemKeysChanged(*this);
 }
 
 int32_t TCatItem::GetMaxSymbolLength() const {

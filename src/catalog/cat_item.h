@@ -16,6 +16,7 @@
 
 namespace hqz {
 
+class TCatCollection;
 class TCustomCat;
 class TIntSet;
 class TObjectCollection;
@@ -136,6 +137,10 @@ class TCatItem : public TDatObject {
   // ---- catalogue ----
   TCustomCat* GetCat() const { return cat_; }
   virtual void SetCat(TCustomCat* cat) { cat_ = cat; }
+  // The catalogue list that holds the item (set by the list; null while
+  // none does): it is told when a key of the item changes.
+  TCatCollection* GetList() const { return list_; }
+  void SetList(TCatCollection* list) { list_ = list; }
   // Second pass after every item knows its catalogue.
   virtual void ResolveLinks(TCustomCat*) {}
   // Told to every item of the catalogue after an item was renamed.
@@ -224,8 +229,9 @@ class TCatItem : public TDatObject {
   // Splits a type read from a stream.
   void SetTypRead(uint16_t value);
   uint16_t TypToWrite() const;
-  // Tells the catalogue that a key of the item (symbol, display symbol, type) changed.
-  void KeysChanged() const;
+  // Tells the list that holds the item that a key of the item (symbol,
+  // display symbol, type) changed.
+  void KeysChanged();
   // Applies a leading "~", "-" or "^" of a 16-bit producer as a flag; the text without it.
   std::string ApplyProducerPrefix(const std::string& producer);
   // Creates Dest of this class when empty and copies the item fields.
@@ -238,8 +244,9 @@ class TCatItem : public TDatObject {
  private:
   uint16_t typ_ = 0;
   int32_t typExt_;
-  ITreeNode* treeNode_ = nullptr;  // not owned
-  TCustomCat* cat_ = nullptr;      // not owned
+  ITreeNode* treeNode_ = nullptr;   // not owned
+  TCustomCat* cat_ = nullptr;       // not owned
+  TCatCollection* list_ = nullptr;  // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;
   std::string displaySymbol_;
@@ -253,9 +260,7 @@ inline TCatItem* AsCatItem(TStreamableObject* obj) {
 }
 
 // The item is the stub of an indexed catalogue (read in full on demand).
-inline bool IsIndexStub(const TCatItem* item) {
-  return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0;
-}
+inline bool IsIndexStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
 
 class TSCatItem : public TCatItem {
   HQZ_CLASS(TSCatItem)

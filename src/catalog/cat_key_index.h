@@ -19,9 +19,13 @@ class TCatKeyIndex {
   static uint64_t TextKeyHash(std::string_view upper);
   static uint64_t NumberKeyHash(int32_t n);
 
-  // Empty, with Size slots (a power of two).
-  void Reset(size_t size);
-  void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
+  // Empty, with room for Count items before it grows.
+  void Reset(size_t count);
+  // Grows to keep at most half of its slots used.
+  void Add(uint64_t hash, TCatItem* item, const std::string& key, bool marker);
+  // Takes out the entry of Item under Hash (the hash it was added with).
+  void Remove(uint64_t hash, const TCatItem* item);
+  size_t Count() const { return count_; }
 
   // Calls Visit(item, marker) for every item of the hash and key, in probe order.
   template <class F>
@@ -52,10 +56,16 @@ class TCatKeyIndex {
   // dense tags and only the slots whose tag matches.
   static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
   bool KeyIs(const TSlot& slot, const std::string& key) const;
+  // Puts Slot into the first free slot of its run.
+  void Place(const TSlot& slot);
+  void Grow();
 
   std::vector<uint16_t> tags_;
   std::vector<TSlot> slots_;
+  size_t count_ = 0;
+  // The long keys; a removed one leaves its place free for the next.
   std::vector<std::string> keys_;
+  std::vector<uint32_t> freeKeys_;
 };
 
 }  // namespace hqz

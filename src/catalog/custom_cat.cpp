@@ -59,6 +59,7 @@ TCustomCat::~TCustomCat() {
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
   // The items go while the catalogue they tell of their going is whole.
+  DropIndex();
   items_.reset();
   for (auto& item : detached_) item->SetCat(nullptr);
   currentItem_ = nullptr;
@@ -166,7 +167,7 @@ std::unique_ptr<TCatCollection> TCustomCat::CreateItems() const {
 TCatCollection& TCustomCat::GetItems() {
   if (!items_) {
     items_ = CreateItems();
-    items_->OnKeysChanged = [this] { ItemKeysChanged(); };
+    items_->OnKeysChanged = [this](TCatItem& item, TCatCollection::TItemChange change) { ItemChanged(item, change); };
     items_->Configure(compareObject_, sorted_);
   }
   return *items_;
@@ -225,6 +226,7 @@ void TCustomCat::FreeItem(TCatItem* item) { RemoveItem(item).reset(); }
 void TCustomCat::Clear() {
   currentItem_ = nullptr;
   if (!items_) return;
+  DropIndex();
   try {
     items_->FreeAll();
   } catch (const std::exception&) {
@@ -243,6 +245,7 @@ std::vector<std::unique_ptr<TCatItem>> TCustomCat::ReleaseItems() {
 
 void TCustomCat::Reset() {
   currentItem_ = nullptr;
+  DropIndex();
   items_.reset();
   auxLists_.reset();
   notLoaded_ = true;
@@ -361,7 +364,6 @@ void TCustomCat::BuildAuxLists() {
 
 void TCustomCat::ItemDestroyed(const TCatItem* item) {
   if (currentItem_ == item) currentItem_ = nullptr;
-  indexValid_ = false;
 }
 
 // ---- chain ----

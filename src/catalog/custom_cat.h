@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/cat_collection.h"
@@ -338,8 +339,6 @@ class TCustomCat : public TComponent {
   bool SaveToFile(const std::string& fileName, TFileVerInfo& info);
 
   // ---- what items and stubs ask ----
-  // A key of an item (symbol, display symbol, type) or the list changed.
-  void ItemKeysChanged() { indexValid_ = false; }
   void ItemDestroyed(const TCatItem* item);
   std::string ReadStubDescription(const TIndCatItem& stub);
   std::unique_ptr<TCatItem> ReadFullItem(const TIndCatItem& stub);
@@ -415,10 +414,22 @@ class TCustomCat : public TComponent {
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;
-  // The own items by upper-case symbol, upper-case display symbol and CRC-32,
-  // rebuilt after any change of the list or of an item's keys.
+  // The own items by upper-case symbol, upper-case display symbol and
+  // CRC-32: built whole by the first look-up, then kept current as items
+  // join and leave the list and change their keys.
+  struct TIndexedKeys {
+    uint64_t Symbol = 0, Display = 0, Crc = 0;
+    bool HasCrc = false;
+  };
   bool indexValid_ = false;
   TCatKeyIndex bySymbol_, byDisplay_, byCrc_;
+  // The hashes each item was indexed under: its keys may have changed since.
+  std::unordered_map<const TCatItem*, TIndexedKeys> indexed_;
+  // Before the whole list goes: the next look-up builds the index again.
+  void DropIndex();
+  void IndexItem(TCatItem& item);
+  void UnindexItem(const TCatItem& item);
+  void ItemChanged(TCatItem& item, TCatCollection::TItemChange change);
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
