@@ -53,7 +53,7 @@ TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
 
 TCatItem::~TCatItem() {
   if (treeNode_) treeNode_->ItemDestroyed();
-  if (cat_) cat_->ItemDestroyed(this);
+  if (TCustomCat* cat = GetCat()) cat->ItemDestroyed(this);
 }
 
 // ---- type ----
@@ -163,31 +163,45 @@ TColor TCatItem::GetBackgroundColor() const {
 
 // ---- catalogue ----
 
+void TCatItem::SetCat(TCustomCat* cat) {
+  cat_ = cat;
+  catAlive_ = cat ? cat->AliveToken() : std::weak_ptr<const void>();
+}
+
+void TCatItem::ForgetCat() {
+  cat_ = nullptr;
+  catAlive_.reset();
+}
+
 void TCatItem::KeysChanged() {
   if (list_) list_->ItemKeysChanged(*this);
 }
 
 int32_t TCatItem::GetMaxSymbolLength() const {
-  if (!cat_) return kNoValueInt;
-  return cat_->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat_->MaxSymbolLength;
+  const TCustomCat* cat = GetCat();
+  if (!cat) return kNoValueInt;
+  return cat->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat->MaxSymbolLength;
 }
 
 int32_t TCatItem::GetTypImageIndex() const {
-  if (!cat_ || !cat_->GetItemsTypeLookUp()) return 0;
-  const TCatTypeInfo* type = cat_->GetItemsTypeLookUp()->FindType(GetTypExt());
+  const TCustomCat* cat = GetCat();
+  if (!cat || !cat->GetItemsTypeLookUp()) return 0;
+  const TCatTypeInfo* type = cat->GetItemsTypeLookUp()->FindType(GetTypExt());
   return type ? type->ImageIndex : 0;
 }
 
 TCatItem* TCatItem::GetBlockPicture() const {
   const std::string picture = GetPictureSymbol();
-  if (!cat_ || !cat_->GetPicturesCat() || picture.empty()) return nullptr;
-  TCatItem* found = cat_->GetPicturesCat()->FindByDisplaySymbol(picture, true);
+  const TCustomCat* cat = GetCat();
+  if (!cat || !cat->GetPicturesCat() || picture.empty()) return nullptr;
+  TCatItem* found = cat->GetPicturesCat()->FindByDisplaySymbol(picture, true);
   return found && found->IsBlockItem() ? found : nullptr;
 }
 
 TObjectCollection* TCatItem::GetDocItems() const {
   TObjectCollection* docs = nullptr;
-  if (cat_ && cat_->OnGetDocItems) cat_->OnGetDocItems(const_cast<TCatItem*>(this), docs);
+  const TCustomCat* cat = GetCat();
+  if (cat && cat->OnGetDocItems) cat->OnGetDocItems(const_cast<TCatItem*>(this), docs);
   return docs;
 }
 
@@ -222,11 +236,12 @@ TCatItem* TCatItem::Walk(bool forward, const std::function<TStep(TCatItem&)>& te
       if (TCatItem* item = node->Item(); item && answer(item, stop)) return item;
     return nullptr;
   }
-  if (!cat_) return nullptr;
-  const int32_t at = cat_->IndexOfItem(this);
+  const TCustomCat* cat = GetCat();
+  if (!cat) return nullptr;
+  const int32_t at = cat->IndexOfItem(this);
   if (at < 0) return nullptr;
-  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat_->GetCount() && !stop; i += forward ? 1 : -1)
-    if (TCatItem* item = cat_->GetItemAt(i); answer(item, stop)) return item;
+  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat->GetCount() && !stop; i += forward ? 1 : -1)
+    if (TCatItem* item = cat->GetItemAt(i); answer(item, stop)) return item;
   return nullptr;
 }
 
@@ -337,6 +352,7 @@ void TCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   TDatObject::GetCopy(dest);
   auto& d = static_cast<TCatItem&>(*dest);
   d.cat_ = cat_;
+  d.catAlive_ = catAlive_;
   d.SetSymbol(GetSymbol());
   d.SetTreeLevel(GetTreeLevel());
   d.displaySymbol_ = displaySymbol_;

@@ -135,8 +135,13 @@ class TCatItem : public TDatObject {
   void SetLastUpdate(double date) { lastUpdate_ = date; }
 
   // ---- catalogue ----
-  TCustomCat* GetCat() const { return cat_; }
-  virtual void SetCat(TCustomCat* cat) { cat_ = cat; }
+  // Null once the catalogue is gone (or going): an item may outlive it.
+  TCustomCat* GetCat() const { return catAlive_.expired() ? nullptr : cat_; }
+  virtual void SetCat(TCustomCat* cat);
+  // Forgets the catalogue without asking the item's class (SetCat is not called).
+  void ForgetCat();
+  // The item was linked to Cat, gone or not (the address is only compared).
+  bool WasLinkedTo(const void* cat) const { return cat && cat_ == cat; }
   // The catalogue list that holds the item (set by the list; null while
   // none does): it is told when a key of the item changes.
   TCatCollection* GetList() const { return list_; }
@@ -244,9 +249,10 @@ class TCatItem : public TDatObject {
  private:
   uint16_t typ_ = 0;
   int32_t typExt_;
-  ITreeNode* treeNode_ = nullptr;   // not owned
-  TCustomCat* cat_ = nullptr;       // not owned
-  TCatCollection* list_ = nullptr;  // not owned
+  ITreeNode* treeNode_ = nullptr;       // not owned
+  TCustomCat* cat_ = nullptr;           // not owned
+  std::weak_ptr<const void> catAlive_;  // expires when the catalogue goes
+  TCatCollection* list_ = nullptr;      // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;
   std::string displaySymbol_;

@@ -55,13 +55,15 @@ void TCustomCat::Publish(TPropertyTable& t) {
 TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
 
 TCustomCat::~TCustomCat() {
+  // From here on no item reaches this catalogue through its link.
+  alive_.reset();
   while (!referrers_.empty()) ClearReferrer(referrers_.back());
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
   // The items go while the catalogue they tell of their going is whole.
   DropIndex();
   items_.reset();
-  for (auto& item : detached_) item->SetCat(nullptr);
+  for (auto& item : detached_) item->ForgetCat();
   currentItem_ = nullptr;
 }
 
@@ -115,7 +117,7 @@ void TCustomCat::Notification(TComponent* component) {
   // it: their catalogue and the links they resolved in it are gone.
   if (items_ && component != this)
     for (int32_t i = GetCount() - 1; i >= 0; --i)
-      if (GetItemAt(i)->GetCat() == component) FreeItemAt(i);
+      if (GetItemAt(i)->WasLinkedTo(component)) FreeItemAt(i);
 }
 
 void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
@@ -192,16 +194,24 @@ int32_t TCustomCat::IndexOf(const TCatItem* item) const {
   return linked < 0 ? -1 : linked + GetCount();
 }
 
+void TCustomCat::TakeOwnership(TCatItem& item) {
+  if (item.GetCat() == this) return;
+  // A copy still names the catalogue of its original: it forgets it first,
+  // so that a class which keeps a catalogue it has takes this one.
+  item.ForgetCat();
+  item.SetCat(this);
+}
+
 int32_t TCustomCat::InsertItem(std::unique_ptr<TCatItem> item) {
   if (!item) return -1;
-  if (!item->GetCat()) item->SetCat(this);
+  TakeOwnership(*item);
   ChangeStamp = CoreGlobals().DataVersion;
   return GetItems().InsertItem(std::move(item));
 }
 
 void TCustomCat::InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item) {
   if (!item) return;
-  if (!item->GetCat()) item->SetCat(this);
+  TakeOwnership(*item);
   GetItems().AtInsert(index, std::move(item));
 }
 

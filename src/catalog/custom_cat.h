@@ -107,6 +107,8 @@ class TCustomCat : public TComponent {
 
   TCustomCat();
   ~TCustomCat() override;
+  // Expires when the catalogue starts to go: items linked to it hold it weakly.
+  std::weak_ptr<const void> AliveToken() const { return alive_; }
 
   // ---- settings ----
   int32_t MaxSymbolLength = 0;  // 0: none
@@ -213,7 +215,8 @@ class TCustomCat : public TComponent {
   TCatItem* GetItem(int32_t index) const;
   int32_t IndexOf(const TCatItem* item) const;
   int32_t IndexOfItem(const TCatItem* item) const;
-  // In order; sets the item's catalogue when it has none.
+  // In order; the item belongs to this catalogue from now on (its SetCat
+  // is called unless it already names this catalogue).
   virtual int32_t InsertItem(std::unique_ptr<TCatItem> item);
   void InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item);
   // Takes the item out without freeing it; the caller owns it.
@@ -385,6 +388,7 @@ class TCustomCat : public TComponent {
   // The empty collection of the items (made on first use and after Reset).
   virtual std::unique_ptr<TCatCollection> CreateItems() const;
 
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
   std::unique_ptr<TCatCollection> items_;
   TIndCat* indCat_ = nullptr;  // not owned
   bool is16Bit_ = false;
@@ -411,6 +415,7 @@ class TCustomCat : public TComponent {
   std::unique_ptr<TAuxLists> auxLists_;
   // Asks Query of every own item with progress; true when every answer was.
   bool CalcPass(const std::function<bool(TCatItem&)>& query);
+  void TakeOwnership(TCatItem& item);
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;

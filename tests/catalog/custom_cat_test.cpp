@@ -161,6 +161,52 @@ TEST_F(TCustomCatTest, CachedItemsGoWithTheirIndexedCatalogue) {
   EXPECT_EQ(cache.GetItemAt(0)->GetSymbol(), "OWN");
 }
 
+// A copy names its original's catalogue until a catalogue takes it in: from
+// then on it belongs to that one, whichever of the two goes first.
+TEST_F(TCustomCatTest, ACopyInsertedIntoASecondCatalogueBelongsToIt) {
+  for (bool firstGoesFirst : {true, false}) {
+    SCOPED_TRACE(firstGoesFirst);
+    auto first = std::make_unique<TCat>();
+    auto second = std::make_unique<TCat>();
+    first->InsertItem(MakeItem("X", "Mur"));
+    std::unique_ptr<TStreamableObject> copy;
+    first->GetItemAt(0)->GetCopy(copy);
+    auto* item = static_cast<TCatItem*>(copy.get());
+    EXPECT_EQ(item->GetCat(), first.get());
+    second->InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+    EXPECT_EQ(item->GetCat(), second.get());
+    item->SetSymbol("Y");
+    EXPECT_EQ(second->FindBySymbol("Y"), item);
+    EXPECT_EQ(second->FindBySymbol("X"), nullptr);
+    EXPECT_EQ(first->FindBySymbol("X"), first->GetItemAt(0));
+    EXPECT_EQ(first->FindBySymbol("Y"), nullptr);
+    if (firstGoesFirst) {
+      first.reset();
+      EXPECT_EQ(second->FindBySymbol("Y"), item);
+    } else {
+      second.reset();
+      EXPECT_EQ(first->FindBySymbol("X")->GetSymbol(), "X");
+    }
+  }
+}
+
+// An item kept by its caller after its catalogue went no longer reaches it.
+TEST_F(TCustomCatTest, AnItemThatOutlivesItsCatalogueForgetsIt) {
+  std::unique_ptr<TStreamableObject> copy;
+  {
+    TCat cat;
+    cat.MaxSymbolLength = 8;
+    cat.InsertItem(MakeItem("A"));
+    cat.GetItemAt(0)->GetCopy(copy);
+    EXPECT_EQ(static_cast<TCatItem*>(copy.get())->GetMaxSymbolLength(), 8);
+  }
+  auto* item = static_cast<TCatItem*>(copy.get());
+  EXPECT_EQ(item->GetCat(), nullptr);
+  EXPECT_EQ(item->GetMaxSymbolLength(), kNoValueInt);
+  EXPECT_EQ(item->GetNextItem(), nullptr);
+  copy.reset();  // its destructor tells nobody
+}
+
 TEST_F(TCustomCatTest, StoredReferencesShowTheCurrentDisplaySymbol) {
   auto item = MakeItem("R1");
   item->SetDisplaySymbolText("Room now");
