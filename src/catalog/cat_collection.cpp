@@ -115,6 +115,21 @@ int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
   return Insert(std::move(item));
 }
 
+int32_t TCatCollection::InsertStored(std::unique_ptr<TCatItem> item) {
+  if (NotSorted) return InsertItem(std::move(item));
+  int32_t lo = 0, hi = Count();
+  // Files hold their items in order: the last item is tried first.
+  if (hi > 0 && Compare(At(hi - 1), item.get()) <= 0) return AtInsert(hi, std::move(item));
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (Compare(At(mid), item.get()) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return AtInsert(lo, std::move(item));
+}
+
 TCatItem* TCatCollection::ItemAt(int32_t index) const {
   TCatItem* item = AsCatItem(At(index));
   if (!item) throw EConvertError("Invalid class typecast");
@@ -167,16 +182,16 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
       if (item && byDisplaySymbol) {
         std::string key = item->GetDisplaySymbol();
         const TCatItem* raw = item.get();
-        if (last && last == Top() && CompareStrLocale(lastKey, key) < 0)
+        if (last && last == Top() && CompareStrLocale(lastKey, key) <= 0)
           AtInsert(Count(), std::move(item));
         else
-          InsertItem(std::move(item));
+          InsertStored(std::move(item));
         if (Top() == raw) {
           last = raw;
           lastKey = std::move(key);
         }
       } else if (item) {
-        InsertItem(std::move(item));
+        InsertStored(std::move(item));
       }
     } catch (const std::exception&) {
       if (!guard) throw;
@@ -203,7 +218,7 @@ void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* o
       else
         stub->LoadStub(s);
       stub->SetCat(owner);
-      InsertItem(std::move(stub));
+      InsertStored(std::move(stub));
     } catch (const std::exception&) {
     }
     GoTo(s, next);

@@ -47,6 +47,10 @@ class TCatCollection : public TCompareObjectSortedCollection {
   void Configure(TCompare* compare, bool sorted);
   // Inserts in order when sorted; the collection owns the item.
   int32_t InsertItem(std::unique_ptr<TCatItem> item);
+  // The insert of the readers: when sorted, behind the last item that does
+  // not sort after it, so that items of equal keys keep their stored order
+  // (Insert puts an item before its equals). The collection owns the item.
+  int32_t InsertStored(std::unique_ptr<TCatItem> item);
   TCatItem* ItemAt(int32_t index) const;
 
   // Items by the compare object, else by display symbol (locale order with case).

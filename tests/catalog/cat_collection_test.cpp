@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -273,6 +274,44 @@ TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFu
   damaged.LoadFromFile(path, info_, true, true);
   EXPECT_EQ(Symbols(damaged), "AC");
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// A project that refers to a duplicated symbol gets the same item after
+// every save and open: readers keep the stored order of equal keys.
+TEST_F(TCatCollectionTest, EqualKeysKeepTheirStoredOrderOverSavesAndOpens) {
+  TTempDir dir("catequal");
+  const std::string path = dir.File("e.cat");
+  TCat cat;
+  cat.SetSorted(false);
+  for (const char* d : {"b", "1", "2", "a", "3", "c"})
+    cat.InsertItem(MakeItem(std::isdigit(static_cast<unsigned char>(d[0])) ? "K" : std::string("K") + d, d));
+  auto descriptions = [](TCustomCat& c) {
+    std::string out;
+    for (int32_t i = 0; i < c.GetCount(); ++i) out += c.GetItemAt(i)->GetDescription();
+    return out;
+  };
+  auto first = std::make_unique<TCat>();
+  first->SetSorted(true);
+  for (int32_t i = 0; i < cat.GetCount(); ++i) {
+    std::unique_ptr<TStreamableObject> copy;
+    cat.GetItemAt(i)->GetCopy(copy);
+    first->InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+  }
+  // Inserting puts an equal item before its equals; that order is stored.
+  const std::string stored = descriptions(*first);
+  EXPECT_EQ(stored, "321abc");
+  ASSERT_TRUE(first->SaveToFile(path, info_));
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    TCat back;
+    back.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(descriptions(back), stored);
+    EXPECT_EQ(back.FindBySymbol("K")->GetDescription(), "3");
+    TIndCat index;
+    index.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(descriptions(index), stored);
+    ASSERT_TRUE(back.SaveToFile(path, info_));
+  }
 }
 
 // The collection's own loads fill the list from a whole file and give an
