@@ -328,6 +328,12 @@ class TCustomCat : public TComponent {
   virtual std::unique_ptr<TCustomCat> CloneTo() const;
 
   // ---- files and streams ----
+  // Full loads (current and 16-bit form). The catalogue is marked loaded in
+  // any case; after an error that the per-record guard does not take it
+  // keeps the items read so far (the collection's own loads give an empty
+  // list), and with ShowError message 67122 names the file and the error.
+  // The indexed catalogue loads its stubs through the collection's index
+  // loads: a damaged record is skipped, any other error empties it.
   virtual void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
   virtual void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
   virtual void LoadFromStream(TObjectStream& s);

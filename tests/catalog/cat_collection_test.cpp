@@ -38,9 +38,9 @@ class TCatCollectionTest : public TCatalogTest {
     return s->MemoryData();
   }
   // The offsets of the records' next positions in a current-form collection stream.
-  static std::vector<size_t> RecordStarts(const std::string& bytes) {
+  static std::vector<size_t> RecordStarts(const std::string& bytes, size_t head = 12) {
     std::vector<size_t> starts;
-    size_t at = 12;
+    size_t at = head;
     while (at + 4 <= bytes.size()) {
       starts.push_back(at);
       int32_t next;
@@ -274,6 +274,81 @@ TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFu
   damaged.LoadFromFile(path, info_, true, true);
   EXPECT_EQ(Symbols(damaged), "AC");
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// After an error that escapes the per-record guard (here a next position
+// that points back into the record) the catalogue's full loads keep what
+// they read, the indexed catalogue and the collection's loads are empty.
+TEST_F(TCatCollectionTest, WhatAFailedLoadLeavesOfTheItems) {
+  TCat cat;
+  Fill(cat);
+  TTempDir dir("catfail");
+  const std::string current = dir.File("c.cat"), old = dir.File("o.cat");
+  ASSERT_TRUE(cat.SaveToFile(current, info_));
+  auto old16 = TObjectStream::CreateMemory();
+  cat.StoreToStream16(*old16);
+  {
+    bool compressed = false;
+    auto f = TObjectStream::CreateVersioned(0, old, info_, fmCreate, compressed);
+    cat.StoreToStream16(*f);
+    f->Close();
+  }
+  auto damage = [&](const std::string& path, const std::string& body, size_t head) {
+    std::string bytes = ReadFileBytes(path);
+    const size_t header = bytes.size() - body.size();
+    const size_t second = RecordStarts(body, head)[1];
+    PutInt(bytes, header + second, static_cast<int32_t>(header + second));
+    WriteFileBytes(path, bytes);
+  };
+  damage(current, Stored(cat), 12);
+  damage(old, old16->MemoryData(), 6);
+  struct TCase {
+    const char* Name;
+    std::function<int32_t()> Load;
+    int32_t Count;
+  } const cases[] = {
+      {"catalogue",
+       [&] {
+         TCat c;
+         c.LoadFromFile(current, info_, true, true);
+         return c.GetCount();
+       },
+       1},
+      {"catalogue16",
+       [&] {
+         TCat c;
+         c.LoadFromFile16(old, info_, true, true);
+         return c.GetCount();
+       },
+       1},
+      {"index",
+       [&] {
+         TIndCat c;
+         c.LoadFromFile(current, info_, true, true);
+         return c.GetCount();
+       },
+       0},
+      {"index16",
+       [&] {
+         TIndCat c;
+         c.LoadFromFile16(old, info_, true, true);
+         return c.GetCount();
+       },
+       0},
+      {"collection",
+       [&] {
+         TCatCollection c;
+         c.LoadFromFile(current, nullptr, true, true, info_);
+         return c.Count();
+       },
+       0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    boxes.Clear();
+    EXPECT_EQ(c.Load(), c.Count);
+    EXPECT_EQ(boxes.Calls.size(), 1u);
+  }
 }
 
 // A project that refers to a duplicated symbol gets the same item after
