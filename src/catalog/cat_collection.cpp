@@ -233,12 +233,12 @@ void TCatCollection::LoadExt(TObjectStream& s) { ReadRecords(s, TRecordForm::Ext
 
 // ---- writing ----
 
-void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask) const {
+void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask, bool countAsLimit) const {
   if (s.Compressing()) {
     // Seeking back is impossible here: the records are written where their
     // positions are those of the target, then copied into it.
     auto mem = PositionedMemoryStream(s.GetPosition(), s);
-    WriteRecords(*mem, form, mask);
+    WriteRecords(*mem, form, mask, countAsLimit);
     const std::string& bytes = mem->MemoryData();
     const size_t from = static_cast<size_t>(s.GetPosition());
     s.Write(bytes.data() + from, bytes.size() - from);
@@ -255,7 +255,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     items.push_back(item);
   }
   const auto stored = static_cast<int32_t>(items.size());
-  const int32_t limit = mask != 0 ? stored : std::max(Limit(), stored);
+  const int32_t limit = countAsLimit ? stored : std::max(Limit(), stored);
   if (form == TRecordForm::Old) {
     if (stored > 32767) RaiseRangeError();  // the 16-bit count cannot hold it
     s.WriteSmallIntValue(stored);

@@ -67,9 +67,10 @@ class TCatCollection : public TCompareObjectSortedCollection {
   // The same for the stubs of the indexed catalogue Owner, always guarded.
   void ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner);
   // Writes the records of the items whose object state word contains every
-  // bit of Mask (0: all). Inside a compressing stream the records are
-  // gathered first, so that their next positions are right.
-  void WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask) const;
+  // bit of Mask (0: all), with the capacity as Limit or, with CountAsLimit,
+  // the number of records written. Inside a compressing stream the records
+  // are gathered first, so that their next positions are right.
+  void WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask, bool countAsLimit = false) const;
 
   void Load(TObjectStream& s) override;
   void Load16(TObjectStream& s) override;
@@ -77,7 +78,8 @@ class TCatCollection : public TCompareObjectSortedCollection {
   void Store(TObjectStream& s) const override;
   void Store16(TObjectStream& s) const override;
   void StoreExt(TObjectStream& s) const override;
-  void StoreMasked(TObjectStream& s, uint32_t mask) const { WriteRecords(s, TRecordForm::Current, mask); }
+  // The selection's number of records is its Limit, also for Mask 0.
+  void StoreMasked(TObjectStream& s, uint32_t mask) const { WriteRecords(s, TRecordForm::Current, mask, true); }
 
   // ---- catalogue files ----
   // Full loads of a catalogue file in the current and in the 16-bit form,

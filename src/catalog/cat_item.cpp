@@ -483,8 +483,9 @@ void TSDCatItem::StoreExt(TObjectStream& s) const {
 
 void TSDCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
+  // The base copied the description through SetDescription, which cleans
+  // it as the copy's catalogue wants.
   TSCatItem::GetCopy(dest);
-  static_cast<TSDCatItem&>(*dest).description_ = description_;
 }
 
 // ---- TSDPCatItem ----

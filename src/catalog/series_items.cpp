@@ -65,7 +65,7 @@ void TSeriesItem::SetSymbol(const std::string& text) {
   }
 }
 
-void TSeriesItem::GetLineText(int32_t, std::string& text) const { text = PadStrRight(symbol_, 6, true) + " "; }
+void TSeriesItem::GetLineText(int32_t, std::string& text) const { text = "%P" + PadStrRight(symbol_, 6, true) + " "; }
 
 void TSeriesItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
