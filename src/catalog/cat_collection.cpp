@@ -34,30 +34,53 @@ struct THead {
   int32_t Limit = 0;
 };
 
-THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form) {
+// The bytes a read from the data may still use: up to the body's end when
+// the stream is fed from a body, else what the stream holds.
+int64_t DataEnd(const TObjectStream& s, const TCatFileBody* body) { return body ? body->End() : s.GetSize(); }
+
+// Makes the next Count bytes readable from a fed stream.
+void Feed(TObjectStream& s, TCatFileBody* body, int64_t count) {
+  if (body) body->FeedTo(s.GetPosition() + count);
+}
+
+THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
   THead h;
   if (form == TCatCollection::TRecordForm::Old) {
+    Feed(s, body, 6);
     h.Count = s.ReadSmallIntValue();
     h.Limit = s.ReadSmallIntValue();
     s.ReadSmallIntValue();
   } else {
+    Feed(s, body, 12);
     h.Count = s.ReadInteger();
     h.Limit = s.ReadInteger();
     s.ReadInteger();
   }
   // A record holds at least its next position and the class id.
-  s.CheckCount(h.Count, 4 + ClassIdSize(form));
+  const int64_t minRecord = 4 + ClassIdSize(form);
+  if (body) {
+    if (h.Count < 0 || h.Count > (body->End() - s.GetPosition()) / minRecord) s.RaiseDamaged();
+  } else {
+    s.CheckCount(h.Count, minRecord);
+  }
   if (h.Count > TObjectCollection::kMaxListSize) s.RaiseDamaged();
   return h;
 }
 
 // The next position of the record that starts here; one that does not lie
 // behind the record's class id, or lies beyond the data, is damage.
-int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form) {
+int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
+  Feed(s, body, 4);
   const int64_t next = s.ReadInteger();
-  const int64_t size = s.GetSize();
+  const int64_t size = DataEnd(s, body);
   if (next < s.GetPosition() + ClassIdSize(form) || (size >= 0 && next > size)) s.RaiseDamaged();
+  if (body) body->FeedTo(next);
   return next;
+}
+
+// An item that read past the end of its record read the records behind it as its own.
+void CheckRecordEnd(const TObjectStream& s, int64_t next) {
+  if (s.GetPosition() > next) s.RaiseDamaged();
 }
 
 // Progress in whole percent, reported when it grows: a report per item
@@ -160,9 +183,9 @@ void TCatCollection::ItemKeysChanged(TCatItem& item) {
 
 // ---- reading ----
 
-void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard) {
+void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard, TCatFileBody* body) {
   FreeAll();
-  const THead head = ReadHead(s, form);
+  const THead head = ReadHead(s, form, body);
   // The capacity stored is kept (a number, nothing is allocated for it), so
   // that the list is written back as it was read.
   SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
@@ -173,11 +196,12 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   std::string lastKey;
   TPercentSteps progress(*this, head.Count);
   for (int32_t i = 0; i < head.Count; ++i) {
-    const int64_t next = ReadNextPosition(s, form);
+    const int64_t next = ReadNextPosition(s, form, body);
     try {
       std::unique_ptr<TStreamableObject> obj = form == TRecordForm::Current ? GetItem(s)
                                                : form == TRecordForm::Old   ? GetItem16(s)
                                                                             : GetItemExt(s);
+      CheckRecordEnd(s, next);
       auto item = s.Checked<TCatItem>(std::move(obj));
       if (item && byDisplaySymbol) {
         std::string key = item->GetDisplaySymbol();
@@ -205,18 +229,19 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
 
 void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner) {
   FreeAll();
-  const THead head = ReadHead(s, form);
+  const THead head = ReadHead(s, form, nullptr);
   // The capacity stored is kept (a number, nothing is allocated for it), so
   // that the list is written back as it was read.
   SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   for (int32_t i = 0; i < head.Count; ++i) {
-    const int64_t next = ReadNextPosition(s, form);
+    const int64_t next = ReadNextPosition(s, form, nullptr);
     try {
       auto stub = std::make_unique<TIndCatItem>();
       if (form == TRecordForm::Old)
-        stub->LoadStub16(s);
+        stub->LoadStub16(s, next);
       else
-        stub->LoadStub(s);
+        stub->LoadStub(s, next);
+      CheckRecordEnd(s, next);
       stub->SetCat(owner);
       InsertStored(std::move(stub));
     } catch (const std::exception&) {
@@ -294,35 +319,73 @@ void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordF
 
 // ---- catalogue files ----
 
-std::unique_ptr<TObjectStream> ReadCatalogueFileBody(const std::string& fileName, TFileVerInfo& info) {
-  // A full load reads every byte: the body is read at once and parsed in
-  // memory at the positions it has in the file.
+namespace {
+
+// The text of the end-of-data error of S (none when S cannot tell its end).
+std::string EndOfDataText(const TObjectStream& s) {
+  try {
+    s.CheckCount(INT32_MAX, 1);
+  } catch (const EReadError& e) {
+    return e.Message();
+  }
+  return {};
+}
+
+}  // namespace
+
+TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info) {
   auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
-  const int64_t start = file->GetPosition();
-  auto body = PositionedMemoryStream(start, *file);
+  start_ = file->GetPosition();
   if (file->Decompressing()) {
-    // Its length is unknown until its end (catalogue files are written uncompressed).
-    for (char c;;) {
+    // Its length is unknown until its end (catalogue files are written
+    // uncompressed): read in blocks up to the last, shorter one. Data beyond
+    // the inflate bound raises another error, which is the file's.
+    const std::string endOfData = EndOfDataText(*file);
+    constexpr size_t kBlock = 64 * 1024;
+    for (;;) {
+      const size_t at = bytes_.size();
+      bytes_.resize(at + kBlock);
+      const int64_t from = file->GetPosition();
       try {
-        file->Read(&c, 1);
-      } catch (const EReadError&) {
+        file->Read(bytes_.data() + at, kBlock);
+      } catch (const EReadError& e) {
+        if (e.Message() != endOfData) throw;
+        bytes_.resize(at + static_cast<size_t>(file->GetPosition() - from));
         break;
       }
-      body->Write(&c, 1);
     }
   } else {
-    const int64_t size = file->GetSize() - start;
-    std::string bytes(static_cast<size_t>(std::max<int64_t>(size, 0)), '\0');
-    file->Read(bytes.data(), bytes.size());
-    body->Write(bytes.data(), bytes.size());
+    const int64_t size = file->GetSize() - start_;
+    bytes_.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
+    file->Read(bytes_.data(), bytes_.size());
   }
-  body->SetPosition(start);
-  return body;
+  stream_ = PositionedMemoryStream(start_, *file);
+  fed_ = start_;
+}
+
+TCatFileBody::~TCatFileBody() = default;
+
+void TCatFileBody::FeedTo(int64_t pos) {
+  pos = std::min(pos, End());
+  if (pos <= fed_) return;
+  const int64_t reading = stream_->GetPosition();
+  stream_->SetPosition(fed_);
+  stream_->Write(bytes_.data() + (fed_ - start_), static_cast<size_t>(pos - fed_));
+  stream_->SetPosition(reading);
+  fed_ = pos;
+}
+
+std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) const {
+  return std::string_view(bytes_).substr(static_cast<size_t>(pos - start_), count);
+}
+
+std::string CatalogueErrorText(const std::exception& e) {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  return own ? own->Message() : std::string(e.what());
 }
 
 void ShowCatalogueLoadError(const std::string& fileName, const std::exception& e) {
-  const auto* own = dynamic_cast<const Exception*>(&e);
-  ShowErrorId(kMsgCatLoadError, {fileName, own ? own->Message() : std::string(e.what())});
+  ShowErrorId(kMsgCatLoadError, {fileName, CatalogueErrorText(e)});
 }
 
 void TCatCollection::ReadFile(const std::string& fileName, TFileVerInfo& info, bool showError, bool keepOnError,
@@ -346,16 +409,20 @@ void TCatCollection::LoadFromFile(const std::string& fileName, TCompare* compare
                                   TFileVerInfo& info) {
   Configure(compare, sorted);
   FreeAll();
-  ReadFile(fileName, info, showError, false,
-           [&] { ReadRecords(*ReadCatalogueFileBody(fileName, info), TRecordForm::Current, true); });
+  ReadFile(fileName, info, showError, false, [&] {
+    TCatFileBody body(fileName, info);
+    ReadRecords(body.Stream(), TRecordForm::Current, true, &body);
+  });
 }
 
 void TCatCollection::LoadFromFile16(const std::string& fileName, TCompare* compare, bool sorted, bool showError,
                                     TFileVerInfo& info) {
   Configure(compare, sorted);
   FreeAll();
-  ReadFile(fileName, info, showError, false,
-           [&] { ReadRecords(*ReadCatalogueFileBody(fileName, info), TRecordForm::Old, true); });
+  ReadFile(fileName, info, showError, false, [&] {
+    TCatFileBody body(fileName, info);
+    ReadRecords(body.Stream(), TRecordForm::Old, true, &body);
+  });
 }
 
 void TCatCollection::LoadIndexFromFile(const std::string& fileName, TCustomCat* owner, const TCheckWords& checkWords,

@@ -10,11 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/collections/sorted_collection.h"
 
 namespace hqz {
 
+class TCatFileBody;
 class TCustomCat;
 class TCatItem;
 class TCompare;
@@ -63,7 +65,9 @@ class TCatCollection : public TCompareObjectSortedCollection {
   // cannot be read or inserted is skipped by its next position. A next
   // position that is not behind its record's class id or beyond the data ends
   // the reading with the stream's damaged-data error; what was read stays.
-  void ReadRecords(TObjectStream& s, TRecordForm form, bool guard);
+  // An item whose reading ends past its next position is damaged. With Body
+  // (S is its stream) every record sees only the bytes up to its end.
+  void ReadRecords(TObjectStream& s, TRecordForm form, bool guard, TCatFileBody* body = nullptr);
   // The same for the stubs of the indexed catalogue Owner, always guarded.
   void ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner);
   // Writes the records of the items whose object state word contains every
@@ -137,8 +141,31 @@ class TIndCatCollection : public TCatCollection {
 // other stream. Its first Position bytes are zero.
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like);
 
-// The body of a catalogue file behind its header, in memory at its file positions.
-std::unique_ptr<TObjectStream> ReadCatalogueFileBody(const std::string& fileName, TFileVerInfo& info);
+// The body of a catalogue file behind its header, read whole into memory
+// (in blocks; a compressed body up to the inflate bound, beyond which the
+// file is damaged) and handed to its reader a record at a time: the stream
+// holds the bytes fed so far at their file positions, so that no record can
+// read, or make the reader allocate for, more than the bytes it spans.
+class TCatFileBody {
+ public:
+  TCatFileBody(const std::string& fileName, TFileVerInfo& info);
+  ~TCatFileBody();
+  TObjectStream& Stream() { return *stream_; }
+  // The position behind the body's last byte.
+  int64_t End() const { return start_ + static_cast<int64_t>(bytes_.size()); }
+  // The stream holds every byte before Pos (at most the whole body).
+  void FeedTo(int64_t pos);
+  // The bytes of the body from Pos on, Count of them (within the body).
+  std::string_view BytesAt(int64_t pos, size_t count) const;
+
+ private:
+  std::string bytes_;
+  int64_t start_ = 0;
+  int64_t fed_ = 0;
+  std::unique_ptr<TObjectStream> stream_;
+};
+// The text of an error as the boxes show it (the program's own in code page 1250).
+std::string CatalogueErrorText(const std::exception& e);
 // Message 67122 with the file name and the error's text.
 void ShowCatalogueLoadError(const std::string& fileName, const std::exception& e);
 

@@ -17,7 +17,7 @@ namespace {
 
 // The check words of a protected block: a CRC-32 of the protection byte and
 // the block, and the block's length.
-uint32_t BlockCheckWord(const std::string& block, uint8_t protectionByte) {
+uint32_t BlockCheckWord(std::string_view block, uint8_t protectionByte) {
   uint32_t crc = Crc32Update(protectionByte, 0xFFFFFFFFu);
   for (unsigned char c : block) crc = Crc32Update(c, crc);
   return ~crc;
@@ -42,15 +42,21 @@ void TCustomCat::WriteProtected(TObjectStream& s, const std::function<void(TObje
   s.Write(block.data(), block.size());
 }
 
-bool TCustomCat::CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart) {
+bool TCustomCat::CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart, TCatFileBody* body) {
   const TCatalogGlobals& g = CatalogGlobals();
   if (!g.ProtectionCheck || !dataProtected_) return false;
+  if (body) body->FeedTo(s.GetPosition() + 8);
   const uint32_t check = s.ReadCardinal();
   const uint32_t length = s.ReadCardinal();
   blockStart = s.GetPosition();
   auto refuse = [&] { throw EObjectStream(Format("Can't read cat \"%S\" protected data.", {Caption})); };
-  const int64_t size = s.GetSize();
+  const int64_t size = body ? body->End() : s.GetSize();
   if (size >= 0 && length > size - blockStart) refuse();
+  if (body) {
+    // Tested where it stands; the records are then fed one at a time.
+    if (BlockCheckWord(body->BytesAt(blockStart, length), g.ProtectionByte) != check) refuse();
+    return false;
+  }
   block.resize(length);
   try {
     s.Read(block.data(), length);
@@ -64,11 +70,11 @@ bool TCustomCat::CheckProtection(TObjectStream& s, std::string& block, int64_t& 
   return false;
 }
 
-void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form) {
+void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
   TCatCollection& items = GetItems();
   std::string block;
   int64_t blockStart = 0;
-  if (form == TCatCollection::TRecordForm::Current && CheckProtection(s, block, blockStart)) {
+  if (form == TCatCollection::TRecordForm::Current && CheckProtection(s, block, blockStart, body)) {
     // A decompressing stream cannot go back: the tested block is read from memory.
     auto mem = PositionedMemoryStream(blockStart, s);
     mem->Write(block.data(), block.size());
@@ -76,7 +82,7 @@ void TCustomCat::LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordFo
     items.ReadRecords(*mem, form, true);
     return;
   }
-  items.ReadRecords(s, form, true);
+  items.ReadRecords(s, form, true, body);
 }
 
 // ---- files and streams ----
@@ -86,7 +92,11 @@ void TCustomCat::LoadFromFile(const std::string& fileName, TFileVerInfo& info, b
   is16Bit_ = false;
   Reset();
   notLoaded_ = false;
-  GetItems().ReadFile(fileName, info, showError, true, [&] { LoadFromStream(*ReadCatalogueFileBody(fileName, info)); });
+  GetItems().ReadFile(fileName, info, showError, true, [&] {
+    TCatFileBody body(fileName, info);
+    SetModified(false);
+    LoadItemsFromStream(body.Stream(), TCatCollection::TRecordForm::Current, &body);
+  });
 }
 
 void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) {
@@ -95,7 +105,8 @@ void TCustomCat::LoadFromFile16(const std::string& fileName, TFileVerInfo& info,
   is16Bit_ = true;
   notLoaded_ = false;
   GetItems().ReadFile(fileName, info, showError, true, [&] {
-    LoadItemsFromStream(*ReadCatalogueFileBody(fileName, info), TCatCollection::TRecordForm::Old);
+    TCatFileBody body(fileName, info);
+    LoadItemsFromStream(body.Stream(), TCatCollection::TRecordForm::Old, &body);
   });
 }
 
@@ -144,6 +155,11 @@ bool TCustomCat::SaveToFile(const std::string& fileName, TFileVerInfo& info) {
   TCatCollection& items = GetItems();
   items.FileName = fileName;
   items.VerInfo = &info;
+  // Message 67123 names the file; the reason (a full disk, say) is its second line.
+  auto failed = [&](const std::exception& e) {
+    ShowError(FormatMessageId(kMsgCatStoreError, {fileName}) + "|" + CatalogueErrorText(e));
+    return false;
+  };
   TSafeFileWriter writer(fileName, true);
   if (!writer.Open()) return false;
   try {
@@ -151,16 +167,14 @@ bool TCustomCat::SaveToFile(const std::string& fileName, TFileVerInfo& info) {
     auto s = TObjectStream::CreateVersioned(0, writer.TempName(), info, fmCreate, compressed);
     StoreToStream(*s);
     s->Close();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     writer.Discard();
-    ShowErrorId(kMsgCatStoreError, {fileName});
-    return false;
+    return failed(e);
   }
   try {
     return writer.Commit();
-  } catch (const std::exception&) {
-    ShowErrorId(kMsgCatStoreError, {fileName});
-    return false;
+  } catch (const std::exception& e) {
+    return failed(e);
   }
 }
 

@@ -18,6 +18,22 @@ namespace {
 constexpr int32_t kDefaultMaxSymbolLength = 32768;
 constexpr char kTab = '\t';
 
+// A text of a stub record that ends at End; one that would reach beyond is damage.
+std::string ReadStrWithin(TObjectStream& s, int64_t end) {
+  const uint16_t n = s.ReadWord();
+  if (s.GetPosition() + n > end) s.RaiseDamaged();
+  std::string text(n, '\0');
+  s.Read(text.data(), n);
+  return text;
+}
+
+// Passes over the skipped part of a stub record (its length word first).
+void SkipWithin(TObjectStream& s, int64_t end) {
+  const uint16_t skip = s.ReadWord();
+  if (s.GetPosition() + skip > end) s.RaiseDamaged();
+  s.SetPosition(s.GetPosition() + skip);
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCatItem, TDatObject)
@@ -619,34 +635,30 @@ void TIndCatItem::SetSymbol(const std::string& text) {
 
 void TIndCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
 
-void TIndCatItem::LoadStub(TObjectStream& s) {
+void TIndCatItem::LoadStub(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;
   SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
   s.ReadCardinal();
   SetTypRead(s.ReadWord());
   SetFlagWord(s.ReadCardinal());
   SetLastUpdate(s.ReadDouble());
-  const std::string field = s.ReadStr();
+  const std::string field = ReadStrWithin(s, end);
   const size_t tab = field.find(kTab);
   SetSymbol(field.substr(0, tab));
   if (tab != std::string::npos) SetDisplaySymbolText(field.substr(tab + 1));
-  const uint16_t skip = s.ReadWord();
-  s.CheckCount(skip, 1);
-  s.SetPosition(s.GetPosition() + skip);
-  producer_ = s.ReadStr();
+  SkipWithin(s, end);
+  producer_ = ReadStrWithin(s, end);
 }
 
-void TIndCatItem::LoadStub16(TObjectStream& s) {
+void TIndCatItem::LoadStub16(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;
   SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
   s.ReadWord();
   SetFlagWord(kVisible);
   SetTypRead(s.ReadWord());
-  SetSymbol(s.ReadStr());
-  const uint16_t skip = s.ReadWord();
-  s.CheckCount(skip, 1);
-  s.SetPosition(s.GetPosition() + skip);
-  producer_ = ApplyProducerPrefix(s.ReadStr());
+  SetSymbol(ReadStrWithin(s, end));
+  SkipWithin(s, end);
+  producer_ = ApplyProducerPrefix(ReadStrWithin(s, end));
 }
 
 std::string TIndCatItem::GetFullDescription() const {

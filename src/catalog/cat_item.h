@@ -399,9 +399,10 @@ class TIndCatItem : public TCatItem {
   // The description read from the catalogue's file.
   std::string GetFullDescription() const override;
   std::string GetDescription() const override { return GetFullDescription(); }
-  // Reads the stub of the record at the current position (its class id first).
-  void LoadStub(TObjectStream& s);
-  void LoadStub16(TObjectStream& s);
+  // Reads the stub of the record at the current position (its class id
+  // first) that ends at End: no text of it may reach beyond.
+  void LoadStub(TObjectStream& s, int64_t end);
+  void LoadStub16(TObjectStream& s, int64_t end);
   // The complete item of the record, read from the catalogue's file; owned by the caller.
   std::unique_ptr<TCatItem> LoadFullItem() const;
   TCatItem* GetBlockPicture() const override;

@@ -387,9 +387,10 @@ class TCustomCat : public TComponent {
   void EnsureIndex();
   // Reads the check words of a protected catalogue and tests them; true with
   // the block in Block when it must be read from memory (a decompressing stream).
-  bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart);
+  // With Body (S is its stream) the block is tested where it stands.
+  bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart, TCatFileBody* body = nullptr);
   void WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write);
-  void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form);
+  void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body = nullptr);
 
   // The empty collection of the items (made on first use and after Reset).
   virtual std::unique_ptr<TCatCollection> CreateItems() const;
