@@ -107,7 +107,8 @@ TEST_F(TCatCollectionTest, NextPositionBackwardsOrPastTheEndEndsTheLoadKeepingWh
   Fill(cat);
   const std::string good = Stored(cat);
   const std::vector<size_t> starts = RecordStarts(good);
-  const std::string path = MakeTempDir("catcol") + "/k.cat";
+  TTempDir dir("catcol");
+  const std::string path = dir.File("k.cat");
   ASSERT_TRUE(cat.SaveToFile(path, info_));
   const std::string file = ReadFileBytes(path);
   const size_t header = file.size() - good.size();
@@ -136,7 +137,8 @@ TEST_F(TCatCollectionTest, CollectionInsideACompressedStreamReadsBack) {
     series->InsertMember(9, std::move(member));
   }
   cat.InsertItem(std::move(series));
-  const std::string path = MakeTempDir("catcomp") + "/p.hxd";
+  TTempDir dir("catcomp");
+  const std::string path = dir.File("p.hxd");
   const uint16_t headerVersion = FileHeaderIds().HeaderVersion;
   FileHeaderIds().HeaderVersion = 2;  // the version whose header carries the compression flag
   {
@@ -169,7 +171,8 @@ TEST_F(TCatCollectionTest, ProtectedCatalogueReadsOnlyWithItsProtectionByte) {
   cat.Caption = "Materialy";
   cat.SetDataProtected(true);
   Fill(cat);
-  const std::string path = MakeTempDir("catprot") + "/m.cat";
+  TTempDir dir("catprot");
+  const std::string path = dir.File("m.cat");
   {
     TSecondProtectionByte second;
     ASSERT_TRUE(cat.SaveToFile(path, info_));
@@ -230,7 +233,8 @@ TEST_F(TCatCollectionTest, SixteenBitFormReadsWhatItWritesAndRealignsByNextPosit
 }
 
 TEST_F(TCatCollectionTest, SaveKeepsABackupAndAFailedBackupFailsWithTheOldFileIntact) {
-  const std::string dir = MakeTempDir("catsave");
+  TTempDir temp("catsave");
+  const std::string& dir = temp.Path();
   const std::string path = dir + "/u.cat";
   TCat cat;
   Fill(cat);
@@ -255,7 +259,8 @@ TEST_F(TCatCollectionTest, SaveKeepsABackupAndAFailedBackupFailsWithTheOldFileIn
 TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFullItemsOnDemand) {
   TCat cat;
   Fill(cat);
-  const std::string dir = MakeTempDir("catind");
+  TTempDir temp("catind");
+  const std::string& dir = temp.Path();
   const std::string path = dir + "/s.cat";
   ASSERT_TRUE(cat.SaveToFile(path, info_));
   TIndCat index;

@@ -32,13 +32,14 @@ class TCustomCatTest : public TCatalogTest {
     lost->SetSymbol("GONE");
     lost->SetProducer("NOWHERE");
     system.InsertItem(std::move(lost));
-    path = MakeTempDir("custcat") + "/sys.cat";
+    path = dir.File("sys.cat");
     ASSERT_TRUE(system.SaveToFile(path, info));
     index.LoadFromFile(path, info, true, true);
     work.SetLinkedCat(&linked);
     work.SetIndCat(&index);
   }
   TFileVerInfo info{"VTRCDTST1.00", "", "", "", "", true, nullptr};
+  TTempDir dir{"custcat"};
   std::string path;
   TIndCat index;
   TCat linked;
@@ -122,7 +123,7 @@ TEST_F(TCustomCatTest, ChainsOfMarkersAreFollowedAndCyclesAnswerNone) {
 TEST_F(TCustomCatTest, RecentItemsCacheKeepsTwentyMostRecentlyUsed) {
   TCat system;
   for (int i = 0; i < 21; ++i) system.InsertItem(MakeItem("K" + std::to_string(i)));
-  const std::string big = MakeTempDir("cache") + "/big.cat";
+  const std::string big = dir.File("big.cat");
   ASSERT_TRUE(system.SaveToFile(big, info));
   TIndCat bigIndex;
   bigIndex.LoadFromFile(big, info, true, true);
@@ -144,7 +145,7 @@ TEST_F(TCustomCatTest, RecentItemsCacheKeepsTwentyMostRecentlyUsed) {
 TEST_F(TCustomCatTest, CachedItemsGoWithTheirIndexedCatalogue) {
   TCat system;
   system.InsertItem(MakeItem("K0"));
-  const std::string file = MakeTempDir("cache_gone") + "/sys.cat";
+  const std::string file = dir.File("gone.cat");
   ASSERT_TRUE(system.SaveToFile(file, info));
   TCat cache;
   cache.InsertItem(MakeItem("OWN"));
