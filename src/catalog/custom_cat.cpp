@@ -14,8 +14,6 @@
 namespace hqz {
 namespace {
 
-constexpr int32_t kDefaultCapacity = 10;
-
 // The published properties by which a referrer names a catalogue.
 constexpr const char* kReferrerProps[] = {"Cat", "PicturesCat"};
 
@@ -163,7 +161,7 @@ void TCustomCat::SetModified(bool on) {
 int32_t TCustomCat::GetCount() const { return items_ ? items_->Count() : 0; }
 
 std::unique_ptr<TCatCollection> TCustomCat::CreateItems() const {
-  return std::make_unique<TCatCollection>(kDefaultCapacity);
+  return std::make_unique<TCatCollection>(kItemsCapacity);
 }
 
 TCatCollection& TCustomCat::GetItems() {

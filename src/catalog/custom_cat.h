@@ -393,6 +393,7 @@ class TCustomCat : public TComponent {
   void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body = nullptr);
 
   // The empty collection of the items (made on first use and after Reset).
+  static constexpr int32_t kItemsCapacity = 10;
   virtual std::unique_ptr<TCatCollection> CreateItems() const;
 
   std::shared_ptr<const void> alive_ = std::make_shared<int>(0);

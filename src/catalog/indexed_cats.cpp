@@ -67,7 +67,9 @@ void TIndCat::Publish(TPropertyTable& t) {
 
 TIndCat::TIndCat() { GetItems().SetLimit(100); }
 
-std::unique_ptr<TCatCollection> TIndCat::CreateItems() const { return std::make_unique<TIndCatCollection>(); }
+std::unique_ptr<TCatCollection> TIndCat::CreateItems() const {
+  return std::make_unique<TIndCatCollection>(kItemsCapacity);
+}
 
 void TIndCat::SetKeepStreamOpen(bool on) {
   GetItems().KeepStreamOpen = on;
