@@ -321,7 +321,9 @@ void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordF
 
 namespace {
 
-// The text of the end-of-data error of S (none when S cannot tell its end).
+// The text of the end-of-data error of S (none when S cannot tell its end):
+// the end of a compressed body and its inflate bound raise the same class,
+// and only their texts tell them apart.
 std::string EndOfDataText(const TObjectStream& s) {
   try {
     s.CheckCount(INT32_MAX, 1);
@@ -349,7 +351,7 @@ TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info) {
       try {
         file->Read(bytes_.data() + at, kBlock);
       } catch (const EReadError& e) {
-        if (e.Message() != endOfData) throw;
+        if (!endOfData.empty() && e.Message() != endOfData) throw;
         bytes_.resize(at + static_cast<size_t>(file->GetPosition() - from));
         break;
       }
