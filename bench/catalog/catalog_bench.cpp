@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -57,13 +58,26 @@ std::unique_ptr<TBenchCatItem> MakeItem(int i) {
   return item;
 }
 
+// A folder of its own, removed with what it holds when the program ends.
+struct TBenchDir {
+  std::string Path;
+  TBenchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hqz_catalog_bench_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    Path = pattern;
+  }
+  ~TBenchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+  }
+};
+
 // The catalogue file of kItems items, written once.
 const std::string& CatalogueFile() {
+  static const TBenchDir kDir;
   static const std::string kName = [] {
     Start();
-    char dir[] = "/tmp/hqz_catalog_bench_XXXXXX";
-    if (!::mkdtemp(dir)) std::abort();
-    const std::string file = std::string(dir) + "/bench.cat";
+    const std::string file = kDir.Path + "/bench.cat";
     TCat cat;
     for (int i = 0; i < kItems; ++i) cat.InsertItem(MakeItem(i));
     if (!cat.SaveToFile(file, Signatures())) std::abort();

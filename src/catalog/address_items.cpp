@@ -22,12 +22,15 @@ void Split(const std::string& text, std::string& first, std::string& second) {
   second = bar == std::string::npos ? std::string() : TrimStr(text.substr(bar + 1));
 }
 
-// The part of a value for one line: before the first "|" for the first,
-// after it for the second, the whole value when it holds none.
-std::string PartFor(const std::string& value, bool second) {
+// Which part of a value a line of the address takes.
+enum class TPart { Whole, First, Second };
+
+// Before the first "|" for the first line, after it for the second, the
+// whole value for a one-line address or a value that holds none.
+std::string PartFor(const std::string& value, TPart part) {
   const size_t bar = value.find(kSeparator);
-  if (bar == std::string::npos) return value;
-  return second ? value.substr(bar + 1) : value.substr(0, bar);
+  if (bar == std::string::npos || part == TPart::Whole) return value;
+  return part == TPart::Second ? value.substr(bar + 1) : value.substr(0, bar);
 }
 
 }  // namespace
@@ -66,15 +69,15 @@ int32_t TCatAddressItem::InvCountry() const { return D_InvCountry == kNoValueInt
 
 std::string TCatAddressItem::FullAddress() const {
   const std::string address = Address(), postCode = PostCode(), locality = Locality();
-  auto line = [&](const std::string& first, bool second) {
+  auto line = [&](const std::string& first, TPart part) {
     std::string text = first;
-    if (!postCode.empty()) text += ", " + PartFor(postCode, second);
-    if (!locality.empty()) text += " " + PartFor(locality, second);
+    if (!postCode.empty()) text += ", " + PartFor(postCode, part);
+    if (!locality.empty()) text += " " + PartFor(locality, part);
     return text;
   };
   const size_t bar = address.find(kSeparator);
-  if (bar == std::string::npos) return line(address, false);
-  return line(address.substr(0, bar), false) + "; " + line(address.substr(bar + 1), true);
+  if (bar == std::string::npos) return line(address, TPart::Whole);
+  return line(address.substr(0, bar), TPart::First) + "; " + line(address.substr(bar + 1), TPart::Second);
 }
 
 bool TCatAddressItem::SearchText(const std::string& text, int32_t options, const TIntSet& fields) const {

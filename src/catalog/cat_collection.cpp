@@ -5,16 +5,21 @@
 #include <vector>
 
 #include "catalog/cat_item.h"
-#include "catalog/custom_cat.h"
+#include "catalog/catalog_messages.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/collections/comparer.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
 
 namespace hqz {
 namespace {
 
 constexpr int32_t kStoredDelta = 10;
+// The capacity of a list that a load failed to fill.
+constexpr int32_t kEmptyLimit = 20;
 
 int32_t AsPosition(int64_t pos) {
   if (pos < 0 || pos > INT32_MAX) RaiseRangeError();
@@ -29,30 +34,53 @@ struct THead {
   int32_t Limit = 0;
 };
 
-THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form) {
+// The bytes a read from the data may still use: up to the body's end when
+// the stream is fed from a body, else what the stream holds.
+int64_t DataEnd(const TObjectStream& s, const TCatFileBody* body) { return body ? body->End() : s.GetSize(); }
+
+// Makes the next Count bytes readable from a fed stream.
+void Feed(TObjectStream& s, TCatFileBody* body, int64_t count) {
+  if (body) body->FeedTo(s.GetPosition() + count);
+}
+
+THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
   THead h;
   if (form == TCatCollection::TRecordForm::Old) {
+    Feed(s, body, 6);
     h.Count = s.ReadSmallIntValue();
     h.Limit = s.ReadSmallIntValue();
     s.ReadSmallIntValue();
   } else {
+    Feed(s, body, 12);
     h.Count = s.ReadInteger();
     h.Limit = s.ReadInteger();
     s.ReadInteger();
   }
   // A record holds at least its next position and the class id.
-  s.CheckCount(h.Count, 4 + ClassIdSize(form));
+  const int64_t minRecord = 4 + ClassIdSize(form);
+  if (body) {
+    if (h.Count < 0 || h.Count > (body->End() - s.GetPosition()) / minRecord) s.RaiseDamaged();
+  } else {
+    s.CheckCount(h.Count, minRecord);
+  }
   if (h.Count > TObjectCollection::kMaxListSize) s.RaiseDamaged();
   return h;
 }
 
 // The next position of the record that starts here; one that does not lie
 // behind the record's class id, or lies beyond the data, is damage.
-int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form) {
+int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
+  Feed(s, body, 4);
   const int64_t next = s.ReadInteger();
-  const int64_t size = s.GetSize();
+  const int64_t size = DataEnd(s, body);
   if (next < s.GetPosition() + ClassIdSize(form) || (size >= 0 && next > size)) s.RaiseDamaged();
+  if (body) body->FeedTo(next);
   return next;
+}
+
+// An item that read past the end of its record read the records behind it as its own.
+void CheckRecordEnd(const TObjectStream& s, int64_t next) {
+  if (s.GetPosition() > next) s.RaiseDamaged();
 }
 
 // Progress in whole percent, reported when it grows: a report per item
@@ -80,6 +108,7 @@ void GoTo(TObjectStream& s, int64_t pos) {
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCatCollection, TCompareObjectSortedCollection)
+HQZ_DEFINE_CLASS(TIndCatCollection, TCatCollection)
 
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like) {
   auto mem = TObjectStream::CreateMemory();
@@ -109,6 +138,21 @@ int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
   return Insert(std::move(item));
 }
 
+int32_t TCatCollection::InsertStored(std::unique_ptr<TCatItem> item) {
+  if (NotSorted) return InsertItem(std::move(item));
+  int32_t lo = 0, hi = Count();
+  // Files hold their items in order: the last item is tried first.
+  if (hi > 0 && Compare(At(hi - 1), item.get()) <= 0) return AtInsert(hi, std::move(item));
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (Compare(At(mid), item.get()) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return AtInsert(lo, std::move(item));
+}
+
 TCatItem* TCatCollection::ItemAt(int32_t index) const {
   TCatItem* item = AsCatItem(At(index));
   if (!item) throw EConvertError("Invalid class typecast");
@@ -126,19 +170,22 @@ int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamable
   return CompareStrLocale(a ? a->GetDisplaySymbol() : std::string(), b ? b->GetDisplaySymbol() : std::string());
 }
 
-void TCatCollection::Notify(TStreamableObject* /*item*/, bool /*removed*/) {
-  if (Cat) Cat->ItemKeysChanged();
+void TCatCollection::Notify(TStreamableObject* obj, bool removed) {
+  TCatItem* item = AsCatItem(obj);
+  if (!item) return;
+  item->SetList(removed ? nullptr : this);
+  if (OnKeysChanged) OnKeysChanged(*item, removed ? TItemChange::Removed : TItemChange::Added);
 }
 
-void TCatCollection::Changed() {
-  if (Cat) Cat->ItemKeysChanged();
+void TCatCollection::ItemKeysChanged(TCatItem& item) {
+  if (OnKeysChanged) OnKeysChanged(item, TItemChange::Keys);
 }
 
 // ---- reading ----
 
-void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard) {
+void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard, TCatFileBody* body) {
   FreeAll();
-  const THead head = ReadHead(s, form);
+  const THead head = ReadHead(s, form, body);
   // The capacity stored is kept (a number, nothing is allocated for it), so
   // that the list is written back as it was read.
   SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
@@ -149,25 +196,26 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   std::string lastKey;
   TPercentSteps progress(*this, head.Count);
   for (int32_t i = 0; i < head.Count; ++i) {
-    const int64_t next = ReadNextPosition(s, form);
+    const int64_t next = ReadNextPosition(s, form, body);
     try {
       std::unique_ptr<TStreamableObject> obj = form == TRecordForm::Current ? GetItem(s)
                                                : form == TRecordForm::Old   ? GetItem16(s)
                                                                             : GetItemExt(s);
+      CheckRecordEnd(s, next);
       auto item = s.Checked<TCatItem>(std::move(obj));
       if (item && byDisplaySymbol) {
         std::string key = item->GetDisplaySymbol();
         const TCatItem* raw = item.get();
-        if (last && last == Top() && CompareStrLocale(lastKey, key) < 0)
+        if (last && last == Top() && CompareStrLocale(lastKey, key) <= 0)
           AtInsert(Count(), std::move(item));
         else
-          InsertItem(std::move(item));
+          InsertStored(std::move(item));
         if (Top() == raw) {
           last = raw;
           lastKey = std::move(key);
         }
       } else if (item) {
-        InsertItem(std::move(item));
+        InsertStored(std::move(item));
       }
     } catch (const std::exception&) {
       if (!guard) throw;
@@ -179,22 +227,23 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard)
   Changed();
 }
 
-void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form) {
+void TCatCollection::ReadStubs(TObjectStream& s, TRecordForm form, TCustomCat* owner) {
   FreeAll();
-  const THead head = ReadHead(s, form);
+  const THead head = ReadHead(s, form, nullptr);
   // The capacity stored is kept (a number, nothing is allocated for it), so
   // that the list is written back as it was read.
   SetLimit(std::clamp(head.Limit, 0, kMaxListSize));
   for (int32_t i = 0; i < head.Count; ++i) {
-    const int64_t next = ReadNextPosition(s, form);
+    const int64_t next = ReadNextPosition(s, form, nullptr);
     try {
       auto stub = std::make_unique<TIndCatItem>();
       if (form == TRecordForm::Old)
-        stub->LoadStub16(s);
+        stub->LoadStub16(s, next);
       else
-        stub->LoadStub(s);
-      stub->SetCat(Cat);
-      InsertItem(std::move(stub));
+        stub->LoadStub(s, next);
+      CheckRecordEnd(s, next);
+      stub->SetCat(owner);
+      InsertStored(std::move(stub));
     } catch (const std::exception&) {
     }
     GoTo(s, next);
@@ -209,12 +258,12 @@ void TCatCollection::LoadExt(TObjectStream& s) { ReadRecords(s, TRecordForm::Ext
 
 // ---- writing ----
 
-void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask) const {
+void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t mask, bool countAsLimit) const {
   if (s.Compressing()) {
     // Seeking back is impossible here: the records are written where their
     // positions are those of the target, then copied into it.
     auto mem = PositionedMemoryStream(s.GetPosition(), s);
-    WriteRecords(*mem, form, mask);
+    WriteRecords(*mem, form, mask, countAsLimit);
     const std::string& bytes = mem->MemoryData();
     const size_t from = static_cast<size_t>(s.GetPosition());
     s.Write(bytes.data() + from, bytes.size() - from);
@@ -231,7 +280,7 @@ void TCatCollection::WriteRecords(TObjectStream& s, TRecordForm form, uint32_t m
     items.push_back(item);
   }
   const auto stored = static_cast<int32_t>(items.size());
-  const int32_t limit = mask != 0 ? stored : std::max(Limit(), stored);
+  const int32_t limit = countAsLimit ? stored : std::max(Limit(), stored);
   if (form == TRecordForm::Old) {
     if (stored > 32767) RaiseRangeError();  // the 16-bit count cannot hold it
     s.WriteSmallIntValue(stored);
@@ -268,7 +317,144 @@ void TCatCollection::Store(TObjectStream& s) const {
 void TCatCollection::Store16(TObjectStream& s) const { WriteRecords(s, TRecordForm::Old, 0); }
 void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordForm::Ext, 0); }
 
-// ---- the file ----
+// ---- catalogue files ----
+
+namespace {
+
+// The text of the end-of-data error of S (none when S cannot tell its end):
+// the end of a compressed body and its inflate bound raise the same class,
+// and only their texts tell them apart.
+std::string EndOfDataText(const TObjectStream& s) {
+  try {
+    s.CheckCount(INT32_MAX, 1);
+  } catch (const EReadError& e) {
+    return e.Message();
+  }
+  return {};
+}
+
+}  // namespace
+
+TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info) {
+  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
+  start_ = file->GetPosition();
+  if (file->Decompressing()) {
+    // Its length is unknown until its end (catalogue files are written
+    // uncompressed): read in blocks up to the last, shorter one. Data beyond
+    // the inflate bound raises another error, which is the file's.
+    const std::string endOfData = EndOfDataText(*file);
+    constexpr size_t kBlock = 64 * 1024;
+    for (;;) {
+      const size_t at = bytes_.size();
+      bytes_.resize(at + kBlock);
+      const int64_t from = file->GetPosition();
+      try {
+        file->Read(bytes_.data() + at, kBlock);
+      } catch (const EReadError& e) {
+        if (!endOfData.empty() && e.Message() != endOfData) throw;
+        bytes_.resize(at + static_cast<size_t>(file->GetPosition() - from));
+        break;
+      }
+    }
+  } else {
+    const int64_t size = file->GetSize() - start_;
+    bytes_.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
+    file->Read(bytes_.data(), bytes_.size());
+  }
+  stream_ = PositionedMemoryStream(start_, *file);
+  fed_ = start_;
+}
+
+TCatFileBody::~TCatFileBody() = default;
+
+void TCatFileBody::FeedTo(int64_t pos) {
+  pos = std::min(pos, End());
+  if (pos <= fed_) return;
+  const int64_t reading = stream_->GetPosition();
+  stream_->SetPosition(fed_);
+  stream_->Write(bytes_.data() + (fed_ - start_), static_cast<size_t>(pos - fed_));
+  stream_->SetPosition(reading);
+  fed_ = pos;
+}
+
+std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) const {
+  return std::string_view(bytes_).substr(static_cast<size_t>(pos - start_), count);
+}
+
+std::string CatalogueErrorText(const std::exception& e) {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  return own ? own->Message() : std::string(e.what());
+}
+
+void ShowCatalogueLoadError(const std::string& fileName, const std::exception& e) {
+  ShowErrorId(kMsgCatLoadError, {fileName, CatalogueErrorText(e)});
+}
+
+void TCatCollection::ReadFile(const std::string& fileName, TFileVerInfo& info, bool showError, bool keepOnError,
+                              const std::function<void()>& read) {
+  if (TrimStr(fileName).empty()) return;
+  FileName = fileName;
+  VerInfo = &info;
+  TWaitCursorScope wait;
+  try {
+    read();
+  } catch (const std::exception& e) {
+    if (!keepOnError) {
+      FreeAll();
+      SetLimit(kEmptyLimit);
+    }
+    if (showError) ShowCatalogueLoadError(fileName, e);
+  }
+}
+
+void TCatCollection::LoadFromFile(const std::string& fileName, TCompare* compare, bool sorted, bool showError,
+                                  TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    TCatFileBody body(fileName, info);
+    ReadRecords(body.Stream(), TRecordForm::Current, true, &body);
+  });
+}
+
+void TCatCollection::LoadFromFile16(const std::string& fileName, TCompare* compare, bool sorted, bool showError,
+                                    TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    TCatFileBody body(fileName, info);
+    ReadRecords(body.Stream(), TRecordForm::Old, true, &body);
+  });
+}
+
+void TCatCollection::LoadIndexFromFile(const std::string& fileName, TCustomCat* owner, const TCheckWords& checkWords,
+                                       TCompare* compare, bool sorted, bool showError, TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
+    TObjectStream& s = *stream_;
+    if (s.Decompressing()) s.RaiseDamaged();  // stubs are read again by their positions
+    if (checkWords) checkWords(s);
+    ReadStubs(s, TRecordForm::Current, owner);
+  });
+  CloseStream();
+}
+
+void TCatCollection::LoadIndexFromFile16(const std::string& fileName, TCustomCat* owner, TCompare* compare, bool sorted,
+                                         bool showError, TFileVerInfo& info) {
+  Configure(compare, sorted);
+  FreeAll();
+  ReadFile(fileName, info, showError, false, [&] {
+    SetStream(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead));
+    TObjectStream& s = *stream_;
+    if (s.Decompressing()) s.RaiseDamaged();
+    ReadStubs(s, TRecordForm::Old, owner);
+  });
+  CloseStream();
+}
+
+// ---- the file of an indexed catalogue ----
 
 TObjectStream& TCatCollection::OpenStream() {
   if (!stream_) {
@@ -283,6 +469,8 @@ void TCatCollection::CloseStream() {
 }
 
 void TCatCollection::ForceCloseStream() { stream_.reset(); }
+
+void TCatCollection::SetStream(std::unique_ptr<TObjectStream> stream) { stream_ = std::move(stream); }
 
 void TCatCollection::ForEachWithProgress(TProcessArgs& args) {
   for (int32_t i = 0; i < Count(); ++i) {

@@ -18,6 +18,22 @@ namespace {
 constexpr int32_t kDefaultMaxSymbolLength = 32768;
 constexpr char kTab = '\t';
 
+// A text of a stub record that ends at End; one that would reach beyond is damage.
+std::string ReadStrWithin(TObjectStream& s, int64_t end) {
+  const uint16_t n = s.ReadWord();
+  if (s.GetPosition() + n > end) s.RaiseDamaged();
+  std::string text(n, '\0');
+  s.Read(text.data(), n);
+  return text;
+}
+
+// Passes over the skipped part of a stub record (its length word first).
+void SkipWithin(TObjectStream& s, int64_t end) {
+  const uint16_t skip = s.ReadWord();
+  if (s.GetPosition() + skip > end) s.RaiseDamaged();
+  s.SetPosition(s.GetPosition() + skip);
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCatItem, TDatObject)
@@ -53,7 +69,7 @@ TCatItem::TCatItem() : typExt_(kNoValueInt) { Id = kNoValueInt; }
 
 TCatItem::~TCatItem() {
   if (treeNode_) treeNode_->ItemDestroyed();
-  if (cat_) cat_->ItemDestroyed(this);
+  if (TCustomCat* cat = GetCat()) cat->ItemDestroyed(this);
 }
 
 // ---- type ----
@@ -163,31 +179,45 @@ TColor TCatItem::GetBackgroundColor() const {
 
 // ---- catalogue ----
 
-void TCatItem::KeysChanged() const {
-  if (cat_) cat_->ItemKeysChanged();
+void TCatItem::SetCat(TCustomCat* cat) {
+  cat_ = cat;
+  catAlive_ = cat ? cat->AliveToken() : std::weak_ptr<const void>();
+}
+
+void TCatItem::ForgetCat() {
+  cat_ = nullptr;
+  catAlive_.reset();
+}
+
+void TCatItem::KeysChanged() {
+  if (list_) list_->ItemKeysChanged(*this);
 }
 
 int32_t TCatItem::GetMaxSymbolLength() const {
-  if (!cat_) return kNoValueInt;
-  return cat_->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat_->MaxSymbolLength;
+  const TCustomCat* cat = GetCat();
+  if (!cat) return kNoValueInt;
+  return cat->MaxSymbolLength == 0 ? kDefaultMaxSymbolLength : cat->MaxSymbolLength;
 }
 
 int32_t TCatItem::GetTypImageIndex() const {
-  if (!cat_ || !cat_->GetItemsTypeLookUp()) return 0;
-  const TCatTypeInfo* type = cat_->GetItemsTypeLookUp()->FindType(GetTypExt());
+  const TCustomCat* cat = GetCat();
+  if (!cat || !cat->GetItemsTypeLookUp()) return 0;
+  const TCatTypeInfo* type = cat->GetItemsTypeLookUp()->FindType(GetTypExt());
   return type ? type->ImageIndex : 0;
 }
 
 TCatItem* TCatItem::GetBlockPicture() const {
   const std::string picture = GetPictureSymbol();
-  if (!cat_ || !cat_->GetPicturesCat() || picture.empty()) return nullptr;
-  TCatItem* found = cat_->GetPicturesCat()->FindByDisplaySymbol(picture, true);
+  const TCustomCat* cat = GetCat();
+  if (!cat || !cat->GetPicturesCat() || picture.empty()) return nullptr;
+  TCatItem* found = cat->GetPicturesCat()->FindByDisplaySymbol(picture, true);
   return found && found->IsBlockItem() ? found : nullptr;
 }
 
 TObjectCollection* TCatItem::GetDocItems() const {
   TObjectCollection* docs = nullptr;
-  if (cat_ && cat_->OnGetDocItems) cat_->OnGetDocItems(const_cast<TCatItem*>(this), docs);
+  const TCustomCat* cat = GetCat();
+  if (cat && cat->OnGetDocItems) cat->OnGetDocItems(const_cast<TCatItem*>(this), docs);
   return docs;
 }
 
@@ -222,11 +252,12 @@ TCatItem* TCatItem::Walk(bool forward, const std::function<TStep(TCatItem&)>& te
       if (TCatItem* item = node->Item(); item && answer(item, stop)) return item;
     return nullptr;
   }
-  if (!cat_) return nullptr;
-  const int32_t at = cat_->IndexOfItem(this);
+  const TCustomCat* cat = GetCat();
+  if (!cat) return nullptr;
+  const int32_t at = cat->IndexOfItem(this);
   if (at < 0) return nullptr;
-  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat_->GetCount() && !stop; i += forward ? 1 : -1)
-    if (TCatItem* item = cat_->GetItemAt(i); answer(item, stop)) return item;
+  for (int32_t i = at + (forward ? 1 : -1); i >= 0 && i < cat->GetCount() && !stop; i += forward ? 1 : -1)
+    if (TCatItem* item = cat->GetItemAt(i); answer(item, stop)) return item;
   return nullptr;
 }
 
@@ -337,6 +368,7 @@ void TCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   TDatObject::GetCopy(dest);
   auto& d = static_cast<TCatItem&>(*dest);
   d.cat_ = cat_;
+  d.catAlive_ = catAlive_;
   d.SetSymbol(GetSymbol());
   d.SetTreeLevel(GetTreeLevel());
   d.displaySymbol_ = displaySymbol_;
@@ -467,8 +499,9 @@ void TSDCatItem::StoreExt(TObjectStream& s) const {
 
 void TSDCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
+  // The base copied the description through SetDescription, which cleans
+  // it as the copy's catalogue wants.
   TSCatItem::GetCopy(dest);
-  static_cast<TSDCatItem&>(*dest).description_ = description_;
 }
 
 // ---- TSDPCatItem ----
@@ -602,34 +635,30 @@ void TIndCatItem::SetSymbol(const std::string& text) {
 
 void TIndCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
 
-void TIndCatItem::LoadStub(TObjectStream& s) {
+void TIndCatItem::LoadStub(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;
   SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
   s.ReadCardinal();
   SetTypRead(s.ReadWord());
   SetFlagWord(s.ReadCardinal());
   SetLastUpdate(s.ReadDouble());
-  const std::string field = s.ReadStr();
+  const std::string field = ReadStrWithin(s, end);
   const size_t tab = field.find(kTab);
   SetSymbol(field.substr(0, tab));
   if (tab != std::string::npos) SetDisplaySymbolText(field.substr(tab + 1));
-  const uint16_t skip = s.ReadWord();
-  s.CheckCount(skip, 1);
-  s.SetPosition(s.GetPosition() + skip);
-  producer_ = s.ReadStr();
+  SkipWithin(s, end);
+  producer_ = ReadStrWithin(s, end);
 }
 
-void TIndCatItem::LoadStub16(TObjectStream& s) {
+void TIndCatItem::LoadStub16(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;
   SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
   s.ReadWord();
   SetFlagWord(kVisible);
   SetTypRead(s.ReadWord());
-  SetSymbol(s.ReadStr());
-  const uint16_t skip = s.ReadWord();
-  s.CheckCount(skip, 1);
-  s.SetPosition(s.GetPosition() + skip);
-  producer_ = ApplyProducerPrefix(s.ReadStr());
+  SetSymbol(ReadStrWithin(s, end));
+  SkipWithin(s, end);
+  producer_ = ApplyProducerPrefix(ReadStrWithin(s, end));
 }
 
 std::string TIndCatItem::GetFullDescription() const {

@@ -16,6 +16,7 @@
 
 namespace hqz {
 
+class TCatCollection;
 class TCustomCat;
 class TIntSet;
 class TObjectCollection;
@@ -134,8 +135,17 @@ class TCatItem : public TDatObject {
   void SetLastUpdate(double date) { lastUpdate_ = date; }
 
   // ---- catalogue ----
-  TCustomCat* GetCat() const { return cat_; }
-  virtual void SetCat(TCustomCat* cat) { cat_ = cat; }
+  // Null once the catalogue is gone (or going): an item may outlive it.
+  TCustomCat* GetCat() const { return catAlive_.expired() ? nullptr : cat_; }
+  virtual void SetCat(TCustomCat* cat);
+  // Forgets the catalogue without asking the item's class (SetCat is not called).
+  void ForgetCat();
+  // The item was linked to Cat, gone or not (the address is only compared).
+  bool WasLinkedTo(const void* cat) const { return cat && cat_ == cat; }
+  // The catalogue list that holds the item (set by the list; null while
+  // none does): it is told when a key of the item changes.
+  TCatCollection* GetList() const { return list_; }
+  void SetList(TCatCollection* list) { list_ = list; }
   // Second pass after every item knows its catalogue.
   virtual void ResolveLinks(TCustomCat*) {}
   // Told to every item of the catalogue after an item was renamed.
@@ -224,8 +234,9 @@ class TCatItem : public TDatObject {
   // Splits a type read from a stream.
   void SetTypRead(uint16_t value);
   uint16_t TypToWrite() const;
-  // Tells the catalogue that a key of the item (symbol, display symbol, type) changed.
-  void KeysChanged() const;
+  // Tells the list that holds the item that a key of the item (symbol,
+  // display symbol, type) changed.
+  void KeysChanged();
   // Applies a leading "~", "-" or "^" of a 16-bit producer as a flag; the text without it.
   std::string ApplyProducerPrefix(const std::string& producer);
   // Creates Dest of this class when empty and copies the item fields.
@@ -238,8 +249,10 @@ class TCatItem : public TDatObject {
  private:
   uint16_t typ_ = 0;
   int32_t typExt_;
-  ITreeNode* treeNode_ = nullptr;  // not owned
-  TCustomCat* cat_ = nullptr;      // not owned
+  ITreeNode* treeNode_ = nullptr;       // not owned
+  TCustomCat* cat_ = nullptr;           // not owned
+  std::weak_ptr<const void> catAlive_;  // expires when the catalogue goes
+  TCatCollection* list_ = nullptr;      // not owned
   int32_t streamPos_ = -1;
   uint32_t flags_ = kVisible;
   std::string displaySymbol_;
@@ -251,6 +264,9 @@ class TCatItem : public TDatObject {
 inline TCatItem* AsCatItem(TStreamableObject* obj) {
   return obj && obj->ClassType().InheritsFrom(TCatItem::StaticClass()) ? static_cast<TCatItem*>(obj) : nullptr;
 }
+
+// The item is the stub of an indexed catalogue (read in full on demand).
+inline bool IsIndexStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
 
 class TSCatItem : public TCatItem {
   HQZ_CLASS(TSCatItem)
@@ -383,9 +399,10 @@ class TIndCatItem : public TCatItem {
   // The description read from the catalogue's file.
   std::string GetFullDescription() const override;
   std::string GetDescription() const override { return GetFullDescription(); }
-  // Reads the stub of the record at the current position (its class id first).
-  void LoadStub(TObjectStream& s);
-  void LoadStub16(TObjectStream& s);
+  // Reads the stub of the record at the current position (its class id
+  // first) that ends at End: no text of it may reach beyond.
+  void LoadStub(TObjectStream& s, int64_t end);
+  void LoadStub16(TObjectStream& s, int64_t end);
   // The complete item of the record, read from the catalogue's file; owned by the caller.
   std::unique_ptr<TCatItem> LoadFullItem() const;
   TCatItem* GetBlockPicture() const override;

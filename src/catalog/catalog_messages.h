@@ -6,7 +6,8 @@ namespace hqz {
 
 // "Wczytywanie danych katalogowych z pliku '!B%S!b'. %S": file name, error text.
 inline constexpr uint32_t kMsgCatLoadError = 67122;
-// "Zachowywanie danych katalogowych do pliku '!B%S!b'.": file name.
+// "Zachowywanie danych katalogowych do pliku '!B%S!b'.": file name; the
+// reason of the failure follows as a second line.
 inline constexpr uint32_t kMsgCatStoreError = 67123;
 // A predefined item cannot be replaced: symbol.
 inline constexpr uint32_t kMsgPredefiniedNotReplaced = 67601;

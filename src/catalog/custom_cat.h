@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/cat_collection.h"
 #include "catalog/cat_item.h"
+#include "catalog/cat_key_index.h"
 #include "core/objects/component.h"
 
 namespace hqz {
@@ -25,6 +27,7 @@ namespace hqz {
 class TCompare;
 class TCustomCatItemForm0;
 class TFileVerInfo;
+class TImageList;
 class TIndCat;
 class TObjectCollection;
 class TObjectStream;
@@ -104,6 +107,8 @@ class TCustomCat : public TComponent {
 
   TCustomCat();
   ~TCustomCat() override;
+  // Expires when the catalogue starts to go: items linked to it hold it weakly.
+  std::weak_ptr<const void> AliveToken() const { return alive_; }
 
   // ---- settings ----
   int32_t MaxSymbolLength = 0;  // 0: none
@@ -117,6 +122,9 @@ class TCustomCat : public TComponent {
   void SetCaption(const std::string& text) { Caption = text; }
   const std::string& GetHint() const { return Hint; }
   void SetHint(const std::string& text) { Hint = text; }
+  // The image list that ImageIndex and TabImageIndex pick from (not owned; null: none).
+  TImageList* GetImages() const { return images_; }
+  void SetImages(TImageList* images) { images_ = images; }
   int32_t ImageIndex = -1;
   int32_t HelpContext = 0;
   uint8_t Id = 0;
@@ -207,7 +215,8 @@ class TCustomCat : public TComponent {
   TCatItem* GetItem(int32_t index) const;
   int32_t IndexOf(const TCatItem* item) const;
   int32_t IndexOfItem(const TCatItem* item) const;
-  // In order; sets the item's catalogue when it has none.
+  // In order; the item belongs to this catalogue from now on (its SetCat
+  // is called unless it already names this catalogue).
   virtual int32_t InsertItem(std::unique_ptr<TCatItem> item);
   void InsertItemAt(int32_t index, std::unique_ptr<TCatItem> item);
   // Takes the item out without freeing it; the caller owns it.
@@ -319,6 +328,12 @@ class TCustomCat : public TComponent {
   virtual std::unique_ptr<TCustomCat> CloneTo() const;
 
   // ---- files and streams ----
+  // Full loads (current and 16-bit form). The catalogue is marked loaded in
+  // any case; after an error that the per-record guard does not take it
+  // keeps the items read so far (the collection's own loads give an empty
+  // list), and with ShowError message 67122 names the file and the error.
+  // The indexed catalogue loads its stubs through the collection's index
+  // loads: a damaged record is skipped, any other error empties it.
   virtual void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
   virtual void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError);
   virtual void LoadFromStream(TObjectStream& s);
@@ -333,8 +348,6 @@ class TCustomCat : public TComponent {
   bool SaveToFile(const std::string& fileName, TFileVerInfo& info);
 
   // ---- what items and stubs ask ----
-  // A key of an item (symbol, display symbol, type) or the list changed.
-  void ItemKeysChanged() { indexValid_ = false; }
   void ItemDestroyed(const TCatItem* item);
   std::string ReadStubDescription(const TIndCatItem& stub);
   std::unique_ptr<TCatItem> ReadFullItem(const TIndCatItem& stub);
@@ -374,13 +387,16 @@ class TCustomCat : public TComponent {
   void EnsureIndex();
   // Reads the check words of a protected catalogue and tests them; true with
   // the block in Block when it must be read from memory (a decompressing stream).
-  bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart);
+  // With Body (S is its stream) the block is tested where it stands.
+  bool CheckProtection(TObjectStream& s, std::string& block, int64_t& blockStart, TCatFileBody* body = nullptr);
   void WriteProtected(TObjectStream& s, const std::function<void(TObjectStream&)>& write);
-  void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form);
-  void ShowLoadError(const std::string& fileName, const std::exception& e) const;
-  // The body of a catalogue file behind its header, in memory at its file positions.
-  static std::unique_ptr<TObjectStream> ReadFileBody(const std::string& fileName, TFileVerInfo& info);
+  void LoadItemsFromStream(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body = nullptr);
 
+  // The empty collection of the items (made on first use and after Reset).
+  static constexpr int32_t kItemsCapacity = 10;
+  virtual std::unique_ptr<TCatCollection> CreateItems() const;
+
+  std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
   std::unique_ptr<TCatCollection> items_;
   TIndCat* indCat_ = nullptr;  // not owned
   bool is16Bit_ = false;
@@ -388,6 +404,7 @@ class TCustomCat : public TComponent {
 
  private:
   int32_t tabImageIndex_ = -1;
+  TImageList* images_ = nullptr;  // not owned
   bool dataProtected_ = false;
   bool sorted_ = true;
   bool modified_ = false;
@@ -406,37 +423,26 @@ class TCustomCat : public TComponent {
   std::unique_ptr<TAuxLists> auxLists_;
   // Asks Query of every own item with progress; true when every answer was.
   bool CalcPass(const std::function<bool(TCatItem&)>& query);
+  void TakeOwnership(TCatItem& item);
   // Items of this catalogue that a paste replaced; kept alive for the
   // project objects that may point at them.
   std::vector<std::unique_ptr<TCatItem>> detached_;
-  // The own items by upper-case symbol, upper-case display symbol and CRC-32,
-  // rebuilt after any change of the list or of an item's keys.
-  // Open addressing over the key hash: a look-up touches one slot run and
-  // the items whose hash matches.
-  // A short key is held in the slot itself, so that a hit reads one place.
-  static constexpr size_t kInlineKey = 18;
-  static constexpr uint8_t kLongKey = 255;
-  struct TIndexSlot {
-    uint64_t Hash = 0;
-    TCatItem* Item = nullptr;  // null: free
-    uint32_t KeyAt = 0;        // the upper-case text key in Keys
-    bool Marker = false;       // the item is a replacement marker
-    uint8_t InlineLength = 0;  // kLongKey: the key is only in Keys
-    char Inline[kInlineKey] = {};
-  };
-  struct TIndexTable {
-    // Beside every slot a small tag of its hash (0: free): a probe reads the
-    // dense tags and only the slots whose tag matches.
-    std::vector<uint16_t> Tags;
-    std::vector<TIndexSlot> Slots;
-    static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
-    std::vector<std::string> Keys;
-    void Reset(size_t size);
-    void Add(uint64_t hash, TCatItem* item, std::string key, bool marker);
-    bool KeyIs(const TIndexSlot& slot, const std::string& key) const;
+  // The own items by upper-case symbol, upper-case display symbol and
+  // CRC-32: built whole by the first look-up, then kept current as items
+  // join and leave the list and change their keys.
+  struct TIndexedKeys {
+    uint64_t Symbol = 0, Display = 0, Crc = 0;
+    bool HasCrc = false;
   };
   bool indexValid_ = false;
-  TIndexTable bySymbol_, byDisplay_, byCrc_;
+  TCatKeyIndex bySymbol_, byDisplay_, byCrc_;
+  // The hashes each item was indexed under: its keys may have changed since.
+  std::unordered_map<const TCatItem*, TIndexedKeys> indexed_;
+  // Before the whole list goes: the next look-up builds the index again.
+  void DropIndex();
+  void IndexItem(TCatItem& item);
+  void UnindexItem(const TCatItem& item);
+  void ItemChanged(TCatItem& item, TCatCollection::TItemChange change);
 };
 
 // The working catalogue of a module, backed by its indexed system catalogue.
@@ -446,9 +452,9 @@ class TCat : public TCustomCat {
   using TTabEditEvent = std::function<void(TComponent* owner)>;
   static void Publish(TPropertyTable& t);
   TTabEditEvent OnTabEdit;
-  // The indexed catalogue takes over this catalogue's protection, id, images,
-  // help, type lookup and pictures catalogue, and its caption and hint where
-  // its own are empty.
+  // The indexed catalogue takes over this catalogue's protection, id, images
+  // (Images, ImageIndex, TabImageIndex), help, type lookup and pictures
+  // catalogue, and its caption and hint where its own are empty.
   void SetIndCat(TIndCat* indCat);
   void SetDataProtected(bool on) override;
 
@@ -475,6 +481,7 @@ class TIndCat : public TCustomCat {
 
  private:
   const TCatCollection& GetItemsConst() const { return *items_; }
+  std::unique_ptr<TCatCollection> CreateItems() const override;
   void LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old);
 };
 

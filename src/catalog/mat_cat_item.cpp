@@ -18,8 +18,10 @@ std::string TMatCatItem::GetDescription() const {
 }
 
 std::string TMatCatItem::SymbolField() const {
+  // The own fields, not the linked item's (the display symbol of the base
+  // would ask the overridden GetSymbol).
   const std::string symbol = TSDPCatItem::GetSymbol();
-  const std::string display = TSDPCatItem::GetDisplaySymbol();
+  const std::string display = DisplaySymbolText().empty() ? symbol : DisplaySymbolText();
   std::string field = symbol;
   if (display != symbol) field += "\t" + display;
   if (!PipeSymbol.empty()) field += "|" + PipeSymbol;

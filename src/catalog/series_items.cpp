@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kReplacementTyp = 255;
 
-bool IsStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
 bool IsMarker(const TCatItem* item) { return item && item->GetTyp() == kReplacementTyp; }
 
 }  // namespace
@@ -66,7 +65,7 @@ void TSeriesItem::SetSymbol(const std::string& text) {
   }
 }
 
-void TSeriesItem::GetLineText(int32_t, std::string& text) const { text = PadStrRight(symbol_, 6, true) + " "; }
+void TSeriesItem::GetLineText(int32_t, std::string& text) const { text = "%P" + PadStrRight(symbol_, 6, true) + " "; }
 
 void TSeriesItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
@@ -97,7 +96,7 @@ TCatItem* FindSeriesMember(const std::string& symbol, TCustomCat* own, TCustomCa
   };
   TCatItem* found = lookUp([&](TCustomCat* c) { return c->FindBySymbol(symbol, true); });
   if (!found) return nullptr;
-  if (!IsStub(found)) return IsMarker(found) ? nullptr : found;
+  if (!IsIndexStub(found)) return IsMarker(found) ? nullptr : found;
   auto resolve = [&](TCatItem* marker) { return lookUp([&](TCustomCat* c) { return c->ResolveReplacement(marker); }); };
   if (!dynamic_cast<TCat*>(own)) return IsMarker(found) ? resolve(found) : found;
   // A working catalogue holds full items: the stub's item is read and adopted.
@@ -105,7 +104,7 @@ TCatItem* FindSeriesMember(const std::string& symbol, TCustomCat* own, TCustomCa
   if (IsMarker(full.get())) {
     TCatItem* target = resolve(full.get());
     full.reset();
-    if (IsStub(target))
+    if (IsIndexStub(target))
       full = static_cast<TIndCatItem*>(target)->LoadFullItem();
     else
       return target;
@@ -127,7 +126,7 @@ void TCatSeriesItem::SetCat(TCustomCat* cat) {
     member->Link = FindSeriesMember(member->GetSymbol(), own, cat);
     member->Series = this;
     TCatItem* link = member->Link;
-    if (!link || IsStub(link)) continue;
+    if (!link || IsIndexStub(link)) continue;
     if (GetTyp() == kNoValueInt) SetTyp(link->GetTyp());
     SetProducer(link->GetProducer());
     if (!IsMarker(link)) link->ObjectState |= ObjectState & kStateUsed;

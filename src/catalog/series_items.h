@@ -55,7 +55,7 @@ class TSeriesItem : public TSymbolAndCatItem {
   TCatItem* Series = nullptr;
   // Trimmed; the link becomes the series' catalogue's item of the symbol.
   void SetSymbol(const std::string& text) override;
-  // "%P": the symbol in 6 characters and a blank.
+  // "%P", the symbol in 6 characters (cut at 6) and a blank.
   void GetLineText(int32_t line, std::string& text) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 };

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "catalog/catalog_globals.h"
 #include "catalog/catalog_messages.h"
@@ -36,9 +38,9 @@ class TCatCollectionTest : public TCatalogTest {
     return s->MemoryData();
   }
   // The offsets of the records' next positions in a current-form collection stream.
-  static std::vector<size_t> RecordStarts(const std::string& bytes) {
+  static std::vector<size_t> RecordStarts(const std::string& bytes, size_t head = 12) {
     std::vector<size_t> starts;
-    size_t at = 12;
+    size_t at = head;
     while (at + 4 <= bytes.size()) {
       starts.push_back(at);
       int32_t next;
@@ -105,7 +107,8 @@ TEST_F(TCatCollectionTest, NextPositionBackwardsOrPastTheEndEndsTheLoadKeepingWh
   Fill(cat);
   const std::string good = Stored(cat);
   const std::vector<size_t> starts = RecordStarts(good);
-  const std::string path = MakeTempDir("catcol") + "/k.cat";
+  TTempDir dir("catcol");
+  const std::string path = dir.File("k.cat");
   ASSERT_TRUE(cat.SaveToFile(path, info_));
   const std::string file = ReadFileBytes(path);
   const size_t header = file.size() - good.size();
@@ -134,7 +137,8 @@ TEST_F(TCatCollectionTest, CollectionInsideACompressedStreamReadsBack) {
     series->InsertMember(9, std::move(member));
   }
   cat.InsertItem(std::move(series));
-  const std::string path = MakeTempDir("catcomp") + "/p.hxd";
+  TTempDir dir("catcomp");
+  const std::string path = dir.File("p.hxd");
   const uint16_t headerVersion = FileHeaderIds().HeaderVersion;
   FileHeaderIds().HeaderVersion = 2;  // the version whose header carries the compression flag
   {
@@ -167,7 +171,8 @@ TEST_F(TCatCollectionTest, ProtectedCatalogueReadsOnlyWithItsProtectionByte) {
   cat.Caption = "Materialy";
   cat.SetDataProtected(true);
   Fill(cat);
-  const std::string path = MakeTempDir("catprot") + "/m.cat";
+  TTempDir dir("catprot");
+  const std::string path = dir.File("m.cat");
   {
     TSecondProtectionByte second;
     ASSERT_TRUE(cat.SaveToFile(path, info_));
@@ -228,7 +233,8 @@ TEST_F(TCatCollectionTest, SixteenBitFormReadsWhatItWritesAndRealignsByNextPosit
 }
 
 TEST_F(TCatCollectionTest, SaveKeepsABackupAndAFailedBackupFailsWithTheOldFileIntact) {
-  const std::string dir = MakeTempDir("catsave");
+  TTempDir temp("catsave");
+  const std::string& dir = temp.Path();
   const std::string path = dir + "/u.cat";
   TCat cat;
   Fill(cat);
@@ -253,7 +259,8 @@ TEST_F(TCatCollectionTest, SaveKeepsABackupAndAFailedBackupFailsWithTheOldFileIn
 TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFullItemsOnDemand) {
   TCat cat;
   Fill(cat);
-  const std::string dir = MakeTempDir("catind");
+  TTempDir temp("catind");
+  const std::string& dir = temp.Path();
   const std::string path = dir + "/s.cat";
   ASSERT_TRUE(cat.SaveToFile(path, info_));
   TIndCat index;
@@ -272,6 +279,177 @@ TEST_F(TCatCollectionTest, IndexLoadSkipsADamagedRecordAndReadsDescriptionsAndFu
   damaged.LoadFromFile(path, info_, true, true);
   EXPECT_EQ(Symbols(damaged), "AC");
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// After an error that escapes the per-record guard (here a next position
+// that points back into the record) the catalogue's full loads keep what
+// they read, the indexed catalogue and the collection's loads are empty.
+TEST_F(TCatCollectionTest, WhatAFailedLoadLeavesOfTheItems) {
+  TCat cat;
+  Fill(cat);
+  TTempDir dir("catfail");
+  const std::string current = dir.File("c.cat"), old = dir.File("o.cat");
+  ASSERT_TRUE(cat.SaveToFile(current, info_));
+  auto old16 = TObjectStream::CreateMemory();
+  cat.StoreToStream16(*old16);
+  {
+    bool compressed = false;
+    auto f = TObjectStream::CreateVersioned(0, old, info_, fmCreate, compressed);
+    cat.StoreToStream16(*f);
+    f->Close();
+  }
+  auto damage = [&](const std::string& path, const std::string& body, size_t head) {
+    std::string bytes = ReadFileBytes(path);
+    const size_t header = bytes.size() - body.size();
+    const size_t second = RecordStarts(body, head)[1];
+    PutInt(bytes, header + second, static_cast<int32_t>(header + second));
+    WriteFileBytes(path, bytes);
+  };
+  damage(current, Stored(cat), 12);
+  damage(old, old16->MemoryData(), 6);
+  struct TCase {
+    const char* Name;
+    std::function<int32_t()> Load;
+    int32_t Count;
+  } const cases[] = {
+      {"catalogue",
+       [&] {
+         TCat c;
+         c.LoadFromFile(current, info_, true, true);
+         return c.GetCount();
+       },
+       1},
+      {"catalogue16",
+       [&] {
+         TCat c;
+         c.LoadFromFile16(old, info_, true, true);
+         return c.GetCount();
+       },
+       1},
+      {"index",
+       [&] {
+         TIndCat c;
+         c.LoadFromFile(current, info_, true, true);
+         return c.GetCount();
+       },
+       0},
+      {"index16",
+       [&] {
+         TIndCat c;
+         c.LoadFromFile16(old, info_, true, true);
+         return c.GetCount();
+       },
+       0},
+      {"collection",
+       [&] {
+         TCatCollection c;
+         c.LoadFromFile(current, nullptr, true, true, info_);
+         return c.Count();
+       },
+       0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    boxes.Clear();
+    EXPECT_EQ(c.Load(), c.Count);
+    EXPECT_EQ(boxes.Calls.size(), 1u);
+  }
+}
+
+// A project that refers to a duplicated symbol gets the same item after
+// every save and open: readers keep the stored order of equal keys.
+TEST_F(TCatCollectionTest, EqualKeysKeepTheirStoredOrderOverSavesAndOpens) {
+  TTempDir dir("catequal");
+  const std::string path = dir.File("e.cat");
+  TCat cat;
+  cat.SetSorted(false);
+  for (const char* d : {"b", "1", "2", "a", "3", "c"})
+    cat.InsertItem(MakeItem(std::isdigit(static_cast<unsigned char>(d[0])) ? "K" : std::string("K") + d, d));
+  auto descriptions = [](TCustomCat& c) {
+    std::string out;
+    for (int32_t i = 0; i < c.GetCount(); ++i) out += c.GetItemAt(i)->GetDescription();
+    return out;
+  };
+  auto first = std::make_unique<TCat>();
+  first->SetSorted(true);
+  for (int32_t i = 0; i < cat.GetCount(); ++i) {
+    std::unique_ptr<TStreamableObject> copy;
+    cat.GetItemAt(i)->GetCopy(copy);
+    first->InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+  }
+  // Inserting puts an equal item before its equals; that order is stored.
+  const std::string stored = descriptions(*first);
+  EXPECT_EQ(stored, "321abc");
+  ASSERT_TRUE(first->SaveToFile(path, info_));
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    TCat back;
+    back.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(descriptions(back), stored);
+    EXPECT_EQ(back.FindBySymbol("K")->GetDescription(), "3");
+    TIndCat index;
+    index.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(descriptions(index), stored);
+    ASSERT_TRUE(back.SaveToFile(path, info_));
+  }
+}
+
+// The collection's own loads fill the list from a whole file and give an
+// empty list after a failure; the catalogue's loads keep what was read.
+TEST_F(TCatCollectionTest, CollectionLoadsOfBothFormsGiveAnEmptyListAfterAFailure) {
+  TCat cat;
+  Fill(cat);
+  TTempDir dir("catload");
+  const std::string current = dir.File("c.cat"), old = dir.File("o.cat");
+  ASSERT_TRUE(cat.SaveToFile(current, info_));
+  {
+    bool compressed = false;
+    auto f = TObjectStream::CreateVersioned(0, old, info_, fmCreate, compressed);
+    cat.StoreToStream16(*f);
+    f->Close();
+  }
+  TIndCat owner;
+  using TLoad = std::function<void(TCatCollection&, const std::string&, bool)>;
+  struct TCase {
+    const char* Name;
+    const std::string* File;
+    TLoad Load;
+  } const cases[] = {
+      {"full", &current,
+       [&](TCatCollection& c, const std::string& f, bool show) { c.LoadFromFile(f, nullptr, true, show, info_); }},
+      {"full16", &old,
+       [&](TCatCollection& c, const std::string& f, bool show) { c.LoadFromFile16(f, nullptr, true, show, info_); }},
+      {"index", &current,
+       [&](TCatCollection& c, const std::string& f, bool show) {
+         c.LoadIndexFromFile(f, &owner, nullptr, nullptr, true, show, info_);
+       }},
+      {"index16", &old,
+       [&](TCatCollection& c, const std::string& f, bool show) {
+         c.LoadIndexFromFile16(f, &owner, nullptr, true, show, info_);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    boxes.Clear();
+    TIndCatCollection list;
+    c.Load(list, *c.File, true);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.ItemAt(2)->GetSymbol(), "C");
+    EXPECT_TRUE(boxes.Calls.empty());
+    c.Load(list, dir.File("missing.cat"), false);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Limit(), 20);
+    EXPECT_TRUE(boxes.Calls.empty());
+    c.Load(list, *c.File, true);
+    c.Load(list, dir.File("missing.cat"), true);
+    EXPECT_EQ(list.Count(), 0);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_NE(boxes.LastText().find("missing.cat"), std::string::npos);
+  }
+  // An indexed catalogue reads its stubs into a list of their own class.
+  owner.LoadFromFile(current, info_, true, true);
+  EXPECT_EQ(owner.GetItems().ClassType().Name(), "TIndCatCollection");
+  EXPECT_EQ(owner.GetItemAt(0)->GetCat(), &owner);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(TCatItemTest, LastUpdateDateText) {
 TEST_F(TCatItemTest, StubReadsPrefixSkipsDescriptionAndCopiesKeepTheirFields) {
   auto stream = TObjectStream::CreateMemory(Bytes(kRecordHex));
   TIndCatItem stub;
-  stub.LoadStub(*stream);
+  stub.LoadStub(*stream, stream->GetSize());
   EXPECT_EQ(stub.ObjectState, TCatItem::kStateIndexStub);
   EXPECT_EQ(stub.StreamPosition(), 0);
   EXPECT_EQ(stub.GetSymbol(), "A1");

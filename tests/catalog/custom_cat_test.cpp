@@ -5,6 +5,7 @@
 #include "catalog/catalog_messages.h"
 #include "catalog/replace_items.h"
 #include "catalog_test.h"
+#include "core/drawing/image_list.h"
 #include "core/text/crc32.h"
 #include "core/values/no_value.h"
 #include "support/test_dir.h"
@@ -31,13 +32,14 @@ class TCustomCatTest : public TCatalogTest {
     lost->SetSymbol("GONE");
     lost->SetProducer("NOWHERE");
     system.InsertItem(std::move(lost));
-    path = MakeTempDir("custcat") + "/sys.cat";
+    path = dir.File("sys.cat");
     ASSERT_TRUE(system.SaveToFile(path, info));
     index.LoadFromFile(path, info, true, true);
     work.SetLinkedCat(&linked);
     work.SetIndCat(&index);
   }
   TFileVerInfo info{"VTRCDTST1.00", "", "", "", "", true, nullptr};
+  TTempDir dir{"custcat"};
   std::string path;
   TIndCat index;
   TCat linked;
@@ -121,7 +123,7 @@ TEST_F(TCustomCatTest, ChainsOfMarkersAreFollowedAndCyclesAnswerNone) {
 TEST_F(TCustomCatTest, RecentItemsCacheKeepsTwentyMostRecentlyUsed) {
   TCat system;
   for (int i = 0; i < 21; ++i) system.InsertItem(MakeItem("K" + std::to_string(i)));
-  const std::string big = MakeTempDir("cache") + "/big.cat";
+  const std::string big = dir.File("big.cat");
   ASSERT_TRUE(system.SaveToFile(big, info));
   TIndCat bigIndex;
   bigIndex.LoadFromFile(big, info, true, true);
@@ -143,7 +145,7 @@ TEST_F(TCustomCatTest, RecentItemsCacheKeepsTwentyMostRecentlyUsed) {
 TEST_F(TCustomCatTest, CachedItemsGoWithTheirIndexedCatalogue) {
   TCat system;
   system.InsertItem(MakeItem("K0"));
-  const std::string file = MakeTempDir("cache_gone") + "/sys.cat";
+  const std::string file = dir.File("gone.cat");
   ASSERT_TRUE(system.SaveToFile(file, info));
   TCat cache;
   cache.InsertItem(MakeItem("OWN"));
@@ -158,6 +160,52 @@ TEST_F(TCustomCatTest, CachedItemsGoWithTheirIndexedCatalogue) {
   // The copy read from the freed catalogue is dropped; the own item stays.
   ASSERT_EQ(cache.GetCount(), 1);
   EXPECT_EQ(cache.GetItemAt(0)->GetSymbol(), "OWN");
+}
+
+// A copy names its original's catalogue until a catalogue takes it in: from
+// then on it belongs to that one, whichever of the two goes first.
+TEST_F(TCustomCatTest, ACopyInsertedIntoASecondCatalogueBelongsToIt) {
+  for (bool firstGoesFirst : {true, false}) {
+    SCOPED_TRACE(firstGoesFirst);
+    auto first = std::make_unique<TCat>();
+    auto second = std::make_unique<TCat>();
+    first->InsertItem(MakeItem("X", "Mur"));
+    std::unique_ptr<TStreamableObject> copy;
+    first->GetItemAt(0)->GetCopy(copy);
+    auto* item = static_cast<TCatItem*>(copy.get());
+    EXPECT_EQ(item->GetCat(), first.get());
+    second->InsertItem(std::unique_ptr<TCatItem>(static_cast<TCatItem*>(copy.release())));
+    EXPECT_EQ(item->GetCat(), second.get());
+    item->SetSymbol("Y");
+    EXPECT_EQ(second->FindBySymbol("Y"), item);
+    EXPECT_EQ(second->FindBySymbol("X"), nullptr);
+    EXPECT_EQ(first->FindBySymbol("X"), first->GetItemAt(0));
+    EXPECT_EQ(first->FindBySymbol("Y"), nullptr);
+    if (firstGoesFirst) {
+      first.reset();
+      EXPECT_EQ(second->FindBySymbol("Y"), item);
+    } else {
+      second.reset();
+      EXPECT_EQ(first->FindBySymbol("X")->GetSymbol(), "X");
+    }
+  }
+}
+
+// An item kept by its caller after its catalogue went no longer reaches it.
+TEST_F(TCustomCatTest, AnItemThatOutlivesItsCatalogueForgetsIt) {
+  std::unique_ptr<TStreamableObject> copy;
+  {
+    TCat cat;
+    cat.MaxSymbolLength = 8;
+    cat.InsertItem(MakeItem("A"));
+    cat.GetItemAt(0)->GetCopy(copy);
+    EXPECT_EQ(static_cast<TCatItem*>(copy.get())->GetMaxSymbolLength(), 8);
+  }
+  auto* item = static_cast<TCatItem*>(copy.get());
+  EXPECT_EQ(item->GetCat(), nullptr);
+  EXPECT_EQ(item->GetMaxSymbolLength(), kNoValueInt);
+  EXPECT_EQ(item->GetNextItem(), nullptr);
+  copy.reset();  // its destructor tells nobody
 }
 
 TEST_F(TCustomCatTest, StoredReferencesShowTheCurrentDisplaySymbol) {
@@ -193,6 +241,17 @@ TEST_F(TCustomCatTest, PasteRules) {
   EXPECT_EQ(first, &work);
   EXPECT_EQ(work.CheckDuplicateSymbol("W1", nullptr), kDuplicateSymbolCheck);
   EXPECT_EQ(work.CheckDuplicateSymbol("W1", work.FindBySymbol("W1")), 0);
+}
+
+TEST_F(TCustomCatTest, TheIndexedCatalogueTakesTheImagesOfItsWorkingCatalogue) {
+  TImageList images;
+  TCat cat;
+  cat.SetImages(&images);
+  cat.ImageIndex = 4;
+  TIndCat ind;
+  cat.SetIndCat(&ind);
+  EXPECT_EQ(ind.GetImages(), &images);
+  EXPECT_EQ(ind.GetTabImageIndex(), 4);
 }
 
 TEST_F(TCustomCatTest, CloneCopiesItemsIntoANewCatalogueOfTheClass) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "catalog/address_items.h"
 #include "catalog/mat_cat_item.h"
 #include "catalog/replace_items.h"
 #include "catalog/series_items.h"
 #include "catalog_test.h"
+#include "core/base/codepage.h"
 #include "core/values/no_value.h"
 
 namespace hqz::test {
@@ -135,6 +139,76 @@ TEST_F(TSpecialItemsTest, SeriesLinksItsMembersAndDropsThoseFoundNowhere) {
   auto back = in->Get();
   EXPECT_EQ(back->ClassType().Name(), "TSeriesItem");
   EXPECT_EQ(dynamic_cast<TSymbol&>(*back).GetSymbol(), "NEW");
+}
+
+// What copies, selections, series lines, linked bill-of-materials items and
+// one-line addresses keep of their own texts.
+TEST_F(TSpecialItemsTest, OwnTextsKeptByCopiesSelectionsSeriesLinksAndAddresses) {
+  RegisterStreamable(TMatCatItem::StaticClass());
+  // The written symbol field of a bill-of-materials item linked to an item
+  // whose symbol differs from its own only in case.
+  auto matSymbolField = [] {
+    TCat cat;
+    auto real = MakeItem("S", "real item");
+    real->SetDisplaySymbolText("Real");
+    cat.InsertItem(std::move(real));
+    TMatCatItem mat;
+    mat.SetSymbol("s");
+    mat.SetCat(&cat);
+    if (!mat.Link) return std::string("not linked");
+    auto out = TObjectStream::CreateMemory();
+    out->Put(mat);
+    auto in = TObjectStream::CreateMemory(out->MemoryData());
+    in->SetPosition(4 + 2 + 4 + 8);
+    return in->ReadStr();
+  };
+  auto copiedDescription = [] {
+    TSDPCatItem item;
+    item.SetD_DescriptionRaw(ToCp1250("Mur\r\nz cegły"));  // as read from a file
+    std::unique_ptr<TStreamableObject> copy;
+    item.GetCopy(copy);
+    return static_cast<TCatItem&>(*copy).GetDescription();
+  };
+  // The Limit a catalogue of three items (capacity 10) writes.
+  auto storedLimit = [](bool masked) {
+    TCat cat;
+    for (const char* symbol : {"A", "B", "C"}) cat.InsertItem(MakeItem(symbol));
+    auto out = TObjectStream::CreateMemory();
+    if (masked)
+      cat.StoreMaskedToStream(*out, 0);
+    else
+      cat.StoreToStream(*out);
+    int32_t limit = 0;
+    std::memcpy(&limit, out->MemoryData().data() + 4, 4);
+    return std::to_string(limit);
+  };
+  auto seriesLine = [] {
+    TSeriesItem member;
+    member.SetSymbol("ABCDEFGH");
+    std::string text;
+    member.GetLineText(0, text);
+    return text;
+  };
+  auto oneLineAddress = [] {
+    TCatAddressItem item;
+    item.D_Address = "A";
+    item.D_PostCode = "P1|P2";
+    item.D_Locality = "L";
+    return item.FullAddress();
+  };
+  struct TCase {
+    const char* Name;
+    std::function<std::string()> Actual;
+    std::string Expected;
+  } const cases[] = {
+      {"copy cleans the description", copiedDescription, ToCp1250("Mur z cegły")},
+      {"a selection's Limit is its count", [&] { return storedLimit(true); }, "3"},
+      {"the whole list's Limit is its capacity", [&] { return storedLimit(false); }, "10"},
+      {"series line", seriesLine, "%PABCDEF "},
+      {"linked bill-of-materials item", matSymbolField, "s"},
+      {"one-line address", oneLineAddress, "A, P1|P2 L"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Actual(), c.Expected) << c.Name;
 }
 
 }  // namespace
