@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/header_check.cmake)
+
 # Warnings are errors in the project's own targets; call hqz_target_warnings on each.
 function(hqz_target_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -16,6 +18,7 @@ function(hqz_engine_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   hqz_target_warnings(${name})
+  hqz_check_headers(${name} ${ARGN})
 endfunction()
 
 # One test executable: hqz_test(name LIBS... SOURCES...) registered with ctest.
@@ -35,6 +38,7 @@ function(hqz_gui_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PUBLIC Qt6::Widgets)
   hqz_target_warnings(${name})
+  hqz_check_headers(${name} ${ARGN})
 endfunction()
 
 # One window test executable; it runs under the offscreen platform and may
