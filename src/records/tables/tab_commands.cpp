@@ -517,7 +517,10 @@ bool TCustomTab::CanMoveRowsDown() const {
 
 void TCustomTab::InsertRowCommand() {
   if (ReadOnly || !data_) return;
-  if (!PushUndo(std::make_unique<TUndoInsRow>(*this))) return;
+  // The step is kept only when the table inserts the row: a refused insert
+  // has nothing to undo.
+  auto undo = std::make_unique<TUndoInsRow>(*this);
+  if (!AdmitUndo(*undo)) return;
   MoveCursor(cursor_, false);
   ShowCurrentCell(true, true);
   CloseEditor();
@@ -529,17 +532,22 @@ void TCustomTab::InsertRowCommand() {
     TFinally restore([&] { data_->MultiLineFlags = saved; });
     inserted = InsertRowAt(cursor_.Y);
   }
-  if (inserted) ScrollRowsBand(cursor_.Y, true);
+  if (inserted) {
+    RecordUndo(std::move(undo));
+    ScrollRowsBand(cursor_.Y, true);
+  }
   InvalidateRow(cursor_.Y + 1);
   ShowCurrentCell(true, true);
 }
 
 void TCustomTab::DeleteRowCommand() {
   if (ReadOnly || !data_) return;
-  if (!PushUndo(std::make_unique<TUndoDelRow>(*this))) return;
+  auto undo = std::make_unique<TUndoDelRow>(*this);
+  if (!AdmitUndo(*undo)) return;
   MoveCursor(cursor_, false);
   ShowCurrentCell(true, true);
   if (DeleteRowAt(cursor_.Y)) {
+    RecordUndo(std::move(undo));
     ScrollRowsBand(cursor_.Y, false);
     InvalidateRow(cursor_.Y);
   }
@@ -797,6 +805,16 @@ bool TCustomTab::PushUndo(std::unique_ptr<TUndoItem> item) {
   auto* list = data_ ? dynamic_cast<TTabUndo*>(data_->UndoList()) : nullptr;
   if (!list || list->Suspended) return true;
   return list->AddItem(std::move(item));
+}
+
+bool TCustomTab::AdmitUndo(const TUndoItem& item) const {
+  auto* list = data_ ? dynamic_cast<TTabUndo*>(data_->UndoList()) : nullptr;
+  return !list || list->Suspended || list->Admit(item);
+}
+
+void TCustomTab::RecordUndo(std::unique_ptr<TUndoItem> item) {
+  auto* list = data_ ? dynamic_cast<TTabUndo*>(data_->UndoList()) : nullptr;
+  if (list && !list->Suspended) list->Record(std::move(item), true);
 }
 
 void TCustomTab::RestoreCursor(TPoint cell) {

@@ -229,6 +229,11 @@ class TCustomTab : public ITabView {
   // ---- undo ----
   // Frees the item when there is no undo list; false when the list refused it.
   bool PushUndo(std::unique_ptr<TUndoItem> item);
+  // PushUndo in two halves for a command the table may still refuse: the
+  // step is admitted (an invalid one asked about) before the change and
+  // recorded only once the change was made.
+  bool AdmitUndo(const TUndoItem& item) const;
+  void RecordUndo(std::unique_ptr<TUndoItem> item);
   void RestoreCursor(TPoint cell);
 
   // ---- find and replace ----

@@ -247,21 +247,33 @@ void TUndoReplace::Perform(TCustomTab& window) {
 
 // ---- TTabUndo ----
 
-bool TTabUndo::AddItem(std::unique_ptr<TUndoItem> item) { return Add(std::move(item), true); }
+bool TTabUndo::AddItem(std::unique_ptr<TUndoItem> item) {
+  if (!item) return true;
+  if (!Admit(*item)) return false;
+  Record(std::move(item), true);
+  return true;
+}
 
-bool TTabUndo::AddRedoItem(std::unique_ptr<TUndoItem> item) { return Add(std::move(item), false); }
+bool TTabUndo::AddRedoItem(std::unique_ptr<TUndoItem> item) {
+  if (!item) return true;
+  if (!Admit(*item)) return false;
+  Record(std::move(item), false);
+  return true;
+}
 
-bool TTabUndo::Add(std::unique_ptr<TUndoItem> item, bool clearRedo) {
-  if (!item || Busy) return true;
-  if (!item->Valid && AskYesNoCancelId(kMsgTabCannotUndo) != idYes) return false;
+bool TTabUndo::Admit(const TUndoItem& item) const {
+  return Busy || item.Valid || AskYesNoCancelId(kMsgTabCannotUndo) == idYes;
+}
+
+void TTabUndo::Record(std::unique_ptr<TUndoItem> item, bool clearRedo) {
+  if (!item || Busy) return;
   if (clearRedo && data_ && data_->GetRedoEnabled() && data_->RedoList()) data_->RedoList()->Clear();
   while (Count() >= kTabUndoDepth) AtFree(0);
   if (!item->Valid) {
     Clear();
-    return true;
+    return;
   }
   TObjectCollection::Add(std::unique_ptr<TStreamableObject>(std::move(item)));
-  return true;
 }
 
 void TTabUndo::Undo(TTabUndo* opposite) {

@@ -162,13 +162,17 @@ class TTabUndo : public TCustomUndoRedo {
   bool AddItem(std::unique_ptr<TUndoItem> item);
   // The same without clearing the redo list (an undo's or redo's inverse).
   bool AddRedoItem(std::unique_ptr<TUndoItem> item);
+  // The first half of AddItem, asked before the change: false when the user
+  // declines an invalid item. Nothing is recorded.
+  bool Admit(const TUndoItem& item) const;
+  // The second half, after the change was made: records an item Admit let
+  // through (an invalid one empties the list).
+  void Record(std::unique_ptr<TUndoItem> item, bool clearRedo);
   // Undoes the last step through the table's active window; its inverse goes
   // to Opposite (none: dropped).
   void Undo(TTabUndo* opposite);
 
  private:
-  bool Add(std::unique_ptr<TUndoItem> item, bool clearRedo);
-
   TCustomTabData* data_;  // not owned
 };
 

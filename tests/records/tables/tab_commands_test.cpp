@@ -189,6 +189,54 @@ TEST_F(TabCommandsTest, ClearingABlockClearsCellsThatTakeNoInputToo) {
   EXPECT_EQ(table.Cell(1, 1), "d");
 }
 
+// A row command the table refuses leaves no step behind: the undo that
+// follows must not delete or duplicate a real row.
+TEST_F(TabCommandsTest, ARefusedRowCommandRecordsNoUndoStep) {
+  struct TCase {
+    bool insert;
+    const char* name;
+  };
+  for (const TCase& c : {TCase{true, "insert"}, TCase{false, "delete"}}) {
+    SCOPED_TRACE(c.name);
+    TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+    Attach(table);
+    tab.Go({0, 1});
+    table.AcceptRows = !c.insert;
+    table.AcceptDeletes = c.insert;
+    tab.Command(c.insert ? kTabMsgInsRow : kTabMsgDelRow);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(UndoCount(table), 0);
+    EXPECT_FALSE(tab.CanUndo());
+    tab.UndoCommand();
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(table.Cell(0, 0), "a");
+    EXPECT_EQ(table.Cell(1, 0), "b");
+    EXPECT_EQ(table.Cell(2, 0), "c");
+  }
+}
+
+TEST_F(TabCommandsTest, AnAcceptedRowCommandIsUndoneByItsInverse) {
+  TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+  Attach(table, 1);  // a full page: a delete asks for no row at the end
+  tab.Go({0, 1});
+  tab.Command(kTabMsgInsRow);
+  ASSERT_EQ(table.Rows.size(), 4u);
+  EXPECT_EQ(table.Cell(1, 0), "");
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.UndoCommand();
+  ASSERT_EQ(table.Rows.size(), 3u);
+  EXPECT_EQ(table.Cell(1, 0), "b");
+  tab.Command(kTabMsgDelRow);
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Cell(1, 0), "c");
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.UndoCommand();
+  ASSERT_EQ(table.Rows.size(), 3u);
+  EXPECT_EQ(table.Cell(0, 0), "a");
+  EXPECT_EQ(table.Cell(1, 0), "b");
+  EXPECT_EQ(table.Cell(2, 0), "c");
+}
+
 TEST_F(TabCommandsTest, AskingForARowPastTheLimitRaisesTheTableError) {
   TTestTable table({3}, {{"a"}});
   Attach(table);
