@@ -33,7 +33,14 @@ void TCustomLookUp::Publish(TPropertyTable& t) {
 
 TCustomLookUp::~TCustomLookUp() {
   SetLookUpGroup(nullptr);
-  clients_.clear();  // each client is told by its free notification
+  // Each client is detached by its free notification, and those go out from
+  // the last one asked for: asking again for the clients, the last client
+  // first, makes the first client the first one told.
+  for (auto client = clients_.rbegin(); client != clients_.rend(); ++client) {
+    RemoveFreeNotification(*client);
+    FreeNotification(*client);
+  }
+  clients_.clear();
 }
 
 // ---- properties ----
