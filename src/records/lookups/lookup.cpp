@@ -189,6 +189,11 @@ void TCustomLookUp::NotifyClients() {
       if (auto* c = dynamic_cast<ILookUpClient*>(client)) c->LookUpChanged(*this);
 }
 
+void TCustomLookUp::ItemLeaving(const TCustomLookUpItem& item) {
+  for (TComponent* client : std::vector<TComponent*>(clients_))
+    if (auto* c = dynamic_cast<ILookUpClient*>(client)) c->LookUpItemLeaving(*this, item);
+}
+
 void TCustomLookUp::EndUpdate() {
   if (!updating_) return;
   updating_ = false;
