@@ -852,6 +852,16 @@ bool TCustomTab::CanSort() const { return data_ && data_->SortEnabled && RowCoun
 
 bool TCustomTab::CanFormat() const { return data_ && data_->FormatEnabled; }
 
+// ---- print and export ----
+
+void TCustomTab::PrintTable() {
+  if (data_) data_->PrintPreview(HeaderShown(), std::string());
+}
+
+void TCustomTab::ExportTable() {
+  if (data_) data_->ExportToSpreadsheet(HeaderShown(), std::string());
+}
+
 // ---- messages ----
 
 bool TCustomTab::Command(int message) {

@@ -252,6 +252,14 @@ class TCustomTab : public ITabView {
   bool CanDeleteRows() const;
   bool CanSort() const;
   bool CanFormat() const;
+  bool CanPrint() const { return data_ != nullptr; }
+  bool CanExport() const { return data_ != nullptr; }
+
+  // ---- print and export ----
+  // The table's print preview and spreadsheet export (the print engine's),
+  // with the header as the window shows it.
+  void PrintTable();
+  void ExportTable();
 
   // ---- ITabView ----
   void SetTabData(TCustomTabData* data) override;

@@ -5,6 +5,7 @@
 #include "core/testing/recording_clipboard.h"
 #include "records/tables/search_replace.h"
 #include "records/tables/tab_error.h"
+#include "records/tables/tab_fakes.h"
 #include "records/tables/tab_paint.h"
 #include "records/tables/tab_test_table.h"
 #include "records/tables/tab_undo.h"
@@ -235,6 +236,24 @@ TEST_F(TabCommandsTest, AnAcceptedRowCommandIsUndoneByItsInverse) {
   EXPECT_EQ(table.Cell(0, 0), "a");
   EXPECT_EQ(table.Cell(1, 0), "b");
   EXPECT_EQ(table.Cell(2, 0), "c");
+}
+
+TEST_F(TabCommandsTest, PrintAndExportHandTheTableToItsPreviewAndExport) {
+  TRecordingTabDialogs dialogs;
+  EXPECT_FALSE(tab.CanPrint());
+  EXPECT_FALSE(tab.CanExport());
+  tab.PrintTable();  // no table: nothing
+  tab.ExportTable();
+  EXPECT_TRUE(dialogs.Calls.empty());
+  TTestTable table({3}, {{"a"}});
+  table.Data.SetTabTitle("!BPokoje!b");
+  Attach(table);
+  EXPECT_TRUE(tab.CanPrint());
+  EXPECT_TRUE(tab.CanExport());
+  dialogs.Calls.clear();  // what the table's set-up asked of them
+  tab.PrintTable();
+  tab.ExportTable();
+  EXPECT_EQ(dialogs.Calls, (std::vector<std::string>{"Preview Pokoje", "Export Pokoje"}));
 }
 
 TEST_F(TabCommandsTest, AskingForARowPastTheLimitRaisesTheTableError) {
