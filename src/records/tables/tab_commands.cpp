@@ -540,18 +540,20 @@ void TCustomTab::InsertRowCommand() {
   ShowCurrentCell(true, true);
 }
 
-void TCustomTab::DeleteRowCommand() {
-  if (ReadOnly || !data_) return;
+bool TCustomTab::DeleteRowCommand() {
+  if (ReadOnly || !data_) return false;
   auto undo = std::make_unique<TUndoDelRow>(*this);
-  if (!AdmitUndo(*undo)) return;
+  if (!AdmitUndo(*undo)) return false;
   MoveCursor(cursor_, false);
   ShowCurrentCell(true, true);
-  if (DeleteRowAt(cursor_.Y)) {
+  const bool deleted = DeleteRowAt(cursor_.Y);
+  if (deleted) {
     RecordUndo(std::move(undo));
     ScrollRowsBand(cursor_.Y, false);
     InvalidateRow(cursor_.Y);
   }
   ShowCurrentCell(true, true);
+  return deleted;
 }
 
 // ---- blocks and the clipboard ----

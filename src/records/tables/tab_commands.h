@@ -216,7 +216,8 @@ class TCustomTab : public ITabView {
   // clear and undo); false for a message the window does not take.
   bool Command(int message);
   void InsertRowCommand();
-  void DeleteRowCommand();
+  // True when a row was deleted.
+  bool DeleteRowCommand();
   void CutCommand();
   void ClearCommand();
   void UndoCommand();

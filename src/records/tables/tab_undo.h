@@ -27,8 +27,9 @@ class TUndoItem : public TCustomUndoItem {
   bool Valid = true;
   // A new step for the opposite list from the table's present state, or none.
   virtual std::unique_ptr<TUndoItem> CreateInverse(TCustomTab&) { return nullptr; }
-  // Restores the snapshot through the window.
-  virtual void Perform(TCustomTab&) {}
+  // Restores the snapshot through the window; false when the table refused
+  // the change, so that nothing was restored and no inverse may be kept.
+  virtual bool Perform(TCustomTab&) { return true; }
 
  protected:
   // The absolute cell as the window's visible cell.
@@ -51,7 +52,7 @@ class TUndoCell : public TUndoItem {
   explicit TUndoCell(TCustomTab& window);
   void GetCaption(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;  // absolute column
   std::string Text;
@@ -67,7 +68,7 @@ class TUndoInsRow : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;
 };
@@ -81,7 +82,7 @@ class TUndoDelRow : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;
   TUndoBlock Block;
@@ -96,7 +97,7 @@ class TUndoDel : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint BlockStart;  // absolute column
   TPoint CursorCell;  // absolute column
@@ -117,7 +118,7 @@ class TUndoPaste : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;  // absolute column
   TUndoBlock Block;
@@ -138,7 +139,7 @@ class TUndoReplace : public TUndoItem {
  public:
   void GetCaption(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
   // Keeps the cursor cell; false when the user stops at the cell limit.
   bool RecordCell(TCustomTab& window);
   int32_t CellCount() const { return static_cast<int32_t>(cells_.size()); }

@@ -238,6 +238,44 @@ TEST_F(TabCommandsTest, AnAcceptedRowCommandIsUndoneByItsInverse) {
   EXPECT_EQ(table.Cell(2, 0), "c");
 }
 
+// Undoing a row step the table then refuses changes nothing and leaves no
+// redo step: the deleted row's text must not go over the row after it, and a
+// redo must not delete or duplicate a real row.
+TEST_F(TabCommandsTest, AnUndoneRowStepTheTableRefusesChangesNothing) {
+  {
+    SCOPED_TRACE("undoing a delete when no row may be inserted");
+    TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+    table.Data.SetRedoEnabled(true);
+    Attach(table, 1);
+    tab.Go({0, 1});
+    tab.Command(kTabMsgDelRow);
+    ASSERT_EQ(table.Rows.size(), 2u);
+    table.AcceptRows = false;
+    tab.UndoCommand();
+    ASSERT_EQ(table.Rows.size(), 2u);
+    EXPECT_EQ(table.Cell(0, 0), "a");
+    EXPECT_EQ(table.Cell(1, 0), "c");
+    EXPECT_EQ(UndoCount(table), 0);
+    EXPECT_FALSE(tab.CanRedo());
+  }
+  {
+    SCOPED_TRACE("undoing an insert when no row may be deleted");
+    TTestTable table({3}, {{"a"}, {"b"}});
+    table.Data.SetRedoEnabled(true);
+    Attach(table, 1);
+    tab.Go({0, 1});
+    tab.Command(kTabMsgInsRow);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    table.AcceptDeletes = false;
+    tab.UndoCommand();
+    EXPECT_EQ(table.Rows.size(), 3u);
+    EXPECT_FALSE(tab.CanRedo());
+    table.AcceptDeletes = true;
+    tab.RedoCommand();
+    EXPECT_EQ(table.Rows.size(), 3u);
+  }
+}
+
 TEST_F(TabCommandsTest, PrintAndExportHandTheTableToItsPreviewAndExport) {
   TRecordingTabDialogs dialogs;
   EXPECT_FALSE(tab.CanPrint());
