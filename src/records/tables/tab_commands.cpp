@@ -444,13 +444,18 @@ bool TCustomTab::StoreCellText(int32_t row, int32_t col, const std::string& text
 bool TCustomTab::PostEdit() {
   ITabInplaceEditor* editor = Editor();
   if (!data_ || RowCount() <= 0 || !editor) return true;
-  if (editor->IsModified()) PushUndo(std::make_unique<TUndoCell>(*this));
+  // The cell's text before the edit, kept only when the table takes the new
+  // one: refused posts would otherwise push real steps out of the list.
+  std::unique_ptr<TUndoCell> undo = editor->IsModified() ? std::make_unique<TUndoCell>(*this) : nullptr;
   if (!data_->Modified) data_->Modified = editor->IsModified();
   TScopedValue noEditors(editorAllowed_, false);
   if (cursor_.X < 0) cursor_.X = 0;
   LoadRow(cursor_.Y);
   if (TakesNoInput(CellStyle(cursor_.X))) return true;
-  if (StoreCellText(cursor_.Y, cursor_.X, editor->GetText(), false)) return true;
+  if (StoreCellText(cursor_.Y, cursor_.X, editor->GetText(), false)) {
+    if (undo) RecordUndo(std::move(undo));
+    return true;
+  }
   if (!WindowVisible() && data_->GetVisible()) MakeVisible();
   if (ITabInplaceEditor* still = Editor()) still->Refocus();
   return false;

@@ -112,6 +112,26 @@ TEST_F(TabCommandsTest, ARefusedCheckKeepsTheEditorOnItsCell) {
   EXPECT_EQ(table.Cell(0, 0), "ok");
 }
 
+TEST_F(TabCommandsTest, RefusedPostsRecordNoUndoStep) {
+  TTestTable table({4}, {{"a"}, {"b"}, {"c"}});
+  table.Refuse = [](int32_t, int32_t, const std::string& cell) { return cell == "bad"; };
+  Attach(table);
+  tab.Go({0, 1});
+  tab.TestEditor()->Type("x");
+  ASSERT_TRUE(tab.Go({0, 0}));
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.TestEditor()->Type("bad");
+  for (int i = 0; i < kTabUndoDepth; ++i) EXPECT_FALSE(tab.Go({0, 2}));
+  EXPECT_EQ(UndoCount(table), 1) << "the typed cell's step is still there";
+  tab.TestEditor()->Type("ok");
+  ASSERT_TRUE(tab.Go({0, 2}));
+  ASSERT_EQ(UndoCount(table), 2);
+  tab.UndoCommand();
+  EXPECT_EQ(table.Cell(0, 0), "a");
+  tab.UndoCommand();
+  EXPECT_EQ(table.Cell(1, 0), "b");
+}
+
 TEST_F(TabCommandsTest, AFillDragFillsFromTheSourceAndIsOneUndoStep) {
   TTestTable table({4}, {{"a"}, {"b"}, {"s"}, {"d"}});
   Attach(table);
