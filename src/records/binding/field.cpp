@@ -495,6 +495,7 @@ std::string TCustomQKField::ReplaceTyped(const std::string& text) const {
 
 void TCustomQKField::SetSourceField(TCustomQKField* field) {
   if (field == sourceField_) return;
+  if (field && field != this && IsSourceOf(field)) return;
   if (sourceField_) RemoveFreeNotification(sourceField_);
   sourceField_ = field;
   if (field) FreeNotification(field);

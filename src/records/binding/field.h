@@ -561,7 +561,11 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   bool InheritsOption(TInherOption option) const;
   void CopyInheritedProperties();
   TCustomQKField* GetSourceField() const { return sourceField_; }
+  // A source whose chain of sources leads back to this field is refused (the
+  // old source stays): the inherited getters would recurse without end.
   void SetSourceField(TCustomQKField* field);
+  // Whether this field is Field or one of Field's sources.
+  bool IsSourceOf(const TCustomQKField* field) const;
   TInherOptions GetInherOptions() const { return inherOptions_; }
   void SetInherOptions(TInherOptions options);
   TInherEventOptions GetInherEventOptions() const { return inherEventOptions_; }

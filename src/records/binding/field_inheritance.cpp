@@ -15,6 +15,14 @@ void TCustomQKField::CopyPublishedFromSource(const char* name) {
   }
 }
 
+bool TCustomQKField::IsSourceOf(const TCustomQKField* field) const {
+  // Every chain is free of loops but for a field that is its own source,
+  // which ends the walk.
+  for (const TCustomQKField* f = field; f; f = f->sourceField_ == f ? nullptr : f->sourceField_)
+    if (f == this) return true;
+  return false;
+}
+
 void TCustomQKField::CopyInheritedProperties() {
   TCustomQKField* src = sourceField_;
   if (!src || src == this) return;

@@ -33,7 +33,14 @@ void TCustomLookUp::Publish(TPropertyTable& t) {
 
 TCustomLookUp::~TCustomLookUp() {
   SetLookUpGroup(nullptr);
-  clients_.clear();  // each client is told by its free notification
+  // Each client is detached by its free notification, and those go out from
+  // the last one asked for: asking again for the clients, the last client
+  // first, makes the first client the first one told.
+  for (auto client = clients_.rbegin(); client != clients_.rend(); ++client) {
+    RemoveFreeNotification(*client);
+    FreeNotification(*client);
+  }
+  clients_.clear();
 }
 
 // ---- properties ----
@@ -180,6 +187,11 @@ void TCustomLookUp::NotifyClients() {
   for (TComponent* client : clients)
     if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
       if (auto* c = dynamic_cast<ILookUpClient*>(client)) c->LookUpChanged(*this);
+}
+
+void TCustomLookUp::ItemLeaving(const TCustomLookUpItem& item) {
+  for (TComponent* client : std::vector<TComponent*>(clients_))
+    if (auto* c = dynamic_cast<ILookUpClient*>(client)) c->LookUpItemLeaving(*this, item);
 }
 
 void TCustomLookUp::EndUpdate() {

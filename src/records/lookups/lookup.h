@@ -68,6 +68,9 @@ using TLookUpDrawItemEvent =
 class ILookUpClient {
  public:
   virtual void LookUpChanged(TCustomLookUp& lookUp) = 0;
+  // Item is leaving the lookup (freed or taken out), told at once, also in
+  // update mode: a client that keeps the lookup's items drops it.
+  virtual void LookUpItemLeaving(TCustomLookUp& /*lookUp*/, const TCustomLookUpItem& /*item*/) {}
 
  protected:
   ~ILookUpClient() = default;
@@ -205,6 +208,8 @@ class TCustomLookUp : public TComponent {
   TComponent* Client(int32_t index) const;
   // Every client that is an ILookUpClient is told; others are left alone.
   void NotifyClients();
+  // Tells the clients that Item leaves the lookup (ILookUpClient::LookUpItemLeaving).
+  void ItemLeaving(const TCustomLookUpItem& item);
   void BeginUpdate() { updating_ = true; }
   // Notifies the clients when it ends an update.
   void EndUpdate();

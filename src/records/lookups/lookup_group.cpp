@@ -112,7 +112,9 @@ void TCustomLookUpGroup::ReadFromStream(TObjectStream& stream) {
       if (member != members_.end()) (*member)->LoadFromGroupStream(stream);
       if (end >= 0) stream.SetPosition(end);
     }
-  } catch (const Exception&) {
+  } catch (...) {
+    // Whatever a member's read raised (not only the program's own errors),
+    // the stream goes back to where the group began.
     stream.SetPosition(start);
   }
 }

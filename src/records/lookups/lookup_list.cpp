@@ -31,7 +31,12 @@ int32_t TLookUpItemsCollection::Compare(const TStreamableObject* key1, const TSt
 }
 
 void TLookUpItemsCollection::Notify(TStreamableObject* item, bool removed) {
-  if (auto* lookUpItem = dynamic_cast<TCustomLookUpItem*>(item)) lookUpItem->SetLookUp(removed ? nullptr : owner_);
+  auto* lookUpItem = dynamic_cast<TCustomLookUpItem*>(item);
+  if (!lookUpItem) return;
+  // Sub-lookups hold the items: they let go of one before it can be freed,
+  // even while the lookup is in update mode and tells them of nothing else.
+  if (removed && owner_) owner_->ItemLeaving(*lookUpItem);
+  lookUpItem->SetLookUp(removed ? nullptr : owner_);
 }
 
 // ---- TLookUpItems ----

@@ -42,6 +42,10 @@ void TSubLookUp::LookUpChanged(TCustomLookUp& lookUp) {
   if (&lookUp == parent_) Refresh();
 }
 
+void TSubLookUp::LookUpItemLeaving(TCustomLookUp& lookUp, const TCustomLookUpItem& item) {
+  if (&lookUp == parent_) std::erase(items_, &item);
+}
+
 void TSubLookUp::SetSubSetType(TSubSetType type) {
   if (type == subSetType_) return;
   TIntSet converted;

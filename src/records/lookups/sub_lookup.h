@@ -68,6 +68,9 @@ class TSubLookUp : public TCustomLookUp, public ILookUpClient {
   void UpdateItems() override;
   // The parent changed: refresh.
   void LookUpChanged(TCustomLookUp& lookUp) override;
+  // An item leaves the parent: it is no longer listed (the subset keeps its
+  // value until the next rebuild).
+  void LookUpItemLeaving(TCustomLookUp& lookUp, const TCustomLookUpItem& item) override;
 
  protected:
   void Notification(TComponent* component) override;

@@ -6,6 +6,7 @@
 #include "core/text/markup_text.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -219,7 +220,15 @@ std::string TCustomDBTabData::GetSearchLine(int32_t row) {
 }
 
 void TCustomDBTabData::Prepare() {
-  if (!record_) return TCustomTabData::Prepare();
+  if (!record_) {
+    // Without header lines its header line 0 is empty: no width (the plain
+    // table's line of one blank is not this table's).
+    if (GetHeaderLines().Count() == 0)
+      LineWidth = 0;
+    else
+      TCustomTabData::Prepare();
+    return;
+  }
   const int32_t count = record_->VisibleFieldCount();
   int32_t width = std::max(count - 1, 0);
   for (int32_t i = 0; i < count; ++i)
@@ -447,10 +456,14 @@ char TCustomDBTabData::ColumnCellStyle(int32_t col) {
 }
 
 void TCustomDBTabData::FormatChanged(int32_t kind) {
-  if ((kind & 2) == 0) return;
+  // Putting the mask back signals a change of its own, which is this one.
+  if ((kind & 2) == 0 || resettingColMask_) return;
   // The table's own format change follows also when rebuilding raises.
   try {
-    if (GetColMask() != kDefaultColMask) StoreColMask(kDefaultColMask);
+    if (GetColMask() != kDefaultColMask) {
+      const TScopedValue resetting(resettingColMask_, true);
+      StoreColMask(kDefaultColMask);
+    }
     if (record_) record_->BuildVisibleLists();
     if (rowRecord_ && rowRecord_ != record_) rowRecord_->BuildVisibleLists();
     UpdateColumns();

@@ -150,6 +150,7 @@ class TCustomDBTabData : public TCustomTabData, public IRecordViewer {
   TCustomQKDBRecord* record_ = nullptr;  // not owned
   bool visibleAsRecord_ = true;
   bool inColumnsChanged_ = false;
+  bool resettingColMask_ = false;
   int32_t currentRow_ = -1;
 };
 

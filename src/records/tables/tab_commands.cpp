@@ -444,13 +444,18 @@ bool TCustomTab::StoreCellText(int32_t row, int32_t col, const std::string& text
 bool TCustomTab::PostEdit() {
   ITabInplaceEditor* editor = Editor();
   if (!data_ || RowCount() <= 0 || !editor) return true;
-  if (editor->IsModified()) PushUndo(std::make_unique<TUndoCell>(*this));
+  // The cell's text before the edit, kept only when the table takes the new
+  // one: refused posts would otherwise push real steps out of the list.
+  std::unique_ptr<TUndoCell> undo = editor->IsModified() ? std::make_unique<TUndoCell>(*this) : nullptr;
   if (!data_->Modified) data_->Modified = editor->IsModified();
   TScopedValue noEditors(editorAllowed_, false);
   if (cursor_.X < 0) cursor_.X = 0;
   LoadRow(cursor_.Y);
   if (TakesNoInput(CellStyle(cursor_.X))) return true;
-  if (StoreCellText(cursor_.Y, cursor_.X, editor->GetText(), false)) return true;
+  if (StoreCellText(cursor_.Y, cursor_.X, editor->GetText(), false)) {
+    if (undo) RecordUndo(std::move(undo));
+    return true;
+  }
   if (!WindowVisible() && data_->GetVisible()) MakeVisible();
   if (ITabInplaceEditor* still = Editor()) still->Refocus();
   return false;
@@ -517,7 +522,10 @@ bool TCustomTab::CanMoveRowsDown() const {
 
 void TCustomTab::InsertRowCommand() {
   if (ReadOnly || !data_) return;
-  if (!PushUndo(std::make_unique<TUndoInsRow>(*this))) return;
+  // The step is kept only when the table inserts the row: a refused insert
+  // has nothing to undo.
+  auto undo = std::make_unique<TUndoInsRow>(*this);
+  if (!AdmitUndo(*undo)) return;
   MoveCursor(cursor_, false);
   ShowCurrentCell(true, true);
   CloseEditor();
@@ -529,21 +537,28 @@ void TCustomTab::InsertRowCommand() {
     TFinally restore([&] { data_->MultiLineFlags = saved; });
     inserted = InsertRowAt(cursor_.Y);
   }
-  if (inserted) ScrollRowsBand(cursor_.Y, true);
+  if (inserted) {
+    RecordUndo(std::move(undo));
+    ScrollRowsBand(cursor_.Y, true);
+  }
   InvalidateRow(cursor_.Y + 1);
   ShowCurrentCell(true, true);
 }
 
-void TCustomTab::DeleteRowCommand() {
-  if (ReadOnly || !data_) return;
-  if (!PushUndo(std::make_unique<TUndoDelRow>(*this))) return;
+bool TCustomTab::DeleteRowCommand() {
+  if (ReadOnly || !data_) return false;
+  auto undo = std::make_unique<TUndoDelRow>(*this);
+  if (!AdmitUndo(*undo)) return false;
   MoveCursor(cursor_, false);
   ShowCurrentCell(true, true);
-  if (DeleteRowAt(cursor_.Y)) {
+  const bool deleted = DeleteRowAt(cursor_.Y);
+  if (deleted) {
+    RecordUndo(std::move(undo));
     ScrollRowsBand(cursor_.Y, false);
     InvalidateRow(cursor_.Y);
   }
   ShowCurrentCell(true, true);
+  return deleted;
 }
 
 // ---- blocks and the clipboard ----
@@ -799,6 +814,16 @@ bool TCustomTab::PushUndo(std::unique_ptr<TUndoItem> item) {
   return list->AddItem(std::move(item));
 }
 
+bool TCustomTab::AdmitUndo(const TUndoItem& item) const {
+  auto* list = data_ ? dynamic_cast<TTabUndo*>(data_->UndoList()) : nullptr;
+  return !list || list->Suspended || list->Admit(item);
+}
+
+void TCustomTab::RecordUndo(std::unique_ptr<TUndoItem> item) {
+  auto* list = data_ ? dynamic_cast<TTabUndo*>(data_->UndoList()) : nullptr;
+  if (list && !list->Suspended) list->Record(std::move(item), true);
+}
+
 void TCustomTab::RestoreCursor(TPoint cell) {
   MoveCursor(cell, false);
   ShowCurrentCell(true, true);
@@ -833,6 +858,16 @@ bool TCustomTab::CanDeleteRows() const { return data_ && !ReadOnly && data_->OnD
 bool TCustomTab::CanSort() const { return data_ && data_->SortEnabled && RowCount() > 1; }
 
 bool TCustomTab::CanFormat() const { return data_ && data_->FormatEnabled; }
+
+// ---- print and export ----
+
+void TCustomTab::PrintTable() {
+  if (data_) data_->PrintPreview(HeaderShown(), std::string());
+}
+
+void TCustomTab::ExportTable() {
+  if (data_) data_->ExportToSpreadsheet(HeaderShown(), std::string());
+}
 
 // ---- messages ----
 

@@ -216,7 +216,8 @@ class TCustomTab : public ITabView {
   // clear and undo); false for a message the window does not take.
   bool Command(int message);
   void InsertRowCommand();
-  void DeleteRowCommand();
+  // True when a row was deleted.
+  bool DeleteRowCommand();
   void CutCommand();
   void ClearCommand();
   void UndoCommand();
@@ -229,6 +230,11 @@ class TCustomTab : public ITabView {
   // ---- undo ----
   // Frees the item when there is no undo list; false when the list refused it.
   bool PushUndo(std::unique_ptr<TUndoItem> item);
+  // PushUndo in two halves for a command the table may still refuse: the
+  // step is admitted (an invalid one asked about) before the change and
+  // recorded only once the change was made.
+  bool AdmitUndo(const TUndoItem& item) const;
+  void RecordUndo(std::unique_ptr<TUndoItem> item);
   void RestoreCursor(TPoint cell);
 
   // ---- find and replace ----
@@ -247,6 +253,14 @@ class TCustomTab : public ITabView {
   bool CanDeleteRows() const;
   bool CanSort() const;
   bool CanFormat() const;
+  bool CanPrint() const { return data_ != nullptr; }
+  bool CanExport() const { return data_ != nullptr; }
+
+  // ---- print and export ----
+  // The table's print preview and spreadsheet export (the print engine's),
+  // with the header as the window shows it.
+  void PrintTable();
+  void ExportTable();
 
   // ---- ITabView ----
   void SetTabData(TCustomTabData* data) override;

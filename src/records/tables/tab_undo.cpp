@@ -88,7 +88,7 @@ std::unique_ptr<TUndoItem> TUndoCell::CreateInverse(TCustomTab& window) {
   return std::make_unique<TUndoCell>(window);
 }
 
-void TUndoCell::Perform(TCustomTab& window) {
+bool TUndoCell::Perform(TCustomTab& window) {
   const TPoint cell = VisibleCell(window, Cell);
   window.MoveCursor(cell, false);
   TCustomTabData* data = window.TabData();
@@ -98,6 +98,7 @@ void TUndoCell::Perform(TCustomTab& window) {
   }
   window.StoreCellText(cell.Y, cell.X, Text, false);
   window.RestoreCursor(cell);
+  return true;
 }
 
 // ---- TUndoInsRow ----
@@ -112,11 +113,12 @@ std::unique_ptr<TUndoItem> TUndoInsRow::CreateInverse(TCustomTab& window) {
   return std::make_unique<TUndoDelRow>(window);
 }
 
-void TUndoInsRow::Perform(TCustomTab& window) {
+bool TUndoInsRow::Perform(TCustomTab& window) {
   const TPoint cell = VisibleCell(window, Cell);
   window.MoveCursor(cell, false);
-  window.DeleteRowCommand();
+  const bool deleted = window.DeleteRowCommand();
   window.RestoreCursor(cell);
+  return deleted;
 }
 
 // ---- TUndoDelRow ----
@@ -133,11 +135,13 @@ std::unique_ptr<TUndoItem> TUndoDelRow::CreateInverse(TCustomTab& window) {
   return std::make_unique<TUndoInsRow>(window);
 }
 
-void TUndoDelRow::Perform(TCustomTab& window) {
+bool TUndoDelRow::Perform(TCustomTab& window) {
   window.MoveCursor({0, Cell.Y}, false);
-  window.InsertRowAt(Cell.Y);
-  window.PasteText(Block.Text, &Block.Objects);
+  // Without the row the kept text would go over the row that is there now.
+  const bool inserted = window.InsertRowAt(Cell.Y);
+  if (inserted) window.PasteText(Block.Text, &Block.Objects);
   window.RestoreCursor(VisibleCell(window, Cell));
+  return inserted;
 }
 
 // ---- TUndoDel ----
@@ -159,10 +163,11 @@ std::unique_ptr<TUndoItem> TUndoDel::CreateInverse(TCustomTab& window) {
   return inverse;
 }
 
-void TUndoDel::Perform(TCustomTab& window) {
+bool TUndoDel::Perform(TCustomTab& window) {
   window.MoveCursor(VisibleCell(window, BlockStart), false);
   window.PasteText(Block.Text, &Block.Objects);
   window.RestoreCursor(VisibleCell(window, CursorCell));
+  return true;
 }
 
 // ---- TUndoPaste ----
@@ -198,13 +203,14 @@ std::unique_ptr<TUndoItem> TUndoPaste::CreateInverse(TCustomTab& window) {
   return inverse;
 }
 
-void TUndoPaste::Perform(TCustomTab& window) {
+bool TUndoPaste::Perform(TCustomTab& window) {
   const TPoint cell = VisibleCell(window, Cell);
   window.MoveCursor(cell, false);
   const int32_t lines = window.PasteText(Block.Text, &Block.Objects);
   for (int32_t i = 0; i < RowsAdded; ++i) window.DeleteRowAt(lines + cell.Y);
   window.InvalidateWindow();
   window.RestoreCursor(cell);
+  return true;
 }
 
 // ---- TUndoReplace ----
@@ -234,7 +240,7 @@ std::unique_ptr<TUndoItem> TUndoReplace::CreateInverse(TCustomTab& window) {
   return inverse;
 }
 
-void TUndoReplace::Perform(TCustomTab& window) {
+bool TUndoReplace::Perform(TCustomTab& window) {
   const TPoint saved = window.Cursor();
   for (const TUnduReplaceItem& item : cells_) {
     const TPoint cell = VisibleCell(window, item.Cell);
@@ -243,25 +249,38 @@ void TUndoReplace::Perform(TCustomTab& window) {
   }
   if (cells_.size() > 1) window.InvalidateWindow();
   window.RestoreCursor(saved);
+  return true;
 }
 
 // ---- TTabUndo ----
 
-bool TTabUndo::AddItem(std::unique_ptr<TUndoItem> item) { return Add(std::move(item), true); }
+bool TTabUndo::AddItem(std::unique_ptr<TUndoItem> item) {
+  if (!item) return true;
+  if (!Admit(*item)) return false;
+  Record(std::move(item), true);
+  return true;
+}
 
-bool TTabUndo::AddRedoItem(std::unique_ptr<TUndoItem> item) { return Add(std::move(item), false); }
+bool TTabUndo::AddRedoItem(std::unique_ptr<TUndoItem> item) {
+  if (!item) return true;
+  if (!Admit(*item)) return false;
+  Record(std::move(item), false);
+  return true;
+}
 
-bool TTabUndo::Add(std::unique_ptr<TUndoItem> item, bool clearRedo) {
-  if (!item || Busy) return true;
-  if (!item->Valid && AskYesNoCancelId(kMsgTabCannotUndo) != idYes) return false;
+bool TTabUndo::Admit(const TUndoItem& item) const {
+  return Busy || item.Valid || AskYesNoCancelId(kMsgTabCannotUndo) == idYes;
+}
+
+void TTabUndo::Record(std::unique_ptr<TUndoItem> item, bool clearRedo) {
+  if (!item || Busy) return;
   if (clearRedo && data_ && data_->GetRedoEnabled() && data_->RedoList()) data_->RedoList()->Clear();
   while (Count() >= kTabUndoDepth) AtFree(0);
   if (!item->Valid) {
     Clear();
-    return true;
+    return;
   }
   TObjectCollection::Add(std::unique_ptr<TStreamableObject>(std::move(item)));
-  return true;
 }
 
 void TTabUndo::Undo(TTabUndo* opposite) {
@@ -277,7 +296,8 @@ void TTabUndo::Undo(TTabUndo* opposite) {
       window->CloseEditor();
       std::optional<TScopedValue<bool>> oppositeBusy;
       if (opposite) oppositeBusy.emplace(opposite->Busy, true);
-      item->Perform(*window);
+      // A step the table refused leaves nothing for the opposite list.
+      if (!item->Perform(*window)) inverse.reset();
     }
     taken.reset();
     if (inverse && opposite) opposite->AddRedoItem(std::move(inverse));

@@ -27,8 +27,9 @@ class TUndoItem : public TCustomUndoItem {
   bool Valid = true;
   // A new step for the opposite list from the table's present state, or none.
   virtual std::unique_ptr<TUndoItem> CreateInverse(TCustomTab&) { return nullptr; }
-  // Restores the snapshot through the window.
-  virtual void Perform(TCustomTab&) {}
+  // Restores the snapshot through the window; false when the table refused
+  // the change, so that nothing was restored and no inverse may be kept.
+  virtual bool Perform(TCustomTab&) { return true; }
 
  protected:
   // The absolute cell as the window's visible cell.
@@ -51,7 +52,7 @@ class TUndoCell : public TUndoItem {
   explicit TUndoCell(TCustomTab& window);
   void GetCaption(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;  // absolute column
   std::string Text;
@@ -67,7 +68,7 @@ class TUndoInsRow : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;
 };
@@ -81,7 +82,7 @@ class TUndoDelRow : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;
   TUndoBlock Block;
@@ -96,7 +97,7 @@ class TUndoDel : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint BlockStart;  // absolute column
   TPoint CursorCell;  // absolute column
@@ -117,7 +118,7 @@ class TUndoPaste : public TUndoItem {
   void GetCaption(std::string& text) const override;
   void GetHint(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
 
   TPoint Cell;  // absolute column
   TUndoBlock Block;
@@ -138,7 +139,7 @@ class TUndoReplace : public TUndoItem {
  public:
   void GetCaption(std::string& text) const override;
   std::unique_ptr<TUndoItem> CreateInverse(TCustomTab& window) override;
-  void Perform(TCustomTab& window) override;
+  bool Perform(TCustomTab& window) override;
   // Keeps the cursor cell; false when the user stops at the cell limit.
   bool RecordCell(TCustomTab& window);
   int32_t CellCount() const { return static_cast<int32_t>(cells_.size()); }
@@ -162,13 +163,17 @@ class TTabUndo : public TCustomUndoRedo {
   bool AddItem(std::unique_ptr<TUndoItem> item);
   // The same without clearing the redo list (an undo's or redo's inverse).
   bool AddRedoItem(std::unique_ptr<TUndoItem> item);
+  // The first half of AddItem, asked before the change: false when the user
+  // declines an invalid item. Nothing is recorded.
+  bool Admit(const TUndoItem& item) const;
+  // The second half, after the change was made: records an item Admit let
+  // through (an invalid one empties the list).
+  void Record(std::unique_ptr<TUndoItem> item, bool clearRedo);
   // Undoes the last step through the table's active window; its inverse goes
   // to Opposite (none: dropped).
   void Undo(TTabUndo* opposite);
 
  private:
-  bool Add(std::unique_ptr<TUndoItem> item, bool clearRedo);
-
   TCustomTabData* data_;  // not owned
 };
 

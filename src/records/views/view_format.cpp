@@ -39,7 +39,8 @@ TDisplayDevice TCustomItemViewFormat::GetDevice() const {
 }
 
 void TCustomItemViewFormat::SetDevice(TDisplayDevice device) {
-  if (device == device_) return;
+  // The whole subtree is walked: a child that has the device already may
+  // still have descendants with another one.
   device_ = device;
   for (int32_t i = 0; i < GetChildCount(); ++i)
     if (TCustomItemViewFormat* child = GetChild(i)) child->SetDevice(device);

@@ -63,7 +63,7 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   TDisplayDevice GetDevice() const;
 
   // ---- virtual operations ----
-  // A different device is stored here and on every descendant.
+  // The device is stored here and on every descendant.
   virtual void SetDevice(TDisplayDevice device);
   virtual void VisibilityChanged() {}
   virtual int32_t ChildIndexBase() const { return 0; }

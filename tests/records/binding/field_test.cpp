@@ -136,6 +136,32 @@ TEST_F(FieldTest, InheritedCaptionIsLiveAndNotStored) {
   EXPECT_EQ(field.GetCaption(), "Pole");
 }
 
+TEST_F(FieldTest, ASourceThatLeadsBackToTheFieldIsRefused) {
+  TFakeTextField a, b, c, self;
+  for (TFakeTextField* f : {&a, &b, &c}) f->SetInherOptions(InherBit(io_Caption) | InherBit(io_Units));
+  a.SetCaption("A");
+  b.SetCaption("B");
+  c.SetCaption("C");
+  a.SetSourceField(&b);
+  b.SetSourceField(&a);
+  EXPECT_EQ(b.GetSourceField(), nullptr) << "two fields each other's source";
+  EXPECT_EQ(a.GetCaption(), "B");
+  EXPECT_EQ(b.GetCaption(), "B");
+  b.SetSourceField(&c);
+  c.SetSourceField(&a);
+  EXPECT_EQ(c.GetSourceField(), nullptr) << "a loop through three fields";
+  EXPECT_EQ(a.GetCaption(), "C");
+  c.SetSourceField(&c);
+  EXPECT_EQ(c.GetSourceField(), &c) << "a field that is its own source inherits nothing, as before";
+  EXPECT_EQ(a.GetCaption(), "C");
+  self.SetSourceField(&a);
+  EXPECT_EQ(self.GetSourceField(), &a) << "a chain that ends at a self-sourced field is no loop";
+  self.SetInherOptions(InherBit(io_Caption));
+  EXPECT_EQ(self.GetCaption(), "C");
+  b.SetSourceField(&self);
+  EXPECT_EQ(b.GetSourceField(), &c) << "refused: the old source stays";
+}
+
 TEST_F(FieldTest, MaxLengthOfNumericKindsIsAtMost1024) {
   struct TFloatField : TFakeTextField {
     uint8_t GetValueKind() const override { return fvkFloat; }

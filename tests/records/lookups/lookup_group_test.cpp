@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "core/stream/object_stream.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
@@ -127,6 +131,49 @@ TEST_F(LookUpGroupTest, BadStreamsLeaveThePositionAndTheLookUps) {
     group->ReadFromStream(*s);
     EXPECT_EQ(s->GetPosition(), c.endsAt);
     EXPECT_EQ(a->State, c.state);
+  }
+}
+
+// A lookup whose read of its state fails with an error that is not the
+// program's own, after it has consumed part of the record.
+class TFailingLookUp : public TStateLookUp {
+  HQZ_CLASS(TFailingLookUp)
+ public:
+  std::function<void()> Fail;
+  void LoadFromGroupStream(TObjectStream& s) override {
+    s.ReadStr();
+    Fail();
+  }
+};
+HQZ_DEFINE_CLASS(TFailingLookUp, TStateLookUp)
+
+TEST_F(LookUpGroupTest, AnyErrorOfAMembersReadLeavesThePositionAndGoesNoFurther) {
+  TLookUpGroup* source = owner.CreateComponent<TLookUpGroup>("LUpG_Source");
+  Member("A", "a-state", source);
+  Member("B", "b-state", source);
+  const std::string bytes = "xx" + Written(*source);
+  struct TCase {
+    const char* what;
+    std::function<void()> fail;
+  };
+  const TCase cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"a standard error", [] { throw std::runtime_error("broken"); }},
+      {"not an exception class at all", [] { throw 7; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TComponent members;
+    TStateLookUp* a = members.CreateComponent<TStateLookUp>("A");
+    a->SetLookUpGroup(group);
+    auto* b = members.CreateComponent<TFailingLookUp>("B");
+    b->Fail = c.fail;
+    b->SetLookUpGroup(group);
+    auto s = TObjectStream::CreateMemory(bytes);
+    s->SetPosition(2);
+    EXPECT_NO_THROW(group->ReadFromStream(*s));
+    EXPECT_EQ(s->GetPosition(), 2);
+    EXPECT_EQ(a->State, "a-state") << "a member read before the error keeps what it read";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/drawing/canvas.h"
@@ -169,6 +170,35 @@ TEST_F(LookUpTest, AClientForgetsALookUpThatGoesAway) {
   owner.FreeComponent(other);
   EXPECT_EQ(client->Shown, nullptr);
   EXPECT_EQ(lookUp.GetNextLookUp(), nullptr);
+}
+
+// A client that writes its name into a log when a component it knows goes away.
+class TLoggingClient : public TComponent, public ILookUpClient {
+  HQZ_CLASS(TLoggingClient)
+ public:
+  std::vector<std::string>* Log = nullptr;
+  void LookUpChanged(TCustomLookUp&) override {}
+
+ protected:
+  void Notification(TComponent*) override { Log->push_back(Name()); }
+};
+HQZ_DEFINE_CLASS(TLoggingClient, TComponent)
+
+TEST_F(LookUpTest, ALookUpThatGoesAwayDetachesItsClientsFirstFirst) {
+  TComponent owner;
+  std::vector<std::string> log;
+  auto* other = owner.CreateComponent<TLookUp>("LUp_Other");
+  std::vector<TLoggingClient*> clients;
+  for (const char* name : {"A", "B", "C"}) {
+    auto* client = owner.CreateComponent<TLoggingClient>(name);
+    client->Log = &log;
+    other->AddClient(client);
+    clients.push_back(client);
+  }
+  other->RemoveClient(clients[0]);  // joins again: now the last one
+  other->AddClient(clients[0]);
+  owner.FreeComponent(other);
+  EXPECT_EQ(log, (std::vector<std::string>{"B", "C", "A"}));
 }
 
 TEST_F(LookUpTest, ItemsLeaveTheListAndAreFound) {

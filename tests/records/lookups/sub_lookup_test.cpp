@@ -109,6 +109,32 @@ TEST_F(SubLookUpTest, ParentsComeAndGo) {
   EXPECT_FALSE(sub->HasId(2));
 }
 
+// Items a parent in update mode frees tell nobody of the change: the
+// sub-lookup must still let go of them before they are gone.
+TEST_F(SubLookUpTest, ItemsTheParentFreesInUpdateModeAreNoLongerListed) {
+  TLookUp* parent = Parent({0, 1, 2, 3});
+  for (int32_t id : {1, 2, 3}) sub->Include(id);
+  ASSERT_EQ(Listed(), (TList{"1", "2", "3"}));
+  parent->BeginUpdate();
+  parent->RemoveItemById(1);                                  // freed through the item list
+  delete parent->ItemById(3);                                 // an item freed by itself
+  parent->GetItemList().Add(std::make_unique<TLookUpItem>("4", 4));
+  EXPECT_EQ(Listed(), (TList{"2"})) << "no freed item is read";
+  EXPECT_TRUE(sub->HasId(1)) << "the subset changes at the next rebuild";
+  parent->EndUpdate();
+  EXPECT_EQ(Listed(), (TList{"2"}));
+  EXPECT_FALSE(sub->HasId(1));
+  EXPECT_FALSE(sub->HasId(3));
+
+  parent->BeginUpdate();
+  std::unique_ptr<TCustomLookUpItem> taken = parent->GetItemList().Remove(parent->ItemById(2));
+  EXPECT_EQ(sub->Count(), 0) << "an item taken out is no longer the parent's";
+  taken.reset();
+  parent->GetItemList().Clear();
+  EXPECT_EQ(sub->Count(), 0);
+  parent->EndUpdate();
+}
+
 TEST_F(SubLookUpTest, PictureWidthFollowsTheParent) {
   TLookUp* parent = Parent({1});
   parent->PictureWidth = 16;

@@ -226,6 +226,29 @@ TEST_F(DBTabDataTest, HidingAColumnHidesItsField) {
   EXPECT_TRUE(kinds.empty());
 }
 
+TEST_F(DBTabDataTest, AColumnMaskIsPutBackWithOneFormatChange) {
+  std::vector<int64_t> masks;
+  table->OnFormatChange = [&](TCompare&, bool, int32_t, int64_t mask, int32_t kind) {
+    EXPECT_EQ(kind, kFormatColMask);
+    masks.push_back(mask);
+  };
+  table->SetColMask(1);
+  EXPECT_EQ(masks, (std::vector<int64_t>{kDefaultColMask}));
+  EXPECT_EQ(table->GetColMask(), kDefaultColMask);
+  EXPECT_EQ(table->GetLine(0), Cells("P1    ¦okno")) << "the fields decide the columns";
+}
+
+TEST_F(DBTabDataTest, WithoutARecordOrHeaderLinesTheLineHasNoWidth) {
+  auto* bare = module.CreateComponent<TDBTabData>("TD_Bare");
+  bare->Prepare();
+  EXPECT_EQ(bare->LineWidth, 0);
+  TStringList header;
+  header.Add(Cells("abc¦de"));
+  bare->SetHeaderLines(header);
+  bare->Prepare();
+  EXPECT_EQ(bare->LineWidth, 6) << "header lines measure as in a plain table";
+}
+
 TEST_F(DBTabDataTest, ColumnsHideAndShowThroughTheirFieldFormatsInTheTableFormat) {
   table->SetHasViewFormat(true);
   TColumnsLabelViewFormat* columns = table->GetViewFormat()->GetColumnsViewFormat();

@@ -5,6 +5,7 @@
 #include "core/testing/recording_clipboard.h"
 #include "records/tables/search_replace.h"
 #include "records/tables/tab_error.h"
+#include "records/tables/tab_fakes.h"
 #include "records/tables/tab_paint.h"
 #include "records/tables/tab_test_table.h"
 #include "records/tables/tab_undo.h"
@@ -111,6 +112,26 @@ TEST_F(TabCommandsTest, ARefusedCheckKeepsTheEditorOnItsCell) {
   EXPECT_EQ(table.Cell(0, 0), "ok");
 }
 
+TEST_F(TabCommandsTest, RefusedPostsRecordNoUndoStep) {
+  TTestTable table({4}, {{"a"}, {"b"}, {"c"}});
+  table.Refuse = [](int32_t, int32_t, const std::string& cell) { return cell == "bad"; };
+  Attach(table);
+  tab.Go({0, 1});
+  tab.TestEditor()->Type("x");
+  ASSERT_TRUE(tab.Go({0, 0}));
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.TestEditor()->Type("bad");
+  for (int i = 0; i < kTabUndoDepth; ++i) EXPECT_FALSE(tab.Go({0, 2}));
+  EXPECT_EQ(UndoCount(table), 1) << "the typed cell's step is still there";
+  tab.TestEditor()->Type("ok");
+  ASSERT_TRUE(tab.Go({0, 2}));
+  ASSERT_EQ(UndoCount(table), 2);
+  tab.UndoCommand();
+  EXPECT_EQ(table.Cell(0, 0), "a");
+  tab.UndoCommand();
+  EXPECT_EQ(table.Cell(1, 0), "b");
+}
+
 TEST_F(TabCommandsTest, AFillDragFillsFromTheSourceAndIsOneUndoStep) {
   TTestTable table({4}, {{"a"}, {"b"}, {"s"}, {"d"}});
   Attach(table);
@@ -187,6 +208,110 @@ TEST_F(TabCommandsTest, ClearingABlockClearsCellsThatTakeNoInputToo) {
     for (int c = 0; c < 2; ++c) EXPECT_EQ(table.Cell(r, c), "") << r << "," << c;
   tab.UndoCommand();
   EXPECT_EQ(table.Cell(1, 1), "d");
+}
+
+// A row command the table refuses leaves no step behind: the undo that
+// follows must not delete or duplicate a real row.
+TEST_F(TabCommandsTest, ARefusedRowCommandRecordsNoUndoStep) {
+  struct TCase {
+    bool insert;
+    const char* name;
+  };
+  for (const TCase& c : {TCase{true, "insert"}, TCase{false, "delete"}}) {
+    SCOPED_TRACE(c.name);
+    TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+    Attach(table);
+    tab.Go({0, 1});
+    table.AcceptRows = !c.insert;
+    table.AcceptDeletes = c.insert;
+    tab.Command(c.insert ? kTabMsgInsRow : kTabMsgDelRow);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(UndoCount(table), 0);
+    EXPECT_FALSE(tab.CanUndo());
+    tab.UndoCommand();
+    ASSERT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(table.Cell(0, 0), "a");
+    EXPECT_EQ(table.Cell(1, 0), "b");
+    EXPECT_EQ(table.Cell(2, 0), "c");
+  }
+}
+
+TEST_F(TabCommandsTest, AnAcceptedRowCommandIsUndoneByItsInverse) {
+  TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+  Attach(table, 1);  // a full page: a delete asks for no row at the end
+  tab.Go({0, 1});
+  tab.Command(kTabMsgInsRow);
+  ASSERT_EQ(table.Rows.size(), 4u);
+  EXPECT_EQ(table.Cell(1, 0), "");
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.UndoCommand();
+  ASSERT_EQ(table.Rows.size(), 3u);
+  EXPECT_EQ(table.Cell(1, 0), "b");
+  tab.Command(kTabMsgDelRow);
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Cell(1, 0), "c");
+  ASSERT_EQ(UndoCount(table), 1);
+  tab.UndoCommand();
+  ASSERT_EQ(table.Rows.size(), 3u);
+  EXPECT_EQ(table.Cell(0, 0), "a");
+  EXPECT_EQ(table.Cell(1, 0), "b");
+  EXPECT_EQ(table.Cell(2, 0), "c");
+}
+
+// Undoing a row step the table then refuses changes nothing and leaves no
+// redo step: the deleted row's text must not go over the row after it, and a
+// redo must not delete or duplicate a real row.
+TEST_F(TabCommandsTest, AnUndoneRowStepTheTableRefusesChangesNothing) {
+  {
+    SCOPED_TRACE("undoing a delete when no row may be inserted");
+    TTestTable table({3}, {{"a"}, {"b"}, {"c"}});
+    table.Data.SetRedoEnabled(true);
+    Attach(table, 1);
+    tab.Go({0, 1});
+    tab.Command(kTabMsgDelRow);
+    ASSERT_EQ(table.Rows.size(), 2u);
+    table.AcceptRows = false;
+    tab.UndoCommand();
+    ASSERT_EQ(table.Rows.size(), 2u);
+    EXPECT_EQ(table.Cell(0, 0), "a");
+    EXPECT_EQ(table.Cell(1, 0), "c");
+    EXPECT_EQ(UndoCount(table), 0);
+    EXPECT_FALSE(tab.CanRedo());
+  }
+  {
+    SCOPED_TRACE("undoing an insert when no row may be deleted");
+    TTestTable table({3}, {{"a"}, {"b"}});
+    table.Data.SetRedoEnabled(true);
+    Attach(table, 1);
+    tab.Go({0, 1});
+    tab.Command(kTabMsgInsRow);
+    ASSERT_EQ(table.Rows.size(), 3u);
+    table.AcceptDeletes = false;
+    tab.UndoCommand();
+    EXPECT_EQ(table.Rows.size(), 3u);
+    EXPECT_FALSE(tab.CanRedo());
+    table.AcceptDeletes = true;
+    tab.RedoCommand();
+    EXPECT_EQ(table.Rows.size(), 3u);
+  }
+}
+
+TEST_F(TabCommandsTest, PrintAndExportHandTheTableToItsPreviewAndExport) {
+  TRecordingTabDialogs dialogs;
+  EXPECT_FALSE(tab.CanPrint());
+  EXPECT_FALSE(tab.CanExport());
+  tab.PrintTable();  // no table: nothing
+  tab.ExportTable();
+  EXPECT_TRUE(dialogs.Calls.empty());
+  TTestTable table({3}, {{"a"}});
+  table.Data.SetTabTitle("!BPokoje!b");
+  Attach(table);
+  EXPECT_TRUE(tab.CanPrint());
+  EXPECT_TRUE(tab.CanExport());
+  dialogs.Calls.clear();  // what the table's set-up asked of them
+  tab.PrintTable();
+  tab.ExportTable();
+  EXPECT_EQ(dialogs.Calls, (std::vector<std::string>{"Preview Pokoje", "Export Pokoje"}));
 }
 
 TEST_F(TabCommandsTest, AskingForARowPastTheLimitRaisesTheTableError) {

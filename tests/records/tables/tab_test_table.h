@@ -41,7 +41,7 @@ class TTestTable {
       if (isOk) Rows.insert(Rows.begin() + std::min<size_t>(row, Rows.size()), std::vector<std::string>(Widths.size()));
     };
     Data.OnDelRow = [this](TCustomTabData&, int32_t row, bool& isOk) {
-      isOk = row < static_cast<int32_t>(Rows.size());
+      isOk = AcceptDeletes && row < static_cast<int32_t>(Rows.size());
       if (isOk) Rows.erase(Rows.begin() + row);
     };
     Data.UpdateColumns();
@@ -69,6 +69,7 @@ class TTestTable {
   std::vector<std::vector<std::string>> Rows;
   TTabData Data;
   bool AcceptRows = true;
+  bool AcceptDeletes = true;
   std::function<bool(int32_t row, int32_t col, const std::string& cell)> Refuse;
 };
 

@@ -202,6 +202,22 @@ TEST_F(ViewFormatTreeTest, NamesDevicesAndChildren) {
   EXPECT_EQ(a->GetDevice(), iv_Printer);
 }
 
+TEST_F(ViewFormatTreeTest, EveryDescendantTakesTheDevice) {
+  TCountingNode grandChild(fieldB);
+  a->AddChild(&grandChild);
+  root->SetDevice(iv_Screen);
+  a->SetDevice(iv_Printer);
+  grandChild.SetDevice(iv_Excel);
+  root->SetDevice(iv_Printer);  // a already has it: its child still changes
+  EXPECT_EQ(root->OwnDevice(), iv_Printer);
+  EXPECT_EQ(a->OwnDevice(), iv_Printer);
+  EXPECT_EQ(b->OwnDevice(), iv_Printer);
+  EXPECT_EQ(grandChild.OwnDevice(), iv_Printer);
+  grandChild.SetDevice(iv_Excel);
+  root->SetDevice(iv_Printer);  // the same device on the root reaches the subtree too
+  EXPECT_EQ(grandChild.OwnDevice(), iv_Printer);
+}
+
 TEST_F(ViewFormatTreeTest, VisibilityChangesReachTheSubtree) {
   root->SetIVFile(false);
   EXPECT_EQ(root->Changes, 1);
