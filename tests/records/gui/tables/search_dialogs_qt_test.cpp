@@ -203,14 +203,15 @@ TEST_F(SearchDialogsTest, ATableWindowFindsAndReplacesThroughTheDialogsAndKeepsT
   TTestTable table({4, 4}, {{"ab", "x"}, {"cd", "x"}, {"cd", "y"}});
   ShowTable(table);
   ASSERT_EQ(QApplication::focusWidget(), &tab);
-  QWidget* focusInDialog = nullptr;
-  OnDialog([&focusInDialog](TF_Search& d) {
-    focusInDialog = QApplication::focusWidget();
+  // Asked while the dialog is open: its widgets are gone afterwards.
+  bool focusInTableWhileOpen = true;
+  OnDialog([this, &focusInTableWhileOpen](TF_Search& d) {
+    focusInTableWhileOpen = InTable(QApplication::focusWidget());
     d.CB_Strings()->setEditText("cd");
     d.Btn_OK()->click();
   });
   tab.FindCommand();
-  EXPECT_FALSE(InTable(focusInDialog));
+  EXPECT_FALSE(focusInTableWhileOpen);
   EXPECT_EQ(tab.Cursor(), (TPoint{0, 1}));
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_TRUE(InTable(QApplication::focusWidget()));
