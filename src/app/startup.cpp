@@ -22,6 +22,7 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "records/tables/search_replace.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 #include "view_styles/gui/view_styles_qt.h"
@@ -33,6 +34,9 @@ void StartProgram() {
   StartUtilities();
   OpenConfigStores();
   StartRecords();
+  // The table windows' search options, as the system module reads them
+  // when it is made (it never writes them back).
+  SearchReplace().ReadOptions();
   StartCatalog();
   StartPhysics();
   StartRadiators();

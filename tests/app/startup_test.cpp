@@ -9,7 +9,9 @@
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
+#include "core/settings/config_store.h"
 #include "records/gui/tables/search_dialogs_qt.h"
+#include "records/tables/search_replace.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -46,6 +48,21 @@ TEST(Startup, InstallsTheFindAndReplaceDialogs) {
   EXPECT_NE(dynamic_cast<TSearchDialogsQt*>(installed), nullptr);
   StopProgram();
   EXPECT_EQ(InstallSearchDialogs(nullptr), nullptr);
+}
+
+TEST(Startup, ReadsTheTablesSearchOptions) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  ConfigWriteBool(true, "SearchReplace", "CaseSens", 1);
+  ConfigWriteBool(false, "SearchReplace", "Question", 1);
+  StopProgram();
+  SearchReplace().CaseSens = false;
+  SearchReplace().Question = true;
+  StartProgram();
+  EXPECT_TRUE(SearchReplace().CaseSens);
+  EXPECT_FALSE(SearchReplace().Question);
+  StopProgram();
 }
 
 }  // namespace
