@@ -104,6 +104,11 @@ class TCustomBC0 : public TSDPPicCatItem {
   const std::optional<uint8_t>& ReadConstrType() const { return readConstrType_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+ protected:
+  // The three result sets take the component's Typ: the readers set Typ
+  // without SetTyp, so each calls this once its Typ is read.
+  void RetypeResultSets();
+
  private:
   uint8_t humCond_ = kNoValueByte;
   uint8_t errorLevel_ = kNoValueByte;
