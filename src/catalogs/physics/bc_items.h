@@ -57,9 +57,18 @@ class TCatBCItem : public TCustomBC0 {
   void SetFSet(bool on);
 
   // ---- computed, brought up to date first ----
-  double GetD();
-  double GetU();
-  double GetUp();
+  double GetD() {
+    if (NeedsRecalc()) Recalculate();
+    return d_;
+  }
+  double GetU() {
+    if (NeedsRecalc()) Recalculate();
+    return u_;
+  }
+  double GetUp() {
+    if (NeedsRecalc()) Recalculate();
+    return up_;
+  }
   double GetL() const { return ForL.Value; }
   double GetH() const { return ForH.Value; }
   // L·H when FSet is on and both are set, else no value.
@@ -131,7 +140,7 @@ class TCatBCItem : public TCustomBC0 {
   // True while the computed values are not those of the current inputs.
   bool NeedsRecalc() const { return !calcDone_ || NeedsCalc(); }
   // Marks the values outdated.
-  void ResetCalc() override;
+  void ResetCalc() override { calcDone_ = false; }
   // Re-evaluates every formula text.
   virtual void EvaluateFormulas();
   // Marks the item calculated, evaluates the formulas and runs the kind's own step.
@@ -228,7 +237,7 @@ class TCatBCItem : public TCustomBC0 {
 };
 
 // A component whose U, Up and thickness are typed in (class id 603).
-class TCatBCStandardItem : public TCatBCItem {
+class TCatBCStandardItem final : public TCatBCItem {
   HQZ_CLASS(TCatBCStandardItem)
  public:
   static void Publish(TPropertyTable& t);
