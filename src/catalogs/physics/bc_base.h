@@ -110,11 +110,12 @@ class TCustomBC0 : public TSDPPicCatItem {
   void RetypeResultSets();
 
  private:
-  uint8_t humCond_ = kNoValueByte;
-  uint8_t errorLevel_ = kNoValueByte;
   std::string catSymbol_;
   std::array<std::unique_ptr<TBCQ_EResSetItem>, 3> resultSets_;
   std::optional<uint8_t> readConstrType_;
+  uint8_t errorLevel_ = kNoValueByte;
+  // Last: next to the calculation state of the components, which reads it with every value.
+  uint8_t humCond_ = kNoValueByte;
 };
 
 }  // namespace hqz

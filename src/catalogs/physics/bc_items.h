@@ -28,6 +28,19 @@ class TWTErrorsSortedCollection;
 
 class TCatBCItem : public TCustomBC0 {
   HQZ_CLASS(TCatBCItem)
+
+ private:
+  // What every read of a computed value checks, first in the item, so that
+  // it shares a cache line with the base's humidity condition.
+  bool calcDone_ = false;
+  bool formulasEvaluated_ = false;
+  uint32_t formulasStamp_ = 0;
+
+ protected:
+  double u_ = kNoValueFloat;
+  double d_ = kNoValueFloat;
+  double up_ = kNoValueFloat;
+
  public:
   static void Publish(TPropertyTable& t);
   static constexpr uint32_t kFSet = 1;
@@ -219,15 +232,9 @@ class TCatBCItem : public TCustomBC0 {
   // The values are current from now on.
   void MarkCalculated();
   bool calculating_ = false;
-  double d_ = kNoValueFloat;
-  double u_ = kNoValueFloat;
-  double up_ = kNoValueFloat;
 
  private:
   uint32_t bcFlags_ = 0;
-  bool calcDone_ = false;
-  bool formulasEvaluated_ = false;
-  uint32_t formulasStamp_ = 0;
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;

@@ -194,7 +194,10 @@ class TCatBCMultylayerItem final : public TCatBCItem {
 
  protected:
   int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
-  void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
+  void CalculateValues() override {
+    if (!(resultsOfLayers_ && LayersCurrent(GetTyp())))
+      Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat);
+  }
 
  private:
   // What the calculation reads of one layer, with its corrected R and Z.
