@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         throw std::runtime_error("line " + std::to_string(lineNo) + ": nine fields expected");
       std::string extra;
       if (fields >> extra)
-        throw std::runtime_error("line " + std::to_string(lineNo) + ": nine fields expected, the status and source go above");
+        throw std::runtime_error("line " + std::to_string(lineNo) +
+                                 ": nine fields expected, the status and source go above");
       const int index = std::stoi(list) - 1;
       if (index < 0 || index >= TWTRequirements::kListCount)
         throw std::runtime_error("line " + std::to_string(lineNo) + ": list 1..3 expected");
