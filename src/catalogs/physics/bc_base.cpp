@@ -84,8 +84,11 @@ void TCustomBC0::SetCatSymbol(const std::string& text) { catSymbol_ = TrimStr(te
 void TCustomBC0::SetTyp(int32_t value) {
   const bool changed = value != GetTyp();
   TSDPPicCatItem::SetTyp(value);
-  if (changed)
-    for (auto& set : resultSets_) set->SetTyp(GetTyp());
+  if (changed) RetypeResultSets();
+}
+
+void TCustomBC0::RetypeResultSets() {
+  for (auto& set : resultSets_) set->SetTyp(GetTyp());
 }
 
 void TCustomBC0::ClearResultSets() {
@@ -121,6 +124,7 @@ void TCustomBC0::Load(TObjectStream& s) {
     if (ec == std::errc() && end == slot.data() + slot.size()) humCond_ = IntValueToByte(value);
   }
   catSymbol_ = s.ReadStr();
+  RetypeResultSets();
 }
 
 void TCustomBC0::Store(TObjectStream& s) const {

@@ -104,12 +104,18 @@ class TCustomBC0 : public TSDPPicCatItem {
   const std::optional<uint8_t>& ReadConstrType() const { return readConstrType_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+ protected:
+  // The three result sets take the component's Typ: the readers set Typ
+  // without SetTyp, so each calls this once its Typ is read.
+  void RetypeResultSets();
+
  private:
-  uint8_t humCond_ = kNoValueByte;
-  uint8_t errorLevel_ = kNoValueByte;
   std::string catSymbol_;
   std::array<std::unique_ptr<TBCQ_EResSetItem>, 3> resultSets_;
   std::optional<uint8_t> readConstrType_;
+  uint8_t errorLevel_ = kNoValueByte;
+  // Last: next to the calculation state of the components, which reads it with every value.
+  uint8_t humCond_ = kNoValueByte;
 };
 
 }  // namespace hqz

@@ -87,6 +87,7 @@ void TCatBCMultylayerItem::ReadLayers(int32_t typ) {
   surface_ = SurfaceResistances(typ, layersUNorm_);
   vapour_ = SurfaceVapourResistances(typ);
   layersRead_ = true;
+  resultsOfLayers_ = false;
   layersStamp_ = CoreGlobals().DataVersion;
   layersTyp_ = typ;
   layersHumCond_ = GetHumCond();
@@ -149,13 +150,6 @@ void TCatBCMultylayerItem::LayerPass(TLayerArray& array, TPass& pass) {
   }
 }
 
-void TCatBCMultylayerItem::AddPass(const TPass& pass) {
-  d_ += pass.D;
-  dInsul_ += pass.DInsul;
-  rInsul_ += pass.RInsul;
-  thicknessMissing_ = thicknessMissing_ || pass.ThicknessMissing;
-}
-
 void TCatBCMultylayerItem::AirLayerRules(TLayerArray& array, TPass& pass) const {
   const int outer = OuterPart(GetTyp());
   if (outer == kNoOuterPart || !(pass.WellVentilated || pass.SlightlyVentilated)) return;
@@ -188,7 +182,7 @@ void TCatBCMultylayerItem::AirLayerRules(TLayerArray& array, TPass& pass) const 
   }
 }
 
-void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, double a, double& k) {
+void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, double a, TSums& sums) {
   const TPhysicsGlobals& g = PhysicsGlobals();
   const int32_t typ = GetTyp();
   double h = z > kGroundParameterMin ? z : GetHSG();
@@ -199,23 +193,24 @@ void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, doub
 
   if (!en) {
     if (typ == bcSZG) {
-      Ri = GroundWallTableRg(h);
+      sums.Ri = GroundWallTableRg(h);
     } else if (typ == bcPG) {
-      Ri = 0.5;
+      sums.Ri = 0.5;
     } else {
       const double componentZ = GetZ();
-      Ri = Has(componentZ) && Has(GetBPG()) ? std::min(GroundFloorTableRg(GetBPG()), 0.57 * componentZ + 0.09)
-                                            : kNoValueFloat;
+      sums.Ri = Has(componentZ) && Has(GetBPG()) ? std::min(GroundFloorTableRg(GetBPG()), 0.57 * componentZ + 0.09)
+                                                 : kNoValueFloat;
     }
     return;
   }
 
   // The neighbour's resistance is read up to date: it is recalculated first
-  // unless it is being calculated itself (two components naming each other).
+  // unless it is being calculated itself (two components naming each other;
+  // then it reads this one's RL and thickness, which Compute has written).
   auto* adjacent = dynamic_cast<TCatBCMultylayerItem*>(GetAdjacent());
   if (adjacent && adjacent != this && !adjacent->calculating_ && adjacent->NeedsRecalc()) adjacent->Recalculate();
   const bool usable = Has(g.LambdaGr) && Has(g.HPeridicPenetration) && adjacent && Has(adjacent->RL);
-  Ri = kNoValueFloat;
+  sums.Ri = kNoValueFloat;
   if (!usable) return;
 
   TSoilHeatTransfer soil;
@@ -223,12 +218,13 @@ void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, doub
   soil.Delta = g.HPeridicPenetration;
   soil.A = Has(a) && a > 0 ? a : Has(g.GroundA) && g.GroundA > 0 ? g.GroundA : 100;
   soil.P = Has(p) && p > 0 ? p : Has(g.GroundP) && g.GroundP > 0 ? g.GroundP : 40;
+  double ri;
   if (typ == bcSZG) {
     soil.SetZ(h);
-    soil.W = std::max(d_, 0.0);
+    soil.W = std::max(sums.D, 0.0);
     soil.Rf = kGroundFloorRsi + adjacent->RL + kGroundRse;
-    soil.Rw = kGroundWallRsi + RL + kGroundRse;
-    Ri = 1 / soil.WallTransmittance() - RL;
+    soil.Rw = kGroundWallRsi + sums.RL + kGroundRse;
+    ri = 1 / soil.WallTransmittance() - sums.RL;
   } else {
     soil.SetZ(typ == bcPG ? 0.0 : h);
     if (typ == bcPG) {
@@ -245,70 +241,41 @@ void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, doub
     }
     soil.W = std::max(adjacent->d_, 0.0);
     soil.Rw = kGroundWallRsi + adjacent->RL + kGroundRse;
-    soil.Rf = kGroundFloorRsi + RL + kGroundRse;
-    Ri = 1 / soil.FloorTransmittance() - RL;
-    if (groundwater < kHighGroundwater) k = kHighGroundwaterFactor;
+    soil.Rf = kGroundFloorRsi + sums.RL + kGroundRse;
+    ri = 1 / soil.FloorTransmittance() - sums.RL;
+    if (groundwater < kHighGroundwater) sums.K = kHighGroundwaterFactor;
   }
-  if (g.CorrectRg && g.CorrectedRGmax < Ri) Ri = g.CorrectedRGmax;
+  if (g.CorrectRg && g.CorrectedRGmax < ri) ri = g.CorrectedRGmax;
+  sums.Ri = ri;
 }
 
-void TCatBCMultylayerItem::FlatRoof() {
+void TCatBCMultylayerItem::FlatRoof(TSums& sums) const {
   const double hwp = GetHWP();
   if (!Has(hwp)) return;
-  DStr = d_;
+  sums.DStr = sums.D;
   const TPass& pass = passes_[1];
-  AddPass(pass);
-  wellVentilatedSeen_ = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
-  d_ += hwp;
+  sums.D += pass.D;
+  sums.DInsul += pass.DInsul;
+  sums.RInsul += pass.RInsul;
+  sums.ThicknessMissing = sums.ThicknessMissing || pass.ThicknessMissing;
+  sums.WellVentilatedSeen = OuterPart(GetTyp()) != kNoOuterPart && pass.WellVentilated;
+  sums.D += hwp;
   const double r2 = pass.R, rp2 = pass.Rp;
-  RWP = AirLayerResistance(GetTyp(), hwp);
-  RpWP = hwp / kDeltaAir;
-  RPDcor = r2 + RWP;
-  RpPDcor = rp2 + RpWP;
+  sums.RWP = AirLayerResistance(GetTyp(), hwp);
+  sums.RpWP = hwp / kDeltaAir;
+  double rpdCor = r2 + sums.RWP;
+  sums.RpPDcor = rp2 + sums.RpWP;
   if (GetTyp() == bcSTDW) {
     if (hwp < 0.08) {
-      RPDcor *= 0.8;
+      rpdCor *= 0.8;
     } else if (hwp <= 0.20001) {
-      RPDcor *= 0.5;
+      rpdCor *= 0.5;
     } else {
-      Re = 0.09;
-      RPDcor = 0;
+      sums.Re = 0.09;
+      rpdCor = 0;
     }
   }
-  if (r2 == 0) RPDcor = kNoValueFloat;
-}
-
-void TCatBCMultylayerItem::Totals(int32_t typ, double rp1, double k) {
-  // Summed in locals and written once.
-  double r = kNoValueFloat, rp = kNoValueFloat;
-  if (!(RL == 0 || (IsFlatRoofTyp(typ) && !Has(RPDcor)))) {
-    r = RL;
-    rp = rp1;
-    if (IsFlatRoofTyp(typ)) {
-      r += RPDcor;
-      rp += RpPDcor;
-    }
-    const double ri = Ri;
-    if (IsGroundTyp(typ)) {
-      r = Has(ri) ? r + ri : kNoValueFloat;
-    } else {
-      // Behind a well-ventilated air layer the outside surface is that of still air.
-      if (wellVentilatedSeen_) {
-        Re = ri;
-        Rpe = Rpi;
-      }
-      const double re = Re, rpi = Rpi, rpe = Rpe;
-      r = Has(ri) && Has(re) ? r + ri + re : kNoValueFloat;
-      rp = Has(rpi) && Has(rpe) ? rp + rpi + rpe : kNoValueFloat;
-    }
-  }
-  if (Has(r) && k != 1) r /= k;
-  if (rp == 0) rp = kNoValueFloat;
-  R = r;
-  Rp = rp;
-  u_ = Has(r) ? 1 / (r + kDRShutter) : kNoValueFloat;
-  up_ = Has(rp) ? 1 / rp : kNoValueFloat;
-  if (d_ == 0 || thicknessMissing_) d_ = kNoValueFloat;
+  sums.RPDcor = r2 == 0 ? kNoValueFloat : rpdCor;
 }
 
 void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) {
@@ -318,32 +285,86 @@ void TCatBCMultylayerItem::CalculateU(double zgw, double z, double p, double a) 
 }
 
 void TCatBCMultylayerItem::Compute(double zgw, double z, double p, double a) {
-  TFlagScope calculating(calculating_);
   const int32_t typ = GetTyp();
   if (!LayersCurrent(typ)) ReadLayers(typ);
-  RWP = RpWP = RPDcor = RpPDcor = RPD = DStr = kNoValueFloat;
-  RStr = RpStr = 0;
-  double k = 1.0;
-  double rp1 = 0;
-  // The sums start from the pass of list 1.
+  // Written for the layers read, and nothing else changes them.
+  if (!resultsOfLayers_) ComputeResults(typ, zgw, z, p, a);
+}
+
+void TCatBCMultylayerItem::ComputeResults(int32_t typ, double zgw, double z, double p, double a) {
+  TFlagScope calculating(calculating_);
+  // Summed in locals and written into the item once at the end.
+  TSums sums;
   if (!IsNoValueInt(GetHumCond()) && !IsNoValueInt(typ)) {
     const TPass& pass = passes_[0];
-    d_ = pass.D;
-    dInsul_ = pass.DInsul;
-    rInsul_ = pass.RInsul;
-    thicknessMissing_ = pass.ThicknessMissing;
-    wellVentilatedSeen_ = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
-    RL = pass.R;
-    rp1 = pass.Rp;
-    Ri = surface_.Ri, Re = surface_.Re, Rpi = vapour_.Ri, Rpe = vapour_.Re;
-    if (IsGroundTyp(typ)) GroundResistance(zgw, z, p, a, k);
-  } else {
-    d_ = dInsul_ = rInsul_ = RL = 0;
-    thicknessMissing_ = wellVentilatedSeen_ = false;
-    Ri = Re = Rpi = Rpe = kNoValueFloat;
+    sums.D = pass.D;
+    sums.DInsul = pass.DInsul;
+    sums.RInsul = pass.RInsul;
+    sums.ThicknessMissing = pass.ThicknessMissing;
+    sums.WellVentilatedSeen = OuterPart(typ) != kNoOuterPart && pass.WellVentilated;
+    sums.RL = pass.R;
+    sums.Rp1 = pass.Rp;
+    sums.Ri = surface_.Ri, sums.Re = surface_.Re, sums.Rpi = vapour_.Ri, sums.Rpe = vapour_.Re;
+    if (IsGroundTyp(typ)) {
+      // A neighbour calculated from here reads them.
+      RL = sums.RL;
+      d_ = sums.D;
+      GroundResistance(zgw, z, p, a, sums);
+    }
   }
-  if (IsFlatRoofTyp(typ)) FlatRoof();
-  Totals(typ, rp1, k);
+  if (IsFlatRoofTyp(typ)) FlatRoof(sums);
+  Totals(typ, sums);
+  // The results of a component neither on the ground nor a flat roof follow
+  // from its layers, type, humidity condition and U norm alone (what the
+  // layers were read for); those of the others also from the ground
+  // parameters, the neighbour or the air space.
+  resultsOfLayers_ = !IsGroundTyp(typ) && !IsFlatRoofTyp(typ);
+}
+
+void TCatBCMultylayerItem::Totals(int32_t typ, const TSums& sums) {
+  double r = kNoValueFloat, rp = kNoValueFloat;
+  double re = sums.Re, rpe = sums.Rpe;
+  if (!(sums.RL == 0 || (IsFlatRoofTyp(typ) && !Has(sums.RPDcor)))) {
+    r = sums.RL;
+    rp = sums.Rp1;
+    if (IsFlatRoofTyp(typ)) {
+      r += sums.RPDcor;
+      rp += sums.RpPDcor;
+    }
+    const double ri = sums.Ri;
+    if (IsGroundTyp(typ)) {
+      r = Has(ri) ? r + ri : kNoValueFloat;
+    } else {
+      // Behind a well-ventilated air layer the outside surface is that of still air.
+      if (sums.WellVentilatedSeen) {
+        re = ri;
+        rpe = sums.Rpi;
+      }
+      r = Has(ri) && Has(re) ? r + ri + re : kNoValueFloat;
+      rp = Has(sums.Rpi) && Has(rpe) ? rp + sums.Rpi + rpe : kNoValueFloat;
+    }
+  }
+  if (Has(r) && sums.K != 1) r /= sums.K;
+  if (rp == 0) rp = kNoValueFloat;
+  RL = sums.RL;
+  R = r;
+  Rp = rp;
+  Ri = sums.Ri;
+  Re = re;
+  Rpi = sums.Rpi;
+  Rpe = rpe;
+  RWP = sums.RWP;
+  RpWP = sums.RpWP;
+  RPD = kNoValueFloat;
+  RPDcor = sums.RPDcor;
+  RpPDcor = sums.RpPDcor;
+  RStr = RpStr = 0;
+  DStr = sums.DStr;
+  dInsul_ = sums.DInsul;
+  rInsul_ = sums.RInsul;
+  d_ = sums.D == 0 || sums.ThicknessMissing ? kNoValueFloat : sums.D;
+  u_ = Has(r) ? 1 / (r + kDRShutter) : kNoValueFloat;
+  up_ = Has(rp) ? 1 / rp : kNoValueFloat;
 }
 
 }  // namespace hqz

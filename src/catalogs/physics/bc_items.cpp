@@ -46,8 +46,6 @@ void TCatBCItem::SetFSet(bool on) {
   ResetCalc();
 }
 
-void TCatBCItem::ResetCalc() { calcDone_ = false; }
-
 void TCatBCItem::EvaluateFormulas() {
   formulasStamp_ = CoreGlobals().DataVersion;
   formulasEvaluated_ = true;
@@ -58,7 +56,8 @@ void TCatBCItem::EvaluateFormulas() {
 
 void TCatBCItem::MarkCalculated() {
   calcDone_ = true;
-  SetCalcState(false);
+  // The stamp is mostly current already (a reset leaves it): raised only when old.
+  if (NeedsCalc()) SetCalcState(false);
 }
 
 void TCatBCItem::Recalculate() {
@@ -72,21 +71,6 @@ void TCatBCItem::Recalculate() {
 void TCatBCItem::NotifyChanged() {
   EvaluateFormulas();
   ResetCalc();
-}
-
-double TCatBCItem::GetD() {
-  if (NeedsRecalc()) Recalculate();
-  return d_;
-}
-
-double TCatBCItem::GetU() {
-  if (NeedsRecalc()) Recalculate();
-  return u_;
-}
-
-double TCatBCItem::GetUp() {
-  if (NeedsRecalc()) Recalculate();
-  return up_;
 }
 
 double TCatBCItem::GetArea() const {

@@ -28,6 +28,19 @@ class TWTErrorsSortedCollection;
 
 class TCatBCItem : public TCustomBC0 {
   HQZ_CLASS(TCatBCItem)
+
+ private:
+  // What every read of a computed value checks, first in the item, so that
+  // it shares a cache line with the base's humidity condition.
+  bool calcDone_ = false;
+  bool formulasEvaluated_ = false;
+  uint32_t formulasStamp_ = 0;
+
+ protected:
+  double u_ = kNoValueFloat;
+  double d_ = kNoValueFloat;
+  double up_ = kNoValueFloat;
+
  public:
   static void Publish(TPropertyTable& t);
   static constexpr uint32_t kFSet = 1;
@@ -57,9 +70,18 @@ class TCatBCItem : public TCustomBC0 {
   void SetFSet(bool on);
 
   // ---- computed, brought up to date first ----
-  double GetD();
-  double GetU();
-  double GetUp();
+  double GetD() {
+    if (NeedsRecalc()) Recalculate();
+    return d_;
+  }
+  double GetU() {
+    if (NeedsRecalc()) Recalculate();
+    return u_;
+  }
+  double GetUp() {
+    if (NeedsRecalc()) Recalculate();
+    return up_;
+  }
   double GetL() const { return ForL.Value; }
   double GetH() const { return ForH.Value; }
   // L·H when FSet is on and both are set, else no value.
@@ -131,7 +153,7 @@ class TCatBCItem : public TCustomBC0 {
   // True while the computed values are not those of the current inputs.
   bool NeedsRecalc() const { return !calcDone_ || NeedsCalc(); }
   // Marks the values outdated.
-  void ResetCalc() override;
+  void ResetCalc() override { calcDone_ = false; }
   // Re-evaluates every formula text.
   virtual void EvaluateFormulas();
   // Marks the item calculated, evaluates the formulas and runs the kind's own step.
@@ -210,15 +232,9 @@ class TCatBCItem : public TCustomBC0 {
   // The values are current from now on.
   void MarkCalculated();
   bool calculating_ = false;
-  double d_ = kNoValueFloat;
-  double u_ = kNoValueFloat;
-  double up_ = kNoValueFloat;
 
  private:
   uint32_t bcFlags_ = 0;
-  bool calcDone_ = false;
-  bool formulasEvaluated_ = false;
-  uint32_t formulasStamp_ = 0;
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;
@@ -228,7 +244,7 @@ class TCatBCItem : public TCustomBC0 {
 };
 
 // A component whose U, Up and thickness are typed in (class id 603).
-class TCatBCStandardItem : public TCatBCItem {
+class TCatBCStandardItem final : public TCatBCItem {
   HQZ_CLASS(TCatBCStandardItem)
  public:
   static void Publish(TPropertyTable& t);

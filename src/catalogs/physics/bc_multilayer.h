@@ -48,7 +48,7 @@ class TBCCross : public TLinesItem {
   std::unique_ptr<TObjectCollection> list1_, list2_;
 };
 
-class TCatBCMultylayerItem : public TCatBCItem {
+class TCatBCMultylayerItem final : public TCatBCItem {
   HQZ_CLASS(TCatBCMultylayerItem)
  public:
   static void Publish(TPropertyTable& t);
@@ -113,25 +113,25 @@ class TCatBCMultylayerItem : public TCatBCItem {
   };
 
  public:
-  // ---- results (Part of the calculation) ----
+  // ---- results of the calculation ----
   double RL = kNoValueFloat, R = kNoValueFloat, Rp = kNoValueFloat, Ri = kNoValueFloat, Re = kNoValueFloat;
   double Rpi = kNoValueFloat, Rpe = kNoValueFloat, RWP = kNoValueFloat, RpWP = kNoValueFloat;
   double RPD = kNoValueFloat, RPDcor = kNoValueFloat, RpPDcor = kNoValueFloat, RStr = 0, RpStr = 0;
   double DStr = kNoValueFloat;
 
  private:
-  // What every calculation reads beside the results, kept together: the
-  // passes of list 1 and list 2 and what they were read for.
-  TPass passes_[2];
+  // What every calculation reads and writes beside the results, kept
+  // together behind them: what the layers were read for, the surface
+  // resistances, and the passes of list 1 and list 2 (list 1 first).
   double dInsul_ = kNoValueFloat, rInsul_ = kNoValueFloat;
   uint32_t layersStamp_ = 0;
   int32_t layersTyp_ = kNoValueInt, layersHumCond_ = kNoValueInt, layersUNorm_ = kNoValueInt;
+  bool layersRead_ = false;
+  // The results are those of the layers read and depend on nothing else.
+  bool resultsOfLayers_ = false;
   // The surface resistances of the type under the U norm read for.
   TSurfaceResistances surface_{}, vapour_{};
-  bool layersRead_ = false;
-  // The last list processed held a well-ventilated air layer.
-  bool wellVentilatedSeen_ = false;
-  bool thicknessMissing_ = false;
+  TPass passes_[2];
 
  public:
   double GetSdWP() const { return IsNoValueFloat(RpWP) ? kNoValueFloat : RpWP * 0.00072; }
@@ -194,7 +194,10 @@ class TCatBCMultylayerItem : public TCatBCItem {
 
  protected:
   int32_t CheckOwnFields(TCustomErrorsWriter& writer) override;
-  void CalculateValues() override { Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat); }
+  void CalculateValues() override {
+    if (!(resultsOfLayers_ && LayersCurrent(GetTyp())))
+      Compute(kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat);
+  }
 
  private:
   // What the calculation reads of one layer, with its corrected R and Z.
@@ -213,7 +216,9 @@ class TCatBCMultylayerItem : public TCatBCItem {
     std::vector<TLayerValues> Values;
     const TLayerValues* Find(const TDatMatLayer* layer) const;
   };
+  // Brings the layers up to date and writes the results unless those of the layers are current.
   void Compute(double zgw, double z, double p, double a);
+  void ComputeResults(int32_t typ, double zgw, double z, double p, double a);
   // Brings both arrays in line with the lists of the current cross.
   void ReadLayers(int32_t typ);
   bool LayersCurrent(int32_t typ) const {
@@ -224,14 +229,25 @@ class TCatBCMultylayerItem : public TCatBCItem {
   const TLayerValues* CorrectedValues(const TDatMatLayer* layer);
   static void LayerPass(TLayerArray& array, TPass& pass);
   void AirLayerRules(TLayerArray& array, TPass& pass) const;
-  // Adds a pass's thickness and insulation to the component's.
-  void AddPass(const TPass& pass);
   // The layers of one list with their record's prefix, and the message
   // NoLayersMsg when none is filled; gives the number of failed checks.
   int32_t CheckLayers(TObjectCollection& list, int fieldStrId, uint32_t noLayersMsg, TCustomErrorsWriter& writer);
-  void GroundResistance(double zgw, double z, double p, double a, double& k);
-  void FlatRoof();
-  void Totals(int32_t typ, double rp1, double k);
+  // What one calculation sums up; the results are written from it once.
+  struct TSums {
+    double D = 0, DInsul = 0, RInsul = 0;
+    bool ThicknessMissing = false;
+    // The last list processed held a well-ventilated air layer.
+    bool WellVentilatedSeen = false;
+    double RL = 0, Rp1 = 0;
+    double Ri = kNoValueFloat, Re = kNoValueFloat, Rpi = kNoValueFloat, Rpe = kNoValueFloat;
+    // The groundwater factor the total resistance is divided by.
+    double K = 1;
+    double RWP = kNoValueFloat, RpWP = kNoValueFloat, RPDcor = kNoValueFloat, RpPDcor = kNoValueFloat;
+    double DStr = kNoValueFloat;
+  };
+  void GroundResistance(double zgw, double z, double p, double a, TSums& sums);
+  void FlatRoof(TSums& sums) const;
+  void Totals(int32_t typ, const TSums& sums);
   TCatMatItem0* FindMaterial(const std::string& symbol) const;
 
   std::vector<std::unique_ptr<TBCCross>> crosses_;

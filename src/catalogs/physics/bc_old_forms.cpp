@@ -35,6 +35,8 @@ void TCatBCItem::Load16(TObjectStream& s) {
   const uint8_t typ = s.ReadByte();
   // The 16-bit files numbered the second floor zone 6.
   SetTyp(typ == kNoValueByte ? kNoValueInt : typ == kOldTypPG2 ? static_cast<int32_t>(bcPG2) : typ);
+  // The catalogue part has read the same Typ already, so SetTyp saw no change.
+  RetypeResultSets();
   OldU = s.ReadReal48();
   D_ConstrType = D_GlTyp = D_FshglTyp = D_ExternalSurfaceTyp = D_CalcNonTransparentQsolTyp = kNoValueInt;
   ResetCalc();

@@ -85,6 +85,7 @@ void TCustomBC0::LoadExt(TObjectStream& s) {
   humCond_ = s.ReadByte();
   readConstrType_ = s.ReadByte();
   resultSets_[0]->LoadExt(s);
+  RetypeResultSets();
 }
 
 void TCustomBC0::StoreExt(TObjectStream& s) const {

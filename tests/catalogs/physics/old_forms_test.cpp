@@ -86,6 +86,13 @@ TEST_F(TOldFormsTest, OldTypeSixIsTheSecondFloorZone) {
   EXPECT_EQ(ReadStandard({6, "", kNoValueFloat, "", ""})->GetTyp(), bcPG2);
 }
 
+// The catalogue part reads the type before the component's own byte does:
+// the result sets still take it.
+TEST_F(TOldFormsTest, ResultSetsTakeTheTypeRead) {
+  auto wall = ReadStandard({bcSZ, "", kNoValueFloat, "", ""});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wall->ResultSet(i).GetTyp(), bcSZ) << i;
+}
+
 TEST_F(TOldFormsTest, MultilayerItemOf16BitForm) {
   AddLambda("CEGLA", 0.77);
   auto s = TObjectStream::CreateMemory();

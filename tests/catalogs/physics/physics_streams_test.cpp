@@ -125,6 +125,29 @@ TEST_F(TPhysicsStreamsTest, ComponentFilesRoundTrip) {
   EXPECT_DOUBLE_EQ(readWindow->GetL(), 1.2);
 }
 
+// The result sets of a component read from a catalogue file, a project
+// file's item form or the results form carry the component's type, as those
+// of a component whose type was set do.
+TEST_F(TPhysicsStreamsTest, LoadedComponentsTypeTheirResultSets) {
+  TCatBCMultylayerItem wall;
+  wall.SetTyp(bcSZG);
+  TCatBCStandardItem window;
+  window.SetTyp(bcOKZ);
+  for (TCatBCItem* item : {static_cast<TCatBCItem*>(&wall), static_cast<TCatBCItem*>(&window)}) {
+    for (const bool results : {false, true}) {
+      SCOPED_TRACE(std::to_string(item->GetTyp()) + (results ? " results form" : " item form"));
+      auto out = TObjectStream::CreateMemory();
+      results ? item->StoreExt(*out) : item->Store(*out);
+      std::unique_ptr<TStreamableObject> fresh = item->ClassType().CreateInstance();
+      auto& back = static_cast<TCatBCItem&>(*fresh);
+      auto in = TObjectStream::CreateMemory(out->MemoryData());
+      results ? back.LoadExt(*in) : back.Load(*in);
+      ASSERT_EQ(back.GetTyp(), item->GetTyp());
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(back.ResultSet(i).GetTyp(), item->GetTyp()) << i;
+    }
+  }
+}
+
 // A material used in the project is marked for the save, but the mark is
 // never one of its stored flags: the catalogue file keeps its bytes.
 TEST_F(TPhysicsStreamsTest, UsedMaterialMarkIsNotStored) {

@@ -51,7 +51,8 @@ TEST_F(TProdItemTest, ProducersCatalogueFileRoundTripsByteExact) {
   TCat cat;
   cat.InsertItem(MakeProducer("ACME"));
   cat.InsertItem(MakeProducer("BETA"));
-  const std::string dir = MakeTempDir("prodcat");
+  const TTempDir folder("prodcat");
+  const std::string& dir = folder.Path();
   TFileVerInfo& info = *RadiatorsGlobals().ProducerSignatures;
   ASSERT_TRUE(cat.SaveToFile(dir + "/Producenci.pro", info));
   TCat first;

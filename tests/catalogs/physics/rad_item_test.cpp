@@ -288,7 +288,8 @@ TEST_F(TRadItemTest, RadiatorCatalogueFileRoundTripsByteExact) {
     series->InsertMember(series->GetMemberCount(), std::move(entry));
   }
   cat.InsertItem(std::move(series));
-  const std::string dir = MakeTempDir("radcat");
+  const TTempDir folder("radcat");
+  const std::string& dir = folder.Path();
   TFileVerInfo& info = *RadiatorsGlobals().RadiatorSignatures;
   ASSERT_TRUE(cat.SaveToFile(dir + "/Grzejniki.rad", info));
   // Read back twice: the second writing equals the first read's.

@@ -72,6 +72,40 @@ TEST_F(TThermalTransmittanceTest, KeptLayerValuesFollowEveryChange) {
   EXPECT_TRUE(IsNoValueFloat(wall.GetU()));
 }
 
+// A wall's results follow from its layers alone and are kept with them; a
+// flat roof's also follow the air space and a ground component's the
+// room's ground parameters, which every reset reads again.
+TEST_F(TThermalTransmittanceTest, ResultsKeptWithTheLayersOnlyWhereNothingElseEnters) {
+  TCatBCMultylayerItem& wall = Wall();
+  const double u = wall.GetU();
+  wall.CalculateU(0.5, 1, 30, 60);
+  wall.ResetCalc();
+  EXPECT_DOUBLE_EQ(wall.GetU(), u);
+  EXPECT_DOUBLE_EQ(wall.Ri, 0.13);
+
+  TCatBCMultylayerItem& roof = AddComponent("STDW", bcSTDW);
+  AddLayer(roof, "STYROPIAN", "0.12");
+  roof.AddLayer(roof.CurrentRoofLayers(), "CEGLA", "0.077");
+  roof.ForHWP.SetText("0.05");
+  const double low = roof.GetU();
+  roof.ForHWP.SetText("0.25");
+  roof.ResetCalc();
+  EXPECT_DOUBLE_EQ(roof.Re, 0.04);
+  EXPECT_LT(roof.GetU(), 1 / 3.0);
+  EXPECT_GT(roof.GetU(), low) << "the roof part above a wide air space no longer counts";
+  EXPECT_DOUBLE_EQ(roof.Re, 0.09);
+
+  PhysicsGlobals().QNorm = 0;
+  TCatBCMultylayerItem& basement = AddComponent("SZG", bcSZG);
+  AddLayer(basement, "CEGLA", "0.4");
+  basement.CalculateU(kNoValueFloat, 2.5, kNoValueFloat, kNoValueFloat);
+  const double deep = basement.Ri;
+  basement.ResetCalc();
+  basement.GetU();
+  EXPECT_NE(basement.Ri, deep) << "its own depth (none: 1 m) again";
+  EXPECT_DOUBLE_EQ(basement.Ri, GroundWallTableRg(1.0));
+}
+
 TEST_F(TThermalTransmittanceTest, ExternalWallOfThreeLayers) {
   TCatBCMultylayerItem& wall = Wall();
   EXPECT_NEAR(wall.GetU(), 0.2857, 5e-5);

@@ -192,21 +192,44 @@ TEST_F(TWTRequirementsTest, RowIsTheValueStreamOfTheRequirementRecord) {
   EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(in->MemoryData().size()));
 }
 
-// The shipped file, written at build time from data/wt2008_przegrody.txt.
+// The shipped file, written at build time from data/wt2008_przegrody.txt
+// (the checked table; S1..S5 are the sources named in its comments). The
+// first seven look-ups are those the table had before its check; all agree:
+// walls at θi > 16 0.30 (OK, S2 and S4 row 1a), walls at θi ≤ 16 0.80
+// (UNCONFIRMED, S4 row 1b only), flat roofs 0.25 (OK, S2 and S4 row 5a),
+// windows 1.70 in zone IV and 1.80 in zone II (OK, S1 rows 1a and 1b),
+// public-use walls at θi ≤ 8 0.90 and internal walls 1.00 (UNCONFIRMED).
+// The rest pin rows the check changed: the expansion-gap walls swapped (S4
+// rows 3a and 3b), residential windows at θi < 16 have no requirement (S1),
+// public-use windows by temperature and roof windows without one (S1).
 TEST_F(TWTRequirementsTest, ShippedRequirementFile) {
   TWTRequirements shipped;
   ASSERT_TRUE(shipped.LoadFromFile(HQZ_WT_FILE));
+  constexpr int32_t kRoofWindow = 102, kGapWallUpTo5cm = 104, kGapWallOver5cm = 105;
   struct TCase {
     int32_t Context, Kind, Zone;
     double Ti, Umax;
   } const cases[] = {
-      {bcSZ, kBuildingResidential, 2, 20, 0.30},    {bcSZ, kBuildingResidential, 2, 12, 0.80},
-      {bcSTDNW, kBuildingResidential, 2, 20, 0.25}, {bcOKZ, kBuildingResidential, 3, 20, 1.70},
-      {bcOKZ, kBuildingResidential, 1, 20, 1.80},   {bcSZ, kBuildingPublicUse, 2, 6, 0.90},
+      {bcSZ, kBuildingResidential, 2, 20, 0.30},
+      {bcSZ, kBuildingResidential, 2, 12, 0.80},
+      {bcSTDNW, kBuildingResidential, 2, 20, 0.25},
+      {bcOKZ, kBuildingResidential, 3, 20, 1.70},
+      {bcOKZ, kBuildingResidential, 1, 20, 1.80},
+      {bcSZ, kBuildingPublicUse, 2, 6, 0.90},
       {bcSW, kBuildingResidential, 2, 20, 1.00},
+      {kGapWallUpTo5cm, kBuildingResidential, 2, 20, 1.00},
+      {kGapWallOver5cm, kBuildingResidential, 2, 20, 0.70},
+      {bcOKZ, kBuildingResidential, 2, 12, kNoValueFloat},
+      {kRoofWindow, kBuildingResidential, 4, 20, 1.80},
+      {kRoofWindow, kBuildingResidential, 4, 16, kNoValueFloat},
+      {bcOKZ, kBuildingPublicUse, 2, 20, 1.80},
+      {bcOKZ, kBuildingPublicUse, 2, 16, 2.60},
+      {bcOKZ, kBuildingPublicUse, 2, 8, kNoValueFloat},
+      {kRoofWindow, kBuildingPublicUse, 2, 12, 1.70},
   };
   for (const TCase& c : cases)
-    EXPECT_DOUBLE_EQ(shipped.CheckComponent(c.Context, c.Kind, 0.1, c.Zone, c.Ti, -20).Umax, c.Umax) << c.Context;
+    EXPECT_DOUBLE_EQ(shipped.CheckComponent(c.Context, c.Kind, 0.1, c.Zone, c.Ti, -20).Umax, c.Umax)
+        << c.Context << " " << c.Kind << " " << c.Ti;
 }
 
 }  // namespace
