@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/source_scan.h"
 
 namespace {
 
@@ -28,20 +31,49 @@ struct TInclude {
   bool Angle;
 };
 
+// The target of an include line ("#", "include", then <...> or "...").
+bool ParseInclude(const std::string& line, std::string& target, bool& angle) {
+  size_t p = hqz::test::SkipBlanks(line, 0);
+  if (p >= line.size() || line[p] != '#') return false;
+  p = hqz::test::SkipBlanks(line, p + 1);
+  if (line.compare(p, 7, "include") != 0) return false;
+  p = hqz::test::SkipBlanks(line, p + 7);
+  if (p >= line.size() || (line[p] != '<' && line[p] != '"')) return false;
+  const size_t end = line.find_first_of(">\"", p + 1);
+  if (end == std::string::npos || end == p + 1) return false;
+  target = line.substr(p + 1, end - p - 1);
+  angle = line[p] == '<';
+  return true;
+}
+
 std::vector<TInclude> IncludesUnder(const fs::path& root) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<TInclude> result;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (std::regex_search(line, m, kInclude))
-        result.push_back({fs::relative(entry.path(), root).generic_string(), m[2], m[1] == "<"});
+      std::string target;
+      bool angle = false;
+      if (ParseInclude(line, target, angle))
+        result.push_back({fs::relative(entry.path(), root).generic_string(), target, angle});
     }
   }
   return result;
+}
+
+// A Qt header: a first folder or name "Q" and letters (QtCore/..., QWidget),
+// or a folder "qt" and small letters.
+bool IsQtHeader(const std::string& target) {
+  const size_t slash = target.find('/');
+  const std::string first = target.substr(0, slash);
+  const auto letters = [](std::string_view s, bool smallOnly) {
+    return std::all_of(s.begin(), s.end(), [&](char c) {
+      return smallOnly ? c >= 'a' && c <= 'z' : std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+  };
+  if (first.starts_with('Q') && letters(std::string_view(first).substr(1), false)) return true;
+  return slash != std::string::npos && first.starts_with("qt") && letters(std::string_view(first).substr(2), true);
 }
 
 bool InGui(const std::string& path) { return path.starts_with("gui/") || path.find("/gui/") != std::string::npos; }
@@ -76,10 +108,9 @@ TEST(Layout, CoreFoldersIncludeOneWayOnly) {
 
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
   const fs::path src = fs::path(HQZ_SOURCE_DIR) / "src";
-  static const std::regex kQt(R"(^Q[A-Za-z]*(/|$)|^qt[a-z]*/)");
   for (const TInclude& inc : IncludesUnder(src)) {
     if (InGui(inc.File) || inc.File.starts_with("app/")) continue;
-    EXPECT_FALSE(std::regex_search(inc.Target, kQt)) << inc.File << " includes Qt header " << inc.Target;
+    EXPECT_FALSE(IsQtHeader(inc.Target)) << inc.File << " includes Qt header " << inc.Target;
     EXPECT_FALSE(InGui(inc.Target)) << inc.File << " includes gui header " << inc.Target;
   }
 }
