@@ -148,10 +148,14 @@ BENCHMARK(BM_CollectionLoad)->Unit(benchmark::kMillisecond);
 
 constexpr int kSymbolItems = 20000;
 
-// The symbols in the order a file of the program lists them: ascending.
-std::vector<std::string> Symbols(bool one) {
+// Arg 1: one symbol for all; 0: distinct symbols in the order a file of the
+// program lists them (ascending); 2: distinct symbols in descending order,
+// each going first as an item of the one symbol does under Insert.
+std::vector<std::string> Symbols(int64_t kind) {
   std::vector<std::string> symbols;
-  for (int i = 0; i < kSymbolItems; ++i) symbols.push_back(one ? std::string("GRZEJNIK") : "G" + std::to_string(100000 + i));
+  for (int i = 0; i < kSymbolItems; ++i)
+    symbols.push_back(kind == 1 ? std::string("GRZEJNIK") : "G" + std::to_string(100000 + i));
+  if (kind == 2) std::reverse(symbols.begin(), symbols.end());
   return symbols;
 }
 
@@ -163,7 +167,7 @@ std::unique_ptr<TSymbolLinesItem> SymbolItem(const std::string& symbol) {
 
 // Insert: an equal item goes before the equal ones.
 void BM_SymbolInsert(benchmark::State& state) {
-  const std::vector<std::string> symbols = Symbols(state.range(0) == 1);
+  const std::vector<std::string> symbols = Symbols(state.range(0));
   for (auto _ : state) {
     TCustomSortedBySymbolCollection c;
     c.Duplicates = true;
@@ -172,11 +176,11 @@ void BM_SymbolInsert(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kSymbolItems);
 }
-BENCHMARK(BM_SymbolInsert)->ArgName("one_symbol")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymbolInsert)->ArgName("symbols")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A reader that keeps the stored order of equal items: after the last equal one.
 void BM_SymbolInsertAfterEqual(benchmark::State& state) {
-  const std::vector<std::string> symbols = Symbols(state.range(0) == 1);
+  const std::vector<std::string> symbols = Symbols(state.range(0));
   for (auto _ : state) {
     TCustomSortedBySymbolCollection c;
     c.Duplicates = true;
@@ -189,6 +193,6 @@ void BM_SymbolInsertAfterEqual(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kSymbolItems);
 }
-BENCHMARK(BM_SymbolInsertAfterEqual)->ArgName("one_symbol")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymbolInsertAfterEqual)->ArgName("symbols")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
