@@ -6,7 +6,7 @@ The small committed seeds keep the inputs below the sizes where a reader's
 memory or time grows out of bounds; these reach them: catalogues of about
 160 KB of records (distinct symbols, and one symbol for all), the same with
 every record's text running past the record's end, and compressed files whose
-small body inflates to 10 MB. The records are copied from the committed seeds,
+body of some 200 KB inflates to 200 MB. The records are copied from the committed seeds,
 each with a symbol of its own and the next positions put right.
 
 Usage: make_seeds.py OUT
@@ -18,8 +18,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The harnesses write the body behind the file header, whose length this is:
-# next positions in a body count from the start of the file.
+# next positions in a body count from the start of the file. The header of a
+# compressed file is one byte longer (its compressed flag).
 HEADER = 110
+COMPRESSED_HEADER = HEADER + 1
 TARGET = 160 * 1024
 
 
@@ -42,10 +44,10 @@ def records_of(body):
     return result
 
 
-def body_of(records, limit=10):
+def body_of(records, limit=10, header=HEADER):
     out = bytearray(struct.pack("<iii", len(records), max(limit, len(records)), 10))
     for record in records:
-        out += struct.pack("<i", HEADER + len(out) + 4 + len(record)) + record
+        out += struct.pack("<i", header + len(out) + 4 + len(record)) + record
     return bytes(out)
 
 
@@ -93,27 +95,30 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     out = sys.argv[1]
-    zeros = zlib.compress(bytes(10 * 1024 * 1024), 9)
+    # Some 200 KB that inflate to 200 MB (a reader may stop at its inflate bound).
+    zeros = zlib.compress(bytes(200 * 1024 * 1024), 9)
 
     # Catalogue files: mode byte (load in mode % 5, bit 5 compressed), body.
     cat = records_of(read_seed("fuzz_catalog_file", "full.bin"))[0]
     symbol = b"A1\tWall A1"
-    distinct = body_of(many(cat, symbol, lambda i: b"S%09d" % i, False))
+    cats = many(cat, symbol, lambda i: b"S%09d" % i, False)
+    distinct = body_of(cats)
     one = body_of(many(cat, symbol, None, True))
     overlapping = body_of([long_texts(r, [b"Brick\x01old"]) for r in many(cat, symbol, lambda i: b"S%09d" % i, False)])
     for name, mode, body in [("big_full.bin", 0, distinct), ("big_index.bin", 2, distinct),
                              ("big_one_symbol.bin", 0, one), ("big_one_symbol_index.bin", 2, one),
                              ("big_overlapping.bin", 0, overlapping), ("big_overlapping_index.bin", 2, overlapping),
-                             ("big_compressed.bin", 35, zlib.compress(distinct, 9)),
+                             ("big_compressed.bin", 35, zlib.compress(body_of(cats, header=COMPRESSED_HEADER), 9)),
                              ("zeros_compressed.bin", 35, zeros), ("zeros_compressed_index.bin", 32, zeros)]:
         write(out, "fuzz_catalog_file", name, bytes([mode]) + body)
 
     # Radiator files: mode byte (bits 1-2 the load, bit 3 compressed), body.
     rad = records_of(read_seed("fuzz_radiator_file", "radiators"))[0]
-    rads = body_of(many(rad, b"R300", lambda i: b"R" + base36(i, 3), False))
+    rad_records = many(rad, b"R300", lambda i: b"R" + base36(i, 3), False)
+    rads = body_of(rad_records)
     one_rad = body_of(many(rad, b"R300", None, True))
     for name, mode, body in [("big_full", 0, rads), ("big_index", 4, rads), ("big_one_symbol", 0, one_rad),
-                             ("big_compressed", 8, zlib.compress(rads, 9)), ("zeros_compressed", 8, zeros),
+                             ("big_compressed", 8, zlib.compress(body_of(rad_records, header=COMPRESSED_HEADER), 9)), ("zeros_compressed", 8, zeros),
                              ("zeros_compressed_index", 12, zeros)]:
         write(out, "fuzz_radiator_file", name, bytes([mode]) + body)
 

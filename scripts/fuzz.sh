@@ -31,8 +31,8 @@ for harness in "$build"/fuzz/fuzz_*; do
   [[ -d "$build/seeds/$name" ]] && corpora+=("$build/seeds/$name")
   # The file readers get inputs as large as the files that travel by mail
   # (a catalogue of some 160 KB and more); a reader that needs more than
-  # 512 MB for such an input, or longer than 10 s (a hang), is a finding.
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=512 -artifact_prefix="$out/")
+  # 300 MB for such an input, or longer than 10 s (a hang), is a finding.
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=300 -artifact_prefix="$out/")
   case $name in
     fuzz_catalog_file | fuzz_radiator_file | fuzz_style_file) options+=(-max_len=262144) ;;
   esac

@@ -47,16 +47,21 @@ inline std::string WriteRunFile(const std::string& name, const uint8_t* data, si
   return path;
 }
 
-// Writes a file of the program: the header for Info, with the compressed
-// flag when Compressed, and Body behind it as it is. With the flag the
-// readers inflate the input itself, so a small input reaches a large body.
+// Writes a file of the program: the header for Info and Body behind it as
+// it is. Compressed: the header of version 2 with the compressed flag (the
+// header one byte longer than the plain one), whose readers inflate the
+// input itself, so that a small input reaches a large body.
 inline void WriteVersionedFile(const std::string& path, TFileVerInfo& info, std::string_view body, bool compressed) {
   static std::map<std::pair<const TFileVerInfo*, bool>, std::string> headers;
   std::string& header = headers[{&info, compressed}];
   if (header.empty()) {
     const auto written = [&](bool flag) {
+      TFileHeaderIds& ids = FileHeaderIds();
+      const uint16_t version = ids.HeaderVersion;
+      if (compressed) ids.HeaderVersion = 2;
       bool c = flag;
       TObjectStream::CreateVersioned(0, path, info, fmCreate, c)->Close();
+      ids.HeaderVersion = version;
       std::ifstream in(path, std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
