@@ -2,9 +2,11 @@
 # The whole test suite from a fresh clone: set-up, configure, build and ctest,
 # first in the developers' build (build/, RelWithDebInfo), then in the
 # packagers' Release build (build-release/), which the compiler optimises and
-# warns about differently; warnings are errors in both. With HQZ_BUILD_DIR set
-# (and HQZ_BUILD_TYPE if wanted) only that one build is made and tested.
-# Extra arguments go to cmake's configure step.
+# warns about differently, then in the sanitizer build (build-asan/,
+# RelWithDebInfo with the address and undefined-behaviour sanitizers, which
+# end a test at its first report); warnings are errors in all three. With
+# HQZ_BUILD_DIR set (and HQZ_BUILD_TYPE if wanted) only that one build is made
+# and tested. Extra arguments go to cmake's configure step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -19,4 +21,5 @@ if [[ -n "${HQZ_BUILD_DIR:-}" ]]; then
 else
   run_suite "$root/build" RelWithDebInfo "$@"
   run_suite "$root/build-release" Release "$@"
+  run_suite "$root/build-asan" RelWithDebInfo -DHQZ_SANITIZE=ON "$@"
 fi

@@ -1,12 +1,15 @@
 // Inserting and finding 100 000 keys in a sorted collection beside std::map and
-// a sorted std::vector, and loading a collection of 100 000 small items from a
-// memory stream beside reading the same bytes into a plain vector.
+// a sorted std::vector, loading a collection of 100 000 small items from a
+// memory stream beside reading the same bytes into a plain vector, and
+// inserting 20 000 items of one symbol beside 20 000 of distinct symbols into
+// a symbol collection (goal: within 2x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/collections/core_classes.h"
@@ -142,5 +145,54 @@ void BM_CollectionLoad(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_CollectionLoad)->Unit(benchmark::kMillisecond);
+
+constexpr int kSymbolItems = 20000;
+
+// Arg 1: one symbol for all; 0: distinct symbols in the order a file of the
+// program lists them (ascending); 2: distinct symbols in descending order,
+// each going first as an item of the one symbol does under Insert.
+std::vector<std::string> Symbols(int64_t kind) {
+  std::vector<std::string> symbols;
+  for (int i = 0; i < kSymbolItems; ++i)
+    symbols.push_back(kind == 1 ? std::string("GRZEJNIK") : "G" + std::to_string(100000 + i));
+  if (kind == 2) std::reverse(symbols.begin(), symbols.end());
+  return symbols;
+}
+
+std::unique_ptr<TSymbolLinesItem> SymbolItem(const std::string& symbol) {
+  auto item = std::make_unique<TSymbolLinesItem>();
+  item->Symbol = symbol;
+  return item;
+}
+
+// Insert: an equal item goes before the equal ones.
+void BM_SymbolInsert(benchmark::State& state) {
+  const std::vector<std::string> symbols = Symbols(state.range(0));
+  for (auto _ : state) {
+    TCustomSortedBySymbolCollection c;
+    c.Duplicates = true;
+    for (const std::string& s : symbols) c.Insert(SymbolItem(s));
+    benchmark::DoNotOptimize(c.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * kSymbolItems);
+}
+BENCHMARK(BM_SymbolInsert)->ArgName("symbols")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A reader that keeps the stored order of equal items: after the last equal one.
+void BM_SymbolInsertAfterEqual(benchmark::State& state) {
+  const std::vector<std::string> symbols = Symbols(state.range(0));
+  for (auto _ : state) {
+    TCustomSortedBySymbolCollection c;
+    c.Duplicates = true;
+    for (const std::string& s : symbols) {
+      auto item = SymbolItem(s);
+      const int32_t index = c.SearchAfterEqual(item.get());
+      c.AtInsert(index, std::move(item));
+    }
+    benchmark::DoNotOptimize(c.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * kSymbolItems);
+}
+BENCHMARK(BM_SymbolInsertAfterEqual)->ArgName("symbols")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

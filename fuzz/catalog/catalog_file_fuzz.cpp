@@ -1,13 +1,11 @@
 // Feeds arbitrary bytes to the catalogue loaders: the first byte picks the
 // load (full current-form, full 16-bit, index, 16-bit index, ext; bit 3 the
-// protected form; bit 4 with mode 4 the WT2008 requirement lists), the rest is the body of a catalogue file behind its
-// header. What was loaded is then looked up, read in full and written
+// protected form; bit 4 with mode 4 the WT2008 requirement lists; bit 5 a
+// compressed file, whose body the loaders inflate), the rest is the body of
+// a catalogue file behind its header, in a file of the run's folder. What was loaded is then looked up, read in full and written
 // again. Every failure must end as a message or an hqz::Exception; anything
 // else (a crash, a sanitizer report, a leak, a hang) is a finding.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "catalog/address_items.h"
@@ -21,6 +19,7 @@
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "../core/fuzz_support.h"
 
 namespace {
 
@@ -41,12 +40,7 @@ TFileVerInfo& Signatures() {
 }
 
 const std::string& FileName() {
-  static const std::string name = [] {
-    char pattern[] = "/tmp/hqz_catalog_fuzz_XXXXXX";
-    const int fd = ::mkstemp(pattern);
-    if (fd >= 0) ::close(fd);
-    return std::string(pattern);
-  }();
+  static const std::string name = hqz::fuzz::RunDir() + "/catalog.cat";
   return name;
 }
 
@@ -84,12 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t mode = data[0];
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
-    {
-      bool compressed = false;
-      auto file = TObjectStream::CreateVersioned(0, FileName(), Signatures(), fmCreate, compressed);
-      file->Write(body.data(), body.size());
-      file->Close();
-    }
+    hqz::fuzz::WriteVersionedFile(FileName(), Signatures(), body, (mode & 32) != 0);
     const bool isProtected = (mode & 8) != 0;
     switch (mode % 5) {
       case 0:

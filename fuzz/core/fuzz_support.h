@@ -5,9 +5,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "core/stream/object_stream.h"
 #include "core/utilities_startup.h"
 
 namespace hqz::fuzz {
@@ -39,6 +45,35 @@ inline std::string WriteRunFile(const std::string& name, const uint8_t* data, si
     std::fclose(f);
   }
   return path;
+}
+
+// Writes a file of the program: the header for Info and Body behind it as
+// it is. Compressed: the header of version 2 with the compressed flag (the
+// header one byte longer than the plain one), whose readers inflate the
+// input itself, so that a small input reaches a large body.
+inline void WriteVersionedFile(const std::string& path, TFileVerInfo& info, std::string_view body, bool compressed) {
+  static std::map<std::pair<const TFileVerInfo*, bool>, std::string> headers;
+  std::string& header = headers[{&info, compressed}];
+  if (header.empty()) {
+    const auto written = [&](bool flag) {
+      TFileHeaderIds& ids = FileHeaderIds();
+      const uint16_t version = ids.HeaderVersion;
+      if (compressed) ids.HeaderVersion = 2;
+      bool c = flag;
+      TObjectStream::CreateVersioned(0, path, info, fmCreate, c)->Close();
+      ids.HeaderVersion = version;
+      std::ifstream in(path, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      return bytes.str();
+    };
+    // The compressed file holds the header and an empty compressed body.
+    const std::string plain = written(false);
+    header = compressed ? written(true).substr(0, plain.size()) : plain;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  out.write(body.data(), static_cast<std::streamsize>(body.size()));
 }
 
 // The program-wide values (string table, shared calculator and check result)

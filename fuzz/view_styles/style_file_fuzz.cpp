@@ -20,6 +20,7 @@
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
+#include "../core/fuzz_support.h"
 #include "records/records_classes.h"
 #include "records/views/view_format.h"
 #include "view_styles/cat_styles.h"
@@ -41,10 +42,8 @@ class TChooser : public ICatEditItemsDialog {
 // The folder of the run, as the user's data home.
 const std::string& RunFolder() {
   static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hqz_style_fuzz_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
-    return pattern;
+    ::setenv("XDG_DATA_HOME", hqz::fuzz::RunDir().c_str(), 1);
+    return hqz::fuzz::RunDir();
   }();
   return folder;
 }

@@ -71,7 +71,9 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
 
   // Prepares the catalogue for Node's view: its caption names the view, its
   // file is the view's file, read afresh. False (not ready) when the view
-  // has no file or reading failed.
+  // has no file or reading failed. A file read with damage is reported; the
+  // formats that could be read are offered, and the file is not written
+  // (a new format is not saved into it) until it reads whole.
   bool PrepareFor(const TCustomItemViewFormat& node);
   bool Ready() const { return ready_; }
   // The full name of the prepared view's file; empty when not ready.
@@ -86,9 +88,12 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
 
  private:
   // The prepared file into the catalogue (a missing file gives an empty one).
+  // A file that cannot be read whole (a record skipped, or none readable) is
+  // reported when Report asks, and marked not to be written.
   void LoadStyles(bool report);
-  // Writes the catalogue to the prepared file when it holds items (the file
-  // before is kept as its backup), then empties it.
+  // Writes the catalogue to the prepared file when it holds items and the
+  // file was read whole (the file before is kept as its backup), then
+  // empties it.
   void StoreStylesAndReset();
   void ReadCatSettings(TCustomCat& cat, const std::string& key) const;
   void ItemSelChange(TCustomCat& sender, TCatItem* item);
@@ -101,6 +106,7 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
   TCatDialogSettings catDlg_, indCatDlg_;
   TFileVerInfo signatures_;
   bool ready_ = false;
+  bool readWhole_ = true;  // the prepared file was read without damage (or is new)
   std::string filePath_;
 };
 

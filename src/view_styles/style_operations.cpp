@@ -9,8 +9,10 @@
 #include "catalog/catalogue_paths.h"
 #include "catalog/custom_cat.h"
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -38,6 +40,9 @@ class TRecordLink {
  private:
   TCustomQKDBRecord& record_;
 };
+
+// The second sentence of the box of a style file read with damage.
+constexpr const char* kDamagedFileKept = "Plik formatów nie zostanie zmieniony.";
 
 }  // namespace
 
@@ -72,12 +77,33 @@ void TDM_CatStyles::LoadStyles(bool report) {
   // A view whose formats were never saved has no file yet: that is no failure.
   uint32_t attr = 0;
   const bool exists = GetFileAttr(filePath_, attr);
-  catViewFormatStyle_->LoadFromFile(filePath_, signatures_, true, report && exists);
+  TCat& cat = *catViewFormatStyle_;
+  cat.LoadFromFile(filePath_, signatures_, true, false);
+  readWhole_ = true;
+  if (!exists) return;
+  // The reader skips a record it cannot read: what it read is compared with
+  // the count the file gives, so that a file that lost records is known.
+  std::string reason;
+  try {
+    const int32_t stored = TObjectStream::CreateVersionedNoFlag(0, filePath_, signatures_, fmOpenRead)->ReadInteger();
+    if (cat.GetCount() < stored)
+      reason = Format(ToCp1250("Odczytano %d z %d formatów."), {static_cast<int64_t>(cat.GetCount()),
+                                                                 static_cast<int64_t>(stored)});
+  } catch (const Exception& e) {
+    reason = e.Message();
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  if (reason.empty()) return;
+  readWhole_ = false;
+  if (report) ShowErrorId(kMsgCatLoadError, {filePath_, reason + " " + ToCp1250(kDamagedFileKept)});
 }
 
 void TDM_CatStyles::StoreStylesAndReset() {
   TCat& cat = *catViewFormatStyle_;
-  if (cat.GetCount() > 0) {
+  // A file read with damage is left as it is, with its backup, so that what
+  // could not be read is not lost: writing the rest back would drop it.
+  if (cat.GetCount() > 0 && readWhole_) {
     std::error_code ignored;  // a folder that cannot be made fails the store, which reports it
     std::filesystem::create_directories(std::filesystem::path(ToUtf8(filePath_)).parent_path(), ignored);
     cat.SaveToFile(filePath_, signatures_);
@@ -109,6 +135,11 @@ bool TDM_CatStyles::ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::
 
 void TDM_CatStyles::SaveAsStyle(TCustomItemViewFormat& node) {
   if (!PrepareFor(node)) return;
+  // Its file cannot take the new format (reported by PrepareFor).
+  if (!readWhole_) {
+    catViewFormatStyle_->Reset();
+    return;
+  }
   TCat& cat = *catViewFormatStyle_;
   auto item = std::make_unique<TCatViewFormatStyleItem>();
   item->ClearSettings();

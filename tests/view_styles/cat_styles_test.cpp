@@ -286,6 +286,58 @@ TEST_F(CatStylesTest, ADamagedFileIsReportedAndKeptWhenNothingChanged) {
   EXPECT_EQ(test::ReadFileBytes(file), "not a catalogue");
 }
 
+// A style file with one damaged record: the formats that can be read are
+// offered, the user is told, and neither the file nor its backup is written
+// over, so the damaged record is still there after two choices and a save.
+TEST_F(CatStylesTest, AFileReadWithDamageIsNeverWrittenOverAndItsBackupStays) {
+  TView view("Fm_Rooms", "Tab_List");
+  for (int i = 0; i < 3; ++i) module->SaveAsStyle(*view.root);
+  const std::string file = FormatsFolder() + "F_Main_Fm_Rooms_Tab_List.for";
+  const std::string backup = FormatsFolder() + "F_Main_Fm_Rooms_Tab_List.~for";
+  const std::string whole = test::ReadFileBytes(file);
+  const std::string backupBytes = test::ReadFileBytes(backup);
+  ASSERT_NE(backupBytes.find("Format 1"), std::string::npos);
+  // The class id of the record of "Format 1" becomes one no class has.
+  const uint32_t id = TCatViewFormatStyleItem::kClassId;
+  const std::string idBytes{static_cast<char>(id & 0xFF), static_cast<char>((id >> 8) & 0xFF),
+                            static_cast<char>((id >> 16) & 0xFF), static_cast<char>(id >> 24)};
+  std::string damaged = whole;
+  const size_t at = damaged.rfind(idBytes, damaged.find("Format 1"));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_GT(at, damaged.find("Format"));  // the second record's id, not the first's
+  damaged.replace(at, 4, "\xFF\xFF\xFF\x7F");
+  test::WriteFileBytes(file, damaged);
+
+  catDialog.Answer = "Format";
+  for (int choice = 0; choice < 2; ++choice) {
+    boxes.Clear();
+    EXPECT_TRUE(module->ChooseAndApplyStyle(*view.root, ""));
+    EXPECT_EQ(catDialog.Symbols, (std::vector<std::string>{"Format", "Format 2"}));
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(ToUtf8(boxes.LastText()), "Wczytywanie danych katalogowych z pliku '!B" + file +
+                                            "!b'. Odczytano 2 z 3 formatów. Plik formatów nie zostanie zmieniony.");
+    EXPECT_EQ(test::ReadFileBytes(file), damaged) << choice;
+    EXPECT_EQ(test::ReadFileBytes(backup), backupBytes) << choice;
+  }
+  // Nor is a new format saved into it.
+  boxes.Clear();
+  const size_t asked = editDialog.Proposed.size();
+  module->SaveAsStyle(*view.root);
+  EXPECT_EQ(editDialog.Proposed.size(), asked);
+  EXPECT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(test::ReadFileBytes(file), damaged);
+  EXPECT_EQ(test::ReadFileBytes(backup), backupBytes);
+  EXPECT_EQ(module->CatViewFormatStyle().GetCount(), 0);
+
+  // The file read whole again: its store replaces the backup as before.
+  test::WriteFileBytes(file, whole);
+  boxes.Clear();
+  EXPECT_TRUE(module->ChooseAndApplyStyle(*view.root, ""));
+  EXPECT_EQ(catDialog.Symbols, (std::vector<std::string>{"Format", "Format 1", "Format 2"}));
+  EXPECT_TRUE(boxes.Calls.empty());
+  EXPECT_EQ(test::ReadFileBytes(backup), whole);
+}
+
 TEST_F(CatStylesTest, TheEditDialogRefusesBlankAndRepeatedSymbols) {
   TView view("Fm_Rooms", "Tab_List");
   module->SaveAsStyle(*view.root);

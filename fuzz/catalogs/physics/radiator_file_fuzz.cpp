@@ -1,12 +1,11 @@
 // Feeds arbitrary bytes to the radiator and producer catalogue readers: the
 // first byte picks the file (bit 0: radiators or producers) and the load
-// (bits 1-2: full current form, full 16-bit form, index, 16-bit index), the
-// rest is the body of the file behind its header. Every radiator read is
+// (bits 1-2: full current form, full 16-bit form, index, 16-bit index; bit
+// 3 a compressed file, whose body the loaders inflate), the rest is the
+// body of the file behind its header, in a file of the run's folder. Every radiator read is
 // then measured, sized and written again in both forms, every producer
 // written again. Every failure must end as a message or an hqz::Exception;
 // anything else (a crash, a sanitizer report, a leak, a hang) is a finding.
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 
@@ -19,18 +18,14 @@
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "../../core/fuzz_support.h"
 
 namespace {
 
 using namespace hqz;
 
 const std::string& FileName() {
-  static const std::string name = [] {
-    char pattern[] = "/tmp/hqz_radiator_fuzz_XXXXXX";
-    const int fd = ::mkstemp(pattern);
-    if (fd >= 0) ::close(fd);
-    return std::string(pattern);
-  }();
+  static const std::string name = hqz::fuzz::RunDir() + "/radiators.cat";
   return name;
 }
 
@@ -87,12 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   TFileVerInfo& info = (mode & 1) ? *RadiatorsGlobals().ProducerSignatures : *RadiatorsGlobals().RadiatorSignatures;
   try {
-    {
-      bool compressed = false;
-      auto file = TObjectStream::CreateVersioned(0, FileName(), info, fmCreate, compressed);
-      file->Write(body.data(), body.size());
-      file->Close();
-    }
+    hqz::fuzz::WriteVersionedFile(FileName(), info, body, (mode & 8) != 0);
     TCat producers;
     InstallProducerCatalog(&producers);
     switch ((mode >> 1) % 4) {

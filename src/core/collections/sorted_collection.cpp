@@ -1,5 +1,7 @@
 #include "core/collections/sorted_collection.h"
 
+#include <algorithm>
+
 #include "core/collections/comparer.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
@@ -61,6 +63,18 @@ bool TCustomSortedCollection::Search(const TStreamableObject* key, int32_t& inde
   return found;
 }
 
+int32_t TCustomSortedCollection::SearchAfterEqual(const TStreamableObject* key) const {
+  int32_t lo = 0, hi = Count() - 1;
+  while (lo <= hi) {
+    const int32_t mid = (lo + hi) / 2;
+    if (Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
 int32_t TCustomSortedCollection::IndexOfKey(const TStreamableObject* item) const {
   int32_t index = -1;
   return Search(KeyOf(item), index) ? index : -1;
@@ -70,8 +84,9 @@ int32_t TCustomSortedCollection::LastIndexOfKey(const TStreamableObject* item) c
   const TStreamableObject* key = KeyOf(item);
   int32_t index = -1;
   if (!Search(key, index)) return -1;
-  if (Duplicates)
-    while (index + 1 < Count() && Compare(KeyOf(items_[static_cast<size_t>(index) + 1].get()), key) == 0) ++index;
+  if (!Duplicates) return index;
+  if (!NotSorted) return SearchAfterEqual(key) - 1;
+  while (index + 1 < Count() && Compare(KeyOf(items_[static_cast<size_t>(index) + 1].get()), key) == 0) ++index;
   return index;
 }
 
@@ -93,9 +108,11 @@ int32_t TCustomSortedCollection::Insert(std::unique_ptr<TStreamableObject> item)
   } else if (NotSorted) {
     if (const int32_t held = IndexOf(item.get()); held >= 0) RefuseHeldItem(item, held);
   } else if (Search(KeyOf(item.get()), index)) {
-    for (int32_t i = index; i < Count() && Compare(KeyOf(items_[static_cast<size_t>(i)].get()), KeyOf(item.get())) == 0;
-         ++i)
-      if (items_[static_cast<size_t>(i)] == item) RefuseHeldItem(item, i);
+    // Held already, the item is one of the equal items: their references are
+    // compared, which costs no key comparison.
+    const auto first = items_.begin() + index, last = items_.begin() + SearchAfterEqual(KeyOf(item.get()));
+    if (const auto held = std::find(first, last, item); held != last)
+      RefuseHeldItem(item, static_cast<int32_t>(held - items_.begin()));
     take = Duplicates;
   }
   if (take)
@@ -115,16 +132,9 @@ int32_t TCustomSortedCollection::SortItems() {
   size_t next = 0;
   try {
     for (; next < old.size(); ++next) {
-      // After the last item that does not sort after it, so that equal items keep their order.
+      // After the last equal item, so that equal items keep their order.
       const TStreamableObject* key = KeyOf(old[next].get());
-      int32_t lo = 0, hi = Count() - 1;
-      while (lo <= hi) {
-        const int32_t mid = (lo + hi) / 2;
-        if (Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key) <= 0)
-          lo = mid + 1;
-        else
-          hi = mid - 1;
-      }
+      const int32_t lo = SearchAfterEqual(key);
       if (!Duplicates && lo > 0 && Compare(KeyOf(items_[static_cast<size_t>(lo) - 1].get()), key) == 0) {
         std::unique_ptr<TStreamableObject> item = std::move(old[next]);
         if (item) Notify(item.get(), true);

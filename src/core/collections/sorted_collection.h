@@ -30,6 +30,11 @@ class TCustomSortedCollection : public TObjectCollection {
   // equal item without, the insertion point when none is equal. Not sorted:
   // the first equal item, or -1.
   bool Search(const TStreamableObject* key, int32_t& index) const override;
+  // Sorted: the index after the last item whose key equals Key (the
+  // insertion point when none is equal), by binary search whatever
+  // Duplicates is: where an item goes to follow the equal ones, as a reader
+  // keeping the stored order of equal items places it.
+  int32_t SearchAfterEqual(const TStreamableObject* key) const;
   // The index of the first item with Item's key, -1 when none.
   int32_t IndexOfKey(const TStreamableObject* item) const;
   int32_t LastIndexOfKey(const TStreamableObject* item) const;

@@ -172,17 +172,20 @@ bool GetFileAttr(const std::string& fileName, uint32_t& attr) {
     attr |= faArchive;
   else
     attr |= faSysFile;
-  // The mode is checked by itself too: the superuser may write anything, yet
-  // a file nobody may write is meant to be kept as it is.
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    attr |= faReadOnly;
-  } else if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
-             (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    attr |= faReadOnly;
-  }
+  if (IsReadOnlyPath(path)) attr |= faReadOnly;
   const std::string name = fileName.substr(NameStart(fileName));
   if (name.size() > 1 && name[0] == '.' && name != "..") attr |= faHidden;
   return true;
+}
+
+bool IsReadOnlyPath(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  // The mode is checked by itself too: the superuser may write anything, yet
+  // a file nobody may write is meant to be kept as it is.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+         (errno == EACCES || errno == EROFS || errno == EPERM);
 }
 
 bool IsReadOnlyFile(const std::string& fileName) {

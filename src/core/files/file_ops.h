@@ -34,7 +34,8 @@ std::string TempFileName(const std::string& fileName);
 // UniqueFileName of a file-system path (UTF-8), counting its characters.
 std::filesystem::path UniqueFilePath(const std::filesystem::path& path, const std::string& ext);
 // Whether the last name of Candidate is one that TempFileName can give for
-// Target (the folder is not compared).
+// Target (the folder is not compared). A name alone proves nothing: a user's
+// file may have it too.
 bool IsTempFilePathOf(const std::filesystem::path& candidate, const std::filesystem::path& target);
 // The name up to and including the dot of the extension, "~" and the first
 // three characters of the extension: projekt.hxd -> projekt.~hxd; a name
@@ -48,6 +49,8 @@ std::string BackupFileName(const std::string& fileName);
 // special files faSysFile.
 bool GetFileAttr(const std::string& fileName, uint32_t& attr);
 bool IsReadOnlyFile(const std::string& fileName);
+// The read-only test of GetFileAttr for a file-system path (UTF-8) that exists.
+bool IsReadOnlyPath(const std::filesystem::path& path);
 // True, after the error box msgFileNotWritable, when the file exists
 // read-only; false when it may be written (or does not exist).
 bool CheckFileWritable(const std::string& fileName);

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include "core/base/codepage.h"
@@ -30,6 +32,44 @@ bool SameFile(int fd, const fs::path& path) {
          open.st_ino == named.st_ino;
 }
 
+// The mark a writer puts on its temporary file (an extended attribute): the
+// target's full path and the file's own device and inode. A file beside the
+// target is removed as stale only when it carries the mark made for it and
+// for this target, never for its name alone: a user's file of a look-alike
+// name, or a copy of a temporary file, carries no matching mark. On a file
+// system without extended attributes the temporary files go unmarked and a
+// killed writer's file stays.
+constexpr const char* kTempMark = "user.hqz.replaces";
+
+std::string TempMark(const struct stat& st, const fs::path& target) {
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + target.string();
+}
+
+bool HasTempMark(int fd, const struct stat& st, const fs::path& target) {
+  const std::string want = TempMark(st, target);
+  std::string got(want.size() + 1, '\0');
+  const ssize_t n = ::fgetxattr(fd, kTempMark, got.data(), got.size());
+  return n == static_cast<ssize_t>(want.size()) && got.compare(0, want.size(), want) == 0;
+}
+
+// 0, or the errno when the mark is there and cannot be taken off.
+int RemoveTempMark(int fd) {
+  return ::fremovexattr(fd, kTempMark) == 0 || errno == ENODATA || errno == ENOTSUP ? 0 : errno;
+}
+
+// 0 when the target may be replaced: it does not exist yet, or it is a
+// regular file that is not read-only (IsReadOnlyPath, which the superuser
+// obeys too). Otherwise the errno that refuses it: a folder or another
+// special file is never renamed away for a file in its place.
+int RefusalOf(const fs::path& target) {
+  struct stat st {};
+  // A name ending in "/" can only be a folder's.
+  if (::stat(target.c_str(), &st) != 0) return errno != ENOENT ? errno : target.has_filename() ? 0 : EISDIR;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  return IsReadOnlyPath(target) ? EACCES : 0;
+}
+
 }  // namespace
 
 TFileReplacement::TFileReplacement(const fs::path& target) : name_(ToCp1250(target.string())), target_(target) {
@@ -38,9 +78,13 @@ TFileReplacement::TFileReplacement(const fs::path& target) : name_(ToCp1250(targ
     const fs::path real = fs::weakly_canonical(target_, ec);
     if (!ec) target_ = real;
   }
+  const fs::path absolute = fs::absolute(target_, ec);
+  markedTarget_ = ec ? target_ : absolute;
 }
 
 TFileReplacement::~TFileReplacement() { Discard(); }
+
+int TFileReplacement::TargetRefusal() const { return RefusalOf(target_); }
 
 void TFileReplacement::RemoveStaleTemps() const {
   std::error_code ec;
@@ -52,8 +96,8 @@ void TFileReplacement::RemoveStaleTemps() const {
     struct stat st {};
     // A file of more than one name is no writer's temporary file but a second
     // name of a live file (a backup being made); a locked one has its writer.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        SameFile(fd, path))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && HasTempMark(fd, st, markedTarget_) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path))
       ::unlink(path.c_str());
     ::close(fd);
   }
@@ -61,6 +105,7 @@ void TFileReplacement::RemoveStaleTemps() const {
 
 void TFileReplacement::Create() {
   if (fd_ >= 0 || finished_) return;
+  if (const int refusal = RefusalOf(target_)) RaiseFileCreateError(name_, refusal);
   RemoveStaleTemps();
   struct stat st {};
   replacing_ = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -76,7 +121,11 @@ void TFileReplacement::Create() {
     // file for a stale one and removed it; then the name is claimed anew. A
     // file system without locks leaves the files unlocked.
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    if (locked && SameFile(fd, path)) {
+    struct stat made {};
+    if (locked && SameFile(fd, path) && ::fstat(fd, &made) == 0) {
+      // Unmarked where the file system keeps no attributes.
+      const std::string mark = TempMark(made, markedTarget_);
+      ::fsetxattr(fd, kTempMark, mark.data(), mark.size(), 0);
       fd_ = fd;
       temp_ = path;
       return;
@@ -111,6 +160,9 @@ void TFileReplacement::Sync() {
 
 int TFileReplacement::Replace() {
   if (fd_ < 0 || finished_) return EBADF;
+  if (const int refusal = RefusalOf(target_)) return refusal;
+  // The replaced file must not pass for a temporary file under any later name.
+  if (const int error = RemoveTempMark(fd_)) return error;
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return errno;
   finished_ = true;
   ::close(fd_);
@@ -135,7 +187,11 @@ void TFileReplacement::Discard() {
 }
 
 void TFileReplacement::Keep() {
-  if (fd_ >= 0) ::close(fd_);
+  // A kept file is the only copy of its content: no later clean-up takes it.
+  if (fd_ >= 0) {
+    RemoveTempMark(fd_);
+    ::close(fd_);
+  }
   fd_ = -1;
   finished_ = true;
 }

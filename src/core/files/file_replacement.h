@@ -8,9 +8,11 @@
 // target holds the old file or the new one, whole.
 //
 // While its writer lives the temporary file is locked (flock), so a writer
-// killed between its steps is told from one still at work: the next
-// replacement of the same target removes the temporary files that nobody
-// holds, and they do not pile up.
+// killed between its steps is told from one still at work. Each temporary
+// file carries a mark of the target it was made for (an extended attribute),
+// so the next replacement of the same target removes the temporary files of
+// killed writers, and they do not pile up; a file that merely has one of the
+// temporary names (the user's own, a copy) is never removed.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,12 +32,18 @@ class TFileReplacement {
 
   // Removes the target's stale temporary files and claims a free temporary
   // name, creating the file empty (private while an existing file is being
-  // replaced). Raises EStreamError naming the target when it cannot.
+  // replaced). Raises EStreamError naming the target when it cannot, and
+  // when the target exists and is not a regular file or is read-only
+  // (IsReadOnlyPath): the one rule of every writer that replaces files.
   void Create();
   // The file that is replaced (the link followed) and the temporary file
   // (empty until Create).
   const std::filesystem::path& Target() const { return target_; }
   const std::filesystem::path& TempPath() const { return temp_; }
+
+  // 0 while the target may be replaced, else the errno that refuses it (the
+  // rule of Create).
+  int TargetRefusal() const;
 
   // Appends bytes to the temporary file; raises EWriteError.
   void Write(std::string_view bytes);
@@ -44,7 +52,8 @@ class TFileReplacement {
   // also when the temporary file is no longer there.
   void Sync();
   // Renames the temporary file over the target: 0, or the errno of a failed
-  // rename (the temporary file then stays for Discard).
+  // rename or of a target refused as by Create (the temporary file then
+  // stays for Discard).
   int Replace();
   // Forces the replaced folder entry to disk; raises EWriteError.
   void SyncFolder();
@@ -59,6 +68,7 @@ class TFileReplacement {
 
   std::string name_;
   std::filesystem::path target_;
+  std::filesystem::path markedTarget_;  // target_ as a full path, in the temporary files' mark
   std::filesystem::path temp_;
   int fd_ = -1;
   bool replacing_ = false;  // an existing file is replaced

@@ -32,7 +32,6 @@ void TSafeFileWriter::Step(TSafeWriteStep step) const {
 
 bool TSafeFileWriter::Open() {
   if (file_) return true;
-  if (CheckFileWritable(fileName_)) return false;
   auto file = std::make_unique<TFileReplacement>(ToUtf8(fileName_));
   try {
     file->Create();
@@ -78,13 +77,21 @@ bool TSafeFileWriter::Commit() {
   if (!file_ || done_) return false;
   Step(TSafeWriteStep::Sync);
   file_->Sync();
+  // Checked again before a backup moves anything: the target may have
+  // changed since Open.
+  if (file_->TargetRefusal() != 0) {
+    ShowErrorId(kMsgFileNotWritable, {fileName_});
+    file_->Discard();
+    done_ = true;
+    return false;
+  }
   bool movedAway = false;
   if (keepBackup_ && ::access(ToUtf8(target_).c_str(), F_OK) == 0) {
     Step(TSafeWriteStep::Backup);
     movedAway = MakeBackup();
   }
   Step(TSafeWriteStep::Replace);
-  if (IsReadOnlyFile(target_) || file_->Replace() != 0) {
+  if (file_->Replace() != 0) {
     ShowErrorId(kMsgFileNotWritable, {fileName_});
     if (movedAway && ::rename(ToUtf8(BackupFileName(target_)).c_str(), ToUtf8(target_).c_str()) != 0) {
       // The old file stays under its backup name; the temporary file is the

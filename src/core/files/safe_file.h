@@ -42,10 +42,11 @@ class TSafeFileWriter {
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
-  // Checks the target (CheckFileWritable) and claims a free temporary name,
-  // creating the file empty; stale temporary files of the target go first. False when the target is read-only or the
-  // temporary file cannot be created (the error box msgFileNotWritable names
-  // the target); nothing is touched then.
+  // Claims a free temporary name (TFileReplacement::Create), creating the
+  // file empty; stale temporary files of the target go first. False when the
+  // target is read-only or no regular file (a folder), or the temporary file
+  // cannot be created (the error box msgFileNotWritable names the target);
+  // nothing is touched then.
   bool Open();
   const std::string& FileName() const { return fileName_; }
   // Empty until Open succeeded.

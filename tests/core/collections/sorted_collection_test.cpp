@@ -136,12 +136,13 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
     bool Found;
     int32_t Index;
     int32_t Last;
+    int32_t After;  // SearchAfterEqual
   };
   // Keys 1 3 3 3 5 with duplicates, 1 3 5 without.
   const Case cases[] = {
-      {true, 3, true, 1, 3},   {true, 4, false, 4, -1},  {true, 0, false, 0, -1},
-      {true, 9, false, 5, -1}, {true, 1, true, 0, 0},    {true, 5, true, 4, 4},
-      {false, 3, true, 1, 1},  {false, 2, false, 1, -1}, {false, 6, false, 3, -1},
+      {true, 3, true, 1, 3, 4},   {true, 4, false, 4, -1, 4},  {true, 0, false, 0, -1, 0},
+      {true, 9, false, 5, -1, 5}, {true, 1, true, 0, 0, 1},    {true, 5, true, 4, 4, 5},
+      {false, 3, true, 1, 1, 2},  {false, 2, false, 1, -1, 1}, {false, 6, false, 3, -1, 3},
   };
   for (const Case& k : cases) {
     auto c = Sorted(k.Duplicates);
@@ -154,6 +155,7 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
     EXPECT_EQ(c->IndexOfKey(&key), k.Found ? k.Index : -1);
     EXPECT_EQ(c->LastIndexOfKey(&key), k.Last);
     EXPECT_EQ(c->HasDuplicates(), k.Duplicates);
+    EXPECT_EQ(c->SearchAfterEqual(&key), k.After) << k.Duplicates << " " << k.Key;
   }
   // Not sorted: linear, the first equal item or -1.
   auto c = Sorted(true);
@@ -166,6 +168,33 @@ TEST_F(SortedCollection, SearchAndKeyIndexes) {
   EXPECT_FALSE(c->Search(&four, index));
   EXPECT_EQ(index, -1);
   EXPECT_EQ(c->FirstDuplicate(), c->At(0));
+}
+
+// Equal keys cost a sorted insert no more key comparisons than distinct ones
+// (a binary search each), and the equal item still goes before the others.
+TEST_F(SortedCollection, EqualKeysInsertWithLogarithmicComparisons) {
+  constexpr int32_t kItems = 4096;  // 12 halvings
+  for (const bool equal : {true, false}) {
+    int64_t comparisons = 0;
+    TCompareEventSortedCollection c;
+    c.Duplicates = true;
+    c.OnCompare = [&](const TStreamableObject* a, const TStreamableObject* b) {
+      ++comparisons;
+      return ByValue(a, b);
+    };
+    for (int32_t i = 0; i < kItems; ++i) c.Insert(std::make_unique<TKeyItem>(equal ? 7 : i, 'a'));
+    // Two binary searches of at most 13 steps each per insert.
+    EXPECT_LE(comparisons, int64_t{kItems} * 26) << equal;
+    TKeyItem key(7, 'k');
+    EXPECT_EQ(c.LastIndexOfKey(&key), equal ? kItems - 1 : 7);
+    if (equal) {
+      auto* last = c.At(kItems - 1);
+      EXPECT_EQ(c.Insert(std::make_unique<TKeyItem>(7, 'z')), 0);
+      EXPECT_EQ(static_cast<const TKeyItem*>(c.At(0))->T, 'z');
+      EXPECT_THROW(c.Insert(std::unique_ptr<TStreamableObject>(last)), EListError);
+      EXPECT_EQ(c.Count(), kItems + 1);
+    }
+  }
 }
 
 TEST_F(SortedCollection, AnObjectIsHeldOnceWhateverTheOptions) {

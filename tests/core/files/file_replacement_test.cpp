@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -32,6 +36,31 @@ class FileReplacementTest : public ::testing::Test {
     file.Sync();
     ASSERT_EQ(file.Replace(), 0);
     file.SyncFolder();
+  }
+
+  // A child that claims a temporary file of the target, writes into it and
+  // is killed there; gives its exit code (7).
+  int KillAWriter(const std::string& name) const {
+    return test::InChild([&] {
+      TFileReplacement file(dir.File(name));
+      file.Create();
+      file.Write("half of the new");
+      ::_exit(7);
+      return 0;
+    });
+  }
+  // Gives the copy the extended attributes of the original.
+  void CopyMark(const std::string& from, const std::string& to) const {
+    std::string names(4096, '\0');
+    const ssize_t size = ::listxattr(dir.File(from).c_str(), names.data(), names.size());
+    ASSERT_GT(size, 0) << "the temporary file carries no mark";
+    for (size_t at = 0; at < static_cast<size_t>(size); at += std::strlen(names.data() + at) + 1) {
+      const char* attr = names.data() + at;
+      std::string value(4096, '\0');
+      const ssize_t n = ::getxattr(dir.File(from).c_str(), attr, value.data(), value.size());
+      ASSERT_GE(n, 0);
+      ASSERT_EQ(::setxattr(dir.File(to).c_str(), attr, value.data(), static_cast<size_t>(n), 0), 0);
+    }
   }
 
   test::TTempDir dir{"hqz_file_replacement"};
@@ -99,6 +128,54 @@ TEST_F(FileReplacementTest, FailuresRaiseNamingTheTarget) {
   EXPECT_FALSE(fs::exists(target));
 }
 
+// A folder, another special file or a read-only file in the target's place
+// is refused before anything is made (the superuser included, who the system
+// would let write).
+TEST_F(FileReplacementTest, ATargetThatIsNoWritableRegularFileIsRefused) {
+  fs::create_directory(dir.File("folder.cat"));
+  Put("folder.cat/inside", "kept");
+  Put("tylko.cat", "old");
+  fs::permissions(dir.File("tylko.cat"), fs::perms(0444));
+  ASSERT_EQ(::mkfifo(dir.File("fifo.cat").c_str(), 0644), 0);
+  Put("plik.cat", "old");
+  const struct {
+    std::string target;
+    std::string reason;
+  } cases[] = {
+      {"folder.cat", "Is a directory"},  {"folder.cat/", "Is a directory"},   {"tylko.cat", "Permission denied"},
+      {"fifo.cat", "Invalid argument"},  {"plik.cat/", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    TFileReplacement file(dir.File(c.target));
+    try {
+      file.Create();
+      ADD_FAILURE() << "refused nothing";
+    } catch (const EStreamError& e) {
+      EXPECT_EQ(ToUtf8(e.Message()), "Nie można utworzyć pliku '" + dir.File(c.target) + "'. " + c.reason);
+    }
+    EXPECT_NE(file.TargetRefusal(), 0);
+  }
+  EXPECT_EQ(Entries(), (std::set<std::string>{"fifo.cat", "folder.cat", "plik.cat", "tylko.cat"}));
+  EXPECT_EQ(test::FolderEntries(dir.File("folder.cat")), std::set<std::string>{"inside"});
+  EXPECT_EQ(Get("tylko.cat"), "old");
+  EXPECT_EQ(Get("plik.cat"), "old");
+}
+
+// A target that turns read-only after Create is not replaced.
+TEST_F(FileReplacementTest, ATargetThatTurnedReadOnlyIsNotReplaced) {
+  Put("dane.conf", "old");
+  TFileReplacement file(dir.File("dane.conf"));
+  file.Create();
+  file.Write("new");
+  file.Sync();
+  fs::permissions(dir.File("dane.conf"), fs::perms(0444));
+  EXPECT_EQ(file.Replace(), EACCES);
+  file.Discard();
+  EXPECT_EQ(Get("dane.conf"), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"dane.conf"});
+}
+
 // A writer killed before its replacement leaves its temporary file unlocked;
 // the next replacement of the same target removes it, and only it.
 TEST_F(FileReplacementTest, StaleTemporaryFilesGoAndHeldOnesStay) {
@@ -108,17 +185,60 @@ TEST_F(FileReplacementTest, StaleTemporaryFilesGoAndHeldOnesStay) {
   held.Create();
   ASSERT_EQ(held.TempPath(), fs::path(dir.File("dane.TMP")));
   held.Write("held");
-  for (const char* stale : {"dane.TM1", "dane.TM2", "dane.T12"}) Put(stale, "left by a killed writer");
+  ASSERT_EQ(KillAWriter("dane.hxd"), 7);
+  ASSERT_TRUE(fs::exists(dir.File("dane.TM1")));
   for (const char* other : {"dane.TMX", "inne.TMP", "dane.tmp"}) Put(other, "not a temporary file of dane.hxd");
   fs::create_symlink("dane.hxd", dir.File("dane.TM3"));
 
   TFileReplacement next(dir.File("dane.hxd"));
   next.Create();
   EXPECT_EQ(next.TempPath(), fs::path(dir.File("dane.TM1")));
-  EXPECT_EQ(Entries(), (std::set<std::string>{"dane.hxd", "dane.TMP", "dane.TM1", "dane.TM3", "dane.TMX", "inne.TMP",
-                                              "dane.tmp"}));
+  EXPECT_EQ(Entries(),
+            (std::set<std::string>{"dane.hxd", "dane.TMP", "dane.TM1", "dane.TM3", "dane.TMX", "inne.TMP", "dane.tmp"}));
   EXPECT_EQ(Get("dane.TMP"), "held");
   EXPECT_EQ(Get("dane.TM1"), "");
+}
+
+// Only a file this program made as a temporary file of this very target is
+// taken for a stale one, never a file for its name: the user's files of
+// look-alike names, a copy of a stale temporary file (mark and all), a
+// stale temporary file of another target, the replaced file under a
+// temporary name, and a temporary file that was kept all stay.
+TEST_F(FileReplacementTest, OnlyTemporaryFilesMadeForTheTargetAreRemoved) {
+  const std::set<std::string> lookAlikes = {"1234567", "2024011", "d999999", "dom.999",
+                                            "dom1000", "dom.T10", "dom.TM1", "dom.TMP"};
+  for (const std::string& name : lookAlikes) Put(name, "the user's " + name);
+  Put("dom.cat", "old");
+  Replace("dom.cat", "new");
+  std::set<std::string> expected = lookAlikes;
+  expected.insert("dom.cat");
+  EXPECT_EQ(Entries(), expected);
+  for (const std::string& name : lookAlikes) EXPECT_EQ(Get(name), "the user's " + name) << name;
+  EXPECT_EQ(Get("dom.cat"), "new");
+
+  // A killed writer's file beside the look-alikes: it alone goes.
+  ASSERT_EQ(KillAWriter("dom.cat"), 7);
+  const std::string stale = "dom.TM2";
+  ASSERT_TRUE(fs::exists(dir.File(stale)));
+  fs::copy_file(dir.File(stale), dir.File("dom.TM3"));
+  CopyMark(stale, "dom.TM3");
+  ASSERT_EQ(KillAWriter("inne.cat"), 7);
+  fs::rename(dir.File("inne.TMP"), dir.File("dom.TM4"));
+  fs::rename(dir.File("dom.cat"), dir.File("dom.TM5"));
+  Put("dom.cat", "old");
+  {
+    TFileReplacement kept(dir.File("dom.cat"));
+    kept.Create();
+    ASSERT_EQ(kept.TempPath(), fs::path(dir.File("dom.TM2")));  // the stale one is gone
+    kept.Write("the only copy");
+    kept.Keep();
+  }
+  Replace("dom.cat", "newer");
+  expected.insert({"dom.TM2", "dom.TM3", "dom.TM4", "dom.TM5"});
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(Get("dom.TM2"), "the only copy");
+  EXPECT_EQ(Get("dom.TM5"), "new");
+  EXPECT_EQ(Get("dom.cat"), "newer");
 }
 
 TEST_F(FileReplacementTest, KilledWritersLeaveAtMostOneTemporaryFile) {

@@ -294,5 +294,49 @@ TEST_F(SafeFileTest, CommitWithoutTheTemporaryFileIsAWriteError) {
   EXPECT_EQ(Get("projekt.hxd"), kOld);
 }
 
+// A folder in the target's place is refused with the file error box, and
+// neither it nor anything in it is moved (no backup of it, no file in its place).
+TEST_F(SafeFileTest, AFolderTargetIsRefused) {
+  fs::create_directory(dir + "folder.cat");
+  Put("folder.cat/inside", "kept");
+  for (const std::string& name : {dir + "folder.cat", dir + "folder.cat/"}) {
+    SCOPED_TRACE(name);
+    boxes.Calls.clear();
+    bool called = false;
+    EXPECT_FALSE(SafeWriteFile(name, true, [&](TObjectStream&) { called = true; }));
+    EXPECT_FALSE(called);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(ToUtf8(boxes.LastText()).rfind("Informacje nie mogą być zapisane do pliku '!B" + name + "!b'.", 0), 0u);
+  }
+  EXPECT_EQ(Entries(), std::set<std::string>{"folder.cat"});
+  EXPECT_EQ(Get("folder.cat/inside"), "kept");
+  // A target that turns into a folder before the commit is refused there.
+  Put("projekt.hxd", kOld);
+  EXPECT_FALSE(WriteWithStop(target, true, [&](TSafeWriteStep s) {
+    if (s != TSafeWriteStep::Sync) return;
+    fs::remove(target);
+    fs::create_directory(target);
+  }));
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"folder.cat", "projekt.hxd"}));
+}
+
+// Files of the user whose names look like the target's temporary names stay
+// through saves, with and without a backup.
+TEST_F(SafeFileTest, FilesWithTemporaryLookingNamesStay) {
+  const std::set<std::string> lookAlikes = {"1234567", "2024011", "d999999", "dom.999",
+                                            "dom1000", "dom.T10", "dom.TM1", "dom.TMP"};
+  for (const std::string& name : lookAlikes) Put(name, "the user's " + name);
+  Put("dom.cat", kOld);
+  EXPECT_TRUE(SafeWriteFile(dir + "dom.cat", true, WriteNew));
+  EXPECT_TRUE(SafeWriteFile(dir + "dom.cat", false, WriteNew));
+  std::set<std::string> expected = lookAlikes;
+  expected.insert({"dom.cat", "dom.~cat"});
+  EXPECT_EQ(Entries(), expected);
+  for (const std::string& name : lookAlikes) EXPECT_EQ(Get(name), "the user's " + name) << name;
+  EXPECT_EQ(Get("dom.cat"), kNew);
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 }  // namespace
 }  // namespace hqz

@@ -4,16 +4,19 @@
 // src/ is checked without a list to keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text/string_table.h"
+#include "support/source_scan.h"
 
 namespace hqz {
 namespace {
@@ -41,9 +44,14 @@ std::vector<TSourceFile> Sources() {
 
 // A constant that names a message or text id: kMsg..., kStr..., or a name
 // ending in Msg, MsgId, StrId or TextId.
-bool NamesAnId(const std::string& name) {
-  static const std::regex kName(R"(^k(Msg|Str)[A-Z]\w*$|^k\w*(Msg|MsgId|StrId|TextId)$)");
-  return std::regex_match(name, kName);
+bool NamesAnId(std::string_view name) {
+  if (!name.starts_with('k')) return false;
+  if ((name.starts_with("kMsg") || name.starts_with("kStr")) && name.size() > 4 &&
+      std::isupper(static_cast<unsigned char>(name[4])))
+    return true;
+  for (std::string_view end : {"Msg", "MsgId", "StrId", "TextId"})
+    if (name.size() > end.size() && name.ends_with(end)) return true;
+  return false;
 }
 
 struct TNamedId {
@@ -51,15 +59,54 @@ struct TNamedId {
   std::string Value;  // a number, or MakeMessageId's text id (a number or a name)
 };
 
+// After "=": MakeMessageId(level, id) or a number, then ";" or ",". Value
+// gets the id or the number; the result is where the definition ends
+// (npos when there is none).
+size_t ParseIdValue(std::string_view text, size_t p, std::string& value) {
+  using test::SkipBlanks;
+  using test::WordAt;
+  p = SkipBlanks(text, p);
+  if (WordAt(text, p) == "MakeMessageId") {
+    p = SkipBlanks(text, p + 13);
+    if (p >= text.size() || text[p] != '(') return std::string_view::npos;
+    p = SkipBlanks(text, p + 1);
+    const std::string_view level = WordAt(text, p);
+    if (level.empty()) return std::string_view::npos;
+    p = SkipBlanks(text, p + level.size());
+    if (p >= text.size() || text[p] != ',') return std::string_view::npos;
+    p = SkipBlanks(text, p + 1);
+    const std::string_view id = WordAt(text, p);
+    if (id.empty()) return std::string_view::npos;
+    p = SkipBlanks(text, p + id.size());
+    if (p >= text.size() || text[p] != ')') return std::string_view::npos;
+    value = id;
+    ++p;
+  } else {
+    const std::string_view number = WordAt(text, p);
+    if (!test::IsNumberWord(number)) return std::string_view::npos;
+    value = number;
+    p += number.size();
+  }
+  p = SkipBlanks(text, p);
+  return p < text.size() && (text[p] == ';' || text[p] == ',') ? p + 1 : std::string_view::npos;
+}
+
+// "kName = value;" (or ","), the name starting with "k".
 std::vector<TNamedId> NamedIds(const std::vector<TSourceFile>& files) {
-  static const std::regex kDefinition(
-      R"(\b(k\w+)\s*=\s*(?:MakeMessageId\(\s*\w+\s*,\s*(\w+)\s*\)|(0x[0-9A-Fa-f]+|[0-9]+))\s*[;,])");
   std::vector<TNamedId> ids;
   for (const TSourceFile& file : files) {
-    for (std::sregex_iterator it(file.Text.begin(), file.Text.end(), kDefinition), end; it != end; ++it) {
-      const std::smatch& m = *it;
-      if (NamesAnId(m[1])) ids.push_back({m[1], file.Path, m[2].matched ? m[2].str() : m[3].str()});
-    }
+    const std::string_view text = file.Text;
+    test::ForEachWord(text, [&](std::string_view name, size_t start) {
+      const size_t end = start + name.size();
+      if (name.size() < 2 || name[0] != 'k') return end;
+      const size_t eq = test::SkipBlanks(text, end);
+      if (eq >= text.size() || text[eq] != '=') return end;
+      std::string value;
+      const size_t done = ParseIdValue(text, eq + 1, value);
+      if (done == std::string_view::npos) return end;
+      if (NamesAnId(name)) ids.push_back({std::string(name), file.Path, value});
+      return done;
+    });
   }
   return ids;
 }
@@ -90,14 +137,33 @@ TEST(NamedIds, EveryNamedIdHasItsText) {
   }
 }
 
+// A call that loads or shows a text by a number, or "MsgId = number" (also
+// MsgId2); the found text, or empty.
+std::string BareIdAt(std::string_view text, std::string_view word, size_t start) {
+  static const std::vector<std::string_view> kCalls = {
+      "LoadStr",   "LoadStrReplace", "LoadStrText", "StrExists", "FormatMessageId",  "ShowHelpId",
+      "ShowInfoId", "ShowErrorId",   "AskYesNoId",  "AskYesNoCancelId", "AskErrorYesNoId", "StartId"};
+  const bool call = std::find(kCalls.begin(), kCalls.end(), word) != kCalls.end();
+  if (!call && word != "MsgId" && word != "MsgId2") return {};
+  size_t p = test::SkipBlanks(text, start + word.size());
+  if (p >= text.size() || text[p] != (call ? '(' : '=')) return {};
+  p = test::SkipBlanks(text, p + 1);
+  const std::string_view number = test::WordAt(text, p);
+  if (!test::IsNumberWord(number)) return {};
+  // A bare MsgId is a number other than 0 (decimal) or any hex number.
+  if (!call && number[0] == '0' && number.size() > 1 && number[1] != 'x' && number[1] != 'X') return {};
+  if (!call && number == "0") return {};
+  return std::string(text.substr(start, p + number.size() - start));
+}
+
 TEST(NamedIds, NoTextIsLoadedOrShownByABareNumber) {
-  static const std::regex kBareId(
-      R"(\b(LoadStr|LoadStrReplace|LoadStrText|StrExists|FormatMessageId|ShowHelpId|ShowInfoId|ShowErrorId|)"
-      R"(AskYesNoId|AskYesNoCancelId|AskErrorYesNoId|StartId)\s*\(\s*(0x[0-9A-Fa-f]+|[0-9]+)\b|)"
-      R"(\bMsgId2?\s*=\s*(0x[0-9A-Fa-f]+|[1-9][0-9]*)\b)");
   for (const TSourceFile& file : Sources()) {
-    for (std::sregex_iterator it(file.Text.begin(), file.Text.end(), kBareId), end; it != end; ++it)
-      ADD_FAILURE() << file.Path << ": " << it->str() << " (name the id as a constant)";
+    const std::string_view text = file.Text;
+    test::ForEachWord(text, [&](std::string_view word, size_t start) {
+      const std::string found = BareIdAt(text, word, start);
+      if (!found.empty()) ADD_FAILURE() << file.Path << ": " << found << " (name the id as a constant)";
+      return start + std::max(word.size(), found.size());
+    });
   }
 }
 

@@ -555,6 +555,21 @@ TEST_F(ConfigStoreTest, SavingKeepsTheFileMode) {
   EXPECT_EQ(ConfigReadInteger("S", "X", 2, -1), 0640);
 }
 
+// A settings file nobody may write is kept as it is, as the other writers
+// keep a read-only file (checked by its mode, which the superuser obeys too).
+TEST_F(ConfigStoreTest, AReadOnlyFileIsNotReplaced) {
+  WriteText(Store2File(), "[S]\nX=i:1\n");
+  fs::permissions(Store2File(), fs::perms(0444));
+  Reopen();
+  EXPECT_FALSE(ConfigStore(2)->WriteInteger("S", "X", 2));
+  ConfigWriteInteger(3, "S", "Y", 2);
+  EXPECT_EQ(ReadText(Store2File()), "[S]\nX=i:1\n");
+  EXPECT_EQ(fs::status(Store2File()).permissions(), fs::perms(0444));
+  EXPECT_EQ(FolderEntries(Store2File().parent_path()), std::vector<std::string>{kProgram + ".conf"});
+  EXPECT_FALSE(ReplaceConfigFile(Store2File(), "X=i:4\n"));
+  EXPECT_EQ(ReadText(Store2File()), "[S]\nX=i:1\n");
+}
+
 TEST_F(ConfigStoreTest, StoresWithoutAFolder) {
   auto stores = TConfigStores::Open(kFamily, kProgram, {}, {});
   for (int store = 0; store <= 2; ++store) {
