@@ -494,6 +494,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   std::string GetRangeText() const;
   // The lookup item that stands for the current value; -1 when none.
   int32_t GetLookUpIndex() const;
+  // That item; null without lookup or item.
+  TCustomLookUpItem* CurrentLookUpItem() const;
   std::string GetLookUpCaption() const;
   std::string GetLookUpIdStr() const;
   int32_t GetLookUpId() const;
