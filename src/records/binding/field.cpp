@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/messages/message_box.h"
 #include "core/objects/published.h"
 #include "core/text/crc32.h"
@@ -68,6 +70,11 @@ bool TQKField0::GetColumnVisible() const {
 }
 
 TStreamableObject* TQKField0::GetLinkedObject() const { return record_ ? record_->LinkedObject() : nullptr; }
+
+void TQKField0::Assign(const TStreamableObject* source) {
+  const std::string from = source ? std::string(source->ClassType().Name()) : std::string("nil");
+  throw EConvertError(Format("Cannot assign a %s to a %s", {from, std::string(ClassType().Name())}));
+}
 
 void TQKField0::SetOption(uint32_t bit, bool on) { options_ = on ? (options_ | bit) : (options_ & ~bit); }
 
@@ -373,7 +380,7 @@ void TCustomQKField::StoreValueFor(TObjectStream& stream, TStreamableObject* obj
 }
 
 void TCustomQKField::DoChange() {
-  if (RecordsGlobals().ChangeMute != 0 || HasState(kStateBusy) || !OnChange) return;
+  if (RecordsGlobals().ChangeMute != 0 || HasState(kStateBusy | kStateLoading) || !OnChange) return;
   OnChange(*this);
 }
 
@@ -527,6 +534,7 @@ void TCustomQKField::Loaded() {
   CopyInheritedProperties();
   const std::string tab = GetTabCaption();
   if (tab.starts_with("!B")) tabCaption_ = tab.substr(2);
+  SetState(kStateLoading, false);
 }
 
 void TCustomQKField::Notification(TComponent* component) {

@@ -196,6 +196,11 @@ class TQKField0 : public TComponent {
   TStreamableObject* GetLinkedObject() const;
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
+  // A field entry takes over the state of no other object: EConvertError
+  // "Cannot assign a <source class> to a <entry class>" ("nil" for none).
+  virtual void Assign(const TStreamableObject* source);
+  // A hook for entries of later kinds; nothing here.
+  virtual void EntryHook() {}
 
   // ---- record membership ----
   TCustomQKDBRecord* Record() const { return record_; }
@@ -209,6 +214,13 @@ class TQKField0 : public TComponent {
   IFieldControl* Control(int32_t index) const { return controls_.at(static_cast<size_t>(index)); }
   // The first control that has a window; null when none.
   IFieldControl* FirstWinControl() const;
+  // The first registered control of class T (or derived from it); null when none.
+  template <class T>
+  T* ControlOfClass() const {
+    for (IFieldControl* c : controls_)
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
   bool FocusFirstControl() const;
   // Nothing while refreshes are suspended or values load.
   void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
@@ -260,6 +272,7 @@ class TQKField0 : public TComponent {
   static constexpr uint8_t kStateDefaultShown = 2;
   static constexpr uint8_t kStateBusy = 4;
   static constexpr uint8_t kStateInheriting = 8;
+  static constexpr uint8_t kStateLoading = 16;
   bool HasState(uint8_t bit) const { return (state_ & bit) != 0; }
   void SetState(uint8_t bit, bool on) const;
   // The ids of a field are kept until its name changes.
@@ -522,7 +535,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   std::string ApplyCharCaseTo(const std::string& text) const;
 
   // ---- notification ----
-  // Fires OnChange unless changes are muted, the field is busy or no handler is set.
+  // Fires OnChange unless changes are muted, the field is busy or loading,
+  // or no handler is set.
   void DoChange();
   void SetDefaultValueShown(bool b) const;
 
@@ -571,6 +585,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TInherNumOptions GetInherNumOptions() const { return inherNumOptions_; }
   void SetInherNumOptions(TInherNumOptions options);
 
+  // The owning module builds the field from here until Loaded; meanwhile
+  // no OnChange fires.
+  void BeginLoading() { SetState(kStateLoading, true); }
+  bool Loading() const { return HasState(kStateLoading); }
   // After the owning module has built the field: design colours, inheritance,
   // and a tab caption that starts with "!B" loses the two characters.
   void Loaded();

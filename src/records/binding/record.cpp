@@ -691,6 +691,11 @@ TCustomQKField* TQKDBRecord0::GetField(int32_t index) const {
   return entry->AsField();
 }
 
+void TQKDBRecord0::SetField(int32_t index, const TStreamableObject* value) {
+  if (index < 0 || index >= GetFieldCount()) RaiseListIndexError(index);
+  entries_[static_cast<size_t>(index)]->Assign(value);
+}
+
 void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
   if (!field) return;
   const bool taken = !field->Name().empty() && FindField(field->Name());

@@ -49,6 +49,9 @@ class TCustomQKDBRecord : public TComponent {
   virtual int32_t GetFieldCount() const = 0;
   // The raw entry (field or container) at Index.
   virtual TQKField0* GetItem(int32_t index) const = 0;
+  // The entry at Index takes Value over (its Assign).
+  virtual void SetField(int32_t index, const TStreamableObject* value) = 0;
+  virtual void SetItem(int32_t index, const TStreamableObject* value) { SetField(index, value); }
   virtual TCustomQKField* FindField(std::string_view name) const;
   virtual TCustomQKField* FindFieldById(uint32_t id) const;
   virtual TCustomQKField* FindFieldByGlobalId(uint32_t id) const;
@@ -280,6 +283,8 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   TCustomQKField* GetField(int32_t index) const override;
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
+  // An index outside the entries raises EListError.
+  void SetField(int32_t index, const TStreamableObject* value) override;
 
   // A second entry of the same name (without case) shows message 1409 and
   // stays outside the record.
