@@ -69,8 +69,6 @@ bool TQKField0::GetColumnVisible() const {
   return HasOption(kOptColumnVisible) && GetVisible() && (!record_ || record_->GetVisible());
 }
 
-TStreamableObject* TQKField0::GetLinkedObject() const { return record_ ? record_->LinkedObject() : nullptr; }
-
 void TQKField0::Assign(const TStreamableObject* source) {
   const std::string from = source ? std::string(source->ClassType().Name()) : std::string("nil");
   throw EConvertError(Format("Cannot assign a %s to a %s", {from, std::string(ClassType().Name())}));
@@ -88,12 +86,24 @@ void TQKField0::SetRecord(TCustomQKDBRecord* record) {
   if (auto* r = dynamic_cast<TQKDBRecord0*>(record)) r->RegisterRecordField(this);
 }
 
-void TQKField0::AddControl(IFieldControl* control) {
-  if (control && std::find(controls_.begin(), controls_.end(), control) == controls_.end())
-    controls_.push_back(control);
+void TQKField0::AttachRecord(TQKDBRecord0* record) {
+  const auto count = static_cast<int32_t>(controls_.size());
+  // Only a field-owning record attaches its entries.
+  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= count;
+  record_ = record;
+  if (record) record->entryControls_ += count;
 }
 
-void TQKField0::RemoveControl(IFieldControl* control) { std::erase(controls_, control); }
+void TQKField0::AddControl(IFieldControl* control) {
+  if (!control || std::find(controls_.begin(), controls_.end(), control) != controls_.end()) return;
+  controls_.push_back(control);
+  if (record_) ++static_cast<TQKDBRecord0*>(record_)->entryControls_;
+}
+
+void TQKField0::RemoveControl(IFieldControl* control) {
+  const auto removed = static_cast<int32_t>(std::erase(controls_, control));
+  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= removed;
+}
 
 IFieldControl* TQKField0::FirstWinControl() const {
   for (IFieldControl* c : controls_)

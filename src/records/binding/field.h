@@ -19,6 +19,7 @@
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
+#include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/views/view_format.h"
 
@@ -191,9 +192,9 @@ class TQKField0 : public TComponent {
   virtual bool GetVisible() const;
   virtual void SetColumnVisible(bool value);
   virtual bool GetColumnVisible() const;
-  // The record's linked object; null without record. Not virtual: property
-  // fields ask it on every read.
-  TStreamableObject* GetLinkedObject() const;
+  // The record's linked object; null without record. Inline and not
+  // virtual: property fields ask it on every read.
+  TStreamableObject* GetLinkedObject() const { return record_ ? record_->LinkedObject() : nullptr; }
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
   // A field entry takes over the state of no other object: EConvertError
@@ -282,7 +283,9 @@ class TQKField0 : public TComponent {
   void Notification(TComponent* component) override;
   // For the record: the entry joins or leaves without re-registering.
   friend class TQKDBRecord0;
-  void AttachRecord(TCustomQKDBRecord* record) { record_ = record; }
+  // The record counts the controls of its entries, so that a record none
+  // of whose fields is shown refreshes nothing on a link.
+  void AttachRecord(TQKDBRecord0* record);
 
   uint32_t options_ = kOptVisible | kOptColumnVisible;
   mutable uint8_t state_ = 0;

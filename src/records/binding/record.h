@@ -306,10 +306,15 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
 
  protected:
   void Notification(TComponent* component) override;
+  // Nothing while no entry has a control and none is a container (whose
+  // field belongs to another record).
   void RefreshAllFieldControls() override;
 
  private:
+  friend class TQKField0;
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
+  int32_t entryControls_ = 0;        // controls registered with the entries
+  int32_t containers_ = 0;           // entries that are containers (at most counted too many)
 };
 
 class TQKDBRecord : public TQKDBRecord0 {

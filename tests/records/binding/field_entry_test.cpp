@@ -112,6 +112,38 @@ TEST_F(FieldEntryTest, AControlIsFoundByItsClass) {
   field->RemoveControl(&second);
 }
 
+TEST_F(FieldEntryTest, ALinkShowsTheControlsOfEveryEntryWhereverTheyAre) {
+  TFakeRoom a{"A"}, b{"B"}, c{"C"};
+  TRecordingControl edit;
+  field->AddControl(&edit);
+  record->LinkObject(&a);
+  EXPECT_EQ(edit.Shows, 1);
+  // A field that moves to another record takes its controls along.
+  auto* other = module.CreateComponent<TQKDBRecord>("R_Other");
+  field->SetRecord(other);
+  record->LinkObject(&b);
+  EXPECT_EQ(edit.Shows, 1);
+  other->LinkObject(&b);
+  EXPECT_EQ(edit.Shows, 2);
+  // A container shows the controls of its field, which another record owns.
+  auto* container = module.CreateComponent<TQKFieldContainer>("PC_Symbol");
+  container->SetQKField(field);
+  container->SetRecord(record);
+  const int before = edit.Shows;
+  record->LinkObject(&c);
+  EXPECT_GT(edit.Shows, before);
+  container->SetRecord(nullptr);
+  field->RemoveControl(&edit);
+  other->LinkObject(&a);
+  record->LinkObject(&a);
+  const int after = edit.Shows;
+  field->AddControl(&edit);
+  field->AddControl(&edit);
+  field->RemoveControl(&edit);
+  other->LinkObject(&c);
+  EXPECT_EQ(edit.Shows, after);
+}
+
 TEST_F(FieldEntryTest, TheEntryHookDoesNothing) {
   field->OwnText = "P7";
   int changes = 0;
