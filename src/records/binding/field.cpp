@@ -91,6 +91,7 @@ void TQKField0::AttachRecord(TQKDBRecord0* record) {
   // Only a field-owning record attaches its entries.
   if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= count;
   record_ = record;
+  linkedObject_ = record ? record->LinkedObjectSlot() : nullptr;
   if (record) record->entryControls_ += count;
 }
 
@@ -167,7 +168,10 @@ void TQKField0::SetLinkedQKField(TCustomQKField* field) {
 
 void TQKField0::Notification(TComponent* component) {
   if (component == linkedQKField_) linkedQKField_ = nullptr;
-  if (component == record_) record_ = nullptr;
+  if (component == record_) {
+    record_ = nullptr;
+    linkedObject_ = nullptr;
+  }
 }
 
 // ---- TQKFieldContainer ----

@@ -19,7 +19,6 @@
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
-#include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/views/view_format.h"
 
@@ -31,6 +30,7 @@ class TCustomLookUp;
 class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
+class TQKDBRecord0;
 class TQKField0;
 class TQKFieldViewVisibilityFormat;
 class TObjectXMLStream;
@@ -194,7 +194,7 @@ class TQKField0 : public TComponent {
   virtual bool GetColumnVisible() const;
   // The record's linked object; null without record. Inline and not
   // virtual: property fields ask it on every read.
-  TStreamableObject* GetLinkedObject() const { return record_ ? record_->LinkedObject() : nullptr; }
+  TStreamableObject* GetLinkedObject() const { return linkedObject_ ? *linkedObject_ : nullptr; }
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
   // A field entry takes over the state of no other object: EConvertError
@@ -297,6 +297,8 @@ class TQKField0 : public TComponent {
   void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
 
   TCustomQKDBRecord* record_ = nullptr;      // not owned
+  // Where the record keeps its linked object, while there is a record.
+  TStreamableObject* const* linkedObject_ = nullptr;
   std::vector<IFieldControl*> controls_;     // not owned
   TCustomQKField* linkedQKField_ = nullptr;  // not owned
 };

@@ -686,11 +686,6 @@ TQKDBRecord0::~TQKDBRecord0() {
   FreeFields();
 }
 
-TCustomQKField* TQKDBRecord0::GetField(int32_t index) const {
-  TQKField0* entry = entries_.at(static_cast<size_t>(index));
-  return entry->AsField();
-}
-
 void TQKDBRecord0::SetField(int32_t index, const TStreamableObject* value) {
   if (index < 0 || index >= GetFieldCount()) RaiseListIndexError(index);
   entries_[static_cast<size_t>(index)]->Assign(value);

@@ -17,6 +17,7 @@
 
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
+#include "records/binding/field.h"
 #include "records/views/visible_items.h"
 
 namespace hqz {
@@ -70,6 +71,8 @@ class TCustomQKDBRecord : public TComponent {
   virtual void ForceLinkedObject(TStreamableObject* obj);
   void SetLinkedObject(TStreamableObject* obj);
   TStreamableObject* LinkedObject() const { return linkedObject_; }
+  // Where the linked object is kept, for the fields to read it without a call.
+  TStreamableObject* const* LinkedObjectSlot() const { return &linkedObject_; }
   // Saves the linked object on the stack of this record and of its children.
   void PushLinkedObject();
   void PopLinkedObject();
@@ -280,7 +283,10 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   // Unhooks its entries (the last first); their owners free them.
   ~TQKDBRecord0() override;
 
-  TCustomQKField* GetField(int32_t index) const override;
+  // Inline, so that a caller that knows the record's class reads without a call.
+  TCustomQKField* GetField(int32_t index) const override {
+    return entries_.at(static_cast<size_t>(index))->AsField();
+  }
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
   // An index outside the entries raises EListError.
@@ -317,7 +323,9 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   int32_t containers_ = 0;           // entries that are containers (at most counted too many)
 };
 
-class TQKDBRecord : public TQKDBRecord0 {
+// The record of data modules; nothing derives from it, so calls through it
+// need no virtual dispatch.
+class TQKDBRecord final : public TQKDBRecord0 {
   HQZ_CLASS(TQKDBRecord)
 };
 
