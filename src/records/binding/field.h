@@ -296,7 +296,7 @@ class TQKField0 : public TComponent {
  private:
   void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
 
-  TCustomQKDBRecord* record_ = nullptr;      // not owned
+  TCustomQKDBRecord* record_ = nullptr;  // not owned
   // Where the record keeps its linked object, while there is a record.
   TStreamableObject* const* linkedObject_ = nullptr;
   std::vector<IFieldControl*> controls_;     // not owned

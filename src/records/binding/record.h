@@ -284,9 +284,7 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   ~TQKDBRecord0() override;
 
   // Inline, so that a caller that knows the record's class reads without a call.
-  TCustomQKField* GetField(int32_t index) const override {
-    return entries_.at(static_cast<size_t>(index))->AsField();
-  }
+  TCustomQKField* GetField(int32_t index) const override { return entries_.at(static_cast<size_t>(index))->AsField(); }
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
   // An index outside the entries raises EListError.
