@@ -149,7 +149,7 @@ TEST_F(TypedFieldFormsTest, AVariantHoldingATextConvertsAsTheTextReads) {
   struct TCase {
     TCustomQKField* Field;
     const char* Text;
-    const char* Shown;
+    std::string Shown;
   };
   bo->SetAsBoolean(true);
   for (const TCase& c : {TCase{fl, "2.5", "2.50"},
