@@ -617,6 +617,9 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetUseDisplayFormatWhenEditing(bool on) { SetOption(kOptUseDisplayFormatWhenEditing, on); }
   bool GetDontCheckIsEmpty() const { return HasOption(kOptDontCheckIsEmpty); }
   void SetDontCheckIsEmpty(bool on) { SetOption(kOptDontCheckIsEmpty, on); }
+  // Published by the fields whose Reset takes their DefaultValue as their own value.
+  bool GetSetDefaultValueAfterClear() const { return HasOption(kOptSetDefaultValueAfterClear); }
+  void SetSetDefaultValueAfterClear(bool on) { SetOption(kOptSetDefaultValueAfterClear, on); }
 
   TAlignmentEx GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignmentEx a) { SetValueLook(alignment_, a); }

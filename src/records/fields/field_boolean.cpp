@@ -296,6 +296,7 @@ void TCustomBooleanExtField::Publish(TPropertyTable& t) {
   using F = TCustomBooleanExtField;
   t.Integer("Value", &F::GetAsBooleanExt, &F::SetAsBooleanExt);
   t.Integer("DefaultValue", &F::GetDefaultValueProp, &F::SetDefaultValueProp);
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 

@@ -326,6 +326,7 @@ void TPropertyFloatField::SetFormulaProperty(const std::string& name) {
 void TCustomFloatField::Publish(TPropertyTable& t) {
   using F = TCustomFloatField;
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Float));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Integer("NumFp", &F::GetNumFpValue, &F::SetNumFp);
   t.Float("MinValue", &F::GetMinValueProp, &F::SetMinValue);
   t.Float("MaxValue", &F::GetMaxValueProp, &F::SetMaxValue);

@@ -478,6 +478,7 @@ void TCustomIntegerField::Publish(TPropertyTable& t) {
   t.Integer("MinValue", &F::GetMinValueProp, &F::SetMinValue);
   t.Integer("MaxValue", &F::GetMaxValueProp, &F::SetMaxValue);
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Integer));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 

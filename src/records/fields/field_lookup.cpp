@@ -208,6 +208,7 @@ void TCustomLookUpField::Publish(TPropertyTable& t) {
   t.Integer("ValueMode", &TCustomQKField::GetValueMode, &TCustomQKField::SetValueMode);
   t.Add(FieldProp<&F::AcceptNotLookUpValues>("AcceptNotLookUpValues", TPropKind::Boolean));
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Integer));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 

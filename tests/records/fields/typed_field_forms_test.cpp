@@ -411,7 +411,11 @@ TEST_F(TypedFieldFormsTest, AClearedFieldTakesItsDefaultAsItsOwnValueWhenAsked) 
     EXPECT_TRUE(f->IsDefaultValue()) << f->Name();
   }
   EXPECT_EQ(Stored(*fl), "\x07" + Le(-1e17));
-  for (TCustomQKField* f : fields) f->SetOption(TQKField0::kOptSetDefaultValueAfterClear, true);
+  // Window descriptions set the option by its published name.
+  for (TCustomQKField* f : fields) {
+    EXPECT_TRUE(SetPropValue(*f, "SetDefaultValueAfterClear", TPropValue(true))) << f->Name();
+    EXPECT_TRUE(GetPropValue(*f, "SetDefaultValueAfterClear").AsBoolean()) << f->Name();
+  }
   fl->SetAsFloat(1);
   in->SetAsInteger(1);
   lu->SetAsInteger(20);
@@ -426,7 +430,7 @@ TEST_F(TypedFieldFormsTest, AClearedFieldTakesItsDefaultAsItsOwnValueWhenAsked) 
   EXPECT_EQ(Stored(*ex), "\x0C\x01");
   // A field without a default stays empty.
   auto* none = Add<TDataIntegerField>("PF_N");
-  none->SetOption(TQKField0::kOptSetDefaultValueAfterClear, true);
+  none->SetSetDefaultValueAfterClear(true);
   none->SetAsInteger(4);
   none->Reset();
   EXPECT_TRUE(none->IsEmpty());
