@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/messages/message_box.h"
 #include "core/objects/published.h"
 #include "core/text/crc32.h"
@@ -67,7 +69,10 @@ bool TQKField0::GetColumnVisible() const {
   return HasOption(kOptColumnVisible) && GetVisible() && (!record_ || record_->GetVisible());
 }
 
-TStreamableObject* TQKField0::GetLinkedObject() const { return record_ ? record_->LinkedObject() : nullptr; }
+void TQKField0::Assign(const TStreamableObject* source) {
+  const std::string from = source ? std::string(source->ClassType().Name()) : std::string("nil");
+  throw EConvertError(Format("Cannot assign a %s to a %s", {from, std::string(ClassType().Name())}));
+}
 
 void TQKField0::SetOption(uint32_t bit, bool on) { options_ = on ? (options_ | bit) : (options_ & ~bit); }
 
@@ -81,12 +86,25 @@ void TQKField0::SetRecord(TCustomQKDBRecord* record) {
   if (auto* r = dynamic_cast<TQKDBRecord0*>(record)) r->RegisterRecordField(this);
 }
 
-void TQKField0::AddControl(IFieldControl* control) {
-  if (control && std::find(controls_.begin(), controls_.end(), control) == controls_.end())
-    controls_.push_back(control);
+void TQKField0::AttachRecord(TQKDBRecord0* record) {
+  const auto count = static_cast<int32_t>(controls_.size());
+  // Only a field-owning record attaches its entries.
+  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= count;
+  record_ = record;
+  linkedObject_ = record ? record->LinkedObjectSlot() : nullptr;
+  if (record) record->entryControls_ += count;
 }
 
-void TQKField0::RemoveControl(IFieldControl* control) { std::erase(controls_, control); }
+void TQKField0::AddControl(IFieldControl* control) {
+  if (!control || std::find(controls_.begin(), controls_.end(), control) != controls_.end()) return;
+  controls_.push_back(control);
+  if (record_) ++static_cast<TQKDBRecord0*>(record_)->entryControls_;
+}
+
+void TQKField0::RemoveControl(IFieldControl* control) {
+  const auto removed = static_cast<int32_t>(std::erase(controls_, control));
+  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= removed;
+}
 
 IFieldControl* TQKField0::FirstWinControl() const {
   for (IFieldControl* c : controls_)
@@ -150,7 +168,10 @@ void TQKField0::SetLinkedQKField(TCustomQKField* field) {
 
 void TQKField0::Notification(TComponent* component) {
   if (component == linkedQKField_) linkedQKField_ = nullptr;
-  if (component == record_) record_ = nullptr;
+  if (component == record_) {
+    record_ = nullptr;
+    linkedObject_ = nullptr;
+  }
 }
 
 // ---- TQKFieldContainer ----
@@ -373,7 +394,7 @@ void TCustomQKField::StoreValueFor(TObjectStream& stream, TStreamableObject* obj
 }
 
 void TCustomQKField::DoChange() {
-  if (RecordsGlobals().ChangeMute != 0 || HasState(kStateBusy) || !OnChange) return;
+  if (RecordsGlobals().ChangeMute != 0 || HasState(kStateBusy | kStateLoading) || !OnChange) return;
   OnChange(*this);
 }
 
@@ -528,6 +549,7 @@ void TCustomQKField::Loaded() {
   CopyInheritedProperties();
   const std::string tab = GetTabCaption();
   if (tab.starts_with("!B")) tabCaption_ = tab.substr(2);
+  SetState(kStateLoading, false);
 }
 
 void TCustomQKField::Notification(TComponent* component) {

@@ -30,6 +30,7 @@ class TCustomLookUp;
 class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
+class TQKDBRecord0;
 class TQKField0;
 class TQKFieldViewVisibilityFormat;
 class TObjectXMLStream;
@@ -191,11 +192,16 @@ class TQKField0 : public TComponent {
   virtual bool GetVisible() const;
   virtual void SetColumnVisible(bool value);
   virtual bool GetColumnVisible() const;
-  // The record's linked object; null without record. Not virtual: property
-  // fields ask it on every read.
-  TStreamableObject* GetLinkedObject() const;
+  // The record's linked object; null without record. Inline and not
+  // virtual: property fields ask it on every read.
+  TStreamableObject* GetLinkedObject() const { return linkedObject_ ? *linkedObject_ : nullptr; }
   // True for fields that keep their value in a published property of the linked object.
   virtual bool IsPropertyBound() const { return false; }
+  // A field entry takes over the state of no other object: EConvertError
+  // "Cannot assign a <source class> to a <entry class>" ("nil" for none).
+  virtual void Assign(const TStreamableObject* source);
+  // A hook for entries of later kinds; nothing here.
+  virtual void EntryHook() {}
 
   // ---- record membership ----
   TCustomQKDBRecord* Record() const { return record_; }
@@ -209,6 +215,13 @@ class TQKField0 : public TComponent {
   IFieldControl* Control(int32_t index) const { return controls_.at(static_cast<size_t>(index)); }
   // The first control that has a window; null when none.
   IFieldControl* FirstWinControl() const;
+  // The first registered control of class T (or derived from it); null when none.
+  template <class T>
+  T* ControlOfClass() const {
+    for (IFieldControl* c : controls_)
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
   bool FocusFirstControl() const;
   // Nothing while refreshes are suspended or values load.
   void RefreshControls(bool appearanceOnly, bool sendRefreshMessage) const {
@@ -260,6 +273,7 @@ class TQKField0 : public TComponent {
   static constexpr uint8_t kStateDefaultShown = 2;
   static constexpr uint8_t kStateBusy = 4;
   static constexpr uint8_t kStateInheriting = 8;
+  static constexpr uint8_t kStateLoading = 16;
   bool HasState(uint8_t bit) const { return (state_ & bit) != 0; }
   void SetState(uint8_t bit, bool on) const;
   // The ids of a field are kept until its name changes.
@@ -269,7 +283,9 @@ class TQKField0 : public TComponent {
   void Notification(TComponent* component) override;
   // For the record: the entry joins or leaves without re-registering.
   friend class TQKDBRecord0;
-  void AttachRecord(TCustomQKDBRecord* record) { record_ = record; }
+  // The record counts the controls of its entries, so that a record none
+  // of whose fields is shown refreshes nothing on a link.
+  void AttachRecord(TQKDBRecord0* record);
 
   uint32_t options_ = kOptVisible | kOptColumnVisible;
   mutable uint8_t state_ = 0;
@@ -280,7 +296,9 @@ class TQKField0 : public TComponent {
  private:
   void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
 
-  TCustomQKDBRecord* record_ = nullptr;      // not owned
+  TCustomQKDBRecord* record_ = nullptr;  // not owned
+  // Where the record keeps its linked object, while there is a record.
+  TStreamableObject* const* linkedObject_ = nullptr;
   std::vector<IFieldControl*> controls_;     // not owned
   TCustomQKField* linkedQKField_ = nullptr;  // not owned
 };
@@ -494,6 +512,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   std::string GetRangeText() const;
   // The lookup item that stands for the current value; -1 when none.
   int32_t GetLookUpIndex() const;
+  // That item; null without lookup or item.
+  TCustomLookUpItem* CurrentLookUpItem() const;
   std::string GetLookUpCaption() const;
   std::string GetLookUpIdStr() const;
   int32_t GetLookUpId() const;
@@ -520,7 +540,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   std::string ApplyCharCaseTo(const std::string& text) const;
 
   // ---- notification ----
-  // Fires OnChange unless changes are muted, the field is busy or no handler is set.
+  // Fires OnChange unless changes are muted, the field is busy or loading,
+  // or no handler is set.
   void DoChange();
   void SetDefaultValueShown(bool b) const;
 
@@ -573,6 +594,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TInherNumOptions GetInherNumOptions() const { return inherNumOptions_; }
   void SetInherNumOptions(TInherNumOptions options);
 
+  // The owning module builds the field from here until Loaded; meanwhile
+  // no OnChange fires.
+  void BeginLoading() { SetState(kStateLoading, true); }
+  bool Loading() const { return HasState(kStateLoading); }
   // After the owning module has built the field: design colours, inheritance,
   // and a tab caption that starts with "!B" loses the two characters.
   void Loaded();
@@ -596,6 +621,9 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetUseDisplayFormatWhenEditing(bool on) { SetOption(kOptUseDisplayFormatWhenEditing, on); }
   bool GetDontCheckIsEmpty() const { return HasOption(kOptDontCheckIsEmpty); }
   void SetDontCheckIsEmpty(bool on) { SetOption(kOptDontCheckIsEmpty, on); }
+  // Published by the fields whose Reset takes their DefaultValue as their own value.
+  bool GetSetDefaultValueAfterClear() const { return HasOption(kOptSetDefaultValueAfterClear); }
+  void SetSetDefaultValueAfterClear(bool on) { SetOption(kOptSetDefaultValueAfterClear, on); }
 
   TAlignmentEx GetAlignment() const { return alignment_; }
   void SetAlignment(TAlignmentEx a) { SetValueLook(alignment_, a); }

@@ -73,7 +73,7 @@ const TBitmap* TCustomQKField::GetGlyph() const {
     OnGetGlyph(const_cast<TCustomQKField&>(*this), false, glyph, id, useDefaultProc);
     if (!useDefaultProc) return glyph;
   }
-  TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetGlyph() : nullptr;
 }
 
@@ -85,7 +85,7 @@ int64_t TCustomQKField::GetGlyphId() const {
     OnGetGlyph(const_cast<TCustomQKField&>(*this), true, glyph, id, useDefaultProc);
     if (!useDefaultProc) return id;
   }
-  TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetGlyphId() : -1;
 }
 
@@ -97,7 +97,7 @@ TItemPicture TCustomQKField::GetPicture() const {
     OnGetPicture(const_cast<TCustomQKField&>(*this), false, picture, id, useDefaultProc);
     if (!useDefaultProc) return picture;
   }
-  TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetPicture() : TItemPicture();
 }
 
@@ -109,7 +109,7 @@ int64_t TCustomQKField::GetPictureId() const {
     OnGetPicture(const_cast<TCustomQKField&>(*this), true, picture, id, useDefaultProc);
     if (!useDefaultProc) return id;
   }
-  TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetPictureId() : -1;
 }
 

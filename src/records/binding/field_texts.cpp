@@ -384,18 +384,24 @@ int32_t TCustomQKField::GetLookUpIndex() const {
   return index >= 0 ? index : -1;
 }
 
+TCustomLookUpItem* TCustomQKField::CurrentLookUpItem() const {
+  // A list lookup raises for an index outside its items, so none is asked for.
+  const int32_t index = GetLookUpIndex();
+  return index >= 0 && index < lookUp_->Count() ? lookUp_->Items(index) : nullptr;
+}
+
 std::string TCustomQKField::GetLookUpCaption() const {
-  const TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  const TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetCaption() : std::string();
 }
 
 std::string TCustomQKField::GetLookUpIdStr() const {
-  const TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  const TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetIdStr() : std::string();
 }
 
 int32_t TCustomQKField::GetLookUpId() const {
-  const TCustomLookUpItem* item = lookUp_ ? lookUp_->Items(GetLookUpIndex()) : nullptr;
+  const TCustomLookUpItem* item = CurrentLookUpItem();
   return item ? item->GetId() : kNoValueInt;
 }
 

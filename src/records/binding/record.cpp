@@ -686,9 +686,9 @@ TQKDBRecord0::~TQKDBRecord0() {
   FreeFields();
 }
 
-TCustomQKField* TQKDBRecord0::GetField(int32_t index) const {
-  TQKField0* entry = entries_.at(static_cast<size_t>(index));
-  return entry->AsField();
+void TQKDBRecord0::SetField(int32_t index, const TStreamableObject* value) {
+  if (index < 0 || index >= GetFieldCount()) RaiseListIndexError(index);
+  entries_[static_cast<size_t>(index)]->Assign(value);
 }
 
 void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
@@ -700,6 +700,7 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
     if (auto* old = dynamic_cast<TQKDBRecord0*>(field->Record())) old->UnregisterRecordField(field);
     entries_.push_back(field);
     field->AttachRecord(this);
+    if (dynamic_cast<TQKFieldContainer*>(field)) ++containers_;
     FreeNotification(field);
     if (!loading_)
       if (auto* container = dynamic_cast<TQKFieldContainer*>(field)) AdoptContainerSource(container);
@@ -713,6 +714,7 @@ void TQKDBRecord0::UnregisterRecordField(TQKField0* field) {
   if (it != entries_.end()) {
     entries_.erase(it);
     field->AttachRecord(nullptr);
+    if (dynamic_cast<TQKFieldContainer*>(field)) --containers_;
     RemoveFreeNotification(field);
   }
   AttachFieldFormats();
@@ -749,12 +751,14 @@ void TQKDBRecord0::FreeFields() {
     TQKField0* last = entries_.back();
     entries_.pop_back();
     last->AttachRecord(nullptr);
+    if (dynamic_cast<TQKFieldContainer*>(last)) --containers_;
     RemoveFreeNotification(last);
     if (TComponent* owner = last->Owner()) owner->FreeComponent(last);
   }
 }
 
 void TQKDBRecord0::RefreshAllFieldControls() {
+  if (entryControls_ == 0 && containers_ == 0) return;
   // A control may take its field out of the record while it shows it.
   for (size_t i = 0; i < entries_.size(); ++i)
     if (TCustomQKField* f = entries_[i]->AsField()) f->RefreshControls(false, false);

@@ -17,6 +17,7 @@
 
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
+#include "records/binding/field.h"
 #include "records/views/visible_items.h"
 
 namespace hqz {
@@ -49,6 +50,9 @@ class TCustomQKDBRecord : public TComponent {
   virtual int32_t GetFieldCount() const = 0;
   // The raw entry (field or container) at Index.
   virtual TQKField0* GetItem(int32_t index) const = 0;
+  // The entry at Index takes Value over (its Assign).
+  virtual void SetField(int32_t index, const TStreamableObject* value) = 0;
+  virtual void SetItem(int32_t index, const TStreamableObject* value) { SetField(index, value); }
   virtual TCustomQKField* FindField(std::string_view name) const;
   virtual TCustomQKField* FindFieldById(uint32_t id) const;
   virtual TCustomQKField* FindFieldByGlobalId(uint32_t id) const;
@@ -67,6 +71,8 @@ class TCustomQKDBRecord : public TComponent {
   virtual void ForceLinkedObject(TStreamableObject* obj);
   void SetLinkedObject(TStreamableObject* obj);
   TStreamableObject* LinkedObject() const { return linkedObject_; }
+  // Where the linked object is kept, for the fields to read it without a call.
+  TStreamableObject* const* LinkedObjectSlot() const { return &linkedObject_; }
   // Saves the linked object on the stack of this record and of its children.
   void PushLinkedObject();
   void PopLinkedObject();
@@ -277,9 +283,12 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   // Unhooks its entries (the last first); their owners free them.
   ~TQKDBRecord0() override;
 
-  TCustomQKField* GetField(int32_t index) const override;
+  // Inline, so that a caller that knows the record's class reads without a call.
+  TCustomQKField* GetField(int32_t index) const override { return entries_.at(static_cast<size_t>(index))->AsField(); }
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
+  // An index outside the entries raises EListError.
+  void SetField(int32_t index, const TStreamableObject* value) override;
 
   // A second entry of the same name (without case) shows message 1409 and
   // stays outside the record.
@@ -301,13 +310,20 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
 
  protected:
   void Notification(TComponent* component) override;
+  // Nothing while no entry has a control and none is a container (whose
+  // field belongs to another record).
   void RefreshAllFieldControls() override;
 
  private:
+  friend class TQKField0;
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
+  int32_t entryControls_ = 0;        // controls registered with the entries
+  int32_t containers_ = 0;           // entries that are containers (at most counted too many)
 };
 
-class TQKDBRecord : public TQKDBRecord0 {
+// The record of data modules; nothing derives from it, so calls through it
+// need no virtual dispatch.
+class TQKDBRecord final : public TQKDBRecord0 {
   HQZ_CLASS(TQKDBRecord)
 };
 

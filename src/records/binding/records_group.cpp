@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
 #include "records/binding/field.h"
@@ -72,6 +73,10 @@ TQKField0* TQKDBRecordsGroup::GetItem(int32_t index) const {
     index -= n;
   }
   return nullptr;
+}
+
+void TQKDBRecordsGroup::SetField(int32_t /*index*/, const TStreamableObject* /*value*/) {
+  throw EConvertError("A records group does not set its entries");
 }
 
 TCustomQKField* TQKDBRecordsGroup::FindField(std::string_view name) const {

@@ -23,6 +23,8 @@ class TQKDBRecordsGroup : public TCustomQKDBRecord {
   TCustomQKField* GetField(int32_t index) const override;
   int32_t GetFieldCount() const override;
   TQKField0* GetItem(int32_t index) const override;
+  // A group's entries belong to its members: setting one raises EConvertError.
+  void SetField(int32_t index, const TStreamableObject* value) override;
   void LinkObject(TStreamableObject* obj) override;
   void FastLinkObject(TStreamableObject* obj) override;
   void ForceLinkedObject(TStreamableObject* obj) override;

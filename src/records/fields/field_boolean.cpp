@@ -10,6 +10,7 @@
 #include "core/text/text_utils.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
+#include "records/fields/field_variant.h"
 #include "records/lookups/lookup.h"
 
 namespace hqz {
@@ -93,6 +94,8 @@ void TCustomBooleanField::SetAsString(const std::string& text) {
   bool b = false;
   if (IsBlankStr(text) || StrToBoolValue(text, {FalseText(), TrueText()}, b)) SetAsBoolean(b);
 }
+
+void TCustomBooleanField::SetVariantValue(const TPropValue& value) { SetAsBoolean(VariantAsBoolean(value)); }
 
 std::string TCustomBooleanField::GetAsString() const {
   if (IsEmpty()) return {};
@@ -238,11 +241,7 @@ void TCustomBooleanExtField::SetAsBooleanExt(int8_t b) {
   ApplyGroupRule(v > 0);
 }
 
-void TCustomBooleanExtField::SetVariantValue(const TPropValue& value) {
-  SetAsBooleanExt(value.Kind() == TPropKind::Boolean
-                      ? (value.AsBoolean() ? 1 : 0)
-                      : static_cast<int8_t>(value.AsInteger() < 0 ? -1 : value.AsInteger() > 0));
-}
+void TCustomBooleanExtField::SetVariantValue(const TPropValue& value) { SetAsBooleanExt(VariantAsBooleanExt(value)); }
 
 void TCustomBooleanExtField::SetAsString(const std::string& text) {
   if (text == kNotAvailableText || !CanSetValue()) return;
@@ -297,6 +296,7 @@ void TCustomBooleanExtField::Publish(TPropertyTable& t) {
   using F = TCustomBooleanExtField;
   t.Integer("Value", &F::GetAsBooleanExt, &F::SetAsBooleanExt);
   t.Integer("DefaultValue", &F::GetDefaultValueProp, &F::SetDefaultValueProp);
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 
@@ -306,7 +306,8 @@ int8_t TPropertyBooleanExtField::GetStoredBooleanExt() const {
 }
 
 void TPropertyBooleanExtField::SetRawBooleanExt(int8_t b) {
-  if (TStreamableObject* obj = GetLinkedObject())
+  TStreamableObject* obj = GetLinkedObject();
+  if (obj && (b != GetStoredBooleanExt() || IsEmpty()))
     valueProperty_.Write(*this, obj, static_cast<int64_t>(b), kMsgWrongValueProperty);
 }
 

@@ -30,7 +30,7 @@ class TCustomBooleanField : public TQKField {
   void SetAsBooleanExt(int8_t b) override { SetAsBoolean(b > 0); }
   // Negative: reset; else true for a value above 0.
   void SetAsInteger(int32_t i) override;
-  void SetVariantValue(const TPropValue& value) override { SetAsBoolean(value.AsBoolean()); }
+  void SetVariantValue(const TPropValue& value) override;
   // A blank text sets false (and notifies); other texts are parsed.
   void SetAsString(const std::string& text) override;
   bool IsEmpty() const override { return !GetAsBoolean(); }
@@ -174,6 +174,7 @@ class TPropertyBooleanExtField : public TPropertyValueField<TCustomBooleanExtFie
  public:
   static void Publish(TPropertyTable& t);
   int8_t GetStoredBooleanExt() const override;
+  // Writes only a value other than the stored one, or into an empty field.
   void SetRawBooleanExt(int8_t b) override;
   int8_t GetDefaultValue() const override;
   bool CanSetValue() const override { return GetLinkedObject() != nullptr; }

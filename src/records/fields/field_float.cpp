@@ -7,6 +7,7 @@
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
+#include "records/fields/field_variant.h"
 #include "records/fields/field_width.h"
 
 namespace hqz {
@@ -15,21 +16,6 @@ namespace {
 constexpr uint8_t kTagFloat = 7;
 constexpr double kMinMinValue = -1.1e17;
 constexpr double kMaxMaxValue = 1.7e38;
-
-// A float field read with formula mode off (the results stream stores numbers).
-class TFormulaOff {
- public:
-  explicit TFormulaOff(TCustomFloatField& field) : field_(field), before_(field.FormulaEnabled()) {
-    field_.SetFormulaEnabled(false);
-  }
-  ~TFormulaOff() { field_.SetFormulaEnabled(before_); }
-  TFormulaOff(const TFormulaOff&) = delete;
-  TFormulaOff& operator=(const TFormulaOff&) = delete;
-
- private:
-  TCustomFloatField& field_;
-  bool before_;
-};
 
 }  // namespace
 
@@ -80,7 +66,7 @@ void TCustomFloatField::SetAsWord(uint16_t w) { SetAsFloat(w == kNoValueWord ? k
 void TCustomFloatField::SetAsByte(uint8_t b) { SetAsFloat(b == kNoValueByte ? kNoValueFloat : b); }
 
 void TCustomFloatField::SetVariantValue(const TPropValue& value) {
-  const double x = value.AsFloat();
+  const double x = VariantAsFloat(value);
   if (IsNoValueFloat(x))
     Reset();
   else
@@ -119,7 +105,7 @@ void TCustomFloatField::StoreValue(TObjectStream& stream) const {
 }
 
 void TCustomFloatField::StoreResultText(TObjectStream& stream) const {
-  TFormulaOff off(const_cast<TCustomFloatField&>(*this));
+  TFormulaOff off(*this);
   stream.WriteByte(kTagFloat);
   stream.WriteDouble(GetAsFloat());
 }
@@ -340,6 +326,7 @@ void TPropertyFloatField::SetFormulaProperty(const std::string& name) {
 void TCustomFloatField::Publish(TPropertyTable& t) {
   using F = TCustomFloatField;
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Float));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Integer("NumFp", &F::GetNumFpValue, &F::SetNumFp);
   t.Float("MinValue", &F::GetMinValueProp, &F::SetMinValue);
   t.Float("MaxValue", &F::GetMaxValueProp, &F::SetMaxValue);

@@ -9,6 +9,7 @@
 #include "core/text/crc32.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "records/fields/field_variant.h"
 #include "records/lookups/lookup.h"
 
 namespace hqz {
@@ -204,7 +205,7 @@ void TWholeField<T>::SetAsFloat(double x) {
 
 template <class T>
 void TWholeField<T>::SetVariantValue(const TPropValue& value) {
-  const int64_t v = value.AsInteger();
+  const int64_t v = VariantAsInteger(value);
   if (v == static_cast<int64_t>(kMarker))
     Reset();
   else
@@ -222,6 +223,7 @@ void TWholeField<T>::StoreValue(TObjectStream& stream) const {
 
 template <class T>
 void TWholeField<T>::StoreResultText(TObjectStream& stream) const {
+  TFormulaOff off(*this);
   WriteTaggedWidth<T>(stream, GetAsWidth());
 }
 
@@ -476,6 +478,7 @@ void TCustomIntegerField::Publish(TPropertyTable& t) {
   t.Integer("MinValue", &F::GetMinValueProp, &F::SetMinValue);
   t.Integer("MaxValue", &F::GetMaxValueProp, &F::SetMaxValue);
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Integer));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 

@@ -8,6 +8,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "records/fields/field_variant.h"
 #include "records/fields/field_width.h"
 #include "records/lookups/lookup.h"
 
@@ -91,7 +92,7 @@ std::string TCustomLookUpField::GetAsString() const {
 }
 
 void TCustomLookUpField::SetVariantValue(const TPropValue& value) {
-  const int64_t v = value.AsInteger();
+  const int64_t v = VariantAsInteger(value);
   if (v == kNoValueInt)
     Reset();
   else if (v >= INT32_MIN && v <= INT32_MAX)
@@ -207,6 +208,7 @@ void TCustomLookUpField::Publish(TPropertyTable& t) {
   t.Integer("ValueMode", &TCustomQKField::GetValueMode, &TCustomQKField::SetValueMode);
   t.Add(FieldProp<&F::AcceptNotLookUpValues>("AcceptNotLookUpValues", TPropKind::Boolean));
   t.Add(FieldProp<&F::DefaultValue>("DefaultValue", TPropKind::Integer));
+  t.Boolean("SetDefaultValueAfterClear", &F::GetSetDefaultValueAfterClear, &F::SetSetDefaultValueAfterClear);
   t.Event("OnGetDefaultValue", &F::OnGetDefaultValue);
 }
 

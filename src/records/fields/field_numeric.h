@@ -23,6 +23,24 @@ class TQKFormulaField : public TQKField {
   bool formulaEnabled_ = false;
 };
 
+// Formula mode off for its lifetime, so that a read gives the value the
+// field holds instead of evaluating its formula (the results stream stores
+// numbers).
+class TFormulaOff {
+ public:
+  explicit TFormulaOff(const TQKFormulaField& field)
+      : field_(const_cast<TQKFormulaField&>(field)), before_(field.FormulaEnabled()) {
+    field_.SetFormulaEnabled(false);
+  }
+  ~TFormulaOff() { field_.SetFormulaEnabled(before_); }
+  TFormulaOff(const TFormulaOff&) = delete;
+  TFormulaOff& operator=(const TFormulaOff&) = delete;
+
+ private:
+  TQKFormulaField& field_;
+  bool before_;
+};
+
 class TQKNumericField : public TQKFormulaField {
   HQZ_CLASS(TQKNumericField)
  public:
