@@ -19,8 +19,6 @@ HQZ_DEFINE_CLASS(TQKField0, TComponent)
 HQZ_DEFINE_CLASS(TQKFieldContainer, TQKField0)
 HQZ_DEFINE_CLASS(TCustomQKField, TQKField0)
 
-bool IsNumericValueKind(uint8_t kind) { return (kind >= 2 && kind <= 5) || (kind >= 7 && kind <= 10); }
-
 // ---- TQKField0 ----
 
 void TQKField0::Publish(TPropertyTable& t) {

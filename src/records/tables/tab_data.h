@@ -19,6 +19,7 @@
 #include "core/collections/undo_stack.h"
 #include "core/text/string_list.h"
 #include "core/views/line_data_source.h"
+#include "records/base/field_kinds.h"
 #include "records/tables/tab_line.h"
 #include "records/tables/tab_paint.h"
 #include "records/tables/tab_view.h"
@@ -29,10 +30,6 @@ class TCustomItemViewFormat;
 class TTabViewFormat;
 
 enum TColTitlesSource : uint8_t { cts_None, cts_UseFormatTitles, cts_UseSortTitles, cts_UseHints };
-// Of the field base (records/field.h): how a chosen text goes into an editor,
-// and the button of a cell editor.
-enum TSetTextMode : uint8_t;
-enum TBtnStyle : uint8_t;
 
 // Every column and every row group shown.
 inline constexpr int64_t kDefaultColMask = -1;

@@ -1,8 +1,12 @@
 #include "records/views/view_format.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "core/text/crc32.h"
+#include "records/base/value_tags.h"
 #include "records/lookups/lookup_item.h"
 #include "records/views/view_format_images.h"
 #include "records/views/view_format_link.h"
@@ -277,20 +281,6 @@ constexpr TVisibilityField kVisibilityFields[] = {
     {"PF_IVPrinter", &V::GetIVPrinter, &V::SetIVPrinter}, {"PF_IVFile", &V::GetIVFile, &V::SetIVFile},
     {"PF_IVExcel", &V::GetIVExcel, &V::SetIVExcel},    {"PF_IVNo", &V::GetIVNo, &V::SetIVNo},
 };
-constexpr uint8_t kBooleanTag = 6;
-
-// Reads and drops one value of a record value stream after its tag.
-void SkipFieldValue(TObjectStream& stream, uint8_t tag) {
-  switch (tag) {
-    case 1: stream.ReadStr(); break;
-    case 3: case 8: case 9: case 11: stream.ReadInteger(); break;
-    case 4: stream.ReadWord(); break;
-    case 5: case 6: case 12: stream.ReadByte(); break;
-    case 7: stream.ReadDouble(); break;
-    default: break;
-  }
-}
-
 void ReadEndMark(TObjectStream& stream) {
   if (stream.ReadCardinal() != kFormatEndMark) stream.RaiseDamaged();
 }
@@ -316,8 +306,7 @@ void TCustomItemViewVisibilityFormat::Store(TObjectStream& stream) const {
   stream.WriteInteger(static_cast<int32_t>(std::size(kVisibilityFields)));
   for (const auto& field : kVisibilityFields) {
     stream.WriteCardinal(static_cast<uint32_t>(StrCrc32(field.Name)));
-    stream.WriteByte(kBooleanTag);
-    stream.WriteBoolean((this->*field.Get)());
+    WriteTaggedValue(stream, {vtBoolean, int64_t{(this->*field.Get)()}});
   }
   stream.WriteCardinal(kFormatEndMark);
 }
@@ -325,18 +314,18 @@ void TCustomItemViewVisibilityFormat::Store(TObjectStream& stream) const {
 void TCustomItemViewVisibilityFormat::Load(TObjectStream& stream) {
   const int32_t count = stream.ReadInteger();
   stream.CheckCount(count, 5);  // an id and a tag each
+  // Read whole before anything is set, so that damaged data changes nothing.
+  std::vector<std::pair<const TVisibilityField*, bool>> read;
   for (int32_t i = 0; i < count; ++i) {
     const auto id = static_cast<int32_t>(stream.ReadCardinal());
-    const uint8_t tag = stream.ReadByte();
+    const TTaggedValue value = ReadTaggedValue(stream);
     const TVisibilityField* field = nullptr;
     for (const auto& f : kVisibilityFields)
       if (StrCrc32(f.Name) == id) field = &f;
-    if (field && tag == kBooleanTag)
-      (this->*field->Set)(stream.ReadBoolean());
-    else
-      SkipFieldValue(stream, tag);
+    if (field && value.Tag == vtBoolean) read.emplace_back(field, std::get<int64_t>(value.Value) != 0);
   }
   ReadEndMark(stream);
+  for (const auto& [field, on] : read) (this->*field->Set)(on);
 }
 
 void TCustomItemViewVisibilityFormat::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
