@@ -228,7 +228,7 @@ void TCustomTabData::SetCompareKey(int32_t value) {
   if (value == GetCompareKey()) return;
   EndEditInViews(true);
   TLinesDataSource::SetCompareKey(value);
-  if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*this);
+  RefreshFormatDialog();
 }
 
 // ---- view format ----
@@ -454,6 +454,10 @@ void TCustomTabData::FormatChanged(int32_t kind) {
   if (ownUndo_) ownUndo_->Clear();
   TLinesDataSource::FormatChanged(kind);
   UpdateViews();
+  RefreshFormatDialog();
+}
+
+void TCustomTabData::RefreshFormatDialog() {
   if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*this);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/objects/component.h"
 #include "core/text/string_table.h"
-#include "records/tables/tab_data.h"
 #include "records/tables/tab_line.h"
 
 namespace hqz {
@@ -106,11 +106,11 @@ TTabViewFormat* TCustomTabItemVisibilityFormat::FindTabViewFormat() const {
   return nullptr;
 }
 
-TCustomTabData* TCustomTabItemVisibilityFormat::FindTable() const {
+ITabFormatOwner* TCustomTabItemVisibilityFormat::FindTable() const {
   // Row nodes sit under the rows node, which the table does not place in its
   // tree; their component is the table all the same.
   TTabViewFormat* root = FindTabViewFormat();
-  return root ? root->Table() : dynamic_cast<TCustomTabData*>(Component);
+  return root ? root->Table() : dynamic_cast<ITabFormatOwner*>(Component);
 }
 
 void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {
@@ -138,22 +138,22 @@ void TTabHeaderVisibilityFormat::Publish(TPropertyTable& t) {
 }
 
 std::string TColumnVisibilityFormat::GetCaption() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetColFormatTitle(Column) : std::string();
 }
 
 std::string TColumnVisibilityFormat::GetHint() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetColumnHint(Column) : std::string();
 }
 
 std::string TRowVisibilityFormat::GetCaption() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetRowFormatTitle(Row) : std::string();
 }
 
 std::string TRowVisibilityFormat::GetHint() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetRowFormatHint(Row) : std::string();
 }
 
@@ -208,7 +208,7 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
   node("LegendVisibility", &T::GetLegendVisibility);
 }
 
-TTabViewFormat::TTabViewFormat(TCustomTabData* table)
+TTabViewFormat::TTabViewFormat(TComponent* table)
     : TCustomItemViewVisibilityFormat(table, kNoValueInt, kNoValueInt, 0),
       body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrBody, kStrBodyHint, kBodyIndex)),
       header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrHeader, kStrHeaderHint, kHeaderIndex)),
@@ -224,34 +224,33 @@ TTabViewFormat::TTabViewFormat(TCustomTabData* table)
 TTabViewFormat::~TTabViewFormat() {
   // An open format dialog lists this tree's nodes: it takes the table's
   // next format (or closes) while the nodes are still there.
-  if (TCustomTabData* table = Table())
-    if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
+  if (ITabFormatOwner* table = Table()) table->RefreshFormatDialog();
   ClearRoot();
   ClearBody();
 }
 
-TCustomTabData* TTabViewFormat::Table() const { return dynamic_cast<TCustomTabData*>(Component); }
+ITabFormatOwner* TTabViewFormat::Table() const { return dynamic_cast<ITabFormatOwner*>(Component); }
 
 std::string TTabViewFormat::GetCaption() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   std::string caption = table ? table->GetCaption() : std::string();
   return caption.empty() ? LoadStr(kStrTableFormat) : caption;
 }
 
 std::string TTabViewFormat::GetHint() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   if (table && !table->GetHint().empty()) return table->GetHint();
   if (table && !table->GetCaption().empty()) return GetCaption();
   return LoadStr(kStrTableFormatHint);
 }
 
 int32_t TTabViewFormat::GetCompareKey() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   return table ? table->GetCompareKey() : 0;
 }
 
 void TTabViewFormat::SetCompareKey(int32_t key) {
-  if (TCustomTabData* table = Table()) table->SetCompareKey(key);
+  if (ITabFormatOwner* table = Table()) table->SetCompareKey(key);
 }
 
 void TTabViewFormat::SetCompareVisibility(TCustomItemViewFormat* format) {
@@ -262,7 +261,7 @@ void TTabViewFormat::SetCompareVisibility(TCustomItemViewFormat* format) {
 }
 
 void TTabViewFormat::RebuildNodes() {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   if (!table) return;
   TQuietTree quiet(quiet_);
   columns_->ClearColumns();
@@ -273,14 +272,14 @@ void TTabViewFormat::RebuildNodes() {
       columns_->AddChild(format);
       continue;
     }
-    auto column = std::make_unique<TColumnVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
+    auto column = std::make_unique<TColumnVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
     column->Column = static_cast<uint16_t>(i);
     columns_->AddOwnChild(std::move(column));
   }
   MarkListed(*columns_);
   rows_->ClearChildren();
-  for (int32_t i = 0; i < table->RowFormatTitles.Count() && i <= kMaxTabRowGroup; ++i) {
-    auto row = std::make_unique<TRowVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabRowIndexBase + i);
+  for (int32_t i = 0; i < table->RowFormatTitleCount() && i <= kMaxTabRowGroup; ++i) {
+    auto row = std::make_unique<TRowVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabRowIndexBase + i);
     row->Row = i;
     rows_->AddOwnChild(std::move(row));
   }
@@ -290,7 +289,7 @@ void TTabViewFormat::RebuildNodes() {
     ApplyColMask(device, table->GetColMask());
   }
   // The column and row nodes an open format dialog listed are gone.
-  if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
+  table->RefreshFormatDialog();
 }
 
 void TTabViewFormat::ApplyRowMask(TDisplayDevice device, int32_t rowMask) {
@@ -333,7 +332,7 @@ void TTabViewFormat::ClearBody() {
 
 void TTabViewFormat::TreeVisibilityChanged(TDisplayDevice) {
   if (quiet_) return;
-  if (TCustomTabData* table = Table()) table->FormatChanged(kFormatDialogApplied);
+  if (ITabFormatOwner* table = Table()) table->FormatChanged(kFormatDialogApplied);
 }
 
 void TTabViewFormat::LoadStoredValues(TObjectStream& stream) {
