@@ -162,6 +162,9 @@ class TQKField0 : public TComponent {
   static constexpr uint8_t kStateDefaultShown = 2;
   static constexpr uint8_t kStateBusy = 4;
   static constexpr uint8_t kStateInheriting = 8;
+  // The last read showed a default: the value shows in the default-value
+  // colour (also set by widths that do not set kStateDefaultShown).
+  static constexpr uint8_t kStateDefaultColour = 16;
   bool HasState(uint8_t bit) const { return (state_ & bit) != 0; }
   void SetState(uint8_t bit, bool on) const;
   // The ids of a field are kept until its name changes.
@@ -536,6 +539,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetBackGroundColor(TColor c);
   TColor GetFontColor() const;
   void SetFontColor(TColor c) { SetLook(fontColor_, c); }
+  // The font colour a value is shown in before the value styles: the
+  // record's, else the default-value colour while the field shows a default,
+  // else the field's own.
+  TColor GetShownFontColor() const;
   TColor DesignBackColor() const { return designBackColor_; }
   TColor DesignFontColor() const { return designFontColor_; }
   void ResetDefaultColor() { SetBackGroundColor(designBackColor_); }

@@ -62,9 +62,11 @@ TDefaultGuard::~TDefaultGuard() {
 }
 
 void ShowDefaultColour(const TCustomQKField& field, bool defaultShown) {
-  // The colour is part of what a read shows, so reading sets it.
-  auto& f = const_cast<TCustomQKField&>(field);
-  f.SetFontColor(defaultShown ? RecordsGlobals().DefaultValueFontColor : field.DesignFontColor());
+  // A read notes what it showed; the colour is derived from that when drawn
+  // (GetShownFontColor), so the field's own font colour is never written.
+  if (field.HasState(TQKField0::kStateDefaultColour) == defaultShown) return;
+  field.SetState(TQKField0::kStateDefaultColour, defaultShown);
+  field.RefreshControls(true, false);
 }
 
 void NoteDefault(const TCustomQKField& field, bool found, bool flag) {

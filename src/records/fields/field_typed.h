@@ -58,11 +58,11 @@ class TDefaultGuard {
   bool entered_;
 };
 
-// The font colour of a field that shows a default (the default-value style's
-// text colour) or its own value (the design font colour).
+// Notes whether a read showed a default, which the field's shown font colour
+// follows (the default-value style's text colour, else the field's own).
 void ShowDefaultColour(const TCustomQKField& field, bool defaultShown);
 // A default that was found: the default-value-shown flag (when Flag) and the
-// colour; no default: the design colour.
+// default colour; no default: the field's own colour.
 void NoteDefault(const TCustomQKField& field, bool found, bool flag = true);
 
 // The text of a value the user sees in formula mode: the shortest text that

@@ -486,10 +486,10 @@ TEST_F(DBTabDataTest, CellsArePaintedFromTheirFields) {
   }
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(TrimStr(texts[0].Text), "P1");
-  EXPECT_EQ(texts[0].Font.Color, TabCellStyles().CalculatedValueText);
-  EXPECT_EQ(symbolBack, TabCellStyles().CalculatedValueBack);
+  EXPECT_EQ(texts[0].Font.Color, RecordsGlobals().ValueStyles.CalculatedValueText);
+  EXPECT_EQ(symbolBack, RecordsGlobals().ValueStyles.CalculatedValueBack);
   EXPECT_EQ(TrimStr(texts[1].Text), "okno");
-  EXPECT_EQ(texts[1].Font.Color, TabCellStyles().NotRequiredValueText) << "an optional field";
+  EXPECT_EQ(texts[1].Font.Color, RecordsGlobals().ValueStyles.NotRequiredValueText) << "an optional field";
   std::vector<std::string> header;
   for (const TCanvasRecord& r : paint(1, kPaintScreen | kPaintHeader))
     if ((r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) && !TrimStr(r.Text).empty())
