@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/objects/component.h"
+#include "core/objects/published.h"
 #include "core/text/string_table.h"
 #include "records/tables/tab_line.h"
 
@@ -129,12 +130,7 @@ TTabHeaderVisibilityFormat::TTabHeaderVisibilityFormat(TComponent* component, in
 TTabHeaderVisibilityFormat::~TTabHeaderVisibilityFormat() = default;
 
 void TTabHeaderVisibilityFormat::Publish(TPropertyTable& t) {
-  t.Add({"UnitsVisibility", TPropKind::Object,
-         [](const TStreamableObject& o) {
-           return TPropValue(
-               static_cast<TStreamableObject*>(static_cast<const TTabHeaderVisibilityFormat&>(o).GetUnitsVisibility()));
-         },
-         nullptr});
+  t.Add(ObjectProp("UnitsVisibility", &TTabHeaderVisibilityFormat::GetUnitsVisibility));
 }
 
 std::string TColumnVisibilityFormat::GetCaption() const {
@@ -194,18 +190,11 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
   t.Integer("Visibility", &T::GetVisibility, &T::SetVisibility);
   t.Integer("VisibilityInFormatControl", &T::GetVisibilityInFormatControl, &T::SetVisibilityInFormatControl);
   t.Integer("CompareKey", &T::GetCompareKey, &T::SetCompareKey);
-  auto node = [&t](std::string name, auto get) {
-    t.Add({std::move(name), TPropKind::Object,
-           [get](const TStreamableObject& o) {
-             return TPropValue(static_cast<TStreamableObject*>((static_cast<const T&>(o).*get)()));
-           },
-           nullptr});
-  };
-  node("CompareVisibility", &T::GetCompareVisibility);
-  node("HeaderVisibility", &T::GetHeaderVisibility);
-  node("BodyVisibility", &T::GetBodyVisibility);
-  node("ColumnsViewFormat", &T::GetColumnsViewFormat);
-  node("LegendVisibility", &T::GetLegendVisibility);
+  t.Add(ObjectProp("CompareVisibility", &T::GetCompareVisibility));
+  t.Add(ObjectProp("HeaderVisibility", &T::GetHeaderVisibility));
+  t.Add(ObjectProp("BodyVisibility", &T::GetBodyVisibility));
+  t.Add(ObjectProp("ColumnsViewFormat", &T::GetColumnsViewFormat));
+  t.Add(ObjectProp("LegendVisibility", &T::GetLegendVisibility));
 }
 
 TTabViewFormat::TTabViewFormat(TComponent* table)

@@ -136,6 +136,28 @@ TEST_F(DBTabDataTest, HeaderAndRowsComeFromTheRecord) {
   EXPECT_EQ(table->GetHeaderCount(), 0);
 }
 
+TEST_F(DBTabDataTest, PublishedRecordReferencesRefuseAnObjectOfAnotherClass) {
+  // The one rule of every published object reference: a wrong class raises
+  // and the reference stays.
+  auto* rowRecord = module.CreateComponent<TQKDBRecord>("R_Row");
+  ASSERT_TRUE(SetPropValue(*table, "QKDBRowRecord", TPropValue(static_cast<TStreamableObject*>(rowRecord))));
+  EXPECT_EQ(table->GetQKDBRowRecord(), rowRecord);
+  for (const char* name : {"QKDBRecord", "QKDBRowRecord"}) {
+    TStreamableObject* before = GetPropValue(*table, name).AsObject();
+    EXPECT_THROW(SetPropValue(*table, name, TPropValue(static_cast<TStreamableObject*>(symbol))), EConvertError)
+        << name;
+    EXPECT_EQ(GetPropValue(*table, name).AsObject(), before) << name;
+  }
+  EXPECT_TRUE(SetPropValue(*table, "QKDBRowRecord", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+  EXPECT_EQ(table->GetQKDBRowRecord(), nullptr);
+  // The view formats are read-only references.
+  table->SetHasViewFormat(true);
+  EXPECT_EQ(GetPropValue(*table, "ViewFormat").AsObject(), table->GetViewFormat());
+  EXPECT_FALSE(SetPropValue(*table, "ViewFormat", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+  EXPECT_EQ(GetPropValue(*record, "ViewFormat").AsObject(), record->GetViewFormat());
+  EXPECT_FALSE(SetPropValue(*symbol, "ViewFormat", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+}
+
 TEST_F(DBTabDataTest, ColumnsByPositionAndByGlobalId) {
   EXPECT_EQ(table->ColumnAtPos(5, "", true), 0);
   EXPECT_EQ(table->ColumnAtPos(6, "", true), 0);  // the separator closes column 0
