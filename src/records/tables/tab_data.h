@@ -20,6 +20,7 @@
 #include "core/text/string_list.h"
 #include "core/views/line_data_source.h"
 #include "records/base/field_kinds.h"
+#include "records/base/records_messages.h"
 #include "records/tables/tab_line.h"
 #include "records/tables/tab_paint.h"
 #include "records/tables/tab_view.h"
@@ -35,10 +36,6 @@ enum TColTitlesSource : uint8_t { cts_None, cts_UseFormatTitles, cts_UseSortTitl
 // Every column and every row group shown.
 inline constexpr int64_t kDefaultColMask = -1;
 inline constexpr int32_t kDefaultRowMask = -1;
-// "Tabela musi zawierać przynajmniej jedną kolumnę."
-inline constexpr uint32_t kMsgTableNeedsColumn = 1575;
-// No printer driver works.
-inline constexpr uint32_t kMsgNoPrinter = 1817;
 
 class TCustomTabData : public TLinesDataSource, public ITabFormatOwner {
   HQZ_CLASS(TCustomTabData)

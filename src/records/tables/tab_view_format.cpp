@@ -5,6 +5,7 @@
 #include "core/objects/component.h"
 #include "core/objects/published.h"
 #include "core/text/string_table.h"
+#include "records/base/records_messages.h"
 #include "records/tables/tab_line.h"
 
 namespace hqz {
@@ -19,22 +20,6 @@ HQZ_DEFINE_CLASS(TColumnsLabelViewFormat, TOwningLabelViewFormat, .Code = 166)
 HQZ_DEFINE_CLASS(TTabViewFormat, TCustomItemViewVisibilityFormat, .Code = 162)
 
 namespace {
-
-// String-table texts of the nodes.
-constexpr int32_t kStrTableFormat = 1841;
-constexpr int32_t kStrTableFormatHint = 1842;
-constexpr int32_t kStrColumns = 1843;
-constexpr int32_t kStrColumnsHint = 1844;
-constexpr int32_t kStrRows = 1845;
-constexpr int32_t kStrRowsHint = 1846;
-constexpr int32_t kStrBody = 1847;
-constexpr int32_t kStrBodyHint = 1848;
-constexpr int32_t kStrHeader = 1849;
-constexpr int32_t kStrUnits = 1850;
-constexpr int32_t kStrLegend = 1851;
-constexpr int32_t kStrHeaderHint = 1852;
-constexpr int32_t kStrUnitsHint = 1853;
-constexpr int32_t kStrLegendHint = 1854;
 
 // Node indexes.
 constexpr int32_t kBodyIndex = 1;
@@ -123,7 +108,7 @@ void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {
 TTabHeaderVisibilityFormat::TTabHeaderVisibilityFormat(TComponent* component, int32_t captionId, int32_t hintId,
                                                        int32_t index)
     : TTabItemVisibilityFormat(component, captionId, hintId, index),
-      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrUnits, kStrUnitsHint, kUnitsIndex)) {
+      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrTabFormatUnits, kStrTabFormatUnitsHint, kUnitsIndex)) {
   AddChild(units_.get());
 }
 
@@ -199,11 +184,11 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
 
 TTabViewFormat::TTabViewFormat(TComponent* table)
     : TCustomItemViewVisibilityFormat(table, kNoValueInt, kNoValueInt, 0),
-      body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrBody, kStrBodyHint, kBodyIndex)),
-      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrHeader, kStrHeaderHint, kHeaderIndex)),
-      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrLegend, kStrLegendHint, kLegendIndex)),
-      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrColumns, kStrColumnsHint, kColumnsIndex)),
-      rows_(std::make_unique<TOwningLabelViewFormat>(table, kStrRows, kStrRowsHint, kRowsIndex)) {
+      body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatBody, kStrTabFormatBodyHint, kBodyIndex)),
+      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrTabFormatHeader, kStrTabFormatHeaderHint, kHeaderIndex)),
+      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatLegend, kStrTabFormatLegendHint, kLegendIndex)),
+      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrTabFormatColumns, kStrTabFormatColumnsHint, kColumnsIndex)),
+      rows_(std::make_unique<TOwningLabelViewFormat>(table, kStrTabFormatRows, kStrTabFormatRowsHint, kRowsIndex)) {
   AddChild(body_.get());
   body_->AddChild(header_.get());
   body_->AddChild(legend_.get());
