@@ -155,7 +155,7 @@ void TOwningLabelViewFormat::ClearChildren() {
     if (it != own_.end())
       own_.erase(it);  // its destructor takes it out of the children
     else
-      DetachViewFormat(child);
+      RemoveChild(child);  // hung or referred to here
   }
   own_.clear();
 }
@@ -242,8 +242,9 @@ void TTabViewFormat::RebuildNodes() {
   const int32_t colCount = table->GetColCount();
   for (int32_t i = 0; i < colCount; ++i) {
     TComponent* field = table->GetColumnField(-1, i);
+    // A field's node stays in its record's tree; the column refers to it.
     if (TCustomItemViewFormat* format = field ? table->ColumnFieldFormat(field) : nullptr) {
-      columns_->AddChild(format);
+      columns_->AddReferredChild(format);
       continue;
     }
     auto column = std::make_unique<TColumnVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);

@@ -3,7 +3,8 @@
 // for each output device, whether the table, its header, its units line, its
 // legend, each column and each row group is shown. The table makes the root;
 // the root makes the fixed nodes, and RebuildNodes makes one node per column
-// (or hangs a record-bound column's field format there) and one per row group.
+// (or refers to a record-bound column's field format there, which stays in
+// its record's tree) and one per row group.
 //
 //   root (TTabViewFormat)
 //     body "Tabela"
@@ -133,7 +134,7 @@ class TOwningLabelViewFormat : public TCustomLabelViewFormat {
   // Appends a node of its own.
   TCustomItemViewFormat* AddOwnChild(std::unique_ptr<TCustomItemViewFormat> child);
   // Removes every child, one by one from the first: its own nodes are freed,
-  // other formats (field formats hung here) only leave it.
+  // other formats (hung or referred to here) only leave it.
   void ClearChildren();
 
  private:

@@ -1,5 +1,6 @@
 #include "records/views/view_format.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,17 @@ TCustomItemViewFormat::TCustomItemViewFormat(TComponent* component, int32_t capt
 
 TCustomItemViewFormat::~TCustomItemViewFormat() {
   if (parentFormat_) parentFormat_->DropChildLink(this);
-  for (int32_t i = 0; i < GetChildCount(); ++i)
-    if (TCustomItemViewFormat* child = GetChild(i)) child->parentFormat_ = nullptr;
+  const std::vector<TCustomItemViewFormat*> referrers = std::move(referrers_);
+  referrers_.clear();
+  for (TCustomItemViewFormat* referrer : referrers) referrer->DropChildLink(this);
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    TCustomItemViewFormat* child = GetChild(i);
+    if (!child) continue;
+    if (child->parentFormat_ == this)
+      child->parentFormat_ = nullptr;
+    else
+      std::erase(child->referrers_, this);
+  }
 }
 
 void TCustomItemViewFormat::SetVisibilityInFormatControl(uint16_t value) {
@@ -90,14 +100,31 @@ void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* ch
     if (up == child) return;
   if (!child) return;
   if (child->parentFormat_) child->parentFormat_->DropChildLink(child);
+  if (HasChildLink(child)) DropChildLink(child);  // referred to here until now
   auto link = std::make_unique<TViewFormatObjectLink>();
   link->LinkedObject = child;
   TCustomTreeItem::InsertChild(index, std::move(link));
   child->parentFormat_ = this;
 }
 
+void TCustomItemViewFormat::AddReferredChild(TCustomItemViewFormat* child) {
+  for (const TCustomItemViewFormat* up = this; up; up = up->parentFormat_)
+    if (up == child) return;
+  if (!child || HasChildLink(child)) return;
+  auto link = std::make_unique<TViewFormatObjectLink>();
+  link->LinkedObject = child;
+  TCustomTreeItem::InsertChild(GetChildCount(), std::move(link));
+  child->referrers_.push_back(this);
+}
+
 void TCustomItemViewFormat::RemoveChild(TCustomItemViewFormat* child) {
-  if (child && child->parentFormat_ == this) DropChildLink(child);
+  if (child && HasChildLink(child)) DropChildLink(child);
+}
+
+bool TCustomItemViewFormat::HasChildLink(const TCustomItemViewFormat* child) const {
+  for (int32_t i = 0; i < GetChildCount(); ++i)
+    if (static_cast<TViewFormatObjectLink*>(Child(i))->LinkedObject == child) return true;
+  return false;
 }
 
 namespace {
@@ -146,7 +173,11 @@ void TCustomItemViewFormat::DropChildLink(const TCustomItemViewFormat* child) {
     auto* link = static_cast<TViewFormatObjectLink*>(Child(i));
     if (link->LinkedObject != child) continue;
     const std::unique_ptr<TCustomTreeItem> gone = link->SetParent(nullptr);
-    const_cast<TCustomItemViewFormat*>(child)->parentFormat_ = nullptr;
+    auto* node = const_cast<TCustomItemViewFormat*>(child);
+    if (node->parentFormat_ == this)
+      node->parentFormat_ = nullptr;
+    else
+      std::erase(node->referrers_, this);
     return;
   }
 }
@@ -175,8 +206,15 @@ TCustomItemViewFormat& RootOf(TCustomItemViewFormat& node) {
 
 void TCustomItemViewFormat::NotifyTree(TDisplayDevice device) {
   NotifyVisibilityChanged(device);
-  TCustomItemViewFormat& root = RootOf(*this);
-  if (root.noticesMuted_ == 0) root.TreeVisibilityChanged(device);
+  // The tree that holds the node, then each tree that refers to it or to a
+  // node above it, once each.
+  std::vector<TCustomItemViewFormat*> roots{&RootOf(*this)};
+  for (const TCustomItemViewFormat* node = this; node; node = node->parentFormat_)
+    for (TCustomItemViewFormat* referrer : node->referrers_)
+      if (TCustomItemViewFormat* root = &RootOf(*referrer); std::find(roots.begin(), roots.end(), root) == roots.end())
+        roots.push_back(root);
+  for (TCustomItemViewFormat* root : roots)
+    if (root->noticesMuted_ == 0) root->TreeVisibilityChanged(device);
 }
 
 TTreeNoticesMuted::TTreeNoticesMuted(TCustomItemViewFormat& node) : root_(RootOf(node)) { ++root_.noticesMuted_; }

@@ -291,6 +291,46 @@ TEST_F(DBTabDataTest, ColumnsHideAndShowThroughTheirFieldFormatsInTheTableFormat
   EXPECT_EQ(symbol->GetViewFormat()->GetParent(), nullptr);
 }
 
+TEST_F(DBTabDataTest, AFieldsNodeStaysInItsRecordsTreeWhicheverTreeIsRebuilt) {
+  auto lists = [](const TCustomItemViewFormat& parent, const TCustomItemViewFormat* node) {
+    for (int32_t i = 0; i < parent.GetChildCount(); ++i)
+      if (parent.GetChild(i) == node) return true;
+    return false;
+  };
+  record->SetHasViewFormat(true);
+  table->SetHasViewFormat(true);
+  TCustomItemViewFormat* recordTree = record->GetViewFormat();
+  TColumnsLabelViewFormat* columns = table->GetViewFormat()->GetColumnsViewFormat();
+  TCustomItemViewFormat* node = symbol->GetViewFormat();
+  for (int rebuilt : {0, 1, 0}) {
+    if (rebuilt == 0)
+      table->GetViewFormat()->RebuildNodes();
+    else
+      record->AttachFieldFormats();
+    EXPECT_EQ(node->GetParent(), recordTree) << rebuilt;
+    EXPECT_TRUE(lists(*recordTree, node)) << rebuilt;
+    EXPECT_TRUE(lists(*columns, node)) << rebuilt;
+    EXPECT_EQ(columns->GetChildCount(), 2);
+  }
+  // A column hidden in the table's tree is the field's own visibility.
+  std::vector<int32_t> kinds;
+  table->OnFormatChange = [&](TCompare&, bool, int32_t, int64_t, int32_t kind) { kinds.push_back(kind); };
+  symbol->GetViewFormat()->SetIVPrinter(false);
+  EXPECT_FALSE(symbol->IsVisibleOnDevice(iv_Printer));
+  EXPECT_EQ(kinds, std::vector<int32_t>{kFormatDialogApplied});
+  // The table's tree goes: the record's keeps the node.
+  table->SetHasViewFormat(false);
+  EXPECT_EQ(node->GetParent(), recordTree);
+  EXPECT_TRUE(lists(*recordTree, node));
+  // The node goes: the table's tree no longer lists it.
+  table->SetHasViewFormat(true);
+  columns = table->GetViewFormat()->GetColumnsViewFormat();
+  ASSERT_TRUE(lists(*columns, remarks->GetViewFormat()));
+  remarks->SetHasViewFormat(false);
+  EXPECT_EQ(columns->GetChildCount(), 1);
+  EXPECT_EQ(columns->GetChild(0), node);
+}
+
 TEST_F(DBTabDataTest, ReplacedTextGoesToTheColumnsFromTheCell) {
   TFixedReplacer replacer;
   symbol->SetReplacerCat(&replacer);
