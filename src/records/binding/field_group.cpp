@@ -181,8 +181,8 @@ int64_t EditSortFormat(TComponent* treeListData, const TCustomQKDBRecord& record
   if (!dialog) return value;
   TStringList lines;
   record.GetFieldList(lines);
-  const std::string title =
-      caption + (IsBlankStr(caption) ? "" : " - ") + LoadStr(mode == 0 ? kStrFieldGroupFormatting : kStrFieldGroupSorting);
+  const std::string title = caption + (IsBlankStr(caption) ? "" : " - ") +
+                            LoadStr(mode == 0 ? kStrFieldGroupFormatting : kStrFieldGroupSorting);
   int64_t chosen = value;
   return dialog->Run(treeListData, title, lines, mode, chosen) ? chosen : value;
 }

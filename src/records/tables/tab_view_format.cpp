@@ -108,7 +108,8 @@ void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {
 TTabHeaderVisibilityFormat::TTabHeaderVisibilityFormat(TComponent* component, int32_t captionId, int32_t hintId,
                                                        int32_t index)
     : TTabItemVisibilityFormat(component, captionId, hintId, index),
-      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrTabFormatUnits, kStrTabFormatUnitsHint, kUnitsIndex)) {
+      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrTabFormatUnits, kStrTabFormatUnitsHint,
+                                                        kUnitsIndex)) {
   AddChild(units_.get());
 }
 
@@ -185,9 +186,12 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
 TTabViewFormat::TTabViewFormat(TComponent* table)
     : TCustomItemViewVisibilityFormat(table, kNoValueInt, kNoValueInt, 0),
       body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatBody, kStrTabFormatBodyHint, kBodyIndex)),
-      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrTabFormatHeader, kStrTabFormatHeaderHint, kHeaderIndex)),
-      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatLegend, kStrTabFormatLegendHint, kLegendIndex)),
-      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrTabFormatColumns, kStrTabFormatColumnsHint, kColumnsIndex)),
+      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrTabFormatHeader, kStrTabFormatHeaderHint,
+                                                           kHeaderIndex)),
+      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatLegend, kStrTabFormatLegendHint,
+                                                         kLegendIndex)),
+      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrTabFormatColumns, kStrTabFormatColumnsHint,
+                                                         kColumnsIndex)),
       rows_(std::make_unique<TOwningLabelViewFormat>(table, kStrTabFormatRows, kStrTabFormatRowsHint, kRowsIndex)) {
   AddChild(body_.get());
   body_->AddChild(header_.get());
@@ -247,7 +251,8 @@ void TTabViewFormat::RebuildNodes() {
       columns_->AddReferredChild(format);
       continue;
     }
-    auto column = std::make_unique<TColumnVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
+    auto column =
+        std::make_unique<TColumnVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
     column->Column = static_cast<uint16_t>(i);
     columns_->AddOwnChild(std::move(column));
   }

@@ -319,6 +319,7 @@ constexpr TVisibilityField kVisibilityFields[] = {
     {"PF_IVPrinter", &V::GetIVPrinter, &V::SetIVPrinter}, {"PF_IVFile", &V::GetIVFile, &V::SetIVFile},
     {"PF_IVExcel", &V::GetIVExcel, &V::SetIVExcel},    {"PF_IVNo", &V::GetIVNo, &V::SetIVNo},
 };
+
 void ReadEndMark(TObjectStream& stream) {
   if (stream.ReadCardinal() != kFormatEndMark) stream.RaiseDamaged();
 }
