@@ -13,7 +13,6 @@
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/base/records_messages.h"
-#include "records/binding/record_globals.h"
 #include "records/fields/field_width.h"
 #include "records/lookups/lookup.h"
 
