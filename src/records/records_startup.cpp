@@ -1,7 +1,7 @@
 #include "records/records_startup.h"
 
 #include "core/text/string_table.h"
-#include "records/binding/field_messages.h"
+#include "records/base/records_messages.h"
 #include "records/binding/record_globals.h"
 #include "records/records_classes.h"
 

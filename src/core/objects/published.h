@@ -38,8 +38,9 @@ TPropInfo FieldProp(std::string name, TPropKind kind) {
           }};
 }
 
-// A reference to an object of class T (not owned); setting an object of
-// another class raises EConvertError.
+// A reference to an object of class T (not owned). Every published object
+// reference follows one rule: setting an object of another class raises
+// EConvertError and changes nothing (none sets null).
 template <class C, class T>
 TPropInfo ObjectProp(std::string name, T* (C::*get)() const, void (C::*set)(T*)) {
   return {std::move(name), TPropKind::Object,
@@ -52,6 +53,26 @@ TPropInfo ObjectProp(std::string name, T* (C::*get)() const, void (C::*set)(T*))
             if (obj && !target) throw EConvertError("Invalid property value");
             (static_cast<C&>(o).*set)(target);
           }};
+}
+
+// A read-only reference to an object the object holds or refers to (its view
+// format, a sub-node).
+template <class C, class T>
+TPropInfo ObjectProp(std::string name, T* (C::*get)() const) {
+  return {std::move(name), TPropKind::Object,
+          [get](const TStreamableObject& o) {
+            return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
+          },
+          nullptr};
+}
+// The same for a getter that is not const because it fills a cache first.
+template <class C, class T>
+TPropInfo ObjectProp(std::string name, T* (C::*get)()) {
+  return {std::move(name), TPropKind::Object,
+          [get](const TStreamableObject& o) {
+            return TPropValue(static_cast<TStreamableObject*>((const_cast<C&>(static_cast<const C&>(o)).*get)()));
+          },
+          nullptr};
 }
 
 }  // namespace hqz

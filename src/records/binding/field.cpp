@@ -8,8 +8,8 @@
 #include "core/objects/published.h"
 #include "core/text/crc32.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field_control.h"
-#include "records/binding/field_messages.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/record_view_format.h"
@@ -20,8 +20,6 @@ namespace hqz {
 HQZ_DEFINE_CLASS(TQKField0, TComponent)
 HQZ_DEFINE_CLASS(TQKFieldContainer, TQKField0)
 HQZ_DEFINE_CLASS(TCustomQKField, TQKField0)
-
-bool IsNumericValueKind(uint8_t kind) { return (kind >= 2 && kind <= 5) || (kind >= 7 && kind <= 10); }
 
 // ---- TQKField0 ----
 

@@ -19,6 +19,7 @@
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
 #include "core/objects/properties.h"
+#include "records/base/field_kinds.h"
 #include "records/lookups/lookup_item.h"
 #include "records/views/view_format.h"
 
@@ -34,105 +35,6 @@ class TQKDBRecord0;
 class TQKField0;
 class TQKFieldViewVisibilityFormat;
 class TObjectXMLStream;
-
-// How a field is shown in table cells and composed texts.
-enum TTextExtDisplayStyle : uint8_t {
-  texds_AsFields,
-  texds_Text,
-  texds_Caption_Text,
-  texds_Caption_Units,
-  texds_Caption_Text_Units,
-  texds_Caption_Text_Hint,
-  texds_TabCaption_Text,
-  texds_TabCaption_Units,
-  texds_TabCaption_Text_Units,
-  texds_TabCaption_Text_Hint,
-  texds_Text_Units,
-  texds_Hint_Text,
-  texds_Hint_Text_Units
-};
-enum TAlignmentEx : uint8_t { taLeftJustify, taRightJustify, taCenter, taNoJustify };
-// Control alignments of AlignmentExToAlignment.
-enum TAlignment : uint8_t { alLeftJustify, alRightJustify, alCenter };
-enum TEditCharCase : uint8_t { ecNormal, ecUpperCase, ecLowerCase };
-enum TSetTextMode : uint8_t { stmInsert, stmReplace };
-enum TPullDownDisplayStyle : uint8_t { pdsStandard, pdsTreeList, pdsTreeListIfManyItems };
-enum TBtnStyle : uint8_t { btnsNo, btnsSpin, btnsDots, btnsArrowDown, btnsArrowUp, btnsArrowRight, BtnsArrowLeft };
-enum TValueMode : uint8_t { vmDefault, vmItemIndex, vmItemId };
-enum TMsgLevel : uint8_t { msglHelp, msglWarning, msglSeriousWarning, msglFatalError };
-
-// Properties a field may take from its SourceField (bit n for option n).
-enum TInherOption : uint8_t {
-  io_LookUpReturnStr,
-  io_Caption,
-  io_TabCaption,
-  io_TabEditStretch,
-  io_Hint,
-  io_Units,
-  io_Enabled,
-  io_Visible,
-  io_Required,
-  io_Calculated,
-  io_SetTextMode,
-  io_ErrorMsg,
-  io_SampleText,
-  io_ErrorColor,
-  io_BackGroundColor,
-  io_FontColor,
-  io_BtnStyle,
-  io_HelpContext,
-  io_Alignment,
-  io_MaxLength,
-  io_CharCase,
-  io_DisplayLength,
-  io_TabDisplayLength,
-  io_DisplayStyle,
-  io_StoreEnabled,
-  io_Cat,
-  io_LookUp,
-  io_ValueProperty,
-  io_FormulaProperty,
-  io_FormulaEnabled,
-  io_MultyLine
-};
-inline constexpr int kInherOptionCount = 31;
-enum TInherNumOption : uint8_t { io_DisplayScale, io_Increment, io_MaxValue, io_MinValue, io_NumFp };
-enum TInherEventOption : uint8_t {
-  io_OnChange,
-  io_OnCheckText,
-  io_OnGetText,
-  io_OnSetText,
-  io_OnGetValueFromFormula,
-  io_OnPullDown,
-  io_OnGetTabCellStyle,
-  io_OnGetGlyph,
-  io_OnHelp
-};
-// Sets of the options above, bit n for option n.
-using TInherOptions = uint32_t;
-using TInherNumOptions = uint8_t;
-using TInherEventOptions = uint16_t;
-constexpr uint32_t InherBit(int option) { return 1u << option; }
-
-// Value kinds (GetValueKind).
-enum : uint8_t {
-  fvkNone = 0,
-  fvkString = 1,
-  fvkInteger = 3,
-  fvkWord = 4,
-  fvkByte = 5,
-  fvkBoolean = 6,
-  fvkFloat = 7,
-  fvkCalculated = 10,
-  fvkLookUp = 11,
-  fvkBooleanExt = 12,
-  fvkPicture = 13
-};
-// Kinds 2 to 5 and 7 to 10.
-bool IsNumericValueKind(uint8_t kind);
-
-// The text a field shows when its value is not available.
-inline constexpr char kNotAvailableText[] = "\n\n";
 
 using TQKFieldControlEvent = std::function<void(TQKField0& sender, IFieldControl* control)>;
 using TQKFieldNotifyEvent = std::function<void(TCustomQKField& sender)>;
@@ -274,6 +176,9 @@ class TQKField0 : public TComponent {
   static constexpr uint8_t kStateBusy = 4;
   static constexpr uint8_t kStateInheriting = 8;
   static constexpr uint8_t kStateLoading = 16;
+  // The last read showed a default: the value shows in the default-value
+  // colour (also set by widths that do not set kStateDefaultShown).
+  static constexpr uint8_t kStateDefaultColour = 32;
   bool HasState(uint8_t bit) const { return (state_ & bit) != 0; }
   void SetState(uint8_t bit, bool on) const;
   // The ids of a field are kept until its name changes.
@@ -666,6 +571,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void SetBackGroundColor(TColor c);
   TColor GetFontColor() const;
   void SetFontColor(TColor c) { SetLook(fontColor_, c); }
+  // The font colour a value is shown in before the value styles: the
+  // record's, else the default-value colour while the field shows a default,
+  // else the field's own.
+  TColor GetShownFontColor() const;
   TColor DesignBackColor() const { return designBackColor_; }
   TColor DesignFontColor() const { return designFontColor_; }
   void ResetDefaultColor() { SetBackGroundColor(designBackColor_); }

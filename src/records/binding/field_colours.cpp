@@ -26,31 +26,40 @@ void TCustomQKField::SetBackGroundColor(TColor c) {
 }
 
 TColor TCustomQKField::GetEffectiveBackColor() const {
-  const TRecordsGlobals& g = RecordsGlobals();
+  const TValueStyleColours& styles = RecordsGlobals().ValueStyles;
   TColor c = GetBackGroundColor();
   if (c == clNone) {
     if (GetCalculated())
-      c = g.CalculatedBackColor;
+      c = styles.CalculatedValueBack;
     else if (GetRequired())
       return designBackColor_ == clNone ? clWindow : designBackColor_;
     else
-      c = g.NotRequiredBackColor;
+      c = styles.NotRequiredValueBack;
   }
   return NearestScreenColor(c);
 }
 
+TColor TCustomQKField::GetShownFontColor() const {
+  if (Record() && Record()->FontColor != clNone) return Record()->FontColor;
+  // Derived from what the last read showed, so that the field's own colour
+  // (the design one, or one set at run time) stays for when a value shows.
+  const TColor defaultText = RecordsGlobals().ValueStyles.DefaultValueText;
+  if (HasState(kStateDefaultColour) && defaultText != clNone) return defaultText;
+  return fontColor_;
+}
+
 TColor TCustomQKField::GetEffectiveFontColor() const {
-  const TRecordsGlobals& g = RecordsGlobals();
-  TColor c = GetFontColor();
+  const TValueStyleColours& styles = RecordsGlobals().ValueStyles;
+  TColor c = GetShownFontColor();
   if (c == clNone) {
     if (GetCalculated())
-      c = g.CalculatedFontColor;
+      c = styles.CalculatedValueText;
     else if (HasState(kStateDefaultShown))
-      return g.DefaultValueFontColor;
+      return styles.DefaultValueText;
     else if (GetRequired())
       return designFontColor_ == clNone ? clWindowText : designFontColor_;
     else
-      c = g.NotRequiredFontColor;
+      c = styles.NotRequiredValueText;
   }
   return NearestScreenColor(c);
 }

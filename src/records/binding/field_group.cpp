@@ -9,8 +9,8 @@
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field.h"
-#include "records/binding/field_messages.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 
@@ -19,9 +19,6 @@ namespace hqz {
 HQZ_DEFINE_CLASS(TQKFieldsGroup, TComponent)
 
 namespace {
-
-constexpr uint32_t kMsgFormatting = 1727;
-constexpr uint32_t kMsgSorting = 1728;
 
 ISortFormatDialog*& SortFormatDialog() {
   static ISortFormatDialog* dialog = nullptr;
@@ -184,8 +181,8 @@ int64_t EditSortFormat(TComponent* treeListData, const TCustomQKDBRecord& record
   if (!dialog) return value;
   TStringList lines;
   record.GetFieldList(lines);
-  const std::string title =
-      caption + (IsBlankStr(caption) ? "" : " - ") + LoadStr(mode == 0 ? kMsgFormatting : kMsgSorting);
+  const std::string title = caption + (IsBlankStr(caption) ? "" : " - ") +
+                            LoadStr(mode == 0 ? kStrFieldGroupFormatting : kStrFieldGroupSorting);
   int64_t chosen = value;
   return dialog->Run(treeListData, title, lines, mode, chosen) ? chosen : value;
 }

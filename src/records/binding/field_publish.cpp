@@ -31,8 +31,7 @@ void TQKField::Publish(TPropertyTable& t) {
   t.String("Units", &F::GetUnits, &F::SetUnits);
   t.Boolean("Enabled", &F::GetEnabled, &F::SetEnabled);
   t.Boolean("HasViewFormat", &F::HasViewFormat, &F::SetHasViewFormat);
-  t.Add({"ViewFormat", TPropKind::Object,
-         [](const TStreamableObject& o) { return TPropValue(static_cast<const F&>(o).GetViewFormat()); }, nullptr});
+  t.Add(ObjectProp("ViewFormat", &F::GetViewFormat));
   t.Boolean("Visible", &TQKField0::GetVisible, &TQKField0::SetVisible);
   t.Boolean("ColumnVisible", &TQKField0::GetColumnVisible, &TQKField0::SetColumnVisible);
   t.Boolean("DontCheckIsEmpty", &F::GetDontCheckIsEmpty, &F::SetDontCheckIsEmpty);

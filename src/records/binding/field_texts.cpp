@@ -6,9 +6,9 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field.h"
 #include "records/binding/field_format.h"
-#include "records/binding/field_messages.h"
 #include "records/binding/hint_handles.h"
 #include "records/lookups/lookup.h"
 

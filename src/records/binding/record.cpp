@@ -10,8 +10,8 @@
 #include "core/text/string_list.h"
 #include "core/text/text_compare.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field.h"
-#include "records/binding/field_messages.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/record_view_format.h"
 #include "records/binding/record_viewer.h"
@@ -50,9 +50,7 @@ void TCustomQKDBRecord::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&TCustomQKDBRecord::FontColor>("FontColor", TPropKind::Integer));
   t.Boolean("HasViewFormat", &TCustomQKDBRecord::HasViewFormat, &TCustomQKDBRecord::SetHasViewFormat);
   t.Boolean("Visible", &TCustomQKDBRecord::GetVisible, &TCustomQKDBRecord::SetVisible);
-  t.Add({"ViewFormat", TPropKind::Object, [](const TStreamableObject& o) {
-           return TPropValue(const_cast<TCustomQKDBRecord&>(static_cast<const TCustomQKDBRecord&>(o)).GetViewFormat());
-         }, nullptr});
+  t.Add(ObjectProp("ViewFormat", &TCustomQKDBRecord::GetViewFormat));
   t.Event("OnLinkObject", &TCustomQKDBRecord::OnLinkObject);
   t.Event("OnFLinkObject", &TCustomQKDBRecord::OnFLinkObject);
   t.Event("OnVarCatModify", &TCustomQKDBRecord::OnVarCatModify);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/drawing/canvas.h"
+#include "core/drawing/colours.h"
 
 namespace hqz {
 
@@ -20,6 +21,19 @@ class TQKDBRecordsGroup;
 // updates them fully.
 inline constexpr uint8_t kTabRefreshRepaint = 1;
 inline constexpr uint8_t kTabRefreshNone = 2;
+
+// The colours of the value styles, in which field controls and table cells
+// alike paint calculated values, values that are not required, a shown
+// default, and a field's display text in an empty cell editor. The program's
+// styles set them; these are the defaults until then.
+struct TValueStyleColours {
+  TColor CalculatedValueText = 0x800000;
+  TColor CalculatedValueBack = 0xF0F8FF;
+  TColor NotRequiredValueText = 0x404040;
+  TColor NotRequiredValueBack = clNone;
+  TColor DefaultValueText = clGrayText;
+  TColor FocusedDefaultText = clGrayText;
+};
 
 struct TRecordsGlobals {
   // While above 0 no record refreshes its views and no field its controls.
@@ -38,13 +52,7 @@ struct TRecordsGlobals {
   // row fields of header and units rows take them.
   TColor TabHeaderBackColor = clNone;
   TColor TabHeaderFontColor = clNone;
-  // The colours of the value styles, set by the shell's styles: calculated
-  // values, values that are not required, and the text of a shown default.
-  TColor CalculatedBackColor = clNone;
-  TColor CalculatedFontColor = clNone;
-  TColor NotRequiredBackColor = clNone;
-  TColor NotRequiredFontColor = clNone;
-  TColor DefaultValueFontColor = clNone;
+  TValueStyleColours ValueStyles;
   // The shared state glyphs (2 checked, 4 unchecked), installed by the
   // shell's styles; none until then.
   std::function<const TBitmap*(int stateCode)> StateGlyph;

@@ -4,16 +4,17 @@
 //
 // The stream comes from project and catalogue files, so every count and
 // length is bounded by the bytes left, and a whole stream is read before any
-// value is set: a damaged stream raises the stream's error and changes
-// nothing, instead of going on into later data.
+// value is set: a damaged stream (cut short, or with a tag no writer emits)
+// raises the stream's error and changes nothing, instead of going on into
+// later data.
 #include <exception>
-#include <variant>
 #include <vector>
 
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/xml_stream.h"
 #include "core/text/text_utils.h"
+#include "records/base/value_tags.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -21,52 +22,23 @@
 namespace hqz {
 namespace {
 
-enum : uint8_t {
-  kTagString = 1, kTagInteger = 3, kTagWord = 4, kTagByte = 5, kTagBoolean = 6, kTagFloat = 7,
-  kTagInteger8 = 8, kTagInteger9 = 9, kTagInteger11 = 11, kTagBooleanExt = 12
-};
 // Id or name (2-byte length, at least the tag follows).
 constexpr int64_t kMinEntryById = 5;
 constexpr int64_t kMinEntryByName = 3;
 
-struct TTaggedValue {
-  uint8_t Tag = 0;
-  std::variant<std::monostate, std::string, int64_t, double> Value;
-};
-
-TTaggedValue ReadTagged(TObjectStream& stream) {
-  TTaggedValue v;
-  v.Tag = stream.ReadByte();
-  switch (v.Tag) {
-    case kTagString: v.Value = stream.ReadStr(); break;
-    case kTagInteger:
-    case kTagInteger8:
-    case kTagInteger9:
-    case kTagInteger11: v.Value = int64_t{stream.ReadInteger()}; break;
-    case kTagWord: v.Value = int64_t{stream.ReadWord()}; break;
-    case kTagByte:
-    case kTagBoolean: v.Value = int64_t{stream.ReadByte()}; break;
-    case kTagBooleanExt: v.Value = int64_t{stream.ReadShortInt()}; break;
-    case kTagFloat: v.Value = stream.ReadDouble(); break;
-    default: break;  // nothing follows other tags
-  }
-  return v;
-}
-
 void SetTagged(TCustomQKField& field, const TTaggedValue& v) {
   auto integer = [&] { return std::get<int64_t>(v.Value); };
   switch (v.Tag) {
-    case kTagString: field.SetAsString(std::get<std::string>(v.Value)); break;
-    case kTagInteger:
-    case kTagInteger8:
-    case kTagInteger9:
-    case kTagInteger11: field.SetAsInteger(static_cast<int32_t>(integer())); break;
-    case kTagWord: field.SetAsWord(static_cast<uint16_t>(integer())); break;
-    case kTagByte: field.SetAsByte(static_cast<uint8_t>(integer())); break;
-    case kTagBoolean: field.SetAsBoolean(integer() != 0); break;
-    case kTagBooleanExt: field.SetAsBooleanExt(static_cast<int8_t>(integer())); break;
-    case kTagFloat: field.SetAsFloat(std::get<double>(v.Value)); break;
-    default: break;
+    case vtString: field.SetAsString(std::get<std::string>(v.Value)); break;
+    case vtInteger:
+    case vtInteger8:
+    case vtInteger9:
+    case vtLookUp: field.SetAsInteger(static_cast<int32_t>(integer())); break;
+    case vtWord: field.SetAsWord(static_cast<uint16_t>(integer())); break;
+    case vtByte: field.SetAsByte(static_cast<uint8_t>(integer())); break;
+    case vtBoolean: field.SetAsBoolean(integer() != 0); break;
+    case vtBooleanExt: field.SetAsBooleanExt(static_cast<int8_t>(integer())); break;
+    case vtFloat: field.SetAsFloat(std::get<double>(v.Value)); break;
   }
 }
 
@@ -97,7 +69,7 @@ std::vector<TPendingValue> ReadEntries(TObjectStream& stream, int64_t minEntry, 
   std::vector<TPendingValue> pending;
   for (int32_t i = 0; i < count; ++i) {
     TCustomQKField* field = key(i);
-    TTaggedValue value = ReadTagged(stream);
+    TTaggedValue value = ReadTaggedValue(stream);
     if (field && field->GetStoreEnabled()) pending.push_back({field, std::move(value)});
   }
   return pending;
@@ -119,13 +91,12 @@ void WriteEntries(const TCustomQKDBRecord& record, TObjectStream& stream, bool (
 
 // ---- field ----
 
-void TCustomQKField::LoadValue(TObjectStream& stream) { ApplyTagged(*this, ReadTagged(stream)); }
+void TCustomQKField::LoadValue(TObjectStream& stream) { ApplyTagged(*this, ReadTaggedValue(stream)); }
 
-void TCustomQKField::SkipFieldValue(TObjectStream& stream) { ReadTagged(stream); }
+void TCustomQKField::SkipFieldValue(TObjectStream& stream) { SkipTaggedValue(stream); }
 
 void TCustomQKField::StoreValue(TObjectStream& stream) const {
-  stream.WriteByte(kTagString);
-  stream.WriteStr(IsDefaultValue() ? std::string() : GetText());
+  WriteTaggedValue(stream, {vtString, IsDefaultValue() ? std::string() : GetText()});
 }
 
 void TCustomQKField::StoreValueToXML(TObjectXMLStream& xml) const {
@@ -133,8 +104,7 @@ void TCustomQKField::StoreValueToXML(TObjectXMLStream& xml) const {
 }
 
 void TCustomQKField::StoreResultText(TObjectStream& stream) const {
-  stream.WriteByte(kTagString);
-  stream.WriteStr(GetDisplayText());
+  WriteTaggedValue(stream, {vtString, GetDisplayText()});
 }
 
 void TCustomQKField::LoadSetting(const std::string& keyPath, int store) {

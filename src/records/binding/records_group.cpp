@@ -5,8 +5,8 @@
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field.h"
-#include "records/binding/field_messages.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/record_view_format.h"
 

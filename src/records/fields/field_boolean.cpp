@@ -8,6 +8,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "records/base/value_tags.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_variant.h"
@@ -16,8 +17,6 @@
 namespace hqz {
 namespace {
 
-constexpr uint8_t kTagBoolean = 6;
-constexpr uint8_t kTagBooleanExt = 12;
 constexpr size_t kMaxFalseText = 255;
 // The shared state glyphs of checked and unchecked values.
 constexpr int kStateChecked = 2;
@@ -130,8 +129,7 @@ uint8_t TCustomBooleanField::DefaultCheckText(const std::string& text, bool /*va
 }
 
 void TCustomBooleanField::StoreValue(TObjectStream& stream) const {
-  stream.WriteByte(kTagBoolean);
-  stream.WriteByte(GetAsBoolean() ? 1 : 0);
+  WriteTaggedValue(stream, {vtBoolean, int64_t{GetAsBoolean()}});
 }
 
 void TCustomBooleanField::StoreResultText(TObjectStream& stream) const { StoreValue(stream); }
@@ -264,13 +262,11 @@ std::string TCustomBooleanExtField::GetStoredString() const {
 }
 
 void TCustomBooleanExtField::StoreValue(TObjectStream& stream) const {
-  stream.WriteByte(kTagBooleanExt);
-  stream.WriteShortInt(IsDefaultValue() ? -1 : GetAsBooleanExt());
+  WriteTaggedValue(stream, {vtBooleanExt, int64_t{IsDefaultValue() ? int8_t{-1} : GetAsBooleanExt()}});
 }
 
 void TCustomBooleanExtField::StoreResultText(TObjectStream& stream) const {
-  stream.WriteByte(kTagBooleanExt);
-  stream.WriteShortInt(GetAsBooleanExt());
+  WriteTaggedValue(stream, {vtBooleanExt, int64_t{GetAsBooleanExt()}});
 }
 
 void TCustomBooleanExtField::LoadSetting(const std::string& keyPath, int store) {

@@ -8,12 +8,12 @@
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
 #include "records/fields/field_variant.h"
+#include "records/base/value_tags.h"
 #include "records/fields/field_width.h"
 
 namespace hqz {
 namespace {
 
-constexpr uint8_t kTagFloat = 7;
 constexpr double kMinMinValue = -1.1e17;
 constexpr double kMaxMaxValue = 1.7e38;
 
@@ -100,14 +100,12 @@ void TCustomFloatField::StoreValue(TObjectStream& stream) const {
     TQKNumericField::StoreValue(stream);
     return;
   }
-  stream.WriteByte(kTagFloat);
-  stream.WriteDouble(IsDefaultValue() ? kNoValueFloat : GetAsFloat());
+  WriteTaggedValue(stream, {vtFloat, IsDefaultValue() ? kNoValueFloat : GetAsFloat()});
 }
 
 void TCustomFloatField::StoreResultText(TObjectStream& stream) const {
   TFormulaOff off(*this);
-  stream.WriteByte(kTagFloat);
-  stream.WriteDouble(GetAsFloat());
+  WriteTaggedValue(stream, {vtFloat, GetAsFloat()});
 }
 
 void TCustomFloatField::LoadSetting(const std::string& keyPath, int store) {

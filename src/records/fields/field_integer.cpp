@@ -10,19 +10,14 @@
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "records/fields/field_variant.h"
+#include "records/base/value_tags.h"
 #include "records/lookups/lookup.h"
 
 namespace hqz {
 namespace {
 
 template <class T>
-constexpr uint8_t kTagOf = 0;
-template <>
-constexpr uint8_t kTagOf<int32_t> = 3;
-template <>
-constexpr uint8_t kTagOf<uint16_t> = 4;
-template <>
-constexpr uint8_t kTagOf<uint8_t> = 5;
+constexpr TValueTag kTagOf = std::is_same_v<T, int32_t> ? vtInteger : (std::is_same_v<T, uint16_t> ? vtWord : vtByte);
 
 template <class T>
 bool ParseWidth(const std::string& text, T& v) {
@@ -37,13 +32,7 @@ bool ParseWidth(const std::string& text, T& v) {
 // The tag of the width and the value in the width's form.
 template <class T>
 void WriteTaggedWidth(TObjectStream& stream, T v) {
-  stream.WriteByte(kTagOf<T>);
-  if constexpr (std::is_same_v<T, int32_t>)
-    stream.WriteInteger(v);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    stream.WriteWord(v);
-  else
-    stream.WriteByte(v);
+  WriteTaggedValue(stream, {kTagOf<T>, int64_t{v}});
 }
 
 }  // namespace

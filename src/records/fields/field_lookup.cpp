@@ -9,13 +9,12 @@
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "records/fields/field_variant.h"
+#include "records/base/value_tags.h"
 #include "records/fields/field_width.h"
 #include "records/lookups/lookup.h"
 
 namespace hqz {
 namespace {
-
-constexpr uint8_t kTagLookUp = 11;
 
 bool ParseInteger(const std::string& text, int32_t& v) {
   TMessageBoxesSwitch quiet(false);
@@ -102,13 +101,11 @@ void TCustomLookUpField::SetVariantValue(const TPropValue& value) {
 }
 
 void TCustomLookUpField::StoreValue(TObjectStream& stream) const {
-  stream.WriteByte(kTagLookUp);
-  stream.WriteInteger(IsDefaultValue() ? kNoValueInt : GetAsInteger());
+  WriteTaggedValue(stream, {vtLookUp, int64_t{IsDefaultValue() ? kNoValueInt : GetAsInteger()}});
 }
 
 void TCustomLookUpField::StoreResultText(TObjectStream& stream) const {
-  stream.WriteByte(kTagLookUp);
-  stream.WriteInteger(GetAsInteger());
+  WriteTaggedValue(stream, {vtLookUp, int64_t{GetAsInteger()}});
 }
 
 void TCustomLookUpField::LoadSetting(const std::string& keyPath, int store) {

@@ -12,7 +12,7 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
-#include "records/binding/field_messages.h"
+#include "records/base/records_messages.h"
 #include "records/binding/record_globals.h"
 
 namespace hqz {

@@ -12,8 +12,7 @@
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
-#include "records/binding/field_messages.h"
-#include "records/binding/record_globals.h"
+#include "records/base/records_messages.h"
 #include "records/fields/field_width.h"
 #include "records/lookups/lookup.h"
 
@@ -62,9 +61,11 @@ TDefaultGuard::~TDefaultGuard() {
 }
 
 void ShowDefaultColour(const TCustomQKField& field, bool defaultShown) {
-  // The colour is part of what a read shows, so reading sets it.
-  auto& f = const_cast<TCustomQKField&>(field);
-  f.SetFontColor(defaultShown ? RecordsGlobals().DefaultValueFontColor : field.DesignFontColor());
+  // A read notes what it showed; the colour is derived from that when drawn
+  // (GetShownFontColor), so the field's own font colour is never written.
+  if (field.HasState(TQKField0::kStateDefaultColour) == defaultShown) return;
+  field.SetState(TQKField0::kStateDefaultColour, defaultShown);
+  field.RefreshControls(true, false);
 }
 
 void NoteDefault(const TCustomQKField& field, bool found, bool flag) {

@@ -9,21 +9,12 @@
 #include <string>
 
 #include "core/objects/properties.h"
+#include "records/base/records_messages.h"
 #include "records/binding/field.h"
 #include "records/binding/field_format.h"
 #include "records/fields/property_link.h"
 
 namespace hqz {
-
-// "Field "%S" has wrong ValueProperty name "%S" (%S)."
-inline constexpr uint32_t kMsgWrongValueProperty = 64808;
-// "Field "%S" has wrong FormulaProperty name "%S" (%S)."
-inline constexpr uint32_t kMsgWrongFormulaProperty = 64809;
-// "Field "%S" has wrong DefaultValueProperty name "%S" (%S)."
-inline constexpr uint32_t kMsgWrongDefaultValueProperty = 64810;
-// "Fałsz" and "Prawda": the texts of a Boolean field without texts of its own.
-inline constexpr uint32_t kStrFalseText = 1776;
-inline constexpr uint32_t kStrTrueText = 1775;
 
 // Seam of the variables catalogue (it comes with the catalogue modules): a
 // field whose catalogue implements it evaluates entered texts with the
@@ -58,11 +49,11 @@ class TDefaultGuard {
   bool entered_;
 };
 
-// The font colour of a field that shows a default (the default-value style's
-// text colour) or its own value (the design font colour).
+// Notes whether a read showed a default, which the field's shown font colour
+// follows (the default-value style's text colour, else the field's own).
 void ShowDefaultColour(const TCustomQKField& field, bool defaultShown);
 // A default that was found: the default-value-shown flag (when Flag) and the
-// colour; no default: the design colour.
+// default colour; no default: the field's own colour.
 void NoteDefault(const TCustomQKField& field, bool found, bool flag = true);
 
 // The text of a value the user sees in formula mode: the shortest text that

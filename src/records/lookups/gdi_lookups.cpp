@@ -11,9 +11,9 @@
 #include "core/objects/published.h"
 #include "core/text/string_table.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/lookups/lookup_glyphs.h"
 #include "records/lookups/lookup_item.h"
-#include "records/lookups/lookup_texts.h"
 
 namespace hqz {
 

@@ -10,6 +10,7 @@
 #include "core/objects/published.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "records/lookups/lookup_globals.h"
 #include "records/lookups/lookup_group.h"
 
 namespace hqz {
@@ -25,6 +26,8 @@ void TCustomLookUp::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&TCustomLookUp::ItemHeight>("ItemHeight", TPropKind::Integer));
   t.Add(ObjectProp<TCustomLookUp, TCustomLookUp>("NextLookUp", &TCustomLookUp::GetNextLookUp,
                                                  &TCustomLookUp::SetNextLookUp));
+  t.Add(ObjectProp<TCustomLookUp, TComponent>("QKDBColumnsRecord", &TCustomLookUp::GetQKDBColumnsRecord,
+                                              &TCustomLookUp::SetQKDBColumnsRecord));
   t.Event("OnUpdateItems", &TCustomLookUp::OnUpdateItems);
   t.Event("OnGetPicture", &TCustomLookUp::OnGetPicture);
   t.Event("OnGetGlyph", &TCustomLookUp::OnGetGlyph);
@@ -79,6 +82,34 @@ void TCustomLookUp::SetNextLookUp(TCustomLookUp* lookUp) {
   FreeNotification(lookUp);
 }
 
+namespace {
+
+// Records sit above the lookups, so their class is known here by its name,
+// which is part of the file formats.
+bool IsRecordClass(const TClassRef* c) {
+  for (; c; c = c->Parent())
+    if (c->Name() == "TCustomQKDBRecord") return true;
+  return false;
+}
+
+}  // namespace
+
+TComponent* TCustomLookUp::GetQKDBColumnsRecord() const {
+  return columnsRecord_ ? columnsRecord_ : LookUpGlobals().DefaultColumnsRecord;
+}
+
+void TCustomLookUp::SetQKDBColumnsRecord(TComponent* record) {
+  if (record && !IsRecordClass(&record->ClassType())) {
+    ShowErrorFmt("Wrong componet \"%S\" type \"%S\". The QKDBColumnsRecord field must be \"TCustomQKDBRecord\" type.",
+                 {record->Name(), std::string(record->ClassType().Name())});
+    return;
+  }
+  if (record == columnsRecord_) return;
+  columnsRecord_ = record;
+  FreeNotification(record);
+  NotifyClients();
+}
+
 void TCustomLookUp::SetLookUpGroup(TCustomLookUpGroup* group) {
   if (group == group_) return;
   if (group_) group_->Remove(this);
@@ -95,6 +126,7 @@ void TCustomLookUp::Notification(TComponent* component) {
   if (component == group_) group_ = nullptr;
   if (component == picturesCat_) picturesCat_ = nullptr;
   if (component == nextLookUp_) nextLookUp_ = nullptr;
+  if (component == columnsRecord_) columnsRecord_ = nullptr;
 }
 
 // ---- virtual operations ----

@@ -138,6 +138,13 @@ class TCustomLookUp : public TComponent {
   TCustomLookUpGroup* GetLookUpGroup() const { return group_; }
   // Leaves the old group and joins the end of the new one.
   void SetLookUpGroup(TCustomLookUpGroup* group);
+  // The record (a TCustomQKDBRecord) that describes the columns when the
+  // lookup is shown as a tree list: the stored one, else the program-wide
+  // default (LookUpGlobals().DefaultColumnsRecord).
+  TComponent* GetQKDBColumnsRecord() const;
+  // None or a record is stored and the clients are told; any other
+  // component is refused with an error box and the old record stays.
+  void SetQKDBColumnsRecord(TComponent* record);
 
   // ---- virtual operations ----
   // A sub-lookup that narrows this lookup (none; the catalogue lookup keeps one).
@@ -243,6 +250,7 @@ class TCustomLookUp : public TComponent {
   bool updating_ = false;
   std::vector<TComponent*> clients_;     // not owned
   TComponent* picturesCat_ = nullptr;    // not owned
+  TComponent* columnsRecord_ = nullptr;  // not owned
   TCustomLookUp* nextLookUp_ = nullptr;  // not owned
   TCustomLookUpGroup* group_ = nullptr;  // not owned
 };

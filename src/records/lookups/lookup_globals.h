@@ -12,6 +12,7 @@
 
 namespace hqz {
 
+class TComponent;
 class TImageList;
 class TStreamableObject;
 
@@ -72,6 +73,9 @@ struct TLookUpGlobals {
   // The printing module's default paper-size lookup (not owned), which the
   // paper-size lookup copies for TPaperLookUp::kDefaultPaperList; none: empty.
   const class TCustomLookUp* DefaultPaperSizes = nullptr;
+  // The system module's tree-list columns record (not owned), the columns
+  // record of every lookup that has none of its own; none until it is set.
+  TComponent* DefaultColumnsRecord = nullptr;
 };
 
 TLookUpGlobals& LookUpGlobals();

@@ -7,8 +7,8 @@
 #include "core/objects/published.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
+#include "records/base/records_messages.h"
 #include "records/lookups/lookup_glyphs.h"
-#include "records/lookups/lookup_texts.h"
 
 namespace hqz {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages/message_box.h"
+#include "core/objects/published.h"
 #include "core/text/markup_text.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
@@ -71,20 +72,8 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 void TCustomDBTabData::Publish(TPropertyTable& t) {
   using T = TCustomDBTabData;
-  t.Add({"QKDBRecord", TPropKind::Object,
-         [](const TStreamableObject& o) {
-           return TPropValue(static_cast<TStreamableObject*>(static_cast<const T&>(o).GetQKDBRecord()));
-         },
-         [](TStreamableObject& o, const TPropValue& v) {
-           static_cast<T&>(o).SetQKDBRecord(v.IsNone() ? nullptr : dynamic_cast<TCustomQKDBRecord*>(v.AsObject()));
-         }});
-  t.Add({"QKDBRowRecord", TPropKind::Object,
-         [](const TStreamableObject& o) {
-           return TPropValue(static_cast<TStreamableObject*>(static_cast<const T&>(o).GetQKDBRowRecord()));
-         },
-         [](TStreamableObject& o, const TPropValue& v) {
-           static_cast<T&>(o).SetQKDBRowRecord(v.IsNone() ? nullptr : dynamic_cast<TCustomQKDBRecord*>(v.AsObject()));
-         }});
+  t.Add(ObjectProp("QKDBRecord", &T::GetQKDBRecord, &T::SetQKDBRecord));
+  t.Add(ObjectProp("QKDBRowRecord", &T::GetQKDBRowRecord, &T::SetQKDBRowRecord));
 }
 
 void TDBTabData::Publish(TPropertyTable& t) {

@@ -48,7 +48,7 @@ TColor TDBTabCelData::GetFontColor() const {
     case 'R': return clRed;
     case 'X': return clBlue;
     case 'G': return clGreen;
-    default: return Field->GetFontColor();
+    default: return Field->GetShownFontColor();
   }
 }
 

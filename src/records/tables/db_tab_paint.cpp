@@ -10,16 +10,12 @@
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_drawing.h"
 #include "records/tables/db_tab_data.h"
 
 namespace hqz {
-
-TTabCellStyles& TabCellStyles() {
-  static TTabCellStyles styles;
-  return styles;
-}
 
 namespace {
 
@@ -102,7 +98,7 @@ bool TCustomDBTabData::OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineDat
   TCustomQKField* field = record && col >= 0 && col < record->VisibleFieldCount() ? record->VisibleField(col) : nullptr;
   if (!field) return false;
   const bool printing = (style & kPaintPrinting) != 0;
-  const TTabCellStyles& styles = TabCellStyles();
+  const TValueStyleColours& styles = RecordsGlobals().ValueStyles;
   if (!header && !printing && !(style & kPaintFillSource)) {
     if (field->GetBackGroundColor() != clNone) {
       canvas.Brush.Color = field->GetBackGroundColor();
@@ -113,8 +109,8 @@ bool TCustomDBTabData::OwnerDrawCell(TCanvas& canvas, int32_t row, TPaintLineDat
     } else if (!field->GetRequired() && styles.NotRequiredValueBack != clNone) {
       canvas.Brush.Color = styles.NotRequiredValueBack;
     }
-    if (field->GetFontColor() != clNone)
-      canvas.Font.Color = field->GetFontColor();
+    if (field->GetShownFontColor() != clNone)
+      canvas.Font.Color = field->GetShownFontColor();
     else if (style & kPaintCellG)
       canvas.Font.Color = styles.DefaultValueText;
     else if (field->GetCalculated())

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/messages/message_box.h"
+#include "core/objects/published.h"
 #include "core/text/markup_text.h"
 #include "core/text/text_utils.h"
 #include "records/binding/field.h"
@@ -65,11 +66,7 @@ void TCustomTabData::Publish(TPropertyTable& t) {
   t.Boolean("HasViewFormat", &T::GetHasViewFormat, &T::SetHasViewFormat);
   t.Boolean("Showheader", &T::GetShowheader, &T::SetShowheader);
   t.Boolean("ShowUnits", &T::GetShowUnits, &T::SetShowUnits);
-  t.Add({"ViewFormat", TPropKind::Object,
-         [](const TStreamableObject& o) {
-           return TPropValue(static_cast<TStreamableObject*>(static_cast<const T&>(o).GetViewFormat()));
-         },
-         nullptr});
+  t.Add(ObjectProp("ViewFormat", &T::GetViewFormat));
   auto flag = [&t](std::string name, bool T::*member) {
     t.Add({std::move(name), TPropKind::Boolean,
            [member](const TStreamableObject& o) { return TPropValue(static_cast<const T&>(o).*member); },
@@ -228,7 +225,7 @@ void TCustomTabData::SetCompareKey(int32_t value) {
   if (value == GetCompareKey()) return;
   EndEditInViews(true);
   TLinesDataSource::SetCompareKey(value);
-  if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*this);
+  RefreshFormatDialog();
 }
 
 // ---- view format ----
@@ -454,6 +451,10 @@ void TCustomTabData::FormatChanged(int32_t kind) {
   if (ownUndo_) ownUndo_->Clear();
   TLinesDataSource::FormatChanged(kind);
   UpdateViews();
+  RefreshFormatDialog();
+}
+
+void TCustomTabData::RefreshFormatDialog() {
   if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*this);
 }
 

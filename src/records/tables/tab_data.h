@@ -19,9 +19,12 @@
 #include "core/collections/undo_stack.h"
 #include "core/text/string_list.h"
 #include "core/views/line_data_source.h"
+#include "records/base/field_kinds.h"
+#include "records/base/records_messages.h"
 #include "records/tables/tab_line.h"
 #include "records/tables/tab_paint.h"
 #include "records/tables/tab_view.h"
+#include "records/tables/tab_view_format.h"
 
 namespace hqz {
 
@@ -29,27 +32,12 @@ class TCustomItemViewFormat;
 class TTabViewFormat;
 
 enum TColTitlesSource : uint8_t { cts_None, cts_UseFormatTitles, cts_UseSortTitles, cts_UseHints };
-// Of the field base (records/field.h): how a chosen text goes into an editor,
-// and the button of a cell editor.
-enum TSetTextMode : uint8_t;
-enum TBtnStyle : uint8_t;
 
 // Every column and every row group shown.
 inline constexpr int64_t kDefaultColMask = -1;
 inline constexpr int32_t kDefaultRowMask = -1;
-// "Tabela musi zawierać przynajmniej jedną kolumnę."
-inline constexpr uint32_t kMsgTableNeedsColumn = 1575;
-// No printer driver works.
-inline constexpr uint32_t kMsgNoPrinter = 1817;
 
-// Kinds of format change told to FormatChanged and OnFormatChange.
-inline constexpr int32_t kFormatRowMask = 1;
-inline constexpr int32_t kFormatColMask = 2;
-inline constexpr int32_t kFormatFirstLineOrLoaded = 3;
-inline constexpr int32_t kFormatSortApplied = 8;
-inline constexpr int32_t kFormatDialogApplied = 11;
-
-class TCustomTabData : public TLinesDataSource {
+class TCustomTabData : public TLinesDataSource, public ITabFormatOwner {
   HQZ_CLASS(TCustomTabData)
  public:
   using TGetLineEvent = std::function<void(TCustomTabData& sender, int32_t row, std::string& line)>;
@@ -172,6 +160,10 @@ class TCustomTabData : public TLinesDataSource {
   // A different key ends editing (accepting), is stored (the owner re-sorts
   // in OnCompareKeyChange) and refreshes an open format dialog.
   void SetCompareKey(int32_t value) override;
+  int32_t GetRowMask() const override { return TCompare::GetRowMask(); }
+  int64_t GetColMask() const override { return TCompare::GetColMask(); }
+  int32_t GetCompareKey() const override { return TCompare::GetCompareKey(); }
+  int32_t RowFormatTitleCount() const override { return RowFormatTitles.Count(); }
 
   // ---- view format ----
   bool GetHasViewFormat() const { return viewFormat_ != nullptr; }
@@ -213,7 +205,7 @@ class TCustomTabData : public TLinesDataSource {
   // ---- further virtual operations ----
   virtual int32_t ColumnAtPos(int32_t pos, const std::string& line, bool isHeader);
   virtual int32_t ColumnStartPos(int32_t col, const std::string& line, bool isHeader);
-  virtual int32_t GetColCount() = 0;
+  int32_t GetColCount() override = 0;
   virtual int32_t GetDataColCount() = 0;
   // OnGetLine without masking.
   virtual std::string GetRawLine(int32_t row);
@@ -242,23 +234,25 @@ class TCustomTabData : public TLinesDataSource {
   // HeaderLines[I], empty without one.
   virtual std::string GetRawHeaderLine(int32_t index);
   virtual std::string GetColHintTitle(int32_t col);
-  virtual std::string GetColumnHint(int32_t col);
-  virtual std::string GetColFormatTitle(int32_t col);
+  std::string GetColumnHint(int32_t col) override;
+  std::string GetColFormatTitle(int32_t col) override;
   virtual std::string GetColSortTitle(int32_t col);
-  virtual std::string GetRowFormatHint(int32_t row);
-  virtual std::string GetRowFormatTitle(int32_t row);
+  std::string GetRowFormatHint(int32_t row) override;
+  std::string GetRowFormatTitle(int32_t row) override;
   // The field of a cell or column; none in a plain table (the record-bound one has them).
   virtual TComponent* GetCellField(int32_t, int32_t) { return nullptr; }
-  virtual TComponent* GetColumnField(int32_t, int32_t) { return nullptr; }
+  TComponent* GetColumnField(int32_t, int32_t) override { return nullptr; }
   // The view format of a column's field, made when missing, under which the
   // table's view format shows the column; none for a plain table.
-  virtual TCustomItemViewFormat* ColumnFieldFormat(TComponent*) { return nullptr; }
+  TCustomItemViewFormat* ColumnFieldFormat(TComponent*) override { return nullptr; }
   // Asks the active view to go to the cell Target names; false without a view.
   virtual bool GoToCell(const TStreamableObject* target);
   virtual void ColumnsChanged() { UpdateColumns(); }
   // Undo list cleared when owned, OnFormatChange, views updated, an open
   // format dialog refreshed.
   void FormatChanged(int32_t kind) override;
+  // An open format dialog of this table lists its nodes again.
+  void RefreshFormatDialog() override;
 
   // Ends editing without accepting; OnFormatEdit, else the format dialog.
   void EditFormat() override;

@@ -72,18 +72,6 @@ TColor BlockHighlightColor();
 // The colour of the fill drag's source cells.
 inline constexpr TColor kFillSourceColor = 0xAAF0AA;
 
-// Colours of the value styles that record-bound cells are painted in. The
-// program's styles module sets them at start-up; these are its defaults.
-struct TTabCellStyles {
-  TColor DefaultValueText = clGrayText;
-  TColor CalculatedValueText = 0x800000;
-  TColor CalculatedValueBack = 0xF0F8FF;
-  TColor NotRequiredValueText = 0x404040;
-  TColor NotRequiredValueBack = clNone;
-  TColor FocusedDefaultText = clGrayText;
-};
-TTabCellStyles& TabCellStyles();
-
 // Option word of the button-face painter for a cell of Style: bit 3 of the
 // style gives option bit 10 (picture at 70 % of the height), bits 7 or 8
 // option bit 2 (grey text).

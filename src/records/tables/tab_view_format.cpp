@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/objects/component.h"
+#include "core/objects/published.h"
 #include "core/text/string_table.h"
-#include "records/tables/tab_data.h"
+#include "records/base/records_messages.h"
 #include "records/tables/tab_line.h"
 
 namespace hqz {
@@ -18,22 +20,6 @@ HQZ_DEFINE_CLASS(TColumnsLabelViewFormat, TOwningLabelViewFormat, .Code = 166)
 HQZ_DEFINE_CLASS(TTabViewFormat, TCustomItemViewVisibilityFormat, .Code = 162)
 
 namespace {
-
-// String-table texts of the nodes.
-constexpr int32_t kStrTableFormat = 1841;
-constexpr int32_t kStrTableFormatHint = 1842;
-constexpr int32_t kStrColumns = 1843;
-constexpr int32_t kStrColumnsHint = 1844;
-constexpr int32_t kStrRows = 1845;
-constexpr int32_t kStrRowsHint = 1846;
-constexpr int32_t kStrBody = 1847;
-constexpr int32_t kStrBodyHint = 1848;
-constexpr int32_t kStrHeader = 1849;
-constexpr int32_t kStrUnits = 1850;
-constexpr int32_t kStrLegend = 1851;
-constexpr int32_t kStrHeaderHint = 1852;
-constexpr int32_t kStrUnitsHint = 1853;
-constexpr int32_t kStrLegendHint = 1854;
 
 // Node indexes.
 constexpr int32_t kBodyIndex = 1;
@@ -106,11 +92,11 @@ TTabViewFormat* TCustomTabItemVisibilityFormat::FindTabViewFormat() const {
   return nullptr;
 }
 
-TCustomTabData* TCustomTabItemVisibilityFormat::FindTable() const {
+ITabFormatOwner* TCustomTabItemVisibilityFormat::FindTable() const {
   // Row nodes sit under the rows node, which the table does not place in its
   // tree; their component is the table all the same.
   TTabViewFormat* root = FindTabViewFormat();
-  return root ? root->Table() : dynamic_cast<TCustomTabData*>(Component);
+  return root ? root->Table() : dynamic_cast<ITabFormatOwner*>(Component);
 }
 
 void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {
@@ -122,38 +108,34 @@ void TTabItemVisibilityFormat::Publish(TPropertyTable& t) {
 TTabHeaderVisibilityFormat::TTabHeaderVisibilityFormat(TComponent* component, int32_t captionId, int32_t hintId,
                                                        int32_t index)
     : TTabItemVisibilityFormat(component, captionId, hintId, index),
-      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrUnits, kStrUnitsHint, kUnitsIndex)) {
+      units_(std::make_unique<TTabItemVisibilityFormat>(component, kStrTabFormatUnits, kStrTabFormatUnitsHint,
+                                                        kUnitsIndex)) {
   AddChild(units_.get());
 }
 
 TTabHeaderVisibilityFormat::~TTabHeaderVisibilityFormat() = default;
 
 void TTabHeaderVisibilityFormat::Publish(TPropertyTable& t) {
-  t.Add({"UnitsVisibility", TPropKind::Object,
-         [](const TStreamableObject& o) {
-           return TPropValue(
-               static_cast<TStreamableObject*>(static_cast<const TTabHeaderVisibilityFormat&>(o).GetUnitsVisibility()));
-         },
-         nullptr});
+  t.Add(ObjectProp("UnitsVisibility", &TTabHeaderVisibilityFormat::GetUnitsVisibility));
 }
 
 std::string TColumnVisibilityFormat::GetCaption() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetColFormatTitle(Column) : std::string();
 }
 
 std::string TColumnVisibilityFormat::GetHint() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetColumnHint(Column) : std::string();
 }
 
 std::string TRowVisibilityFormat::GetCaption() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetRowFormatTitle(Row) : std::string();
 }
 
 std::string TRowVisibilityFormat::GetHint() const {
-  TCustomTabData* table = FindTable();
+  ITabFormatOwner* table = FindTable();
   return table ? table->GetRowFormatHint(Row) : std::string();
 }
 
@@ -174,7 +156,7 @@ void TOwningLabelViewFormat::ClearChildren() {
     if (it != own_.end())
       own_.erase(it);  // its destructor takes it out of the children
     else
-      DetachViewFormat(child);
+      RemoveChild(child);  // hung or referred to here
   }
   own_.clear();
 }
@@ -194,27 +176,23 @@ void TTabViewFormat::Publish(TPropertyTable& t) {
   t.Integer("Visibility", &T::GetVisibility, &T::SetVisibility);
   t.Integer("VisibilityInFormatControl", &T::GetVisibilityInFormatControl, &T::SetVisibilityInFormatControl);
   t.Integer("CompareKey", &T::GetCompareKey, &T::SetCompareKey);
-  auto node = [&t](std::string name, auto get) {
-    t.Add({std::move(name), TPropKind::Object,
-           [get](const TStreamableObject& o) {
-             return TPropValue(static_cast<TStreamableObject*>((static_cast<const T&>(o).*get)()));
-           },
-           nullptr});
-  };
-  node("CompareVisibility", &T::GetCompareVisibility);
-  node("HeaderVisibility", &T::GetHeaderVisibility);
-  node("BodyVisibility", &T::GetBodyVisibility);
-  node("ColumnsViewFormat", &T::GetColumnsViewFormat);
-  node("LegendVisibility", &T::GetLegendVisibility);
+  t.Add(ObjectProp("CompareVisibility", &T::GetCompareVisibility));
+  t.Add(ObjectProp("HeaderVisibility", &T::GetHeaderVisibility));
+  t.Add(ObjectProp("BodyVisibility", &T::GetBodyVisibility));
+  t.Add(ObjectProp("ColumnsViewFormat", &T::GetColumnsViewFormat));
+  t.Add(ObjectProp("LegendVisibility", &T::GetLegendVisibility));
 }
 
-TTabViewFormat::TTabViewFormat(TCustomTabData* table)
+TTabViewFormat::TTabViewFormat(TComponent* table)
     : TCustomItemViewVisibilityFormat(table, kNoValueInt, kNoValueInt, 0),
-      body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrBody, kStrBodyHint, kBodyIndex)),
-      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrHeader, kStrHeaderHint, kHeaderIndex)),
-      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrLegend, kStrLegendHint, kLegendIndex)),
-      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrColumns, kStrColumnsHint, kColumnsIndex)),
-      rows_(std::make_unique<TOwningLabelViewFormat>(table, kStrRows, kStrRowsHint, kRowsIndex)) {
+      body_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatBody, kStrTabFormatBodyHint, kBodyIndex)),
+      header_(std::make_unique<TTabHeaderVisibilityFormat>(table, kStrTabFormatHeader, kStrTabFormatHeaderHint,
+                                                           kHeaderIndex)),
+      legend_(std::make_unique<TTabItemVisibilityFormat>(table, kStrTabFormatLegend, kStrTabFormatLegendHint,
+                                                         kLegendIndex)),
+      columns_(std::make_unique<TColumnsLabelViewFormat>(table, kStrTabFormatColumns, kStrTabFormatColumnsHint,
+                                                         kColumnsIndex)),
+      rows_(std::make_unique<TOwningLabelViewFormat>(table, kStrTabFormatRows, kStrTabFormatRowsHint, kRowsIndex)) {
   AddChild(body_.get());
   body_->AddChild(header_.get());
   body_->AddChild(legend_.get());
@@ -224,34 +202,33 @@ TTabViewFormat::TTabViewFormat(TCustomTabData* table)
 TTabViewFormat::~TTabViewFormat() {
   // An open format dialog lists this tree's nodes: it takes the table's
   // next format (or closes) while the nodes are still there.
-  if (TCustomTabData* table = Table())
-    if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
+  if (ITabFormatOwner* table = Table()) table->RefreshFormatDialog();
   ClearRoot();
   ClearBody();
 }
 
-TCustomTabData* TTabViewFormat::Table() const { return dynamic_cast<TCustomTabData*>(Component); }
+ITabFormatOwner* TTabViewFormat::Table() const { return dynamic_cast<ITabFormatOwner*>(Component); }
 
 std::string TTabViewFormat::GetCaption() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   std::string caption = table ? table->GetCaption() : std::string();
   return caption.empty() ? LoadStr(kStrTableFormat) : caption;
 }
 
 std::string TTabViewFormat::GetHint() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   if (table && !table->GetHint().empty()) return table->GetHint();
   if (table && !table->GetCaption().empty()) return GetCaption();
   return LoadStr(kStrTableFormatHint);
 }
 
 int32_t TTabViewFormat::GetCompareKey() const {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   return table ? table->GetCompareKey() : 0;
 }
 
 void TTabViewFormat::SetCompareKey(int32_t key) {
-  if (TCustomTabData* table = Table()) table->SetCompareKey(key);
+  if (ITabFormatOwner* table = Table()) table->SetCompareKey(key);
 }
 
 void TTabViewFormat::SetCompareVisibility(TCustomItemViewFormat* format) {
@@ -262,25 +239,27 @@ void TTabViewFormat::SetCompareVisibility(TCustomItemViewFormat* format) {
 }
 
 void TTabViewFormat::RebuildNodes() {
-  TCustomTabData* table = Table();
+  ITabFormatOwner* table = Table();
   if (!table) return;
   TQuietTree quiet(quiet_);
   columns_->ClearColumns();
   const int32_t colCount = table->GetColCount();
   for (int32_t i = 0; i < colCount; ++i) {
     TComponent* field = table->GetColumnField(-1, i);
+    // A field's node stays in its record's tree; the column refers to it.
     if (TCustomItemViewFormat* format = field ? table->ColumnFieldFormat(field) : nullptr) {
-      columns_->AddChild(format);
+      columns_->AddReferredChild(format);
       continue;
     }
-    auto column = std::make_unique<TColumnVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
+    auto column =
+        std::make_unique<TColumnVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabColumnIndexBase + i);
     column->Column = static_cast<uint16_t>(i);
     columns_->AddOwnChild(std::move(column));
   }
   MarkListed(*columns_);
   rows_->ClearChildren();
-  for (int32_t i = 0; i < table->RowFormatTitles.Count() && i <= kMaxTabRowGroup; ++i) {
-    auto row = std::make_unique<TRowVisibilityFormat>(table, kNoValueInt, kNoValueInt, kTabRowIndexBase + i);
+  for (int32_t i = 0; i < table->RowFormatTitleCount() && i <= kMaxTabRowGroup; ++i) {
+    auto row = std::make_unique<TRowVisibilityFormat>(Component, kNoValueInt, kNoValueInt, kTabRowIndexBase + i);
     row->Row = i;
     rows_->AddOwnChild(std::move(row));
   }
@@ -290,7 +269,7 @@ void TTabViewFormat::RebuildNodes() {
     ApplyColMask(device, table->GetColMask());
   }
   // The column and row nodes an open format dialog listed are gone.
-  if (ITabDataDialogs* dialogs = InstalledTabDataDialogs()) dialogs->RefreshFormatDialog(*table);
+  table->RefreshFormatDialog();
 }
 
 void TTabViewFormat::ApplyRowMask(TDisplayDevice device, int32_t rowMask) {
@@ -333,7 +312,7 @@ void TTabViewFormat::ClearBody() {
 
 void TTabViewFormat::TreeVisibilityChanged(TDisplayDevice) {
   if (quiet_) return;
-  if (TCustomTabData* table = Table()) table->FormatChanged(kFormatDialogApplied);
+  if (ITabFormatOwner* table = Table()) table->FormatChanged(kFormatDialogApplied);
 }
 
 void TTabViewFormat::LoadStoredValues(TObjectStream& stream) {

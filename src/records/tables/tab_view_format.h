@@ -3,7 +3,8 @@
 // for each output device, whether the table, its header, its units line, its
 // legend, each column and each row group is shown. The table makes the root;
 // the root makes the fixed nodes, and RebuildNodes makes one node per column
-// (or hangs a record-bound column's field format there) and one per row group.
+// (or refers to a record-bound column's field format there, which stays in
+// its record's tree) and one per row group.
 //
 //   root (TTabViewFormat)
 //     body "Tabela"
@@ -22,8 +23,42 @@
 
 namespace hqz {
 
-class TCustomTabData;
 class TTabViewFormat;
+
+// Kinds of format change told to FormatChanged and OnFormatChange.
+inline constexpr int32_t kFormatRowMask = 1;
+inline constexpr int32_t kFormatColMask = 2;
+inline constexpr int32_t kFormatFirstLineOrLoaded = 3;
+inline constexpr int32_t kFormatSortApplied = 8;
+inline constexpr int32_t kFormatDialogApplied = 11;
+
+// What the nodes of a table's view format ask of their table, which
+// implements it (the table data); the format knows the table only as this.
+class ITabFormatOwner {
+ public:
+  virtual ~ITabFormatOwner() = default;
+  virtual std::string GetCaption() const = 0;
+  virtual std::string GetHint() const = 0;
+  virtual int32_t GetColCount() = 0;
+  virtual std::string GetColFormatTitle(int32_t col) = 0;
+  virtual std::string GetColumnHint(int32_t col) = 0;
+  virtual std::string GetRowFormatTitle(int32_t row) = 0;
+  virtual std::string GetRowFormatHint(int32_t row) = 0;
+  // The number of row groups with a format title.
+  virtual int32_t RowFormatTitleCount() const = 0;
+  virtual int32_t GetRowMask() const = 0;
+  virtual int64_t GetColMask() const = 0;
+  virtual int32_t GetCompareKey() const = 0;
+  virtual void SetCompareKey(int32_t value) = 0;
+  // The field shown in column Col of Row (-1: any row), or null.
+  virtual TComponent* GetColumnField(int32_t row, int32_t col) = 0;
+  // That field's format node, or null.
+  virtual TCustomItemViewFormat* ColumnFieldFormat(TComponent* field) = 0;
+  // The tree was changed by a visibility set in it (kind 11).
+  virtual void FormatChanged(int32_t kind) = 0;
+  // The nodes an open format dialog lists are going: it lists them again.
+  virtual void RefreshFormatDialog() = 0;
+};
 
 inline constexpr int32_t kTabColumnIndexBase = 10000;
 inline constexpr int32_t kTabRowIndexBase = 20000;
@@ -43,7 +78,7 @@ class TCustomTabItemVisibilityFormat : public TCustomItemViewVisibilityFormat {
   // The first TTabViewFormat among the node and its parents; null outside a table's tree.
   TTabViewFormat* FindTabViewFormat() const;
   // The table of that root, else the node's component when it is a table, or null.
-  TCustomTabData* FindTable() const;
+  ITabFormatOwner* FindTable() const;
 };
 
 // A plain visibility node (body, units, legend).
@@ -99,7 +134,7 @@ class TOwningLabelViewFormat : public TCustomLabelViewFormat {
   // Appends a node of its own.
   TCustomItemViewFormat* AddOwnChild(std::unique_ptr<TCustomItemViewFormat> child);
   // Removes every child, one by one from the first: its own nodes are freed,
-  // other formats (field formats hung here) only leave it.
+  // other formats (hung or referred to here) only leave it.
   void ClearChildren();
 
  private:
@@ -120,14 +155,14 @@ class TTabViewFormat : public TCustomItemViewVisibilityFormat {
  public:
   static void Publish(TPropertyTable& t);
   // The root of Table's tree (Table becomes its component) with its fixed nodes.
-  explicit TTabViewFormat(TCustomTabData* table = nullptr);
+  explicit TTabViewFormat(TComponent* table = nullptr);
   // Removes the formats hung into the tree from outside, then frees the fixed nodes.
   ~TTabViewFormat() override;
 
   bool NewDataTypeBegin = true;
 
-  // The owning table, or null.
-  TCustomTabData* Table() const;
+  // The owning table (the component, when it is a format owner), or null.
+  ITabFormatOwner* Table() const;
   // The table's caption, else "Format tabeli".
   std::string GetCaption() const override;
   // The table's hint, else the caption when the table has one, else "Widoczność elementów tabeli".

@@ -1,8 +1,13 @@
 #include "records/views/view_format.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "core/text/crc32.h"
+#include "records/base/value_tags.h"
 #include "records/lookups/lookup_item.h"
 #include "records/views/view_format_images.h"
 #include "records/views/view_format_link.h"
@@ -25,8 +30,17 @@ TCustomItemViewFormat::TCustomItemViewFormat(TComponent* component, int32_t capt
 
 TCustomItemViewFormat::~TCustomItemViewFormat() {
   if (parentFormat_) parentFormat_->DropChildLink(this);
-  for (int32_t i = 0; i < GetChildCount(); ++i)
-    if (TCustomItemViewFormat* child = GetChild(i)) child->parentFormat_ = nullptr;
+  const std::vector<TCustomItemViewFormat*> referrers = std::move(referrers_);
+  referrers_.clear();
+  for (TCustomItemViewFormat* referrer : referrers) referrer->DropChildLink(this);
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    TCustomItemViewFormat* child = GetChild(i);
+    if (!child) continue;
+    if (child->parentFormat_ == this)
+      child->parentFormat_ = nullptr;
+    else
+      std::erase(child->referrers_, this);
+  }
 }
 
 void TCustomItemViewFormat::SetVisibilityInFormatControl(uint16_t value) {
@@ -87,14 +101,31 @@ void TCustomItemViewFormat::AttachChild(int32_t index, TCustomItemViewFormat* ch
     if (up == child) return;
   if (!child) return;
   if (child->parentFormat_) child->parentFormat_->DropChildLink(child);
+  if (HasChildLink(child)) DropChildLink(child);  // referred to here until now
   auto link = std::make_unique<TViewFormatObjectLink>();
   link->LinkedObject = child;
   TCustomTreeItem::InsertChild(index, std::move(link));
   child->parentFormat_ = this;
 }
 
+void TCustomItemViewFormat::AddReferredChild(TCustomItemViewFormat* child) {
+  for (const TCustomItemViewFormat* up = this; up; up = up->parentFormat_)
+    if (up == child) return;
+  if (!child || HasChildLink(child)) return;
+  auto link = std::make_unique<TViewFormatObjectLink>();
+  link->LinkedObject = child;
+  TCustomTreeItem::InsertChild(GetChildCount(), std::move(link));
+  child->referrers_.push_back(this);
+}
+
 void TCustomItemViewFormat::RemoveChild(TCustomItemViewFormat* child) {
-  if (child && child->parentFormat_ == this) DropChildLink(child);
+  if (child && HasChildLink(child)) DropChildLink(child);
+}
+
+bool TCustomItemViewFormat::HasChildLink(const TCustomItemViewFormat* child) const {
+  for (int32_t i = 0; i < GetChildCount(); ++i)
+    if (static_cast<TViewFormatObjectLink*>(Child(i))->LinkedObject == child) return true;
+  return false;
 }
 
 namespace {
@@ -143,7 +174,11 @@ void TCustomItemViewFormat::DropChildLink(const TCustomItemViewFormat* child) {
     auto* link = static_cast<TViewFormatObjectLink*>(Child(i));
     if (link->LinkedObject != child) continue;
     const std::unique_ptr<TCustomTreeItem> gone = link->SetParent(nullptr);
-    const_cast<TCustomItemViewFormat*>(child)->parentFormat_ = nullptr;
+    auto* node = const_cast<TCustomItemViewFormat*>(child);
+    if (node->parentFormat_ == this)
+      node->parentFormat_ = nullptr;
+    else
+      std::erase(node->referrers_, this);
     return;
   }
 }
@@ -172,8 +207,15 @@ TCustomItemViewFormat& RootOf(TCustomItemViewFormat& node) {
 
 void TCustomItemViewFormat::NotifyTree(TDisplayDevice device) {
   NotifyVisibilityChanged(device);
-  TCustomItemViewFormat& root = RootOf(*this);
-  if (root.noticesMuted_ == 0) root.TreeVisibilityChanged(device);
+  // The tree that holds the node, then each tree that refers to it or to a
+  // node above it, once each.
+  std::vector<TCustomItemViewFormat*> roots{&RootOf(*this)};
+  for (const TCustomItemViewFormat* node = this; node; node = node->parentFormat_)
+    for (TCustomItemViewFormat* referrer : node->referrers_)
+      if (TCustomItemViewFormat* root = &RootOf(*referrer); std::find(roots.begin(), roots.end(), root) == roots.end())
+        roots.push_back(root);
+  for (TCustomItemViewFormat* root : roots)
+    if (root->noticesMuted_ == 0) root->TreeVisibilityChanged(device);
 }
 
 TTreeNoticesMuted::TTreeNoticesMuted(TCustomItemViewFormat& node) : root_(RootOf(node)) { ++root_.noticesMuted_; }
@@ -278,19 +320,6 @@ constexpr TVisibilityField kVisibilityFields[] = {
     {"PF_IVPrinter", &V::GetIVPrinter, &V::SetIVPrinter}, {"PF_IVFile", &V::GetIVFile, &V::SetIVFile},
     {"PF_IVExcel", &V::GetIVExcel, &V::SetIVExcel},    {"PF_IVNo", &V::GetIVNo, &V::SetIVNo},
 };
-constexpr uint8_t kBooleanTag = 6;
-
-// Reads and drops one value of a record value stream after its tag.
-void SkipFieldValue(TObjectStream& stream, uint8_t tag) {
-  switch (tag) {
-    case 1: stream.ReadStr(); break;
-    case 3: case 8: case 9: case 11: stream.ReadInteger(); break;
-    case 4: stream.ReadWord(); break;
-    case 5: case 6: case 12: stream.ReadByte(); break;
-    case 7: stream.ReadDouble(); break;
-    default: break;
-  }
-}
 
 void ReadEndMark(TObjectStream& stream) {
   if (stream.ReadCardinal() != kFormatEndMark) stream.RaiseDamaged();
@@ -317,8 +346,7 @@ void TCustomItemViewVisibilityFormat::Store(TObjectStream& stream) const {
   stream.WriteInteger(static_cast<int32_t>(std::size(kVisibilityFields)));
   for (const auto& field : kVisibilityFields) {
     stream.WriteCardinal(static_cast<uint32_t>(StrCrc32(field.Name)));
-    stream.WriteByte(kBooleanTag);
-    stream.WriteBoolean((this->*field.Get)());
+    WriteTaggedValue(stream, {vtBoolean, int64_t{(this->*field.Get)()}});
   }
   stream.WriteCardinal(kFormatEndMark);
 }
@@ -326,18 +354,18 @@ void TCustomItemViewVisibilityFormat::Store(TObjectStream& stream) const {
 void TCustomItemViewVisibilityFormat::Load(TObjectStream& stream) {
   const int32_t count = stream.ReadInteger();
   stream.CheckCount(count, 5);  // an id and a tag each
+  // Read whole before anything is set, so that damaged data changes nothing.
+  std::vector<std::pair<const TVisibilityField*, bool>> read;
   for (int32_t i = 0; i < count; ++i) {
     const auto id = static_cast<int32_t>(stream.ReadCardinal());
-    const uint8_t tag = stream.ReadByte();
+    const TTaggedValue value = ReadTaggedValue(stream);
     const TVisibilityField* field = nullptr;
     for (const auto& f : kVisibilityFields)
       if (StrCrc32(f.Name) == id) field = &f;
-    if (field && tag == kBooleanTag)
-      (this->*field->Set)(stream.ReadBoolean());
-    else
-      SkipFieldValue(stream, tag);
+    if (field && value.Tag == vtBoolean) read.emplace_back(field, std::get<int64_t>(value.Value) != 0);
   }
   ReadEndMark(stream);
+  for (const auto& [field, on] : read) (this->*field->Set)(on);
 }
 
 void TCustomItemViewVisibilityFormat::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/collections/tree_item.h"
 #include "records/views/visibility.h"
@@ -95,7 +96,15 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   // one of its ancestors is refused (nothing happens).
   void AddChild(TCustomItemViewFormat* child);
   void InsertChild(int32_t index, TCustomItemViewFormat* child);
-  // Child leaves the children (it stays its owner's); nothing for another node.
+  // Child is listed at the end of the children, but keeps its parent: it
+  // stays in the one tree that holds it and is only referred to here (a
+  // record-bound table's column lists its field's node so). The tree here
+  // reaches it as a child (listing, links, stored values, devices), and its
+  // visibility changes reach this tree's root too. Refused like AddChild,
+  // and for a node already listed here.
+  void AddReferredChild(TCustomItemViewFormat* child);
+  // Child leaves the children (it stays its owner's, and a referred child
+  // keeps its parent); nothing for another node.
   void RemoveChild(TCustomItemViewFormat* child);
   // The node of child link Index (EListError outside).
   TCustomItemViewFormat* GetChild(int32_t index) const;
@@ -136,10 +145,13 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   void NotifyVisibilityChanged(TDisplayDevice device);
   void AttachChild(int32_t index, TCustomItemViewFormat* child);
   void DropChildLink(const TCustomItemViewFormat* child);
+  bool HasChildLink(const TCustomItemViewFormat* child) const;
 
   friend class TTreeNoticesMuted;
 
   TCustomItemViewFormat* parentFormat_ = nullptr;  // not owned
+  // The nodes that list this one as a referred child (not owned).
+  std::vector<TCustomItemViewFormat*> referrers_;
   uint16_t formatControl_ = kDefaultVisibility;
   TDisplayDevice device_ = iv_No;
   // Above 0 on a root while its tree's notices are held back.

@@ -8,6 +8,9 @@
 #include "core/text/string_list.h"
 #include "records/binding/field_fakes.h"
 #include "records/binding/record_globals.h"
+#include "records/lookups/lookup_fakes.h"
+#include "records/lookups/lookup_globals.h"
+#include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
 
 namespace hqz {
@@ -264,6 +267,35 @@ TEST_F(RecordTest, CopyValuesCopiesPropertyBoundFields) {
   EXPECT_EQ(b.Symbol, "A1");
   EXPECT_EQ(b.Remarks, "");
   EXPECT_EQ(record->LinkedObject(), &b);
+}
+
+TEST_F(RecordTest, ALookUpsColumnsRecordIsARecordOrTheProgramsDefault) {
+  TLookUp lookUp;
+  auto* client = module.CreateComponent<test::TCountingClient>("Client");
+  lookUp.AddClient(client);
+  EXPECT_EQ(lookUp.GetQKDBColumnsRecord(), nullptr);
+  LookUpGlobals().DefaultColumnsRecord = child;
+  EXPECT_EQ(lookUp.GetQKDBColumnsRecord(), child);
+
+  EXPECT_TRUE(SetPropValue(lookUp, "QKDBColumnsRecord", TPropValue(static_cast<TStreamableObject*>(record))));
+  EXPECT_EQ(lookUp.GetQKDBColumnsRecord(), record);
+  EXPECT_EQ(client->Changes, 1);
+
+  // Any other component is refused with a box and changes nothing.
+  lookUp.SetQKDBColumnsRecord(symbol);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(),
+            "Wrong componet \"PF_Symbol\" type \"TFakeTextField\". The QKDBColumnsRecord field must be "
+            "\"TCustomQKDBRecord\" type.");
+  EXPECT_EQ(lookUp.GetQKDBColumnsRecord(), record);
+  EXPECT_EQ(client->Changes, 1);
+
+  module.FreeComponent(record);  // a record that goes away leaves the default
+  record = nullptr;
+  EXPECT_EQ(lookUp.GetQKDBColumnsRecord(), child);
+  lookUp.SetQKDBColumnsRecord(nullptr);
+  EXPECT_EQ(client->Changes, 1);
+  ResetLookUpGlobals();
 }
 
 }  // namespace

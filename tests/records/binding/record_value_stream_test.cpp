@@ -112,6 +112,27 @@ TEST_F(ValueStreamTest, ADamagedStreamRaisesAndChangesNothing) {
   EXPECT_EQ(record->LinkedObject(), nullptr);
 }
 
+TEST_F(ValueStreamTest, ATagNoWriterEmitsFailsTheReadAndChangesNothing) {
+  // An entry of a removed field with such a tag: its value's length is
+  // unknown, so the entries after it cannot be found.
+  TFakeRoom target{"old"};
+  target.Remarks = "keep";
+  for (char tag : {'\x00', '\x02', '\x0A', '\x0D', '\xFF'}) {
+    const std::string bytes = Le32(3) + Crc("PF_Symbol") + "\x01" + Str("new") + Crc("PF_Gone") + tag + Le32(7) +
+                              Crc("PF_Remarks") + "\x01" + Str("also new");
+    EXPECT_THROW(Load(bytes, &target), EReadError) << int{tag};
+    EXPECT_EQ(target.Symbol, "old");
+    EXPECT_EQ(target.Remarks, "keep");
+  }
+  // One field's value, read or skipped.
+  auto one = TObjectStream::CreateMemory(std::string("\x02") + Str("new"));
+  EXPECT_THROW(symbol->LoadValueFor(*one, &target), EReadError);
+  EXPECT_EQ(target.Symbol, "old");
+  symbol->SetStoreEnabled(false);
+  one->SetPosition(0);
+  EXPECT_THROW(symbol->LoadValueFor(*one, &target), EReadError);
+}
+
 TEST_F(ValueStreamTest, AValueTheFieldRefusesLeavesItAndReadingGoesOn) {
   TFakeRoom target{"old"};
   Load(Le32(2) + Crc("PF_Symbol") + "\x01" + Str("#no") + Crc("PF_Remarks") + "\x01" + Str("yes"), &target);

@@ -53,12 +53,12 @@ class FieldPullDownTest : public test::TMessageTest {
 };
 
 TEST_F(FieldPullDownTest, EffectiveColoursFollowTheValueStyles) {
-  TRecordsGlobals& g = RecordsGlobals();
-  g.CalculatedBackColor = 0x00C0C0;
-  g.CalculatedFontColor = 0x000080;
-  g.NotRequiredBackColor = 0xF0F0F0;
-  g.NotRequiredFontColor = 0x404040;
-  g.DefaultValueFontColor = 0x808080;
+  TValueStyleColours& g = RecordsGlobals().ValueStyles;
+  g.CalculatedValueBack = 0x00C0C0;
+  g.CalculatedValueText = 0x000080;
+  g.NotRequiredValueBack = 0xF0F0F0;
+  g.NotRequiredValueText = 0x404040;
+  g.DefaultValueText = 0x808080;
   auto* calculated = module.CreateComponent<TCalculatedField>("PF_C");
   calculated->SetCalculated(true);
   EXPECT_EQ(calculated->GetEffectiveBackColor(), NearestScreenColor(0x00C0C0));

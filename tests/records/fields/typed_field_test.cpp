@@ -9,6 +9,8 @@
 
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/markup.h"
 #include "core/stream/object_stream.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -280,6 +282,72 @@ TEST_F(TypedFieldTest, IntegerDefaultIsShownAndStoredAsNoValue) {
   auto* b = Add<TDataByteField>("PF_B");
   b->OnGetDefaultValue = [](TCustomQKField&, uint8_t& v) { v = 3; };
   EXPECT_EQ(Stored(*b), std::string("\x05\x03", 2));
+}
+
+// ---- colours ----
+
+TEST_F(TypedFieldTest, AFontColourSetAtRunTimeSurvivesReadsAndADefaultShowsInTheDefaultColour) {
+  RecordsGlobals().ValueStyles.DefaultValueText = 47360;
+  struct TCase {
+    const char* Name;
+    std::function<TCustomQKField*()> MakeWithDefault;
+    std::function<void(TCustomQKField&)> SetOwnValue;
+  };
+  const TCase cases[] = {
+      {"float",
+       [&] {
+         auto* f = Add<TDataFloatField>("PF_F");
+         f->DefaultValue = 20;
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsFloat(21); }},
+      {"integer",
+       [&] {
+         auto* f = Add<TDataIntegerField>("PF_I");
+         f->DefaultValue = 5;
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsInteger(6); }},
+      {"byte (no default flag)",
+       [&] {
+         auto* f = Add<TDataByteField>("PF_B");
+         f->OnGetDefaultValue = [](TCustomQKField&, uint8_t& v) { v = 3; };
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsByte(4); }},
+      {"lookup",
+       [&] {
+         auto* f = Add<TDataLookUpField>("PF_L");
+         f->DefaultValue = 1;
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsInteger(2); }},
+      {"three-state",
+       [&] {
+         auto* f = Add<TDataBooleanExtField>("PF_X");
+         f->SetDefaultValueProp(1);
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsBooleanExt(0); }},
+      {"text",
+       [&] {
+         auto* f = Add<TDataStringField>("PF_S");
+         f->OnGetDefaultValue = [](TCustomQKField&, std::string& text) { text = "d"; };
+         return f;
+       },
+       [](TCustomQKField& f) { f.SetAsString("own"); }},
+  };
+  for (const TCase& c : cases) {
+    TCustomQKField* f = c.MakeWithDefault();
+    f->SetFontColor(clRed);
+    f->GetDisplayText();
+    EXPECT_EQ(f->GetEffectiveFontColor(), 47360) << c.Name;
+    EXPECT_EQ(f->GetFontColor(), clRed) << c.Name;
+    c.SetOwnValue(*f);
+    f->GetDisplayText();
+    EXPECT_EQ(f->GetEffectiveFontColor(), NearestScreenColor(clRed)) << c.Name;
+    EXPECT_EQ(f->GetFontColor(), clRed) << c.Name;
+  }
 }
 
 // ---- lookup fields ----

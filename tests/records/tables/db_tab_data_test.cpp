@@ -136,6 +136,28 @@ TEST_F(DBTabDataTest, HeaderAndRowsComeFromTheRecord) {
   EXPECT_EQ(table->GetHeaderCount(), 0);
 }
 
+TEST_F(DBTabDataTest, PublishedRecordReferencesRefuseAnObjectOfAnotherClass) {
+  // The one rule of every published object reference: a wrong class raises
+  // and the reference stays.
+  auto* rowRecord = module.CreateComponent<TQKDBRecord>("R_Row");
+  ASSERT_TRUE(SetPropValue(*table, "QKDBRowRecord", TPropValue(static_cast<TStreamableObject*>(rowRecord))));
+  EXPECT_EQ(table->GetQKDBRowRecord(), rowRecord);
+  for (const char* name : {"QKDBRecord", "QKDBRowRecord"}) {
+    TStreamableObject* before = GetPropValue(*table, name).AsObject();
+    EXPECT_THROW(SetPropValue(*table, name, TPropValue(static_cast<TStreamableObject*>(symbol))), EConvertError)
+        << name;
+    EXPECT_EQ(GetPropValue(*table, name).AsObject(), before) << name;
+  }
+  EXPECT_TRUE(SetPropValue(*table, "QKDBRowRecord", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+  EXPECT_EQ(table->GetQKDBRowRecord(), nullptr);
+  // The view formats are read-only references.
+  table->SetHasViewFormat(true);
+  EXPECT_EQ(GetPropValue(*table, "ViewFormat").AsObject(), table->GetViewFormat());
+  EXPECT_FALSE(SetPropValue(*table, "ViewFormat", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+  EXPECT_EQ(GetPropValue(*record, "ViewFormat").AsObject(), record->GetViewFormat());
+  EXPECT_FALSE(SetPropValue(*symbol, "ViewFormat", TPropValue(static_cast<TStreamableObject*>(nullptr))));
+}
+
 TEST_F(DBTabDataTest, ColumnsByPositionAndByGlobalId) {
   EXPECT_EQ(table->ColumnAtPos(5, "", true), 0);
   EXPECT_EQ(table->ColumnAtPos(6, "", true), 0);  // the separator closes column 0
@@ -290,6 +312,46 @@ TEST_F(DBTabDataTest, ColumnsHideAndShowThroughTheirFieldFormatsInTheTableFormat
   table->SetHasViewFormat(false);
   ASSERT_NE(symbol->GetViewFormat(), nullptr);
   EXPECT_EQ(symbol->GetViewFormat()->GetParent(), nullptr);
+}
+
+TEST_F(DBTabDataTest, AFieldsNodeStaysInItsRecordsTreeWhicheverTreeIsRebuilt) {
+  auto lists = [](const TCustomItemViewFormat& parent, const TCustomItemViewFormat* node) {
+    for (int32_t i = 0; i < parent.GetChildCount(); ++i)
+      if (parent.GetChild(i) == node) return true;
+    return false;
+  };
+  record->SetHasViewFormat(true);
+  table->SetHasViewFormat(true);
+  TCustomItemViewFormat* recordTree = record->GetViewFormat();
+  TColumnsLabelViewFormat* columns = table->GetViewFormat()->GetColumnsViewFormat();
+  TCustomItemViewFormat* node = symbol->GetViewFormat();
+  for (int rebuilt : {0, 1, 0}) {
+    if (rebuilt == 0)
+      table->GetViewFormat()->RebuildNodes();
+    else
+      record->AttachFieldFormats();
+    EXPECT_EQ(node->GetParent(), recordTree) << rebuilt;
+    EXPECT_TRUE(lists(*recordTree, node)) << rebuilt;
+    EXPECT_TRUE(lists(*columns, node)) << rebuilt;
+    EXPECT_EQ(columns->GetChildCount(), 2);
+  }
+  // A column hidden in the table's tree is the field's own visibility.
+  std::vector<int32_t> kinds;
+  table->OnFormatChange = [&](TCompare&, bool, int32_t, int64_t, int32_t kind) { kinds.push_back(kind); };
+  symbol->GetViewFormat()->SetIVPrinter(false);
+  EXPECT_FALSE(symbol->IsVisibleOnDevice(iv_Printer));
+  EXPECT_EQ(kinds, std::vector<int32_t>{kFormatDialogApplied});
+  // The table's tree goes: the record's keeps the node.
+  table->SetHasViewFormat(false);
+  EXPECT_EQ(node->GetParent(), recordTree);
+  EXPECT_TRUE(lists(*recordTree, node));
+  // The node goes: the table's tree no longer lists it.
+  table->SetHasViewFormat(true);
+  columns = table->GetViewFormat()->GetColumnsViewFormat();
+  ASSERT_TRUE(lists(*columns, remarks->GetViewFormat()));
+  remarks->SetHasViewFormat(false);
+  EXPECT_EQ(columns->GetChildCount(), 1);
+  EXPECT_EQ(columns->GetChild(0), node);
 }
 
 TEST_F(DBTabDataTest, ReplacedTextGoesToTheColumnsFromTheCell) {
@@ -509,10 +571,10 @@ TEST_F(DBTabDataTest, CellsArePaintedFromTheirFields) {
   }
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(TrimStr(texts[0].Text), "P1");
-  EXPECT_EQ(texts[0].Font.Color, TabCellStyles().CalculatedValueText);
-  EXPECT_EQ(symbolBack, TabCellStyles().CalculatedValueBack);
+  EXPECT_EQ(texts[0].Font.Color, RecordsGlobals().ValueStyles.CalculatedValueText);
+  EXPECT_EQ(symbolBack, RecordsGlobals().ValueStyles.CalculatedValueBack);
   EXPECT_EQ(TrimStr(texts[1].Text), "okno");
-  EXPECT_EQ(texts[1].Font.Color, TabCellStyles().NotRequiredValueText) << "an optional field";
+  EXPECT_EQ(texts[1].Font.Color, RecordsGlobals().ValueStyles.NotRequiredValueText) << "an optional field";
   std::vector<std::string> header;
   for (const TCanvasRecord& r : paint(1, kPaintScreen | kPaintHeader))
     if ((r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) && !TrimStr(r.Text).empty())

@@ -332,6 +332,22 @@ TEST_F(ViewFormatTreeTest, DamagedStoresRaise) {
   EXPECT_NO_THROW(Load(Bytes("00 00 00 00 00 00 00 00 0A 00 00 00")));  // nothing stored
 }
 
+TEST_F(ViewFormatTreeTest, ADamagedVisibilityRecordChangesNothing) {
+  a.reset();
+  b.reset();
+  root->SetVisibility(52);
+  const std::string bytes = Saved();
+  root->SetVisibility(61);
+  std::string wrongTag = bytes;
+  wrongTag[32] = '\x02';  // the first field's tag: none a writer emits
+  EXPECT_THROW(Load(wrongTag), EReadError);
+  EXPECT_EQ(root->GetVisibility(), 61);
+  EXPECT_THROW(Load(bytes.substr(0, bytes.size() - 2)), EReadError);  // the end mark cut
+  EXPECT_EQ(root->GetVisibility(), 61);
+  Load(bytes);
+  EXPECT_EQ(root->GetVisibility(), 52);
+}
+
 TEST_F(ViewFormatTreeTest, AValueNodeStoresItsFieldsValue) {
   auto* width = module.CreateComponent<TValueField>("PF_Width");
   TCustomObjectValueViewFormat value(width);

@@ -11,9 +11,9 @@
 #include "core/gui/qt_canvas.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "records/base/records_messages.h"
 #include "records/lookups/lookup_drawing.h"
 #include "records/lookups/lookup_glyphs.h"
-#include "records/lookups/lookup_texts.h"
 
 namespace hqz {
 

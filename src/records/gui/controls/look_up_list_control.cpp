@@ -16,13 +16,13 @@
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "records/base/records_messages.h"
 #include "records/gui/controls/hint_window.h"
 #include "records/gui/controls/popup_look_up.h"
 #include "records/lookups/actions_lookup.h"
 #include "records/lookups/gdi_lookups.h"
 #include "records/lookups/lookup_drawing.h"
 #include "records/lookups/lookup_glyphs.h"
-#include "records/lookups/lookup_texts.h"
 
 namespace hqz {
 

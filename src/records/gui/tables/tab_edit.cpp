@@ -19,6 +19,7 @@
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/views/progress.h"
+#include "records/binding/record_globals.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/tab_error.h"
 #include "records/tables/tab_paint.h"
@@ -371,7 +372,7 @@ void TTabEdit::paintEvent(QPaintEvent*) {
     if (TComponent* field = tab_->TabData() ? tab_->TabData()->GetCellField(cell_.Y, cell_.X) : nullptr) {
       if (auto* own = dynamic_cast<TCustomQKField*>(field)) {
         const std::string display = TrimStr(own->GetDisplayText());
-        canvas.Font.Color = TabCellStyles().FocusedDefaultText;
+        canvas.Font.Color = RecordsGlobals().ValueStyles.FocusedDefaultText;
         if (!display.empty()) MarkupTextRect(canvas, box, box.Left, box.Top, display, 0);
         canvas.Font.Color = color;
       }
