@@ -1,6 +1,7 @@
 // Loading a catalogue of 10 000 items from its file beside reading the same
-// bytes into a buffer, and 100 000 symbol look-ups through a chain of three
-// catalogues beside a std::unordered_map of the same symbols.
+// bytes into a buffer; loading 20 000 items that share one symbol beside
+// 20 000 with distinct symbols; and 100 000 symbol look-ups through a chain
+// of three catalogues beside a std::unordered_map of the same symbols.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -97,6 +98,39 @@ void BM_CatalogueLoad(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_CatalogueLoad)->Unit(benchmark::kMillisecond);
+
+constexpr int kEqualKeyItems = 20000;
+
+// The file of kEqualKeyItems items, with distinct symbols (0) or one symbol (1).
+const std::string& EqualKeyFile(int64_t oneSymbol) {
+  static const TBenchDir kDir;
+  static const auto kWrite = [](bool one) {
+    Start();
+    const std::string file = kDir.Path + (one ? "/one.cat" : "/distinct.cat");
+    TCat cat;
+    for (int i = 0; i < kEqualKeyItems; ++i) {
+      auto item = MakeItem(i);
+      if (one) item->SetSymbol("SYM");
+      cat.InsertItem(std::move(item));
+    }
+    if (cat.GetCount() != kEqualKeyItems || !cat.SaveToFile(file, Signatures())) std::abort();
+    return file;
+  };
+  static const std::string kDistinct = kWrite(false), kOne = kWrite(true);
+  return oneSymbol ? kOne : kDistinct;
+}
+
+void BM_CatalogueLoadEqualKeys(benchmark::State& state) {
+  const std::string& file = EqualKeyFile(state.range(0));
+  for (auto _ : state) {
+    TCat cat;
+    cat.LoadFromFile(file, Signatures(), true, false);
+    if (cat.GetCount() != kEqualKeyItems) state.SkipWithError("not every item was read");
+    benchmark::DoNotOptimize(cat.GetCount());
+  }
+  state.SetItemsProcessed(state.iterations() * kEqualKeyItems);
+}
+BENCHMARK(BM_CatalogueLoadEqualKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CatalogueFileReadIntoBuffer(benchmark::State& state) {
   const std::string& file = CatalogueFile();

@@ -38,14 +38,14 @@ void TObjectCollection::CheckIndex(int32_t index) const {
 
 TStreamableObject* TObjectCollection::At(int32_t index) const {
   CheckIndex(index);
-  return items_[static_cast<size_t>(index)].get();
+  return items_[static_cast<size_t>(index)];
 }
 
-TStreamableObject* TObjectCollection::Top() const { return items_.empty() ? nullptr : items_.back().get(); }
+TStreamableObject* TObjectCollection::Top() const { return items_.empty() ? nullptr : items_.back(); }
 
 int32_t TObjectCollection::IndexOf(const TStreamableObject* item) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].get() == item) return static_cast<int32_t>(i);
+    if (items_[i] == item) return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -61,13 +61,14 @@ void TObjectCollection::StoreItem(int32_t index, std::unique_ptr<TStreamableObje
   if (Count() >= limit_) Grow();
   item = PrepareItem(std::move(item));
   TStreamableObject* stored = item.get();
-  items_.insert(items_.begin() + index, std::move(item));
+  items_.insert(items_.begin() + index, stored);
+  static_cast<void>(item.release());  // the array owns it now
   Notify(stored, false);
 }
 
 std::unique_ptr<TStreamableObject> TObjectCollection::TakeItem(int32_t index) {
   CheckIndex(index);
-  std::unique_ptr<TStreamableObject> item = std::move(items_[static_cast<size_t>(index)]);
+  std::unique_ptr<TStreamableObject> item(items_[static_cast<size_t>(index)]);
   items_.erase(items_.begin() + index);
   if (item) Notify(item.get(), true);
   return item;
@@ -92,7 +93,7 @@ int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
 
 TStreamableObject* TObjectCollection::Add(std::unique_ptr<TStreamableObject> item) {
   const int32_t index = Insert(std::move(item));
-  return index < 0 ? nullptr : items_[static_cast<size_t>(index)].get();
+  return index < 0 ? nullptr : items_[static_cast<size_t>(index)];
 }
 
 int32_t TObjectCollection::AtInsert(int32_t index, std::unique_ptr<TStreamableObject> item) {
@@ -115,12 +116,12 @@ void TObjectCollection::Push(std::unique_ptr<TStreamableObject> item) {
 std::unique_ptr<TStreamableObject> TObjectCollection::AtPut(int32_t index, std::unique_ptr<TStreamableObject> item) {
   if (!item) throw ECollectionError(-1, {GetClassNameStr()});
   CheckIndex(index);
-  auto& slot = items_[static_cast<size_t>(index)];
-  if (slot == item) RefuseHeldItem(item, index);
-  std::unique_ptr<TStreamableObject> old = std::move(slot);
-  slot = std::move(item);
+  TStreamableObject*& slot = items_[static_cast<size_t>(index)];
+  if (slot == item.get()) RefuseHeldItem(item, index);
+  std::unique_ptr<TStreamableObject> old(slot);
+  slot = item.release();
   if (old) Notify(old.get(), true);
-  Notify(slot.get(), false);
+  Notify(slot, false);
   Modified = true;
   Changed();
   return old;
@@ -145,9 +146,16 @@ void TObjectCollection::FreeItemObject(const TStreamableObject* item) {
   if (const int32_t index = IndexOf(item); index >= 0) AtFree(index);
 }
 
-void TObjectCollection::FreeAll() {
-  auto items = std::move(items_);
+std::vector<std::unique_ptr<TStreamableObject>> TObjectCollection::TakeAllItems() {
+  std::vector<std::unique_ptr<TStreamableObject>> items;
+  items.reserve(items_.size());
+  for (TStreamableObject* item : items_) items.emplace_back(item);
   items_.clear();
+  return items;
+}
+
+void TObjectCollection::FreeAll() {
+  auto items = TakeAllItems();
   for (auto& item : items) {
     if (item) Notify(item.get(), true);
     FreeItem(std::move(item));
@@ -157,9 +165,11 @@ void TObjectCollection::FreeAll() {
 }
 
 void TObjectCollection::FreeAllSafely() {
-  auto items = std::move(items_);
+  // Called by the destructor: the array is moved out without allocating.
+  std::vector<TStreamableObject*> items = std::move(items_);
   items_.clear();
-  for (auto& item : items) {
+  for (TStreamableObject* raw : items) {
+    std::unique_ptr<TStreamableObject> item(raw);
     try {
       if (item) Notify(item.get(), true);
       FreeItem(std::move(item));
@@ -215,27 +225,27 @@ void TObjectCollection::SetCount(int32_t newCount) {
 
 TStreamableObject* TObjectCollection::FirstThat(const TItemTest& test) const {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TStreamableObject* item = items_[static_cast<size_t>(i)].get(); test(item)) return item;
+    if (TStreamableObject* item = items_[static_cast<size_t>(i)]; test(item)) return item;
   return nullptr;
 }
 
 TStreamableObject* TObjectCollection::LastThat(const TItemTest& test) const {
   for (int32_t i = Count() - 1; i >= 0; --i) {
     if (i >= Count()) continue;
-    if (TStreamableObject* item = items_[static_cast<size_t>(i)].get(); test(item)) return item;
+    if (TStreamableObject* item = items_[static_cast<size_t>(i)]; test(item)) return item;
   }
   return nullptr;
 }
 
 void TObjectCollection::ForEach(const TItemAction& action) const {
-  for (int32_t i = 0; i < Count(); ++i) action(items_[static_cast<size_t>(i)].get());
+  for (int32_t i = 0; i < Count(); ++i) action(items_[static_cast<size_t>(i)]);
 }
 
 TLinesItem* TObjectCollection::FindLine(int32_t line, int32_t& first) const {
   if (line < 0) return nullptr;
   int64_t start = 0;
   for (const auto& item : items_) {
-    TLinesItem* lines = AsLines(item.get());
+    TLinesItem* lines = AsLines(item);
     const int64_t n = lines ? std::max(lines->GetLineCount(), 0) : 0;
     if (line < start + n) {
       first = static_cast<int32_t>(start);
@@ -250,7 +260,7 @@ void TObjectCollection::ProcessAll(TProcessArgs& args) {
   const TWaitCursorScope waitCursor;
   const int32_t count = Count();
   for (int32_t i = 0; i < Count(); ++i) {
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->ProcessAll(args);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->ProcessAll(args);
     if (!Progress((i + 1) * 100.0 / count)) break;
   }
   Progress(100);
@@ -269,7 +279,7 @@ bool TObjectCollection::Progress(double percent) const {
 
 void TObjectCollection::AssignMissingIds(int32_t& counter) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get()); item && item->GetSymbol().empty())
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)]); item && item->GetSymbol().empty())
       item->AssignId(counter);
 }
 
@@ -438,7 +448,7 @@ bool TObjectCollection::IsEmpty() const {
 
 void TObjectCollection::Pack() {
   for (int32_t i = 0; i < Count();) {
-    TStreamableObject* item = items_[static_cast<size_t>(i)].get();
+    TStreamableObject* item = items_[static_cast<size_t>(i)];
     if (!item || item->IsEmpty()) {
       AtFree(i);
     } else {
@@ -450,7 +460,7 @@ void TObjectCollection::Pack() {
 
 void TObjectCollection::RemoveEmptyItems() {
   for (int32_t i = 0; i < Count();) {
-    TStreamableObject* item = items_[static_cast<size_t>(i)].get();
+    TStreamableObject* item = items_[static_cast<size_t>(i)];
     if (!item || item->IsEmpty())
       AtFree(i);
     else
@@ -466,7 +476,7 @@ void TObjectCollection::CopyItemsTo(TObjectCollection& dest) const {
   dest.FreeAll();
   dest.SetLimit(limit_);
   for (int32_t i = 0; i < Count(); ++i) {
-    const TStreamableObject* item = items_[static_cast<size_t>(i)].get();
+    const TStreamableObject* item = items_[static_cast<size_t>(i)];
     dest.Insert(item ? CopyObject(*item) : nullptr);
   }
 }
@@ -489,7 +499,7 @@ void TObjectCollection::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
 int32_t TObjectCollection::GetLineCount() const {
   int64_t n = 0;
   for (const auto& item : items_)
-    if (const TLinesItem* lines = AsLines(item.get())) n += std::max(lines->GetLineCount(), 0);
+    if (const TLinesItem* lines = AsLines(item)) n += std::max(lines->GetLineCount(), 0);
   return static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
 }
 
@@ -509,27 +519,27 @@ int32_t TObjectCollection::GetLineKind(int32_t line) const {
 
 void TObjectCollection::NotifyModified() {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->NotifyModified();
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->NotifyModified();
 }
 
 void TObjectCollection::NotifyChanged() {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->NotifyChanged();
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->NotifyChanged();
 }
 
 void TObjectCollection::AssignId(int32_t& counter) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->AssignId(counter);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->AssignId(counter);
 }
 
 void TObjectCollection::AssignHashedId(int32_t& counter) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->AssignHashedId(counter);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->AssignHashedId(counter);
 }
 
 void TObjectCollection::AssignNumber(int32_t& counter) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)].get())) item->AssignNumber(counter);
+    if (TLinesItem* item = AsLines(items_[static_cast<size_t>(i)])) item->AssignNumber(counter);
 }
 
 void TObjectCollection::ReleaseContents() {

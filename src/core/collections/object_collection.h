@@ -189,7 +189,13 @@ class TObjectCollection : public TLinesItem {
   // Frees Dest's items, sets its Limit and inserts copies of the items.
   void CopyItemsTo(TObjectCollection& dest) const;
 
-  std::vector<std::unique_ptr<TStreamableObject>> items_;
+  // Takes every item out of the array, to be freed or placed again.
+  std::vector<std::unique_ptr<TStreamableObject>> TakeAllItems();
+
+  // The items, owned: a plain array of pointers, so that an insert or a
+  // removal shifts pointers only. Each is freed through FreeItem or by the
+  // destructor, and a pointer is stored only once its unique_ptr let go.
+  std::vector<TStreamableObject*> items_;
 
  private:
   int32_t limit_ = 0;

@@ -37,7 +37,7 @@ HQZ_DEFINE_CLASS(TSortPtrCollection, TCustomSortedCollection)
 bool TCustomSortedCollection::Search(const TStreamableObject* key, int32_t& index) const {
   if (NotSorted) {
     for (int32_t i = 0; i < Count(); ++i)
-      if (Compare(KeyOf(items_[static_cast<size_t>(i)].get()), key) == 0) {
+      if (Compare(KeyOf(items_[static_cast<size_t>(i)]), key) == 0) {
         index = i;
         return true;
       }
@@ -48,7 +48,7 @@ bool TCustomSortedCollection::Search(const TStreamableObject* key, int32_t& inde
   int32_t lo = 0, hi = Count() - 1;
   while (lo <= hi) {
     const int32_t mid = (lo + hi) / 2;
-    const int32_t c = Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key);
+    const int32_t c = Compare(KeyOf(items_[static_cast<size_t>(mid)]), key);
     if (c < 0) {
       lo = mid + 1;
     } else {
@@ -67,7 +67,7 @@ int32_t TCustomSortedCollection::SearchAfterEqual(const TStreamableObject* key) 
   int32_t lo = 0, hi = Count() - 1;
   while (lo <= hi) {
     const int32_t mid = (lo + hi) / 2;
-    if (Compare(KeyOf(items_[static_cast<size_t>(mid)].get()), key) <= 0)
+    if (Compare(KeyOf(items_[static_cast<size_t>(mid)]), key) <= 0)
       lo = mid + 1;
     else
       hi = mid - 1;
@@ -86,13 +86,13 @@ int32_t TCustomSortedCollection::LastIndexOfKey(const TStreamableObject* item) c
   if (!Search(key, index)) return -1;
   if (!Duplicates) return index;
   if (!NotSorted) return SearchAfterEqual(key) - 1;
-  while (index + 1 < Count() && Compare(KeyOf(items_[static_cast<size_t>(index) + 1].get()), key) == 0) ++index;
+  while (index + 1 < Count() && Compare(KeyOf(items_[static_cast<size_t>(index) + 1]), key) == 0) ++index;
   return index;
 }
 
 TStreamableObject* TCustomSortedCollection::FirstDuplicate() const {
-  for (const auto& item : items_)
-    if (IndexOfKey(item.get()) != LastIndexOfKey(item.get())) return item.get();
+  for (TStreamableObject* item : items_)
+    if (IndexOfKey(item) != LastIndexOfKey(item)) return item;
   return nullptr;
 }
 
@@ -111,7 +111,7 @@ int32_t TCustomSortedCollection::Insert(std::unique_ptr<TStreamableObject> item)
     // Held already, the item is one of the equal items: their references are
     // compared, which costs no key comparison.
     const auto first = items_.begin() + index, last = items_.begin() + SearchAfterEqual(KeyOf(item.get()));
-    if (const auto held = std::find(first, last, item); held != last)
+    if (const auto held = std::find(first, last, item.get()); held != last)
       RefuseHeldItem(item, static_cast<int32_t>(held - items_.begin()));
     take = Duplicates;
   }
@@ -126,8 +126,7 @@ int32_t TCustomSortedCollection::Insert(std::unique_ptr<TStreamableObject> item)
 
 int32_t TCustomSortedCollection::SortItems() {
   if (NotSorted) return 0;
-  auto old = std::move(items_);
-  items_.clear();
+  auto old = TakeAllItems();
   int32_t freed = 0;
   size_t next = 0;
   try {
@@ -135,19 +134,23 @@ int32_t TCustomSortedCollection::SortItems() {
       // After the last equal item, so that equal items keep their order.
       const TStreamableObject* key = KeyOf(old[next].get());
       const int32_t lo = SearchAfterEqual(key);
-      if (!Duplicates && lo > 0 && Compare(KeyOf(items_[static_cast<size_t>(lo) - 1].get()), key) == 0) {
+      if (!Duplicates && lo > 0 && Compare(KeyOf(items_[static_cast<size_t>(lo) - 1]), key) == 0) {
         std::unique_ptr<TStreamableObject> item = std::move(old[next]);
         if (item) Notify(item.get(), true);
         FreeItem(std::move(item));
         ++freed;
       } else {
-        items_.insert(items_.begin() + lo, std::move(old[next]));
+        items_.insert(items_.begin() + lo, old[next].get());
+        static_cast<void>(old[next].release());
       }
     }
   } catch (...) {
     // A comparison that raises leaves the items not yet placed at the end.
     for (; next < old.size(); ++next)
-      if (old[next]) items_.push_back(std::move(old[next]));
+      if (old[next]) {
+        items_.push_back(old[next].get());
+        static_cast<void>(old[next].release());
+      }
     throw;
   }
   Modified = true;
