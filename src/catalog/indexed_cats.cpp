@@ -1,24 +1,10 @@
 #include "catalog/custom_cat.h"
 #include "core/base/core_globals.h"
+#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
 namespace hqz {
-namespace {
-
-// A published property naming a component of class T, through a getter and a setter of C.
-template <class G, class C, class T>
-void PublishObject(TPropertyTable& t, std::string name, T* (G::*get)() const, void (C::*set)(T*)) {
-  t.Add({std::move(name), TPropKind::Object,
-         [get](const TStreamableObject& o) {
-           return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
-         },
-         [set](TStreamableObject& o, const TPropValue& v) {
-           (static_cast<C&>(o).*set)(dynamic_cast<T*>(v.IsNone() ? nullptr : v.AsObject()));
-         }});
-}
-
-}  // namespace
 
 HQZ_DEFINE_CLASS(TCat, TCustomCat)
 HQZ_DEFINE_CLASS(TIndCat, TCustomCat)
@@ -26,9 +12,9 @@ HQZ_DEFINE_CLASS(TIndCat, TCustomCat)
 // ---- TCat ----
 
 void TCat::Publish(TPropertyTable& t) {
-  PublishObject(t, "IndCat", &TCat::GetIndCat, &TCat::SetIndCat);
+  t.Add(ObjectProp("IndCat", &TCat::GetIndCat, &TCat::SetIndCat));
   t.Event("OnTabEdit", &TCat::OnTabEdit);
-  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+  t.Add(ObjectProp("PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat));
 }
 
 void TCat::SetIndCat(TIndCat* indCat) {
@@ -62,7 +48,7 @@ void TCat::SyncIndCat() {
 
 void TIndCat::Publish(TPropertyTable& t) {
   t.Boolean("KeepStreamOpen", &TIndCat::GetKeepStreamOpen, &TIndCat::SetKeepStreamOpen);
-  PublishObject(t, "PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat);
+  t.Add(ObjectProp("PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat));
 }
 
 TIndCat::TIndCat() { GetItems().SetLimit(100); }

@@ -85,6 +85,11 @@ TEST_F(TCatComponentTest, OwnedByItsModuleAndFoundByName) {
   EXPECT_EQ(GetPropValue(*work, "Name").AsString(), "Cat");
   EXPECT_EQ(GetPropValue(*work, "IndCat").AsObject(), index);
   EXPECT_EQ(GetPropValue(*index, "PicturesCat").AsObject(), pictures);  // taken over from the working catalogue
+  // An object of another class is refused and the reference stays.
+  EXPECT_THROW(SetPropValue(*work, "IndCat", TPropValue(static_cast<TStreamableObject*>(linked))), EConvertError);
+  EXPECT_EQ(work->GetIndCat(), index);
+  EXPECT_THROW(SetPropValue(*index, "PicturesCat", TPropValue(static_cast<TStreamableObject*>(list))), EConvertError);
+  EXPECT_EQ(index->GetPicturesCat(), pictures);
   EXPECT_TRUE(SetPropValue(*work, "IndCat", TPropValue(static_cast<TStreamableObject*>(nullptr))));
   EXPECT_EQ(work->GetIndCat(), nullptr);
   EXPECT_THROW(module.CreateComponent<TCat>("CAT"), EComponentError);

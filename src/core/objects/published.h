@@ -41,8 +41,9 @@ TPropInfo FieldProp(std::string name, TPropKind kind) {
 // A reference to an object of class T (not owned). Every published object
 // reference follows one rule: setting an object of another class raises
 // EConvertError and changes nothing (none sets null).
-template <class C, class T>
-TPropInfo ObjectProp(std::string name, T* (C::*get)() const, void (C::*set)(T*)) {
+// The getter may be one of a base class G of the setter's class C.
+template <class G, class C, class T>
+TPropInfo ObjectProp(std::string name, T* (G::*get)() const, void (C::*set)(T*)) {
   return {std::move(name), TPropKind::Object,
           [get](const TStreamableObject& o) {
             return TPropValue(static_cast<TStreamableObject*>((static_cast<const C&>(o).*get)()));
