@@ -42,7 +42,7 @@ TPropInfo FieldProp(std::string name, TPropKind kind) {
 // reference follows one rule: setting an object of another class raises
 // EConvertError and changes nothing (none sets null).
 // The getter may be one of a base class G of the setter's class C.
-template <class G, class C, class T>
+template <class C, class T, class G>
 TPropInfo ObjectProp(std::string name, T* (G::*get)() const, void (C::*set)(T*)) {
   return {std::move(name), TPropKind::Object,
           [get](const TStreamableObject& o) {
