@@ -161,9 +161,9 @@ TCatItem* TCatCollection::ItemAt(int32_t index) const {
 
 int32_t TCatCollection::Compare(const TStreamableObject* key1, const TStreamableObject* key2) const {
   if (CompareObject) return CompareObject->Compare(key1, key2);
+  static const TClassRef& kLines = TLinesItem::StaticClass();
   auto lines = [](const TStreamableObject* key) {
-    return key && key->ClassType().InheritsFrom(TLinesItem::StaticClass()) ? static_cast<const TLinesItem*>(key)
-                                                                           : nullptr;
+    return key && key->ClassType().InheritsFrom(kLines) ? static_cast<const TLinesItem*>(key) : nullptr;
   };
   const TLinesItem* a = lines(key1);
   const TLinesItem* b = lines(key2);
