@@ -19,6 +19,7 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/typed_field_fixture.h"
 #include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
@@ -57,34 +58,8 @@ std::string Le(T v) {
   return s;
 }
 
-class TypedFieldFormsTest : public test::TMessageTest {
+class TypedFieldFormsTest : public test::TTypedFieldFixture {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    ResetRecordsGlobals();
-    module.SetName("DM");
-    record = module.CreateComponent<TQKDBRecord>("R_Room");
-  }
-  void TearDown() override {
-    ResetRecordsGlobals();
-    TMessageTest::TearDown();
-  }
-  template <class F>
-  F* Add(const std::string& name) {
-    auto* f = module.CreateComponent<F>(name);
-    f->SetRecord(record);
-    return f;
-  }
-  static std::string Results(const TCustomQKField& f) {
-    auto s = TObjectStream::CreateMemory();
-    f.StoreResultText(*s);
-    return s->MemoryData();
-  }
-  static std::string Stored(const TCustomQKField& f) {
-    auto s = TObjectStream::CreateMemory();
-    f.StoreValue(*s);
-    return s->MemoryData();
-  }
   TLookUp* Lookup() {
     auto* l = module.CreateComponent<TLookUp>("LUp_Kind");
     l->GetItemList().Add(std::make_unique<TLookUpItem>("A", 10, "a1"));
@@ -92,8 +67,6 @@ class TypedFieldFormsTest : public test::TMessageTest {
     return l;
   }
 
-  TComponent module;
-  TQKDBRecord* record = nullptr;
   TFormsRoom room;
 };
 

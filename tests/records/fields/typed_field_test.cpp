@@ -20,6 +20,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
+#include "records/fields/typed_field_fixture.h"
 #include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
 
@@ -73,29 +74,8 @@ std::string Bytes(double x) {
   return s;
 }
 
-class TypedFieldTest : public test::TMessageTest {
+class TypedFieldTest : public test::TTypedFieldFixture {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    ResetRecordsGlobals();
-    module.SetName("DM");
-    record = module.CreateComponent<TQKDBRecord>("R_Room");
-  }
-  void TearDown() override {
-    ResetRecordsGlobals();
-    TMessageTest::TearDown();
-  }
-  template <class F>
-  F* Add(const std::string& name) {
-    auto* f = module.CreateComponent<F>(name);
-    f->SetRecord(record);
-    return f;
-  }
-  static std::string Stored(const TCustomQKField& f) {
-    auto s = TObjectStream::CreateMemory();
-    f.StoreValue(*s);
-    return s->MemoryData();
-  }
   TLookUp* Lookup(std::initializer_list<std::pair<const char*, int32_t>> items) {
     auto* l = module.CreateComponent<TLookUp>("LUp_" + std::to_string(++lookups));
     l->Caption = "Lista";
@@ -103,8 +83,6 @@ class TypedFieldTest : public test::TMessageTest {
     return l;
   }
 
-  TComponent module;
-  TQKDBRecord* record = nullptr;
   TTypedRoom room;
   int lookups = 0;
 };
