@@ -401,8 +401,9 @@ TEST_F(QtMessageBoxesTest, FocusComesBack) {
     box.Button(1)->click();
   });
   EXPECT_EQ(ShowError("Błąd"), 1);
-  QTest::qWait(20);
   EXPECT_NE(focusDuringBox, second);
+  // The focus comes back through the event loop; a loaded machine may take a while.
+  QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }, 5000);
   EXPECT_EQ(QApplication::focusWidget(), second);
   (void)first;
 }
