@@ -403,8 +403,7 @@ TEST_F(QtMessageBoxesTest, FocusComesBack) {
   EXPECT_EQ(ShowError("Błąd"), 1);
   EXPECT_NE(focusDuringBox, second);
   // The focus comes back through the event loop; a loaded machine may take a while.
-  QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }, 5000);
-  EXPECT_EQ(QApplication::focusWidget(), second);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }, 5000));
   (void)first;
 }
 
