@@ -2,8 +2,9 @@
 # library's sources, a generated source that includes only that header is
 # compiled (never linked) with the library's usage requirements, as part of
 # the normal build.
-# The check runs in every build type but Release, which packagers build.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+# The check runs in the developers' build: not in Release, which packagers
+# build, nor in the sanitizer build, which compiles the same headers again.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" OR HQZ_SANITIZE)
   set(hqz_check_headers_default OFF)
 else()
   set(hqz_check_headers_default ON)
