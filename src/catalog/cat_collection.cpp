@@ -319,42 +319,20 @@ void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordF
 
 // ---- catalogue files ----
 
-namespace {
-
-// The text of the end-of-data error of S (none when S cannot tell its end):
-// the end of a compressed body and its inflate bound raise the same class,
-// and only their texts tell them apart.
-std::string EndOfDataText(const TObjectStream& s) {
-  try {
-    s.CheckCount(INT32_MAX, 1);
-  } catch (const EReadError& e) {
-    return e.Message();
-  }
-  return {};
-}
-
-}  // namespace
-
 TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info) {
   auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
   start_ = file->GetPosition();
   if (file->Decompressing()) {
     // Its length is unknown until its end (catalogue files are written
     // uncompressed): read in blocks up to the last, shorter one. Data beyond
-    // the inflate bound raises another error, which is the file's.
-    const std::string endOfData = EndOfDataText(*file);
+    // the inflate bound raises, an error of the file.
     constexpr size_t kBlock = 64 * 1024;
     for (;;) {
       const size_t at = bytes_.size();
       bytes_.resize(at + kBlock);
-      const int64_t from = file->GetPosition();
-      try {
-        file->Read(bytes_.data() + at, kBlock);
-      } catch (const EReadError& e) {
-        if (!endOfData.empty() && e.Message() != endOfData) throw;
-        bytes_.resize(at + static_cast<size_t>(file->GetPosition() - from));
-        break;
-      }
+      const size_t got = file->ReadUpTo(bytes_.data() + at, kBlock);
+      bytes_.resize(at + got);
+      if (got < kBlock) break;
     }
   } else {
     const int64_t size = file->GetSize() - start_;

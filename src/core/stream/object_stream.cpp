@@ -218,6 +218,14 @@ void TObjectStream::ReadSlow(void* buffer, size_t count) {
   if (count && stream_->Read(buffer, count) != count) RaiseEndOfData();
 }
 
+size_t TObjectStream::ReadUpTo(void* buffer, size_t count) {
+  const size_t inWindow = std::min(count, static_cast<size_t>(windowEnd_ - windowPos_));
+  Read(buffer, inWindow);
+  if (inWindow == count) return count;
+  EndWindow();
+  return inWindow + stream_->Read(static_cast<char*>(buffer) + inWindow, count - inWindow);
+}
+
 void TObjectStream::RaiseEndOfData() const {
   if (fileName_.empty()) throw EReadError(ToCp1250("Nieoczekiwany koniec danych w pamięci."));
   throw EReadError(Format(ToCp1250("Nieoczekiwany koniec danych w pliku '%s'."), {fileName_}));

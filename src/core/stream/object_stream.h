@@ -127,6 +127,10 @@ class TObjectStream {
     ReadSlow(buffer, count);
   }
 
+  // Reads up to Count bytes and gives how many it read: fewer only at the end
+  // of the data. Damaged data (compressed data beyond its bound) still raises.
+  size_t ReadUpTo(void* buffer, size_t count);
+
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
   void CheckCount(int64_t count, int64_t minBytes) const;

@@ -44,6 +44,18 @@ TEST(ObjectStream, PrimitiveBytes) {
   EXPECT_FALSE(s->ReadBoolean());
 }
 
+TEST(ObjectStream, ReadUpToGivesWhatIsLeftAtTheEnd) {
+  auto s = TObjectStream::CreateMemory("abcdef");
+  char buffer[8] = {};
+  EXPECT_EQ(s->ReadByteAsInt(), 'a');  // the rest partly through the read window
+  EXPECT_EQ(s->ReadUpTo(buffer, 3), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "bcd");
+  EXPECT_EQ(s->ReadUpTo(buffer, 8), 2u);
+  EXPECT_EQ(std::string(buffer, 2), "ef");
+  EXPECT_EQ(s->ReadUpTo(buffer, 8), 0u);
+  EXPECT_THROW(s->Read(buffer, 1), EReadError);
+}
+
 TEST(ObjectStream, Real48) {
   struct Case {
     double value;
