@@ -7,6 +7,7 @@
 #include "records/binding/field.h"
 #include "records/binding/field_fakes.h"
 #include "records/binding/record.h"
+#include "records/binding/record_fixture.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
 #include "support/message_test.h"
@@ -24,22 +25,12 @@ class TCaptionControl : public TRecordingControl {
   TCaptionControl() : TRecordingControl(fckDisplay, false) {}
 };
 
-class FieldEntryTest : public test::TMessageTest {
+class FieldEntryTest : public test::TRecordFixture {
  protected:
   void SetUp() override {
-    TMessageTest::SetUp();
-    ResetRecordsGlobals();
-    module.SetName("DM");
-    record = module.CreateComponent<TQKDBRecord>("R_Room");
-    field = module.CreateComponent<TFakeTextField>("PF_Symbol");
-    field->SetRecord(record);
+    TRecordFixture::SetUp();
+    field = Add<TFakeTextField>("PF_Symbol");
   }
-  void TearDown() override {
-    ResetRecordsGlobals();
-    TMessageTest::TearDown();
-  }
-  TComponent module;
-  TQKDBRecord* record = nullptr;
   TFakeTextField* field = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
+#include "records/binding/record_fixture.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
@@ -38,13 +39,10 @@ class TValuesRoom : public TStreamableObject {
 };
 HQZ_DEFINE_CLASS(TValuesRoom, TStreamableObject)
 
-class RecordValuesTest : public test::TMessageTest {
+class RecordValuesTest : public test::TRecordFixture {
  protected:
   void SetUp() override {
-    TMessageTest::SetUp();
-    ResetRecordsGlobals();
-    module.SetName("DM");
-    record = module.CreateComponent<TQKDBRecord>("R_Room");
+    TRecordFixture::SetUp();
     symbol = Add<TPropertyStringField>("PF_Symbol");
     symbol->SetValueProperty("Symbol");
     symbol->SetCaption("Symbol");
@@ -58,18 +56,6 @@ class RecordValuesTest : public test::TMessageTest {
     count->DefaultValue = 5;
     count->SetCaption("Liczba");
   }
-  void TearDown() override {
-    ResetRecordsGlobals();
-    TMessageTest::TearDown();
-  }
-  template <class F>
-  F* Add(const std::string& name) {
-    auto* f = module.CreateComponent<F>(name);
-    f->SetRecord(record);
-    return f;
-  }
-  TComponent module;
-  TQKDBRecord* record = nullptr;
   TPropertyStringField* symbol = nullptr;
   TPropertyFloatField* area = nullptr;
   TPropertyIntegerField* count = nullptr;

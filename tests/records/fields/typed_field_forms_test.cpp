@@ -14,12 +14,12 @@
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "records/binding/record.h"
+#include "records/binding/record_fixture.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
-#include "records/fields/typed_field_fixture.h"
 #include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
@@ -58,7 +58,7 @@ std::string Le(T v) {
   return s;
 }
 
-class TypedFieldFormsTest : public test::TTypedFieldFixture {
+class TypedFieldFormsTest : public test::TRecordFixture {
  protected:
   TLookUp* Lookup() {
     auto* l = module.CreateComponent<TLookUp>("LUp_Kind");

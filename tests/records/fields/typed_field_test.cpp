@@ -13,6 +13,7 @@
 #include "core/drawing/markup.h"
 #include "core/stream/object_stream.h"
 #include "records/binding/record.h"
+#include "records/binding/record_fixture.h"
 #include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -20,7 +21,6 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
-#include "records/fields/typed_field_fixture.h"
 #include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
 
@@ -74,7 +74,7 @@ std::string Bytes(double x) {
   return s;
 }
 
-class TypedFieldTest : public test::TTypedFieldFixture {
+class TypedFieldTest : public test::TRecordFixture {
  protected:
   TLookUp* Lookup(std::initializer_list<std::pair<const char*, int32_t>> items) {
     auto* l = module.CreateComponent<TLookUp>("LUp_" + std::to_string(++lookups));

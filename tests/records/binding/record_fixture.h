@@ -1,5 +1,5 @@
 #pragma once
-// What the typed-field tests share: a module with one record, fields added
+// What the record and field tests share: a module with one record, fields added
 // to it, and the bytes a field writes into its value and results streams.
 #include <string>
 
@@ -11,7 +11,7 @@
 
 namespace hqz::test {
 
-class TTypedFieldFixture : public TMessageTest {
+class TRecordFixture : public TMessageTest {
  protected:
   void SetUp() override {
     TMessageTest::SetUp();
