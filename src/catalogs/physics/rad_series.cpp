@@ -17,8 +17,6 @@ namespace {
 // (15 to 18) and the heating wall (22).
 bool IgnoresHeightClass(int32_t typ) { return typ == 6 || (typ >= 15 && typ <= 18) || typ == 21 || typ == 22; }
 
-bool IsStub(const TCatItem* item) { return item && (item->ObjectState & TCatItem::kStateIndexStub) != 0; }
-
 // A height in whole millimetres.
 double Millimetres(double metres) { return RoundHalfEven(metres * 1000); }
 
@@ -159,10 +157,10 @@ void TCatRadSeriesItem::SetCat(TCustomCat* cat) {
     if (!entry) continue;
     TCatItem* link = FindSeriesMember(entry->GetSymbol(), own, cat);
     // Only radiators count; a stub stands for its item until that is read.
-    if (link && !IsStub(link) && !dynamic_cast<TCatRadItem0*>(link)) link = nullptr;
+    if (link && !IsIndexStub(link) && !dynamic_cast<TCatRadItem0*>(link)) link = nullptr;
     entry->Link = link;
     entry->Series = this;
-    if (!link || IsStub(link)) continue;
+    if (!link || IsIndexStub(link)) continue;
     if (GetTyp() == 0) SetTyp(link->GetTyp());
     SetProducer(link->GetProducer());
     SetRadFlags(GetRadFlags() | static_cast<TCatRadItem0*>(link)->GetRadFlags());
