@@ -144,7 +144,6 @@ class TCatItem : public TDatObject {
   bool WasLinkedTo(const void* cat) const { return cat && cat_ == cat; }
   // The catalogue list that holds the item (set by the list; null while
   // none does): it is told when a key of the item changes.
-  TCatCollection* GetList() const { return list_; }
   void SetList(TCatCollection* list) { list_ = list; }
   // Second pass after every item knows its catalogue.
   virtual void ResolveLinks(TCustomCat*) {}
