@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"

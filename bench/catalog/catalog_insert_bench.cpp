@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/text/text_compare.h"

@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <string>
 
-#include "catalog/address_items.h"
-#include "catalog/catalog_globals.h"
+#include "../core/fuzz_support.h"
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
-#include "catalog/mat_cat_item.h"
+#include "catalog/cats/custom_cat.h"
+#include "catalog/items/address_items.h"
+#include "catalog/items/mat_cat_item.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/wt_requirements.h"
 #include "core/base/exception.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
-#include "../core/fuzz_support.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "catalog/cat_edit_dialog.h"
+#include "../core/fuzz_support.h"
+#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/base/catalogue_paths.h"
 #include "catalog/catalog_startup.h"
-#include "catalog/catalogue_paths.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
-#include "../core/fuzz_support.h"
 #include "records/records_classes.h"
 #include "records/views/view_format.h"
 #include "view_styles/cat_styles.h"

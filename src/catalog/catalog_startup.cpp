@@ -1,9 +1,9 @@
 #include "catalog/catalog_startup.h"
 
-#include "catalog/catalog_globals.h"
-#include "catalog/mat_cat_item.h"
-#include "catalog/replace_items.h"
-#include "catalog/series_items.h"
+#include "catalog/base/catalog_globals.h"
+#include "catalog/items/mat_cat_item.h"
+#include "catalog/items/replace_items.h"
+#include "catalog/items/series_items.h"
 #include "core/collections/int_set.h"
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"

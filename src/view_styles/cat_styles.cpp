@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "catalog/catalogue_paths.h"
-#include "catalog/custom_cat.h"
+#include "catalog/base/catalogue_paths.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
 #include "records/binding/record.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "catalog/cat_edit_dialog.h"
+#include "catalog/base/cat_edit_dialog.h"
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "records/views/view_format.h"

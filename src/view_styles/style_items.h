@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "catalog/cat_item.h"
+#include "catalog/cats/cat_item.h"
 
 namespace hqz {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "catalog/catalog_messages.h"
-#include "catalog/catalogue_paths.h"
-#include "catalog/custom_cat.h"
+#include "catalog/base/catalog_messages.h"
+#include "catalog/base/catalogue_paths.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/files/file_ops.h"

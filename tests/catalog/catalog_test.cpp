@@ -1,4 +1,4 @@
-#include "catalog_test.h"
+#include "catalog/catalog_test.h"
 
 namespace hqz::test {
 

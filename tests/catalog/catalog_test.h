@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "catalog/cat_item.h"
-#include "catalog/catalog_globals.h"
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/cat_item.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
 #include "support/message_test.h"

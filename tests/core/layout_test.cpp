@@ -142,6 +142,11 @@ TEST(Layout, RecordsGuiFoldersIncludeOneWayOnly) {
   CheckLadder(gui, engine);
 }
 
+TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "catalog", "catalog/", FolderList(HQZ_CATALOG_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/"});
+}
+
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
   const fs::path src = kRoot / "src";
   const auto isQt = [](const std::string& target) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/base/catalogue_paths.h"
 #include "catalog/catalog_startup.h"
-#include "catalog/catalogue_paths.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"

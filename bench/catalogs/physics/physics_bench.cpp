@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/bc_multilayer.h"
 #include "catalogs/physics/bc_types.h"
 #include "catalogs/physics/mat_items.h"

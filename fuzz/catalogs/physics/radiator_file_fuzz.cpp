@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "../../core/fuzz_support.h"
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/prod_item.h"
 #include "catalogs/physics/rad_series.h"
 #include "catalogs/physics/radiators_startup.h"
@@ -18,7 +19,6 @@
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
-#include "../../core/fuzz_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "catalog/cat_item.h"
+#include "catalog/cats/cat_item.h"
 #include "core/values/no_value.h"
 
 namespace hqz {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalog/cat_item.h"
+#include "catalog/cats/cat_item.h"
 #include "catalogs/physics/bc_types.h"
 #include "core/values/no_value.h"
 

@@ -1,7 +1,7 @@
 #include "catalogs/physics/prod_item.h"
 
-#include "catalog/catalog_globals.h"
-#include "catalog/custom_cat.h"
+#include "catalog/base/catalog_globals.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/item_record.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/base/exception.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "catalog/address_items.h"
+#include "catalog/items/address_items.h"
 
 namespace hqz {
 

@@ -1,7 +1,7 @@
 #include "catalogs/physics/project_item.h"
 
-#include "catalog/cat_item.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/cat_item.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/copy_target.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"

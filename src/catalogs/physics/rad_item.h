@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/cat_item.h"
+#include "catalog/cats/cat_item.h"
 #include "catalogs/physics/rad_item_rows.h"
 
 namespace hqz {

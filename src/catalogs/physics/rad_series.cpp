@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"

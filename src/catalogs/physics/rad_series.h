@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "catalog/series_items.h"
+#include "catalog/items/series_items.h"
 #include "catalogs/physics/rad_item.h"
 
 namespace hqz {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/copy_target.h"
 #include "catalogs/physics/item_record.h"
 #include "catalogs/physics/physics_globals.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "catalog/cat_item.h"
+#include "catalog/cats/cat_item.h"
 #include "catalogs/physics/project_item.h"
 
 namespace hqz {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "catalog/cat_edit_dialog.h"
-#include "catalog/custom_cat.h"
+#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/gui/qt_canvas.h"
 #include "core/stream/object_stream.h"
 

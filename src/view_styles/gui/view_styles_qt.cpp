@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "catalog/cat_edit_dialog.h"
+#include "catalog/base/cat_edit_dialog.h"
 #include "core/gui/window_helpers.h"
 #include "view_styles/cat_styles.h"
 #include "view_styles/gui/cat_items_dialog.h"

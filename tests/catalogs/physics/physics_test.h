@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/bc_multilayer.h"
 #include "catalogs/physics/mat_items.h"
 #include "core/stream/object_stream.h"

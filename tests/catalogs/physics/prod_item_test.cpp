@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/catalog_globals.h"
-#include "catalog/custom_cat.h"
+#include "catalog/base/catalog_globals.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"

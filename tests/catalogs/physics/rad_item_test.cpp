@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/base/exception.h"
 #include "core/collections/int_set.h"

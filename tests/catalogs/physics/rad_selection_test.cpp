@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/rad_output.h"
 #include "core/checks/check_result.h"
 #include "core/values/no_value.h"

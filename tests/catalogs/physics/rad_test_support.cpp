@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "catalog/catalog_globals.h"
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/physics/radiators_startup.h"
 #include "core/collections/core_classes.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "catalog/catalog_startup.h"
-#include "catalog/custom_cat.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
 #include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"

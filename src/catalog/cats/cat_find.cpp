@@ -1,0 +1,310 @@
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "catalog/base/catalog_messages.h"
+#include "catalog/cats/custom_cat.h"
+#include "core/checks/check_result.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+
+namespace hqz {
+namespace {
+
+constexpr int32_t kReplacementTyp = 255;
+
+}  // namespace
+
+void TCustomCat::IndexItem(TCatItem& item) {
+  const bool marker = item.GetTyp() == kReplacementTyp;
+  TIndexedKeys keys;
+  const std::string symbol = AnsiUpperCase(item.GetSymbol());
+  keys.Symbol = TCatKeyIndex::TextKeyHash(symbol);
+  bySymbol_.Add(keys.Symbol, &item, symbol, marker);
+  const std::string display = AnsiUpperCase(item.GetDisplaySymbol());
+  keys.Display = TCatKeyIndex::TextKeyHash(display);
+  byDisplay_.Add(keys.Display, &item, display, marker);
+  if (const int32_t crc = item.GetSymbolCRC(); crc != kNoValueInt) {
+    keys.HasCrc = true;
+    keys.Crc = TCatKeyIndex::NumberKeyHash(crc);
+    byCrc_.Add(keys.Crc, &item, {}, marker);
+  }
+  indexed_[&item] = keys;
+}
+
+void TCustomCat::UnindexItem(const TCatItem& item) {
+  const auto at = indexed_.find(&item);
+  if (at == indexed_.end()) return;
+  const TIndexedKeys keys = at->second;
+  indexed_.erase(at);
+  bySymbol_.Remove(keys.Symbol, &item);
+  byDisplay_.Remove(keys.Display, &item);
+  if (keys.HasCrc) byCrc_.Remove(keys.Crc, &item);
+}
+
+void TCustomCat::ItemChanged(TCatItem& item, TCatCollection::TItemChange change) {
+  if (!indexValid_) return;  // the next look-up builds it whole
+  switch (change) {
+    case TCatCollection::TItemChange::Added: IndexItem(item); break;
+    case TCatCollection::TItemChange::Removed: UnindexItem(item); break;
+    case TCatCollection::TItemChange::Keys:
+      if (!indexed_.contains(&item)) break;
+      UnindexItem(item);
+      IndexItem(item);
+      break;
+  }
+}
+
+void TCustomCat::DropIndex() {
+  indexValid_ = false;
+  indexed_.clear();
+}
+
+void TCustomCat::EnsureIndex() {
+  // A list that changed past its notifications (items set to none) is indexed again.
+  if (indexValid_ && indexed_.size() == static_cast<size_t>(GetCount())) return;
+  const size_t count = static_cast<size_t>(GetCount());
+  for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(count);
+  indexed_.clear();
+  indexed_.reserve(count);
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (TCatItem* item = AsCatItem(items_->At(i))) IndexItem(*item);
+  indexValid_ = true;
+}
+
+TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  TLookUp key{kind, trimmed, {}};
+  if (key.Text.empty()) return key;
+  key.Upper = AnsiUpperCase(trimmed);
+  key.Hash = TCatKeyIndex::TextKeyHash(key.Upper);
+  return key;
+}
+
+TCustomCat::TLookUp TCustomCat::NumberKey(TKey kind, int32_t number) {
+  TLookUp key{kind, {}, {}, number};
+  key.Hash = TCatKeyIndex::NumberKeyHash(number);
+  return key;
+}
+
+bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
+  switch (key.Key) {
+    case TKey::Symbol: return AnsiSameText(item.GetSymbol(), key.Text);
+    case TKey::SymbolExact: return item.GetSymbol() == key.Text;
+    case TKey::Display: return AnsiSameText(item.GetDisplaySymbol(), key.Text);
+    case TKey::DisplayExact: return item.GetDisplaySymbol() == key.Text;
+    case TKey::Crc: return item.GetSymbolCRC() == key.Number;
+    case TKey::Id: return item.GetId() == key.Number;
+  }
+  return false;
+}
+
+TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
+  if (GetCount() == 0) return nullptr;
+  auto accept = [&](const TCatItem* item) {
+    return item != key.Excluded && Matches(*item, key) && (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
+  };
+  // The slots hold the upper-case keys and the CRC-32 in their hash: only
+  // the exact look-ups and the pipe symbol need the item itself.
+  const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
+  if (key.Key == TKey::Id) {
+    key.MaybeMarker = true;
+    for (int32_t i = 0; i < GetCount(); ++i)
+      if (TCatItem* item = AsCatItem(items_->At(i)); item && accept(item)) return item;
+    return nullptr;
+  }
+  EnsureIndex();
+  const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
+  const TCatKeyIndex& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
+  TCatItem* found = nullptr;
+  int32_t foundAt = INT32_MAX;
+  table.ForEachMatch(key.Hash, key.Upper, [&](TCatItem* item, bool marker) {
+    if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
+                    : !accept(item))
+      return;
+    if (!found) {
+      found = item;
+      key.MaybeMarker = marker;
+      return;
+    }
+    // Several items share the key: the first in collection order wins.
+    if (foundAt == INT32_MAX) foundAt = items_->IndexOf(found);
+    if (const int32_t itemAt = items_->IndexOf(item); itemAt < foundAt) {
+      found = item;
+      foundAt = itemAt;
+      key.MaybeMarker = marker;
+    }
+  });
+  return found;
+}
+
+TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
+  if (TCatItem* own = FindOwn(key)) return own;
+  if (linkedCat_) {
+    if (TCatItem* linked = linkedCat_->FindRaw(key)) return linked;
+  }
+  if (indCat_) {
+    TCatItem* found = indCat_->FindRaw(key);
+    key.MaybeMarker = true;
+    return IsIndexStub(found) ? AdoptFullItem(found) : found;
+  }
+  return nullptr;
+}
+
+TCatItem* TCustomCat::FindResolved(const TLookUp& key) {
+  TCatItem* found = FindRaw(key);
+  return key.MaybeMarker && FollowsReplacements() ? ResolveReplacement(found) : found;
+}
+
+TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {
+  const TLookUp key = TextKey(kind, text);
+  if (key.Text.empty()) return nullptr;
+  return resolve ? FindResolved(key) : FindRaw(key);
+}
+
+TCatItem* TCustomCat::FindBySymbol(const std::string& symbol, bool) { return Find(TKey::Symbol, symbol); }
+TCatItem* TCustomCat::FindBySymbolExact(const std::string& symbol, bool) { return Find(TKey::SymbolExact, symbol); }
+TCatItem* TCustomCat::FindByDisplaySymbol(const std::string& symbol, bool) { return Find(TKey::Display, symbol); }
+TCatItem* TCustomCat::FindByDisplaySymbolExact(const std::string& symbol, bool) {
+  return Find(TKey::DisplayExact, symbol);
+}
+
+TCatItem* TCustomCat::FindOtherByDisplaySymbol(const std::string& symbol, const TCatItem* excluded, bool) {
+  TLookUp key = TextKey(TKey::Display, symbol);
+  if (key.Text.empty()) return nullptr;
+  key.Excluded = excluded;
+  return FindResolved(key);
+}
+
+TCatItem* TCustomCat::FindByCRC32(int32_t crc) {
+  if (crc == kNoValueInt) return nullptr;
+  return FindResolved(NumberKey(TKey::Crc, crc));
+}
+
+TCatItem* TCustomCat::FindById(int32_t id) { return FindResolved(NumberKey(TKey::Id, id)); }
+
+TCatItem* TCustomCat::FindBySymbolAndPipe(const std::string& symbol, const std::string& pipe) {
+  if (OnFindCatItemEx) {
+    TCatItem* item = nullptr;
+    OnFindCatItemEx(symbol, pipe, item);
+    return ResolveReplacement(item);
+  }
+  TLookUp key = TextKey(TKey::Symbol, symbol);
+  if (key.Text.empty()) return nullptr;
+  const std::string trimmedPipe = TrimStr(pipe);
+  key.Pipe = &trimmedPipe;
+  return FindResolved(key);
+}
+
+TCatItem* TCustomCat::ResolveReplacement(TCatItem* item) {
+  std::vector<const TCatItem*> seen;
+  while (item && item->GetTyp() == kReplacementTyp) {
+    if (std::find(seen.begin(), seen.end(), item) != seen.end()) return nullptr;
+    seen.push_back(item);
+    const std::string newSymbol = item->GetProducer();
+    TCatItem* next = nullptr;
+    if (newSymbol != item->GetSymbol()) next = Find(TKey::Symbol, newSymbol, false);
+    if (!next && newSymbol != item->GetDisplaySymbol()) next = Find(TKey::Display, newSymbol, false);
+    item = next;
+  }
+  return item;
+}
+
+TCatItem* TCustomCat::AdoptFullItem(TCatItem* item) {
+  if (!IsIndexStub(item)) return item;
+  std::unique_ptr<TCatItem> full = static_cast<TIndCatItem*>(item)->LoadFullItem();
+  if (!full) return nullptr;
+  TCatItem* raw = full.get();
+  full->SetCat(nullptr);
+  InsertItem(std::move(full));
+  raw->SetCat(this);
+  raw->ResolveLinks(this);
+  return raw;
+}
+
+TCatItem* TCustomCat::FindFirstOfTyp(int32_t typ) {
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (GetItemAt(i)->GetTyp() == typ) return GetItemAt(i);
+  if (linkedCat_)
+    if (TCatItem* linked = linkedCat_->FindFirstOfTyp(typ)) return linked;
+  if (indCat_) return AdoptFullItem(indCat_->FindFirstOfTyp(typ));
+  return nullptr;
+}
+
+TCatItem* TCustomCat::FindDefaultItem(int32_t typ, bool fallBackToRecommended, bool includeHidden,
+                                      const std::string& producer) {
+  auto pick = [&](uint32_t markFlag) -> TCatItem* {
+    std::vector<TCatItem*> found;
+    for (int32_t i = 0; i < GetCount(); ++i) {
+      TCatItem* item = GetItemAt(i);
+      if (!item->HasFlag(markFlag) || (!includeHidden && !item->GetVisible()) || item->GetTyp() != typ) continue;
+      if (!producer.empty() && item->GetDisplayProducer() != AnsiUpperCase(producer)) continue;
+      found.push_back(item);
+    }
+    using P = bool (*)(const TCatItem*);
+    static const P kRules[] = {
+        [](const TCatItem* i) {
+          return i->GetRecommended() && !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled();
+        },
+        [](const TCatItem* i) { return i->GetRecommended() && !i->GetRemoved() && !i->GetDisabled(); },
+        [](const TCatItem* i) { return !i->GetNeedOrder() && !i->GetRemoved() && !i->GetDisabled(); },
+        [](const TCatItem* i) { return !i->GetRemoved() && !i->GetDisabled(); },
+    };
+    for (P rule : kRules)
+      for (TCatItem* item : found)
+        if (rule(item)) return item;
+    return nullptr;
+  };
+  TCatItem* picked = pick(TCatItem::kIsDefault);
+  if (!picked && fallBackToRecommended) picked = pick(TCatItem::kRecommended);
+  return picked ? AdoptFullItem(picked) : nullptr;
+}
+
+int32_t TCustomCat::CheckDuplicateSymbol(const std::string& symbol, const TCatItem* item) {
+  TCatItem* other = FindOtherByDisplaySymbol(symbol, item, true);
+  if (!other) return 0;
+  const std::string caption = other->GetCat() ? other->GetCat()->Caption : Caption;
+  CheckResult().SetMessageId(0, kMsgDuplicateSymbol, {caption, symbol});
+  return kDuplicateSymbolCheck;
+}
+
+std::string TCustomCat::GetTypCaption(int32_t typ) const {
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
+  return info ? info->Caption : std::string();
+}
+
+std::string TCustomCat::GetTypHint(int32_t typ) const {
+  const TCatTypeInfo* info = itemsTypeLookUp_ ? itemsTypeLookUp_->FindType(typ) : nullptr;
+  return info ? info->Hint : std::string();
+}
+
+int32_t TCustomCat::GetTypImageIndexOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetTypImageIndex() : -1;
+}
+
+TCatItem* TCustomCat::GetBlockPictureOf(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? item->GetBlockPicture() : nullptr;
+}
+
+int64_t TCustomCat::GetItemAsId(const std::string& displaySymbol) {
+  TCatItem* item = FindByDisplaySymbol(displaySymbol);
+  return item ? static_cast<int64_t>(reinterpret_cast<intptr_t>(item)) : -1;
+}
+
+int64_t TCustomCat::GetBlockPictureAsId(const std::string& displaySymbol) {
+  TCatItem* picture = GetBlockPictureOf(displaySymbol);
+  return picture ? static_cast<int64_t>(reinterpret_cast<intptr_t>(picture)) : -1;
+}
+
+bool TCustomCat::GetItemForm(TComponent* sender, TCatDisplayMode displayMode, TCustomCatItemForm0*& form,
+                             TCatItem* item) {
+  form = nullptr;
+  if (OnGetFormEx) OnGetFormEx(sender, displayMode, item, form);
+  return form != nullptr;
+}
+}  // namespace hqz

@@ -1,0 +1,87 @@
+#include "catalog/cats/cat_key_index.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_test.h"
+#include "core/text/crc32.h"
+#include "core/text/text_compare.h"
+
+namespace hqz::test {
+namespace {
+
+std::set<TCatItem*> Matches(const TCatKeyIndex& index, uint64_t hash, const std::string& key) {
+  std::set<TCatItem*> found;
+  index.ForEachMatch(hash, key, [&](TCatItem* item, bool) { found.insert(item); });
+  return found;
+}
+
+// Entries whose hashes share one home slot, and a run that wraps past the
+// table's end: a removal moves the later entries up without losing one.
+TEST(TCatKeyIndexTest, RemovalKeepsEveryOtherEntryOfItsRunFindable) {
+  std::vector<TSDPCatItem> items(8);
+  const uint64_t base = 15;  // the last of the 16 slots
+  const std::string longKey(40, 'L');
+  for (size_t order : {0u, 3u, 7u}) {
+    SCOPED_TRACE(order);
+    TCatKeyIndex index;
+    index.Reset(4);
+    for (size_t i = 0; i < items.size(); ++i)
+      index.Add(base + (i % 2) * 16 + (i / 4), &items[i], i == 5 ? longKey : "K" + std::to_string(i), false);
+    ASSERT_EQ(index.Count(), items.size());
+    auto hashOf = [&](size_t i) { return base + (i % 2) * 16 + (i / 4); };
+    index.Remove(hashOf(order), &items[order]);
+    EXPECT_EQ(index.Count(), items.size() - 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const std::string key = i == 5 ? longKey : "K" + std::to_string(i);
+      EXPECT_EQ(Matches(index, hashOf(i), key).count(&items[i]), i == order ? 0u : 1u) << i;
+    }
+    // The freed place of a long key serves the next one.
+    index.Add(hashOf(order), &items[order], longKey, true);
+    EXPECT_EQ(Matches(index, hashOf(order), longKey).count(&items[order]), 1u);
+  }
+}
+
+std::string Upper(const std::string& s) { return AnsiUpperCase(s); }
+
+// Inserts, removals, renames, display symbols and types changed in any mix:
+// every look-up answers what a plain search of the items answers.
+TEST_F(TCatalogTest, LookUpsStayRightWhileItemsComeGoAndChangeTheirKeys) {
+  TCat cat;
+  std::mt19937 random(5);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto symbol = [&] { return "s" + std::to_string(pick(60)); };
+  for (int step = 0; step < 3000; ++step) {
+    const int op = cat.GetCount() == 0 ? 0 : pick(6);
+    TCatItem* some = cat.GetCount() ? cat.GetItemAt(pick(cat.GetCount())) : nullptr;
+    switch (op) {
+      case 0:
+      case 1: cat.InsertItem(MakeItem(symbol(), "", pick(3))); break;
+      case 2: cat.FreeItem(some); break;
+      case 3: some->SetSymbol(symbol()); break;
+      case 4: some->SetDisplaySymbolText(pick(2) ? symbol() : std::string()); break;
+      case 5: some->SetTyp(pick(4) ? pick(3) : 65535); break;
+    }
+    const std::string key = symbol();
+    TCatItem* bySymbol = nullptr;
+    TCatItem* byDisplay = nullptr;
+    TCatItem* byCrc = nullptr;
+    const int32_t crc = static_cast<int32_t>(StrCrc32(key));
+    for (int32_t i = 0; i < cat.GetCount(); ++i) {
+      TCatItem* item = cat.GetItemAt(i);
+      if (!bySymbol && Upper(item->GetSymbol()) == Upper(key)) bySymbol = item;
+      if (!byDisplay && Upper(item->GetDisplaySymbol()) == Upper(key)) byDisplay = item;
+      if (!byCrc && item->GetSymbolCRC() == crc) byCrc = item;
+    }
+    ASSERT_EQ(cat.FindBySymbol(key), bySymbol) << step;
+    ASSERT_EQ(cat.FindByDisplaySymbol(key), byDisplay) << step;
+    ASSERT_EQ(cat.FindByCRC32(crc), byCrc) << step;
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
