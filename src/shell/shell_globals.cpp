@@ -1,0 +1,13 @@
+#include "shell/shell_globals.h"
+
+namespace hqz {
+
+namespace {
+TShellGlobals globals;
+}
+
+TShellGlobals& ShellGlobals() { return globals; }
+
+void ResetShellGlobals() { globals = TShellGlobals(); }
+
+}  // namespace hqz
