@@ -95,6 +95,8 @@ class TApplProgress {
   uint8_t OverallTo() const { return overallTo_; }
   // The bound stage bar, so that a window can tell whether its controls are still the ones bound.
   IProgressBar* Bar() const { return bar_; }
+  // The bound status panel, which the status-line option shows and hides.
+  IProgressControl* StatusPanel() const { return statusPanel_; }
 
  private:
   IProgressControl* progressPanel_ = nullptr;
