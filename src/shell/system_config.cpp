@@ -50,8 +50,7 @@ const TOption kOptions[] = {
     {"PF_StatusLineHint", "Podpowiedzi w linii stanu", TOptionKind::Boolean, 1},
     {"PF_ShowHints", "Podpowiedzi do elementów wskazanych przez kursor", TOptionKind::ShowHints, 1},
     {"PF_ReadHintCharPS", "Liczba zanków czytanych na sekundę", TOptionKind::ReadHintCharPS, 40, 10, 80},
-    {"PF_MinHintHidePause", "Minimalny czas wywietlania podpowiedzi", TOptionKind::MinHintHidePause, 5, 1, 60,
-     "s"},
+    {"PF_MinHintHidePause", "Minimalny czas wywietlania podpowiedzi", TOptionKind::MinHintHidePause, 5, 1, 60, "s"},
     {"PF_ResDataSynchro", "Synchronizacja danych i wyników", TOptionKind::Boolean, 0},
     {"PF_FormPDFModeEnabled", "", TOptionKind::Boolean, 0},
 };
@@ -114,11 +113,10 @@ TCustomQKField* MakeOptionField(TComponent& owner, const TOption& option) {
 
 void TDM_System::BuildConfig() {
   config_ = CreateComponent<TQKDBRecord>("R_Config");
-  TCustomQKField** const slots[] = {
-      &dataAutoSave_,   &compressDataFiles_, &compressResFiles_, &configAutoSave_,  &deskTopAutoSave_,
-      &backUpData_,     &timerDataAutoSave_, &saveDataBeforeCalc_, &autoSaveTime_,  &statusLine_,
-      &statusLineHint_, &showHints_,         &readHintCharPS_,   &minHintHidePause_, &resDataSynchro_,
-      &formPDFModeEnabled_};
+  TCustomQKField** const slots[] = {&dataAutoSave_,    &compressDataFiles_, &compressResFiles_,  &configAutoSave_,
+                                    &deskTopAutoSave_, &backUpData_,        &timerDataAutoSave_, &saveDataBeforeCalc_,
+                                    &autoSaveTime_,    &statusLine_,        &statusLineHint_,    &showHints_,
+                                    &readHintCharPS_,  &minHintHidePause_,  &resDataSynchro_,    &formPDFModeEnabled_};
   static_assert(std::size(slots) == std::size(kOptions));
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const TOption& option = kOptions[i];

@@ -1,6 +1,8 @@
 // The shared lookups of the system module: their items (caption, id,
 // identifier text, hint), the sub-lookups over them, and the generated
 // lookups of years, fonts and pen widths.
+#include "records/lookups/system_lookups.h"
+
 #include <initializer_list>
 #include <memory>
 
@@ -12,7 +14,6 @@
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
-#include "records/lookups/system_lookups.h"
 #include "shell/system_module.h"
 
 namespace hqz {
@@ -54,12 +55,18 @@ void TDM_System::BuildLookUps() {
   check_ = AddLookUp(*this, "LUp_Check", {{"Tak", 1, "T"}, {"Nie", 0, "N"}});
   checkRed_ = AddLookUp(*this, "LUp_CheckRed", {{"Tak", 1, "T|YRED"}, {"Nie", 0, "N|NRED"}});
   okError_ = AddLookUp(*this, "LUp_OKError", {{"Tak", 1, "T"}, {"Nie", 0, "N"}});
-  hiLo_ = AddLookUp(*this, "LUp_HiLo",
-                    {{"OK", 0, "OK", "Wartość odpowiednia"}, {"Za nisko", 1, "Low"}, {"Za wysoko", 2, "High"},
-                     {"", 255, "Empty"}});
+  hiLo_ = AddLookUp(
+      *this, "LUp_HiLo",
+      {{"OK", 0, "OK", "Wartość odpowiednia"}, {"Za nisko", 1, "Low"}, {"Za wysoko", 2, "High"}, {"", 255, "Empty"}});
   ti_ = AddLookUp(*this, "LUp_Ti",
-                  {{"5 °C", 5}, {"8 °C", 8}, {"12 °C", 12}, {"16 °C", 16}, {"18 °C", 18}, {"20 °C", 20},
-                   {"24 °C", 24}, {"32 °C", 32}});
+                  {{"5 °C", 5},
+                   {"8 °C", 8},
+                   {"12 °C", 12},
+                   {"16 °C", 16},
+                   {"18 °C", 18},
+                   {"20 °C", 20},
+                   {"24 °C", 24},
+                   {"32 °C", 32}});
 
   units_ = AddLookUp(*this, "LUp_Units",
                      {{"m", 2, "1"},

@@ -39,7 +39,8 @@ bool ReadSettings(TQKDBRecord& record, TStreamableObject* obj, const std::string
   auto read = [&] {
     record.LoadSettings(path, kUserFamilyStore);
     for (int32_t i = 0; i < record.GetFieldCount(); ++i)
-      if (TCustomQKField* field = record.GetField(i); field && field->GetStoreEnabled() && !field->CheckCurrentText(false))
+      if (TCustomQKField* field = record.GetField(i);
+          field && field->GetStoreEnabled() && !field->CheckCurrentText(false))
         whole = false;
   };
   try {

@@ -148,15 +148,14 @@ class TDM_System : public TComponent {
   TCustomQKField *dataAutoSave_ = nullptr, *compressDataFiles_ = nullptr, *compressResFiles_ = nullptr,
                  *configAutoSave_ = nullptr, *deskTopAutoSave_ = nullptr, *backUpData_ = nullptr,
                  *timerDataAutoSave_ = nullptr, *saveDataBeforeCalc_ = nullptr, *autoSaveTime_ = nullptr,
-                 *statusLine_ = nullptr, *statusLineHint_ = nullptr, *showHints_ = nullptr,
-                 *readHintCharPS_ = nullptr, *minHintHidePause_ = nullptr, *resDataSynchro_ = nullptr,
-                 *formPDFModeEnabled_ = nullptr, *hintsLabel_ = nullptr;
+                 *statusLine_ = nullptr, *statusLineHint_ = nullptr, *showHints_ = nullptr, *readHintCharPS_ = nullptr,
+                 *minHintHidePause_ = nullptr, *resDataSynchro_ = nullptr, *formPDFModeEnabled_ = nullptr,
+                 *hintsLabel_ = nullptr;
   TCustomQKField *fontName_ = nullptr, *fontStyle_ = nullptr, *fontSize_ = nullptr, *excellFileName_ = nullptr;
   TLookUp *check_ = nullptr, *checkRed_ = nullptr, *okError_ = nullptr, *hiLo_ = nullptr, *ti_ = nullptr,
           *units_ = nullptr, *catSearchFields_ = nullptr, *catEditItemState_ = nullptr, *errMsgLevels_ = nullptr,
           *countries_ = nullptr, *info_ = nullptr, *standartBtn_ = nullptr, *month_ = nullptr;
-  TSubLookUp *lengthUnits_ = nullptr, *defCatSearchFields_ = nullptr, *defErrMsgLevels_ = nullptr,
-             *months_ = nullptr;
+  TSubLookUp *lengthUnits_ = nullptr, *defCatSearchFields_ = nullptr, *defErrMsgLevels_ = nullptr, *months_ = nullptr;
   TNumLookUp* year_ = nullptr;
   TFontLookUp* fontNames_ = nullptr;
   TFontStyleLookUp* fontStyles_ = nullptr;

@@ -39,12 +39,12 @@ void ChooseSpreadsheetFile(TCustomQKField& field, const TQKFieldSetTextCallback&
 
 void TDM_System::BuildListRecords() {
   errListConfig_ = CreateComponent<TQKDBRecord>("R_ErrListConfig");
-  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowCheckBox",
-                                          "Pokazuj zaznaczenia błędów", "ShowCheckBox");
+  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowCheckBox", "Pokazuj zaznaczenia błędów",
+                                          "ShowCheckBox");
   AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowHelpBtn", "Pokazuj przyciski pomocy",
                                           "ShowHelpBtn");
-  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowUnderline",
-                                          "Podkreślaj wskazany błąd", "ShowUnderline");
+  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowUnderline", "Podkreślaj wskazany błąd",
+                                          "ShowUnderline");
 
   catTreeListColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
   auto* symbol =
@@ -61,8 +61,8 @@ void TDM_System::BuildListRecords() {
   };
 
   catLookTreeListColumns_ = CreateComponent<TQKDBRecord>("R_CatLookTreeListColumns");
-  auto* caption = AddPropertyField<TPropertyStringField>(*this, catLookTreeListColumns_, "PF_Caption", "Symbol",
-                                                         "Caption");
+  auto* caption =
+      AddPropertyField<TPropertyStringField>(*this, catLookTreeListColumns_, "PF_Caption", "Symbol", "Caption");
   caption->SetMaxLength(20);
 
   standardFiles_ = CreateComponent<TQKDBRecord>("R_StandardFiles");

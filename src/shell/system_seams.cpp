@@ -8,13 +8,9 @@ ISystemPrinting* installedPrinting = nullptr;
 ICalendarWindow* installedCalendar = nullptr;
 }  // namespace
 
-ISystemPrinting* InstallSystemPrinting(ISystemPrinting* printing) {
-  return std::exchange(installedPrinting, printing);
-}
+ISystemPrinting* InstallSystemPrinting(ISystemPrinting* printing) { return std::exchange(installedPrinting, printing); }
 
-ICalendarWindow* InstallCalendarWindow(ICalendarWindow* calendar) {
-  return std::exchange(installedCalendar, calendar);
-}
+ICalendarWindow* InstallCalendarWindow(ICalendarWindow* calendar) { return std::exchange(installedCalendar, calendar); }
 
 ISystemPrinting* SystemPrinting() { return installedPrinting; }
 
