@@ -9,6 +9,7 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/values/no_value.h"
+#include "core/views/progress.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "shell/system_fonts.h"
@@ -125,6 +126,26 @@ TEST_F(SystemConfigTest, HintOptionsAreTheProgramWideValues) {
   }
 }
 
+// A status panel that only keeps its visibility.
+class TPanel : public IProgressControl {
+ public:
+  bool IsVisible() const override { return visible; }
+  void SetVisible(bool on) override { visible = on; }
+  void Repaint() override {}
+  bool visible = true;
+};
+
+TEST_F(SystemConfigTest, StatusLineOptionShowsTheStatusPanel) {
+  TDM_System& m = Module();
+  TPanel panel;
+  ApplProgress().SetControls(&panel, nullptr, nullptr, nullptr, nullptr, nullptr);
+  m.PF_StatusLine().SetAsBoolean(false);
+  EXPECT_FALSE(panel.visible);
+  m.PF_StatusLine().SetAsBoolean(true);
+  EXPECT_TRUE(panel.visible);
+  ApplProgress().SetControls(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 TEST_F(SystemConfigTest, TrackBarRunsReversedOverTheReadingSpeed) {
   TDM_System& m = Module();
   EXPECT_EQ(m.HintTrackBarMin(), 10);
@@ -210,10 +231,10 @@ TEST_F(SystemConfigTest, AFontThatDoesNotReadWholeLeavesTheTableFont) {
   const TFont before = DrawingGlobals().TableFont;
   m.LoadConfig();
   EXPECT_EQ(DrawingGlobals().TableFont, before);
-  ConfigWriteInteger(11, "TabFont\\R_Fonts\\PF_Size", "V", 1);
+  ConfigWriteInteger(13, "TabFont\\R_Fonts\\PF_Size", "V", 1);
   m.LoadConfig();
   EXPECT_EQ(DrawingGlobals().TableFont.Name, "Arial");
-  EXPECT_EQ(DrawingGlobals().TableFont.Size, 11);
+  EXPECT_EQ(DrawingGlobals().TableFont.Size, 13);  // a size the size list does not offer
 }
 
 }  // namespace
