@@ -23,8 +23,7 @@ constexpr int32_t kTableRowMask = 268435455;
 constexpr int64_t kTableColMask = 9223372036854775807;
 
 template <class TField>
-TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption,
-                 const char* property) {
+TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption, const char* property) {
   auto* field = owner.CreateComponent<TField>(name);
   field->SetCaption(ToCp1250(caption));
   field->SetValueProperty(property);
@@ -130,8 +129,8 @@ TDM_CatCustom::TDM_CatCustom() {
     PF_SymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefaultProc);
   };
 
-  TPropertyStringField& description = *(
-      description_ = AddField<TPropertyStringField>(*this, record_, "PF_Description", "Opis", "D_Description"));
+  TPropertyStringField& description =
+      *(description_ = AddField<TPropertyStringField>(*this, record_, "PF_Description", "Opis", "D_Description"));
   description.SetDefaultValueProperty("D_");
   description.SetRequired(false);
   description.SetMaxLength(kMaxCatTextLength);

@@ -158,11 +158,11 @@ class TDM_CatCustom : public TCatDataModule {
   void ReadCatSettings(TCustomCat& cat, const std::string& prefix) const;
 
  private:
-  TCat* cat_ = nullptr;                                           // owned as a component
-  TIndCat* indCat_ = nullptr;                                     // owned as a component
-  TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;           // owned as components
+  TCat* cat_ = nullptr;                                                 // owned as a component
+  TIndCat* indCat_ = nullptr;                                           // owned as a component
+  TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;                 // owned as components
   TQKFieldContainer *pfcSymbol_ = nullptr, *pfcDescription_ = nullptr;  // owned as components
-  TDBTabData* table_ = nullptr;                                   // owned as a component
+  TDBTabData* table_ = nullptr;                                         // owned as a component
   TPropertyStringField *symbol_ = nullptr, *description_ = nullptr, *producer_ = nullptr;
   TPropertyLookUpField* typ_ = nullptr;
   TPropertyBooleanField *needOrder_ = nullptr, *removed_ = nullptr, *visible_ = nullptr, *predefinied_ = nullptr,

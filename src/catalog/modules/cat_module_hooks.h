@@ -89,7 +89,8 @@ struct TCatTreeDialogSettings {
 struct TCatManagerDialogSettings {
   std::string Caption, SourCaption, DesCaption;
   int32_t HelpContext = 0;
-  TCatDisplayOptions Options = CatDisplayOptions({voOpenBtn, voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
+  TCatDisplayOptions Options =
+      CatDisplayOptions({voOpenBtn, voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   // Most items chosen at once; 0: no limit.
   int32_t SelNoLimit = 0;
   bool StoreSize = false;

@@ -114,10 +114,9 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   picture.SetTabDisplayLength(20);
   picture.SetTreeDisplayLength(20);
   picture.SetValueProperty("PictureSymbol");
-  picture.OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
-                              const std::string& text, int32_t, int32_t, int32_t, int32_t) {
-    PF_PictureSymbolPullDown(sender, onSetText, text);
-  };
+  picture.OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
+                              int32_t, int32_t, int32_t,
+                              int32_t) { PF_PictureSymbolPullDown(sender, onSetText, text); };
   picture.OnHelp = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
     PF_PictureSymbolHelp(sender, onSetText, text);
   };
@@ -236,9 +235,7 @@ TDM_CatCustomWithBloAndPic::TDM_CatCustomWithBloAndPic() {
   SetUpSymbolCat(*catBlocks_, *indCatBlocks_, kBlocksCatId);
   catBlocks_->AllowDuplicates = true;
   // CatBlocksGetFormEx: blocks have no item form.
-  catBlocks_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) {
-    form = nullptr;
-  };
+  catBlocks_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) { form = nullptr; };
   catBlocksDlg_.Dialog.ListCaption = ToCp1250("Bloki");
   catBlocksDlg_.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
   catBlocksDlg_.Dialog.SizeStored = true;

@@ -62,8 +62,7 @@ class TDM_CatCustomWithPic : public TDM_CatCustomWithDoc {
   // there goes to the field through OnSetText.
   void PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                 const std::string& text);
-  void PF_PictureSymbolHelp(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
-                            const std::string& text) {
+  void PF_PictureSymbolHelp(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
     PF_PictureSymbolPullDown(sender, onSetText, text);
   }
 

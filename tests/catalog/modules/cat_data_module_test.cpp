@@ -12,7 +12,10 @@
 #include "records/binding/field_control.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
+#include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "shell/err_data.h"
+#include "shell/errors_module.h"
 
 namespace hqz::test {
 namespace {
@@ -81,6 +84,28 @@ TEST_F(TBusyBracketTest, AnErrorInsideTheChecksLeavesCounterLockAndLinkAsTheyWer
   EXPECT_EQ(RecordsGlobals().TabRefreshMode, 0);
   EXPECT_EQ(module->CurrentItem(), item);
   module->PF_Description().RemoveControl(&control);
+}
+
+TEST_F(TBusyBracketTest, TheChecksRunIntoTheErrorsModuleAndAFailingCheckLeavesEverythingAsItWas) {
+  TDM_Errors errors;
+  SetDM_Errors(&errors);
+  auto module = ShippedModule();
+  module->LoadCat(false, false, false, false);
+  auto* item = static_cast<TTestModuleItem*>(module->Cat().GetItemAt(0));
+  item->ErrorMsg = 198668;  // level 3
+  module->LinkItem(item);
+  module->CheckCurrentItem();
+  EXPECT_EQ(errors.ItemErrData().GetCheckedItem(), item);
+  EXPECT_EQ(errors.PF_ErrorLevel().GetValue(), 3);
+  EXPECT_EQ(module->UseCount(), 0);
+
+  item->FailCheck = true;
+  EXPECT_THROW(module->CurrentItemChanged(), std::runtime_error);
+  EXPECT_EQ(item->DataChanges, 0);
+  EXPECT_EQ(module->UseCount(), 0);
+  EXPECT_EQ(RecordsGlobals().RefreshSuspend, 0);
+  EXPECT_EQ(module->CurrentItem(), item);
+  SetDM_Errors(nullptr);
 }
 
 }  // namespace

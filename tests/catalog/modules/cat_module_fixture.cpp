@@ -3,8 +3,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "catalog/modules/cat_module_hooks.h"
+#include "core/checks/error_writer.h"
 #include "records/binding/record_globals.h"
 
 namespace hqz::test {
@@ -12,6 +14,12 @@ namespace hqz::test {
 HQZ_DEFINE_CLASS(TTestModuleItem, TSDPPicBloCatItem, .Code = kTestModuleItemId, .Code16 = 911)
 HQZ_DEFINE_CLASS(TTestOtherItem, TSDPCatItem, .Code = kTestOtherItemId, .Code16 = 912)
 HQZ_DEFINE_CLASS(TDM_TestCat, TDM_CatCustomWithBloAndPic)
+
+int32_t TTestModuleItem::AddErrors(TCustomErrorsWriter* writer) {
+  if (FailCheck) throw std::runtime_error("check failed");
+  if (ErrorMsg != 0) writer->AddErrorItemId(static_cast<int32_t>(ErrorMsg));
+  return 0;
+}
 
 std::unique_ptr<TTestModuleItem> MakeModuleItem(const std::string& symbol, const std::string& description) {
   auto item = std::make_unique<TTestModuleItem>();

@@ -14,14 +14,18 @@
 
 namespace hqz::test {
 
-// An item of the test catalogue: counts its recalculations, and a
+// An item of the test catalogue: counts its recalculations, its data check
+// posts the message ErrorMsg (none for 0) or fails with an exception, and a
 // predefined one may not be edited.
 class TTestModuleItem : public TSDPPicBloCatItem {
   HQZ_CLASS(TTestModuleItem)
  public:
   void DataChanged() override { ++DataChanges; }
   bool IsEditable() const override { return !GetPredefinied(); }
+  int32_t AddErrors(TCustomErrorsWriter* writer) override;
   int DataChanges = 0;
+  uint32_t ErrorMsg = 0;
+  bool FailCheck = false;
 };
 // An item of another class.
 class TTestOtherItem : public TSDPCatItem {
