@@ -43,6 +43,11 @@ struct TCatalogGlobals {
   // Text fields apply the replacement catalogue while this is on.
   bool TextReplacement = true;
 
+  // Raised and lowered by the dockable tree windows around a move of their
+  // hot-tracked node (never below 0): the catalogue modules skip the checks
+  // of their current item while it is above 0.
+  int32_t TreeHoverCount = 0;
+
   // The signatures of the document lists kept beside catalogues ("VTRCDDOC1.00").
   std::shared_ptr<TFileVerInfo> DocListSignatures;
   // Types 0 and none, for catalogue modules that accept untyped items.

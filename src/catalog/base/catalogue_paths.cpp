@@ -1,6 +1,8 @@
 #include "catalog/base/catalogue_paths.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -33,6 +35,7 @@ std::string UserCatalogueFolder() {
 std::string CatalogueFolderOf(TCatalogueFolder where) {
   switch (where) {
     case TCatalogueFolder::Program: return WithSlash(CoreGlobals().CatalogueFolder);
+    case TCatalogueFolder::Documents: return WithSlash(CoreGlobals().CatalogueDocFolder);
     case TCatalogueFolder::User: return WithSlash(UserCatalogueFolder());
     case TCatalogueFolder::Formats: {
       const std::string user = UserCatalogueFolder(), name = LoadStr(kStrFormatsFolder);
@@ -48,6 +51,21 @@ std::string CatalogueFilePath(TCatalogueFolder where, const std::string& fileNam
     return {};
   const std::string folder = CatalogueFolderOf(where);
   return folder.empty() ? std::string() : folder + fileName;
+}
+
+std::string CatalogueFileToLoad(TCatalogueFolder shipped, const std::string& fileName) {
+  const std::string user = CatalogueFilePath(TCatalogueFolder::User, fileName);
+  std::error_code ignored;
+  if (!user.empty() && std::filesystem::is_regular_file(std::filesystem::path(ToUtf8(user)), ignored)) return user;
+  return CatalogueFilePath(shipped, fileName);
+}
+
+std::string CatalogueFileToSave(const std::string& fileName) {
+  const std::string user = CatalogueFilePath(TCatalogueFolder::User, fileName);
+  if (user.empty()) return {};
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(ToUtf8(user)).parent_path(), ignored);
+  return user;
 }
 
 }  // namespace hqz

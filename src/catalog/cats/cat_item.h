@@ -197,6 +197,9 @@ class TCatItem : public TDatObject {
   virtual int32_t GetExtraValue1() const { return 0; }
   virtual int32_t GetExtraValue2() const { return 0; }
   virtual bool IsCatalogueItem() const { return true; }
+  // Whether the item's fields may be edited in the catalogue windows;
+  // classes of items the program predefines answer false for those.
+  virtual bool IsEditable() const { return true; }
   // Block items of the drawing editor answer true.
   virtual bool IsBlockItem() const { return false; }
   // The block item of the picture symbol in the catalogue's pictures

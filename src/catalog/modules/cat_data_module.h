@@ -1,0 +1,42 @@
+#pragma once
+// The busy counter of a catalogue data module (and of the project modules
+// that work on items the same way). While a module works on its item
+// (checks, selection, error items, loading its record) the counter is above
+// 0, so that the events its own work fires do not start the work again; the
+// program-wide refresh lock of the records moves with it, so that no
+// field-bound control repaints meanwhile.
+#include <cstdint>
+
+#include "core/objects/component.h"
+
+namespace hqz {
+
+class TCatDataModule : public TComponent {
+  HQZ_CLASS(TCatDataModule)
+ public:
+  // Raise, resp. lower, the busy counter and the refresh lock
+  // (RecordsGlobals().RefreshSuspend) by one. A step that would take either
+  // past its range raises EIntOverflow and changes neither.
+  void IncUseCount();
+  void DecUseCount();
+  bool InUse() const { return useCount_ != 0; }
+  int32_t UseCount() const { return useCount_; }
+
+ private:
+  int32_t useCount_ = 0;
+};
+
+// The module busy for the lifetime of the object: the counter and the
+// refresh lock return to their values also when an exception passes.
+class TCatModuleBusy {
+ public:
+  explicit TCatModuleBusy(TCatDataModule& module) : module_(module) { module_.IncUseCount(); }
+  ~TCatModuleBusy() { module_.DecUseCount(); }
+  TCatModuleBusy(const TCatModuleBusy&) = delete;
+  TCatModuleBusy& operator=(const TCatModuleBusy&) = delete;
+
+ private:
+  TCatDataModule& module_;
+};
+
+}  // namespace hqz

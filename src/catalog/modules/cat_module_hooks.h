@@ -1,0 +1,119 @@
+#pragma once
+// What the catalogue modules reach of the windows and of later subsystems:
+// the item forms and their factory, the settings the modules give their
+// dialogs, the drawing editor's block record and block drawing, and the
+// producers' catalogue. The windows and those subsystems install them;
+// tests install their own.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/cats/custom_cat.h"
+#include "core/drawing/canvas.h"
+
+namespace hqz {
+
+class TCustomQKDBRecord;
+
+// What the modules see of an item form, the window that shows and edits one
+// catalogue item (the catalogue windows derive their forms from it).
+class TCustomCatItemForm0 {
+ public:
+  using TItemSelChangeEvent = std::function<void(TComponent& sender, TCatItem* item, bool getDataFromItem)>;
+  virtual ~TCustomCatItemForm0() = default;
+  virtual void SetDisplayMode(TCatDisplayMode mode) = 0;
+  // The class id of the items the form was made for: the next item of that
+  // class reuses it.
+  uint32_t Tag = 0;
+  TItemSelChangeEvent OnItemSelChange;
+};
+
+// The item forms of the catalogue windows.
+class ICatItemForms {
+ public:
+  // The own form of the item's class, owned by Owner (a window), made in
+  // place of OldForm; null when the class has none.
+  virtual TCustomCatItemForm0* CreateItemForm(TCatItem& item, TComponent* owner, TCustomCatItemForm0* oldForm,
+                                              TCatDisplayMode mode) = 0;
+  // The item form a window shows for the catalogue now; null when none.
+  virtual TCustomCatItemForm0* CatForm(TCustomCat& cat) = 0;
+
+ protected:
+  ~ICatItemForms() = default;
+};
+
+// The options of the catalogue windows, bit n for option n.
+enum TCatDisplayOption : uint8_t {
+  voDKManBtn,
+  voOpenBtn,
+  voSaveBtn,
+  voInfoItemBtn,
+  voSelctBtn,
+  voSortBtn,
+  voFormatBtn,
+  voInfoProdBtn,
+  voSelProd,
+  voSeltyp,
+  voProd,
+  voSearch,
+  voDontChangeFormDisplayMode,
+  voHideDisabledCommands,
+};
+using TCatDisplayOptions = uint16_t;
+constexpr TCatDisplayOptions CatDisplayOptions(std::initializer_list<TCatDisplayOption> options) {
+  TCatDisplayOptions set = 0;
+  for (TCatDisplayOption o : options) set = static_cast<TCatDisplayOptions>(set | (1u << o));
+  return set;
+}
+
+// How a tree list paints the graphics of its rows.
+enum TTreeListGraphPaintStyle : uint8_t { tlgp_None, tlgp_Glyph };
+
+// What a module tells the dialog of a catalogue: the catalogue dialog's
+// settings (given to ICatEditItemsDialog) and those of its tree list.
+struct TCatTreeDialogSettings {
+  TCatDialogSettings Dialog;
+  TCatDisplayOptions Options = 0;
+  int32_t MaxDisplayTreeLevel = 0;
+  // The columns of the tree list (not owned).
+  TCustomQKDBRecord* QKDBColumnsRecord = nullptr;
+  bool ShowUnits = false;
+  bool DragEnabled = true;
+  TTreeListGraphPaintStyle GraphPaintStyle = tlgp_None;
+};
+
+// What a module tells the manager dialog of a catalogue (choosing several
+// items into a list).
+struct TCatManagerDialogSettings {
+  std::string Caption, SourCaption, DesCaption;
+  int32_t HelpContext = 0;
+  TCatDisplayOptions Options =
+      CatDisplayOptions({voOpenBtn, voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
+  // Most items chosen at once; 0: no limit.
+  int32_t SelNoLimit = 0;
+  bool StoreSize = false;
+};
+
+struct TCatModuleHooks {
+  // None: no item gets a form.
+  ICatItemForms* ItemForms = nullptr;
+  // The drawing editor's record of block items (not owned); none: selecting
+  // a picture or block links nothing.
+  TCustomQKDBRecord* BlockRecord = nullptr;
+  // Draws a block entry of a picture or block list in Rect; none: nothing is drawn.
+  std::function<void(TCanvas& canvas, const TRect& rect, TCatItem& item)> DrawCatBlockListItem;
+  // The row height of block-symbol lists; 0 until the drawing editor sets it.
+  int32_t BlockListRowHeight = 0;
+  // The indexed catalogue of the producers module, which the producer
+  // fields of modules created after it take (not owned; it lives as long as
+  // the program). None: producers are plain texts.
+  TCustomCat* ProducersIndCat = nullptr;
+};
+
+TCatModuleHooks& CatModuleHooks();
+// Back to none (tests).
+void ResetCatModuleHooks();
+
+}  // namespace hqz

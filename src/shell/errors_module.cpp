@@ -1,0 +1,101 @@
+#include "shell/errors_module.h"
+
+#include "core/base/codepage.h"
+#include "core/checks/error_item.h"
+#include "core/drawing/markup.h"
+#include "records/binding/record.h"
+#include "records/fields/field_lookup.h"
+#include "shell/shell_globals.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_Errors, TComponent)
+
+namespace {
+
+IItemErrListWindows* itemErrListWindows = nullptr;
+TDM_Errors* programModule = nullptr;
+
+}  // namespace
+
+IItemErrListWindows* InstallItemErrListWindows(IItemErrListWindows* windows) {
+  IItemErrListWindows* previous = itemErrListWindows;
+  itemErrListWindows = windows;
+  return previous;
+}
+
+TDM_Errors* DM_Errors() { return programModule; }
+
+TDM_Errors* SetDM_Errors(TDM_Errors* module) {
+  TDM_Errors* previous = programModule;
+  programModule = module;
+  return previous;
+}
+
+TDM_Errors::TDM_Errors() {
+  SetName("DM_Errors");
+  itemErrData_ = CreateComponent<TErrData>("ItemErrData");
+  itemErrListData_ = CreateComponent<TErrListData>("ItemErrListData");
+  itemErrListData_->SetErrData(itemErrData_);
+  itemErrListData_->OnShowError = [this](TErrListData& sender, TErrorItem& item) {
+    ItemErrListDataShowError(sender, item);
+  };
+  itemErrListData_->OnRowEnter = [this](TErrListData& sender, TErrorItem& item) {
+    ItemErrListDataRowEnter(sender, item);
+  };
+
+  record_ = CreateComponent<TQKDBRecord>("R_Data");
+  errorLevel_ = CreateComponent<TDataLookUpField>("PF_ErrorLevel");
+  errorLevel_->SetCaption(ToCp1250("Błędy"));
+  errorLevel_->SetValueMode(vmItemId);
+  if (TCustomLookUp* levels = ShellGlobals().ErrMsgLevels) errorLevel_->SetLookUp(levels);
+  errorLevel_->SetVisible(false);
+  errorLevel_->SetRecord(record_);
+}
+
+TDM_Errors::~TDM_Errors() {
+  CloseItemErrList();
+  if (programModule == this) programModule = nullptr;
+}
+
+void TDM_Errors::UpdateErrorLevel() {
+  int32_t& lock = ShellGlobals().ErrListUpdateLock;
+  if (lock < 0) lock = 0;
+  if (lock > 0) return;
+  const uint8_t levelByte = itemErrData_->Writer().GetMaxLevel();
+  const int32_t level = levelByte == 0 ? kNoValueInt : (levelByte & 127) - 1;
+  // Through no value, so that the views change also when the level did not.
+  errorLevel_->SetAsInteger(kNoValueInt);
+  errorLevel_->SetAsInteger(level);
+  errorLevel_->SetBackGroundColor(ErrorLevelLightColor(level));
+  errorLevel_->SetVisible(!IsNoValueInt(level));
+}
+
+void TDM_Errors::ShowItemErrList(TComponent* owner, TComponent* button) {
+  if (!window_ && itemErrListWindows) window_ = itemErrListWindows->CreateItemErrList(owner, button);
+  if (window_) window_->ShowInFront();
+}
+
+void TDM_Errors::CloseItemErrList() {
+  IItemErrListWindow* window = window_;
+  window_ = nullptr;
+  if (window) window->Free();
+}
+
+void TDM_Errors::ItemErrListGone(IItemErrListWindow* window) {
+  if (window == window_) window_ = nullptr;
+}
+
+void TDM_Errors::ItemErrListDataShowError(TErrListData& sender, TErrorItem& item) {
+  if (auto* locator = dynamic_cast<IErrorLocator*>(itemErrData_->GetCheckedItem())) {
+    locator->LocateErrorItem(item);
+    return;
+  }
+  if (OnShowProjectError) OnShowProjectError(sender, item);
+}
+
+void TDM_Errors::ItemErrListDataRowEnter(TErrListData& sender, TErrorItem& item) {
+  if (OnProjectRowEnter) OnProjectRowEnter(sender, item);
+}
+
+}  // namespace hqz
