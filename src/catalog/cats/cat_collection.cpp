@@ -219,6 +219,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard,
       }
     } catch (const std::exception&) {
       if (!guard) throw;
+      ReadWhole = false;
     }
     GoTo(s, next);
     progress.Done(i + 1);
@@ -373,10 +374,12 @@ void TCatCollection::ReadFile(const std::string& fileName, TFileVerInfo& info, b
   if (TrimStr(fileName).empty()) return;
   FileName = fileName;
   VerInfo = &info;
+  ReadWhole = true;
   TWaitCursorScope wait;
   try {
     read();
   } catch (const std::exception& e) {
+    ReadWhole = false;
     if (!keepOnError) {
       FreeAll();
       SetLimit(kEmptyLimit);

@@ -44,6 +44,9 @@ class TCatCollection : public TCompareObjectSortedCollection {
   TFileVerInfo* VerInfo = nullptr;
   // The file stays open after a read that needed it.
   bool KeepStreamOpen = false;
+  // False after a file read that an error ended or that skipped a record
+  // (the list holds less than the file); true again with the next read.
+  bool ReadWhole = true;
 
   // A sorted collection with the compare object (not owned) and the sorted switch.
   void Configure(TCompare* compare, bool sorted);

@@ -3,7 +3,9 @@
 #include "catalog/base/catalog_messages.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/drawing/colours.h"
+#include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/values/no_value.h"
@@ -262,6 +264,29 @@ void TDM_CatCustom::ReadCatFile(TCustomCat& cat, const std::string& fileName, TC
   cat.LoadFromFile(path.empty() ? fileName : path, info, sorted, showError);
 }
 
+namespace {
+
+constexpr const char* kDamagedFileSetAside =
+    "Plik katalogu '!B%S!b' nie został wczytany w całości. Zachowano go bez zmian jako '!B%S!b'.";
+
+// A user's file that did not read whole is kept under a name of its own
+// before the catalogue is written in its place: writing the items that
+// could be read would drop the rest for good. False when it could not be
+// set aside (then nothing may be written).
+bool SetAsideDamagedFile(TCustomCat& cat, const std::string& path) {
+  TCatCollection& items = cat.GetItems();
+  if (items.ReadWhole || items.FileName != path) return true;
+  const size_t dot = path.rfind('.');
+  const bool hasExt = dot != std::string::npos && path.find('/', dot) == std::string::npos;
+  const std::string aside = UniqueFileName(path, (hasExt ? path.substr(dot) : std::string()) + ".damaged");
+  if (!RenameFileChecked(path, aside)) return false;
+  items.ReadWhole = true;
+  ShowError(Format(ToCp1250(kDamagedFileSetAside), {path, aside}));
+  return true;
+}
+
+}  // namespace
+
 bool TDM_CatCustom::WriteCatFile(TCustomCat& cat, TFileVerInfo& info) {
   if (cat.IsEmpty()) return false;
   const std::string path = CatalogueFileToSave(cat.FileName);
@@ -269,6 +294,7 @@ bool TDM_CatCustom::WriteCatFile(TCustomCat& cat, TFileVerInfo& info) {
     ShowError(FormatMessageId(kMsgCatStoreError, {cat.FileName}));
     return false;
   }
+  if (!SetAsideDamagedFile(cat, path)) return false;
   return cat.SaveToFile(path, info);
 }
 

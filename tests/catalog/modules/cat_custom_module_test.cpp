@@ -108,6 +108,33 @@ TEST_F(TModuleTest, AFailedSaveKeepsTheOldFileWholeAndReportsIt) {
   EXPECT_EQ(boxes.Calls[0].Text.rfind(FormatMessageId(kMsgCatStoreError, {User() + "Test.tmd"}), 0), 0u);
 }
 
+TEST_F(TModuleTest, AUsersFileThatDidNotReadWholeIsSetAsideBeforeTheSaveReplacesIt) {
+  auto module = ShippedModule();
+  std::filesystem::create_directories(User());
+  const std::string whole = WriteCatalogue(User() + "Test.tmd", {"U1", "U2", "U3"}, module->Signatures);
+  const std::string cut = whole.substr(0, whole.size() - 5);
+  WriteFileBytes(User() + "Test.tmd", cut);
+  module->LoadCat(false, false, false, false);
+  EXPECT_LT(module->Cat().GetCount(), 3);
+  module->Cat().InsertItem(MakeModuleItem("NEW"));
+  boxes.Clear();
+  ASSERT_TRUE(module->SaveCat());
+  EXPECT_EQ(FolderEntries(User()), (std::set<std::string>{"Test.tmd", "Test.tmd.damaged"}));
+  EXPECT_EQ(ReadFileBytes(User() + "Test.tmd.damaged"), cut);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.Calls[0].Text.find(User() + "Test.tmd.damaged"), std::string::npos);
+  auto again = CreateCatModule<TDM_TestCat>();
+  again->LoadCat(false, false, false, false);
+  TCatItem* item = nullptr;
+  EXPECT_TRUE(again->FindItem("NEW", item));
+
+  // Set aside once: the next save replaces the file it wrote itself (kept as its backup).
+  boxes.Clear();
+  ASSERT_TRUE(module->SaveCat());
+  EXPECT_EQ(FolderEntries(User()), (std::set<std::string>{"Test.tmd", "Test.tmd.damaged", "Test.~tmd"}));
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 TEST_F(TModuleTest, OpenSystemCatReadsStubsFindsByCrcAndNeverWritesTheFile) {
   auto module = ShippedModule();
   const std::string shipped = ReadFileBytes(Shipped() + "Test.tmd");
