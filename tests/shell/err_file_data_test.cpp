@@ -125,7 +125,17 @@ TEST_F(ErrFileDataTest, TheMessagesOfAnEmptyAndOfAMissingList) {
 
 TEST_F(ErrFileDataTest, AWrittenFileReadsBackItemForItem) {
   const auto items = SampleItems();
-  WriteDiagnostics(items);
+  {
+    // The program's writer, as a calculation run uses it.
+    TCalcRunDiagnostics run(CalcErrorsWriter(), file, false);
+    EXPECT_EQ(&CalcErrorsWriter(), ErrorsWriter());
+    for (const auto& item : items) {
+      auto copy = std::make_unique<TErrorItem>();
+      item->CopyTo(*copy);
+      ErrorsWriter()->Post(std::move(copy));
+    }
+    ASSERT_TRUE(run.Finish());
+  }
   data.SetFilename(file);
   ASSERT_EQ(data.Count(), 2);
   for (size_t i = 0; i < items.size(); ++i) ExpectSameItem(*data.GetItem(static_cast<int32_t>(i)), *items[i]);
