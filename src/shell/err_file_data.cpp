@@ -8,6 +8,11 @@ namespace hqz {
 
 HQZ_DEFINE_CLASS(TErrFileData, TErrData)
 
+TCalcErrorsWriter& CalcErrorsWriter() {
+  static TCalcErrorsWriter writer;
+  return writer;
+}
+
 void TErrFileData::Publish(TPropertyTable& t) {
   t.String("Filename", &TErrFileData::GetFilename, &TErrFileData::SetFilename);
 }

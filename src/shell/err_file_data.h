@@ -10,6 +10,12 @@
 
 namespace hqz {
 
+class TCalcErrorsWriter;
+
+// The program's writer of the diagnostics file, with which the calculation
+// run writes what this list reads; made at first use, freed at exit.
+TCalcErrorsWriter& CalcErrorsWriter();
+
 class TErrFileData : public TErrData {
   HQZ_CLASS(TErrFileData)
  public:

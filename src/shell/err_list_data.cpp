@@ -230,7 +230,7 @@ void TErrListData::Notification(TComponent* component) {
   if (component == watchedLookUp_) {
     // The level nodes refer to the look-up's items: they go with it.
     watchedLookUp_ = nullptr;
-    if (viewFormat_) viewFormat_->LevelsLookUpGone(*static_cast<TCustomLookUp*>(component));
+    if (viewFormat_) viewFormat_->LevelsLookUpGone(component);
   }
   TLinesDataSource::Notification(component);
 }

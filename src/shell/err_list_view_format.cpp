@@ -79,11 +79,11 @@ void TErrListViewFormat::SetLevelsLookUp(TCustomLookUp* lookUp) {
   RebuildLevels();
 }
 
-void TErrListViewFormat::LevelsLookUpGone(TCustomLookUp& lookUp) {
-  if (ownLevels_ == &lookUp) ownLevels_ = nullptr;
+void TErrListViewFormat::LevelsLookUpGone(const TComponent* lookUp) {
+  if (ownLevels_ == lookUp) ownLevels_ = nullptr;
   TCustomLookUp* now = GetLevelsLookUp();
   // The default levels may still name the look-up that is going.
-  if (now == &lookUp) now = nullptr;
+  if (now == lookUp) now = nullptr;
   levels_->ClearChildren();
   if (now)
     RebuildLevels();

@@ -15,6 +15,7 @@
 
 namespace hqz {
 
+class TComponent;
 class TCustomLookUp;
 class TCustomLookUpItem;
 class TErrListData;
@@ -50,9 +51,9 @@ class TErrListViewFormat : public TCustomItemViewVisibilityFormat {
   // way out), made again; a level keeps the visibility it had. The levels
   // node is not listed in the format editor while it has no node.
   void RebuildLevels(const TCustomLookUpItem* leaving = nullptr);
-  // The look-up is going: an own one is forgotten, and the level nodes are
-  // made again without it.
-  void LevelsLookUpGone(TCustomLookUp& lookUp);
+  // The look-up is going (only its address is used: it is half gone): an
+  // own one is forgotten, and the level nodes are made again without it.
+  void LevelsLookUpGone(const TComponent* lookUp);
 
  private:
   std::unique_ptr<TCustomItemViewVisibilityFormat> errNumber_;
