@@ -22,9 +22,10 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
-#include "records/tables/search_replace.h"
+#include "shell/errors_module.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
+#include "shell/system_module.h"
 #include "view_styles/gui/view_styles_qt.h"
 
 namespace hqz {
@@ -34,9 +35,10 @@ void StartProgram() {
   StartUtilities();
   OpenConfigStores();
   StartRecords();
-  // The table windows' search options, as the system module reads them
-  // when it is made (it never writes them back).
-  SearchReplace().ReadOptions();
+  // The shell's modules come first: the catalogue modules check into the
+  // errors module, and the system module reads the search options.
+  CreateSystemModule();
+  CreateErrorsModule();
   StartCatalog();
   StartPhysics();
   StartRadiators();
@@ -65,6 +67,8 @@ void StopProgram() {
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
   StopRadiators();
+  FreeErrorsModule();
+  FreeSystemModule();
   StopRecords();
   StopUtilities();
 }

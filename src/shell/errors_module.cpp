@@ -1,5 +1,7 @@
 #include "shell/errors_module.h"
 
+#include <memory>
+
 #include "core/base/codepage.h"
 #include "core/checks/error_item.h"
 #include "core/drawing/markup.h"
@@ -14,7 +16,7 @@ HQZ_DEFINE_CLASS(TDM_Errors, TComponent)
 namespace {
 
 IItemErrListWindows* itemErrListWindows = nullptr;
-TDM_Errors* programModule = nullptr;
+std::unique_ptr<TDM_Errors> programModule;
 
 }  // namespace
 
@@ -24,13 +26,14 @@ IItemErrListWindows* InstallItemErrListWindows(IItemErrListWindows* windows) {
   return previous;
 }
 
-TDM_Errors* DM_Errors() { return programModule; }
+TDM_Errors* DM_Errors() { return programModule.get(); }
 
-TDM_Errors* SetDM_Errors(TDM_Errors* module) {
-  TDM_Errors* previous = programModule;
-  programModule = module;
-  return previous;
+TDM_Errors& CreateErrorsModule() {
+  if (!programModule) programModule = std::make_unique<TDM_Errors>();
+  return *programModule;
 }
+
+void FreeErrorsModule() { programModule.reset(); }
 
 TDM_Errors::TDM_Errors() {
   SetName("DM_Errors");
@@ -55,7 +58,6 @@ TDM_Errors::TDM_Errors() {
 
 TDM_Errors::~TDM_Errors() {
   CloseItemErrList();
-  if (programModule == this) programModule = nullptr;
 }
 
 void TDM_Errors::UpdateErrorLevel() {

@@ -91,9 +91,10 @@ class TDM_Errors : public TComponent {
   IItemErrListWindow* window_ = nullptr;     // not owned: the window frees itself
 };
 
-// The program's module (not owned); null until the program creates it.
+// The program's module; null before CreateErrorsModule and after
+// FreeErrorsModule.
 TDM_Errors* DM_Errors();
-// Installs the program's module (null removes it); returns the previous one.
-TDM_Errors* SetDM_Errors(TDM_Errors* module);
+TDM_Errors& CreateErrorsModule();
+void FreeErrorsModule();
 
 }  // namespace hqz

@@ -175,11 +175,12 @@ TEST_F(ErrorsModuleTest, TheWindowIsMadeOnceAndFreedOnClose) {
   EXPECT_EQ(windows.Created, 2);
 }
 
-TEST_F(ErrorsModuleTest, TheProgramsModuleIsForgottenWhenItGoes) {
-  auto program = std::make_unique<TDM_Errors>();
-  SetDM_Errors(program.get());
-  EXPECT_EQ(DM_Errors(), program.get());
-  program.reset();
+TEST_F(ErrorsModuleTest, TheProgramsModuleIsMadeOnceAndGoneWhenFreed) {
+  EXPECT_EQ(DM_Errors(), nullptr);
+  TDM_Errors& program = CreateErrorsModule();
+  EXPECT_EQ(&CreateErrorsModule(), &program);
+  EXPECT_EQ(DM_Errors(), &program);
+  FreeErrorsModule();
   EXPECT_EQ(DM_Errors(), nullptr);
 }
 

@@ -87,8 +87,7 @@ TEST_F(TBusyBracketTest, AnErrorInsideTheChecksLeavesCounterLockAndLinkAsTheyWer
 }
 
 TEST_F(TBusyBracketTest, TheChecksRunIntoTheErrorsModuleAndAFailingCheckLeavesEverythingAsItWas) {
-  TDM_Errors errors;
-  SetDM_Errors(&errors);
+  TDM_Errors& errors = CreateErrorsModule();
   auto module = ShippedModule();
   module->LoadCat(false, false, false, false);
   auto* item = static_cast<TTestModuleItem*>(module->Cat().GetItemAt(0));
@@ -105,7 +104,7 @@ TEST_F(TBusyBracketTest, TheChecksRunIntoTheErrorsModuleAndAFailingCheckLeavesEv
   EXPECT_EQ(module->UseCount(), 0);
   EXPECT_EQ(RecordsGlobals().RefreshSuspend, 0);
   EXPECT_EQ(module->CurrentItem(), item);
-  SetDM_Errors(nullptr);
+  FreeErrorsModule();
 }
 
 }  // namespace
