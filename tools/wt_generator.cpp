@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/physics_startup.h"
-#include "catalogs/physics/wt_requirements.h"
 #include "core/base/exception.h"
 #include "core/collections/object_collection.h"
 #include "core/values/no_value.h"

@@ -4,7 +4,7 @@
 
 #include "catalog/catalog_startup.h"
 #include "catalogs/physics/physics_startup.h"
-#include "catalogs/physics/radiators_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/core_globals.h"
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"

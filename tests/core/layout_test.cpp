@@ -147,6 +147,11 @@ TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/"});
 }
 
+TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/", "catalog/"});
+}
+
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
   const fs::path src = kRoot / "src";
   const auto isQt = [](const std::string& target) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/bc_multilayer.h"
-#include "catalogs/physics/bc_types.h"
-#include "catalogs/physics/mat_items.h"
-#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/physics_startup.h"
 #include "core/stream/object_stream.h"
 

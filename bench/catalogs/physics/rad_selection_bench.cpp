@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "catalogs/physics/rad_item.h"
+#include "catalogs/physics/radiators/rad_item.h"
 #include "core/values/no_value.h"
 #include "core/values/property_formulas.h"
 

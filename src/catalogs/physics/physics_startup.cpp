@@ -1,12 +1,12 @@
 #include "catalogs/physics/physics_startup.h"
 
-#include "catalogs/physics/bc_multilayer.h"
-#include "catalogs/physics/item_record.h"
-#include "catalogs/physics/mat_items.h"
-#include "catalogs/physics/mat_layer.h"
-#include "catalogs/physics/physics_globals.h"
-#include "catalogs/physics/thermal_bridges.h"
-#include "catalogs/physics/wt_requirements.h"
+#include "catalogs/physics/base/item_record.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/building/mat_layer.h"
+#include "catalogs/physics/building/thermal_bridges.h"
+#include "catalogs/physics/building/wt_requirements.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {

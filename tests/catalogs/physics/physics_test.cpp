@@ -1,6 +1,6 @@
-#include "physics_test.h"
+#include "catalogs/physics/physics_test.h"
 
-#include "catalogs/physics/physics_globals.h"
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/physics_startup.h"
 #include "core/collections/core_classes.h"
 #include "core/text/crc32.h"

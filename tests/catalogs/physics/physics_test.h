@@ -8,8 +8,8 @@
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/bc_multilayer.h"
-#include "catalogs/physics/mat_items.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "core/stream/object_stream.h"
 #include "support/message_test.h"
 

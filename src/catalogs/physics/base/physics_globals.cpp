@@ -1,0 +1,7 @@
+#include "catalogs/physics/base/physics_globals.h"
+
+namespace hqz {
+
+void ResetPhysicsGlobals() { PhysicsGlobals() = TPhysicsGlobals{}; }
+
+}  // namespace hqz

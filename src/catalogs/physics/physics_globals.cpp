@@ -1,7 +1,0 @@
-#include "catalogs/physics/physics_globals.h"
-
-namespace hqz {
-
-void ResetPhysicsGlobals() { PhysicsGlobals() = TPhysicsGlobals{}; }
-
-}  // namespace hqz

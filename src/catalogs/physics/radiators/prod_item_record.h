@@ -1,0 +1,16 @@
+#pragma once
+// The producers module's item record R_CatItem, built in code: the fields
+// of the current producer, each bound to its published property, the firm
+// fields to their stored D_ value with the effective value as default. Its
+// stored fields are the firm data a producer writes behind its picture-item
+// fields, in the record value stream.
+#include "catalogs/physics/base/item_record.h"
+
+namespace hqz {
+
+class TProducerItemRecord : public TItemRecord {
+ public:
+  TProducerItemRecord();
+};
+
+}  // namespace hqz
