@@ -98,8 +98,9 @@ void TDM_CatVar::SetCatalogue(TVarCat* cat) {
   symbol_->SetTabCaption(cat->MaxSymbolSize < kShortSymbolColumn ? "Sym." : "Symbol ");
   symbol_->SetTabDisplayLength(cat->MaxSymbolSize);
   value_->SetNumFp(cat->NumFp);
-  value_->SetMinValue(cat->MinValue);
-  value_->SetMaxValue(cat->MaxValue);
+  // A range below its minimum is none for the field.
+  value_->SetMinValue(cat->HasRange() ? cat->MinValue : 0);
+  value_->SetMaxValue(cat->HasRange() ? cat->MaxValue : -1);
 }
 
 TCatVarItem* TDM_CatVar::ItemAt(int32_t row) const {

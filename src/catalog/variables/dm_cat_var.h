@@ -30,7 +30,7 @@ class TDM_CatVar : public TComponent {
   // Not owned; forgotten when it goes. The table's changed flag is cleared;
   // the symbol column takes its caption ("Sym." below 6 characters, else
   // "Symbol ") and width from MaxSymbolSize, the value field the decimals
-  // and range of the catalogue.
+  // and range of the catalogue (none when it has none).
   void SetCatalogue(TVarCat* cat);
   TVarCat* Catalogue() const { return cat_; }
 

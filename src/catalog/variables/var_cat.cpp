@@ -164,7 +164,7 @@ void TVarCat::CheckItems(int32_t sourceId) {
       writer->AddErrorItemTexts(errorType, -1, i, 0, static_cast<int32_t>(kMsgVarFormulaError), Caption, symbol);
     else if (IsNoValueFloat(x))
       writer->AddErrorItemTexts(errorType, -1, i, 0, static_cast<int32_t>(kMsgVarNoValueGiven), Caption, symbol);
-    else if (x < MinValue || x > MaxValue)
+    else if (HasRange() && (x < MinValue || x > MaxValue))
       writer->AddErrorItemValues(errorType, -1, i, 0, static_cast<int32_t>(kMsgVarOutOfRange), Caption, symbol, x,
                                  MinValue, MaxValue);
   }

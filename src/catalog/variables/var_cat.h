@@ -33,9 +33,12 @@ class TVarCat : public TCat, public IVariablesCatalogue {
 
   // Width of the symbol column; below 6 its caption is short.
   uint8_t MaxSymbolSize = 8;
-  // The range of the variables' values.
+  // The range of the variables' values; both 0 (as a new catalogue has
+  // them) set no range, since a range of 0 .. 0 would refuse every variable
+  // but the zeros.
   double MinValue = 0;
   double MaxValue = 0;
+  bool HasRange() const { return MinValue != 0 || MaxValue != 0; }
   // Decimals shown for a value.
   uint8_t NumFp = 2;
 
@@ -68,7 +71,7 @@ class TVarCat : public TCat, public IVariablesCatalogue {
   // Re-evaluates every variable with a symbol from its formula (the plain
   // calculator, no variables, no boxes) and posts at most one error item for
   // each to the current errors writer: a formula that failed (198156), no
-  // value (198155), a value outside MinValue .. MaxValue (198154). The items
+  // value (198155), a value outside the range (198154). The items
   // carry SourceId as error type and the variable's index as sub-reference.
   void CheckItems(int32_t sourceId);
 

@@ -158,6 +158,21 @@ TEST_F(VarCatTest, CheckItemsEvaluatesTheFormulasAndPostsOneErrorPerFaultyVariab
   EXPECT_EQ(range.GetText(), FormatMessageId(kMsgVarOutOfRange, {cat->Caption, "TH", 60.0, -50.0, 50.0}));
 }
 
+TEST_F(VarCatTest, ANewCatalogueHasNoRangeForItsVariables) {
+  Add("TE", "-20", -20);
+  EXPECT_FALSE(cat->HasRange());
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  cat->CheckItems(110);
+  cat->MaxValue = 10;
+  cat->CheckItems(110);
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(static_cast<uint32_t>(writer.Item(0)->MsgId), kMsgVarOutOfRange);
+}
+
 TEST_F(VarCatTest, AnItemIsEmptyWhenFormulaSymbolAndDescriptionAreBlank) {
   EXPECT_TRUE(MakeVar("", " ", 5)->IsEmpty());
   EXPECT_FALSE(MakeVar("", "2", kNoValueFloat)->IsEmpty());
