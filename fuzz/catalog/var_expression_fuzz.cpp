@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "../core/fuzz_support.h"
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_express.h"
 #include "catalog/variables/var_item.h"
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/values/no_value.h"
-#include "fuzz_support.h"
 
 namespace {
 
