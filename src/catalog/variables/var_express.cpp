@@ -88,6 +88,21 @@ TQKCalcVarExpress::TQKCalcVarExpress() { Parse("0"); }
 
 TQKCalcVarExpress::~TQKCalcVarExpress() = default;
 
+void TQKCalcVarExpress::SetCatalogue(TVarCat* cat) {
+  if (cat == cat_) return;
+  if (cat_) RemoveFreeNotification(cat_);
+  cat_ = cat;
+  if (cat) FreeNotification(cat);
+}
+
+void TQKCalcVarExpress::Notification(TComponent* component) {
+  TComponent::Notification(component);
+  if (component && component == cat_) {
+    cat_ = nullptr;
+    root_.reset();
+  }
+}
+
 void TQKCalcVarExpress::Fail(uint32_t msgId, std::string_view text) {
   error_ = true;
   parseErrorId_ = msgId;

@@ -67,9 +67,10 @@ class TQKCalcVarExpress : public TComponent {
   ~TQKCalcVarExpress() override;
 
   // The catalogue variables are looked up in (not owned; null: none, so
-  // every name that is no function fails).
+  // every name that is no function fails). When it goes, it is forgotten
+  // with the tree, whose leaves may name its variables.
   TVarCat* GetCatalogue() const { return cat_; }
-  void SetCatalogue(TVarCat* cat) { cat_ = cat; }
+  void SetCatalogue(TVarCat* cat);
 
   // Parses Text into the tree; Error() tells whether it failed. Shows
   // nothing and fills no check result.
@@ -86,6 +87,9 @@ class TQKCalcVarExpress : public TComponent {
   // so does a call without a tree.
   double Calculate();
   double CalcErrorBase() const { return calcErrorBase_; }
+
+ protected:
+  void Notification(TComponent* component) override;
 
  private:
   struct TFailure {};

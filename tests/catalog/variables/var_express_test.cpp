@@ -187,6 +187,15 @@ TEST_F(VarExpressionTest, AVariableIsReadWhenTheTextIsEvaluated) {
   ASSERT_TRUE(VarExpressionValue("TE+2", cat, value, msgId));
   te->SetValue(-24);
   EXPECT_DOUBLE_EQ(VarCalcExpress().Calculate(), -22);
+  // A catalogue that goes is forgotten with the tree that names its variables.
+  {
+    TVarCat other;
+    other.InsertItem(test::MakeVar("A", "1", 1));
+    ASSERT_TRUE(VarExpressionValue("A+1", &other, value, msgId));
+    EXPECT_EQ(VarCalcExpress().GetCatalogue(), &other);
+  }
+  EXPECT_EQ(VarCalcExpress().GetCatalogue(), nullptr);
+  EXPECT_THROW(VarCalcExpress().Calculate(), EFormulaException);
   // Without a catalogue every name is unknown.
   EXPECT_FALSE(VarExpressionValue("TE+2", nullptr, value, msgId));
   EXPECT_EQ(msgId, kMsgVarNotANumber);
