@@ -31,7 +31,7 @@ struct TVariable {
   const char* Value;
   double Number;
 };
-constexpr TVariable kVariables[] = {{"TZ", "20", 20},   {"TI", "2.5", 2.5}, {"H1", "4", 4},     {"L2", "12.75", 12.75},
+constexpr TVariable kVariables[] = {{"TZ", "20", 20},   {"TI", "2.5", 2.5}, {"H1", "4", 4},      {"L2", "12.75", 12.75},
                                     {"QW", "0.5", 0.5}, {"ABC", "3", 3},    {"D_1", "7.2", 7.2}, {"X9", "1000", 1000}};
 
 // The texts with variables and the same texts with their values.

@@ -24,7 +24,14 @@ hqz::TVarCat& Catalogue() {
     const struct {
       const char* Symbol;
       double Value;
-    } vars[] = {{"TE", -20}, {"H1", 2.5}, {"\xA3" "A", 3}, {"H", 4}, {"LN", 1}, {"NV", hqz::kNoValueFloat}};
+    } vars[] = {{"TE", -20},
+                {"H1", 2.5},
+                {"\xA3"
+                 "A",
+                 3},
+                {"H", 4},
+                {"LN", 1},
+                {"NV", hqz::kNoValueFloat}};
     for (const auto& v : vars) {
       auto item = std::make_unique<hqz::TCatVarItem>();
       item->SetSymbol(v.Symbol);

@@ -35,8 +35,8 @@ TDM_CatVar::TDM_CatVar() {
   symbol_->SetCaption(ToCp1250("!BSymbol"));
   symbol_->SetValueProperty("DisplaySymbol");
   symbol_->SetCharCase(ecUpperCase);
-  symbol_->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
-                                uint8_t& result, bool& useDefaultProc) {
+  symbol_->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text, uint8_t& result,
+                                bool& useDefaultProc) {
     useDefaultProc = false;
     result = cat_ ? CheckVarSymbol(*cat_, text, dynamic_cast<const TCatItem*>(sender.GetLinkedObject()),
                                    sender.GetValueKind(), showErrMsg)

@@ -60,12 +60,12 @@ class TDM_CatVar : public TComponent {
   void ShowRowState(const TCatVarItem* item);
   TCatVarItem* ItemAt(int32_t row) const;
 
-  TVarCat* cat_ = nullptr;             // not owned
-  TQKDBRecord* record_ = nullptr;      // owned as a component
+  TVarCat* cat_ = nullptr;                       // not owned
+  TQKDBRecord* record_ = nullptr;                // owned as a component
   TPropertyStringField* symbol_ = nullptr;       // owned as a component
   TPropertyFloatField* value_ = nullptr;         // owned as a component
   TPropertyStringField* description_ = nullptr;  // owned as a component
-  TDBTabData* table_ = nullptr;        // owned as a component
+  TDBTabData* table_ = nullptr;                  // owned as a component
 };
 
 }  // namespace hqz

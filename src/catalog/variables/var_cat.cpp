@@ -244,8 +244,8 @@ uint8_t CheckVarSymbol(TCustomCat& cat, const std::string& text, const TCatItem*
     result.SetMessageId(valueKind, kMsgVarSymbolFirstChar);
   } else {
     size_t bad = 1;
-    while (bad < symbol.size() && (IsSymbolLetter(symbol[bad]) || (symbol[bad] >= '0' && symbol[bad] <= '9') ||
-                                   symbol[bad] == '_'))
+    while (bad < symbol.size() &&
+           (IsSymbolLetter(symbol[bad]) || (symbol[bad] >= '0' && symbol[bad] <= '9') || symbol[bad] == '_'))
       ++bad;
     if (bad == symbol.size()) return 0;
     result.SetMessageId(valueKind, kMsgVarSymbolWrongChar, {std::string(1, symbol[bad])});

@@ -36,11 +36,12 @@ struct TFunctionName {
   uint8_t Kind;
 };
 constexpr TFunctionName kFunctions[] = {
-    {"cos", vtCos},      {"sin", vtSin},        {"tg", vtTg},         {"ctg", vtCtg},       {"abs", vtAbs},
-    {"sgn", vtSgn},      {"sign", vtSgn},       {"sqrt", vtSqrt},     {"ln", vtLn},         {"exp", vtExp},
-    {"arcsin", vtArcSin}, {"arccos", vtArcCos}, {"arctg", vtArcTg},   {"arctan", vtArcTg},  {"arcctg", vtArcCtg},
-    {"sh", vtSh},        {"sinh", vtSh},        {"ch", vtCh},         {"cosh", vtCh},       {"th", vtTh},
-    {"tanh", vtTh},      {"cth", vtCth},        {"coth", vtCth},      {"heaviside", vtHeaviside},
+    {"cos", vtCos},     {"sin", vtSin},      {"tg", vtTg},         {"ctg", vtCtg},
+    {"abs", vtAbs},     {"sgn", vtSgn},      {"sign", vtSgn},      {"sqrt", vtSqrt},
+    {"ln", vtLn},       {"exp", vtExp},      {"arcsin", vtArcSin}, {"arccos", vtArcCos},
+    {"arctg", vtArcTg}, {"arctan", vtArcTg}, {"arcctg", vtArcCtg}, {"sh", vtSh},
+    {"sinh", vtSh},     {"ch", vtCh},        {"cosh", vtCh},       {"th", vtTh},
+    {"tanh", vtTh},     {"cth", vtCth},      {"coth", vtCth},      {"heaviside", vtHeaviside},
     {"h", vtHeaviside},
 };
 
@@ -398,8 +399,10 @@ bool VarExpressionValue(std::string_view text, TVarCat* cat, double& value, uint
   normalised.clear();
   for (char c : text) {
     if (c == '=') continue;
-    if (sep == '.' && c == ',') c = '.';
-    else if (sep != '.' && c == '.') c = sep;
+    if (sep == '.' && c == ',')
+      c = '.';
+    else if (sep != '.' && c == '.')
+      c = sep;
     normalised += c;
   }
   calc.Parse(normalised);

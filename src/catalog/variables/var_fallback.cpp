@@ -177,7 +177,7 @@ void Check(const std::string& t) {
 
 void Report(const TFallbackError& error, std::string_view given, TVarCat* cat) {
   const std::string message = error.MsgId == kMsgVarNegativeBase ? FormatMessageId(error.MsgId, {error.Number})
-                                                                  : FormatMessageId(error.MsgId, {error.Text});
+                                                                 : FormatMessageId(error.MsgId, {error.Text});
   if (error.MsgId == kMsgVarNegativeBase)
     ShowErrorId(error.MsgId, {error.Number});
   else

@@ -104,7 +104,8 @@ TEST_F(VarCatTest, SymbolsBeginWithALetterAndHoldLettersDigitsAndUnderscores) {
     EXPECT_EQ(verdict, c.MsgId ? ckMessage : 0);
     if (!c.MsgId) continue;
     EXPECT_EQ(CheckResult().Kind(), ckMessage);
-    EXPECT_EQ(CheckResult().MessageText, c.Named[0] ? FormatMessageId(c.MsgId, {c.Named}) : LoadStr(MessageStrId(c.MsgId)));
+    EXPECT_EQ(CheckResult().MessageText,
+              c.Named[0] ? FormatMessageId(c.MsgId, {c.Named}) : LoadStr(MessageStrId(c.MsgId)));
   }
   // The item's own symbol is no duplicate; the error is shown when asked.
   EXPECT_EQ(CheckVarSymbol(*cat, "TE", te, 8, true), 0);

@@ -75,7 +75,9 @@ const TCase kCases[] = {
     {"h(0)", true, 1},
     {"sgn(-5)", true, -1},
     {"sin 1", false, kNone, kMsgVarUnknown, false, true},
-    {"\xA3" "A*2", true, 6, 0, false, true},
+    {"\xA3"
+     "A*2",
+     true, 6, 0, false, true},
     {"H*2", true, 8, 0, false, true},
     {"ln+1", true, 2, 0, false, true},
     {"X+1", false, kNone, kMsgVarUnknown, false, true},
@@ -160,8 +162,8 @@ TEST_F(VarExpressionTest, TheFallbackChainBindsAStarAfterAPowerToTheExponent) {
   const struct {
     const char* Text;
     double Value;
-  } cases[] = {{"2^3*2", 64}, {"2+3*4", 14}, {"2*3+4", 10}, {"(2+3)*4", 20}, {"8/2/2", 2}, {"2^3^2", 512},
-               {"-(2+1)", -3}, {"1,5+.5", 2}, {"=  2 + 2", 4}};
+  } cases[] = {{"2^3*2", 64},  {"2+3*4", 14},  {"2*3+4", 10}, {"(2+3)*4", 20}, {"8/2/2", 2},
+               {"2^3^2", 512}, {"-(2+1)", -3}, {"1,5+.5", 2}, {"=  2 + 2", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     double value = 0;
