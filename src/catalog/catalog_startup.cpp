@@ -4,6 +4,7 @@
 #include "catalog/items/mat_cat_item.h"
 #include "catalog/items/replace_items.h"
 #include "catalog/items/series_items.h"
+#include "catalog/variables/var_item.h"
 #include "core/collections/int_set.h"
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
@@ -16,6 +17,7 @@ void RegisterCatalogClasses() {
        {&TSeriesItem::StaticClass(), &TSymbol::StaticClass(), &TReplacerItem::StaticClass(),
         &TCatReplaceItem::StaticClass(), &TCatSeriesItem::StaticClass(), &TCatDocItem::StaticClass()})
     RegisterStreamable(*cls);
+  RegisterStreamable(TCatVarItem::StaticClass());
 }
 
 void StartCatalog() {

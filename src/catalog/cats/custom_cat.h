@@ -204,6 +204,7 @@ class TCustomCat : public TComponent {
   // name this catalogue, and forgets it.
   void ClearReferrer(TComponent* component);
   int32_t ReferrerCount() const { return static_cast<int32_t>(referrers_.size()); }
+  TComponent* Referrer(int32_t index) const { return referrers_.at(static_cast<size_t>(index)); }
 
   // ---- items ----
   // Own items only.

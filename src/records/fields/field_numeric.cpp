@@ -86,7 +86,7 @@ uint8_t TQKNumericField::DefaultCheckText(const std::string& text, bool validate
       result.SetId(ckMissingValue);
       verdict = ckMissingValue;
     } else {
-      const bool ok = GetVarCat(*this) ? GetVarCat(*this)->CheckValue(text, GetMinValue(), GetMaxValue())
+      const bool ok = GetVarCat(*this) ? GetVarCat(*this)->CheckFieldValue(text, GetMinValue(), GetMaxValue())
                                        : StrToFloatInRange(text, -1, GetMinValue(), GetMaxValue());
       if (!ok) {
         if (result.Kind() == ckNone) result.SetId(ckWrongText);

@@ -96,7 +96,7 @@ std::string FormulaTextOf(double x, double scale) {
 bool EvaluateFormulaText(IVariablesCatalogue* varCat, const std::string& text, double& value) {
   TMessageBoxesSwitch quiet(false);
   value = kNoValueFloat;
-  if (varCat) return varCat->GetValue(text, value);
+  if (varCat) return varCat->GetFieldValue(text, value);
   return StrToFloatValue(text, value);
 }
 

@@ -22,10 +22,10 @@ namespace hqz {
 class IVariablesCatalogue {
  public:
   // The value of Text; false (CheckResult filled) when it has none.
-  virtual bool GetValue(const std::string& text, double& value) = 0;
+  virtual bool GetFieldValue(const std::string& text, double& value) = 0;
   // Whether Text has a value within Min..Max (no range when Min > Max);
   // false with CheckResult filled (kinds 5 to 9) otherwise.
-  virtual bool CheckValue(const std::string& text, double min, double max) = 0;
+  virtual bool CheckFieldValue(const std::string& text, double min, double max) = 0;
 
  protected:
   ~IVariablesCatalogue() = default;
