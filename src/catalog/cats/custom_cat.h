@@ -21,6 +21,7 @@
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/cat_key_index.h"
 #include "core/objects/component.h"
+#include "records/base/cat_referrers.h"
 
 namespace hqz {
 
@@ -77,7 +78,7 @@ enum TPasteDecision : int32_t {
 // A catalogue is a component: its owner (a catalogue module) frees it, other
 // components find it by name, and the components whose published Cat or
 // PicturesCat names it (its referrers) lose that reference when it goes.
-class TCustomCat : public TComponent {
+class TCustomCat : public TComponent, public ICatReferrers {
   HQZ_CLASS(TCustomCat)
  public:
   using TItemSelChangeEvent = std::function<void(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem)>;
@@ -198,8 +199,8 @@ class TCustomCat : public TComponent {
 
   // ---- referrers ----
   // Components whose published Cat or PicturesCat names this catalogue.
-  void AddReferrer(TComponent* component);
-  void RemoveReferrer(TComponent* component);
+  void AddReferrer(TComponent* component) override;
+  void RemoveReferrer(TComponent* component) override;
   // Sets the component's published Cat and PicturesCat to none where they
   // name this catalogue, and forgets it.
   void ClearReferrer(TComponent* component);

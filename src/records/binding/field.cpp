@@ -8,6 +8,7 @@
 #include "core/objects/published.h"
 #include "core/text/crc32.h"
 #include "core/values/no_value.h"
+#include "records/base/cat_referrers.h"
 #include "records/base/records_messages.h"
 #include "records/binding/field_control.h"
 #include "records/binding/record.h"
@@ -495,9 +496,15 @@ void TCustomQKField::SetAppearanceOption(uint32_t bit, bool on) {
 
 void TCustomQKField::SetCat(TComponent* cat) {
   if (cat == cat_) return;
-  if (cat_) RemoveFreeNotification(cat_);
+  if (cat_) {
+    if (auto* referrers = dynamic_cast<ICatReferrers*>(cat_)) referrers->RemoveReferrer(this);
+    RemoveFreeNotification(cat_);
+  }
   cat_ = cat;
-  if (cat) FreeNotification(cat);
+  if (cat) {
+    FreeNotification(cat);
+    if (auto* referrers = dynamic_cast<ICatReferrers*>(cat)) referrers->AddReferrer(this);
+  }
 }
 
 void TCustomQKField::SetReplacerCat(TComponent* cat) {

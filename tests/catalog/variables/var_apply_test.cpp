@@ -54,7 +54,6 @@ class VarFieldTest : public test::TVarCatTest {
     f->SetFormulaProperty("TFormula");
     f->SetCat(cat);
     f->SetRecord(record);
-    cat->AddReferrer(f);
     return f;
   }
 
@@ -96,6 +95,20 @@ TEST_F(VarFieldTest, TheFieldsCheckReportsUnknownVariablesVariablesWithoutValueA
   // Taken as the field's text, 1/0 leaves no value and raises nothing.
   EXPECT_NO_THROW(field->SetAsString("1/0"));
   EXPECT_TRUE(IsNoValueFloat(field->GetAsFloat()));
+}
+
+TEST_F(VarFieldTest, AFieldJoinsTheListOfTheCatalogueItNamesAndLeavesItAgain) {
+  ASSERT_EQ(cat->ReferrerCount(), 1);
+  EXPECT_EQ(cat->Referrer(0), field);
+  TPropertyFloatField* second = AddField("PF_T2");
+  EXPECT_EQ(cat->ReferrerCount(), 2);
+  second->SetCat(nullptr);
+  EXPECT_EQ(cat->ReferrerCount(), 1);
+  second->SetCat(cat);
+  module.FreeComponent(second);
+  EXPECT_EQ(cat->ReferrerCount(), 1);
+  field->SetCat(nullptr);
+  EXPECT_EQ(cat->ReferrerCount(), 0);
 }
 
 TEST_F(VarFieldTest, ApplyingCallsTheHookFirstThenRecalculatesTheFieldsAndTellsEachRecordOnce) {
