@@ -14,7 +14,10 @@
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/base/format.h"
 #include "core/text/string_table.h"
+#include "catalog/base/cat_edit_dialog.h"
+#include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_string.h"
@@ -136,6 +139,103 @@ TEST_F(TBridgeModuleTest, TheCatalogueFileReadsAndWritesByteForByte) {
   EXPECT_EQ(ReadFileBytes(User() + kThermalBridgeCatFile), shipped);
   EXPECT_EQ(ReadFileBytes(Shipped() + kThermalBridgeCatFile), shipped);
   // The next load takes the user's file.
+}
+
+class TRecordingTypedDialog : public ITypedCatDialog {
+ public:
+  std::string SelectItemOfTypes(TCustomCat&, const TCatDialogSettings&, const std::string& symbol,
+                                const std::vector<int32_t>& types) override {
+    Symbol = symbol;
+    Types = types;
+    return Answer;
+  }
+  std::string Answer, Symbol;
+  std::vector<int32_t> Types;
+};
+
+TEST_F(TBridgeModuleTest, TheDefaultBridgeDialogOffersNCAndTheRowTypeAndRefusesAnotherType) {
+  TDM_CatThermalBridge& module = LoadedModule();
+  TRecordingTypedDialog dialog;
+  ThermalBridgeSeams().TypedDialog = &dialog;
+  dialog.Answer = "IW1";
+  EXPECT_EQ(module.SelectDefaultBridge("C1", 4), "IW1");
+  EXPECT_EQ(dialog.Symbol, "C1");
+  EXPECT_EQ(dialog.Types, (std::vector<int32_t>{kBridgeTypNotCalculated, 4}));
+  dialog.Answer = kCatDialogCancelled;
+  EXPECT_EQ(module.SelectDefaultBridge("C1", 4), "C1");
+  EXPECT_TRUE(boxes.Calls.empty());
+  // A dialog that still gives another type: the text stays and the check says why.
+  dialog.Answer = "IW1";
+  EXPECT_EQ(module.SelectDefaultBridge("C1", 2), "C1");
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.LastText().find("IW1"), std::string::npos);
+}
+
+// ---- the edge cases ----
+
+struct TBridgeEdgeCase {
+  const char* Case;
+  double Got, Expected;
+};
+
+TEST_F(TBridgeModuleTest, EdgeCasesOfTheAllowancesByTheModulesLists) {
+  TDM_CatThermalBridge& module = CreateThermalBridgeModule();
+  // The id of a wall entry is the index of the wall table: "#1/2" is 3·1 + 2.
+  TLookUp& walls = module.LUp_TBEN_12831_SZAndSZG();
+  const int32_t oneCeilingTwoWalls = walls.Items(walls.IndexOfCaption("#1/2"))->GetId();
+  const auto listed = [](TLookUp& list, int32_t id) { return std::stod(list.ItemById(id)->GetIdStr()); };
+  const TBridgeEdgeCase cases[] = {
+      {"one ceiling and three walls in 150 m3 use index 5", WallBridgeAllowance(uint8_t{1}, uint8_t{3}, 150.0), 0.20},
+      {"the entry #1/2 is index 5", WallBridgeAllowance(oneCeilingTwoWalls, 150.0), 0.20},
+      {"a room of exactly 100.05 m3 uses the second column", WallBridgeAllowance(0, 100.05), 0.00},
+      {"a room just below uses the first column", WallBridgeAllowance(0, 100.04), 0.05},
+      {"a roof of kind 7 gives 0.20", RoofBridgeAllowance(1, 7), 0.20},
+      {"a roof count of 0 gives 0 whatever the kind", RoofBridgeAllowance(0, 7), 0.0},
+      {"the window entry of the PN list", listed(module.LUp_TBPN_B_03406(), 0), 0.05},
+      {"the balcony door entry of the PN list", listed(module.LUp_TBPN_B_03406(), 1), 0.10},
+      {"an opening above 20 m2", listed(module.LUp_TBEN_12831_TeGlass(), 4), 0.10},
+      {"a heavy floor with four sides outside", listed(module.LUp_TBEN_12831_StrNP(), 5), 0.20},
+      {"a heavy roof with two sides outside", listed(module.LUp_TBEN_12831_DachSTD(), 3), 0.10},
+  };
+  for (const TBridgeEdgeCase& c : cases) EXPECT_DOUBLE_EQ(c.Got, c.Expected) << c.Case;
+}
+
+TEST_F(TBridgeModuleTest, EdgeCasesOfDefaultBridges) {
+  TDM_CatThermalBridge& module = LoadedModule();
+  PhysicsGlobals().ProjectDefaultBridgeSymbol = [](int32_t typ) { return typ == 2 ? "C1" : ""; };
+  TCheckResult& result = CheckResult();
+  // An NC bridge is accepted in any row.
+  for (int32_t row : module.BridgeTypes()) EXPECT_TRUE(module.CheckDefaultBridge("NC1", row, result)) << row;
+  EXPECT_TRUE(module.CheckDefaultBridge("C1", 2, result));
+  EXPECT_FALSE(module.CheckDefaultBridge("c1", 4, result));
+  EXPECT_EQ(result.GetText(), Format(LoadStr(kStrBridgeOfAnotherType),
+                                     {"c1", module.BridgeTypeCaption(2), module.BridgeTypeCaption(4)}));
+  // A default bridge with a blank own symbol shows, and takes its Ψ from, the project's bridge of its type.
+  TDatDefBCThermalBridge bridge;
+  bridge.SetTyp(2);
+  EXPECT_EQ(bridge.GetDisplaySymbol(), "C1");
+  EXPECT_DOUBLE_EQ(bridge.GetPsil(), 0.15);
+  TCatThermalBridgeItem* found = nullptr;
+  EXPECT_TRUE(module.FindBridgeWithType("IW1", 4, found));
+  EXPECT_FALSE(module.FindBridgeWithType("IW1", 2, found));
+  EXPECT_TRUE(module.FindBridgeWithType("NONE", 2, found));
+  EXPECT_EQ(found, nullptr);
+}
+
+TEST_F(TBridgeModuleTest, TheBridgeTypesInDisplayOrder) {
+  TDM_CatThermalBridge& module = CreateThermalBridgeModule();
+  const std::vector<int32_t> order{255, 254, 2, 10, 4, 0, 7, 3, 8, 9, 1, 5, 6, 19, 11, 12, 13, 14, 17, 15, 16, 18};
+  EXPECT_EQ(module.BridgeTypes(), order);
+  EXPECT_EQ(module.BridgeTypeOrder(254), 1);
+  EXPECT_EQ(module.BridgeTypeOrder(18), 21);
+  EXPECT_EQ(module.BridgeTypeOrder(99), -1);
+  EXPECT_EQ(module.BridgeTypeOrder(kNoValueInt), -1);
+  EXPECT_EQ(module.BridgeTypeCode(7), "IWR");
+  EXPECT_EQ(module.BridgeTypeCaption(7), ToCp1250("RIW (Dach / ściana wewnętrzna)"));
+  EXPECT_EQ(PhysicsGlobals().BridgeTypeCaption(13),
+            ToCp1250("IWG (Ściana wewnętrzna / Ściana zewnętrzna przy gruncie)"));
+  EXPECT_EQ(module.BridgeTypeCaption(99), "");
+  EXPECT_EQ(module.Cat().GetTypCaption(254), ToCp1250("Nie obliczaj mostka dla takiego przypadku"));
 }
 
 }  // namespace
