@@ -50,25 +50,27 @@ void TDM_CatThermalBridge::BuildLists() {
                             {"!^D!~U!-tb!= = 0.10  Otwór o powierzchni A > 20 m2 ", 4, "0.10"},
                         });
   strNP_ = CreateComponent<TLookUp>("LUp_TBEN_12831_StrNP");
-  FillLookUp(*strNP_, {
-                          {"Domyślny", kDefault},
-                          {"!^D!~U!-tb!= = 0.00  Strop lekki ", 0, "0.00"},
-                          {"!^D!~U!-tb!= = 0.00  Strop ciężki, 0 boków w kontakcie z powietrzem zewnętrznym ", 1, "0.00"},
-                          {"!^D!~U!-tb!= = 0.05  Strop ciężki, 1 bok w kontakcie z powietrzem zewnętrznym ", 2, "0.05"},
-                          {"!^D!~U!-tb!= = 0.10  Strop ciężki, 2 boki w kontakcie z powietrzem zewnętrznym ", 3, "0.10"},
-                          {"!^D!~U!-tb!= = 0.15  Strop ciężki, 3 boki w kontakcie z powietrzem zewnętrznym ", 4, "0.15"},
-                          {"!^D!~U!-tb!= = 0.20  Strop ciężki, 4 boki w kontakcie z powietrzem zewnętrznym ", 5, "0.20"},
-                      });
+  FillLookUp(*strNP_,
+             {
+                 {"Domyślny", kDefault},
+                 {"!^D!~U!-tb!= = 0.00  Strop lekki ", 0, "0.00"},
+                 {"!^D!~U!-tb!= = 0.00  Strop ciężki, 0 boków w kontakcie z powietrzem zewnętrznym ", 1, "0.00"},
+                 {"!^D!~U!-tb!= = 0.05  Strop ciężki, 1 bok w kontakcie z powietrzem zewnętrznym ", 2, "0.05"},
+                 {"!^D!~U!-tb!= = 0.10  Strop ciężki, 2 boki w kontakcie z powietrzem zewnętrznym ", 3, "0.10"},
+                 {"!^D!~U!-tb!= = 0.15  Strop ciężki, 3 boki w kontakcie z powietrzem zewnętrznym ", 4, "0.15"},
+                 {"!^D!~U!-tb!= = 0.20  Strop ciężki, 4 boki w kontakcie z powietrzem zewnętrznym ", 5, "0.20"},
+             });
   dachSTD_ = CreateComponent<TLookUp>("LUp_TBEN_12831_DachSTD");
-  FillLookUp(*dachSTD_, {
-                            {"Domyślny", kDefault},
-                            {"!^D!~U!-tb!= = 0.00  Dach lekki ", 0, "0.00"},
-                            {"!^D!~U!-tb!= = 0.00  Dach ciężki, 0 boków w kontakcie z powietrzem zewnętrznym ", 1, "0.00"},
-                            {"!^D!~U!-tb!= = 0.05  Dach ciężki, 1 bok w kontakcie z powietrzem zewnętrznym ", 2, "0.05"},
-                            {"!^D!~U!-tb!= = 0.10  Dach ciężki, 2 boki w kontakcie z powietrzem zewnętrznym ", 3, "0.10"},
-                            {"!^D!~U!-tb!= = 0.15  Dach ciężki, 3 boki w kontakcie z powietrzem zewnętrznym ", 4, "0.15"},
-                            {"!^D!~U!-tb!= = 0.20  Dach ciężki, 4 boki w kontakcie z powietrzem zewnętrznym ", 5, "0.20"},
-                        });
+  FillLookUp(*dachSTD_,
+             {
+                 {"Domyślny", kDefault},
+                 {"!^D!~U!-tb!= = 0.00  Dach lekki ", 0, "0.00"},
+                 {"!^D!~U!-tb!= = 0.00  Dach ciężki, 0 boków w kontakcie z powietrzem zewnętrznym ", 1, "0.00"},
+                 {"!^D!~U!-tb!= = 0.05  Dach ciężki, 1 bok w kontakcie z powietrzem zewnętrznym ", 2, "0.05"},
+                 {"!^D!~U!-tb!= = 0.10  Dach ciężki, 2 boki w kontakcie z powietrzem zewnętrznym ", 3, "0.10"},
+                 {"!^D!~U!-tb!= = 0.15  Dach ciężki, 3 boki w kontakcie z powietrzem zewnętrznym ", 4, "0.15"},
+                 {"!^D!~U!-tb!= = 0.20  Dach ciężki, 4 boki w kontakcie z powietrzem zewnętrznym ", 5, "0.20"},
+             });
   // Ceilings (first digit) and walls (second digit) crossing the insulation;
   // the id is the index of the wall allowance table.
   szAndSZG_ = CreateComponent<TLookUp>("LUp_TBEN_12831_SZAndSZG");

@@ -85,8 +85,7 @@ void TDM_CatThermalBridge::DataModuleCreate() {
   TDM_CatCustomWithPic::DataModuleCreate();
   for (TPropertyFloatField* hidden : {l2d_, psiOI_, psiI_}) hidden->SetVisible(false);
   // The symbol is the display symbol, which any text may be.
-  PF_Symbol().OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t& result,
-                               bool& useDefaultProc) {
+  PF_Symbol().OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t& result, bool& useDefaultProc) {
     result = 0;
     useDefaultProc = false;
   };
@@ -111,8 +110,8 @@ void TDM_CatThermalBridge::LoadCatalogues(bool dataProtected) {
 void TDM_CatThermalBridge::LoadDocumentation() {
   IndCatDoc().Reset();
   if (!CatalogGlobals().DocListSignatures) return;
-  ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures,
-              true, true);
+  ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures, true,
+              true);
   IndCatDoc().Relink();
 }
 
@@ -174,9 +173,9 @@ bool TDM_CatThermalBridge::CheckDefaultBridge(const std::string& text, int32_t r
 
 std::string TDM_CatThermalBridge::SelectDefaultBridge(const std::string& text, int32_t rowTyp) {
   TCatDialogSettings& settings = CatDlg().Dialog;
-  const std::string chosen =
-      Seams().TypedDialog ? Seams().TypedDialog->SelectItemOfTypes(Cat(), settings, text, {kBridgeTypNotCalculated, rowTyp})
-                          : CatEditItems(Cat(), settings, text);
+  const std::string chosen = Seams().TypedDialog ? Seams().TypedDialog->SelectItemOfTypes(
+                                                       Cat(), settings, text, {kBridgeTypNotCalculated, rowTyp})
+                                                 : CatEditItems(Cat(), settings, text);
   if (chosen == kCatDialogCancelled) return text;
   TCheckResult& result = CheckResult();
   if (!CheckDefaultBridge(chosen, rowTyp, result)) {

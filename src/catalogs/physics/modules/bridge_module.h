@@ -48,8 +48,8 @@ class IPictureCatList {
 // windows; none: the catalogue's plain dialog, whose choice is checked.
 class ITypedCatDialog {
  public:
-  virtual std::string SelectItemOfTypes(TCustomCat& cat, const TCatDialogSettings& settings,
-                                        const std::string& symbol, const std::vector<int32_t>& types) = 0;
+  virtual std::string SelectItemOfTypes(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol,
+                                        const std::vector<int32_t>& types) = 0;
 
  protected:
   ~ITypedCatDialog() = default;

@@ -108,7 +108,7 @@ std::string MailAddressEncode(std::string_view cp1250) {
   std::string out;
   const std::string utf8 = ToUtf8(cp1250);
   size_t from = 0;
-  for (size_t at = utf8.find('@'); ; at = utf8.find('@', from)) {
+  for (size_t at = utf8.find('@');; at = utf8.find('@', from)) {
     out += PercentEncode(std::string_view(utf8).substr(from, at == std::string::npos ? std::string::npos : at - from));
     if (at == std::string::npos) break;
     out += '@';
@@ -139,10 +139,9 @@ TDM_CatProd::TDM_CatProd() {
                        {"Biuro projektów", 5},
                        {"Firma wykonawcza", 6}});
   activities_ = CreateComponent<TLookUp>("LUp_Activities");
-  FillLookUp(*activities_, {{"Produkcja rur", 0},
-                            {"Produkcja armatury", 1},
-                            {"Produkcja grzejników", 2},
-                            {"Produkcja kształtek", 4}});
+  FillLookUp(
+      *activities_,
+      {{"Produkcja rur", 0}, {"Produkcja armatury", 1}, {"Produkcja grzejników", 2}, {"Produkcja kształtek", 4}});
 
   TCat& cat = Cat();
   cat.FileName = kProducersCatFile;
@@ -206,11 +205,12 @@ void TDM_CatProd::BuildFirmFields() {
   record.FindField("PF_Email")->SetHint(ToCp1250("Adres poczty elektronicznej firmy."));
   record.FindField("PF_InvName")->SetReadOnly(true);
   // Only the firm data, the kind and the visibility are a producer's stored values.
-  for (TCustomQKField* f : {static_cast<TCustomQKField*>(&PF_Symbol()), static_cast<TCustomQKField*>(&PF_Description()),
-                            static_cast<TCustomQKField*>(&PF_Producer()), static_cast<TCustomQKField*>(&PF_NeedOrder()),
-                            static_cast<TCustomQKField*>(&PF_Removed()), static_cast<TCustomQKField*>(&PF_Predefinied()),
-                            static_cast<TCustomQKField*>(&PF_Recommended()), static_cast<TCustomQKField*>(&PF_IsDefault()),
-                            static_cast<TCustomQKField*>(&PF_PictureSymbol())})
+  for (TCustomQKField* f :
+       {static_cast<TCustomQKField*>(&PF_Symbol()), static_cast<TCustomQKField*>(&PF_Description()),
+        static_cast<TCustomQKField*>(&PF_Producer()), static_cast<TCustomQKField*>(&PF_NeedOrder()),
+        static_cast<TCustomQKField*>(&PF_Removed()), static_cast<TCustomQKField*>(&PF_Predefinied()),
+        static_cast<TCustomQKField*>(&PF_Recommended()), static_cast<TCustomQKField*>(&PF_IsDefault()),
+        static_cast<TCustomQKField*>(&PF_PictureSymbol())})
     f->SetStoreEnabled(false);
   PF_Description().SetValueProperty("Description");
   PF_Description().SetDefaultValueProperty("");
@@ -241,12 +241,11 @@ void TDM_CatProd::DataModuleCreate() {
   PF_Symbol().OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t&, bool& useDefaultProc) {
     useDefaultProc = true;
   };
-  record.FindField("PF_LastUpdateDate")->OnCheckText = [](TCustomQKField&, bool, bool validateStrict,
-                                                          const std::string& text, uint8_t& result,
-                                                          bool& useDefaultProc) {
-    useDefaultProc = false;
-    result = LastUpdateDateCheck(text, validateStrict);
-  };
+  record.FindField("PF_LastUpdateDate")->OnCheckText =
+      [](TCustomQKField&, bool, bool validateStrict, const std::string& text, uint8_t& result, bool& useDefaultProc) {
+        useDefaultProc = false;
+        result = LastUpdateDateCheck(text, validateStrict);
+      };
   if (TDM_System* system = DM_System())
     for (const char* country : {"PF_Country", "PF_InvCountry"})
       static_cast<TPropertyLookUpField*>(record.FindField(country))->SetLookUp(&system->LUp_Countries());
@@ -285,8 +284,8 @@ void TDM_CatProd::LoadSystemCatalogues(bool sorted) { OpenSystemCat(sorted, fals
 void TDM_CatProd::LoadDocIndex() {
   IndCatDoc().Reset();
   if (!CatalogGlobals().DocListSignatures) return;
-  ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures,
-              true, true);
+  ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures, true,
+              true);
   IndCatDoc().Relink();
 }
 

@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
 #include "core/base/codepage.h"
-#include "core/checks/check_result.h"
 #include "core/base/format.h"
+#include "core/checks/check_result.h"
 #include "core/text/string_table.h"
-#include "catalog/base/cat_edit_dialog.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -89,9 +89,8 @@ TEST_F(TBridgeModuleTest, TheModuleAsBuilt) {
     EXPECT_FALSE(hidden->GetVisible()) << hidden->Name();
   EXPECT_EQ(module.LUp_Types().Count(), 22);
   // Every list of allowances begins with the default entry, which has no id.
-  for (TLookUp* list : {&module.LUp_TBPN_B_03406(), &module.LUp_TBEN_12831_TeGlass(),
-                        &module.LUp_TBEN_12831_StrNP(), &module.LUp_TBEN_12831_DachSTD(),
-                        &module.LUp_TBEN_12831_SZAndSZG()}) {
+  for (TLookUp* list : {&module.LUp_TBPN_B_03406(), &module.LUp_TBEN_12831_TeGlass(), &module.LUp_TBEN_12831_StrNP(),
+                        &module.LUp_TBEN_12831_DachSTD(), &module.LUp_TBEN_12831_SZAndSZG()}) {
     ASSERT_GT(list->Count(), 1) << list->Name();
     EXPECT_EQ(list->Items(0)->GetCaption(), ToCp1250("Domyślny"));
     EXPECT_EQ(list->Items(0)->GetId(), kNoValueInt);
@@ -208,8 +207,8 @@ TEST_F(TBridgeModuleTest, EdgeCasesOfDefaultBridges) {
   for (int32_t row : module.BridgeTypes()) EXPECT_TRUE(module.CheckDefaultBridge("NC1", row, result)) << row;
   EXPECT_TRUE(module.CheckDefaultBridge("C1", 2, result));
   EXPECT_FALSE(module.CheckDefaultBridge("c1", 4, result));
-  EXPECT_EQ(result.GetText(), Format(LoadStr(kStrBridgeOfAnotherType),
-                                     {"c1", module.BridgeTypeCaption(2), module.BridgeTypeCaption(4)}));
+  EXPECT_EQ(result.GetText(),
+            Format(LoadStr(kStrBridgeOfAnotherType), {"c1", module.BridgeTypeCaption(2), module.BridgeTypeCaption(4)}));
   // A default bridge with a blank own symbol shows, and takes its Ψ from, the project's bridge of its type.
   TDatDefBCThermalBridge bridge;
   bridge.SetTyp(2);

@@ -21,8 +21,8 @@
 #include "core/objects/lines_item.h"
 #include "core/objects/properties.h"
 #include "core/settings/config_store.h"
-#include "core/utilities_startup.h"
 #include "core/testing/recording_launcher.h"
+#include "core/utilities_startup.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 
