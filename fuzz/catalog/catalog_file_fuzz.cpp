@@ -16,6 +16,7 @@
 #include "catalog/items/mat_cat_item.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/exception.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
@@ -69,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterStreamable(TFuzzCatItem::StaticClass());
     RegisterStreamable(TFuzzAddressItem::StaticClass());
     RegisterStreamable(TMatCatItem::StaticClass());
-    // Materials, layers, components and bridges read in full by the loaders.
+    // Materials, layers, components, bridges and producers read in full by the loaders.
     StartPhysics();
+    StartRadiators();
     return true;
   }();
   (void)started;

@@ -1,0 +1,338 @@
+#include "catalogs/physics/modules/prod_module.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/base/catalog_messages.h"
+#include "catalogs/physics/base/item_record.h"
+#include "catalogs/physics/radiators/prod_item.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/codepage.h"
+#include "core/base/exception.h"
+#include "core/desktop/launcher.h"
+#include "core/messages/message_box.h"
+#include "core/messages/program_ids.h"
+#include "core/settings/config_store.h"
+#include "core/text/date_text.h"
+#include "core/text/string_table.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "shell/system_module.h"
+
+namespace hqz {
+namespace {
+
+std::unique_ptr<TDM_CatProd> programModule;
+
+TProdModuleSeams& Seams() {
+  static TProdModuleSeams seams;
+  return seams;
+}
+
+constexpr int kUserFamilyStore = 1;
+constexpr char kProducerWindowName[] = "TF_CatProdItem";
+constexpr int32_t kProducerPicturesId = 120;
+
+// The fields of the current producer after the common ones, in record
+// order (the order of the stored values).
+constexpr TItemFieldSpec kFirmFields[] = {
+    {"PF_Activities", "Zakres działalności", TItemFieldKind::LookUp, "Activities", "", true},
+    {"PF_DocVisible", "Dokumentacja widoczna dla projektanta", TItemFieldKind::Boolean, "DocVisible", "", false},
+    {"PF_LastUpdateDate", "Data ostatniej aktualizacji", TItemFieldKind::Text, "LastUpdateDateStr", "", false},
+    {"PF_Country", "Kraj", TItemFieldKind::LookUp, "D_Country", "Country", true},
+    {"PF_Address", "Ulica", TItemFieldKind::Text, "D_Address", "Address", true},
+    {"PF_PostCode", "Kod pocztowy", TItemFieldKind::Text, "D_PostCode", "PostCode", true},
+    {"PF_Locality", "Miejscowość", TItemFieldKind::Text, "D_Locality", "Locality", true},
+    {"PF_Phone", "Telefon", TItemFieldKind::Text, "D_Phone", "Phone", true},
+    {"PF_SkypePhone", "Skype", TItemFieldKind::Text, "D_SkypePhone", "SkypePhone", true},
+    {"PF_Fax", "Fax", TItemFieldKind::Text, "D_Fax", "Fax", true},
+    {"PF_WWW", "WWW", TItemFieldKind::Text, "D_WWW", "WWW", true},
+    {"PF_Email", "Email", TItemFieldKind::Text, "D_Email", "Email", true},
+    {"PF_InvNIP", "NIP", TItemFieldKind::Text, "D_InvNIP", "InvNIP", true},
+    {"PF_InvName", "Nazwa", TItemFieldKind::Text, "D_InvName", "InvName", true},
+    {"PF_InvCountry", "Kraj", TItemFieldKind::LookUp, "D_InvCountry", "InvCountry", true},
+    {"PF_InvAddress", "", TItemFieldKind::Text, "D_InvAddress", "InvAddress", true},
+    {"PF_InvPostCode", "", TItemFieldKind::Text, "D_InvPostCode", "InvPostCode", true},
+    {"PF_InvLocality", "", TItemFieldKind::Text, "D_InvLocality", "InvLocality", true},
+    {"PF_InvPerson", "Osoba", TItemFieldKind::Text, "D_InvPerson", "InvPerson", true},
+    {"PF_BankName", "Nazwa banku", TItemFieldKind::Text, "D_BankName", "BankName", true},
+    {"PF_BankAccount", "Numer konta", TItemFieldKind::Text, "D_BankAccount", "BankAccount", true},
+};
+
+template <class TField>
+TField* AddFirmField(TComponent& owner, TQKDBRecord& record, const TItemFieldSpec& spec) {
+  auto* field = owner.CreateComponent<TField>(spec.Name);
+  field->SetValueProperty(spec.Value);
+  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>) field->SetDefaultValueProperty(spec.Default);
+  field->SetCaption(ToCp1250(spec.Caption));
+  field->SetRequired(false);
+  field->SetStoreEnabled(spec.Stored);
+  field->SetRecord(&record);
+  return field;
+}
+
+// The check codes of a date field.
+constexpr uint8_t kCheckRequired = 1, kCheckNotADate = 13;
+
+// A character a link may hold as it is: the unreserved ones and the
+// delimiters of a link's parts.
+bool LinkChar(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+std::string LinkEncode(std::string_view cp1250) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : ToUtf8(cp1250)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (LinkChar(c)) {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+// The mail address as one part of the link: "@" stays, every other
+// delimiter is encoded.
+std::string MailAddressEncode(std::string_view cp1250) {
+  std::string out;
+  const std::string utf8 = ToUtf8(cp1250);
+  size_t from = 0;
+  for (size_t at = utf8.find('@');; at = utf8.find('@', from)) {
+    out += PercentEncode(std::string_view(utf8).substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    out += '@';
+    from = at + 1;
+  }
+  return out;
+}
+
+// The program's full title: firm, program word and version.
+std::string ProgramTitle() { return FirmName() + " " + ProgramWord() + " " + LoadStr(kStrVersion); }
+
+}  // namespace
+
+TProdModuleSeams& ProdModuleSeams() { return Seams(); }
+void ResetProdModuleSeams() { Seams() = {}; }
+
+HQZ_DEFINE_CLASS(TDM_CatProd, TDM_CatCustomWithPic)
+
+TDM_CatProd::TDM_CatProd() {
+  SetName("DM_CatProd");
+  types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
+  FillLookUp(*types_, {{"Zamieniacz", 255, "ZAM"},
+                       {"Nieznany producent", 0},
+                       {"Producent", 1},
+                       {"Dystrybutor", 2},
+                       {"Hurtownia", 3},
+                       {"Sklep", 4},
+                       {"Biuro projektów", 5},
+                       {"Firma wykonawcza", 6}});
+  activities_ = CreateComponent<TLookUp>("LUp_Activities");
+  FillLookUp(
+      *activities_,
+      {{"Produkcja rur", 0}, {"Produkcja armatury", 1}, {"Produkcja grzejników", 2}, {"Produkcja kształtek", 4}});
+
+  TCat& cat = Cat();
+  cat.FileName = kProducersCatFile;
+  cat.HelpContext = kHelpCatProd;
+  cat.SetDataProtected(true);
+  cat.Caption = ToCp1250("Katalog producentów");
+  cat.ImageIndex = 3;
+  cat.SetTabImageIndex(3);
+  cat.Id = 0;
+  cat.DefaultExt = "pro";
+  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Producenci (*.pro)|*.pro|Producenci 16 (*.pr#)|*.pr#");
+  cat.FilterIndex = 2;
+  cat.SQLTableName = "catprod";
+  cat.OpenTitle = ToCp1250("Otwórz producentów");
+  cat.StoreTitle = ToCp1250("Zachowaj producentów");
+  cat.SearchEx = false;
+  cat.AllowEmptySymbols = false;
+  cat.AllowDuplicates = false;
+  cat.ExportSQLTables = true;
+  cat.MaxSymbolLength = TCatProdItem::kMaxSymbolLength;
+  cat.NewCatItemClassTypeId = kNoValueInt;
+  cat.SetItemsTypeLookUp(types_);
+  TIndCat& ind = IndCat();
+  ind.HelpContext = kHelpCatProd;
+  ind.Caption = ToCp1250("Katalog firm");
+  ind.ImageIndex = 3;
+  ind.Id = 0;
+  ind.SetItemsTypeLookUp(types_);
+  for (TCatTreeDialogSettings* dialog : {&CatDlg(), &IndCatDlg()}) {
+    dialog->Dialog.HelpContext = kHelpCatProdDialog;
+    dialog->Dialog.ListCaption = ToCp1250("Symbole producentów");
+    dialog->Dialog.SizeStored = true;
+    dialog->Options = CatDisplayOptions({voInfoItemBtn});
+    dialog->MaxDisplayTreeLevel = 0;
+    dialog->DragEnabled = false;
+  }
+
+  for (TCustomCat* pictures : {static_cast<TCustomCat*>(&CatPictures()), static_cast<TCustomCat*>(&IndCatPictures())}) {
+    pictures->Caption = ToCp1250("Producenci - Obrazki");
+    pictures->Id = kProducerPicturesId;
+  }
+  CatPictures().FileName = kProducerPicturesFile;
+
+  PF_Symbol().SetMaxLength(TCatProdItem::kMaxSymbolLength);
+  PF_Producer().SetCaption(ToCp1250("Symbol producenta"));
+  PF_Typ().SetLookUp(types_);
+  BuildFirmFields();
+}
+
+void TDM_CatProd::BuildFirmFields() {
+  TQKDBRecord& record = R_CatItem();
+  for (const TItemFieldSpec& spec : kFirmFields) {
+    switch (spec.Kind) {
+      case TItemFieldKind::LookUp: AddFirmField<TPropertyLookUpField>(*this, record, spec); break;
+      case TItemFieldKind::Boolean: AddFirmField<TPropertyBooleanField>(*this, record, spec); break;
+      default: AddFirmField<TPropertyStringField>(*this, record, spec); break;
+    }
+  }
+  static_cast<TPropertyLookUpField*>(record.FindField("PF_Activities"))->SetLookUp(activities_);
+  record.FindField("PF_WWW")->SetHint(ToCp1250("Adres strony internetowej firmy."));
+  record.FindField("PF_Email")->SetHint(ToCp1250("Adres poczty elektronicznej firmy."));
+  record.FindField("PF_InvName")->SetReadOnly(true);
+  // Only the firm data, the kind and the visibility are a producer's stored values.
+  for (TCustomQKField* f :
+       {static_cast<TCustomQKField*>(&PF_Symbol()), static_cast<TCustomQKField*>(&PF_Description()),
+        static_cast<TCustomQKField*>(&PF_Producer()), static_cast<TCustomQKField*>(&PF_NeedOrder()),
+        static_cast<TCustomQKField*>(&PF_Removed()), static_cast<TCustomQKField*>(&PF_Predefinied()),
+        static_cast<TCustomQKField*>(&PF_Recommended()), static_cast<TCustomQKField*>(&PF_IsDefault()),
+        static_cast<TCustomQKField*>(&PF_PictureSymbol())})
+    f->SetStoreEnabled(false);
+  PF_Description().SetValueProperty("Description");
+  PF_Description().SetDefaultValueProperty("");
+}
+
+TDM_CatProd::~TDM_CatProd() {
+  if (CatModuleHooks().ProducersIndCat != &IndCat()) return;
+  CatModuleHooks().ProducersIndCat = nullptr;
+  InstallProducerCatalog(nullptr);
+  CatalogGlobals().ShowProducer = nullptr;
+}
+
+TFileVerInfo& TDM_CatProd::GetCatFileVerInfo() {
+  const auto& signatures = RadiatorsGlobals().ProducerSignatures;
+  if (!signatures) throw EStreamError("The producers catalogue cannot be read or written before StartRadiators");
+  return *signatures;
+}
+
+void TDM_CatProd::DataModuleCreate() {
+  TDM_CatCustomWithPic::DataModuleCreate();
+  TQKDBRecord& record = R_CatItem();
+  for (const char* hidden :
+       {"PF_DocVisible", "PF_Visible", "PF_Activities", "PF_LastUpdateDate", "PF_SkypePhone", "PF_PictureSymbol"})
+    record.FindField(hidden)->SetVisible(false);
+  PF_Producer().SetEnabled(false);
+  PF_Producer().SetVisible(false);
+  // The symbol gets only the field's own check.
+  PF_Symbol().OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t&, bool& useDefaultProc) {
+    useDefaultProc = true;
+  };
+  record.FindField("PF_LastUpdateDate")->OnCheckText =
+      [](TCustomQKField&, bool, bool validateStrict, const std::string& text, uint8_t& result, bool& useDefaultProc) {
+        useDefaultProc = false;
+        result = LastUpdateDateCheck(text, validateStrict);
+      };
+  if (TDM_System* system = DM_System())
+    for (const char* country : {"PF_Country", "PF_InvCountry"})
+      static_cast<TPropertyLookUpField*>(record.FindField(country))->SetLookUp(&system->LUp_Countries());
+
+  CatModuleHooks().ProducersIndCat = &IndCat();
+  InstallProducerCatalog(&Cat());
+  // The module reports an unknown producer itself: the item's own report
+  // would show the same error a second time.
+  CatalogGlobals().ShowProducer = [this](const std::string& producer, IEditorHost* form) {
+    ShowProducer(form, producer);
+    return true;
+  };
+}
+
+// ---- operations ----
+
+bool TDM_CatProd::ShowProducer(IEditorHost* form, const std::string& displaySymbol) {
+  TCatItem* item = nullptr;
+  auto* producer = FindItemByDisplaySymbol(displaySymbol, item) ? dynamic_cast<TCatProdItem*>(item) : nullptr;
+  if (!producer) {
+    ShowErrorId(kMsgNoProducerInfo, {TrimStr(displaySymbol)});
+    return false;
+  }
+  if (IProducerWindow* window = Seams().ProducerWindow) window->ShowProducerWindow(*this, *producer, form);
+  return true;
+}
+
+TCatProdItem* TDM_CatProd::FindInCat(const std::string& symbol) {
+  TCatItem* item = nullptr;
+  FindItem(symbol, item);
+  return dynamic_cast<TCatProdItem*>(item);
+}
+
+void TDM_CatProd::LoadSystemCatalogues(bool sorted) { OpenSystemCat(sorted, false, false, true); }
+
+void TDM_CatProd::LoadDocIndex() {
+  IndCatDoc().Reset();
+  if (!CatalogGlobals().DocListSignatures) return;
+  ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures, true,
+              true);
+  IndCatDoc().Relink();
+}
+
+void TDM_CatProd::SaveSettings() const {
+  WriteCatSettings(Cat(), "Cat\\", Name());
+  WriteCatSettings(IndCat(), "IndCat\\", Name());
+}
+
+uint8_t TDM_CatProd::LastUpdateDateCheck(const std::string& text, bool validateStrict) {
+  if (TrimStr(text).empty()) return validateStrict ? kCheckRequired : 0;
+  double date = 0;
+  return ParseShortDate(TrimStr(text), date) ? 0 : kCheckNotADate;
+}
+
+// ---- the producer window ----
+
+int32_t TDM_CatProd::StoredProducerWindowPage() {
+  const int32_t page = ConfigReadInteger(kProducerWindowName, "TabIndex", kUserFamilyStore, 0);
+  return std::clamp(page, 0, kProducerWindowPages - 1);
+}
+
+void TDM_CatProd::StoreProducerWindowPage(int32_t page) {
+  ConfigWriteInteger(page, kProducerWindowName, "TabIndex", kUserFamilyStore);
+}
+
+bool TDM_CatProd::ProducerButtonEnabled(const std::string& text) { return !TrimStr(text).empty(); }
+
+std::string TDM_CatProd::ProducerPageLink(const std::string& www) { return "http://" + LinkEncode(TrimStr(www)); }
+
+std::string TDM_CatProd::ProducerMailLink(const std::string& email) {
+  return "mailto:" + MailAddressEncode(TrimStr(email)) + "?subject=" + PercentEncode(ToUtf8(ProgramTitle())) +
+         "&body=" + PercentEncode(" ");
+}
+
+bool TDM_CatProd::OpenProducerPage(const std::string& www) { return OpenUrl(ProducerPageLink(www)); }
+
+bool TDM_CatProd::SendProducerMail(const std::string& email) { return OpenUrl(ProducerMailLink(email)); }
+
+// ---- the program's module ----
+
+TDM_CatProd* DM_CatProd() { return programModule.get(); }
+
+TDM_CatProd& CreateProdModule() {
+  if (!programModule) programModule = CreateCatModule<TDM_CatProd>();
+  return *programModule;
+}
+
+void FreeProdModule() { programModule.reset(); }
+
+}  // namespace hqz
