@@ -380,21 +380,20 @@ void TDM_CatRad::LoadSystemCatalogues(bool sorted) {
     c->Reset();
     c->SetSorted(sorted);
   }
-  indCat_->Reset();
+  // Reading an index starts it afresh.
   indCat_->SetKeepStreamOpen(true);
   TDM_CatCustom::ReadCatFile(*indCat_, kRadCatFile, TCatalogueFolder::Program, *RadiatorsGlobals().RadiatorSignatures,
                              sorted, true);
   indCat_->Relink();
   catPictures_->Reset();
   catPictures_->SetSorted(sorted);
-  indCatPictures_->Reset();
+  indCatPictures_->SetKeepStreamOpen(false);
   TDM_CatCustom::ReadCatFile(*indCatPictures_, kRadPicturesFile, TCatalogueFolder::Program, SymbolLibrarySignatures(),
                              true, true);
   indCatPictures_->Relink();
 }
 
 void TDM_CatRad::LoadDocIndex() {
-  indCatDoc_->Reset();
   indCatDoc_->SetKeepStreamOpen(true);
   TDM_CatCustom::ReadCatFile(*indCatDoc_, CatFileWithExt(kRadCatFile, ".cdoc"), TCatalogueFolder::Documents,
                              *CatalogGlobals().DocListSignatures, true, true);
