@@ -79,9 +79,9 @@ struct TSelectionRow {
   std::initializer_list<int32_t> Types;
 };
 const TSelectionRow kSelections[] = {
-    {"Plytowe", {2}},        {"PlytoweVK", {3, 19}},     {"Konwektorowe", {4}},
-    {"KonwektoroweVK", {5, 20}}, {"Czlonowe", {1, 23}},  {"Lazienkowe", {6, 21}},
-    {"RuryH", {11, 12, 13, 14}}, {"RuryOzebrH", {7, 8, 9, 10}}, {"Scienne", {22}},
+    {"Plytowe", {2}},      {"PlytoweVK", {3, 19}},  {"Konwektorowe", {4}},       {"KonwektoroweVK", {5, 20}},
+    {"Czlonowe", {1, 23}}, {"Lazienkowe", {6, 21}}, {"RuryH", {11, 12, 13, 14}}, {"RuryOzebrH", {7, 8, 9, 10}},
+    {"Scienne", {22}},
 };
 
 // The search fields of the catalogue dialogs, ids of the program's list.
@@ -265,8 +265,8 @@ void TDM_CatRad::BuildCatalogues() {
   dzt.SetDataProtected(true);
   dzt.ImageIndex = kDztImageIndex;
   dzt.DefaultExt = ".dztrad";
-  dzt.Filter = ToCp1250(
-      "Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#");
+  dzt.Filter =
+      ToCp1250("Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#");
   dzt.OpenTitle = ToCp1250("Otwórz zawory grzejnikowe");
   dzt.StoreTitle = ToCp1250("Zachowaj zawory grzejnikowe");
   dzt.AllowEmptySymbols = false;
@@ -340,9 +340,9 @@ void TDM_CatRad::DataModuleCreate() {
   ReadCatSettings(*catDzt_, "CatDzt\\");
   ReadCatSettings(*indCatDzt_, "IndCatDzt\\");
   rOptions_->LoadSettings("CatCalcData\\" + Name(), kUserFamilyStore);
-  for (const char* name : {"PF_MirrorValve", "PF_NM", "PF_NV", "PF_NeedOrder", "PF_Removed", "PF_Visible",
-                           "PF_SeriesNeedOrder", "PF_SeriesRemoved", "PF_SeriesVisible", "PF_NNeedOrder",
-                           "PF_NRemoved", "PF_PictureSymbol"})
+  for (const char* name :
+       {"PF_MirrorValve", "PF_NM", "PF_NV", "PF_NeedOrder", "PF_Removed", "PF_Visible", "PF_SeriesNeedOrder",
+        "PF_SeriesRemoved", "PF_SeriesVisible", "PF_NNeedOrder", "PF_NRemoved", "PF_PictureSymbol"})
     if (TCustomQKField* field = Field(name)) field->SetVisible(false);
   if (TDM_System* system = DM_System()) searchFields_->SetLookUp(&system->LUp_CatSearchFields());
   if (const auto& registerLibrary = Seams().RegisterPictureLibrary) {

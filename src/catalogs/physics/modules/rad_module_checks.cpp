@@ -104,8 +104,7 @@ void TDM_CatRad::PullDownForcedSize(void* control, bool withAutomatic, const std
   const bool prefL = type->GetPrefL();
   const std::string units = FormatMessageId(prefL ? kMsgUnitMetre : kMsgUnitElements, {});
   for (int32_t i = 0; i < type->SizeCount(); ++i) {
-    const std::string value =
-        prefL ? FloatValueToStr(0, 3, type->GetLength(i)) : IntValueToStr(type->Size(i).Nel, 0);
+    const std::string value = prefL ? FloatValueToStr(0, 3, type->GetLength(i)) : IntValueToStr(type->Size(i).Nel, 0);
     const std::string caption = (prefL ? "L = " : "N = ") + value + " " + units;
     const std::string hint = FormatMessageId(kMsgRadForcedSizeHint, {}) + " " + caption + ".";
     items.Add(std::make_unique<TLookUpItem>(caption, i + 1, value, hint));

@@ -74,8 +74,8 @@ class TRadSelectionLookUp : public TCustomLookUp {
 
  private:
   bool IsStale() const { return cat_ && cat_->ChangeStamp > stamp_; }
-  TCustomCat* cat_ = nullptr;         // not owned
-  TSubLookUp* subLookUp_ = nullptr;   // not owned
+  TCustomCat* cat_ = nullptr;        // not owned
+  TSubLookUp* subLookUp_ = nullptr;  // not owned
   TCatAuxList entries_;
   uint32_t stamp_ = 0;
   std::unique_ptr<TLookUpItem> shown_;

@@ -42,8 +42,7 @@ TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const
 }
 
 template <class TField>
-TField* AddBound(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption,
-                 const char* property) {
+TField* AddBound(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption, const char* property) {
   TField* field = AddField<TField>(owner, record, name, caption);
   field->SetValueProperty(property);
   return field;
@@ -187,8 +186,7 @@ void TDM_CatRad::BuildItemRecord() {
   };
   for (const bool b1 : {false, true})
     rowText(
-        b1 ? "PF_B1Items" : "PF_BoItems", b1 ? "b!-1" : "b!-0",
-        [b1](TCatRadItem& rad) { return RadKvDnText(rad, b1); },
+        b1 ? "PF_B1Items" : "PF_BoItems", b1 ? "b!-1" : "b!-0", [b1](TCatRadItem& rad) { return RadKvDnText(rad, b1); },
         [b1](TCatRadItem& rad, const std::string& text) {
           SetRadKvDnText(rad, b1, text);
           return true;
@@ -242,8 +240,8 @@ void TDM_CatRad::BuildItemRecord() {
   AddBound<TPropertyBooleanField>(*this, m, "PF_SeriesRemoved", "Wycofany z produkcji", "Removed");
   AddBound<TPropertyBooleanField>(*this, m, "PF_SeriesNeedOrder", "Na zamówienie", "NeedOrder");
   AddBound<TPropertyBooleanField>(*this, m, "PF_SeriesVisible", "Widoczny", "Visible");
-  AddBound<TPropertyStringField>(*this, m, "PF_SeriesPictureSymbol", "Symbol rysunku", "PictureSymbol")
-      ->OnPullDown = Field("PF_PictureSymbol")->OnPullDown;
+  AddBound<TPropertyStringField>(*this, m, "PF_SeriesPictureSymbol", "Symbol rysunku", "PictureSymbol")->OnPullDown =
+      Field("PF_PictureSymbol")->OnPullDown;
   m->SetFieldsReadOnlyFlag(true, false);
 }
 
@@ -302,15 +300,13 @@ void TDM_CatRad::BuildRowRecords() {
       return rad && size ? get(*rad, size->Nel) : kNoValueFloat;
     };
   };
-  AddCalculated(*this, s, "PF_Lall", "L", "m", sized([](const TCatRadItem& r, int32_t n) {
-    return Linear(r.L0, r.Lel, n);
-  }));
+  AddCalculated(*this, s, "PF_Lall", "L", "m",
+                sized([](const TCatRadItem& r, int32_t n) { return Linear(r.L0, r.Lel, n); }));
   AddCalculated(*this, s, "PF_Hall", "H", "m", sized([](const TCatRadItem& r, int32_t n) {
     return IsNoValueFloat(r.H0) ? kNoValueFloat : Linear(r.H, r.Hel, n);
   }));
-  AddCalculated(*this, s, "PF_Gall", "G", "m", sized([](const TCatRadItem& r, int32_t n) {
-    return Linear(r.G0, r.Gel, n);
-  }));
+  AddCalculated(*this, s, "PF_Gall", "G", "m",
+                sized([](const TCatRadItem& r, int32_t n) { return Linear(r.G0, r.Gel, n); }));
   AddBound<TPropertyStringField>(*this, s, "PF_NSymbol", "Symbol", "Symbol")
       ->SetHint(ToCp1250("Oznaczenie stosowane na rysunku i w tabeli."));
   AddCalculated(*this, s, "PF_NQo", "!^F!~", "W", [this] {
@@ -326,12 +322,10 @@ void TDM_CatRad::BuildRowRecords() {
     const double tz = OptionValue("PF_Tz"), tp = OptionValue("PF_Tp");
     return q / ((tz - tp) * WaterSpecificHeat((tz + tp) / 2));
   });
-  AddCalculated(*this, s, "PF_NM", "M", "kg", sized([](const TCatRadItem& r, int32_t n) {
-    return Linear(r.M0, r.Mel, n);
-  }));
-  AddCalculated(*this, s, "PF_NV", "V", "l", sized([](const TCatRadItem& r, int32_t n) {
-    return Linear(r.GetV0L(), r.GetVelL(), n);
-  }));
+  AddCalculated(*this, s, "PF_NM", "M", "kg",
+                sized([](const TCatRadItem& r, int32_t n) { return Linear(r.M0, r.Mel, n); }));
+  AddCalculated(*this, s, "PF_NV", "V", "l",
+                sized([](const TCatRadItem& r, int32_t n) { return Linear(r.GetV0L(), r.GetVelL(), n); }));
   auto* number = AddBound<TPropertyStringField>(*this, s, "PF_NCatSymbol", "Numer katalogowy", "CatSymbol");
   number->SetRequired(false);
   number->OnGetText = [this](TCustomQKField&, std::string& text, bool display, bool& useDefaultProc) {

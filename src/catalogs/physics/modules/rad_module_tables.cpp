@@ -35,7 +35,7 @@ void TDM_CatRad::BuildTables() {
   tdSeries_->OnCellEnter = [this](TCustomTabData&, int32_t row, int32_t) {
     const auto* series = dynamic_cast<TCatRadSeriesItem*>(CurrentItem());
     rSeriesCatItem_->LinkObject(series && row >= 0 && row < series->GetMemberCount() ? series->GetMember(row)
-                                                                                       : nullptr);
+                                                                                     : nullptr);
   };
   tdSeries_->OnInsRow = [this](TCustomTabData&, int32_t row, bool& isOk) {
     auto* series = dynamic_cast<TCatRadSeriesItem*>(CurrentItem());
@@ -96,7 +96,8 @@ void TDM_CatRad::BuildTables() {
 
 void TDM_CatRad::CatGetFormEx(TComponent* sender, TCatDisplayMode displayMode, TCatItem* item,
                               TCustomCatItemForm0*& form) {
-  for (TQKDBRecord* record : {rCatItem_, rSeries_, rSeriesCatItem_, rKvDn_, rConn_, rSize_}) record->LinkObject(nullptr);
+  for (TQKDBRecord* record : {rCatItem_, rSeries_, rSeriesCatItem_, rKvDn_, rConn_, rSize_})
+    record->LinkObject(nullptr);
   if (form && item && form->Tag == item->GetRegistrationCode()) return;
   const bool editing = displayMode == cdmEditItems;
   for (TQKDBRecord* record : {rCatItem_, rSeries_, rKvDn_, rConn_, rSize_})

@@ -6,24 +6,24 @@
 #include <filesystem>
 #include <functional>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/modules/rad_module_seams.h"
 #include "catalogs/physics/modules/rad_module_texts.h"
-#include "catalogs/physics/radiators/rad_test_support.h"
 #include "catalogs/physics/radiators/rad_output.h"
+#include "catalogs/physics/radiators/rad_test_support.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
 #include "core/base/format.h"
 #include "core/checks/check_result.h"
-#include "core/values/property_formulas.h"
 #include "core/stream/object_stream.h"
+#include "core/values/property_formulas.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
 #include "records/lookups/lookup_group.h"
 #include "records/tables/db_tab_data.h"
-#include "catalog/base/catalog_globals.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -92,8 +92,8 @@ std::string SizesOf(const TCatRadItem& rad) {
   for (int32_t i = 0; i < rad.SizeCount(); ++i) {
     const TRadNItem& s = rad.Size(i);
     text += std::to_string(s.Nel) + "/" + s.GetSymbol() + "/" + s.GetCatSymbol() + "/" +
-            (IsNoValueFloat(s.Qcor) ? "-" : std::to_string(s.Qcor).substr(0, 4)) + "/" +
-            (s.GetRemoved() ? "R" : "") + ";";
+            (IsNoValueFloat(s.Qcor) ? "-" : std::to_string(s.Qcor).substr(0, 4)) + "/" + (s.GetRemoved() ? "R" : "") +
+            ";";
   }
   return text;
 }
