@@ -145,14 +145,17 @@ class TDM_CatCustom : public TCatDataModule {
   // Opened with OpenSystemCat and not loaded whole since.
   bool OpenedAsSystemCat() const { return openedAsSystem_; }
 
- protected:
   // Reads the file of a catalogue into Cat: the user's file of the name
-  // when there is one, else the shipped one in Shipped.
+  // when there is one, else the shipped one in Shipped. (Public: the
+  // modules that are not on this pattern read and write their catalogue
+  // files by the same rule.)
   static void ReadCatFile(TCustomCat& cat, const std::string& fileName, TCatalogueFolder shipped, TFileVerInfo& info,
                           bool sorted, bool showError);
   // Writes the catalogue, unless empty, as the user's file of its name;
   // true when written (a failure is reported with message 67123).
   static bool WriteCatFile(TCustomCat& cat, TFileVerInfo& info);
+
+ protected:
   // "Cat\" resp. "IndCat\" and the module's name: SelectEx, ViewEx (true
   // when missing), InitialDir (empty).
   void ReadCatSettings(TCustomCat& cat, const std::string& prefix) const;

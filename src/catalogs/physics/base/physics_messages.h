@@ -55,4 +55,26 @@ inline constexpr uint32_t kMsgNoLayers = MakeMessageId(kLevelCodeError, kStrNoLa
 // The stream message of reading catalogue data: "Wczytywanie danych katalogowych. %S".
 inline constexpr int kStrReadingCatalogueData = 1585;
 
+// The radiator catalogue module.
+// A blank radiator symbol where one is needed: "Pole nie może pozostać puste.".
+inline constexpr uint32_t kMsgRadSymbolRequired = MakeMessageId(kLevelCodeProgramError, 1497);
+// A fixed size given for a series: its symbol.
+inline constexpr uint32_t kMsgRadSeriesForcedSize = MakeMessageId(kLevelCodeProgram, 2159);
+// A fixed length, resp. element count, that the radiator does not have: the length (m) resp. count, the symbol.
+inline constexpr uint32_t kMsgRadWrongForcedLength = MakeMessageId(kLevelCodeProgramError, 2161);
+inline constexpr uint32_t kMsgRadWrongForcedCount = MakeMessageId(kLevelCodeProgramError, 2162);
+// The fixed-size list of a radiator: no symbol given, an unknown symbol (the symbol).
+inline constexpr uint32_t kMsgRadNoSymbolYet = MakeMessageId(kLevelCodeProgramError, 2149);
+inline constexpr uint32_t kMsgRadUnknownSymbol = MakeMessageId(kLevelCodeProgramError, 2150);
+// The entries of the fixed-size list: the automatic entry, the hint of a size, the units.
+inline constexpr uint32_t kMsgRadAutomaticSize = MakeMessageId(kLevelCodeFatal, 2158);
+inline constexpr uint32_t kMsgRadForcedSizeHint = MakeMessageId(kLevelCodeProgram, 2160);
+inline constexpr uint32_t kMsgUnitMetre = MakeMessageId(kLevelCodeProgram, 1464);
+inline constexpr uint32_t kMsgUnitElements = MakeMessageId(kLevelCodeProgram, 1468);
+// A size entry without "|" that is no element count: the entry. The whole
+// text is refused, since every size after it would take the place of the
+// one before it.
+inline constexpr int kStrRadSizeNotACount = 2167;
+inline constexpr uint32_t kMsgRadSizeNotACount = MakeMessageId(kLevelCodeProgramError, kStrRadSizeNotACount);
+
 }  // namespace hqz

@@ -1,0 +1,465 @@
+#include "catalogs/physics/modules/rad_module.h"
+
+#include <memory>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/base/catalogue_paths.h"
+#include "catalog/modules/cat_custom_module.h"
+#include "catalog/modules/cat_module_variants.h"
+#include "catalogs/physics/modules/rad_module_seams.h"
+#include "catalogs/physics/radiators/rad_item.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/settings/config_store.h"
+#include "core/text/text_utils.h"
+#include "core/utilities_startup.h"
+#include "records/binding/record.h"
+#include "records/lookups/generated_lookups.h"
+#include "records/lookups/lookup_group.h"
+#include "records/lookups/lookup_item.h"
+#include "shell/system_module.h"
+
+namespace hqz {
+namespace {
+
+constexpr int kUserFamilyStore = 1;
+constexpr int32_t kRadImageIndex = 38, kSymbolCatImageIndex = 64, kDztImageIndex = 2, kIndDztImageIndex = 39;
+constexpr int32_t kSelNoLimit = 48;
+constexpr char kRadCaption[] = "Katalog grzejników";
+constexpr char kDztCaption[] = "Katalog zaworów wbudowanych w grzejnikach";
+constexpr char kSymbolLibraryFilter[] = "Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl";
+
+std::unique_ptr<TDM_CatRad>& Module() {
+  static std::unique_ptr<TDM_CatRad> module;
+  return module;
+}
+
+TRadModuleSeams& Seams() {
+  static TRadModuleSeams seams;
+  return seams;
+}
+
+struct TTypeRow {
+  int32_t Id;
+  const char* Caption;
+  const char* IdStr;
+};
+constexpr TTypeRow kTypes[] = {
+    {255, "Zamieniacz", ""},
+    {0, "Inny", "INNY"},
+    {1, "Grzejnik członowy", "CZL|Grzejniki członowe"},
+    {2, "Grzejnik płytowy", "PLY|Grzejniki płytowe"},
+    {3, "Grzejnik płytowy VK", "PLYVK|Grzejniki płytowe VK"},
+    {4, "Grzejnik konwektorowy", "KON|Grzejniki konwektorowe"},
+    {5, "Grzejnik konwektorowy VK", "KONVK|Grzejniki konwektorowe VK"},
+    {6, "Grzejnik łazienkowy", "LAZ|Grzejniki łazienkowe"},
+    {19, "Grzejnik płytowy VK z zaworem na dole", "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"},
+    {20, "Grzejnik konwektorowy VK z zaworem na dole", "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"},
+    {21, "Grzejnik łazienkowy VK z zaworem na dole", "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"},
+    {23, "Grzejnik członowy VK", "CZLVK|Grzejniki członowe VK"},
+    {24, "Grzejnik członowy VK z zaworem na dole", "CZLVKZD|Grzejniki członowe VK z zaworem na dole"},
+    {7, "Rura ożebrowana pojedyncza", "ROZ1"},
+    {8, "Rura ożebrowana podwójna", "ROZ2"},
+    {9, "Rura ożebrowana potrójna", "ROZ3"},
+    {10, "Rura ożebrowana poczwórna", "ROZ4"},
+    {11, "Rura gładka pozioma pojedyncza", "RGP1"},
+    {12, "Rura gładka pozioma podwójna", "RGP2"},
+    {13, "Rura gładka pozioma potrójna", "RGP3"},
+    {14, "Rura gładka pozioma poczwórna", "RGP4"},
+    {22, "Ściana grzejna", "SCG"},
+    {15, "Rura gładka pionowa pojedyncza", ""},
+    {16, "Rura gładka pionowa podwójna", ""},
+    {17, "Rura gładka pionowa potrójna", ""},
+    {18, "Rura gładka pionowa poczwórna", ""},
+};
+
+struct TSelectionRow {
+  const char* Name;
+  std::initializer_list<int32_t> Types;
+};
+const TSelectionRow kSelections[] = {
+    {"Plytowe", {2}},      {"PlytoweVK", {3, 19}},  {"Konwektorowe", {4}},       {"KonwektoroweVK", {5, 20}},
+    {"Czlonowe", {1, 23}}, {"Lazienkowe", {6, 21}}, {"RuryH", {11, 12, 13, 14}}, {"RuryOzebrH", {7, 8, 9, 10}},
+    {"Scienne", {22}},
+};
+
+// The search fields of the catalogue dialogs, ids of the program's list.
+constexpr int32_t kSearchFields[] = {0, 1, 2, 3, 4, 5, 6, 20, 37, 38};
+
+void SetTreeDialog(TCatTreeDialogSettings& dialog, const char* listCaption) {
+  dialog.Dialog.ListCaption = ToCp1250(listCaption);
+  dialog.Dialog.SizeStored = true;
+  dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
+  dialog.MaxDisplayTreeLevel = 2;
+  dialog.DragEnabled = false;
+}
+
+void SetManagerDialog(TCatManagerDialogSettings& dialog, const char* source, const char* destination) {
+  dialog.SourCaption = ToCp1250(source);
+  dialog.DesCaption = ToCp1250(destination);
+  dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
+  dialog.SelNoLimit = kSelNoLimit;
+  dialog.StoreSize = true;
+}
+
+void SetDefaultFileEvents(TCustomCat& cat) {
+  const TCustomCat::TFileEvent useDefault = [](TCustomCat&, std::string&, TFileVerInfo*&, bool& useDefaultRutine) {
+    useDefaultRutine = true;
+  };
+  cat.OnLoadItems = useDefault;
+  cat.OnStoreItems = useDefault;
+  cat.OnGetNewItem = [](TCustomCat&, std::unique_ptr<TCatItem>& item) { item.reset(); };
+  cat.OnInsertItem = [](TCustomCat&, TCatItem*, bool& canDoIt) { canDoIt = true; };
+}
+
+void SetSymbolCat(TCat& cat, TIndCat& indCat, uint8_t id, const char* caption) {
+  cat.Caption = ToCp1250(caption);
+  cat.ImageIndex = kSymbolCatImageIndex;
+  cat.SetTabImageIndex(kSymbolCatImageIndex);
+  cat.Id = id;
+  cat.DefaultExt = "sbl";
+  cat.Filter = ToCp1250(kSymbolLibraryFilter);
+  cat.FilterIndex = 2;
+  cat.SetIndCat(&indCat);
+  indCat.ImageIndex = kSymbolCatImageIndex;
+  indCat.Id = id;
+  SetDefaultFileEvents(cat);
+  cat.OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) { form = nullptr; };
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TDM_CatRad, TCatDataModule)
+
+TRadModuleSeams& RadModuleSeams() { return Seams(); }
+void ResetRadModuleSeams() { Seams() = {}; }
+
+TDM_CatRad* DM_CatRad() { return Module().get(); }
+
+void CreateRadModule() { Module() = CreateCatModule<TDM_CatRad>(); }
+
+void FreeRadModule() { Module().reset(); }
+
+TDM_CatRad::TDM_CatRad() {
+  SetName("DM_CatRad");
+  BuildLookUps();
+  BuildCatalogues();
+  BuildItemRecord();
+  BuildRowRecords();
+  BuildOptionsRecord();
+  BuildTables();
+}
+
+TDM_CatRad::~TDM_CatRad() {
+  for (TQKDBRecord* record : {rCatItem_, rSeriesCatItem_, rSeries_, rKvDn_, rConn_, rSize_})
+    record->ForceLinkedObject(nullptr);
+  if (const auto& registerLibrary = Seams().RegisterPictureLibrary) {
+    registerLibrary("RADBLO", nullptr);
+    registerLibrary("RADPIC", nullptr);
+  }
+}
+
+void TDM_CatRad::BuildLookUps() {
+  types_ = CreateComponent<TRadTypesLookUp>("LUp_Types");
+  for (const TTypeRow& row : kTypes)
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, ToCp1250(row.IdStr)));
+
+  connTypes_ = CreateComponent<TLookUp>("LUp_ConnTypes");
+  for (int32_t i = 0; i < kRadConnVariants; ++i) {
+    const std::string code(kRadConnCodes[static_cast<size_t>(i)]);
+    connTypes_->GetItemList().Add(std::make_unique<TLookUpItem>(
+        code, i, code, "\xA4RADPIC." + code + "\xA4" + ToCp1250("Wariant podłączenia grzejnika.")));
+  }
+
+  beta2_ = CreateComponent<TLookUp>("LUp_Beta2");
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie zewnętrznej"), 0, "1.00"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie wewnętrznej"), 1, "1.10"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Pod stropem"), 2, "1.10"));
+
+  const auto numbers = [this](const char* name, double min, double max, double step, uint8_t decimals,
+                              const char* captionMask, const char* hintMask, int32_t columns) {
+    auto* lookUp = CreateComponent<TNumLookUp>(name);
+    lookUp->SetMinValue(min);
+    lookUp->SetMaxValue(max);
+    lookUp->SetIncrement(step);
+    lookUp->SetNumFp(decimals);
+    lookUp->SetCaptionMask(ToCp1250(captionMask));
+    lookUp->SetHintMask(ToCp1250(hintMask));
+    lookUp->Columns = columns;
+  };
+  numbers("LUp_Lmax", 0.1, 10, 0.1, 2, "%S m", "Maksymalna długość %S m.", 10);
+  for (const char* name : {"LUp_Hmax", "LUp_Gmax", "LUp_LByH"})
+    numbers(name, 0.1, 10, 0.1, 2, "%S m", "Masymalna długość %S m.", 10);
+  numbers("LUp_Qpr", 5, 100, 5, 0, "", "Udział mocy grzejnika %S %%", 0);
+  numbers("LUp_Beta1Pipe", 0.05, 0.95, 0.05, 2, "", "Współczynnik rozpływu %S.", 0);
+  numbers("LUp_dT", 5, 100, 5, 0, "", "Zalecane obliczeniowe ochłodzenie wody w grzejniku %S K.", 0);
+
+  tvCheck_ = CreateComponent<TLookUp>("LUp_TVCheck");
+  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("", -1));
+  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("Tak", 1, "T"));
+  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("Nie", 0, "N"));
+  nl_ = CreateComponent<TLookUp>("LUp_NL");
+
+  searchFields_ = CreateComponent<TSubLookUp>("SLUp_CatSearchFields");
+  for (int32_t id : kSearchFields) searchFields_->GetSubSet().Include(id);
+}
+
+void TDM_CatRad::BuildCatalogues() {
+  const std::string caption = ToCp1250(kRadCaption);
+  indCat_ = CreateComponent<TIndCat>("IndCat");
+  indCat_->Caption = caption;
+  indCat_->HelpContext = kHelpCatRad;
+  indCat_->ImageIndex = kRadImageIndex;
+  indCat_->SetTabImageIndex(kRadImageIndex);
+  indCat_->Id = kRadCatId;
+  indCat_->AnalyseDescriptions = true;
+  indCat_->SetItemsTypeLookUp(types_);
+
+  TCat& cat = *(cat_ = CreateComponent<TCat>("Cat"));
+  cat.FileName = kRadCatFile;
+  cat.HelpContext = kHelpCatRad;
+  cat.SetDataProtected(true);
+  cat.Caption = caption;
+  cat.ImageIndex = kRadImageIndex;
+  cat.SetTabImageIndex(kRadImageIndex);
+  cat.Id = kRadCatId;
+  cat.SetItemsTypeLookUp(types_);
+  cat.DefaultExt = ".rad";
+  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#");
+  cat.FilterIndex = 2;
+  cat.SQLTableName = "catrad";
+  cat.OpenTitle = ToCp1250("Otwórz grzejniki");
+  cat.StoreTitle = ToCp1250("Zachowaj grzejniki");
+  cat.SearchEx = true;
+  cat.AllowEmptySymbols = true;
+  cat.AllowDuplicates = false;
+  cat.AnalyseDescriptions = true;
+  cat.ExportSQLTables = true;
+  cat.MaxSymbolLength = TCatRadItem0::kMaxSymbolLength;
+  cat.NewCatItemClassTypeId = kNoValueInt;
+  cat.SetIndCat(indCat_);
+  SetDefaultFileEvents(cat);
+  indCat_->OnFindCatItemEx = [this](const std::string& symbol, const std::string&, TCatItem*& item) {
+    FindInCat(symbol, item);
+  };
+  for (TCustomCat* c : {static_cast<TCustomCat*>(cat_), static_cast<TCustomCat*>(indCat_)}) {
+    c->OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item, TCustomCatItemForm0*& form) {
+      CatGetFormEx(sender, mode, item, form);
+    };
+    c->OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool getData) {
+      CatItemSelChange(sender, item, getData);
+    };
+  }
+  SetTreeDialog(CatDlg, "Symbole grzejników");
+  SetTreeDialog(IndCatDlg, "Symbole grzejników");
+  SetManagerDialog(CatManDlg, "Dostępne grzejniki", "Wybrane grzejniki");
+  SetManagerDialog(IndCatManDlg, "Dostępne grzejniki", "Wybrane grzejniki");
+
+  const std::string dztCaption = ToCp1250(kDztCaption);
+  indCatDzt_ = CreateComponent<TIndCat>("IndCatDzt");
+  indCatDzt_->Caption = dztCaption;
+  indCatDzt_->ImageIndex = kIndDztImageIndex;
+  TCat& dzt = *(catDzt_ = CreateComponent<TCat>("CatDzt"));
+  dzt.Caption = dztCaption;
+  dzt.SetDataProtected(true);
+  dzt.ImageIndex = kDztImageIndex;
+  dzt.DefaultExt = ".dztrad";
+  dzt.Filter =
+      ToCp1250("Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#");
+  dzt.OpenTitle = ToCp1250("Otwórz zawory grzejnikowe");
+  dzt.StoreTitle = ToCp1250("Zachowaj zawory grzejnikowe");
+  dzt.AllowEmptySymbols = false;
+  dzt.AllowDuplicates = false;
+  dzt.SetIndCat(indCatDzt_);
+  SetDefaultFileEvents(dzt);
+  SetTreeDialog(CatDztDlg, "Symbole zaworów");
+  SetTreeDialog(IndCatDztDlg, "Symbole zaworów");
+  SetManagerDialog(CatDztManDlg, "Dostępne zawory", "Wybrane zawory");
+  SetManagerDialog(IndCatDztManDlg, "Dostępne zawory", "Wybrane zawory");
+
+  indCatPictures_ = CreateComponent<TIndCat>("IndCatPictures");
+  catPictures_ = CreateComponent<TCat>("CatPictures");
+  SetSymbolCat(*catPictures_, *indCatPictures_, kRadPicturesCatId, "Grzrjniki - Obrazki");
+  catPictures_->FileName = kRadPicturesFile;
+  catPictures_->SQLTableName = "catradpic";
+  catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
+  CatPicturesDlg.Dialog.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
+
+  indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
+  catBlocks_ = CreateComponent<TCat>("CatBlocks");
+  SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki");
+  catBlocks_->FileName = CatFileWithExt(kRadCatFile, ".sbl");
+  catBlocks_->Hint = ToCp1250("Odbiorniki|Katalog odbiorników.");
+  catBlocks_->SetItemsTypeLookUp(types_);
+  catBlocks_->AllowDuplicates = true;
+  CatBlocksDlg.Dialog.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
+  CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
+
+  cat_->SetPicturesCat(catPictures_);
+  indCat_->SetPicturesCat(catPictures_);
+
+  const auto docs = [this](const char* indName, const char* tempName, TIndCat*& ind, TCat*& temp) {
+    ind = CreateComponent<TIndCat>(indName);
+    temp = CreateComponent<TCat>(tempName);
+    temp->SetIndCat(ind);
+  };
+  docs("IndCatDoc", "TempCatDoc", indCatDoc_, tempCatDoc_);
+  docs("IndCatDztDoc", "TempCatDztDoc", indCatDztDoc_, tempCatDztDoc_);
+  cat_->OnGetDocItems = [this](TCatItem* item, TObjectCollection*& docItems) {
+    TCatItem* entry = nullptr;
+    docItems = item && FindDocItem(item->GetSymbol(), entry) ? entry->GetDocItems() : nullptr;
+  };
+  indCat_->OnGetDocItems = cat_->OnGetDocItems;
+  catDzt_->OnGetDocItems = [this](TCatItem* item, TObjectCollection*& docItems) {
+    TCatItem* entry = nullptr;
+    docItems = item && FindDztDocItem(item->GetSymbol(), entry) ? entry->GetDocItems() : nullptr;
+  };
+
+  // The lookups that list catalogue items.
+  all_ = CreateComponent<TRadSelectionLookUp>("LUp_All");
+  all_->SetCat(indCat_);
+  all_->CatManagerDlg = &IndCatManDlg;
+  selections_ = CreateComponent<TLookUpGroup>("LUpG_AllSelections");
+  for (const TSelectionRow& row : kSelections) {
+    auto* sub = CreateComponent<TSubLookUp>(std::string("SLUp_") + row.Name);
+    for (int32_t typ : row.Types) sub->GetSubSet().Include(typ);
+    sub->SetLookUp(types_);
+    auto* selection = CreateComponent<TRadSelectionLookUp>(std::string("LUp_") + row.Name);
+    selection->SetCat(indCat_);
+    selection->SetSubLookUp(sub);
+    selection->CatManagerDlg = &IndCatManDlg;
+    selection->SetLookUpGroup(selections_);
+  }
+}
+
+void TDM_CatRad::DataModuleCreate() {
+  ReadCatSettings(*cat_, "Cat\\");
+  ReadCatSettings(*indCat_, "IndCat\\");
+  ReadCatSettings(*catDzt_, "CatDzt\\");
+  ReadCatSettings(*indCatDzt_, "IndCatDzt\\");
+  rOptions_->LoadSettings("CatCalcData\\" + Name(), kUserFamilyStore);
+  for (const char* name :
+       {"PF_MirrorValve", "PF_NM", "PF_NV", "PF_NeedOrder", "PF_Removed", "PF_Visible", "PF_SeriesNeedOrder",
+        "PF_SeriesRemoved", "PF_SeriesVisible", "PF_NNeedOrder", "PF_NRemoved", "PF_PictureSymbol"})
+    if (TCustomQKField* field = Field(name)) field->SetVisible(false);
+  if (TDM_System* system = DM_System()) searchFields_->SetLookUp(&system->LUp_CatSearchFields());
+  if (const auto& registerLibrary = Seams().RegisterPictureLibrary) {
+    registerLibrary("RADBLO", catBlocks_);
+    registerLibrary("RADPIC", catPictures_);
+  }
+}
+
+void TDM_CatRad::ReadCatSettings(TCustomCat& cat, const std::string& prefix) const {
+  const std::string section = prefix + Name();
+  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
+  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
+  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, CoreGlobals().CatalogueFolder);
+}
+
+void TDM_CatRad::WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const {
+  const std::string section = prefix + Name();
+  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
+  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
+  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
+}
+
+void TDM_CatRad::SaveSettings() const {
+  WriteCatSettings(*cat_, "Cat\\");
+  WriteCatSettings(*indCat_, "IndCat\\");
+  WriteCatSettings(*catDzt_, "CatDzt\\");
+  WriteCatSettings(*indCatDzt_, "IndCatDzt\\");
+  rOptions_->SaveSettings("CatCalcData\\" + Name(), kUserFamilyStore);
+}
+
+// ---- files ----
+
+void TDM_CatRad::LoadSystemCatalogues(bool sorted) {
+  for (TCat* c : {cat_, catDzt_}) {
+    c->Reset();
+    c->SetSorted(sorted);
+  }
+  // Reading an index starts it afresh.
+  indCat_->SetKeepStreamOpen(true);
+  TDM_CatCustom::ReadCatFile(*indCat_, kRadCatFile, TCatalogueFolder::Program, *RadiatorsGlobals().RadiatorSignatures,
+                             sorted, true);
+  indCat_->Relink();
+  catPictures_->Reset();
+  catPictures_->SetSorted(sorted);
+  indCatPictures_->SetKeepStreamOpen(false);
+  TDM_CatCustom::ReadCatFile(*indCatPictures_, kRadPicturesFile, TCatalogueFolder::Program, SymbolLibrarySignatures(),
+                             true, true);
+  indCatPictures_->Relink();
+}
+
+void TDM_CatRad::LoadDocIndex() {
+  indCatDoc_->SetKeepStreamOpen(true);
+  TDM_CatCustom::ReadCatFile(*indCatDoc_, CatFileWithExt(kRadCatFile, ".cdoc"), TCatalogueFolder::Documents,
+                             *CatalogGlobals().DocListSignatures, true, true);
+  indCatDoc_->Relink();
+}
+
+bool TDM_CatRad::SaveCat() { return TDM_CatCustom::WriteCatFile(*cat_, *RadiatorsGlobals().RadiatorSignatures); }
+
+// ---- stages of the project ----
+
+void TDM_CatRad::ClearCatalogues(bool withSelections) {
+  for (TQKDBRecord* record : {rCatItem_, rSeriesCatItem_, rSeries_, rKvDn_, rConn_, rSize_})
+    record->ForceLinkedObject(nullptr);
+  for (TCat* c : {cat_, catDzt_, tempCatDoc_, tempCatDztDoc_}) c->Clear();
+  for (TCat* c : {catPictures_, catBlocks_}) c->FreeItemsWithoutFlags(TCatItem::kPredefinied);
+  if (!withSelections) return;
+  selections_->ClearAll();
+  all_->Clear();
+}
+
+void TDM_CatRad::ReadSelections(TObjectStream& stream) { selections_->ReadFromStream(stream); }
+
+void TDM_CatRad::WriteSelections(TObjectStream& stream) const { selections_->WriteToStream(stream); }
+
+TRadSelectionLookUp* TDM_CatRad::FindSelection(int32_t id) const {
+  return dynamic_cast<TRadSelectionLookUp*>(selections_->FindById(id));
+}
+
+// ---- look-ups ----
+
+bool TDM_CatRad::FindItem(const std::string& symbol, TCatItem*& item) {
+  item = cat_->FindByDisplaySymbol(symbol, true);
+  return item != nullptr;
+}
+
+bool TDM_CatRad::FindInCat(const std::string& symbol, TCatItem*& item) {
+  item = cat_->FindBySymbol(symbol, true);
+  return item != nullptr;
+}
+
+bool TDM_CatRad::FindDocItem(const std::string& symbol, TCatItem*& item) {
+  return FindCatItemCached(symbol, *tempCatDoc_, indCatDoc_, item);
+}
+
+bool TDM_CatRad::FindDztDocItem(const std::string& symbol, TCatItem*& item) {
+  return FindCatItemCached(symbol, *tempCatDztDoc_, indCatDztDoc_, item);
+}
+
+TCatItem* TDM_CatRad::GetPictureBlock(const std::string& symbol) {
+  if (TrimStr(symbol).empty()) return nullptr;
+  TCatItem* item = catPictures_->FindByDisplaySymbol(symbol, true);
+  return item && item->IsBlockItem() ? item : nullptr;
+}
+
+std::string TDM_CatRad::SelectItem(const std::string& symbol) {
+  const std::string chosen = CatEditItems(*cat_, CatDlg.Dialog, symbol);
+  return chosen == kCatDialogCancelled ? symbol : chosen;
+}
+
+std::string TDM_CatRad::ViewItems(const std::string& symbol) {
+  const std::string chosen = CatEditItems(*cat_, CatDlg.Dialog, symbol);
+  return chosen == kCatDialogCancelled ? symbol : chosen;
+}
+
+TCustomQKField* TDM_CatRad::Field(const std::string& name) const {
+  return dynamic_cast<TCustomQKField*>(FindComponent(name));
+}
+
+}  // namespace hqz

@@ -1,0 +1,400 @@
+#include "catalogs/physics/modules/rad_module.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/modules/cat_custom_module.h"
+#include "catalog/modules/cat_module_hooks.h"
+#include "catalogs/physics/base/physics_messages.h"
+#include "catalogs/physics/modules/rad_module_seams.h"
+#include "catalogs/physics/modules/rad_module_texts.h"
+#include "catalogs/physics/radiators/rad_output.h"
+#include "catalogs/physics/radiators/rad_test_support.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/codepage.h"
+#include "core/base/format.h"
+#include "core/checks/check_result.h"
+#include "core/stream/object_stream.h"
+#include "core/values/property_formulas.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
+#include "records/lookups/lookup_group.h"
+#include "records/tables/db_tab_data.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+namespace {
+
+class TRadModuleTest : public TRadTest {
+ protected:
+  void SetUp() override {
+    TRadTest::SetUp();
+    ResetRecordsGlobals();
+    ResetCatModuleHooks();
+    ResetRadModuleSeams();
+    for (const std::string& folder : {Shipped(), dir_.Path() + "/data", dir_.Path() + "/config"})
+      std::filesystem::create_directories(folder);
+    ::setenv("XDG_DATA_HOME", (dir_.Path() + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dir_.Path() + "/config").c_str(), 1);
+    CoreGlobals().CatalogueFolder = dir_.Path() + "/shipped";
+    module = CreateCatModule<TDM_CatRad>();
+  }
+  void TearDown() override {
+    module.reset();
+    ResetRadModuleSeams();
+    ResetCatModuleHooks();
+    ResetRecordsGlobals();
+    TRadTest::TearDown();
+  }
+  std::string Shipped() const { return dir_.Path() + "/shipped/"; }
+  std::string User() const { return dir_.Path() + "/data/Zelmor/HQZ/"; }
+
+  // A radiator of the builders, of type Typ, in the module's Cat.
+  TCatRadItem& AddRadiator(const std::string& symbol, std::initializer_list<int32_t> nels, int32_t typ = 2) {
+    auto rad = MakeRadiator(symbol, nels);
+    rad->SetTyp(typ);
+    TCatRadItem& added = *rad;
+    module->Cat().InsertItem(std::move(rad));
+    return added;
+  }
+  TCatRadSeriesItem& AddSeries(const std::string& symbol, std::initializer_list<const char*> members) {
+    auto series = std::make_unique<TCatRadSeriesItem>();
+    series->SetSymbol(symbol);
+    for (const char* member : members) {
+      auto entry = std::make_unique<TSeriesItem>();
+      entry->SetSymbol(member);
+      series->InsertMember(series->GetMemberCount(), std::move(entry));
+    }
+    TCatRadSeriesItem& added = *series;
+    module->Cat().InsertItem(std::move(series));
+    return added;
+  }
+  TCustomQKField& F(const char* name) const {
+    TCustomQKField* field = module->Field(name);
+    EXPECT_NE(field, nullptr) << name;
+    return *field;
+  }
+
+  TTempDir dir_{"radmodule"};
+  std::unique_ptr<TDM_CatRad> module;
+};
+
+// A number's text with the program's decimal separator.
+std::string D(const std::string& number) { return WithDecimalSeparator(number); }
+
+// Nel, symbol, catalogue number, Qcor, withdrawn of every size.
+std::string SizesOf(const TCatRadItem& rad) {
+  std::string text;
+  for (int32_t i = 0; i < rad.SizeCount(); ++i) {
+    const TRadNItem& s = rad.Size(i);
+    text += std::to_string(s.Nel) + "/" + s.GetSymbol() + "/" + s.GetCatSymbol() + "/" +
+            (IsNoValueFloat(s.Qcor) ? "-" : std::to_string(s.Qcor).substr(0, 4)) + "/" + (s.GetRemoved() ? "R" : "") +
+            ";";
+  }
+  return text;
+}
+
+// The stream of a radiator with its connection rows raised to Rows (as a
+// catalogue of another program version may hold them).
+std::unique_ptr<TCatRadItem> RadiatorWithConnRows(int32_t rows) {
+  auto rad = MakeRadiator("CONN", {4});
+  auto out = TObjectStream::CreateMemory();
+  rad->Store(*out);
+  std::string bytes = out->MemoryData();
+  auto row = TObjectStream::CreateMemory();
+  row->WriteDouble(kNoValueFloat);
+  row->WriteDouble(kNoValueFloat);
+  std::string pattern;
+  auto count = TObjectStream::CreateMemory();
+  count->WriteInteger(kRadConnVariants);
+  pattern = count->MemoryData();
+  for (int32_t i = 0; i < kRadConnVariants; ++i) pattern += row->MemoryData();
+  const size_t at = bytes.find(pattern);
+  EXPECT_NE(at, std::string::npos);
+  auto raised = TObjectStream::CreateMemory();
+  raised->WriteInteger(rows);
+  std::string more = raised->MemoryData();
+  for (int32_t i = 0; i < rows; ++i) more += row->MemoryData();
+  bytes.replace(at, pattern.size(), more);
+  auto in = TObjectStream::CreateMemory(bytes);
+  auto back = std::make_unique<TCatRadItem>();
+  back->Load(*in);
+  return back;
+}
+
+TEST_F(TRadModuleTest, EdgeCases) {
+  struct TCase {
+    const char* What;
+    std::function<void()> Check;
+  };
+  const TCase cases[] = {
+      {"a radiator loaded with 18 connection rows shows 15",
+       [&] {
+         auto rad = RadiatorWithConnRows(18);
+         ASSERT_EQ(rad->ConnCount(), 18);
+         module->R_CatItem().LinkObject(rad.get());
+         EXPECT_EQ(module->TD_RadConnItems().GetCount(), 15);
+         module->R_CatItem().LinkObject(nullptr);
+       }},
+      {"two sizes: a symbol alone, and everything with the withdrawn flag",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R1", {});
+         ASSERT_TRUE(SetRadSizesText(rad, "10|S10|||||;12|S12|K12||1,05||T"));
+         EXPECT_EQ(SizesOf(rad), "10/S10//-/;12/S12/K12/1.05/R;");
+       }},
+      {"b0 entries 1,5 _ 2 _ _ give three rows",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R2", {});
+         SetRadKvDnText(rad, false, "1,5;_;2;_;_");
+         ASSERT_EQ(rad.KvDnCount(), 3);
+         EXPECT_EQ(rad.KvDn(0).b0, 1.5);
+         EXPECT_TRUE(IsNoValueFloat(rad.KvDn(1).b0));
+         EXPECT_EQ(rad.KvDn(2).b0, 2);
+       }},
+      {"a count and one field without a separator after it: no symbol",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R3", {});
+         ASSERT_TRUE(SetRadSizesText(rad, "10|ABC"));
+         EXPECT_EQ(SizesOf(rad), "10///-/;");
+       }},
+      {"a withdrawn, not recommended size shows the removed colour",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R4", {4, 6, 8});
+         rad.Size(2).SetRemoved(true);
+         rad.Size(2).SetNotRecommend(true);
+         EXPECT_EQ(RadSizeBackgroundColor(rad.Size(2)), CatalogGlobals().RemovedColor);
+         rad.Size(1).SetNotRecommend(true);
+         EXPECT_EQ(RadSizeBackgroundColor(rad.Size(1)), CatalogGlobals().NotRecommendedColor);
+         EXPECT_EQ(RadSizeBackgroundColor(rad.Size(0)), clNone);
+         module->R_CatItem().LinkObject(&rad);
+         module->R_RadNItem().LinkObject(&rad.Size(2));
+         EXPECT_EQ(module->R_RadNItem().BackGroundColor, CatalogGlobals().RemovedColor);
+         module->R_RadNItem().LinkObject(nullptr);
+         module->R_CatItem().LinkObject(nullptr);
+       }},
+      {"a series takes no fixed size above 0",
+       [&] {
+         AddRadiator("M1", {4, 8});
+         AddSeries("SER", {"M1"});
+         EXPECT_TRUE(module->CheckForcedSize("SER", false, 0));
+         EXPECT_FALSE(module->CheckForcedSize("SER", false, 10));
+         EXPECT_EQ(static_cast<uint32_t>(CheckResult().MsgId), kMsgRadSeriesForcedSize);
+         EXPECT_EQ(CheckResult().GetText(),
+                   ToCp1250("Dla typoszeregu grzejników '!BSER!b' nie można narzucać wielkości. Pozostaw puste pole."));
+       }},
+      {"Q0 stays empty at 70/69.6",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R5", {10});
+         module->R_CatItem().LinkObject(&rad);
+         EXPECT_FALSE(IsNoValueFloat(F("PF_Qo").GetAsFloat()));
+         F("PF_Tz").SetAsFloat(70);
+         F("PF_Tp").SetAsFloat(69.6);
+         EXPECT_TRUE(IsNoValueFloat(F("PF_Qo").GetAsFloat()));
+         module->R_CatItem().LinkObject(nullptr);
+       }},
+      {"a bare entry that is no element count refuses the whole text",
+       [&] {
+         TCatRadItem& rad = AddRadiator("R6", {4, 6});
+         EXPECT_FALSE(SetRadSizesText(rad, "10;abc;12"));
+         EXPECT_EQ(SizesOf(rad), "4///-/;6///-/;");
+         EXPECT_EQ(static_cast<uint32_t>(CheckResult().Kind()), static_cast<uint32_t>(ckMessage));
+         EXPECT_EQ(CheckResult().GetText(), ToCp1250("Wpis '!Babc!b' listy wielkości nie jest liczbą elementów. "
+                                                     "Lista wielkości grzejnika nie została zmieniona."));
+         // Typed into the field, the text is refused with the message.
+         module->R_CatItem().LinkObject(&rad);
+         boxes.Clear();
+         EXPECT_FALSE(F("PF_NItems").SetTextFromControl("10;abc;12", true));
+         EXPECT_EQ(rad.SizeCount(), 2);
+         EXPECT_EQ(boxes.Calls.size(), 1u);
+         // With "|" an entry whose count is no number is a size without a count.
+         EXPECT_TRUE(F("PF_NItems").SetTextFromControl("10;x|S|;12", true));
+         EXPECT_EQ(SizesOf(rad), "10///-/;-2147483647/S//-/;12///-/;");
+         module->R_CatItem().LinkObject(nullptr);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    c.Check();
+  }
+}
+
+TEST_F(TRadModuleTest, RowTextsReadBackWhatTheyWrite) {
+  TCatRadItem& rad = AddRadiator("R", {});
+  ASSERT_TRUE(SetRadSizesText(rad, "  10|A|K1|2|1,05|T|; 12||||||T\r\n'14;X'|B"));
+  EXPECT_EQ(RadSizesText(rad), "10|A|K1|2|" + D("1.0500") + "|T|;12||||||T;");
+  // "14;X" is one quoted entry: no number, and it has a "|".
+  EXPECT_EQ(rad.SizeCount(), 2);
+  ASSERT_TRUE(SetRadSizesText(rad, RadSizesText(rad)));
+  EXPECT_EQ(RadSizesText(rad), "10|A|K1|2|" + D("1.0500") + "|T|;12||||||T;");
+  SetRadKvDnText(rad, true, "1;-2,5");
+  EXPECT_EQ(RadKvDnText(rad, true), D("1.00000") + ";" + D("-2.50000") + ";");
+  EXPECT_EQ(RadKvDnText(rad, false), "_;_;");
+  SetRadConnText(rad, false, "1,1;_;1,2");
+  EXPECT_EQ(RadConnText(rad, false).substr(0, 18), D("1.100") + ";_;" + D("1.200") + ";_;_;");
+  EXPECT_EQ(rad.ConnCount(), 15);
+}
+
+TEST_F(TRadModuleTest, FindItemCheckedReportsThroughTheCheckResult) {
+  AddRadiator("R1", {4});
+  TCatItem* item = nullptr;
+  EXPECT_TRUE(module->FindItemChecked("r1", item, true, false));
+  EXPECT_NE(item, nullptr);
+  EXPECT_TRUE(module->FindItemChecked("  ", item, false, false));
+  EXPECT_EQ(item, nullptr);
+  EXPECT_FALSE(module->FindItemChecked("", item, true, false));
+  EXPECT_EQ(CheckResult().GetText(), ToCp1250("Pole nie może pozostać puste."));
+  boxes.Clear();
+  EXPECT_FALSE(module->FindItemChecked("nope", item, true, true));
+  EXPECT_EQ(CheckResult().Kind(), ckNoCatalogueElement);
+  EXPECT_EQ(CheckResult().EnteredText, "NOPE");
+  EXPECT_EQ(CheckResult().CatalogueName, ToCp1250("Katalog grzejników"));
+  EXPECT_EQ(boxes.Calls.size(), 1u);
+}
+
+TEST_F(TRadModuleTest, ForcedSizesByCountAndByLength) {
+  TCatRadItem& rad = AddRadiator("R1", {10, 12});
+  EXPECT_TRUE(module->CheckForcedSize("R1", false, 10));
+  EXPECT_FALSE(module->CheckForcedSize("R1", false, 11));
+  EXPECT_EQ(CheckResult().GetText(),
+            ToCp1250("Podano nieprawidłową liczbę elementów (N = 11 el.) grzejnika o symbolu '!BR1!b'."));
+  rad.SetPrefL(true);
+  EXPECT_TRUE(module->CheckForcedSize("R1", false, 0.05 + 0.06 * 12));
+  EXPECT_FALSE(module->CheckForcedSize("R1", false, 2));
+  EXPECT_EQ(CheckResult().GetText(),
+            ToCp1250("Podano nieprawidłową długość  (L = " + D("2.000") + " m) grzejnika o symbolu '!BR1!b'."));
+}
+
+TEST_F(TRadModuleTest, PullDownsGoThroughTheSeams) {
+  struct TDropped {
+    TCustomLookUp* LookUp = nullptr;
+  } dropped;
+  RadModuleSeams().DropDown = [&](void*, TCustomLookUp& lookUp, const TQKFieldSetTextCallback&) {
+    dropped.LookUp = &lookUp;
+  };
+  TCatRadItem& rad = AddRadiator("R1", {10, 12});
+  module->PullDownForcedSize(nullptr, true, "R1", nullptr);
+  ASSERT_EQ(dropped.LookUp, &module->LUp_NL());
+  ASSERT_EQ(module->LUp_NL().Count(), 3);
+  EXPECT_EQ(module->LUp_NL().Items(0)->GetCaption(), ToCp1250("Dobór wielkości"));
+  EXPECT_EQ(module->LUp_NL().Items(2)->GetCaption(), "N = 12 el.");
+  EXPECT_EQ(module->LUp_NL().Items(2)->GetIdStr(), "12");
+  EXPECT_EQ(module->LUp_NL().Items(2)->GetHint(), ToCp1250("Grzejnik o narzuconej wielkości N = 12 el.."));
+  rad.SetPrefL(true);
+  module->PullDownForcedSize(nullptr, false, "R1", nullptr);
+  ASSERT_EQ(module->LUp_NL().Count(), 2);
+  EXPECT_EQ(module->LUp_NL().Items(0)->GetCaption(), "L = " + D("0.650") + " m");
+  boxes.Clear();
+  module->PullDownForcedSize(nullptr, false, "", nullptr);
+  module->PullDownForcedSize(nullptr, false, "XX", nullptr);
+  ASSERT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_EQ(boxes.Calls[1].Text, ToCp1250("W katalogu grzejników nie występuje grzejnik o symbolu '!BXX!b'."));
+
+  // A type id of a selection drops that selection down; another opens the select dialog.
+  module->PullDownRadiator(nullptr, 19, nullptr, "");
+  EXPECT_EQ(dropped.LookUp, module->FindSelection(3));
+  EXPECT_EQ(module->FindSelection(19)->Name(), "LUp_PlytoweVK");
+  EXPECT_EQ(module->FindSelection(99), nullptr);
+}
+
+TEST_F(TRadModuleTest, ConnectionVariantsFollowTheRadiator) {
+  ASSERT_EQ(module->LUp_ConnTypes().Count(), 15);
+  EXPECT_EQ(module->LUp_ConnTypes().Items(0)->GetHint(), ToCp1250("¤RADPIC.AB¤Wariant podłączenia grzejnika."));
+  TCatRadItem& rad = AddRadiator("R1", {4});
+  rad.Conn(1).Beta3 = 1.1;
+  rad.Pack();
+  module->UpdateConnTypes(&rad, false);
+  EXPECT_FALSE(module->LUp_ConnTypes().Items(0)->GetEnabled());
+  EXPECT_TRUE(module->LUp_ConnTypes().Items(1)->GetEnabled());
+  module->UpdateConnTypes(nullptr, false);
+  EXPECT_FALSE(module->LUp_ConnTypes().Items(1)->GetEnabled());
+  module->UpdateConnTypes(nullptr, true);
+  EXPECT_TRUE(module->LUp_ConnTypes().Items(0)->GetEnabled());
+}
+
+TEST_F(TRadModuleTest, RadiatorFileReadAndWrittenByteExact) {
+  TCat cat;
+  cat.SetDataProtected(true);
+  cat.InsertItem(MakeRadiator("R300", {4, 8}, 0.3));
+  cat.InsertItem(MakeRadiator("R500", {4, 8, 12}, 0.5));
+  TFileVerInfo& info = *RadiatorsGlobals().RadiatorSignatures;
+  ASSERT_TRUE(cat.SaveToFile(Shipped() + "Grzejniki.rad", info));
+  const std::string shipped = ReadFileBytes(Shipped() + "Grzejniki.rad");
+
+  module->LoadSystemCatalogues(true);
+  TCatItem* item = nullptr;
+  for (const char* symbol : {"R300", "R500"}) ASSERT_TRUE(module->FindItem(symbol, item)) << symbol;
+  ASSERT_EQ(module->Cat().GetCount(), 2);
+  ASSERT_TRUE(module->SaveCat());
+  EXPECT_EQ(ReadFileBytes(User() + "Grzejniki.rad"), shipped);
+  // The shipped file is never written.
+  EXPECT_EQ(ReadFileBytes(Shipped() + "Grzejniki.rad"), shipped);
+}
+
+TEST_F(TRadModuleTest, SelectionsTravelWithTheProject) {
+  AddRadiator("P1", {4}, 2);
+  AddRadiator("P2", {4}, 2);
+  TCat& shippedCat = module->Cat();
+  TFileVerInfo& info = *RadiatorsGlobals().RadiatorSignatures;
+  ASSERT_TRUE(shippedCat.SaveToFile(Shipped() + "Grzejniki.rad", info));
+  module->ClearCatalogues(true);
+  module->LoadSystemCatalogues(true);
+  TRadSelectionLookUp* plates = module->FindSelection(2);
+  ASSERT_NE(plates, nullptr);
+  TCatItem* p1 = module->IndCat().FindByDisplaySymbol("P1");
+  TCatItem* p2 = module->IndCat().FindByDisplaySymbol("P2");
+  ASSERT_TRUE(p1 && p2);
+  EXPECT_TRUE(plates->AddEntry(*p2));
+  EXPECT_TRUE(plates->AddEntry(*p1));
+  EXPECT_FALSE(plates->AddEntry(*p1));
+  plates->CurrentText = "P2";
+  ASSERT_EQ(plates->Count(), 2);
+  EXPECT_EQ(plates->Items(0)->GetCaption(), "P1");
+
+  auto out = TObjectStream::CreateMemory();
+  module->WriteSelections(*out);
+  // The plates' record of the group stream: end, kind 1, name, current
+  // text, count and the entries.
+  auto record = TObjectStream::CreateMemory();
+  record->WriteCardinal(1);
+  record->WriteStr("LUp_Plytowe");
+  record->WriteStr("P2");
+  record->WriteInteger(2);
+  record->WriteStr("P1");
+  record->WriteStr("P2");
+  const std::string bytes = out->MemoryData();
+  EXPECT_EQ(bytes.substr(0, 12), std::string("LOOKUP_4.00\0", 12));
+  EXPECT_NE(bytes.find(record->MemoryData()), std::string::npos);
+
+  module->ClearCatalogues(true);
+  EXPECT_EQ(plates->Count(), 0);
+  auto in = TObjectStream::CreateMemory(bytes);
+  module->ReadSelections(*in);
+  ASSERT_EQ(plates->Count(), 2);
+  EXPECT_EQ(plates->CurrentText, "P2");
+  EXPECT_EQ(plates->Entries()[1].Item, p2);
+  EXPECT_EQ(module->FindSelection(4)->Count(), 0);
+}
+
+TEST_F(TRadModuleTest, CalculatedFieldsOfASize) {
+  TCatRadItem& rad = AddRadiator("R1", {10});
+  module->R_CatItem().LinkObject(&rad);
+  module->R_RadNItem().LinkObject(&rad.Size(0));
+  EXPECT_DOUBLE_EQ(F("PF_Lall").GetAsFloat(), 0.05 + 0.06 * 10);
+  EXPECT_DOUBLE_EQ(F("PF_Hall").GetAsFloat(), 0.6);
+  EXPECT_DOUBLE_EQ(F("PF_NM").GetAsFloat(), 2 + 1.5 * 10);
+  EXPECT_DOUBLE_EQ(F("PF_NV").GetAsFloat(), 0.5 + 0.2 * 10);
+  const double q = F("PF_NQo").GetAsFloat();
+  EXPECT_DOUBLE_EQ(q, CatalogueOutput(75, 65, 20, rad.C1, rad.C2, rad.MC, rad.A0, rad.A1, 10, rad.F0, rad.Fel));
+  EXPECT_DOUBLE_EQ(F("PF_G").GetAsFloat(), q / (10 * WaterSpecificHeat(70)));
+  rad.H0 = kNoValueFloat;
+  EXPECT_TRUE(IsNoValueFloat(F("PF_Hall").GetAsFloat()));
+  module->R_RadNItem().LinkObject(nullptr);
+  module->R_CatItem().LinkObject(nullptr);
+}
+
+}  // namespace
+}  // namespace hqz::test
