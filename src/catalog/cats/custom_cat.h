@@ -470,7 +470,9 @@ class TIndCat : public TCustomCat {
  public:
   static void Publish(TPropertyTable& t);
   TIndCat();
-  bool GetKeepStreamOpen() const { return GetItemsConst().KeepStreamOpen; }
+  // Kept by the catalogue, so that it holds for every list a load or a
+  // reset makes.
+  bool GetKeepStreamOpen() const { return keepStreamOpen_; }
   void SetKeepStreamOpen(bool on);
   void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
   void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
@@ -482,7 +484,7 @@ class TIndCat : public TCustomCat {
   bool FollowsReplacements() const override { return false; }
 
  private:
-  const TCatCollection& GetItemsConst() const { return *items_; }
+  bool keepStreamOpen_ = false;
   std::unique_ptr<TCatCollection> CreateItems() const override;
   void LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old);
 };

@@ -54,11 +54,15 @@ void TIndCat::Publish(TPropertyTable& t) {
 TIndCat::TIndCat() { GetItems().SetLimit(100); }
 
 std::unique_ptr<TCatCollection> TIndCat::CreateItems() const {
-  return std::make_unique<TIndCatCollection>(kItemsCapacity);
+  auto items = std::make_unique<TIndCatCollection>(kItemsCapacity);
+  items->KeepStreamOpen = keepStreamOpen_;
+  return items;
 }
 
 void TIndCat::SetKeepStreamOpen(bool on) {
-  GetItems().KeepStreamOpen = on;
+  keepStreamOpen_ = on;
+  if (!items_) return;
+  items_->KeepStreamOpen = on;
   if (!on) items_->CloseStream();
 }
 
@@ -68,12 +72,10 @@ TCatItem* TIndCat::FindRaw(const TLookUp& key) {
 }
 
 void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old) {
-  const bool keepOpen = GetKeepStreamOpen();
   SetSortedQuiet(sorted);
   Reset();
   is16Bit_ = old;
   TCatCollection& items = GetItems();
-  items.KeepStreamOpen = keepOpen;
   notLoaded_ = false;
   if (old) {
     items.LoadIndexFromFile16(fileName, this, GetCompareObject(), sorted, showError, info);

@@ -46,6 +46,19 @@ class TCustomCatTest : public TCatalogTest {
   TCat work;
 };
 
+TEST_F(TCustomCatTest, AnIndexedCatalogueKeepsItsStreamSettingOverAResetAndReadsAgain) {
+  index.SetKeepStreamOpen(true);
+  index.Reset();
+  EXPECT_TRUE(index.GetKeepStreamOpen());
+  index.LoadFromFile(path, info, true, true);
+  EXPECT_EQ(index.GetCount(), 4);
+  EXPECT_TRUE(index.GetItems().KeepStreamOpen);
+  index.SetKeepStreamOpen(false);
+  index.Reset();
+  index.LoadFromFile(path, info, true, true);
+  EXPECT_FALSE(index.GetItems().KeepStreamOpen);
+}
+
 TEST_F(TCustomCatTest, LookUpChain) {
   struct TCase {
     const char* Key;
