@@ -71,20 +71,25 @@ TCustomLookUpItem* TRadSelectionLookUp::Items(int32_t index) const {
 
 void TRadSelectionLookUp::Clear() {
   entries_.clear();
+  unresolved_.clear();
   CurrentText.clear();
 }
 
 void TRadSelectionLookUp::Revalidate() {
   stamp_ = CoreGlobals().DataVersion;
   if (cat_) stamp_ = std::max(stamp_, cat_->ChangeStamp);
-  if (!cat_) {
-    entries_.clear();
-  } else {
-    TCatAuxList kept;
-    for (TCatAuxEntry& entry : entries_)
-      if (TCatItem* item = cat_->FindByDisplaySymbol(entry.Text, true)) kept.push_back({entry.Text, item});
-    entries_ = std::move(kept);
-  }
+  TCatAuxList kept;
+  std::vector<std::string> missing;
+  const auto take = [&](const std::string& text) {
+    if (TCatItem* item = cat_ ? cat_->FindByDisplaySymbol(text, true) : nullptr)
+      kept.push_back({text, item});
+    else
+      missing.push_back(text);
+  };
+  for (const TCatAuxEntry& entry : entries_) take(entry.Text);
+  for (const std::string& text : unresolved_) take(text);
+  entries_ = std::move(kept);
+  unresolved_ = std::move(missing);
   NotifyClients();
 }
 
@@ -102,17 +107,19 @@ bool TRadSelectionLookUp::AddEntry(TCatItem& item) {
 
 void TRadSelectionLookUp::LoadFromGroupStream(TObjectStream& stream) {
   entries_.clear();
+  unresolved_.clear();
   CurrentText = stream.ReadStr();
   const int32_t count = stream.ReadInteger();
   stream.CheckCount(count, 2);
-  for (int32_t i = 0; i < count; ++i) entries_.push_back({stream.ReadStr(), nullptr});
+  for (int32_t i = 0; i < count; ++i) unresolved_.push_back(stream.ReadStr());
   Revalidate();
 }
 
 void TRadSelectionLookUp::StoreToGroupStream(TObjectStream& stream) const {
   stream.WriteStr(CurrentText);
-  stream.WriteInteger(static_cast<int32_t>(entries_.size()));
+  stream.WriteInteger(static_cast<int32_t>(entries_.size() + unresolved_.size()));
   for (const TCatAuxEntry& entry : entries_) stream.WriteStr(entry.Text);
+  for (const std::string& text : unresolved_) stream.WriteStr(text);
 }
 
 }  // namespace hqz

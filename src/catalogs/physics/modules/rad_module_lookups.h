@@ -62,8 +62,10 @@ class TRadSelectionLookUp : public TCustomLookUp {
 
   // The entries: display symbols with their items.
   const TCatAuxList& Entries() const { return entries_; }
-  // Every entry looked up by display symbol: found ones take the item,
-  // the others are dropped; the clients are told.
+  // Every entry looked up by display symbol: found ones take the item; the
+  // others leave the list but are kept and stored with it, so that a
+  // project opened while the catalogue lacks them does not lose them (they
+  // come back when the catalogue has them again); the clients are told.
   void Revalidate();
   // The item joins the list by display symbol (ordinal order), unless an
   // entry has it already.
@@ -77,6 +79,7 @@ class TRadSelectionLookUp : public TCustomLookUp {
   TCustomCat* cat_ = nullptr;        // not owned
   TSubLookUp* subLookUp_ = nullptr;  // not owned
   TCatAuxList entries_;
+  std::vector<std::string> unresolved_;  // entries the catalogue does not know now
   uint32_t stamp_ = 0;
   std::unique_ptr<TLookUpItem> shown_;
 };

@@ -379,6 +379,33 @@ TEST_F(TRadModuleTest, SelectionsTravelWithTheProject) {
   EXPECT_EQ(module->FindSelection(4)->Count(), 0);
 }
 
+TEST_F(TRadModuleTest, SelectionsTheCatalogueLacksAreKeptAndWrittenBack) {
+  AddRadiator("P1", {4}, 2);
+  ASSERT_TRUE(module->Cat().SaveToFile(Shipped() + "Grzejniki.rad", *RadiatorsGlobals().RadiatorSignatures));
+  module->ClearCatalogues(true);
+  module->LoadSystemCatalogues(true);
+  TRadSelectionLookUp* plates = module->FindSelection(2);
+  ASSERT_NE(plates, nullptr);
+  // A project that chose P1 and P9, opened while the catalogue has no P9.
+  auto record = TObjectStream::CreateMemory();
+  record->WriteStr("P1");
+  record->WriteInteger(2);
+  record->WriteStr("P9");
+  record->WriteStr("P1");
+  record->SetPosition(0);
+  plates->LoadFromGroupStream(*record);
+  ASSERT_EQ(plates->Count(), 1);
+  EXPECT_EQ(plates->Items(0)->GetCaption(), "P1");
+  auto out = TObjectStream::CreateMemory();
+  plates->StoreToGroupStream(*out);
+  auto expected = TObjectStream::CreateMemory();
+  expected->WriteStr("P1");
+  expected->WriteInteger(2);
+  expected->WriteStr("P1");
+  expected->WriteStr("P9");
+  EXPECT_EQ(out->MemoryData(), expected->MemoryData());
+}
+
 TEST_F(TRadModuleTest, CalculatedFieldsOfASize) {
   TCatRadItem& rad = AddRadiator("R1", {10});
   module->R_CatItem().LinkObject(&rad);
