@@ -79,13 +79,9 @@ int32_t TDM_CatBC::BridgeTypPosition(int32_t bridgeTyp) {
 
 std::vector<int32_t> TDM_CatBC::BridgeTypesOf(int32_t bcTyp) const {
   if (IsNoValueInt(bcTyp) || bcTyp < 0) return {std::begin(kBridgeTypOrder), std::end(kBridgeTypOrder)};
-  for (const auto& [typs, list] : typBridgeLists_)
-    for (int32_t typ : typs)
-      if (typ == bcTyp) {
-        std::vector<int32_t> ids;
-        for (int32_t i = 0; i < list->Count(); ++i) ids.push_back(list->Items(i)->GetId());
-        return ids;
-      }
+  for (const TTypBridges& entry : kTypBridges)
+    for (int32_t typ : entry.BCTyps)
+      if (typ == bcTyp) return {entry.Bridges};
   return {};
 }
 
@@ -190,6 +186,7 @@ void TDM_CatBC::BuildLookUps() {
     for (int32_t id : entry.Bridges) list->Include(id);
     list->SetLookUp(bridgeTypesAll_);
     list->SetLookUpGroup(group);
+    list->UpdateItems();
     typBridgeLists_.emplace_back(std::vector<int32_t>(entry.BCTyps), list);
   }
 
