@@ -39,8 +39,9 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
 TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TCustomLookUp* parent,
                          std::initializer_list<int32_t> ids) {
   auto* subLookUp = owner.CreateComponent<TSubLookUp>(name);
-  for (int32_t id : ids) subLookUp->Include(id);
+  // Without a parent a sub-lookup keeps no ids: the parent comes first.
   subLookUp->SetLookUp(parent);
+  for (int32_t id : ids) subLookUp->Include(id);
   return subLookUp;
 }
 
@@ -155,22 +156,25 @@ void TDM_CatBC::BuildLookUps() {
   LUp_CalcNonTransparentQsolType = AddLookUp(*this, "LUp_CalcNonTransparentQsolType",
                                              {{"Domyslnie", kNone}, {"Nie obliczaj", 0}, {"Obliczaj", 1}});
 
-  // The component-type lists; their parent is the material module's type list.
-  LUp_MultyLayerTypes = AddSubLookUp(*this, "LUp_MultyLayerTypes", nullptr,
-                                     {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  LUp_StandardTypes = AddSubLookUp(*this, "LUp_StandardTypes", nullptr,
-                                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  LUp_WTTypes = AddSubLookUp(*this, "LUp_WTTypes", nullptr, {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,
-                                                               10,  11,  12,  13,  14,  15,  16,  100, 101, 102,
-                                                               103, 104, 105, 106, 107, 108});
-  SLUp_SZ = AddSubLookUp(*this, "SLUp_SZ", nullptr, {bcSZ});
-  SLUp_SW = AddSubLookUp(*this, "SLUp_SW", nullptr, {bcSW});
-  SLUp_SZG = AddSubLookUp(*this, "SLUp_SZG", nullptr, {bcSZG});
-  SLUp_SZAndSZG = AddSubLookUp(*this, "SLUp_SZAndSZG", nullptr, {bcSZG, bcSZ});
-  SLUp_PG = AddSubLookUp(*this, "SLUp_PG", nullptr, {bcPG});
-  SLUp_PGPiw = AddSubLookUp(*this, "SLUp_PGPiw", nullptr, {bcPGP});
-  SLUp_PGAndPGPiw = AddSubLookUp(*this, "SLUp_PGAndPGPiw", nullptr, {bcPG, bcPGP});
-  SLUp_OKZ = AddSubLookUp(*this, "SLUp_OKZ", nullptr, {bcOKZ});
+  // The component-type lists; their parent is the material module's type
+  // list, which gives them their items (SetBCTypesLookUp).
+  const auto typeList = [this](const char* name, std::vector<int32_t> ids) {
+    auto* list = AddSubLookUp(*this, name, nullptr, {});
+    typeLists_.emplace_back(list, std::move(ids));
+    return list;
+  };
+  LUp_MultyLayerTypes = typeList("LUp_MultyLayerTypes", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  LUp_StandardTypes = typeList("LUp_StandardTypes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  LUp_WTTypes = typeList("LUp_WTTypes", {0,  1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  11,  12,
+                                         13, 14, 15, 16, 100, 101, 102, 103, 104, 105, 106, 107, 108});
+  SLUp_SZ = typeList("SLUp_SZ", {bcSZ});
+  SLUp_SW = typeList("SLUp_SW", {bcSW});
+  SLUp_SZG = typeList("SLUp_SZG", {bcSZG});
+  SLUp_SZAndSZG = typeList("SLUp_SZAndSZG", {bcSZG, bcSZ});
+  SLUp_PG = typeList("SLUp_PG", {bcPG});
+  SLUp_PGPiw = typeList("SLUp_PGPiw", {bcPGP});
+  SLUp_PGAndPGPiw = typeList("SLUp_PGAndPGPiw", {bcPG, bcPGP});
+  SLUp_OKZ = typeList("SLUp_OKZ", {bcOKZ});
 
   // The bridge types: the module's own list until the bridge module gives
   // its type list; per component type a sub-list of it.
@@ -183,10 +187,9 @@ void TDM_CatBC::BuildLookUps() {
   int n = 0;
   for (const TTypBridges& entry : kTypBridges) {
     auto* list = CreateComponent<TSubLookUp>("SLUp_TB" + std::to_string(n++));
-    for (int32_t id : entry.Bridges) list->Include(id);
     list->SetLookUp(bridgeTypesAll_);
+    for (int32_t id : entry.Bridges) list->Include(id);
     list->SetLookUpGroup(group);
-    list->UpdateItems();
     typBridgeLists_.emplace_back(std::vector<int32_t>(entry.BCTyps), list);
   }
 
@@ -194,9 +197,10 @@ void TDM_CatBC::BuildLookUps() {
 }
 
 void TDM_CatBC::SetBCTypesLookUp(TCustomLookUp* bcTypes) {
-  for (TSubLookUp* list : {LUp_MultyLayerTypes, LUp_StandardTypes, LUp_WTTypes, SLUp_SZ, SLUp_SW, SLUp_SZG,
-                           SLUp_SZAndSZG, SLUp_PG, SLUp_PGPiw, SLUp_PGAndPGPiw, SLUp_OKZ})
+  for (auto& [list, ids] : typeLists_) {
     list->SetLookUp(bcTypes);
+    for (int32_t id : ids) list->Include(id);
+  }
 }
 
 void TDM_CatBC::SetBridgeTypesLookUp(TCustomLookUp* bridgeTypes) {

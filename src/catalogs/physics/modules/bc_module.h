@@ -256,6 +256,7 @@ class TDM_CatBC : public TCatDataModule {
   std::unique_ptr<TItemRecord> wtRecord_;
   TLookUp* bridgeTypesAll_ = nullptr;  // the per-type lists' parent while no bridge module gives one
   std::vector<std::pair<std::vector<int32_t>, TSubLookUp*>> typBridgeLists_;
+  std::vector<std::pair<TSubLookUp*, std::vector<int32_t>>> typeLists_;
   int32_t qNorm_ = 1;
   bool inGlassChange_ = false;
 };
