@@ -90,11 +90,12 @@ int32_t TCatBCMultylayerItem::CheckLayers(TObjectCollection& list, int fieldStrI
       const TCatMatItem0* material = layer->GetMaterial();
       const auto* lambda = dynamic_cast<const TCatMatLamItem*>(material);
       const double l = lambda ? lambda->GetLambda(GetHumCond()) : 0;
-      const uint32_t msg = !material                                  ? kMsgLayerMaterialUnknown
+      const uint32_t msg = !material                                ? kMsgLayerMaterialUnknown
                            : lambda && (IsNoValueFloat(l) || l < 0) ? kMsgLayerLambdaUnusable
                                                                     : 0;
       if (msg) {
-        writer.AddErrorItemTexts(0, -1, -1, 0, static_cast<int32_t>(msg), GetDisplaySymbol(), layer->GetDisplaySymbol());
+        writer.AddErrorItemTexts(0, -1, -1, 0, static_cast<int32_t>(msg), GetDisplaySymbol(),
+                                 layer->GetDisplaySymbol());
         ++failed;
       }
     }

@@ -81,8 +81,9 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   indCat_->OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool getData) {
     CatItemSelChange(sender, item, getData);
   };
-  indCat_->OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item,
-                                TCustomCatItemForm0*& form) { CatGetFormEx(sender, mode, item, form); };
+  indCat_->OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item, TCustomCatItemForm0*& form) {
+    CatGetFormEx(sender, mode, item, form);
+  };
   indCat_->OnFindCatItemEx = [this](const std::string& symbol, const std::string&, TCatItem*& item) {
     FindItem(symbol, item);
   };

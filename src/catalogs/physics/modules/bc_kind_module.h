@@ -104,11 +104,11 @@ class TDM_CatBCKind : public TCatDataModule {
 
  private:
   TDM_CatBC& bc_;
-  TCat* cat_ = nullptr;                                         // owned as a component
-  TIndCat *indCat_ = nullptr, *indCatDoc_ = nullptr;            // owned as components
-  TCat *tempCatDoc_ = nullptr, *catPictures_ = nullptr;         // owned as components
-  TIndCat* indCatPictures_ = nullptr;                           // owned as a component
-  TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;         // owned as components
+  TCat* cat_ = nullptr;                                  // owned as a component
+  TIndCat *indCat_ = nullptr, *indCatDoc_ = nullptr;     // owned as components
+  TCat *tempCatDoc_ = nullptr, *catPictures_ = nullptr;  // owned as components
+  TIndCat* indCatPictures_ = nullptr;                    // owned as a component
+  TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;  // owned as components
 };
 
 }  // namespace hqz

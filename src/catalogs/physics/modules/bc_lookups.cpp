@@ -47,14 +47,33 @@ TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TCustomLookUp* par
 
 // Bridge type ids (the bridge module's type list).
 enum : int32_t {
-  tbR = 0, tbB = 1, tbC = 2, tbF = 3, tbIW = 4, tbP = 5, tbW = 6, tbIWR = 7, tbFE = 8, tbIWFE = 9, tbCC = 10,
-  tbCG = 11, tbCCG = 12, tbIWG = 13, tbFG = 14, tbGF = 15, tbGFG = 16, tbIWGF = 17, tbPG = 18, tbD = 19,
-  tbNC = kBridgeTypNotCalculated, tbZAM = 255
+  tbR = 0,
+  tbB = 1,
+  tbC = 2,
+  tbF = 3,
+  tbIW = 4,
+  tbP = 5,
+  tbW = 6,
+  tbIWR = 7,
+  tbFE = 8,
+  tbIWFE = 9,
+  tbCC = 10,
+  tbCG = 11,
+  tbCCG = 12,
+  tbIWG = 13,
+  tbFG = 14,
+  tbGF = 15,
+  tbGFG = 16,
+  tbIWGF = 17,
+  tbPG = 18,
+  tbD = 19,
+  tbNC = kBridgeTypNotCalculated,
+  tbZAM = 255
 };
 
 // The bridge types in their display order.
-constexpr int32_t kBridgeTypOrder[] = {tbZAM, tbNC, tbC,  tbCC,  tbIW, tbR,   tbIWR, tbF,  tbFE,  tbIWFE, tbB,
-                                       tbP,   tbW,  tbD,  tbCG,  tbCCG, tbIWG, tbFG,  tbIWGF, tbGF, tbGFG,  tbPG};
+constexpr int32_t kBridgeTypOrder[] = {tbZAM, tbNC, tbC, tbCC, tbIW,  tbR,   tbIWR, tbF,    tbFE, tbIWFE, tbB,
+                                       tbP,   tbW,  tbD, tbCG, tbCCG, tbIWG, tbFG,  tbIWGF, tbGF, tbGFG,  tbPG};
 
 struct TTypBridges {
   std::initializer_list<int32_t> BCTyps;
@@ -122,39 +141,38 @@ void TDM_CatBC::BuildLookUps() {
   // id: Fshgl. The two rows of coloured fabrics of transmittance 0.3 once
   // shared id 103, of which a look-up found the inside row: 103 keeps that
   // meaning and the outside row takes the unused 102.
-  LUp_FshglTyp = AddLookUp(
-      *this, "LUp_FshglTyp",
-      {{"Domyślny", kNone},
-       {"Brak", 0, "1.0"},
-       {"Inny", 1},
-       {"Żaluzje białe nastawne, przepuszczalność 0,05 - wewnętrzne", 2, "0.25"},
-       {"Żaluzje białe nastawne, przepuszczalność 0,05 - zewnętrzne", 3, "0.10"},
-       {"Żaluzje białe nastawne, przepuszczalność 0,1 - wewnętrzne", 4, "0.30"},
-       {"Żaluzje białe nastawne, przepuszczalność 0,1 - zewnętrzne", 5, "0.15"},
-       {"Żaluzje białe nastawne, przepuszczalność 0,3 - wewnętrzne", 6, "0.45"},
-       {"Żaluzje białe nastawne, przepuszczalność 0,3 - zewnętrzne", 7, "0.35"},
-       {"Zasłony białe, przepuszczalność 0,5 - wewnętrzne", 50, "0.65"},
-       {"Zasłony białe, przepuszczalność 0,5 - zewnętrzne", 51, "0.55"},
-       {"Zasłony białe, przepuszczalność 0,7 - wewnętrzne", 52, "0.80"},
-       {"Zasłony białe, przepuszczalność 0,7 - zewnętrzne", 53, "0.75"},
-       {"Zasłony białe, przepuszczalność 0,9 - wewnętrzne", 54, "0.95"},
-       {"Zasłony białe, przepuszczalność 0,9 - zewnętrzne", 55, "0.95"},
-       {"Tkaniny kolorowe, przepuszczalność 0,1 - wewnętrzne", 100, "0.42"},
-       {"Tkaniny kolorowe, przepuszczalność 0,1 - zewnętrzne", 101, "0.17"},
-       {"Tkaniny kolorowe, przepuszczalność 0,3 - wewnętrzne", 103, "0.57"},
-       {"Tkaniny kolorowe, przepuszczalność 0,3 - zewnętrzne", 102, "0.37"},
-       {"Tkaniny kolorowe, przepuszczalność 0,5 - wewnętrzne", 104, "0.77"},
-       {"Tkaniny kolorowe, przepuszczalność 0,5 - zewnętrzne", 105, "0.57"},
-       {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - wewnętrzne", 150, "0.20"},
-       {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - zewnętrzne", 151, "0.08"}});
+  LUp_FshglTyp = AddLookUp(*this, "LUp_FshglTyp",
+                           {{"Domyślny", kNone},
+                            {"Brak", 0, "1.0"},
+                            {"Inny", 1},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - wewnętrzne", 2, "0.25"},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - zewnętrzne", 3, "0.10"},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - wewnętrzne", 4, "0.30"},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - zewnętrzne", 5, "0.15"},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - wewnętrzne", 6, "0.45"},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - zewnętrzne", 7, "0.35"},
+                            {"Zasłony białe, przepuszczalność 0,5 - wewnętrzne", 50, "0.65"},
+                            {"Zasłony białe, przepuszczalność 0,5 - zewnętrzne", 51, "0.55"},
+                            {"Zasłony białe, przepuszczalność 0,7 - wewnętrzne", 52, "0.80"},
+                            {"Zasłony białe, przepuszczalność 0,7 - zewnętrzne", 53, "0.75"},
+                            {"Zasłony białe, przepuszczalność 0,9 - wewnętrzne", 54, "0.95"},
+                            {"Zasłony białe, przepuszczalność 0,9 - zewnętrzne", 55, "0.95"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,1 - wewnętrzne", 100, "0.42"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,1 - zewnętrzne", 101, "0.17"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,3 - wewnętrzne", 103, "0.57"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,3 - zewnętrzne", 102, "0.37"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,5 - wewnętrzne", 104, "0.77"},
+                            {"Tkaniny kolorowe, przepuszczalność 0,5 - zewnętrzne", 105, "0.57"},
+                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - wewnętrzne", 150, "0.20"},
+                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - zewnętrzne", 151, "0.08"}});
   SLUp_FshglBlinds = AddSubLookUp(*this, "SLUp_FshglBlinds", LUp_FshglTyp, {2, 3, 4, 5, 6, 7});
   SLUp_FshglCurtains = AddSubLookUp(*this, "SLUp_FshglCurtains", LUp_FshglTyp, {50, 51, 52, 53, 54, 55});
   SLUp_FshglColouredFabrics =
       AddSubLookUp(*this, "SLUp_FshglColouredFabrics", LUp_FshglTyp, {100, 101, 102, 103, 104, 105});
   SLUp_FshglCoatedFabrics = AddSubLookUp(*this, "SLUp_FshglCoatedFabrics", LUp_FshglTyp, {150, 151});
   SLUp_FshglOther = AddSubLookUp(*this, "SLUp_FshglOther", LUp_FshglTyp, {kNone, 0, 1});
-  LUp_CalcNonTransparentQsolType = AddLookUp(*this, "LUp_CalcNonTransparentQsolType",
-                                             {{"Domyslnie", kNone}, {"Nie obliczaj", 0}, {"Obliczaj", 1}});
+  LUp_CalcNonTransparentQsolType =
+      AddLookUp(*this, "LUp_CalcNonTransparentQsolType", {{"Domyslnie", kNone}, {"Nie obliczaj", 0}, {"Obliczaj", 1}});
 
   // The component-type lists; their parent is the material module's type
   // list, which gives them their items (SetBCTypesLookUp).
@@ -165,7 +183,7 @@ void TDM_CatBC::BuildLookUps() {
   };
   LUp_MultyLayerTypes = typeList("LUp_MultyLayerTypes", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
   LUp_StandardTypes = typeList("LUp_StandardTypes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  LUp_WTTypes = typeList("LUp_WTTypes", {0,  1,  2,  3,  4,  5,   6,   7,   8,   9,   10,  11,  12,
+  LUp_WTTypes = typeList("LUp_WTTypes", {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  11,  12,
                                          13, 14, 15, 16, 100, 101, 102, 103, 104, 105, 106, 107, 108});
   SLUp_SZ = typeList("SLUp_SZ", {bcSZ});
   SLUp_SW = typeList("SLUp_SW", {bcSW});

@@ -20,9 +20,9 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/lookups/lookup.h"
+#include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
-#include "records/lookups/lookup_group.h"
 #include "records/tables/db_tab_data.h"
 
 namespace hqz {
@@ -113,8 +113,8 @@ void TDM_CatBC::UninstallGlobals() {
 
 void TDM_CatBC::PublishSettings() {
   TPhysicsGlobals& g = PhysicsGlobals();
-  const auto before = std::tuple(g.QNorm, g.LambdaGr, g.HPeridicPenetration, g.GroundA, g.GroundP, g.CorrectRg,
-                                 g.CorrectedRGmax);
+  const auto before =
+      std::tuple(g.QNorm, g.LambdaGr, g.HPeridicPenetration, g.GroundA, g.GroundP, g.CorrectRg, g.CorrectedRGmax);
   g.QNorm = qNorm_;
   g.LambdaGr = PF_LambdaGr->GetAsFloat();
   g.HPeridicPenetration = PF_HPeridicPenetration->GetAsFloat();
@@ -124,8 +124,8 @@ void TDM_CatBC::PublishSettings() {
   g.CorrectedRGmax = PF_CorrectedRGmax->GetAsFloat();
   // Components on the ground read these with every calculation: they
   // are out of date once one changed.
-  if (before != std::tuple(g.QNorm, g.LambdaGr, g.HPeridicPenetration, g.GroundA, g.GroundP, g.CorrectRg,
-                           g.CorrectedRGmax))
+  if (before !=
+      std::tuple(g.QNorm, g.LambdaGr, g.HPeridicPenetration, g.GroundA, g.GroundP, g.CorrectRg, g.CorrectedRGmax))
     ++CoreGlobals().DataVersion;
 }
 
@@ -187,7 +187,7 @@ bool TDM_CatBC::CheckData() {
 const std::set<int32_t>& TDM_CatBC::GetTypSet() const {
   // One set per norm; their contents are equal.
   static const std::set<int32_t> kWithoutOrientation[2] = {{0, 2, 5, 6, 7, 8, 9, 10, 14, 16},
-                                                          {0, 2, 5, 6, 7, 8, 9, 10, 14, 16}};
+                                                           {0, 2, 5, 6, 7, 8, 9, 10, 14, 16}};
   return kWithoutOrientation[qNorm_ == 1 ? 1 : 0];
 }
 

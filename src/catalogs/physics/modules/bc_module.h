@@ -185,8 +185,7 @@ class TDM_CatBC : public TCatDataModule {
   TPropertyLookUpField* PF_ExternalSurfaceTyp = nullptr;
   TPropertyLookUpField* PF_CalcNonTransparentQsolTyp = nullptr;
   TPropertyStringField* PF_PictureSymbol = nullptr;
-  TLabelField *PFL_Dimensions = nullptr, *PFL_Glass = nullptr, *PFL_QsolData = nullptr,
-              *PFL_DefhermalBridges = nullptr;
+  TLabelField *PFL_Dimensions = nullptr, *PFL_Glass = nullptr, *PFL_QsolData = nullptr, *PFL_DefhermalBridges = nullptr;
   // R_DefThernalBridge.
   TEventLookUpField *PF_DTB_Typ = nullptr, *PF_DTB_Typ2 = nullptr;
   TEventStringField* PF_DTB_Symbol = nullptr;
@@ -250,8 +249,8 @@ class TDM_CatBC : public TCatDataModule {
   void RecheckAllData();
 
   TQKDBRecord *common_ = nullptr, *defBridge_ = nullptr, *data_ = nullptr;  // owned as components
-  TDBTabData* defBridgeTable_ = nullptr;                                   // owned as a component
-  std::vector<TDBTabData*> wtTables_;                                      // owned as components
+  TDBTabData* defBridgeTable_ = nullptr;                                    // owned as a component
+  std::vector<TDBTabData*> wtTables_;                                       // owned as components
   std::unique_ptr<TWTRequirements> wt_;
   std::unique_ptr<TItemRecord> wtRecord_;
   TLookUp* bridgeTypesAll_ = nullptr;  // the per-type lists' parent while no bridge module gives one

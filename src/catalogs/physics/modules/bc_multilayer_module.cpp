@@ -1,5 +1,7 @@
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 
+#include <algorithm>
+
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
@@ -19,12 +21,10 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
-#include "records/tables/db_tab_data.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
-
-#include <algorithm>
+#include "records/tables/db_tab_data.h"
 
 namespace hqz {
 namespace {
@@ -171,10 +171,10 @@ void TDM_CatBCMultyLayer::BuildRecord() {
     const TQKHelpEvent pick = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                      const std::string& text) {
       if (!Picker) return;
-      const std::span<const int32_t> typs = &sender == PF_SZOnPGDisplaySymbol ? std::span<const int32_t>(WallTypesForFloor)
-                                            : &sender == PF_SZGOnPGPiwDisplaySymbol
-                                                ? std::span<const int32_t>(WallAtGroundTypes)
-                                                : std::span<const int32_t>(FloorTypesForWall);
+      const std::span<const int32_t> typs =
+          &sender == PF_SZOnPGDisplaySymbol       ? std::span<const int32_t>(WallTypesForFloor)
+          : &sender == PF_SZGOnPGPiwDisplaySymbol ? std::span<const int32_t>(WallAtGroundTypes)
+                                                  : std::span<const int32_t>(FloorTypesForWall);
       const std::string chosen = Picker->SelectComponent(text, typs);
       if (!chosen.empty() && onSetText) onSetText(&sender, chosen, "");
     };
@@ -205,8 +205,8 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   };
   PF_VertInsulationDisplaySymbol = insulation("PF_VertInsulationDisplaySymbol", "Pionowa izolacja krawędziowa",
                                               "VertInsulationDisplaySymbol", "¤SYSPIC.PG-VINS¤");
-  PF_VertInsulationThickness = input("PF_VertInsulationThickness", "d!-nv", "VertInsulationThickness",
-                                     "ForVertInsulationThickness", 0.01, 1, 2);
+  PF_VertInsulationThickness =
+      input("PF_VertInsulationThickness", "d!-nv", "VertInsulationThickness", "ForVertInsulationThickness", 0.01, 1, 2);
   PF_VertInsulationLength =
       input("PF_VertInsulationLength", "D!-v", "VertInsulationLength", "ForVertInsulationLength", 0.1, 999.9, 2);
   PF_HorizInsulationDisplaySymbol = insulation("PF_HorizInsulationDisplaySymbol", "Pozioma izolacja krawędziowa",
@@ -229,20 +229,20 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   FG_SZG = group("FG_SZG", false, {PF_PGPiwBySZGDisplaySymbol, PF_HSZG});
   FG_PG2 = group("FG_PG2", false, {PF_ZPGPiw, PF_SZGOnPGPiwDisplaySymbol, PF_BPG2, PF_ZPG, PF_HPGpiw});
   FG_PGPiw = group("FG_PGPiw", true, {PF_SZGOnPGPiwDisplaySymbol, PF_HPGpiw, PF_ZPGPiw});
-  FG_PG = group("FG_PG", true,
-                {PF_SZOnPGDisplaySymbol, PF_HorizInsulationDisplaySymbol, PF_HorizInsulationLength,
-                 PF_HorizInsulationThickness, PF_VertInsulationDisplaySymbol, PF_VertInsulationLength,
-                 PF_VertInsulationThickness, PF_ZPG});
+  FG_PG = group(
+      "FG_PG", true,
+      {PF_SZOnPGDisplaySymbol, PF_HorizInsulationDisplaySymbol, PF_HorizInsulationLength, PF_HorizInsulationThickness,
+       PF_VertInsulationDisplaySymbol, PF_VertInsulationLength, PF_VertInsulationThickness, PF_ZPG});
   FG_Only_EN_12831_Or_Eo = group(
       "FG_Only_EN_12831_Or_Eo", true,
       {PF_HPGpiw, PF_SZOnPGDisplaySymbol, PF_SZGOnPGPiwDisplaySymbol, PF_PGPiwBySZGDisplaySymbol,
        PF_HorizInsulationDisplaySymbol, PF_HorizInsulationLength, PF_HorizInsulationThickness,
        PF_VertInsulationDisplaySymbol, PF_VertInsulationLength, PF_VertInsulationThickness, BC().PF_A, BC().PF_P});
-  FG_AllPgSZG = group("FG_AllPgSZG", true,
-                      {PF_SZOnPGDisplaySymbol, PF_HorizInsulationDisplaySymbol, PF_HorizInsulationLength,
-                       PF_HorizInsulationThickness, PF_VertInsulationDisplaySymbol, PF_VertInsulationLength,
-                       PF_VertInsulationThickness, PF_ZPG, PF_ZPGPiw, PF_SZGOnPGPiwDisplaySymbol, PF_BPG2, PF_HPGpiw,
-                       PF_PGPiwBySZGDisplaySymbol, PF_HSZG});
+  FG_AllPgSZG = group(
+      "FG_AllPgSZG", true,
+      {PF_SZOnPGDisplaySymbol, PF_HorizInsulationDisplaySymbol, PF_HorizInsulationLength, PF_HorizInsulationThickness,
+       PF_VertInsulationDisplaySymbol, PF_VertInsulationLength, PF_VertInsulationThickness, PF_ZPG, PF_ZPGPiw,
+       PF_SZGOnPGPiwDisplaySymbol, PF_BPG2, PF_HPGpiw, PF_PGPiwBySZGDisplaySymbol, PF_HSZG});
 
   cross_ = CreateComponent<TQKDBRecord>("R_Cross");
   R_CatItem().OnFLinkObject = [this](TCustomQKDBRecord&) {
@@ -441,19 +441,19 @@ void TDM_CatBCMultyLayer::AdjacentSymbolCheckText(TCustomQKField& sender, bool s
     if (!found && PhysicsGlobals().FindComponent) found = PhysicsGlobals().FindComponent(text);
     if (found) {
       const bool floorField = &sender == PF_PGPiwBySZGDisplaySymbol;
-      const std::span<const int32_t> typs = &sender == PF_SZOnPGDisplaySymbol ? std::span<const int32_t>(WallTypesForFloor)
+      const std::span<const int32_t> typs = &sender == PF_SZOnPGDisplaySymbol
+                                                ? std::span<const int32_t>(WallTypesForFloor)
                                             : floorField ? std::span<const int32_t>(FloorTypesForWall)
                                                          : std::span<const int32_t>(WallAtGroundTypes);
       const int32_t typ = found->GetTyp();
       if (InTyps(typ, typs) && !found->IsMultilayer()) {
-        CheckResult().SetMessageId(fvkString, floorField ? kMsgStandardFloorForWall : kMsgStandardWallForFloor,
-                                   {text});
+        CheckResult().SetMessageId(fvkString, floorField ? kMsgStandardFloorForWall : kMsgStandardWallForFloor, {text});
         result = 11;
       } else if (!InTyps(typ, typs)) {
         const uint32_t msg = &sender == PF_SZOnPGDisplaySymbol ? kMsgNotWallForFloor
                              : floorField                      ? kMsgNotFloorForWall
                                                                : kMsgNotWallForBasementFloor;
-        const std::string caption = found->GetCat() ? found->GetCat()->GetTypCaption(typ)
+        const std::string caption = found->GetCat()                  ? found->GetCat()->GetTypCaption(typ)
                                     : PhysicsGlobals().BCTypeCaption ? PhysicsGlobals().BCTypeCaption(typ)
                                                                      : std::string();
         CheckResult().SetMessageId(fvkString, msg, {text, caption});
@@ -557,7 +557,8 @@ void TDM_CatBCMultyLayer::UpdateFieldVisibility(TCatBCItem& item) {
   if (typ == bcPGP && qNorm == 1) show(FG_PGPiw);
   // Fields for EN 12831 or the energy demand only.
   if (!groundData)
-    for (int32_t i = 0; i < FG_Only_EN_12831_Or_Eo->Count(); ++i) FG_Only_EN_12831_Or_Eo->GetField(i)->SetVisible(false);
+    for (int32_t i = 0; i < FG_Only_EN_12831_Or_Eo->Count(); ++i)
+      FG_Only_EN_12831_Or_Eo->GetField(i)->SetVisible(false);
   SetResistanceCaptions(typ, *PF_Ri, qNorm, PF_Re);
 }
 

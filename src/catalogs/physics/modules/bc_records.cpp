@@ -1,27 +1,28 @@
 // The records of the building-component module: the fields both component
 // kinds share, the default bridges of the current component and the
 // project's norm and ground settings.
+#include <cmath>
+#include <numbers>
+
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
-#include "catalog/cats/custom_cat.h"
+#include "core/checks/check_result.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
+#include "records/fields/field_typed.h"
 #include "records/lookups/lookup.h"
-#include "records/tables/db_tab_data.h"
-#include "core/checks/check_result.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
-#include "records/fields/field_typed.h"
-#include <cmath>
-#include <numbers>
+#include "records/tables/db_tab_data.h"
 
 namespace hqz {
 namespace {
@@ -87,8 +88,8 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_Symbol = AddPropertyField<TPropertyStringField>(*this, r, "PF_Symbol", "Symbol", "DisplaySymbol");
   PF_Symbol->SetCharCase(ecUpperCase);
   PF_Symbol->SetMaxLength(10);
-  PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict,
-                                  const std::string& text, uint8_t& result, bool& useDefaultProc) {
+  PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
+                                  uint8_t& result, bool& useDefaultProc) {
     PF_SymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefaultProc);
   };
   PF_Description = AddPropertyField<TPropertyStringField>(*this, r, "PF_Description", "Opis", "D_Description");
@@ -100,8 +101,8 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_Producer = AddPropertyField<TPropertyStringField>(*this, r, "PF_Producer", "Producent", "DisplayProducer");
   PF_Producer->SetMaxLength(20);
   PF_Producer->SetRequired(false);
-  PF_ConstrType = AddPropertyField<TPropertyLookUpField>(*this, r, "PF_ConstrType", "Rodzaj konstrukcji",
-                                                         "D_ConstrType");
+  PF_ConstrType =
+      AddPropertyField<TPropertyLookUpField>(*this, r, "PF_ConstrType", "Rodzaj konstrukcji", "D_ConstrType");
   PF_ConstrType->SetLookUp(LUp_ConstrType);
   PF_ConstrType->SetValueMode(vmItemId);
   PF_ConstrType->SetRequired(false);
@@ -110,8 +111,7 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_NeedOrder = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_NeedOrder", "Na zamówienie", "NeedOrder");
   PF_Removed = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_Removed", "Wycofana z produkcji", "Removed");
   PF_Visible = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_Visible", "Widoczna", "Visible");
-  PF_Predefinied =
-      AddPropertyField<TPropertyBooleanField>(*this, r, "PF_Predefinied", "Predefiniowana", "Predefinied");
+  PF_Predefinied = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_Predefinied", "Predefiniowana", "Predefinied");
   PF_Predefinied->SetReadOnly(true);
   PF_FSet = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_FSet", "Przegroda z podanymi wymiarami", "FSet");
   PFL_Dimensions = AddField<TLabelField>(*this, r, "PFL_Dimensions", "Wymiary");
@@ -130,12 +130,12 @@ void TDM_CatBC::BuildCommonRecord() {
   PFL_Glass = AddField<TLabelField>(*this, r, "PFL_Glass", "Przeszklenie");
   PF_HasGlass = AddPropertyField<TPropertyBooleanField>(*this, r, "PF_HasGlass", "Przeszklenie", "HasGlass");
   PF_HasGlass->SetReadOnly(true);
-  PF_GlassShare = AddInputField(*this, r, "PF_GlassShare", "Udział przeszklenia", "D_GlassShare",
-                                "D_ForGlassShare", "GlassShare", 0, 100, 1);
+  PF_GlassShare = AddInputField(*this, r, "PF_GlassShare", "Udział przeszklenia", "D_GlassShare", "D_ForGlassShare",
+                                "GlassShare", 0, 100, 1);
   PF_GlassShare->SetUnits("%");
   PF_GlassShare->OnChange = [this](TCustomQKField& sender) { PF_GlassShareChange(sender); };
-  PF_FGlass = AddInputField(*this, r, "PF_FGlass", "Powierzchnia szyb", "D_FGlass", "D_ForFGlass", "FGlass", 0,
-                            9999.99, 2);
+  PF_FGlass =
+      AddInputField(*this, r, "PF_FGlass", "Powierzchnia szyb", "D_FGlass", "D_ForFGlass", "FGlass", 0, 9999.99, 2);
   PF_FGlass->SetUnits(ToCp1250("m!+2!="));
   PF_FGlass->OnChange = [this](TCustomQKField& sender) { PF_FGlassChange(sender); };
   PF_FGlass->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
@@ -150,8 +150,8 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_SolAbs = AddInputField(*this, r, "PF_SolAbs", "Absorpcyjność", "D_SolAbs", "D_ForSolAbs", "SolAbs", 0, 1, 2);
   PF_Fshgl = AddInputField(*this, r, "PF_Fshgl", "F!-sh,gl", "D_Fshgl", "D_ForFshgl", "Fshgl", 0, 1, 2);
   PF_Fshgl->SetReadOnly(true);
-  PF_FshglTyp = AddPropertyField<TPropertyLookUpField>(*this, r, "PF_FshglTyp", "Urządzenie zacieniające",
-                                                       "D_FshglTyp");
+  PF_FshglTyp =
+      AddPropertyField<TPropertyLookUpField>(*this, r, "PF_FshglTyp", "Urządzenie zacieniające", "D_FshglTyp");
   PF_FshglTyp->SetLookUp(LUp_FshglTyp);
   PF_FshglTyp->SetValueMode(vmItemId);
   // Shading by a factor of its own is typed only with a device chosen.
@@ -162,9 +162,9 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_ExternalSurfaceTyp = AddPropertyField<TPropertyLookUpField>(*this, r, "PF_ExternalSurfaceTyp",
                                                                  "Powierzchnia zewnętrzna", "D_ExternalSurfaceTyp");
   PF_ExternalSurfaceTyp->SetValueMode(vmItemId);
-  PF_CalcNonTransparentQsolTyp = AddPropertyField<TPropertyLookUpField>(
-      *this, r, "PF_CalcNonTransparentQsolTyp", "Zyski ciepła przez przegrody nieprzezroczyste",
-      "D_CalcNonTransparentQsolTyp");
+  PF_CalcNonTransparentQsolTyp = AddPropertyField<TPropertyLookUpField>(*this, r, "PF_CalcNonTransparentQsolTyp",
+                                                                        "Zyski ciepła przez przegrody nieprzezroczyste",
+                                                                        "D_CalcNonTransparentQsolTyp");
   PF_CalcNonTransparentQsolTyp->SetLookUp(LUp_CalcNonTransparentQsolType);
   PF_CalcNonTransparentQsolTyp->SetValueMode(vmItemId);
   PFL_QsolData = AddField<TLabelField>(*this, r, "PFL_QsolData", "Dane słoneczne");
@@ -257,8 +257,8 @@ void TDM_CatBC::BuildDataRecord() {
   PF_GroundType->OnChange = [this](TCustomQKField& sender) { PF_GroundTypeChange(sender); };
   PF_Tg = AddDataFloat(*this, r, "PF_Tg", "Temperatura gruntu", "°C", -50, 50, 1);
   PF_Tg->DefaultValue = 8;
-  PF_LambdaGr = AddDataFloat(*this, r, "PF_LambdaGr", "Współczynnik przewodzenia ciepła !^l!~!-g!=", "W/(m·K)", 0.1,
-                             10, 2);
+  PF_LambdaGr =
+      AddDataFloat(*this, r, "PF_LambdaGr", "Współczynnik przewodzenia ciepła !^l!~!-g!=", "W/(m·K)", 0.1, 10, 2);
   PF_LambdaGr->SetFormulaEnabled(true);
   PF_HeatCapacity = AddDataFloat(*this, r, "PF_HeatCapacity", "Pojemność cieplna", "MJ/(m!+3!=·K)", 0.5, 4, 2);
   PF_HPeridicPenetration =
@@ -367,8 +367,8 @@ void TDM_CatBC::PF_FGlassChange(TCustomQKField&) {
   if (StandardModule && item) ItemChanged(item->IsMultilayer() ? *MultilayerModule : *StandardModule, item);
 }
 
-void TDM_CatBC::PF_FGlassCheckText(TCustomQKField& sender, bool showErrMsg, const std::string& text,
-                                   uint8_t& result, bool& useDefaultProc) {
+void TDM_CatBC::PF_FGlassCheckText(TCustomQKField& sender, bool showErrMsg, const std::string& text, uint8_t& result,
+                                   bool& useDefaultProc) {
   useDefaultProc = false;
   const double area = PF_F->GetAsFloat();
   sender.SetRequired(!IsNoValueFloat(area));

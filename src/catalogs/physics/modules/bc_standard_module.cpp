@@ -45,8 +45,8 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   PF_Typ->SetLookUp(bc.LUp_StandardTypes);
   PF_Typ->SetRecord(r);
   PF_Typ->OnChange = recalc;
-  const auto input = [&](const char* name, const char* caption, const char* tab, const char* value,
-                         const char* formula, double increment) {
+  const auto input = [&](const char* name, const char* caption, const char* tab, const char* value, const char* formula,
+                         double increment) {
     auto* f = CreateComponent<TPropertyFloatField>(name);
     f->SetCaption(ToCp1250(caption));
     f->SetTabCaption(tab);

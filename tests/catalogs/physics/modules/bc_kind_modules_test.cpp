@@ -213,8 +213,8 @@ TEST_F(TBCKindModulesTest, CatalogueFilesReadAndWriteByteExact) {
   multilayer->Cat().InsertItem(std::move(wall));
   ASSERT_TRUE(multilayer->SaveCatFile("Wielowarstwowe.lbc"));
 
-  for (TDM_CatBCKind* module : {static_cast<TDM_CatBCKind*>(standard.get()),
-                                static_cast<TDM_CatBCKind*>(multilayer.get())}) {
+  for (TDM_CatBCKind* module :
+       {static_cast<TDM_CatBCKind*>(standard.get()), static_cast<TDM_CatBCKind*>(multilayer.get())}) {
     const std::string name = module == standard.get() ? "Typowe.sbc" : "Wielowarstwowe.lbc";
     const std::string user = dir.Path() + "/data/Zelmor/HQZ/" + name;
     const std::string bytes = ReadFileBytes(user);

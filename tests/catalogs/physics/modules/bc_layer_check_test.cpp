@@ -17,7 +17,8 @@ class TBCLayerCheckTest : public TPhysicsTest {
  protected:
   std::vector<int32_t> Check(TCatBCItem& item) {
     writer.Reset();
-    writer.CheckWith(true, [&](TStreamableObject*, TCustomErrorsWriter& w) { item.AddErrors(&w); }, &item);
+    writer.CheckWith(
+        true, [&](TStreamableObject*, TCustomErrorsWriter& w) { item.AddErrors(&w); }, &item);
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < writer.Count(); ++i) ids.push_back(writer.Item(i)->MsgId);
     return ids;

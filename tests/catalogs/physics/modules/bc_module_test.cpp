@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/modules/bc_module_fixture.h"
-#include "catalogs/physics/base/physics_messages.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
-#include "core/text/string_table.h"
 #include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
