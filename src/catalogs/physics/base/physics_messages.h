@@ -76,5 +76,45 @@ inline constexpr uint32_t kMsgUnitElements = MakeMessageId(kLevelCodeProgram, 14
 // one before it.
 inline constexpr int kStrRadSizeNotACount = 2167;
 inline constexpr uint32_t kMsgRadSizeNotACount = MakeMessageId(kLevelCodeProgramError, kStrRadSizeNotACount);
+// The building-component modules.
+// The prefix of the checks of the general data: field caption.
+inline constexpr int kStrGeneralDataField = 1125;
+// A heat-load norm that blocks energy certificates.
+inline constexpr int kStrNormBlocksCertificates = 1220;
+inline constexpr uint32_t kMsgNormBlocksCertificates = MakeMessageId(kLevelCodeError, kStrNormBlocksCertificates);
+// The glass area above the component's area.
+inline constexpr int kStrGlassAreaAboveArea = 2202;
+inline constexpr uint32_t kMsgGlassAreaAboveArea = MakeMessageId(kLevelCodeError, kStrGlassAreaAboveArea);
+// An adjacent component of a wrong type: its symbol, its type's caption.
+inline constexpr int kStrNotWallForFloor = 2210;
+inline constexpr uint32_t kMsgNotWallForFloor = MakeMessageId(kLevelCodeFatal, kStrNotWallForFloor);
+inline constexpr int kStrNotWallForBasementFloor = 2211;
+inline constexpr uint32_t kMsgNotWallForBasementFloor = MakeMessageId(kLevelCodeFatal, kStrNotWallForBasementFloor);
+inline constexpr int kStrNotFloorForWall = 2212;
+inline constexpr uint32_t kMsgNotFloorForWall = MakeMessageId(kLevelCodeFatal, kStrNotFloorForWall);
+// An adjacent component that is standard where a multilayer one is required: its symbol.
+inline constexpr int kStrStandardWallForFloor = 2213;
+inline constexpr uint32_t kMsgStandardWallForFloor = MakeMessageId(kLevelCodeFatal, kStrStandardWallForFloor);
+inline constexpr int kStrStandardFloorForWall = 2214;
+inline constexpr uint32_t kMsgStandardFloorForWall = MakeMessageId(kLevelCodeFatal, kStrStandardFloorForWall);
+// The captions and hints of the surface resistances.
+inline constexpr int kStrRgEquivalent = 2185;
+inline constexpr int kStrRgEquivalentHint = 2186;
+inline constexpr int kStrRgInside = 2187;
+inline constexpr int kStrRgBoth = 2188;
+inline constexpr int kStrRgInsideHint = 2189;
+inline constexpr int kStrRgBothHint = 2190;
+inline constexpr int kStrRi = 2191;
+inline constexpr int kStrRiHint = 2192;
+inline constexpr int kStrRe = 2193;
+inline constexpr int kStrReHint = 2194;
+// The diagram of a component without U or Ri: component symbol.
+inline constexpr int kStrNoChartData = 2196;
+inline constexpr uint32_t kMsgNoChartData = MakeMessageId(kLevelCodeError, kStrNoChartData);
+// A layer whose material is unknown, or has no usable conductivity: component symbol, layer symbol.
+inline constexpr int kStrLayerMaterialUnknown = 2289;
+inline constexpr uint32_t kMsgLayerMaterialUnknown = MakeMessageId(kLevelCodeError, kStrLayerMaterialUnknown);
+inline constexpr int kStrLayerLambdaUnusable = 2290;
+inline constexpr uint32_t kMsgLayerLambdaUnusable = MakeMessageId(kLevelCodeError, kStrLayerLambdaUnusable);
 
 }  // namespace hqz

@@ -1,0 +1,100 @@
+#include "catalogs/physics/modules/bc_standard_module.h"
+
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "core/base/codepage.h"
+#include "core/stream/object_stream.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/lookups/sub_lookup.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_CatBCStandard, TDM_CatBCKind)
+
+TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
+  SetName("DM_CatBCStandard");
+  SetUpCatalogues(60206, ToCp1250("Katalog typowych przegród"));
+  TCat& cat = Cat();
+  cat.DefaultExt = "zce";
+  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc");
+  cat.FileName = "straty_ciepla_przez_przewody_centralnego_ogrzewania";
+  cat.SQLTableName = "catbcstandard";
+  cat.FilterIndex = 2;
+  cat.OpenTitle = ToCp1250("Otwórz typowe przegrody");
+  cat.StoreTitle = ToCp1250("Zachowaj typowe przegrody");
+  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->Dialog.ListCaption = ToCp1250("Symbole typowych przegród");
+    dlg->Options = CatDisplayOptions({voSeltyp, voProd});
+  }
+  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+    dlg->Caption = ToCp1250("Zestaw typowych przegród");
+    dlg->SourCaption = ToCp1250("Dostępne typowe przegrody");
+    dlg->DesCaption = ToCp1250("Wybrane typowe przegrody");
+  }
+
+  TQKDBRecord* r = &R_CatItem();
+  const auto recalc = [this](TCustomQKField&) { RecalcCurrentItem(); };
+  PF_Typ = CreateComponent<TPropertyLookUpField>("PF_Typ");
+  PF_Typ->SetCaption("Rodzaj");
+  PF_Typ->SetValueProperty("Typ");
+  PF_Typ->SetValueMode(vmItemId);
+  PF_Typ->SetLookUp(bc.LUp_StandardTypes);
+  PF_Typ->SetRecord(r);
+  PF_Typ->OnChange = recalc;
+  const auto input = [&](const char* name, const char* caption, const char* tab, const char* value, const char* formula,
+                         double increment) {
+    auto* f = CreateComponent<TPropertyFloatField>(name);
+    f->SetCaption(ToCp1250(caption));
+    f->SetTabCaption(tab);
+    f->SetValueProperty(value);
+    f->SetFormulaProperty(formula);
+    f->SetNumFp(3);
+    f->Increment = increment;
+    f->SetRecord(r);
+    f->OnChange = recalc;
+    return f;
+  };
+  PF_U = input("PF_U", "Współczynnik przenikania ciepła U", "U", "U", "ForU", 0.05);
+  PF_U->SetUnits(ToCp1250("W/(m!+2!=·K)"));
+  PF_U->SetMinValue(0.01);
+  PF_U->SetMaxValue(10);
+  PF_D = input("PF_D", "Grubość G", "D", "D", "ForD", 0.01);
+  PF_D->SetHint(ToCp1250("Narzucona grubość przegrody, [%U]. Pole może pozostać niewypełnione."));
+  PF_DforLadd = input("PF_DforLadd", "Grubość G!-str.", "D", "D_DforLadd", "D_ForDforLadd", 0);
+  PF_DforLadd->SetHint(ToCp1250("Narzucona grubość stropu w stropodachu, [%U]."));
+  for (TPropertyFloatField* f : {PF_D, PF_DforLadd}) {
+    f->SetUnits("m");
+    f->SetRequired(false);
+    f->SetMinValue(0.001);
+    f->SetMaxValue(10);
+  }
+  bc.StandardModule = this;
+  PhysicsGlobals().StandardBCRecord = r;
+  ReadSettings();
+}
+
+TDM_CatBCStandard::~TDM_CatBCStandard() {
+  if (BC().StandardModule == this) BC().StandardModule = nullptr;
+  if (PhysicsGlobals().StandardBCRecord == &R_CatItem()) PhysicsGlobals().StandardBCRecord = nullptr;
+}
+
+bool TDM_CatBCStandard::FindItem(const std::string& symbol, TCatItem*& item) {
+  item = Cat().FindBySymbol(symbol, true);
+  return item != nullptr;
+}
+
+std::unique_ptr<TCatItem> TDM_CatBCStandard::NewItem() const { return std::make_unique<TCatBCStandardItem>(); }
+
+TFileVerInfo& TDM_CatBCStandard::CatFileVerInfo() const { return *PhysicsGlobals().StandardBCFileVerInfo; }
+
+void TDM_CatBCStandard::UpdateFieldVisibility(TCatBCItem& item) {
+  BC().UpdateCommonFieldVisibility(item, BC().SLUp_ConstrType, true);
+  // The ceiling part exists only in flat roofs.
+  PF_DforLadd->SetVisible(item.GetTyp() == 11 || item.GetTyp() == 12);
+}
+
+}  // namespace hqz

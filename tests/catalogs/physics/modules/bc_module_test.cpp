@@ -1,0 +1,170 @@
+// The shared building-component module: the ground settings, the glass
+// share against the glass area, the project's clear and data part, and the
+// default bridges of the component types.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/base/physics_messages.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/modules/bc_module_fixture.h"
+#include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+#include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+
+namespace hqz::test {
+namespace {
+
+struct TCase {
+  const char* Name;
+  std::function<void(TDM_CatBC& bc)> Run;
+};
+
+TEST_F(TBCModuleTest, EdgeCases) {
+  const TCase cases[] = {
+      {"sand or gravel gives its conductivity, heat capacity and the penetration depth",
+       [](TDM_CatBC& m) {
+         m.PF_GroundType->SetAsInteger(0);
+         m.PF_GroundType->SetAsInteger(1);
+         EXPECT_DOUBLE_EQ(m.PF_LambdaGr->GetAsFloat(), 2.0);
+         EXPECT_DOUBLE_EQ(m.PF_HeatCapacity->GetAsFloat(), 2.0);
+         EXPECT_NEAR(m.PF_HPeridicPenetration->GetAsFloat(), 3.1665, 0.00005);
+         EXPECT_DOUBLE_EQ(PhysicsGlobals().LambdaGr, 2.0);
+         EXPECT_NEAR(PhysicsGlobals().HPeridicPenetration, 3.1665, 0.00005);
+         // Only the user's own kind is typed in.
+         EXPECT_TRUE(m.PF_LambdaGr->GetReadOnly());
+         m.PF_GroundType->SetAsInteger(3);
+         EXPECT_FALSE(m.PF_LambdaGr->GetReadOnly());
+         EXPECT_TRUE(m.PF_HPeridicPenetration->GetReadOnly());
+       }},
+      {"with given dimensions a typed glass share clears the glass area and a typed area clears the share",
+       [](TDM_CatBC& m) {
+         TCatBCStandardItem window;
+         window.SetTyp(bcOKZ);
+         window.SetFSet(true);
+         window.ForL.SetText("1.5");
+         window.ForH.SetText("1.2");
+         m.R_CatItemCommon().LinkObject(&window);
+         m.PF_FGlass->SetAsString("1,26");
+         EXPECT_EQ(window.D_ForFGlass.Text, "1,26");
+         EXPECT_NEAR(window.GetGlassShare(), 70, 1e-9);
+         m.PF_GlassShare->SetAsString("50");
+         EXPECT_EQ(window.D_ForGlassShare.Text, "50");
+         EXPECT_EQ(window.D_ForFGlass.Text, "");
+         EXPECT_NEAR(window.GetFGlass(), 0.9, 1e-9);
+         m.PF_FGlass->SetAsString("0,9");
+         EXPECT_EQ(window.D_ForGlassShare.Text, "");
+         EXPECT_EQ(window.D_ForFGlass.Text, "0,9");
+         m.R_CatItemCommon().FastLinkObject(nullptr);
+       }},
+      {"a glass area above the area fails its check",
+       [](TDM_CatBC& m) {
+         TCatBCStandardItem window;
+         window.SetTyp(bcOKZ);
+         window.SetFSet(true);
+         window.ForL.SetText("1");
+         window.ForH.SetText("1");
+         m.R_CatItemCommon().LinkObject(&window);
+         EXPECT_EQ(m.PF_FGlass->CheckText("1.00001", true, false), 0);
+         EXPECT_NE(m.PF_FGlass->CheckText("1.1", true, false), 0);
+         EXPECT_EQ(CheckResult().MessageText, LoadStr(kStrGlassAreaAboveArea));
+         m.R_CatItemCommon().FastLinkObject(nullptr);
+       }},
+      {"after a new project the norm is EN 12831 and the ground sand or gravel, both as defaults",
+       [](TDM_CatBC& m) {
+         m.PF_QNorm->SetAsInteger(0);
+         m.PF_GroundType->SetAsInteger(2);
+         EXPECT_EQ(PhysicsGlobals().QNorm, 0);
+         m.ClearData(true);
+         EXPECT_EQ(m.PF_QNorm->GetAsInteger(), 1);
+         EXPECT_TRUE(IsNoValueInt(m.PF_QNorm->GetStoredInteger()));
+         EXPECT_EQ(m.PF_GroundType->GetAsInteger(), 1);
+         EXPECT_TRUE(IsNoValueInt(m.PF_GroundType->GetStoredInteger()));
+         EXPECT_EQ(m.QNorm(), 1);
+         EXPECT_EQ(PhysicsGlobals().QNorm, 1);
+         EXPECT_DOUBLE_EQ(m.PF_LambdaGr->GetAsFloat(), 2.0);
+         EXPECT_TRUE(m.PF_CorrectTg->GetAsBoolean());
+         EXPECT_TRUE(m.PF_CorrectRg->GetAsBoolean());
+         EXPECT_DOUBLE_EQ(m.PF_Tg->GetAsFloat(), 8);
+         EXPECT_DOUBLE_EQ(m.PF_CorrectedRGmax->GetAsFloat(), 2);
+       }},
+      {"an internal wall gets no default bridges, an external wall its ten",
+       [](TDM_CatBC& m) {
+         EXPECT_TRUE(m.BridgeTypesOf(bcSW).empty());
+         TCatBCMultylayerItem wall;
+         wall.SetTyp(bcSW);
+         EXPECT_EQ(wall.DefBridgeCount(), 0);
+         EXPECT_EQ(m.BridgeTypesOf(bcSZ).size(), 10u);
+         wall.SetTyp(bcSZ);
+         EXPECT_EQ(wall.DefBridgeCount(), 9);  // every type but NC
+         EXPECT_EQ(m.BridgeTypesOf(kNoValueInt).size(), 22u);
+       }},
+      {"a norm other than EN 12831 is refused while certificates are calculated",
+       [](TDM_CatBC& m) {
+         EXPECT_EQ(m.PF_QNorm->CheckText("PN-B-03406", true, false), 0);
+         m.ProjectSwitches.CalculatingCertificates = true;
+         EXPECT_NE(m.PF_QNorm->CheckText("PN-B-03406", true, false), 0);
+         EXPECT_EQ(CheckResult().MessageText, LoadStr(kStrNormBlocksCertificates));
+         EXPECT_EQ(m.PF_QNorm->CheckText("PN-EN 12831:2006", true, false), 0);
+         m.ProjectSwitches.CalculatingCertificates = false;
+       }},
+      {"the shading types keep the meaning of stored ids",
+       [](TDM_CatBC&) {
+         const auto& text = PhysicsGlobals().ShadingTypeText;
+         ASSERT_TRUE(text);
+         EXPECT_EQ(text(103), "0.57");
+         EXPECT_EQ(text(102), "0.37");
+         EXPECT_EQ(text(0), "1.0");
+         EXPECT_EQ(text(7), "0.35");
+         EXPECT_EQ(text(99), "");
+       }},
+      {"a climate zone gives its temperatures; other and any give none",
+       [](TDM_CatBC& m) {
+         double te = 0, mean = 0;
+         ASSERT_TRUE(m.ClimatZoneTemperatures(2, te, mean));
+         EXPECT_DOUBLE_EQ(te, -20);
+         EXPECT_DOUBLE_EQ(mean, 7.6);
+         EXPECT_FALSE(m.ClimatZoneTemperatures(5, te, mean));
+         EXPECT_FALSE(m.ClimatZoneTemperatures(kNoValueInt, te, mean));
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Run(*bc);
+  }
+}
+
+TEST_F(TBCModuleTest, DataPartReadsBackAndRaisesTheDataVersion) {
+  bc->PF_QNorm->SetAsInteger(0);
+  bc->PF_GroundType->SetAsInteger(3);
+  bc->PF_LambdaGr->SetAsString("1,25");
+  bc->PF_A->SetAsFloat(120);
+  auto s = TObjectStream::CreateMemory();
+  bc->WriteDataPart(*s);
+  const std::string bytes = s->MemoryData();
+
+  bc->ClearData(true);
+  EXPECT_EQ(PhysicsGlobals().QNorm, 1);
+  const uint32_t version = CoreGlobals().DataVersion;
+  auto in = TObjectStream::CreateMemory(bytes);
+  bc->ReadDataPart(*in);
+  bc->AfterRead();
+  EXPECT_EQ(bc->QNorm(), 0);
+  EXPECT_EQ(PhysicsGlobals().QNorm, 0);
+  EXPECT_DOUBLE_EQ(PhysicsGlobals().LambdaGr, 1.25);
+  EXPECT_DOUBLE_EQ(PhysicsGlobals().GroundA, 120);
+  EXPECT_GT(CoreGlobals().DataVersion, version);
+  auto again = TObjectStream::CreateMemory();
+  bc->WriteDataPart(*again);
+  EXPECT_EQ(again->MemoryData(), bytes);
+}
+
+}  // namespace
+}  // namespace hqz::test
