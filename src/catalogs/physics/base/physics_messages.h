@@ -55,4 +55,27 @@ inline constexpr uint32_t kMsgNoLayers = MakeMessageId(kLevelCodeError, kStrNoLa
 // The stream message of reading catalogue data: "Wczytywanie danych katalogowych. %S".
 inline constexpr int kStrReadingCatalogueData = 1585;
 
+// The material catalogues: the pair checks of the average and wet values
+// (λsw, λw; Rsw, Rw), the prefixes of the material data checks (symbol,
+// field caption), the title of the material catalogue in the layer check.
+inline constexpr int kStrLambdaPair = 2226;
+inline constexpr uint32_t kMsgLambdaPair = MakeMessageId(kLevelCodeFatal, kStrLambdaPair);
+inline constexpr int kStrResistancePair = 2227;
+inline constexpr uint32_t kMsgResistancePair = MakeMessageId(kLevelCodeFatal, kStrResistancePair);
+inline constexpr int kStrMatLamField = 2241;
+inline constexpr int kStrMatRField = 2242;
+inline constexpr int kStrMaterialCatalogue = 2223;
+// The location codes of the data checks of homogeneous and heterogeneous materials.
+inline constexpr uint16_t kErrLocMatLam = 145;
+inline constexpr uint16_t kErrLocMatR = 150;
+// A layer whose material is unknown: layer symbol, component symbol.
+inline constexpr int kStrLayerMaterialUnknown = 2243;
+inline constexpr uint32_t kMsgLayerMaterialUnknown = MakeMessageId(kLevelCodeError, kStrLayerMaterialUnknown);
+// A layer whose material has no conductivity or a negative one: layer symbol, component symbol.
+inline constexpr int kStrLayerLambdaMissing = 2244;
+inline constexpr uint32_t kMsgLayerLambdaMissing = MakeMessageId(kLevelCodeError, kStrLayerLambdaMissing);
+// A part of the project file with its materials could not be read: part number, reason.
+inline constexpr int kStrMaterialPartNotRead = 2245;
+inline constexpr uint32_t kMsgMaterialPartNotRead = MakeMessageId(kLevelCodeWarning, kStrMaterialPartNotRead);
+
 }  // namespace hqz
