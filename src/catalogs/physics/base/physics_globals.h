@@ -101,6 +101,10 @@ struct TPhysicsGlobals {
   TCustomQKDBRecord* StandardBCRecord = nullptr;
   TCustomQKDBRecord* MultilayerBCRecord = nullptr;
   TCustomQKDBRecord* LayerRecord = nullptr;
+  // The item records of the homogeneous and heterogeneous material
+  // catalogues, which the data check of a user material validates.
+  TCustomQKDBRecord* MatLamRecord = nullptr;
+  TCustomQKDBRecord* MatRRecord = nullptr;
   TCustomQKDBRecord* DefBridgeRecord = nullptr;
   // The project uses detailed thermal bridges (its general data): the
   // default bridges are checked too.

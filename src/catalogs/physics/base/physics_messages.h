@@ -111,10 +111,27 @@ inline constexpr int kStrReHint = 2194;
 // The diagram of a component without U or Ri: component symbol.
 inline constexpr int kStrNoChartData = 2196;
 inline constexpr uint32_t kMsgNoChartData = MakeMessageId(kLevelCodeError, kStrNoChartData);
-// A layer whose material is unknown, or has no usable conductivity: component symbol, layer symbol.
-inline constexpr int kStrLayerMaterialUnknown = 2289;
+// The material catalogues: the pair checks of the average and wet values
+// (λsw, λw; Rsw, Rw), the prefixes of the material data checks (symbol,
+// field caption), the title of the material catalogue in the layer check.
+inline constexpr int kStrLambdaPair = 2226;
+inline constexpr uint32_t kMsgLambdaPair = MakeMessageId(kLevelCodeFatal, kStrLambdaPair);
+inline constexpr int kStrResistancePair = 2227;
+inline constexpr uint32_t kMsgResistancePair = MakeMessageId(kLevelCodeFatal, kStrResistancePair);
+inline constexpr int kStrMatLamField = 2241;
+inline constexpr int kStrMatRField = 2242;
+inline constexpr int kStrMaterialCatalogue = 2223;
+// The location codes of the data checks of homogeneous and heterogeneous materials.
+inline constexpr uint16_t kErrLocMatLam = 145;
+inline constexpr uint16_t kErrLocMatR = 150;
+// A layer whose material is unknown: layer symbol, component symbol.
+inline constexpr int kStrLayerMaterialUnknown = 2243;
 inline constexpr uint32_t kMsgLayerMaterialUnknown = MakeMessageId(kLevelCodeError, kStrLayerMaterialUnknown);
-inline constexpr int kStrLayerLambdaUnusable = 2290;
-inline constexpr uint32_t kMsgLayerLambdaUnusable = MakeMessageId(kLevelCodeError, kStrLayerLambdaUnusable);
+// A layer whose material has no conductivity or a negative one: layer symbol, component symbol.
+inline constexpr int kStrLayerLambdaMissing = 2244;
+inline constexpr uint32_t kMsgLayerLambdaMissing = MakeMessageId(kLevelCodeError, kStrLayerLambdaMissing);
+// A part of the project file with its materials could not be read: part number, reason.
+inline constexpr int kStrMaterialPartNotRead = 2245;
+inline constexpr uint32_t kMsgMaterialPartNotRead = MakeMessageId(kLevelCodeWarning, kStrMaterialPartNotRead);
 
 }  // namespace hqz

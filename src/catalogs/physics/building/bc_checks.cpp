@@ -8,7 +8,6 @@
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/bc_types.h"
-#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "core/base/codepage.h"
@@ -84,21 +83,6 @@ int32_t TCatBCMultylayerItem::CheckLayers(TObjectCollection& list, int fieldStrI
     filled = filled || !layer->IsEmpty();
     if (!CheckRecord(PhysicsGlobals().LayerRecord, layer, fieldStrId)) ++failed;
     failed += layer->AddErrors(&writer);
-    // A layer the U calculation would leave out: no material of its
-    // symbol, or a homogeneous material without a usable conductivity.
-    if (!layer->IsEmpty() && !TrimStr(layer->GetDisplaySymbol()).empty()) {
-      const TCatMatItem0* material = layer->GetMaterial();
-      const auto* lambda = dynamic_cast<const TCatMatLamItem*>(material);
-      const double l = lambda ? lambda->GetLambda(GetHumCond()) : 0;
-      const uint32_t msg = !material                                ? kMsgLayerMaterialUnknown
-                           : lambda && (IsNoValueFloat(l) || l < 0) ? kMsgLayerLambdaUnusable
-                                                                    : 0;
-      if (msg) {
-        writer.AddErrorItemTexts(0, -1, -1, 0, static_cast<int32_t>(msg), GetDisplaySymbol(),
-                                 layer->GetDisplaySymbol());
-        ++failed;
-      }
-    }
   }
   if (!filled) {
     writer.AddErrorItemText(0, -1, -1, 0, static_cast<int32_t>(noLayersMsg), GetDisplaySymbol());

@@ -1,11 +1,13 @@
 #include "catalogs/physics/building/mat_items.h"
 
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/resistance_tables.h"
 #include "core/collections/int_set.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "records/binding/record.h"
 
 namespace hqz {
 
@@ -80,7 +82,25 @@ void TCatMatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.AddDescription = AddDescription;
 }
 
+// ---- the data checks of user materials ----
+
+namespace {
+
+// A predefined material passes; a user material is checked against the
+// fields of its catalogue's item record, the errors located by Code.
+int32_t CheckMaterialRecord(TCatMatItem& item, TCustomQKDBRecord* record, uint16_t code, int strId) {
+  if (item.GetPredefinied() || !record) return 0;
+  const auto msgId = static_cast<int32_t>(MakeMessageId(kLevelCodeError, static_cast<uint32_t>(strId)));
+  return record->CheckValuesOf(&item, code, false, msgId, item.GetDisplaySymbol(), false, false) ? 0 : 1;
+}
+
+}  // namespace
+
 // ---- TCatMatLamItem ----
+
+int32_t TCatMatLamItem::AddErrors(TCustomErrorsWriter*) {
+  return CheckMaterialRecord(*this, PhysicsGlobals().MatLamRecord, kErrLocMatLam, kStrMatLamField);
+}
 
 double TCatMatLamItem::GetLambda(int32_t humCond) const {
   if (humCond == kHumCondAverage) return LamSW;
@@ -149,6 +169,10 @@ void TCatMatLamItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 }
 
 // ---- TCatMatRItem ----
+
+int32_t TCatMatRItem::AddErrors(TCustomErrorsWriter*) {
+  return CheckMaterialRecord(*this, PhysicsGlobals().MatRRecord, kErrLocMatR, kStrMatRField);
+}
 
 double TCatMatRItem::GetR(int32_t, int32_t humCond, double, const TObjectCollection*, int32_t) const {
   if (IsNoValueInt(humCond)) return kNoValueFloat;

@@ -17,6 +17,7 @@ namespace hqz {
 class TPropertyTable;
 
 class TObjectCollection;
+class TCustomErrorsWriter;
 
 inline constexpr int32_t kHumCondAverage = 0;
 inline constexpr int32_t kHumCondWet = 1;
@@ -135,6 +136,8 @@ class TCatMatLamItem : public TCatMatItem {
   // not above 0 (a zero conductivity is reported by the layer check).
   double GetR(int32_t typ, int32_t humCond, double d, const TObjectCollection* layers, int32_t index) const override;
   double GetRp(int32_t typ, int32_t humCond, double d, const TObjectCollection* layers, int32_t index) const override;
+  // A user material: the fields of the homogeneous catalogue's item record.
+  int32_t AddErrors(TCustomErrorsWriter* writer) override;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -155,6 +158,8 @@ class TCatMatRItem : public TCatMatItem {
   // The thickness is not used.
   double GetR(int32_t typ, int32_t humCond, double d, const TObjectCollection* layers, int32_t index) const override;
   double GetRp(int32_t typ, int32_t humCond, double d, const TObjectCollection* layers, int32_t index) const override;
+  // A user layer: the fields of the heterogeneous catalogue's item record.
+  int32_t AddErrors(TCustomErrorsWriter* writer) override;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -142,6 +142,18 @@ double TDatMatLayer::GetLambdacor() const {
 
 bool TDatMatLayer::HasRWithoutRp() const { return !IsNoValueFloat(GetR()) && IsNoValueFloat(GetRp()); }
 
+std::string TDatMatLayer::GetMaterialDescription() const {
+  const TCatMatItem0* m = GetMaterial();
+  return m ? m->GetDescription() : std::string();
+}
+
+bool TDatMatLayer::HasMissingLambda() const {
+  const auto* m = dynamic_cast<const TCatMatLamItem*>(GetMaterial());
+  if (!m) return false;
+  const double lambda = m->GetLambda(HumCond());
+  return IsNoValueFloat(lambda) || lambda < 0;
+}
+
 bool TDatMatLayer::HasZeroLambda() const {
   const auto* m = dynamic_cast<const TCatMatLamItem*>(GetMaterial());
   return m && m->GetLambda(HumCond()) == 0;
@@ -155,8 +167,16 @@ int32_t TDatMatLayer::AddErrors(TCustomErrorsWriter* writer) {
     writer->AddErrorItemTexts(0, -1, -1, 0, kMsgLayerWithoutThickness, GetDisplaySymbol(), owner);
     ++count;
   }
+  if (!TrimStr(GetDisplaySymbol()).empty() && !GetMaterial()) {
+    writer->AddErrorItemTexts(0, -1, -1, 0, kMsgLayerMaterialUnknown, GetDisplaySymbol(), owner);
+    ++count;
+  }
   if (HasZeroLambda()) {
     writer->AddErrorItemTexts(0, -1, -1, 0, kMsgLayerLambdaZero, GetDisplaySymbol(), owner);
+    ++count;
+  }
+  if (HasMissingLambda() && !IsNoValueInt(HumCond())) {
+    writer->AddErrorItemTexts(0, -1, -1, 0, kMsgLayerLambdaMissing, GetDisplaySymbol(), owner);
     ++count;
   }
   return count;

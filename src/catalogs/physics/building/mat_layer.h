@@ -78,10 +78,20 @@ class TDatMatLayer : public TDatProjectItem {
   double GetRcor() const;
   double GetRpcor() const;
 
+  // The linked material's description; empty when not linked.
+  std::string GetMaterialDescription() const;
+  const std::string& GetRemarks() const { return Remarks; }
+  void SetRemarks(const std::string& text) { Remarks = text; }
+
   // A linked homogeneous material whose conductivity for the component's
   // humidity condition is 0.
   bool HasZeroLambda() const;
-  // The layer's own faults: a missing thickness, a conductivity of 0.
+  // A linked homogeneous material without a conductivity for the
+  // component's humidity condition, or with a negative one.
+  bool HasMissingLambda() const;
+  // The layer's own faults: a missing thickness, a material the catalogues
+  // do not know, a conductivity that is missing, negative or 0 (any of them
+  // would leave the layer out of U).
   int32_t AddErrors(TCustomErrorsWriter* writer) override;
 
   // The thickness formula evaluated again, the material linked again, the

@@ -110,6 +110,9 @@ void TCatMatRItem::Publish(TPropertyTable& t) {
 }
 
 void TDatMatLayer::Publish(TPropertyTable& t) {
+  t.String("D_DisplaySymbol", &TDatCustomProjectItem::GetD_DisplaySymbol, &TDatCustomProjectItem::SetD_DisplaySymbol);
+  t.String("Description", &TDatMatLayer::GetMaterialDescription);
+  t.String("Remarks", &TDatMatLayer::GetRemarks, &TDatMatLayer::SetRemarks);
   t.String("ForD", &TDatMatLayer::GetForD, &TDatMatLayer::SetForD);
   t.Float("D", &TDatMatLayer::GetD, &TDatMatLayer::SetD);
   t.Float("Lambda", &TDatMatLayer::GetLambda);

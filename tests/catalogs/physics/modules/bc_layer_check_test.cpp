@@ -35,8 +35,8 @@ TEST_F(TBCLayerCheckTest, LayersLeftOutOfUAreReported) {
     int32_t Msg;    // 0: passes
   } cases[] = {
       {"a mistyped insulation", "STYRO_TYPO", kNoValueFloat, static_cast<int32_t>(kMsgLayerMaterialUnknown)},
-      {"an insulation without λ", "STYRO_BEZ", kNoValueFloat, static_cast<int32_t>(kMsgLayerLambdaUnusable)},
-      {"an insulation of negative λ", "STYRO_MINUS", -0.04, static_cast<int32_t>(kMsgLayerLambdaUnusable)},
+      {"an insulation without λ", "STYRO_BEZ", kNoValueFloat, static_cast<int32_t>(kMsgLayerLambdaMissing)},
+      {"an insulation of negative λ", "STYRO_MINUS", -0.04, static_cast<int32_t>(kMsgLayerLambdaMissing)},
       {"a good insulation", "STYRO", 0.04, 0},
   };
   for (const TCase& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(TBCLayerCheckTest, LayersLeftOutOfUAreReported) {
       continue;
     }
     ASSERT_EQ(ids, std::vector<int32_t>{c.Msg});
-    EXPECT_EQ(writer.Item(0)->Texts, (std::vector<std::string>{"SZ_" + std::string(c.Symbol), c.Symbol}));
+    EXPECT_EQ(writer.Item(0)->Texts, (std::vector<std::string>{c.Symbol, "SZ_" + std::string(c.Symbol)}));
   }
 }
 

@@ -1,0 +1,154 @@
+// The layer record R_MatLayer of the material module: the fields through
+// which the layer tables of multilayer components edit their layers, and
+// the check of the layer symbol.
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/base/physics_messages.h"
+#include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_record_fields.h"
+#include "catalogs/physics/modules/mat_used_lookup.h"
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "core/text/string_table.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_string.h"
+
+namespace hqz {
+namespace {
+
+struct TLayerFloatSpec {
+  const char* Name;
+  const char* Caption;
+  const char* Property;
+  const char* Units;
+  int32_t NumFp;
+};
+
+// The calculated fields of a layer row, in record order after the description.
+constexpr TLayerFloatSpec kCalculated[] = {
+    {"PF_LayerLambda", "!^l", "Lambda", "W/(m·K)", 3},   {"PF_LayerRo", "!^r", "Ro", "kg/m!+3", 0},
+    {"PF_LayerCW", "c!-p", "CW", "kJ/(kg·K)", 3},        {"PF_LayerR", "R", "R", "m!+2!=·K/W", 3},
+    {"PF_LayerRcor", "R!-cor", "Rcor", "m!+2!=·K/W", 3}, {"PF_LayerDelta", "!^d", "Delta", "g/(m·h·Pa)", 2},
+    {"PF_LayerRp", "Z", "Rp", "m!+2!=h·Pa/g", 1},        {"PF_LayerRpcor", "Z!-cor", "Rpcor", "m!+2!=h·Pa/g", 1},
+};
+
+constexpr int32_t kLayerSymbolLength = 100;
+
+}  // namespace
+
+void TDM_CatMat::BuildLayerRecord() {
+  layerRecord_ = CreateComponent<TQKDBRecord>("R_MatLayer");
+  TQKDBRecord& record = *layerRecord_;
+
+  auto& symbol = *CreateComponent<TPropertyStringField>("PF_LayerSymbol");
+  symbol.SetCaption("Symbol");
+  symbol.SetValueProperty("D_DisplaySymbol");
+  symbol.SetDefaultValueProperty("DisplaySymbol");
+  symbol.SetCharCase(ecUpperCase);
+  symbol.SetMaxLength(kLayerSymbolLength);
+  symbol.SetDisplayLength(13);
+  symbol.SetBtnStyle(btnsArrowDown);
+  symbol.SetDisplayStyle(dsCaptionGlyph);
+  symbol.SetCat(&lam_.Cat());
+  symbol.SetLookUp(usedMat_);
+  symbol.SetHint(
+      ToCp1250("Symbol materiału budowlanego, z którego zbudowana jest bieżąca warstwa w przegrodzie.\r\n"
+               "Klawisz !BF1!b przywołuje dialog !LDataIns_CatMat¤Katalog materiałów!l ułatwiający wybór materiału."));
+  symbol.OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
+                              uint8_t& result, bool& useDefault) {
+    PF_LayerSymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefault);
+  };
+  symbol.OnHelp = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
+    if (!SelectMaterial) return;
+    const std::string chosen = SelectMaterial(text);
+    if (!chosen.empty() && onSetText) onSetText(&sender, chosen, {});
+  };
+  symbol.SetRecord(&record);
+
+  auto& d = *CreateComponent<TPropertyFloatField>("PF_LayerD");
+  d.SetCaption("d");
+  d.SetValueProperty("D");
+  d.SetFormulaProperty("ForD");
+  d.SetUnits("m");
+  d.SetNumFp(4);
+  d.SetMinValue(0.0001);
+  d.SetMaxValue(9.9999);
+  d.SetTabEditStretch(true);
+  d.SetHint(ToCp1250("Grubość warstwy, [%U]."));
+  d.SetRecord(&record);
+
+  auto& description = *CreateComponent<TPropertyStringField>("PF_LayerDescription");
+  description.SetCaption(ToCp1250("Opis materiału"));
+  description.SetValueProperty("Description");
+  description.SetMaxLength(40);
+  description.SetRequired(false);
+  description.SetReadOnly(true);
+  description.SetStoreEnabled(false);
+  description.SetRecord(&record);
+
+  const auto calculated = [&](TCustomQKField& f) {
+    f.SetRequired(false);
+    f.SetReadOnly(true);
+    f.SetStoreEnabled(false);
+    f.SetRecord(&record);
+  };
+  for (const TLayerFloatSpec& spec : kCalculated) {
+    auto& f = *CreateComponent<TPropertyFloatField>(spec.Name);
+    f.SetCaption(ToCp1250(spec.Caption));
+    f.SetValueProperty(spec.Property);
+    f.SetUnits(ToCp1250(spec.Units));
+    f.SetNumFp(spec.NumFp);
+    calculated(f);
+    if (std::string_view(spec.Name) == "PF_LayerDelta") {
+      auto& mi = *CreateComponent<TCalculatedField>("PF_LayerMi");
+      mi.SetCaption(ToCp1250("!^m"));
+      mi.OnCalculate = [this](TCustomQKField& sender, double& result) { PF_LayerMiCalculate(sender, result); };
+      calculated(mi);
+    }
+  }
+
+  auto& remarks = *CreateComponent<TPropertyStringField>("PF_LayerRemarks");
+  remarks.SetCaption("Uwagi");
+  remarks.SetValueProperty("Remarks");
+  remarks.SetRequired(false);
+  remarks.SetMaxLength(512);
+  remarks.SetBtnStyle(btnsDots);
+  remarks.SetRecord(&record);
+}
+
+void TDM_CatMat::PF_LayerSymbolCheckText(TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
+                                         uint8_t& result, bool& useDefaultProc) {
+  useDefaultProc = false;
+  result = 0;
+  TCheckResult& check = CheckResult();
+  if (TrimStr(text).empty()) {
+    if (!sender.GetRequired()) return;
+    result = ckMissingValue;
+    check.SetId(ckMissingValue);
+    check.Level = 1;
+    check.ValueKind = 1;
+  } else if (TCatMatItem0* material = FindMaterial(TrimStr(text))) {
+    usedMat_->AddEntry(*material);
+    return;
+  } else {
+    result = ckNoCatalogueElement;
+    check.SetId(ckNoCatalogueElement);
+    check.Level = 2;
+    check.CatalogueName = LoadStr(kStrMaterialCatalogue);
+    check.EnteredText = text;
+  }
+  if (showErrMsg) ShowCheckResult();
+}
+
+void TDM_CatMat::PF_LayerMiCalculate(TCustomQKField& sender, double& result) {
+  result = kNoValueFloat;
+  const TCustomQKField* delta = sender.Record() ? sender.Record()->FindField("PF_LayerDelta") : nullptr;
+  const double d = delta ? delta->GetAsFloat() : kNoValueFloat;
+  if (!IsNoValueFloat(d) && d > 0) result = kMiDeltaProduct / d;
+}
+
+}  // namespace hqz

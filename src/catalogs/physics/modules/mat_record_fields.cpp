@@ -1,0 +1,97 @@
+#include "catalogs/physics/modules/mat_record_fields.h"
+
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+
+namespace hqz {
+namespace {
+
+// The tolerance of the average-and-wet pair checks.
+constexpr double kPairTolerance = 0.00001;
+constexpr double kOpticalIncrement = 0.01;
+constexpr double kOpticalMin = 1.7e+308;
+
+}  // namespace
+
+TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatSpec& spec) {
+  auto* field = owner.CreateComponent<TPropertyFloatField>(spec.Name);
+  field->SetCaption(ToCp1250(spec.Caption));
+  if (*spec.TabCaption) field->SetTabCaption(ToCp1250(spec.TabCaption));
+  field->SetValueProperty(spec.Property);
+  if (*spec.DefaultProperty) field->SetDefaultValueProperty(spec.DefaultProperty);
+  if (*spec.Units) field->SetUnits(ToCp1250(spec.Units));
+  field->SetNumFp(spec.NumFp);
+  field->SetDisplayScale(1);
+  if (!IsNoValueFloat(spec.MinValue)) field->SetMinValue(spec.MinValue);
+  if (!IsNoValueFloat(spec.MaxValue)) field->SetMaxValue(spec.MaxValue);
+  field->SetRequired(spec.Required);
+  field->SetRecord(&record);
+  return field;
+}
+
+TPropertyStringField* AddMatStringField(TComponent& owner, TCustomQKDBRecord& record, const char* name,
+                                        const char* caption, const char* property, int32_t maxLength) {
+  auto* field = owner.CreateComponent<TPropertyStringField>(name);
+  field->SetCaption(ToCp1250(caption));
+  field->SetValueProperty(property);
+  field->SetRequired(false);
+  field->SetMaxLength(maxLength);
+  field->SetRecord(&record);
+  return field;
+}
+
+TPropertyLookUpField* AddMatLookUpField(TComponent& owner, TCustomQKDBRecord& record, const char* name,
+                                        const char* caption, const char* property) {
+  auto* field = owner.CreateComponent<TPropertyLookUpField>(name);
+  field->SetCaption(ToCp1250(caption));
+  field->SetValueProperty(property);
+  field->SetRequired(false);
+  field->SetValueMode(vmItemId);
+  field->SetRecord(&record);
+  return field;
+}
+
+TPropertyLookUpField* AddMatSurfaceFields(TComponent& owner, TCustomQKDBRecord& record) {
+  TPropertyLookUpField* roughness =
+      AddMatLookUpField(owner, record, "PF_Roughness", "Chropowatość powierzchni", "Roughness");
+  roughness->SetTabCaption(ToCp1250("Chr"));
+  static constexpr const char* kCaptions[] = {"Absorpcyjność promieniowania słonecznego",
+                                              "Absorpcyjność promieniowania cieplnego",
+                                              "Transmitancja",
+                                              "Transmitancja z powłoką",
+                                              "Refrakcja",
+                                              "Współczynnik odbicia",
+                                              "Współczynnik zacienienia"};
+  static constexpr const char* kProperties[] = {"AbsS", "AbsT", "Trans", "TransS", "Ref", "RefFactor", "ShadingFactor"};
+  for (size_t i = 0; i < std::size(kMatOpticalFields); ++i) {
+    const bool required = std::string_view(kProperties[i]) == "Ref";
+    TPropertyFloatField* f = AddMatFloatField(
+        owner, record, {kMatOpticalFields[i], kCaptions[i], "", kProperties[i], "", "", 3, kOpticalMin, 1, required});
+    f->Increment = kOpticalIncrement;
+  }
+  return roughness;
+}
+
+std::string MatSymbolHint(const std::string& symbol, const std::string& description, const TCustomQKField& first,
+                          const TCustomQKField& second) {
+  const auto line = [](const TCustomQKField& f) {
+    return f.GetTabCaption() + ": " + f.GetDisplayText() + " " + f.GetUnits();
+  };
+  return "!B" + TrimStr(symbol) + "!b\r\n" + TrimStr(description) + "\r\n\r\n" + line(first) + "\r\n" + line(second);
+}
+
+uint8_t CheckMatValuePair(double larger, double smaller, uint32_t msgId, double first, double second, uint8_t valueKind,
+                          bool showErrMsg) {
+  if (IsNoValueFloat(larger) || IsNoValueFloat(smaller) || larger <= smaller + kPairTolerance) return 0;
+  CheckResult().SetMessageId(valueKind, msgId, {first, second});
+  if (showErrMsg) ShowCheckResult();
+  return ckMessage;
+}
+
+}  // namespace hqz
