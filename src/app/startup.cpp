@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/core_globals.h"
@@ -42,6 +43,7 @@ void StartProgram() {
   StartCatalog();
   StartPhysics();
   StartRadiators();
+  CreatePhysicsModules();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -66,6 +68,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  FreePhysicsModules();
   StopRadiators();
   FreeErrorsModule();
   FreeSystemModule();

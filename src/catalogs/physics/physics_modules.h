@@ -1,0 +1,26 @@
+#pragma once
+// The data modules of building physics and radiators, made once by the
+// program in the order in which they use each other (producers, materials,
+// thermal bridges, components, radiators), tied to one another, and freed
+// in the reverse order. Each is reached through its own accessor
+// (DM_CatProd(), DM_CatMat(), DM_CatThermalBridge(), DM_CatBC(),
+// DM_CatRad()); their catalogues are loaded by the main window.
+namespace hqz {
+
+class TDM_CatBCMultyLayer;
+class TDM_CatBCStandard;
+class TDM_CatMatLam;
+class TDM_CatMatR;
+
+// Nothing when the modules exist already.
+void CreatePhysicsModules();
+void FreePhysicsModules();
+
+// The modules that have no accessor of their own; null while the modules
+// do not exist.
+TDM_CatMatLam* DM_CatMatLam();
+TDM_CatMatR* DM_CatMatR();
+TDM_CatBCStandard* DM_CatBCStandard();
+TDM_CatBCMultyLayer* DM_CatBCMultyLayer();
+
+}  // namespace hqz
