@@ -344,9 +344,12 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
   PF_ShowPiOnP = flag("PF_ShowPiOnP", "Wykres P", true);
   PF_DrawInSd = flag("PF_DrawInSd", "Wykres w skali S!-d!+", false);
   // Each curve switch enables the switch of its values.
-  for (auto [curve, values] : {std::pair{PF_ShowTOnP, PF_ShowTValuesP}, std::pair{PF_ShowPsOnP, PF_ShowPSValuesP},
-                               std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}})
+  for (const auto& pair : {std::pair{PF_ShowTOnP, PF_ShowTValuesP}, std::pair{PF_ShowPsOnP, PF_ShowPSValuesP},
+                            std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
+    auto* curve = pair.first;
+    auto* values = pair.second;
     curve->OnChange = [curve, values](TCustomQKField&) { values->SetEnabled(curve->GetAsBoolean()); };
+  }
   const auto label = [&](const char* name, const char* caption) {
     auto* f = CreateComponent<TLabelField>(name);
     f->SetCaption(ToCp1250(caption));
