@@ -133,5 +133,8 @@ inline constexpr uint32_t kMsgLayerLambdaMissing = MakeMessageId(kLevelCodeError
 // A part of the project file with its materials could not be read: part number, reason.
 inline constexpr int kStrMaterialPartNotRead = 2245;
 inline constexpr uint32_t kMsgMaterialPartNotRead = MakeMessageId(kLevelCodeWarning, kStrMaterialPartNotRead);
+// A layer symbol typed for a material without a conductivity or with a negative one: the symbol.
+inline constexpr int kStrLayerSymbolLambdaMissing = 2246;
+inline constexpr uint32_t kMsgLayerSymbolLambdaMissing = MakeMessageId(kLevelCodeFatal, kStrLayerSymbolLambdaMissing);
 
 }  // namespace hqz

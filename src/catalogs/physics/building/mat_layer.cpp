@@ -147,10 +147,12 @@ std::string TDatMatLayer::GetMaterialDescription() const {
   return m ? m->GetDescription() : std::string();
 }
 
-bool TDatMatLayer::HasMissingLambda() const {
-  const auto* m = dynamic_cast<const TCatMatLamItem*>(GetMaterial());
+bool TDatMatLayer::HasMissingLambda() const { return LambdaUnusable(GetMaterial(), HumCond()); }
+
+bool TDatMatLayer::LambdaUnusable(const TCatMatItem0* material, int32_t humCond) {
+  const auto* m = dynamic_cast<const TCatMatLamItem*>(material);
   if (!m) return false;
-  const double lambda = m->GetLambda(HumCond());
+  const double lambda = m->GetLambda(humCond);
   return IsNoValueFloat(lambda) || lambda < 0;
 }
 

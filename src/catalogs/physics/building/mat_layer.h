@@ -89,6 +89,10 @@ class TDatMatLayer : public TDatProjectItem {
   // A linked homogeneous material without a conductivity for the
   // component's humidity condition, or with a negative one.
   bool HasMissingLambda() const;
+  // The same test for a material not yet linked (the symbol being typed).
+  static bool LambdaUnusable(const TCatMatItem0* material, int32_t humCond);
+  // The humidity condition of the layer's component (average without one).
+  int32_t GetHumCond() const { return HumCond(); }
   // The layer's own faults: a missing thickness, a material the catalogues
   // do not know, a conductivity that is missing, negative or 0 (any of them
   // would leave the layer out of U).

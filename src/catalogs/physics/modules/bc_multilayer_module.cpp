@@ -9,6 +9,7 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/collections/object_collection.h"
@@ -201,6 +202,9 @@ void TDM_CatBCMultyLayer::BuildRecord() {
     f->SetHint(ToCp1250(hintPic) + f->GetCaption());
     f->SetRecord(r);
     f->OnChange = recalc;
+    f->OnHelp = [](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
+      PF_HorizInsulationDisplaySymbolHelp(sender, onSetText, text);
+    };
     return f;
   };
   PF_VertInsulationDisplaySymbol = insulation("PF_VertInsulationDisplaySymbol", "Pionowa izolacja krawędziowa",
@@ -607,6 +611,15 @@ void TDM_CatBCMultyLayer::LayersMoveRows(bool roof, int32_t sourceRow, int32_t c
   list->MoveItems(sourceRow, count, destRow);
   CurrentBCItem()->LayersChanged();
   RecalcCurrentItem();
+}
+
+void TDM_CatBCMultyLayer::PF_HorizInsulationDisplaySymbolHelp(TCustomQKField& sender,
+                                                              const TQKFieldSetTextCallback& onSetText,
+                                                              const std::string& text) {
+  TDM_CatMat* materials = DM_CatMat();
+  if (!materials) return;
+  const std::string chosen = materials->SelectMaterial(text);
+  if (!chosen.empty() && onSetText) onSetText(&sender, chosen, {});
 }
 
 }  // namespace hqz

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogs/physics/modules/bc_kind_module.h"
+#include "records/binding/field.h"
 
 namespace hqz {
 
@@ -60,6 +61,11 @@ class TDM_CatBCMultyLayer : public TDM_CatBCKind {
   // project's climate zone go to the diagram inputs (-20 °C and 7.6 °C for a
   // zone without them).
   void ApplyClimatZone(int32_t zone);
+  // OnHelp of both edge-insulation fields: the material module's
+  // SelectMaterial on the field's text; the symbol chosen goes back to the
+  // field.
+  static void PF_HorizInsulationDisplaySymbolHelp(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
+                                                  const std::string& text);
 
   // The record of the material layers both tables show (the material
   // module's R_MatLayer; not owned).

@@ -1,5 +1,6 @@
 #include "catalogs/physics/modules/bc_standard_module.h"
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -9,6 +10,7 @@
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "records/lookups/sub_lookup.h"
 
 namespace hqz {
@@ -75,10 +77,30 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   bc.StandardModule = this;
   PhysicsGlobals().StandardBCRecord = r;
   ReadSettings();
+  // The picture field of the common record chooses from this module's pictures.
+  TPropertyStringField& picture = *bc.PF_PictureSymbol;
+  picture.SetCat(&CatPictures());
+  picture.OnHelp = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
+    PF_PictureSymbolPullDown(sender, onSetText, text);
+  };
+  picture.OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
+                              int32_t, int32_t, int32_t,
+                              int32_t) { PF_PictureSymbolPullDown(sender, onSetText, text); };
+}
+
+void TDM_CatBCStandard::PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
+                                                 const std::string& text) {
+  const std::string chosen = CatEditItems(CatPictures(), CatPicturesDlg.Dialog, text);
+  if (chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, "");
 }
 
 TDM_CatBCStandard::~TDM_CatBCStandard() {
   if (BC().StandardModule == this) BC().StandardModule = nullptr;
+  if (TPropertyStringField* picture = BC().PF_PictureSymbol; picture && picture->GetCat() == &CatPictures()) {
+    picture->SetCat(nullptr);
+    picture->OnHelp = nullptr;
+    picture->OnPullDown = nullptr;
+  }
   if (PhysicsGlobals().StandardBCRecord == &R_CatItem()) PhysicsGlobals().StandardBCRecord = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // standard fields (type, U, thickness, ceiling thickness of a flat roof)
 // and the field visibility of a standard component.
 #include "catalogs/physics/modules/bc_kind_module.h"
+#include "records/binding/field.h"
 
 namespace hqz {
 
@@ -20,6 +21,11 @@ class TDM_CatBCStandard : public TDM_CatBCKind {
   void UpdateFieldVisibility(TCatBCItem& item) override;
   std::unique_ptr<TCatItem> NewItem() const override;
   TFileVerInfo& CatFileVerInfo() const override;
+  // OnHelp and OnPullDown of the common record's picture field: the
+  // picture catalogue's dialog on the field's text; the symbol chosen goes
+  // back to the field.
+  void PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
+                                const std::string& text);
 
   TPropertyLookUpField* PF_Typ = nullptr;
   TPropertyFloatField *PF_U = nullptr, *PF_D = nullptr, *PF_DforLadd = nullptr;

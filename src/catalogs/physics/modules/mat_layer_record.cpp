@@ -4,16 +4,19 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/mat_record_fields.h"
 #include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/drawing/markup.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_string.h"
 
@@ -37,6 +40,10 @@ constexpr TLayerFloatSpec kCalculated[] = {
 };
 
 constexpr int32_t kLayerSymbolLength = 100;
+// The level byte whose light colour marks a layer row without δ.
+constexpr uint8_t kMissingDeltaLevel = 6;
+// The cell style that takes no input.
+constexpr char kImposedThicknessStyle = 'D';
 
 }  // namespace
 
@@ -63,7 +70,6 @@ void TDM_CatMat::BuildLayerRecord() {
     PF_LayerSymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefault);
   };
   symbol.OnHelp = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
-    if (!SelectMaterial) return;
     const std::string chosen = SelectMaterial(text);
     if (!chosen.empty() && onSetText) onSetText(&sender, chosen, {});
   };
@@ -79,6 +85,7 @@ void TDM_CatMat::BuildLayerRecord() {
   d.SetMaxValue(9.9999);
   d.SetTabEditStretch(true);
   d.SetHint(ToCp1250("Grubość warstwy, [%U]."));
+  d.OnGetTabCellStyle = [this](TCustomQKField& sender, char& style) { PF_LayerDGetTabCellStyle(sender, style); };
   d.SetRecord(&record);
 
   auto& description = *CreateComponent<TPropertyStringField>("PF_LayerDescription");
@@ -108,6 +115,10 @@ void TDM_CatMat::BuildLayerRecord() {
       mi.SetCaption(ToCp1250("!^m"));
       mi.OnCalculate = [this](TCustomQKField& sender, double& result) { PF_LayerMiCalculate(sender, result); };
       calculated(mi);
+      for (TCustomQKField* cell : {static_cast<TCustomQKField*>(&f), static_cast<TCustomQKField*>(&mi)})
+        cell->OnGetText = [this](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefault) {
+          PF_LayerDeltaGetText(sender, text, displayText, useDefault);
+        };
     }
   }
 
@@ -132,8 +143,15 @@ void TDM_CatMat::PF_LayerSymbolCheckText(TCustomQKField& sender, bool showErrMsg
     check.Level = 1;
     check.ValueKind = 1;
   } else if (TCatMatItem0* material = FindMaterial(TrimStr(text))) {
-    usedMat_->AddEntry(*material);
-    return;
+    // A material without a usable conductivity would drop out of U without
+    // a word, so it is refused here as well.
+    const auto* layer = dynamic_cast<const TDatMatLayer*>(CurrentLayer());
+    if (!TDatMatLayer::LambdaUnusable(material, layer ? layer->GetHumCond() : kHumCondAverage)) {
+      usedMat_->AddEntry(*material);
+      return;
+    }
+    result = ckMessage;
+    check.SetMessageId(sender.GetValueKind(), kMsgLayerSymbolLambdaMissing, {TrimStr(text)});
   } else {
     result = ckNoCatalogueElement;
     check.SetId(ckNoCatalogueElement);
@@ -149,6 +167,26 @@ void TDM_CatMat::PF_LayerMiCalculate(TCustomQKField& sender, double& result) {
   const TCustomQKField* delta = sender.Record() ? sender.Record()->FindField("PF_LayerDelta") : nullptr;
   const double d = delta ? delta->GetAsFloat() : kNoValueFloat;
   if (!IsNoValueFloat(d) && d > 0) result = kMiDeltaProduct / d;
+}
+
+void TDM_CatMat::PF_LayerDeltaGetText(TCustomQKField& sender, std::string&, bool, bool&) {
+  const auto* layer = dynamic_cast<const TDatMatLayer*>(sender.GetLinkedObject());
+  const bool missingDelta = layer && !TrimStr(layer->GetDisplaySymbol()).empty() && IsNoValueFloat(layer->GetDelta());
+  const TCustomQKField* description = layerRecord_->FindField("PF_LayerDescription");
+  sender.SetBackGroundColor(missingDelta ? ErrorLevelLightColorOfByte(kMissingDeltaLevel)
+                                         : description->GetBackGroundColor());
+}
+
+void TDM_CatMat::PF_LayerDGetTabCellStyle(TCustomQKField& sender, char& style) {
+  const auto* layer = dynamic_cast<const TDatMatLayer*>(sender.GetLinkedObject());
+  const TCatMatItem0* material = layer ? layer->GetMaterial() : nullptr;
+  if (material && material->HasD()) {
+    style = kImposedThicknessStyle;
+    sender.SetBackGroundColor(RecordsGlobals().ValueStyles.CalculatedValueBack);
+  } else {
+    style = 0;
+    sender.ResetDefaultColor();
+  }
 }
 
 }  // namespace hqz

@@ -180,13 +180,6 @@ void TDM_CatMat::ReadSelections(TObjectStream& stream) { allSelections_->ReadFro
 
 void TDM_CatMat::WriteSelections(TObjectStream& stream) const { allSelections_->WriteToStream(stream); }
 
-// ---- the external-surface columns ----
-
-void TDM_CatMat::BuildSurfaceColumns() {
-  surfaceColumns_ = CreateComponent<TQKDBRecord>("R_ExternalSurfaceMatCollumns");
-  externalSurface_->SetQKDBColumnsRecord(surfaceColumns_);
-}
-
 // ---- check stages ----
 
 void TDM_CatMat::GiveSubstituteIds() {

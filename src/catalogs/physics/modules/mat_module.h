@@ -50,6 +50,19 @@ class IProjectParts {
   ~IProjectParts() = default;
 };
 
+// The material catalogue windows as the engine opens them (a seam: the
+// catalogue windows implement it).
+class IMaterialsWindow {
+ public:
+  // Shows the catalogue for viewing.
+  virtual void ViewItems(TCustomCat& cat) = 0;
+  // Edits the catalogue embedded in the project's materials window.
+  virtual void EditItemsInPanel(TCustomCat& cat) = 0;
+
+ protected:
+  ~IMaterialsWindow() = default;
+};
+
 // The parts of the project file that carry the materials its layers use.
 inline constexpr int32_t kPartMatLam = 12;
 inline constexpr int32_t kPartMatR = 14;
@@ -142,6 +155,20 @@ class TDM_CatMat : public TCatDataModule {
                                uint8_t& result, bool& useDefaultProc);
   // μ of a layer row: 720 / δ for δ above 0, else no value.
   void PF_LayerMiCalculate(TCustomQKField& sender, double& result);
+  // The δ and μ cells: the light error colour of level byte 6 for a row
+  // with a material symbol but no δ, else the description's background;
+  // the text stays the default one.
+  void PF_LayerDeltaGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc);
+  // The thickness cell: read-only (style 'D') in the calculated-value
+  // background when the row's material imposes a thickness, else writable
+  // in its default colour.
+  void PF_LayerDGetTabCellStyle(TCustomQKField& sender, char& style);
+  // The external-surface columns of the entry shown: ε (the mean of the
+  // lower and upper value when both are given), ε as "lower .. upper" with
+  // the field's decimals, and αS,c.
+  void PF_EmisGetValue(TCustomQKField& sender, double& value);
+  void PF_EmisGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc);
+  void PF_SolAbsGetValue(TCustomQKField& sender, double& value);
 
   // ---- components ----
   TLookUp& HumCond() const { return *humCond_; }
@@ -167,9 +194,23 @@ class TDM_CatMat : public TCatDataModule {
   // Refreshes the project's component catalogues after a merge, so that
   // their layers find the merged materials.
   std::function<void()> OnProjectCatsRefresh;
-  // Opens the material catalogue to choose a material for the layer symbol
-  // field; answers the chosen symbol (none: nothing chosen).
-  std::function<std::string(const std::string& symbol)> SelectMaterial;
+  // The material windows (installed by the program; not owned).
+  IMaterialsWindow* MaterialsWindow = nullptr;
+
+  // ---- the material windows ----
+  // Both catalogues read when empty and put in edit mode, then the
+  // catalogue's edit dialog on Symbol; the symbol chosen last, empty when
+  // the dialog was cancelled.
+  std::string SelectMaterial(const std::string& symbol);
+  // The main window's materials command: the homogeneous catalogue (with
+  // the heterogeneous one behind it) for viewing.
+  void ViewMaterials();
+  // The project's materials window: both catalogues read when empty and
+  // put in edit mode, edited in the window's panel, then the user files
+  // written. False when they could not be written.
+  bool EditMaterialsInPanel();
+  // The six dialog settings of each of the two catalogue modules.
+  void SaveSettings() const;
 
  private:
   void BuildLayerRecord();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
@@ -232,6 +233,40 @@ TEST_F(TBCKindModulesTest, CatalogueFilesReadAndWriteByteExact) {
   ASSERT_NE(read, nullptr);
   EXPECT_NEAR(read->GetU(), 1 / (0.38 / 0.77 + 0.17), 1e-12);
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// The picture field of the common record opens the standard module's
+// picture catalogue on its text and takes the symbol chosen.
+TEST_F(TBCModuleTest, ThePictureFieldChoosesFromThePictureCatalogue) {
+  struct TDialog : ICatEditItemsDialog {
+    std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string& symbol) override {
+      shown = &cat;
+      asked = symbol;
+      return answer;
+    }
+    TCustomCat* shown = nullptr;
+    std::string asked, answer;
+  } dialog;
+  InstallCatEditItemsDialog(&dialog);
+  TPropertyStringField& picture = *bc->PF_PictureSymbol;
+  EXPECT_EQ(picture.GetCat(), &standard->CatPictures());
+  std::string handed = "-";
+  const TQKFieldSetTextCallback take = [&](TStreamableObject*, const std::string& text, const std::string&) {
+    handed = text;
+  };
+  dialog.answer = "SCIANA";
+  picture.OnPullDown(picture, take, "SC", 0, 0, 0, 0);
+  EXPECT_EQ(dialog.shown, &standard->CatPictures());
+  EXPECT_EQ(dialog.asked, "SC");
+  EXPECT_EQ(handed, "SCIANA");
+  dialog.answer = kCatDialogCancelled;
+  handed = "-";
+  picture.OnHelp(picture, take, "SC");
+  EXPECT_EQ(handed, "-");
+  InstallCatEditItemsDialog(nullptr);
+  standard.reset();
+  EXPECT_EQ(picture.GetCat(), nullptr);
+  EXPECT_FALSE(picture.OnPullDown);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// What the material module opens: the catalogue's edit dialog to choose a
+// material, the material windows, and the settings of both catalogue
+// modules written back when the main window closes.
+#include "catalog/base/cat_edit_dialog.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
+
+namespace hqz {
+namespace {
+
+// Reads the catalogue of the module when it is empty and puts it in edit mode.
+void PrepareForEditing(TDM_CatCustom& module) {
+  if (module.Cat().GetCount() == 0) module.LoadCat(true, false, false, false);
+  module.Cat().DisplayMode = cdmEditItems;
+}
+
+}  // namespace
+
+std::string TDM_CatMat::SelectMaterial(const std::string& symbol) {
+  PrepareForEditing(lam_);
+  PrepareForEditing(r_);
+  const std::string chosen = CatEditItems(lam_.Cat(), lam_.CatDlg().Dialog, symbol);
+  return chosen == kCatDialogCancelled ? std::string() : chosen;
+}
+
+void TDM_CatMat::ViewMaterials() {
+  if (MaterialsWindow) MaterialsWindow->ViewItems(lam_.Cat());
+}
+
+bool TDM_CatMat::EditMaterialsInPanel() {
+  PrepareForEditing(lam_);
+  PrepareForEditing(r_);
+  if (MaterialsWindow) MaterialsWindow->EditItemsInPanel(lam_.Cat());
+  return SaveUserMaterials();
+}
+
+void TDM_CatMat::SaveSettings() const {
+  for (const TDM_CatCustom* module :
+       {static_cast<const TDM_CatCustom*>(&lam_), static_cast<const TDM_CatCustom*>(&r_)}) {
+    WriteCatSettings(module->Cat(), "Cat\\", module->Name());
+    WriteCatSettings(module->IndCat(), "IndCat\\", module->Name());
+  }
+}
+
+}  // namespace hqz
