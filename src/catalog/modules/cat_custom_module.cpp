@@ -7,7 +7,6 @@
 #include "core/drawing/colours.h"
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
-#include "core/settings/config_store.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -18,7 +17,6 @@
 namespace hqz {
 namespace {
 
-constexpr int kUserFamilyStore = 1;
 constexpr int32_t kCatImageIndex = 3, kCatTabImageIndex = 4;
 constexpr int32_t kMaxCatTextLength = 512;
 constexpr int32_t kTableRowMask = 268435455;
@@ -206,13 +204,6 @@ void TDM_CatCustom::DataModuleCreate() {
   ReadCatSettings(*cat_, "Cat\\");
   ReadCatSettings(*indCat_, "IndCat\\");
   treeList_->Caption = cat_->Caption;
-}
-
-void TDM_CatCustom::ReadCatSettings(TCustomCat& cat, const std::string& prefix) const {
-  const std::string section = prefix + Name();
-  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
-  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
-  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, "");
 }
 
 // ---- record and item ----

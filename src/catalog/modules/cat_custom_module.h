@@ -155,11 +155,6 @@ class TDM_CatCustom : public TCatDataModule {
   // true when written (a failure is reported with message 67123).
   static bool WriteCatFile(TCustomCat& cat, TFileVerInfo& info);
 
- protected:
-  // "Cat\" resp. "IndCat\" and the module's name: SelectEx, ViewEx (true
-  // when missing), InitialDir (empty).
-  void ReadCatSettings(TCustomCat& cat, const std::string& prefix) const;
-
  private:
   TCat* cat_ = nullptr;                                                 // owned as a component
   TIndCat* indCat_ = nullptr;                                           // owned as a component

@@ -1,10 +1,14 @@
 #include "catalog/modules/cat_data_module.h"
 
+#include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
+#include "core/settings/config_store.h"
 #include "records/binding/record_globals.h"
 
 namespace hqz {
 namespace {
+
+constexpr int kUserFamilyStore = 1;
 
 // Both counters move by Step, or neither does.
 void StepCounters(int32_t& busy, int32_t step) {
@@ -22,5 +26,19 @@ HQZ_DEFINE_CLASS(TCatDataModule, TComponent)
 void TCatDataModule::IncUseCount() { StepCounters(useCount_, 1); }
 
 void TCatDataModule::DecUseCount() { StepCounters(useCount_, -1); }
+
+void TCatDataModule::ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir) const {
+  const std::string section = prefix + Name();
+  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
+  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
+  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, initialDir);
+}
+
+void TCatDataModule::WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const {
+  const std::string section = prefix + Name();
+  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
+  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
+  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
+}
 
 }  // namespace hqz

@@ -6,10 +6,13 @@
 // program-wide refresh lock of the records moves with it, so that no
 // field-bound control repaints meanwhile.
 #include <cstdint>
+#include <string>
 
 #include "core/objects/component.h"
 
 namespace hqz {
+
+class TCustomCat;
 
 class TCatDataModule : public TComponent {
   HQZ_CLASS(TCatDataModule)
@@ -21,6 +24,12 @@ class TCatDataModule : public TComponent {
   void DecUseCount();
   bool InUse() const { return useCount_ != 0; }
   int32_t UseCount() const { return useCount_; }
+
+  // The three settings the module keeps of one of its catalogues in store 1,
+  // under Prefix and the module's name ("Cat\DM_CatRad"): SelectEx, ViewEx
+  // and InitialDir; missing ones read as true, true and InitialDir.
+  void ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir = {}) const;
+  void WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const;
 
  private:
   int32_t useCount_ = 0;

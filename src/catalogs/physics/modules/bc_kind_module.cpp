@@ -9,7 +9,6 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
-#include "core/settings/config_store.h"
 #include "core/text/text_utils.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
@@ -22,7 +21,6 @@
 namespace hqz {
 namespace {
 
-constexpr int kUserFamilyStore = 1;
 constexpr int32_t kCalculationRunning = 1;
 
 // The catalogue module's file routine (the user's and the shipped folder,
@@ -192,21 +190,13 @@ void TDM_CatBCKind::SetUpCatalogues(int32_t helpContext, const std::string& capt
 }
 
 void TDM_CatBCKind::ReadSettings() {
-  for (TCustomCat* c : {static_cast<TCustomCat*>(cat_), static_cast<TCustomCat*>(indCat_)}) {
-    const std::string section = (c == cat_ ? "Cat\\" : "IndCat\\") + Name();
-    c->SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
-    c->ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
-    c->InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, "");
-  }
+  ReadCatSettings(*cat_, "Cat\\");
+  ReadCatSettings(*indCat_, "IndCat\\");
 }
 
 void TDM_CatBCKind::SaveSettings() {
-  for (TCustomCat* c : {static_cast<TCustomCat*>(cat_), static_cast<TCustomCat*>(indCat_)}) {
-    const std::string section = (c == cat_ ? "Cat\\" : "IndCat\\") + Name();
-    ConfigWriteBool(c->SelectEx, section, "SelectEx", kUserFamilyStore);
-    ConfigWriteBool(c->ViewEx, section, "ViewEx", kUserFamilyStore);
-    ConfigWriteString(c->InitialDir, section, "InitialDir", kUserFamilyStore);
-  }
+  WriteCatSettings(*cat_, "Cat\\");
+  WriteCatSettings(*indCat_, "IndCat\\");
 }
 
 // ---- links and views ----

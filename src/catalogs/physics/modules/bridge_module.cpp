@@ -116,8 +116,8 @@ void TDM_CatThermalBridge::LoadDocumentation() {
 }
 
 void TDM_CatThermalBridge::StoreSettings() const {
-  WriteCatSettings(Cat(), "Cat\\", Name());
-  WriteCatSettings(IndCat(), "IndCat\\", Name());
+  WriteCatSettings(Cat(), "Cat\\");
+  WriteCatSettings(IndCat(), "IndCat\\");
 }
 
 void TDM_CatThermalBridge::LoadSettings() {

@@ -24,12 +24,4 @@ void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
   list.EndUpdate();
 }
 
-void WriteCatSettings(const TCustomCat& cat, const std::string& prefix, const std::string& moduleName) {
-  constexpr int kUserFamilyStore = 1;
-  const std::string section = prefix + moduleName;
-  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
-  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
-  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
-}
-
 }  // namespace hqz

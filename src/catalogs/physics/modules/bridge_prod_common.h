@@ -31,8 +31,5 @@ struct TListEntry {
 // Fills List with Entries in their order.
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 
-// "SelectEx", "ViewEx" and "InitialDir" of Cat under Prefix and the module's
-// name in store 1: what the modules read when they are created.
-void WriteCatSettings(const TCustomCat& cat, const std::string& prefix, const std::string& moduleName);
 
 }  // namespace hqz

@@ -39,8 +39,8 @@ bool TDM_CatMat::EditMaterialsInPanel() {
 void TDM_CatMat::SaveSettings() const {
   for (const TDM_CatCustom* module :
        {static_cast<const TDM_CatCustom*>(&lam_), static_cast<const TDM_CatCustom*>(&r_)}) {
-    WriteCatSettings(module->Cat(), "Cat\\", module->Name());
-    WriteCatSettings(module->IndCat(), "IndCat\\", module->Name());
+    module->WriteCatSettings(module->Cat(), "Cat\\");
+    module->WriteCatSettings(module->IndCat(), "IndCat\\");
   }
 }
 

@@ -290,8 +290,8 @@ void TDM_CatProd::LoadDocIndex() {
 }
 
 void TDM_CatProd::SaveSettings() const {
-  WriteCatSettings(Cat(), "Cat\\", Name());
-  WriteCatSettings(IndCat(), "IndCat\\", Name());
+  WriteCatSettings(Cat(), "Cat\\");
+  WriteCatSettings(IndCat(), "IndCat\\");
 }
 
 uint8_t TDM_CatProd::LastUpdateDateCheck(const std::string& text, bool validateStrict) {

@@ -335,10 +335,11 @@ void TDM_CatRad::BuildCatalogues() {
 }
 
 void TDM_CatRad::DataModuleCreate() {
-  ReadCatSettings(*cat_, "Cat\\");
-  ReadCatSettings(*indCat_, "IndCat\\");
-  ReadCatSettings(*catDzt_, "CatDzt\\");
-  ReadCatSettings(*indCatDzt_, "IndCatDzt\\");
+  const std::string& folder = CoreGlobals().CatalogueFolder;
+  ReadCatSettings(*cat_, "Cat\\", folder);
+  ReadCatSettings(*indCat_, "IndCat\\", folder);
+  ReadCatSettings(*catDzt_, "CatDzt\\", folder);
+  ReadCatSettings(*indCatDzt_, "IndCatDzt\\", folder);
   rOptions_->LoadSettings("CatCalcData\\" + Name(), kUserFamilyStore);
   for (const char* name :
        {"PF_MirrorValve", "PF_NM", "PF_NV", "PF_NeedOrder", "PF_Removed", "PF_Visible", "PF_SeriesNeedOrder",
@@ -349,20 +350,6 @@ void TDM_CatRad::DataModuleCreate() {
     registerLibrary("RADBLO", catBlocks_);
     registerLibrary("RADPIC", catPictures_);
   }
-}
-
-void TDM_CatRad::ReadCatSettings(TCustomCat& cat, const std::string& prefix) const {
-  const std::string section = prefix + Name();
-  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
-  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
-  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, CoreGlobals().CatalogueFolder);
-}
-
-void TDM_CatRad::WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const {
-  const std::string section = prefix + Name();
-  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
-  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
-  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
 }
 
 void TDM_CatRad::SaveSettings() const {

@@ -164,8 +164,6 @@ class TDM_CatRad : public TCatDataModule {
   void BuildRowRecords();
   void BuildOptionsRecord();
   void BuildTables();
-  void ReadCatSettings(TCustomCat& cat, const std::string& prefix) const;
-  void WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const;
   // The radiator type linked to R_CatItem; null for none or a series.
   TCatRadItem* CurrentRad() const;
   TCatItem* CurrentItem() const;
