@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/base/codepage.h"
-#include "core/settings/config_store.h"
 #include "records/lookups/lookup_item.h"
 
 namespace hqz {
