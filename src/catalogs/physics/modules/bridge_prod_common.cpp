@@ -4,6 +4,7 @@
 
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
+#include "core/text/text_utils.h"
 #include "records/lookups/lookup_item.h"
 
 namespace hqz {
@@ -30,6 +31,21 @@ void WriteCatSettings(const TCustomCat& cat, const std::string& prefix, const st
   ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
   ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
   ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
+}
+
+TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol) {
+  if (TrimStr(symbol).empty()) return nullptr;
+  TCatItem* item = pictures.FindByDisplaySymbol(symbol, true);
+  return item && item->IsBlockItem() ? item : nullptr;
+}
+
+std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol) {
+  struct TResetCurrent {
+    TCustomCat& Cat;
+    ~TResetCurrent() { Cat.ResetCurrentItem(); }
+  } reset{cat};
+  const std::string chosen = CatEditItems(cat, settings, symbol);
+  return chosen == kCatDialogCancelled ? symbol : chosen;
 }
 
 }  // namespace hqz
