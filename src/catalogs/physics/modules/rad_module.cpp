@@ -395,6 +395,7 @@ void TDM_CatRad::LoadSystemCatalogues(bool sorted) {
 }
 
 void TDM_CatRad::LoadDocIndex() {
+  indCatDoc_->Reset();
   indCatDoc_->SetKeepStreamOpen(true);
   TDM_CatCustom::ReadCatFile(*indCatDoc_, CatFileWithExt(kRadCatFile, ".cdoc"), TCatalogueFolder::Documents,
                              *CatalogGlobals().DocListSignatures, true, true);
