@@ -19,8 +19,7 @@ namespace {
 constexpr char kNoDesignerStyle = 45, kDesignerStyle = 80;
 
 template <class TField>
-TField* AddBound(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption,
-                 const char* property) {
+TField* AddBound(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption, const char* property) {
   auto* field = owner.CreateComponent<TField>(name);
   field->SetCaption(ToCp1250(caption));
   field->SetValueProperty(property);

@@ -19,17 +19,17 @@
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/objects/lines_item.h"
 #include "core/objects/properties.h"
 #include "core/settings/config_store.h"
 #include "core/testing/recording_launcher.h"
 #include "core/utilities_startup.h"
+#include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 #include "records/tables/db_tab_data.h"
-#include "core/base/exception.h"
-#include "core/values/no_value.h"
 
 namespace hqz::test {
 namespace {
@@ -355,7 +355,8 @@ TEST_F(TProdModuleTest, SeriesEntriesFollowTheCursorAndTheEditMode) {
 
 TEST_F(TProdModuleTest, TheHiddenPagesHaveNoRows) {
   TDM_CatProd& module = CreateProdModule();
-  for (TDBTabData* table : {&module.TD_People(), &module.TD_Distributors(), &module.TD_Designers(), &module.TD_Task()}) {
+  for (TDBTabData* table :
+       {&module.TD_People(), &module.TD_Distributors(), &module.TD_Designers(), &module.TD_Task()}) {
     EXPECT_EQ(table->GetCount(), 0) << table->Name();
     EXPECT_FALSE(table->InsertRow(0)) << table->Name();
     EXPECT_FALSE(table->DeleteRow(0)) << table->Name();
@@ -489,7 +490,8 @@ TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
     bool Fail;
     const char* Result;
   };
-  for (const TCase& c : {TCase{"BETA", false, "BETA"}, TCase{kCatDialogCancelled, false, "ACME"}, TCase{"", true, ""}}) {
+  for (const TCase& c :
+       {TCase{"BETA", false, "BETA"}, TCase{kCatDialogCancelled, false, "ACME"}, TCase{"", true, ""}}) {
     cat.ItemSelChange(acme, false);
     ASSERT_EQ(cat.CurrentItem(), acme);
     dialog.Answer = c.Answer;
