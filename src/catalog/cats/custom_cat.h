@@ -191,6 +191,8 @@ class TCustomCat : public TComponent, public ICatReferrers {
   bool GetModified() const;
   void SetModified(bool on);
   TCatItem* CurrentItem() const { return currentItem_; }
+  // No current item until the next selection (after a dialog on the catalogue).
+  void ResetCurrentItem() { currentItem_ = nullptr; }
   // Not owned; both are cleared when what they name goes away.
   const ICatTypeLookUp* GetItemsTypeLookUp() const { return itemsTypeLookUp_; }
   void SetItemsTypeLookUp(const ICatTypeLookUp* lookUp);

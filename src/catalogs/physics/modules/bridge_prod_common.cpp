@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/base/codepage.h"
+#include "core/text/text_utils.h"
 #include "records/lookups/lookup_item.h"
 
 namespace hqz {
@@ -21,6 +22,21 @@ void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
   for (const TListEntry& e : entries)
     list.GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(e.Caption), e.Id, ToCp1250(e.IdStr)));
   list.EndUpdate();
+}
+
+TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol) {
+  if (TrimStr(symbol).empty()) return nullptr;
+  TCatItem* item = pictures.FindByDisplaySymbol(symbol, true);
+  return item && item->IsBlockItem() ? item : nullptr;
+}
+
+std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol) {
+  struct TResetCurrent {
+    TCustomCat& Cat;
+    ~TResetCurrent() { Cat.ResetCurrentItem(); }
+  } reset{cat};
+  const std::string chosen = CatEditItems(cat, settings, symbol);
+  return chosen == kCatDialogCancelled ? symbol : chosen;
 }
 
 }  // namespace hqz

@@ -1,11 +1,13 @@
 #pragma once
-// What the thermal-bridge and producers modules share: the item-type list
-// that also answers their catalogues, lists built from tables of texts, and
-// the writing of the dialog settings of a catalogue.
+// What the thermal-bridge, producers and radiator modules share: the
+// item-type list that also answers their catalogues, lists built from tables
+// of texts, the writing of the dialog settings of a catalogue, the block
+// picture of a symbol and the dialogs that leave no current item behind.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "records/lookups/lookup_list.h"
 
@@ -31,5 +33,14 @@ struct TListEntry {
 // Fills List with Entries in their order.
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 
+
+// The block item of the symbol in Pictures (read in full when only indexed);
+// null for a blank symbol or an item that is no block.
+TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol);
+
+// The catalogue's dialog on the symbol: the symbol chosen, or Symbol when it
+// was cancelled. The catalogue has no current item afterwards, also when the
+// dialog fails.
+std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol);
 
 }  // namespace hqz

@@ -5,7 +5,10 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/items/mat_cat_item.h"
+#include "catalog/items/series_items.h"
 #include "catalogs/physics/base/item_record.h"
+#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
@@ -22,6 +25,7 @@
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/tables/db_tab_data.h"
 #include "shell/system_module.h"
 
 namespace hqz {
@@ -189,6 +193,10 @@ TDM_CatProd::TDM_CatProd() {
   PF_Producer().SetCaption(ToCp1250("Symbol producenta"));
   PF_Typ().SetLookUp(types_);
   BuildFirmFields();
+  BuildSeries();
+  BuildPageTables();
+  lookUp_ = CreateComponent<TRadSelectionLookUp>("LookUp");
+  lookUp_->SetCat(&cat);
 }
 
 void TDM_CatProd::BuildFirmFields() {
@@ -217,6 +225,7 @@ void TDM_CatProd::BuildFirmFields() {
 }
 
 TDM_CatProd::~TDM_CatProd() {
+  for (TQKDBRecord* record : {rSeries_, rSeriesCatItem_, rDesigner_}) record->ForceLinkedObject(nullptr);
   if (CatModuleHooks().ProducersIndCat != &IndCat()) return;
   CatModuleHooks().ProducersIndCat = nullptr;
   InstallProducerCatalog(nullptr);
@@ -249,6 +258,17 @@ void TDM_CatProd::DataModuleCreate() {
   if (TDM_System* system = DM_System())
     for (const char* country : {"PF_Country", "PF_InvCountry"})
       static_cast<TPropertyLookUpField*>(record.FindField(country))->SetLookUp(&system->LUp_Countries());
+
+  for (TCustomCat* cat : {static_cast<TCustomCat*>(&Cat()), static_cast<TCustomCat*>(&IndCat())}) {
+    cat->OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item, TCustomCatItemForm0*& form) {
+      CatGetFormEx(sender, mode, item, form);
+    };
+    cat->OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool getData) {
+      CatItemSelChange(sender, item, getData);
+    };
+  }
+  CatPictures().OnGetFormEx = [this](TComponent* sender, TCatDisplayMode mode, TCatItem* item,
+                                     TCustomCatItemForm0*& form) { CatPicturesGetFormEx(sender, mode, item, form); };
 
   CatModuleHooks().ProducersIndCat = &IndCat();
   InstallProducerCatalog(&Cat());
@@ -287,6 +307,52 @@ void TDM_CatProd::LoadDocIndex() {
   ReadCatFile(IndCatDoc(), CatDoc().FileName, TCatalogueFolder::Documents, *CatalogGlobals().DocListSignatures, true,
               true);
   IndCatDoc().Relink();
+}
+
+TCatItem* TDM_CatProd::GetPictureBlock(const std::string& symbol) { return PictureBlock(CatPictures(), symbol); }
+
+std::string TDM_CatProd::ViewItems(const std::string& symbol) { return RunCatDialog(Cat(), CatDlg().Dialog, symbol); }
+
+// ---- handlers ----
+
+void TDM_CatProd::CatGetFormEx(TComponent* sender, TCatDisplayMode displayMode, TCatItem* item,
+                               TCustomCatItemForm0*& form) {
+  UnlinkItem();
+  for (TQKDBRecord* record : {rSeries_, rSeriesCatItem_}) record->FastLinkObject(nullptr);
+  const bool keep = form && item && form->Tag == item->GetRegistrationCode();
+  if (!item) {
+    form = nullptr;
+  } else if (!keep) {
+    ICatItemForms* forms = CatModuleHooks().ItemForms;
+    TCustomCatItemForm0* old = form;
+    form = forms ? forms->CreateItemForm(*item, sender, old, displayMode) : nullptr;
+    // A material item's generic form keeps its own mode; a producer's form
+    // takes the mode when it is new, a series' form always.
+    if (form && !dynamic_cast<TMatCatItem*>(item) && (item->GetSeries() || form != old))
+      form->SetDisplayMode(displayMode);
+  }
+  const bool editing = displayMode == cdmEditItems;
+  for (TQKDBRecord* record : {rSeries_, &R_CatItem()}) record->SetFieldsReadOnlyFlag(!editing, false);
+  R_CatItem().FindField("PF_InvName")->SetReadOnly(true);
+}
+
+void TDM_CatProd::CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem) {
+  if (getDataFromItem) TDM_CatCustom::CatItemSelChange(sender, newItem, true);
+  TDM_CatCustom::CatItemSelChange(sender, newItem, false);
+  for (TDBTabData* table : {tdPeople_, tdDistributors_, tdDesigners_, tdSeries_}) table->UpdateViews();
+  tdSeries_->EnterRowCell(0, 0);
+}
+
+void TDM_CatProd::CatPicturesGetFormEx(TComponent* sender, TCatDisplayMode displayMode, TCatItem* item,
+                                       TCustomCatItemForm0*& form) {
+  TCustomQKDBRecord* block = CatModuleHooks().BlockRecord;
+  if (block) block->FastLinkObject(nullptr);
+  if (form) return;
+  ICatItemForms* forms = CatModuleHooks().ItemForms;
+  form = item && forms ? forms->CreateItemForm(*item, sender, nullptr, displayMode) : nullptr;
+  if (!form) return;
+  form->SetDisplayMode(displayMode);
+  if (block) block->SetFieldsReadOnlyFlag(displayMode < cdmEditItems || displayMode > cdmEditandSelectItems, false);
 }
 
 void TDM_CatProd::SaveSettings() const {

@@ -20,6 +20,11 @@ namespace hqz {
 
 class IEditorHost;
 class TCatProdItem;
+class TCatSeriesItem;
+class TCustomCatItemForm0;
+class TQKDBRecord;
+class TDBTabData;
+class TRadSelectionLookUp;
 
 inline constexpr char kProducersCatFile[] = "Producenci.pro";
 inline constexpr char kProducerPicturesFile[] = "Producenci_HQZ.sbl";
@@ -69,10 +74,29 @@ class TDM_CatProd : public TDM_CatCustomWithPic {
   void LoadSystemCatalogues(bool sorted);
   // The documentation index named after the catalogue file.
   void LoadDocIndex();
+  // The block of the symbol in CatPictures; null for a blank symbol or an
+  // item that is no block.
+  TCatItem* GetPictureBlock(const std::string& symbol);
+  // The view dialog of Cat on the symbol; the chosen symbol, or Symbol.
+  // Cat's current item is reset afterwards, also when the dialog fails.
+  std::string ViewItems(const std::string& symbol);
   // The project stage "clear": Cat and the documentation cache emptied, the
   // pictures but the predefined ones freed.
   void ClearCatalogues() { ClearCats(); }
   void SaveSettings() const;
+
+  // ---- handlers ----
+  // The form of an item through the item forms: none without an item, the
+  // current form kept when its tag is the item's class id; the records
+  // read-only unless the mode is edit.
+  void CatGetFormEx(TComponent* sender, TCatDisplayMode displayMode, TCatItem* item, TCustomCatItemForm0*& form);
+  // The generic handler, then the page tables reload and the series table
+  // enters its first cell.
+  void CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem);
+  // The block form of a picture (the block record read-only outside the
+  // edit modes); an existing form is kept.
+  void CatPicturesGetFormEx(TComponent* sender, TCatDisplayMode displayMode, TCatItem* item,
+                            TCustomCatItemForm0*& form);
 
   // ---- field checks ----
   // A blank text answers 1 when the check is strict, else 0; a date 0; any other text 13.
@@ -102,11 +126,33 @@ class TDM_CatProd : public TDM_CatCustomWithPic {
   // ---- components ----
   TCatTypesLookUp& LUp_Types() const { return *types_; }
   TLookUp& LUp_Activities() const { return *activities_; }
+  // The look-up list over Cat.
+  TRadSelectionLookUp& LookUp() const { return *lookUp_; }
+  // A series entry, the member under the cursor, the table of the entries.
+  TQKDBRecord& R_Series() const { return *rSeries_; }
+  TQKDBRecord& R_SeriesCatItem() const { return *rSeriesCatItem_; }
+  TDBTabData& TD_Series() const { return *tdSeries_; }
+  // The tables of the window's hidden pages: never a row, no row inserted
+  // or deleted, no order; and the record of the designers' page.
+  TDBTabData& TD_People() const { return *tdPeople_; }
+  TDBTabData& TD_Distributors() const { return *tdDistributors_; }
+  TDBTabData& TD_Designers() const { return *tdDesigners_; }
+  TDBTabData& TD_Task() const { return *tdTask_; }
+  TQKDBRecord& R_Designer() const { return *rDesigner_; }
 
  private:
-  TCatTypesLookUp* types_ = nullptr;  // owned as components, as is the next
+  // Owned as components.
+  TCatTypesLookUp* types_ = nullptr;
   TLookUp* activities_ = nullptr;
+  TRadSelectionLookUp* lookUp_ = nullptr;
+  TQKDBRecord *rSeries_ = nullptr, *rSeriesCatItem_ = nullptr, *rDesigner_ = nullptr;
+  TDBTabData *tdSeries_ = nullptr, *tdPeople_ = nullptr, *tdDistributors_ = nullptr, *tdDesigners_ = nullptr,
+             *tdTask_ = nullptr;
   void BuildFirmFields();
+  // prod_module_tables.cpp
+  void BuildSeries();
+  void BuildPageTables();
+  TCatSeriesItem* CurrentSeries() const;
 };
 
 // The program's producers module; null before CreateProdModule and after FreeProdModule.

@@ -6,6 +6,7 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_module_variants.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
 #include "catalogs/physics/modules/rad_module_seams.h"
 #include "catalogs/physics/radiators/rad_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -381,6 +382,7 @@ void TDM_CatRad::LoadSystemCatalogues(bool sorted) {
 }
 
 void TDM_CatRad::LoadDocIndex() {
+  indCatDoc_->Reset();
   indCatDoc_->SetKeepStreamOpen(true);
   TDM_CatCustom::ReadCatFile(*indCatDoc_, CatFileWithExt(kRadCatFile, ".cdoc"), TCatalogueFolder::Documents,
                              *CatalogGlobals().DocListSignatures, true, true);
@@ -429,21 +431,11 @@ bool TDM_CatRad::FindDztDocItem(const std::string& symbol, TCatItem*& item) {
   return FindCatItemCached(symbol, *tempCatDztDoc_, indCatDztDoc_, item);
 }
 
-TCatItem* TDM_CatRad::GetPictureBlock(const std::string& symbol) {
-  if (TrimStr(symbol).empty()) return nullptr;
-  TCatItem* item = catPictures_->FindByDisplaySymbol(symbol, true);
-  return item && item->IsBlockItem() ? item : nullptr;
-}
+TCatItem* TDM_CatRad::GetPictureBlock(const std::string& symbol) { return PictureBlock(*catPictures_, symbol); }
 
-std::string TDM_CatRad::SelectItem(const std::string& symbol) {
-  const std::string chosen = CatEditItems(*cat_, CatDlg.Dialog, symbol);
-  return chosen == kCatDialogCancelled ? symbol : chosen;
-}
+std::string TDM_CatRad::SelectItem(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
 
-std::string TDM_CatRad::ViewItems(const std::string& symbol) {
-  const std::string chosen = CatEditItems(*cat_, CatDlg.Dialog, symbol);
-  return chosen == kCatDialogCancelled ? symbol : chosen;
-}
+std::string TDM_CatRad::ViewItems(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
 
 TCustomQKField* TDM_CatRad::Field(const std::string& name) const {
   return dynamic_cast<TCustomQKField*>(FindComponent(name));

@@ -87,7 +87,8 @@ class TDM_CatRad : public TCatDataModule {
   // The block picture of the symbol in CatPictures; null for a blank symbol
   // or an item that is no block.
   TCatItem* GetPictureBlock(const std::string& symbol);
-  // The select and view dialogs of Cat; the chosen symbol, or Symbol.
+  // The select and view dialogs of Cat; the chosen symbol, or Symbol. Cat
+  // has no current item afterwards, also when the dialog fails.
   std::string SelectItem(const std::string& symbol);
   std::string ViewItems(const std::string& symbol);
   bool FindDocItem(const std::string& symbol, TCatItem*& item);

@@ -127,6 +127,7 @@ void TDM_CatRad::CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool ge
     tdSizes_->ColumnsChanged();
   }
   for (TDBTabData* table : {tdSeries_, tdKvDn_, tdConn_, tdSizes_}) table->UpdateViews();
+  tdSeries_->EnterRowCell(0, 0);
   if (ICatItemForms* forms = CatModuleHooks().ItemForms)
     if (TCustomCatItemForm0* form = forms->CatForm(sender); form && form->OnItemSelChange)
       form->OnItemSelChange(*this, newItem, false);

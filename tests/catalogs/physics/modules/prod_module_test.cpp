@@ -12,19 +12,24 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/items/series_items.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
+#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/objects/lines_item.h"
 #include "core/objects/properties.h"
 #include "core/settings/config_store.h"
 #include "core/testing/recording_launcher.h"
 #include "core/utilities_startup.h"
+#include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
+#include "records/tables/db_tab_data.h"
 
 namespace hqz::test {
 namespace {
@@ -277,6 +282,228 @@ TEST_F(TProdModuleTest, EdgeCases) {
   };
   for (const TProdEdgeCase& c : cases) EXPECT_EQ(c.Run(*this, c.Input), c.Expected) << c.Case;
   CloseConfigStores();
+}
+
+class TTestForm : public TCustomCatItemForm0 {
+ public:
+  void SetDisplayMode(TCatDisplayMode mode) override { Mode = mode; }
+  TCatDisplayMode Mode = cdmSelectItem;
+};
+
+// Item forms made by the test: a new form unless the old one is given back.
+class TTestItemForms : public ICatItemForms {
+ public:
+  TCustomCatItemForm0* CreateItemForm(TCatItem&, TComponent*, TCustomCatItemForm0* old, TCatDisplayMode) override {
+    if (old && ReuseOld) return old;
+    Forms.push_back(std::make_unique<TTestForm>());
+    Forms.back()->OnItemSelChange = [this](TComponent&, TCatItem* item, bool) { Told.push_back(item); };
+    return Forms.back().get();
+  }
+  TCustomCatItemForm0* CatForm(TCustomCat&) override { return Forms.empty() ? nullptr : Forms.back().get(); }
+  bool ReuseOld = false;
+  std::vector<std::unique_ptr<TTestForm>> Forms;
+  std::vector<TCatItem*> Told;
+};
+
+// The producers ACME and BETA and the series GRUPA of both, in the module's Cat.
+TCatSeriesItem& AddProducersAndSeries(TDM_CatProd& module) {
+  module.Cat().InsertItem(MakeProducer("ACME"));
+  module.Cat().InsertItem(MakeProducer("BETA"));
+  auto series = std::make_unique<TCatSeriesItem>();
+  series->SetSymbol("GRUPA");
+  for (const char* member : {"ACME", "BETA"}) {
+    auto entry = std::make_unique<TSeriesItem>();
+    entry->SetSymbol(member);
+    series->InsertMember(series->GetMemberCount(), std::move(entry));
+  }
+  TCatSeriesItem& added = *series;
+  module.Cat().InsertItem(std::move(series));
+  return added;
+}
+
+TEST_F(TProdModuleTest, SeriesEntriesFollowTheCursorAndTheEditMode) {
+  TDM_CatProd& module = CreateProdModule();
+  TCatSeriesItem& series = AddProducersAndSeries(module);
+  ASSERT_EQ(series.GetMemberCount(), 2);
+  TDBTabData& table = module.TD_Series();
+  module.R_CatItem().LinkObject(&series);
+  EXPECT_EQ(table.GetCount(), 2);
+  table.EnterRowCell(1, 0);
+  EXPECT_EQ(module.R_SeriesCatItem().LinkedObject(), module.Cat().FindBySymbol("BETA", false));
+  EXPECT_TRUE(module.R_SeriesCatItem().FindField("PF_SeriesSymbol")->GetReadOnly());
+  EXPECT_EQ(module.R_Series().FindField("PF_SeriesItemSymbol")->GetCat(), &module.Cat());
+
+  struct TCase {
+    bool Insert;
+    bool Edited;
+    bool Done;
+    int32_t CountAfter;
+  };
+  for (const TCase& c : {TCase{true, false, false, 2}, TCase{true, true, true, 3}, TCase{false, false, false, 3},
+                         TCase{false, true, true, 2}}) {
+    module.Cat().DisplayMode = c.Edited ? cdmEditItems : cdmViewItems;
+    EXPECT_EQ(c.Insert ? table.InsertRow(0) : table.DeleteRow(0), c.Done) << c.Insert << c.Edited;
+    EXPECT_EQ(table.GetCount(), c.CountAfter);
+  }
+  // A producer is no series: no entries, nothing inserted.
+  module.R_CatItem().LinkObject(module.Cat().FindBySymbol("ACME", false));
+  EXPECT_EQ(table.GetCount(), 0);
+  EXPECT_FALSE(table.InsertRow(0));
+  module.R_SeriesCatItem().LinkObject(nullptr);
+  module.R_CatItem().LinkObject(nullptr);
+}
+
+TEST_F(TProdModuleTest, TheHiddenPagesHaveNoRows) {
+  TDM_CatProd& module = CreateProdModule();
+  for (TDBTabData* table :
+       {&module.TD_People(), &module.TD_Distributors(), &module.TD_Designers(), &module.TD_Task()}) {
+    EXPECT_EQ(table->GetCount(), 0) << table->Name();
+    EXPECT_FALSE(table->InsertRow(0)) << table->Name();
+    EXPECT_FALSE(table->DeleteRow(0)) << table->Name();
+    int32_t result = 7;
+    table->OnCompare(nullptr, nullptr, result, 0);
+    EXPECT_EQ(result, 7) << table->Name();
+  }
+  EXPECT_EQ(module.TD_People().GetTabTitle(), "Osoby kontaktowe");
+  EXPECT_EQ(module.TD_Designers().GetTabTitle(), "Projektanci");
+  // The designer information: style 45 and no value without a designer, else style 80 and 0.
+  TCustomQKField& symbol = *module.R_Designer().FindField("PF_DesignerSymbol");
+  TCustomQKField& info = *module.R_Designer().FindField("PF_DesignerInfo");
+  struct TCase {
+    const char* Symbol;
+    char Style;
+    bool HasValue;
+  };
+  for (const TCase& c : {TCase{"", 45, false}, TCase{"  ", 45, false}, TCase{"JAN", 80, true}}) {
+    symbol.SetAsString(c.Symbol);
+    char style = 0;
+    info.OnGetTabCellStyle(info, style);
+    EXPECT_EQ(style, c.Style) << '"' << c.Symbol << '"';
+    EXPECT_EQ(!IsNoValueFloat(info.GetAsFloat()), c.HasValue) << '"' << c.Symbol << '"';
+    if (c.HasValue) {
+      EXPECT_EQ(info.GetAsFloat(), 0);
+    }
+  }
+  uint8_t result = 9;
+  bool useDefault = true;
+  symbol.OnCheckText(symbol, true, true, "?", result, useDefault);
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(useDefault);
+}
+
+TEST_F(TProdModuleTest, ItemFormsComeFromTheItemFormHooks) {
+  TTestItemForms forms;
+  CatModuleHooks().ItemForms = &forms;
+  TDM_CatProd& module = CreateProdModule();
+  TCatSeriesItem& series = AddProducersAndSeries(module);
+  TCatItem* acme = module.Cat().FindBySymbol("ACME", false);
+  TCustomCatItemForm0* form = nullptr;
+
+  module.R_CatItem().LinkObject(acme);
+  module.CatGetFormEx(nullptr, cdmEditItems, nullptr, form);
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(module.R_CatItem().LinkedObject(), nullptr);
+
+  // A new producer form takes the mode; the records are read-only unless edited.
+  struct TCase {
+    TCatDisplayMode Mode;
+    bool ReadOnly;
+  };
+  for (const TCase& c : {TCase{cdmViewItems, true}, TCase{cdmEditItems, false}, TCase{cdmEditandSelectItems, true}}) {
+    form = nullptr;
+    module.CatGetFormEx(nullptr, c.Mode, acme, form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(static_cast<TTestForm*>(form)->Mode, c.Mode);
+    EXPECT_EQ(form->Tag, 0u);
+    EXPECT_EQ(module.R_CatItem().FindField("PF_Address")->GetReadOnly(), c.ReadOnly) << c.Mode;
+    EXPECT_EQ(module.R_Series().FindField("PF_SeriesItemSymbol")->GetReadOnly(), c.ReadOnly) << c.Mode;
+    EXPECT_TRUE(module.R_CatItem().FindField("PF_InvName")->GetReadOnly());
+  }
+  // A producer form given back keeps its mode; a series form always takes it.
+  forms.ReuseOld = true;
+  module.CatGetFormEx(nullptr, cdmViewItems, acme, form);
+  EXPECT_EQ(static_cast<TTestForm*>(form)->Mode, cdmEditandSelectItems);
+  module.CatGetFormEx(nullptr, cdmViewItems, &series, form);
+  EXPECT_EQ(static_cast<TTestForm*>(form)->Mode, cdmViewItems);
+  // A form whose tag is the item's class is kept as it is.
+  forms.ReuseOld = false;
+  const size_t made = forms.Forms.size();
+  form->Tag = acme->GetRegistrationCode();
+  module.CatGetFormEx(nullptr, cdmEditItems, acme, form);
+  EXPECT_EQ(forms.Forms.size(), made);
+
+  // Picture forms: none without an item, an existing one kept.
+  TCustomCatItemForm0* picture = nullptr;
+  module.CatPicturesGetFormEx(nullptr, cdmEditItems, nullptr, picture);
+  EXPECT_EQ(picture, nullptr);
+  module.CatPicturesGetFormEx(nullptr, cdmEditItems, acme, picture);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(static_cast<TTestForm*>(picture)->Mode, cdmEditItems);
+  TCustomCatItemForm0* before = picture;
+  module.CatPicturesGetFormEx(nullptr, cdmViewItems, acme, picture);
+  EXPECT_EQ(picture, before);
+  EXPECT_EQ(static_cast<TTestForm*>(picture)->Mode, cdmEditItems);
+}
+
+TEST_F(TProdModuleTest, ASelectionLinksTheProducerAndEntersTheSeries) {
+  TTestItemForms forms;
+  CatModuleHooks().ItemForms = &forms;
+  TDM_CatProd& module = CreateProdModule();
+  TCatSeriesItem& series = AddProducersAndSeries(module);
+  TCatItem* acme = module.Cat().FindBySymbol("ACME", false);
+  TCustomCatItemForm0* form = nullptr;
+  module.CatGetFormEx(nullptr, cdmViewItems, acme, form);
+  module.CatItemSelChange(module.Cat(), acme, false);
+  EXPECT_EQ(module.R_CatItem().LinkedObject(), acme);
+  module.CatItemSelChange(module.Cat(), &series, false);
+  EXPECT_EQ(module.R_CatItem().LinkedObject(), &series);
+  EXPECT_EQ(module.R_SeriesCatItem().LinkedObject(), acme);
+  EXPECT_EQ(forms.Told, (std::vector<TCatItem*>{acme, &series}));
+  module.CatItemSelChange(module.Cat(), nullptr, false);
+  EXPECT_EQ(module.R_CatItem().LinkedObject(), nullptr);
+  module.R_SeriesCatItem().LinkObject(nullptr);
+}
+
+TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
+  TDM_CatProd& module = CreateProdModule();
+  AddProducersAndSeries(module);
+  EXPECT_EQ(module.LookUp().GetCat(), &module.Cat());
+  // Only a block item is a picture block.
+  auto picture = std::make_unique<TSDPPicCatItem>();
+  picture->SetSymbol("LOGO");
+  module.CatPictures().InsertItem(std::move(picture));
+  for (const char* symbol : {"", "   ", "LOGO", "NONE"}) EXPECT_EQ(module.GetPictureBlock(symbol), nullptr) << symbol;
+
+  struct TDialog : ICatEditItemsDialog {
+    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
+      if (Fail) throw Exception("dialog failed");
+      return Answer;
+    }
+    bool Fail = false;
+    std::string Answer;
+  } dialog;
+  InstallCatEditItemsDialog(&dialog);
+  TCat& cat = module.Cat();
+  TCatItem* acme = cat.FindBySymbol("ACME", false);
+  struct TCase {
+    const char* Answer;
+    bool Fail;
+    const char* Result;
+  };
+  for (const TCase& c :
+       {TCase{"BETA", false, "BETA"}, TCase{kCatDialogCancelled, false, "ACME"}, TCase{"", true, ""}}) {
+    cat.ItemSelChange(acme, false);
+    ASSERT_EQ(cat.CurrentItem(), acme);
+    dialog.Answer = c.Answer;
+    dialog.Fail = c.Fail;
+    if (c.Fail)
+      EXPECT_THROW(module.ViewItems("ACME"), Exception);
+    else
+      EXPECT_EQ(module.ViewItems("ACME"), c.Result);
+    EXPECT_EQ(cat.CurrentItem(), nullptr);
+  }
+  InstallCatEditItemsDialog(nullptr);
+  module.R_CatItem().LinkObject(nullptr);
 }
 
 }  // namespace

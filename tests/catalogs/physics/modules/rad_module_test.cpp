@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "catalog/base/catalog_globals.h"
+#include "catalog/items/mat_cat_item.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/base/physics_messages.h"
@@ -16,8 +19,10 @@
 #include "catalogs/physics/radiators/rad_test_support.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
 #include "core/base/format.h"
 #include "core/checks/check_result.h"
+#include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/values/property_formulas.h"
 #include "records/binding/record.h"
@@ -81,6 +86,26 @@ class TRadModuleTest : public TRadTest {
 
   TTempDir dir_{"radmodule"};
   std::unique_ptr<TDM_CatRad> module;
+};
+
+class TTestForm : public TCustomCatItemForm0 {
+ public:
+  void SetDisplayMode(TCatDisplayMode mode) override { Mode = mode; }
+  TCatDisplayMode Mode = cdmSelectItem;
+};
+
+// Item forms made by the test; the current form of every catalogue is the
+// last one made, and it records the selections it is told of.
+class TTestItemForms : public ICatItemForms {
+ public:
+  TCustomCatItemForm0* CreateItemForm(TCatItem&, TComponent*, TCustomCatItemForm0*, TCatDisplayMode) override {
+    Forms.push_back(std::make_unique<TTestForm>());
+    Forms.back()->OnItemSelChange = [this](TComponent&, TCatItem* item, bool) { Told.push_back(item); };
+    return Forms.back().get();
+  }
+  TCustomCatItemForm0* CatForm(TCustomCat&) override { return Forms.empty() ? nullptr : Forms.back().get(); }
+  std::vector<std::unique_ptr<TTestForm>> Forms;
+  std::vector<TCatItem*> Told;
 };
 
 // A number's text with the program's decimal separator.
@@ -421,6 +446,202 @@ TEST_F(TRadModuleTest, CalculatedFieldsOfASize) {
   EXPECT_TRUE(IsNoValueFloat(F("PF_Hall").GetAsFloat()));
   module->R_RadNItem().LinkObject(nullptr);
   module->R_CatItem().LinkObject(nullptr);
+}
+
+TEST_F(TRadModuleTest, ItemFormsFollowTheItemAndTheMode) {
+  TTestItemForms forms;
+  CatModuleHooks().ItemForms = &forms;
+  TCatRadItem& rad = AddRadiator("R1", {10});
+  TCatRadSeriesItem& series = AddSeries("S1", {"R1"});
+  TCustomCatItemForm0* form = nullptr;
+
+  // No item: no form, and the records are unlinked.
+  module->R_CatItem().LinkObject(&rad);
+  module->R_RadNItem().LinkObject(&rad.Size(0));
+  module->CatGetFormEx(nullptr, cdmEditItems, nullptr, form);
+  EXPECT_EQ(form, nullptr);
+  EXPECT_EQ(module->R_CatItem().LinkedObject(), nullptr);
+  EXPECT_EQ(module->R_RadNItem().LinkedObject(), nullptr);
+
+  struct TCase {
+    TCatDisplayMode Mode;
+    bool ReadOnly;
+  };
+  for (const TCase& c : {TCase{cdmViewItems, true}, TCase{cdmEditItems, false}, TCase{cdmEditandSelectItems, true}}) {
+    form = nullptr;
+    module->CatGetFormEx(nullptr, c.Mode, &rad, form);
+    ASSERT_NE(form, nullptr) << c.Mode;
+    EXPECT_EQ(static_cast<TTestForm*>(form)->Mode, c.Mode);
+    EXPECT_EQ(form->Tag, rad.GetRegistrationCode());
+    for (const char* name : {"PF_C1", "PF_SeriesItemSymbol", "PF_Bo", "PF_Beta3", "PF_Nel"})
+      EXPECT_EQ(F(name).GetReadOnly(), c.ReadOnly) << name << " in mode " << c.Mode;
+    EXPECT_TRUE(F("PF_ConVariant").GetReadOnly());
+    EXPECT_TRUE(F("PF_Dn").GetReadOnly());
+    for (const char* name : {"PF_PrefL", "PF_Visible", "PF_CatSymbolTemplate"})
+      EXPECT_EQ(F(name).GetVisible(), c.Mode == cdmEditItems) << name;
+  }
+  // A form made for the item's class is kept; a series gets its own.
+  const size_t made = forms.Forms.size();
+  TCustomCatItemForm0* kept = form;
+  module->CatGetFormEx(nullptr, cdmViewItems, &rad, form);
+  EXPECT_EQ(form, kept);
+  EXPECT_EQ(forms.Forms.size(), made);
+  module->CatGetFormEx(nullptr, cdmViewItems, &series, form);
+  EXPECT_EQ(forms.Forms.size(), made + 1);
+  EXPECT_EQ(form->Tag, series.GetRegistrationCode());
+}
+
+TEST_F(TRadModuleTest, ASelectionLinksTheItemAndLaysOutTheSizes) {
+  TTestItemForms forms;
+  CatModuleHooks().ItemForms = &forms;
+  TCustomCatItemForm0* form = nullptr;
+  TCatRadItem& byCount = AddRadiator("R1", {10});
+  TCatRadItem& byLength = AddRadiator("R2", {12});
+  byLength.SetPrefL(true);
+  TCatRadSeriesItem& series = AddSeries("S1", {"R1", "R2"});
+  TCat& cat = module->Cat();
+  module->CatGetFormEx(nullptr, cdmViewItems, &byCount, form);
+
+  struct TCase {
+    TCatRadItem* Rad;
+    bool NelShown;
+  };
+  for (const TCase& c : {TCase{&byCount, true}, TCase{&byLength, false}}) {
+    module->CatItemSelChange(cat, c.Rad, false);
+    EXPECT_EQ(module->R_CatItem().LinkedObject(), c.Rad);
+    EXPECT_EQ(F("PF_Nel").GetVisible(), c.NelShown);
+    EXPECT_EQ(F("PF_Lall").GetVisible(), !c.NelShown);
+    for (const char* name : {"PF_NSymbol", "PF_NDztInSeriesIndex", "PF_NQcor"}) EXPECT_FALSE(F(name).GetVisible());
+  }
+  // A series: the entries' table stands on its first entry.
+  module->CatItemSelChange(cat, &series, false);
+  EXPECT_EQ(module->R_SeriesCatItem().LinkedObject(), &byCount);
+  EXPECT_EQ(forms.Told, (std::vector<TCatItem*>{&byCount, &byLength, &series}));
+  // Neither ViewEx nor SelectEx outside edit mode: the record keeps its item.
+  cat.ViewEx = cat.SelectEx = false;
+  module->CatItemSelChange(cat, &byLength, false);
+  EXPECT_EQ(module->R_CatItem().LinkedObject(), &series);
+  module->R_SeriesCatItem().LinkObject(nullptr);
+  module->R_CatItem().LinkObject(nullptr);
+}
+
+TEST_F(TRadModuleTest, TablesInsertAndDeleteRowsOnlyWhereAllowed) {
+  TCatRadItem& rad = AddRadiator("R1", {10, 12});
+  TCatRadSeriesItem& series = AddSeries("S1", {"R1"});
+  struct TCase {
+    const char* What;
+    TCatItem* Item;
+    TDBTabData& Table;
+    bool Insert;
+    bool Edited;
+    bool Done;
+    int32_t CountAfter;
+  };
+  const int32_t kvRows = rad.KvDnCount();
+  const TCase cases[] = {
+      {"a series entry outside edit mode", &series, module->TD_Series(), true, false, false, 1},
+      {"a series entry in edit mode", &series, module->TD_Series(), true, true, true, 2},
+      {"a series entry deleted outside edit mode", &series, module->TD_Series(), false, false, false, 2},
+      {"a series entry deleted in edit mode", &series, module->TD_Series(), false, true, true, 1},
+      {"a size outside edit mode", &rad, module->TD_RadNItems(), true, false, false, 2},
+      {"a size in edit mode", &rad, module->TD_RadNItems(), true, true, true, 3},
+      {"a hydraulic row", &rad, module->TD_RadKvDnItems(), true, false, true, kvRows + 1},
+      {"a hydraulic row deleted", &rad, module->TD_RadKvDnItems(), false, false, true, kvRows},
+      {"no connection row", &rad, module->TD_RadConnItems(), true, true, false, kRadConnVariants},
+  };
+  for (const TCase& c : cases) {
+    module->R_CatItem().LinkObject(c.Item);
+    module->Cat().DisplayMode = c.Edited ? cdmEditItems : cdmViewItems;
+    EXPECT_EQ(c.Insert ? c.Table.InsertRow(0) : c.Table.DeleteRow(0), c.Done) << c.What;
+    EXPECT_EQ(c.Table.GetCount(), c.CountAfter) << c.What;
+  }
+  // Nineteen hydraulic rows take no more.
+  module->R_CatItem().LinkObject(&rad);
+  while (rad.KvDnCount() < kRadMaxKvDnRows) ASSERT_TRUE(module->TD_RadKvDnItems().InsertRow(0));
+  EXPECT_FALSE(module->TD_RadKvDnItems().InsertRow(0));
+  EXPECT_EQ(rad.KvDnCount(), kRadMaxKvDnRows);
+  module->R_CatItem().LinkObject(nullptr);
+}
+
+TEST_F(TRadModuleTest, TheDocumentationIndexIsReadAfresh) {
+  const std::string docs = dir_.Path() + "/docs";
+  std::filesystem::create_directories(docs);
+  CoreGlobals().CatalogueDocFolder = docs;
+  TCat file;
+  auto doc = std::make_unique<TCatDocItem>();
+  doc->SetSymbol("R1");
+  file.InsertItem(std::move(doc));
+  const std::string path = docs + "/Grzejniki.cdoc";
+  ASSERT_TRUE(file.SaveToFile(path, *CatalogGlobals().DocListSignatures));
+
+  module->LoadDocIndex();
+  TCatItem* entry = nullptr;
+  EXPECT_TRUE(module->FindDocItem("R1", entry));
+  EXPECT_EQ(entry->GetSymbol(), "R1");
+  // Without the file the index is empty again, not the one read before.
+  std::filesystem::remove(path);
+  module->TempCatDoc().Clear();
+  module->LoadDocIndex();
+  EXPECT_EQ(module->IndCatDoc().GetCount(), 0);
+  EXPECT_FALSE(module->FindDocItem("R1", entry));
+}
+
+TEST_F(TRadModuleTest, SettingsWrittenAtTheEndAreReadAtStart) {
+  OpenConfigStores("Family", "Program", dir_.File("user"), dir_.File("system"));
+  module = CreateCatModule<TDM_CatRad>();
+  // Missing settings: the dialogs open extended, in the catalogue folder;
+  // the options take their defaults.
+  EXPECT_TRUE(module->CatDzt().SelectEx && module->IndCatDzt().ViewEx);
+  EXPECT_EQ(module->Cat().InitialDir, dir_.Path() + "/shipped");
+  EXPECT_DOUBLE_EQ(F("PF_Tz").GetAsFloat(), 75);
+
+  module->Cat().SelectEx = false;
+  module->IndCat().ViewEx = false;
+  module->CatDzt().InitialDir = "/home/projektant/zawory";
+  module->IndCatDzt().SelectEx = false;
+  F("PF_Tz").SetAsFloat(80);
+  F("PF_N").SetAsFloat(6);
+  module->SaveSettings();
+  EXPECT_FALSE(ConfigReadBool("Cat\\DM_CatRad", "SelectEx", 1, true));
+  module.reset();
+
+  module = CreateCatModule<TDM_CatRad>();
+  EXPECT_FALSE(module->Cat().SelectEx);
+  EXPECT_TRUE(module->Cat().ViewEx);
+  EXPECT_FALSE(module->IndCat().ViewEx);
+  EXPECT_EQ(module->CatDzt().InitialDir, "/home/projektant/zawory");
+  EXPECT_FALSE(module->IndCatDzt().SelectEx);
+  EXPECT_DOUBLE_EQ(F("PF_Tz").GetAsFloat(), 80);
+  EXPECT_DOUBLE_EQ(F("PF_N").GetAsFloat(), 6);
+  EXPECT_DOUBLE_EQ(F("PF_Tp").GetAsFloat(), 65);
+  module.reset();
+  CloseConfigStores();
+}
+
+TEST_F(TRadModuleTest, DialogsLeaveNoCurrentItem) {
+  struct TDialog : ICatEditItemsDialog {
+    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
+      if (Fail) throw Exception("dialog failed");
+      return Answer;
+    }
+    bool Fail = false;
+    std::string Answer;
+  } dialog;
+  InstallCatEditItemsDialog(&dialog);
+  TCatRadItem& rad = AddRadiator("R1", {10});
+  TCat& cat = module->Cat();
+  cat.ItemSelChange(&rad, false);
+  ASSERT_EQ(cat.CurrentItem(), &rad);
+  dialog.Answer = "R2";
+  EXPECT_EQ(module->ViewItems("R1"), "R2");
+  EXPECT_EQ(cat.CurrentItem(), nullptr);
+  dialog.Answer = kCatDialogCancelled;
+  EXPECT_EQ(module->SelectItem("R1"), "R1");
+  cat.ItemSelChange(&rad, false);
+  dialog.Fail = true;
+  EXPECT_THROW(module->ViewItems("R1"), Exception);
+  EXPECT_EQ(cat.CurrentItem(), nullptr);
+  InstallCatEditItemsDialog(nullptr);
 }
 
 }  // namespace
