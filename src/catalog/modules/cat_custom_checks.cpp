@@ -9,18 +9,6 @@
 #include "shell/errors_module.h"
 
 namespace hqz {
-namespace {
-
-// The value of the program-wide run state while a calculation runs.
-constexpr int32_t kCalculationRunning = 1;
-
-// The error level of the item being edited shown anew (nothing before the
-// program has made its errors module).
-void UpdateItemErrorLevel() {
-  if (TDM_Errors* errors = DM_Errors()) errors->UpdateErrorLevel();
-}
-
-}  // namespace
 
 void TDM_CatCustom::CheckCurrentItem() {
   TCatItem* item = CurrentItem();
@@ -36,21 +24,11 @@ void TDM_CatCustom::CheckCurrentItem() {
 }
 
 void TDM_CatCustom::CurrentItemChanged() {
-  TCatItem* item = CurrentItem();
-  if (!item || InUse() || CoreGlobals().RunMode == kCalculationRunning) return;
-  CheckCurrentItem();
-  TFinally after([this] {
-    UpdateItemErrorLevel();
-    RefreshItemViews();
-  });
-  TCatModuleBusy busy(*this);
-  item->DataChanged();
+  ItemChanged(CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
 }
 
 void TDM_CatCustom::RecalcCurrentItem() {
-  if (CoreGlobals().RunMode == kCalculationRunning) return;
-  TScopedValue<uint8_t> mode(RecordsGlobals().TabRefreshMode, kTabRefreshRepaint);
-  CurrentItemChanged();
+  WithContentRefresh([this] { CurrentItemChanged(); });
 }
 
 }  // namespace hqz

@@ -6,13 +6,19 @@
 // program-wide refresh lock of the records moves with it, so that no
 // field-bound control repaints meanwhile.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/objects/component.h"
 
 namespace hqz {
 
+class TCatItem;
 class TCustomCat;
+
+// The error level of the item being edited shown anew (nothing before the
+// program has made its errors module).
+void UpdateItemErrorLevel();
 
 class TCatDataModule : public TComponent {
   HQZ_CLASS(TCatDataModule)
@@ -30,6 +36,16 @@ class TCatDataModule : public TComponent {
   // and InitialDir; missing ones read as true, true and InitialDir.
   void ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir = {}) const;
   void WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const;
+
+ protected:
+  // What follows a change of the module's current item: Check, then the
+  // item's recalculation (DataChanged) with the module busy; the item error
+  // level and Refresh follow however it ends. Nothing without an item,
+  // while the module is busy or while a calculation runs.
+  void ItemChanged(TCatItem* item, const std::function<void()>& check, const std::function<void()>& refresh);
+  // Changed with the tables refreshing their contents without a rebuild,
+  // unless a calculation runs.
+  static void WithContentRefresh(const std::function<void()>& changed);
 
  private:
   int32_t useCount_ = 0;

@@ -23,18 +23,6 @@ namespace {
 
 constexpr int32_t kCalculationRunning = 1;
 
-// The catalogue module's file routine (the user's and the shipped folder,
-// the damaged user's file set aside before it is replaced): the one rule
-// for catalogue files.
-struct TCatFileRule : TDM_CatCustom {
-  using TDM_CatCustom::ReadCatFile;
-  using TDM_CatCustom::WriteCatFile;
-};
-
-void UpdateItemErrorLevel() {
-  if (TDM_Errors* errors = DM_Errors()) errors->UpdateErrorLevel();
-}
-
 // Every field of the record takes the input of its controls; true when a
 // field's text changed by it.
 bool TakeControlInputs(TCustomQKDBRecord& record) {
@@ -246,21 +234,11 @@ void TDM_CatBCKind::CheckCurrentItem() {
 }
 
 void TDM_CatBCKind::CurrentItemChanged() {
-  TCatItem* item = CurrentItem();
-  if (!item || InUse() || CoreGlobals().RunMode == kCalculationRunning) return;
-  CheckCurrentItem();
-  TFinally after([this] {
-    UpdateItemErrorLevel();
-    RefreshItemViews();
-  });
-  TCatModuleBusy busy(*this);
-  item->DataChanged();
+  ItemChanged(CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
 }
 
 void TDM_CatBCKind::RecalcCurrentItem() {
-  if (CoreGlobals().RunMode == kCalculationRunning) return;
-  TScopedValue<uint8_t> mode(RecordsGlobals().TabRefreshMode, kTabRefreshRepaint);
-  CurrentItemChanged();
+  WithContentRefresh([this] { CurrentItemChanged(); });
 }
 
 void TDM_CatBCKind::ClearCats() {
@@ -273,7 +251,7 @@ void TDM_CatBCKind::ClearCats() {
 
 bool TDM_CatBCKind::LoadCatFile(const std::string& fileName, bool showError) {
   cat_->Clear();
-  TCatFileRule::ReadCatFile(*cat_, fileName, TCatalogueFolder::Program, CatFileVerInfo(), false, showError);
+  TDM_CatCustom::ReadCatFile(*cat_, fileName, TCatalogueFolder::Program, CatFileVerInfo(), false, showError);
   cat_->Relink();
   cat_->FileName = fileName;
   return cat_->GetItems().ReadWhole;
@@ -281,7 +259,7 @@ bool TDM_CatBCKind::LoadCatFile(const std::string& fileName, bool showError) {
 
 bool TDM_CatBCKind::SaveCatFile(const std::string& fileName) {
   cat_->FileName = fileName;
-  return TCatFileRule::WriteCatFile(*cat_, CatFileVerInfo());
+  return TDM_CatCustom::WriteCatFile(*cat_, CatFileVerInfo());
 }
 
 // ---- handlers ----
