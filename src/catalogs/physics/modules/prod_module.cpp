@@ -10,6 +10,7 @@
 #include "catalogs/physics/base/item_record.h"
 #include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
+#include "catalogs/physics/radiators/prod_item_record.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
@@ -41,32 +42,6 @@ TProdModuleSeams& Seams() {
 constexpr int kUserFamilyStore = 1;
 constexpr char kProducerWindowName[] = "TF_CatProdItem";
 constexpr int32_t kProducerPicturesId = 120;
-
-// The fields of the current producer after the common ones, in record
-// order (the order of the stored values).
-constexpr TItemFieldSpec kFirmFields[] = {
-    {"PF_Activities", "Zakres działalności", TItemFieldKind::LookUp, "Activities", "", true},
-    {"PF_DocVisible", "Dokumentacja widoczna dla projektanta", TItemFieldKind::Boolean, "DocVisible", "", false},
-    {"PF_LastUpdateDate", "Data ostatniej aktualizacji", TItemFieldKind::Text, "LastUpdateDateStr", "", false},
-    {"PF_Country", "Kraj", TItemFieldKind::LookUp, "D_Country", "Country", true},
-    {"PF_Address", "Ulica", TItemFieldKind::Text, "D_Address", "Address", true},
-    {"PF_PostCode", "Kod pocztowy", TItemFieldKind::Text, "D_PostCode", "PostCode", true},
-    {"PF_Locality", "Miejscowość", TItemFieldKind::Text, "D_Locality", "Locality", true},
-    {"PF_Phone", "Telefon", TItemFieldKind::Text, "D_Phone", "Phone", true},
-    {"PF_SkypePhone", "Skype", TItemFieldKind::Text, "D_SkypePhone", "SkypePhone", true},
-    {"PF_Fax", "Fax", TItemFieldKind::Text, "D_Fax", "Fax", true},
-    {"PF_WWW", "WWW", TItemFieldKind::Text, "D_WWW", "WWW", true},
-    {"PF_Email", "Email", TItemFieldKind::Text, "D_Email", "Email", true},
-    {"PF_InvNIP", "NIP", TItemFieldKind::Text, "D_InvNIP", "InvNIP", true},
-    {"PF_InvName", "Nazwa", TItemFieldKind::Text, "D_InvName", "InvName", true},
-    {"PF_InvCountry", "Kraj", TItemFieldKind::LookUp, "D_InvCountry", "InvCountry", true},
-    {"PF_InvAddress", "", TItemFieldKind::Text, "D_InvAddress", "InvAddress", true},
-    {"PF_InvPostCode", "", TItemFieldKind::Text, "D_InvPostCode", "InvPostCode", true},
-    {"PF_InvLocality", "", TItemFieldKind::Text, "D_InvLocality", "InvLocality", true},
-    {"PF_InvPerson", "Osoba", TItemFieldKind::Text, "D_InvPerson", "InvPerson", true},
-    {"PF_BankName", "Nazwa banku", TItemFieldKind::Text, "D_BankName", "BankName", true},
-    {"PF_BankAccount", "Numer konta", TItemFieldKind::Text, "D_BankAccount", "BankAccount", true},
-};
 
 template <class TField>
 TField* AddFirmField(TComponent& owner, TQKDBRecord& record, const TItemFieldSpec& spec) {
@@ -201,7 +176,7 @@ TDM_CatProd::TDM_CatProd() {
 
 void TDM_CatProd::BuildFirmFields() {
   TQKDBRecord& record = R_CatItem();
-  for (const TItemFieldSpec& spec : kFirmFields) {
+  for (const TItemFieldSpec& spec : ProducerFirmFields()) {
     switch (spec.Kind) {
       case TItemFieldKind::LookUp: AddFirmField<TPropertyLookUpField>(*this, record, spec); break;
       case TItemFieldKind::Boolean: AddFirmField<TPropertyBooleanField>(*this, record, spec); break;

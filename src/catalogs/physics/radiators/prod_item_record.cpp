@@ -37,7 +37,12 @@ constexpr TItemFieldSpec kFields[] = {
     {"PF_BankAccount", "Numer konta", TItemFieldKind::Text, "D_BankAccount", "BankAccount", true},
 };
 
+// The fields every catalogue item has come first.
+constexpr size_t kCommonFields = 6;
+
 }  // namespace
+
+std::span<const TItemFieldSpec> ProducerFirmFields() { return std::span(kFields).subspan(kCommonFields); }
 
 TProducerItemRecord::TProducerItemRecord() : TItemRecord("DM_CatProd", "R_CatItem", kFields) {
   TCustomQKField* producer = Record().FindField("PF_Producer");

@@ -4,9 +4,15 @@
 // fields to their stored D_ value with the effective value as default. Its
 // stored fields are the firm data a producer writes behind its picture-item
 // fields, in the record value stream.
+#include <span>
+
 #include "catalogs/physics/base/item_record.h"
 
 namespace hqz {
+
+// The firm fields of a producer, in record order (the order of the stored
+// values): those that follow the fields every catalogue item has.
+std::span<const TItemFieldSpec> ProducerFirmFields();
 
 class TProducerItemRecord : public TItemRecord {
  public:
