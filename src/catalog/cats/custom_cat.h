@@ -209,7 +209,7 @@ class TCustomCat : public TComponent, public ICatReferrers {
 
   // ---- items ----
   // Own items only.
-  int32_t GetCount() const;
+  int32_t GetCount() const { return items_ ? items_->Count() : 0; }
   // The collection, created empty when missing.
   TCatCollection& GetItems();
   TCatItem* GetItemAt(int32_t index) const;
