@@ -61,14 +61,11 @@ void TCustomCat::DropIndex() {
   indexed_.clear();
 }
 
-void TCustomCat::EnsureIndex() {
-  // A list that changed past its notifications (items set to none) is indexed again.
-  if (indexValid_ && indexed_.size() == static_cast<size_t>(GetCount())) return;
-  const size_t count = static_cast<size_t>(GetCount());
-  for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(count);
+void TCustomCat::BuildIndex(int32_t count) {
+  for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(static_cast<size_t>(count));
   indexed_.clear();
-  indexed_.reserve(count);
-  for (int32_t i = 0; i < GetCount(); ++i)
+  indexed_.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i)
     if (TCatItem* item = AsCatItem(items_->At(i))) IndexItem(*item);
   indexValid_ = true;
 }
@@ -77,9 +74,10 @@ TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
   std::string_view trimmed = text;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-  TLookUp key{kind, trimmed, {}};
-  if (key.Text.empty()) return key;
-  key.Upper = AnsiUpperCase(trimmed);
+  // Upper-cased where it stands and returned as it is: a look-up makes no
+  // other copy of its key.
+  TLookUp key{kind, trimmed, std::string(trimmed)};
+  for (char& c : key.Upper) c = AnsiUpperChar(c);
   key.Hash = TCatKeyIndex::TextKeyHash(key.Upper);
   return key;
 }
@@ -103,7 +101,8 @@ bool TCustomCat::Matches(const TCatItem& item, const TLookUp& key) const {
 }
 
 TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
-  if (GetCount() == 0) return nullptr;
+  const int32_t count = GetCount();
+  if (count == 0) return nullptr;
   auto accept = [&](const TCatItem* item) {
     return item != key.Excluded && Matches(*item, key) && (!key.Pipe || AnsiSameText(item->GetPipeSymbol(), *key.Pipe));
   };
@@ -112,11 +111,11 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   const bool slotDecides = key.Key == TKey::Symbol || key.Key == TKey::Display || key.Key == TKey::Crc;
   if (key.Key == TKey::Id) {
     key.MaybeMarker = true;
-    for (int32_t i = 0; i < GetCount(); ++i)
+    for (int32_t i = 0; i < count; ++i)
       if (TCatItem* item = AsCatItem(items_->At(i)); item && accept(item)) return item;
     return nullptr;
   }
-  EnsureIndex();
+  EnsureIndex(count);
   const bool bySymbol = key.Key == TKey::Symbol || key.Key == TKey::SymbolExact;
   const TCatKeyIndex& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
   TCatItem* found = nullptr;

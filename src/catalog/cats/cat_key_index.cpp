@@ -18,8 +18,10 @@ uint64_t TCatKeyIndex::TextKeyHash(std::string_view upper) {
     std::memcpy(&word, p, 8);
     h = mix(h ^ word);
   }
+  // The last bytes, the first lowest; a loop, since a copy of variable
+  // length is a call.
   uint64_t tail = 0;
-  std::memcpy(&tail, p, n);
+  for (size_t i = 0; i < n; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   h = mix(mix(h ^ tail));
   return h ^ (h >> 29);
 }
@@ -100,11 +102,6 @@ void TCatKeyIndex::Remove(uint64_t hash, const TCatItem* item) {
   }
   tags_[gap] = 0;
   slots_[gap] = TSlot{};
-}
-
-bool TCatKeyIndex::KeyIs(const TSlot& slot, const std::string& key) const {
-  if (slot.InlineLength == kLongKey) return keys_[slot.KeyAt] == key;
-  return slot.InlineLength == key.size() && std::equal(key.begin(), key.end(), slot.Inline);
 }
 
 }  // namespace hqz

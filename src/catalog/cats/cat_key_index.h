@@ -2,6 +2,7 @@
 // One look-up index of a catalogue: its items by a 64-bit hash of a key and,
 // for text keys, by the upper-case key itself. Open addressing over the hash:
 // a look-up touches one run of slots and only the slots whose hash matches.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,7 +56,10 @@ class TCatKeyIndex {
   // Beside every slot a small tag of its hash (0: free): a probe reads the
   // dense tags and only the slots whose tag matches.
   static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
-  bool KeyIs(const TSlot& slot, const std::string& key) const;
+  bool KeyIs(const TSlot& slot, const std::string& key) const {
+    if (slot.InlineLength == kLongKey) return keys_[slot.KeyAt] == key;
+    return slot.InlineLength == key.size() && std::equal(key.begin(), key.end(), slot.Inline);
+  }
   // Puts Slot into the first free slot of its run.
   void Place(const TSlot& slot);
   void Grow();

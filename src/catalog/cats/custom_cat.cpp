@@ -158,8 +158,6 @@ void TCustomCat::SetModified(bool on) {
 
 // ---- items ----
 
-int32_t TCustomCat::GetCount() const { return items_ ? items_->Count() : 0; }
-
 std::unique_ptr<TCatCollection> TCustomCat::CreateItems() const {
   return std::make_unique<TCatCollection>(kItemsCapacity);
 }

@@ -211,7 +211,7 @@ class TCustomCat : public TComponent, public ICatReferrers {
 
   // ---- items ----
   // Own items only.
-  int32_t GetCount() const;
+  int32_t GetCount() const { return items_ ? items_->Count() : 0; }
   // The collection, created empty when missing.
   TCatCollection& GetItems();
   TCatItem* GetItemAt(int32_t index) const;
@@ -388,7 +388,11 @@ class TCustomCat : public TComponent, public ICatReferrers {
   // The indexed catalogue answers markers as they are.
   virtual bool FollowsReplacements() const { return true; }
   bool Matches(const TCatItem& item, const TLookUp& key) const;
-  void EnsureIndex();
+  // Count: the number of own items, which the index must hold. A list that
+  // changed past its notifications (items set to none) is indexed again.
+  void EnsureIndex(int32_t count) {
+    if (!indexValid_ || indexed_.size() != static_cast<size_t>(count)) BuildIndex(count);
+  }
   // Reads the check words of a protected catalogue and tests them; true with
   // the block in Block when it must be read from memory (a decompressing stream).
   // With Body (S is its stream) the block is tested where it stands.
@@ -444,6 +448,7 @@ class TCustomCat : public TComponent, public ICatReferrers {
   std::unordered_map<const TCatItem*, TIndexedKeys> indexed_;
   // Before the whole list goes: the next look-up builds the index again.
   void DropIndex();
+  void BuildIndex(int32_t count);
   void IndexItem(TCatItem& item);
   void UnindexItem(const TCatItem& item);
   void ItemChanged(TCatItem& item, TCatCollection::TItemChange change);

@@ -5,8 +5,10 @@
 #include "catalog/base/catalog_messages.h"
 #include "catalog/catalog_test.h"
 #include "catalog/items/replace_items.h"
+#include "core/base/codepage.h"
 #include "core/drawing/image_list.h"
 #include "core/text/crc32.h"
+#include "core/text/text_compare.h"
 #include "core/values/no_value.h"
 #include "support/test_dir.h"
 
@@ -113,6 +115,28 @@ TEST_F(TCustomCatTest, DisplaySymbolLookUpsFollowOneRuleWhateverTheFastFlag) {
   linked.InsertItem(std::move(other));
   EXPECT_EQ(work.FindByDisplaySymbolExact("X9"), nullptr);
   EXPECT_NE(work.FindByDisplaySymbolExact("Door"), nullptr);
+}
+
+TEST_F(TCustomCatTest, SymbolsOfEveryLengthAreFoundWithoutCaseAndPolishLettersToo) {
+  // Lengths around the eight-byte steps of the key hash and past the keys
+  // held in the index slots; Polish letters fold like the Latin ones.
+  const std::string symbols[] = {"Q",
+                                 "QRSTUVW",
+                                 "QRSTUVWX",
+                                 "QRSTUVWXY",
+                                 "QRSTUVWXYZ012345",
+                                 "QRSTUVWXYZ0123456789",
+                                 ToCp1250("ŚCIANA ŻELBETOWA 25 CM"),
+                                 ToCp1250("ĄĆĘŁŃÓŚŹŻ")};
+  for (const std::string& symbol : symbols) work.InsertItem(MakeItem(symbol));
+  for (const std::string& symbol : symbols) {
+    const std::string lower = "  " + AnsiLowerCase(symbol) + " ";
+    TCatItem* item = work.FindBySymbol(lower);
+    ASSERT_NE(item, nullptr) << symbol;
+    EXPECT_EQ(item->GetSymbol(), symbol);
+    EXPECT_EQ(work.FindByDisplaySymbol(lower), item) << symbol;
+    EXPECT_EQ(work.FindBySymbol(symbol.substr(0, symbol.size() - 1) + "#"), nullptr) << symbol;
+  }
 }
 
 TEST_F(TCustomCatTest, ChainsOfMarkersAreFollowedAndCyclesAnswerNone) {

@@ -1,5 +1,7 @@
 #include "catalogs/physics/modules/mat_module.h"
 
+#include <typeinfo>
+
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/mat_items.h"
@@ -26,6 +28,17 @@ TDM_CatMat* gMatModule = nullptr;
 std::string LookUpIdStr(const TLookUp* lookUp, int32_t id) {
   const TCustomLookUpItem* item = lookUp ? lookUp->ItemById(id) : nullptr;
   return item ? item->GetIdStr() : std::string();
+}
+
+// The item as a material. Nearly every item is a homogeneous material or a
+// heterogeneous layer: their exact types are told apart at once, and only the
+// rest (air layers, foreign items) walks the class tree of a dynamic cast.
+TCatMatItem0* AsMaterial(TCatItem* item) {
+  if (!item) return nullptr;
+  const std::type_info& type = typeid(*item);
+  if (type == typeid(TCatMatLamItem)) return static_cast<TCatMatLamItem*>(item);
+  if (type == typeid(TCatMatRItem)) return static_cast<TCatMatRItem*>(item);
+  return dynamic_cast<TCatMatItem0*>(item);
 }
 
 }  // namespace
@@ -127,9 +140,7 @@ void TDM_CatMat::InstallHooks() {
 }
 
 TCatMatItem0* TDM_CatMat::FindMaterial(const std::string& displaySymbol) const {
-  TCatItem* item = nullptr;
-  if (!lam_.FindItemByDisplaySymbol(displaySymbol, item)) return nullptr;
-  return dynamic_cast<TCatMatItem0*>(item);
+  return AsMaterial(lam_.Cat().FindByDisplaySymbol(displaySymbol, true));
 }
 
 TStreamableObject* TDM_CatMat::CurrentLayer() const { return layerRecord_->LinkedObject(); }

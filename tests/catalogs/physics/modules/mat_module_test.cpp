@@ -93,6 +93,19 @@ TEST_F(TMatModule, FindMaterialFindsHomogeneousAirLayersAndHeterogeneousByDispla
   EXPECT_EQ(PhysicsGlobals().FindMaterial("CEGLA"), mat->FindMaterial("CEGLA"));
 }
 
+TEST_F(TMatModule, FindMaterialAnswersNoneForAnItemThatIsNoMaterial) {
+  MakeModules(false);
+  auto foreign = std::make_unique<TSCatItem>();
+  foreign->SetSymbol("OBCY");
+  TCatItem* item = foreign.get();
+  lam->Cat().InsertItem(std::move(foreign));
+  lam->Cat().InsertItem(MakeLam("CEGLA", 0.77));
+  ASSERT_EQ(lam->Cat().FindByDisplaySymbol("OBCY"), item);
+  EXPECT_EQ(mat->FindMaterial("obcy"), nullptr);
+  ASSERT_NE(mat->FindMaterial("cegla"), nullptr);
+  EXPECT_EQ(mat->FindMaterial("cegla")->GetSymbol(), "CEGLA");
+}
+
 TEST_F(TMatModule, LoadingTheHomogeneousCatalogueTwiceAddsTheAirLayersOnce) {
   WriteCatalogue(Shipped() + "Materialy_Lambda.mla", Items(MakeLam("CEGLA", 0.77, kNoValueFloat, true)),
                  *PhysicsGlobals().MatLamFileVerInfo);
