@@ -1,8 +1,10 @@
 #include "catalog/cats/custom_cat.h"
+
 #include "core/base/core_globals.h"
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "records/base/scope_guards.h"
 
 namespace hqz {
 
@@ -104,13 +106,10 @@ bool FindCatItemCached(const std::string& symbol, TCat& cache, TIndCat* indCat, 
   TIndCat* own = cache.GetIndCat();
   cache.SetIndCat(nullptr);
   TCatItem* hit = nullptr;
-  try {
+  {
+    TFinally restore([&] { cache.SetIndCat(own); });
     hit = cache.FindBySymbol(symbol, true);
-  } catch (...) {
-    cache.SetIndCat(own);
-    throw;
   }
-  cache.SetIndCat(own);
   if (hit) {
     const int32_t at = cache.IndexOfItem(hit);
     if (at >= 0) {

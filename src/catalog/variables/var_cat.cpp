@@ -14,6 +14,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "records/base/field_kinds.h"
 
 namespace hqz {
 namespace {
@@ -22,19 +23,9 @@ namespace {
 constexpr size_t kTailSize = 1 + 1 + 8 + 8;
 constexpr size_t kTailSize16 = 1 + 1 + 6 + 6;
 
-// The value kinds of the integer entry points.
-constexpr uint8_t kValueKindInteger = 3, kValueKindWord = 4, kValueKindByte = 5;
-
 // A value without one, or one that is no number, has no whole value.
 bool HasNoWholeValue(double x) { return IsNoValueFloat(x) || std::isnan(x); }
 
-// A capital letter of the program's code page, Polish ones included.
-bool IsSymbolLetter(char c) {
-  if (c >= 'A' && c <= 'Z') return true;
-  const auto u = static_cast<unsigned char>(c);
-  return u == 0xA5 || u == 0xC6 || u == 0xCA || u == 0xA3 || u == 0xD1 || u == 0xD3 || u == 0x8C || u == 0x8F ||
-         u == 0xAF;
-}
 
 }  // namespace
 
@@ -77,7 +68,7 @@ bool TVarCat::GetIntValue(const std::string& text, int32_t& value) {
     value = -2147483646;
   else
     value = static_cast<int32_t>(RoundHalfEven(x));
-  CheckResult().ValueKind = kValueKindInteger;
+  CheckResult().ValueKind = fvkInteger;
   return ok;
 }
 
@@ -90,7 +81,7 @@ bool TVarCat::GetWordValue(const std::string& text, uint16_t& value) {
     value = 0;
   else
     value = static_cast<uint16_t>(RoundHalfEven(x));
-  CheckResult().ValueKind = kValueKindWord;
+  CheckResult().ValueKind = fvkWord;
   return ok;
 }
 
@@ -103,7 +94,7 @@ bool TVarCat::GetByteValue(const std::string& text, uint8_t& value) {
     value = 0;
   else
     value = static_cast<uint8_t>(RoundHalfEven(x));
-  CheckResult().ValueKind = kValueKindByte;
+  CheckResult().ValueKind = fvkByte;
   return ok;
 }
 
@@ -240,12 +231,12 @@ uint8_t CheckVarSymbol(TCustomCat& cat, const std::string& text, const TCatItem*
   TCheckResult& result = CheckResult();
   if (cat.FindOtherByDisplaySymbol(symbol, item)) {
     result.SetMessageId(valueKind, kMsgVarDuplicateSymbol, {symbol});
-  } else if (!IsSymbolLetter(symbol[0])) {
+  } else if (!IsVarSymbolLetter(symbol[0])) {
     result.SetMessageId(valueKind, kMsgVarSymbolFirstChar);
   } else {
     size_t bad = 1;
     while (bad < symbol.size() &&
-           (IsSymbolLetter(symbol[bad]) || (symbol[bad] >= '0' && symbol[bad] <= '9') || symbol[bad] == '_'))
+           (IsVarSymbolLetter(symbol[bad]) || (symbol[bad] >= '0' && symbol[bad] <= '9') || symbol[bad] == '_'))
       ++bad;
     if (bad == symbol.size()) return 0;
     result.SetMessageId(valueKind, kMsgVarSymbolWrongChar, {std::string(1, symbol[bad])});

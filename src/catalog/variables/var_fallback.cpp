@@ -29,26 +29,9 @@ struct TFallbackError {
 
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// A capital letter of the program's code page, Polish ones included.
-bool IsCapitalLetter(char c) {
-  if (c >= 'A' && c <= 'Z') return true;
-  switch (static_cast<unsigned char>(c)) {
-    case 0xA5:  // Ą
-    case 0xC6:  // Ć
-    case 0xCA:  // Ę
-    case 0xA3:  // Ł
-    case 0xD1:  // Ń
-    case 0xD3:  // Ó
-    case 0x8C:  // Ś
-    case 0x8F:  // Ź
-    case 0xAF:  // Ż
-      return true;
-    default: return false;
-  }
-}
 
 bool StartsOperand(char c) {
-  return c == '(' || IsSign(c) || c == ',' || c == '.' || (c >= '0' && c <= '9') || IsCapitalLetter(c);
+  return c == '(' || IsSign(c) || c == ',' || c == '.' || (c >= '0' && c <= '9') || IsVarSymbolLetter(c);
 }
 
 class TFallback {
@@ -132,7 +115,7 @@ class TFallback {
   }
 
   double Single(std::string_view s) {
-    if (IsCapitalLetter(s[0]) && cat_) {
+    if (IsVarSymbolLetter(s[0]) && cat_) {
       const TCatVarItem* item = cat_->FindVariable(s);
       if (!item) throw TFallbackError{kMsgVarUnknown, std::string(s), 0, true};
       if (!item->HasUsableValue()) throw TFallbackError{kMsgVarWithoutValue, std::string(s), 0, true};
@@ -176,12 +159,9 @@ void Check(const std::string& t) {
 }
 
 void Report(const TFallbackError& error, std::string_view given, TVarCat* cat) {
-  const std::string message = error.MsgId == kMsgVarNegativeBase ? FormatMessageId(error.MsgId, {error.Number})
-                                                                 : FormatMessageId(error.MsgId, {error.Text});
-  if (error.MsgId == kMsgVarNegativeBase)
-    ShowErrorId(error.MsgId, {error.Number});
-  else
-    ShowErrorId(error.MsgId, {error.Text});
+  const TFormatArg arg = error.MsgId == kMsgVarNegativeBase ? TFormatArg(error.Number) : TFormatArg(error.Text);
+  const std::string message = FormatMessageId(error.MsgId, {arg});
+  ShowErrorId(error.MsgId, {arg});
   DescribeVarError(error.MsgId, message, given, error.IsVariable ? error.Text : std::string(), cat);
 }
 
@@ -240,6 +220,23 @@ bool VarFallbackValue(std::string_view text, TVarCat* cat, double& value, uint32
   Report(error, text, cat);
   msgId = error.MsgId;
   return false;
+}
+
+bool IsVarSymbolLetter(char c) {
+  if (c >= 'A' && c <= 'Z') return true;
+  switch (static_cast<unsigned char>(c)) {
+    case 0xA5:  // Ą
+    case 0xC6:  // Ć
+    case 0xCA:  // Ę
+    case 0xA3:  // Ł
+    case 0xD1:  // Ń
+    case 0xD3:  // Ó
+    case 0x8C:  // Ś
+    case 0x8F:  // Ź
+    case 0xAF:  // Ż
+      return true;
+    default: return false;
+  }
 }
 
 }  // namespace hqz

@@ -25,6 +25,10 @@ class TVarCat;
 // message in MsgId after the error was shown and described.
 bool VarFallbackValue(std::string_view text, TVarCat* cat, double& value, uint32_t& msgId);
 
+// A capital letter of the program's code page, Polish ones included: what
+// a variable's symbol begins with.
+bool IsVarSymbolLetter(char c);
+
 // Describes a failed text in the check result as the fallback evaluator
 // does (no box): the kind by MsgId, Message, its level, Text, value kind 7,
 // and for the variable errors Symbol and the caption of Cat (may be null).
