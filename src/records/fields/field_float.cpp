@@ -157,7 +157,7 @@ void TCustomFloatField::ValueToText(std::string& text, bool display) const {
     text = GetFormula();
   } else {
     const double stored = GetAsFloat();
-    const double number = IsNoValueFloat(stored) ? kNoValueFloat : stored * displayScale_;
+    const double number = ScaleFloatValue(stored, displayScale_);
     const std::string ownDisplay = TQKNumericField::GetDisplayFormat();
     const bool empty = IsNoValueFloat(stored);
     if (display && !empty && !ownDisplay.empty())

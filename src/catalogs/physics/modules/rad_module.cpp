@@ -162,7 +162,7 @@ TDM_CatRad::~TDM_CatRad() {
 }
 
 void TDM_CatRad::BuildLookUps() {
-  types_ = CreateComponent<TRadTypesLookUp>("LUp_Types");
+  types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
   for (const TTypeRow& row : kTypes)
     types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, ToCp1250(row.IdStr)));
 

@@ -15,6 +15,7 @@
 
 #include "catalog/modules/cat_data_module.h"
 #include "catalog/modules/cat_module_hooks.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
 #include "catalogs/physics/modules/rad_module_lookups.h"
 #include "records/binding/field.h"
 
@@ -145,7 +146,7 @@ class TDM_CatRad : public TCatDataModule {
   TDBTabData& TD_RadConnItems() const { return *tdConn_; }
   TDBTabData& TD_RadNItems() const { return *tdSizes_; }
 
-  TRadTypesLookUp& LUp_Types() const { return *types_; }
+  TCatTypesLookUp& LUp_Types() const { return *types_; }
   TLookUp& LUp_ConnTypes() const { return *connTypes_; }
   TLookUp& LUp_Beta2() const { return *beta2_; }
   TLookUp& LUp_TVCheck() const { return *tvCheck_; }
@@ -186,7 +187,7 @@ class TDM_CatRad : public TCatDataModule {
   TQKDBRecord *rCatItem_ = nullptr, *rSeriesCatItem_ = nullptr, *rSeries_ = nullptr, *rKvDn_ = nullptr,
               *rConn_ = nullptr, *rSize_ = nullptr, *rOptions_ = nullptr;
   TDBTabData *tdSeries_ = nullptr, *tdKvDn_ = nullptr, *tdConn_ = nullptr, *tdSizes_ = nullptr;
-  TRadTypesLookUp* types_ = nullptr;
+  TCatTypesLookUp* types_ = nullptr;
   TLookUp *connTypes_ = nullptr, *beta2_ = nullptr, *tvCheck_ = nullptr, *nl_ = nullptr;
   TRadSelectionLookUp* all_ = nullptr;
   TLookUpGroup* selections_ = nullptr;

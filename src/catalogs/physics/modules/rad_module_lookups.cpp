@@ -8,15 +8,7 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TRadTypesLookUp, TLookUp)
 HQZ_DEFINE_CLASS(TRadSelectionLookUp, TCustomLookUp)
-
-const TCatTypeInfo* TRadTypesLookUp::FindType(int32_t id) const {
-  const TCustomLookUpItem* item = ItemById(id);
-  if (!item) return nullptr;
-  info_ = {item->GetCaption(), item->GetHint(), item->GetImageIndex()};
-  return &info_;
-}
 
 TRadSelectionLookUp::TRadSelectionLookUp() : shown_(std::make_unique<TLookUpItem>()) {}
 

@@ -17,16 +17,6 @@ namespace hqz {
 struct TCatManagerDialogSettings;
 class TLookUpItem;
 
-// The item types of the radiator catalogue.
-class TRadTypesLookUp : public TLookUp, public ICatTypeLookUp {
-  HQZ_CLASS(TRadTypesLookUp)
- public:
-  const TCatTypeInfo* FindType(int32_t id) const override;
-
- private:
-  mutable TCatTypeInfo info_;
-};
-
 // A list of catalogue items chosen by the user, by display symbol, with the
 // items attached: only items whose type the sub-lookup lists may be chosen.
 // Its state in a lookup group stream (kind 1) is the current text, a 32-bit

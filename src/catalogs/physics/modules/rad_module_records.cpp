@@ -99,7 +99,7 @@ double TDM_CatRad::CatalogueOutputOf(const TCatRadItem& rad, const TRadNItem* si
   if (IsNoValueFloat(tz) || IsNoValueFloat(tp) || IsNoValueFloat(ti) || IsNoValueFloat(n)) return kNoValueFloat;
   if (!(tz > tp + kMinTempStep && tp > ti + kMinTempStep)) return kNoValueFloat;
   if (size && !(n > 0)) return kNoValueFloat;
-  const double c = size ? (IsNoValueFloat(rad.C1) ? kNoValueFloat : rad.C1 * size->EffectiveQcor()) : rad.C1;
+  const double c = size ? ScaleFloatValue(rad.C1, size->EffectiveQcor()) : rad.C1;
   return CatalogueOutput(tz, tp, ti, c, rad.C2, rad.MC, rad.A0, rad.A1, n, rad.F0, rad.Fel);
 }
 

@@ -23,9 +23,6 @@ void PublishReal(TPropertyTable& t, std::string name, double TCatRadItem::*membe
          [member](TStreamableObject& o, const TPropValue& v) { static_cast<TCatRadItem&>(o).*member = v.AsFloat(); }});
 }
 
-// Value × Factor, no value staying no value.
-double Scaled(double value, double factor) { return IsNoValueFloat(value) ? value : value * factor; }
-
 template <class T>
 void CopyRows(const std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to) {
   to.clear();
@@ -158,10 +155,10 @@ TCatRadItem::~TCatRadItem() = default;
 
 double TCatRadItem::GetNC() const { return IsNoValueFloat(MC) ? MC : MC + 1; }
 void TCatRadItem::SetNC(double n) { MC = IsNoValueFloat(n) ? n : n - 1; }
-double TCatRadItem::GetV0L() const { return Scaled(V0, 1000); }
-void TCatRadItem::SetV0L(double litres) { V0 = Scaled(litres, 0.001); }
-double TCatRadItem::GetVelL() const { return Scaled(Vel, 1000); }
-void TCatRadItem::SetVelL(double litres) { Vel = Scaled(litres, 0.001); }
+double TCatRadItem::GetV0L() const { return ScaleFloatValue(V0, 1000); }
+void TCatRadItem::SetV0L(double litres) { V0 = ScaleFloatValue(litres, 0.001); }
+double TCatRadItem::GetVelL() const { return ScaleFloatValue(Vel, 1000); }
+void TCatRadItem::SetVelL(double litres) { Vel = ScaleFloatValue(litres, 0.001); }
 void TCatRadItem::SetDztSymbol(const std::string& text) { dztSymbol_ = TrimStr(text); }
 
 void TCatRadItem::InsertSize(int32_t i, std::unique_ptr<TRadNItem> size) { InsertRow(sizes_, i, std::move(size)); }

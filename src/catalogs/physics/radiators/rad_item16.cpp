@@ -31,8 +31,6 @@ uint8_t Hundredths(double x) {
 
 double FromHundredths(uint8_t b) { return b == kNoHundredths ? kNoValueFloat : b / 100.0; }
 
-double Scaled(double value, double factor) { return IsNoValueFloat(value) ? value : value * factor; }
-
 void WriteSize16(TObjectStream& s, int32_t nel, const TRadNItem& like) {
   s.WriteSmallIntValue(nel);
   s.WriteByte(like.DztInSeriesIndex);
@@ -48,8 +46,8 @@ void TCatRadItem::Load16(TObjectStream& s) {
   SetRadFlags(s.ReadByte() == 1 ? kPrefL : 0);
   for (double* x : {&C1, &C2, &MC, &A0, &A1, &H, &H0, &Hel, &G0, &Gel, &L0, &Lel, &F0, &Fel, &V0, &Vel, &M0, &Mel})
     *x = s.ReadReal48();
-  V0 = Scaled(V0, 0.001);
-  Vel = Scaled(Vel, 0.001);
+  V0 = ScaleFloatValue(V0, 0.001);
+  Vel = ScaleFloatValue(Vel, 0.001);
   // Files that hold n instead of m.
   if (!IsNoValueFloat(MC) && MC > 1) MC -= 1;
   ConnTypes = s.ReadWord();
@@ -111,7 +109,7 @@ void TCatRadItem::Store16(TObjectStream& s) const {
   s.WriteStr({});  // the reserved string the reader skips
   s.WriteByte(GetPrefL() ? 1 : 0);
   for (double x :
-       {C1, C2, MC, A0, A1, H, H0, Hel, G0, Gel, L0, Lel, F0, Fel, Scaled(V0, 1000), Scaled(Vel, 1000), M0, Mel})
+       {C1, C2, MC, A0, A1, H, H0, Hel, G0, Gel, L0, Lel, F0, Fel, ScaleFloatValue(V0, 1000), ScaleFloatValue(Vel, 1000), M0, Mel})
     s.WriteReal48(x);
   s.WriteWord(static_cast<uint16_t>(ConnTypes));
   s.WriteCardinal(KvDnSet);
