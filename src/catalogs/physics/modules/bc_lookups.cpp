@@ -91,12 +91,6 @@ const TTypBridges kTypBridges[] = {
 
 }  // namespace
 
-int32_t TDM_CatBC::BridgeTypPosition(int32_t bridgeTyp) {
-  for (size_t i = 0; i < std::size(kBridgeTypOrder); ++i)
-    if (kBridgeTypOrder[i] == bridgeTyp) return static_cast<int32_t>(i);
-  return -1;
-}
-
 std::vector<int32_t> TDM_CatBC::BridgeTypesOf(int32_t bcTyp) const {
   if (IsNoValueInt(bcTyp) || bcTyp < 0) return {std::begin(kBridgeTypOrder), std::end(kBridgeTypOrder)};
   for (const TTypBridges& entry : kTypBridges)
@@ -241,12 +235,6 @@ bool TDM_CatBC::ClimatZoneTemperatures(int32_t zone, double& te, double& tMean) 
   te = number(text.substr(0, bar));
   tMean = number(text.substr(bar + 1));
   return true;
-}
-
-double TDM_CatBC::GlazingG(int32_t glTyp) const {
-  const TCustomLookUpItem* item = IsNoValueInt(glTyp) ? nullptr : LUp_GlTypNew->ItemById(glTyp);
-  if (!item || item->GetIdStr().empty()) return kNoValueFloat;
-  return std::stod(item->GetIdStr());
 }
 
 }  // namespace hqz

@@ -185,15 +185,9 @@ bool TDM_CatBC::CheckData() {
 // ---- sets ----
 
 const std::set<int32_t>& TDM_CatBC::GetTypSet() const {
-  // One set per norm; their contents are equal.
-  static const std::set<int32_t> kWithoutOrientation[2] = {{0, 2, 5, 6, 7, 8, 9, 10, 14, 16},
-                                                           {0, 2, 5, 6, 7, 8, 9, 10, 14, 16}};
-  return kWithoutOrientation[qNorm_ == 1 ? 1 : 0];
-}
-
-const std::set<int32_t>& TDM_CatBC::TypesKeepingOrientation() {
-  static const std::set<int32_t> kKeeping = {1, 13, 15};
-  return kKeeping;
+  // Both norms leave the same types without orientation.
+  static const std::set<int32_t> kWithoutOrientation = {0, 2, 5, 6, 7, 8, 9, 10, 14, 16};
+  return kWithoutOrientation;
 }
 
 // ---- current component ----

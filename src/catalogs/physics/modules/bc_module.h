@@ -109,20 +109,15 @@ class TDM_CatBC : public TCatDataModule {
   // type without a list; every bridge type (in display order) for a
   // negative type or no value.
   std::vector<int32_t> BridgeTypesOf(int32_t bcTyp) const;
-  // The position of a bridge type in the display order; -1 for one not listed.
-  static int32_t BridgeTypPosition(int32_t bridgeTyp);
 
   // ---- norm and sets ----
   // The module's copy of PF_QNorm; 1 is EN 12831.
   int32_t QNorm() const { return qNorm_; }
   // The component types without orientation under the current norm.
   const std::set<int32_t>& GetTypSet() const;
-  static const std::set<int32_t>& TypesKeepingOrientation();
   // θe and the mean annual temperature of a climate zone; false for one
   // without temperatures.
   bool ClimatZoneTemperatures(int32_t zone, double& te, double& tMean) const;
-  // The glazing g of a glazing type; no value for 0 or an unknown one.
-  double GlazingG(int32_t glTyp) const;
 
   // ---- the current component ----
   TCatBCItem* CurrentItem() const;

@@ -133,12 +133,6 @@ TCatThermalBridgeItem* TDM_CatThermalBridge::FindBridge(const std::string& displ
   return dynamic_cast<TCatThermalBridgeItem*>(item);
 }
 
-TCatThermalBridgeItem* TDM_CatThermalBridge::FindBridgeBySymbol(const std::string& symbol) {
-  TCatItem* item = nullptr;
-  FindItem(symbol, item);
-  return dynamic_cast<TCatThermalBridgeItem*>(item);
-}
-
 bool TDM_CatThermalBridge::FindBridgeWithType(const std::string& displaySymbol, int32_t typ,
                                               TCatThermalBridgeItem*& item) {
   item = FindBridge(displaySymbol);

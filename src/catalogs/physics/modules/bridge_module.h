@@ -89,7 +89,6 @@ class TDM_CatThermalBridge : public TDM_CatCustomWithPic {
 
   // ---- look-ups (null when none) ----
   TCatThermalBridgeItem* FindBridge(const std::string& displaySymbol);
-  TCatThermalBridgeItem* FindBridgeBySymbol(const std::string& symbol);
   // True when no bridge of the display symbol exists or the one found is of
   // type Typ; Item the bridge found.
   bool FindBridgeWithType(const std::string& displaySymbol, int32_t typ, TCatThermalBridgeItem*& item);

@@ -87,8 +87,6 @@ class TRadConnItem : public TStreamableObject {
   void SetBeta3(double value) { Beta3 = value; }
   double GetKvCor() const { return KvCor; }
   void SetKvCor(double value) { KvCor = value; }
-  // Connection pictures come with the item windows; none here.
-  TStreamableObject* GetPictureBMP() const { return nullptr; }
   bool IsEmpty() const override { return IsNoValueFloat(Beta3) && IsNoValueFloat(KvCor); }
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
