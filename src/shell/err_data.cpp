@@ -125,9 +125,7 @@ bool TErrData::CopyToClipboard() {
 }
 
 void TErrData::NotifyChanged() {
-  int32_t& lock = ShellGlobals().ErrListUpdateLock;
-  if (lock > 0) return;
-  lock = 0;
+  if (ErrListUpdatesHeld()) return;
   // A view may link or unlink views while it rebuilds.
   const std::vector<TErrListData*> views = views_;
   for (TErrListData* view : views)

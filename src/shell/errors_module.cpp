@@ -61,9 +61,7 @@ TDM_Errors::~TDM_Errors() {
 }
 
 void TDM_Errors::UpdateErrorLevel() {
-  int32_t& lock = ShellGlobals().ErrListUpdateLock;
-  if (lock < 0) lock = 0;
-  if (lock > 0) return;
+  if (ErrListUpdatesHeld()) return;
   const uint8_t levelByte = itemErrData_->Writer().GetMaxLevel();
   const int32_t level = levelByte == 0 ? kNoValueInt : (levelByte & 127) - 1;
   // Through no value, so that the views change also when the level did not.

@@ -19,6 +19,9 @@ struct TShellGlobals {
 };
 
 TShellGlobals& ShellGlobals();
+// Whether ErrListUpdateLock holds the error list views back; a negative
+// lock is reset to 0 on the way.
+bool ErrListUpdatesHeld();
 // Back to the start values (tests).
 void ResetShellGlobals();
 
