@@ -74,7 +74,7 @@ void TDM_CatProd::BuildSeries() {
     const TSeriesItem* entry = series && row >= 0 && row < series->GetMemberCount() ? series->GetMember(row) : nullptr;
     rSeriesCatItem_->LinkObject(entry ? entry->Link : nullptr);
   };
-  const auto edited = [this](const TCatSeriesItem* series) {
+  const auto edited = [](const TCatSeriesItem* series) {
     const TCustomCat* cat = series ? series->GetCat() : nullptr;
     return cat && cat->DisplayMode == cdmEditItems;
   };
