@@ -152,6 +152,11 @@ TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/", "catalog/"});
 }
 
+TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "project", "project/", FolderList(HQZ_PROJECT_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/", "catalog/", "catalogs/"});
+}
+
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
   const fs::path src = kRoot / "src";
   const auto isQt = [](const std::string& target) {

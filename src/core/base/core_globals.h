@@ -120,6 +120,11 @@ struct TCoreGlobals {
   class TCustomErrorsWriter* ErrorsWriter = nullptr;
   bool CollectingErrors = false;
   int32_t RunMode = 0;
+  // Raised and lowered in pairs around loading, saving and calculating a
+  // project (TBusyScope): long work that must not be started again meanwhile.
+  int32_t BusyCounter = 0;
+  // 1 while a calculation run is in progress, 3 while printing, else 0.
+  uint8_t CalcPhase = 0;
 };
 
 // Inline, since calculations read DataVersion on every getter.
@@ -129,6 +134,15 @@ inline TCoreGlobals& CoreGlobals() {
 }
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
+
+// The program busy (CoreGlobals().BusyCounter raised) for the life of the object.
+class TBusyScope {
+ public:
+  TBusyScope() { ++CoreGlobals().BusyCounter; }
+  ~TBusyScope() { --CoreGlobals().BusyCounter; }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+};
 
 // Shows the wait cursor (CoreGlobals().SetWaitCursor) for the life of the object.
 class TWaitCursorScope {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "catalog/modules/cat_data_module.h"
+#include "core/stream/project_parts.h"
 
 namespace hqz {
 
@@ -36,19 +37,6 @@ class TObjectStream;
 class TQKDBRecord;
 class TSubLookUp;
 class TUsedMatLookUp;
-
-// The project file's directory of parts, as the project document keeps it
-// (a seam: the project document implements it).
-class IProjectParts {
- public:
-  // Records that Part begins at the stream's position.
-  virtual void WritePartPosition(TObjectStream& stream, int32_t part) = 0;
-  // Positions the stream at Part; false when the file has no such part.
-  virtual bool SeekPart(TObjectStream& stream, int32_t part) = 0;
-
- protected:
-  ~IProjectParts() = default;
-};
 
 // The material catalogue windows as the engine opens them (a seam: the
 // catalogue windows implement it).

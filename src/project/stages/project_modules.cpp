@@ -1,0 +1,10 @@
+#include "project/stages/project_modules.h"
+
+namespace hqz {
+
+TProjectModules& ProjectModules() {
+  static TProjectModules modules;
+  return modules;
+}
+
+}  // namespace hqz
