@@ -149,7 +149,7 @@ TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
 
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/"});
+              {"core/", "records/", "shell/", "catalog/", "project/items/"});
 }
 
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "catalogs/physics/base/formula_input.h"
-#include "catalogs/physics/base/project_item.h"
+#include "project/items/project_item.h"
 
 namespace hqz {
 

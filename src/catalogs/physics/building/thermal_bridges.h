@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalog/cats/cat_item.h"
-#include "catalogs/physics/base/project_item.h"
+#include "project/items/project_item.h"
 
 namespace hqz {
 

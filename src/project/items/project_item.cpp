@@ -1,8 +1,7 @@
-#include "catalogs/physics/base/project_item.h"
+#include "project/items/project_item.h"
 
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/base/copy_target.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 
@@ -49,7 +48,8 @@ void TDatCustomProjectItem::Store(TObjectStream& s) const {
 }
 
 void TDatCustomProjectItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
-  auto& d = CopyTarget(dest, *this);
+  if (!dest) dest = ClassType().CreateInstance();
+  auto& d = static_cast<TDatCustomProjectItem&>(*dest);
   TDatObject::GetCopy(dest);
   d.displaySymbol_ = displaySymbol_;
   d.storedCatSymbol_ = storedCatSymbol_;
@@ -72,7 +72,8 @@ void TDatProjectItem::Store(TObjectStream& s) const {
 }
 
 void TDatProjectItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
-  auto& d = CopyTarget(dest, *this);
+  if (!dest) dest = ClassType().CreateInstance();
+  auto& d = static_cast<TDatProjectItem&>(*dest);
   TDatCustomProjectItem::GetCopy(dest);
   d.typ_ = typ_;
   d.state_ = state_;
