@@ -7,8 +7,10 @@
 #include <string>
 
 #include "catalog/cats/cat_item.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/objects/component.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "support/test_bytes.h"
@@ -160,8 +162,7 @@ TEST_F(ProjectItem, EdgeCases) {
          LoadResultsForm(priced, Str("") + Dbl(12.5));
          TResProjectItem remarked;
          LoadResultsForm(remarked, Str("") + Dbl(kNoValueFloat) + Le32(kNoValueInt) + "\xFF" + Str("r") + Str(""));
-         return std::to_string(bare.IsEmpty()) + std::to_string(priced.IsEmpty()) +
-                std::to_string(remarked.IsEmpty());
+         return std::to_string(bare.IsEmpty()) + std::to_string(priced.IsEmpty()) + std::to_string(remarked.IsEmpty());
        },
        "100"},
       {"the results form writes the result display symbol when it is set",
@@ -297,6 +298,35 @@ TEST_F(ProjectItem, AnswersOfTheLinkedItem) {
   EXPECT_TRUE(IsNoValueInt(static_cast<int32_t>(GetPropValue(base, "Typ").AsInteger())));
   EXPECT_TRUE(SetPropValue(base, "Typ", 5));
   EXPECT_TRUE(IsNoValueInt(base.GetTyp()));
+}
+
+// The item types of a catalogue: 5 is a wall.
+class TWallTypes : public ICatTypeLookUp {
+ public:
+  const TCatTypeInfo* FindType(int32_t id) const override { return id == 5 ? &wall_ : nullptr; }
+
+ private:
+  TCatTypeInfo wall_{"Mur", "Sciana", 3};
+};
+
+TEST_F(ProjectItem, TypeCaptionComesFromTheLinkedItemsCatalogue) {
+  TWallTypes types;
+  TComponent module;
+  TCat* cat = module.CreateComponent<TCat>("Cat");
+  cat->SetItemsTypeLookUp(&types);
+  auto owned = std::make_unique<TSDCatItem>();
+  owned->SetSymbol("PUSTAK");
+  TCatItem* inCat = owned.get();
+  cat->InsertItem(std::move(owned));
+
+  TLinkedItem linked;
+  linked.Item = inCat;
+  linked.SetTyp(5);
+  EXPECT_EQ(linked.GetItemCatalogue(), cat);
+  EXPECT_EQ(GetPropValue(linked, "TypeCaption").AsString(), "Mur");
+  linked.SetTyp(6);
+  EXPECT_EQ(linked.GetTypeCaption(), "");
+  EXPECT_EQ(item.GetTypeCaption(), "");  // a linked item outside any catalogue
 }
 
 TEST_F(ProjectItem, CopiesKeepEveryField) {
