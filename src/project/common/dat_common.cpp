@@ -70,6 +70,10 @@ void TDM_DatCommon::Clear() {
   RadTyp = kNoValueInt;
   TCounterRaise mute(RecordsGlobals().ChangeMute);
   PF_RadSelect->SetAsBoolean(true);
+  // The user temperatures' default formulas; the calculator reads "7,6" as
+  // 7.6 whatever the locale.
+  PF_TeUser->SetFormula(" -20");
+  PF_TemUser->SetFormula("7,6");
 }
 
 void TDM_DatCommon::ResetSettings() {

@@ -124,12 +124,11 @@ void TDM_DatCommon::BuildRadiatorFields() {
     PF_RadTVIncFGetText(sender, text, display, useDefault);
   };
   PF_RadTVIncF->OnGetGlyph = [this](TCustomQKField&, bool, const TBitmap*& glyph, int64_t& id, bool& useDefault) {
-    if (!UnderPNB03406() || PF_RadTVIncF->GetAsInteger() != 1) return;
     auto* item = dynamic_cast<TLookUpItem*>(LUP_RadTVIncF->ItemById(1));
-    if (!item) return;
+    useDefault = !item || !UnderPNB03406() || PF_RadTVIncF->GetAsInteger() != 1;
+    if (useDefault) return;
     glyph = item->OwnGlyph();
     id = 1;
-    useDefault = false;
   };
   PF_RadTVIncFProc =
       AddReal(*this, r, "PF_RadTVIncFProc", "Zwiększaj grzejniki z zaworami termostatycznymi o:", "%", 1, 50, 0, 1, 15);
@@ -239,8 +238,8 @@ void TDM_DatCommon::PF_RadDisplaySymbolChange(TCustomQKField& sender) {
 void TDM_DatCommon::PF_RadConnCheckText(TCustomQKField&, bool showErrMsg, const std::string& text,
                                         uint8_t& result, bool& useDefaultProc) {
   auto* radiator = dynamic_cast<TCatRadItem0*>(RadItem);
-  if (TrimStr(text).empty() || !radiator) return;
-  useDefaultProc = false;
+  useDefaultProc = TrimStr(text).empty() || !radiator;
+  if (useDefaultProc) return;
   if (radiator->HasConnType(AnsiUpperCase(TrimStr(text)))) {
     result = 0;
     return;
@@ -270,11 +269,9 @@ void TDM_DatCommon::PF_RadTVIncFChange(TCustomQKField&) {
 }
 
 void TDM_DatCommon::PF_RadTVIncFGetText(TCustomQKField&, std::string& text, bool, bool& useDefaultProc) {
-  if (!UnderPNB03406() || PF_RadTVIncF->GetAsInteger() != 1) return;
-  if (const TCustomLookUpItem* item = LUP_RadTVIncF->ItemById(2)) {
-    text = item->GetCaption();
-    useDefaultProc = false;
-  }
+  const TCustomLookUpItem* always = LUP_RadTVIncF->ItemById(2);
+  useDefaultProc = !always || !UnderPNB03406() || PF_RadTVIncF->GetAsInteger() != 1;
+  if (!useDefaultProc) text = always->GetCaption();
 }
 
 void TDM_DatCommon::PF_ObjectNameGetText(TCustomQKField&, std::string& text, bool, bool& useDefaultProc) {
