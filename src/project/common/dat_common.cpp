@@ -92,8 +92,8 @@ void TDM_DatCommon::RecalculateFormulas() {
 
 bool TDM_DatCommon::CheckData1() {
   const bool inherited = TDM_CustomDatWithVarCommon::CheckData1();
-  const bool fields = R_Data().CheckValues(kErrTypeCommonData, true, static_cast<int32_t>(kMsgCommonDataField), "~~",
-                                           false);
+  const bool fields =
+      R_Data().CheckValues(kErrTypeCommonData, true, static_cast<int32_t>(kMsgCommonDataField), "~~", false);
   return inherited && fields;
 }
 

@@ -11,12 +11,13 @@
 #include <string>
 
 #include "core/values/no_value.h"
-#include "records/binding/field.h"
 #include "project/common/dat_common_base.h"
+#include "records/binding/field.h"
 
 namespace hqz {
 
 class TCatItem;
+class TCatVarItem;
 class TCustomLookUp;
 class TDataBooleanExtField;
 class TDataBooleanField;
@@ -150,7 +151,7 @@ class TDM_DatCommon : public TDM_CustomDatWithVarCommon {
   // Under PN-B-03406 (the component module's norm switch is not EN 12831).
   static bool UnderPNB03406();
   // The predefined variable Symbol of VarTemp, made when missing.
-  TCatItem& PredefinedVariable(const char* symbol, int32_t displayTextId, int32_t descriptionId);
+  TCatVarItem& PredefinedVariable(const char* symbol, int32_t displayTextId, int32_t descriptionId);
   void SetMonthTe(double te, bool needTe);
 
   TQKDBRecord* config_ = nullptr;  // owned as a component

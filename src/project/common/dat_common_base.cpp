@@ -84,8 +84,7 @@ void TDM_CustomDatCommon::RecalculateFormulas() { data_->RecalculateFormulas(); 
 
 namespace {
 
-TVarCat* AddVarCat(TComponent& owner, const char* name, const char* caption, double min, double max,
-                   uint8_t decimals) {
+TVarCat* AddVarCat(TComponent& owner, const char* name, const char* caption, double min, double max, uint8_t decimals) {
   auto* cat = owner.CreateComponent<TVarCat>(name);
   cat->SetCaption(ToCp1250(caption));
   cat->System = false;
@@ -153,8 +152,8 @@ void TDM_CustomDatWithVarCommon::ReadPart(TObjectStream& stream, IProjectParts&)
 void TDM_CustomDatWithVarCommon::WritePart(TObjectStream& stream, IProjectParts& parts) {
   if (TakeInputOnWrite()) R_Data().PostControlInputs();
   R_Data().StoreValues(stream);
-  const double count = static_cast<double>(varTemp_->GetCount()) + varDim_->GetCount() + varGlobal_->GetCount() +
-                       varQpower_->GetCount();
+  const double count =
+      static_cast<double>(varTemp_->GetCount()) + varDim_->GetCount() + varGlobal_->GetCount() + varQpower_->GetCount();
   ApplProgress().Total = count;
   stream.WriteDouble(count);
   const std::pair<TVarCat*, int32_t> cats[] = {

@@ -49,8 +49,7 @@ double TDM_DatCommon::GetTeForBCType(int32_t componentType, double ti) const {
     case 9:
     case 11:
     case 12:
-    case 15:
-      return Te;
+    case 15: return Te;
     case 5:
     case 6:
     case 13:
@@ -62,12 +61,11 @@ double TDM_DatCommon::GetTeForBCType(int32_t componentType, double ti) const {
       if (b >= Te) return b;
       return correct ? Te : b;
     }
-    default:
-      return kNoValueFloat;
+    default: return kNoValueFloat;
   }
 }
 
-TCatItem& TDM_DatCommon::PredefinedVariable(const char* symbol, int32_t displayTextId, int32_t descriptionId) {
+TCatVarItem& TDM_DatCommon::PredefinedVariable(const char* symbol, int32_t displayTextId, int32_t descriptionId) {
   TCatVarItem* variable = nullptr;
   // Own items only: VarTemp's look-ups go on into the global variables.
   for (int32_t i = 0; i < VarTemp().GetCount() && !variable; ++i)
@@ -86,8 +84,7 @@ TCatItem& TDM_DatCommon::PredefinedVariable(const char* symbol, int32_t displayT
 }
 
 void TDM_DatCommon::UpdateDerivedValues() {
-  const auto setValue = [](TCatItem& item, double value) {
-    auto& variable = static_cast<TCatVarItem&>(item);
+  const auto setValue = [](TCatVarItem& variable, double value) {
     variable.SetFormula(TrimStr(FloatValueToStr(0, 1, value)));
     variable.SetValue(value);
   };

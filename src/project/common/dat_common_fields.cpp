@@ -117,8 +117,8 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadSelect->OnChange = [this](TCustomQKField& sender) { PF_RadSelectChange(sender); };
   PF_RadTs = AddReal(*this, r, "PF_RadTs", "!^q!~!-s,r", "°C", 35, 150, 0, 5, 80);
   PF_RaddT = AddReal(*this, r, "PF_RaddT", "!^Dq!~!-r", "K", 5, 70, 0, 5, 20);
-  PF_RadTVIncF = AddLookUpField(*this, r, "PF_RadTVIncF", "Zwiększanie grzejników z zaworami termostatycznymi",
-                                SLUP_RadTVIncF, 1);
+  PF_RadTVIncF =
+      AddLookUpField(*this, r, "PF_RadTVIncF", "Zwiększanie grzejników z zaworami termostatycznymi", SLUP_RadTVIncF, 1);
   PF_RadTVIncF->OnChange = [this](TCustomQKField& sender) { PF_RadTVIncFChange(sender); };
   PF_RadTVIncF->OnGetText = [this](TCustomQKField& sender, std::string& text, bool display, bool& useDefault) {
     PF_RadTVIncFGetText(sender, text, display, useDefault);
@@ -153,8 +153,8 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadBeta2 = AddReal(*this, r, "PF_RadBeta2", "Usyt", "", 1, 1.1, 2, 0, 1);
   if (DM_CatRad()) PF_RadBeta2->SetLookUp(&DM_CatRad()->LUp_Beta2());
   PF_RadBeta4 = AddReal(*this, r, "PF_RadBeta4", "Osł.", "", 1, 1.4, 2, 0, 1);
-  PF_RadBeta4->OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
-                                    const std::string&, int32_t, int32_t, int32_t, int32_t) {
+  PF_RadBeta4->OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string&,
+                                   int32_t, int32_t, int32_t, int32_t) {
     if (OnPickShielding) OnPickShielding(sender, onSetText);
   };
   PF_RadLmax = AddOptionalReal(*this, r, "PF_RadLmax", "L!-max", "m", 0, 100, 2);
@@ -193,7 +193,8 @@ void TDM_DatCommon::BuildRadiatorFields() {
 
 void TDM_DatCommon::BuildConfigRecord() {
   config_ = CreateComponent<TQKDBRecord>("R_DataConfig");
-  PF_IncRoomNo100 = AddField<TEventBooleanField>(*this, *config_, "PF_IncRoomNo100", "Zwiększaj numery pomieszczeń o 100");
+  PF_IncRoomNo100 =
+      AddField<TEventBooleanField>(*this, *config_, "PF_IncRoomNo100", "Zwiększaj numery pomieszczeń o 100");
   PF_IncRoomNo1000 =
       AddField<TEventBooleanField>(*this, *config_, "PF_IncRoomNo1000", "Zwiększaj numery pomieszczeń o 1000");
   for (TEventBooleanField* f : {PF_IncRoomNo100, PF_IncRoomNo1000}) f->GroupIndex = 1;
@@ -235,8 +236,8 @@ void TDM_DatCommon::PF_RadDisplaySymbolChange(TCustomQKField& sender) {
   NotifyChanged();
 }
 
-void TDM_DatCommon::PF_RadConnCheckText(TCustomQKField&, bool showErrMsg, const std::string& text,
-                                        uint8_t& result, bool& useDefaultProc) {
+void TDM_DatCommon::PF_RadConnCheckText(TCustomQKField&, bool showErrMsg, const std::string& text, uint8_t& result,
+                                        bool& useDefaultProc) {
   auto* radiator = dynamic_cast<TCatRadItem0*>(RadItem);
   useDefaultProc = TrimStr(text).empty() || !radiator;
   if (useDefaultProc) return;
