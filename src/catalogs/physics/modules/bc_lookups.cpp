@@ -1,6 +1,7 @@
 // The look-ups of the building-component module: ground kinds, construction
 // types, climate zones, glazing and shading types, the solar-gain choice,
 // the component-type lists, and the bridge types of each component type.
+#include <charconv>
 #include <initializer_list>
 #include <memory>
 
@@ -227,10 +228,14 @@ bool TDM_CatBC::ClimatZoneTemperatures(int32_t zone, double& te, double& tMean) 
   const std::string text = item ? item->GetIdStr() : std::string();
   const size_t bar = text.find('|');
   if (bar == std::string::npos) return false;
+  // The texts are the program's own: read without the locale, which may
+  // take "," for the decimal separator.
   const auto number = [](std::string s) {
     for (char& c : s)
       if (c == ',') c = '.';
-    return std::stod(s);
+    double value = kNoValueFloat;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
   };
   te = number(text.substr(0, bar));
   tMean = number(text.substr(bar + 1));
