@@ -50,7 +50,7 @@ inline constexpr uint32_t kMsgSavingData = 1591;     // "Zachowywanie danych. %S
 inline constexpr uint32_t kMsgSavingResults = 1596;  // "Zachowywanie wyników obliczeń. %S"
 // A part of a project file that could not be read: the project opened
 // without it (the part's number, the file, the reason).
-inline constexpr uint32_t kMsgPartNotRead = MakeMessageId(kLevelCodeWarning, 1599);
+inline constexpr uint32_t kMsgPartNotRead = MakeMessageId(kLevelCodeWarning, 1589);
 
 class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectParts {
   HQZ_CLASS(TDM_Dat)
