@@ -226,9 +226,10 @@ void TDM_Dat::WriteProjectFile(TObjectStream& stream) {
 
 void TDM_Dat::SaveToFile() {
   const std::string fileName = GetFileName();
+  // A refused save is no save: Saved tells the last one's result.
+  Saved = false;
   if (CheckFileWritable(fileName)) return;
   if (ui_) ui_->BeforeProjectWrite();
-  Saved = false;
   const bool keepBackup = BackupWanted();
   if (keepBackup && !BackupPossible(fileName)) return;
   // The temporary name is claimed: the results and diagnostics writers of

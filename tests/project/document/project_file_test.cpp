@@ -11,6 +11,8 @@
 #include "core/stream/object_stream.h"
 #include "project/document/document_names.h"
 #include "project/document/document_test.h"
+#include "records/binding/field.h"
+#include "shell/system_module.h"
 
 namespace hqz::test {
 namespace {
@@ -84,8 +86,10 @@ TEST_F(TProjectFile, WritersOfOneProjectNeverShareATemporaryName) {
 }
 
 TEST_F(TProjectFile, ABackupThatCannotBeMadeFailsTheSaveFirst) {
-  auto system = std::make_unique<TDM_System>();
-  system->PF_BackUpData().SetAsBoolean(true);
+  CreateSystemModule().PF_BackUpData().SetAsBoolean(true);
+  struct TFree {
+    ~TFree() { FreeSystemModule(); }
+  } freeSystem;
   const std::string project = SavedEmptyProject("p.hxd");
   const std::string old = ReadFileBytes(project);
   WriteFileBytes(BackupFileName(project), "old backup");
@@ -118,7 +122,7 @@ TEST_F(TProjectFile, QuerySaveAsksEveryTimeAndCancelKeepsTheProject) {
 // A project catalogue module whose part cannot be read.
 class TBrokenCatalogue : public TProjectCatalogueStandIn {
  public:
-  TBrokenCatalogue() : TProjectCatalogueStandIn("DM_CatMat") {}
+  TBrokenCatalogue() : TProjectCatalogueStandIn("DM_CatMat", true) {}
   void ReadProjectCatalogue(TObjectStream& stream) override {
     if (stream.GetPosition() < stream.GetSize()) throw EReadError("broken");
   }
