@@ -106,15 +106,6 @@ std::string VersionDateText(const std::string& stampFile) {
                               static_cast<unsigned>(local.tm_mday)));
 }
 
-double DateTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const double day =
-      DaysOf(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
-  return day + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
-}
-
 std::string CreationDateTimeText(double dateTime) { return DateTimeTextOf(dateTime, " ", true); }
 
 std::string CalcDataTimeText(double dateTime) { return DateTimeTextOf(dateTime, "  ", false); }

@@ -27,8 +27,6 @@ std::string VersionStampFileName(const std::string& folder, int32_t program, int
 // the program file; empty when neither is known.
 std::string VersionDateText(const std::string& stampFile);
 
-// Now, as days since 30 December 1899 in local time.
-double DateTimeNow();
 // The creation date: short date, a blank, the long time ("dd.mm.yyyy
 // hh:nn:ss"); the calculation date: short date, two blanks, the short time
 // ("dd.mm.yyyy  hh:nn"). Empty for the no-value and for values that are no date.

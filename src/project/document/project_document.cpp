@@ -12,6 +12,8 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
+#include "project/common/dat_common.h"
+#include "project/document/common_data_link.h"
 #include "project/document/document_names.h"
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
@@ -95,6 +97,8 @@ TDM_Dat::TDM_Dat(TProjectModules& modules)
 
 TDM_Dat::~TDM_Dat() {
   for (auto& unhook : unhooks_) unhook();
+  common_ = ownCommon_.get();
+  commonLink_.reset();
   if (g_document == this) g_document = nullptr;
 }
 
@@ -135,6 +139,10 @@ void TDM_Dat::DataModuleCreate() {
   CatalogGlobals().CatalogueChanged = [this](TCustomCat& cat) { RecheckAfterCatalogueChange(cat); };
   unhooks_.push_back([] { VarCatAppliedHook() = nullptr; });
   unhooks_.push_back([] { CatalogGlobals().CatalogueChanged = nullptr; });
+  if (TDM_DatCommon* common = DM_DatCommon()) {
+    commonLink_ = std::make_unique<TCommonDataLink>(*common);
+    SetCommonData(commonLink_.get());
+  }
   BuildRecordsGroup();
   g_document = this;
 }

@@ -26,6 +26,7 @@
 
 namespace hqz {
 
+class TCommonDataLink;
 class TCustomCat;
 class TErrFileData;
 class TErrListData;
@@ -156,6 +157,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
 
   class TOwnCommonData;
   std::unique_ptr<TOwnCommonData> ownCommon_;
+  // Over the program's common data module, when it exists at DataModuleCreate.
+  std::unique_ptr<TCommonDataLink> commonLink_;
   IDocumentCommonData* common_ = nullptr;
   IProjectDocumentUi* ui_ = nullptr;
   TErrFileData* errFileData_ = nullptr;        // owned as components

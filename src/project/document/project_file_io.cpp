@@ -11,6 +11,8 @@
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/views/progress.h"
+#include "project/common/dat_common.h"
+#include "project/document/common_data_link.h"
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
 #include "records/binding/field.h"
