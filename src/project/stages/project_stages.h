@@ -19,6 +19,7 @@ namespace hqz {
 
 class IProjectParts;
 class TCustomCat;
+struct TFont;
 class TObjectStream;
 
 class IProjectStages {
@@ -48,6 +49,9 @@ class IProjectStages {
   virtual void RefreshValues() {}
   // The formulas of the module's global records evaluated again.
   virtual void RecalculateFormulas() {}
+  // Its global records take the pending input of their bound controls, so
+  // that a value still being typed is saved.
+  virtual void TakeValuesFromControls() {}
   virtual void Prepare() {}
   // Diagnostics of missing or wrong inputs through the current diagnostics
   // writer (level 8: the calculation is impossible); the answer is not used
@@ -251,6 +255,9 @@ class IPrintingStages : public virtual IProjectStages {
   virtual void ReadPageLayout(TObjectStream& /*stream*/) {}
   // The name print files get (the project name with ".prn").
   virtual void SetPrintFileName(const std::string& /*fileName*/) {}
+  // The table print font, which the settings trailer keeps through the
+  // options' font record.
+  virtual TFont& TablePrintFont() = 0;
 };
 
 }  // namespace hqz

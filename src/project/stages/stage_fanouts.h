@@ -6,9 +6,14 @@
 // derives from this class; tests drive it over modules of their own.
 #include <cstdint>
 
+#include "core/messages/message_ids.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
+
+// "The data of module '%S' could not be cleared. %S" (the module's name,
+// the reason).
+inline constexpr uint32_t kMsgModuleNotCleared = MakeMessageId(kLevelCodeError, 1599);
 
 class TProjectStageFanOuts {
  public:
@@ -72,6 +77,11 @@ class TProjectStageFanOuts {
   void WriteResultParts(TObjectStream& stream, IProjectParts& parts);
 
  private:
+  // The [E] and [C] gates.
+  bool EnergyOn() const;
+  bool CertificateOn() const;
+  void CheckResults(bool (IProjectStages::*check)());
+
   TProjectModules& modules_;
 };
 

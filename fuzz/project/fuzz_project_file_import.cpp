@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the import of one part of another project file:
+// the first byte picks the part (of those the modules import), the rest is
+// the body behind the header of a current project file. The read procedure
+// reads what a module's part begins with and finds the sub-parts of the
+// common data through the directory. A file that cannot be read must give
+// false; anything escaping, a crash, a sanitizer report, a leak or a hang
+// is a finding.
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "../core/fuzz_support.h"
+#include "core/messages/message_box.h"
+#include "core/stream/project_file_kinds.h"
+#include "core/text/string_table.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace hqz;
+  static TDM_Dat* doc = [] {
+    SetMessageBoxesEnabled(false);
+    LoadDefaultStringTable();
+    InitProjectFileKinds();
+    InstallStageStandIns(ProjectModules());
+    static TDM_Dat document;
+    return &document;
+  }();
+  if (size == 0) return 0;
+  static const int32_t parts[] = {0, 30, 80, 82, 84, 90, 91, 110, 115, 170};
+  const int32_t part = parts[data[0] % std::size(parts)];
+  static const std::string path = hqz::fuzz::RunDir() + "/inny.hxd";
+  hqz::fuzz::WriteVersionedFile(path, ProjectFileKinds().Data,
+                                std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), false);
+  doc->ImportPartFromNamedFile(part, path, [](TObjectStream& stream) {
+    stream.ReadInteger();
+    stream.ReadStr();
+    for (int32_t sub : {170, 180, 190, 200}) {
+      if (!doc->SeekPart(stream, sub)) return;
+      stream.ReadDouble();
+    }
+  });
+  return 0;
+}

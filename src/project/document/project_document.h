@@ -1,0 +1,175 @@
+#pragma once
+// The project document: the one open project's life (new, new from the
+// default template, open, save, save as, the caption and the recent files),
+// the project file ".hxd" with its directory of parts, the results file
+// ".hxr", the name of the diagnostics file ".hxe", the import of one part
+// of another project file, and the program options. It drives the project
+// data modules through the stage fan-outs it derives from; the modules read
+// and write their own parts and reach the directory through IProjectParts.
+//
+// One instance, made at start-up (DataModuleCreate then registers it as
+// DM_Dat()) and alive until exit. The windows are reached through
+// IProjectDocumentUi, the common project data through IDocumentCommonData.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/messages/message_ids.h"
+#include "core/objects/component.h"
+#include "core/stream/project_parts.h"
+#include "project/document/document_common.h"
+#include "project/document/document_ui.h"
+#include "project/document/part_directory.h"
+#include "project/stages/stage_fanouts.h"
+
+namespace hqz {
+
+class TCommonDataLink;
+class TCustomCat;
+class TErrFileData;
+class TErrListData;
+class TObjectStream;
+class TQKDBRecordsGroup;
+
+// The print data of the diagnostics list: its header and its rows. The
+// printing module makes its lines print data of it.
+struct TErrListPrintSource {
+  std::string Header;
+  TErrListData* Rows = nullptr;
+};
+
+// The project-wide records of RG_Data in their order, "module.record".
+// Those of modules that do not exist yet are left out of the group.
+extern const std::vector<std::string> kProjectRecordsOrder;
+
+// The message ids of the document's boxes and progress texts.
+inline constexpr uint32_t kMsgSaveCurrent = 1578;    // "Bieżące dane '!B%S!b' zostały zmienione. ..."
+inline constexpr uint32_t kMsgLoadingData = 1590;    // "Wczytywanie danych. %S"
+inline constexpr uint32_t kMsgSavingData = 1591;     // "Zachowywanie danych. %S"
+inline constexpr uint32_t kMsgSavingResults = 1596;  // "Zachowywanie wyników obliczeń. %S"
+// A part of a project file that could not be read: the project opened
+// without it (the part's number, the file, the reason).
+inline constexpr uint32_t kMsgPartNotRead = MakeMessageId(kLevelCodeWarning, 1589);
+
+class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectParts {
+  HQZ_CLASS(TDM_Dat)
+ public:
+  // Over the program's modules (ProjectModules()) or a test's own.
+  TDM_Dat();
+  explicit TDM_Dat(TProjectModules& modules);
+  ~TDM_Dat() override;
+
+  // ---- members ----
+  TErrFileData& ErrFileData() const { return *errFileData_; }
+  TErrListData& ErrListData() const { return *errListData_; }
+  TQKDBRecordsGroup& RG_Data() const { return *recordsGroup_; }
+  const TErrListPrintSource& LPD_ErrList() const { return errListPrint_; }
+
+  int32_t UntitledCounter = 0;
+  bool Modified = false;
+  bool Loaded = false;
+  bool Saved = false;
+  bool Untitled = true;
+  bool Saving = false;
+  bool OldFormatLoaded = false;
+  std::string LastImportFileName;
+  // The numbers the program names itself by (the start-up takes them from
+  // its program, firm and language lists): the name of the version-stamp file.
+  int32_t ProgramNumber = 11;
+  int32_t FirmNumber = 0;
+  int32_t LanguageNumber = 0;
+
+  // Not owned; none: see IProjectDocumentUi and IDocumentCommonData.
+  void SetUi(IProjectDocumentUi* ui) { ui_ = ui; }
+  IProjectDocumentUi* Ui() const { return ui_; }
+  void SetCommonData(IDocumentCommonData* common);
+  IDocumentCommonData& CommonData() const { return *common_; }
+
+  // ---- the document's life ----
+  void DataModuleCreate();
+  void DataModuleDestroy();
+  std::string GetFileName() const;
+  void New();
+  void NewFromDefault();
+  bool NewProject();
+  // The save question, asked whatever changed: false when cancelled.
+  bool AskSaveCurrent();
+  bool OpenWithDialog();
+  // The save question as AskSaveCurrent, then the file opens; false when cancelled.
+  bool QuerySave(const std::string& fileName);
+  void OpenFile(const std::string& fileName, bool showErrors);
+  void LoadFromFile(bool showErrors);
+  // Loaded false, the recent files, the windows closed, then every module cleared.
+  void ClearAll(bool closeWindows);
+  bool GetModified() const { return Modified; }
+  void SetModified(bool modified) { Modified = modified; }
+
+  // ---- saving ----
+  bool Save();
+  void SaveAs();
+  void SaveToFile();
+  // True when the results file was put in place.
+  bool WriteResultsFile();
+  void SetErrorFileName();
+
+  // ---- names and caption ----
+  void UpdateTitle(const std::string& fileName);
+  void SetDefaultName();
+  bool SelectFileToOpen(std::string& fileName);
+  bool SelectFileToSave(std::string& fileName);
+  // The caption of the main window for a project name.
+  std::string Caption(const std::string& fileName) const;
+
+  // ---- the project file ----
+  // Opens a project file for reading, its directory starting at the
+  // stream's position, and seeks Part (found tells whether it did). Raises
+  // for a file that cannot be read.
+  std::unique_ptr<TObjectStream> OpenDataStream(const std::string& fileName, int32_t part, bool& found);
+  void WritePartPosition(TObjectStream& stream, int32_t part) override;
+  bool SeekPart(TObjectStream& stream, int32_t part) override;
+  void ReadOldFormat(TObjectStream& stream);
+  void ReadParts(TObjectStream& stream);
+  // One part of another project file read by Read; FileName empty asks for
+  // it (cancelled: empty again). False when nothing was read.
+  using TReadPartProc = std::function<void(TObjectStream& stream)>;
+  bool ImportPartFromFile(int32_t part, std::string& fileName, const TReadPartProc& read);
+  bool ImportPartFromNamedFile(int32_t part, std::string fileName, const TReadPartProc& read);
+
+  // ---- program options ----
+  void LoadConfig();
+  void SaveConfig();
+  void SaveErrListLayout();
+  bool EditConfig();
+  void RestoreConfigDefaults();
+
+ private:
+  void InitMembers();
+  void BuildRecordsGroup();
+  void StartAutoSave();
+  void StopAutoSave();
+  // The trailer, part 120 and the project catalogues; a failure there
+  // leaves the data read and the default settings.
+  void ReadTrailer(TObjectStream& stream);
+  void WriteProjectFile(TObjectStream& stream);
+  void WriteResults(TObjectStream& stream);
+
+  class TOwnCommonData;
+  std::unique_ptr<TOwnCommonData> ownCommon_;
+  // Over the program's common data module, when it exists at DataModuleCreate.
+  std::unique_ptr<TCommonDataLink> commonLink_;
+  IDocumentCommonData* common_ = nullptr;
+  IProjectDocumentUi* ui_ = nullptr;
+  TErrFileData* errFileData_ = nullptr;        // owned as components
+  TErrListData* errListData_ = nullptr;
+  TQKDBRecordsGroup* recordsGroup_ = nullptr;
+  TErrListPrintSource errListPrint_;
+  TPartDirectory directory_;
+  std::vector<std::function<void()>> unhooks_;
+};
+
+// The program's project document; null before its DataModuleCreate and after it goes.
+TDM_Dat* DM_Dat();
+
+}  // namespace hqz

@@ -1,0 +1,348 @@
+// The project document's files: reading and writing the project file,
+// the results file, the diagnostics file's name and the import of a part.
+#include <filesystem>
+#include <system_error>
+
+#include "catalog/base/catalog_globals.h"
+#include "core/base/core_globals.h"
+#include "core/files/file_ops.h"
+#include "core/files/safe_file.h"
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
+#include "core/views/progress.h"
+#include "project/common/dat_common.h"
+#include "project/document/common_data_link.h"
+#include "project/document/document_names.h"
+#include "project/document/project_document.h"
+#include "records/binding/field.h"
+#include "shell/err_file_data.h"
+#include "shell/err_list_data.h"
+#include "shell/system_module.h"
+
+namespace hqz {
+namespace {
+
+constexpr int32_t kPartViewSettings = 120;
+constexpr int32_t kPartCatalogues = 130;
+
+// Raised while the object lives and lowered again, also on an exception.
+class TCountScope {
+ public:
+  explicit TCountScope(int32_t& count) : count_(count) { ++count_; }
+  ~TCountScope() { --count_; }
+  TCountScope(const TCountScope&) = delete;
+  TCountScope& operator=(const TCountScope&) = delete;
+
+ private:
+  int32_t& count_;
+};
+
+// A flag set while the object lives.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The shared progress for the length of an operation.
+class TProgressScope {
+ public:
+  explicit TProgressScope(const std::string& caption) { ApplProgress().Start(caption); }
+  ~TProgressScope() { ApplProgress().Stop(); }
+  TProgressScope(const TProgressScope&) = delete;
+  TProgressScope& operator=(const TProgressScope&) = delete;
+};
+
+bool BackupWanted() {
+  TDM_System* system = DM_System();
+  return system && system->PF_BackUpData().GetAsBoolean();
+}
+
+// A backup that cannot be made would lose the old file when the new one
+// replaces it: the write fails first (the box names the backup).
+bool BackupPossible(const std::string& fileName) {
+  uint32_t attr = 0;
+  if (!GetFileAttr(fileName, attr)) return true;
+  const std::string backup = BackupFileName(fileName);
+  uint32_t backupAttr = 0;
+  if (GetFileAttr(backup, backupAttr) && ((backupAttr & faDirectory) != 0 || IsReadOnlyFile(backup))) {
+    ShowErrorId(kMsgFileNotWritable, {backup});
+    return false;
+  }
+  return true;
+}
+
+std::string ErrorText(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+// ---- the directory ----
+
+void TDM_Dat::WritePartPosition(TObjectStream& stream, int32_t part) { directory_.WritePartPosition(stream, part); }
+
+bool TDM_Dat::SeekPart(TObjectStream& stream, int32_t part) { return directory_.SeekPart(stream, part); }
+
+std::unique_ptr<TObjectStream> TDM_Dat::OpenDataStream(const std::string& fileName, int32_t part, bool& found) {
+  TProjectFileKinds& kinds = ProjectFileKinds();
+  std::unique_ptr<TObjectStream> stream;
+  if (FileHasVersion(fileName, kinds.OldData)) {
+    stream = TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.OldData,
+                                                  fmOpenRead);
+    stream->Version -= 5;
+  } else {
+    stream =
+        TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.Data, fmOpenRead);
+  }
+  directory_.BeginRead(*stream);
+  found = SeekPart(*stream, part);
+  return stream;
+}
+
+// ---- reading ----
+
+void TDM_Dat::ReadOldFormat(TObjectStream& stream) {
+  TBusyScope busy;
+  ReadOldFormatParts(stream, *this);
+  ApplProgress().SetPosition(100);
+  OldFormatLoaded = true;
+}
+
+void TDM_Dat::ReadParts(TObjectStream& stream) {
+  TPartDirectory::SkipDirectory(stream);
+  ReadDataParts(stream, *this);
+  ReadTrailer(stream);
+  OldFormatLoaded = false;
+}
+
+void TDM_Dat::ReadTrailer(TObjectStream& stream) {
+  bool inCatalogues = false;
+  try {
+    ReadSettingsPart(stream);
+    ApplProgress().SetPosition(97);
+    ReadViewSettingsPart(stream);
+    errListData_->LoadFormat(stream);
+    // A file that ends here has no project catalogues; one that goes on
+    // holds them, and losing them is told.
+    inCatalogues = stream.GetPosition() < stream.GetSize();
+    ReadProjectCatalogues(stream);
+    ApplProgress().SetPosition(100);
+  } catch (const std::exception& e) {
+    ResetAll();
+    if (inCatalogues)
+      ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,
+                      {kPartCatalogues, GetFileName(), ErrorText(e)});
+  }
+}
+
+void TDM_Dat::LoadFromFile(bool showErrors) {
+  Modules().Global->LinkToBuilding(false);
+  Loaded = false;
+  Saved = false;
+  Modules().CertOptions->SetChangeCallback(nullptr);
+  CoreGlobals().DataVersion = 1;
+  bool failed = false;
+  std::string message;
+  try {
+    bool found = false;
+    std::unique_ptr<TObjectStream> stream = OpenDataStream(GetFileName(), -1, found);
+    TProgressScope progress(FormatMessageId(kMsgLoadingData, {GetFileName()}));
+    TWaitCursorScope wait;
+    TSecondProtectionByte key;
+    TCountScope suspend(CheckSuspendCount);
+    TBusyScope busy;
+    ApplProgress().SetPosition(0);
+    if (stream->Version < TPartDirectory::kOldestDirectoryVersion)
+      ReadOldFormat(*stream);
+    else
+      ReadParts(*stream);
+    Loaded = true;
+    Untitled = false;
+  } catch (const std::exception& e) {
+    failed = true;
+    message = ErrorText(e);
+  }
+  if (failed) {
+    // Never a half-read project.
+    New();
+    if (showErrors) ShowErrorId(kMsgLoadingData, {message});
+    return;
+  }
+  {
+    TCountScope suspend(CheckSuspendCount);
+    LinkRecords();
+  }
+  CheckAllData();
+  {
+    TCountScope suspend(CheckSuspendCount);
+    RefreshGlobalRecords();
+  }
+  Modules().Components->AfterLoad();
+  ++CoreGlobals().DataVersion;
+  Modified = false;
+}
+
+bool TDM_Dat::ImportPartFromFile(int32_t part, std::string& fileName, const TReadPartProc& read) {
+  if (fileName.empty()) {
+    fileName = LastImportFileName;
+    if (!SelectFileToOpen(fileName)) fileName.clear();
+  }
+  if (fileName.find_first_not_of(' ') == std::string::npos) return false;
+  TSecondProtectionByte key;
+  LastImportFileName = fileName;
+  try {
+    bool found = false;
+    std::unique_ptr<TObjectStream> stream = OpenDataStream(fileName, part, found);
+    if (found) read(*stream);
+    return true;
+  } catch (const std::exception& e) {
+    ShowErrorId(kMsgLoadingData, {ErrorText(e)});
+    return false;
+  }
+}
+
+bool TDM_Dat::ImportPartFromNamedFile(int32_t part, std::string fileName, const TReadPartProc& read) {
+  return ImportPartFromFile(part, fileName, read);
+}
+
+// ---- writing ----
+
+void TDM_Dat::WriteProjectFile(TObjectStream& stream) {
+  TApplProgress& progress = ApplProgress();
+  directory_.BeginWrite(stream);
+  WriteDataParts(stream, *this);
+  WriteSettingsPart(stream);
+  progress.SetPosition(97);
+  WritePartPosition(stream, kPartViewSettings);
+  WriteViewSettingsPart(stream);
+  errListData_->StoreFormat(stream);
+  WritePartPosition(stream, kPartCatalogues);
+  WriteProjectCatalogues(stream, *this);
+  progress.SetPosition(100);
+}
+
+void TDM_Dat::SaveToFile() {
+  const std::string fileName = GetFileName();
+  // A refused save is no save: Saved tells the last one's result.
+  Saved = false;
+  if (CheckFileWritable(fileName)) return;
+  if (ui_) ui_->BeforeProjectWrite();
+  const bool keepBackup = BackupWanted();
+  if (keepBackup && !BackupPossible(fileName)) return;
+  // The temporary name is claimed: the results and diagnostics writers of
+  // the same project never share it.
+  TSafeFileWriter writer(fileName, keepBackup);
+  if (!writer.Open()) return;
+  try {
+    TProgressScope progress(FormatMessageId(kMsgSavingData, {fileName}));
+    TWaitCursorScope wait;
+    TProjectFileKinds& kinds = ProjectFileKinds();
+    kinds.Data.WriteIndex = 0;
+    bool compressed = false;
+    std::unique_ptr<TObjectStream> stream = TObjectStream::CreateVersioned(
+        static_cast<int>(kMsgSavingData), writer.TempName(), kinds.Data, fmCreate, compressed);
+    TFlagScope saving(Saving);
+    TSecondProtectionByte key;
+    WriteProjectFile(*stream);
+    stream->Close();
+  } catch (const std::exception& e) {
+    writer.Discard();
+    ShowErrorId(kMsgSavingData, {ErrorText(e)});
+    return;
+  }
+  Untitled = false;
+  Modified = false;
+  try {
+    Saved = writer.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorId(kMsgSavingData, {ErrorText(e)});
+  }
+}
+
+void TDM_Dat::WriteResults(TObjectStream& stream) {
+  directory_.BeginWrite(stream);
+  stream.WriteDouble(static_cast<double>(Modules().Rooms->RoomCount()));
+  common_->SetCalcDataTime(DateTimeNow());
+  WriteResultParts(stream, *this);
+}
+
+bool TDM_Dat::WriteResultsFile() {
+  Saved = false;
+  const std::string fileName = ProjectNameWithExt(GetFileName(), ".hxr");
+  if (CheckFileWritable(fileName)) return false;
+  const bool keepBackup = BackupWanted();
+  if (keepBackup && !BackupPossible(fileName)) return false;
+  TSafeFileWriter writer(fileName, keepBackup);
+  if (!writer.Open()) return false;
+  try {
+    TProjectFileKinds& kinds = ProjectFileKinds();
+    kinds.Results.WriteIndex = 0;
+    kinds.Data.WriteIndex = 0;
+    bool compressed = false;
+    std::unique_ptr<TObjectStream> stream = TObjectStream::CreateVersioned(
+        static_cast<int>(kMsgSavingResults), writer.TempName(), kinds.Results, fmCreate, compressed);
+    TSecondProtectionByte key;
+    TWaitCursorScope wait;
+    WriteResults(*stream);
+    stream->Close();
+  } catch (const std::exception& e) {
+    writer.Discard();
+    ShowErrorId(kMsgSavingResults, {ErrorText(e)});
+    return false;
+  }
+  try {
+    Saved = writer.Commit();
+  } catch (const std::exception& e) {
+    ShowErrorId(kMsgSavingResults, {ErrorText(e)});
+  }
+  return Saved;
+}
+
+void TDM_Dat::SetErrorFileName() {
+  const std::string fileName = ProjectNameWithExt(GetFileName(), ".hxe");
+  if (errFileData_->GetFilename() == fileName)
+    errFileData_->LoadFromFile();
+  else
+    errFileData_->SetFilename(fileName);
+}
+
+bool TDM_Dat::Save() {
+  Saved = false;
+  if (Untitled) {
+    SaveAs();
+    return Saved;
+  }
+  StopAutoSave();
+  struct TRestart {
+    TDM_Dat* D;
+    ~TRestart() { D->StartAutoSave(); }
+  } restart{this};
+  SaveToFile();
+  return Saved;
+}
+
+void TDM_Dat::SaveAs() {
+  std::string name = GetFileName();
+  StopAutoSave();
+  struct TRestart {
+    TDM_Dat* D;
+    ~TRestart() { D->StartAutoSave(); }
+  } restart{this};
+  if (!SelectFileToSave(name)) return;
+  UpdateTitle(name);
+  Modules().Results->DropResults();
+  errFileData_->Clear();
+  for (const char* ext : {".hxe", ".hxr"}) {
+    const std::string other = ProjectNameWithExt(name, ext);
+    uint32_t attr = 0;
+    if (GetFileAttr(other, attr)) DeleteFileChecked(other);
+  }
+  SaveToFile();
+}
+
+}  // namespace hqz

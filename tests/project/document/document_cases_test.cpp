@@ -1,0 +1,194 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "core/files/file_ops.h"
+#include "core/stream/object_stream.h"
+#include "project/document/document_names.h"
+#include "project/document/document_test.h"
+
+namespace hqz::test {
+namespace {
+
+bool Logged(const std::string& stage) {
+  const auto& entries = StageLog().Entries();
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const std::string& e) { return e.find(stage) != std::string::npos; });
+}
+
+// A module that enters Count parts of its own while it writes.
+class TManyParts : public TStageStandIn {
+ public:
+  explicit TManyParts(int32_t count) : TStageStandIn("DM_DatZones"), count_(count) {}
+  void WritePart(TObjectStream& stream, IProjectParts& parts) override {
+    for (int32_t i = 0; i < count_; ++i) parts.WritePartPosition(stream, 1000 + i);
+  }
+
+ private:
+  int32_t count_;
+};
+
+// $XDG_DATA_HOME set for as long as the object lives.
+class TDataHome {
+ public:
+  explicit TDataHome(const std::string& folder) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old, had_ = true;
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  }
+  ~TDataHome() {
+    if (had_)
+      ::setenv("XDG_DATA_HOME", old_.c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+class TDocumentCases : public TDocumentTest {
+ protected:
+  void SaveWithParts(int32_t count) {
+    TManyParts zones(count);
+    modules.Zones = &zones;
+    doc->SaveToFile();
+    modules.Zones = nullptr;
+    InstallStageStandIns(modules);
+  }
+};
+
+TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
+  struct TCase {
+    const char* name;
+    std::function<void()> run;
+  };
+  const TCase cases[] = {
+      {"a 4.00 file opens with version -4 and is read part by part",
+       [&] {
+         std::string bytes = ReadFileBytes(SavedEmptyProject("a.hxd"));
+         bytes.replace(12, 12, "HQZ__DAT4.00");
+         WriteFileBytes(dir.File("v4.hxd"), bytes);
+         bool found = false;
+         EXPECT_EQ(doc->OpenDataStream(dir.File("v4.hxd"), 0, found)->Version, -4);
+         EXPECT_TRUE(found);
+         StageLog().Clear();
+         doc->OpenFile(dir.File("v4.hxd"), true);
+         EXPECT_FALSE(doc->Untitled);
+         EXPECT_FALSE(doc->OldFormatLoaded);
+         EXPECT_TRUE(Logged(".ReadPart"));
+         EXPECT_FALSE(Logged(".ReadOldFormatPart"));
+       }},
+      {"a 3.00 file opens with version -5 through the old reader",
+       [&] {
+         std::string bytes = ReadFileBytes(SavedEmptyProject("b.hxd"));
+         bytes.replace(12, 12, "HQZA-DAT3.00");
+         WriteFileBytes(dir.File("v3.hxd"), bytes);
+         bool found = false;
+         EXPECT_EQ(doc->OpenDataStream(dir.File("v3.hxd"), -1, found)->Version, -5);
+         StageLog().Clear();
+         doc->OpenFile(dir.File("v3.hxd"), true);
+         EXPECT_FALSE(doc->Untitled);
+         EXPECT_TRUE(doc->OldFormatLoaded);
+         EXPECT_TRUE(Logged(".ReadOldFormatPart"));
+       }},
+      {"a part never written is not found",
+       [&] {
+         const std::string file = SavedEmptyProject("c.hxd");
+         boxes.Clear();
+         bool read = false;
+         EXPECT_FALSE(doc->ImportPartFromNamedFile(999, file, [&](TObjectStream&) { read = true; }));
+         EXPECT_FALSE(read);
+         EXPECT_NE(boxes.LastText().find("File part not found"), std::string::npos);
+         EXPECT_EQ(doc->LastImportFileName, file);
+       }},
+      {"a file that ends after the rooms opens with the default settings",
+       [&] {
+         const std::string file = SavedEmptyProject("d.hxd");
+         std::string bytes = ReadFileBytes(file);
+         bool found = false;
+         const int64_t rooms = [&] {
+           auto s = doc->OpenDataStream(file, 115, found);
+           return s->GetPosition();
+         }();
+         WriteFileBytes(dir.File("short.hxd"), bytes.substr(0, static_cast<size_t>(rooms)));
+         boxes.Clear();
+         StageLog().Clear();
+         doc->OpenFile(dir.File("short.hxd"), true);
+         EXPECT_FALSE(doc->Untitled);
+         EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+         EXPECT_TRUE(Logged(".RestoreDefaults"));
+       }},
+      {"a missing template gives a new project named after the untitled counter",
+       [&] {
+         TDataHome home(dir.File("home"));
+         CoreGlobals().CatalogueFolder = dir.File("catalogues") + "/";
+         doc->UpdateTitle("");
+         boxes.Clear();
+         doc->NewFromDefault();
+         EXPECT_EQ(doc->GetFileName(), "bez nazwy1.hxd");
+         EXPECT_TRUE(doc->Untitled);
+         EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+       }},
+      {"a read-only target changes nothing",
+       [&] {
+         const std::string file = SavedEmptyProject("e.hxd");
+         const std::string old = ReadFileBytes(file);
+         ::chmod(file.c_str(), 0444);
+         boxes.Clear();
+         doc->SaveToFile();
+         EXPECT_FALSE(doc->Saved);
+         EXPECT_FALSE(doc->Untitled);
+         EXPECT_EQ(ReadFileBytes(file), old);
+         EXPECT_EQ(boxes.LastText().rfind(FormatMessageId(kMsgFileNotWritable, {file}).substr(0, 20), 0), 0u);
+         ::chmod(file.c_str(), 0644);
+       }},
+      {"save as deletes the new name's results and diagnostics",
+       [&] {
+         SavedEmptyProject("f.hxd");
+         WriteFileBytes(dir.File("g.hxr"), "results");
+         WriteFileBytes(dir.File("g.hxe"), "diagnostics");
+         ui.ChosenFiles = {dir.File("g.hxd")};
+         StageLog().Clear();
+         doc->SaveAs();
+         EXPECT_TRUE(doc->Saved);
+         EXPECT_FALSE(std::filesystem::exists(dir.File("g.hxr")));
+         EXPECT_FALSE(std::filesystem::exists(dir.File("g.hxe")));
+         EXPECT_TRUE(std::filesystem::exists(dir.File("g.hxd")));
+         EXPECT_TRUE(Logged(".DropResults"));
+       }},
+      {"a path of 70 characters is shortened to its last 58",
+       [&] {
+         const std::string path = "/" + std::string(50, 'k') + "/" + std::string(14, 'n') + ".hxd";
+         ASSERT_EQ(path.size(), 70u);
+         EXPECT_EQ(ShortenedProjectName(path), "..." + path.substr(12));
+         doc->UpdateTitle(path);
+         EXPECT_EQ(ui.Caption.substr(ui.Caption.size() - 61), "..." + path.substr(12));
+         EXPECT_EQ(ui.Caption.rfind("Velto HQZ 4.7Pro [v ", 0), 0u);
+       }},
+      {"the fortieth entry is taken and the forty-first fails the save",
+       [&] {
+         const std::string file = SavedEmptyProject("h.hxd");
+         SaveWithParts(10);
+         EXPECT_TRUE(doc->Saved);
+         const std::string forty = ReadFileBytes(file);
+         boxes.Clear();
+         SaveWithParts(11);
+         EXPECT_FALSE(doc->Saved);
+         EXPECT_NE(boxes.LastText().find("To many part positions to store"), std::string::npos);
+         EXPECT_EQ(ReadFileBytes(file), forty);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.run();
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test

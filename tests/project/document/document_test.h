@@ -1,0 +1,90 @@
+#pragma once
+// The fixture of the project document's tests: the program-wide values
+// reset, the texts loaded, recording message boxes, the stand-ins in every
+// module slot, a document over them with a recording window side, and a
+// folder of its own.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/base/catalog_globals.h"
+#include "core/stream/project_file_kinds.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_stand_ins.h"
+#include "support/message_test.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+
+// Answers the document's questions from its queues and records the rest.
+class TRecordingDocumentUi : public IProjectDocumentUi {
+ public:
+  int AskSaveCurrent(const std::string& text) override {
+    Questions.push_back(text);
+    return SaveAnswer;
+  }
+  bool SelectFile(const TDocumentFileDialog& dialog, std::string& fileName) override {
+    Dialogs.push_back(dialog);
+    StartNames.push_back(fileName);
+    if (ChosenFiles.empty()) return false;
+    fileName = ChosenFiles.front();
+    ChosenFiles.pop_front();
+    return true;
+  }
+  bool EditOptions(TFontObject& /*font*/) override { return false; }
+  void TableFontChanged() override {}
+  void SetCaption(const std::string& caption) override { Caption = caption; }
+  void AddRecentFile(const std::string& fileName) override { Recent.push_back("+" + fileName); }
+  void RemoveRecentFile(const std::string& fileName) override { Recent.push_back("-" + fileName); }
+  void CloseAllWindows() override { ++WindowsClosed; }
+  void BeforeProjectWrite() override { ++WriteNotices; }
+  void StopAutoSave() override { ++AutoSaveStops; }
+  void StartAutoSave() override { ++AutoSaveStarts; }
+
+  int SaveAnswer = idNo;
+  std::vector<std::string> Questions;
+  std::vector<TDocumentFileDialog> Dialogs;
+  std::vector<std::string> StartNames;
+  std::deque<std::string> ChosenFiles;
+  std::string Caption;
+  std::vector<std::string> Recent;
+  int WindowsClosed = 0, WriteNotices = 0, AutoSaveStops = 0, AutoSaveStarts = 0;
+};
+
+class TDocumentTest : public TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetCatalogGlobals();
+    InitProjectFileKinds();
+    InstallStageStandIns(modules);
+    StageLog().Clear();
+    doc = std::make_unique<TDM_Dat>(modules);
+    doc->SetUi(&ui);
+    doc->CheckSuspendCount = 0;
+  }
+  void TearDown() override {
+    doc.reset();
+    ResetCatalogGlobals();
+    TMessageTest::TearDown();
+  }
+
+  // A saved empty project named Name in the folder.
+  std::string SavedEmptyProject(const std::string& name) {
+    doc->New();
+    doc->UpdateTitle(dir.File(name));
+    doc->SaveToFile();
+    return dir.File(name);
+  }
+
+  TTempDir dir{"project_document"};
+  TProjectModules modules;
+  TRecordingDocumentUi ui;
+  std::unique_ptr<TDM_Dat> doc;
+};
+
+}  // namespace hqz::test

@@ -1,0 +1,148 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/checks/diagnostics_file.h"
+#include "core/files/file_ops.h"
+#include "core/stream/object_stream.h"
+#include "project/document/document_names.h"
+#include "project/document/document_test.h"
+#include "records/binding/field.h"
+#include "shell/system_module.h"
+
+namespace hqz::test {
+namespace {
+
+constexpr size_t kHeaderSize = 12 + 12 + 2 + 4 + 1 + 5 * 16;
+constexpr size_t kDirectoryEnd = kHeaderSize + 1 + 40 * 8;
+
+int32_t IntAt(const std::string& bytes, size_t offset) {
+  int32_t v = 0;
+  std::memcpy(&v, bytes.data() + offset, 4);
+  return v;
+}
+
+std::vector<std::pair<int32_t, int32_t>> Directory(const std::string& bytes) {
+  std::vector<std::pair<int32_t, int32_t>> entries;
+  for (size_t i = 0; i < 40; ++i)
+    entries.emplace_back(IntAt(bytes, kHeaderSize + 1 + 8 * i), IntAt(bytes, kHeaderSize + 5 + 8 * i));
+  return entries;
+}
+
+using TProjectFile = TDocumentTest;
+
+TEST_F(TProjectFile, AnEmptyProjectHasTheHeaderAndTheWholeDirectory) {
+  const std::string bytes = ReadFileBytes(SavedEmptyProject("leer.hxd"));
+  ASSERT_GT(bytes.size(), kDirectoryEnd);
+  EXPECT_EQ(bytes.substr(0, 12), "QKFILEVERINF");
+  EXPECT_EQ(bytes.substr(12, 12), "HQZ__DAT4.70");
+  EXPECT_EQ(bytes[24], 2);  // header version 2 (a word)
+  EXPECT_EQ(bytes[25], 0);
+  EXPECT_EQ(IntAt(bytes, 26), 80);
+  EXPECT_EQ(bytes[30], 0);  // not compressed
+  // The fifth id: ">=2000" in 15 characters and the closing zero of its field.
+  EXPECT_EQ(bytes.substr(kHeaderSize - 16, 16), std::string(">=2000         ") + '\0');
+  EXPECT_EQ(static_cast<uint8_t>(bytes[kHeaderSize]), 40);
+  const std::vector<int32_t> ids = {0,  170, 180, 190, 200, 10, 20,  30,  31,  90,  91,  40,  41,  42,  80,
+                                    82, 84,  12,  14,  50,  60, 70,  100, 110, 115, 120, 130, 140, 150, 160};
+  const auto entries = Directory(bytes);
+  int32_t previous = static_cast<int32_t>(kDirectoryEnd);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(entries[i].first, ids[i]) << i;
+    EXPECT_GE(entries[i].second, previous) << i;
+    EXPECT_LE(entries[i].second, static_cast<int32_t>(bytes.size())) << i;
+    previous = entries[i].second;
+  }
+  for (size_t i = ids.size(); i < 40; ++i) EXPECT_EQ(entries[i], std::make_pair(0, 0)) << i;
+}
+
+TEST_F(TProjectFile, AFifthIdOfSixteenBlanksReadsAsWell) {
+  std::string bytes = ReadFileBytes(SavedEmptyProject("p.hxd"));
+  bytes[kHeaderSize - 1] = ' ';
+  WriteFileBytes(dir.File("p16.hxd"), bytes);
+  doc->OpenFile(dir.File("p16.hxd"), true);
+  EXPECT_FALSE(doc->Untitled);
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+}
+
+TEST_F(TProjectFile, WritersOfOneProjectNeverShareATemporaryName) {
+  const std::string project = SavedEmptyProject("p.hxd");
+  TCalcErrorsWriter diagnostics;
+  diagnostics.Open(ProjectNameWithExt(project, ".hxe"));
+  ASSERT_TRUE(diagnostics.IsOpen());
+  const std::string diagnosticsTemp = diagnostics.TempName();
+  doc->SaveToFile();
+  EXPECT_TRUE(doc->Saved);
+  EXPECT_TRUE(doc->WriteResultsFile());
+  EXPECT_TRUE(std::filesystem::exists(diagnosticsTemp));
+  EXPECT_TRUE(diagnostics.Close(false));
+  EXPECT_TRUE(std::filesystem::exists(ProjectNameWithExt(project, ".hxe")));
+  EXPECT_EQ(ReadFileBytes(ProjectNameWithExt(project, ".hxr")).substr(12, 12), "HQZ__RES4.70");
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+}
+
+TEST_F(TProjectFile, ABackupThatCannotBeMadeFailsTheSaveFirst) {
+  CreateSystemModule().PF_BackUpData().SetAsBoolean(true);
+  struct TFree {
+    ~TFree() { FreeSystemModule(); }
+  } freeSystem;
+  const std::string project = SavedEmptyProject("p.hxd");
+  const std::string old = ReadFileBytes(project);
+  WriteFileBytes(BackupFileName(project), "old backup");
+  ::chmod(BackupFileName(project).c_str(), 0444);
+  boxes.Clear();
+  doc->SaveToFile();
+  EXPECT_FALSE(doc->Saved);
+  EXPECT_EQ(ReadFileBytes(project), old);
+  EXPECT_EQ(ReadFileBytes(BackupFileName(project)), "old backup");
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.LastText().find(BackupFileName(project)), std::string::npos);
+  EXPECT_EQ(FolderEntries(dir.Path()), (std::set<std::string>{"p.hxd", "p.~hxd"}));
+}
+
+TEST_F(TProjectFile, QuerySaveAsksEveryTimeAndCancelKeepsTheProject) {
+  const std::string other = SavedEmptyProject("other.hxd");
+  doc->New();
+  ASSERT_FALSE(doc->Modified);
+  ui.SaveAnswer = idCancel;
+  EXPECT_FALSE(doc->QuerySave(other));
+  EXPECT_EQ(ui.Questions.size(), 1u);
+  EXPECT_TRUE(doc->Untitled);
+  ui.SaveAnswer = idNo;
+  EXPECT_TRUE(doc->QuerySave(other));
+  EXPECT_EQ(ui.Questions.size(), 2u);
+  EXPECT_FALSE(doc->Untitled);
+  EXPECT_EQ(doc->GetFileName(), other);
+}
+
+// A project catalogue module whose part cannot be read.
+class TBrokenCatalogue : public TProjectCatalogueStandIn {
+ public:
+  TBrokenCatalogue() : TProjectCatalogueStandIn("DM_CatMat", true) {}
+  void ReadProjectCatalogue(TObjectStream& stream) override {
+    if (stream.GetPosition() < stream.GetSize()) throw EReadError("broken");
+  }
+  void WriteProjectCatalogue(TObjectStream& stream) override { stream.WriteInteger(7); }
+};
+
+TEST_F(TProjectFile, AnUnreadableCatalogueOpensTheProjectAndNamesThePart) {
+  TBrokenCatalogue broken;
+  modules.CatMaterials = &broken;
+  const std::string project = SavedEmptyProject("p.hxd");
+  boxes.Clear();
+  doc->OpenFile(project, true);
+  EXPECT_FALSE(doc->Untitled);
+  EXPECT_TRUE(doc->Loaded);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.LastText().find("130"), std::string::npos);
+  EXPECT_NE(boxes.LastText().find("broken"), std::string::npos);
+  modules.CatMaterials = nullptr;
+  InstallStageStandIns(modules);
+}
+
+}  // namespace
+}  // namespace hqz::test
