@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <vector>
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
@@ -328,15 +329,13 @@ bool TProjectStageFanOuts::CalculateRooms() {
 // The result checks of both stages run over the same modules.
 void TProjectStageFanOuts::CheckResults(bool (IProjectStages::*check)()) {
   TProjectModules& m = modules_;
-  const bool energy = EnergyOn(), certificate = CertificateOn();
-  for (IProjectStages* module : std::initializer_list<IProjectStages*>{m.CatComponents, m.Common, m.Global})
-    (module->*check)();
-  if (energy) (m.Energy->*check)();
-  (m.Building->*check)();
-  if (certificate) (m.CertOptions->*check)();
-  for (IProjectStages* module : std::initializer_list<IProjectStages*>{
-           m.Vent, m.Zones, m.Floors, m.Groups, m.CatMaterials, m.Components, m.Schedules, m.Radiators, m.Rooms})
-    (module->*check)();
+  std::vector<IProjectStages*> order = {m.CatComponents, m.Common, m.Global};
+  if (EnergyOn()) order.push_back(m.Energy);
+  order.push_back(m.Building);
+  if (CertificateOn()) order.push_back(m.CertOptions);
+  order.insert(order.end(),
+               {m.Vent, m.Zones, m.Floors, m.Groups, m.CatMaterials, m.Components, m.Schedules, m.Radiators, m.Rooms});
+  for (IProjectStages* module : order) (module->*check)();
 }
 
 bool TProjectStageFanOuts::CheckResultsStage1() {

@@ -336,6 +336,14 @@ TEST_F(StageFanOutsTest, ClearingGoesOnPastAFailingModuleAndNamesIt) {
   EXPECT_EQ(CoreGlobals().BusyCounter, 0);
 }
 
+TEST_F(StageFanOutsTest, AStoppedRoomCalculationBuildsNoBillOfMaterials) {
+  TRoomsStandIn rooms;
+  rooms.CalculateAllValue = false;
+  modules.Rooms = &rooms;
+  EXPECT_FALSE(fanOuts.CalculateRooms());
+  EXPECT_EQ(Log(), "DM_DatRoom.CalculateAll");
+}
+
 TEST_F(StageFanOutsTest, TheWriteFanOutEntersEveryPartInFileOrder) {
   auto stream = TObjectStream::CreateMemory();
   TRecordingParts parts;

@@ -100,6 +100,9 @@ class TDM_CatMat : public TCatDataModule {
   void WriteSelections(TObjectStream& stream) const;
 
   // ---- materials in the project file ----
+  // Every material of both catalogues loses its used mark, so that the
+  // layers written next mark exactly the materials the project uses.
+  void ClearUsedMarks();
   // Part 12 the homogeneous, part 14 the heterogeneous materials that the
   // layers stored before marked as used.
   void WriteMaterialParts(TObjectStream& stream, IProjectParts& parts);

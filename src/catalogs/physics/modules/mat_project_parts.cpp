@@ -34,6 +34,12 @@ std::string ReasonOf(const std::exception& e) {
 
 }  // namespace
 
+void TDM_CatMat::ClearUsedMarks() {
+  for (TCustomCat* cat : {static_cast<TCustomCat*>(&lam_.Cat()), static_cast<TCustomCat*>(&r_.Cat())})
+    for (int32_t i = 0; i < cat->GetCount(); ++i)
+      if (TCatItem* item = cat->GetItemAt(i)) item->ObjectState &= ~TCatItem::kStateUsed;
+}
+
 void TDM_CatMat::WriteMaterialParts(TObjectStream& stream, IProjectParts& parts) {
   parts.WritePartPosition(stream, kPartMatLam);
   WriteUsedMaterials(lam_.Cat(), stream);
