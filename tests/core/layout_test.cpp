@@ -148,8 +148,15 @@ TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
 }
 
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
-  CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/", "project/items/"});
+  CheckLadder(
+      {kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
+      {"core/", "records/", "shell/", "catalog/", "project/items/"});
+}
+
+TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
+  CheckLadder(
+      {kRoot / "src" / "catalogs" / "climate", "catalogs/climate/", FolderList(HQZ_CLIMATE_FOLDERS), {}, {"gui"}},
+      {"core/", "records/", "shell/", "catalog/"});
 }
 
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
