@@ -148,9 +148,8 @@ TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
 }
 
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
-  CheckLadder(
-      {kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
-      {"core/", "records/", "shell/", "catalog/", "project/items/"});
+  CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/", "catalog/", "project/items/"});
 }
 
 TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
