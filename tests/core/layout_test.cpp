@@ -152,6 +152,12 @@ TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/", "catalog/", "project/items/"});
 }
 
+TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
+  CheckLadder(
+      {kRoot / "src" / "catalogs" / "climate", "catalogs/climate/", FolderList(HQZ_CLIMATE_FOLDERS), {}, {"gui"}},
+      {"core/", "records/", "shell/", "catalog/"});
+}
+
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "project", "project/", FolderList(HQZ_PROJECT_FOLDERS), {}, {"gui"}},
               {"core/", "records/", "shell/", "catalog/", "catalogs/", "rooms/tables/"});
