@@ -11,11 +11,14 @@
 // through property fields, inputs of the building; R_DatBuilding shows
 // further inputs of the building. Both are linked to the building object
 // that the building module hands over (LinkToBuilding).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "catalogs/climate/params/building_types.h"
 #include "core/objects/component.h"
 #include "core/values/no_value.h"
 #include "project/stages/project_modules.h"
@@ -30,6 +33,7 @@ class TDataFloatField;
 class TDataLookUpField;
 class TLabelField;
 class TLookUp;
+class TObjectStream;
 class TPropertyFloatField;
 class TPropertyIntegerField;
 class TPropertyLookUpField;
@@ -111,6 +115,17 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   void UpdateEnergyVisibility();
   void UpdateFrhVisibility();
   void UpdateVolumeFields();
+
+  // The building's seasonal-energy inputs of an old-format file, kept for
+  // the building's seasonal-energy object: the meteorological station, the
+  // five counts, the fifteen energies and their twenty formula texts.
+  struct TOldEnergyInputs {
+    std::string StationName;
+    std::array<int32_t, 5> Counts{};
+    std::array<double, 15> Values{};
+    std::array<std::string, 20> Formulas;
+  };
+  TOldEnergyInputs OldEnergyInputs;
 
   // Run values: the building is turned during a calculation run.
   bool BuildRotationActive = false;
@@ -208,6 +223,8 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
                       *PF_BuildingFc_useEcer = nullptr;
 
   // ---- look-ups ----
+  // The building types and their WT2008 categories.
+  TBuildingTypeLookUps BuildingTypes;
   TLookUp *LUp_HeatingType = nullptr, *LUp_CoolingType = nullptr, *LUp_HeatImpairmentType = nullptr,
           *LUp_ConstrType = nullptr, *LUp_Tight = nullptr, *LUp_QregType = nullptr, *LUp_ScreeningClass = nullptr,
           *LUp_BuildRot = nullptr, *LUp_CalcQtoOtherGroup = nullptr, *LUp_Storey = nullptr,
@@ -265,6 +282,10 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   TQKDBRecord* building_ = nullptr;  // owned as a component
   TProjectModuleSlot<IGlobalDataStages> slot_;
 };
+
+// A zero-terminated text in a field of Width bytes; without a terminator
+// the text is cut at the width.
+std::string ReadFixedText(TObjectStream& stream, size_t width);
 
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
