@@ -106,6 +106,7 @@ void TCustomCat::Notification(TComponent* component) {
   if (component == backLink_) backLink_ = nullptr;
   if (component == indCat_) indCat_ = nullptr;
   if (component == picturesCat_) picturesCat_ = nullptr;
+  DialogGoing(component);
   if (component == itemsTypeLookUpComponent_) {
     itemsTypeLookUp_ = nullptr;
     itemsTypeLookUpComponent_ = nullptr;

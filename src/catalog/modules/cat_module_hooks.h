@@ -6,11 +6,11 @@
 // tests install their own.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 #include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "core/drawing/canvas.h"
 
 namespace hqz {
@@ -44,32 +44,6 @@ class ICatItemForms {
   ~ICatItemForms() = default;
 };
 
-// The options of the catalogue windows, bit n for option n.
-enum TCatDisplayOption : uint8_t {
-  voDKManBtn,
-  voOpenBtn,
-  voSaveBtn,
-  voInfoItemBtn,
-  voSelctBtn,
-  voSortBtn,
-  voFormatBtn,
-  voInfoProdBtn,
-  voSelProd,
-  voSeltyp,
-  voProd,
-  voSearch,
-  voDontChangeFormDisplayMode,
-  voHideDisabledCommands,
-};
-using TCatDisplayOptions = uint16_t;
-constexpr TCatDisplayOptions CatDisplayOptions(std::initializer_list<TCatDisplayOption> options) {
-  TCatDisplayOptions set = 0;
-  for (TCatDisplayOption o : options) set = static_cast<TCatDisplayOptions>(set | (1u << o));
-  return set;
-}
-
-// How a tree list paints the graphics of its rows.
-enum TTreeListGraphPaintStyle : uint8_t { tlgp_None, tlgp_Glyph };
 
 // What a module tells the dialog of a catalogue: the catalogue dialog's
 // settings (given to ICatEditItemsDialog) and those of its tree list.
