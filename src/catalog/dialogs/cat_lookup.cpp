@@ -177,8 +177,13 @@ TCustomLookUpItem* TCatLookUp::Items(int32_t index) const {
   TCatItem* item = nullptr;
   if (!entries_.empty())
     item = static_cast<size_t>(index) < entries_.size() ? entries_[static_cast<size_t>(index)].Item : nullptr;
-  else if (!catManagerDlg_ && cat_)
-    item = cat_->GetItem(index);
+  else if (!catManagerDlg_) {
+    int guard = 0;
+    for (TCustomCat* cat = cat_; cat && !item && guard < 1000; cat = cat->GetLinkedCat(), ++guard) {
+      if (index < cat->GetCount()) item = cat->GetItemAt(index);
+      index -= cat->GetCount();
+    }
+  }
   if (!item) return nullptr;
   auto* self = const_cast<TCatLookUp*>(this);
   shown_->Present(self, item);
