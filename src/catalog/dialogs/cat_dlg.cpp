@@ -1,5 +1,6 @@
 #include "catalog/dialogs/cat_dlg.h"
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_windows.h"
@@ -106,7 +107,10 @@ void TCatDlg::Execute(const std::string& symbol, std::string& chosen) {
   TCustomCat& cat = *cat_;
   const TCatDisplayMode mode = cat.DisplayMode;
   const TCatWindowResult result = RunWindow(MakeRequest(symbol));
-  if ((result.ModalResult == kCatWindowOk || result.ModalResult == kCatWindowExtended) && !IsBlankStr(result.Symbol))
+  // A window that reports its cancellation answers the cancel marker, which
+  // goes to the caller as it is.
+  if (result.Symbol == kCatDialogCancelled ||
+      ((result.ModalResult == kCatWindowOk || result.ModalResult == kCatWindowExtended) && !IsBlankStr(result.Symbol)))
     chosen = result.Symbol;
   if (result.ModalResult != kCatWindowExtended) return;
   if (mode == cdmSelectItem) cat.SelectEx = true;
@@ -125,7 +129,7 @@ void TCatDlg::Run(TCatDisplayMode from, TCatDisplayMode to, bool extended, const
   TCustomCat& cat = *cat_;
   cat.SetDisplayMode(from);
   cat.SetDisplayMode(to);
-  if (!extended || cat.DialogOpen)
+  if (!extended || cat.DialogOpen || !HasExtendedWindow())
     Execute(symbol, chosen);
   else
     ExecuteEx(symbol, true, chosen, nullptr, nullptr, false);
@@ -157,7 +161,7 @@ void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::stri
   cat.SetDisplayMode(cdmEditItems);
   ICatWindows* windows = CatWindows();
   const bool inContainer = windows && windows->InDataContainer(panel);
-  if (!inContainer && cat.DialogOpen)
+  if ((!inContainer && cat.DialogOpen) || !HasExtendedWindow())
     Execute(symbol, chosen);
   else
     ExecuteEx(symbol, saveModes, chosen, item, panel, flag);

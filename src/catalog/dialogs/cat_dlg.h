@@ -63,8 +63,9 @@ class TCatDlg : public TComponent {
   std::string ListCaption;
   std::string GetListCaption() const;
   int32_t HelpContext = 0;
-  TCatDisplayOptions GetOptions() const { return options_; }
-  void SetOptions(TCatDisplayOptions options) { options_ = options; }
+  TCatDisplayOptions Options = kDefaultOptions;
+  TCatDisplayOptions GetOptions() const { return Options; }
+  void SetOptions(TCatDisplayOptions options) { Options = options; }
   // The window keeps its size in the settings.
   bool StoreSize = false;
   // The catalogue the dialog opens on (not owned; cleared when it goes).
@@ -101,6 +102,9 @@ class TCatDlg : public TComponent {
                          bool flag);
   // The own search fields, else the program-wide default (CatalogGlobals).
   virtual TCustomLookUp* GetSearchFieldsLookUp() const;
+  // Whether ExecuteEx opens a window of its own: a dialog without one runs
+  // its entries through the plain window, so that its edit entry opens.
+  virtual bool HasExtendedWindow() const { return false; }
   // Nothing in the base.
   virtual void LocateItem(const std::string& /*symbol*/) {}
   virtual void LocateAndUpdate(const std::string& /*symbol*/) {}
@@ -127,7 +131,6 @@ class TCatDlg : public TComponent {
   // window is off, else ExecuteEx.
   void Run(TCatDisplayMode from, TCatDisplayMode to, bool extended, const std::string& symbol, std::string& chosen);
 
-  TCatDisplayOptions options_ = kDefaultOptions;
   TCustomCat* cat_ = nullptr;                // not owned
   TCustomLookUp* searchFields_ = nullptr;    // not owned
   void* openWindow_ = nullptr;               // not owned

@@ -1,5 +1,6 @@
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 
+#include "catalog/base/cat_edit_dialog.h"
 #include "core/text/text_utils.h"
 
 namespace hqz {
@@ -15,7 +16,8 @@ void TCatDlgTreeList::ExecuteEx(const std::string& symbol, bool /*saveModes*/, s
   request.Panel = panel;
   request.Item = item;
   const TCatWindowResult result = RunWindow(request);
-  if (result.ModalResult == kCatWindowOk && !IsBlankStr(result.Symbol)) chosen = result.Symbol;
+  if (result.Symbol == kCatDialogCancelled || (result.ModalResult == kCatWindowOk && !IsBlankStr(result.Symbol)))
+    chosen = result.Symbol;
 }
 
 }  // namespace hqz

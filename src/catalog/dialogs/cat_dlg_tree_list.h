@@ -23,6 +23,7 @@ class TCatDlgTreeList : public TCatDlg {
   bool DragEnabled = true;
   TTreeListGraphPaintStyle GraphPaintStyle = tlgp_None;
 
+  bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the
   // window ends with OK and a symbol.
   void ExecuteEx(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,

@@ -48,13 +48,13 @@ bool TCatManagerDlg::Execute() {
   if (!IsBlankStr(SourCaption)) request.SourceCaption = SourCaption;
   if (!IsBlankStr(DesCaption)) request.DestCaption = DesCaption;
   request.HelpContext = HelpContext;
-  request.OpenButton = HasOption(options_, voOpenBtn);
+  request.OpenButton = HasOption(Options, voOpenBtn);
   request.SelectButton = mode == cdmSelectItem || mode == cdmEditandSelectItems;
-  request.InfoButton = HasOption(options_, voInfoItemBtn);
-  request.ProducerInfo = HasOption(options_, voInfoProdBtn);
-  request.Producer = HasOption(options_, voProd);
-  request.SelectProducer = HasOption(options_, voSelProd);
-  request.SelectType = HasOption(options_, voSeltyp);
+  request.InfoButton = HasOption(Options, voInfoItemBtn);
+  request.ProducerInfo = HasOption(Options, voInfoProdBtn);
+  request.Producer = HasOption(Options, voProd);
+  request.SelectProducer = HasOption(Options, voSelProd);
+  request.SelectType = HasOption(Options, voSeltyp);
   request.SelNoLimit = SelNoLimit;
   request.List = &working_;
 

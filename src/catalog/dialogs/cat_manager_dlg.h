@@ -24,8 +24,9 @@ class TCatManagerDlg : public TComponent {
   std::string Caption;
   std::string SourCaption, DesCaption;
   int32_t HelpContext = 0;
-  TCatDisplayOptions GetOptions() const { return options_; }
-  void SetOptions(TCatDisplayOptions options) { options_ = options; }
+  TCatDisplayOptions Options = kDefaultOptions;
+  TCatDisplayOptions GetOptions() const { return Options; }
+  void SetOptions(TCatDisplayOptions options) { Options = options; }
   // Not owned; cleared when it goes (the catalogue's SetCatManagerDlg keeps
   // the other side).
   TCustomCat* GetCat() const { return cat_; }
@@ -52,7 +53,6 @@ class TCatManagerDlg : public TComponent {
   void Notification(TComponent* component) override;
 
  private:
-  TCatDisplayOptions options_ = kDefaultOptions;
   TCustomCat* cat_ = nullptr;        // not owned
   TCatAuxList working_;
   TCatAuxList* callerList_ = nullptr;  // not owned

@@ -6,7 +6,7 @@
 #include "catalog/dialogs/cat_dlg.h"
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "catalog/dialogs/cat_manager_dlg.h"
-#include "catalog/dialogs/cat_windows_fake.h"
+#include "catalog/testing/recording_cat_windows.h"
 
 namespace hqz::test {
 namespace {
@@ -19,7 +19,7 @@ class TCatDialogsTest : public TCatalogTest {
     cat.SetName("Cat");
     for (const char* symbol : {"A", "B", "C"}) cat.InsertItem(MakeItem(symbol));
   }
-  TFakeCatWindows windows;
+  TRecordingCatWindows windows;
   TCat cat;
 };
 

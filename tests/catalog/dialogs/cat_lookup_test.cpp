@@ -6,7 +6,7 @@
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "catalog/dialogs/cat_item_windows.h"
 #include "catalog/dialogs/cat_manager_dlg.h"
-#include "catalog/dialogs/cat_windows_fake.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "core/base/core_globals.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/sub_lookup.h"
@@ -31,7 +31,7 @@ class TCatLookUpTest : public TCatalogTest {
   // The catalogue changes after the look-up checked its entries.
   void Touch() { cat.ChangeStamp = ++CoreGlobals().DataVersion + 1; }
 
-  TFakeCatWindows windows;
+  TRecordingCatWindows windows;
   TCat cat;
   TCatDlgTreeList dialog;
   TCatLookUp lookUp;

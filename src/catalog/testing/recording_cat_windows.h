@@ -1,6 +1,6 @@
 #pragma once
-// A recording stand-in for the catalogue windows: it keeps every request
-// and answers what the test queued.
+// A recording stand-in for the catalogue windows: installed for its
+// lifetime, it keeps every request and answers what the test set.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,14 +9,14 @@
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalog/dialogs/cat_windows.h"
 
-namespace hqz::test {
+namespace hqz {
 
-class TFakeCatWindows : public ICatWindows {
+class TRecordingCatWindows : public ICatWindows {
  public:
-  TFakeCatWindows() { previous_ = InstallCatWindows(this); }
-  ~TFakeCatWindows() { InstallCatWindows(previous_); }
-  TFakeCatWindows(const TFakeCatWindows&) = delete;
-  TFakeCatWindows& operator=(const TFakeCatWindows&) = delete;
+  TRecordingCatWindows() { previous_ = InstallCatWindows(this); }
+  ~TRecordingCatWindows() { InstallCatWindows(previous_); }
+  TRecordingCatWindows(const TRecordingCatWindows&) = delete;
+  TRecordingCatWindows& operator=(const TRecordingCatWindows&) = delete;
 
   // The answer of the catalogue and manager windows; OnRun, when set, runs
   // while the window is open.
@@ -61,4 +61,4 @@ class TFakeCatWindows : public ICatWindows {
   ICatWindows* previous_ = nullptr;
 };
 
-}  // namespace hqz::test
+}  // namespace hqz
