@@ -7,6 +7,26 @@
 #include "core/text/text_utils.h"
 
 namespace hqz {
+namespace {
+
+// The display modes of the chain kept for the lifetime of the guard, then
+// put back, also when a window fails.
+class TKeptDisplayModes {
+ public:
+  TKeptDisplayModes(TCustomCat& cat, bool keep) : cat_(keep ? &cat : nullptr) {
+    if (cat_) cat_->SaveDisplayMode();
+  }
+  ~TKeptDisplayModes() {
+    if (cat_) cat_->RestoreDisplayMode();
+  }
+  TKeptDisplayModes(const TKeptDisplayModes&) = delete;
+  TKeptDisplayModes& operator=(const TKeptDisplayModes&) = delete;
+
+ private:
+  TCustomCat* cat_;
+};
+
+}  // namespace
 
 HQZ_DEFINE_CLASS(TCatDlg, TComponent)
 
@@ -91,13 +111,20 @@ TCatWindowRequest TCatDlg::MakeRequest(const std::string& symbol) const {
 
 TCatWindowResult TCatDlg::RunWindow(const TCatWindowRequest& request) {
   TCustomCat& cat = *cat_;
-  const bool wasOpen = cat.DialogOpen;
-  TCatWindowResult result;
+  // The flag and the open window are put back also when the window fails.
+  struct TOpen {
+    TCatDlg& Dialog;
+    TCustomCat& Cat;
+    bool WasOpen;
+    ~TOpen() {
+      Cat.DialogOpen = WasOpen;
+      Dialog.openWindow_ = nullptr;
+    }
+  } open{*this, cat, cat.DialogOpen};
   cat.DialogOpen = true;
+  TCatWindowResult result;
   if (ICatWindows* windows = CatWindows()) result = windows->RunCatWindow(request);
   NotifyCatalogueChanged(cat);
-  cat.DialogOpen = wasOpen;
-  openWindow_ = nullptr;
   return result;
 }
 
@@ -137,18 +164,14 @@ void TCatDlg::Run(TCatDisplayMode from, TCatDisplayMode to, bool extended, const
 
 void TCatDlg::DoSelect(const std::string& symbol, std::string& chosen) {
   if (!cat_) return;
-  TCustomCat& cat = *cat_;
-  cat.SaveDisplayMode();
-  Run(cdmViewItems, cdmSelectItem, cat.SelectEx, symbol, chosen);
-  cat.RestoreDisplayMode();
+  TKeptDisplayModes kept(*cat_, true);
+  Run(cdmViewItems, cdmSelectItem, cat_->SelectEx, symbol, chosen);
 }
 
 void TCatDlg::DoView(const std::string& symbol, std::string& chosen) {
   if (!cat_) return;
-  TCustomCat& cat = *cat_;
-  cat.SaveDisplayMode();
-  Run(cdmSelectItem, cdmViewItems, cat.ViewEx, symbol, chosen);
-  cat.RestoreDisplayMode();
+  TKeptDisplayModes kept(*cat_, true);
+  Run(cdmSelectItem, cdmViewItems, cat_->ViewEx, symbol, chosen);
 }
 
 void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item,
@@ -156,7 +179,7 @@ void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::stri
   if (!cat_) return;
   TCustomCat& cat = *cat_;
   cat.ViewEx = true;
-  if (saveModes) cat.SaveDisplayMode();
+  TKeptDisplayModes kept(cat, saveModes);
   cat.SetDisplayMode(cdmSelectItem);
   cat.SetDisplayMode(cdmEditItems);
   ICatWindows* windows = CatWindows();
@@ -165,16 +188,16 @@ void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::stri
     Execute(symbol, chosen);
   else
     ExecuteEx(symbol, saveModes, chosen, item, panel, flag);
-  if (saveModes) cat.RestoreDisplayMode();
 }
 
 void TCatDlg::DoEdit(const std::string& symbol, std::string& chosen) {
   if (!cat_) return;
   TCustomCat& cat = *cat_;
   cat.ViewEx = true;
-  cat.SaveDisplayMode();
-  Run(cdmSelectItem, cdmEditandSelectItems, true, symbol, chosen);
-  cat.RestoreDisplayMode();
+  {
+    TKeptDisplayModes kept(cat, true);
+    Run(cdmSelectItem, cdmEditandSelectItems, true, symbol, chosen);
+  }
   NotifyCatalogueChanged(cat);
 }
 

@@ -53,11 +53,11 @@ TDM_CatBCMultyLayer::TDM_CatBCMultyLayer(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   cat.FilterIndex = 2;
   cat.OpenTitle = ToCp1250("Otwórz przegrody wielowarstwowe");
   cat.StoreTitle = ToCp1250("Zachowaj przegrody wielowarstwowe");
-  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole przegród wielowarstwowych");
+  for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->ListCaption = ToCp1250("Symbole przegród wielowarstwowych");
     dlg->Options = CatDisplayOptions({voSelProd, voSeltyp});
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
     dlg->Caption = ToCp1250("Zestaw przegród wielowarstwowych");
     dlg->SourCaption = ToCp1250("Dostępne przegrody wielowarstwowe");
     dlg->DesCaption = ToCp1250("Wybrane przegrody wielowarstwowe");

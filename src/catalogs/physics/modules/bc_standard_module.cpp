@@ -28,11 +28,11 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   cat.FilterIndex = 2;
   cat.OpenTitle = ToCp1250("Otwórz typowe przegrody");
   cat.StoreTitle = ToCp1250("Zachowaj typowe przegrody");
-  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole typowych przegród");
+  for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->ListCaption = ToCp1250("Symbole typowych przegród");
     dlg->Options = CatDisplayOptions({voSeltyp, voProd});
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
     dlg->Caption = ToCp1250("Zestaw typowych przegród");
     dlg->SourCaption = ToCp1250("Dostępne typowe przegrody");
     dlg->DesCaption = ToCp1250("Wybrane typowe przegrody");

@@ -149,10 +149,10 @@ TDM_CatProd::TDM_CatProd() {
   ind.ImageIndex = 3;
   ind.Id = 0;
   ind.SetItemsTypeLookUp(types_);
-  for (TCatTreeDialogSettings* dialog : {&CatDlg(), &IndCatDlg()}) {
-    dialog->Dialog.HelpContext = kHelpCatProdDialog;
-    dialog->Dialog.ListCaption = ToCp1250("Symbole producentów");
-    dialog->Dialog.SizeStored = true;
+  for (TCatDlgTreeList* dialog : {&CatDlg(), &IndCatDlg()}) {
+    dialog->HelpContext = kHelpCatProdDialog;
+    dialog->ListCaption = ToCp1250("Symbole producentów");
+    dialog->StoreSize = true;
     dialog->Options = CatDisplayOptions({voInfoItemBtn});
     dialog->MaxDisplayTreeLevel = 0;
     dialog->DragEnabled = false;

@@ -88,15 +88,15 @@ const TSelectionRow kSelections[] = {
 // The search fields of the catalogue dialogs, ids of the program's list.
 constexpr int32_t kSearchFields[] = {0, 1, 2, 3, 4, 5, 6, 20, 37, 38};
 
-void SetTreeDialog(TCatTreeDialogSettings& dialog, const char* listCaption) {
-  dialog.Dialog.ListCaption = ToCp1250(listCaption);
-  dialog.Dialog.SizeStored = true;
+void SetTreeDialog(TCatDlgTreeList& dialog, const char* listCaption) {
+  dialog.ListCaption = ToCp1250(listCaption);
+  dialog.StoreSize = true;
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.MaxDisplayTreeLevel = 2;
   dialog.DragEnabled = false;
 }
 
-void SetManagerDialog(TCatManagerDialogSettings& dialog, const char* source, const char* destination) {
+void SetManagerDialog(TCatManagerDlg& dialog, const char* source, const char* destination) {
   dialog.SourCaption = ToCp1250(source);
   dialog.DesCaption = ToCp1250(destination);
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
@@ -285,7 +285,7 @@ void TDM_CatRad::BuildCatalogues() {
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
-  CatPicturesDlg.Dialog.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
@@ -295,7 +295,7 @@ void TDM_CatRad::BuildCatalogues() {
   catBlocks_->Hint = ToCp1250("Odbiorniki|Katalog odbiorników.");
   catBlocks_->SetItemsTypeLookUp(types_);
   catBlocks_->AllowDuplicates = true;
-  CatBlocksDlg.Dialog.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
+  CatBlocksDlg.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
   CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
 
   cat_->SetPicturesCat(catPictures_);

@@ -131,8 +131,8 @@ class TDM_CatRad : public TCatDataModule {
   TCat& TempCatDoc() const { return *tempCatDoc_; }
   TIndCat& IndCatDztDoc() const { return *indCatDztDoc_; }
   TCat& TempCatDztDoc() const { return *tempCatDztDoc_; }
-  TCatTreeDialogSettings CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg, CatPicturesDlg, CatBlocksDlg;
-  TCatManagerDialogSettings CatManDlg, IndCatManDlg, CatDztManDlg, IndCatDztManDlg;
+  TCatDlgTreeList CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg, CatPicturesDlg, CatBlocksDlg;
+  TCatManagerDlg CatManDlg, IndCatManDlg, CatDztManDlg, IndCatDztManDlg;
 
   TQKDBRecord& R_CatItem() const { return *rCatItem_; }
   TQKDBRecord& R_SeriesCatItem() const { return *rSeriesCatItem_; }

@@ -14,7 +14,7 @@
 
 namespace hqz {
 
-struct TCatManagerDialogSettings;
+struct TCatManagerDlg;
 class TLookUpItem;
 
 // A list of catalogue items chosen by the user, by display symbol, with the
@@ -34,7 +34,7 @@ class TRadSelectionLookUp : public TCustomLookUp {
   TCustomCat* GetCat() const { return cat_; }
   void SetCat(TCustomCat* cat);
   // The manager dialog that edits the list (not owned).
-  const TCatManagerDialogSettings* CatManagerDlg = nullptr;
+  const TCatManagerDlg* CatManagerDlg = nullptr;
   // The text of the current choice.
   std::string CurrentText;
 

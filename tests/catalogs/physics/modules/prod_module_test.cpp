@@ -108,8 +108,8 @@ TEST_F(TProdModuleTest, TheModuleAsBuilt) {
   EXPECT_EQ(cat.MaxSymbolLength, 20);
   EXPECT_EQ(cat.GetTypCaption(2), "Dystrybutor");
   EXPECT_EQ(module.IndCat().Caption, "Katalog firm");
-  EXPECT_EQ(module.CatDlg().Dialog.ListCaption, ToCp1250("Symbole producentów"));
-  EXPECT_EQ(module.CatDlg().Dialog.HelpContext, 62520);
+  EXPECT_EQ(module.CatDlg().ListCaption, ToCp1250("Symbole producentów"));
+  EXPECT_EQ(module.CatDlg().HelpContext, 62520);
   EXPECT_EQ(module.CatPictures().FileName, "Producenci_HQZ.sbl");
   EXPECT_EQ(module.CatPictures().Caption, "Producenci - Obrazki");
   EXPECT_EQ(module.CatPictures().Id, 120);
