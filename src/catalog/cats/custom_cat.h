@@ -192,6 +192,8 @@ class TCustomCat : public TComponent, public ICatReferrers {
   void SetSelectCatDlg(TCatDlg* dialog);
   void SetViewCatDlg(TCatDlg* dialog);
   void SetCatManagerDlg(TCatManagerDlg* dialog);
+  // The edit, view and select dialog at once, and the manager dialog.
+  void SetDialogs(TCatDlg* dialog, TCatManagerDlg* manager);
   // The select dialog on Symbol, offering the item types (none: all); the
   // symbol chosen, Symbol when cancelled, empty (after an error box) without
   // a select dialog. A catalogue whose indexed catalogue holds more items

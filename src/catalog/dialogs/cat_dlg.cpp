@@ -96,6 +96,7 @@ TCatWindowRequest TCatDlg::MakeRequest(const std::string& symbol) const {
   request.Dialog = const_cast<TCatDlg*>(this);
   request.Cat = cat_;
   request.Mode = mode;
+  request.ItemTypes = CallerItemTypes;
   request.Symbol = TrimStr(symbol);
   request.Caption = GetCaption();
   request.ListCaption = GetListCaption();

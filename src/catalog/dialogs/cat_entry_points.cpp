@@ -88,6 +88,13 @@ void TCustomCat::SetCatManagerDlg(TCatManagerDlg* dialog) {
   }
 }
 
+void TCustomCat::SetDialogs(TCatDlg* dialog, TCatManagerDlg* manager) {
+  SetEditCatDlg(dialog);
+  SetViewCatDlg(dialog);
+  SetSelectCatDlg(dialog);
+  SetCatManagerDlg(manager);
+}
+
 TCustomCat* TCustomCat::LargerIndCat() {
   TCustomCat* ind = indCat_;
   if (!ind || ind == this || ind->GetCount() <= GetCount()) return nullptr;

@@ -28,6 +28,8 @@ struct TCatWindowRequest {
   TCatDlg* Dialog = nullptr;
   TCustomCat* Cat = nullptr;
   TCatDisplayMode Mode = cdmSelectItem;
+  // The item types the caller offers; null: all (not owned).
+  const TIntSet* ItemTypes = nullptr;
   // The current symbol, trimmed.
   std::string Symbol;
   std::string Caption;

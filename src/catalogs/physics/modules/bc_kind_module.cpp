@@ -48,6 +48,11 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   catPictures_ = CreateComponent<TCat>("CatPictures");
   cat_->SetIndCat(indCat_);
   catPictures_->SetIndCat(indCatPictures_);
+  cat_->SetDialogs(&CatDlg, &CatManDlg);
+  indCat_->SetViewCatDlg(&IndCatDlg);
+  indCat_->SetSelectCatDlg(&IndCatDlg);
+  indCat_->SetCatManagerDlg(&IndCatManDlg);
+  catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
   catPictures_->Caption = ToCp1250("Przegrody - Obrazki");
   catPictures_->ImageIndex = 64;
   catPictures_->SetTabImageIndex(64);

@@ -90,8 +90,9 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
 
 void TDM_CatBCStandard::PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                                  const std::string& text) {
-  const std::string chosen = CatEditItems(CatPictures(), CatPicturesDlg.Dialog, text);
-  if (chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, "");
+  CatPictures().EditItemsNotify(text, [&sender, &onSetText](TComponent&, const std::string& chosen) {
+    if (onSetText) onSetText(&sender, chosen, "");
+  });
 }
 
 TDM_CatBCStandard::~TDM_CatBCStandard() {

@@ -38,9 +38,9 @@ void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 // null for a blank symbol or an item that is no block.
 TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol);
 
-// The catalogue's dialog on the symbol: the symbol chosen, or Symbol when it
-// was cancelled. The catalogue has no current item afterwards, also when the
-// dialog fails.
-std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol);
+// The catalogue's select, view or edit entry (by Mode) on the symbol: the
+// symbol chosen, or Symbol when it was cancelled. The catalogue has no
+// current item afterwards, also when the dialog fails.
+std::string RunCatDialog(TCustomCat& cat, TCatDisplayMode mode, const std::string& symbol);
 
 }  // namespace hqz

@@ -21,7 +21,7 @@ void PrepareForEditing(TDM_CatCustom& module) {
 std::string TDM_CatMat::SelectMaterial(const std::string& symbol) {
   PrepareForEditing(lam_);
   PrepareForEditing(r_);
-  const std::string chosen = CatEditItems(lam_.Cat(), lam_.CatDlg().Dialog, symbol);
+  const std::string chosen = lam_.Cat().EditItems(symbol);
   return chosen == kCatDialogCancelled ? std::string() : chosen;
 }
 

@@ -286,7 +286,7 @@ void TDM_CatProd::LoadDocIndex() {
 
 TCatItem* TDM_CatProd::GetPictureBlock(const std::string& symbol) { return PictureBlock(CatPictures(), symbol); }
 
-std::string TDM_CatProd::ViewItems(const std::string& symbol) { return RunCatDialog(Cat(), CatDlg().Dialog, symbol); }
+std::string TDM_CatProd::ViewItems(const std::string& symbol) { return RunCatDialog(Cat(), cdmViewItems, symbol); }
 
 // ---- handlers ----
 

@@ -301,6 +301,14 @@ void TDM_CatRad::BuildCatalogues() {
   cat_->SetPicturesCat(catPictures_);
   indCat_->SetPicturesCat(catPictures_);
 
+  cat_->SetDialogs(&CatDlg, &CatManDlg);
+  indCat_->SetDialogs(&IndCatDlg, &IndCatManDlg);
+  catDzt_->SetDialogs(&CatDztDlg, &CatDztManDlg);
+  indCatDzt_->SetDialogs(&IndCatDztDlg, &IndCatDztManDlg);
+  catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
+  catBlocks_->SetDialogs(&CatBlocksDlg, nullptr);
+  for (TCatDlgTreeList* dialog : {&CatDlg, &IndCatDlg}) dialog->SetSearchFieldsLookUp(searchFields_);
+
   const auto docs = [this](const char* indName, const char* tempName, TIndCat*& ind, TCat*& temp) {
     ind = CreateComponent<TIndCat>(indName);
     temp = CreateComponent<TCat>(tempName);
@@ -433,9 +441,9 @@ bool TDM_CatRad::FindDztDocItem(const std::string& symbol, TCatItem*& item) {
 
 TCatItem* TDM_CatRad::GetPictureBlock(const std::string& symbol) { return PictureBlock(*catPictures_, symbol); }
 
-std::string TDM_CatRad::SelectItem(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
+std::string TDM_CatRad::SelectItem(const std::string& symbol) { return RunCatDialog(*cat_, cdmSelectItem, symbol); }
 
-std::string TDM_CatRad::ViewItems(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
+std::string TDM_CatRad::ViewItems(const std::string& symbol) { return RunCatDialog(*cat_, cdmViewItems, symbol); }
 
 TCustomQKField* TDM_CatRad::Field(const std::string& name) const {
   return dynamic_cast<TCustomQKField*>(FindComponent(name));

@@ -131,7 +131,8 @@ class TDM_CatRad : public TCatDataModule {
   TCat& TempCatDoc() const { return *tempCatDoc_; }
   TIndCat& IndCatDztDoc() const { return *indCatDztDoc_; }
   TCat& TempCatDztDoc() const { return *tempCatDztDoc_; }
-  TCatDlgTreeList CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg, CatPicturesDlg, CatBlocksDlg;
+  TCatDlgTreeList CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg;
+  TCatDlg CatPicturesDlg, CatBlocksDlg;
   TCatManagerDlg CatManDlg, IndCatManDlg, CatDztManDlg, IndCatDztManDlg;
 
   TQKDBRecord& R_CatItem() const { return *rCatItem_; }

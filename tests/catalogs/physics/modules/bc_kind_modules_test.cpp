@@ -10,6 +10,7 @@
 
 #include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -238,16 +239,16 @@ TEST_F(TBCKindModulesTest, CatalogueFilesReadAndWriteByteExact) {
 // The picture field of the common record opens the standard module's
 // picture catalogue on its text and takes the symbol chosen.
 TEST_F(TBCModuleTest, ThePictureFieldChoosesFromThePictureCatalogue) {
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string& symbol) override {
-      shown = &cat;
-      asked = symbol;
-      return answer;
-    }
+  struct TDialog {
     TCustomCat* shown = nullptr;
     std::string asked, answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest& r) {
+    dialog.shown = r.Cat;
+    dialog.asked = r.Symbol;
+    windows.Answer = {kCatWindowOk, dialog.answer};
+  };
   TPropertyStringField& picture = *bc->PF_PictureSymbol;
   EXPECT_EQ(picture.GetCat(), &standard->CatPictures());
   std::string handed = "-";
@@ -263,7 +264,6 @@ TEST_F(TBCModuleTest, ThePictureFieldChoosesFromThePictureCatalogue) {
   handed = "-";
   picture.OnHelp(picture, take, "SC");
   EXPECT_EQ(handed, "-");
-  InstallCatEditItemsDialog(nullptr);
   standard.reset();
   EXPECT_EQ(picture.GetCat(), nullptr);
   EXPECT_FALSE(picture.OnPullDown);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "catalog/base/cat_edit_dialog.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -29,12 +30,15 @@ namespace {
 
 using TMatLayerRecord = TMatModuleTest;
 
-class TFakeDialog : public ICatEditItemsDialog {
+// The catalogue window: it records where it was opened and answers Answer.
+class TFakeDialog : public TRecordingCatWindows {
  public:
-  std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string& symbol) override {
-    shownCat = &cat;
-    shownSymbol = symbol;
-    return answer;
+  TFakeDialog() {
+    OnRun = [this](const TCatWindowRequest& r) {
+      shownCat = r.Cat;
+      shownSymbol = r.Symbol;
+      Answer = {kCatWindowOk, answer};
+    };
   }
   std::string answer;
   TCustomCat* shownCat = nullptr;
@@ -175,7 +179,6 @@ TEST_F(TMatLayerRecord, SelectMaterialOpensTheCatalogueDialogInEditMode) {
   MakeModules();
   lam->Cat().InsertItem(MakeLam("STYRO", 0.04));
   TFakeDialog dialog;
-  InstallCatEditItemsDialog(&dialog);
   dialog.answer = "STYRO";
   EXPECT_EQ(mat->SelectMaterial("STY"), "STYRO");
   EXPECT_EQ(dialog.shownCat, &lam->Cat());
@@ -202,7 +205,6 @@ TEST_F(TMatLayerRecord, SelectMaterialOpensTheCatalogueDialogInEditMode) {
   handed.clear();
   TDM_CatBCMultyLayer::PF_HorizInsulationDisplaySymbolHelp(dummy, take, "S");
   EXPECT_EQ(handed, "");
-  InstallCatEditItemsDialog(nullptr);
 }
 
 TEST_F(TMatLayerRecord, TheMaterialWindowsAndTheSettingsOfBothModules) {

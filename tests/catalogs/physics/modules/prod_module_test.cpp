@@ -14,6 +14,7 @@
 #include "catalog/base/catalog_messages.h"
 #include "catalog/items/series_items.h"
 #include "catalog/modules/cat_module_hooks.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
 #include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
@@ -474,15 +475,15 @@ TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
   module.CatPictures().InsertItem(std::move(picture));
   for (const char* symbol : {"", "   ", "LOGO", "NONE"}) EXPECT_EQ(module.GetPictureBlock(symbol), nullptr) << symbol;
 
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
-      if (Fail) throw Exception("dialog failed");
-      return Answer;
-    }
+  struct TDialog {
     bool Fail = false;
     std::string Answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest&) {
+    if (dialog.Fail) throw Exception("dialog failed");
+    windows.Answer = {kCatWindowOk, dialog.Answer};
+  };
   TCat& cat = module.Cat();
   TCatItem* acme = cat.FindBySymbol("ACME", false);
   struct TCase {
@@ -502,7 +503,6 @@ TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
       EXPECT_EQ(module.ViewItems("ACME"), c.Result);
     EXPECT_EQ(cat.CurrentItem(), nullptr);
   }
-  InstallCatEditItemsDialog(nullptr);
   module.R_CatItem().LinkObject(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "catalog/items/mat_cat_item.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_module_hooks.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/modules/rad_module_seams.h"
 #include "catalogs/physics/modules/rad_module_texts.h"
@@ -619,15 +620,15 @@ TEST_F(TRadModuleTest, SettingsWrittenAtTheEndAreReadAtStart) {
 }
 
 TEST_F(TRadModuleTest, DialogsLeaveNoCurrentItem) {
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
-      if (Fail) throw Exception("dialog failed");
-      return Answer;
-    }
+  struct TDialog {
     bool Fail = false;
     std::string Answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest&) {
+    if (dialog.Fail) throw Exception("dialog failed");
+    windows.Answer = {kCatWindowOk, dialog.Answer};
+  };
   TCatRadItem& rad = AddRadiator("R1", {10});
   TCat& cat = module->Cat();
   cat.ItemSelChange(&rad, false);
@@ -641,7 +642,7 @@ TEST_F(TRadModuleTest, DialogsLeaveNoCurrentItem) {
   dialog.Fail = true;
   EXPECT_THROW(module->ViewItems("R1"), Exception);
   EXPECT_EQ(cat.CurrentItem(), nullptr);
-  InstallCatEditItemsDialog(nullptr);
+  EXPECT_FALSE(cat.DialogOpen);
 }
 
 }  // namespace
