@@ -36,7 +36,7 @@ class TLookUpGroup;
 class TObjectStream;
 class TQKDBRecord;
 class TSubLookUp;
-class TUsedMatLookUp;
+class TCatLookUp;
 
 // The material catalogue windows as the engine opens them (a seam: the
 // catalogue windows implement it).
@@ -162,7 +162,7 @@ class TDM_CatMat : public TCatDataModule {
   TLookUp& HumCond() const { return *humCond_; }
   TLookUp& LUp_Roughness() const { return *roughness_; }
   TLookUp& LUp_MatTypes() const { return *matTypes_; }
-  TUsedMatLookUp& LUp_UsedMat() const { return *usedMat_; }
+  TCatLookUp& LUp_UsedMat() const { return *usedMat_; }
   TLookUpGroup& LUpG_AllSelections() const { return *allSelections_; }
   TQKDBRecord& R_MatLayer() const { return *layerRecord_; }
   TQKDBRecord& R_Data() const { return *dataRecord_; }
@@ -216,7 +216,7 @@ class TDM_CatMat : public TCatDataModule {
   TLookUp *humCond_ = nullptr, *roughness_ = nullptr, *matTypes_ = nullptr, *uNorms_ = nullptr, *bcTypes_ = nullptr,
           *dataSource_ = nullptr, *externalSurface_ = nullptr;  // owned as components
   TSubLookUp* uNormsOffered_ = nullptr;
-  TUsedMatLookUp* usedMat_ = nullptr;
+  TCatLookUp* usedMat_ = nullptr;
   TLookUpGroup* allSelections_ = nullptr;
   TQKDBRecord *layerRecord_ = nullptr, *dataRecord_ = nullptr, *surfaceColumns_ = nullptr;
   TDataLookUpField* uNorm_ = nullptr;

@@ -5,10 +5,10 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/items/mat_cat_item.h"
 #include "catalog/items/series_items.h"
 #include "catalogs/physics/base/item_record.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/prod_item_record.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -170,7 +170,7 @@ TDM_CatProd::TDM_CatProd() {
   BuildFirmFields();
   BuildSeries();
   BuildPageTables();
-  lookUp_ = CreateComponent<TRadSelectionLookUp>("LookUp");
+  lookUp_ = CreateComponent<TCatLookUp>("LookUp");
   lookUp_->SetCat(&cat);
 }
 

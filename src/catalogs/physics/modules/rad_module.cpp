@@ -19,6 +19,7 @@
 #include "records/lookups/generated_lookups.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
+#include "records/lookups/sub_lookup.h"
 #include "shell/system_module.h"
 
 namespace hqz {
@@ -327,18 +328,18 @@ void TDM_CatRad::BuildCatalogues() {
   };
 
   // The lookups that list catalogue items.
-  all_ = CreateComponent<TRadSelectionLookUp>("LUp_All");
+  all_ = CreateComponent<TCatLookUp>("LUp_All");
   all_->SetCat(indCat_);
-  all_->CatManagerDlg = &IndCatManDlg;
+  all_->SetCatManagerDlg(&IndCatManDlg);
   selections_ = CreateComponent<TLookUpGroup>("LUpG_AllSelections");
   for (const TSelectionRow& row : kSelections) {
     auto* sub = CreateComponent<TSubLookUp>(std::string("SLUp_") + row.Name);
     for (int32_t typ : row.Types) sub->GetSubSet().Include(typ);
     sub->SetLookUp(types_);
-    auto* selection = CreateComponent<TRadSelectionLookUp>(std::string("LUp_") + row.Name);
+    auto* selection = CreateComponent<TCatLookUp>(std::string("LUp_") + row.Name);
     selection->SetCat(indCat_);
     selection->SetSubLookUp(sub);
-    selection->CatManagerDlg = &IndCatManDlg;
+    selection->SetCatManagerDlg(&IndCatManDlg);
     selection->SetLookUpGroup(selections_);
   }
 }
@@ -415,8 +416,8 @@ void TDM_CatRad::ReadSelections(TObjectStream& stream) { selections_->ReadFromSt
 
 void TDM_CatRad::WriteSelections(TObjectStream& stream) const { selections_->WriteToStream(stream); }
 
-TRadSelectionLookUp* TDM_CatRad::FindSelection(int32_t id) const {
-  return dynamic_cast<TRadSelectionLookUp*>(selections_->FindById(id));
+TCatLookUp* TDM_CatRad::FindSelection(int32_t id) const {
+  return dynamic_cast<TCatLookUp*>(selections_->FindById(id));
 }
 
 // ---- look-ups ----

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "catalog/modules/cat_data_module.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "records/binding/field.h"
 
 namespace hqz {
@@ -103,7 +103,7 @@ class TDM_CatRad : public TCatDataModule {
   void ReadSelections(TObjectStream& stream);
   void WriteSelections(TObjectStream& stream) const;
   // The selection of a radiator type id; null when none lists it.
-  TRadSelectionLookUp* FindSelection(int32_t id) const;
+  TCatLookUp* FindSelection(int32_t id) const;
 
   // ---- catalogue files and settings ----
   // IndCat opens "Grzejniki.rad" (kept open), IndCatPictures its pictures.
@@ -152,7 +152,7 @@ class TDM_CatRad : public TCatDataModule {
   TLookUp& LUp_Beta2() const { return *beta2_; }
   TLookUp& LUp_TVCheck() const { return *tvCheck_; }
   TLookUp& LUp_NL() const { return *nl_; }
-  TRadSelectionLookUp& LUp_All() const { return *all_; }
+  TCatLookUp& LUp_All() const { return *all_; }
   TLookUpGroup& LUpG_AllSelections() const { return *selections_; }
   TSubLookUp& SLUp_CatSearchFields() const { return *searchFields_; }
 
@@ -190,7 +190,7 @@ class TDM_CatRad : public TCatDataModule {
   TDBTabData *tdSeries_ = nullptr, *tdKvDn_ = nullptr, *tdConn_ = nullptr, *tdSizes_ = nullptr;
   TCatTypesLookUp* types_ = nullptr;
   TLookUp *connTypes_ = nullptr, *beta2_ = nullptr, *tvCheck_ = nullptr, *nl_ = nullptr;
-  TRadSelectionLookUp* all_ = nullptr;
+  TCatLookUp* all_ = nullptr;
   TLookUpGroup* selections_ = nullptr;
   TSubLookUp* searchFields_ = nullptr;
 };

@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/markup.h"

@@ -12,11 +12,11 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/items/series_items.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"

@@ -368,7 +368,7 @@ TEST_F(TRadModuleTest, SelectionsTravelWithTheProject) {
   ASSERT_TRUE(shippedCat.SaveToFile(Shipped() + "Grzejniki.rad", info));
   module->ClearCatalogues(true);
   module->LoadSystemCatalogues(true);
-  TRadSelectionLookUp* plates = module->FindSelection(2);
+  TCatLookUp* plates = module->FindSelection(2);
   ASSERT_NE(plates, nullptr);
   TCatItem* p1 = module->IndCat().FindByDisplaySymbol("P1");
   TCatItem* p2 = module->IndCat().FindByDisplaySymbol("P2");
@@ -410,7 +410,7 @@ TEST_F(TRadModuleTest, SelectionsTheCatalogueLacksAreKeptAndWrittenBack) {
   ASSERT_TRUE(module->Cat().SaveToFile(Shipped() + "Grzejniki.rad", *RadiatorsGlobals().RadiatorSignatures));
   module->ClearCatalogues(true);
   module->LoadSystemCatalogues(true);
-  TRadSelectionLookUp* plates = module->FindSelection(2);
+  TCatLookUp* plates = module->FindSelection(2);
   ASSERT_NE(plates, nullptr);
   // A project that chose P1 and P9, opened while the catalogue has no P9.
   auto record = TObjectStream::CreateMemory();
