@@ -38,19 +38,6 @@ class TQKDBRecord;
 class TSubLookUp;
 class TCatLookUp;
 
-// The material catalogue windows as the engine opens them (a seam: the
-// catalogue windows implement it).
-class IMaterialsWindow {
- public:
-  // Shows the catalogue for viewing.
-  virtual void ViewItems(TCustomCat& cat) = 0;
-  // Edits the catalogue embedded in the project's materials window.
-  virtual void EditItemsInPanel(TCustomCat& cat) = 0;
-
- protected:
-  ~IMaterialsWindow() = default;
-};
-
 // The parts of the project file that carry the materials its layers use.
 inline constexpr int32_t kPartMatLam = 12;
 inline constexpr int32_t kPartMatR = 14;
@@ -182,8 +169,6 @@ class TDM_CatMat : public TCatDataModule {
   // Refreshes the project's component catalogues after a merge, so that
   // their layers find the merged materials.
   std::function<void()> OnProjectCatsRefresh;
-  // The material windows (installed by the program; not owned).
-  IMaterialsWindow* MaterialsWindow = nullptr;
 
   // ---- the material windows ----
   // Both catalogues read when empty and put in edit mode, then the
@@ -194,9 +179,9 @@ class TDM_CatMat : public TCatDataModule {
   // the heterogeneous one behind it) for viewing.
   void ViewMaterials();
   // The project's materials window: both catalogues read when empty and
-  // put in edit mode, edited in the window's panel, then the user files
-  // written. False when they could not be written.
-  bool EditMaterialsInPanel();
+  // put in edit mode, edited in the window's Panel (not owned), then the
+  // user files written. False when they could not be written.
+  bool EditMaterialsInPanel(void* panel = nullptr);
   // The six dialog settings of each of the two catalogue modules.
   void SaveSettings() const;
 

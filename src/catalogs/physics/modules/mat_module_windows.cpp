@@ -25,14 +25,12 @@ std::string TDM_CatMat::SelectMaterial(const std::string& symbol) {
   return chosen == kCatDialogCancelled ? std::string() : chosen;
 }
 
-void TDM_CatMat::ViewMaterials() {
-  if (MaterialsWindow) MaterialsWindow->ViewItems(lam_.Cat());
-}
+void TDM_CatMat::ViewMaterials() { lam_.Cat().ViewItems({}, nullptr); }
 
-bool TDM_CatMat::EditMaterialsInPanel() {
+bool TDM_CatMat::EditMaterialsInPanel(void* panel) {
   PrepareForEditing(lam_);
   PrepareForEditing(r_);
-  if (MaterialsWindow) MaterialsWindow->EditItemsInPanel(lam_.Cat());
+  lam_.Cat().EditItemsInPanel({}, false, nullptr, panel, false);
   return SaveUserMaterials();
 }
 

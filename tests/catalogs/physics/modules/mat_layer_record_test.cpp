@@ -45,12 +45,6 @@ class TFakeDialog : public TRecordingCatWindows {
   std::string shownSymbol;
 };
 
-class TFakeMaterialsWindow : public IMaterialsWindow {
- public:
-  void ViewItems(TCustomCat& cat) override { viewed = &cat; }
-  void EditItemsInPanel(TCustomCat& cat) override { edited = &cat; }
-  TCustomCat *viewed = nullptr, *edited = nullptr;
-};
 
 TEST_F(TMatLayerRecord, TheLayerSymbolIsCheckedAsItIsTyped) {
   MakeModules();
@@ -209,17 +203,24 @@ TEST_F(TMatLayerRecord, SelectMaterialOpensTheCatalogueDialogInEditMode) {
 
 TEST_F(TMatLayerRecord, TheMaterialWindowsAndTheSettingsOfBothModules) {
   MakeModules();
-  TFakeMaterialsWindow window;
-  mat->MaterialsWindow = &window;
-  mat->ViewMaterials();
-  EXPECT_EQ(window.viewed, &lam->Cat());
-  // Editing in the panel writes the user files afterwards.
-  lam->Cat().InsertItem(MakeLam("MOJ", 0.1));
-  EXPECT_TRUE(mat->EditMaterialsInPanel());
-  EXPECT_EQ(window.edited, &lam->Cat());
-  EXPECT_EQ(lam->Cat().DisplayMode, cdmEditItems);
-  EXPECT_TRUE(std::filesystem::exists(User() + kUserMatLamFileName));
-  mat->MaterialsWindow = nullptr;
+  {
+    TRecordingCatWindows window;
+    window.PanelInContainer = true;
+    mat->ViewMaterials();
+    ASSERT_EQ(window.Runs.size(), 1u);
+    EXPECT_EQ(window.Runs[0].Cat, &lam->Cat());
+    EXPECT_EQ(window.Runs[0].Mode, cdmViewItems);
+    // Editing in the panel writes the user files afterwards.
+    lam->Cat().InsertItem(MakeLam("MOJ", 0.1));
+    int panel = 0;
+    EXPECT_TRUE(mat->EditMaterialsInPanel(&panel));
+    ASSERT_EQ(window.Runs.size(), 2u);
+    EXPECT_EQ(window.Runs[1].Cat, &lam->Cat());
+    EXPECT_EQ(window.Runs[1].Panel, &panel);
+    EXPECT_EQ(window.Runs[1].Mode, cdmEditItems);
+    EXPECT_EQ(lam->Cat().DisplayMode, cdmEditItems);
+    EXPECT_TRUE(std::filesystem::exists(User() + kUserMatLamFileName));
+  }
 
   OpenConfigStores("Family", "Program", dir_.Path() + "/user.cfg", dir_.Path() + "/system.cfg");
   lam->Cat().SelectEx = false;
