@@ -115,7 +115,7 @@ bool TDM_CatStyles::ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::
   if (!PrepareFor(node)) return false;
   TCat& cat = *catViewFormatStyle_;
   if (cat.IsEmpty()) LoadStyles(false);
-  const std::string symbol = CatEditItems(cat, catDlg_, preset);
+  const std::string symbol = cat.EditItems(preset);
   bool applied = false;
   if (symbol != kCatDialogCancelled) {
     if (auto* style = dynamic_cast<TCatViewFormatStyleItem*>(FindStyle(symbol))) {

@@ -1,6 +1,5 @@
 #include "catalog/dialogs/cat_dlg.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_windows.h"

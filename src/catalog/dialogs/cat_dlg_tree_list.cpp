@@ -1,6 +1,6 @@
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "core/text/text_utils.h"
 
 namespace hqz {

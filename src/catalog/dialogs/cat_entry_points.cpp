@@ -1,6 +1,5 @@
 // The catalogue's entry points to its dialogs, the display modes of the
 // chain and the links between a catalogue and its dialogs.
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_messages.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_dlg.h"

@@ -1,6 +1,5 @@
 #include "catalog/dialogs/cat_manager_dlg.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/cat_item.h"
 #include "catalog/dialogs/cat_windows.h"
 #include "core/text/text_utils.h"

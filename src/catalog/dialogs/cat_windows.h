@@ -13,6 +13,10 @@
 
 namespace hqz {
 
+// The answer of a window that reports its cancellation; callers never take
+// it for a symbol.
+inline constexpr char kCatDialogCancelled[] = "\n\n";
+
 class TCatDlg;
 class TCatLookUp;
 class TCatManagerDlg;

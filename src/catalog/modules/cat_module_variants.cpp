@@ -1,6 +1,5 @@
 #include "catalog/modules/cat_module_variants.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
 #include "core/base/codepage.h"
 #include "core/utilities_startup.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_messages.h"
 #include "catalog/catalog_test.h"
 #include "catalog/dialogs/cat_dlg.h"

@@ -1,6 +1,5 @@
 #include "catalogs/physics/modules/bc_standard_module.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "core/collections/int_set.h"
 #include "catalogs/physics/building/thermal_bridges.h"

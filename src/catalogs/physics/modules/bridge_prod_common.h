@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "records/lookups/lookup_list.h"
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
