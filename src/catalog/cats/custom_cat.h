@@ -290,6 +290,13 @@ class TCustomCat : public TComponent, public ICatReferrers {
   void Reset();
   // Hands every item to the caller (their catalogue link cleared) and closes the file.
   std::vector<std::unique_ptr<TCatItem>> ReleaseItems();
+  // Lists Item, which another catalogue owns, among the own items (a
+  // catalogue to choose from): it keeps its catalogue and the list that
+  // holds it. ReleaseListedItems takes every listed item out again without
+  // freeing it; clearing or freeing the catalogue does so first.
+  void ListItem(TCatItem& item);
+  void ReleaseListedItems();
+  int32_t ListedCount() const { return static_cast<int32_t>(listed_.size()); }
   bool IsEmpty() const override;
   void Pack() override;
   // Frees every own item none of whose flag bits is in Mask.
@@ -488,6 +495,7 @@ class TCustomCat : public TComponent, public ICatReferrers {
   void LinkDialog(TCatDlg*& slot, TCatDlg* dialog);
   void DialogGoing(const TComponent* dialog);
   std::vector<TComponent*> referrers_;                    // not owned
+  std::vector<TCatItem*> listed_;                         // listed, owned elsewhere
   uint32_t clipboardCode_ = 0;
   struct TAuxLists {
     TCatAuxList Symbols, Producers, Types;
