@@ -87,8 +87,8 @@ void TDM_CatStyles::LoadStyles(bool report) {
   try {
     const int32_t stored = TObjectStream::CreateVersionedNoFlag(0, filePath_, signatures_, fmOpenRead)->ReadInteger();
     if (cat.GetCount() < stored)
-      reason = Format(ToCp1250("Odczytano %d z %d formatów."), {static_cast<int64_t>(cat.GetCount()),
-                                                                 static_cast<int64_t>(stored)});
+      reason = Format(ToCp1250("Odczytano %d z %d formatów."),
+                      {static_cast<int64_t>(cat.GetCount()), static_cast<int64_t>(stored)});
   } catch (const Exception& e) {
     reason = e.Message();
   } catch (const std::exception& e) {

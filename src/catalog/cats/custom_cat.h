@@ -494,8 +494,8 @@ class TCustomCat : public TComponent, public ICatReferrers {
   // Sets Slot to Dialog keeping both sides of the link.
   void LinkDialog(TCatDlg*& slot, TCatDlg* dialog);
   void DialogGoing(const TComponent* dialog);
-  std::vector<TComponent*> referrers_;                    // not owned
-  std::vector<TCatItem*> listed_;                         // listed, owned elsewhere
+  std::vector<TComponent*> referrers_;  // not owned
+  std::vector<TCatItem*> listed_;       // listed, owned elsewhere
   uint32_t clipboardCode_ = 0;
   struct TAuxLists {
     TCatAuxList Symbols, Producers, Types;

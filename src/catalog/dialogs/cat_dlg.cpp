@@ -174,8 +174,8 @@ void TCatDlg::DoView(const std::string& symbol, std::string& chosen) {
   Run(cdmSelectItem, cdmViewItems, cat_->ViewEx, symbol, chosen);
 }
 
-void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item,
-                            void* panel, bool flag) {
+void TCatDlg::DoEditInPanel(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,
+                            bool flag) {
   if (!cat_) return;
   TCustomCat& cat = *cat_;
   cat.ViewEx = true;

@@ -43,9 +43,7 @@ constexpr TCatDisplayOptions CatDisplayOptions(std::initializer_list<TCatDisplay
   for (TCatDisplayOption o : options) set = static_cast<TCatDisplayOptions>(set | (1u << o));
   return set;
 }
-constexpr bool HasOption(TCatDisplayOptions options, TCatDisplayOption option) {
-  return (options >> option) & 1u;
-}
+constexpr bool HasOption(TCatDisplayOptions options, TCatDisplayOption option) { return (options >> option) & 1u; }
 
 class TCatDlg : public TComponent {
   HQZ_CLASS(TCatDlg)
@@ -131,9 +129,9 @@ class TCatDlg : public TComponent {
   // window is off, else ExecuteEx.
   void Run(TCatDisplayMode from, TCatDisplayMode to, bool extended, const std::string& symbol, std::string& chosen);
 
-  TCustomCat* cat_ = nullptr;                // not owned
-  TCustomLookUp* searchFields_ = nullptr;    // not owned
-  void* openWindow_ = nullptr;               // not owned
+  TCustomCat* cat_ = nullptr;              // not owned
+  TCustomLookUp* searchFields_ = nullptr;  // not owned
+  void* openWindow_ = nullptr;             // not owned
 };
 
 // The program-wide catalogue-changed notification, when set.

@@ -23,8 +23,7 @@ void ChangeCallback(const std::string& symbol, const std::string& chosen, TCompo
 
 void TCustomCat::SetDisplayMode(TCatDisplayMode mode) {
   int guard = 0;
-  for (TCustomCat* cat = this; cat && cat->DisplayMode != mode && guard < kChainGuard;
-       cat = cat->linkedCat_, ++guard)
+  for (TCustomCat* cat = this; cat && cat->DisplayMode != mode && guard < kChainGuard; cat = cat->linkedCat_, ++guard)
     cat->DisplayMode = mode;
 }
 
@@ -43,13 +42,10 @@ void TCustomCat::RestoreDisplayMode() {
 TCatDlg* TCustomCat::ChooseDialog() const {
   const auto first = [](TCatDlg* a, TCatDlg* b, TCatDlg* c) { return a ? a : b ? b : c; };
   switch (DisplayMode) {
-    case cdmSelectItem:
-      return first(selectCatDlg_, viewCatDlg_, editCatDlg_);
+    case cdmSelectItem: return first(selectCatDlg_, viewCatDlg_, editCatDlg_);
     case cdmEditItems:
-    case cdmEditandSelectItems:
-      return first(editCatDlg_, selectCatDlg_, viewCatDlg_);
-    case cdmViewItems:
-      break;
+    case cdmEditandSelectItems: return first(editCatDlg_, selectCatDlg_, viewCatDlg_);
+    case cdmViewItems: break;
   }
   return first(viewCatDlg_, selectCatDlg_, editCatDlg_);
 }
@@ -146,8 +142,7 @@ std::string TCustomCat::ViewItems(const std::string& symbol, const TIntSet* item
 }
 
 void TCustomCat::ViewItem(const std::string& symbol) {
-  if (!IsBlankStr(symbol) && !FindByDisplaySymbol(symbol, true))
-    ShowErrorId(kMsgNoItemOfSymbol, {Caption, symbol});
+  if (!IsBlankStr(symbol) && !FindByDisplaySymbol(symbol, true)) ShowErrorId(kMsgNoItemOfSymbol, {Caption, symbol});
   ViewItems(symbol, nullptr);
 }
 

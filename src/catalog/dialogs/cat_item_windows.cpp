@@ -48,7 +48,8 @@ int32_t EditItemInContainer(TComponent* owner, TCatItem* source, TCatItem& edite
     TCustomCatItemForm0* form = nullptr;
     if (cat->GetItemForm(owner, cdmEditItems, form, &edited) && form) {
       cat->ItemSelChange(&edited, false);
-      if (ICatWindows* windows = CatWindows()) result = windows->RunItemEditContainer(owner, *cat, *form, edited, source);
+      if (ICatWindows* windows = CatWindows())
+        result = windows->RunItemEditContainer(owner, *cat, *form, edited, source);
     }
   }
   cat->ItemSelChange(nullptr, true);

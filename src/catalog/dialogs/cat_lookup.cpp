@@ -63,9 +63,7 @@ std::string TCatItemLookUpItem::GetIdStr() const {
   return cat && cat->GetItemsTypeLookUp() ? cat->GetTypHint(item_->GetTypExt()) : item_->GetDisplaySymbol();
 }
 
-int32_t TCatItemLookUpItem::GetImageIndex() const {
-  return !item_ || Hidden() ? -1 : item_->GetTypImageIndex();
-}
+int32_t TCatItemLookUpItem::GetImageIndex() const { return !item_ || Hidden() ? -1 : item_->GetTypImageIndex(); }
 
 TItemPicture TCatItemLookUpItem::GetPicture() {
   TItemPicture picture;
@@ -283,11 +281,12 @@ void TCatLookUp::PopUp(void* control, const TSetTextEvent& onSetText) {
 void TCatLookUp::AddEditItem(TComponent* owner, const std::string& currentText, const TSetTextEvent& onSetText) {
   if (!cat_) return;
   if (auto* varCat = dynamic_cast<TVarCat*>(cat_)) {
-    SelectCatVar(*varCat, owner, CatDisplayMode, nullptr, {},
-                 [this, onSetText](void*, TComponent*, const std::string& symbol) {
-                   if (onSetText) onSetText(this, symbol, {});
-                 },
-                 nullptr);
+    SelectCatVar(
+        *varCat, owner, CatDisplayMode, nullptr, {},
+        [this, onSetText](void*, TComponent*, const std::string& symbol) {
+          if (onSetText) onSetText(this, symbol, {});
+        },
+        nullptr);
   } else if (TCatManagerDlg* dialog = catManagerDlg_ ? catManagerDlg_ : cat_->GetCatManagerDlg()) {
     dialog->SetCat(cat_);
     dialog->SetList(&entries_);

@@ -53,7 +53,7 @@ class TCatManagerDlg : public TComponent {
   void Notification(TComponent* component) override;
 
  private:
-  TCustomCat* cat_ = nullptr;        // not owned
+  TCustomCat* cat_ = nullptr;  // not owned
   TCatAuxList working_;
   TCatAuxList* callerList_ = nullptr;  // not owned
   TIntSet itemTypes_;

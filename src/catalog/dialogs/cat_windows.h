@@ -97,8 +97,8 @@ class ICatWindows {
   virtual void ShowItemInfoContainer(TComponent* owner, TCustomCat& cat, TCustomCatItemForm0& form) = 0;
   // The item edit container with Form embedded, given both items, shown
   // modally; its modal result.
-  virtual int32_t RunItemEditContainer(TComponent* owner, TCustomCat& cat, TCustomCatItemForm0& form,
-                                       TCatItem& edited, TCatItem* source) = 0;
+  virtual int32_t RunItemEditContainer(TComponent* owner, TCustomCat& cat, TCustomCatItemForm0& form, TCatItem& edited,
+                                       TCatItem* source) = 0;
   // The drop-down list of LookUp under Control (not owned); a choice goes to OnSetText.
   virtual void DropDown(void* control, TCustomLookUp& lookUp, const TSetTextEvent& onSetText) = 0;
   // The look-up list for Control, which owns LookUp from now on.

@@ -43,7 +43,6 @@ class ICatItemForms {
   ~ICatItemForms() = default;
 };
 
-
 struct TCatModuleHooks {
   // None: no item gets a form.
   ICatItemForms* ItemForms = nullptr;

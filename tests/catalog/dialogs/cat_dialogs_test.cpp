@@ -30,11 +30,16 @@ TEST_F(TCatDialogsTest, TheDialogOfEachModeFallsBackInItsOrder) {
     TCatDlg* Expected;
   };
   const TCase cases[] = {
-      {cdmSelectItem, true, true, true, &select},          {cdmSelectItem, false, true, true, &view},
-      {cdmSelectItem, false, false, true, &edit},          {cdmEditItems, true, true, true, &edit},
-      {cdmEditandSelectItems, true, true, false, &select}, {cdmEditItems, false, true, false, &view},
-      {cdmViewItems, true, true, true, &view},             {cdmViewItems, true, false, true, &select},
-      {cdmViewItems, false, false, true, &edit},           {cdmViewItems, false, false, false, nullptr},
+      {cdmSelectItem, true, true, true, &select},
+      {cdmSelectItem, false, true, true, &view},
+      {cdmSelectItem, false, false, true, &edit},
+      {cdmEditItems, true, true, true, &edit},
+      {cdmEditandSelectItems, true, true, false, &select},
+      {cdmEditItems, false, true, false, &view},
+      {cdmViewItems, true, true, true, &view},
+      {cdmViewItems, true, false, true, &select},
+      {cdmViewItems, false, false, true, &edit},
+      {cdmViewItems, false, false, false, nullptr},
   };
   for (const TCase& c : cases) {
     cat.SetSelectCatDlg(c.Select ? &select : nullptr);

@@ -47,9 +47,9 @@ TEST_F(TCatLookUpTest, PullDownAndPopUpByTheNumberOfEntries) {
     TOpened Opened;
   };
   const TCase cases[] = {
-      {48, false, cdmSelectItem, Drop},  {49, false, cdmSelectItem, Select}, {49, false, cdmViewItems, Select},
-      {49, false, cdmEditItems, Edit},   {49, true, cdmEditandSelectItems, Edit}, {48, true, cdmSelectItem, Drop},
-      {0, false, cdmSelectItem, Drop},   {0, true, cdmSelectItem, Select},     {0, true, cdmEditItems, Edit},
+      {48, false, cdmSelectItem, Drop}, {49, false, cdmSelectItem, Select},      {49, false, cdmViewItems, Select},
+      {49, false, cdmEditItems, Edit},  {49, true, cdmEditandSelectItems, Edit}, {48, true, cdmSelectItem, Drop},
+      {0, false, cdmSelectItem, Drop},  {0, true, cdmSelectItem, Select},        {0, true, cdmEditItems, Edit},
   };
   for (const TCase& c : cases) {
     lookUp.Clear();

@@ -239,7 +239,8 @@ void TDM_CatBCKind::CheckCurrentItem() {
 }
 
 void TDM_CatBCKind::CurrentItemChanged() {
-  ItemChanged(CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
+  ItemChanged(
+      CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
 }
 
 void TDM_CatBCKind::RecalcCurrentItem() {

@@ -426,7 +426,7 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
   PF_DrawInSd = flag("PF_DrawInSd", "Wykres w skali S!-d!+", false);
   // Each curve switch enables the switch of its values.
   for (const auto& pair : {std::pair{PF_ShowTOnP, PF_ShowTValuesP}, std::pair{PF_ShowPsOnP, PF_ShowPSValuesP},
-                            std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
+                           std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
     auto* curve = pair.first;
     auto* values = pair.second;
     curve->OnChange = [curve, values](TCustomQKField&) { values->SetEnabled(curve->GetAsBoolean()); };

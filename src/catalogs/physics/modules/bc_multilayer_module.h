@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogs/physics/modules/bc_kind_module.h"
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalogs/physics/modules/bc_kind_module.h"
 #include "records/binding/field.h"
 
 namespace hqz {

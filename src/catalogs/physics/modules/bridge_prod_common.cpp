@@ -36,7 +36,7 @@ std::string RunCatDialog(TCustomCat& cat, TCatDisplayMode mode, const std::strin
     TCustomCat& Cat;
     ~TResetCurrent() { Cat.ResetCurrentItem(); }
   } reset{cat};
-  const std::string chosen = mode == cdmSelectItem ? cat.SelectItem(symbol, nullptr)
+  const std::string chosen = mode == cdmSelectItem  ? cat.SelectItem(symbol, nullptr)
                              : mode == cdmViewItems ? cat.ViewItems(symbol, nullptr)
                                                     : cat.EditItems(symbol);
   return chosen == kCatDialogCancelled ? symbol : chosen;

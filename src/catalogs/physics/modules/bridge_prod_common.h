@@ -32,7 +32,6 @@ struct TListEntry {
 // Fills List with Entries in their order.
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 
-
 // The block item of the symbol in Pictures (read in full when only indexed);
 // null for a blank symbol or an item that is no block.
 TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol);

@@ -1,8 +1,8 @@
 // What the material module opens: the catalogue's edit dialog to choose a
 // material, the material windows, and the settings of both catalogue
 // modules written back when the main window closes.
-#include "catalogs/physics/modules/bridge_prod_common.h"
 #include "catalog/dialogs/cat_windows.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/mat_r_module.h"

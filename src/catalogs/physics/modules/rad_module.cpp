@@ -416,9 +416,7 @@ void TDM_CatRad::ReadSelections(TObjectStream& stream) { selections_->ReadFromSt
 
 void TDM_CatRad::WriteSelections(TObjectStream& stream) const { selections_->WriteToStream(stream); }
 
-TCatLookUp* TDM_CatRad::FindSelection(int32_t id) const {
-  return dynamic_cast<TCatLookUp*>(selections_->FindById(id));
-}
+TCatLookUp* TDM_CatRad::FindSelection(int32_t id) const { return dynamic_cast<TCatLookUp*>(selections_->FindById(id)); }
 
 // ---- look-ups ----
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalog/modules/cat_data_module.h"
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalog/modules/cat_data_module.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
 #include "records/binding/field.h"

@@ -44,7 +44,6 @@ class TFakeDialog : public TRecordingCatWindows {
   std::string shownSymbol;
 };
 
-
 TEST_F(TMatLayerRecord, TheLayerSymbolIsCheckedAsItIsTyped) {
   MakeModules();
   lam->Cat().InsertItem(MakeLam("CEGLA", 0.77));

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <map>
 
-#include "catalogs/physics/base/physics_globals.h"
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_layer.h"
