@@ -6,8 +6,12 @@
 #include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "catalog/dialogs/cat_item_windows.h"
 #include "catalog/dialogs/cat_manager_dlg.h"
+#include "catalog/modules/cat_module_hooks.h"
 #include "catalog/testing/recording_cat_windows.h"
+#include "catalog/variables/var_cat.h"
+#include "catalog/variables/var_item.h"
 #include "core/base/core_globals.h"
+#include "core/text/value_text.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/sub_lookup.h"
 
@@ -206,6 +210,49 @@ TEST_F(TCatLookUpTest, TheItemPresentsCaptionHintIdAndPicture) {
   EXPECT_EQ(untyped.GetImageIndex(), -1);
   CatalogGlobals().UntypedItemsCount = 0;
   EXPECT_EQ(untyped.GetCaption(), "NONE");
+}
+
+TEST_F(TCatLookUpTest, AVariableShowsItsValueWithTheCataloguesDecimals) {
+  TVarCat vars;
+  vars.NumFp = 3;
+  auto variable = std::make_unique<TCatVarItem>();
+  variable->SetSymbol("H");
+  variable->SetValue(2.5);
+  vars.InsertItem(std::move(variable));
+  TCatLookUp onVars;
+  onVars.SetCat(&vars);
+  EXPECT_EQ(onVars.Items(0)->GetCaption(), "H = " + FloatValueToStr(10, 3, 2.5));
+  EXPECT_TRUE(onVars.HasOwnEditor());
+}
+
+// The item windows: the form the catalogue gives, embedded in a container,
+// with the selection announced around it and ViewEx put back.
+TEST_F(TCatLookUpTest, TheItemWindowsShowTheFormTheCatalogueGives) {
+  struct TForm : TCustomCatItemForm0 {
+    void SetDisplayMode(TCatDisplayMode) override {}
+  } form;
+  TCatItem& item = Add("A");
+  std::vector<TCatItem*> announced;
+  cat.OnItemSelChange = [&](TCustomCat&, TCatItem* selected, bool) { announced.push_back(selected); };
+  std::vector<TCatDisplayMode> asked;
+  bool giveForm = false;
+  cat.OnGetFormEx = [&](TComponent*, TCatDisplayMode mode, TCatItem*, TCustomCatItemForm0*& given) {
+    asked.push_back(mode);
+    given = giveForm ? &form : nullptr;
+  };
+  ShowItemInfo(nullptr, item);
+  EXPECT_EQ(windows.Containers, 0);
+  giveForm = true;
+  ShowItemInfo(nullptr, item);
+  EXPECT_EQ(windows.Containers, 1);
+  EXPECT_EQ(announced, (std::vector<TCatItem*>{nullptr, nullptr, nullptr, &item, nullptr}));
+  EXPECT_FALSE(cat.ViewEx);
+  windows.Answer = {kCatWindowOk, ""};
+  EXPECT_EQ(EditItemInContainer(nullptr, nullptr, item), kCatWindowOk);
+  giveForm = false;
+  EXPECT_EQ(EditItemInContainer(nullptr, nullptr, item), 0);
+  EXPECT_EQ(asked, (std::vector<TCatDisplayMode>{cdmViewItems, cdmViewItems, cdmEditItems, cdmEditItems}));
+  EXPECT_FALSE(cat.ViewEx);
 }
 
 TEST_F(TCatLookUpTest, APopUpListOwnsItsLookUp) {
