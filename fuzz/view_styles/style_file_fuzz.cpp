@@ -12,10 +12,11 @@
 #include <string>
 
 #include "../core/fuzz_support.h"
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_windows.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "core/base/exception.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
@@ -30,12 +31,17 @@ namespace {
 
 using namespace hqz;
 
-// Chooses the item Index of the catalogue.
-class TChooser : public ICatEditItemsDialog {
+// The catalogue window: chooses the item Index of the catalogue.
+class TChooser : public TRecordingCatWindows {
  public:
   int32_t Index = 0;
-  std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string&) override {
-    return Index < cat.GetCount() ? cat.GetItemAt(Index)->GetSymbol() : std::string(kCatDialogCancelled);
+  TChooser() {
+    OnRun = [this](const TCatWindowRequest& request) {
+      Runs.clear();
+      const TCustomCat& cat = *request.Cat;
+      Answer = Index < cat.GetCount() ? TCatWindowResult{kCatWindowOk, cat.GetItemAt(Index)->GetSymbol()}
+                                      : TCatWindowResult{kCatWindowCancel, kCatDialogCancelled};
+    };
   }
 };
 
@@ -60,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterRecordsClasses();
     StartCatalog();
     RegisterViewStylesClasses();
-    InstallCatEditItemsDialog(&chooser);
     return std::make_unique<TDM_CatStyles>();
   }();
   TComponent owner;

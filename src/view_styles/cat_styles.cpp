@@ -81,11 +81,16 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   cat.OnTabEdit = [](TComponent*) {};
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool) { ItemSelChange(sender, item); };
 
-  for (TCatDialogSettings* dialog : {&catDlg_, &indCatDlg_}) {
+  for (TCatDlgTreeList* dialog : {&catDlg_, &indCatDlg_}) {
     dialog->ListCaption = ToCp1250("Symbole formatów");
     dialog->HelpContext = kHelpCatDlgViewFormatStyle;
-    dialog->SizeStored = true;
+    dialog->StoreSize = true;
   }
+  catDlg_.SetName("CatDlgViewFormatStyle");
+  indCatDlg_.SetName("IndCatDlgViewFormatStyle");
+  cat.SetDialogs(&catDlg_, nullptr);
+  indCatViewFormatStyle_->SetViewCatDlg(&indCatDlg_);
+  indCatViewFormatStyle_->SetSelectCatDlg(&indCatDlg_);
 
   record_ = CreateComponent<TQKDBRecord>("R_CatViewFormatStyleItem");
   auto* symbol = CreateComponent<TPropertyStringField>("PF_Symbol");

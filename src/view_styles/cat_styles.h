@@ -5,12 +5,13 @@
 // and apply a saved format, and save the present one under a new name.
 //
 // Created once at start-up (StartViewStyles). The catalogue dialog is
-// reached through ICatEditItemsDialog, the item's edit dialog through
-// IStyleItemEditDialog; both are installed by the gui.
+// reached through the catalogue's edit entry (the catalogue windows), the
+// item's edit dialog through IStyleItemEditDialog; both are installed by
+// the gui.
 #include <memory>
 #include <string>
 
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "core/objects/component.h"
 #include "core/stream/object_stream.h"
 #include "records/views/view_format.h"
@@ -61,8 +62,8 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
   TQKDBRecord& R_CatViewFormatStyleItem() const { return *record_; }
   TCustomQKField& PF_Symbol() const { return *symbol_; }
   TCustomQKField& PF_Description() const { return *description_; }
-  const TCatDialogSettings& CatDlgViewFormatStyle() const { return catDlg_; }
-  const TCatDialogSettings& IndCatDlgViewFormatStyle() const { return indCatDlg_; }
+  const TCatDlgTreeList& CatDlgViewFormatStyle() const { return catDlg_; }
+  const TCatDlgTreeList& IndCatDlgViewFormatStyle() const { return indCatDlg_; }
   // The signature chain of the style files ("VTRCDSTY1.60").
   TFileVerInfo& StyleSignatures() { return signatures_; }
 
@@ -103,7 +104,7 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
   TCustomLookUp* types_ = nullptr;                             // owned as a component
   TQKDBRecord* record_ = nullptr;                              // owned as a component
   TCustomQKField *symbol_ = nullptr, *description_ = nullptr;  // owned as components
-  TCatDialogSettings catDlg_, indCatDlg_;
+  TCatDlgTreeList catDlg_, indCatDlg_;
   TFileVerInfo signatures_;
   bool ready_ = false;
   bool readWhole_ = true;  // the prepared file was read without damage (or is new)

@@ -87,8 +87,8 @@ void TDM_CatStyles::LoadStyles(bool report) {
   try {
     const int32_t stored = TObjectStream::CreateVersionedNoFlag(0, filePath_, signatures_, fmOpenRead)->ReadInteger();
     if (cat.GetCount() < stored)
-      reason = Format(ToCp1250("Odczytano %d z %d formatów."), {static_cast<int64_t>(cat.GetCount()),
-                                                                 static_cast<int64_t>(stored)});
+      reason = Format(ToCp1250("Odczytano %d z %d formatów."),
+                      {static_cast<int64_t>(cat.GetCount()), static_cast<int64_t>(stored)});
   } catch (const Exception& e) {
     reason = e.Message();
   } catch (const std::exception& e) {
@@ -115,7 +115,7 @@ bool TDM_CatStyles::ChooseAndApplyStyle(TCustomItemViewFormat& node, const std::
   if (!PrepareFor(node)) return false;
   TCat& cat = *catViewFormatStyle_;
   if (cat.IsEmpty()) LoadStyles(false);
-  const std::string symbol = CatEditItems(cat, catDlg_, preset);
+  const std::string symbol = cat.EditItems(preset);
   bool applied = false;
   if (symbol != kCatDialogCancelled) {
     if (auto* style = dynamic_cast<TCatViewFormatStyleItem*>(FindStyle(symbol))) {

@@ -143,7 +143,7 @@ TEST(Layout, RecordsGuiFoldersIncludeOneWayOnly) {
 }
 
 TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
-  CheckLadder({kRoot / "src" / "catalog", "catalog/", FolderList(HQZ_CATALOG_FOLDERS), {}, {"gui"}},
+  CheckLadder({kRoot / "src" / "catalog", "catalog/", FolderList(HQZ_CATALOG_FOLDERS), {"testing"}, {"gui"}},
               {"core/", "records/", "shell/"});
 }
 

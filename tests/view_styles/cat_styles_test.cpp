@@ -14,6 +14,7 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "core/base/codepage.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -29,17 +30,19 @@ namespace {
 namespace fs = std::filesystem;
 using TNode = TCustomObjectViewVisibilityFormat;
 
-// The catalogue dialog: remembers what it was shown and answers Answer.
-class TFakeCatDialog : public ICatEditItemsDialog {
+// The catalogue window: remembers what it was shown and answers Answer.
+class TFakeCatDialog : public TRecordingCatWindows {
  public:
-  std::string EditItems(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol) override {
-    ++Opened;
-    Preset = symbol;
-    Caption = cat.Caption;
-    ListCaption = settings.ListCaption;
-    Symbols.clear();
-    for (int32_t i = 0; i < cat.GetCount(); ++i) Symbols.push_back(cat.GetItemAt(i)->GetSymbol());
-    return Answer;
+  TFakeCatDialog() {
+    OnRun = [this](const TCatWindowRequest& request) {
+      ++Opened;
+      Preset = request.Symbol;
+      Caption = request.Cat->Caption;
+      ListCaption = request.ListCaption;
+      Symbols.clear();
+      for (int32_t i = 0; i < request.Cat->GetCount(); ++i) Symbols.push_back(request.Cat->GetItemAt(i)->GetSymbol());
+      TRecordingCatWindows::Answer = {Answer == kCatDialogCancelled ? kCatWindowCancel : kCatWindowOk, Answer};
+    };
   }
   std::string Answer = kCatDialogCancelled;
   int Opened = 0;
@@ -100,12 +103,10 @@ class CatStylesTest : public test::TMessageTest {
     StartCatalog();
     RegisterViewStylesClasses();
     module = std::make_unique<TDM_CatStyles>();
-    InstallCatEditItemsDialog(&catDialog);
     InstallStyleItemEditDialog(&editDialog);
   }
   void TearDown() override {
     InstallStyleItemEditDialog(nullptr);
-    InstallCatEditItemsDialog(nullptr);
     module.reset();
     TMessageTest::TearDown();
   }

@@ -11,6 +11,8 @@
 namespace hqz {
 
 class IEditorHost;
+class TCustomCat;
+class TCustomLookUp;
 class TFileVerInfo;
 class TCustomCat;
 class TIntSet;
@@ -48,6 +50,17 @@ struct TCatalogGlobals {
   // hot-tracked node (never below 0): the catalogue modules skip the checks
   // of their current item while it is above 0.
   int32_t TreeHoverCount = 0;
+
+  // Raised by the global data window while it exists: the catalogue
+  // look-up items show nothing of items without a type while it is above 0.
+  int32_t UntypedItemsCount = 0;
+  bool UntypedItemsHidden() const { return UntypedItemsCount > 0; }
+  // Called with a catalogue after one of its dialogs closed, when set (the
+  // project document rechecks its data against the catalogues).
+  std::function<void(TCustomCat& cat)> CatalogueChanged;
+  // The search fields of the catalogue windows whose dialog names none (not
+  // owned; the system module sets it).
+  TCustomLookUp* DefaultSearchFieldsLookUp = nullptr;
 
   // The signatures of the document lists kept beside catalogues ("VTRCDDOC1.00").
   std::shared_ptr<TFileVerInfo> DocListSignatures;

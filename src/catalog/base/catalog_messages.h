@@ -17,6 +17,8 @@ inline constexpr uint32_t kMsgReplaceExistingItem = 67595;
 inline constexpr uint32_t kMsgNoProducerInfo = 198651;
 // Another item of the catalogue has the symbol: catalogue caption, symbol.
 inline constexpr uint32_t kMsgDuplicateSymbol = 198668;
+// "W katalogu '!B%S!b' nie ma elementu o symbolu '!B%S!b'.": catalogue caption, symbol.
+inline constexpr uint32_t kMsgNoItemOfSymbol = 198683;
 // The item was replaced by another: display symbol, new symbol.
 inline constexpr uint32_t kMsgItemReplaced = 198687;
 

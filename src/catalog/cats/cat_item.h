@@ -145,6 +145,7 @@ class TCatItem : public TDatObject {
   // The catalogue list that holds the item (set by the list; null while
   // none does): it is told when a key of the item changes.
   void SetList(TCatCollection* list) { list_ = list; }
+  TCatCollection* GetList() const { return list_; }
   // Second pass after every item knows its catalogue.
   virtual void ResolveLinks(TCustomCat*) {}
   // Told to every item of the catalogue after an item was renamed.

@@ -56,6 +56,7 @@ TCustomCat::~TCustomCat() {
   // From here on no item reaches this catalogue through its link.
   alive_.reset();
   while (!referrers_.empty()) ClearReferrer(referrers_.back());
+  ReleaseListedItems();
   SetLinkedCat(nullptr);
   if (backLink_) backLink_->linkedCat_ = nullptr;
   // The items go while the catalogue they tell of their going is whole.
@@ -106,6 +107,7 @@ void TCustomCat::Notification(TComponent* component) {
   if (component == backLink_) backLink_ = nullptr;
   if (component == indCat_) indCat_ = nullptr;
   if (component == picturesCat_) picturesCat_ = nullptr;
+  DialogGoing(component);
   if (component == itemsTypeLookUpComponent_) {
     itemsTypeLookUp_ = nullptr;
     itemsTypeLookUpComponent_ = nullptr;
@@ -230,6 +232,7 @@ void TCustomCat::FreeItemAt(int32_t index) { DeleteItemAt(index).reset(); }
 void TCustomCat::FreeItem(TCatItem* item) { RemoveItem(item).reset(); }
 
 void TCustomCat::Clear() {
+  ReleaseListedItems();
   currentItem_ = nullptr;
   if (!items_) return;
   DropIndex();
@@ -242,7 +245,31 @@ void TCustomCat::Clear() {
   items_->ForceCloseStream();
 }
 
+void TCustomCat::ListItem(TCatItem& item) {
+  if (std::find(listed_.begin(), listed_.end(), &item) != listed_.end()) return;
+  TCatCollection* owner = item.GetList();
+  listed_.push_back(&item);
+  ChangeStamp = CoreGlobals().DataVersion;
+  GetItems().InsertItem(std::unique_ptr<TCatItem>(&item));
+  item.SetList(owner);
+}
+
+void TCustomCat::ReleaseListedItems() {
+  while (!listed_.empty()) {
+    TCatItem* item = listed_.back();
+    listed_.pop_back();
+    if (currentItem_ == item) currentItem_ = nullptr;
+    const int32_t index = items_ ? items_->IndexOf(item) : -1;
+    if (index < 0) continue;
+    TCatCollection* owner = item->GetList();
+    // Owned by its own catalogue: taken out here, never freed.
+    (void)items_->Take(index).release();
+    item->SetList(owner);
+  }
+}
+
 std::vector<std::unique_ptr<TCatItem>> TCustomCat::ReleaseItems() {
+  ReleaseListedItems();
   std::vector<std::unique_ptr<TCatItem>> released;
   while (GetCount() > 0) released.push_back(DeleteItemAt(0));
   if (items_) items_->ForceCloseStream();
@@ -250,6 +277,7 @@ std::vector<std::unique_ptr<TCatItem>> TCustomCat::ReleaseItems() {
 }
 
 void TCustomCat::Reset() {
+  ReleaseListedItems();
   currentItem_ = nullptr;
   DropIndex();
   items_.reset();

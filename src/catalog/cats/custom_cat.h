@@ -25,11 +25,14 @@
 
 namespace hqz {
 
+class TCatDlg;
+class TCatManagerDlg;
 class TCompare;
 class TCustomCatItemForm0;
 class TFileVerInfo;
 class TImageList;
 class TIndCat;
+class TIntSet;
 class TObjectCollection;
 class TObjectStream;
 
@@ -100,6 +103,8 @@ class TCustomCat : public TComponent, public ICatReferrers {
   using TCatSeachEvent = std::function<void(TCustomCat& sender, uint8_t flags)>;
   using TCatCatItemEvent = std::function<void(TCustomCat& sender, TCatItem* catItem)>;
   using TBeginSQLExportEvent = std::function<void(TCustomCat& sender, bool& useDefaultProc)>;
+  // A dialog's choice: the catalogue (or the manager dialog) and the symbol chosen.
+  using TCatChangeEvent = std::function<void(TComponent& sender, const std::string& chosen)>;
   // Form: the item form of the item windows, given by the handler (not owned).
   using TGetFormEvent = std::function<void(TComponent* sender, TCatDisplayMode displayMode, TCatItem* catItem,
                                            TCustomCatItemForm0*& form)>;
@@ -154,14 +159,65 @@ class TCustomCat : public TComponent, public ICatReferrers {
   TCatCatItemEvent OnBeforeCancelEdit, OnAfterCancelEdit;
   TBeginSQLExportEvent OnBeginSQLExport;
 
-  // Set by the catalogue dialogs while they run.
+  // Set by the catalogue dialogs while they run (SetDisplayMode).
   TCatDisplayMode DisplayMode = cdmSelectItem;
+  TCatDisplayMode SavedDisplayMode = cdmSelectItem;
+  // On while a dialog's window is open on the catalogue.
+  bool DialogOpen = false;
   bool IsEditMode() const { return DisplayMode == cdmEditItems || DisplayMode == cdmEditandSelectItems; }
   bool HasInsertHandler() const { return static_cast<bool>(OnInsertItem); }
   bool HasLoadHandlers() const { return OnLoadItems || OnLoadItemsExt; }
   bool HasStoreHandler() const { return static_cast<bool>(OnStoreItems); }
   bool GetFormatEnabled() const { return FormatEnabled; }
   bool GetSortEnabled() const { return SortEnabled; }
+
+  // ---- dialogs (their entry points live beside the dialogs) ----
+  // Along the chain of linked catalogues, stopping at the first one that
+  // has the mode already.
+  void SetDisplayMode(TCatDisplayMode mode);
+  // Every catalogue of the chain keeps its mode, resp. takes the kept one back.
+  void SaveDisplayMode();
+  void RestoreDisplayMode();
+  // The dialog of the display mode: select mode the select, view, edit
+  // dialog; the edit modes the edit, select, view dialog; view mode the
+  // view, select, edit dialog; the first one set. Null without any.
+  TCatDlg* ChooseDialog() const;
+  // Not owned; each link is kept on both sides (the dialog's Cat) and
+  // cleared on both when either goes. The old dialog loses its catalogue.
+  TCatDlg* GetEditCatDlg() const { return editCatDlg_; }
+  TCatDlg* GetSelectCatDlg() const { return selectCatDlg_; }
+  TCatDlg* GetViewCatDlg() const { return viewCatDlg_; }
+  TCatManagerDlg* GetCatManagerDlg() const { return catManagerDlg_; }
+  void SetEditCatDlg(TCatDlg* dialog);
+  void SetSelectCatDlg(TCatDlg* dialog);
+  void SetViewCatDlg(TCatDlg* dialog);
+  void SetCatManagerDlg(TCatManagerDlg* dialog);
+  // The edit, view and select dialog at once, and the manager dialog.
+  void SetDialogs(TCatDlg* dialog, TCatManagerDlg* manager);
+  // The select dialog on Symbol, offering the item types (none: all); the
+  // symbol chosen, Symbol when cancelled, empty (after an error box) without
+  // a select dialog. A catalogue whose indexed catalogue holds more items
+  // hands the call to it.
+  std::string SelectItem(const std::string& symbol, const TIntSet* itemTypes);
+  // SelectItem; then OnChange with the catalogue and the choice when it
+  // differs from Symbol and is no cancel marker.
+  std::string SelectItemNotify(const std::string& symbol, const TIntSet* itemTypes, const TCatChangeEvent& onChange);
+  // The tree pop-up window on Symbol in select mode, named Owner's name, "_"
+  // and the catalogue's name (the catalogue's name alone without owner).
+  void SelectItemInTree(TComponent* owner, const std::string& symbol, const TIntSet* itemTypes,
+                        const TCatChangeEvent& onChange);
+  std::string ViewItems(const std::string& symbol, const TIntSet* itemTypes);
+  // ViewItems, after an error box when a symbol is given that no item has.
+  void ViewItem(const std::string& symbol);
+  // The edit dialog; empty without one.
+  std::string EditItems(const std::string& symbol);
+  std::string EditItemsNotify(const std::string& symbol, const TCatChangeEvent& onChange);
+  // The edit dialog embedded in Panel (a panel of the data container window).
+  std::string EditItemsInPanel(const std::string& symbol, bool saveModes, TCatItem* item, void* panel, bool flag);
+  // The edit, view and select dialog, in this order, put their open windows
+  // on Symbol (the second form also updates the windows).
+  void LocateItemInDialogs(const std::string& symbol);
+  void LocateAndUpdateInDialogs(const std::string& symbol);
 
   // ---- the program's clipboard ----
   uint32_t GetClipboardCode() const { return clipboardCode_; }
@@ -234,6 +290,13 @@ class TCustomCat : public TComponent, public ICatReferrers {
   void Reset();
   // Hands every item to the caller (their catalogue link cleared) and closes the file.
   std::vector<std::unique_ptr<TCatItem>> ReleaseItems();
+  // Lists Item, which another catalogue owns, among the own items (a
+  // catalogue to choose from): it keeps its catalogue and the list that
+  // holds it. ReleaseListedItems takes every listed item out again without
+  // freeing it; clearing or freeing the catalogue does so first.
+  void ListItem(TCatItem& item);
+  void ReleaseListedItems();
+  int32_t ListedCount() const { return static_cast<int32_t>(listed_.size()); }
   bool IsEmpty() const override;
   void Pack() override;
   // Frees every own item none of whose flag bits is in Mask.
@@ -423,7 +486,16 @@ class TCustomCat : public TComponent, public ICatReferrers {
   const ICatTypeLookUp* itemsTypeLookUp_ = nullptr;       // not owned
   const TComponent* itemsTypeLookUpComponent_ = nullptr;  // the same lookup as a component, or null
   TCustomCat* picturesCat_ = nullptr;                     // not owned
-  std::vector<TComponent*> referrers_;                    // not owned
+  TCatDlg *editCatDlg_ = nullptr, *selectCatDlg_ = nullptr, *viewCatDlg_ = nullptr;  // not owned
+  TCatManagerDlg* catManagerDlg_ = nullptr;                                          // not owned
+  // The indexed catalogue when it holds more items than this one (it takes
+  // this catalogue's pictures catalogue when it has none), else null.
+  TCustomCat* LargerIndCat();
+  // Sets Slot to Dialog keeping both sides of the link.
+  void LinkDialog(TCatDlg*& slot, TCatDlg* dialog);
+  void DialogGoing(const TComponent* dialog);
+  std::vector<TComponent*> referrers_;  // not owned
+  std::vector<TCatItem*> listed_;       // listed, owned elsewhere
   uint32_t clipboardCode_ = 0;
   struct TAuxLists {
     TCatAuxList Symbols, Producers, Types;

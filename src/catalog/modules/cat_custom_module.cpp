@@ -31,9 +31,9 @@ TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const
   return field;
 }
 
-void SetTreeDialog(TCatTreeDialogSettings& dialog, TQKDBRecord* columns) {
+void SetTreeDialog(TCatDlgTreeList& dialog, TQKDBRecord* columns) {
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
-  dialog.Dialog.SizeStored = true;
+  dialog.StoreSize = true;
   dialog.MaxDisplayTreeLevel = 0;
   dialog.QKDBColumnsRecord = columns;
   dialog.ShowUnits = true;
@@ -41,7 +41,7 @@ void SetTreeDialog(TCatTreeDialogSettings& dialog, TQKDBRecord* columns) {
   dialog.GraphPaintStyle = tlgp_Glyph;
 }
 
-void SetManagerDialog(TCatManagerDialogSettings& dialog) {
+void SetManagerDialog(TCatManagerDlg& dialog) {
   dialog.SourCaption = ToCp1250("Dostępne elementy");
   dialog.DesCaption = ToCp1250("Wybrane elementy");
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
@@ -111,6 +111,17 @@ TDM_CatCustom::TDM_CatCustom() {
   };
   cat.OnGetFormEx = ind.OnGetFormEx;
   cat.OnTabEdit = [this](TComponent*) { CatTabEdit(); };
+  catDlg_.SetName("CatDlg");
+  indCatDlg_.SetName("IndCatDlg");
+  catManDlg_.SetName("CatManDlg");
+  indCatManDlg_.SetName("IndCatManDlg");
+  cat.SetEditCatDlg(&catDlg_);
+  cat.SetViewCatDlg(&catDlg_);
+  cat.SetSelectCatDlg(&catDlg_);
+  cat.SetCatManagerDlg(&catManDlg_);
+  ind.SetViewCatDlg(&indCatDlg_);
+  ind.SetSelectCatDlg(&indCatDlg_);
+  ind.SetCatManagerDlg(&indCatManDlg_);
 
   record_ = CreateComponent<TQKDBRecord>("R_CatItem");
   TPropertyStringField& symbol =

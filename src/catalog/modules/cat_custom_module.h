@@ -121,10 +121,10 @@ class TDM_CatCustom : public TCatDataModule {
   // ---- components ----
   TCat& Cat() const { return *cat_; }
   TIndCat& IndCat() const { return *indCat_; }
-  TCatTreeDialogSettings& CatDlg() { return catDlg_; }
-  TCatTreeDialogSettings& IndCatDlg() { return indCatDlg_; }
-  TCatManagerDialogSettings& CatManDlg() { return catManDlg_; }
-  TCatManagerDialogSettings& IndCatManDlg() { return indCatManDlg_; }
+  TCatDlgTreeList& CatDlg() { return catDlg_; }
+  TCatDlgTreeList& IndCatDlg() { return indCatDlg_; }
+  TCatManagerDlg& CatManDlg() { return catManDlg_; }
+  TCatManagerDlg& IndCatManDlg() { return indCatManDlg_; }
   TQKDBRecord& R_CatItem() const { return *record_; }
   TQKDBRecord& CatTreeList() const { return *treeList_; }
   TQKFieldContainer& PFC_Symbol() const { return *pfcSymbol_; }
@@ -165,8 +165,8 @@ class TDM_CatCustom : public TCatDataModule {
   TPropertyLookUpField* typ_ = nullptr;
   TPropertyBooleanField *needOrder_ = nullptr, *removed_ = nullptr, *visible_ = nullptr, *predefinied_ = nullptr,
                         *recommended_ = nullptr, *isDefault_ = nullptr;
-  TCatTreeDialogSettings catDlg_, indCatDlg_;
-  TCatManagerDialogSettings catManDlg_, indCatManDlg_;
+  TCatDlgTreeList catDlg_, indCatDlg_;
+  TCatManagerDlg catManDlg_, indCatManDlg_;
   TImageList glyphs_;
   bool openedAsSystem_ = false;
   // The fields CatGetFormEx made read-only for an item that is not edited

@@ -1,16 +1,15 @@
 #pragma once
 // What the catalogue modules reach of the windows and of later subsystems:
-// the item forms and their factory, the settings the modules give their
-// dialogs, the drawing editor's block record and block drawing, and the
-// producers' catalogue. The windows and those subsystems install them;
-// tests install their own.
+// the item forms and their factory, the drawing editor's block record and
+// block drawing, and the producers' catalogue. The windows and those
+// subsystems install them; tests install their own.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_dlg_tree_list.h"
+#include "catalog/dialogs/cat_manager_dlg.h"
 #include "core/drawing/canvas.h"
 
 namespace hqz {
@@ -42,58 +41,6 @@ class ICatItemForms {
 
  protected:
   ~ICatItemForms() = default;
-};
-
-// The options of the catalogue windows, bit n for option n.
-enum TCatDisplayOption : uint8_t {
-  voDKManBtn,
-  voOpenBtn,
-  voSaveBtn,
-  voInfoItemBtn,
-  voSelctBtn,
-  voSortBtn,
-  voFormatBtn,
-  voInfoProdBtn,
-  voSelProd,
-  voSeltyp,
-  voProd,
-  voSearch,
-  voDontChangeFormDisplayMode,
-  voHideDisabledCommands,
-};
-using TCatDisplayOptions = uint16_t;
-constexpr TCatDisplayOptions CatDisplayOptions(std::initializer_list<TCatDisplayOption> options) {
-  TCatDisplayOptions set = 0;
-  for (TCatDisplayOption o : options) set = static_cast<TCatDisplayOptions>(set | (1u << o));
-  return set;
-}
-
-// How a tree list paints the graphics of its rows.
-enum TTreeListGraphPaintStyle : uint8_t { tlgp_None, tlgp_Glyph };
-
-// What a module tells the dialog of a catalogue: the catalogue dialog's
-// settings (given to ICatEditItemsDialog) and those of its tree list.
-struct TCatTreeDialogSettings {
-  TCatDialogSettings Dialog;
-  TCatDisplayOptions Options = 0;
-  int32_t MaxDisplayTreeLevel = 0;
-  // The columns of the tree list (not owned).
-  TCustomQKDBRecord* QKDBColumnsRecord = nullptr;
-  bool ShowUnits = false;
-  bool DragEnabled = true;
-  TTreeListGraphPaintStyle GraphPaintStyle = tlgp_None;
-};
-
-// What a module tells the manager dialog of a catalogue (choosing several
-// items into a list).
-struct TCatManagerDialogSettings {
-  std::string Caption, SourCaption, DesCaption;
-  int32_t HelpContext = 0;
-  TCatDisplayOptions Options =
-      CatDisplayOptions({voOpenBtn, voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
-  // Most items chosen at once; 0: no limit.
-  int32_t SelNoLimit = 0;
-  bool StoreSize = false;
 };
 
 struct TCatModuleHooks {

@@ -1,6 +1,5 @@
 #include "catalog/modules/cat_module_variants.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
 #include "core/base/codepage.h"
 #include "core/utilities_startup.h"
@@ -102,9 +101,13 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   catPictures_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) {
     form = nullptr;
   };
-  catPicturesDlg_.Dialog.ListCaption = ToCp1250("Obrazki");
+  catPicturesDlg_.ListCaption = ToCp1250("Obrazki");
   catPicturesDlg_.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
-  catPicturesDlg_.Dialog.SizeStored = true;
+  catPicturesDlg_.StoreSize = true;
+  catPicturesDlg_.SetName("CatPicturesDlg");
+  catPictures_->SetEditCatDlg(&catPicturesDlg_);
+  catPictures_->SetViewCatDlg(&catPicturesDlg_);
+  catPictures_->SetSelectCatDlg(&catPicturesDlg_);
 
   TPropertyStringField& picture = *(pictureSymbol_ = CreateComponent<TPropertyStringField>("PF_PictureSymbol"));
   picture.SetCaption(ToCp1250("Symbol rysunku"));
@@ -220,8 +223,9 @@ void TDM_CatCustomWithPic::CatPicturesMeasureCatItem(int32_t& height) { height =
 
 void TDM_CatCustomWithPic::PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                                     const std::string& text) {
-  const std::string chosen = CatEditItems(*catPictures_, catPicturesDlg_.Dialog, text);
-  if (chosen != text && chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, {});
+  catPictures_->EditItemsNotify(text, [&sender, &onSetText](TComponent&, const std::string& chosen) {
+    if (onSetText) onSetText(&sender, chosen, {});
+  });
 }
 
 // ---- blocks ----
@@ -236,9 +240,13 @@ TDM_CatCustomWithBloAndPic::TDM_CatCustomWithBloAndPic() {
   catBlocks_->AllowDuplicates = true;
   // CatBlocksGetFormEx: blocks have no item form.
   catBlocks_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) { form = nullptr; };
-  catBlocksDlg_.Dialog.ListCaption = ToCp1250("Bloki");
+  catBlocksDlg_.ListCaption = ToCp1250("Bloki");
   catBlocksDlg_.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
-  catBlocksDlg_.Dialog.SizeStored = true;
+  catBlocksDlg_.StoreSize = true;
+  catBlocksDlg_.SetName("CatBlocksDlg");
+  catBlocks_->SetEditCatDlg(&catBlocksDlg_);
+  catBlocks_->SetViewCatDlg(&catBlocksDlg_);
+  catBlocks_->SetSelectCatDlg(&catBlocksDlg_);
   IndCat().SetPicturesCat(nullptr);
 }
 

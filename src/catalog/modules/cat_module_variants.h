@@ -68,7 +68,7 @@ class TDM_CatCustomWithPic : public TDM_CatCustomWithDoc {
 
   TCat& CatPictures() const { return *catPictures_; }
   TIndCat& IndCatPictures() const { return *indCatPictures_; }
-  TCatTreeDialogSettings& CatPicturesDlg() { return catPicturesDlg_; }
+  TCatDlg& CatPicturesDlg() { return catPicturesDlg_; }
   TPropertyStringField& PF_PictureSymbol() const { return *pictureSymbol_; }
 
  protected:
@@ -87,7 +87,7 @@ class TDM_CatCustomWithPic : public TDM_CatCustomWithDoc {
   TCat* catPictures_ = nullptr;        // owned as a component
   TIndCat* indCatPictures_ = nullptr;  // owned as a component
   TPropertyStringField* pictureSymbol_ = nullptr;
-  TCatTreeDialogSettings catPicturesDlg_;
+  TCatDlg catPicturesDlg_;
 };
 
 class TDM_CatCustomWithBloAndPic : public TDM_CatCustomWithPic {
@@ -104,12 +104,12 @@ class TDM_CatCustomWithBloAndPic : public TDM_CatCustomWithPic {
 
   TCat& CatBlocks() const { return *catBlocks_; }
   TIndCat& IndCatBlocks() const { return *indCatBlocks_; }
-  TCatTreeDialogSettings& CatBlocksDlg() { return catBlocksDlg_; }
+  TCatDlg& CatBlocksDlg() { return catBlocksDlg_; }
 
  private:
   TCat* catBlocks_ = nullptr;        // owned as a component
   TIndCat* indCatBlocks_ = nullptr;  // owned as a component
-  TCatTreeDialogSettings catBlocksDlg_;
+  TCatDlg catBlocksDlg_;
 };
 
 // The name of a file beside a catalogue file: the catalogue file's name

@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/gui/qt_canvas.h"
 #include "core/stream/object_stream.h"
 
 namespace hqz {
 
-TF_CatItemsList::TF_CatItemsList(QWidget* owner, TCustomCat& cat, const TCatDialogSettings& settings,
+TF_CatItemsList::TF_CatItemsList(QWidget* owner, TCustomCat& cat, const std::string& listCaption,
                                  const std::string& symbol)
     : QDialog(owner), cat_(cat) {
   setObjectName("F_CatItemsList");
@@ -34,7 +33,7 @@ TF_CatItemsList::TF_CatItemsList(QWidget* owner, TCustomCat& cat, const TCatDial
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(ToQString(settings.ListCaption), this));
+  layout->addWidget(new QLabel(ToQString(listCaption), this));
   layout->addWidget(list_);
   layout->addWidget(buttons);
 }

@@ -11,12 +11,11 @@ class QPushButton;
 namespace hqz {
 
 class TCustomCat;
-struct TCatDialogSettings;
 
 class TF_CatItemsList : public QDialog {
   Q_OBJECT
  public:
-  TF_CatItemsList(QWidget* owner, TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol);
+  TF_CatItemsList(QWidget* owner, TCustomCat& cat, const std::string& listCaption, const std::string& symbol);
 
   QListWidget* LB_Items() const { return list_; }
   QPushButton* Btn_OK() const { return okButton_; }

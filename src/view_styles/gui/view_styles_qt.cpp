@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_lookup.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "core/gui/window_helpers.h"
 #include "view_styles/cat_styles.h"
 #include "view_styles/gui/cat_items_dialog.h"
@@ -27,14 +28,27 @@ class TQtStyleItemEditDialog : public IStyleItemEditDialog {
   }
 };
 
-class TQtCatEditItemsDialog : public ICatEditItemsDialog {
+// The catalogue windows until they come: the catalogue window is the plain
+// list of items; the other windows do not open.
+class TQtCatWindows : public ICatWindows {
  public:
-  std::string EditItems(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol) override {
-    TF_CatItemsList dialog(DialogOwner(), cat, settings, symbol);
-    if (dialog.exec() != QDialog::Accepted) return kCatDialogCancelled;
-    const std::string chosen = dialog.ChosenSymbol();
-    return chosen.empty() ? std::string(kCatDialogCancelled) : chosen;
+  TCatWindowResult RunCatWindow(const TCatWindowRequest& request) override {
+    TF_CatItemsList dialog(DialogOwner(), *request.Cat, request.ListCaption, request.Symbol);
+    const std::string chosen = dialog.exec() == QDialog::Accepted ? dialog.ChosenSymbol() : std::string();
+    if (chosen.empty()) return {kCatWindowCancel, kCatDialogCancelled};
+    return {kCatWindowOk, chosen};
   }
+  TCatWindowResult RunCatManagerWindow(const TCatManagerWindowRequest&) override { return {}; }
+  void ShowTreePopUp(const std::string&, TCustomCat&, const std::string&, const TIntSet*,
+                     const TCustomCat::TCatChangeEvent&) override {}
+  bool InDataContainer(void*) override { return false; }
+  void ShowItemInfoContainer(TComponent*, TCustomCat&, TCustomCatItemForm0&) override {}
+  int32_t RunItemEditContainer(TComponent*, TCustomCat&, TCustomCatItemForm0&, TCatItem&, TCatItem*) override {
+    return 0;
+  }
+  void DropDown(void*, TCustomLookUp&, const TSetTextEvent&) override {}
+  void PopUpLookUpList(void*, std::unique_ptr<TCatLookUp>, TReturnStr, const std::string&, const std::string&,
+                       const TSetTextEvent&) override {}
 };
 
 TQtStyleItemEditDialog& EditDialog() {
@@ -42,9 +56,9 @@ TQtStyleItemEditDialog& EditDialog() {
   return dialog;
 }
 
-TQtCatEditItemsDialog& ItemsDialog() {
-  static TQtCatEditItemsDialog dialog;
-  return dialog;
+TQtCatWindows& CatWindowsQt() {
+  static TQtCatWindows windows;
+  return windows;
 }
 
 }  // namespace
@@ -52,11 +66,11 @@ TQtCatEditItemsDialog& ItemsDialog() {
 void StartViewStylesQt() {
   StartViewStyles();
   InstallStyleItemEditDialog(&EditDialog());
-  InstallCatEditItemsDialog(&ItemsDialog());
+  InstallCatWindows(&CatWindowsQt());
 }
 
 void StopViewStylesQt() {
-  InstallCatEditItemsDialog(nullptr);
+  InstallCatWindows(nullptr);
   InstallStyleItemEditDialog(nullptr);
   StopViewStyles();
 }

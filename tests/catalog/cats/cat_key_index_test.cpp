@@ -85,3 +85,33 @@ TEST_F(TCatalogTest, LookUpsStayRightWhileItemsComeGoAndChangeTheirKeys) {
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+
+// A catalogue to choose from lists items another one owns: they keep their
+// catalogue and their list, renames still reach their owner, and letting
+// go or freeing the listing catalogue frees none of them.
+TEST_F(TCatalogTest, AListedItemStaysItsOwnersItem) {
+  TCat owner;
+  TCatItem& a = *owner.GetItemAt(owner.InsertItem(MakeItem("A")));
+  owner.InsertItem(MakeItem("B"));
+  auto listing = std::make_unique<TCat>();
+  for (int32_t i = 0; i < owner.GetCount(); ++i) listing->ListItem(*owner.GetItemAt(i));
+  listing->ListItem(a);
+  EXPECT_EQ(listing->GetCount(), 2);
+  EXPECT_EQ(listing->FindBySymbol("A"), &a);
+  EXPECT_EQ(a.GetCat(), &owner);
+  a.SetSymbol("A2");
+  EXPECT_EQ(owner.FindBySymbol("A2"), &a);
+  listing->ReleaseListedItems();
+  EXPECT_EQ(listing->GetCount(), 0);
+  listing->ListItem(a);
+  listing->Clear();
+  EXPECT_EQ(owner.GetCount(), 2);
+  listing->ListItem(a);
+  listing.reset();
+  EXPECT_EQ(owner.FindBySymbol("A2"), &a);
+  EXPECT_EQ(a.GetCat(), &owner);
+}
+
+}  // namespace hqz::test

@@ -50,7 +50,7 @@ TEST_F(TModuleTest, TheModuleAsBuilt) {
   EXPECT_EQ(module->TD_CatItems().GetRowMask(), 268435455);
   EXPECT_EQ(module->CatManDlg().SelNoLimit, 48);
   EXPECT_EQ(module->CatDlg().QKDBColumnsRecord, &module->CatTreeList());
-  EXPECT_EQ(module->CatPicturesDlg().Dialog.ListCaption, ToCp1250("Obrazki"));
+  EXPECT_EQ(module->CatPicturesDlg().ListCaption, ToCp1250("Obrazki"));
   EXPECT_EQ(module->CatBlocks().Caption, ToCp1250("Bloki"));
   EXPECT_EQ(module->IndCat().GetPicturesCat(), nullptr);
   EXPECT_EQ(cat.GetPicturesCat(), &module->CatPictures());

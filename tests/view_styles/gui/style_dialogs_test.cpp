@@ -96,7 +96,7 @@ TEST_F(StyleDialogsTest, CancelClosesWhateverTheSymbol) {
 
 TEST_F(StyleDialogsTest, TheCatalogueDialogListsTheSymbolsAndStartsOnThePreset) {
   TCat& cat = module->CatViewFormatStyle();
-  TF_CatItemsList dialog(nullptr, cat, module->CatDlgViewFormatStyle(), "format");
+  TF_CatItemsList dialog(nullptr, cat, module->CatDlgViewFormatStyle().ListCaption, "format");
   ASSERT_EQ(dialog.LB_Items()->count(), 2);
   EXPECT_EQ(dialog.LB_Items()->item(0)->text(), "Druk");  // sorted
   EXPECT_EQ(dialog.LB_Items()->currentRow(), 1);
@@ -104,7 +104,7 @@ TEST_F(StyleDialogsTest, TheCatalogueDialogListsTheSymbolsAndStartsOnThePreset) 
   dialog.LB_Items()->setCurrentRow(0);
   EXPECT_EQ(dialog.ChosenSymbol(), "Druk");
 
-  TF_CatItemsList none(nullptr, cat, module->CatDlgViewFormatStyle(), "");
+  TF_CatItemsList none(nullptr, cat, module->CatDlgViewFormatStyle().ListCaption, "");
   EXPECT_EQ(none.ChosenSymbol(), "");
   EXPECT_FALSE(none.Btn_OK()->isEnabled());
 }

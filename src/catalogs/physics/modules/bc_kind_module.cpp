@@ -48,6 +48,11 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   catPictures_ = CreateComponent<TCat>("CatPictures");
   cat_->SetIndCat(indCat_);
   catPictures_->SetIndCat(indCatPictures_);
+  cat_->SetDialogs(&CatDlg, &CatManDlg);
+  indCat_->SetViewCatDlg(&IndCatDlg);
+  indCat_->SetSelectCatDlg(&IndCatDlg);
+  indCat_->SetCatManagerDlg(&IndCatManDlg);
+  catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
   catPictures_->Caption = ToCp1250("Przegrody - Obrazki");
   catPictures_->ImageIndex = 64;
   catPictures_->SetTabImageIndex(64);
@@ -60,9 +65,9 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   catPictures_->FilterIndex = 2;
   catPictures_->AllowEmptySymbols = true;
   catPictures_->AllowDuplicates = false;
-  CatPicturesDlg.Dialog.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
-  CatPicturesDlg.Dialog.SizeStored = true;
+  CatPicturesDlg.StoreSize = true;
 
   indCat_->OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool getData) {
     CatItemSelChange(sender, item, getData);
@@ -133,14 +138,14 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   PF2_U = result("PF2_U", "Współczynnik przenikania ciepła U", "U", "Współczynnik przenikania ciepła U, [W/m2·K].",
                  "W/m!+2!=·K", "U");
 
-  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->Dialog.SizeStored = true;
+  for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->StoreSize = true;
     dlg->MaxDisplayTreeLevel = 0;
     dlg->QKDBColumnsRecord = treeList_;
     dlg->DragEnabled = false;
     dlg->GraphPaintStyle = tlgp_Glyph;
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
     dlg->Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
     dlg->SelNoLimit = 48;
     dlg->StoreSize = true;
@@ -234,7 +239,8 @@ void TDM_CatBCKind::CheckCurrentItem() {
 }
 
 void TDM_CatBCKind::CurrentItemChanged() {
-  ItemChanged(CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
+  ItemChanged(
+      CurrentItem(), [this] { CheckCurrentItem(); }, [this] { RefreshItemViews(); });
 }
 
 void TDM_CatBCKind::RecalcCurrentItem() {

@@ -87,8 +87,9 @@ class TDM_CatBCKind : public TCatDataModule {
   TIndCat& IndCatPictures() const { return *indCatPictures_; }
   TQKDBRecord& R_CatItem() const { return *record_; }
   TQKDBRecord& R_TreeList() const { return *treeList_; }
-  TCatTreeDialogSettings CatDlg, IndCatDlg, CatPicturesDlg;
-  TCatManagerDialogSettings CatManDlg, IndCatManDlg;
+  TCatDlgTreeList CatDlg, IndCatDlg;
+  TCatDlg CatPicturesDlg;
+  TCatManagerDlg CatManDlg, IndCatManDlg;
   TPropertyStringField *PF2_Symbol = nullptr, *PF2_Description = nullptr;
   TPropertyFloatField *PF2_D = nullptr, *PF2_U = nullptr;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_multilayer.h"
@@ -12,6 +13,7 @@
 #include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/collections/int_set.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
@@ -53,15 +55,16 @@ TDM_CatBCMultyLayer::TDM_CatBCMultyLayer(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   cat.FilterIndex = 2;
   cat.OpenTitle = ToCp1250("Otwórz przegrody wielowarstwowe");
   cat.StoreTitle = ToCp1250("Zachowaj przegrody wielowarstwowe");
-  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole przegród wielowarstwowych");
+  for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->ListCaption = ToCp1250("Symbole przegród wielowarstwowych");
     dlg->Options = CatDisplayOptions({voSelProd, voSeltyp});
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
     dlg->Caption = ToCp1250("Zestaw przegród wielowarstwowych");
     dlg->SourCaption = ToCp1250("Dostępne przegrody wielowarstwowe");
     dlg->DesCaption = ToCp1250("Wybrane przegrody wielowarstwowe");
   }
+  BuildPickerCatalogues();
   BuildRecord();
   BuildLayerTables();
   BuildChartRecord();
@@ -75,8 +78,91 @@ TDM_CatBCMultyLayer::TDM_CatBCMultyLayer(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
 }
 
 TDM_CatBCMultyLayer::~TDM_CatBCMultyLayer() {
+  // The components listed belong to the project's catalogue.
+  catForSelect_->ReleaseListedItems();
+  nextCatForSelect_->ReleaseListedItems();
   if (BC().MultilayerModule == this) BC().MultilayerModule = nullptr;
   if (PhysicsGlobals().MultilayerBCRecord == &R_CatItem()) PhysicsGlobals().MultilayerBCRecord = nullptr;
+}
+
+void TDM_CatBCMultyLayer::BuildPickerCatalogues() {
+  for (const char* name : {"CatForSelect", "NextCatForSelect"}) {
+    TCat& cat = *CreateComponent<TCat>(name);
+    cat.ImageIndex = 3;
+    cat.SetTabImageIndex(3);
+    cat.SearchEx = false;
+    cat.AllowEmptySymbols = false;
+    cat.AllowDuplicates = false;
+    (catForSelect_ ? nextCatForSelect_ : catForSelect_) = &cat;
+  }
+  catForSelect_->SetImages(Cat().GetImages());
+  TCatDlgTreeList& dialog = CatForSelectDlgTreeList;
+  dialog.SetName("CatForSelectDlgTreeList");
+  dialog.Options = CatDisplayOptions({voInfoProdBtn, voSelProd, voSeltyp, voProd});
+  dialog.StoreSize = false;
+  dialog.MaxDisplayTreeLevel = 0;
+  dialog.QKDBColumnsRecord = &R_TreeList();
+  dialog.DragEnabled = false;
+  dialog.GraphPaintStyle = tlgp_Glyph;
+  catForSelect_->SetViewCatDlg(&dialog);
+  catForSelect_->SetSelectCatDlg(&dialog);
+
+  const auto lookUp = [this](const char* name, std::span<const int32_t> typs) {
+    auto* sub = CreateComponent<TSubLookUp>(std::string("SLUp_") + name);
+    // The set is kept as given: the sub-lookup has no parent to narrow it.
+    for (int32_t typ : typs) sub->GetSubSet().Include(typ);
+    auto* cat = CreateComponent<TCatLookUp>(name);
+    cat->SetCat(&Cat());
+    cat->SetSubLookUp(sub);
+    return cat;
+  };
+  CLUp_SZ = lookUp("CLUp_SZ", WallTypesForFloor);
+  CLUp_SZG = lookUp("CLUp_SZG", WallAtGroundTypes);
+  CLUp_PGPiw = lookUp("CLUp_PGPiw", FloorTypesForWall);
+}
+
+namespace {
+
+// The component types an adjacent-component field offers and accepts.
+std::span<const int32_t> AdjacentTypes(const TDM_CatBCMultyLayer& module, const TCustomQKField& field) {
+  if (&field == module.PF_SZOnPGDisplaySymbol) return WallTypesForFloor;
+  if (&field == module.PF_SZGOnPGPiwDisplaySymbol) return WallAtGroundTypes;
+  return FloorTypesForWall;
+}
+
+}  // namespace
+
+void TDM_CatBCMultyLayer::SetAdjacentCat(TCustomCat* cat) {
+  for (TPropertyStringField* field : {PF_SZOnPGDisplaySymbol, PF_SZGOnPGPiwDisplaySymbol, PF_PGPiwBySZGDisplaySymbol})
+    field->SetCat(cat);
+  for (TCatLookUp* lookUp : {CLUp_SZ, CLUp_SZG, CLUp_PGPiw}) lookUp->SetCat(cat);
+}
+
+void TDM_CatBCMultyLayer::FillCatForSelect() {
+  catForSelect_->ReleaseListedItems();
+  nextCatForSelect_->ReleaseListedItems();
+  catForSelect_->SetLinkedCat(nullptr);
+  auto* source = dynamic_cast<TCustomCat*>(PF_SZOnPGDisplaySymbol->GetCat());
+  if (!source) return;
+  catForSelect_->Caption = source->Caption;
+  catForSelect_->ImageIndex = source->ImageIndex;
+  catForSelect_->SetItemsTypeLookUp(source->GetItemsTypeLookUp());
+  for (int32_t i = 0; i < source->GetCount(); ++i) catForSelect_->ListItem(*source->GetItemAt(i));
+}
+
+void TDM_CatBCMultyLayer::PickAdjacent(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
+                                       const std::string& text) {
+  FillCatForSelect();
+  TIntSet typs;
+  for (int32_t typ : AdjacentTypes(*this, sender)) typs.Include(typ);
+  const std::string chosen = catForSelect_->SelectItem(text, &typs);
+  if (!chosen.empty() && chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, "");
+}
+
+void TDM_CatBCMultyLayer::ClearCats() {
+  catForSelect_->ReleaseListedItems();
+  nextCatForSelect_->ReleaseListedItems();
+  TDM_CatBCKind::ClearCats();
 }
 
 void TDM_CatBCMultyLayer::BuildRecord() {
@@ -170,26 +256,17 @@ void TDM_CatBCMultyLayer::BuildRecord() {
       AdjacentSymbolCheckText(sender, showErrMsg, validateStrict, text, res, useDefaultProc);
     };
     const TQKHelpEvent pick = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
-                                     const std::string& text) {
-      if (!Picker) return;
-      const std::span<const int32_t> typs =
-          &sender == PF_SZOnPGDisplaySymbol       ? std::span<const int32_t>(WallTypesForFloor)
-          : &sender == PF_SZGOnPGPiwDisplaySymbol ? std::span<const int32_t>(WallAtGroundTypes)
-                                                  : std::span<const int32_t>(FloorTypesForWall);
-      const std::string chosen = Picker->SelectComponent(text, typs);
-      if (!chosen.empty() && onSetText) onSetText(&sender, chosen, "");
-    };
+                                     const std::string& text) { PickAdjacent(sender, onSetText, text); };
     f->OnHelp = pick;
     f->OnPullDown = [pick](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
                            int32_t, int32_t, int32_t, int32_t) { pick(sender, onSetText, text); };
     return f;
   };
-  PF_SZOnPGDisplaySymbol =
-      adjacent("PF_SZOnPGDisplaySymbol", "Ściana przy podłodze", "SZOnPGDisplaySymbol", BC().SLUp_SZAndSZG);
+  PF_SZOnPGDisplaySymbol = adjacent("PF_SZOnPGDisplaySymbol", "Ściana przy podłodze", "SZOnPGDisplaySymbol", CLUp_SZ);
   PF_SZGOnPGPiwDisplaySymbol =
-      adjacent("PF_SZGOnPGPiwDisplaySymbol", "Ściana przy podłodze", "SZGOnPGPiwDisplaySymbol", BC().SLUp_SZG);
+      adjacent("PF_SZGOnPGPiwDisplaySymbol", "Ściana przy podłodze", "SZGOnPGPiwDisplaySymbol", CLUp_SZG);
   PF_PGPiwBySZGDisplaySymbol =
-      adjacent("PF_PGPiwBySZGDisplaySymbol", "Podłoga przy ścianie", "PGPiwBySZGDisplaySymbol", BC().SLUp_PGPiw);
+      adjacent("PF_PGPiwBySZGDisplaySymbol", "Podłoga przy ścianie", "PGPiwBySZGDisplaySymbol", CLUp_PGPiw);
 
   const auto insulation = [&](const char* name, const char* caption, const char* property, const char* hintPic) {
     auto* f = CreateComponent<TPropertyStringField>(name);
@@ -349,7 +426,7 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
   PF_DrawInSd = flag("PF_DrawInSd", "Wykres w skali S!-d!+", false);
   // Each curve switch enables the switch of its values.
   for (const auto& pair : {std::pair{PF_ShowTOnP, PF_ShowTValuesP}, std::pair{PF_ShowPsOnP, PF_ShowPSValuesP},
-                            std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
+                           std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
     auto* curve = pair.first;
     auto* values = pair.second;
     curve->OnChange = [curve, values](TCustomQKField&) { values->SetEnabled(curve->GetAsBoolean()); };
@@ -448,10 +525,7 @@ void TDM_CatBCMultyLayer::AdjacentSymbolCheckText(TCustomQKField& sender, bool s
     if (!found && PhysicsGlobals().FindComponent) found = PhysicsGlobals().FindComponent(text);
     if (found) {
       const bool floorField = &sender == PF_PGPiwBySZGDisplaySymbol;
-      const std::span<const int32_t> typs = &sender == PF_SZOnPGDisplaySymbol
-                                                ? std::span<const int32_t>(WallTypesForFloor)
-                                            : floorField ? std::span<const int32_t>(FloorTypesForWall)
-                                                         : std::span<const int32_t>(WallAtGroundTypes);
+      const std::span<const int32_t> typs = AdjacentTypes(*this, sender);
       const int32_t typ = found->GetTyp();
       if (InTyps(typ, typs) && !found->IsMultilayer()) {
         CheckResult().SetMessageId(fvkString, floorField ? kMsgStandardFloorForWall : kMsgStandardWallForFloor, {text});

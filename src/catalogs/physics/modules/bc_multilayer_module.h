@@ -6,9 +6,9 @@
 // resistances, and the inputs of the component's temperature and
 // vapour-pressure diagram (R_TPChart).
 #include <cstdint>
-#include <span>
 #include <string>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/modules/bc_kind_module.h"
 #include "records/binding/field.h"
 
@@ -22,17 +22,6 @@ class TPropertyBooleanField;
 class TPropertyLookUpField;
 class TQKFieldContainer;
 class TQKFieldsGroup;
-
-// Chooses a project component for an adjacent-component field: the
-// picker's dialog on the field's text, offering the types given; the
-// symbol chosen, or empty when none. The catalogue windows install it.
-class IBCComponentPicker {
- public:
-  virtual std::string SelectComponent(const std::string& text, std::span<const int32_t> typs) = 0;
-
- protected:
-  ~IBCComponentPicker() = default;
-};
 
 class TDM_CatBCMultyLayer : public TDM_CatBCKind {
   HQZ_CLASS(TDM_CatBCMultyLayer)
@@ -70,7 +59,28 @@ class TDM_CatBCMultyLayer : public TDM_CatBCKind {
   // The record of the material layers both tables show (the material
   // module's R_MatLayer; not owned).
   void SetLayerRecord(TCustomQKDBRecord* record);
-  IBCComponentPicker* Picker = nullptr;  // not owned
+
+  // ---- the adjacent components ----
+  // The catalogue of the three adjacent-component fields and of their
+  // look-ups (the project's multilayer catalogue; not owned).
+  void SetAdjacentCat(TCustomCat* cat);
+  // The picker's catalogues: CatForSelect lists the components of the
+  // adjacent fields' catalogue to choose from; NextCatForSelect is the one
+  // the project's module chains behind it.
+  TCat& CatForSelect() const { return *catForSelect_; }
+  TCat& NextCatForSelect() const { return *nextCatForSelect_; }
+  TCatDlgTreeList CatForSelectDlgTreeList;
+  // The look-ups of the three fields: their catalogue's components of the
+  // field's types (WallTypesForFloor, WallAtGroundTypes, FloorTypesForWall).
+  TCatLookUp *CLUp_SZ = nullptr, *CLUp_SZG = nullptr, *CLUp_PGPiw = nullptr;
+  // Both picker catalogues release their items (they are not freed);
+  // CatForSelect takes the caption and images of the adjacent fields'
+  // catalogue and lists every component of it, with nothing chained behind.
+  void FillCatForSelect();
+  // The picker of a field: CatForSelect filled, then its select dialog on
+  // Text offering the field's types; the symbol chosen goes to OnSetText.
+  void PickAdjacent(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text);
+  void ClearCats() override;
 
   // ---- R_CatItem ----
   TPropertyLookUpField *PF_HumCond = nullptr, *PF_Typ = nullptr;
@@ -120,6 +130,8 @@ class TDM_CatBCMultyLayer : public TDM_CatBCKind {
 
   TDBTabData *layers_ = nullptr, *roofLayers_ = nullptr;  // owned as components
   TQKDBRecord *chart_ = nullptr, *params_ = nullptr, *cross_ = nullptr;
+  TCat *catForSelect_ = nullptr, *nextCatForSelect_ = nullptr;  // owned as components
+  void BuildPickerCatalogues();
 };
 
 }  // namespace hqz

@@ -1,6 +1,5 @@
 #include "catalogs/physics/modules/bc_standard_module.h"
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -28,11 +27,11 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   cat.FilterIndex = 2;
   cat.OpenTitle = ToCp1250("Otwórz typowe przegrody");
   cat.StoreTitle = ToCp1250("Zachowaj typowe przegrody");
-  for (TCatTreeDialogSettings* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole typowych przegród");
+  for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
+    dlg->ListCaption = ToCp1250("Symbole typowych przegród");
     dlg->Options = CatDisplayOptions({voSeltyp, voProd});
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg, &IndCatManDlg}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
     dlg->Caption = ToCp1250("Zestaw typowych przegród");
     dlg->SourCaption = ToCp1250("Dostępne typowe przegrody");
     dlg->DesCaption = ToCp1250("Wybrane typowe przegrody");
@@ -90,8 +89,9 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
 
 void TDM_CatBCStandard::PF_PictureSymbolPullDown(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                                  const std::string& text) {
-  const std::string chosen = CatEditItems(CatPictures(), CatPicturesDlg.Dialog, text);
-  if (chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, "");
+  CatPictures().EditItemsNotify(text, [&sender, &onSetText](TComponent&, const std::string& chosen) {
+    if (onSetText) onSetText(&sender, chosen, "");
+  });
 }
 
 TDM_CatBCStandard::~TDM_CatBCStandard() {

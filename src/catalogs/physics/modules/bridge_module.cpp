@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/base/catalog_globals.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/collections/int_set.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -166,10 +167,10 @@ bool TDM_CatThermalBridge::CheckDefaultBridge(const std::string& text, int32_t r
 }
 
 std::string TDM_CatThermalBridge::SelectDefaultBridge(const std::string& text, int32_t rowTyp) {
-  TCatDialogSettings& settings = CatDlg().Dialog;
-  const std::string chosen = Seams().TypedDialog ? Seams().TypedDialog->SelectItemOfTypes(
-                                                       Cat(), settings, text, {kBridgeTypNotCalculated, rowTyp})
-                                                 : CatEditItems(Cat(), settings, text);
+  TIntSet types;
+  types.Include(kBridgeTypNotCalculated);
+  types.Include(rowTyp);
+  const std::string chosen = Cat().SelectItem(text, &types);
   if (chosen == kCatDialogCancelled) return text;
   TCheckResult& result = CheckResult();
   if (!CheckDefaultBridge(chosen, rowTyp, result)) {

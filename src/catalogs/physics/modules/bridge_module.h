@@ -43,21 +43,8 @@ class IPictureCatList {
   ~IPictureCatList() = default;
 };
 
-// The catalogue dialog that offers only the items of some types; answers
-// the symbol chosen or kCatDialogCancelled. Installed by the catalogue
-// windows; none: the catalogue's plain dialog, whose choice is checked.
-class ITypedCatDialog {
- public:
-  virtual std::string SelectItemOfTypes(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol,
-                                        const std::vector<int32_t>& types) = 0;
-
- protected:
-  ~ITypedCatDialog() = default;
-};
-
 struct TThermalBridgeSeams {
   IPictureCatList* PictureCats = nullptr;  // not owned
-  ITypedCatDialog* TypedDialog = nullptr;  // not owned
 };
 TThermalBridgeSeams& ThermalBridgeSeams();
 // Back to none (tests).

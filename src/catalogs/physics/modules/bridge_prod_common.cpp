@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "catalog/dialogs/cat_windows.h"
 #include "core/base/codepage.h"
 #include "core/text/text_utils.h"
 #include "records/lookups/lookup_item.h"
@@ -30,12 +31,14 @@ TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol) {
   return item && item->IsBlockItem() ? item : nullptr;
 }
 
-std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol) {
+std::string RunCatDialog(TCustomCat& cat, TCatDisplayMode mode, const std::string& symbol) {
   struct TResetCurrent {
     TCustomCat& Cat;
     ~TResetCurrent() { Cat.ResetCurrentItem(); }
   } reset{cat};
-  const std::string chosen = CatEditItems(cat, settings, symbol);
+  const std::string chosen = mode == cdmSelectItem  ? cat.SelectItem(symbol, nullptr)
+                             : mode == cdmViewItems ? cat.ViewItems(symbol, nullptr)
+                                                    : cat.EditItems(symbol);
   return chosen == kCatDialogCancelled ? symbol : chosen;
 }
 

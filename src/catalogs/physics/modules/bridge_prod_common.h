@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
 #include "records/lookups/lookup_list.h"
 
@@ -33,14 +32,13 @@ struct TListEntry {
 // Fills List with Entries in their order.
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 
-
 // The block item of the symbol in Pictures (read in full when only indexed);
 // null for a blank symbol or an item that is no block.
 TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol);
 
-// The catalogue's dialog on the symbol: the symbol chosen, or Symbol when it
-// was cancelled. The catalogue has no current item afterwards, also when the
-// dialog fails.
-std::string RunCatDialog(TCustomCat& cat, const TCatDialogSettings& settings, const std::string& symbol);
+// The catalogue's select, view or edit entry (by Mode) on the symbol: the
+// symbol chosen, or Symbol when it was cancelled. The catalogue has no
+// current item afterwards, also when the dialog fails.
+std::string RunCatDialog(TCustomCat& cat, TCatDisplayMode mode, const std::string& symbol);
 
 }  // namespace hqz

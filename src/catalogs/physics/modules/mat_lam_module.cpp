@@ -67,10 +67,10 @@ TDM_CatMatLam::TDM_CatMatLam() {
   IndCat().Caption = cat.Caption;
   CatPictures().Caption = ToCp1250("Materiały - Obrazki");
   CatPictures().SQLTableName = "catmatpic";
-  for (TCatTreeDialogSettings* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole materiałów jednorodnych");
+  for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
+    dlg->ListCaption = ToCp1250("Symbole materiałów jednorodnych");
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg(), &IndCatManDlg()}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
     dlg->Caption = ToCp1250("Zestaw materiałów");
     dlg->SourCaption = ToCp1250("Dostępne materiały");
     dlg->DesCaption = ToCp1250("Wybrane materiały");

@@ -2,13 +2,13 @@
 // which the layer tables of multilayer components edit their layers, and
 // the check of the layer symbol.
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/mat_record_fields.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/markup.h"

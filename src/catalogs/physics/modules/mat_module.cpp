@@ -3,12 +3,12 @@
 #include <typeinfo>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_r_module.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
@@ -66,8 +66,9 @@ TDM_CatMat::TDM_CatMat(TDM_CatMatLam& lam, TDM_CatMatR& r) : lam_(lam), r_(r) {
   uNormsOffered_->Include(kUNormEN6946);
   FillExternalSurfaceMatLookUp(*(externalSurface_ = CreateComponent<TLookUp>("LUp_ExternalSurfaceMat")));
   allSelections_ = CreateComponent<TLookUpGroup>("LUpG_AllSelections");
-  usedMat_ = CreateComponent<TUsedMatLookUp>("LUp_UsedMat");
+  usedMat_ = CreateComponent<TCatLookUp>("LUp_UsedMat");
   usedMat_->SetCat(&lam_.Cat());
+  usedMat_->CatDisplayMode = cdmEditandSelectItems;
   usedMat_->SetLookUpGroup(allSelections_);
   importLam_ = CreateComponent<TCat>("CatForImportMatLam");
   importR_ = CreateComponent<TCat>("CatForImportMatR");

@@ -36,20 +36,7 @@ class TLookUpGroup;
 class TObjectStream;
 class TQKDBRecord;
 class TSubLookUp;
-class TUsedMatLookUp;
-
-// The material catalogue windows as the engine opens them (a seam: the
-// catalogue windows implement it).
-class IMaterialsWindow {
- public:
-  // Shows the catalogue for viewing.
-  virtual void ViewItems(TCustomCat& cat) = 0;
-  // Edits the catalogue embedded in the project's materials window.
-  virtual void EditItemsInPanel(TCustomCat& cat) = 0;
-
- protected:
-  ~IMaterialsWindow() = default;
-};
+class TCatLookUp;
 
 // The parts of the project file that carry the materials its layers use.
 inline constexpr int32_t kPartMatLam = 12;
@@ -165,7 +152,7 @@ class TDM_CatMat : public TCatDataModule {
   TLookUp& HumCond() const { return *humCond_; }
   TLookUp& LUp_Roughness() const { return *roughness_; }
   TLookUp& LUp_MatTypes() const { return *matTypes_; }
-  TUsedMatLookUp& LUp_UsedMat() const { return *usedMat_; }
+  TCatLookUp& LUp_UsedMat() const { return *usedMat_; }
   TLookUpGroup& LUpG_AllSelections() const { return *allSelections_; }
   TQKDBRecord& R_MatLayer() const { return *layerRecord_; }
   TQKDBRecord& R_Data() const { return *dataRecord_; }
@@ -185,8 +172,6 @@ class TDM_CatMat : public TCatDataModule {
   // Refreshes the project's component catalogues after a merge, so that
   // their layers find the merged materials.
   std::function<void()> OnProjectCatsRefresh;
-  // The material windows (installed by the program; not owned).
-  IMaterialsWindow* MaterialsWindow = nullptr;
 
   // ---- the material windows ----
   // Both catalogues read when empty and put in edit mode, then the
@@ -197,9 +182,9 @@ class TDM_CatMat : public TCatDataModule {
   // the heterogeneous one behind it) for viewing.
   void ViewMaterials();
   // The project's materials window: both catalogues read when empty and
-  // put in edit mode, edited in the window's panel, then the user files
-  // written. False when they could not be written.
-  bool EditMaterialsInPanel();
+  // put in edit mode, edited in the window's Panel (not owned), then the
+  // user files written. False when they could not be written.
+  bool EditMaterialsInPanel(void* panel = nullptr);
   // The six dialog settings of each of the two catalogue modules.
   void SaveSettings() const;
 
@@ -219,7 +204,7 @@ class TDM_CatMat : public TCatDataModule {
   TLookUp *humCond_ = nullptr, *roughness_ = nullptr, *matTypes_ = nullptr, *uNorms_ = nullptr, *bcTypes_ = nullptr,
           *dataSource_ = nullptr, *externalSurface_ = nullptr;  // owned as components
   TSubLookUp* uNormsOffered_ = nullptr;
-  TUsedMatLookUp* usedMat_ = nullptr;
+  TCatLookUp* usedMat_ = nullptr;
   TLookUpGroup* allSelections_ = nullptr;
   TQKDBRecord *layerRecord_ = nullptr, *dataRecord_ = nullptr, *surfaceColumns_ = nullptr;
   TDataLookUpField* uNorm_ = nullptr;

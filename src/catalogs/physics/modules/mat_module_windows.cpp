@@ -1,7 +1,7 @@
 // What the material module opens: the catalogue's edit dialog to choose a
 // material, the material windows, and the settings of both catalogue
 // modules written back when the main window closes.
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_windows.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
@@ -21,18 +21,16 @@ void PrepareForEditing(TDM_CatCustom& module) {
 std::string TDM_CatMat::SelectMaterial(const std::string& symbol) {
   PrepareForEditing(lam_);
   PrepareForEditing(r_);
-  const std::string chosen = CatEditItems(lam_.Cat(), lam_.CatDlg().Dialog, symbol);
+  const std::string chosen = lam_.Cat().EditItems(symbol);
   return chosen == kCatDialogCancelled ? std::string() : chosen;
 }
 
-void TDM_CatMat::ViewMaterials() {
-  if (MaterialsWindow) MaterialsWindow->ViewItems(lam_.Cat());
-}
+void TDM_CatMat::ViewMaterials() { lam_.Cat().ViewItems({}, nullptr); }
 
-bool TDM_CatMat::EditMaterialsInPanel() {
+bool TDM_CatMat::EditMaterialsInPanel(void* panel) {
   PrepareForEditing(lam_);
   PrepareForEditing(r_);
-  if (MaterialsWindow) MaterialsWindow->EditItemsInPanel(lam_.Cat());
+  lam_.Cat().EditItemsInPanel({}, false, nullptr, panel, false);
   return SaveUserMaterials();
 }
 

@@ -46,10 +46,10 @@ TDM_CatMatR::TDM_CatMatR() {
   cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr");
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatRItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
-  for (TCatTreeDialogSettings* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->Dialog.ListCaption = ToCp1250("Symbole warstw niejednorodnych");
+  for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
+    dlg->ListCaption = ToCp1250("Symbole warstw niejednorodnych");
   }
-  for (TCatManagerDialogSettings* dlg : {&CatManDlg(), &IndCatManDlg()}) {
+  for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
     dlg->Caption = ToCp1250("Zestaw warstw niejednorodnych");
     dlg->SourCaption = ToCp1250("Dostępne warstwy niejednorodne");
     dlg->DesCaption = ToCp1250("Wybrane warstwy niejednorodne");

@@ -5,10 +5,10 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/items/mat_cat_item.h"
 #include "catalog/items/series_items.h"
 #include "catalogs/physics/base/item_record.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/prod_item_record.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -149,10 +149,10 @@ TDM_CatProd::TDM_CatProd() {
   ind.ImageIndex = 3;
   ind.Id = 0;
   ind.SetItemsTypeLookUp(types_);
-  for (TCatTreeDialogSettings* dialog : {&CatDlg(), &IndCatDlg()}) {
-    dialog->Dialog.HelpContext = kHelpCatProdDialog;
-    dialog->Dialog.ListCaption = ToCp1250("Symbole producentów");
-    dialog->Dialog.SizeStored = true;
+  for (TCatDlgTreeList* dialog : {&CatDlg(), &IndCatDlg()}) {
+    dialog->HelpContext = kHelpCatProdDialog;
+    dialog->ListCaption = ToCp1250("Symbole producentów");
+    dialog->StoreSize = true;
     dialog->Options = CatDisplayOptions({voInfoItemBtn});
     dialog->MaxDisplayTreeLevel = 0;
     dialog->DragEnabled = false;
@@ -170,7 +170,7 @@ TDM_CatProd::TDM_CatProd() {
   BuildFirmFields();
   BuildSeries();
   BuildPageTables();
-  lookUp_ = CreateComponent<TRadSelectionLookUp>("LookUp");
+  lookUp_ = CreateComponent<TCatLookUp>("LookUp");
   lookUp_->SetCat(&cat);
 }
 
@@ -286,7 +286,7 @@ void TDM_CatProd::LoadDocIndex() {
 
 TCatItem* TDM_CatProd::GetPictureBlock(const std::string& symbol) { return PictureBlock(CatPictures(), symbol); }
 
-std::string TDM_CatProd::ViewItems(const std::string& symbol) { return RunCatDialog(Cat(), CatDlg().Dialog, symbol); }
+std::string TDM_CatProd::ViewItems(const std::string& symbol) { return RunCatDialog(Cat(), cdmViewItems, symbol); }
 
 // ---- handlers ----
 

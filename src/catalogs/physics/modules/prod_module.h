@@ -24,7 +24,7 @@ class TCatSeriesItem;
 class TCustomCatItemForm0;
 class TQKDBRecord;
 class TDBTabData;
-class TRadSelectionLookUp;
+class TCatLookUp;
 
 inline constexpr char kProducersCatFile[] = "Producenci.pro";
 inline constexpr char kProducerPicturesFile[] = "Producenci_HQZ.sbl";
@@ -127,7 +127,7 @@ class TDM_CatProd : public TDM_CatCustomWithPic {
   TCatTypesLookUp& LUp_Types() const { return *types_; }
   TLookUp& LUp_Activities() const { return *activities_; }
   // The look-up list over Cat.
-  TRadSelectionLookUp& LookUp() const { return *lookUp_; }
+  TCatLookUp& LookUp() const { return *lookUp_; }
   // A series entry, the member under the cursor, the table of the entries.
   TQKDBRecord& R_Series() const { return *rSeries_; }
   TQKDBRecord& R_SeriesCatItem() const { return *rSeriesCatItem_; }
@@ -144,7 +144,7 @@ class TDM_CatProd : public TDM_CatCustomWithPic {
   // Owned as components.
   TCatTypesLookUp* types_ = nullptr;
   TLookUp* activities_ = nullptr;
-  TRadSelectionLookUp* lookUp_ = nullptr;
+  TCatLookUp* lookUp_ = nullptr;
   TQKDBRecord *rSeries_ = nullptr, *rSeriesCatItem_ = nullptr, *rDesigner_ = nullptr;
   TDBTabData *tdSeries_ = nullptr, *tdPeople_ = nullptr, *tdDistributors_ = nullptr, *tdDesigners_ = nullptr,
              *tdTask_ = nullptr;

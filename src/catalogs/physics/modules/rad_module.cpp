@@ -19,6 +19,7 @@
 #include "records/lookups/generated_lookups.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
+#include "records/lookups/sub_lookup.h"
 #include "shell/system_module.h"
 
 namespace hqz {
@@ -88,15 +89,15 @@ const TSelectionRow kSelections[] = {
 // The search fields of the catalogue dialogs, ids of the program's list.
 constexpr int32_t kSearchFields[] = {0, 1, 2, 3, 4, 5, 6, 20, 37, 38};
 
-void SetTreeDialog(TCatTreeDialogSettings& dialog, const char* listCaption) {
-  dialog.Dialog.ListCaption = ToCp1250(listCaption);
-  dialog.Dialog.SizeStored = true;
+void SetTreeDialog(TCatDlgTreeList& dialog, const char* listCaption) {
+  dialog.ListCaption = ToCp1250(listCaption);
+  dialog.StoreSize = true;
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.MaxDisplayTreeLevel = 2;
   dialog.DragEnabled = false;
 }
 
-void SetManagerDialog(TCatManagerDialogSettings& dialog, const char* source, const char* destination) {
+void SetManagerDialog(TCatManagerDlg& dialog, const char* source, const char* destination) {
   dialog.SourCaption = ToCp1250(source);
   dialog.DesCaption = ToCp1250(destination);
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
@@ -285,7 +286,7 @@ void TDM_CatRad::BuildCatalogues() {
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
-  CatPicturesDlg.Dialog.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
@@ -295,11 +296,19 @@ void TDM_CatRad::BuildCatalogues() {
   catBlocks_->Hint = ToCp1250("Odbiorniki|Katalog odbiorników.");
   catBlocks_->SetItemsTypeLookUp(types_);
   catBlocks_->AllowDuplicates = true;
-  CatBlocksDlg.Dialog.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
+  CatBlocksDlg.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
   CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
 
   cat_->SetPicturesCat(catPictures_);
   indCat_->SetPicturesCat(catPictures_);
+
+  cat_->SetDialogs(&CatDlg, &CatManDlg);
+  indCat_->SetDialogs(&IndCatDlg, &IndCatManDlg);
+  catDzt_->SetDialogs(&CatDztDlg, &CatDztManDlg);
+  indCatDzt_->SetDialogs(&IndCatDztDlg, &IndCatDztManDlg);
+  catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
+  catBlocks_->SetDialogs(&CatBlocksDlg, nullptr);
+  for (TCatDlgTreeList* dialog : {&CatDlg, &IndCatDlg}) dialog->SetSearchFieldsLookUp(searchFields_);
 
   const auto docs = [this](const char* indName, const char* tempName, TIndCat*& ind, TCat*& temp) {
     ind = CreateComponent<TIndCat>(indName);
@@ -319,18 +328,18 @@ void TDM_CatRad::BuildCatalogues() {
   };
 
   // The lookups that list catalogue items.
-  all_ = CreateComponent<TRadSelectionLookUp>("LUp_All");
+  all_ = CreateComponent<TCatLookUp>("LUp_All");
   all_->SetCat(indCat_);
-  all_->CatManagerDlg = &IndCatManDlg;
+  all_->SetCatManagerDlg(&IndCatManDlg);
   selections_ = CreateComponent<TLookUpGroup>("LUpG_AllSelections");
   for (const TSelectionRow& row : kSelections) {
     auto* sub = CreateComponent<TSubLookUp>(std::string("SLUp_") + row.Name);
     for (int32_t typ : row.Types) sub->GetSubSet().Include(typ);
     sub->SetLookUp(types_);
-    auto* selection = CreateComponent<TRadSelectionLookUp>(std::string("LUp_") + row.Name);
+    auto* selection = CreateComponent<TCatLookUp>(std::string("LUp_") + row.Name);
     selection->SetCat(indCat_);
     selection->SetSubLookUp(sub);
-    selection->CatManagerDlg = &IndCatManDlg;
+    selection->SetCatManagerDlg(&IndCatManDlg);
     selection->SetLookUpGroup(selections_);
   }
 }
@@ -407,9 +416,7 @@ void TDM_CatRad::ReadSelections(TObjectStream& stream) { selections_->ReadFromSt
 
 void TDM_CatRad::WriteSelections(TObjectStream& stream) const { selections_->WriteToStream(stream); }
 
-TRadSelectionLookUp* TDM_CatRad::FindSelection(int32_t id) const {
-  return dynamic_cast<TRadSelectionLookUp*>(selections_->FindById(id));
-}
+TCatLookUp* TDM_CatRad::FindSelection(int32_t id) const { return dynamic_cast<TCatLookUp*>(selections_->FindById(id)); }
 
 // ---- look-ups ----
 
@@ -433,9 +440,9 @@ bool TDM_CatRad::FindDztDocItem(const std::string& symbol, TCatItem*& item) {
 
 TCatItem* TDM_CatRad::GetPictureBlock(const std::string& symbol) { return PictureBlock(*catPictures_, symbol); }
 
-std::string TDM_CatRad::SelectItem(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
+std::string TDM_CatRad::SelectItem(const std::string& symbol) { return RunCatDialog(*cat_, cdmSelectItem, symbol); }
 
-std::string TDM_CatRad::ViewItems(const std::string& symbol) { return RunCatDialog(*cat_, CatDlg.Dialog, symbol); }
+std::string TDM_CatRad::ViewItems(const std::string& symbol) { return RunCatDialog(*cat_, cdmViewItems, symbol); }
 
 TCustomQKField* TDM_CatRad::Field(const std::string& name) const {
   return dynamic_cast<TCustomQKField*>(FindComponent(name));

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/modules/cat_data_module.h"
 #include "catalog/modules/cat_module_hooks.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "records/binding/field.h"
 
 namespace hqz {
@@ -103,7 +103,7 @@ class TDM_CatRad : public TCatDataModule {
   void ReadSelections(TObjectStream& stream);
   void WriteSelections(TObjectStream& stream) const;
   // The selection of a radiator type id; null when none lists it.
-  TRadSelectionLookUp* FindSelection(int32_t id) const;
+  TCatLookUp* FindSelection(int32_t id) const;
 
   // ---- catalogue files and settings ----
   // IndCat opens "Grzejniki.rad" (kept open), IndCatPictures its pictures.
@@ -131,8 +131,9 @@ class TDM_CatRad : public TCatDataModule {
   TCat& TempCatDoc() const { return *tempCatDoc_; }
   TIndCat& IndCatDztDoc() const { return *indCatDztDoc_; }
   TCat& TempCatDztDoc() const { return *tempCatDztDoc_; }
-  TCatTreeDialogSettings CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg, CatPicturesDlg, CatBlocksDlg;
-  TCatManagerDialogSettings CatManDlg, IndCatManDlg, CatDztManDlg, IndCatDztManDlg;
+  TCatDlgTreeList CatDlg, IndCatDlg, CatDztDlg, IndCatDztDlg;
+  TCatDlg CatPicturesDlg, CatBlocksDlg;
+  TCatManagerDlg CatManDlg, IndCatManDlg, CatDztManDlg, IndCatDztManDlg;
 
   TQKDBRecord& R_CatItem() const { return *rCatItem_; }
   TQKDBRecord& R_SeriesCatItem() const { return *rSeriesCatItem_; }
@@ -151,7 +152,7 @@ class TDM_CatRad : public TCatDataModule {
   TLookUp& LUp_Beta2() const { return *beta2_; }
   TLookUp& LUp_TVCheck() const { return *tvCheck_; }
   TLookUp& LUp_NL() const { return *nl_; }
-  TRadSelectionLookUp& LUp_All() const { return *all_; }
+  TCatLookUp& LUp_All() const { return *all_; }
   TLookUpGroup& LUpG_AllSelections() const { return *selections_; }
   TSubLookUp& SLUp_CatSearchFields() const { return *searchFields_; }
 
@@ -189,7 +190,7 @@ class TDM_CatRad : public TCatDataModule {
   TDBTabData *tdSeries_ = nullptr, *tdKvDn_ = nullptr, *tdConn_ = nullptr, *tdSizes_ = nullptr;
   TCatTypesLookUp* types_ = nullptr;
   TLookUp *connTypes_ = nullptr, *beta2_ = nullptr, *tvCheck_ = nullptr, *nl_ = nullptr;
-  TRadSelectionLookUp* all_ = nullptr;
+  TCatLookUp* all_ = nullptr;
   TLookUpGroup* selections_ = nullptr;
   TSubLookUp* searchFields_ = nullptr;
 };

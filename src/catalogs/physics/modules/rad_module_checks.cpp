@@ -72,7 +72,7 @@ bool TDM_CatRad::CheckForcedSize(const std::string& symbol, bool show, double x)
 
 void TDM_CatRad::PullDownRadiator(void* control, int32_t lookUpId, const TQKFieldSetTextCallback& onSetText,
                                   const std::string& symbol) {
-  if (TRadSelectionLookUp* selection = FindSelection(lookUpId)) {
+  if (TCatLookUp* selection = FindSelection(lookUpId)) {
     if (const auto& dropDown = RadModuleSeams().DropDown) dropDown(control, *selection, onSetText);
     return;
   }

@@ -222,8 +222,9 @@ void TDM_CatRad::BuildItemRecord() {
   }
   Field("PF_PictureSymbol")->OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                                  const std::string& text, int32_t, int32_t, int32_t, int32_t) {
-    const std::string chosen = CatEditItems(*catPictures_, CatPicturesDlg.Dialog, text);
-    if (chosen != text && chosen != kCatDialogCancelled && onSetText) onSetText(&sender, chosen, {});
+    catPictures_->EditItemsNotify(text, [&sender, &onSetText](TComponent&, const std::string& chosen) {
+      if (onSetText) onSetText(&sender, chosen, {});
+    });
   };
   Field("PF_PictureSymbol")->OnHelp = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText,
                                              const std::string& text) {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "catalog/base/cat_edit_dialog.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -52,6 +52,76 @@ class TBCKindModulesTest : public TBCModuleTest {
     return result;
   }
 };
+
+// The picker of an adjacent component lists the project's components in
+// CatForSelect (their own catalogue keeps them) and offers the field's types.
+TEST_F(TBCKindModulesTest, TheAdjacentComponentPickerListsTheProjectsComponents) {
+  TDM_CatBCMultyLayer& m = *multilayer;
+  TCatBCItem& wall = Project(std::make_unique<TCatBCMultylayerItem>(), "SZG1", bcSZG);
+  Project(std::make_unique<TCatBCMultylayerItem>(), "PG1", bcPGP);
+  m.Cat().Caption = "Projekt";
+  TRecordingCatWindows windows;
+  windows.Answer = {kCatWindowOk, "SZG1"};
+  std::vector<std::string> handed;
+  const TQKFieldSetTextCallback take = [&](TStreamableObject*, const std::string& text, const std::string&) {
+    handed.push_back(text);
+  };
+  struct TCase {
+    TPropertyStringField* Field;
+    std::vector<int32_t> Offered, NotOffered;
+  };
+  const TCase cases[] = {
+      {m.PF_SZOnPGDisplaySymbol, {bcSZG, bcSZ}, {bcPGP, bcSW}},
+      {m.PF_SZGOnPGPiwDisplaySymbol, {bcSZG}, {bcSZ}},
+      {m.PF_PGPiwBySZGDisplaySymbol, {bcPGP, bcPG2}, {bcSZG}},
+  };
+  for (const TCase& c : cases) {
+    windows.Runs.clear();
+    std::vector<bool> offered;
+    windows.OnRun = [&](const TCatWindowRequest& r) {
+      ASSERT_NE(r.ItemTypes, nullptr);
+      for (int32_t typ : c.Offered) offered.push_back(r.ItemTypes->Contains(typ));
+      for (int32_t typ : c.NotOffered) offered.push_back(!r.ItemTypes->Contains(typ));
+    };
+    c.Field->OnPullDown(*c.Field, take, "S", 0, 0, 0, 0);
+    ASSERT_EQ(windows.Runs.size(), 1u) << c.Field->Name();
+    EXPECT_EQ(windows.Runs[0].Cat, &m.CatForSelect());
+    EXPECT_EQ(windows.Runs[0].Caption, "Projekt");
+    EXPECT_EQ(windows.Runs[0].Symbol, "S");
+    EXPECT_EQ(offered, std::vector<bool>(offered.size(), true)) << c.Field->Name();
+    EXPECT_EQ(c.Field->GetLookUp(), c.Field == m.PF_SZOnPGDisplaySymbol       ? m.CLUp_SZ
+                                    : c.Field == m.PF_SZGOnPGPiwDisplaySymbol ? m.CLUp_SZG
+                                                                              : m.CLUp_PGPiw);
+  }
+  EXPECT_EQ(handed, std::vector<std::string>(3, "SZG1"));
+  // Listed, not taken: the components stay the project's.
+  EXPECT_EQ(m.CatForSelect().GetCount(), 2);
+  EXPECT_EQ(wall.GetCat(), &m.Cat());
+  EXPECT_EQ(m.Cat().FindByDisplaySymbol("SZG1"), &wall);
+  m.CatForSelect().SetLinkedCat(&m.NextCatForSelect());
+  m.FillCatForSelect();
+  EXPECT_EQ(m.CatForSelect().GetLinkedCat(), nullptr);
+  EXPECT_EQ(m.CatForSelect().GetCount(), 2);
+  // A cancelled picker hands nothing back.
+  handed.clear();
+  windows.OnRun = nullptr;
+  windows.Answer = {kCatWindowCancel, kCatDialogCancelled};
+  m.PF_PGPiwBySZGDisplaySymbol->OnHelp(*m.PF_PGPiwBySZGDisplaySymbol, take, "S");
+  EXPECT_TRUE(handed.empty());
+  // Clearing the catalogues lets go of the listed components first.
+  m.ClearCats();
+  EXPECT_EQ(m.CatForSelect().GetCount(), 0);
+  EXPECT_EQ(m.Cat().GetCount(), 0);
+  // The look-ups list the components of their types through their sub-lookups.
+  Project(std::make_unique<TCatBCMultylayerItem>(), "SZ1", bcSZ);
+  Project(std::make_unique<TCatBCMultylayerItem>(), "PG2", bcPG2);
+  m.CLUp_PGPiw->FillItems();
+  ASSERT_EQ(m.CLUp_PGPiw->Entries().size(), 1u);
+  EXPECT_EQ(m.CLUp_PGPiw->Entries()[0].Text, "PG2");
+  m.FillCatForSelect();
+  EXPECT_EQ(m.CatForSelect().GetCount(), 2);
+  // The module goes with components listed: they stay the project's.
+}
 
 TEST_F(TBCKindModulesTest, EdgeCases) {
   TDM_CatBCMultyLayer& m = *multilayer;
@@ -238,16 +308,16 @@ TEST_F(TBCKindModulesTest, CatalogueFilesReadAndWriteByteExact) {
 // The picture field of the common record opens the standard module's
 // picture catalogue on its text and takes the symbol chosen.
 TEST_F(TBCModuleTest, ThePictureFieldChoosesFromThePictureCatalogue) {
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string& symbol) override {
-      shown = &cat;
-      asked = symbol;
-      return answer;
-    }
+  struct TDialog {
     TCustomCat* shown = nullptr;
     std::string asked, answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest& r) {
+    dialog.shown = r.Cat;
+    dialog.asked = r.Symbol;
+    windows.Answer = {kCatWindowOk, dialog.answer};
+  };
   TPropertyStringField& picture = *bc->PF_PictureSymbol;
   EXPECT_EQ(picture.GetCat(), &standard->CatPictures());
   std::string handed = "-";
@@ -263,7 +333,6 @@ TEST_F(TBCModuleTest, ThePictureFieldChoosesFromThePictureCatalogue) {
   handed = "-";
   picture.OnHelp(picture, take, "SC");
   EXPECT_EQ(handed, "-");
-  InstallCatEditItemsDialog(nullptr);
   standard.reset();
   EXPECT_EQ(picture.GetCat(), nullptr);
   EXPECT_FALSE(picture.OnPullDown);

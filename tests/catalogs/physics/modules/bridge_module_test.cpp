@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/thermal_bridges.h"
@@ -140,31 +140,26 @@ TEST_F(TBridgeModuleTest, TheCatalogueFileReadsAndWritesByteForByte) {
   // The next load takes the user's file.
 }
 
-class TRecordingTypedDialog : public ITypedCatDialog {
- public:
-  std::string SelectItemOfTypes(TCustomCat&, const TCatDialogSettings&, const std::string& symbol,
-                                const std::vector<int32_t>& types) override {
-    Symbol = symbol;
-    Types = types;
-    return Answer;
-  }
-  std::string Answer, Symbol;
-  std::vector<int32_t> Types;
-};
-
 TEST_F(TBridgeModuleTest, TheDefaultBridgeDialogOffersNCAndTheRowTypeAndRefusesAnotherType) {
   TDM_CatThermalBridge& module = LoadedModule();
-  TRecordingTypedDialog dialog;
-  ThermalBridgeSeams().TypedDialog = &dialog;
-  dialog.Answer = "IW1";
+  TRecordingCatWindows windows;
+  bool offered = false;
+  windows.OnRun = [&](const TCatWindowRequest& r) {
+    ASSERT_NE(r.ItemTypes, nullptr);
+    offered = r.ItemTypes->Contains(kBridgeTypNotCalculated) && r.ItemTypes->Contains(4) && !r.ItemTypes->Contains(2);
+  };
+  windows.Answer = {kCatWindowOk, "IW1"};
   EXPECT_EQ(module.SelectDefaultBridge("C1", 4), "IW1");
-  EXPECT_EQ(dialog.Symbol, "C1");
-  EXPECT_EQ(dialog.Types, (std::vector<int32_t>{kBridgeTypNotCalculated, 4}));
-  dialog.Answer = kCatDialogCancelled;
+  ASSERT_FALSE(windows.Runs.empty());
+  EXPECT_EQ(windows.Runs.back().Symbol, "C1");
+  EXPECT_EQ(windows.Runs.back().Mode, cdmSelectItem);
+  EXPECT_TRUE(offered);
+  windows.OnRun = nullptr;
+  windows.Answer = {kCatWindowCancel, kCatDialogCancelled};
   EXPECT_EQ(module.SelectDefaultBridge("C1", 4), "C1");
   EXPECT_TRUE(boxes.Calls.empty());
   // A dialog that still gives another type: the text stays and the check says why.
-  dialog.Answer = "IW1";
+  windows.Answer = {kCatWindowOk, "IW1"};
   EXPECT_EQ(module.SelectDefaultBridge("C1", 2), "C1");
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_NE(boxes.LastText().find("IW1"), std::string::npos);

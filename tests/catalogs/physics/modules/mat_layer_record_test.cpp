@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
-#include "catalog/base/cat_edit_dialog.h"
+#include "catalog/dialogs/cat_lookup.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/markup.h"
@@ -29,23 +29,19 @@ namespace {
 
 using TMatLayerRecord = TMatModuleTest;
 
-class TFakeDialog : public ICatEditItemsDialog {
+// The catalogue window: it records where it was opened and answers Answer.
+class TFakeDialog : public TRecordingCatWindows {
  public:
-  std::string EditItems(TCustomCat& cat, const TCatDialogSettings&, const std::string& symbol) override {
-    shownCat = &cat;
-    shownSymbol = symbol;
-    return answer;
+  TFakeDialog() {
+    OnRun = [this](const TCatWindowRequest& r) {
+      shownCat = r.Cat;
+      shownSymbol = r.Symbol;
+      Answer = {kCatWindowOk, answer};
+    };
   }
   std::string answer;
   TCustomCat* shownCat = nullptr;
   std::string shownSymbol;
-};
-
-class TFakeMaterialsWindow : public IMaterialsWindow {
- public:
-  void ViewItems(TCustomCat& cat) override { viewed = &cat; }
-  void EditItemsInPanel(TCustomCat& cat) override { edited = &cat; }
-  TCustomCat *viewed = nullptr, *edited = nullptr;
 };
 
 TEST_F(TMatLayerRecord, TheLayerSymbolIsCheckedAsItIsTyped) {
@@ -175,7 +171,6 @@ TEST_F(TMatLayerRecord, SelectMaterialOpensTheCatalogueDialogInEditMode) {
   MakeModules();
   lam->Cat().InsertItem(MakeLam("STYRO", 0.04));
   TFakeDialog dialog;
-  InstallCatEditItemsDialog(&dialog);
   dialog.answer = "STYRO";
   EXPECT_EQ(mat->SelectMaterial("STY"), "STYRO");
   EXPECT_EQ(dialog.shownCat, &lam->Cat());
@@ -202,22 +197,28 @@ TEST_F(TMatLayerRecord, SelectMaterialOpensTheCatalogueDialogInEditMode) {
   handed.clear();
   TDM_CatBCMultyLayer::PF_HorizInsulationDisplaySymbolHelp(dummy, take, "S");
   EXPECT_EQ(handed, "");
-  InstallCatEditItemsDialog(nullptr);
 }
 
 TEST_F(TMatLayerRecord, TheMaterialWindowsAndTheSettingsOfBothModules) {
   MakeModules();
-  TFakeMaterialsWindow window;
-  mat->MaterialsWindow = &window;
-  mat->ViewMaterials();
-  EXPECT_EQ(window.viewed, &lam->Cat());
-  // Editing in the panel writes the user files afterwards.
-  lam->Cat().InsertItem(MakeLam("MOJ", 0.1));
-  EXPECT_TRUE(mat->EditMaterialsInPanel());
-  EXPECT_EQ(window.edited, &lam->Cat());
-  EXPECT_EQ(lam->Cat().DisplayMode, cdmEditItems);
-  EXPECT_TRUE(std::filesystem::exists(User() + kUserMatLamFileName));
-  mat->MaterialsWindow = nullptr;
+  {
+    TRecordingCatWindows window;
+    window.PanelInContainer = true;
+    mat->ViewMaterials();
+    ASSERT_EQ(window.Runs.size(), 1u);
+    EXPECT_EQ(window.Runs[0].Cat, &lam->Cat());
+    EXPECT_EQ(window.Runs[0].Mode, cdmViewItems);
+    // Editing in the panel writes the user files afterwards.
+    lam->Cat().InsertItem(MakeLam("MOJ", 0.1));
+    int panel = 0;
+    EXPECT_TRUE(mat->EditMaterialsInPanel(&panel));
+    ASSERT_EQ(window.Runs.size(), 2u);
+    EXPECT_EQ(window.Runs[1].Cat, &lam->Cat());
+    EXPECT_EQ(window.Runs[1].Panel, &panel);
+    EXPECT_EQ(window.Runs[1].Mode, cdmEditItems);
+    EXPECT_EQ(lam->Cat().DisplayMode, cdmEditItems);
+    EXPECT_TRUE(std::filesystem::exists(User() + kUserMatLamFileName));
+  }
 
   OpenConfigStores("Family", "Program", dir_.Path() + "/user.cfg", dir_.Path() + "/system.cfg");
   lam->Cat().SelectEx = false;

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"

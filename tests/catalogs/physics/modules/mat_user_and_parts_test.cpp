@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <map>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
-#include "catalogs/physics/modules/mat_used_lookup.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_item.h"
@@ -224,7 +224,8 @@ TEST_F(TMatParts, EdgeCasesOfTheSharedModule) {
   auto stream = TObjectStream::CreateMemory();
   mat->WriteSelections(*stream);
   mat->ClearData(true);
-  EXPECT_EQ(mat->LUp_UsedMat().Count(), 0);
+  // Emptied (an empty used list offers the whole catalogue).
+  EXPECT_TRUE(mat->LUp_UsedMat().Entries().empty());
   stream->SetPosition(0);
   mat->ReadSelections(*stream);
   EXPECT_EQ(mat->LUp_UsedMat().Count(), 1);

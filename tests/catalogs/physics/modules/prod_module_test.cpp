@@ -12,10 +12,11 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/items/series_items.h"
 #include "catalog/modules/cat_module_hooks.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/modules/bridge_prod_fixture.h"
-#include "catalogs/physics/modules/rad_module_lookups.h"
 #include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/codepage.h"
@@ -108,8 +109,8 @@ TEST_F(TProdModuleTest, TheModuleAsBuilt) {
   EXPECT_EQ(cat.MaxSymbolLength, 20);
   EXPECT_EQ(cat.GetTypCaption(2), "Dystrybutor");
   EXPECT_EQ(module.IndCat().Caption, "Katalog firm");
-  EXPECT_EQ(module.CatDlg().Dialog.ListCaption, ToCp1250("Symbole producentów"));
-  EXPECT_EQ(module.CatDlg().Dialog.HelpContext, 62520);
+  EXPECT_EQ(module.CatDlg().ListCaption, ToCp1250("Symbole producentów"));
+  EXPECT_EQ(module.CatDlg().HelpContext, 62520);
   EXPECT_EQ(module.CatPictures().FileName, "Producenci_HQZ.sbl");
   EXPECT_EQ(module.CatPictures().Caption, "Producenci - Obrazki");
   EXPECT_EQ(module.CatPictures().Id, 120);
@@ -474,15 +475,15 @@ TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
   module.CatPictures().InsertItem(std::move(picture));
   for (const char* symbol : {"", "   ", "LOGO", "NONE"}) EXPECT_EQ(module.GetPictureBlock(symbol), nullptr) << symbol;
 
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
-      if (Fail) throw Exception("dialog failed");
-      return Answer;
-    }
+  struct TDialog {
     bool Fail = false;
     std::string Answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest&) {
+    if (dialog.Fail) throw Exception("dialog failed");
+    windows.Answer = {kCatWindowOk, dialog.Answer};
+  };
   TCat& cat = module.Cat();
   TCatItem* acme = cat.FindBySymbol("ACME", false);
   struct TCase {
@@ -502,7 +503,6 @@ TEST_F(TProdModuleTest, PictureBlocksViewDialogAndLookUp) {
       EXPECT_EQ(module.ViewItems("ACME"), c.Result);
     EXPECT_EQ(cat.CurrentItem(), nullptr);
   }
-  InstallCatEditItemsDialog(nullptr);
   module.R_CatItem().LinkObject(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "catalog/items/mat_cat_item.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_module_hooks.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/modules/rad_module_seams.h"
 #include "catalogs/physics/modules/rad_module_texts.h"
@@ -367,7 +368,7 @@ TEST_F(TRadModuleTest, SelectionsTravelWithTheProject) {
   ASSERT_TRUE(shippedCat.SaveToFile(Shipped() + "Grzejniki.rad", info));
   module->ClearCatalogues(true);
   module->LoadSystemCatalogues(true);
-  TRadSelectionLookUp* plates = module->FindSelection(2);
+  TCatLookUp* plates = module->FindSelection(2);
   ASSERT_NE(plates, nullptr);
   TCatItem* p1 = module->IndCat().FindByDisplaySymbol("P1");
   TCatItem* p2 = module->IndCat().FindByDisplaySymbol("P2");
@@ -409,7 +410,7 @@ TEST_F(TRadModuleTest, SelectionsTheCatalogueLacksAreKeptAndWrittenBack) {
   ASSERT_TRUE(module->Cat().SaveToFile(Shipped() + "Grzejniki.rad", *RadiatorsGlobals().RadiatorSignatures));
   module->ClearCatalogues(true);
   module->LoadSystemCatalogues(true);
-  TRadSelectionLookUp* plates = module->FindSelection(2);
+  TCatLookUp* plates = module->FindSelection(2);
   ASSERT_NE(plates, nullptr);
   // A project that chose P1 and P9, opened while the catalogue has no P9.
   auto record = TObjectStream::CreateMemory();
@@ -619,15 +620,15 @@ TEST_F(TRadModuleTest, SettingsWrittenAtTheEndAreReadAtStart) {
 }
 
 TEST_F(TRadModuleTest, DialogsLeaveNoCurrentItem) {
-  struct TDialog : ICatEditItemsDialog {
-    std::string EditItems(TCustomCat&, const TCatDialogSettings&, const std::string&) override {
-      if (Fail) throw Exception("dialog failed");
-      return Answer;
-    }
+  struct TDialog {
     bool Fail = false;
     std::string Answer;
   } dialog;
-  InstallCatEditItemsDialog(&dialog);
+  TRecordingCatWindows windows;
+  windows.OnRun = [&](const TCatWindowRequest&) {
+    if (dialog.Fail) throw Exception("dialog failed");
+    windows.Answer = {kCatWindowOk, dialog.Answer};
+  };
   TCatRadItem& rad = AddRadiator("R1", {10});
   TCat& cat = module->Cat();
   cat.ItemSelChange(&rad, false);
@@ -641,7 +642,7 @@ TEST_F(TRadModuleTest, DialogsLeaveNoCurrentItem) {
   dialog.Fail = true;
   EXPECT_THROW(module->ViewItems("R1"), Exception);
   EXPECT_EQ(cat.CurrentItem(), nullptr);
-  InstallCatEditItemsDialog(nullptr);
+  EXPECT_FALSE(cat.DialogOpen);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The catalogue dialog whose lists are trees: the settings its windows take
+// over, and the extended window (the tree window, or the catalogue embedded
+// in a panel) that the plain dialog lacks.
+#include <cstdint>
+
+#include "catalog/dialogs/cat_dlg.h"
+
+namespace hqz {
+
+class TCustomQKDBRecord;
+
+// How a tree list paints the graphics of its rows.
+enum TTreeListGraphPaintStyle : uint8_t { tlgp_None, tlgp_Glyph };
+
+class TCatDlgTreeList : public TCatDlg {
+  HQZ_CLASS(TCatDlgTreeList)
+ public:
+  int32_t MaxDisplayTreeLevel = 0;
+  // The columns of the tree list (not owned).
+  TCustomQKDBRecord* QKDBColumnsRecord = nullptr;
+  bool ShowUnits = false;
+  bool DragEnabled = true;
+  TTreeListGraphPaintStyle GraphPaintStyle = tlgp_None;
+
+  bool HasExtendedWindow() const override { return true; }
+  // The extended catalogue window on Symbol; Chosen is Symbol unless the
+  // window ends with OK and a symbol.
+  void ExecuteEx(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,
+                 bool flag) override;
+};
+
+}  // namespace hqz

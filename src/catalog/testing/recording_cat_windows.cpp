@@ -1,0 +1,1 @@
+#include "catalog/testing/recording_cat_windows.h"
