@@ -81,10 +81,6 @@ struct TCatalogGlobals {
   // The caption of a country id in the program's country lookup; empty for
   // an unknown id. Installed with the country lookup.
   std::function<std::string(int32_t country)> CountryName;
-  // Told by the catalogue windows after an edit of a catalogue, so that the
-  // project rechecks what depends on it. Installed by the project document;
-  // none: nothing is told.
-  std::function<void(TCustomCat& cat)> CatalogueChanged;
 };
 
 TCatalogGlobals& CatalogGlobals();
