@@ -152,9 +152,24 @@ TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/", "catalog/", "project/items/"});
 }
 
+TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
+  CheckLadder(
+      {kRoot / "src" / "catalogs" / "climate", "catalogs/climate/", FolderList(HQZ_CLIMATE_FOLDERS), {}, {"gui"}},
+      {"core/", "records/", "shell/", "catalog/"});
+}
+
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "project", "project/", FolderList(HQZ_PROJECT_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/", "catalogs/"});
+              {"core/", "records/", "shell/", "catalog/", "catalogs/", "rooms/tables/"});
+}
+
+TEST(Layout, RoomsTablesUseTheCoreOnly) {
+  // The rooms' tables sit below the project, which reads them.
+  for (const TInclude& inc : IncludesUnder(kRoot / "src" / "rooms" / "tables")) {
+    if (inc.Angle) continue;
+    EXPECT_TRUE(inc.Target.starts_with("core/") || inc.Target.starts_with("rooms/tables/"))
+        << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
+  }
 }
 
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {

@@ -13,6 +13,7 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
+#include "records/binding/records_group.h"
 
 namespace hqz {
 
@@ -39,6 +40,45 @@ void TQKFieldsGroup::RemoveMember(TQKField0* member) {
 
 bool TQKFieldsGroup::HasMember(const TQKField0* member) const {
   return std::find(members_.begin(), members_.end(), member) != members_.end();
+}
+
+void TQKFieldsGroup::AddMemberName(const std::string& name) {
+  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+}
+
+void TQKFieldsGroup::ResolvePendingMembers() {
+  std::vector<std::string> waiting;
+  for (const std::string& name : pending_) {
+    auto* member = dynamic_cast<TQKField0*>(FindGroupMember(Owner(), name));
+    if (!member) {
+      waiting.push_back(name);
+      continue;
+    }
+    AddMember(member);
+    if (TCustomQKField* f = member->AsField()) ApplyTo(*f);
+  }
+  pending_ = std::move(waiting);
+}
+
+void TQKFieldsGroup::ApplyTo(TCustomQKField& field) const {
+  if (visible_) field.SetVisible(*visible_);
+  if (required_) field.SetRequired(*required_);
+}
+
+void TQKFieldsGroup::SetMembersVisible(bool value) {
+  ResolvePendingMembers();
+  Visible = value;
+  visible_ = value;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (TCustomQKField* f = GetField(i)) f->SetVisible(value);
+  if (OnAfterVisibilityChange) OnAfterVisibilityChange();
+}
+
+void TQKFieldsGroup::SetMembersRequired(bool value) {
+  ResolvePendingMembers();
+  required_ = value;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (TCustomQKField* f = GetField(i)) f->SetRequired(value);
 }
 
 TCustomQKField* TQKFieldsGroup::GetField(int32_t index) const {

@@ -6,6 +6,8 @@
 // enabling to its members) is not built yet: TQKFieldsGroup keeps its own
 // members and visibility flag until it can derive from that group.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,21 @@ class TQKFieldsGroup : public TComponent {
   TCustomQKField* GetField(int32_t index) const;
   bool Visible = true;
 
+  // ---- members of modules that may not exist yet ----
+  // A field named "Module.Field" (or a field of the group's owner) that
+  // joins the group once it is found; until then it waits.
+  void AddMemberName(const std::string& name);
+  int32_t PendingCount() const { return static_cast<int32_t>(pending_.size()); }
+  const std::vector<std::string>& PendingNames() const { return pending_; }
+  // The waiting members that can be found now join; the others go on waiting.
+  void ResolvePendingMembers();
+  // Visible := Value and every member field shown or hidden; members that
+  // join later take the same visibility. OnAfterVisibilityChange follows.
+  void SetMembersVisible(bool value);
+  // Every member field required or not; members that join later too.
+  void SetMembersRequired(bool value);
+  std::function<void()> OnAfterVisibilityChange;
+
   bool AddCheckErrors(uint16_t errorType, int32_t messageId, const std::string& prefix, bool visibleOnly);
   // With Writer current and errors collected for the call.
   bool AddCheckErrorsTo(TCustomErrorsWriter* writer, uint16_t errorType, int32_t messageId,
@@ -48,7 +65,12 @@ class TQKFieldsGroup : public TComponent {
   void Notification(TComponent* component) override;
 
  private:
+  void ApplyTo(TCustomQKField& field) const;
+
   std::vector<TQKField0*> members_;  // not owned
+  std::vector<std::string> pending_;
+  std::optional<bool> visible_;
+  std::optional<bool> required_;
 };
 
 // Every field of each record becomes visible exactly when no group is given

@@ -26,9 +26,9 @@ TComponent* FindNested(const TComponent* root, std::string_view name) {
   return nullptr;
 }
 
-// The component a member name stands for; FirstFound is false when a dotted
-// name's module does not exist.
-TComponent* FindMember(const TComponent* groupOwner, const std::string& name) {
+}  // namespace
+
+TComponent* FindGroupMember(const TComponent* groupOwner, const std::string& name) {
   const size_t dot = name.find('.');
   if (dot == std::string::npos) return FindNested(groupOwner, name);
   const std::string first = name.substr(0, dot);
@@ -39,8 +39,6 @@ TComponent* FindMember(const TComponent* groupOwner, const std::string& name) {
   if (TComponent* c = FindNested(module, second)) return c;
   return FindNested(FindNested(module, first), second);
 }
-
-}  // namespace
 
 TQKDBRecordsGroup::TQKDBRecordsGroup() = default;
 
@@ -213,7 +211,7 @@ void TQKDBRecordsGroup::ResolveNames() {
     }
   } end{this};
   for (const std::string& name : memberNames_) {
-    TComponent* found = FindMember(Owner(), name);
+    TComponent* found = FindGroupMember(Owner(), name);
     if (!found)
       ShowErrorFmt(LoadStr(kMsgGroupRecordNotFound), {name, QualifiedName()});
     else if (auto* record = dynamic_cast<TCustomQKDBRecord*>(found))

@@ -95,6 +95,11 @@ class TQKDBTabRecordsGroup : public TQKDBRecordsGroup {
   HQZ_CLASS(TQKDBTabRecordsGroup)
 };
 
+// The component a member name stands for: "Module.Name" below the module of
+// that name under RecordsGlobals().ModuleRoot, a plain name below Owner;
+// none when it is not found.
+TComponent* FindGroupMember(const TComponent* owner, const std::string& name);
+
 // Resolves the member names of every group loaded so far and empties the
 // pending list (once, after the program has created its modules).
 void ResolvePendingGroups();

@@ -197,5 +197,42 @@ TEST_F(RecordsGroupTest, FloatPropertiesByName) {
   EXPECT_EQ(boxes.LastText(), "Object \"TFakeRoom\" property \"Symbol\" type Error.");
 }
 
+TEST_F(RecordsGroupTest, FieldGroupMembersOfModulesMadeLaterWaitAndTakeTheGroupsState) {
+  auto* group = rooms->CreateComponent<TQKFieldsGroup>("FG_Norm");
+  group->AddMemberName("R_First_F1");
+  group->AddMemberName("DM_Later.PF_Late");
+  group->AddMemberName("DM_Rooms.R_Second_F0");
+  group->AddMemberName("DM_Later.PF_Late");
+  EXPECT_EQ(group->PendingCount(), 3);
+  int afterChange = 0;
+  group->OnAfterVisibilityChange = [&] { ++afterChange; };
+  group->SetMembersVisible(false);
+  group->SetMembersRequired(false);
+  EXPECT_EQ(afterChange, 1);
+  EXPECT_FALSE(group->Visible);
+  ASSERT_EQ(group->Count(), 2);
+  EXPECT_EQ(group->PendingNames(), std::vector<std::string>{"DM_Later.PF_Late"});
+  for (int32_t i = 0; i < group->Count(); ++i) {
+    EXPECT_FALSE(group->GetField(i)->GetVisible());
+    EXPECT_FALSE(group->GetField(i)->GetRequired());
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+
+  // The module comes: its field joins with the group's state.
+  auto* later = modules.CreateComponent<TComponent>("DM_Later");
+  auto* late = later->CreateComponent<TFakeTextField>("PF_Late");
+  late->SetRequired(true);
+  ASSERT_TRUE(late->GetVisible());
+  group->ResolvePendingMembers();
+  EXPECT_EQ(group->PendingCount(), 0);
+  EXPECT_TRUE(group->HasMember(late));
+  EXPECT_FALSE(late->GetVisible());
+  EXPECT_FALSE(late->GetRequired());
+  group->SetMembersVisible(true);
+  EXPECT_TRUE(late->GetVisible());
+  EXPECT_EQ(afterChange, 2);
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 }  // namespace
 }  // namespace hqz
