@@ -35,6 +35,8 @@ struct TBuildPartGlobals {
   // The room module rebuilds its per-heating-type / per-cooling-type room list.
   std::function<void()> HeatingTypeChanged;
   std::function<void()> CoolingTypeChanged;
+  // The project's number of storeys rises by one (a floor added in the run).
+  std::function<void()> CountFloor;
 
   // The calculation run: set while it is in its monthly energy loop, with
   // the month's outdoor temperatures for heating and for cooling.
