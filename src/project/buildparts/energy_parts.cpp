@@ -281,18 +281,19 @@ void TDatBuildPartWithE::StoreEnergyObjects(TObjectStream& s) const {
 
 void TDatBuildPartWithE::Load(TObjectStream& s) {
   TDatBuildPart::Load(s);
-  LoadEnergyObjects(s);
+  if (HasEnergy()) LoadEnergyObjects(s);
 }
 
 void TDatBuildPartWithE::Store(TObjectStream& s) const {
   TDatBuildPart::Store(s);
-  StoreEnergyObjects(s);
+  if (HasEnergy()) StoreEnergyObjects(s);
 }
 
 void TDatBuildPartWithE::StoreResults(TObjectStream& s) const {
   TDatBuildPart::StoreResults(s);
-  for (const TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
-    if (e) s.PutExt(*e);
+  if (HasEnergy())
+    for (const TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+      if (e) s.PutExt(*e);
   s.WriteInteger(BuildingZoneNo);
   s.WriteInteger(RoomGroupNo);
   s.WriteInteger(RoomNo);

@@ -56,6 +56,8 @@ class TDatBuildPartWithE : public TDatBuildPart {
 
   int32_t BuildingZoneNo = kNoValueInt, RoomGroupNo = kNoValueInt, RoomNo = kNoValueInt;
 
+  // The part writes and reads its energy objects with its own record (the
+  // building's module writes the building's).
   virtual bool HasEnergy() const { return true; }
   TCustomDatE* Eo() const { return eo_.get(); }
   TCustomDatE* EcerH() const { return ecerH_.get(); }
