@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/core_globals.h"
+#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "project/buildparts/build_part_globals.h"
@@ -60,8 +61,64 @@ HQZ_DEFINE_CLASS(TDatBuildPartWithE, TDatBuildPart)
 HQZ_DEFINE_CLASS(TDatBuildPartWithEAndChildren, TDatBuildPartWithE)
 HQZ_DEFINE_CLASS(TDatMultyGroupBuildPart, TDatBuildPartWithEAndChildren)
 HQZ_DEFINE_CLASS(TFloorEo16Skip, TStreamableObject)
-HQZ_DEFINE_CLASS(TFloorBasementEo16Skip, TFloorEo16Skip, .Code16 = 610)
-HQZ_DEFINE_CLASS(TFloorNoBasementEo16Skip, TFloorEo16Skip, .Code16 = 611)
+HQZ_DEFINE_CLASS(TFloorBasementEo16Skip, TFloorEo16Skip, .Code = 0x04000262, .Code16 = 610)
+HQZ_DEFINE_CLASS(TFloorNoBasementEo16Skip, TFloorEo16Skip, .Code = 0x04000263, .Code16 = 611)
+
+// ---- published properties ----
+
+void TDatBuildPartWithE::Publish(TPropertyTable& t) {
+  using E = TDatBuildPartWithE;
+  for (auto [name, get] : {std::pair{"Qh_kWh", &E::GetQh_kWh}, std::pair{"Qh_GJ", &E::GetQh_GJ},
+                           std::pair{"EA_kWh", &E::GetEA_kWh}, std::pair{"EA_MJ", &E::GetEA_MJ},
+                           std::pair{"EV_kWh", &E::GetEV_kWh}, std::pair{"EV_MJ", &E::GetEV_MJ},
+                           std::pair{"QhvcerH_GJ", &E::GetQhvcerH_GJ}, std::pair{"QvMechcerH_GJ", &E::GetQvMechcerH_GJ},
+                           std::pair{"EAcerH_kWh", &E::GetEAcerH_kWh}, std::pair{"EAcerH_MJ", &E::GetEAcerH_MJ},
+                           std::pair{"EVcerH_kWh", &E::GetEVcerH_kWh}, std::pair{"EVcerH_MJ", &E::GetEVcerH_MJ},
+                           std::pair{"QhvcerC_GJ", &E::GetQhvcerC_GJ}, std::pair{"QvMechcerC_GJ", &E::GetQvMechcerC_GJ},
+                           std::pair{"EAcerC_kWh", &E::GetEAcerC_kWh}, std::pair{"EAcerC_MJ", &E::GetEAcerC_MJ},
+                           std::pair{"EVcerC_kWh", &E::GetEVcerC_kWh}, std::pair{"EVcerC_MJ", &E::GetEVcerC_MJ}})
+    t.Float(name, get);
+  t.Add(FieldProp<&E::BuildingZoneNo>("BuildingZoneNo", TPropKind::Integer));
+  t.Add(FieldProp<&E::RoomGroupNo>("RoomGroupNo", TPropKind::Integer));
+  t.Add(FieldProp<&E::RoomNo>("RoomNo", TPropKind::Integer));
+}
+
+void TDatBuildPartWithEAndChildren::Publish(TPropertyTable& t) {
+  using C = TDatBuildPartWithEAndChildren;
+  // The sums bring the part up to date first, so their getters are not const.
+  auto sum = [&t](const char* name, double (C::*get)()) {
+    t.Add({name, TPropKind::Float,
+           [get](const TStreamableObject& o) { return TPropValue((const_cast<C&>(static_cast<const C&>(o)).*get)()); },
+           nullptr});
+  };
+  auto count = [&t](const char* name, int32_t (C::*get)()) {
+    t.Add({name, TPropKind::Integer,
+           [get](const TStreamableObject& o) {
+             return TPropValue(static_cast<int64_t>((const_cast<C&>(static_cast<const C&>(o)).*get)()));
+           },
+           nullptr});
+  };
+  sum("C_F", &C::GetC_F);
+  sum("C_Fh", &C::GetC_Fh);
+  sum("C_Fh_use", &C::GetC_Fh_use);
+  sum("C_F_use", &C::GetC_F_use);
+  sum("C_V", &C::GetC_V);
+  sum("C_Vh", &C::GetC_Vh);
+  sum("C_Fc", &C::GetC_Fc);
+  sum("C_Fc_use", &C::GetC_Fc_use);
+  sum("C_Vc", &C::GetC_Vc);
+  count("C_NFloor", &C::GetC_NFloor);
+  count("C_NBuildingZone", &C::GetC_NBuildingZone);
+  count("C_NRoomGroup", &C::GetC_NRoomGroup);
+  count("C_NRoom", &C::GetC_NRoom);
+  t.Float("C_TihmH", &C::GetC_TihmH);
+  t.Float("C_TicmC", &C::GetC_TicmC);
+  t.Float("C_Tih", &C::GetC_Tih);
+  t.Float("C_Tic", &C::GetC_Tic);
+  t.Add(FieldProp<&C::HasHeatedRooms>("HasHeatedRooms", TPropKind::Boolean));
+  t.Add(FieldProp<&C::HasCooledRooms>("HasCooledRooms", TPropKind::Boolean));
+  t.Add(FieldProp<&C::HasCooledForECerRooms>("HasCooledForECerRooms", TPropKind::Boolean));
+}
 
 // ---- TDatBuildPartWithE ----
 
