@@ -8,6 +8,7 @@
 
 #include "core/base/core_globals.h"
 #include "core/collections/core_classes.h"
+#include "core/stream/project_parts.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/buildparts/energy_objects.h"
@@ -60,6 +61,13 @@ inline std::unique_ptr<TStandInRoom> MakeRoom(double f, double v, double tiH, bo
   room->Heated = heated;
   return room;
 }
+
+// A part directory that nothing is asked of.
+class TRecordingNoParts : public IProjectParts {
+ public:
+  void WritePartPosition(TObjectStream&, int32_t) override {}
+  bool SeekPart(TObjectStream&, int32_t) override { return false; }
+};
 
 // The parts of the tree by kind.
 class TStandInZone : public TDatMultyGroupBuildPart {
