@@ -1,0 +1,107 @@
+#include "project/building/dm_dat_building.h"
+
+#include "core/stream/object_stream.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/build_part_stand_ins.h"
+#include "project/buildparts/energy_objects.h"
+#include "project/building/global_build_part.h"
+
+namespace hqz {
+namespace {
+
+constexpr int kVersion450 = -2, kVersion470 = 0;
+
+// A new object of the kind whose record follows in the stream (no class id).
+template <class T>
+std::unique_ptr<TCustomDatE> ReadRecord(TObjectStream& s) {
+  auto e = std::make_unique<T>();
+  e->Load(s);
+  return e;
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TDM_DatBuilding, TComponent)
+
+TDM_DatBuilding::TDM_DatBuilding() { SetName("DM_DatBuilding"); }
+
+TDM_DatBuilding::~TDM_DatBuilding() { DataModuleDestroy(); }
+
+void TDM_DatBuilding::DataModuleCreate() {
+  if (building_) return;
+  building_ = std::make_unique<TDatGlobalBuildPart>();
+  building_->SetEo(std::make_unique<TDatEo>());
+  building_->SetEcerH(std::make_unique<TDatEcerH>());
+  building_->SetEcerC(std::make_unique<TDatEcerC>());
+  building_->SetVentSystem(std::make_unique<TDatVentSystem>());
+  BuildPartGlobals().Building = building_.get();
+  slot_ = std::make_unique<TProjectModuleSlot<IBuildingStages>>(ProjectModules().Building, *this);
+}
+
+void TDM_DatBuilding::DataModuleDestroy() {
+  slot_.reset();
+  if (BuildPartGlobals().Building == building_.get()) BuildPartGlobals().Building = nullptr;
+  building_.reset();
+}
+
+TCustomDatE* TDM_DatBuilding::GetBuildingEo() const { return building_ ? building_->Eo() : nullptr; }
+TCustomDatE* TDM_DatBuilding::GetBuildingEcerH() const { return building_ ? building_->EcerH() : nullptr; }
+TCustomDatE* TDM_DatBuilding::GetBuildingEcerC() const { return building_ ? building_->EcerC() : nullptr; }
+TDatBuildingECer* TDM_DatBuilding::GetBuildingECer() const { return building_ ? building_->Certificate() : nullptr; }
+
+void TDM_DatBuilding::PackBuilding() {
+  if (building_) building_->Pack();
+}
+
+void TDM_DatBuilding::NotifyBuildingChanged() {
+  if (building_) building_->NotifyChanged();
+}
+
+void TDM_DatBuilding::Clear() {
+  if (building_) building_->NotifyOwnerChanged();
+}
+
+void TDM_DatBuilding::ResetForRun() {
+  if (!building_) return;
+  building_->Clear();
+  building_->ClearCalcValues();
+}
+
+void TDM_DatBuilding::BeginCalculation() { ResetForRun(); }
+void TDM_DatBuilding::EndCalculation() { ResetForRun(); }
+
+void TDM_DatBuilding::ReadPart(TObjectStream& s, IProjectParts& /*parts*/) {
+  if (!building_) return;
+  building_->SetEo(nullptr);
+  if (s.Version < kVersion450) {
+    building_->SetEo(ReadRecord<TDatEo>(s));
+    return;
+  }
+  building_->SetEcerH(nullptr);
+  building_->SetEcerC(nullptr);
+  building_->Load(s);
+  building_->SetEo(ReadRecord<TDatEo>(s));
+  building_->SetEcerH(ReadRecord<TDatEcerH>(s));
+  // The cooling balance came into the files with 4.70, as for every other part.
+  building_->SetEcerC(s.Version >= kVersion470 ? ReadRecord<TDatEcerC>(s) : std::make_unique<TDatEcerC>());
+}
+
+void TDM_DatBuilding::WritePart(TObjectStream& s, IProjectParts& /*parts*/) {
+  if (!building_) return;
+  building_->Store(s);
+  for (const TCustomDatE* e : {GetBuildingEo(), GetBuildingEcerH(), GetBuildingEcerC()}) e->Store(s);
+}
+
+void TDM_DatBuilding::WriteResults(TObjectStream& s, IProjectParts& /*parts*/) {
+  if (!building_) return;
+  building_->StoreResults(s);
+  for (const TCustomDatE* e : {GetBuildingEo(), GetBuildingEcerH(), GetBuildingEcerC()}) e->StoreExt(s);
+}
+
+bool TDM_DatBuilding::CheckData1() { return !building_ || building_->CheckData(); }
+
+void TDM_DatBuilding::RefreshChildren(bool markOutdated) {
+  if (building_) building_->RefreshChildren(markOutdated);
+}
+
+}  // namespace hqz

@@ -1,0 +1,513 @@
+#include "project/buildparts/build_part.h"
+
+#include <algorithm>
+
+#include "core/base/core_globals.h"
+#include "core/base/exception.h"
+#include "core/text/string_table.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/build_part_stand_ins.h"
+#include "project/buildparts/build_part_tree.h"
+#include "records/binding/field.h"
+
+namespace hqz {
+namespace {
+
+bool Blank(const std::string& text) { return TrimStr(text).empty(); }
+
+// The typed value while its formula text is given, else the children's sum.
+double TypedOrChild(const std::string& text, double typed, double child) { return Blank(text) ? child : typed; }
+
+// The no-value-aware difference clamped at 0; no value with a missing operand.
+double NonNegativeDifference(double a, double b) {
+  if (IsNoValueFloat(a) || IsNoValueFloat(b)) return kNoValueFloat;
+  return std::max(a - b, 0.0);
+}
+
+// A quotient that is no value for a missing operand or a zero divisor.
+double Ratio(double a, double b) {
+  if (IsNoValueFloat(a) || IsNoValueFloat(b) || b == 0) return kNoValueFloat;
+  return a / b;
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TCustomDatBuildPart, TSDCatItem)
+HQZ_DEFINE_CLASS(TDatBuildPart, TCustomDatBuildPart)
+
+TBuildPartGlobals& BuildPartGlobals() {
+  static TBuildPartGlobals globals;
+  return globals;
+}
+
+void ResetBuildPartGlobals() { BuildPartGlobals() = TBuildPartGlobals(); }
+
+bool BuildPartIsEN12831() {
+  const auto& ask = BuildPartGlobals().IsEN12831;
+  return ask ? ask() : true;
+}
+
+bool BuildPartHasCooling() {
+  const auto& ask = BuildPartGlobals().HasCooling;
+  return ask && ask();
+}
+
+TCustomDatBuildPart::TCustomDatBuildPart() = default;
+
+TCustomDatBuildPart::~TCustomDatBuildPart() = default;
+
+TDatBuildPart::TDatBuildPart() {
+  SetVisible(true);
+  SetVentSystem(std::make_unique<TDatVentSystem>());
+}
+
+// ---- setters ----
+
+void TCustomDatBuildPart::SetD_ScheduleH(const std::string& text) { scheduleH_ = TrimStr(text); }
+void TCustomDatBuildPart::SetD_ScheduleC(const std::string& text) { scheduleC_ = TrimStr(text); }
+void TCustomDatBuildPart::SetRemarks(const std::string& text) { remarks_ = TrimStr(text); }
+void TCustomDatBuildPart::SetD_LikeItemDisplaySymbol(const std::string& text) { likeItem_ = TrimStr(text); }
+
+void TCustomDatBuildPart::SetAreaText(std::string& text, const std::string& value) {
+  if (text == value) return;
+  text = value;
+  SetEStamp(true);
+}
+
+void TCustomDatBuildPart::SetD_HeatingType(int32_t value) {
+  const uint8_t b = IntValueToByte(value);
+  if (b == heatingType_) return;
+  heatingType_ = b;
+  HeatingTypeChanged();
+}
+
+void TCustomDatBuildPart::SetD_CoolingType(int32_t value) {
+  const uint8_t b = IntValueToByte(value);
+  if (b == coolingType_) return;
+  coolingType_ = b;
+  CoolingTypeChanged();
+}
+
+void TCustomDatBuildPart::SetD_ZType(int32_t value) {
+  const uint8_t b = IntValueToByte(value);
+  if (b == zType_) return;
+  zType_ = b;
+  D_ForZ.clear();
+  D_Z = kNoValueFloat;
+}
+
+void TCustomDatBuildPart::SetD_QintSymbolCRC32(int32_t value) {
+  if (value == qintCRC_) return;
+  qintCRC_ = value;
+  D_ForQint.clear();
+  D_Qint = kNoValueFloat;
+}
+
+void TCustomDatBuildPart::HeatingTypeChanged() {
+  if (const auto& tell = BuildPartGlobals().HeatingTypeChanged) tell();
+}
+
+void TCustomDatBuildPart::CoolingTypeChanged() {
+  if (const auto& tell = BuildPartGlobals().CoolingTypeChanged) tell();
+}
+
+// ---- tree ----
+
+int32_t TCustomDatBuildPart::GetTreeLevel() const {
+  if (const auto* node = dynamic_cast<const ICatTreeNode*>(GetTreeNode())) {
+    const int32_t level = node->Level();
+    if (level >= 65536) RaiseRangeError();
+    return level;
+  }
+  return treeLevel_;
+}
+
+void TCustomDatBuildPart::SetTreeLevel(int32_t value) {
+  treeLevel_ = static_cast<uint16_t>(value);
+  if (tree_) tree_->StructureChanged();
+}
+
+TCustomDatBuildPart* TCustomDatBuildPart::GetParentBuildPart() {
+  TCustomDatBuildPart* building = BuildPartGlobals().Building;
+  if (this == building || IsBuilding()) return nullptr;
+  if (tree_ && !GetTreeNode()) {
+    if (TCustomDatBuildPart* parent = tree_->ParentOf(*this)) return parent;
+    return building;
+  }
+  for (TLinesItem* item = GetParentItem(); item; item = item->GetParentItem())
+    if (auto* part = dynamic_cast<TCustomDatBuildPart*>(item)) return part;
+  return building;
+}
+
+TCustomDatBuildPart* TCustomDatBuildPart::GetFloor() {
+  if (IsFloor()) return this;
+  for (TLinesItem* item = GetParentItem(); item; item = item->GetParentItem())
+    if (auto* part = dynamic_cast<TCustomDatBuildPart*>(item); part && part->IsFloor()) return part;
+  if (tree_)
+    for (TCustomDatBuildPart* part = tree_->ParentOf(*this); part; part = tree_->ParentOf(*part))
+      if (part->IsFloor()) return part;
+  return nullptr;
+}
+
+// ---- roll-up ----
+
+void TCustomDatBuildPart::AddToParent() { AddToParentPart(GetParentBuildPart()); }
+
+void TCustomDatBuildPart::AddToParentPart(TCustomDatBuildPart* p) const {
+  if (!p) return;
+  if (Blank(p->forF_)) AddToFloatValue(p->ChildF, GetF());
+  if (Blank(p->forFh_)) AddToFloatValue(p->ChildFh, GetFh());
+  if (Blank(p->forFh_use_)) AddToFloatValue(p->ChildFh_use, GetFh_use());
+  if (Blank(p->forF_use_) && Blank(p->forFh_use_)) AddToFloatValue(p->ChildF_use, GetF_use());
+  if (Blank(p->forFc_)) AddToFloatValue(p->ChildFc, GetFc());
+  // A room group under EN 12831 keeps its own volumes.
+  if (p->IsRoomGroup() && BuildPartIsEN12831()) return;
+  if (Blank(p->forV_)) AddToFloatValue(p->ChildV, GetV());
+  if (Blank(p->forVh_)) AddToFloatValue(p->ChildVh, GetVh());
+  if (Blank(p->forVc_)) AddToFloatValue(p->ChildVc, GetVc());
+}
+
+// ---- stamps ----
+
+bool TCustomDatBuildPart::IsEOutdated() const { return EStamp < CoreGlobals().DataVersion; }
+
+void TCustomDatBuildPart::SetEStamp(bool invalidate) {
+  EStamp = invalidate ? 0 : std::max(CoreGlobals().DataVersion, EStamp);
+}
+
+void TCustomDatBuildPart::UpdateEIfOutdated() {
+  if (IsEOutdated()) RecalcEnergy();
+}
+
+void TCustomDatBuildPart::RecalcEnergy() { SetEStamp(false); }
+
+void TCustomDatBuildPart::SetCalcState(bool reset) {
+  TSDCatItem::SetCalcState(reset);
+  if (reset) SetEStamp(true);
+}
+
+bool TCustomDatBuildPart::RecalcFieldIfOutdated(TCustomQKField& field) {
+  if (!NeedsCalc()) return false;
+  return field.RecalculateFormulaFor(this);
+}
+
+void TCustomDatBuildPart::DataChanged() {
+  SetCalcState(false);
+  Clear();
+  Recalc();
+  NotifyChanged();
+}
+
+void TCustomDatBuildPart::UpdateIfOutdated() const {
+  auto* self = const_cast<TCustomDatBuildPart*>(this);
+  self->Changed();
+}
+
+double TCustomDatBuildPart::Current(double TCustomDatBuildPart::*member) const {
+  UpdateIfOutdated();
+  return this->*member;
+}
+
+// ---- classification ----
+
+bool TCustomDatBuildPart::IsN50Default() const { return Blank(D_ForN50); }
+bool TCustomDatBuildPart::IsCmADefault() const { return Blank(D_ForCmA); }
+
+bool TCustomDatBuildPart::IsHeavyConstruction() const {
+  const int32_t type = GetConstrType();
+  if (type == 2 || type == 4) return true;
+  const double cmA = GetCmA();
+  return !IsNoValueFloat(cmA) && cmA >= 212.5;
+}
+
+// ---- areas and volumes ----
+
+double TCustomDatBuildPart::GetF() const { return TypedOrChild(forF_, D_F, ChildF); }
+double TCustomDatBuildPart::GetFh() const { return TypedOrChild(forFh_, D_Fh, ChildFh); }
+double TCustomDatBuildPart::GetV() const { return TypedOrChild(forV_, D_V, ChildV); }
+double TCustomDatBuildPart::GetVh() const { return TypedOrChild(forVh_, D_Vh, ChildVh); }
+
+double TCustomDatBuildPart::GetFc() const {
+  return BuildPartHasCooling() ? TypedOrChild(forFc_, D_Fc, ChildFc) : kNoValueFloat;
+}
+
+double TCustomDatBuildPart::GetVc() const {
+  return BuildPartHasCooling() ? TypedOrChild(forVc_, D_Vc, ChildVc) : kNoValueFloat;
+}
+
+double TCustomDatBuildPart::GetFh_use() const {
+  if (!Blank(forFh_use_)) return D_Fh_use;
+  return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
+}
+
+double TCustomDatBuildPart::GetF_use() const {
+  if (!Blank(forF_use_)) return D_F_use;
+  return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
+}
+
+double TCustomDatBuildPart::GetFc_use() const { return Blank(forFc_use_) ? GetFc() : D_Fc_use; }
+double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }
+double TCustomDatBuildPart::GetFuc() const { return NonNegativeDifference(GetF(), GetFc()); }
+double TCustomDatBuildPart::GetVuh() const { return NonNegativeDifference(GetV(), GetVh()); }
+double TCustomDatBuildPart::GetVuc() const { return NonNegativeDifference(GetV(), GetVc()); }
+
+// ---- schedules, shading, q_int ----
+
+std::string TCustomDatBuildPart::GetScheduleH() const {
+  std::string schedule = scheduleH_;
+  if (schedule.empty())
+    if (const TCustomDatBuildPart* p = Parent()) schedule = p->GetScheduleH();
+  return schedule.empty() ? AnsiUpperCase(LoadStr(kStrNoBreak)) : schedule;
+}
+
+std::string TCustomDatBuildPart::GetScheduleC() const {
+  std::string schedule = scheduleC_;
+  if (schedule.empty())
+    if (const TCustomDatBuildPart* p = Parent()) schedule = p->GetScheduleC();
+  return schedule.empty() ? AnsiUpperCase(LoadStr(kStrNoBreak)) : schedule;
+}
+
+int32_t TCustomDatBuildPart::GetZType() const {
+  if (zType_ != kNoValueByte) return zType_;
+  if (const TCustomDatBuildPart* p = Parent()) return p->GetZType();
+  return 1;
+}
+
+double TCustomDatBuildPart::GetZ() const {
+  if (!Blank(D_ForZ)) return D_Z;
+  if (const TCustomDatBuildPart* p = Parent(); p && zType_ == kNoValueByte) return p->GetZ();
+  switch (GetZType()) {
+    case 1: return 1.00;
+    case 2: return 0.96;
+    case 3: return 0.95;
+    case 4: return 0.90;
+    default: return kNoValueFloat;
+  }
+}
+
+int32_t TCustomDatBuildPart::GetFrontShieldType() const {
+  if (frontShieldType_ != kNoValueByte) return frontShieldType_;
+  if (const TCustomDatBuildPart* p = Parent()) return p->GetFrontShieldType();
+  return 0;
+}
+
+int32_t TCustomDatBuildPart::GetQintSymbolCRC32() const {
+  if (!IsNoValueInt(qintCRC_)) return qintCRC_;
+  if (const TCustomDatBuildPart* p = Parent()) return p->GetQintSymbolCRC32();
+  return qintCRC_;
+}
+
+double TCustomDatBuildPart::GetQint() const {
+  if (!Blank(D_ForQint)) return Current(&TCustomDatBuildPart::D_Qint);
+  if (IsNoValueInt(qintCRC_))
+    if (const TCustomDatBuildPart* p = Parent()) return p->GetQint();
+  const int32_t crc = GetQintSymbolCRC32();
+  const auto& find = BuildPartGlobals().QintRecByCRC32;
+  if (crc != 0 && !IsNoValueInt(crc) && find) return find(crc);
+  return kNoValueFloat;
+}
+
+// ---- derived values ----
+
+double TCustomDatBuildPart::GetC_CmAH() const {
+  const double fh = GetFh();
+  if (IsNoValueFloat(CMH) || IsNoValueFloat(fh) || fh < 0.0001) return kNoValueFloat;
+  return CMH / (fh * 1000);
+}
+
+double TCustomDatBuildPart::GetC_CmAC() const {
+  const double fc = GetFc();
+  if (IsNoValueFloat(CMC) || IsNoValueFloat(fc) || fc < 0.0001) return kNoValueFloat;
+  return CMC / (fc * 1000);
+}
+
+double TCustomDatBuildPart::GetQHN() const {
+  const double need = GetQhvcerH_kWh(), mech = GetQvMechcerH_kWh();
+  if (IsNoValueFloat(need) || IsNoValueFloat(mech)) return 0;
+  return std::max(need - mech, 0.0);
+}
+
+double TCustomDatBuildPart::GetQCN() const {
+  const double need = GetQhvcerC_kWh();
+  return !IsNoValueFloat(need) && need >= 0 ? need : 0;
+}
+
+double TCustomDatBuildPart::GetQHL_F() const { return Ratio(GetQHL(), GetF()); }
+double TCustomDatBuildPart::GetQHL_V() const { return Ratio(GetQHL(), GetV()); }
+double TCustomDatBuildPart::GetQHL_Fh() const { return Ratio(GetQHL(), GetFh()); }
+double TCustomDatBuildPart::GetQHL_Vh() const { return Ratio(GetQHL(), GetVh()); }
+double TCustomDatBuildPart::GetQHLFromRoomsDivide() const { return NonNegativeDifference(GetQHLc(), GetQHL()); }
+
+double TCustomDatBuildPart::GetQhgadd() const {
+  const auto& hidden = BuildPartGlobals().QhgaddHidden;
+  if (hidden && hidden()) return kNoValueFloat;
+  return Current(&TCustomDatBuildPart::Qhgadd);
+}
+
+// The gains of the old norm (QhgOld) belong to the ventilation system, which
+// gives none yet; under PN-B-03406 they add nothing until it does.
+double TCustomDatBuildPart::GetQhgAll() const { return AddValues(GetQhgadd(), GetQhginst()); }
+double TCustomDatBuildPart::GetQhgAllh() const { return AddValues(Qhgaddh, Qhginsth); }
+
+double TCustomDatBuildPart::GetTiH() const { return Current(&TCustomDatBuildPart::TiH); }
+double TCustomDatBuildPart::GetTiC() const { return Current(&TCustomDatBuildPart::TiC); }
+
+// The indoor temperature of the month is at least the month's outdoor
+// temperature; a part without an indoor temperature has none.
+double TCustomDatBuildPart::GetTiEoH() const {
+  const double ti = GetTiH(), te = BuildPartGlobals().MonthTeH;
+  if (IsNoValueFloat(ti) || IsNoValueFloat(te)) return ti;
+  return std::max(ti, te);
+}
+
+double TCustomDatBuildPart::GetTiEcerH() const { return GetTiEoH(); }
+
+double TCustomDatBuildPart::GetHTbtr() const { return Current(&TCustomDatBuildPart::HTbtr); }
+double TCustomDatBuildPart::GetQHL() const { return Current(&TCustomDatBuildPart::QHL); }
+double TCustomDatBuildPart::GetQHLc() const { return Current(&TCustomDatBuildPart::QHLc); }
+double TCustomDatBuildPart::GetQHEAddQProc() const { return Current(&TCustomDatBuildPart::QHEAddQProc); }
+double TCustomDatBuildPart::GetQHEAddQ() const { return Current(&TCustomDatBuildPart::QHEAddQ); }
+double TCustomDatBuildPart::GetQ() const { return Current(&TCustomDatBuildPart::Q); }
+double TCustomDatBuildPart::GetQT() const { return Current(&TCustomDatBuildPart::QT); }
+double TCustomDatBuildPart::GetQTl() const { return Current(&TCustomDatBuildPart::QTl); }
+double TCustomDatBuildPart::GetQTho() const { return Current(&TCustomDatBuildPart::QTho); }
+double TCustomDatBuildPart::GetQfh() const { return Current(&TCustomDatBuildPart::Qfh); }
+double TCustomDatBuildPart::GetQhginst() const { return Current(&TCustomDatBuildPart::Qhginst); }
+double TCustomDatBuildPart::GetQRH() const { return Current(&TCustomDatBuildPart::QRH); }
+double TCustomDatBuildPart::GetQprad() const { return Current(&TCustomDatBuildPart::Qprad); }
+double TCustomDatBuildPart::GetQrad() const { return Current(&TCustomDatBuildPart::Qrad); }
+double TCustomDatBuildPart::GetQdefrad() const { return Current(&TCustomDatBuildPart::Qdefrad); }
+double TCustomDatBuildPart::GetQallHE() const { return Current(&TCustomDatBuildPart::QallHE); }
+double TCustomDatBuildPart::GetQdef() const { return Current(&TCustomDatBuildPart::Qdef); }
+
+bool TCustomDatBuildPart::GetIsCoolingForEcer() const {
+  if (!BuildPartHasCooling()) return false;
+  const TCustomDatECer* ecer = const_cast<TCustomDatBuildPart*>(this)->GetECer();
+  return ecer && ecer->CoolingInstExists();
+}
+
+void TCustomDatBuildPart::RecalcVentSystem() {
+  if (ventSystem_) ventSystem_->Recalc();
+}
+
+TCustomDatECer* TCustomDatBuildPart::GetECer() {
+  TCustomDatBuildPart* building = BuildPartGlobals().Building;
+  return building && building != this ? building->GetECer() : nullptr;
+}
+
+TDatHeatGainsContainer* TCustomDatBuildPart::GetHeatGainsContainer() {
+  TCustomDatBuildPart* building = BuildPartGlobals().Building;
+  return building && building != this ? building->GetHeatGainsContainer() : nullptr;
+}
+
+TDatHeatGains* TCustomDatBuildPart::GetHeatGains(int32_t index) {
+  TDatHeatGainsContainer* container = GetHeatGainsContainer();
+  return container ? container->GetGains(index) : nullptr;
+}
+
+// ---- life cycle ----
+
+void TCustomDatBuildPart::Clear() {
+  for (double* v : {&SumQHLcQHEAddQProc, &SumVTiH, &SumVTiHHeated, &SumVTiHUnheated, &SumVTiC, &SumVTiCCooled,
+                    &SumVTiCUncooled, &SumVex, &SumEtaRecupEoVex, &SumEtaWGEoVex, &SumEtaRecirEoVex, &Q, &Qh,
+                    &QallHE, &Qdef, &Qdefrad, &QHEAddQ, &QHEAddQProc, &QHL, &Qhgadd, &Qhgaddh, &Qhginst, &Qhginsth,
+                    &QHLc, &Qprad, &Qrad, &QRH, &QT, &QTh, &QTu, &QTob, &QTof, &QTobz, &QTorg, &Reserved, &QTl,
+                    &QTlh, &QTho, &Qfh, &Qfhh, &TiumH, &TiumC, &CMH, &CMC, &TauEcerH, &TauEcerC, &ChildF, &ChildFh,
+                    &ChildV, &ChildVh, &ChildFc, &ChildVc, &ChildFh_use, &ChildF_use, &ChildFhBC, &ChildFhwe,
+                    &ChildFwe})
+    *v = kNoValueFloat;
+  RadCount = kNoValueInt;
+  if (ventSystem_) ventSystem_->Clear();
+}
+
+void TCustomDatBuildPart::ClearCalcValues() {
+  if (ventSystem_) ventSystem_->ClearCalcValues();
+  TihmH = kNoValueFloat;
+  TicmC = kNoValueFloat;
+}
+
+void TCustomDatBuildPart::SetVentSystem(std::unique_ptr<TDatVentSystem> system) {
+  ventSystem_ = std::move(system);
+  if (ventSystem_) ventSystem_->Owner = this;
+}
+
+bool TCustomDatBuildPart::IsEmpty() const {
+  return TSDCatItem::IsEmpty() && (!ventSystem_ || ventSystem_->IsEmpty()) && Blank(scheduleC_) &&
+         Blank(scheduleH_) && zType_ == kNoValueByte && frontShieldType_ == kNoValueByte && Blank(D_ForZ) &&
+         IsNoValueInt(qintCRC_) && Blank(D_ForQint);
+}
+
+void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = std::make_unique<TCustomDatBuildPart>();
+  TSDCatItem::GetCopy(dest);
+  auto& d = static_cast<TCustomDatBuildPart&>(*dest);
+  d.treeLevel_ = treeLevel_;
+  d.D_N50 = D_N50;
+  d.D_ForN50 = D_ForN50;
+  d.D_CmA = D_CmA;
+  d.D_ForCmA = D_ForCmA;
+  d.D_Tight = D_Tight;
+  d.useType_ = useType_;
+  d.constrType_ = constrType_;
+  d.heatingType_ = heatingType_;
+  d.coolingType_ = coolingType_;
+  d.heatImpairment_ = heatImpairment_;
+  d.D_HeatingTime = D_HeatingTime;
+  d.D_ForHeatingTime = D_ForHeatingTime;
+  d.D_HeatImpairmentdT = D_HeatImpairmentdT;
+  d.D_ForHeatImpairmentdT = D_ForHeatImpairmentdT;
+  d.D_QregType = D_QregType;
+  d.TiH = TiH;
+  d.TiC = TiC;
+  d.C_EtaRecupEo = C_EtaRecupEo;
+  d.C_EtaWGEo = C_EtaWGEo;
+  d.C_EtaRecirEo = C_EtaRecirEo;
+  d.C_EtaRecupEoC = C_EtaRecupEoC;
+  d.C_EtaWGEoC = C_EtaWGEoC;
+  d.C_EtaRecirEoC = C_EtaRecirEoC;
+  for (double TCustomDatBuildPart::*m :
+       {&TCustomDatBuildPart::Q, &TCustomDatBuildPart::Qh, &TCustomDatBuildPart::QallHE, &TCustomDatBuildPart::Qdef,
+        &TCustomDatBuildPart::Qdefrad, &TCustomDatBuildPart::QHEAddQ, &TCustomDatBuildPart::QHEAddQProc,
+        &TCustomDatBuildPart::QHL, &TCustomDatBuildPart::Qhgadd, &TCustomDatBuildPart::Qhgaddh,
+        &TCustomDatBuildPart::Qhginst, &TCustomDatBuildPart::Qhginsth, &TCustomDatBuildPart::ChildF,
+        &TCustomDatBuildPart::ChildFh, &TCustomDatBuildPart::ChildV, &TCustomDatBuildPart::ChildVh,
+        &TCustomDatBuildPart::ChildFc, &TCustomDatBuildPart::ChildVc, &TCustomDatBuildPart::ChildFhBC,
+        &TCustomDatBuildPart::ChildFhwe, &TCustomDatBuildPart::ChildFwe, &TCustomDatBuildPart::ChildFh_use,
+        &TCustomDatBuildPart::ChildF_use, &TCustomDatBuildPart::TauEcerH, &TCustomDatBuildPart::TauEcerC,
+        &TCustomDatBuildPart::TihmH, &TCustomDatBuildPart::TiumH, &TCustomDatBuildPart::TicmC,
+        &TCustomDatBuildPart::TiumC, &TCustomDatBuildPart::QHLc, &TCustomDatBuildPart::Qprad,
+        &TCustomDatBuildPart::Qrad, &TCustomDatBuildPart::QRH, &TCustomDatBuildPart::QT, &TCustomDatBuildPart::QTh,
+        &TCustomDatBuildPart::QTu, &TCustomDatBuildPart::QTob, &TCustomDatBuildPart::QTof,
+        &TCustomDatBuildPart::QTobz, &TCustomDatBuildPart::QTorg, &TCustomDatBuildPart::Reserved,
+        &TCustomDatBuildPart::QTl, &TCustomDatBuildPart::QTlh, &TCustomDatBuildPart::QTho,
+        &TCustomDatBuildPart::Qfh, &TCustomDatBuildPart::Qfhh, &TCustomDatBuildPart::D_Z,
+        &TCustomDatBuildPart::FhVmech, &TCustomDatBuildPart::FVmech, &TCustomDatBuildPart::VhVmech,
+        &TCustomDatBuildPart::VVmech, &TCustomDatBuildPart::CMH, &TCustomDatBuildPart::CMC,
+        &TCustomDatBuildPart::D_Fc_use, &TCustomDatBuildPart::D_Fh_use, &TCustomDatBuildPart::D_F_use,
+        &TCustomDatBuildPart::D_Qint})
+    d.*m = this->*m;
+  d.RadCount = RadCount;
+  d.remarks_ = remarks_;
+  d.errorLevel_ = errorLevel_;
+  d.zType_ = zType_;
+  d.D_ForZ = D_ForZ;
+  d.frontShieldType_ = frontShieldType_;
+  d.forFc_use_ = forFc_use_;
+  d.scheduleH_ = scheduleH_;
+  d.scheduleC_ = scheduleC_;
+  d.forFh_use_ = forFh_use_;
+  d.forF_use_ = forF_use_;
+  d.qintCRC_ = qintCRC_;
+  d.D_ForQint = D_ForQint;
+  d.likeItem_ = likeItem_;
+  if (ventSystem_) {
+    std::unique_ptr<TStreamableObject> copy;
+    if (d.ventSystem_) copy.reset(d.ventSystem_.release());
+    ventSystem_->GetCopy(copy);
+    d.SetVentSystem(std::unique_ptr<TDatVentSystem>(static_cast<TDatVentSystem*>(copy.release())));
+  }
+}
+
+}  // namespace hqz

@@ -1,0 +1,364 @@
+#pragma once
+// The base of every object of the building tree (building, zones, floors,
+// room groups, rooms): the stored inputs with their formula texts, the
+// effective values that fall back to the parent, the cached results of the
+// design heat load and of the energy balance, the sums handed up by the
+// children, the owned ventilation system, the two stamps and the part's
+// records in the project and results files.
+//
+// A typed value D_X counts only while its formula text D_ForX is not blank;
+// the record field that edits X evaluates the text and writes D_X, the part
+// never parses formulas.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "catalog/cats/cat_item.h"
+#include "core/values/no_value.h"
+
+namespace hqz {
+
+class TBuildPartTree;
+class TCustomDatECer;
+class TCustomQKField;
+class TDatHeatGains;
+class TDatHeatGainsContainer;
+class TDatVentSystem;
+
+class TCustomDatBuildPart : public TSDCatItem {
+  HQZ_CLASS(TCustomDatBuildPart)
+ public:
+  static void Publish(TPropertyTable& t);
+  static constexpr int32_t kMaxSymbolLength = 8;
+  // The string-table text of a schedule that never pauses.
+  static constexpr int kStrNoBreak = 1233;  // "BEZ PRZERW"
+
+  TCustomDatBuildPart();
+  ~TCustomDatBuildPart() override;
+
+  // ---- stored inputs ----
+  uint32_t EStamp = 0;
+  double D_N50 = kNoValueFloat;
+  std::string D_ForN50;
+  double D_CmA = kNoValueFloat;
+  std::string D_ForCmA;
+  int32_t D_Tight = kNoValueInt;
+  bool HasHeatingItems = false, HasCoolingItems = false;
+  double D_HeatingTime = kNoValueFloat;
+  std::string D_ForHeatingTime;
+  double D_HeatImpairmentdT = kNoValueFloat;
+  std::string D_ForHeatImpairmentdT;
+  int32_t D_QregType = kNoValueInt;
+  double D_F = 0, D_Fh = 0, D_V = 0, D_Vh = 0, D_Fc = 0, D_Vc = 0;
+  double D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
+  std::string D_ForZ;
+  double D_Z = kNoValueFloat;
+  std::string D_ForQint;
+  double D_Qint = kNoValueFloat;
+
+  // ---- accumulators of the calculation run ----
+  double SumQHLcQHEAddQProc = kNoValueFloat;
+  double SumVTiH = kNoValueFloat, SumVTiHHeated = kNoValueFloat, SumVTiHUnheated = kNoValueFloat;
+  double SumVTiC = kNoValueFloat, SumVTiCCooled = kNoValueFloat, SumVTiCUncooled = kNoValueFloat;
+  double SumVex = kNoValueFloat, SumEtaRecupEoVex = kNoValueFloat, SumEtaWGEoVex = kNoValueFloat,
+         SumEtaRecirEoVex = kNoValueFloat;
+
+  // ---- cached results ----
+  double Q = kNoValueFloat, Qh = kNoValueFloat, QallHE = kNoValueFloat, Qdef = kNoValueFloat,
+         Qdefrad = kNoValueFloat, QHEAddQ = kNoValueFloat, QHEAddQProc = kNoValueFloat, QHL = kNoValueFloat;
+  double Qhgadd = kNoValueFloat, Qhgaddh = kNoValueFloat, Qhginst = kNoValueFloat, Qhginsth = kNoValueFloat;
+  double TiH = kNoValueFloat, TiC = kNoValueFloat, TihmH = kNoValueFloat, TiumH = kNoValueFloat;
+  double C_EtaRecupEo = kNoValueFloat, C_EtaWGEo = kNoValueFloat, C_EtaRecirEo = kNoValueFloat;
+  double TicmC = kNoValueFloat, TiumC = kNoValueFloat;
+  double C_EtaRecupEoC = kNoValueFloat, C_EtaWGEoC = kNoValueFloat, C_EtaRecirEoC = kNoValueFloat;
+  double QHLc = kNoValueFloat, Qprad = kNoValueFloat, Qrad = kNoValueFloat, QRH = kNoValueFloat;
+  double QT = kNoValueFloat, QTh = kNoValueFloat, QTu = kNoValueFloat, QTob = kNoValueFloat, QTof = kNoValueFloat,
+         QTobz = kNoValueFloat, QTorg = kNoValueFloat;
+  double Reserved = kNoValueFloat;  // reset with the others, read by nothing
+  double QTl = kNoValueFloat, QTlh = kNoValueFloat, QTho = kNoValueFloat, Qfh = kNoValueFloat, Qfhh = kNoValueFloat;
+  double HTbtr = kNoValueFloat;
+  int32_t RadCount = kNoValueInt;
+  double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
+  double ChildFc = kNoValueFloat, ChildVc = kNoValueFloat;
+  double FhVmech = 255.0, FVmech = 255.0, VhVmech = 255.0, VVmech = 255.0;
+  double CMH = kNoValueFloat, HtEcerH = kNoValueFloat, HvEcerH = kNoValueFloat, TauEcerH = kNoValueFloat,
+         AEcerH = kNoValueFloat;
+  double CMC = kNoValueFloat, HtEcerC = kNoValueFloat, HvEcerC = kNoValueFloat, TauEcerC = kNoValueFloat,
+         AEcerC = kNoValueFloat;
+  double ChildFhBC = kNoValueFloat, ChildFhwe = kNoValueFloat, ChildFwe = kNoValueFloat;
+  double ChildFh_use = kNoValueFloat, ChildF_use = kNoValueFloat;
+
+  // ---- inputs whose setters do more than store ----
+  const std::string& GetD_ScheduleH() const { return scheduleH_; }
+  const std::string& GetD_ScheduleC() const { return scheduleC_; }
+  void SetD_ScheduleH(const std::string& text);
+  void SetD_ScheduleC(const std::string& text);
+  const std::string& GetRemarks() const { return remarks_; }
+  void SetRemarks(const std::string& text);
+  std::string GetD_LikeItemDisplaySymbol() const override { return likeItem_; }
+  void SetD_LikeItemDisplaySymbol(const std::string& text) override;
+  // The area and volume formula texts: a different text invalidates the energy stamp.
+  const std::string& GetD_ForF() const { return forF_; }
+  const std::string& GetD_ForFh() const { return forFh_; }
+  const std::string& GetD_ForV() const { return forV_; }
+  const std::string& GetD_ForVh() const { return forVh_; }
+  const std::string& GetD_ForFc() const { return forFc_; }
+  const std::string& GetD_ForVc() const { return forVc_; }
+  const std::string& GetD_ForFc_use() const { return forFc_use_; }
+  const std::string& GetD_ForFh_use() const { return forFh_use_; }
+  const std::string& GetD_ForF_use() const { return forF_use_; }
+  void SetD_ForF(const std::string& text) { SetAreaText(forF_, text); }
+  void SetD_ForFh(const std::string& text) { SetAreaText(forFh_, text); }
+  void SetD_ForV(const std::string& text) { SetAreaText(forV_, text); }
+  void SetD_ForVh(const std::string& text) { SetAreaText(forVh_, text); }
+  void SetD_ForFc(const std::string& text) { SetAreaText(forFc_, text); }
+  void SetD_ForVc(const std::string& text) { SetAreaText(forVc_, text); }
+  void SetD_ForFc_use(const std::string& text) { SetAreaText(forFc_use_, text); }
+  void SetD_ForFh_use(const std::string& text) { SetAreaText(forFh_use_, text); }
+  void SetD_ForF_use(const std::string& text) { SetAreaText(forF_use_, text); }
+  // The type bytes read back with 255 as the integer no value; the setters
+  // store values outside 0..255 as 255.
+  int32_t GetD_UseType() const { return ByteValueToInt(useType_); }
+  int32_t GetD_ConstrType() const { return ByteValueToInt(constrType_); }
+  int32_t GetD_HeatingType() const { return ByteValueToInt(heatingType_); }
+  int32_t GetD_CoolingType() const { return ByteValueToInt(coolingType_); }
+  int32_t GetD_HeatImpairment() const { return ByteValueToInt(heatImpairment_); }
+  void SetD_UseType(int32_t value) { useType_ = IntValueToByte(value); }
+  void SetD_ConstrType(int32_t value) { constrType_ = IntValueToByte(value); }
+  void SetD_HeatImpairment(int32_t value) { heatImpairment_ = IntValueToByte(value); }
+  // A different value notifies the room module.
+  void SetD_HeatingType(int32_t value);
+  void SetD_CoolingType(int32_t value);
+  int32_t GetD_ZType() const { return ByteValueToInt(zType_); }
+  // A different value drops a typed Z.
+  void SetD_ZType(int32_t value);
+  int32_t GetD_FrontShieldType() const { return ByteValueToInt(frontShieldType_); }
+  void SetD_FrontShieldType(int32_t value) { frontShieldType_ = IntValueToByte(value); }
+  int32_t GetD_QintSymbolCRC32() const { return qintCRC_; }
+  // A different value drops a typed q_int.
+  void SetD_QintSymbolCRC32(int32_t value);
+  int32_t GetErrorLevel() const override { return ByteValueToInt(errorLevel_); }
+  void SetErrorLevel(int32_t value) override { errorLevel_ = IntValueToByte(value); }
+
+  // ---- tree ----
+  // The level of the part's node when a tree list shows it (ERangeError from
+  // 65536 on), else the stored level.
+  int32_t GetTreeLevel() const override;
+  void SetTreeLevel(int32_t value) override;
+  // The nearest preceding part of a lower level; the building for a part
+  // at level 0; none for the building itself.
+  TCustomDatBuildPart* GetParentBuildPart();
+  // The part itself when it is a floor, else the nearest floor above it.
+  TCustomDatBuildPart* GetFloor();
+  virtual bool IsFloor() const { return false; }
+  virtual bool IsRoomGroup() const { return false; }
+  virtual bool IsZone() const { return false; }
+  virtual bool IsRoom() const { return false; }
+  virtual bool IsBuilding() const { return false; }
+  // The part in the project's list of all build parts (not owned), set by the list.
+  TBuildPartTree* Tree() const { return tree_; }
+  int32_t TreePosition() const { return treePosition_; }
+  void SetTree(TBuildPartTree* tree, int32_t position) {
+    tree_ = tree;
+    treePosition_ = position;
+  }
+
+  // ---- roll-up ----
+  // Hands the areas and volumes to the parent part.
+  void AddToParent();
+  // The same into Parent (none: nothing), the step the list's one pass over
+  // the tree takes with the parent it already knows.
+  void AddToParentPart(TCustomDatBuildPart* parent) const;
+
+  // ---- stamps ----
+  bool IsEOutdated() const;
+  void SetEStamp(bool invalidate);
+  void UpdateEIfOutdated();
+  void SetCalcState(bool reset) override;
+  // Asks the record field to evaluate its formula for this part when the
+  // part is outdated; false otherwise.
+  bool RecalcFieldIfOutdated(TCustomQKField& field);
+  void DataChanged() override;
+
+  // ---- classification ----
+  bool IsN50Default() const;
+  bool IsCmADefault() const;
+  bool IsTightDefault() const { return IsNoValueInt(D_Tight); }
+  bool IsConstrTypeDefault() const { return constrType_ == kNoValueByte; }
+  bool IsHeavyConstruction() const;
+
+  // ---- effective values ----
+  virtual double GetQhvcerH_kWh() const { return kNoValueFloat; }
+  virtual double GetQvMechcerH_kWh() const { return kNoValueFloat; }
+  virtual double GetAEcerH() const { return AEcerH; }
+  virtual double GetHtEcerH() const { return HtEcerH; }
+  virtual double GetHvEcerH() const { return HvEcerH; }
+  virtual double GetTauEcerH() const { return TauEcerH; }
+  virtual double GetAEcerC() const { return AEcerC; }
+  virtual double GetHtEcerC() const { return HtEcerC; }
+  virtual double GetHvEcerC() const { return HvEcerC; }
+  virtual double GetTauEcerC() const { return TauEcerC; }
+  virtual double GetQhvcerC_kWh() const { return kNoValueFloat; }
+  virtual double GetQvMechcerC_kWh() const { return kNoValueFloat; }
+  virtual bool GetIsLocalHSystem() const { return false; }
+  virtual bool GetIsLocalCSystem() const { return false; }
+  virtual int32_t GetBuildingType() const { return kNoValueInt; }
+  virtual int32_t GetBuildingWTType() const { return kNoValueInt; }
+  virtual double GetN50() const { return kNoValueFloat; }
+  virtual double GetCmA() const { return kNoValueFloat; }
+  virtual double GetC_CmAH() const;
+  virtual int32_t GetTight() const { return kNoValueInt; }
+  virtual int32_t GetUseType() const { return kNoValueInt; }
+  virtual int32_t GetConstrType() const { return kNoValueInt; }
+  virtual int32_t GetHeatingType() const { return kNoValueInt; }
+  virtual double GetC_CmAC() const;
+  virtual int32_t GetCoolingType() const { return kNoValueInt; }
+  virtual int32_t GetHeatImpairment() const { return kNoValueInt; }
+  virtual double GetHeatingTime() const { return kNoValueFloat; }
+  virtual double GetHeatImpairmentdT() const { return kNoValueFloat; }
+  virtual double GetFrh() const { return kNoValueFloat; }
+  virtual int32_t GetQregType() const { return kNoValueInt; }
+  virtual double GetQHN() const;
+  virtual double GetQVHN() const { return GetQvMechcerH_kWh(); }
+  virtual double GetQCN() const;
+  virtual double GetF() const;
+  virtual double GetAfforEP() const { return GetFh(); }
+  virtual double GetFh() const;
+  virtual double GetFc() const;
+  virtual double GetVc() const;
+  virtual double GetVuc() const;
+  virtual double GetV() const;
+  virtual double GetVh() const;
+  virtual double GetHTbtr() const;
+  virtual double GetQhgadd() const;
+  virtual double GetTiH() const;
+  virtual double GetTiEcerH0() const { return GetTiH(); }
+  virtual double GetTiEcerH() const;
+  virtual double GetTiEoH0() const { return GetTiH(); }
+  virtual double GetTiEoH() const;
+  virtual double GetTiC() const;
+  virtual double GetTiEcerC() const { return GetTiC(); }
+  virtual double GetTiEoC() const { return GetTiC(); }
+  virtual double GetQHL() const;
+  virtual double GetQHLc() const;
+  virtual double GetQHEAddQProc() const;
+  virtual double GetQHEAddQ() const;
+  virtual bool HasOwnVentSystem() const { return true; }
+  // Which of a room's load values a parent adds up (room groups answer false).
+  virtual bool SumsRoomValuesForBuilding() const { return true; }
+  virtual double GetFhBC() const { return ChildFhBC; }
+  virtual double GetFhwe() const { return ChildFhwe; }
+  virtual double GetFwe() const { return ChildFwe; }
+  virtual double GetQHGAf_H() const { return kNoValueFloat; }
+  virtual double GetQHGAf_C() const { return kNoValueFloat; }
+  virtual void RecalcVentSystem();
+  // The steps of the monthly energy calculation the calculation run calls
+  // for every part; the energy-bearing parts and the rooms fill them.
+  virtual void PrepareEnergyMonth() {}
+  virtual void CalcSeasonalEnergyMonth() {}
+  virtual void CalcHeatingMonth() {}
+  virtual void CollectHeatingMonth() {}
+  virtual void SumHeatingYear() {}
+  virtual void CalcCertificate() {}
+  virtual void CalcCoolingMonth() {}
+  virtual void CollectCoolingMonth() {}
+  virtual void CalcMonthFractions(bool /*heating*/, bool /*cooling*/) {}
+  virtual void SumCoolingYear() {}
+  virtual void CalcHeatGains() {}
+  virtual void CalcL(bool /*heating*/, bool /*cooling*/) {}
+  // Marks the energy roll-up current; parts with children first sum them.
+  virtual void RecalcEnergy();
+  virtual TCustomDatBuildPart* GetParentZone() { return nullptr; }
+  virtual TCustomDatECer* GetECer();
+  virtual TCustomDatECer* GetParentECer() { return nullptr; }
+  virtual TDatHeatGainsContainer* GetParentHeatGainsContainer() { return nullptr; }
+  virtual TDatHeatGainsContainer* GetHeatGainsContainer();
+  TDatHeatGains* GetHeatGains(int32_t index);
+  virtual void HeatingTypeChanged();
+  virtual void CoolingTypeChanged();
+
+  // Effective values with fall-backs to the parent.
+  double GetFh_use() const;
+  double GetF_use() const;
+  double GetFc_use() const;
+  double GetFuh() const;
+  double GetFuc() const;
+  double GetVuh() const;
+  std::string GetScheduleH() const;
+  std::string GetScheduleC() const;
+  int32_t GetZType() const;
+  double GetZ() const;
+  int32_t GetFrontShieldType() const;
+  double GetFrontShield_F() const { return GetFrontShieldType() == 1 ? 20 : 15; }
+  int32_t GetQintSymbolCRC32() const;
+  double GetQint() const;
+  bool GetIsCoolingForEcer() const;
+  double GetQHL_F() const;
+  double GetQHL_V() const;
+  double GetQHL_Fh() const;
+  double GetQHL_Vh() const;
+  double GetQHLFromRoomsDivide() const;
+  double GetQhgAll() const;
+  double GetQhgAllh() const;
+  // The cached results read after bringing the part up to date.
+  double GetQ() const;
+  double GetQT() const;
+  double GetQTl() const;
+  double GetQTho() const;
+  double GetQfh() const;
+  double GetQhginst() const;
+  double GetQRH() const;
+  double GetQprad() const;
+  double GetQrad() const;
+  double GetQdefrad() const;
+  double GetQallHE() const;
+  double GetQdef() const;
+
+  // ---- life cycle ----
+  // The computed values to no value (TiH, TiC, the C_Eta values and the
+  // other certificate values keep theirs).
+  virtual void Clear();
+  virtual void ClearCalcValues();
+  // The part's own recalculation after Clear; derived parts extend it.
+  virtual void Recalc() {}
+  TDatVentSystem* GetVentSystem() const { return ventSystem_.get(); }
+  void SetVentSystem(std::unique_ptr<TDatVentSystem> system);
+
+  // ---- streams ----
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  // The part's record in the results file.
+  virtual void StoreResults(TObjectStream& s) const;
+  bool IsEmpty() const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ protected:
+  // The current answer of a cached value: the part brought up to date first.
+  double Current(double TCustomDatBuildPart::*member) const;
+  void UpdateIfOutdated() const;
+  TCustomDatBuildPart* Parent() const { return const_cast<TCustomDatBuildPart*>(this)->GetParentBuildPart(); }
+
+ private:
+  void SetAreaText(std::string& text, const std::string& value);
+
+  std::string scheduleH_, scheduleC_, remarks_, likeItem_;
+  std::string forF_, forFh_, forV_, forVh_, forFc_, forVc_, forFc_use_, forFh_use_, forF_use_;
+  uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
+          coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;
+  uint8_t zType_ = kNoValueByte, frontShieldType_ = kNoValueByte;
+  int32_t qintCRC_ = kNoValueInt;
+  uint16_t treeLevel_ = 0;
+  std::unique_ptr<TDatVentSystem> ventSystem_;
+  TBuildPartTree* tree_ = nullptr;  // not owned
+  int32_t treePosition_ = -1;
+};
+
+// The base of the build parts that are not rooms: visible, with its own
+// ventilation system when it has one.
+class TDatBuildPart : public TCustomDatBuildPart {
+  HQZ_CLASS(TDatBuildPart)
+ public:
+  TDatBuildPart();
+};
+
+}  // namespace hqz

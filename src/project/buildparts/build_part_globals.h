@@ -1,0 +1,55 @@
+#pragma once
+// What the build parts ask of the modules around them, in one place: the
+// building part, the ordered list of all build parts below it, the options
+// of the global building data, the month the calculation run is in and the
+// internal-gains catalogue. The modules install their answers when they are
+// made; until a module exists its entry keeps the neutral answer written here.
+#include <cstdint>
+#include <functional>
+
+#include "core/values/no_value.h"
+
+namespace hqz {
+
+class TBuildPartTree;
+class TCustomDatBuildPart;
+
+struct TBuildPartGlobals {
+  // The building, the parent of every part at level 0 (not owned; set by
+  // TDM_DatBuilding while it exists).
+  TCustomDatBuildPart* Building = nullptr;
+  // The project's ordered list of all build parts below the building (not
+  // owned; the rooms module's list).
+  TBuildPartTree* Tree = nullptr;
+
+  // The global building data: the heat-load norm is EN 12831, the building
+  // has a cooling installation, an energy certificate is made.
+  std::function<bool()> IsEN12831;
+  std::function<bool()> HasCooling;
+  std::function<bool()> MakeECer;
+  // The room module's field of the additional heat gains is hidden.
+  std::function<bool()> QhgaddHidden;
+  // The recommended q_int [W/m²] of the internal-gains catalogue item whose
+  // symbol has this CRC-32; no value when there is none.
+  std::function<double(int32_t)> QintRecByCRC32;
+  // The room module rebuilds its per-heating-type / per-cooling-type room list.
+  std::function<void()> HeatingTypeChanged;
+  std::function<void()> CoolingTypeChanged;
+  // The project's number of storeys rises by one (a floor added in the run).
+  std::function<void()> CountFloor;
+
+  // The calculation run: set while it is in its monthly energy loop, with
+  // the month's outdoor temperatures for heating and for cooling.
+  bool InMonthLoop = false;
+  double MonthTeH = kNoValueFloat;
+  double MonthTeC = kNoValueFloat;
+};
+
+TBuildPartGlobals& BuildPartGlobals();
+void ResetBuildPartGlobals();
+
+// The answers of the entries above with the neutral ones for those not installed.
+bool BuildPartIsEN12831();
+bool BuildPartHasCooling();
+
+}  // namespace hqz

@@ -1,0 +1,640 @@
+#include "project/buildparts/energy_parts.h"
+
+#include <algorithm>
+
+#include "core/base/core_globals.h"
+#include "core/objects/published.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/build_part_stand_ins.h"
+#include "project/buildparts/build_part_tree.h"
+#include "project/buildparts/energy_objects.h"
+
+namespace hqz {
+namespace {
+
+constexpr int kVersion450 = -2, kVersion470 = 0;
+
+bool Blank(const std::string& text) { return TrimStr(text).empty(); }
+
+// Energy in J per divisor, scaled; no value without energy or without a positive divisor.
+double PerUnit(double joules, double divisor, double scale) {
+  if (IsNoValueFloat(joules) || IsNoValueFloat(divisor) || !(divisor > 0)) return kNoValueFloat;
+  return joules / (divisor * scale);
+}
+
+double Scaled(double joules, double scale) { return IsNoValueFloat(joules) ? kNoValueFloat : joules / scale; }
+
+// A quotient formed only for a present sum and a positive divisor.
+double Mean(double sum, double divisor) {
+  if (IsNoValueFloat(sum) || IsNoValueFloat(divisor) || !(divisor > 0)) return kNoValueFloat;
+  return sum / divisor;
+}
+
+// Value x Weight into Sum and Weight into WeightSum, only when both are present.
+void AddWeighted(double& sum, double& weightSum, double value, double weight) {
+  if (IsNoValueFloat(value) || IsNoValueFloat(weight)) return;
+  AddToFloatValue(sum, value * weight);
+  AddToFloatValue(weightSum, weight);
+}
+
+void AddCount(int32_t& count, int32_t by) {
+  if (IsNoValueInt(count)) count = 0;
+  if (!IsNoValueInt(by)) count += by;
+}
+
+double YearValue(const TCustomDatE* e, double TECalcResItem::*member) {
+  return e ? e->YearRow().*member : kNoValueFloat;
+}
+
+template <class T>
+std::unique_ptr<TCustomDatE> Fresh(TCustomDatBuildPart* owner) {
+  auto e = std::make_unique<T>();
+  e->SetOwnerPart(owner);
+  return e;
+}
+
+}  // namespace
+
+HQZ_DEFINE_CLASS(TDatBuildPartWithE, TDatBuildPart)
+HQZ_DEFINE_CLASS(TDatBuildPartWithEAndChildren, TDatBuildPartWithE)
+HQZ_DEFINE_CLASS(TDatMultyGroupBuildPart, TDatBuildPartWithEAndChildren)
+HQZ_DEFINE_CLASS(TFloorEo16Skip, TStreamableObject)
+HQZ_DEFINE_CLASS(TFloorBasementEo16Skip, TFloorEo16Skip, .Code = 0x04000262, .Code16 = 610)
+HQZ_DEFINE_CLASS(TFloorNoBasementEo16Skip, TFloorEo16Skip, .Code = 0x04000263, .Code16 = 611)
+
+// ---- published properties ----
+
+void TDatBuildPartWithE::Publish(TPropertyTable& t) {
+  using E = TDatBuildPartWithE;
+  for (auto [name, get] : {std::pair{"Qh_kWh", &E::GetQh_kWh}, std::pair{"Qh_GJ", &E::GetQh_GJ},
+                           std::pair{"EA_kWh", &E::GetEA_kWh}, std::pair{"EA_MJ", &E::GetEA_MJ},
+                           std::pair{"EV_kWh", &E::GetEV_kWh}, std::pair{"EV_MJ", &E::GetEV_MJ},
+                           std::pair{"QhvcerH_GJ", &E::GetQhvcerH_GJ}, std::pair{"QvMechcerH_GJ", &E::GetQvMechcerH_GJ},
+                           std::pair{"EAcerH_kWh", &E::GetEAcerH_kWh}, std::pair{"EAcerH_MJ", &E::GetEAcerH_MJ},
+                           std::pair{"EVcerH_kWh", &E::GetEVcerH_kWh}, std::pair{"EVcerH_MJ", &E::GetEVcerH_MJ},
+                           std::pair{"QhvcerC_GJ", &E::GetQhvcerC_GJ}, std::pair{"QvMechcerC_GJ", &E::GetQvMechcerC_GJ},
+                           std::pair{"EAcerC_kWh", &E::GetEAcerC_kWh}, std::pair{"EAcerC_MJ", &E::GetEAcerC_MJ},
+                           std::pair{"EVcerC_kWh", &E::GetEVcerC_kWh}, std::pair{"EVcerC_MJ", &E::GetEVcerC_MJ}})
+    t.Float(name, get);
+  t.Add(FieldProp<&E::BuildingZoneNo>("BuildingZoneNo", TPropKind::Integer));
+  t.Add(FieldProp<&E::RoomGroupNo>("RoomGroupNo", TPropKind::Integer));
+  t.Add(FieldProp<&E::RoomNo>("RoomNo", TPropKind::Integer));
+}
+
+void TDatBuildPartWithEAndChildren::Publish(TPropertyTable& t) {
+  using C = TDatBuildPartWithEAndChildren;
+  // The sums bring the part up to date first, so their getters are not const.
+  auto sum = [&t](const char* name, double (C::*get)()) {
+    t.Add({name, TPropKind::Float,
+           [get](const TStreamableObject& o) { return TPropValue((const_cast<C&>(static_cast<const C&>(o)).*get)()); },
+           nullptr});
+  };
+  auto count = [&t](const char* name, int32_t (C::*get)()) {
+    t.Add({name, TPropKind::Integer,
+           [get](const TStreamableObject& o) {
+             return TPropValue(static_cast<int64_t>((const_cast<C&>(static_cast<const C&>(o)).*get)()));
+           },
+           nullptr});
+  };
+  sum("C_F", &C::GetC_F);
+  sum("C_Fh", &C::GetC_Fh);
+  sum("C_Fh_use", &C::GetC_Fh_use);
+  sum("C_F_use", &C::GetC_F_use);
+  sum("C_V", &C::GetC_V);
+  sum("C_Vh", &C::GetC_Vh);
+  sum("C_Fc", &C::GetC_Fc);
+  sum("C_Fc_use", &C::GetC_Fc_use);
+  sum("C_Vc", &C::GetC_Vc);
+  count("C_NFloor", &C::GetC_NFloor);
+  count("C_NBuildingZone", &C::GetC_NBuildingZone);
+  count("C_NRoomGroup", &C::GetC_NRoomGroup);
+  count("C_NRoom", &C::GetC_NRoom);
+  t.Float("C_TihmH", &C::GetC_TihmH);
+  t.Float("C_TicmC", &C::GetC_TicmC);
+  t.Float("C_Tih", &C::GetC_Tih);
+  t.Float("C_Tic", &C::GetC_Tic);
+  t.Add(FieldProp<&C::HasHeatedRooms>("HasHeatedRooms", TPropKind::Boolean));
+  t.Add(FieldProp<&C::HasCooledRooms>("HasCooledRooms", TPropKind::Boolean));
+  t.Add(FieldProp<&C::HasCooledForECerRooms>("HasCooledForECerRooms", TPropKind::Boolean));
+}
+
+// ---- TDatBuildPartWithE ----
+
+TDatBuildPartWithE::TDatBuildPartWithE()
+    : eo_(Fresh<TDatEo>(this)), ecerH_(Fresh<TDatEcerH>(this)), ecerC_(Fresh<TDatEcerC>(this)) {}
+
+TDatBuildPartWithE::~TDatBuildPartWithE() = default;
+
+void TDatBuildPartWithE::SetEo(std::unique_ptr<TCustomDatE> e) {
+  eo_ = std::move(e);
+  if (eo_) eo_->SetOwnerPart(this);
+}
+
+void TDatBuildPartWithE::SetEcerH(std::unique_ptr<TCustomDatE> e) {
+  ecerH_ = std::move(e);
+  if (ecerH_) ecerH_->SetOwnerPart(this);
+}
+
+void TDatBuildPartWithE::SetEcerC(std::unique_ptr<TCustomDatE> e) {
+  ecerC_ = std::move(e);
+  if (ecerC_) ecerC_->SetOwnerPart(this);
+}
+
+void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool withRows) {
+  (void)withVent;  // the ventilation systems' sums come with the ventilation module
+  if (const auto* room = dynamic_cast<const IRoomContribution*>(&child)) {
+    const bool heated = room->IsHeatedRoom();
+    const bool coolEcer = room->IsCooledForECer();
+    if (withRows) {
+      if (heated && eo_ && room->RoomEo()) eo_->AddFrom(*room->RoomEo());
+      if (heated && ecerH_ && room->RoomEcerH()) ecerH_->AddFrom(*room->RoomEcerH());
+      if (coolEcer && ecerC_ && room->RoomEcerC()) ecerC_->AddFrom(*room->RoomEcerC());
+    }
+    const double vex = room->Vex();
+    const int32_t type = room->VentType();
+    if (!IsNoValueInt(type) && !IsNoValueFloat(vex)) {
+      AddToFloatValue(SumVex, vex);
+      auto weighted = [vex](double& sum, double eta) {
+        if (!IsNoValueFloat(eta)) AddToFloatValue(sum, eta * vex);
+      };
+      if (type == 3 || type == 8) {
+        weighted(SumEtaRecupEoVex, room->EtaRecupEo());
+        weighted(SumEtaWGEoVex, room->EtaWGEo());
+      } else if (type == 4 || type == 9) {
+        weighted(SumEtaRecirEoVex, room->EtaRecirEo());
+      }
+    }
+    const double v = child.GetV();
+    if (!IsNoValueFloat(v)) {
+      const double tiC = child.GetTiC(), tiH = child.GetTiH();
+      if (!IsNoValueFloat(tiC)) {
+        AddWeighted(SumVTiC, SumVWeightTiC, tiC, v);
+        if (room->IsCooledRoom())
+          AddWeighted(SumVTiCCooled, SumVWeightTiCCooled, tiC, v);
+        else
+          AddWeighted(SumVTiCUncooled, SumVWeightTiCUncooled, tiC, v);
+      }
+      if (!IsNoValueFloat(tiH)) {
+        AddWeighted(SumVTiH, SumVWeightTiH, tiH, v);
+        const bool forGroup = !SumsRoomValuesForBuilding();
+        TRoomLoads loads = room->Loads(forGroup);
+        if (forGroup && !IsNoValueFloat(loads.QHL)) loads.QHL = std::max(loads.QHL, 0.0);
+        AddToFloatValue(QT, loads.QT);
+        AddToFloatValue(Q, loads.Q);
+        AddToFloatValue(Qfh, loads.Qfh);
+        AddToFloatValue(QHL, loads.QHL);
+        AddToFloatValue(QTl, child.GetQTl());
+        AddToFloatValue(Qhgadd, child.GetQhgadd());
+        AddToFloatValue(Qhginst, child.GetQhginst());
+        AddToFloatValue(ChildFwe, child.GetFwe());
+        if (heated) {
+          AddWeighted(SumVTiHHeated, SumVWeightTiHHeated, tiH, v);
+          AddToFloatValue(QallHE, child.GetQallHE());
+          AddToFloatValue(Qhgaddh, child.Qhgaddh);
+          AddToFloatValue(Qhginsth, child.Qhginsth);
+          AddToFloatValue(QTh, loads.QTh);
+          AddToFloatValue(Qh, loads.Qh);
+          AddToFloatValue(Qfhh, loads.Qfhh);
+          AddToFloatValue(QHLc, child.GetQHLc());
+          AddToFloatValue(QTlh, child.QTlh);
+          AddToFloatValue(QTho, child.GetQTho());
+          AddToIntValue(RadCount, child.RadCount);
+          AddToFloatValue(ChildFhBC, child.GetFhBC());
+          AddToFloatValue(ChildFhwe, child.GetFhwe());
+        } else {
+          AddWeighted(SumVTiHUnheated, SumVWeightTiHUnheated, tiH, v);
+        }
+      }
+    }
+    const double qhlc = child.GetQHLc(), proc = child.GetQHEAddQProc();
+    if (!IsNoValueFloat(qhlc) && !IsNoValueFloat(proc)) AddToFloatValue(SumQHLcQHEAddQProc, qhlc * proc);
+    AddCount(RoomNo, 1);
+    return;
+  }
+  if (auto* group = dynamic_cast<TDatBuildPartWithE*>(&child); group && child.IsRoomGroup()) {
+    if (withRows)
+      for (int m = 0; m < TCustomDatE::kRowCount; ++m) {
+        if (ecerH_ && group->ecerH_) ecerH_->Row(m).AddToSum |= group->ecerH_->Row(m).AddToSum;
+        if (ecerC_ && group->ecerC_) ecerC_->Row(m).AddToSum |= group->ecerC_->Row(m).AddToSum;
+      }
+    AddCount(RoomGroupNo, 1);
+  } else if (child.IsZone()) {
+    AddCount(BuildingZoneNo, 1);
+  } else if (child.IsFloor()) {
+    if (const auto& count = BuildPartGlobals().CountFloor) count();
+  }
+}
+
+void TDatBuildPartWithE::ResetCalc(bool vent, bool energy) {
+  if (vent)
+    if (TDatVentSystem* system = GetVentSystem()) system->ClearCalcValues();
+  if (energy)
+    for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+      if (e) e->ResetRows();
+  for (double* w : {&SumVWeightTiH, &SumVWeightTiHHeated, &SumVWeightTiHUnheated, &SumVWeightTiC,
+                    &SumVWeightTiCCooled, &SumVWeightTiCUncooled})
+    *w = kNoValueFloat;
+}
+
+void TDatBuildPartWithE::PrepareCalc(bool vent, bool energy) {
+  (void)vent;  // the ventilation system finishes its own sums (ventilation module)
+  if (energy)
+    for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+      if (e) e->SumYear();
+  // Each mean over the volumes of the rooms that entered its sum, which a
+  // typed volume of the part itself does not change.
+  TiH = Mean(SumVTiH, SumVWeightTiH);
+  TihmH = Mean(SumVTiHHeated, SumVWeightTiHHeated);
+  TiumH = Mean(SumVTiHUnheated, SumVWeightTiHUnheated);
+  TiC = Mean(SumVTiC, SumVWeightTiC);
+  TicmC = Mean(SumVTiCCooled, SumVWeightTiCCooled);
+  TiumC = Mean(SumVTiCUncooled, SumVWeightTiCUncooled);
+  C_EtaRecupEo = Mean(SumEtaRecupEoVex, SumVex);
+  C_EtaWGEo = Mean(SumEtaWGEoVex, SumVex);
+  C_EtaRecirEo = Mean(SumEtaRecirEoVex, SumVex);
+  QHEAddQProc = Mean(SumQHLcQHEAddQProc, QHLc);
+}
+
+double TDatBuildPartWithE::GetQh_kWh() const { return Scaled(eo_ ? eo_->Qh_J : kNoValueFloat, 3.6e6); }
+double TDatBuildPartWithE::GetQh_GJ() const { return Scaled(eo_ ? eo_->Qh_J : kNoValueFloat, 1e9); }
+double TDatBuildPartWithE::GetEA_kWh() const { return PerUnit(eo_ ? eo_->Qh_J : kNoValueFloat, GetFh(), 3.6e6); }
+double TDatBuildPartWithE::GetEA_MJ() const { return PerUnit(eo_ ? eo_->Qh_J : kNoValueFloat, GetFh(), 1e6); }
+double TDatBuildPartWithE::GetEV_kWh() const { return PerUnit(eo_ ? eo_->Qh_J : kNoValueFloat, GetVh(), 3.6e6); }
+double TDatBuildPartWithE::GetEV_MJ() const { return PerUnit(eo_ ? eo_->Qh_J : kNoValueFloat, GetVh(), 1e6); }
+
+#define HQZ_CER_GETTERS(Kind, obj, area, volume)                                                                   \
+  double TDatBuildPartWithE::GetQhvcer##Kind##_kWh() const { return Scaled(obj ? obj->Qhfcor_J : kNoValueFloat, 3.6e6); } \
+  double TDatBuildPartWithE::GetQhvcer##Kind##_GJ() const { return Scaled(obj ? obj->Qhfcor_J : kNoValueFloat, 1e9); }    \
+  double TDatBuildPartWithE::GetQvMechcer##Kind##_kWh() const {                                                     \
+    return Scaled(obj ? obj->QvMechfcor_J : kNoValueFloat, 3.6e6);                                                  \
+  }                                                                                                                  \
+  double TDatBuildPartWithE::GetQvMechcer##Kind##_GJ() const {                                                      \
+    return Scaled(obj ? obj->QvMechfcor_J : kNoValueFloat, 1e9);                                                    \
+  }                                                                                                                  \
+  double TDatBuildPartWithE::GetEAcer##Kind##_kWh() const {                                                         \
+    return PerUnit(obj ? obj->Qhfcor_J : kNoValueFloat, area(), 3.6e6);                                             \
+  }                                                                                                                  \
+  double TDatBuildPartWithE::GetEAcer##Kind##_MJ() const {                                                          \
+    return PerUnit(obj ? obj->Qhfcor_J : kNoValueFloat, area(), 1e6);                                               \
+  }                                                                                                                  \
+  double TDatBuildPartWithE::GetEVcer##Kind##_kWh() const {                                                         \
+    return PerUnit(obj ? obj->Qhfcor_J : kNoValueFloat, volume(), 3.6e6);                                           \
+  }                                                                                                                  \
+  double TDatBuildPartWithE::GetEVcer##Kind##_MJ() const {                                                          \
+    return PerUnit(obj ? obj->Qhfcor_J : kNoValueFloat, volume(), 1e6);                                             \
+  }
+HQZ_CER_GETTERS(H, ecerH_, GetFh, GetVh)
+HQZ_CER_GETTERS(C, ecerC_, GetFc, GetVc)
+#undef HQZ_CER_GETTERS
+
+double TDatBuildPartWithE::GetAEcerH() const { return YearValue(ecerH_.get(), &TECalcResItem::a); }
+double TDatBuildPartWithE::GetHtEcerH() const { return YearValue(ecerH_.get(), &TECalcResItem::HtEcer); }
+double TDatBuildPartWithE::GetHvEcerH() const { return YearValue(ecerH_.get(), &TECalcResItem::HvEcer); }
+double TDatBuildPartWithE::GetTauEcerH() const { return YearValue(ecerH_.get(), &TECalcResItem::Tau); }
+double TDatBuildPartWithE::GetAEcerC() const { return YearValue(ecerC_.get(), &TECalcResItem::a); }
+double TDatBuildPartWithE::GetHtEcerC() const { return YearValue(ecerC_.get(), &TECalcResItem::HtEcer); }
+double TDatBuildPartWithE::GetHvEcerC() const { return YearValue(ecerC_.get(), &TECalcResItem::HvEcer); }
+double TDatBuildPartWithE::GetTauEcerC() const { return YearValue(ecerC_.get(), &TECalcResItem::Tau); }
+
+bool TDatBuildPartWithE::GetIsLocalHSystem() const {
+  const TCustomDatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
+  return ecer && ecer->IsLocalHSystem();
+}
+
+bool TDatBuildPartWithE::GetIsLocalCSystem() const {
+  const TCustomDatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
+  return ecer && ecer->IsLocalCSystem();
+}
+
+void TDatBuildPartWithE::Recalc() {
+  TDatBuildPart::Recalc();
+  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+    if (e) e->SetCalcState(false);
+}
+
+void TDatBuildPartWithE::Clear() {
+  TDatBuildPart::Clear();
+  BuildingZoneNo = RoomGroupNo = RoomNo = kNoValueInt;
+  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+    if (e) e->Clear();
+}
+
+void TDatBuildPartWithE::LoadEnergyObjects(TObjectStream& s) {
+  SetEo(s.GetAs<TCustomDatE>());
+  if (!eo_) s.RaiseDamaged();
+  SetEcerH(s.Version >= kVersion450 ? s.GetAs<TCustomDatE>() : Fresh<TDatEcerH>(this));
+  SetEcerC(s.Version >= kVersion470 ? s.GetAs<TCustomDatE>() : Fresh<TDatEcerC>(this));
+  if (!ecerH_ || !ecerC_) s.RaiseDamaged();
+}
+
+void TDatBuildPartWithE::StoreEnergyObjects(TObjectStream& s) const {
+  for (const TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()}) {
+    if (!e) RaiseRangeError();
+    s.Put(*e);
+  }
+}
+
+void TDatBuildPartWithE::Load(TObjectStream& s) {
+  TDatBuildPart::Load(s);
+  if (HasEnergy()) LoadEnergyObjects(s);
+}
+
+void TDatBuildPartWithE::Store(TObjectStream& s) const {
+  TDatBuildPart::Store(s);
+  if (HasEnergy()) StoreEnergyObjects(s);
+}
+
+void TDatBuildPartWithE::StoreResults(TObjectStream& s) const {
+  TDatBuildPart::StoreResults(s);
+  if (HasEnergy())
+    for (const TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+      if (e) s.PutExt(*e);
+  s.WriteInteger(BuildingZoneNo);
+  s.WriteInteger(RoomGroupNo);
+  s.WriteInteger(RoomNo);
+}
+
+bool TDatBuildPartWithE::IsEmpty() const {
+  if (!TDatBuildPart::IsEmpty()) return false;
+  for (const TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+    if (e && !e->IsEmpty()) return false;
+  return true;
+}
+
+void TDatBuildPartWithE::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatBuildPart::GetCopy(dest);
+  auto& d = static_cast<TDatBuildPartWithE&>(*dest);
+  auto copy = [](const TCustomDatE* e) {
+    std::unique_ptr<TStreamableObject> c;
+    if (e) e->GetCopy(c);
+    return std::unique_ptr<TCustomDatE>(static_cast<TCustomDatE*>(c.release()));
+  };
+  d.SetEo(copy(eo_.get()));
+  d.SetEcerH(copy(ecerH_.get()));
+  d.SetEcerC(copy(ecerC_.get()));
+}
+
+// ---- TDatBuildPartWithEAndChildren ----
+
+TDatBuildPartWithEAndChildren::TDatBuildPartWithEAndChildren() {
+  SetVentSystem(std::make_unique<TDatGroupVentSystem>());
+}
+
+void TDatBuildPartWithEAndChildren::GetChildItems(bool clearFirst, TItemRefs& list) {
+  if (clearFirst) list.clear();
+  if (TBuildPartTree* tree = Tree())
+    tree->ChildrenOf(*this, list);
+  else
+    CollectChildren(false, list);
+}
+
+void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {
+  GetChildItems(true, children_);
+  if (resetStamps)
+    for (TLinesItem* child : children_)
+      if (auto* part = dynamic_cast<TCustomDatBuildPart*>(child)) part->SetCalcState(true);
+}
+
+#define HQZ_CHILD_SUM(Name, text, sum)     \
+  double TDatBuildPartWithEAndChildren::GetC_##Name() { \
+    UpdateEIfOutdated();                   \
+    return Blank(text) ? sum : D_##Name;   \
+  }
+HQZ_CHILD_SUM(F, GetD_ForF(), C_F)
+HQZ_CHILD_SUM(Fh, GetD_ForFh(), C_Fh)
+HQZ_CHILD_SUM(Fh_use, GetD_ForFh_use(), C_Fh_use)
+HQZ_CHILD_SUM(V, GetD_ForV(), C_V)
+HQZ_CHILD_SUM(Vh, GetD_ForVh(), C_Vh)
+HQZ_CHILD_SUM(Fc, GetD_ForFc(), C_Fc)
+HQZ_CHILD_SUM(Fc_use, GetD_ForFc_use(), C_Fc_use)
+HQZ_CHILD_SUM(Vc, GetD_ForVc(), C_Vc)
+#undef HQZ_CHILD_SUM
+
+double TDatBuildPartWithEAndChildren::GetC_F_use() {
+  UpdateEIfOutdated();
+  if (!Blank(GetD_ForF_use())) return D_F_use;
+  if (!Blank(GetD_ForFh_use())) return D_Fh_use;
+  return C_F_use;
+}
+
+int32_t TDatBuildPartWithEAndChildren::GetC_NFloor() {
+  UpdateEIfOutdated();
+  return C_NFloor;
+}
+int32_t TDatBuildPartWithEAndChildren::GetC_NBuildingZone() {
+  UpdateEIfOutdated();
+  return C_NBuildingZone;
+}
+int32_t TDatBuildPartWithEAndChildren::GetC_NRoomGroup() {
+  UpdateEIfOutdated();
+  return C_NRoomGroup;
+}
+int32_t TDatBuildPartWithEAndChildren::GetC_NRoom() {
+  UpdateEIfOutdated();
+  return C_NRoom;
+}
+
+double TDatBuildPartWithEAndChildren::GetAfforEP() const {
+  const_cast<TDatBuildPartWithEAndChildren*>(this)->UpdateEIfOutdated();
+  return C_Fh;
+}
+
+void TDatBuildPartWithEAndChildren::RecalcEnergy() {
+  TDatBuildPartWithE::RecalcEnergy();
+  const bool sumF = Blank(GetD_ForF()), sumFh_use = Blank(GetD_ForFh_use());
+  const bool sumF_use = Blank(GetD_ForF_use()) && sumFh_use, sumV = Blank(GetD_ForV()), sumVh = Blank(GetD_ForVh());
+  const bool sumFc = Blank(GetD_ForFc()), sumFc_use = Blank(GetD_ForFc_use()), sumVc = Blank(GetD_ForVc());
+  C_Fh = kNoValueFloat;
+  if (sumF) C_F = kNoValueFloat;
+  if (sumFh_use) C_Fh_use = kNoValueFloat;
+  if (sumF_use) C_F_use = kNoValueFloat;
+  if (sumV) C_V = kNoValueFloat;
+  if (sumVh) C_Vh = kNoValueFloat;
+  if (sumFc) C_Fc = kNoValueFloat;
+  if (sumFc_use) C_Fc_use = kNoValueFloat;
+  if (sumVc) C_Vc = kNoValueFloat;
+  C_NFloor = C_NBuildingZone = C_NRoomGroup = C_NRoom = kNoValueInt;
+  // The four temperature sums with the volumes that entered each.
+  double heatedH = kNoValueFloat, allH = kNoValueFloat, cooledC = kNoValueFloat, allC = kNoValueFloat;
+  double heatedHV = kNoValueFloat, allHV = kNoValueFloat, cooledCV = kNoValueFloat, allCV = kNoValueFloat;
+  RefreshChildren(false);
+  auto add = [](bool forming, double& sum, double value) {
+    if (forming) AddToFloatValue(sum, value);
+  };
+  for (TLinesItem* item : children_) {
+    auto* part = dynamic_cast<TCustomDatBuildPart*>(item);
+    if (!part) continue;
+    if (part->IsFloor()) AddCount(C_NFloor, 1);
+    if (part->IsZone()) AddCount(C_NBuildingZone, 1);
+    if (part->IsRoom()) AddCount(C_NRoom, 1);
+    if (auto* child = dynamic_cast<TDatBuildPartWithEAndChildren*>(part)) {
+      if (child->IsRoomGroup()) AddCount(C_NRoomGroup, child->FlatsNo());
+      add(sumF, C_F, child->GetC_F());
+      AddToFloatValue(C_Fh, child->GetC_Fh());
+      add(sumFh_use, C_Fh_use, child->GetC_Fh_use());
+      add(sumF_use, C_F_use, child->GetC_F_use());
+      add(sumV, C_V, child->GetC_V());
+      add(sumVh, C_Vh, child->GetC_Vh());
+      add(sumFc, C_Fc, child->GetC_Fc());
+      add(sumFc_use, C_Fc_use, child->GetC_Fc_use());
+      add(sumVc, C_Vc, child->GetC_Vc());
+      for (auto [count, by] : {std::pair{&C_NFloor, child->C_NFloor}, std::pair{&C_NBuildingZone, child->C_NBuildingZone},
+                               std::pair{&C_NRoomGroup, child->C_NRoomGroup}, std::pair{&C_NRoom, child->C_NRoom}})
+        if (!IsNoValueInt(by)) AddCount(*count, by);
+      const double cv = child->GetC_V();
+      AddWeighted(heatedH, heatedHV, child->GetC_TihmH(), child->GetC_Vh());
+      AddWeighted(allH, allHV, child->GetC_Tih(), cv);
+      AddWeighted(cooledC, cooledCV, child->GetC_TicmC(), child->GetC_Vc());
+      AddWeighted(allC, allCV, child->GetC_Tic(), cv);
+    } else {
+      const auto* room = dynamic_cast<const IRoomContribution*>(part);
+      const double tiH = part->GetTiH(), tiC = part->GetTiC(), v = part->GetV();
+      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, part->GetVh());
+      AddWeighted(allH, allHV, tiH, v);
+      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, part->GetVc());
+      AddWeighted(allC, allCV, tiC, v);
+      add(sumF, C_F, part->GetF());
+      AddToFloatValue(C_Fh, part->GetFh());
+      add(sumFh_use, C_Fh_use, part->GetFh_use());
+      add(sumF_use, C_F_use, part->GetF_use());
+      add(sumV, C_V, v);
+      add(sumVh, C_Vh, part->GetVh());
+      add(sumFc, C_Fc, part->GetFc());
+      add(sumFc_use, C_Fc_use, part->GetFc_use());
+      add(sumVc, C_Vc, part->GetVc());
+    }
+  }
+  TihmH = Mean(heatedH, heatedHV);
+  TicmC = Mean(cooledC, cooledCV);
+  TiH = Mean(allH, allHV);
+  TiC = Mean(allC, allCV);
+}
+
+void TDatBuildPartWithEAndChildren::ClearCalcValues() {
+  TDatBuildPartWithE::ClearCalcValues();
+  HasHeatedRooms = HasCooledRooms = HasCooledForECerRooms = false;
+  if (TCustomDatE* e = Eo()) e->ClearCalcValues();
+  RefreshChildren(false);
+}
+
+void TDatBuildPartWithEAndChildren::StoreResults(TObjectStream& s) const {
+  auto* self = const_cast<TDatBuildPartWithEAndChildren*>(this);
+  self->HasHeatingItems = HasHeatedRooms;
+  self->HasCoolingItems = HasCooledRooms;
+  TDatBuildPartWithE::StoreResults(s);
+  s.WriteBoolean(HasHeatedRooms);
+  s.WriteBoolean(HasCooledRooms);
+  s.WriteBoolean(HasCooledForECerRooms);
+}
+
+void TDatBuildPartWithEAndChildren::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TDatBuildPartWithE::GetCopy(dest);
+  auto& d = static_cast<TDatBuildPartWithEAndChildren&>(*dest);
+  d.C_F = C_F;
+  d.C_Fh = C_Fh;
+  d.C_Fh_use = C_Fh_use;
+  d.C_F_use = C_F_use;
+  d.C_V = C_V;
+  d.C_Vh = C_Vh;
+  d.C_Fc = C_Fc;
+  d.C_Fc_use = C_Fc_use;
+  d.C_Vc = C_Vc;
+  d.C_NFloor = C_NFloor;
+  d.C_NBuildingZone = C_NBuildingZone;
+  d.C_NRoomGroup = C_NRoomGroup;
+  d.C_NRoom = C_NRoom;
+}
+
+// ---- TDatMultyGroupBuildPart ----
+
+TDatMultyGroupBuildPart::TDatMultyGroupBuildPart() : gains_(std::make_unique<TDatHeatGainsContainer>()) {
+  gains_->Owner = this;
+}
+
+TDatMultyGroupBuildPart::~TDatMultyGroupBuildPart() = default;
+
+void TDatMultyGroupBuildPart::CalcHeatGains() {
+  if (gains_) gains_->Recalc();
+}
+
+void TDatMultyGroupBuildPart::CalcL(bool heating, bool /*cooling*/) {
+  // Both passes follow the heating flag, which the run sets whenever it sets the cooling one.
+  if (!heating) return;
+  auto pass = [this](TCustomDatE* (TDatBuildPartWithE::*object)() const,
+                     bool (TCustomDatBuildPart::*local)() const, bool ownLocal, bool& isLocal) {
+    double lmax = kNoValueFloat;
+    std::vector<TDatBuildPartWithE*> parts;
+    for (TLinesItem* item : Children()) {
+      auto* child = dynamic_cast<TDatBuildPartWithE*>(item);
+      if (!child || (child->*local)()) continue;
+      parts.push_back(child);
+      if (const TCustomDatE* e = (child->*object)()) {
+        const double l = e->GetL_STools();
+        if (!IsNoValueFloat(l) && (IsNoValueFloat(lmax) || l > lmax)) lmax = l;
+      }
+    }
+    isLocal = ownLocal || IsNoValueFloat(lmax);
+    if (IsNoValueFloat(lmax)) return;
+    for (TDatBuildPartWithE* child : parts)
+      if (TCustomDatE* e = (child->*object)()) e->L_SToolsSet = lmax;
+  };
+  TCustomDatECer* ecer = GetECer();
+  pass(&TDatBuildPartWithE::EcerH, &TCustomDatBuildPart::GetIsLocalHSystem, ecer && ecer->IsLocalHSystem(), isLocalH_);
+  pass(&TDatBuildPartWithE::EcerC, &TCustomDatBuildPart::GetIsLocalCSystem, ecer && ecer->IsLocalCSystem(), isLocalC_);
+}
+
+void TDatMultyGroupBuildPart::ClearCalcValues() {
+  TDatBuildPartWithEAndChildren::ClearCalcValues();
+  if (gains_) gains_->ClearCalcValues();
+}
+
+void TDatMultyGroupBuildPart::Load(TObjectStream& s) {
+  TDatBuildPartWithEAndChildren::Load(s);
+  gains_ = std::make_unique<TDatHeatGainsContainer>();
+  gains_->Owner = this;
+  if (s.Version >= kVersion470) gains_->Load(s);
+}
+
+void TDatMultyGroupBuildPart::Store(TObjectStream& s) const {
+  TDatBuildPartWithEAndChildren::Store(s);
+  if (gains_) gains_->Store(s);
+}
+
+bool TDatMultyGroupBuildPart::IsEmpty() const {
+  return TDatBuildPartWithEAndChildren::IsEmpty() && (!gains_ || gains_->IsEmpty());
+}
+
+void TDatMultyGroupBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TDatBuildPartWithEAndChildren::GetCopy(dest);
+  auto& d = static_cast<TDatMultyGroupBuildPart&>(*dest);
+  std::unique_ptr<TStreamableObject> copy;
+  if (gains_) gains_->GetCopy(copy);
+  d.gains_.reset(static_cast<TDatHeatGainsContainer*>(copy.release()));
+  if (d.gains_) d.gains_->Owner = &d;
+}
+
+// ---- old 16-bit floor energy records ----
+
+void TFloorEo16Skip::Load16(TObjectStream& s) {
+  s.ReadSmallInt();
+  for (int i = 0; i < 2; ++i) s.ReadStr();
+  for (int i = 0; i < 4; ++i) s.ReadReal48();
+  for (int i = 0; i < 4; ++i) s.ReadStr8();
+}
+
+void TFloorNoBasementEo16Skip::Load16(TObjectStream& s) {
+  TFloorEo16Skip::Load16(s);
+  s.ReadByte();
+}
+
+void RegisterBuildPartClasses() {
+  RegisterBuildPartStandIns();
+  for (const TClassRef* cls : {&TDatEo::StaticClass(), &TDatEcerH::StaticClass(), &TDatEcerC::StaticClass(),
+                               &TFloorBasementEo16Skip::StaticClass(), &TFloorNoBasementEo16Skip::StaticClass()})
+    RegisterStreamable(*cls);
+}
+
+}  // namespace hqz

@@ -1,0 +1,260 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/stream/object_stream.h"
+#include "project/buildparts/build_part_stand_ins.h"
+#include "support/test_bytes.h"
+#include "project/buildparts/build_part_fixture.h"
+
+namespace hqz::test {
+namespace {
+
+struct TCase {
+  const char* name;
+  std::function<void(TBuildPartTest&, TBuildPartTree&)> check;
+};
+
+std::string Written(const std::function<void(TObjectStream&)>& write) {
+  auto s = TObjectStream::CreateMemory();
+  write(*s);
+  return s->MemoryData();
+}
+
+TEST_F(TBuildPartTest, BehaviourTable) {
+  const std::vector<TCase> cases = {
+      {"a formula text makes the typed area count; no text and no children give none",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.ChildF = 40;
+         part.D_F = 55;
+         part.SetD_ForF("55");
+         EXPECT_EQ(part.GetF(), 55);
+         TDatBuildPart empty;
+         EXPECT_TRUE(IsNoValueFloat(empty.GetF()));
+       }},
+      {"usable area falls back to the usable heated area and that to the heated area",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.ChildFh = 80;
+         EXPECT_EQ(part.GetF_use(), 80);
+         EXPECT_EQ(part.GetFh_use(), 80);
+       }},
+      {"a room group under EN 12831 takes areas but no volume",
+       [](TBuildPartTest& t, TBuildPartTree&) {
+         BuildPartGlobals().HasCooling = [] { return true; };
+         auto* group = t.Add(std::make_unique<TStandInGroup>(), 0);
+         auto* room = t.Add(MakeRoom(20, 50, 20), 1);
+         room->SetD_ForFc("x");
+         room->D_Fc = 5;
+         room->AddToParent();
+         EXPECT_EQ(group->ChildF, 20);
+         EXPECT_EQ(group->ChildFh, 20);
+         EXPECT_EQ(group->ChildFh_use, 20);
+         EXPECT_EQ(group->ChildF_use, 20);
+         EXPECT_EQ(group->ChildFc, 5);
+         EXPECT_TRUE(IsNoValueFloat(group->ChildV));
+         EXPECT_TRUE(IsNoValueFloat(group->ChildVh));
+       }},
+      {"a parent with a usable-area text but none for the heated one takes no usable area",
+       [](TBuildPartTest& t, TBuildPartTree&) {
+         auto* zone = t.Add(std::make_unique<TStandInZone>(), 0);
+         zone->SetD_ForF_use("100");
+         t.Add(MakeRoom(20, 50, 20), 1)->AddToParent();
+         EXPECT_TRUE(IsNoValueFloat(zone->ChildF_use));
+         EXPECT_EQ(zone->ChildFh_use, 20);
+         EXPECT_EQ(zone->ChildV, 50);
+       }},
+      {"a room without a schedule in a zone without one never pauses",
+       [](TBuildPartTest& t, TBuildPartTree&) {
+         t.Add(std::make_unique<TStandInZone>(), 0);
+         auto* room = t.Add(MakeRoom(20, 50, 20), 1);
+         EXPECT_EQ(room->GetScheduleH(), "BEZ PRZERW");
+         EXPECT_EQ(room->GetScheduleC(), "BEZ PRZERW");
+       }},
+      {"a top-level part without a location is type 1 with Z 1.00; a typed Z wins",
+       [](TBuildPartTest& t, TBuildPartTree&) {
+         auto* zone = t.Add(std::make_unique<TStandInZone>(), 0);
+         EXPECT_EQ(zone->GetZType(), 1);
+         EXPECT_EQ(zone->GetZ(), 1.00);
+         zone->SetD_ZType(4);
+         EXPECT_EQ(zone->GetZ(), 0.90);
+         zone->D_ForZ = "0.5";
+         zone->D_Z = 0.5;
+         EXPECT_EQ(zone->GetZ(), 0.5);
+       }},
+      {"another location drops a typed Z, another q_int item a typed q_int",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.D_ForZ = "0.5";
+         part.D_Z = 0.5;
+         part.SetD_ZType(2);
+         EXPECT_TRUE(part.D_ForZ.empty());
+         EXPECT_TRUE(IsNoValueFloat(part.D_Z));
+         part.D_ForQint = "3";
+         part.D_Qint = 3;
+         part.SetD_QintSymbolCRC32(1234);
+         EXPECT_TRUE(part.D_ForQint.empty());
+         EXPECT_TRUE(IsNoValueFloat(part.D_Qint));
+       }},
+      {"the heat capacity per area has no value below 0.0001 m2",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.CMH = 1e6;
+         part.ChildFh = 0.00009;
+         EXPECT_TRUE(IsNoValueFloat(part.GetC_CmAH()));
+         part.ChildFh = 100;
+         EXPECT_EQ(part.GetC_CmAH(), 10);
+       }},
+      {"the load per heated volume divides by Vh",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.SetCalcState(false);
+         part.QHL = 3000;
+         part.ChildVh = 150;
+         part.ChildV = 300;
+         EXPECT_EQ(part.GetQHL_Vh(), 20);
+         EXPECT_EQ(part.GetQHL_V(), 10);
+       }},
+      {"the heating need is never negative and a negative cooling need is 0",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPartWithE part;
+         part.EcerH()->Qhfcor_J = 3.6e6;
+         part.EcerH()->QvMechfcor_J = 7.2e6;
+         part.EcerC()->Qhfcor_J = -3.6e6;
+         EXPECT_EQ(part.GetQHN(), 0);
+         EXPECT_EQ(part.GetQCN(), 0);
+       }},
+      {"a part without an indoor temperature has none in the month either",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         BuildPartGlobals().MonthTeH = 5;
+         TDatBuildPart part;
+         part.SetCalcState(false);
+         EXPECT_TRUE(IsNoValueFloat(part.GetTiEoH()));
+         EXPECT_TRUE(IsNoValueFloat(part.GetTiEcerH()));
+         part.TiH = 3;
+         EXPECT_EQ(part.GetTiEoH(), 5);
+         part.TiH = 20;
+         EXPECT_EQ(part.GetTiEcerH(), 20);
+       }},
+      {"a 4.01 file loads the location and facades at their defaults and no schedules",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart written;
+         written.SetSymbol("P1");
+         written.SetD_ScheduleH("SH");
+         written.SetD_ZType(3);
+         // The 4.01 record: the item, the ventilation system, nothing more.
+         const std::string bytes = Written([&](TObjectStream& s) {
+           static_cast<const TSDCatItem&>(written).TSDCatItem::Store(s);
+           s.Put(*written.GetVentSystem());
+         });
+         auto in = TObjectStream::CreateMemory(bytes);
+         in->Version = -3;
+         TDatBuildPart read;
+         read.Load(*in);
+         EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+         EXPECT_EQ(read.GetSymbol(), "P1");
+         EXPECT_EQ(read.GetD_ZType(), kNoValueInt);
+         EXPECT_EQ(read.GetD_FrontShieldType(), kNoValueInt);
+         EXPECT_EQ(read.GetD_QintSymbolCRC32(), kNoValueInt);
+         EXPECT_TRUE(read.GetD_ScheduleH().empty());
+         EXPECT_EQ(read.EStamp, 0u);
+       }},
+      {"the results record holds the schedules, never pausing where none is set",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TDatBuildPart part;
+         part.SetD_ScheduleC("C1");
+         const std::string bytes = Written([&](TObjectStream& s) { part.StoreResults(s); });
+         // The two schedule texts end the record (the ventilation system's
+         // extended form, a class id with the top bit set, follows them).
+         const std::string tail = std::string("\x0A\x00", 2) + "BEZ PRZERW" + std::string("\x02\x00", 2) + "C1";
+         EXPECT_NE(bytes.find(tail), std::string::npos);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree.Clear();
+    ResetBuildPartGlobals();
+    BuildPartGlobals().Tree = &tree;
+    c.check(*this, tree);
+  }
+}
+
+TEST_F(TBuildPartTest, ProjectRecordBytes) {
+  TDatBuildPart part;
+  part.SetSymbol("P1");
+  part.SetD_ZType(2);
+  part.SetD_ScheduleH(" SH ");
+  const std::string expected = Bytes(
+      "00 00 01 00 00 00 00 00 00 00 00 00 00 00 "  // type, flags (visible), date
+      "02 00 50 31 00 00 "                          // symbol "P1", description
+      "67 02 00 04 "                                // the ventilation system's class id (empty record)
+      "02 FF 00 00 00 00 00 00 "                    // ZType 2, FrontShieldType none, three empty texts
+      "01 00 00 80 00 00 "                          // q_int item none, its formula
+      "02 00 53 48 00 00");                         // schedules "SH" and none
+  const std::string bytes = Written([&](TObjectStream& s) { part.Store(s); });
+  EXPECT_EQ(Hex(bytes), Hex(expected));
+
+  auto in = TObjectStream::CreateMemory(bytes);
+  TDatBuildPart read;
+  read.Load(*in);
+  EXPECT_EQ(Hex(Written([&](TObjectStream& s) { read.Store(s); })), Hex(expected));
+}
+
+TEST_F(TBuildPartTest, ResultsRecordBytes) {
+  TStandInZone zone;
+  zone.SetSymbol("Z");
+  zone.SetCalcState(false);
+  zone.SetD_ForF("x");
+  zone.D_F = 100;
+  zone.QHL = 2500;
+  // The record by the layout: D double, I integer, B byte, L boolean, S text, W word.
+  auto expected = TObjectStream::CreateMemory();
+  TObjectStream& e = *expected;
+  const double nv = kNoValueFloat;
+  const int32_t ni = kNoValueInt;
+  static_cast<const TSDCatItem&>(zone).TSDCatItem::StoreExt(e);
+  e.WriteWord(0);
+  e.WriteDouble(nv);  // TiH
+  for (int i = 0; i < 3; ++i) e.WriteInteger(ni);  // BuildingType, ConstrType, Tight
+  e.WriteDouble(nv);  // N50
+  for (int i = 0; i < 3; ++i) e.WriteInteger(ni);  // HeatingType, UseType, HeatImpairment
+  for (int i = 0; i < 3; ++i) e.WriteDouble(nv);  // HeatingTime, HeatImpairmentdT, Frh
+  e.WriteInteger(ni);  // QregType
+  for (int i = 0; i < 21; ++i) e.WriteDouble(nv);  // QTl ... Qfhh
+  e.WriteDouble(nv);    // QRH
+  e.WriteDouble(2500);  // QHL
+  for (int i = 0; i < 10; ++i) e.WriteDouble(nv);  // QHLc ... TihmH
+  e.WriteByte(1);       // ZType
+  e.WriteByte(0);       // FrontShieldType
+  e.WriteDouble(1.0);   // Z
+  for (int i = 0; i < 4; ++i) e.WriteDouble(nv);  // CMH, FhBC, Fhwe, Fwe
+  e.WriteDouble(100);   // F
+  for (int i = 0; i < 5; ++i) e.WriteDouble(nv);  // V, Fh, Vh, Fh_use, F_use
+  e.WriteInteger(ni);   // BuildingWTType
+  for (int i = 0; i < 5; ++i) e.WriteDouble(nv);  // the three efficiencies, CmA, C_CmAH
+  e.WriteInteger(ni);   // QintSymbolCRC32
+  e.WriteDouble(nv);    // Qint
+  e.WriteStr("");       // Remarks
+  e.WriteInteger(ni);   // RadCount
+  for (int i = 0; i < 6; ++i) e.WriteDouble(nv);  // TiC, TiumC, TicmC, Fc, Fc_use, Vc
+  e.WriteBoolean(false);
+  e.WriteBoolean(false);
+  e.WriteInteger(ni);   // CoolingType
+  for (int i = 0; i < 13; ++i) e.WriteDouble(nv);  // cooling efficiencies ... C_CmAC
+  e.WriteStr("BEZ PRZERW");
+  e.WriteStr("BEZ PRZERW");
+  e.PutExt(*zone.GetVentSystem());
+  for (const TCustomDatE* obj : {zone.Eo(), zone.EcerH(), zone.EcerC()}) e.PutExt(*obj);
+  for (int i = 0; i < 3; ++i) e.WriteInteger(ni);  // zones, groups, rooms counted
+  for (int i = 0; i < 3; ++i) e.WriteBoolean(false);
+  const std::string bytes = Written([&](TObjectStream& s) { zone.StoreResults(s); });
+  const std::string& want = expected->MemoryData();
+  ASSERT_EQ(bytes.size(), want.size());
+  const auto diff = std::mismatch(bytes.begin(), bytes.end(), want.begin());
+  EXPECT_EQ(diff.first - bytes.begin(), static_cast<std::ptrdiff_t>(bytes.size()));
+}
+
+}  // namespace
+}  // namespace hqz::test
