@@ -111,16 +111,18 @@ void TDM_CatParams::AddRangeFields(const char* value, const char* caption, const
                                    double increment, double maxValue) {
   const std::string v = value;
   const std::string c = caption;
-  TPropertyFloatField& min = AddValueField((v + "Min").c_str(), (c + " min.").c_str(), nullptr, nullptr, numFp,
-                                           increment, maxValue);
-  TPropertyFloatField& rec = AddValueField(("D_" + v + "Rec").c_str(), c.c_str(), nullptr, nullptr, numFp,
-                                           increment, maxValue);
-  TPropertyFloatField& max = AddValueField((v + "Max").c_str(), (c + " max.").c_str(), nullptr, nullptr, numFp,
-                                           increment, maxValue);
+  TPropertyFloatField& min =
+      AddValueField((v + "Min").c_str(), (c + " min.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
+  TPropertyFloatField& rec =
+      AddValueField(("D_" + v + "Rec").c_str(), c.c_str(), nullptr, nullptr, numFp, increment, maxValue);
+  TPropertyFloatField& max =
+      AddValueField((v + "Max").c_str(), (c + " max.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
   rec.SetName("PF_" + v + "Rec");
   rec.SetDefaultValueProperty(v + "Rec");
   min.OnCheckText = [&max](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
-                           bool& useDefault) { RangeMinCheckText(sender, max, show, strict, text, result, useDefault); };
+                           bool& useDefault) {
+    RangeMinCheckText(sender, max, show, strict, text, result, useDefault);
+  };
   rec.OnCheckText = [&min, &max](TCustomQKField& sender, bool show, bool strict, const std::string& text,
                                  uint8_t& result, bool& useDefault) {
     RangeRecCheckText(sender, min, max, show, strict, text, result, useDefault);
@@ -132,9 +134,8 @@ void TDM_CatParams::AddRangeFields(const char* value, const char* caption, const
   col->OnGetText = [this, &min, &max](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefault) {
     useDefault = !displayText;
     if (!displayText) return;
-    R_CatItem().DoFor(sender.GetLinkedObject(), [&] {
-      text = TrimStr(min.GetDisplayText()) + kRangeSeparator + TrimStr(max.GetDisplayText());
-    });
+    R_CatItem().DoFor(sender.GetLinkedObject(),
+                      [&] { text = TrimStr(min.GetDisplayText()) + kRangeSeparator + TrimStr(max.GetDisplayText()); });
   };
 }
 

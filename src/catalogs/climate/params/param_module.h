@@ -100,8 +100,8 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   void SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders);
   // A value field PF_{Property} of the item record with its label PFL_ and
   // tree-list column PEvF_ (none when Column is null). Texts UTF-8.
-  TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label,
-                                     const char* column, int32_t numFp, double increment, double maxValue);
+  TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label, const char* column,
+                                     int32_t numFp, double increment, double maxValue);
   // A range triple Min, D_Rec, Max of one value, the checks joined; the
   // column shows the range.
   void AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp, double increment,
@@ -109,8 +109,8 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
 
  private:
   TParamCatalogueKind kind_{};
-  TParamTypesLookUp* types_ = nullptr;       // owned as a component
-  TQKFieldsGroup* defOrNoItem_ = nullptr;    // owned as a component
+  TParamTypesLookUp* types_ = nullptr;     // owned as a component
+  TQKFieldsGroup* defOrNoItem_ = nullptr;  // owned as a component
   std::set<int32_t> placeholderTypes_;
 };
 

@@ -1,0 +1,248 @@
+// The parameter-catalogue pattern through the primary-energy factor and
+// building-type catalogues and a range catalogue of the test's own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "catalog/catalog_startup.h"
+#include "catalogs/climate/base/climate_messages.h"
+#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/wi_catalog.h"
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
+#include "core/collections/core_classes.h"
+#include "core/objects/published.h"
+#include "core/text/crc32.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "support/message_test.h"
+#include "support/test_dir.h"
+
+namespace hqz {
+namespace {
+
+// A catalogue with one range triple, as the efficiency catalogues keep them.
+class TCatTestRangeItem : public TCatParamItem {
+  HQZ_CLASS(TCatTestRangeItem)
+ public:
+  static void Publish(TPropertyTable& t) {
+    using B = TCatTestRangeItem;
+    t.Add(FieldProp<&B::EtaMin>("EtaMin", TPropKind::Float));
+    t.Add(FieldProp<&B::D_EtaRec>("D_EtaRec", TPropKind::Float));
+    t.Add(FieldProp<&B::EtaMax>("EtaMax", TPropKind::Float));
+  }
+  double EtaMin = kNoValueFloat, D_EtaRec = kNoValueFloat, EtaMax = kNoValueFloat;
+  double GetEtaRec() const { return RecommendedValue(EtaMin, D_EtaRec, EtaMax); }
+
+ protected:
+  std::vector<double*> StoredValues() override { return {&EtaMin, &D_EtaRec, &EtaMax}; }
+};
+HQZ_DEFINE_CLASS(TCatTestRangeItem, TCatParamItem, .Code = 0x0106F001)
+
+const TParamCatalogueKind kTestKind{
+    "Test.eta", "eta", "", "Test", 0, 1, kStrWiItemField, &TCatTestRangeItem::StaticClass()};
+
+class TDM_CatTestRange : public TDM_CatParams {
+ public:
+  TDM_CatTestRange() : TDM_CatParams(kTestKind) { AddRangeFields("Eta", "Sprawność", "eta", 2, 0.01, 1); }
+  TFileVerInfo& GetCatFileVerInfo() override { return signatures_; }
+  TPropertyFloatField& Field(const std::string& name) {
+    return *static_cast<TPropertyFloatField*>(R_CatItem().FindField(name));
+  }
+
+ private:
+  TFileVerInfo signatures_{"VTRCDEHD1.60", "", "", "", "", true, nullptr};
+};
+
+class ParamCatalogs : public test::TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    RegisterCoreClasses();
+    StartCatalog();
+    StartClimate();
+    CreateClimateModules();
+  }
+  void TearDown() override {
+    FreeClimateModules();
+    TMessageTest::TearDown();
+  }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  test::TTempDir dir{"params"};
+};
+
+TEST(RecommendedValue, TakesTheTypedValueElseTheMeanElseTheOneGiven) {
+  constexpr double n = kNoValueFloat;
+  struct TCase {
+    double Min, Rec, Max, Expected;
+  } const cases[] = {
+      {0.8, n, n, 0.8},    {n, n, 0.9, 0.9},
+      {0.8, n, 0.9, 0.85}, {0.8, 0.95, 0.9, 0.95},  // a typed value outside the range stays
+      {n, n, n, n},
+  };
+  for (const TCase& c : cases) EXPECT_DOUBLE_EQ(RecommendedValue(c.Min, c.Rec, c.Max), c.Expected);
+}
+
+TEST_F(ParamCatalogs, RangeChecksAllowTheToleranceAndNoMore) {
+  auto module = CreateCatModule<TDM_CatTestRange>();
+  TCatTestRangeItem item;
+  TPropertyFloatField& min = module->Field("PF_EtaMin");
+  TPropertyFloatField& rec = module->Field("PF_EtaRec");
+  TPropertyFloatField& max = module->Field("PF_EtaMax");
+  struct TCase {
+    double Min, Rec, Max;
+    uint8_t MinResult, RecResult;
+    uint32_t Message;
+  } const cases[] = {
+      {0.90000001, kNoValueFloat, 0.9, 0, 0, 0},
+      {0.9001, kNoValueFloat, 0.9, 11, 0, kStrRangeMinAboveMax},
+      {0.8, 0.90000001, 0.9, 0, 0, 0},
+      {0.8, 0.9001, 0.9, 0, 11, kStrRangeRecOutside},
+      {0.8, 0.79, 0.9, 0, 11, kStrRangeRecOutside},
+      {0.8, 0.79, kNoValueFloat, 0, 0, 0},
+  };
+  module->R_CatItem().DoFor(&item, [&] {
+    for (const TCase& c : cases) {
+      item.EtaMin = c.Min, item.D_EtaRec = c.Rec, item.EtaMax = c.Max;
+      CheckResult().Clear();
+      uint8_t result = 255;
+      bool useDefault = true;
+      TDM_CatParams::RangeMinCheckText(min, max, false, false, "0.5", result, useDefault);
+      EXPECT_EQ(result, c.MinResult) << c.Min << " " << c.Max;
+      TDM_CatParams::RangeRecCheckText(rec, min, max, false, false, "0.5", result, useDefault);
+      EXPECT_EQ(result, c.RecResult) << c.Rec;
+      if (c.Message) {
+        EXPECT_EQ(CheckResult().MessageText.substr(0, 10), LoadStr(c.Message).substr(0, 10));
+      }
+    }
+  });
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+TEST_F(ParamCatalogs, ItemCheckPassesAPredefinedItemAndLocatesTheErrorsByTheSymbol) {
+  TCatWiItem item;
+  item.SetSymbol("Gaz");
+  item.SetTyp(ctFuel);
+  item.Wi = 5;  // above the field's maximum 4
+  TErrorsWriter writer;
+  int32_t flag = 0, value = 0;
+  const auto check = [&] {
+    return writer.CheckWith(
+        true, [&](TStreamableObject*, TCustomErrorsWriter&) { item.GetCalcValue(flag, value); }, &item);
+  };
+  check();
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ObjectRef, StrCrc32("Gaz"));
+  EXPECT_EQ(writer.Item(0)->ErrorType, 221);
+  EXPECT_EQ(writer.ObjectRefOverride, -1);
+  item.SetPredefinied(true);
+  check();
+  EXPECT_EQ(writer.Count(), 0);
+  EXPECT_EQ(item.GetCalcValue(flag, value), 1);
+}
+
+TEST_F(ParamCatalogs, AnEmptyItemIsDroppedWhenPacked) {
+  TCat cat;
+  auto empty = std::make_unique<TCatWiItem>();
+  EXPECT_TRUE(empty->IsEmpty());
+  cat.InsertItem(std::move(empty));
+  auto carrier = std::make_unique<TCatWiItem>();
+  carrier->Wi = 1.1;
+  EXPECT_FALSE(carrier->IsEmpty());
+  cat.InsertItem(std::move(carrier));
+  cat.Pack();
+  ASSERT_EQ(cat.GetCount(), 1);
+  EXPECT_DOUBLE_EQ(static_cast<TCatWiItem*>(cat.GetItemAt(0))->Wi, 1.1);
+}
+
+TEST_F(ParamCatalogs, DISABLED_CatalogueFilesReadAndWriteByteForByte) {
+  TDM_CatWi& wi = *DM_CatWi();
+  for (const auto& [symbol, typ, factor] : {std::tuple{"Gaz ziemny", 2, 1.1}, std::tuple{"Prąd", 5, 3.0}}) {
+    auto item = std::make_unique<TCatWiItem>();
+    item->SetSymbol(ToCp1250(symbol));
+    item->SetTyp(typ);
+    item->Wi = factor;
+    wi.Cat().InsertItem(std::move(item));
+  }
+  auto building = std::make_unique<TCatBuildingItem>();
+  building->SetSymbol("Dom");
+  building->SetTyp(btSingleFamily);
+  DM_CatBuilding()->Cat().InsertItem(std::move(building));
+
+  for (TDM_CatParams* module : {static_cast<TDM_CatParams*>(&wi), static_cast<TDM_CatParams*>(DM_CatBuilding())}) {
+    const std::string first = dir.File("first"), second = dir.File("second");
+    ASSERT_TRUE(module->Cat().SaveToFile(first, module->GetCatFileVerInfo()));
+    TCat back;
+    back.LoadFromFile(first, module->GetCatFileVerInfo(), false, true);
+    for (const auto& call : boxes.Calls) ADD_FAILURE() << call.Text;
+    ASSERT_EQ(back.GetCount(), module->Cat().GetCount());
+    ASSERT_TRUE(back.SaveToFile(second, module->GetCatFileVerInfo()));
+    const std::string bytes = Bytes(first);
+    EXPECT_EQ(bytes, Bytes(second));
+    EXPECT_NE(bytes.find(module == &wi ? kWiSignature : kBuildingSignature), std::string::npos);
+  }
+  EXPECT_DOUBLE_EQ(wi.GetWi(StrCrc32("Gaz ziemny")), 1.1);
+  EXPECT_TRUE(IsNoValueFloat(wi.GetWi(kNoValueInt)));
+}
+
+TEST_F(ParamCatalogs, DISABLED_AFileOfAnotherKindLoadsAndItsItemsAreMisses) {
+  test::TTempDir folder{"cats"};
+  TDM_CatTestRange other;
+  auto item = std::make_unique<TCatTestRangeItem>();
+  item->SetSymbol("Obcy");
+  item->EtaMin = 0.8;
+  other.Cat().InsertItem(std::move(item));
+  const std::string path = folder.File("shared");
+  // Written under the Wi module's signature list, as kinds that share one do.
+  ASSERT_TRUE(other.Cat().SaveToFile(path, DM_CatWi()->GetCatFileVerInfo()));
+  TDM_CatWi& wi = *DM_CatWi();
+  wi.Cat().LoadFromFile(path, wi.GetCatFileVerInfo(), false, true);
+  ASSERT_EQ(wi.Cat().GetCount(), 1);
+  EXPECT_TRUE(boxes.Calls.empty());
+  const auto crc = StrCrc32("Obcy");
+  TCatItem* found = nullptr;
+  EXPECT_TRUE(wi.FindItemByCRC32(crc, found));
+  EXPECT_EQ(wi.FindParamItem(crc), nullptr);
+  EXPECT_TRUE(IsNoValueFloat(wi.GetWi(crc)));
+}
+
+TEST_F(ParamCatalogs, ACarrierOfTypeNoneHidesItsFactorAndKeepsIt) {
+  TDM_CatWi& wi = *DM_CatWi();
+  TCatWiItem item;
+  item.SetTyp(ctNone);
+  item.Wi = 1.5;
+  wi.R_CatItem().LinkObject(&item);
+  wi.PF_TypChange(wi.PF_Typ());
+  EXPECT_FALSE(wi.PF_Wi().GetVisible());
+  EXPECT_FALSE(wi.PF_Description().GetVisible());
+  EXPECT_DOUBLE_EQ(item.Wi, 1.5);
+  item.SetTyp(ctFuel);
+  wi.PF_TypChange(wi.PF_Typ());
+  EXPECT_TRUE(wi.PF_Wi().GetVisible());
+  wi.R_CatItem().LinkObject(nullptr);
+}
+
+TEST_F(ParamCatalogs, TheBuildingModuleAnswersTheCategoryOfAType) {
+  EXPECT_EQ(DM_CatBuilding()->GetWTType(btHospital), wtPublicUse);
+  EXPECT_TRUE(DM_CatBuilding()->IsResidentialBuilding(btHospital));
+  EXPECT_EQ(DM_CatBuilding()->GetWTType(btOtherNonResidential), wtFactory);
+  EXPECT_EQ(DM_CatBuilding()->GetWTType(btNoBuilding), kNoValueInt);
+  EXPECT_EQ(DM_CatBuilding()->Cat().FileName, "Budynki");
+  EXPECT_EQ(DM_CatWi()->Cat().FileName, kWiCatFile);
+}
+
+}  // namespace
+}  // namespace hqz
