@@ -2,8 +2,9 @@
 // building-type catalogues and a range catalogue of the test's own.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "support/message_test.h"
+#include "support/test_bytes.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -62,6 +64,29 @@ class TDM_CatTestRange : public TDM_CatParams {
   TFileVerInfo signatures_{"VTRCDEHD1.60", "", "", "", "", true, nullptr};
 };
 
+// A second kind under the shared signature, with an item class of its own.
+class TCatTestOtherItem : public TCatParamItem {
+  HQZ_CLASS(TCatTestOtherItem)
+ public:
+  double Value = kNoValueFloat;
+
+ protected:
+  std::vector<double*> StoredValues() override { return {&Value}; }
+};
+HQZ_DEFINE_CLASS(TCatTestOtherItem, TCatParamItem, .Code = 0x0106F002)
+
+const TParamCatalogueKind kOtherKind{
+    "Other.eta", "eta", "", "Other", 0, 1, kStrWiItemField, &TCatTestOtherItem::StaticClass()};
+
+class TDM_CatTestOther : public TDM_CatParams {
+ public:
+  TDM_CatTestOther() : TDM_CatParams(kOtherKind) {}
+  TFileVerInfo& GetCatFileVerInfo() override { return signatures_; }
+
+ private:
+  TFileVerInfo signatures_{"VTRCDEHD1.60", "", "", "", "", true, nullptr};
+};
+
 class ParamCatalogs : public test::TMessageTest {
  protected:
   void SetUp() override {
@@ -69,17 +94,21 @@ class ParamCatalogs : public test::TMessageTest {
     RegisterCoreClasses();
     StartCatalog();
     StartClimate();
+    for (const TClassRef* cls : {&TCatTestRangeItem::StaticClass(), &TCatTestOtherItem::StaticClass()})
+      RegisterStreamable(*cls);
+    // The shipped catalogues come from the test's folder, and no user's file hides them.
+    std::filesystem::create_directories(Shipped());
+    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
+    CoreGlobals().CatalogueFolder = Shipped();
     CreateClimateModules();
   }
   void TearDown() override {
     FreeClimateModules();
+    ::unsetenv("XDG_DATA_HOME");
     TMessageTest::TearDown();
   }
 
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Shipped() const { return dir.File("shipped") + "/"; }
 
   test::TTempDir dir{"params"};
 };
@@ -168,8 +197,36 @@ TEST_F(ParamCatalogs, AnEmptyItemIsDroppedWhenPacked) {
   EXPECT_DOUBLE_EQ(static_cast<TCatWiItem*>(cat.GetItemAt(0))->Wi, 1.1);
 }
 
-TEST_F(ParamCatalogs, DISABLED_CatalogueFilesReadAndWriteByteForByte) {
+// The stored form of an item: the inherited fields, then its values.
+TEST_F(ParamCatalogs, AnItemIsWrittenAsTheInheritedFieldsThenItsValues) {
+  TCatWiItem item;
+  item.SetSymbol("Gaz");
+  item.SetTyp(ctFuel);
+  item.Wi = 1.1;
+  auto out = TObjectStream::CreateMemory();
+  out->Put(item);
+  const std::string expected = test::Bytes(
+      "F5 01 00 00 "                // class id 501
+      "02 00 01 00 00 00 "          // type, flags (visible)
+      "00 00 00 00 00 00 00 00 "    // update stamp
+      "03 00 47 61 7A "             // symbol "Gaz"
+      "00 00 00 00 00 00 "          // description, producer, picture symbol
+      "9A 99 99 99 99 99 F1 3F");   // Wi 1.1
+  EXPECT_EQ(test::Hex(out->MemoryData()), test::Hex(expected));
+  auto in = TObjectStream::CreateMemory(expected);
+  const auto back = in->GetAs<TCatWiItem>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetSymbol(), "Gaz");
+  EXPECT_EQ(back->GetTyp(), ctFuel);
+  EXPECT_DOUBLE_EQ(back->Wi, 1.1);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(expected.size()));
+}
+
+// Each catalogue's file, shipped in the catalogue folder, loads through its
+// module and is written back byte for byte.
+TEST_F(ParamCatalogs, CatalogueFilesReadAndWriteByteForByte) {
   TDM_CatWi& wi = *DM_CatWi();
+  TDM_CatBuilding& buildings = *DM_CatBuilding();
   for (const auto& [symbol, typ, factor] : {std::tuple{"Gaz ziemny", 2, 1.1}, std::tuple{"Prąd", 5, 3.0}}) {
     auto item = std::make_unique<TCatWiItem>();
     item->SetSymbol(ToCp1250(symbol));
@@ -180,42 +237,59 @@ TEST_F(ParamCatalogs, DISABLED_CatalogueFilesReadAndWriteByteForByte) {
   auto building = std::make_unique<TCatBuildingItem>();
   building->SetSymbol("Dom");
   building->SetTyp(btSingleFamily);
-  DM_CatBuilding()->Cat().InsertItem(std::move(building));
+  buildings.Cat().InsertItem(std::move(building));
 
-  for (TDM_CatParams* module : {static_cast<TDM_CatParams*>(&wi), static_cast<TDM_CatParams*>(DM_CatBuilding())}) {
-    const std::string first = dir.File("first"), second = dir.File("second");
-    ASSERT_TRUE(module->Cat().SaveToFile(first, module->GetCatFileVerInfo()));
-    TCat back;
-    back.LoadFromFile(first, module->GetCatFileVerInfo(), false, true);
+  struct TCase {
+    TDM_CatParams* Module;
+    const char* Signature;
+  } const cases[] = {{&wi, kWiSignature}, {&buildings, kBuildingSignature}};
+  for (const TCase& c : cases) {
+    TCat& cat = c.Module->Cat();
+    const std::string shipped = Shipped() + cat.FileName, second = dir.File("second");
+    ASSERT_TRUE(cat.SaveToFile(shipped, c.Module->GetCatFileVerInfo()));
+    const int32_t count = cat.GetCount();
+    cat.Clear();
+    c.Module->LoadCat(false, false, false, false);
     for (const auto& call : boxes.Calls) ADD_FAILURE() << call.Text;
-    ASSERT_EQ(back.GetCount(), module->Cat().GetCount());
-    ASSERT_TRUE(back.SaveToFile(second, module->GetCatFileVerInfo()));
-    const std::string bytes = Bytes(first);
-    EXPECT_EQ(bytes, Bytes(second));
-    EXPECT_NE(bytes.find(module == &wi ? kWiSignature : kBuildingSignature), std::string::npos);
+    ASSERT_EQ(cat.GetCount(), count) << cat.FileName;
+    ASSERT_TRUE(cat.SaveToFile(second, c.Module->GetCatFileVerInfo()));
+    const std::string bytes = test::ReadFileBytes(shipped);
+    EXPECT_EQ(bytes, test::ReadFileBytes(second)) << cat.FileName;
+    EXPECT_NE(bytes.find(c.Signature), std::string::npos);
   }
+  EXPECT_DOUBLE_EQ(wi.GetWi(StrCrc32(ToCp1250("Prąd"))), 3.0);
   EXPECT_DOUBLE_EQ(wi.GetWi(StrCrc32("Gaz ziemny")), 1.1);
   EXPECT_TRUE(IsNoValueFloat(wi.GetWi(kNoValueInt)));
+  TCatItem* found = nullptr;
+  ASSERT_TRUE(buildings.FindItemByCRC32(StrCrc32("Dom"), found));
+  EXPECT_EQ(found->GetTyp(), btSingleFamily);
 }
 
-TEST_F(ParamCatalogs, DISABLED_AFileOfAnotherKindLoadsAndItsItemsAreMisses) {
-  test::TTempDir folder{"cats"};
-  TDM_CatTestRange other;
+// Kinds that share a signature open each other's files; the items are then of
+// the writing kind's class, and this kind's look-ups answer them as misses.
+TEST_F(ParamCatalogs, AFileOfAnotherKindLoadsAndItsItemsAreMisses) {
+  auto range = CreateCatModule<TDM_CatTestRange>();
   auto item = std::make_unique<TCatTestRangeItem>();
   item->SetSymbol("Obcy");
   item->EtaMin = 0.8;
-  other.Cat().InsertItem(std::move(item));
-  const std::string path = folder.File("shared");
-  // Written under the Wi module's signature list, as kinds that share one do.
-  ASSERT_TRUE(other.Cat().SaveToFile(path, DM_CatWi()->GetCatFileVerInfo()));
+  range->Cat().InsertItem(std::move(item));
+  const int32_t crc = StrCrc32("Obcy");
+  auto other = CreateCatModule<TDM_CatTestOther>();
   TDM_CatWi& wi = *DM_CatWi();
-  wi.Cat().LoadFromFile(path, wi.GetCatFileVerInfo(), false, true);
-  ASSERT_EQ(wi.Cat().GetCount(), 1);
-  EXPECT_TRUE(boxes.Calls.empty());
-  const auto crc = StrCrc32("Obcy");
-  TCatItem* found = nullptr;
-  EXPECT_TRUE(wi.FindItemByCRC32(crc, found));
-  EXPECT_EQ(wi.FindParamItem(crc), nullptr);
+  struct TCase {
+    TDM_CatParams* Reader;
+  } const cases[] = {{other.get()}, {&wi}};
+  for (const TCase& c : cases) {
+    // The Wi module's own signature stands in for the shared one.
+    const std::string path = dir.File("shared");
+    ASSERT_TRUE(range->Cat().SaveToFile(path, c.Reader->GetCatFileVerInfo()));
+    c.Reader->Cat().LoadFromFile(path, c.Reader->GetCatFileVerInfo(), false, true);
+    EXPECT_TRUE(boxes.Calls.empty());
+    ASSERT_EQ(c.Reader->Cat().GetCount(), 1);
+    TCatItem* found = nullptr;
+    EXPECT_TRUE(c.Reader->FindItemByCRC32(crc, found));
+    EXPECT_EQ(c.Reader->FindParamItem(crc), nullptr);
+  }
   EXPECT_TRUE(IsNoValueFloat(wi.GetWi(crc)));
 }
 
