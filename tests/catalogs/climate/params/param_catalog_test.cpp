@@ -5,7 +5,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "catalog/catalog_startup.h"
@@ -291,6 +293,39 @@ TEST_F(ParamCatalogs, AFileOfAnotherKindLoadsAndItsItemsAreMisses) {
     EXPECT_EQ(c.Reader->FindParamItem(crc), nullptr);
   }
   EXPECT_TRUE(IsNoValueFloat(wi.GetWi(crc)));
+}
+
+// The shipped carrier catalogue, written at build time from
+// data/wi2008_nosniki.txt, loads through the module from the catalogue
+// folder and holds every row of its source in order; no row is confirmed yet.
+TEST_F(ParamCatalogs, TheShippedCarrierCatalogueHoldsEveryRowOfItsSource) {
+  const std::string shipped = HQZ_WI_FILE;
+  ASSERT_EQ(shipped.substr(shipped.rfind('/') + 1), kWiCatFile);
+  CoreGlobals().CatalogueFolder = shipped.substr(0, shipped.rfind('/'));
+  TDM_CatWi& wi = *DM_CatWi();
+  wi.LoadCat(false, true, true, true);
+  EXPECT_TRUE(boxes.Calls.empty());
+  std::ifstream source(HQZ_WI_SOURCE);
+  ASSERT_TRUE(source);
+  int32_t row = 0;
+  for (std::string line; std::getline(source, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string symbol, typ, factor, status;
+    std::getline(fields, symbol, '|');
+    std::getline(fields, typ, '|');
+    std::getline(fields, factor, '|');
+    std::getline(fields, status, '|');
+    EXPECT_EQ(status, "UNCONFIRMED") << symbol;
+    ASSERT_LT(row, wi.Cat().GetCount());
+    const auto* item = dynamic_cast<const TCatWiItem*>(wi.Cat().GetItemAt(row++));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetSymbol(), ToCp1250(symbol));
+    EXPECT_EQ(item->GetTyp(), std::stoi(typ)) << symbol;
+    EXPECT_DOUBLE_EQ(wi.GetWi(StrCrc32(ToCp1250(symbol))), std::stod(factor)) << symbol;
+  }
+  EXPECT_EQ(row, 14);
+  EXPECT_EQ(wi.Cat().GetCount(), row);
 }
 
 TEST_F(ParamCatalogs, ACarrierOfTypeNoneHidesItsFactorAndKeepsIt) {
