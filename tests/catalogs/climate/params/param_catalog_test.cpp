@@ -281,8 +281,9 @@ TEST_F(ParamCatalogs, AFileOfAnotherKindLoadsAndItsItemsAreMisses) {
   struct TCase {
     TDM_CatParams* Reader;
   } const cases[] = {{other.get()}, {&wi}};
+  // The file is written under the reader's signature: the shared one for the
+  // second test kind, the carrier module's own for the carrier module.
   for (const TCase& c : cases) {
-    // The Wi module's own signature stands in for the shared one.
     const std::string path = dir.File("shared");
     ASSERT_TRUE(range->Cat().SaveToFile(path, c.Reader->GetCatFileVerInfo()));
     c.Reader->Cat().LoadFromFile(path, c.Reader->GetCatFileVerInfo(), false, true);
