@@ -4,7 +4,8 @@ harnesses into OUT/<harness>/ (scripts/fuzz.sh calls it before a run).
 
 The small committed seeds keep the inputs below the sizes where a reader's
 memory or time grows out of bounds; these reach them: catalogues of about
-160 KB of records (distinct symbols, and one symbol for all), the same with
+160 KB of records (distinct symbols, and one symbol for all; carriers of
+the primary-energy factor catalogue), the same with
 every record's text running past the record's end, and compressed files whose
 body of some 200 KB inflates to 200 MB. The records are copied from the committed seeds,
 each with a symbol of its own and the next positions put right.
@@ -111,6 +112,11 @@ def main():
                              ("big_compressed.bin", 35, zlib.compress(body_of(cats, header=COMPRESSED_HEADER), 9)),
                              ("zeros_compressed.bin", 35, zeros), ("zeros_compressed_index.bin", 32, zeros)]:
         write(out, "fuzz_catalog_file", name, bytes([mode]) + body)
+
+    # Parameter catalogues: carrier records, each with a symbol of its own.
+    carrier = records_of(read_seed("fuzz_catalog_file", "carriers.bin"))[0]
+    carriers = body_of(many(carrier, b"Olej opa\xb3owy", lambda i: b"C%09d" % i, False))
+    write(out, "fuzz_catalog_file", "big_carriers.bin", bytes([0]) + carriers)
 
     # Radiator files: mode byte (bits 1-2 the load, bit 3 compressed), body.
     rad = records_of(read_seed("fuzz_radiator_file", "radiators"))[0]

@@ -14,6 +14,7 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalog/items/address_items.h"
 #include "catalog/items/mat_cat_item.h"
+#include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -73,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Materials, layers, components, bridges and producers read in full by the loaders.
     StartPhysics();
     StartRadiators();
+    // The items of the energy-parameter catalogues.
+    StartClimate();
     return true;
   }();
   (void)started;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "catalog/catalog_startup.h"
+#include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -42,8 +43,10 @@ void StartProgram() {
   CreateErrorsModule();
   StartCatalog();
   StartPhysics();
+  StartClimate();
   StartRadiators();
   CreatePhysicsModules();
+  CreateClimateModules();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -68,6 +71,7 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
+  FreeClimateModules();
   FreePhysicsModules();
   StopRadiators();
   FreeErrorsModule();

@@ -1,0 +1,220 @@
+#include "catalogs/climate/params/param_module.h"
+
+#include "catalogs/climate/base/climate_messages.h"
+#include "catalogs/climate/params/param_item.h"
+#include "core/base/codepage.h"
+#include "core/checks/check_result.h"
+#include "core/messages/message_ids.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "records/binding/field_group.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup_item.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TParamTypesLookUp, TLookUp)
+HQZ_DEFINE_CLASS(TDM_CatParams, TDM_CatCustomWithBloAndPic)
+
+namespace {
+
+// Between the two ends of a range in a tree-list column (blank, "…" of
+// code page 1250, blank).
+constexpr char kRangeSeparator[] = " \x85 ";
+
+constexpr double kRangeTolerance = 1e-5;
+
+// The value a field's linked item holds, without its default.
+double Held(const TPropertyFloatField& field) { return field.GetStoredFloat(); }
+
+}  // namespace
+
+const TCatTypeInfo* TParamTypesLookUp::FindType(int32_t id) const {
+  const TCustomLookUpItem* item = ItemById(id);
+  if (!item) return nullptr;
+  info_ = {item->GetCaption(), item->GetHint(), item->GetImageIndex()};
+  return &info_;
+}
+
+TDM_CatParams::TDM_CatParams(const TParamCatalogueKind& kind) : kind_(kind) {
+  types_ = CreateComponent<TParamTypesLookUp>("LUp_Types");
+  defOrNoItem_ = CreateComponent<TQKFieldsGroup>("FG_DefOrNoItem");
+  TCat& cat = Cat();
+  cat.FileName = kind.FileName;
+  cat.DefaultExt = kind.DefaultExt;
+  cat.Filter = ToCp1250(kind.Filter);
+  cat.Caption = ToCp1250(kind.Caption);
+  cat.Hint = cat.Caption;
+  cat.CRC32Search = true;
+  IndCat().CRC32Search = true;
+  if (kind.ItemClass) cat.NewCatItemClassTypeId = static_cast<int32_t>(kind.ItemClass->GetRegistrationCode());
+  cat.SetItemsTypeLookUp(types_);
+  IndCat().SetItemsTypeLookUp(types_);
+  PF_Typ().SetLookUp(types_);
+  defOrNoItem_->AddMember(&PF_Description());
+}
+
+void TDM_CatParams::DataModuleCreate() {
+  TDM_CatCustomWithBloAndPic::DataModuleCreate();
+  PF_Typ().OnChange = [this](TCustomQKField& sender) { PF_TypChange(sender); };
+  PFC_Description().SetVisible(false);
+}
+
+void TDM_CatParams::SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders) {
+  types_->BeginUpdate();
+  for (const TTypeDef& t : types)
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(t.Caption), t.Id, "", ToCp1250(t.Hint)));
+  types_->EndUpdate();
+  placeholderTypes_ = placeholders;
+}
+
+// ---- fields ----
+
+TPropertyFloatField& TDM_CatParams::AddValueField(const char* property, const char* caption, const char* label,
+                                                  const char* column, int32_t numFp, double increment,
+                                                  double maxValue) {
+  const std::string name = property;
+  auto* field = CreateComponent<TPropertyFloatField>("PF_" + name);
+  field->SetCaption(ToCp1250(caption));
+  field->SetValueProperty(name);
+  field->SetNumFp(numFp);
+  field->Increment = increment;
+  field->SetMaxValue(maxValue);
+  field->SetRequired(false);
+  field->SetRecord(&R_CatItem());
+  field->OnChange = [this](TCustomQKField& sender) { OnChangeCalccurrentItem(sender); };
+  defOrNoItem_->AddMember(field);
+  if (label) {
+    auto* caption2 = CreateComponent<TLabelField>("PFL_" + name);
+    caption2->SetCaption(ToCp1250(label));
+    caption2->SetRecord(&R_CatItem());
+    defOrNoItem_->AddMember(caption2);
+  }
+  if (column) {
+    auto* col = CreateComponent<TEventStringField>("PEvF_" + name);
+    col->SetCaption(ToCp1250(column));
+    col->SetRecord(&CatTreeList());
+    col->OnGetText = [this, field](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefault) {
+      useDefault = !displayText;
+      if (!displayText) return;
+      R_CatItem().DoFor(sender.GetLinkedObject(), [&] { text = TrimStr(field->GetDisplayText()); });
+    };
+  }
+  return *field;
+}
+
+void TDM_CatParams::AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp,
+                                   double increment, double maxValue) {
+  const std::string v = value;
+  const std::string c = caption;
+  TPropertyFloatField& min =
+      AddValueField((v + "Min").c_str(), (c + " min.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
+  TPropertyFloatField& rec =
+      AddValueField(("D_" + v + "Rec").c_str(), c.c_str(), nullptr, nullptr, numFp, increment, maxValue);
+  TPropertyFloatField& max =
+      AddValueField((v + "Max").c_str(), (c + " max.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
+  rec.SetName("PF_" + v + "Rec");
+  rec.SetDefaultValueProperty(v + "Rec");
+  min.OnCheckText = [&max](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
+                           bool& useDefault) {
+    RangeMinCheckText(sender, max, show, strict, text, result, useDefault);
+  };
+  rec.OnCheckText = [&min, &max](TCustomQKField& sender, bool show, bool strict, const std::string& text,
+                                 uint8_t& result, bool& useDefault) {
+    RangeRecCheckText(sender, min, max, show, strict, text, result, useDefault);
+  };
+  if (!column) return;
+  auto* col = CreateComponent<TEventStringField>("PEvF_" + v);
+  col->SetCaption(ToCp1250(column));
+  col->SetRecord(&CatTreeList());
+  col->OnGetText = [this, &min, &max](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefault) {
+    useDefault = !displayText;
+    if (!displayText) return;
+    R_CatItem().DoFor(sender.GetLinkedObject(),
+                      [&] { text = TrimStr(min.GetDisplayText()) + kRangeSeparator + TrimStr(max.GetDisplayText()); });
+  };
+}
+
+// ---- range checks ----
+
+void TDM_CatParams::RangeMinCheckText(TCustomQKField& sender, TPropertyFloatField& max, bool showErrMsg,
+                                      bool validateStrict, const std::string& text, uint8_t& result,
+                                      bool& useDefaultProc) {
+  useDefaultProc = false;
+  result = sender.DefaultCheckText(text, validateStrict, showErrMsg);
+  if (result != 0) return;
+  auto& min = static_cast<TPropertyFloatField&>(sender);
+  const double lo = Held(min), hi = Held(max);
+  if (IsNoValueFloat(lo) || IsNoValueFloat(hi) || lo <= hi + kRangeTolerance) return;
+  CheckResult().SetMessageId(fvkFloat, kMsgRangeMinAboveMax,
+                             {min.GetCaption(), lo, min.GetUnits(), max.GetCaption(), hi, max.GetUnits()});
+  result = 11;
+  if (showErrMsg) ShowCheckResult();
+}
+
+void TDM_CatParams::RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& min, TPropertyFloatField& max,
+                                      bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
+                                      bool& useDefaultProc) {
+  useDefaultProc = false;
+  result = sender.DefaultCheckText(text, validateStrict, showErrMsg);
+  if (result != 0) return;
+  auto& rec = static_cast<TPropertyFloatField&>(sender);
+  const double lo = Held(min), hi = Held(max), typed = Held(rec);
+  if (IsNoValueFloat(lo) || IsNoValueFloat(hi) || IsNoValueFloat(typed) || lo > hi + kRangeTolerance) return;
+  if (typed >= lo - kRangeTolerance && typed <= hi + kRangeTolerance) return;
+  CheckResult().SetMessageId(fvkFloat, kMsgRangeRecOutside,
+                             {rec.GetCaption(), typed, rec.GetUnits(), min.GetCaption(), lo, min.GetUnits(),
+                              max.GetCaption(), hi, max.GetUnits()});
+  result = 11;
+  if (showErrMsg) ShowCheckResult();
+}
+
+// ---- type change ----
+
+void TDM_CatParams::PF_TypChange(TCustomQKField&) {
+  const TCatItem* item = CurrentItem();
+  ShowValueGroup(!item || !IsPlaceholderType(item->GetTyp()));
+}
+
+void TDM_CatParams::ShowValueGroup(bool visible) {
+  defOrNoItem_->Visible = visible;
+  for (int32_t i = 0; i < defOrNoItem_->Count(); ++i)
+    if (TCustomQKField* f = defOrNoItem_->GetField(i)) f->SetVisible(visible);
+}
+
+// ---- loading ----
+
+void TDM_CatParams::LoadCat(bool sorted, bool withDocs, bool withBlocks, bool withPictures) {
+  LoadSymbolCat(CatPictures(), IndCatPictures(), true);
+  TDM_CatCustom::LoadCat(sorted, withDocs, withBlocks, withPictures);
+}
+
+// ---- look-ups ----
+
+bool TDM_CatParams::IsOwnItem(const TCatItem* item) const {
+  return item && kind_.ItemClass && item->ClassType().InheritsFrom(*kind_.ItemClass);
+}
+
+TCatParamItem* TDM_CatParams::FindParamItem(int32_t crc) {
+  TCatItem* item = nullptr;
+  if (!FindItemByCRC32(crc, item) || !IsOwnItem(item)) return nullptr;
+  return static_cast<TCatParamItem*>(item);
+}
+
+// ---- the item check ----
+
+int32_t TDM_CatParams::ItemMessageId() const {
+  return static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, static_cast<uint32_t>(kind_.MessageTextId)));
+}
+
+bool TDM_CatParams::FocusField(int32_t fieldId) {
+  TCatModuleBusy busy(*this);
+  TCustomQKField* field = R_CatItem().FindFieldById(static_cast<uint32_t>(fieldId));
+  return field && field->FocusFirstControl();
+}
+
+}  // namespace hqz

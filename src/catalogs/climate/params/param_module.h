@@ -1,0 +1,117 @@
+#pragma once
+// The catalogue module of an energy-parameter catalogue: the type look-up,
+// the value fields of the item record with their range checks, the group of
+// fields hidden for placeholder types, the tree-list columns, the item check
+// the items run, and the loading of the catalogue with its optional picture
+// library. Several catalogue kinds share one file signature, so a file of
+// another kind may load into a module: its look-ups take only items of the
+// module's own item class.
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "catalog/cats/custom_cat.h"
+#include "catalog/modules/cat_module_variants.h"
+#include "records/lookups/lookup_list.h"
+
+namespace hqz {
+
+class TCatParamItem;
+class TEventStringField;
+class TLabelField;
+class TPropertyFloatField;
+class TQKFieldsGroup;
+
+// The item types of a catalogue, which also answer the catalogues for a
+// type's caption.
+class TParamTypesLookUp : public TLookUp, public ICatTypeLookUp {
+  HQZ_CLASS(TParamTypesLookUp)
+ public:
+  const TCatTypeInfo* FindType(int32_t id) const override;
+
+ private:
+  mutable TCatTypeInfo info_;
+};
+
+// What a catalogue kind sets on its module.
+struct TParamCatalogueKind {
+  const char* FileName;  // the default file, in the catalogue folder
+  const char* DefaultExt;
+  const char* Filter;   // UTF-8, as are the texts below
+  const char* Caption;  // of the catalogue
+  uint32_t ClipboardCode;
+  uint16_t ErrorSource;  // of the item check's error items
+  int32_t MessageTextId;
+  const TClassRef* ItemClass;
+};
+
+class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
+  HQZ_CLASS(TDM_CatParams)
+ public:
+  TDM_CatParams() = default;
+  explicit TDM_CatParams(const TParamCatalogueKind& kind);
+  // The type change handler joined to PF_Typ, the tree-list columns named.
+  void DataModuleCreate() override;
+
+  uint32_t GetClipboardCode() const override { return kind_.ClipboardCode; }
+  // The pictures catalogue read when empty, without a message when it is
+  // missing; then the catalogue read when empty, a failure reported with
+  // the file name and its reason. A loaded catalogue is left alone.
+  void LoadCat(bool sorted, bool withDocs, bool withBlocks, bool withPictures) override;
+
+  // ---- look-ups: only items of the module's own item class ----
+  // The item of the symbol CRC-32; null for a miss, no reference or an item
+  // of another class.
+  TCatParamItem* FindParamItem(int32_t crc);
+  bool IsOwnItem(const TCatItem* item) const;
+
+  // ---- the item check ----
+  uint16_t ItemErrorSource() const { return kind_.ErrorSource; }
+  int32_t ItemMessageId() const;
+  // The focus on the first control of the field of the id; false when
+  // there is no such field or no control takes it.
+  bool FocusField(int32_t fieldId);
+
+  // ---- handlers ----
+  // FG_DefOrNoItem shown unless the current item's type is a placeholder.
+  void PF_TypChange(TCustomQKField& sender);
+  // Shows or hides FG_DefOrNoItem and its members.
+  void ShowValueGroup(bool visible);
+  bool IsPlaceholderType(int32_t typ) const { return placeholderTypes_.contains(typ); }
+  // The range checks of a triple (the values the current item holds).
+  static void RangeMinCheckText(TCustomQKField& sender, TPropertyFloatField& max, bool showErrMsg, bool validateStrict,
+                                const std::string& text, uint8_t& result, bool& useDefaultProc);
+  static void RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& min, TPropertyFloatField& max,
+                                bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
+                                bool& useDefaultProc);
+
+  // ---- components ----
+  TParamTypesLookUp& LUp_Types() const { return *types_; }
+  TQKFieldsGroup& FG_DefOrNoItem() const { return *defOrNoItem_; }
+
+ protected:
+  // Fills LUp_Types (id, caption, hint; UTF-8) and sets the placeholder types.
+  struct TTypeDef {
+    int32_t Id;
+    const char* Caption;
+    const char* Hint = "";
+  };
+  void SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders);
+  // A value field PF_{Property} of the item record with its label PFL_ and
+  // tree-list column PEvF_ (none when Column is null). Texts UTF-8.
+  TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label, const char* column,
+                                     int32_t numFp, double increment, double maxValue);
+  // A range triple Min, D_Rec, Max of one value, the checks joined; the
+  // column shows the range.
+  void AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp, double increment,
+                      double maxValue);
+
+ private:
+  TParamCatalogueKind kind_{};
+  TParamTypesLookUp* types_ = nullptr;     // owned as a component
+  TQKFieldsGroup* defOrNoItem_ = nullptr;  // owned as a component
+  std::set<int32_t> placeholderTypes_;
+};
+
+}  // namespace hqz
