@@ -9,6 +9,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
@@ -21,7 +22,6 @@
 #include "shell/err_list_data.h"
 #include "shell/system_fonts.h"
 #include "shell/system_module.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -62,7 +62,7 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 const std::vector<std::string> kProjectRecordsOrder = {
-    "DM_DatVent.R_DatGlobal", "DM_DatCommon.R_Data",  "DM_DatGlobalHQZ.R_Data", "DM_CatBC.R_Data",
+    "DM_DatVent.R_DatGlobal", "DM_DatCommon.R_Data", "DM_DatGlobalHQZ.R_Data", "DM_CatBC.R_Data",
     "DM_DatEo.R_Data",        "DM_DatEo.R_Data2025", "DM_DatEo.R_Data13790",   "DM_DatVent.R_DataVent"};
 
 // The common data values while no common data module answers them.
@@ -119,7 +119,10 @@ void TDM_Dat::SetCommonData(IDocumentCommonData* common) {
 }
 
 void TDM_Dat::BuildRecordsGroup() {
-  recordsGroup_->ClearRecords();
+  // ClearRecords would free the members, which belong to their modules: the
+  // group is made anew instead.
+  FreeComponent(recordsGroup_);
+  recordsGroup_ = CreateComponent<TQKDBRecordsGroup>("RG_Data");
   for (const std::string& name : kProjectRecordsOrder) {
     TCustomQKDBRecord* record = nullptr;
     if (name == "DM_DatCommon.R_Data") record = common_->CommonRecord();
@@ -302,8 +305,8 @@ bool SelectProjectFile(IProjectDocumentUi* ui, bool save, std::string& fileName)
   TDocumentFileDialog dialog;
   dialog.Save = save;
   dialog.Title = Text(save ? kStrSaveData : kStrOpenData);
-  dialog.Filter = Text(kStrDataFiles) + " (*." + kProjectExt + ")|*." + kProjectExt + "|" + Text(kStrAllFiles) +
-                  " (*.*)|*.*";
+  dialog.Filter =
+      Text(kStrDataFiles) + " (*." + kProjectExt + ")|*." + kProjectExt + "|" + Text(kStrAllFiles) + " (*.*)|*.*";
   dialog.DefaultExt = kProjectExt;
   dialog.HelpContext = save ? 60010 : 60000;
   if (!ui->SelectFile(dialog, start)) return false;
