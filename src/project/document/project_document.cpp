@@ -66,7 +66,7 @@ const std::vector<std::string> kProjectRecordsOrder = {
     "DM_DatEo.R_Data",        "DM_DatEo.R_Data2025", "DM_DatEo.R_Data13790",   "DM_DatVent.R_DataVent"};
 
 // The common data values while no common data module answers them.
-class TDM_Dat::TOwnCommonData : public IDocumentCommonData {
+class TDM_Dat::TOwnCommonData final : public IDocumentCommonData {
  public:
   std::string DataFileName() const override { return fileName_; }
   void SetDataFileName(const std::string& fileName) override {
