@@ -12,7 +12,7 @@ namespace hqz {
 class TCustomQKField;
 class TDM_DatCommon;
 
-class TCommonDataLink : public IDocumentCommonData {
+class TCommonDataLink final : public IDocumentCommonData {
  public:
   explicit TCommonDataLink(TDM_DatCommon& common);
   ~TCommonDataLink();
