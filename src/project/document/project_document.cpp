@@ -7,6 +7,7 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/variables/var_apply.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
@@ -145,6 +146,22 @@ void TDM_Dat::DataModuleCreate() {
   if (TDM_DatCommon* common = DM_DatCommon()) {
     commonLink_ = std::make_unique<TCommonDataLink>(*common);
     SetCommonData(commonLink_.get());
+    common->OnCheckAllData = [this] { CheckAllData(); };
+    common->OnSave = [this] { Save(); };
+    common->IsUntitled = [this] { return Untitled; };
+    // A module that went first has taken its hooks with it.
+    unhooks_.push_back([common] {
+      if (DM_DatCommon() != common) return;
+      common->OnCheckAllData = nullptr;
+      common->OnSave = nullptr;
+      common->IsUntitled = nullptr;
+    });
+  }
+  if (TDM_CatMat* mat = DM_CatMat()) {
+    mat->OnCheckAllData = [this] { CheckAllData(); };
+    unhooks_.push_back([mat] {
+      if (DM_CatMat() == mat) mat->OnCheckAllData = nullptr;
+    });
   }
   BuildRecordsGroup();
   g_document = this;

@@ -4,7 +4,9 @@
 // entry), and the document's records group over the modules' records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "records/binding/records_group.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "shell/system_module.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -198,6 +201,37 @@ TEST_F(TCommonPartBytes, TheRecordsGroupHoldsTheCommonRecordAndFreesNoModuleReco
   EXPECT_GT(common->R_Data().GetFieldCount(), 0);
   doc->New();
   EXPECT_EQ(common->PF_ClimatZone->GetAsInteger(), 2);
+}
+
+TEST_F(TCommonPartBytes, TheCommonDataChecksAndAutosavesThroughTheDocument) {
+  CreateSystemModule();
+  struct TFree {
+    ~TFree() { FreeSystemModule(); }
+  } freeSystem;
+  DM_System()->PF_TimerDataAutoSave().SetAsBoolean(true);
+  DM_System()->PF_AutoSaveTime().SetAsInteger(2);
+  doc->New();
+  StageLog().Clear();
+  common->NotifyChanged();
+  EXPECT_NE(std::find(StageLog().Entries().begin(), StageLog().Entries().end(), "DM_DatGlobalHQZ.CheckData1"),
+            StageLog().Entries().end());
+
+  // Untitled: the autosave leaves it alone (a save would ask for a name).
+  for (int tick = 0; tick < 4; ++tick) common->AutoSaveTimerTimer();
+  EXPECT_TRUE(doc->Untitled);
+  EXPECT_TRUE(FolderEntries(dir.Path()).empty());
+  doc->UpdateTitle(dir.File("auto.hxd"));
+  doc->Untitled = false;
+  common->AutoSaveTimerTimer();
+  common->AutoSaveTimerTimer();
+  EXPECT_TRUE(doc->Saved);
+  EXPECT_EQ(FolderEntries(dir.Path()), (std::set<std::string>{"auto.hxd"}));
+
+  // The document goes first: the module no longer reaches it.
+  doc.reset();
+  EXPECT_FALSE(common->OnSave);
+  EXPECT_FALSE(common->OnCheckAllData);
+  EXPECT_FALSE(common->IsUntitled);
 }
 
 }  // namespace
