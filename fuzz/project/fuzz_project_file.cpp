@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the project document as a project file: the
 // first byte picks the signature (the five of the current format and the
 // old one), the rest is the body behind the header. The document opens the
-// file over the program's modules (stand-ins where no module exists), so
-// that the directory or the old slot table, the parts, the trailer and the
-// project catalogues are read, then seeks every part id. A failed read must
+// file over the program's modules (the common data, the building-physics
+// modules in their slots, stand-ins for the rest), so that the directory or
+// the old slot table, the parts, the trailer and the project catalogues are
+// read, then seeks every part id. A failed read must
 // leave a new empty project; anything escaping, a crash, a sanitizer
 // report, a leak or a hang is a finding.
 #include <cstdint>
@@ -11,20 +12,35 @@
 #include <string>
 
 #include "../core/fuzz_support.h"
+#include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/text/string_table.h"
+#include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_physics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hqz;
   static TDM_Dat* doc = [] {
     SetMessageBoxesEnabled(false);
     LoadDefaultStringTable();
+    RegisterCoreClasses();
+    RegisterCatalogClasses();
+    StartPhysics();
+    StartRadiators();
+    CreatePhysicsModules();
     InitProjectFileKinds();
     InstallStageStandIns(ProjectModules());
+    InstallPhysicsStages(ProjectModules());
+    static TDM_DatCommon common;
     static TDM_Dat document;
+    document.DataModuleCreate();
     document.CheckSuspendCount = 0;
     return &document;
   }();

@@ -10,20 +10,35 @@
 #include <string>
 
 #include "../core/fuzz_support.h"
+#include "catalog/catalog_startup.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/collections/core_classes.h"
 #include "core/messages/message_box.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/text/string_table.h"
+#include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_physics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hqz;
   static TDM_Dat* doc = [] {
     SetMessageBoxesEnabled(false);
     LoadDefaultStringTable();
+    RegisterCoreClasses();
+    RegisterCatalogClasses();
+    StartPhysics();
+    StartRadiators();
+    CreatePhysicsModules();
     InitProjectFileKinds();
     InstallStageStandIns(ProjectModules());
+    InstallPhysicsStages(ProjectModules());
+    static TDM_DatCommon common;
     static TDM_Dat document;
+    document.DataModuleCreate();
     return &document;
   }();
   if (size == 0) return 0;

@@ -20,6 +20,10 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
+#include "project/common/dat_common.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_physics.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -31,6 +35,45 @@
 #include "view_styles/gui/view_styles_qt.h"
 
 namespace hqz {
+namespace {
+
+// The project's modules while the program runs.
+struct TProjectProgram {
+  std::unique_ptr<TDM_DatCommon> Common;
+  std::unique_ptr<TDM_Dat> Document;
+};
+
+TProjectProgram& Project() {
+  static TProjectProgram project;
+  return project;
+}
+
+// The common data takes its slot first, the stand-ins fill the slots no
+// module holds, the building-physics modules take theirs through their
+// adapters, and the document hooks into them all. Once every module exists
+// the checks run, and the program starts with a new project. The document
+// has no window side yet: its questions answer as cancelled, its file
+// dialogs choose nothing, and the caption and recent files stay as they are.
+void StartProject() {
+  TProjectProgram& p = Project();
+  p.Common = std::make_unique<TDM_DatCommon>();
+  InstallStageStandIns(ProjectModules());
+  InstallPhysicsStages(ProjectModules());
+  p.Document = std::make_unique<TDM_Dat>();
+  p.Document->DataModuleCreate();
+  p.Document->CheckSuspendCount = 0;
+  p.Document->NewFromDefault();
+}
+
+void StopProject() {
+  TProjectProgram& p = Project();
+  if (p.Document) p.Document->DataModuleDestroy();
+  p.Document.reset();
+  RemovePhysicsStages(ProjectModules());
+  p.Common.reset();
+}
+
+}  // namespace
 
 void StartProgram() {
   CoreGlobals().Terminating = false;
@@ -57,11 +100,14 @@ void StartProgram() {
   InstallQtTabDataDialogs();
   InstallQtSearchDialogs();
   StartViewStylesQt();
+  // Last, so that what the first project tells is shown in the program's boxes.
+  StartProject();
 }
 
 void StopProgram() {
   CoreGlobals().Terminating = true;
   SetMainForm(nullptr);
+  StopProject();
   StopViewStylesQt();
   UninstallQtSearchDialogs();
   UninstallQtTabDataDialogs();

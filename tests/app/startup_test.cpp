@@ -6,10 +6,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
 #include "core/settings/config_store.h"
+#include "project/common/dat_common.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+#include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/tables/search_replace.h"
 #include "support/test_dir.h"
@@ -63,6 +68,30 @@ TEST(Startup, ReadsTheTablesSearchOptions) {
   EXPECT_TRUE(SearchReplace().CaseSens);
   EXPECT_FALSE(SearchReplace().Question);
   StopProgram();
+}
+
+TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  // No template of the user's own: the project is the empty one.
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_Dat(), nullptr);
+  ASSERT_NE(DM_DatCommon(), nullptr);
+  EXPECT_EQ(ProjectModules().Common, DM_DatCommon());
+  EXPECT_EQ(DM_Dat()->CheckSuspendCount, 0);
+  EXPECT_TRUE(DM_Dat()->Loaded);
+  EXPECT_TRUE(DM_Dat()->Untitled);
+  EXPECT_EQ(DM_Dat()->GetFileName(), ToCp1250("bez nazwy1.hxd"));
+  EXPECT_EQ(DM_DatCommon()->PF_DataFileName->GetAsString(), DM_Dat()->GetFileName());
+  StopProgram();
+  EXPECT_EQ(DM_Dat(), nullptr);
+  EXPECT_EQ(DM_DatCommon(), nullptr);
+  ASSERT_NE(ProjectModules().Common, nullptr);
+  EXPECT_EQ(ProjectModules().Common->StageName(), "DM_DatCommon");
 }
 
 }  // namespace

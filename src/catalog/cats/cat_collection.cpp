@@ -139,7 +139,9 @@ int32_t TCatCollection::InsertItem(std::unique_ptr<TCatItem> item) {
 }
 
 int32_t TCatCollection::InsertStored(std::unique_ptr<TCatItem> item) {
-  if (NotSorted) return InsertItem(std::move(item));
+  // An item just read cannot be held yet: appended without looking for it,
+  // which would make reading an unsorted catalogue quadratic.
+  if (NotSorted) return AtInsert(Count(), std::move(item));
   int32_t lo = 0, hi = Count();
   // Files hold their items in order: the last item is tried first.
   if (hi > 0 && Compare(At(hi - 1), item.get()) <= 0) return AtInsert(hi, std::move(item));

@@ -62,6 +62,8 @@ TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : name_(fil
     if (mode == fmCreate) RaiseFileCreateError(fileName, errno);
     RaiseFileOpenError(fileName, errno);
   }
+  struct stat st {};
+  if (mode == fmOpenRead && ::fstat(fd_, &st) == 0) readOnlySize_ = st.st_size;
 }
 
 TFileStream::~TFileStream() {
@@ -155,6 +157,7 @@ void TFileStream::SetPosition(int64_t pos) {
 }
 
 int64_t TFileStream::GetSize() const {
+  if (readOnlySize_ >= 0 && fd_ >= 0) return readOnlySize_;
   struct stat st {};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
   return std::max<int64_t>(st.st_size, filePos_ + Pending());

@@ -91,6 +91,9 @@ class TFileStream final : public TByteStream {
 
   std::string name_;
   int fd_ = -1;
+  // The size of a file opened for reading only, taken at the opening: the
+  // readers ask for it with every record they bound.
+  int64_t readOnlySize_ = -1;
   int64_t filePos_ = 0;  // the offset of fd_
   std::string readBuffer_;
   size_t readPos_ = 0;

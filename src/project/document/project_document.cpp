@@ -7,8 +7,10 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/variables/var_apply.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/drawing_globals.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
@@ -21,7 +23,6 @@
 #include "shell/err_list_data.h"
 #include "shell/system_fonts.h"
 #include "shell/system_module.h"
-#include "core/drawing/drawing_globals.h"
 
 namespace hqz {
 namespace {
@@ -62,7 +63,7 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 const std::vector<std::string> kProjectRecordsOrder = {
-    "DM_DatVent.R_DatGlobal", "DM_DatCommon.R_Data",  "DM_DatGlobalHQZ.R_Data", "DM_CatBC.R_Data",
+    "DM_DatVent.R_DatGlobal", "DM_DatCommon.R_Data", "DM_DatGlobalHQZ.R_Data", "DM_CatBC.R_Data",
     "DM_DatEo.R_Data",        "DM_DatEo.R_Data2025", "DM_DatEo.R_Data13790",   "DM_DatVent.R_DataVent"};
 
 // The common data values while no common data module answers them.
@@ -119,7 +120,10 @@ void TDM_Dat::SetCommonData(IDocumentCommonData* common) {
 }
 
 void TDM_Dat::BuildRecordsGroup() {
-  recordsGroup_->ClearRecords();
+  // ClearRecords would free the members, which belong to their modules: the
+  // group is made anew instead.
+  FreeComponent(recordsGroup_);
+  recordsGroup_ = CreateComponent<TQKDBRecordsGroup>("RG_Data");
   for (const std::string& name : kProjectRecordsOrder) {
     TCustomQKDBRecord* record = nullptr;
     if (name == "DM_DatCommon.R_Data") record = common_->CommonRecord();
@@ -142,6 +146,22 @@ void TDM_Dat::DataModuleCreate() {
   if (TDM_DatCommon* common = DM_DatCommon()) {
     commonLink_ = std::make_unique<TCommonDataLink>(*common);
     SetCommonData(commonLink_.get());
+    common->OnCheckAllData = [this] { CheckAllData(); };
+    common->OnSave = [this] { Save(); };
+    common->IsUntitled = [this] { return Untitled; };
+    // A module that went first has taken its hooks with it.
+    unhooks_.push_back([common] {
+      if (DM_DatCommon() != common) return;
+      common->OnCheckAllData = nullptr;
+      common->OnSave = nullptr;
+      common->IsUntitled = nullptr;
+    });
+  }
+  if (TDM_CatMat* mat = DM_CatMat()) {
+    mat->OnCheckAllData = [this] { CheckAllData(); };
+    unhooks_.push_back([mat] {
+      if (DM_CatMat() == mat) mat->OnCheckAllData = nullptr;
+    });
   }
   BuildRecordsGroup();
   g_document = this;
@@ -302,8 +322,8 @@ bool SelectProjectFile(IProjectDocumentUi* ui, bool save, std::string& fileName)
   TDocumentFileDialog dialog;
   dialog.Save = save;
   dialog.Title = Text(save ? kStrSaveData : kStrOpenData);
-  dialog.Filter = Text(kStrDataFiles) + " (*." + kProjectExt + ")|*." + kProjectExt + "|" + Text(kStrAllFiles) +
-                  " (*.*)|*.*";
+  dialog.Filter =
+      Text(kStrDataFiles) + " (*." + kProjectExt + ")|*." + kProjectExt + "|" + Text(kStrAllFiles) + " (*.*)|*.*";
   dialog.DefaultExt = kProjectExt;
   dialog.HelpContext = save ? 60010 : 60000;
   if (!ui->SelectFile(dialog, start)) return false;

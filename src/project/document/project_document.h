@@ -88,6 +88,11 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   IDocumentCommonData& CommonData() const { return *common_; }
 
   // ---- the document's life ----
+  // Hooks the document into the program's modules that exist by then: the
+  // variables' and catalogues' change notices, the common data (its record,
+  // its fields' handlers, its check of all data, the autosave's save and
+  // its question whether the project has a name) and the material module's
+  // check of all data; then registers it as DM_Dat().
   void DataModuleCreate();
   void DataModuleDestroy();
   std::string GetFileName() const;
@@ -161,7 +166,7 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   std::unique_ptr<TCommonDataLink> commonLink_;
   IDocumentCommonData* common_ = nullptr;
   IProjectDocumentUi* ui_ = nullptr;
-  TErrFileData* errFileData_ = nullptr;        // owned as components
+  TErrFileData* errFileData_ = nullptr;  // owned as components
   TErrListData* errListData_ = nullptr;
   TQKDBRecordsGroup* recordsGroup_ = nullptr;
   TErrListPrintSource errListPrint_;

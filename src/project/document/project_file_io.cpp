@@ -1,6 +1,7 @@
 // The project document's files: reading and writing the project file,
 // the results file, the diagnostics file's name and the import of a part.
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "catalog/base/catalog_globals.h"
@@ -80,6 +81,21 @@ bool BackupPossible(const std::string& fileName) {
 
 std::string ErrorText(const std::exception& e) { return e.what(); }
 
+// The parts are written into memory at the positions they take in the file,
+// which then gets them in one write: the directory and every collection
+// seek back to enter positions, which a file pays with a write and a seek
+// each time.
+void WriteThroughMemory(TObjectStream& file, const std::function<void(TObjectStream&)>& write) {
+  auto body = TObjectStream::CreateMemory();
+  body->Version = file.Version;
+  body->MessageId = file.MessageId;
+  const int64_t start = file.GetPosition();
+  body->SetPosition(start);
+  write(*body);
+  const std::string& bytes = body->MemoryData();
+  file.Write(bytes.data() + start, bytes.size() - static_cast<size_t>(start));
+}
+
 }  // namespace
 
 // ---- the directory ----
@@ -92,12 +108,11 @@ std::unique_ptr<TObjectStream> TDM_Dat::OpenDataStream(const std::string& fileNa
   TProjectFileKinds& kinds = ProjectFileKinds();
   std::unique_ptr<TObjectStream> stream;
   if (FileHasVersion(fileName, kinds.OldData)) {
-    stream = TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.OldData,
-                                                  fmOpenRead);
+    stream =
+        TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.OldData, fmOpenRead);
     stream->Version -= 5;
   } else {
-    stream =
-        TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.Data, fmOpenRead);
+    stream = TObjectStream::CreateVersionedNoFlag(static_cast<int>(kMsgLoadingData), fileName, kinds.Data, fmOpenRead);
   }
   directory_.BeginRead(*stream);
   found = SeekPart(*stream, part);
@@ -248,7 +263,7 @@ void TDM_Dat::SaveToFile() {
         static_cast<int>(kMsgSavingData), writer.TempName(), kinds.Data, fmCreate, compressed);
     TFlagScope saving(Saving);
     TSecondProtectionByte key;
-    WriteProjectFile(*stream);
+    WriteThroughMemory(*stream, [this](TObjectStream& body) { WriteProjectFile(body); });
     stream->Close();
   } catch (const std::exception& e) {
     writer.Discard();
@@ -288,7 +303,7 @@ bool TDM_Dat::WriteResultsFile() {
         static_cast<int>(kMsgSavingResults), writer.TempName(), kinds.Results, fmCreate, compressed);
     TSecondProtectionByte key;
     TWaitCursorScope wait;
-    WriteResults(*stream);
+    WriteThroughMemory(*stream, [this](TObjectStream& body) { WriteResults(body); });
     stream->Close();
   } catch (const std::exception& e) {
     writer.Discard();
