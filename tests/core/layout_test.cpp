@@ -172,6 +172,11 @@ TEST(Layout, RoomsTablesUseTheCoreOnly) {
   }
 }
 
+TEST(Layout, RoomsFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "rooms", "rooms/", FolderList(HQZ_ROOMS_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/", "catalog/", "catalogs/", "project/"});
+}
+
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
   const fs::path src = kRoot / "src";
   const auto isQt = [](const std::string& target) {
