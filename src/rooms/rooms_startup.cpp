@@ -1,11 +1,15 @@
 #include "rooms/rooms_startup.h"
 
+#include "core/objects/streamable.h"
+#include "rooms/modules/room_type_data.h"
+
 namespace hqz {
 
 void StartRooms() {
   static bool started = false;
   if (started) return;
   started = true;
+  RegisterStreamable(TRoomTypeDefaultData::StaticClass());
 }
 
 }  // namespace hqz
