@@ -186,7 +186,7 @@ void TDM_DatBC::CalcEnergyShares() {
 void TDM_DatBC::RenumberItems() {
   int32_t counter = 0;
   for (const TCat* cat : {multilayer_, standard_})
-    for (int32_t i = 0; i < cat->GetCount(); ++i) cat->GetItemAt(i)->AssignNumber(counter);
+    for (int32_t i = 0; i < cat->GetCount(); ++i) cat->GetItemAt(i)->AssignId(counter);
 }
 
 // ---- stages ----

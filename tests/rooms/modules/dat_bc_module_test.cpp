@@ -1,0 +1,158 @@
+// The project's component module: its slot, the chained catalogues, part 80
+// with its sub-parts written and read back to the same bytes, the running
+// numbers across both catalogues, the old form that cannot be read, and an
+// import from a file without components.
+#include "rooms/modules/dat_bc_module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/checks/check_result.h"
+#include "core/collections/core_classes.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_parts.h"
+#include "project/stages/stage_stand_ins.h"
+#include "rooms/rooms_startup.h"
+#include "support/message_test.h"
+
+namespace hqz::test {
+namespace {
+
+// Enters the parts in order; finds none.
+class TRecordingParts final : public IProjectParts {
+ public:
+  void WritePartPosition(TObjectStream& stream, int32_t part) override {
+    Entries.push_back({part, stream.GetPosition()});
+  }
+  bool SeekPart(TObjectStream& /*stream*/, int32_t /*part*/) override { return false; }
+  std::vector<std::pair<int32_t, int64_t>> Entries;
+};
+
+class TDatBCTest : public TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetPhysicsGlobals();
+    RegisterCoreClasses();
+    StartPhysics();
+    StartRadiators();
+    StartRooms();
+    CreatePhysicsModules();
+    InstallStageStandIns(ProjectModules());
+    module = std::make_unique<TDM_DatBC>();
+  }
+  void TearDown() override {
+    module.reset();
+    FreePhysicsModules();
+    StopRadiators();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    TMessageTest::TearDown();
+  }
+  template <class T>
+  T* Add(TCat& cat, const std::string& symbol) {
+    auto item = std::make_unique<T>();
+    item->SetSymbol(symbol);
+    T* added = item.get();
+    cat.InsertItem(std::move(item));
+    return added;
+  }
+  std::string Write(TRecordingParts& parts) {
+    auto s = TObjectStream::CreateMemory();
+    module->WritePart(*s, parts);
+    return s->MemoryData();
+  }
+  std::unique_ptr<TDM_DatBC> module;
+};
+
+TEST_F(TDatBCTest, TakesTheComponentsSlotWhileItExists) {
+  EXPECT_EQ(ProjectModules().Components, module.get());
+  EXPECT_EQ(DM_DatBC(), module.get());
+  module.reset();
+  ASSERT_NE(ProjectModules().Components, nullptr);
+  EXPECT_EQ(ProjectModules().Components->StageName(), "DM_DatBC");
+  EXPECT_EQ(DM_DatBC(), nullptr);
+  EXPECT_FALSE(PhysicsGlobals().FindComponent);
+}
+
+TEST_F(TDatBCTest, AStandardComponentIsFoundThroughTheMultilayerCatalogue) {
+  TCatBCStandardItem* standard = Add<TCatBCStandardItem>(module->CatStandard(), "SD1");
+  TCatBCItem* found = nullptr;
+  EXPECT_TRUE(module->FindMultyLayerBC("SD1", found));
+  EXPECT_EQ(found, standard);
+  EXPECT_EQ(PhysicsGlobals().FindComponent("SD1"), standard);
+  EXPECT_FALSE(module->FindMultyLayerBC("XX", found));
+  EXPECT_EQ(found, nullptr);
+  EXPECT_TRUE(module->CheckComponentSymbol("SD1", true, false));
+  EXPECT_TRUE(module->CheckComponentSymbol(" ", false, false));
+  EXPECT_FALSE(module->CheckComponentSymbol("", true, false));
+  EXPECT_FALSE(module->CheckComponentSymbol("xx", true, false));
+  EXPECT_EQ(CheckResult().EnteredText, "XX");
+}
+
+TEST_F(TDatBCTest, Part80ReadsBackToTheSameBytesWithRunningNumbers) {
+  Add<TCatBCMultylayerItem>(module->CatMultyLayer(), "SZ1");
+  Add<TCatBCMultylayerItem>(module->CatMultyLayer(), "SZ2");
+  Add<TCatBCStandardItem>(module->CatStandard(), "OZ1");
+  TRecordingParts parts;
+  const std::string bytes = Write(parts);
+  ASSERT_EQ(parts.Entries.size(), 2u);
+  EXPECT_EQ(parts.Entries[0].first, 82);
+  EXPECT_EQ(parts.Entries[1].first, 84);
+  // The default bridges come first: their count, then each one.
+  const int32_t defaults = module->DefaultBridges().Count();
+  EXPECT_GT(defaults, 0);
+  auto head = TObjectStream::CreateMemory(bytes);
+  EXPECT_EQ(head->ReadInteger(), defaults);
+
+  module->Clear();
+  EXPECT_EQ(module->CatMultyLayer().GetCount(), 0);
+  auto in = TObjectStream::CreateMemory(bytes);
+  module->ReadPart(*in, parts);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+  ASSERT_EQ(module->CatMultyLayer().GetCount(), 2);
+  ASSERT_EQ(module->CatStandard().GetCount(), 1);
+  EXPECT_EQ(module->CatMultyLayer().GetItemAt(0)->Id, 0);
+  EXPECT_EQ(module->CatMultyLayer().GetItemAt(1)->Id, 1);
+  EXPECT_EQ(module->CatStandard().GetItemAt(0)->Id, 2);
+  EXPECT_EQ(module->DefaultBridges().Count(), defaults);
+  TRecordingParts again;
+  EXPECT_EQ(Write(again), bytes);
+  EXPECT_EQ(again.Entries, parts.Entries);
+}
+
+TEST_F(TDatBCTest, AnOldPartThatCannotBeReadOpensWithoutComponentsAndSaysSo) {
+  Add<TCatBCStandardItem>(module->CatStandard(), "OZ1");
+  TRecordingParts parts;  // finds no part
+  auto s = TObjectStream::CreateMemory();
+  EXPECT_NO_THROW(module->ReadOldFormatPart(*s, parts));
+  EXPECT_EQ(module->CatStandard().GetCount(), 0);
+  EXPECT_GT(module->DefaultBridges().Count(), 0);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.LastText().find("84"), std::string::npos) << boxes.LastText();
+}
+
+TEST_F(TDatBCTest, AnImportFromAFileWithoutComponentsAsksNothing) {
+  bool asked = false;
+  module->ReadProjectFilePart = [](const std::string&, int32_t, const auto&) { return false; };
+  module->ConfirmImportSelection = [&](TCat&) { return asked = true; };
+  TCustomCat* temp = nullptr;
+  module->ImportComponents(module->CatMultyLayer(), true, "inny.hqz", temp);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(temp, nullptr);
+  EXPECT_EQ(module->CatForImportBC().GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace hqz::test
