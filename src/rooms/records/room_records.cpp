@@ -92,6 +92,7 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
     case TRoomFormulaHook::RoomTemperature:
       field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string&, double&, bool& result,
                                        bool& useDefaultProc, bool& dontSetValue) {
+        useDefaultProc = true;
         const TStreamableObject* room = sender.GetLinkedObject();
         const TPropValue heating = room ? GetPropValue(*room, "HeatingType") : TPropValue();
         if (heating.IsNone() || heating.AsInteger() != kNoHeating) return;
@@ -104,15 +105,16 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
     case TRoomFormulaHook::BlankIsNoValue:
       field.OnGetValueFromFormula = [](TCustomQKField&, const std::string& text, double& value, bool& result,
                                        bool& useDefaultProc, bool&) {
-        if (!IsBlankStr(text)) return;
+        useDefaultProc = !IsBlankStr(text);
+        if (useDefaultProc) return;
         value = kNoValueFloat;
         result = true;
-        useDefaultProc = false;
       };
       return;
     case TRoomFormulaHook::PresetBridgeBlank:
       field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string& text, double&, bool& result,
                                        bool& useDefaultProc, bool& dontSetValue) {
+        useDefaultProc = true;
         if (!IsBlankStr(text)) return;
         const TStreamableObject* row = sender.GetLinkedObject();
         const TPropValue preset = row ? GetPropValue(*row, "PresetTyp") : TPropValue();
