@@ -34,8 +34,13 @@ namespace {
 
 // The heating type of a room without heating.
 constexpr int32_t kNoHeating = 8;
-// The preset type of a bridge row the user added.
-constexpr int64_t kNoPresetType = 255;
+// Whether a bridge row was made by the program: its preset type is a bridge
+// type (a row the user added has none, stored as 255).
+bool IsPresetBridge(const TPropValue& presetTyp) {
+  if (presetTyp.IsNone()) return false;
+  const int64_t typ = presetTyp.AsInteger();
+  return typ >= 0 && typ < 255;
+}
 
 struct TItem {
   int32_t Id;
@@ -118,7 +123,7 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
         if (!IsBlankStr(text)) return;
         const TStreamableObject* row = sender.GetLinkedObject();
         const TPropValue preset = row ? GetPropValue(*row, "PresetTyp") : TPropValue();
-        if (row && (preset.IsNone() || preset.AsInteger() == kNoPresetType)) return;
+        if (row && !IsPresetBridge(preset)) return;
         // The program keeps the value it gave the automatic row.
         result = true;
         useDefaultProc = false;
