@@ -1,0 +1,241 @@
+// The fields of the room records. Temperatures take their formulas' variables
+// from the temperatures of the common data, lengths, areas, volumes and
+// levels from its dimensions, heat outputs from its heat outputs, the other
+// numbers from its global variables.
+#include "rooms/records/room_field_specs.h"
+
+namespace hqz {
+namespace {
+
+using K = TRoomFieldKind;
+using V = TRoomVars;
+using C = TRoomChange;
+using H = TRoomFormulaHook;
+constexpr uint8_t RO = kRoomFieldReadOnly;
+constexpr uint8_t NS = kRoomFieldNotStored;
+constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
+
+constexpr TRoomFieldSpec kRoomData[] = {
+    {.Name = "PF_Typ", .Kind = K::LookUp, .Value = "Typ", .Caption = "Typ", .LookUp = "DM_DatRoom.LUp_Types"},
+    {.Name = "PF_Symbol", .Kind = K::String, .Value = "Symbol", .Caption = "Symbol", .Change = C::CalcItem},
+    {.Name = "PF_FloorSymbol", .Kind = K::String, .Value = "FloorDisplaySymbol", .Caption = "Kondygnacja", .Flags = NS},
+    {.Name = "PF_BuildingZoneSymbol", .Kind = K::String, .Value = "BuildingZoneDisplaySymbol", .Caption = "Strefa",
+     .Flags = NS},
+    {.Name = "PF_RoomGroupSymbol", .Kind = K::String, .Value = "RoomGroupDisplaySymbol", .Caption = "Grupa",
+     .Flags = NS},
+    {.Name = "PF_LikeItemDisplaySymbol", .Kind = K::String, .Value = "D_LikeItemDisplaySymbol",
+     .Caption = "Jak pomieszczenie"},
+    {.Name = "PF_DataRoomTypeStr", .Kind = K::String, .Value = "D_RoomTypeStr", .Default = "RoomTypeStr",
+     .Caption = "Typ pomieszczenia", .Change = C::CalcItemAndGroup, .LookUp = "DM_DatRoom.SLUp_Types"},
+    {.Name = "PF_Ti", .Value = "D_TiH", .Default = "TiH", .Formula = "D_ForTiH", .Caption = "!^q!~!-int,H!=",
+     .Units = "°C", .Min = -70, .Max = 50, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItem,
+     .Hook = H::RoomTemperature},
+    {.Name = "PF_TiC", .Value = "D_TiC", .Default = "TiC", .Formula = "D_ForTiC", .Caption = "!^q!~!-int,C!=",
+     .Units = "°C", .Min = -70, .Max = 50, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItem},
+    {.Name = "PF_Description", .Kind = K::String, .Value = "D_Description", .Default = "Description",
+     .Caption = "Opis", .LookUp = "DM_DatRoom.LUp_Description"},
+    {.Name = "PF_Remarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi"},
+    {.Name = "PF_LikeRoom", .Kind = K::String, .Value = "LikeRoom", .Caption = "Jak pomieszcz.", .Change = C::CalcItem},
+    {.Name = "PF_Tight", .Kind = K::LookUp, .Value = "D_Tight", .Default = "Tight", .Change = C::CalcItemAndGroup,
+     .LookUp = "DM_DatGlobalHQZ.LUp_Tight"},
+    {.Name = "PF_N50", .Value = "D_N50", .Default = "N50", .Formula = "D_ForN50", .Units = "1/h", .Max = 20,
+     .Decimals = 2, .Vars = V::Global, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_BuildingType", .Kind = K::LookUp, .Value = "BuildingType", .Caption = "Typ strefy budynku",
+     .Flags = RONS},
+    {.Name = "PF_BuildingWTType", .Kind = K::LookUp, .Value = "BuildingWTType", .Flags = RONS},
+    {.Name = "PF_ConstrType", .Kind = K::LookUp, .Value = "D_ConstrType", .Default = "ConstrType",
+     .Change = C::CalcItemAndGroup, .LookUp = "DM_DatGlobalHQZ.LUp_ConstrType"},
+    {.Name = "PF_Cm", .Value = "D_CmA", .Default = "CmA", .Formula = "D_ForCmA", .Units = "kJ/(K·m²)", .Min = 50,
+     .Max = 2000, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_ScheduleH", .Kind = K::String, .Value = "D_ScheduleH", .Default = "ScheduleH",
+     .Change = C::CheckItem},
+    {.Name = "PF_ScheduleC", .Kind = K::String, .Value = "D_ScheduleC", .Default = "ScheduleC",
+     .Change = C::CheckItem},
+    {.Name = "PF_HeatImpairment", .Kind = K::LookUp, .Value = "D_HeatImpairment", .Default = "HeatImpairment",
+     .Change = C::CalcItem, .LookUp = "DM_DatGlobalHQZ.LUp_HeatImpairmentType"},
+    {.Name = "PF_LFhrErr", .Kind = K::Label},
+    {.Name = "PF_HeatingTime", .Value = "D_HeatingTime", .Default = "HeatingTime", .Formula = "D_ForHeatingTime",
+     .Units = "h", .Min = 1, .Max = 4, .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_HeatImpairmentdT", .Value = "D_HeatImpairmentdT", .Default = "HeatImpairmentdT",
+     .Formula = "D_ForHeatImpairmentdT", .Units = "K", .Min = 1, .Max = 4, .Decimals = 1, .Vars = V::Temp,
+     .Change = C::CalcItem},
+    {.Name = "PF_Frh", .Kind = K::Calculated, .Decimals = 1, .Flags = NS},
+    {.Name = "PF_Vtype", .Kind = K::LookUp, .Value = "D_Vtype", .Default = "VtypeVisible",
+     .Caption = "System wentylacji", .Change = C::CalcItemAndGroup, .LookUp = "DM_DatVent.LUp_RoomVType"},
+    {.Name = "PFL_VV", .Kind = K::Label, .Caption = "Powietrze wentylacyjne"},
+    {.Name = "PF_UseType", .Kind = K::LookUp, .Value = "D_UseType", .Default = "UseType", .Change = C::CalcItem,
+     .LookUp = "DM_DatGlobalHQZ.LUp_GlobalUseType"},
+    {.Name = "PF_HeatingType", .Kind = K::LookUp, .Value = "D_HeatingType", .Default = "HeatingType",
+     .Caption = "Typ ogrzewania", .Change = C::CalcItem, .LookUp = "DM_DatGlobalHQZ.LUp_HeatingType"},
+    {.Name = "PF_CoolingType", .Kind = K::LookUp, .Value = "D_CoolingType", .Default = "CoolingType",
+     .Caption = "Typ chłodzenia", .Change = C::CalcItem, .LookUp = "DM_DatGlobalHQZ.LUp_CoolingType"},
+    {.Name = "PF_Storey", .Kind = K::LookUp, .Value = "D_Storey", .Default = "Storey", .Change = C::CalcItem,
+     .LookUp = "DM_DatGlobalHQZ.LUp_Storey"},
+    {.Name = "PF_FloorLevel", .Value = "D_FloorLevel", .Default = "FloorLevel", .Formula = "D_ForFloorLevel",
+     .Units = "m", .Min = -1000, .Max = 1000, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_Hs", .Value = "D_Hs", .Default = "Hs", .Formula = "D_ForHs", .Caption = "H!-i", .Units = "m",
+     .Min = 0.1, .Max = 1000, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_F", .Value = "D_F", .Default = "F", .Formula = "D_ForF", .Caption = "A", .Units = "m!+2",
+     .Min = 0.5, .Max = 99000, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_V", .Value = "D_V", .Default = "V", .Formula = "D_ForV", .Units = "m!+3", .Min = 0.5,
+     .Max = 1000000, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItemAndGroup},
+    {.Name = "PF_P", .Value = "D_P", .Default = "P", .Formula = "D_ForP", .Units = "m", .Min = 0.1, .Max = 9999.9,
+     .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem, .Hook = H::BlankIsNoValue},
+    {.Name = "PF_A", .Value = "D_A", .Default = "A", .Formula = "D_ForA", .Units = "m!+2", .Min = 0.1,
+     .Max = 99999.9, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem, .Hook = H::BlankIsNoValue},
+    {.Name = "PF_d1", .Value = "d1", .Caption = "d!-1", .Units = "m", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_d2", .Value = "d2", .Caption = "d!-2", .Units = "m", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_Qhgadd", .Value = "D_Qhgadd", .Default = "Qhgadd", .Formula = "D_ForQhgadd", .Caption = "!^F!~!-hg",
+     .Units = "W", .Vars = V::Qpower, .Change = C::CalcItem},
+    {.Name = "PF_Qhginst", .Value = "Qhginst", .Units = "W", .Flags = RONS},
+    {.Name = "PF_QT", .Value = "QT", .Units = "W", .Flags = RONS},
+    {.Name = "PF_QTho", .Value = "QTho", .Caption = "!^F!~!-Tu", .Units = "W", .Flags = RO},
+    {.Name = "PF_QTl", .Value = "QTl", .Units = "W", .Flags = RO},
+    {.Name = "PF_HT", .Value = "HTbtr", .Units = "W/K", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_HV", .Value = "HVbtr", .Units = "W/K", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_Qrh", .Value = "Qrh", .Units = "W", .Flags = RONS},
+    {.Name = "PF_Fh", .Value = "Fhcorabs", .Caption = "f!-h", .Decimals = 2, .Flags = RO},
+    {.Name = "PF_N", .Value = "Nv", .Units = "1/h", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_Tv", .Value = "Tv", .Units = "°C", .Decimals = 1, .Flags = RONS},
+    {.Name = "PF_Vv", .Value = "Vv", .Units = "m!+3!=/h", .Decimals = 1, .Flags = RONS},
+    {.Name = "PF_Qv", .Value = "Qv", .Units = "W", .Flags = RONS},
+    {.Name = "PF_QTQVFh", .Value = "QFh", .Units = "W", .Flags = RO},
+    {.Name = "PF_KnownQ", .Kind = K::Boolean, .Value = "KnownQ", .Caption = "Pomieszczenie o znanych stratach ciepła",
+     .LookUp = "DM_System.LUp_Check"},
+    {.Name = "PF_QHL", .Value = "QHL", .Units = "W", .Flags = RONS},
+    {.Name = "PF_QHLc", .Value = "QHLc", .Caption = "!^F!~!-HL,c", .Units = "W", .Flags = RONS},
+    {.Name = "PF_Q_F", .Value = "QHL_F", .Units = "W/m!+2", .Decimals = 1, .Flags = RONS},
+    {.Name = "PF_Q_V", .Value = "QHL_V", .Units = "W/m!+3", .Decimals = 1, .Flags = RONS},
+    {.Name = "PF_SelectRad", .Kind = K::Boolean, .Value = "SelectRad",
+     .Caption = "Dobieraj grzejniki w tym pomieszczeniu", .Change = C::CalcItem, .LookUp = "DM_System.LUp_Check"},
+    {.Name = "PF_SelectRadVisibility", .Kind = K::Label, .Caption = "Wyniki doboru"},
+    {.Name = "PF_RadTVIncFProc"},
+    {.Name = "PF_QHEAddQProc", .Value = "D_QHEAddQProc", .Default = "QHEAddQProc", .Formula = "D_ForQHEAddQProc",
+     .Caption = "Procentowy udział mocy cieplnej innych urządzeń grzewczych !^F!~!-he,pr", .Units = "%", .Max = 100,
+     .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_QHEAddQ", .Value = "D_QHEAddQ", .Default = "QHEAddQ", .Formula = "D_ForQHEAddQ",
+     .Caption = "Moc cieplna innych urządzeń grzewczych !^F!~!-he", .Units = "W", .Max = 10000000,
+     .Vars = V::Qpower, .Change = C::CalcItem},
+    {.Name = "PF_Qprad", .Value = "Qprad", .Units = "W", .Flags = RONS},
+    {.Name = "PF_Qrad", .Value = "Qrad", .Units = "W", .Flags = RONS},
+    {.Name = "PF_Qdefrad", .Value = "Qdefrad", .Units = "W", .Flags = RONS},
+    {.Name = "PF_QallHE", .Value = "QallHE", .Units = "W", .Flags = RONS},
+    {.Name = "PF_Qdef", .Value = "Qdef", .Units = "W", .Flags = RONS},
+    {.Name = "PFL_OtherRoomsDatDivideTo", .Kind = K::Label,
+     .Caption = "Straty ciepła rozdzielane z sąsiednich pomieszczeń"},
+    {.Name = "PFL_R_DivideTo", .Kind = K::Label, .Caption = "Rozdziel !^F!~!-HL!= do:"},
+    {.Name = "PF_NoTBDetailedAutoGenerate", .Kind = K::Boolean, .Value = "NoTBDetailedAutoGenerate",
+     .Caption = "Nie generuj automatycznie liniowych mostków cieplnych w tym pomieszczeniu", .Change = C::CalcItem},
+    {.Name = "PF_ZType", .Kind = K::LookUp, .Value = "D_ZType", .Default = "ZType",
+     .Caption = "Usytuowanie pomieszczenia", .LookUp = "DM_DatVent.LUo_Z"},
+    {.Name = "PF_Z", .Value = "D_Z", .Default = "Z", .Formula = "D_ForZ",
+     .Caption = "Współczynnik zacienienia pomieszczenia", .Max = 1, .Decimals = 2, .Vars = V::Global},
+    {.Name = "PF_QintSymbolCRC32", .Kind = K::LookUp, .Value = "D_QintSymbolCRC32", .Default = "QintSymbolCRC32",
+     .Caption = "Jednostkowe wewnętrzne zyski ciepła"},
+    {.Name = "PF_Qint", .Value = "D_Qint", .Default = "Qint", .Formula = "D_ForQint", .Units = "W/m!+2", .Max = 30,
+     .Decimals = 2, .Vars = V::Global},
+};
+
+// An air flow of the ventilation system, m³/h.
+constexpr TRoomFieldSpec Flow(const char* name, const char* value, const char* defaultValue, const char* formula) {
+  return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "m!+3!=/h",
+          .Max = 1000000, .Decimals = 1, .Vars = V::Dim, .Change = C::CalcItemAndGroup};
+}
+// A read-only air flow.
+constexpr TRoomFieldSpec FlowResult(const char* name, const char* value) {
+  return {.Name = name, .Value = value, .Units = "m!+3!=/h", .Max = 1000000, .Decimals = 1, .Flags = RO};
+}
+// An efficiency of heat recovery or recirculation, %.
+constexpr TRoomFieldSpec Efficiency(const char* name, const char* value, const char* defaultValue,
+                                    const char* formula, double max, TRoomChange change) {
+  return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "%", .Max = max,
+          .Decimals = 1, .Vars = V::Global, .Change = change};
+}
+// A supply or exhaust temperature, °C.
+constexpr TRoomFieldSpec Temperature(const char* name, const char* value, const char* defaultValue,
+                                     const char* formula) {
+  return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "°C", .Min = -65,
+          .Max = 50, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItemAndGroup};
+}
+
+constexpr TRoomFieldSpec kVentSystem[] = {
+    {.Name = "PF_VBNmin", .Value = "D_Nvmin", .Default = "Nvmin", .Formula = "D_ForNvmin", .Units = "1/h",
+     .Max = 20, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItemAndGroup},
+    Flow("PF_VBVmin", "D_Vmin", "Vmin", "D_ForVmin"),
+    FlowResult("PF_VBVa", "Vva"),
+    Efficiency("PF_VBVeminShare", "D_VeminShare", "VeminShare", "D_ForVeminShare", 100, C::CalcItemAndGroup),
+    Flow("PF_VBVemin", "D_Vemin", "Vemin", "D_ForVemin"),
+    FlowResult("PF_VBVea", "Vvea"),
+    {.Name = "PF_VBTight", .Kind = K::LookUp, .Value = "D_Tight", .Default = "Tight",
+     .LookUp = "DM_DatGlobalHQZ.LUp_Tight"},
+    {.Name = "PF_VBN50", .Value = "D_N50", .Default = "N50", .Formula = "D_ForN50", .Units = "1/h", .Max = 20,
+     .Decimals = 2, .Vars = V::Global},
+    {.Name = "PF_VBWindowAndDorCount", .Kind = K::Integer, .Value = "WindowAndDorCount", .Flags = RO},
+    Efficiency("PF_VBEtaRecup", "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", 95, C::CalcItemAndGroup),
+    Efficiency("PF_VBEtaRecupEo", "D_EtaRecupEo", "EtaRecupEo", "D_ForEtaRecupEo", 95, C::CalcItemAndGroup),
+    Efficiency("PF_VBEtaWG", "D_EtaWG", "EtaWG", "D_ForEtaWG", 70, C::CalcItemAndGroup),
+    Efficiency("PF_VBEtaWGEo", "D_EtaWGEo", "EtaWGEo", "D_ForEtaWGEo", 70, C::CalcItemAndGroup),
+    Efficiency("PF_VBEtaRecir", "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", 95, C::CalcItemAndGroup),
+    Efficiency("PF_VBEtaRecirEo", "D_EtaRecirEo", "EtaRecirEo", "D_ForEtaRecirEo", 95, C::None),
+    {.Name = "PF_VBEtaoc", .Value = "Etaoc", .Units = "%", .Max = 95, .Decimals = 1, .Flags = RO},
+    {.Name = "PF_VBEtaocEo", .Value = "EtaocEo", .Caption = "!^h!~!-H,gn!~!-E,oc", .Units = "%", .Max = 95,
+     .Decimals = 1, .Flags = RO},
+    Temperature("PF_VBTsu", "D_Tsu", "Tsu", "D_ForTsu"),
+    Temperature("PF_VBTsuRecup", "D_TsuRecup", "TsuRecup", "D_ForTsuRecup"),
+    Temperature("PF_VBTsuRecir", "D_TsuRecir", "TsuRecir", "D_ForTsuRecir"),
+    Flow("PF_VBVsumin", "D_Vsumin", "Vsumin", "D_ForVsumin"),
+    Flow("PF_VBVsu", "D_Vsu", "Vsu", "D_ForVSu"),
+    Flow("PF_VBVexmin", "D_Vexmin", "Vexmin", "D_ForVexmin"),
+    Flow("PF_VBVex", "D_Vex", "Vex", "D_ForVex"),
+    Temperature("PF_VBTc", "D_Tc", "Tc", "D_ForTc"),
+    Flow("PF_VBD_Vc", "D_Vc", "Vc", "D_ForVc"),
+    FlowResult("PF_VBVc", "Vc"),
+    {.Name = "PF_VBVInf", .Value = "Vinf", .Units = "m!+3!=/h", .Decimals = 1, .Flags = RO},
+    {.Name = "PF_VBVmechInf", .Value = "Vmechinf", .Units = "m!+3!=/h", .Decimals = 1, .Flags = RO},
+    FlowResult("PF_VBVv", "Vv"),
+    {.Name = "PF_VBN", .Value = "Nv", .Units = "1/h", .Decimals = 2},
+    {.Name = "PF_VBVve", .Value = "Vve", .Caption = "V!-ve", .Units = "m!+3!=/h", .Max = 1000000, .Decimals = 1,
+     .Flags = RO},
+    {.Name = "PF_VBNe", .Value = "Nve", .Units = "1/h", .Decimals = 2},
+    {.Name = "PF_VBVcor", .Value = "Vcor", .Min = 1, .Max = kOpenMax, .Decimals = 2, .Flags = RO},
+    {.Name = "PF_VBHv", .Value = "Hvbtr", .Units = "W/K", .Decimals = 2, .Flags = RO},
+    {.Name = "PF_VBTv", .Value = "Tv", .Units = "°C", .Decimals = 1, .Flags = RONS},
+    {.Name = "PF_VBQv", .Value = "Qv", .Units = "W", .Flags = RONS},
+    {.Name = "PF_VBQvoold", .Value = "Qvoold", .Caption = "!^F!~!-Vo", .Units = "W", .Flags = RONS},
+    {.Name = "PF_VBQhgOld", .Value = "QhgOld", .Caption = "!^F!~!-hg", .Units = "W", .Flags = RONS},
+    {.Name = "PF_VBTexForRec", .Value = "TexForRec", .Units = "°C", .Min = -65, .Max = 50, .Decimals = 1,
+     .Flags = RO},
+};
+
+constexpr TRoomFieldSpec kAirStreams[] = {
+    {.Name = "PF_NVvItem", .Value = "D_NVv", .Default = "NVv", .Formula = "D_ForNVv", .Caption = "V!-v",
+     .Units = "1/h lub m!+3!=/h", .Max = 99999, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_VTvitem", .Value = "D_Tv", .Default = "Tv", .Formula = "D_ForTv", .Caption = "T!-v", .Units = "°C",
+     .Min = -50, .Max = 50, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItem},
+    {.Name = "PF_VVType", .Kind = K::LookUp, .Value = "D_VType", .Default = "VType", .Caption = "Typ"},
+    {.Name = "PF_VEtaRecup", .Value = "D_EtaRecup", .Default = "EtaRecup", .Formula = "D_ForEtaRecup",
+     .Caption = "!^h!~!-H,gn!~!-recup", .Units = "%", .Max = 99, .Decimals = 1, .Vars = V::Global},
+    {.Name = "PF_VEtaRecupEo", .Value = "D_EtaRecupEo", .Default = "EtaRecupEo", .Formula = "D_ForEtaRecupEo",
+     .Caption = "!^h!~!-H,gn!~!-E,recup", .Units = "%", .Max = 99, .Decimals = 1, .Vars = V::Global},
+    {.Name = "PF_VEtaRecir", .Value = "D_EtaRecir", .Default = "EtaRecir", .Formula = "D_ForEtaRecir",
+     .Caption = "!^h!~!-H,gn!~!-recir", .Units = "%", .Max = 99, .Decimals = 1, .Vars = V::Global},
+    {.Name = "PF_VEtaRecirEo", .Value = "D_EtaRecirEo", .Default = "EtaRecirEo", .Formula = "D_ForEtaRecirEo",
+     .Caption = "!^h!~!-H,gn!~!-E,recir", .Units = "%", .Max = 99, .Decimals = 1, .Vars = V::Global},
+};
+
+constexpr TRoomFieldSpec kLoadShares[] = {
+    {.Name = "PF_DivideToSymbol", .Kind = K::String, .Value = "D_DisplaySymbol", .Caption = "Pom.",
+     .Change = C::CalcItem},
+    {.Name = "PF_Share", .Value = "D_Share", .Default = "Share", .Formula = "D_ForShare", .Caption = "!^F!~!-pr.!=%",
+     .Units = "%", .Min = 0.1, .Max = 100, .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_DivideQHLc", .Value = "QHLC", .Caption = "!^F!~!-HL", .Units = "W", .Flags = RO},
+};
+
+}  // namespace
+
+std::span<const TRoomFieldSpec> RoomDataFields() { return kRoomData; }
+std::span<const TRoomFieldSpec> RoomVentSystemFields() { return kVentSystem; }
+std::span<const TRoomFieldSpec> RoomAirStreamFields() { return kAirStreams; }
+std::span<const TRoomFieldSpec> RoomLoadShareFields() { return kLoadShares; }
+
+}  // namespace hqz

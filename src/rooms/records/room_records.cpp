@@ -1,0 +1,333 @@
+#include "rooms/records/room_records.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "catalog/variables/var_cat.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/bridge_module.h"
+#include "core/base/codepage.h"
+#include "core/objects/properties.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TRoomRecords, TComponent)
+
+namespace {
+
+// The heating type of a room without heating.
+constexpr int32_t kNoHeating = 8;
+// Whether a bridge row was made by the program: its preset type is a bridge
+// type (a row the user added has none, stored as 255).
+bool IsPresetBridge(const TPropValue& presetTyp) {
+  if (presetTyp.IsNone()) return false;
+  const int64_t typ = presetTyp.AsInteger();
+  return typ >= 0 && typ < 255;
+}
+
+struct TItem {
+  int32_t Id;
+  const char* Caption;
+  const char* IdText;
+  const char* Hint;
+};
+
+TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItem> items) {
+  auto* lookUp = owner.CreateComponent<TLookUp>(name);
+  lookUp->BeginUpdate();
+  for (const TItem& item : items)
+    lookUp->GetItemList().Add(
+        std::make_unique<TLookUpItem>(ToCp1250(item.Caption), item.Id, item.IdText, ToCp1250(item.Hint)));
+  lookUp->EndUpdate();
+  return lookUp;
+}
+
+template <class TField>
+TField* MakeBound(TComponent& owner, const TRoomFieldSpec& spec) {
+  auto* field = owner.CreateComponent<TField>(spec.Name);
+  if (*spec.Value) field->SetValueProperty(spec.Value);
+  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>)
+    if (*spec.Default) field->SetDefaultValueProperty(spec.Default);
+  return field;
+}
+
+template <class TField>
+TField* MakeNumeric(TComponent& owner, const TRoomFieldSpec& spec) {
+  auto* field = MakeBound<TField>(owner, spec);
+  if (*spec.Formula) field->SetFormulaProperty(spec.Formula);
+  return field;
+}
+
+// The text after a "T=" or "BU=" mark of an other-side text; false for a
+// room symbol or an empty text.
+bool MarkedTemperatureText(const std::string& text, std::string& rest) {
+  const std::string trimmed = TrimStr(text);
+  const std::string upper = AnsiUpperCase(trimmed);
+  for (const std::string_view mark : {"T=", "BU="}) {
+    if (upper.starts_with(mark)) {
+      rest = trimmed.substr(mark.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The hooks that turn a field's formula text into a value before (or
+// instead of) the field's own evaluation.
+void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
+  switch (hook) {
+    case TRoomFormulaHook::None: return;
+    case TRoomFormulaHook::RoomTemperature:
+      field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string&, double&, bool& result,
+                                       bool& useDefaultProc, bool& dontSetValue) {
+        useDefaultProc = true;
+        const TStreamableObject* room = sender.GetLinkedObject();
+        const TPropValue heating = room ? GetPropValue(*room, "HeatingType") : TPropValue();
+        if (heating.IsNone() || heating.AsInteger() != kNoHeating) return;
+        // A room without heating takes its balance temperature, never the text.
+        result = true;
+        useDefaultProc = false;
+        dontSetValue = true;
+      };
+      return;
+    case TRoomFormulaHook::BlankIsNoValue:
+      field.OnGetValueFromFormula = [](TCustomQKField&, const std::string& text, double& value, bool& result,
+                                       bool& useDefaultProc, bool&) {
+        useDefaultProc = !IsBlankStr(text);
+        if (useDefaultProc) return;
+        value = kNoValueFloat;
+        result = true;
+      };
+      return;
+    case TRoomFormulaHook::PresetBridgeBlank:
+      field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string& text, double&, bool& result,
+                                       bool& useDefaultProc, bool& dontSetValue) {
+        useDefaultProc = true;
+        if (!IsBlankStr(text)) return;
+        const TStreamableObject* row = sender.GetLinkedObject();
+        const TPropValue preset = row ? GetPropValue(*row, "PresetTyp") : TPropValue();
+        if (row && !IsPresetBridge(preset)) return;
+        // The program keeps the value it gave the automatic row.
+        result = true;
+        useDefaultProc = false;
+        dontSetValue = true;
+      };
+      return;
+    case TRoomFormulaHook::OtherSideTemperature:
+      field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string& text, double& value, bool& result,
+                                       bool& useDefaultProc, bool& dontSetValue) {
+        useDefaultProc = false;
+        std::string rest;
+        if (!MarkedTemperatureText(text, rest)) {
+          // A room symbol: the temperature comes from that room.
+          result = true;
+          dontSetValue = true;
+          return;
+        }
+        result = EvaluateFieldText(sender, rest, value);
+      };
+      return;
+  }
+}
+
+}  // namespace
+
+TComponent* FindProjectModule(const std::string& moduleName) {
+  if (moduleName == "DM_DatGlobalHQZ") return DM_DatGlobalHQZ();
+  if (moduleName == "DM_CatBC") return DM_CatBC();
+  if (moduleName == "DM_CatThermalBridge") return DM_CatThermalBridge();
+  return nullptr;
+}
+
+TRoomRecords::TRoomRecords() = default;
+TRoomRecords::~TRoomRecords() = default;
+
+void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
+  owner_ = owner;
+  finder_ = std::move(finder);
+  BuildLookUps();
+  data_ = AddRecord("R_Data", RoomDataFields());
+  ventSystem_ = AddRecord("R_VBalance", RoomVentSystemFields());
+  airStreams_ = AddRecord("R_VVent", RoomAirStreamFields());
+  loadShares_ = AddRecord("R_DivideTo", RoomLoadShareFields());
+  components_ = AddRecord("R_BCItem", RoomComponentFields());
+  bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
+  ResolveLookUps();
+}
+
+void TRoomRecords::BuildLookUps() {
+  orient_ = AddLookUp(*this, "LUp_BCOrient",
+                      {{0, "N", "", ""},
+                       {1, "NE", "", ""},
+                       {2, "E", "", ""},
+                       {3, "SE", "", ""},
+                       {4, "S", "", ""},
+                       {5, "SW", "", ""},
+                       {6, "W", "", ""},
+                       {7, "NW", "", ""},
+                       {8, "H", "", ""}});
+  alfa_ = AddLookUp(*this, "LUp_BCAlfa",
+                    {{0, "0", "", "Okno poziome."},
+                     {30, "30", "", "Okno nachylone do poziomu 30°."},
+                     {45, "45", "", "Okno nachylone do poziomu 45°."},
+                     {60, "60", "", "Okno nachylone do poziomu 60°."},
+                     {90, "90", "", "Okno lub drzwi w pionie."}});
+  const char* const notInserted = "Przegroda nie jest wbudowana w żadną inną przegrodę.";
+  insertLevel_ = AddLookUp(*this, "LUp_BCInsertLevel",
+                           {{kNoValueInt, "", "", notInserted},
+                            {0, "0", "", notInserted},
+                            {1, "1", "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0'."},
+                            {2, "2", "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0' lub '1'."},
+                            {3, "3", "",
+                             "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0', '1' lub '2'."}});
+  heatOff_ = AddLookUp(*this, "LUp_HoEnabled",
+                       {{kNoValueInt, "", "", ""},
+                        {0, "Ta sama grupa", "T", ""},
+                        {1, "Inna grupa", "I", ""},
+                        {2, "Sąsiedni budynek", "S", ""}});
+}
+
+TQKDBRecord* TRoomRecords::AddRecord(const char* name, std::span<const TRoomFieldSpec> fields) {
+  auto* record = CreateComponent<TQKDBRecord>(name);
+  for (const TRoomFieldSpec& spec : fields) AddField(*record, spec);
+  return record;
+}
+
+TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldSpec& spec) {
+  TCustomQKField* field = nullptr;
+  switch (spec.Kind) {
+    case TRoomFieldKind::String: field = MakeBound<TPropertyStringField>(*this, spec); break;
+    case TRoomFieldKind::Boolean: field = MakeBound<TPropertyBooleanField>(*this, spec); break;
+    case TRoomFieldKind::LookUp: {
+      auto* f = MakeBound<TPropertyLookUpField>(*this, spec);
+      f->SetValueMode(vmItemId);
+      field = f;
+      break;
+    }
+    case TRoomFieldKind::Label: field = CreateComponent<TLabelField>(spec.Name); break;
+    case TRoomFieldKind::Calculated: {
+      auto* f = CreateComponent<TCalculatedField>(spec.Name);
+      f->SetNumFp(spec.Decimals);
+      field = f;
+      break;
+    }
+    case TRoomFieldKind::Integer: {
+      auto* f = MakeNumeric<TPropertyIntegerField>(*this, spec);
+      if (spec.Min <= spec.Max) {
+        f->SetMinValue(static_cast<int32_t>(spec.Min));
+        f->SetMaxValue(static_cast<int32_t>(spec.Max));
+      }
+      f->SetCat(VarCatOf(spec.Vars));
+      field = f;
+      break;
+    }
+    case TRoomFieldKind::Float: {
+      auto* f = MakeNumeric<TPropertyFloatField>(*this, spec);
+      f->SetMinValue(spec.Min);
+      f->SetMaxValue(spec.Max);
+      f->SetNumFp(spec.Decimals);
+      f->SetCat(VarCatOf(spec.Vars));
+      field = f;
+      break;
+    }
+  }
+  if (*spec.Caption) field->SetCaption(ToCp1250(spec.Caption));
+  if (*spec.Units) field->SetUnits(ToCp1250(spec.Units));
+  if (spec.Flags & kRoomFieldReadOnly) field->SetReadOnly(true);
+  if (spec.Flags & kRoomFieldNotStored) field->SetStoreEnabled(false);
+  if (*spec.LookUp) {
+    if (TComponent* own = FindComponent(spec.LookUp); own && dynamic_cast<TCustomLookUp*>(own))
+      field->SetLookUp(static_cast<TCustomLookUp*>(own));
+    else
+      pending_.push_back({field, spec.LookUp});
+  }
+  SetHandlers(*field, spec);
+  field->SetRecord(&record);
+  return field;
+}
+
+void TRoomRecords::SetHandlers(TCustomQKField& field, const TRoomFieldSpec& spec) {
+  switch (spec.Change) {
+    case TRoomChange::None: break;
+    case TRoomChange::CalcItem:
+      field.OnChange = [this](TCustomQKField&) {
+        if (owner_) owner_->RecalcCurrentRoom();
+      };
+      break;
+    case TRoomChange::CalcItemAndGroup:
+      field.OnChange = [this](TCustomQKField&) {
+        if (!owner_) return;
+        owner_->NotifyGroup();
+        owner_->RecalcCurrentRoom();
+      };
+      break;
+    case TRoomChange::CheckItem:
+      field.OnChange = [this](TCustomQKField&) {
+        if (owner_) owner_->CheckCurrentRoom();
+      };
+      break;
+  }
+  SetFormulaHook(field, spec.Hook);
+}
+
+void TRoomRecords::ResolveLookUps() {
+  std::vector<TPendingLookUp> still;
+  for (const TPendingLookUp& p : pending_) {
+    const size_t dot = p.Name.find('.');
+    TComponent* module = finder_ && dot != std::string::npos ? finder_(p.Name.substr(0, dot)) : nullptr;
+    auto* lookUp = module ? dynamic_cast<TCustomLookUp*>(module->FindComponent(p.Name.substr(dot + 1))) : nullptr;
+    if (lookUp)
+      p.Field->SetLookUp(lookUp);
+    else
+      still.push_back(p);
+  }
+  pending_ = std::move(still);
+}
+
+std::vector<std::string> TRoomRecords::PendingLookUps() const {
+  std::vector<std::string> names;
+  for (const TPendingLookUp& p : pending_) names.push_back(p.Name);
+  return names;
+}
+
+TCustomQKField* TRoomRecords::Field(const std::string& name) const {
+  return dynamic_cast<TCustomQKField*>(FindComponent(name));
+}
+
+TVarCat* TRoomRecords::VarCatOf(TRoomVars vars) const {
+  TDM_DatCommon* common = DM_DatCommon();
+  if (!common) return nullptr;
+  switch (vars) {
+    case TRoomVars::None: return nullptr;
+    case TRoomVars::Temp: return &common->VarTemp();
+    case TRoomVars::Dim: return &common->VarDim();
+    case TRoomVars::Global: return &common->VarGlobal();
+    case TRoomVars::Qpower: return &common->VarQpower();
+  }
+  return nullptr;
+}
+
+TRoomRecords& BuildRoomRecords(TComponent& owner, IRoomRecordsOwner* recordsOwner, TRoomModuleFinder finder) {
+  auto* records = owner.CreateComponent<TRoomRecords>("RoomRecords");
+  records->Build(recordsOwner, std::move(finder));
+  return *records;
+}
+
+}  // namespace hqz
