@@ -82,6 +82,7 @@ void TDatThermalBridge0::SetD_DisplaySymbol(const std::string& text) {
 }
 
 void TDatThermalBridge0::TakeHalfFlag() {
+  RelinkCatItem();
   const TCatItem* item = GetCatItem();
   halfPsi_ = item && BridgeTypeCountsHalf(item->GetTyp());
 }

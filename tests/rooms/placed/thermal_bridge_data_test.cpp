@@ -1,0 +1,233 @@
+#include "rooms/placed/thermal_bridge_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/base/codepage.h"
+#include "core/base/exception.h"
+#include "core/checks/check_result.h"
+#include "core/checks/error_writer.h"
+#include "core/stream/object_stream.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/common/dat_common_fixture.h"
+#include "rooms/placed/default_bridges.h"
+#include "support/test_bytes.h"
+
+namespace hqz {
+namespace {
+
+using test::Hex;
+
+std::string Str(const std::string& text) {
+  const auto n = static_cast<uint16_t>(text.size());
+  return std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)} + text;
+}
+template <class T>
+std::string Le(T v) {
+  std::string out(sizeof v, '\0');
+  std::memcpy(out.data(), &v, sizeof v);
+  return out;
+}
+
+class TRoomStub : public TDatObject, public IBridgeOwnerRoom {
+ public:
+  double TiH = 20, TiEoH0 = 19, TiEcerH0 = 18, TiEcerC = 24;
+  double GetTiH() const override { return TiH; }
+  double GetTiEoH0() const override { return TiEoH0; }
+  double GetTiEcerH0() const override { return TiEcerH0; }
+  double GetTiEcerC() const override { return TiEcerC; }
+};
+
+class PlacedBridges : public test::TDatCommonTest {
+ protected:
+  void SetUp() override {
+    TDatCommonTest::SetUp();
+    AddBridge("IW1", 4, 0.2);
+    AddBridge("C1", 2, 0.1);
+    AddBridge("NC", kBridgeTypNotCalculated, 0);
+    AddBridge("W1", 6, 0.3);
+    AddBridge("GF1", 15, 0.5);
+    PhysicsGlobals().FindThermalBridge = [this](const std::string& symbol) -> TCatThermalBridgeItem* {
+      auto it = bridges.find(symbol);
+      return it == bridges.end() ? nullptr : it->second.get();
+    };
+    PhysicsGlobals().BridgeTypeCaption = [](int32_t typ) { return "T" + std::to_string(typ); };
+  }
+  void TearDown() override {
+    ResetBuildPartGlobals();
+    TDatCommonTest::TearDown();
+  }
+  void AddBridge(const std::string& symbol, int32_t typ, double psi) {
+    auto item = std::make_unique<TCatThermalBridgeItem>();
+    item->SetSymbol(symbol);
+    item->SetTyp(typ);
+    item->PsiE = psi;
+    bridges[symbol] = std::move(item);
+  }
+  std::map<std::string, std::unique_ptr<TCatThermalBridgeItem>> bridges;
+};
+
+TEST_F(PlacedBridges, HalfPsiOfSharedJunctions) {
+  TDatThermalBridge0 bridge;
+  bridge.SetD_DisplaySymbol("IW1");
+  EXPECT_TRUE(bridge.GetHalfPsi());
+  EXPECT_DOUBLE_EQ(bridge.GetPsil(), 0.1);
+  bridge.SetD_DisplaySymbol("W1");
+  EXPECT_FALSE(bridge.GetHalfPsi());
+  EXPECT_DOUBLE_EQ(bridge.GetPsil(), 0.3);
+}
+
+TEST_F(PlacedBridges, BlankTextsFallBackOnceTheBridgeHoldsAnything) {
+  TDatThermalBridge0 bridge;
+  EXPECT_TRUE(bridge.IsEmpty());
+  EXPECT_TRUE(IsNoValueFloat(bridge.GetEl()));
+  EXPECT_TRUE(IsNoValueInt(bridge.GetNo()));
+  bridge.SetD_El(1.4);  // stored earlier, its text since cleared
+  bridge.SetRemarks("r");
+  EXPECT_DOUBLE_EQ(bridge.GetEl(), 1);
+  EXPECT_EQ(bridge.GetNo(), 1);
+  EXPECT_DOUBLE_EQ(bridge.GetLl(), 0);
+  bridge.SetD_ForEl("1.4");
+  EXPECT_DOUBLE_EQ(bridge.GetEl(), 1.4);
+}
+
+TEST_F(PlacedBridges, TotalLength) {
+  struct TCase {
+    const char* forLAdd;
+    double lAdd, sum;
+  } const cases[] = {{"", kNoValueFloat, 6}, {"0.5", 0.5, 7}};
+  for (const TCase& c : cases) {
+    TDatThermalBridge0 bridge;
+    bridge.SetD_ForNo("2"), bridge.SetD_No(2);
+    bridge.SetD_ForLl("3"), bridge.SetD_Ll(3);
+    bridge.SetD_ForLAdd(c.forLAdd), bridge.SetD_LAdd(c.lAdd);
+    EXPECT_DOUBLE_EQ(bridge.GetLlSum(), c.sum) << c.forLAdd;
+  }
+  TDatThermalBridge0 noLength;
+  noLength.SetD_ForLl("L1");  // a text whose value is not known yet
+  noLength.SetD_ForNo("2"), noLength.SetD_No(2);
+  EXPECT_TRUE(IsNoValueFloat(noLength.GetLlSum()));
+}
+
+TEST_F(PlacedBridges, TemperaturesOfARoomBridgeFollowItsType) {
+  TRoomStub room;
+  BuildPartGlobals().MonthTeH = 3.5;
+  BuildPartGlobals().MonthTeC = 21;
+  TDatThermalBridge0 ground;
+  ground.Owner = &room;
+  ground.SetD_DisplaySymbol("GF1");
+  EXPECT_EQ(ground.GetTeH(), common->GetTeForBCType(5, 20));
+  EXPECT_DOUBLE_EQ(ground.GetTeEoH(), 3.5);
+  EXPECT_DOUBLE_EQ(ground.GetdTEoH(), 19 - 3.5);
+  EXPECT_DOUBLE_EQ(ground.GetdTEcerC(), 24 - 21);
+
+  TDatThermalBridge0 corner;
+  corner.Owner = &room;
+  corner.SetD_DisplaySymbol("C1");
+  EXPECT_EQ(corner.GetTeH(), common->Te);
+
+  TDatThermalBridge0 unbound;
+  unbound.Owner = &room;
+  unbound.SetD_DisplaySymbol("UNKNOWN");
+  EXPECT_TRUE(IsNoValueFloat(unbound.GetTeH()));
+  EXPECT_TRUE(IsNoValueFloat(unbound.GetdTH()));
+}
+
+TEST_F(PlacedBridges, TypeOfPresetRows) {
+  TDatThermalBridge0 bridge;
+  bridge.SetPresetTyp(2);
+  EXPECT_FALSE(bridge.CanDelete());
+  EXPECT_EQ(bridge.GetTyp(), 2);  // no catalogue bridge
+  bridge.SetPresetSymbol(" NC ");
+  EXPECT_EQ(bridge.GetDisplaySymbol(), "NC");
+  EXPECT_EQ(bridge.GetTyp(), 2);  // bound to NC: the preset type
+  bridge.SetD_DisplaySymbol("W1");
+  EXPECT_EQ(bridge.GetTyp(), 6);
+}
+
+TEST_F(PlacedBridges, ProjectAndResultsFormBytes) {
+  TDatThermalBridge0 bridge;
+  bridge.SetD_DisplaySymbol("IW1");
+  bridge.SetPresetTyp(4);
+  bridge.SetPresetSymbol("P");
+  bridge.SetD_ForLl("3"), bridge.SetD_Ll(3);
+  bridge.SetD_ForNo("2"), bridge.SetD_No(2);
+  bridge.SetRemarks("r");
+  const std::string project =
+      Str("IW1") + "\x01" + Str("P") + "\x04" + "\x01" + Str("3") + Str("") + Str("") + Str("2") + Str("r");
+  auto out = TObjectStream::CreateMemory();
+  bridge.Store(*out);
+  EXPECT_EQ(Hex(out->MemoryData()), Hex(project));
+
+  TDatThermalBridge0 back;
+  auto in = TObjectStream::CreateMemory(project);
+  back.Load(*in);
+  EXPECT_EQ(back.GetD_ForLl(), "3");
+  EXPECT_EQ(back.GetD_ForNo(), "2");
+  EXPECT_EQ(back.GetPresetTyp(), 4);
+  EXPECT_TRUE(back.GetHalfPsi());
+  EXPECT_TRUE(IsNoValueFloat(back.GetD_Ll()));  // waits for the formulas
+
+  const std::string results = Str("IW1") + Le(kNoValueFloat) + "\x01\x01" + Le(3.0) + Le(0.0) + Le(6.0) + Le(1.0) +
+                              Le<int32_t>(2) + Le(kNoValueFloat) + Le(kNoValueFloat) + Le(0.1) + Le(kNoValueFloat) +
+                              Str("r");
+  auto ext = TObjectStream::CreateMemory();
+  bridge.StoreExt(*ext);
+  EXPECT_EQ(Hex(ext->MemoryData()), Hex(results));
+
+  // A short project form fails the read.
+  TDatThermalBridge0 cut;
+  auto shortIn = TObjectStream::CreateMemory(project.substr(0, project.size() - 2));
+  EXPECT_THROW(cut.Load(*shortIn), EReadError);
+}
+
+TEST_F(PlacedBridges, DefaultRowAcceptsItsTypeAndNC) {
+  TCheckResult& result = CheckResult();
+  EXPECT_TRUE(CheckGlobalDefaultBridgeSymbol("Symbol", "C1", 2, result));
+  EXPECT_TRUE(CheckGlobalDefaultBridgeSymbol("Symbol", "NC", 2, result));
+  EXPECT_TRUE(CheckGlobalDefaultBridgeSymbol("Symbol", "NEW", 2, result));
+  EXPECT_FALSE(CheckGlobalDefaultBridgeSymbol("Symbol", "W1", 2, result));
+  EXPECT_EQ(result.Kind(), ckMessage);
+  EXPECT_EQ(result.GetText(),
+            ToCp1250("Dane ogólne, tabela z danymi o typowych mostkach cieplnych, kolumna '!BSymbol!b': Mostek cieplny "
+                     "o symbolu '!BW1!b' typu '!BT6!b' jest niezgodny z wymaganym w tym miejscu mostkiem typu "
+                     "'!BT2!b'."));
+}
+
+TEST_F(PlacedBridges, DefaultListsFillSortAndList) {
+  TDefaultBridgeLists lists;
+  lists.Clear(4);
+  // The first entry of the type list is skipped, NC never gets a default.
+  lists.Fill({0, 15, 1, kBridgeTypNotCalculated, 12, 2});
+  ASSERT_EQ(lists.Count(), 4);
+  EXPECT_EQ(lists.Item(0).GetTyp(), 1);
+  EXPECT_EQ(lists.Item(3).GetTyp(), 15);
+  ASSERT_EQ(lists.ListedCount(), 2);
+  EXPECT_EQ(lists.Listed(1).GetTyp(), 2);
+  lists.Item(0).SetD_DisplaySymbol("B1");
+  // Type 12 leaves the list, the others stay as they were.
+  lists.Fill({0, 15, 1, 2});
+  ASSERT_EQ(lists.Count(), 3);
+  EXPECT_EQ(lists.Find(1)->GetDisplaySymbol(), "B1");
+  EXPECT_EQ(lists.Find(12), nullptr);
+
+  auto out = TObjectStream::CreateMemory();
+  lists.Write(*out);
+  const std::string bytes = out->MemoryData();
+  EXPECT_EQ(Hex(bytes.substr(0, 4 + 4 + 4)), Hex(Le<int32_t>(3) + Str("B1") + Le<int32_t>(1)));
+  TDefaultBridgeLists back;
+  auto in = TObjectStream::CreateMemory(bytes);
+  back.Read(*in);
+  EXPECT_EQ(back.Count(), 3);
+  EXPECT_EQ(back.ListedCount(), 2);
+  auto cut = TObjectStream::CreateMemory(bytes.substr(0, bytes.size() - 1));
+  EXPECT_THROW(back.Read(*cut), EReadError);
+  EXPECT_EQ(back.Count(), 3);
+}
+
+}  // namespace
+}  // namespace hqz
