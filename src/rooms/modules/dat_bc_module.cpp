@@ -250,7 +250,10 @@ bool TDM_DatBC::CheckData1() {
   multilayer_->Pack();
   standard_->Pack();
   RenumberItems();
-  const bool itemsOk = multilayer_->CalcAll() & standard_->CalcAll();
+  // Both catalogues are calculated, whatever the first answers.
+  const bool multilayerOk = multilayer_->CalcAll();
+  const bool standardOk = standard_->CalcAll();
+  const bool itemsOk = multilayerOk && standardOk;
   return bridgesOk && itemsOk;
 }
 
