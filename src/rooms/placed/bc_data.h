@@ -1,0 +1,173 @@
+#pragma once
+// The data of one building component as the user enters it in a room's
+// component table: which catalogue component it is (bound by its display
+// symbol), its dimensions, count, orientation, tilt, shading, thermal-bridge
+// allowances and what lies on its other side; a component may be built into
+// another one (a window into its wall). The room side derives its component
+// from this class and supplies the room's heights and allowances.
+//
+// Inputs are formula texts with their values (the D_For... texts are
+// stored, the D_... values follow from the formula recalculation); the
+// effective values under the plain names fall back to the catalogue
+// component and the defaults.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/values/no_value.h"
+#include "rooms/placed/project_graph_item.h"
+
+namespace hqz {
+
+class TCatBCItem;
+class TDatZac;
+
+class TDatBC_Data : public TDatProjectGraphItem {
+  HQZ_CLASS(TDatBC_Data)
+ public:
+  static void Publish(TPropertyTable& t);
+  // The flag word.
+  static constexpr uint32_t kGivenTe = 1;          // the other-side temperature is typed
+  static constexpr uint32_t kOtherRoomDeleted = 2;  // the room on the other side was deleted
+  static constexpr uint32_t kReductionFactor = 4;   // the other side is given by its reduction factor
+  static constexpr uint32_t kShared = 8;            // shared by the components on both sides of a partition
+
+  TDatBC_Data();
+  ~TDatBC_Data() override;
+
+  // ---- stored inputs ----
+  double D_L_F = kNoValueFloat, D_H = kNoValueFloat, D_L_FAdd = kNoValueFloat, D_HAdd = kNoValueFloat;
+  int32_t D_No = kNoValueInt;
+  double D_Z = kNoValueFloat, D_dUtb = kNoValueFloat, D_dUtbOld = kNoValueFloat, D_Alfa = kNoValueFloat,
+         D_Ek = kNoValueFloat;
+  std::string D_ForL_F, D_ForH, D_ForL_FAdd, D_ForHAdd, D_ForNo, D_ForZ, D_FordUtb, D_FordUtbOld, D_ForAlfa, D_ForEk;
+
+  // The host's bytes when there is a host, else the own ones (255 none).
+  int32_t GetD_Orient() const;
+  int32_t GetD_HeatOffType() const;
+  void SetD_Orient(int32_t value);
+  void SetD_HeatOffType(int32_t value);
+  int32_t GetD_InsertLevel() const { return ByteValueToInt(insertLevel_); }
+  // Outside 0..255 stores none.
+  void SetD_InsertLevel(int32_t value);
+  uint32_t BCFlags() const { return bcFlags_; }
+  // The stored thickness, m (no value before a catalogue component gave one).
+  double StoredThickness() const { return thickness_; }
+
+  // What the 16-bit form read of the other-side temperature, for the room
+  // component that reads this data.
+  double OldOtherSideTe = kNoValueFloat;
+  std::string OldOtherSideTeText;
+
+  // ---- the operations the room side refines ----
+  // The nesting level as the room computes it; 0 here.
+  virtual int32_t Get_InsertLevel() const { return 0; }
+  // The catalogue component (not owned); an outdated item is bound again first.
+  TCatItem* GetCatItem() const override;
+  TCatBCItem* GetCatBC() const;
+  virtual double GetH() const { return kNoValueFloat; }
+  virtual double GetHaxis() const { return kNoValueFloat; }
+  virtual double GetZ() const;
+  // The typed nesting level, else 1 for internal doors and windows, 0 for
+  // other bound components, no value unbound.
+  virtual int32_t GetInsertLevel() const;
+  virtual double GetUk() const;
+  virtual double GetdUtb() const { return kNoValueFloat; }
+
+  // ---- effective values ----
+  double GetL_F() const;
+  double GetL_Faxis() const { return GetL_F(); }
+  double GetL_FAdd() const;
+  double GetHAdd() const;
+  int32_t GetNo() const;
+  double GetFshgl() const;
+  double GetAlfa() const;
+  double GetFr() const;
+  double GetEk() const;
+  int32_t GetOrient() const;
+  int32_t GetCorrectedOrient() const;
+  double GetD() const;
+  double GetUkc() const;
+
+  // ---- type and catalogue queries ----
+  bool HasShading() const;
+  // HasShading and D_ForZ begins with ">"; creates the shading object then.
+  bool IsShadingComputed() const;
+  TDatZac* Shading() const { return shading_.get(); }
+  bool HasFixedArea() const;
+  bool HasFixedL() const;
+  bool HasFixedH() const;
+  bool IsExternalByType() const;
+  bool HasGivenTe() const;
+  bool HasReductionFactor() const;
+  bool IsOtherRoomDeleted() const;
+  bool IsShared() const { return (bcFlags_ & kShared) != 0; }
+  void SetGivenTe(bool on) { SetFlag(kGivenTe, on); }
+  void SetOtherRoomDeleted(bool on) { SetFlag(kOtherRoomDeleted, on); }
+  void SetReductionFactor(bool on) { SetFlag(kReductionFactor, on); }
+  void SetShared(bool on) { SetFlag(kShared, on); }
+  bool HasDimensionCorrection() const;
+  bool HasLengthAndHeight() const;
+  bool IsExternalWallLH() const;
+  bool HasType() const { return !IsNoValueInt(GetTyp()); }
+  bool IsExternalOpening() const;
+  bool HasExternalOpeningInside() const;
+  int32_t GetConstrType() const;
+  double GetThicknessForLAdd() const;
+  // Mode 1 takes the correction off the axis length, mode 2 adds it.
+  double GetLAxisCorrected(int32_t mode) const;
+  // The dimensions for automatic bridge lengths when only an area is known.
+  double GetAutoBridgeLength() const;
+  double GetAutoBridgeHeight() const;
+
+  // ---- U-values ----
+  double GetUForHeatLoad() const;
+  double GetUForEo() const;
+  double GetUForEcer() const;
+  // U of the component for a room's ground situation (see
+  // TCatBCMultylayerItem::CalculateU); a standard component gives its U.
+  double GetULayered(double zgw, double z, double p, double a) const;
+
+  // ---- nesting ----
+  TDatBC_Data* Host() const { return host_; }
+  const std::vector<TDatBC_Data*>& Inserted() const;
+  bool CanInsertInto(const TDatBC_Data* host) const;
+  bool IsInsertionValid() const { return CanInsertInto(host_); }
+  void AddInserted(TDatBC_Data* item);
+  void RemoveInserted(TDatBC_Data* item);
+
+  // ---- binding and recalculation ----
+  void SetTyp(int32_t value) override;
+  void RelinkCatItem() override;
+  void DataChanged() override;
+  // The shading object's formulas, and a computed Z taken into D_Z and D_ForZ.
+  void RecalculateFormulas();
+  // Once after a 16-bit project was read: area formulas become length and height.
+  void ConvertOldAreaFormulas();
+
+  bool IsEmpty() const override;
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
+  void StoreExt(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  void SetFlag(uint32_t bit, bool on);
+  // The flag bit of the host when there is one, else the own.
+  bool HostFlag(uint32_t bit) const;
+  TDatZac& EnsureShading() const;
+
+  mutable TCatBCItem* catItem_ = nullptr;
+  TDatBC_Data* host_ = nullptr;
+  mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
+  mutable std::unique_ptr<TDatZac> shading_;
+  double thickness_ = kNoValueFloat;
+  uint32_t bcFlags_ = 0;
+  uint8_t orient_ = kNoValueByte;
+  uint8_t insertLevel_ = kNoValueByte;
+  uint8_t heatOffType_ = kNoValueByte;
+};
+
+}  // namespace hqz

@@ -1,0 +1,50 @@
+#include "rooms/placed/placed_links.h"
+
+#include <algorithm>
+
+#include "core/text/text_utils.h"
+#include "core/text/value_text.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
+#include "project/global/dat_global.h"
+#include "project/stages/project_modules.h"
+
+namespace hqz {
+
+TPlacedLinks& PlacedLinks() {
+  static TPlacedLinks links;
+  return links;
+}
+
+double BuildingDefaultZ() {
+  const auto* module = dynamic_cast<const TDM_DatBuilding*>(ProjectModules().Building);
+  const TDatGlobalBuildPart* building = module ? module->Building() : nullptr;
+  return building ? building->GetZ() : kNoValueFloat;
+}
+
+bool HeatLoadNormIsEN12831() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global && global->IsEN12831();
+}
+
+bool SimplifiedThermalBridgesInUse() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global && global->UseSimplifiedThermalBridges();
+}
+
+int32_t RotatedOrientation(int32_t code) {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!global || !global->BuildRotationActive || IsNoValueInt(global->BuildRotation)) return code;
+  if (IsNoValueInt(code) || code < 0 || code > 7) return code;
+  return (code + global->BuildRotation) % 8;
+}
+
+std::string ValueToFormulaText(double value, int decimals) {
+  return IsNoValueFloat(value) ? std::string() : TrimStr(FloatValueToStr(0, decimals, value));
+}
+
+bool IsBlankText(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace hqz
