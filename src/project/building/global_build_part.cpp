@@ -50,8 +50,8 @@ void TDatGlobalBuildPart::Publish(TPropertyTable& t) {
   for (auto [name, member] : {std::pair{"D_Vhe", &B::D_Vhe}, std::pair{"D_VeToVi", &B::D_VeToVi},
                               std::pair{"D_Fhwe", &B::D_Fhwe}, std::pair{"D_Fwe", &B::D_Fwe},
                               std::pair{"D_FhBC", &B::D_FhBC}})
-    t.Add({name, TPropKind::Float, [member](const TStreamableObject& o) { return TPropValue(static_cast<const B&>(o).*member); },
-           [member](TStreamableObject& o, const TPropValue& v) { static_cast<B&>(o).*member = v.AsFloat(); }});
+    t.Add({name, TPropKind::Float, [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const B&>(o).*member); },
+           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<B&>(o).*member = v.AsFloat(); }});
   t.Add(FieldProp<&B::D_ForFhwe>("D_ForFhwe", TPropKind::String));
   t.Add(FieldProp<&B::D_ForFwe>("D_ForFwe", TPropKind::String));
   t.String("D_ForVhe", &B::GetD_ForVhe, &B::SetD_ForVhe);

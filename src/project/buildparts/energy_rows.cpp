@@ -52,7 +52,7 @@ void TECalcResItem::Publish(TPropertyTable& t) {
       {"QaVmechfcor", &R::QaVmechfcor}, {"QaVInffcor", &R::QaVInffcor}, {"QaVmechinffcor", &R::QaVmechinffcor}};
   for (const auto& [name, member] : names) {
     // Read-only: the calculation writes them.
-    t.Add({name, TPropKind::Float, [member](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*member); },
+    t.Add({name, TPropKind::Float, [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*member); },
            nullptr});
   }
   t.Float("GamaLim", &R::GetGamaLim);
