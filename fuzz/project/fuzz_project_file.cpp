@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the project document as a project file: the
 // first byte picks the signature (the five of the current format and the
 // old one), the rest is the body behind the header. The document opens the
-// file over the program's modules (the common data, the building-physics
-// modules in their slots, stand-ins for the rest), so that the directory or
+// file over the program's modules (the common data, the global building
+// data and the building, the building-physics modules in their slots,
+// stand-ins for the rest), so that the directory or
 // the old slot table, the parts, the trailer and the project catalogues are
 // read, then seeks every part id. A failed read must
 // leave a new empty project; anything escaping, a crash, a sanitizer
@@ -13,6 +14,7 @@
 
 #include "../core/fuzz_support.h"
 #include "catalog/catalog_startup.h"
+#include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -20,8 +22,10 @@
 #include "core/messages/message_box.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/text/string_table.h"
+#include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/global/dat_global.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 
@@ -35,10 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartPhysics();
     StartRadiators();
     CreatePhysicsModules();
+    StartClimate();
+    CreateClimateModules();
     InitProjectFileKinds();
+    static TDM_DatCommon common;
+    static TDM_DatGlobalHQZ global;
+    static TDM_DatBuilding building;
+    building.DataModuleCreate();
     InstallStageStandIns(ProjectModules());
     InstallPhysicsStages(ProjectModules());
-    static TDM_DatCommon common;
     static TDM_Dat document;
     document.DataModuleCreate();
     document.CheckSuspendCount = 0;

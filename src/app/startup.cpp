@@ -20,8 +20,10 @@
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
+#include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/global/dat_global.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
@@ -40,6 +42,8 @@ namespace {
 // The project's modules while the program runs.
 struct TProjectProgram {
   std::unique_ptr<TDM_DatCommon> Common;
+  std::unique_ptr<TDM_DatGlobalHQZ> Global;
+  std::unique_ptr<TDM_DatBuilding> Building;
   std::unique_ptr<TDM_Dat> Document;
 };
 
@@ -48,8 +52,9 @@ TProjectProgram& Project() {
   return project;
 }
 
-// The common data takes its slot first, the stand-ins fill the slots no
-// module holds, the building-physics modules take theirs through their
+// The common data takes its slot first, then the global building data (over
+// the building types) and the building module, which hands the global data
+// its building; the stand-ins fill the slots no module holds, the building-physics modules take theirs through their
 // adapters, and the document hooks into them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
@@ -57,6 +62,9 @@ TProjectProgram& Project() {
 void StartProject() {
   TProjectProgram& p = Project();
   p.Common = std::make_unique<TDM_DatCommon>();
+  p.Global = std::make_unique<TDM_DatGlobalHQZ>();
+  p.Building = std::make_unique<TDM_DatBuilding>();
+  p.Building->DataModuleCreate();
   InstallStageStandIns(ProjectModules());
   InstallPhysicsStages(ProjectModules());
   p.Document = std::make_unique<TDM_Dat>();
@@ -70,6 +78,9 @@ void StopProject() {
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   RemovePhysicsStages(ProjectModules());
+  if (p.Building) p.Building->DataModuleDestroy();
+  p.Building.reset();
+  p.Global.reset();
   p.Common.reset();
 }
 

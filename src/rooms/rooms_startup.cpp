@@ -2,8 +2,6 @@
 
 #include "core/objects/streamable.h"
 #include "rooms/modules/room_type_data.h"
-#include "rooms/placed/bc_data.h"
-#include "rooms/placed/shading.h"
 
 namespace hqz {
 
@@ -12,9 +10,6 @@ void StartRooms() {
   if (started) return;
   started = true;
   RegisterStreamable(TRoomTypeDefaultData::StaticClass());
-  for (const TClassRef* cls : {&TDatProjectGraphItem::StaticClass(), &TDatBC_Data::StaticClass(),
-                               &TCustomZac::StaticClass(), &TDatZac::StaticClass()})
-    RegisterStreamable(*cls);
 }
 
 }  // namespace hqz

@@ -11,9 +11,14 @@
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
 #include "core/settings/config_store.h"
+#include "project/buildparts/build_part.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/global/dat_global.h"
 #include "project/stages/project_modules.h"
+#include "records/binding/record.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/tables/search_replace.h"
@@ -92,6 +97,28 @@ TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   EXPECT_EQ(DM_DatCommon(), nullptr);
   ASSERT_NE(ProjectModules().Common, nullptr);
   EXPECT_EQ(ProjectModules().Common->StageName(), "DM_DatCommon");
+}
+
+TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_DatGlobalHQZ(), nullptr);
+  EXPECT_EQ(ProjectModules().Global, DM_DatGlobalHQZ());
+  ASSERT_NE(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
+  const TStreamableObject* building = BuildPartGlobals().Building;
+  ASSERT_NE(building, nullptr);
+  EXPECT_EQ(DM_DatGlobalHQZ()->R_DatBuilding().LinkedObject(), building);
+  EXPECT_EQ(DM_DatGlobalHQZ()->R_Data().LinkedObject(), building);
+  StopProgram();
+  EXPECT_EQ(DM_DatGlobalHQZ(), nullptr);
+  EXPECT_EQ(BuildPartGlobals().Building, nullptr);
+  EXPECT_EQ(ProjectModules().Building->StageName(), "DM_DatBuilding");
+  EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
 }
 
 }  // namespace

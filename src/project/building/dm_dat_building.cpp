@@ -5,6 +5,7 @@
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/building/global_build_part.h"
+#include "project/global/dat_global.h"
 
 namespace hqz {
 namespace {
@@ -36,12 +37,27 @@ void TDM_DatBuilding::DataModuleCreate() {
   building_->SetVentSystem(std::make_unique<TDatVentSystem>());
   BuildPartGlobals().Building = building_.get();
   slot_ = std::make_unique<TProjectModuleSlot<IBuildingStages>>(ProjectModules().Building, *this);
+  LinkGlobalData(DM_DatGlobalHQZ());
 }
 
 void TDM_DatBuilding::DataModuleDestroy() {
+  if (linkedGlobal_ && linkedGlobal_ == DM_DatGlobalHQZ()) LinkGlobalData(nullptr);
+  linkedGlobal_ = nullptr;
   slot_.reset();
   if (BuildPartGlobals().Building == building_.get()) BuildPartGlobals().Building = nullptr;
   building_.reset();
+}
+
+// The global data's records show the building; without a building they show nothing.
+void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
+  TDM_DatGlobalHQZ* target = global ? global : linkedGlobal_;
+  linkedGlobal_ = global;
+  if (!target) return;
+  if (global)
+    target->CurrentBuilding = [this]() -> TStreamableObject* { return building_.get(); };
+  else
+    target->CurrentBuilding = nullptr;
+  target->LinkToBuilding(true);
 }
 
 TCustomDatE* TDM_DatBuilding::GetBuildingEo() const { return building_ ? building_->Eo() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // The building module: it holds the one building part with its energy
-// objects and ventilation system from program start to end, and takes part
+// objects and ventilation system from program start to end, hands it to the
+// global building data, which is made before it, and takes part
 // in the project's stages (clearing, its part of the project and results
 // files, the checks and the reset of every calculation run).
 #include <memory>
@@ -14,6 +15,7 @@ namespace hqz {
 class TCustomDatE;
 class TDatBuildingECer;
 class TDatGlobalBuildPart;
+class TDM_DatGlobalHQZ;
 
 class TDM_DatBuilding : public TComponent, public IBuildingStages {
   HQZ_CLASS(TDM_DatBuilding)
@@ -48,9 +50,13 @@ class TDM_DatBuilding : public TComponent, public IBuildingStages {
 
  private:
   void ResetForRun();
+  // Hands the building to the global data (CurrentBuilding) and links its
+  // records to it; null takes it back from the global data linked before.
+  void LinkGlobalData(TDM_DatGlobalHQZ* global);
 
   std::unique_ptr<TDatGlobalBuildPart> building_;
   std::unique_ptr<TProjectModuleSlot<IBuildingStages>> slot_;
+  TDM_DatGlobalHQZ* linkedGlobal_ = nullptr;  // not owned
 };
 
 }  // namespace hqz

@@ -1,6 +1,7 @@
 #include "project/building/global_build_part.h"
 
 #include "core/base/core_globals.h"
+#include "core/input/value_entry.h"
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -8,6 +9,9 @@
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/buildparts/energy_objects.h"
+#include "project/global/dat_global.h"
+#include "records/lookups/lookup_list.h"
+#include "records/lookups/lookup_item.h"
 
 namespace hqz {
 namespace {
@@ -43,14 +47,11 @@ HQZ_DEFINE_CLASS(TDatGlobalBuildPart, TDatMultyGroupBuildPart)
 
 void TDatGlobalBuildPart::Publish(TPropertyTable& t) {
   using B = TDatGlobalBuildPart;
-  for (const auto& entry : {std::pair{"D_Vhe", &B::D_Vhe}, std::pair{"D_VeToVi", &B::D_VeToVi},
-                             std::pair{"D_Fhwe", &B::D_Fhwe}, std::pair{"D_Fwe", &B::D_Fwe},
-                             std::pair{"D_FhBC", &B::D_FhBC}}) {
-    const auto member = entry.second;
-    t.Add({entry.first, TPropKind::Float,
-           [member](const TStreamableObject& o) { return TPropValue(static_cast<const B&>(o).*member); },
-           [member](TStreamableObject& o, const TPropValue& v) { static_cast<B&>(o).*member = v.AsFloat(); }});
-  }
+  for (auto [name, member] : {std::pair{"D_Vhe", &B::D_Vhe}, std::pair{"D_VeToVi", &B::D_VeToVi},
+                              std::pair{"D_Fhwe", &B::D_Fhwe}, std::pair{"D_Fwe", &B::D_Fwe},
+                              std::pair{"D_FhBC", &B::D_FhBC}})
+    t.Add({name, TPropKind::Float, [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const B&>(o).*member); },
+           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<B&>(o).*member = v.AsFloat(); }});
   t.Add(FieldProp<&B::D_ForFhwe>("D_ForFhwe", TPropKind::String));
   t.Add(FieldProp<&B::D_ForFwe>("D_ForFwe", TPropKind::String));
   t.String("D_ForVhe", &B::GetD_ForVhe, &B::SetD_ForVhe);
@@ -78,14 +79,9 @@ TDatGlobalBuildPart::TDatGlobalBuildPart() {
 TDatGlobalBuildPart::~TDatGlobalBuildPart() = default;
 
 double TDatGlobalBuildPart::VeToViOfType(int32_t type) {
-  switch (type) {
-    case 0: return 1.5;
-    case 1: return 1.8;
-    case 2: return 1.7;
-    case 3: return 1.4;
-    case 4: return 1.3;
-    default: return kNoValueFloat;
-  }
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const TCustomLookUpItem* item = global ? global->LUp_VeToViType->ItemById(type) : nullptr;
+  return item ? StrToFloatOrNoValue(item->GetIdStr()) : kNoValueFloat;
 }
 
 // ---- effective values ----
@@ -213,8 +209,7 @@ void TDatGlobalBuildPart::Pack() {
 }
 
 bool TDatGlobalBuildPart::CheckData() {
-  const auto& makeECer = BuildPartGlobals().MakeECer;
-  if (makeECer && makeECer()) return ecer_ && ecer_->CheckData();
+  if (BuildPartMakeECer()) return ecer_ && ecer_->CheckData();
   return true;
 }
 

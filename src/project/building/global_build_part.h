@@ -59,7 +59,9 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   int32_t GetBuildingVType() const;
   double GetBuildingV() const;
   double GetC_BuildingV();
-  // The ratio of a kind of Ve/Vi; no value for an unknown kind.
+  // The ratio of a kind of Ve/Vi, the number in the id text of the global
+  // data's LUp_VeToViType item of that id; no value for an unknown kind or
+  // while no global data exists.
   static double VeToViOfType(int32_t type);
 
   TDatBuildingECer* Certificate() const { return ecer_.get(); }

@@ -10,6 +10,7 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/build_part_tree.h"
+#include "project/global/dat_global.h"
 #include "records/binding/field.h"
 
 namespace hqz {
@@ -45,13 +46,18 @@ TBuildPartGlobals& BuildPartGlobals() {
 void ResetBuildPartGlobals() { BuildPartGlobals() = TBuildPartGlobals(); }
 
 bool BuildPartIsEN12831() {
-  const auto& ask = BuildPartGlobals().IsEN12831;
-  return ask ? ask() : true;
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return !global || global->IsEN12831();
 }
 
 bool BuildPartHasCooling() {
-  const auto& ask = BuildPartGlobals().HasCooling;
-  return ask && ask();
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global && global->GetHasCooling();
+}
+
+bool BuildPartMakeECer() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global && global->GetMakeECer();
 }
 
 TCustomDatBuildPart::TCustomDatBuildPart() = default;

@@ -1,9 +1,10 @@
 #pragma once
 // What the build parts ask of the modules around them, in one place: the
-// building part, the ordered list of all build parts below it, the options
-// of the global building data, the month the calculation run is in and the
-// internal-gains catalogue. The modules install their answers when they are
-// made; until a module exists its entry keeps the neutral answer written here.
+// building part, the ordered list of all build parts below it, the month the
+// calculation run is in and the internal-gains catalogue. The modules install
+// their answers when they are made; until a module exists its entry keeps the
+// neutral answer written here. The options of the global building data are
+// its own queries (DM_DatGlobalHQZ()), asked through the functions below.
 #include <cstdint>
 #include <functional>
 
@@ -22,11 +23,6 @@ struct TBuildPartGlobals {
   // owned; the rooms module's list).
   TBuildPartTree* Tree = nullptr;
 
-  // The global building data: the heat-load norm is EN 12831, the building
-  // has a cooling installation, an energy certificate is made.
-  std::function<bool()> IsEN12831;
-  std::function<bool()> HasCooling;
-  std::function<bool()> MakeECer;
   // The room module's field of the additional heat gains is hidden.
   std::function<bool()> QhgaddHidden;
   // The recommended q_int [W/m²] of the internal-gains catalogue item whose
@@ -48,8 +44,11 @@ struct TBuildPartGlobals {
 TBuildPartGlobals& BuildPartGlobals();
 void ResetBuildPartGlobals();
 
-// The answers of the entries above with the neutral ones for those not installed.
+// The global building data's options: the heat-load norm is EN 12831, the
+// building has a cooling installation, an energy certificate is made. While
+// no global data exists: EN 12831, no cooling, no certificate.
 bool BuildPartIsEN12831();
 bool BuildPartHasCooling();
+bool BuildPartMakeECer();
 
 }  // namespace hqz

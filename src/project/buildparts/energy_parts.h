@@ -69,7 +69,7 @@ class TDatBuildPartWithE : public TDatBuildPart {
 
   // Adds one child during the calculation run.
   virtual void AddRoom(TCustomDatBuildPart& child, bool withVent, bool withRows);
-  using TDatBuildPart::ResetCalc;
+  using TCustomDatBuildPart::ResetCalc;
   void ResetCalc(bool vent, bool energy);
   // The year sums and the part's mean values after the children were added.
   void PrepareCalc(bool vent, bool energy);

@@ -50,11 +50,10 @@ void TECalcResItem::Publish(TPropertyTable& t) {
       {"CM", &R::CM},         {"Tau", &R::Tau},         {"a", &R::a},           {"Gama", &R::Gama},
       {"F", &R::F},           {"dTLdm86400", &R::dTLdm86400}, {"Qhfcor", &R::Qhfcor},
       {"QaVmechfcor", &R::QaVmechfcor}, {"QaVInffcor", &R::QaVInffcor}, {"QaVmechinffcor", &R::QaVmechinffcor}};
-  for (const auto& entry : names) {
+  for (const auto& [name, member] : names) {
     // Read-only: the calculation writes them.
-    const auto member = entry.second;
-    t.Add({entry.first, TPropKind::Float,
-           [member](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*member); }, nullptr});
+    t.Add({name, TPropKind::Float, [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*member); },
+           nullptr});
   }
   t.Float("GamaLim", &R::GetGamaLim);
   t.Boolean("AddToYearBilans", &R::GetAddToYearBilans);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
 #include "records/binding/field_group.h"
@@ -37,10 +39,11 @@ constexpr int32_t kQNormPNB03406Value = 0;
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ() { return g_datGlobal; }
 
 TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
+  if (!DM_CatBuilding()) throw Exception("The building-type module must exist before the global building data");
+  buildingTypes_ = &DM_CatBuilding()->BuildingTypes();
   SetName("DM_DatGlobalHQZ");
   data_ = CreateComponent<TQKDBRecord>("R_Data");
   building_ = CreateComponent<TQKDBRecord>("R_DatBuilding");
-  BuildingTypes = BuildBuildingTypeLookUps(*this);
   BuildLookUps();
   BuildDefaultFields();
   BuildBuildingFields();
@@ -104,7 +107,7 @@ bool TDM_DatGlobalHQZ::CalcLossToNeighbourGroups() const {
 }
 
 bool TDM_DatGlobalHQZ::IsResidentialBuilding() const {
-  return BuildingTypes.IsResidentialBuilding(PF_DefBuildingType->GetAsInteger());
+  return BuildingTypes().IsResidentialBuilding(PF_DefBuildingType->GetAsInteger());
 }
 
 double TDM_DatGlobalHQZ::GetCmA() const {
@@ -341,7 +344,7 @@ void TDM_DatGlobalHQZ::PF_DefCMGetDefaultValue(TCustomQKField&, double& value) {
 }
 
 void TDM_DatGlobalHQZ::PF_DefBuildingWTTypeGetDefaultValue(TCustomQKField&, int32_t& value) {
-  value = BuildingTypes.GetWTType(PF_DefBuildingType->GetAsInteger());
+  value = BuildingTypes().GetWTType(PF_DefBuildingType->GetAsInteger());
 }
 
 void TDM_DatGlobalHQZ::PF_FrhCalculate(TCustomQKField&, double& result) {

@@ -223,8 +223,9 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
                       *PF_BuildingFc_useEcer = nullptr;
 
   // ---- look-ups ----
-  // The building types and their WT2008 categories.
-  TBuildingTypeLookUps BuildingTypes;
+  // The building types and their WT2008 categories: the building-type
+  // module's look-ups, which must exist before the global data is made.
+  const TBuildingTypeLookUps& BuildingTypes() const { return *buildingTypes_; }
   TLookUp *LUp_HeatingType = nullptr, *LUp_CoolingType = nullptr, *LUp_HeatImpairmentType = nullptr,
           *LUp_ConstrType = nullptr, *LUp_Tight = nullptr, *LUp_QregType = nullptr, *LUp_ScreeningClass = nullptr,
           *LUp_BuildRot = nullptr, *LUp_CalcQtoOtherGroup = nullptr, *LUp_Storey = nullptr,
@@ -278,6 +279,7 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   void BuildFieldGroups();
   void NotifyChanged();
 
+  const TBuildingTypeLookUps* buildingTypes_ = nullptr;  // DM_CatBuilding()'s
   TQKDBRecord* data_ = nullptr;      // owned as a component
   TQKDBRecord* building_ = nullptr;  // owned as a component
   TProjectModuleSlot<IGlobalDataStages> slot_;

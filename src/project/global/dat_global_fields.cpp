@@ -188,10 +188,10 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   TQKDBRecord& r = R_Data();
   const auto change = [this](TCustomQKField& sender) { OnChangeCheckcurrentItem(sender); };
   PF_DefUseType = AddLookUpField(*this, r, "PF_DefUseType", "Użytkowanie", LUp_GlobalUseType);
-  PF_DefBuildingType = AddLookUpField(*this, r, "PF_DefBuildingType", "Typ budynku", BuildingTypes.SLUp_BuildingType);
+  PF_DefBuildingType = AddLookUpField(*this, r, "PF_DefBuildingType", "Typ budynku", BuildingTypes().SLUp_BuildingType);
   PF_DefBuildingType->OnChange = [this](TCustomQKField& sender) { PF_DefBuildingTypeChange(sender); };
   PF_DefBuildingWTType =
-      AddLookUpField(*this, r, "PF_DefBuildingWTType", "Typ budynku wg WT2008", BuildingTypes.SLUp_WTType);
+      AddLookUpField(*this, r, "PF_DefBuildingWTType", "Typ budynku wg WT2008", BuildingTypes().SLUp_WTType);
   PF_DefBuildingWTType->OnGetDefaultValue = [this](TCustomQKField& sender, int32_t& value) {
     PF_DefBuildingWTTypeGetDefaultValue(sender, value);
   };

@@ -1,7 +1,13 @@
+#include <memory>
+#include <utility>
+
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/buildparts/build_part_stand_ins.h"
+#include "project/buildparts/global_data_scope.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "records/binding/record.h"
 
 namespace hqz::test {
 namespace {
@@ -10,12 +16,15 @@ class TBuildingTest : public TBuildPartTest {
  protected:
   void SetUp() override {
     TBuildPartTest::SetUp();
+    global = std::make_unique<TGlobalDataScope>();
     module.DataModuleCreate();
   }
   void TearDown() override {
     module.DataModuleDestroy();
+    global.reset();
     TBuildPartTest::TearDown();
   }
+  std::unique_ptr<TGlobalDataScope> global;
   TDatGlobalBuildPart& B() { return *module.Building(); }
   TDM_DatBuilding module;
 };
@@ -31,6 +40,34 @@ TEST_F(TBuildingTest, NewProjectRatios) {
   EXPECT_EQ(B().GetBuildingV(), 400);
   EXPECT_TRUE(IsNoValueFloat(B().GetAVe()));
   EXPECT_EQ(ProjectModules().Building, &module);
+}
+
+TEST_F(TBuildingTest, TheGlobalDataShowsTheBuildingWhileItExists) {
+  TDM_DatGlobalHQZ& g = *global->Global;
+  ASSERT_TRUE(g.CurrentBuilding);
+  EXPECT_EQ(g.CurrentBuilding(), &B());
+  EXPECT_EQ(g.R_Data().LinkedObject(), &B());
+  EXPECT_EQ(g.R_DatBuilding().LinkedObject(), &B());
+  module.DataModuleDestroy();
+  EXPECT_FALSE(g.CurrentBuilding);
+  EXPECT_EQ(g.R_Data().LinkedObject(), nullptr);
+  EXPECT_EQ(g.R_DatBuilding().LinkedObject(), nullptr);
+  module.DataModuleCreate();
+  EXPECT_EQ(g.R_DatBuilding().LinkedObject(), module.Building());
+}
+
+TEST_F(TBuildingTest, VeToViKindsAreTheNumbersOfTheGlobalDataLookUp) {
+  const std::pair<int32_t, double> cases[] = {{0, 1.5}, {1, 1.8}, {2, 1.7}, {3, 1.4}, {4, 1.3}};
+  for (const auto& [type, ratio] : cases) EXPECT_EQ(TDatGlobalBuildPart::VeToViOfType(type), ratio) << type;
+  EXPECT_TRUE(IsNoValueFloat(TDatGlobalBuildPart::VeToViOfType(5)));
+  global->Global.reset();
+  EXPECT_TRUE(IsNoValueFloat(TDatGlobalBuildPart::VeToViOfType(1)));
+}
+
+TEST_F(TBuildingTest, TheCertificateIsCheckedOnlyWhenOneIsMade) {
+  EXPECT_TRUE(B().CheckData());
+  global->Global->CertificateQuery = [] { return true; };
+  EXPECT_EQ(B().CheckData(), B().Certificate()->CheckData());
 }
 
 TEST_F(TBuildingTest, TypedVheAndVeToViKinds) {

@@ -7,6 +7,7 @@
 #include "project/buildparts/build_part_stand_ins.h"
 #include "support/test_bytes.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/buildparts/global_data_scope.h"
 
 namespace hqz::test {
 namespace {
@@ -43,7 +44,8 @@ TEST_F(TBuildPartTest, BehaviourTable) {
        }},
       {"a room group under EN 12831 takes areas but no volume",
        [](TBuildPartTest& t, TBuildPartTree&) {
-         BuildPartGlobals().HasCooling = [] { return true; };
+         TGlobalDataScope global;
+         global.SetHasCooling(true);
          auto* group = t.Add(std::make_unique<TStandInGroup>(), 0);
          auto* room = t.Add(MakeRoom(20, 50, 20), 1);
          room->SetD_ForFc("x");

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/check_result.h"
 #include "core/collections/collection_header16.h"
@@ -22,6 +24,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/sub_lookup.h"
 
 namespace hqz::test {
 namespace {
@@ -30,11 +33,14 @@ class DatGlobalTest : public TDatCommonTest {
  protected:
   void SetUp() override {
     TDatCommonTest::SetUp();
+    StartClimate();
+    CreateClimateModules();
     global = std::make_unique<TDM_DatGlobalHQZ>();
     global->Clear();
   }
   void TearDown() override {
     global.reset();
+    FreeClimateModules();
     TDatCommonTest::TearDown();
   }
   void SetNorm(int32_t norm) {
@@ -51,6 +57,20 @@ TEST_F(DatGlobalTest, ModuleTakesTheGlobalSlotWhileItExists) {
   global.reset();
   EXPECT_EQ(DM_DatGlobalHQZ(), nullptr);
   EXPECT_NE(ProjectModules().Global, nullptr);
+}
+
+TEST_F(DatGlobalTest, BuildingTypeFieldsShowTheBuildingTypeModulesLookUps) {
+  const TDM_CatBuilding& types = *DM_CatBuilding();
+  EXPECT_EQ(&global->BuildingTypes(), &types.BuildingTypes());
+  EXPECT_EQ(global->PF_DefBuildingType->GetLookUp(), static_cast<TCustomLookUp*>(&types.SLUp_BuildingType()));
+  EXPECT_EQ(global->PF_DefBuildingWTType->GetLookUp(), static_cast<TCustomLookUp*>(&types.SLUp_WTType()));
+}
+
+TEST_F(DatGlobalTest, IsNotMadeWithoutTheBuildingTypeModule) {
+  global.reset();
+  FreeClimateModules();
+  EXPECT_THROW(TDM_DatGlobalHQZ(), Exception);
+  CreateClimateModules();
 }
 
 TEST_F(DatGlobalTest, HeatCapacityByConstructionType) {
