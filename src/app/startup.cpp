@@ -28,6 +28,9 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/dat_rad_module.h"
+#include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -40,6 +43,8 @@ namespace {
 // The project's modules while the program runs.
 struct TProjectProgram {
   std::unique_ptr<TDM_DatCommon> Common;
+  std::unique_ptr<TDM_DatBC> Components;
+  std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_Dat> Document;
 };
 
@@ -50,7 +55,8 @@ TProjectProgram& Project() {
 
 // The common data takes its slot first, the stand-ins fill the slots no
 // module holds, the building-physics modules take theirs through their
-// adapters, and the document hooks into them all. Once every module exists
+// adapters, the project's component and radiator modules take theirs, and
+// the document hooks into them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
 // dialogs choose nothing, and the caption and recent files stay as they are.
@@ -59,6 +65,8 @@ void StartProject() {
   p.Common = std::make_unique<TDM_DatCommon>();
   InstallStageStandIns(ProjectModules());
   InstallPhysicsStages(ProjectModules());
+  p.Components = std::make_unique<TDM_DatBC>();
+  p.Radiators = std::make_unique<TDM_DatRad>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
@@ -69,6 +77,8 @@ void StopProject() {
   TProjectProgram& p = Project();
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
+  p.Radiators.reset();
+  p.Components.reset();
   RemovePhysicsStages(ProjectModules());
   p.Common.reset();
 }
@@ -88,6 +98,7 @@ void StartProgram() {
   StartPhysics();
   StartClimate();
   StartRadiators();
+  StartRooms();
   CreatePhysicsModules();
   CreateClimateModules();
   InstallQtMessageBoxes();

@@ -134,7 +134,8 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
     useDefaultProc = false;
   };
   nl.OnGetText = calculatedText;
-  records.Field("PF_DBeta1Pipe")->OnGetText = calculatedText;
+  // The room's table has no one-pipe column.
+  if (TCustomQKField* beta1Pipe = records.Field("PF_DBeta1Pipe")) beta1Pipe->OnGetText = calculatedText;
   records.Field("PF_DQpr")->OnGetTabCellStyle = [](TCustomQKField& sender, char& style) {
     const TDatRadCustom* emitter = EmitterOf(sender);
     if (!emitter) return;
@@ -146,7 +147,7 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
   };
   for (const char* name : {"PF_NeedSelection", "PF_DTyp", "PF_DDisplaySymbol", "PF_DBeta2", "PF_DBeta4", "PF_DLmax",
                            "PF_DBeta1Pipe", "PF_DTs", "PF_DdT", "PF_DState", "PF_DConn", "PF_DHasTV", "PF_DRemarks"})
-    records.Field(name)->OnGetTabCellStyle = grayed;
+    if (TCustomQKField* field = records.Field(name)) field->OnGetTabCellStyle = grayed;
 
   // The connection variant must be one the radiator offers.
   TCustomQKField& conn = *records.Field("PF_DConn");
