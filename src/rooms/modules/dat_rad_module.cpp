@@ -36,7 +36,11 @@ TDatRadCustom* EmitterOf(const TCustomQKField& field) {
 // but does not select it.
 bool Grayed(const TDatRadCustom& emitter) { return emitter.GetShowData() && !emitter.GetD_NeedSelection(); }
 
-bool EmptyCell(const TCustomQKField& field) { return field.IsEmpty(); }
+// The user typed nothing in the cell (its formula text is blank).
+bool EmptyCell(const TCustomQKField& field) {
+  const auto* numeric = dynamic_cast<const TPropertyFloatField*>(&field);
+  return numeric ? IsBlankStr(numeric->GetFormula()) : field.IsEmpty();
+}
 
 }  // namespace
 
@@ -129,7 +133,7 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
   const auto calculatedText = [](TCustomQKField& sender, std::string& text, bool, bool& useDefaultProc) {
     useDefaultProc = true;
     const TDatRadCustom* emitter = EmitterOf(sender);
-    if (!emitter || !emitter->GetShowData() || !sender.IsEmpty()) return;
+    if (!emitter || !emitter->GetShowData() || !EmptyCell(sender)) return;
     text = LoadStr(kStrCalculated);
     useDefaultProc = false;
   };

@@ -24,7 +24,7 @@ class TLookUp;
 class TQKDBRecord;
 
 // The grey cell of an emitter whose inputs the program does not select.
-inline constexpr char kGrayedCellStyle = 'G';
+inline constexpr char kGrayedCellStyle = 'g';
 inline constexpr char kNotApplicableCellStyle = 45;
 inline constexpr char kEmptyCellStyle = 71;
 
