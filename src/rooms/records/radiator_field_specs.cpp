@@ -11,7 +11,6 @@ namespace {
 using K = TRoomFieldKind;
 using V = TRoomVars;
 using C = TRoomChange;
-constexpr uint8_t RO = kRoomFieldReadOnly;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
 
 constexpr TRoomFieldSpec kRadiators[] = {
