@@ -30,6 +30,9 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/dat_rad_module.h"
+#include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
@@ -44,6 +47,8 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatCommon> Common;
   std::unique_ptr<TDM_DatGlobalHQZ> Global;
   std::unique_ptr<TDM_DatBuilding> Building;
+  std::unique_ptr<TDM_DatBC> Components;
+  std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_Dat> Document;
 };
 
@@ -54,8 +59,10 @@ TProjectProgram& Project() {
 
 // The common data takes its slot first, then the global building data (over
 // the building types) and the building module, which hands the global data
-// its building; the stand-ins fill the slots no module holds, the building-physics modules take theirs through their
-// adapters, and the document hooks into them all. Once every module exists
+// its building; the stand-ins fill the slots no module holds, the
+// building-physics modules take theirs through their adapters, the project's
+// component and radiator modules take theirs, and the document hooks into
+// them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
 // dialogs choose nothing, and the caption and recent files stay as they are.
@@ -67,6 +74,8 @@ void StartProject() {
   p.Building->DataModuleCreate();
   InstallStageStandIns(ProjectModules());
   InstallPhysicsStages(ProjectModules());
+  p.Components = std::make_unique<TDM_DatBC>();
+  p.Radiators = std::make_unique<TDM_DatRad>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
@@ -77,6 +86,8 @@ void StopProject() {
   TProjectProgram& p = Project();
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
+  p.Radiators.reset();
+  p.Components.reset();
   RemovePhysicsStages(ProjectModules());
   if (p.Building) p.Building->DataModuleDestroy();
   p.Building.reset();
@@ -99,6 +110,7 @@ void StartProgram() {
   StartPhysics();
   StartClimate();
   StartRadiators();
+  StartRooms();
   CreatePhysicsModules();
   CreateClimateModules();
   InstallQtMessageBoxes();

@@ -75,5 +75,9 @@ std::span<const TRoomFieldSpec> RoomAirStreamFields();
 std::span<const TRoomFieldSpec> RoomLoadShareFields();
 std::span<const TRoomFieldSpec> RoomComponentFields();
 std::span<const TRoomFieldSpec> RoomBridgeFields();
+// The radiators' emitter record (R_Data of the radiator module) and the
+// same fields in the column order of the room's emitter table (R_Data_Room).
+std::span<const TRoomFieldSpec> RadiatorFields();
+std::span<const TRoomFieldSpec> RadiatorRoomFields();
 
 }  // namespace hqz

@@ -159,9 +159,13 @@ TComponent* FindProjectModule(const std::string& moduleName) {
 TRoomRecords::TRoomRecords() = default;
 TRoomRecords::~TRoomRecords() = default;
 
-void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
+void TRoomRecords::Attach(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   owner_ = owner;
   finder_ = std::move(finder);
+}
+
+void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
+  Attach(owner, std::move(finder));
   BuildLookUps();
   data_ = AddRecord("R_Data", RoomDataFields());
   ventSystem_ = AddRecord("R_VBalance", RoomVentSystemFields());

@@ -55,6 +55,12 @@ class TRoomRecords : public TComponent {
   // The records with their fields, the own look-ups, the variables
   // catalogues of the common data when it exists, then ResolveLookUps.
   void Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder);
+  // Only the change receiver and the module finder, for another module's
+  // records made with AddRecord (the radiators' records).
+  void Attach(IRoomRecordsOwner* owner, TRoomModuleFinder finder);
+  // A record of these fields, owned here; look-ups of other modules wait
+  // for ResolveLookUps.
+  TQKDBRecord* AddRecord(const char* name, std::span<const TRoomFieldSpec> fields);
   // Gives every field whose look-up is still missing the look-up its module
   // holds now (the modules that come later call it again).
   void ResolveLookUps();
@@ -81,7 +87,6 @@ class TRoomRecords : public TComponent {
     TCustomQKField* Field;
     std::string Name;
   };
-  TQKDBRecord* AddRecord(const char* name, std::span<const TRoomFieldSpec> fields);
   TCustomQKField* AddField(TQKDBRecord& record, const TRoomFieldSpec& spec);
   void SetHandlers(TCustomQKField& field, const TRoomFieldSpec& spec);
   void BuildLookUps();

@@ -1,0 +1,84 @@
+// The fields of the radiators' records: the emitter record and the room's
+// emitter table, which shows the same fields in its own column order.
+#include <string_view>
+#include <vector>
+
+#include "rooms/records/room_field_specs.h"
+
+namespace hqz {
+namespace {
+
+using K = TRoomFieldKind;
+using V = TRoomVars;
+using C = TRoomChange;
+constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
+
+constexpr TRoomFieldSpec kRadiators[] = {
+    {.Name = "PF_NeedSelection", .Kind = K::Boolean, .Value = "D_NeedSelection", .Caption = "Dobieraj",
+     .Change = C::CalcItem},
+    {.Name = "PF_DTyp", .Kind = K::LookUp, .Value = "Typ", .Caption = "Typ", .Flags = RONS,
+     .LookUp = "DM_CatRad.LUp_Types"},
+    {.Name = "PF_DDisplaySymbol", .Kind = K::String, .Value = "D_DisplaySymbol", .Default = "DisplaySymbol",
+     .Caption = "Symbol", .Change = C::CalcItem},
+    {.Name = "PF_DNL", .Value = "D_NL", .Default = "NL", .Formula = "D_ForNL", .Caption = "n/L", .Units = "el./m",
+     .Min = 1, .Max = kOpenMax, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem},
+    {.Name = "PF_DQpr", .Value = "D_Qpr", .Default = "Qpr", .Formula = "D_ForQpr", .Caption = "!^F!~!-pr.",
+     .Units = "%", .Min = 0.1, .Max = 100, .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem,
+     .LookUp = "DM_CatRad.LUp_Qpr"},
+    {.Name = "PF_DBeta2", .Value = "D_Beta2", .Default = "Beta2", .Formula = "D_ForBeta2", .Caption = "Usyt",
+     .Min = 1, .Max = 1.1, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem,
+     .LookUp = "DM_CatRad.LUp_Beta2"},
+    {.Name = "PF_DBeta4", .Value = "D_Beta4", .Default = "Beta4", .Formula = "D_ForBeta4", .Caption = "Osł.",
+     .Min = 1, .Max = 1.4, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_DLmax", .Value = "D_Lmax", .Default = "Lmax", .Formula = "D_ForLmax", .Caption = "L!-max",
+     .Units = "m", .Min = 0, .Max = 100, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem},
+    {.Name = "PF_DBeta1Pipe", .Value = "D_Beta1Pipe", .Default = "Beta1Pipe", .Formula = "D_FordBeta1Pipe",
+     .Caption = "!^b", .Min = 0.05, .Max = 0.95, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem},
+    {.Name = "PF_DTs", .Value = "D_Ts", .Default = "Ts", .Formula = "D_ForTs", .Caption = "!^q!~!-s", .Units = "°C",
+     .Min = 25, .Max = 150, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItem},
+    {.Name = "PF_DdT", .Value = "D_dT", .Default = "dT", .Formula = "D_FordT", .Caption = "!^Dq!~!-r", .Units = "K",
+     .Min = 5, .Max = 99.9, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItem},
+    {.Name = "PF_DState", .Kind = K::LookUp, .Value = "D_State", .Default = "State", .Caption = "Stan",
+     .Change = C::CheckItem, .LookUp = "DM_DatRad.LUp_ItemState"},
+    {.Name = "PF_DConn", .Kind = K::LookUp, .Value = "D_Conn", .Default = "Conn", .Caption = "Podł",
+     .Change = C::CalcItem, .LookUp = "DM_CatRad.LUp_ConnTypes"},
+    {.Name = "PF_DHasTV", .Kind = K::LookUp, .Value = "D_HasTV", .Default = "HasTV", .Caption = "Z.T.",
+     .Change = C::CalcItem, .LookUp = "DM_CatRad.LUp_TVCheck"},
+    {.Name = "PF_RDisplaySymbol", .Kind = K::String, .Value = "R_DisplaySymbol", .Caption = "Symbol", .Flags = RONS},
+    {.Name = "PF_RNel", .Kind = K::Integer, .Value = "R_Nel", .Caption = "n", .Units = "el.", .Flags = RONS},
+    {.Name = "PF_RL", .Value = "R_L", .Caption = "L", .Units = "m", .Decimals = 3, .Flags = RONS},
+    {.Name = "PF_RH", .Value = "R_H", .Caption = "H", .Units = "m", .Decimals = 3, .Flags = RONS},
+    {.Name = "PF_RG", .Value = "R_G", .Caption = "G", .Units = "m", .Decimals = 3, .Flags = RONS},
+    {.Name = "PF_RQp", .Value = "R_Qp", .Caption = "!^F!~!-p,r", .Units = "W", .Flags = RONS},
+    {.Name = "PF_RQr", .Value = "R_Qr", .Caption = "!^F!~!-r,r", .Units = "W", .Flags = RONS},
+    {.Name = "PF_RQdef", .Kind = K::Calculated, .Caption = "!^F!~!-def,r", .Units = "W", .Flags = RONS},
+    {.Name = "PF_RTs", .Value = "R_Ts", .Caption = "!^q!~!-r,s", .Units = "°C", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_RdT", .Value = "R_dT", .Caption = "!^Dq!~!-r,r", .Units = "K", .Decimals = 2, .Flags = RONS},
+    {.Name = "PF_RM", .Value = "R_M", .Caption = "M", .Units = "kg/s", .Decimals = 5, .Flags = RONS},
+    {.Name = "PF_DRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi"},
+};
+
+// The columns of the room's emitter table.
+constexpr std::string_view kRoomColumns[] = {
+    "PF_NeedSelection", "PF_DTyp",   "PF_DDisplaySymbol", "PF_DNL",    "PF_DQpr",    "PF_DBeta2",
+    "PF_DBeta4",        "PF_DLmax",  "PF_DConn",          "PF_DHasTV", "PF_DState",  "PF_DTs",
+    "PF_DdT",           "PF_RDisplaySymbol", "PF_RNel",   "PF_RL",     "PF_RH",      "PF_RG",
+    "PF_RQp",           "PF_RQr",    "PF_RQdef",          "PF_RTs",    "PF_RdT",     "PF_RM",
+    "PF_DRemarks"};
+
+}  // namespace
+
+std::span<const TRoomFieldSpec> RadiatorFields() { return kRadiators; }
+
+std::span<const TRoomFieldSpec> RadiatorRoomFields() {
+  static const std::vector<TRoomFieldSpec> fields = [] {
+    std::vector<TRoomFieldSpec> ordered;
+    for (const std::string_view name : kRoomColumns)
+      for (const TRoomFieldSpec& spec : kRadiators)
+        if (name == spec.Name) ordered.push_back(spec);
+    return ordered;
+  }();
+  return fields;
+}
+
+}  // namespace hqz
