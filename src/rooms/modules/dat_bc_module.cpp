@@ -26,7 +26,9 @@
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
+#include "project/global/dat_global.h"
 #include "records/lookups/lookup_group.h"
+#include "rooms/modules/def_bridge_record.h"
 #include "rooms/modules/module_messages.h"
 
 namespace hqz {
@@ -76,6 +78,7 @@ TDM_DatBC::TDM_DatBC() : slot_(ProjectModules().Components, *this) {
   };
   WireToModules();
   RebuildDefaultBridges();
+  defBridgeRecord_ = CreateComponent<TDefBridgeRecord>("DefThernalBridges", bridges_);
   PhysicsGlobals().FindComponent = [this](const std::string& symbol) -> TCatBCItem* {
     TCatBCItem* item = nullptr;
     return FindMultyLayerBC(symbol, item) ? item : nullptr;
@@ -161,6 +164,7 @@ std::string TDM_DatBC::GetDefaultBridgeSymbol(int32_t typ) const {
 void TDM_DatBC::RebuildDefaultBridges() {
   const TDM_CatThermalBridge* module = DM_CatThermalBridge();
   const std::vector<int32_t> types = module ? module->BridgeTypes() : std::vector<int32_t>{};
+  if (defBridgeRecord_) defBridgeRecord_->R_DefThernalBridge().FastLinkObject(nullptr);
   bridges_.Clear(static_cast<int32_t>(types.size()));
   bridges_.Fill(types);
 }
@@ -206,6 +210,7 @@ void TDM_DatBC::WritePart(TObjectStream& s, IProjectParts& parts) {
 }
 
 void TDM_DatBC::ReadPart(TObjectStream& s, IProjectParts& /*parts*/) {
+  defBridgeRecord_->R_DefThernalBridge().FastLinkObject(nullptr);
   bridges_.Read(s);
   const TDM_CatThermalBridge* module = DM_CatThermalBridge();
   if (module) bridges_.Fill(module->BridgeTypes());
@@ -245,8 +250,10 @@ void TDM_DatBC::WriteResults(TObjectStream& s, IProjectParts& /*parts*/) {
 
 bool TDM_DatBC::CheckData1() {
   bool bridgesOk = true;
-  if (TDM_CatBC* bc = DM_CatBC())
-    if (TCustomErrorsWriter* writer = ErrorsWriter()) bridgesOk = bridges_.CheckData(bc->R_DefThernalBridge(), *writer);
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (global && global->UseDetailedThermalBridges())
+    if (TCustomErrorsWriter* writer = ErrorsWriter())
+      bridgesOk = bridges_.CheckData(defBridgeRecord_->R_DefThernalBridge(), *writer);
   multilayer_->Pack();
   standard_->Pack();
   RenumberItems();
@@ -258,7 +265,10 @@ bool TDM_DatBC::CheckData1() {
 }
 
 void TDM_DatBC::AfterLoad() {
-  for (int32_t i = 0; i < bridges_.ListedCount(); ++i) bridges_.Listed(i).RelinkCatItem();
+  for (int32_t i = 0; i < bridges_.ListedCount(); ++i) {
+    bridges_.Listed(i).RelinkCatItem();
+    defBridgeRecord_->R_DefThernalBridge().RecalculateFormulasOf(&bridges_.Listed(i));
+  }
   for (const TCat* cat : {multilayer_, standard_})
     for (int32_t i = 0; i < cat->GetCount(); ++i)
       if (auto* item = dynamic_cast<TCatBCItem*>(cat->GetItemAt(i))) item->EvaluateFormulas();
@@ -272,7 +282,10 @@ void TDM_DatBC::BeginCalculation() {
     for (int32_t i = 0; i < cat->GetCount(); ++i) cat->GetItemAt(i)->ResetCalc();
 }
 
+// The component items keep nothing for the length of a run.
 void TDM_DatBC::EndCalculation() {}
+
+void TDM_DatBC::DetachTables() { defBridgeRecord_->DetachTable(); }
 
 TCustomCat* TDM_DatBC::MultilayerCat() const { return multilayer_; }
 TCustomCat* TDM_DatBC::StandardCat() const { return standard_; }

@@ -23,6 +23,7 @@ namespace hqz {
 
 class TCat;
 class TCatBCItem;
+class TDefBridgeRecord;
 
 class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   HQZ_CLASS(TDM_DatBC)
@@ -50,6 +51,8 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TCat& CatStandard() const { return *standard_; }
   TCat& CatForImportBC() const { return *import_; }
   TDefaultBridgeLists& DefaultBridges() { return bridges_; }
+  // R_DefThernalBridge and TD_DefThernalBridge over the listed defaults.
+  TDefBridgeRecord& DefBridgeRecord() const { return *defBridgeRecord_; }
 
   // ---- the import from another project (seams of the windows) ----
   // Reads part Part of the project file FileName: Read gets the stream at
@@ -75,10 +78,12 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   // project opens and a message names the part.
   void ReadOldFormatPart(TObjectStream& s, IProjectParts& parts) override;
   void WriteResults(TObjectStream& s, IProjectParts& parts) override;
+  // The listed defaults are checked only while bridges are calculated in detail.
   bool CheckData1() override;
   void AfterLoad() override;
   void BeginCalculation() override;
   void EndCalculation() override;
+  void DetachTables() override;
   TCustomCat* MultilayerCat() const override;
   TCustomCat* StandardCat() const override;
 
@@ -91,6 +96,7 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
 
   TCat *multilayer_ = nullptr, *standard_ = nullptr, *import_ = nullptr;  // owned as components
   TDefaultBridgeLists bridges_;
+  TDefBridgeRecord* defBridgeRecord_ = nullptr;  // owned as a component
   TProjectModuleSlot<IProjectComponentsStages> slot_;
 };
 

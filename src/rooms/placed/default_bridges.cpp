@@ -6,6 +6,7 @@
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
@@ -13,6 +14,10 @@
 namespace hqz {
 
 HQZ_DEFINE_CLASS(TGlobalDatDefThermalBridge, TDatDefThermalBridge)
+
+void TGlobalDatDefThermalBridge::Publish(TPropertyTable& t) {
+  t.Float("Psil", &TGlobalDatDefThermalBridge::GetPsil);
+}
 
 namespace {
 

@@ -20,6 +20,9 @@ inline constexpr int32_t kJumpDefaultBridges = 141;
 
 class TGlobalDatDefThermalBridge : public TDatDefThermalBridge {
   HQZ_CLASS(TGlobalDatDefThermalBridge)
+ public:
+  // Psil, the catalogue bridge's Ψ, for the general data's table.
+  static void Publish(TPropertyTable& t);
 };
 
 // The symbol check of a default-bridge row after the field's own check: an
