@@ -12,11 +12,12 @@ inline constexpr int kStrFieldMustNotBeEmpty = 1497;
 inline constexpr int kStrComponentCatalogueName = 2195;
 inline constexpr int kStrOldComponentsPartNotRead = 2265;
 
-inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeError, kStrRoomTypeTableColumn);
+// The column context of the room-type rows' check, at the level that stops a run.
+inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeFatal, kStrRoomTypeTableColumn);
 inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeError, kStrFieldMustNotBeEmpty);
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
 
-// The error kind of the rows of the room-type table (the rooms window opens on it).
-inline constexpr uint16_t kErrTypeRoomTypeRow = 142;
+// The jump target of the general data's table of room types.
+inline constexpr int32_t kJumpRoomTypeRows = 142;
 
 }  // namespace hqz

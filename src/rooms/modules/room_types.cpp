@@ -4,10 +4,12 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
+#include "core/checks/error_writer.h"
 #include "core/collections/comparer.h"
 #include "core/text/string_table.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
+#include "records/base/scope_guards.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -255,8 +257,20 @@ void TRoomTypes::Clear() {
 }
 
 bool TRoomTypes::CheckData() {
+  TCustomErrorsWriter* writer = ErrorsWriter();
+  if (writer) {
+    writer->MsgIdOverride = static_cast<int32_t>(kMsgRoomTypeTableColumn);
+    writer->ObjectRefOverride = kJumpRoomTypeRows;
+  }
+  TFinally reset([writer] {
+    if (!writer) return;
+    writer->MsgIdOverride = -1;
+    writer->ObjectRefOverride = -1;
+    writer->SubRefOverride = 0;
+  });
   bool ok = true;
   for (int32_t i = 0; i < cat_->GetCount(); ++i) {
+    if (writer) writer->SubRefOverride = i;
     int32_t flag = 0, value = 0;
     if (cat_->GetItemAt(i)->GetCalcValue(flag, value) == 0) ok = false;
   }

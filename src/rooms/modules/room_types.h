@@ -42,7 +42,10 @@ class TRoomTypes : public TComponent {
   void RebuildRoomTypes();
   // The table emptied and the list back to the built-in types, then rebuilt.
   void Clear();
-  // Every row's data check; true when all pass.
+  // Every row's data check through the current diagnostics writer, which
+  // meanwhile names the table's column (text 1138), its jump target and the
+  // row; the writer's context is reset after, also when a check raises.
+  // True when all pass.
   bool CheckData();
 
   TLookUp* LUp_Types = nullptr;
