@@ -1,7 +1,7 @@
 // The room types: the built-in list and its subset, the table rows and their
 // values in force, the look-up of a type's row (a type from a file may be
 // anything), the table order, the rebuild after a project was read, and the
-// item's stored form.
+// item's stored form, and the rows' check with the table's context.
 #include "rooms/modules/room_types.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +10,15 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
+#include "rooms/modules/module_messages.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
@@ -168,6 +171,41 @@ TEST_F(TRoomTypesTest, VexShowsAirChangesOrAFlow) {
   EXPECT_EQ(Row(3).Input(V::vVex).Value, 80);
   EXPECT_EQ(types.PF_RTDDVex->GetDisplayText(), "80");
   record.LinkObject(nullptr);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// A row whose value is out of range is reported with the table's column
+// text at the level that stops a run, the table's jump target and the
+// row's index; the writer has no context left afterwards.
+TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
+  TErrorsWriter writer;
+  TCustomErrorsWriter* const before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  const int32_t index = types.CatRoomTypes().IndexOf(&Row(4));
+  Row(4).SetInputText(V::vTiH, "99");
+  const bool ok = types.CheckData();
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  EXPECT_FALSE(ok);
+  ASSERT_GE(writer.Count(), 1);
+  bool rowReported = false;
+  for (int32_t i = 0; i < writer.Count(); ++i) {
+    const TErrorItem& item = *writer.Item(i);
+    EXPECT_EQ(item.MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, 1138)));
+    EXPECT_EQ(item.ObjectRef, 142);
+    EXPECT_GE(item.SubRef, 0);
+    EXPECT_LT(item.SubRef, types.CatRoomTypes().GetCount());
+    rowReported = rowReported || item.SubRef == index;
+  }
+  EXPECT_TRUE(rowReported);
+  EXPECT_EQ(writer.MsgIdOverride, -1);
+  EXPECT_EQ(writer.ObjectRefOverride, -1);
+  EXPECT_EQ(writer.SubRefOverride, 0);
 }
 
 }  // namespace
