@@ -23,6 +23,11 @@
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
 #include "project/stages/stage_stand_ins.h"
+#include "records/binding/record.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "records/tables/db_tab_data.h"
+#include "rooms/modules/def_bridge_record.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 
@@ -152,6 +157,34 @@ TEST_F(TDatBCTest, AnImportFromAFileWithoutComponentsAsksNothing) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(temp, nullptr);
   EXPECT_EQ(module->CatForImportBC().GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The general data's table of default bridges shows the listed defaults;
+// its record reads each one's type and symbol.
+TEST_F(TDatBCTest, TheDefaultBridgeTableShowsTheListedDefaults) {
+  TDefBridgeRecord& bridges = module->DefBridgeRecord();
+  TDefaultBridgeLists& lists = module->DefaultBridges();
+  ASSERT_GT(lists.ListedCount(), 0);
+  int32_t count = -1;
+  bridges.TD_DefThernalBridge().OnGetCount(bridges.TD_DefThernalBridge(), count);
+  EXPECT_EQ(count, lists.ListedCount());
+  TStreamableObject* row = nullptr;
+  bridges.TD_DefThernalBridge().OnGetRecordLinkedObject(bridges.TD_DefThernalBridge(), lists.ListedCount() - 1, row);
+  EXPECT_EQ(row, &lists.Listed(lists.ListedCount() - 1));
+  bridges.TD_DefThernalBridge().OnGetRecordLinkedObject(bridges.TD_DefThernalBridge(), lists.ListedCount(), row);
+  EXPECT_EQ(row, nullptr);
+  lists.Listed(0).SetD_DisplaySymbol("MC1");
+  bridges.R_DefThernalBridge().LinkObject(&lists.Listed(0));
+  EXPECT_EQ(bridges.PF_DTB_Typ->GetAsInteger(), lists.Listed(0).GetTyp());
+  EXPECT_EQ(bridges.PF_DTB_Symbol->GetAsString(), "MC1");
+  module->Clear();
+  EXPECT_EQ(bridges.R_DefThernalBridge().LinkedObject(), nullptr);
 }
 
 }  // namespace
