@@ -92,6 +92,8 @@ TPropertyFloatField* AddFloat(TComponent& owner, TQKDBRecord& record, const char
   field->SetMaxValue(max);
   if (decimals >= 0) field->SetNumFp(decimals);
   field->SetStoreEnabled(true);
+  // A blank input is no fault: the row then gives its default.
+  field->SetRequired(false);
   field->SetRecord(&record);
   return field;
 }

@@ -179,9 +179,22 @@ TEST_F(TRoomTypesTest, VexShowsAirChangesOrAFlow) {
 namespace hqz::test {
 namespace {
 
+// Rows nobody typed into take their defaults and pass the check.
+TEST_F(TRoomTypesTest, UntouchedRowsPassTheirCheck) {
+  TErrorsWriter writer;
+  TCustomErrorsWriter* const before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  const bool ok = types.CheckData();
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(writer.Count(), 0);
+}
+
 // A row whose value is out of range is reported with the table's column
 // text at the level that stops a run, the table's jump target and the
-// row's index; the writer has no context left afterwards.
+// row's index, and it is the only row reported; the writer has no context
+// left afterwards.
 TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
   TErrorsWriter writer;
   TCustomErrorsWriter* const before = SetErrorsWriter(&writer);
@@ -200,6 +213,7 @@ TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
     EXPECT_EQ(item.ObjectRef, 142);
     EXPECT_GE(item.SubRef, 0);
     EXPECT_LT(item.SubRef, types.CatRoomTypes().GetCount());
+    EXPECT_EQ(item.SubRef, index);
     rowReported = rowReported || item.SubRef == index;
   }
   EXPECT_TRUE(rowReported);
