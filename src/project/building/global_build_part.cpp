@@ -10,6 +10,9 @@
 #include "project/buildparts/build_part_tree.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/global/dat_global.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/lookup_item.h"
 
@@ -115,11 +118,38 @@ double TDatGlobalBuildPart::GetC_AVe() { return Quotient(C_FhBC, GetC_Vhe()); }
 
 int32_t TDatGlobalBuildPart::GetBuildingVType() const { return buildingVType_ == kNoValueByte ? 1 : buildingVType_; }
 
+// The typed values of the building record follow their formula texts, which
+// may name other values of the project; a formula that reads the volume
+// again while this runs leaves the values as they are.
+void TDatGlobalBuildPart::RecalcBuildingFormulas() const {
+  TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!global || recalcBusy_) return;
+  recalcBusy_ = true;
+  struct TClearBusy {
+    bool& busy;
+    ~TClearBusy() { busy = false; }
+  } clear{recalcBusy_};
+  global->R_DatBuilding().RecalculateFormulasOf(const_cast<TDatGlobalBuildPart*>(this));
+}
+
+// The building record's field of the input behind the text, evaluated for this building.
+void TDatGlobalBuildPart::RecalcBuildingField(TPropertyFloatField* TDM_DatGlobalHQZ::*field) {
+  if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && global->*field)
+    (global->*field)->RecalculateFormulaFor(this);
+}
+
+void TDatGlobalBuildPart::RefreshBuildingField(TPropertyFloatField* TDM_DatGlobalHQZ::*field) {
+  if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && global->*field)
+    (global->*field)->RefreshControls(false, false);
+}
+
 double TDatGlobalBuildPart::GetBuildingV() const {
+  RecalcBuildingFormulas();
   return VolumeOfType(GetBuildingVType(), GetVh(), GetV(), GetVhe(), buildingV_);
 }
 
 double TDatGlobalBuildPart::GetC_BuildingV() {
+  RecalcBuildingFormulas();
   return VolumeOfType(GetBuildingVType(), GetC_Vh(), GetC_V(), GetC_Vhe(), buildingV_);
 }
 
@@ -127,11 +157,24 @@ double TDatGlobalBuildPart::GetC_BuildingV() {
 
 void TDatGlobalBuildPart::SetD_ForVhe(const std::string& text) {
   forVhe_ = text;
+  RecalcBuildingField(&TDM_DatGlobalHQZ::PF_Vhe);
   ResetVeToViInput();
 }
 
 void TDatGlobalBuildPart::ResetVeToViInput() {
-  if (!IsNoValueFloat(GetVhe()) && !IsNoValueFloat(GetVh())) forVeToVi_.clear();
+  if (IsNoValueFloat(GetVhe()) || IsNoValueFloat(GetVh())) return;
+  forVeToVi_.clear();
+  RefreshBuildingField(&TDM_DatGlobalHQZ::PF_VeToVi);
+}
+
+void TDatGlobalBuildPart::SetD_ForFhBC(const std::string& text) {
+  forFhBC_ = text;
+  RefreshBuildingField(&TDM_DatGlobalHQZ::PF_AVe);
+}
+
+void TDatGlobalBuildPart::SetD_ForBuildingV(const std::string& text) {
+  forBuildingV_ = text;
+  if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->PF_BuildingVType->RefreshControls(false, false);
 }
 
 void TDatGlobalBuildPart::SetD_VeToViType(int32_t value) {
@@ -145,6 +188,7 @@ void TDatGlobalBuildPart::SetD_VeToViType(int32_t value) {
 void TDatGlobalBuildPart::SetD_BuildingVType(int32_t value) {
   buildingVType_ = IntValueToByte(value);
   forBuildingV_.clear();
+  RefreshBuildingField(&TDM_DatGlobalHQZ::PF_BuildingV);
 }
 
 // ---- life cycle ----
@@ -211,6 +255,18 @@ void TDatGlobalBuildPart::Pack() {
 bool TDatGlobalBuildPart::CheckData() {
   if (BuildPartMakeECer()) return ecer_ && ecer_->CheckData();
   return true;
+}
+
+void TDatGlobalBuildPart::RecalcEnergy() {
+  TWaitCursorScope wait;
+  using G = TDM_DatGlobalHQZ;
+  const std::pair<const std::string&, TPropertyFloatField* G::*> inputs[] = {
+      {GetD_ForFh(), &G::PF_Fheated},         {GetD_ForF(), &G::PF_F},
+      {GetD_ForVh(), &G::PF_Vheated},         {GetD_ForV(), &G::PF_V},
+      {GetD_ForFh_use(), &G::PF_BuildingFh_use}, {GetD_ForF_use(), &G::PF_BuildingF_use}};
+  for (const auto& [text, field] : inputs)
+    if (!Blank(text)) RecalcBuildingField(field);
+  TDatMultyGroupBuildPart::RecalcEnergy();
 }
 
 void TDatGlobalBuildPart::Recalc() {

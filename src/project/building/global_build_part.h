@@ -12,6 +12,8 @@
 namespace hqz {
 
 class TDatBuildingECer;
+class TDM_DatGlobalHQZ;
+class TPropertyFloatField;
 
 class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   HQZ_CLASS(TDatGlobalBuildPart)
@@ -34,9 +36,9 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   const std::string& GetD_ForVeToVi() const { return forVeToVi_; }
   void SetD_ForVeToVi(const std::string& text) { forVeToVi_ = text; }
   const std::string& GetD_ForFhBC() const { return forFhBC_; }
-  void SetD_ForFhBC(const std::string& text) { forFhBC_ = text; }
+  void SetD_ForFhBC(const std::string& text);
   const std::string& GetD_ForBuildingV() const { return forBuildingV_; }
-  void SetD_ForBuildingV(const std::string& text) { forBuildingV_ = text; }
+  void SetD_ForBuildingV(const std::string& text);
   int32_t GetD_BuildingVType() const { return ByteValueToInt(buildingVType_); }
   // Choosing a kind blanks the user's volume formula.
   void SetD_BuildingVType(int32_t value);
@@ -57,6 +59,7 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   double GetAVe() const;
   double GetC_AVe();
   int32_t GetBuildingVType() const;
+  // The building record's formulas are evaluated again first.
   double GetBuildingV() const;
   double GetC_BuildingV();
   // The ratio of a kind of Ve/Vi, the number in the id text of the global
@@ -84,6 +87,9 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   void Pack() override;
   bool CheckData();
   void Recalc() override;
+  // The given area and volume inputs evaluate their formulas again, then
+  // the children are summed.
+  void RecalcEnergy() override;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -92,10 +98,15 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
+  void RecalcBuildingFormulas() const;
+  void RecalcBuildingField(TPropertyFloatField* TDM_DatGlobalHQZ::*field);
+  void RefreshBuildingField(TPropertyFloatField* TDM_DatGlobalHQZ::*field);
+
   std::string forVhe_, forVeToVi_, forFhBC_, forBuildingV_;
   uint8_t veToViType_ = kNoValueByte, buildingVType_ = kNoValueByte;
   double buildingV_ = kNoValueFloat;
   std::unique_ptr<TDatBuildingECer> ecer_;
+  mutable bool recalcBusy_ = false;
 };
 
 }  // namespace hqz

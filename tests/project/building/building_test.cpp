@@ -1,5 +1,9 @@
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "core/base/core_globals.h"
 
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -8,6 +12,7 @@
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "records/binding/record.h"
+#include "records/fields/field_float.h"
 
 namespace hqz::test {
 namespace {
@@ -126,6 +131,75 @@ TEST_F(TBuildingTest, PartRoundTripAndOldFiles) {
   module.ReadPart(*oldIn, parts);
   EXPECT_EQ(oldIn->GetPosition(), static_cast<int64_t>(oldBytes.size()));
   EXPECT_NE(module.GetBuildingEo(), nullptr);
+}
+
+TEST_F(TBuildingTest, TheVheFormulaIsEvaluatedWhenItIsSet) {
+  B().ChildVh = 300;
+  B().SetD_ForVeToVi("1.6");
+  B().SetD_ForVhe("450");
+  EXPECT_EQ(B().D_Vhe, 450);
+  EXPECT_EQ(B().GetVhe(), 450);
+  EXPECT_EQ(B().GetVeToVi(), 1.5);
+  EXPECT_TRUE(B().GetD_ForVeToVi().empty());
+  B().SetD_ForVhe("");
+  EXPECT_TRUE(IsNoValueFloat(B().D_Vhe));
+  EXPECT_NEAR(B().GetVhe(), 540, 1e-9);
+}
+
+TEST_F(TBuildingTest, TheBuildingVolumeFollowsTheFormulasOfTheBuildingRecord) {
+  B().ChildVh = 300;
+  B().SetD_BuildingVType(3);
+  B().SetD_ForBuildingV("500");
+  EXPECT_TRUE(IsNoValueFloat(B().D_Vhe));
+  EXPECT_EQ(B().GetBuildingV(), 500);
+  // The other typed values of the record come back with it.
+  B().SetD_ForFhBC("250");
+  EXPECT_EQ(B().GetC_BuildingV(), 500);
+  EXPECT_EQ(B().D_FhBC, 250);
+  B().SetD_ForBuildingV("");
+  EXPECT_TRUE(IsNoValueFloat(B().GetBuildingV()));
+  B().SetD_BuildingVType(0);
+  EXPECT_EQ(B().GetBuildingV(), 300);
+}
+
+std::vector<bool> waitCursorCalls;
+void RecordWaitCursor(bool wait) { waitCursorCalls.push_back(wait); }
+
+TEST_F(TBuildingTest, RecalcEnergyEvaluatesTheGivenAreasAndVolumes) {
+  struct TCase {
+    void (TCustomDatBuildPart::*Set)(const std::string&);
+    double TCustomDatBuildPart::*Value;
+    const char* Name;
+  };
+  const TCase cases[] = {{&TCustomDatBuildPart::SetD_ForFh, &TCustomDatBuildPart::D_Fh, "Fh"},
+                         {&TCustomDatBuildPart::SetD_ForF, &TCustomDatBuildPart::D_F, "F"},
+                         {&TCustomDatBuildPart::SetD_ForVh, &TCustomDatBuildPart::D_Vh, "Vh"},
+                         {&TCustomDatBuildPart::SetD_ForV, &TCustomDatBuildPart::D_V, "V"},
+                         {&TCustomDatBuildPart::SetD_ForFh_use, &TCustomDatBuildPart::D_Fh_use, "Fh_use"},
+                         {&TCustomDatBuildPart::SetD_ForF_use, &TCustomDatBuildPart::D_F_use, "F_use"}};
+  double number = 100;
+  for (const TCase& c : cases) {
+    (B().*c.Set)(std::to_string(static_cast<int>(number)));
+    B().*c.Value = kNoValueFloat;
+    number += 10;
+  }
+  B().D_Fc = 7;  // a value without formula text is left as it is
+  auto* const before = CoreGlobals().SetWaitCursor;
+  waitCursorCalls.clear();
+  CoreGlobals().SetWaitCursor = &RecordWaitCursor;
+  B().RecalcEnergy();
+  CoreGlobals().SetWaitCursor = before;
+  number = 100;
+  for (const TCase& c : cases) {
+    EXPECT_EQ(B().*c.Value, number) << c.Name;
+    number += 10;
+  }
+  EXPECT_EQ(B().GetFh(), 100);
+  EXPECT_EQ(B().GetV(), 130);
+  EXPECT_EQ(B().D_Fc, 7);
+  EXPECT_EQ(waitCursorCalls, (std::vector<bool>{true, false}));
+  // The formulas are evaluated for the building, the records stay linked to it.
+  EXPECT_EQ(global->Global->R_Data().LinkedObject(), &B());
 }
 
 }  // namespace
