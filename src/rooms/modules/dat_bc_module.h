@@ -13,6 +13,7 @@
 // through the seams below.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/objects/component.h"
@@ -23,6 +24,7 @@ namespace hqz {
 
 class TCat;
 class TCatBCItem;
+class TZacRecord;
 
 class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   HQZ_CLASS(TDM_DatBC)
@@ -50,6 +52,8 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TCat& CatStandard() const { return *standard_; }
   TCat& CatForImportBC() const { return *import_; }
   TDefaultBridgeLists& DefaultBridges() { return bridges_; }
+  // R_Zac, the shading record; the shading objects' formulas recalculate through it.
+  TZacRecord& ZacRecord() const { return *zac_; }
 
   // ---- the import from another project (seams of the windows) ----
   // Reads part Part of the project file FileName: Read gets the stream at
@@ -92,6 +96,7 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TCat *multilayer_ = nullptr, *standard_ = nullptr, *import_ = nullptr;  // owned as components
   TDefaultBridgeLists bridges_;
   TProjectModuleSlot<IProjectComponentsStages> slot_;
+  std::unique_ptr<TZacRecord> zac_;
 };
 
 // The program's module; null while none exists.
