@@ -30,6 +30,8 @@
 #include "records/lookups/lookup_group.h"
 #include "rooms/modules/def_bridge_record.h"
 #include "rooms/modules/module_messages.h"
+#include "rooms/modules/zac_record.h"
+#include "rooms/placed/placed_links.h"
 
 namespace hqz {
 
@@ -84,6 +86,8 @@ TDM_DatBC::TDM_DatBC() : slot_(ProjectModules().Components, *this) {
     return FindMultyLayerBC(symbol, item) ? item : nullptr;
   };
   PhysicsGlobals().ProjectDefaultBridgeSymbol = [this](int32_t typ) { return GetDefaultBridgeSymbol(typ); };
+  zac_ = std::make_unique<TZacRecord>(*this);
+  PlacedLinks().RecalcShadingFormulas = [this](TDatZac& zac) { zac_->RecalcFormulas(zac); };
   current = this;
 }
 
@@ -91,6 +95,7 @@ TDM_DatBC::~TDM_DatBC() {
   if (current == this) current = nullptr;
   PhysicsGlobals().FindComponent = nullptr;
   PhysicsGlobals().ProjectDefaultBridgeSymbol = nullptr;
+  PlacedLinks().RecalcShadingFormulas = nullptr;
   if (TDM_CatBCMultyLayer* module = DM_CatBCMultyLayer()) {
     if (module->CatForSelect().GetLinkedCat() == &module->NextCatForSelect())
       module->CatForSelect().SetLinkedCat(nullptr);

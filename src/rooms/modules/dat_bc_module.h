@@ -13,6 +13,7 @@
 // through the seams below.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/objects/component.h"
@@ -24,6 +25,7 @@ namespace hqz {
 class TCat;
 class TCatBCItem;
 class TDefBridgeRecord;
+class TZacRecord;
 
 class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   HQZ_CLASS(TDM_DatBC)
@@ -53,6 +55,8 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TDefaultBridgeLists& DefaultBridges() { return bridges_; }
   // R_DefThernalBridge and TD_DefThernalBridge over the listed defaults.
   TDefBridgeRecord& DefBridgeRecord() const { return *defBridgeRecord_; }
+  // R_Zac, the shading record; the shading objects' formulas recalculate through it.
+  TZacRecord& ZacRecord() const { return *zac_; }
 
   // ---- the import from another project (seams of the windows) ----
   // Reads part Part of the project file FileName: Read gets the stream at
@@ -98,6 +102,7 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TDefaultBridgeLists bridges_;
   TDefBridgeRecord* defBridgeRecord_ = nullptr;  // owned as a component
   TProjectModuleSlot<IProjectComponentsStages> slot_;
+  std::unique_ptr<TZacRecord> zac_;
 };
 
 // The program's module; null while none exists.

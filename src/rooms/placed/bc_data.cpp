@@ -132,7 +132,10 @@ void TDatBC_Data::DataChanged() {
 
 void TDatBC_Data::RelinkCatItem() {
   TCustomCat* cat = PlacedLinks().MultyLayerCat;
-  catItem_ = cat ? dynamic_cast<TCatBCItem*>(cat->FindByDisplaySymbol(GetDisplaySymbol())) : nullptr;
+  TCatItem* found = cat ? cat->FindByDisplaySymbol(GetDisplaySymbol()) : nullptr;
+  // The class table's own test: a dynamic_cast costs more than the look-up.
+  catItem_ = found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? static_cast<TCatBCItem*>(found)
+                                                                                  : nullptr;
   if (!catItem_) {
     TDatProjectGraphItem::SetTyp(kNoValueInt);
     return;

@@ -10,7 +10,7 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TDatInstItem, TDatProjectItem)
+HQZ_DEFINE_CLASS(TDatInstItem, TDatProjectGraphItem)
 HQZ_DEFINE_CLASS(TDatDnInstItem, TDatInstItem)
 HQZ_DEFINE_CLASS(TDatReciverCustom, TDatDnInstItem)
 
@@ -69,23 +69,23 @@ std::string TDatInstItem::GetRiserStr() const { return TrimStr(WordValueToStr(ri
 
 std::string TDatInstItem::GetItemNoStr() const { return TrimStr(IntValueToStr(itemNo_, 0)); }
 
-bool TDatInstItem::IsEmpty() const { return TDatProjectItem::IsEmpty() && Blank(roomSymbol_) && flags_ == 0; }
+bool TDatInstItem::IsEmpty() const { return TDatProjectGraphItem::IsEmpty() && Blank(roomSymbol_) && flags_ == 0; }
 
 void TDatInstItem::Load(TObjectStream& s) {
-  TDatProjectItem::Load(s);
+  TDatProjectGraphItem::Load(s);
   flags_ = s.ReadInteger();
   roomSymbol_ = s.ReadStr();
 }
 
 void TDatInstItem::Store(TObjectStream& s) const {
-  TDatProjectItem::Store(s);
+  TDatProjectGraphItem::Store(s);
   s.WriteInteger(flags_);
   s.WriteStr(roomSymbol_);
 }
 
 void TDatInstItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
-  TDatProjectItem::GetCopy(dest);
+  TDatProjectGraphItem::GetCopy(dest);
   d.flags_ = flags_;
   d.roomSymbol_ = roomSymbol_;
   d.assignedRoomSymbol_ = assignedRoomSymbol_;

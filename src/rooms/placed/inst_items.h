@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/values/no_value.h"
-#include "project/items/project_item.h"
+#include "rooms/placed/project_graph_item.h"
 
 namespace hqz {
 
@@ -20,7 +20,7 @@ struct TInstAddress {
   int32_t ItemNo = kNoValueInt;
 };
 
-class TDatInstItem : public TDatProjectItem {
+class TDatInstItem : public TDatProjectGraphItem {
   HQZ_CLASS(TDatInstItem)
  public:
   static void Publish(TPropertyTable& t);

@@ -50,6 +50,7 @@ constexpr TRoomFieldSpec kComponents[] = {
     {.Name = "PF_BCUk", .Value = "Uk", .Caption = "U!-k", .Units = "W/m!+2!=·K", .Decimals = 3, .Flags = RO},
     {.Name = "PF_BCUkc", .Value = "Ukc", .Caption = "U!-kc", .Units = "W/m!+2!=·K", .Decimals = 3, .Flags = RO},
     {.Name = "PF_BCHt", .Value = "Htbtr", .Caption = "H!-T", .Units = "W/K", .Decimals = 2, .Flags = RONS},
+    // The factor's text is the component data's D_ForEk, the name it is stored and published under.
     {.Name = "PF_Ek", .Value = "D_Ek", .Default = "Ek", .Formula = "D_ForEk", .Caption = "e!-k", .Min = 0.1,
      .Max = 2, .Decimals = 2, .Vars = V::Global},
     {.Name = "PF_BCQt", .Value = "Qt", .Caption = "!^F!~!-T", .Units = "W", .Flags = RO},
