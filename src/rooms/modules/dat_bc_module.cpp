@@ -88,6 +88,8 @@ TDM_DatBC::TDM_DatBC() : slot_(ProjectModules().Components, *this) {
   PhysicsGlobals().ProjectDefaultBridgeSymbol = [this](int32_t typ) { return GetDefaultBridgeSymbol(typ); };
   zac_ = std::make_unique<TZacRecord>(*this);
   PlacedLinks().RecalcShadingFormulas = [this](TDatZac& zac) { zac_->RecalcFormulas(zac); };
+  // The components placed in rooms bind to the project's components.
+  PlacedLinks().MultyLayerCat = multilayer_;
   current = this;
 }
 
@@ -96,6 +98,7 @@ TDM_DatBC::~TDM_DatBC() {
   PhysicsGlobals().FindComponent = nullptr;
   PhysicsGlobals().ProjectDefaultBridgeSymbol = nullptr;
   PlacedLinks().RecalcShadingFormulas = nullptr;
+  if (PlacedLinks().MultyLayerCat == multilayer_) PlacedLinks().MultyLayerCat = nullptr;
   if (TDM_CatBCMultyLayer* module = DM_CatBCMultyLayer()) {
     if (module->CatForSelect().GetLinkedCat() == &module->NextCatForSelect())
       module->CatForSelect().SetLinkedCat(nullptr);

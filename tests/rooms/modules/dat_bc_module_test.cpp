@@ -3,6 +3,7 @@
 // numbers across both catalogues, the old form that cannot be read, and an
 // import from a file without components.
 #include "rooms/modules/dat_bc_module.h"
+#include "rooms/placed/placed_links.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,9 @@ class TDatBCTest : public TMessageTest {
 TEST_F(TDatBCTest, TakesTheComponentsSlotWhileItExists) {
   EXPECT_EQ(ProjectModules().Components, module.get());
   EXPECT_EQ(DM_DatBC(), module.get());
+  EXPECT_EQ(PlacedLinks().MultyLayerCat, &module->CatMultyLayer());
   module.reset();
+  EXPECT_EQ(PlacedLinks().MultyLayerCat, nullptr);
   ASSERT_NE(ProjectModules().Components, nullptr);
   EXPECT_EQ(ProjectModules().Components->StageName(), "DM_DatBC");
   EXPECT_EQ(DM_DatBC(), nullptr);
