@@ -2,10 +2,11 @@
 // zones, 100 room groups, 9 900 rooms): every part's AddToParent over the
 // list of all parts, and the lazy child sums the building answers once the
 // data changed (each part recomputes its sums and mean temperatures from its
-// children on first use). Beside each, the same sums as a plain loop over
-// doubles with parent indices.
+// children on first use). Beside each, the same sums over the same parts as
+// a plain loop over doubles with parent indices.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -105,47 +106,87 @@ struct TBenchTree {
 };
 
 // The same tree as plain numbers: each node its parent's index (-1 the
-// building) and its area, volume and temperature.
+// building), its kind and its area, volume and temperature, and the same
+// sums the parts form: the six areas and volumes AddToParent hands up (the
+// cooled ones are no value without cooling), and for the lazy sums also the
+// volume-weighted mean temperatures of all and of the heated rooms and the
+// counts of rooms, groups and zones.
 struct TPlainTree {
-  std::vector<int> Parent;
-  std::vector<double> F, V, Ti;
-  std::vector<double> SumF, SumV, SumVTi;
+  enum TKind { kZone, kGroup, kRoom };
+  struct TNode {
+    int Parent;
+    TKind Kind;
+    double F, V, Ti;
+  };
+  struct TSums {
+    double F, Fh, Fh_use, F_use, V, Vh;
+    double VTi, VWeight, VhTi, VhWeight;
+    int Rooms, Groups, Zones;
+  };
+  std::vector<TNode> Nodes;
+  std::vector<TSums> Sums;
   TPlainTree() {
     int room = 0;
     for (int z = 0; z < kZones; ++z) {
-      const int zone = Add(-1, 0, 0, 0);
+      const int zone = Add({-1, kZone, 0, 0, 0});
       for (int g = 0; g < kGroupsPerZone; ++g) {
-        const int group = Add(zone, 0, 0, 0);
+        const int group = Add({zone, kGroup, 0, 0, 0});
         for (int r = 0; r < kRoomsPerGroup; ++r, ++room)
-          Add(group, RoomArea(room), 2.5 * RoomArea(room), RoomTemperature(room));
+          Add({group, kRoom, RoomArea(room), 2.5 * RoomArea(room), RoomTemperature(room)});
       }
     }
-    SumF.resize(F.size() + 1);
-    SumV.resize(F.size() + 1);
-    SumVTi.resize(F.size() + 1);
+    Sums.resize(Nodes.size() + 1);
   }
-  int Add(int parent, double f, double v, double ti) {
-    Parent.push_back(parent);
-    F.push_back(f);
-    V.push_back(v);
-    Ti.push_back(ti);
-    return static_cast<int>(F.size()) - 1;
+  int Add(const TNode& node) {
+    Nodes.push_back(node);
+    return static_cast<int>(Nodes.size()) - 1;
   }
   // Rooms first, then groups and zones: a node's sums are complete before
   // it adds them to its parent (the building is the last slot).
+  template <bool kWithMeans>
   void Sum() {
-    std::fill(SumF.begin(), SumF.end(), 0.0);
-    std::fill(SumV.begin(), SumV.end(), 0.0);
-    std::fill(SumVTi.begin(), SumVTi.end(), 0.0);
-    const size_t building = F.size();
-    for (size_t i = F.size(); i-- > 0;) {
-      const size_t p = Parent[i] < 0 ? building : static_cast<size_t>(Parent[i]);
-      SumF[p] += F[i] + SumF[i];
-      SumV[p] += V[i] + SumV[i];
-      SumVTi[p] += V[i] * Ti[i] + SumVTi[i];
+    std::fill(Sums.begin(), Sums.end(), TSums{});
+    const size_t building = Nodes.size();
+    for (size_t i = Nodes.size(); i-- > 0;) {
+      const TNode& n = Nodes[i];
+      TSums& own = Sums[i];
+      TSums& to = Sums[n.Parent < 0 ? building : static_cast<size_t>(n.Parent)];
+      if (n.Kind == kRoom) {
+        // A room's area, heated area and the used areas are its one area.
+        to.F += n.F;
+        to.Fh += n.F;
+        to.Fh_use += n.F;
+        to.F_use += n.F;
+        to.V += n.V;
+        to.Vh += n.V;
+        if (kWithMeans) {
+          to.VTi += n.V * n.Ti;
+          to.VWeight += n.V;
+          to.VhTi += n.V * n.Ti;
+          to.VhWeight += n.V;
+          ++to.Rooms;
+        }
+        continue;
+      }
+      to.F += own.F;
+      to.Fh += own.Fh;
+      to.Fh_use += own.Fh_use;
+      to.F_use += own.F_use;
+      to.V += own.V;
+      to.Vh += own.Vh;
+      if (kWithMeans) {
+        // The part's mean temperatures enter its parent's with its volumes.
+        to.VTi += own.VTi / own.VWeight * own.V;
+        to.VWeight += own.V;
+        to.VhTi += own.VhTi / own.VhWeight * own.Vh;
+        to.VhWeight += own.Vh;
+        to.Rooms += own.Rooms;
+        to.Groups += own.Groups + (n.Kind == kGroup ? 1 : 0);
+        to.Zones += own.Zones + (n.Kind == kZone ? 1 : 0);
+      }
     }
   }
-  double MeanTi() const { return SumVTi.back() / SumV.back(); }
+  double MeanTi() const { return Sums.back().VTi / Sums.back().VWeight; }
 };
 
 void BM_BuildPartAddToParent(benchmark::State& state) {
@@ -174,13 +215,25 @@ void BM_BuildPartLazyChildSums(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPartLazyChildSums)->Unit(benchmark::kMicrosecond);
 
+// Beside AddToParent: the area and volume sums.
+void BM_BuildPartAreaSumsAsPlainLoop(benchmark::State& state) {
+  TPlainTree t;
+  for (auto _ : state) {
+    t.Sum<false>();
+    benchmark::DoNotOptimize(t.Sums.back().Fh);
+  }
+  state.counters["parts"] = static_cast<double>(t.Nodes.size() + 1);
+}
+BENCHMARK(BM_BuildPartAreaSumsAsPlainLoop)->Unit(benchmark::kMicrosecond);
+
+// Beside the lazy child sums: the same with the mean temperatures and counts.
 void BM_BuildPartSumsAsPlainLoop(benchmark::State& state) {
   TPlainTree t;
   for (auto _ : state) {
-    t.Sum();
+    t.Sum<true>();
     benchmark::DoNotOptimize(t.MeanTi());
   }
-  state.counters["parts"] = static_cast<double>(t.F.size() + 1);
+  state.counters["parts"] = static_cast<double>(t.Nodes.size() + 1);
 }
 BENCHMARK(BM_BuildPartSumsAsPlainLoop)->Unit(benchmark::kMicrosecond);
 

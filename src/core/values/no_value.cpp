@@ -13,8 +13,6 @@
 namespace hqz {
 namespace {
 
-// Skipped by double sums like the marker itself.
-constexpr double kPositiveNoValueFloat = 1e17;
 // Skipped by integer sums; written as blanks in base-36 text.
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
@@ -27,10 +25,6 @@ double RoundHalfEven(double x) {
   if (fraction > 0.5) return whole + 1;
   if (fraction < 0.5) return whole;
   return std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
-}
-
-void NoValueFloatToZero(double& x) {
-  if (IsNoValueFloat(x)) x = 0.0;
 }
 
 void NoValueIntToZero(int32_t& i) {
@@ -82,12 +76,6 @@ void ClampMagnitude(int32_t& i, int32_t limit) {
   // In 64 bits, so that the magnitude of the smallest integer is right.
   const int64_t magnitude = std::abs(static_cast<int64_t>(i));
   if (magnitude > limit) i = i > 0 ? limit : static_cast<int32_t>(-static_cast<int64_t>(limit));
-}
-
-void AddToFloatValue(double& acc, double x) {
-  if (x == kNoValueFloat || x == kPositiveNoValueFloat) return;
-  NoValueFloatToZero(acc);
-  acc += x;
 }
 
 void AddToIntValue(int32_t& acc, int32_t i) {

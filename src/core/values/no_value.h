@@ -30,7 +30,9 @@ inline bool IsNoValueSmallInt(int16_t s) { return s == kNoValueSmallInt; }
 inline bool IsNoValueShortInt(int8_t s) { return s == kNoValueShortInt; }
 inline void SetNoValueFloat(double& x) { x = kNoValueFloat; }
 inline void SetNoValueByte(uint8_t& b) { b = kNoValueByte; }
-void NoValueFloatToZero(double& x);
+inline void NoValueFloatToZero(double& x) {
+  if (IsNoValueFloat(x)) x = 0.0;
+}
 void NoValueIntToZero(int32_t& i);
 
 // Conversions between widths; the marker of the source becomes the marker of
@@ -54,8 +56,14 @@ bool IsIntInRange(int32_t i, int32_t min, int32_t max);
 // |I| > Limit: I becomes Limit when it was positive, -Limit otherwise.
 void ClampMagnitude(int32_t& i, int32_t limit);
 
-// Arithmetic with missing values.
-void AddToFloatValue(double& acc, double x);
+// Arithmetic with missing values. The sums of the calculation run add
+// millions of values, so the plain addition is inline.
+inline void AddToFloatValue(double& acc, double x) {
+  // The positive marker (1e17) is skipped like the marker itself.
+  if (x == kNoValueFloat || x == -kNoValueFloat) return;
+  NoValueFloatToZero(acc);
+  acc += x;
+}
 void AddToIntValue(int32_t& acc, int32_t i);  // EIntOverflow when the sum leaves the 32-bit range
 void DivFloatValueBy(double& acc, double x);
 void MulFloatValueBy(double& acc, double x);

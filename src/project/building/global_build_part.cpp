@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kVersion450 = -2, kVersion470 = 0;
 
-bool Blank(const std::string& text) { return TrimStr(text).empty(); }
 
 double Quotient(double a, double b) {
   if (IsNoValueFloat(a) || IsNoValueFloat(b) || b == 0) return kNoValueFloat;
@@ -89,27 +88,27 @@ double TDatGlobalBuildPart::VeToViOfType(int32_t type) {
 
 // ---- effective values ----
 
-double TDatGlobalBuildPart::GetFhBC() const { return Blank(forFhBC_) ? ChildFhBC : D_FhBC; }
-double TDatGlobalBuildPart::GetFhwe() const { return Blank(D_ForFhwe) ? ChildFhwe : D_Fhwe; }
-double TDatGlobalBuildPart::GetFwe() const { return Blank(D_ForFwe) ? ChildFwe : D_Fwe; }
-double TDatGlobalBuildPart::GetC_FhBCShown() const { return Blank(forFhBC_) ? C_FhBC : D_FhBC; }
-double TDatGlobalBuildPart::GetC_FweShown() const { return Blank(D_ForFwe) ? C_Fwe : D_Fwe; }
+double TDatGlobalBuildPart::GetFhBC() const { return IsBlankFormula(forFhBC_) ? ChildFhBC : D_FhBC; }
+double TDatGlobalBuildPart::GetFhwe() const { return IsBlankFormula(D_ForFhwe) ? ChildFhwe : D_Fhwe; }
+double TDatGlobalBuildPart::GetFwe() const { return IsBlankFormula(D_ForFwe) ? ChildFwe : D_Fwe; }
+double TDatGlobalBuildPart::GetC_FhBCShown() const { return IsBlankFormula(forFhBC_) ? C_FhBC : D_FhBC; }
+double TDatGlobalBuildPart::GetC_FweShown() const { return IsBlankFormula(D_ForFwe) ? C_Fwe : D_Fwe; }
 
-double TDatGlobalBuildPart::GetVhe() const { return Blank(forVhe_) ? TimesRatio(GetVh(), GetVeToVi()) : D_Vhe; }
+double TDatGlobalBuildPart::GetVhe() const { return IsBlankFormula(forVhe_) ? TimesRatio(GetVh(), GetVeToVi()) : D_Vhe; }
 
-double TDatGlobalBuildPart::GetC_Vhe() { return Blank(forVhe_) ? TimesRatio(GetC_Vh(), GetC_VeToVi()) : D_Vhe; }
+double TDatGlobalBuildPart::GetC_Vhe() { return IsBlankFormula(forVhe_) ? TimesRatio(GetC_Vh(), GetC_VeToVi()) : D_Vhe; }
 
 int32_t TDatGlobalBuildPart::GetVeToViType() const { return veToViType_ == kNoValueByte ? 1 : veToViType_; }
 
 double TDatGlobalBuildPart::GetVeToVi() const {
-  if (!Blank(forVhe_)) return Quotient(D_Vhe, GetVh());
-  if (!Blank(forVeToVi_)) return D_VeToVi;
+  if (!IsBlankFormula(forVhe_)) return Quotient(D_Vhe, GetVh());
+  if (!IsBlankFormula(forVeToVi_)) return D_VeToVi;
   return VeToViOfType(GetVeToViType());
 }
 
 double TDatGlobalBuildPart::GetC_VeToVi() {
-  if (!Blank(forVhe_)) return Quotient(D_Vhe, GetC_Vh());
-  if (!Blank(forVeToVi_)) return D_VeToVi;
+  if (!IsBlankFormula(forVhe_)) return Quotient(D_Vhe, GetC_Vh());
+  if (!IsBlankFormula(forVeToVi_)) return D_VeToVi;
   return VeToViOfType(GetVeToViType());
 }
 
@@ -326,8 +325,8 @@ void TDatGlobalBuildPart::StoreResults(TObjectStream& s) const {
 }
 
 bool TDatGlobalBuildPart::IsEmpty() const {
-  return TDatMultyGroupBuildPart::IsEmpty() && Blank(forVhe_) && veToViType_ == kNoValueByte && Blank(forVeToVi_) &&
-         IsNoValueFloat(buildingV_) && Blank(forBuildingV_);
+  return TDatMultyGroupBuildPart::IsEmpty() && IsBlankFormula(forVhe_) && veToViType_ == kNoValueByte && IsBlankFormula(forVeToVi_) &&
+         IsNoValueFloat(buildingV_) && IsBlankFormula(forBuildingV_);
 }
 
 void TDatGlobalBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -10,16 +10,16 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/build_part_tree.h"
+#include "project/buildparts/energy_parts.h"
 #include "project/global/dat_global.h"
 #include "records/binding/field.h"
 
 namespace hqz {
 namespace {
 
-bool Blank(const std::string& text) { return TrimStr(text).empty(); }
 
 // The typed value while its formula text is given, else the children's sum.
-double TypedOrChild(const std::string& text, double typed, double child) { return Blank(text) ? child : typed; }
+double TypedOrChild(const std::string& text, double typed, double child) { return IsBlankFormula(text) ? child : typed; }
 
 // The no-value-aware difference clamped at 0; no value with a missing operand.
 double NonNegativeDifference(double a, double b) {
@@ -122,12 +122,27 @@ void TCustomDatBuildPart::CoolingTypeChanged() {
 // ---- tree ----
 
 int32_t TCustomDatBuildPart::GetTreeLevel() const {
-  if (const auto* node = dynamic_cast<const ICatTreeNode*>(GetTreeNode())) {
+  // Most parts are shown by no tree list: no cast for them.
+  const ITreeNode* shown = GetTreeNode();
+  if (const auto* node = shown ? dynamic_cast<const ICatTreeNode*>(shown) : nullptr) {
     const int32_t level = node->Level();
     if (level >= 65536) RaiseRangeError();
     return level;
   }
   return treeLevel_;
+}
+
+TCustomDatBuildPart* TCustomDatBuildPart::OfItem(TLinesItem* item) {
+  if (!item || !item->ClassType().InheritsFrom(StaticClass())) return nullptr;
+  return static_cast<TCustomDatBuildPart*>(item);
+}
+
+const IRoomContribution* TCustomDatBuildPart::RoomContribution() const {
+  if (!roomKnown_) {
+    room_ = dynamic_cast<const IRoomContribution*>(this);
+    roomKnown_ = true;
+  }
+  return room_;
 }
 
 void TCustomDatBuildPart::SetTreeLevel(int32_t value) {
@@ -143,14 +158,14 @@ TCustomDatBuildPart* TCustomDatBuildPart::GetParentBuildPart() {
     return building;
   }
   for (TLinesItem* item = GetParentItem(); item; item = item->GetParentItem())
-    if (auto* part = dynamic_cast<TCustomDatBuildPart*>(item)) return part;
+    if (auto* part = OfItem(item)) return part;
   return building;
 }
 
 TCustomDatBuildPart* TCustomDatBuildPart::GetFloor() {
   if (IsFloor()) return this;
   for (TLinesItem* item = GetParentItem(); item; item = item->GetParentItem())
-    if (auto* part = dynamic_cast<TCustomDatBuildPart*>(item); part && part->IsFloor()) return part;
+    if (auto* part = OfItem(item); part && part->IsFloor()) return part;
   if (tree_)
     for (TCustomDatBuildPart* part = tree_->ParentOf(*this); part; part = tree_->ParentOf(*part))
       if (part->IsFloor()) return part;
@@ -163,16 +178,16 @@ void TCustomDatBuildPart::AddToParent() { AddToParentPart(GetParentBuildPart());
 
 void TCustomDatBuildPart::AddToParentPart(TCustomDatBuildPart* p) const {
   if (!p) return;
-  if (Blank(p->forF_)) AddToFloatValue(p->ChildF, GetF());
-  if (Blank(p->forFh_)) AddToFloatValue(p->ChildFh, GetFh());
-  if (Blank(p->forFh_use_)) AddToFloatValue(p->ChildFh_use, GetFh_use());
-  if (Blank(p->forF_use_) && Blank(p->forFh_use_)) AddToFloatValue(p->ChildF_use, GetF_use());
-  if (Blank(p->forFc_)) AddToFloatValue(p->ChildFc, GetFc());
+  if (IsBlankFormula(p->forF_)) AddToFloatValue(p->ChildF, GetF());
+  if (IsBlankFormula(p->forFh_)) AddToFloatValue(p->ChildFh, GetFh());
+  if (IsBlankFormula(p->forFh_use_)) AddToFloatValue(p->ChildFh_use, GetFh_use());
+  if (IsBlankFormula(p->forF_use_) && IsBlankFormula(p->forFh_use_)) AddToFloatValue(p->ChildF_use, GetF_use());
+  if (IsBlankFormula(p->forFc_)) AddToFloatValue(p->ChildFc, GetFc());
   // A room group under EN 12831 keeps its own volumes.
   if (p->IsRoomGroup() && BuildPartIsEN12831()) return;
-  if (Blank(p->forV_)) AddToFloatValue(p->ChildV, GetV());
-  if (Blank(p->forVh_)) AddToFloatValue(p->ChildVh, GetVh());
-  if (Blank(p->forVc_)) AddToFloatValue(p->ChildVc, GetVc());
+  if (IsBlankFormula(p->forV_)) AddToFloatValue(p->ChildV, GetV());
+  if (IsBlankFormula(p->forVh_)) AddToFloatValue(p->ChildVh, GetVh());
+  if (IsBlankFormula(p->forVc_)) AddToFloatValue(p->ChildVc, GetVc());
 }
 
 // ---- stamps ----
@@ -218,8 +233,8 @@ double TCustomDatBuildPart::Current(double TCustomDatBuildPart::*member) const {
 
 // ---- classification ----
 
-bool TCustomDatBuildPart::IsN50Default() const { return Blank(D_ForN50); }
-bool TCustomDatBuildPart::IsCmADefault() const { return Blank(D_ForCmA); }
+bool TCustomDatBuildPart::IsN50Default() const { return IsBlankFormula(D_ForN50); }
+bool TCustomDatBuildPart::IsCmADefault() const { return IsBlankFormula(D_ForCmA); }
 
 bool TCustomDatBuildPart::IsHeavyConstruction() const {
   const int32_t type = GetConstrType();
@@ -244,16 +259,16 @@ double TCustomDatBuildPart::GetVc() const {
 }
 
 double TCustomDatBuildPart::GetFh_use() const {
-  if (!Blank(forFh_use_)) return D_Fh_use;
+  if (!IsBlankFormula(forFh_use_)) return D_Fh_use;
   return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
 }
 
 double TCustomDatBuildPart::GetF_use() const {
-  if (!Blank(forF_use_)) return D_F_use;
+  if (!IsBlankFormula(forF_use_)) return D_F_use;
   return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
 }
 
-double TCustomDatBuildPart::GetFc_use() const { return Blank(forFc_use_) ? GetFc() : D_Fc_use; }
+double TCustomDatBuildPart::GetFc_use() const { return IsBlankFormula(forFc_use_) ? GetFc() : D_Fc_use; }
 double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }
 double TCustomDatBuildPart::GetFuc() const { return NonNegativeDifference(GetF(), GetFc()); }
 double TCustomDatBuildPart::GetVuh() const { return NonNegativeDifference(GetV(), GetVh()); }
@@ -282,7 +297,7 @@ int32_t TCustomDatBuildPart::GetZType() const {
 }
 
 double TCustomDatBuildPart::GetZ() const {
-  if (!Blank(D_ForZ)) return D_Z;
+  if (!IsBlankFormula(D_ForZ)) return D_Z;
   if (const TCustomDatBuildPart* p = Parent(); p && zType_ == kNoValueByte) return p->GetZ();
   switch (GetZType()) {
     case 1: return 1.00;
@@ -306,7 +321,7 @@ int32_t TCustomDatBuildPart::GetQintSymbolCRC32() const {
 }
 
 double TCustomDatBuildPart::GetQint() const {
-  if (!Blank(D_ForQint)) return Current(&TCustomDatBuildPart::D_Qint);
+  if (!IsBlankFormula(D_ForQint)) return Current(&TCustomDatBuildPart::D_Qint);
   if (IsNoValueInt(qintCRC_))
     if (const TCustomDatBuildPart* p = Parent()) return p->GetQint();
   const int32_t crc = GetQintSymbolCRC32();
@@ -440,9 +455,9 @@ void TCustomDatBuildPart::SetVentSystem(std::unique_ptr<TDatVentSystem> system) 
 }
 
 bool TCustomDatBuildPart::IsEmpty() const {
-  return TSDCatItem::IsEmpty() && (!ventSystem_ || ventSystem_->IsEmpty()) && Blank(scheduleC_) &&
-         Blank(scheduleH_) && zType_ == kNoValueByte && frontShieldType_ == kNoValueByte && Blank(D_ForZ) &&
-         IsNoValueInt(qintCRC_) && Blank(D_ForQint);
+  return TSDCatItem::IsEmpty() && (!ventSystem_ || ventSystem_->IsEmpty()) && IsBlankFormula(scheduleC_) &&
+         IsBlankFormula(scheduleH_) && zType_ == kNoValueByte && frontShieldType_ == kNoValueByte && IsBlankFormula(D_ForZ) &&
+         IsNoValueInt(qintCRC_) && IsBlankFormula(D_ForQint);
 }
 
 void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -14,9 +14,15 @@
 #include <string>
 
 #include "catalog/cats/cat_item.h"
+#include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 
 namespace hqz {
+
+// Empty or spaces only: the formula text gives no typed value. Asked for
+// every text on every pass over the tree, and most texts are empty or
+// start with a character, so those two answer without a scan.
+inline bool IsBlankFormula(const std::string& text) { return text.empty() || (text[0] == ' ' && IsBlankStr(text)); }
 
 class TBuildPartTree;
 class TCustomDatECer;
@@ -24,6 +30,8 @@ class TCustomQKField;
 class TDatHeatGains;
 class TDatHeatGainsContainer;
 class TDatVentSystem;
+class TDatBuildPartWithEAndChildren;
+class IRoomContribution;
 
 class TCustomDatBuildPart : public TSDCatItem {
   HQZ_CLASS(TCustomDatBuildPart)
@@ -155,6 +163,12 @@ class TCustomDatBuildPart : public TSDCatItem {
   virtual bool IsZone() const { return false; }
   virtual bool IsRoom() const { return false; }
   virtual bool IsBuilding() const { return false; }
+  // Cheap type tests for the passes over the tree, which meet every part:
+  // the item as a build part (none for another item), the part with the
+  // lazy child sums it is, the room interface it implements (none).
+  static TCustomDatBuildPart* OfItem(TLinesItem* item);
+  virtual TDatBuildPartWithEAndChildren* AsPartWithChildren() { return nullptr; }
+  const IRoomContribution* RoomContribution() const;
   // The part in the project's list of all build parts (not owned), set by the list.
   TBuildPartTree* Tree() const { return tree_; }
   int32_t TreePosition() const { return treePosition_; }
@@ -351,6 +365,9 @@ class TCustomDatBuildPart : public TSDCatItem {
   std::unique_ptr<TDatVentSystem> ventSystem_;
   TBuildPartTree* tree_ = nullptr;  // not owned
   int32_t treePosition_ = -1;
+  // The cross cast to the room interface, made once: a part keeps its class.
+  mutable const IRoomContribution* room_ = nullptr;
+  mutable bool roomKnown_ = false;
 };
 
 // The base of the build parts that are not rooms: visible, with its own

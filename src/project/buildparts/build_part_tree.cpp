@@ -33,19 +33,44 @@ void TBuildPartTree::Clear() {
 void TBuildPartTree::Index() {
   if (indexed_) return;
   const size_t n = parts_.size();
+  std::vector<int32_t> level(n);
+  for (size_t i = 0; i < n; ++i) level[i] = parts_[i]->GetTreeLevel();
   parent_.assign(n, -1);
-  subtreeEnd_.assign(n, static_cast<int32_t>(n));
   // The open ancestors of the current position, nearest last.
   std::vector<int32_t> open;
   for (size_t i = 0; i < n; ++i) {
-    const int32_t level = parts_[i]->GetTreeLevel();
-    while (!open.empty() && parts_[static_cast<size_t>(open.back())]->GetTreeLevel() >= level) {
-      subtreeEnd_[static_cast<size_t>(open.back())] = static_cast<int32_t>(i);
-      open.pop_back();
-    }
+    while (!open.empty() && level[static_cast<size_t>(open.back())] >= level[i]) open.pop_back();
     // A part at level 0 has the building as parent, whatever precedes it.
-    parent_[i] = level > 0 && !open.empty() ? open.back() : -1;
+    parent_[i] = level[i] > 0 && !open.empty() ? open.back() : -1;
     open.push_back(static_cast<int32_t>(i));
+  }
+  // A direct child is one level deeper than its parent; a part that skips
+  // a level belongs to its parent's subtree but is no direct child.
+  auto isChild = [&](size_t i) {
+    const int32_t p = parent_[i];
+    return p >= 0 && level[i] == level[static_cast<size_t>(p)] + 1;
+  };
+  childStart_.assign(n + 1, 0);
+  for (size_t i = 0; i < n; ++i)
+    if (isChild(i)) ++childStart_[static_cast<size_t>(parent_[i]) + 1];
+  for (size_t i = 0; i < n; ++i) childStart_[i + 1] += childStart_[i];
+  children_.assign(static_cast<size_t>(childStart_[n]), nullptr);
+  std::vector<int32_t> filled(childStart_.begin(), childStart_.end() - 1);
+  for (size_t i = 0; i < n; ++i)
+    if (isChild(i)) children_[static_cast<size_t>(filled[static_cast<size_t>(parent_[i])]++)] = parts_[i].get();
+  // The building's children: floors at level 0 are transparent.
+  buildingChildren_.clear();
+  bool underFloor = false;
+  for (size_t i = 0; i < n; ++i) {
+    TCustomDatBuildPart* part = parts_[i].get();
+    if (level[i] == 0 && part->IsFloor()) {
+      underFloor = true;
+    } else if (level[i] == 0) {
+      underFloor = false;
+      buildingChildren_.push_back(part);
+    } else if (level[i] == 1 && underFloor) {
+      buildingChildren_.push_back(part);
+    }
   }
   indexed_ = true;
 }
@@ -62,26 +87,14 @@ void TBuildPartTree::ChildrenOf(const TCustomDatBuildPart& part, TItemRefs& chil
   const int32_t at = part.TreePosition();
   if (part.Tree() != this || at < 0) return;
   Index();
-  const int32_t level = part.GetTreeLevel();
-  for (int32_t i = at + 1; i < subtreeEnd_[static_cast<size_t>(at)]; ++i) {
-    TCustomDatBuildPart* child = At(i);
-    if (child->GetTreeLevel() == level + 1) children.push_back(child);
-  }
+  const auto first = children_.begin() + childStart_[static_cast<size_t>(at)];
+  const auto last = children_.begin() + childStart_[static_cast<size_t>(at) + 1];
+  children.insert(children.end(), first, last);
 }
 
 void TBuildPartTree::BuildingChildren(TItemRefs& children) {
-  bool underFloor = false;
-  for (const auto& part : parts_) {
-    const int32_t level = part->GetTreeLevel();
-    if (level == 0 && part->IsFloor()) {
-      underFloor = true;
-    } else if (level == 0) {
-      underFloor = false;
-      children.push_back(part.get());
-    } else if (level == 1 && underFloor) {
-      children.push_back(part.get());
-    }
-  }
+  Index();
+  children.insert(children.end(), buildingChildren_.begin(), buildingChildren_.end());
 }
 
 void TBuildPartTree::AddAllToParents() {

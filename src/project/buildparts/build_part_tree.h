@@ -49,9 +49,11 @@ class TBuildPartTree {
   void Index();
 
   std::vector<std::unique_ptr<TCustomDatBuildPart>> parts_;
-  // For each part the position of its parent (-1 the building) and the
-  // position behind its subtree.
-  std::vector<int32_t> parent_, subtreeEnd_;
+  // For each part the position of its parent (-1 the building); the direct
+  // children of part i are children_[childStart_[i] .. childStart_[i + 1]),
+  // the building's in buildingChildren_, both in list order.
+  std::vector<int32_t> parent_, childStart_;
+  std::vector<TCustomDatBuildPart*> children_, buildingChildren_;
   bool indexed_ = false;
 };
 

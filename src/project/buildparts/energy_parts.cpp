@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kVersion450 = -2, kVersion470 = 0;
 
-bool Blank(const std::string& text) { return TrimStr(text).empty(); }
 
 // Energy in J per divisor, scaled; no value without energy or without a positive divisor.
 double PerUnit(double joules, double divisor, double scale) {
@@ -144,7 +143,7 @@ void TDatBuildPartWithE::SetEcerC(std::unique_ptr<TCustomDatE> e) {
 
 void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool withRows) {
   (void)withVent;  // the ventilation systems' sums come with the ventilation module
-  if (const auto* room = dynamic_cast<const IRoomContribution*>(&child)) {
+  if (const IRoomContribution* room = child.RoomContribution()) {
     const bool heated = room->IsHeatedRoom();
     const bool coolEcer = room->IsCooledForECer();
     if (withRows) {
@@ -395,13 +394,13 @@ void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {
   GetChildItems(true, children_);
   if (resetStamps)
     for (TLinesItem* child : children_)
-      if (auto* part = dynamic_cast<TCustomDatBuildPart*>(child)) part->SetCalcState(true);
+      if (TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(child)) part->SetCalcState(true);
 }
 
 #define HQZ_CHILD_SUM(Name, text, sum)     \
   double TDatBuildPartWithEAndChildren::GetC_##Name() { \
     UpdateEIfOutdated();                   \
-    return Blank(text) ? sum : D_##Name;   \
+    return IsBlankFormula(text) ? sum : D_##Name;   \
   }
 HQZ_CHILD_SUM(F, GetD_ForF(), C_F)
 HQZ_CHILD_SUM(Fh, GetD_ForFh(), C_Fh)
@@ -415,8 +414,8 @@ HQZ_CHILD_SUM(Vc, GetD_ForVc(), C_Vc)
 
 double TDatBuildPartWithEAndChildren::GetC_F_use() {
   UpdateEIfOutdated();
-  if (!Blank(GetD_ForF_use())) return D_F_use;
-  if (!Blank(GetD_ForFh_use())) return D_Fh_use;
+  if (!IsBlankFormula(GetD_ForF_use())) return D_F_use;
+  if (!IsBlankFormula(GetD_ForFh_use())) return D_Fh_use;
   return C_F_use;
 }
 
@@ -444,9 +443,9 @@ double TDatBuildPartWithEAndChildren::GetAfforEP() const {
 
 void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   TDatBuildPartWithE::RecalcEnergy();
-  const bool sumF = Blank(GetD_ForF()), sumFh_use = Blank(GetD_ForFh_use());
-  const bool sumF_use = Blank(GetD_ForF_use()) && sumFh_use, sumV = Blank(GetD_ForV()), sumVh = Blank(GetD_ForVh());
-  const bool sumFc = Blank(GetD_ForFc()), sumFc_use = Blank(GetD_ForFc_use()), sumVc = Blank(GetD_ForVc());
+  const bool sumF = IsBlankFormula(GetD_ForF()), sumFh_use = IsBlankFormula(GetD_ForFh_use());
+  const bool sumF_use = IsBlankFormula(GetD_ForF_use()) && sumFh_use, sumV = IsBlankFormula(GetD_ForV()), sumVh = IsBlankFormula(GetD_ForVh());
+  const bool sumFc = IsBlankFormula(GetD_ForFc()), sumFc_use = IsBlankFormula(GetD_ForFc_use()), sumVc = IsBlankFormula(GetD_ForVc());
   C_Fh = kNoValueFloat;
   if (sumF) C_F = kNoValueFloat;
   if (sumFh_use) C_Fh_use = kNoValueFloat;
@@ -465,12 +464,12 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
     if (forming) AddToFloatValue(sum, value);
   };
   for (TLinesItem* item : children_) {
-    auto* part = dynamic_cast<TCustomDatBuildPart*>(item);
+    TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(item);
     if (!part) continue;
     if (part->IsFloor()) AddCount(C_NFloor, 1);
     if (part->IsZone()) AddCount(C_NBuildingZone, 1);
     if (part->IsRoom()) AddCount(C_NRoom, 1);
-    if (auto* child = dynamic_cast<TDatBuildPartWithEAndChildren*>(part)) {
+    if (TDatBuildPartWithEAndChildren* child = part->AsPartWithChildren()) {
       if (child->IsRoomGroup()) AddCount(C_NRoomGroup, child->FlatsNo());
       add(sumF, C_F, child->GetC_F());
       AddToFloatValue(C_Fh, child->GetC_Fh());
@@ -490,21 +489,22 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
       AddWeighted(cooledC, cooledCV, child->GetC_TicmC(), child->GetC_Vc());
       AddWeighted(allC, allCV, child->GetC_Tic(), cv);
     } else {
-      const auto* room = dynamic_cast<const IRoomContribution*>(part);
-      const double tiH = part->GetTiH(), tiC = part->GetTiC(), v = part->GetV();
-      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, part->GetVh());
+      const IRoomContribution* room = part->RoomContribution();
+      const double tiH = part->GetTiH(), tiC = part->GetTiC(), v = part->GetV(), vh = part->GetVh();
+      const double vc = part->GetVc();
+      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, vh);
       AddWeighted(allH, allHV, tiH, v);
-      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, part->GetVc());
+      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, vc);
       AddWeighted(allC, allCV, tiC, v);
       add(sumF, C_F, part->GetF());
       AddToFloatValue(C_Fh, part->GetFh());
       add(sumFh_use, C_Fh_use, part->GetFh_use());
       add(sumF_use, C_F_use, part->GetF_use());
       add(sumV, C_V, v);
-      add(sumVh, C_Vh, part->GetVh());
+      add(sumVh, C_Vh, vh);
       add(sumFc, C_Fc, part->GetFc());
       add(sumFc_use, C_Fc_use, part->GetFc_use());
-      add(sumVc, C_Vc, part->GetVc());
+      add(sumVc, C_Vc, vc);
     }
   }
   TihmH = Mean(heatedH, heatedHV);

@@ -166,6 +166,7 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   // The number of flats a room group stands for (1 for the other parts).
   virtual int32_t FlatsNo() const { return 1; }
 
+  TDatBuildPartWithEAndChildren* AsPartWithChildren() override { return this; }
   void RecalcEnergy() override;
   void ClearCalcValues() override;
   void StoreResults(TObjectStream& s) const override;

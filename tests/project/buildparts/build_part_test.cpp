@@ -259,4 +259,44 @@ TEST_F(TBuildPartTest, ResultsRecordBytes) {
 }
 
 }  // namespace
+
+// The list's parents and direct children: a floor at level 0 is transparent
+// for the building, a part that skips a level is in its ancestor's subtree
+// but no direct child, and a changed level is seen on the next question.
+TEST_F(TBuildPartTest, TreeParentsAndChildren) {
+  auto* floor = Add(std::make_unique<TStandInFloor>(), 0);
+  auto* zone = Add(std::make_unique<TStandInZone>(), 1);
+  auto* room1 = Add(std::make_unique<TStandInRoom>(), 2);
+  auto* group = Add(std::make_unique<TStandInGroup>(), 2);
+  auto* room2 = Add(std::make_unique<TStandInRoom>(), 3);
+  auto* zone2 = Add(std::make_unique<TStandInZone>(), 0);
+  auto* deep = Add(std::make_unique<TStandInRoom>(), 2);
+  auto children = [&](TCustomDatBuildPart& part) {
+    TItemRefs list;
+    tree.ChildrenOf(part, list);
+    return list;
+  };
+  EXPECT_EQ(children(*floor), TItemRefs({zone}));
+  EXPECT_EQ(children(*zone), TItemRefs({room1, group}));
+  EXPECT_EQ(children(*group), TItemRefs({room2}));
+  EXPECT_EQ(children(*zone2), TItemRefs());
+  EXPECT_EQ(tree.ParentOf(*deep), zone2);
+  EXPECT_EQ(tree.ParentOf(*room2), group);
+  EXPECT_EQ(tree.ParentOf(*floor), nullptr);
+  TItemRefs building;
+  tree.BuildingChildren(building);
+  EXPECT_EQ(building, TItemRefs({zone, zone2}));
+
+  deep->SetTreeLevel(1);
+  EXPECT_EQ(children(*zone2), TItemRefs({deep}));
+  // Appended to a list that already holds items.
+  TItemRefs list{floor};
+  tree.ChildrenOf(*group, list);
+  EXPECT_EQ(list, TItemRefs({floor, room2}));
+  // A part the list does not hold has neither parent nor children.
+  TStandInGroup outside;
+  EXPECT_EQ(tree.ParentOf(outside), nullptr);
+  EXPECT_EQ(children(outside), TItemRefs());
+}
+
 }  // namespace hqz::test
