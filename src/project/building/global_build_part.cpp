@@ -264,7 +264,7 @@ void TDatGlobalBuildPart::RecalcEnergy() {
       {GetD_ForVh(), &G::PF_Vheated},         {GetD_ForV(), &G::PF_V},
       {GetD_ForFh_use(), &G::PF_BuildingFh_use}, {GetD_ForF_use(), &G::PF_BuildingF_use}};
   for (const auto& [text, field] : inputs)
-    if (!Blank(text)) RecalcBuildingField(field);
+    if (!IsBlankFormula(text)) RecalcBuildingField(field);
   TDatMultyGroupBuildPart::RecalcEnergy();
 }
 
