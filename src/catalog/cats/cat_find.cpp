@@ -74,10 +74,9 @@ TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
   std::string_view trimmed = text;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-  // Upper-cased where it stands and returned as it is: a look-up makes no
-  // other copy of its key.
-  TLookUp key{kind, trimmed, std::string(trimmed)};
-  for (char& c : key.Upper) c = AnsiUpperChar(c);
+  // Upper-cased once for the whole chain of catalogues: they all probe with
+  // this key and its hash.
+  TLookUp key{kind, trimmed, AnsiUpperCase(trimmed)};
   key.Hash = TCatKeyIndex::TextKeyHash(key.Upper);
   return key;
 }

@@ -18,10 +18,18 @@ uint64_t TCatKeyIndex::TextKeyHash(std::string_view upper) {
     std::memcpy(&word, p, 8);
     h = mix(h ^ word);
   }
-  // The last bytes, the first lowest; a loop, since a copy of variable
-  // length is a call.
+  // The last bytes in two fixed-size reads that may overlap (the length,
+  // mixed in above, tells the tails apart): no loop and no call.
   uint64_t tail = 0;
-  for (size_t i = 0; i < n; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  if (n >= 4) {
+    uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    tail = lo | static_cast<uint64_t>(hi) << 32;
+  } else if (n > 0) {
+    auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+    tail = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+  }
   h = mix(mix(h ^ tail));
   return h ^ (h >> 29);
 }

@@ -42,15 +42,18 @@ const TCaseTables& Tables() {
 char AnsiUpperChar(char c) { return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]); }
 char AnsiLowerChar(char c) { return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]); }
 
+// The table is read once per text: a call per character costs more than the mapping.
 std::string AnsiUpperCase(std::string_view s) {
+  const auto& upper = Tables().upper;
   std::string r(s);
-  for (char& c : r) c = AnsiUpperChar(c);
+  for (char& c : r) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
   return r;
 }
 
 std::string AnsiLowerCase(std::string_view s) {
+  const auto& lower = Tables().lower;
   std::string r(s);
-  for (char& c : r) c = AnsiLowerChar(c);
+  for (char& c : r) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
   return r;
 }
 
