@@ -60,18 +60,18 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
 }
 
 template <class TField>
-TField* MakeBound(TComponent& owner, const TRoomFieldSpec& spec) {
-  auto* field = owner.CreateComponent<TField>(spec.Name);
-  if (*spec.Value) field->SetValueProperty(spec.Value);
+TField* MakeBound(TComponent& owner, const TRoomFieldDef& def) {
+  auto* field = owner.CreateComponent<TField>(def.Name);
+  if (*def.Value) field->SetValueProperty(def.Value);
   if constexpr (!std::is_same_v<TField, TPropertyBooleanField>)
-    if (*spec.Default) field->SetDefaultValueProperty(spec.Default);
+    if (*def.Default) field->SetDefaultValueProperty(def.Default);
   return field;
 }
 
 template <class TField>
-TField* MakeNumeric(TComponent& owner, const TRoomFieldSpec& spec) {
-  auto* field = MakeBound<TField>(owner, spec);
-  if (*spec.Formula) field->SetFormulaProperty(spec.Formula);
+TField* MakeNumeric(TComponent& owner, const TRoomFieldDef& def) {
+  auto* field = MakeBound<TField>(owner, def);
+  if (*def.Formula) field->SetFormulaProperty(def.Formula);
   return field;
 }
 
@@ -208,67 +208,67 @@ void TRoomRecords::BuildLookUps() {
                         {2, "Sąsiedni budynek", "S", ""}});
 }
 
-TQKDBRecord* TRoomRecords::AddRecord(const char* name, std::span<const TRoomFieldSpec> fields) {
+TQKDBRecord* TRoomRecords::AddRecord(const char* name, std::span<const TRoomFieldDef> fields) {
   auto* record = CreateComponent<TQKDBRecord>(name);
-  for (const TRoomFieldSpec& spec : fields) AddField(*record, spec);
+  for (const TRoomFieldDef& def : fields) AddField(*record, def);
   return record;
 }
 
-TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldSpec& spec) {
+TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldDef& def) {
   TCustomQKField* field = nullptr;
-  switch (spec.Kind) {
-    case TRoomFieldKind::String: field = MakeBound<TPropertyStringField>(*this, spec); break;
-    case TRoomFieldKind::Boolean: field = MakeBound<TPropertyBooleanField>(*this, spec); break;
+  switch (def.Kind) {
+    case TRoomFieldKind::String: field = MakeBound<TPropertyStringField>(*this, def); break;
+    case TRoomFieldKind::Boolean: field = MakeBound<TPropertyBooleanField>(*this, def); break;
     case TRoomFieldKind::LookUp: {
-      auto* f = MakeBound<TPropertyLookUpField>(*this, spec);
+      auto* f = MakeBound<TPropertyLookUpField>(*this, def);
       f->SetValueMode(vmItemId);
       field = f;
       break;
     }
-    case TRoomFieldKind::Label: field = CreateComponent<TLabelField>(spec.Name); break;
+    case TRoomFieldKind::Label: field = CreateComponent<TLabelField>(def.Name); break;
     case TRoomFieldKind::Calculated: {
-      auto* f = CreateComponent<TCalculatedField>(spec.Name);
-      f->SetNumFp(spec.Decimals);
+      auto* f = CreateComponent<TCalculatedField>(def.Name);
+      f->SetNumFp(def.Decimals);
       field = f;
       break;
     }
     case TRoomFieldKind::Integer: {
-      auto* f = MakeNumeric<TPropertyIntegerField>(*this, spec);
-      if (spec.Min <= spec.Max) {
-        f->SetMinValue(static_cast<int32_t>(spec.Min));
-        f->SetMaxValue(static_cast<int32_t>(spec.Max));
+      auto* f = MakeNumeric<TPropertyIntegerField>(*this, def);
+      if (def.Min <= def.Max) {
+        f->SetMinValue(static_cast<int32_t>(def.Min));
+        f->SetMaxValue(static_cast<int32_t>(def.Max));
       }
-      f->SetCat(VarCatOf(spec.Vars));
+      f->SetCat(VarCatOf(def.Vars));
       field = f;
       break;
     }
     case TRoomFieldKind::Float: {
-      auto* f = MakeNumeric<TPropertyFloatField>(*this, spec);
-      f->SetMinValue(spec.Min);
-      f->SetMaxValue(spec.Max);
-      f->SetNumFp(spec.Decimals);
-      f->SetCat(VarCatOf(spec.Vars));
+      auto* f = MakeNumeric<TPropertyFloatField>(*this, def);
+      f->SetMinValue(def.Min);
+      f->SetMaxValue(def.Max);
+      f->SetNumFp(def.Decimals);
+      f->SetCat(VarCatOf(def.Vars));
       field = f;
       break;
     }
   }
-  if (*spec.Caption) field->SetCaption(ToCp1250(spec.Caption));
-  if (*spec.Units) field->SetUnits(ToCp1250(spec.Units));
-  if (spec.Flags & kRoomFieldReadOnly) field->SetReadOnly(true);
-  if (spec.Flags & kRoomFieldNotStored) field->SetStoreEnabled(false);
-  if (*spec.LookUp) {
-    if (TComponent* own = FindComponent(spec.LookUp); own && dynamic_cast<TCustomLookUp*>(own))
+  if (*def.Caption) field->SetCaption(ToCp1250(def.Caption));
+  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
+  if (def.Flags & kRoomFieldReadOnly) field->SetReadOnly(true);
+  if (def.Flags & kRoomFieldNotStored) field->SetStoreEnabled(false);
+  if (*def.LookUp) {
+    if (TComponent* own = FindComponent(def.LookUp); own && dynamic_cast<TCustomLookUp*>(own))
       field->SetLookUp(static_cast<TCustomLookUp*>(own));
     else
-      pending_.push_back({field, spec.LookUp});
+      pending_.push_back({field, def.LookUp});
   }
-  SetHandlers(*field, spec);
+  SetHandlers(*field, def);
   field->SetRecord(&record);
   return field;
 }
 
-void TRoomRecords::SetHandlers(TCustomQKField& field, const TRoomFieldSpec& spec) {
-  switch (spec.Change) {
+void TRoomRecords::SetHandlers(TCustomQKField& field, const TRoomFieldDef& def) {
+  switch (def.Change) {
     case TRoomChange::None: break;
     case TRoomChange::CalcItem:
       field.OnChange = [this](TCustomQKField&) {
@@ -288,7 +288,7 @@ void TRoomRecords::SetHandlers(TCustomQKField& field, const TRoomFieldSpec& spec
       };
       break;
   }
-  SetFormulaHook(field, spec.Hook);
+  SetFormulaHook(field, def.Hook);
 }
 
 void TRoomRecords::ResolveLookUps() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/objects/component.h"
-#include "rooms/records/room_field_specs.h"
+#include "rooms/records/room_field_defs.h"
 
 namespace hqz {
 
@@ -60,7 +60,7 @@ class TRoomRecords : public TComponent {
   void Attach(IRoomRecordsOwner* owner, TRoomModuleFinder finder);
   // A record of these fields, owned here; look-ups of other modules wait
   // for ResolveLookUps.
-  TQKDBRecord* AddRecord(const char* name, std::span<const TRoomFieldSpec> fields);
+  TQKDBRecord* AddRecord(const char* name, std::span<const TRoomFieldDef> fields);
   // Gives every field whose look-up is still missing the look-up its module
   // holds now (the modules that come later call it again).
   void ResolveLookUps();
@@ -87,8 +87,8 @@ class TRoomRecords : public TComponent {
     TCustomQKField* Field;
     std::string Name;
   };
-  TCustomQKField* AddField(TQKDBRecord& record, const TRoomFieldSpec& spec);
-  void SetHandlers(TCustomQKField& field, const TRoomFieldSpec& spec);
+  TCustomQKField* AddField(TQKDBRecord& record, const TRoomFieldDef& def);
+  void SetHandlers(TCustomQKField& field, const TRoomFieldDef& def);
   void BuildLookUps();
   TVarCat* VarCatOf(TRoomVars vars) const;
 

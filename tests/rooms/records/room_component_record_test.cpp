@@ -32,10 +32,10 @@ const std::set<std::string> kRoomSide = {"InsertLevel", "HeatOffType", "D_ForTeH
                                          "dTH",         "Htbtr",       "Qt",       "TeHho", "Qtho"};
 
 TEST(RoomComponentRecordNames, ItsPropertiesArePublishedByTheComponentDataOrComeWithTheRoomSide) {
-  for (const TRoomFieldSpec& spec : RoomComponentFields())
-    for (const char* property : {spec.Value, spec.Default, spec.Formula}) {
+  for (const TRoomFieldDef& def : RoomComponentFields())
+    for (const char* property : {def.Value, def.Default, def.Formula}) {
       if (!*property) continue;
-      SCOPED_TRACE(std::string(spec.Name) + " " + property);
+      SCOPED_TRACE(std::string(def.Name) + " " + property);
       EXPECT_EQ(IsPublishedProp(TDatBC_Data::StaticClass(), property), !kRoomSide.contains(property));
     }
 }

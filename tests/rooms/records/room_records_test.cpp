@@ -242,12 +242,12 @@ TEST_F(RoomRecordsTest, BlankTextsOfGroundDimensionsAndAdditionsAreNoValue) {
     SCOPED_TRACE(name);
     F(name).SetAsString("2");
     F(name).SetAsString("");
-    const TRoomFieldSpec* spec = nullptr;
+    const TRoomFieldDef* def = nullptr;
     for (auto list : {RoomDataFields(), RoomComponentFields()})
-      for (const TRoomFieldSpec& s : list)
-        if (std::string(s.Name) == name) spec = &s;
-    ASSERT_TRUE(spec);
-    EXPECT_TRUE(IsNoValueFloat(ObjectOf(name).Float(spec->Value)));
+      for (const TRoomFieldDef& s : list)
+        if (std::string(s.Name) == name) def = &s;
+    ASSERT_TRUE(def);
+    EXPECT_TRUE(IsNoValueFloat(ObjectOf(name).Float(def->Value)));
   }
   EXPECT_DOUBLE_EQ(F("PF_P").GetAsFloat(), 30);
 }

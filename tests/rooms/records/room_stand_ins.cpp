@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/text/text_compare.h"
-#include "rooms/records/room_field_specs.h"
+#include "rooms/records/room_field_defs.h"
 
 namespace hqz::test {
 namespace {
@@ -26,11 +26,11 @@ TPropKind ValueKind(TRoomFieldKind kind) {
   }
 }
 
-void PublishFields(TPropertyTable& t, std::span<const TRoomFieldSpec> fields) {
-  for (const TRoomFieldSpec& spec : fields) {
-    AddProperty(t, spec.Value, ValueKind(spec.Kind));
-    AddProperty(t, spec.Default, ValueKind(spec.Kind));
-    AddProperty(t, spec.Formula, TPropKind::String);
+void PublishFields(TPropertyTable& t, std::span<const TRoomFieldDef> fields) {
+  for (const TRoomFieldDef& def : fields) {
+    AddProperty(t, def.Value, ValueKind(def.Kind));
+    AddProperty(t, def.Default, ValueKind(def.Kind));
+    AddProperty(t, def.Formula, TPropKind::String);
   }
 }
 

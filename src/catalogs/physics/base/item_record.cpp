@@ -17,12 +17,12 @@ namespace hqz {
 namespace {
 
 template <class TField>
-void AddField(TComponent& owner, TQKDBRecord& record, const TItemFieldSpec& spec) {
-  auto* field = owner.CreateComponent<TField>(spec.Name);
-  field->SetValueProperty(spec.Value);
-  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>) field->SetDefaultValueProperty(spec.Default);
-  field->SetCaption(ToCp1250(spec.Caption));
-  field->SetStoreEnabled(spec.Stored);
+void AddField(TComponent& owner, TQKDBRecord& record, const TItemFieldDef& def) {
+  auto* field = owner.CreateComponent<TField>(def.Name);
+  field->SetValueProperty(def.Value);
+  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>) field->SetDefaultValueProperty(def.Default);
+  field->SetCaption(ToCp1250(def.Caption));
+  field->SetStoreEnabled(def.Stored);
   field->SetRecord(&record);
 }
 
@@ -34,17 +34,17 @@ const IItemFieldStream& InstalledFieldStream(const std::unique_ptr<IItemFieldStr
   return *slot;
 }
 
-TItemRecord::TItemRecord(const char* moduleName, const char* recordName, std::span<const TItemFieldSpec> fields)
+TItemRecord::TItemRecord(const char* moduleName, const char* recordName, std::span<const TItemFieldDef> fields)
     : owner_(std::make_unique<TComponent>()) {
   owner_->SetName(moduleName);
   record_ = owner_->CreateComponent<TQKDBRecord>(recordName);
-  for (const TItemFieldSpec& spec : fields) {
-    switch (spec.Kind) {
-      case TItemFieldKind::Text: AddField<TPropertyStringField>(*owner_, *record_, spec); break;
-      case TItemFieldKind::LookUp: AddField<TPropertyLookUpField>(*owner_, *record_, spec); break;
-      case TItemFieldKind::Boolean: AddField<TPropertyBooleanField>(*owner_, *record_, spec); break;
-      case TItemFieldKind::Integer: AddField<TPropertyIntegerField>(*owner_, *record_, spec); break;
-      case TItemFieldKind::Float: AddField<TPropertyFloatField>(*owner_, *record_, spec); break;
+  for (const TItemFieldDef& def : fields) {
+    switch (def.Kind) {
+      case TItemFieldKind::Text: AddField<TPropertyStringField>(*owner_, *record_, def); break;
+      case TItemFieldKind::LookUp: AddField<TPropertyLookUpField>(*owner_, *record_, def); break;
+      case TItemFieldKind::Boolean: AddField<TPropertyBooleanField>(*owner_, *record_, def); break;
+      case TItemFieldKind::Integer: AddField<TPropertyIntegerField>(*owner_, *record_, def); break;
+      case TItemFieldKind::Float: AddField<TPropertyFloatField>(*owner_, *record_, def); break;
     }
   }
 }

@@ -32,7 +32,7 @@ const IItemFieldStream& InstalledFieldStream(const std::unique_ptr<IItemFieldStr
 
 enum class TItemFieldKind { Text, LookUp, Boolean, Integer, Float };
 
-struct TItemFieldSpec {
+struct TItemFieldDef {
   const char* Name;
   const char* Caption;  // UTF-8
   TItemFieldKind Kind;
@@ -45,7 +45,7 @@ class TItemRecord : public IItemFieldStream {
  public:
   // The record RecordName of the module ModuleName with Fields in record
   // order, which is the order of the stored values.
-  TItemRecord(const char* moduleName, const char* recordName, std::span<const TItemFieldSpec> fields);
+  TItemRecord(const char* moduleName, const char* recordName, std::span<const TItemFieldDef> fields);
   ~TItemRecord() override;
   TItemRecord(const TItemRecord&) = delete;
   TItemRecord& operator=(const TItemRecord&) = delete;

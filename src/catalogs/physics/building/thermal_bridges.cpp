@@ -28,7 +28,7 @@ HQZ_DEFINE_CLASS(TDatDefBCThermalBridge, TDatDefThermalBridge)
 namespace {
 
 // The stored fields of the bridge module's item record; only PsiE is shown.
-constexpr TItemFieldSpec kBridgeFields[] = {
+constexpr TItemFieldDef kBridgeFields[] = {
     {"PF_L2D", "", TItemFieldKind::Float, "L2D", "", true},
     {"PF_PsiE", "", TItemFieldKind::Float, "PsiE", "", true},
     {"PF_PsiOI", "", TItemFieldKind::Float, "PsiOI", "", true},

@@ -27,7 +27,7 @@ HQZ_DEFINE_CLASS(TWTErrorsSortedCollection, TCustomSortedCollection)
 namespace {
 
 // The stored fields of the requirement record, in record order.
-constexpr TItemFieldSpec kRequirementFields[] = {
+constexpr TItemFieldDef kRequirementFields[] = {
     {"PF_ContextBCTyp", "", TItemFieldKind::Integer, "ContextBCTyp", "", true},
     {"PF_ClimatZone", "", TItemFieldKind::Integer, "ClimatZone", "", true},
     {"PF_UsedTi", "", TItemFieldKind::Boolean, "UsedTi", "", true},

@@ -24,7 +24,7 @@ constexpr double kDeltaMin = 1e-05, kDeltaMax = 2000;
 constexpr double kMiNone = 1e-12;
 constexpr double kMaxMiValue = 9999999;
 
-constexpr TMatFloatSpec kLamFields[] = {
+constexpr TMatFloatDef kLamFields[] = {
     {"PF_LamSW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach średnio wilgotnych", "!^l!_!-sw", "LamSW", "",
      "W/(m·K)", 4, 0.02, 400, true},
     {"PF_LamW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach wilgotnych", "!^l!_!-w", "D_LamW", "LamW",

@@ -23,7 +23,7 @@
 namespace hqz {
 namespace {
 
-struct TLayerFloatSpec {
+struct TLayerFloatDef {
   const char* Name;
   const char* Caption;
   const char* Property;
@@ -32,7 +32,7 @@ struct TLayerFloatSpec {
 };
 
 // The calculated fields of a layer row, in record order after the description.
-constexpr TLayerFloatSpec kCalculated[] = {
+constexpr TLayerFloatDef kCalculated[] = {
     {"PF_LayerLambda", "!^l", "Lambda", "W/(m·K)", 3},   {"PF_LayerRo", "!^r", "Ro", "kg/m!+3", 0},
     {"PF_LayerCW", "c!-p", "CW", "kJ/(kg·K)", 3},        {"PF_LayerR", "R", "R", "m!+2!=·K/W", 3},
     {"PF_LayerRcor", "R!-cor", "Rcor", "m!+2!=·K/W", 3}, {"PF_LayerDelta", "!^d", "Delta", "g/(m·h·Pa)", 2},
@@ -103,14 +103,14 @@ void TDM_CatMat::BuildLayerRecord() {
     f.SetStoreEnabled(false);
     f.SetRecord(&record);
   };
-  for (const TLayerFloatSpec& spec : kCalculated) {
-    auto& f = *CreateComponent<TPropertyFloatField>(spec.Name);
-    f.SetCaption(ToCp1250(spec.Caption));
-    f.SetValueProperty(spec.Property);
-    f.SetUnits(ToCp1250(spec.Units));
-    f.SetNumFp(spec.NumFp);
+  for (const TLayerFloatDef& def : kCalculated) {
+    auto& f = *CreateComponent<TPropertyFloatField>(def.Name);
+    f.SetCaption(ToCp1250(def.Caption));
+    f.SetValueProperty(def.Property);
+    f.SetUnits(ToCp1250(def.Units));
+    f.SetNumFp(def.NumFp);
     calculated(f);
-    if (std::string_view(spec.Name) == "PF_LayerDelta") {
+    if (std::string_view(def.Name) == "PF_LayerDelta") {
       auto& mi = *CreateComponent<TCalculatedField>("PF_LayerMi");
       mi.SetCaption(ToCp1250("!^m"));
       mi.OnCalculate = [this](TCustomQKField& sender, double& result) { PF_LayerMiCalculate(sender, result); };

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t kSymbolLength = 10;
 
-constexpr TMatFloatSpec kRFields[] = {
+constexpr TMatFloatDef kRFields[] = {
     {"PF_RSW", "Opór przewodzenia ciepła R w warunkach średnio wilgotnych", "R!-sw", "RSW", "", "m!+2!=·K/W", 4, 0.001,
      99, true},
     {"PF_RW", "Opór przewodzenia ciepła R w warunkach wilgotnych", "R!-w", "D_RW", "RW", "m!+2!=·K/W", 4, 0.001, 99,

@@ -19,18 +19,18 @@ constexpr double kOpticalMin = 1.7e+308;
 
 }  // namespace
 
-TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatSpec& spec) {
-  auto* field = owner.CreateComponent<TPropertyFloatField>(spec.Name);
-  field->SetCaption(ToCp1250(spec.Caption));
-  if (*spec.TabCaption) field->SetTabCaption(ToCp1250(spec.TabCaption));
-  field->SetValueProperty(spec.Property);
-  if (*spec.DefaultProperty) field->SetDefaultValueProperty(spec.DefaultProperty);
-  if (*spec.Units) field->SetUnits(ToCp1250(spec.Units));
-  field->SetNumFp(spec.NumFp);
+TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatDef& def) {
+  auto* field = owner.CreateComponent<TPropertyFloatField>(def.Name);
+  field->SetCaption(ToCp1250(def.Caption));
+  if (*def.TabCaption) field->SetTabCaption(ToCp1250(def.TabCaption));
+  field->SetValueProperty(def.Property);
+  if (*def.DefaultProperty) field->SetDefaultValueProperty(def.DefaultProperty);
+  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
+  field->SetNumFp(def.NumFp);
   field->SetDisplayScale(1);
-  if (!IsNoValueFloat(spec.MinValue)) field->SetMinValue(spec.MinValue);
-  if (!IsNoValueFloat(spec.MaxValue)) field->SetMaxValue(spec.MaxValue);
-  field->SetRequired(spec.Required);
+  if (!IsNoValueFloat(def.MinValue)) field->SetMinValue(def.MinValue);
+  if (!IsNoValueFloat(def.MaxValue)) field->SetMaxValue(def.MaxValue);
+  field->SetRequired(def.Required);
   field->SetRecord(&record);
   return field;
 }

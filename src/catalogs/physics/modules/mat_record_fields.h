@@ -19,7 +19,7 @@ class TPropertyStringField;
 // μ × δ of still air: μ = 720 / δ with δ in µg/(m·h·Pa).
 inline constexpr double kMiDeltaProduct = 720;
 
-struct TMatFloatSpec {
+struct TMatFloatDef {
   const char* Name;
   const char* Caption;
   const char* TabCaption;
@@ -31,7 +31,7 @@ struct TMatFloatSpec {
   bool Required;
 };
 
-TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatSpec& spec);
+TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatDef& def);
 TPropertyStringField* AddMatStringField(TComponent& owner, TCustomQKDBRecord& record, const char* name,
                                         const char* caption, const char* property, int32_t maxLength);
 TPropertyLookUpField* AddMatLookUpField(TComponent& owner, TCustomQKDBRecord& record, const char* name,

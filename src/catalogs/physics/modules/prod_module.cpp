@@ -44,13 +44,13 @@ constexpr char kProducerWindowName[] = "TF_CatProdItem";
 constexpr int32_t kProducerPicturesId = 120;
 
 template <class TField>
-TField* AddFirmField(TComponent& owner, TQKDBRecord& record, const TItemFieldSpec& spec) {
-  auto* field = owner.CreateComponent<TField>(spec.Name);
-  field->SetValueProperty(spec.Value);
-  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>) field->SetDefaultValueProperty(spec.Default);
-  field->SetCaption(ToCp1250(spec.Caption));
+TField* AddFirmField(TComponent& owner, TQKDBRecord& record, const TItemFieldDef& def) {
+  auto* field = owner.CreateComponent<TField>(def.Name);
+  field->SetValueProperty(def.Value);
+  if constexpr (!std::is_same_v<TField, TPropertyBooleanField>) field->SetDefaultValueProperty(def.Default);
+  field->SetCaption(ToCp1250(def.Caption));
   field->SetRequired(false);
-  field->SetStoreEnabled(spec.Stored);
+  field->SetStoreEnabled(def.Stored);
   field->SetRecord(&record);
   return field;
 }
@@ -176,11 +176,11 @@ TDM_CatProd::TDM_CatProd() {
 
 void TDM_CatProd::BuildFirmFields() {
   TQKDBRecord& record = R_CatItem();
-  for (const TItemFieldSpec& spec : ProducerFirmFields()) {
-    switch (spec.Kind) {
-      case TItemFieldKind::LookUp: AddFirmField<TPropertyLookUpField>(*this, record, spec); break;
-      case TItemFieldKind::Boolean: AddFirmField<TPropertyBooleanField>(*this, record, spec); break;
-      default: AddFirmField<TPropertyStringField>(*this, record, spec); break;
+  for (const TItemFieldDef& def : ProducerFirmFields()) {
+    switch (def.Kind) {
+      case TItemFieldKind::LookUp: AddFirmField<TPropertyLookUpField>(*this, record, def); break;
+      case TItemFieldKind::Boolean: AddFirmField<TPropertyBooleanField>(*this, record, def); break;
+      default: AddFirmField<TPropertyStringField>(*this, record, def); break;
     }
   }
   static_cast<TPropertyLookUpField*>(record.FindField("PF_Activities"))->SetLookUp(activities_);

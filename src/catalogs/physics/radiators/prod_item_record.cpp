@@ -7,7 +7,7 @@ namespace hqz {
 namespace {
 
 // In record order: the order of the stored values in a producer's record.
-constexpr TItemFieldSpec kFields[] = {
+constexpr TItemFieldDef kFields[] = {
     {"PF_Symbol", "Symbol", TItemFieldKind::Text, "DisplaySymbol", "", false},
     {"PF_Description", "Opis", TItemFieldKind::Text, "Description", "", false},
     {"PF_Producer", "Symbol producenta", TItemFieldKind::Text, "Producer", "", false},
@@ -42,7 +42,7 @@ constexpr size_t kCommonFields = 6;
 
 }  // namespace
 
-std::span<const TItemFieldSpec> ProducerFirmFields() { return std::span(kFields).subspan(kCommonFields); }
+std::span<const TItemFieldDef> ProducerFirmFields() { return std::span(kFields).subspan(kCommonFields); }
 
 TProducerItemRecord::TProducerItemRecord() : TItemRecord("DM_CatProd", "R_CatItem", kFields) {
   TCustomQKField* producer = Record().FindField("PF_Producer");

@@ -12,7 +12,7 @@ namespace hqz {
 
 // The firm fields of a producer, in record order (the order of the stored
 // values): those that follow the fields every catalogue item has.
-std::span<const TItemFieldSpec> ProducerFirmFields();
+std::span<const TItemFieldDef> ProducerFirmFields();
 
 class TProducerItemRecord : public TItemRecord {
  public:

@@ -46,7 +46,7 @@ inline constexpr double kNoMin = 0.0;
 inline constexpr double kNoMax = -1.0;
 inline constexpr double kOpenMax = 1.7e38;
 
-struct TRoomFieldSpec {
+struct TRoomFieldDef {
   const char* Name = "";
   TRoomFieldKind Kind = TRoomFieldKind::Float;
   const char* Value = "";    // the property of the user's value
@@ -69,15 +69,15 @@ struct TRoomFieldSpec {
 // The room (R_Data), its ventilation system (R_VBalance), its air-stream
 // rows (R_VVent), its load-share rows (R_DivideTo), its component rows
 // (R_BCItem) and its thermal-bridge rows (R_ThermalBridge), in record order.
-std::span<const TRoomFieldSpec> RoomDataFields();
-std::span<const TRoomFieldSpec> RoomVentSystemFields();
-std::span<const TRoomFieldSpec> RoomAirStreamFields();
-std::span<const TRoomFieldSpec> RoomLoadShareFields();
-std::span<const TRoomFieldSpec> RoomComponentFields();
-std::span<const TRoomFieldSpec> RoomBridgeFields();
+std::span<const TRoomFieldDef> RoomDataFields();
+std::span<const TRoomFieldDef> RoomVentSystemFields();
+std::span<const TRoomFieldDef> RoomAirStreamFields();
+std::span<const TRoomFieldDef> RoomLoadShareFields();
+std::span<const TRoomFieldDef> RoomComponentFields();
+std::span<const TRoomFieldDef> RoomBridgeFields();
 // The radiators' emitter record (R_Data of the radiator module) and the
 // same fields in the column order of the room's emitter table (R_Data_Room).
-std::span<const TRoomFieldSpec> RadiatorFields();
-std::span<const TRoomFieldSpec> RadiatorRoomFields();
+std::span<const TRoomFieldDef> RadiatorFields();
+std::span<const TRoomFieldDef> RadiatorRoomFields();
 
 }  // namespace hqz

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rooms/records/room_field_specs.h"
+#include "rooms/records/room_field_defs.h"
 
 namespace hqz {
 namespace {
@@ -13,7 +13,7 @@ using V = TRoomVars;
 using C = TRoomChange;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
 
-constexpr TRoomFieldSpec kRadiators[] = {
+constexpr TRoomFieldDef kRadiators[] = {
     {.Name = "PF_NeedSelection", .Kind = K::Boolean, .Value = "D_NeedSelection", .Caption = "Dobieraj",
      .Change = C::CalcItem},
     {.Name = "PF_DTyp", .Kind = K::LookUp, .Value = "Typ", .Caption = "Typ", .Flags = RONS,
@@ -68,14 +68,14 @@ constexpr std::string_view kRoomColumns[] = {
 
 }  // namespace
 
-std::span<const TRoomFieldSpec> RadiatorFields() { return kRadiators; }
+std::span<const TRoomFieldDef> RadiatorFields() { return kRadiators; }
 
-std::span<const TRoomFieldSpec> RadiatorRoomFields() {
-  static const std::vector<TRoomFieldSpec> fields = [] {
-    std::vector<TRoomFieldSpec> ordered;
+std::span<const TRoomFieldDef> RadiatorRoomFields() {
+  static const std::vector<TRoomFieldDef> fields = [] {
+    std::vector<TRoomFieldDef> ordered;
     for (const std::string_view name : kRoomColumns)
-      for (const TRoomFieldSpec& spec : kRadiators)
-        if (name == spec.Name) ordered.push_back(spec);
+      for (const TRoomFieldDef& def : kRadiators)
+        if (name == def.Name) ordered.push_back(def);
     return ordered;
   }();
   return fields;

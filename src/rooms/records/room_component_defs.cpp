@@ -1,5 +1,5 @@
 // The fields of a room's component rows and thermal-bridge rows.
-#include "rooms/records/room_field_specs.h"
+#include "rooms/records/room_field_defs.h"
 
 namespace hqz {
 namespace {
@@ -11,7 +11,7 @@ using H = TRoomFormulaHook;
 constexpr uint8_t RO = kRoomFieldReadOnly;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
 
-constexpr TRoomFieldSpec kComponents[] = {
+constexpr TRoomFieldDef kComponents[] = {
     {.Name = "PF_BCInsertLevel", .Kind = K::LookUp, .Value = "D_InsertLevel", .Default = "InsertLevel",
      .Caption = ">", .Change = C::CalcItem, .LookUp = "LUp_BCInsertLevel"},
     {.Name = "PF_BCDisplaySymbol", .Kind = K::String, .Value = "D_DisplaySymbol", .Default = "DisplaySymbol",
@@ -61,7 +61,7 @@ constexpr TRoomFieldSpec kComponents[] = {
      .Min = -70, .Max = 50, .Decimals = 1, .Vars = V::Temp, .Flags = RO, .Hook = H::OtherSideTemperature},
 };
 
-constexpr TRoomFieldSpec kBridges[] = {
+constexpr TRoomFieldDef kBridges[] = {
     {.Name = "PF_TBIncludeInCalc", .Kind = K::Boolean, .Value = "IncludeInCalc", .Caption = "Obl",
      .Change = C::CalcItem, .LookUp = "DM_System.LUp_Check"},
     {.Name = "PF_TB_Typ", .Kind = K::LookUp, .Value = "Typ", .Caption = "Typ", .Change = C::CalcItem, .Flags = RO,
@@ -89,7 +89,7 @@ constexpr TRoomFieldSpec kBridges[] = {
 
 }  // namespace
 
-std::span<const TRoomFieldSpec> RoomComponentFields() { return kComponents; }
-std::span<const TRoomFieldSpec> RoomBridgeFields() { return kBridges; }
+std::span<const TRoomFieldDef> RoomComponentFields() { return kComponents; }
+std::span<const TRoomFieldDef> RoomBridgeFields() { return kBridges; }
 
 }  // namespace hqz

@@ -2,7 +2,7 @@
 // from the temperatures of the common data, lengths, areas, volumes and
 // levels from its dimensions, heat outputs from its heat outputs, the other
 // numbers from its global variables.
-#include "rooms/records/room_field_specs.h"
+#include "rooms/records/room_field_defs.h"
 
 namespace hqz {
 namespace {
@@ -15,7 +15,7 @@ constexpr uint8_t RO = kRoomFieldReadOnly;
 constexpr uint8_t NS = kRoomFieldNotStored;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
 
-constexpr TRoomFieldSpec kRoomData[] = {
+constexpr TRoomFieldDef kRoomData[] = {
     {.Name = "PF_Typ", .Kind = K::LookUp, .Value = "Typ", .Caption = "Typ", .LookUp = "DM_DatRoom.LUp_Types"},
     {.Name = "PF_Symbol", .Kind = K::String, .Value = "Symbol", .Caption = "Symbol", .Change = C::CalcItem},
     {.Name = "PF_FloorSymbol", .Kind = K::String, .Value = "FloorDisplaySymbol", .Caption = "Kondygnacja", .Flags = NS},
@@ -137,28 +137,28 @@ constexpr TRoomFieldSpec kRoomData[] = {
 };
 
 // An air flow of the ventilation system, m³/h.
-constexpr TRoomFieldSpec Flow(const char* name, const char* value, const char* defaultValue, const char* formula) {
+constexpr TRoomFieldDef Flow(const char* name, const char* value, const char* defaultValue, const char* formula) {
   return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "m!+3!=/h",
           .Max = 1000000, .Decimals = 1, .Vars = V::Dim, .Change = C::CalcItemAndGroup};
 }
 // A read-only air flow.
-constexpr TRoomFieldSpec FlowResult(const char* name, const char* value) {
+constexpr TRoomFieldDef FlowResult(const char* name, const char* value) {
   return {.Name = name, .Value = value, .Units = "m!+3!=/h", .Max = 1000000, .Decimals = 1, .Flags = RO};
 }
 // An efficiency of heat recovery or recirculation, %.
-constexpr TRoomFieldSpec Efficiency(const char* name, const char* value, const char* defaultValue,
+constexpr TRoomFieldDef Efficiency(const char* name, const char* value, const char* defaultValue,
                                     const char* formula, double max, TRoomChange change) {
   return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "%", .Max = max,
           .Decimals = 1, .Vars = V::Global, .Change = change};
 }
 // A supply or exhaust temperature, °C.
-constexpr TRoomFieldSpec Temperature(const char* name, const char* value, const char* defaultValue,
+constexpr TRoomFieldDef Temperature(const char* name, const char* value, const char* defaultValue,
                                      const char* formula) {
   return {.Name = name, .Value = value, .Default = defaultValue, .Formula = formula, .Units = "°C", .Min = -65,
           .Max = 50, .Decimals = 1, .Vars = V::Temp, .Change = C::CalcItemAndGroup};
 }
 
-constexpr TRoomFieldSpec kVentSystem[] = {
+constexpr TRoomFieldDef kVentSystem[] = {
     {.Name = "PF_VBNmin", .Value = "D_Nvmin", .Default = "Nvmin", .Formula = "D_ForNvmin", .Units = "1/h",
      .Max = 20, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItemAndGroup},
     Flow("PF_VBVmin", "D_Vmin", "Vmin", "D_ForVmin"),
@@ -207,7 +207,7 @@ constexpr TRoomFieldSpec kVentSystem[] = {
      .Flags = RO},
 };
 
-constexpr TRoomFieldSpec kAirStreams[] = {
+constexpr TRoomFieldDef kAirStreams[] = {
     {.Name = "PF_NVvItem", .Value = "D_NVv", .Default = "NVv", .Formula = "D_ForNVv", .Caption = "V!-v",
      .Units = "1/h lub m!+3!=/h", .Max = 99999, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem},
     {.Name = "PF_VTvitem", .Value = "D_Tv", .Default = "Tv", .Formula = "D_ForTv", .Caption = "T!-v", .Units = "°C",
@@ -223,7 +223,7 @@ constexpr TRoomFieldSpec kAirStreams[] = {
      .Caption = "!^h!~!-H,gn!~!-E,recir", .Units = "%", .Max = 99, .Decimals = 1, .Vars = V::Global},
 };
 
-constexpr TRoomFieldSpec kLoadShares[] = {
+constexpr TRoomFieldDef kLoadShares[] = {
     {.Name = "PF_DivideToSymbol", .Kind = K::String, .Value = "D_DisplaySymbol", .Caption = "Pom.",
      .Change = C::CalcItem},
     {.Name = "PF_Share", .Value = "D_Share", .Default = "Share", .Formula = "D_ForShare", .Caption = "!^F!~!-pr.!=%",
@@ -233,9 +233,9 @@ constexpr TRoomFieldSpec kLoadShares[] = {
 
 }  // namespace
 
-std::span<const TRoomFieldSpec> RoomDataFields() { return kRoomData; }
-std::span<const TRoomFieldSpec> RoomVentSystemFields() { return kVentSystem; }
-std::span<const TRoomFieldSpec> RoomAirStreamFields() { return kAirStreams; }
-std::span<const TRoomFieldSpec> RoomLoadShareFields() { return kLoadShares; }
+std::span<const TRoomFieldDef> RoomDataFields() { return kRoomData; }
+std::span<const TRoomFieldDef> RoomVentSystemFields() { return kVentSystem; }
+std::span<const TRoomFieldDef> RoomAirStreamFields() { return kAirStreams; }
+std::span<const TRoomFieldDef> RoomLoadShareFields() { return kLoadShares; }
 
 }  // namespace hqz
