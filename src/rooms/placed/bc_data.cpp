@@ -11,6 +11,7 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "core/objects/properties.h"
 #include "core/objects/published.h"
+#include "core/text/text_utils.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
 
@@ -185,12 +186,12 @@ double TDatBC_Data::GetHAdd() const { return HeatLoadNormIsEN12831() && HasDimen
 
 int32_t TDatBC_Data::GetNo() const {
   if (!IsNoValueInt(D_No)) return D_No;
-  return IsBlankText(D_ForNo) && !IsEmpty() ? 1 : kNoValueInt;
+  return IsBlankStr(D_ForNo) && !IsEmpty() ? 1 : kNoValueInt;
 }
 
 double TDatBC_Data::GetEk() const {
   if (!IsNoValueFloat(D_Ek)) return D_Ek;
-  return IsBlankText(D_ForEk) && !IsEmpty() ? 1 : kNoValueFloat;
+  return IsBlankStr(D_ForEk) && !IsEmpty() ? 1 : kNoValueFloat;
 }
 
 double TDatBC_Data::GetD() const { return !IsNoValueFloat(thickness_) && thickness_ > 0 ? thickness_ : 0.1; }
@@ -202,7 +203,7 @@ double TDatBC_Data::GetFshgl() const {
 
 double TDatBC_Data::GetZ() const {
   if (IsShadingComputed()) return shading_->GetZ();
-  if (IsBlankText(D_ForZ)) return BuildingDefaultZ();
+  if (IsBlankStr(D_ForZ)) return BuildingDefaultZ();
   return D_Z;
 }
 
@@ -409,10 +410,10 @@ void TDatBC_Data::RecalculateFormulas() {
 }
 
 bool TDatBC_Data::IsEmpty() const {
-  const bool exOne = IsBlankText(D_ForEk) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
+  const bool exOne = IsBlankStr(D_ForEk) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
   return insertLevel_ == kNoValueByte && (orient_ == kNoValueByte || orient_ == kOrientNotApplicable) &&
-         IsBlankText(GetDisplaySymbol()) && IsBlankText(D_ForL_F) && IsBlankText(D_ForH) && IsBlankText(D_ForNo) &&
-         IsBlankText(D_ForZ) && IsBlankText(D_ForAlfa) && IsBlankText(D_FordUtb) && IsBlankText(D_FordUtbOld) &&
+         IsBlankStr(GetDisplaySymbol()) && IsBlankStr(D_ForL_F) && IsBlankStr(D_ForH) && IsBlankStr(D_ForNo) &&
+         IsBlankStr(D_ForZ) && IsBlankStr(D_ForAlfa) && IsBlankStr(D_FordUtb) && IsBlankStr(D_FordUtbOld) &&
          exOne && heatOffType_ == kNoValueByte;
 }
 

@@ -123,13 +123,13 @@ void TDatBC_Data::Load16(TObjectStream& s) {
     teText.erase(0, 1);
   else
     bcFlags_ |= kGivenTe;
-  const bool emptyRow = IsBlankText(symbol) && IsBlankText(teText) && IsBlankText(forL_F);
-  if (IsBlankText(teText)) teText = ValueToFormulaText(te, 1);
+  const bool emptyRow = IsBlankStr(symbol) && IsBlankStr(teText) && IsBlankStr(forL_F);
+  if (IsBlankStr(teText)) teText = ValueToFormulaText(te, 1);
   D_L_F = l_f, D_Z = z, D_dUtbOld = dUtbOld, D_Alfa = alfa;
   D_ForL_F = forL_F;
-  D_ForZ = IsBlankText(forZ) ? ValueToFormulaText(z, 2) : forZ;
-  D_FordUtbOld = IsBlankText(fordUtbOld) ? ValueToFormulaText(dUtbOld, 3) : fordUtbOld;
-  D_ForAlfa = IsBlankText(forAlfa) ? ValueToFormulaText(alfa, 1) : forAlfa;
+  D_ForZ = IsBlankStr(forZ) ? ValueToFormulaText(z, 2) : forZ;
+  D_FordUtbOld = IsBlankStr(fordUtbOld) ? ValueToFormulaText(dUtbOld, 3) : fordUtbOld;
+  D_ForAlfa = IsBlankStr(forAlfa) ? ValueToFormulaText(alfa, 1) : forAlfa;
   orient_ = orient, insertLevel_ = insertLevel;
   if (shading) {
     shading->Component = this;
@@ -184,7 +184,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 }
 
 void TDatBC_Data::ConvertOldAreaFormulas() {
-  if (!HasLengthAndHeight() || HasFixedArea() || IsBlankText(D_ForL_F)) return;
+  if (!HasLengthAndHeight() || HasFixedArea() || IsBlankStr(D_ForL_F)) return;
   if (IsNoValueFloat(D_L_F)) {
     D_ForL_F.clear();
     return;

@@ -1,7 +1,5 @@
 #include "rooms/placed/placed_links.h"
 
-#include <algorithm>
-
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "project/building/dm_dat_building.h"
@@ -41,10 +39,6 @@ int32_t RotatedOrientation(int32_t code) {
 
 std::string ValueToFormulaText(double value, int decimals) {
   return IsNoValueFloat(value) ? std::string() : TrimStr(FloatValueToStr(0, decimals, value));
-}
-
-bool IsBlankText(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 }  // namespace hqz

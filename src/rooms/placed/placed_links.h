@@ -40,7 +40,5 @@ int32_t RotatedOrientation(int32_t code);
 // The formula text of a value as the old forms and the bindings write it:
 // Decimals decimals; no value gives a blank text.
 std::string ValueToFormulaText(double value, int decimals);
-// Empty or only blanks.
-bool IsBlankText(const std::string& text);
 
 }  // namespace hqz

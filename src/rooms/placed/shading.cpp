@@ -7,6 +7,7 @@
 #include "core/objects/properties.h"
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
 #include "rooms/placed/bc_data.h"
 #include "rooms/placed/placed_links.h"
 
@@ -157,7 +158,7 @@ void TDatZac::Load16(TObjectStream& s) {
     if (s.ReadBoolean()) kinds |= bit;
   // Read whole: only now is anything taken over.
   for (int i = 0; i < 5; ++i)
-    if (IsBlankText(texts[i])) texts[i] = ValueToFormulaText(values[i], 2);
+    if (IsBlankStr(texts[i])) texts[i] = ValueToFormulaText(values[i], 2);
   L = values[0], L1 = values[1], L2 = values[2], L3 = values[3], H = values[4];
   ForL = texts[0], ForL1 = texts[1], ForL2 = texts[2], ForL3 = texts[3], ForH = texts[4];
   SetKinds(kinds);
