@@ -17,6 +17,7 @@
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
 #include "records/binding/field.h"
+#include "records/binding/record_globals.h"
 #include "shell/err_file_data.h"
 #include "shell/err_list_data.h"
 #include "shell/system_module.h"
@@ -26,18 +27,6 @@ namespace {
 
 constexpr int32_t kPartViewSettings = 120;
 constexpr int32_t kPartCatalogues = 130;
-
-// Raised while the object lives and lowered again, also on an exception.
-class TCountScope {
- public:
-  explicit TCountScope(int32_t& count) : count_(count) { ++count_; }
-  ~TCountScope() { --count_; }
-  TCountScope(const TCountScope&) = delete;
-  TCountScope& operator=(const TCountScope&) = delete;
-
- private:
-  int32_t& count_;
-};
 
 // A flag set while the object lives.
 class TFlagScope {
@@ -169,7 +158,7 @@ void TDM_Dat::LoadFromFile(bool showErrors) {
     TProgressScope progress(FormatMessageId(kMsgLoadingData, {GetFileName()}));
     TWaitCursorScope wait;
     TSecondProtectionByte key;
-    TCountScope suspend(CheckSuspendCount);
+    TCounterRaise suspend(CheckSuspendCount);
     TBusyScope busy;
     ApplProgress().SetPosition(0);
     if (stream->Version < TPartDirectory::kOldestDirectoryVersion)
@@ -189,12 +178,12 @@ void TDM_Dat::LoadFromFile(bool showErrors) {
     return;
   }
   {
-    TCountScope suspend(CheckSuspendCount);
+    TCounterRaise suspend(CheckSuspendCount);
     LinkRecords();
   }
   CheckAllData();
   {
-    TCountScope suspend(CheckSuspendCount);
+    TCounterRaise suspend(CheckSuspendCount);
     RefreshGlobalRecords();
   }
   Modules().Components->AfterLoad();

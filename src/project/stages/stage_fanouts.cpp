@@ -15,6 +15,7 @@
 #include "core/text/string_table.h"
 #include "core/views/progress.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "shell/errors_module.h"
 #include "shell/shell_globals.h"
 #include "shell/system_fonts.h"
@@ -31,18 +32,6 @@ std::string ReasonOf(const std::exception& e) {
   const auto* own = dynamic_cast<const Exception*>(&e);
   return own ? own->Message() : std::string(e.what());
 }
-
-// The check suspension raised for the life of the object.
-class TSuspendScope {
- public:
-  explicit TSuspendScope(int32_t& count) : count_(count) { ++count_; }
-  ~TSuspendScope() { --count_; }
-  TSuspendScope(const TSuspendScope&) = delete;
-  TSuspendScope& operator=(const TSuspendScope&) = delete;
-
- private:
-  int32_t& count_;
-};
 
 // The shared progress's stage range for the life of the object, the whole
 // bar again afterwards.
@@ -101,7 +90,7 @@ void TProjectStageFanOuts::ClearModules() {
   for (IProjectStages* module : {static_cast<IProjectStages*>(m.Components), static_cast<IProjectStages*>(m.Schedules),
                                  m.Radiators, static_cast<IProjectStages*>(m.Rooms), m.Groups})
     guarded(*module, &IProjectStages::DetachTables);
-  TSuspendScope suspend(CheckSuspendCount);
+  TCounterRaise suspend(CheckSuspendCount);
   TBusyScope busy;
   for (IProjectStages* module : std::initializer_list<IProjectStages*>{
            m.Common,        m.Global, m.CertGlobal,   m.Energy,        m.Building,     m.CertOptions, m.CertPrintout1,
@@ -120,7 +109,7 @@ void TProjectStageFanOuts::ResetAll() {
 
 void TProjectStageFanOuts::LinkRecords() {
   TProjectModules& m = modules_;
-  TSuspendScope suspend(CheckSuspendCount);
+  TCounterRaise suspend(CheckSuspendCount);
   m.CoolingTools->UnlinkItemRecords();
   m.HeatGains->UnlinkItemRecords();
   m.Building->RefreshChildren(false);
@@ -141,7 +130,7 @@ void TProjectStageFanOuts::LinkRecords() {
 
 void TProjectStageFanOuts::RefreshGlobalRecords() {
   TProjectModules& m = modules_;
-  TSuspendScope suspend(CheckSuspendCount);
+  TCounterRaise suspend(CheckSuspendCount);
   for (IProjectStages* module : std::initializer_list<IProjectStages*>{m.Common, m.CatMaterials, m.CatComponents,
                                                                        m.Global, m.Energy, m.CertOptions, m.Vent})
     module->RefreshValues();

@@ -12,15 +12,23 @@
 
 namespace hqz {
 
-// The stage calls the stand-ins received, in order.
+// The stage calls the stand-ins received, in order, once Start has run
+// (tests start it; in the running program nothing is kept).
 class TStageLog {
  public:
-  void Add(std::string entry) { entries_.push_back(std::move(entry)); }
-  void Clear() { entries_.clear(); }
+  // Empties the log and starts recording.
+  void Start() {
+    entries_.clear();
+    recording_ = true;
+  }
+  void Add(std::string entry) {
+    if (recording_) entries_.push_back(std::move(entry));
+  }
   const std::vector<std::string>& Entries() const { return entries_; }
 
  private:
   std::vector<std::string> entries_;
+  bool recording_ = false;
 };
 
 // The one log all stand-ins write to.

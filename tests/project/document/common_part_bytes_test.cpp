@@ -211,7 +211,7 @@ TEST_F(TCommonPartBytes, TheCommonDataChecksAndAutosavesThroughTheDocument) {
   DM_System()->PF_TimerDataAutoSave().SetAsBoolean(true);
   DM_System()->PF_AutoSaveTime().SetAsInteger(2);
   doc->New();
-  StageLog().Clear();
+  StageLog().Start();
   common->NotifyChanged();
   EXPECT_NE(std::find(StageLog().Entries().begin(), StageLog().Entries().end(), "DM_DatGlobalHQZ.CheckData1"),
             StageLog().Entries().end());

@@ -77,7 +77,7 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          bool found = false;
          EXPECT_EQ(doc->OpenDataStream(dir.File("v4.hxd"), 0, found)->Version, -4);
          EXPECT_TRUE(found);
-         StageLog().Clear();
+         StageLog().Start();
          doc->OpenFile(dir.File("v4.hxd"), true);
          EXPECT_FALSE(doc->Untitled);
          EXPECT_FALSE(doc->OldFormatLoaded);
@@ -91,7 +91,7 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          WriteFileBytes(dir.File("v3.hxd"), bytes);
          bool found = false;
          EXPECT_EQ(doc->OpenDataStream(dir.File("v3.hxd"), -1, found)->Version, -5);
-         StageLog().Clear();
+         StageLog().Start();
          doc->OpenFile(dir.File("v3.hxd"), true);
          EXPECT_FALSE(doc->Untitled);
          EXPECT_TRUE(doc->OldFormatLoaded);
@@ -118,7 +118,7 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          }();
          WriteFileBytes(dir.File("short.hxd"), bytes.substr(0, static_cast<size_t>(rooms)));
          boxes.Clear();
-         StageLog().Clear();
+         StageLog().Start();
          doc->OpenFile(dir.File("short.hxd"), true);
          EXPECT_FALSE(doc->Untitled);
          EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
@@ -154,7 +154,7 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          WriteFileBytes(dir.File("g.hxr"), "results");
          WriteFileBytes(dir.File("g.hxe"), "diagnostics");
          ui.ChosenFiles = {dir.File("g.hxd")};
-         StageLog().Clear();
+         StageLog().Start();
          doc->SaveAs();
          EXPECT_TRUE(doc->Saved);
          EXPECT_FALSE(std::filesystem::exists(dir.File("g.hxr")));

@@ -62,7 +62,7 @@ class TDocumentTest : public TMessageTest {
     ResetCatalogGlobals();
     InitProjectFileKinds();
     InstallStageStandIns(modules);
-    StageLog().Clear();
+    StageLog().Start();
     doc = std::make_unique<TDM_Dat>(modules);
     doc->SetUi(&ui);
     doc->CheckSuspendCount = 0;

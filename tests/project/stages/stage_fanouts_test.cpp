@@ -68,10 +68,10 @@ class StageFanOutsTest : public TMessageTest {
     modules.Building = &building;
     InstallStageStandIns(modules);
     fanOuts.CheckSuspendCount = 0;
-    StageLog().Clear();
+    StageLog().Start();
   }
   void TearDown() override {
-    StageLog().Clear();
+    StageLog().Start();
     ResetShellGlobals();
     TMessageTest::TearDown();
   }
@@ -79,7 +79,7 @@ class StageFanOutsTest : public TMessageTest {
   static std::string Log() {
     std::string text;
     for (const std::string& entry : StageLog().Entries()) text += (text.empty() ? "" : " ") + entry;
-    StageLog().Clear();
+    StageLog().Start();
     return text;
   }
 
@@ -281,7 +281,7 @@ class StageCheckAllDataTest : public StageFanOutsTest {
         false, [](TStreamableObject*, TCustomErrorsWriter& w) { w.AddErrorItemId(1598); }, nullptr);
     // The list's check leaves its writer current when none was before.
     SetErrorsWriter(nullptr);
-    StageLog().Clear();
+    StageLog().Start();
   }
   void TearDown() override {
     FreeErrorsModule();

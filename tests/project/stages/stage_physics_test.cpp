@@ -55,7 +55,7 @@ class StagePhysicsTest : public TMessageTest {
     InstallStageStandIns(modules);
     InstallPhysicsStages(modules);
     fanOuts.CheckSuspendCount = 0;
-    StageLog().Clear();
+    StageLog().Start();
   }
   void TearDown() override {
     RemovePhysicsStages(modules);
@@ -63,7 +63,7 @@ class StagePhysicsTest : public TMessageTest {
     StopRadiators();
     ResetCatalogGlobals();
     ResetPhysicsGlobals();
-    StageLog().Clear();
+    StageLog().Start();
     TMessageTest::TearDown();
   }
   TCatMatLamItem* AddMaterial(const std::string& symbol) {
