@@ -18,8 +18,6 @@ namespace hqz {
 namespace {
 
 
-// The typed value while its formula text is given, else the children's sum.
-double TypedOrChild(const std::string& text, double typed, double child) { return IsBlankFormula(text) ? child : typed; }
 
 // The no-value-aware difference clamped at 0; no value with a missing operand.
 double NonNegativeDifference(double a, double b) {
@@ -76,10 +74,16 @@ void TCustomDatBuildPart::SetD_ScheduleC(const std::string& text) { scheduleC_ =
 void TCustomDatBuildPart::SetRemarks(const std::string& text) { remarks_ = TrimStr(text); }
 void TCustomDatBuildPart::SetD_LikeItemDisplaySymbol(const std::string& text) { likeItem_ = TrimStr(text); }
 
-void TCustomDatBuildPart::SetAreaText(std::string& text, const std::string& value) {
-  if (text == value) return;
-  text = value;
+void TCustomDatBuildPart::SetAreaText(TAreaText which, const std::string& value) {
+  if (areaTexts_[which] == value) return;
+  StoreAreaText(which, value);
   SetEStamp(true);
+}
+
+void TCustomDatBuildPart::StoreAreaText(TAreaText which, std::string value) {
+  const uint16_t bit = static_cast<uint16_t>(1u << which);
+  typedAreaTexts_ = IsBlankFormula(value) ? typedAreaTexts_ & ~bit : typedAreaTexts_ | bit;
+  areaTexts_[which] = std::move(value);
 }
 
 void TCustomDatBuildPart::SetD_HeatingType(int32_t value) {
@@ -132,17 +136,10 @@ int32_t TCustomDatBuildPart::GetTreeLevel() const {
   return treeLevel_;
 }
 
-TCustomDatBuildPart* TCustomDatBuildPart::OfItem(TLinesItem* item) {
-  if (!item || !item->ClassType().InheritsFrom(StaticClass())) return nullptr;
-  return static_cast<TCustomDatBuildPart*>(item);
-}
-
-const IRoomContribution* TCustomDatBuildPart::RoomContribution() const {
-  if (!roomKnown_) {
-    room_ = dynamic_cast<const IRoomContribution*>(this);
-    roomKnown_ = true;
-  }
-  return room_;
+void TCustomDatBuildPart::LearnTraits() const {
+  auto* self = const_cast<TCustomDatBuildPart*>(this);
+  traits_ = {dynamic_cast<const IRoomContribution*>(this), self->AsPartWithChildren(), IsFloor(), IsZone(), IsRoom()};
+  traitsKnown_ = true;
 }
 
 void TCustomDatBuildPart::SetTreeLevel(int32_t value) {
@@ -178,16 +175,16 @@ void TCustomDatBuildPart::AddToParent() { AddToParentPart(GetParentBuildPart());
 
 void TCustomDatBuildPart::AddToParentPart(TCustomDatBuildPart* p) const {
   if (!p) return;
-  if (IsBlankFormula(p->forF_)) AddToFloatValue(p->ChildF, GetF());
-  if (IsBlankFormula(p->forFh_)) AddToFloatValue(p->ChildFh, GetFh());
-  if (IsBlankFormula(p->forFh_use_)) AddToFloatValue(p->ChildFh_use, GetFh_use());
-  if (IsBlankFormula(p->forF_use_) && IsBlankFormula(p->forFh_use_)) AddToFloatValue(p->ChildF_use, GetF_use());
-  if (IsBlankFormula(p->forFc_)) AddToFloatValue(p->ChildFc, GetFc());
+  if (!p->IsAreaTyped(kTextF)) AddToFloatValue(p->ChildF, GetF());
+  if (!p->IsAreaTyped(kTextFh)) AddToFloatValue(p->ChildFh, GetFh());
+  if (!p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildFh_use, GetFh_use());
+  if (!p->IsAreaTyped(kTextF_use) && !p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildF_use, GetF_use());
+  if (!p->IsAreaTyped(kTextFc)) AddToFloatValue(p->ChildFc, GetFc());
   // A room group under EN 12831 keeps its own volumes.
   if (p->IsRoomGroup() && BuildPartIsEN12831()) return;
-  if (IsBlankFormula(p->forV_)) AddToFloatValue(p->ChildV, GetV());
-  if (IsBlankFormula(p->forVh_)) AddToFloatValue(p->ChildVh, GetVh());
-  if (IsBlankFormula(p->forVc_)) AddToFloatValue(p->ChildVc, GetVc());
+  if (!p->IsAreaTyped(kTextV)) AddToFloatValue(p->ChildV, GetV());
+  if (!p->IsAreaTyped(kTextVh)) AddToFloatValue(p->ChildVh, GetVh());
+  if (!p->IsAreaTyped(kTextVc)) AddToFloatValue(p->ChildVc, GetVc());
 }
 
 // ---- stamps ----
@@ -245,30 +242,21 @@ bool TCustomDatBuildPart::IsHeavyConstruction() const {
 
 // ---- areas and volumes ----
 
-double TCustomDatBuildPart::GetF() const { return TypedOrChild(forF_, D_F, ChildF); }
-double TCustomDatBuildPart::GetFh() const { return TypedOrChild(forFh_, D_Fh, ChildFh); }
-double TCustomDatBuildPart::GetV() const { return TypedOrChild(forV_, D_V, ChildV); }
-double TCustomDatBuildPart::GetVh() const { return TypedOrChild(forVh_, D_Vh, ChildVh); }
+double TCustomDatBuildPart::GetF() const { return IsAreaTyped(kTextF) ? D_F : ChildF; }
+double TCustomDatBuildPart::GetFh() const { return IsAreaTyped(kTextFh) ? D_Fh : ChildFh; }
+double TCustomDatBuildPart::GetV() const { return IsAreaTyped(kTextV) ? D_V : ChildV; }
+double TCustomDatBuildPart::GetVh() const { return IsAreaTyped(kTextVh) ? D_Vh : ChildVh; }
 
 double TCustomDatBuildPart::GetFc() const {
-  return BuildPartHasCooling() ? TypedOrChild(forFc_, D_Fc, ChildFc) : kNoValueFloat;
+  if (!BuildPartHasCooling()) return kNoValueFloat;
+  return IsAreaTyped(kTextFc) ? D_Fc : ChildFc;
 }
 
 double TCustomDatBuildPart::GetVc() const {
-  return BuildPartHasCooling() ? TypedOrChild(forVc_, D_Vc, ChildVc) : kNoValueFloat;
+  if (!BuildPartHasCooling()) return kNoValueFloat;
+  return IsAreaTyped(kTextVc) ? D_Vc : ChildVc;
 }
 
-double TCustomDatBuildPart::GetFh_use() const {
-  if (!IsBlankFormula(forFh_use_)) return D_Fh_use;
-  return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
-}
-
-double TCustomDatBuildPart::GetF_use() const {
-  if (!IsBlankFormula(forF_use_)) return D_F_use;
-  return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
-}
-
-double TCustomDatBuildPart::GetFc_use() const { return IsBlankFormula(forFc_use_) ? GetFc() : D_Fc_use; }
 double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }
 double TCustomDatBuildPart::GetFuc() const { return NonNegativeDifference(GetF(), GetFc()); }
 double TCustomDatBuildPart::GetVuh() const { return NonNegativeDifference(GetV(), GetVh()); }
@@ -515,11 +503,9 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
   d.zType_ = zType_;
   d.D_ForZ = D_ForZ;
   d.frontShieldType_ = frontShieldType_;
-  d.forFc_use_ = forFc_use_;
+  for (TAreaText text : {kTextFc_use, kTextFh_use, kTextF_use}) d.StoreAreaText(text, areaTexts_[text]);
   d.scheduleH_ = scheduleH_;
   d.scheduleC_ = scheduleC_;
-  d.forFh_use_ = forFh_use_;
-  d.forF_use_ = forF_use_;
   d.qintCRC_ = qintCRC_;
   d.D_ForQint = D_ForQint;
   d.likeItem_ = likeItem_;

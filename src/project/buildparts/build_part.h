@@ -44,6 +44,28 @@ class TCustomDatBuildPart : public TSDCatItem {
   TCustomDatBuildPart();
   ~TCustomDatBuildPart() override;
 
+  // What the passes over the tree ask of every part (see Traits).
+  struct TTraits {
+    const IRoomContribution* Room = nullptr;
+    TDatBuildPartWithEAndChildren* WithChildren = nullptr;
+    bool Floor = false, Zone = false, IsRoom = false;
+  };
+
+  // ---- areas and volumes: typed values and the children's sums ----
+  // Kept together: every pass over the tree reads them for each part.
+  double D_F = 0, D_Fh = 0, D_V = 0, D_Vh = 0, D_Fc = 0, D_Vc = 0;
+  double D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
+  double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
+  double ChildFc = kNoValueFloat, ChildVc = kNoValueFloat;
+  double ChildFh_use = kNoValueFloat, ChildF_use = kNoValueFloat;
+  double TiH = kNoValueFloat, TiC = kNoValueFloat;
+
+ private:
+  uint16_t typedAreaTexts_ = 0;  // bit kTextX set: the text of X is typed
+  mutable bool traitsKnown_ = false;
+  mutable TTraits traits_;
+
+ public:
   // ---- stored inputs ----
   uint32_t EStamp = 0;
   double D_N50 = kNoValueFloat;
@@ -57,8 +79,6 @@ class TCustomDatBuildPart : public TSDCatItem {
   double D_HeatImpairmentdT = kNoValueFloat;
   std::string D_ForHeatImpairmentdT;
   int32_t D_QregType = kNoValueInt;
-  double D_F = 0, D_Fh = 0, D_V = 0, D_Vh = 0, D_Fc = 0, D_Vc = 0;
-  double D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
   std::string D_ForZ;
   double D_Z = kNoValueFloat;
   std::string D_ForQint;
@@ -75,7 +95,7 @@ class TCustomDatBuildPart : public TSDCatItem {
   double Q = kNoValueFloat, Qh = kNoValueFloat, QallHE = kNoValueFloat, Qdef = kNoValueFloat,
          Qdefrad = kNoValueFloat, QHEAddQ = kNoValueFloat, QHEAddQProc = kNoValueFloat, QHL = kNoValueFloat;
   double Qhgadd = kNoValueFloat, Qhgaddh = kNoValueFloat, Qhginst = kNoValueFloat, Qhginsth = kNoValueFloat;
-  double TiH = kNoValueFloat, TiC = kNoValueFloat, TihmH = kNoValueFloat, TiumH = kNoValueFloat;
+  double TihmH = kNoValueFloat, TiumH = kNoValueFloat;
   double C_EtaRecupEo = kNoValueFloat, C_EtaWGEo = kNoValueFloat, C_EtaRecirEo = kNoValueFloat;
   double TicmC = kNoValueFloat, TiumC = kNoValueFloat;
   double C_EtaRecupEoC = kNoValueFloat, C_EtaWGEoC = kNoValueFloat, C_EtaRecirEoC = kNoValueFloat;
@@ -86,15 +106,12 @@ class TCustomDatBuildPart : public TSDCatItem {
   double QTl = kNoValueFloat, QTlh = kNoValueFloat, QTho = kNoValueFloat, Qfh = kNoValueFloat, Qfhh = kNoValueFloat;
   double HTbtr = kNoValueFloat;
   int32_t RadCount = kNoValueInt;
-  double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
-  double ChildFc = kNoValueFloat, ChildVc = kNoValueFloat;
   double FhVmech = 255.0, FVmech = 255.0, VhVmech = 255.0, VVmech = 255.0;
   double CMH = kNoValueFloat, HtEcerH = kNoValueFloat, HvEcerH = kNoValueFloat, TauEcerH = kNoValueFloat,
          AEcerH = kNoValueFloat;
   double CMC = kNoValueFloat, HtEcerC = kNoValueFloat, HvEcerC = kNoValueFloat, TauEcerC = kNoValueFloat,
          AEcerC = kNoValueFloat;
   double ChildFhBC = kNoValueFloat, ChildFhwe = kNoValueFloat, ChildFwe = kNoValueFloat;
-  double ChildFh_use = kNoValueFloat, ChildF_use = kNoValueFloat;
 
   // ---- inputs whose setters do more than store ----
   const std::string& GetD_ScheduleH() const { return scheduleH_; }
@@ -105,25 +122,29 @@ class TCustomDatBuildPart : public TSDCatItem {
   void SetRemarks(const std::string& text);
   std::string GetD_LikeItemDisplaySymbol() const override { return likeItem_; }
   void SetD_LikeItemDisplaySymbol(const std::string& text) override;
-  // The area and volume formula texts: a different text invalidates the energy stamp.
-  const std::string& GetD_ForF() const { return forF_; }
-  const std::string& GetD_ForFh() const { return forFh_; }
-  const std::string& GetD_ForV() const { return forV_; }
-  const std::string& GetD_ForVh() const { return forVh_; }
-  const std::string& GetD_ForFc() const { return forFc_; }
-  const std::string& GetD_ForVc() const { return forVc_; }
-  const std::string& GetD_ForFc_use() const { return forFc_use_; }
-  const std::string& GetD_ForFh_use() const { return forFh_use_; }
-  const std::string& GetD_ForF_use() const { return forF_use_; }
-  void SetD_ForF(const std::string& text) { SetAreaText(forF_, text); }
-  void SetD_ForFh(const std::string& text) { SetAreaText(forFh_, text); }
-  void SetD_ForV(const std::string& text) { SetAreaText(forV_, text); }
-  void SetD_ForVh(const std::string& text) { SetAreaText(forVh_, text); }
-  void SetD_ForFc(const std::string& text) { SetAreaText(forFc_, text); }
-  void SetD_ForVc(const std::string& text) { SetAreaText(forVc_, text); }
-  void SetD_ForFc_use(const std::string& text) { SetAreaText(forFc_use_, text); }
-  void SetD_ForFh_use(const std::string& text) { SetAreaText(forFh_use_, text); }
-  void SetD_ForF_use(const std::string& text) { SetAreaText(forF_use_, text); }
+  // The area and volume formula texts: a different text invalidates the
+  // energy stamp. Whether each is typed is kept as a bit beside the values,
+  // so the passes over the tree never scan the texts.
+  enum TAreaText : uint8_t { kTextF, kTextFh, kTextV, kTextVh, kTextFc, kTextVc, kTextFc_use, kTextFh_use, kTextF_use };
+  bool IsAreaTyped(TAreaText text) const { return (typedAreaTexts_ >> text) & 1u; }
+  const std::string& GetD_ForF() const { return areaTexts_[kTextF]; }
+  const std::string& GetD_ForFh() const { return areaTexts_[kTextFh]; }
+  const std::string& GetD_ForV() const { return areaTexts_[kTextV]; }
+  const std::string& GetD_ForVh() const { return areaTexts_[kTextVh]; }
+  const std::string& GetD_ForFc() const { return areaTexts_[kTextFc]; }
+  const std::string& GetD_ForVc() const { return areaTexts_[kTextVc]; }
+  const std::string& GetD_ForFc_use() const { return areaTexts_[kTextFc_use]; }
+  const std::string& GetD_ForFh_use() const { return areaTexts_[kTextFh_use]; }
+  const std::string& GetD_ForF_use() const { return areaTexts_[kTextF_use]; }
+  void SetD_ForF(const std::string& text) { SetAreaText(kTextF, text); }
+  void SetD_ForFh(const std::string& text) { SetAreaText(kTextFh, text); }
+  void SetD_ForV(const std::string& text) { SetAreaText(kTextV, text); }
+  void SetD_ForVh(const std::string& text) { SetAreaText(kTextVh, text); }
+  void SetD_ForFc(const std::string& text) { SetAreaText(kTextFc, text); }
+  void SetD_ForVc(const std::string& text) { SetAreaText(kTextVc, text); }
+  void SetD_ForFc_use(const std::string& text) { SetAreaText(kTextFc_use, text); }
+  void SetD_ForFh_use(const std::string& text) { SetAreaText(kTextFh_use, text); }
+  void SetD_ForF_use(const std::string& text) { SetAreaText(kTextF_use, text); }
   // The type bytes read back with 255 as the integer no value; the setters
   // store values outside 0..255 as 255.
   int32_t GetD_UseType() const { return ByteValueToInt(useType_); }
@@ -166,9 +187,18 @@ class TCustomDatBuildPart : public TSDCatItem {
   // Cheap type tests for the passes over the tree, which meet every part:
   // the item as a build part (none for another item), the part with the
   // lazy child sums it is, the room interface it implements (none).
-  static TCustomDatBuildPart* OfItem(TLinesItem* item);
+  static TCustomDatBuildPart* OfItem(TLinesItem* item) {
+    if (!item || !item->ClassType().InheritsFrom(StaticClass())) return nullptr;
+    return static_cast<TCustomDatBuildPart*>(item);
+  }
   virtual TDatBuildPartWithEAndChildren* AsPartWithChildren() { return nullptr; }
-  const IRoomContribution* RoomContribution() const;
+  const IRoomContribution* RoomContribution() const { return Traits().Room; }
+  // The answers of the type tests above and of IsFloor, IsZone and IsRoom,
+  // asked once: a part keeps its class.
+  const TTraits& Traits() const {
+    if (!traitsKnown_) LearnTraits();
+    return traits_;
+  }
   // The part in the project's list of all build parts (not owned), set by the list.
   TBuildPartTree* Tree() const { return tree_; }
   int32_t TreePosition() const { return treePosition_; }
@@ -292,9 +322,16 @@ class TCustomDatBuildPart : public TSDCatItem {
   virtual void CoolingTypeChanged();
 
   // Effective values with fall-backs to the parent.
-  double GetFh_use() const;
-  double GetF_use() const;
-  double GetFc_use() const;
+  // Asked for every part on every pass over the tree: inline.
+  double GetFh_use() const {
+    if (IsAreaTyped(kTextFh_use)) return D_Fh_use;
+    return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
+  }
+  double GetF_use() const {
+    if (IsAreaTyped(kTextF_use)) return D_F_use;
+    return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
+  }
+  double GetFc_use() const { return IsAreaTyped(kTextFc_use) ? D_Fc_use : GetFc(); }
   double GetFuh() const;
   double GetFuc() const;
   double GetVuh() const;
@@ -353,10 +390,12 @@ class TCustomDatBuildPart : public TSDCatItem {
   TCustomDatBuildPart* Parent() const { return const_cast<TCustomDatBuildPart*>(this)->GetParentBuildPart(); }
 
  private:
-  void SetAreaText(std::string& text, const std::string& value);
+  void SetAreaText(TAreaText which, const std::string& value);
+  // The text and its bit, without touching the stamp (reading, copying).
+  void StoreAreaText(TAreaText which, std::string value);
 
   std::string scheduleH_, scheduleC_, remarks_, likeItem_;
-  std::string forF_, forFh_, forV_, forVh_, forFc_, forVc_, forFc_use_, forFh_use_, forF_use_;
+  std::string areaTexts_[kTextF_use + 1];
   uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
           coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;
   uint8_t zType_ = kNoValueByte, frontShieldType_ = kNoValueByte;
@@ -365,9 +404,7 @@ class TCustomDatBuildPart : public TSDCatItem {
   std::unique_ptr<TDatVentSystem> ventSystem_;
   TBuildPartTree* tree_ = nullptr;  // not owned
   int32_t treePosition_ = -1;
-  // The cross cast to the room interface, made once: a part keeps its class.
-  mutable const IRoomContribution* room_ = nullptr;
-  mutable bool roomKnown_ = false;
+  void LearnTraits() const;
 };
 
 // The base of the build parts that are not rooms: visible, with its own

@@ -24,8 +24,8 @@ void TCustomDatBuildPart::Load(TObjectStream& s) {
     zType_ = s.ReadByte();
     frontShieldType_ = s.ReadByte();
     D_ForZ = s.ReadStr();
-    forFh_use_ = s.ReadStr();
-    forF_use_ = s.ReadStr();
+    StoreAreaText(kTextFh_use, s.ReadStr());
+    StoreAreaText(kTextF_use, s.ReadStr());
     qintCRC_ = s.ReadInteger();
     D_ForQint = s.ReadStr();
   } else {
@@ -49,8 +49,8 @@ void TCustomDatBuildPart::Store(TObjectStream& s) const {
   s.WriteByte(zType_);
   s.WriteByte(frontShieldType_);
   s.WriteStr(D_ForZ);
-  s.WriteStr(forFh_use_);
-  s.WriteStr(forF_use_);
+  s.WriteStr(GetD_ForFh_use());
+  s.WriteStr(GetD_ForF_use());
   s.WriteInteger(qintCRC_);
   s.WriteStr(D_ForQint);
   s.WriteStr(scheduleH_);

@@ -1,6 +1,8 @@
 #include "project/buildparts/energy_parts.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "core/base/core_globals.h"
 #include "core/objects/published.h"
@@ -32,7 +34,7 @@ double Mean(double sum, double divisor) {
 }
 
 // Value x Weight into Sum and Weight into WeightSum, only when both are present.
-void AddWeighted(double& sum, double& weightSum, double value, double weight) {
+inline void AddWeighted(double& sum, double& weightSum, double value, double weight) {
   if (IsNoValueFloat(value) || IsNoValueFloat(weight)) return;
   AddToFloatValue(sum, value * weight);
   AddToFloatValue(weightSum, weight);
@@ -400,22 +402,22 @@ void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {
 #define HQZ_CHILD_SUM(Name, text, sum)     \
   double TDatBuildPartWithEAndChildren::GetC_##Name() { \
     UpdateEIfOutdated();                   \
-    return IsBlankFormula(text) ? sum : D_##Name;   \
+    return IsAreaTyped(text) ? D_##Name : sum;   \
   }
-HQZ_CHILD_SUM(F, GetD_ForF(), C_F)
-HQZ_CHILD_SUM(Fh, GetD_ForFh(), C_Fh)
-HQZ_CHILD_SUM(Fh_use, GetD_ForFh_use(), C_Fh_use)
-HQZ_CHILD_SUM(V, GetD_ForV(), C_V)
-HQZ_CHILD_SUM(Vh, GetD_ForVh(), C_Vh)
-HQZ_CHILD_SUM(Fc, GetD_ForFc(), C_Fc)
-HQZ_CHILD_SUM(Fc_use, GetD_ForFc_use(), C_Fc_use)
-HQZ_CHILD_SUM(Vc, GetD_ForVc(), C_Vc)
+HQZ_CHILD_SUM(F, kTextF, C_F)
+HQZ_CHILD_SUM(Fh, kTextFh, C_Fh)
+HQZ_CHILD_SUM(Fh_use, kTextFh_use, C_Fh_use)
+HQZ_CHILD_SUM(V, kTextV, C_V)
+HQZ_CHILD_SUM(Vh, kTextVh, C_Vh)
+HQZ_CHILD_SUM(Fc, kTextFc, C_Fc)
+HQZ_CHILD_SUM(Fc_use, kTextFc_use, C_Fc_use)
+HQZ_CHILD_SUM(Vc, kTextVc, C_Vc)
 #undef HQZ_CHILD_SUM
 
 double TDatBuildPartWithEAndChildren::GetC_F_use() {
   UpdateEIfOutdated();
-  if (!IsBlankFormula(GetD_ForF_use())) return D_F_use;
-  if (!IsBlankFormula(GetD_ForFh_use())) return D_Fh_use;
+  if (IsAreaTyped(kTextF_use)) return D_F_use;
+  if (IsAreaTyped(kTextFh_use)) return D_Fh_use;
   return C_F_use;
 }
 
@@ -443,19 +445,15 @@ double TDatBuildPartWithEAndChildren::GetAfforEP() const {
 
 void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   TDatBuildPartWithE::RecalcEnergy();
-  const bool sumF = IsBlankFormula(GetD_ForF()), sumFh_use = IsBlankFormula(GetD_ForFh_use());
-  const bool sumF_use = IsBlankFormula(GetD_ForF_use()) && sumFh_use, sumV = IsBlankFormula(GetD_ForV()), sumVh = IsBlankFormula(GetD_ForVh());
-  const bool sumFc = IsBlankFormula(GetD_ForFc()), sumFc_use = IsBlankFormula(GetD_ForFc_use()), sumVc = IsBlankFormula(GetD_ForVc());
-  C_Fh = kNoValueFloat;
-  if (sumF) C_F = kNoValueFloat;
-  if (sumFh_use) C_Fh_use = kNoValueFloat;
-  if (sumF_use) C_F_use = kNoValueFloat;
-  if (sumV) C_V = kNoValueFloat;
-  if (sumVh) C_Vh = kNoValueFloat;
-  if (sumFc) C_Fc = kNoValueFloat;
-  if (sumFc_use) C_Fc_use = kNoValueFloat;
-  if (sumVc) C_Vc = kNoValueFloat;
-  C_NFloor = C_NBuildingZone = C_NRoomGroup = C_NRoom = kNoValueInt;
+  // A typed text keeps the part's own value: only the other sums are formed.
+  const bool sumF = !IsAreaTyped(kTextF), sumFh_use = !IsAreaTyped(kTextFh_use);
+  const bool sumF_use = !IsAreaTyped(kTextF_use) && sumFh_use, sumV = !IsAreaTyped(kTextV), sumVh = !IsAreaTyped(kTextVh);
+  const bool sumFc = !IsAreaTyped(kTextFc), sumFc_use = !IsAreaTyped(kTextFc_use), sumVc = !IsAreaTyped(kTextVc);
+  // The sums grow in locals and are stored at the end, so that the calls
+  // into the children need not reload them from the part.
+  double f = kNoValueFloat, fh = kNoValueFloat, fh_use = kNoValueFloat, f_use = kNoValueFloat, v = kNoValueFloat,
+         vh = kNoValueFloat, fc = kNoValueFloat, fc_use = kNoValueFloat, vc = kNoValueFloat;
+  int32_t nFloor = kNoValueInt, nZone = kNoValueInt, nGroup = kNoValueInt, nRoom = kNoValueInt;
   // The four temperature sums with the volumes that entered each.
   double heatedH = kNoValueFloat, allH = kNoValueFloat, cooledC = kNoValueFloat, allC = kNoValueFloat;
   double heatedHV = kNoValueFloat, allHV = kNoValueFloat, cooledCV = kNoValueFloat, allCV = kNoValueFloat;
@@ -466,47 +464,58 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   for (TLinesItem* item : children_) {
     TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(item);
     if (!part) continue;
-    if (part->IsFloor()) AddCount(C_NFloor, 1);
-    if (part->IsZone()) AddCount(C_NBuildingZone, 1);
-    if (part->IsRoom()) AddCount(C_NRoom, 1);
-    if (TDatBuildPartWithEAndChildren* child = part->AsPartWithChildren()) {
-      if (child->IsRoomGroup()) AddCount(C_NRoomGroup, child->FlatsNo());
-      add(sumF, C_F, child->GetC_F());
-      AddToFloatValue(C_Fh, child->GetC_Fh());
-      add(sumFh_use, C_Fh_use, child->GetC_Fh_use());
-      add(sumF_use, C_F_use, child->GetC_F_use());
-      add(sumV, C_V, child->GetC_V());
-      add(sumVh, C_Vh, child->GetC_Vh());
-      add(sumFc, C_Fc, child->GetC_Fc());
-      add(sumFc_use, C_Fc_use, child->GetC_Fc_use());
-      add(sumVc, C_Vc, child->GetC_Vc());
-      for (auto [count, by] : {std::pair{&C_NFloor, child->C_NFloor}, std::pair{&C_NBuildingZone, child->C_NBuildingZone},
-                               std::pair{&C_NRoomGroup, child->C_NRoomGroup}, std::pair{&C_NRoom, child->C_NRoom}})
+    const TTraits& traits = part->Traits();
+    if (traits.Floor) AddCount(nFloor, 1);
+    if (traits.Zone) AddCount(nZone, 1);
+    if (traits.IsRoom) AddCount(nRoom, 1);
+    if (TDatBuildPartWithEAndChildren* child = traits.WithChildren) {
+      if (child->IsRoomGroup()) AddCount(nGroup, child->FlatsNo());
+      add(sumF, f, child->GetC_F());
+      AddToFloatValue(fh, child->GetC_Fh());
+      add(sumFh_use, fh_use, child->GetC_Fh_use());
+      add(sumF_use, f_use, child->GetC_F_use());
+      const double cv = child->GetC_V(), cvh = child->GetC_Vh(), cvc = child->GetC_Vc();
+      add(sumV, v, cv);
+      add(sumVh, vh, cvh);
+      add(sumFc, fc, child->GetC_Fc());
+      add(sumFc_use, fc_use, child->GetC_Fc_use());
+      add(sumVc, vc, cvc);
+      for (auto [count, by] : {std::pair{&nFloor, child->C_NFloor}, std::pair{&nZone, child->C_NBuildingZone},
+                               std::pair{&nGroup, child->C_NRoomGroup}, std::pair{&nRoom, child->C_NRoom}})
         if (!IsNoValueInt(by)) AddCount(*count, by);
-      const double cv = child->GetC_V();
-      AddWeighted(heatedH, heatedHV, child->GetC_TihmH(), child->GetC_Vh());
+      AddWeighted(heatedH, heatedHV, child->GetC_TihmH(), cvh);
       AddWeighted(allH, allHV, child->GetC_Tih(), cv);
-      AddWeighted(cooledC, cooledCV, child->GetC_TicmC(), child->GetC_Vc());
+      AddWeighted(cooledC, cooledCV, child->GetC_TicmC(), cvc);
       AddWeighted(allC, allCV, child->GetC_Tic(), cv);
     } else {
-      const IRoomContribution* room = part->RoomContribution();
-      const double tiH = part->GetTiH(), tiC = part->GetTiC(), v = part->GetV(), vh = part->GetVh();
-      const double vc = part->GetVc();
-      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, vh);
-      AddWeighted(allH, allHV, tiH, v);
-      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, vc);
-      AddWeighted(allC, allCV, tiC, v);
-      add(sumF, C_F, part->GetF());
-      AddToFloatValue(C_Fh, part->GetFh());
-      add(sumFh_use, C_Fh_use, part->GetFh_use());
-      add(sumF_use, C_F_use, part->GetF_use());
-      add(sumV, C_V, v);
-      add(sumVh, C_Vh, vh);
-      add(sumFc, C_Fc, part->GetFc());
-      add(sumFc_use, C_Fc_use, part->GetFc_use());
-      add(sumVc, C_Vc, vc);
+      const IRoomContribution* room = traits.Room;
+      const double tiH = part->GetTiH(), tiC = part->GetTiC(), pv = part->GetV(), pvh = part->GetVh();
+      const double pvc = part->GetVc();
+      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, pvh);
+      AddWeighted(allH, allHV, tiH, pv);
+      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, pvc);
+      AddWeighted(allC, allCV, tiC, pv);
+      add(sumF, f, part->GetF());
+      AddToFloatValue(fh, part->GetFh());
+      add(sumFh_use, fh_use, part->GetFh_use());
+      add(sumF_use, f_use, part->GetF_use());
+      add(sumV, v, pv);
+      add(sumVh, vh, pvh);
+      add(sumFc, fc, part->GetFc());
+      add(sumFc_use, fc_use, part->GetFc_use());
+      add(sumVc, vc, pvc);
     }
   }
+  C_Fh = fh;
+  for (auto [forming, member, sum] :
+       {std::tuple{sumF, &C_F, f}, std::tuple{sumFh_use, &C_Fh_use, fh_use}, std::tuple{sumF_use, &C_F_use, f_use},
+        std::tuple{sumV, &C_V, v}, std::tuple{sumVh, &C_Vh, vh}, std::tuple{sumFc, &C_Fc, fc},
+        std::tuple{sumFc_use, &C_Fc_use, fc_use}, std::tuple{sumVc, &C_Vc, vc}})
+    if (forming) *member = sum;
+  C_NFloor = nFloor;
+  C_NBuildingZone = nZone;
+  C_NRoomGroup = nGroup;
+  C_NRoom = nRoom;
   TihmH = Mean(heatedH, heatedHV);
   TicmC = Mean(cooledC, cooledCV);
   TiH = Mean(allH, allHV);
