@@ -4,7 +4,9 @@
 
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
@@ -16,6 +18,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_typed.h"
+#include "records/lookups/lookup_item.h"
 #include "project/global/global_messages.h"
 #include "rooms/tables/heat_load_tables.h"
 
@@ -233,6 +236,11 @@ void TDM_DatGlobalHQZ::UpdateNormVisibility() {
       FG_Only_PN_B03406->SetMembersVisible(!en);
       FG_Only_EN_12831->SetMembersVisible(en);
       FG_Only_EN_12831Required->SetMembersRequired(en);
+      // The second zone of a floor on the ground exists under PN-B-03406 only.
+      if (TDM_CatMat* materials = DM_CatMat()) {
+        TLookUp& types = materials->LUp_BCTypes();
+        if (const int32_t at = types.IndexOfId(bcPG2); at >= 0) types.Items(at)->SetEnabled(!en);
+      }
     }
   }
   FG_EN_12831_OrEo->SetMembersVisible(IsEN12831OrCalcE0());

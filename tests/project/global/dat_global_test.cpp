@@ -24,7 +24,9 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/lookup_item.h"
 #include "records/lookups/sub_lookup.h"
+#include "catalogs/physics/modules/mat_module.h"
 
 namespace hqz::test {
 namespace {
@@ -183,6 +185,13 @@ TEST_F(DatGlobalTest, TheNormSwitchesTheFieldSets) {
   TQKFieldsGroup& g = *global->FG_Only_EN_12831;
   EXPECT_EQ(g.Count() + g.PendingCount(), 232);
   for (int32_t i = 0; i < g.Count(); ++i) EXPECT_FALSE(g.GetField(i)->GetVisible());
+  // The floor on the ground's second zone (type 16) is a PN-B-03406 component.
+  TLookUp& types = DM_CatMat()->LUp_BCTypes();
+  EXPECT_TRUE(types.Items(types.IndexOfId(16))->GetEnabled());
+  SetNorm(1);
+  global->UpdateNormVisibility();
+  EXPECT_FALSE(types.Items(types.IndexOfId(16))->GetEnabled());
+  EXPECT_TRUE(types.Items(types.IndexOfId(5))->GetEnabled());
 }
 
 TEST_F(DatGlobalTest, PartRoundTripsByteForByte) {
