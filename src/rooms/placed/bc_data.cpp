@@ -11,6 +11,7 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "core/objects/properties.h"
 #include "core/objects/published.h"
+#include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/placed/shading.h"
@@ -22,6 +23,8 @@ HQZ_DEFINE_CLASS(TDatBC_Data, TDatProjectGraphItem)
 namespace {
 
 constexpr int32_t kOrientHorizontal = 8, kOrientNotApplicable = 9;
+constexpr int kStrSymbol = 1804;       // "Symbol"
+constexpr int kStrDescription = 1805;  // "Opis"
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
 
@@ -118,6 +121,14 @@ bool TDatBC_Data::HostFlag(uint32_t bit) const { return host_ ? host_->HostFlag(
 // ---- binding ----
 
 TCatItem* TDatBC_Data::GetCatItem() const { return GetCatBC(); }
+
+std::string TDatBC_Data::GetHint() const {
+  const TCustomCat* cat = GetItemCatalogue();
+  const std::string symbol = GetDisplaySymbol();
+  return "\xA4@" + IntToCatStr(cat ? cat->Id : 0) + "." + symbol + "\xA4" + (cat ? cat->GetTypHint(GetTyp()) : "") +
+         "\r\n" + LoadStr(kStrSymbol) + ": \"" + symbol + "\"\r\n\r\n" + LoadStr(kStrDescription) + ": \"" +
+         GetDescription() + "\"";
+}
 
 TCatBCItem* TDatBC_Data::GetCatBC() const {
   if (NeedsCalc()) const_cast<TDatBC_Data*>(this)->DataChanged();

@@ -65,6 +65,9 @@ class TDatBC_Data : public TDatProjectGraphItem {
   virtual int32_t Get_InsertLevel() const { return 0; }
   // The catalogue component (not owned); an outdated item is bound again first.
   TCatItem* GetCatItem() const override;
+  // The catalogue component's picture link, its type's hint, then the
+  // display symbol and the description, each quoted.
+  std::string GetHint() const override;
   TCatBCItem* GetCatBC() const;
   virtual double GetH() const { return kNoValueFloat; }
   virtual double GetHaxis() const { return kNoValueFloat; }

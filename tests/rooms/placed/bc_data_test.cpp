@@ -183,6 +183,14 @@ TEST_F(TBCDataTest, BindingTakesTypeOrientationDimensionsAndThickness) {
   EXPECT_DOUBLE_EQ(wall.GetFshgl(), 1);
 }
 
+TEST_F(TBCDataTest, HintLinksThePictureAndQuotesSymbolAndDescription) {
+  AddComponent("OKF", bcOKZ).SetDescription("Okno PCV");
+  cat.Id = 200;
+  TDatBC_Data window;
+  Bind(window, "OKF");
+  EXPECT_EQ(window.GetHint(), "\xA4@200.OKF\xA4\r\nSymbol: \"OKF\"\r\n\r\nOpis: \"Okno PCV\"");
+}
+
 TEST_F(TBCDataTest, AutomaticBridgeDimensionsOfAnArea) {
   TDatBC_Data window, door, wall, roof;
   Bind(window, "OK1");
