@@ -217,7 +217,7 @@ void TDatGlobalBuildPart::ResetInputs() {
 
 TCustomDatECer* TDatGlobalBuildPart::GetECer() { return ecer_.get(); }
 
-void TDatGlobalBuildPart::GetChildItems(bool clearFirst, TItemRefs& list) {
+void TDatGlobalBuildPart::GetChildParts(bool clearFirst, TBuildParts& list) {
   if (clearFirst) list.clear();
   if (TBuildPartTree* tree = BuildPartGlobals().Tree) tree->BuildingChildren(list);
 }

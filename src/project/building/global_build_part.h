@@ -79,7 +79,7 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   void LoadCertificate(TObjectStream& s);
   void ResetVeToViInput();
   // The building's direct children: floors are transparent.
-  void GetChildItems(bool clearFirst, TItemRefs& list) override;
+  void GetChildParts(bool clearFirst, TBuildParts& list) override;
   void NotifyOwnerChanged();
   void ClearCalcValues() override;
   void NotifyChanged() override;

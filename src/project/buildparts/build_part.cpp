@@ -247,14 +247,16 @@ double TCustomDatBuildPart::GetFh() const { return IsAreaTyped(kTextFh) ? D_Fh :
 double TCustomDatBuildPart::GetV() const { return IsAreaTyped(kTextV) ? D_V : ChildV; }
 double TCustomDatBuildPart::GetVh() const { return IsAreaTyped(kTextVh) ? D_Vh : ChildVh; }
 
+// Without cooling there is no cooled area or volume; one that has no value
+// anyway needs no asking (the passes over the tree ask every part).
 double TCustomDatBuildPart::GetFc() const {
-  if (!BuildPartHasCooling()) return kNoValueFloat;
-  return IsAreaTyped(kTextFc) ? D_Fc : ChildFc;
+  const double fc = IsAreaTyped(kTextFc) ? D_Fc : ChildFc;
+  return IsNoValueFloat(fc) || BuildPartHasCooling() ? fc : kNoValueFloat;
 }
 
 double TCustomDatBuildPart::GetVc() const {
-  if (!BuildPartHasCooling()) return kNoValueFloat;
-  return IsAreaTyped(kTextVc) ? D_Vc : ChildVc;
+  const double vc = IsAreaTyped(kTextVc) ? D_Vc : ChildVc;
+  return IsNoValueFloat(vc) || BuildPartHasCooling() ? vc : kNoValueFloat;
 }
 
 double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }

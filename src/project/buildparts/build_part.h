@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/cats/cat_item.h"
 #include "core/text/text_utils.h"
@@ -32,6 +33,10 @@ class TDatHeatGainsContainer;
 class TDatVentSystem;
 class TDatBuildPartWithEAndChildren;
 class IRoomContribution;
+class TCustomDatBuildPart;
+
+// A list of build parts owned elsewhere.
+using TBuildParts = std::vector<TCustomDatBuildPart*>;
 
 class TCustomDatBuildPart : public TSDCatItem {
   HQZ_CLASS(TCustomDatBuildPart)

@@ -83,7 +83,7 @@ TCustomDatBuildPart* TBuildPartTree::ParentOf(const TCustomDatBuildPart& part) {
   return parent < 0 ? nullptr : At(parent);
 }
 
-void TBuildPartTree::ChildrenOf(const TCustomDatBuildPart& part, TItemRefs& children) {
+void TBuildPartTree::ChildrenOf(const TCustomDatBuildPart& part, TBuildParts& children) {
   const int32_t at = part.TreePosition();
   if (part.Tree() != this || at < 0) return;
   Index();
@@ -92,7 +92,7 @@ void TBuildPartTree::ChildrenOf(const TCustomDatBuildPart& part, TItemRefs& chil
   children.insert(children.end(), first, last);
 }
 
-void TBuildPartTree::BuildingChildren(TItemRefs& children) {
+void TBuildPartTree::BuildingChildren(TBuildParts& children) {
   Index();
   children.insert(children.end(), buildingChildren_.begin(), buildingChildren_.end());
 }

@@ -16,6 +16,7 @@
 namespace hqz {
 
 class TCustomDatBuildPart;
+using TBuildParts = std::vector<TCustomDatBuildPart*>;
 
 class TBuildPartTree {
  public:
@@ -38,10 +39,10 @@ class TBuildPartTree {
   // that the list does not hold.
   TCustomDatBuildPart* ParentOf(const TCustomDatBuildPart& part);
   // The parts one level deeper up to the next part not deeper than Part.
-  void ChildrenOf(const TCustomDatBuildPart& part, TItemRefs& children);
+  void ChildrenOf(const TCustomDatBuildPart& part, TBuildParts& children);
   // The building's direct children: the parts at level 0 except floors,
   // and the parts at level 1 under a floor at level 0 (floors are transparent).
-  void BuildingChildren(TItemRefs& children);
+  void BuildingChildren(TBuildParts& children);
   // Every part's AddToParent in list order, with the parents of one pass.
   void AddAllToParents();
 

@@ -384,19 +384,22 @@ TDatBuildPartWithEAndChildren::TDatBuildPartWithEAndChildren() {
   SetVentSystem(std::make_unique<TDatGroupVentSystem>());
 }
 
-void TDatBuildPartWithEAndChildren::GetChildItems(bool clearFirst, TItemRefs& list) {
+void TDatBuildPartWithEAndChildren::GetChildParts(bool clearFirst, TBuildParts& list) {
   if (clearFirst) list.clear();
-  if (TBuildPartTree* tree = Tree())
+  if (TBuildPartTree* tree = Tree()) {
     tree->ChildrenOf(*this, list);
-  else
-    CollectChildren(false, list);
+    return;
+  }
+  TItemRefs items;
+  CollectChildren(false, items);
+  for (TLinesItem* item : items)
+    if (TCustomDatBuildPart* part = OfItem(item)) list.push_back(part);
 }
 
 void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {
-  GetChildItems(true, children_);
+  GetChildParts(true, children_);
   if (resetStamps)
-    for (TLinesItem* child : children_)
-      if (TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(child)) part->SetCalcState(true);
+    for (TCustomDatBuildPart* part : children_) part->SetCalcState(true);
 }
 
 #define HQZ_CHILD_SUM(Name, text, sum)     \
@@ -461,9 +464,7 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   auto add = [](bool forming, double& sum, double value) {
     if (forming) AddToFloatValue(sum, value);
   };
-  for (TLinesItem* item : children_) {
-    TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(item);
-    if (!part) continue;
+  for (TCustomDatBuildPart* part : children_) {
     const TTraits& traits = part->Traits();
     if (traits.Floor) AddCount(nFloor, 1);
     if (traits.Zone) AddCount(nZone, 1);
@@ -576,7 +577,7 @@ void TDatMultyGroupBuildPart::CalcL(bool heating, bool /*cooling*/) {
                      bool (TCustomDatBuildPart::*local)() const, bool ownLocal, bool& isLocal) {
     double lmax = kNoValueFloat;
     std::vector<TDatBuildPartWithE*> parts;
-    for (TLinesItem* item : Children()) {
+    for (TCustomDatBuildPart* item : Children()) {
       auto* child = dynamic_cast<TDatBuildPartWithE*>(item);
       if (!child || (child->*local)()) continue;
       parts.push_back(child);

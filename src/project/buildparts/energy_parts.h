@@ -138,10 +138,10 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   bool HasHeatedRooms = false, HasCooledRooms = false, HasCooledForECerRooms = false;
 
   // The direct children in the building tree (not owned), refilled before every use.
-  const TItemRefs& Children() const { return children_; }
+  const TBuildParts& Children() const { return children_; }
   void RefreshChildren(bool resetStamps);
   // The part's direct children into List (emptied first with ClearFirst).
-  virtual void GetChildItems(bool clearFirst, TItemRefs& list);
+  virtual void GetChildParts(bool clearFirst, TBuildParts& list);
 
   // The child sums, or the part's own value while its formula text is given.
   double GetC_F();
@@ -179,7 +179,7 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   int32_t C_NFloor = kNoValueInt, C_NBuildingZone = kNoValueInt, C_NRoomGroup = kNoValueInt, C_NRoom = kNoValueInt;
 
  private:
-  TItemRefs children_;  // not owned
+  TBuildParts children_;  // not owned
 };
 
 class TDatMultyGroupBuildPart : public TDatBuildPartWithEAndChildren {

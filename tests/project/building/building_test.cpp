@@ -100,7 +100,7 @@ TEST_F(TBuildingTest, FloorsAreTransparent) {
   auto* zone = Add(std::make_unique<TStandInZone>(), 0);
   Add(MakeRoom(10, 25, 20), 1);
   module.RefreshChildren(false);
-  const TItemRefs& children = B().Children();
+  const TBuildParts& children = B().Children();
   ASSERT_EQ(children.size(), 2u);
   EXPECT_EQ(children[0], a);
   EXPECT_EQ(children[1], zone);

@@ -272,31 +272,31 @@ TEST_F(TBuildPartTest, TreeParentsAndChildren) {
   auto* zone2 = Add(std::make_unique<TStandInZone>(), 0);
   auto* deep = Add(std::make_unique<TStandInRoom>(), 2);
   auto children = [&](TCustomDatBuildPart& part) {
-    TItemRefs list;
+    TBuildParts list;
     tree.ChildrenOf(part, list);
     return list;
   };
-  EXPECT_EQ(children(*floor), TItemRefs({zone}));
-  EXPECT_EQ(children(*zone), TItemRefs({room1, group}));
-  EXPECT_EQ(children(*group), TItemRefs({room2}));
-  EXPECT_EQ(children(*zone2), TItemRefs());
+  EXPECT_EQ(children(*floor), TBuildParts({zone}));
+  EXPECT_EQ(children(*zone), TBuildParts({room1, group}));
+  EXPECT_EQ(children(*group), TBuildParts({room2}));
+  EXPECT_EQ(children(*zone2), TBuildParts());
   EXPECT_EQ(tree.ParentOf(*deep), zone2);
   EXPECT_EQ(tree.ParentOf(*room2), group);
   EXPECT_EQ(tree.ParentOf(*floor), nullptr);
-  TItemRefs building;
+  TBuildParts building;
   tree.BuildingChildren(building);
-  EXPECT_EQ(building, TItemRefs({zone, zone2}));
+  EXPECT_EQ(building, TBuildParts({zone, zone2}));
 
   deep->SetTreeLevel(1);
-  EXPECT_EQ(children(*zone2), TItemRefs({deep}));
+  EXPECT_EQ(children(*zone2), TBuildParts({deep}));
   // Appended to a list that already holds items.
-  TItemRefs list{floor};
+  TBuildParts list{floor};
   tree.ChildrenOf(*group, list);
-  EXPECT_EQ(list, TItemRefs({floor, room2}));
+  EXPECT_EQ(list, TBuildParts({floor, room2}));
   // A part the list does not hold has neither parent nor children.
   TStandInGroup outside;
   EXPECT_EQ(tree.ParentOf(outside), nullptr);
-  EXPECT_EQ(children(outside), TItemRefs());
+  EXPECT_EQ(children(outside), TBuildParts());
 }
 
 }  // namespace hqz::test
