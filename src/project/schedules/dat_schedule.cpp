@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/variables/var_cat.h"
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
@@ -16,7 +17,6 @@
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
-#include "catalog/variables/var_cat.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 

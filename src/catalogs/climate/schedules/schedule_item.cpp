@@ -235,8 +235,11 @@ void TCustomCatScheduleItem::ReadRows(TObjectStream& s) {
 }
 
 void TCustomCatScheduleItem::WriteRows(TObjectStream& s) const {
-  s.WriteInteger(rows_.Count());
-  for (int32_t i = 0; i < rows_.Count(); ++i) Row(i)->Store(s);
+  int32_t count = 0;
+  for (int32_t i = 0; i < rows_.Count(); ++i) count += Row(i) ? 1 : 0;
+  s.WriteInteger(count);
+  for (int32_t i = 0; i < rows_.Count(); ++i)
+    if (const TScheduleRow* row = Row(i)) row->Store(s);
 }
 
 void TCustomCatScheduleItem::CopyRowsTo(TCustomCatScheduleItem& target) const {
@@ -271,7 +274,10 @@ void TCatScheduleItem::Load(TObjectStream& s) {
   D_ForLowValue = s.ReadStr();
   D_ForOffValue = s.ReadStr();
   ReadRows(s);
-  ScheduleItemRecord().LoadValuesOf(s, this, false, false);
+  TQKDBRecord& record = ScheduleItemRecord();
+  record.LoadValuesOf(s, this, false, false);
+  // The record keeps the value formulas; the values follow them.
+  record.RecalculateFormulasOf(this);
   MarkOutdated();
 }
 

@@ -14,6 +14,7 @@
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/fields/field_typed.h"
 #include "records/lookups/lookup_item.h"
 
 namespace hqz {
@@ -32,23 +33,21 @@ struct TModuleTexts {
   const char* ValueHints[3];
 };
 
-const TModuleTexts kHeatingTexts{
-    "DM_CatScheduleH",
-    "Katalog harmonogramów ogrzewanie",
-    {"DH|1|24", "TH|7|24", "MH|30|24"},
-    {"N - Normalna praca", "O - Osłabione ogrzewanie", "W - Wyłączone ogrzewanie"},
-    {"Obniżenie wartość temperatury przy normalnej pracy instalacji, [%U]",
-     "Obniżenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
-     "Obniżenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+const TModuleTexts kHeatingTexts{"DM_CatScheduleH",
+                                 "Katalog harmonogramów ogrzewanie",
+                                 {"DH|1|24", "TH|7|24", "MH|30|24"},
+                                 {"N - Normalna praca", "O - Osłabione ogrzewanie", "W - Wyłączone ogrzewanie"},
+                                 {"Obniżenie wartość temperatury przy normalnej pracy instalacji, [%U]",
+                                  "Obniżenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
+                                  "Obniżenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
 
-const TModuleTexts kCoolingTexts{
-    "DM_CatScheduleC",
-    "Katalog harmonogramów chłodzenie",
-    {"DC|1|24", "TC|7|24", "MC|30|24"},
-    {"N - Normalna praca", "O - Osłabione chłodzenie", "W - Wyłączone chłodzenie"},
-    {"Podwyższenie wartość temperatury przy normalnej pracy instalacji, [%U]",
-     "Podwyższenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
-     "Podwyższenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+const TModuleTexts kCoolingTexts{"DM_CatScheduleC",
+                                 "Katalog harmonogramów chłodzenie",
+                                 {"DC|1|24", "TC|7|24", "MC|30|24"},
+                                 {"N - Normalna praca", "O - Osłabione chłodzenie", "W - Wyłączone chłodzenie"},
+                                 {"Podwyższenie wartość temperatury przy normalnej pracy instalacji, [%U]",
+                                  "Podwyższenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
+                                  "Podwyższenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
 
 const char* const kTypeCaptions[3] = {"Jednodniowy godzinowy", "Tygodniowy godzinowy", "Miesięczny godzinowy"};
 const char kModeCodes[3][2] = {"N", "O", "W"};
@@ -91,9 +90,9 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   PF_Typ().SetLookUp(types_);
   PF_Predefinied().SetHint(
       ToCp1250("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."));
-  for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{
-           &PF_Symbol(), &PF_Description(), &PF_Typ(), &PF_Producer(), &PF_NeedOrder(), &PF_Removed(),
-           &PF_Recommended(), &PF_IsDefault()})
+  for (TCustomQKField* field :
+       std::initializer_list<TCustomQKField*>{&PF_Symbol(), &PF_Description(), &PF_Typ(), &PF_Producer(),
+                                              &PF_NeedOrder(), &PF_Removed(), &PF_Recommended(), &PF_IsDefault()})
     field->SetStoreEnabled(false);
   for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{&PF_Producer(), &PF_NeedOrder(), &PF_Removed(),
                                                                       &PF_Recommended(), &PF_IsDefault()})
@@ -103,7 +102,9 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!=", texts.ValueHints[1], "LowValue", 0.1, 5);
   off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!=", texts.ValueHints[2], "OffValue", 0.1, 10);
   off_->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
-                             bool& useDefault) { PF_OffValueCheckText(sender, show, strict, text, result, useDefault); };
+                             bool& useDefault) {
+    PF_OffValueCheckText(sender, show, strict, text, result, useDefault);
+  };
 
   aver_ = CreateComponent<TPropertyFloatField>("PF_AverValue");
   aver_->SetCaption(ToCp1250("!^Dq!~!-m!="));
@@ -179,11 +180,15 @@ void TDM_CatSchedule::PF_OffValueCheckText(TCustomQKField& sender, bool showErrM
   useDefaultProc = false;
   result = sender.DefaultCheckText(text, validateStrict, showErrMsg);
   if (result != 0) return;
-  const double lowValue = low_->GetStoredFloat(), offValue = off_->GetStoredFloat();
+  // The off change is the text being entered, the reduced one what the schedule holds.
+  const auto* item = dynamic_cast<const TCatScheduleItem*>(R_CatItem().LinkedObject());
+  double offValue = kNoValueFloat;
+  if (!item || !EvaluateFieldText(sender, text, offValue)) return;
+  const double lowValue = item->D_LowValue;
   if (IsNoValueFloat(lowValue) || IsNoValueFloat(offValue) || lowValue <= offValue) return;
-  CheckResult().SetMessageId(fvkFloat, kMsgRangeMinAboveMax,
-                             {low_->GetCaption(), lowValue, low_->GetUnits(), off_->GetCaption(), offValue,
-                              off_->GetUnits()});
+  CheckResult().SetMessageId(
+      fvkFloat, kMsgRangeMinAboveMax,
+      {low_->GetCaption(), lowValue, low_->GetUnits(), off_->GetCaption(), offValue, off_->GetUnits()});
   result = 11;
   if (showErrMsg) ShowCheckResult();
 }
