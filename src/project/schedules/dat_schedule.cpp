@@ -38,6 +38,12 @@ void ReadCatSettings(TCustomCat& cat, const std::string& section) {
   cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, "");
 }
 
+void WriteCatSettings(const TCustomCat& cat, const std::string& section) {
+  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
+  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
+  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
+}
+
 // Every schedule without a symbol gets the next number of the counter.
 void NumberEmptySymbols(TCat& cat, int32_t& counter) {
   for (int32_t i = 0; i < cat.GetCount(); ++i) {
@@ -98,6 +104,11 @@ TDM_DatSchedule::~TDM_DatSchedule() {
   if (current == this) current = nullptr;
   for (TDM_CatSchedule* module : {DM_CatScheduleH(), DM_CatScheduleC()})
     if (module) module->SetValueVariables(nullptr);
+}
+
+void TDM_DatSchedule::SaveSettings() const {
+  WriteCatSettings(*catH_, "CatH\\" + Name());
+  WriteCatSettings(*catC_, "CatC\\" + Name());
 }
 
 void TDM_DatSchedule::SetUpCatalogue(TCat& cat, const char* caption, const char* hint, const char* filter,

@@ -37,6 +37,10 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   // operation every hour, with its description.
   void EnsureDefaultSchedules();
 
+  // The catalogues' SelectEx, ViewEx and InitialDir back to the user's
+  // settings (when the main window closes).
+  void SaveSettings() const;
+
   TCat& CatH() const { return *catH_; }
   TCat& CatC() const { return *catC_; }
   TCat& CatForImportScheduleH() const { return *importH_; }
