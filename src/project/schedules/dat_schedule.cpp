@@ -102,7 +102,8 @@ TDM_DatSchedule::TDM_DatSchedule() : slot_(ProjectModules().Schedules, *this) {
 
 TDM_DatSchedule::~TDM_DatSchedule() {
   if (current == this) current = nullptr;
-  for (TDM_CatSchedule* module : {DM_CatScheduleH(), DM_CatScheduleC()})
+  for (TDM_CatSchedule* module :
+       {static_cast<TDM_CatSchedule*>(DM_CatScheduleH()), static_cast<TDM_CatSchedule*>(DM_CatScheduleC())})
     if (module) module->SetValueVariables(nullptr);
 }
 

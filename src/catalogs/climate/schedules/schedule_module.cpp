@@ -20,10 +20,13 @@
 namespace hqz {
 
 HQZ_DEFINE_CLASS(TDM_CatSchedule, TDM_CatCustom)
+HQZ_DEFINE_CLASS(TDM_CatScheduleH, TDM_CatSchedule)
+HQZ_DEFINE_CLASS(TDM_CatScheduleC, TDM_CatSchedule)
 
 namespace {
 
-std::unique_ptr<TDM_CatSchedule> heatingModule, coolingModule;
+std::unique_ptr<TDM_CatScheduleH> heatingModule;
+std::unique_ptr<TDM_CatScheduleC> coolingModule;
 
 struct TModuleTexts {
   const char* Name;
@@ -193,12 +196,12 @@ void TDM_CatSchedule::PF_OffValueCheckText(TCustomQKField& sender, bool showErrM
   if (showErrMsg) ShowCheckResult();
 }
 
-TDM_CatSchedule* DM_CatScheduleH() { return heatingModule.get(); }
-TDM_CatSchedule* DM_CatScheduleC() { return coolingModule.get(); }
+TDM_CatScheduleH* DM_CatScheduleH() { return heatingModule.get(); }
+TDM_CatScheduleC* DM_CatScheduleC() { return coolingModule.get(); }
 
 void CreateScheduleModules() {
-  if (!heatingModule) heatingModule = CreateCatModule<TDM_CatSchedule>(true);
-  if (!coolingModule) coolingModule = CreateCatModule<TDM_CatSchedule>(false);
+  if (!heatingModule) heatingModule = CreateCatModule<TDM_CatScheduleH>();
+  if (!coolingModule) coolingModule = CreateCatModule<TDM_CatScheduleC>();
 }
 
 void FreeScheduleModules() {

@@ -25,7 +25,6 @@ inline constexpr char kScheduleSignature[] = "VTRCDSCH1.60";
 class TDM_CatSchedule : public TDM_CatCustom {
   HQZ_CLASS(TDM_CatSchedule)
  public:
-  TDM_CatSchedule() : TDM_CatSchedule(true) {}
   // The heating module (Heating) or the cooling one.
   explicit TDM_CatSchedule(bool heating);
   void DataModuleCreate() override;
@@ -71,9 +70,21 @@ class TDM_CatSchedule : public TDM_CatCustom {
   TPropertyIntegerField *timeMin_ = nullptr, *timeMax_ = nullptr;
 };
 
+class TDM_CatScheduleH : public TDM_CatSchedule {
+  HQZ_CLASS(TDM_CatScheduleH)
+ public:
+  TDM_CatScheduleH() : TDM_CatSchedule(true) {}
+};
+
+class TDM_CatScheduleC : public TDM_CatSchedule {
+  HQZ_CLASS(TDM_CatScheduleC)
+ public:
+  TDM_CatScheduleC() : TDM_CatSchedule(false) {}
+};
+
 // The program's modules; null while they do not exist.
-TDM_CatSchedule* DM_CatScheduleH();
-TDM_CatSchedule* DM_CatScheduleC();
+TDM_CatScheduleH* DM_CatScheduleH();
+TDM_CatScheduleC* DM_CatScheduleC();
 void CreateScheduleModules();
 void FreeScheduleModules();
 
