@@ -211,6 +211,19 @@ TEST_F(TDatScheduleTest, ADeletedDefaultIsSavedWithoutAndMadeAgainOnReading) {
   EXPECT_EQ(Symbols(module->CatH()), std::vector<std::string>{"BEZ PRZERW"});
 }
 
+TEST_F(TDatScheduleTest, AProjectSavedWithoutTheDefaultGetsItBackWhenOpened) {
+  TDM_Dat& document = Document();
+  module->EnsureDefaultSchedules();
+  module->CatH().Clear();
+  Add(module->CatH(), "NOC");
+  document.UpdateTitle(dir.File("saved.hxd"));
+  document.SaveToFile();
+  module->Clear();
+  document.OpenFile(dir.File("saved.hxd"), false);
+  EXPECT_EQ(Symbols(module->CatH()), (std::vector<std::string>{"BEZ PRZERW", "NOC"}));
+  EXPECT_EQ(Symbols(module->CatC()), std::vector<std::string>{"BEZ PRZERW"});
+}
+
 TEST_F(TDatScheduleTest, TheDataCheckNumbersUnnamedSchedulesFromOneCounter) {
   Add(module->CatH(), "");
   Add(module->CatH(), "");

@@ -196,6 +196,23 @@ TEST_F(Schedules, AScheduleReadsBackItsRowsValuesAndFlags) {
   EXPECT_EQ(Written(*back), bytes);
 }
 
+TEST_F(Schedules, ACopyHasItsOwnRowsWithTheSameModesAndValues) {
+  TCatScheduleItem item;
+  item.SetTyp(kScheduleOneDay);
+  item.D_ForOffValue = "4";
+  item.D_OffValue = 4;
+  SetHours(item, 2, 5, W);
+  std::unique_ptr<TStreamableObject> copy = CopyObject(item);
+  auto& c = static_cast<TCatScheduleItem&>(*copy);
+  ASSERT_EQ(c.RowCount(), 1);
+  EXPECT_NE(c.Row(0), item.Row(0));
+  EXPECT_EQ(c.D_ForOffValue, "4");
+  EXPECT_DOUBLE_EQ(c.GetAverValue(), 3 * 4.0 / 24);
+  c.Row(0)->Cell(2)->SetAsInteger(N);
+  EXPECT_EQ(c.GetReductionTimeMax(), 2);
+  EXPECT_EQ(item.GetReductionTimeMax(), 3);
+}
+
 TEST_F(Schedules, ACellIsItsClassIdAndTheModeId) {
   TCatScheduleItem item;
   item.Row(0)->Cell(0)->SetAsInteger(W);
