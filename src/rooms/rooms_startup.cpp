@@ -2,6 +2,7 @@
 
 #include "core/objects/streamable.h"
 #include "rooms/modules/room_type_data.h"
+#include "rooms/room/bc_item_in_room.h"
 
 namespace hqz {
 
@@ -10,6 +11,7 @@ void StartRooms() {
   if (started) return;
   started = true;
   RegisterStreamable(TRoomTypeDefaultData::StaticClass());
+  RegisterStreamable(TDatBCItem_InRoom::StaticClass());
 }
 
 }  // namespace hqz
