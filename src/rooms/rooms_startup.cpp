@@ -2,6 +2,8 @@
 
 #include "core/objects/streamable.h"
 #include "rooms/modules/room_type_data.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/rad_in_room.h"
 
 namespace hqz {
 
@@ -10,6 +12,8 @@ void StartRooms() {
   if (started) return;
   started = true;
   RegisterStreamable(TRoomTypeDefaultData::StaticClass());
+  RegisterStreamable(TDatDivideTo::StaticClass());
+  RegisterStreamable(TDatRad_InRoom::StaticClass());
 }
 
 }  // namespace hqz
