@@ -11,7 +11,9 @@
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "rooms/room/dat_room.h"
-#include "support/message_test.h"
+#include "project/common/dat_common_fixture.h"
+#include "records/binding/record.h"
+#include "rooms/records/room_records.h"
 #include "support/test_bytes.h"
 
 namespace hqz {
@@ -21,10 +23,10 @@ using test::Bytes;
 using test::Hex;
 
 // Rooms found by their symbol, as the rooms module finds them.
-class DivideTo : public test::TMessageTest {
+class DivideTo : public test::TDatCommonTest {
  protected:
   void SetUp() override {
-    TMessageTest::SetUp();
+    TDatCommonTest::SetUp();
     CoreGlobals().DataVersion = 1;
     ResetShareRooms();
     ShareRooms().FindRoom = [this](const std::string& symbol) -> TDatRoom* {
@@ -37,7 +39,7 @@ class DivideTo : public test::TMessageTest {
   void TearDown() override {
     rooms.clear();
     ResetShareRooms();
-    TMessageTest::TearDown();
+    TDatCommonTest::TearDown();
   }
   // A room whose heat load before shares is Load.
   TDatRoom& AddRoom(const std::string& symbol, double load) {
@@ -201,6 +203,33 @@ TEST_F(DivideTo, TheDataCheckGivesTheTypedPercentageAndForgetsTheComputedOne) {
   untyped->CheckData();
   SetRunMode(0);
   EXPECT_DOUBLE_EQ(untyped->GetComputedShare(), 45);
+}
+
+class TNoRoomsOwner : public IRoomRecordsOwner {
+ public:
+  void NotifyGroup() override {}
+  void RecalcCurrentRoom() override {}
+  void CheckCurrentRoom() override {}
+};
+
+TEST_F(DivideTo, TheShareRecordChecksAShareWithTheGivingRoomAsContext) {
+  TComponent holder;
+  TNoRoomsOwner owner;
+  TRoomRecords& records = BuildRoomRecords(holder, &owner, [](const std::string&) { return nullptr; });
+  ShareRooms().Record = &records.R_DivideTo();
+  AddRoom("P2", 800);
+  auto share = MakeShare("P2", 150);
+  share->SetD_ForShare("150");
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  EXPECT_DOUBLE_EQ(share->CheckData(), 150);
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  ASSERT_EQ(writer.Count(), 1) << "above 100 %";
+  EXPECT_EQ(writer.Item(0)->ErrorType, kShareErrorPlace);
+  EXPECT_NE(writer.Item(0)->GetText().find("P1"), std::string::npos) << writer.Item(0)->GetText();
+  ShareRooms().Record = nullptr;
 }
 
 TEST_F(DivideTo, ProjectOldAndResultsFormBytes) {

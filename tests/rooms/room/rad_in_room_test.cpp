@@ -137,6 +137,30 @@ TEST_F(RoomEmitters, TheDataCheckCountsTheEmittersToBeSelectedAndGivesTheirShare
   EXPECT_EQ(writer.MaxLevel, 8) << "the worst level reached before is kept";
 }
 
+TEST_F(RoomEmitters, WithTheRadiatorsModuleTheEmitterFieldsEvaluateAndCheckTheEmitter) {
+  auto module = std::make_unique<TDM_DatRad>();
+  TDatRadItem item;
+  item.Owner = &room;
+  item.SetD_DisplaySymbol("G1");
+  ++CoreGlobals().DataVersion;
+  item.SetD_ForQpr("60");
+  EXPECT_DOUBLE_EQ(item.GetD_Qpr(), 60) << "a change recalculates the formulas of the room's emitter fields";
+
+  ++CoreGlobals().DataVersion;
+  item.SetD_ForQpr("150");
+  EXPECT_DOUBLE_EQ(item.GetD_Qpr(), 150);
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  EXPECT_DOUBLE_EQ(item.CheckData(), 150);
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  ASSERT_GE(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ErrorType, kEmitterErrorPlace);
+  EXPECT_EQ(item.IsMarked(), writer.GetMaxLevel() == 4 || writer.GetMaxLevel() == 7 || writer.GetMaxLevel() == 8);
+  EXPECT_TRUE(item.IsMarked()) << int(writer.GetMaxLevel());
+}
+
 TEST_F(RoomEmitters, ThermostaticValvesEnlargeTheEmittersOfARoomThatAsksForIt) {
   room.SetD_RadTVIncF(2);
   room.SetD_ForRadTVIncFProc("15");
