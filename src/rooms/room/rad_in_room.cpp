@@ -7,7 +7,6 @@
 #include "core/stream/object_stream.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
-#include "rooms/modules/dat_rad_module.h"
 #include "rooms/room/dat_room.h"
 
 namespace hqz {
@@ -17,16 +16,21 @@ HQZ_DEFINE_CLASS(TDatRad_InRoom, TDatObject, .Code = 0x0400025F, .Code16 = 607)
 
 namespace {
 
-// The global id of a field of the room's emitter columns; 0 while the radiators' module does not exist.
+// The global id of a field of the room's emitter columns; 0 without the record.
 int32_t EmitterFieldId(const char* name) {
-  const TDM_DatRad* module = DM_DatRad();
-  const TCustomQKField* field = module ? module->RoomField(name) : nullptr;
+  const TQKDBRecord* record = RoomEmitterRecord();
+  const TCustomQKField* field = record ? record->FindField(name) : nullptr;
   return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
 }
 
 bool IsErrorLevel(uint8_t level) { return level == 4 || level == 7 || level == 8; }
 
 }  // namespace
+
+TQKDBRecord*& RoomEmitterRecord() {
+  static TQKDBRecord* record = nullptr;
+  return record;
+}
 
 // ---- TDatRadItem ----
 
@@ -56,7 +60,7 @@ double TDatRadItem::GetBetaTV() const {
 
 void TDatRadItem::NotifyChanged() {
   TDatRad_Data::NotifyChanged();
-  if (TDM_DatRad* module = DM_DatRad()) module->R_Data_Room().RecalculateFormulasOf(this);
+  if (TQKDBRecord* record = RoomEmitterRecord()) record->RecalculateFormulasOf(this);
 }
 
 double TDatRadItem::CheckData() {
@@ -69,8 +73,8 @@ double TDatRadItem::CheckData() {
   TCustomErrorsWriter* writer = ErrorsWriter();
   const uint8_t saved = writer ? writer->MaxLevel : 0;
   if (writer) writer->MaxLevel = 0;
-  if (TDM_DatRad* module = DM_DatRad())
-    module->R_Data_Room().CheckValuesOf(this, kEmitterErrorPlace, true, 0, GetRoomDisplaySymbol(), false, false);
+  if (TQKDBRecord* record = RoomEmitterRecord())
+    record->CheckValuesOf(this, kEmitterErrorPlace, true, 0, GetRoomDisplaySymbol(), false, false);
   const uint8_t reached = writer ? writer->GetMaxLevel() : 0;
   if (writer) writer->MaxLevel = std::max(saved, writer->MaxLevel);
   SetMarked(IsErrorLevel(reached));

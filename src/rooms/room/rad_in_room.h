@@ -14,6 +14,12 @@
 namespace hqz {
 
 class TDatRoom;
+class TQKDBRecord;
+
+// The record of the emitter columns of the room's table (R_Data_Room of the
+// radiators' module, which installs it while it exists; not owned, null
+// without the module): it evaluates an emitter's formulas and checks it.
+TQKDBRecord*& RoomEmitterRecord();
 
 // The place of the emitters' messages in the error list: the room's table of emitters.
 inline constexpr uint16_t kEmitterErrorPlace = 210;
