@@ -64,6 +64,14 @@ void RemoveReceivedShare(TDatRoom& room, TDatDivideTo& share) {
   room.SetCalcState(true);
 }
 
+void DropReceivedShares(TDatRoom& room) {
+  TItemRefs received;
+  received.swap(room.IncomingShares());
+  for (TLinesItem* item : received)
+    if (auto* share = dynamic_cast<TDatDivideTo*>(item); share && share->LinkedReceivingRoom() == &room)
+      share->LinkReceivingRoom(nullptr);
+}
+
 // ---- TDatDivideTo ----
 
 void TDatDivideTo::Publish(TPropertyTable& t) {

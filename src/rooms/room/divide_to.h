@@ -148,5 +148,8 @@ void AddReceivedShare(TDatRoom& room, TDatDivideTo& share);
 // The share leaves the room's list when it is there (the room is marked
 // changed) and is unlinked.
 void RemoveReceivedShare(TDatRoom& room, TDatDivideTo& share);
+// A room that goes lets every share it receives go first: each is unlinked
+// and looks for its room anew at its next look-up.
+void DropReceivedShares(TDatRoom& room);
 
 }  // namespace hqz

@@ -174,6 +174,19 @@ TEST_F(DivideTo, AFreedShareLeavesItsRoomAndThePendingList) {
   EXPECT_EQ(pending.Count(), 0);
 }
 
+TEST_F(DivideTo, ARoomThatGoesLetsItsReceivedSharesGoAndTheyWaitAgain) {
+  AddRoom("P2", 800);
+  auto share = MakeShare("P2", 30);
+  ASSERT_NE(share->LinkedReceivingRoom(), nullptr);
+  DropReceivedShares(*rooms["P2"]);
+  rooms.erase("P2");
+  EXPECT_EQ(share->LinkedReceivingRoom(), nullptr);
+  EXPECT_EQ(share->GetReceivingRoom(), nullptr);
+  EXPECT_EQ(pending.IndexOf(*share), 0);
+  share.reset();
+  EXPECT_EQ(pending.Count(), 0);
+}
+
 TEST_F(DivideTo, AReceivingRoomTakesAShareOnceAndLetsItGo) {
   TDatRoom& receiving = AddRoom("P2", 800);
   TDatDivideTo share;
