@@ -105,11 +105,9 @@ double TDatRadItem::CheckResults() {
                                  static_cast<int32_t>(kMsgEmitterSurplus), room, emitter, -d, -p, qp);
   }
   const double lmax = GetLmax(), length = GetR_L();
-  if (!IsNoValueFloat(lmax) && !IsNoValueFloat(length) && lmax > kMinLengthLimit &&
-      length >= lmax + kLengthTolerance)
+  if (!IsNoValueFloat(lmax) && !IsNoValueFloat(length) && lmax > kMinLengthLimit && length >= lmax + kLengthTolerance)
     writer->AddErrorItemValues(kEmitterErrorPlace, -1, -1, EmitterFieldId("PF_RL"),
-                               static_cast<int32_t>(kMsgEmitterTooLong), room, emitter, length, lmax,
-                               length - lmax);
+                               static_cast<int32_t>(kMsgEmitterTooLong), room, emitter, length, lmax, length - lmax);
   return contribution;
 }
 

@@ -10,10 +10,10 @@
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
-#include "rooms/room/dat_room.h"
 #include "project/common/dat_common_fixture.h"
 #include "records/binding/record.h"
 #include "rooms/records/room_records.h"
+#include "rooms/room/dat_room.h"
 #include "support/test_bytes.h"
 
 namespace hqz {
@@ -80,10 +80,10 @@ TEST_F(DivideTo, TheLoadOfAShareFollowsItsOperandsAndTheReceivingRoom) {
     double GivingLoad, ReceivingLoad, Percent, Computed, QHLc;
   } cases[] = {
       {1000, 800, 30, kNoValueFloat, 300},
-      {1000, 0.05, 30, kNoValueFloat, 0},         // a receiving room without load takes nothing
-      {1000, 0.1, 30, kNoValueFloat, 300},        // 0.1 W is enough
-      {1000, 800, 30, 40, 400},                   // the computed share wins over the typed one
-      {1000, 800, kNoValueFloat, 25, 250},        // a share without its own percentage
+      {1000, 0.05, 30, kNoValueFloat, 0},   // a receiving room without load takes nothing
+      {1000, 0.1, 30, kNoValueFloat, 300},  // 0.1 W is enough
+      {1000, 800, 30, 40, 400},             // the computed share wins over the typed one
+      {1000, 800, kNoValueFloat, 25, 250},  // a share without its own percentage
       {1000, 800, kNoValueFloat, kNoValueFloat, kNoValueFloat},
       {kNoValueFloat, 800, 30, kNoValueFloat, kNoValueFloat},
   };
