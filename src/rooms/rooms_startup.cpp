@@ -3,6 +3,8 @@
 #include "core/objects/streamable.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/rad_in_room.h"
 
 namespace hqz {
 
@@ -12,6 +14,8 @@ void StartRooms() {
   started = true;
   RegisterStreamable(TRoomTypeDefaultData::StaticClass());
   RegisterStreamable(TDatBCItem_InRoom::StaticClass());
+  RegisterStreamable(TDatDivideTo::StaticClass());
+  RegisterStreamable(TDatRad_InRoom::StaticClass());
 }
 
 }  // namespace hqz
