@@ -279,7 +279,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   double GetCoolingSetBackReduction() const;
 
   // ---- cached heat-load values ----
-  double GetQHLForShareCalc() const { return Current(&TCustomDatBuildPart::QHL); }
+  // The load before shares as the last heat-load pass left it: reading it
+  // must not start a pass, since the shares are read inside one.
+  double GetQHLForShareCalc() const { return QHL; }
   double GetQHLForShare() const;
   double GetQTfh() const;
   double GetQTfhForBuilding() const;
