@@ -135,14 +135,11 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   TDatRoom room;
   room.Emitters().FreeAll();
   std::string bytes = Write(room);
-  // The bridge count follows the component collection: the fifth integer
-  // from the end of the four collections and the count.
-  const std::string tail = Packed("00000000000000000a000000" "00000000"
-                                 "00000000000000000a000000" "00000000000000000a000000"
-                                 "00000000000000000a000000");
-  const size_t at = bytes.find(tail);
-  ASSERT_NE(at, std::string::npos);
-  bytes.replace(at + 12, 4, Packed("ffffff7f"));
+  // From the bridge count on: the count, three empty collections, the
+  // cooling text, temperature and type.
+  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1);
+  ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
+  bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;
   EXPECT_ANY_THROW(Read(again, bytes, 0));
 }
