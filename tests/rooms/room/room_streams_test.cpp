@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/exception.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_globals.h"
 #include "rooms/room/bc_item.h"
@@ -221,6 +222,14 @@ TEST_F(RoomStreams, TheOldGenerationsRoomIsReadWithItsRealValuesAndMappedTypes) 
     EXPECT_EQ(room.D_ForQhgadd, "150");
     EXPECT_EQ(room.GetSymbol(), "P3");
     EXPECT_NE(room.GetRoomVentSystem(), nullptr);
+  }
+}
+
+TEST_F(RoomStreams, EveryCutOfARecordEndsInAReadError) {
+  const std::string bytes = BasePart470() + Packed(kRoom470);
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    TDatRoom room;
+    EXPECT_THROW(Read(room, bytes.substr(0, n), 0), Exception) << n;
   }
 }
 
