@@ -11,9 +11,6 @@
 #include "project/schedules/dat_schedule.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
-#include "records/lookups/lookup_list.h"
-#include "records/lookups/lookup_item.h"
-#include "rooms/modules/room_types.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/divide_to.h"
@@ -159,10 +156,10 @@ void TDatRoom::SetD_RoomTypeStr(const std::string& text) {
     D_TiC = kNoValueFloat;
     ClearVentMinimums();
   }
-  const TRoomTypes* types = RoomModuleHooks().RoomTypes;
-  const int32_t index = types && !trimmed.empty() ? types->LUp_Types->IndexOfCaption(trimmed) : -1;
-  if (index >= 0) {
-    RoomType = types->LUp_Types->Items(index)->GetId();
+  const auto& ofCaption = RoomModuleHooks().RoomTypeOfCaption;
+  const int32_t type = ofCaption && !trimmed.empty() ? ofCaption(trimmed) : kNoValueInt;
+  if (!IsNoValueInt(type)) {
+    RoomType = type;
     roomTypeStr_.clear();
   } else {
     roomTypeStr_ = trimmed;
@@ -176,10 +173,8 @@ void TDatRoom::ClearVentMinimums() {
 
 std::string TDatRoom::GetRoomTypeStr() const {
   if (!IsBlankStr(roomTypeStr_)) return roomTypeStr_;
-  const TRoomTypes* types = RoomModuleHooks().RoomTypes;
-  if (!types || IsNoValueInt(RoomType)) return {};
-  const TCustomLookUpItem* item = types->LUp_Types->ItemById(RoomType);
-  return item ? item->GetCaption() : std::string();
+  const auto& caption = RoomModuleHooks().RoomTypeCaption;
+  return caption && !IsNoValueInt(RoomType) ? caption(RoomType) : std::string();
 }
 
 std::string TDatRoom::GetProdDescription() const {

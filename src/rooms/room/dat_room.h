@@ -29,8 +29,6 @@ class TCatScheduleItem;
 class TDatRoom;
 class TDatRoomECer;
 class TDatRoomVentSystem;
-class TRoomTypeDefaultData;
-class TRoomTypes;
 
 // What a floor answers a room that stands on it. The floors come with their
 // own module; until then no part answers and the room falls back to the
@@ -48,8 +46,15 @@ class IRoomFloor {
 // it exists. Without the module: no room types, no current floor, nothing
 // dangling, no room or build part is found by symbol.
 struct TRoomModuleHooks {
-  // The module's room types (not owned).
-  TRoomTypes* RoomTypes = nullptr;
+  // The room types of the module's table: whether a type exists, its
+  // heating (0) or cooling (1) temperature, its caption, the type of a
+  // caption (no value when none), and the first type from the second on
+  // whose upper-case caption the upper-case text holds (no value when none).
+  std::function<bool(int32_t type)> RoomTypeExists;
+  std::function<double(int32_t type, int32_t value)> RoomTypeValue;
+  std::function<std::string(int32_t type)> RoomTypeCaption;
+  std::function<int32_t(const std::string& caption)> RoomTypeOfCaption;
+  std::function<int32_t(const std::string& text)> RoomTypeInText;
   // The floor being edited, for rooms placed on it (not owned).
   std::function<const IRoomFloor*()> CurrentFloor;
   // The room adopts the dangling neighbour components and shares that name
@@ -199,8 +204,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   void SetNoTBDetailedAutoGenerate(bool on) { SetFlagBit(kNoTBDetailedAutoGenerate, on); }
 
   // ---- room type ----
-  // The room type's row; none when the type is not found.
-  TRoomTypeDefaultData* FindRoomType() const;
+  // The room type is one of the module's table.
+  bool FindRoomType() const;
 
   // ---- effective values ----
   double GetTiH() const override;

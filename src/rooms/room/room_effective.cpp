@@ -13,8 +13,6 @@
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
-#include "rooms/modules/room_type_data.h"
-#include "rooms/modules/room_types.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/tables/heat_load_tables.h"
 
@@ -87,12 +85,20 @@ TCustomDatBuildPart* TDatRoom::FindBuildingZone() const {
   return nullptr;
 }
 
-TRoomTypeDefaultData* TDatRoom::FindRoomType() const {
-  const TRoomTypes* types = RoomModuleHooks().RoomTypes;
-  if (!types || IsNoValueInt(RoomType)) return nullptr;
-  TRoomTypeDefaultData* row = types->GetRoomTypeDefault(RoomType);
-  return row && row->GetTyp() == RoomType ? row : nullptr;
+bool TDatRoom::FindRoomType() const {
+  const auto& exists = RoomModuleHooks().RoomTypeExists;
+  return !IsNoValueInt(RoomType) && exists && exists(RoomType);
 }
+
+namespace {
+
+// The room type's heating (0) or cooling (1) temperature; Otherwise when the type is not found.
+double RoomTypeTemperature(const TDatRoom& room, int32_t value, double otherwise) {
+  const auto& read = RoomModuleHooks().RoomTypeValue;
+  return room.FindRoomType() && read ? read(room.RoomType, value) : otherwise;
+}
+
+}  // namespace
 
 // ---- heated and cooled ----
 
@@ -119,15 +125,13 @@ bool TDatRoom::IsResidentialBuilding() const {
 double TDatRoom::GetTiH() const {
   if (!IsHeatedPart()) return BalanceTiH;
   if (!IsBlankFormula(D_ForTiH)) return D_TiH;
-  const TRoomTypeDefaultData* type = FindRoomType();
-  return type ? type->Value(TRoomTypeDefaultData::vTiH) : kNoValueFloat;
+  return RoomTypeTemperature(*this, 0, kNoValueFloat);
 }
 
 double TDatRoom::GetTiC() const {
   if (!IsCooledPart()) return BalanceTiC;
   if (!IsBlankFormula(D_ForTiC)) return D_TiC;
-  const TRoomTypeDefaultData* type = FindRoomType();
-  return type ? type->Value(TRoomTypeDefaultData::vTiC) : kCoolingTiDefault;
+  return RoomTypeTemperature(*this, 1, kCoolingTiDefault);
 }
 
 // An unheated room keeps its balance temperature; a heated one without a

@@ -9,9 +9,6 @@
 #include "core/text/value_text.h"
 #include "project/common/dat_common.h"
 #include "records/fields/field_boolean.h"
-#include "records/lookups/lookup_list.h"
-#include "records/lookups/lookup_item.h"
-#include "rooms/modules/room_types.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
@@ -257,15 +254,8 @@ void TDatRoom::Load16(TObjectStream& s) {
   BalanceTiH = BalanceTiC = kNoValueFloat;
   // The room type: the first type (from the second on) whose caption the description holds.
   const std::string description = AnsiUpperCase(GetD_Description());
-  if (const TRoomTypes* types = RoomModuleHooks().RoomTypes; types && !IsBlankStr(description))
-    for (int32_t i = 1; i < types->LUp_Types->Count(); ++i) {
-      const TCustomLookUpItem* item = types->LUp_Types->Items(i);
-      const std::string caption = item ? AnsiUpperCase(item->GetCaption()) : std::string();
-      if (!caption.empty() && description.find(caption) != std::string::npos) {
-        RoomType = item->GetId();
-        break;
-      }
-    }
+  if (const auto& inText = RoomModuleHooks().RoomTypeInText; inText && !IsBlankStr(description))
+    if (const int32_t type = inText(description); !IsNoValueInt(type)) RoomType = type;
 }
 
 // ---- the results record ----

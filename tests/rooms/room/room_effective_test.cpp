@@ -14,6 +14,7 @@
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_test_types.h"
 
 namespace hqz::test {
 namespace {
@@ -23,7 +24,7 @@ class RoomEffective : public ::testing::Test {
   void SetUp() override {
     scope = std::make_unique<TGlobalDataScope>();
     types = std::make_unique<TRoomTypes>();
-    RoomModuleHooks().RoomTypes = types.get();
+    InstallRoomTypes(*types);
     room = std::make_unique<TDatRoom>();
     room->SetD_HeatingType(1);
   }
@@ -49,7 +50,7 @@ TEST_F(RoomEffective, AnUnknownRoomTypeGivesNoHeatingTemperatureAndTwentySixForC
   scope->SetHasCooling(true);
   room->SetD_CoolingType(1);
   room->RoomType = 9999;
-  EXPECT_EQ(room->FindRoomType(), nullptr);
+  EXPECT_FALSE(room->FindRoomType());
   EXPECT_TRUE(IsNoValueFloat(room->GetTiH()));
   EXPECT_DOUBLE_EQ(room->GetTiC(), 26);
   room->D_ForTiH = "21";

@@ -12,6 +12,7 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_test_types.h"
 
 namespace hqz::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(RoomLife, TwoRoomsSharingAWallAreFreedInEitherOrder) {
 
 TEST_F(RoomLife, ACaptionOfTheTypeListBecomesTheRoomType) {
   TRoomTypes types;
-  RoomModuleHooks().RoomTypes = &types;
+  InstallRoomTypes(types);
   const TCustomLookUpItem* item = types.LUp_Types->Items(1);
   ASSERT_NE(item, nullptr);
   TDatRoom room;
