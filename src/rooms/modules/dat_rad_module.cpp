@@ -16,6 +16,7 @@
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/placed/radiator_data.h"
+#include "rooms/room/rad_in_room.h"
 
 namespace hqz {
 
@@ -66,6 +67,7 @@ TDM_DatRad::TDM_DatRad() : slot_(ProjectModules().Radiators, *this) {
   SetFieldHandlers(*records_);
   SetFieldHandlers(*roomRecords_);
   ResolveLookUps();
+  RoomEmitterRecord() = &R_Data_Room();
   if (TDM_DatCommon* common = DM_DatCommon()) {
     common->SetRadStatesLookUp(itemState_);
     common->OnPickShielding = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText) {
@@ -77,6 +79,7 @@ TDM_DatRad::TDM_DatRad() : slot_(ProjectModules().Radiators, *this) {
 
 TDM_DatRad::~TDM_DatRad() {
   if (current == this) current = nullptr;
+  if (RoomEmitterRecord() == &R_Data_Room()) RoomEmitterRecord() = nullptr;
   if (TDM_DatCommon* common = DM_DatCommon()) {
     common->SetRadStatesLookUp(nullptr);
     common->OnPickShielding = nullptr;

@@ -1,0 +1,120 @@
+// The room's life: a wall shared with another room freed once in either
+// order, the room type from its text, packing, the incoming shares of a
+// room that goes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
+#include "rooms/modules/room_types.h"
+#include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_test_types.h"
+
+namespace hqz::test {
+namespace {
+
+class RoomLife : public TComponentTest {
+ protected:
+  void TearDown() override {
+    ResetRoomModuleHooks();
+    ResetShareRooms();
+    TComponentTest::TearDown();
+  }
+};
+
+TEST_F(RoomLife, TwoRoomsSharingAWallAreFreedInEitherOrder) {
+  for (bool firstGoesFirst : {true, false}) {
+    auto a = std::make_unique<TDatRoom>();
+    auto b = std::make_unique<TDatRoom>();
+    a->SetSymbol("P1");
+    b->SetSymbol("P2");
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(a.get());
+    entry->Component()->SetD_DisplaySymbol("SW1");
+    entry->SetD_ForTeH("P2");
+    TDatBCItem& wall = *entry->Component();
+    a->Components().Add(std::move(entry));
+    hqz::AddComponent(*b, wall);
+    ASSERT_EQ(b->Components().Count(), 1);
+    auto* second = static_cast<TDatBCItem_InRoom*>(b->Components().At(0));
+    EXPECT_EQ(second->Component(), &wall);
+    EXPECT_EQ(second->GetRoom(), b.get());
+    if (firstGoesFirst) {
+      a.reset();
+      EXPECT_EQ(second->Component(), &wall);
+      EXPECT_EQ(wall.GetFirstInRoom(), second);
+      b.reset();
+    } else {
+      b.reset();
+      EXPECT_EQ(wall.GetSecondInRoom(), nullptr);
+      a.reset();
+    }
+  }
+}
+
+TEST_F(RoomLife, ACaptionOfTheTypeListBecomesTheRoomType) {
+  TRoomTypes types;
+  InstallRoomTypes(types);
+  const TCustomLookUpItem* item = types.LUp_Types->Items(1);
+  ASSERT_NE(item, nullptr);
+  TDatRoom room;
+  room.D_ForTiH = "20";
+  room.D_TiH = 20;
+  room.SetD_RoomTypeStr("  " + item->GetCaption() + " ");
+  EXPECT_EQ(room.RoomType, item->GetId());
+  EXPECT_EQ(room.GetD_RoomTypeStr(), "");
+  EXPECT_EQ(room.GetRoomTypeStr(), item->GetCaption());
+  EXPECT_EQ(room.D_ForTiH, "");
+  EXPECT_TRUE(IsNoValueFloat(room.D_TiH));
+  room.SetD_RoomTypeStr("Kantorek");
+  EXPECT_TRUE(IsNoValueInt(room.RoomType));
+  EXPECT_EQ(room.GetRoomTypeStr(), "Kantorek");
+  room.SetSymbol("P7");
+  EXPECT_EQ(room.GetProdDescription(), "Kantorek P7");
+  room.SetD_RoomTypeStr("");
+  EXPECT_TRUE(IsNoValueInt(room.RoomType));
+}
+
+TEST_F(RoomLife, ANewRoomSelectsEmittersAndPackingEmptyOnesStopsIt) {
+  TDatRoom room;
+  ASSERT_EQ(room.Emitters().Count(), 1);
+  auto* entry = static_cast<TDatRad_InRoom*>(room.Emitters().At(0));
+  EXPECT_TRUE(entry->Item().GetD_NeedSelection());
+  EXPECT_EQ(entry->Item().GetRoom(), &room);
+  EXPECT_TRUE(room.GetSelectRad());
+  room.Emitters().FreeAll();
+  room.Pack();
+  EXPECT_FALSE(room.GetSelectRad());
+  room.SetSelectRad(true);
+  EXPECT_EQ(room.Emitters().Count(), 1);
+}
+
+TEST_F(RoomLife, TheSharesARoomReceivesWaitAgainWhenItGoes) {
+  TPendingShares pending;
+  ShareRooms().Pending = &pending;
+  int dangling = 0;
+  RoomModuleHooks().AddDanglingShare = [&dangling](TStreamableObject&) { ++dangling; };
+  TDatRoom giving;
+  giving.SetSymbol("P1");
+  auto receiving = std::make_unique<TDatRoom>();
+  receiving->SetSymbol("P2");
+  ShareRooms().FindRoom = [&receiving](const std::string& symbol) -> TDatRoom* {
+    return receiving && symbol == "P2" ? receiving.get() : nullptr;
+  };
+  auto share = std::make_unique<TDatDivideTo>();
+  share->Owner = &giving;
+  share->SetD_DisplaySymbol("P2");
+  TDatDivideTo* raw = giving.Shares().Add(std::move(share));
+  ASSERT_EQ(raw->GetReceivingRoom(), receiving.get());
+  EXPECT_EQ(receiving->IncomingShares().size(), 1u);
+  receiving.reset();
+  EXPECT_EQ(raw->LinkedReceivingRoom(), nullptr);
+  EXPECT_EQ(dangling, 1);
+}
+
+}  // namespace
+}  // namespace hqz::test
