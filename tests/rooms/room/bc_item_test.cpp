@@ -15,6 +15,7 @@ void SetDims(TDatBCItem& c, double l, double h, int32_t no) {
   c.D_L_F = l, c.D_ForL_F = "x";
   c.D_H = h, c.D_ForH = IsNoValueFloat(h) ? "" : "x";
   c.D_No = no, c.D_ForNo = "x";
+  ++CoreGlobals().DataVersion;  // an edit
 }
 
 TEST_F(TComponentTest, AreasOfAWallWithWindows) {
@@ -28,6 +29,7 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   EXPECT_NEAR(wall.GetFc(), 7.2, 1e-12);
   EXPECT_TRUE(IsNoValueFloat(wall.GetFcError()));
   window.D_L_F = 4, window.D_H = 1.5;  // 12 m2 of windows
+  Edited();
   EXPECT_DOUBLE_EQ(wall.GetFc(), 0);
   EXPECT_NEAR(wall.GetFcError(), 1.2, 1e-12);
   EXPECT_DOUBLE_EQ(wall.GetFcAxis(), 0);
@@ -37,6 +39,7 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   EXPECT_DOUBLE_EQ(typed.GetF(), 15);
   EXPECT_DOUBLE_EQ(typed.GetFAxis(), 15);
   typed.D_ForH = "H";  // a height formula without a value: no area
+  Edited();
   EXPECT_TRUE(IsNoValueFloat(typed.GetF()));
 }
 
@@ -52,6 +55,7 @@ TEST_F(TComponentTest, WindowAllowanceByTheAreaOfOnePiece) {
     EXPECT_DOUBLE_EQ(window.GetdUtb(), c.dUtb) << c.Area;
   }
   window.D_dUtb = 0.15;
+  Edited();
   EXPECT_DOUBLE_EQ(window.GetdUtb(), 0.15);
   SetBridgeOptions(false);
   EXPECT_TRUE(IsNoValueFloat(window.GetdUtb()));
@@ -114,6 +118,7 @@ TEST_F(TComponentTest, BelowTheMinimumDifferenceTheLossIsZeroAndDTHStays) {
     EXPECT_NEAR(wall.GetQt(), c.Qt, 1e-9) << c.Text;
   }
   room.HeatingType = 8;  // no heating: no minimum
+  Edited();
   wall.SetD_ForTeH("T=17");
   EXPECT_NEAR(wall.GetQt(), 10 * 1.3 * 3, 1e-9);
 }
