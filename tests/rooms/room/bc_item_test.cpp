@@ -217,5 +217,43 @@ TEST_F(TComponentTest, CopyTakesTheComponentAndItsOwnBridges) {
   EXPECT_EQ(wall.AttachedBridges().size(), 1u);
 }
 
+// The values a component keeps for one data version follow what changes
+// within it: an inserted component, the parent's neighbour, a second side,
+// a reset.
+TEST_F(TComponentTest, KeptValuesFollowChangesWithinOneDataVersion) {
+  TTestRoom a("P1");
+  a.HK = 3;
+  TDatBCItem_InRoom& wall = a.Add("SW1");
+  TDatBCItem_InRoom& window = a.Add("OK1");
+  TDatBCItem& w = *wall.Component();
+  SetDims(w, 4, kNoValueFloat, 1);
+  w.D_ForH = "h";  // a height formula without a value: the storey height
+  SetDims(*window.Component(), 1, 2, 1);
+  wall.SetD_ForTeH("T=5");
+  EXPECT_DOUBLE_EQ(w.GetFc(), 12);
+  EXPECT_NEAR(wall.GetQt(), 12 * 1.3 * 15, 1e-9);
+  wall.AddChild(&window);
+  EXPECT_DOUBLE_EQ(w.GetFc(), 10);
+  EXPECT_NEAR(wall.GetQt(), 10 * 1.3 * 15, 1e-9);
+  EXPECT_DOUBLE_EQ(window.GetTeH(), 5);
+  wall.SetD_ForTeH("T=10");
+  EXPECT_DOUBLE_EQ(window.GetTeH(), 10);
+  EXPECT_DOUBLE_EQ(window.GetdTH(), 10);
+  wall.RemoveChild(&window);
+  EXPECT_DOUBLE_EQ(w.GetFc(), 12);
+  {
+    TTestRoom b("P2");
+    b.HK = 2.5;
+    wall.SetD_ForTeH("P2");
+    hqz::AddComponent(b, w);
+    EXPECT_DOUBLE_EQ(w.GetF(), 10);  // the lower storey
+  }
+  EXPECT_DOUBLE_EQ(w.GetF(), 12);
+  w.D_L_F = 5;  // written without a new data version: kept until a reset
+  EXPECT_DOUBLE_EQ(w.GetF(), 12);
+  wall.SetCalcState(true);
+  EXPECT_DOUBLE_EQ(w.GetF(), 15);
+}
+
 }  // namespace
 }  // namespace hqz::test
