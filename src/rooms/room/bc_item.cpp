@@ -80,6 +80,28 @@ IComponentRoom* TDatBCItem::GetOtherRoom(const TDatBCItem_InRoom* entry) const {
   return other ? other->GetRoom() : nullptr;
 }
 
+void TDatBCItem::MoveFirstToRoom(IComponentRoom* room) { MoveSideToRoom(first_, room); }
+void TDatBCItem::MoveSecondToRoom(IComponentRoom* room) { MoveSideToRoom(second_, room); }
+
+void TDatBCItem::MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room) {
+  if (room && IndexOfComponent(*room, this) >= 0) return;
+  std::unique_ptr<TDatBCItem_InRoom> taken;
+  if (side)
+    if (IComponentRoom* from = side->GetRoom()) taken = TakeComponentEntry(*from, side);
+  if (room) {
+    if (taken) {
+      InsertComponentEntry(*room, std::move(taken));
+      room->ComponentsChanged();
+      ForgetKept();
+    } else {
+      AddComponent(*room, *this);
+    }
+  }
+  // A side freed here lets the component go: a second side left alone takes
+  // it over as the first.
+  taken.reset();
+}
+
 // ---- areas ----
 
 double TDatBCItem::Keep(uint8_t bit) const {

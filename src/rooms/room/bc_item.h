@@ -36,6 +36,11 @@ class TDatBCItem final : public TDatBC_Data {
   TDatBCItem_InRoom* GetOtherInRoom(const TDatBCItem_InRoom* entry) const;
   IComponentRoom* GetOtherRoom(const TDatBCItem_InRoom* entry) const;
   bool IsSide(const TDatBCItem_InRoom* entry) const { return entry && (entry == first_ || entry == second_); }
+  // Nothing when the room holds either side already; else the side leaves
+  // its room and the component is added to the given one (none: the side
+  // is only removed, and a second side left alone becomes the first).
+  void MoveFirstToRoom(IComponentRoom* room);
+  void MoveSecondToRoom(IComponentRoom* room);
 
   // ---- areas (m2) ----
   double GetF() const { return IsKept(kKeptF) ? f_ : Keep(kKeptF); }
@@ -84,6 +89,7 @@ class TDatBCItem final : public TDatBC_Data {
  private:
   friend class TDatBCItem_InRoom;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+  void MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room);
 
   enum : uint8_t { kKeptF = 1, kKeptFAxis = 2, kKeptFc = 4, kKeptFcAxis = 8, kKeptUk = 16, kKeptdUtb = 32 };
   // Kept values belong to the data version they were computed in; a reset

@@ -151,6 +151,15 @@ IComponentRoom* TDatBCItem_InRoom::GetNeighbourRoom() const {
   return find ? find(GetD_ForTeH()) : nullptr;
 }
 
+void TDatBCItem_InRoom::SetNeighbourRoom(IComponentRoom* room) {
+  if (!component_) return;
+  if (!IsInternalTyp(GetTyp())) room = nullptr;
+  if (component_->GetFirstInRoom() == this)
+    component_->MoveSecondToRoom(room);
+  else
+    component_->MoveFirstToRoom(room);
+}
+
 double TDatBCItem_InRoom::GetNeighbourTiH() const {
   const IComponentRoom* room = GetNeighbourRoom();
   return room ? room->RoomTiH() : kNoValueFloat;
@@ -564,6 +573,37 @@ void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry) {
       RemoveComponentEntry(*otherRoom, other);
   taken.reset();
   room.ComponentsChanged();
+}
+
+std::unique_ptr<TDatBCItem_InRoom> TakeComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry) {
+  TObjectCollection& list = room.ComponentEntries();
+  const int32_t index = list.IndexOf(entry);
+  if (index < 0) return nullptr;
+  entry->FreeThermalBridges();
+  while (!entry->AttachedBridges().empty()) entry->AttachedBridges().back()->SetOwner(nullptr);
+  entry->DetachChildren();
+  entry->DetachFromParent();
+  std::unique_ptr<TDatBCItem_InRoom> taken(static_cast<TDatBCItem_InRoom*>(list.Take(index).release()));
+  taken->SetRoom(nullptr);
+  room.ComponentsChanged();
+  return taken;
+}
+
+void LinkPendingComponents(IComponentRoom& room) {
+  const auto& forEach = BCItemModuleLinks().ForEachUnlinked;
+  if (!forEach) return;
+  // Adding takes a component off the list: collect first.
+  std::vector<TDatBCItem*> pending;
+  forEach([&pending](TDatBCItem* c) { pending.push_back(c); });
+  const std::string symbol = room.RoomSymbol();
+  for (TDatBCItem* c : pending) {
+    if (c->HasGivenTe() || c->HasReductionFactor()) continue;
+    for (const TDatBCItem_InRoom* side : {c->GetFirstInRoom(), c->GetSecondInRoom()})
+      if (side && side->GetRoom() != &room && side->GetD_ForTeH() == symbol) {
+        AddComponent(room, *c);
+        break;
+      }
+  }
 }
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry) {

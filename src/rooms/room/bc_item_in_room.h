@@ -62,6 +62,9 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void SetD_ForTeH(const std::string& text);
   double GetD_TeH() const;
   IComponentRoom* GetNeighbourRoom() const;
+  // Moves the other side of the component to the room (none for other than
+  // internal types, and none removes that side).
+  void SetNeighbourRoom(IComponentRoom* room);
   double GetNeighbourTiH() const;
   double GetNeighbourTiC() const;
   bool IsLinked() const { return linked_; }
@@ -185,6 +188,15 @@ TDatBCItem_InRoom* InsertComponentEntry(IComponentRoom& room, std::unique_ptr<TD
 // Out of the room: its bridges freed, the neighbouring room's entry removed
 // too unless the neighbour is a given temperature or factor, then freed.
 void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry);
+// Takes the entry out of its room's list without touching the other side:
+// its bridge block is freed, its room bridges lose their owner, it leaves its
+// parent and children, and the room is marked changed. None when the room
+// does not hold it.
+std::unique_ptr<TDatBCItem_InRoom> TakeComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry);
+// Adds to the room every component of the rooms module's unlinked list one
+// of whose sides names the room, unless its neighbour is a given
+// temperature or a reduction factor.
+void LinkPendingComponents(IComponentRoom& room);
 // After all rooms are read: pairs the entry with its counterpart in the
 // neighbouring room by symbol and axis area.
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);

@@ -3,7 +3,9 @@
 // after loading and freeing a shared component in either order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "catalogs/physics/building/bc_types.h"
 #include "rooms/room/bc_item_test_room.h"
@@ -253,6 +255,63 @@ TEST_F(TComponentTest, KeptValuesFollowChangesWithinOneDataVersion) {
   EXPECT_DOUBLE_EQ(w.GetF(), 12);
   wall.SetCalcState(true);
   EXPECT_DOUBLE_EQ(w.GetF(), 15);
+}
+
+// Moving a side of a shared wall: to a third room, onto a room that holds a
+// side already (nothing), and out of every room (the second side becomes the
+// first); an external type moves its neighbour to no room.
+TEST_F(TComponentTest, MovingASideOfASharedWall) {
+  TTestRoom a("P1"), b("P2"), c("P3");
+  TDatBCItem_InRoom& first = a.Add("SW1");
+  first.SetD_ForTeH("P2");
+  TDatBCItem& wall = *first.Component();
+  hqz::AddComponent(b, wall);
+  first.SetNeighbourRoom(&c);
+  EXPECT_EQ(b.Entries.Count(), 0);
+  ASSERT_EQ(c.Entries.Count(), 1);
+  EXPECT_EQ(wall.GetSecondRoom(), &c);
+  EXPECT_EQ(c.Entries.At(0), wall.GetSecondInRoom());
+  wall.MoveSecondToRoom(&a);  // a holds the first side
+  EXPECT_EQ(a.Entries.Count(), 1);
+  EXPECT_EQ(wall.GetSecondRoom(), &c);
+  wall.MoveFirstToRoom(nullptr);
+  EXPECT_EQ(a.Entries.Count(), 0);
+  EXPECT_EQ(wall.GetFirstRoom(), &c);
+  EXPECT_EQ(wall.GetSecondInRoom(), nullptr);
+  TDatBCItem_InRoom& outer = a.Add("SZ1");
+  hqz::AddComponent(b, *outer.Component());
+  outer.SetNeighbourRoom(&c);
+  EXPECT_EQ(b.Entries.Count(), 0);
+  EXPECT_EQ(c.Entries.Count(), 1);
+  EXPECT_EQ(outer.Component()->GetSecondInRoom(), nullptr);
+}
+
+// Unlinked components whose side names the room join it; a given
+// temperature, a reduction factor or another room's name keep them out.
+TEST_F(TComponentTest, PendingComponentsJoinTheRoomTheyName) {
+  TTestRoom a("P1"), b("P2");
+  std::vector<TDatBCItem*> unlinked;
+  BCItemModuleLinks().ForEachUnlinked = [&](const std::function<void(TDatBCItem*)>& f) {
+    for (TDatBCItem* c : unlinked) f(c);
+  };
+  BCItemModuleLinks().RemoveUnlinked = [&](TDatBCItem* c) { std::erase(unlinked, c); };
+  const struct {
+    const char* Text;
+    bool Joins;
+  } cases[] = {{"P2", true}, {"T=5", false}, {"BU=0.5", false}, {"P3", false}};
+  for (const auto& c : cases) {
+    TDatBCItem_InRoom& e = a.Add("SW1");
+    e.SetD_ForTeH(c.Text);
+    unlinked.push_back(e.Component());
+  }
+  LinkPendingComponents(b);
+  ASSERT_EQ(b.Entries.Count(), 1);
+  for (int32_t i = 0; i < 4; ++i) {
+    auto* e = static_cast<TDatBCItem_InRoom*>(a.Entries.At(i));
+    EXPECT_EQ(e->Component()->GetSecondRoom() == &b, cases[i].Joins) << cases[i].Text;
+  }
+  EXPECT_EQ(unlinked.size(), 3u);
+  BCItemModuleLinks() = TBCItemModuleLinks{};
 }
 
 }  // namespace
