@@ -1,7 +1,9 @@
 // The per-component terms of the design heat load (Fc, Ukc, TeH, dTH and
 // Qt) of 1 000 rooms with 12 components each: internal walls of 4 x 2.7 m
 // facing a given temperature, each with a 1.2 x 1.5 m window built in.
-// Beside it, the same arithmetic over plain doubles.
+// Beside it, the same arithmetic over plain doubles. The terms are kept for
+// one data version: the first benchmark reads them as a recalculation and
+// the result output do, the second after every edit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,6 +121,25 @@ void BM_RoomComponentTerms(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRooms * kComponents);
 }
 BENCHMARK(BM_RoomComponentTerms)->Unit(benchmark::kMillisecond);
+
+// The same after each edit: a new data version, so every component is
+// brought up to date and every term computed once more.
+void BM_RoomComponentTermsAfterAnEdit(benchmark::State& state) {
+  TBenchRooms rooms;
+  for (auto _ : state) {
+    ++CoreGlobals().DataVersion;
+    double sum = 0;
+    for (const auto& room : rooms.Rooms)
+      for (int32_t i = 0; i < room->Entries.Count(); ++i) {
+        const auto* e = static_cast<const TDatBCItem_InRoom*>(room->Entries.At(i));
+        const TDatBCItem& c = *e->Component();
+        sum += c.GetFc() + c.GetUkc() + e->GetTeH() + e->GetdTH() + e->GetQt();
+      }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kRooms * kComponents);
+}
+BENCHMARK(BM_RoomComponentTermsAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 void BM_RoomComponentTermsPlainDoubles(benchmark::State& state) {
   struct TRow {

@@ -9,6 +9,7 @@
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/thermal_bridges.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "core/text/text_utils.h"
@@ -28,6 +29,13 @@ bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.
 bool IsDimensionedTyp(int32_t t) { return In(t, {0, 1, 2, 3, 13, 14, 15}); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
+
+// The class table's own test: a dynamic_cast per inserted component costs
+// more than the rest of the area.
+const TDatBCItem* AsItem(const TDatBC_Data* item) {
+  return item && item->ClassType().InheritsFrom(TDatBCItem::StaticClass()) ? static_cast<const TDatBCItem*>(item)
+                                                                            : nullptr;
+}
 
 // ΔUtb of a window or door by the area of one piece.
 double OpeningAllowance(double pieceArea) {
@@ -72,9 +80,56 @@ IComponentRoom* TDatBCItem::GetOtherRoom(const TDatBCItem_InRoom* entry) const {
   return other ? other->GetRoom() : nullptr;
 }
 
+void TDatBCItem::MoveFirstToRoom(IComponentRoom* room) { MoveSideToRoom(first_, room); }
+void TDatBCItem::MoveSecondToRoom(IComponentRoom* room) { MoveSideToRoom(second_, room); }
+
+void TDatBCItem::MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room) {
+  if (room && IndexOfComponent(*room, this) >= 0) return;
+  std::unique_ptr<TDatBCItem_InRoom> taken;
+  if (side)
+    if (IComponentRoom* from = side->GetRoom()) taken = TakeComponentEntry(*from, side);
+  if (room) {
+    if (taken) {
+      InsertComponentEntry(*room, std::move(taken));
+      room->ComponentsChanged();
+      ForgetKept();
+    } else {
+      AddComponent(*room, *this);
+    }
+  }
+  // A side freed here lets the component go: a second side left alone takes
+  // it over as the first.
+  taken.reset();
+}
+
 // ---- areas ----
 
-double TDatBCItem::GetF() const {
+double TDatBCItem::Keep(uint8_t bit) const {
+  const uint32_t version = CoreGlobals().DataVersion;
+  if (NeedsCalc()) const_cast<TDatBCItem*>(this)->DataChanged();
+  if (keptVersion_ != version) kept_ = 0, keptVersion_ = version;
+  double value;
+  switch (bit) {
+    case kKeptF: value = f_ = ComputeF(); break;
+    case kKeptFAxis: value = fAxis_ = ComputeFAxis(); break;
+    case kKeptFc: value = fc_ = ComputeFc(); break;
+    case kKeptFcAxis: value = fcAxis_ = ComputeFcAxis(); break;
+    case kKeptUk: value = uk_ = ComputeUk(); break;
+    default: value = dUtb_ = ComputedUtb(); break;
+  }
+  // Version 0: no project data yet, keep nothing. The ground U reads the
+  // room's last used perimeter and area, which the room's calculation sets
+  // within one data version: computed on each read.
+  if (version != 0 && !(bit == kKeptUk && IsGroundTyp(GetTyp()))) kept_ |= bit;
+  return value;
+}
+
+double TDatBCItem::GetFcError() const {
+  GetFc();
+  return fcError_;
+}
+
+double TDatBCItem::ComputeF() const {
   const double l = GetL_F(), h = GetH(), lAdd = GetL_FAdd(), hAdd = GetHAdd();
   double a;
   if (IsDimensionedTyp(GetTyp())) {
@@ -91,7 +146,7 @@ double TDatBCItem::GetF() const {
   return Has(a) && !IsNoValueInt(no) ? a * no : kNoValueFloat;
 }
 
-double TDatBCItem::GetFAxis() const {
+double TDatBCItem::ComputeFAxis() const {
   const double l = GetL_F(), h = GetH();
   double a = l;
   if (IsDimensionedTyp(GetTyp())) {
@@ -104,12 +159,12 @@ double TDatBCItem::GetFAxis() const {
   return Has(a) && !IsNoValueInt(no) ? a * no : kNoValueFloat;
 }
 
-double TDatBCItem::GetFc() const {
+double TDatBCItem::ComputeFc() const {
   fcError_ = kNoValueFloat;
   double fc = GetF();
   if (!Has(fc)) return kNoValueFloat;
   for (const TDatBC_Data* item : Inserted()) {
-    const auto* inserted = dynamic_cast<const TDatBCItem*>(item);
+    const TDatBCItem* inserted = AsItem(item);
     const double f = inserted ? inserted->GetF() : kNoValueFloat;
     if (Has(f)) fc -= f;
   }
@@ -120,11 +175,11 @@ double TDatBCItem::GetFc() const {
   return fc;
 }
 
-double TDatBCItem::GetFcAxis() const {
+double TDatBCItem::ComputeFcAxis() const {
   double fc = GetFAxis();
   if (!Has(fc)) return kNoValueFloat;
   for (const TDatBC_Data* item : Inserted()) {
-    const auto* inserted = dynamic_cast<const TDatBCItem*>(item);
+    const TDatBCItem* inserted = AsItem(item);
     const double f = inserted ? inserted->GetFAxis() : kNoValueFloat;
     if (Has(f)) fc -= f;
   }
@@ -158,7 +213,7 @@ double TDatBCItem::GetZ() const {
   return TDatBC_Data::GetZ();
 }
 
-double TDatBCItem::GetUk() const {
+double TDatBCItem::ComputeUk() const {
   const IComponentRoom* room = GetFirstRoom();
   if (!room || !HeatLoadNormIsEN12831() || !IsGroundTyp(GetTyp())) return TDatBC_Data::GetUk();
   double p = room->RoomCalculatedP(), a = room->RoomCalculatedA();
@@ -167,7 +222,7 @@ double TDatBCItem::GetUk() const {
   return GetULayered(room->RoomZGW(), room->RoomZG(), p, a);
 }
 
-double TDatBCItem::GetdUtb() const {
+double TDatBCItem::ComputedUtb() const {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   if (!global || !global->UseSimplifiedThermalBridges()) return kNoValueFloat;
   const bool automatic = global->UseAutoThermalBridges();
@@ -178,11 +233,11 @@ double TDatBCItem::GetdUtb() const {
     if (!automatic) return kNoValueFloat;
     if (In(t, {bcSZG, bcSZ})) {
       const IComponentRoom* room = GetFirstRoom();
-      return WallBridgeAllowance(CeilingJoints, WallJoints, room ? room->RoomV() : kNoValueFloat);
+      return WallBridgeAllowance(ceilingJoints_, wallJoints_, room ? room->RoomV() : kNoValueFloat);
     }
     if (In(t, {bcDACH, bcSTRZ, bcSTRPP, bcSTDNW, bcSTDW})) {
       const int32_t constr = GetConstrType();
-      return RoofBridgeAllowance(IntValueToByte(IsNoValueInt(constr) ? 1 : constr), WallJoints);
+      return RoofBridgeAllowance(IntValueToByte(IsNoValueInt(constr) ? 1 : constr), wallJoints_);
     }
     if (In(t, {bcDZ, bcOKZ}) && Has(fc)) {
       if (const TDatBC_Data* host = Host(); host && In(host->GetTyp(), {bcDZ, bcOKZ})) return host->GetdUtb();
@@ -225,14 +280,27 @@ int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const {
 
 void TDatBCItem::SetCalcState(bool reset) {
   cachedInsertLevel_ = kNoValueByte;
+  ForgetKept();
   TDatBC_Data::SetCalcState(reset);
+}
+
+void TDatBCItem::ForgetKept() {
+  kept_ = 0;
+  ++keptGeneration_;
+}
+
+void TDatBCItem::SetJoints(uint8_t ceilings, uint8_t walls) {
+  if (ceilings == ceilingJoints_ && walls == wallJoints_) return;
+  ceilingJoints_ = ceilings;
+  wallJoints_ = walls;
+  ForgetKept();
 }
 
 void TDatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatBC_Data::GetCopy(dest);
-  d.WallJoints = WallJoints;
-  d.CeilingJoints = CeilingJoints;
+  d.SetJoints(ceilingJoints_, wallJoints_);
+  d.ForgetKept();
 }
 
 }  // namespace hqz

@@ -11,6 +11,7 @@
 // rooms, entries and components frees it twice.
 #include <cstdint>
 
+#include "core/base/core_globals.h"
 #include "rooms/placed/bc_data.h"
 
 namespace hqz {
@@ -20,7 +21,7 @@ class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 
-class TDatBCItem : public TDatBC_Data {
+class TDatBCItem final : public TDatBC_Data {
   HQZ_CLASS(TDatBCItem)
  public:
   static void Publish(TPropertyTable& t);
@@ -35,14 +36,19 @@ class TDatBCItem : public TDatBC_Data {
   TDatBCItem_InRoom* GetOtherInRoom(const TDatBCItem_InRoom* entry) const;
   IComponentRoom* GetOtherRoom(const TDatBCItem_InRoom* entry) const;
   bool IsSide(const TDatBCItem_InRoom* entry) const { return entry && (entry == first_ || entry == second_); }
+  // Nothing when the room holds either side already; else the side leaves
+  // its room and the component is added to the given one (none: the side
+  // is only removed, and a second side left alone becomes the first).
+  void MoveFirstToRoom(IComponentRoom* room);
+  void MoveSecondToRoom(IComponentRoom* room);
 
   // ---- areas (m2) ----
-  double GetF() const;
-  double GetFAxis() const;
+  double GetF() const { return IsKept(kKeptF) ? f_ : Keep(kKeptF); }
+  double GetFAxis() const { return IsKept(kKeptFAxis) ? fAxis_ : Keep(kKeptFAxis); }
   // The net area; sets FcError when the inserted components exceed F.
-  double GetFc() const;
-  double GetFcError() const { return fcError_; }
-  double GetFcAxis() const;
+  double GetFc() const { return IsKept(kKeptFc) ? fc_ : Keep(kKeptFc); }
+  double GetFcError() const;
+  double GetFcAxis() const { return IsKept(kKeptFcAxis) ? fcAxis_ : Keep(kKeptFcAxis); }
   double GetFcEo() const { return GetFc(); }
   double GetFcEcer() const { return GetFc(); }
 
@@ -50,8 +56,14 @@ class TDatBCItem : public TDatBC_Data {
   double GetH() const override;
   double GetHaxis() const override { return GetH(); }
   double GetZ() const override;
-  double GetUk() const override;
-  double GetdUtb() const override;
+  double GetUk() const override { return IsKept(kKeptUk) ? uk_ : Keep(kKeptUk); }
+  double GetdUtb() const override { return IsKept(kKeptdUtb) ? dUtb_ : Keep(kKeptdUtb); }
+  // The base's Ukc from this class's kept Uk and dUtb, without its two
+  // virtual calls (the same value).
+  double GetUkc() const {
+    const double uk = GetUk(), dutb = GetdUtb();
+    return IsNoValueFloat(uk) || IsNoValueFloat(dutb) ? uk : uk + dutb;
+  }
   int32_t GetInsertLevel() const override;
   int32_t Get_InsertLevel() const override { return ByteValueToInt(cachedInsertLevel_); }
   // The insert level as seen from the given entry's place in its room.
@@ -59,20 +71,49 @@ class TDatBCItem : public TDatBC_Data {
 
   // The counts of internal walls and of ceilings that cut the insulation
   // (the room's calculation counts them; 255 none).
-  uint8_t WallJoints = kNoValueByte;
-  uint8_t CeilingJoints = kNoValueByte;
+  uint8_t GetWallJoints() const { return wallJoints_; }
+  uint8_t GetCeilingJoints() const { return ceilingJoints_; }
+  void SetJoints(uint8_t ceilings, uint8_t walls);
 
-  // The calculation state reset also forgets the cached insert level.
+  // Areas, U and dUtb are asked several times by one calculation: they are
+  // kept while the calculation state holds. A new data version or a reset
+  // (SetCalcState) forgets them, and so does ForgetKept, which the room
+  // entries call when a side, an inserted component or the neighbour
+  // changes within one data version. KeptGeneration rises each time, so
+  // the entries' own kept values can tell.
   void SetCalcState(bool reset) override;
+  void ForgetKept();
+  uint32_t KeptGeneration() const { return keptGeneration_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
   friend class TDatBCItem_InRoom;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+  void MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room);
+
+  enum : uint8_t { kKeptF = 1, kKeptFAxis = 2, kKeptFc = 4, kKeptFcAxis = 8, kKeptUk = 16, kKeptdUtb = 32 };
+  // Kept values belong to the data version they were computed in; a reset
+  // forgets them (SetCalcState), so a kept value needs no further test.
+  bool IsKept(uint8_t bit) const { return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion; }
+  // Brings the component up to date, computes the value of the bit and keeps it.
+  double Keep(uint8_t bit) const;
+  double ComputeF() const;
+  double ComputeFAxis() const;
+  double ComputeFc() const;
+  double ComputeFcAxis() const;
+  double ComputeUk() const;
+  double ComputedUtb() const;
 
   TDatBCItem_InRoom* first_ = nullptr;   // owns this component
   TDatBCItem_InRoom* second_ = nullptr;  // refers to it
   mutable uint8_t cachedInsertLevel_ = kNoValueByte;
+  uint8_t wallJoints_ = kNoValueByte;
+  uint8_t ceilingJoints_ = kNoValueByte;
+  mutable uint8_t kept_ = 0;
+  mutable uint32_t keptVersion_ = 0;
+  uint32_t keptGeneration_ = 0;
+  mutable double f_ = kNoValueFloat, fAxis_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat,
+                 uk_ = kNoValueFloat, dUtb_ = kNoValueFloat;
   mutable double fcError_ = kNoValueFloat;
 };
 

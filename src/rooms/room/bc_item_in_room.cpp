@@ -6,6 +6,7 @@
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
@@ -97,6 +98,7 @@ void TDatBCItem_InRoom::ReleaseComponent() {
   component_ = nullptr;
   if (c->second_ == this) {
     c->second_ = nullptr;
+    c->ForgetKept();
     return;
   }
   c->first_ = nullptr;
@@ -107,6 +109,7 @@ void TDatBCItem_InRoom::ReleaseComponent() {
     c->first_ = second;
     c->Owner = second;
     second->owned_ = std::move(owned);
+    c->ForgetKept();
   }
 }
 
@@ -133,6 +136,7 @@ void TDatBCItem_InRoom::SetD_ForTeH(const std::string& text) {
   forTeH_ = t;
   // The field framework evaluates formulas; a plain number is taken here.
   D_TeH = given || factor ? StrToFloatOrNoValue(t) : kNoValueFloat;
+  ForgetKept();
   Changed();
 }
 
@@ -145,6 +149,15 @@ IComponentRoom* TDatBCItem_InRoom::GetNeighbourRoom() const {
   if (IComponentRoom* other = component_->GetOtherRoom(this)) return other;
   const auto& find = BCItemModuleLinks().FindRoom;
   return find ? find(GetD_ForTeH()) : nullptr;
+}
+
+void TDatBCItem_InRoom::SetNeighbourRoom(IComponentRoom* room) {
+  if (!component_) return;
+  if (!IsInternalTyp(GetTyp())) room = nullptr;
+  if (component_->GetFirstInRoom() == this)
+    component_->MoveSecondToRoom(room);
+  else
+    component_->MoveFirstToRoom(room);
 }
 
 double TDatBCItem_InRoom::GetNeighbourTiH() const {
@@ -165,6 +178,7 @@ void TDatBCItem_InRoom::AddChild(TDatBCItem_InRoom* child) {
   child->parent_ = this;
   children_.push_back(child);
   if (component_ && child->component_) component_->AddInserted(child->component_);
+  ForgetKept();
 }
 
 void TDatBCItem_InRoom::RemoveChild(TDatBCItem_InRoom* child) {
@@ -173,6 +187,8 @@ void TDatBCItem_InRoom::RemoveChild(TDatBCItem_InRoom* child) {
   children_.erase(it);
   child->parent_ = nullptr;
   if (component_ && child->component_) component_->RemoveInserted(child->component_);
+  ForgetKept();
+  child->ForgetKept();
 }
 
 void TDatBCItem_InRoom::DetachFromParent() {
@@ -236,7 +252,42 @@ double TDatBCItem_InRoom::TeHOwn() const {
   return GetNeighbourTiH();
 }
 
-double TDatBCItem_InRoom::GetTeH() const { return parent_ ? parent_->GetTeH() : TeHOwn(); }
+double TDatBCItem_InRoom::Keep(uint8_t bit) const {
+  const uint32_t version = CoreGlobals().DataVersion;
+  const uint32_t generation = component_ ? component_->KeptGeneration() : 0;
+  if (keptVersion_ != version || keptGeneration_ != generation || keptFor_ != component_) {
+    kept_ = 0;
+    keptVersion_ = version, keptGeneration_ = generation, keptFor_ = component_;
+  }
+  double value;
+  switch (bit) {
+    case kKeptTeH: value = teH_ = parent_ ? parent_->GetTeH() : TeHOwn(); break;
+    case kKeptTeHho: value = teHho_ = ComputeTeHho(); break;
+    case kKeptdTH: value = dTH_ = ComputedTH(); break;
+    case kKeptdToH: value = dToH_ = ComputedToH(); break;
+    default: value = qt_ = ComputeQt(); break;
+  }
+  // Version 0: no project data yet, keep nothing. When the component came
+  // up to date while computing, what was kept before is of the older state.
+  if (component_ && component_->KeptGeneration() != keptGeneration_)
+    kept_ = 0;
+  else if (version != 0)
+    kept_ |= bit;
+  return value;
+}
+
+void TDatBCItem_InRoom::SetCalcState(bool reset) {
+  TDatObject::SetCalcState(reset);
+  kept_ = 0;
+  if (reset && component_) component_->SetCalcState(true);
+}
+
+void TDatBCItem_InRoom::ForgetKept() {
+  kept_ = 0;
+  if (component_) component_->ForgetKept();
+  for (TDatBCItem_InRoom* child : children_) child->ForgetKept();
+}
+
 
 double TDatBCItem_InRoom::GetTeC() const {
   if (parent_) return parent_->GetTeC();
@@ -253,7 +304,7 @@ double TDatBCItem_InRoom::GetTeC() const {
   return GetNeighbourTiC();
 }
 
-double TDatBCItem_InRoom::GetTeHho() const {
+double TDatBCItem_InRoom::ComputeTeHho() const {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TDM_DatCommon* common = DM_DatCommon();
   if (!global || !common || !global->CalcLossToNeighbourGroups()) return kNoValueFloat;
@@ -293,20 +344,20 @@ double TDatBCItem_InRoom::GetGradientCorrection(double te, double ti) const {
   return full / 2;
 }
 
-double TDatBCItem_InRoom::GetdTH() const {
+double TDatBCItem_InRoom::ComputedTH() const {
   const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teH = GetTeH(), teHho = GetTeHho();
   const double te = Has(teHho) && (!Has(teH) || teHho <= teH) ? teHho : teH;
   if (!Has(tiH) || !Has(te)) return kNoValueFloat;
   return tiH + GetGradientCorrection(te, tiH) - te;
 }
 
-double TDatBCItem_InRoom::GetdToH() const {
+double TDatBCItem_InRoom::ComputedToH() const {
   const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teHho = GetTeHho();
   const double te = Has(teHho) ? teHho : GetTeH();
   return Has(tiH) && Has(te) ? tiH - te : kNoValueFloat;
 }
 
-double TDatBCItem_InRoom::GetQt() const {
+double TDatBCItem_InRoom::ComputeQt() const {
   if (!component_) return kNoValueFloat;
   const double fc = component_->GetFc(), u = component_->GetUForHeatLoad();
   double dT = GetdTH();
@@ -469,7 +520,9 @@ TDatBCItem_InRoom* InsertComponentEntry(IComponentRoom& room, std::unique_ptr<TD
   int32_t at = -1;
   const TDatBCItem* component = raw->Component();
   if (const TDatBC_Data* host = component ? component->Host() : nullptr) {
-    const auto* hostItem = dynamic_cast<const TDatBCItem*>(host);
+    const auto* hostItem = host->ClassType().InheritsFrom(TDatBCItem::StaticClass())
+                               ? static_cast<const TDatBCItem*>(host)
+                               : nullptr;
     if (const int32_t hostIndex = IndexOfComponent(room, hostItem); hostIndex >= 0) {
       const auto& inserted = host->Inserted();
       const auto it = std::find(inserted.begin(), inserted.end(), component);
@@ -500,6 +553,7 @@ void AddComponent(IComponentRoom& room, TDatBCItem& component) {
     return;  // both sides are taken by other rooms
   }
   InsertComponentEntry(room, std::move(entry));
+  component.ForgetKept();
   if (const auto& remove = BCItemModuleLinks().RemoveUnlinked) remove(&component);
   room.ComponentsChanged();
 }
@@ -519,6 +573,37 @@ void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry) {
       RemoveComponentEntry(*otherRoom, other);
   taken.reset();
   room.ComponentsChanged();
+}
+
+std::unique_ptr<TDatBCItem_InRoom> TakeComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry) {
+  TObjectCollection& list = room.ComponentEntries();
+  const int32_t index = list.IndexOf(entry);
+  if (index < 0) return nullptr;
+  entry->FreeThermalBridges();
+  while (!entry->AttachedBridges().empty()) entry->AttachedBridges().back()->SetOwner(nullptr);
+  entry->DetachChildren();
+  entry->DetachFromParent();
+  std::unique_ptr<TDatBCItem_InRoom> taken(static_cast<TDatBCItem_InRoom*>(list.Take(index).release()));
+  taken->SetRoom(nullptr);
+  room.ComponentsChanged();
+  return taken;
+}
+
+void LinkPendingComponents(IComponentRoom& room) {
+  const auto& forEach = BCItemModuleLinks().ForEachUnlinked;
+  if (!forEach) return;
+  // Adding takes a component off the list: collect first.
+  std::vector<TDatBCItem*> pending;
+  forEach([&pending](TDatBCItem* c) { pending.push_back(c); });
+  const std::string symbol = room.RoomSymbol();
+  for (TDatBCItem* c : pending) {
+    if (c->HasGivenTe() || c->HasReductionFactor()) continue;
+    for (const TDatBCItem_InRoom* side : {c->GetFirstInRoom(), c->GetSecondInRoom()})
+      if (side && side->GetRoom() != &room && side->GetD_ForTeH() == symbol) {
+        AddComponent(room, *c);
+        break;
+      }
+  }
 }
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry) {
@@ -558,6 +643,7 @@ void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry) {
     component->second_ = best;
     best->SetLinked(true);
     entry.SetLinked(true);
+    component->ForgetKept();
     return;
   }
   AddComponent(*neighbour, *component);

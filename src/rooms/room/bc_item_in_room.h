@@ -17,6 +17,7 @@
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
 #include "rooms/placed/thermal_bridge_data.h"
+#include "rooms/room/bc_item.h"
 
 namespace hqz {
 
@@ -29,7 +30,7 @@ class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 
-class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
+class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent {
   HQZ_CLASS(TDatBCItem_InRoom)
  public:
   static constexpr int32_t kClassKind = 606;
@@ -44,7 +45,10 @@ class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
   TDatBCItem* Component() const { return component_; }
   bool OwnsComponent() const { return owned_ != nullptr; }
   IComponentRoom* GetRoom() const { return room_; }
-  void SetRoom(IComponentRoom* room) { room_ = room; }
+  void SetRoom(IComponentRoom* room) {
+    room_ = room;
+    ForgetKept();
+  }
   TStreamableObject* RoomObject() const;
   TObjectCollection* RoomBridges() const;
   // -1 without a room.
@@ -58,6 +62,9 @@ class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
   void SetD_ForTeH(const std::string& text);
   double GetD_TeH() const;
   IComponentRoom* GetNeighbourRoom() const;
+  // Moves the other side of the component to the room (none for other than
+  // internal types, and none removes that side).
+  void SetNeighbourRoom(IComponentRoom* room);
   double GetNeighbourTiH() const;
   double GetNeighbourTiC() const;
   bool IsLinked() const { return linked_; }
@@ -78,14 +85,14 @@ class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
   // ---- temperatures and loss ----
   int32_t GetTyp() const;
   int32_t GetHeatOffType() const;
-  double GetTeH() const override;
+  double GetTeH() const override { return IsKept(kKeptTeH) ? teH_ : Keep(kKeptTeH); }
   double GetTeC() const;
-  double GetTeHho() const;
+  double GetTeHho() const { return IsKept(kKeptTeHho) ? teHho_ : Keep(kKeptTeHho); }
   int32_t GetHeatFlowClass() const;
   double GetGradientCorrection(double te, double ti) const;
-  double GetdTH() const override;
-  double GetdToH() const;
-  double GetQt() const;
+  double GetdTH() const override { return IsKept(kKeptdTH) ? dTH_ : Keep(kKeptdTH); }
+  double GetdToH() const { return IsKept(kKeptdToH) ? dToH_ : Keep(kKeptdToH); }
+  double GetQt() const { return IsKept(kKeptQt) ? qt_ : Keep(kKeptQt); }
   double GetQtho() const;
   double GetHTbtr() const;
   bool HasLargeDT() const;
@@ -112,6 +119,12 @@ class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
 
   // ---- object ----
   bool IsEmpty() const override;
+  // TeH, TeHho, dTH, dToH and Qt are kept while the data version, the
+  // component's kept values (see TDatBCItem) and the entry's calculation
+  // state hold. A reset is forwarded to the component.
+  void SetCalcState(bool reset) override;
+  // This entry's kept values and those of the entries inserted into it.
+  void ForgetKept();
   void ClearCalcValues();
   // The component record, then D_ForTeH, then a flag and the bridge block.
   void Load(TObjectStream& s) override;
@@ -134,9 +147,27 @@ class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
   void ReleaseComponent();
   bool IsGivenOrFactor() const;
   double TeHOwn() const;
+  double ComputedTH() const;
+  double ComputedToH() const;
+  double ComputeQt() const;
+  double ComputeTeHho() const;
+  enum : uint8_t { kKeptTeH = 1, kKeptTeHho = 2, kKeptdTH = 4, kKeptdToH = 8, kKeptQt = 16 };
+  bool IsKept(uint8_t bit) const {
+    return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion && keptFor_ == component_ && component_ &&
+           keptGeneration_ == component_->KeptGeneration();
+  }
+  // Computes the value of the bit and keeps it.
+  double Keep(uint8_t bit) const;
 
   std::unique_ptr<TDatBCItem> owned_;
   TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
+  // The kept values next to the component pointer: one calculation reads
+  // them together.
+  mutable uint8_t kept_ = 0;
+  mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
+  mutable const TDatBCItem* keptFor_ = nullptr;
+  mutable double teH_ = kNoValueFloat, teHho_ = kNoValueFloat, dTH_ = kNoValueFloat, dToH_ = kNoValueFloat,
+                 qt_ = kNoValueFloat;
   IComponentRoom* room_ = nullptr;   // not owned
   std::string forTeH_;
   TDatBCItem_InRoom* parent_ = nullptr;       // not owned
@@ -157,6 +188,15 @@ TDatBCItem_InRoom* InsertComponentEntry(IComponentRoom& room, std::unique_ptr<TD
 // Out of the room: its bridges freed, the neighbouring room's entry removed
 // too unless the neighbour is a given temperature or factor, then freed.
 void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry);
+// Takes the entry out of its room's list without touching the other side:
+// its bridge block is freed, its room bridges lose their owner, it leaves its
+// parent and children, and the room is marked changed. None when the room
+// does not hold it.
+std::unique_ptr<TDatBCItem_InRoom> TakeComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry);
+// Adds to the room every component of the rooms module's unlinked list one
+// of whose sides names the room, unless its neighbour is a given
+// temperature or a reduction factor.
+void LinkPendingComponents(IComponentRoom& room);
 // After all rooms are read: pairs the entry with its counterpart in the
 // neighbouring room by symbol and axis area.
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);

@@ -3,7 +3,9 @@
 // after loading and freeing a shared component in either order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "catalogs/physics/building/bc_types.h"
 #include "rooms/room/bc_item_test_room.h"
@@ -15,6 +17,7 @@ void SetDims(TDatBCItem& c, double l, double h, int32_t no) {
   c.D_L_F = l, c.D_ForL_F = "x";
   c.D_H = h, c.D_ForH = IsNoValueFloat(h) ? "" : "x";
   c.D_No = no, c.D_ForNo = "x";
+  ++CoreGlobals().DataVersion;  // an edit
 }
 
 TEST_F(TComponentTest, AreasOfAWallWithWindows) {
@@ -28,6 +31,7 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   EXPECT_NEAR(wall.GetFc(), 7.2, 1e-12);
   EXPECT_TRUE(IsNoValueFloat(wall.GetFcError()));
   window.D_L_F = 4, window.D_H = 1.5;  // 12 m2 of windows
+  Edited();
   EXPECT_DOUBLE_EQ(wall.GetFc(), 0);
   EXPECT_NEAR(wall.GetFcError(), 1.2, 1e-12);
   EXPECT_DOUBLE_EQ(wall.GetFcAxis(), 0);
@@ -37,6 +41,7 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   EXPECT_DOUBLE_EQ(typed.GetF(), 15);
   EXPECT_DOUBLE_EQ(typed.GetFAxis(), 15);
   typed.D_ForH = "H";  // a height formula without a value: no area
+  Edited();
   EXPECT_TRUE(IsNoValueFloat(typed.GetF()));
 }
 
@@ -52,6 +57,7 @@ TEST_F(TComponentTest, WindowAllowanceByTheAreaOfOnePiece) {
     EXPECT_DOUBLE_EQ(window.GetdUtb(), c.dUtb) << c.Area;
   }
   window.D_dUtb = 0.15;
+  Edited();
   EXPECT_DOUBLE_EQ(window.GetdUtb(), 0.15);
   SetBridgeOptions(false);
   EXPECT_TRUE(IsNoValueFloat(window.GetdUtb()));
@@ -114,6 +120,7 @@ TEST_F(TComponentTest, BelowTheMinimumDifferenceTheLossIsZeroAndDTHStays) {
     EXPECT_NEAR(wall.GetQt(), c.Qt, 1e-9) << c.Text;
   }
   room.HeatingType = 8;  // no heating: no minimum
+  Edited();
   wall.SetD_ForTeH("T=17");
   EXPECT_NEAR(wall.GetQt(), 10 * 1.3 * 3, 1e-9);
 }
@@ -210,6 +217,101 @@ TEST_F(TComponentTest, CopyTakesTheComponentAndItsOwnBridges) {
   EXPECT_EQ(copy.GetBridgeAt(1)->OwnerEntry(), &copy);
   EXPECT_EQ(copy.AttachedBridges().size(), 1u);
   EXPECT_EQ(wall.AttachedBridges().size(), 1u);
+}
+
+// The values a component keeps for one data version follow what changes
+// within it: an inserted component, the parent's neighbour, a second side,
+// a reset.
+TEST_F(TComponentTest, KeptValuesFollowChangesWithinOneDataVersion) {
+  TTestRoom a("P1");
+  a.HK = 3;
+  TDatBCItem_InRoom& wall = a.Add("SW1");
+  TDatBCItem_InRoom& window = a.Add("OK1");
+  TDatBCItem& w = *wall.Component();
+  SetDims(w, 4, kNoValueFloat, 1);
+  w.D_ForH = "h";  // a height formula without a value: the storey height
+  SetDims(*window.Component(), 1, 2, 1);
+  wall.SetD_ForTeH("T=5");
+  EXPECT_DOUBLE_EQ(w.GetFc(), 12);
+  EXPECT_NEAR(wall.GetQt(), 12 * 1.3 * 15, 1e-9);
+  wall.AddChild(&window);
+  EXPECT_DOUBLE_EQ(w.GetFc(), 10);
+  EXPECT_NEAR(wall.GetQt(), 10 * 1.3 * 15, 1e-9);
+  EXPECT_DOUBLE_EQ(window.GetTeH(), 5);
+  wall.SetD_ForTeH("T=10");
+  EXPECT_DOUBLE_EQ(window.GetTeH(), 10);
+  EXPECT_DOUBLE_EQ(window.GetdTH(), 10);
+  wall.RemoveChild(&window);
+  EXPECT_DOUBLE_EQ(w.GetFc(), 12);
+  {
+    TTestRoom b("P2");
+    b.HK = 2.5;
+    wall.SetD_ForTeH("P2");
+    hqz::AddComponent(b, w);
+    EXPECT_DOUBLE_EQ(w.GetF(), 10);  // the lower storey
+  }
+  EXPECT_DOUBLE_EQ(w.GetF(), 12);
+  w.D_L_F = 5;  // written without a new data version: kept until a reset
+  EXPECT_DOUBLE_EQ(w.GetF(), 12);
+  wall.SetCalcState(true);
+  EXPECT_DOUBLE_EQ(w.GetF(), 15);
+}
+
+// Moving a side of a shared wall: to a third room, onto a room that holds a
+// side already (nothing), and out of every room (the second side becomes the
+// first); an external type moves its neighbour to no room.
+TEST_F(TComponentTest, MovingASideOfASharedWall) {
+  TTestRoom a("P1"), b("P2"), c("P3");
+  TDatBCItem_InRoom& first = a.Add("SW1");
+  first.SetD_ForTeH("P2");
+  TDatBCItem& wall = *first.Component();
+  hqz::AddComponent(b, wall);
+  first.SetNeighbourRoom(&c);
+  EXPECT_EQ(b.Entries.Count(), 0);
+  ASSERT_EQ(c.Entries.Count(), 1);
+  EXPECT_EQ(wall.GetSecondRoom(), &c);
+  EXPECT_EQ(c.Entries.At(0), wall.GetSecondInRoom());
+  wall.MoveSecondToRoom(&a);  // a holds the first side
+  EXPECT_EQ(a.Entries.Count(), 1);
+  EXPECT_EQ(wall.GetSecondRoom(), &c);
+  wall.MoveFirstToRoom(nullptr);
+  EXPECT_EQ(a.Entries.Count(), 0);
+  EXPECT_EQ(wall.GetFirstRoom(), &c);
+  EXPECT_EQ(wall.GetSecondInRoom(), nullptr);
+  TDatBCItem_InRoom& outer = a.Add("SZ1");
+  hqz::AddComponent(b, *outer.Component());
+  outer.SetNeighbourRoom(&c);
+  EXPECT_EQ(b.Entries.Count(), 0);
+  EXPECT_EQ(c.Entries.Count(), 1);
+  EXPECT_EQ(outer.Component()->GetSecondInRoom(), nullptr);
+}
+
+// Unlinked components whose side names the room join it; a given
+// temperature, a reduction factor or another room's name keep them out.
+TEST_F(TComponentTest, PendingComponentsJoinTheRoomTheyName) {
+  TTestRoom a("P1"), b("P2");
+  std::vector<TDatBCItem*> unlinked;
+  BCItemModuleLinks().ForEachUnlinked = [&](const std::function<void(TDatBCItem*)>& f) {
+    for (TDatBCItem* c : unlinked) f(c);
+  };
+  BCItemModuleLinks().RemoveUnlinked = [&](TDatBCItem* c) { std::erase(unlinked, c); };
+  const struct {
+    const char* Text;
+    bool Joins;
+  } cases[] = {{"P2", true}, {"T=5", false}, {"BU=0.5", false}, {"P3", false}};
+  for (const auto& c : cases) {
+    TDatBCItem_InRoom& e = a.Add("SW1");
+    e.SetD_ForTeH(c.Text);
+    unlinked.push_back(e.Component());
+  }
+  LinkPendingComponents(b);
+  ASSERT_EQ(b.Entries.Count(), 1);
+  for (int32_t i = 0; i < 4; ++i) {
+    auto* e = static_cast<TDatBCItem_InRoom*>(a.Entries.At(i));
+    EXPECT_EQ(e->Component()->GetSecondRoom() == &b, cases[i].Joins) << cases[i].Text;
+  }
+  EXPECT_EQ(unlinked.size(), 3u);
+  BCItemModuleLinks() = TBCItemModuleLinks{};
 }
 
 }  // namespace

@@ -98,8 +98,15 @@ class TComponentTest : public TPlacedTest {
     Global().PF_CalcThermalBridges->SetAsBoolean(on);
     Global().PF_SimpleCalcThermalBridges->SetAsBoolean(on);
     Global().PF_CalcAutoThermalBridges->SetAsBoolean(on);
+    Edited();
   }
-  static void SetNorm(int32_t norm) { DM_CatBC()->PF_QNorm->SetAsInteger(norm); }
+  static void SetNorm(int32_t norm) {
+    DM_CatBC()->PF_QNorm->SetAsInteger(norm);
+    Edited();
+  }
+  // Every edit of project data raises the data version, so the values the
+  // components keep are computed again.
+  static void Edited() { ++CoreGlobals().DataVersion; }
 
   std::unique_ptr<TGlobalDataScope> scope;
   std::unique_ptr<TDM_DatCommon> common;
