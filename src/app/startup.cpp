@@ -24,6 +24,7 @@
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
+#include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
@@ -49,6 +50,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatBuilding> Building;
   std::unique_ptr<TDM_DatBC> Components;
   std::unique_ptr<TDM_DatRad> Radiators;
+  std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_Dat> Document;
 };
 
@@ -61,7 +63,7 @@ TProjectProgram& Project() {
 // the building types) and the building module, which hands the global data
 // its building; the stand-ins fill the slots no module holds, the
 // building-physics modules take theirs through their adapters, the project's
-// component and radiator modules take theirs, and the document hooks into
+// component, radiator and schedule modules take theirs, and the document hooks into
 // them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
@@ -76,6 +78,7 @@ void StartProject() {
   InstallPhysicsStages(ProjectModules());
   p.Components = std::make_unique<TDM_DatBC>();
   p.Radiators = std::make_unique<TDM_DatRad>();
+  p.Schedules = std::make_unique<TDM_DatSchedule>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
@@ -86,6 +89,7 @@ void StopProject() {
   TProjectProgram& p = Project();
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
+  p.Schedules.reset();
   p.Radiators.reset();
   p.Components.reset();
   RemovePhysicsStages(ProjectModules());

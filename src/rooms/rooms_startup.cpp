@@ -2,8 +2,11 @@
 
 #include "core/objects/streamable.h"
 #include "rooms/modules/room_type_data.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_stand_ins.h"
 
 namespace hqz {
 
@@ -12,8 +15,11 @@ void StartRooms() {
   if (started) return;
   started = true;
   RegisterStreamable(TRoomTypeDefaultData::StaticClass());
+  RegisterStreamable(TDatBCItem_InRoom::StaticClass());
   RegisterStreamable(TDatDivideTo::StaticClass());
   RegisterStreamable(TDatRad_InRoom::StaticClass());
+  RegisterStreamable(TDatRoom::StaticClass());
+  RegisterRoomStandIns();
 }
 
 }  // namespace hqz

@@ -2,11 +2,16 @@
 
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
+#include "catalogs/climate/schedules/schedule_cells.h"
+#include "catalogs/climate/schedules/schedule_item.h"
+#include "catalogs/climate/schedules/schedule_module.h"
 
 namespace hqz {
 
 void RegisterClimateClasses() {
-  for (const TClassRef* cls : {&TCatWiItem::StaticClass(), &TCatBuildingItem::StaticClass()}) RegisterStreamable(*cls);
+  for (const TClassRef* cls : {&TCatWiItem::StaticClass(), &TCatBuildingItem::StaticClass(),
+                               &TLookUpScheduleItem::StaticClass(), &TCatScheduleItem::StaticClass()})
+    RegisterStreamable(*cls);
 }
 
 void StartClimate() { RegisterClimateClasses(); }
@@ -14,9 +19,11 @@ void StartClimate() { RegisterClimateClasses(); }
 void CreateClimateModules() {
   CreateBuildingModule();
   CreateWiModule();
+  CreateScheduleModules();
 }
 
 void FreeClimateModules() {
+  FreeScheduleModules();
   FreeWiModule();
   FreeBuildingModule();
 }

@@ -5,12 +5,13 @@
 
 namespace hqz {
 
-// TCatWiItem 501 and TCatBuildingItem 535.
+// TCatWiItem 501, TCatBuildingItem 535, the schedules' mode cell 384 and
+// schedule 382.
 void RegisterClimateClasses();
 void StartClimate();
 
-// The primary-energy factor and building-type modules, made once; freed in
-// the reverse order.
+// The primary-energy factor, building-type and the two schedule modules,
+// made once; freed in the reverse order.
 void CreateClimateModules();
 void FreeClimateModules();
 

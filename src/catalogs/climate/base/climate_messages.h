@@ -18,4 +18,17 @@ inline constexpr uint32_t kMsgRangeRecOutside = MakeMessageId(kLevelCodeFatal, k
 inline constexpr int32_t kStrWiItemField = 2311;
 inline constexpr int32_t kStrBuildingItemField = 2222;
 
+// The schedules: the error source of their checks, the heading of a
+// schedule's error ("%S" the display symbol, then the field's caption), the
+// schedule that never pauses with its two descriptions, and the import's
+// note that a file holds no schedules of a catalogue.
+inline constexpr uint16_t kScheduleErrorSource = 155;
+inline constexpr uint32_t kStrScheduleItemField = 2297;
+inline constexpr int32_t kMsgScheduleItemField =
+    static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, kStrScheduleItemField));
+inline constexpr uint32_t kStrScheduleNoBreak = 1233;
+inline constexpr uint32_t kStrScheduleNoBreakHeating = 1234;
+inline constexpr uint32_t kStrScheduleNoBreakCooling = 1235;
+inline constexpr uint32_t kStrNoScheduleData = 2298;
+
 }  // namespace hqz

@@ -1,0 +1,209 @@
+#include "catalogs/climate/schedules/schedule_module.h"
+
+#include <memory>
+
+#include "catalogs/climate/base/climate_messages.h"
+#include "catalogs/climate/schedules/schedule_item.h"
+#include "core/base/codepage.h"
+#include "core/base/exception.h"
+#include "core/checks/check_result.h"
+#include "core/values/no_value.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup_item.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_CatSchedule, TDM_CatCustom)
+
+namespace {
+
+std::unique_ptr<TDM_CatSchedule> heatingModule, coolingModule;
+
+struct TModuleTexts {
+  const char* Name;
+  const char* Caption;
+  const char* TypeCodes[3];
+  const char* Levels[3];
+  const char* ValueHints[3];
+};
+
+const TModuleTexts kHeatingTexts{
+    "DM_CatScheduleH",
+    "Katalog harmonogramów ogrzewanie",
+    {"DH|1|24", "TH|7|24", "MH|30|24"},
+    {"N - Normalna praca", "O - Osłabione ogrzewanie", "W - Wyłączone ogrzewanie"},
+    {"Obniżenie wartość temperatury przy normalnej pracy instalacji, [%U]",
+     "Obniżenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
+     "Obniżenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+
+const TModuleTexts kCoolingTexts{
+    "DM_CatScheduleC",
+    "Katalog harmonogramów chłodzenie",
+    {"DC|1|24", "TC|7|24", "MC|30|24"},
+    {"N - Normalna praca", "O - Osłabione chłodzenie", "W - Wyłączone chłodzenie"},
+    {"Podwyższenie wartość temperatury przy normalnej pracy instalacji, [%U]",
+     "Podwyższenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
+     "Podwyższenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+
+const char* const kTypeCaptions[3] = {"Jednodniowy godzinowy", "Tygodniowy godzinowy", "Miesięczny godzinowy"};
+const char kModeCodes[3][2] = {"N", "O", "W"};
+
+}  // namespace
+
+TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
+  const TModuleTexts& texts = heating ? kHeatingTexts : kCoolingTexts;
+  SetName(texts.Name);
+  types_ = CreateComponent<TParamTypesLookUp>("LUp_Types");
+  types_->BeginUpdate();
+  for (int32_t id = 0; id < 3; ++id)
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(kTypeCaptions[id]), id, texts.TypeCodes[id]));
+  types_->EndUpdate();
+  levels_ = CreateComponent<TLookUp>(heating ? "LUp_HeatingLevel" : "LUp_CoolingLevel");
+  levels_->BeginUpdate();
+  for (int32_t id = 0; id < 3; ++id)
+    levels_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(texts.Levels[id]), id, kModeCodes[id]));
+  levels_->EndUpdate();
+
+  TCat& cat = Cat();
+  cat.Caption = ToCp1250(texts.Caption);
+  cat.Hint = cat.Caption;
+  IndCat().Caption = cat.Caption;
+  cat.DefaultExt = "har";
+  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Harmonogramy (*.har)|*.har");
+  cat.OpenTitle = ToCp1250("Otwórz harmonogramy");
+  cat.StoreTitle = ToCp1250("Zachowaj harmonogramy");
+  cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatScheduleItem::StaticClass().GetRegistrationCode());
+  cat.SetItemsTypeLookUp(types_);
+  IndCat().SetItemsTypeLookUp(types_);
+
+  // The record edits the symbol, description and type, which the item keeps
+  // itself; only the values and the two flags go with its stored values.
+  PF_Symbol().SetHint(ToCp1250("Symbol harmonogramu."));
+  PF_Symbol().SetMaxLength(20);
+  PF_Description().SetHint(ToCp1250("Opis harmonogramu."));
+  PF_Description().SetMaxLength(512);
+  PF_Typ().SetHint(ToCp1250("Typ harmonogramu."));
+  PF_Typ().SetLookUp(types_);
+  PF_Predefinied().SetHint(
+      ToCp1250("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."));
+  for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{
+           &PF_Symbol(), &PF_Description(), &PF_Typ(), &PF_Producer(), &PF_NeedOrder(), &PF_Removed(),
+           &PF_Recommended(), &PF_IsDefault()})
+    field->SetStoreEnabled(false);
+  for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{&PF_Producer(), &PF_NeedOrder(), &PF_Removed(),
+                                                                      &PF_Recommended(), &PF_IsDefault()})
+    field->SetVisible(false);
+
+  work_ = &AddValueField("PF_WorkValue", "!^Dq!~!-N!=", texts.ValueHints[0], "WorkValue", kNoValueFloat, kNoValueFloat);
+  low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!=", texts.ValueHints[1], "LowValue", 0.1, 5);
+  off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!=", texts.ValueHints[2], "OffValue", 0.1, 10);
+  off_->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
+                             bool& useDefault) { PF_OffValueCheckText(sender, show, strict, text, result, useDefault); };
+
+  aver_ = CreateComponent<TPropertyFloatField>("PF_AverValue");
+  aver_->SetCaption(ToCp1250("!^Dq!~!-m!="));
+  aver_->SetValueProperty("AverValue");
+  aver_->SetUnits("K");
+  aver_->SetNumFp(2);
+  aver_->SetRequired(false);
+  aver_->SetStoreEnabled(false);
+  aver_->SetRecord(&R_CatItem());
+  const char* const timeNames[2][3] = {{"PF_ReductionTimeMin", "!^t!~!-min!=", "ReductionTimeMin"},
+                                       {"PF_ReductionTimeMax", "!^t!~!-max!=", "ReductionTimeMax"}};
+  TPropertyIntegerField** times[2] = {&timeMin_, &timeMax_};
+  for (int i = 0; i < 2; ++i) {
+    auto* field = *times[i] = CreateComponent<TPropertyIntegerField>(timeNames[i][0]);
+    field->SetCaption(ToCp1250(timeNames[i][1]));
+    field->SetValueProperty(timeNames[i][2]);
+    field->SetUnits("h");
+    field->SetRequired(false);
+    field->SetStoreEnabled(false);
+    field->SetRecord(&R_CatItem());
+  }
+}
+
+TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, const char* caption, const char* hint,
+                                                    const char* property, double minValue, double maxValue) {
+  const std::string p = property;
+  auto* field = CreateComponent<TPropertyFloatField>(name);
+  field->SetCaption(ToCp1250(caption));
+  field->SetHint(ToCp1250(hint));
+  field->SetValueProperty("D_" + p);
+  field->SetDefaultValueProperty(p);
+  field->SetFormulaProperty("D_For" + p);
+  field->SetUnits("K");
+  field->SetNumFp(1);
+  field->SetRequired(false);
+  if (!IsNoValueFloat(minValue)) field->SetMinValue(minValue);
+  if (!IsNoValueFloat(maxValue)) field->SetMaxValue(maxValue);
+  field->SetRecord(&R_CatItem());
+  return *field;
+}
+
+void TDM_CatSchedule::DataModuleCreate() {
+  TDM_CatCustom::DataModuleCreate();
+  Cat().MaxSymbolLength = PF_Symbol().GetDisplayLength();
+  for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{aver_, timeMin_, timeMax_, &PF_Predefinied()})
+    field->SetReadOnly(true);
+}
+
+void TDM_CatSchedule::WireCatalogue(TCustomCat& cat) {
+  TCat& own = Cat();
+  cat.OnGetNewItem = own.OnGetNewItem;
+  cat.OnLoadItems = own.OnLoadItems;
+  cat.OnInsertItem = own.OnInsertItem;
+  cat.OnGetFormEx = own.OnGetFormEx;
+  cat.OnItemSelChange = own.OnItemSelChange;
+  cat.OnGetDocItems = own.OnGetDocItems;
+  cat.NewCatItemClassTypeId = own.NewCatItemClassTypeId;
+  cat.SetItemsTypeLookUp(types_);
+}
+
+void TDM_CatSchedule::SetValueVariables(TCustomCat* varCat) {
+  for (TPropertyFloatField* field : {work_, low_, off_}) field->SetCat(varCat);
+}
+
+bool TDM_CatSchedule::FocusField(int32_t fieldId) {
+  TCatModuleBusy busy(*this);
+  TCustomQKField* field = R_CatItem().FindFieldById(static_cast<uint32_t>(fieldId));
+  return field && field->FocusFirstControl();
+}
+
+void TDM_CatSchedule::PF_OffValueCheckText(TCustomQKField& sender, bool showErrMsg, bool validateStrict,
+                                           const std::string& text, uint8_t& result, bool& useDefaultProc) {
+  useDefaultProc = false;
+  result = sender.DefaultCheckText(text, validateStrict, showErrMsg);
+  if (result != 0) return;
+  const double lowValue = low_->GetStoredFloat(), offValue = off_->GetStoredFloat();
+  if (IsNoValueFloat(lowValue) || IsNoValueFloat(offValue) || lowValue <= offValue) return;
+  CheckResult().SetMessageId(fvkFloat, kMsgRangeMinAboveMax,
+                             {low_->GetCaption(), lowValue, low_->GetUnits(), off_->GetCaption(), offValue,
+                              off_->GetUnits()});
+  result = 11;
+  if (showErrMsg) ShowCheckResult();
+}
+
+TDM_CatSchedule* DM_CatScheduleH() { return heatingModule.get(); }
+TDM_CatSchedule* DM_CatScheduleC() { return coolingModule.get(); }
+
+void CreateScheduleModules() {
+  if (!heatingModule) heatingModule = CreateCatModule<TDM_CatSchedule>(true);
+  if (!coolingModule) coolingModule = CreateCatModule<TDM_CatSchedule>(false);
+}
+
+void FreeScheduleModules() {
+  coolingModule.reset();
+  heatingModule.reset();
+}
+
+TQKDBRecord& ScheduleItemRecord() {
+  if (!heatingModule) throw EStreamError("Schedules cannot be read or written without the heating schedule module");
+  return heatingModule->R_CatItem();
+}
+
+}  // namespace hqz

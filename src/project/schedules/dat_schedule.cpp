@@ -1,0 +1,208 @@
+#include "project/schedules/dat_schedule.h"
+
+#include <exception>
+#include <string>
+
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/base/climate_messages.h"
+#include "catalogs/climate/schedules/schedule_item.h"
+#include "catalogs/climate/schedules/schedule_module.h"
+#include "core/base/codepage.h"
+#include "core/desktop/object_clipboard.h"
+#include "core/messages/message_box.h"
+#include "core/settings/config_store.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_parts.h"
+#include "core/text/string_table.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "catalog/variables/var_cat.h"
+#include "project/common/dat_common.h"
+#include "project/document/project_document.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_DatSchedule, TComponent)
+
+namespace {
+
+constexpr int32_t kPartHeating = 90, kPartCooling = 91;
+// The per-user store of the program family.
+constexpr int kUserFamilyStore = 1;
+
+TDM_DatSchedule* current = nullptr;
+
+void ReadCatSettings(TCustomCat& cat, const std::string& section) {
+  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
+  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
+  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, "");
+}
+
+// Every schedule without a symbol gets the next number of the counter.
+void NumberEmptySymbols(TCat& cat, int32_t& counter) {
+  for (int32_t i = 0; i < cat.GetCount(); ++i) {
+    TCatItem* item = cat.GetItemAt(i);
+    if (item && TrimStr(item->GetSymbol()).empty()) item->SetSymbol(std::to_string(counter++));
+  }
+}
+
+}  // namespace
+
+TDM_DatSchedule* DM_DatSchedule() { return current; }
+
+TDM_DatSchedule::TDM_DatSchedule() : slot_(ProjectModules().Schedules, *this) {
+  SetName("DM_DatSchedule");
+  catH_ = CreateComponent<TCat>("CatH");
+  catC_ = CreateComponent<TCat>("CatC");
+  importH_ = CreateComponent<TCat>("CatForImportScheduleH");
+  importC_ = CreateComponent<TCat>("CatForImportScheduleC");
+  SetUpCatalogue(*catH_, "Harmonogramy ogrzewanie", "Katalog harmonogramów w sezonie grzewczym.",
+                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harh)|*.harh", "harh");
+  SetUpCatalogue(*catC_, "Harmonogramy chłodzenie", "Katalog harmonogramów w sezonie chłodniczym.",
+                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harc)|*.harc", "harc");
+  // The schedule modules' catalogues hold the same items under the same codes.
+  for (auto [cat, code] : {std::pair{catH_, 10003u}, std::pair{catC_, 10066u}}) {
+    if (FindClipboardDataType(code))
+      cat->SetClipboardCode(code);
+    else
+      cat->RegisterClipboardFormat(code);
+  }
+  ReadCatSettings(*catH_, "CatH\\" + Name());
+  ReadCatSettings(*catC_, "CatC\\" + Name());
+  for (TCat* cat : {importH_, importC_}) {
+    cat->AllowDuplicates = false;
+    cat->SetDisplayMode(cdmViewItems);
+  }
+  if (TDM_CatSchedule* module = DM_CatScheduleH()) {
+    module->WireCatalogue(*catH_);
+    module->WireCatalogue(*importH_);
+    if (TDM_DatCommon* common = DM_DatCommon()) module->SetValueVariables(&static_cast<TCustomCat&>(common->VarTemp()));
+  }
+  if (TDM_CatSchedule* module = DM_CatScheduleC()) {
+    module->WireCatalogue(*catC_);
+    module->WireCatalogue(*importC_);
+    if (TDM_DatCommon* common = DM_DatCommon()) module->SetValueVariables(&static_cast<TCustomCat&>(common->VarTemp()));
+  }
+  for (TCat* cat : {catH_, catC_}) {
+    const bool heating = cat == catH_;
+    cat->OnLoadItemsExt = [this, heating](TCustomCat& sender, std::string& fileName, TFileVerInfo*&, bool& useDefault,
+                                          TCustomCat*& tempCat) {
+      useDefault = false;
+      ImportSchedules(sender, heating, fileName, tempCat);
+    };
+  }
+  current = this;
+}
+
+TDM_DatSchedule::~TDM_DatSchedule() {
+  if (current == this) current = nullptr;
+  for (TDM_CatSchedule* module : {DM_CatScheduleH(), DM_CatScheduleC()})
+    if (module) module->SetValueVariables(nullptr);
+}
+
+void TDM_DatSchedule::SetUpCatalogue(TCat& cat, const char* caption, const char* hint, const char* filter,
+                                     const char* defaultExt) {
+  cat.SetCaption(ToCp1250(caption));
+  cat.SetHint(ToCp1250(hint));
+  cat.Filter = ToCp1250(filter);
+  cat.FilterIndex = 2;
+  cat.DefaultExt = defaultExt;
+  cat.OpenTitle = ToCp1250("Otwórz harmonogramy");
+  cat.StoreTitle = ToCp1250("Zachowaj harmonogramy");
+  cat.AllowEmptySymbols = true;
+  cat.AllowDuplicates = false;
+  cat.VisibleIfEmpty = true;
+  cat.SetDisplayMode(cdmEditandSelectItems);
+}
+
+// ---- look-ups ----
+
+TCatScheduleItem* TDM_DatSchedule::Find(TCat& cat, const std::string& symbol) const {
+  cat.SetLinkedCat(nullptr);
+  return dynamic_cast<TCatScheduleItem*>(cat.FindByDisplaySymbol(symbol));
+}
+
+TCatScheduleItem* TDM_DatSchedule::FindHeatingSchedule(const std::string& symbol) const { return Find(*catH_, symbol); }
+
+TCatScheduleItem* TDM_DatSchedule::FindCoolingSchedule(const std::string& symbol) const { return Find(*catC_, symbol); }
+
+void TDM_DatSchedule::EnsureDefaultSchedules() {
+  const std::string symbol = AnsiUpperCase(LoadStr(kStrScheduleNoBreak));
+  for (TCat* cat : {catH_, catC_}) {
+    if (Find(*cat, symbol)) continue;
+    auto item = std::make_unique<TCatScheduleItem>();
+    item->SetDisplaySymbol(symbol);
+    item->SetDescription(LoadStr(cat == catH_ ? kStrScheduleNoBreakHeating : kStrScheduleNoBreakCooling));
+    cat->InsertItem(std::move(item));
+  }
+}
+
+// ---- stages ----
+
+void TDM_DatSchedule::Clear() {
+  catH_->Clear();
+  catC_->Clear();
+}
+
+void TDM_DatSchedule::ReadPart(TObjectStream& s, IProjectParts& /*parts*/) {
+  catH_->LoadFromStream(s);
+  catH_->Relink();
+  // Files before the newest versions have no cooling schedules.
+  if (s.Version >= 0) {
+    catC_->LoadFromStream(s);
+    catC_->Relink();
+  }
+  EnsureDefaultSchedules();
+}
+
+void TDM_DatSchedule::WritePart(TObjectStream& s, IProjectParts& parts) {
+  parts.WritePartPosition(s, kPartHeating);
+  catH_->StoreToStream(s);
+  parts.WritePartPosition(s, kPartCooling);
+  catC_->StoreToStream(s);
+}
+
+void TDM_DatSchedule::WriteResults(TObjectStream& s, IProjectParts& parts) { WritePart(s, parts); }
+
+bool TDM_DatSchedule::CheckData1() {
+  catH_->Pack();
+  catC_->Pack();
+  int32_t counter = 0;
+  NumberEmptySymbols(*catH_, counter);
+  NumberEmptySymbols(*catC_, counter);
+  // Both catalogues are checked, whatever the first answers.
+  const bool heatingOk = catH_->CalcAll();
+  const bool coolingOk = catC_->CalcAll();
+  return heatingOk && coolingOk;
+}
+
+// ---- import ----
+
+void TDM_DatSchedule::ImportSchedules(TCustomCat& target, bool heating, std::string& fileName, TCustomCat*& tempCat) {
+  TCat& import = heating ? *importH_ : *importC_;
+  import.SetCaption(target.GetCaption());
+  import.Clear();
+  bool read = false;
+  if (TDM_Dat* document = DM_Dat()) {
+    try {
+      read = document->ImportPartFromFile(heating ? kPartHeating : kPartCooling, fileName, [&](TObjectStream& s) {
+        import.LoadFromStream(s);
+        import.Relink();
+      });
+    } catch (const std::exception&) {
+      read = false;
+    }
+  }
+  if (!read || import.GetCount() == 0) {
+    // A cancelled choice of file leaves no name and nothing to say.
+    if (!TrimStr(fileName).empty()) ShowInfoId(kStrNoScheduleData, {fileName, target.GetCaption()});
+  } else if (ConfirmImportSelection && ConfirmImportSelection(import)) {
+    if (!tempCat) tempCat = target.CreateComponent<TCat>("CatImported");
+    for (int32_t i = import.GetCount() - 1; i >= 0; --i)
+      if (import.GetItemAt(i)->GetSelected()) tempCat->InsertItem(import.DeleteItemAt(i));
+  }
+  for (int32_t i = 0; i < import.GetCount(); ++i) import.GetItemAt(i)->SetSelected(false);
+  import.Clear();
+}
+
+}  // namespace hqz

@@ -1,0 +1,238 @@
+#include "rooms/room/bc_item.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "catalogs/physics/base/copy_target.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/thermal_bridges.h"
+#include "core/collections/object_collection.h"
+#include "core/objects/properties.h"
+#include "core/text/text_utils.h"
+#include "project/global/dat_global.h"
+#include "rooms/placed/placed_links.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_room.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatBCItem, TDatBC_Data)
+
+namespace {
+
+bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
+
+bool IsDimensionedTyp(int32_t t) { return In(t, {0, 1, 2, 3, 13, 14, 15}); }
+
+bool Has(double v) { return !IsNoValueFloat(v); }
+
+// ΔUtb of a window or door by the area of one piece.
+double OpeningAllowance(double pieceArea) {
+  if (pieceArea < 2.004999) return 0.5;
+  if (pieceArea < 4.004999) return 0.4;
+  if (pieceArea < 9.004999) return 0.3;
+  if (pieceArea < 20.004999) return 0.2;
+  return 0.1;
+}
+
+}  // namespace
+
+void TDatBCItem::Publish(TPropertyTable& t) {
+  using C = TDatBCItem;
+  t.Float("F", &C::GetF);
+  t.Float("FAxis", &C::GetFAxis);
+  t.Float("Fc", &C::GetFc);
+  t.Float("FcError", &C::GetFcError);
+  t.Float("FcAxis", &C::GetFcAxis);
+  t.Float("FcEo", &C::GetFcEo);
+  t.Float("FcEcer", &C::GetFcEcer);
+}
+
+TDatBCItem::~TDatBCItem() {
+  if (const auto& remove = BCItemModuleLinks().RemoveUnlinked) remove(this);
+  // Sides that still point here lose it (their owner is going away).
+  if (first_) first_->ForgetComponent(this);
+  if (second_) second_->ForgetComponent(this);
+}
+
+IComponentRoom* TDatBCItem::GetFirstRoom() const { return first_ ? first_->GetRoom() : nullptr; }
+IComponentRoom* TDatBCItem::GetSecondRoom() const { return second_ ? second_->GetRoom() : nullptr; }
+
+TDatBCItem_InRoom* TDatBCItem::GetOtherInRoom(const TDatBCItem_InRoom* entry) const {
+  if (entry == first_) return second_;
+  if (entry == second_) return first_;
+  return nullptr;
+}
+
+IComponentRoom* TDatBCItem::GetOtherRoom(const TDatBCItem_InRoom* entry) const {
+  const TDatBCItem_InRoom* other = GetOtherInRoom(entry);
+  return other ? other->GetRoom() : nullptr;
+}
+
+// ---- areas ----
+
+double TDatBCItem::GetF() const {
+  const double l = GetL_F(), h = GetH(), lAdd = GetL_FAdd(), hAdd = GetHAdd();
+  double a;
+  if (IsDimensionedTyp(GetTyp())) {
+    if (!Has(l) || !Has(h))
+      a = IsBlankStr(D_ForH) ? l : kNoValueFloat;
+    else if (Has(lAdd) && Has(hAdd))
+      a = (h + hAdd) * (l + lAdd);
+    else
+      a = l * h;
+  } else {
+    a = Has(l) && Has(lAdd) ? l + lAdd : l;
+  }
+  const int32_t no = GetNo();
+  return Has(a) && !IsNoValueInt(no) ? a * no : kNoValueFloat;
+}
+
+double TDatBCItem::GetFAxis() const {
+  const double l = GetL_F(), h = GetH();
+  double a = l;
+  if (IsDimensionedTyp(GetTyp())) {
+    if (Has(l) && Has(h))
+      a = l * h;
+    else if (!IsBlankStr(D_ForH))
+      a = kNoValueFloat;
+  }
+  const int32_t no = GetNo();
+  return Has(a) && !IsNoValueInt(no) ? a * no : kNoValueFloat;
+}
+
+double TDatBCItem::GetFc() const {
+  fcError_ = kNoValueFloat;
+  double fc = GetF();
+  if (!Has(fc)) return kNoValueFloat;
+  for (const TDatBC_Data* item : Inserted()) {
+    const auto* inserted = dynamic_cast<const TDatBCItem*>(item);
+    const double f = inserted ? inserted->GetF() : kNoValueFloat;
+    if (Has(f)) fc -= f;
+  }
+  if (fc < 0) {
+    fcError_ = -fc;
+    fc = 0;
+  }
+  return fc;
+}
+
+double TDatBCItem::GetFcAxis() const {
+  double fc = GetFAxis();
+  if (!Has(fc)) return kNoValueFloat;
+  for (const TDatBC_Data* item : Inserted()) {
+    const auto* inserted = dynamic_cast<const TDatBCItem*>(item);
+    const double f = inserted ? inserted->GetFAxis() : kNoValueFloat;
+    if (Has(f)) fc -= f;
+  }
+  return std::max(fc, 0.0);
+}
+
+// ---- height, shading, U ----
+
+double TDatBCItem::GetH() const {
+  if (Has(D_H)) return D_H;
+  const int32_t t = GetTyp();
+  double h = kNoValueFloat;
+  if (TCatBCItem* cat = GetCatBC(); cat && IsDimensionedTyp(t) && cat->HasFSetAndH()) {
+    h = cat->GetH();
+  } else if (In(t, {bcSZG, bcSW, bcSZ})) {
+    if (const IComponentRoom* room = GetFirstRoom()) {
+      h = room->RoomHK();
+      if (t == bcSZG && Has(h) && h > room->RoomZG()) h = room->RoomFloorBelowGround() ? room->RoomZG() : kNoValueFloat;
+    }
+  }
+  if (const IComponentRoom* other = GetSecondRoom()) {
+    const double hk = other->RoomHK();
+    if (Has(hk) && (!Has(h) || hk < h)) h = hk;
+  }
+  return h;
+}
+
+double TDatBCItem::GetZ() const {
+  if (In(GetTyp(), {bcDZ, bcOKZ}) && !IsBlankStr(D_ForZ)) return TDatBC_Data::GetZ();
+  if (const IComponentRoom* room = GetFirstRoom()) return room->RoomZ();
+  return TDatBC_Data::GetZ();
+}
+
+double TDatBCItem::GetUk() const {
+  const IComponentRoom* room = GetFirstRoom();
+  if (!room || !HeatLoadNormIsEN12831() || !IsGroundTyp(GetTyp())) return TDatBC_Data::GetUk();
+  double p = room->RoomCalculatedP(), a = room->RoomCalculatedA();
+  if (!Has(a) || a <= 0.01) a = PhysicsGlobals().GroundA;
+  if (!Has(p) || p <= 0.01) p = PhysicsGlobals().GroundP;
+  return GetULayered(room->RoomZGW(), room->RoomZG(), p, a);
+}
+
+double TDatBCItem::GetdUtb() const {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!global || !global->UseSimplifiedThermalBridges()) return kNoValueFloat;
+  const bool automatic = global->UseAutoThermalBridges();
+  const int32_t t = GetTyp();
+  if (global->IsEN12831()) {
+    const double fc = GetFc();
+    if (Has(D_dUtb)) return D_dUtb;
+    if (!automatic) return kNoValueFloat;
+    if (In(t, {bcSZG, bcSZ})) {
+      const IComponentRoom* room = GetFirstRoom();
+      return WallBridgeAllowance(CeilingJoints, WallJoints, room ? room->RoomV() : kNoValueFloat);
+    }
+    if (In(t, {bcDACH, bcSTRZ, bcSTRPP, bcSTDNW, bcSTDW})) {
+      const int32_t constr = GetConstrType();
+      return RoofBridgeAllowance(IntValueToByte(IsNoValueInt(constr) ? 1 : constr), WallJoints);
+    }
+    if (In(t, {bcDZ, bcOKZ}) && Has(fc)) {
+      if (const TDatBC_Data* host = Host(); host && In(host->GetTyp(), {bcDZ, bcOKZ})) return host->GetdUtb();
+      const int32_t no = GetNo();
+      if (!IsNoValueInt(no) && no > 0) return OpeningAllowance(fc / no);
+    }
+    return kNoValueFloat;
+  }
+  if (Has(D_dUtbOld)) return D_dUtbOld;
+  if (automatic && t == bcSZ && HasExternalOpeningInside()) return 0.05;
+  return kNoValueFloat;
+}
+
+// ---- insert level ----
+
+int32_t TDatBCItem::GetInsertLevel() const { return InsertLevelFrom(first_); }
+
+int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const {
+  if (const int32_t own = GetD_InsertLevel(); !IsNoValueInt(own)) return own;
+  if (cachedInsertLevel_ != kNoValueByte) return cachedInsertLevel_;
+  if (!GetCatBC()) return kNoValueInt;
+  const TDatBCItem_InRoom* parentEntry = entry ? entry->GetParentInRoom() : nullptr;
+  const TDatBCItem* parent = parentEntry ? parentEntry->Component() : nullptr;
+  const int32_t t = GetTyp();
+  int32_t level;
+  if (!parent) {
+    level = 0;
+  } else if (In(t, {bcDZ, bcOKZ})) {
+    const int32_t pt = parent->GetTyp();
+    level = pt != t && CanInsertInto(parent) && pt != bcSZG ? 1 : 0;
+  } else if (In(t, {bcDW, bcOKW}) && In(parent->GetTyp(), {bcDW, bcOKW})) {
+    level = 0;
+  } else {
+    level = TDatBC_Data::GetInsertLevel();
+    if (!CanInsertInto(parent)) level = 0;
+  }
+  cachedInsertLevel_ = IntValueToByte(level);
+  return level;
+}
+
+void TDatBCItem::SetCalcState(bool reset) {
+  cachedInsertLevel_ = kNoValueByte;
+  TDatBC_Data::SetCalcState(reset);
+}
+
+void TDatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TDatBC_Data::GetCopy(dest);
+  d.WallJoints = WallJoints;
+  d.CeilingJoints = CeilingJoints;
+}
+
+}  // namespace hqz

@@ -1,0 +1,568 @@
+#include "rooms/room/bc_item_in_room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "core/collections/object_collection.h"
+#include "core/objects/properties.h"
+#include "core/stream/object_stream.h"
+#include "core/input/value_entry.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "rooms/placed/placed_links.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_room.h"
+#include "rooms/room/room_bridges.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatBCItem_InRoom, TDatObject, .Code = 0x0400025E)
+
+namespace {
+
+bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
+bool Has(double v) { return !IsNoValueFloat(v); }
+
+bool IsInternalTyp(int32_t t) { return In(t, {0, 2, 7, 8, 10, 14}); }
+bool IsOutsideOrGroundTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
+
+constexpr int32_t kHeatingTypeNone = 8;
+// The orientation codes of the compass points and the horizontal.
+constexpr int32_t kCompassCodes = 9;
+constexpr int32_t kFlowUp = 8, kFlowDown = 9, kNoFlowClass = 10;
+
+}  // namespace
+
+void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
+  using E = TDatBCItem_InRoom;
+  t.Float("D_TeH", &E::GetD_TeH);
+  t.String("D_ForTeH", &E::GetD_ForTeH, &E::SetD_ForTeH);
+  t.Integer("HeatOffType", &E::GetHeatOffType);
+  t.Float("TeH", &E::GetTeH);
+  t.Float("TeC", &E::GetTeC);
+  t.Float("TeHho", &E::GetTeHho);
+  t.Float("dTH", &E::GetdTH);
+  t.Float("dToH", &E::GetdToH);
+  t.Float("HTbtr", &E::GetHTbtr);
+  t.Float("Qt", &E::GetQt);
+  t.Float("Qtho", &E::GetQtho);
+  t.Integer("Typ", &E::GetTyp);
+}
+
+// ---- life cycle ----
+
+TDatBCItem_InRoom::TDatBCItem_InRoom() : owned_(std::make_unique<TDatBCItem>()), component_(owned_.get()) {
+  component_->first_ = this;
+  component_->Owner = this;
+}
+
+TDatBCItem_InRoom::TDatBCItem_InRoom(TDatBCItem* secondSideOf) : component_(secondSideOf) {
+  component_->second_ = this;
+}
+
+std::unique_ptr<TDatBCItem_InRoom> TDatBCItem_InRoom::SecondSideOf(TDatBCItem& component) {
+  return std::unique_ptr<TDatBCItem_InRoom>(new TDatBCItem_InRoom(&component));
+}
+
+TDatBCItem_InRoom::~TDatBCItem_InRoom() { DropLinks(); }
+
+void TDatBCItem_InRoom::DropLinks() {
+  // The bridges first: they ask this entry as their owner.
+  for (TDatThermalBridge* bridge : attached_) bridge->Owner = nullptr;
+  attached_.clear();
+  bridges_.reset();
+  DetachChildren();
+  DetachFromParent();
+  ReleaseComponent();
+  room_ = nullptr;
+}
+
+void TDatBCItem_InRoom::ForgetComponent(const TDatBCItem* component) {
+  if (component_ != component) return;
+  component_ = nullptr;
+  (void)owned_.release();  // the component is in its destructor
+}
+
+void TDatBCItem_InRoom::ReleaseComponent() {
+  TDatBCItem* c = component_;
+  if (!c) return;
+  component_ = nullptr;
+  if (c->second_ == this) {
+    c->second_ = nullptr;
+    return;
+  }
+  c->first_ = nullptr;
+  std::unique_ptr<TDatBCItem> owned = std::move(owned_);
+  if (TDatBCItem_InRoom* second = c->second_) {
+    // The second side takes the component over and becomes the first.
+    c->second_ = nullptr;
+    c->first_ = second;
+    c->Owner = second;
+    second->owned_ = std::move(owned);
+  }
+}
+
+TStreamableObject* TDatBCItem_InRoom::RoomObject() const { return room_ ? room_->RoomObject() : nullptr; }
+TObjectCollection* TDatBCItem_InRoom::RoomBridges() const { return room_ ? &room_->ThermalBridges() : nullptr; }
+int32_t TDatBCItem_InRoom::IndexInRoom() const { return room_ ? room_->ComponentEntries().IndexOf(this) : -1; }
+
+// ---- neighbour ----
+
+const std::string& TDatBCItem_InRoom::GetD_ForTeH() const { return parent_ ? parent_->GetD_ForTeH() : forTeH_; }
+
+double TDatBCItem_InRoom::GetD_TeH() const { return parent_ ? parent_->GetD_TeH() : D_TeH; }
+
+void TDatBCItem_InRoom::SetD_ForTeH(const std::string& text) {
+  std::string t = AnsiUpperCase(TrimStr(text));
+  if (t == forTeH_) return;
+  if (!component_) return;
+  component_->SetOtherRoomDeleted(false);
+  const bool given = t.rfind("T=", 0) == 0, factor = t.rfind("BU=", 0) == 0;
+  component_->SetGivenTe(given);
+  component_->SetReductionFactor(factor);
+  if (given) t = TrimStr(t.substr(2));
+  if (factor) t = TrimStr(t.substr(3));
+  forTeH_ = t;
+  // The field framework evaluates formulas; a plain number is taken here.
+  D_TeH = given || factor ? StrToFloatOrNoValue(t) : kNoValueFloat;
+  Changed();
+}
+
+bool TDatBCItem_InRoom::IsGivenOrFactor() const {
+  return component_ && (component_->HasGivenTe() || component_->HasReductionFactor());
+}
+
+IComponentRoom* TDatBCItem_InRoom::GetNeighbourRoom() const {
+  if (!component_ || !IsInternalTyp(GetTyp()) || IsGivenOrFactor() || IsBlankStr(GetD_ForTeH())) return nullptr;
+  if (IComponentRoom* other = component_->GetOtherRoom(this)) return other;
+  const auto& find = BCItemModuleLinks().FindRoom;
+  return find ? find(GetD_ForTeH()) : nullptr;
+}
+
+double TDatBCItem_InRoom::GetNeighbourTiH() const {
+  const IComponentRoom* room = GetNeighbourRoom();
+  return room ? room->RoomTiH() : kNoValueFloat;
+}
+
+double TDatBCItem_InRoom::GetNeighbourTiC() const {
+  const IComponentRoom* room = GetNeighbourRoom();
+  return room ? room->RoomTiC() : kNoValueFloat;
+}
+
+// ---- insertion ----
+
+void TDatBCItem_InRoom::AddChild(TDatBCItem_InRoom* child) {
+  if (!child || child == this || std::find(children_.begin(), children_.end(), child) != children_.end()) return;
+  child->DetachFromParent();
+  child->parent_ = this;
+  children_.push_back(child);
+  if (component_ && child->component_) component_->AddInserted(child->component_);
+}
+
+void TDatBCItem_InRoom::RemoveChild(TDatBCItem_InRoom* child) {
+  const auto it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  child->parent_ = nullptr;
+  if (component_ && child->component_) component_->RemoveInserted(child->component_);
+}
+
+void TDatBCItem_InRoom::DetachFromParent() {
+  if (parent_) parent_->RemoveChild(this);
+}
+
+void TDatBCItem_InRoom::DetachChildren() {
+  while (!children_.empty()) RemoveChild(children_.back());
+}
+
+TDatBCItem_InRoom* TDatBCItem_InRoom::GetPrevInRoom() const {
+  const int32_t index = IndexInRoom();
+  return index > 0 ? static_cast<TDatBCItem_InRoom*>(room_->ComponentEntries().At(index - 1)) : nullptr;
+}
+
+TDatBCItem_InRoom* TDatBCItem_InRoom::GetParentInRoom() const {
+  for (int32_t i = IndexInRoom() - 1; i >= 0; --i) {
+    auto* e = static_cast<TDatBCItem_InRoom*>(room_->ComponentEntries().At(i));
+    if (e->component_ && e->component_->InsertLevelFrom(e) == 0) return e;
+  }
+  return nullptr;
+}
+
+bool TDatBCItem_InRoom::CanInsertIntoParent() const {
+  return component_ && component_->CanInsertInto(parent_ ? parent_->component_ : nullptr);
+}
+
+// ---- temperatures and loss ----
+
+int32_t TDatBCItem_InRoom::GetTyp() const { return component_ ? component_->GetTyp() : kNoValueInt; }
+
+int32_t TDatBCItem_InRoom::GetHeatOffType() const {
+  if (parent_) return parent_->GetHeatOffType();
+  if (!component_) return kNoValueInt;
+  int32_t value;
+  const int32_t own = component_->GetD_HeatOffType();
+  if (IsOutsideOrGroundTyp(GetTyp()) || component_->HasReductionFactor()) {
+    value = 0;
+  } else if (!IsNoValueInt(own)) {
+    value = own;
+  } else if (const IComponentRoom* other = GetNeighbourRoom()) {
+    const TStreamableObject* group = other->RoomGroup();
+    value = group && room_ && group != room_->RoomGroup() && other->RoomGroupQregType() == 1 ? 1 : 0;
+  } else {
+    value = component_->HasType() ? 0 : kNoValueInt;
+  }
+  return value == 2 || (room_ && room_->RoomIsHeated()) ? value : kNoValueInt;
+}
+
+double TDatBCItem_InRoom::TeHOwn() const {
+  const int32_t t = GetTyp();
+  const TDM_DatCommon* common = DM_DatCommon();
+  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
+  if (IsOutsideOrGroundTyp(t)) return common ? common->GetTeForBCType(t, tiH) : kNoValueFloat;
+  if (component_ && component_->HasReductionFactor()) {
+    const double te = common ? common->Te : kNoValueFloat;
+    return Has(tiH) && Has(te) && Has(D_TeH) ? tiH - (tiH - te) * D_TeH : kNoValueFloat;
+  }
+  if (component_ && component_->HasGivenTe()) return D_TeH;
+  if (component_ && component_->IsOtherRoomDeleted()) return kNoValueFloat;
+  return GetNeighbourTiH();
+}
+
+double TDatBCItem_InRoom::GetTeH() const { return parent_ ? parent_->GetTeH() : TeHOwn(); }
+
+double TDatBCItem_InRoom::GetTeC() const {
+  if (parent_) return parent_->GetTeC();
+  const int32_t t = GetTyp();
+  const TDM_DatCommon* common = DM_DatCommon();
+  const double tiC = room_ ? room_->RoomTiC() : kNoValueFloat;
+  if (IsOutsideOrGroundTyp(t)) return common ? common->GetTeForBCType(t, tiC) : kNoValueFloat;
+  if (component_ && component_->HasReductionFactor()) {
+    const double te = common ? common->TeCooling : kNoValueFloat;
+    return Has(tiC) && Has(te) && Has(D_TeH) ? tiC - (tiC - te) * D_TeH : kNoValueFloat;
+  }
+  if (component_ && component_->HasGivenTe()) return D_TeH;
+  if (component_ && component_->IsOtherRoomDeleted()) return kNoValueFloat;
+  return GetNeighbourTiC();
+}
+
+double TDatBCItem_InRoom::GetTeHho() const {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const TDM_DatCommon* common = DM_DatCommon();
+  if (!global || !common || !global->CalcLossToNeighbourGroups()) return kNoValueFloat;
+  const int32_t variant = global->PF_CalcQtoOtherGroup->GetAsInteger();
+  const bool otherBuilding = global->PF_CalcQtoOtherBuildingAsUnheated->GetAsBoolean();
+  const int32_t hot = GetHeatOffType();
+  const double teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat, tem = common->Tem;
+  double t = kNoValueFloat;
+  if (hot == 1 && variant != 2 && Has(tiH) && Has(tem)) {
+    t = (tiH + tem) / 2;
+    const double tMin = global->PF_TjuhMin->GetAsFloat();
+    if (variant == 1 && Has(teH) && teH > 19.99 && Has(tMin) && tMin > t) t = tMin;
+  } else if (hot == 2 && otherBuilding) {
+    t = tem;
+  }
+  return Has(t) && (!Has(teH) || teH >= t) ? t : kNoValueFloat;
+}
+
+int32_t TDatBCItem_InRoom::GetHeatFlowClass() const {
+  const TCatBCItem* cat = component_ ? component_->GetCatBC() : nullptr;
+  if (!cat) return kNoFlowClass;
+  return cat->HeatFlowOrientation(component_->GetOrient(), GetTeH(), room_ ? room_->RoomTiH() : kNoValueFloat);
+}
+
+double TDatBCItem_InRoom::GetGradientCorrection(double te, double ti) const {
+  if (HeatLoadNormIsEN12831() || !room_ || !component_ || !component_->GetCatBC()) return 0;
+  const double hs = room_->RoomHs(), grad = room_->RoomTGrad();
+  if (!Has(hs) || hs <= 4 || !Has(grad)) return 0;
+  const int32_t orient = component_->GetOrient();
+  const int32_t flow = !IsNoValueInt(orient) && orient >= 0 && orient < kCompassCodes
+                           ? orient
+                           : component_->GetCatBC()->HeatFlowOrientation(orient, te, ti);
+  const int32_t t = GetTyp();
+  const double full = (hs - 4) * grad;
+  if (flow == kFlowUp || In(t, {bcSTRZ, bcSTDNW, bcSTDW})) return full;
+  if ((flow == kFlowDown || flow == kNoFlowClass) && !In(t, {bcOKW, bcSW})) return 0;
+  return full / 2;
+}
+
+double TDatBCItem_InRoom::GetdTH() const {
+  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teH = GetTeH(), teHho = GetTeHho();
+  const double te = Has(teHho) && (!Has(teH) || teHho <= teH) ? teHho : teH;
+  if (!Has(tiH) || !Has(te)) return kNoValueFloat;
+  return tiH + GetGradientCorrection(te, tiH) - te;
+}
+
+double TDatBCItem_InRoom::GetdToH() const {
+  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teHho = GetTeHho();
+  const double te = Has(teHho) ? teHho : GetTeH();
+  return Has(tiH) && Has(te) ? tiH - te : kNoValueFloat;
+}
+
+double TDatBCItem_InRoom::GetQt() const {
+  if (!component_) return kNoValueFloat;
+  const double fc = component_->GetFc(), u = component_->GetUForHeatLoad();
+  double dT = GetdTH();
+  const int32_t heating = room_ ? room_->RoomHeatingType() : kNoValueInt;
+  if (const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && heating != kHeatingTypeNone)
+    dT = global->ApplyMinTemperatureDifference(heating, dT, GetdToH());
+  if (!Has(fc) || !Has(u) || !Has(dT)) return kNoValueFloat;
+  return fc * u * dT;
+}
+
+double TDatBCItem_InRoom::GetQtho() const {
+  const double tho = GetTeHho(), teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
+  if (!component_ || !Has(tho) || !Has(teH) || !Has(tiH) || tho >= teH) return kNoValueFloat;
+  const double u = SimplifiedThermalBridgesInUse() ? component_->GetUkc() : component_->GetUk();
+  const double fc = component_->GetFc();
+  if (!Has(u) || !Has(fc)) return kNoValueFloat;
+  return std::max(fc * u * (tiH - tho) - fc * u * (tiH - teH), 0.0);
+}
+
+double TDatBCItem_InRoom::GetHTbtr() const {
+  const TDM_DatCommon* common = DM_DatCommon();
+  const double qt = GetQt(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat, te = common ? common->Te : kNoValueFloat;
+  if (!Has(qt) || !Has(tiH) || !Has(te) || std::fabs(tiH - te) <= 1e-4) return kNoValueFloat;
+  return qt / (tiH - te);
+}
+
+bool TDatBCItem_InRoom::HasLargeDT() const {
+  const double dT = GetdTH();
+  return Has(dT) && dT >= 18;
+}
+
+bool TDatBCItem_InRoom::IsFloorOnGround() const {
+  const int32_t t = GetTyp();
+  return t == bcPG || (t == bcPG2 && !(room_ && room_->RoomIsBasement()));
+}
+
+bool TDatBCItem_InRoom::IsBasementFloor() const {
+  const int32_t t = GetTyp();
+  return t == bcPGP || (t == bcPG2 && room_ && room_->RoomIsBasement());
+}
+
+// ---- thermal bridges ----
+
+TDatThermalBridge* TDatBCItem_InRoom::GetBridgeAt(int32_t position) const {
+  return bridges_ ? bridges_->At(position) : nullptr;
+}
+
+void TDatBCItem_InRoom::SetBridgeAt(int32_t position, TDatThermalBridge* bridge) {
+  if (GetBridgeAt(position) == bridge) return;
+  if (!bridges_) bridges_ = std::make_unique<TDatBCThermalBridges>(this);
+  bridges_->SetSlot(position, bridge);
+  if (bridges_->IsEmpty()) FreeThermalBridges();
+}
+
+void TDatBCItem_InRoom::RemoveThermalBridge(TDatThermalBridge* bridge) {
+  if (bridges_) bridges_->RemoveAndFree(bridge);
+}
+
+void TDatBCItem_InRoom::FreeThermalBridges() {
+  if (!bridges_) return;
+  for (int32_t slot = 0; slot < TDatBCThermalBridges::kSlots; ++slot)
+    if (TDatThermalBridge* bridge = bridges_->At(slot)) bridges_->RemoveAndFree(bridge);
+  bridges_.reset();
+}
+
+void TDatBCItem_InRoom::AttachBridge(TDatThermalBridge* bridge) {
+  if (std::find(attached_.begin(), attached_.end(), bridge) == attached_.end()) attached_.push_back(bridge);
+}
+
+void TDatBCItem_InRoom::DetachBridge(const TDatThermalBridge* bridge) {
+  attached_.erase(std::remove(attached_.begin(), attached_.end(), bridge), attached_.end());
+}
+
+// ---- object ----
+
+bool TDatBCItem_InRoom::IsEmpty() const { return !component_ || (component_->IsEmpty() && IsBlankStr(forTeH_)); }
+
+void TDatBCItem_InRoom::ClearCalcValues() {
+  if (component_) component_->SetCalcState(true);
+}
+
+void TDatBCItem_InRoom::Load(TObjectStream& s) {
+  if (!component_) {
+    owned_ = std::make_unique<TDatBCItem>();
+    component_ = owned_.get();
+    component_->first_ = this;
+    component_->Owner = this;
+  }
+  component_->Load(s);
+  forTeH_ = s.ReadStr();
+  if (s.ReadBoolean()) {
+    bridges_ = std::make_unique<TDatBCThermalBridges>(this);
+    bridges_->LoadFor(this, s);
+  }
+}
+
+void TDatBCItem_InRoom::Store(TObjectStream& s) const {
+  component_->Store(s);
+  s.WriteStr(forTeH_);
+  const bool withBridges = bridges_ && !bridges_->IsEmpty();
+  s.WriteBoolean(withBridges);
+  if (withBridges) bridges_->Store(s);
+}
+
+void TDatBCItem_InRoom::StoreExt(TObjectStream& s) const {
+  component_->StoreExt(s);
+  s.WriteDouble(component_->GetF());
+  s.WriteDouble(component_->GetFc());
+  s.WriteDouble(D_TeH);
+  s.WriteStr(forTeH_);
+  s.WriteDouble(GetTeH());
+  s.WriteDouble(GetTeHho());
+  s.WriteDouble(GetdTH());
+  s.WriteDouble(GetHTbtr());
+  s.WriteDouble(GetQt());
+  s.WriteDouble(GetQtho());
+  s.WriteByte(IntValueToByte(GetHeatOffType()));
+}
+
+void TDatBCItem_InRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = std::make_unique<TDatBCItem_InRoom>();
+  auto& d = static_cast<TDatBCItem_InRoom&>(*dest);
+  for (TDatThermalBridge* bridge : d.attached_) bridge->Owner = nullptr;
+  d.attached_.clear();
+  d.D_TeH = D_TeH;
+  d.forTeH_ = forTeH_;
+  if (component_ && d.owned_) {
+    std::unique_ptr<TStreamableObject> c = std::move(d.owned_);
+    component_->GetCopy(c);
+    d.owned_.reset(static_cast<TDatBCItem*>(c.release()));
+    d.component_ = d.owned_.get();
+    d.component_->first_ = &d;
+    d.component_->second_ = nullptr;
+    d.component_->Owner = &d;
+  }
+  d.bridges_.reset();
+  if (bridges_) {
+    d.bridges_ = bridges_->Copy();
+    d.bridges_->SetEntry(&d);
+    for (int32_t slot = 0; slot < TDatBCThermalBridges::kSlots; ++slot)
+      if (TDatThermalBridge* bridge = d.bridges_->At(slot)) bridge->SetOwner(&d);
+  }
+}
+
+// ---- the room's component list ----
+
+int32_t IndexOfComponent(IComponentRoom& room, const TDatBCItem* component) {
+  if (!component) return -1;
+  TObjectCollection& list = room.ComponentEntries();
+  for (const TDatBCItem_InRoom* side : {component->GetFirstInRoom(), component->GetSecondInRoom()})
+    if (side)
+      if (const int32_t index = list.IndexOf(side); index >= 0) return index;
+  return -1;
+}
+
+TDatBCItem_InRoom* InsertComponentEntry(IComponentRoom& room, std::unique_ptr<TDatBCItem_InRoom> entry) {
+  TObjectCollection& list = room.ComponentEntries();
+  TDatBCItem_InRoom* raw = entry.get();
+  raw->SetRoom(&room);
+  int32_t at = -1;
+  const TDatBCItem* component = raw->Component();
+  if (const TDatBC_Data* host = component ? component->Host() : nullptr) {
+    const auto* hostItem = dynamic_cast<const TDatBCItem*>(host);
+    if (const int32_t hostIndex = IndexOfComponent(room, hostItem); hostIndex >= 0) {
+      const auto& inserted = host->Inserted();
+      const auto it = std::find(inserted.begin(), inserted.end(), component);
+      at = hostIndex + 1 + (it == inserted.end() ? 0 : static_cast<int32_t>(it - inserted.begin()));
+      if (at > list.Count()) at = -1;
+    }
+  }
+  if (at < 0)
+    for (int32_t i = 0; i < list.Count(); ++i)
+      if (static_cast<TDatBCItem_InRoom*>(list.At(i))->IsEmpty()) {
+        at = i;
+        break;
+      }
+  if (at < 0)
+    list.Add(std::move(entry));
+  else
+    list.AtInsert(at, std::move(entry));
+  return raw;
+}
+
+void AddComponent(IComponentRoom& room, TDatBCItem& component) {
+  if (IndexOfComponent(room, &component) >= 0) return;
+  std::unique_ptr<TDatBCItem_InRoom> entry;
+  if (!component.GetSecondInRoom()) {
+    entry = TDatBCItem_InRoom::SecondSideOf(component);
+    if (const IComponentRoom* first = component.GetFirstRoom()) entry->SetD_ForTeH(first->RoomSymbol());
+  } else {
+    return;  // both sides are taken by other rooms
+  }
+  InsertComponentEntry(room, std::move(entry));
+  if (const auto& remove = BCItemModuleLinks().RemoveUnlinked) remove(&component);
+  room.ComponentsChanged();
+}
+
+void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry) {
+  TObjectCollection& list = room.ComponentEntries();
+  const int32_t index = list.IndexOf(entry);
+  if (index < 0) return;
+  entry->FreeThermalBridges();
+  TDatBCItem* component = entry->Component();
+  TDatBCItem_InRoom* other = component ? component->GetOtherInRoom(entry) : nullptr;
+  const bool keepOther = !component || component->HasGivenTe() || component->HasReductionFactor();
+  // Taken out before it is freed, so that the neighbour's removal sees it gone.
+  std::unique_ptr<TStreamableObject> taken = list.Take(index);
+  if (other && !keepOther)
+    if (IComponentRoom* otherRoom = other->GetRoom(); otherRoom && otherRoom != &room)
+      RemoveComponentEntry(*otherRoom, other);
+  taken.reset();
+  room.ComponentsChanged();
+}
+
+void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry) {
+  TDatBCItem* component = entry.Component();
+  IComponentRoom* room = entry.GetRoom();
+  if (!component || !room || entry.IsLinked() || component->HasGivenTe()) return;
+  const auto& find = BCItemModuleLinks().FindRoom;
+  IComponentRoom* neighbour = find && !IsBlankStr(entry.GetD_ForTeH()) ? find(entry.GetD_ForTeH()) : nullptr;
+  if (!neighbour || neighbour == room || component->HasReductionFactor()) {
+    if (neighbour == nullptr && !component->HasReductionFactor() && IsInternalTyp(component->GetTyp()))
+      if (const auto& add = BCItemModuleLinks().AddUnlinked) add(component);
+    entry.SetLinked(true);
+    return;
+  }
+  const double fAxis = component->GetFcAxis();
+  TDatBCItem_InRoom* best = nullptr;
+  double bestR = 0.05, bestD = 0.1;
+  TDatBCItem_InRoom* bestByD = nullptr;
+  TObjectCollection& list = neighbour->ComponentEntries();
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    auto* c = static_cast<TDatBCItem_InRoom*>(list.At(i));
+    const TDatBCItem* cc = c->Component();
+    if (c->IsLinked() || !cc || !c->OwnsComponent() || cc->GetSecondInRoom()) continue;
+    if (cc->GetDisplaySymbol() != component->GetDisplaySymbol() || c->GetD_ForTeH() != room->RoomSymbol()) continue;
+    if (!Has(fAxis) || fAxis <= 0) continue;
+    const double other = cc->GetFcAxis();
+    if (!Has(other)) continue;
+    const double d = std::fabs(fAxis - other), r = d / fAxis;
+    if (r < bestR) bestR = r, best = c;
+    if (d < bestD) bestD = d, bestByD = c;
+  }
+  if (!best) best = bestByD;
+  if (best) {
+    // The candidate's own copy goes; it becomes the second side of this one.
+    best->owned_.reset();
+    best->component_ = component;
+    component->second_ = best;
+    best->SetLinked(true);
+    entry.SetLinked(true);
+    return;
+  }
+  AddComponent(*neighbour, *component);
+  entry.SetLinked(true);
+  if (TDatBCItem_InRoom* second = component->GetSecondInRoom()) second->SetLinked(true);
+}
+
+}  // namespace hqz

@@ -1,0 +1,164 @@
+#pragma once
+// One room's entry for a building component: the neighbour on the other
+// side, the insertion into a parent component (a window into its wall), the
+// component's thermal bridges, and the component's temperatures and design
+// loss as this room sees them. An inserted entry faces what its parent
+// faces.
+//
+// The entry of the first side owns the component (see bc_item.h). The
+// destructor only cuts links and lets the component go; moving a component
+// out of the neighbouring room and freeing bridges out of the room's list
+// are explicit operations (RemoveComponentEntry, FreeThermalBridges).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/objects/dat_object.h"
+#include "core/values/no_value.h"
+#include "rooms/placed/thermal_bridge_data.h"
+
+namespace hqz {
+
+class IComponentRoom;
+class TDatBCItem;
+class TDatBCThermalBridges;
+class TDatThermalBridge;
+class TObjectCollection;
+class TDatBCItem_InRoom;
+
+void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+
+class TDatBCItem_InRoom : public TDatObject, public IBridgeOwnerComponent {
+  HQZ_CLASS(TDatBCItem_InRoom)
+ public:
+  static constexpr int32_t kClassKind = 606;
+  static void Publish(TPropertyTable& t);
+
+  // A new component of its own (the first side).
+  TDatBCItem_InRoom();
+  // The second side of a component that has a first side (not owned).
+  static std::unique_ptr<TDatBCItem_InRoom> SecondSideOf(TDatBCItem& component);
+  ~TDatBCItem_InRoom() override;
+
+  TDatBCItem* Component() const { return component_; }
+  bool OwnsComponent() const { return owned_ != nullptr; }
+  IComponentRoom* GetRoom() const { return room_; }
+  void SetRoom(IComponentRoom* room) { room_ = room; }
+  TStreamableObject* RoomObject() const;
+  TObjectCollection* RoomBridges() const;
+  // -1 without a room.
+  int32_t IndexInRoom() const;
+
+  // ---- neighbour ----
+  double D_TeH = kNoValueFloat;
+  const std::string& GetD_ForTeH() const;
+  // Trimmed and upper-cased; "T=" marks a given temperature, "BU=" a
+  // reduction factor, anything else names the neighbouring room.
+  void SetD_ForTeH(const std::string& text);
+  double GetD_TeH() const;
+  IComponentRoom* GetNeighbourRoom() const;
+  double GetNeighbourTiH() const;
+  double GetNeighbourTiC() const;
+  bool IsLinked() const { return linked_; }
+  void SetLinked(bool on) { linked_ = on; }
+
+  // ---- insertion ----
+  TDatBCItem_InRoom* GetParent() const { return parent_; }
+  const std::vector<TDatBCItem_InRoom*>& Children() const { return children_; }
+  void AddChild(TDatBCItem_InRoom* child);
+  void RemoveChild(TDatBCItem_InRoom* child);
+  void DetachFromParent();
+  void DetachChildren();
+  TDatBCItem_InRoom* GetPrevInRoom() const;
+  // The nearest preceding entry of insert level 0.
+  TDatBCItem_InRoom* GetParentInRoom() const;
+  bool CanInsertIntoParent() const;
+
+  // ---- temperatures and loss ----
+  int32_t GetTyp() const;
+  int32_t GetHeatOffType() const;
+  double GetTeH() const override;
+  double GetTeC() const;
+  double GetTeHho() const;
+  int32_t GetHeatFlowClass() const;
+  double GetGradientCorrection(double te, double ti) const;
+  double GetdTH() const override;
+  double GetdToH() const;
+  double GetQt() const;
+  double GetQtho() const;
+  double GetHTbtr() const;
+  bool HasLargeDT() const;
+  bool IsFloorOnGround() const;
+  bool IsBasementFloor() const;
+  // The monthly terms come with the monthly energy pass: none until then.
+  double GetTeEoH() const override { return kNoValueFloat; }
+  double GetTeEcerH() const override { return kNoValueFloat; }
+  double GetTeEcerC() const override { return kNoValueFloat; }
+  double GetdTEoH() const override { return kNoValueFloat; }
+  double GetdTEcerH() const override { return kNoValueFloat; }
+  double GetdTEcerC() const override { return kNoValueFloat; }
+
+  // ---- thermal bridges ----
+  TDatBCThermalBridges* Bridges() const { return bridges_.get(); }
+  TDatThermalBridge* GetBridgeAt(int32_t position) const;
+  void SetBridgeAt(int32_t position, TDatThermalBridge* bridge);
+  void RemoveThermalBridge(TDatThermalBridge* bridge);
+  // Frees the block and its bridges out of the room's list.
+  void FreeThermalBridges();
+  const std::vector<TDatThermalBridge*>& AttachedBridges() const { return attached_; }
+  void AttachBridge(TDatThermalBridge* bridge);
+  void DetachBridge(const TDatThermalBridge* bridge);
+
+  // ---- object ----
+  bool IsEmpty() const override;
+  void ClearCalcValues();
+  // The component record, then D_ForTeH, then a flag and the bridge block.
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  // Cuts every link to the room, the neighbour, the parent, the children and
+  // the bridges, and lets the component go. The room calls it for every
+  // entry before it frees its lists; the destructor calls it too.
+  void DropLinks();
+
+ private:
+  friend class TDatBCItem;
+  friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+  explicit TDatBCItem_InRoom(TDatBCItem* secondSideOf);
+  // The component's destructor: this entry no longer has it.
+  void ForgetComponent(const TDatBCItem* component);
+  // Lets the component go: drops this side; the second side takes over a
+  // component this entry owned; the last side frees it.
+  void ReleaseComponent();
+  bool IsGivenOrFactor() const;
+  double TeHOwn() const;
+
+  std::unique_ptr<TDatBCItem> owned_;
+  TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
+  IComponentRoom* room_ = nullptr;   // not owned
+  std::string forTeH_;
+  TDatBCItem_InRoom* parent_ = nullptr;       // not owned
+  std::vector<TDatBCItem_InRoom*> children_;  // not owned
+  std::vector<TDatThermalBridge*> attached_;  // not owned (the room's list)
+  std::unique_ptr<TDatBCThermalBridges> bridges_;
+  bool linked_ = false;
+};
+
+// ---- the room's component list ----
+// The index of the component's entry in the room, -1 when it holds none.
+int32_t IndexOfComponent(IComponentRoom& room, const TDatBCItem* component);
+// Creates the missing side in the room, places it and marks the room changed.
+void AddComponent(IComponentRoom& room, TDatBCItem& component);
+// Places an entry in the room's list: after its parent by the parent's list
+// of inserted components, else before the first empty entry, else last.
+TDatBCItem_InRoom* InsertComponentEntry(IComponentRoom& room, std::unique_ptr<TDatBCItem_InRoom> entry);
+// Out of the room: its bridges freed, the neighbouring room's entry removed
+// too unless the neighbour is a given temperature or factor, then freed.
+void RemoveComponentEntry(IComponentRoom& room, TDatBCItem_InRoom* entry);
+// After all rooms are read: pairs the entry with its counterpart in the
+// neighbouring room by symbol and axis area.
+void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+
+}  // namespace hqz

@@ -1,0 +1,513 @@
+#include "rooms/room/dat_room.h"
+
+#include <algorithm>
+
+#include "catalogs/climate/schedules/schedule_item.h"
+#include "core/text/text_utils.h"
+#include "core/text/value_text.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+#include "project/schedules/dat_schedule.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/lookups/lookup_list.h"
+#include "records/lookups/lookup_item.h"
+#include "rooms/modules/room_types.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_bridges.h"
+#include "rooms/room/room_stand_ins.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatRoom, TCustomDatBuildPart, .Code = TDatRoom::kClassId)
+
+TRoomModuleHooks& RoomModuleHooks() {
+  static TRoomModuleHooks hooks;
+  return hooks;
+}
+
+void ResetRoomModuleHooks() { RoomModuleHooks() = TRoomModuleHooks(); }
+
+namespace {
+
+template <class T>
+void ForEachItem(const TObjectCollection& list, const std::function<void(T&)>& action) {
+  for (int32_t i = 0; i < list.Count(); ++i)
+    if (auto* item = dynamic_cast<T*>(list.At(i))) action(*item);
+}
+
+TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) {
+  return dynamic_cast<TDatBCItem_InRoom*>(list.At(i));
+}
+
+bool Has(double v) { return !IsNoValueFloat(v); }
+bool Has(int32_t v) { return !IsNoValueInt(v); }
+
+bool CommonRadSelect() {
+  const TDM_DatCommon* common = DM_DatCommon();
+  return common && common->PF_RadSelect && common->PF_RadSelect->GetAsBoolean();
+}
+
+}  // namespace
+
+// ---- life cycle ----
+
+TDatRoom::TDatRoom() : ecer_(std::make_unique<TDatRoomECer>()), heatGains_(std::make_unique<TDatHeatGains>()) {
+  SetVisible(true);
+  SetTyp(kItemType);
+  SetVentSystem(std::make_unique<TDatRoomVentSystem>());
+  ecer_->Owner = this;
+  heatGains_->Owner = this;
+  AddDefaultEmitter();
+}
+
+TDatRoom::~TDatRoom() {
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->DropLinks();
+  components_.FreeAll();
+  bridges_.FreeAll();
+  airItems_.FreeAll();
+  shares_.FreeAll();
+  // The shares of other rooms that point here wait for a room of this symbol again.
+  const TItemRefs incoming = incoming_;
+  DropReceivedShares(*this);
+  if (const auto& dangling = RoomModuleHooks().AddDanglingShare)
+    for (TLinesItem* share : incoming) dangling(*share);
+  emitters_.FreeAll();
+}
+
+TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return dynamic_cast<TDatRoomVentSystem*>(GetVentSystem()); }
+
+TCustomDatECer* TDatRoom::GetECer() { return ecer_.get(); }
+
+void TDatRoom::ReownCompanions() {
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) {
+      entry->Owner = this;
+      entry->SetRoom(this);
+    }
+  ForEachItem<TDatThermalBridge>(bridges_, [this](TDatThermalBridge& b) {
+    if (!b.OwnerEntry()) b.SetOwner(this);
+  });
+  for (TObjectCollection* list : {&airItems_, &shares_})
+    for (int32_t i = 0; i < list->Count(); ++i)
+      if (auto* item = dynamic_cast<TDatOrResObject*>(list->At(i))) item->Owner = this;
+  ForEachItem<TDatRad_InRoom>(emitters_, [this](TDatRad_InRoom& e) {
+    e.Owner = this;
+    e.Item().Owner = this;
+  });
+  if (ecer_) ecer_->Owner = this;
+  if (heatGains_) heatGains_->Owner = this;
+  if (TDatVentSystem* vent = GetVentSystem()) vent->Owner = this;
+}
+
+// ---- flags ----
+
+bool TDatRoom::GetSelectRad() const { return IsHeatedPart() && (Flags & kSelectRad) != 0 && !GetHasLoadShares(); }
+
+void TDatRoom::SetSelectRad(bool on) {
+  SetFlagBit(kSelectRad, on);
+  if (on) AddDefaultEmitter();
+}
+
+void TDatRoom::AddDefaultEmitter() {
+  if ((Flags & kSelectRad) == 0 || emitters_.Count() > 0) return;
+  auto entry = std::make_unique<TDatRad_InRoom>();
+  entry->Owner = this;
+  entry->Item().Owner = this;
+  entry->Item().SetD_NeedSelection(true);
+  emitters_.Add(std::move(entry));
+  if (const auto& refresh = RoomModuleHooks().RefreshEmitterTable) refresh(*this);
+}
+
+void TDatRoom::SelectEmitterSizes() {
+  if (!SelectEmitters) return;
+  ForEachItem<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) {
+    if (!e.Item().GetRemoved()) e.Item().NotifyChanged();
+  });
+}
+
+// ---- texts ----
+
+void TDatRoom::SetSymbol(const std::string& text) {
+  const std::string symbol = TrimStr(text);
+  if (symbol == GetSymbol()) return;
+  TCustomDatBuildPart::SetSymbol(symbol);
+  const std::string shown = GetDisplaySymbol();
+  for (int32_t i = 0; i < components_.Count(); ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    TDatBCItem* component = entry ? entry->Component() : nullptr;
+    TDatBCItem_InRoom* other = component ? component->GetOtherInRoom(entry) : nullptr;
+    if (other) other->SetD_ForTeH(shown);
+  }
+  for (TLinesItem* item : incoming_)
+    if (auto* share = dynamic_cast<TDatDivideTo*>(item)) share->SetD_DisplaySymbol(shown);
+}
+
+void TDatRoom::SetD_RoomTypeStr(const std::string& text) {
+  const std::string trimmed = TrimStr(text);
+  if (trimmed.empty()) RoomType = kNoValueInt;
+  if (trimmed == roomTypeStr_ && !trimmed.empty()) return;
+  if (trimmed != roomTypeStr_) {
+    D_ForTiH.clear();
+    D_TiH = kNoValueFloat;
+    D_ForTiC.clear();
+    D_TiC = kNoValueFloat;
+    ClearVentMinimums();
+  }
+  const TRoomTypes* types = RoomModuleHooks().RoomTypes;
+  const int32_t index = types && !trimmed.empty() ? types->LUp_Types->IndexOfCaption(trimmed) : -1;
+  if (index >= 0) {
+    RoomType = types->LUp_Types->Items(index)->GetId();
+    roomTypeStr_.clear();
+  } else {
+    roomTypeStr_ = trimmed;
+    RoomType = kNoValueInt;
+  }
+}
+
+void TDatRoom::ClearVentMinimums() {
+  if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->ClearMinimums();
+}
+
+std::string TDatRoom::GetRoomTypeStr() const {
+  if (!IsBlankStr(roomTypeStr_)) return roomTypeStr_;
+  const TRoomTypes* types = RoomModuleHooks().RoomTypes;
+  if (!types || IsNoValueInt(RoomType)) return {};
+  const TCustomLookUpItem* item = types->LUp_Types->ItemById(RoomType);
+  return item ? item->GetCaption() : std::string();
+}
+
+std::string TDatRoom::GetProdDescription() const {
+  const std::string description = GetDescription();
+  if (!IsBlankStr(description)) return description;
+  return GetRoomTypeStr() + " " + GetDisplaySymbol();
+}
+
+std::string TDatRoom::FloorDisplaySymbol() const {
+  const TCustomDatBuildPart* floor = const_cast<TDatRoom*>(this)->GetFloor();
+  return floor ? floor->GetDisplaySymbol() : std::string();
+}
+
+std::string TDatRoom::BuildingZoneDisplaySymbol() const {
+  const TCustomDatBuildPart* zone = FindBuildingZone();
+  return zone ? zone->GetDisplaySymbol() : std::string();
+}
+
+std::string TDatRoom::RoomGroupDisplaySymbol() const {
+  const TCustomDatBuildPart* group = GetParentRoomGroup();
+  return group ? group->GetDisplaySymbol() : std::string();
+}
+
+int32_t TDatRoom::ListIcon() const {
+  if (!IsHeatedPart()) return 1;
+  const bool cooled = IsCooledPart();
+  if (GetHasLoadShares()) return cooled ? 5 : 2;
+  if (GetSelectRad()) return cooled ? 4 : 0;
+  return cooled ? 6 : 3;
+}
+
+// ---- change and reset ----
+
+void TDatRoom::ResolveSchedules() {
+  const TDM_DatSchedule* schedules = DM_DatSchedule();
+  scheduleH_ = schedules ? schedules->FindHeatingSchedule(GetScheduleH()) : nullptr;
+  scheduleC_ = schedules ? schedules->FindCoolingSchedule(GetScheduleC()) : nullptr;
+}
+
+void TDatRoom::NotifyChanged() {
+  TCustomDatBuildPart::NotifyChanged();
+  const TRoomModuleHooks& hooks = RoomModuleHooks();
+  if (hooks.AdoptDangling) hooks.AdoptDangling(*this);
+  NormaliseComponentOrder();
+  if (hooks.RecalcRecordFormulas) hooks.RecalcRecordFormulas(*this);
+  if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
+  for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
+    for (int32_t i = 0; i < list->Count(); ++i)
+      if (auto* item = dynamic_cast<TDatObject*>(list->At(i))) item->SetCalcState(true);
+  if (ecer_) ecer_->SetCalcState(true);
+  ResolveSchedules();
+}
+
+void TDatRoom::Clear() {
+  TCustomDatBuildPart::Clear();
+  d1 = d2 = kNoValueFloat;
+  QHLForBuilding = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = kNoValueFloat;
+  if (IsBlankFormula(D_ForA)) D_A = kNoValueFloat;
+  if (IsBlankFormula(D_ForP)) D_P = kNoValueFloat;
+  ForEachItem<TDatDivideTo>(shares_, [](TDatDivideTo& s) { s.Clear(); });
+  ForEachItem<TDatVVent_InRoom>(airItems_, [](TDatVVent_InRoom& a) { a.Clear(); });
+  if (GetSelectRad() && CommonRadSelect())
+    ForEachItem<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) { e.Item().SetCalcState(true); });
+}
+
+void TDatRoom::ClearCalcValues() {
+  TCustomDatBuildPart::ClearCalcValues();
+  if (TDatVentSystem* vent = GetVentSystem()) vent->ClearCalcValues();
+  lastP_ = lastA_ = kNoValueFloat;
+  HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = kNoValueFloat;
+  reductionH_ = reductionC_ = kNoValueFloat;
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->ClearCalcValues();
+  if (ecer_) ecer_->ClearCalcValues();
+}
+
+void TDatRoom::Reset() {
+  SetCalcState(true);
+  Flags &= ~0x20000;
+}
+
+// ---- emptiness and packing ----
+
+bool TDatRoom::IsEmpty() const {
+  return TCustomDatBuildPart::IsEmpty() && (!ecer_ || ecer_->IsEmpty()) && (!heatGains_ || heatGains_->IsEmpty());
+}
+
+void TDatRoom::Pack() {
+  for (TObjectCollection* list : {&components_, &bridges_, &airItems_, &shares_, &emitters_})
+    for (int32_t i = list->Count() - 1; i >= 0; --i) {
+      TStreamableObject* item = list->At(i);
+      if (item && !item->IsEmpty()) continue;
+      if (TDatBCItem_InRoom* entry = list == &components_ ? EntryAt(*list, i) : nullptr) {
+        RemoveComponentEntry(*this, entry);
+        continue;
+      }
+      list->AtFree(i);
+    }
+  if (emitters_.Count() == 0) SetFlagBit(kSelectRad, false);
+}
+
+// ---- copy ----
+
+void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = std::make_unique<TDatRoom>();
+  TCustomDatBuildPart::GetCopy(dest);
+  auto& d = static_cast<TDatRoom&>(*dest);
+  d.RoomType = RoomType;
+  d.LastTiH = LastTiH;
+  d.LastHs = LastHs;
+  d.LastQHLForShare = LastQHLForShare;
+  d.LastQHLForShareCalc = LastQHLForShareCalc;
+  d.Flags = Flags;
+  d.roomTypeStr_ = roomTypeStr_;
+  d.D_TiH = D_TiH;
+  d.D_ForTiH = D_ForTiH;
+  d.BalanceTiH = BalanceTiH;
+  d.D_TiC = D_TiC;
+  d.D_ForTiC = D_ForTiC;
+  d.BalanceTiC = BalanceTiC;
+  d.D_Hs = D_Hs;
+  d.D_ForHs = D_ForHs;
+  d.D_P = D_P;
+  d.D_ForP = D_ForP;
+  d.D_A = D_A;
+  d.D_ForA = D_ForA;
+  d.D_FloorLevel = D_FloorLevel;
+  d.D_ForFloorLevel = D_ForFloorLevel;
+  d.D_Qhgadd = D_Qhgadd;
+  d.D_ForQhgadd = D_ForQhgadd;
+  d.RoomForHeatingTime = RoomForHeatingTime;
+  d.RoomForHeatImpairmentdT = RoomForHeatImpairmentdT;
+  d.storey_ = storey_;
+  d.D_RadTVIncF = D_RadTVIncF;
+  d.D_RadTVIncFProc = D_RadTVIncFProc;
+  d.D_ForRadTVIncFProc = D_ForRadTVIncFProc;
+  d.D_QHEAddQProc = D_QHEAddQProc;
+  d.D_ForQHEAddQProc = D_ForQHEAddQProc;
+  d.D_QHEAddQ = D_QHEAddQ;
+  d.D_ForQHEAddQ = D_ForQHEAddQ;
+  d.ReservedBytes = ReservedBytes;
+  d.d1 = d1;
+  d.d2 = d2;
+  d.QTfhForBuilding = QTfhForBuilding;
+  d.QForBuilding = QForBuilding;
+  d.QfhForBuilding = QfhForBuilding;
+  d.QHLForBuilding = QHLForBuilding;
+  d.GroundFlags = GroundFlags;
+  d.GroundValues = GroundValues;
+  // The lists of the copy: its old items go first, as a room that goes.
+  for (int32_t i = 0; i < d.components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(d.components_, i)) entry->DropLinks();
+  for (TObjectCollection* list : {&d.components_, &d.bridges_, &d.airItems_, &d.shares_, &d.emitters_})
+    list->FreeAll();
+  auto copyList = [](const TObjectCollection& from, TObjectCollection& to) {
+    for (int32_t i = 0; i < from.Count(); ++i) {
+      std::unique_ptr<TStreamableObject> item;
+      if (const TStreamableObject* source = from.At(i)) source->GetCopy(item);
+      if (item) to.Add(std::move(item));
+    }
+  };
+  copyList(components_, d.components_);
+  copyList(airItems_, d.airItems_);
+  copyList(shares_, d.shares_);
+  copyList(emitters_, d.emitters_);
+  // Thermal bridges are not copied: the copy's are generated or typed anew.
+  for (int32_t i = 0; i < d.components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(d.components_, i)) {
+      entry->SetRoom(&d);
+      if (entry->Bridges()) entry->FreeThermalBridges();
+    }
+  if (ecer_) {
+    std::unique_ptr<TStreamableObject> e = std::move(d.ecer_);
+    ecer_->GetCopy(e);
+    d.ecer_.reset(static_cast<TDatRoomECer*>(e.release()));
+  }
+  if (heatGains_) {
+    std::unique_ptr<TStreamableObject> g = std::move(d.heatGains_);
+    heatGains_->GetCopy(g);
+    d.heatGains_.reset(static_cast<TDatHeatGains*>(g.release()));
+  }
+  d.ReownCompanions();
+  d.NormaliseComponentOrder();
+}
+
+// ---- component order ----
+
+void TDatRoom::NormaliseComponentOrder() {
+  if (normalising_) return;
+  normalising_ = true;
+  struct TDone {
+    bool& flag;
+    ~TDone() { flag = false; }
+  } done{normalising_};
+  bool hasPG = false;
+  for (int32_t i = 0; i < components_.Count(); ++i) {
+    const TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    if (entry && entry->IsFloorOnGround()) hasPG = true;
+  }
+  SetHasPG(hasPG);
+  // The last component of each level: a component is inserted into the
+  // last one a level below it, and no more than one level above the one before.
+  std::array<TDatBCItem_InRoom*, 3> last{};
+  int32_t previous = kNoValueInt;
+  for (int32_t i = 0; i < components_.Count(); ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    TDatBCItem* component = entry ? entry->Component() : nullptr;
+    if (!component) continue;
+    component->SetCalcState(true);
+    int32_t level = component->GetD_InsertLevel();
+    if (Has(level) && Has(previous) && level > previous + 1) {
+      level = previous + 1;
+      component->SetD_InsertLevel(level);
+    }
+    if (!Has(level)) level = 0;
+    entry->DetachFromParent();
+    if (level == 0) {
+      last = {entry, nullptr, nullptr};
+    } else {
+      TDatBCItem_InRoom* host = nullptr;
+      for (int32_t l = std::min(level, 3) - 1; l >= 0 && !host; --l) host = last[static_cast<size_t>(l)];
+      if (host) {
+        host->AddChild(entry);
+        if (level < 3) last[static_cast<size_t>(level)] = entry;
+      } else {
+        last = {};
+      }
+    }
+    previous = level;
+  }
+}
+
+// ---- the paste step ----
+
+void TDatRoom::PasteStep(const IRoomFloor* targetFloor) {
+  if (const auto& unique = RoomModuleHooks().UniqueSymbol) {
+    SetSymbol(unique());
+    if (!IsBlankStr(GetD_LikeItemDisplaySymbol())) SetD_LikeItemDisplaySymbol(unique());
+  }
+  const int32_t storey = GetStorey();
+  const double level = GetFloorLevel();
+  const double defHK = DM_DatGlobalHQZ() && DM_DatGlobalHQZ()->PF_DefHK ? DM_DatGlobalHQZ()->PF_DefHK->GetAsFloat()
+                                                                        : kNoValueFloat;
+  const bool storeyKnown = Has(storey) && storey < 2;
+  bool raiseLevel;
+  if (targetFloor) {
+    if (Has(GetD_Storey()) && storeyKnown) SetD_Storey(storey + 1);
+    raiseLevel = !IsBlankFormula(D_ForFloorLevel) && Has(targetFloor->FloorHs()) && Has(level) && Has(defHK);
+  } else {
+    if (storeyKnown) SetD_Storey(storey + 1);
+    raiseLevel = Has(level) && Has(defHK);
+  }
+  if (raiseLevel) {
+    D_FloorLevel = level + defHK;
+    D_ForFloorLevel = TrimStr(FloatValueToStr(0, 2, D_FloorLevel));
+  }
+}
+
+// ---- neighbours and shares ----
+
+void TDatRoom::ResolveShareTargets() {
+  ForEachItem<TDatDivideTo>(shares_, [](TDatDivideTo& s) {
+    if (!IsBlankStr(s.GetDisplaySymbol())) s.GetReceivingRoom();
+  });
+}
+
+void TDatRoom::RelinkNeighbours(const TStreamableObject* data) {
+  NormaliseComponentOrder();
+  const TRoomModuleHooks& hooks = RoomModuleHooks();
+  const double level = GetFloorLevel(), hs = GetHs();
+  for (int32_t i = 0; i < components_.Count(); ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    if (!entry || !entry->Component()) continue;
+    if (entry->IsFloorOnGround()) {
+      if (TDatBCItem_InRoom* other = entry->Component()->GetOtherInRoom(entry); other && other->GetRoom())
+        RemoveComponentEntry(*other->GetRoom(), other);
+      continue;
+    }
+    IComponentRoom* neighbour = entry->GetNeighbourRoom();
+    if (!neighbour) continue;
+    auto* part = dynamic_cast<TDatRoom*>(neighbour->RoomObject());
+    bool keep = part && part->Owner == data;
+    if (!keep && part) {
+      const double nLevel = part->GetFloorLevel(), nHk = part->GetHK();
+      keep = Has(nLevel) && Has(level) && Has(hs) && Has(nHk) && nLevel < level + 0.5 && level + hs - 0.5 < nLevel + nHk;
+    }
+    if (!keep && hooks.UniqueSymbol) entry->SetD_ForTeH(hooks.UniqueSymbol());
+  }
+  ForEachItem<TDatDivideTo>(shares_, [&hooks](TDatDivideTo& s) {
+    if (!s.GetReceivingRoom() && hooks.UniqueSymbol) s.SetD_DisplaySymbol(hooks.UniqueSymbol());
+  });
+}
+
+// ---- after-load passes of the old form ----
+
+void TDatRoom::PrepareComponentsAfterLoad() {
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i); entry && entry->Component())
+      entry->Component()->ConvertOldAreaFormulas();
+}
+
+void TDatRoom::CopyLikeRoom() {
+  const std::string like = GetD_LikeItemDisplaySymbol();
+  const auto& find = RoomModuleHooks().FindBuildPart;
+  if (IsBlankStr(like) || !find) return;
+  auto* source = dynamic_cast<TDatRoom*>(find(like));
+  if (!source || source == this) return;
+  const std::string symbol = GetSymbol(), description = GetD_Description();
+  const int32_t level = GetTreeLevel();
+  std::unique_ptr<TStreamableObject> self(this);
+  source->GetCopy(self);
+  (void)self.release();
+  SetSymbol(symbol);
+  SetDescription(description);
+  SetTreeLevel(level);
+  SetD_LikeItemDisplaySymbol(like);
+}
+
+void TDatRoom::LinkComponentsAfterLoad() {
+  for (int32_t i = 1; i < components_.Count(); ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    TDatBCItem_InRoom* before = EntryAt(components_, i - 1);
+    if (!entry || !before || !entry->Component() || !before->Component()) continue;
+    const int32_t level = entry->Component()->GetD_InsertLevel(), prev = before->Component()->GetD_InsertLevel();
+    if (Has(level) && Has(prev) && level > prev) entry->SetD_ForTeH(before->GetD_ForTeH());
+  }
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) LinkNeighbourAfterLoad(*entry);
+}
+
+}  // namespace hqz

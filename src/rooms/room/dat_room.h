@@ -1,0 +1,405 @@
+#pragma once
+// The room: the leaf of the building tree. It holds its own inputs, owns its
+// companions (component entries, thermal bridges, air items, shares of its
+// load given to other rooms, emitters, its ventilation system, certificate
+// object and internal heat gains) and the cached values of its design heat
+// load. Most inputs may be left empty: the effective getters fall back to
+// the room type, the room group or zone, the floor and the global building
+// data (room_effective.cpp). The project-file records of every version and
+// the results record are in room_streams.cpp.
+//
+// Ownership: the five owning lists are collections of the room. The list of
+// shares of other rooms that point here is a list of references; a share
+// that goes away leaves it (divide_to.h), and a room that goes lets those
+// shares go first.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/collections/object_collection.h"
+#include "core/objects/lines_item.h"
+#include "project/buildparts/build_part.h"
+#include "rooms/room/bc_item_room.h"
+
+namespace hqz {
+
+class TCatScheduleItem;
+class TDatRoom;
+class TDatRoomECer;
+class TDatRoomVentSystem;
+class TRoomTypeDefaultData;
+class TRoomTypes;
+
+// What a floor answers a room that stands on it. The floors come with their
+// own module; until then no part answers and the room falls back to the
+// global building data.
+class IRoomFloor {
+ public:
+  virtual ~IRoomFloor() = default;
+  virtual double FloorHs() const = 0;
+  virtual double FloorHk() const = 0;
+  virtual double FloorLevel() const = 0;
+  virtual int32_t FloorStorey() const = 0;
+};
+
+// What the room asks of the rooms module, which installs the answers while
+// it exists. Without the module: no room types, no current floor, nothing
+// dangling, no room or build part is found by symbol.
+struct TRoomModuleHooks {
+  // The module's room types (not owned).
+  TRoomTypes* RoomTypes = nullptr;
+  // The floor being edited, for rooms placed on it (not owned).
+  std::function<const IRoomFloor*()> CurrentFloor;
+  // The room adopts the dangling neighbour components and shares that name
+  // it (the module's lists).
+  std::function<void(TDatRoom& room)> AdoptDangling;
+  // A share of another room lost its receiving room and waits for one.
+  std::function<void(TStreamableObject& share)> AddDanglingShare;
+  // The build part of the same data with this display symbol; none when unknown.
+  std::function<TCustomDatBuildPart*(const std::string& displaySymbol)> FindBuildPart;
+  // A unique new symbol of the module.
+  std::function<std::string()> UniqueSymbol;
+  // The room editor shows this room: its emitter table is refreshed.
+  std::function<void(TDatRoom& room)> RefreshEmitterTable;
+  // The room module's record formulas for the room (the room editor's data
+  // record and the ventilation-balance record).
+  std::function<void(TDatRoom& room)> RecalcRecordFormulas;
+  // The certificate option PF_CalcQCAll and PF_CalcScheduleHIfNoCooling.
+  std::function<bool()> CalcQCAll;
+  std::function<bool()> CalcScheduleHIfNoCooling;
+  // The set-back pass of the certificate balance is running.
+  bool SetBackPass = false;
+  // The design external temperature of the heat load.
+  std::function<double()> DesignTe;
+  // The ground perimeter and area of the component module (PF_P, PF_A).
+  std::function<double()> ModuleP;
+  std::function<double()> ModuleA;
+};
+
+TRoomModuleHooks& RoomModuleHooks();
+void ResetRoomModuleHooks();
+
+class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
+  HQZ_CLASS(TDatRoom)
+ public:
+  static constexpr uint32_t kClassId = 0x0400025D;
+  static constexpr int32_t kClassKind = 605;
+  static constexpr int32_t kItemType = 3;
+  static constexpr int32_t kTreeLevel = 3;
+  // Bits of the flag word.
+  static constexpr int32_t kSelectRad = 1, kKnownQ = 2, kHasPG = 4, kHasLoadShares = 8,
+                           kNoTBDetailedAutoGenerate = 16;
+  static constexpr double kCoolingTiDefault = 26;
+  static constexpr double kDefaultTau = 50;
+
+  static void Publish(TPropertyTable& t);
+
+  TDatRoom();
+  ~TDatRoom() override;
+
+  bool IsRoom() const override { return true; }
+  bool HasOwnVentSystem() const override { return true; }
+
+  // ---- stored inputs ----
+  int32_t RoomType = kNoValueInt;
+  const std::string& GetD_RoomTypeStr() const { return roomTypeStr_; }
+  // Trimmed; a different text clears the room's temperatures and the
+  // ventilation minimums, so that the type's defaults apply; a caption of
+  // the room-type list becomes that type.
+  void SetD_RoomTypeStr(const std::string& text);
+  std::string GetRoomTypeStr() const;
+  double D_FloorLevel = kNoValueFloat;
+  std::string D_ForFloorLevel;
+  double D_Hs = kNoValueFloat;
+  std::string D_ForHs;
+  double D_A = kNoValueFloat;
+  std::string D_ForA;
+  double D_P = kNoValueFloat;
+  std::string D_ForP;
+  double D_Qhgadd = kNoValueFloat;
+  std::string D_ForQhgadd;
+  double D_TiH = kNoValueFloat;
+  std::string D_ForTiH;
+  double D_TiC = kNoValueFloat;
+  std::string D_ForTiC;
+  // The room's own formula texts of the heating-up time and of the set-back
+  // drop (the base keeps its own pair).
+  std::string RoomForHeatingTime, RoomForHeatImpairmentdT;
+  void SetD_Hs(double value) { D_Hs = value; }
+  void SetD_ForHs(const std::string& text) { D_ForHs = text; }
+  void SetD_RadTVIncF(int32_t value) { D_RadTVIncF = value; }
+  void SetD_RadTVIncFProc(double value) { D_RadTVIncFProc = value; }
+  void SetD_ForRadTVIncFProc(const std::string& text) { D_ForRadTVIncFProc = text; }
+  int32_t GetD_Storey() const { return ByteValueToInt(storey_); }
+  void SetD_Storey(int32_t value) { storey_ = IntValueToByte(value); }
+  int32_t D_RadTVIncF = kNoValueInt;
+  double D_RadTVIncFProc = kNoValueFloat;
+  std::string D_ForRadTVIncFProc;
+  double D_QHEAddQProc = kNoValueFloat;
+  std::string D_ForQHEAddQProc;
+  double D_QHEAddQ = kNoValueFloat;
+  std::string D_ForQHEAddQ;
+  std::array<uint8_t, 5> ReservedBytes{255, 255, 255, 255, 255};
+  int32_t Flags = kSelectRad;
+  // The temperatures of an unheated room from its balance (heating) and of
+  // an uncooled one (cooling).
+  double BalanceTiH = kNoValueFloat, BalanceTiC = kNoValueFloat;
+
+  // ---- results of the heat load ----
+  double d1 = kNoValueFloat, d2 = kNoValueFloat;
+  double HTSum = kNoValueFloat, HTEoSumNoGround = kNoValueFloat, HTEcerSumNoGround = kNoValueFloat,
+         HTEcerSum = kNoValueFloat;
+  double QTfh = kNoValueFloat;
+  double QTfhForBuilding = kNoValueFloat, QForBuilding = kNoValueFloat, QfhForBuilding = kNoValueFloat,
+         QHLForBuilding = kNoValueFloat;
+  double LastTiH = kNoValueFloat, LastHs = kNoValueFloat, LastQHLForShare = kNoValueFloat,
+         LastQHLForShareCalc = kNoValueFloat;
+  // The geometry pass's results for the ground heat transfer.
+  std::array<bool, 2> GroundFlags{};
+  std::array<double, 11> GroundValues{};
+  // Set by the data check when the room's emitters are to be selected.
+  bool SelectEmitters = false;
+  // The display symbol before a paste, kept for re-linking.
+  std::string OldDisplaySymbol;
+  // The reheat state of the last GetFrh (0, 3 or the table's status).
+  mutable int32_t FrhState = 0;
+
+  // ---- companions ----
+  TObjectCollection& Components() { return components_; }
+  TObjectCollection& Bridges() { return bridges_; }
+  TObjectCollection& AirItems() { return airItems_; }
+  TObjectCollection& Shares() { return shares_; }
+  TObjectCollection& Emitters() { return emitters_; }
+  const TObjectCollection& Components() const { return components_; }
+  const TObjectCollection& Bridges() const { return bridges_; }
+  const TObjectCollection& AirItems() const { return airItems_; }
+  const TObjectCollection& Shares() const { return shares_; }
+  const TObjectCollection& Emitters() const { return emitters_; }
+  // The shares of other rooms that point here (not owned).
+  TItemRefs& IncomingShares() { return incoming_; }
+  TDatRoomECer* ECer() const { return ecer_.get(); }
+  TDatHeatGains* HeatGains() const { return heatGains_.get(); }
+  TDatRoomVentSystem* GetRoomVentSystem() const;
+  TCustomDatECer* GetECer() override;
+  TCatScheduleItem* HeatingSchedule() const { return scheduleH_; }
+  TCatScheduleItem* CoolingSchedule() const { return scheduleC_; }
+
+  // ---- flags ----
+  bool GetSelectRad() const;
+  void SetSelectRad(bool on);
+  bool GetKnownQ() const { return (Flags & kKnownQ) != 0; }
+  void SetKnownQ(bool on) { SetFlagBit(kKnownQ, on); }
+  bool GetHasPG() const { return (Flags & kHasPG) != 0; }
+  void SetHasPG(bool on) { SetFlagBit(kHasPG, on); }
+  bool GetHasLoadShares() const { return (Flags & kHasLoadShares) != 0; }
+  void SetHasLoadShares(bool on) { SetFlagBit(kHasLoadShares, on); }
+  bool GetNoTBDetailedAutoGenerate() const { return (Flags & kNoTBDetailedAutoGenerate) != 0; }
+  void SetNoTBDetailedAutoGenerate(bool on) { SetFlagBit(kNoTBDetailedAutoGenerate, on); }
+
+  // ---- room type ----
+  // The room type's row; none when the type is not found.
+  TRoomTypeDefaultData* FindRoomType() const;
+
+  // ---- effective values ----
+  double GetTiH() const override;
+  double GetTiC() const override;
+  double GetTiEoH0() const override { return GetTiH(); }
+  double GetTiEoH() const override;
+  double GetTiEoC() const override { return GetTiC(); }
+  double GetTiEcerH0() const override;
+  double GetTiEcerH() const override;
+  double GetTiEcerC() const override;
+  double GetTauEcerH() const override;
+  double GetTauEcerC() const override;
+  double GetF() const override;
+  double GetV() const override;
+  double GetFh() const override;
+  double GetVh() const override;
+  double GetFc() const override;
+  double GetVc() const override;
+  double GetHs() const;
+  double GetHK() const;
+  double GetFloorLevel() const;
+  int32_t GetStorey() const;
+  int32_t GetUseType() const override;
+  int32_t GetConstrType() const override;
+  int32_t GetHeatingType() const override;
+  int32_t GetCoolingType() const override;
+  int32_t GetHeatImpairment() const override;
+  double GetHeatingTime() const override;
+  double GetHeatImpairmentdT() const override;
+  int32_t GetTight() const override;
+  double GetN50() const override;
+  double GetCmA() const override;
+  double GetC_CmAH() const override { return GetCmA(); }
+  double GetC_CmAC() const override { return GetCmA(); }
+  int32_t GetBuildingType() const override;
+  int32_t GetBuildingWTType() const override;
+  int32_t GetQregType() const override;
+  double GetQHGAf_H() const override;
+  double GetQHGAf_C() const override;
+  double GetQhgadd() const override;
+  int32_t GetRadTVIncF() const;
+  double GetRadTVIncFProc() const;
+  bool IsRadTVIncF() const;
+  double GetQHEAddQProc() const override;
+  double GetQHEAddQ() const override;
+  double GetD_P() const;
+  double GetD_A() const;
+  double GetP() const;
+  double GetA() const;
+  double GetPReal() const { return D_P; }
+  double GetAReal() const { return D_A; }
+  double GetFrh() const override;
+  double GetTGrad() const;
+  double GetFhcor() const;
+  double GetFhcorAbs() const;
+  double GetQhgOldPerm3() const;
+  double GetHTbtr() const override;
+
+  // ---- heated, cooled, storey ----
+  bool IsHeatedPart() const;
+  bool IsCooledPart() const;
+  bool IsCooledForEcer() const;
+  bool IsResidentialBuilding() const;
+  double GetFloorAboveGround() const;
+  bool IsInBasement() const;
+  bool IsOnUpperStorey() const;
+  bool IsOnGroundFloor() const;
+  double GetZG() const;
+  double GetZGW() const;
+  double GetFloorLevelOnCurrentFloor() const;
+  double GetHsOnCurrentFloor() const;
+  double GetHKOnCurrentFloor() const;
+
+  // ---- set-back reductions of the certificate balance (cached) ----
+  double GetHeatingSetBackReduction() const;
+  double GetCoolingSetBackReduction() const;
+
+  // ---- cached heat-load values ----
+  // The load before shares as the last heat-load pass left it: reading it
+  // must not start a pass, since the shares are read inside one.
+  double GetQHLForShareCalc() const { return QHL; }
+  double GetQHLForShare() const;
+  double GetQTfh() const;
+  double GetQTfhForBuilding() const;
+  double GetQForBuilding() const;
+  double GetQfhForBuilding() const;
+  double GetQHLForBuilding() const;
+  double GetQHLc() const override;
+
+  // ---- global thermal-bridge options ----
+  bool RoofCutsInsulation() const;
+  bool WallsCutInsulation() const;
+  bool CeilingsCutInsulation() const;
+  bool ExternalCeilingsCutInsulation() const;
+  bool GroundFloorsCutGroundWallInsulation() const;
+  bool BasementFloorsCutGroundWallInsulation() const;
+  bool CeilingsCutGroundWallInsulation() const;
+  bool WallsCutGroundWallInsulation() const;
+  bool CornersCutInsulation() const;
+  bool GroundCornersCutInsulation() const;
+
+  // ---- the tree ----
+  std::string FloorDisplaySymbol() const;
+  std::string BuildingZoneDisplaySymbol() const;
+  std::string RoomGroupDisplaySymbol() const;
+  TCustomDatBuildPart* GetParentRoomGroup() const;
+  TCustomDatBuildPart* FindBuildingZone() const;
+  TCustomDatBuildPart* GetParentZone() override { return FindBuildingZone(); }
+  std::string GetProdDescription() const;
+  // The image of the room in lists.
+  int32_t ListIcon() const;
+
+  // ---- operations ----
+  // Trimmed; a new symbol reaches the counterparts of the room's components
+  // and the shares of other rooms that point here.
+  void SetSymbol(const std::string& text) override;
+  void NotifyChanged() override;
+  void Clear() override;
+  void ClearCalcValues() override;
+  void Reset();
+  // Frees the empty items of the lists; a room left without emitters stops
+  // selecting them.
+  void Pack();
+  bool IsEmpty() const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  // A room that selects emitters and has none gets one marked for selection.
+  void AddDefaultEmitter();
+  // The emitter-selection step: every emitter not marked removed runs its selection.
+  void SelectEmitterSizes();
+  // The paste step: a new unique symbol, one storey up (onto TargetFloor
+  // when given).
+  void PasteStep(const IRoomFloor* targetFloor);
+  void NormaliseComponentOrder();
+  void ResolveShareTargets();
+  void RelinkNeighbours(const TStreamableObject* data);
+  // The after-load passes of rooms read in the old form.
+  void PrepareComponentsAfterLoad();
+  void CopyLikeRoom();
+  void LinkComponentsAfterLoad();
+  // Every companion takes the room as owner.
+  void ReownCompanions();
+
+  // ---- streams ----
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void Load16(TObjectStream& s) override;
+  void StoreResults(TObjectStream& s) const override;
+
+  // ---- IComponentRoom ----
+  TStreamableObject* RoomObject() override { return this; }
+  TObjectCollection& ComponentEntries() override { return components_; }
+  TObjectCollection& ThermalBridges() override { return bridges_; }
+  std::string RoomSymbol() const override { return GetSymbol(); }
+  void ComponentsChanged() override { SetCalcState(true); }
+  double RoomTiH() const override { return GetTiH(); }
+  double RoomTiC() const override { return GetTiC(); }
+  double RoomHK() const override { return GetHK(); }
+  double RoomHs() const override { return GetHs(); }
+  double RoomTGrad() const override { return GetTGrad(); }
+  double RoomZ() const override { return GetZ(); }
+  double RoomZG() const override { return GetZG(); }
+  double RoomZGW() const override { return GetZGW(); }
+  double RoomCalculatedP() const override { return GetP(); }
+  double RoomCalculatedA() const override { return GetA(); }
+  double RoomV() const override { return GetV(); }
+  int32_t RoomHeatingType() const override { return GetHeatingType(); }
+  bool RoomIsHeated() const override { return IsHeatedPart(); }
+  bool RoomIsBasement() const override { return IsInBasement(); }
+  bool RoomFloorBelowGround() const override;
+  bool RoomOnUpperStorey() const override { return IsOnUpperStorey(); }
+  bool RoomOnGroundFloor() const override { return IsOnGroundFloor(); }
+  const TStreamableObject* RoomGroup() const override { return GetParentRoomGroup(); }
+  int32_t RoomGroupQregType() const override;
+
+ private:
+  void SetFlagBit(int32_t bit, bool on) { Flags = on ? (Flags | bit) : (Flags & ~bit); }
+  // The owner when it is a room group or a zone.
+  const TCustomDatBuildPart* GroupOrZone() const;
+  const IRoomFloor* Floor() const;
+  double SetBackReduction(bool heating) const;
+  void ResolveSchedules();
+  void ClearVentMinimums();
+  void StoreCollection(TObjectStream& s, const TObjectCollection& list) const;
+  void LoadCollection(TObjectStream& s, TObjectCollection& list);
+  void LoadBridges(TObjectStream& s);
+  void StoreBridges(TObjectStream& s) const;
+  void AfterLoad();
+
+  std::string roomTypeStr_;
+  uint8_t storey_ = kNoValueByte;
+  TObjectCollection components_, bridges_, airItems_, shares_, emitters_;
+  TItemRefs incoming_;
+  std::unique_ptr<TDatRoomECer> ecer_;
+  std::unique_ptr<TDatHeatGains> heatGains_;
+  TCatScheduleItem* scheduleH_ = nullptr;  // not owned
+  TCatScheduleItem* scheduleC_ = nullptr;  // not owned
+  mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
+  mutable double lastP_ = kNoValueFloat, lastA_ = kNoValueFloat;
+  bool normalising_ = false;
+};
+
+}  // namespace hqz

@@ -1,0 +1,67 @@
+// The room's published properties: the names the room records' fields bind to.
+#include <tuple>
+
+#include "core/objects/published.h"
+#include "rooms/room/dat_room.h"
+
+namespace hqz {
+namespace {
+
+using R = TDatRoom;
+
+}  // namespace
+
+void TDatRoom::Publish(TPropertyTable& t) {
+  t.Add(FieldProp<&R::RoomType>("RoomType", TPropKind::Integer));
+  t.String("D_RoomTypeStr", &R::GetD_RoomTypeStr, &R::SetD_RoomTypeStr);
+  t.String("RoomTypeStr", &R::GetRoomTypeStr);
+  for (auto [value, text, name] :
+       {std::tuple{&R::D_FloorLevel, &R::D_ForFloorLevel, "FloorLevel"}, std::tuple{&R::D_Hs, &R::D_ForHs, "Hs"},
+        std::tuple{&R::D_A, &R::D_ForA, "A"}, std::tuple{&R::D_P, &R::D_ForP, "P"},
+        std::tuple{&R::D_Qhgadd, &R::D_ForQhgadd, "Qhgadd"}, std::tuple{&R::D_TiH, &R::D_ForTiH, "TiH"},
+        std::tuple{&R::D_TiC, &R::D_ForTiC, "TiC"}, std::tuple{&R::D_RadTVIncFProc, &R::D_ForRadTVIncFProc, "RadTVIncFProc"},
+        std::tuple{&R::D_QHEAddQProc, &R::D_ForQHEAddQProc, "QHEAddQProc"},
+        std::tuple{&R::D_QHEAddQ, &R::D_ForQHEAddQ, "QHEAddQ"}}) {
+    t.Add({std::string("D_") + name, TPropKind::Float,
+           [value](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*value); },
+           [value](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*value = v.AsFloat(); }});
+    t.Add({std::string("D_For") + name, TPropKind::String,
+           [text](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*text); },
+           [text](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*text = v.AsString(); }});
+  }
+  t.Integer("D_Storey", &R::GetD_Storey, &R::SetD_Storey);
+  t.Add(FieldProp<&R::D_RadTVIncF>("D_RadTVIncF", TPropKind::Integer));
+  t.Float("FloorLevel", &R::GetFloorLevel);
+  t.Float("Hs", &R::GetHs);
+  t.Float("HK", &R::GetHK);
+  t.Integer("Storey", &R::GetStorey);
+  t.Float("TGrad", &R::GetTGrad);
+  t.Float("Fhcor", &R::GetFhcor);
+  t.Float("FhcorAbs", &R::GetFhcorAbs);
+  t.Float("QhgOldPerm3", &R::GetQhgOldPerm3);
+  t.Float("P", &R::GetP);
+  t.Float("A", &R::GetA);
+  t.Float("PReal", &R::GetPReal);
+  t.Float("AReal", &R::GetAReal);
+  t.Float("ZG", &R::GetZG);
+  t.Float("ZGW", &R::GetZGW);
+  t.Integer("RadTVIncF", &R::GetRadTVIncF);
+  t.Float("QHLForShare", &R::GetQHLForShare);
+  t.Float("QHLForShareCalc", &R::GetQHLForShareCalc);
+  t.Float("QTfh", &R::GetQTfh);
+  t.Float("QTfhForBuilding", &R::GetQTfhForBuilding);
+  t.Float("QForBuilding", &R::GetQForBuilding);
+  t.Float("QfhForBuilding", &R::GetQfhForBuilding);
+  t.Float("QHLForBuilding", &R::GetQHLForBuilding);
+  t.Boolean("SelectRad", &R::GetSelectRad, &R::SetSelectRad);
+  t.Boolean("KnownQ", &R::GetKnownQ, &R::SetKnownQ);
+  t.Boolean("HasPG", &R::GetHasPG, &R::SetHasPG);
+  t.Boolean("HasLoadShares", &R::GetHasLoadShares, &R::SetHasLoadShares);
+  t.Boolean("NoTBDetailedAutoGenerate", &R::GetNoTBDetailedAutoGenerate, &R::SetNoTBDetailedAutoGenerate);
+  t.String("ProdDescription", &R::GetProdDescription);
+  t.String("FloorDisplaySymbol", &R::FloorDisplaySymbol);
+  t.String("BuildingZoneDisplaySymbol", &R::BuildingZoneDisplaySymbol);
+  t.String("RoomGroupDisplaySymbol", &R::RoomGroupDisplaySymbol);
+}
+
+}  // namespace hqz

@@ -1,0 +1,237 @@
+#include "rooms/room/room_bridges.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "catalogs/physics/base/copy_target.h"
+#include "core/collections/object_collection.h"
+#include "core/objects/properties.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_month.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatThermalBridge, TDatThermalBridge0)
+HQZ_DEFINE_CLASS(TDatBCThermalBridges, TStreamableObject)
+
+namespace {
+
+// The stream version below which the owner index travels in D_ForEl.
+constexpr int kOwnerIndexInElVersion = -2;
+
+// A whole number and nothing else; -1 otherwise.
+int32_t ParseOwnerIndex(const std::string& text) {
+  const std::string t = TrimStr(text);
+  int32_t value = -1;
+  const char* end = t.data() + t.size();
+  const auto [ptr, ec] = std::from_chars(t.data(), end, value);
+  return t.empty() || ec != std::errc() || ptr != end ? -1 : value;
+}
+
+}  // namespace
+
+// ---- the bridge ----
+
+void TDatThermalBridge::Publish(TPropertyTable& t) { t.Float("HT", &TDatThermalBridge::GetHT); }
+
+TDatThermalBridge::~TDatThermalBridge() { Unlink(); }
+
+void TDatThermalBridge::Unlink() {
+  if (block_) block_->Forget(this);
+  block_ = nullptr;
+  if (TDatBCItem_InRoom* entry = OwnerEntry()) entry->DetachBridge(this);
+  Owner = nullptr;
+}
+
+TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
+  return Owner && Owner->ClassType().InheritsFrom(TDatBCItem_InRoom::StaticClass())
+             ? static_cast<TDatBCItem_InRoom*>(Owner)
+             : nullptr;
+}
+
+TStreamableObject* TDatThermalBridge::GetRoom() const {
+  if (const TDatBCItem_InRoom* entry = OwnerEntry()) return entry->RoomObject();
+  return Owner;
+}
+
+void TDatThermalBridge::SetOwner(TStreamableObject* owner) {
+  if (owner == Owner) return;
+  if (TDatBCItem_InRoom* old = OwnerEntry()) old->DetachBridge(this);
+  Owner = owner;
+  if (TDatBCItem_InRoom* entry = OwnerEntry()) entry->AttachBridge(this);
+}
+
+void TDatThermalBridge::CalcHT() {
+  const double psi = GetPsil(), sum = GetLlSum();
+  HT = IsNoValueFloat(psi) || IsNoValueFloat(sum) ? kNoValueFloat : psi * sum;
+}
+
+double TDatThermalBridge::MonthTerm(double dT) const {
+  const double sum = GetLlSum(), el = GetEl(), psi = GetPsil(), tsec = ComponentMonth().Seconds;
+  if (IsNoValueFloat(sum) || IsNoValueFloat(el) || IsNoValueFloat(psi) || IsNoValueFloat(dT) || IsNoValueFloat(tsec))
+    return kNoValueFloat;
+  return sum * el * psi * dT * tsec;
+}
+
+double TDatThermalBridge::GetQlEoH() const { return MonthTerm(GetdTEoH()); }
+double TDatThermalBridge::GetQlEcerH() const { return MonthTerm(GetdTEcerH()); }
+double TDatThermalBridge::GetQlEcerC() const { return MonthTerm(GetdTEcerC()); }
+
+void TDatThermalBridge::Load(TObjectStream& s) {
+  TDatThermalBridge0::Load(s);
+  if (s.Version < kOwnerIndexInElVersion) {
+    ownerIndex_ = ParseOwnerIndex(GetD_ForEl());
+    SetD_ForEl({});
+  } else {
+    ownerIndex_ = s.ReadInteger();
+  }
+}
+
+void TDatThermalBridge::Store(TObjectStream& s) const {
+  const TDatBCItem_InRoom* entry = OwnerEntry();
+  const int32_t index = entry ? entry->IndexInRoom() : -1;
+  if (s.Version < kOwnerIndexInElVersion) {
+    // The older form: the index stands in D_ForEl while the bridge is written.
+    auto& self = const_cast<TDatThermalBridge&>(*this);
+    const std::string kept = GetD_ForEl();
+    self.SetD_ForEl(std::to_string(index));
+    TDatThermalBridge0::Store(s);
+    self.SetD_ForEl(kept);
+    return;
+  }
+  TDatThermalBridge0::Store(s);
+  s.WriteInteger(index);
+}
+
+void TDatThermalBridge::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  auto& d = CopyTarget(dest, *this);
+  TDatThermalBridge0::GetCopy(dest);
+  d.HT = HT;
+  d.ownerIndex_ = ownerIndex_;
+}
+
+// ---- the block ----
+
+TDatBCThermalBridges::~TDatBCThermalBridges() {
+  for (TDatThermalBridge*& bridge : slots_)
+    if (bridge) {
+      bridge->SetBlock(nullptr);
+      bridge = nullptr;
+    }
+  held_.clear();
+}
+
+int32_t TDatBCThermalBridges::SlotOf(int32_t position) {
+  if (position == kSlots) return 0;
+  return position >= 0 && position < kSlots ? position : -1;
+}
+
+TDatThermalBridge* TDatBCThermalBridges::At(int32_t position) const {
+  const int32_t slot = SlotOf(position);
+  return slot < 0 ? nullptr : slots_[slot];
+}
+
+TObjectCollection* TDatBCThermalBridges::RoomBridges() const { return entry_ ? entry_->RoomBridges() : nullptr; }
+
+void TDatBCThermalBridges::SetSlot(int32_t position, TDatThermalBridge* bridge) {
+  const int32_t slot = SlotOf(position);
+  if (slot < 0 || slots_[slot] == bridge) return;
+  if (TDatThermalBridge* old = slots_[slot]) {
+    if (TDatBCItem_InRoom* other = old->OwnerEntry(); other && other != entry_)
+      if (TDatBCThermalBridges* block = other->Bridges(); block && block != this) block->Forget(old);
+    RemoveAndFree(old);
+  }
+  slots_[slot] = bridge;
+  if (bridge) {
+    if (bridge->Block() && bridge->Block() != this) bridge->Block()->Forget(bridge);
+    bridge->SetBlock(this);
+  }
+}
+
+void TDatBCThermalBridges::Forget(const TDatThermalBridge* bridge) {
+  for (TDatThermalBridge*& slot : slots_)
+    if (slot == bridge) slot = nullptr;
+}
+
+std::unique_ptr<TDatThermalBridge> TDatBCThermalBridges::RemoveBridge(TDatThermalBridge* bridge) {
+  if (!bridge) return nullptr;
+  std::unique_ptr<TDatThermalBridge> out;
+  const auto held = std::find_if(held_.begin(), held_.end(), [bridge](const auto& p) { return p.get() == bridge; });
+  if (held != held_.end()) {
+    out = std::move(*held);
+    held_.erase(held);
+  } else if (TObjectCollection* list = RoomBridges()) {
+    if (const int32_t index = list->IndexOf(bridge); index >= 0)
+      out.reset(static_cast<TDatThermalBridge*>(list->Take(index).release()));
+  }
+  Forget(bridge);
+  if (bridge->Block() == this) bridge->SetBlock(nullptr);
+  bridge->SetOwner(nullptr);
+  return out;
+}
+
+void TDatBCThermalBridges::RemoveAndFree(TDatThermalBridge* bridge) { RemoveBridge(bridge).reset(); }
+
+void TDatBCThermalBridges::RelinkAfterLoad(const TObjectCollection& roomEntries) {
+  for (TDatThermalBridge* bridge : slots_) {
+    if (!bridge) continue;
+    const int32_t index = bridge->OwnerIndex();
+    if (index >= 0 && index < roomEntries.Count())
+      bridge->SetOwner(roomEntries.At(index));
+    else
+      RemoveAndFree(bridge);
+  }
+}
+
+void TDatBCThermalBridges::AdoptInto(TObjectCollection& roomBridges) {
+  std::vector<std::unique_ptr<TDatThermalBridge>> held = std::move(held_);
+  held_.clear();
+  for (auto& bridge : held) roomBridges.Add(std::move(bridge));
+}
+
+bool TDatBCThermalBridges::IsEmpty() const {
+  return std::all_of(slots_.begin(), slots_.end(), [](const TDatThermalBridge* b) { return b == nullptr; });
+}
+
+void TDatBCThermalBridges::LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s) {
+  entry_ = entry;
+  for (int32_t slot = 0; slot < kSlots; ++slot) {
+    if (!s.ReadBoolean()) continue;
+    auto bridge = std::make_unique<TDatThermalBridge>();
+    bridge->Load(s);
+    TDatThermalBridge* raw = bridge.get();
+    held_.push_back(std::move(bridge));
+    if (TDatThermalBridge* old = slots_[slot]) RemoveAndFree(old);
+    slots_[slot] = raw;
+    raw->SetBlock(this);
+  }
+}
+
+void TDatBCThermalBridges::Store(TObjectStream& s) const {
+  for (const TDatThermalBridge* bridge : slots_) {
+    const bool own = bridge && entry_ && bridge->OwnerEntry() == entry_;
+    s.WriteBoolean(own);
+    if (own) bridge->Store(s);
+  }
+}
+
+std::unique_ptr<TDatBCThermalBridges> TDatBCThermalBridges::Copy() const {
+  auto copy = std::make_unique<TDatBCThermalBridges>();
+  for (int32_t slot = 0; slot < kSlots; ++slot) {
+    const TDatThermalBridge* bridge = slots_[slot];
+    if (!bridge || !entry_ || bridge->OwnerEntry() != entry_) continue;
+    std::unique_ptr<TStreamableObject> dest;
+    bridge->GetCopy(dest);
+    auto* raw = static_cast<TDatThermalBridge*>(dest.release());
+    raw->Owner = nullptr;  // the copied entry points it to itself
+    copy->held_.emplace_back(raw);
+    copy->slots_[slot] = raw;
+    raw->SetBlock(copy.get());
+  }
+  return copy;
+}
+
+}  // namespace hqz

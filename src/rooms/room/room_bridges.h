@@ -1,0 +1,115 @@
+#pragma once
+// The thermal bridges of a room. A bridge belongs to the room itself or to
+// one of the room's component entries; the automatic generation fills up to
+// four slots of a component entry's bridge block.
+//
+// Ownership: the room's bridge list owns every bridge of the room. A block's
+// slots and an entry's attached list only refer to bridges; a bridge that
+// leaves (its destructor) clears itself from both, so they never keep a freed
+// bridge. A block owns only the bridges it read or copied before they are
+// handed to a room (AdoptInto). Destructors only cut links: freeing a
+// bridge out of its room's list is an explicit operation (SetSlot,
+// RemoveAndFree, TDatBCItem_InRoom::FreeThermalBridges) run while the room
+// is whole.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rooms/placed/thermal_bridge_data.h"
+
+namespace hqz {
+
+class TDatBCItem_InRoom;
+class TDatBCThermalBridges;
+class TObjectCollection;
+class TObjectStream;
+
+class TDatThermalBridge : public TDatThermalBridge0 {
+  HQZ_CLASS(TDatThermalBridge)
+ public:
+  static void Publish(TPropertyTable& t);
+  ~TDatThermalBridge() override;
+
+  // The owning entry's room, or the owning room, else none (not owned).
+  TStreamableObject* GetRoom() const;
+  TDatBCItem_InRoom* OwnerEntry() const;
+  // Leaves the attached list of an old owner entry, joins that of a new one.
+  void SetOwner(TStreamableObject* owner);
+  TDatBCThermalBridges* Block() const { return block_; }
+  void SetBlock(TDatBCThermalBridges* block) { block_ = block; }
+  int32_t OwnerIndex() const { return ownerIndex_; }
+  void SetOwnerIndex(int32_t index) { ownerIndex_ = index; }
+
+  double HT = kNoValueFloat;
+  double GetHT() const { return HT; }
+  // Psil · LlSum, no value when either has none.
+  void CalcHT();
+  // Monthly terms: LlSum · El · Psil · dT · the month's seconds.
+  double GetQlEoH() const;
+  double GetQlEcerH() const;
+  double GetQlEcerC() const;
+
+  // The base form, then the owner index (-1 when the owner is no entry of a
+  // room); below version -2 the index travels in D_ForEl instead.
+  void Load(TObjectStream& s) override;
+  void Store(TObjectStream& s) const override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  double MonthTerm(double dT) const;
+  // Cuts the links of the owner and the block without freeing anything.
+  void Unlink();
+
+  TDatBCThermalBridges* block_ = nullptr;  // not owned
+  int32_t ownerIndex_ = -1;
+};
+
+// The four bridge slots of a component entry; the slot number is the bridge
+// position code of the automatic generation (code 4 addresses slot 0).
+class TDatBCThermalBridges : public TStreamableObject {
+  HQZ_CLASS(TDatBCThermalBridges)
+ public:
+  static constexpr int32_t kSlots = 4;
+
+  explicit TDatBCThermalBridges(TDatBCItem_InRoom* entry = nullptr) : entry_(entry) {}
+  ~TDatBCThermalBridges() override;
+
+  TDatBCItem_InRoom* Entry() const { return entry_; }
+  void SetEntry(TDatBCItem_InRoom* entry) { entry_ = entry; }
+  TDatThermalBridge* At(int32_t position) const;
+  // Nothing when the slot holds the bridge already; else the bridge in the
+  // slot is removed and freed and the new one (held by the room's list, not
+  // owned) is placed.
+  void SetSlot(int32_t position, TDatThermalBridge* bridge);
+  // Out of the room's list and the slot; the owner becomes none. The
+  // bridge is handed back when the block held it, else the room's list
+  // hands it back (null when no list held it).
+  std::unique_ptr<TDatThermalBridge> RemoveBridge(TDatThermalBridge* bridge);
+  // RemoveBridge, then the bridge is freed.
+  void RemoveAndFree(TDatThermalBridge* bridge);
+  // Slot bridges whose owner index lies outside the entries lose their slot
+  // and are freed; the others take that entry as owner.
+  void RelinkAfterLoad(const TObjectCollection& roomEntries);
+  // The bridges the block holds go to the room's list.
+  void AdoptInto(TObjectCollection& roomBridges);
+  bool IsEmpty() const;
+  // Cuts the slot of a bridge that goes away.
+  void Forget(const TDatThermalBridge* bridge);
+
+  // For each slot a flag, then the bridge when the flag is set.
+  void LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s);
+  void Store(TObjectStream& s) const override;
+  // Copies only the bridges owned by this block's entry; the copy has no entry.
+  std::unique_ptr<TDatBCThermalBridges> Copy() const;
+
+ private:
+  static int32_t SlotOf(int32_t position);
+  TObjectCollection* RoomBridges() const;
+
+  TDatBCItem_InRoom* entry_ = nullptr;  // not owned
+  std::array<TDatThermalBridge*, kSlots> slots_{};
+  std::vector<std::unique_ptr<TDatThermalBridge>> held_;
+};
+
+}  // namespace hqz

@@ -1,0 +1,136 @@
+// Thermal bridges of rooms: the four slots of a component entry, the owner
+// index of the stream forms, relinking after loading.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/stream/object_stream.h"
+#include "rooms/room/bc_item_test_room.h"
+
+namespace hqz::test {
+namespace {
+
+TDatThermalBridge* AddBridge(TTestRoom& room) {
+  auto bridge = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge* raw = bridge.get();
+  room.Bridges.Add(std::move(bridge));
+  return raw;
+}
+
+TEST_F(TComponentTest, SlotTwoCreatesTheBlockAndClearingItFreesIt) {
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SZ1");
+  TDatThermalBridge* bridge = AddBridge(room);
+  bridge->SetOwner(&wall);
+  EXPECT_EQ(wall.Bridges(), nullptr);
+  wall.SetBridgeAt(2, bridge);
+  ASSERT_NE(wall.Bridges(), nullptr);
+  EXPECT_EQ(wall.GetBridgeAt(2), bridge);
+  EXPECT_EQ(wall.GetBridgeAt(4), nullptr);  // position 4 is slot 0
+  EXPECT_EQ(bridge->Block(), wall.Bridges());
+  // Clearing the slot frees the bridge out of the room and the empty block.
+  wall.SetBridgeAt(2, nullptr);
+  EXPECT_EQ(wall.Bridges(), nullptr);
+  EXPECT_EQ(room.Bridges.Count(), 0);
+  EXPECT_TRUE(wall.AttachedBridges().empty());
+}
+
+TEST_F(TComponentTest, ABridgeThatGoesLeavesItsSlotAndItsOwner) {
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SZ1");
+  TDatThermalBridge* bridge = AddBridge(room);
+  bridge->SetOwner(&wall);
+  wall.SetBridgeAt(0, bridge);
+  room.Bridges.FreeAll();
+  EXPECT_EQ(wall.GetBridgeAt(0), nullptr);
+  EXPECT_TRUE(wall.AttachedBridges().empty());
+}
+
+// The owner index: its own integer from 4.01 on; below that in D_ForEl,
+// which reads back blank. An index outside the room's entries, negative
+// ones included, and a text that is no number remove the bridge.
+TEST_F(TComponentTest, OwnerIndexOfTheStreamForms) {
+  const struct {
+    int Version;
+    const char* ElText;  // written over the owner index in the old form
+    int32_t Owner;       // the entry the bridge ends with, -1 none
+  } cases[] = {{0, nullptr, 3}, {-2, nullptr, 3}, {-4, nullptr, 3}, {-4, "x", -1}, {-4, "-2", -1}, {-4, "7", -1},
+               {-3, "1", 1}};
+  for (const auto& c : cases) {
+    TTestRoom room;
+    for (int i = 0; i < 4; ++i) room.Add("SZ1");
+    auto* owner = static_cast<TDatBCItem_InRoom*>(room.Entries.At(3));
+    TDatThermalBridge* bridge = AddBridge(room);
+    bridge->SetD_ForEl("1.2");
+    bridge->SetOwner(owner);
+    owner->SetBridgeAt(1, bridge);
+
+    auto out = TObjectStream::CreateMemory();
+    out->Version = c.Version;
+    owner->Bridges()->Store(*out);
+    std::string bytes = out->MemoryData();
+    EXPECT_EQ(bridge->GetD_ForEl(), "1.2");  // restored after the write
+    if (c.ElText) {
+      // The old form carries "3" in D_ForEl; write the case's text instead.
+      TDatThermalBridge other;
+      other.SetD_ForEl(c.ElText);
+      auto o = TObjectStream::CreateMemory();
+      o->Version = c.Version;
+      o->WriteBoolean(false);
+      o->WriteBoolean(true);
+      other.TDatThermalBridge0::Store(*o);  // the old form: the text as it stands
+      o->WriteBoolean(false);
+      o->WriteBoolean(false);
+      bytes = o->MemoryData();
+    }
+
+    TTestRoom target;
+    for (int i = 0; i < 4; ++i) target.Add("SZ1");
+    auto* entry = static_cast<TDatBCItem_InRoom*>(target.Entries.At(0));
+    auto in = TObjectStream::CreateMemory(bytes);
+    in->Version = c.Version;
+    TDatBCThermalBridges block(entry);
+    block.LoadFor(entry, *in);
+    TDatThermalBridge* read = block.At(1);
+    ASSERT_NE(read, nullptr);
+    if (c.Version < -2) {
+      EXPECT_EQ(read->GetD_ForEl(), "") << c.Version;
+    }
+    block.RelinkAfterLoad(target.Entries);
+    if (c.Owner < 0) {
+      EXPECT_EQ(block.At(1), nullptr) << c.ElText;
+    } else {
+      ASSERT_EQ(block.At(1), read) << c.Version << (c.ElText ? c.ElText : "");
+      EXPECT_EQ(read->OwnerEntry(), target.Entries.At(c.Owner)) << c.Version;
+      block.SetSlot(1, nullptr);
+    }
+  }
+}
+
+TEST_F(TComponentTest, StoredEntryWithABridgeReadsBack) {
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SZ1");
+  wall.SetD_ForTeH("T=5");
+  TDatThermalBridge* bridge = AddBridge(room);
+  bridge->SetOwner(&wall);
+  wall.SetBridgeAt(3, bridge);
+  auto out = TObjectStream::CreateMemory();
+  wall.Store(*out);
+  TTestRoom target;
+  auto entry = std::make_unique<TDatBCItem_InRoom>();
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  entry->Load(*in);
+  TDatBCItem_InRoom& read = *entry;
+  read.SetRoom(&target);
+  target.Entries.Add(std::move(entry));
+  EXPECT_EQ(read.GetD_ForTeH(), "5");
+  EXPECT_EQ(read.Component()->GetDisplaySymbol(), "SZ1");
+  ASSERT_NE(read.GetBridgeAt(3), nullptr);
+  read.Bridges()->RelinkAfterLoad(target.Entries);
+  ASSERT_NE(read.GetBridgeAt(3), nullptr);  // owner index 0: the entry itself
+  EXPECT_EQ(read.GetBridgeAt(3)->OwnerEntry(), &read);
+}
+
+}  // namespace
+}  // namespace hqz::test

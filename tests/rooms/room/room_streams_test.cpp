@@ -1,0 +1,228 @@
+// The room's records: an older file read and written in the newest form,
+// the old generation's record, the user's thermal bridges only, the copy.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/stream/object_stream.h"
+#include "project/buildparts/build_part_globals.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_bridges.h"
+#include "rooms/room/room_stand_ins.h"
+#include "rooms/rooms_startup.h"
+#include "support/test_bytes.h"
+
+namespace hqz::test {
+namespace {
+
+// The room's own part of a 4.50 record, after its base part: tree level 0,
+// flag word 1, heating temperature "20", area "12", height "2.5", use type 5,
+// heating type 1, the heating schedule "H1", the valve increase 2 / "15",
+// five reserved bytes, four empty collections and no bridges.
+constexpr char kRoom450[] =
+    "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
+    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
+    "05" "01" "ff" "ff" "0000" "0000" "02004831" "02000000" "02003135" "0000" "0000"
+    "ffffffffff"
+    "00000000000000000a000000" "00000000"
+    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000";
+
+// The same room written again (4.70): the room type taken from the base
+// record's type, the valve increase discarded, no schedule in the room's
+// part (it travels in the base part), an empty heat-capacity text, cooling
+// inputs without value.
+constexpr char kRoom470[] =
+    "07000000" "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
+    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
+    "05" "01" "ff" "ff" "0000" "0000" "01000080" "0000" "0000" "0000"
+    "ffffffffff" "0000"
+    "00000000000000000a000000" "00000000"
+    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000"
+    "0000" "00a0d885573476c3" "ff";
+
+// The bytes of hex digits written without blanks.
+std::string Packed(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+class RoomStreams : public ::testing::Test {
+ protected:
+  void SetUp() override { StartRooms(); }
+  void TearDown() override {
+    ResetRoomModuleHooks();
+    ResetBuildPartGlobals();
+  }
+  // The base part of a room P1 of type 7 with the heating schedule H1, as
+  // the newest form writes it.
+  static std::string BasePart470() {
+    TDatRoom source;
+    source.SetSymbol("P1");
+    source.SetTyp(7);
+    source.SetD_ScheduleH("H1");
+    auto s = TObjectStream::CreateMemory();
+    s->Version = 0;
+    source.TCustomDatBuildPart::Store(*s);
+    return s->MemoryData();
+  }
+  static std::string Write(const TDatRoom& room) {
+    auto s = TObjectStream::CreateMemory();
+    room.Store(*s);
+    return s->MemoryData();
+  }
+  static void Read(TDatRoom& room, const std::string& bytes, int version) {
+    auto s = TObjectStream::CreateMemory(bytes);
+    s->Version = version;
+    room.Load(*s);
+  }
+};
+
+TEST_F(RoomStreams, AFourFiftyRoomIsReadAndWrittenAgainInTheNewestForm) {
+  const std::string base470 = BasePart470();
+  // The 4.50 base part ends before the two schedule texts ("H1" and "").
+  const std::string base450 = base470.substr(0, base470.size() - 6);
+  TDatRoom room;
+  Read(room, base450 + Packed(kRoom450), -2);
+  EXPECT_EQ(room.RoomType, 7);
+  EXPECT_EQ(room.GetD_ScheduleH(), "H1");
+  EXPECT_EQ(room.D_ForTiH, "20");
+  EXPECT_EQ(room.GetD_UseType(), 5);
+  EXPECT_TRUE(IsNoValueInt(room.D_RadTVIncF));
+  EXPECT_EQ(room.D_ForRadTVIncFProc, "");
+  EXPECT_EQ(room.D_ForCmA, "");
+  EXPECT_TRUE(IsNoValueInt(room.GetD_CoolingType()));
+  EXPECT_EQ(Hex(Write(room)), Hex(base470 + Packed(kRoom470)));
+}
+
+TEST_F(RoomStreams, EveryVersionReadsWhatTheNewestFormWrote) {
+  TDatRoom room;
+  room.SetSymbol("P1");
+  room.D_ForTiC = "24";
+  room.SetD_CoolingType(1);
+  const std::string bytes = Write(room);
+  TDatRoom again;
+  Read(again, bytes, 0);
+  EXPECT_EQ(again.D_ForTiC, "24");
+  EXPECT_EQ(again.GetD_CoolingType(), 1);
+  EXPECT_EQ(Hex(Write(again)), Hex(bytes));
+}
+
+TEST_F(RoomStreams, OnlyTheUsersBridgesAreStored) {
+  TDatRoom room;
+  for (int i = 0; i < 5; ++i) {
+    auto bridge = std::make_unique<TDatThermalBridge>();
+    if (i < 3) bridge->SetPresetTyp(i + 1);
+    bridge->SetD_ForLl(std::to_string(i + 1));
+    TDatThermalBridge* raw = room.Bridges().Add(std::move(bridge));
+    raw->SetOwner(&room);
+  }
+  const std::string bytes = Write(room);
+  TDatRoom again;
+  Read(again, bytes, 0);
+  ASSERT_EQ(again.Bridges().Count(), 2);
+  EXPECT_EQ(static_cast<TDatThermalBridge*>(again.Bridges().At(0))->GetD_ForLl(), "4");
+  EXPECT_EQ(static_cast<TDatThermalBridge*>(again.Bridges().At(1))->GetD_ForLl(), "5");
+  EXPECT_EQ(static_cast<TDatThermalBridge*>(again.Bridges().At(1))->GetRoom(), &again);
+}
+
+TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
+  TDatRoom room;
+  room.Emitters().FreeAll();
+  std::string bytes = Write(room);
+  // From the bridge count on: the count, three empty collections, the
+  // cooling text, temperature and type.
+  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1);
+  ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
+  bytes.replace(at, 4, Packed("ffffff7f"));
+  TDatRoom again;
+  EXPECT_ANY_THROW(Read(again, bytes, 0));
+}
+
+TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
+  TDatRoom room;
+  room.SetSymbol("P1");
+  room.D_ForA = "12";
+  room.D_ForP = "14";
+  room.RoomForHeatingTime = "2";
+  room.D_ForQhgadd = "100";
+  room.D_Qhgadd = 100;
+  for (const char* symbol : {"SZ1", "OK1"}) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->Component()->SetD_DisplaySymbol(symbol);
+    room.Components().Add(std::move(entry));
+  }
+  room.ReownCompanions();
+  TDatThermalBridge* bridge = room.Bridges().Add(std::make_unique<TDatThermalBridge>());
+  bridge->SetOwner(&room);
+  std::unique_ptr<TStreamableObject> copy;
+  room.GetCopy(copy);
+  auto& c = static_cast<TDatRoom&>(*copy);
+  EXPECT_EQ(c.Bridges().Count(), 0);
+  ASSERT_EQ(c.Components().Count(), 2);
+  for (int32_t i = 0; i < 2; ++i) {
+    auto* entry = static_cast<TDatBCItem_InRoom*>(c.Components().At(i));
+    EXPECT_EQ(entry->GetRoom(), &c);
+    EXPECT_NE(entry, room.Components().At(i));
+    EXPECT_EQ(entry->Component()->GetDisplaySymbol(),
+              static_cast<TDatBCItem_InRoom*>(room.Components().At(i))->Component()->GetDisplaySymbol());
+  }
+  // What the user typed goes with the copy.
+  EXPECT_EQ(c.D_ForA, "12");
+  EXPECT_EQ(c.D_ForP, "14");
+  EXPECT_EQ(c.RoomForHeatingTime, "2");
+  EXPECT_DOUBLE_EQ(c.D_Qhgadd, 100);
+  EXPECT_EQ(c.GetSymbol(), "P1");
+}
+
+// The old generation's record after its catalogue item: a room like room 12,
+// storey 1, the use-type byte, heating type 1, the Real48 values 20 °C,
+// 12.5 m2, 2.7 m and 150 W, empty collections and blank formula texts.
+std::string OldRoomPart(uint8_t useType) {
+  char use[3];
+  std::snprintf(use, sizeof use, "%02x", useType);
+  return Packed(std::string("000000000a00" "0000" "000000000a00" "0000" "000000000a00" "0000" "0c00" "01") + use +
+               "01" "000000000000" "850000000020" "000000000000" "840000000048" "82cdcccccc2c"
+               "000000000000000000000000000000000000000000000000" "880000000016"
+               "000000000000000000000000000000000000" "00" "000000000000"
+               "000000000a00" "0000" "00" "00" "00" "00");
+}
+
+TEST_F(RoomStreams, TheOldGenerationsRoomIsReadWithItsRealValuesAndMappedTypes) {
+  const struct {
+    uint8_t Byte;
+    int32_t UseType;
+  } cases[] = {{0, 90}, {1, 70}, {5, 3}, {22, 20}, {30, 90}};
+  for (const auto& c : cases) {
+    TSDCatItem item;
+    item.SetSymbol("P3");
+    auto head = TObjectStream::CreateMemory();
+    head->WriteInteger(0);
+    item.Store16(*head);
+    TDatRoom room;
+    auto s = TObjectStream::CreateMemory(head->MemoryData() + OldRoomPart(c.Byte));
+    room.Load16(*s);
+    EXPECT_EQ(room.GetD_UseType(), c.UseType) << int(c.Byte);
+    EXPECT_EQ(room.GetD_HeatingType(), 2);
+    EXPECT_EQ(room.GetD_Storey(), 1);
+    EXPECT_EQ(room.GetD_LikeItemDisplaySymbol(), "12");
+    EXPECT_DOUBLE_EQ(room.D_TiH, 20);
+    EXPECT_DOUBLE_EQ(room.D_F, 12.5);
+    EXPECT_NEAR(room.D_Hs, 2.7, 1e-12);
+    EXPECT_DOUBLE_EQ(room.D_Qhgadd, 150);
+    EXPECT_EQ(room.D_ForTiH, "20");
+    EXPECT_EQ(room.GetD_ForF(), "12.5");
+    EXPECT_EQ(room.D_ForHs, "2.7");
+    EXPECT_EQ(room.D_ForQhgadd, "150");
+    EXPECT_EQ(room.GetSymbol(), "P3");
+    EXPECT_NE(room.GetRoomVentSystem(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
