@@ -187,6 +187,30 @@ TEST_F(DivideTo, ARoomThatGoesLetsItsReceivedSharesGoAndTheyWaitAgain) {
   EXPECT_EQ(pending.Count(), 0);
 }
 
+TEST_F(DivideTo, TwoRoomsWithAShareBetweenThemGoInEitherOrder) {
+  for (const bool givingFirst : {true, false}) {
+    auto& a = *(rooms["A"] = std::make_unique<TDatRoom>());
+    auto& b = *(rooms["B"] = std::make_unique<TDatRoom>());
+    a.SetSymbol("A");
+    b.SetSymbol("B");
+    auto owned = std::make_unique<TDatDivideTo>();
+    owned->Owner = &a;
+    owned->SetD_DisplaySymbol("B");
+    TDatDivideTo* share = a.Shares().Add(std::move(owned));
+    ASSERT_EQ(b.IncomingShares().size(), 1u) << givingFirst;
+    if (givingFirst) {
+      rooms.erase("A");
+      EXPECT_TRUE(b.IncomingShares().empty());
+      rooms.erase("B");
+    } else {
+      rooms.erase("B");
+      EXPECT_EQ(share->LinkedReceivingRoom(), nullptr);
+      rooms.erase("A");
+    }
+    EXPECT_EQ(pending.Count(), 0) << givingFirst;
+  }
+}
+
 TEST_F(DivideTo, AReceivingRoomTakesAShareOnceAndLetsItGo) {
   TDatRoom& receiving = AddRoom("P2", 800);
   TDatDivideTo share;

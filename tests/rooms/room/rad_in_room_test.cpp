@@ -162,9 +162,9 @@ TEST_F(RoomEmitters, WithTheRadiatorsModuleTheEmitterFieldsEvaluateAndCheckTheEm
 }
 
 TEST_F(RoomEmitters, ThermostaticValvesEnlargeTheEmittersOfARoomThatAsksForIt) {
-  room.SetD_RadTVIncF(2);
-  room.SetD_ForRadTVIncFProc("15");
-  room.SetD_RadTVIncFProc(15);
+  room.D_RadTVIncF = 2;
+  room.D_ForRadTVIncFProc = "15";
+  room.D_RadTVIncFProc = 15;
   TDatRadItem item;
   item.Owner = &room;
   item.SetD_NeedSelection(true);
@@ -173,7 +173,7 @@ TEST_F(RoomEmitters, ThermostaticValvesEnlargeTheEmittersOfARoomThatAsksForIt) {
   item.SetD_HasTV(0);
   EXPECT_DOUBLE_EQ(item.GetBetaTV(), 1);
   item.SetD_HasTV(1);
-  room.SetD_RadTVIncF(0);
+  room.D_RadTVIncF = 0;
   EXPECT_DOUBLE_EQ(item.GetBetaTV(), 1);
   TDatRadItem alone;
   alone.SetD_HasTV(1);
@@ -186,8 +186,8 @@ TEST_F(RoomEmitters, TheEmitterAnswersTheRoomsHeightAndSymbol) {
   EXPECT_EQ(item.GetRoomDisplaySymbol(), "X");
   EXPECT_DOUBLE_EQ(item.GetRoomHeight(), 2.5);
   item.Owner = &room;
-  room.SetD_ForHs("2.8");
-  room.SetD_Hs(2.8);
+  room.D_ForHs = "2.8";
+  room.D_Hs = 2.8;
   EXPECT_EQ(item.GetRoom(), &room);
   EXPECT_EQ(item.GetRoomDisplaySymbol(), "P1");
   EXPECT_DOUBLE_EQ(item.GetRoomHs(), 2.8);
