@@ -28,6 +28,12 @@ bool NamesNoVariable(const std::string& text) {
 }  // namespace
 
 void TFormulaInput::Evaluate() {
+  // A blank text reads nothing but the text; the kept evaluation may stay,
+  // it still holds for its own text.
+  if (IsBlank()) {
+    Value = kNoValueFloat;
+    return;
+  }
   IVariablesCatalogue* variables = PhysicsGlobals().VariablesCatalogue;
   const std::string& separator = CoreGlobals().DecimalSeparator;
   const char oneSeparator = separator.size() == 1 ? separator[0] : 0;
@@ -35,10 +41,6 @@ void TFormulaInput::Evaluate() {
       Value == evaluatedValue_ && Text == evaluatedText_)
     return;
   evaluatedSeparator_ = 0;
-  if (IsBlank()) {
-    Value = kNoValueFloat;
-    return;
-  }
   double v = kNoValueFloat;
   Value = EvaluateFormulaText(variables, Text, v) ? v : kNoValueFloat;
   if (!oneSeparator || !NamesNoVariable(Text)) return;

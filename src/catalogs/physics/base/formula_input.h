@@ -33,10 +33,10 @@ struct TFormulaInput {
   // the value, the variables catalogue and the decimal separator are those
   // it had, evaluating again gives the same value and is skipped (owners
   // evaluate again on every data change, for the variables a text may name).
-  std::string evaluatedText_;
   double evaluatedValue_ = kNoValueFloat;
   const IVariablesCatalogue* evaluatedBy_ = nullptr;
   char evaluatedSeparator_ = 0;  // 0: no evaluation kept
+  std::string evaluatedText_;
 };
 
 }  // namespace hqz
