@@ -19,16 +19,18 @@ constexpr int32_t kReplacementTyp = 255;
 void TCustomCat::IndexItem(TCatItem& item) {
   const bool marker = item.GetTyp() == kReplacementTyp;
   TIndexedKeys keys;
-  const std::string symbol = AnsiUpperCase(item.GetSymbol());
-  keys.Symbol = TCatKeyIndex::TextKeyHash(symbol);
-  bySymbol_.Add(keys.Symbol, &item, symbol, marker);
-  const std::string display = AnsiUpperCase(item.GetDisplaySymbol());
-  keys.Display = TCatKeyIndex::TextKeyHash(display);
-  byDisplay_.Add(keys.Display, &item, display, marker);
+  TCatKeyIndex::TKey key;
+  TCatKeyIndex::FormTextKey(item.GetSymbol(), key);
+  keys.Symbol = key.Hash;
+  bySymbol_.Add(key, &item, marker);
+  TCatKeyIndex::FormTextKey(item.GetDisplaySymbol(), key);
+  keys.Display = key.Hash;
+  byDisplay_.Add(key, &item, marker);
   if (const int32_t crc = item.GetSymbolCRC(); crc != kNoValueInt) {
+    TCatKeyIndex::FormNumberKey(crc, key);
     keys.HasCrc = true;
-    keys.Crc = TCatKeyIndex::NumberKeyHash(crc);
-    byCrc_.Add(keys.Crc, &item, {}, marker);
+    keys.Crc = key.Hash;
+    byCrc_.Add(key, &item, marker);
   }
   indexed_[&item] = keys;
 }
@@ -74,16 +76,19 @@ TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
   std::string_view trimmed = text;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-  // Upper-cased once for the whole chain of catalogues: they all probe with
-  // this key and its hash.
-  TLookUp key{kind, trimmed, AnsiUpperCase(trimmed)};
-  key.Hash = TCatKeyIndex::TextKeyHash(key.Upper);
+  // Upper-cased once for the whole chain of catalogues: they all probe with this key.
+  TLookUp key;
+  key.Key = kind;
+  key.Text = trimmed;
+  TCatKeyIndex::FormTextKey(trimmed, key.Index);
   return key;
 }
 
 TCustomCat::TLookUp TCustomCat::NumberKey(TKey kind, int32_t number) {
-  TLookUp key{kind, {}, {}, number};
-  key.Hash = TCatKeyIndex::NumberKeyHash(number);
+  TLookUp key;
+  key.Key = kind;
+  key.Number = number;
+  TCatKeyIndex::FormNumberKey(number, key.Index);
   return key;
 }
 
@@ -119,7 +124,7 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
   const TCatKeyIndex& table = key.Key == TKey::Crc ? byCrc_ : bySymbol ? bySymbol_ : byDisplay_;
   TCatItem* found = nullptr;
   int32_t foundAt = INT32_MAX;
-  table.ForEachMatch(key.Hash, key.Upper, [&](TCatItem* item, bool marker) {
+  table.ForEachMatch(key.Index, [&](TCatItem* item, bool marker) {
     if (slotDecides ? item == key.Excluded || (key.Pipe && !AnsiSameText(item->GetPipeSymbol(), *key.Pipe))
                     : !accept(item))
       return;

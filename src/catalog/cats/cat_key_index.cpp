@@ -3,38 +3,46 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/text/text_compare.h"
+
 namespace hqz {
 
-uint64_t TCatKeyIndex::TextKeyHash(std::string_view upper) {
-  auto mix = [](uint64_t h) {
-    h *= 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 32);
-  };
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ upper.size();
-  const char* p = upper.data();
-  size_t n = upper.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = mix(h ^ word);
-  }
-  // The last bytes in two fixed-size reads that may overlap (the length,
-  // mixed in above, tells the tails apart): no loop and no call.
-  uint64_t tail = 0;
-  if (n >= 4) {
-    uint32_t lo, hi;
-    std::memcpy(&lo, p, 4);
-    std::memcpy(&hi, p + n - 4, 4);
-    tail = lo | static_cast<uint64_t>(hi) << 32;
-  } else if (n > 0) {
-    auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
-    tail = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
-  }
-  h = mix(mix(h ^ tail));
-  return h ^ (h >> 29);
+namespace {
+
+uint64_t Mix(uint64_t h) {
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
 }
-uint64_t TCatKeyIndex::NumberKeyHash(int32_t n) {
-  return static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull;
+
+}  // namespace
+
+void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
+  const auto& upper = AnsiUpperTable();
+  const size_t n = text.size();
+  const bool isLong = n > kInlineKey;
+  key.Packed[0] = key.Packed[1] = 0;
+  key.Long.resize(isLong ? n : 0);
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t word = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = upper[static_cast<unsigned char>(text[i])];
+    if (isLong) key.Long[i] = static_cast<char>(c);
+    word |= uint64_t{c} << (i % 8 * 8);
+    if (i % 8 == 7 || i + 1 == n) {
+      if (!isLong) key.Packed[i / 8] = word;
+      h = Mix(h ^ word);
+      word = 0;
+    }
+  }
+  key.Packed[1] |= (isLong ? kLongKey : n) << kLengthShift;
+  h = Mix(Mix(h));
+  key.Hash = h ^ (h >> 29);
+}
+
+void TCatKeyIndex::FormNumberKey(int32_t n, TKey& key) {
+  key.Hash = static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull;
+  key.Packed[0] = key.Packed[1] = 0;
+  key.Long.clear();
 }
 
 void TCatKeyIndex::Reset(size_t count) {
@@ -64,23 +72,20 @@ void TCatKeyIndex::Grow() {
     if (slot.Item) Place(slot);
 }
 
-void TCatKeyIndex::Add(uint64_t hash, TCatItem* item, const std::string& key, bool marker) {
+void TCatKeyIndex::Add(const TKey& key, TCatItem* item, bool marker) {
   if ((count_ + 1) * 2 > slots_.size()) Grow();
-  TSlot slot{hash, item, 0, marker};
-  if (key.size() <= kInlineKey) {
-    slot.InlineLength = static_cast<uint8_t>(key.size());
-    std::copy(key.begin(), key.end(), slot.Inline);
-  } else {
-    slot.InlineLength = kLongKey;
+  TSlot slot{key.Hash, item, {key.Packed[0], key.Packed[1]}};
+  if (!key.Long.empty()) {
     if (freeKeys_.empty()) {
-      slot.KeyAt = static_cast<uint32_t>(keys_.size());
-      keys_.push_back(key);
+      slot.Packed[0] = keys_.size();
+      keys_.push_back(key.Long);
     } else {
-      slot.KeyAt = freeKeys_.back();
+      slot.Packed[0] = freeKeys_.back();
       freeKeys_.pop_back();
-      keys_[slot.KeyAt] = key;
+      keys_[slot.Packed[0]] = key.Long;
     }
   }
+  if (marker) slot.Packed[1] |= kMarkerBit;
   Place(slot);
   ++count_;
 }
@@ -92,9 +97,9 @@ void TCatKeyIndex::Remove(uint64_t hash, const TCatItem* item) {
   for (; tags_[at]; at = (at + 1) & mask)
     if (slots_[at].Item == item && slots_[at].Hash == hash) break;
   if (!tags_[at]) return;
-  if (slots_[at].InlineLength == kLongKey) {
-    keys_[slots_[at].KeyAt].clear();
-    freeKeys_.push_back(slots_[at].KeyAt);
+  if ((slots_[at].Packed[1] >> kLengthShift & kLongKey) == kLongKey) {
+    keys_[slots_[at].Packed[0]].clear();
+    freeKeys_.push_back(static_cast<uint32_t>(slots_[at].Packed[0]));
   }
   --count_;
   // Linear probing without tombstones: the later entries of the run move

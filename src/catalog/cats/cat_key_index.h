@@ -15,50 +15,66 @@ class TCatItem;
 
 class TCatKeyIndex {
  public:
-  // Eight bytes at a time, each step mixed so that the low bits that pick a
-  // slot depend on every byte.
-  static uint64_t TextKeyHash(std::string_view upper);
-  static uint64_t NumberKeyHash(int32_t n);
+  // The most bytes of a key a slot holds itself, so that a hit reads one place.
+  static constexpr size_t kInlineKey = 15;
+
+  // A key as the index compares it: the upper-case text packed into two
+  // words (up to kInlineKey bytes, zero-padded, the length in the last byte)
+  // or, when longer, kept whole in Long; and its hash. The look-up compares
+  // words formed in registers: nothing it just wrote is read back in pieces.
+  struct TKey {
+    uint64_t Hash = 0;
+    uint64_t Packed[2] = {};
+    std::string Long;
+  };
+  // Key becomes the key of Text, upper-cased as it is packed and hashed
+  // (eight bytes at a time, each step mixed so that the low bits that pick a
+  // slot depend on every byte). Formed in place: a copy would read back in
+  // one piece the words just written in two.
+  static void FormTextKey(std::string_view text, TKey& key);
+  // Key becomes the key of a number: no text, the number's hash.
+  static void FormNumberKey(int32_t n, TKey& key);
 
   // Empty, with room for Count items before it grows.
   void Reset(size_t count);
   // Grows to keep at most half of its slots used.
-  void Add(uint64_t hash, TCatItem* item, const std::string& key, bool marker);
+  void Add(const TKey& key, TCatItem* item, bool marker);
   // Takes out the entry of Item under Hash (the hash it was added with).
   void Remove(uint64_t hash, const TCatItem* item);
   size_t Count() const { return count_; }
 
-  // Calls Visit(item, marker) for every item of the hash and key, in probe order.
+  // Calls Visit(item, marker) for every item of the key, in probe order.
   template <class F>
-  void ForEachMatch(uint64_t hash, const std::string& key, F&& visit) const {
+  void ForEachMatch(const TKey& key, F&& visit) const {
     if (slots_.empty()) return;
     const size_t mask = slots_.size() - 1;
-    const uint16_t tag = TagOf(hash);
-    for (size_t at = hash & mask; tags_[at]; at = (at + 1) & mask) {
+    const uint16_t tag = TagOf(key.Hash);
+    for (size_t at = key.Hash & mask; tags_[at]; at = (at + 1) & mask) {
       if (tags_[at] != tag) continue;
       const TSlot& slot = slots_[at];
-      if (slot.Hash == hash && KeyIs(slot, key)) visit(slot.Item, slot.Marker);
+      if (slot.Hash == key.Hash && KeyIs(slot, key)) visit(slot.Item, (slot.Packed[1] & kMarkerBit) != 0);
     }
   }
 
  private:
-  // A short key is held in the slot itself, so that a hit reads one place.
-  static constexpr size_t kInlineKey = 18;
-  static constexpr uint8_t kLongKey = 255;
-  struct TSlot {
+  // The last byte of a key's second word: its length (kLongKey: only in
+  // keys_, at the place the first word gives), and the marker bit of a slot.
+  static constexpr uint64_t kLengthShift = 56;
+  static constexpr uint64_t kLongKey = 0x7F;
+  static constexpr uint64_t kMarkerBit = uint64_t{0x80} << kLengthShift;
+  // 32 bytes, so that a slot never straddles two cache lines.
+  struct alignas(32) TSlot {
     uint64_t Hash = 0;
     TCatItem* Item = nullptr;  // null: free
-    uint32_t KeyAt = 0;        // the upper-case text key in keys_
-    bool Marker = false;       // the item is a replacement marker
-    uint8_t InlineLength = 0;  // kLongKey: the key is only in keys_
-    char Inline[kInlineKey] = {};
+    uint64_t Packed[2] = {};   // the key's words, with the marker bit
   };
   // Beside every slot a small tag of its hash (0: free): a probe reads the
   // dense tags and only the slots whose tag matches.
   static uint16_t TagOf(uint64_t hash) { return static_cast<uint16_t>(hash >> 48) | 1; }
-  bool KeyIs(const TSlot& slot, const std::string& key) const {
-    if (slot.InlineLength == kLongKey) return keys_[slot.KeyAt] == key;
-    return slot.InlineLength == key.size() && std::equal(key.begin(), key.end(), slot.Inline);
+  bool KeyIs(const TSlot& slot, const TKey& key) const {
+    if (key.Long.empty())
+      return slot.Packed[0] == key.Packed[0] && ((slot.Packed[1] ^ key.Packed[1]) & ~kMarkerBit) == 0;
+    return (slot.Packed[1] >> kLengthShift & kLongKey) == kLongKey && keys_[slot.Packed[0]] == key.Long;
   }
   // Puts Slot into the first free slot of its run.
   void Place(const TSlot& slot);

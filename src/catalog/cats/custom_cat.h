@@ -423,12 +423,11 @@ class TCustomCat : public TComponent, public ICatReferrers {
   struct TLookUp {
     TKey Key;
     std::string_view Text;  // trimmed, in the text the look-up was called with
-    std::string Upper;      // trimmed, upper case
     int32_t Number = 0;
     const TCatItem* Excluded = nullptr;
     const std::string* Pipe = nullptr;
-    // The hash of Upper (or of Number), formed once for the whole chain.
-    uint64_t Hash = 0;
+    // The index key of Text (upper case) or of Number, formed once for the whole chain.
+    TCatKeyIndex::TKey Index;
     // Set by every catalogue that answers: false when its index knows the
     // item is no replacement marker, so the item need not be asked.
     mutable bool MaybeMarker = true;

@@ -11,33 +11,37 @@ struct TCaseTables {
   std::array<int, 256> weight{};
 };
 
-const TCaseTables& Tables() {
-  static const TCaseTables kT = [] {
-    TCaseTables t;
-    for (int b = 0; b < 256; ++b) t.upper[b] = t.lower[b] = static_cast<unsigned char>(b);
-    auto pair = [&](int up, int low) {
-      t.upper[low] = static_cast<unsigned char>(up);
-      t.lower[up] = static_cast<unsigned char>(low);
-    };
-    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
-    const int pairs[][2] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
-                            {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xBC, 0xBE}, {0xAF, 0xBF}};
-    for (const auto& p : pairs) pair(p[0], p[1]);
-    for (int c = 0xC0; c <= 0xDE; ++c)
-      if (c != 0xD7) pair(c, c + 32);
-    // Sort weights of upper-case bytes: other characters first, then letters,
-    // each Polish letter right after its base letter.
-    for (int b = 0; b < 256; ++b) t.weight[b] = b < 'A' || (b > 'Z' && b < 0x80) ? b : 2000 + b;
-    for (int c = 'A'; c <= 'Z'; ++c) t.weight[c] = 1000 + (c - 'A') * 4;
-    const int polish[][3] = {{0xA5, 'A', 1}, {0xC6, 'C', 1}, {0xCA, 'E', 1}, {0xA3, 'L', 1}, {0xD1, 'N', 1},
-                             {0xD3, 'O', 1}, {0x8C, 'S', 1}, {0x8F, 'Z', 1}, {0xAF, 'Z', 2}};
-    for (const auto& p : polish) t.weight[p[0]] = 1000 + (p[1] - 'A') * 4 + p[2];
-    return t;
-  }();
-  return kT;
+// Formed at compile time: a read needs no guard of a first use.
+constexpr TCaseTables MakeTables() {
+  TCaseTables t;
+  for (int b = 0; b < 256; ++b) t.upper[b] = t.lower[b] = static_cast<unsigned char>(b);
+  auto pair = [&](int up, int low) {
+    t.upper[low] = static_cast<unsigned char>(up);
+    t.lower[up] = static_cast<unsigned char>(low);
+  };
+  for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
+  const int pairs[][2] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
+                          {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xBC, 0xBE}, {0xAF, 0xBF}};
+  for (const auto& p : pairs) pair(p[0], p[1]);
+  for (int c = 0xC0; c <= 0xDE; ++c)
+    if (c != 0xD7) pair(c, c + 32);
+  // Sort weights of upper-case bytes: other characters first, then letters,
+  // each Polish letter right after its base letter.
+  for (int b = 0; b < 256; ++b) t.weight[b] = b < 'A' || (b > 'Z' && b < 0x80) ? b : 2000 + b;
+  for (int c = 'A'; c <= 'Z'; ++c) t.weight[c] = 1000 + (c - 'A') * 4;
+  const int polish[][3] = {{0xA5, 'A', 1}, {0xC6, 'C', 1}, {0xCA, 'E', 1}, {0xA3, 'L', 1}, {0xD1, 'N', 1},
+                           {0xD3, 'O', 1}, {0x8C, 'S', 1}, {0x8F, 'Z', 1}, {0xAF, 'Z', 2}};
+  for (const auto& p : polish) t.weight[p[0]] = 1000 + (p[1] - 'A') * 4 + p[2];
+  return t;
 }
 
+constexpr TCaseTables kTables = MakeTables();
+
+const TCaseTables& Tables() { return kTables; }
+
 }  // namespace
+
+const std::array<unsigned char, 256>& AnsiUpperTable() { return Tables().upper; }
 
 char AnsiUpperChar(char c) { return static_cast<char>(Tables().upper[static_cast<unsigned char>(c)]); }
 char AnsiLowerChar(char c) { return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]); }

@@ -1,6 +1,7 @@
 #pragma once
 // Case-insensitive comparison and case mapping of code-page-1250 texts, in the
 // order a Polish user expects: "ą" right after "a", "ł" after "l", and so on.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace hqz {
 
 char AnsiUpperChar(char c);
 std::string AnsiUpperCase(std::string_view s);
+// The upper-case byte of every byte, for a loop that maps a text as it goes.
+const std::array<unsigned char, 256>& AnsiUpperTable();
 char AnsiLowerChar(char c);
 std::string AnsiLowerCase(std::string_view s);
 // <0, 0, >0; letters compare without case, Polish letters follow their base letter.

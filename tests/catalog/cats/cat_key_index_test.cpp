@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/catalog_test.h"
@@ -14,9 +15,17 @@
 namespace hqz::test {
 namespace {
 
+// The key of Text under a chosen hash, so that entries can share a run.
+TCatKeyIndex::TKey KeyOf(uint64_t hash, const std::string& text) {
+  TCatKeyIndex::TKey key;
+  TCatKeyIndex::FormTextKey(text, key);
+  key.Hash = hash;
+  return key;
+}
+
 std::set<TCatItem*> Matches(const TCatKeyIndex& index, uint64_t hash, const std::string& key) {
   std::set<TCatItem*> found;
-  index.ForEachMatch(hash, key, [&](TCatItem* item, bool) { found.insert(item); });
+  index.ForEachMatch(KeyOf(hash, key), [&](TCatItem* item, bool) { found.insert(item); });
   return found;
 }
 
@@ -31,7 +40,7 @@ TEST(TCatKeyIndexTest, RemovalKeepsEveryOtherEntryOfItsRunFindable) {
     TCatKeyIndex index;
     index.Reset(4);
     for (size_t i = 0; i < items.size(); ++i)
-      index.Add(base + (i % 2) * 16 + (i / 4), &items[i], i == 5 ? longKey : "K" + std::to_string(i), false);
+      index.Add(KeyOf(base + (i % 2) * 16 + (i / 4), i == 5 ? longKey : "K" + std::to_string(i)), &items[i], false);
     ASSERT_EQ(index.Count(), items.size());
     auto hashOf = [&](size_t i) { return base + (i % 2) * 16 + (i / 4); };
     index.Remove(hashOf(order), &items[order]);
@@ -41,8 +50,46 @@ TEST(TCatKeyIndexTest, RemovalKeepsEveryOtherEntryOfItsRunFindable) {
       EXPECT_EQ(Matches(index, hashOf(i), key).count(&items[i]), i == order ? 0u : 1u) << i;
     }
     // The freed place of a long key serves the next one.
-    index.Add(hashOf(order), &items[order], longKey, true);
+    index.Add(KeyOf(hashOf(order), longKey), &items[order], true);
     EXPECT_EQ(Matches(index, hashOf(order), longKey).count(&items[order]), 1u);
+  }
+}
+
+// Keys on both sides of what a slot holds itself: each is found by its text
+// in either case with its marker, and a key one byte longer, one shorter or
+// with another last byte finds nothing.
+TEST(TCatKeyIndexTest, KeysOfEveryLengthFindOnlyTheirItem) {
+  // Each of its own letter, ending in a Polish one ("ą"), so that no key is a prefix of another.
+  std::vector<std::string> texts;
+  for (size_t length : {0, 1, 6, 7, 8, 9, 14, 15, 16, 17, 41})
+    texts.push_back(length ? std::string(length - 1, static_cast<char>('a' + texts.size())) + "\xB9" : "");
+  auto keyOf = [](const std::string& text) {
+    TCatKeyIndex::TKey key;
+    TCatKeyIndex::FormTextKey(text, key);
+    return key;
+  };
+  using TFound = std::vector<std::pair<TCatItem*, bool>>;
+  auto found = [](const TCatKeyIndex& index, const TCatKeyIndex::TKey& key) {
+    TFound all;
+    index.ForEachMatch(key, [&](TCatItem* item, bool marker) { all.emplace_back(item, marker); });
+    return all;
+  };
+  std::vector<TSDPCatItem> items(texts.size());
+  TCatKeyIndex index;
+  index.Reset(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) index.Add(keyOf(texts[i]), &items[i], i % 2 == 1);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = texts[i];
+    SCOPED_TRACE(text);
+    const TFound own = {{&items[i], i % 2 == 1}};
+    EXPECT_EQ(found(index, keyOf(text)), own);
+    EXPECT_EQ(found(index, keyOf(AnsiUpperCase(text))), own);
+    EXPECT_TRUE(found(index, keyOf(text + "!")).empty());
+    if (text.empty()) continue;
+    if (text.size() > 1) {
+      EXPECT_TRUE(found(index, keyOf(text.substr(0, text.size() - 1))).empty());
+    }
+    EXPECT_TRUE(found(index, keyOf(text.substr(0, text.size() - 1) + "!")).empty());
   }
 }
 

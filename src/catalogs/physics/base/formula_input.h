@@ -14,6 +14,8 @@
 
 namespace hqz {
 
+class IVariablesCatalogue;
+
 struct TFormulaInput {
   std::string Text;
   double Value = kNoValueFloat;
@@ -25,6 +27,16 @@ struct TFormulaInput {
   void SetText(const std::string& text);
   // The value written as the text with Decimals decimals (no value: a blank text).
   void SetValue(double value, int decimals);
+
+ private:
+  // The last evaluation of a text that names no variable: while the text,
+  // the value, the variables catalogue and the decimal separator are those
+  // it had, evaluating again gives the same value and is skipped (owners
+  // evaluate again on every data change, for the variables a text may name).
+  double evaluatedValue_ = kNoValueFloat;
+  const IVariablesCatalogue* evaluatedBy_ = nullptr;
+  char evaluatedSeparator_ = 0;  // 0: no evaluation kept
+  std::string evaluatedText_;
 };
 
 }  // namespace hqz
