@@ -4,8 +4,8 @@
 
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/modules/cat_data_module.h"
 #include "core/base/codepage.h"
-#include "core/settings/config_store.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
@@ -115,20 +115,12 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   description->SetRecord(record_);
   description_ = description;
 
-  ReadCatSettings(cat, "CatViewFormatStyle");
-  ReadCatSettings(*indCatViewFormatStyle_, "IndCatViewFormatStyle");
+  const std::string formats = CatalogueFolderOf(TCatalogueFolder::Formats);
+  ReadCatSettings(cat, "CatViewFormatStyle\\" + Name(), formats);
+  ReadCatSettings(*indCatViewFormatStyle_, "IndCatViewFormatStyle\\" + Name(), formats);
 }
 
 TDM_CatStyles::~TDM_CatStyles() { record_->LinkObject(nullptr); }
-
-void TDM_CatStyles::ReadCatSettings(TCustomCat& cat, const std::string& key) const {
-  constexpr int kUserFamilyStore = 1;
-  const std::string section = key + "\\" + Name();
-  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
-  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
-  cat.InitialDir =
-      ConfigReadString(section, "InitialDir", kUserFamilyStore, CatalogueFolderOf(TCatalogueFolder::Formats));
-}
 
 TCatItem* TDM_CatStyles::FindStyle(const std::string& symbol) { return catViewFormatStyle_->FindBySymbol(symbol); }
 

@@ -96,7 +96,6 @@ class TDM_CatStyles : public TComponent, public IViewFormatStyles {
   // file was read whole (the file before is kept as its backup), then
   // empties it.
   void StoreStylesAndReset();
-  void ReadCatSettings(TCustomCat& cat, const std::string& key) const;
   void ItemSelChange(TCustomCat& sender, TCatItem* item);
 
   TCat* catViewFormatStyle_ = nullptr;                         // owned as a component

@@ -36,15 +36,13 @@ void TCatDataModule::IncUseCount() { StepCounters(useCount_, 1); }
 
 void TCatDataModule::DecUseCount() { StepCounters(useCount_, -1); }
 
-void TCatDataModule::ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir) const {
-  const std::string section = prefix + Name();
+void ReadCatSettings(TCustomCat& cat, const std::string& section, const std::string& initialDir) {
   cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
   cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
   cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, initialDir);
 }
 
-void TCatDataModule::WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const {
-  const std::string section = prefix + Name();
+void WriteCatSettings(const TCustomCat& cat, const std::string& section) {
   ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
   ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
   ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);

@@ -20,6 +20,12 @@ class TCustomCat;
 // program has made its errors module).
 void UpdateItemErrorLevel();
 
+// The three settings a module keeps of one of its catalogues in store 1
+// under Section ("Cat\DM_CatRad"): SelectEx, ViewEx and InitialDir; missing
+// ones read as true, true and InitialDir.
+void ReadCatSettings(TCustomCat& cat, const std::string& section, const std::string& initialDir = {});
+void WriteCatSettings(const TCustomCat& cat, const std::string& section);
+
 class TCatDataModule : public TComponent {
   HQZ_CLASS(TCatDataModule)
  public:
@@ -31,11 +37,14 @@ class TCatDataModule : public TComponent {
   bool InUse() const { return useCount_ != 0; }
   int32_t UseCount() const { return useCount_; }
 
-  // The three settings the module keeps of one of its catalogues in store 1,
-  // under Prefix and the module's name ("Cat\DM_CatRad"): SelectEx, ViewEx
-  // and InitialDir; missing ones read as true, true and InitialDir.
-  void ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir = {}) const;
-  void WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const;
+  // The settings of one of the module's catalogues under Prefix and the
+  // module's name ("Cat\" + "DM_CatRad").
+  void ReadCatSettings(TCustomCat& cat, const std::string& prefix, const std::string& initialDir = {}) const {
+    hqz::ReadCatSettings(cat, prefix + Name(), initialDir);
+  }
+  void WriteCatSettings(const TCustomCat& cat, const std::string& prefix) const {
+    hqz::WriteCatSettings(cat, prefix + Name());
+  }
 
  protected:
   // What follows a change of the module's current item: Check, then the

@@ -176,6 +176,24 @@ void CompleteFromCheckResult(TErrorItem& item, const TCheckResult& result);
 
 // The current writer (not owned); none at start.
 TCustomErrorsWriter* ErrorsWriter();
+
+// While it lives, every item the current writer posts names the object Key
+// (the CRC-32 of the symbol of the item being checked); then the writer goes
+// back to no override, also when the check raises. Without a writer: nothing.
+class TObjectKeyScope {
+ public:
+  explicit TObjectKeyScope(int32_t key) : writer_(ErrorsWriter()) {
+    if (writer_) writer_->ObjectRefOverride = key;
+  }
+  ~TObjectKeyScope() {
+    if (writer_) writer_->ObjectRefOverride = -1;
+  }
+  TObjectKeyScope(const TObjectKeyScope&) = delete;
+  TObjectKeyScope& operator=(const TObjectKeyScope&) = delete;
+
+ private:
+  TCustomErrorsWriter* writer_;
+};
 // Makes Writer current (none allowed) and answers the one before.
 TCustomErrorsWriter* SetErrorsWriter(TCustomErrorsWriter* writer);
 // Set while a check collects its items into a list.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalog/cats/cat_item.h"
+#include "project/buildparts/build_part_tree.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 
@@ -33,10 +34,6 @@ class TDatHeatGainsContainer;
 class TDatVentSystem;
 class TDatBuildPartWithEAndChildren;
 class IRoomContribution;
-class TCustomDatBuildPart;
-
-// A list of build parts owned elsewhere.
-using TBuildParts = std::vector<TCustomDatBuildPart*>;
 
 class TCustomDatBuildPart : public TSDCatItem {
   HQZ_CLASS(TCustomDatBuildPart)

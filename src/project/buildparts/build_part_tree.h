@@ -16,6 +16,7 @@
 namespace hqz {
 
 class TCustomDatBuildPart;
+// A list of build parts owned elsewhere.
 using TBuildParts = std::vector<TCustomDatBuildPart*>;
 
 class TBuildPartTree {

@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <string>
+#include <tuple>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/modules/cat_data_module.h"
 #include "catalog/variables/var_cat.h"
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
@@ -11,7 +13,6 @@
 #include "core/base/codepage.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/messages/message_box.h"
-#include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
 #include "core/text/string_table.h"
@@ -27,22 +28,7 @@ HQZ_DEFINE_CLASS(TDM_DatSchedule, TComponent)
 namespace {
 
 constexpr int32_t kPartHeating = 90, kPartCooling = 91;
-// The per-user store of the program family.
-constexpr int kUserFamilyStore = 1;
-
 TDM_DatSchedule* current = nullptr;
-
-void ReadCatSettings(TCustomCat& cat, const std::string& section) {
-  cat.SelectEx = ConfigReadBool(section, "SelectEx", kUserFamilyStore, true);
-  cat.ViewEx = ConfigReadBool(section, "ViewEx", kUserFamilyStore, true);
-  cat.InitialDir = ConfigReadString(section, "InitialDir", kUserFamilyStore, "");
-}
-
-void WriteCatSettings(const TCustomCat& cat, const std::string& section) {
-  ConfigWriteBool(cat.SelectEx, section, "SelectEx", kUserFamilyStore);
-  ConfigWriteBool(cat.ViewEx, section, "ViewEx", kUserFamilyStore);
-  ConfigWriteString(cat.InitialDir, section, "InitialDir", kUserFamilyStore);
-}
 
 // Every schedule without a symbol gets the next number of the counter.
 void NumberEmptySymbols(TCat& cat, int32_t& counter) {
@@ -79,14 +65,11 @@ TDM_DatSchedule::TDM_DatSchedule() : slot_(ProjectModules().Schedules, *this) {
     cat->AllowDuplicates = false;
     cat->SetDisplayMode(cdmViewItems);
   }
-  if (TDM_CatSchedule* module = DM_CatScheduleH()) {
-    module->WireCatalogue(*catH_);
-    module->WireCatalogue(*importH_);
-    if (TDM_DatCommon* common = DM_DatCommon()) module->SetValueVariables(&static_cast<TCustomCat&>(common->VarTemp()));
-  }
-  if (TDM_CatSchedule* module = DM_CatScheduleC()) {
-    module->WireCatalogue(*catC_);
-    module->WireCatalogue(*importC_);
+  for (auto [module, cat, import] : {std::tuple{static_cast<TDM_CatSchedule*>(DM_CatScheduleH()), catH_, importH_},
+                                     std::tuple{static_cast<TDM_CatSchedule*>(DM_CatScheduleC()), catC_, importC_}}) {
+    if (!module) continue;
+    module->WireCatalogue(*cat);
+    module->WireCatalogue(*import);
     if (TDM_DatCommon* common = DM_DatCommon()) module->SetValueVariables(&static_cast<TCustomCat&>(common->VarTemp()));
   }
   for (TCat* cat : {catH_, catC_}) {
@@ -213,7 +196,6 @@ void TDM_DatSchedule::ImportSchedules(TCustomCat& target, bool heating, std::str
     for (int32_t i = import.GetCount() - 1; i >= 0; --i)
       if (import.GetItemAt(i)->GetSelected()) tempCat->InsertItem(import.DeleteItemAt(i));
   }
-  for (int32_t i = 0; i < import.GetCount(); ++i) import.GetItemAt(i)->SetSelected(false);
   import.Clear();
 }
 

@@ -57,14 +57,7 @@ int32_t TCatParamItem::GetCalcValue(int32_t& flag, int32_t& value) {
   if (GetPredefinied()) return 1;
   TDM_CatParams* module = ParamModule();
   if (!module) return inherited;
-  TCustomErrorsWriter* writer = ErrorsWriter();
-  struct TKeyBack {
-    TCustomErrorsWriter* Writer;
-    ~TKeyBack() {
-      if (Writer) Writer->ObjectRefOverride = -1;
-    }
-  } keyBack{writer};
-  if (writer) writer->ObjectRefOverride = GetSymbolCRC();
+  const TObjectKeyScope key(GetSymbolCRC());
   const bool ok = module->R_CatItem().CheckValuesOf(this, module->ItemErrorSource(), true, module->ItemMessageId(),
                                                     GetDisplaySymbol(), false, true);
   return inherited != 0 && ok ? 1 : 0;

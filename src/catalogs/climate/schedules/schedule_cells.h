@@ -49,10 +49,10 @@ class TCustomScheduleItem : public TDatObject {
   bool IsNoValue() const { return ModeId() == kNoValueInt; }
   // The mode is reduced or off.
   bool IsReduced() const { return !IsNoValue() && ModeId() > 0; }
-
- protected:
   // The mode id the cell holds; none in the base.
   virtual int32_t ModeId() const { return kNoValueInt; }
+
+ protected:
   void WrongType(const char* typeName) const;
   void WrongValue() const;
 };
@@ -72,8 +72,6 @@ class TLookUpScheduleItem : public TCustomScheduleItem {
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
-
- protected:
   int32_t ModeId() const override { return id_; }
 
  private:

@@ -100,15 +100,10 @@ void TCustomCatScheduleItem::AdjustRows() {
 }
 
 double TCustomCatScheduleItem::CellLevelValue(const TCustomScheduleItem* cell) const {
-  if (cell && !cell->IsNoValue()) {
-    // The mode's id, read without asking the cell for a type it may not hold.
-    if (cell->IsReduced()) {
-      const auto* mode = dynamic_cast<const TLookUpScheduleItem*>(cell);
-      const int32_t id = mode ? mode->GetAsInteger() : kNoValueInt;
-      if (id == kScheduleModeReduced) return GetLowValue();
-      if (id == kScheduleModeOff) return GetOffValue();
-    }
-  }
+  // The mode's id, read without asking the cell for a type it may not hold.
+  const int32_t id = cell ? cell->ModeId() : kNoValueInt;
+  if (id == kScheduleModeReduced) return GetLowValue();
+  if (id == kScheduleModeOff) return GetOffValue();
   return GetWorkValue();
 }
 
@@ -315,14 +310,7 @@ int32_t TCatScheduleItem::GetCalcValue(int32_t& flag, int32_t& value) {
   const int32_t inherited = TCustomCatScheduleItem::GetCalcValue(flag, value);
   TDM_CatSchedule* module = DM_CatScheduleH();
   if (!module) return inherited;
-  TCustomErrorsWriter* writer = ErrorsWriter();
-  struct TKeyBack {
-    TCustomErrorsWriter* Writer;
-    ~TKeyBack() {
-      if (Writer) Writer->ObjectRefOverride = -1;
-    }
-  } keyBack{writer};
-  if (writer) writer->ObjectRefOverride = GetSymbolCRC();
+  const TObjectKeyScope key(GetSymbolCRC());
   const bool ok = module->R_CatItem().CheckValuesOf(this, kScheduleErrorSource, true, kMsgScheduleItemField,
                                                     GetDisplaySymbol(), false, true);
   return inherited != 0 && ok ? 1 : 0;
