@@ -141,7 +141,11 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   bool CheckAllParts2();
   bool CheckAllResults();
   bool CheckAllResults2();
-  bool CheckData1() override { return CheckRoomTypes() && CheckAllParts(); }
+  // Both checks run, whatever the first answers.
+  bool CheckData1() override {
+    const bool types = CheckRoomTypes();
+    return CheckAllParts() && types;
+  }
   bool CheckData2() override { return CheckAllParts2(); }
   bool CheckResults1() override { return CheckAllResults(); }
   bool CheckResults2() override { return CheckAllResults2(); }
