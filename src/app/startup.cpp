@@ -33,6 +33,7 @@
 #include "records/records_startup.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
+#include "rooms/modules/dat_room_module.h"
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
 #include "shell/gui/main_window.h"
@@ -51,6 +52,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatBC> Components;
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
+  std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
 };
 
@@ -63,7 +65,7 @@ TProjectProgram& Project() {
 // the building types) and the building module, which hands the global data
 // its building; the stand-ins fill the slots no module holds, the
 // building-physics modules take theirs through their adapters, the project's
-// component, radiator and schedule modules take theirs, and the document hooks into
+// component, radiator, schedule and room modules take theirs, and the document hooks into
 // them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
@@ -79,6 +81,7 @@ void StartProject() {
   p.Components = std::make_unique<TDM_DatBC>();
   p.Radiators = std::make_unique<TDM_DatRad>();
   p.Schedules = std::make_unique<TDM_DatSchedule>();
+  p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
@@ -89,6 +92,7 @@ void StopProject() {
   TProjectProgram& p = Project();
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
+  p.Rooms.reset();
   p.Schedules.reset();
   p.Radiators.reset();
   p.Components.reset();

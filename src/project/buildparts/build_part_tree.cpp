@@ -10,24 +10,39 @@ TCustomDatBuildPart* TBuildPartTree::Add(std::unique_ptr<TCustomDatBuildPart> pa
   TCustomDatBuildPart* added = part.get();
   added->SetTree(this, Count());
   added->SetTreeLevel(level);
-  parts_.push_back(std::move(part));
+  parts_.push_back(added);
+  owned_.push_back(std::move(part));
   indexed_ = false;
   return added;
 }
 
 std::unique_ptr<TCustomDatBuildPart> TBuildPartTree::Remove(int32_t index) {
-  std::unique_ptr<TCustomDatBuildPart> part = std::move(parts_.at(static_cast<size_t>(index)));
+  TCustomDatBuildPart* removed = parts_.at(static_cast<size_t>(index));
   parts_.erase(parts_.begin() + index);
-  part->SetTree(nullptr, -1);
+  removed->SetTree(nullptr, -1);
+  std::unique_ptr<TCustomDatBuildPart> part;
+  for (auto it = owned_.begin(); it != owned_.end(); ++it)
+    if (it->get() == removed) {
+      part = std::move(*it);
+      owned_.erase(it);
+      break;
+    }
   for (int32_t i = index; i < Count(); ++i) At(i)->SetTree(this, i);
   indexed_ = false;
   return part;
 }
 
 void TBuildPartTree::Clear() {
-  for (auto& part : parts_) part->SetTree(nullptr, -1);
+  for (TCustomDatBuildPart* part : parts_) part->SetTree(nullptr, -1);
   parts_.clear();
+  owned_.clear();
   indexed_ = false;
+}
+
+void TBuildPartTree::Follow(const std::vector<TCustomDatBuildPart*>& parts) {
+  Clear();
+  parts_ = parts;
+  for (size_t i = 0; i < parts_.size(); ++i) parts_[i]->SetTree(this, static_cast<int32_t>(i));
 }
 
 void TBuildPartTree::Index() {
@@ -57,12 +72,12 @@ void TBuildPartTree::Index() {
   children_.assign(static_cast<size_t>(childStart_[n]), nullptr);
   std::vector<int32_t> filled(childStart_.begin(), childStart_.end() - 1);
   for (size_t i = 0; i < n; ++i)
-    if (isChild(i)) children_[static_cast<size_t>(filled[static_cast<size_t>(parent_[i])]++)] = parts_[i].get();
+    if (isChild(i)) children_[static_cast<size_t>(filled[static_cast<size_t>(parent_[i])]++)] = parts_[i];
   // The building's children: floors at level 0 are transparent.
   buildingChildren_.clear();
   bool underFloor = false;
   for (size_t i = 0; i < n; ++i) {
-    TCustomDatBuildPart* part = parts_[i].get();
+    TCustomDatBuildPart* part = parts_[i];
     if (level[i] == 0 && part->IsFloor()) {
       underFloor = true;
     } else if (level[i] == 0) {

@@ -7,6 +7,9 @@
 // list finds parents and direct children from one index over the whole
 // list, built again on the first question after a change, so that the
 // calculation run's passes over the tree stay linear in its size.
+//
+// The rooms module's catalogue owns the parts of a project and hands the
+// list its items in order (Follow); parts added with Add are owned here.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,12 +30,14 @@ class TBuildPartTree {
   TBuildPartTree& operator=(const TBuildPartTree&) = delete;
 
   int32_t Count() const { return static_cast<int32_t>(parts_.size()); }
-  TCustomDatBuildPart* At(int32_t index) const { return parts_.at(static_cast<size_t>(index)).get(); }
+  TCustomDatBuildPart* At(int32_t index) const { return parts_.at(static_cast<size_t>(index)); }
   // Appends the part at Level; the list owns it from now on.
   TCustomDatBuildPart* Add(std::unique_ptr<TCustomDatBuildPart> part, int32_t level);
-  // Takes the part out without freeing it.
+  // Takes the part out without freeing it (none for a part owned elsewhere).
   std::unique_ptr<TCustomDatBuildPart> Remove(int32_t index);
   void Clear();
+  // The list becomes Parts, in this order, owned elsewhere (what it owned is freed).
+  void Follow(const std::vector<TCustomDatBuildPart*>& parts);
   // A part's tree level changed (the parts call it).
   void StructureChanged() { indexed_ = false; }
 
@@ -50,7 +55,8 @@ class TBuildPartTree {
  private:
   void Index();
 
-  std::vector<std::unique_ptr<TCustomDatBuildPart>> parts_;
+  std::vector<TCustomDatBuildPart*> parts_;
+  std::vector<std::unique_ptr<TCustomDatBuildPart>> owned_;
   // For each part the position of its parent (-1 the building); the direct
   // children of part i are children_[childStart_[i] .. childStart_[i + 1]),
   // the building's in buildingChildren_, both in list order.

@@ -11,11 +11,13 @@ inline constexpr int kStrAirChanges = 1467;
 inline constexpr int kStrFieldMustNotBeEmpty = 1497;
 inline constexpr int kStrComponentCatalogueName = 2195;
 inline constexpr int kStrOldComponentsPartNotRead = 2265;
+inline constexpr int kStrOldRoomsPartNotRead = 2266;
 
 // The column context of the room-type rows' check, at the level that stops a run.
 inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeFatal, kStrRoomTypeTableColumn);
 inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeError, kStrFieldMustNotBeEmpty);
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
+inline constexpr uint32_t kMsgOldRoomsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldRoomsPartNotRead);
 
 // The jump target of the general data's table of room types.
 inline constexpr int32_t kJumpRoomTypeRows = 142;

@@ -22,6 +22,7 @@
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_stream_state.h"
 
 namespace hqz {
 
@@ -440,13 +441,32 @@ void TDatBCItem_InRoom::ClearCalcValues() {
 }
 
 void TDatBCItem_InRoom::Load(TObjectStream& s) {
-  if (!component_) {
-    owned_ = std::make_unique<TDatBCItem>();
-    component_ = owned_.get();
-    component_->first_ = this;
-    component_->Owner = this;
+  if (TRoomStreamState* shared = RoomStreamState()) {
+    // Inside the room stream the row holds the number of its component in
+    // the stream's list: the first row naming it owns it, a second one is
+    // its other side, a third is damaged data.
+    ReleaseComponent();
+    const int32_t number = s.ReadInteger();
+    TDatBCItem& c = shared->At(s, number);
+    if (std::unique_ptr<TDatBCItem> own = shared->Claim(number)) {
+      owned_ = std::move(own);
+      c.first_ = this;
+      c.Owner = this;
+    } else if (!c.second_) {
+      c.second_ = this;
+    } else {
+      s.RaiseDamaged();
+    }
+    component_ = &c;
+  } else {
+    if (!component_) {
+      owned_ = std::make_unique<TDatBCItem>();
+      component_ = owned_.get();
+      component_->first_ = this;
+      component_->Owner = this;
+    }
+    component_->Load(s);
   }
-  component_->Load(s);
   forTeH_ = s.ReadStr();
   if (s.ReadBoolean()) {
     bridges_ = std::make_unique<TDatBCThermalBridges>(this);
@@ -455,7 +475,10 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
 }
 
 void TDatBCItem_InRoom::Store(TObjectStream& s) const {
-  component_->Store(s);
+  // Inside the room stream the component is written ahead of the rooms and
+  // the row writes its number there.
+  if (const TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
+  else component_->Store(s);
   s.WriteStr(forTeH_);
   const bool withBridges = bridges_ && !bridges_->IsEmpty();
   s.WriteBoolean(withBridges);

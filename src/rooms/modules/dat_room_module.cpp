@@ -1,0 +1,515 @@
+#include "rooms/modules/dat_room_module.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/base/exception.h"
+#include "core/messages/message_box.h"
+#include "core/stream/object_stream.h"
+#include "core/stream/project_parts.h"
+#include "core/text/string_table.h"
+#include "core/text/text_compare.h"
+#include "core/text/text_utils.h"
+#include "core/settings/config_store.h"
+#include "core/values/no_value.h"
+#include "core/views/progress.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/global/dat_global.h"
+#include "records/base/scope_guards.h"
+#include "records/binding/record.h"
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
+#include "rooms/modules/module_messages.h"
+#include "rooms/modules/room_type_data.h"
+#include "rooms/modules/room_types.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/dat_room.h"
+#include "shell/err_data.h"
+#include "shell/errors_module.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_DatRoom, TCatDataModule)
+
+const TUnheatedSpace kUnheatedSpaces[13] = {
+    {0, "Pomieszczenie tylko z 1 ścianą zewnętrzną", "BU=0.4"},
+    {1, "Pomieszczenie z przynajmniej 2 ścianami zewnętrznymi bez drzwi zewnętrznych", "BU=0.5"},
+    {2, "Pomieszczenie z przynajmniej 2 ścianami zewnętrznymi z drzwiami zewnętrznymi (np. hale, ga-raże)", "BU=0.6"},
+    {3, "Pomieszczenie z trzema ścianami zewnętrznymi (np. zewnętrzna klatka schodowa)", "BU=0.8"},
+    {4, "Podziemie bez okien/drzwi zewnętrznych", "BU=0.5"},
+    {5, "Podziemie z oknami/drzwiami zewnętrznymi", "BU=0.8"},
+    {6,
+     "Poddasze przestrzeń poddasza silnie wentylowana (np. pokrycie dachu z dachówek lub innych materiałów "
+     "tworzących pokrycie nieciągłe) bez deskowania pokrytego papą lub płyt łączonych brzegami",
+     "BU=1.0"},
+    {7, "Poddasze inne nieizolowane dachy", "BU=0.9"},
+    {8, "Poddasze izolowany dach", "BU=0.7"},
+    {9,
+     "Wewnętrzne przestrzenie komunikacyjne(bez zewnętrznych ścian, krotność wymiany powietrza mniejsza niż 0.5 "
+     "1/h)",
+     "BU=0.0"},
+    {10,
+     "Swobodnie wentylowane przestrzenie komunikacyjne(powierzchnia otworów/kubatura powierzchni > 0,005 "
+     "m!+2!-/m!+3!-)",
+     "BU=1.0"},
+    {11, "Przestrzeń podpodłogowa (podłoga nad przestrzenią nieprzechodnią)", "BU=0.8"},
+    {12, "Przejścia lub bramy przelotowe nieogrzewane, obustronnie zamknięte", "BU=0.9"},
+};
+
+namespace {
+
+constexpr int32_t kPartRoomTypes = 110, kPartRooms = 115;
+// Settings store 1, where the program keeps its options.
+constexpr int kUserFamilyStore = 1;
+
+TDM_DatRoom* current = nullptr;
+
+// The item types of CatAll, in the order of their ids.
+constexpr const char* kItemTypes[] = {"Kondygnacja", "Strefa", "Grupa", "Pomieszczenie", "Budyek"};
+
+}  // namespace
+
+TDM_DatRoom* DM_DatRoom() { return current; }
+
+TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
+  SetName("DM_DatRoom");
+  roomTypes_ = CreateComponent<TRoomTypes>("RoomTypes");
+  BuildLookUps();
+  catAll_ = CreateComponent<TCat>("CatAll");
+  catBu_ = CreateComponent<TCat>("CatBu");
+  catForImport_ = CreateComponent<TCat>("CatForImport");
+  SetUpCatAll();
+  catForImport_->SetSorted(false);
+  catForImport_->AllowEmptySymbols = true;
+  catForImport_->SetDisplayMode(cdmViewItems);
+  FillCatBu();
+  records_ = &BuildRoomRecords(*this, &recordsOwner_, [this](const std::string& name) -> TComponent* {
+    if (name == Name()) return this;
+    return FindProjectModule(name);
+  });
+  ReadCatSettings(*catAll_, "Cat\\", CoreGlobals().CatalogueFolder);
+  roomLifeCalc_ = ConfigReadBool("HQZ", "RoomLifeCalc", kUserFamilyStore, true);
+  stream_.CatAll = &catAll_->GetItems();
+  InstallHooks();
+  current = this;
+}
+
+TDM_DatRoom::~TDM_DatRoom() {
+  if (current == this) current = nullptr;
+  RemoveHooks();
+  tree_.Clear();
+  catAll_->Clear();
+  catForImport_->Clear();
+  // The lists refer; their items went with their rooms.
+  stream_.PendingOtherSideRooms.Clear();
+  UnheatedRooms.clear();
+  UncooledRooms.clear();
+}
+
+TCat& TDM_DatRoom::CatRoomTypes() const { return roomTypes_->CatRoomTypes(); }
+
+void TDM_DatRoom::BuildLookUps() {
+  LUp_CatItemTypes = CreateComponent<TCatTypesLookUp>("LUp_CatItemTypes");
+  LUp_CatItemTypes->BeginUpdate();
+  int32_t id = 0;
+  for (const char* caption : kItemTypes)
+    LUp_CatItemTypes->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(caption), id++));
+  LUp_CatItemTypes->EndUpdate();
+  // New items are rooms: the one kind of part this module makes.
+  LUp_NewItemClassTypes = CreateComponent<TCatTypesLookUp>("LUp_NewItemClassTypes");
+  FillLookUp(*LUp_NewItemClassTypes, {{"Pomieszczenie", TDatRoom::kClassKind}});
+  LUp_Bu = CreateComponent<TLookUp>("LUp_Bu");
+  LUp_Bu->BeginUpdate();
+  for (const TUnheatedSpace& row : kUnheatedSpaces)
+    LUp_Bu->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, row.Value));
+  LUp_Bu->EndUpdate();
+  LUp_Bu->SetDisplayStyle(dsCaption);
+}
+
+void TDM_DatRoom::SetUpCatAll() {
+  TCat& cat = *catAll_;
+  cat.SetCaption(ToCp1250("Pomieszczenia"));
+  cat.DefaultExt = "pom";
+  cat.OpenTitle = ToCp1250("Otwórz pomieszczenia");
+  cat.StoreTitle = ToCp1250("Zachowaj pomieszczenia");
+  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Pomieszczenia (*.pom)|*.pom");
+  cat.FilterIndex = 2;
+  cat.SetItemsTypeLookUp(LUp_CatItemTypes);
+  cat.SetSorted(false);
+  cat.AllowDuplicates = false;
+  cat.AllowEmptySymbols = true;
+  cat.MaxSymbolLength = kSymbolLength;
+  cat.RegisterClipboardFormat(kClipboardCode);
+  cat.NewCatItemClassTypeId = TDatRoom::kClassKind;
+  cat.OnGetNewItem = [](TCustomCat&, std::unique_ptr<TCatItem>& item) { item = std::make_unique<TDatRoom>(); };
+}
+
+void TDM_DatRoom::FillCatBu() {
+  TCat& cat = *catBu_;
+  cat.SetCaption(ToCp1250("Przestrzenie nieogrzewane"));
+  cat.SetSorted(false);
+  cat.AllowDuplicates = true;
+  cat.AllowEmptySymbols = true;
+  for (int32_t i = 0; i < LUp_Bu->Count(); ++i) {
+    const TCustomLookUpItem* row = LUp_Bu->Items(i);
+    auto item = std::make_unique<TSDCatItem>();
+    item->SetSymbol(row->GetIdStr());
+    const std::string hint = row->GetHint();
+    item->SetDescription(IsBlankStr(hint) ? row->GetCaption() : hint);
+    cat.InsertItem(std::move(item));
+  }
+}
+
+// ---- the hooks of the rooms, their components and shares ----
+
+int32_t TDM_DatRoom::RoomTypeInText(const std::string& text) const {
+  const std::string upper = AnsiUpperCase(text);
+  const TLookUp& types = *roomTypes_->LUp_Types;
+  for (int32_t i = 1; i < types.Count(); ++i)
+    if (upper.find(AnsiUpperCase(types.Items(i)->GetCaption())) != std::string::npos) return types.Items(i)->GetId();
+  return kNoValueInt;
+}
+
+void TDM_DatRoom::InstallHooks() {
+  TRoomModuleHooks& hooks = RoomModuleHooks();
+  auto row = [this](int32_t type) -> TRoomTypeDefaultData* {
+    TRoomTypeDefaultData* r = roomTypes_->GetRoomTypeDefault(type);
+    return r && r->GetTyp() == type ? r : nullptr;
+  };
+  hooks.RoomTypeExists = [row](int32_t type) { return row(type) != nullptr; };
+  hooks.RoomTypeValue = [row](int32_t type, int32_t value) {
+    TRoomTypeDefaultData* r = row(type);
+    if (!r) return kNoValueFloat;
+    return r->Value(value == 0 ? TRoomTypeDefaultData::vTiH : TRoomTypeDefaultData::vTiC);
+  };
+  hooks.RoomTypeCaption = [this](int32_t type) {
+    const TCustomLookUpItem* item = roomTypes_->LUp_Types->ItemById(type);
+    return item ? item->GetCaption() : std::string();
+  };
+  hooks.RoomTypeOfCaption = [this](const std::string& caption) {
+    const int32_t index = roomTypes_->LUp_Types->IndexOfCaption(caption);
+    return index >= 0 ? roomTypes_->LUp_Types->Items(index)->GetId() : kNoValueInt;
+  };
+  hooks.RoomTypeInText = [this](const std::string& text) { return RoomTypeInText(text); };
+  hooks.AdoptDangling = [this](TDatRoom& room) {
+    LinkPendingComponents(room);
+    stream_.PendingShareTargets.AttachTo(room);
+  };
+  hooks.AddDanglingShare = [this](TStreamableObject& share) {
+    if (auto* s = dynamic_cast<TDatDivideTo*>(&share)) stream_.PendingShareTargets.Add(*s);
+  };
+  hooks.FindBuildPart = [this](const std::string& symbol) { return FindRoom(symbol); };
+  hooks.UniqueSymbol = [this] { return catAll_->MakeUniqueSymbol({}, false); };
+
+  TBCItemModuleLinks& links = BCItemModuleLinks();
+  links.FindRoom = [this](const std::string& symbol) -> IComponentRoom* { return FindRoomOnly(symbol); };
+  links.AddUnlinked = [this](TDatBCItem* component) {
+    if (component) stream_.PendingOtherSideRooms.Add(*component);
+  };
+  links.RemoveUnlinked = [this](TDatBCItem* component) {
+    if (component) stream_.PendingOtherSideRooms.Remove(*component);
+  };
+  links.ForEachUnlinked = [this](const std::function<void(TDatBCItem*)>& action) {
+    // A copy: linking takes components out of the list.
+    std::vector<TDatBCItem*> items;
+    for (int32_t i = 0; i < stream_.PendingOtherSideRooms.Count(); ++i)
+      items.push_back(stream_.PendingOtherSideRooms.At(i));
+    for (TDatBCItem* item : items)
+      if (stream_.PendingOtherSideRooms.IndexOf(*item) >= 0) action(item);
+  };
+
+  TShareRooms& shares = ShareRooms();
+  shares.FindRoom = [this](const std::string& symbol) { return FindRoomOnly(symbol); };
+  shares.Pending = &stream_.PendingShareTargets;
+  shares.Record = &records_->R_DivideTo();
+
+  BuildPartGlobals().Tree = &tree_;
+}
+
+void TDM_DatRoom::RemoveHooks() {
+  ResetRoomModuleHooks();
+  BCItemModuleLinks() = {};
+  ResetShareRooms();
+  if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
+}
+
+// ---- look-ups ----
+
+TCustomDatBuildPart* TDM_DatRoom::FindRoom(const std::string& symbol) const {
+  return TCustomDatBuildPart::OfItem(catAll_->FindByDisplaySymbol(symbol));
+}
+
+TDatRoom* TDM_DatRoom::FindRoomOnly(const std::string& symbol) const { return dynamic_cast<TDatRoom*>(FindRoom(symbol)); }
+
+TDatRoom* TDM_DatRoom::CurrentRoom() const { return dynamic_cast<TDatRoom*>(records_->R_Data().LinkedObject()); }
+TStreamableObject* TDM_DatRoom::CurrentBCItem() const { return records_->R_BCItem().LinkedObject(); }
+TStreamableObject* TDM_DatRoom::CurrentThermalBridge() const { return records_->R_ThermalBridge().LinkedObject(); }
+TStreamableObject* TDM_DatRoom::CurrentDivideTo() const { return records_->R_DivideTo().LinkedObject(); }
+
+void TDM_DatRoom::ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const {
+  for (int32_t i = 0; i < catAll_->GetCount(); ++i)
+    if (TCustomDatBuildPart* part = TCustomDatBuildPart::OfItem(catAll_->GetItemAt(i))) action(*part);
+}
+
+void TDM_DatRoom::ForEachRoom(const std::function<void(TDatRoom&)>& action) const {
+  ForEachPart([&](TCustomDatBuildPart& part) {
+    if (auto* room = dynamic_cast<TDatRoom*>(&part)) action(*room);
+  });
+}
+
+int32_t TDM_DatRoom::RoomCount() const {
+  int32_t count = 0;
+  ForEachRoom([&](TDatRoom&) { ++count; });
+  return count;
+}
+
+void TDM_DatRoom::SyncTree() {
+  std::vector<TCustomDatBuildPart*> parts;
+  ForEachPart([&](TCustomDatBuildPart& part) { parts.push_back(&part); });
+  tree_.Follow(parts);
+}
+
+// ---- settings ----
+
+void TDM_DatRoom::SetRoomLifeCalc(bool on) {
+  if (on && !roomLifeCalc_) ++CoreGlobals().DataVersion;
+  roomLifeCalc_ = on;
+}
+
+void TDM_DatRoom::SaveSettings() const {
+  WriteCatSettings(*catAll_, "Cat\\");
+  ConfigWriteBool(roomLifeCalc_, "HQZ", "RoomLifeCalc", kUserFamilyStore);
+}
+
+// ---- stages ----
+
+void TDM_DatRoom::ClearAll() {
+  tree_.Clear();
+  records_->R_Data().FastLinkObject(nullptr);
+  catAll_->Clear();
+  // Rows a project's table added to the type list go with the project.
+  roomTypes_->Clear();
+  stream_.PendingOtherSideRooms.Clear();
+  while (stream_.PendingShareTargets.Count() > 0)
+    stream_.PendingShareTargets.Remove(*stream_.PendingShareTargets.At(0));
+  UnheatedRooms.clear();
+  UncooledRooms.clear();
+}
+
+void TDM_DatRoom::DetachTables() {
+  // The room window's tables keep no undo lists; the tables come with the windows.
+}
+
+bool TDM_DatRoom::CheckRoomTypes() { return roomTypes_->CheckData(); }
+
+void TDM_DatRoom::RefreshRoomTypeTable() { roomTypes_->RebuildRoomTypes(); }
+
+bool TDM_DatRoom::CheckWalk(bool (TCustomCat::*pass)()) {
+  TCatCollection& items = catAll_->GetItems();
+  const TObjectCollection::TProgressEvent previous = items.OnProgress;
+  items.OnProgress = [this](const TObjectCollection& sender, bool& cancel, double percent) {
+    if (ProcessMessages) ProcessMessages();
+    if (AbortRequested && AbortRequested()) {
+      cancel = true;
+      return;
+    }
+    ApplProgress().SetPositionFloat(sender, cancel, percent);
+  };
+  TFinally restore([&] { items.OnProgress = previous; });
+  return (catAll_->*pass)();
+}
+
+bool TDM_DatRoom::CheckAllParts() {
+  tree_.Clear();
+  catAll_->Pack();
+  SyncTree();
+  return CheckWalk(&TCustomCat::CalcAll);
+}
+
+bool TDM_DatRoom::CheckAllParts2() {
+  CheckWalk(&TCustomCat::CalcAll2);
+  return true;
+}
+
+bool TDM_DatRoom::CheckAllResults() { return CheckWalk(&TCustomCat::CalcAll3); }
+
+bool TDM_DatRoom::CheckAllResults2() { return CheckWalk(&TCustomCat::CalcAll4); }
+
+void TDM_DatRoom::BeginCalculation() {
+  ForEachPart([](TCustomDatBuildPart& part) { part.ClearCalcValues(); });
+}
+
+void TDM_DatRoom::EndCalculation() {
+  ForEachRoom([](TDatRoom& room) { room.SetFlag(kCalculatedMark, false); });
+}
+
+bool TDM_DatRoom::CalculateAll() { return CalculationPass ? CalculationPass(*this) : true; }
+
+void TDM_DatRoom::BuildMaterialList() {
+  if (AddRoomMaterials) ForEachRoom([this](TDatRoom& room) { AddRoomMaterials(room); });
+}
+
+// ---- the project file ----
+
+void TDM_DatRoom::WriteRooms(TObjectStream& s, IProjectParts& parts) {
+  parts.WritePartPosition(s, kPartRoomTypes);
+  CatRoomTypes().StoreToStream(s);
+  parts.WritePartPosition(s, kPartRooms);
+  TCatCollection& items = catAll_->GetItems();
+  const TObjectCollection::TProgressEvent previous = items.OnProgress;
+  items.OnProgress = [](const TObjectCollection& sender, bool& cancel, double percent) {
+    ApplProgress().SetPositionFloat(sender, cancel, percent);
+  };
+  TFinally restore([&] { items.OnProgress = previous; });
+  WriteRoomStream(stream_, s, items);
+}
+
+void TDM_DatRoom::ReadRooms(TObjectStream& s) {
+  tree_.Clear();
+  CatRoomTypes().LoadFromStream(s);
+  catAll_->SetSorted(false);
+  roomTypes_->RebuildRoomTypes();
+  TCatCollection& items = catAll_->GetItems();
+  const TObjectCollection::TProgressEvent previous = items.OnProgress;
+  items.OnProgress = [this](const TObjectCollection& sender, bool& cancel, double percent) {
+    if (ProcessMessages) ProcessMessages();
+    if (AbortRequested && AbortRequested()) {
+      cancel = true;
+      return;
+    }
+    ApplProgress().SetPositionFloat(sender, cancel, percent);
+  };
+  TFinally restore([&] { items.OnProgress = previous; });
+  ReadRoomStream(stream_, s, items, TRoomStreamMode::Project);
+  LiftNestedParts();
+  SyncTree();
+}
+
+void TDM_DatRoom::LiftNestedParts() {
+  // The nearest preceding part of a lower level is a part's parent; a part
+  // under a part of its own class (a room under a room) moves up to its
+  // parent's level, and the parts below it move with it.
+  for (int32_t i = 0; i < catAll_->GetCount(); ++i) {
+    TCatItem* item = catAll_->GetItemAt(i);
+    const int32_t level = item->GetTreeLevel();
+    for (int32_t j = i - 1; j >= 0; --j) {
+      TCatItem* before = catAll_->GetItemAt(j);
+      if (before->GetTreeLevel() >= level) continue;
+      if (&before->ClassType() == &item->ClassType()) item->SetTreeLevel(before->GetTreeLevel());
+      break;
+    }
+  }
+}
+
+void TDM_DatRoom::WriteRoomResults(TObjectStream& s) {
+  TCatCollection& items = catAll_->GetItems();
+  const TObjectCollection::TProgressEvent previous = items.OnProgress;
+  items.OnProgress = [](const TObjectCollection& sender, bool& cancel, double percent) {
+    ApplProgress().SetPositionFloat(sender, cancel, percent);
+  };
+  TFinally restore([&] { items.OnProgress = previous; });
+  catAll_->StoreToStreamExt(s);
+}
+
+void TDM_DatRoom::ReadOldRooms(TObjectStream& s, IProjectParts& parts) {
+  try {
+    tree_.Clear();
+    catAll_->SetSorted(false);
+    if (!parts.SeekPart(s, kPartRooms)) throw EReadError("File part not found");
+    catAll_->ReadItems(s);
+    LiftNestedParts();
+    SyncTree();
+  } catch (const std::exception& e) {
+    // The project opens without its rooms; the user is told which part
+    // could not be read.
+    ClearAll();
+    const auto* error = dynamic_cast<const Exception*>(&e);
+    ShowErrorId(kMsgOldRoomsPartNotRead, {std::to_string(kPartRooms), error ? error->Message() : std::string(e.what())});
+  }
+}
+
+void TDM_DatRoom::ConvertOldRooms() {
+  // Each pass runs over all rooms before the next begins: a room's data may
+  // come from a room read after it, and links need every room converted.
+  ForEachRoom([](TDatRoom& room) { room.PrepareComponentsAfterLoad(); });
+  ForEachRoom([](TDatRoom& room) { room.CopyLikeRoom(); });
+  ForEachRoom([this](TDatRoom& room) {
+    room.NormaliseComponentOrder();
+    if (RegenerateAutomaticBridges) RegenerateAutomaticBridges(room);
+  });
+  ForEachRoom([](TDatRoom& room) { room.LinkComponentsAfterLoad(); });
+}
+
+// ---- editing ----
+
+void TDM_DatRoom::RecalcCurrentRoom() {
+  if (CoreGlobals().CalcPhase == 1 || InUse()) return;
+  TDatRoom* room = CurrentRoom();
+  if (!room) return;
+  for (int32_t i = 0; i < room->Components().Count(); ++i)
+    if (auto* entry = dynamic_cast<TDatBCItem_InRoom*>(room->Components().At(i))) entry->SetCalcState(true);
+  room->NotifyChanged();
+  TDM_Errors* errors = DM_Errors();
+  if (errors) errors->ItemErrData().CheckObject(room, true);
+  if (HeatLoadPass) HeatLoadPass(*room);
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (errors && global && global->UseDetailedThermalBridges()) {
+    const bool checked = RoomsChecked;
+    RoomsChecked = true;
+    TFinally restore([&] { RoomsChecked = checked; });
+    errors->ItemErrData().CheckObject(room, false);
+  }
+  if (errors) {
+    errors->ItemErrData().CheckLinesItem(room, false);
+    errors->UpdateErrorLevel();
+  }
+  records_->R_VBalance().RefreshViews(-1, false);
+  records_->R_Data().RefreshViews(-1, false);
+  if (OnRoomRecalculated) OnRoomRecalculated(*this, *room);
+}
+
+void TDM_DatRoom::RecalcCurrentRoomSafe() {
+  if (CoreGlobals().CalcPhase == 1 || !CurrentRoom()) return;
+  const bool previous = Recalculating;
+  Recalculating = true;
+  TFinally restore([&] { Recalculating = previous; });
+  RecalcCurrentRoom();
+}
+
+void TDM_DatRoom::NotifyGroup() {
+  // The room groups come with their module; a room without one has nothing to tell.
+}
+
+void TDM_DatRoom::CheckCurrentRoom() {
+  if (TDatRoom* room = CurrentRoom())
+    if (TDM_Errors* errors = DM_Errors()) errors->ItemErrData().CheckObject(room, true);
+}
+
+void TDM_DatRoom::SumEnvelopeAreas(double& fhBC, double& fwe) {
+  TWaitCursorScope wait;
+  fhBC = kNoValueFloat;
+  fwe = kNoValueFloat;
+  const int32_t count = catAll_->GetCount();
+  const int32_t step = std::max<int32_t>(1, static_cast<int32_t>(std::lround(count / 1000.0)));
+  const TCatCollection& items = catAll_->GetItems();
+  for (int32_t i = 0; i < count; ++i) {
+    if (auto* room = dynamic_cast<TDatRoom*>(catAll_->GetItemAt(i))) {
+      fhBC = AddValues(fhBC, room->GetFhBC());
+      fwe = AddValues(fwe, room->GetFwe());
+    }
+    if ((i + 1) % step == 0 && !items.Progress((i + 1) * 100.0 / count)) {
+      fhBC = kNoValueFloat;
+      fwe = kNoValueFloat;
+      return;
+    }
+  }
+}
+
+}  // namespace hqz

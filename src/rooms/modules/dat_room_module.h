@@ -1,0 +1,215 @@
+#pragma once
+// The rooms module: the catalogue CatAll of every build part of the project
+// (floors, zones, room groups and rooms in tree order), the unheated spaces
+// CatBu, the room types, the rooms read for an import, the room records,
+// and the module's share of every stage of the project document: parts 110
+// (the room-type table) and 115 (the rooms) of the project file, part 115 of
+// the results file, the checks with progress and abort, the start and end
+// of a run and the bill of materials. While it exists it takes the rooms
+// slot of ProjectModules() and answers what the rooms, their components and
+// their load shares ask of it (RoomModuleHooks(), BCItemModuleLinks(),
+// ShareRooms()), and CatAll is the list of all parts the build parts ask
+// (BuildPartGlobals().Tree follows it).
+//
+// The windows are not the engine's; the calculation module and the
+// heat-load pass of a room are seams below until they exist.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/modules/cat_data_module.h"
+#include "project/buildparts/build_part_tree.h"
+#include "project/stages/project_modules.h"
+#include "rooms/records/room_records.h"
+#include "rooms/modules/room_stream.h"
+#include "rooms/room/divide_to.h"
+
+namespace hqz {
+
+class TCat;
+class TCatTypesLookUp;
+class TDatBCItem;
+class TDatRoom;
+class TLookUp;
+class TRoomTypes;
+
+// The rows of the unheated spaces (id, caption, value text "BU=…").
+struct TUnheatedSpace {
+  int32_t Id;
+  const char* Caption;
+  const char* Value;
+};
+extern const TUnheatedSpace kUnheatedSpaces[13];
+
+class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
+  HQZ_CLASS(TDM_DatRoom)
+ public:
+  static constexpr uint32_t kClipboardCode = 20000;
+  static constexpr int32_t kSymbolLength = 8;
+  // The item flag of a room that the run calculated.
+  static constexpr uint32_t kCalculatedMark = 0x20000;
+
+  TDM_DatRoom();
+  ~TDM_DatRoom() override;
+
+  TCat& CatAll() const { return *catAll_; }
+  TCat& CatBu() const { return *catBu_; }
+  TCat& CatForImport() const { return *catForImport_; }
+  TCat& CatRoomTypes() const;
+  TRoomTypes& RoomTypes() const { return *roomTypes_; }
+  TRoomRecords& Records() const { return *records_; }
+  TBuildPartTree& Tree() { return tree_; }
+  TCatTypesLookUp* LUp_CatItemTypes = nullptr;
+  TCatTypesLookUp* LUp_NewItemClassTypes = nullptr;
+  TLookUp* LUp_Bu = nullptr;
+
+  // ---- state ----
+  // The room stream's working state and the two pending lists: components
+  // whose other-side room is named by a symbol no room carries yet, load
+  // shares whose target room does not exist yet (each once, not owned).
+  TRoomStreamContext& StreamContext() { return stream_; }
+  TPendingComponents& PendingOtherSideRooms() { return stream_.PendingOtherSideRooms; }
+  TPendingShares& PendingShareTargets() { return stream_.PendingShareTargets; }
+  // Rooms whose temperatures come from a balance (not owned).
+  std::vector<TDatRoom*> UnheatedRooms, UncooledRooms;
+  // Keep the neighbouring rooms up to date while editing (store 1, "HQZ").
+  bool GetRoomLifeCalc() const { return roomLifeCalc_; }
+  // Switching it on raises the data version, so results count as outdated.
+  void SetRoomLifeCalc(bool on);
+  bool OldFormatImport = false;
+  bool BalanceRunning = false, EnergyPass = false, OtherBuildingUnheated = false, RoomsChecked = false,
+       PartsCalculated = false, HeatedMetInCooling = false;
+  int32_t SavedEditState = 0;
+  // Set while the edited room is recalculated.
+  bool Recalculating = false;
+  // Fired after the edited room was recalculated.
+  std::function<void(TDM_DatRoom& module, TDatRoom& room)> OnRoomRecalculated;
+
+  // ---- seams ----
+  // The calculation module: whether its abort button was pressed, and the
+  // processing of pending window messages during a walk.
+  std::function<bool()> AbortRequested;
+  std::function<void()> ProcessMessages;
+  // The heat-load pass of one room (Calc, its load shares handed on, its
+  // emitter selection) and the regeneration of its automatic thermal
+  // bridges; none until the heat-load calculation exists.
+  std::function<void(TDatRoom& room)> HeatLoadPass;
+  std::function<void(TDatRoom& room)> RegenerateAutomaticBridges;
+  // The room calculation pass of a run; true without one.
+  std::function<bool(TDM_DatRoom& module)> CalculationPass;
+  // A room adds its emitters to the bill of materials of the results.
+  std::function<void(TDatRoom& room)> AddRoomMaterials;
+
+  // ---- look-ups ----
+  // The item of CatAll with this display symbol; none when unknown.
+  TCustomDatBuildPart* FindRoom(const std::string& symbol) const;
+  TDatRoom* FindRoomOnly(const std::string& symbol) const;
+  // The objects linked to R_Data, R_BCItem, R_ThermalBridge, R_DivideTo.
+  TDatRoom* CurrentRoom() const;
+  TStreamableObject* CurrentBCItem() const;
+  TStreamableObject* CurrentThermalBridge() const;
+  TStreamableObject* CurrentDivideTo() const;
+
+  // ---- editing ----
+  // Nothing while a run is in progress or the module is busy (see the .cpp).
+  void RecalcCurrentRoom();
+  // RecalcCurrentRoom when no run is in progress and a room is linked.
+  void RecalcCurrentRoomSafe();
+  // The SelectEx, ViewEx and InitialDir of CatAll and RoomLifeCalc.
+  void SaveSettings() const;
+  // The building's C_FhBC and C_Fwe summed from the rooms; both without
+  // value when the walk is stopped.
+  void SumEnvelopeAreas(double& fhBC, double& fwe);
+  // CatAll's parts handed to the tree in their order (after every change of
+  // the list's structure).
+  void SyncTree();
+
+  // ---- stages ----
+  std::string StageName() const override { return "DM_DatRoom"; }
+  // CatAll and the room types cleared (types a project's table added go),
+  // the pending and balance lists emptied.
+  void ClearAll();
+  void Clear() override { ClearAll(); }
+  void DetachTables() override;
+  void Prepare() override {}
+  // The room-type rows, in the column context of their table.
+  bool CheckRoomTypes();
+  // Empty items removed, then every item's data check (progress, abort).
+  bool CheckAllParts();
+  bool CheckAllParts2();
+  bool CheckAllResults();
+  bool CheckAllResults2();
+  // Both checks run, whatever the first answers.
+  bool CheckData1() override {
+    const bool types = CheckRoomTypes();
+    return CheckAllParts() && types;
+  }
+  bool CheckData2() override { return CheckAllParts2(); }
+  bool CheckResults1() override { return CheckAllResults(); }
+  bool CheckResults2() override { return CheckAllResults2(); }
+  void BeginCalculation() override;
+  void EndCalculation() override;
+  bool CalculateAll() override;
+  void BuildMaterialList();
+  void BuildBillOfMaterials() override { BuildMaterialList(); }
+  void RefreshRoomTypeTable() override;
+  int32_t RoomCount() const override;
+  void ReadRooms(TObjectStream& s);
+  void WriteRooms(TObjectStream& s, IProjectParts& parts);
+  void ReadPart(TObjectStream& s, IProjectParts& /*parts*/) override { ReadRooms(s); }
+  void WritePart(TObjectStream& s, IProjectParts& parts) override { WriteRooms(s, parts); }
+  void WriteRoomResults(TObjectStream& s);
+  void WriteResults(TObjectStream& s, IProjectParts& /*parts*/) override { WriteRoomResults(s); }
+  // A part that cannot be read leaves the module cleared; the project
+  // opens and a message names the part.
+  void ReadOldRooms(TObjectStream& s, IProjectParts& parts);
+  void ReadOldFormatPart(TObjectStream& s, IProjectParts& parts) override { ReadOldRooms(s, parts); }
+  // The after-load passes of rooms read in the old form.
+  void ConvertOldRooms();
+  void AfterReadAll() override { ConvertOldRooms(); }
+
+  // The group of the current room marked for recalculation.
+  void NotifyGroup();
+  // Only the current room's data check, into the edited item's diagnostics.
+  void CheckCurrentRoom();
+
+ private:
+  // What the room records ask of the module.
+  struct TRecordsOwner final : IRoomRecordsOwner {
+    explicit TRecordsOwner(TDM_DatRoom& m) : module(m) {}
+    void NotifyGroup() override { module.NotifyGroup(); }
+    void RecalcCurrentRoom() override { module.RecalcCurrentRoomSafe(); }
+    void CheckCurrentRoom() override { module.CheckCurrentRoom(); }
+    TDM_DatRoom& module;
+  };
+  void BuildLookUps();
+  void FillCatBu();
+  void SetUpCatAll();
+  void InstallHooks();
+  void RemoveHooks();
+  // Every item of CatAll, in order.
+  void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
+  void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;
+  // One check pass over CatAll with the abort test as the list's progress.
+  bool CheckWalk(bool (TCustomCat::*pass)());
+  // A part under a part of its own class is lifted to its parent's level.
+  void LiftNestedParts();
+  // The room types' answers to the rooms.
+  int32_t RoomTypeInText(const std::string& text) const;
+
+  TCat *catAll_ = nullptr, *catBu_ = nullptr, *catForImport_ = nullptr;  // owned as components
+  TRoomTypes* roomTypes_ = nullptr;                                        // owned as a component
+  TRecordsOwner recordsOwner_{*this};
+  TRoomRecords* records_ = nullptr;  // owned as a component
+  TBuildPartTree tree_;
+  TRoomStreamContext stream_;
+  bool roomLifeCalc_ = true;
+  TProjectModuleSlot<IRoomsStages> slot_;
+};
+
+// The program's module; null while none exists.
+TDM_DatRoom* DM_DatRoom();
+
+}  // namespace hqz

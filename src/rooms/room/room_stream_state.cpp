@@ -1,0 +1,67 @@
+#include "rooms/room/room_stream_state.h"
+
+#include "core/base/exception.h"
+#include "core/stream/object_stream.h"
+#include "rooms/room/bc_item.h"
+
+namespace hqz {
+namespace {
+
+TRoomStreamState* g_running = nullptr;
+
+}  // namespace
+
+TRoomStreamState::TRoomStreamState() = default;
+TRoomStreamState::~TRoomStreamState() { Clear(); }
+
+int32_t TRoomStreamState::Number(const TDatBCItem& component) {
+  const auto [it, added] = numbers_.try_emplace(&component, Count());
+  if (added) list_.push_back(const_cast<TDatBCItem*>(&component));
+  return it->second;
+}
+
+int32_t TRoomStreamState::NumberOf(const TDatBCItem& component) const {
+  const auto it = numbers_.find(&component);
+  return it == numbers_.end() ? -1 : it->second;
+}
+
+int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) const {
+  const int32_t number = NumberOf(component);
+  if (number < 0) throw EWriteError("A component row outside the written rooms.");
+  return number;
+}
+
+void TRoomStreamState::AddRead(std::unique_ptr<TDatBCItem> component) {
+  list_.push_back(component.get());
+  unclaimed_.push_back(std::move(component));
+}
+
+TDatBCItem& TRoomStreamState::At(TObjectStream& s, int32_t number) const {
+  if (number < 0 || number >= Count()) s.RaiseDamaged();
+  return *list_[static_cast<size_t>(number)];
+}
+
+std::unique_ptr<TDatBCItem> TRoomStreamState::Claim(int32_t number) {
+  const auto i = static_cast<size_t>(number);
+  return number >= 0 && i < unclaimed_.size() ? std::move(unclaimed_[i]) : nullptr;
+}
+
+void TRoomStreamState::Clear() {
+  list_.clear();
+  numbers_.clear();
+  unclaimed_.clear();
+}
+
+TRoomStreamState* RoomStreamState() { return g_running; }
+
+TRoomStreamScope::TRoomStreamScope(TRoomStreamState& state) : state_(state), previous_(g_running) {
+  state_.Busy = true;
+  g_running = &state_;
+}
+
+TRoomStreamScope::~TRoomStreamScope() {
+  state_.Busy = false;
+  g_running = previous_;
+}
+
+}  // namespace hqz

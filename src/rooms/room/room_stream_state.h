@@ -1,0 +1,77 @@
+#pragma once
+// While rooms travel in one stream (project file, clipboard, import), the
+// components their rows point at are written once, ahead of the rooms, and a
+// row stores the component's number in that list instead of the component.
+// This is the state the rows consult; outside such a stream there is none and
+// a row stores its component inline.
+//
+// Reading: the list owns each component until the first row that names it
+// claims it (that row becomes the component's owning first side); a second
+// row becomes the second side. What no row claims is freed with the list, so
+// a failed read frees everything it made exactly once.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace hqz {
+
+class TDatBCItem;
+class TObjectStream;
+
+class TRoomStreamState {
+ public:
+  TRoomStreamState();
+  ~TRoomStreamState();
+  TRoomStreamState(const TRoomStreamState&) = delete;
+  TRoomStreamState& operator=(const TRoomStreamState&) = delete;
+
+  // Set while the room stream is read or written.
+  bool Busy = false;
+
+  // ---- writing ----
+  // Gives Component the next running number unless it has one; its number.
+  int32_t Number(const TDatBCItem& component);
+  // The number given, -1 when none.
+  int32_t NumberOf(const TDatBCItem& component) const;
+  // The number a row writes; a component without one raises EWriteError
+  // (the stream would not read back).
+  int32_t NumberToWrite(const TDatBCItem& component) const;
+
+  // ---- reading ----
+  void AddRead(std::unique_ptr<TDatBCItem> component);
+  // The component of a number read from S; outside 0..Count-1 the stream's
+  // damaged-data error.
+  TDatBCItem& At(TObjectStream& s, int32_t number) const;
+  // The ownership of the component of a valid Number the first time; none
+  // afterwards.
+  std::unique_ptr<TDatBCItem> Claim(int32_t number);
+
+  // ---- both ----
+  int32_t Count() const { return static_cast<int32_t>(list_.size()); }
+  TDatBCItem* ItemAt(int32_t index) const { return list_.at(static_cast<size_t>(index)); }
+  // Empties the list and the numbers; unclaimed components are freed.
+  void Clear();
+
+ private:
+  std::vector<TDatBCItem*> list_;
+  std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
+  std::unordered_map<const TDatBCItem*, int32_t> numbers_;
+};
+
+// The state of the room stream now running; none outside it.
+TRoomStreamState* RoomStreamState();
+// Makes State the running one for the guard's life (none for none).
+class TRoomStreamScope {
+ public:
+  explicit TRoomStreamScope(TRoomStreamState& state);
+  ~TRoomStreamScope();
+  TRoomStreamScope(const TRoomStreamScope&) = delete;
+  TRoomStreamScope& operator=(const TRoomStreamScope&) = delete;
+
+ private:
+  TRoomStreamState& state_;
+  TRoomStreamState* previous_;
+};
+
+}  // namespace hqz
