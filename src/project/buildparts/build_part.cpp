@@ -60,7 +60,9 @@ bool BuildPartMakeECer() {
 
 TCustomDatBuildPart::TCustomDatBuildPart() = default;
 
-TCustomDatBuildPart::~TCustomDatBuildPart() = default;
+TCustomDatBuildPart::~TCustomDatBuildPart() {
+  if (tree_) tree_->Forget(*this);
+}
 
 TDatBuildPart::TDatBuildPart() {
   SetVisible(true);

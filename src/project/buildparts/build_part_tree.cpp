@@ -1,5 +1,7 @@
 #include "project/buildparts/build_part_tree.h"
 
+#include <algorithm>
+
 #include "project/buildparts/build_part.h"
 
 namespace hqz {
@@ -43,6 +45,18 @@ void TBuildPartTree::Follow(const std::vector<TCustomDatBuildPart*>& parts) {
   Clear();
   parts_ = parts;
   for (size_t i = 0; i < parts_.size(); ++i) parts_[i]->SetTree(this, static_cast<int32_t>(i));
+}
+
+void TBuildPartTree::Forget(const TCustomDatBuildPart& part) {
+  if (owned_.empty()) {
+    Clear();
+    return;
+  }
+  const auto at = std::find(parts_.begin(), parts_.end(), &part);
+  if (at == parts_.end()) return;
+  parts_.erase(at);
+  for (size_t i = 0; i < parts_.size(); ++i) parts_[i]->SetTree(this, static_cast<int32_t>(i));
+  indexed_ = false;
 }
 
 void TBuildPartTree::Index() {

@@ -38,6 +38,10 @@ class TBuildPartTree {
   void Clear();
   // The list becomes Parts, in this order, owned elsewhere (what it owned is freed).
   void Follow(const std::vector<TCustomDatBuildPart*>& parts);
+  // Part goes (its destructor calls it). A followed list lets go of every
+  // part, so that nothing points at a freed one until the owner follows its
+  // list again; an owning list drops just that part.
+  void Forget(const TCustomDatBuildPart& part);
   // A part's tree level changed (the parts call it).
   void StructureChanged() { indexed_ = false; }
 

@@ -263,6 +263,21 @@ TEST_F(TBuildPartTest, ResultsRecordBytes) {
 // The list's parents and direct children: a floor at level 0 is transparent
 // for the building, a part that skips a level is in its ancestor's subtree
 // but no direct child, and a changed level is seen on the next question.
+// A list that follows parts owned elsewhere lets go of all of them when one
+// goes, so that no position points at a freed part.
+TEST_F(TBuildPartTest, AFollowedPartThatGoesEmptiesTheList) {
+  TBuildPartTree followed;
+  auto zone = std::make_unique<TStandInZone>();
+  auto room = std::make_unique<TStandInRoom>();
+  room->SetTreeLevel(1);
+  followed.Follow({zone.get(), room.get()});
+  ASSERT_EQ(followed.ParentOf(*room), zone.get());
+  zone.reset();
+  EXPECT_EQ(followed.Count(), 0);
+  EXPECT_EQ(room->Tree(), nullptr);
+  EXPECT_EQ(followed.ParentOf(*room), nullptr);
+}
+
 TEST_F(TBuildPartTest, TreeParentsAndChildren) {
   auto* floor = Add(std::make_unique<TStandInFloor>(), 0);
   auto* zone = Add(std::make_unique<TStandInZone>(), 1);
