@@ -115,12 +115,16 @@ double TDatBCItem::Keep(uint8_t bit) const {
     case kKeptFc: value = fc_ = ComputeFc(); break;
     case kKeptFcAxis: value = fcAxis_ = ComputeFcAxis(); break;
     case kKeptUk: value = uk_ = ComputeUk(); break;
-    default: value = dUtb_ = ComputedUtb(); break;
+    case kKeptdUtb: value = dUtb_ = ComputedUtb(); break;
+    default: {
+      const double uk = GetUk(), dutb = GetdUtb();
+      value = ukc_ = IsNoValueFloat(uk) || IsNoValueFloat(dutb) ? uk : uk + dutb;
+    }
   }
   // Version 0: no project data yet, keep nothing. The ground U reads the
   // room's last used perimeter and area, which the room's calculation sets
   // within one data version: computed on each read.
-  if (version != 0 && !(bit == kKeptUk && IsGroundTyp(GetTyp()))) kept_ |= bit;
+  if (version != 0 && !((bit == kKeptUk || bit == kKeptUkc) && IsGroundTyp(GetTyp()))) kept_ |= bit;
   return value;
 }
 

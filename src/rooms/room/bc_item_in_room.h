@@ -152,22 +152,27 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double ComputeQt() const;
   double ComputeTeHho() const;
   enum : uint8_t { kKeptTeH = 1, kKeptTeHho = 2, kKeptdTH = 4, kKeptdToH = 8, kKeptQt = 16 };
+  // Nothing is kept without a component, and a new component forgets what
+  // was kept (SetComponent).
   bool IsKept(uint8_t bit) const {
-    return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion && keptFor_ == component_ && component_ &&
+    return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion &&
            keptGeneration_ == component_->KeptGeneration();
   }
-  // Computes the value of the bit and keeps it.
-  double Keep(uint8_t bit) const;
+  void SetComponent(TDatBCItem* component) {
+    component_ = component;
+    kept_ = 0;
+  }
+  // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
+  [[gnu::cold]] double Keep(uint8_t bit) const;
 
-  std::unique_ptr<TDatBCItem> owned_;
-  TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
-  // The kept values next to the component pointer: one calculation reads
-  // them together.
-  mutable uint8_t kept_ = 0;
+  // The component pointer and the kept values fill one cache line of their
+  // own: a calculation reads them together for every entry.
+  alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
   mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
-  mutable const TDatBCItem* keptFor_ = nullptr;
-  mutable double teH_ = kNoValueFloat, teHho_ = kNoValueFloat, dTH_ = kNoValueFloat, dToH_ = kNoValueFloat,
-                 qt_ = kNoValueFloat;
+  mutable uint8_t kept_ = 0;
+  mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
+                 dToH_ = kNoValueFloat;
+  std::unique_ptr<TDatBCItem> owned_;
   IComponentRoom* room_ = nullptr;   // not owned
   std::string forTeH_;
   TDatBCItem_InRoom* parent_ = nullptr;       // not owned
