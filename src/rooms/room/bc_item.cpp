@@ -22,11 +22,11 @@ namespace hqz {
 
 HQZ_DEFINE_CLASS(TDatBCItem, TDatBC_Data)
 
+bool IsDimensionedTyp(int32_t typ) { return typ == 0 || typ == 1 || typ == 2 || typ == 3 || (typ >= 13 && typ <= 15); }
+
 namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-
-bool IsDimensionedTyp(int32_t t) { return In(t, {0, 1, 2, 3, 13, 14, 15}); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
 

@@ -21,6 +21,9 @@ class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 
+// The types whose area is length x height: doors, windows and walls.
+bool IsDimensionedTyp(int32_t typ);
+
 class TDatBCItem final : public TDatBC_Data {
   HQZ_CLASS(TDatBCItem)
  public:

@@ -56,6 +56,7 @@ void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   t.Float("Qt", &E::GetQt);
   t.Float("Qtho", &E::GetQtho);
   t.Integer("Typ", &E::GetTyp);
+  PublishComponentProperties(t);
 }
 
 // ---- life cycle ----
