@@ -111,8 +111,8 @@ void BM_RoomComponentTerms(benchmark::State& state) {
   for (auto _ : state) {
     double sum = 0;
     for (const auto& room : rooms.Rooms)
-      for (int32_t i = 0; i < room->Entries.Count(); ++i) {
-        const auto* e = static_cast<const TDatBCItem_InRoom*>(room->Entries.At(i));
+      for (const TStreamableObject* item : room->Entries) {
+        const auto* e = static_cast<const TDatBCItem_InRoom*>(item);
         const TDatBCItem& c = *e->Component();
         sum += c.GetFc() + c.GetUkc() + e->GetTeH() + e->GetdTH() + e->GetQt();
       }
@@ -130,8 +130,8 @@ void BM_RoomComponentTermsAfterAnEdit(benchmark::State& state) {
     ++CoreGlobals().DataVersion;
     double sum = 0;
     for (const auto& room : rooms.Rooms)
-      for (int32_t i = 0; i < room->Entries.Count(); ++i) {
-        const auto* e = static_cast<const TDatBCItem_InRoom*>(room->Entries.At(i));
+      for (const TStreamableObject* item : room->Entries) {
+        const auto* e = static_cast<const TDatBCItem_InRoom*>(item);
         const TDatBCItem& c = *e->Component();
         sum += c.GetFc() + c.GetUkc() + e->GetTeH() + e->GetdTH() + e->GetQt();
       }

@@ -101,6 +101,10 @@ class TObjectCollection : public TLinesItem {
   void SetCount(int32_t newCount);
 
   // ---- iterators ----
+  // The items in order, as plain pointers that do not own; the list must not
+  // change while they are walked.
+  std::vector<TStreamableObject*>::const_iterator begin() const { return items_.begin(); }
+  std::vector<TStreamableObject*>::const_iterator end() const { return items_.end(); }
   TStreamableObject* FirstThat(const TItemTest& test) const;
   TStreamableObject* LastThat(const TItemTest& test) const;
   void ForEach(const TItemAction& action) const;

@@ -22,11 +22,11 @@ namespace hqz {
 
 HQZ_DEFINE_CLASS(TDatBCItem, TDatBC_Data)
 
+bool IsDimensionedTyp(int32_t typ) { return typ == 0 || typ == 1 || typ == 2 || typ == 3 || (typ >= 13 && typ <= 15); }
+
 namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-
-bool IsDimensionedTyp(int32_t t) { return In(t, {0, 1, 2, 3, 13, 14, 15}); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
 
@@ -115,12 +115,16 @@ double TDatBCItem::Keep(uint8_t bit) const {
     case kKeptFc: value = fc_ = ComputeFc(); break;
     case kKeptFcAxis: value = fcAxis_ = ComputeFcAxis(); break;
     case kKeptUk: value = uk_ = ComputeUk(); break;
-    default: value = dUtb_ = ComputedUtb(); break;
+    case kKeptdUtb: value = dUtb_ = ComputedUtb(); break;
+    default: {
+      const double uk = GetUk(), dutb = GetdUtb();
+      value = ukc_ = IsNoValueFloat(uk) || IsNoValueFloat(dutb) ? uk : uk + dutb;
+    }
   }
   // Version 0: no project data yet, keep nothing. The ground U reads the
   // room's last used perimeter and area, which the room's calculation sets
   // within one data version: computed on each read.
-  if (version != 0 && !(bit == kKeptUk && IsGroundTyp(GetTyp()))) kept_ |= bit;
+  if (version != 0 && !((bit == kKeptUk || bit == kKeptUkc) && IsGroundTyp(GetTyp()))) kept_ |= bit;
   return value;
 }
 

@@ -21,6 +21,9 @@ class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 
+// The types whose area is length x height: doors, windows and walls.
+bool IsDimensionedTyp(int32_t typ);
+
 class TDatBCItem final : public TDatBC_Data {
   HQZ_CLASS(TDatBCItem)
  public:
@@ -58,12 +61,8 @@ class TDatBCItem final : public TDatBC_Data {
   double GetZ() const override;
   double GetUk() const override { return IsKept(kKeptUk) ? uk_ : Keep(kKeptUk); }
   double GetdUtb() const override { return IsKept(kKeptdUtb) ? dUtb_ : Keep(kKeptdUtb); }
-  // The base's Ukc from this class's kept Uk and dUtb, without its two
-  // virtual calls (the same value).
-  double GetUkc() const {
-    const double uk = GetUk(), dutb = GetdUtb();
-    return IsNoValueFloat(uk) || IsNoValueFloat(dutb) ? uk : uk + dutb;
-  }
+  // The base's Ukc (Uk with dUtb added when both are known), kept as Uk is.
+  double GetUkc() const { return IsKept(kKeptUkc) ? ukc_ : Keep(kKeptUkc); }
   int32_t GetInsertLevel() const override;
   int32_t Get_InsertLevel() const override { return ByteValueToInt(cachedInsertLevel_); }
   // The insert level as seen from the given entry's place in its room.
@@ -91,12 +90,22 @@ class TDatBCItem final : public TDatBC_Data {
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
   void MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room);
 
-  enum : uint8_t { kKeptF = 1, kKeptFAxis = 2, kKeptFc = 4, kKeptFcAxis = 8, kKeptUk = 16, kKeptdUtb = 32 };
+  enum : uint8_t {
+    kKeptF = 1,
+    kKeptFAxis = 2,
+    kKeptFc = 4,
+    kKeptFcAxis = 8,
+    kKeptUk = 16,
+    kKeptdUtb = 32,
+    kKeptUkc = 64
+  };
   // Kept values belong to the data version they were computed in; a reset
   // forgets them (SetCalcState), so a kept value needs no further test.
   bool IsKept(uint8_t bit) const { return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion; }
-  // Brings the component up to date, computes the value of the bit and keeps it.
-  double Keep(uint8_t bit) const;
+  // Brings the component up to date, computes the value of the bit and keeps
+  // it. Cold: a calculation reads kept values far more often, and the
+  // compiler then keeps its sums in registers around the rare call.
+  [[gnu::cold]] double Keep(uint8_t bit) const;
   double ComputeF() const;
   double ComputeFAxis() const;
   double ComputeFc() const;
@@ -104,17 +113,20 @@ class TDatBCItem final : public TDatBC_Data {
   double ComputeUk() const;
   double ComputedUtb() const;
 
+  // The kept values fill one cache line of their own: a calculation reads
+  // them for every component of every room, and the rest of the component
+  // (its inputs, several hundred bytes) stays out of the cache.
+  alignas(64) mutable uint8_t kept_ = 0;
+  mutable uint32_t keptVersion_ = 0;
+  uint32_t keptGeneration_ = 0;
+  mutable double f_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat, uk_ = kNoValueFloat,
+                 dUtb_ = kNoValueFloat, ukc_ = kNoValueFloat;
+  mutable double fAxis_ = kNoValueFloat, fcError_ = kNoValueFloat;
   TDatBCItem_InRoom* first_ = nullptr;   // owns this component
   TDatBCItem_InRoom* second_ = nullptr;  // refers to it
   mutable uint8_t cachedInsertLevel_ = kNoValueByte;
   uint8_t wallJoints_ = kNoValueByte;
   uint8_t ceilingJoints_ = kNoValueByte;
-  mutable uint8_t kept_ = 0;
-  mutable uint32_t keptVersion_ = 0;
-  uint32_t keptGeneration_ = 0;
-  mutable double f_ = kNoValueFloat, fAxis_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat,
-                 uk_ = kNoValueFloat, dUtb_ = kNoValueFloat;
-  mutable double fcError_ = kNoValueFloat;
 };
 
 }  // namespace hqz

@@ -57,16 +57,19 @@ void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   t.Float("Qt", &E::GetQt);
   t.Float("Qtho", &E::GetQtho);
   t.Integer("Typ", &E::GetTyp);
+  PublishComponentProperties(t);
 }
 
 // ---- life cycle ----
 
-TDatBCItem_InRoom::TDatBCItem_InRoom() : owned_(std::make_unique<TDatBCItem>()), component_(owned_.get()) {
+TDatBCItem_InRoom::TDatBCItem_InRoom() : owned_(std::make_unique<TDatBCItem>()) {
+  SetComponent(owned_.get());
   component_->first_ = this;
   component_->Owner = this;
 }
 
-TDatBCItem_InRoom::TDatBCItem_InRoom(TDatBCItem* secondSideOf) : component_(secondSideOf) {
+TDatBCItem_InRoom::TDatBCItem_InRoom(TDatBCItem* secondSideOf) {
+  SetComponent(secondSideOf);
   component_->second_ = this;
 }
 
@@ -89,14 +92,14 @@ void TDatBCItem_InRoom::DropLinks() {
 
 void TDatBCItem_InRoom::ForgetComponent(const TDatBCItem* component) {
   if (component_ != component) return;
-  component_ = nullptr;
+  SetComponent(nullptr);
   (void)owned_.release();  // the component is in its destructor
 }
 
 void TDatBCItem_InRoom::ReleaseComponent() {
   TDatBCItem* c = component_;
   if (!c) return;
-  component_ = nullptr;
+  SetComponent(nullptr);
   if (c->second_ == this) {
     c->second_ = nullptr;
     c->ForgetKept();
@@ -256,9 +259,9 @@ double TDatBCItem_InRoom::TeHOwn() const {
 double TDatBCItem_InRoom::Keep(uint8_t bit) const {
   const uint32_t version = CoreGlobals().DataVersion;
   const uint32_t generation = component_ ? component_->KeptGeneration() : 0;
-  if (keptVersion_ != version || keptGeneration_ != generation || keptFor_ != component_) {
+  if (keptVersion_ != version || keptGeneration_ != generation) {
     kept_ = 0;
-    keptVersion_ = version, keptGeneration_ = generation, keptFor_ = component_;
+    keptVersion_ = version, keptGeneration_ = generation;
   }
   double value;
   switch (bit) {
@@ -270,7 +273,7 @@ double TDatBCItem_InRoom::Keep(uint8_t bit) const {
   }
   // Version 0: no project data yet, keep nothing. When the component came
   // up to date while computing, what was kept before is of the older state.
-  if (component_ && component_->KeptGeneration() != keptGeneration_)
+  if (!component_ || component_->KeptGeneration() != keptGeneration_)
     kept_ = 0;
   else if (version != 0)
     kept_ |= bit;
@@ -457,11 +460,11 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
     } else {
       s.RaiseDamaged();
     }
-    component_ = &c;
+    SetComponent(&c);
   } else {
     if (!component_) {
       owned_ = std::make_unique<TDatBCItem>();
-      component_ = owned_.get();
+      SetComponent(owned_.get());
       component_->first_ = this;
       component_->Owner = this;
     }
@@ -511,7 +514,7 @@ void TDatBCItem_InRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
     std::unique_ptr<TStreamableObject> c = std::move(d.owned_);
     component_->GetCopy(c);
     d.owned_.reset(static_cast<TDatBCItem*>(c.release()));
-    d.component_ = d.owned_.get();
+    d.SetComponent(d.owned_.get());
     d.component_->first_ = &d;
     d.component_->second_ = nullptr;
     d.component_->Owner = &d;
@@ -662,7 +665,7 @@ void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry) {
   if (best) {
     // The candidate's own copy goes; it becomes the second side of this one.
     best->owned_.reset();
-    best->component_ = component;
+    best->SetComponent(component);
     component->second_ = best;
     best->SetLinked(true);
     entry.SetLinked(true);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages/message_ids.h"
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
 #include "rooms/placed/thermal_bridge_data.h"
@@ -29,6 +30,16 @@ class TObjectCollection;
 class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+// The properties of the component's class and its ancestors, each read and
+// written on the entry's component, except the names already in the table.
+void PublishComponentProperties(TPropertyTable& t);
+
+// The place of the components' messages in the error list: the room's table
+// of components. Texts 1205 and 1206 are warnings (level 5), 1227 an error.
+inline constexpr uint16_t kComponentErrorPlace = 195;
+inline constexpr uint32_t kMsgGroundComponentOnGroundFloor = MakeMessageId(kLevelCodeHelp, 1205);
+inline constexpr uint32_t kMsgGroundComponentUpstairs = MakeMessageId(kLevelCodeHelp, 1206);
+inline constexpr uint32_t kMsgInsertedExceedArea = MakeMessageId(kLevelCodeError, 1227);
 
 class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent {
   HQZ_CLASS(TDatBCItem_InRoom)
@@ -117,7 +128,30 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void AttachBridge(TDatThermalBridge* bridge);
   void DetachBridge(const TDatThermalBridge* bridge);
 
+  // ---- checks ----
+  // The data check. An empty entry passes and its error mark is cleared.
+  // Otherwise the component record checks the entry with the room's symbol
+  // as context: the orientation is required unless the component module's
+  // types without orientation hold the type, the neighbour whenever the
+  // type is known, the height for dimensioned types or no type only; a
+  // dimensioned component whose catalogue item fixes its height (or length)
+  // loses its own. The entry is marked in error when the worst level reached
+  // is 4, 7 or 8; a worse level reached before is kept. True when not marked.
+  bool CheckData();
+  // The result check: text 1206 for a ground component in a room on an upper
+  // storey, 1205 for a basement floor or a ground wall in a room on the
+  // ground floor. Always passes.
+  bool CheckResults();
+  // The check of the net-area field (the rooms module's text check): text
+  // 1227 when the inserted components exceed the area by more than
+  // kNetAreaTolerance. True when they do not.
+  static constexpr double kNetAreaTolerance = 0.001;
+  bool CheckNetArea();
+
   // ---- object ----
+  // The base's, the component's, then the component record recalculates its
+  // formulas for this entry.
+  void NotifyChanged() override;
   bool IsEmpty() const override;
   // TeH, TeHho, dTH, dToH and Qt are kept while the data version, the
   // component's kept values (see TDatBCItem) and the entry's calculation
@@ -152,22 +186,27 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double ComputeQt() const;
   double ComputeTeHho() const;
   enum : uint8_t { kKeptTeH = 1, kKeptTeHho = 2, kKeptdTH = 4, kKeptdToH = 8, kKeptQt = 16 };
+  // Nothing is kept without a component, and a new component forgets what
+  // was kept (SetComponent).
   bool IsKept(uint8_t bit) const {
-    return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion && keptFor_ == component_ && component_ &&
+    return (kept_ & bit) && keptVersion_ == CoreGlobals().DataVersion &&
            keptGeneration_ == component_->KeptGeneration();
   }
-  // Computes the value of the bit and keeps it.
-  double Keep(uint8_t bit) const;
+  void SetComponent(TDatBCItem* component) {
+    component_ = component;
+    kept_ = 0;
+  }
+  // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
+  [[gnu::cold]] double Keep(uint8_t bit) const;
 
-  std::unique_ptr<TDatBCItem> owned_;
-  TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
-  // The kept values next to the component pointer: one calculation reads
-  // them together.
-  mutable uint8_t kept_ = 0;
+  // The component pointer and the kept values fill one cache line of their
+  // own: a calculation reads them together for every entry.
+  alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
   mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
-  mutable const TDatBCItem* keptFor_ = nullptr;
-  mutable double teH_ = kNoValueFloat, teHho_ = kNoValueFloat, dTH_ = kNoValueFloat, dToH_ = kNoValueFloat,
-                 qt_ = kNoValueFloat;
+  mutable uint8_t kept_ = 0;
+  mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
+                 dToH_ = kNoValueFloat;
+  std::unique_ptr<TDatBCItem> owned_;
   IComponentRoom* room_ = nullptr;   // not owned
   std::string forTeH_;
   TDatBCItem_InRoom* parent_ = nullptr;       // not owned

@@ -12,6 +12,7 @@ namespace hqz {
 
 class TDatBCItem;
 class TObjectCollection;
+class TQKDBRecord;
 class TStreamableObject;
 
 class IComponentRoom {
@@ -60,6 +61,11 @@ struct TBCItemModuleLinks {
   std::function<void(TDatBCItem*)> RemoveUnlinked;
   // The components of that list, in order, for linking pending ones.
   std::function<void(const std::function<void(TDatBCItem*)>&)> ForEachUnlinked;
+  // The records of the room's component rows (R_BCItem) and thermal-bridge
+  // rows (R_ThermalBridge): they evaluate the formulas of an entry or a
+  // bridge and check it (not owned; null without the module).
+  TQKDBRecord* ComponentRecord = nullptr;
+  TQKDBRecord* BridgeRecord = nullptr;
 };
 
 TBCItemModuleLinks& BCItemModuleLinks();

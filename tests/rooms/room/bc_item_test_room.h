@@ -47,8 +47,8 @@ class TTestRoom : public TStreamableObject, public IComponentRoom {
   bool RoomIsHeated() const override { return true; }
   bool RoomIsBasement() const override { return false; }
   bool RoomFloorBelowGround() const override { return false; }
-  bool RoomOnUpperStorey() const override { return false; }
-  bool RoomOnGroundFloor() const override { return true; }
+  bool RoomOnUpperStorey() const override { return Upstairs; }
+  bool RoomOnGroundFloor() const override { return GroundFloor; }
   const TStreamableObject* RoomGroup() const override { return nullptr; }
   int32_t RoomGroupQregType() const override { return kNoValueInt; }
 
@@ -66,6 +66,7 @@ class TTestRoom : public TStreamableObject, public IComponentRoom {
   std::string Symbol;
   double TiH = 20, TiC = 26, HK = kNoValueFloat, Hs = 3, TGrad = 0;
   int32_t HeatingType = 1;
+  bool Upstairs = false, GroundFloor = true;
   int32_t Changes = 0;
   // Declared last: freed first, so the entries outlive no bridge list.
   TObjectCollection Bridges;

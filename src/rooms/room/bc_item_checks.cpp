@@ -1,0 +1,101 @@
+// The checks of a room's component entry and its change notification.
+#include <string>
+
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "core/base/core_globals.h"
+#include "core/checks/error_writer.h"
+#include "core/values/no_value.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_room.h"
+
+namespace hqz {
+
+namespace {
+
+TQKDBRecord* ComponentRecord() { return BCItemModuleLinks().ComponentRecord; }
+
+int32_t ComponentFieldId(const char* name) {
+  const TQKDBRecord* record = ComponentRecord();
+  const TCustomQKField* field = record ? record->FindField(name) : nullptr;
+  return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
+}
+
+void SetRequired(TQKDBRecord& record, const char* name, bool on) {
+  if (TCustomQKField* field = record.FindField(name)) field->SetRequired(on);
+}
+
+bool IsErrorLevel(uint8_t level) { return level == 4 || level == 7 || level == 8; }
+
+}  // namespace
+
+bool TDatBCItem_InRoom::CheckData() {
+  if (IsEmpty()) {
+    SetMarked(false);
+    return true;
+  }
+  TCustomErrorsWriter* writer = ErrorsWriter();
+  const uint8_t saved = writer ? writer->MaxLevel : 0;
+  if (writer) writer->MaxLevel = 0;
+  const int32_t typ = GetTyp();
+  const bool known = !IsNoValueInt(typ);
+  // A catalogue item of a fixed set of dimensions gives the height (or the
+  // length): a value typed before would hide it.
+  if (known && IsDimensionedTyp(typ))
+    if (const TCatBCItem* cat = component_->GetCatBC()) {
+      if (cat->HasFSetAndH()) component_->D_H = kNoValueFloat, component_->D_ForH.clear();
+      if (cat->HasFSetAndL()) component_->D_L_F = kNoValueFloat, component_->D_ForL_F.clear();
+      component_->ForgetKept();
+    }
+  if (TQKDBRecord* record = ComponentRecord()) {
+    const TDM_CatBC* module = DM_CatBC();
+    SetRequired(*record, "PF_BCOrient", !(known && module && module->GetTypSet().contains(typ)));
+    SetRequired(*record, "PF_BCForTe", known);
+    SetRequired(*record, "PF_BCH", !known || IsDimensionedTyp(typ));
+    record->CheckValuesOf(this, kComponentErrorPlace, true, 0, room_ ? room_->RoomSymbol() : std::string(), false,
+                          false);
+    SetRequired(*record, "PF_BCH", true);
+  }
+  const uint8_t reached = writer ? writer->GetMaxLevel() : 0;
+  if (writer && saved > writer->MaxLevel) writer->MaxLevel = saved;
+  SetMarked(IsErrorLevel(reached));
+  return !IsMarked();
+}
+
+bool TDatBCItem_InRoom::CheckResults() {
+  TCustomErrorsWriter* writer = ErrorsWriter();
+  if (!writer || !room_ || !component_) return true;
+  const int32_t typ = GetTyp();
+  uint32_t message = 0;
+  if (IsGroundTyp(typ) && room_->RoomOnUpperStorey())
+    message = kMsgGroundComponentUpstairs;
+  else if ((typ == bcPGP || typ == bcSZG) && room_->RoomOnGroundFloor())
+    message = kMsgGroundComponentOnGroundFloor;
+  if (message)
+    writer->AddErrorItem(kComponentErrorPlace, -1, -1, ComponentFieldId("PF_BCDisplaySymbol"),
+                         static_cast<int32_t>(message),
+                         {component_->GetDisplaySymbol(), component_->GetTypeCaption(), room_->RoomSymbol()});
+  return true;
+}
+
+bool TDatBCItem_InRoom::CheckNetArea() {
+  if (!component_) return true;
+  const double excess = component_->GetFcError();
+  if (IsNoValueFloat(excess) || excess <= kNetAreaTolerance) return true;
+  if (TCustomErrorsWriter* writer = ErrorsWriter())
+    writer->AddErrorItem(kComponentErrorPlace, -1, -1, ComponentFieldId("PF_BCFC"),
+                         static_cast<int32_t>(kMsgInsertedExceedArea), {component_->GetDisplaySymbol(), excess});
+  return false;
+}
+
+void TDatBCItem_InRoom::NotifyChanged() {
+  TDatObject::NotifyChanged();
+  if (component_) component_->NotifyChanged();
+  if (TQKDBRecord* record = ComponentRecord()) record->RecalculateFormulasOf(this);
+}
+
+}  // namespace hqz
