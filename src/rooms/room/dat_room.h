@@ -294,6 +294,25 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   double GetQfhForBuilding() const;
   double GetQHLForBuilding() const;
   double GetQHLc() const override;
+  double Getd1() const;
+  double Getd2() const;
+  double GetHTSum() const;
+  double GetHTEoSumNoGround() const;
+  double GetHTEcerSumNoGround() const;
+  double GetHTEcerSum() const;
+
+  // ---- ventilation values of the room's system ----
+  // The user's system type and the type shown are the system's; its air
+  // balance results are read after bringing the room up to date. None
+  // without a system.
+  int32_t GetD_Vtype() const;
+  void SetD_Vtype(int32_t value);
+  int32_t GetVtypeVisible() const;
+  double GetHVbtr() const;
+  double GetNv() const;
+  double GetTv() const;
+  double GetVv() const;
+  double GetQv() const;
 
   // ---- global thermal-bridge options ----
   bool RoofCutsInsulation() const;

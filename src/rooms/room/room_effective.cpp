@@ -551,6 +551,12 @@ double TDatRoom::GetQTfhForBuilding() const { return UpdateIfOutdated(), QTfhFor
 double TDatRoom::GetQForBuilding() const { return UpdateIfOutdated(), QForBuilding; }
 double TDatRoom::GetQfhForBuilding() const { return UpdateIfOutdated(), QfhForBuilding; }
 double TDatRoom::GetQHLForBuilding() const { return UpdateIfOutdated(), QHLForBuilding; }
+double TDatRoom::Getd1() const { return UpdateIfOutdated(), d1; }
+double TDatRoom::Getd2() const { return UpdateIfOutdated(), d2; }
+double TDatRoom::GetHTSum() const { return UpdateIfOutdated(), HTSum; }
+double TDatRoom::GetHTEoSumNoGround() const { return UpdateIfOutdated(), HTEoSumNoGround; }
+double TDatRoom::GetHTEcerSumNoGround() const { return UpdateIfOutdated(), HTEcerSumNoGround; }
+double TDatRoom::GetHTEcerSum() const { return UpdateIfOutdated(), HTEcerSum; }
 
 double TDatRoom::GetHTbtr() const {
   const double qt = GetQT(), ti = GetTiH();

@@ -1,0 +1,36 @@
+// The ventilation values the room passes on from its ventilation system.
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_stand_ins.h"
+
+namespace hqz {
+
+int32_t TDatRoom::GetD_Vtype() const {
+  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  return vent ? vent->GetD_Vtype() : kNoValueInt;
+}
+
+void TDatRoom::SetD_Vtype(int32_t value) {
+  if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->SetD_Vtype(value);
+}
+
+int32_t TDatRoom::GetVtypeVisible() const {
+  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  return vent ? vent->GetVtypeVisible() : kNoValueInt;
+}
+
+namespace {
+
+// A result of the system's air balance, read once the room is up to date.
+double VentResult(const TDatRoomVentSystem* vent, double (TDatRoomVentSystem::*get)() const) {
+  return vent ? (vent->*get)() : kNoValueFloat;
+}
+
+}  // namespace
+
+double TDatRoom::GetHVbtr() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetHVbtr); }
+double TDatRoom::GetNv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetNv); }
+double TDatRoom::GetTv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetTv); }
+double TDatRoom::GetVv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetVv); }
+double TDatRoom::GetQv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetQv); }
+
+}  // namespace hqz
