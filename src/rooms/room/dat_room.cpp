@@ -6,6 +6,7 @@
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "project/schedules/dat_schedule.h"
@@ -44,6 +45,13 @@ TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) {
 bool Has(double v) { return !IsNoValueFloat(v); }
 bool Has(int32_t v) { return !IsNoValueInt(v); }
 
+template <class T>
+std::unique_ptr<TCustomDatE> MonthRows(TCustomDatBuildPart* owner) {
+  auto e = std::make_unique<T>();
+  e->SetOwnerPart(owner);
+  return e;
+}
+
 bool CommonRadSelect() {
   const TDM_DatCommon* common = DM_DatCommon();
   return common && common->PF_RadSelect && common->PF_RadSelect->GetAsBoolean();
@@ -53,7 +61,12 @@ bool CommonRadSelect() {
 
 // ---- life cycle ----
 
-TDatRoom::TDatRoom() : ecer_(std::make_unique<TDatRoomECer>()), heatGains_(std::make_unique<TDatHeatGains>()) {
+TDatRoom::TDatRoom()
+    : ecer_(std::make_unique<TDatRoomECer>()),
+      heatGains_(std::make_unique<TDatHeatGains>()),
+      eo_(MonthRows<TDatEo>(this)),
+      ecerH_(MonthRows<TDatEcerH>(this)),
+      ecerC_(MonthRows<TDatEcerC>(this)) {
   SetVisible(true);
   SetTyp(kItemType);
   SetVentSystem(std::make_unique<TDatRoomVentSystem>());
@@ -249,6 +262,7 @@ void TDatRoom::ClearCalcValues() {
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->ClearCalcValues();
   if (ecer_) ecer_->ClearCalcValues();
+  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()}) e->ClearCalcValues();
 }
 
 void TDatRoom::Reset() {
@@ -355,6 +369,13 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
     std::unique_ptr<TStreamableObject> g = std::move(d.heatGains_);
     heatGains_->GetCopy(g);
     d.heatGains_.reset(static_cast<TDatHeatGains*>(g.release()));
+  }
+  for (auto [from, to] : {std::pair{eo_.get(), &d.eo_}, std::pair{ecerH_.get(), &d.ecerH_},
+                          std::pair{ecerC_.get(), &d.ecerC_}}) {
+    std::unique_ptr<TStreamableObject> rows = std::move(*to);
+    from->GetCopy(rows);
+    to->reset(static_cast<TCustomDatE*>(rows.release()));
+    (*to)->SetOwnerPart(&d);
   }
   d.ReownCompanions();
   d.NormaliseComponentOrder();

@@ -32,6 +32,14 @@ class TDatRoomVentSystem : public TDatVentSystem {
   virtual double GetTv() const { return kNoValueFloat; }
   virtual double GetVv() const { return kNoValueFloat; }
   virtual double GetQv() const { return kNoValueFloat; }
+  // What the room's parent adds up: the calculation type of the system, the
+  // exhaust flow and the seasonal efficiencies of recovery, ground heat
+  // exchanger and recirculation.
+  virtual int32_t GetCVtype() const { return kNoValueInt; }
+  virtual double GetVex() const { return kNoValueFloat; }
+  virtual double GetEtaRecupEo() const { return kNoValueFloat; }
+  virtual double GetEtaWGEo() const { return kNoValueFloat; }
+  virtual double GetEtaRecirEo() const { return kNoValueFloat; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
     if (!dest) dest = std::make_unique<TDatRoomVentSystem>();
     TDatVentSystem::GetCopy(dest);

@@ -1,4 +1,5 @@
-// The ventilation values the room passes on from its ventilation system.
+// The ventilation values the room passes on from its ventilation system,
+// and what its parent adds up of them.
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_stand_ins.h"
 
@@ -32,5 +33,15 @@ double TDatRoom::GetNv() const { return UpdateIfOutdated(), VentResult(GetRoomVe
 double TDatRoom::GetTv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetTv); }
 double TDatRoom::GetVv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetVv); }
 double TDatRoom::GetQv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetQv); }
+
+int32_t TDatRoom::VentType() const {
+  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  return vent ? vent->GetCVtype() : kNoValueInt;
+}
+
+double TDatRoom::Vex() const { return VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetVex); }
+double TDatRoom::EtaRecupEo() const { return VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetEtaRecupEo); }
+double TDatRoom::EtaWGEo() const { return VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetEtaWGEo); }
+double TDatRoom::EtaRecirEo() const { return VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetEtaRecirEo); }
 
 }  // namespace hqz
