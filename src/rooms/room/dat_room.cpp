@@ -1,8 +1,10 @@
 #include "rooms/room/dat_room.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "catalogs/climate/schedules/schedule_item.h"
+#include "catalogs/physics/building/bc_types.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "project/buildparts/build_part_globals.h"
@@ -50,6 +52,53 @@ std::unique_ptr<TCustomDatE> MonthRows(TCustomDatBuildPart* owner) {
   auto e = std::make_unique<T>();
   e->SetOwnerPart(owner);
   return e;
+}
+
+// The neighbouring room of an entry whose component order a room may
+// change: another room, and not the one shown in the editor.
+IComponentRoom* ReorderableNeighbour(const TDatRoom& room, TDatBCItem_InRoom& entry) {
+  IComponentRoom* other = entry.Component() ? entry.Component()->GetOtherRoom(&entry) : nullptr;
+  if (!other || other->RoomObject() == &room) return nullptr;
+  const auto& edited = RoomModuleHooks().EditedRoom;
+  if (edited && edited() == other->RoomObject()) return nullptr;
+  return other;
+}
+
+// The component types that border the outside or the ground.
+bool IsOutsideTyp(int32_t typ) {
+  static constexpr int32_t kOutside[] = {bcDZ, bcOKZ, bcDACH, bcPG, bcPGP, bcSTRZ, bcSTDNW, bcSTDW, bcSZG, bcSZ, bcPG2};
+  return std::find(std::begin(kOutside), std::end(kOutside), typ) != std::end(kOutside);
+}
+
+// The neighbouring room's entry of an inserted component goes behind the
+// entry of its host there (or of the component before it, when that one
+// borders the same room and stands behind the host), as in this room.
+void OrderInsertedInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoom& entry, TDatBCItem_InRoom& host,
+                              TDatBCItem_InRoom* previous) {
+  TObjectCollection& list = neighbour.ComponentEntries();
+  TDatBCItem_InRoom* other = entry.Component()->GetOtherInRoom(&entry);
+  TDatBCItem_InRoom* anchor = host.Component()->GetOtherInRoom(&host);
+  const int32_t from = list.IndexOf(other);
+  int32_t at = list.IndexOf(anchor);
+  if (from < 0 || at < 0) return;
+  if (previous && previous != &host && previous->Component())
+    if (const int32_t p = list.IndexOf(previous->Component()->GetOtherInRoom(previous)); p > at && p != from) at = p;
+  list.MoveItem(from, from > at ? at + 1 : at);
+  neighbour.ComponentsChanged();
+}
+
+// An internal door or window the user gave no insertion level goes, in the
+// neighbouring room, right behind the last outside component before it.
+void OrderInternalOpeningInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoom& entry) {
+  TObjectCollection& list = neighbour.ComponentEntries();
+  const int32_t from = list.IndexOf(entry.Component()->GetOtherInRoom(&entry));
+  for (int32_t j = from - 1; j >= 0; --j) {
+    const TDatBCItem_InRoom* before = EntryAt(list, j);
+    if (!before || !IsOutsideTyp(before->GetTyp())) continue;
+    list.MoveItem(from, j + 1);
+    neighbour.ComponentsChanged();
+    return;
+  }
 }
 
 bool CommonRadSelect() {
@@ -370,8 +419,8 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
     heatGains_->GetCopy(g);
     d.heatGains_.reset(static_cast<TDatHeatGains*>(g.release()));
   }
-  for (auto [from, to] : {std::pair{eo_.get(), &d.eo_}, std::pair{ecerH_.get(), &d.ecerH_},
-                          std::pair{ecerC_.get(), &d.ecerC_}}) {
+  for (auto [from, to] :
+       {std::pair{eo_.get(), &d.eo_}, std::pair{ecerH_.get(), &d.ecerH_}, std::pair{ecerC_.get(), &d.ecerC_}}) {
     std::unique_ptr<TStreamableObject> rows = std::move(*to);
     from->GetCopy(rows);
     to->reset(static_cast<TCustomDatE*>(rows.release()));
@@ -406,7 +455,8 @@ void TDatRoom::NormaliseComponentOrder() {
     if (!component) continue;
     component->SetCalcState(true);
     int32_t level = component->GetD_InsertLevel();
-    if (Has(level) && Has(previous) && level > previous + 1) {
+    const bool levelGiven = Has(level);
+    if (levelGiven && Has(previous) && level > previous + 1) {
       level = previous + 1;
       component->SetD_InsertLevel(level);
     }
@@ -414,12 +464,19 @@ void TDatRoom::NormaliseComponentOrder() {
     entry->DetachFromParent();
     if (level == 0) {
       last = {entry, nullptr, nullptr};
+      const int32_t typ = entry->GetTyp();
+      if (!levelGiven && (typ == bcDW || typ == bcOKW))
+        if (IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry))
+          OrderInternalOpeningInNeighbour(*neighbour, *entry);
     } else {
       TDatBCItem_InRoom* host = nullptr;
       for (int32_t l = std::min(level, 3) - 1; l >= 0 && !host; --l) host = last[static_cast<size_t>(l)];
       if (host) {
         host->AddChild(entry);
         if (level < 3) last[static_cast<size_t>(level)] = entry;
+        IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry);
+        if (neighbour && host->Component() && neighbour == host->Component()->GetOtherRoom(host))
+          OrderInsertedInNeighbour(*neighbour, *entry, *host, i > 0 ? EntryAt(components_, i - 1) : nullptr);
       } else {
         last = {};
       }

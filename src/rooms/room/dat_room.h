@@ -59,6 +59,9 @@ struct TRoomModuleHooks {
   std::function<int32_t(const std::string& text)> RoomTypeInText;
   // The floor being edited, for rooms placed on it (not owned).
   std::function<const IRoomFloor*()> CurrentFloor;
+  // The room shown in the room editor (none when none is shown): the
+  // component order of another room leaves that room's order alone.
+  std::function<const TStreamableObject*()> EditedRoom;
   // The room adopts the dangling neighbour components and shares that name
   // it (the module's lists).
   std::function<void(TDatRoom& room)> AdoptDangling;

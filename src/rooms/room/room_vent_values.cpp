@@ -28,11 +28,21 @@ double VentResult(const TDatRoomVentSystem* vent, double (TDatRoomVentSystem::*g
 
 }  // namespace
 
-double TDatRoom::GetHVbtr() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetHVbtr); }
-double TDatRoom::GetNv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetNv); }
-double TDatRoom::GetTv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetTv); }
-double TDatRoom::GetVv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetVv); }
-double TDatRoom::GetQv() const { return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetQv); }
+double TDatRoom::GetHVbtr() const {
+  return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetHVbtr);
+}
+double TDatRoom::GetNv() const {
+  return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetNv);
+}
+double TDatRoom::GetTv() const {
+  return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetTv);
+}
+double TDatRoom::GetVv() const {
+  return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetVv);
+}
+double TDatRoom::GetQv() const {
+  return UpdateIfOutdated(), VentResult(GetRoomVentSystem(), &TDatRoomVentSystem::GetQv);
+}
 
 int32_t TDatRoom::VentType() const {
   const TDatRoomVentSystem* vent = GetRoomVentSystem();
