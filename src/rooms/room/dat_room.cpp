@@ -1,7 +1,6 @@
 #include "rooms/room/dat_room.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/physics/building/bc_types.h"
@@ -64,12 +63,6 @@ IComponentRoom* ReorderableNeighbour(const TDatRoom& room, TDatBCItem_InRoom& en
   return other;
 }
 
-// The component types that border the outside or the ground.
-bool IsOutsideTyp(int32_t typ) {
-  static constexpr int32_t kOutside[] = {bcDZ, bcOKZ, bcDACH, bcPG, bcPGP, bcSTRZ, bcSTDNW, bcSTDW, bcSZG, bcSZ, bcPG2};
-  return std::find(std::begin(kOutside), std::end(kOutside), typ) != std::end(kOutside);
-}
-
 // The neighbouring room's entry of an inserted component goes behind the
 // entry of its host there (or of the component before it, when that one
 // borders the same room and stands behind the host), as in this room.
@@ -94,7 +87,7 @@ void OrderInternalOpeningInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoo
   const int32_t from = list.IndexOf(entry.Component()->GetOtherInRoom(&entry));
   for (int32_t j = from - 1; j >= 0; --j) {
     const TDatBCItem_InRoom* before = EntryAt(list, j);
-    if (!before || !IsOutsideTyp(before->GetTyp())) continue;
+    if (!before || !before->Component() || !before->Component()->IsExternalByType()) continue;
     list.MoveItem(from, j + 1);
     neighbour.ComponentsChanged();
     return;
@@ -577,7 +570,9 @@ void TDatRoom::LinkComponentsAfterLoad() {
     TDatBCItem_InRoom* before = EntryAt(components_, i - 1);
     if (!entry || !before || !entry->Component() || !before->Component()) continue;
     const int32_t level = entry->Component()->GetD_InsertLevel(), prev = before->Component()->GetD_InsertLevel();
-    if (Has(level) && Has(prev) && level > prev) entry->SetD_ForTeH(before->GetD_ForTeH());
+    if (!Has(level) || !Has(prev) || level <= prev) continue;
+    entry->SetD_ForTeH(before->GetD_ForTeH());
+    entry->Component()->SetGivenTe(before->Component()->HasGivenTe());
   }
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) LinkNeighbourAfterLoad(*entry);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/core_globals.h"
+#include "core/values/no_value.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/dat_room.h"
 
@@ -106,6 +107,39 @@ TEST_F(RoomComponentOrder, AnOpeningWithNoOutsideComponentBeforeItStays) {
   Add(p1, "DW1", &p2);
   p1.NormaliseComponentOrder();
   EXPECT_EQ(Order(p2), (std::vector<std::string>{"SW1", "DW1"}));
+}
+
+// After an old-form load an inserted component takes over the neighbour
+// text of the component before it and borders the outside exactly when that
+// one does (an outside type or so marked); unknown levels change nothing.
+TEST_F(RoomComponentOrder, AfterLoadAnInsertedComponentTakesTheNeighbourAndOutsideMarkOfTheOneBefore) {
+  const struct {
+    const char* Host;
+    int32_t HostLevel;
+    const char* HostText;  // "T=" marks a given temperature
+    bool InsertedMarked, Expected;
+    const char* ExpectedText;
+  } cases[] = {
+      {"SZ1", 0, "", false, true, ""},
+      {"SW1", 0, "T=12", false, true, "12"},
+      {"SW1", 0, "P2", true, false, "P2"},
+      {"SW1", kNoValueInt, "P2", true, true, ""},
+      {"SW1", kNoValueInt, "T=12", false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Host) + " " + std::to_string(c.HostLevel) + " " + c.HostText);
+    TDatRoom room;
+    room.SetSymbol("P1");
+    TDatBCItem& host = Add(room, c.Host);
+    TDatBCItem& inserted = Add(room, "DW1");
+    host.SetD_InsertLevel(c.HostLevel);
+    host.GetFirstInRoom()->SetD_ForTeH(c.HostText);
+    inserted.SetD_InsertLevel(1);
+    inserted.SetGivenTe(c.InsertedMarked);
+    room.LinkComponentsAfterLoad();
+    EXPECT_EQ((inserted.BCFlags() & TDatBC_Data::kGivenTe) != 0, c.Expected);
+    EXPECT_EQ(inserted.GetFirstInRoom()->GetD_ForTeH(), c.ExpectedText);
+  }
 }
 
 }  // namespace
