@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "catalogs/climate/schedules/schedule_item.h"
+#include "catalogs/physics/building/bc_types.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "project/schedules/dat_schedule.h"
@@ -44,6 +46,54 @@ TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) {
 bool Has(double v) { return !IsNoValueFloat(v); }
 bool Has(int32_t v) { return !IsNoValueInt(v); }
 
+template <class T>
+std::unique_ptr<TCustomDatE> MonthRows(TCustomDatBuildPart* owner) {
+  auto e = std::make_unique<T>();
+  e->SetOwnerPart(owner);
+  return e;
+}
+
+// The neighbouring room of an entry whose component order a room may
+// change: another room, and not the one shown in the editor.
+IComponentRoom* ReorderableNeighbour(const TDatRoom& room, TDatBCItem_InRoom& entry) {
+  IComponentRoom* other = entry.Component() ? entry.Component()->GetOtherRoom(&entry) : nullptr;
+  if (!other || other->RoomObject() == &room) return nullptr;
+  const auto& edited = RoomModuleHooks().EditedRoom;
+  if (edited && edited() == other->RoomObject()) return nullptr;
+  return other;
+}
+
+// The neighbouring room's entry of an inserted component goes behind the
+// entry of its host there (or of the component before it, when that one
+// borders the same room and stands behind the host), as in this room.
+void OrderInsertedInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoom& entry, TDatBCItem_InRoom& host,
+                              TDatBCItem_InRoom* previous) {
+  TObjectCollection& list = neighbour.ComponentEntries();
+  TDatBCItem_InRoom* other = entry.Component()->GetOtherInRoom(&entry);
+  TDatBCItem_InRoom* anchor = host.Component()->GetOtherInRoom(&host);
+  const int32_t from = list.IndexOf(other);
+  int32_t at = list.IndexOf(anchor);
+  if (from < 0 || at < 0) return;
+  if (previous && previous != &host && previous->Component())
+    if (const int32_t p = list.IndexOf(previous->Component()->GetOtherInRoom(previous)); p > at && p != from) at = p;
+  list.MoveItem(from, from > at ? at + 1 : at);
+  neighbour.ComponentsChanged();
+}
+
+// An internal door or window the user gave no insertion level goes, in the
+// neighbouring room, right behind the last outside component before it.
+void OrderInternalOpeningInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoom& entry) {
+  TObjectCollection& list = neighbour.ComponentEntries();
+  const int32_t from = list.IndexOf(entry.Component()->GetOtherInRoom(&entry));
+  for (int32_t j = from - 1; j >= 0; --j) {
+    const TDatBCItem_InRoom* before = EntryAt(list, j);
+    if (!before || !before->Component() || !before->Component()->IsExternalByType()) continue;
+    list.MoveItem(from, j + 1);
+    neighbour.ComponentsChanged();
+    return;
+  }
+}
+
 bool CommonRadSelect() {
   const TDM_DatCommon* common = DM_DatCommon();
   return common && common->PF_RadSelect && common->PF_RadSelect->GetAsBoolean();
@@ -53,7 +103,12 @@ bool CommonRadSelect() {
 
 // ---- life cycle ----
 
-TDatRoom::TDatRoom() : ecer_(std::make_unique<TDatRoomECer>()), heatGains_(std::make_unique<TDatHeatGains>()) {
+TDatRoom::TDatRoom()
+    : ecer_(std::make_unique<TDatRoomECer>()),
+      heatGains_(std::make_unique<TDatHeatGains>()),
+      eo_(MonthRows<TDatEo>(this)),
+      ecerH_(MonthRows<TDatEcerH>(this)),
+      ecerC_(MonthRows<TDatEcerC>(this)) {
   SetVisible(true);
   SetTyp(kItemType);
   SetVentSystem(std::make_unique<TDatRoomVentSystem>());
@@ -249,6 +304,7 @@ void TDatRoom::ClearCalcValues() {
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->ClearCalcValues();
   if (ecer_) ecer_->ClearCalcValues();
+  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()}) e->ClearCalcValues();
 }
 
 void TDatRoom::Reset() {
@@ -356,6 +412,13 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
     heatGains_->GetCopy(g);
     d.heatGains_.reset(static_cast<TDatHeatGains*>(g.release()));
   }
+  for (auto [from, to] :
+       {std::pair{eo_.get(), &d.eo_}, std::pair{ecerH_.get(), &d.ecerH_}, std::pair{ecerC_.get(), &d.ecerC_}}) {
+    std::unique_ptr<TStreamableObject> rows = std::move(*to);
+    from->GetCopy(rows);
+    to->reset(static_cast<TCustomDatE*>(rows.release()));
+    (*to)->SetOwnerPart(&d);
+  }
   d.ReownCompanions();
   d.NormaliseComponentOrder();
 }
@@ -385,7 +448,8 @@ void TDatRoom::NormaliseComponentOrder() {
     if (!component) continue;
     component->SetCalcState(true);
     int32_t level = component->GetD_InsertLevel();
-    if (Has(level) && Has(previous) && level > previous + 1) {
+    const bool levelGiven = Has(level);
+    if (levelGiven && Has(previous) && level > previous + 1) {
       level = previous + 1;
       component->SetD_InsertLevel(level);
     }
@@ -393,12 +457,19 @@ void TDatRoom::NormaliseComponentOrder() {
     entry->DetachFromParent();
     if (level == 0) {
       last = {entry, nullptr, nullptr};
+      const int32_t typ = entry->GetTyp();
+      if (!levelGiven && (typ == bcDW || typ == bcOKW))
+        if (IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry))
+          OrderInternalOpeningInNeighbour(*neighbour, *entry);
     } else {
       TDatBCItem_InRoom* host = nullptr;
       for (int32_t l = std::min(level, 3) - 1; l >= 0 && !host; --l) host = last[static_cast<size_t>(l)];
       if (host) {
         host->AddChild(entry);
         if (level < 3) last[static_cast<size_t>(level)] = entry;
+        IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry);
+        if (neighbour && host->Component() && neighbour == host->Component()->GetOtherRoom(host))
+          OrderInsertedInNeighbour(*neighbour, *entry, *host, i > 0 ? EntryAt(components_, i - 1) : nullptr);
       } else {
         last = {};
       }
@@ -499,7 +570,9 @@ void TDatRoom::LinkComponentsAfterLoad() {
     TDatBCItem_InRoom* before = EntryAt(components_, i - 1);
     if (!entry || !before || !entry->Component() || !before->Component()) continue;
     const int32_t level = entry->Component()->GetD_InsertLevel(), prev = before->Component()->GetD_InsertLevel();
-    if (Has(level) && Has(prev) && level > prev) entry->SetD_ForTeH(before->GetD_ForTeH());
+    if (!Has(level) || !Has(prev) || level <= prev) continue;
+    entry->SetD_ForTeH(before->GetD_ForTeH());
+    entry->Component()->SetGivenTe(before->Component()->HasGivenTe());
   }
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) LinkNeighbourAfterLoad(*entry);

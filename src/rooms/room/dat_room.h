@@ -21,11 +21,13 @@
 #include "core/collections/object_collection.h"
 #include "core/objects/lines_item.h"
 #include "project/buildparts/build_part.h"
+#include "project/buildparts/energy_parts.h"
 #include "rooms/room/bc_item_room.h"
 
 namespace hqz {
 
 class TCatScheduleItem;
+class TCustomDatE;
 class TDatRoom;
 class TDatRoomECer;
 class TDatRoomVentSystem;
@@ -57,6 +59,9 @@ struct TRoomModuleHooks {
   std::function<int32_t(const std::string& text)> RoomTypeInText;
   // The floor being edited, for rooms placed on it (not owned).
   std::function<const IRoomFloor*()> CurrentFloor;
+  // The room shown in the room editor (none when none is shown): the
+  // component order of another room leaves that room's order alone.
+  std::function<const TStreamableObject*()> EditedRoom;
   // The room adopts the dangling neighbour components and shares that name
   // it (the module's lists).
   std::function<void(TDatRoom& room)> AdoptDangling;
@@ -86,7 +91,7 @@ struct TRoomModuleHooks {
 TRoomModuleHooks& RoomModuleHooks();
 void ResetRoomModuleHooks();
 
-class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
+class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoomContribution {
   HQZ_CLASS(TDatRoom)
  public:
   static constexpr uint32_t kClassId = 0x0400025D;
@@ -188,6 +193,11 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   TDatHeatGains* HeatGains() const { return heatGains_.get(); }
   TDatRoomVentSystem* GetRoomVentSystem() const;
   TCustomDatECer* GetECer() override;
+  // The monthly result rows: the seasonal demand, the certificate's heating
+  // and cooling balance (13 rows and 20 component-group lines each).
+  TCustomDatE* Eo() const { return eo_.get(); }
+  TCustomDatE* EcerH() const { return ecerH_.get(); }
+  TCustomDatE* EcerC() const { return ecerC_.get(); }
   TCatScheduleItem* HeatingSchedule() const { return scheduleH_; }
   TCatScheduleItem* CoolingSchedule() const { return scheduleC_; }
 
@@ -294,6 +304,25 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   double GetQfhForBuilding() const;
   double GetQHLForBuilding() const;
   double GetQHLc() const override;
+  double Getd1() const;
+  double Getd2() const;
+  double GetHTSum() const;
+  double GetHTEoSumNoGround() const;
+  double GetHTEcerSumNoGround() const;
+  double GetHTEcerSum() const;
+
+  // ---- ventilation values of the room's system ----
+  // The user's system type and the type shown are the system's; its air
+  // balance results are read after bringing the room up to date. None
+  // without a system.
+  int32_t GetD_Vtype() const;
+  void SetD_Vtype(int32_t value);
+  int32_t GetVtypeVisible() const;
+  double GetHVbtr() const;
+  double GetNv() const;
+  double GetTv() const;
+  double GetVv() const;
+  double GetQv() const;
 
   // ---- global thermal-bridge options ----
   bool RoofCutsInsulation() const;
@@ -380,6 +409,23 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   const TStreamableObject* RoomGroup() const override { return GetParentRoomGroup(); }
   int32_t RoomGroupQregType() const override;
 
+  // ---- IRoomContribution ----
+  bool IsHeatedRoom() const override { return IsHeatedPart(); }
+  bool IsCooledRoom() const override { return IsCooledPart(); }
+  bool IsCooledForECer() const override { return IsCooledForEcer(); }
+  const TCustomDatE* RoomEo() const override { return eo_.get(); }
+  const TCustomDatE* RoomEcerH() const override { return ecerH_.get(); }
+  const TCustomDatE* RoomEcerC() const override { return ecerC_.get(); }
+  int32_t VentType() const override;
+  double Vex() const override;
+  double EtaRecupEo() const override;
+  double EtaWGEo() const override;
+  double EtaRecirEo() const override;
+  // Towards its group: the transmission loss with the room's additions, Q,
+  // Qfh and QHL; towards zones, floors and the building the values for the
+  // building's balance. A heated room's "h" totals take the same values.
+  TRoomLoads Loads(bool forGroup) const override;
+
  private:
   void SetFlagBit(int32_t bit, bool on) { Flags = on ? (Flags | bit) : (Flags & ~bit); }
   // The owner when it is a room group or a zone.
@@ -400,6 +446,7 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom {
   TItemRefs incoming_;
   std::unique_ptr<TDatRoomECer> ecer_;
   std::unique_ptr<TDatHeatGains> heatGains_;
+  std::unique_ptr<TCustomDatE> eo_, ecerH_, ecerC_;
   TCatScheduleItem* scheduleH_ = nullptr;  // not owned
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;

@@ -551,6 +551,31 @@ double TDatRoom::GetQTfhForBuilding() const { return UpdateIfOutdated(), QTfhFor
 double TDatRoom::GetQForBuilding() const { return UpdateIfOutdated(), QForBuilding; }
 double TDatRoom::GetQfhForBuilding() const { return UpdateIfOutdated(), QfhForBuilding; }
 double TDatRoom::GetQHLForBuilding() const { return UpdateIfOutdated(), QHLForBuilding; }
+TRoomLoads TDatRoom::Loads(bool forGroup) const {
+  TRoomLoads loads;
+  if (forGroup) {
+    loads.QT = GetQTfh();
+    loads.Q = GetQ();
+    loads.Qfh = GetQfh();
+    loads.QHL = GetQHL();
+  } else {
+    loads.QT = GetQTfhForBuilding();
+    loads.Q = GetQForBuilding();
+    loads.Qfh = GetQfhForBuilding();
+    loads.QHL = GetQHLForBuilding();
+  }
+  loads.QTh = loads.QT;
+  loads.Qh = loads.Q;
+  loads.Qfhh = loads.Qfh;
+  return loads;
+}
+
+double TDatRoom::Getd1() const { return UpdateIfOutdated(), d1; }
+double TDatRoom::Getd2() const { return UpdateIfOutdated(), d2; }
+double TDatRoom::GetHTSum() const { return UpdateIfOutdated(), HTSum; }
+double TDatRoom::GetHTEoSumNoGround() const { return UpdateIfOutdated(), HTEoSumNoGround; }
+double TDatRoom::GetHTEcerSumNoGround() const { return UpdateIfOutdated(), HTEcerSumNoGround; }
+double TDatRoom::GetHTEcerSum() const { return UpdateIfOutdated(), HTEcerSum; }
 
 double TDatRoom::GetHTbtr() const {
   const double qt = GetQT(), ti = GetTiH();

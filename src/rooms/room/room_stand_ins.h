@@ -6,6 +6,7 @@
 // room's whole layout; each answers with nothing.
 #include <memory>
 
+#include "core/values/no_value.h"
 #include "project/buildparts/build_part_stand_ins.h"
 
 namespace hqz {
@@ -20,6 +21,25 @@ class TDatRoomVentSystem : public TDatVentSystem {
   // room type's defaults apply.
   virtual void ClearMinimums() {}
   virtual void NotifyChanged() {}
+  // What the room passes on from its system: the user's system type, the
+  // type shown, and the results of the air balance. None until the
+  // system's module brings them; a type set here is not kept.
+  virtual int32_t GetD_Vtype() const { return kNoValueInt; }
+  virtual void SetD_Vtype(int32_t /*value*/) {}
+  virtual int32_t GetVtypeVisible() const { return kNoValueInt; }
+  virtual double GetHVbtr() const { return kNoValueFloat; }
+  virtual double GetNv() const { return kNoValueFloat; }
+  virtual double GetTv() const { return kNoValueFloat; }
+  virtual double GetVv() const { return kNoValueFloat; }
+  virtual double GetQv() const { return kNoValueFloat; }
+  // What the room's parent adds up: the calculation type of the system, the
+  // exhaust flow and the seasonal efficiencies of recovery, ground heat
+  // exchanger and recirculation.
+  virtual int32_t GetCVtype() const { return kNoValueInt; }
+  virtual double GetVex() const { return kNoValueFloat; }
+  virtual double GetEtaRecupEo() const { return kNoValueFloat; }
+  virtual double GetEtaWGEo() const { return kNoValueFloat; }
+  virtual double GetEtaRecirEo() const { return kNoValueFloat; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
     if (!dest) dest = std::make_unique<TDatRoomVentSystem>();
     TDatVentSystem::GetCopy(dest);

@@ -1,0 +1,146 @@
+// The component order of a room reaches the neighbouring room: a component
+// inserted into a host that borders the same room follows its host's
+// counterpart there, and an internal door or window without an insertion
+// level goes behind the last outside component before it; the room shown in
+// the editor keeps its order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/core_globals.h"
+#include "core/values/no_value.h"
+#include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/dat_room.h"
+
+namespace hqz::test {
+namespace {
+
+class RoomComponentOrder : public TComponentTest {
+ protected:
+  void SetUp() override {
+    TComponentTest::SetUp();
+    AddComponent("DW1", 0);
+    AddComponent("OKW1", 2);
+  }
+  void TearDown() override {
+    ResetRoomModuleHooks();
+    TComponentTest::TearDown();
+  }
+  // A component of the room with the given symbol; Neighbour adds its
+  // second side to that room.
+  TDatBCItem& Add(TDatRoom& room, const std::string& symbol, TDatRoom* neighbour = nullptr) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(&room);
+    entry->Component()->SetD_DisplaySymbol(symbol);
+    TDatBCItem& component = *entry->Component();
+    if (neighbour) entry->SetD_ForTeH(neighbour->GetSymbol());
+    room.Components().Add(std::move(entry));
+    if (neighbour) hqz::AddComponent(*neighbour, component);
+    ++CoreGlobals().DataVersion;
+    return component;
+  }
+  static std::vector<std::string> Order(const TDatRoom& room) {
+    std::vector<std::string> symbols;
+    for (int32_t i = 0; i < room.Components().Count(); ++i)
+      symbols.push_back(static_cast<TDatBCItem_InRoom*>(room.Components().At(i))->Component()->GetDisplaySymbol());
+    return symbols;
+  }
+};
+
+TEST_F(RoomComponentOrder, AnInsertedComponentFollowsItsHostInTheNeighbouringRoom) {
+  for (bool shownInEditor : {false, true}) {
+    SCOPED_TRACE(shownInEditor);
+    TDatRoom p1, p2;
+    p1.SetSymbol("P1");
+    p2.SetSymbol("P2");
+    Add(p2, "SZ1");
+    // P2 holds the window's side before the wall's.
+    TDatBCItem& window = Add(p1, "OKW1", &p2);
+    TDatBCItem& wall = Add(p1, "SW1", &p2);
+    p1.Components().MoveItem(1, 0);
+    window.SetD_InsertLevel(1);
+    ASSERT_EQ(Order(p1), (std::vector<std::string>{"SW1", "OKW1"}));
+    ASSERT_EQ(Order(p2), (std::vector<std::string>{"SZ1", "OKW1", "SW1"}));
+    if (shownInEditor) RoomModuleHooks().EditedRoom = [&p2] { return &p2; };
+    p2.SetCalcState(false);
+    p1.NormaliseComponentOrder();
+    EXPECT_EQ(wall.GetFirstInRoom()->Children().size(), 1u);
+    EXPECT_EQ(Order(p2), shownInEditor ? (std::vector<std::string>{"SZ1", "OKW1", "SW1"})
+                                       : (std::vector<std::string>{"SZ1", "SW1", "OKW1"}));
+    EXPECT_EQ(p2.NeedsCalc(), !shownInEditor);
+    ResetRoomModuleHooks();
+  }
+}
+
+TEST_F(RoomComponentOrder, AnInternalOpeningWithoutLevelGoesBehindTheLastOutsideComponentThere) {
+  const struct {
+    const char* Symbol;
+    int32_t InsertLevel;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"DW1", kNoValueInt, {"SZ1", "DW1", "SW1"}},
+      {"OKW1", kNoValueInt, {"SZ1", "OKW1", "SW1"}},
+      {"DW1", 0, {"SZ1", "SW1", "DW1"}},
+      {"SW1", kNoValueInt, {"SZ1", "SW1", "SW1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Symbol) + " " + std::to_string(c.InsertLevel));
+    TDatRoom p1, p2;
+    p1.SetSymbol("P1");
+    p2.SetSymbol("P2");
+    Add(p2, "SZ1");
+    Add(p2, "SW1");
+    TDatBCItem& opening = Add(p1, c.Symbol, &p2);
+    opening.SetD_InsertLevel(c.InsertLevel);
+    p1.NormaliseComponentOrder();
+    EXPECT_EQ(Order(p2), c.Expected);
+  }
+}
+
+TEST_F(RoomComponentOrder, AnOpeningWithNoOutsideComponentBeforeItStays) {
+  TDatRoom p1, p2;
+  p1.SetSymbol("P1");
+  p2.SetSymbol("P2");
+  Add(p2, "SW1");
+  Add(p1, "DW1", &p2);
+  p1.NormaliseComponentOrder();
+  EXPECT_EQ(Order(p2), (std::vector<std::string>{"SW1", "DW1"}));
+}
+
+// After an old-form load an inserted component takes over the neighbour
+// text of the component before it and borders the outside exactly when that
+// one does (an outside type or so marked); unknown levels change nothing.
+TEST_F(RoomComponentOrder, AfterLoadAnInsertedComponentTakesTheNeighbourAndOutsideMarkOfTheOneBefore) {
+  const struct {
+    const char* Host;
+    int32_t HostLevel;
+    const char* HostText;  // "T=" marks a given temperature
+    bool InsertedMarked, Expected;
+    const char* ExpectedText;
+  } cases[] = {
+      {"SZ1", 0, "", false, true, ""},
+      {"SW1", 0, "T=12", false, true, "12"},
+      {"SW1", 0, "P2", true, false, "P2"},
+      {"SW1", kNoValueInt, "P2", true, true, ""},
+      {"SW1", kNoValueInt, "T=12", false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Host) + " " + std::to_string(c.HostLevel) + " " + c.HostText);
+    TDatRoom room;
+    room.SetSymbol("P1");
+    TDatBCItem& host = Add(room, c.Host);
+    TDatBCItem& inserted = Add(room, "DW1");
+    host.SetD_InsertLevel(c.HostLevel);
+    host.GetFirstInRoom()->SetD_ForTeH(c.HostText);
+    inserted.SetD_InsertLevel(1);
+    inserted.SetGivenTe(c.InsertedMarked);
+    room.LinkComponentsAfterLoad();
+    EXPECT_EQ((inserted.BCFlags() & TDatBC_Data::kGivenTe) != 0, c.Expected);
+    EXPECT_EQ(inserted.GetFirstInRoom()->GetD_ForTeH(), c.ExpectedText);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
