@@ -347,7 +347,7 @@ void TDM_DatRoom::BeginCalculation() {
 }
 
 void TDM_DatRoom::EndCalculation() {
-  ForEachRoom([](TDatRoom& room) { room.SetFlag(kCalculatedMark, false); });
+  ForEachRoom([](TDatRoom& room) { room.ClearNoRootRecalc(); });
 }
 
 bool TDM_DatRoom::CalculateAll() { return CalculationPass ? CalculationPass(*this) : true; }

@@ -48,8 +48,6 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
  public:
   static constexpr uint32_t kClipboardCode = 20000;
   static constexpr int32_t kSymbolLength = 8;
-  // The item flag of a room that the run calculated.
-  static constexpr uint32_t kCalculatedMark = 0x20000;
 
   TDM_DatRoom();
   ~TDM_DatRoom() override;

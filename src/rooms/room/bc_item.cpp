@@ -261,7 +261,9 @@ int32_t TDatBCItem::GetInsertLevel() const { return InsertLevelFrom(first_); }
 
 int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const {
   if (const int32_t own = GetD_InsertLevel(); !IsNoValueInt(own)) return own;
-  if (cachedInsertLevel_ != kNoValueByte) return cachedInsertLevel_;
+  // The level depends on the side's own parent: only the first side's is kept.
+  const bool firstSide = entry == first_;
+  if (firstSide && cachedInsertLevel_ != kNoValueByte) return cachedInsertLevel_;
   if (!GetCatBC()) return kNoValueInt;
   const TDatBCItem_InRoom* parentEntry = entry ? entry->GetParentInRoom() : nullptr;
   const TDatBCItem* parent = parentEntry ? parentEntry->Component() : nullptr;
@@ -278,18 +280,18 @@ int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const {
     level = TDatBC_Data::GetInsertLevel();
     if (!CanInsertInto(parent)) level = 0;
   }
-  cachedInsertLevel_ = IntValueToByte(level);
+  if (firstSide) cachedInsertLevel_ = IntValueToByte(level);
   return level;
 }
 
 void TDatBCItem::SetCalcState(bool reset) {
-  cachedInsertLevel_ = kNoValueByte;
   ForgetKept();
   TDatBC_Data::SetCalcState(reset);
 }
 
 void TDatBCItem::ForgetKept() {
   kept_ = 0;
+  cachedInsertLevel_ = kNoValueByte;
   ++keptGeneration_;
 }
 

@@ -159,7 +159,7 @@ void TDatRoom::ReownCompanions() {
 
 // ---- flags ----
 
-bool TDatRoom::GetSelectRad() const { return IsHeatedPart() && (Flags & kSelectRad) != 0 && !GetHasLoadShares(); }
+bool TDatRoom::GetSelectRad() const { return IsHeatedPart() && (RoomFlags & kSelectRad) != 0 && !GetHasLoadShares(); }
 
 void TDatRoom::SetSelectRad(bool on) {
   SetFlagBit(kSelectRad, on);
@@ -167,7 +167,7 @@ void TDatRoom::SetSelectRad(bool on) {
 }
 
 void TDatRoom::AddDefaultEmitter() {
-  if ((Flags & kSelectRad) == 0 || emitters_.Count() > 0) return;
+  if ((RoomFlags & kSelectRad) == 0 || emitters_.Count() > 0) return;
   auto entry = std::make_unique<TDatRad_InRoom>();
   entry->Owner = this;
   entry->Item().Owner = this;
@@ -267,6 +267,8 @@ void TDatRoom::ResolveSchedules() {
   const TDM_DatSchedule* schedules = DM_DatSchedule();
   scheduleH_ = schedules ? schedules->FindHeatingSchedule(GetScheduleH()) : nullptr;
   scheduleC_ = schedules ? schedules->FindCoolingSchedule(GetScheduleC()) : nullptr;
+  // The set-back reductions follow the schedules.
+  reductionH_ = reductionC_ = kNoValueFloat;
 }
 
 void TDatRoom::NotifyChanged() {
@@ -297,8 +299,6 @@ void TDatRoom::Clear() {
 
 void TDatRoom::ClearCalcValues() {
   TCustomDatBuildPart::ClearCalcValues();
-  if (TDatVentSystem* vent = GetVentSystem()) vent->ClearCalcValues();
-  lastP_ = lastA_ = kNoValueFloat;
   HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = kNoValueFloat;
   reductionH_ = reductionC_ = kNoValueFloat;
   for (int32_t i = 0; i < components_.Count(); ++i)
@@ -309,7 +309,7 @@ void TDatRoom::ClearCalcValues() {
 
 void TDatRoom::Reset() {
   SetCalcState(true);
-  Flags &= ~0x20000;
+  ClearNoRootRecalc();
 }
 
 // ---- emptiness and packing ----
@@ -343,7 +343,7 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.LastHs = LastHs;
   d.LastQHLForShare = LastQHLForShare;
   d.LastQHLForShareCalc = LastQHLForShareCalc;
-  d.Flags = Flags;
+  d.RoomFlags = RoomFlags;
   d.roomTypeStr_ = roomTypeStr_;
   d.D_TiH = D_TiH;
   d.D_ForTiH = D_ForTiH;

@@ -152,7 +152,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   double D_QHEAddQ = kNoValueFloat;
   std::string D_ForQHEAddQ;
   std::array<uint8_t, 5> ReservedBytes{255, 255, 255, 255, 255};
-  int32_t Flags = kSelectRad;
+  // The room's own flag word (stored), apart from the object's Flags.
+  int32_t RoomFlags = kSelectRad;
   // The temperatures of an unheated room from its balance (heating) and of
   // an uncooled one (cooling).
   double BalanceTiH = kNoValueFloat, BalanceTiC = kNoValueFloat;
@@ -204,13 +205,13 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // ---- flags ----
   bool GetSelectRad() const;
   void SetSelectRad(bool on);
-  bool GetKnownQ() const { return (Flags & kKnownQ) != 0; }
+  bool GetKnownQ() const { return (RoomFlags & kKnownQ) != 0; }
   void SetKnownQ(bool on) { SetFlagBit(kKnownQ, on); }
-  bool GetHasPG() const { return (Flags & kHasPG) != 0; }
+  bool GetHasPG() const { return (RoomFlags & kHasPG) != 0; }
   void SetHasPG(bool on) { SetFlagBit(kHasPG, on); }
-  bool GetHasLoadShares() const { return (Flags & kHasLoadShares) != 0; }
+  bool GetHasLoadShares() const { return (RoomFlags & kHasLoadShares) != 0; }
   void SetHasLoadShares(bool on) { SetFlagBit(kHasLoadShares, on); }
-  bool GetNoTBDetailedAutoGenerate() const { return (Flags & kNoTBDetailedAutoGenerate) != 0; }
+  bool GetNoTBDetailedAutoGenerate() const { return (RoomFlags & kNoTBDetailedAutoGenerate) != 0; }
   void SetNoTBDetailedAutoGenerate(bool on) { SetFlagBit(kNoTBDetailedAutoGenerate, on); }
 
   // ---- room type ----
@@ -427,15 +428,13 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TRoomLoads Loads(bool forGroup) const override;
 
  private:
-  void SetFlagBit(int32_t bit, bool on) { Flags = on ? (Flags | bit) : (Flags & ~bit); }
+  void SetFlagBit(int32_t bit, bool on) { RoomFlags = on ? (RoomFlags | bit) : (RoomFlags & ~bit); }
   // The owner when it is a room group or a zone.
   const TCustomDatBuildPart* GroupOrZone() const;
   const IRoomFloor* Floor() const;
   double SetBackReduction(bool heating) const;
   void ResolveSchedules();
   void ClearVentMinimums();
-  void StoreCollection(TObjectStream& s, const TObjectCollection& list) const;
-  void LoadCollection(TObjectStream& s, TObjectCollection& list);
   void LoadBridges(TObjectStream& s);
   void StoreBridges(TObjectStream& s) const;
   void AfterLoad();
@@ -450,7 +449,6 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TCatScheduleItem* scheduleH_ = nullptr;  // not owned
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
-  mutable double lastP_ = kNoValueFloat, lastA_ = kNoValueFloat;
   bool normalising_ = false;
 };
 

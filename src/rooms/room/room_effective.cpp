@@ -402,7 +402,7 @@ namespace {
 // module's value while the stored one is (about) none, the stored one
 // otherwise; the module's value when that leaves none.
 double GroundValue(const TDatRoom& room, double& stored, const std::string& text, double other,
-                   const std::string& otherText, const std::function<double()>& module, double& last) {
+                   const std::string& otherText, const std::function<double()>& module) {
   const double moduleValue = module ? module() : kNoValueFloat;
   double result;
   if (!IsBlankFormula(text)) {
@@ -412,7 +412,6 @@ double GroundValue(const TDatRoom& room, double& stored, const std::string& text
     result = (stored <= 0.01 || other <= 0.01) && IsBlankFormula(otherText) ? moduleValue : stored;
   }
   if (IsNoValueFloat(result)) result = moduleValue;
-  last = result;
   return result;
 }
 
@@ -420,12 +419,12 @@ double GroundValue(const TDatRoom& room, double& stored, const std::string& text
 
 double TDatRoom::GetP() const {
   auto* self = const_cast<TDatRoom*>(this);
-  return GroundValue(*this, self->D_P, D_ForP, D_A, D_ForA, RoomModuleHooks().ModuleP, lastP_);
+  return GroundValue(*this, self->D_P, D_ForP, D_A, D_ForA, RoomModuleHooks().ModuleP);
 }
 
 double TDatRoom::GetA() const {
   auto* self = const_cast<TDatRoom*>(this);
-  return GroundValue(*this, self->D_A, D_ForA, D_P, D_ForP, RoomModuleHooks().ModuleA, lastA_);
+  return GroundValue(*this, self->D_A, D_ForA, D_P, D_ForP, RoomModuleHooks().ModuleA);
 }
 
 // ---- gradient, height correction, gains, reheat ----

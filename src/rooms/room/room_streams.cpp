@@ -59,7 +59,7 @@ void TDatRoom::Load(TObjectStream& s) {
   else RoomType = GetTyp();
   (void)s.ReadStr();
   SetTreeLevel(s.ReadWord());
-  Flags = s.ReadInteger();
+  RoomFlags = s.ReadInteger();
   roomTypeStr_ = s.ReadStr();
   SetD_LikeItemDisplaySymbol(s.ReadStr());
   SetRemarks(s.ReadStr());
@@ -143,7 +143,7 @@ void TDatRoom::Store(TObjectStream& s) const {
   s.WriteInteger(RoomType);
   s.WriteStr("");
   s.WriteWord(static_cast<uint16_t>(GetTreeLevel()));
-  s.WriteInteger(Flags);
+  s.WriteInteger(RoomFlags);
   s.WriteStr(roomTypeStr_);
   s.WriteStr(GetD_LikeItemDisplaySymbol());
   s.WriteStr(GetRemarks());
@@ -264,7 +264,7 @@ void TDatRoom::StoreResults(TObjectStream& s) const {
   auto d = [&s](double v) { s.WriteDouble(v); };
   TCustomDatBuildPart::StoreResults(s);
   s.WriteInteger(RoomType);
-  s.WriteInteger(Flags);
+  s.WriteInteger(RoomFlags);
   s.WriteStr(GetRoomTypeStr());
   s.WriteInteger(GetRadTVIncF());
   d(GetRadTVIncFProc());

@@ -216,11 +216,11 @@ TEST_F(TDatRoomModuleTest, TheStagesOnAZoneAGroupAndRooms) {
   EXPECT_EQ(module->FindRoomOnly("P2"), p2);
 
   p1->HTSum = 12;
-  p1->SetFlag(TDM_DatRoom::kCalculatedMark, true);
+  p1->SetNoRootRecalc();  // the run's mark of a calculated room
   module->BeginCalculation();
   EXPECT_TRUE(IsNoValueFloat(p1->HTSum));
   module->EndCalculation();
-  EXPECT_FALSE(p1->HasFlag(TDM_DatRoom::kCalculatedMark));
+  EXPECT_EQ(p1->Flags & TDatOrResObject::kNoRootRecalc, 0u);
   EXPECT_TRUE(module->CalculateAll());
   std::vector<std::string> billed;
   module->AddRoomMaterials = [&](TDatRoom& room) { billed.push_back(room.GetSymbol()); };

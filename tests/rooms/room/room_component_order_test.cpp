@@ -49,6 +49,22 @@ class RoomComponentOrder : public TComponentTest {
   }
 };
 
+// A door shared by two rooms sits in a wall in one room and alone in the
+// other: each side has its own level, whichever side asks first.
+TEST_F(RoomComponentOrder, EachSideOfASharedDoorHasTheLevelOfItsOwnRoom) {
+  TDatRoom p1, p2;
+  p1.SetSymbol("P1");
+  p2.SetSymbol("P2");
+  Add(p1, "SW1");
+  TDatBCItem& door = Add(p1, "DW1", &p2);
+  const TDatBCItem_InRoom* inWall = door.GetFirstInRoom();
+  const TDatBCItem_InRoom* alone = door.GetSecondInRoom();
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(door.InsertLevelFrom(alone), 0);
+  EXPECT_EQ(door.InsertLevelFrom(inWall), 1);
+  EXPECT_EQ(door.InsertLevelFrom(alone), 0);
+}
+
 TEST_F(RoomComponentOrder, AnInsertedComponentFollowsItsHostInTheNeighbouringRoom) {
   for (bool shownInEditor : {false, true}) {
     SCOPED_TRACE(shownInEditor);

@@ -56,6 +56,18 @@ TEST_F(RoomLife, TwoRoomsSharingAWallAreFreedInEitherOrder) {
   }
 }
 
+// The room's stored flag word is its own: the object's flags (the run's
+// mark of a calculated room) are neither stored nor cleared with it.
+TEST_F(RoomLife, TheRoomFlagWordIsApartFromTheObjectFlags) {
+  TDatRoom room;
+  room.SetHasPG(true);
+  room.SetNoRootRecalc();
+  EXPECT_EQ(room.RoomFlags, TDatRoom::kSelectRad | TDatRoom::kHasPG);
+  room.Reset();
+  EXPECT_EQ(room.Flags & TDatOrResObject::kNoRootRecalc, 0u);
+  EXPECT_EQ(room.RoomFlags, TDatRoom::kSelectRad | TDatRoom::kHasPG);
+}
+
 TEST_F(RoomLife, ACaptionOfTheTypeListBecomesTheRoomType) {
   TRoomTypes types;
   InstallRoomTypes(types);

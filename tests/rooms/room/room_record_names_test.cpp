@@ -109,7 +109,7 @@ TEST_F(RoomDataRecordTest, TheTypedTextsBecomeTheRoomsInputs) {
   EXPECT_DOUBLE_EQ(F("PF_Hs").GetAsFloat(), 2.8);
   EXPECT_DOUBLE_EQ(room.D_QHEAddQ, 500);
   EXPECT_EQ(room.GetRemarks(), "narożne");
-  EXPECT_EQ(room.Flags & TDatRoom::kSelectRad, 0);
+  EXPECT_EQ(room.RoomFlags & TDatRoom::kSelectRad, 0);
 }
 
 }  // namespace
