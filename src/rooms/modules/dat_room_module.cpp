@@ -224,6 +224,8 @@ void TDM_DatRoom::InstallHooks() {
     for (TDatBCItem* item : items)
       if (stream_.PendingOtherSideRooms.IndexOf(*item) >= 0) action(item);
   };
+  links.ComponentRecord = &records_->R_BCItem();
+  links.BridgeRecord = &records_->R_ThermalBridge();
 
   TShareRooms& shares = ShareRooms();
   shares.FindRoom = [this](const std::string& symbol) { return FindRoomOnly(symbol); };

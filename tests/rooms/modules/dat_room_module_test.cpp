@@ -131,12 +131,15 @@ TEST_F(TDatRoomModuleTest, TakesTheRoomsSlotAndFillsTheRoomsSeamsWhileItExists) 
   EXPECT_EQ(BCItemModuleLinks().FindRoom("p1"), static_cast<IComponentRoom*>(room));
   EXPECT_EQ(ShareRooms().FindRoom("P1"), room);
   EXPECT_EQ(ShareRooms().Pending, &module->PendingShareTargets());
+  EXPECT_EQ(BCItemModuleLinks().ComponentRecord, &module->Records().R_BCItem());
+  EXPECT_EQ(BCItemModuleLinks().BridgeRecord, &module->Records().R_ThermalBridge());
   EXPECT_TRUE(RoomModuleHooks().RoomTypeExists(0));
   module.reset();
   EXPECT_EQ(ProjectModules().Rooms->StageName(), "DM_DatRoom");
   EXPECT_EQ(DM_DatRoom(), nullptr);
   EXPECT_EQ(BuildPartGlobals().Tree, nullptr);
   EXPECT_FALSE(BCItemModuleLinks().FindRoom);
+  EXPECT_EQ(BCItemModuleLinks().ComponentRecord, nullptr);
   EXPECT_FALSE(RoomModuleHooks().RoomTypeExists);
   EXPECT_EQ(ShareRooms().Pending, nullptr);
 }
