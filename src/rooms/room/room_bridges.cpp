@@ -5,11 +5,16 @@
 #include <string>
 
 #include "catalogs/physics/base/copy_target.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "core/collections/object_collection.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "records/binding/record.h"
+#include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_room.h"
 #include "rooms/room/bc_item_month.h"
 
 namespace hqz {
@@ -37,7 +42,39 @@ int32_t ParseOwnerIndex(const std::string& text) {
 
 void TDatThermalBridge::Publish(TPropertyTable& t) { t.Float("HT", &TDatThermalBridge::GetHT); }
 
-TDatThermalBridge::~TDatThermalBridge() { Unlink(); }
+namespace {
+
+constexpr uint16_t kBridgeErrorPlace = 196;
+
+TQKDBRecord* BridgeRecord() { return BCItemModuleLinks().BridgeRecord; }
+
+}  // namespace
+
+TDatThermalBridge::~TDatThermalBridge() {
+  // The record shows no freed bridge.
+  if (TQKDBRecord* record = BridgeRecord(); record && record->LinkedObject() == this) record->LinkObject(nullptr);
+  Unlink();
+}
+
+void TDatThermalBridge::NotifyChanged() {
+  if (IsBlankStr(GetDisplaySymbol()))
+    if (const TDatBCItem_InRoom* entry = OwnerEntry())
+      if (const TCatBCItem* cat = entry->Component() ? entry->Component()->GetCatBC() : nullptr)
+        if (const TDatDefBCThermalBridge* preset = cat->DefaultBridgeByTyp(GetPresetTyp()))
+          if (const std::string symbol = preset->GetDisplaySymbol(); !IsBlankStr(symbol)) SetD_DisplaySymbol(symbol);
+  if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
+  TDatThermalBridge0::NotifyChanged();
+}
+
+bool TDatThermalBridge::CheckData() {
+  if (IsEmpty()) return true;
+  TQKDBRecord* record = BridgeRecord();
+  if (!record) return true;
+  const TDatBCItem_InRoom* entry = OwnerEntry();
+  const IComponentRoom* room = entry ? entry->GetRoom() : dynamic_cast<const IComponentRoom*>(Owner);
+  return record->CheckValuesOf(this, kBridgeErrorPlace, true, 0, room ? room->RoomSymbol() : std::string(), false,
+                               false);
+}
 
 void TDatThermalBridge::Unlink() {
   if (block_) block_->Forget(this);

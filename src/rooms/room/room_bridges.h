@@ -56,6 +56,14 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   void Store(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+  // A blank symbol of a bridge of a component entry takes the catalogue
+  // component's default bridge of the preset type; then the bridge record
+  // evaluates the bridge's formulas.
+  void NotifyChanged() override;
+  // An empty bridge passes; else the bridge record checks it (place 196,
+  // the room's symbol as context). Without the rooms module: passes.
+  bool CheckData();
+
  private:
   double MonthTerm(double dT) const;
   // Cuts the links of the owner and the block without freeing anything.

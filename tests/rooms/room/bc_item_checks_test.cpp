@@ -182,3 +182,50 @@ TEST_F(ComponentDataCheckTest, AnEmptyEntryPassesAndAMissingNeighbourMarksTheEnt
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// A bridge of a component entry left without a symbol takes the catalogue
+// component's default bridge of its preset type; a typed symbol stays. An
+// empty bridge passes its check; a bridge the record refuses reports at
+// place 196, and the record shows no freed bridge.
+TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheBridgeRecord) {
+  BCItemModuleLinks().BridgeRecord = &records->R_ThermalBridge();
+  AddComponent("SZ2", 15);
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SZ2");
+  auto owned = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge* bridge = owned.get();
+  room.Bridges.Add(std::move(owned));
+  bridge->SetPresetTyp(4);
+  bridge->SetOwner(&wall);
+  EXPECT_TRUE(TDatThermalBridge().CheckData()) << "empty";
+  // The catalogue component holds a default bridge of every bridge type of a wall.
+  TCatBCItem* cat = wall.Component()->GetCatBC();
+  ASSERT_NE(cat, nullptr);
+  ASSERT_NE(cat->DefaultBridgeByTyp(4), nullptr);
+  cat->DefaultBridgeByTyp(4)->SetD_DisplaySymbol("IW-1");
+  bridge->NotifyChanged();
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "IW-1");
+  bridge->SetD_DisplaySymbol("X1");
+  bridge->NotifyChanged();
+  EXPECT_EQ(bridge->GetDisplaySymbol(), "X1");
+
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  const bool passed = bridge->CheckData();
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  EXPECT_FALSE(passed) << "a bridge without its lengths";
+  ASSERT_GE(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ErrorType, 196);
+  records->R_ThermalBridge().LinkObject(bridge);
+  room.Bridges.FreeAll();
+  EXPECT_EQ(records->R_ThermalBridge().LinkedObject(), nullptr);
+  BCItemModuleLinks().BridgeRecord = nullptr;
+}
+
+}  // namespace
+}  // namespace hqz::test
