@@ -308,6 +308,7 @@ void TDatRoom::ClearCalcValues() {
 }
 
 void TDatRoom::Reset() {
+  TCustomDatBuildPart::Reset();
   SetCalcState(true);
   ClearNoRootRecalc();
 }

@@ -355,10 +355,10 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void NotifyChanged() override;
   void Clear() override;
   void ClearCalcValues() override;
-  void Reset();
+  void Reset() override;
   // Frees the empty items of the lists; a room left without emitters stops
   // selecting them.
-  void Pack();
+  void Pack() override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   // A room that selects emitters and has none gets one marked for selection.
