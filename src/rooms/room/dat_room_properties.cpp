@@ -23,11 +23,11 @@ void TDatRoom::Publish(TPropertyTable& t) {
         std::tuple{&R::D_QHEAddQProc, &R::D_ForQHEAddQProc, "QHEAddQProc"},
         std::tuple{&R::D_QHEAddQ, &R::D_ForQHEAddQ, "QHEAddQ"}}) {
     t.Add({std::string("D_") + name, TPropKind::Float,
-           [value](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*value); },
-           [value](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*value = v.AsFloat(); }});
+           [value = value](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*value); },
+           [value = value](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*value = v.AsFloat(); }});
     t.Add({std::string("D_For") + name, TPropKind::String,
-           [text](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*text); },
-           [text](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*text = v.AsString(); }});
+           [text = text](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*text); },
+           [text = text](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*text = v.AsString(); }});
   }
   t.Integer("D_Storey", &R::GetD_Storey, &R::SetD_Storey);
   t.Add(FieldProp<&R::D_RadTVIncF>("D_RadTVIncF", TPropKind::Integer));

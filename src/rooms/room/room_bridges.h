@@ -101,7 +101,7 @@ class TDatBCThermalBridges : public TStreamableObject {
   void RelinkAfterLoad(const TObjectCollection& roomEntries);
   // The bridges the block holds go to the room's list.
   void AdoptInto(TObjectCollection& roomBridges);
-  bool IsEmpty() const;
+  bool IsEmpty() const override;
   // Cuts the slot of a bridge that goes away.
   void Forget(const TDatThermalBridge* bridge);
 

@@ -20,7 +20,7 @@ class TDatRoomVentSystem : public TDatVentSystem {
   // The minimum air-change and air-flow inputs back to none, so that the
   // room type's defaults apply.
   virtual void ClearMinimums() {}
-  virtual void NotifyChanged() {}
+  void NotifyChanged() override {}
   // What the room passes on from its system: the user's system type, the
   // type shown, and the results of the air balance. None until the
   // system's module brings them; a type set here is not kept.
