@@ -299,8 +299,7 @@ void TDM_DatRoom::ClearAll() {
   // Rows a project's table added to the type list go with the project.
   roomTypes_->Clear();
   stream_.PendingOtherSideRooms.Clear();
-  while (stream_.PendingShareTargets.Count() > 0)
-    stream_.PendingShareTargets.Remove(*stream_.PendingShareTargets.At(0));
+  stream_.PendingShareTargets.Clear();
   UnheatedRooms.clear();
   UncooledRooms.clear();
 }
@@ -313,18 +312,38 @@ bool TDM_DatRoom::CheckRoomTypes() { return roomTypes_->CheckData(); }
 
 void TDM_DatRoom::RefreshRoomTypeTable() { roomTypes_->RebuildRoomTypes(); }
 
+namespace {
+
+// While it lives the collection shows its progress through the program's
+// indicator, after the window messages when Messages is given; with Abort a
+// walk stops at the next item once the user asked to abort.
+class TProgressScope {
+ public:
+  TProgressScope(TObjectCollection& items, std::function<void()> messages = {}, std::function<bool()> abort = {})
+      : items_(items), previous_(items.OnProgress) {
+    items.OnProgress = [messages = std::move(messages), abort = std::move(abort)](const TObjectCollection& sender,
+                                                                                  bool& cancel, double percent) {
+      if (messages) messages();
+      if (abort && abort()) {
+        cancel = true;
+        return;
+      }
+      ApplProgress().SetPositionFloat(sender, cancel, percent);
+    };
+  }
+  ~TProgressScope() { items_.OnProgress = previous_; }
+  TProgressScope(const TProgressScope&) = delete;
+  TProgressScope& operator=(const TProgressScope&) = delete;
+
+ private:
+  TObjectCollection& items_;
+  TObjectCollection::TProgressEvent previous_;
+};
+
+}  // namespace
+
 bool TDM_DatRoom::CheckWalk(bool (TCustomCat::*pass)()) {
-  TCatCollection& items = catAll_->GetItems();
-  const TObjectCollection::TProgressEvent previous = items.OnProgress;
-  items.OnProgress = [this](const TObjectCollection& sender, bool& cancel, double percent) {
-    if (ProcessMessages) ProcessMessages();
-    if (AbortRequested && AbortRequested()) {
-      cancel = true;
-      return;
-    }
-    ApplProgress().SetPositionFloat(sender, cancel, percent);
-  };
-  TFinally restore([&] { items.OnProgress = previous; });
+  const TProgressScope progress(catAll_->GetItems(), ProcessMessages, AbortRequested);
   return (catAll_->*pass)();
 }
 
@@ -365,11 +384,7 @@ void TDM_DatRoom::WriteRooms(TObjectStream& s, IProjectParts& parts) {
   CatRoomTypes().StoreToStream(s);
   parts.WritePartPosition(s, kPartRooms);
   TCatCollection& items = catAll_->GetItems();
-  const TObjectCollection::TProgressEvent previous = items.OnProgress;
-  items.OnProgress = [](const TObjectCollection& sender, bool& cancel, double percent) {
-    ApplProgress().SetPositionFloat(sender, cancel, percent);
-  };
-  TFinally restore([&] { items.OnProgress = previous; });
+  const TProgressScope progress(items);
   WriteRoomStream(stream_, s, items);
 }
 
@@ -379,16 +394,8 @@ void TDM_DatRoom::ReadRooms(TObjectStream& s) {
   catAll_->SetSorted(false);
   roomTypes_->RebuildRoomTypes();
   TCatCollection& items = catAll_->GetItems();
-  const TObjectCollection::TProgressEvent previous = items.OnProgress;
-  items.OnProgress = [this](const TObjectCollection& sender, bool& cancel, double percent) {
-    if (ProcessMessages) ProcessMessages();
-    if (AbortRequested && AbortRequested()) {
-      cancel = true;
-      return;
-    }
-    ApplProgress().SetPositionFloat(sender, cancel, percent);
-  };
-  TFinally restore([&] { items.OnProgress = previous; });
+  // Reading shows its progress; it has no abort test.
+  const TProgressScope progress(items, ProcessMessages);
   ReadRoomStream(stream_, s, items, TRoomStreamMode::Project);
   LiftNestedParts();
   SyncTree();
@@ -412,11 +419,7 @@ void TDM_DatRoom::LiftNestedParts() {
 
 void TDM_DatRoom::WriteRoomResults(TObjectStream& s) {
   TCatCollection& items = catAll_->GetItems();
-  const TObjectCollection::TProgressEvent previous = items.OnProgress;
-  items.OnProgress = [](const TObjectCollection& sender, bool& cancel, double percent) {
-    ApplProgress().SetPositionFloat(sender, cancel, percent);
-  };
-  TFinally restore([&] { items.OnProgress = previous; });
+  const TProgressScope progress(items);
   catAll_->StoreToStreamExt(s);
 }
 

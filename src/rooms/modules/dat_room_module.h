@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "catalog/modules/cat_data_module.h"
+#include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/stages/project_modules.h"
 #include "rooms/records/room_records.h"
@@ -46,8 +47,8 @@ extern const TUnheatedSpace kUnheatedSpaces[13];
 class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   HQZ_CLASS(TDM_DatRoom)
  public:
-  static constexpr uint32_t kClipboardCode = 20000;
-  static constexpr int32_t kSymbolLength = 8;
+  static constexpr uint32_t kClipboardCode = kRoomsClipboardCode;
+  static constexpr int32_t kSymbolLength = TCustomDatBuildPart::kMaxSymbolLength;
 
   TDM_DatRoom();
   ~TDM_DatRoom() override;
@@ -120,8 +121,9 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The building's C_FhBC and C_Fwe summed from the rooms; both without
   // value when the walk is stopped.
   void SumEnvelopeAreas(double& fhBC, double& fwe);
-  // CatAll's parts handed to the tree in their order (after every change of
-  // the list's structure).
+  // CatAll's parts handed to the tree in their order. The module calls it
+  // after reading and packing; whoever changes the list's structure calls
+  // it afterwards (a part that goes empties the tree until then).
   void SyncTree();
 
   // ---- stages ----

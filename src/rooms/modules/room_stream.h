@@ -58,8 +58,8 @@ class TPendingComponents {
 // The rooms module's part of the room stream; the module owns it.
 struct TRoomStreamContext {
   // All build parts of the project in tree order (not owned). A paste
-  // checks symbols against it and holds the read items in it while it
-  // renames them; a failing paste leaves it as it was.
+  // checks symbols against it and the items renamed before, and only reads
+  // it, so a failing paste leaves it as it was.
   TObjectCollection* CatAll = nullptr;
   // SharedComponents and StreamBusy.
   TRoomStreamState Stream;

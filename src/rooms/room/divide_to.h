@@ -26,6 +26,7 @@ class TPendingShares {
  public:
   void Add(TDatDivideTo& share);
   void Remove(const TDatDivideTo& share);
+  void Clear() { items_.clear(); }
   // -1 when absent.
   int32_t IndexOf(const TDatDivideTo& share) const;
   int32_t Count() const { return static_cast<int32_t>(items_.size()); }
