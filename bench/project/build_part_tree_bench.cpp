@@ -64,9 +64,16 @@ double RoomTemperature(int i) { return 18 + i % 5; }
 
 // The tree in the list of all parts, the building above it.
 struct TBenchTree {
+  std::vector<std::unique_ptr<TCustomDatBuildPart>> Owned;
   TBuildPartTree Tree;
   TDatGlobalBuildPart Building;
   std::vector<TCustomDatBuildPart*> Parts;
+
+  TCustomDatBuildPart* Own(std::unique_ptr<TCustomDatBuildPart> part, int32_t level) {
+    part->SetTreeLevel(level);
+    Owned.push_back(std::move(part));
+    return Owned.back().get();
+  }
 
   TBenchTree() {
     BuildPartGlobals().Building = &Building;
@@ -74,9 +81,9 @@ struct TBenchTree {
     CoreGlobals().DataVersion = 1;
     int room = 0;
     for (int z = 0; z < kZones; ++z) {
-      Parts.push_back(Tree.Add(std::make_unique<TBenchZone>(), 0));
+      Parts.push_back(Own(std::make_unique<TBenchZone>(), 0));
       for (int g = 0; g < kGroupsPerZone; ++g) {
-        Parts.push_back(Tree.Add(std::make_unique<TBenchGroup>(), 1));
+        Parts.push_back(Own(std::make_unique<TBenchGroup>(), 1));
         for (int r = 0; r < kRoomsPerGroup; ++r, ++room) {
           auto part = std::make_unique<TBenchRoom>();
           const double f = RoomArea(room);
@@ -89,13 +96,15 @@ struct TBenchTree {
           part->SetD_ForVh("x");
           part->D_Vh = 2.5 * f;
           part->TiH = RoomTemperature(room);
-          Parts.push_back(Tree.Add(std::move(part), 2));
+          Parts.push_back(Own(std::move(part), 2));
         }
       }
     }
+    Tree.Follow(Parts);
   }
   ~TBenchTree() {
     Tree.Clear();
+    Owned.clear();
     ResetBuildPartGlobals();
     CoreGlobals().DataVersion = 0;
   }

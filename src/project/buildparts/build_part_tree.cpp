@@ -1,43 +1,14 @@
 #include "project/buildparts/build_part_tree.h"
 
-#include <algorithm>
-
 #include "project/buildparts/build_part.h"
 
 namespace hqz {
 
 TBuildPartTree::~TBuildPartTree() { Clear(); }
 
-TCustomDatBuildPart* TBuildPartTree::Add(std::unique_ptr<TCustomDatBuildPart> part, int32_t level) {
-  TCustomDatBuildPart* added = part.get();
-  added->SetTree(this, Count());
-  added->SetTreeLevel(level);
-  parts_.push_back(added);
-  owned_.push_back(std::move(part));
-  indexed_ = false;
-  return added;
-}
-
-std::unique_ptr<TCustomDatBuildPart> TBuildPartTree::Remove(int32_t index) {
-  TCustomDatBuildPart* removed = parts_.at(static_cast<size_t>(index));
-  parts_.erase(parts_.begin() + index);
-  removed->SetTree(nullptr, -1);
-  std::unique_ptr<TCustomDatBuildPart> part;
-  for (auto it = owned_.begin(); it != owned_.end(); ++it)
-    if (it->get() == removed) {
-      part = std::move(*it);
-      owned_.erase(it);
-      break;
-    }
-  for (int32_t i = index; i < Count(); ++i) At(i)->SetTree(this, i);
-  indexed_ = false;
-  return part;
-}
-
 void TBuildPartTree::Clear() {
   for (TCustomDatBuildPart* part : parts_) part->SetTree(nullptr, -1);
   parts_.clear();
-  owned_.clear();
   indexed_ = false;
 }
 
@@ -47,17 +18,7 @@ void TBuildPartTree::Follow(const std::vector<TCustomDatBuildPart*>& parts) {
   for (size_t i = 0; i < parts_.size(); ++i) parts_[i]->SetTree(this, static_cast<int32_t>(i));
 }
 
-void TBuildPartTree::Forget(const TCustomDatBuildPart& part) {
-  if (owned_.empty()) {
-    Clear();
-    return;
-  }
-  const auto at = std::find(parts_.begin(), parts_.end(), &part);
-  if (at == parts_.end()) return;
-  parts_.erase(at);
-  for (size_t i = 0; i < parts_.size(); ++i) parts_[i]->SetTree(this, static_cast<int32_t>(i));
-  indexed_ = false;
-}
+void TBuildPartTree::Forget(const TCustomDatBuildPart&) { Clear(); }
 
 void TBuildPartTree::Index() {
   if (indexed_) return;

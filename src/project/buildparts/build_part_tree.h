@@ -31,16 +31,13 @@ class TBuildPartTree {
 
   int32_t Count() const { return static_cast<int32_t>(parts_.size()); }
   TCustomDatBuildPart* At(int32_t index) const { return parts_.at(static_cast<size_t>(index)); }
-  // Appends the part at Level; the list owns it from now on.
-  TCustomDatBuildPart* Add(std::unique_ptr<TCustomDatBuildPart> part, int32_t level);
-  // Takes the part out without freeing it (none for a part owned elsewhere).
-  std::unique_ptr<TCustomDatBuildPart> Remove(int32_t index);
+  // Lets go of every part (frees none).
   void Clear();
-  // The list becomes Parts, in this order, owned elsewhere (what it owned is freed).
+  // The list becomes Parts, in this order; they are owned elsewhere.
   void Follow(const std::vector<TCustomDatBuildPart*>& parts);
-  // Part goes (its destructor calls it). A followed list lets go of every
-  // part, so that nothing points at a freed one until the owner follows its
-  // list again; an owning list drops just that part.
+  // A part goes (its destructor calls it): the list lets go of every part,
+  // so that nothing points at a freed one until the owner follows its list
+  // again.
   void Forget(const TCustomDatBuildPart& part);
   // A part's tree level changed (the parts call it).
   void StructureChanged() { indexed_ = false; }
@@ -60,7 +57,6 @@ class TBuildPartTree {
   void Index();
 
   std::vector<TCustomDatBuildPart*> parts_;
-  std::vector<std::unique_ptr<TCustomDatBuildPart>> owned_;
   // For each part the position of its parent (-1 the building); the direct
   // children of part i are children_[childStart_[i] .. childStart_[i + 1]),
   // the building's in buildingChildren_, both in list order.

@@ -97,20 +97,36 @@ class TBuildPartTest : public TMessageTest {
     CoreGlobals().DataVersion = 1;
   }
   void TearDown() override {
-    tree.Clear();
+    ClearParts();
     ResetBuildPartGlobals();
     CoreGlobals().DataVersion = 0;
     TMessageTest::TearDown();
   }
 
  public:
+  // The part at Level after the parts added before; the fixture owns it and
+  // the tree follows the fixture's list.
   template <class T>
   T* Add(std::unique_ptr<T> part, int32_t level) {
     T* added = part.get();
-    tree.Add(std::move(part), level);
+    added->SetTreeLevel(level);
+    order_.push_back(added);
+    owned_.push_back(std::move(part));
+    tree.Follow(order_);
     return added;
   }
+  // Frees every part added.
+  void ClearParts() {
+    tree.Clear();
+    order_.clear();
+    owned_.clear();
+  }
 
+ private:
+  std::vector<std::unique_ptr<TCustomDatBuildPart>> owned_;
+  std::vector<TCustomDatBuildPart*> order_;
+
+ public:
   TBuildPartTree tree;
 };
 

@@ -176,7 +176,7 @@ TEST_F(TBuildPartTest, BehaviourTable) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    tree.Clear();
+    ClearParts();
     ResetBuildPartGlobals();
     BuildPartGlobals().Tree = &tree;
     c.check(*this, tree);
