@@ -35,6 +35,12 @@ size_t TMemoryStream::Read(void* buffer, size_t count) {
 }
 
 void TMemoryStream::Write(const void* buffer, size_t count) {
+  // Most writes append: no overlap to copy over.
+  if (pos_ == data_.size()) {
+    data_.append(static_cast<const char*>(buffer), count);
+    pos_ += count;
+    return;
+  }
   if (pos_ > data_.size()) data_.resize(pos_);
   const size_t overlap = std::min(count, data_.size() - pos_);
   std::memcpy(data_.data() + pos_, buffer, overlap);
