@@ -302,7 +302,7 @@ void TDatRoom::CalcRoomGeometry() {
       if (!slab && !basement && !extCeiling && !ceilB && full)
         AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotBottom, no, false);
     } else if (typ == bcSW) {
-      const IComponentRoom* otherSide = e.GetNeighbourRoom();
+      IComponentRoom* otherSide = e.GetNeighbourRoom();
       const auto* other = otherSide ? dynamic_cast<const TDatRoom*>(otherSide->RoomObject()) : nullptr;
       if (other) {
         const double z1 = GetFloorLevel(), z2 = other->GetFloorLevel();
@@ -379,7 +379,7 @@ void TDatRoom::CalcRoomGeometry() {
     if (!IsNoValueInt(t) && t <= 3 && Or0(c.GetF()) > 0 && !(hostCat && hostCat->GetTyp() <= 3))
       WindowAndDorCount += std::max(c.GetNo(), 0);
     if (!inRun)
-      if (const IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
+      if (IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
     const double l = AxisL(e);
     if (!Blank(c.D_ForL_FAdd) || !Has(l)) continue;
     if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;

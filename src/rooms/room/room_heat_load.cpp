@@ -41,8 +41,6 @@ void ForEach(const TObjectCollection& list, F&& action) {
     if (auto* item = dynamic_cast<T*>(list.At(i))) action(*item);
 }
 
-bool IsGroundTyp(int32_t t) { return t == bcPG || t == bcPGP || t == bcSZG || t == bcPG2; }
-
 // Bridges of these types are counted in the room's loss.
 bool CountsInLoss(const TDatThermalBridge& b) {
   const int32_t t = b.GetTyp();
@@ -52,8 +50,6 @@ bool CountsInLoss(const TDatThermalBridge& b) {
 bool DetailedBridgesCounted(const TDM_DatGlobalHQZ* g) {
   return g && g->GetCalcThermalBridges() && g->UseDetailedThermalBridges();
 }
-
-bool RunInProgress() { return CoreGlobals().CalcPhase == 1; }
 
 // The orientation addition of PN-B-03406 by orientation N .. NW, H.
 constexpr double kOrientAddition[9] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
@@ -151,7 +147,7 @@ void TDatRoom::Recalc() {
       static constexpr int32_t kEnvelope[] = {1, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16};
       bool envelope = std::find(std::begin(kEnvelope), std::end(kEnvelope), typ) != std::end(kEnvelope);
       if (!envelope) {
-        const IComponentRoom* other = entry.GetNeighbourRoom();
+        IComponentRoom* other = entry.GetNeighbourRoom();
         const double teH = entry.GetTeH();
         envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 1 || (Has(teH) && teH <= 0.1);
       }
