@@ -168,9 +168,12 @@ TEST_F(RoomHeatLoad, ARoomWithoutComponentsAndANegativeTransmission) {
   // A wall towards a warmer space: QT < 0, no addition, clamped at 0.
   TDatBCItem_InRoom& wall = Add(empty, "SW1", 4, 3, 9);
   wall.SetD_ForTeH("T=30");
-  empty.SetVentSystem(std::make_unique<TFlowVent>(10));
-  const double qt = 12 * 1.3 * -10, qv = 0.34 * 10 * 40;
+  empty.SetVentSystem(std::make_unique<TFlowVent>(20));
+  const double qt = 12 * 1.3 * -10, qv = 0.34 * 20 * 40;
   EXPECT_NEAR(Load(empty), qt + qv, 1e-6);
+  EXPECT_NEAR(empty.QT, qt, 1e-9);
+  empty.SetVentSystem(std::make_unique<TFlowVent>(5));
+  EXPECT_DOUBLE_EQ(Load(empty), 0);
 }
 
 TEST_F(RoomHeatLoad, TheUnheatedBalanceStartsFromZeroAndIsCapped) {
@@ -226,7 +229,7 @@ TEST_F(RoomGeometry, OneFacadeGivesTwoInternalWallBridges) {
   ASSERT_EQ(CountBridges(room, 4), 2);
   EXPECT_NE(wall.GetBridgeAt(0), nullptr);
   EXPECT_NE(wall.GetBridgeAt(1), nullptr);
-  EXPECT_DOUBLE_EQ(wall.GetBridgeAt(0)->GetD_Ll(), 3);
+  EXPECT_DOUBLE_EQ(wall.GetBridgeAt(0)->GetLl(), 3);
   // Recalculated again: the same bridges, the same corrections.
   const TDatThermalBridge* first = wall.GetBridgeAt(0);
   const int32_t count = room.Bridges().Count();
@@ -247,7 +250,7 @@ TEST_F(RoomGeometry, CornersByTheAngleBetweenWalls) {
     Load(room);
     ASSERT_NE(a.GetBridgeAt(1), nullptr) << c.Typ;
     EXPECT_EQ(a.GetBridgeAt(1)->GetPresetTyp(), c.Typ);
-    EXPECT_DOUBLE_EQ(a.GetBridgeAt(1)->GetD_Ll(), 2.8);
+    EXPECT_DOUBLE_EQ(a.GetBridgeAt(1)->GetLl(), 2.8);
     // The corner's area correction: ±d·d/4.
     EXPECT_DOUBLE_EQ(room.FcorAdd[0], (c.Typ == 2 ? 1 : -1) * 0.5 * 0.5 / 4);
   }
@@ -263,7 +266,8 @@ TEST_F(RoomGeometry, CorrectionsStayWithAutomaticBridgesOff) {
   Load(room);
   EXPECT_EQ(room.Bridges().Count(), 0);
   EXPECT_DOUBLE_EQ(room.FcorAdd[0], 0.0625);
-  EXPECT_DOUBLE_EQ(room.FcorAdd[1], -0.0625);
+  // Two walls see each other on both sides: the second takes no corner.
+  EXPECT_DOUBLE_EQ(room.FcorAdd[1], 0);
 }
 
 TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
