@@ -90,6 +90,13 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   catForImport_->AllowEmptySymbols = true;
   catForImport_->SetDisplayMode(cdmViewItems);
   FillCatBu();
+  // A room's heat load is its recalculation; the geometry pass rebuilds its
+  // automatic thermal bridges.
+  HeatLoadPass = [](TDatRoom& room) {
+    room.SetCalcState(true);
+    room.GetQHL();
+  };
+  RegenerateAutomaticBridges = [](TDatRoom& room) { room.CalcRoomGeometry(); };
   records_ = &BuildRoomRecords(*this, &recordsOwner_, [this](const std::string& name) -> TComponent* {
     if (name == Name()) return this;
     return FindProjectModule(name);
@@ -231,6 +238,7 @@ void TDM_DatRoom::InstallHooks() {
   shares.FindRoom = [this](const std::string& symbol) { return FindRoomOnly(symbol); };
   shares.Pending = &stream_.PendingShareTargets;
   shares.Record = &records_->R_DivideTo();
+  shares.DistributeShares = [](TDatRoom& room) { room.DistributeShares(); };
 
   BuildPartGlobals().Tree = &tree_;
 }

@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/collections/object_collection.h"
 #include "core/objects/lines_item.h"
@@ -30,7 +32,9 @@ class TCatScheduleItem;
 class TCustomDatE;
 class TDatRoom;
 class TDatRoomECer;
+class TDatBCItem_InRoom;
 class TDatRoomVentSystem;
+class TDatThermalBridge;
 
 // What a floor answers a room that stands on it. The floors come with their
 // own module; until then no part answers and the room falls back to the
@@ -348,6 +352,40 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The image of the room in lists.
   int32_t ListIcon() const;
 
+  // ---- design heat load (room_heat_load.cpp) ----
+  // The rounds of an unheated room's balance are capped: a balance that has
+  // not settled after them keeps its last value and gives warning 2284.
+  static constexpr int32_t kMaxBalanceRounds = 50;
+  static constexpr double kBalanceSettled = 0.05;
+  // The whole recalculation: every cached result of the room at once.
+  void Recalc() override;
+  void CalcHTSums();
+  // The temperature of an unheated room from its balance, heating and
+  // cooling (design mode; the energy modes come with the monthly pass).
+  void CalcUnheatedTiH();
+  void CalcUnheatedTiC();
+  void DistributeShares();
+  void CalcTotals();
+  // The windows and doors of the room, the heat gain of the older norm,
+  // the ventilation loss with the height factor (the ventilation system
+  // keeps them once it has its own module).
+  int32_t WindowAndDorCount = 0;
+  double QhgOld = kNoValueFloat, Qvfh = kNoValueFloat;
+  // The last balance of the unheated room settled within the cap.
+  bool BalanceSettled = true;
+  // ---- geometry pass (room_geometry.cpp) ----
+  enum : int32_t { kGroundIsBasement = 0, kGroundIsSlab = 1 };
+  void CalcRoomGeometry();
+  // One junction of the entry with another (none): the dimension
+  // corrections, then the simplified count or the detailed bridge in the
+  // entry's slot (0 start, 1 end, 2 top, 3 bottom, 4 opening).
+  void AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom* other, int32_t bridgeTyp, double length,
+                            int32_t slot, int32_t count, bool half);
+  // The area corrections of the pass, per entry (index in the list).
+  std::vector<double> FcorAdd;
+  // The geometry pass met a neighbour that is unheated.
+  bool BordersUnheated = false;
+
   // ---- operations ----
   // Trimmed; a new symbol reaches the counterparts of the room's components
   // and the shares of other rooms that point here.
@@ -450,6 +488,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
   bool normalising_ = false;
+  // The automatic bridges a junction asked for in this geometry pass.
+  std::set<const TDatThermalBridge*> touched_;
 };
 
 }  // namespace hqz

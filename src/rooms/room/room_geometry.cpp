@@ -1,0 +1,411 @@
+// The room's geometry pass: one walk over the components in their order
+// (walls round the room, each opening after its wall) gives the automatic
+// thermal bridges at the junctions, the dimension corrections there, the
+// window and door count, the floor area and exposed perimeter on the ground
+// and the ground parameters.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "core/base/core_globals.h"
+#include "project/global/dat_global.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_bridges.h"
+
+namespace hqz {
+
+namespace {
+
+bool Has(double v) { return !IsNoValueFloat(v); }
+double Or0(double v) { return Has(v) ? v : 0; }
+
+// Bridge types of the junctions.
+enum : int32_t {
+  tbR = 0, tbB = 1, tbC = 2, tbF = 3, tbIW = 4, tbP = 5, tbW = 6, tbIWR = 7, tbFE = 8, tbIWFE = 9, tbCC = 10,
+  tbCG = 11, tbCCG = 12, tbIWG = 13, tbFG = 14, tbGF = 15, tbGFG = 16, tbIWGF = 17, tbPG = 18, tbD = 19
+};
+constexpr int32_t kSlotStart = 0, kSlotEnd = 1, kSlotTop = 2, kSlotBottom = 3, kSlotOpening = 4;
+
+int32_t CatTyp(const TDatBCItem_InRoom* e) {
+  const TCatBCItem* cat = e && e->Component() ? e->Component()->GetCatBC() : nullptr;
+  return cat ? cat->GetTyp() : kNoValueInt;
+}
+bool HasCat(const TDatBCItem_InRoom* e) { return !IsNoValueInt(CatTyp(e)); }
+double Thickness(const TDatBCItem_InRoom* e) { return e ? e->Component()->GetD() : kNoValueFloat; }
+int32_t InsertLevel(const TDatBCItem_InRoom& e) { return e.Component()->InsertLevelFrom(&e); }
+double AxisH(const TDatBCItem_InRoom& e) { return e.Component()->GetHaxis(); }
+double AxisL(const TDatBCItem_InRoom& e) { return e.Component()->GetL_Faxis(); }
+double AxisA(const TDatBCItem_InRoom& e) { return e.Component()->GetFAxis(); }
+int32_t Orient(const TDatBCItem_InRoom& e) { return e.Component()->GetOrient(); }
+bool IsRoofTyp(int32_t t) { return t == bcDACH || t == bcSTRPP || t == bcSTDNW || t == bcSTDW; }
+bool Blank(const std::string& text) { return IsBlankFormula(text); }
+
+// The walk to the next (step 1) or previous (-1) wall, wrapping round.
+TDatBCItem_InRoom* NeighbourWall(const std::vector<TDatBCItem_InRoom*>& list, size_t from, int step) {
+  const int32_t startTyp = CatTyp(list[from]);
+  const size_t n = list.size();
+  bool switched = false;
+  for (size_t k = 1; k < n; ++k) {
+    long at = (static_cast<long>(from) + step * static_cast<long>(k)) % static_cast<long>(n);
+    if (at < 0) at += static_cast<long>(n);
+    TDatBCItem_InRoom* e = list[static_cast<size_t>(at)];
+    const int32_t level = InsertLevel(*e);
+    const int32_t t = CatTyp(e);
+    if (IsNoValueInt(level) || level != 0 || IsNoValueInt(t) || (t >= 2 && t <= 12) || t > 15) continue;
+    if ((startTyp == bcSZ && t == bcSZG) || (startTyp == bcSZG && t == bcSZ)) switched = true;
+    if (t != startTyp && !(t == bcSW && !switched)) continue;
+    return e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom* other, int32_t bridgeTyp,
+                                    double length, int32_t slot, int32_t count, bool half) {
+  (void)half;  // the bridge takes its half flag from its catalogue bridge
+  if (IsNoValueInt(count)) count = 1;
+  TDatBCItem& c = *entry.Component();
+  const double dc = Or0(Thickness(&entry)), dother = Or0(Thickness(other));
+  const auto index = [this](const TDatBCItem_InRoom* e) { return components_.IndexOf(e); };
+  const auto fcor = [&](const TDatBCItem_InRoom* e) -> double* {
+    const int32_t i = index(e);
+    return i >= 0 && i < static_cast<int32_t>(FcorAdd.size()) ? &FcorAdd[i] : nullptr;
+  };
+  if (other) {
+    TDatBCItem& o = *other->Component();
+    switch (bridgeTyp) {
+      case tbR: case tbFE: case tbFG: case tbGF: case tbGFG:
+        if (Blank(c.D_ForHAdd)) c.D_HAdd = Or0(c.D_HAdd) + dother / 2;
+        break;
+      case tbC: case tbCG:
+        if (Blank(c.D_ForL_FAdd)) c.D_L_FAdd = Or0(c.D_L_FAdd) + dother / 2;
+        if (Blank(o.D_ForL_FAdd)) o.D_L_FAdd = Or0(o.D_L_FAdd) + dc / 2;
+        if (double* f = fcor(&entry)) *f = dc * dother / 4;
+        break;
+      case tbCC: case tbCCG:
+        if (Blank(c.D_ForL_FAdd)) c.D_L_FAdd = Or0(c.D_L_FAdd) - dother / 2;
+        if (Blank(o.D_ForL_FAdd)) o.D_L_FAdd = Or0(o.D_L_FAdd) - dc / 2;
+        if (double* f = fcor(&entry)) *f = -dc * dother / 4;
+        break;
+      default: break;
+    }
+  }
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!global || !global->UseAutoThermalBridges()) return;
+  if (global->UseSimplifiedThermalBridges()) {
+    // The junction counters: first the walls, second the ceilings.
+    const auto bump = [](TDatBCItem& item, bool first) {
+      const uint8_t walls = item.GetWallJoints() == kNoValueByte ? 0 : item.GetWallJoints();
+      const uint8_t ceilings = item.GetCeilingJoints() == kNoValueByte ? 0 : item.GetCeilingJoints();
+      item.SetJoints(first ? ceilings : static_cast<uint8_t>(ceilings + 1),
+                     first ? static_cast<uint8_t>(walls + 1) : walls);
+    };
+    TDatBCItem* o = other ? other->Component() : nullptr;
+    switch (bridgeTyp) {
+      case tbR:
+        if (o) bump(*o, true);
+        if (RoofCutsInsulation()) bump(c, false);
+        break;
+      case tbC: case tbCC:
+        if (CornersCutInsulation()) {
+          bump(c, true);
+          if (o) bump(*o, true);
+        }
+        break;
+      case tbF:
+        if (o) bump(*o, true);
+        if (CeilingsCutInsulation()) bump(c, false);
+        break;
+      case tbIW:
+        if (WallsCutInsulation()) bump(c, true);
+        break;
+      case tbFE:
+        if (o) bump(*o, true);
+        if (ExternalCeilingsCutInsulation()) bump(c, false);
+        break;
+      default: break;
+    }
+    return;
+  }
+  if (GetNoTBDetailedAutoGenerate() || bridgeTyp == tbB || bridgeTyp == tbP || bridgeTyp == tbPG ||
+      (bridgeTyp >= 11 && bridgeTyp <= 17))
+    return;
+  TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
+  if (!bridge || bridge->GetPresetTyp() != bridgeTyp) {
+    auto made = std::make_unique<TDatThermalBridge>();
+    made->SetPresetTyp(bridgeTyp);
+    TDatBCItem_InRoom* anchor = !other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other;
+    made->SetOwner(anchor);
+    bridge = made.get();
+    bridges_.AtInsert(0, std::move(made));
+    entry.SetBridgeAt(slot, bridge);
+  } else if (bridges_.IndexOf(bridge) < 0) {
+    entry.SetBridgeAt(slot, nullptr);
+    return AddAutoThermalBridge(entry, other, bridgeTyp, length, slot, count, half);
+  }
+  if (Blank(bridge->GetD_ForLl())) bridge->SetD_Ll(length);
+  if (Blank(bridge->GetD_ForNo())) bridge->SetD_No(count);
+  touched_.insert(bridge);
+}
+
+void TDatRoom::CalcRoomGeometry() {
+  std::vector<TDatBCItem_InRoom*> list;
+  for (int32_t i = 0; i < components_.Count(); ++i)
+    list.push_back(dynamic_cast<TDatBCItem_InRoom*>(components_.At(i)));
+  std::erase(list, nullptr);
+  // The corrections start from 0 each pass, so that a room recalculated
+  // twice has the same ones.
+  FcorAdd.assign(components_.Count(), 0.0);
+  for (TDatBCItem_InRoom* e : list) {
+    TDatBCItem& c = *e->Component();
+    if (Blank(c.D_ForHAdd)) c.D_HAdd = 0;
+    if (Blank(c.D_ForL_FAdd)) c.D_L_FAdd = 0;
+    c.SetJoints(0, 0);
+  }
+  touched_.clear();
+
+  // Facade test: all external walls (and walls at the ground) face one way.
+  TDatBCItem_InRoom *firstW = nullptr, *lastW = nullptr, *firstG = nullptr, *lastG = nullptr;
+  bool stopped = false;
+  for (TDatBCItem_InRoom* e : list) {
+    const TDatBCItem& c = *e->Component();
+    const TDatBC_Data* host = c.Host();
+    if (IsNoValueInt(Orient(*e)) || !HasCat(e) || (host && host->GetCatBC())) continue;
+    const int32_t typ = c.GetTyp();
+    TDatBCItem_InRoom** first = typ == bcSZ ? &firstW : typ == bcSZG ? &firstG : nullptr;
+    TDatBCItem_InRoom** last = typ == bcSZ ? &lastW : &lastG;
+    if (!first) continue;
+    if (*first && Orient(**first) != Orient(*e)) {
+      stopped = true;
+      break;
+    }
+    if (!*first) *first = e;
+    *last = e;
+  }
+  if (!stopped) {
+    if (firstW) AddAutoThermalBridge(*firstW, nullptr, tbIW, AxisH(*firstW), kSlotEnd, 1, true);
+    if (lastW) AddAutoThermalBridge(*lastW, nullptr, tbIW, AxisH(*lastW), kSlotStart, 1, true);
+    if (firstG) AddAutoThermalBridge(*firstG, nullptr, tbIWG, AxisH(*firstG), kSlotEnd, 1, true);
+    if (lastG) AddAutoThermalBridge(*lastG, nullptr, tbIWG, AxisH(*lastG), kSlotStart, 1, true);
+  }
+
+  TDatBCItem_InRoom *roof = nullptr, *extCeiling = nullptr, *slab = nullptr, *basement = nullptr, *ceilA = nullptr,
+                    *ceilB = nullptr;
+  double roofArea = 0, extCeilingArea = 0, slabArea = 0, basementArea = 0, groundWallArea = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    TDatBCItem_InRoom& e = *list[i];
+    TDatBCItem& c = *e.Component();
+    const int32_t t = CatTyp(&e);
+    if (IsNoValueInt(t)) continue;
+    const int32_t level = InsertLevel(e);
+    if (!IsNoValueInt(level) && level != 0) {
+      const TDatBC_Data* host = c.Host();
+      const TCatBCItem* hostCat = host ? host->GetCatBC() : nullptr;
+      const bool inOpening = hostCat && hostCat->GetTyp() < 4;
+      if (t == bcDZ || (t == bcOKZ && !inOpening)) {
+        const double w = c.GetL_F(), h = c.GetH();
+        const double perimeter = 2 * Or0(w) + 2 * Or0(h);
+        AddAutoThermalBridge(e, nullptr, t == bcDZ ? tbD : tbW, perimeter, kSlotOpening, c.GetNo(), false);
+      }
+      continue;
+    }
+    if ((t == bcSZ || t == bcSZG) && stopped) {
+      TDatBCItem_InRoom* n = NeighbourWall(list, i, 1);
+      TDatBCItem_InRoom* p = NeighbourWall(list, i, -1);
+      if (n && n == p) {
+        if (std::find(list.begin(), list.end(), n) - list.begin() >= static_cast<long>(i))
+          p = nullptr;
+        else
+          n = nullptr;
+      }
+      const bool ground = t == bcSZG;
+      const int32_t corner = ground ? tbCG : tbC, concave = ground ? tbCCG : tbCC, inner = ground ? tbIWG : tbIW;
+      const auto angle = [&](const TDatBCItem_InRoom* o) {
+        return (((Orient(*o) - Orient(e)) * 45) % 360 + 360) % 360;
+      };
+      const auto known = [&](const TDatBCItem_InRoom* o) {
+        const int32_t a = Orient(e), b = Orient(*o);
+        return !IsNoValueInt(a) && !IsNoValueInt(b) && a < 8 && b < 8;
+      };
+      const double h = AxisH(e);
+      bool done = false;
+      if (n && CatTyp(n) == t && known(n) && angle(n) >= 1 && angle(n) <= 179) {
+        AddAutoThermalBridge(e, n, corner, std::min(Or0(h), Or0(AxisH(*n))), kSlotEnd, 1, false);
+      } else if (n && CatTyp(n) == t && known(n) && angle(n) >= 181) {
+        AddAutoThermalBridge(e, n, concave, std::min(Or0(h), Or0(AxisH(*n))), kSlotEnd, 1, false);
+      }
+      if (n && CatTyp(n) == bcSW) AddAutoThermalBridge(e, n, inner, h, kSlotEnd, 1, true);
+      if (p && CatTyp(p) == bcSW && p != n) AddAutoThermalBridge(e, p, inner, h, kSlotStart, 1, true);
+      if (n && CatTyp(n) == t && n != &e) {
+        if (!known(n)) done = true;
+        else if (angle(n) == 180) AddAutoThermalBridge(e, n, inner, h, kSlotEnd, 1, true);
+      }
+      if (!done && p && CatTyp(p) == t) {
+        if (!known(p)) done = true;
+        else if (angle(p) == 180) AddAutoThermalBridge(e, p, inner, h, kSlotStart, 1, true);
+      }
+      if (!done && !p) AddAutoThermalBridge(e, nullptr, inner, h, kSlotStart, 1, true);
+      if (!done && !n) AddAutoThermalBridge(e, nullptr, inner, h, kSlotEnd, 1, true);
+    }
+    if (t == bcSZG) groundWallArea += Or0(AxisA(e));
+    const double area = Or0(AxisA(e));
+    if (IsRoofTyp(t)) {
+      roofArea += area;
+      if (!roof || area > AxisA(*roof)) roof = &e;
+    } else if (t == bcSTRZ) {
+      extCeilingArea += area;
+      if (!extCeiling || area > AxisA(*extCeiling)) extCeiling = &e;
+    } else if (e.IsFloorOnGround()) {
+      slabArea += area;
+      if (!slab || area > AxisA(*slab)) slab = &e;
+    } else if (e.IsBasementFloor()) {
+      basementArea += area;
+      if (!basement || area > AxisA(*basement)) basement = &e;
+    } else if (t == bcSTRD || t == bcSTRG) {
+      if (!ceilA) ceilA = &e;
+      else if (!ceilB) ceilB = &e;
+      else if (area < Or0(AxisA(*ceilA))) ceilA = &e;
+    }
+  }
+  GroundFlags[kGroundIsBasement] = basementArea > 0 || groundWallArea > 0 || IsInBasement();
+  GroundFlags[kGroundIsSlab] = !GroundFlags[kGroundIsBasement] && slabArea > 0;
+
+  // Top and bottom junctions.
+  const double hs = GetHs();
+  for (TDatBCItem_InRoom* pe : list) {
+    TDatBCItem_InRoom& e = *pe;
+    TDatBCItem& c = *e.Component();
+    const int32_t typ = c.GetTyp();
+    const double h = c.GetH();
+    const bool full = Has(hs) && Has(h) && std::fabs(hs - h) <= 0.5;
+    const bool shortWall = Has(hs) && Has(h) && hs - h >= 0.5;
+    const double l = AxisL(e);
+    const int32_t no = c.GetNo();
+    if (typ == bcSZ && full) {
+      if (roof) AddAutoThermalBridge(e, roof, tbR, l, kSlotTop, no, false);
+      if (slab) AddAutoThermalBridge(e, slab, tbGF, l, kSlotBottom, no, false);
+      else if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbFE, l, kSlotBottom, no, false);
+      if (!roof && ceilA) AddAutoThermalBridge(e, ceilA, tbF, l, kSlotTop, no, true);
+      if (!slab && ceilB) AddAutoThermalBridge(e, ceilB, tbF, l, kSlotBottom, no, true);
+      if (!roof && !ceilA) AddAutoThermalBridge(e, nullptr, tbF, l, kSlotTop, no, true);
+      if (!slab && !basement && !extCeiling && !ceilB) AddAutoThermalBridge(e, nullptr, tbF, l, kSlotBottom, no, true);
+    } else if (typ == bcSZG) {
+      if (basement && shortWall) AddAutoThermalBridge(e, basement, tbGFG, l, kSlotBottom, no, false);
+      if (ceilA && full) AddAutoThermalBridge(e, ceilA, tbFG, l, kSlotTop, no, false);
+      if (ceilB && !basement && full) AddAutoThermalBridge(e, ceilB, tbFG, l, kSlotBottom, no, false);
+      if (!roof && !ceilA && full) AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotTop, no, false);
+      if (!slab && !basement && !extCeiling && !ceilB && full)
+        AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotBottom, no, false);
+    } else if (typ == bcSW) {
+      IComponentRoom* otherSide = e.GetNeighbourRoom();
+      const auto* other = otherSide ? dynamic_cast<const TDatRoom*>(otherSide->RoomObject()) : nullptr;
+      if (other) {
+        const double z1 = GetFloorLevel(), z2 = other->GetFloorLevel();
+        const double h2 = other->GetHs();
+        if (full || (Has(z1) && Has(z2) && std::fabs(z1 - z2) <= 0.5)) {
+          if (slab) AddAutoThermalBridge(e, slab, tbIWGF, l, kSlotBottom, no, false);
+          if (basement) AddAutoThermalBridge(e, basement, tbIWGF, l, kSlotBottom, no, false);
+          if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbIWFE, l, kSlotBottom, no, true);
+        }
+        if ((full || (Has(z1) && Has(z2) && Has(hs) && Has(h2) && std::fabs(z1 + hs - z2 - h2) <= 0.5)) && roof)
+          AddAutoThermalBridge(e, roof, tbIWR, l, kSlotTop, no, true);
+      } else if (full) {
+        if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbIWFE, l, kSlotBottom, no, true);
+        if (roof) AddAutoThermalBridge(e, roof, tbIWR, l, kSlotTop, no, true);
+      }
+    }
+    for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot)
+      if (TDatThermalBridge* b = e.GetBridgeAt(slot); b && touched_.count(b) && Blank(b->GetD_ForLAdd()))
+        b->SetD_LAdd(slot <= kSlotEnd ? c.GetHAdd() : c.GetL_FAdd());
+  }
+
+  // Automatic bridges no junction asked for this time go.
+  for (TDatBCItem_InRoom* e : list)
+    for (int32_t slot : {kSlotStart, kSlotEnd, kSlotTop, kSlotBottom})
+      if (TDatThermalBridge* b = e->GetBridgeAt(slot); b && !IsNoValueInt(b->GetPresetTyp()) && !touched_.count(b))
+        e->RemoveThermalBridge(b);
+
+  // Perimeter and area corrections.
+  double basementP = 0, basementCor = 0, slabP = 0, slabCor = 0, floorCor = 0, roofCor = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    TDatBCItem_InRoom& e = *list[i];
+    const int32_t typ = e.Component()->GetTyp();
+    if ((typ != bcSZ && typ != bcSZG) || InsertLevel(e) != 0) continue;
+    const double d = Thickness(&e), l = AxisL(e), add = Or0(e.Component()->D_L_FAdd);
+    const double f = FcorAdd[components_.IndexOf(&e)];
+    const bool known = Has(d) && Has(l);
+    const double li = Or0(l) - add, le = Or0(l) + add;
+    if (typ == bcSZG) {
+      basementP += li;
+      basementCor += (known ? -(li * d / 2) : 0) - f;
+    } else {
+      slabP += li;
+      slabCor += (known ? -(li * d / 2) : 0) - f;
+      floorCor += (known ? -(li * d / 2) : 0) - f;
+      roofCor += (known ? le * d / 2 : 0) - f;
+    }
+  }
+
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (Blank(D_ForA)) D_A = kNoValueFloat;
+  if (Blank(D_ForP)) D_P = kNoValueFloat;
+  if (global && global->IsEN12831OrCalcE0()) {
+    double a = basementArea + slabArea, p = kNoValueFloat;
+    if (GroundFlags[kGroundIsBasement]) {
+      a += basementCor;
+      p = basementP;
+    } else if (GroundFlags[kGroundIsSlab]) {
+      a += slabCor;
+      p = slabP;
+    }
+    if (Blank(D_ForA)) D_A = a >= 0.01 ? a : kNoValueFloat;
+    if (Blank(D_ForP)) D_P = Has(p) && p >= 0.01 ? p : kNoValueFloat;
+  }
+
+  // Openings, unheated neighbours and the length corrections of the
+  // horizontal components.
+  const bool inRun = CoreGlobals().CalcPhase == 1;
+  for (TDatBCItem_InRoom* pe : list) {
+    TDatBCItem_InRoom& e = *pe;
+    TDatBCItem& c = *e.Component();
+    const int32_t t = CatTyp(&e);
+    const TDatBC_Data* host = c.Host();
+    const TCatBCItem* hostCat = host ? host->GetCatBC() : nullptr;
+    if (!IsNoValueInt(t) && t <= 3 && Or0(c.GetF()) > 0 && !(hostCat && hostCat->GetTyp() <= 3))
+      WindowAndDorCount += std::max(c.GetNo(), 0);
+    if (!inRun)
+      if (IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
+    const double l = AxisL(e);
+    if (!Blank(c.D_ForL_FAdd) || !Has(l)) continue;
+    if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
+    else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
+    else if (e.IsFloorOnGround() && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
+    else if (e.IsBasementFloor() && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
+  }
+
+  // Ground parameters: area-weighted floor and wall insulation and thickness.
+  GroundValues.fill(kNoValueFloat);
+  double fr = 0, fd = 0, fa = 0, wr = 0, wd = 0, wa = 0;
+  for (TDatBCItem_InRoom* pe : list) {
+    TDatBCItem_InRoom& e = *pe;
+    TCatBCItem* cat = e.Component()->GetCatBC();
+    if (!cat) continue;
+    const double a = Or0(AxisA(e)), r = cat->GetRInsul(), d = Thickness(&e);
+    const bool floor = e.IsFloorOnGround() || e.IsBasementFloor();
+    const bool wall = GroundFlags[kGroundIsBasement] ? CatTyp(&e) == bcSZG : CatTyp(&e) == bcSZ;
+    if (floor) {
+      fa += a, fr += a * Or0(r), fd += a * Or0(d);
+    } else if (wall && InsertLevel(e) == 0) {
+      wa += a, wr += a * Or0(r), wd += a * Or0(d);
+    }
+  }
+  if (fa > 0) GroundValues[0] = std::max(fr / fa, 0.0), GroundValues[1] = std::max(fd / fa, 0.0);
+  if (wa > 0) GroundValues[2] = std::max(wr / wa, 0.0), GroundValues[3] = std::max(wd / wa, 0.0);
+}
+
+}  // namespace hqz

@@ -1,0 +1,383 @@
+// The room's design heat load: one recalculation fills every cached result
+// of the room (transmission, thermal bridges, the geometry pass, the
+// temperature of an unheated room, ventilation, reheat, the additions of
+// PN-B-03406, the shares of the load and the totals).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "catalogs/physics/building/bc_types.h"
+#include "core/base/core_globals.h"
+#include "core/checks/error_writer.h"
+#include "core/messages/message_ids.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+#include "records/base/scope_guards.h"
+#include "records/fields/field_lookup.h"
+#include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/divide_to.h"
+#include "rooms/room/room_bridges.h"
+#include "rooms/room/room_heat_load.h"
+#include "rooms/room/room_stand_ins.h"
+
+namespace hqz {
+
+namespace {
+
+bool Has(double v) { return !IsNoValueFloat(v); }
+
+bool HeatLoadNormIsEN(const TDM_DatGlobalHQZ* g) { return g && g->IsEN12831(); }
+
+// Sums skip missing operands.
+void AddTo(double& sum, double v) {
+  if (!Has(v)) return;
+  sum = Has(sum) ? sum + v : v;
+}
+
+template <class T, class F>
+void ForEach(const TObjectCollection& list, F&& action) {
+  for (int32_t i = 0; i < list.Count(); ++i)
+    if (auto* item = dynamic_cast<T*>(list.At(i))) action(*item);
+}
+
+// Bridges of these types are counted in the room's loss.
+bool CountsInLoss(const TDatThermalBridge& b) {
+  const int32_t t = b.GetTyp();
+  return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
+}
+
+bool DetailedBridgesCounted(const TDM_DatGlobalHQZ* g) {
+  return g && g->GetCalcThermalBridges() && g->UseDetailedThermalBridges();
+}
+
+// The orientation addition of PN-B-03406 by orientation N .. NW, H.
+constexpr double kOrientAddition[9] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
+
+}  // namespace
+
+int32_t BuildingRotationSteps() {
+  const TDM_DatGlobalHQZ* g = DM_DatGlobalHQZ();
+  if (!g || !g->PF_BuildRot) return 0;
+  const int32_t steps = g->PF_BuildRot->GetAsInteger();
+  return IsNoValueInt(steps) ? 0 : ((steps % 8) + 8) % 8;
+}
+
+int32_t RotateOrientation(int32_t orient, int32_t steps) {
+  if (IsNoValueInt(orient) || orient < 0 || orient > 7) return orient;
+  return (orient + steps) % 8;
+}
+
+double AdditionD1(int32_t directionClasses, bool groundFloor) {
+  static constexpr double kGround[] = {0, 0.10, 0.13, 0.15, 0.18};
+  static constexpr double kUpper[] = {0, 0, 0.03, 0.05, 0.08};
+  const int32_t n = std::clamp(directionClasses, 0, 4);
+  return groundFloor ? kGround[n] : kUpper[n];
+}
+
+// ---- the recalculation ----
+
+void TDatRoom::Recalc() {
+  if (IsUpdating()) return;
+  BeginUpdate();
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const bool en = HeatLoadNormIsEN(global);
+  const bool heated = IsHeatedPart();
+  TDatRoomVentSystem* vent = GetRoomVentSystem();
+  TFinally closing([this] {
+    // Remembered for the next pass's notification of the neighbours.
+    LastTiH = GetTiH();
+    LastHs = GetHs();
+    LastQHLForShare = GetQHLForShare();
+    Flags |= 0x8000;  // the monthly results must be computed again
+    EndUpdate();
+    SetCalcState(false);
+  });
+
+  ChildFhBC = ChildFhwe = ChildFwe = kNoValueFloat;
+  bool transmission = false;
+  BordersUnheated = false;
+  const double frh = GetFrh(), f = GetF(), v = GetV();
+
+  std::array<int32_t, 11> classes{};
+  double weighted = 0, areaSum = 0;
+  if (!en) {
+    d1 = d2 = 0;
+    const double perM3 = GetQhgOldPerm3();
+    QhgOld = Has(perM3) && Has(v) ? v * perM3 : kNoValueFloat;
+  } else {
+    QhgOld = kNoValueFloat;
+    QRH = heated && Has(frh) && Has(f) && GetHeatImpairment() != 0 ? frh * f : kNoValueFloat;
+  }
+
+  QTl = 0;
+  QT = 0;
+  const bool tho = global && global->CalcLossToNeighbourGroups() && heated;
+  QTho = tho ? 0 : kNoValueFloat;
+  WindowAndDorCount = 0;
+
+  if (heated) {
+    BalanceTiH = kNoValueFloat;
+  } else {
+    // An unheated room hands no load out (its flag may stay from when it
+    // was heated).
+    SetHasLoadShares(false);
+  }
+  if (GetHasLoadShares()) DistributeShares();
+  CalcRoomGeometry();
+  if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
+
+  if (vent) vent->Recalc();
+  CalcHTSums();
+  if (!heated) CalcUnheatedTiH();
+
+  const int32_t rotation = BuildingRotationSteps();
+  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    TDatBCItem* c = entry.Component();
+    if (!c) return;
+    const double qt = entry.GetQt();
+    const int32_t typ = entry.GetTyp();
+    const double fc = c->GetFc();
+    const double alfa = c->GetAlfa();
+    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && Has(alfa) && std::fabs(alfa - 90) < 15)) {
+      AddTo(ChildFwe, fc);
+      if (heated) AddTo(ChildFhwe, fc);
+    }
+    if (heated) {
+      static constexpr int32_t kEnvelope[] = {1, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16};
+      bool envelope = std::find(std::begin(kEnvelope), std::end(kEnvelope), typ) != std::end(kEnvelope);
+      if (!envelope) {
+        IComponentRoom* other = entry.GetNeighbourRoom();
+        const double teH = entry.GetTeH();
+        envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 1 || (Has(teH) && teH <= 0.1);
+      }
+      if (envelope) AddTo(ChildFhBC, fc);
+    }
+    if (Has(qt)) {
+      transmission = true;
+      QT += qt;
+      if (!en) {
+        if (entry.HasLargeDT()) {
+          const int32_t cls = entry.GetHeatFlowClass();
+          if (cls >= 0 && cls <= 10) ++classes[cls];
+        }
+        const int32_t orient = RotateOrientation(c->GetCorrectedOrient(), rotation);
+        if (!IsNoValueInt(orient) && orient >= 0 && orient <= 8 && !IsGroundTyp(typ) && Has(fc)) {
+          weighted += fc * kOrientAddition[orient];
+          areaSum += fc;
+        }
+      }
+    }
+    if (heated && tho && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
+  });
+
+  ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+    if (CountsInLoss(b)) AddTo(QTl, b.GetQt());
+  });
+  if (DetailedBridgesCounted(global)) QT += QTl;
+
+  if (!en) {
+    if (heated && transmission) {
+      int32_t n = 0;
+      for (int32_t count : classes) n += count > 0 ? 1 : 0;
+      d1 = AdditionD1(n, GetStorey() == 1);
+      d2 = areaSum != 0 ? std::round(weighted / areaSum * 1000) / 1000 : 0;
+    }
+  }
+  CalcTotals();
+}
+
+// ---- H sums ----
+
+void TDatRoom::CalcHTSums() {
+  HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
+  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    const TDatBCItem* c = entry.Component();
+    if (!c) return;
+    const double fc = c->GetFc();
+    if (!Has(fc)) return;
+    const double design = c->GetUForHeatLoad(), seasonal = c->GetUForEo(), ecer = c->GetUForEcer();
+    if (Has(design)) HTSum += design * fc;
+    if (Has(ecer)) HTEcerSum += ecer * fc;
+    if (!IsGroundTyp(entry.GetTyp())) {
+      if (Has(seasonal)) HTEoSumNoGround += seasonal * fc;
+      if (Has(ecer)) HTEcerSumNoGround += ecer * fc;
+    }
+  });
+  if (DetailedBridgesCounted(DM_DatGlobalHQZ()))
+    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+      if (!CountsInLoss(b)) return;
+      b.CalcHT();
+      if (Has(b.GetHT())) HTSum += b.GetHT();
+    });
+}
+
+// ---- the temperature of an unheated room ----
+
+namespace {
+
+// One round of the design balance at the room's present temperature: the
+// sum S of H x the other side's temperature and the denominator D.
+struct TBalance {
+  double S = 0, D = 0;
+};
+
+}  // namespace
+
+void TDatRoom::CalcUnheatedTiH() {
+  // The balance starts from a defined temperature, so that the same data
+  // give the same result whether or not the room was computed before; every
+  // term that depends on the room's temperature (neighbours given by a
+  // reduction factor, the ground, the ventilation) follows each round.
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const bool bridges = global && global->UseDetailedThermalBridges() && global->GetCalcThermalBridges();
+  TDatRoomVentSystem* vent = GetRoomVentSystem();
+  double t0 = 0;
+  BalanceTiH = t0;
+  BalanceSettled = false;
+  for (int32_t round = 0; round < kMaxBalanceRounds; ++round) {
+    ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+    if (vent && round > 0) vent->Recalc();
+    double s = 0;
+    ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+      const TDatBCItem* c = entry.Component();
+      if (!c) return;
+      const double te = entry.GetTeH(), u = c->GetUForHeatLoad(), a = c->GetFc();
+      if (Has(te) && Has(u) && Has(a)) s += u * a * te;
+    });
+    if (bridges)
+      ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+        const double psi = b.GetPsil(), l = b.GetLlSum(), te = b.GetTeH();
+        if (CountsInLoss(b) && Has(psi) && Has(l) && Has(te)) s += psi * l * te;
+      });
+    double d = HTSum;
+    double gains = 0;
+    AddTo(gains, GetQhgadd());
+    if (!HeatLoadNormIsEN(global)) AddTo(gains, QhgOld);
+    const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
+    if (Has(tv) && Has(vv)) {
+      d += 0.34 * vv;
+      s += 0.34 * vv * tv;
+    }
+    if (!(d > 0)) {
+      BalanceTiH = kNoValueFloat;
+      BalanceSettled = true;
+      break;
+    }
+    const double ti = (gains + s) / d;
+    BalanceTiH = ti;
+    if (std::fabs(t0 - ti) < kBalanceSettled) {
+      BalanceSettled = true;
+      break;
+    }
+    t0 = ti;
+  }
+  D_TiH = BalanceTiH;
+  ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+  if (!BalanceSettled)
+    if (TCustomErrorsWriter* writer = ErrorsWriter())
+      writer->AddErrorItemText(kRoomErrorPlace, -1, -1, 0, static_cast<int32_t>(kMsgBalanceNotSettled),
+                               GetDisplaySymbol());
+}
+
+void TDatRoom::CalcUnheatedTiC() {
+  TDatRoomVentSystem* vent = GetRoomVentSystem();
+  double s = 0, d = 0;
+  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    const TDatBCItem* c = entry.Component();
+    if (!c || IsGroundTyp(entry.GetTyp())) return;
+    const double te = entry.GetTeC(), u = c->GetUForEcer(), a = c->GetFc();
+    if (Has(te) && Has(u) && Has(a)) {
+      s += u * a * te;
+      d += u * a;
+    }
+  });
+  const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
+  if (Has(tv) && Has(vv)) {
+    d += 0.34 * vv;
+    s += 0.34 * vv * tv;
+  }
+  HTEcerSum = d > 0 ? d : kNoValueFloat;
+  BalanceTiC = d > 0 ? s / d : kNoValueFloat;
+}
+
+// ---- shares ----
+
+void TDatRoom::DistributeShares() {
+  double fixed = 0, loads = 0;
+  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+    share.SetComputedShare(kNoValueFloat);
+    if (share.HasOwnShare()) {
+      fixed += share.GetD_Share();
+    } else if (TDatRoom* target = share.GetReceivingRoom()) {
+      const double l = target->GetQHLForShareCalc();
+      if (Has(l)) loads += l;
+    }
+  });
+  const double rest = std::max(100 - fixed, 0.0);
+  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+    if (share.HasOwnShare()) return;
+    TDatRoom* target = share.GetReceivingRoom();
+    const double l = target ? target->GetQHLForShareCalc() : kNoValueFloat;
+    if (!Has(l)) return;
+    share.SetComputedShare(loads > 0 ? rest * l / loads : 0);
+  });
+}
+
+// ---- totals ----
+
+void TDatRoom::CalcTotals() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  const double qv = vent ? vent->GetQv() : kNoValueFloat;
+  if (!Has(QT)) {
+    QHL = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = QHLForBuilding = kNoValueFloat;
+    return;
+  }
+  if (HeatLoadNormIsEN(global)) {
+    Q = Has(qv) ? QT + qv : QT;
+    QTfhForBuilding = Has(QTho) ? QT - QTho : QT;
+    QForBuilding = Has(QTho) ? Q - QTho : Q;
+    const double fh = GetFhcorAbs();
+    if (Has(fh)) {
+      QTfh = fh * QT;
+      QTfhForBuilding *= fh;
+      Qfh = fh * Q;
+      QfhForBuilding = fh * QForBuilding;
+      Qvfh = Has(qv) ? fh * qv : kNoValueFloat;
+    } else {
+      Qfh = QfhForBuilding = kNoValueFloat;
+      Qvfh = qv;
+    }
+    QHL = Qfh;
+    QHLForBuilding = QfhForBuilding;
+    if (Has(QHL) && Has(QRH)) QHL += QRH;
+    if (Has(QHLForBuilding) && Has(QRH)) QHLForBuilding += QRH;
+    if (Has(QHLForBuilding) && QHLForBuilding < 0) QHLForBuilding = 0;
+  } else {
+    Qfh = kNoValueFloat;
+    if (!Has(d1) || !Has(d2)) {
+      QHL = kNoValueFloat;
+    } else {
+      const double a = 1 + d1 + d2;
+      QHL = QT > 0 ? QT * a : QT;
+      if (Has(qv)) QHL += qv;
+      Q = QHL;
+      if (!IsHeatedPart()) {
+        double gains = 0;
+        AddTo(gains, GetQhgadd());
+        AddTo(gains, QhgOld);
+        QHL -= gains;
+      }
+      if (QHL < 0) QHL = 0;
+      QTfhForBuilding = QTfh = a * QT;
+      QForBuilding = Q;
+      QfhForBuilding = kNoValueFloat;
+      QHLForBuilding = QHL;
+    }
+  }
+  for (double* v : {&QTfhForBuilding, &QForBuilding, &QfhForBuilding, &QHLForBuilding})
+    if (Has(*v) && *v < 0) *v = 0;
+}
+
+}  // namespace hqz

@@ -1,0 +1,286 @@
+// The room's design heat load: a small building whose loads are worked out
+// here from the formulas of EN 12831 (A·U·ΔT, 0.34·V·ΔT, f_RH·A and the
+// high-room factor), the additions d1 and d2 of PN-B-03406 with the
+// building's rotation, the balance of an unheated room, the geometry pass
+// with its automatic bridges and the floor area and perimeter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "catalogs/physics/modules/bc_module.h"
+#include "project/global/dat_global.h"
+#include "records/fields/field_lookup.h"
+#include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_heat_load.h"
+#include "rooms/room/room_stand_ins.h"
+
+namespace hqz::test {
+namespace {
+
+// A ventilation system with a given air flow: its loss is 0.34·V·ΔT of its room.
+class TFlowVent : public TDatRoomVentSystem {
+ public:
+  explicit TFlowVent(double flow) : Flow(flow) {}
+  double GetVv() const override { return Flow; }
+  double GetTv() const override { return -20; }
+  double GetQv() const override {
+    const auto* room = dynamic_cast<const TDatRoom*>(Owner);
+    return 0.34 * Flow * (room->GetTiH() + 20);
+  }
+  double Flow;
+};
+
+// A room with a given reheat factor.
+class TReheatRoom : public TDatRoom {
+ public:
+  double GetFrh() const override { return 11; }
+};
+
+class RoomHeatLoad : public TComponentTest {
+ protected:
+  void SetUp() override {
+    TComponentTest::SetUp();
+    SetBridgeOptions(false);
+    AddComponent("SZG1", 13, "0.8", "0.4");
+    AddComponent("PGP1", 6, "0.5", "0.3");
+  }
+  void TearDown() override {
+    ResetRoomModuleHooks();
+    TComponentTest::TearDown();
+  }
+  static void Prepare(TDatRoom& room, const std::string& symbol, double ti, double hs, double f, int32_t heating) {
+    room.SetSymbol(symbol);
+    room.SetD_HeatingType(heating);
+    room.D_ForTiH = ti > -100 ? "x" : "";
+    room.D_TiH = ti;
+    room.D_ForHs = "x";
+    room.D_Hs = hs;
+    room.D_F = f;
+    room.SetD_HeatImpairment(0);
+    Edited();
+  }
+  static TDatBCItem_InRoom& Add(TDatRoom& room, const std::string& symbol, double l, double h, int32_t orient) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(&room);
+    TDatBCItem& c = *entry->Component();
+    c.SetD_DisplaySymbol(symbol);
+    c.D_L_F = l, c.D_ForL_F = "x";
+    c.D_H = h, c.D_ForH = IsNoValueFloat(h) ? "" : "x";
+    c.D_No = 1, c.D_ForNo = "x";
+    c.SetD_Orient(orient);
+    TDatBCItem_InRoom& ref = *entry;
+    room.Components().Add(std::move(entry));
+    Edited();
+    return ref;
+  }
+  static double Load(TDatRoom& room) {
+    Edited();
+    return room.GetQHL();
+  }
+  static int32_t CountBridges(const TDatRoom& room, int32_t typ) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < room.Bridges().Count(); ++i)
+      if (static_cast<const TDatThermalBridge*>(room.Bridges().At(i))->GetPresetTyp() == typ) ++n;
+    return n;
+  }
+};
+
+TEST_F(RoomHeatLoad, ABuildingOfThreeRoomsUnderEN12831) {
+  SetNorm(1);
+  TReheatRoom p1;
+  TDatRoom p2, p3;
+  Prepare(p1, "P1", 20, 3, 20, 1);
+  p1.SetD_HeatImpairment(1);
+  Prepare(p2, "P2", 22, 6, 60, 0);  // a hall 6 m high, heating type 0
+  Prepare(p3, "P3", -1000, 3, 16, 8);  // unheated
+  p1.SetVentSystem(std::make_unique<TFlowVent>(30));
+  p2.SetVentSystem(std::make_unique<TFlowVent>(100));
+  Add(p1, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
+  shared.SetD_ForTeH("P3");
+  hqz::AddComponent(p3, *shared.Component());
+  Add(p2, "SZ1", 10, 6, 0);
+  Add(p3, "SZ1", 8.0 / 3, 3, 4);
+
+  // The unheated room: H_ext = 8·1.3, H_int = 12·1.3, no ventilation.
+  const double hExt = 8 * 1.3, hInt = 12 * 1.3;
+  const double t3 = (hExt * -20 + hInt * 20) / (hExt + hInt);
+  Load(p3);
+  EXPECT_NEAR(p3.GetTiH(), t3, 0.05);
+  EXPECT_NEAR(p3.GetTiH(), 4, 0.05);
+  EXPECT_TRUE(p3.BalanceSettled);
+
+  // Φ_T = ΣA·U·ΔT, Φ_V = 0.34·V·ΔT, Φ_RH = f_RH·A.
+  const double phiT1 = 15 * 1.3 * 40 + 12 * 1.3 * (20 - p3.GetTiH());
+  const double phiV1 = 0.34 * 30 * 40, phiRH1 = 11 * 20;
+  EXPECT_NEAR(Load(p1), phiT1 + phiV1 + phiRH1, 1e-6);
+  EXPECT_NEAR(p1.QT, phiT1, 1e-6);
+  EXPECT_NEAR(p1.QRH, phiRH1, 1e-9);
+  EXPECT_NEAR(p1.GetHTSum(), (15 + 12) * 1.3, 1e-9);
+
+  // The hall: (Φ_T + Φ_V) × 1.15 for a room from 5 to 10 m high.
+  const double phiT2 = 60 * 1.3 * 42, phiV2 = 0.34 * 100 * 42;
+  EXPECT_NEAR(Load(p2), 1.15 * (phiT2 + phiV2), 1e-6);
+  EXPECT_NEAR(p2.GetQTfh(), 1.15 * phiT2, 1e-6);
+  EXPECT_NEAR(p2.Qvfh, 1.15 * phiV2, 1e-6);
+}
+
+TEST_F(RoomHeatLoad, AdditionsOfPNB03406AndTheRotation) {
+  SetNorm(0);
+  const struct {
+    int32_t Storey, OrientA, OrientB, Rotation;
+    double D1, D2;
+  } cases[] = {
+      {1, 0, 2, 0, 0.13, -0.025},   // N and E on the ground floor
+      {2, 0, 2, 0, 0.03, -0.025},   // the same upstairs
+      {1, 4, 0, 0, 0.13, -0.05},    // 10 m2 S and 10 m2 N
+      {1, 0, 2, 2, 0.13, -0.075},   // turned by 90 degrees: E and S
+  };
+  for (const auto& c : cases) {
+    Global().PF_BuildRot->SetAsInteger(c.Rotation);
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    room.SetD_Storey(c.Storey);
+    Add(room, "SZ1", 10.0 / 3, 3, c.OrientA);
+    Add(room, "SZ1", 10.0 / 3, 3, c.OrientB);
+    const double qt = 20 * 1.3 * 40;
+    EXPECT_NEAR(Load(room), qt * (1 + c.D1 + c.D2), 1e-6) << c.Storey << c.OrientA << c.OrientB;
+    EXPECT_NEAR(room.d1, c.D1, 1e-12);
+    EXPECT_NEAR(room.d2, c.D2, 1e-12);
+    // A run turns the building the same way.
+    Global().BeginCalculation();
+    EXPECT_NEAR(Load(room), qt * (1 + c.D1 + c.D2), 1e-6);
+    Global().EndCalculation();
+  }
+}
+
+TEST_F(RoomHeatLoad, ARoomWithoutComponentsAndANegativeTransmission) {
+  SetNorm(0);
+  TDatRoom empty;
+  Prepare(empty, "P1", 20, 3, 20, 1);
+  EXPECT_DOUBLE_EQ(Load(empty), 0);
+  EXPECT_DOUBLE_EQ(empty.QT, 0);
+  EXPECT_DOUBLE_EQ(empty.d1, 0);
+  EXPECT_DOUBLE_EQ(empty.d2, 0);
+  // A wall towards a warmer space: QT < 0, no addition, clamped at 0.
+  TDatBCItem_InRoom& wall = Add(empty, "SW1", 4, 3, 9);
+  wall.SetD_ForTeH("T=30");
+  empty.SetVentSystem(std::make_unique<TFlowVent>(20));
+  const double qt = 12 * 1.3 * -10, qv = 0.34 * 20 * 40;
+  EXPECT_NEAR(Load(empty), qt + qv, 1e-6);
+  EXPECT_NEAR(empty.QT, qt, 1e-9);
+  empty.SetVentSystem(std::make_unique<TFlowVent>(5));
+  EXPECT_DOUBLE_EQ(Load(empty), 0);
+}
+
+TEST_F(RoomHeatLoad, TheUnheatedBalanceStartsFromZeroAndIsCapped) {
+  SetNorm(1);
+  TDatRoom room;
+  Prepare(room, "P4", -1000, 3, 10, 8);
+  TDatBCItem_InRoom& wall = Add(room, "SW1", 4, 3, 9);
+  wall.SetD_ForTeH("BU=0.5");  // the other side follows the room's own temperature
+  // Ti = Ti - (Ti - Te)·0.5 only at Ti = Te.
+  for (double before : {kNoValueFloat, 15.0, -3.0}) {
+    room.BalanceTiH = before;
+    Load(room);
+    EXPECT_NEAR(room.GetTiH(), -20, 0.1) << before;
+    EXPECT_TRUE(room.BalanceSettled);
+  }
+  // A factor of 2 swings the balance between 0 and -40 without end: the
+  // rounds stop, the last value stays and a warning is given.
+  wall.SetD_ForTeH("BU=2");
+  Load(room);
+  EXPECT_FALSE(room.BalanceSettled);
+  const double last = room.GetTiH();
+  EXPECT_TRUE(std::fabs(last) < 1e-9 || std::fabs(last + 40) < 1e-9) << last;
+  EXPECT_EQ(kMsgBalanceNotSettled >> 16, kLevelCodeWarning);
+}
+
+TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
+  TDatRoom room;
+  Prepare(room, "P5", -1000, 3, 10, 8);
+  room.SetHasLoadShares(true);
+  Load(room);
+  EXPECT_FALSE(room.GetHasLoadShares());
+}
+
+// ---- geometry pass ----
+
+class RoomGeometry : public RoomHeatLoad {
+ protected:
+  void SetUp() override {
+    RoomHeatLoad::SetUp();
+    SetNorm(1);
+    Global().PF_CalcThermalBridges->SetAsBoolean(true);
+    Global().PF_SimpleCalcThermalBridges->SetAsBoolean(false);
+    Global().PF_CalcAutoThermalBridges->SetAsBoolean(true);
+    Edited();
+  }
+};
+
+TEST_F(RoomGeometry, OneFacadeGivesTwoInternalWallBridges) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& wall = Add(room, "SZ1", 5, 3, 4);
+  Load(room);
+  ASSERT_EQ(CountBridges(room, 4), 2);
+  EXPECT_NE(wall.GetBridgeAt(0), nullptr);
+  EXPECT_NE(wall.GetBridgeAt(1), nullptr);
+  EXPECT_DOUBLE_EQ(wall.GetBridgeAt(0)->GetLl(), 3);
+  // Recalculated again: the same bridges, the same corrections.
+  const TDatThermalBridge* first = wall.GetBridgeAt(0);
+  const int32_t count = room.Bridges().Count();
+  Load(room);
+  EXPECT_EQ(room.Bridges().Count(), count);
+  EXPECT_EQ(wall.GetBridgeAt(0), first);
+}
+
+TEST_F(RoomGeometry, CornersByTheAngleBetweenWalls) {
+  const struct {
+    int32_t First, Second, Typ;
+  } cases[] = {{4, 6, 2}, {4, 2, 10}};  // S then W: 90 degrees, C; S then E: 270, CC
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    TDatBCItem_InRoom& a = Add(room, "SZ1", 5, 3, c.First);
+    Add(room, "SZ1", 4, 2.8, c.Second);
+    Load(room);
+    ASSERT_NE(a.GetBridgeAt(1), nullptr) << c.Typ;
+    EXPECT_EQ(a.GetBridgeAt(1)->GetPresetTyp(), c.Typ);
+    EXPECT_DOUBLE_EQ(a.GetBridgeAt(1)->GetLl(), 2.8);
+    // The corner's area correction: ±d·d/4.
+    EXPECT_DOUBLE_EQ(room.FcorAdd[0], (c.Typ == 2 ? 1 : -1) * 0.5 * 0.5 / 4);
+  }
+}
+
+TEST_F(RoomGeometry, CorrectionsStayWithAutomaticBridgesOff) {
+  Global().PF_CalcAutoThermalBridges->SetAsBoolean(false);
+  Edited();
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  Add(room, "SZ1", 5, 3, 4);
+  Add(room, "SZ1", 4, 3, 6);
+  Load(room);
+  EXPECT_EQ(room.Bridges().Count(), 0);
+  EXPECT_DOUBLE_EQ(room.FcorAdd[0], 0.0625);
+  // Two walls see each other on both sides: the second takes no corner.
+  EXPECT_DOUBLE_EQ(room.FcorAdd[1], 0);
+}
+
+TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  Add(room, "PGP1", 20, kNoValueFloat, 8);
+  Add(room, "SZG1", 5, 3, 4);
+  Add(room, "SZG1", 5, 3, 4);
+  Load(room);
+  EXPECT_TRUE(room.GroundFlags[TDatRoom::kGroundIsBasement]);
+  EXPECT_NEAR(room.D_P, 10, 1e-12);
+  EXPECT_NEAR(room.D_A, 18, 1e-12);
+}
+
+}  // namespace
+}  // namespace hqz::test
