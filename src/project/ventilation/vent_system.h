@@ -222,6 +222,9 @@ class TDatVentSystem : public TDatObject {
 
   // ---- recalculation ----
   virtual void Clear();
+  // The system's recalculation: marks it current and clears it; the group
+  // system runs its balance, the room's system computes the room's flows.
+  virtual void Recalc();
   // The stand-in name the build parts call when their values are cleared.
   void ClearCalcValues() { ResetCalcValues(); }
   // Adds a room's system into this (parent) system.
@@ -258,8 +261,10 @@ class TDatGroupVentSystem : public TDatVentSystem {
   std::vector<TDatVentSystem*> CentralList, OtherList, HeatedList;
 
   void Clear() override;
-  // The recalculation runs the air-flow balance.
-  void DataChanged() override;
+  // The recalculation runs the air-flow balance, under the system's update
+  // lock: nothing happens while the system is being updated.
+  void Recalc() override;
+  void DataChanged() override { Recalc(); }
   void ClassifyRooms();
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
