@@ -401,10 +401,6 @@ bool TCustomDatBuildPart::GetIsCoolingForEcer() const {
   return ecer && ecer->CoolingInstExists();
 }
 
-void TCustomDatBuildPart::RecalcVentSystem() {
-  if (ventSystem_) ventSystem_->Recalc();
-}
-
 TCustomDatECer* TCustomDatBuildPart::GetECer() {
   TCustomDatBuildPart* building = BuildPartGlobals().Building;
   return building && building != this ? building->GetECer() : nullptr;
@@ -439,11 +435,6 @@ void TCustomDatBuildPart::ClearCalcValues() {
   if (ventSystem_) ventSystem_->ClearCalcValues();
   TihmH = kNoValueFloat;
   TicmC = kNoValueFloat;
-}
-
-void TCustomDatBuildPart::SetVentSystem(std::unique_ptr<TDatVentSystem> system) {
-  ventSystem_ = std::move(system);
-  if (ventSystem_) ventSystem_->Owner = this;
 }
 
 bool TCustomDatBuildPart::IsEmpty() const {

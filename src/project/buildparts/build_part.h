@@ -16,6 +16,7 @@
 
 #include "catalog/cats/cat_item.h"
 #include "project/buildparts/build_part_tree.h"
+#include "project/ventilation/vent_owner.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 
@@ -31,11 +32,10 @@ class TCustomDatECer;
 class TCustomQKField;
 class TDatHeatGains;
 class TDatHeatGainsContainer;
-class TDatVentSystem;
 class TDatBuildPartWithEAndChildren;
 class IRoomContribution;
 
-class TCustomDatBuildPart : public TSDCatItem {
+class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   HQZ_CLASS(TCustomDatBuildPart)
  public:
   static void Publish(TPropertyTable& t);
@@ -376,6 +376,23 @@ class TCustomDatBuildPart : public TSDCatItem {
   virtual void Recalc() {}
   TDatVentSystem* GetVentSystem() const { return ventSystem_.get(); }
   void SetVentSystem(std::unique_ptr<TDatVentSystem> system);
+
+  // ---- what the ventilation system asks of its part (build_part_vent.cpp) ----
+  TDatVentSystem* VentParentSystem() const override;
+  double VentF() const override;
+  double VentV() const override;
+  double VentVh() const override;
+  bool VentIsRoom() const override;
+  bool VentIsRoomGroup() const override;
+  bool VentIsHeated() const override;
+  bool VentIsCooled() const override;
+  bool VentSumsRoomValuesForBuilding() const override;
+  void VentChildRoomSystems(std::vector<TDatVentSystem*>& systems) override;
+  void VentRecalcRoom() override;
+  void VentResetChildSums() override;
+  void VentAddMechanical(const IVentOwner& room) override;
+  void VentAddChildV(double v) override;
+  void VentAddChildVhVc(const IVentOwner& room) override;
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

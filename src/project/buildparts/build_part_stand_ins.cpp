@@ -2,8 +2,6 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TDatVentSystem, TDatObject, .Code = 0x04000267)
-HQZ_DEFINE_CLASS(TDatGroupVentSystem, TDatVentSystem, .Code = 0x0400026A)
 HQZ_DEFINE_CLASS(TDatHeatGains, TDatObject)
 HQZ_DEFINE_CLASS(TDatHeatGainsContainer, TDatObject)
 HQZ_DEFINE_CLASS(TCustomDatECer, TDatObject)
@@ -22,8 +20,7 @@ void TDatHeatGainsContainer::GetCopy(std::unique_ptr<TStreamableObject>& dest) c
 }
 
 void RegisterBuildPartStandIns() {
-  RegisterStreamable(TDatVentSystem::StaticClass());
-  RegisterStreamable(TDatGroupVentSystem::StaticClass());
+  RegisterVentSystems();
 }
 
 }  // namespace hqz

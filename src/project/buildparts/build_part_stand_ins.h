@@ -1,9 +1,8 @@
 #pragma once
 // Named stand-ins of the objects a build part holds whose own modules come
-// later: the ventilation systems, the internal heat gains and their
-// container, and the certificate objects. Each takes its place in the
-// stream with an empty record of its own (the ventilation systems with
-// their class ids), so that a project file has its whole layout; each
+// later: the internal heat gains and their container, and the certificate
+// objects. Each takes its place in the stream with an empty record of its
+// own, so that a project file has its whole layout; each
 // answers its questions with no value, none or false. The modules that
 // bring the real classes replace them, and the project's test files written
 // meanwhile are written again then.
@@ -11,32 +10,11 @@
 #include <memory>
 
 #include "core/objects/dat_object.h"
+#include "project/ventilation/vent_system.h"
 
 namespace hqz {
 
 class TCustomDatBuildPart;
-
-// The ventilation system of a build part.
-class TDatVentSystem : public TDatObject {
-  HQZ_CLASS(TDatVentSystem)
- public:
-  bool IsEmpty() const override { return true; }
-  virtual void Clear() {}
-  virtual void ClearCalcValues() {}
-  virtual void Recalc() {}
-  // The system's results record (the extended object form carries it).
-  void StoreExt(TObjectStream& /*s*/) const override {}
-  void LoadExt(TObjectStream& /*s*/) override {}
-  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
-    if (!dest) dest = ClassType().CreateInstance();
-    TDatObject::GetCopy(dest);
-  }
-};
-
-// The ventilation system of a part with children.
-class TDatGroupVentSystem : public TDatVentSystem {
-  HQZ_CLASS(TDatGroupVentSystem)
-};
 
 // The internal heat gains of one function (1 residential, 2 the other uses).
 class TDatHeatGains : public TDatObject {
@@ -82,7 +60,7 @@ class TDatBuildingECer : public TCustomDatECer {
   HQZ_CLASS(TDatBuildingECer)
 };
 
-// Registers the stand-ins that are written with a class id.
+// Registers the stream classes of the part's objects (the ventilation systems).
 void RegisterBuildPartStandIns();
 
 }  // namespace hqz

@@ -2,7 +2,7 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TDatRoomVentSystem, TDatVentSystem, .Code = TDatRoomVentSystem::kClassId)
+HQZ_DEFINE_CLASS(TDatRoomVentSystem, TDatBuildingItemVentSystem, .Code = TDatRoomVentSystem::kClassId)
 HQZ_DEFINE_CLASS(TDatVVent_InRoom, TDatObject, .Code = TDatVVent_InRoom::kClassId)
 HQZ_DEFINE_CLASS(TDatRoomECer, TCustomDatECer)
 

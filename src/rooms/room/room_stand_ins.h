@@ -13,7 +13,7 @@ namespace hqz {
 
 // The ventilation system of a room: the minimum air changes and air flows
 // the room type gives, cleared when the room type changes.
-class TDatRoomVentSystem : public TDatVentSystem {
+class TDatRoomVentSystem : public TDatBuildingItemVentSystem {
   HQZ_CLASS(TDatRoomVentSystem)
  public:
   static constexpr uint32_t kClassId = 0x04000268;
@@ -42,7 +42,7 @@ class TDatRoomVentSystem : public TDatVentSystem {
   virtual double GetEtaRecirEo() const { return kNoValueFloat; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override {
     if (!dest) dest = std::make_unique<TDatRoomVentSystem>();
-    TDatVentSystem::GetCopy(dest);
+    TDatBuildingItemVentSystem::GetCopy(dest);
   }
 };
 

@@ -149,7 +149,11 @@ TEST_F(TBuildPartTest, BehaviourTable) {
          // The 4.01 record: the item, the ventilation system, nothing more.
          const std::string bytes = Written([&](TObjectStream& s) {
            static_cast<const TSDCatItem&>(written).TSDCatItem::Store(s);
-           s.Put(*written.GetVentSystem());
+           // The ventilation system's 4.01 record: type, flag, nine texts.
+           s.WriteCardinal(0x04000267);
+           s.WriteInteger(kNoValueInt);
+           s.WriteBoolean(false);
+           for (int i = 0; i < 9; ++i) s.WriteStr("");
          });
          auto in = TObjectStream::CreateMemory(bytes);
          in->Version = -3;
@@ -191,7 +195,10 @@ TEST_F(TBuildPartTest, ProjectRecordBytes) {
   const std::string expected = Bytes(
       "00 00 01 00 00 00 00 00 00 00 00 00 00 00 "  // type, flags (visible), date
       "02 00 50 31 00 00 "                          // symbol "P1", description
-      "67 02 00 04 "                                // the ventilation system's class id (empty record)
+      "67 02 00 04 "                                // the ventilation system's class id
+      "01 00 00 80 00 "                             // its type (none) and the show-all flag
+      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "  // ten empty texts
+      "FF 00 00 00 00 00 00 "                       // night reduction none, three empty texts
       "02 FF 00 00 00 00 00 00 "                    // ZType 2, FrontShieldType none, three empty texts
       "01 00 00 80 00 00 "                          // q_int item none, its formula
       "02 00 53 48 00 00");                         // schedules "SH" and none

@@ -1,0 +1,651 @@
+#include "project/ventilation/vent_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/objects/published.h"
+#include "core/stream/object_stream.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatVVentItem, TDatObject)
+HQZ_DEFINE_CLASS(TDatVentSystem, TDatObject, .Code = 0x04000267)
+HQZ_DEFINE_CLASS(TDatGroupVentSystem, TDatVentSystem, .Code = 0x0400026A)
+HQZ_DEFINE_CLASS(TDatEcerGroupItemVentSystem, TDatVentSystem, .Code = 0x04000267)
+HQZ_DEFINE_CLASS(TDatBuildingItemVentSystem, TDatVentSystem, .Code = 0x04000267)
+
+namespace {
+
+constexpr int kVersion450 = -2;
+
+bool Blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+bool Has(double x) { return !IsNoValueFloat(x); }
+
+double OutdoorTemperature(bool cooling) {
+  const TDM_DatCommon* common = DM_DatCommon();
+  if (!common) return cooling ? kTeCooling : kNoValueFloat;
+  if (cooling) return IsNoValueFloat(common->TeCooling) ? kTeCooling : common->TeCooling;
+  return common->Te;
+}
+
+bool IsEN12831() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return !global || global->IsEN12831();
+}
+
+// The combined efficiency of heat recovery r and ground heat exchanger w [%].
+double CombinedEfficiency(double r, double w) {
+  if (!Has(r)) return w;
+  if (!Has(w)) return r;
+  return (1 - (1 - r / 100) * (1 - w / 100)) * 100;
+}
+
+// The supply temperature behind a unit of efficiency eta [%].
+double SupplyBehind(double te, double tex, double eta) {
+  if (!Has(te) || !Has(tex) || !Has(eta)) return kNoValueFloat;
+  return te + (tex - te) * eta / 100;
+}
+
+double Div(double a, double b) { return Has(a) && Has(b) && b > 0 ? a / b : kNoValueFloat; }
+
+}  // namespace
+
+// ---- the air item ----
+
+void TDatVVentItem::Publish(TPropertyTable& t) {
+  using I = TDatVVentItem;
+  t.Add(FieldProp<&I::D_Vtype>("D_Vtype", TPropKind::Integer));
+  t.Add(FieldProp<&I::D_Tv>("D_Tv", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForTv>("D_ForTv", TPropKind::String));
+  t.Add(FieldProp<&I::D_NVv>("D_NVv", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForNVv>("D_ForNVv", TPropKind::String));
+  t.Add(FieldProp<&I::D_EtaRecup>("D_EtaRecup", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForEtaRecup>("D_ForEtaRecup", TPropKind::String));
+  t.Add(FieldProp<&I::D_EtaRecupEo>("D_EtaRecupEo", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForEtaRecupEo>("D_ForEtaRecupEo", TPropKind::String));
+  t.Add(FieldProp<&I::D_EtaRecir>("D_EtaRecir", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForEtaRecir>("D_ForEtaRecir", TPropKind::String));
+  t.Add(FieldProp<&I::D_EtaRecirEo>("D_EtaRecirEo", TPropKind::Float));
+  t.Add(FieldProp<&I::D_ForEtaRecirEo>("D_ForEtaRecirEo", TPropKind::String));
+}
+
+double TDatVVentItem::GetFlowForVolume(double volume) const {
+  const double n = GetNVv();
+  if (!Has(n)) return kNoValueFloat;
+  if (n > kFlowThreshold) return n;
+  return Has(volume) ? n * volume : kNoValueFloat;
+}
+
+void TDatVVentItem::Load(TObjectStream& s) {
+  TDatObject::Load(s);
+  D_Vtype = s.ReadInteger();
+  ItemId = s.ReadInteger();
+  for (std::string* text : {&D_ForNVv, &D_ForTv, &D_ForEtaRecup, &D_ForEtaRecupEo, &D_ForEtaRecir, &D_ForEtaRecirEo})
+    *text = s.ReadStr();
+}
+
+void TDatVVentItem::Store(TObjectStream& s) const {
+  TDatObject::Store(s);
+  s.WriteInteger(D_Vtype);
+  s.WriteInteger(ItemId);
+  for (const std::string* text :
+       {&D_ForNVv, &D_ForTv, &D_ForEtaRecup, &D_ForEtaRecupEo, &D_ForEtaRecir, &D_ForEtaRecirEo})
+    s.WriteStr(*text);
+}
+
+void TDatVVentItem::StoreExt(TObjectStream& s) const {
+  TDatObject::StoreExt(s);
+  s.WriteInteger(GetVtype());
+  s.WriteInteger(ItemId);
+  for (double x : {GetNVv(), GetTv(), GetEtaRecup(), GetEtaRecupEo(), GetEtaRecir(), GetEtaRecirEo()})
+    s.WriteDouble(x);
+}
+
+bool TDatVVentItem::IsEmpty() const {
+  return IsNoValueInt(D_Vtype) && Blank(D_ForNVv) && Blank(D_ForTv) && Blank(D_ForEtaRecup) &&
+         Blank(D_ForEtaRecupEo) && Blank(D_ForEtaRecir) && Blank(D_ForEtaRecirEo);
+}
+
+void TDatVVentItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatObject::GetCopy(dest);
+  auto& d = static_cast<TDatVVentItem&>(*dest);
+  d.D_Vtype = D_Vtype;
+  d.ItemId = ItemId;
+  d.D_Tv = D_Tv, d.D_ForTv = D_ForTv;
+  d.D_NVv = D_NVv, d.D_ForNVv = D_ForNVv;
+  d.D_EtaRecup = D_EtaRecup, d.D_ForEtaRecup = D_ForEtaRecup;
+  d.D_EtaRecupEo = D_EtaRecupEo, d.D_ForEtaRecupEo = D_ForEtaRecupEo;
+  d.D_EtaRecir = D_EtaRecir, d.D_ForEtaRecir = D_ForEtaRecir;
+  d.D_EtaRecirEo = D_EtaRecirEo, d.D_ForEtaRecirEo = D_ForEtaRecirEo;
+}
+
+// ---- the system: tree ----
+
+TDatVentSystem::TDatVentSystem() = default;
+
+TDatVentSystem* TDatVentSystem::GetParentSystem() const {
+  if (!ownerPart_) return nullptr;
+  TDatVentSystem* parent = ownerPart_->VentParentSystem();
+  return parent == this ? nullptr : parent;
+}
+
+void TDatVentSystem::UpdateIfOutdated() const {
+  if (NeedsCalc() && !IsUpdating()) const_cast<TDatVentSystem*>(this)->DataChanged();
+}
+
+double TDatVentSystem::Inherited(const std::string& text, double value,
+                                 double (TDatVentSystem::*parentGetter)() const, double fallback) const {
+  if (!Blank(text)) {
+    UpdateIfOutdated();
+    return value;
+  }
+  if (const TDatVentSystem* parent = GetParentSystem()) return (parent->*parentGetter)();
+  return fallback;
+}
+
+// ---- type queries ----
+
+bool TDatVentSystem::IsNaturalVent() const {
+  const int32_t t = GetVtype();
+  return t == kVN || t == kIVN;
+}
+
+bool TDatVentSystem::IsNoVent() const { return GetVtype() == kIVNO; }
+
+bool TDatVentSystem::IsMechanicalVent() const {
+  const int32_t t = GetVtype();
+  return (t >= kVMW && t <= kVMNWRECIR) || (t >= kIVMW && t <= kIVMNWRECIR);
+}
+
+bool TDatVentSystem::HasSupplyFlow() const {
+  const int32_t t = GetVtype();
+  return (t >= kVMNW && t <= kVMNWRECIR) || (t >= kIVMNW && t <= kIVMNWRECIR);
+}
+
+static bool NoCentral(int32_t type, int32_t type0) {
+  return type == kVOld || type0 == kVN || (type0 >= kIVN && type0 <= kIVNO);
+}
+
+bool TDatVentSystem::HasNoCentralMechVent() const { return NoCentral(GetVtype(), GetVtype0()); }
+bool TDatVentSystem::HasNoCentralMechVentCalc() const { return NoCentral(GetCalcVtype(), CalcVtype0); }
+int32_t TDatVentSystem::GetCalcVtype() const { return IsEN12831() ? CalcVtype : kVOld; }
+bool TDatVentSystem::HasTypedVsu() const { return !Blank(D_ForVsu); }
+bool TDatVentSystem::HasTypedVex() const { return !Blank(D_ForVex); }
+
+// ---- inherited inputs ----
+
+int32_t TDatVentSystem::GetVtype0() const {
+  if (!IsNoValueInt(D_Vtype)) return D_Vtype;
+  if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetVtype();
+  return kVN;
+}
+
+int32_t TDatVentSystem::GetVtype() const { return GetVtype0(); }
+void TDatVentSystem::SetD_Vtype(int32_t value) { D_Vtype = value; }
+
+double TDatVentSystem::GetNvmin() const { return Inherited(D_ForNvmin, D_Nvmin, &TDatVentSystem::GetNvmin, 0.5); }
+double TDatVentSystem::GetNvminInput() const { return GetNvmin(); }
+double TDatVentSystem::GetVeminShare() const {
+  return Inherited(D_ForVeminShare, D_VeminShare, &TDatVentSystem::GetVeminShare, 100);
+}
+double TDatVentSystem::GetTsu() const { return Inherited(D_ForTsu, D_Tsu, &TDatVentSystem::GetTsu, kNoValueFloat); }
+double TDatVentSystem::GetTc() const { return Inherited(D_ForTc, D_Tc, &TDatVentSystem::GetTc, 20); }
+double TDatVentSystem::GetTexForRec() const {
+  return Inherited(D_ForTexForRec, D_TexForRec, &TDatVentSystem::GetTexForRec, 20);
+}
+double TDatVentSystem::GetEtaRecup() const {
+  return Inherited(D_ForEtaRecup, D_EtaRecup, &TDatVentSystem::GetEtaRecup, 70);
+}
+double TDatVentSystem::GetEtaWG() const { return Inherited(D_ForEtaWG, D_EtaWG, &TDatVentSystem::GetEtaWG, 0); }
+double TDatVentSystem::GetBetaV() const { return Inherited(D_ForBetaV, D_BetaV, &TDatVentSystem::GetBetaV, 100); }
+double TDatVentSystem::GetVoRed() const { return Inherited(D_ForVoRed, D_VoRed, &TDatVentSystem::GetVoRed, 60); }
+double TDatVentSystem::GetEtaRecir() const {
+  return Inherited(D_ForEtaRecir, D_EtaRecir, &TDatVentSystem::GetEtaRecir, kNoValueFloat);
+}
+double TDatVentSystem::GetTsuC() const {
+  return Inherited(D_ForTsuC, D_TsuC, &TDatVentSystem::GetTsuC, kNoValueFloat);
+}
+double TDatVentSystem::GetTcC() const { return Inherited(D_ForTcC, D_TcC, &TDatVentSystem::GetTcC, 25); }
+double TDatVentSystem::GetTexForRecC() const {
+  return Inherited(D_ForTexForRecC, D_TexForRecC, &TDatVentSystem::GetTexForRecC, 25);
+}
+double TDatVentSystem::GetEtaRecupC() const {
+  return Inherited(D_ForEtaRecupC, D_EtaRecupC, &TDatVentSystem::GetEtaRecupC, 0);
+}
+double TDatVentSystem::GetEtaWGC() const { return Inherited(D_ForEtaWGC, D_EtaWGC, &TDatVentSystem::GetEtaWGC, 0); }
+double TDatVentSystem::GetBetaVC() const {
+  return Inherited(D_ForBetaVC, D_BetaVC, &TDatVentSystem::GetBetaVC, 100);
+}
+double TDatVentSystem::GetVoRedC() const {
+  return Inherited(D_ForVoRedC, D_VoRedC, &TDatVentSystem::GetVoRedC, 60);
+}
+double TDatVentSystem::GetEtaRecirC() const {
+  return Inherited(D_ForEtaRecirC, D_EtaRecirC, &TDatVentSystem::GetEtaRecirC, kNoValueFloat);
+}
+
+int32_t TDatVentSystem::GetVRedType() const {
+  if (D_VRedType != kNoValueByte) return D_VRedType;
+  if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetVRedType();
+  return 0;
+}
+
+int32_t TDatVentSystem::GetVRedTypeC() const {
+  int32_t type = 0;
+  if (D_VRedTypeC != kNoValueByte)
+    type = D_VRedTypeC;
+  else if (const TDatVentSystem* parent = GetParentSystem())
+    type = parent->GetVRedTypeC();
+  return IsNoValueInt(type) ? GetVRedType() : type;
+}
+
+// ---- derived inputs ----
+
+// The seasonal efficiency: the own typed value; the parent's while the
+// design efficiency is not the system's own; else Factor times the design value.
+static double Seasonal(const TDatVentSystem& system, const std::string& eoText, double eoValue,
+                       const std::string& designText, double (TDatVentSystem::*parentGetter)() const,
+                       double design, double factor) {
+  if (!Blank(eoText)) return eoValue;
+  if (Blank(designText))
+    if (const TDatVentSystem* parent = system.GetParentSystem()) return (parent->*parentGetter)();
+  return Has(design) ? factor * design : kNoValueFloat;
+}
+
+double TDatVentSystem::GetEtaRecupEo() const {
+  return Seasonal(*this, D_ForEtaRecupEo, D_EtaRecupEo, D_ForEtaRecup, &TDatVentSystem::GetEtaRecupEo,
+                  GetEtaRecup(), 0.7);
+}
+double TDatVentSystem::GetEtaWGEo() const {
+  return Seasonal(*this, D_ForEtaWGEo, D_EtaWGEo, D_ForEtaWG, &TDatVentSystem::GetEtaWGEo, GetEtaWG(), 0.5);
+}
+double TDatVentSystem::GetEtaRecupEoC() const {
+  return Seasonal(*this, D_ForEtaRecupEoC, D_EtaRecupEoC, D_ForEtaRecupC, &TDatVentSystem::GetEtaRecupEoC,
+                  GetEtaRecupC(), 0.7);
+}
+double TDatVentSystem::GetEtaWGEoC() const {
+  return Seasonal(*this, D_ForEtaWGEoC, D_EtaWGEoC, D_ForEtaWGC, &TDatVentSystem::GetEtaWGEoC, GetEtaWGC(), 0.5);
+}
+
+double TDatVentSystem::GetEtaRecirEo() const {
+  if (!Blank(D_ForEtaRecirEo)) return D_EtaRecirEo;
+  if (!Blank(D_ForEtaRecir)) return D_EtaRecir;
+  if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEo();
+  return GetEtaRecir();
+}
+
+double TDatVentSystem::GetEtaRecirEoC() const {
+  if (!Blank(D_ForEtaRecirEoC)) return D_EtaRecirEoC;
+  if (!Blank(D_ForEtaRecirC)) return D_EtaRecirC;
+  if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEoC();
+  return GetEtaRecirC();
+}
+
+double TDatVentSystem::GetEtaoc() const { return CombinedEfficiency(GetEtaRecup(), GetEtaWG()); }
+double TDatVentSystem::GetEtaocEo() const { return CombinedEfficiency(GetEtaRecupEo(), GetEtaWGEo()); }
+double TDatVentSystem::GetEtaocC() const { return CombinedEfficiency(GetEtaRecupC(), GetEtaWGC()); }
+double TDatVentSystem::GetEtaocEoC() const { return CombinedEfficiency(GetEtaRecupEoC(), GetEtaWGEoC()); }
+
+double TDatVentSystem::GetTsuRecup() const {
+  if (!Blank(D_ForTsuRecup)) return D_TsuRecup;
+  if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecup) && !Has(D_EtaWG))
+    return parent->GetTsuRecup();
+  return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaoc());
+}
+
+double TDatVentSystem::GetTsuRecir() const {
+  if (!Blank(D_ForTsuRecir)) return D_TsuRecir;
+  if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecir)) return parent->GetTsuRecir();
+  return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaRecir());
+}
+
+double TDatVentSystem::GetTsuRecupC() const {
+  if (!Blank(D_ForTsuRecupC)) return D_TsuRecupC;
+  if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecupC) && !Has(D_EtaWGC))
+    return parent->GetTsuRecupC();
+  return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaocC());
+}
+
+double TDatVentSystem::GetTsuRecirC() const {
+  if (!Blank(D_ForTsuRecirC)) return D_TsuRecirC;
+  if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecirC)) return parent->GetTsuRecirC();
+  return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaRecirC());
+}
+
+double TDatVentSystem::GetTex() const { return GetTexForRec(); }
+double TDatVentSystem::GetTexC() const { return GetTexForRecC(); }
+
+// The reduced flow runs 8 of the 24 hours.
+double TDatVentSystem::GetBetaVred() const { return GetVRedType() == 1 ? 100.0 / 3 : 0; }
+double TDatVentSystem::GetBetaVredC() const { return GetVRedTypeC() == 1 ? 100.0 / 3 : 0; }
+double TDatVentSystem::GetEtaVRed() const { return GetVRedType() == 1 ? GetBetaVred() * 40 / 100 : 0; }
+double TDatVentSystem::GetEtaVRedC() const { return GetVRedTypeC() == 1 ? GetBetaVredC() * 40 / 100 : 0; }
+
+// ---- flows ----
+
+double TDatVentSystem::GetVmin() const { return Blank(D_ForVmin) ? CVmin : (UpdateIfOutdated(), D_Vmin); }
+double TDatVentSystem::GetVemin() const { return Blank(D_ForVemin) ? CVemin : (UpdateIfOutdated(), D_Vemin); }
+double TDatVentSystem::GetVeminEo() const { return GetVemin(); }
+double TDatVentSystem::GetVsumin() const { return Blank(D_ForVsumin) ? CVsumin : (UpdateIfOutdated(), D_Vsumin); }
+double TDatVentSystem::GetVexmin() const { return Blank(D_ForVexmin) ? CVexmin : (UpdateIfOutdated(), D_Vexmin); }
+double TDatVentSystem::GetVsu() const { return Blank(D_ForVsu) ? CVsu : (UpdateIfOutdated(), D_Vsu); }
+double TDatVentSystem::GetVex() const { return Blank(D_ForVex) ? CVex : (UpdateIfOutdated(), D_Vex); }
+double TDatVentSystem::GetVexminEcer() const { return UpdateIfOutdated(), D_Vexmin; }
+double TDatVentSystem::GetVmechinf() const { return Vmechinf; }
+
+double TDatVentSystem::GetF() const { return ownerPart_ ? ownerPart_->VentF() : kNoValueFloat; }
+double TDatVentSystem::GetV() const { return ownerPart_ ? ownerPart_->VentV() : kNoValueFloat; }
+double TDatVentSystem::GetVh() const { return ownerPart_ ? ownerPart_->VentVh() : kNoValueFloat; }
+double TDatVentSystem::GetNv() const { return Div(Vv, GetV()); }
+double TDatVentSystem::GetNvh() const { return Div(Vvh, GetVh()); }
+double TDatVentSystem::GetNve() const { return Div(Vve, GetV()); }
+double TDatVentSystem::GetNveh() const { return Div(Vveh, GetVh()); }
+
+// ---- linked texts of the minimum flows ----
+
+static void ClearInput(std::string& text, double& value) {
+  text.clear();
+  value = kNoValueFloat;
+}
+
+void TDatVentSystem::SetD_ForNvmin(const std::string& text) {
+  D_ForNvmin = text;
+  if (Blank(text)) return;
+  ClearInput(D_ForVmin, D_Vmin);
+  ClearInput(D_ForVemin, D_Vemin);
+}
+
+void TDatVentSystem::SetD_ForVmin(const std::string& text) {
+  D_ForVmin = text;
+  if (Blank(text)) return;
+  ClearInput(D_ForNvmin, D_Nvmin);
+  ClearInput(D_ForVemin, D_Vemin);
+}
+
+void TDatVentSystem::SetD_ForVeminShare(const std::string& text) {
+  D_ForVeminShare = text;
+  if (!Blank(text)) ClearInput(D_ForVemin, D_Vemin);
+}
+
+void TDatVentSystem::SetD_ForVemin(const std::string& text) {
+  D_ForVemin = text;
+  if (Blank(text)) return;
+  ClearInput(D_ForVeminShare, D_VeminShare);
+  ClearInput(D_ForVmin, D_Vmin);
+  ClearInput(D_ForNvmin, D_Nvmin);
+}
+
+// ---- recalculation ----
+
+void TDatVentSystem::ResetCalcValues() {
+  for (double* x : {&Vva, &Vvea, &Vve, &Vveh, &Vinf, &Vinfh, &VinfVo, &VinfVRed, &VinfEcer, &VinfhEcer, &VinfVoEcer,
+                    &VinfVRedEcer, &CVmin, &CVemin, &CVsumin, &CVexmin, &CVsu, &CVex, &Tv, &Tvh, &Vv, &Vvh, &HVbtr,
+                    &Qv, &Qvh, &Qvv, &SumVvTv, &SumVvTvh, &Vmechinf, &VmechinfNeed, &VmechinfNeedEcer, &Vcor,
+                    &Reserved})
+    *x = kNoValueFloat;
+}
+
+void TDatVentSystem::Clear() {
+  if (HasNoCentralMechVent()) ResetCalcValues();
+}
+
+void TDatVentSystem::Recalc() {
+  SetCalcState(false);
+  Clear();
+}
+
+static double Product(double a, double b) { return Has(a) && Has(b) ? a * b : kNoValueFloat; }
+static double Half(double x) { return Has(x) ? x / 2 : kNoValueFloat; }
+
+void TDatVentSystem::AddSystem(const TDatVentSystem& child) {
+  const double vvTv = Product(child.Vv, child.Tv);
+  AddToFloatValue(SumVvTv, vvTv);
+  AddToFloatValue(CVsumin, child.GetVsumin());
+  AddToFloatValue(CVexmin, child.GetVexmin());
+  AddToFloatValue(CVsu, child.GetVsu());
+  AddToFloatValue(CVex, child.GetVex());
+  AddToFloatValue(CVemin, child.GetVemin());
+  AddToFloatValue(CVmin, child.GetVmin());
+  for (auto member : {&TDatVentSystem::Vva, &TDatVentSystem::Vvea, &TDatVentSystem::Vve, &TDatVentSystem::Vmechinf,
+                      &TDatVentSystem::VmechinfNeed, &TDatVentSystem::Vv, &TDatVentSystem::QhgOld,
+                      &TDatVentSystem::Qvold})
+    AddToFloatValue(this->*member, child.*member);
+  const IVentOwner* childOwner = child.GetOwnerPart();
+  const bool forBuilding = ownerPart_ && ownerPart_->VentSumsRoomValuesForBuilding();
+  if (!childOwner || !childOwner->VentIsRoom() || childOwner->VentIsHeated()) {
+    AddToFloatValue(Vveh, child.Vve);
+    AddToFloatValue(Qvoldh, child.Qvold);
+    AddToFloatValue(QhgOldh, child.QhgOld);
+    AddToFloatValue(Vvh, child.Vv);
+    AddToFloatValue(SumVvTvh, vvTv);
+    AddToFloatValue(VinfhEcer, child.VinfEcer);
+    AddToFloatValue(Qvh, forBuilding ? child.GetQvForBuildingSum() : child.Qv);
+    AddToFloatValue(Vinfh, forBuilding ? Half(child.Vinf) : child.Vinf);
+  }
+  for (auto member : {&TDatVentSystem::VinfVo, &TDatVentSystem::VinfVRed, &TDatVentSystem::VinfEcer,
+                      &TDatVentSystem::VinfVoEcer, &TDatVentSystem::VinfVRedEcer})
+    AddToFloatValue(this->*member, child.*member);
+  AddToFloatValue(Qvv, forBuilding ? child.GetQvvForBuildingSum() : child.Qvv);
+  AddToFloatValue(Qv, forBuilding ? child.GetQvForBuildingSum() : child.Qv);
+  AddToFloatValue(Vinf, forBuilding ? Half(child.Vinf) : child.Vinf);
+}
+
+void TDatVentSystem::FinishSums() {
+  Tv = Has(SumVvTv) && Has(Vv) && Vv > 0 ? SumVvTv / Vv : kNoValueFloat;
+  Tvh = Has(SumVvTvh) && Has(Vvh) && Vvh > 0 ? SumVvTvh / Vvh : kNoValueFloat;
+}
+
+// ---- streams ----
+
+void TDatVentSystem::Publish(TPropertyTable& t) {
+  using S = TDatVentSystem;
+  t.Add(FieldProp<&S::D_Vtype>("D_Vtype", TPropKind::Integer));
+  t.Add(FieldProp<&S::ShowAllSystemsData>("ShowAllSystemsData", TPropKind::Boolean));
+  t.Integer("Vtype", &S::GetVtype);
+  t.Integer("VRedType", &S::GetVRedType);
+  t.Float("Nvmin", &S::GetNvmin);
+  t.Float("VeminShare", &S::GetVeminShare);
+  t.Float("Tsu", &S::GetTsu);
+  t.Float("TsuRecup", &S::GetTsuRecup);
+  t.Float("TsuRecir", &S::GetTsuRecir);
+  t.Float("Tc", &S::GetTc);
+  t.Float("TexForRec", &S::GetTexForRec);
+  t.Float("EtaRecup", &S::GetEtaRecup);
+  t.Float("EtaRecupEo", &S::GetEtaRecupEo);
+  t.Float("EtaWG", &S::GetEtaWG);
+  t.Float("EtaWGEo", &S::GetEtaWGEo);
+  t.Float("Etaoc", &S::GetEtaoc);
+  t.Float("EtaocEo", &S::GetEtaocEo);
+  t.Float("BetaV", &S::GetBetaV);
+  t.Float("VoRed", &S::GetVoRed);
+  t.Float("EtaRecir", &S::GetEtaRecir);
+  t.Float("EtaRecirEo", &S::GetEtaRecirEo);
+  t.Float("Vc", &S::GetVc);
+}
+
+// The stored formula texts in their stream order; the marked ones came with 4.50.
+struct TStoredText {
+  std::string TDatVentSystem::*Text;
+  bool Since450;
+};
+static constexpr TStoredText kTextsBeforeType[] = {
+    {&TDatVentSystem::D_ForTsu, false},       {&TDatVentSystem::D_ForTsuRecup, false},
+    {&TDatVentSystem::D_ForTsuRecir, false},  {&TDatVentSystem::D_ForTc, false},
+    {&TDatVentSystem::D_ForTexForRec, false}, {&TDatVentSystem::D_ForEtaRecup, false},
+    {&TDatVentSystem::D_ForEtaRecupEo, false}, {&TDatVentSystem::D_ForEtaWG, true},
+    {&TDatVentSystem::D_ForEtaWGEo, true},    {&TDatVentSystem::D_ForBetaV, true}};
+static constexpr TStoredText kTextsAfterType[] = {{&TDatVentSystem::D_ForVoRed, true},
+                                                  {&TDatVentSystem::D_ForEtaRecir, false},
+                                                  {&TDatVentSystem::D_ForEtaRecirEo, false}};
+
+void TDatVentSystem::Load(TObjectStream& s) {
+  TDatObject::Load(s);
+  ResetCalcValues();
+  const bool since450 = s.Version >= kVersion450;
+  D_Vtype = s.ReadInteger();
+  ShowAllSystemsData = s.ReadBoolean();
+  for (const TStoredText& t : kTextsBeforeType)
+    if (since450 || !t.Since450) this->*t.Text = s.ReadStr();
+  D_VRedType = since450 ? s.ReadByte() : kNoValueByte;
+  for (const TStoredText& t : kTextsAfterType)
+    if (since450 || !t.Since450) this->*t.Text = s.ReadStr();
+}
+
+void TDatVentSystem::Store(TObjectStream& s) const {
+  TDatObject::Store(s);
+  s.WriteInteger(D_Vtype);
+  s.WriteBoolean(ShowAllSystemsData);
+  for (const TStoredText& t : kTextsBeforeType) s.WriteStr(this->*t.Text);
+  s.WriteByte(D_VRedType);
+  for (const TStoredText& t : kTextsAfterType) s.WriteStr(this->*t.Text);
+}
+
+void TDatVentSystem::StoreExt(TObjectStream& s) const {
+  TDatObject::StoreExt(s);
+  s.WriteBoolean(ShowAllSystemsData);
+  s.WriteInteger(GetVtype());
+  for (double x : {GetNvmin(), GetVeminShare(), GetTsu(), GetTsuRecup(), GetTsuRecir(), GetTc(), GetTexForRec(),
+                   GetEtaRecup(), GetEtaRecupEo(), GetEtaWG(), GetEtaWGEo(), GetEtaoc(), GetEtaocEo(), GetBetaV()})
+    s.WriteDouble(x);
+  s.WriteByte(IntValueToByte(GetVRedType()));
+  for (double x : {GetVoRed(), GetEtaRecir(), GetEtaRecirEo(), GetTsuC(), GetTsuRecupC(), GetTsuRecirC(), GetTcC(),
+                   GetTexForRecC(), GetEtaRecupC(), GetEtaRecupEoC(), GetEtaWGC(), GetEtaWGEoC(), GetEtaocC(),
+                   GetEtaocEoC(), GetBetaVC()})
+    s.WriteDouble(x);
+  s.WriteByte(IntValueToByte(GetVRedTypeC()));
+  for (double x : {GetVoRedC(), GetEtaRecirC(), GetEtaRecirEoC(), Vva, Vvea, Vve, Vveh, GetVmin(), GetVemin(),
+                   GetVsumin(), GetVexmin(), GetVsu(), GetVex(), GetTex(), Vinf, Vinfh, Vmechinf, VinfVo, VinfVRed,
+                   VinfEcer, VinfhEcer, VinfVoEcer, VinfVRedEcer, Vcor, HVbtr, Vv, Vvh, Tv, Tvh, Qv, Qvh, Qvold,
+                   Qvoldh, QhgOld, QhgOldh, Qvv})
+    s.WriteDouble(x);
+}
+
+// The results form is written only; reading a project never reads it.
+void TDatVentSystem::LoadExt(TObjectStream& s) { TDatObject::LoadExt(s); }
+
+bool TDatVentSystem::IsEmpty() const {
+  for (const TStoredText& t : kTextsBeforeType)
+    if (!Blank(this->*t.Text)) return false;
+  for (const TStoredText& t : kTextsAfterType)
+    if (!Blank(this->*t.Text)) return false;
+  return IsNoValueInt(D_Vtype) && !ShowAllSystemsData && D_VRedType == kNoValueByte;
+}
+
+void TDatVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatObject::GetCopy(dest);
+  auto& d = static_cast<TDatVentSystem&>(*dest);
+  // Every input with its text, heating and cooling, and the computed values.
+  static constexpr double TDatVentSystem::*kValues[] = {
+      &TDatVentSystem::D_Nvmin, &TDatVentSystem::D_Vmin, &TDatVentSystem::D_Vemin, &TDatVentSystem::D_VeminShare,
+      &TDatVentSystem::D_Vsumin, &TDatVentSystem::D_Vexmin, &TDatVentSystem::D_Vsu, &TDatVentSystem::D_Vex,
+      &TDatVentSystem::D_Tsu, &TDatVentSystem::D_TsuRecup, &TDatVentSystem::D_TsuRecir, &TDatVentSystem::D_Tc,
+      &TDatVentSystem::D_TexForRec, &TDatVentSystem::D_EtaRecup, &TDatVentSystem::D_EtaRecupEo,
+      &TDatVentSystem::D_EtaWG, &TDatVentSystem::D_EtaWGEo, &TDatVentSystem::D_BetaV, &TDatVentSystem::D_VoRed,
+      &TDatVentSystem::D_EtaRecir, &TDatVentSystem::D_EtaRecirEo, &TDatVentSystem::D_TsuC,
+      &TDatVentSystem::D_TsuRecupC, &TDatVentSystem::D_TsuRecirC, &TDatVentSystem::D_TcC,
+      &TDatVentSystem::D_TexForRecC, &TDatVentSystem::D_EtaRecupC, &TDatVentSystem::D_EtaRecupEoC,
+      &TDatVentSystem::D_EtaWGC, &TDatVentSystem::D_EtaWGEoC, &TDatVentSystem::D_BetaVC, &TDatVentSystem::D_VoRedC,
+      &TDatVentSystem::D_EtaRecirC, &TDatVentSystem::D_EtaRecirEoC, &TDatVentSystem::CVmin, &TDatVentSystem::CVemin,
+      &TDatVentSystem::CVsumin, &TDatVentSystem::CVexmin, &TDatVentSystem::CVsu, &TDatVentSystem::CVex,
+      &TDatVentSystem::Tv, &TDatVentSystem::Tvh, &TDatVentSystem::Vv, &TDatVentSystem::Vvh, &TDatVentSystem::Vva,
+      &TDatVentSystem::Vvea, &TDatVentSystem::Vve, &TDatVentSystem::Vveh, &TDatVentSystem::Vinf,
+      &TDatVentSystem::Vinfh, &TDatVentSystem::VinfVo, &TDatVentSystem::VinfVRed, &TDatVentSystem::VinfEcer,
+      &TDatVentSystem::VinfhEcer, &TDatVentSystem::VinfVoEcer, &TDatVentSystem::VinfVRedEcer,
+      &TDatVentSystem::Vex034Ecer, &TDatVentSystem::Ve034Ecer, &TDatVentSystem::Vmechinf, &TDatVentSystem::HVbtr,
+      &TDatVentSystem::Qv, &TDatVentSystem::Qvh, &TDatVentSystem::Qvv, &TDatVentSystem::Vcor};
+  static constexpr std::string TDatVentSystem::*kTexts[] = {
+      &TDatVentSystem::D_ForNvmin, &TDatVentSystem::D_ForVmin, &TDatVentSystem::D_ForVemin,
+      &TDatVentSystem::D_ForVeminShare, &TDatVentSystem::D_ForVsumin, &TDatVentSystem::D_ForVexmin,
+      &TDatVentSystem::D_ForVsu, &TDatVentSystem::D_ForVex, &TDatVentSystem::D_ForTsu,
+      &TDatVentSystem::D_ForTsuRecup, &TDatVentSystem::D_ForTsuRecir, &TDatVentSystem::D_ForTc,
+      &TDatVentSystem::D_ForTexForRec, &TDatVentSystem::D_ForEtaRecup, &TDatVentSystem::D_ForEtaRecupEo,
+      &TDatVentSystem::D_ForEtaWG, &TDatVentSystem::D_ForEtaWGEo, &TDatVentSystem::D_ForBetaV,
+      &TDatVentSystem::D_ForVoRed, &TDatVentSystem::D_ForEtaRecir, &TDatVentSystem::D_ForEtaRecirEo,
+      &TDatVentSystem::D_ForTsuC, &TDatVentSystem::D_ForTsuRecupC, &TDatVentSystem::D_ForTsuRecirC,
+      &TDatVentSystem::D_ForTcC, &TDatVentSystem::D_ForTexForRecC, &TDatVentSystem::D_ForEtaRecupC,
+      &TDatVentSystem::D_ForEtaRecupEoC, &TDatVentSystem::D_ForEtaWGC, &TDatVentSystem::D_ForEtaWGEoC,
+      &TDatVentSystem::D_ForBetaVC, &TDatVentSystem::D_ForVoRedC, &TDatVentSystem::D_ForEtaRecirC,
+      &TDatVentSystem::D_ForEtaRecirEoC};
+  for (auto member : kValues) d.*member = this->*member;
+  for (auto member : kTexts) d.*member = this->*member;
+  d.D_Vtype = D_Vtype;
+  d.D_VRedType = D_VRedType;
+  d.D_VRedTypeC = D_VRedTypeC;
+  d.ShowAllSystemsData = ShowAllSystemsData;
+}
+
+// ---- the certificate group item's system ----
+
+void TDatEcerGroupItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = std::make_unique<TDatEcerGroupItemVentSystem>();
+  TDatVentSystem::GetCopy(dest);
+}
+
+// ---- the building item's system ----
+
+void TDatBuildingItemVentSystem::Publish(TPropertyTable& t) {
+  using S = TDatBuildingItemVentSystem;
+  t.Add(FieldProp<&S::D_Vc>("D_Vc", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVc>("D_ForVc", TPropKind::String));
+}
+
+double TDatBuildingItemVentSystem::GetVc() const {
+  if (Blank(D_ForVc)) return kNoValueFloat;
+  UpdateIfOutdated();
+  return D_Vc;
+}
+
+void TDatBuildingItemVentSystem::ResetCalcValues() {
+  TDatVentSystem::ResetCalcValues();
+  CachedVc = kNoValueFloat;
+}
+
+static constexpr std::string TDatVentSystem::*kItemTexts[] = {
+    &TDatVentSystem::D_ForNvmin,  &TDatVentSystem::D_ForVmin,   &TDatVentSystem::D_ForVemin,
+    &TDatVentSystem::D_ForVeminShare, &TDatVentSystem::D_ForVsumin, &TDatVentSystem::D_ForVexmin,
+    &TDatVentSystem::D_ForVsu,    &TDatVentSystem::D_ForVex};
+
+void TDatBuildingItemVentSystem::Load(TObjectStream& s) {
+  TDatVentSystem::Load(s);
+  for (auto member : kItemTexts) this->*member = s.ReadStr();
+  D_ForVc = s.ReadStr();
+}
+
+void TDatBuildingItemVentSystem::Store(TObjectStream& s) const {
+  TDatVentSystem::Store(s);
+  for (auto member : kItemTexts) s.WriteStr(this->*member);
+  s.WriteStr(D_ForVc);
+}
+
+void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
+  TDatVentSystem::StoreExt(s);
+  s.WriteDouble(GetVc());
+}
+
+bool TDatBuildingItemVentSystem::IsEmpty() const {
+  for (auto member : kItemTexts)
+    if (!Blank(this->*member)) return false;
+  return Blank(D_ForVc) && TDatVentSystem::IsEmpty();
+}
+
+void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatVentSystem::GetCopy(dest);
+  auto& d = static_cast<TDatBuildingItemVentSystem&>(*dest);
+  d.D_Vc = D_Vc;
+  d.D_ForVc = D_ForVc;
+  d.CachedVc = CachedVc;
+}
+
+void RegisterVentSystems() {
+  RegisterStreamable(TDatVentSystem::StaticClass());
+  RegisterStreamable(TDatGroupVentSystem::StaticClass());
+}
+
+}  // namespace hqz
