@@ -38,7 +38,7 @@ constexpr uint16_t kRoomPlace = 190, kComponentsPlace = 195, kBridgesPlace = 196
                    kSharesPlace = 205, kEmittersPlace = 210;
 
 constexpr uint32_t Msg(uint32_t code, uint32_t text) { return MakeMessageId(code, text); }
-constexpr int32_t Id(uint32_t msg) { return static_cast<int32_t>(msg); }
+constexpr int32_t AsMsg(uint32_t msg) { return static_cast<int32_t>(msg); }
 
 constexpr uint32_t kMsgNoComponentsHeated = Msg(kLevelCodeWarning, 1166);
 constexpr uint32_t kMsgNoComponentsUnheated = Msg(kLevelCodeFatal, 1167);
@@ -50,8 +50,8 @@ constexpr uint32_t kMsgEmitterSharesBelow100 = Msg(kLevelCodeError, 1173);
 constexpr uint32_t kMsgSelectInUnheated = Msg(kLevelCodeWarning, 1174);
 constexpr uint32_t kMsgSelectWithShares = Msg(kLevelCodeWarning, 1175);
 constexpr uint32_t kMsgSelectOff = Msg(kLevelCodeHelp, 1176);
-constexpr uint32_t kMsgEmitterDeficit = Msg(kLevelCodeFatal, 1181);
-constexpr uint32_t kMsgEmitterSurplus = Msg(kLevelCodeWarning, 1182);
+constexpr uint32_t kMsgRoomEmittersDeficit = Msg(kLevelCodeFatal, 1181);
+constexpr uint32_t kMsgRoomEmittersSurplus = Msg(kLevelCodeWarning, 1182);
 constexpr uint32_t kMsgDevicesDeficit = Msg(kLevelCodeFatal, 1183);
 constexpr uint32_t kMsgDevicesSurplus = Msg(kLevelCodeWarning, 1184);
 constexpr uint32_t kMsgSharesNot100 = Msg(kLevelCodeFatal, 1187);
@@ -157,7 +157,7 @@ bool TDatRoom::CheckData() {
   bool result = true;
   if (const TCustomDatBuildPart* parent = Parent(); parent && parent->IsRoom()) {
     if (writer)
-      writer->AddErrorItemTexts(kRoomPlace, -1, -1, 0, Id(kMsgRoomInRoom), symbol, parent->GetDisplaySymbol());
+      writer->AddErrorItemTexts(kRoomPlace, -1, -1, 0, AsMsg(kMsgRoomInRoom), symbol, parent->GetDisplaySymbol());
     result = false;
   }
   GetP();
@@ -175,7 +175,7 @@ bool TDatRoom::CheckData() {
     for (TDatThermalBridge* bridge : ItemsOf<TDatThermalBridge>(bridges_)) result = bridge->CheckData() && result;
   if (!anyComponent && writer) {
     const uint32_t msg = IsHeatedPart() ? kMsgNoComponentsHeated : kMsgNoComponentsUnheated;
-    writer->AddErrorItemText(kComponentsPlace, -1, -1, 0, Id(msg), symbol);
+    writer->AddErrorItemText(kComponentsPlace, -1, -1, 0, AsMsg(msg), symbol);
   }
 
   if (IsHeatedPart()) {
@@ -187,14 +187,14 @@ bool TDatRoom::CheckData() {
       anyShare = true;
       if (const TDatRoom* target = share->GetReceivingRoom(); target && target != this && DividesLoad(*target)) {
         if (writer)
-          writer->AddErrorItemTexts(kSharesPlace, -1, -1, 0, Id(kMsgShareToDividingRoom), symbol,
+          writer->AddErrorItemTexts(kSharesPlace, -1, -1, 0, AsMsg(kMsgShareToDividingRoom), symbol,
                                     target->GetDisplaySymbol());
         result = false;
       }
     }
     SetHasLoadShares(anyShare);
     if (!PasteState() && sum > 100 + kPercentTolerance) {
-      if (writer) writer->AddErrorItemTextValue(kSharesPlace, -1, -1, 0, Id(kMsgSharesAbove100), symbol, sum);
+      if (writer) writer->AddErrorItemTextValue(kSharesPlace, -1, -1, 0, AsMsg(kMsgSharesAbove100), symbol, sum);
       result = false;
     }
     const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
@@ -215,24 +215,24 @@ bool TDatRoom::CheckData() {
         placement = kMsgZoneForEnergy;
     }
     if (placement) {
-      if (writer) writer->AddErrorItemText(kRoomPlace, -1, -1, 0, Id(placement), symbol);
+      if (writer) writer->AddErrorItemText(kRoomPlace, -1, -1, 0, AsMsg(placement), symbol);
       result = false;
     }
   } else if (GetHasLoadShares()) {
     // A room that was heated when it got its shares hands nothing out now.
     SetHasLoadShares(false);
-    if (writer) writer->AddErrorItemText(kSharesPlace, -1, -1, 0, Id(kMsgSharesOfUnheated), symbol);
+    if (writer) writer->AddErrorItemText(kSharesPlace, -1, -1, 0, AsMsg(kMsgSharesOfUnheated), symbol);
   }
 
   EmitterSelection = false;
   RadCount = 0;
   if ((RoomFlags & kSelectRad) != 0 && RadSelectOption()) {
     if (!IsHeatedPart()) {
-      if (writer) writer->AddErrorItemText(kRoomPlace, -1, -1, FieldId("PF_SelectRad"), Id(kMsgSelectInUnheated), symbol);
+      if (writer) writer->AddErrorItemText(kRoomPlace, -1, -1, FieldId("PF_SelectRad"), AsMsg(kMsgSelectInUnheated), symbol);
     } else if (GetHasLoadShares()) {
       const auto& caption = RoomCheckHooks().SelectRadCaption;
       if (writer)
-        writer->AddErrorItem(kRoomPlace, -1, -1, FieldId("PF_SelectRad"), Id(kMsgSelectWithShares),
+        writer->AddErrorItem(kRoomPlace, -1, -1, FieldId("PF_SelectRad"), AsMsg(kMsgSelectWithShares),
                              {symbol, QHL, caption ? caption() : std::string()});
     } else {
       double sum = 0;
@@ -248,11 +248,11 @@ bool TDatRoom::CheckData() {
       }
       if (sum > 100 + kPercentTolerance) {
         if (writer)
-          writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, 0, Id(kMsgEmitterSharesAbove100), symbol, sum);
+          writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, 0, AsMsg(kMsgEmitterSharesAbove100), symbol, sum);
         EmitterSelection = false;
         result = false;
       } else if (!anyEmitter) {
-        if (writer) writer->AddErrorItemText(kEmittersPlace, -1, -1, 0, Id(kMsgNoEmitters), symbol);
+        if (writer) writer->AddErrorItemText(kEmittersPlace, -1, -1, 0, AsMsg(kMsgNoEmitters), symbol);
         EmitterSelection = false;
         result = false;
       }
@@ -274,12 +274,12 @@ bool TDatRoom::CheckResults() {
     for (TDatDivideTo* share : ItemsOf<TDatDivideTo>(shares_))
       if (const double q = share->CheckResults(); Has(q)) sum += q;
     if (std::fabs(sum - 100) > kShareSumTolerance) {
-      if (writer) writer->AddErrorItemTextValue(kSharesPlace, -1, -1, 0, Id(kMsgSharesNot100), symbol, sum);
+      if (writer) writer->AddErrorItemTextValue(kSharesPlace, -1, -1, 0, AsMsg(kMsgSharesNot100), symbol, sum);
       result = false;
     }
   }
   if (!heated && !IsBlankFormula(D_ForQhgadd) && Has(D_Qhgadd) && D_Qhgadd > 0 && writer)
-    writer->AddErrorItemTextValue(kRoomPlace, -1, -1, FieldId("PF_Qhgadd"), Id(kMsgGainsInUnheated), symbol, D_Qhgadd);
+    writer->AddErrorItemTextValue(kRoomPlace, -1, -1, FieldId("PF_Qhgadd"), AsMsg(kMsgGainsInUnheated), symbol, D_Qhgadd);
 
   if (RadSelectOption()) {
     const bool selectRad = (RoomFlags & kSelectRad) != 0;
@@ -288,27 +288,27 @@ bool TDatRoom::CheckResults() {
       if (const double proc = GetQHEAddQProc(); Has(proc)) sum = proc;
       for (TDatRad_InRoom* entry : ItemsOf<TDatRad_InRoom>(emitters_)) sum += entry->Item().CheckResults();
       if (sum < 100 - kPercentTolerance && writer)
-        writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, 0, Id(kMsgEmitterSharesBelow100), symbol, sum);
+        writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, 0, AsMsg(kMsgEmitterSharesBelow100), symbol, sum);
       if (Has(Qprad) && Qprad > 0 && !IsNoValueInt(RadCount) && RadCount > 1 && Has(Qdefrad) && writer) {
         const double d = Qdefrad * 100 / Qprad;
         if (d >= kDeficitShare)
-          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdefrad"), Id(kMsgEmitterDeficit), symbol,
+          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdefrad"), AsMsg(kMsgRoomEmittersDeficit), symbol,
                                          Qdefrad, d, Qprad);
         else if (d <= -kSurplusShare)
-          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdefrad"), Id(kMsgEmitterSurplus), symbol,
+          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdefrad"), AsMsg(kMsgRoomEmittersSurplus), symbol,
                                          -Qdefrad, -d, Qprad);
       }
       if (Has(QHLc) && QHLc > 0 && Has(QHEAddQ) && QHEAddQ > 0 && Has(Qdef) && writer) {
         const double d = Qdef * 100 / QHLc;
         if (d >= kDeficitShare)
-          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdef"), Id(kMsgDevicesDeficit), symbol, Qdef,
+          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdef"), AsMsg(kMsgDevicesDeficit), symbol, Qdef,
                                          d, QHLc);
         else if (d <= -kSurplusShare)
-          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdef"), Id(kMsgDevicesSurplus), symbol, -Qdef,
+          writer->AddErrorItemTextValues(kRoomPlace, -1, -1, FieldId("PF_Qdef"), AsMsg(kMsgDevicesSurplus), symbol, -Qdef,
                                          -d, QHLc);
       }
     } else if (!selectRad && heated && Has(QHLc) && QHLc > kLoadWorthEmitters && !GetHasLoadShares() && writer) {
-      writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, FieldId("PF_SelectRad"), Id(kMsgSelectOff), symbol, QHLc);
+      writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, FieldId("PF_SelectRad"), AsMsg(kMsgSelectOff), symbol, QHLc);
     }
   }
   return result && (!writer || writer->GetMaxLevel() < kMessageLevelFatal);
