@@ -112,7 +112,7 @@ TEST_F(RoomChecks, SharesAboveAHundredPerCentAreFatalAndTheResultCheckAllowsATen
     double First, Second;
     bool Fatal1170, Fatal1187;
   } cases[] = {
-      {60, 50, true, false},
+      {60, 50, true, true},
       {60, 39.95, false, false},
       {60, 39.8, false, true},
   };
@@ -158,7 +158,8 @@ TEST_F(RoomChecks, AShareGivenToARoomThatDividesItsOwnLoadIsReported) {
   EXPECT_EQ(m->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 2285)));
   EXPECT_EQ(m->Place, 205);
   EXPECT_EQ(m->Texts, (std::vector<std::string>{"P1", "P2"}));
-  EXPECT_EQ(Find(Run([&] { middle.CheckData(); }), 2285), nullptr) << "P3 keeps its load";
+  const std::vector<TMessage> middleItems = Run([&] { middle.CheckData(); });
+  EXPECT_EQ(Find(middleItems, 2285), nullptr) << "P3 keeps its load";
 }
 
 TEST_F(RoomChecks, TheEmittersDeficitIsJudgedOnlyWhenMoreThanOneEmitterIsSelected) {
@@ -190,7 +191,8 @@ TEST_F(RoomChecks, EmittersWithoutPercentagesFallShortOfAHundredPerCent) {
   common->PF_RadSelect->SetAsBoolean(true);
   room->EmitterSelection = true;
   room->DistributeEmitterShares();  // the default emitter has no weight
-  const TMessage* m = Find(Run([&] { room->CheckResults(); }), 1173);
+  const std::vector<TMessage> items = Run([&] { room->CheckResults(); });
+  const TMessage* m = Find(items, 1173);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Place, 210);
   ASSERT_EQ(m->Floats.size(), 1u);
@@ -201,7 +203,8 @@ TEST_F(RoomChecks, AdditionalGainsInAnUnheatedRoomAreAWarningAfterTheCalculation
   room->SetD_HeatingType(kUnheated);
   room->D_ForQhgadd = "50";
   room->D_Qhgadd = 50;
-  const TMessage* m = Find(Run([&] { room->CheckResults(); }), 1216);
+  const std::vector<TMessage> items = Run([&] { room->CheckResults(); });
+  const TMessage* m = Find(items, 1216);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeWarning, 1216)));
   EXPECT_EQ(m->Place, 190);

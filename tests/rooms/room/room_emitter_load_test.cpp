@@ -82,6 +82,7 @@ TEST_F(RoomEmitterLoad, TheLoadTakesTheSharesOfOtherRoomsLessTheAdditionalGains)
   GiveShare(giving, "P2", 40);
   GiveShare(giving, "P2", -5);
   ASSERT_EQ(room.IncomingShares().size(), 2u);
+  room.SetCalcLocked(true);  // taking the shares in marked the room changed
   room.Flags |= TDatRoom::kQHLcOutdated;
   EXPECT_DOUBLE_EQ(room.GetQHLc(), 800) << "500 + 400 - 100; the share of -50 W is skipped";
   EXPECT_EQ(room.Flags & TDatRoom::kQHLcOutdated, 0u);
