@@ -177,7 +177,7 @@ void TDatRoom::AddDefaultEmitter() {
 }
 
 void TDatRoom::SelectEmitterSizes() {
-  if (!SelectEmitters) return;
+  if (!EmitterSelection) return;
   ForEachItem<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) {
     if (!e.Item().GetRemoved()) e.Item().NotifyChanged();
   });

@@ -30,6 +30,7 @@ namespace hqz {
 
 class TCatScheduleItem;
 class TCustomDatE;
+class TDatBCWTError;
 class TDatRoom;
 class TDatRoomECer;
 class TDatBCItem_InRoom;
@@ -94,6 +95,53 @@ struct TRoomModuleHooks {
 
 TRoomModuleHooks& RoomModuleHooks();
 void ResetRoomModuleHooks();
+
+// The jump from a diagnostic item of a room to its cause: the room window
+// implements it (none until it exists).
+class IRoomErrorFocus {
+ public:
+  virtual ~IRoomErrorFocus() = default;
+  // Opens the room editor on the room; false when it cannot.
+  virtual bool OpenRoom(TDatRoom& room) = 0;
+  // The certificate object's own jump (places 138, 139, 280..284).
+  virtual bool FocusCertificate(TDatRoom& room, TStreamableObject& errorItem) = 0;
+  // A table of the room (place 195, 196, 200, 205 or 210) selects the row
+  // and column of the item.
+  virtual bool FocusTable(uint16_t place, int32_t row, int32_t fieldId) = 0;
+  // The field of the room data record, else of the ventilation-balance record.
+  virtual bool FocusField(int32_t fieldId) = 0;
+};
+
+// What the room's checks ask of the rooms module and of the windows, which
+// install the answers while they exist. Without them: not pasting, the
+// editor's records are left alone, the record checks pass, no jump, no
+// list window.
+struct TRoomCheckHooks {
+  std::function<bool()> PasteState;
+  // Before a check: the editor's records suspended, the data record linked
+  // to the room and the editor's fields prepared for it. After it (also
+  // when the check raises): the records resumed and the editor restored.
+  std::function<void(TDatRoom& room)> BeginCheck;
+  std::function<void(TDatRoom& room)> EndCheck;
+  // The values of the room data record (for the room) and of the
+  // ventilation-balance record (for its system), place 190; true when both pass.
+  std::function<bool(TDatRoom& room)> CheckRecords;
+  // The global id of a field of the room data record; 0 when unknown.
+  std::function<int32_t(const char* name)> FieldId;
+  // The caption of the SelectRad field.
+  std::function<std::string()> SelectRadCaption;
+  // The energy-need options: the balance after EN ISO 13790, the variant
+  // of natural ventilation, the calculation mode (1 by zones, 2 by groups).
+  std::function<bool()> EnergyByISO13790;
+  std::function<int32_t()> NaturalVentVariant;
+  std::function<int32_t()> EnergyCalcMode;
+  IRoomErrorFocus* Focus = nullptr;  // not owned
+  // The list window of the WT2008 failures of a room, shown modally.
+  std::function<void(TDatRoom& room, const std::vector<TDatBCWTError*>& failures)> ShowWTErrors;
+};
+
+TRoomCheckHooks& RoomCheckHooks();
+void ResetRoomCheckHooks();
 
 class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoomContribution {
   HQZ_CLASS(TDatRoom)
@@ -175,7 +223,7 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   std::array<bool, 2> GroundFlags{};
   std::array<double, 11> GroundValues{};
   // Set by the data check when the room's emitters are to be selected.
-  bool SelectEmitters = false;
+  bool EmitterSelection = false;
   // The display symbol before a paste, kept for re-linking.
   std::string OldDisplaySymbol;
   // The reheat state of the last GetFrh (0, 3 or the table's status).
@@ -415,6 +463,31 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void LinkComponentsAfterLoad();
   // Every companion takes the room as owner.
   void ReownCompanions();
+
+  // ---- emitter load, checks (room_emitter_load.cpp, room_checks.cpp) ----
+  // In Flags: set by every recalculation, it makes QHLc outdated.
+  static constexpr uint32_t kQHLcOutdated = 0x8000;
+  // The load the room's heating devices cover: its own load (none when it
+  // divides it), the loads other rooms hand it, less its additional gains.
+  void CalcQHLc();
+  // The percentage of the room's load each emitter to be selected takes:
+  // a given one, else a share by weight of what the others leave.
+  void DistributeEmitterShares();
+  // Every emitter to be selected picks a size for its part of QHLc; the
+  // room sums the outputs and the deficits.
+  void SelectEmitters();
+  // Both, when the data check switched the selection on.
+  void SizeEmitters();
+  // The data check and the result check of the room and its rows: true
+  // when nothing failed.
+  bool CheckData();
+  bool CheckResults();
+  int32_t GetCalcValue(int32_t& flag, int32_t& value) override;
+  int32_t GetCalcValue2(int32_t& flag, int32_t& value) override;
+  // The jump to the cause of a diagnostic item of this room.
+  bool FocusErrorItem(TStreamableObject* errorItem);
+  // The components against the WT2008 maximum U values.
+  bool CheckWT2008(bool refresh, bool show);
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

@@ -389,7 +389,11 @@ double TDatRoom::GetQHEAddQ() const {
   return Has(proc) ? qhlc * proc / 100 : kNoValueFloat;
 }
 
-double TDatRoom::GetQHLc() const { return TCustomDatBuildPart::GetQHLc(); }
+double TDatRoom::GetQHLc() const {
+  UpdateIfOutdated();
+  if (Flags & kQHLcOutdated) const_cast<TDatRoom*>(this)->CalcQHLc();
+  return QHLc;
+}
 
 // ---- perimeter and area of the floor on the ground ----
 

@@ -291,7 +291,7 @@ void TDatRoom::StoreResults(TObjectStream& s) const {
   shares_.StoreExt(s);
   // The emitters to be selected, only when the room selects them.
   std::vector<const TStreamableObject*> emitters;
-  if (SelectEmitters)
+  if (EmitterSelection)
     for (int32_t i = 0; i < emitters_.Count(); ++i)
       if (auto* e = dynamic_cast<const TDatRad_InRoom*>(emitters_.At(i)); e && !e->Item().GetRemoved())
         emitters.push_back(e);
