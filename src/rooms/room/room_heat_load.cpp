@@ -89,7 +89,7 @@ void TDatRoom::Recalc() {
     LastTiH = GetTiH();
     LastHs = GetHs();
     LastQHLForShare = GetQHLForShare();
-    Flags |= 0x8000;  // the monthly results must be computed again
+    Flags |= kQHLcOutdated;  // what depends on the load is computed again
     EndUpdate();
     SetCalcState(false);
   });
