@@ -186,8 +186,8 @@ void TDM_DatRoom::InstallHooks() {
   hooks.RoomTypeExists = [row](int32_t type) { return row(type) != nullptr; };
   hooks.RoomTypeValue = [row](int32_t type, int32_t value) {
     TRoomTypeDefaultData* r = row(type);
-    if (!r) return kNoValueFloat;
-    return r->Value(value == 0 ? TRoomTypeDefaultData::vTiH : TRoomTypeDefaultData::vTiC);
+    if (!r || value < 0 || value >= TRoomTypeDefaultData::kValueCount) return kNoValueFloat;
+    return r->Value(static_cast<TRoomTypeDefaultData::TValue>(value));
   };
   hooks.RoomTypeCaption = [this](int32_t type) {
     const TCustomLookUpItem* item = roomTypes_->LUp_Types->ItemById(type);
