@@ -30,6 +30,7 @@
 #include "rooms/modules/room_types.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/room_vent_system.h"
 #include "rooms/room/dat_room.h"
 #include "shell/err_data.h"
 #include "shell/errors_module.h"
@@ -232,6 +233,10 @@ void TDM_DatRoom::InstallHooks() {
   shares.Pending = &stream_.PendingShareTargets;
   shares.Record = &records_->R_DivideTo();
 
+  TRoomVentLinks& vent = RoomVentLinks();
+  vent.BalanceRecord = &records_->R_VBalance();
+  vent.AirItemRecord = &records_->R_VVent();
+
   BuildPartGlobals().Tree = &tree_;
 }
 
@@ -239,6 +244,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetRoomModuleHooks();
   BCItemModuleLinks() = {};
   ResetShareRooms();
+  RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
 }
 

@@ -601,11 +601,9 @@ void TDatRoomVentSystem::ResetValues() {
   if (TQKDBRecord* record = RoomVentLinks().BalanceRecord) record->ResetValuesOf(this, false, false);
 }
 
-bool TDatRoomVentSystem::IsEmpty() const {
-  if (TQKDBRecord* record = RoomVentLinks().BalanceRecord)
-    return record->IsEmptyFor(const_cast<TDatRoomVentSystem*>(this), true, true);
-  return TDatBuildingItemVentSystem::IsEmpty();
-}
+// Only what the user typed counts: the balance record's read-only columns
+// (efficiencies, temperatures, counts) have values in every room.
+bool TDatRoomVentSystem::IsEmpty() const { return TDatBuildingItemVentSystem::IsEmpty(); }
 
 // ---- monthly losses ----
 

@@ -27,7 +27,7 @@ class TQKDBRecord;
 // installed by its module while it exists (the rooms module the records).
 struct TRoomVentLinks {
   // The rooms module's records of the ventilation balance and of the air
-  // items (not owned): empty test, formula recalculation, reset, checks.
+  // items (not owned): formula recalculation, reset, checks.
   TQKDBRecord* BalanceRecord = nullptr;
   TQKDBRecord* AirItemRecord = nullptr;
   // The certificate option PF_CalcInfOnlyIfWindowOrDor: without an external
