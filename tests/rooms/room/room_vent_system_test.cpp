@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "catalogs/physics/modules/bc_module.h"
+#include "core/values/property_formulas.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_vent_system.h"
@@ -222,6 +225,42 @@ TEST_F(RoomVentSystem, TheFlowsOfAMonthSplitByOperatingTime) {
     EXPECT_DOUBLE_EQ(r.x, c.Expected.x);
     EXPECT_DOUBLE_EQ(r.m, c.Expected.m);
   }
+}
+
+TEST_F(RoomVentSystem, UnbalancedFlowsLowerTheCorrectedInfiltration) {
+  vent->CalcInfiltration();
+  const struct {
+    bool Correct;
+    int32_t Openings;
+    double Vex, Vsu, Vinf;
+  } cases[] = {
+      // 300 x 0.03 / (1 + (15 / 0.03) x 0.2^2)
+      {true, 1, 60, 0, 9.0 / 21},
+      {true, 1, 30, 30, 9},
+      {true, 0, 60, 0, 0},
+      {false, 1, 60, 0, 9},
+  };
+  for (const auto& c : cases) {
+    vent->WindowAndDorCount = c.Openings;
+    vent->Vinf = 9;
+    vent->CalcInfiltrationWithFlows(c.Correct, c.Vex, c.Vsu);
+    EXPECT_DOUBLE_EQ(vent->Vinf, c.Vinf) << c.Correct << " " << c.Vex;
+    EXPECT_DOUBLE_EQ(vent->VinfVRed, c.Vinf);
+  }
+}
+
+TEST_F(RoomVentSystem, WithoutVentilationTheMonthLosesHalfTheInfiltration) {
+  vent->SetD_Vtype(kIVNO);
+  vent->Recalc();
+  ComponentMonth().Seconds = 31 * 86400;
+  BuildPartGlobals().MonthTeH = 0;
+  const TVentMonthLoss loss = vent->GetQveMonthEo();
+  const double f = AirDensity(20) * AirSpecificHeat(20) * 20 * 744;
+  EXPECT_DOUBLE_EQ(loss.Total, f * 4.5);
+  EXPECT_DOUBLE_EQ(loss.Infiltration, f * 4.5);
+  EXPECT_DOUBLE_EQ(loss.Mechanical, 0);
+  ComponentMonth().Seconds = kNoValueFloat;
+  ResetBuildPartGlobals();
 }
 
 TEST_F(RoomVentSystem, AnUnheatedRoomIsAnIndividualNaturalOne) {
