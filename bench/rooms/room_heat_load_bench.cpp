@@ -27,6 +27,8 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_air_items.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace {
 
@@ -34,11 +36,14 @@ using namespace hqz;
 
 constexpr int kRooms = 1000, kComponents = 12;
 
+// A system of 30 m³/h outdoor air at -20 °C into a room at 20 °C.
 class TBenchVent : public TDatRoomVentSystem {
  public:
-  double GetVv() const override { return 30; }
-  double GetTv() const override { return -20; }
-  double GetQv() const override { return 0.34 * 30 * 40; }
+  void Recalc() override {
+    Vv = 30;
+    Tv = -20;
+    Qv = 0.34 * 30 * 40;
+  }
 };
 
 struct TBenchBuilding {

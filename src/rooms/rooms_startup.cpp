@@ -6,7 +6,7 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
-#include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 
@@ -19,7 +19,7 @@ void StartRooms() {
   RegisterStreamable(TDatDivideTo::StaticClass());
   RegisterStreamable(TDatRad_InRoom::StaticClass());
   RegisterStreamable(TDatRoom::StaticClass());
-  RegisterRoomStandIns();
+  RegisterRoomVentClasses();
 }
 
 }  // namespace hqz

@@ -30,6 +30,7 @@
 #include "rooms/modules/room_types.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/room_vent_system.h"
 #include "rooms/room/dat_room.h"
 #include "shell/err_data.h"
 #include "shell/errors_module.h"
@@ -193,8 +194,8 @@ void TDM_DatRoom::InstallHooks() {
   hooks.RoomTypeExists = [row](int32_t type) { return row(type) != nullptr; };
   hooks.RoomTypeValue = [row](int32_t type, int32_t value) {
     TRoomTypeDefaultData* r = row(type);
-    if (!r) return kNoValueFloat;
-    return r->Value(value == 0 ? TRoomTypeDefaultData::vTiH : TRoomTypeDefaultData::vTiC);
+    if (!r || value < 0 || value >= TRoomTypeDefaultData::kValueCount) return kNoValueFloat;
+    return r->Value(static_cast<TRoomTypeDefaultData::TValue>(value));
   };
   hooks.RoomTypeCaption = [this](int32_t type) {
     const TCustomLookUpItem* item = roomTypes_->LUp_Types->ItemById(type);
@@ -240,6 +241,10 @@ void TDM_DatRoom::InstallHooks() {
   shares.Record = &records_->R_DivideTo();
   shares.DistributeShares = [](TDatRoom& room) { room.DistributeShares(); };
 
+  TRoomVentLinks& vent = RoomVentLinks();
+  vent.BalanceRecord = &records_->R_VBalance();
+  vent.AirItemRecord = &records_->R_VVent();
+
   BuildPartGlobals().Tree = &tree_;
 }
 
@@ -247,6 +252,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetRoomModuleHooks();
   BCItemModuleLinks() = {};
   ResetShareRooms();
+  RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
 }
 

@@ -18,7 +18,9 @@
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 

@@ -53,8 +53,9 @@ class IRoomFloor {
 // it exists. Without the module: no room types, no current floor, nothing
 // dangling, no room or build part is found by symbol.
 struct TRoomModuleHooks {
-  // The room types of the module's table: whether a type exists, its
-  // heating (0) or cooling (1) temperature, its caption, the type of a
+  // The room types of the module's table: whether a type exists, one of
+  // its values in the table's order (0 TiH, 1 TiC, 2 Nvmin, 3 VeminShare,
+  // 4 Vex, 5 NvminOld), its caption, the type of a
   // caption (no value when none), and the first type from the second on
   // whose upper-case caption the upper-case text holds (no value when none).
   std::function<bool(int32_t type)> RoomTypeExists;

@@ -20,6 +20,8 @@
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_heat_load.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_air_items.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 

@@ -1,7 +1,7 @@
 // The ventilation values the room passes on from its ventilation system,
 // and what its parent adds up of them.
 #include "rooms/room/dat_room.h"
-#include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 

@@ -16,19 +16,22 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_heat_load.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_air_items.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
 namespace {
 
-// A ventilation system with a given air flow: its loss is 0.34·V·ΔT of its room.
+// A ventilation system with a given air flow of outdoor air at -20 °C: its
+// loss is 0.34·V·ΔT of its room.
 class TFlowVent : public TDatRoomVentSystem {
  public:
   explicit TFlowVent(double flow) : Flow(flow) {}
-  double GetVv() const override { return Flow; }
-  double GetTv() const override { return -20; }
-  double GetQv() const override {
+  void Recalc() override {
     const auto* room = dynamic_cast<const TDatRoom*>(Owner);
-    return 0.34 * Flow * (room->GetTiH() + 20);
+    Vv = Flow;
+    Tv = -20;
+    Qv = 0.34 * Flow * (room->GetTiH() + 20);
   }
   double Flow;
 };

@@ -120,10 +120,14 @@ TEST_F(RoomMonthRows, HeatedAndVentilationAnswersComeFromTheRoomAndItsSystem) {
   EXPECT_FALSE(contribution.IsHeatedRoom());
   EXPECT_EQ(contribution.IsCooledRoom(), room->IsCooledPart());
   EXPECT_EQ(contribution.IsCooledForECer(), room->IsCooledForEcer());
-  // The system's module brings its type and flows; until then it has none.
+  // Before its first calculation the system has no calculation type; a
+  // natural system has no exhaust flow; the efficiencies are the building's
+  // defaults (0.7 x 70 %, 0.5 x 0 %, no recirculation).
   EXPECT_EQ(contribution.VentType(), kNoValueInt);
-  for (double v : {contribution.Vex(), contribution.EtaRecupEo(), contribution.EtaWGEo(), contribution.EtaRecirEo()})
-    EXPECT_TRUE(IsNoValueFloat(v));
+  EXPECT_TRUE(IsNoValueFloat(contribution.Vex()));
+  EXPECT_DOUBLE_EQ(contribution.EtaRecupEo(), 49);
+  EXPECT_DOUBLE_EQ(contribution.EtaWGEo(), 0);
+  EXPECT_TRUE(IsNoValueFloat(contribution.EtaRecirEo()));
 }
 
 TEST_F(RoomMonthRows, APartAddsTheRoomsLoadsTowardsTheBuilding) {

@@ -59,14 +59,14 @@ TEST(RoomRecordNames, TheVentilationBalanceInputsAreTheSystemsNotTheRooms) {
   }
 }
 
-// Without the ventilation module the room's system answers none: the type
-// the user sets is not kept and the balance results have no value.
+// The heated room keeps the type the user sets in its system; before a
+// calculation the balance results have no value.
 TEST(RoomRecordNames, TheRoomsVentilationValuesComeFromItsSystem) {
   TDatRoom room;
-  EXPECT_TRUE(SetPropValue(room, "D_Vtype", TPropValue(int64_t{11})));
+  EXPECT_TRUE(SetPropValue(room, "D_Vtype", TPropValue(int64_t{7})));
   for (const char* property : {"D_Vtype", "VtypeVisible"}) {
     SCOPED_TRACE(property);
-    EXPECT_EQ(GetPropValue(room, property).AsInteger(), kNoValueInt);
+    EXPECT_EQ(GetPropValue(room, property).AsInteger(), 7);
   }
   for (const char* property : {"HVbtr", "Nv", "Tv", "Vv", "Qv"}) {
     SCOPED_TRACE(property);

@@ -14,7 +14,9 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
 #include "support/test_bytes.h"
 

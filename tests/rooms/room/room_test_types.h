@@ -19,7 +19,9 @@ inline void InstallRoomTypes(TRoomTypes& types) {
   };
   hooks.RoomTypeExists = [row](int32_t type) { return row(type) != nullptr; };
   hooks.RoomTypeValue = [row](int32_t type, int32_t value) {
-    return row(type)->Value(value == 0 ? TRoomTypeDefaultData::vTiH : TRoomTypeDefaultData::vTiC);
+    TRoomTypeDefaultData* r = row(type);
+    if (!r || value < 0 || value >= TRoomTypeDefaultData::kValueCount) return kNoValueFloat;
+    return r->Value(static_cast<TRoomTypeDefaultData::TValue>(value));
   };
   hooks.RoomTypeCaption = [&types](int32_t type) {
     const TCustomLookUpItem* item = types.LUp_Types->ItemById(type);
