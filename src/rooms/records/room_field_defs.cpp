@@ -184,7 +184,7 @@ constexpr TRoomFieldDef kVentSystem[] = {
     Temperature("PF_VBTsuRecup", "D_TsuRecup", "TsuRecup", "D_ForTsuRecup"),
     Temperature("PF_VBTsuRecir", "D_TsuRecir", "TsuRecir", "D_ForTsuRecir"),
     Flow("PF_VBVsumin", "D_Vsumin", "Vsumin", "D_ForVsumin"),
-    Flow("PF_VBVsu", "D_Vsu", "Vsu", "D_ForVSu"),
+    Flow("PF_VBVsu", "D_Vsu", "Vsu", "D_ForVsu"),
     Flow("PF_VBVexmin", "D_Vexmin", "Vexmin", "D_ForVexmin"),
     Flow("PF_VBVex", "D_Vex", "Vex", "D_ForVex"),
     Temperature("PF_VBTc", "D_Tc", "Tc", "D_ForTc"),

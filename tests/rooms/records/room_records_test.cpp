@@ -107,7 +107,7 @@ TEST_F(RoomRecordsTest, AFormulaTextGivesItsValueWithTheVariablesOfItsKindAndIsK
       {"PF_QHEAddQ", "Q1/2", 750, "D_QHEAddQ", "D_ForQHEAddQ"},
       {"PF_FloorLevel", "-H1", -1.4, "D_FloorLevel", "D_ForFloorLevel"},
       {"PF_VBTsu", "TW+25", 5, "D_Tsu", "D_ForTsu"},
-      {"PF_VBVsu", "H1*100", 140, "D_Vsu", "D_ForVSu"},
+      {"PF_VBVsu", "H1*100", 140, "D_Vsu", "D_ForVsu"},
       {"PF_VBEtaRecup", "PROC*5", 60, "D_EtaRecup", "D_ForEtaRecup"},
       {"PF_VTvitem", "TW+2", -18, "D_Tv", "D_ForTv"},
       {"PF_NVvItem", "0,5", 0.5, "D_NVv", "D_ForNVv"},
