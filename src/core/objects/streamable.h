@@ -153,6 +153,17 @@ class TStreamableObject {
 // A copy of Obj of its own class, through its GetCopy.
 std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj);
 
+// The object as a T when its class is T or one derived from it, else null:
+// the class table's test, far cheaper than a dynamic_cast in loops over lists.
+template <class T>
+T* ClassCast(TStreamableObject* obj) {
+  return obj && obj->ClassType().InheritsFrom(T::StaticClass()) ? static_cast<T*>(obj) : nullptr;
+}
+template <class T>
+const T* ClassCast(const TStreamableObject* obj) {
+  return obj && obj->ClassType().InheritsFrom(T::StaticClass()) ? static_cast<const T*>(obj) : nullptr;
+}
+
 struct TStreamRec {
   uint32_t Code;
   uint32_t Code16;

@@ -299,7 +299,12 @@ void TDatBCItem::SetJoints(uint8_t ceilings, uint8_t walls) {
   if (ceilings == ceilingJoints_ && walls == wallJoints_) return;
   ceilingJoints_ = ceilings;
   wallJoints_ = walls;
+  // The joints change the allowance and all that follows from it, but not
+  // the insert level, which the geometry pass asks for every entry around
+  // each junction and which depends on the side's place in its room only.
+  const uint8_t level = cachedInsertLevel_;
   ForgetKept();
+  cachedInsertLevel_ = level;
 }
 
 void TDatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -35,15 +35,13 @@ void ResetRoomModuleHooks() { RoomModuleHooks() = TRoomModuleHooks(); }
 
 namespace {
 
-template <class T>
-void ForEachItem(const TObjectCollection& list, const std::function<void(T&)>& action) {
+template <class T, class F>
+void ForEachItem(const TObjectCollection& list, F&& action) {
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = dynamic_cast<T*>(list.At(i))) action(*item);
+    if (T* item = ClassCast<T>(list.At(i))) action(*item);
 }
 
-TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) {
-  return dynamic_cast<TDatBCItem_InRoom*>(list.At(i));
-}
+TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) { return ClassCast<TDatBCItem_InRoom>(list.At(i)); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
 bool Has(int32_t v) { return !IsNoValueInt(v); }
@@ -134,7 +132,7 @@ TDatRoom::~TDatRoom() {
   emitters_.FreeAll();
 }
 
-TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return dynamic_cast<TDatRoomVentSystem*>(GetVentSystem()); }
+TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
 
 TCustomDatECer* TDatRoom::GetECer() { return ecer_.get(); }
 
@@ -282,7 +280,7 @@ void TDatRoom::NotifyChanged() {
   if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
   for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
-      if (auto* item = dynamic_cast<TDatObject*>(list->At(i))) item->SetCalcState(true);
+      if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) item->SetCalcState(true);
   if (ecer_) ecer_->SetCalcState(true);
   ResolveSchedules();
 }

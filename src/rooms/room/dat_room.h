@@ -563,7 +563,7 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
   bool normalising_ = false;
   // The automatic bridges a junction asked for in this geometry pass.
-  std::set<const TDatThermalBridge*> touched_;
+  std::vector<const TDatThermalBridge*> touched_;
 };
 
 }  // namespace hqz

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
@@ -43,6 +43,10 @@ double AxisA(const TDatBCItem_InRoom& e) { return e.Component()->GetFAxis(); }
 int32_t Orient(const TDatBCItem_InRoom& e) { return e.Component()->GetOrient(); }
 bool IsRoofTyp(int32_t t) { return t == bcDACH || t == bcSTRPP || t == bcSTDNW || t == bcSTDW; }
 bool Blank(const std::string& text) { return IsBlankFormula(text); }
+// A pass touches a few dozen bridges at most: a plain search beats a tree.
+bool Contains(const std::vector<const TDatThermalBridge*>& list, const TDatThermalBridge* b) {
+  return std::find(list.begin(), list.end(), b) != list.end();
+}
 
 // The walk to the next (step 1) or previous (-1) wall, wrapping round.
 TDatBCItem_InRoom* NeighbourWall(const std::vector<TDatBCItem_InRoom*>& list, size_t from, int step) {
@@ -150,14 +154,14 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   }
   if (Blank(bridge->GetD_ForLl())) bridge->SetD_Ll(length);
   if (Blank(bridge->GetD_ForNo())) bridge->SetD_No(count);
-  touched_.insert(bridge);
+  if (!Contains(touched_, bridge)) touched_.push_back(bridge);
 }
 
 void TDatRoom::CalcRoomGeometry() {
   std::vector<TDatBCItem_InRoom*> list;
+  list.reserve(static_cast<size_t>(components_.Count()));
   for (int32_t i = 0; i < components_.Count(); ++i)
-    list.push_back(dynamic_cast<TDatBCItem_InRoom*>(components_.At(i)));
-  std::erase(list, nullptr);
+    if (TDatBCItem_InRoom* e = ClassCast<TDatBCItem_InRoom>(components_.At(i))) list.push_back(e);
   // The corrections start from 0 each pass, so that a room recalculated
   // twice has the same ones.
   FcorAdd.assign(components_.Count(), 0.0);
@@ -303,7 +307,7 @@ void TDatRoom::CalcRoomGeometry() {
         AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotBottom, no, false);
     } else if (typ == bcSW) {
       IComponentRoom* otherSide = e.GetNeighbourRoom();
-      const auto* other = otherSide ? dynamic_cast<const TDatRoom*>(otherSide->RoomObject()) : nullptr;
+      const auto* other = otherSide ? ClassCast<TDatRoom>(otherSide->RoomObject()) : nullptr;
       if (other) {
         const double z1 = GetFloorLevel(), z2 = other->GetFloorLevel();
         const double h2 = other->GetHs();
@@ -320,14 +324,14 @@ void TDatRoom::CalcRoomGeometry() {
       }
     }
     for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot)
-      if (TDatThermalBridge* b = e.GetBridgeAt(slot); b && touched_.count(b) && Blank(b->GetD_ForLAdd()))
+      if (TDatThermalBridge* b = e.GetBridgeAt(slot); b && Contains(touched_, b) && Blank(b->GetD_ForLAdd()))
         b->SetD_LAdd(slot <= kSlotEnd ? c.GetHAdd() : c.GetL_FAdd());
   }
 
   // Automatic bridges no junction asked for this time go.
   for (TDatBCItem_InRoom* e : list)
     for (int32_t slot : {kSlotStart, kSlotEnd, kSlotTop, kSlotBottom})
-      if (TDatThermalBridge* b = e->GetBridgeAt(slot); b && !IsNoValueInt(b->GetPresetTyp()) && !touched_.count(b))
+      if (TDatThermalBridge* b = e->GetBridgeAt(slot); b && !IsNoValueInt(b->GetPresetTyp()) && !Contains(touched_, b))
         e->RemoveThermalBridge(b);
 
   // Perimeter and area corrections.

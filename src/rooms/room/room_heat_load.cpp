@@ -40,7 +40,7 @@ void AddTo(double& sum, double v) {
 template <class T, class F>
 void ForEach(const TObjectCollection& list, F&& action) {
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = dynamic_cast<T*>(list.At(i))) action(*item);
+    if (T* item = ClassCast<T>(list.At(i))) action(*item);
 }
 
 // Bridges of these types are counted in the room's loss.
