@@ -199,7 +199,13 @@ TCustomQKField* AddField(TComponent& owner, TQKDBRecord& record, const TDef& def
   }
   if (*def.Caption) field->SetCaption(ToCp1250(def.Caption));
   if (*def.Units) field->SetUnits(ToCp1250(def.Units));
-  if (def.ReadOnly) field->SetReadOnly(true);
+  // A blank input takes the value from above or the fixed default.
+  field->SetRequired(false);
+  // Read-only values are computed: they never make a system non-empty.
+  if (def.ReadOnly) {
+    field->SetReadOnly(true);
+    field->SetDontCheckIsEmpty(true);
+  }
   field->SetRecord(&record);
   return field;
 }
@@ -311,7 +317,7 @@ void TDM_DatVent::BuildRecords() {
   datGlobal_ = CreateComponent<TQKDBRecord>("R_DatGlobal");
   balance_ = CreateComponent<TQKDBRecord>("R_VBalance");
 
-  TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "Vtype", "", "System wentylacji", "", 0, -1, 0, TVars::None,
+  TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "", "", "System wentylacji", "", 0, -1, 0, TVars::None,
              false};
   AddField(*this, *dataVent_, vtype)->SetLookUp(SLUp_VType);
   Field("PF_Vtype")->OnChange = [this](TCustomQKField& f) { PF_VtypeChange(f); };
@@ -325,7 +331,7 @@ void TDM_DatVent::BuildRecords() {
                                     : AddField(*this, *dataVent_, def, "D_" + q, q, "D_For" + q);
     if (!in.ReadOnly) f->OnChange = [this](TCustomQKField&) { RecheckAfterEdit(); };
   }
-  TDef redType{"PF_VRedType", TKind::LookUp, "D_VRedType", "VRedType", "", "Redukcja strumieni w nocy", "", 0, -1,
+  TDef redType{"PF_VRedType", TKind::LookUp, "D_VRedType", "", "", "Redukcja strumieni w nocy", "", 0, -1,
                0, TVars::None, false};
   AddField(*this, *dataVent_, redType)->SetLookUp(LUp_VRedType);
 
