@@ -85,7 +85,8 @@ constexpr TInput kDataVentInputs[] = {
     {"PF_EtaWGEo", "EtaWGEo", "!^h!~!-H,gn!~!-E,GWC", "%", 0, 70, TVars::Global, false},
     {"PF_Etaoc", "Etaoc", "!^h!~!-H,oc", "%", 0, 95, TVars::None, true},
     {"PF_EtaocEo", "EtaocEo", "!^h!~!-H,gn!~!-E,oc", "%", 0, 95, TVars::None, true},
-    {"PF_Vc", "Vc", "V!-c", "m!+3!=/h", 0, 1000000, TVars::Dim, false},
+    // The building's system has no transfer air of its own: shown, never typed.
+    {"PF_Vc", "Vc", "V!-c", "m!+3!=/h", 0, 1000000, TVars::None, true},
     {"PF_BetaV", "BetaV", "!^b!~!-V", "%", 0, 100, TVars::Global, false},
     {"PF_VoRed", "VoRed", "Red. V!-o", "%", 0, 100, TVars::Global, false},
 };
