@@ -21,12 +21,14 @@
 #include "core/settings/config_store.h"
 #include "core/utilities_startup.h"
 #include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
+#include "project/ventilation/dm_dat_vent.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -52,6 +54,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatBC> Components;
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
+  std::unique_ptr<TDM_DatVent> Vent;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
 };
@@ -81,18 +84,24 @@ void StartProject() {
   p.Components = std::make_unique<TDM_DatBC>();
   p.Radiators = std::make_unique<TDM_DatRad>();
   p.Schedules = std::make_unique<TDM_DatSchedule>();
+  p.Vent = std::make_unique<TDM_DatVent>();
+  p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
+  p.Vent->LinkCurrentSystem();
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
+  p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
   p.Document->NewFromDefault();
 }
 
 void StopProject() {
   TProjectProgram& p = Project();
+  if (p.Vent) p.Vent->OnCheckAllData = nullptr;
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();
+  p.Vent.reset();
   p.Schedules.reset();
   p.Radiators.reset();
   p.Components.reset();

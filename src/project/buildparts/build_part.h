@@ -393,6 +393,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   void VentAddMechanical(const IVentOwner& room) override;
   void VentAddChildV(double v) override;
   void VentAddChildVhVc(const IVentOwner& room) override;
+  TDatVentSystem* VentOwnSystem() const override { return GetVentSystem(); }
+  void VentReplaceSystem(std::unique_ptr<TDatVentSystem> system) override;
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

@@ -60,6 +60,10 @@ void TCustomDatBuildPart::VentAddChildVhVc(const IVentOwner& room) {
   if (room.VentIsCooled()) AddToFloatValue(ChildVc, room.VentV());
 }
 
+void TCustomDatBuildPart::VentReplaceSystem(std::unique_ptr<TDatVentSystem> system) {
+  SetVentSystem(std::move(system));
+}
+
 void TCustomDatBuildPart::SetVentSystem(std::unique_ptr<TDatVentSystem> system) {
   ventSystem_ = std::move(system);
   if (!ventSystem_) return;

@@ -2,6 +2,7 @@
 // What a ventilation system asks of the build part that owns it. The build
 // parts implement it; the system never sees the building tree otherwise.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace hqz {
@@ -39,6 +40,10 @@ class IVentOwner {
   virtual void VentAddChildV(double v) = 0;
   // The room's volume into ChildVh when heated and into ChildVc when cooled.
   virtual void VentAddChildVhVc(const IVentOwner& room) = 0;
+  // The part's own system, and a new one put in its place (the part owns it
+  // and becomes its owner): how the ventilation module reaches the building's.
+  virtual TDatVentSystem* VentOwnSystem() const { return nullptr; }
+  virtual void VentReplaceSystem(std::unique_ptr<TDatVentSystem> system);
 };
 
 }  // namespace hqz

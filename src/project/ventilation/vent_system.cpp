@@ -7,6 +7,8 @@
 #include "core/stream/object_stream.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "records/binding/record.h"
 
 namespace hqz {
 
@@ -466,6 +468,47 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
   t.Float("EtaRecir", &S::GetEtaRecir);
   t.Float("EtaRecirEo", &S::GetEtaRecirEo);
   t.Float("Vc", &S::GetVc);
+  // The typed inputs the defaults record edits, with their formula texts.
+  t.Add(FieldProp<&S::D_Tsu>("D_Tsu", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForTsu>("D_ForTsu", TPropKind::String));
+  t.Add(FieldProp<&S::D_TsuRecup>("D_TsuRecup", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForTsuRecup>("D_ForTsuRecup", TPropKind::String));
+  t.Add(FieldProp<&S::D_TsuRecir>("D_TsuRecir", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForTsuRecir>("D_ForTsuRecir", TPropKind::String));
+  t.Add(FieldProp<&S::D_Tc>("D_Tc", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForTc>("D_ForTc", TPropKind::String));
+  t.Add(FieldProp<&S::D_TexForRec>("D_TexForRec", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForTexForRec>("D_ForTexForRec", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaRecup>("D_EtaRecup", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaRecup>("D_ForEtaRecup", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaRecupEo>("D_EtaRecupEo", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaRecupEo>("D_ForEtaRecupEo", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaWG>("D_EtaWG", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaWG>("D_ForEtaWG", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaWGEo>("D_EtaWGEo", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaWGEo>("D_ForEtaWGEo", TPropKind::String));
+  t.Add(FieldProp<&S::D_BetaV>("D_BetaV", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForBetaV>("D_ForBetaV", TPropKind::String));
+  t.Add(FieldProp<&S::D_VoRed>("D_VoRed", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVoRed>("D_ForVoRed", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaRecir>("D_EtaRecir", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaRecir>("D_ForEtaRecir", TPropKind::String));
+  t.Add(FieldProp<&S::D_EtaRecirEo>("D_EtaRecirEo", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForEtaRecirEo>("D_ForEtaRecirEo", TPropKind::String));
+  t.Integer("D_VRedType", &S::GetD_VRedType, &S::SetD_VRedType);
+}
+
+int32_t TDatVentSystem::GetD_VRedType() const { return ByteValueToInt(D_VRedType); }
+
+void TDatVentSystem::SetD_VRedType(int32_t value) { D_VRedType = IntValueToByte(value); }
+
+void TDatVentSystem::NotifyChanged() {
+  TDatObject::NotifyChanged();
+  if (TDM_DatVent* module = DM_DatVent()) module->R_DataVent().RecalculateFormulasOf(this);
+}
+
+void TDatVentSystem::NotifyOwnerChanged() {
+  if (TDM_DatVent* module = DM_DatVent()) module->R_DataVent().ResetValuesOf(this, false, false);
 }
 
 // The stored formula texts in their stream order; the marked ones came with 4.50.
@@ -529,6 +572,9 @@ void TDatVentSystem::StoreExt(TObjectStream& s) const {
 void TDatVentSystem::LoadExt(TObjectStream& s) { TDatObject::LoadExt(s); }
 
 bool TDatVentSystem::IsEmpty() const {
+  // The defaults record decides, booleans counted; without the module the stored inputs do.
+  if (TDM_DatVent* module = DM_DatVent())
+    return module->R_DataVent().IsEmptyFor(const_cast<TDatVentSystem*>(this), true, true);
   for (const TStoredText& t : kTextsBeforeType)
     if (!Blank(this->*t.Text)) return false;
   for (const TStoredText& t : kTextsAfterType)
@@ -642,6 +688,8 @@ void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& des
   d.D_ForVc = D_ForVc;
   d.CachedVc = CachedVc;
 }
+
+void IVentOwner::VentReplaceSystem(std::unique_ptr<TDatVentSystem> /*system*/) {}
 
 void RegisterVentSystems() {
   RegisterStreamable(TDatVentSystem::StaticClass());

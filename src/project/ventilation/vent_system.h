@@ -150,6 +150,8 @@ class TDatVentSystem : public TDatObject {
   virtual double GetVexminEcer() const;
   virtual void SetD_Vtype(int32_t value);
   virtual int32_t GetD_Vtype() const { return D_Vtype; }
+  int32_t GetD_VRedType() const;
+  void SetD_VRedType(int32_t value);
   virtual void ResetCalcValues();
   virtual int32_t GetCountEcer() const { return 1; }
   virtual double GetVc() const { return kNoValueFloat; }
@@ -230,6 +232,12 @@ class TDatVentSystem : public TDatObject {
   // Adds a room's system into this (parent) system.
   void AddSystem(const TDatVentSystem& child);
   void FinishSums();
+
+  // The formulas of the ventilation defaults record evaluated for this system.
+  void NotifyChanged() override;
+  // Every field of the ventilation defaults record back to its default for
+  // this system (how the building's system is emptied).
+  void NotifyOwnerChanged();
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

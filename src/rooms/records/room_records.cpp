@@ -15,6 +15,7 @@
 #include "core/text/text_utils.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
+#include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -153,6 +154,7 @@ TComponent* FindProjectModule(const std::string& moduleName) {
   if (moduleName == "DM_DatGlobalHQZ") return DM_DatGlobalHQZ();
   if (moduleName == "DM_CatBC") return DM_CatBC();
   if (moduleName == "DM_CatThermalBridge") return DM_CatThermalBridge();
+  if (moduleName == "DM_DatVent") return DM_DatVent();
   return nullptr;
 }
 

@@ -1,0 +1,226 @@
+#include "project/ventilation/dm_dat_vent.h"
+
+#include <memory>
+
+#include "core/base/core_globals.h"
+#include "core/objects/streamable.h"
+#include "core/stream/object_stream.h"
+#include "project/global/dat_global.h"
+#include "project/ventilation/vent_system.h"
+#include "records/binding/field.h"
+#include "records/binding/field_group.h"
+#include "records/binding/record.h"
+#include "records/binding/records_group.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_DatVent, TComponent)
+
+namespace {
+
+TDM_DatVent* g_datVent = nullptr;  // not owned
+
+constexpr int kVersion450 = -2;
+
+// A field of another module ("DM_DatRoom.PF_VBTight"); null while that module does not exist.
+TCustomQKField* ModuleField(const std::string& name) {
+  return dynamic_cast<TCustomQKField*>(FindGroupMember(nullptr, name));
+}
+
+}  // namespace
+
+TDM_DatVent* DM_DatVent() { return g_datVent; }
+
+TDM_DatVent::TDM_DatVent() : slot_(ProjectModules().Vent, *this) {
+  SetName("DM_DatVent");
+  BuildLookUps();
+  BuildRecords();
+  BuildGroups();
+  g_datVent = this;
+}
+
+TDM_DatVent::~TDM_DatVent() {
+  if (g_datVent == this) g_datVent = nullptr;
+}
+
+TCustomQKField* TDM_DatVent::Field(const std::string& name) const {
+  return dynamic_cast<TCustomQKField*>(FindComponent(name));
+}
+
+TStreamableObject* TDM_DatVent::BuildingObject() const {
+  return dynamic_cast<TStreamableObject*>(CurrentBuilding ? CurrentBuilding() : nullptr);
+}
+
+TDatVentSystem* TDM_DatVent::GetBuildingVentSystem() const {
+  IVentOwner* building = CurrentBuilding ? CurrentBuilding() : nullptr;
+  return building ? building->VentOwnSystem() : nullptr;
+}
+
+TDatVentSystem* TDM_DatVent::GetBalanceSystem() const {
+  return dynamic_cast<TDatVentSystem*>(balance_->LinkedObject());
+}
+
+std::string TDM_DatVent::GetVtypeCaption(int32_t id) const {
+  const TLookUpItems& items = LUp_VType->GetItemList();
+  for (int32_t i = 0; i < items.Count(); ++i)
+    if (items.Item(i)->GetId() == id) return items.Item(i)->GetCaption();
+  return {};
+}
+
+bool TDM_DatVent::IsEN12831() const { return !DM_DatGlobalHQZ() || DM_DatGlobalHQZ()->IsEN12831(); }
+
+bool TDM_DatVent::EnergyShown() const {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global && (global->GetCalcE0() || global->GetMakeECer());
+}
+
+// ---- visibility by system type ----
+
+TQKFieldsGroup* TDM_DatVent::TypeGroup(int32_t type) const {
+  const bool own = type >= 0 && type <= kIVNO && type != kIVN;
+  return typeGroups_[static_cast<size_t>(own ? type : kVN)];
+}
+
+void TDM_DatVent::UpdateVisibility(bool notify) {
+  TDatVentSystem* system = GetBuildingVentSystem();
+  if (system && system->ShowAllSystemsData)
+    ShowAllTypeGroups(!notify);
+  else
+    ShowTypeGroup(Field("PF_Vtype")->GetAsInteger(), {dataVent_}, !notify);
+  if (DM_DatGlobalHQZ() && !DM_DatGlobalHQZ()->GetCalcE0()) DM_DatGlobalHQZ()->UpdateEnergyVisibility();
+}
+
+void TDM_DatVent::ShowAllTypeGroups(bool /*quiet*/) {
+  if (!IsEN12831()) return;
+  for (TQKFieldsGroup* group : typeGroups_) group->SetMembersVisible(true);
+}
+
+void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& records, bool /*quiet*/) {
+  if (!IsEN12831()) return;
+  lastType_ = type;
+  TCustomQKField* roomVtype = ModuleField("DM_DatRoom.PF_Vtype");
+  const auto showAirItems = [](bool visible) {
+    for (const char* name : {"DM_DatRoom.TD_VVent", "DM_DatRoom.PFL_VV"})
+      if (TCustomQKField* f = ModuleField(name)) f->SetVisible(visible);
+  };
+  if (type == kVOld) {
+    PFG_VNo->SetMembersVisible(false);
+    showAirItems(true);
+    if (roomVtype) roomVtype->SetVisible(false);
+    return;
+  }
+  showAirItems(false);
+  if (roomVtype) roomVtype->SetVisible(true);
+  TQKFieldsGroup* group = TypeGroup(type);
+  group->ResolvePendingMembers();
+  group->Visible = true;
+  SetRecordsVisibleByGroups(group, records);
+  FG_Only_Eo->SetMembersVisible(EnergyShown());
+  const bool windowCount = IsEN12831();
+  Field("PF_VBWindowAndDorCount")->SetVisible(windowCount);
+  for (const char* name : {"DM_DatRoom.PF_VBWindowAndDorCount", "DM_DatRoom.PF_VBTight", "DM_DatRoom.PF_VBN50"})
+    if (TCustomQKField* f = ModuleField(name)) f->SetVisible(windowCount);
+}
+
+void TDM_DatVent::ShowTypeGroupForRecords(const std::vector<TComponent*>& records) {
+  ShowTypeGroup(lastType_, records, true);
+}
+
+void TDM_DatVent::RecheckAfterEdit() {
+  if (CoreGlobals().BusyCounter > 0) return;
+  if (OnCheckAllData) OnCheckAllData();
+  dataVent_->RefreshViews(-1, false);
+}
+
+// ---- handlers ----
+
+void TDM_DatVent::PF_VtypeChange(TCustomQKField& /*sender*/) {
+  UpdateVisibility(true);
+  RecheckAfterEdit();
+}
+
+void TDM_DatVent::PF_ZTypeChange(TCustomQKField& sender) {
+  sender.UpdateEnabledFrom(*Field("PF_Z"));
+  if (OnCheckAllData) OnCheckAllData();
+}
+
+void TDM_DatVent::OnChangeCalcRoomGroupVent(TCustomQKField& /*sender*/) {
+  if (OnCalcRoomGroupVent) OnCalcRoomGroupVent();
+  balance_->RefreshViews(-1, false);
+}
+
+void TDM_DatVent::PF_VBTightChange(TCustomQKField& sender) {
+  const int32_t tight = sender.GetAsInteger();
+  if (!IsNoValueInt(tight) && tight != kTightTyped) Field("PF_VBN50")->Reset();
+  OnChangeCalcRoomGroupVent(sender);
+}
+
+void TDM_DatVent::PF_VBN50Change(TCustomQKField& sender) {
+  if (!sender.IsEmpty()) Field("PF_VBTight")->SetAsInteger(kTightTyped);
+  OnChangeCalcRoomGroupVent(sender);
+}
+
+double TDM_DatVent::BalanceAirChange(double flow, double volume) {
+  if (IsNoValueFloat(flow) || IsNoValueFloat(volume) || volume <= 0) return kNoValueFloat;
+  return flow / volume;
+}
+
+// ---- stages ----
+
+void TDM_DatVent::LinkBuilding() {
+  datGlobal_->LinkObject(BuildingObject());
+}
+
+void TDM_DatVent::LinkCurrentSystem() { dataVent_->LinkObject(GetBuildingVentSystem()); }
+
+void TDM_DatVent::Clear() {
+  if (TDatVentSystem* system = GetBuildingVentSystem()) system->NotifyOwnerChanged();
+  LinkBuilding();
+}
+
+void TDM_DatVent::ReadPart(TObjectStream& s, IProjectParts& /*parts*/) {
+  IVentOwner* building = CurrentBuilding ? CurrentBuilding() : nullptr;
+  auto system = std::make_unique<TDatVentSystem>();
+  system->Load(s);
+  if (!building) return;
+  building->VentReplaceSystem(std::move(system));
+  LinkCurrentSystem();
+  LinkBuilding();
+  if (s.Version >= kVersion450) datGlobal_->LoadValuesOf(s, BuildingObject(), false, false);
+}
+
+void TDM_DatVent::WritePart(TObjectStream& s, IProjectParts& /*parts*/) {
+  TDatVentSystem* system = GetBuildingVentSystem();
+  if (!system) return;
+  system->Store(s);
+  datGlobal_->StoreValuesOf(s, BuildingObject());
+}
+
+void TDM_DatVent::WriteResults(TObjectStream& s, IProjectParts& /*parts*/) {
+  if (TDatVentSystem* system = GetBuildingVentSystem()) system->StoreExt(s);
+}
+
+void TDM_DatVent::RefreshValues() {
+  datGlobal_->DoFor(BuildingObject(), [this] { datGlobal_->NotifyValuesChanged(true, true); });
+}
+
+void TDM_DatVent::RecalculateFormulas() {
+  datGlobal_->RecalculateFormulasOf(BuildingObject());
+  if (TDatVentSystem* system = GetBuildingVentSystem()) system->NotifyChanged();
+}
+
+bool TDM_DatVent::CheckData1() {
+  UpdateVisibility(false);
+  const bool energy = EnergyShown();
+  for (const char* name : {"PF_ZType", "PF_Z"}) Field(name)->SetVisible(energy);
+  const int32_t msg = static_cast<int32_t>(kMsgVentDataField);
+  const bool global = datGlobal_->CheckValuesOf(BuildingObject(), kErrTypeVentData, true, msg, "~~", false, false);
+  const bool defaults =
+      dataVent_->CheckValuesOf(GetBuildingVentSystem(), kErrTypeVentData, true, msg, "~~", false, false);
+  return global && defaults;
+}
+
+}  // namespace hqz

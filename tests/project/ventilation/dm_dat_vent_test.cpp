@@ -1,0 +1,155 @@
+// The ventilation data module: its slot, part 42 written and read back, the
+// check of the building's defaults, the fields shown by system type and the
+// level of its field message.
+#include "project/ventilation/dm_dat_vent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
+#include "core/messages/message_ids.h"
+#include "core/stream/object_stream.h"
+#include "project/building/global_build_part.h"
+#include "project/buildparts/build_part_fixture.h"
+#include "project/ventilation/vent_system.h"
+#include "records/binding/field.h"
+#include "records/binding/field_group.h"
+#include "records/binding/record.h"
+
+namespace hqz::test {
+namespace {
+
+class TDatVentTest : public TBuildPartTest {
+ protected:
+  void SetUp() override {
+    TBuildPartTest::SetUp();
+    building = std::make_unique<TDatGlobalBuildPart>();
+    building->SetVentSystem(std::make_unique<TDatVentSystem>());
+    module = std::make_unique<TDM_DatVent>();
+    module->CurrentBuilding = [this]() -> IVentOwner* { return building.get(); };
+    module->LinkCurrentSystem();
+  }
+  void TearDown() override {
+    module.reset();
+    building.reset();
+    TBuildPartTest::TearDown();
+  }
+  std::string Part42() {
+    auto s = TObjectStream::CreateMemory();
+    module->WritePart(*s, parts);
+    return s->MemoryData();
+  }
+
+  TRecordingNoParts parts;
+  std::unique_ptr<TDatGlobalBuildPart> building;
+  std::unique_ptr<TDM_DatVent> module;
+};
+
+TEST(VentMessageLevel, TheHighWordGivesTheLevel) {
+  struct TCase {
+    uint32_t Id;
+    uint8_t Level;
+  };
+  for (const TCase& c : {TCase{459919, 8}, TCase{328846, 6}, TCase{kMsgVentDataField, kMessageLevelFatal}})
+    EXPECT_EQ(LevelOfMessageId(c.Id), c.Level) << c.Id;
+  EXPECT_EQ(kMsgVentDataField, 459877u);
+}
+
+TEST_F(TDatVentTest, TheModuleTakesItsSlotAndGivesItBack) {
+  EXPECT_EQ(ProjectModules().Vent, module.get());
+  EXPECT_EQ(DM_DatVent(), module.get());
+  module.reset();
+  ASSERT_NE(ProjectModules().Vent, nullptr);
+  EXPECT_EQ(ProjectModules().Vent->StageName(), "DM_DatVent");
+  EXPECT_EQ(DM_DatVent(), nullptr);
+}
+
+TEST_F(TDatVentTest, Part42IsReadBackByteForByte) {
+  TDatVentSystem& system = *building->GetVentSystem();
+  system.D_Vtype = kVMNWRECUP;
+  system.D_ForTsu = "16";
+  system.D_VRedType = 1;
+  building->SetD_ZType(3);
+  building->SetD_FrontShieldType(1);
+  const std::string bytes = Part42();
+  // The system's record: type 3, the flag off, the supply temperature's text.
+  EXPECT_EQ(bytes.substr(0, 9), std::string("\x03\x00\x00\x00\x00\x02\x00" "16", 9));
+
+  auto fresh = std::make_unique<TDatGlobalBuildPart>();
+  fresh->SetVentSystem(std::make_unique<TDatVentSystem>());
+  TDatGlobalBuildPart* old = building.get();
+  building.swap(fresh);
+  auto in = TObjectStream::CreateMemory(bytes);
+  module->ReadPart(*in, parts);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+  EXPECT_NE(building.get(), old);
+  ASSERT_NE(module->GetBuildingVentSystem(), nullptr);
+  EXPECT_EQ(module->GetBuildingVentSystem()->GetOwnerPart(), static_cast<IVentOwner*>(building.get()));
+  EXPECT_EQ(module->GetBuildingVentSystem()->D_ForTsu, "16");
+  EXPECT_EQ(building->GetD_ZType(), 3);
+  EXPECT_EQ(building->GetD_FrontShieldType(), 1);
+  EXPECT_EQ(Part42(), bytes);
+}
+
+TEST_F(TDatVentTest, TheBuildingsBlankSystemIsEmptyThroughItsRecordAndClearEmptiesIt) {
+  TDatVentSystem& system = *building->GetVentSystem();
+  EXPECT_TRUE(system.IsEmpty());
+  system.D_ForTc = "18";
+  system.D_Tc = 18;
+  EXPECT_FALSE(system.IsEmpty());
+  module->Clear();
+  EXPECT_TRUE(system.IsEmpty());
+  EXPECT_EQ(system.GetTc(), 20);
+}
+
+TEST_F(TDatVentTest, AFailingDefaultIsAFatalGlobalDataError) {
+  TDatVentSystem& system = *building->GetVentSystem();
+  system.D_Vtype = kVMNW;  // the supply temperature is shown
+  system.D_ForTsu = "80";  // above 50 °C
+  system.D_Tsu = 80;
+  TErrorsWriter writer;
+  bool ok = true;
+  writer.CheckWith(
+      true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = module->CheckData1(); }, nullptr);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ErrorType, kErrTypeVentData);
+  EXPECT_EQ(writer.Item(0)->MsgId, static_cast<int32_t>(kMsgVentDataField));
+  EXPECT_EQ(writer.Item(0)->GetLevel(), kMessageLevelFatal);
+}
+
+TEST_F(TDatVentTest, TheFieldsShownFollowTheSystemType) {
+  struct TCase {
+    int32_t Type;
+    bool Tsu, Tc, EtaRecup, EtaRecir;
+  };
+  for (const TCase& c : {TCase{kVN, false, false, false, false}, TCase{kVMW, false, true, false, false},
+                         TCase{kVMNW, true, true, false, false}, TCase{kVMNWRECUP, true, true, true, false},
+                         TCase{kVMNWRECIR, true, true, false, true}, TCase{kIVN, false, false, false, false},
+                         TCase{kIVMNWRECUP, true, true, true, false}, TCase{kIVNO, false, false, false, false}}) {
+    module->ShowTypeGroup(c.Type, {&module->R_DataVent()}, true);
+    EXPECT_EQ(module->LastShownType(), c.Type);
+    EXPECT_TRUE(module->Field("PF_Vtype")->GetVisible()) << c.Type;
+    EXPECT_EQ(module->Field("PF_Tsu")->GetVisible(), c.Tsu) << c.Type;
+    EXPECT_EQ(module->Field("PF_Tc")->GetVisible(), c.Tc) << c.Type;
+    EXPECT_EQ(module->Field("PF_EtaRecup")->GetVisible(), c.EtaRecup) << c.Type;
+    EXPECT_EQ(module->Field("PF_EtaRecir")->GetVisible(), c.EtaRecir) << c.Type;
+  }
+  EXPECT_EQ(module->TypeGroup(kIVNO), module->PFG_VNo);
+  EXPECT_EQ(module->TypeGroup(42), module->TypeGroup(kVN));
+}
+
+TEST_F(TDatVentTest, CaptionsAndBalanceAirChanges) {
+  EXPECT_EQ(module->GetVtypeCaption(10), "Brak wentylacji");
+  EXPECT_EQ(module->GetVtypeCaption(11), "");
+  EXPECT_EQ(TDM_DatVent::BalanceAirChange(50, 25), 2);
+  EXPECT_TRUE(IsNoValueFloat(TDM_DatVent::BalanceAirChange(50, 0)));
+  EXPECT_TRUE(IsNoValueFloat(TDM_DatVent::BalanceAirChange(kNoValueFloat, 25)));
+}
+
+}  // namespace
+}  // namespace hqz::test
