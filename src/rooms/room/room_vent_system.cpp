@@ -35,7 +35,7 @@ namespace {
 constexpr double kAirHeat = 0.34;
 // The room-type values the room's ventilation reads (the order of the
 // room-type table's value text).
-constexpr int32_t kTypeNvmin = 2, kTypeVeminShare = 3, kTypeVex = 4, kTypeNvminOld = 5;
+constexpr int32_t kTypeNvmin = 2, kTypeVeminShare = 3, kTypeVex = 4;
 // External door and external window.
 constexpr int32_t kBCExternalDoor = 1, kBCExternalWindow = 3;
 
@@ -708,7 +708,7 @@ void TDatRoomVentSystem::Publish(TPropertyTable& t) {
                               {&S::QvfhForBuilding, "QvfhForBuilding"}, {&S::Qvfh, "Qvfh"},
                               {&S::QvvfhForBuilding, "QvvfhForBuilding"}})
     t.Add({name, TPropKind::Float,
-           [member](const TStreamableObject& o) { return TPropValue(static_cast<const S&>(o).*member); }, nullptr});
+           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const S&>(o).*member); }, nullptr});
   t.Add(FieldProp<&S::WindowAndDorCount>("WindowAndDorCount", TPropKind::Integer));
 }
 

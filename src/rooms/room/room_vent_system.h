@@ -89,7 +89,7 @@ class TDatRoomVentSystem : public TDatBuildingItemVentSystem {
   void SetD_N50(double value);
   std::string GetD_ForN50() const;
   void SetD_ForN50(const std::string& text);
-  std::string GetDisplaySymbol() const;
+  std::string GetDisplaySymbol() const override;
   std::string GetRoomTypeStr() const;
 
   // ---- the types ----
