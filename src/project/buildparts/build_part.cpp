@@ -432,7 +432,7 @@ void TCustomDatBuildPart::Clear() {
 }
 
 void TCustomDatBuildPart::ClearCalcValues() {
-  if (ventSystem_) ventSystem_->ClearCalcValues();
+  if (ventSystem_) ventSystem_->ResetCalcValues();
   TihmH = kNoValueFloat;
   TicmC = kNoValueFloat;
 }

@@ -230,7 +230,7 @@ void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool
 
 void TDatBuildPartWithE::ResetCalc(bool vent, bool energy) {
   if (vent)
-    if (TDatVentSystem* system = GetVentSystem()) system->ClearCalcValues();
+    if (TDatVentSystem* system = GetVentSystem()) system->ResetCalcValues();
   if (energy)
     for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
       if (e) e->ResetRows();

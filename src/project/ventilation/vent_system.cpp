@@ -192,7 +192,6 @@ int32_t TDatVentSystem::GetVtype() const { return GetVtype0(); }
 void TDatVentSystem::SetD_Vtype(int32_t value) { D_Vtype = value; }
 
 double TDatVentSystem::GetNvmin() const { return Inherited(D_ForNvmin, D_Nvmin, &TDatVentSystem::GetNvmin, 0.5); }
-double TDatVentSystem::GetNvminInput() const { return GetNvmin(); }
 double TDatVentSystem::GetVeminShare() const {
   return Inherited(D_ForVeminShare, D_VeminShare, &TDatVentSystem::GetVeminShare, 100);
 }

@@ -169,7 +169,6 @@ class TDatVentSystem : public TDatObject {
   virtual double GetQvvForBuildingSum() const { return Qvv; }
 
   // ---- inherited inputs ----
-  double GetNvminInput() const;
   double GetTc() const;
   double GetTexForRec() const;
   double GetEtaRecup() const;
@@ -227,8 +226,6 @@ class TDatVentSystem : public TDatObject {
   // The system's recalculation: marks it current and clears it; the group
   // system runs its balance, the room's system computes the room's flows.
   virtual void Recalc();
-  // The stand-in name the build parts call when their values are cleared.
-  void ClearCalcValues() { ResetCalcValues(); }
   // Adds a room's system into this (parent) system.
   void AddSystem(const TDatVentSystem& child);
   void FinishSums();
