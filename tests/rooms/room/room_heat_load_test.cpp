@@ -10,6 +10,8 @@
 #include <string>
 
 #include "catalogs/physics/modules/bc_module.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/room/bc_item_test_room.h"
@@ -194,12 +196,21 @@ TEST_F(RoomHeatLoad, TheUnheatedBalanceStartsFromZeroAndIsCapped) {
   }
   // A factor of 2 swings the balance between 0 and -40 without end: the
   // rounds stop, the last value stays and a warning is given.
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
   wall.SetD_ForTeH("BU=2");
   Load(room);
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
   EXPECT_FALSE(room.BalanceSettled);
-  const double last = room.GetTiH();
-  EXPECT_TRUE(std::fabs(last) < 1e-9 || std::fabs(last + 40) < 1e-9) << last;
-  EXPECT_EQ(kMsgBalanceNotSettled >> 16, kLevelCodeWarning);
+  // Round r gives -40 when r is even and 0 when it is odd: the last round
+  // of an even count is odd, and its value stays.
+  static_assert(TDatRoom::kMaxBalanceRounds % 2 == 0);
+  EXPECT_NEAR(room.GetTiH(), 0, 1e-9);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->MsgId, static_cast<int32_t>(kMsgBalanceNotSettled));
+  EXPECT_EQ(writer.Item(0)->GetLevel(), 6);  // a warning
 }
 
 TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
