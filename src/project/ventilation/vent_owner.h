@@ -42,8 +42,8 @@ class IVentOwner {
   virtual void VentAddChildVhVc(const IVentOwner& room) = 0;
   // The part's own system, and a new one put in its place (the part owns it
   // and becomes its owner): how the ventilation module reaches the building's.
-  virtual TDatVentSystem* VentOwnSystem() const { return nullptr; }
-  virtual void VentReplaceSystem(std::unique_ptr<TDatVentSystem> system);
+  virtual TDatVentSystem* VentOwnSystem() const = 0;
+  virtual void VentReplaceSystem(std::unique_ptr<TDatVentSystem> system) = 0;
 };
 
 }  // namespace hqz

@@ -1,10 +1,10 @@
 #include "project/ventilation/vent_system.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/dm_dat_vent.h"
@@ -21,10 +21,6 @@ HQZ_DEFINE_CLASS(TDatBuildingItemVentSystem, TDatVentSystem, .Code = 0x04000267)
 namespace {
 
 constexpr int kVersion450 = -2;
-
-bool Blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
 
 bool Has(double x) { return !IsNoValueFloat(x); }
 
@@ -109,8 +105,8 @@ void TDatVVentItem::StoreExt(TObjectStream& s) const {
 }
 
 bool TDatVVentItem::IsEmpty() const {
-  return IsNoValueInt(D_Vtype) && Blank(D_ForNVv) && Blank(D_ForTv) && Blank(D_ForEtaRecup) &&
-         Blank(D_ForEtaRecupEo) && Blank(D_ForEtaRecir) && Blank(D_ForEtaRecirEo);
+  return IsNoValueInt(D_Vtype) && IsBlankStr(D_ForNVv) && IsBlankStr(D_ForTv) && IsBlankStr(D_ForEtaRecup) &&
+         IsBlankStr(D_ForEtaRecupEo) && IsBlankStr(D_ForEtaRecir) && IsBlankStr(D_ForEtaRecirEo);
 }
 
 void TDatVVentItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -143,7 +139,7 @@ void TDatVentSystem::UpdateIfOutdated() const {
 
 double TDatVentSystem::Inherited(const std::string& text, double value,
                                  double (TDatVentSystem::*parentGetter)() const, double fallback) const {
-  if (!Blank(text)) {
+  if (!IsBlankStr(text)) {
     UpdateIfOutdated();
     return value;
   }
@@ -177,8 +173,8 @@ static bool NoCentral(int32_t type, int32_t type0) {
 bool TDatVentSystem::HasNoCentralMechVent() const { return NoCentral(GetVtype(), GetVtype0()); }
 bool TDatVentSystem::HasNoCentralMechVentCalc() const { return NoCentral(GetCalcVtype(), CalcVtype0); }
 int32_t TDatVentSystem::GetCalcVtype() const { return IsEN12831() ? CalcVtype : kVOld; }
-bool TDatVentSystem::HasTypedVsu() const { return !Blank(D_ForVsu); }
-bool TDatVentSystem::HasTypedVex() const { return !Blank(D_ForVex); }
+bool TDatVentSystem::HasTypedVsu() const { return !IsBlankStr(D_ForVsu); }
+bool TDatVentSystem::HasTypedVex() const { return !IsBlankStr(D_ForVex); }
 
 // ---- inherited inputs ----
 
@@ -252,8 +248,8 @@ int32_t TDatVentSystem::GetVRedTypeC() const {
 static double Seasonal(const TDatVentSystem& system, const std::string& eoText, double eoValue,
                        const std::string& designText, double (TDatVentSystem::*parentGetter)() const,
                        double design, double factor) {
-  if (!Blank(eoText)) return eoValue;
-  if (Blank(designText))
+  if (!IsBlankStr(eoText)) return eoValue;
+  if (IsBlankStr(designText))
     if (const TDatVentSystem* parent = system.GetParentSystem()) return (parent->*parentGetter)();
   return Has(design) ? factor * design : kNoValueFloat;
 }
@@ -274,15 +270,15 @@ double TDatVentSystem::GetEtaWGEoC() const {
 }
 
 double TDatVentSystem::GetEtaRecirEo() const {
-  if (!Blank(D_ForEtaRecirEo)) return D_EtaRecirEo;
-  if (!Blank(D_ForEtaRecir)) return D_EtaRecir;
+  if (!IsBlankStr(D_ForEtaRecirEo)) return D_EtaRecirEo;
+  if (!IsBlankStr(D_ForEtaRecir)) return D_EtaRecir;
   if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEo();
   return GetEtaRecir();
 }
 
 double TDatVentSystem::GetEtaRecirEoC() const {
-  if (!Blank(D_ForEtaRecirEoC)) return D_EtaRecirEoC;
-  if (!Blank(D_ForEtaRecirC)) return D_EtaRecirC;
+  if (!IsBlankStr(D_ForEtaRecirEoC)) return D_EtaRecirEoC;
+  if (!IsBlankStr(D_ForEtaRecirC)) return D_EtaRecirC;
   if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEoC();
   return GetEtaRecirC();
 }
@@ -293,27 +289,27 @@ double TDatVentSystem::GetEtaocC() const { return CombinedEfficiency(GetEtaRecup
 double TDatVentSystem::GetEtaocEoC() const { return CombinedEfficiency(GetEtaRecupEoC(), GetEtaWGEoC()); }
 
 double TDatVentSystem::GetTsuRecup() const {
-  if (!Blank(D_ForTsuRecup)) return D_TsuRecup;
+  if (!IsBlankStr(D_ForTsuRecup)) return D_TsuRecup;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecup) && !Has(D_EtaWG))
     return parent->GetTsuRecup();
   return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaoc());
 }
 
 double TDatVentSystem::GetTsuRecir() const {
-  if (!Blank(D_ForTsuRecir)) return D_TsuRecir;
+  if (!IsBlankStr(D_ForTsuRecir)) return D_TsuRecir;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecir)) return parent->GetTsuRecir();
   return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaRecir());
 }
 
 double TDatVentSystem::GetTsuRecupC() const {
-  if (!Blank(D_ForTsuRecupC)) return D_TsuRecupC;
+  if (!IsBlankStr(D_ForTsuRecupC)) return D_TsuRecupC;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecupC) && !Has(D_EtaWGC))
     return parent->GetTsuRecupC();
   return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaocC());
 }
 
 double TDatVentSystem::GetTsuRecirC() const {
-  if (!Blank(D_ForTsuRecirC)) return D_TsuRecirC;
+  if (!IsBlankStr(D_ForTsuRecirC)) return D_TsuRecirC;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecirC)) return parent->GetTsuRecirC();
   return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaRecirC());
 }
@@ -329,13 +325,13 @@ double TDatVentSystem::GetEtaVRedC() const { return GetVRedTypeC() == 1 ? GetBet
 
 // ---- flows ----
 
-double TDatVentSystem::GetVmin() const { return Blank(D_ForVmin) ? CVmin : (UpdateIfOutdated(), D_Vmin); }
-double TDatVentSystem::GetVemin() const { return Blank(D_ForVemin) ? CVemin : (UpdateIfOutdated(), D_Vemin); }
+double TDatVentSystem::GetVmin() const { return IsBlankStr(D_ForVmin) ? CVmin : (UpdateIfOutdated(), D_Vmin); }
+double TDatVentSystem::GetVemin() const { return IsBlankStr(D_ForVemin) ? CVemin : (UpdateIfOutdated(), D_Vemin); }
 double TDatVentSystem::GetVeminEo() const { return GetVemin(); }
-double TDatVentSystem::GetVsumin() const { return Blank(D_ForVsumin) ? CVsumin : (UpdateIfOutdated(), D_Vsumin); }
-double TDatVentSystem::GetVexmin() const { return Blank(D_ForVexmin) ? CVexmin : (UpdateIfOutdated(), D_Vexmin); }
-double TDatVentSystem::GetVsu() const { return Blank(D_ForVsu) ? CVsu : (UpdateIfOutdated(), D_Vsu); }
-double TDatVentSystem::GetVex() const { return Blank(D_ForVex) ? CVex : (UpdateIfOutdated(), D_Vex); }
+double TDatVentSystem::GetVsumin() const { return IsBlankStr(D_ForVsumin) ? CVsumin : (UpdateIfOutdated(), D_Vsumin); }
+double TDatVentSystem::GetVexmin() const { return IsBlankStr(D_ForVexmin) ? CVexmin : (UpdateIfOutdated(), D_Vexmin); }
+double TDatVentSystem::GetVsu() const { return IsBlankStr(D_ForVsu) ? CVsu : (UpdateIfOutdated(), D_Vsu); }
+double TDatVentSystem::GetVex() const { return IsBlankStr(D_ForVex) ? CVex : (UpdateIfOutdated(), D_Vex); }
 double TDatVentSystem::GetVexminEcer() const { return UpdateIfOutdated(), D_Vexmin; }
 double TDatVentSystem::GetVmechinf() const { return Vmechinf; }
 
@@ -356,26 +352,26 @@ static void ClearInput(std::string& text, double& value) {
 
 void TDatVentSystem::SetD_ForNvmin(const std::string& text) {
   D_ForNvmin = text;
-  if (Blank(text)) return;
+  if (IsBlankStr(text)) return;
   ClearInput(D_ForVmin, D_Vmin);
   ClearInput(D_ForVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVmin(const std::string& text) {
   D_ForVmin = text;
-  if (Blank(text)) return;
+  if (IsBlankStr(text)) return;
   ClearInput(D_ForNvmin, D_Nvmin);
   ClearInput(D_ForVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVeminShare(const std::string& text) {
   D_ForVeminShare = text;
-  if (!Blank(text)) ClearInput(D_ForVemin, D_Vemin);
+  if (!IsBlankStr(text)) ClearInput(D_ForVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVemin(const std::string& text) {
   D_ForVemin = text;
-  if (Blank(text)) return;
+  if (IsBlankStr(text)) return;
   ClearInput(D_ForVeminShare, D_VeminShare);
   ClearInput(D_ForVmin, D_Vmin);
   ClearInput(D_ForNvmin, D_Nvmin);
@@ -575,9 +571,9 @@ bool TDatVentSystem::IsEmpty() const {
   if (TDM_DatVent* module = DM_DatVent())
     return module->R_DataVent().IsEmptyFor(const_cast<TDatVentSystem*>(this), true, true);
   for (const TStoredText& t : kTextsBeforeType)
-    if (!Blank(this->*t.Text)) return false;
+    if (!IsBlankStr(this->*t.Text)) return false;
   for (const TStoredText& t : kTextsAfterType)
-    if (!Blank(this->*t.Text)) return false;
+    if (!IsBlankStr(this->*t.Text)) return false;
   return IsNoValueInt(D_Vtype) && !ShowAllSystemsData && D_VRedType == kNoValueByte;
 }
 
@@ -641,7 +637,7 @@ void TDatBuildingItemVentSystem::Publish(TPropertyTable& t) {
 }
 
 double TDatBuildingItemVentSystem::GetVc() const {
-  if (Blank(D_ForVc)) return kNoValueFloat;
+  if (IsBlankStr(D_ForVc)) return kNoValueFloat;
   UpdateIfOutdated();
   return D_Vc;
 }
@@ -675,8 +671,8 @@ void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
 
 bool TDatBuildingItemVentSystem::IsEmpty() const {
   for (auto member : kItemTexts)
-    if (!Blank(this->*member)) return false;
-  return Blank(D_ForVc) && TDatVentSystem::IsEmpty();
+    if (!IsBlankStr(this->*member)) return false;
+  return IsBlankStr(D_ForVc) && TDatVentSystem::IsEmpty();
 }
 
 void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -687,8 +683,6 @@ void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& des
   d.D_ForVc = D_ForVc;
   d.CachedVc = CachedVc;
 }
-
-void IVentOwner::VentReplaceSystem(std::unique_ptr<TDatVentSystem> /*system*/) {}
 
 void RegisterVentSystems() {
   RegisterStreamable(TDatVentSystem::StaticClass());

@@ -51,6 +51,8 @@ class TFakeOwner : public IVentOwner {
   void VentAddChildVhVc(const IVentOwner& room) override {
     if (room.VentIsHeated()) AddToFloatValue(ChildVh, room.VentV());
   }
+  TDatVentSystem* VentOwnSystem() const override { return nullptr; }
+  void VentReplaceSystem(std::unique_ptr<TDatVentSystem>) override {}
 };
 
 // A room's system that completes its flows as the plain getters give them.
