@@ -23,14 +23,20 @@ class TDM_DatRoom;
 class TObjectCollection;
 
 // The message ids of the run.
-inline constexpr uint32_t kMsgCalcCaption = MakeMessageId(kLevelCodeProgram, 1306);       // "Obliczenia"
-inline constexpr uint32_t kMsgCalcSavingData = MakeMessageId(kLevelCodeProgram, 1289);    // "Zachowywanie danych do obliczeń."
-inline constexpr uint32_t kMsgCalcCheckingData = MakeMessageId(kLevelCodeProgram, 1293);  // "Kontrola poprawności danych."
-inline constexpr uint32_t kMsgCalcMaterials = MakeMessageId(kLevelCodeProgram, 1302);     // "Tworzenie zestawienia materiałów."
-inline constexpr uint32_t kMsgCalcCheckingResults = MakeMessageId(kLevelCodeProgram, 1303);  // "Kontrola wyników obliczeń."
-inline constexpr uint32_t kMsgCalcWritingResults = MakeMessageId(kLevelCodeProgram, 1305);   // "Zapisywanie wyników obliczeń."
+inline constexpr uint32_t kMsgCalcCaption = MakeMessageId(kLevelCodeProgram, 1306);  // "Obliczenia"
+inline constexpr uint32_t kMsgCalcSavingData =
+    MakeMessageId(kLevelCodeProgram, 1289);  // "Zachowywanie danych do obliczeń."
+inline constexpr uint32_t kMsgCalcCheckingData =
+    MakeMessageId(kLevelCodeProgram, 1293);  // "Kontrola poprawności danych."
+inline constexpr uint32_t kMsgCalcMaterials =
+    MakeMessageId(kLevelCodeProgram, 1302);  // "Tworzenie zestawienia materiałów."
+inline constexpr uint32_t kMsgCalcCheckingResults =
+    MakeMessageId(kLevelCodeProgram, 1303);  // "Kontrola wyników obliczeń."
+inline constexpr uint32_t kMsgCalcWritingResults =
+    MakeMessageId(kLevelCodeProgram, 1305);  // "Zapisywanie wyników obliczeń."
 inline constexpr uint32_t kMsgCalcAborted = MakeMessageId(kLevelCodeProgram, 1658);  // "Obliczenia zostały przerwane."
-inline constexpr uint32_t kMsgCalcImpossible = MakeMessageId(kLevelCodeError, 1901);  // "Program nie może wykonać obliczeń."
+inline constexpr uint32_t kMsgCalcImpossible =
+    MakeMessageId(kLevelCodeError, 1901);  // "Program nie może wykonać obliczeń."
 // A project without a file name: the run writes nothing.
 inline constexpr uint32_t kMsgCalcProjectNotSaved = MakeMessageId(kLevelCodeError, 2312);
 // The results file could not be written (its name).

@@ -3,10 +3,9 @@
 // stages, its abort and the rooms module's seams it answers.
 #include "rooms/calc/calc_common.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>

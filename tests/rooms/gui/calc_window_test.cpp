@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "core/base/codepage.h"
-#include "core/gui/qt_canvas.h"
 #include "core/gui/progress_window.h"
+#include "core/gui/qt_canvas.h"
 #include "core/views/progress.h"
 #include "rooms/calc/calc_project.h"
 #include "shell/err_file_data.h"
