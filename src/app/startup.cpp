@@ -35,6 +35,7 @@
 #include "records/records_startup.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
+#include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
@@ -57,6 +58,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatVent> Vent;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
+  std::unique_ptr<TDM_CalcCommon> Calc;
 };
 
 TProjectProgram& Project() {
@@ -90,6 +92,7 @@ void StartProject() {
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
+  p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document);
   p.Document->CheckSuspendCount = 0;
   p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
   p.Document->NewFromDefault();
@@ -98,6 +101,7 @@ void StartProject() {
 void StopProject() {
   TProjectProgram& p = Project();
   if (p.Vent) p.Vent->OnCheckAllData = nullptr;
+  p.Calc.reset();
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();

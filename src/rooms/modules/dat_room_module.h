@@ -91,6 +91,9 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // processing of pending window messages during a walk.
   std::function<bool()> AbortRequested;
   std::function<void()> ProcessMessages;
+  // The calculation module's stage text (a string id) at a percentage of
+  // the running stage.
+  std::function<void(int percent, int32_t textId)> ProgressText;
   // The heat-load pass of one room (Calc, its load shares handed on, its
   // emitter selection) and the regeneration of its automatic thermal
   // bridges; none until the heat-load calculation exists.

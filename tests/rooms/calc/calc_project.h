@@ -1,0 +1,164 @@
+#pragma once
+// The fixture of the calculation run: the program's project modules (the
+// building, components, radiators, schedules, ventilation and rooms, the
+// common data when asked for), the document over them and the run module,
+// a recording window side of the document and a folder of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/catalog_startup.h"
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/climate_startup.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/stream/project_file_kinds.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
+#include "project/common/dat_common.h"
+#include "project/document/project_document.h"
+#include "project/schedules/dat_schedule.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_physics.h"
+#include "project/stages/stage_stand_ins.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "records/records_startup.h"
+#include "rooms/calc/calc_common.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/dat_rad_module.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/rooms_startup.h"
+#include "support/message_test.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+
+// Answers the document's file dialogs with ChosenFile (none: cancelled) and
+// its questions with No.
+class TCalcDocumentUi : public IProjectDocumentUi {
+ public:
+  int AskSaveCurrent(const std::string& /*text*/) override { return idNo; }
+  bool SelectFile(const TDocumentFileDialog& /*dialog*/, std::string& fileName) override {
+    ++Dialogs;
+    if (ChosenFile.empty()) return false;
+    fileName = ChosenFile;
+    return true;
+  }
+  bool EditOptions(TFontObject& /*font*/) override { return false; }
+  void TableFontChanged() override {}
+  void SetCaption(const std::string& /*caption*/) override {}
+  void AddRecentFile(const std::string& /*fileName*/) override {}
+  void RemoveRecentFile(const std::string& /*fileName*/) override {}
+  void CloseAllWindows() override {}
+  void BeforeProjectWrite() override {}
+  void StopAutoSave() override {}
+  void StartAutoSave() override {}
+
+  std::string ChosenFile;
+  int Dialogs = 0;
+};
+
+class TCalcProjectTest : public TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    StartRecords();
+    StartCatalog();
+    StartPhysics();
+    StartClimate();
+    StartRadiators();
+    StartRooms();
+    CreatePhysicsModules();
+    CreateClimateModules();
+    InitProjectFileKinds();
+    if (WithCommonData) common = std::make_unique<TDM_DatCommon>();
+    building = std::make_unique<TDM_DatBuilding>();
+    building->DataModuleCreate();
+    InstallStageStandIns(ProjectModules());
+    InstallPhysicsStages(ProjectModules());
+    components = std::make_unique<TDM_DatBC>();
+    radiators = std::make_unique<TDM_DatRad>();
+    schedules = std::make_unique<TDM_DatSchedule>();
+    vent = std::make_unique<TDM_DatVent>();
+    vent->CurrentBuilding = [b = building.get()]() -> IVentOwner* { return b->Building(); };
+    vent->LinkCurrentSystem();
+    rooms = std::make_unique<TDM_DatRoom>();
+    document = std::make_unique<TDM_Dat>();
+    document->DataModuleCreate();
+    document->SetUi(&ui);
+    document->CheckSuspendCount = 0;
+    calc = std::make_unique<TDM_CalcCommon>(*document);
+    document->New();
+  }
+  void TearDown() override {
+    calc.reset();
+    if (document) document->DataModuleDestroy();
+    document.reset();
+    rooms.reset();
+    vent.reset();
+    schedules.reset();
+    radiators.reset();
+    components.reset();
+    RemovePhysicsStages(ProjectModules());
+    building->DataModuleDestroy();
+    building.reset();
+    common.reset();
+    FreeClimateModules();
+    FreePhysicsModules();
+    StopRadiators();
+    StopRecords();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    TMessageTest::TearDown();
+  }
+
+  // A room of Area m² and Height m at Ti °C (heating type 1: heated, 8:
+  // unheated), without components.
+  TDatRoom& AddRoom(const std::string& symbol, double ti, double area, double height, int32_t heating = 1) {
+    auto room = std::make_unique<TDatRoom>();
+    room->SetSymbol(symbol);
+    room->SetD_HeatingType(heating);
+    room->D_ForTiH = "x", room->D_TiH = ti;
+    room->D_ForHs = "x", room->D_Hs = height;
+    room->D_F = area;
+    TDatRoom& added = *room;
+    rooms->CatAll().InsertItem(std::move(room));
+    rooms->SyncTree();
+    return added;
+  }
+  // The project saved under Name in the folder and opened again.
+  std::string SaveAndOpen(const std::string& name) {
+    const std::string file = dir.File(name);
+    document->UpdateTitle(file);
+    document->SaveToFile();
+    EXPECT_TRUE(document->Saved);
+    document->OpenFile(file, true);
+    EXPECT_FALSE(document->Untitled);
+    return file;
+  }
+
+  // The global data is a stand-in that checks nothing, and so is the common
+  // data unless a test asks for it (its check wants the project's name,
+  // place and designer).
+  bool WithCommonData = false;
+  TTempDir dir{"calc_run"};
+  TCalcDocumentUi ui;
+  std::unique_ptr<TDM_DatCommon> common;
+  std::unique_ptr<TDM_DatBuilding> building;
+  std::unique_ptr<TDM_DatBC> components;
+  std::unique_ptr<TDM_DatRad> radiators;
+  std::unique_ptr<TDM_DatSchedule> schedules;
+  std::unique_ptr<TDM_DatVent> vent;
+  std::unique_ptr<TDM_DatRoom> rooms;
+  std::unique_ptr<TDM_Dat> document;
+  std::unique_ptr<TDM_CalcCommon> calc;
+};
+
+}  // namespace hqz::test
