@@ -77,6 +77,8 @@ class TDatBuildingZone : public TDatMultyGroupBuildPart {
   void Pack() override;
   // The checks of the zone's records; the diagnostics go to the current writer.
   bool CheckData();
+  // The data check of the walk over all build parts.
+  int32_t GetCalcValue(int32_t& flag, int32_t& value) override;
 
   // ---- streams ----
   void Load(TObjectStream& s) override;
