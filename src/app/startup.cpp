@@ -29,6 +29,8 @@
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
+#include "project/zones/building_zone.h"
+#include "project/zones/dm_dat_zone.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -55,6 +57,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_DatVent> Vent;
+  std::unique_ptr<TDM_DatBuildingZone> Zones;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
 };
@@ -87,20 +90,25 @@ void StartProject() {
   p.Vent = std::make_unique<TDM_DatVent>();
   p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
   p.Vent->LinkCurrentSystem();
+  // The zones take the ventilation module's look-ups.
+  p.Zones = std::make_unique<TDM_DatBuildingZone>();
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Document->CheckSuspendCount = 0;
   p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+  p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
   p.Document->NewFromDefault();
 }
 
 void StopProject() {
   TProjectProgram& p = Project();
   if (p.Vent) p.Vent->OnCheckAllData = nullptr;
+  if (p.Zones) p.Zones->OnCheckAllData = nullptr;
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();
+  p.Zones.reset();
   p.Vent.reset();
   p.Schedules.reset();
   p.Radiators.reset();
@@ -128,6 +136,7 @@ void StartProgram() {
   StartClimate();
   StartRadiators();
   StartRooms();
+  RegisterZoneClasses();
   CreatePhysicsModules();
   CreateClimateModules();
   InstallQtMessageBoxes();

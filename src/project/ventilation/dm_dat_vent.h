@@ -121,10 +121,12 @@ class TDM_DatVent : public TComponent, public IVentStages {
 // temperatures, efficiencies, transfer air, night reduction) into Record,
 // owned by Owner and bound to the system the record is linked to; Types
 // offers the system types. The reduction look-up is the ventilation
-// module's (Owner's own when Owner is that module).
+// module's (Owner's own when Owner is that module). Without the transfer
+// air its field PF_Vc is left out, for a record whose module has a field of
+// that name already.
 void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
                              const std::function<void(TCustomQKField&)>& typeChange,
-                             const std::function<void(TCustomQKField&)>& inputChange);
+                             const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir);
 
 // The program's ventilation module; null while none exists.
 TDM_DatVent* DM_DatVent();

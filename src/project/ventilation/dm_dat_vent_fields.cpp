@@ -265,7 +265,7 @@ constexpr const char* kTypeGroupNames[] = {"PFG_VN",     "PFG_VMW",     "PFG_VMN
 
 void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
                              const std::function<void(TCustomQKField&)>& typeChange,
-                             const std::function<void(TCustomQKField&)>& inputChange) {
+                             const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir) {
   TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "", "", "System wentylacji", "", 0, -1, 0, TVars::None,
              false};
   TCustomQKField* type = AddField(owner, record, vtype);
@@ -276,6 +276,7 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
   AddField(owner, record, showAll)->OnChange = typeChange;
   for (const TInput& in : kDataVentInputs) {
     const std::string q = in.Quantity;
+    if (!withTransferAir && q == "Vc") continue;
     const TDef def{in.Name, TKind::Float, "", "", "", in.Caption, in.Units, in.Min, in.Max, 1, in.Vars, in.ReadOnly};
     TCustomQKField* f = in.ReadOnly ? AddField(owner, record, def, q, "", "")
                                     : AddField(owner, record, def, "D_" + q, q, "D_For" + q);
@@ -345,7 +346,7 @@ void TDM_DatVent::BuildRecords() {
   balance_ = CreateComponent<TQKDBRecord>("R_VBalance");
 
   BuildVentDefaultsRecord(*this, *dataVent_, SLUp_VType, [this](TCustomQKField& f) { PF_VtypeChange(f); },
-                          [this](TCustomQKField&) { RecheckAfterEdit(); });
+                          [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
 
   // The building's location for shading.
   TDef zType{"PF_ZType", TKind::LookUp, "D_ZType", "ZType", "", "Usytuowanie budynku (zacienienie)", "", 0, -1, 0,

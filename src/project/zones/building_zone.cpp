@@ -206,6 +206,10 @@ int32_t TDatBuildingZone::GetCalcValue(int32_t& flag, int32_t& value) {
   return CheckData() && inherited ? 1 : 0;
 }
 
-void RegisterZoneClasses() { RegisterStreamable(TDatBuildingZone::StaticClass()); }
+// A zone reads its energy objects by class id too.
+void RegisterZoneClasses() {
+  RegisterBuildPartClasses();
+  RegisterStreamable(TDatBuildingZone::StaticClass());
+}
 
 }  // namespace hqz

@@ -253,12 +253,14 @@ void TDM_DatBuildingZone::BuildRecords() {
   BuildVentRecord();
 }
 
+// R_Data has the cooled volume PF_Vc: the ventilation record goes without
+// the transfer air of the same name.
 void TDM_DatBuildingZone::BuildVentRecord() {
   dataVent_ = CreateComponent<TQKDBRecord>("R_DataVent");
   TDM_DatVent* vent = DM_DatVent();
   BuildVentDefaultsRecord(*this, *dataVent_, vent ? vent->LUp_VType : nullptr,
                           [this](TCustomQKField& s) { OnChangeCheck(s); },
-                          [this](TCustomQKField& s) { OnChangeRecalc(s); });
+                          [this](TCustomQKField& s) { OnChangeRecalc(s); }, false);
 }
 
 }  // namespace hqz
