@@ -86,7 +86,9 @@ void TDM_DatBuildingZone::PF_DefTightChange(TCustomQKField& sender) {
 }
 
 void TDM_DatBuildingZone::PF_DefN50Change(TCustomQKField& sender) {
-  if (!sender.IsEmpty()) Field("PF_DefTight")->SetAsInteger(kTightTyped);
+  // The zone's own text tells a typed value from the default the field shows.
+  if (TDatBuildingZone* zone = LinkedZone(); zone && !zone->IsN50Default())
+    Field("PF_DefTight")->SetAsInteger(kTightTyped);
   OnChangeRecalc(sender);
 }
 
@@ -96,7 +98,8 @@ void TDM_DatBuildingZone::PF_DefConstrTypeChange(TCustomQKField& sender) {
 }
 
 void TDM_DatBuildingZone::PF_DefCmChange(TCustomQKField& sender) {
-  if (!sender.IsEmpty()) Field("PF_DefConstrType")->SetAsInteger(kConstrTypeTyped);
+  if (TDatBuildingZone* zone = LinkedZone(); zone && !zone->IsCmADefault())
+    Field("PF_DefConstrType")->SetAsInteger(kConstrTypeTyped);
   OnChangeRecalc(sender);
 }
 

@@ -73,7 +73,6 @@ TEST_F(TZoneTest, ANewZoneIsAVisibleItemOfTypeOneWithItsCertificate) {
   EXPECT_EQ(zone->GetECer(), zone->Certificate());
   EXPECT_EQ(zone->FlatsNo(), 1);
   EXPECT_TRUE(IsNoValueInt(zone->D_BuildingType));
-  EXPECT_TRUE(zone->IsEmpty());
   zone->SetDisplaySymbol("S1");
   EXPECT_EQ(zone->GetProdDescription(), "Strefa S1");
   zone->SetDescription("Parter");
@@ -127,7 +126,6 @@ TEST_F(TZoneTest, TheProjectDefaultsStandInForTheZonesMissingValues) {
   EXPECT_EQ(zone->GetBuildingWTType(), G().BuildingTypes().GetWTType(flats));
   zone->D_BuildingWTType = 2;
   EXPECT_EQ(zone->GetBuildingWTType(), 2);
-  EXPECT_FALSE(zone->IsEmpty());
 }
 
 TEST_F(TZoneTest, N50AndCmAFollowTheirInputsTheTablesAndTheProject) {
@@ -209,6 +207,7 @@ TEST_F(TZoneTest, TheTightnessAndConstructionRulesOfTheRecord) {
   EXPECT_EQ(zone->GetD_ConstrType(), kConstrTypeTyped);
   EXPECT_EQ(zone->GetCmA(), 220);
   constr.SetAsInteger(1);
+  EXPECT_EQ(zone->GetD_ConstrType(), 1);
   EXPECT_TRUE(IsBlankFormula(zone->D_ForCmA));
   EXPECT_EQ(zone->GetCmA(), 165);
   module->LinkZone(nullptr);
