@@ -29,6 +29,8 @@
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
+#include "project/zones/building_zone.h"
+#include "project/zones/dm_dat_zone.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -56,6 +58,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_DatVent> Vent;
+  std::unique_ptr<TDM_DatBuildingZone> Zones;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
@@ -89,12 +92,15 @@ void StartProject() {
   p.Vent = std::make_unique<TDM_DatVent>();
   p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
   p.Vent->LinkCurrentSystem();
+  // The zones take the ventilation module's look-ups.
+  p.Zones = std::make_unique<TDM_DatBuildingZone>();
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
   p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document);
   p.Document->CheckSuspendCount = 0;
   p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+  p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
   p.Document->NewFromDefault();
 }
 
@@ -102,9 +108,11 @@ void StopProject() {
   TProjectProgram& p = Project();
   if (p.Vent) p.Vent->OnCheckAllData = nullptr;
   p.Calc.reset();
+  if (p.Zones) p.Zones->OnCheckAllData = nullptr;
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();
+  p.Zones.reset();
   p.Vent.reset();
   p.Schedules.reset();
   p.Radiators.reset();
@@ -132,6 +140,7 @@ void StartProgram() {
   StartClimate();
   StartRadiators();
   StartRooms();
+  RegisterZoneClasses();
   CreatePhysicsModules();
   CreateClimateModules();
   InstallQtMessageBoxes();

@@ -20,6 +20,7 @@
 namespace hqz {
 
 class IVentOwner;
+class TCustomLookUp;
 class TCustomQKField;
 class TDatVentSystem;
 class TLookUp;
@@ -115,6 +116,17 @@ class TDM_DatVent : public TComponent, public IVentStages {
   int32_t lastType_ = 0;
   TProjectModuleSlot<IVentStages> slot_;
 };
+
+// The fields of a ventilation system's defaults (type, the show-all flag,
+// temperatures, efficiencies, transfer air, night reduction) into Record,
+// owned by Owner and bound to the system the record is linked to; Types
+// offers the system types. The reduction look-up is the ventilation
+// module's (Owner's own when Owner is that module). Without the transfer
+// air its field PF_Vc is left out, for a record whose module has a field of
+// that name already.
+void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
+                             const std::function<void(TCustomQKField&)>& typeChange,
+                             const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir);
 
 // The program's ventilation module; null while none exists.
 TDM_DatVent* DM_DatVent();

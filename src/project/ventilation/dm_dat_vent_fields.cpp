@@ -263,6 +263,33 @@ constexpr const char* kTypeGroupNames[] = {"PFG_VN",     "PFG_VMW",     "PFG_VMN
 
 }  // namespace
 
+void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
+                             const std::function<void(TCustomQKField&)>& typeChange,
+                             const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir) {
+  TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "", "", "System wentylacji", "", 0, -1, 0, TVars::None,
+             false};
+  TCustomQKField* type = AddField(owner, record, vtype);
+  type->SetLookUp(types);
+  type->OnChange = typeChange;
+  TDef showAll{"PF_ShowAllSystemsData", TKind::Boolean, "ShowAllSystemsData", "", "",
+               "Pokaż dane dla wszystkich systemów wentylacji", "", 0, -1, 0, TVars::None, false};
+  AddField(owner, record, showAll)->OnChange = typeChange;
+  for (const TInput& in : kDataVentInputs) {
+    const std::string q = in.Quantity;
+    if (!withTransferAir && q == "Vc") continue;
+    const TDef def{in.Name, TKind::Float, "", "", "", in.Caption, in.Units, in.Min, in.Max, 1, in.Vars, in.ReadOnly};
+    TCustomQKField* f = in.ReadOnly ? AddField(owner, record, def, q, "", "")
+                                    : AddField(owner, record, def, "D_" + q, q, "D_For" + q);
+    if (!in.ReadOnly) f->OnChange = inputChange;
+  }
+  TDef redType{"PF_VRedType", TKind::LookUp, "D_VRedType", "", "", "Redukcja strumieni w nocy", "", 0, -1,
+               0, TVars::None, false};
+  TCustomLookUp* reductions = nullptr;
+  if (const TDM_DatVent* vent = DM_DatVent()) reductions = vent->LUp_VRedType;
+  if (auto* own = dynamic_cast<TDM_DatVent*>(&owner)) reductions = own->LUp_VRedType;
+  AddField(owner, record, redType)->SetLookUp(reductions);
+}
+
 void TDM_DatVent::BuildLookUps() {
   LUp_VType = AddLookUp(*this, "LUp_VType",
                         {{kNoValueInt, "Domyślny", "DEFAULT"},
@@ -318,23 +345,8 @@ void TDM_DatVent::BuildRecords() {
   datGlobal_ = CreateComponent<TQKDBRecord>("R_DatGlobal");
   balance_ = CreateComponent<TQKDBRecord>("R_VBalance");
 
-  TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "", "", "System wentylacji", "", 0, -1, 0, TVars::None,
-             false};
-  AddField(*this, *dataVent_, vtype)->SetLookUp(SLUp_VType);
-  Field("PF_Vtype")->OnChange = [this](TCustomQKField& f) { PF_VtypeChange(f); };
-  TDef showAll{"PF_ShowAllSystemsData", TKind::Boolean, "ShowAllSystemsData", "", "",
-               "Pokaż dane dla wszystkich systemów wentylacji", "", 0, -1, 0, TVars::None, false};
-  AddField(*this, *dataVent_, showAll)->OnChange = [this](TCustomQKField& f) { PF_VtypeChange(f); };
-  for (const TInput& in : kDataVentInputs) {
-    const std::string q = in.Quantity;
-    const TDef def{in.Name, TKind::Float, "", "", "", in.Caption, in.Units, in.Min, in.Max, 1, in.Vars, in.ReadOnly};
-    TCustomQKField* f = in.ReadOnly ? AddField(*this, *dataVent_, def, q, "", "")
-                                    : AddField(*this, *dataVent_, def, "D_" + q, q, "D_For" + q);
-    if (!in.ReadOnly) f->OnChange = [this](TCustomQKField&) { RecheckAfterEdit(); };
-  }
-  TDef redType{"PF_VRedType", TKind::LookUp, "D_VRedType", "", "", "Redukcja strumieni w nocy", "", 0, -1,
-               0, TVars::None, false};
-  AddField(*this, *dataVent_, redType)->SetLookUp(LUp_VRedType);
+  BuildVentDefaultsRecord(*this, *dataVent_, SLUp_VType, [this](TCustomQKField& f) { PF_VtypeChange(f); },
+                          [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
 
   // The building's location for shading.
   TDef zType{"PF_ZType", TKind::LookUp, "D_ZType", "ZType", "", "Usytuowanie budynku (zacienienie)", "", 0, -1, 0,

@@ -1,0 +1,321 @@
+// Building zones: the effective values with their fall-backs to the
+// project's defaults, the reheat factor and its state, the field rules of
+// the zone module, the zone's record in the project file and its data check.
+#include "project/zones/building_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
+#include "core/messages/message_ids.h"
+#include "core/stream/object_stream.h"
+#include "project/buildparts/build_part_fixture.h"
+#include "project/buildparts/global_data_scope.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "project/zones/dm_dat_zone.h"
+#include "project/zones/zone_ecer.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "rooms/tables/heat_load_tables.h"
+
+namespace hqz::test {
+namespace {
+
+class TZoneTest : public TBuildPartTest {
+ protected:
+  void SetUp() override {
+    TBuildPartTest::SetUp();
+    RegisterZoneClasses();
+    global = std::make_unique<TGlobalDataScope>();
+    vent = std::make_unique<TDM_DatVent>();
+    module = std::make_unique<TDM_DatBuildingZone>();
+  }
+  void TearDown() override {
+    module.reset();
+    vent.reset();
+    global.reset();
+    TBuildPartTest::TearDown();
+  }
+  TDM_DatGlobalHQZ& G() { return *global->Global; }
+  // The first building type of the catalogue that is (or is not) residential.
+  int32_t BuildingType(bool residential) {
+    for (int32_t id = 0; id <= 18; ++id)
+      if (G().BuildingTypes().IsResidentialBuilding(id) == residential) return id;
+    return kNoValueInt;
+  }
+  TDatBuildingZone* NewZone() { return Add(std::make_unique<TDatBuildingZone>(), 0); }
+
+  std::unique_ptr<TGlobalDataScope> global;
+  std::unique_ptr<TDM_DatVent> vent;
+  std::unique_ptr<TDM_DatBuildingZone> module;
+};
+
+TEST_F(TZoneTest, TheModuleTakesTheZoneSlot) {
+  EXPECT_EQ(ProjectModules().Zones, module.get());
+  EXPECT_EQ(DM_DatBuildingZone(), module.get());
+  module.reset();
+  ASSERT_NE(ProjectModules().Zones, nullptr);
+  EXPECT_EQ(ProjectModules().Zones->StageName(), "DM_DatBuildingZone");
+  EXPECT_EQ(DM_DatBuildingZone(), nullptr);
+}
+
+TEST_F(TZoneTest, ANewZoneIsAVisibleItemOfTypeOneWithItsCertificate) {
+  TDatBuildingZone* zone = NewZone();
+  EXPECT_EQ(zone->GetTyp(), 1);
+  EXPECT_TRUE(zone->IsZone());
+  EXPECT_EQ(zone->ClassType().GetRegistrationCode(), 0x0400026Cu);
+  ASSERT_NE(zone->Certificate(), nullptr);
+  EXPECT_EQ(zone->GetECer(), zone->Certificate());
+  EXPECT_EQ(zone->FlatsNo(), 1);
+  EXPECT_TRUE(IsNoValueInt(zone->D_BuildingType));
+  zone->SetDisplaySymbol("S1");
+  EXPECT_EQ(zone->GetProdDescription(), "Strefa S1");
+  zone->SetDescription("Parter");
+  EXPECT_EQ(zone->GetProdDescription(), "Parter");
+}
+
+// Without own values the zone reports the project's defaults; its own value wins.
+TEST_F(TZoneTest, TheProjectDefaultsStandInForTheZonesMissingValues) {
+  TDatBuildingZone* zone = NewZone();
+  struct TCase {
+    TDataLookUpField* TDM_DatGlobalHQZ::*Field;
+    int32_t Project, Own;
+    void (TCustomDatBuildPart::*Set)(int32_t);
+    int32_t (TCustomDatBuildPart::*Get)() const;
+  };
+  using P = TCustomDatBuildPart;
+  using D = TDM_DatGlobalHQZ;
+  const TCase cases[] = {
+      {&D::PF_DefConstrType, 1, 4, &P::SetD_ConstrType, &P::GetConstrType},
+      {&D::PF_DefHeatingType, 2, 5, &P::SetD_HeatingType, &P::GetHeatingType},
+      {&D::PF_DefCoolingType, 1, 2, &P::SetD_CoolingType, &P::GetCoolingType},
+      {&D::PF_DefHeatImpairment, 0, 1, &P::SetD_HeatImpairment, &P::GetHeatImpairment},
+  };
+  for (const TCase& c : cases) {
+    (G().*c.Field)->SetAsInteger(c.Project);
+    EXPECT_EQ((zone->*c.Get)(), c.Project);
+    (zone->*c.Set)(c.Own);
+    EXPECT_EQ((zone->*c.Get)(), c.Own);
+  }
+  G().PF_DefTight->SetAsInteger(2);
+  G().PF_DefQregType->SetAsInteger(1);
+  EXPECT_EQ(zone->GetTight(), 2);
+  EXPECT_EQ(zone->GetQregType(), 1);
+  zone->D_Tight = 3;
+  zone->D_QregType = 0;
+  EXPECT_EQ(zone->GetTight(), 3);
+  EXPECT_EQ(zone->GetQregType(), 0);
+  G().PF_DefHeatingTime->SetAsString("2");
+  EXPECT_EQ(zone->GetHeatingTime(), 2);
+  zone->D_HeatingTime = 3;  // a value without its text does not count
+  EXPECT_EQ(zone->GetHeatingTime(), 2);
+  zone->D_ForHeatingTime = "3";
+  EXPECT_EQ(zone->GetHeatingTime(), 3);
+  const int32_t office = BuildingType(false);
+  G().PF_DefBuildingType->SetAsInteger(office);
+  EXPECT_EQ(zone->GetBuildingType(), office);
+  EXPECT_EQ(zone->GetBuildingWTType(), G().PF_DefBuildingWTType->GetAsInteger());
+  const int32_t flats = BuildingType(true);
+  zone->D_BuildingType = flats;
+  EXPECT_EQ(zone->GetBuildingType(), flats);
+  EXPECT_EQ(zone->GetBuildingWTType(), G().BuildingTypes().GetWTType(flats));
+  zone->D_BuildingWTType = 2;
+  EXPECT_EQ(zone->GetBuildingWTType(), 2);
+}
+
+TEST_F(TZoneTest, N50AndCmAFollowTheirInputsTheTablesAndTheProject) {
+  TDatBuildingZone* zone = NewZone();
+  G().PF_DefN50->SetAsString("4.5");
+  G().PF_DefCM->SetAsString("150");
+  const int32_t flats = BuildingType(true);
+  zone->D_BuildingType = flats;
+  // No own tightness: the project's n50, even with a building type of its own.
+  EXPECT_EQ(zone->GetN50(), 4.5);
+  zone->D_Tight = 1;
+  EXPECT_EQ(zone->GetN50(), GetN50Default(flats, 1));
+  zone->D_ForN50 = "2";
+  zone->D_N50 = 2;
+  EXPECT_EQ(zone->GetN50(), 2);
+  // No own construction type: the project's Cm; type 5 without a Cm: none.
+  EXPECT_EQ(zone->GetCmA(), 150);
+  struct TCase {
+    int32_t Type;
+    double CmA;
+  };
+  for (const TCase& c : {TCase{0, 110}, TCase{1, 165}, TCase{2, 370}, TCase{3, 80}, TCase{4, 260},
+                         TCase{5, kNoValueFloat}}) {
+    zone->SetD_ConstrType(c.Type);
+    EXPECT_EQ(zone->GetCmA(), c.CmA) << c.Type;
+  }
+  zone->D_ForCmA = "220";
+  zone->D_CmA = 220;
+  EXPECT_EQ(zone->GetCmA(), 220);
+}
+
+TEST_F(TZoneTest, TheReheatFactorAndItsState) {
+  TDatBuildingZone* zone = NewZone();
+  zone->D_BuildingType = BuildingType(true);
+  zone->D_ForHeatingTime = "2";
+  zone->D_HeatingTime = 2;
+  zone->D_ForHeatImpairmentdT = "3";
+  zone->D_HeatImpairmentdT = 3;
+  zone->SetD_ConstrType(0);  // light
+  zone->SetD_HeatImpairment(0);
+  EXPECT_EQ(zone->GetFrh(), 0);
+  EXPECT_EQ(zone->GetFrhState(), 0);
+  // A residential zone of light construction with a set-back: not applicable.
+  zone->SetD_HeatImpairment(1);
+  EXPECT_TRUE(IsNoValueFloat(zone->GetFrh()));
+  EXPECT_EQ(zone->GetFrhState(), kFrhResidentialNotHeavy);
+  // The same zone with a typed Cm of 220 is heavy and reads the table.
+  zone->SetD_ConstrType(5);
+  zone->D_ForCmA = "220";
+  zone->D_CmA = 220;
+  double expected = kNoValueFloat;
+  const int32_t state = GetFrhDefault(true, GetHeatCapacityClass(220), 3, 2, expected);
+  EXPECT_EQ(zone->GetFrh(), expected);
+  EXPECT_FALSE(IsNoValueFloat(expected));
+  EXPECT_EQ(zone->GetFrhState(), state);
+  // Without a reheat time there is no factor.
+  zone->D_ForHeatingTime.clear();
+  G().PF_DefHeatingTime->SetAsString("");
+  EXPECT_TRUE(IsNoValueFloat(zone->GetFrh()));
+}
+
+TEST_F(TZoneTest, TheTightnessAndConstructionRulesOfTheRecord) {
+  TDatBuildingZone* zone = NewZone();
+  module->LinkZone(zone);
+  TCustomQKField& n50 = *module->Field("PF_DefN50");
+  TCustomQKField& tight = *module->Field("PF_DefTight");
+  n50.SetAsString("3.5");
+  EXPECT_EQ(zone->D_ForN50, "3.5");
+  EXPECT_EQ(zone->D_Tight, kTightTyped);
+  tight.SetAsInteger(kTightTyped);
+  EXPECT_EQ(zone->D_ForN50, "3.5");
+  tight.SetAsInteger(0);  // "Wysoki"
+  EXPECT_TRUE(IsBlankFormula(zone->D_ForN50));
+  EXPECT_EQ(zone->D_Tight, 0);
+
+  TCustomQKField& cm = *module->Field("PF_DefCm");
+  TCustomQKField& constr = *module->Field("PF_DefConstrType");
+  cm.SetAsString("220");
+  EXPECT_EQ(zone->GetD_ConstrType(), kConstrTypeTyped);
+  EXPECT_EQ(zone->GetCmA(), 220);
+  constr.SetAsInteger(1);
+  EXPECT_EQ(zone->GetD_ConstrType(), 1);
+  EXPECT_TRUE(IsBlankFormula(zone->D_ForCmA));
+  EXPECT_EQ(zone->GetCmA(), 165);
+  module->LinkZone(nullptr);
+}
+
+TEST_F(TZoneTest, TheSetBackFieldsShowOnlyWhereTheyApply) {
+  TDatBuildingZone* zone = NewZone();
+  zone->SetD_HeatImpairment(1);
+  zone->D_BuildingType = BuildingType(false);
+  zone->SetD_ConstrType(1);
+  module->UpdateVisibility(*zone);
+  EXPECT_TRUE(module->Field("PF_DefHeatingTime")->GetVisible());
+  EXPECT_TRUE(module->Field("PF_Frh")->GetVisible());
+  EXPECT_FALSE(module->Field("PF_LFhrErr")->GetVisible());
+  zone->D_BuildingType = kBuildingTypeOther;
+  module->UpdateVisibility(*zone);
+  EXPECT_FALSE(module->Field("PF_DefHeatImpairmentdT")->GetVisible());
+  zone->D_BuildingType = BuildingType(true);
+  zone->SetD_ConstrType(0);
+  module->UpdateVisibility(*zone);
+  EXPECT_FALSE(module->Field("PF_Frh")->GetVisible());
+  EXPECT_TRUE(module->Field("PF_LFhrErr")->GetVisible());
+  zone->SetD_HeatImpairment(0);
+  module->UpdateVisibility(*zone);
+  EXPECT_FALSE(module->Field("PF_LFhrErr")->GetVisible());
+  EXPECT_FALSE(module->Field("PF_DefHeatingTime")->GetVisible());
+}
+
+TEST_F(TZoneTest, TheZonesRecordIsReadBackAndStartsWithItsTreeLevel) {
+  TDatBuildingZone* zone = NewZone();
+  zone->SetTreeLevel(2);
+  zone->SetDisplaySymbol("S1");
+  zone->D_ForN50 = "3.5";
+  zone->D_N50 = 3.5;
+  zone->D_Tight = kTightTyped;
+  zone->SetD_ConstrType(4);
+  zone->SetD_CoolingType(1);
+  zone->D_BuildingType = 5;
+  zone->SetD_ForFh("120");
+  zone->D_Fh = 120;
+  auto s = TObjectStream::CreateMemory();
+  s->Put(*zone);
+  const std::string bytes = s->MemoryData();
+  s->SetPosition(0);
+  std::unique_ptr<TDatBuildingZone> back = s->GetAs<TDatBuildingZone>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetTreeLevel(), 2);
+  EXPECT_EQ(back->GetDisplaySymbol(), "S1");
+  EXPECT_EQ(back->D_ForN50, "3.5");
+  EXPECT_EQ(back->D_N50, 3.5);
+  EXPECT_EQ(back->D_Tight, kTightTyped);
+  EXPECT_EQ(back->GetD_ConstrType(), 4);
+  EXPECT_EQ(back->GetD_CoolingType(), 1);
+  EXPECT_EQ(back->D_BuildingType, 5);
+  EXPECT_EQ(back->GetD_ForFh(), "120");
+  EXPECT_EQ(back->D_Fh, 120);
+  ASSERT_NE(back->Certificate(), nullptr);
+  EXPECT_EQ(back->Certificate()->Owner, back.get());
+  // Class id, then the tree level as a 16-bit word before the part's record.
+  ASSERT_GE(bytes.size(), 6u);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x6C\x02\x00\x04\x02\x00", 6));
+  // Written again, the copy gives the same bytes.
+  auto again = TObjectStream::CreateMemory();
+  again->Put(*back);
+  EXPECT_EQ(again->MemoryData(), bytes);
+}
+
+TEST_F(TZoneTest, ACopyKeepsTheRecordsValuesAndOwnsItsCertificate) {
+  TDatBuildingZone* zone = NewZone();
+  zone->D_BuildingType = 3;
+  zone->D_BuildingWTType = 1;
+  zone->SetD_ForV("500");
+  zone->D_V = 500;
+  zone->D_ForCmA = "200";
+  zone->D_CmA = 200;
+  std::unique_ptr<TStreamableObject> copy;
+  zone->GetCopy(copy);
+  auto& c = static_cast<TDatBuildingZone&>(*copy);
+  EXPECT_EQ(c.D_BuildingType, 3);
+  EXPECT_EQ(c.D_BuildingWTType, 1);
+  EXPECT_EQ(c.GetD_ForV(), "500");
+  EXPECT_EQ(c.D_V, 500);
+  EXPECT_EQ(c.GetCmA(), 200);
+  ASSERT_NE(c.Certificate(), nullptr);
+  EXPECT_NE(c.Certificate(), zone->Certificate());
+  EXPECT_EQ(c.Certificate()->Owner, &c);
+}
+
+TEST_F(TZoneTest, AFailingInputIsReportedWithTheZonesPrefix) {
+  TDatBuildingZone* zone = NewZone();
+  zone->SetDisplaySymbol("S1");
+  zone->D_ForN50 = "30";  // above 20 1/h
+  zone->D_N50 = 30;
+  TErrorsWriter writer;
+  bool ok = true;
+  writer.CheckWith(
+      true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = zone->CheckData(); }, nullptr);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ErrorType, kErrTypeZoneData);
+  EXPECT_EQ(writer.Item(0)->MsgId & 0xFFFF, kStrZoneFieldPrefix);
+  EXPECT_EQ(writer.Item(0)->GetLevel(), LevelOfMessageId(MakeMessageId(kLevelCodeError, 0)));
+  zone->D_ForN50 = "3";
+  zone->D_N50 = 3;
+  writer.CheckWith(
+      true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = zone->CheckData(); }, nullptr);
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace
+}  // namespace hqz::test
