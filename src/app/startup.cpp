@@ -24,6 +24,7 @@
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
@@ -54,6 +55,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatCommon> Common;
   std::unique_ptr<TDM_DatGlobalHQZ> Global;
   std::unique_ptr<TDM_DatBuilding> Building;
+  std::unique_ptr<TDM_DatFloor> Floors;
   std::unique_ptr<TDM_DatBC> Components;
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
@@ -71,7 +73,8 @@ TProjectProgram& Project() {
 
 // The common data takes its slot first, then the global building data (over
 // the building types) and the building module, which hands the global data
-// its building; the stand-ins fill the slots no module holds, the
+// its building, then the floor module (its fields take the global data's);
+// the stand-ins fill the slots no module holds, the
 // building-physics modules take theirs through their adapters, the project's
 // component, radiator, schedule and room modules take theirs, and the document hooks into
 // them all. Once every module exists
@@ -84,6 +87,7 @@ void StartProject() {
   p.Global = std::make_unique<TDM_DatGlobalHQZ>();
   p.Building = std::make_unique<TDM_DatBuilding>();
   p.Building->DataModuleCreate();
+  p.Floors = std::make_unique<TDM_DatFloor>();
   InstallStageStandIns(ProjectModules());
   InstallPhysicsStages(ProjectModules());
   p.Components = std::make_unique<TDM_DatBC>();
@@ -118,6 +122,7 @@ void StopProject() {
   p.Radiators.reset();
   p.Components.reset();
   RemovePhysicsStages(ProjectModules());
+  p.Floors.reset();
   if (p.Building) p.Building->DataModuleDestroy();
   p.Building.reset();
   p.Global.reset();

@@ -1,6 +1,7 @@
 #include "rooms/rooms_startup.h"
 
 #include "core/objects/streamable.h"
+#include "project/floors/dat_floor.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -19,6 +20,8 @@ void StartRooms() {
   RegisterStreamable(TDatDivideTo::StaticClass());
   RegisterStreamable(TDatRad_InRoom::StaticClass());
   RegisterStreamable(TDatRoom::StaticClass());
+  // CatAll holds the floors of the building tree beside the rooms.
+  RegisterStreamable(TDatFloor::StaticClass());
   RegisterRoomVentClasses();
 }
 

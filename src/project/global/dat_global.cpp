@@ -393,10 +393,6 @@ void TDM_DatGlobalHQZ::FG_Only_EN_12831AfterVisibilityChange() {
 
 // ---- checks ----
 
-namespace {
-
-// The field's own check, then the bound: the text is refused when its value
-// lies above the other field's value + 0.001.
 void CheckNotAbove(TCustomQKField& sender, bool showErrMsg, const std::string& text, const TCustomQKField& bound,
                    uint32_t msgId, bool valueFirst, uint8_t& result, bool& useDefaultProc) {
   useDefaultProc = false;
@@ -413,8 +409,6 @@ void CheckNotAbove(TCustomQKField& sender, bool showErrMsg, const std::string& t
   }
   if (showErrMsg && result != 0) ShowCheckResult();
 }
-
-}  // namespace
 
 void TDM_DatGlobalHQZ::PF_DefHSCheckText(TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                          uint8_t& result, bool& useDefaultProc) {

@@ -292,4 +292,11 @@ std::string ReadFixedText(TObjectStream& stream, size_t width);
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
 
+// The entry check of a field bounded by another: the field's own check, then
+// the text is refused (code 11, message MsgId with both values, the text's
+// value first unless ValueFirst is false) when its value lies above the
+// bound's value + 0.001.
+void CheckNotAbove(TCustomQKField& sender, bool showErrMsg, const std::string& text, const TCustomQKField& bound,
+                   uint32_t msgId, bool valueFirst, uint8_t& result, bool& useDefaultProc);
+
 }  // namespace hqz

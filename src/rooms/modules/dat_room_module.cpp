@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "catalog/cats/custom_cat.h"
+#include "catalog/base/catalog_messages.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
@@ -20,9 +22,12 @@
 #include "core/values/no_value.h"
 #include "core/views/progress.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
+#include "records/base/field_kinds.h"
 #include "records/binding/record.h"
+#include "records/binding/field.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/module_messages.h"
@@ -245,6 +250,14 @@ void TDM_DatRoom::InstallHooks() {
   vent.BalanceRecord = &records_->R_VBalance();
   vent.AirItemRecord = &records_->R_VVent();
 
+  hooks.CurrentFloor = [this] { return CurrentFloor ? CurrentFloor() : nullptr; };
+  TFloorRoomsHooks& floors = FloorRoomsHooks();
+  floors.CurrentFloor = hooks.CurrentFloor;
+  floors.CheckSymbol = [this](TCustomQKField& field, TCatItem* part, const std::string& text) {
+    return CheckPartSymbol(field, part, text);
+  };
+  floors.LiveCalculation = [this] { return roomLifeCalc_; };
+
   BuildPartGlobals().Tree = &tree_;
 }
 
@@ -252,6 +265,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetRoomModuleHooks();
   BCItemModuleLinks() = {};
   ResetShareRooms();
+  ResetFloorRoomsHooks();
   RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
 }
@@ -263,6 +277,16 @@ TCustomDatBuildPart* TDM_DatRoom::FindRoom(const std::string& symbol) const {
 }
 
 TDatRoom* TDM_DatRoom::FindRoomOnly(const std::string& symbol) const { return dynamic_cast<TDatRoom*>(FindRoom(symbol)); }
+
+uint8_t TDM_DatRoom::CheckPartSymbol(TCustomQKField& field, TCatItem* part, const std::string& text) const {
+  if (const uint8_t own = field.DefaultCheckText(text, true, false); own != 0) return own;
+  const std::string symbol = AnsiUpperCase(TrimStr(text));
+  if (symbol.starts_with("T=") || symbol.starts_with("BU=")) {
+    CheckResult().SetMessageId(fvkString, kMsgReservedSymbolPrefix, {symbol});
+    return kDuplicateSymbolCheck;
+  }
+  return static_cast<uint8_t>(catAll_->CheckDuplicateSymbol(symbol, part));
+}
 
 TDatRoom* TDM_DatRoom::CurrentRoom() const { return dynamic_cast<TDatRoom*>(records_->R_Data().LinkedObject()); }
 TStreamableObject* TDM_DatRoom::CurrentBCItem() const { return records_->R_BCItem().LinkedObject(); }

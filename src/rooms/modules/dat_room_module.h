@@ -30,7 +30,9 @@
 namespace hqz {
 
 class TCat;
+class IRoomFloor;
 class TCatTypesLookUp;
+class TCustomQKField;
 class TDatBCItem;
 class TDatRoom;
 class TLookUp;
@@ -103,11 +105,18 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   std::function<bool(TDM_DatRoom& module)> CalculationPass;
   // A room adds its emitters to the bill of materials of the results.
   std::function<void(TDatRoom& room)> AddRoomMaterials;
+  // The floor the rooms window works on, on which rooms are placed; none
+  // until the window exists.
+  std::function<const IRoomFloor*()> CurrentFloor;
 
   // ---- look-ups ----
   // The item of CatAll with this display symbol; none when unknown.
   TCustomDatBuildPart* FindRoom(const std::string& symbol) const;
   TDatRoom* FindRoomOnly(const std::string& symbol) const;
+  // The symbol check of a build part: the field's own check, then a
+  // symbol beginning with "T=" or "BU=" (text 1143) or carried by another
+  // part of CatAll is refused; 0 when accepted, else the refusal code.
+  uint8_t CheckPartSymbol(TCustomQKField& field, TCatItem* part, const std::string& text) const;
   // The objects linked to R_Data, R_BCItem, R_ThermalBridge, R_DivideTo.
   TDatRoom* CurrentRoom() const;
   TStreamableObject* CurrentBCItem() const;

@@ -5,6 +5,7 @@
 namespace hqz {
 
 inline constexpr int kStrBridgeTypeMismatch = 1137;
+inline constexpr int kStrReservedSymbolPrefix = 1143;
 inline constexpr int kStrRoomTypeTableColumn = 1138;
 inline constexpr int kStrAirFlowUnits = 1463;
 inline constexpr int kStrAirChanges = 1467;
@@ -15,6 +16,8 @@ inline constexpr int kStrOldRoomsPartNotRead = 2266;
 
 // The column context of the room-type rows' check, at the level that stops a run.
 inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeFatal, kStrRoomTypeTableColumn);
+// A build part's symbol must not look like a temperature or an unheated space.
+inline constexpr uint32_t kMsgReservedSymbolPrefix = MakeMessageId(kLevelCodeError, kStrReservedSymbolPrefix);
 inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeError, kStrFieldMustNotBeEmpty);
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
 inline constexpr uint32_t kMsgOldRoomsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldRoomsPartNotRead);

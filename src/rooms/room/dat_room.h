@@ -24,6 +24,7 @@
 #include "core/objects/lines_item.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/energy_parts.h"
+#include "project/buildparts/room_floor.h"
 #include "rooms/room/bc_item_room.h"
 
 namespace hqz {
@@ -36,18 +37,6 @@ class TDatRoomECer;
 class TDatBCItem_InRoom;
 class TDatRoomVentSystem;
 class TDatThermalBridge;
-
-// What a floor answers a room that stands on it. The floors come with their
-// own module; until then no part answers and the room falls back to the
-// global building data.
-class IRoomFloor {
- public:
-  virtual ~IRoomFloor() = default;
-  virtual double FloorHs() const = 0;
-  virtual double FloorHk() const = 0;
-  virtual double FloorLevel() const = 0;
-  virtual int32_t FloorStorey() const = 0;
-};
 
 // What the room asks of the rooms module, which installs the answers while
 // it exists. Without the module: no room types, no current floor, nothing

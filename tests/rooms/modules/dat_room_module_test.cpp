@@ -21,6 +21,7 @@
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/core_globals.h"
 #include "core/base/codepage.h"
+#include "core/checks/check_result.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
@@ -29,7 +30,10 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/document/project_document.h"
+#include "project/floors/dat_floor.h"
+#include "project/floors/dm_dat_floor.h"
 #include "project/stages/stage_stand_ins.h"
+#include "records/binding/field.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
@@ -316,6 +320,52 @@ TEST_F(TDatRoomModuleTest, ADamagedRoomTypePartFailsTheOpenWith1590) {
   EXPECT_EQ(module->CatAll().GetCount(), 0);
   ASSERT_FALSE(boxes.Calls.empty());
   EXPECT_EQ(boxes.LastText().rfind(LoadStr(1590).substr(0, 19), 0), 0u) << boxes.LastText();
+}
+
+// What the floors ask of the rooms module while it exists, and floors read
+// back with the building tree.
+TEST_F(TDatRoomModuleTest, TheFloorsAskTheRoomsModuleAndTheTreeReadsFloors) {
+  TDM_DatFloor floors;
+  TDatFloor* floor = Add<TDatFloor>("K1", 0);
+  Add<TDatRoom>("P1", 1);
+  TFloorRoomsHooks& hooks = FloorRoomsHooks();
+  ASSERT_TRUE(hooks.CheckSymbol);
+  struct TCase {
+    const char* Text;
+    uint8_t Result;
+    int Message;
+  };
+  for (const TCase& c : {TCase{"K2", 0, 0}, TCase{"K1", 0, 0}, TCase{"P1", 11, 0}, TCase{"t=5", 11, 1143},
+                         TCase{"BU=0.5", 11, 1143}}) {
+    CheckResult().Clear();
+    EXPECT_EQ(hooks.CheckSymbol(*floors.PF_Symbol, floor, c.Text), c.Result) << c.Text;
+    if (c.Message) {
+      EXPECT_EQ(CheckResult().MessageText.rfind(LoadStr(c.Message).substr(0, 8), 0), 0u) << c.Text;
+    }
+  }
+  module->SetRoomLifeCalc(false);
+  EXPECT_FALSE(hooks.LiveCalculation());
+  module->SetRoomLifeCalc(true);
+  EXPECT_TRUE(hooks.LiveCalculation());
+  EXPECT_EQ(hooks.CurrentFloor(), nullptr);
+  module->CurrentFloor = [floor]() -> const IRoomFloor* { return floor; };
+  EXPECT_EQ(hooks.CurrentFloor(), floor);
+  EXPECT_EQ(RoomModuleHooks().CurrentFloor(), floor);
+
+  const std::string bytes = WriteRooms();
+  module->ClearAll();
+  ReadRooms(bytes);
+  ASSERT_EQ(module->CatAll().GetCount(), 2);
+  auto* read = dynamic_cast<TDatFloor*>(module->CatAll().GetItemAt(0));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetSymbol(), "K1");
+  auto* room = dynamic_cast<TDatRoom*>(module->CatAll().GetItemAt(1));
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->GetFloor(), read);
+  EXPECT_EQ(WriteRooms(), bytes);
+  module->ClearAll();
+  module.reset();
+  EXPECT_FALSE(FloorRoomsHooks().CheckSymbol);
 }
 
 }  // namespace

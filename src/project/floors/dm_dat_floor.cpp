@@ -1,0 +1,307 @@
+#include "project/floors/dm_dat_floor.h"
+
+#include "catalog/cats/custom_cat.h"
+#include "catalog/dialogs/cat_lookup.h"
+#include "catalogs/physics/modules/bridge_prod_common.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/base/exception.h"
+#include "core/checks/check_result.h"
+#include "core/messages/message_ids.h"
+#include "catalog/variables/var_cat.h"
+#include "project/common/dat_common.h"
+#include "project/floors/dat_floor.h"
+#include "project/global/dat_global.h"
+#include "records/base/scope_guards.h"
+#include "records/binding/record.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "shell/err_data.h"
+#include "shell/errors_module.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_DatFloor, TCatDataModule)
+
+namespace {
+
+TDM_DatFloor* current = nullptr;
+
+constexpr int32_t kSymbolLength = 20, kDescriptionLength = 512;
+constexpr uint32_t kMsgRoomAboveStorey = MakeMessageId(kLevelCodeError, kStrRoomAboveStorey);
+
+TPropertyStringField* AddString(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
+                                const char* value) {
+  auto* field = owner.CreateComponent<TPropertyStringField>(name);
+  field->SetValueProperty(value);
+  field->SetCaption(ToCp1250(caption));
+  field->SetRequired(false);
+  field->SetRecord(&record);
+  return field;
+}
+
+// A value shown, never typed and never stored.
+template <class TField>
+TField* AddResult(TComponent& owner, TQKDBRecord& record, const char* name, const char* value) {
+  auto* field = owner.CreateComponent<TField>(name);
+  field->SetValueProperty(value);
+  field->SetReadOnly(true);
+  field->SetDontCheckIsEmpty(true);
+  field->SetStoreEnabled(false);
+  field->SetRequired(false);
+  field->SetRecord(&record);
+  return field;
+}
+
+// A floor input: its typed value, the value in force and the formula text.
+TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char* name, const char* quantity) {
+  const std::string q = quantity;
+  auto* field = owner.CreateComponent<TPropertyFloatField>(name);
+  field->SetValueProperty("D_" + q);
+  field->SetDefaultValueProperty(q);
+  field->SetFormulaProperty("D_For" + q);
+  field->SetRequired(false);
+  field->SetRecord(&record);
+  return field;
+}
+
+void SetRange(TPropertyFloatField& field, const char* caption, double min, double max) {
+  field.SetCaption(ToCp1250(caption));
+  field.SetUnits("m");
+  field.SetMinValue(min);
+  field.SetMaxValue(max);
+  field.SetNumFp(2);
+  if (TDM_DatCommon* common = DM_DatCommon()) field.SetCat(&common->VarDim());
+}
+
+}  // namespace
+
+TDM_DatFloor* DM_DatFloor() { return current; }
+
+TDM_DatFloor::TDM_DatFloor() : slot_(ProjectModules().Floors, *this) {
+  SetName("DM_DatFloor");
+  LUp_Types = CreateComponent<TCatTypesLookUp>("LUp_Types");
+  FillLookUp(*LUp_Types, {{"Kondygnacja", 1}});
+  cat_ = CreateComponent<TCat>("Cat");
+  SetUpCat();
+  lookUp_ = CreateComponent<TCatLookUp>("LookUp");
+  lookUp_->SetCat(cat_);
+  BuildRecords();
+  ReadCatSettings(*cat_, "Cat\\", CoreGlobals().CatalogueFolder);
+  current = this;
+}
+
+TDM_DatFloor::~TDM_DatFloor() {
+  if (current == this) current = nullptr;
+  data_->LinkObject(nullptr);
+  cat_->Clear();
+}
+
+void TDM_DatFloor::SetUpCat() {
+  TCat& cat = *cat_;
+  cat.SetCaption("Kondygnacje");
+  cat.OpenTitle = ToCp1250("Otwórz kondygnacje");
+  cat.StoreTitle = "Zachowaj kondygnacje";
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Kondygnacje (*.pko)|*.pko";
+  cat.DefaultExt = "pko";
+  cat.SetItemsTypeLookUp(LUp_Types);
+  cat.AllowDuplicates = false;
+  cat.AllowEmptySymbols = false;
+  cat.MaxSymbolLength = kSymbolLength;
+  cat.OnGetNewItem = [](TCustomCat&, std::unique_ptr<TCatItem>& item) { item = std::make_unique<TDatFloor>(); };
+  cat.OnInsertItem = [](TCustomCat&, TCatItem*, bool& canDoIt) { canDoIt = true; };
+  cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
+    CatItemSelChange(sender, item, takeData);
+  };
+  cat.OnGetDataFromControls = [this](TCustomCat&, TCatItem* item, bool showErrMsg, bool validate, bool& modified,
+                                     bool& result) {
+    CatGetDataFromControls(item, result, modified, validate ? 1 : 0, showErrMsg);
+  };
+}
+
+void TDM_DatFloor::BuildRecords() {
+  data_ = CreateComponent<TQKDBRecord>("R_Data");
+  TQKDBRecord& r = *data_;
+  PF_Symbol = AddString(*this, r, "PF_Symbol", "Symbol", "Symbol");
+  PF_Symbol->SetMaxLength(kSymbolLength);
+  PF_Symbol->SetCharCase(ecUpperCase);
+  PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
+                                  uint8_t& result, bool& useDefaultProc) {
+    const auto& check = FloorRoomsHooks().CheckSymbol;
+    if (!check) return;
+    useDefaultProc = false;
+    result = check(sender, GetCurrentFloor(), text);
+    if (showErrMsg && result != 0) ShowCheckResult();
+  };
+  PF_Ti = AddResult<TPropertyFloatField>(*this, r, "PF_Ti", "TihmH");
+  PF_Ti->SetCaption("!^q!~!-int");
+  PF_Ti->SetUnits(ToCp1250("°C"));
+  PF_LikeItemDisplaySymbol = AddString(*this, r, "PF_LikeItemDisplaySymbol", "Jak kondygnacja", "D_LikeItemDisplaySymbol");
+  PF_LikeItemDisplaySymbol->SetMaxLength(kSymbolLength);
+  PF_Description = AddString(*this, r, "PF_Description", "Opis", "D_Description");
+  static_cast<TPropertyStringField*>(PF_Description)->SetDefaultValueProperty("Description");
+  PF_Description->SetMaxLength(kDescriptionLength);
+
+  TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  PF_DefFloorLevel = AddInput(*this, r, "PF_DefFloorLevel", "FloorLevel");
+  SetRange(*PF_DefFloorLevel, "Rzędna podłogi", -1000, 1000);
+  PF_DefHK = AddInput(*this, r, "PF_DefHK", "Hk");
+  SetRange(*PF_DefHK, "Wysokość kondygnacji H", 0.3, 1000);
+  PF_DefHS = AddInput(*this, r, "PF_DefHS", "Hs");
+  SetRange(*PF_DefHS, "Domyślna wysokość pomieszczeń H!-i", 0.3, 1000);
+  PF_DefHS->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
+                                 uint8_t& result, bool& useDefaultProc) {
+    PF_DefHSCheckText(sender, showErrMsg, text, result, useDefaultProc);
+  };
+  PF_Storey = CreateComponent<TPropertyLookUpField>("PF_Storey");
+  PF_Storey->SetValueProperty("D_Storey");
+  PF_Storey->SetDefaultValueProperty("Storey");
+  PF_Storey->SetValueMode(vmItemId);
+  PF_Storey->SetCaption("Kondygnacja");
+  PF_Storey->SetRequired(false);
+  PF_Storey->SetRecord(&r);
+  if (global) {
+    // The global data's fields are the source of the level's caption and
+    // range and of the storey kind's caption.
+    PF_DefFloorLevel->SetInherOptions(InherBit(io_Caption) | InherBit(io_Units) | InherBit(io_Cat));
+    PF_DefFloorLevel->SetInherNumOptions(static_cast<TInherNumOptions>(InherBit(io_MinValue) | InherBit(io_MaxValue) |
+                                                                       InherBit(io_NumFp)));
+    PF_DefFloorLevel->SetSourceField(global->PF_DefFloorLevel);
+    PF_Storey->SetInherOptions(InherBit(io_Caption));
+    PF_Storey->SetSourceField(global->PF_DefStorey);
+    PF_Storey->SetLookUp(global->LUp_Storey);
+  }
+  const auto recalc = [this](TCustomQKField&) { RecalcCurrentLightRefresh(); };
+  for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{PF_Symbol, PF_DefFloorLevel, PF_DefHK, PF_DefHS, PF_Storey})
+    f->OnChange = recalc;
+  const auto check = [this](TCustomQKField&) {
+    CheckCurrent();
+    PF_Description->RefreshControls(false, false);
+  };
+  for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{PF_LikeItemDisplaySymbol, PF_Description})
+    f->OnChange = check;
+
+  PF_Fh = AddResult<TPropertyFloatField>(*this, r, "PF_Fh", "C_Fh");
+  PF_Fh->SetCaption("Powierzchnia o regulowanej temperaturze");
+  PF_Vh = AddResult<TPropertyFloatField>(*this, r, "PF_Vh", "C_Vh");
+  PF_Vh->SetCaption("Kubatura o regulowanej temperaturze");
+  for (const char* value : {"Qhginsth", "Qhgaddh", "QTh", "QTlh", "Qfhh", "HTbtr", "QRH", "QHL", "QHL_Fh", "QHL_Vh",
+                            "Qprad", "Qrad", "Qdefrad", "QHEAddQ", "QallHE", "Qdef", "Qh_GJ", "Qh_kWh", "EA_MJ",
+                            "EA_kWh", "EV_MJ", "EV_kWh"})
+    AddResult<TPropertyFloatField>(*this, r, (std::string("PF_") + value).c_str(), value);
+
+  treeColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
+  PF_TLSymbol = AddString(*this, *treeColumns_, "PF_TLSymbol", "Symbol", "DisplaySymbol");
+  PF_TLSymbol->OnGetValueHint = [this](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
+    if (const auto* floor = dynamic_cast<const TDatFloor*>(sender.GetLinkedObject())) {
+      text = TreeSymbolHint(*floor);
+      useDefaultProc = false;
+    }
+  };
+  PF_TLDescription = AddString(*this, *treeColumns_, "PF_TLDescription", "Opis", "Description");
+  for (TCustomQKField* f : {PF_TLSymbol, PF_TLDescription}) {
+    f->SetReadOnly(true);
+    f->SetStoreEnabled(false);
+  }
+}
+
+// ---- the current floor ----
+
+TDatFloor* TDM_DatFloor::GetCurrentFloor() const { return dynamic_cast<TDatFloor*>(data_->LinkedObject()); }
+
+bool TDM_DatFloor::ControlsAccept(bool showErrMsg) const { return data_->AllControlsAccept(showErrMsg); }
+
+void TDM_DatFloor::RefreshViews() { data_->RefreshViews(-1, false); }
+
+void TDM_DatFloor::PushRecords() { data_->PushLinkedObject(); }
+
+void TDM_DatFloor::PopRecords() { data_->PopLinkedObject(); }
+
+void TDM_DatFloor::CheckCurrent() {
+  TDatFloor* floor = GetCurrentFloor();
+  if (!floor || InUse()) return;
+  PushRecords();
+  TFinally end([this] {
+    PopRecords();
+    UpdateItemErrorLevel();
+  });
+  const TCatModuleBusy busy(*this);
+  ControlsAccept(false);
+  if (TDM_Errors* errors = DM_Errors()) errors->ItemErrData().CheckObject(floor, true);
+}
+
+void TDM_DatFloor::RecalcCurrent() {
+  ItemChanged(GetCurrentFloor(), [this] { CheckCurrent(); }, [this] { RefreshViews(); });
+}
+
+void TDM_DatFloor::RecalcCurrentLightRefresh() {
+  TDatFloor* floor = GetCurrentFloor();
+  if (!floor) return;
+  WithContentRefresh([&] {
+    if (const auto& live = FloorRoomsHooks().LiveCalculation; live && live()) floor->RefreshChildren(true);
+    RecalcCurrent();
+  });
+}
+
+void TDM_DatFloor::CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool takeData) {
+  if (takeData) {
+    const TCatModuleBusy busy(*this);
+    const bool wasModified = sender.GetModified();
+    bool modified = wasModified;
+    if (sender.GetDataFromControls(nullptr, modified, false, false)) sender.SetModified(wasModified || modified);
+    return;
+  }
+  if (!sender.ViewEx && !sender.SelectEx && sender.DisplayMode != cdmEditItems) return;
+  if (!newItem) {
+    data_->LinkObject(nullptr);
+    return;
+  }
+  {
+    const TCatModuleBusy busy(*this);
+    data_->LinkObject(newItem);
+  }
+  RecalcCurrent();
+}
+
+void TDM_DatFloor::CatGetDataFromControls(TCatItem* item, bool& result, bool& modified, int32_t validateMode,
+                                          bool showErrMsg) {
+  if (item) data_->LinkObject(item);
+  if (validateMode == 2) {
+    result = ControlsAccept(showErrMsg);
+    return;
+  }
+  if (validateMode == 1 && !ControlsAccept(showErrMsg)) {
+    result = false;
+    return;
+  }
+  if (validateMode != 0 && validateMode != 1) return;
+  const std::string before = data_->GetFieldsText(false, false, 0, "\t", "");
+  data_->PostControlInputs();
+  modified = modified || data_->GetFieldsText(false, false, 0, "\t", "") != before;
+}
+
+bool TDM_DatFloor::IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const {
+  item = cat_->FindByDisplaySymbol(key);
+  return item != nullptr;
+}
+
+std::string TDM_DatFloor::TreeSymbolHint(const TDatFloor& floor) const {
+  return "!B" + floor.GetDisplaySymbol() + "!b\r\n" + floor.GetDescription();
+}
+
+void TDM_DatFloor::SaveSettings() const { WriteCatSettings(*cat_, "Cat\\"); }
+
+void TDM_DatFloor::PF_DefHSCheckText(TCustomQKField& sender, bool showErrMsg, const std::string& text, uint8_t& result,
+                                     bool& useDefaultProc) {
+  CheckNotAbove(sender, showErrMsg, text, *PF_DefHK, kMsgRoomAboveStorey, true, result, useDefaultProc);
+}
+
+// ---- stages ----
+
+void TDM_DatFloor::Clear() {
+  data_->LinkObject(nullptr);
+  cat_->Clear();
+}
+
+}  // namespace hqz
