@@ -25,6 +25,7 @@
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
@@ -55,6 +56,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_DatVent> Vent;
+  std::unique_ptr<TDM_DatRoomGroup> Groups;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
 };
@@ -68,7 +70,7 @@ TProjectProgram& Project() {
 // the building types) and the building module, which hands the global data
 // its building; the stand-ins fill the slots no module holds, the
 // building-physics modules take theirs through their adapters, the project's
-// component, radiator, schedule and room modules take theirs, and the document hooks into
+// component, radiator, schedule, ventilation, room-group and room modules take theirs, and the document hooks into
 // them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
@@ -87,6 +89,7 @@ void StartProject() {
   p.Vent = std::make_unique<TDM_DatVent>();
   p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
   p.Vent->LinkCurrentSystem();
+  p.Groups = std::make_unique<TDM_DatRoomGroup>();
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
@@ -101,6 +104,7 @@ void StopProject() {
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();
+  p.Groups.reset();
   p.Vent.reset();
   p.Schedules.reset();
   p.Radiators.reset();

@@ -1,6 +1,7 @@
 #include "rooms/rooms_startup.h"
 
 #include "core/objects/streamable.h"
+#include "project/groups/room_group.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -20,6 +21,7 @@ void StartRooms() {
   RegisterStreamable(TDatRad_InRoom::StaticClass());
   RegisterStreamable(TDatRoom::StaticClass());
   RegisterRoomVentClasses();
+  RegisterRoomGroupClasses();
 }
 
 }  // namespace hqz
