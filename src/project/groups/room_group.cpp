@@ -16,8 +16,8 @@
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/ventilation/vent_system.h"
-#include "records/binding/field.h"
 #include "records/base/scope_guards.h"
+#include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -210,7 +210,8 @@ double TDatRoomGroup::GetCmA() const {
     RecalcOwnFormula(*this, "PF_DefCm");
     return D_CmA;
   }
-  if (IsConstrTypeDefault()) return ZoneOrGlobal(ParentZone(), &TCustomDatBuildPart::GetCmA, &TDM_DatGlobalHQZ::PF_DefCM);
+  if (IsConstrTypeDefault())
+    return ZoneOrGlobal(ParentZone(), &TCustomDatBuildPart::GetCmA, &TDM_DatGlobalHQZ::PF_DefCM);
   const int32_t type = GetD_ConstrType();
   // Type 5 is a capacity the user types; without one there is no value.
   return type >= 0 && type < kConstrUserGiven ? kCmATable[static_cast<size_t>(type)] / 1000 : kNoValueFloat;
@@ -244,13 +245,9 @@ int32_t TDatRoomGroup::GetFrhState() const {
 
 int32_t TDatRoomGroup::FlatsNo() const { return Has(D_FlatsNo) ? std::max(0, D_FlatsNo) : 1; }
 
-double TDatRoomGroup::GetFlatAf() {
-  return DivValues(GetC_Fh(), static_cast<double>(FlatsNo()));
-}
+double TDatRoomGroup::GetFlatAf() { return DivValues(GetC_Fh(), static_cast<double>(FlatsNo())); }
 
-double TDatRoomGroup::GetAreaPerFlat() {
-  return DivValues(GetC_F(), static_cast<double>(FlatsNo()));
-}
+double TDatRoomGroup::GetAreaPerFlat() { return DivValues(GetC_F(), static_cast<double>(FlatsNo())); }
 
 bool TDatRoomGroup::FlatArea(double& perFlat) const {
   const double f = GetF();
@@ -334,9 +331,9 @@ void TDatRoomGroup::NotifyChanged() {
 
 void TDatRoomGroup::RecalcEnergy() {
   if (TDM_DatRoomGroup* module = DM_DatRoomGroup()) {
-    for (const auto& [text, field] : {std::pair{kTextFh, "PF_Fh"}, std::pair{kTextF, "PF_F"},
-                                      std::pair{kTextVh, "PF_Vh"}, std::pair{kTextV, "PF_V"},
-                                      std::pair{kTextFh_use, "PF_Fh_use"}, std::pair{kTextF_use, "PF_F_use"}})
+    for (const auto& [text, field] :
+         {std::pair{kTextFh, "PF_Fh"}, std::pair{kTextF, "PF_F"}, std::pair{kTextVh, "PF_Vh"},
+          std::pair{kTextV, "PF_V"}, std::pair{kTextFh_use, "PF_Fh_use"}, std::pair{kTextF_use, "PF_F_use"}})
       if (IsAreaTyped(text))
         if (TCustomQKField* f = module->Field(field)) f->RecalculateFormulaFor(this);
   }

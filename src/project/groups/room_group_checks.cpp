@@ -116,8 +116,8 @@ bool TDatRoomGroup::CheckData() {
              result;
     if (CalcE0()) result = CheckEoData() && result;
     if (TDatVentSystem* system = GetVentSystem(); system && BuildPartIsEN12831())
-      result = module->R_DataVent().CheckValuesOf(system, kErrTypeRoomGroup, true, AsMsg(kMsgRoomGroupField),
-                                                  symbol, false, false) &&
+      result = module->R_DataVent().CheckValuesOf(system, kErrTypeRoomGroup, true, AsMsg(kMsgRoomGroupField), symbol,
+                                                  false, false) &&
                result;
   }
   if (BuildPartMakeECer()) result = ecer_->CheckData() && result;
@@ -163,7 +163,8 @@ bool TDatRoomGroup::CheckResults() {
           if (msg == kMsgGroupNoMechExhaust || msg == kMsgGroupNoMechSupply)
             writer->AddErrorItemTexts(kErrTypeRoomGroup, -1, -1, 0, AsMsg(msg), symbol, typeName);
           else
-            writer->AddErrorItem(kErrTypeRoomGroup, -1, -1, 0, AsMsg(msg), {symbol, typeName, sums.Vex, sums.Vsu, excess});
+            writer->AddErrorItem(kErrTypeRoomGroup, -1, -1, 0, AsMsg(msg),
+                                 {symbol, typeName, sums.Vex, sums.Vsu, excess});
         }
         result = LevelOfMessageId(msg) < kMessageLevelFatal && result;
       }

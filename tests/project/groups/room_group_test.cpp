@@ -1,3 +1,5 @@
+#include "project/groups/room_group.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,6 @@
 #include "project/buildparts/global_data_scope.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/group_messages.h"
-#include "project/groups/room_group.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/ventilation/vent_system.h"
 #include "records/binding/record.h"
@@ -210,9 +211,8 @@ TEST_F(TRoomGroupTest, AirBalanceOfTheMechanicalGroupSystem) {
     std::vector<int32_t> Expected;
   };
   const TCase cases[] = {
-      {100, 150, 2, {1211}}, {100, 151, 2, {1212}}, {100, 110, 2, {}},     {110, 100, 2, {}},
-      {150, 100, 2, {1213}}, {160, 100, 2, {1214}}, {0, 100, 2, {1210}},   {100, 0, 2, {1209}},
-      {0, 100, 1, {}},       {100, 0, 1, {1209}},
+      {100, 150, 2, {1211}}, {100, 151, 2, {1212}}, {100, 110, 2, {}},   {110, 100, 2, {}}, {150, 100, 2, {1213}},
+      {160, 100, 2, {1214}}, {0, 100, 2, {1210}},   {100, 0, 2, {1209}}, {0, 100, 1, {}},   {100, 0, 1, {1209}},
   };
   for (const TCase& c : cases) {
     ClearParts();
