@@ -26,6 +26,7 @@
 #include "project/document/project_document.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
@@ -61,6 +62,7 @@ struct TProjectProgram {
   std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_DatVent> Vent;
   std::unique_ptr<TDM_DatBuildingZone> Zones;
+  std::unique_ptr<TDM_DatRoomGroup> Groups;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
@@ -76,7 +78,7 @@ TProjectProgram& Project() {
 // its building, then the floor module (its fields take the global data's);
 // the stand-ins fill the slots no module holds, the
 // building-physics modules take theirs through their adapters, the project's
-// component, radiator, schedule and room modules take theirs, and the document hooks into
+// component, radiator, schedule, ventilation, room-group and room modules take theirs, and the document hooks into
 // them all. Once every module exists
 // the checks run, and the program starts with a new project. The document
 // has no window side yet: its questions answer as cancelled, its file
@@ -98,6 +100,7 @@ void StartProject() {
   p.Vent->LinkCurrentSystem();
   // The zones take the ventilation module's look-ups.
   p.Zones = std::make_unique<TDM_DatBuildingZone>();
+  p.Groups = std::make_unique<TDM_DatRoomGroup>();
   p.Rooms = std::make_unique<TDM_DatRoom>();
   p.Document = std::make_unique<TDM_Dat>();
   p.Document->DataModuleCreate();
@@ -116,6 +119,7 @@ void StopProject() {
   if (p.Document) p.Document->DataModuleDestroy();
   p.Document.reset();
   p.Rooms.reset();
+  p.Groups.reset();
   p.Zones.reset();
   p.Vent.reset();
   p.Schedules.reset();

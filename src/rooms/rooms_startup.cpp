@@ -2,6 +2,7 @@
 
 #include "core/objects/streamable.h"
 #include "project/floors/dat_floor.h"
+#include "project/groups/room_group.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -23,6 +24,7 @@ void StartRooms() {
   // CatAll holds the floors of the building tree beside the rooms.
   RegisterStreamable(TDatFloor::StaticClass());
   RegisterRoomVentClasses();
+  RegisterRoomGroupClasses();
 }
 
 }  // namespace hqz

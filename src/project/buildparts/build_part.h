@@ -319,7 +319,7 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   virtual TCustomDatECer* GetParentECer() { return nullptr; }
   virtual TDatHeatGainsContainer* GetParentHeatGainsContainer() { return nullptr; }
   virtual TDatHeatGainsContainer* GetHeatGainsContainer();
-  TDatHeatGains* GetHeatGains(int32_t index);
+  virtual TDatHeatGains* GetHeatGains(int32_t index);
   virtual void HeatingTypeChanged();
   virtual void CoolingTypeChanged();
 
@@ -405,6 +405,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  // The remarks the results record carries (the part's own remarks here).
+  virtual std::string ResultsRemarks() const { return remarks_; }
   // The current answer of a cached value: the part brought up to date first.
   double Current(double TCustomDatBuildPart::*member) const;
   void UpdateIfOutdated() const;

@@ -128,7 +128,7 @@ void TCustomDatBuildPart::StoreResults(TObjectStream& s) const {
   d(GetC_CmAH());
   i(GetQintSymbolCRC32());
   d(GetQint());
-  s.WriteStr(remarks_);
+  s.WriteStr(ResultsRemarks());
   i(RadCount);
   d(GetTiC());
   d(TiumC);

@@ -1,0 +1,103 @@
+#include "project/groups/dm_dat_room_group.h"
+
+#include "core/base/core_globals.h"
+#include "core/objects/streamable.h"
+#include "project/groups/room_group.h"
+#include "project/ventilation/vent_system.h"
+#include "records/base/scope_guards.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "shell/errors_module.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDM_DatRoomGroup, TCatDataModule)
+
+namespace {
+
+TDM_DatRoomGroup* g_module = nullptr;  // not owned
+
+// CalcPhase while a calculation run is in progress.
+constexpr int32_t kCalcRunning = 1;
+
+bool CalculationRunning() { return CoreGlobals().CalcPhase == kCalcRunning; }
+
+}  // namespace
+
+TDM_DatRoomGroup* DM_DatRoomGroup() { return g_module; }
+
+TDM_DatRoomGroup::TDM_DatRoomGroup() : slot_(ProjectModules().Groups, *this) {
+  SetName("DM_DatRoomGroup");
+  BuildLookUps();
+  BuildRecords();
+  g_module = this;
+}
+
+TDM_DatRoomGroup::~TDM_DatRoomGroup() {
+  if (g_module == this) g_module = nullptr;
+}
+
+TCustomQKField* TDM_DatRoomGroup::Field(const std::string& name) const {
+  if (TCustomQKField* f = data_->FindField(name)) return f;
+  return dataVent_->FindField(name);
+}
+
+TDatRoomGroup* TDM_DatRoomGroup::GetCurrentGroup() const { return ClassCast<TDatRoomGroup>(data_->LinkedObject()); }
+
+void TDM_DatRoomGroup::LinkGroup(TDatRoomGroup* group) {
+  data_->LinkObject(group);
+  dataVent_->LinkObject(group ? group->GetVentSystem() : nullptr);
+}
+
+void TDM_DatRoomGroup::PushRecords() {
+  data_->PushLinkedObject();
+  dataVent_->PushLinkedObject();
+}
+
+void TDM_DatRoomGroup::PopRecords() {
+  dataVent_->PopLinkedObject();
+  data_->PopLinkedObject();
+}
+
+void TDM_DatRoomGroup::CheckCurrent() {
+  TDatRoomGroup* group = GetCurrentGroup();
+  if (!group || InUse()) return;
+  const TRoomGroupRecordsScope records;
+  const TCatModuleBusy busy(*this);
+  if (TDM_Errors* errors = DM_Errors()) errors->ItemErrData().CheckObject(group, true);
+}
+
+void TDM_DatRoomGroup::CheckCurrentResults() {
+  TDatRoomGroup* group = GetCurrentGroup();
+  if (!group) return;
+  if (TDM_Errors* errors = DM_Errors()) errors->ItemErrData().CheckLinesItem(group, false);
+}
+
+void TDM_DatRoomGroup::RecalcCurrent() {
+  TDatRoomGroup* group = GetCurrentGroup();
+  if (!group || InUse() || CalculationRunning()) return;
+  TFinally refresh([&] {
+    if (TDM_Errors* errors = DM_Errors()) errors->UpdateErrorLevel();
+    data_->RefreshViews(-1, false);
+    dataVent_->RefreshViews(-1, false);
+  });
+  group->NotifyChanged();
+  CheckCurrent();
+  group->Recalc();
+  if (TDatHeatGains* gains = group->HeatGains()) gains->SetCalcState(true);
+  CheckCurrentResults();
+}
+
+std::unique_ptr<TDatRoomGroup> TDM_DatRoomGroup::CatGetNewItem() { return std::make_unique<TDatRoomGroup>(); }
+
+void TDM_DatRoomGroup::Clear() { LinkGroup(nullptr); }
+
+TRoomGroupRecordsScope::TRoomGroupRecordsScope() : module_(DM_DatRoomGroup()) {
+  if (module_) module_->PushRecords();
+}
+
+TRoomGroupRecordsScope::~TRoomGroupRecordsScope() {
+  if (module_) module_->PopRecords();
+}
+
+}  // namespace hqz

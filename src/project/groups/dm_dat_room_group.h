@@ -1,0 +1,89 @@
+#pragma once
+// The room-group data module: the records that edit the current room group
+// (R_Data, its own inputs and sums) and its ventilation system (R_DataVent),
+// the look-up of the flats with children, the operations that recheck or
+// recalculate the current group after a change, and the room-group slot of
+// the stage protocol. The groups themselves are items of the rooms module's
+// list of all build parts and are written with it, so the stages of this
+// module read and write nothing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "catalog/modules/cat_data_module.h"
+#include "project/stages/project_modules.h"
+
+namespace hqz {
+
+class TCustomQKField;
+class TDatRoomGroup;
+class TLookUp;
+class TQKDBRecord;
+class TStreamableObject;
+
+class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
+  HQZ_CLASS(TDM_DatRoomGroup)
+ public:
+  TDM_DatRoomGroup();
+  ~TDM_DatRoomGroup() override;
+
+  std::string StageName() const override { return "DM_DatRoomGroup"; }
+
+  // ---- records ----
+  TQKDBRecord& R_Data() const { return *data_; }
+  TQKDBRecord& R_DataVent() const { return *dataVent_; }
+  // A field of either record; null when none has that name.
+  TCustomQKField* Field(const std::string& name) const;
+  TLookUp* LUp_FlatWithChild = nullptr;
+  // The calculation variant of the seasonal energy (0 the whole building,
+  // 1 per zone, 2 per group), which the energy module answers once it exists.
+  std::function<int32_t()> EnergyCalcMode;
+
+  // ---- the current group ----
+  // The group linked to R_Data; none when nothing or something else is linked.
+  TDatRoomGroup* GetCurrentGroup() const;
+  // R_Data to the group, R_DataVent to its ventilation system (none: both unlinked).
+  void LinkGroup(TDatRoomGroup* group);
+  // The records' links saved and restored (in pairs).
+  void PushRecords();
+  void PopRecords();
+  // The current group checked into the item error list (nothing while the
+  // module is busy).
+  void CheckCurrent();
+  void CheckCurrentResults();
+  // The current group notified, checked, recalculated and its results
+  // checked; nothing while busy or during a calculation run.
+  void RecalcCurrent();
+  // A new group for the list of all parts.
+  static std::unique_ptr<TDatRoomGroup> CatGetNewItem();
+
+  // ---- stages ----
+  // The records let go of the group they show.
+  void Clear() override;
+
+ private:
+  void BuildLookUps();
+  void BuildRecords();
+
+  TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr;  // owned as components
+  TProjectModuleSlot<IProjectStages> slot_;
+};
+
+// The program's room-group module; null while none exists.
+TDM_DatRoomGroup* DM_DatRoomGroup();
+
+// Pushes the module's records for the lifetime of the object (nothing
+// without a module); they pop also when an exception passes.
+class TRoomGroupRecordsScope {
+ public:
+  TRoomGroupRecordsScope();
+  ~TRoomGroupRecordsScope();
+  TRoomGroupRecordsScope(const TRoomGroupRecordsScope&) = delete;
+  TRoomGroupRecordsScope& operator=(const TRoomGroupRecordsScope&) = delete;
+
+ private:
+  TDM_DatRoomGroup* module_;
+};
+
+}  // namespace hqz

@@ -1,0 +1,459 @@
+// The look-up and the records of the room-group module. The group's own
+// record is a table of its fields; the ventilation record takes each field's
+// settings from the like-named field of the ventilation module.
+#include <memory>
+#include <string>
+
+#include "catalog/variables/var_cat.h"
+#include "core/base/codepage.h"
+#include "project/common/dat_common.h"
+#include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
+#include "project/groups/room_group.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
+
+namespace hqz {
+namespace {
+
+enum class TKind : uint8_t { String, Float, Integer, LookUp, Calculated };
+enum class TVars : uint8_t { None, Temp, Dim, Global };
+
+constexpr uint8_t kReadOnly = 1, kNotStored = 2, kHidden = 4, kUpperCase = 8;
+constexpr uint8_t kSum = kReadOnly | kNotStored;
+
+// One field of R_Data: the group's property of the user's value, of the
+// value shown while the user gave none and of the formula text; the global
+// data's look-up by member.
+struct TDef {
+  const char* Name;
+  TKind Kind;
+  const char* Value;
+  const char* Default = "";
+  const char* Formula = "";
+  const char* Caption = "";
+  const char* Units = "";
+  double Min = 0, Max = -1;
+  int32_t Decimals = 0;
+  TVars Vars = TVars::None;
+  uint8_t Flags = 0;
+  TLookUp* TDM_DatGlobalHQZ::*LookUp = nullptr;
+  int32_t MaxLength = 0;
+};
+
+using G = TDM_DatGlobalHQZ;
+using K = TKind;
+using V = TVars;
+
+const TDef kData[] = {
+    {.Name = "PF_Symbol",
+     .Kind = K::String,
+     .Value = "Symbol",
+     .Caption = "Symbol",
+     .Flags = kUpperCase,
+     .MaxLength = TDatRoomGroup::kSymbolMaxLength},
+    {.Name = "PF_Ti", .Kind = K::Float, .Value = "TihmH", .Units = "°C", .Decimals = 1, .Flags = kSum},
+    {.Name = "PF_LikeItemDisplaySymbol", .Kind = K::String, .Value = "D_LikeItemDisplaySymbol", .Caption = "Jak grupa"},
+    {.Name = "PF_Description",
+     .Kind = K::String,
+     .Value = "D_Description",
+     .Default = "Description",
+     .Caption = "Opis",
+     .MaxLength = 512},
+    {.Name = "PF_DefTight", .Kind = K::LookUp, .Value = "D_Tight", .Default = "Tight", .LookUp = &G::LUp_Tight},
+    {.Name = "PF_DefN50",
+     .Kind = K::Float,
+     .Value = "D_N50",
+     .Default = "N50",
+     .Formula = "D_ForN50",
+     .Units = "1/h",
+     .Max = 20,
+     .Decimals = 2,
+     .Vars = V::Global},
+    {.Name = "PF_BuildingType",
+     .Kind = K::Integer,
+     .Value = "BuildingType",
+     .Caption = "Typ strefy budynku",
+     .Flags = kSum},
+    {.Name = "PF_BuildingWTType",
+     .Kind = K::Integer,
+     .Value = "BuildingWTType",
+     .Caption = "Typ strefy budynku wg WT2008",
+     .Flags = kSum},
+    {.Name = "PF_DefConstrType",
+     .Kind = K::LookUp,
+     .Value = "D_ConstrType",
+     .Default = "ConstrType",
+     .LookUp = &G::LUp_ConstrType},
+    {.Name = "PF_DefCm",
+     .Kind = K::Float,
+     .Value = "D_CmA",
+     .Default = "CmA",
+     .Formula = "D_ForCmA",
+     .Units = "kJ/(K·m²)",
+     .Min = 50,
+     .Max = 2000,
+     .Decimals = 2,
+     .Vars = V::Global},
+    {.Name = "PF_C_CM", .Kind = K::Float, .Value = "C_CmAH", .Units = "kJ/(K·m²)", .Decimals = 2, .Flags = kSum},
+    {.Name = "PF_ScheduleH", .Kind = K::String, .Value = "D_ScheduleH", .Default = "ScheduleH", .MaxLength = 20},
+    // Kept by the part's own record.
+    {.Name = "PF_ScheduleC",
+     .Kind = K::String,
+     .Value = "D_ScheduleC",
+     .Default = "ScheduleC",
+     .Flags = kNotStored,
+     .MaxLength = 20},
+    {.Name = "PF_DefHeatingType",
+     .Kind = K::LookUp,
+     .Value = "D_HeatingType",
+     .Default = "HeatingType",
+     .LookUp = &G::LUp_HeatingType},
+    {.Name = "PF_DefCoolingType",
+     .Kind = K::LookUp,
+     .Value = "D_CoolingType",
+     .Default = "CoolingType",
+     .LookUp = &G::LUp_CoolingType},
+    {.Name = "PF_DefHeatImpairment",
+     .Kind = K::LookUp,
+     .Value = "D_HeatImpairment",
+     .Default = "HeatImpairment",
+     .Caption = "Osłabienie ogrzewania",
+     .LookUp = &G::LUp_HeatImpairmentType},
+    {.Name = "PF_DefHeatingTime",
+     .Kind = K::Float,
+     .Value = "D_HeatingTime",
+     .Default = "HeatingTime",
+     .Formula = "D_ForHeatingTime",
+     .Units = "h",
+     .Min = 1,
+     .Max = 4,
+     .Decimals = 1,
+     .Vars = V::Global,
+     .Flags = kHidden},
+    {.Name = "PF_DefHeatImpairmentdT",
+     .Kind = K::Float,
+     .Value = "D_HeatImpairmentdT",
+     .Default = "HeatImpairmentdT",
+     .Formula = "D_ForHeatImpairmentdT",
+     .Units = "K",
+     .Min = 1,
+     .Max = 4,
+     .Decimals = 1,
+     .Vars = V::Temp,
+     .Flags = kHidden},
+    {.Name = "PF_Frh",
+     .Kind = K::Calculated,
+     .Value = "",
+     .Units = "W/m²",
+     .Decimals = 1,
+     .Flags = kNotStored | kHidden},
+    {.Name = "PF_DefQregType",
+     .Kind = K::LookUp,
+     .Value = "D_QregType",
+     .Default = "QregType",
+     .Caption = "Regulacja dostawy ciepła w grupie.",
+     .LookUp = &G::LUp_QregType},
+    {.Name = "PF_DefUseType",
+     .Kind = K::LookUp,
+     .Value = "D_UseType",
+     .Default = "UseType",
+     .LookUp = &G::LUp_GlobalUseType},
+    // The sums show the children's values, or the group's own while its text is typed.
+    {.Name = "PF_Fh",
+     .Kind = K::Float,
+     .Value = "D_Fh",
+     .Default = "C_Fh",
+     .Formula = "D_ForFh",
+     .Units = "m!+2",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    {.Name = "PF_FlatAf", .Kind = K::Float, .Value = "FlatAf", .Units = "m!+2", .Decimals = 2, .Flags = kSum},
+    {.Name = "PF_Fc",
+     .Kind = K::Float,
+     .Value = "D_Fc",
+     .Default = "C_Fc",
+     .Formula = "D_ForFc",
+     .Units = "m!+2",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    {.Name = "PF_F",
+     .Kind = K::Float,
+     .Value = "D_F",
+     .Default = "C_F",
+     .Formula = "D_ForF",
+     .Units = "m!+2",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    {.Name = "PF_Vh",
+     .Kind = K::Float,
+     .Value = "D_Vh",
+     .Default = "C_Vh",
+     .Formula = "D_ForVh",
+     .Units = "m!+3",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    {.Name = "PF_Vc",
+     .Kind = K::Float,
+     .Value = "D_Vc",
+     .Default = "C_Vc",
+     .Formula = "D_ForVc",
+     .Units = "m!+3",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    {.Name = "PF_V",
+     .Kind = K::Float,
+     .Value = "D_V",
+     .Default = "C_V",
+     .Formula = "D_ForV",
+     .Units = "m!+3",
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kSum},
+    // Kept by the part's own record.
+    {.Name = "PF_F_use",
+     .Kind = K::Float,
+     .Value = "D_F_use",
+     .Default = "C_F_use",
+     .Formula = "D_ForF_use",
+     .Units = "m!+2",
+     .Min = 0.1,
+     .Max = 100000,
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kNotStored},
+    {.Name = "PF_Fh_use",
+     .Kind = K::Float,
+     .Value = "D_Fh_use",
+     .Default = "C_Fh_use",
+     .Formula = "D_ForFh_use",
+     .Units = "m!+2",
+     .Min = 0.1,
+     .Max = 100000,
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kNotStored},
+    {.Name = "PF_Fc_use",
+     .Kind = K::Float,
+     .Value = "D_Fc_use",
+     .Default = "C_Fc_use",
+     .Formula = "D_ForFc_use",
+     .Units = "m!+2",
+     .Min = 0.1,
+     .Max = 100000,
+     .Decimals = 2,
+     .Vars = V::Dim,
+     .Flags = kNotStored},
+    {.Name = "PF_Qhginst", .Kind = K::Float, .Value = "Qhginsth", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Qhgadd", .Kind = K::Float, .Value = "Qhgaddh", .Units = "W", .Flags = kSum},
+    {.Name = "PF_QT", .Kind = K::Float, .Value = "QTh", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Qrh", .Kind = K::Float, .Value = "QRH", .Units = "W", .Flags = kSum},
+    {.Name = "PF_QHL", .Kind = K::Float, .Value = "QHL", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Q_F", .Kind = K::Float, .Value = "QHL_Fh", .Units = "W/m!+2", .Decimals = 1, .Flags = kSum},
+    {.Name = "PF_Q_V", .Kind = K::Float, .Value = "QHL_Vh", .Units = "W/m!+3", .Decimals = 1, .Flags = kSum},
+    {.Name = "PF_Qprad", .Kind = K::Float, .Value = "Qprad", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Qrad", .Kind = K::Float, .Value = "Qrad", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Qdefrad", .Kind = K::Float, .Value = "Qdefrad", .Units = "W", .Flags = kSum},
+    {.Name = "PF_QHEAddQ", .Kind = K::Float, .Value = "QHEAddQ", .Units = "W", .Flags = kSum},
+    {.Name = "PF_QallHE", .Kind = K::Float, .Value = "QallHE", .Units = "W", .Flags = kSum},
+    {.Name = "PF_Qdef", .Kind = K::Float, .Value = "Qdef", .Units = "W", .Flags = kSum},
+    {.Name = "PF_ZType",
+     .Kind = K::LookUp,
+     .Value = "D_ZType",
+     .Default = "ZType",
+     .Caption = "Usytuowanie grupy (zacienienie)",
+     .Flags = kHidden},
+    {.Name = "PF_Z",
+     .Kind = K::Float,
+     .Value = "D_Z",
+     .Default = "Z",
+     .Formula = "D_ForZ",
+     .Caption = "Z",
+     .Max = 1,
+     .Decimals = 2,
+     .Vars = V::Global,
+     .Flags = kHidden},
+    {.Name = "PF_FrontShieldType",
+     .Kind = K::LookUp,
+     .Value = "D_FrontShieldType",
+     .Default = "FrontShieldType",
+     .Flags = kHidden},
+    {.Name = "PF_FlatsNo",
+     .Kind = K::Integer,
+     .Value = "D_FlatsNo",
+     .Default = "FlatsNo",
+     .Formula = "D_ForFlatsNo",
+     .Caption = "Liczba lokali",
+     .Min = 0,
+     .Max = 10000,
+     .Vars = V::Global},
+};
+
+// The fields of the group's ventilation system, as the ventilation module has them.
+constexpr const char* kVentFields[] = {"PF_Vtype",      "PF_ShowAllSystemsData",
+                                       "PF_Nmin",       "PF_VeminShare",
+                                       "PF_Tsu",        "PF_TsuRecup",
+                                       "PF_TsuRecir",   "PF_Tc",
+                                       "PF_TexForRec",  "PF_EtaRecup",
+                                       "PF_EtaRecupEo", "PF_EtaWG",
+                                       "PF_EtaWGEo",    "PF_EtaRecir",
+                                       "PF_EtaRecirEo", "PF_Etaoc",
+                                       "PF_EtaocEo",    "PF_VBVinf",
+                                       "PF_VBVmechinf", "PF_VBVsumin",
+                                       "PF_VBVexmin",   "PF_VBVsu",
+                                       "PF_VBVex",      "PF_VBQv",
+                                       "PF_BetaV",      "PF_VRedType",
+                                       "PF_VoRed"};
+
+TVarCat* VarCatOf(TVars vars) {
+  TDM_DatCommon* common = DM_DatCommon();
+  if (!common) return nullptr;
+  switch (vars) {
+    case TVars::None: return nullptr;
+    case TVars::Temp: return &common->VarTemp();
+    case TVars::Dim: return &common->VarDim();
+    case TVars::Global: return &common->VarGlobal();
+  }
+  return nullptr;
+}
+
+TCustomQKField* MakeField(TComponent& owner, const TDef& def) {
+  switch (def.Kind) {
+    case TKind::String: {
+      auto* f = owner.CreateComponent<TPropertyStringField>(def.Name);
+      f->SetValueProperty(def.Value);
+      if (*def.Default) f->SetDefaultValueProperty(def.Default);
+      return f;
+    }
+    case TKind::Integer: {
+      auto* f = owner.CreateComponent<TPropertyIntegerField>(def.Name);
+      f->SetValueProperty(def.Value);
+      if (*def.Default) f->SetDefaultValueProperty(def.Default);
+      if (*def.Formula) f->SetFormulaProperty(def.Formula);
+      if (def.Max >= def.Min) {
+        f->SetMinValue(static_cast<int32_t>(def.Min));
+        f->SetMaxValue(static_cast<int32_t>(def.Max));
+      }
+      f->SetCat(VarCatOf(def.Vars));
+      return f;
+    }
+    case TKind::LookUp: {
+      auto* f = owner.CreateComponent<TPropertyLookUpField>(def.Name);
+      f->SetValueProperty(def.Value);
+      if (*def.Default) f->SetDefaultValueProperty(def.Default);
+      f->SetValueMode(vmItemId);
+      const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+      if (global && def.LookUp) f->SetLookUp(global->*def.LookUp);
+      return f;
+    }
+    case TKind::Float: {
+      auto* f = owner.CreateComponent<TPropertyFloatField>(def.Name);
+      f->SetValueProperty(def.Value);
+      if (*def.Default) f->SetDefaultValueProperty(def.Default);
+      if (*def.Formula) f->SetFormulaProperty(def.Formula);
+      f->SetMinValue(def.Min);
+      f->SetMaxValue(def.Max);
+      f->SetNumFp(def.Decimals);
+      f->SetCat(VarCatOf(def.Vars));
+      return f;
+    }
+    case TKind::Calculated: {
+      auto* f = owner.CreateComponent<TCalculatedField>(def.Name);
+      f->SetNumFp(def.Decimals);
+      f->OnCalculate = [](TCustomQKField& sender, double& value) {
+        const TDatRoomGroup* group = ClassCast<TDatRoomGroup>(sender.GetLinkedObject());
+        value = group ? group->GetFrh() : kNoValueFloat;
+      };
+      return f;
+    }
+  }
+  return nullptr;
+}
+
+// A field of the ventilation record like the ventilation module's field of
+// that name: the same kind, properties, range, caption, units and look-up.
+TCustomQKField* CopyVentField(TComponent& owner, const TCustomQKField& source) {
+  TCustomQKField* copy = nullptr;
+  if (const auto* f = dynamic_cast<const TPropertyFloatField*>(&source)) {
+    auto* c = owner.CreateComponent<TPropertyFloatField>(source.Name());
+    c->SetValueProperty(f->GetValueProperty());
+    c->SetDefaultValueProperty(f->GetDefaultValueProperty());
+    c->SetFormulaProperty(f->GetFormulaProperty());
+    c->SetMinValue(f->GetMinValueProp());
+    c->SetMaxValue(f->GetMaxValueProp());
+    c->SetNumFp(f->GetNumFpValue());
+    c->SetCat(f->GetCat());
+    copy = c;
+  } else if (const auto* l = dynamic_cast<const TPropertyLookUpField*>(&source)) {
+    auto* c = owner.CreateComponent<TPropertyLookUpField>(source.Name());
+    c->SetValueProperty(l->GetValueProperty());
+    c->SetDefaultValueProperty(l->GetDefaultValueProperty());
+    c->SetValueMode(vmItemId);
+    c->SetLookUp(l->GetLookUp());
+    copy = c;
+  } else if (const auto* b = dynamic_cast<const TPropertyBooleanField*>(&source)) {
+    auto* c = owner.CreateComponent<TPropertyBooleanField>(source.Name());
+    c->SetValueProperty(b->GetValueProperty());
+    copy = c;
+  } else {
+    return nullptr;
+  }
+  copy->SetCaption(source.GetCaption());
+  copy->SetUnits(source.GetUnits());
+  copy->SetRequired(false);
+  copy->SetReadOnly(source.GetReadOnly());
+  copy->SetDontCheckIsEmpty(source.GetReadOnly());
+  return copy;
+}
+
+}  // namespace
+
+void TDM_DatRoomGroup::BuildLookUps() {
+  LUp_FlatWithChild = CreateComponent<TLookUp>("LUp_FlatWithChild");
+  LUp_FlatWithChild->BeginUpdate();
+  for (const auto& [id, caption, idText] :
+       {std::tuple{kNoValueInt, "Domyślnie", "DEFAULT"}, std::tuple{0, "Mieszkanie bez dzieci", "NOCHILD"},
+        std::tuple{1, "Mieszkanie z dziećmi", "CHILD"}})
+    LUp_FlatWithChild->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(caption), id, idText));
+  LUp_FlatWithChild->EndUpdate();
+}
+
+void TDM_DatRoomGroup::BuildRecords() {
+  data_ = CreateComponent<TQKDBRecord>("R_Data");
+  dataVent_ = CreateComponent<TQKDBRecord>("R_DataVent");
+  for (const TDef& def : kData) {
+    TCustomQKField* f = MakeField(*this, def);
+    if (*def.Caption) f->SetCaption(ToCp1250(def.Caption));
+    if (*def.Units) f->SetUnits(ToCp1250(def.Units));
+    // A blank input takes the value from above.
+    f->SetRequired(false);
+    if (def.MaxLength) f->SetMaxLength(def.MaxLength);
+    if (def.Flags & kUpperCase) f->SetCharCase(ecUpperCase);
+    if (def.Flags & kReadOnly) {
+      f->SetReadOnly(true);
+      f->SetDontCheckIsEmpty(true);
+    }
+    if (def.Flags & kNotStored) f->SetStoreEnabled(false);
+    if (def.Flags & kHidden) f->SetVisible(false);
+    f->SetRecord(data_);
+  }
+  if (const TDM_DatVent* vent = DM_DatVent())
+    for (const char* name : kVentFields)
+      if (const TCustomQKField* source = vent->Field(name))
+        if (TCustomQKField* f = CopyVentField(*this, *source)) f->SetRecord(dataVent_);
+}
+
+}  // namespace hqz
