@@ -19,13 +19,25 @@ HQZ_DEFINE_CLASS(TDatEo, TCustomDatE, .Code = 0x04000269)
 HQZ_DEFINE_CLASS(TDatEcerH, TCustomDatE, .Code = 0x0400026E)
 HQZ_DEFINE_CLASS(TDatEcerC, TCustomDatE, .Code = 0x04000271)
 
-TCustomDatE::TCustomDatE() {
-  for (int i = 0; i < kRowCount; ++i) rows_[static_cast<size_t>(i)].MonthId = static_cast<uint8_t>(i);
-  for (int i = 0; i < kLineCount; ++i) lines_[static_cast<size_t>(i)].SetTyp(i);
-  ResetValues();
-}
-
+TCustomDatE::TCustomDatE() = default;
 TCustomDatE::~TCustomDatE() = default;
+
+TCustomDatE::TRows& TCustomDatE::MakeRows() const {
+  rows_ = std::make_unique<TRows>();
+  for (int i = 0; i < kRowCount; ++i) {
+    TECalcResItem& row = rows_->Rows[static_cast<size_t>(i)];
+    row.MonthId = static_cast<uint8_t>(i);
+    row.IsCerHeatingRow = cerHeatingRows_;
+    row.IsCoolingRow = coolingRows_;
+    row.ResetValues();
+  }
+  for (int i = 0; i < kLineCount; ++i) {
+    TBCQ_EResSetItem& line = rows_->Lines[static_cast<size_t>(i)];
+    line.SetTyp(i);
+    ClearLineValues(line);
+  }
+  return *rows_;
+}
 
 void TCustomDatE::SetOwnerPart(TCustomDatBuildPart* part) {
   owner_ = part;
@@ -35,30 +47,38 @@ void TCustomDatE::SetOwnerPart(TCustomDatBuildPart* part) {
 TECalcResItem& TCustomDatE::GetECalcRow(int32_t index) {
   if (index <= 0) throw Exception(Format("Index %d is out of range.", {index}));
   if (index >= kRowCount) RaiseRangeError();
-  return rows_[static_cast<size_t>(index)];
+  return Made().Rows[static_cast<size_t>(index)];
 }
 
 void TCustomDatE::SetCerHeatingRows(bool flag) {
-  for (TECalcResItem& row : rows_) {
-    row.IsCerHeatingRow = flag;
-    row.ResetValues();
-  }
+  cerHeatingRows_ = flag;
+  if (rows_)
+    for (TECalcResItem& row : rows_->Rows) {
+      row.IsCerHeatingRow = flag;
+      row.ResetValues();
+    }
 }
 
 void TCustomDatE::SetCoolingRows(bool flag) {
-  for (TECalcResItem& row : rows_) {
-    row.IsCoolingRow = flag;
-    row.ResetValues();
-  }
+  coolingRows_ = flag;
+  if (rows_)
+    for (TECalcResItem& row : rows_->Rows) {
+      row.IsCoolingRow = flag;
+      row.ResetValues();
+    }
 }
 
 void TCustomDatE::AddFrom(const TCustomDatE& other) {
-  for (int i = 0; i < kRowCount; ++i) rows_[static_cast<size_t>(i)].AddRoomValues(other.rows_[static_cast<size_t>(i)]);
-  for (int i = 0; i < kLineCount; ++i) lines_[static_cast<size_t>(i)].AddValues(other.lines_[static_cast<size_t>(i)]);
+  // Reset rows and lines add nothing.
+  if (!other.rows_) return;
+  TRows& to = Made();
+  for (size_t i = 0; i < kRowCount; ++i) to.Rows[i].AddRoomValues(other.rows_->Rows[i]);
+  for (size_t i = 0; i < kLineCount; ++i) to.Lines[i].AddValues(other.rows_->Lines[i]);
 }
 
 void TCustomDatE::ResetRows() {
-  for (TECalcResItem& row : rows_) row.ResetValues();
+  if (rows_)
+    for (TECalcResItem& row : rows_->Rows) row.ResetValues();
 }
 
 void TCustomDatE::SumLossesAndGains(int32_t monthId) {
@@ -68,9 +88,10 @@ void TCustomDatE::SumLossesAndGains(int32_t monthId) {
 }
 
 void TCustomDatE::SumYear() {
-  TECalcResItem& year = YearRow();
-  for (int m = 1; m < kRowCount; ++m) year.AddRowValues(rows_[static_cast<size_t>(m)]);
-  for (TECalcResItem& row : rows_) row.CompleteSums();
+  TRows& made = Made();
+  TECalcResItem& year = made.Rows[0];
+  for (size_t m = 1; m < kRowCount; ++m) year.AddRowValues(made.Rows[m]);
+  for (TECalcResItem& row : made.Rows) row.CompleteSums();
   constexpr auto kQEo = TBCQ_EResSetItem::vQEo, kShare = TBCQ_EResSetItem::vQEoproc;
   double total = 0;
   for (int typ = 0; typ < kTypGround; ++typ) AddToFloatValue(total, Line(typ).Values[kQEo]);
@@ -78,7 +99,7 @@ void TCustomDatE::SumYear() {
   Line(kTypVentilation).Values[kQEo] = year.Qa;
   total += year.Qa;
   Line(kTypTotal).Values[kQEo] = total;
-  for (TBCQ_EResSetItem& line : lines_) {
+  for (TBCQ_EResSetItem& line : made.Lines) {
     const double qeo = line.Values[kQEo];
     line.Values[kShare] = total > 0 && !IsNoValueFloat(qeo) ? qeo * 100 / total : kNoValueFloat;
   }
@@ -103,13 +124,13 @@ void TCustomDatE::SetCorrectedTotals() {
 void TCustomDatE::ResetValues() {
   L = kNoValueFloat;
   L_SToolsSet = kNoValueFloat;
-  for (TECalcResItem& row : rows_) row.ResetValues();
-  for (TBCQ_EResSetItem& line : lines_) ClearLineValues(line);
+  ClearCalcValues();
 }
 
 void TCustomDatE::ClearCalcValues() {
-  for (TECalcResItem& row : rows_) row.ResetValues();
-  for (TBCQ_EResSetItem& line : lines_) ClearLineValues(line);
+  if (!rows_) return;
+  for (TECalcResItem& row : rows_->Rows) row.ResetValues();
+  for (TBCQ_EResSetItem& line : rows_->Lines) ClearLineValues(line);
 }
 
 void TCustomDatE::Clear() {
@@ -119,16 +140,18 @@ void TCustomDatE::Clear() {
 }
 
 void TCustomDatE::StoreExt(TObjectStream& s) const {
-  for (const TECalcResItem& row : rows_) row.StoreExt(s);
-  for (const TBCQ_EResSetItem& line : lines_) line.StoreExt(s);
+  const TRows& made = Made();
+  for (const TECalcResItem& row : made.Rows) row.StoreExt(s);
+  for (const TBCQ_EResSetItem& line : made.Lines) line.StoreExt(s);
   for (double v : {Qh_J, QvMech_J, QInf_J, Qmechinf_J, L, L_SToolsSet, QvMechfcor_J, QInffcor_J, Qmechinffcor_J,
                    Qhfcor_J})
     s.WriteDouble(v);
 }
 
 void TCustomDatE::LoadExt(TObjectStream& s) {
-  for (TECalcResItem& row : rows_) row.LoadExt(s);
-  for (TBCQ_EResSetItem& line : lines_) line.LoadExt(s);
+  TRows& made = Made();
+  for (TECalcResItem& row : made.Rows) row.LoadExt(s);
+  for (TBCQ_EResSetItem& line : made.Lines) line.LoadExt(s);
   for (double* v : {&Qh_J, &QvMech_J, &QInf_J, &Qmechinf_J, &L, &L_SToolsSet, &QvMechfcor_J, &QInffcor_J,
                     &Qmechinffcor_J, &Qhfcor_J})
     *v = s.ReadDouble();
@@ -138,10 +161,17 @@ void TCustomDatE::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
   TDatObject::GetCopy(dest);
   auto& d = static_cast<TCustomDatE&>(*dest);
-  for (size_t i = 0; i < kRowCount; ++i) d.rows_[i].AssignFrom(rows_[i]);
-  for (size_t i = 0; i < kLineCount; ++i) {
-    d.lines_[i].SetTyp(lines_[i].GetTyp());
-    d.lines_[i].Values = lines_[i].Values;
+  d.cerHeatingRows_ = cerHeatingRows_;
+  d.coolingRows_ = coolingRows_;
+  // Nothing to copy while neither side has made its rows.
+  if (rows_ || d.rows_) {
+    const TRows& from = Made();
+    TRows& to = d.Made();
+    for (size_t i = 0; i < kRowCount; ++i) to.Rows[i].AssignFrom(from.Rows[i]);
+    for (size_t i = 0; i < kLineCount; ++i) {
+      to.Lines[i].SetTyp(from.Lines[i].GetTyp());
+      to.Lines[i].Values = from.Lines[i].Values;
+    }
   }
   for (double TCustomDatE::*m :
        {&TCustomDatE::Qh_J, &TCustomDatE::QvMech_J, &TCustomDatE::QInf_J, &TCustomDatE::Qmechinf_J,

@@ -40,15 +40,15 @@ class TCustomDatE : public TDatObject {
   TCustomDatBuildPart* OwnerPart() const { return owner_; }
   void SetOwnerPart(TCustomDatBuildPart* part);
 
-  TECalcResItem& Row(int32_t monthId) { return rows_.at(static_cast<size_t>(monthId)); }
-  const TECalcResItem& Row(int32_t monthId) const { return rows_.at(static_cast<size_t>(monthId)); }
-  TECalcResItem& YearRow() { return rows_[0]; }
-  const TECalcResItem& YearRow() const { return rows_[0]; }
+  TECalcResItem& Row(int32_t monthId) { return Made().Rows.at(static_cast<size_t>(monthId)); }
+  const TECalcResItem& Row(int32_t monthId) const { return Made().Rows.at(static_cast<size_t>(monthId)); }
+  TECalcResItem& YearRow() { return Made().Rows[0]; }
+  const TECalcResItem& YearRow() const { return Made().Rows[0]; }
   // The month's row (1..12); 0 or below raises "Index %d is out of range.",
   // above 12 a range error.
   TECalcResItem& GetECalcRow(int32_t index);
-  TBCQ_EResSetItem& Line(int32_t typ) { return lines_.at(static_cast<size_t>(typ)); }
-  const TBCQ_EResSetItem& Line(int32_t typ) const { return lines_.at(static_cast<size_t>(typ)); }
+  TBCQ_EResSetItem& Line(int32_t typ) { return Made().Lines.at(static_cast<size_t>(typ)); }
+  const TBCQ_EResSetItem& Line(int32_t typ) const { return Made().Lines.at(static_cast<size_t>(typ)); }
 
   void SetCerHeatingRows(bool flag);
   void SetCoolingRows(bool flag);
@@ -74,8 +74,19 @@ class TCustomDatE : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  private:
-  std::array<TECalcResItem, kRowCount> rows_;
-  std::array<TBCQ_EResSetItem, kLineCount> lines_;
+  // The rows and lines (some 15 KB) are made on first use, reset: most
+  // parts are read, copied and freed without a calculation filling them.
+  // Until then the object behaves as if it held them reset.
+  struct TRows {
+    std::array<TECalcResItem, kRowCount> Rows;
+    std::array<TBCQ_EResSetItem, kLineCount> Lines;
+  };
+  TRows& Made() const { return rows_ ? *rows_ : MakeRows(); }
+  TRows& MakeRows() const;
+
+  mutable std::unique_ptr<TRows> rows_;
+  // The kind of every row (see TECalcResItem), also while none is made.
+  bool cerHeatingRows_ = false, coolingRows_ = false;
   TCustomDatBuildPart* owner_ = nullptr;  // not owned
 };
 

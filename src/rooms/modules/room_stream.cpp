@@ -22,16 +22,17 @@ namespace {
 constexpr int64_t kMinComponentBytes = 20;
 
 TCustomDatBuildPart* PartAt(const TObjectCollection& parts, int32_t i) {
-  return dynamic_cast<TCustomDatBuildPart*>(parts.At(i));
+  return ClassCast<TCustomDatBuildPart>(parts.At(i));
 }
 
 template <class T, class F>
 void ForEachOf(const TObjectCollection& list, F f) {
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = dynamic_cast<T*>(list.At(i))) f(*item);
+    if (auto* item = ClassCast<T>(list.At(i))) f(*item);
 }
 
-void ForEachRoom(const TObjectCollection& parts, const std::function<void(TDatRoom&)>& f) {
+template <class F>
+void ForEachRoom(const TObjectCollection& parts, F f) {
   ForEachOf<TDatRoom>(parts, f);
 }
 
@@ -75,7 +76,7 @@ void RenamePasted(const TRoomStreamContext& context, const TObjectCollection& pa
     const std::string old = part->GetSymbol();
     if (!IsBlankStr(old) && isUsed(old)) part->SetSymbol(FreeSymbol(old, isUsed));
     used.insert(AnsiUpperCase(part->GetSymbol()));
-    if (auto* room = dynamic_cast<TDatRoom*>(part)) {
+    if (auto* room = ClassCast<TDatRoom>(part)) {
       room->OldDisplaySymbol = old;
       renamed.try_emplace(AnsiUpperCase(old), room->GetSymbol());
     }
@@ -95,7 +96,7 @@ void MoveToNextFloor(TRoomStreamContext& context, const TObjectCollection& parts
     TCustomDatBuildPart* part = PartAt(parts, i);
     if (!part) continue;
     if (part->IsFloor()) context.TargetFloor = part;
-    if (auto* room = dynamic_cast<TDatRoom*>(part)) {
+    if (auto* room = ClassCast<TDatRoom>(part)) {
       room->OldDisplaySymbol = room->GetSymbol();
       if (context.MoveOneFloorUp) context.MoveOneFloorUp(*room, context.TargetFloor);
     }

@@ -85,6 +85,10 @@ class TDatBCItem final : public TDatBC_Data {
   uint32_t KeptGeneration() const { return keptGeneration_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+  // The component's number in the room stream being written, stamped by
+  // TRoomStreamState, which trusts it only where its own list agrees.
+  mutable int32_t StreamNumber = -1;
+
  private:
   friend class TDatBCItem_InRoom;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);

@@ -15,14 +15,18 @@ TRoomStreamState::TRoomStreamState() = default;
 TRoomStreamState::~TRoomStreamState() { Clear(); }
 
 int32_t TRoomStreamState::Number(const TDatBCItem& component) {
-  const auto [it, added] = numbers_.try_emplace(&component, Count());
-  if (added) list_.push_back(const_cast<TDatBCItem*>(&component));
-  return it->second;
+  int32_t number = NumberOf(component);
+  if (number < 0) {
+    number = Count();
+    list_.push_back(const_cast<TDatBCItem*>(&component));
+    component.StreamNumber = number;
+  }
+  return number;
 }
 
 int32_t TRoomStreamState::NumberOf(const TDatBCItem& component) const {
-  const auto it = numbers_.find(&component);
-  return it == numbers_.end() ? -1 : it->second;
+  const int32_t number = component.StreamNumber;
+  return number >= 0 && number < Count() && list_[static_cast<size_t>(number)] == &component ? number : -1;
 }
 
 int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) const {
@@ -48,7 +52,6 @@ std::unique_ptr<TDatBCItem> TRoomStreamState::Claim(int32_t number) {
 
 void TRoomStreamState::Clear() {
   list_.clear();
-  numbers_.clear();
   unclaimed_.clear();
 }
 

@@ -11,7 +11,6 @@
 // a failed read frees everything it made exactly once.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace hqz {
@@ -30,6 +29,9 @@ class TRoomStreamState {
   bool Busy = false;
 
   // ---- writing ----
+  // The number is stamped in the component itself; a stamp counts only
+  // where the list holds the component at that place, so stamps left by
+  // earlier streams need no clearing.
   // Gives Component the next running number unless it has one; its number.
   int32_t Number(const TDatBCItem& component);
   // The number given, -1 when none.
@@ -56,7 +58,6 @@ class TRoomStreamState {
  private:
   std::vector<TDatBCItem*> list_;
   std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
-  std::unordered_map<const TDatBCItem*, int32_t> numbers_;
 };
 
 // The state of the room stream now running; none outside it.

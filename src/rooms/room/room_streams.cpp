@@ -32,7 +32,7 @@ constexpr int32_t kResultsDelta = 10;
 constexpr int64_t kMinBridgeBytes = 4;
 
 TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) {
-  return dynamic_cast<TDatBCItem_InRoom*>(list.At(i));
+  return ClassCast<TDatBCItem_InRoom>(list.At(i));
 }
 
 // The old form's use-type byte: 0 and anything unknown 90, 1 70, 2..22 the value - 2.
@@ -189,10 +189,10 @@ void TDatRoom::Store(TObjectStream& s) const {
 void TDatRoom::StoreBridges(TObjectStream& s) const {
   int32_t count = 0;
   for (int32_t i = 0; i < bridges_.Count(); ++i)
-    if (auto* b = dynamic_cast<const TDatThermalBridge*>(bridges_.At(i)); b && b->CanDelete()) ++count;
+    if (auto* b = ClassCast<TDatThermalBridge>(bridges_.At(i)); b && b->CanDelete()) ++count;
   s.WriteInteger(count);
   for (int32_t i = 0; i < bridges_.Count(); ++i)
-    if (auto* b = dynamic_cast<const TDatThermalBridge*>(bridges_.At(i)); b && b->CanDelete()) b->Store(s);
+    if (auto* b = ClassCast<TDatThermalBridge>(bridges_.At(i)); b && b->CanDelete()) b->Store(s);
 }
 
 // ---- the record of the old program generation ----

@@ -120,6 +120,21 @@ TEST_F(RoomStream, RoomsSharingAComponentReadBackSharingItAndWriteTheSameBytes) 
 }
 
 // A row whose neighbour is only named waits once for that room.
+TEST_F(RoomStream, ANumberGivenByAnEarlierStreamIsGivenAfresh) {
+  TObjectCollection parts;
+  TwoRooms(parts);
+  const TDatBCItem& window = *RowAt(*RoomAt(parts, 0), 1)->Component();
+  (void)Write(parts);  // the window was number 1 there
+  TObjectCollection other;
+  TDatRoom& p3 = AddRoom(other, "P3");
+  hqz::AddComponent(p3, const_cast<TDatBCItem&>(window));
+  const std::string bytes = Write(other);
+  const std::string head = Bytes("01 00 00 00") + Stored(window);
+  ASSERT_EQ(bytes.substr(0, head.size()), head);
+  // P3's row: its class id, then number 0.
+  EXPECT_NE(bytes.find(Bytes("5E 02 00 04 00 00 00 00"), head.size()), std::string::npos);
+}
+
 TEST_F(RoomStream, ANamedNeighbourOutsideTheStreamWaits) {
   TObjectCollection parts;
   TDatRoom& p1 = AddRoom(parts, "P1");
