@@ -156,7 +156,8 @@ void TDM_DatRoom::IterateBalanceTemperatures(const std::vector<TDatRoom*>& rooms
   std::vector<double> stored;
   if (keepNeighbours)
     for (const TDatRoom* room : rooms) stored.push_back(room->LastTiH);
-  const TBalanceSweeps sweeps{&TDatRoom::BalanceTiH, &TDatRoom::GetTiH, RecomputeBy(MonthBalanceTemperatureH, monthMode)};
+  const TBalanceSweeps sweeps{&TDatRoom::BalanceTiH, &TDatRoom::GetTiH,
+                              RecomputeBy(MonthBalanceTemperatureH, monthMode)};
   sweeps.Run(rooms, reset, Month.BalanceTolerance);
   if (!keepNeighbours) return;
   for (size_t i = 0; i < rooms.size(); ++i) {
@@ -275,7 +276,8 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
   // Without the month loops the run gives the heat load alone, and says so.
   const bool energy = switches.Energy() && MonthLoops;
   if (switches.Energy() && !energy)
-    if (TCustomErrorsWriter* writer = ErrorsWriter()) writer->AddErrorItemId(static_cast<int32_t>(kMsgEnergyNotCalculated));
+    if (TCustomErrorsWriter* writer = ErrorsWriter())
+      writer->AddErrorItemId(static_cast<int32_t>(kMsgEnergyNotCalculated));
 
   TCustomDatBuildPart* buildingPart = BuildPartGlobals().Building;
   TDatBuildPartWithEAndChildren* building = buildingPart ? buildingPart->AsPartWithChildren() : nullptr;

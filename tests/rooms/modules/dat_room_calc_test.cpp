@@ -191,9 +191,9 @@ TEST_F(TCalcPassTest, AreasAndLoadsReachTheBuildingThroughZoneAndGroup) {
     EXPECT_DOUBLE_EQ(part->GetF(), 60);
     EXPECT_DOUBLE_EQ(part->GetFh(), 60);
   }
-  for (TDatBuildPartWithEAndChildren* part : {static_cast<TDatBuildPartWithEAndChildren*>(&group),
-                                              static_cast<TDatBuildPartWithEAndChildren*>(&zone),
-                                              static_cast<TDatBuildPartWithEAndChildren*>(&building)}) {
+  for (TDatBuildPartWithEAndChildren* part :
+       {static_cast<TDatBuildPartWithEAndChildren*>(&group), static_cast<TDatBuildPartWithEAndChildren*>(&zone),
+        static_cast<TDatBuildPartWithEAndChildren*>(&building)}) {
     EXPECT_DOUBLE_EQ(part->QHL, 300);
     EXPECT_EQ(part->RoomNo, 3);
     EXPECT_DOUBLE_EQ(part->TiH, 20);
@@ -214,8 +214,8 @@ TEST_F(TCalcPassTest, ADominantRoomUnderEN12831GivesTheBuildingItsOwnLoads) {
       {1, {{1000, 600}}, 1000},               // the room's own load
       {1, {{1000, 600}, {1000, 600}}, 1600},  // 1000 above half of 1200
       {1, {{1000, 1000}, {1000, 1000}}, 2000},
-      {0, {{1000, 600}}, 600},                // PN-B-03406: no correction
-      {1, {{0.05, 0}}, 0},                    // too small a load
+      {0, {{1000, 600}}, 600},  // PN-B-03406: no correction
+      {1, {{0.05, 0}}, 0},      // too small a load
   };
   for (const auto& c : cases) {
     module->CatAll().Clear();
