@@ -409,7 +409,6 @@ void TDM_DatRoom::EndCalculation() {
   ForEachRoom([](TDatRoom& room) { room.ClearNoRootRecalc(); });
 }
 
-bool TDM_DatRoom::CalculateAll() { return CalculationPass ? CalculationPass(*this) : true; }
 
 void TDM_DatRoom::BuildMaterialList() {
   if (AddRoomMaterials) ForEachRoom([this](TDatRoom& room) { AddRoomMaterials(room); });

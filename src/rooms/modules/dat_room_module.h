@@ -12,7 +12,8 @@
 // (BuildPartGlobals().Tree follows it).
 //
 // The windows are not the engine's; the calculation module and the
-// heat-load pass of a room are seams below until they exist.
+// heat-load pass of a room are seams below until they exist. The room
+// calculation pass of a run, CalculateAll, is in dat_room_calc.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "project/buildparts/build_part_tree.h"
 #include "project/stages/project_modules.h"
 #include "rooms/records/room_records.h"
+#include "rooms/modules/month_context.h"
 #include "rooms/modules/room_stream.h"
 #include "rooms/room/divide_to.h"
 
@@ -45,6 +47,27 @@ struct TUnheatedSpace {
   const char* Value;
 };
 extern const TUnheatedSpace kUnheatedSpaces[13];
+
+// What a run asks of its energy part, read once at the start of the pass.
+struct TEnergySwitches {
+  bool Certificate = false, CoolingCertificate = false, E = false;
+  bool Energy() const { return E || Certificate; }
+  // The share of the certificate's second month loop in the loops' progress.
+  double SecondLoopShare() const { return Certificate ? 0.4 : 0; }
+};
+
+// The pass's working lists of one run, in CatAll order (not owning): the
+// zones, the room groups, every part that is not a room, and the rooms
+// with the floor, zone and room group each lies in (none when none).
+struct TCalcPassLists {
+  struct TRoomPlace {
+    TDatRoom* Room;
+    TCustomDatBuildPart *Floor, *Zone, *Group;
+  };
+  TCalcPassLists();
+  std::vector<TCustomDatBuildPart*> Zones, Groups, Parts;
+  std::vector<TRoomPlace> Rooms;
+};
 
 class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   HQZ_CLASS(TDM_DatRoom)
@@ -101,13 +124,40 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // bridges; none until the heat-load calculation exists.
   std::function<void(TDatRoom& room)> HeatLoadPass;
   std::function<void(TDatRoom& room)> RegenerateAutomaticBridges;
-  // The room calculation pass of a run; true without one.
-  std::function<bool(TDM_DatRoom& module)> CalculationPass;
+  // The calculation module's step text and percentage (the text a
+  // string-table id); none while no calculation module exists.
+  std::function<void(int32_t percent, int32_t textId)> ProgressText;
+  // What the monthly energy modules bring to the pass: the month loops and
+  // the year results of the seasonal demand and the certificate, and the
+  // clearing of the energy options' second-pass and certificate-month
+  // flags. Until the month loops exist, a run that asks for the energy part
+  // computes the heat load and its diagnostics say the energy part was not
+  // calculated.
+  std::function<void(TDM_DatRoom& module, const TEnergySwitches& switches)> MonthLoops, YearResults;
+  std::function<void()> ClearEnergyOptionFlags;
+  // A room's month balance temperature, heating and cooling (the month
+  // mode of the balance iterations); a full recalculation without them.
+  std::function<void(TDatRoom& room)> MonthBalanceTemperatureH, MonthBalanceTemperatureC;
   // A room adds its emitters to the bill of materials of the results.
   std::function<void(TDatRoom& room)> AddRoomMaterials;
   // The floor the rooms window works on, on which rooms are placed; none
   // until the window exists.
   std::function<const IRoomFloor*()> CurrentFloor;
+
+  // ---- the calculation pass (dat_room_calc.cpp) ----
+  // The month of the run and the tolerance of the balance iterations.
+  TMonthContext Month;
+  // The working lists while the pass runs; none otherwise.
+  const TCalcPassLists* PassLists() const { return passLists_; }
+  // The heating balance over Rooms: the rooms' temperatures from 0 °C when
+  // Reset is set, at most 10 sweeps, each room recomputed (in month mode
+  // its month balance temperature only) until no temperature moves by the
+  // tolerance. Nothing while a balance iteration runs.
+  void IterateBalanceTemperatures(const std::vector<TDatRoom*>& rooms, bool reset, bool monthMode);
+  void IterateCoolingBalance(const std::vector<TDatRoom*>& rooms, bool reset);
+  // The rooms of CatAll that are not heated, resp. not cooled.
+  void CollectUnheatedRooms();
+  void CollectUncooledRooms();
 
   // ---- look-ups ----
   // The item of CatAll with this display symbol; none when unknown.
@@ -210,6 +260,10 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void LiftNestedParts();
   // The room types' answers to the rooms.
   int32_t RoomTypeInText(const std::string& text) const;
+  // The steps of the calculation pass and its cleanup.
+  bool RunCalculationPass(TCalcPassLists& lists);
+  void FinishCalculationPass(bool iterate);
+  void ShowProgress(int32_t percent, int32_t textId);
 
   TCat *catAll_ = nullptr, *catBu_ = nullptr, *catForImport_ = nullptr;  // owned as components
   TRoomTypes* roomTypes_ = nullptr;                                        // owned as a component
@@ -218,6 +272,7 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TBuildPartTree tree_;
   TRoomStreamContext stream_;
   bool roomLifeCalc_ = true;
+  TCalcPassLists* passLists_ = nullptr;  // the pass's own, while it runs
   TProjectModuleSlot<IRoomsStages> slot_;
 };
 

@@ -479,6 +479,25 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The components against the WT2008 maximum U values.
   bool CheckWT2008(bool refresh, bool show);
 
+  // ---- steps of the rooms module's calculation pass (room_pass_steps.cpp) ----
+  // The four heat-transfer sums to 0, every component entry and thermal
+  // bridge made outdated.
+  void ResetHeatTransferSums();
+  // The 13 rows of the three balances emptied.
+  void ClearEnergyRows();
+  // Months 1..12 into the year row of each balance.
+  void SumEnergyYear();
+  // Every row of the three balances completed.
+  void CompleteEnergySums();
+  // The shares of the load handed to their target rooms, then the load the
+  // room's heating devices cover.
+  void DistributeLoadShares();
+  // Each component's design loss into the border sums: towards another
+  // building (QTob), an unheated room (QTu), another floor (QTof), zone
+  // (QTobz) or flat (QTorg), of the room and of its Floor, Zone and Group
+  // (any may be none).
+  void DistributeComponentLoads(TCustomDatBuildPart* floor, TCustomDatBuildPart* zone, TCustomDatBuildPart* group);
+
   // ---- streams ----
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
