@@ -124,9 +124,6 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // bridges; none until the heat-load calculation exists.
   std::function<void(TDatRoom& room)> HeatLoadPass;
   std::function<void(TDatRoom& room)> RegenerateAutomaticBridges;
-  // The calculation module's step text and percentage (the text a
-  // string-table id); none while no calculation module exists.
-  std::function<void(int32_t percent, int32_t textId)> ProgressText;
   // What the monthly energy modules bring to the pass: the month loops and
   // the year results of the seasonal demand and the certificate, and the
   // clearing of the energy options' second-pass and certificate-month

@@ -98,11 +98,6 @@ class TCalcRun : public TCalcProjectTest {
     TCalcProjectTest::SetUp();
     // The overall bar moves only while a stage bar is bound, as in the main window.
     ApplProgress().SetControls(nullptr, nullptr, nullptr, &stageBar, nullptr, nullptr);
-    // Until the rooms module has its own pass, a pass that shows its first text.
-    rooms->CalculationPass = [](TDM_DatRoom& module) {
-      if (module.ProgressText) module.ProgressText(41, 1299);
-      return true;
-    };
   }
   void TearDown() override {
     ApplProgress().SetControls(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -174,6 +169,7 @@ TEST_F(TCalcRun, TheStagesMoveThroughTheirRangesOfTheWholeRun) {
   EXPECT_EQ(window.Stages, (std::vector<TStage>{{Text(1293), 10},
                                                 {Text(1293), 38},
                                                 {Text(1299), 42.8},
+                                                {Text(1301), 78},
                                                 {Text(1303), 79.6},
                                                 {Text(1303), 80.4},
                                                 {Text(1305), 90},

@@ -46,13 +46,15 @@ class CalcWindow : public TCalcProjectTest {
 TEST_F(CalcWindow, ShowsTheStagesOfARunAndClosesWhenItEnds) {
   TF_Calc* seen = nullptr;
   QString stageWhileRunning, percentWhileRunning;
-  rooms->CalculationPass = [&](TDM_DatRoom&) {
+  // The room pass's first step text, as the run shows it.
+  rooms->ProgressText = [&, shown = rooms->ProgressText](int percent, int32_t textId) {
+    shown(percent, textId);
+    if (textId != 1299 || seen) return;
     seen = OpenCalcWindow();
     if (seen) {
       stageWhileRunning = seen->M_CalcProgress()->toPlainText();
       percentWhileRunning = seen->L_CalcProgress()->text();
     }
-    return true;
   };
   TF_Calc window(nullptr, *calc);
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Obliczenia"));
@@ -64,8 +66,8 @@ TEST_F(CalcWindow, ShowsTheStagesOfARunAndClosesWhenItEnds) {
   EXPECT_EQ(window.property("HelpContext").toInt(), 62280);
   EXPECT_EQ(window.exec(), QDialog::Accepted);
   ASSERT_EQ(seen, &window);
-  EXPECT_EQ(stageWhileRunning, Text(1293));
-  EXPECT_EQ(percentWhileRunning, ToQString(ProgressPercentText(38)));
+  EXPECT_EQ(stageWhileRunning, Text(1299));
+  EXPECT_EQ(percentWhileRunning, ToQString(ProgressPercentText(42.8)));
   EXPECT_EQ(window.M_CalcProgress()->toPlainText(), Text(1305));
   EXPECT_EQ(window.PB_CalcProgress()->value(), 100);
   EXPECT_EQ(calc->EndState, ceFinished);
@@ -73,9 +75,10 @@ TEST_F(CalcWindow, ShowsTheStagesOfARunAndClosesWhenItEnds) {
 }
 
 TEST_F(CalcWindow, TheAbortButtonEndsTheRunAndTheListSaysSo) {
-  rooms->CalculationPass = [&](TDM_DatRoom&) {
+  rooms->ProgressText = [&, shown = rooms->ProgressText](int percent, int32_t textId) {
+    shown(percent, textId);
+    if (textId != 1299) return;
     if (TF_Calc* window = OpenCalcWindow()) QTest::mouseClick(window->Btn_AbortCalc(), Qt::LeftButton);
-    return true;
   };
   ShowCalcWindow(nullptr, *calc, *document);
   EXPECT_EQ(OpenCalcWindow(), nullptr);
