@@ -46,13 +46,13 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/records_startup.h"
+#include "room_bench_project.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/rooms_startup.h"
 #include "support/test_dir.h"
-#include "room_bench_project.h"
 
 namespace {
 
