@@ -1,7 +1,5 @@
-// The design heat load of every room of a 1 000-room building after the
-// data version rises: each room has 12 components (external walls of
-// 4 x 2.7 m facing S and W in turn, each with a 1.2 x 1.5 m window), its
-// automatic thermal bridges and an air flow of 30 m3/h. Beside it, a plain
+// The design heat load of every room of the 1 000-room building of
+// room_bench_project.h after the data version rises. Beside it, a plain
 // loop over doubles that makes the same sums.
 #include <benchmark/benchmark.h>
 
@@ -10,8 +8,6 @@
 #include <vector>
 
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/physics/building/bc_items.h"
-#include "catalogs/physics/building/bc_types.h"
 #include "core/base/core_globals.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
@@ -24,27 +20,17 @@
 #include "records/binding/record_globals.h"
 #include "project/common/dat_common.h"
 #include "rooms/placed/placed_links.h"
-#include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_air_items.h"
-#include "rooms/room/room_vent_system.h"
+#include "room_bench_project.h"
 
 namespace {
 
 using namespace hqz;
+using namespace hqz::bench;
 
-constexpr int kRooms = 1000, kComponents = 12;
-
-// A system of 30 m³/h outdoor air at -20 °C into a room at 20 °C.
-class TBenchVent : public TDatRoomVentSystem {
- public:
-  void Recalc() override {
-    Vv = 30;
-    Tv = -20;
-    Qv = 0.34 * 30 * 40;
-  }
-};
+constexpr int kRooms = kBenchRooms, kComponents = kBenchComponents;
 
 struct TBenchBuilding {
   // The global building data over the modules it asks.
@@ -78,30 +64,10 @@ struct TBenchBuilding {
     Global->Clear();
     Common->Clear();
     Common->Te = -20;
-    for (auto [symbol, typ] : {std::pair{"SZ1", bcSZ}, {"OKZ1", bcOKZ}}) {
-      auto item = std::make_unique<TCatBCStandardItem>();
-      item->SetSymbol(symbol);
-      item->SetTyp(typ);
-      item->ForU.SetText("1,3");
-      item->ForD.SetText("0,3");
-      Cat.InsertItem(std::move(item));
-    }
+    AddBenchComponentTypes(Cat);
     PlacedLinks().MultyLayerCat = &Cat;
     CoreGlobals().DataVersion = 1;
-    for (int r = 0; r < kRooms; ++r) {
-      auto room = std::make_unique<TDatRoom>();
-      room->SetD_HeatingType(1);
-      room->D_ForTiH = "20", room->D_TiH = 20;
-      room->D_ForHs = "2.7", room->D_Hs = 2.7;
-      room->D_F = 20;
-      room->SetVentSystem(std::make_unique<TBenchVent>());
-      for (int c = 0; c < kComponents; c += 2) {
-        TDatBCItem_InRoom* wall = AddEntry(*room, "SZ1", 4, 2.7, c % 4 == 0 ? 4 : 6);
-        TDatBCItem_InRoom* window = AddEntry(*room, "OKZ1", 1.2, 1.5, kNoValueInt);
-        wall->AddChild(window);
-      }
-      Rooms.push_back(std::move(room));
-    }
+    for (int r = 0; r < kRooms; ++r) Rooms.push_back(MakeBenchRoom());
     ++CoreGlobals().DataVersion;
   }
   ~TBenchBuilding() {
@@ -110,17 +76,6 @@ struct TBenchBuilding {
     Global.reset();
     PlacedLinks() = TPlacedLinks{};
     CoreGlobals().DataVersion = 0;
-  }
-  static TDatBCItem_InRoom* AddEntry(TDatRoom& room, const char* symbol, double l, double h, int32_t orient) {
-    auto entry = std::make_unique<TDatBCItem_InRoom>();
-    entry->SetRoom(&room);
-    TDatBCItem& c = *entry->Component();
-    c.SetD_DisplaySymbol(symbol);
-    c.D_L_F = l, c.D_ForL_F = "l";
-    c.D_H = h, c.D_ForH = "h";
-    c.D_No = 1, c.D_ForNo = "1";
-    if (!IsNoValueInt(orient)) c.SetD_Orient(orient);
-    return room.Components().Add(std::move(entry));
   }
 };
 

@@ -1,0 +1,242 @@
+// The headless calculation run of a project of the 1 000-room building of
+// room_bench_project.h (the data checks, the room pass, the result checks,
+// the results file and the diagnostics file), beside the room pass of the
+// same project alone. The project has the modules the program makes and
+// the common and global data of a new project, with the name, place and
+// designer its check asks for, so the run goes through to the results file.
+// Until the rooms module has its own calculation pass, the run's pass is
+// the heat-load pass of every room.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalog/catalog_startup.h"
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/climate_startup.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/core_globals.h"
+#include "core/checks/diagnostics_file.h"
+#include "core/checks/error_item.h"
+#include "core/collections/object_collection.h"
+#include "core/messages/message_box.h"
+#include "core/messages/program_ids.h"
+#include "core/stream/project_file_kinds.h"
+#include "core/text/string_table.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
+#include "project/common/dat_common.h"
+#include "project/document/document_names.h"
+#include "project/document/project_document.h"
+#include "project/floors/dm_dat_floor.h"
+#include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
+#include "project/schedules/dat_schedule.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_physics.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "project/zones/dm_dat_zone.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
+#include "records/records_startup.h"
+#include "room_bench_project.h"
+#include "rooms/calc/calc_common.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/dat_rad_module.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/rooms_startup.h"
+#include "support/test_dir.h"
+
+namespace {
+
+using namespace hqz;
+using namespace hqz::bench;
+
+// The program-wide start of the run's modules, undone in reverse order.
+struct TStarted {
+  TStarted() {
+    ResetCoreGlobals();
+    SetMessageBoxesEnabled(false);
+    LoadDefaultStringTable();
+    InitMessageCaptions();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    StartRecords();
+    StartCatalog();
+    StartPhysics();
+    StartClimate();
+    StartRadiators();
+    StartRooms();
+    CreatePhysicsModules();
+    CreateClimateModules();
+    InitProjectFileKinds();
+  }
+  ~TStarted() {
+    FreeClimateModules();
+    FreePhysicsModules();
+    StopRadiators();
+    StopRecords();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    SetMessageBoxesEnabled(true);
+    ResetCoreGlobals();
+  }
+};
+
+// The project's modules in the program's order, the document over them and
+// the run module; the project saved in a folder of its own.
+struct TCalcRunProject {
+  TStarted Started;
+  test::TTempDir Dir{"hqz_calc_run_bench"};
+  std::unique_ptr<TDM_DatCommon> Common = std::make_unique<TDM_DatCommon>();
+  std::unique_ptr<TDM_DatGlobalHQZ> Global = std::make_unique<TDM_DatGlobalHQZ>();
+  std::unique_ptr<TDM_DatBuilding> Building;
+  std::unique_ptr<TDM_DatFloor> Floors;
+  std::unique_ptr<TDM_DatBC> Components;
+  std::unique_ptr<TDM_DatRad> Radiators;
+  std::unique_ptr<TDM_DatSchedule> Schedules;
+  std::unique_ptr<TDM_DatVent> Vent;
+  std::unique_ptr<TDM_DatBuildingZone> Zones;
+  std::unique_ptr<TDM_DatRoomGroup> Groups;
+  std::unique_ptr<TDM_DatRoom> Rooms;
+  std::unique_ptr<TDM_Dat> Document;
+  std::unique_ptr<TDM_CalcCommon> Calc;
+  std::string Results;
+
+  TCalcRunProject() {
+    Building = std::make_unique<TDM_DatBuilding>();
+    Building->DataModuleCreate();
+    Floors = std::make_unique<TDM_DatFloor>();
+    InstallStageStandIns(ProjectModules());
+    InstallPhysicsStages(ProjectModules());
+    Components = std::make_unique<TDM_DatBC>();
+    Radiators = std::make_unique<TDM_DatRad>();
+    Schedules = std::make_unique<TDM_DatSchedule>();
+    Vent = std::make_unique<TDM_DatVent>();
+    Vent->CurrentBuilding = [b = Building.get()]() -> IVentOwner* { return b->Building(); };
+    Vent->LinkCurrentSystem();
+    Zones = std::make_unique<TDM_DatBuildingZone>();
+    Groups = std::make_unique<TDM_DatRoomGroup>();
+    Rooms = std::make_unique<TDM_DatRoom>();
+    Document = std::make_unique<TDM_Dat>();
+    Document->DataModuleCreate();
+    Calc = std::make_unique<TDM_CalcCommon>(*Document);
+    Document->CheckSuspendCount = 0;
+    Document->New();
+
+    FillProjectData();
+    AddBenchComponentTypes(Components->CatMultyLayer());
+    for (int r = 0; r < kBenchRooms; ++r) {
+      std::unique_ptr<TDatRoom> room = MakeBenchRoom();
+      room->SetSymbol("P" + std::to_string(r + 1));
+      Rooms->CatAll().InsertItem(std::move(room));
+    }
+    Rooms->SyncTree();
+    Rooms->CalculationPass = [](TDM_DatRoom& module) {
+      TCat& parts = module.CatAll();
+      for (int32_t i = 0; i < parts.GetCount(); ++i)
+        if (TDatRoom* room = ClassCast<TDatRoom>(parts.GetItemAt(i))) module.HeatLoadPass(*room);
+      return true;
+    };
+
+    const std::string file = Dir.File("budynek.hxd");
+    Document->UpdateTitle(file);
+    Document->SaveToFile();
+    if (!Document->Saved) std::abort();
+    Results = ProjectNameWithExt(file, ".hxr");
+  }
+  // What the user gives a new project: its name, place and designer, the
+  // radiators' pipe factor, and the building's type, construction,
+  // tightness, levels, heights, areas and volumes (the building's own sums
+  // come with the room pass of the rooms module).
+  void FillProjectData() {
+    Common->PF_ProjectName1->SetAsString("Budynek wielorodzinny");
+    Common->PF_ProjectName2->SetAsString("1000 mieszkań");
+    Common->PF_Place1->SetAsString("Kraków");
+    Common->PF_Place2->SetAsString("ul. Długa 1");
+    Common->PF_Designer->SetAsString("Jan Projektant");
+    Common->PF_RadBeta1Pipe->SetAsFloat(0.5);
+    TDM_DatGlobalHQZ& g = *Global;
+    g.PF_DefBuildingType->SetAsInteger(1);
+    g.PF_DefBuildingWTType->SetAsInteger(0);
+    g.PF_DefConstrType->SetAsInteger(1);
+    g.PF_DefCM->SetAsFloat(165);
+    g.PF_DefTight->SetAsInteger(1);
+    g.PF_ScreeningClass->SetAsInteger(1);
+    g.PF_BuildRot->SetAsInteger(0);
+    g.PF_GroundLevel->SetAsFloat(0);
+    g.PF_DefFloorLevel->SetAsFloat(0);
+    g.PF_GroundWaterLevel->SetAsFloat(-5);
+    g.PF_DefHK->SetAsFloat(3);
+    g.PF_DefHS->SetAsFloat(2.7);
+    const double area = kBenchRooms * 20.0, volume = area * 2.7;
+    for (TPropertyFloatField* f : {g.PF_Fheated, g.PF_F}) f->SetAsFloat(area);
+    for (TPropertyFloatField* f : {g.PF_Vheated, g.PF_V}) f->SetAsFloat(volume);
+  }
+  ~TCalcRunProject() {
+    Calc.reset();
+    Document->DataModuleDestroy();
+    Document.reset();
+    Rooms.reset();
+    Groups.reset();
+    Zones.reset();
+    Vent.reset();
+    Schedules.reset();
+    Radiators.reset();
+    Components.reset();
+    RemovePhysicsStages(ProjectModules());
+    Floors.reset();
+    Building->DataModuleDestroy();
+    Building.reset();
+    Global.reset();
+    Common.reset();
+  }
+
+  // The number of items on the run's diagnostics list and the first
+  // fatal one, for the skip message.
+  std::string Diagnostics() const {
+    TObjectCollection items;
+    ReadDiagnosticsFile(Calc->DiagnosticsFileName(), items);
+    std::string text = std::to_string(items.Count()) + " diagnostics";
+    for (int32_t i = 0; i < items.Count(); ++i) {
+      const auto* item = static_cast<const TErrorItem*>(items.At(i));
+      if (item->GetLevel() >= kMessageLevelFatal) return text + ", the first fatal: " + item->GetText();
+    }
+    return text;
+  }
+};
+
+void BM_CalcRunOf1000Rooms(benchmark::State& state) {
+  TCalcRunProject project;
+  std::filesystem::remove(project.Results);
+  for (auto _ : state) {
+    project.Calc->RunCalculation(nullptr);
+    const uint8_t end = project.Calc->EndState;
+    if ((end != ceFinished && end != ceFinishedWithList) || !std::filesystem::exists(project.Results)) {
+      state.SkipWithError(("the run ended in state " + std::to_string(end) + ": " + project.Diagnostics()).c_str());
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kBenchRooms);
+}
+BENCHMARK(BM_CalcRunOf1000Rooms)->Unit(benchmark::kMillisecond);
+
+// The run's room pass alone after the data version rises.
+void BM_CalcRunRoomPassAlone(benchmark::State& state) {
+  TCalcRunProject project;
+  for (auto _ : state) {
+    ++CoreGlobals().DataVersion;
+    benchmark::DoNotOptimize(project.Rooms->CalculateAll());
+  }
+  state.SetItemsProcessed(state.iterations() * kBenchRooms);
+}
+BENCHMARK(BM_CalcRunRoomPassAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "room_bench_project.h"
+
+#include <utility>
+
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "core/values/no_value.h"
+#include "rooms/room/bc_item_in_room.h"
+
+namespace hqz::bench {
+namespace {
+
+TDatBCItem_InRoom* AddEntry(TDatRoom& room, const char* symbol, double l, double h, int32_t orient) {
+  auto entry = std::make_unique<TDatBCItem_InRoom>();
+  entry->SetRoom(&room);
+  TDatBCItem& c = *entry->Component();
+  c.SetD_DisplaySymbol(symbol);
+  c.D_L_F = l, c.D_ForL_F = "l";
+  c.D_H = h, c.D_ForH = "h";
+  c.D_No = 1, c.D_ForNo = "1";
+  if (!IsNoValueInt(orient)) c.SetD_Orient(orient);
+  return room.Components().Add(std::move(entry));
+}
+
+}  // namespace
+
+void AddBenchComponentTypes(TCat& cat) {
+  for (auto [symbol, typ] : {std::pair{"SZ1", bcSZ}, {"OKZ1", bcOKZ}}) {
+    auto item = std::make_unique<TCatBCStandardItem>();
+    item->SetSymbol(symbol);
+    item->SetTyp(typ);
+    item->ForU.SetText("1,3");
+    item->ForD.SetText("0,3");
+    cat.InsertItem(std::move(item));
+  }
+}
+
+std::unique_ptr<TDatRoom> MakeBenchRoom() {
+  auto room = std::make_unique<TDatRoom>();
+  room->SetD_HeatingType(1);
+  room->D_ForTiH = "20", room->D_TiH = 20;
+  room->D_ForHs = "2.7", room->D_Hs = 2.7;
+  room->D_F = 20;
+  room->SetVentSystem(std::make_unique<TBenchVent>());
+  for (int c = 0; c < kBenchComponents; c += 2) {
+    TDatBCItem_InRoom* wall = AddEntry(*room, "SZ1", 4, 2.7, c % 4 == 0 ? 4 : 6);
+    TDatBCItem_InRoom* window = AddEntry(*room, "OKZ1", 1.2, 1.5, kNoValueInt);
+    wall->AddChild(window);
+  }
+  return room;
+}
+
+}  // namespace hqz::bench

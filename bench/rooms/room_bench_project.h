@@ -1,0 +1,36 @@
+#pragma once
+// The 1 000-room building of the room benchmarks: each room has 12
+// components (external walls of 4 x 2.7 m facing S and W in turn, each with
+// a 1.2 x 1.5 m window), its automatic thermal bridges and an air flow of
+// 30 m3/h, at 20 °C. The rooms' rows name the component types "SZ1" and
+// "OKZ1", which the catalogue that PlacedLinks() binds to must hold.
+#include <memory>
+
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_vent_system.h"
+
+namespace hqz {
+
+class TCat;
+
+namespace bench {
+
+inline constexpr int kBenchRooms = 1000, kBenchComponents = 12;
+
+// A system of 30 m³/h outdoor air at -20 °C into a room at 20 °C.
+class TBenchVent : public TDatRoomVentSystem {
+ public:
+  void Recalc() override {
+    Vv = 30;
+    Tv = -20;
+    Qv = 0.34 * 30 * 40;
+  }
+};
+
+// The component types the rooms' rows name, added to Cat.
+void AddBenchComponentTypes(TCat& cat);
+// One room of the building (no symbol).
+std::unique_ptr<TDatRoom> MakeBenchRoom();
+
+}  // namespace bench
+}  // namespace hqz
