@@ -4,8 +4,6 @@
 // same project alone. The project has the modules the program makes and
 // the common and global data of a new project, with the name, place and
 // designer its check asks for, so the run goes through to the results file.
-// Until the rooms module has its own calculation pass, the run's pass is
-// the heat-load pass of every room.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -139,12 +137,6 @@ struct TCalcRunProject {
       Rooms->CatAll().InsertItem(std::move(room));
     }
     Rooms->SyncTree();
-    Rooms->CalculationPass = [](TDM_DatRoom& module) {
-      TCat& parts = module.CatAll();
-      for (int32_t i = 0; i < parts.GetCount(); ++i)
-        if (TDatRoom* room = ClassCast<TDatRoom>(parts.GetItemAt(i))) module.HeatLoadPass(*room);
-      return true;
-    };
 
     const std::string file = Dir.File("budynek.hxd");
     Document->UpdateTitle(file);
