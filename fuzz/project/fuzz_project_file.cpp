@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the project document as a project file: the
 // first byte picks the signature (the five of the current format and the
 // old one), the rest is the body behind the header. The document opens the
-// file over the program's modules (the common data, the global building
-// data and the building, the building-physics modules in their slots,
+// file over the program's project modules (the common data, the global
+// building data, the building, the building-physics modules in their slots,
+// the floors, zones, room groups and rooms with their building tree,
 // stand-ins for the rest), so that the directory or
 // the old slot table, the parts, the trailer and the project catalogues are
 // read, then seeks every part id. A failed read must
@@ -13,46 +14,11 @@
 #include <string>
 
 #include "../core/fuzz_support.h"
-#include "catalog/catalog_startup.h"
-#include "catalogs/climate/climate_startup.h"
-#include "catalogs/physics/physics_modules.h"
-#include "catalogs/physics/physics_startup.h"
-#include "catalogs/physics/radiators/radiators_startup.h"
-#include "core/collections/core_classes.h"
-#include "core/messages/message_box.h"
-#include "core/stream/project_file_kinds.h"
-#include "core/text/string_table.h"
-#include "project/building/dm_dat_building.h"
-#include "project/common/dat_common.h"
-#include "project/document/project_document.h"
-#include "project/global/dat_global.h"
-#include "project/stages/project_modules.h"
-#include "project/stages/stage_physics.h"
+#include "project_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hqz;
-  static TDM_Dat* doc = [] {
-    SetMessageBoxesEnabled(false);
-    LoadDefaultStringTable();
-    RegisterCoreClasses();
-    RegisterCatalogClasses();
-    StartPhysics();
-    StartRadiators();
-    CreatePhysicsModules();
-    StartClimate();
-    CreateClimateModules();
-    InitProjectFileKinds();
-    static TDM_DatCommon common;
-    static TDM_DatGlobalHQZ global;
-    static TDM_DatBuilding building;
-    building.DataModuleCreate();
-    InstallStageStandIns(ProjectModules());
-    InstallPhysicsStages(ProjectModules());
-    static TDM_Dat document;
-    document.DataModuleCreate();
-    document.CheckSuspendCount = 0;
-    return &document;
-  }();
+  static TDM_Dat* doc = &hqz::fuzz::ProjectProgram();
   if (size == 0) return 0;
   TProjectFileKinds& kinds = ProjectFileKinds();
   const int kind = data[0] % 6;
@@ -66,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc->OpenFile(file, false);
   // Read or not, a project is there afterwards.
   if (!doc->Loaded) __builtin_trap();
-  for (int32_t part : {0, 10, 12, 14, 30, 82, 84, 115, 120, 130, 170, 180, 190, 200, 999}) {
+  for (int32_t part : {0, 10, 12, 14, 30, 50, 60, 70, 82, 84, 115, 120, 130, 170, 180, 190, 200, 999}) {
     try {
       bool found = false;
       std::unique_ptr<TObjectStream> stream = doc->OpenDataStream(file, part, found);

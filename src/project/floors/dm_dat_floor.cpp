@@ -1,10 +1,7 @@
 #include "project/floors/dm_dat_floor.h"
 
 #include "catalog/cats/custom_cat.h"
-#include "catalog/dialogs/cat_lookup.h"
-#include "catalogs/physics/modules/bridge_prod_common.h"
 #include "core/base/codepage.h"
-#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/messages/message_ids.h"
@@ -17,6 +14,7 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/lookup_list.h"
 #include "shell/err_data.h"
 #include "shell/errors_module.h"
 
@@ -29,6 +27,14 @@ namespace {
 TDM_DatFloor* current = nullptr;
 
 constexpr int32_t kSymbolLength = 20, kDescriptionLength = 512;
+constexpr TBuildPartCatTexts kFloorCat = {.Caption = "Kondygnacje",
+                                          .OpenTitle = "Otwórz kondygnacje",
+                                          .StoreTitle = "Zachowaj kondygnacje",
+                                          .Filter = "Wszystkie pliki (*.*)|*.*|Kondygnacje (*.pko)|*.pko",
+                                          .DefaultExt = "pko",
+                                          .TypeCaption = "Kondygnacja",
+                                          .TypeId = 1,
+                                          .WithLookUp = true};
 constexpr uint32_t kMsgRoomAboveStorey = MakeMessageId(kLevelCodeError, kStrRoomAboveStorey);
 
 TPropertyStringField* AddString(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
@@ -81,36 +87,21 @@ TDM_DatFloor* DM_DatFloor() { return current; }
 
 TDM_DatFloor::TDM_DatFloor() : slot_(ProjectModules().Floors, *this) {
   SetName("DM_DatFloor");
-  LUp_Types = CreateComponent<TCatTypesLookUp>("LUp_Types");
-  FillLookUp(*LUp_Types, {{"Kondygnacja", 1}});
-  cat_ = CreateComponent<TCat>("Cat");
-  SetUpCat();
-  lookUp_ = CreateComponent<TCatLookUp>("LookUp");
-  lookUp_->SetCat(cat_);
+  catalogue_ = std::make_unique<TBuildPartCatalogue>(
+      *this, kFloorCat, []() -> std::unique_ptr<TCatItem> { return std::make_unique<TDatFloor>(); });
+  LUp_Types = &catalogue_->Types();
+  SetUpCatEvents();
   BuildRecords();
-  ReadCatSettings(*cat_, "Cat\\", CoreGlobals().CatalogueFolder);
   current = this;
 }
 
 TDM_DatFloor::~TDM_DatFloor() {
   if (current == this) current = nullptr;
   data_->LinkObject(nullptr);
-  cat_->Clear();
 }
 
-void TDM_DatFloor::SetUpCat() {
-  TCat& cat = *cat_;
-  cat.SetCaption("Kondygnacje");
-  cat.OpenTitle = ToCp1250("Otwórz kondygnacje");
-  cat.StoreTitle = "Zachowaj kondygnacje";
-  cat.Filter = "Wszystkie pliki (*.*)|*.*|Kondygnacje (*.pko)|*.pko";
-  cat.DefaultExt = "pko";
-  cat.SetItemsTypeLookUp(LUp_Types);
-  cat.AllowDuplicates = false;
-  cat.AllowEmptySymbols = false;
-  cat.MaxSymbolLength = kSymbolLength;
-  cat.OnGetNewItem = [](TCustomCat&, std::unique_ptr<TCatItem>& item) { item = std::make_unique<TDatFloor>(); };
-  cat.OnInsertItem = [](TCustomCat&, TCatItem*, bool& canDoIt) { canDoIt = true; };
+void TDM_DatFloor::SetUpCatEvents() {
+  TCat& cat = Cat();
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool takeData) {
     CatItemSelChange(sender, item, takeData);
   };
@@ -191,19 +182,8 @@ void TDM_DatFloor::BuildRecords() {
                             "EA_kWh", "EV_MJ", "EV_kWh"})
     AddResult<TPropertyFloatField>(*this, r, (std::string("PF_") + value).c_str(), value);
 
-  treeColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
-  PF_TLSymbol = AddString(*this, *treeColumns_, "PF_TLSymbol", "Symbol", "DisplaySymbol");
-  PF_TLSymbol->OnGetValueHint = [this](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
-    if (const auto* floor = dynamic_cast<const TDatFloor*>(sender.GetLinkedObject())) {
-      text = TreeSymbolHint(*floor);
-      useDefaultProc = false;
-    }
-  };
-  PF_TLDescription = AddString(*this, *treeColumns_, "PF_TLDescription", "Opis", "Description");
-  for (TCustomQKField* f : {PF_TLSymbol, PF_TLDescription}) {
-    f->SetReadOnly(true);
-    f->SetStoreEnabled(false);
-  }
+  PF_TLSymbol = catalogue_->PF_TLSymbol;
+  PF_TLDescription = catalogue_->PF_TLDescription;
 }
 
 // ---- the current floor ----
@@ -282,15 +262,12 @@ void TDM_DatFloor::CatGetDataFromControls(TCatItem* item, bool& result, bool& mo
 }
 
 bool TDM_DatFloor::IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const {
-  item = cat_->FindByDisplaySymbol(key);
-  return item != nullptr;
+  return catalogue_->FindItem(key, item);
 }
 
-std::string TDM_DatFloor::TreeSymbolHint(const TDatFloor& floor) const {
-  return "!B" + floor.GetDisplaySymbol() + "!b\r\n" + floor.GetDescription();
-}
+std::string TDM_DatFloor::TreeSymbolHint(const TDatFloor& floor) const { return BuildPartTreeHint(floor); }
 
-void TDM_DatFloor::SaveSettings() const { WriteCatSettings(*cat_, "Cat\\"); }
+void TDM_DatFloor::SaveSettings() const { catalogue_->SaveSettings(); }
 
 void TDM_DatFloor::PF_DefHSCheckText(TCustomQKField& sender, bool showErrMsg, const std::string& text, uint8_t& result,
                                      bool& useDefaultProc) {
@@ -301,7 +278,7 @@ void TDM_DatFloor::PF_DefHSCheckText(TCustomQKField& sender, bool showErrMsg, co
 
 void TDM_DatFloor::Clear() {
   data_->LinkObject(nullptr);
-  cat_->Clear();
+  Cat().Clear();
 }
 
 }  // namespace hqz

@@ -11,9 +11,11 @@
 // the storey kind take their caption, range and look-up from the global
 // data's fields. The editing window is not the engine's.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "catalog/modules/cat_data_module.h"
+#include "project/buildparts/build_part_cat.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
@@ -40,10 +42,10 @@ class TDM_DatFloor : public TCatDataModule, public IProjectStages {
   TDM_DatFloor();
   ~TDM_DatFloor() override;
 
-  TCat& Cat() const { return *cat_; }
-  TCatLookUp& LookUp() const { return *lookUp_; }
+  TCat& Cat() const { return catalogue_->Cat(); }
+  TCatLookUp& LookUp() const { return *catalogue_->LookUp(); }
   TQKDBRecord& R_Data() const { return *data_; }
-  TQKDBRecord& R_CatTreeListColumns() const { return *treeColumns_; }
+  TQKDBRecord& R_CatTreeListColumns() const { return catalogue_->TreeColumns(); }
   TCatTypesLookUp* LUp_Types = nullptr;
 
   TCustomQKField *PF_Symbol = nullptr, *PF_Ti = nullptr, *PF_LikeItemDisplaySymbol = nullptr,
@@ -84,14 +86,13 @@ class TDM_DatFloor : public TCatDataModule, public IProjectStages {
   void Clear() override;
 
  private:
-  void SetUpCat();
+  void SetUpCatEvents();
   void BuildRecords();
   void PF_DefHSCheckText(TCustomQKField& sender, bool showErrMsg, const std::string& text, uint8_t& result,
                          bool& useDefaultProc);
 
-  TCat* cat_ = nullptr;              // owned as a component
-  TCatLookUp* lookUp_ = nullptr;     // owned as a component
-  TQKDBRecord *data_ = nullptr, *treeColumns_ = nullptr;  // owned as components
+  std::unique_ptr<TBuildPartCatalogue> catalogue_;
+  TQKDBRecord* data_ = nullptr;  // owned as a component
   TProjectModuleSlot<IProjectStages> slot_;
 };
 

@@ -1,5 +1,6 @@
 #include "project/groups/dm_dat_room_group.h"
 
+#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/objects/streamable.h"
 #include "project/groups/room_group.h"
@@ -22,12 +23,23 @@ constexpr int32_t kCalcRunning = 1;
 
 bool CalculationRunning() { return CoreGlobals().CalcPhase == kCalcRunning; }
 
+constexpr TBuildPartCatTexts kGroupCat = {.Caption = "Grupy pomieszczeń",
+                                          .OpenTitle = "Otwórz grupy pomieszczeń",
+                                          .StoreTitle = "Zachowaj grupy pomieszczeń",
+                                          .Filter = "Wszystkie pliki (*.*)|*.*|Grupy pomieszczeń (*.pgr)|*.pgr",
+                                          .DefaultExt = "bzo",
+                                          .TypeCaption = "Grupa",
+                                          .TypeId = 0};
+
 }  // namespace
 
 TDM_DatRoomGroup* DM_DatRoomGroup() { return g_module; }
 
 TDM_DatRoomGroup::TDM_DatRoomGroup() : slot_(ProjectModules().Groups, *this) {
   SetName("DM_DatRoomGroup");
+  catalogue_ = std::make_unique<TBuildPartCatalogue>(*this, kGroupCat,
+                                                     []() -> std::unique_ptr<TCatItem> { return CatGetNewItem(); });
+  LUp_Types = &catalogue_->Types();
   BuildLookUps();
   BuildRecords();
   g_module = this;
@@ -35,6 +47,7 @@ TDM_DatRoomGroup::TDM_DatRoomGroup() : slot_(ProjectModules().Groups, *this) {
 
 TDM_DatRoomGroup::~TDM_DatRoomGroup() {
   if (g_module == this) g_module = nullptr;
+  LinkGroup(nullptr);
 }
 
 TCustomQKField* TDM_DatRoomGroup::Field(const std::string& name) const {
@@ -90,7 +103,10 @@ void TDM_DatRoomGroup::RecalcCurrent() {
 
 std::unique_ptr<TDatRoomGroup> TDM_DatRoomGroup::CatGetNewItem() { return std::make_unique<TDatRoomGroup>(); }
 
-void TDM_DatRoomGroup::Clear() { LinkGroup(nullptr); }
+void TDM_DatRoomGroup::Clear() {
+  LinkGroup(nullptr);
+  Cat().Clear();
+}
 
 TRoomGroupRecordsScope::TRoomGroupRecordsScope() : module_(DM_DatRoomGroup()) {
   if (module_) module_->PushRecords();

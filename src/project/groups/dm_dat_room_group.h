@@ -5,17 +5,22 @@
 // recalculate the current group after a change, and the room-group slot of
 // the stage protocol. The groups themselves are items of the rooms module's
 // list of all build parts and are written with it, so the stages of this
-// module read and write nothing.
+// module read and write nothing. The module's catalogue Cat of groups with
+// its tree-list columns is the one of every build-part module.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "catalog/modules/cat_data_module.h"
+#include "project/buildparts/build_part_cat.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
 
+class TCat;
+class TCatItem;
+class TCatTypesLookUp;
 class TCustomQKField;
 class TDatRoomGroup;
 class TLookUp;
@@ -29,6 +34,15 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   ~TDM_DatRoomGroup() override;
 
   std::string StageName() const override { return "DM_DatRoomGroup"; }
+
+  // ---- catalogue ----
+  TCat& Cat() const { return catalogue_->Cat(); }
+  TQKDBRecord& R_CatTreeListColumns() const { return catalogue_->TreeColumns(); }
+  TCatTypesLookUp* LUp_Types = nullptr;
+  // The group of Cat with that symbol; false when there is none.
+  bool IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const { return catalogue_->FindItem(key, item); }
+  // SelectEx, ViewEx and InitialDir of Cat back to the user's settings.
+  void SaveSettings() const { catalogue_->SaveSettings(); }
 
   // ---- records ----
   TQKDBRecord& R_Data() const { return *data_; }
@@ -59,13 +73,14 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   static std::unique_ptr<TDatRoomGroup> CatGetNewItem();
 
   // ---- stages ----
-  // The records let go of the group they show.
+  // The records let go of the group they show and Cat is emptied.
   void Clear() override;
 
  private:
   void BuildLookUps();
   void BuildRecords();
 
+  std::unique_ptr<TBuildPartCatalogue> catalogue_;
   TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr;  // owned as components
   TProjectModuleSlot<IProjectStages> slot_;
 };

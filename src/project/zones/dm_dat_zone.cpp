@@ -23,18 +23,25 @@ TDM_DatBuildingZone* g_zoneModule = nullptr;  // not owned
 // A failing field of a zone: an error, which does not stop a run by itself.
 constexpr uint32_t kMsgZoneField = MakeMessageId(kLevelCodeError, kStrZoneFieldPrefix);
 
+constexpr TBuildPartCatTexts kZoneCat = {
+    .Caption = "Strefy budynku", .TypeCaption = "Strefa", .TypeId = 0, .WithLookUp = true};
+
 }  // namespace
 
 TDM_DatBuildingZone* DM_DatBuildingZone() { return g_zoneModule; }
 
 TDM_DatBuildingZone::TDM_DatBuildingZone() : slot_(ProjectModules().Zones, *this) {
   SetName("DM_DatBuildingZone");
+  catalogue_ = std::make_unique<TBuildPartCatalogue>(
+      *this, kZoneCat, []() -> std::unique_ptr<TCatItem> { return std::unique_ptr<TCatItem>(NewZone()); });
+  LUp_Types = &catalogue_->Types();
   BuildRecords();
   g_zoneModule = this;
 }
 
 TDM_DatBuildingZone::~TDM_DatBuildingZone() {
   if (g_zoneModule == this) g_zoneModule = nullptr;
+  LinkZone(nullptr);
 }
 
 TCustomQKField* TDM_DatBuildingZone::Field(const std::string& name) const {

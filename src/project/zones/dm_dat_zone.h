@@ -5,19 +5,25 @@
 // ventilation defaults, bound to its ventilation system), the zone's field
 // rules (tightness and n50, construction type and Cm, the set-back fields)
 // and the zone's data check. The zones themselves are items of the rooms
-// module's list of all build parts.
+// module's list of all build parts; the module's catalogue Cat of zones
+// with its look-up and tree-list columns is the one of every build-part
+// module.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "catalog/modules/cat_data_module.h"
+#include "project/buildparts/build_part_cat.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
 
+class TCat;
+class TCatLookUp;
+class TCatTypesLookUp;
 class TCustomQKField;
 class TDatBuildingZone;
-class TLookUp;
 class TQKDBRecord;
 
 // The error type of a zone's diagnostics and the text before a failing field.
@@ -34,11 +40,18 @@ class TDM_DatBuildingZone : public TCatDataModule, public IProjectStages {
 
   std::string StageName() const override { return "DM_DatBuildingZone"; }
 
+  // ---- catalogue ----
+  TCat& Cat() const { return catalogue_->Cat(); }
+  TCatLookUp& LookUp() const { return *catalogue_->LookUp(); }
+  TQKDBRecord& R_CatTreeListColumns() const { return catalogue_->TreeColumns(); }
+  TCatTypesLookUp* LUp_Types = nullptr;
+  // SelectEx, ViewEx and InitialDir of Cat back to the user's settings.
+  void SaveSettings() const { catalogue_->SaveSettings(); }
+
   // ---- records ----
   TQKDBRecord& R_Data() const { return *data_; }
   TQKDBRecord& R_DataVent() const { return *dataVent_; }
   TCustomQKField* Field(const std::string& name) const;
-  TLookUp* LUp_Types = nullptr;
 
   // A new zone (what the list of all parts makes for item type 1).
   static TDatBuildingZone* NewZone();
@@ -67,6 +80,7 @@ class TDM_DatBuildingZone : public TCatDataModule, public IProjectStages {
   void BuildRecords();
   void BuildVentRecord();
 
+  std::unique_ptr<TBuildPartCatalogue> catalogue_;
   TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr;  // owned as components
   TProjectModuleSlot<IProjectStages> slot_;
 };

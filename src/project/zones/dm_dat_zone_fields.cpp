@@ -246,10 +246,6 @@ void TDM_DatBuildingZone::BuildRecords() {
   Field("PF_DefN50")->OnChange = [this](TCustomQKField& s) { PF_DefN50Change(s); };
   Field("PF_DefConstrType")->OnChange = [this](TCustomQKField& s) { PF_DefConstrTypeChange(s); };
   Field("PF_DefCm")->OnChange = [this](TCustomQKField& s) { PF_DefCmChange(s); };
-
-  auto* types = CreateComponent<TLookUp>("LUp_Types");
-  types->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Strefa"), 0, ""));
-  LUp_Types = types;
   BuildVentRecord();
 }
 

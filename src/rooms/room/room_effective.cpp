@@ -305,11 +305,9 @@ double TDatRoom::GetCmA() const {
     const TCustomDatBuildPart* owner = GroupOrZone();
     return FirstOf({owner ? owner->GetCmA() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefCM)});
   }
-  // kJ/(m2 K) of the construction types 0..4 (light, medium, very heavy, very light, heavy).
-  static constexpr double kCmA[] = {110000 / 1000.0, 165000 / 1000.0, 370000 / 1000.0, 80000 / 1000.0,
-                                    260000 / 1000.0};
+  // The table holds J/(m2 K); the room answers kJ/(m2 K).
   const int32_t type = GetD_ConstrType();
-  return type >= 0 && type < 5 ? kCmA[type] : kNoValueFloat;
+  return type >= 0 && type < 5 ? kCmATable[static_cast<size_t>(type)] / 1000 : kNoValueFloat;
 }
 
 int32_t TDatRoom::GetBuildingType() const {

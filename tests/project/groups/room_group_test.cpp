@@ -12,6 +12,7 @@
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
+#include "project/buildparts/old_part_records.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/group_messages.h"
 #include "project/ventilation/dm_dat_vent.h"
@@ -341,6 +342,51 @@ TEST_F(TRoomGroupTest, StreamRoundTripAndCopy) {
   EXPECT_EQ(c->Certificate()->Owner, c);
   EXPECT_EQ(c->HeatGains()->Owner, c);
   EXPECT_EQ(c->GetHeatGains(2), c->HeatGains());
+}
+
+TEST_F(TRoomGroupTest, OlderFilesGiveDefaultGainsAndNoCoolingType) {
+  TDatRoomGroup* group = AddGroup(2);
+  group->SetSymbol("M1");
+  group->D_FlatsNo = 3;
+  group->SetD_ForFlatsNo("3");
+  group->SetD_CoolingType(1);
+  // The group's record as a file of that version holds it.
+  const auto record = [&](int version) {
+    auto s = TObjectStream::CreateMemory();
+    WriteOldEnergyPartRecord(*s, *group, version);
+    s->WriteWord(static_cast<uint16_t>(group->GetTreeLevel()));
+    module->R_Data().StoreValuesOf(*s, group);
+    if (version >= kFile450) group->Certificate()->Store(*s);
+    if (version >= 0) group->HeatGains()->Store(*s);
+    return s->MemoryData();
+  };
+  // The newest layout is the group's own record, byte for byte.
+  auto now = TObjectStream::CreateMemory();
+  group->Store(*now);
+  ASSERT_EQ(record(0), now->MemoryData());
+  for (int version : {kFile460, kFile401, kFile400}) {
+    SCOPED_TRACE(version);
+    const std::string bytes = record(version);
+    auto in = TObjectStream::CreateMemory(bytes);
+    in->Version = version;
+    TDatRoomGroup loaded;
+    loaded.Load(*in);
+    EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(loaded.GetSymbol(), "M1");
+    EXPECT_EQ(loaded.GetTreeLevel(), 2);
+    EXPECT_EQ(loaded.D_FlatsNo, 3);
+    EXPECT_TRUE(IsNoValueInt(loaded.GetD_CoolingType()));
+    ASSERT_NE(loaded.HeatGains(), nullptr);
+    EXPECT_EQ(loaded.HeatGains()->Owner, &loaded);
+    EXPECT_TRUE(IsNoValueInt(loaded.HeatGains()->Function));
+    ASSERT_NE(loaded.Certificate(), nullptr);
+    EXPECT_EQ(loaded.Certificate()->Owner, &loaded);
+    // The certificate balances of the group's own kinds, fresh where the file had none.
+    EXPECT_NE(ClassCast<TDatEcerHRoomGroup>(loaded.EcerH()), nullptr);
+    EXPECT_NE(ClassCast<TDatEcerCRoomGroup>(loaded.EcerC()), nullptr);
+    EXPECT_EQ(loaded.EcerH()->OwnerPart(), &loaded);
+    EXPECT_EQ(loaded.EcerC()->OwnerPart(), &loaded);
+  }
 }
 
 TEST_F(TRoomGroupTest, TheModuleHoldsItsSlotAndTheGroupRecords) {

@@ -14,6 +14,7 @@
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/global_data_scope.h"
+#include "project/buildparts/old_part_records.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/dm_dat_zone.h"
 #include "project/zones/zone_ecer.h"
@@ -273,6 +274,52 @@ TEST_F(TZoneTest, TheZonesRecordIsReadBackAndStartsWithItsTreeLevel) {
   auto again = TObjectStream::CreateMemory();
   again->Put(*back);
   EXPECT_EQ(again->MemoryData(), bytes);
+}
+
+TEST_F(TZoneTest, OlderFilesGiveAFreshCertificateAndNoCoolingType) {
+  TDatBuildingZone* zone = NewZone();
+  zone->SetTreeLevel(1);
+  zone->SetDisplaySymbol("S1");
+  zone->D_ForN50 = "3.5";
+  zone->D_N50 = 3.5;
+  zone->SetD_ConstrType(4);
+  zone->SetD_CoolingType(1);
+  // The zone's record as a file of that version holds it.
+  const auto record = [&](int version) {
+    auto s = TObjectStream::CreateMemory();
+    s->WriteWord(static_cast<uint16_t>(zone->GetTreeLevel()));
+    WriteOldEnergyPartRecord(*s, *zone, version);
+    if (version >= 0) zone->GetHeatGainsContainer()->Store(*s);
+    module->R_Data().StoreValuesOf(*s, zone);
+    if (version >= kFile450) zone->Certificate()->Store(*s);
+    return s->MemoryData();
+  };
+  // The newest layout is the zone's own record, byte for byte.
+  auto now = TObjectStream::CreateMemory();
+  zone->Store(*now);
+  ASSERT_EQ(record(0), now->MemoryData());
+  for (int version : {kFile460, kFile401, kFile400}) {
+    SCOPED_TRACE(version);
+    const std::string bytes = record(version);
+    auto in = TObjectStream::CreateMemory(bytes);
+    in->Version = version;
+    TDatBuildingZone back;
+    back.Load(*in);
+    EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(back.GetTreeLevel(), 1);
+    EXPECT_EQ(back.GetDisplaySymbol(), "S1");
+    EXPECT_EQ(back.D_N50, 3.5);
+    EXPECT_EQ(back.GetD_ConstrType(), 4);
+    EXPECT_TRUE(IsNoValueInt(back.GetD_CoolingType()));
+    ASSERT_NE(back.Certificate(), nullptr);
+    EXPECT_EQ(back.Certificate()->Owner, &back);
+    ASSERT_NE(back.GetHeatGainsContainer(), nullptr);
+    EXPECT_EQ(back.GetHeatGainsContainer()->Owner, &back);
+    ASSERT_NE(back.EcerH(), nullptr);
+    ASSERT_NE(back.EcerC(), nullptr);
+    EXPECT_EQ(back.EcerH()->OwnerPart(), &back);
+    EXPECT_EQ(back.EcerC()->OwnerPart(), &back);
+  }
 }
 
 TEST_F(TZoneTest, ACopyKeepsTheRecordsValuesAndOwnsItsCertificate) {
