@@ -67,17 +67,27 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
     SetPartPosition(stream, position, entry + 4);
     return true;
   }
-  const int32_t count = stream.ReadByte();
-  stream.CheckCount(count, kEntrySize);
-  const int64_t directoryEnd = headerEnd_ + 1 + static_cast<int64_t>(kEntrySize) * count;
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t id = stream.ReadInteger();
-    const int32_t position = stream.ReadInteger();
+  const std::vector<std::pair<int32_t, int32_t>> entries = ReadEntries(stream);
+  const int64_t directoryEnd = stream.GetPosition();
+  for (const auto& [id, position] : entries) {
     if (id != part) continue;
     SetPartPosition(stream, position, directoryEnd);
     return true;
   }
   RaisePartNotFound();
+}
+
+std::vector<std::pair<int32_t, int32_t>> TPartDirectory::ReadEntries(TObjectStream& stream) const {
+  stream.SetPosition(headerEnd_);
+  const int32_t count = stream.ReadByte();
+  stream.CheckCount(count, kEntrySize);
+  std::vector<std::pair<int32_t, int32_t>> entries;
+  entries.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t id = stream.ReadInteger();
+    entries.emplace_back(id, stream.ReadInteger());
+  }
+  return entries;
 }
 
 void TPartDirectory::SkipDirectory(TObjectStream& stream) {

@@ -7,6 +7,8 @@
 // checked against the file: a position before the directory or past the end
 // fails the read.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace hqz {
 
@@ -36,6 +38,10 @@ class TPartDirectory {
   // left at the directory); EReadError "File part not found" for a part the
   // file does not hold, and EReadError for a position outside the file.
   bool SeekPart(TObjectStream& stream, int32_t part) const;
+  // The entries of the current format (part id, position) in file order, as
+  // the file holds them (a written directory ends in unused zero entries);
+  // the stream is left after the directory.
+  std::vector<std::pair<int32_t, int32_t>> ReadEntries(TObjectStream& stream) const;
   // Skips the directory at the stream's position (the count byte and its
   // entries), so that the parts can be read in file order.
   static void SkipDirectory(TObjectStream& stream);

@@ -1,8 +1,9 @@
 #pragma once
 // The fixture of the calculation run: the program's project modules (the
-// building, components, radiators, schedules, ventilation and rooms, the
-// common data when asked for), the document over them and the run module,
-// a recording window side of the document and a folder of its own.
+// building, components, radiators, schedules, ventilation and rooms; the
+// common data, and the global data with the floors, zones and room groups,
+// when asked for), the document over them and the run module, a recording
+// window side of the document and a folder of its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,11 +22,16 @@
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/floors/dm_dat_floor.h"
+#include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
 #include "project/stages/stage_stand_ins.h"
 #include "project/ventilation/dm_dat_vent.h"
+#include "project/zones/building_zone.h"
+#include "project/zones/dm_dat_zone.h"
 #include "records/records_startup.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -75,12 +81,18 @@ class TCalcProjectTest : public TMessageTest {
     StartClimate();
     StartRadiators();
     StartRooms();
+    RegisterZoneClasses();
     CreatePhysicsModules();
     CreateClimateModules();
     InitProjectFileKinds();
     if (WithCommonData) common = std::make_unique<TDM_DatCommon>();
+    // The program's order: the global data before the building, the floors
+    // after it (their fields take the global data's), the zones and groups
+    // after the ventilation.
+    if (WithBuildingTree) global = std::make_unique<TDM_DatGlobalHQZ>();
     building = std::make_unique<TDM_DatBuilding>();
     building->DataModuleCreate();
+    if (WithBuildingTree) floors = std::make_unique<TDM_DatFloor>();
     InstallStageStandIns(ProjectModules());
     InstallPhysicsStages(ProjectModules());
     components = std::make_unique<TDM_DatBC>();
@@ -89,6 +101,10 @@ class TCalcProjectTest : public TMessageTest {
     vent = std::make_unique<TDM_DatVent>();
     vent->CurrentBuilding = [b = building.get()]() -> IVentOwner* { return b->Building(); };
     vent->LinkCurrentSystem();
+    if (WithBuildingTree) {
+      zones = std::make_unique<TDM_DatBuildingZone>();
+      groups = std::make_unique<TDM_DatRoomGroup>();
+    }
     rooms = std::make_unique<TDM_DatRoom>();
     document = std::make_unique<TDM_Dat>();
     document->DataModuleCreate();
@@ -102,13 +118,17 @@ class TCalcProjectTest : public TMessageTest {
     if (document) document->DataModuleDestroy();
     document.reset();
     rooms.reset();
+    groups.reset();
+    zones.reset();
     vent.reset();
     schedules.reset();
     radiators.reset();
     components.reset();
     RemovePhysicsStages(ProjectModules());
+    floors.reset();
     building->DataModuleDestroy();
     building.reset();
+    global.reset();
     common.reset();
     FreeClimateModules();
     FreePhysicsModules();
@@ -119,19 +139,26 @@ class TCalcProjectTest : public TMessageTest {
     TMessageTest::TearDown();
   }
 
+  // A build part appended to the building tree at the tree level.
+  template <class T>
+  T& AddPart(std::unique_ptr<T> part, const std::string& symbol, int32_t level) {
+    part->SetSymbol(symbol);
+    part->SetTreeLevel(level);
+    T& added = *part;
+    rooms->CatAll().InsertItem(std::move(part));
+    rooms->SyncTree();
+    return added;
+  }
   // A room of Area m² and Height m at Ti °C (heating type 1: heated, 8:
   // unheated), without components.
-  TDatRoom& AddRoom(const std::string& symbol, double ti, double area, double height, int32_t heating = 1) {
+  TDatRoom& AddRoom(const std::string& symbol, double ti, double area, double height, int32_t heating = 1,
+                    int32_t level = 0) {
     auto room = std::make_unique<TDatRoom>();
-    room->SetSymbol(symbol);
     room->SetD_HeatingType(heating);
     room->D_ForTiH = "x", room->D_TiH = ti;
     room->D_ForHs = "x", room->D_Hs = height;
     room->D_F = area;
-    TDatRoom& added = *room;
-    rooms->CatAll().InsertItem(std::move(room));
-    rooms->SyncTree();
-    return added;
+    return AddPart(std::move(room), symbol, level);
   }
   // The project saved under Name in the folder and opened again.
   std::string SaveAndOpen(const std::string& name) {
@@ -144,18 +171,23 @@ class TCalcProjectTest : public TMessageTest {
     return file;
   }
 
-  // The global data is a stand-in that checks nothing, and so is the common
-  // data unless a test asks for it (its check wants the project's name,
-  // place and designer).
+  // Unless a test asks for them, the global data is a stand-in that checks
+  // nothing, and so is the common data (its check wants the project's name,
+  // place and designer); without the global data no floor module exists.
   bool WithCommonData = false;
+  bool WithBuildingTree = false;
   TTempDir dir{"calc_run"};
   TCalcDocumentUi ui;
   std::unique_ptr<TDM_DatCommon> common;
+  std::unique_ptr<TDM_DatGlobalHQZ> global;
   std::unique_ptr<TDM_DatBuilding> building;
+  std::unique_ptr<TDM_DatFloor> floors;
   std::unique_ptr<TDM_DatBC> components;
   std::unique_ptr<TDM_DatRad> radiators;
   std::unique_ptr<TDM_DatSchedule> schedules;
   std::unique_ptr<TDM_DatVent> vent;
+  std::unique_ptr<TDM_DatBuildingZone> zones;
+  std::unique_ptr<TDM_DatRoomGroup> groups;
   std::unique_ptr<TDM_DatRoom> rooms;
   std::unique_ptr<TDM_Dat> document;
   std::unique_ptr<TDM_CalcCommon> calc;
