@@ -56,9 +56,7 @@ TDM_Errors::TDM_Errors() {
   errorLevel_->SetRecord(record_);
 }
 
-TDM_Errors::~TDM_Errors() {
-  CloseItemErrList();
-}
+TDM_Errors::~TDM_Errors() { CloseItemErrList(); }
 
 void TDM_Errors::UpdateErrorLevel() {
   if (ErrListUpdatesHeld()) return;

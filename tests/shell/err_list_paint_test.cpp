@@ -9,8 +9,8 @@
 
 #include "core/testing/recording_canvas.h"
 #include "shell/err_data.h"
-#include "shell/error_places.h"
 #include "shell/err_test.h"
+#include "shell/error_places.h"
 
 namespace hqz::test {
 namespace {
