@@ -56,7 +56,9 @@ TDM_Errors::TDM_Errors() {
   errorLevel_->SetRecord(record_);
 }
 
-TDM_Errors::~TDM_Errors() { CloseItemErrList(); }
+TDM_Errors::~TDM_Errors() {
+  CloseItemErrList();
+}
 
 void TDM_Errors::UpdateErrorLevel() {
   if (ErrListUpdatesHeld()) return;

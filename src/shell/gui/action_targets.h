@@ -52,74 +52,21 @@ class IFieldEditActionTarget {
 // The kinds of control whose commands the control answers itself: the
 // catalogue's edit list box and edit tree list, the drawing window, the
 // picture window, the plot preview and the print preview.
-enum class TActionTargetKind : uint8_t {
-  CatListBox,
-  CatTreeList,
-  DrawWindow,
-  PictureWindow,
-  PlotPreview,
-  PrintPreview
-};
+enum class TActionTargetKind : uint8_t { CatListBox, CatTreeList, DrawWindow, PictureWindow, PlotPreview, PrintPreview };
 
 // The commands of the standard actions as such a control takes them.
 enum class TActionCommand : uint8_t {
   // edit
-  Copy,
-  Cut,
-  Delete,
-  Paste,
-  Undo,
-  Redo,
-  SelectAll,
-  InsertRow,
+  Copy, Cut, Delete, Paste, Undo, Redo, SelectAll, InsertRow,
   // catalogue lists
-  ListOk,
-  ListCancel,
-  ListInsert,
-  ListDelete,
-  ListSelectAll,
-  ListOpen,
-  ListSave,
+  ListOk, ListCancel, ListInsert, ListDelete, ListSelectAll, ListOpen, ListSave,
   // drawing and plot preview
-  ZoomIn,
-  ZoomOut,
-  ZoomValue,
-  ZoomExt,
-  ZoomAll,
-  ZoomWindow,
-  ZoomPrev,
-  ZoomDynamic,
-  Pan,
-  Repaint,
-  Plot,
-  CopyMetafile,
-  SaveDxfDwg,
-  SaveMetafile,
-  PlotPreview,
-  PlotFormat,
-  EditProperties,
-  EditLayers,
-  EditLabels,
-  ChangeLayer,
-  Group,
-  UnGroup,
-  MirrorLeft,
-  MirrorRight,
-  MirrorTop,
-  MirrorBottom,
-  NextTop,
-  NextLeft,
-  NextRight,
-  ShowPagination,
-  ShowPageNumbers,
+  ZoomIn, ZoomOut, ZoomValue, ZoomExt, ZoomAll, ZoomWindow, ZoomPrev, ZoomDynamic, Pan, Repaint, Plot,
+  CopyMetafile, SaveDxfDwg, SaveMetafile, PlotPreview, PlotFormat, EditProperties, EditLayers, EditLabels,
+  ChangeLayer, Group, UnGroup, MirrorLeft, MirrorRight, MirrorTop, MirrorBottom, NextTop, NextLeft, NextRight,
+  ShowPagination, ShowPageNumbers,
   // print preview
-  PageUp,
-  PageDown,
-  FirstPage,
-  LastPage,
-  GoToPage,
-  Print,
-  PrintFormat,
+  PageUp, PageDown, FirstPage, LastPage, GoToPage, Print, PrintFormat,
 };
 
 class IActionTarget {
