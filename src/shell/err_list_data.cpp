@@ -83,6 +83,7 @@ void TErrListData::Publish(TPropertyTable& t) {
 TErrListData::TErrListData() = default;
 
 TErrListData::~TErrListData() {
+  if (listControl_) listControl_->ErrListDataGone();
   if (errData_) errData_->UnlinkView(this);
   WatchLevelsLookUp(nullptr);
 }

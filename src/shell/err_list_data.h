@@ -34,6 +34,8 @@ class IErrListControl {
  public:
   // The rows were made again: the scroll range is recomputed and the list repainted.
   virtual void ErrListRowsChanged() = 0;
+  // The list data goes: the control forgets it.
+  virtual void ErrListDataGone() = 0;
 
  protected:
   ~IErrListControl() = default;

@@ -2,9 +2,12 @@
 // Program-wide values of the application shell, in one place so that
 // start-up sets them and tests can reset them.
 #include <cstdint>
+#include <functional>
+#include <map>
 
 namespace hqz {
 
+class IErrorPlaceWindow;
 class TCustomLookUp;
 
 struct TShellGlobals {
@@ -16,6 +19,14 @@ struct TShellGlobals {
   // While above 0 no error list view is told of changes; a notice resets a
   // negative count to 0.
   int32_t ErrListUpdateLock = 0;
+  // Set while calculation results exist (the results module keeps it);
+  // result windows hide their content while it is clear.
+  bool ResultsExist = false;
+  // The window of each kind of error source (not owned; see error_places.h).
+  std::map<uint16_t, IErrorPlaceWindow*> ErrorPlaceWindows;
+  // Opens the help topic of a help context; the help module installs it,
+  // and without it no help opens.
+  std::function<void(int32_t helpContext)> ShowHelpContext;
 };
 
 TShellGlobals& ShellGlobals();

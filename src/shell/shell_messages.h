@@ -28,4 +28,8 @@ inline constexpr int kStrErrListNumbersHint = 1860;
 inline constexpr int kStrErrListLevels = 1861;
 inline constexpr int kStrErrListLevelsHint = 1862;
 
+// ---- windows ----
+// "Brak wyników obliczeń": what a result window shows while no results exist.
+inline constexpr int kStrNoResults = 1870;
+
 }  // namespace hqz

@@ -43,6 +43,7 @@ class TErrTest : public TMessageTest {
 class TCountingListControl : public IErrListControl {
  public:
   void ErrListRowsChanged() override { ++Rebuilds; }
+  void ErrListDataGone() override {}
   int Rebuilds = 0;
 };
 

@@ -21,6 +21,8 @@
 #include "records/binding/records_group.h"
 #include "shell/err_file_data.h"
 #include "shell/err_list_data.h"
+#include "shell/error_places.h"
+#include "shell/errors_module.h"
 #include "shell/system_fonts.h"
 #include "shell/system_module.h"
 
@@ -110,6 +112,7 @@ void TDM_Dat::InitMembers() {
   errFileData_->SetCaption("!BDiagnostyka");
   errListData_ = CreateComponent<TErrListData>("ErrListData");
   errListData_->SetErrData(errFileData_);
+  errListData_->OnShowError = [this](TErrListData& sender, TErrorItem& item) { ErrListDataShowError(sender, item); };
   recordsGroup_ = CreateComponent<TQKDBRecordsGroup>("RG_Data");
   errListPrint_ = {ToCp1250("Lista błędów"), errListData_};
 }
@@ -163,9 +166,18 @@ void TDM_Dat::DataModuleCreate() {
       if (DM_CatMat() == mat) mat->OnCheckAllData = nullptr;
     });
   }
+  if (TDM_Errors* errors = DM_Errors()) {
+    // The item error list routes the errors that its checked object does not locate itself.
+    errors->OnShowProjectError = [this](TErrListData& sender, TErrorItem& item) { ErrListDataShowError(sender, item); };
+    unhooks_.push_back([errors] {
+      if (DM_Errors() == errors) errors->OnShowProjectError = nullptr;
+    });
+  }
   BuildRecordsGroup();
   g_document = this;
 }
+
+void TDM_Dat::ErrListDataShowError(TErrListData&, TErrorItem& item) { ShowErrorPlace(item); }
 
 void TDM_Dat::DataModuleDestroy() { Modules().CatMaterials->ReleaseProjectItems(); }
 

@@ -29,6 +29,7 @@ namespace hqz {
 class TCommonDataLink;
 class TCustomCat;
 class TErrFileData;
+class TErrorItem;
 class TErrListData;
 class TObjectStream;
 class TQKDBRecordsGroup;
@@ -146,6 +147,10 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void LoadConfig();
   void SaveConfig();
   void SaveErrListLayout();
+
+  // The window that fixes the cause of an error item opens on its place
+  // (the diagnostics list's and the item error list's jump).
+  void ErrListDataShowError(TErrListData& sender, TErrorItem& item);
   bool EditConfig();
   void RestoreConfigDefaults();
 

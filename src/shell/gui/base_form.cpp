@@ -1,0 +1,128 @@
+#include "shell/gui/base_form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include "core/drawing/colours.h"
+#include "core/drawing/markup.h"
+#include "core/gui/form_placement.h"
+#include "core/gui/qt_canvas.h"
+#include "core/text/string_table.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_messages.h"
+
+namespace hqz {
+
+namespace {
+
+QMdiSubWindow* MdiFrameOf(const QWidget* widget) {
+  for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(p)) return frame;
+  return nullptr;
+}
+
+}  // namespace
+
+TdxBar_Form::TdxBar_Form(QWidget* parent) : QWidget(parent) {}
+
+void TdxBar_Form::SetContentVisible(bool) {}
+
+void TdxBar_Form::HideContent() {
+  if (contentHidden_) return;
+  contentHidden_ = true;
+  SetContentVisible(false);
+}
+
+void TdxBar_Form::ShowContent() {
+  if (!contentHidden_) return;
+  contentHidden_ = false;
+  SetContentVisible(true);
+}
+
+bool TdxBar_Form::PassToOwner(int32_t value) { return ownerForm_ ? ownerForm_->PassToOwner(value) : false; }
+
+void TdxBar_Form::CommitEdits(bool) {}
+
+void TdxBar_Form::NotifyOwnerForm() {
+  if (ownerForm_) ownerForm_->NotifyOwnerForm();
+}
+
+bool TdxBar_Form::CloseQuery() { return true; }
+
+bool TdxBar_Form::IsInMDIChild() const { return MdiFrameOf(this) != nullptr; }
+
+QWidget* TdxBar_Form::FrameWidget() {
+  QMdiSubWindow* frame = MdiFrameOf(this);
+  return frame ? static_cast<QWidget*>(frame) : this;
+}
+
+bool TdxBar_Form::CloseForm() { return FrameWidget()->close(); }
+
+void TdxBar_Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && CloseOnEsc) {
+    event->accept();
+    CloseForm();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TdxBar_Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!StorePlacement || placementLoaded_) return;
+  placementLoaded_ = true;
+  QWidget* frame = FrameWidget();
+  // The frame of an embedded window is found by the window's own name.
+  LoadFormPlacementNamed(*frame, FromQString(objectName()), true, kWindowPlacementStore);
+}
+
+void TdxBar_Form::closeEvent(QCloseEvent* event) {
+  if (!CloseQuery()) {
+    event->ignore();
+    return;
+  }
+  if (StorePlacement) SaveFormPlacementNamed(*FrameWidget(), FromQString(objectName()), kWindowPlacementStore);
+  event->accept();
+}
+
+void FocusActiveControl(QWidget* form) {
+  if (!form) return;
+  QWidget* control = form->focusWidget();
+  if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+    control->setFocus();
+}
+
+// ---- result windows ----
+
+void PaintNoResultsText(TCanvas& canvas, int width, int height) {
+  const std::string text = LoadStr(kStrNoResults);
+  canvas.Font.Size = 12;
+  canvas.Font.Style = fsBold;
+  canvas.Font.Color = clRed;
+  canvas.Brush = {clWindow, TBrushStyle::bsSolid};
+  TRect rect{4, 0, width - 4, 0};
+  const int textHeight = DrawMarkupTextRect(canvas, text, rect, kMarkupAlignCenter, DT_WORDBREAK | DT_CALCRECT, 1);
+  const int top = (height - textHeight) / 2;
+  rect = {4, top, width - 4, top + textHeight};
+  DrawMarkupTextRect(canvas, text, rect, kMarkupAlignCenter, DT_WORDBREAK, 1);
+}
+
+TCustomResForm::TCustomResForm(QWidget* parent) : TdxBar_Form(parent) { SetResultWindow(); }
+
+void TCustomResForm::paintEvent(QPaintEvent* event) {
+  if (ShellGlobals().ResultsExist) {
+    ShowContent();
+    TdxBar_Form::paintEvent(event);
+    return;
+  }
+  HideContent();
+  TdxBar_Form::paintEvent(event);
+  QPainter painter(this);
+  TQtCanvas canvas(painter);
+  canvas.Font = ToEngineFont(font());
+  PaintNoResultsText(canvas, width(), height());
+}
+
+}  // namespace hqz
