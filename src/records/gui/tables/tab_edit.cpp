@@ -216,6 +216,8 @@ void TTabEdit::TellWindow() { tab_->EditorTextChanged(text_); }
 
 bool TTabEdit::CanUndo() const { return modified_ || tab_->CanUndo(); }
 
+bool TTabEdit::CanRedo() const { return redoAvailable_ || tab_->CanRedo(); }
+
 void TTabEdit::Undo() {
   if (!modified_) {
     tab_->Undo();

@@ -78,6 +78,8 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   std::string GetSelText() const;
   int32_t SelLength() const { return selEnd_ - selStart_; }
   bool CanUndo() const;
+  // Its own one step undone, or a step in its table's redo list.
+  bool CanRedo() const;
   // The editor's own undo and redo (whole text, one step).
   void Undo();
   void Redo();
