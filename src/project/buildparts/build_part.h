@@ -40,6 +40,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
  public:
   static void Publish(TPropertyTable& t);
   static constexpr int32_t kMaxSymbolLength = 8;
+  // Floors, zones and room groups.
+  static constexpr int32_t kTreeSymbolLength = 20;
   // The string-table text of a schedule that never pauses.
   static constexpr int kStrNoBreak = 1233;  // "BEZ PRZERW"
 

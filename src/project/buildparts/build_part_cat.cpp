@@ -7,14 +7,14 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
+#include "project/buildparts/build_part.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 
 namespace hqz {
 namespace {
 
-// The symbols of the building tree: unique, never empty, at most 20 characters.
-constexpr int32_t kSymbolLength = 20;
+// The symbols of the building tree are unique and never empty.
 
 TCustomQKField* AddColumn(TCatDataModule& module, TQKDBRecord& record, const char* name, const char* caption,
                           const char* value) {
@@ -45,7 +45,7 @@ TBuildPartCatalogue::TBuildPartCatalogue(TCatDataModule& module, const TBuildPar
   cat.SetItemsTypeLookUp(types_);
   cat.AllowDuplicates = false;
   cat.AllowEmptySymbols = false;
-  cat.MaxSymbolLength = kSymbolLength;
+  cat.MaxSymbolLength = TCustomDatBuildPart::kTreeSymbolLength;
   cat.OnGetNewItem = [newItem](TCustomCat&, std::unique_ptr<TCatItem>& item) { item = newItem(); };
   cat.OnInsertItem = [](TCustomCat&, TCatItem*, bool& canDoIt) { canDoIt = true; };
 

@@ -14,6 +14,7 @@
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
+#include "records/base/scope_guards.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -161,10 +162,7 @@ bool TDatFloor::FocusErrorItem(TStreamableObject* errorItem) {
 void TDatFloor::Recalc() {
   if (IsUpdating()) return;
   BeginUpdate();
-  struct TEnd {
-    TDatFloor& Floor;
-    ~TEnd() { Floor.EndUpdate(); }
-  } end{*this};
+  TFinally end([this] { EndUpdate(); });
   TDatBuildPartWithEAndChildren::Recalc();
   if (TCustomDatE* eo = Eo()) eo->SetCalcState(false);
   if (TDatVentSystem* vent = GetVentSystem()) vent->SetCalcState(false);
@@ -196,10 +194,7 @@ void TDatFloor::Load(TObjectStream& s) {
 void TDatFloor::Store(TObjectStream& s) const {
   auto* self = const_cast<TDatFloor*>(this);
   self->BeginUpdate();
-  struct TEnd {
-    TDatFloor& Floor;
-    ~TEnd() { Floor.EndUpdate(); }
-  } end{*self};
+  TFinally end([self] { self->EndUpdate(); });
   TQKDBRecord& record = FloorRecord("written");
   s.WriteWord(static_cast<uint16_t>(GetTreeLevel()));
   record.StoreValuesOf(s, self);

@@ -39,7 +39,6 @@ class TDatFloor : public TDatBuildPartWithEAndChildren, public IRoomFloor {
   HQZ_CLASS(TDatFloor)
  public:
   static constexpr uint32_t kClassId = 0x04000328;
-  static constexpr int32_t kSymbolMaxLength = 20;
   // The text of an unnamed floor's description: "Kondygnacja".
   static constexpr int kStrFloor = 1122;
   static void Publish(TPropertyTable& t);
@@ -68,12 +67,11 @@ class TDatFloor : public TDatBuildPartWithEAndChildren, public IRoomFloor {
 
   // ---- tree ----
   bool IsFloor() const override { return true; }
-  int32_t GetTreeRank() const { return 0; }
   // The floor module's tree-list columns; none without the module.
   TQKDBRecord* GetTreeColumnsRecord() const;
 
   // ---- symbols ----
-  int32_t GetSymbolMaxLength() const { return kSymbolMaxLength; }
+  int32_t GetSymbolMaxLength() const { return kTreeSymbolLength; }
   // The display symbol counted up by one; blank when it cannot be.
   std::string GetNextSymbol() const;
   // Makes this copy of a floor the next floor: one storey up, the next

@@ -26,7 +26,7 @@ namespace {
 
 TDM_DatFloor* current = nullptr;
 
-constexpr int32_t kSymbolLength = 20, kDescriptionLength = 512;
+constexpr int32_t kSymbolLength = TCustomDatBuildPart::kTreeSymbolLength, kDescriptionLength = 512;
 constexpr TBuildPartCatTexts kFloorCat = {.Caption = "Kondygnacje",
                                           .OpenTitle = "Otwórz kondygnacje",
                                           .StoreTitle = "Zachowaj kondygnacje",
@@ -261,11 +261,6 @@ void TDM_DatFloor::CatGetDataFromControls(TCatItem* item, bool& result, bool& mo
   modified = modified || data_->GetFieldsText(false, false, 0, "\t", "") != before;
 }
 
-bool TDM_DatFloor::IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const {
-  return catalogue_->FindItem(key, item);
-}
-
-std::string TDM_DatFloor::TreeSymbolHint(const TDatFloor& floor) const { return BuildPartTreeHint(floor); }
 
 void TDM_DatFloor::SaveSettings() const { catalogue_->SaveSettings(); }
 

@@ -74,10 +74,6 @@ class TDM_DatFloor : public TCatDataModule, public IProjectStages {
   // Mode 2: Result := the controls accept; mode 1: refused input ends with
   // Result false; modes 0 and 1: the record takes the controls' input.
   void CatGetDataFromControls(TCatItem* item, bool& result, bool& modified, int32_t validateMode, bool showErrMsg);
-  // The floor of Cat with that symbol; false when there is none.
-  bool IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const;
-  // The hint of the tree column: the bold symbol, a line break and the description.
-  std::string TreeSymbolHint(const TDatFloor& floor) const;
   // SelectEx, ViewEx and InitialDir of Cat back to the user's settings.
   void SaveSettings() const;
 

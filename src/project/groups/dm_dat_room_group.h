@@ -39,8 +39,6 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   TCat& Cat() const { return catalogue_->Cat(); }
   TQKDBRecord& R_CatTreeListColumns() const { return catalogue_->TreeColumns(); }
   TCatTypesLookUp* LUp_Types = nullptr;
-  // The group of Cat with that symbol; false when there is none.
-  bool IndCatFindCatItemEx(const std::string& key, TCatItem*& item) const { return catalogue_->FindItem(key, item); }
   // SelectEx, ViewEx and InitialDir of Cat back to the user's settings.
   void SaveSettings() const { catalogue_->SaveSettings(); }
 

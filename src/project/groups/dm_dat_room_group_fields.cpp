@@ -59,7 +59,7 @@ const TDef kData[] = {
      .Value = "Symbol",
      .Caption = "Symbol",
      .Flags = kUpperCase,
-     .MaxLength = TDatRoomGroup::kSymbolMaxLength},
+     .MaxLength = TDatRoomGroup::kTreeSymbolLength},
     {.Name = "PF_Ti", .Kind = K::Float, .Value = "TihmH", .Units = "°C", .Decimals = 1, .Flags = kSum},
     {.Name = "PF_LikeItemDisplaySymbol", .Kind = K::String, .Value = "D_LikeItemDisplaySymbol", .Caption = "Jak grupa"},
     {.Name = "PF_Description",

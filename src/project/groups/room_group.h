@@ -25,8 +25,6 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
  public:
   static void Publish(TPropertyTable& t);
   static constexpr int32_t kItemType = 2;
-  static constexpr int32_t kTreeRank = 2;
-  static constexpr int32_t kSymbolMaxLength = 20;
 
   TDatRoomGroup();
   ~TDatRoomGroup() override;
@@ -42,7 +40,6 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
   // ---- kind ----
   bool IsRoomGroup() const override { return true; }
   bool SumsRoomValuesForBuilding() const override { return false; }
-  int32_t GetTreeRank() const { return kTreeRank; }
   std::string GetProdDescription() const;
 
   // ---- the tree ----

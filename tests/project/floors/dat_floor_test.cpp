@@ -14,6 +14,7 @@
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "project/buildparts/build_part_cat.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -296,7 +297,7 @@ TEST_F(TDatFloorTest, TheDescriptionFallsBackToTheFloorText) {
   EXPECT_EQ(floor.GetProductDescription(), "Kondygnacja K1");
   floor.SetDescription("Piwnica");
   EXPECT_EQ(floor.GetProductDescription(), "Piwnica");
-  EXPECT_EQ(module->TreeSymbolHint(floor), "!BK1!b\r\nPiwnica");
+  EXPECT_EQ(BuildPartTreeHint(floor), "!BK1!b\r\nPiwnica");
 }
 
 }  // namespace
