@@ -46,6 +46,12 @@ class TBenchRoom : public TCustomDatBuildPart, public IRoomContribution {
   double EtaWGEo() const override { return kNoValueFloat; }
   double EtaRecirEo() const override { return kNoValueFloat; }
   TRoomLoads Loads(bool) const override { return {}; }
+  // As a room answers the pass: brought up to date once, heated and not
+  // cooled from its own state.
+  TRollUp RollUp() override {
+    UpdateIfOutdated();
+    return {Areas(), TiH, TiC, TiH, kNoValueFloat};
+  }
 };
 
 class TBenchZone : public TDatMultyGroupBuildPart {

@@ -177,16 +177,17 @@ void TCustomDatBuildPart::AddToParent() { AddToParentPart(GetParentBuildPart());
 
 void TCustomDatBuildPart::AddToParentPart(TCustomDatBuildPart* p) const {
   if (!p) return;
-  if (!p->IsAreaTyped(kTextF)) AddToFloatValue(p->ChildF, GetF());
-  if (!p->IsAreaTyped(kTextFh)) AddToFloatValue(p->ChildFh, GetFh());
-  if (!p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildFh_use, GetFh_use());
-  if (!p->IsAreaTyped(kTextF_use) && !p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildF_use, GetF_use());
-  if (!p->IsAreaTyped(kTextFc)) AddToFloatValue(p->ChildFc, GetFc());
+  const TAreas a = Areas();
+  if (!p->IsAreaTyped(kTextF)) AddToFloatValue(p->ChildF, a.F);
+  if (!p->IsAreaTyped(kTextFh)) AddToFloatValue(p->ChildFh, a.Fh);
+  if (!p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildFh_use, a.Fh_use);
+  if (!p->IsAreaTyped(kTextF_use) && !p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildF_use, a.F_use);
+  if (!p->IsAreaTyped(kTextFc)) AddToFloatValue(p->ChildFc, a.Fc);
   // A room group under EN 12831 keeps its own volumes.
   if (p->IsRoomGroup() && BuildPartIsEN12831()) return;
-  if (!p->IsAreaTyped(kTextV)) AddToFloatValue(p->ChildV, GetV());
-  if (!p->IsAreaTyped(kTextVh)) AddToFloatValue(p->ChildVh, GetVh());
-  if (!p->IsAreaTyped(kTextVc)) AddToFloatValue(p->ChildVc, GetVc());
+  if (!p->IsAreaTyped(kTextV)) AddToFloatValue(p->ChildV, a.V);
+  if (!p->IsAreaTyped(kTextVh)) AddToFloatValue(p->ChildVh, a.Vh);
+  if (!p->IsAreaTyped(kTextVc)) AddToFloatValue(p->ChildVc, a.Vc);
 }
 
 // ---- stamps ----
@@ -259,6 +260,19 @@ double TCustomDatBuildPart::GetFc() const {
 double TCustomDatBuildPart::GetVc() const {
   const double vc = IsAreaTyped(kTextVc) ? D_Vc : ChildVc;
   return IsNoValueFloat(vc) || BuildPartHasCooling() ? vc : kNoValueFloat;
+}
+
+TCustomDatBuildPart::TAreas TCustomDatBuildPart::Areas() const {
+  const double fh = GetFh(), fh_use = Fh_useOf(fh), fc = GetFc();
+  return {GetF(), fh, fh_use, F_useOf(fh_use), fc, Fc_useOf(fc), GetV(), GetVh(), GetVc()};
+}
+
+TCustomDatBuildPart::TRollUp TCustomDatBuildPart::RollUp() {
+  // The temperature first: it brings the part up to date.
+  const double tiH = GetTiH(), tiC = GetTiC();
+  const IRoomContribution* room = RoomContribution();
+  const bool heated = room && room->IsHeatedRoom(), cooled = room && room->IsCooledRoom();
+  return {Areas(), tiH, tiC, heated ? tiH : kNoValueFloat, cooled ? tiC : kNoValueFloat};
 }
 
 double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }

@@ -210,6 +210,21 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   }
 
   // ---- roll-up ----
+  // The part's areas and volumes as its getters answer them, and with its
+  // temperatures what the lazy sums of the part above it add (a heated room
+  // gives TiHHeated, a cooled one TiCCooled, a part with children its child
+  // sums and means). Each pass asks a part once; a part that works out
+  // several of these from the same tests (a room: heated, cooled) answers
+  // them together. The answers never differ from the single getters.
+  struct TAreas {
+    double F, Fh, Fh_use, F_use, Fc, Fc_use, V, Vh, Vc;
+  };
+  struct TRollUp {
+    TAreas Areas;
+    double TiH, TiC, TiHHeated, TiCCooled;
+  };
+  virtual TAreas Areas() const;
+  virtual TRollUp RollUp();
   // Hands the areas and volumes to the parent part.
   void AddToParent();
   // The same into Parent (none: nothing), the step the list's one pass over
@@ -325,15 +340,20 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
 
   // Effective values with fall-backs to the parent.
   // Asked for every part on every pass over the tree: inline.
-  double GetFh_use() const {
+  double GetFh_use() const { return Fh_useOf(GetFh()); }
+  double GetF_use() const { return F_useOf(GetFh_use()); }
+  double GetFc_use() const { return Fc_useOf(GetFc()); }
+  // The same from the heated area, the used heated area and the cooled
+  // area the caller already holds.
+  double Fh_useOf(double fh) const {
     if (IsAreaTyped(kTextFh_use)) return D_Fh_use;
-    return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
+    return IsNoValueFloat(ChildFh_use) ? fh : ChildFh_use;
   }
-  double GetF_use() const {
+  double F_useOf(double fh_use) const {
     if (IsAreaTyped(kTextF_use)) return D_F_use;
-    return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
+    return IsNoValueFloat(ChildF_use) ? fh_use : ChildF_use;
   }
-  double GetFc_use() const { return IsAreaTyped(kTextFc_use) ? D_Fc_use : GetFc(); }
+  double Fc_useOf(double fc) const { return IsAreaTyped(kTextFc_use) ? D_Fc_use : fc; }
   double GetFuh() const;
   double GetFuc() const;
   double GetVuh() const;
