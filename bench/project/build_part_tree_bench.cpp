@@ -114,9 +114,14 @@ struct TBenchTree {
     ResetBuildPartGlobals();
     CoreGlobals().DataVersion = 0;
   }
+  // All eight sums AddToParent forms, as the plain loop clears all of its.
+  static void ClearChildSums(TCustomDatBuildPart& p) {
+    p.ChildF = p.ChildFh = p.ChildV = p.ChildVh = p.ChildFc = p.ChildVc = p.ChildFh_use = p.ChildF_use =
+        kNoValueFloat;
+  }
   void ClearChildSums() {
-    Building.ChildF = Building.ChildFh = Building.ChildV = Building.ChildVh = kNoValueFloat;
-    for (TCustomDatBuildPart* p : Parts) p->ChildF = p->ChildFh = p->ChildV = p->ChildVh = kNoValueFloat;
+    ClearChildSums(Building);
+    for (TCustomDatBuildPart* p : Parts) ClearChildSums(*p);
   }
 };
 

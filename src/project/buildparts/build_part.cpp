@@ -177,17 +177,16 @@ void TCustomDatBuildPart::AddToParent() { AddToParentPart(GetParentBuildPart());
 
 void TCustomDatBuildPart::AddToParentPart(TCustomDatBuildPart* p) const {
   if (!p) return;
-  const TAreas a = Areas();
-  if (!p->IsAreaTyped(kTextF)) AddToFloatValue(p->ChildF, a.F);
-  if (!p->IsAreaTyped(kTextFh)) AddToFloatValue(p->ChildFh, a.Fh);
-  if (!p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildFh_use, a.Fh_use);
-  if (!p->IsAreaTyped(kTextF_use) && !p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildF_use, a.F_use);
-  if (!p->IsAreaTyped(kTextFc)) AddToFloatValue(p->ChildFc, a.Fc);
+  if (!p->IsAreaTyped(kTextF)) AddToFloatValue(p->ChildF, GetF());
+  if (!p->IsAreaTyped(kTextFh)) AddToFloatValue(p->ChildFh, GetFh());
+  if (!p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildFh_use, GetFh_use());
+  if (!p->IsAreaTyped(kTextF_use) && !p->IsAreaTyped(kTextFh_use)) AddToFloatValue(p->ChildF_use, GetF_use());
+  if (!p->IsAreaTyped(kTextFc)) AddToFloatValue(p->ChildFc, GetFc());
   // A room group under EN 12831 keeps its own volumes.
   if (p->IsRoomGroup() && BuildPartIsEN12831()) return;
-  if (!p->IsAreaTyped(kTextV)) AddToFloatValue(p->ChildV, a.V);
-  if (!p->IsAreaTyped(kTextVh)) AddToFloatValue(p->ChildVh, a.Vh);
-  if (!p->IsAreaTyped(kTextVc)) AddToFloatValue(p->ChildVc, a.Vc);
+  if (!p->IsAreaTyped(kTextV)) AddToFloatValue(p->ChildV, GetV());
+  if (!p->IsAreaTyped(kTextVh)) AddToFloatValue(p->ChildVh, GetVh());
+  if (!p->IsAreaTyped(kTextVc)) AddToFloatValue(p->ChildVc, GetVc());
 }
 
 // ---- stamps ----

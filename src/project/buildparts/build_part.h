@@ -210,12 +210,12 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   }
 
   // ---- roll-up ----
-  // The part's areas and volumes as its getters answer them, and with its
-  // temperatures what the lazy sums of the part above it add (a heated room
-  // gives TiHHeated, a cooled one TiCCooled, a part with children its child
-  // sums and means). Each pass asks a part once; a part that works out
-  // several of these from the same tests (a room: heated, cooled) answers
-  // them together. The answers never differ from the single getters.
+  // What the lazy sums of the part above add for this part, asked once per
+  // pass: its areas, volumes and temperatures as its getters answer them
+  // (a heated room also gives TiHHeated, a cooled one TiCCooled; a part
+  // with children gives its child sums and means instead). A part that
+  // works out several of them from the same tests (a room: heated, cooled)
+  // answers them together; the answers never differ from the getters'.
   struct TAreas {
     double F, Fh, Fh_use, F_use, Fc, Fc_use, V, Vh, Vc;
   };
@@ -223,8 +223,9 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
     TAreas Areas;
     double TiH, TiC, TiHHeated, TiCCooled;
   };
-  virtual TAreas Areas() const;
   virtual TRollUp RollUp();
+  // The areas and volumes from the getters.
+  TAreas Areas() const;
   // Hands the areas and volumes to the parent part.
   void AddToParent();
   // The same into Parent (none: nothing), the step the list's one pass over

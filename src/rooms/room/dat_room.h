@@ -290,7 +290,6 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   double GetVc() const override;
   // The same areas, volumes and temperatures for the passes over the tree,
   // the heated and cooled tests made once for all of them.
-  TAreas Areas() const override;
   TRollUp RollUp() override;
   double GetHs() const;
   double GetHK() const;

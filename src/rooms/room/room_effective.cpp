@@ -190,8 +190,6 @@ double TDatRoom::GetVh() const { return IsHeatedPart() ? GetV() : kNoValueFloat;
 double TDatRoom::GetFc() const { return IsCooledForEcer() ? GetF() : kNoValueFloat; }
 double TDatRoom::GetVc() const { return IsCooledForEcer() ? GetV() : kNoValueFloat; }
 
-TCustomDatBuildPart::TAreas TDatRoom::Areas() const { return AreasIn(State()); }
-
 TCustomDatBuildPart::TAreas TDatRoom::AreasIn(const TRoomState& state) const {
   const double f = GetF(), v = GetV();
   const double fh = state.Heated ? f : kNoValueFloat, fc = state.CooledForEcer ? f : kNoValueFloat;

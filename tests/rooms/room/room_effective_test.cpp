@@ -252,8 +252,7 @@ TEST_F(RoomEffective, ThePassesOverTheTreeGetTheSameValuesAsTheSingleGetters) {
     RoomModuleHooks().CalcQCAll = [coolAll] { return coolAll; };
     room->SetD_ForFh_use(c.Fh_useText);
     const TCustomDatBuildPart::TRollUp r = room->RollUp();
-    const TCustomDatBuildPart::TAreas a = room->Areas();
-    for (const TCustomDatBuildPart::TAreas& areas : {r.Areas, a}) {
+    for (const TCustomDatBuildPart::TAreas& areas : {r.Areas, room->Areas()}) {
       EXPECT_EQ(areas.F, 12);
       EXPECT_EQ(areas.Fh, c.Fh);
       EXPECT_EQ(areas.Fh_use, c.Fh_use);
