@@ -46,6 +46,12 @@ class TBenchRoom : public TCustomDatBuildPart, public IRoomContribution {
   double EtaWGEo() const override { return kNoValueFloat; }
   double EtaRecirEo() const override { return kNoValueFloat; }
   TRoomLoads Loads(bool) const override { return {}; }
+  // As a room answers the pass: brought up to date once, heated and not
+  // cooled from its own state.
+  TRollUp RollUp() override {
+    UpdateIfOutdated();
+    return {Areas(), TiH, TiC, TiH, kNoValueFloat};
+  }
 };
 
 class TBenchZone : public TDatMultyGroupBuildPart {
@@ -108,9 +114,14 @@ struct TBenchTree {
     ResetBuildPartGlobals();
     CoreGlobals().DataVersion = 0;
   }
+  // All eight sums AddToParent forms, as the plain loop clears all of its.
+  static void ClearChildSums(TCustomDatBuildPart& p) {
+    p.ChildF = p.ChildFh = p.ChildV = p.ChildVh = p.ChildFc = p.ChildVc = p.ChildFh_use = p.ChildF_use =
+        kNoValueFloat;
+  }
   void ClearChildSums() {
-    Building.ChildF = Building.ChildFh = Building.ChildV = Building.ChildVh = kNoValueFloat;
-    for (TCustomDatBuildPart* p : Parts) p->ChildF = p->ChildFh = p->ChildV = p->ChildVh = kNoValueFloat;
+    ClearChildSums(Building);
+    for (TCustomDatBuildPart* p : Parts) ClearChildSums(*p);
   }
 };
 

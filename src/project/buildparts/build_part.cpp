@@ -261,6 +261,19 @@ double TCustomDatBuildPart::GetVc() const {
   return IsNoValueFloat(vc) || BuildPartHasCooling() ? vc : kNoValueFloat;
 }
 
+TCustomDatBuildPart::TAreas TCustomDatBuildPart::Areas() const {
+  const double fh = GetFh(), fh_use = Fh_useOf(fh), fc = GetFc();
+  return {GetF(), fh, fh_use, F_useOf(fh_use), fc, Fc_useOf(fc), GetV(), GetVh(), GetVc()};
+}
+
+TCustomDatBuildPart::TRollUp TCustomDatBuildPart::RollUp() {
+  // The temperature first: it brings the part up to date.
+  const double tiH = GetTiH(), tiC = GetTiC();
+  const IRoomContribution* room = RoomContribution();
+  const bool heated = room && room->IsHeatedRoom(), cooled = room && room->IsCooledRoom();
+  return {Areas(), tiH, tiC, heated ? tiH : kNoValueFloat, cooled ? tiC : kNoValueFloat};
+}
+
 double TCustomDatBuildPart::GetFuh() const { return NonNegativeDifference(GetF(), GetFh()); }
 double TCustomDatBuildPart::GetFuc() const { return NonNegativeDifference(GetF(), GetFc()); }
 double TCustomDatBuildPart::GetVuh() const { return NonNegativeDifference(GetV(), GetVh()); }

@@ -212,6 +212,22 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   }
 
   // ---- roll-up ----
+  // What the lazy sums of the part above add for this part, asked once per
+  // pass: its areas, volumes and temperatures as its getters answer them
+  // (a heated room also gives TiHHeated, a cooled one TiCCooled; a part
+  // with children gives its child sums and means instead). A part that
+  // works out several of them from the same tests (a room: heated, cooled)
+  // answers them together; the answers never differ from the getters'.
+  struct TAreas {
+    double F, Fh, Fh_use, F_use, Fc, Fc_use, V, Vh, Vc;
+  };
+  struct TRollUp {
+    TAreas Areas;
+    double TiH, TiC, TiHHeated, TiCCooled;
+  };
+  virtual TRollUp RollUp();
+  // The areas and volumes from the getters.
+  TAreas Areas() const;
   // Hands the areas and volumes to the parent part.
   void AddToParent();
   // The same into Parent (none: nothing), the step the list's one pass over
@@ -327,15 +343,20 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
 
   // Effective values with fall-backs to the parent.
   // Asked for every part on every pass over the tree: inline.
-  double GetFh_use() const {
+  double GetFh_use() const { return Fh_useOf(GetFh()); }
+  double GetF_use() const { return F_useOf(GetFh_use()); }
+  double GetFc_use() const { return Fc_useOf(GetFc()); }
+  // The same from the heated area, the used heated area and the cooled
+  // area the caller already holds.
+  double Fh_useOf(double fh) const {
     if (IsAreaTyped(kTextFh_use)) return D_Fh_use;
-    return IsNoValueFloat(ChildFh_use) ? GetFh() : ChildFh_use;
+    return IsNoValueFloat(ChildFh_use) ? fh : ChildFh_use;
   }
-  double GetF_use() const {
+  double F_useOf(double fh_use) const {
     if (IsAreaTyped(kTextF_use)) return D_F_use;
-    return IsNoValueFloat(ChildF_use) ? GetFh_use() : ChildF_use;
+    return IsNoValueFloat(ChildF_use) ? fh_use : ChildF_use;
   }
-  double GetFc_use() const { return IsAreaTyped(kTextFc_use) ? D_Fc_use : GetFc(); }
+  double Fc_useOf(double fc) const { return IsAreaTyped(kTextFc_use) ? D_Fc_use : fc; }
   double GetFuh() const;
   double GetFuc() const;
   double GetVuh() const;

@@ -446,6 +446,15 @@ double TDatBuildPartWithEAndChildren::GetAfforEP() const {
   return C_Fh;
 }
 
+TCustomDatBuildPart::TRollUp TDatBuildPartWithEAndChildren::RollUp() {
+  UpdateEIfOutdated();
+  return {{GetC_F(), GetC_Fh(), GetC_Fh_use(), GetC_F_use(), GetC_Fc(), GetC_Fc_use(), GetC_V(), GetC_Vh(), GetC_Vc()},
+          TiH,
+          TiC,
+          TihmH,
+          TicmC};
+}
+
 void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   TDatBuildPartWithE::RecalcEnergy();
   // A typed text keeps the part's own value: only the other sums are formed.
@@ -465,46 +474,31 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
     if (forming) AddToFloatValue(sum, value);
   };
   for (TCustomDatBuildPart* part : children_) {
+    // One call per child: its values, up to date, before its counts are read.
+    const TRollUp r = part->RollUp();
+    const TAreas& a = r.Areas;
+    add(sumF, f, a.F);
+    AddToFloatValue(fh, a.Fh);
+    add(sumFh_use, fh_use, a.Fh_use);
+    add(sumF_use, f_use, a.F_use);
+    add(sumV, v, a.V);
+    add(sumVh, vh, a.Vh);
+    add(sumFc, fc, a.Fc);
+    add(sumFc_use, fc_use, a.Fc_use);
+    add(sumVc, vc, a.Vc);
+    AddWeighted(heatedH, heatedHV, r.TiHHeated, a.Vh);
+    AddWeighted(allH, allHV, r.TiH, a.V);
+    AddWeighted(cooledC, cooledCV, r.TiCCooled, a.Vc);
+    AddWeighted(allC, allCV, r.TiC, a.V);
     const TTraits& traits = part->Traits();
     if (traits.Floor) AddCount(nFloor, 1);
     if (traits.Zone) AddCount(nZone, 1);
     if (traits.IsRoom) AddCount(nRoom, 1);
-    if (TDatBuildPartWithEAndChildren* child = traits.WithChildren) {
+    if (const TDatBuildPartWithEAndChildren* child = traits.WithChildren) {
       if (child->IsRoomGroup()) AddCount(nGroup, child->FlatsNo());
-      add(sumF, f, child->GetC_F());
-      AddToFloatValue(fh, child->GetC_Fh());
-      add(sumFh_use, fh_use, child->GetC_Fh_use());
-      add(sumF_use, f_use, child->GetC_F_use());
-      const double cv = child->GetC_V(), cvh = child->GetC_Vh(), cvc = child->GetC_Vc();
-      add(sumV, v, cv);
-      add(sumVh, vh, cvh);
-      add(sumFc, fc, child->GetC_Fc());
-      add(sumFc_use, fc_use, child->GetC_Fc_use());
-      add(sumVc, vc, cvc);
       for (auto [count, by] : {std::pair{&nFloor, child->C_NFloor}, std::pair{&nZone, child->C_NBuildingZone},
                                std::pair{&nGroup, child->C_NRoomGroup}, std::pair{&nRoom, child->C_NRoom}})
         if (!IsNoValueInt(by)) AddCount(*count, by);
-      AddWeighted(heatedH, heatedHV, child->GetC_TihmH(), cvh);
-      AddWeighted(allH, allHV, child->GetC_Tih(), cv);
-      AddWeighted(cooledC, cooledCV, child->GetC_TicmC(), cvc);
-      AddWeighted(allC, allCV, child->GetC_Tic(), cv);
-    } else {
-      const IRoomContribution* room = traits.Room;
-      const double tiH = part->GetTiH(), tiC = part->GetTiC(), pv = part->GetV(), pvh = part->GetVh();
-      const double pvc = part->GetVc();
-      if (room && room->IsHeatedRoom()) AddWeighted(heatedH, heatedHV, tiH, pvh);
-      AddWeighted(allH, allHV, tiH, pv);
-      if (room && room->IsCooledRoom()) AddWeighted(cooledC, cooledCV, tiC, pvc);
-      AddWeighted(allC, allCV, tiC, pv);
-      add(sumF, f, part->GetF());
-      AddToFloatValue(fh, part->GetFh());
-      add(sumFh_use, fh_use, part->GetFh_use());
-      add(sumF_use, f_use, part->GetF_use());
-      add(sumV, v, pv);
-      add(sumVh, vh, pvh);
-      add(sumFc, fc, part->GetFc());
-      add(sumFc_use, fc_use, part->GetFc_use());
-      add(sumVc, vc, pvc);
     }
   }
   C_Fh = fh;

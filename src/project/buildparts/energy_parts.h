@@ -167,6 +167,9 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   virtual int32_t FlatsNo() const { return 1; }
 
   TDatBuildPartWithEAndChildren* AsPartWithChildren() override { return this; }
+  // Its child sums and mean temperatures (TihmH and TicmC for the heated
+  // and cooled means), brought up to date first.
+  TRollUp RollUp() override;
   void RecalcEnergy() override;
   void ClearCalcValues() override;
   void StoreResults(TObjectStream& s) const override;

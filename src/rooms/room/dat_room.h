@@ -277,6 +277,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   double GetVh() const override;
   double GetFc() const override;
   double GetVc() const override;
+  // The same areas, volumes and temperatures for the passes over the tree,
+  // the heated and cooled tests made once for all of them.
+  TRollUp RollUp() override;
   double GetHs() const;
   double GetHK() const;
   double GetFloorLevel() const;
@@ -548,6 +551,15 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TRoomLoads Loads(bool forGroup) const override;
 
  private:
+  // Heated, cooled and cooled for the certificate, each of which asks the
+  // room's owners.
+  struct TRoomState {
+    bool Heated = false, Cooled = false, CooledForEcer = false;
+  };
+  TRoomState State() const;
+  TAreas AreasIn(const TRoomState& state) const;
+  double TiHWhen(bool heated) const;
+  double TiCWhen(bool cooled) const;
   void SetFlagBit(int32_t bit, bool on) { RoomFlags = on ? (RoomFlags | bit) : (RoomFlags & ~bit); }
   // The owner when it is a room group or a zone.
   const TCustomDatBuildPart* GroupOrZone() const;

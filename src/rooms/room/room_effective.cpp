@@ -103,16 +103,18 @@ double RoomTypeTemperature(const TDatRoom& room, int32_t value, double otherwise
 // ---- heated and cooled ----
 
 bool TDatRoom::IsHeatedPart() const { return GetHeatingType() != kHeatingNone; }
+bool TDatRoom::IsCooledPart() const { return State().Cooled; }
+bool TDatRoom::IsCooledForEcer() const { return State().CooledForEcer; }
 
-bool TDatRoom::IsCooledPart() const {
-  return IsHeatedPart() && BuildPartHasCooling() && GetCoolingType() != kCoolingNone;
-}
-
-bool TDatRoom::IsCooledForEcer() const {
-  if (!IsCooledPart()) return false;
+TDatRoom::TRoomState TDatRoom::State() const {
+  TRoomState state;
+  state.Heated = IsHeatedPart();
+  if (!state.Heated || !BuildPartHasCooling()) return state;
   const int32_t type = GetCoolingType();
+  state.Cooled = type != kCoolingNone;
   const auto& all = RoomModuleHooks().CalcQCAll;
-  return type == kCoolingGlobal || (type == kCoolingLocal && all && all());
+  state.CooledForEcer = type == kCoolingGlobal || (type == kCoolingLocal && all && all());
+  return state;
 }
 
 bool TDatRoom::IsResidentialBuilding() const {
@@ -122,14 +124,17 @@ bool TDatRoom::IsResidentialBuilding() const {
 
 // ---- temperatures ----
 
-double TDatRoom::GetTiH() const {
-  if (!IsHeatedPart()) return BalanceTiH;
+double TDatRoom::GetTiH() const { return TiHWhen(IsHeatedPart()); }
+double TDatRoom::GetTiC() const { return TiCWhen(IsCooledPart()); }
+
+double TDatRoom::TiHWhen(bool heated) const {
+  if (!heated) return BalanceTiH;
   if (!IsBlankFormula(D_ForTiH)) return D_TiH;
   return RoomTypeTemperature(*this, 0, kNoValueFloat);
 }
 
-double TDatRoom::GetTiC() const {
-  if (!IsCooledPart()) return BalanceTiC;
+double TDatRoom::TiCWhen(bool cooled) const {
+  if (!cooled) return BalanceTiC;
   if (!IsBlankFormula(D_ForTiC)) return D_TiC;
   return RoomTypeTemperature(*this, 1, kCoolingTiDefault);
 }
@@ -184,6 +189,20 @@ double TDatRoom::GetFh() const { return IsHeatedPart() ? GetF() : kNoValueFloat;
 double TDatRoom::GetVh() const { return IsHeatedPart() ? GetV() : kNoValueFloat; }
 double TDatRoom::GetFc() const { return IsCooledForEcer() ? GetF() : kNoValueFloat; }
 double TDatRoom::GetVc() const { return IsCooledForEcer() ? GetV() : kNoValueFloat; }
+
+TCustomDatBuildPart::TAreas TDatRoom::AreasIn(const TRoomState& state) const {
+  const double f = GetF(), v = GetV();
+  const double fh = state.Heated ? f : kNoValueFloat, fc = state.CooledForEcer ? f : kNoValueFloat;
+  const double fh_use = Fh_useOf(fh);
+  return {f, fh, fh_use, F_useOf(fh_use), fc, Fc_useOf(fc), v, state.Heated ? v : kNoValueFloat,
+          state.CooledForEcer ? v : kNoValueFloat};
+}
+
+TCustomDatBuildPart::TRollUp TDatRoom::RollUp() {
+  const TRoomState state = State();
+  const double tiH = TiHWhen(state.Heated), tiC = TiCWhen(state.Cooled);
+  return {AreasIn(state), tiH, tiC, state.Heated ? tiH : kNoValueFloat, state.Cooled ? tiC : kNoValueFloat};
+}
 
 double TDatRoom::GetHs() const {
   if (!IsBlankFormula(D_ForHs)) return D_Hs;

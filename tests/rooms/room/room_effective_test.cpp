@@ -217,5 +217,66 @@ TEST_F(RoomEffective, TheListIconShowsTheRoomsState) {
   EXPECT_EQ(room->ListIcon(), 1);
 }
 
+// The passes over the tree ask a room once for all its areas, volumes and
+// temperatures; the answers are those of the single getters.
+TEST_F(RoomEffective, ThePassesOverTheTreeGetTheSameValuesAsTheSingleGetters) {
+  constexpr double kNone = kNoValueFloat;
+  const struct {
+    int32_t Heating;
+    bool Cooling;
+    int32_t CoolingType;
+    bool CoolAll;
+    const char* Fh_useText;
+    double Fh, Fh_use, Fc, Vc, TiHHeated, TiCCooled;
+  } cases[] = {
+      {1, false, 1, false, "", 12, 12, kNone, kNone, 20, kNone},
+      {8, false, 1, false, "", kNone, kNone, kNone, kNone, kNone, kNone},
+      {1, true, 1, false, "", 12, 12, 12, 30, 20, 26},
+      {1, true, 2, false, "", 12, 12, kNone, kNone, 20, 26},
+      {1, true, 2, true, "", 12, 12, 12, 30, 20, 26},
+      {1, true, 0, false, "", 12, 12, kNone, kNone, 20, kNone},
+      {1, false, 1, false, "x", 12, 9, kNone, kNone, 20, kNone},
+  };
+  room->D_F = 12;
+  room->SetD_ForV("x");
+  room->D_V = 30;
+  room->D_ForTiH = "20";
+  room->D_TiH = 20;
+  room->D_Fh_use = 9;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Heating << " " << c.Cooling << " " << c.CoolingType << " " << c.CoolAll);
+    room->SetD_HeatingType(c.Heating);
+    scope->SetHasCooling(c.Cooling);
+    room->SetD_CoolingType(c.CoolingType);
+    const bool coolAll = c.CoolAll;
+    RoomModuleHooks().CalcQCAll = [coolAll] { return coolAll; };
+    room->SetD_ForFh_use(c.Fh_useText);
+    const TCustomDatBuildPart::TRollUp r = room->RollUp();
+    for (const TCustomDatBuildPart::TAreas& areas : {r.Areas, room->Areas()}) {
+      EXPECT_EQ(areas.F, 12);
+      EXPECT_EQ(areas.Fh, c.Fh);
+      EXPECT_EQ(areas.Fh_use, c.Fh_use);
+      EXPECT_EQ(areas.F_use, c.Fh_use);
+      EXPECT_EQ(areas.Fc, c.Fc);
+      EXPECT_EQ(areas.Fc_use, c.Fc);
+      EXPECT_EQ(areas.V, 30);
+      EXPECT_EQ(areas.Vh, c.Heating == 1 ? 30 : kNone);
+      EXPECT_EQ(areas.Vc, c.Vc);
+      EXPECT_EQ(areas.Fh, room->GetFh());
+      EXPECT_EQ(areas.Fh_use, room->GetFh_use());
+      EXPECT_EQ(areas.F_use, room->GetF_use());
+      EXPECT_EQ(areas.Fc, room->GetFc());
+      EXPECT_EQ(areas.Fc_use, room->GetFc_use());
+      EXPECT_EQ(areas.Vh, room->GetVh());
+      EXPECT_EQ(areas.Vc, room->GetVc());
+    }
+    EXPECT_EQ(r.TiH, room->GetTiH());
+    EXPECT_EQ(r.TiC, room->GetTiC());
+    EXPECT_EQ(r.TiHHeated, c.TiHHeated);
+    EXPECT_EQ(r.TiCCooled, c.TiCCooled);
+    EXPECT_EQ(room->IsCooledForEcer(), !IsNoValueFloat(c.Fc));
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
