@@ -89,6 +89,11 @@ TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
              : nullptr;
 }
 
+const IBridgeOwnerComponent* TDatThermalBridge::OwnerComponent() const {
+  if (const TDatBCItem_InRoom* entry = OwnerEntry()) return entry;
+  return TDatThermalBridge0::OwnerComponent();
+}
+
 TStreamableObject* TDatThermalBridge::GetRoom() const {
   if (const TDatBCItem_InRoom* entry = OwnerEntry()) return entry->RoomObject();
   return Owner;

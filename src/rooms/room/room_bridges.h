@@ -65,6 +65,8 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   bool CheckData();
 
  private:
+  // The owning entry, else the base's answer.
+  const IBridgeOwnerComponent* OwnerComponent() const override;
   double MonthTerm(double dT) const;
   // Cuts the links of the owner and the block without freeing anything.
   void Unlink();
