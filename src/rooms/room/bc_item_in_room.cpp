@@ -23,6 +23,7 @@
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_stream_state.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
@@ -31,7 +32,6 @@ HQZ_DEFINE_CLASS(TDatBCItem_InRoom, TDatObject, .Code = 0x0400025E)
 namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-bool Has(double v) { return !IsNoValueFloat(v); }
 
 bool IsInternalTyp(int32_t t) { return In(t, {0, 2, 7, 8, 10, 14}); }
 bool IsOutsideOrGroundTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
@@ -291,7 +291,6 @@ void TDatBCItem_InRoom::ForgetKept() {
   if (component_) component_->ForgetKept();
   for (TDatBCItem_InRoom* child : children_) child->ForgetKept();
 }
-
 
 double TDatBCItem_InRoom::GetTeC() const {
   if (parent_) return parent_->GetTeC();

@@ -14,6 +14,7 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_values.h"
 #include "rooms/tables/heat_load_tables.h"
 
 namespace hqz {
@@ -38,9 +39,6 @@ bool GlobalFlag(TDataBooleanField* TDM_DatGlobalHQZ::*field) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   return global && global->*field && (global->*field)->GetAsBoolean();
 }
-
-bool Has(double v) { return !IsNoValueFloat(v); }
-bool Has(int32_t v) { return !IsNoValueInt(v); }
 
 // The first of the values that has one.
 double FirstOf(std::initializer_list<double> values) {

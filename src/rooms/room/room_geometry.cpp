@@ -15,13 +15,11 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
 namespace {
-
-bool Has(double v) { return !IsNoValueFloat(v); }
-double Or0(double v) { return Has(v) ? v : 0; }
 
 // Bridge types of the junctions.
 enum : int32_t {
