@@ -46,10 +46,12 @@ bool Contains(const std::vector<const TDatThermalBridge*>& list, const TDatTherm
 struct TEntryFacts {
   TDatBCItem_InRoom* Entry = nullptr;
   int32_t Index = -1;  // in the room's list
+  int32_t Typ = kNoValueInt;
   int32_t CatTyp = kNoValueInt;  // the catalogue component's type, no value unbound
   int32_t Level = kNoValueInt;   // insert level as seen from the entry's place
   int32_t Orient = kNoValueInt;
   double AxisH = kNoValueFloat, AxisL = kNoValueFloat, AxisA = kNoValueFloat;
+  bool FloorOnGround = false, BasementFloor = false;
 };
 
 // The walk to the next (step 1) or previous (-1) wall, wrapping round; the
@@ -178,12 +180,15 @@ void TDatRoom::CalcRoomGeometry() {
   touched_.clear();
   for (TEntryFacts& f : list) {
     const TDatBCItem& c = *f.Entry->Component();
+    f.Typ = c.GetTyp();
     f.CatTyp = CatTyp(f.Entry);
     f.Level = c.InsertLevelFrom(f.Entry);
     f.Orient = c.GetOrient();
     f.AxisH = c.GetHaxis();
     f.AxisL = c.GetL_Faxis();
     f.AxisA = c.GetFAxis();
+    f.FloorOnGround = f.Entry->IsFloorOnGround();
+    f.BasementFloor = f.Entry->IsBasementFloor();
   }
 
   // Facade test: all external walls (and walls at the ground) face one way.
@@ -193,7 +198,7 @@ void TDatRoom::CalcRoomGeometry() {
     const TDatBCItem& c = *f.Entry->Component();
     const TDatBC_Data* host = c.Host();
     if (IsNoValueInt(f.Orient) || IsNoValueInt(f.CatTyp) || (host && host->GetCatBC())) continue;
-    const int32_t typ = c.GetTyp();
+    const int32_t typ = f.Typ;
     TEntryFacts** first = typ == bcSZ ? &firstW : typ == bcSZG ? &firstG : nullptr;
     TEntryFacts** last = typ == bcSZ ? &lastW : &lastG;
     if (!first) continue;
@@ -277,10 +282,10 @@ void TDatRoom::CalcRoomGeometry() {
     } else if (t == bcSTRZ) {
       extCeilingArea += area;
       if (!extCeiling || area > extCeiling->AxisA) extCeiling = &f;
-    } else if (e.IsFloorOnGround()) {
+    } else if (f.FloorOnGround) {
       slabArea += area;
       if (!slab || area > slab->AxisA) slab = &f;
-    } else if (e.IsBasementFloor()) {
+    } else if (f.BasementFloor) {
       basementArea += area;
       if (!basement || area > basement->AxisA) basement = &f;
     } else if (t == bcSTRD || t == bcSTRG) {
@@ -300,7 +305,7 @@ void TDatRoom::CalcRoomGeometry() {
   for (TEntryFacts& f : list) {
     TDatBCItem_InRoom& e = *f.Entry;
     TDatBCItem& c = *e.Component();
-    const int32_t typ = c.GetTyp();
+    const int32_t typ = f.Typ;
     const double h = c.GetH();
     const bool full = Has(hs) && Has(h) && std::fabs(hs - h) <= 0.5;
     const bool shortWall = Has(hs) && Has(h) && hs - h >= 0.5;
@@ -355,7 +360,7 @@ void TDatRoom::CalcRoomGeometry() {
   double basementP = 0, basementCor = 0, slabP = 0, slabCor = 0, floorCor = 0, roofCor = 0;
   for (const TEntryFacts& f : list) {
     const TDatBCItem& c = *f.Entry->Component();
-    const int32_t typ = c.GetTyp();
+    const int32_t typ = f.Typ;
     if ((typ != bcSZ && typ != bcSZG) || f.Level != 0) continue;
     const double d = c.GetD(), l = f.AxisL, add = Or0(c.D_L_FAdd);
     const double cor = FcorAdd[static_cast<size_t>(f.Index)];
@@ -405,8 +410,8 @@ void TDatRoom::CalcRoomGeometry() {
     if (!Blank(c.D_ForL_FAdd) || !Has(l)) continue;
     if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
     else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
-    else if (e.IsFloorOnGround() && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
-    else if (e.IsBasementFloor() && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
+    else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
+    else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
   }
 
   // Ground parameters: area-weighted floor and wall insulation and thickness.
@@ -417,7 +422,7 @@ void TDatRoom::CalcRoomGeometry() {
     TCatBCItem* cat = e.Component()->GetCatBC();
     if (!cat) continue;
     const double a = Or0(f.AxisA), r = cat->GetRInsul(), d = Thickness(&e);
-    const bool floor = e.IsFloorOnGround() || e.IsBasementFloor();
+    const bool floor = f.FloorOnGround || f.BasementFloor;
     const bool wall = GroundFlags[kGroundIsBasement] ? f.CatTyp == bcSZG : f.CatTyp == bcSZ;
     if (floor) {
       fa += a, fr += a * Or0(r), fd += a * Or0(d);

@@ -139,8 +139,11 @@ void TDatRoom::Recalc() {
     const double qt = entry.GetQt();
     const int32_t typ = entry.GetTyp();
     const double fc = c->GetFc();
-    const double alfa = c->GetAlfa();
-    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && Has(alfa) && std::fabs(alfa - 90) < 15)) {
+    const auto steep = [c] {
+      const double alfa = c->GetAlfa();
+      return Has(alfa) && std::fabs(alfa - 90) < 15;
+    };
+    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && steep())) {
       AddTo(ChildFwe, fc);
       if (heated) AddTo(ChildFhwe, fc);
     }
