@@ -110,8 +110,12 @@ class TDatBCThermalBridges : public TStreamableObject {
   // For each slot a flag, then the bridge when the flag is set.
   void LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s);
   void Store(TObjectStream& s) const override;
-  // Copies only the bridges owned by this block's entry; the copy has no entry.
-  std::unique_ptr<TDatBCThermalBridges> Copy() const;
+  // Copies only the bridges owned by this block's entry into the empty
+  // block Dest, which keeps its own entry.
+  void CopyInto(TDatBCThermalBridges& dest) const;
+  // Cuts the slots and frees what the block holds, as the destructor does:
+  // the block an entry holds as part of itself is emptied this way.
+  void Reset();
 
  private:
   static int32_t SlotOf(int32_t position);
