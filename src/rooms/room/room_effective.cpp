@@ -250,29 +250,26 @@ int32_t TDatRoom::GetConstrType() const {
   // The own value first: the owners and the global data are asked only without one.
   if (const int32_t own = GetD_ConstrType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({owner ? owner->GetConstrType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefConstrType)});
+  return FirstOf({owner ? owner->GetConstrType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefConstrType)});
 }
 
 int32_t TDatRoom::GetHeatingType() const {
   if (const int32_t own = GetD_HeatingType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({owner ? owner->GetHeatingType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatingType)});
+  return FirstOf({owner ? owner->GetHeatingType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatingType)});
 }
 
 int32_t TDatRoom::GetCoolingType() const {
   if (const int32_t own = GetD_CoolingType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({owner ? owner->GetCoolingType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefCoolingType)});
+  return FirstOf({owner ? owner->GetCoolingType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefCoolingType)});
 }
 
 int32_t TDatRoom::GetHeatImpairment() const {
   if (const int32_t own = GetD_HeatImpairment(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({owner ? owner->GetHeatImpairment() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatImpairment)});
+  return FirstOf(
+      {owner ? owner->GetHeatImpairment() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatImpairment)});
 }
 
 double TDatRoom::GetHeatingTime() const {
