@@ -46,6 +46,9 @@ std::unique_ptr<TDatRoom> MakeBenchRoom() {
   for (int c = 0; c < kBenchComponents; c += 2) {
     TDatBCItem_InRoom* wall = AddEntry(*room, "SZ1", 4, 2.7, c % 4 == 0 ? 4 : 6);
     TDatBCItem_InRoom* window = AddEntry(*room, "OKZ1", 1.2, 1.5, kNoValueInt);
+    // The room rebuilds its nesting from the typed level after each pass,
+    // as the table's level column gives it.
+    window->Component()->SetD_InsertLevel(1);
     wall->AddChild(window);
   }
   return room;

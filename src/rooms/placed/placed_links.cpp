@@ -33,8 +33,12 @@ bool SimplifiedThermalBridgesInUse() {
 int32_t RotatedOrientation(int32_t code) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   if (!global || !global->BuildRotationActive || IsNoValueInt(global->BuildRotation)) return code;
+  return RotatedOrientation(code, global->BuildRotation);
+}
+
+int32_t RotatedOrientation(int32_t code, int32_t steps) {
   if (IsNoValueInt(code) || code < 0 || code > 7) return code;
-  return (code + global->BuildRotation) % 8;
+  return (code + steps) % 8;
 }
 
 std::string ValueToFormulaText(double value, int decimals) {

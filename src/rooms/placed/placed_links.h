@@ -37,6 +37,8 @@ bool SimplifiedThermalBridgesInUse();
 // A stored orientation as the calculation run turned the building: codes
 // 0..7 move by the rotation step, 8, 9 and none stay.
 int32_t RotatedOrientation(int32_t code);
+// The same by the given steps of 45 degrees.
+int32_t RotatedOrientation(int32_t code, int32_t steps);
 // The formula text of a value as the old forms and the bindings write it:
 // Decimals decimals; no value gives a blank text.
 std::string ValueToFormulaText(double value, int decimals);

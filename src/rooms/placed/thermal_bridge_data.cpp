@@ -18,7 +18,7 @@ namespace {
 // The component types whose other side the ground bridges take.
 constexpr int32_t kBCTypWallAtGround = 13, kBCTypFloorOnGround = 5, kBCTypBasementFloor = 6;
 
-bool Blank(const std::string& text) { return TrimStr(text).empty(); }
+bool Blank(const std::string& text) { return IsBlankStr(text); }
 
 double Diff(double a, double b) { return IsNoValueFloat(a) || IsNoValueFloat(b) ? kNoValueFloat : a - b; }
 

@@ -115,12 +115,16 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+ protected:
+  // The owner as a component; a derived bridge that knows its owners' classes
+  // answers without the cross-cast.
+  virtual const IBridgeOwnerComponent* OwnerComponent() const;
+
  private:
   // The half flag from the type of the catalogue bridge now bound.
   void TakeHalfFlag();
   // The room owner when a catalogue bridge is bound; null otherwise.
   const IBridgeOwnerRoom* BoundRoom() const;
-  const IBridgeOwnerComponent* OwnerComponent() const;
   // The bridge type takes the month's outdoor temperature.
   bool TakesMonthTemperature() const;
 

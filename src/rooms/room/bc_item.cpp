@@ -17,6 +17,7 @@
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
@@ -27,8 +28,6 @@ bool IsDimensionedTyp(int32_t typ) { return typ == 0 || typ == 1 || typ == 2 || 
 namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-
-bool Has(double v) { return !IsNoValueFloat(v); }
 
 // The class table's own test: a dynamic_cast per inserted component costs
 // more than the rest of the area.

@@ -23,6 +23,7 @@
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_stream_state.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
@@ -31,7 +32,6 @@ HQZ_DEFINE_CLASS(TDatBCItem_InRoom, TDatObject, .Code = 0x0400025E)
 namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
-bool Has(double v) { return !IsNoValueFloat(v); }
 
 bool IsInternalTyp(int32_t t) { return In(t, {0, 2, 7, 8, 10, 14}); }
 bool IsOutsideOrGroundTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
@@ -83,7 +83,8 @@ void TDatBCItem_InRoom::DropLinks() {
   // The bridges first: they ask this entry as their owner.
   for (TDatThermalBridge* bridge : attached_) bridge->Owner = nullptr;
   attached_.clear();
-  bridges_.reset();
+  bridges_.Reset();
+  hasBridges_ = false;
   DetachChildren();
   DetachFromParent();
   ReleaseComponent();
@@ -292,7 +293,6 @@ void TDatBCItem_InRoom::ForgetKept() {
   for (TDatBCItem_InRoom* child : children_) child->ForgetKept();
 }
 
-
 double TDatBCItem_InRoom::GetTeC() const {
   if (parent_) return parent_->GetTeC();
   const int32_t t = GetTyp();
@@ -406,25 +406,26 @@ bool TDatBCItem_InRoom::IsBasementFloor() const {
 // ---- thermal bridges ----
 
 TDatThermalBridge* TDatBCItem_InRoom::GetBridgeAt(int32_t position) const {
-  return bridges_ ? bridges_->At(position) : nullptr;
+  return hasBridges_ ? bridges_.At(position) : nullptr;
 }
 
 void TDatBCItem_InRoom::SetBridgeAt(int32_t position, TDatThermalBridge* bridge) {
   if (GetBridgeAt(position) == bridge) return;
-  if (!bridges_) bridges_ = std::make_unique<TDatBCThermalBridges>(this);
-  bridges_->SetSlot(position, bridge);
-  if (bridges_->IsEmpty()) FreeThermalBridges();
+  hasBridges_ = true;
+  bridges_.SetSlot(position, bridge);
+  if (bridges_.IsEmpty()) FreeThermalBridges();
 }
 
 void TDatBCItem_InRoom::RemoveThermalBridge(TDatThermalBridge* bridge) {
-  if (bridges_) bridges_->RemoveAndFree(bridge);
+  if (hasBridges_) bridges_.RemoveAndFree(bridge);
 }
 
 void TDatBCItem_InRoom::FreeThermalBridges() {
-  if (!bridges_) return;
+  if (!hasBridges_) return;
   for (int32_t slot = 0; slot < TDatBCThermalBridges::kSlots; ++slot)
-    if (TDatThermalBridge* bridge = bridges_->At(slot)) bridges_->RemoveAndFree(bridge);
-  bridges_.reset();
+    if (TDatThermalBridge* bridge = bridges_.At(slot)) bridges_.RemoveAndFree(bridge);
+  bridges_.Reset();
+  hasBridges_ = false;
 }
 
 void TDatBCItem_InRoom::AttachBridge(TDatThermalBridge* bridge) {
@@ -472,8 +473,9 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
   }
   forTeH_ = s.ReadStr();
   if (s.ReadBoolean()) {
-    bridges_ = std::make_unique<TDatBCThermalBridges>(this);
-    bridges_->LoadFor(this, s);
+    bridges_.Reset();
+    hasBridges_ = true;
+    bridges_.LoadFor(this, s);
   }
 }
 
@@ -483,9 +485,9 @@ void TDatBCItem_InRoom::Store(TObjectStream& s) const {
   if (const TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
   else component_->Store(s);
   s.WriteStr(forTeH_);
-  const bool withBridges = bridges_ && !bridges_->IsEmpty();
+  const bool withBridges = hasBridges_ && !bridges_.IsEmpty();
   s.WriteBoolean(withBridges);
-  if (withBridges) bridges_->Store(s);
+  if (withBridges) bridges_.Store(s);
 }
 
 void TDatBCItem_InRoom::StoreExt(TObjectStream& s) const {
@@ -519,12 +521,12 @@ void TDatBCItem_InRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
     d.component_->second_ = nullptr;
     d.component_->Owner = &d;
   }
-  d.bridges_.reset();
-  if (bridges_) {
-    d.bridges_ = bridges_->Copy();
-    d.bridges_->SetEntry(&d);
+  d.bridges_.Reset();
+  d.hasBridges_ = hasBridges_;
+  if (hasBridges_) {
+    bridges_.CopyInto(d.bridges_);
     for (int32_t slot = 0; slot < TDatBCThermalBridges::kSlots; ++slot)
-      if (TDatThermalBridge* bridge = d.bridges_->At(slot)) bridge->SetOwner(&d);
+      if (TDatThermalBridge* bridge = d.bridges_.At(slot)) bridge->SetOwner(&d);
   }
 }
 

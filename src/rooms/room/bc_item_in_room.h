@@ -19,13 +19,12 @@
 #include "core/values/no_value.h"
 #include "rooms/placed/thermal_bridge_data.h"
 #include "rooms/room/bc_item.h"
+#include "rooms/room/room_bridges.h"
 
 namespace hqz {
 
 class IComponentRoom;
 class TDatBCItem;
-class TDatBCThermalBridges;
-class TDatThermalBridge;
 class TObjectCollection;
 class TDatBCItem_InRoom;
 
@@ -118,7 +117,9 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double GetdTEcerC() const override { return kNoValueFloat; }
 
   // ---- thermal bridges ----
-  TDatBCThermalBridges* Bridges() const { return bridges_.get(); }
+  // The block of bridge slots; none until a slot is filled or one is read.
+  TDatBCThermalBridges* Bridges() { return hasBridges_ ? &bridges_ : nullptr; }
+  const TDatBCThermalBridges* Bridges() const { return hasBridges_ ? &bridges_ : nullptr; }
   TDatThermalBridge* GetBridgeAt(int32_t position) const;
   void SetBridgeAt(int32_t position, TDatThermalBridge* bridge);
   void RemoveThermalBridge(TDatThermalBridge* bridge);
@@ -208,11 +209,14 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
                  dToH_ = kNoValueFloat;
   std::unique_ptr<TDatBCItem> owned_;
   IComponentRoom* room_ = nullptr;   // not owned
+  // The bridge block is part of the entry: the geometry pass reads its
+  // slots for every entry, beside the room and component it reads anyway.
+  bool hasBridges_ = false;
+  TDatBCThermalBridges bridges_{this};
   std::string forTeH_;
   TDatBCItem_InRoom* parent_ = nullptr;       // not owned
   std::vector<TDatBCItem_InRoom*> children_;  // not owned
   std::vector<TDatThermalBridge*> attached_;  // not owned (the room's list)
-  std::unique_ptr<TDatBCThermalBridges> bridges_;
   bool linked_ = false;
 };
 

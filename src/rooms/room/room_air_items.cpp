@@ -4,13 +4,14 @@
 
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
-#include "core/text/value_text.h"
 #include "core/values/property_formulas.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "records/binding/record.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_values.h"
 #include "rooms/room/room_vent_system.h"
 
 namespace hqz {
@@ -23,10 +24,6 @@ namespace {
 constexpr int32_t kTypeNvmin = 2, kTypeNvminOld = 5;
 // The place of an air item's messages: the room's ventilation table.
 constexpr uint16_t kAirItemErrorPlace = 200;
-
-bool Has(double x) { return !IsNoValueFloat(x); }
-
-std::string Fixed(double value, int decimals) { return TrimStr(FloatValueToStr(0, decimals, value)); }
 
 }  // namespace
 
@@ -76,8 +73,8 @@ void TDatVVent_InRoom::Load16(TObjectStream& s) {
   D_ForTv = s.ReadStr8();
   D_NVv = s.ReadReal48();
   D_Tv = s.ReadReal48();
-  if (IsBlankStr(D_ForNVv) && Has(D_NVv)) D_ForNVv = Fixed(D_NVv, 2);
-  if (IsBlankStr(D_ForTv) && Has(D_Tv)) D_ForTv = Fixed(D_Tv, 1);
+  if (IsBlankStr(D_ForNVv) && Has(D_NVv)) D_ForNVv = ValueToFormulaText(D_NVv, 2);
+  if (IsBlankStr(D_ForTv) && Has(D_Tv)) D_ForTv = ValueToFormulaText(D_Tv, 1);
 }
 
 void TDatVVent_InRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

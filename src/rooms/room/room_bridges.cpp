@@ -89,6 +89,11 @@ TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
              : nullptr;
 }
 
+const IBridgeOwnerComponent* TDatThermalBridge::OwnerComponent() const {
+  if (const TDatBCItem_InRoom* entry = OwnerEntry()) return entry;
+  return TDatThermalBridge0::OwnerComponent();
+}
+
 TStreamableObject* TDatThermalBridge::GetRoom() const {
   if (const TDatBCItem_InRoom* entry = OwnerEntry()) return entry->RoomObject();
   return Owner;
@@ -152,7 +157,9 @@ void TDatThermalBridge::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
 
 // ---- the block ----
 
-TDatBCThermalBridges::~TDatBCThermalBridges() {
+TDatBCThermalBridges::~TDatBCThermalBridges() { Reset(); }
+
+void TDatBCThermalBridges::Reset() {
   for (TDatThermalBridge*& bridge : slots_)
     if (bridge) {
       bridge->SetBlock(nullptr);
@@ -255,20 +262,18 @@ void TDatBCThermalBridges::Store(TObjectStream& s) const {
   }
 }
 
-std::unique_ptr<TDatBCThermalBridges> TDatBCThermalBridges::Copy() const {
-  auto copy = std::make_unique<TDatBCThermalBridges>();
+void TDatBCThermalBridges::CopyInto(TDatBCThermalBridges& dest) const {
   for (int32_t slot = 0; slot < kSlots; ++slot) {
     const TDatThermalBridge* bridge = slots_[slot];
     if (!bridge || !entry_ || bridge->OwnerEntry() != entry_) continue;
-    std::unique_ptr<TStreamableObject> dest;
-    bridge->GetCopy(dest);
-    auto* raw = static_cast<TDatThermalBridge*>(dest.release());
+    std::unique_ptr<TStreamableObject> copy;
+    bridge->GetCopy(copy);
+    auto* raw = static_cast<TDatThermalBridge*>(copy.release());
     raw->Owner = nullptr;  // the copied entry points it to itself
-    copy->held_.emplace_back(raw);
-    copy->slots_[slot] = raw;
-    raw->SetBlock(copy.get());
+    dest.held_.emplace_back(raw);
+    dest.slots_[slot] = raw;
+    raw->SetBlock(&dest);
   }
-  return copy;
 }
 
 }  // namespace hqz

@@ -65,6 +65,8 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   bool CheckData();
 
  private:
+  // The owning entry, else the base's answer.
+  const IBridgeOwnerComponent* OwnerComponent() const override;
   double MonthTerm(double dT) const;
   // Cuts the links of the owner and the block without freeing anything.
   void Unlink();
@@ -108,8 +110,12 @@ class TDatBCThermalBridges : public TStreamableObject {
   // For each slot a flag, then the bridge when the flag is set.
   void LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s);
   void Store(TObjectStream& s) const override;
-  // Copies only the bridges owned by this block's entry; the copy has no entry.
-  std::unique_ptr<TDatBCThermalBridges> Copy() const;
+  // Copies only the bridges owned by this block's entry into the empty
+  // block Dest, which keeps its own entry.
+  void CopyInto(TDatBCThermalBridges& dest) const;
+  // Cuts the slots and frees what the block holds, as the destructor does:
+  // the block an entry holds as part of itself is emptied this way.
+  void Reset();
 
  private:
   static int32_t SlotOf(int32_t position);

@@ -14,6 +14,7 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_values.h"
 #include "rooms/tables/heat_load_tables.h"
 
 namespace hqz {
@@ -38,9 +39,6 @@ bool GlobalFlag(TDataBooleanField* TDM_DatGlobalHQZ::*field) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   return global && global->*field && (global->*field)->GetAsBoolean();
 }
-
-bool Has(double v) { return !IsNoValueFloat(v); }
-bool Has(int32_t v) { return !IsNoValueInt(v); }
 
 // The first of the values that has one.
 double FirstOf(std::initializer_list<double> values) {
@@ -229,8 +227,9 @@ double TDatRoom::GetFloorLevel() const {
 }
 
 int32_t TDatRoom::GetStorey() const {
+  if (const int32_t own = GetD_Storey(); Has(own)) return own;
   const IRoomFloor* floor = Floor();
-  return FirstOf({GetD_Storey(), floor ? floor->FloorStorey() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefStorey)});
+  return FirstOf({floor ? floor->FloorStorey() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefStorey)});
 }
 
 double TDatRoom::GetFloorLevelOnCurrentFloor() const {
@@ -267,27 +266,29 @@ int32_t TDatRoom::GetUseType() const {
 }
 
 int32_t TDatRoom::GetConstrType() const {
+  // The own value first: the owners and the global data are asked only without one.
+  if (const int32_t own = GetD_ConstrType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({GetD_ConstrType(), owner ? owner->GetConstrType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefConstrType)});
+  return FirstOf({owner ? owner->GetConstrType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefConstrType)});
 }
 
 int32_t TDatRoom::GetHeatingType() const {
+  if (const int32_t own = GetD_HeatingType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({GetD_HeatingType(), owner ? owner->GetHeatingType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatingType)});
+  return FirstOf({owner ? owner->GetHeatingType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatingType)});
 }
 
 int32_t TDatRoom::GetCoolingType() const {
+  if (const int32_t own = GetD_CoolingType(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({GetD_CoolingType(), owner ? owner->GetCoolingType() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefCoolingType)});
+  return FirstOf({owner ? owner->GetCoolingType() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefCoolingType)});
 }
 
 int32_t TDatRoom::GetHeatImpairment() const {
+  if (const int32_t own = GetD_HeatImpairment(); Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({GetD_HeatImpairment(), owner ? owner->GetHeatImpairment() : kNoValueInt,
-                  GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatImpairment)});
+  return FirstOf(
+      {owner ? owner->GetHeatImpairment() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefHeatImpairment)});
 }
 
 double TDatRoom::GetHeatingTime() const {
@@ -304,8 +305,9 @@ double TDatRoom::GetHeatImpairmentdT() const {
 }
 
 int32_t TDatRoom::GetTight() const {
+  if (const int32_t own = D_Tight; Has(own)) return own;
   const TCustomDatBuildPart* owner = GroupOrZone();
-  return FirstOf({D_Tight, owner ? owner->GetTight() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefTight)});
+  return FirstOf({owner ? owner->GetTight() : kNoValueInt, GlobalInt(&TDM_DatGlobalHQZ::PF_DefTight)});
 }
 
 double TDatRoom::GetN50() const {

@@ -15,13 +15,11 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
 namespace {
-
-bool Has(double v) { return !IsNoValueFloat(v); }
-double Or0(double v) { return Has(v) ? v : 0; }
 
 // Bridge types of the junctions.
 enum : int32_t {
@@ -34,13 +32,7 @@ int32_t CatTyp(const TDatBCItem_InRoom* e) {
   const TCatBCItem* cat = e && e->Component() ? e->Component()->GetCatBC() : nullptr;
   return cat ? cat->GetTyp() : kNoValueInt;
 }
-bool HasCat(const TDatBCItem_InRoom* e) { return !IsNoValueInt(CatTyp(e)); }
 double Thickness(const TDatBCItem_InRoom* e) { return e ? e->Component()->GetD() : kNoValueFloat; }
-int32_t InsertLevel(const TDatBCItem_InRoom& e) { return e.Component()->InsertLevelFrom(&e); }
-double AxisH(const TDatBCItem_InRoom& e) { return e.Component()->GetHaxis(); }
-double AxisL(const TDatBCItem_InRoom& e) { return e.Component()->GetL_Faxis(); }
-double AxisA(const TDatBCItem_InRoom& e) { return e.Component()->GetFAxis(); }
-int32_t Orient(const TDatBCItem_InRoom& e) { return e.Component()->GetOrient(); }
 bool IsRoofTyp(int32_t t) { return t == bcDACH || t == bcSTRPP || t == bcSTDNW || t == bcSTDW; }
 bool Blank(const std::string& text) { return IsBlankFormula(text); }
 // A pass touches a few dozen bridges at most: a plain search beats a tree.
@@ -48,23 +40,37 @@ bool Contains(const std::vector<const TDatThermalBridge*>& list, const TDatTherm
   return std::find(list.begin(), list.end(), b) != list.end();
 }
 
-// The walk to the next (step 1) or previous (-1) wall, wrapping round.
-TDatBCItem_InRoom* NeighbourWall(const std::vector<TDatBCItem_InRoom*>& list, size_t from, int step) {
-  const int32_t startTyp = CatTyp(list[from]);
+// What the pass reads of one entry: read once, since every junction asks
+// for its neighbours' type, level, orientation and axis dimensions again.
+// None of these depend on the corrections the pass makes.
+struct TEntryFacts {
+  TDatBCItem_InRoom* Entry = nullptr;
+  int32_t Index = -1;  // in the room's list
+  int32_t Typ = kNoValueInt;
+  int32_t CatTyp = kNoValueInt;  // the catalogue component's type, no value unbound
+  int32_t Level = kNoValueInt;   // insert level as seen from the entry's place
+  int32_t Orient = kNoValueInt;
+  double AxisH = kNoValueFloat, AxisL = kNoValueFloat, AxisA = kNoValueFloat;
+  bool FloorOnGround = false, BasementFloor = false;
+};
+
+// The walk to the next (step 1) or previous (-1) wall, wrapping round; the
+// position in the list, -1 when there is none.
+long NeighbourWall(const std::vector<TEntryFacts>& list, size_t from, int step) {
+  const int32_t startTyp = list[from].CatTyp;
   const size_t n = list.size();
   bool switched = false;
   for (size_t k = 1; k < n; ++k) {
     long at = (static_cast<long>(from) + step * static_cast<long>(k)) % static_cast<long>(n);
     if (at < 0) at += static_cast<long>(n);
-    TDatBCItem_InRoom* e = list[static_cast<size_t>(at)];
-    const int32_t level = InsertLevel(*e);
-    const int32_t t = CatTyp(e);
+    const TEntryFacts& e = list[static_cast<size_t>(at)];
+    const int32_t level = e.Level, t = e.CatTyp;
     if (IsNoValueInt(level) || level != 0 || IsNoValueInt(t) || (t >= 2 && t <= 12) || t > 15) continue;
     if ((startTyp == bcSZ && t == bcSZG) || (startTyp == bcSZG && t == bcSZ)) switched = true;
     if (t != startTyp && !(t == bcSW && !switched)) continue;
-    return e;
+    return at;
   }
-  return nullptr;
+  return -1;
 }
 
 }  // namespace
@@ -158,55 +164,68 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
 }
 
 void TDatRoom::CalcRoomGeometry() {
-  std::vector<TDatBCItem_InRoom*> list;
+  std::vector<TEntryFacts> list;
   list.reserve(static_cast<size_t>(components_.Count()));
   for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* e = ClassCast<TDatBCItem_InRoom>(components_.At(i))) list.push_back(e);
+    if (TDatBCItem_InRoom* e = ClassCast<TDatBCItem_InRoom>(components_.At(i))) list.push_back({e, i});
   // The corrections start from 0 each pass, so that a room recalculated
   // twice has the same ones.
   FcorAdd.assign(components_.Count(), 0.0);
-  for (TDatBCItem_InRoom* e : list) {
-    TDatBCItem& c = *e->Component();
+  for (TEntryFacts& f : list) {
+    TDatBCItem& c = *f.Entry->Component();
     if (Blank(c.D_ForHAdd)) c.D_HAdd = 0;
     if (Blank(c.D_ForL_FAdd)) c.D_L_FAdd = 0;
     c.SetJoints(0, 0);
   }
   touched_.clear();
+  for (TEntryFacts& f : list) {
+    const TDatBCItem& c = *f.Entry->Component();
+    f.Typ = c.GetTyp();
+    f.CatTyp = CatTyp(f.Entry);
+    f.Level = c.InsertLevelFrom(f.Entry);
+    f.Orient = c.GetOrient();
+    f.AxisH = c.GetHaxis();
+    f.AxisL = c.GetL_Faxis();
+    f.AxisA = c.GetFAxis();
+    f.FloorOnGround = f.Entry->IsFloorOnGround();
+    f.BasementFloor = f.Entry->IsBasementFloor();
+  }
 
   // Facade test: all external walls (and walls at the ground) face one way.
-  TDatBCItem_InRoom *firstW = nullptr, *lastW = nullptr, *firstG = nullptr, *lastG = nullptr;
+  TEntryFacts *firstW = nullptr, *lastW = nullptr, *firstG = nullptr, *lastG = nullptr;
   bool stopped = false;
-  for (TDatBCItem_InRoom* e : list) {
-    const TDatBCItem& c = *e->Component();
+  for (TEntryFacts& f : list) {
+    const TDatBCItem& c = *f.Entry->Component();
     const TDatBC_Data* host = c.Host();
-    if (IsNoValueInt(Orient(*e)) || !HasCat(e) || (host && host->GetCatBC())) continue;
-    const int32_t typ = c.GetTyp();
-    TDatBCItem_InRoom** first = typ == bcSZ ? &firstW : typ == bcSZG ? &firstG : nullptr;
-    TDatBCItem_InRoom** last = typ == bcSZ ? &lastW : &lastG;
+    if (IsNoValueInt(f.Orient) || IsNoValueInt(f.CatTyp) || (host && host->GetCatBC())) continue;
+    const int32_t typ = f.Typ;
+    TEntryFacts** first = typ == bcSZ ? &firstW : typ == bcSZG ? &firstG : nullptr;
+    TEntryFacts** last = typ == bcSZ ? &lastW : &lastG;
     if (!first) continue;
-    if (*first && Orient(**first) != Orient(*e)) {
+    if (*first && (*first)->Orient != f.Orient) {
       stopped = true;
       break;
     }
-    if (!*first) *first = e;
-    *last = e;
+    if (!*first) *first = &f;
+    *last = &f;
   }
   if (!stopped) {
-    if (firstW) AddAutoThermalBridge(*firstW, nullptr, tbIW, AxisH(*firstW), kSlotEnd, 1, true);
-    if (lastW) AddAutoThermalBridge(*lastW, nullptr, tbIW, AxisH(*lastW), kSlotStart, 1, true);
-    if (firstG) AddAutoThermalBridge(*firstG, nullptr, tbIWG, AxisH(*firstG), kSlotEnd, 1, true);
-    if (lastG) AddAutoThermalBridge(*lastG, nullptr, tbIWG, AxisH(*lastG), kSlotStart, 1, true);
+    if (firstW) AddAutoThermalBridge(*firstW->Entry, nullptr, tbIW, firstW->AxisH, kSlotEnd, 1, true);
+    if (lastW) AddAutoThermalBridge(*lastW->Entry, nullptr, tbIW, lastW->AxisH, kSlotStart, 1, true);
+    if (firstG) AddAutoThermalBridge(*firstG->Entry, nullptr, tbIWG, firstG->AxisH, kSlotEnd, 1, true);
+    if (lastG) AddAutoThermalBridge(*lastG->Entry, nullptr, tbIWG, lastG->AxisH, kSlotStart, 1, true);
   }
 
-  TDatBCItem_InRoom *roof = nullptr, *extCeiling = nullptr, *slab = nullptr, *basement = nullptr, *ceilA = nullptr,
-                    *ceilB = nullptr;
+  TEntryFacts *roof = nullptr, *extCeiling = nullptr, *slab = nullptr, *basement = nullptr, *ceilA = nullptr,
+              *ceilB = nullptr;
   double roofArea = 0, extCeilingArea = 0, slabArea = 0, basementArea = 0, groundWallArea = 0;
   for (size_t i = 0; i < list.size(); ++i) {
-    TDatBCItem_InRoom& e = *list[i];
+    TEntryFacts& f = list[i];
+    TDatBCItem_InRoom& e = *f.Entry;
     TDatBCItem& c = *e.Component();
-    const int32_t t = CatTyp(&e);
+    const int32_t t = f.CatTyp;
     if (IsNoValueInt(t)) continue;
-    const int32_t level = InsertLevel(e);
+    const int32_t level = f.Level;
     if (!IsNoValueInt(level) && level != 0) {
       const TDatBC_Data* host = c.Host();
       const TCatBCItem* hostCat = host ? host->GetCatBC() : nullptr;
@@ -219,89 +238,91 @@ void TDatRoom::CalcRoomGeometry() {
       continue;
     }
     if ((t == bcSZ || t == bcSZG) && stopped) {
-      TDatBCItem_InRoom* n = NeighbourWall(list, i, 1);
-      TDatBCItem_InRoom* p = NeighbourWall(list, i, -1);
+      const long next = NeighbourWall(list, i, 1), prev = NeighbourWall(list, i, -1);
+      TEntryFacts* n = next < 0 ? nullptr : &list[static_cast<size_t>(next)];
+      TEntryFacts* p = prev < 0 ? nullptr : &list[static_cast<size_t>(prev)];
       if (n && n == p) {
-        if (std::find(list.begin(), list.end(), n) - list.begin() >= static_cast<long>(i))
+        if (next >= static_cast<long>(i))
           p = nullptr;
         else
           n = nullptr;
       }
       const bool ground = t == bcSZG;
       const int32_t corner = ground ? tbCG : tbC, concave = ground ? tbCCG : tbCC, inner = ground ? tbIWG : tbIW;
-      const auto angle = [&](const TDatBCItem_InRoom* o) {
-        return (((Orient(*o) - Orient(e)) * 45) % 360 + 360) % 360;
-      };
-      const auto known = [&](const TDatBCItem_InRoom* o) {
-        const int32_t a = Orient(e), b = Orient(*o);
+      const auto angle = [&](const TEntryFacts* o) { return (((o->Orient - f.Orient) * 45) % 360 + 360) % 360; };
+      const auto known = [&](const TEntryFacts* o) {
+        const int32_t a = f.Orient, b = o->Orient;
         return !IsNoValueInt(a) && !IsNoValueInt(b) && a < 8 && b < 8;
       };
-      const double h = AxisH(e);
+      const double h = f.AxisH;
       bool done = false;
-      if (n && CatTyp(n) == t && known(n) && angle(n) >= 1 && angle(n) <= 179) {
-        AddAutoThermalBridge(e, n, corner, std::min(Or0(h), Or0(AxisH(*n))), kSlotEnd, 1, false);
-      } else if (n && CatTyp(n) == t && known(n) && angle(n) >= 181) {
-        AddAutoThermalBridge(e, n, concave, std::min(Or0(h), Or0(AxisH(*n))), kSlotEnd, 1, false);
+      if (n && n->CatTyp == t && known(n) && angle(n) >= 1 && angle(n) <= 179) {
+        AddAutoThermalBridge(e, n->Entry, corner, std::min(Or0(h), Or0(n->AxisH)), kSlotEnd, 1, false);
+      } else if (n && n->CatTyp == t && known(n) && angle(n) >= 181) {
+        AddAutoThermalBridge(e, n->Entry, concave, std::min(Or0(h), Or0(n->AxisH)), kSlotEnd, 1, false);
       }
-      if (n && CatTyp(n) == bcSW) AddAutoThermalBridge(e, n, inner, h, kSlotEnd, 1, true);
-      if (p && CatTyp(p) == bcSW && p != n) AddAutoThermalBridge(e, p, inner, h, kSlotStart, 1, true);
-      if (n && CatTyp(n) == t && n != &e) {
+      if (n && n->CatTyp == bcSW) AddAutoThermalBridge(e, n->Entry, inner, h, kSlotEnd, 1, true);
+      if (p && p->CatTyp == bcSW && p != n) AddAutoThermalBridge(e, p->Entry, inner, h, kSlotStart, 1, true);
+      if (n && n->CatTyp == t && n != &f) {
         if (!known(n)) done = true;
-        else if (angle(n) == 180) AddAutoThermalBridge(e, n, inner, h, kSlotEnd, 1, true);
+        else if (angle(n) == 180) AddAutoThermalBridge(e, n->Entry, inner, h, kSlotEnd, 1, true);
       }
-      if (!done && p && CatTyp(p) == t) {
+      if (!done && p && p->CatTyp == t) {
         if (!known(p)) done = true;
-        else if (angle(p) == 180) AddAutoThermalBridge(e, p, inner, h, kSlotStart, 1, true);
+        else if (angle(p) == 180) AddAutoThermalBridge(e, p->Entry, inner, h, kSlotStart, 1, true);
       }
       if (!done && !p) AddAutoThermalBridge(e, nullptr, inner, h, kSlotStart, 1, true);
       if (!done && !n) AddAutoThermalBridge(e, nullptr, inner, h, kSlotEnd, 1, true);
     }
-    if (t == bcSZG) groundWallArea += Or0(AxisA(e));
-    const double area = Or0(AxisA(e));
+    if (t == bcSZG) groundWallArea += Or0(f.AxisA);
+    const double area = Or0(f.AxisA);
     if (IsRoofTyp(t)) {
       roofArea += area;
-      if (!roof || area > AxisA(*roof)) roof = &e;
+      if (!roof || area > roof->AxisA) roof = &f;
     } else if (t == bcSTRZ) {
       extCeilingArea += area;
-      if (!extCeiling || area > AxisA(*extCeiling)) extCeiling = &e;
-    } else if (e.IsFloorOnGround()) {
+      if (!extCeiling || area > extCeiling->AxisA) extCeiling = &f;
+    } else if (f.FloorOnGround) {
       slabArea += area;
-      if (!slab || area > AxisA(*slab)) slab = &e;
-    } else if (e.IsBasementFloor()) {
+      if (!slab || area > slab->AxisA) slab = &f;
+    } else if (f.BasementFloor) {
       basementArea += area;
-      if (!basement || area > AxisA(*basement)) basement = &e;
+      if (!basement || area > basement->AxisA) basement = &f;
     } else if (t == bcSTRD || t == bcSTRG) {
-      if (!ceilA) ceilA = &e;
-      else if (!ceilB) ceilB = &e;
-      else if (area < Or0(AxisA(*ceilA))) ceilA = &e;
+      if (!ceilA) ceilA = &f;
+      else if (!ceilB) ceilB = &f;
+      else if (area < Or0(ceilA->AxisA)) ceilA = &f;
     }
   }
   GroundFlags[kGroundIsBasement] = basementArea > 0 || groundWallArea > 0 || IsInBasement();
   GroundFlags[kGroundIsSlab] = !GroundFlags[kGroundIsBasement] && slabArea > 0;
+  const auto entryOf = [](TEntryFacts* f) { return f ? f->Entry : nullptr; };
+  TDatBCItem_InRoom *roofE = entryOf(roof), *extCeilingE = entryOf(extCeiling), *slabE = entryOf(slab),
+                    *basementE = entryOf(basement), *ceilAE = entryOf(ceilA), *ceilBE = entryOf(ceilB);
 
   // Top and bottom junctions.
   const double hs = GetHs();
-  for (TDatBCItem_InRoom* pe : list) {
-    TDatBCItem_InRoom& e = *pe;
+  for (TEntryFacts& f : list) {
+    TDatBCItem_InRoom& e = *f.Entry;
     TDatBCItem& c = *e.Component();
-    const int32_t typ = c.GetTyp();
+    const int32_t typ = f.Typ;
     const double h = c.GetH();
     const bool full = Has(hs) && Has(h) && std::fabs(hs - h) <= 0.5;
     const bool shortWall = Has(hs) && Has(h) && hs - h >= 0.5;
-    const double l = AxisL(e);
+    const double l = f.AxisL;
     const int32_t no = c.GetNo();
     if (typ == bcSZ && full) {
-      if (roof) AddAutoThermalBridge(e, roof, tbR, l, kSlotTop, no, false);
-      if (slab) AddAutoThermalBridge(e, slab, tbGF, l, kSlotBottom, no, false);
-      else if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbFE, l, kSlotBottom, no, false);
-      if (!roof && ceilA) AddAutoThermalBridge(e, ceilA, tbF, l, kSlotTop, no, true);
-      if (!slab && ceilB) AddAutoThermalBridge(e, ceilB, tbF, l, kSlotBottom, no, true);
+      if (roof) AddAutoThermalBridge(e, roofE, tbR, l, kSlotTop, no, false);
+      if (slab) AddAutoThermalBridge(e, slabE, tbGF, l, kSlotBottom, no, false);
+      else if (extCeiling) AddAutoThermalBridge(e, extCeilingE, tbFE, l, kSlotBottom, no, false);
+      if (!roof && ceilA) AddAutoThermalBridge(e, ceilAE, tbF, l, kSlotTop, no, true);
+      if (!slab && ceilB) AddAutoThermalBridge(e, ceilBE, tbF, l, kSlotBottom, no, true);
       if (!roof && !ceilA) AddAutoThermalBridge(e, nullptr, tbF, l, kSlotTop, no, true);
       if (!slab && !basement && !extCeiling && !ceilB) AddAutoThermalBridge(e, nullptr, tbF, l, kSlotBottom, no, true);
     } else if (typ == bcSZG) {
-      if (basement && shortWall) AddAutoThermalBridge(e, basement, tbGFG, l, kSlotBottom, no, false);
-      if (ceilA && full) AddAutoThermalBridge(e, ceilA, tbFG, l, kSlotTop, no, false);
-      if (ceilB && !basement && full) AddAutoThermalBridge(e, ceilB, tbFG, l, kSlotBottom, no, false);
+      if (basement && shortWall) AddAutoThermalBridge(e, basementE, tbGFG, l, kSlotBottom, no, false);
+      if (ceilA && full) AddAutoThermalBridge(e, ceilAE, tbFG, l, kSlotTop, no, false);
+      if (ceilB && !basement && full) AddAutoThermalBridge(e, ceilBE, tbFG, l, kSlotBottom, no, false);
       if (!roof && !ceilA && full) AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotTop, no, false);
       if (!slab && !basement && !extCeiling && !ceilB && full)
         AddAutoThermalBridge(e, nullptr, tbFG, l, kSlotBottom, no, false);
@@ -312,15 +333,15 @@ void TDatRoom::CalcRoomGeometry() {
         const double z1 = GetFloorLevel(), z2 = other->GetFloorLevel();
         const double h2 = other->GetHs();
         if (full || (Has(z1) && Has(z2) && std::fabs(z1 - z2) <= 0.5)) {
-          if (slab) AddAutoThermalBridge(e, slab, tbIWGF, l, kSlotBottom, no, false);
-          if (basement) AddAutoThermalBridge(e, basement, tbIWGF, l, kSlotBottom, no, false);
-          if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbIWFE, l, kSlotBottom, no, true);
+          if (slab) AddAutoThermalBridge(e, slabE, tbIWGF, l, kSlotBottom, no, false);
+          if (basement) AddAutoThermalBridge(e, basementE, tbIWGF, l, kSlotBottom, no, false);
+          if (extCeiling) AddAutoThermalBridge(e, extCeilingE, tbIWFE, l, kSlotBottom, no, true);
         }
         if ((full || (Has(z1) && Has(z2) && Has(hs) && Has(h2) && std::fabs(z1 + hs - z2 - h2) <= 0.5)) && roof)
-          AddAutoThermalBridge(e, roof, tbIWR, l, kSlotTop, no, true);
+          AddAutoThermalBridge(e, roofE, tbIWR, l, kSlotTop, no, true);
       } else if (full) {
-        if (extCeiling) AddAutoThermalBridge(e, extCeiling, tbIWFE, l, kSlotBottom, no, true);
-        if (roof) AddAutoThermalBridge(e, roof, tbIWR, l, kSlotTop, no, true);
+        if (extCeiling) AddAutoThermalBridge(e, extCeilingE, tbIWFE, l, kSlotBottom, no, true);
+        if (roof) AddAutoThermalBridge(e, roofE, tbIWR, l, kSlotTop, no, true);
       }
     }
     for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot)
@@ -329,29 +350,30 @@ void TDatRoom::CalcRoomGeometry() {
   }
 
   // Automatic bridges no junction asked for this time go.
-  for (TDatBCItem_InRoom* e : list)
+  for (const TEntryFacts& f : list)
     for (int32_t slot : {kSlotStart, kSlotEnd, kSlotTop, kSlotBottom})
-      if (TDatThermalBridge* b = e->GetBridgeAt(slot); b && !IsNoValueInt(b->GetPresetTyp()) && !Contains(touched_, b))
-        e->RemoveThermalBridge(b);
+      if (TDatThermalBridge* b = f.Entry->GetBridgeAt(slot);
+          b && !IsNoValueInt(b->GetPresetTyp()) && !Contains(touched_, b))
+        f.Entry->RemoveThermalBridge(b);
 
   // Perimeter and area corrections.
   double basementP = 0, basementCor = 0, slabP = 0, slabCor = 0, floorCor = 0, roofCor = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    TDatBCItem_InRoom& e = *list[i];
-    const int32_t typ = e.Component()->GetTyp();
-    if ((typ != bcSZ && typ != bcSZG) || InsertLevel(e) != 0) continue;
-    const double d = Thickness(&e), l = AxisL(e), add = Or0(e.Component()->D_L_FAdd);
-    const double f = FcorAdd[components_.IndexOf(&e)];
+  for (const TEntryFacts& f : list) {
+    const TDatBCItem& c = *f.Entry->Component();
+    const int32_t typ = f.Typ;
+    if ((typ != bcSZ && typ != bcSZG) || f.Level != 0) continue;
+    const double d = c.GetD(), l = f.AxisL, add = Or0(c.D_L_FAdd);
+    const double cor = FcorAdd[static_cast<size_t>(f.Index)];
     const bool known = Has(d) && Has(l);
     const double li = Or0(l) - add, le = Or0(l) + add;
     if (typ == bcSZG) {
       basementP += li;
-      basementCor += (known ? -(li * d / 2) : 0) - f;
+      basementCor += (known ? -(li * d / 2) : 0) - cor;
     } else {
       slabP += li;
-      slabCor += (known ? -(li * d / 2) : 0) - f;
-      floorCor += (known ? -(li * d / 2) : 0) - f;
-      roofCor += (known ? le * d / 2 : 0) - f;
+      slabCor += (known ? -(li * d / 2) : 0) - cor;
+      floorCor += (known ? -(li * d / 2) : 0) - cor;
+      roofCor += (known ? le * d / 2 : 0) - cor;
     }
   }
 
@@ -374,37 +396,37 @@ void TDatRoom::CalcRoomGeometry() {
   // Openings, unheated neighbours and the length corrections of the
   // horizontal components.
   const bool inRun = CoreGlobals().CalcPhase == 1;
-  for (TDatBCItem_InRoom* pe : list) {
-    TDatBCItem_InRoom& e = *pe;
+  for (const TEntryFacts& f : list) {
+    TDatBCItem_InRoom& e = *f.Entry;
     TDatBCItem& c = *e.Component();
-    const int32_t t = CatTyp(&e);
+    const int32_t t = f.CatTyp;
     const TDatBC_Data* host = c.Host();
     const TCatBCItem* hostCat = host ? host->GetCatBC() : nullptr;
     if (!IsNoValueInt(t) && t <= 3 && Or0(c.GetF()) > 0 && !(hostCat && hostCat->GetTyp() <= 3))
       WindowAndDorCount += std::max(c.GetNo(), 0);
     if (!inRun)
       if (IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
-    const double l = AxisL(e);
+    const double l = f.AxisL;
     if (!Blank(c.D_ForL_FAdd) || !Has(l)) continue;
     if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
     else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
-    else if (e.IsFloorOnGround() && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
-    else if (e.IsBasementFloor() && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
+    else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
+    else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
   }
 
   // Ground parameters: area-weighted floor and wall insulation and thickness.
   GroundValues.fill(kNoValueFloat);
   double fr = 0, fd = 0, fa = 0, wr = 0, wd = 0, wa = 0;
-  for (TDatBCItem_InRoom* pe : list) {
-    TDatBCItem_InRoom& e = *pe;
+  for (const TEntryFacts& f : list) {
+    const TDatBCItem_InRoom& e = *f.Entry;
     TCatBCItem* cat = e.Component()->GetCatBC();
     if (!cat) continue;
-    const double a = Or0(AxisA(e)), r = cat->GetRInsul(), d = Thickness(&e);
-    const bool floor = e.IsFloorOnGround() || e.IsBasementFloor();
-    const bool wall = GroundFlags[kGroundIsBasement] ? CatTyp(&e) == bcSZG : CatTyp(&e) == bcSZ;
+    const double a = Or0(f.AxisA), r = cat->GetRInsul(), d = Thickness(&e);
+    const bool floor = f.FloorOnGround || f.BasementFloor;
+    const bool wall = GroundFlags[kGroundIsBasement] ? f.CatTyp == bcSZG : f.CatTyp == bcSZ;
     if (floor) {
       fa += a, fr += a * Or0(r), fd += a * Or0(d);
-    } else if (wall && InsertLevel(e) == 0) {
+    } else if (wall && f.Level == 0) {
       wa += a, wr += a * Or0(r), wd += a * Or0(d);
     }
   }

@@ -14,6 +14,7 @@
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
 #include "records/fields/field_lookup.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
@@ -21,13 +22,12 @@
 #include "rooms/room/room_heat_load.h"
 #include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_values.h"
 #include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 
 namespace {
-
-bool Has(double v) { return !IsNoValueFloat(v); }
 
 bool HeatLoadNormIsEN(const TDM_DatGlobalHQZ* g) { return g && g->IsEN12831(); }
 
@@ -56,8 +56,9 @@ bool DetailedBridgesCounted(const TDM_DatGlobalHQZ* g) {
 // The orientation addition of PN-B-03406 by orientation N .. NW, H.
 constexpr double kOrientAddition[9] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
 
-}  // namespace
-
+// The building's rotation in steps of 45 degrees (0 when none). The room
+// turns its orientations by it in the editor as in a calculation run, so
+// both give the same load.
 int32_t BuildingRotationSteps() {
   const TDM_DatGlobalHQZ* g = DM_DatGlobalHQZ();
   if (!g || !g->PF_BuildRot) return 0;
@@ -65,17 +66,15 @@ int32_t BuildingRotationSteps() {
   return IsNoValueInt(steps) ? 0 : ((steps % 8) + 8) % 8;
 }
 
-int32_t RotateOrientation(int32_t orient, int32_t steps) {
-  if (IsNoValueInt(orient) || orient < 0 || orient > 7) return orient;
-  return (orient + steps) % 8;
-}
-
+// d1 by the number of direction classes that lose heat.
 double AdditionD1(int32_t directionClasses, bool groundFloor) {
   static constexpr double kGround[] = {0, 0.10, 0.13, 0.15, 0.18};
   static constexpr double kUpper[] = {0, 0, 0.03, 0.05, 0.08};
   const int32_t n = std::clamp(directionClasses, 0, 4);
   return groundFloor ? kGround[n] : kUpper[n];
 }
+
+}  // namespace
 
 // ---- the recalculation ----
 
@@ -140,8 +139,11 @@ void TDatRoom::Recalc() {
     const double qt = entry.GetQt();
     const int32_t typ = entry.GetTyp();
     const double fc = c->GetFc();
-    const double alfa = c->GetAlfa();
-    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && Has(alfa) && std::fabs(alfa - 90) < 15)) {
+    const auto steep = [c] {
+      const double alfa = c->GetAlfa();
+      return Has(alfa) && std::fabs(alfa - 90) < 15;
+    };
+    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && steep())) {
       AddTo(ChildFwe, fc);
       if (heated) AddTo(ChildFhwe, fc);
     }
@@ -163,7 +165,7 @@ void TDatRoom::Recalc() {
           const int32_t cls = entry.GetHeatFlowClass();
           if (cls >= 0 && cls <= 10) ++classes[cls];
         }
-        const int32_t orient = RotateOrientation(c->GetCorrectedOrient(), rotation);
+        const int32_t orient = RotatedOrientation(c->GetCorrectedOrient(), rotation);
         if (!IsNoValueInt(orient) && orient >= 0 && orient <= 8 && !IsGroundTyp(typ) && Has(fc)) {
           weighted += fc * kOrientAddition[orient];
           areaSum += fc;

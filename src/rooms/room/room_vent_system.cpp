@@ -17,6 +17,7 @@
 #include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_values.h"
 
 namespace hqz {
 
@@ -39,10 +40,7 @@ constexpr int32_t kTypeNvmin = 2, kTypeVeminShare = 3, kTypeVex = 4;
 // External door and external window.
 constexpr int32_t kBCExternalDoor = 1, kBCExternalWindow = 3;
 
-bool Has(double x) { return !IsNoValueFloat(x); }
-bool Has(int32_t x) { return !IsNoValueInt(x); }
 bool Blank(const std::string& text) { return IsBlankStr(text); }
-double Or0(double x) { return Has(x) ? x : 0; }
 double Mul(double a, double b) { return Has(a) && Has(b) ? a * b : kNoValueFloat; }
 
 bool IsEN12831() { return BuildPartIsEN12831(); }

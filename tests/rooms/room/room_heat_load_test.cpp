@@ -270,6 +270,42 @@ TEST_F(RoomGeometry, CornersByTheAngleBetweenWalls) {
   }
 }
 
+TEST_F(RoomGeometry, AnInternalWallAndAWindowBetweenTwoExternalWalls) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& window = Add(room, "OK1", 1.2, 1.5, 4);
+  window.Component()->SetD_InsertLevel(1);
+  Add(room, "SW1", 4, 3, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ1", 4, 3, 6);
+  // The expected type (-1 none) and length in each slot: start, end, top,
+  // bottom.
+  const struct {
+    TDatBCItem_InRoom* Entry;
+    int32_t Typ[4];
+    double Ll[4];
+  } cases[] = {
+      {&south, {-1, 4, 3, 3}, {0, 3, 5, 5}},       // the internal wall after it, floor junctions above and below
+      {&window, {6, -1, -1, -1}, {5.4, 0, 0, 0}},  // round the window
+      {&west, {4, 10, 3, 3}, {3, 3, 4, 4}},        // the internal wall before it, the concave corner to the first wall
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    Load(room);
+    EXPECT_EQ(room.Bridges().Count(), 8) << pass;
+    for (const auto& c : cases)
+      for (int32_t slot = 0; slot < 4; ++slot) {
+        const TDatThermalBridge* b = c.Entry->GetBridgeAt(slot);
+        if (c.Typ[slot] < 0) {
+          EXPECT_EQ(b, nullptr) << pass << " " << slot;
+          continue;
+        }
+        ASSERT_NE(b, nullptr) << pass << " " << slot;
+        EXPECT_EQ(b->GetPresetTyp(), c.Typ[slot]) << pass << " " << slot;
+        EXPECT_DOUBLE_EQ(b->GetLl(), c.Ll[slot]) << pass << " " << slot;
+      }
+  }
+}
+
 TEST_F(RoomGeometry, CorrectionsStayWithAutomaticBridgesOff) {
   Global().PF_CalcAutoThermalBridges->SetAsBoolean(false);
   Edited();
