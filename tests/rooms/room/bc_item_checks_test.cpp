@@ -211,6 +211,9 @@ TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheB
   bridge->SetD_DisplaySymbol("X1");
   bridge->NotifyChanged();
   EXPECT_EQ(bridge->GetDisplaySymbol(), "X1");
+  // A length correction outside -100..100 m.
+  bridge->SetD_ForLAdd("500");
+  bridge->SetD_LAdd(500);
 
   TErrorsWriter writer;
   TCustomErrorsWriter* before = SetErrorsWriter(&writer);
@@ -218,7 +221,7 @@ TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheB
   const bool passed = bridge->CheckData();
   SetCollectingErrors(false);
   SetErrorsWriter(before);
-  EXPECT_FALSE(passed) << "a bridge without its lengths";
+  EXPECT_FALSE(passed) << "a correction out of range";
   ASSERT_GE(writer.Count(), 1);
   EXPECT_EQ(writer.Item(0)->ErrorType, 196);
   records->R_ThermalBridge().LinkObject(bridge);
