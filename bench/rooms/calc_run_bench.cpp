@@ -39,6 +39,7 @@
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/dm_dat_zone.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
@@ -155,6 +156,8 @@ struct TCalcRunProject {
     Common->PF_Place2->SetAsString("ul. Długa 1");
     Common->PF_Designer->SetAsString("Jan Projektant");
     Common->PF_RadBeta1Pipe->SetAsFloat(0.5);
+    // The rooms' loads only: no radiators are sized.
+    Common->PF_RadSelect->SetAsBoolean(false);
     TDM_DatGlobalHQZ& g = *Global;
     g.PF_DefBuildingType->SetAsInteger(1);
     g.PF_DefBuildingWTType->SetAsInteger(0);

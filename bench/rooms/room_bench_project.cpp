@@ -6,6 +6,7 @@
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "core/values/no_value.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
 
 namespace hqz::bench {
@@ -16,8 +17,9 @@ TDatBCItem_InRoom* AddEntry(TDatRoom& room, const char* symbol, double l, double
   entry->SetRoom(&room);
   TDatBCItem& c = *entry->Component();
   c.SetD_DisplaySymbol(symbol);
-  c.D_L_F = l, c.D_ForL_F = "l";
-  c.D_H = h, c.D_ForH = "h";
+  // The formula texts a user types: the numbers themselves.
+  c.D_L_F = l, c.D_ForL_F = ValueToFormulaText(l, 2);
+  c.D_H = h, c.D_ForH = ValueToFormulaText(h, 2);
   c.D_No = 1, c.D_ForNo = "1";
   if (!IsNoValueInt(orient)) c.SetD_Orient(orient);
   return room.Components().Add(std::move(entry));

@@ -74,6 +74,7 @@ void TDM_DatCommon::Clear() {
   // 7.6 whatever the locale.
   PF_TeUser->SetFormula(" -20");
   PF_TemUser->SetFormula("7,6");
+  CopyRadiatorFields();
 }
 
 void TDM_DatCommon::ResetSettings() {
@@ -87,6 +88,7 @@ void TDM_DatCommon::WriteSettings(TObjectStream& stream) { config_->StoreValuesB
 
 void TDM_DatCommon::RecalculateFormulas() {
   TDM_CustomDatWithVarCommon::RecalculateFormulas();
+  CopyRadiatorFields();
   ApplyClimate();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/values/no_value.h"
 #include "project/common/dat_common_base.h"
@@ -148,6 +149,11 @@ class TDM_DatCommon : public TDM_CustomDatWithVarCommon {
   void BuildConfigRecord();
   // The change handler of a radiator default: its copy renewed, then NotifyChanged.
   void CopyRadiatorValue(TCustomQKField& sender);
+  void CopyRadiatorField(TCustomQKField& sender);
+  // Every copy from its field: values set without change notification
+  // (clear, read) reach the copies too.
+  void CopyRadiatorFields();
+  std::vector<TCustomQKField*> RadiatorCopyFields() const;
   // Under PN-B-03406 (the component module's norm switch is not EN 12831).
   static bool UnderPNB03406();
   // The predefined variable Symbol of VarTemp, made when missing.

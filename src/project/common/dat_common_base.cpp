@@ -56,14 +56,18 @@ TDM_CustomDatCommon::TDM_CustomDatCommon() : slot_(ProjectModules().Common, *thi
   PF_CalcCounter->SetVisible(false);
   PF_ProjectName1 = AddText(*this, data_, "PF_ProjectName1", "Nazwa projektu");
   PF_ProjectName2 = AddText(*this, data_, "PF_ProjectName2", "");
+  PF_ProjectName2->SetRequired(false);
   PF_Place1 = AddText(*this, data_, "PF_Place1", "Miejscowość");
   PF_Place2 = AddText(*this, data_, "PF_Place2", "Adres");
+  PF_Place2->SetRequired(false);
   PF_Designer = AddText(*this, data_, "PF_Designer", "Projektant");
   PF_CreationDateTime = AddField<TDataFloatField>(*this, data_, "PF_CreationDateTime", "Data i godzina utworzenia");
   PF_CreationDateTime->SetReadOnly(true);
   PF_DataFileName = AddField<TDataStringField>(*this, data_, "PF_DataFileName", "Plik danych");
   PF_CalcDataTime = AddField<TDataFloatField>(*this, data_, "PF_CalcDataTime", "Data wykonania obliczeń");
   PF_CalcDataTime->SetAlignment(taLeftJustify);
+  // Set by the calculation run, never typed.
+  PF_CalcDataTime->SetReadOnly(true);
 }
 
 TDM_CustomDatCommon::~TDM_CustomDatCommon() = default;

@@ -79,11 +79,13 @@ void TDM_DatCommon::BuildFields() {
     PF_ObjectNameGetText(sender, text, display, useDefault);
   };
   // Every text is accepted: the field is read-only.
-  PF_CreationDateTime->OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t& result,
-                                        bool& useDefault) {
-    result = 0;
-    useDefault = false;
-  };
+  // Every text of the two dates is accepted: the fields are read-only and
+  // show a date, not a number.
+  for (TDataFloatField* f : {PF_CreationDateTime, PF_CalcDataTime})
+    f->OnCheckText = [](TCustomQKField&, bool, bool, const std::string&, uint8_t& result, bool& useDefault) {
+      result = 0;
+      useDefault = false;
+    };
 
   PF_ClimatZone = AddLookUpField(*this, r, "PF_ClimatZone", "Strefa klimatyczna",
                                  DM_CatBC() ? DM_CatBC()->SLUp_ClimatZone : nullptr, 2);
@@ -161,7 +163,8 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadHmax = AddOptionalReal(*this, r, "PF_RadHmax", "H!-max", "m", 0, 100, 2);
   PF_RadGmax = AddOptionalReal(*this, r, "PF_RadGmax", "G!-max", "m", 0, 100, 2);
   PF_RadLByH = AddOptionalReal(*this, r, "PF_RadLByH", "L/H", "", 0, 100, 2);
-  PF_RadBeta1Pipe = AddReal(*this, r, "PF_RadBeta1Pipe", "!^b", "", 0.05, 0.95, 2, 0);
+  // Only one-pipe systems use it, and it has no default.
+  PF_RadBeta1Pipe = AddOptionalReal(*this, r, "PF_RadBeta1Pipe", "!^b", "", 0.05, 0.95, 2);
   PF_RadConn = AddLookUpField(*this, r, "PF_RadConn", "Podł", DM_CatRad() ? &DM_CatRad()->LUp_ConnTypes() : nullptr, 0);
   PF_RadConn->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                    uint8_t& result, bool& useDefault) {
@@ -175,9 +178,7 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadHasTV->SetSetDefaultValueAfterClear(true);
   PF_RadState = AddLookUpField(*this, r, "PF_RadState", "Stan", nullptr, 0);
 
-  for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{
-           PF_RadTs, PF_RaddT, PF_UFRadTs, PF_UFRaddT, PF_RadBeta1Pipe, PF_RadNL, PF_RadBeta2, PF_RadBeta4, PF_RadLmax,
-           PF_RadHmax, PF_RadGmax, PF_RadLByH, PF_RadConn, PF_RadHasTV, PF_RadState})
+  for (TCustomQKField* f : RadiatorCopyFields())
     f->OnChange = [this](TCustomQKField& sender) { CopyRadiatorValue(sender); };
 
   FG_RadData = CreateComponent<TQKFieldsGroup>("FG_RadData");
@@ -208,7 +209,21 @@ void TDM_DatCommon::SetRadStatesLookUp(TCustomLookUp* lookUp) { PF_RadState->Set
 
 // ---- handlers ----
 
+std::vector<TCustomQKField*> TDM_DatCommon::RadiatorCopyFields() const {
+  return {PF_RadTs,   PF_RaddT,   PF_UFRadTs, PF_UFRaddT, PF_RadBeta1Pipe, PF_RadNL,    PF_RadBeta2, PF_RadBeta4,
+          PF_RadLmax, PF_RadHmax, PF_RadGmax, PF_RadLByH, PF_RadConn,      PF_RadHasTV, PF_RadState};
+}
+
+void TDM_DatCommon::CopyRadiatorFields() {
+  for (TCustomQKField* f : RadiatorCopyFields()) CopyRadiatorField(*f);
+}
+
 void TDM_DatCommon::CopyRadiatorValue(TCustomQKField& sender) {
+  CopyRadiatorField(sender);
+  NotifyChanged();
+}
+
+void TDM_DatCommon::CopyRadiatorField(TCustomQKField& sender) {
   if (&sender == PF_RadTs) RadTs = sender.GetAsFloat();
   if (&sender == PF_RaddT) RaddT = sender.GetAsFloat();
   if (&sender == PF_UFRadTs) UFRadTs = sender.GetAsFloat();
@@ -224,7 +239,6 @@ void TDM_DatCommon::CopyRadiatorValue(TCustomQKField& sender) {
   if (&sender == PF_RadConn) RadConn = sender.GetAsInteger();
   if (&sender == PF_RadHasTV) RadHasTV = PF_RadHasTV->IsEmpty() ? kNoValueByte : PF_RadHasTV->GetAsBoolean() ? 1 : 0;
   if (&sender == PF_RadState) RadState = IntValueToByte(sender.GetAsInteger());
-  NotifyChanged();
 }
 
 void TDM_DatCommon::PF_RadDisplaySymbolChange(TCustomQKField& sender) {

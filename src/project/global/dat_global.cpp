@@ -58,9 +58,13 @@ TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
   BuildRotationActive = false;
   BuildRotation = kNoValueInt;
   g_datGlobal = this;
+  // The norm's fields follow the norm: at every switch and at loading (the
+  // project's link step runs the norm change).
+  if (TDM_CatBC* bc = DM_CatBC()) bc->OnQNormChanged = [this] { UpdateNormVisibility(); };
 }
 
 TDM_DatGlobalHQZ::~TDM_DatGlobalHQZ() {
+  if (TDM_CatBC* bc = DM_CatBC()) bc->OnQNormChanged = nullptr;
   if (g_datGlobal == this) g_datGlobal = nullptr;
 }
 

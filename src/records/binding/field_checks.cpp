@@ -72,8 +72,10 @@ bool TCustomQKField::CheckCurrentText(bool showErrMsg) {
   const uint8_t r = CheckTextRequired(GetText(), showErrMsg);
   if (r == 0 || r == kHandlerVerdict) return true;
   if ((r & kHandlerVerdict) != 0) return false;
-  // GetText just now noted whether the value shown is a default.
-  if (!HasState(kStateDefaultShown)) return false;
+  // A blank edit text of a field that shows its default value: the default
+  // decides. A formula field's edit text is its formula, so the question is
+  // put to the value, not to what GetText noted.
+  if (!IsDefaultValue()) return false;
   std::string display;
   ValueToText(display, true);
   return CheckTextRequired(display, showErrMsg) == 0;

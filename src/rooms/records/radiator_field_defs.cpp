@@ -12,6 +12,8 @@ using K = TRoomFieldKind;
 using V = TRoomVars;
 using C = TRoomChange;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
+// Blank n/L: the size is selected; a blank share: the room's load not given to the other emitters.
+constexpr uint8_t OPT = kRoomFieldOptional;
 
 constexpr TRoomFieldDef kRadiators[] = {
     {.Name = "PF_NeedSelection", .Kind = K::Boolean, .Value = "D_NeedSelection", .Caption = "Dobieraj",
@@ -21,9 +23,9 @@ constexpr TRoomFieldDef kRadiators[] = {
     {.Name = "PF_DDisplaySymbol", .Kind = K::String, .Value = "D_DisplaySymbol", .Default = "DisplaySymbol",
      .Caption = "Symbol", .Change = C::CalcItem},
     {.Name = "PF_DNL", .Value = "D_NL", .Default = "NL", .Formula = "D_ForNL", .Caption = "n/L", .Units = "el./m",
-     .Min = 1, .Max = kOpenMax, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem},
+     .Min = 1, .Max = kOpenMax, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem, .Flags = OPT},
     {.Name = "PF_DQpr", .Value = "D_Qpr", .Default = "Qpr", .Formula = "D_ForQpr", .Caption = "!^F!~!-pr.",
-     .Units = "%", .Min = 0.1, .Max = 100, .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem,
+     .Units = "%", .Min = 0.1, .Max = 100, .Decimals = 1, .Vars = V::Global, .Change = C::CalcItem, .Flags = OPT,
      .LookUp = "DM_CatRad.LUp_Qpr"},
     {.Name = "PF_DBeta2", .Value = "D_Beta2", .Default = "Beta2", .Formula = "D_ForBeta2", .Caption = "Usyt",
      .Min = 1, .Max = 1.1, .Decimals = 2, .Vars = V::Global, .Change = C::CalcItem,
@@ -55,7 +57,7 @@ constexpr TRoomFieldDef kRadiators[] = {
     {.Name = "PF_RTs", .Value = "R_Ts", .Caption = "!^q!~!-r,s", .Units = "°C", .Decimals = 2, .Flags = RONS},
     {.Name = "PF_RdT", .Value = "R_dT", .Caption = "!^Dq!~!-r,r", .Units = "K", .Decimals = 2, .Flags = RONS},
     {.Name = "PF_RM", .Value = "R_M", .Caption = "M", .Units = "kg/s", .Decimals = 5, .Flags = RONS},
-    {.Name = "PF_DRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi"},
+    {.Name = "PF_DRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi", .Flags = OPT},
 };
 
 // The columns of the room's emitter table.

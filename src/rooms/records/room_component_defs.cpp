@@ -10,6 +10,7 @@ using C = TRoomChange;
 using H = TRoomFormulaHook;
 constexpr uint8_t RO = kRoomFieldReadOnly;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
+constexpr uint8_t OPT = kRoomFieldOptional;
 
 constexpr TRoomFieldDef kComponents[] = {
     {.Name = "PF_BCInsertLevel", .Kind = K::LookUp, .Value = "D_InsertLevel", .Default = "InsertLevel",
@@ -34,16 +35,16 @@ constexpr TRoomFieldDef kComponents[] = {
      .Units = "°", .Max = 90, .Vars = V::Global, .Change = C::CheckItem, .LookUp = "LUp_BCAlfa"},
     {.Name = "PF_BCL_FAdd", .Value = "D_L_FAdd", .Default = "L_FAdd", .Formula = "D_ForL_FAdd",
      .Caption = "!^D!~L/F", .Units = "m; m!+2", .Min = -100, .Max = 100, .Decimals = 2, .Vars = V::Dim,
-     .Change = C::CalcItem, .Hook = H::BlankIsNoValue},
+     .Change = C::CalcItem, .Flags = OPT, .Hook = H::BlankIsNoValue},
     {.Name = "PF_BCHAdd", .Value = "D_HAdd", .Default = "HAdd", .Formula = "D_ForHAdd", .Caption = "!^D!~H",
-     .Units = "m", .Min = -10, .Max = 10, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem,
+     .Units = "m", .Min = -10, .Max = 10, .Decimals = 2, .Vars = V::Dim, .Change = C::CalcItem, .Flags = OPT,
      .Hook = H::BlankIsNoValue},
     {.Name = "PF_BCdUtb", .Value = "D_dUtb", .Default = "dUtb", .Formula = "D_FordUtb", .Caption = "!^D!~U!-tb",
-     .Max = 0.3, .Decimals = 3, .Vars = V::Global, .Change = C::CalcItem,
+     .Max = 0.3, .Decimals = 3, .Vars = V::Global, .Change = C::CalcItem, .Flags = OPT,
      .LookUp = "DM_CatThermalBridge.LUp_TBEN_12831_TeGlass"},
     {.Name = "PF_BCdUtbOld", .Value = "D_dUtbOld", .Default = "dUtb", .Formula = "D_FordUtbOld",
      .Caption = "!^D!~U!-tb", .Units = "W/m!+2!=·K", .Max = 0.3, .Decimals = 3, .Vars = V::Global,
-     .Change = C::CalcItem, .LookUp = "DM_CatThermalBridge.LUp_TBPN_B_03406"},
+     .Change = C::CalcItem, .Flags = OPT, .LookUp = "DM_CatThermalBridge.LUp_TBPN_B_03406"},
     {.Name = "PF_BCF", .Value = "F", .Caption = "A", .Units = "m!+2", .Decimals = 2, .Flags = RO},
     {.Name = "PF_BCFC", .Value = "FC", .Caption = "A!-c", .Units = "m!+2", .Decimals = 2, .Flags = RO},
     {.Name = "PF_BCdT", .Value = "dTH", .Caption = "!^Dq", .Units = "K", .Decimals = 1, .Flags = RO},
@@ -56,7 +57,7 @@ constexpr TRoomFieldDef kComponents[] = {
     {.Name = "PF_BCQt", .Value = "Qt", .Caption = "!^F!~!-T", .Units = "W", .Flags = RO},
     {.Name = "PF_BCTeho", .Value = "TeHho", .Caption = "!^q!~!-u", .Units = "°C", .Decimals = 1, .Flags = RO},
     {.Name = "PF_BCQtho", .Value = "Qtho", .Caption = "!^F!~!-Tu", .Units = "W", .Flags = RO},
-    {.Name = "PF_BCRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi"},
+    {.Name = "PF_BCRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi", .Flags = OPT},
     {.Name = "PF_BCTe", .Value = "D_TeH", .Formula = "D_ForTeH", .Caption = "!^q!~!-e!+", .Units = "°C",
      .Min = -70, .Max = 50, .Decimals = 1, .Vars = V::Temp, .Flags = RO, .Hook = H::OtherSideTemperature},
 };
@@ -83,7 +84,7 @@ constexpr TRoomFieldDef kBridges[] = {
     {.Name = "PF_TBdT", .Value = "dTH", .Caption = "!^Dq", .Units = "K", .Decimals = 1, .Flags = RO},
     {.Name = "PF_TBPsiL", .Value = "Psil", .Caption = "!^y!~!-l", .Units = "W/(m·K)", .Decimals = 3, .Flags = RO},
     {.Name = "PF_TBQp", .Value = "Qt", .Caption = "!^F!~!-Tl", .Units = "W", .Flags = RO},
-    {.Name = "PF_TBRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi"},
+    {.Name = "PF_TBRemarks", .Kind = K::String, .Value = "Remarks", .Caption = "Uwagi", .Flags = OPT},
     {.Name = "PF_TB_Typ2", .Kind = K::LookUp, .Value = "Typ", .LookUp = "DM_CatThermalBridge.LUp_Types"},
 };
 

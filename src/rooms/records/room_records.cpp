@@ -258,6 +258,7 @@ TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldDef&
   if (*def.Units) field->SetUnits(ToCp1250(def.Units));
   if (def.Flags & kRoomFieldReadOnly) field->SetReadOnly(true);
   if (def.Flags & kRoomFieldNotStored) field->SetStoreEnabled(false);
+  if (def.Flags & kRoomFieldOptional) field->SetRequired(false);
   if (*def.LookUp) {
     if (TComponent* own = FindComponent(def.LookUp); own && dynamic_cast<TCustomLookUp*>(own))
       field->SetLookUp(static_cast<TCustomLookUp*>(own));

@@ -54,10 +54,11 @@ bool TDatBCItem_InRoom::CheckData() {
   if (TQKDBRecord* record = ComponentRecord()) {
     const TDM_CatBC* module = DM_CatBC();
     SetRequired(*record, "PF_BCOrient", !(known && module && module->GetTypSet().contains(typ)));
-    SetRequired(*record, "PF_BCForTe", known);
+    // A type that fixes the other side needs no neighbour text.
+    SetRequired(*record, "PF_BCForTe", known && !OtherSideByType());
     SetRequired(*record, "PF_BCH", !known || IsDimensionedTyp(typ));
-    record->CheckValuesOf(this, kComponentErrorPlace, true, 0, room_ ? room_->RoomSymbol() : std::string(), false,
-                          false);
+    record->CheckValuesOf(this, kComponentErrorPlace, true, static_cast<int32_t>(kMsgComponentField),
+                          room_ ? room_->RoomSymbol() : std::string(), false, false);
     SetRequired(*record, "PF_BCH", true);
   }
   const uint8_t reached = writer ? writer->GetMaxLevel() : 0;

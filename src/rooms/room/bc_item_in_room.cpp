@@ -48,6 +48,7 @@ void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   t.Float("D_TeH", &E::GetD_TeH);
   t.String("D_ForTeH", &E::GetD_ForTeH, &E::SetD_ForTeH);
   t.Integer("HeatOffType", &E::GetHeatOffType);
+  t.Integer("InsertLevel", &E::GetInsertLevel);
   t.Float("TeH", &E::GetTeH);
   t.Float("TeC", &E::GetTeC);
   t.Float("TeHho", &E::GetTeHho);
@@ -224,6 +225,12 @@ bool TDatBCItem_InRoom::CanInsertIntoParent() const {
 // ---- temperatures and loss ----
 
 int32_t TDatBCItem_InRoom::GetTyp() const { return component_ ? component_->GetTyp() : kNoValueInt; }
+
+bool TDatBCItem_InRoom::OtherSideByType() const { return IsOutsideOrGroundTyp(GetTyp()); }
+
+int32_t TDatBCItem_InRoom::GetInsertLevel() const {
+  return component_ ? component_->InsertLevelFrom(this) : kNoValueInt;
+}
 
 int32_t TDatBCItem_InRoom::GetHeatOffType() const {
   if (parent_) return parent_->GetHeatOffType();

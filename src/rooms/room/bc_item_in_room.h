@@ -36,6 +36,8 @@ void PublishComponentProperties(TPropertyTable& t);
 // The place of the components' messages in the error list: the room's table
 // of components. Texts 1205 and 1206 are warnings (level 5), 1227 an error.
 inline constexpr uint16_t kComponentErrorPlace = 195;
+// The header of a field fault of a component row (room symbol, column).
+inline constexpr uint32_t kMsgComponentField = MakeMessageId(kLevelCodeError, 1161);
 inline constexpr uint32_t kMsgGroundComponentOnGroundFloor = MakeMessageId(kLevelCodeHelp, 1205);
 inline constexpr uint32_t kMsgGroundComponentUpstairs = MakeMessageId(kLevelCodeHelp, 1206);
 inline constexpr uint32_t kMsgInsertedExceedArea = MakeMessageId(kLevelCodeError, 1227);
@@ -94,6 +96,11 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
 
   // ---- temperatures and loss ----
   int32_t GetTyp() const;
+  // The outdoor and ground types: the other side's temperature comes from
+  // the type, not from the row.
+  bool OtherSideByType() const;
+  // The insert level of this row in its room (the row's default level).
+  int32_t GetInsertLevel() const;
   int32_t GetHeatOffType() const;
   double GetTeH() const override { return IsKept(kKeptTeH) ? teH_ : Keep(kKeptTeH); }
   double GetTeC() const;

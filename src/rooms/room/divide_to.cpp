@@ -155,7 +155,8 @@ double TDatDivideTo::CheckData() {
   if (RunMode() == 0) computedShare_ = kNoValueFloat;
   if (IsEmpty()) return 0;
   if (TQKDBRecord* record = ShareRooms().Record)
-    record->CheckValuesOf(this, kShareErrorPlace, true, 0, GetRoomSymbol(), false, false);
+    record->CheckValuesOf(this, kShareErrorPlace, true, static_cast<int32_t>(kMsgShareField), GetRoomSymbol(), false,
+                          false);
   return IsNoValueFloat(share_) ? 0 : share_;
 }
 

@@ -58,6 +58,8 @@ void ResetShareRooms();
 // The place of a share's messages in the error list: the room's table of
 // shares; text 1186 is an error.
 inline constexpr uint16_t kShareErrorPlace = 205;
+// The header of a field fault of a share row (room symbol, column).
+inline constexpr uint32_t kMsgShareField = MakeMessageId(kLevelCodeError, 1164);
 inline constexpr int kStrShareToRoomWithoutLoad = 1186;
 inline constexpr uint32_t kMsgShareToRoomWithoutLoad = MakeMessageId(kLevelCodeError, kStrShareToRoomWithoutLoad);
 

@@ -74,7 +74,8 @@ double TDatRadItem::CheckData() {
   const uint8_t saved = writer ? writer->MaxLevel : 0;
   if (writer) writer->MaxLevel = 0;
   if (TQKDBRecord* record = RoomEmitterRecord())
-    record->CheckValuesOf(this, kEmitterErrorPlace, true, 0, GetRoomDisplaySymbol(), false, false);
+    record->CheckValuesOf(this, kEmitterErrorPlace, true, static_cast<int32_t>(kMsgEmitterField),
+                          GetRoomDisplaySymbol(), false, false);
   const uint8_t reached = writer ? writer->GetMaxLevel() : 0;
   if (writer) writer->MaxLevel = std::max(saved, writer->MaxLevel);
   SetMarked(IsErrorLevel(reached));

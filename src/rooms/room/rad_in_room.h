@@ -23,6 +23,8 @@ TQKDBRecord*& RoomEmitterRecord();
 
 // The place of the emitters' messages in the error list: the room's table of emitters.
 inline constexpr uint16_t kEmitterErrorPlace = 210;
+// The header of a field fault of an emitter row (room symbol, column).
+inline constexpr uint32_t kMsgEmitterField = MakeMessageId(kLevelCodeError, 1165);
 inline constexpr int kStrEmitterOutputTooSmall = 1177;
 inline constexpr int kStrEmitterDeficit = 1178;
 inline constexpr int kStrEmitterSurplus = 1179;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
 #include "core/values/property_formulas.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int32_t kTypeNvmin = 2, kTypeNvminOld = 5;
 // The place of an air item's messages: the room's ventilation table.
 constexpr uint16_t kAirItemErrorPlace = 200;
+// The header of a field fault of an air-item row (room symbol, column).
+constexpr uint32_t kMsgAirItemField = MakeMessageId(kLevelCodeError, 1163);
 
 }  // namespace
 
@@ -64,8 +67,8 @@ bool TDatVVent_InRoom::IsEmpty() const { return !IsFirstItem() && TDatVVentItem:
 bool TDatVVent_InRoom::CheckData() {
   TQKDBRecord* record = RoomVentLinks().AirItemRecord;
   const TDatRoom* room = Room();
-  return !record || record->CheckValuesOf(this, kAirItemErrorPlace, true, 0, room ? room->GetSymbol() : "", false,
-                                          false);
+  return !record || record->CheckValuesOf(this, kAirItemErrorPlace, true, static_cast<int32_t>(kMsgAirItemField),
+                                          room ? room->GetSymbol() : "", false, false);
 }
 
 void TDatVVent_InRoom::Load16(TObjectStream& s) {

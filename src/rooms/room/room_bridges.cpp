@@ -8,6 +8,7 @@
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "core/collections/object_collection.h"
+#include "core/messages/message_ids.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -45,6 +46,8 @@ void TDatThermalBridge::Publish(TPropertyTable& t) { t.Float("HT", &TDatThermalB
 namespace {
 
 constexpr uint16_t kBridgeErrorPlace = 196;
+// The header of a field fault of a bridge row (room symbol, column).
+constexpr uint32_t kMsgBridgeField = MakeMessageId(kLevelCodeError, 1162);
 
 TQKDBRecord* BridgeRecord() { return BCItemModuleLinks().BridgeRecord; }
 
@@ -72,8 +75,8 @@ bool TDatThermalBridge::CheckData() {
   if (!record) return true;
   const TDatBCItem_InRoom* entry = OwnerEntry();
   const IComponentRoom* room = entry ? entry->GetRoom() : dynamic_cast<const IComponentRoom*>(Owner);
-  return record->CheckValuesOf(this, kBridgeErrorPlace, true, 0, room ? room->RoomSymbol() : std::string(), false,
-                               false);
+  return record->CheckValuesOf(this, kBridgeErrorPlace, true, static_cast<int32_t>(kMsgBridgeField),
+                               room ? room->RoomSymbol() : std::string(), false, false);
 }
 
 void TDatThermalBridge::Unlink() {

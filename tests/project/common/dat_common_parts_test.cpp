@@ -9,6 +9,9 @@
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_item.h"
 #include "core/base/codepage.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
+#include "core/values/no_value.h"
 #include "core/views/progress.h"
 #include "project/common/common_messages.h"
 #include "project/common/dat_common_fixture.h"
@@ -44,6 +47,30 @@ std::string WritePart(TDM_DatCommon& module, TRecordingParts& parts) {
 }
 
 using DatCommonPartsTest = TDatCommonTest;
+
+// A saved new project with its name, place and designer passes the data check,
+// before the first calculation and after it: the calculation date is the
+// run's, the second name line, the address and the one-pipe share may stay
+// blank. The radiator copies hold the fields' defaults.
+TEST_F(DatCommonPartsTest, ANewProjectWithItsNamePlaceAndDesignerPassesItsCheck) {
+  common->PF_ProjectName1->SetAsString("Dom");
+  common->PF_Place1->SetAsString("Kraków");
+  common->PF_Designer->SetAsString("Jan");
+  common->PF_DataFileName->SetAsString("dom.hxd");  // the document names its file
+  EXPECT_EQ(common->RadHasTV, 1);
+  EXPECT_EQ(common->RadTs, 80);
+  for (const double calcDate : {kNoValueFloat, 46000.5}) {
+    SCOPED_TRACE(calcDate);
+    common->PF_CalcDataTime->SetAsFloat(calcDate);
+    EXPECT_EQ(common->PF_CalcDataTime->GetAsFloat(), calcDate);
+    TErrorsWriter writer;
+    bool ok = false;
+    writer.CheckWith(
+        true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = common->CheckData1(); }, nullptr);
+    EXPECT_TRUE(ok);
+    for (int32_t i = 0; i < writer.Count(); ++i) ADD_FAILURE() << writer.Item(i)->GetText();
+  }
+}
 
 TEST_F(DatCommonPartsTest, ModuleTakesTheCommonSlotWhileItExists) {
   EXPECT_EQ(ProjectModules().Common, common.get());

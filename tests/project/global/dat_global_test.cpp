@@ -12,6 +12,7 @@
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/checks/check_result.h"
 #include "core/collections/collection_header16.h"
 #include "core/text/string_table.h"
@@ -26,7 +27,6 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/sub_lookup.h"
-#include "catalogs/physics/modules/mat_module.h"
 
 namespace hqz::test {
 namespace {
@@ -194,6 +194,16 @@ TEST_F(DatGlobalTest, TheNormSwitchesTheFieldSets) {
   EXPECT_TRUE(types.Items(types.IndexOfId(5))->GetEnabled());
 }
 
+// The norm's own switch shows its fields: no caller needs to ask.
+TEST_F(DatGlobalTest, SwitchingTheNormShowsItsFields) {
+  for (const int32_t norm : {0, 1, 0}) {
+    SCOPED_TRACE(norm);
+    SetNorm(norm);
+    EXPECT_EQ(global->PF_dTMinPN_B_03406->GetVisible(), norm == 0);
+    EXPECT_EQ(global->PF_dTMinEN_12831->GetVisible(), norm == 1);
+  }
+}
+
 TEST_F(DatGlobalTest, PartRoundTripsByteForByte) {
   global->PF_DefBuildingType->SetAsInteger(4);
   global->PF_DefConstrType->SetAsInteger(2);
@@ -282,7 +292,8 @@ TEST_F(DatGlobalTest, OldPartClimateCodes) {
     int32_t Zone;
     double Te;
   };
-  const TCase cases[] = {{23, 5, -23}, {56, 5, -56}, {70, 5, 5}, {61, 5, -4}, {64, 5, -1}, {65, 5, 0},
+  const TCase cases[] = {{23, 5, -23}, {56, 5, -56},          {70, 5, 5},
+                         {61, 5, -4},  {64, 5, -1},           {65, 5, 0},
                          {80, 5, 15},  {3, 3, kNoValueFloat}, {81, 5, kNoValueFloat}};
   for (const TCase& c : cases) {
     ReadOld(*global, OldPart(c.Code, "Dom"));

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "catalogs/physics/building/bc_types.h"
+#include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/objects/properties.h"
+#include "core/values/no_value.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "rooms/records/room_records.h"
@@ -41,10 +43,14 @@ TEST_F(TComponentTest, ResultCheckWarnsOfGroundComponentsOutOfPlace) {
     uint32_t Message;  // 0: none
   };
   const TCase cases[] = {
-      {"PG1", true, false, kMsgGroundComponentUpstairs},   {"PG21", true, false, kMsgGroundComponentUpstairs},
-      {"SZG1", true, false, kMsgGroundComponentUpstairs},  {"PGP1", false, true, kMsgGroundComponentOnGroundFloor},
-      {"SZG1", false, true, kMsgGroundComponentOnGroundFloor}, {"PG1", false, true, 0},
-      {"SZ1", true, false, 0},                             {"PGP1", false, false, 0},
+      {"PG1", true, false, kMsgGroundComponentUpstairs},
+      {"PG21", true, false, kMsgGroundComponentUpstairs},
+      {"SZG1", true, false, kMsgGroundComponentUpstairs},
+      {"PGP1", false, true, kMsgGroundComponentOnGroundFloor},
+      {"SZG1", false, true, kMsgGroundComponentOnGroundFloor},
+      {"PG1", false, true, 0},
+      {"SZ1", true, false, 0},
+      {"PGP1", false, false, 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Symbol) + (c.Upstairs ? " upstairs" : c.GroundFloor ? " ground floor" : " basement"));
@@ -180,6 +186,40 @@ TEST_F(ComponentDataCheckTest, AnEmptyEntryPassesAndAMissingNeighbourMarksTheEnt
   EXPECT_FALSE(HasFieldError(second, "PF_BCForTe"));
 }
 
+// A row the user filled (symbol, orientation, length and height) passes
+// under both norms: the fields that show a default, the remarks, the
+// corrections and the other side of an outdoor type need nothing typed. The
+// row's faults carry the header of the component table.
+TEST_F(ComponentDataCheckTest, ACompleteRowPassesWithoutItemsAndAFaultCarriesTheTableHeader) {
+  for (const int32_t norm : {0, 1}) {
+    SCOPED_TRACE(norm);
+    SetNorm(norm);
+    TTestRoom room("P1");
+    TDatBCItem_InRoom& wall = room.Add("SZ1");
+    TDatBCItem_InRoom& window = room.Add("OK1");
+    wall.AddChild(&window);
+    const auto fill = [](TDatBCItem_InRoom& e, double l, const char* forL, double h, const char* forH) {
+      e.Component()->D_L_F = l, e.Component()->D_ForL_F = forL;
+      e.Component()->D_H = h, e.Component()->D_ForH = forH;
+    };
+    fill(wall, 4, "4", 2.7, "2,7");
+    fill(window, 1.2, "1,2", 1.5, "1,5");
+    wall.Component()->SetD_Orient(4);
+    Edited();
+    TCollected complete([&] { EXPECT_TRUE(wall.CheckData() && window.CheckData()); });
+    for (int32_t i = 0; i < complete.Writer.Count(); ++i) ADD_FAILURE() << complete.Writer.Item(i)->GetText();
+
+    wall.Component()->D_L_F = kNoValueFloat, wall.Component()->D_ForL_F.clear();
+    Edited();
+    TCollected missing([&] { EXPECT_FALSE(wall.CheckData()); });
+    ASSERT_EQ(missing.Writer.Count(), 1);
+    const TErrorItem& e = *missing.Writer.Item(0);
+    EXPECT_EQ(static_cast<uint32_t>(e.MsgId), kMsgComponentField);
+    EXPECT_TRUE(HasFieldError(missing.Writer, "PF_BCL_F"));
+    EXPECT_EQ(e.GetLevel(), 8);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
 
@@ -211,6 +251,9 @@ TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheB
   bridge->SetD_DisplaySymbol("X1");
   bridge->NotifyChanged();
   EXPECT_EQ(bridge->GetDisplaySymbol(), "X1");
+  // A length correction outside -100..100 m.
+  bridge->SetD_ForLAdd("500");
+  bridge->SetD_LAdd(500);
 
   TErrorsWriter writer;
   TCustomErrorsWriter* before = SetErrorsWriter(&writer);
@@ -218,7 +261,7 @@ TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheB
   const bool passed = bridge->CheckData();
   SetCollectingErrors(false);
   SetErrorsWriter(before);
-  EXPECT_FALSE(passed) << "a bridge without its lengths";
+  EXPECT_FALSE(passed) << "a correction out of range";
   ASSERT_GE(writer.Count(), 1);
   EXPECT_EQ(writer.Item(0)->ErrorType, 196);
   records->R_ThermalBridge().LinkObject(bridge);
