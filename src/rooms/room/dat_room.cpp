@@ -112,12 +112,13 @@ TDatRoom::TDatRoom()
       ecerC_(MonthRows<TDatEcerC>(this)) {
   SetVisible(true);
   SetTyp(kItemType);
-  SetVentSystem(std::make_unique<TDatRoomVentSystem>());
   ecer_->Owner = this;
   heatGains_->Owner = this;
   // Inside the room stream rooms are made only to be read, and a read room
-  // gets the emitters it stored.
-  if (!RoomStreamState()) AddDefaultEmitter();
+  // gets the ventilation system and the emitters it stored.
+  if (RoomStreamState()) return;
+  SetVentSystem(std::make_unique<TDatRoomVentSystem>());
+  AddDefaultEmitter();
 }
 
 TDatRoom::~TDatRoom() {
