@@ -14,6 +14,8 @@ constexpr char kMagic[] = "QKFILEVERINF";
 constexpr size_t kSigLen = 12;
 constexpr int32_t kIdBlockLength = 80;
 constexpr size_t kIdField = 16;
+// The size of the write window's block.
+constexpr size_t kWriteBlock = 16 * 1024;
 
 std::string RightTrim(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -198,9 +200,24 @@ bool FileHasVersion(const std::string& fileName, TFileVerInfo& info) {
 
 // ---- primitives ----
 
-void TObjectStream::Write(const void* buffer, size_t count) {
+void TObjectStream::WriteSlow(const void* buffer, size_t count) {
   EndWindow();
-  if (count) stream_->Write(buffer, count);
+  if (count >= kWriteBlock) {
+    stream_->Write(buffer, count);
+    return;
+  }
+  if (!writeBlock_) writeBlock_ = std::make_unique<char[]>(kWriteBlock);
+  writeStart_ = writePos_ = writeBlock_.get();
+  writeEnd_ = writeStart_ + kWriteBlock;
+  Write(buffer, count);
+}
+
+void TObjectStream::EndWriteWindow() {
+  const size_t pending = static_cast<size_t>(PendingWrites());
+  // Dropped first: a stream that cannot take the bytes raises, and nothing
+  // may try to write them again.
+  writeStart_ = writePos_ = writeEnd_ = nullptr;
+  if (pending) stream_->Write(writeBlock_.get(), pending);
 }
 
 void TObjectStream::ReadSlow(void* buffer, size_t count) {
@@ -406,9 +423,16 @@ void TObjectStream::CopyFrom(TObjectStream& source, int64_t count) {
   }
 }
 
-const std::string& TObjectStream::MemoryData() const {
+int64_t TObjectStream::GetSize() const {
+  const int64_t size = stream_->GetSize();
+  // Bytes still in the write window may reach beyond the stream's end.
+  return PendingWrites() > 0 ? std::max(size, stream_->GetPosition() + PendingWrites()) : size;
+}
+
+const std::string& TObjectStream::MemoryData() {
   auto* mem = dynamic_cast<TMemoryStream*>(base_.get());
   if (!mem) throw EObjectStream(-12, {base_->ClassName(), "TMemoryStream"});
+  EndWindow();
   return mem->Data();
 }
 

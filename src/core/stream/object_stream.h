@@ -95,7 +95,16 @@ class TObjectStream {
   void WriteStr(std::string_view s);
   void WriteStringList(const TStringList& list);
   void WriteFalse() { WriteByte(0); }
-  void Write(const void* buffer, size_t count);
+  void Write(const void* buffer, size_t count) {
+    // The fast path: the bytes fit in the write window.
+    if (count <= static_cast<size_t>(writeEnd_ - writePos_)) {
+      // An empty window has no address: memcpy must not see it.
+      if (count > 0) std::memcpy(writePos_, buffer, count);
+      writePos_ += count;
+      return;
+    }
+    WriteSlow(buffer, count);
+  }
 
   bool ReadBoolean() { return ReadByte() != 0; }
   uint8_t ReadByte() { return ReadLE<uint8_t>(); }
@@ -161,17 +170,19 @@ class TObjectStream {
   }
 
   // ---- position, memory and compression ----
-  int64_t GetPosition() const { return stream_->GetPosition() + static_cast<int64_t>(windowPos_ - windowStart_); }
+  int64_t GetPosition() const {
+    return stream_->GetPosition() + static_cast<int64_t>(windowPos_ - windowStart_) + PendingWrites();
+  }
   void SetPosition(int64_t pos) {
     EndWindow();
     stream_->SetPosition(pos);
   }
-  int64_t GetSize() const { return stream_->GetSize(); }
+  int64_t GetSize() const;
   void CopyFrom(TObjectStream& source, int64_t count);
   void Clear();
   void SaveToStream(TByteStream& dest);
   // The whole memory stream (memory streams only).
-  const std::string& MemoryData() const;
+  const std::string& MemoryData();
   void SetCompress(bool on);
   void SetDecompress(bool on);
   // Ends compression and flushes and closes a file; raises EWriteError when the
@@ -198,12 +209,17 @@ class TObjectStream {
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
   void ReadSlow(void* buffer, size_t count);
-  // Hands the bytes read from the window back to the stream's position and
-  // drops the window; every use of the stream other than reading calls it first.
+  void WriteSlow(const void* buffer, size_t count);
+  // Hands the bytes read from the read window back to the stream's position
+  // and the bytes of the write window to the stream, and drops both windows;
+  // every use of the stream other than reading and writing calls it first.
   void EndWindow() {
     if (windowStart_ != windowPos_) stream_->Skip(static_cast<size_t>(windowPos_ - windowStart_));
     windowStart_ = windowPos_ = windowEnd_ = nullptr;
+    if (writeStart_) EndWriteWindow();
   }
+  void EndWriteWindow();
+  int64_t PendingWrites() const { return static_cast<int64_t>(writePos_ - writeStart_); }
 
   template <class T>
   void WriteLE(T v) {
@@ -227,6 +243,14 @@ class TObjectStream {
   const char* windowStart_ = nullptr;
   const char* windowPos_ = nullptr;
   const char* windowEnd_ = nullptr;
+  // The write window: bytes written collect in writeBlock_ from writeStart_
+  // (the stream's position) up to writePos_ and go to the stream in one
+  // piece when the block is full or the stream is used otherwise. At most one
+  // of the two windows is open.
+  std::unique_ptr<char[]> writeBlock_;
+  char* writeStart_ = nullptr;
+  char* writePos_ = nullptr;
+  char* writeEnd_ = nullptr;
 };
 
 // True when the file opens with one of Info's signatures.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "catalogs/physics/building/bc_items.h"
 #include "core/stream/object_stream.h"
@@ -70,7 +71,7 @@ void TDatBC_Data::Load(TObjectStream& s) {
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
   const auto fields = StoredTexts(*this);
-  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = texts[i];
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = std::move(texts[i]);
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);

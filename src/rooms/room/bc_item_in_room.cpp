@@ -63,7 +63,11 @@ void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
 
 // ---- life cycle ----
 
-TDatBCItem_InRoom::TDatBCItem_InRoom() : owned_(std::make_unique<TDatBCItem>()) {
+TDatBCItem_InRoom::TDatBCItem_InRoom() {
+  // Inside the room stream rows are made only to be read, and a read row
+  // takes its component from the stream's list.
+  if (RoomStreamState()) return;
+  owned_ = std::make_unique<TDatBCItem>();
   SetComponent(owned_.get());
   component_->first_ = this;
   component_->Owner = this;

@@ -48,7 +48,8 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   static constexpr int32_t kClassKind = 606;
   static void Publish(TPropertyTable& t);
 
-  // A new component of its own (the first side).
+  // A new component of its own (the first side); inside the room stream
+  // none, the row's load takes one from the stream.
   TDatBCItem_InRoom();
   // The second side of a component that has a first side (not owned).
   static std::unique_ptr<TDatBCItem_InRoom> SecondSideOf(TDatBCItem& component);

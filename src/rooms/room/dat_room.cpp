@@ -20,6 +20,7 @@
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_stream_state.h"
 #include "rooms/room/room_vent_system.h"
 
 namespace hqz {
@@ -111,9 +112,12 @@ TDatRoom::TDatRoom()
       ecerC_(MonthRows<TDatEcerC>(this)) {
   SetVisible(true);
   SetTyp(kItemType);
-  SetVentSystem(std::make_unique<TDatRoomVentSystem>());
   ecer_->Owner = this;
   heatGains_->Owner = this;
+  // Inside the room stream rooms are made only to be read, and a read room
+  // gets the ventilation system and the emitters it stored.
+  if (RoomStreamState()) return;
+  SetVentSystem(std::make_unique<TDatRoomVentSystem>());
   AddDefaultEmitter();
 }
 

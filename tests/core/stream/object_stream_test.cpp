@@ -356,6 +356,50 @@ TEST(ObjectStreamFile, BufferedReadsKeepThePosition) {
   EXPECT_THROW(s->ReadByte(), EReadError);
 }
 
+// Writes collect in the stream before they reach the bytes below it: the
+// position and the size count them, a move back writes over them, and a
+// piece larger than what is collected goes in its order.
+std::string ExpectWritesInOrder(TObjectStream& s) {
+  for (int32_t i = 0; i < 5000; ++i) s.WriteInteger(i);
+  EXPECT_EQ(s.GetPosition(), 20000);
+  EXPECT_EQ(s.GetSize(), 20000);
+  s.SetPosition(4);
+  s.WriteInteger(-1);
+  EXPECT_EQ(s.GetPosition(), 8);
+  EXPECT_EQ(s.GetSize(), 20000);
+  s.SetPosition(19998);
+  s.WriteInteger(0x44434241);
+  EXPECT_EQ(s.GetSize(), 20002);
+  const std::string large(70000, 'x');
+  s.Write(large.data(), large.size());
+  s.WriteByte(7);
+  EXPECT_EQ(s.GetPosition(), 90003);
+  EXPECT_EQ(s.GetSize(), 90003);
+
+  std::string expected;
+  for (int32_t i = 0; i < 5000; ++i) {
+    const int32_t v = i == 1 ? -1 : i;
+    expected.append(reinterpret_cast<const char*>(&v), 4);
+  }
+  expected.resize(19998);
+  return expected + "ABCD" + large + '\x07';
+}
+
+TEST(ObjectStreamMemory, WritesReachTheDataInOrder) {
+  auto s = TObjectStream::CreateMemory();
+  const std::string expected = ExpectWritesInOrder(*s);
+  EXPECT_EQ(s->MemoryData(), expected);
+}
+
+TEST(ObjectStreamFile, WritesReachTheFileInOrder) {
+  const test::TTempDir dir("hqz_file_writes");
+  const std::string path = dir.File("dane.bin");
+  auto s = TObjectStream::CreateFile(path, fmCreate);
+  const std::string expected = ExpectWritesInOrder(*s);
+  s->Close();
+  EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
 TEST(ObjectStreamMemory, CopyFromIsBounded) {
   auto a = TObjectStream::CreateMemory("abcdef");
   auto b = TObjectStream::CreateMemory();
