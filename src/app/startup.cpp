@@ -120,23 +120,90 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
 }
 
 // The names of the slots of later parts.
-const std::vector<std::string> kStandIns = {
-    "TDM_Actions", "TDM_Printing", "TDM_PrintDataCertDetails", "TDM_CatBuildingsUsageTypes", "TDM_CatQLight",
-    "TDM_AutoUpdate_LANG", "TDM_VisibilityFormat", "TDM_RVReportVisibilityFormat", "TDM_Graph", "TDM_CatRtf",
-    "TDM_RichView", "TDM_CatStMeteo", "TDM_CatStMeteoNew", "TDM_CatStActi", "TDM_DocItem", "TDM_CatDoc",
-    "TDM_ResCommon", "TDM_Res", "TDM_DatEo", "TDM_DatGlobalECer", "TDM_ResProd", "TDM_ResEo", "TDM_ResVent",
-    "TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup",
-    "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel", "TDM_DatECer", "TDM_DatRoomGroupECer",
-    "TDM_DatRoomGroupResidECer", "TDM_DatBuildingZoneECer", "TDM_DatRoomGroupNonResidECer",
-    "TDM_DatBuildingZoneNonResidECer", "TDM_DatBuildingZoneResidECer", "TDM_CatEtaHs", "TDM_CatEtaHg",
-    "TDM_CatEtaHe", "TDM_CatEtaHd", "TDM_CatEtaWg", "TDM_CatEtaWs", "TDM_CatEtaWd", "TDM_CatESEER", "TDM_CatEtaCe",
-    "TDM_CatEtaCs", "TDM_CatEtaCd", "TDM_DatEcerCSystem", "TDM_CatQPerson", "TDM_CatBetaL", "TDM_CatQDev",
-    "TDM_DatHeatGains", "TDM_CatPNL", "TDM_CatVcw", "TDM_CatQel", "TDM_CatFO", "TDM_CatFD", "TDM_CatTLUsage",
-    "TDM_CatEPW", "TDM_CatMF", "TDM_CatQint", "TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer",
-    "TDM_ResBuilding", "TDM_ResBuildingZoneECer", "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH",
-    "TDM_ResECerC", "TDM_PrintEngineECer", "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar",
-    "TDM_ResEcerSystems", "TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts", "TF_RichViewResource",
-    "TDM_RichViewActions"};
+const std::vector<std::string> kStandIns = {"TDM_Actions",
+                                            "TDM_Printing",
+                                            "TDM_PrintDataCertDetails",
+                                            "TDM_CatBuildingsUsageTypes",
+                                            "TDM_CatQLight",
+                                            "TDM_AutoUpdate_LANG",
+                                            "TDM_VisibilityFormat",
+                                            "TDM_RVReportVisibilityFormat",
+                                            "TDM_Graph",
+                                            "TDM_CatRtf",
+                                            "TDM_RichView",
+                                            "TDM_CatStMeteo",
+                                            "TDM_CatStMeteoNew",
+                                            "TDM_CatStActi",
+                                            "TDM_DocItem",
+                                            "TDM_CatDoc",
+                                            "TDM_ResCommon",
+                                            "TDM_Res",
+                                            "TDM_DatEo",
+                                            "TDM_DatGlobalECer",
+                                            "TDM_ResProd",
+                                            "TDM_ResEo",
+                                            "TDM_ResVent",
+                                            "TDM_ResSchedule",
+                                            "TDM_ResGlobalHQZ",
+                                            "TDM_ResBC",
+                                            "TDM_ResBuildingZone",
+                                            "TDM_ResFloor",
+                                            "TDM_ResRoomGroup",
+                                            "TDM_ResRad",
+                                            "TDM_ResRoom",
+                                            "TDM_CatVar",
+                                            "TDM_TransPanel",
+                                            "TDM_DatECer",
+                                            "TDM_DatRoomGroupECer",
+                                            "TDM_DatRoomGroupResidECer",
+                                            "TDM_DatBuildingZoneECer",
+                                            "TDM_DatRoomGroupNonResidECer",
+                                            "TDM_DatBuildingZoneNonResidECer",
+                                            "TDM_DatBuildingZoneResidECer",
+                                            "TDM_CatEtaHs",
+                                            "TDM_CatEtaHg",
+                                            "TDM_CatEtaHe",
+                                            "TDM_CatEtaHd",
+                                            "TDM_CatEtaWg",
+                                            "TDM_CatEtaWs",
+                                            "TDM_CatEtaWd",
+                                            "TDM_CatESEER",
+                                            "TDM_CatEtaCe",
+                                            "TDM_CatEtaCs",
+                                            "TDM_CatEtaCd",
+                                            "TDM_DatEcerCSystem",
+                                            "TDM_CatQPerson",
+                                            "TDM_CatBetaL",
+                                            "TDM_CatQDev",
+                                            "TDM_DatHeatGains",
+                                            "TDM_CatPNL",
+                                            "TDM_CatVcw",
+                                            "TDM_CatQel",
+                                            "TDM_CatFO",
+                                            "TDM_CatFD",
+                                            "TDM_CatTLUsage",
+                                            "TDM_CatEPW",
+                                            "TDM_CatMF",
+                                            "TDM_CatQint",
+                                            "TDM_DatEcerSystems",
+                                            "TDM_DatRoomECer",
+                                            "TDM_ResGlobalECer",
+                                            "TDM_ResBuilding",
+                                            "TDM_ResBuildingZoneECer",
+                                            "TDM_ResRoomGroupECer",
+                                            "TDM_ResRoomECer",
+                                            "TDM_ResECerH",
+                                            "TDM_ResECerC",
+                                            "TDM_PrintEngineECer",
+                                            "TDM_PrintDataECer",
+                                            "TDM_CatPeople",
+                                            "TDM_PrintDataEnerChar",
+                                            "TDM_ResEcerSystems",
+                                            "TF_EoCharts",
+                                            "TF_EcerHCharts",
+                                            "TF_EcerCCharts",
+                                            "TF_RichViewResource",
+                                            "TDM_RichViewActions"};
 
 void StandIn(const char* name) { Step(name, {}); }
 
@@ -176,28 +243,38 @@ void StopParts() {
 // The shared modules, the identity lists, the ids and the update check.
 void MakeSharedModules() {
   TProgramModules& p = Program();
-  Step("TDM_Glyphs", [&] { p.Glyphs = std::make_unique<TDM_Glyphs>(); }, [&] { p.Glyphs.reset(); });
-  Step("TDM_UserGlyphs", [&] { p.UserGlyphs = std::make_unique<TDM_UserGlyphs>(); }, [&] { p.UserGlyphs.reset(); });
-  Step("TDM_Styles", [&] { p.Styles = std::make_unique<TDM_Styles>(); }, [&] { p.Styles.reset(); });
+  Step(
+      "TDM_Glyphs", [&] { p.Glyphs = std::make_unique<TDM_Glyphs>(); }, [&] { p.Glyphs.reset(); });
+  Step(
+      "TDM_UserGlyphs", [&] { p.UserGlyphs = std::make_unique<TDM_UserGlyphs>(); }, [&] { p.UserGlyphs.reset(); });
+  Step(
+      "TDM_Styles", [&] { p.Styles = std::make_unique<TDM_Styles>(); }, [&] { p.Styles.reset(); });
   StandIn("TDM_Actions");
   // The catalogue modules check into the errors module, and the system
   // module reads the search options.
-  Step("TDM_System", [] { CreateSystemModule(); }, [] { FreeSystemModule(); });
+  Step(
+      "TDM_System", [] { CreateSystemModule(); }, [] { FreeSystemModule(); });
   StandIn("TDM_Printing");
-  Step("TDM_Errors", [] { CreateErrorsModule(); }, [] { FreeErrorsModule(); });
-  Step("TDM_dxBarPopUpMenus", [&] { p.PopUpMenus = std::make_unique<TDM_dxBarPopUpMenus>(); },
-       [&] { p.PopUpMenus.reset(); });
-  Step("TDM_Languages", [&] { p.Languages = std::make_unique<TDM_Languages>(); }, [&] { p.Languages.reset(); });
-  Step("TDM_Programs", [&] { p.Programs = std::make_unique<TDM_Programs>(); }, [&] { p.Programs.reset(); });
-  Step("TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
+  Step(
+      "TDM_Errors", [] { CreateErrorsModule(); }, [] { FreeErrorsModule(); });
+  Step(
+      "TDM_dxBarPopUpMenus", [&] { p.PopUpMenus = std::make_unique<TDM_dxBarPopUpMenus>(); },
+      [&] { p.PopUpMenus.reset(); });
+  Step(
+      "TDM_Languages", [&] { p.Languages = std::make_unique<TDM_Languages>(); }, [&] { p.Languages.reset(); });
+  Step(
+      "TDM_Programs", [&] { p.Programs = std::make_unique<TDM_Programs>(); }, [&] { p.Programs.reset(); });
+  Step(
+      "TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
   StandIn("TDM_PrintDataCertDetails");
   StandIn("TDM_CatBuildingsUsageTypes");
   StandIn("TDM_CatQLight");
-  Step("ResolveProgramIds",
-       [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
-       [] { ResetProgramConstants(); });
-  Step("TDM_AutoUpdate", [&] { p.AutoUpdate = std::make_unique<TUpdateCheckStandIn>(); },
-       [&] { p.AutoUpdate.reset(); });
+  Step(
+      "ResolveProgramIds",
+      [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
+      [] { ResetProgramConstants(); });
+  Step(
+      "TDM_AutoUpdate", [&] { p.AutoUpdate = std::make_unique<TUpdateCheckStandIn>(); }, [&] { p.AutoUpdate.reset(); });
   StandIn("TDM_AutoUpdate_LANG");
   // The check never ends the program: an update is only told.
   Step("StartupCheck", [&] {
@@ -214,94 +291,170 @@ void MakeDataModules() {
   StandIn("TDM_Graph");
   StandIn("TDM_CatRtf");
   StandIn("TDM_RichView");
-  Step("TDM_CatStyles", [] { StartViewStylesQt(); }, [] { StopViewStylesQt(); });
-  Step("TDM_DatCommon", [&] { p.Common = std::make_unique<TDM_DatCommon>(); }, [&] { p.Common.reset(); });
+  Step(
+      "TDM_CatStyles", [] { StartViewStylesQt(); }, [] { StopViewStylesQt(); });
+  Step(
+      "TDM_DatCommon", [&] { p.Common = std::make_unique<TDM_DatCommon>(); }, [&] { p.Common.reset(); });
   // The building-physics modules come as one, in their order; they take
   // their project slots through their adapters.
-  Step("TDM_CatProd", [] { CreatePhysicsModules(); }, [] { FreePhysicsModules(); });
+  Step(
+      "TDM_CatProd", [] { CreatePhysicsModules(); }, [] { FreePhysicsModules(); });
   for (const char* made : {"TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
                            "TDM_CatBC", "TDM_CatBCStandard"})
     Step(made, {});
-  Step("TDM_CatBCMultyLayer", [] {
-    InstallStageStandIns(ProjectModules());
-    InstallPhysicsStages(ProjectModules());
-  }, [] { RemovePhysicsStages(ProjectModules()); });
+  Step(
+      "TDM_CatBCMultyLayer",
+      [] {
+        InstallStageStandIns(ProjectModules());
+        InstallPhysicsStages(ProjectModules());
+      },
+      [] { RemovePhysicsStages(ProjectModules()); });
   // The two schedule modules come as a pair.
-  Step("TDM_CatScheduleH", [] { CreateScheduleModules(); }, [] { FreeScheduleModules(); });
+  Step(
+      "TDM_CatScheduleH", [] { CreateScheduleModules(); }, [] { FreeScheduleModules(); });
   Step("TDM_CatScheduleC", {});
   StandIn("TDM_CatStMeteo");
   StandIn("TDM_CatStMeteoNew");
   StandIn("TDM_CatStActi");
   StandIn("TDM_DocItem");
   StandIn("TDM_CatDoc");
-  Step("TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
-  Step("TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
+  Step(
+      "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
+  Step(
+      "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
   StandIn("TDM_ResCommon");
   StandIn("TDM_Res");
-  Step("TDM_Dat", [&] {
-    p.Document = std::make_unique<TDM_Dat>();
-    p.Document->DataModuleCreate();
-  }, [&] {
-    p.Document->DataModuleDestroy();
-    p.Document.reset();
-  });
-  Step("TDM_CalcCommon", [&] { p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document); }, [&] { p.Calc.reset(); });
+  Step(
+      "TDM_Dat",
+      [&] {
+        p.Document = std::make_unique<TDM_Dat>();
+        p.Document->DataModuleCreate();
+      },
+      [&] {
+        p.Document->DataModuleDestroy();
+        p.Document.reset();
+      });
+  Step(
+      "TDM_CalcCommon", [&] { p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document); }, [&] { p.Calc.reset(); });
   StandIn("TDM_DatEo");
   StandIn("TDM_DatGlobalECer");
-  Step("TDM_DatBuilding", [&] {
-    p.Building = std::make_unique<TDM_DatBuilding>();
-    p.Building->DataModuleCreate();
-  }, [&] {
-    p.Building->DataModuleDestroy();
-    p.Building.reset();
-  });
-  Step("TDM_DatVent", [&] {
-    p.Vent = std::make_unique<TDM_DatVent>();
-    p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
-    p.Vent->LinkCurrentSystem();
-    p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
-  }, [&] {
-    p.Vent->OnCheckAllData = nullptr;
-    p.Vent.reset();
-  });
+  Step(
+      "TDM_DatBuilding",
+      [&] {
+        p.Building = std::make_unique<TDM_DatBuilding>();
+        p.Building->DataModuleCreate();
+      },
+      [&] {
+        p.Building->DataModuleDestroy();
+        p.Building.reset();
+      });
+  Step(
+      "TDM_DatVent",
+      [&] {
+        p.Vent = std::make_unique<TDM_DatVent>();
+        p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
+        p.Vent->LinkCurrentSystem();
+        p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+      },
+      [&] {
+        p.Vent->OnCheckAllData = nullptr;
+        p.Vent.reset();
+      });
   // The global building data (over the building types) takes the building.
-  Step("TDM_DatGlobalHQZ", [&] {
-    p.Global = std::make_unique<TDM_DatGlobalHQZ>();
-    p.Building->LinkGlobalData(p.Global.get());
-  }, [&] {
-    p.Building->LinkGlobalData(nullptr);
-    p.Global.reset();
-  });
-  Step("TDM_DatBC", [&] { p.Components = std::make_unique<TDM_DatBC>(); }, [&] { p.Components.reset(); });
+  Step(
+      "TDM_DatGlobalHQZ",
+      [&] {
+        p.Global = std::make_unique<TDM_DatGlobalHQZ>();
+        p.Building->LinkGlobalData(p.Global.get());
+      },
+      [&] {
+        p.Building->LinkGlobalData(nullptr);
+        p.Global.reset();
+      });
+  Step(
+      "TDM_DatBC", [&] { p.Components = std::make_unique<TDM_DatBC>(); }, [&] { p.Components.reset(); });
   // The zones take the ventilation module's look-ups.
-  Step("TDM_DatBuildingZone", [&] {
-    p.Zones = std::make_unique<TDM_DatBuildingZone>();
-    p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
-  }, [&] {
-    p.Zones->OnCheckAllData = nullptr;
-    p.Zones.reset();
-  });
-  Step("TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
+  Step(
+      "TDM_DatBuildingZone",
+      [&] {
+        p.Zones = std::make_unique<TDM_DatBuildingZone>();
+        p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+      },
+      [&] {
+        p.Zones->OnCheckAllData = nullptr;
+        p.Zones.reset();
+      });
+  Step(
+      "TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
   // The floors' fields take the global data's.
-  Step("TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
-  Step("TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
-  Step("TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later :
-       {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC",
-        "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar",
-        "TDM_TransPanel", "TDM_DatECer", "TDM_DatRoomGroupECer", "TDM_DatRoomGroupResidECer",
-        "TDM_DatBuildingZoneECer", "TDM_DatRoomGroupNonResidECer", "TDM_DatBuildingZoneNonResidECer",
-        "TDM_DatBuildingZoneResidECer"})
+  Step(
+      "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
+  Step(
+      "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
+  Step(
+      "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
+  for (const char* later : {"TDM_ResProd",
+                            "TDM_ResEo",
+                            "TDM_ResVent",
+                            "TDM_ResSchedule",
+                            "TDM_ResGlobalHQZ",
+                            "TDM_ResBC",
+                            "TDM_ResBuildingZone",
+                            "TDM_ResFloor",
+                            "TDM_ResRoomGroup",
+                            "TDM_ResRad",
+                            "TDM_ResRoom",
+                            "TDM_CatVar",
+                            "TDM_TransPanel",
+                            "TDM_DatECer",
+                            "TDM_DatRoomGroupECer",
+                            "TDM_DatRoomGroupResidECer",
+                            "TDM_DatBuildingZoneECer",
+                            "TDM_DatRoomGroupNonResidECer",
+                            "TDM_DatBuildingZoneNonResidECer",
+                            "TDM_DatBuildingZoneResidECer"})
     StandIn(later);
-  Step("TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
-  for (const char* later :
-       {"TDM_CatEtaHs", "TDM_CatEtaHg", "TDM_CatEtaHe", "TDM_CatEtaHd", "TDM_CatEtaWg", "TDM_CatEtaWs",
-        "TDM_CatEtaWd", "TDM_CatESEER", "TDM_CatEtaCe", "TDM_CatEtaCs", "TDM_CatEtaCd", "TDM_DatEcerCSystem",
-        "TDM_CatQPerson", "TDM_CatBetaL", "TDM_CatQDev", "TDM_DatHeatGains", "TDM_CatPNL", "TDM_CatVcw",
-        "TDM_CatQel", "TDM_CatFO", "TDM_CatFD", "TDM_CatTLUsage", "TDM_CatEPW", "TDM_CatMF", "TDM_CatQint",
-        "TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+  Step(
+      "TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
+  for (const char* later : {"TDM_CatEtaHs",
+                            "TDM_CatEtaHg",
+                            "TDM_CatEtaHe",
+                            "TDM_CatEtaHd",
+                            "TDM_CatEtaWg",
+                            "TDM_CatEtaWs",
+                            "TDM_CatEtaWd",
+                            "TDM_CatESEER",
+                            "TDM_CatEtaCe",
+                            "TDM_CatEtaCs",
+                            "TDM_CatEtaCd",
+                            "TDM_DatEcerCSystem",
+                            "TDM_CatQPerson",
+                            "TDM_CatBetaL",
+                            "TDM_CatQDev",
+                            "TDM_DatHeatGains",
+                            "TDM_CatPNL",
+                            "TDM_CatVcw",
+                            "TDM_CatQel",
+                            "TDM_CatFO",
+                            "TDM_CatFD",
+                            "TDM_CatTLUsage",
+                            "TDM_CatEPW",
+                            "TDM_CatMF",
+                            "TDM_CatQint",
+                            "TDM_DatEcerSystems",
+                            "TDM_DatRoomECer",
+                            "TDM_ResGlobalECer",
+                            "TDM_ResBuilding",
+                            "TDM_ResBuildingZoneECer",
+                            "TDM_ResRoomGroupECer",
+                            "TDM_ResRoomECer",
+                            "TDM_ResECerH",
+                            "TDM_ResECerC",
+                            "TDM_PrintEngineECer",
+                            "TDM_PrintDataECer",
+                            "TDM_CatPeople",
+                            "TDM_PrintDataEnerChar",
+                            "TDM_ResEcerSystems"})
     StandIn(later);
 }
 
@@ -315,12 +468,15 @@ void ResolveFieldGroups(TComponent& component) {
 void ResolveModuleFieldGroups() {
   TProgramModules& p = Program();
   for (TComponent* module : std::initializer_list<TComponent*>{
-           p.Glyphs.get(), p.UserGlyphs.get(), p.Styles.get(), DM_System(), DM_Errors(), p.PopUpMenus.get(),
-           p.Languages.get(), p.Programs.get(), p.Firms.get(), p.Common.get(), DM_CatProd(), DM_CatRad(),
-           DM_CatMatR(), DM_CatMatLam(), DM_CatMat(), DM_CatThermalBridge(), DM_CatBC(), DM_CatBCStandard(),
-           DM_CatBCMultyLayer(), DM_CatScheduleH(), DM_CatScheduleC(), DM_CatBuilding(), p.Schedules.get(),
-           p.Document.get(), p.Building.get(), p.Vent.get(), p.Global.get(), p.Components.get(), p.Zones.get(),
-           p.Groups.get(), p.Floors.get(), p.Rooms.get(), p.Radiators.get(), DM_CatWi()})
+           p.Glyphs.get(),    p.UserGlyphs.get(), p.Styles.get(),       DM_System(),
+           DM_Errors(),       p.PopUpMenus.get(), p.Languages.get(),    p.Programs.get(),
+           p.Firms.get(),     p.Common.get(),     DM_CatProd(),         DM_CatRad(),
+           DM_CatMatR(),      DM_CatMatLam(),     DM_CatMat(),          DM_CatThermalBridge(),
+           DM_CatBC(),        DM_CatBCStandard(), DM_CatBCMultyLayer(), DM_CatScheduleH(),
+           DM_CatScheduleC(), DM_CatBuilding(),   p.Schedules.get(),    p.Document.get(),
+           p.Building.get(),  p.Vent.get(),       p.Global.get(),       p.Components.get(),
+           p.Zones.get(),     p.Groups.get(),     p.Floors.get(),       p.Rooms.get(),
+           p.Radiators.get(), DM_CatWi()})
     if (module) ResolveFieldGroups(*module);
 }
 
@@ -341,11 +497,14 @@ void StartProgram() {
   StartUtilities();
   Step("InitProgramConstants", [] { InitProgramConstants(); });
   StartParts();
-  Step("TF_About", [&] {
-    p.Splash = std::make_unique<TF_About>(true);
-    p.Splash->show();
-    p.Splash->repaint();
-  }, [&] { p.Splash.reset(); });
+  Step(
+      "TF_About",
+      [&] {
+        p.Splash = std::make_unique<TF_About>(true);
+        p.Splash->show();
+        p.Splash->repaint();
+      },
+      [&] { p.Splash.reset(); });
   MakeSharedModules();
   MakeDataModules();
   // Member names may name a component of any module: resolved once all exist.
@@ -377,8 +536,8 @@ std::unique_ptr<QWidget> CreateMainWindow() {
     // The main window frees the splash at the end of its creation.
     Program().Splash.reset();
   });
-  for (const char* later : {"TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts", "TF_RichViewResource",
-                            "TDM_RichViewActions"})
+  for (const char* later :
+       {"TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts", "TF_RichViewResource", "TDM_RichViewActions"})
     StandIn(later);
   return window;
 }

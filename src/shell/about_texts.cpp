@@ -17,6 +17,25 @@
 namespace hqz {
 namespace {
 
+// The about box's texts of the firm, the maker and the authors.
+constexpr int kStrFirmFullName = 701;
+constexpr int kStrFirmAddress = 702;
+constexpr int kStrFirmPhone = 703;
+constexpr int kStrFirmFax = 704;
+constexpr int kStrFirmWWW = 705;
+constexpr int kStrFirmEmail = 706;
+constexpr int kStrAuthors = 724;
+constexpr int kStrMoreAuthors = 740;
+constexpr int kStrPhoneWord = 1875;
+constexpr int kStrFaxWord = 1876;
+constexpr int kStrMakerCopyRight = 2412;
+constexpr int kStrMakerWWW = 2413;
+constexpr int kStrMakerEmail = 2415;
+constexpr int kStrMakerName = 2418;
+constexpr int kStrMakerAddress = 2419;
+constexpr int kStrMakerPhone = 2420;
+constexpr int kStrMakerFax = 2421;
+
 std::string Lines(std::string text) {
   std::string out;
   for (char c : text) out += c == '|' ? std::string("\r\n") : std::string(1, c);
@@ -43,20 +62,21 @@ TAboutTexts AboutTexts() {
   TAboutTexts t;
   t.ApplName = FirmName() + " " + ProgramWord();
   t.ApplVersion = "wersja " + Text(kStrVersion) + Text(kStrEdition);
-  t.FirmName = Lines(Text(701));
-  t.FirmAddress = Lines(Text(702));
-  t.FirmPhoneFax = Lines(Text(1875) + " " + Text(703) + ", " + Text(1876) + " " + Text(704));
-  t.FirmWWW = Lines(Text(705));
-  t.FirmEmail = Lines(Text(706));
-  t.ZelmorName = Lines(Text(2418));
-  t.ZelmorAddress = Lines(Text(2419));
-  t.ZelmorPhoneFax = Lines("tel. " + Text(2420) + ", fax " + Text(2421));
-  t.ZelmorWWW = Text(2413);
-  t.ZelmorEMail = Text(2415);
-  t.ZelmorCopyRight = Text(2412);
+  t.FirmName = Lines(Text(kStrFirmFullName));
+  t.FirmAddress = Lines(Text(kStrFirmAddress));
+  t.FirmPhoneFax =
+      Lines(Text(kStrPhoneWord) + " " + Text(kStrFirmPhone) + ", " + Text(kStrFaxWord) + " " + Text(kStrFirmFax));
+  t.FirmWWW = Lines(Text(kStrFirmWWW));
+  t.FirmEmail = Lines(Text(kStrFirmEmail));
+  t.ZelmorName = Lines(Text(kStrMakerName));
+  t.ZelmorAddress = Lines(Text(kStrMakerAddress));
+  t.ZelmorPhoneFax = Lines("tel. " + Text(kStrMakerPhone) + ", fax " + Text(kStrMakerFax));
+  t.ZelmorWWW = Text(kStrMakerWWW);
+  t.ZelmorEMail = Text(kStrMakerEmail);
+  t.ZelmorCopyRight = Text(kStrMakerCopyRight);
   t.AuthorsHint = ToCp1250("Program został przygotowany przez pracowników i współpracowników firmy !BZELMOR!b") +
-                  "\r\n\r\n" + Lines(Text(724));
-  if (!Text(740).empty()) t.AuthorsHint += "\r\n" + Lines(Text(740));
+                  "\r\n\r\n" + Lines(Text(kStrAuthors));
+  if (!Text(kStrMoreAuthors).empty()) t.AuthorsHint += "\r\n" + Lines(Text(kStrMoreAuthors));
   t.AuthorsHint += "\r\n";
   t.FirmNameVisible = t.FirmName != t.ZelmorName;
   t.FirmAddressVisible = t.FirmAddress != t.ZelmorAddress;

@@ -10,8 +10,8 @@
 #include "core/messages/program_ids.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
-#include "records/lookups/lookup_list.h"
 #include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
 
 namespace hqz {
 namespace {
@@ -34,8 +34,7 @@ std::string WithoutSlash(std::string folder) {
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share, with
 // a trailing "/"; empty when no home folder is known.
 std::string UserDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-    return WithoutSlash(ToCp1250(xdg)) + "/";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return WithoutSlash(ToCp1250(xdg)) + "/";
   if (const char* home = std::getenv("HOME"); home && home[0] == '/')
     return WithoutSlash(ToCp1250(home)) + "/.local/share/";
   return {};

@@ -78,8 +78,7 @@ TF_About::TF_About(bool splash, QWidget* parent) : QDialog(parent), splash_(spla
   L_ApplName = AddShadowed(this, "L_ApplName", t.ApplName, 150, 27);
   L_ApplVersion = AddShadowed(this, "L_ApplVersion", t.ApplVersion, 190, 19);
   AddLabel(this, "L_VersionDateCaption", "Wersja z dnia:", {230, 226, 90, 16}, 12, false);
-  L_ProgramVersionDate =
-      AddLabel(this, "L_ProgramVersionDate", ProgramVersionDate(), {322, 226, 100, 16}, 12, true);
+  L_ProgramVersionDate = AddLabel(this, "L_ProgramVersionDate", ProgramVersionDate(), {322, 226, 100, 16}, 12, true);
   L_Authors = AddLabel(this, "L_Authors", ToCp1250("Zespół twórców programu"), {20, 262, 250, 16}, 12, true);
   L_Authors->setCursor(Qt::PointingHandCursor);
   L_Authors->setToolTip(Q(t.AuthorsHint).replace("!B", "").replace("!b", ""));
