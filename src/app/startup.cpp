@@ -1,9 +1,22 @@
 #include "app/startup.h"
 
 #include <QWidget>
+#include <functional>
 
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/wi_catalog.h"
+#include "catalogs/climate/schedules/schedule_module.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/bc_multilayer_module.h"
+#include "catalogs/physics/modules/bc_standard_module.h"
+#include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
+#include "catalogs/physics/modules/prod_module.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -18,7 +31,7 @@
 #include "core/gui/wait_cursor.h"
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
-#include "core/settings/config_store.h"
+#include "core/objects/component.h"
 #include "core/utilities_startup.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
@@ -33,125 +46,176 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
 #include "project/zones/dm_dat_zone.h"
+#include "records/binding/field_group.h"
+#include "records/binding/records_group.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
-#include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
+#include "shell/gui/about_box.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
+#include "shell/identity_lists.h"
+#include "shell/program_constants.h"
+#include "shell/resource_modules.h"
 #include "shell/system_module.h"
+#include "shell/update_stand_in.h"
 #include "view_styles/gui/view_styles_qt.h"
 
 namespace hqz {
 namespace {
 
-// The project's modules while the program runs.
-struct TProjectProgram {
+// The update query's number of this program.
+constexpr int32_t kUpdateProgramNumber = 11;
+
+// The modules while the program runs.
+struct TProgramModules {
+  std::unique_ptr<TDM_Glyphs> Glyphs;
+  std::unique_ptr<TDM_UserGlyphs> UserGlyphs;
+  std::unique_ptr<TDM_Styles> Styles;
+  std::unique_ptr<TDM_dxBarPopUpMenus> PopUpMenus;
+  std::unique_ptr<TDM_Languages> Languages;
+  std::unique_ptr<TDM_Programs> Programs;
+  std::unique_ptr<TDM_Firms> Firms;
+  std::unique_ptr<TUpdateCheckStandIn> AutoUpdate;
   std::unique_ptr<TDM_DatCommon> Common;
-  std::unique_ptr<TDM_DatGlobalHQZ> Global;
-  std::unique_ptr<TDM_DatBuilding> Building;
-  std::unique_ptr<TDM_DatFloor> Floors;
-  std::unique_ptr<TDM_DatBC> Components;
-  std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TDM_DatSchedule> Schedules;
-  std::unique_ptr<TDM_DatVent> Vent;
-  std::unique_ptr<TDM_DatBuildingZone> Zones;
-  std::unique_ptr<TDM_DatRoomGroup> Groups;
-  std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
+  std::unique_ptr<TDM_DatBuilding> Building;
+  std::unique_ptr<TDM_DatVent> Vent;
+  std::unique_ptr<TDM_DatGlobalHQZ> Global;
+  std::unique_ptr<TDM_DatBC> Components;
+  std::unique_ptr<TDM_DatBuildingZone> Zones;
+  std::unique_ptr<TDM_DatRoomGroup> Groups;
+  std::unique_ptr<TDM_DatFloor> Floors;
+  std::unique_ptr<TDM_DatRoom> Rooms;
+  std::unique_ptr<TDM_DatRad> Radiators;
+  std::unique_ptr<TF_About> Splash;
+  // The steps run so far, with what undoes each, for shut-down.
+  std::vector<std::pair<std::string, std::function<void()>>> Made;
 };
 
-TProjectProgram& Project() {
-  static TProjectProgram project;
-  return project;
+TProgramModules& Program() {
+  static TProgramModules program;
+  return program;
 }
 
-// The common data takes its slot first, then the global building data (over
-// the building types) and the building module, which hands the global data
-// its building, then the floor module (its fields take the global data's);
-// the stand-ins fill the slots no module holds, the
-// building-physics modules take theirs through their adapters, the project's
-// component, radiator, schedule, ventilation, room-group and room modules take theirs, and the document hooks into
-// them all. Once every module exists
-// the checks run, and the program starts with a new project. The document
-// has no window side yet: its questions answer as cancelled, its file
-// dialogs choose nothing, and the caption and recent files stay as they are.
-void StartProject() {
-  TProjectProgram& p = Project();
-  p.Common = std::make_unique<TDM_DatCommon>();
-  p.Global = std::make_unique<TDM_DatGlobalHQZ>();
-  p.Building = std::make_unique<TDM_DatBuilding>();
-  p.Building->DataModuleCreate();
-  p.Floors = std::make_unique<TDM_DatFloor>();
-  InstallStageStandIns(ProjectModules());
-  InstallPhysicsStages(ProjectModules());
-  p.Components = std::make_unique<TDM_DatBC>();
-  p.Radiators = std::make_unique<TDM_DatRad>();
-  p.Schedules = std::make_unique<TDM_DatSchedule>();
-  p.Vent = std::make_unique<TDM_DatVent>();
-  p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
-  p.Vent->LinkCurrentSystem();
-  // The zones take the ventilation module's look-ups.
-  p.Zones = std::make_unique<TDM_DatBuildingZone>();
-  p.Groups = std::make_unique<TDM_DatRoomGroup>();
-  p.Rooms = std::make_unique<TDM_DatRoom>();
-  p.Document = std::make_unique<TDM_Dat>();
-  p.Document->DataModuleCreate();
-  p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document);
-  p.Document->CheckSuspendCount = 0;
-  p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
-  p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
-  p.Document->NewFromDefault();
+void Record(const std::string& name) {
+  if (std::vector<std::string>* recording = StartupRecording()) recording->push_back(name);
 }
 
-void StopProject() {
-  TProjectProgram& p = Project();
-  if (p.Vent) p.Vent->OnCheckAllData = nullptr;
-  p.Calc.reset();
-  if (p.Zones) p.Zones->OnCheckAllData = nullptr;
-  if (p.Document) p.Document->DataModuleDestroy();
-  p.Document.reset();
-  p.Rooms.reset();
-  p.Groups.reset();
-  p.Zones.reset();
-  p.Vent.reset();
-  p.Schedules.reset();
-  p.Radiators.reset();
-  p.Components.reset();
-  RemovePhysicsStages(ProjectModules());
-  p.Floors.reset();
-  if (p.Building) p.Building->DataModuleDestroy();
-  p.Building.reset();
-  p.Global.reset();
-  p.Common.reset();
+// A step of the order: its name is recorded, it runs, and what undoes it
+// runs at shut-down in the reverse order.
+void Step(const std::string& name, const std::function<void()>& make, std::function<void()> free = {}) {
+  Record(name);
+  if (make) make();
+  Program().Made.emplace_back(name, std::move(free));
 }
 
-}  // namespace
+// The names of the slots of later parts.
+const std::vector<std::string> kStandIns = {"TDM_Actions",
+                                            "TDM_Printing",
+                                            "TDM_PrintDataCertDetails",
+                                            "TDM_CatBuildingsUsageTypes",
+                                            "TDM_CatQLight",
+                                            "TDM_AutoUpdate_LANG",
+                                            "TDM_VisibilityFormat",
+                                            "TDM_RVReportVisibilityFormat",
+                                            "TDM_Graph",
+                                            "TDM_CatRtf",
+                                            "TDM_RichView",
+                                            "TDM_CatStMeteo",
+                                            "TDM_CatStMeteoNew",
+                                            "TDM_CatStActi",
+                                            "TDM_DocItem",
+                                            "TDM_CatDoc",
+                                            "TDM_ResCommon",
+                                            "TDM_Res",
+                                            "TDM_DatEo",
+                                            "TDM_DatGlobalECer",
+                                            "TDM_ResProd",
+                                            "TDM_ResEo",
+                                            "TDM_ResVent",
+                                            "TDM_ResSchedule",
+                                            "TDM_ResGlobalHQZ",
+                                            "TDM_ResBC",
+                                            "TDM_ResBuildingZone",
+                                            "TDM_ResFloor",
+                                            "TDM_ResRoomGroup",
+                                            "TDM_ResRad",
+                                            "TDM_ResRoom",
+                                            "TDM_CatVar",
+                                            "TDM_TransPanel",
+                                            "TDM_DatECer",
+                                            "TDM_DatRoomGroupECer",
+                                            "TDM_DatRoomGroupResidECer",
+                                            "TDM_DatBuildingZoneECer",
+                                            "TDM_DatRoomGroupNonResidECer",
+                                            "TDM_DatBuildingZoneNonResidECer",
+                                            "TDM_DatBuildingZoneResidECer",
+                                            "TDM_CatEtaHs",
+                                            "TDM_CatEtaHg",
+                                            "TDM_CatEtaHe",
+                                            "TDM_CatEtaHd",
+                                            "TDM_CatEtaWg",
+                                            "TDM_CatEtaWs",
+                                            "TDM_CatEtaWd",
+                                            "TDM_CatESEER",
+                                            "TDM_CatEtaCe",
+                                            "TDM_CatEtaCs",
+                                            "TDM_CatEtaCd",
+                                            "TDM_DatEcerCSystem",
+                                            "TDM_CatQPerson",
+                                            "TDM_CatBetaL",
+                                            "TDM_CatQDev",
+                                            "TDM_DatHeatGains",
+                                            "TDM_CatPNL",
+                                            "TDM_CatVcw",
+                                            "TDM_CatQel",
+                                            "TDM_CatFO",
+                                            "TDM_CatFD",
+                                            "TDM_CatTLUsage",
+                                            "TDM_CatEPW",
+                                            "TDM_CatMF",
+                                            "TDM_CatQint",
+                                            "TDM_DatEcerSystems",
+                                            "TDM_DatRoomECer",
+                                            "TDM_ResGlobalECer",
+                                            "TDM_ResBuilding",
+                                            "TDM_ResBuildingZoneECer",
+                                            "TDM_ResRoomGroupECer",
+                                            "TDM_ResRoomECer",
+                                            "TDM_ResECerH",
+                                            "TDM_ResECerC",
+                                            "TDM_PrintEngineECer",
+                                            "TDM_PrintDataECer",
+                                            "TDM_CatPeople",
+                                            "TDM_PrintDataEnerChar",
+                                            "TDM_ResEcerSystems",
+                                            "TF_EoCharts",
+                                            "TF_EcerHCharts",
+                                            "TF_EcerCCharts",
+                                            "TF_RichViewResource",
+                                            "TDM_RichViewActions"};
 
-void StartProgram() {
-  CoreGlobals().Terminating = false;
-  StartUtilities();
-  OpenConfigStores();
+void StandIn(const char* name) { Step(name, {}); }
+
+// What the program's parts register and install before any module exists.
+void StartParts() {
   StartRecords();
-  // The shell's modules come first: the catalogue modules check into the
-  // errors module, and the system module reads the search options.
-  CreateSystemModule();
-  CreateErrorsModule();
   StartCatalog();
   StartPhysics();
   StartClimate();
   StartRadiators();
   StartRooms();
   RegisterZoneClasses();
-  CreatePhysicsModules();
-  CreateClimateModules();
   InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
@@ -161,16 +225,9 @@ void StartProgram() {
   InstallQtPopUps();
   InstallQtTabDataDialogs();
   InstallQtSearchDialogs();
-  StartViewStylesQt();
-  // Last, so that what the first project tells is shown in the program's boxes.
-  StartProject();
 }
 
-void StopProgram() {
-  CoreGlobals().Terminating = true;
-  SetMainForm(nullptr);
-  StopProject();
-  StopViewStylesQt();
+void StopParts() {
   UninstallQtSearchDialogs();
   UninstallQtTabDataDialogs();
   UninstallQtPopUps();
@@ -179,18 +236,309 @@ void StopProgram() {
   InstallClipboard(nullptr);
   InstallLauncher(nullptr);
   InstallMessageBoxes(nullptr);
-  FreeClimateModules();
-  FreePhysicsModules();
   StopRadiators();
-  FreeErrorsModule();
-  FreeSystemModule();
   StopRecords();
+}
+
+// The shared modules, the identity lists, the ids and the update check.
+void MakeSharedModules() {
+  TProgramModules& p = Program();
+  Step(
+      "TDM_Glyphs", [&] { p.Glyphs = std::make_unique<TDM_Glyphs>(); }, [&] { p.Glyphs.reset(); });
+  Step(
+      "TDM_UserGlyphs", [&] { p.UserGlyphs = std::make_unique<TDM_UserGlyphs>(); }, [&] { p.UserGlyphs.reset(); });
+  Step(
+      "TDM_Styles", [&] { p.Styles = std::make_unique<TDM_Styles>(); }, [&] { p.Styles.reset(); });
+  StandIn("TDM_Actions");
+  // The catalogue modules check into the errors module, and the system
+  // module reads the search options.
+  Step(
+      "TDM_System", [] { CreateSystemModule(); }, [] { FreeSystemModule(); });
+  StandIn("TDM_Printing");
+  Step(
+      "TDM_Errors", [] { CreateErrorsModule(); }, [] { FreeErrorsModule(); });
+  Step(
+      "TDM_dxBarPopUpMenus", [&] { p.PopUpMenus = std::make_unique<TDM_dxBarPopUpMenus>(); },
+      [&] { p.PopUpMenus.reset(); });
+  Step(
+      "TDM_Languages", [&] { p.Languages = std::make_unique<TDM_Languages>(); }, [&] { p.Languages.reset(); });
+  Step(
+      "TDM_Programs", [&] { p.Programs = std::make_unique<TDM_Programs>(); }, [&] { p.Programs.reset(); });
+  Step(
+      "TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
+  StandIn("TDM_PrintDataCertDetails");
+  StandIn("TDM_CatBuildingsUsageTypes");
+  StandIn("TDM_CatQLight");
+  Step(
+      "ResolveProgramIds",
+      [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
+      [] { ResetProgramConstants(); });
+  Step(
+      "TDM_AutoUpdate", [&] { p.AutoUpdate = std::make_unique<TUpdateCheckStandIn>(); }, [&] { p.AutoUpdate.reset(); });
+  StandIn("TDM_AutoUpdate_LANG");
+  // The check never ends the program: an update is only told.
+  Step("StartupCheck", [&] {
+    p.AutoUpdate->ProgramNumber = kUpdateProgramNumber;
+    p.AutoUpdate->StartupCheck();
+  });
+}
+
+// The catalogue, project and result modules.
+void MakeDataModules() {
+  TProgramModules& p = Program();
+  StandIn("TDM_VisibilityFormat");
+  StandIn("TDM_RVReportVisibilityFormat");
+  StandIn("TDM_Graph");
+  StandIn("TDM_CatRtf");
+  StandIn("TDM_RichView");
+  Step(
+      "TDM_CatStyles", [] { StartViewStylesQt(); }, [] { StopViewStylesQt(); });
+  Step(
+      "TDM_DatCommon", [&] { p.Common = std::make_unique<TDM_DatCommon>(); }, [&] { p.Common.reset(); });
+  // The building-physics modules come as one, in their order; they take
+  // their project slots through their adapters.
+  Step(
+      "TDM_CatProd", [] { CreatePhysicsModules(); }, [] { FreePhysicsModules(); });
+  for (const char* made : {"TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
+                           "TDM_CatBC", "TDM_CatBCStandard"})
+    Step(made, {});
+  Step(
+      "TDM_CatBCMultyLayer",
+      [] {
+        InstallStageStandIns(ProjectModules());
+        InstallPhysicsStages(ProjectModules());
+      },
+      [] { RemovePhysicsStages(ProjectModules()); });
+  // The two schedule modules come as a pair.
+  Step(
+      "TDM_CatScheduleH", [] { CreateScheduleModules(); }, [] { FreeScheduleModules(); });
+  Step("TDM_CatScheduleC", {});
+  StandIn("TDM_CatStMeteo");
+  StandIn("TDM_CatStMeteoNew");
+  StandIn("TDM_CatStActi");
+  StandIn("TDM_DocItem");
+  StandIn("TDM_CatDoc");
+  Step(
+      "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
+  Step(
+      "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
+  StandIn("TDM_ResCommon");
+  StandIn("TDM_Res");
+  Step(
+      "TDM_Dat",
+      [&] {
+        p.Document = std::make_unique<TDM_Dat>();
+        p.Document->DataModuleCreate();
+      },
+      [&] {
+        p.Document->DataModuleDestroy();
+        p.Document.reset();
+      });
+  Step(
+      "TDM_CalcCommon", [&] { p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document); }, [&] { p.Calc.reset(); });
+  StandIn("TDM_DatEo");
+  StandIn("TDM_DatGlobalECer");
+  Step(
+      "TDM_DatBuilding",
+      [&] {
+        p.Building = std::make_unique<TDM_DatBuilding>();
+        p.Building->DataModuleCreate();
+      },
+      [&] {
+        p.Building->DataModuleDestroy();
+        p.Building.reset();
+      });
+  Step(
+      "TDM_DatVent",
+      [&] {
+        p.Vent = std::make_unique<TDM_DatVent>();
+        p.Vent->CurrentBuilding = [building = p.Building.get()]() -> IVentOwner* { return building->Building(); };
+        p.Vent->LinkCurrentSystem();
+        p.Vent->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+      },
+      [&] {
+        p.Vent->OnCheckAllData = nullptr;
+        p.Vent.reset();
+      });
+  // The global building data (over the building types) takes the building.
+  Step(
+      "TDM_DatGlobalHQZ",
+      [&] {
+        p.Global = std::make_unique<TDM_DatGlobalHQZ>();
+        p.Building->LinkGlobalData(p.Global.get());
+      },
+      [&] {
+        p.Building->LinkGlobalData(nullptr);
+        p.Global.reset();
+      });
+  Step(
+      "TDM_DatBC", [&] { p.Components = std::make_unique<TDM_DatBC>(); }, [&] { p.Components.reset(); });
+  // The zones take the ventilation module's look-ups.
+  Step(
+      "TDM_DatBuildingZone",
+      [&] {
+        p.Zones = std::make_unique<TDM_DatBuildingZone>();
+        p.Zones->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+      },
+      [&] {
+        p.Zones->OnCheckAllData = nullptr;
+        p.Zones.reset();
+      });
+  Step(
+      "TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
+  // The floors' fields take the global data's.
+  Step(
+      "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
+  Step(
+      "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
+  Step(
+      "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
+  for (const char* later : {"TDM_ResProd",
+                            "TDM_ResEo",
+                            "TDM_ResVent",
+                            "TDM_ResSchedule",
+                            "TDM_ResGlobalHQZ",
+                            "TDM_ResBC",
+                            "TDM_ResBuildingZone",
+                            "TDM_ResFloor",
+                            "TDM_ResRoomGroup",
+                            "TDM_ResRad",
+                            "TDM_ResRoom",
+                            "TDM_CatVar",
+                            "TDM_TransPanel",
+                            "TDM_DatECer",
+                            "TDM_DatRoomGroupECer",
+                            "TDM_DatRoomGroupResidECer",
+                            "TDM_DatBuildingZoneECer",
+                            "TDM_DatRoomGroupNonResidECer",
+                            "TDM_DatBuildingZoneNonResidECer",
+                            "TDM_DatBuildingZoneResidECer"})
+    StandIn(later);
+  Step(
+      "TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
+  for (const char* later : {"TDM_CatEtaHs",
+                            "TDM_CatEtaHg",
+                            "TDM_CatEtaHe",
+                            "TDM_CatEtaHd",
+                            "TDM_CatEtaWg",
+                            "TDM_CatEtaWs",
+                            "TDM_CatEtaWd",
+                            "TDM_CatESEER",
+                            "TDM_CatEtaCe",
+                            "TDM_CatEtaCs",
+                            "TDM_CatEtaCd",
+                            "TDM_DatEcerCSystem",
+                            "TDM_CatQPerson",
+                            "TDM_CatBetaL",
+                            "TDM_CatQDev",
+                            "TDM_DatHeatGains",
+                            "TDM_CatPNL",
+                            "TDM_CatVcw",
+                            "TDM_CatQel",
+                            "TDM_CatFO",
+                            "TDM_CatFD",
+                            "TDM_CatTLUsage",
+                            "TDM_CatEPW",
+                            "TDM_CatMF",
+                            "TDM_CatQint",
+                            "TDM_DatEcerSystems",
+                            "TDM_DatRoomECer",
+                            "TDM_ResGlobalECer",
+                            "TDM_ResBuilding",
+                            "TDM_ResBuildingZoneECer",
+                            "TDM_ResRoomGroupECer",
+                            "TDM_ResRoomECer",
+                            "TDM_ResECerH",
+                            "TDM_ResECerC",
+                            "TDM_PrintEngineECer",
+                            "TDM_PrintDataECer",
+                            "TDM_CatPeople",
+                            "TDM_PrintDataEnerChar",
+                            "TDM_ResEcerSystems"})
+    StandIn(later);
+}
+
+// The field groups of every module made so far whose member names wait.
+void ResolveFieldGroups(TComponent& component) {
+  if (auto* group = dynamic_cast<TQKFieldsGroup*>(&component); group && group->PendingCount() > 0)
+    group->ResolvePendingMembers();
+  for (int32_t i = 0; i < component.ComponentCount(); ++i) ResolveFieldGroups(*component.Components(i));
+}
+
+void ResolveModuleFieldGroups() {
+  TProgramModules& p = Program();
+  for (TComponent* module : std::initializer_list<TComponent*>{
+           p.Glyphs.get(),    p.UserGlyphs.get(), p.Styles.get(),       DM_System(),
+           DM_Errors(),       p.PopUpMenus.get(), p.Languages.get(),    p.Programs.get(),
+           p.Firms.get(),     p.Common.get(),     DM_CatProd(),         DM_CatRad(),
+           DM_CatMatR(),      DM_CatMatLam(),     DM_CatMat(),          DM_CatThermalBridge(),
+           DM_CatBC(),        DM_CatBCStandard(), DM_CatBCMultyLayer(), DM_CatScheduleH(),
+           DM_CatScheduleC(), DM_CatBuilding(),   p.Schedules.get(),    p.Document.get(),
+           p.Building.get(),  p.Vent.get(),       p.Global.get(),       p.Components.get(),
+           p.Zones.get(),     p.Groups.get(),     p.Floors.get(),       p.Rooms.get(),
+           p.Radiators.get(), DM_CatWi()})
+    if (module) ResolveFieldGroups(*module);
+}
+
+}  // namespace
+
+std::vector<std::string>*& StartupRecording() {
+  static std::vector<std::string>* recording = nullptr;
+  return recording;
+}
+
+const std::vector<std::string>& StartupStandIns() { return kStandIns; }
+
+QWidget* Splash() { return Program().Splash.get(); }
+
+void StartProgram() {
+  TProgramModules& p = Program();
+  CoreGlobals().Terminating = false;
+  StartUtilities();
+  Step("InitProgramConstants", [] { InitProgramConstants(); });
+  StartParts();
+  Step(
+      "TF_About",
+      [&] {
+        p.Splash = std::make_unique<TF_About>(true);
+        p.Splash->show();
+        p.Splash->repaint();
+      },
+      [&] { p.Splash.reset(); });
+  MakeSharedModules();
+  MakeDataModules();
+  // Member names may name a component of any module: resolved once all exist.
+  Step("ResolvePendingGroupMembers", [] { ResolveModuleFieldGroups(); });
+  Step("ResolvePendingRecordMembers", [] { ResolvePendingGroups(); });
+  p.Document->CheckSuspendCount = 0;
+  // Last, so that what the first project tells is shown in the program's boxes.
+  Step("NewFromDefault", [&] { p.Document->NewFromDefault(); });
+}
+
+void StopProgram() {
+  TProgramModules& p = Program();
+  CoreGlobals().Terminating = true;
+  SetMainForm(nullptr);
+  for (auto step = p.Made.rbegin(); step != p.Made.rend(); ++step) {
+    Record("~" + step->first);
+    if (step->second) step->second();
+  }
+  p.Made.clear();
+  StopParts();
   StopUtilities();
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() {
-  auto window = std::make_unique<TF_Main>();
-  SetMainForm(window.get());
+  std::unique_ptr<TF_Main> window;
+  Step("TF_Main", [&] {
+    window = std::make_unique<TF_Main>();
+    SetMainForm(window.get());
+    // The main window frees the splash at the end of its creation.
+    Program().Splash.reset();
+  });
+  for (const char* later :
+       {"TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts", "TF_RichViewResource", "TDM_RichViewActions"})
+    StandIn(later);
   return window;
 }
 

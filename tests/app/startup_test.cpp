@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -22,6 +26,7 @@
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/tables/search_replace.h"
+#include "shell/program_constants.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -119,6 +124,94 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(BuildPartGlobals().Building, nullptr);
   EXPECT_EQ(ProjectModules().Building->StageName(), "DM_DatBuilding");
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
+}
+
+}  // namespace
+}  // namespace hqz
+
+namespace hqz {
+namespace {
+
+// The recorded steps of a start-up, a main window and a shut-down.
+struct TRecordedRun {
+  std::vector<std::string> Start, Window, Stop;
+};
+
+TRecordedRun RecordRun() {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  TRecordedRun run;
+  StartupRecording() = &run.Start;
+  StartProgram();
+  StartupRecording() = &run.Window;
+  {
+    auto window = CreateMainWindow();
+    EXPECT_EQ(Splash(), nullptr);
+    StartupRecording() = &run.Stop;
+  }
+  StopProgram();
+  StartupRecording() = nullptr;
+  qunsetenv("XDG_DATA_HOME");
+  return run;
+}
+
+TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
+  const TRecordedRun run = RecordRun();
+  const std::vector<std::string> first = {
+      "InitProgramConstants", "TF_About", "TDM_Glyphs", "TDM_UserGlyphs", "TDM_Styles", "TDM_Actions",
+      "TDM_System", "TDM_Printing", "TDM_Errors", "TDM_dxBarPopUpMenus", "TDM_Languages", "TDM_Programs",
+      "TDM_Firms", "TDM_PrintDataCertDetails", "TDM_CatBuildingsUsageTypes", "TDM_CatQLight", "ResolveProgramIds",
+      "TDM_AutoUpdate", "TDM_AutoUpdate_LANG", "StartupCheck", "TDM_VisibilityFormat",
+      "TDM_RVReportVisibilityFormat", "TDM_Graph", "TDM_CatRtf", "TDM_RichView", "TDM_CatStyles", "TDM_DatCommon",
+      "TDM_CatProd", "TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
+      "TDM_CatBC", "TDM_CatBCStandard", "TDM_CatBCMultyLayer", "TDM_CatScheduleH", "TDM_CatScheduleC",
+      "TDM_CatStMeteo", "TDM_CatStMeteoNew", "TDM_CatStActi", "TDM_DocItem", "TDM_CatDoc", "TDM_CatBuilding",
+      "TDM_DatSchedule", "TDM_ResCommon", "TDM_Res", "TDM_Dat", "TDM_CalcCommon", "TDM_DatEo", "TDM_DatGlobalECer",
+      "TDM_DatBuilding", "TDM_DatVent", "TDM_DatGlobalHQZ", "TDM_DatBC", "TDM_DatBuildingZone", "TDM_DatRoomGroup",
+      "TDM_DatFloor", "TDM_DatRoom", "TDM_DatRad", "TDM_ResProd"};
+  ASSERT_GT(run.Start.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(run.Start.begin(), run.Start.begin() + first.size()), first);
+  // TDM_CatWi after the certificate data of the zones, the last module the
+  // certificate printouts' results, then the passes and the first project.
+  const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
+  EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
+  const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
+                                         "ResolvePendingRecordMembers", "NewFromDefault"};
+  EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
+  EXPECT_EQ(run.Window, (std::vector<std::string>{"TF_Main", "TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts",
+                                                  "TF_RichViewResource", "TDM_RichViewActions"}));
+  // Shut-down: every step undone, the last first.
+  std::vector<std::string> undone;
+  for (auto step = run.Window.rbegin(); step != run.Window.rend(); ++step) undone.push_back("~" + *step);
+  for (auto step = run.Start.rbegin(); step != run.Start.rend(); ++step) undone.push_back("~" + *step);
+  EXPECT_EQ(run.Stop, undone);
+}
+
+TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
+  const TRecordedRun run = RecordRun();
+  for (const std::string& standIn : StartupStandIns()) {
+    const bool recorded = std::count(run.Start.begin(), run.Start.end(), standIn) +
+                              std::count(run.Window.begin(), run.Window.end(), standIn) ==
+                          1;
+    EXPECT_TRUE(recorded) << standIn;
+  }
+  EXPECT_EQ(StartupStandIns().size(), 84u);
+}
+
+TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  EXPECT_EQ(ProgramConstants().LanguageId, 0);
+  EXPECT_EQ(ProgramConstants().FirmId, 1);
+  EXPECT_EQ(ProgramConstants().ProgramId, 11);
+  EXPECT_EQ(ConfigReadString("Path", "Program", 0, ""), CoreGlobals().ProgramFolder);
+  EXPECT_EQ(CoreGlobals().ProgramFolder, ExecutableFolder());
+  ASSERT_NE(Splash(), nullptr);
+  EXPECT_FALSE(Splash()->findChild<QWidget*>("Btn_Ok")->isVisible());
+  StopProgram();
+  EXPECT_EQ(ProgramConstants().FirmId, kNoValueInt);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ void CreatePhysicsModules() {
   if (modules) return;
   auto made = std::make_unique<TPhysicsModules>();
   CreateProdModule();
-  made->MatLam = CreateCatModule<TDM_CatMatLam>();
+  CreateRadModule();
   made->MatR = CreateCatModule<TDM_CatMatR>();
+  made->MatLam = CreateCatModule<TDM_CatMatLam>();
   made->Mat = CreateMatModule(*made->MatLam, *made->MatR);
   TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
   made->BC = std::make_unique<TDM_CatBC>();
@@ -43,20 +44,19 @@ void CreatePhysicsModules() {
   made->BC->SetBridgeTypesLookUp(&bridges.LUp_Types());
   made->BCStandard = std::make_unique<TDM_CatBCStandard>(*made->BC);
   made->BCMultyLayer = std::make_unique<TDM_CatBCMultyLayer>(*made->BC);
-  CreateRadModule();
   modules = std::move(made);
 }
 
 void FreePhysicsModules() {
   if (!modules) return;
-  FreeRadModule();
   modules->BCMultyLayer.reset();
   modules->BCStandard.reset();
   modules->BC.reset();
   FreeThermalBridgeModule();
   modules->Mat.reset();
-  modules->MatR.reset();
   modules->MatLam.reset();
+  modules->MatR.reset();
+  FreeRadModule();
   FreeProdModule();
   modules.reset();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The data modules of building physics and radiators, made once by the
-// program in the order in which they use each other (producers, materials,
-// thermal bridges, components, radiators), tied to one another, and freed
-// in the reverse order. Each is reached through its own accessor
+// program in the program's start-up order (producers, radiators, the
+// heterogeneous and homogeneous materials, the material module, thermal
+// bridges, components, standard and multilayer components; each uses only
+// those before it), tied to one another, and freed in the reverse order. Each is reached through its own accessor
 // (DM_CatProd(), DM_CatMat(), DM_CatThermalBridge(), DM_CatBC(),
 // DM_CatRad()); their catalogues are loaded by the main window.
 namespace hqz {

@@ -27,6 +27,11 @@ class TDM_DatBuilding : public TComponent, public IBuildingStages {
   // The building with its three energy objects and its ventilation system.
   void DataModuleCreate();
   void DataModuleDestroy();
+  // Hands the building to the global data (CurrentBuilding) and links its
+  // records to it; null takes it back from the global data linked before.
+  // DataModuleCreate links the global data that exists then; a global data
+  // module made later is linked by its maker.
+  void LinkGlobalData(TDM_DatGlobalHQZ* global);
 
   TDatGlobalBuildPart* Building() const { return building_.get(); }
   TCustomDatE* GetBuildingEo() const;
@@ -50,9 +55,6 @@ class TDM_DatBuilding : public TComponent, public IBuildingStages {
 
  private:
   void ResetForRun();
-  // Hands the building to the global data (CurrentBuilding) and links its
-  // records to it; null takes it back from the global data linked before.
-  void LinkGlobalData(TDM_DatGlobalHQZ* global);
 
   std::unique_ptr<TDatGlobalBuildPart> building_;
   std::unique_ptr<TProjectModuleSlot<IBuildingStages>> slot_;
