@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/main_host.h"
+
 #include <QWidget>
 
 #include "catalog/catalog_startup.h"
@@ -189,7 +191,7 @@ void StopProgram() {
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() {
-  auto window = std::make_unique<TF_Main>();
+  std::unique_ptr<TF_Main> window = MakeMainWindow();
   SetMainForm(window.get());
   return window;
 }
