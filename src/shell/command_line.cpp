@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -73,10 +74,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& params) {
   if (cut != std::string::npos) line.Text.resize(cut + 4);
   while (!line.Text.empty() && line.Text.back() == ' ') line.Text.pop_back();
   if (params.size() >= 2) {
+    // "/l" and "/r" may be written together as "/lr": every letter after a "/" counts.
     const std::string second = AnsiLowerCase(params[1]);
-    if (second.find("/n") != std::string::npos) line.OpenGlobal = false;
-    if (second.find("/l") != std::string::npos) line.Log = true;
-    if (second.find("/r") != std::string::npos) line.Recursive = true;
+    for (size_t i = second.find('/'); i != std::string::npos; i = second.find('/', i + 1))
+      for (size_t k = i + 1; k < second.size() && std::isalpha(static_cast<unsigned char>(second[k])); ++k) {
+        if (second[k] == 'n') line.OpenGlobal = false;
+        if (second[k] == 'l') line.Log = true;
+        if (second[k] == 'r') line.Recursive = true;
+      }
   }
   line.BatchMode = line.Log ? kBatchLog : 0;
   if (params.size() >= 3 && AnsiLowerCase(params[2]).find("/c") != std::string::npos) line.BatchMode += kBatchCalculate;

@@ -16,9 +16,10 @@ struct TCommandLine {
   // ".hxd" (any case), so that a path with blanks needs no quotes; blanks
   // at the end are dropped.
   std::string Text;
-  bool OpenGlobal = true;  // "/n" in the second parameter clears it
-  bool Recursive = false;  // "/r" in the second parameter
-  bool Log = false;        // "/l" in the second parameter
+  // The letters after a "/" in the second parameter ("/l /r" or "/lr").
+  bool OpenGlobal = true;  // "n" clears it
+  bool Recursive = false;  // "r"
+  bool Log = false;        // "l"
   int32_t BatchMode = 0;   // kBatchLog with the log, kBatchCalculate for "/c" in the third parameter
   // The text names a folder mask ("*.hxd" in it, any case).
   bool IsMask() const;

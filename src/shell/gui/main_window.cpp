@@ -525,9 +525,11 @@ void TF_Main::FormPaint() {
   const size_t slash = line.Text.rfind('/');
   const std::string mask = slash == std::string::npos ? line.Text : line.Text.substr(slash + 1);
   std::vector<std::string> files;
-  if (!CollectFilesByMask(folder, mask, line.Recursive, files)) return;
-  RunBatch(files, line.BatchMode);
+  const bool collected = CollectFilesByMask(folder, mask, line.Recursive, files);
+  if (collected) RunBatch(files, line.BatchMode);
   if (host_.EndAfterBatch()) {
+    // A mask that found nothing calculated nothing either.
+    if (!collected) BatchFailures = {line.Text};
     // Nothing to stay open on: the program ends without questions, its
     // exit status telling whether every project opened and calculated.
     for (const std::string& failed : BatchFailures)
