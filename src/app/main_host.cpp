@@ -78,6 +78,8 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     return ShowMessageWindow(text, LoadCaption(), mbYesNoCancel | mbIconQuestion);
   }
   bool SelectFile(const TDocumentFileDialog& dialog, std::string& fileName) override {
+    // A batch runs unattended: nobody is there to choose a file.
+    if (window_ && window_->Batch) return false;
     const QString title = QString::fromStdString(ToUtf8(dialog.Title));
     const QString start = QString::fromStdString(fileName);
     const QString filter = QtFilter(dialog.Filter);
