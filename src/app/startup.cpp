@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/main_host.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -531,7 +533,7 @@ void StopProgram() {
 std::unique_ptr<QWidget> CreateMainWindow() {
   std::unique_ptr<TF_Main> window;
   Step("TF_Main", [&] {
-    window = std::make_unique<TF_Main>();
+    window = MakeMainWindow();
     SetMainForm(window.get());
     // The main window frees the splash at the end of its creation.
     Program().Splash.reset();

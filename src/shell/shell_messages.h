@@ -32,4 +32,23 @@ inline constexpr int kStrErrListLevelsHint = 1862;
 // "Brak wyników obliczeń": what a result window shows while no results exist.
 inline constexpr int kStrNoResults = 1870;
 
+// ---- the main window ----
+// "Nie znalzeziono katalogu: '!B%S!b'." (the folder of a batch mask)
+inline constexpr uint32_t kMsgFolderNotFound = MakeMessageId(kLevelCodeError, 1867);
+// The questions after a calculation: with a list of errors or warnings, and stopped by errors.
+inline constexpr uint32_t kMsgCalcEndedWithList = 1311;
+inline constexpr uint32_t kMsgCalcEndedStopped = 1312;
+// The close questions: the project changed (its name), and saving it failed (its name).
+inline constexpr uint32_t kMsgCloseSaveChanges = 1578;
+inline constexpr uint32_t kMsgCloseSaveFailed = 1900;
+// "Zamykanie programu proszę czekać."
+inline constexpr int kStrClosingProgram = 1818;
+// The default project: the folder "dane" beside the program and the name "bez nazwy".
+inline constexpr int kStrDataFolder = 1769;
+inline constexpr int kStrUntitledName = 1768;
+// "Wczytać następny plik?" between the projects of a batch without a log.
+inline constexpr uint32_t kMsgBatchNextFile = 2335;
+// A project of a batch that did not open or calculate (its file), on the error output.
+inline constexpr int kStrBatchFileFailed = 2336;
+
 }  // namespace hqz

@@ -1,40 +1,667 @@
 #include "shell/gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+#include <climits>
+#include <cstdio>
+#include <fstream>
 
 #include "core/base/codepage.h"
+#include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/gui/form_placement.h"
 #include "core/gui/progress_window.h"
+#include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"
+#include "core/settings/config_store.h"
 #include "core/text/string_table.h"
+#include "records/binding/field.h"
+#include "shell/command_line.h"
+#include "shell/gui/data_container.h"
+#include "shell/gui/diagnostics_window.h"
+#include "shell/gui/dm_actions.h"
+#include "shell/shell_messages.h"
+#include "shell/system_module.h"
 
 namespace hqz {
+namespace {
+
+QString Qs(const std::string& cp1250) { return QString::fromStdString(ToUtf8(cp1250)); }
+
+constexpr int kMainStore = 1;
+constexpr int kRecentStore = 2;
+const char* const kRecentSection = "M_FileMRU";
+const QString kClassicKey = QStringLiteral("ToolBars\\M_ClasicDisplayMode");
+
+// The data commands with the window id each shows.
+struct TDataCommand {
+  const char* Name;
+  int32_t Id;
+};
+constexpr TDataCommand kDataCommands[] = {{"act_DataGlobal", kDataGlobal},
+                                          {"M_DataMat", kDataMaterials},
+                                          {"act_CatBC", kDataComponents},
+                                          {"act_DataRoom", kDataRooms},
+                                          {"M_CatSchedule", kDataSchedules}};
+
+}  // namespace
 
 std::string ProgramTitle() {
   return LoadStr(kStrFirmName) + " " + LoadStr(kStrProgramWord) + " " + LoadStr(kStrVersion) + " " +
          LoadStr(kStrEdition);
 }
 
-TF_Main::TF_Main(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
-  setCentralWidget(mdi_);
-  setWindowTitle(QString::fromStdString(ToUtf8(ProgramTitle())));
-  // The status line: the staged progress of long work and the position panel.
-  auto* progress = new TProgressPanel(this);
-  auto* position = new QLabel(this);
-  statusBar()->addWidget(progress, 1);
-  statusBar()->addPermanentWidget(position);
-  progress->Bind(position);
+TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), host_(host), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("F_Main"));
+  setCentralWidget(mdi_);
+  setWindowTitle(Qs(ProgramTitle()));
+  if (!DM_Actions()) ownActions_ = std::make_unique<TDM_Actions>(0);
+  MakeCommands();
+  MakeMenus();
+  MakeToolBars();
+  MakeStatusLine();
   resize(1024, 700);
   LoadFormPlacement(*this, kWindowPlacementStore);
+  // The catalogues first: the project's options and data refer to them.
+  host_.LoadCatalogues();
+  commands_.at("M_ClasicDisplayMode")
+      ->setChecked(ConfigReadBool(objectName().toStdString(), kClassicKey.toStdString(), kMainStore, false));
+  ReadRecentFiles();
+  host_.LoadConfig();
+  Ready = true;
+  SetClassicMode(ClassicMode());
+}
+
+TF_Main::~TF_Main() = default;
+
+QMenu* TF_Main::Menu(const QString& name) const {
+  auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+TActionBase* TF_Main::Command(const QString& name) const {
+  auto it = commands_.find(name);
+  if (it != commands_.end()) return it->second;
+  return DM_Actions() ? DM_Actions()->FindAction(name) : nullptr;
+}
+
+TActionBase* TF_Main::Add(const char* name, const char* caption, const QKeySequence& shortcut, int32_t image) {
+  auto* action = new TActionBase(this);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setText(QString::fromUtf8(caption));
+  action->setShortcut(shortcut);
+  action->SetImageIndex(image);
+  commands_[action->objectName()] = action;
+  return action;
+}
+
+// Commands without a handler stay disabled until what they open is built.
+void TF_Main::MakeCommands() {
+  Add("act_FileNewData", "Nowe dane", {}, 6)->OnExecute = [this](TActionBase&) {
+    if (host_.NewProject()) ResetTabAndOpenGlobal();
+  };
+  Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), 7)->OnExecute = [this](TActionBase&) {
+    if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
+  };
+  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute =
+      [this](TActionBase&) { host_.Save(); };
+  Add("act_FileSaveAs", "Zachowaj dane &jako...")->OnExecute = [this](TActionBase&) { host_.SaveAs(); };
+  Add("act_FilePrintFormat", "&Format wydruku...", {}, 12);
+  Add("act_FilePrintPrev", "&Podgląd wydruku", {}, 13);
+  Add("act_FilePrint", "&Drukuj ...", {}, 14);
+  Add("M_PrintEcer", "Świadectwa");
+  Add("M_PrintEcerCalcRaport", "Raport z obliczeń świadectwa");
+  Add("M_PrintEChar", "Charakterystyka energetyczna");
+  Add("act_FileClose", "&Zamknij")->OnExecute = [this](TActionBase&) { close(); };
+
+  Add("act_DataGlobal", "&Ogólne ...", {}, 30);
+  Add("M_DataMat", "Materiały", {}, 31);
+  Add("act_CatBC", "Katalog typowych przegród", {}, 32);
+  Add("act_DataRoom", "&Pomieszczenia", {}, 33);
+  Add("M_CatSchedule", "Harmonogramy", {}, 34);
+  for (const TDataCommand& data : kDataCommands) {
+    TActionBase* action = commands_.at(data.Name);
+    const char* name = data.Name;
+    const int32_t id = data.Id;
+    action->OnExecute = [this, id, name](TActionBase&) { OpenData(id, name); };
+    action->OnUpdate = [this, id](TActionBase& self) { self.setEnabled(host_.HasDataWindow(id)); };
+  }
+  Add("act_DataVarGlobal", "&Globalne");
+  Add("act_DataVarDim", "&Wymiary");
+  Add("act_DataVarTemp", "&Temperatury");
+  Add("act_DataVarQPower", "Moce");
+  Add("Act_CatMat", "Materiały");
+  Add("act_DataRad", "Grzejniki");
+  Add("M_CatThermalBridges", "Mostki cieplne");
+  Add("act_DataCatProd", "Producenci");
+
+  Add("act_Calculations", "Obliczenia", QKeySequence(Qt::Key_F9), 40)->OnExecute = [this](TActionBase&) {
+    Calculate();
+  };
+
+  Add("act_ResGlobal", "Ogólne");
+  Add("act_ResEoH", "Sezonowe zapotrzebowanie na energię - ogrzewanie");
+  Add("M_ResEcer", "Świadectwa");
+  Add("M_ResEcer_E", "Świadectwa - ogrzewanie");
+  Add("M_ResEcer_EC", "Świadectwa - chłodzenie");
+  Add("M_ResEcerCalcRaport", "Raport z obliczeń świadectwa");
+  Add("M_ResEChar", "Charakterystyka energetyczna");
+  Add("act_ResBCSet", "Zestawienie przegród");
+  Add("act_ResBC", "Przegrody");
+  Add("act_ResFloorSet", "Kondygnacje");
+  Add("act_ResBuildingZoneSet", "Strefy");
+  Add("act_ResRoomGroupSet", "Grupy pomieszczeń");
+  Add("act_ResRoomsSet", "Zestawienie pomieszczeń");
+  Add("act_ResRooms", "Pomieszczenia");
+  Add("act_ResRadiators", "Grzejniki");
+  Add("act_ResForCo", "Dane do programu instalacji c.o.");
+  Add("act_ResMatRadTab", "Tabela grzejników");
+  Add("act_ResMatRad", "Grzejniki");
+  Add("act_ResMatProdTab", "Tabela producentów");
+  Add("act_ResMatProd", "Producenci");
+  Add("act_ResErrList", "Diagnostyka", {}, 50)->OnExecute = [this](TActionBase&) {
+    ShowDiagnosticsWindow(host_.DiagnosticsList(), mdi_);
+  };
+
+  TActionBase* parameters = Add("M_Parameters", "P&arametry");
+  parameters->OnExecute = [this](TActionBase&) { host_.EditConfig(); };
+  parameters->OnUpdate = [this](TActionBase& self) { self.setEnabled(host_.CanEditConfig()); };
+  Add("act_HelpWhatThis", "Co to jest?")->OnExecute = [](TActionBase&) { QWhatsThis::enterWhatsThisMode(); };
+  Add("act_HelpWWW", "Internet...");
+  Add("act_HelpMail", "Wyślij list..");
+  Add("act_HelpAbout", "&O programie...");
+  Add("M_AutoUpdate", "Aktualizacje");
+  Add("M_ViewCustomizeToolbars", "Dostosuj paski &narzędzi...");
+  Add("M_Customize", "&Dostosuj...");
+  TActionBase* classic = Add("M_ClasicDisplayMode", "Klasyczny tryb pracy");
+  classic->setCheckable(true);
+  classic->OnExecute = [this](TActionBase& self) { SetClassicMode(self.isChecked()); };
+}
+
+void TF_Main::MakeMenus() {
+  TDM_Actions& a = *DM_Actions();
+  auto menu = [this](const char* title) {
+    QMenu* m = menuBar()->addMenu(QString::fromUtf8(title));
+    menus_[m->title()] = m;
+    return m;
+  };
+  auto add = [this](QMenu* m, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (!*name)
+        m->addSeparator();
+      else
+        m->addAction(commands_.at(QString::fromLatin1(name)));
+    }
+  };
+
+  QMenu* file = menu("&Plik");
+  add(file, {"act_FileNewData", "act_FileOpen", "act_FileSave", "act_FileSaveAs", "", "act_FilePrintFormat",
+             "act_FilePrintPrev", "act_FilePrint", "", "M_PrintEcer", "M_PrintEcerCalcRaport", "M_PrintEChar", "",
+             "act_FileClose"});
+  // The recent projects follow, made anew each time the menu opens.
+  connect(file, &QMenu::aboutToShow, this, [this, file] {
+    for (QAction* item : file->actions())
+      if (item->property("mru").toBool()) delete item;
+    int n = 0;
+    for (const std::string& name : recent_) {
+      if (n == 0) file->addSeparator()->setProperty("mru", true);
+      QAction* item = file->addAction(QString("&%1 %2").arg(++n).arg(QString::fromStdString(name)));
+      item->setProperty("mru", true);
+      connect(item, &QAction::triggered, this, [this, name] {
+        if (host_.QuerySave(name)) ResetTabAndOpenGlobal();
+      });
+    }
+  });
+
+  QMenu* edit = menu("&Edycja");
+  edit->addActions({a.act_EditExUndo, a.act_EditExRedo});
+  edit->addSeparator();
+  edit->addActions({a.act_EditExCut, a.act_EditExCopy, a.act_EditExPaste, a.act_EditExDelete});
+  edit->addSeparator();
+  edit->addActions({a.act_EditExInsRow, a.act_EditExDelRow});
+  edit->addSeparator();
+  edit->addActions({a.act_EditExSearch, a.act_EditExReplace, a.act_EditExSearchNext});
+
+  QMenu* view = menu("&Widok");
+  QMenu* bars = view->addMenu(QStringLiteral("Paski narzędzi"));
+  bars->setObjectName(QStringLiteral("M_ViewToolBars"));
+  connect(bars, &QMenu::aboutToShow, this, [this, bars] {
+    bars->clear();
+    for (QToolBar* bar : {tbProgram_, tbData_, tbRes_}) bars->addAction(bar->toggleViewAction());
+  });
+  add(view, {"M_ClasicDisplayMode", ""});
+  view->addActions({a.act_ViewEditFormat, a.act_ViewSort});
+
+  QMenu* data = menu("&Dane");
+  add(data, {"act_DataGlobal", "M_DataMat", "act_CatBC", "act_DataRoom", "", "M_CatSchedule"});
+  QMenu* vars = data->addMenu(QStringLiteral("&Zmienne"));
+  vars->setObjectName(QStringLiteral("M_DataVar"));
+  add(vars, {"act_DataVarGlobal", "act_DataVarDim", "act_DataVarTemp", "act_DataVarQPower"});
+  QMenu* cats = data->addMenu(QStringLiteral("Katalogi"));
+  cats->setObjectName(QStringLiteral("M_DataCat"));
+  add(cats, {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"});
+
+  menuBar()->addAction(commands_.at("act_Calculations"));
+
+  QMenu* res = menu("&Wyniki");
+  add(res, {"act_ResGlobal", "act_ResEoH", "", "M_ResEcer", "M_ResEcer_E", "M_ResEcer_EC", "M_ResEcerCalcRaport",
+            "M_ResEChar", "", "act_ResBCSet", "act_ResBC", "", "act_ResFloorSet", "act_ResBuildingZoneSet",
+            "act_ResRoomGroupSet", "act_ResRoomsSet", "act_ResRooms", "", "act_ResRadiators", "act_ResForCo"});
+  QMenu* materials = res->addMenu(QStringLiteral("Zestawienia materiałów"));
+  add(materials, {"act_ResMatRadTab", "act_ResMatRad", "", "act_ResMatProdTab", "act_ResMatProd"});
+  add(res, {"", "act_ResErrList", ""});
+  res->addActions({a.act_ViewEditFormat, a.act_ViewSort});
+
+  menuBar()->addAction(commands_.at("M_Parameters"));
+
+  QMenu* window = menu("&Okno");
+  window->addActions({a.act_WindowTile, a.act_WindowCascade, a.act_WindowTileHorizontal, a.act_WindowTileVertical,
+                      a.act_WindowArrangeIcons});
+  window->addSeparator();
+  window->addActions({a.act_Windowrestore, a.act_WindowMinimize, a.act_WindowMaximize, a.act_WindowClose});
+  window->addSeparator();
+  window->addActions({a.act_WindowMinimizeAll, a.act_WindowCloseAll});
+  window->addSeparator();
+  QMenu* list = window->addMenu(QStringLiteral("Lista otwartych okien"));
+  list->setObjectName(QStringLiteral("M_WindowMDIList"));
+  connect(list, &QMenu::aboutToShow, this, [this, list] { FillWindowList(*list); });
+
+  QMenu* help = menu("Pomo&c");
+  help->addActions({a.act_HelpIndex, a.act_HelpOnHelp});
+  help->addSeparator();
+  add(help, {"act_HelpWWW", "act_HelpMail", "M_AutoUpdate", "", "act_HelpAbout"});
+}
+
+void TF_Main::FillWindowList(QMenu& menu) {
+  menu.clear();
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  for (QMdiSubWindow* child : mdi_->subWindowList()) {
+    QAction* item = menu.addAction(child->windowTitle());
+    item->setCheckable(true);
+    item->setChecked(child == active);
+    connect(item, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+      if (!child) return;
+      child->showNormal();
+      mdi_->setActiveSubWindow(child);
+    });
+  }
+}
+
+void TF_Main::MakeToolBars() {
+  TDM_Actions& a = *DM_Actions();
+  auto bar = [this](const char* name, const char* title, Qt::ToolBarArea area) {
+    QToolBar* b = new QToolBar(QString::fromUtf8(title), this);
+    b->setObjectName(QString::fromLatin1(name));
+    addToolBar(area, b);
+    return b;
+  };
+  tbProgram_ = bar("TB_Program", "Program", Qt::LeftToolBarArea);
+  for (const char* name : {"act_FileNewData", "act_FileOpen", "act_FileSave"})
+    tbProgram_->addAction(commands_.at(name));
+  tbProgram_->addSeparator();
+  for (const char* name : {"act_FilePrintFormat", "act_FilePrintPrev", "act_FilePrint"})
+    tbProgram_->addAction(commands_.at(name));
+  tbProgram_->addActions({a.act_EditExUndo, a.act_EditExRedo, a.act_EditExCut, a.act_EditExCopy, a.act_EditExPaste,
+                          a.act_EditExDelete, a.act_EditExSearch, a.act_EditExReplace});
+  tbProgram_->addAction(commands_.at("act_Calculations"));
+
+  tbData_ = bar("TB_Data", "Dane", Qt::TopToolBarArea);
+  for (const TDataCommand& data : kDataCommands) tbData_->addAction(commands_.at(data.Name));
+  if (QMenu* vars = findChild<QMenu*>(QStringLiteral("M_DataVar"))) tbData_->addAction(vars->menuAction());
+
+  tbRes_ = bar("TB_Res", "Wyniki", Qt::TopToolBarArea);
+  for (const char* name : {"act_ResGlobal", "act_ResEoH", "act_ResBCSet", "act_ResRoomsSet", "act_ResRooms",
+                           "act_ResRadiators", "act_ResErrList"})
+    tbRes_->addAction(commands_.at(name));
+  tbRes_->addActions({a.act_ViewEditFormat, a.act_ViewSort});
+}
+
+void TF_Main::MakeStatusLine() {
+  auto* progress = new TProgressPanel(this);
+  progress->setObjectName(QStringLiteral("P_Progress"));
+  progress->setFixedWidth(95);
+  progress->hide();
+  auto* position = new QLabel(this);
+  position->setObjectName(QStringLiteral("P_Position"));
+  position->setFixedWidth(95);
+  position->setFrameShape(QFrame::Panel);
+  position->setFrameShadow(QFrame::Sunken);
+  pStatusBar_ = new QLabel(this);
+  pStatusBar_->setObjectName(QStringLiteral("P_StatusBar"));
+  statusBar()->addWidget(progress);
+  statusBar()->addWidget(position);
+  statusBar()->addWidget(pStatusBar_, 1);
+  progress->Bind(position, progress);
+  // The hints of the commands go to the status line as one line.
+  for (auto& [name, action] : commands_) {
+    action->setStatusTip(action->text().remove('&'));
+    connect(action, &QAction::hovered, this, [this, action = action] {
+      pStatusBar_->setText(action->statusTip().replace('\n', ' ').replace('\r', ' '));
+    });
+  }
+
+  pMain_ = new QLabel(Qs(LoadStr(kStrClosingProgram)), this);
+  pMain_->setObjectName(QStringLiteral("P_Main"));
+  QFont font = pMain_->font();
+  font.setBold(true);
+  font.setPixelSize(13);
+  pMain_->setFont(font);
+  pMain_->setAlignment(Qt::AlignCenter);
+  pMain_->setAutoFillBackground(true);
+  pMain_->hide();
+}
+
+// ---- the recent-files list ----
+
+void TF_Main::AddRecentFile(const std::string& fileName) {
+  RemoveRecentFile(fileName);
+  recent_.insert(recent_.begin(), fileName);
+  if (recent_.size() > static_cast<size_t>(kRecentFilesMax)) recent_.resize(kRecentFilesMax);
+}
+
+void TF_Main::RemoveRecentFile(const std::string& fileName) { std::erase(recent_, fileName); }
+
+void TF_Main::ReadRecentFiles() {
+  recent_.clear();
+  for (int n = kRecentFilesMax - 1; n >= 0; --n) {
+    const std::string name = ConfigReadString(kRecentSection, "File " + std::to_string(n), kRecentStore, "");
+    if (name.find_first_not_of(" \t") != std::string::npos) AddRecentFile(name);
+  }
+}
+
+void TF_Main::WriteRecentFiles() const {
+  for (int n = 0; n < kRecentFilesMax; ++n)
+    ConfigWriteString(n < static_cast<int>(recent_.size()) ? recent_[n] : "", kRecentSection,
+                      "File " + std::to_string(n), kRecentStore);
+}
+
+// ---- the data container ----
+
+bool TF_Main::ClassicMode() const { return commands_.at("M_ClasicDisplayMode")->isChecked(); }
+
+void TF_Main::SetClassicMode(bool classic) {
+  commands_.at("M_ClasicDisplayMode")->setChecked(classic);
+  for (const TDataCommand& data : kDataCommands) {
+    TActionBase* action = commands_.at(data.Name);
+    action->setCheckable(!classic);
+    action->setChecked(!classic && container_ && container_->ShownId == data.Id);
+  }
+  if (classic && container_) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(container_->parentWidget())) delete frame;
+    else delete container_.data();
+  }
+}
+
+bool TF_Main::OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel) {
+  panel = nullptr;
+  if (ClassicMode()) return true;
+  bool result = true;
+  if (container_) {
+    if (id == container_->ShownId) {
+      mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(container_->parentWidget()));
+      return false;
+    }
+    result = container_->CloseContent();
+    panel = container_->Panel();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(container_->parentWidget()));
+  } else {
+    container_ = new TF_MDIDataContainer;
+    QMdiSubWindow* frame = mdi_->addSubWindow(container_);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->showMaximized();
+    panel = container_->Panel();
+  }
+  if (result) {
+    container_->Tag = 1;
+    container_->ShownId = id;
+    container_->Button = button;
+    QWidget* frame = container_->parentWidget();
+    if (frame->isMinimized()) frame->showMaximized();
+    if (button) container_->setWindowTitle(button->text().remove('&'));
+    for (const TDataCommand& data : kDataCommands) {
+      TActionBase* action = commands_.at(data.Name);
+      action->setChecked(action->isCheckable() && data.Id == id);
+    }
+  }
+  return result;
+}
+
+bool TF_Main::GetDataContainerPanel(int32_t id, QAction* button, QWidget*& panel) {
+  if (!ClassicMode() && container_ && container_->ShownId == id) {
+    panel = container_->Panel();
+    return true;
+  }
+  return OpenInDataContainer(id, button, panel);
+}
+
+void TF_Main::OpenData(int32_t id, const char* button) {
+  QWidget* panel = nullptr;
+  if (OpenInDataContainer(id, commands_.at(button), panel)) host_.OpenDataWindow(id, panel);
+}
+
+void TF_Main::ReopenData(int32_t id) {
+  for (const TDataCommand& data : kDataCommands)
+    if (data.Id == id && id != kDataSchedules) {
+      if (id == kDataGlobal) host_.LinkRecords();
+      OpenData(id, data.Name);
+    }
+}
+
+void TF_Main::ResetTabAndOpenGlobal() {
+  ConfigWriteInteger(0, "F_DatGlobalContainer", "TabIndex", kMainStore);
+  OpenData(kDataGlobal, "act_DataGlobal");
+}
+
+// ---- the calculation command ----
+
+void TF_Main::Calculate() {
+  const int32_t shownId = container_ ? container_->ShownId : -1;
+  if (calcDepth_ == INT_MAX) throw Exception("calculation counter overflow");
+  ++calcDepth_;
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  QWidget* panel = nullptr;
+  if (container_) OpenInDataContainer(-1, nullptr, panel);
+  host_.StopAutoSave();
+  for (QMdiSubWindow* child : mdi_->subWindowList()) child->update();
+  bool showDiagnostics = false;
+  // The windows, the timer and the results come back also when the run raises.
+  auto finish = [&] {
+    --calcDepth_;
+    ReopenData(shownId);
+    if (focus) focus->setFocus();
+    for (QMdiSubWindow* child : mdi_->subWindowList()) child->update();
+    if (showDiagnostics) commands_.at("act_ResErrList")->ExecuteFor(nullptr);
+    host_.StartAutoSave();
+  };
+  uint8_t state = 0;
+  try {
+    state = host_.RunCalculation(this);
+    LastEndState = state;
+    if (!Batch) {
+      if (state == 2) showDiagnostics = AskYesNoId(kMsgCalcEndedStopped) == idYes;
+      if (state == 3) showDiagnostics = AskYesNoId(kMsgCalcEndedWithList) == idYes;
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+// ---- the first paint and the batch ----
+
+void TF_Main::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // Handled after the paint: it may open windows and ask questions.
+  if (FirstPaint && !firstPaintQueued_) {
+    firstPaintQueued_ = true;
+    QMetaObject::invokeMethod(this, &TF_Main::FormPaint, Qt::QueuedConnection);
+  }
+}
+
+void TF_Main::FormPaint() {
+  if (!FirstPaint || firstPaintDone_) return;
+  FirstPaint = false;
+  firstPaintDone_ = true;
+  repaint();
+  const TCommandLine line = ParseCommandLine(Params);
+  if (!line.IsMask()) {
+    if (line.Text.empty())
+      host_.NewFromTemplate();
+    else
+      host_.OpenFile(line.Text, true);
+    if (line.OpenGlobal) ResetTabAndOpenGlobal();
+    return;
+  }
+  const std::string folder = FolderOf(line.Text);
+  const size_t slash = line.Text.rfind('/');
+  const std::string mask = slash == std::string::npos ? line.Text : line.Text.substr(slash + 1);
+  std::vector<std::string> files;
+  const bool collected = CollectFilesByMask(folder, mask, line.Recursive, files);
+  if (collected) RunBatch(files, line.BatchMode);
+  if (host_.EndAfterBatch()) {
+    // A mask that found nothing calculated nothing either.
+    if (!collected) BatchFailures = {line.Text};
+    // Nothing to stay open on: the program ends without questions, its
+    // exit status telling whether every project opened and calculated.
+    for (const std::string& failed : BatchFailures)
+      std::fprintf(stderr, "%s\n", ToUtf8(Format(LoadStr(kStrBatchFileFailed), {failed})).c_str());
+    FirstPaint = true;
+    const int code = BatchFailures.empty() ? 0 : 1;
+    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+  }
+}
+
+namespace {
+
+void AppendLog(const std::string& logName, const std::string& line) {
+  std::ofstream log(logName, std::ios::app | std::ios::binary);
+  log << line << '\n';
+}
+
+const char* const kReadProblem = "     ****** Problem z wcztaniem tego pliku. ******";
+const char* const kCalcProblem = "     ****** Problem z obliczeniem tego pliku. ******";
+
+}  // namespace
+
+void TF_Main::RunBatch(const std::vector<std::string>& files, int32_t mode) {
+  const bool log = (mode & kBatchLog) != 0;
+  std::string logName;
+  if (log) {
+    logName = FolderOf(Params.empty() ? files.front() : Params.front()) + "/HQZ.log";
+    std::ofstream(logName, std::ios::trunc | std::ios::binary);
+    SetMessageBoxesEnabled(false);
+  }
+  TCustomQKField* saveBefore = DM_System() ? &DM_System()->PF_SaveDataBeforeCalc() : nullptr;
+  const bool savedBefore = saveBefore && saveBefore->GetAsBoolean();
+  Batch = true;
+  if (saveBefore) saveBefore->SetAsBoolean(false);
+  BatchFailures.clear();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!BatchFile(i, files[i], mode, logName)) break;
+  if (saveBefore) saveBefore->SetAsBoolean(savedBefore);
+  Batch = false;
+  if (log) SetMessageBoxesEnabled(true);
+}
+
+// A project that fails, by a reported problem or by what it raised, is
+// named in the log when there is one and kept in BatchFailures either way,
+// and the batch goes on with the next.
+bool TF_Main::BatchFile(size_t index, const std::string& file, int32_t mode, const std::string& logName) {
+  const bool log = !logName.empty(), calculate = (mode & kBatchCalculate) != 0;
+  bool named = false, opened = false;
+  auto fail = [&](const char* problem) {
+    if (log) AppendLog(logName, problem);
+    if (BatchFailures.empty() || BatchFailures.back() != file) BatchFailures.push_back(file);
+  };
+  try {
+    host_.OpenFile(file, true);
+    opened = true;
+    if (log) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%4zu", index);
+      AppendLog(logName, std::string(number) + " Plik: \"" + file + "\"");
+      named = true;
+      if (!host_.ProjectHasParts()) fail(kReadProblem);
+      if (calculate) {
+        host_.PrepareBatchCalculation();
+        Calculate();
+        if (LastEndState == 2 || LastEndState == 1) fail(kCalcProblem);
+      }
+      AppendLog(logName, "");
+      return true;
+    }
+    if (!host_.ProjectHasParts()) fail(kReadProblem);
+    ResetTabAndOpenGlobal();
+    if (calculate) {
+      Calculate();
+      if (LastEndState == 2 || LastEndState == 1) fail(kCalcProblem);
+    }
+  } catch (const std::exception&) {
+    if (log && !named) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%4zu", index);
+      AppendLog(logName, std::string(number) + " Plik: \"" + file + "\"");
+    }
+    fail(opened ? kCalcProblem : kReadProblem);
+    if (log) AppendLog(logName, "");
+  }
+  if (log) return true;
+  return AskYesNoId(kMsgBatchNextFile) != idNo;
+}
+
+// ---- closing ----
+
+bool TF_Main::FormCloseQuery() {
+  if (host_.ProjectBusy()) return false;
+  if (!FirstPaint) {
+    TDM_System* system = DM_System();
+    const std::string name = host_.ProjectFileName();
+    if (!system || !system->PF_DataAutoSave().GetAsBoolean()) {
+      const int answer = AskYesNoCancelId(kMsgCloseSaveChanges, {name});
+      if (answer == idCancel) return false;
+      if (answer == idYes) host_.Save();
+    } else if (!host_.Save() && AskYesNoId(kMsgCloseSaveFailed, {name}) == idNo) {
+      return false;
+    }
+    if (system && system->PF_ConfigAutoSave().GetAsBoolean()) host_.SaveConfig();
+  }
+  if (DM_Actions()) DM_Actions()->CloseAllChildWindows();
+  pMain_->setGeometry(rect());
+  pMain_->raise();
+  pMain_->show();
+  pMain_->repaint();
+  return true;
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
   SaveFormPlacement(*this, kWindowPlacementStore);
   QMainWindow::closeEvent(event);
+}
+
+void TF_Main::FormClose() {
+  Closing = true;
+  Ready = false;
+  host_.SaveErrListLayout();
+  host_.StoreCatalogues();
+  if (!host_.ProjectUntitled()) AddRecentFile(host_.ProjectFileName());
+  const std::string section = objectName().toStdString();
+  ConfigWriteBool(ClassicMode(), section, kClassicKey.toStdString(), kMainStore);
+  WriteRecentFiles();
+  host_.ClearProject();
 }
 
 }  // namespace hqz

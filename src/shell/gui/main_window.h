@@ -1,24 +1,124 @@
 #pragma once
-// The main window: the MDI frame of the program.
+// The main window: the MDI frame of the program with its menus, tool bars
+// and status line, the commands of the File, Data, Calculations, Results
+// and Help menus, the recent-files list, the one data container, the
+// command line handled at the first paint, the batch run, and the close
+// query and close that end the program. What it needs of the project and
+// the run it asks of the host the program installs (main_host.h).
 #include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "shell/gui/data_container.h"
+#include "shell/gui/main_host.h"
+
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolBar;
 
 namespace hqz {
 
-// It comes back where it was closed (its placement is stored as "F_Main").
+class TActionBase;
+class TDM_Actions;
+
+// The longest recent-files list.
+inline constexpr int kRecentFilesMax = 9;
+
 class TF_Main : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TF_Main(QWidget* parent = nullptr);
+  // Host: not owned; it outlives the window.
+  explicit TF_Main(IMainWindowHost& host, QWidget* parent = nullptr);
+  ~TF_Main() override;
   QMdiArea* MdiArea() const { return mdi_; }
 
+  // ---- components ----
+  QMenu* Menu(const QString& name) const;  // "&Plik", "&Edycja", …
+  QToolBar* TB_Program() const { return tbProgram_; }
+  QToolBar* TB_Data() const { return tbData_; }
+  QToolBar* TB_Res() const { return tbRes_; }
+  QLabel* P_Main() const { return pMain_; }
+  QLabel* P_StatusBar() const { return pStatusBar_; }
+  // The window's command of a name ("act_FileSave", "M_DataGlobal"), none when absent.
+  TActionBase* Command(const QString& name) const;
+  TF_MDIDataContainer* DataContainer() const { return container_; }
+
+  // ---- the program's parameters and flags ----
+  // The parameters the first paint reads (without the program's name).
+  std::vector<std::string> Params;
+  bool FirstPaint = true;
+  bool Batch = false;
+  bool Ready = false;
+  bool Closing = false;
+  // Projects of the last batch that did not open or calculate, with why.
+  std::vector<std::string> BatchFailures;
+  // The end state of the last calculation.
+  uint8_t LastEndState = 0;
+
+  // ---- the recent-files list ----
+  const std::vector<std::string>& RecentFiles() const { return recent_; }
+  void AddRecentFile(const std::string& fileName);
+  void RemoveRecentFile(const std::string& fileName);
+
+  // ---- the data container ----
+  // The panel into which the caller builds the data window of Id: true when
+  // it must be built (Panel none in the classic display mode), false when
+  // the container already shows the id or its content refused to close.
+  bool OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel);
+  // The same, but an id already shown answers its panel and true.
+  bool GetDataContainerPanel(int32_t id, QAction* button, QWidget*& panel);
+  bool ClassicMode() const;
+  void SetClassicMode(bool classic);
+
+  // ---- commands ----
+  // The first paint's handling of the command line (once; the flag is cleared first).
+  void FormPaint();
+  void RunBatch(const std::vector<std::string>& files, int32_t mode);
+  void Calculate();
+  // The close query: whether the program may close now.
+  bool FormCloseQuery();
+
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void MakeCommands();
+  void MakeMenus();
+  void MakeToolBars();
+  void MakeStatusLine();
+  TActionBase* Add(const char* name, const char* caption, const QKeySequence& shortcut = {}, int32_t image = -1);
+  void OpenData(int32_t id, const char* button);
+  void ReopenData(int32_t id);
+  bool CloseContainerContent();
+  void ResetTabAndOpenGlobal();
+  void ReadRecentFiles();
+  void WriteRecentFiles() const;
+  void FillWindowList(QMenu& menu);
+  void FormClose();
+  // One project of a batch; false when the user ends the batch.
+  bool BatchFile(size_t index, const std::string& file, int32_t mode, const std::string& logName);
+
+  IMainWindowHost& host_;
+  std::unique_ptr<TDM_Actions> ownActions_;  // only when the program has no shared module
   QMdiArea* mdi_;
+  std::map<QString, TActionBase*> commands_;
+  std::map<QString, QMenu*> menus_;
+  QToolBar* tbProgram_ = nullptr;
+  QToolBar* tbData_ = nullptr;
+  QToolBar* tbRes_ = nullptr;
+  QLabel* pMain_ = nullptr;
+  QLabel* pStatusBar_ = nullptr;
+  QPointer<TF_MDIDataContainer> container_;
+  std::vector<std::string> recent_;
+  int32_t calcDepth_ = 0;
+  bool firstPaintQueued_ = false;
+  bool firstPaintDone_ = false;
 };
 
 // The program's title: the firm, the program and its edition ("Velto HQZ 4.7 Pro").

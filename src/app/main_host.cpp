@@ -1,0 +1,154 @@
+#include "app/main_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+
+#include "core/base/codepage.h"
+#include "catalog/cats/custom_cat.h"
+#include "core/messages/message_box.h"
+#include "project/document/project_document.h"
+#include "project/global/dat_global.h"
+#include "records/fields/field_boolean.h"
+#include "rooms/calc/calc_common.h"
+#include "rooms/gui/calc_window.h"
+#include "rooms/modules/dat_room_module.h"
+#include "shell/gui/base_form.h"
+#include "shell/gui/dm_actions.h"
+#include "shell/gui/main_window.h"
+
+namespace hqz {
+namespace {
+
+// "Pliki danych (*.hxd)|*.hxd|Wszystkie pliki (*.*)|*.*" as Qt writes a filter.
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(ToUtf8(filter)).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i];
+  return filters.join(";;");
+}
+
+class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi {
+ public:
+  void SetWindow(TF_Main* window) { window_ = window; }
+
+  // ---- IMainWindowHost ----
+  bool NewProject() override { return Doc().NewProject(); }
+  bool OpenWithDialog() override { return Doc().OpenWithDialog(); }
+  bool Save() override { return Doc().Save(); }
+  void SaveAs() override { Doc().SaveAs(); }
+  bool QuerySave(const std::string& fileName) override { return Doc().QuerySave(fileName); }
+  void NewFromTemplate() override { Doc().NewFromDefault(); }
+  void OpenFile(const std::string& fileName, bool showErrors) override { Doc().OpenFile(fileName, showErrors); }
+  bool ProjectHasParts() override { return DM_DatRoom() && DM_DatRoom()->CatAll().GetCount() > 0; }
+  void PrepareBatchCalculation() override {
+    TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+    if (Doc().OldFormatLoaded && global && global->PF_CalcE0->GetAsBoolean()) global->PF_CalcE0->SetAsBoolean(false);
+  }
+  std::string ProjectFileName() override { return Doc().GetFileName(); }
+  bool ProjectUntitled() override { return Doc().Untitled; }
+  bool ProjectBusy() override { return Doc().Saving; }
+  void LinkRecords() override { Doc().LinkRecords(); }
+  void LoadConfig() override { Doc().LoadConfig(); }
+  void SaveConfig() override { Doc().SaveConfig(); }
+  void SaveErrListLayout() override { Doc().SaveErrListLayout(); }
+  void ClearProject() override { Doc().ClearAll(false); }
+  // The autosave timer comes with the options window.
+  void StopAutoSave() override {}
+  void StartAutoSave() override {}
+  bool CanEditConfig() override { return false; }
+  bool EditConfig() override { return Doc().EditConfig(); }
+  uint8_t RunCalculation(QWidget* owner) override {
+    ShowCalcWindow(owner, *DM_CalcCommon(), Doc());
+    return DM_CalcCommon()->EndState;
+  }
+  TErrListData& DiagnosticsList() override { return Doc().ErrListData(); }
+  // No data window is built yet.
+  bool HasDataWindow(int32_t) override { return false; }
+  void OpenDataWindow(int32_t, QWidget*) override {}
+  void LoadCatalogues() override {}
+  void StoreCatalogues() override {}
+  bool EndAfterBatch() override { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+  // ---- IProjectDocumentUi ----
+  int AskSaveCurrent(const std::string& text) override {
+    return ShowMessageWindow(text, LoadCaption(), mbYesNoCancel | mbIconQuestion);
+  }
+  bool SelectFile(const TDocumentFileDialog& dialog, std::string& fileName) override {
+    // A batch runs unattended: nobody is there to choose a file.
+    if (window_ && window_->Batch) return false;
+    const QString title = QString::fromStdString(ToUtf8(dialog.Title));
+    const QString start = QString::fromStdString(fileName);
+    const QString filter = QtFilter(dialog.Filter);
+    QString chosen = dialog.Save ? QFileDialog::getSaveFileName(window_, title, start, filter)
+                                 : QFileDialog::getOpenFileName(window_, title, start, filter);
+    if (chosen.isEmpty()) return false;
+    if (dialog.Save && !dialog.DefaultExt.empty() && !chosen.contains('.'))
+      chosen += "." + QString::fromStdString(dialog.DefaultExt);
+    fileName = chosen.toStdString();
+    return true;
+  }
+  bool EditOptions(TFontObject&) override { return false; }
+  void TableFontChanged() override {
+    if (!window_) return;
+    for (QMdiSubWindow* child : window_->MdiArea()->subWindowList()) {
+      QEvent changed(QEvent::FontChange);
+      QApplication::sendEvent(child->widget(), &changed);
+    }
+  }
+  void SetCaption(const std::string& caption) override {
+    if (window_) window_->setWindowTitle(QString::fromStdString(ToUtf8(caption)));
+  }
+  void AddRecentFile(const std::string& fileName) override {
+    if (window_) window_->AddRecentFile(fileName);
+  }
+  void RemoveRecentFile(const std::string& fileName) override {
+    if (window_) window_->RemoveRecentFile(fileName);
+  }
+  void CloseAllWindows() override {
+    if (DM_Actions()) DM_Actions()->CloseAllChildWindows();
+  }
+  void BeforeProjectWrite() override {
+    if (!window_) return;
+    if (QMdiSubWindow* active = window_->MdiArea()->activeSubWindow())
+      if (auto* form = qobject_cast<TdxBar_Form*>(active->widget())) form->CommitEdits(false);
+  }
+
+ private:
+  static TDM_Dat& Doc() { return *DM_Dat(); }
+  static std::string LoadCaption() { return {}; }
+
+  TF_Main* window_ = nullptr;
+};
+
+TProgramMainHost& Host() {
+  static TProgramMainHost host;
+  return host;
+}
+
+// The window tells the document it is gone before the document outlives it.
+class TProgramMainWindow final : public TF_Main {
+ public:
+  TProgramMainWindow() : TF_Main(Host()) {
+    Host().SetWindow(this);
+    if (DM_Dat()) DM_Dat()->SetUi(&Host());
+  }
+  ~TProgramMainWindow() override {
+    if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
+    Host().SetWindow(nullptr);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TF_Main> MakeMainWindow() {
+  auto window = std::make_unique<TProgramMainWindow>();
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) window->Params.push_back(arguments[i].toStdString());
+  return window;
+}
+
+}  // namespace hqz
