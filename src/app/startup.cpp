@@ -61,6 +61,7 @@
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
+#include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/message_boxes.h"
 #include "shell/identity_lists.h"
@@ -80,6 +81,7 @@ constexpr int32_t kUpdateProgramNumber = 11;
 struct TProgramModules {
   std::unique_ptr<TDM_Glyphs> Glyphs;
   std::unique_ptr<TDM_UserGlyphs> UserGlyphs;
+  std::unique_ptr<TDM_Actions> Actions;
   std::unique_ptr<TDM_Styles> Styles;
   std::unique_ptr<TDM_dxBarPopUpMenus> PopUpMenus;
   std::unique_ptr<TDM_Languages> Languages;
@@ -122,8 +124,7 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
 }
 
 // The names of the slots of later parts.
-const std::vector<std::string> kStandIns = {"TDM_Actions",
-                                            "TDM_Printing",
+const std::vector<std::string> kStandIns = {"TDM_Printing",
                                             "TDM_PrintDataCertDetails",
                                             "TDM_CatBuildingsUsageTypes",
                                             "TDM_CatQLight",
@@ -251,7 +252,9 @@ void MakeSharedModules() {
       "TDM_UserGlyphs", [&] { p.UserGlyphs = std::make_unique<TDM_UserGlyphs>(); }, [&] { p.UserGlyphs.reset(); });
   Step(
       "TDM_Styles", [&] { p.Styles = std::make_unique<TDM_Styles>(); }, [&] { p.Styles.reset(); });
-  StandIn("TDM_Actions");
+  Step(
+      "TDM_Actions", [&] { p.Actions = std::make_unique<TDM_Actions>(p.Glyphs->ImageCount()); },
+      [&] { p.Actions.reset(); });
   // The catalogue modules check into the errors module, and the system
   // module reads the search options.
   Step(
