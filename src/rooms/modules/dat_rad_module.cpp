@@ -135,8 +135,7 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
   // An empty size or flow share is the program's to compute: the cell says
   // so, while the edit text (what the user types over and the data check
   // reads) stays empty.
-  const auto calculatedText = [](TCustomQKField& sender, std::string& text, bool displayText,
-                                 bool& useDefaultProc) {
+  const auto calculatedText = [](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
     useDefaultProc = true;
     const TDatRadCustom* emitter = EmitterOf(sender);
     if (!displayText || !emitter || !emitter->GetShowData() || !EmptyCell(sender)) return;
