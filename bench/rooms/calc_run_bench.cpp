@@ -15,6 +15,7 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -132,6 +133,7 @@ struct TCalcRunProject {
 
     FillProjectData();
     AddBenchComponentTypes(Components->CatMultyLayer());
+    AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), Components->DefaultBridges());
     for (int r = 0; r < kBenchRooms; ++r) {
       std::unique_ptr<TDatRoom> room = MakeBenchRoom();
       room->SetSymbol("P" + std::to_string(r + 1));

@@ -5,7 +5,9 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "core/values/no_value.h"
+#include "rooms/placed/default_bridges.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
 
@@ -35,6 +37,19 @@ void AddBenchComponentTypes(TCat& cat) {
     item->ForU.SetText("1,3");
     item->ForD.SetText("0,3");
     cat.InsertItem(std::move(item));
+  }
+}
+
+void AddBenchDefaultBridges(TCat& bridgeCat, TDefaultBridgeLists& defaults) {
+  for (int32_t i = 0; i < defaults.ListedCount(); ++i) {
+    TGlobalDatDefThermalBridge& listed = defaults.Listed(i);
+    const std::string symbol = "MC" + std::to_string(listed.GetTyp());
+    auto item = std::make_unique<TCatThermalBridgeItem>();
+    item->SetSymbol(symbol);
+    item->SetTyp(listed.GetTyp());
+    item->PsiE = 0.1;
+    bridgeCat.InsertItem(std::move(item));
+    listed.SetD_DisplaySymbol(symbol);
   }
 }
 

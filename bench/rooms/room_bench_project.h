@@ -12,6 +12,7 @@
 namespace hqz {
 
 class TCat;
+class TDefaultBridgeLists;
 
 namespace bench {
 
@@ -29,6 +30,10 @@ class TBenchVent : public TDatRoomVentSystem {
 
 // The component types the rooms' rows name, added to Cat.
 void AddBenchComponentTypes(TCat& cat);
+// A bridge of Ψ 0.1 W/mK for every listed default type, added to BridgeCat
+// and named by the project's default of that type, so that the rooms'
+// automatic bridges take their symbols from the defaults.
+void AddBenchDefaultBridges(TCat& bridgeCat, TDefaultBridgeLists& defaults);
 // One room of the building (no symbol).
 std::unique_ptr<TDatRoom> MakeBenchRoom();
 

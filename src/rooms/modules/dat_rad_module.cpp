@@ -132,11 +132,13 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
       style = kEmptyCellStyle;
     if (Grayed(*emitter)) style = kGrayedCellStyle;
   };
-  // An empty size or flow share is the program's to compute.
-  const auto calculatedText = [](TCustomQKField& sender, std::string& text, bool, bool& useDefaultProc) {
+  // An empty size or flow share is the program's to compute: the cell says
+  // so, while the edit text (what the user types over and the data check
+  // reads) stays empty.
+  const auto calculatedText = [](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
     useDefaultProc = true;
     const TDatRadCustom* emitter = EmitterOf(sender);
-    if (!emitter || !emitter->GetShowData() || !EmptyCell(sender)) return;
+    if (!displayText || !emitter || !emitter->GetShowData() || !EmptyCell(sender)) return;
     text = LoadStr(kStrCalculated);
     useDefaultProc = false;
   };
@@ -186,6 +188,10 @@ void TDM_DatRad::SetFieldHandlers(TRoomRecords& records) {
   records.Field("PF_DBeta4")->OnPullDown = pullDown(PickShielding);
 
   records.Field("PF_DDisplaySymbol")->SetCharCase(ecUpperCase);
+  // An emitter with neither its own radiator nor a default one in the common
+  // data cannot be sized: the check lists it and the room skips it, and the
+  // rooms' loads are still calculated.
+  records.Field("PF_DDisplaySymbol")->RequiredMsgLevel = msglSeriousWarning;
   records.Field("PF_DRemarks")->SetMaxLength(kMaxRemarksLength);
   records.Field("PF_NeedSelection")->SetTabCaption("Dob");
   dynamic_cast<TCalculatedField&>(*records.Field("PF_RQdef")).OnCalculate = [](TCustomQKField& sender,

@@ -4,6 +4,7 @@
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "records/binding/record.h"
+#include "rooms/modules/module_messages.h"
 
 namespace hqz {
 
@@ -96,7 +97,8 @@ void TRoomTypeDefaultData::RecalcFormulas() {
 
 int32_t TRoomTypeDefaultData::GetCalcValue(int32_t& flag, int32_t& value) {
   const int32_t inherited = TSDPPicCatItem::GetCalcValue(flag, value);
-  const bool ok = !FieldRecord || FieldRecord->CheckValuesOf(this, 0, true, 0, "~~", false, false);
+  const bool ok = !FieldRecord || FieldRecord->CheckValuesOf(
+                                      this, 0, true, static_cast<int32_t>(kMsgRoomTypeTableColumn), "~~", false, false);
   return inherited != 0 && ok ? 1 : 0;
 }
 

@@ -12,7 +12,8 @@ using K = TRoomFieldKind;
 using V = TRoomVars;
 using C = TRoomChange;
 constexpr uint8_t RONS = kRoomFieldReadOnly | kRoomFieldNotStored;
-// Blank n/L: the size is selected; a blank share: the room's load not given to the other emitters.
+// Blank n/L: the size is selected; a blank share: the room's load not given to the other emitters;
+// a blank valve: the common data's setting.
 constexpr uint8_t OPT = kRoomFieldOptional;
 
 constexpr TRoomFieldDef kRadiators[] = {
@@ -45,7 +46,7 @@ constexpr TRoomFieldDef kRadiators[] = {
     {.Name = "PF_DConn", .Kind = K::LookUp, .Value = "D_Conn", .Default = "Conn", .Caption = "Podł",
      .Change = C::CalcItem, .LookUp = "DM_CatRad.LUp_ConnTypes"},
     {.Name = "PF_DHasTV", .Kind = K::LookUp, .Value = "D_HasTV", .Default = "HasTV", .Caption = "Z.T.",
-     .Change = C::CalcItem, .LookUp = "DM_CatRad.LUp_TVCheck"},
+     .Change = C::CalcItem, .Flags = OPT, .LookUp = "DM_CatRad.LUp_TVCheck"},
     {.Name = "PF_RDisplaySymbol", .Kind = K::String, .Value = "R_DisplaySymbol", .Caption = "Symbol", .Flags = RONS},
     {.Name = "PF_RNel", .Kind = K::Integer, .Value = "R_Nel", .Caption = "n", .Units = "el.", .Flags = RONS},
     {.Name = "PF_RL", .Value = "R_L", .Caption = "L", .Units = "m", .Decimals = 3, .Flags = RONS},

@@ -41,6 +41,12 @@ int32_t ParseOwnerIndex(const std::string& text) {
 
 // ---- the bridge ----
 
+std::string DefaultBridgeSymbolOf(const TDatBCItem_InRoom* entry, int32_t bridgeTyp) {
+  const TCatBCItem* cat = entry && entry->Component() ? entry->Component()->GetCatBC() : nullptr;
+  const TDatDefBCThermalBridge* preset = cat ? cat->DefaultBridgeByTyp(bridgeTyp) : nullptr;
+  return preset ? preset->GetDisplaySymbol() : std::string();
+}
+
 void TDatThermalBridge::Publish(TPropertyTable& t) { t.Float("HT", &TDatThermalBridge::GetHT); }
 
 namespace {
@@ -61,10 +67,8 @@ TDatThermalBridge::~TDatThermalBridge() {
 
 void TDatThermalBridge::NotifyChanged() {
   if (IsBlankStr(GetDisplaySymbol()))
-    if (const TDatBCItem_InRoom* entry = OwnerEntry())
-      if (const TCatBCItem* cat = entry->Component() ? entry->Component()->GetCatBC() : nullptr)
-        if (const TDatDefBCThermalBridge* preset = cat->DefaultBridgeByTyp(GetPresetTyp()))
-          if (const std::string symbol = preset->GetDisplaySymbol(); !IsBlankStr(symbol)) SetD_DisplaySymbol(symbol);
+    if (const std::string symbol = DefaultBridgeSymbolOf(OwnerEntry(), GetPresetTyp()); !IsBlankStr(symbol))
+      SetD_DisplaySymbol(symbol);
   if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
   TDatThermalBridge0::NotifyChanged();
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rooms/placed/thermal_bridge_data.h"
@@ -74,6 +75,10 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   TDatBCThermalBridges* block_ = nullptr;  // not owned
   int32_t ownerIndex_ = -1;
 };
+
+// The display symbol of the default bridge of BridgeTyp of the entry's
+// catalogue component; empty when the entry is unbound or has none.
+std::string DefaultBridgeSymbolOf(const TDatBCItem_InRoom* entry, int32_t bridgeTyp);
 
 // The four bridge slots of a component entry; the slot number is the bridge
 // position code of the automatic generation (code 4 addresses slot 0).

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "core/base/core_globals.h"
+#include "core/text/text_utils.h"
 #include "project/global/dat_global.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -149,6 +151,9 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (!bridge || bridge->GetPresetTyp() != bridgeTyp) {
     auto made = std::make_unique<TDatThermalBridge>();
     made->SetPresetTyp(bridgeTyp);
+    std::string symbol = DefaultBridgeSymbolOf(&entry, bridgeTyp);
+    if (IsBlankStr(symbol)) symbol = DefaultBridgeSymbolOf(other, bridgeTyp);
+    made->SetPresetSymbol(symbol);
     TDatBCItem_InRoom* anchor = !other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other;
     made->SetOwner(anchor);
     bridge = made.get();

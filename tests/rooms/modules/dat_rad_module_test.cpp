@@ -9,6 +9,8 @@
 #include "catalogs/physics/radiators/rad_item.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
 #include "core/stream/object_stream.h"
 #include "project/common/dat_common_fixture.h"
 #include "records/binding/record.h"
@@ -142,7 +144,36 @@ TEST_F(RadiatorRecords, AnEmptySizeShowsCalculatedWhileTheDataIsShown) {
     F(name).OnGetText(F(name), text, true, useDefault);
     EXPECT_FALSE(useDefault) << name;
     EXPECT_EQ(text, "Obl.") << name;
+    // The edit text stays empty: the user types over nothing.
+    F(name).OnGetText(F(name), text, false, useDefault);
+    EXPECT_TRUE(useDefault) << name;
+    EXPECT_EQ(F(name).GetText(), "") << name;
   }
+}
+
+// The row a room makes for the program to select: nothing typed. It passes
+// its check with a default radiator in the common data; without one only the
+// missing symbol is listed, below the level that stops a calculation.
+TEST_F(RadiatorRecords, ABlankRowToBeSelectedPassesItsCheck) {
+  row.SetD_NeedSelection(true);
+  TErrorsWriter writer;
+  TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  const auto check = [&] {
+    writer.Reset();
+    return module->R_Data_Room().CheckValuesOf(&row, 210, true, 0, "P1", false, false);
+  };
+  EXPECT_TRUE(check());
+  EXPECT_EQ(writer.Count(), 0);
+  common->RadSymbol.clear();
+  common->RadTyp = kNoValueInt;
+  common->RadItem = nullptr;
+  check();
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->GetLevel(), 7);
+  EXPECT_EQ(writer.Item(0)->FieldId, static_cast<int32_t>(F("PF_DDisplaySymbol").GetGlobalId2()));
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
 }
 
 TEST_F(RadiatorRecords, CellStyles) {

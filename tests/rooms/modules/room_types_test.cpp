@@ -222,5 +222,21 @@ TEST_F(TRoomTypesTest, TheRowsCheckNamesTheTableAndTheRow) {
   EXPECT_EQ(writer.SubRefOverride, 0);
 }
 
+// A row checked on its own, outside the table's check, carries the same
+// header text.
+TEST_F(TRoomTypesTest, ARowCheckedAloneCarriesTheTablesHeader) {
+  TErrorsWriter writer;
+  TCustomErrorsWriter* const before = SetErrorsWriter(&writer);
+  SetCollectingErrors(true);
+  Row(4).SetInputText(V::vTiH, "99");
+  int32_t flag = 0, value = 0;
+  const int32_t passed = Row(4).GetCalcValue(flag, value);
+  SetCollectingErrors(false);
+  SetErrorsWriter(before);
+  EXPECT_EQ(passed, 0);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeFatal, 1138)));
+}
+
 }  // namespace
 }  // namespace hqz::test

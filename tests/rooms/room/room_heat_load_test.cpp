@@ -306,6 +306,38 @@ TEST_F(RoomGeometry, AnInternalWallAndAWindowBetweenTwoExternalWalls) {
   }
 }
 
+// A new automatic bridge takes the default bridge of its type of its
+// component's catalogue component, else of the other component's; one the
+// pass finds again keeps its symbol.
+TEST_F(RoomGeometry, NewBridgesTakeTheDefaultBridgeOfTheirType) {
+  TCatBCStandardItem& wall2 = AddComponent("SZ2", 15);
+  wall2.DefaultBridgeByTyp(2)->SetD_DisplaySymbol("C-2");
+  wall2.DefaultBridgeByTyp(4)->SetD_DisplaySymbol("IW-2");
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ2", 4, 3, 6);
+  const struct {
+    TDatBCItem_InRoom* Entry;
+    int32_t Slot, Typ;
+    const char* Symbol;
+  } cases[] = {
+      {&south, 1, 2, "C-2"},  // the corner: the wall's own component has none, the other's has
+      {&south, 2, 3, ""},     // the floor junction: neither has one
+      {&west, 1, 4, "IW-2"},  // the internal wall after it: its own component's
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    Load(room);
+    for (const auto& c : cases) {
+      const TDatThermalBridge* b = c.Entry->GetBridgeAt(c.Slot);
+      ASSERT_NE(b, nullptr) << pass << " " << c.Typ;
+      EXPECT_EQ(b->GetPresetTyp(), c.Typ) << pass;
+      EXPECT_EQ(b->GetPresetSymbol(), c.Symbol) << pass << " " << c.Typ;
+      EXPECT_EQ(b->GetDisplaySymbol(), c.Symbol) << pass << " " << c.Typ;
+    }
+  }
+}
+
 TEST_F(RoomGeometry, CorrectionsStayWithAutomaticBridgesOff) {
   Global().PF_CalcAutoThermalBridges->SetAsBoolean(false);
   Edited();
