@@ -1,6 +1,7 @@
 #include "rooms/room/dat_room.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/physics/building/bc_types.h"
@@ -433,50 +434,85 @@ void TDatRoom::NormaliseComponentOrder() {
     bool& flag;
     ~TDone() { flag = false; }
   } done{normalising_};
+  const int32_t count = components_.Count();
   bool hasPG = false;
-  for (int32_t i = 0; i < components_.Count(); ++i) {
+  // Each entry's insert level as the calculation sees it: the typed one,
+  // else the one its place gives, read before the components are refreshed
+  // so that the nesting agrees with the level the last pass used.
+  std::vector<int32_t> levels(static_cast<size_t>(count), kNoValueInt);
+  for (int32_t i = 0; i < count; ++i) {
     const TDatBCItem_InRoom* entry = EntryAt(components_, i);
     if (entry && entry->IsFloorOnGround()) hasPG = true;
+    if (const TDatBCItem* component = entry ? entry->Component() : nullptr)
+      levels[static_cast<size_t>(i)] = component->InsertLevelFrom(entry);
   }
   SetHasPG(hasPG);
   // The last component of each level: a component is inserted into the
   // last one a level below it, and no more than one level above the one before.
-  std::array<TDatBCItem_InRoom*, 3> last{};
+  // Per entry the index of its host, -1 when it is not inserted.
+  std::vector<int32_t> hosts(static_cast<size_t>(count), -1);
+  std::array<int32_t, 3> last{-1, -1, -1};
   int32_t previous = kNoValueInt;
-  for (int32_t i = 0; i < components_.Count(); ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     TDatBCItem_InRoom* entry = EntryAt(components_, i);
     TDatBCItem* component = entry ? entry->Component() : nullptr;
     if (!component) continue;
     component->SetCalcState(true);
-    int32_t level = component->GetD_InsertLevel();
-    const bool levelGiven = Has(level);
+    int32_t level = levels[static_cast<size_t>(i)];
+    const bool levelGiven = Has(component->GetD_InsertLevel());
     if (levelGiven && Has(previous) && level > previous + 1) {
       level = previous + 1;
       component->SetD_InsertLevel(level);
     }
     if (!Has(level)) level = 0;
-    entry->DetachFromParent();
     if (level == 0) {
-      last = {entry, nullptr, nullptr};
+      last = {i, -1, -1};
       const int32_t typ = entry->GetTyp();
       if (!levelGiven && (typ == bcDW || typ == bcOKW))
         if (IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry))
           OrderInternalOpeningInNeighbour(*neighbour, *entry);
     } else {
-      TDatBCItem_InRoom* host = nullptr;
-      for (int32_t l = std::min(level, 3) - 1; l >= 0 && !host; --l) host = last[static_cast<size_t>(l)];
-      if (host) {
-        host->AddChild(entry);
-        if (level < 3) last[static_cast<size_t>(level)] = entry;
+      int32_t at = -1;
+      for (int32_t l = std::min(level, 3) - 1; l >= 0 && at < 0; --l) at = last[static_cast<size_t>(l)];
+      if (at >= 0) {
+        hosts[static_cast<size_t>(i)] = at;
+        if (level < 3) last[static_cast<size_t>(level)] = i;
+        TDatBCItem_InRoom* host = EntryAt(components_, at);
         IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry);
         if (neighbour && host->Component() && neighbour == host->Component()->GetOtherRoom(host))
           OrderInsertedInNeighbour(*neighbour, *entry, *host, i > 0 ? EntryAt(components_, i - 1) : nullptr);
       } else {
-        last = {};
+        last = {-1, -1, -1};
       }
     }
     previous = level;
   }
+  // The nesting is rebuilt only when it differs: each host holds its
+  // inserted entries in the list's order and nothing else.
+  std::vector<size_t> taken(static_cast<size_t>(count), 0);
+  bool same = true;
+  for (int32_t i = 0; i < count && same; ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, i);
+    if (!entry || !entry->Component()) continue;
+    const int32_t at = hosts[static_cast<size_t>(i)];
+    TDatBCItem_InRoom* host = at < 0 ? nullptr : EntryAt(components_, at);
+    same = entry->GetParent() == host;
+    if (same && host) {
+      const auto& children = host->Children();
+      size_t& next = taken[static_cast<size_t>(at)];
+      same = next < children.size() && children[next] == entry;
+      ++next;
+    }
+  }
+  for (int32_t i = 0; i < count && same; ++i)
+    if (const TDatBCItem_InRoom* entry = EntryAt(components_, i))
+      same = entry->Children().size() == taken[static_cast<size_t>(i)];
+  if (same) return;
+  for (int32_t i = 0; i < count; ++i)
+    if (TDatBCItem_InRoom* entry = EntryAt(components_, i); entry && entry->Component()) entry->DetachFromParent();
+  for (int32_t i = 0; i < count; ++i)
+    if (const int32_t at = hosts[static_cast<size_t>(i)]; at >= 0)
+      EntryAt(components_, at)->AddChild(EntryAt(components_, i));
 }
 
 // ---- the paste step ----
