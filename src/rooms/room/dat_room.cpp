@@ -1,6 +1,7 @@
 #include "rooms/room/dat_room.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/physics/building/bc_types.h"
@@ -437,50 +438,86 @@ void TDatRoom::NormaliseComponentOrder() {
     bool& flag;
     ~TDone() { flag = false; }
   } done{normalising_};
+  // Each entry with its type and insert level as the calculation sees them
+  // (the typed level, else the one its place gives), read before the
+  // components are refreshed: the nesting then agrees with the level the
+  // last pass used, and a current component is not bound again for them.
+  struct TPlace {
+    TDatBCItem_InRoom* Entry = nullptr;
+    int32_t Typ = kNoValueInt, Level = kNoValueInt;
+    int32_t Host = -1;  // the index of the entry it goes into, -1 none
+    size_t Taken = 0;   // its inserted entries met so far
+  };
+  std::vector<TPlace> places(static_cast<size_t>(components_.Count()));
   bool hasPG = false;
-  for (int32_t i = 0; i < components_.Count(); ++i) {
-    const TDatBCItem_InRoom* entry = EntryAt(components_, i);
+  for (size_t i = 0; i < places.size(); ++i) {
+    TDatBCItem_InRoom* entry = EntryAt(components_, static_cast<int32_t>(i));
     if (entry && entry->IsFloorOnGround()) hasPG = true;
+    if (!entry || !entry->Component()) continue;
+    places[i] = {entry, entry->GetTyp(), entry->Component()->InsertLevelFrom(entry)};
   }
   SetHasPG(hasPG);
   // The last component of each level: a component is inserted into the
   // last one a level below it, and no more than one level above the one before.
-  std::array<TDatBCItem_InRoom*, 3> last{};
+  std::array<int32_t, 3> last{-1, -1, -1};
   int32_t previous = kNoValueInt;
-  for (int32_t i = 0; i < components_.Count(); ++i) {
-    TDatBCItem_InRoom* entry = EntryAt(components_, i);
-    TDatBCItem* component = entry ? entry->Component() : nullptr;
-    if (!component) continue;
+  for (size_t i = 0; i < places.size(); ++i) {
+    TPlace& place = places[i];
+    TDatBCItem_InRoom* entry = place.Entry;
+    if (!entry) continue;
+    TDatBCItem* component = entry->Component();
     component->SetCalcState(true);
-    int32_t level = component->GetD_InsertLevel();
-    const bool levelGiven = Has(level);
+    int32_t level = place.Level;
+    const bool levelGiven = Has(component->GetD_InsertLevel());
     if (levelGiven && Has(previous) && level > previous + 1) {
       level = previous + 1;
       component->SetD_InsertLevel(level);
     }
     if (!Has(level)) level = 0;
-    entry->DetachFromParent();
     if (level == 0) {
-      last = {entry, nullptr, nullptr};
-      const int32_t typ = entry->GetTyp();
-      if (!levelGiven && (typ == bcDW || typ == bcOKW))
+      last = {static_cast<int32_t>(i), -1, -1};
+      if (!levelGiven && (place.Typ == bcDW || place.Typ == bcOKW))
         if (IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry))
           OrderInternalOpeningInNeighbour(*neighbour, *entry);
     } else {
-      TDatBCItem_InRoom* host = nullptr;
-      for (int32_t l = std::min(level, 3) - 1; l >= 0 && !host; --l) host = last[static_cast<size_t>(l)];
-      if (host) {
-        host->AddChild(entry);
-        if (level < 3) last[static_cast<size_t>(level)] = entry;
+      int32_t at = -1;
+      for (int32_t l = std::min(level, 3) - 1; l >= 0 && at < 0; --l) at = last[static_cast<size_t>(l)];
+      if (at >= 0) {
+        place.Host = at;
+        if (level < 3) last[static_cast<size_t>(level)] = static_cast<int32_t>(i);
+        TDatBCItem_InRoom* host = places[static_cast<size_t>(at)].Entry;
         IComponentRoom* neighbour = ReorderableNeighbour(*this, *entry);
         if (neighbour && host->Component() && neighbour == host->Component()->GetOtherRoom(host))
-          OrderInsertedInNeighbour(*neighbour, *entry, *host, i > 0 ? EntryAt(components_, i - 1) : nullptr);
+          OrderInsertedInNeighbour(*neighbour, *entry, *host,
+                                   i > 0 ? EntryAt(components_, static_cast<int32_t>(i) - 1) : nullptr);
       } else {
-        last = {};
+        last = {-1, -1, -1};
       }
     }
     previous = level;
   }
+  // The nesting is rebuilt only when it differs: each host holds its
+  // inserted entries in the list's order and nothing else.
+  bool same = true;
+  for (size_t i = 0; i < places.size() && same; ++i) {
+    const TPlace& place = places[i];
+    if (!place.Entry) continue;
+    TPlace* host = place.Host < 0 ? nullptr : &places[static_cast<size_t>(place.Host)];
+    same = place.Entry->GetParent() == (host ? host->Entry : nullptr);
+    if (same && host) {
+      const auto& children = host->Entry->Children();
+      same = host->Taken < children.size() && children[host->Taken] == place.Entry;
+      ++host->Taken;
+    }
+  }
+  for (size_t i = 0; i < places.size() && same; ++i)
+    if (const TDatBCItem_InRoom* entry = EntryAt(components_, static_cast<int32_t>(i)))
+      same = entry->Children().size() == places[i].Taken;
+  if (same) return;
+  for (const TPlace& place : places)
+    if (place.Entry) place.Entry->DetachFromParent();
+  for (const TPlace& place : places)
+    if (place.Host >= 0) places[static_cast<size_t>(place.Host)].Entry->AddChild(place.Entry);
 }
 
 // ---- the paste step ----

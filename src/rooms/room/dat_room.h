@@ -25,6 +25,7 @@
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/buildparts/room_floor.h"
+#include "rooms/placed/thermal_bridge_data.h"
 #include "rooms/room/bc_item_room.h"
 
 namespace hqz {
@@ -133,7 +134,7 @@ struct TRoomCheckHooks {
 TRoomCheckHooks& RoomCheckHooks();
 void ResetRoomCheckHooks();
 
-class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoomContribution {
+class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoomContribution, public IBridgeOwnerRoom {
   HQZ_CLASS(TDatRoom)
  public:
   static constexpr uint32_t kClassId = 0x0400025D;

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "core/stream/object_stream.h"
+#include "rooms/room/dat_room.h"
 #include "rooms/room/bc_item_test_room.h"
 
 namespace hqz::test {
@@ -130,6 +133,33 @@ TEST_F(TComponentTest, StoredEntryWithABridgeReadsBack) {
   read.Bridges()->RelinkAfterLoad(target.Entries);
   ASSERT_NE(read.GetBridgeAt(3), nullptr);  // owner index 0: the entry itself
   EXPECT_EQ(read.GetBridgeAt(3)->OwnerEntry(), &read);
+}
+
+// A bridge the room owns itself takes the room's indoor temperature and the
+// design outdoor temperature for a junction above the ground.
+TEST_F(TComponentTest, ABridgeOfTheRoomItselfTakesTheRoomsTemperatures) {
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  TDatRoom room;
+  room.SetD_HeatingType(1);
+  room.D_ForTiH = "20", room.D_TiH = 20;
+  auto made = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge& bridge = *made;
+  room.Bridges().Add(std::move(made));
+  bridge.SetOwner(&room);
+  bridge.SetD_DisplaySymbol("C1");
+  bridge.SetD_ForLl("2.5");
+  bridge.SetD_Ll(2.5);
+  EXPECT_EQ(bridge.GetTeH(), -20);
+  EXPECT_EQ(bridge.GetdTH(), 40);
+  EXPECT_DOUBLE_EQ(bridge.GetQt(), 2.5 * 0.1 * 40);
+  PhysicsGlobals().FindThermalBridge = find;
 }
 
 }  // namespace

@@ -158,5 +158,30 @@ TEST_F(RoomComponentOrder, AfterLoadAnInsertedComponentTakesTheNeighbourAndOutsi
   }
 }
 
+// A window stays in its wall on every pass whether or not its level was
+// typed, so its area is taken off the wall's; a typed 0 keeps it out.
+TEST_F(RoomComponentOrder, AWindowStaysInItsWallWhetherOrNotItsLevelWasTyped) {
+  for (int32_t level : {kNoValueInt, 1, 0}) {
+    SCOPED_TRACE(level);
+    TDatRoom room;
+    room.SetD_HeatingType(1);
+    room.D_ForTiH = "20", room.D_TiH = 20;
+    TDatBCItem& wall = Add(room, "SZ1");
+    wall.D_L_F = 4, wall.D_ForL_F = "4";
+    wall.D_H = 2.7, wall.D_ForH = "2.7";
+    TDatBCItem& window = Add(room, "OK1");
+    window.D_L_F = 1.2, window.D_ForL_F = "1.2";
+    window.D_H = 1.5, window.D_ForH = "1.5";
+    window.SetD_InsertLevel(level);
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass);
+      ++CoreGlobals().DataVersion;
+      room.GetQHL();
+      EXPECT_EQ(window.GetFirstInRoom()->GetParent(), level == 0 ? nullptr : wall.GetFirstInRoom());
+      EXPECT_DOUBLE_EQ(wall.GetFc(), level == 0 ? 4 * 2.7 : 4 * 2.7 - 1.2 * 1.5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
