@@ -45,13 +45,20 @@ void SaveProject(const std::string& file) {
   g.PF_DefTight->SetAsInteger(1);
   g.PF_DefHK->SetAsFloat(3);
   g.PF_DefHS->SetAsFloat(2.7);
+  g.PF_ScreeningClass->SetAsInteger(1);
+  g.PF_BuildRot->SetAsInteger(0);
+  g.PF_GroundLevel->SetAsFloat(0);
+  g.PF_DefFloorLevel->SetAsFloat(0);
+  g.PF_GroundWaterLevel->SetAsFloat(-5);
   for (TPropertyFloatField* f : {g.PF_Fheated, g.PF_F}) f->SetAsFloat(20);
   for (TPropertyFloatField* f : {g.PF_Vheated, g.PF_V}) f->SetAsFloat(54);
   auto room = std::make_unique<TDatRoom>();
   room->SetSymbol("1.01");
   room->SetD_HeatingType(1);
-  room->D_ForTiH = "x", room->D_TiH = 20;
-  room->D_ForHs = "x", room->D_Hs = 2.7;
+  room->D_ForTiH = "20", room->D_TiH = 20;
+  room->D_ForHs = "2.7", room->D_Hs = 2.7;
+  // The file keeps the texts; the values come back from them.
+  room->SetD_ForF("20");
   room->D_F = 20;
   DM_DatRoom()->CatAll().InsertItem(std::move(room));
   DM_DatRoom()->SyncTree();
@@ -83,15 +90,17 @@ TEST(BatchRun, CalculatesEveryProjectOfAFolderAndNamesTheOneThatFailed) {
   const std::string errors = hqz.readAllStandardError().toStdString();
   EXPECT_NE(errors.find("Nie obliczono projektu: " + folder + "/b.hxd\n"), std::string::npos) << errors;
 
-  // The data check stops every project at present, so the readable ones are
-  // logged as not calculated and no results file is written; the one that
-  // cannot be read has its own line before that.
+  // The readable projects are calculated and get their results files; the
+  // one that cannot be read has its two problem lines.
   const std::string read = "     ****** Problem z wcztaniem tego pliku. ******\n";
   const std::string calc = "     ****** Problem z obliczeniem tego pliku. ******\n";
-  EXPECT_EQ(ReadFile(folder + "/HQZ.log"), "   0 Plik: \"" + folder + "/a.hxd\"\n" + calc + "\n" +
+  EXPECT_EQ(ReadFile(folder + "/HQZ.log"), "   0 Plik: \"" + folder + "/a.hxd\"\n\n" +
                                                "   1 Plik: \"" + folder + "/b.hxd\"\n" + read + calc + "\n" +
-                                               "   2 Plik: \"" + folder + "/c.hxd\"\n" + calc + "\n");
-  for (const char* name : {"/a.hxr", "/b.hxr", "/c.hxr"}) EXPECT_FALSE(std::filesystem::exists(folder + name));
+                                               "   2 Plik: \"" + folder + "/c.hxd\"\n\n");
+  EXPECT_TRUE(std::filesystem::exists(folder + "/a.hxr"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/b.hxr"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/c.hxr"));
+  EXPECT_EQ(errors.find("a.hxd"), std::string::npos) << errors;
 }
 
 }  // namespace
