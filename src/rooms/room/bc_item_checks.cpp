@@ -57,6 +57,9 @@ bool TDatBCItem_InRoom::CheckData() {
     // A type that fixes the other side needs no neighbour text.
     SetRequired(*record, "PF_BCForTe", known && !OtherSideByType());
     SetRequired(*record, "PF_BCH", !known || IsDimensionedTyp(typ));
+    // Only a heated room has a heat-off type of the other side to ask for;
+    // in an unheated one the value is none by design.
+    SetRequired(*record, "PF_BCHeatOffType", room_ && room_->RoomIsHeated());
     record->CheckValuesOf(this, kComponentErrorPlace, true, static_cast<int32_t>(kMsgComponentField),
                           room_ ? room_->RoomSymbol() : std::string(), false, false);
     SetRequired(*record, "PF_BCH", true);

@@ -283,9 +283,14 @@ void TDatRoom::NotifyChanged() {
   NormaliseComponentOrder();
   if (hooks.RecalcRecordFormulas) hooks.RecalcRecordFormulas(*this);
   if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
+  // Every row hears of the change: a row re-evaluates its formula texts
+  // (all that the file keeps of its inputs) and counts as outdated.
   for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
-      if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) item->SetCalcState(true);
+      if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) {
+        item->NotifyChanged();
+        item->SetCalcState(true);
+      }
   if (ecer_) ecer_->SetCalcState(true);
   ResolveSchedules();
 }

@@ -85,6 +85,34 @@ TEST(PartDirectory, EntriesAreFoundAndBoundedByTheFile) {
   }
 }
 
+// The entries as the file holds them, in file order, the stream left after
+// the directory: a written directory with its unused zero entries, and a
+// directory of three read at its own place.
+TEST(PartDirectory, ReadEntriesGivesEveryEntryInFileOrder) {
+  auto written = TObjectStream::CreateMemory();
+  TPartDirectory writer;
+  writer.BeginWrite(*written);
+  for (int32_t part : {30, 10}) {
+    written->WriteByte(0x55);
+    writer.WritePartPosition(*written, part);
+  }
+  written->SetPosition(0);
+  TPartDirectory reader;
+  reader.BeginRead(*written);
+  std::vector<std::pair<int32_t, int32_t>> expected(TPartDirectory::kCapacity, {0, 0});
+  expected[0] = {30, 1 + 40 * 8 + 1};
+  expected[1] = {10, 1 + 40 * 8 + 2};
+  EXPECT_EQ(reader.ReadEntries(*written), expected);
+  EXPECT_EQ(written->GetPosition(), 1 + 40 * 8);
+
+  auto s = StreamWithDirectory(4, {{5, 30}, {7, 35}, {9, 40}}, 20);
+  TPartDirectory directory;
+  directory.BeginRead(*s);
+  s->SetPosition(40);
+  EXPECT_EQ(directory.ReadEntries(*s), (std::vector<std::pair<int32_t, int32_t>>{{5, 30}, {7, 35}, {9, 40}}));
+  EXPECT_EQ(s->GetPosition(), 4 + 1 + 3 * 8);
+}
+
 TEST(PartDirectory, ANegativePartLeavesTheStreamAtTheDirectory) {
   auto s = StreamWithDirectory(4, {{5, 30}}, 20);
   TPartDirectory directory;

@@ -1,29 +1,87 @@
-// A small building over the whole road: the project written through the
-// document and opened again with its zone, group and floor, the run's
-// calculation counter, and the results file's header and directory.
+// A small building over the whole road: the project filled as a user fills
+// it, written through the document and opened again with its zone, group
+// and floor, run headless; the run's end state and diagnostics, its
+// calculation counter, the results file it writes, the rooms' loads against
+// the hand computation and the sums of the zone, group, floor and building.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
+#include "core/checks/diagnostics_file.h"
+#include "core/checks/error_item.h"
+#include "core/collections/object_collection.h"
 #include "core/files/file_ops.h"
+#include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
 #include "core/text/value_text.h"
 #include "project/document/document_names.h"
 #include "project/document/part_directory.h"
 #include "project/floors/dat_floor.h"
 #include "project/groups/room_group.h"
 #include "project/zones/building_zone.h"
+#include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "rooms/calc/calc_project.h"
+#include "rooms/modules/module_messages.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
 namespace {
+
+// What a part holds when the run has computed it.
+struct TSums {
+  double F, Fh, V, Vh, QT, Q, QHL;
+};
+
+TSums SumsOf(const TCustomDatBuildPart& part) {
+  return {part.GetF(), part.GetFh(), part.GetV(), part.GetVh(), part.GetQT(), part.GetQ(), part.GetQHL()};
+}
+
+// A headless progress window that notes every part's sums when the run
+// starts checking its results: the rooms are computed then, and the end of
+// the run clears the building's values again.
+class TNotingCalcUi : public ICalcProgressUi {
+ public:
+  TNotingCalcUi(TDM_DatRoom& rooms, TDM_DatBuilding& building) : rooms_(rooms), building_(building) {}
+  void ShowStageText(const std::string& text) override {
+    if (text != LoadStr(MessageStrId(kMsgCalcCheckingResults)) || !Noted.empty()) return;
+    for (int32_t i = 0; i < rooms_.CatAll().GetCount(); ++i)
+      if (const auto* part = TCustomDatBuildPart::OfItem(rooms_.CatAll().GetItemAt(i)))
+        Noted[part->GetSymbol()] = SumsOf(*part);
+    Noted[""] = SumsOf(*building_.Building());
+  }
+  IProgressBar* RunBar() override { return nullptr; }
+  IProgressText* RunLabel() override { return nullptr; }
+  void ProcessMessages() override {}
+  bool AbortPressed() const override { return false; }
+
+  // By symbol; the building under "".
+  std::map<std::string, TSums> Noted;
+
+ private:
+  TDM_DatRoom& rooms_;
+  TDM_DatBuilding& building_;
+};
+
+std::vector<std::string> DiagnosticsTexts(const std::string& file) {
+  TObjectCollection items;
+  ReadDiagnosticsFile(file, items);
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < items.Count(); ++i) texts.push_back(static_cast<TErrorItem*>(items.At(i))->GetText());
+  return texts;
+}
 
 class TBuildingRun : public TCalcProjectTest {
  protected:
@@ -40,7 +98,9 @@ class TBuildingRun : public TCalcProjectTest {
     components->CatStandard().InsertItem(std::move(item));
   }
   // Building → zone → group → floor → three rooms (one unheated), each room
-  // with its walls; every input carries its text, which is what the file keeps.
+  // with its walls; every input carries its text, which is what the file
+  // keeps. The heated rooms are of the type "Pokój" (minimum air change
+  // 0.5 1/h) at their own temperatures.
   void Build() {
     for (auto [s, typ] : {std::pair{"SZ1", 15}, {"SW1", 14}}) AddCatalogueComponent(s, typ);
     AddPart(std::make_unique<TDatBuildingZone>(), "S1", 0);
@@ -51,6 +111,7 @@ class TBuildingRun : public TCalcProjectTest {
     TDatRoom& p3 = AddRoom("P3", kNoValueFloat, 10, 3, kUnheated, 3);
     p1.D_ForTiH = "20", p2.D_ForTiH = "24", p3.D_ForTiH = "";
     p1.SetD_ForF("20"), p2.SetD_ForF("16"), p3.SetD_ForF("10");
+    p1.RoomType = p2.RoomType = 0;
     for (TDatRoom* room : {&p1, &p2, &p3}) {
       room->D_ForHs = "3";
       room->SetD_HeatImpairment(0);
@@ -61,6 +122,38 @@ class TBuildingRun : public TCalcProjectTest {
     AddComponent(p3, *shared.Component());
     AddWall(p2, "SZ1", 4, 3, 0);
     AddWall(p3, "SZ1", 2, 3, 4);
+  }
+  // What a new project needs before it can be calculated: the project's
+  // name, place and designer, the radiators' pipe factor, and the
+  // building's type, construction, tightness, levels, heights and its areas
+  // and volumes (those of the three rooms). The new project's defaults
+  // count no detailed thermal bridges: the rooms' automatic bridge rows stay
+  // out of the loads.
+  void FillProjectData() {
+    common->PF_ProjectName1->SetAsString("Dom jednorodzinny");
+    common->PF_Place1->SetAsString("Kraków");
+    common->PF_Designer->SetAsString("Jan Projektant");
+    common->PF_RadBeta1Pipe->SetAsFloat(0.5);
+    // No radiators are sized: a room's default emitter row still fails its
+    // data check while sizing is on.
+    common->PF_RadSelect->SetAsBoolean(false);
+    TDM_DatGlobalHQZ& g = *global;
+    g.PF_DefBuildingType->SetAsInteger(1);
+    g.PF_DefBuildingWTType->SetAsInteger(0);
+    g.PF_DefConstrType->SetAsInteger(1);
+    g.PF_DefCM->SetAsFloat(165);
+    g.PF_DefTight->SetAsInteger(1);
+    g.PF_ScreeningClass->SetAsInteger(1);
+    g.PF_BuildRot->SetAsInteger(0);
+    g.PF_GroundLevel->SetAsFloat(0);
+    g.PF_DefFloorLevel->SetAsFloat(0);
+    g.PF_GroundWaterLevel->SetAsFloat(-5);
+    g.PF_DefHK->SetAsFloat(3);
+    g.PF_DefHS->SetAsFloat(3);
+    g.PF_F->SetAsFloat(46);
+    g.PF_Fheated->SetAsFloat(36);
+    g.PF_V->SetAsFloat(138);
+    g.PF_Vheated->SetAsFloat(108);
   }
   static constexpr int32_t kUnheated = 8;
   static TDatBCItem_InRoom& AddWall(TDatRoom& room, const std::string& symbol, double l, double h, int32_t orient) {
@@ -77,10 +170,20 @@ class TBuildingRun : public TCalcProjectTest {
     ++CoreGlobals().DataVersion;
     return ref;
   }
+  std::string BuildFillAndOpen() {
+    Build();
+    FillProjectData();
+    return SaveAndOpen("dom.hxd");
+  }
+  TDatRoom& Room(const std::string& symbol) const { return *rooms->FindRoomOnly(symbol); }
 };
 
+// The new project asks for the seasonal energy need, whose month loops the
+// run does not have yet: the run computes the loads, writes its results and
+// ends with that one warning (end state 3).
 TEST_F(TBuildingRun, TheBuildingTreeComesBackFromTheFileAndTheRunCountsItself) {
   Build();
+  FillProjectData();
   common->PF_CalcCounter->SetAsInteger(7);
   SaveAndOpen("dom.hxd");
   struct TPart {
@@ -104,23 +207,20 @@ TEST_F(TBuildingRun, TheBuildingTreeComesBackFromTheFileAndTheRunCountsItself) {
                                        {"TDatRoom", "P3", 3, 2}}));
   ASSERT_EQ(common->PF_CalcCounter->GetAsInteger(), 7);
   calc->RunCalculation(nullptr);
+  EXPECT_EQ(calc->EndState, ceFinishedWithList);
+  EXPECT_EQ(DiagnosticsTexts(calc->DiagnosticsFileName()), (std::vector<std::string>{LoadStr(kStrEnergyNotCalculated)}));
   EXPECT_EQ(common->PF_CalcCounter->GetAsInteger(), 8);
 }
 
-// The results file of the opened project after the room pass, written by
-// the document and read back by its own directory reader: the header and
-// every results part in the order written, the materials' parts 12 and 14
-// within part 80.
-TEST_F(TBuildingRun, TheResultsFileHoldsEveryResultsPartInOrder) {
-  Build();
-  const std::string project = SaveAndOpen("dom.hxd");
-  CoreGlobals().CalcPhase = 1;
-  document->BeginCalculation();
-  EXPECT_TRUE(rooms->CalculateAll());
-  document->EndCalculation();
-  CoreGlobals().CalcPhase = 0;
-  ASSERT_TRUE(document->WriteResultsFile());
-  const std::string results = ProjectNameWithExt(project, ".hxr");
+// The results file the run writes, read back by the document's own
+// directory reader: the header and every results part in the order
+// written. The materials module enters its parts 12 and 14 while it writes
+// within part 80, so they stand between 80 and 50.
+TEST_F(TBuildingRun, TheRunWritesEveryResultsPartInOrder) {
+  const std::string results = ProjectNameWithExt(BuildFillAndOpen(), ".hxr");
+  ASSERT_FALSE(std::filesystem::exists(results));
+  calc->RunCalculation(nullptr);
+  ASSERT_EQ(calc->EndState, ceFinishedWithList);
   EXPECT_EQ(ReadFileBytes(results).substr(12, 12), "HQZ__RES4.70");
   auto stream = TObjectStream::CreateVersionedNoFlag(0, results, ProjectFileKinds().Results, fmOpenRead);
   TPartDirectory directory;
@@ -137,6 +237,66 @@ TEST_F(TBuildingRun, TheResultsFileHoldsEveryResultsPartInOrder) {
     previous = entries[i].second;
   }
   for (size_t i = ids.size(); i < entries.size(); ++i) EXPECT_EQ(entries[i], std::make_pair(0, 0)) << i;
+}
+
+// EN 12831 at -20 °C outdoors, U = 1.3 W/(m²·K), rooms 3 m high (no
+// high-room factor), no reheat, no windows (no infiltration): Φ_T = ΣA·U·ΔT,
+// Φ_V = 0.34·V_min·ΔT with V_min = 0.5 1/h × V. The unheated P3 settles
+// where its losses balance. Every owner holds the sums of its rooms; the
+// areas reach the zone through group and floor because they are handed on
+// from the last part to the first.
+TEST_F(TBuildingRun, TheRoomLoadsAndTheirSumsUpTheTree) {
+  BuildFillAndOpen();
+  TNotingCalcUi window(*rooms, *building);
+  calc->RunCalculation(&window);
+  ASSERT_EQ(calc->EndState, ceFinishedWithList);
+  ASSERT_EQ(window.Noted.size(), 7u);
+
+  // P3: 6 m² of SZ1 to -20 °C and 12 m² of SW1 to P1 at 20 °C.
+  const double hExt3 = 6 * 1.3, hInt3 = 12 * 1.3;
+  const double t3 = (hExt3 * -20 + hInt3 * 20) / (hExt3 + hInt3);
+  EXPECT_NEAR(Room("P3").GetTiH(), t3, 1e-6);
+  EXPECT_NEAR(Room("P3").GetTiH(), 20.0 / 3, 1e-6);
+  EXPECT_TRUE(Room("P3").BalanceSettled);
+  // P1: 15 m² of SZ1 at ΔT 40 K and 12 m² of SW1 towards P3; 30 m³/h.
+  const double qt1 = 15 * 1.3 * 40 + 12 * 1.3 * (20 - t3), qv1 = 0.34 * (0.5 * 60) * 40;
+  // P2: 12 m² of SZ1 at ΔT 44 K; 24 m³/h.
+  const double qt2 = 12 * 1.3 * 44, qv2 = 0.34 * (0.5 * 48) * 44;
+  const struct {
+    const char* Symbol;
+    double QT, Qv, QHL;
+  } loads[] = {{"P1", qt1, qv1, qt1 + qv1}, {"P2", qt2, qv2, qt2 + qv2}};
+  for (const auto& l : loads) {
+    SCOPED_TRACE(l.Symbol);
+    const TSums& noted = window.Noted.at(l.Symbol);
+    EXPECT_NEAR(noted.QT, l.QT, 1e-6);
+    EXPECT_NEAR(Room(l.Symbol).GetRoomVentSystem()->GetQv(), l.Qv, 1e-6);
+    EXPECT_NEAR(noted.Q, l.QHL, 1e-6);
+    EXPECT_NEAR(noted.QHL, l.QHL, 1e-6);
+  }
+  EXPECT_NEAR(qt1 + qv1, 1396, 1e-9);
+  EXPECT_NEAR(qt2 + qv2, 1045.44, 1e-9);
+  // In balance the unheated room loses nothing.
+  EXPECT_NEAR(window.Noted.at("P3").QT, 0, 1e-9);
+
+  // P1 carries more than half the building's load, but its own load and its
+  // share for the building are the same here: the building keeps the sum.
+  const TSums rooms3 = {46, 36, 138, 108, qt1 + qt2, qt1 + qv1 + qt2 + qv2, qt1 + qv1 + qt2 + qv2};
+  for (const char* owner : {"S1", "G1", "K1", ""}) {
+    SCOPED_TRACE(owner);
+    const TSums& noted = window.Noted.at(owner);
+    EXPECT_NEAR(noted.F, rooms3.F, 1e-9);
+    EXPECT_NEAR(noted.Fh, rooms3.Fh, 1e-9);
+    EXPECT_NEAR(noted.QT, rooms3.QT, 1e-6);
+    EXPECT_NEAR(noted.Q, rooms3.Q, 1e-6);
+    EXPECT_NEAR(noted.QHL, rooms3.QHL, 1e-6);
+  }
+  // A room group under EN 12831 keeps its own volumes (none given here), so
+  // the floor's are the ones summed from the rooms.
+  for (const char* owner : {"K1", ""}) {
+    EXPECT_NEAR(window.Noted.at(owner).V, rooms3.V, 1e-9) << owner;
+    EXPECT_NEAR(window.Noted.at(owner).Vh, rooms3.Vh, 1e-9) << owner;
+  }
 }
 
 }  // namespace

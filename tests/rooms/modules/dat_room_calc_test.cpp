@@ -17,6 +17,7 @@
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
+#include "core/text/value_text.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/buildparts/global_data_scope.h"
@@ -125,7 +126,9 @@ class TCalcPassTest : public TMessageTest {
   }
   TGivenRoom& AddRoom(const std::string& symbol, int32_t level, double f) {
     TGivenRoom& room = Add<TGivenRoom>(symbol, level);
+    // Every input with its text, as the editor and the file give it.
     room.D_F = f;
+    room.SetD_ForF(FloatToTextTrim(f));
     room.D_ForHs = "3";
     room.D_Hs = 3;
     room.D_ForTiH = "20";

@@ -37,6 +37,8 @@
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
@@ -268,6 +270,33 @@ TEST_F(TDatRoomModuleTest, ARoomUnderARoomIsLiftedToItsLevelAndTheRoomsReadBackT
   module->ClearAll();
   ReadRooms(lifted);
   EXPECT_EQ(WriteRooms(), lifted);
+}
+
+// The file keeps a room's inputs and its rows' inputs as their texts: a
+// room read back and notified has their values again.
+TEST_F(TDatRoomModuleTest, ARoomReadBackTakesItsAndItsRowsValuesFromTheirTexts) {
+  TDatRoom* room = Add<TDatRoom>("P1", 0);
+  room->D_F = 20, room->SetD_ForF("20");
+  room->D_TiH = 24, room->D_ForTiH = "24";
+  room->D_Hs = 3, room->D_ForHs = "3";
+  auto entry = std::make_unique<TDatBCItem_InRoom>();
+  entry->SetRoom(room);
+  entry->Component()->D_L_F = 5, entry->Component()->D_ForL_F = "5";
+  entry->Component()->D_H = 2.5, entry->Component()->D_ForH = "2,5";
+  room->Components().Add(std::move(entry));
+  const std::string bytes = WriteRooms();
+  module->ClearAll();
+  ReadRooms(bytes);
+  auto* read = dynamic_cast<TDatRoom*>(module->CatAll().GetItemAt(0));
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->Components().Count(), 1);
+  read->NotifyChanged();
+  EXPECT_DOUBLE_EQ(read->D_F, 20);
+  EXPECT_DOUBLE_EQ(read->D_TiH, 24);
+  EXPECT_DOUBLE_EQ(read->D_Hs, 3);
+  const TDatBCItem& component = *static_cast<TDatBCItem_InRoom*>(read->Components().At(0))->Component();
+  EXPECT_DOUBLE_EQ(component.D_L_F, 5);
+  EXPECT_DOUBLE_EQ(component.D_H, 2.5);
 }
 
 TEST_F(TDatRoomModuleTest, AnOldFileWhoseRoomsCannotBeReadOpensWithoutThemAndSaysSo) {

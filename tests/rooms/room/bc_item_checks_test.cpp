@@ -220,6 +220,29 @@ TEST_F(ComponentDataCheckTest, ACompleteRowPassesWithoutItemsAndAFaultCarriesThe
   }
 }
 
+// The heat-off type of the other side is asked for only in a heated room:
+// in an unheated one it has no value, and a complete outdoor row passes; a
+// heated room still reports it on a row whose symbol names no component.
+TEST_F(ComponentDataCheckTest, OnlyAHeatedRoomAsksForTheHeatOffType) {
+  for (const bool heated : {true, false}) {
+    SCOPED_TRACE(heated);
+    TTestRoom room("P1");
+    room.Heated = heated;
+    TDatBCItem_InRoom& wall = room.Add("SZ1");
+    TDatBCItem_InRoom& unknown = room.Add("XX9");
+    for (TDatBCItem_InRoom* e : {&wall, &unknown}) {
+      e->Component()->D_L_F = 4, e->Component()->D_ForL_F = "4";
+      e->Component()->D_H = 2.7, e->Component()->D_ForH = "2,7";
+      e->Component()->SetD_Orient(4);
+    }
+    Edited();
+    TCollected outdoor([&] { EXPECT_TRUE(wall.CheckData()); });
+    for (int32_t i = 0; i < outdoor.Writer.Count(); ++i) ADD_FAILURE() << outdoor.Writer.Item(i)->GetText();
+    TCollected untyped([&] { unknown.CheckData(); });
+    EXPECT_EQ(HasFieldError(untyped.Writer, "PF_BCHeatOffType"), heated);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
 

@@ -44,7 +44,7 @@ class TTestRoom : public TStreamableObject, public IComponentRoom {
   double RoomCalculatedA() const override { return kNoValueFloat; }
   double RoomV() const override { return 50; }
   int32_t RoomHeatingType() const override { return HeatingType; }
-  bool RoomIsHeated() const override { return true; }
+  bool RoomIsHeated() const override { return Heated; }
   bool RoomIsBasement() const override { return false; }
   bool RoomFloorBelowGround() const override { return false; }
   bool RoomOnUpperStorey() const override { return Upstairs; }
@@ -66,7 +66,7 @@ class TTestRoom : public TStreamableObject, public IComponentRoom {
   std::string Symbol;
   double TiH = 20, TiC = 26, HK = kNoValueFloat, Hs = 3, TGrad = 0;
   int32_t HeatingType = 1;
-  bool Upstairs = false, GroundFloor = true;
+  bool Heated = true, Upstairs = false, GroundFloor = true;
   int32_t Changes = 0;
   // Declared last: freed first, so the entries outlive no bridge list.
   TObjectCollection Bridges;
