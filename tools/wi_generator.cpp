@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/wi_catalog.h"
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
       cat.InsertItem(std::move(item));
     }
     if (cat.IsEmpty()) throw std::runtime_error("no carrier rows");
+    // The program reads the energy-parameter catalogues with the second
+    // protection byte.
+    TSecondProtectionByte second;
     const bool saved = cat.SaveToFile(argv[2], module.GetCatFileVerInfo());
     FreeWiModule();
     if (!saved) throw std::runtime_error(std::string("cannot write ") + argv[2]);

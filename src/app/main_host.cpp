@@ -5,11 +5,15 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include "app/catalogue_loading.h"
 #include "core/base/codepage.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/messages/message_box.h"
+#include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_boolean.h"
@@ -33,7 +37,19 @@ QString QtFilter(const std::string& filter) {
 
 class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi {
  public:
-  void SetWindow(TF_Main* window) { window_ = window; }
+  // The autosave timer lives with the window and counts the minutes of
+  // the common data; it runs from the start, as the document left it.
+  void SetWindow(TF_Main* window) {
+    window_ = window;
+    if (!window) return;
+    autoSave_ = new QTimer(window);
+    autoSave_->setObjectName(QStringLiteral("AutoSaveTimer"));
+    autoSave_->setInterval(kAutoSaveInterval);
+    QObject::connect(autoSave_, &QTimer::timeout, [] {
+      if (DM_DatCommon()) DM_DatCommon()->AutoSaveTimerTimer();
+    });
+    autoSave_->start();
+  }
 
   // ---- IMainWindowHost ----
   bool NewProject() override { return Doc().NewProject(); }
@@ -56,9 +72,12 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   void SaveConfig() override { Doc().SaveConfig(); }
   void SaveErrListLayout() override { Doc().SaveErrListLayout(); }
   void ClearProject() override { Doc().ClearAll(false); }
-  // The autosave timer comes with the options window.
-  void StopAutoSave() override {}
-  void StartAutoSave() override {}
+  void StopAutoSave() override {
+    if (autoSave_) autoSave_->stop();
+  }
+  void StartAutoSave() override {
+    if (autoSave_) autoSave_->start();
+  }
   bool CanEditConfig() override { return false; }
   bool EditConfig() override { return Doc().EditConfig(); }
   uint8_t RunCalculation(QWidget* owner) override {
@@ -69,8 +88,8 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   // No data window is built yet.
   bool HasDataWindow(int32_t) override { return false; }
   void OpenDataWindow(int32_t, QWidget*) override {}
-  void LoadCatalogues() override {}
-  void StoreCatalogues() override {}
+  void LoadCatalogues() override { LoadProgramCatalogues(); }
+  void StoreCatalogues() override { StoreProgramCatalogues(); }
   bool EndAfterBatch() override { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
   // ---- IProjectDocumentUi ----
@@ -121,7 +140,10 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   static TDM_Dat& Doc() { return *DM_Dat(); }
   static std::string LoadCaption() { return {}; }
 
+  static constexpr int kAutoSaveInterval = 60 * 1000;
+
   TF_Main* window_ = nullptr;
+  QPointer<QTimer> autoSave_;  // owned by the window
 };
 
 TProgramMainHost& Host() {

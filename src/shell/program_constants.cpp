@@ -86,8 +86,11 @@ void InitProgramConstants() {
   c.DefaultProjectName = LoadStr(kStrDefaultProject) + kProjectExtension;
   c.HelpFile = kHelpFile;
   OpenConfigStores();
-  // Ignores a failed write: the folder is only told to other programs.
-  ConfigWriteString(CoreGlobals().ProgramFolder, "Path", "Program", 0);
+  // Ignores a failed write: the folder is only told to other programs. The
+  // store is rewritten (and forced to disk) only when the folder moved, not
+  // on every start.
+  const std::string& folder = CoreGlobals().ProgramFolder;
+  if (ConfigReadString("Path", "Program", 0, std::string()) != folder) ConfigWriteString(folder, "Path", "Program", 0);
 }
 
 void ResolveProgramIds(const TLookUp* languages, const TLookUp* firms, const TLookUp* programs) {

@@ -267,7 +267,8 @@ TEST(StringTableGlobal, DefaultDataDirFollowsEnvironmentElseFindsTheData) {
   unsetenv("HQZ_DATA_DIR");
   const std::string found = DefaultDataDir();
   if (saved) setenv("HQZ_DATA_DIR", saved->c_str(), 1);
-  EXPECT_TRUE(std::filesystem::equivalent(found, std::string(HQZ_SOURCE_DIR) + "/data")) << found;
+  EXPECT_TRUE(std::filesystem::equivalent(found + "/strings.txt", std::string(HQZ_SOURCE_DIR) + "/data/strings.txt"))
+      << found;
 }
 
 TEST(StringTableGlobal, LoadDefaultStringTableLoadsOnce) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/climate_startup.h"
@@ -304,6 +305,7 @@ TEST_F(ParamCatalogs, TheShippedCarrierCatalogueHoldsEveryRowOfItsSource) {
   ASSERT_EQ(shipped.substr(shipped.rfind('/') + 1), kWiCatFile);
   CoreGlobals().CatalogueFolder = shipped.substr(0, shipped.rfind('/'));
   TDM_CatWi& wi = *DM_CatWi();
+  TSecondProtectionByte second;
   wi.LoadCat(false, true, true, true);
   EXPECT_TRUE(boxes.Calls.empty());
   std::ifstream source(HQZ_WI_SOURCE);
