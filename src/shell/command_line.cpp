@@ -1,66 +1,16 @@
 #include "shell/command_line.h"
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
-#include "core/messages/message_box.h"
+#include "core/files/file_ops.h"
+#include "core/text/string_list.h"
 #include "core/text/text_compare.h"
-#include "shell/shell_messages.h"
 
 namespace hqz {
 namespace {
 
-namespace fs = std::filesystem;
-
 bool Contains(const std::string& text, std::string_view part) {
   return AnsiLowerCase(text).find(part) != std::string::npos;
-}
-
-// Glob match of Name against Mask ("*" and "?"), letters of any case.
-bool MatchesMask(std::string_view name, std::string_view mask) {
-  const std::string n = AnsiLowerCase(name), m = AnsiLowerCase(mask);
-  size_t ni = 0, mi = 0, star = std::string::npos, mark = 0;
-  while (ni < n.size()) {
-    if (mi < m.size() && (m[mi] == '?' || m[mi] == n[ni])) {
-      ++ni, ++mi;
-    } else if (mi < m.size() && m[mi] == '*') {
-      star = mi++, mark = ni;
-    } else if (star != std::string::npos) {
-      mi = star + 1, ni = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (mi < m.size() && m[mi] == '*') ++mi;
-  return mi == m.size();
-}
-
-// The entries of a folder that are not hidden, by name; false when it cannot be read.
-bool ListFolder(const std::string& folder, std::vector<fs::directory_entry>& entries) {
-  std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
-  if (ec) return false;
-  for (const fs::directory_entry& entry : it)
-    if (entry.path().filename().string().front() != '.') entries.push_back(entry);
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-  return true;
-}
-
-void Collect(const std::string& folder, const std::string& mask, bool recursive, std::vector<std::string>& list) {
-  std::vector<fs::directory_entry> entries;
-  if (!ListFolder(folder, entries)) return;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && MatchesMask(name, mask)) list.push_back(folder + "/" + name);
-  }
-  if (!recursive) return;
-  for (const fs::directory_entry& entry : entries)
-    if (entry.is_directory(ec) && !entry.is_symlink(ec))
-      Collect(folder + "/" + entry.path().filename().string(), mask, true, list);
 }
 
 }  // namespace
@@ -96,14 +46,10 @@ std::string FolderOf(const std::string& path) {
 
 bool CollectFilesByMask(const std::string& folder, const std::string& mask, bool recursive,
                         std::vector<std::string>& list) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    ShowErrorId(kMsgFolderNotFound, {folder});
-    return false;
-  }
-  const size_t before = list.size();
-  Collect(folder, mask, recursive, list);
-  return list.size() > before;
+  TStringList found;
+  const bool grew = FindFiles(folder, mask, recursive, found);
+  for (int32_t i = 0; i < found.Count(); ++i) list.push_back(found[i]);
+  return grew;
 }
 
 }  // namespace hqz

@@ -31,11 +31,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& params);
 // The folder of a path: what comes before its last "/" ("." when none).
 std::string FolderOf(const std::string& path);
 
-// Adds Folder + "/" + name of every regular, not hidden file of the folder
-// whose name matches Mask ("*" any run of characters, "?" one; letters of
-// any case), by name; with Recursive then the same for every not hidden
-// subfolder, by name. A folder that cannot be read gives the error box
-// 1867 and false; otherwise true when List grew.
+// The files of the folder matching Mask as FindFiles gives them (not
+// hidden, by name, letters of any case; with Recursive the subfolders'),
+// in a list; the error box 1867 and false for a folder that cannot be read.
 bool CollectFilesByMask(const std::string& folder, const std::string& mask, bool recursive,
                         std::vector<std::string>& list);
 

@@ -33,8 +33,6 @@ inline constexpr int kStrErrListLevelsHint = 1862;
 inline constexpr int kStrNoResults = 1870;
 
 // ---- the main window ----
-// "Nie znalzeziono katalogu: '!B%S!b'." (the folder of a batch mask)
-inline constexpr uint32_t kMsgFolderNotFound = MakeMessageId(kLevelCodeError, 1867);
 // The questions after a calculation: with a list of errors or warnings, and stopped by errors.
 inline constexpr uint32_t kMsgCalcEndedWithList = 1311;
 inline constexpr uint32_t kMsgCalcEndedStopped = 1312;

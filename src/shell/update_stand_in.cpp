@@ -62,17 +62,15 @@ std::string InstalledStampOf(const std::string& line) {
   return to == std::string::npos ? std::string() : line.substr(from, to - from);
 }
 
-std::string TUpdateCheckStandIn::AnswerFile() const {
+std::string TUpdateCheckStandIn::Stem() const {
   const TProgramConstants& c = ProgramConstants();
   const int32_t program = IsNoValueInt(ProgramNumber) ? c.ProgramId : ProgramNumber;
-  return UpdateTempFolder() + UpdateFileStem(program, c.FirmId, c.LanguageId) + ".xml";
+  return UpdateFileStem(program, c.FirmId, c.LanguageId);
 }
 
-std::string TUpdateCheckStandIn::VersionStampFile() const {
-  const TProgramConstants& c = ProgramConstants();
-  const int32_t program = IsNoValueInt(ProgramNumber) ? c.ProgramId : ProgramNumber;
-  return CoreGlobals().ProgramFolder + "/" + UpdateFileStem(program, c.FirmId, c.LanguageId) + ".txt";
-}
+std::string TUpdateCheckStandIn::AnswerFile() const { return UpdateTempFolder() + Stem() + ".xml"; }
+
+std::string TUpdateCheckStandIn::VersionStampFile() const { return CoreGlobals().ProgramFolder + "/" + Stem() + ".txt"; }
 
 bool TUpdateCheckStandIn::UpdateExists() const {
   const std::string answer = AnswerFile();

@@ -42,6 +42,10 @@ class TUpdateCheckStandIn {
   bool StartupCheck();
   // A box was shown during this run.
   bool MessageShown = false;
+
+ private:
+  // The name both files share for the current identifiers.
+  std::string Stem() const;
 };
 
 }  // namespace hqz

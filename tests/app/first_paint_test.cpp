@@ -157,7 +157,7 @@ TEST_F(FirstPaintTest, AMissingFolderIsToldAndRunsNothing) {
   window->FormPaint();
   EXPECT_TRUE(host.Calls.empty());
   ASSERT_EQ(boxes.Calls.size(), 1u);
-  EXPECT_EQ(ToUtf8(boxes.LastText()), "Nie znalzeziono katalogu: '!B" + dir.File("brak") + "!b'.");
+  EXPECT_EQ(ToUtf8(boxes.LastText()), "Nie znalzeziono katalogu: '!B" + dir.File("brak") + "/!b'.");
 }
 
 TEST_F(FirstPaintTest, ClosingAsksTheSaveQuestionEvenWhenNothingChanged) {

@@ -444,7 +444,7 @@ bool TEditSkypePhone::Enabled(const TTargetView& t) const { return HoldsNonBlank
 void TEditSkypePhone::Run(const TTargetView& t) { SkypeCall(SelectionOrText(t)); }
 
 bool TEditAddPhrase::Handles(const TTargetView& t) const { return t.IsEditLike(); }
-bool TEditAddPhrase::Enabled(const TTargetView&) const { return true; }
+bool TEditAddPhrase::Enabled(const TTargetView&) const { return false; }
 void TEditAddPhrase::Run(const TTargetView&) {}
 
 bool TEditCatPhrase::Handles(const TTargetView& t) const { return t.IsEditLike(); }
