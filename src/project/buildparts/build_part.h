@@ -56,13 +56,17 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   };
 
   // ---- areas and volumes: typed values and the children's sums ----
-  // Kept together: every pass over the tree reads them for each part.
-  double D_F = 0, D_Fh = 0, D_V = 0, D_Vh = 0, D_Fc = 0, D_Vc = 0;
-  double D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
-  double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
-  double ChildFc = kNoValueFloat, ChildVc = kNoValueFloat;
-  double ChildFh_use = kNoValueFloat, ChildF_use = kNoValueFloat;
+  // Declared first, so that they follow the base in one block: every pass
+  // over the tree reads them for each of thousands of parts, and each cache
+  // line of a part it touches is a miss. Most parts are rooms, so what a
+  // room answers its roll-up from comes first (its typed areas and volumes,
+  // its temperatures, the used and cooled sums, which texts are typed and
+  // the part's kind); the area and volume sums of parts with children and
+  // the seldom typed values follow.
+  double D_F = 0, D_Fh = 0, D_V = 0, D_Vh = 0;
   double TiH = kNoValueFloat, TiC = kNoValueFloat;
+  double ChildFh_use = kNoValueFloat, ChildF_use = kNoValueFloat;
+  double ChildFc = kNoValueFloat, ChildVc = kNoValueFloat;
 
  private:
   uint16_t typedAreaTexts_ = 0;  // bit kTextX set: the text of X is typed
@@ -70,6 +74,9 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   mutable TTraits traits_;
 
  public:
+  double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
+  double D_Fc = 0, D_Vc = 0, D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
+
   // ---- stored inputs ----
   uint32_t EStamp = 0;
   double D_N50 = kNoValueFloat;

@@ -457,12 +457,13 @@ TCustomDatBuildPart::TRollUp TDatBuildPartWithEAndChildren::RollUp() {
 
 void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   TDatBuildPartWithE::RecalcEnergy();
-  // A typed text keeps the part's own value: only the other sums are formed.
+  // A typed text keeps the part's own value: only the other sums are stored.
   const bool sumF = !IsAreaTyped(kTextF), sumFh_use = !IsAreaTyped(kTextFh_use);
   const bool sumF_use = !IsAreaTyped(kTextF_use) && sumFh_use, sumV = !IsAreaTyped(kTextV), sumVh = !IsAreaTyped(kTextVh);
   const bool sumFc = !IsAreaTyped(kTextFc), sumFc_use = !IsAreaTyped(kTextFc_use), sumVc = !IsAreaTyped(kTextVc);
   // The sums grow in locals and are stored at the end, so that the calls
-  // into the children need not reload them from the part.
+  // into the children need not reload them from the part; all are formed,
+  // which costs less than asking each time whether it will be stored.
   double f = kNoValueFloat, fh = kNoValueFloat, fh_use = kNoValueFloat, f_use = kNoValueFloat, v = kNoValueFloat,
          vh = kNoValueFloat, fc = kNoValueFloat, fc_use = kNoValueFloat, vc = kNoValueFloat;
   int32_t nFloor = kNoValueInt, nZone = kNoValueInt, nGroup = kNoValueInt, nRoom = kNoValueInt;
@@ -470,22 +471,19 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   double heatedH = kNoValueFloat, allH = kNoValueFloat, cooledC = kNoValueFloat, allC = kNoValueFloat;
   double heatedHV = kNoValueFloat, allHV = kNoValueFloat, cooledCV = kNoValueFloat, allCV = kNoValueFloat;
   RefreshChildren(false);
-  auto add = [](bool forming, double& sum, double value) {
-    if (forming) AddToFloatValue(sum, value);
-  };
   for (TCustomDatBuildPart* part : children_) {
     // One call per child: its values, up to date, before its counts are read.
     const TRollUp r = part->RollUp();
     const TAreas& a = r.Areas;
-    add(sumF, f, a.F);
+    AddToFloatValue(f, a.F);
     AddToFloatValue(fh, a.Fh);
-    add(sumFh_use, fh_use, a.Fh_use);
-    add(sumF_use, f_use, a.F_use);
-    add(sumV, v, a.V);
-    add(sumVh, vh, a.Vh);
-    add(sumFc, fc, a.Fc);
-    add(sumFc_use, fc_use, a.Fc_use);
-    add(sumVc, vc, a.Vc);
+    AddToFloatValue(fh_use, a.Fh_use);
+    AddToFloatValue(f_use, a.F_use);
+    AddToFloatValue(v, a.V);
+    AddToFloatValue(vh, a.Vh);
+    AddToFloatValue(fc, a.Fc);
+    AddToFloatValue(fc_use, a.Fc_use);
+    AddToFloatValue(vc, a.Vc);
     AddWeighted(heatedH, heatedHV, r.TiHHeated, a.Vh);
     AddWeighted(allH, allHV, r.TiH, a.V);
     AddWeighted(cooledC, cooledCV, r.TiCCooled, a.Vc);
