@@ -87,9 +87,9 @@ TEST_F(TBuildPartTest, TheVentilationFlagAddsTheRoomsSystemsIntoThePartsSystem) 
   };
   for (const auto& c : cases) {
     ClearParts();
-    TDatBuildPartWithEAndChildren* part = c.Group ? static_cast<TDatBuildPartWithEAndChildren*>(
-                                                        Add(std::make_unique<TStandInGroup>(), 0))
-                                                  : Add(std::make_unique<TStandInZone>(), 0);
+    TDatBuildPartWithEAndChildren* part =
+        c.Group ? static_cast<TDatBuildPartWithEAndChildren*>(Add(std::make_unique<TStandInGroup>(), 0))
+                : Add(std::make_unique<TStandInZone>(), 0);
     TStandInRoom* heated = Add(MakeRoom(10, 25, 20), 1);
     TStandInRoom* cold = Add(MakeRoom(10, 25, 5, false), 1);
     for (auto [room, qv, vv, tv, vinf] : {std::tuple{heated, 300.0, 40.0, 18.0, 10.0}, {cold, 100.0, 20.0, 5.0, 6.0}}) {
