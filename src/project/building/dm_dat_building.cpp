@@ -1,6 +1,7 @@
 #include "project/building/dm_dat_building.h"
 
 #include "core/stream/object_stream.h"
+#include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
@@ -36,6 +37,9 @@ void TDM_DatBuilding::DataModuleCreate() {
   building_->SetEcerC(std::make_unique<TDatEcerC>());
   building_->SetVentSystem(std::make_unique<TDatVentSystem>());
   BuildPartGlobals().Building = building_.get();
+  BuildPartGlobals().CountFloor = [this] {
+    if (building_) AddToIntValue(building_->FloorNo, 1);
+  };
   slot_ = std::make_unique<TProjectModuleSlot<IBuildingStages>>(ProjectModules().Building, *this);
   LinkGlobalData(DM_DatGlobalHQZ());
 }
@@ -44,7 +48,10 @@ void TDM_DatBuilding::DataModuleDestroy() {
   if (linkedGlobal_ && linkedGlobal_ == DM_DatGlobalHQZ()) LinkGlobalData(nullptr);
   linkedGlobal_ = nullptr;
   slot_.reset();
-  if (BuildPartGlobals().Building == building_.get()) BuildPartGlobals().Building = nullptr;
+  if (building_ && BuildPartGlobals().Building == building_.get()) {
+    BuildPartGlobals().Building = nullptr;
+    BuildPartGlobals().CountFloor = nullptr;
+  }
   building_.reset();
 }
 

@@ -24,7 +24,8 @@ class TDM_DatBuilding : public TComponent, public IBuildingStages {
   ~TDM_DatBuilding() override;
 
   std::string StageName() const override { return "DM_DatBuilding"; }
-  // The building with its three energy objects and its ventilation system.
+  // The building with its three energy objects and its ventilation system;
+  // while it exists, the floors the run sums into it count its storeys.
   void DataModuleCreate();
   void DataModuleDestroy();
   // Hands the building to the global data (CurrentBuilding) and links its

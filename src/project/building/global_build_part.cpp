@@ -71,6 +71,7 @@ void TDatGlobalBuildPart::Publish(TPropertyTable& t) {
   t.Float("BuildingV", &B::GetBuildingV);
   t.Float("C_FhBC", &B::GetC_FhBCShown);
   t.Float("C_Fwe", &B::GetC_FweShown);
+  t.Add(FieldProp<&B::FloorNo>("FloorNo", TPropKind::Integer));
 }
 
 TDatGlobalBuildPart::TDatGlobalBuildPart() {

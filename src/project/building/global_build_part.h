@@ -26,6 +26,9 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
          D_FhBC = kNoValueFloat;
   std::string D_ForFhwe, D_ForFwe;
   double C_FhBC = kNoValueFloat, C_Fwe = kNoValueFloat;
+  // The number of storeys the last calculation run counted (the floors summed
+  // into the building); no value when it found none.
+  int32_t FloorNo = kNoValueInt;
 
   const std::string& GetD_ForVhe() const { return forVhe_; }
   // Stores the text, then drops a typed Ve/Vi when Vhe and Vh are known.

@@ -144,7 +144,6 @@ void TDatBuildPartWithE::SetEcerC(std::unique_ptr<TCustomDatE> e) {
 }
 
 void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool withRows) {
-  (void)withVent;  // the ventilation systems' sums come with the ventilation module
   if (const IRoomContribution* room = child.RoomContribution()) {
     const bool heated = room->IsHeatedRoom();
     const bool coolEcer = room->IsCooledForECer();
@@ -167,6 +166,8 @@ void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool
         weighted(SumEtaRecirEoVex, room->EtaRecirEo());
       }
     }
+    if (TDatVentSystem* own = GetVentSystem(); withVent && own && child.GetVentSystem())
+      own->AddSystem(*child.GetVentSystem());
     const double v = child.GetV();
     if (!IsNoValueFloat(v)) {
       const double tiC = child.GetTiC(), tiH = child.GetTiH();
@@ -223,7 +224,9 @@ void TDatBuildPartWithE::AddRoom(TCustomDatBuildPart& child, bool withVent, bool
     AddCount(RoomGroupNo, 1);
   } else if (child.IsZone()) {
     AddCount(BuildingZoneNo, 1);
-  } else if (child.IsFloor()) {
+  } else if (child.IsFloor() && IsBuilding()) {
+    // The storeys are the project's: a floor counts once, when it reaches
+    // the building, not again in the zone it lies in.
     if (const auto& count = BuildPartGlobals().CountFloor) count();
   }
 }
@@ -240,7 +243,7 @@ void TDatBuildPartWithE::ResetCalc(bool vent, bool energy) {
 }
 
 void TDatBuildPartWithE::PrepareCalc(bool vent, bool energy) {
-  (void)vent;  // the ventilation system finishes its own sums (ventilation module)
+  if (TDatVentSystem* system = GetVentSystem(); vent && system) system->FinishSums();
   if (energy)
     for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
       if (e) e->SumYear();

@@ -19,6 +19,7 @@
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
+#include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
@@ -82,6 +83,12 @@ struct TContainers {
 };
 
 TDatBuildPartWithE* WithE(TCustomDatBuildPart* part) { return part ? part->Traits().WithChildren : nullptr; }
+
+// The building's number of storeys, in the global data's field.
+TPropertyIntegerField* FloorCountField() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global ? global->PF_FloorNo : nullptr;
+}
 
 }  // namespace
 
@@ -204,6 +211,9 @@ void TDM_DatRoom::FinishCalculationPass(bool iterate) {
   });
   if (ClearEnergyOptionFlags) ClearEnergyOptionFlags();
   Month.BalanceTolerance = TMonthContext::kBalanceTolerance;
+  // A building without floors has no count of storeys.
+  if (TPropertyIntegerField* floors = FloorCountField(); floors && floors->GetAsInteger() == 0)
+    floors->SetAsInteger(kNoValueInt);
   if (iterate) IterateBalanceTemperatures(UnheatedRooms, true, false);
 }
 
@@ -239,6 +249,8 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   ShowProgress(41, kStrHeatLoadStep);
   BalanceRunning = false;
+  // The floors are counted again as they are summed into the building.
+  if (TPropertyIntegerField* floors = FloorCountField()) floors->SetAsInteger(0);
 
   CollectUnheatedRooms();
   Month.BalanceTolerance = TMonthContext::kBalanceTolerance;

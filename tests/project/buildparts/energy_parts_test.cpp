@@ -1,5 +1,9 @@
+#include <tuple>
+#include <vector>
+
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/ventilation/vent_system.h"
 
 namespace hqz::test {
 namespace {
@@ -67,6 +71,44 @@ TEST_F(TBuildPartTest, NegativeRoomLoadCountsAsZeroInAGroup) {
   group->Clear();
   group->AddRoom(*room, false, true);
   EXPECT_EQ(group->QHL, 0);
+}
+
+TEST_F(TBuildPartTest, TheVentilationFlagAddsTheRoomsSystemsIntoThePartsSystem) {
+  // A heated room of 40 m3/h at 18 C and an unheated one of 20 m3/h at 5 C;
+  // a zone counts half the infiltration, as it does for the building.
+  const struct {
+    bool Group, WithVent;
+    double Qv, Qvh, Vv, Vvh, Tv, Tvh, Vinf, Vinfh;
+  } cases[] = {
+      {false, false, kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat,
+       kNoValueFloat, kNoValueFloat},
+      {false, true, 400, 300, 60, 40, (40 * 18 + 20 * 5) / 60.0, 18, 8, 5},
+      {true, true, 400, 300, 60, 40, (40 * 18 + 20 * 5) / 60.0, 18, 16, 10},
+  };
+  for (const auto& c : cases) {
+    ClearParts();
+    TDatBuildPartWithEAndChildren* part =
+        c.Group ? static_cast<TDatBuildPartWithEAndChildren*>(Add(std::make_unique<TStandInGroup>(), 0))
+                : Add(std::make_unique<TStandInZone>(), 0);
+    TStandInRoom* heated = Add(MakeRoom(10, 25, 20), 1);
+    TStandInRoom* cold = Add(MakeRoom(10, 25, 5, false), 1);
+    for (auto [room, qv, vv, tv, vinf] : {std::tuple{heated, 300.0, 40.0, 18.0, 10.0}, {cold, 100.0, 20.0, 5.0, 6.0}}) {
+      room->SetVentSystem(std::make_unique<TDatVentSystem>());
+      TDatVentSystem& system = *room->GetVentSystem();
+      system.Qv = qv;
+      system.Vv = vv;
+      system.Tv = tv;
+      system.Vinf = vinf;
+    }
+    part->ResetCalc(true, false);
+    for (TStandInRoom* room : {heated, cold}) part->AddRoom(*room, c.WithVent, false);
+    part->PrepareCalc(true, false);
+    const TDatVentSystem& sum = *part->GetVentSystem();
+    const std::vector<double> got{sum.Qv, sum.Qvh, sum.Vv, sum.Vvh, sum.Tv, sum.Tvh, sum.Vinf, sum.Vinfh};
+    const std::vector<double> want{c.Qv, c.Qvh, c.Vv, c.Vvh, c.Tv, c.Tvh, c.Vinf, c.Vinfh};
+    EXPECT_EQ(got, want) << c.Group << c.WithVent;
+    EXPECT_EQ(part->RoomNo, 2);
+  }
 }
 
 TEST_F(TBuildPartTest, SeasonLengthOverLocalSystemsOnly) {

@@ -1,12 +1,13 @@
 // The rooms module's calculation pass: the month context, a project without
 // rooms, the progress and the energy part, the areas handed from the last
-// part to the first, the dominant room of EN 12831, the balance sweeps, a
-// fatal item and an exception ending the pass.
+// part to the first, the storeys counted, the dominant room of EN 12831, the
+// balance sweeps, a fatal item and an exception ending the pass.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,14 @@
 #include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
 #include "core/text/value_text.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/fields/field_boolean.h"
+#include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
@@ -89,6 +93,10 @@ class TZone : public TCountedPart {
 class TGroup : public TCountedPart {
  public:
   bool IsRoomGroup() const override { return true; }
+};
+class TFloor : public TCountedPart {
+ public:
+  bool IsFloor() const override { return true; }
 };
 
 class TCalcPassTest : public TMessageTest {
@@ -206,6 +214,40 @@ TEST_F(TCalcPassTest, AreasAndLoadsReachTheBuildingThroughZoneAndGroup) {
   EXPECT_EQ(zone.RoomGroupNo, 1);
   EXPECT_EQ(building.RoomGroupNo, 1);
   EXPECT_EQ(building.BuildingZoneNo, 1);
+}
+
+TEST_F(TCalcPassTest, TheFloorsSummedIntoTheBuildingAreItsStoreys) {
+  // The building module's building, which the global data shows, in place
+  // of the fixture's; it holds a count from an earlier run.
+  TDM_DatBuilding buildings;
+  buildings.DataModuleCreate();
+  TDatGlobalBuildPart& real = *buildings.Building();
+  const TPropertyIntegerField& field = *scope->Global->PF_FloorNo;
+  const struct {
+    const char* Name;
+    std::vector<std::pair<char, int32_t>> Tree;  // S zone, K floor, P room, with their levels
+    int32_t Floors;
+  } cases[] = {
+      {"no floor", {{'S', 0}, {'P', 1}}, kNoValueInt},
+      {"a floor in a zone", {{'S', 0}, {'K', 1}, {'P', 2}, {'P', 2}}, 1},
+      {"two floors in a zone", {{'S', 0}, {'K', 1}, {'P', 2}, {'K', 1}, {'P', 2}}, 2},
+      {"a floor at the top and one in a zone", {{'K', 0}, {'P', 1}, {'S', 0}, {'K', 1}, {'P', 2}}, 2},
+  };
+  for (const auto& c : cases) {
+    module->CatAll().Clear();
+    module->SyncTree();
+    int32_t n = 0;
+    for (auto [kind, level] : c.Tree) {
+      const std::string symbol = std::string(1, kind) + std::to_string(++n);
+      if (kind == 'S') Add<TZone>(symbol, level);
+      if (kind == 'K') Add<TFloor>(symbol, level);
+      if (kind == 'P') AddRoom(symbol, level, 10);
+    }
+    real.FloorNo = 7;
+    ASSERT_TRUE(module->CalculateAll()) << c.Name;
+    EXPECT_EQ(real.FloorNo, c.Floors) << c.Name;
+    EXPECT_EQ(field.GetAsInteger(), c.Floors) << c.Name;
+  }
 }
 
 TEST_F(TCalcPassTest, ADominantRoomUnderEN12831GivesTheBuildingItsOwnLoads) {
