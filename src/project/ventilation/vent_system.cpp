@@ -484,6 +484,7 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
   t.Float("Tv", &S::GetTv);
   t.Float("Qv", &S::GetQv);
   t.Float("HVbtr", &S::GetHVbtr);
+  t.Float("V", &S::GetV);
   t.Float("Nv", &S::GetNv);
   t.Float("Nve", &S::GetNve);
   for (TPropInfo info : {ReadOnlyFieldProp<&S::Vva>("Vva", TPropKind::Float),
