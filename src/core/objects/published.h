@@ -38,6 +38,14 @@ TPropInfo FieldProp(std::string name, TPropKind kind) {
           }};
 }
 
+// A data member published for reading only (a computed result).
+template <auto Member>
+TPropInfo ReadOnlyFieldProp(std::string name, TPropKind kind) {
+  using C = typename TMemberOf<decltype(Member)>::Class;
+  return {std::move(name), kind,
+          [](const TStreamableObject& o) { return TPropValue(static_cast<const C&>(o).*Member); }, nullptr};
+}
+
 // A reference to an object of class T (not owned). Every published object
 // reference follows one rule: setting an object of another class raises
 // EConvertError and changes nothing (none sets null).

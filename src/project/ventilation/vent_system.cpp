@@ -70,6 +70,13 @@ void TDatVVentItem::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&I::D_ForEtaRecir>("D_ForEtaRecir", TPropKind::String));
   t.Add(FieldProp<&I::D_EtaRecirEo>("D_EtaRecirEo", TPropKind::Float));
   t.Add(FieldProp<&I::D_ForEtaRecirEo>("D_ForEtaRecirEo", TPropKind::String));
+  t.Integer("Vtype", &I::GetVtype);
+  t.Float("Tv", &I::GetTv);
+  t.Float("NVv", &I::GetNVv);
+  t.Float("EtaRecup", &I::GetEtaRecup);
+  t.Float("EtaRecupEo", &I::GetEtaRecupEo);
+  t.Float("EtaRecir", &I::GetEtaRecir);
+  t.Float("EtaRecirEo", &I::GetEtaRecirEo);
 }
 
 double TDatVVentItem::GetFlowForVolume(double volume) const {
@@ -441,7 +448,8 @@ void TDatVentSystem::FinishSums() {
 
 void TDatVentSystem::Publish(TPropertyTable& t) {
   using S = TDatVentSystem;
-  t.Add(FieldProp<&S::D_Vtype>("D_Vtype", TPropKind::Integer));
+  // Through the virtual pair, so that a room's system applies its own rules.
+  t.Integer("D_Vtype", &S::GetD_Vtype, &S::SetD_Vtype);
   t.Add(FieldProp<&S::ShowAllSystemsData>("ShowAllSystemsData", TPropKind::Boolean));
   t.Integer("Vtype", &S::GetVtype);
   t.Integer("VRedType", &S::GetVRedType);
@@ -463,6 +471,30 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
   t.Float("EtaRecir", &S::GetEtaRecir);
   t.Float("EtaRecirEo", &S::GetEtaRecirEo);
   t.Float("Vc", &S::GetVc);
+  t.Float("Vmin", &S::GetVmin);
+  t.Float("Vemin", &S::GetVemin);
+  t.Float("Vsumin", &S::GetVsumin);
+  t.Float("Vexmin", &S::GetVexmin);
+  t.Float("Vsu", &S::GetVsu);
+  t.Float("Vex", &S::GetVex);
+  t.Float("Vmechinf", &S::GetVmechinf);
+  // The results of the last calculation.
+  t.Float("Vinf", &S::GetVinf);
+  t.Float("Vv", &S::GetVv);
+  t.Float("Tv", &S::GetTv);
+  t.Float("Qv", &S::GetQv);
+  t.Float("HVbtr", &S::GetHVbtr);
+  t.Float("V", &S::GetV);
+  t.Float("Nv", &S::GetNv);
+  t.Float("Nve", &S::GetNve);
+  for (TPropInfo info : {ReadOnlyFieldProp<&S::Vva>("Vva", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::Vvea>("Vvea", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::Vve>("Vve", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::Vcor>("Vcor", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::QhgOld>("QhgOld", TPropKind::Float),
+                         // The ventilation load under PN-B-03406, by the name the room's balance record reads.
+                         ReadOnlyFieldProp<&S::Qvold>("Qvoold", TPropKind::Float)})
+    t.Add(std::move(info));
   // The typed inputs the defaults record edits, with their formula texts.
   t.Add(FieldProp<&S::D_Tsu>("D_Tsu", TPropKind::Float));
   t.Add(FieldProp<&S::D_ForTsu>("D_ForTsu", TPropKind::String));
@@ -491,6 +523,23 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&S::D_EtaRecirEo>("D_EtaRecirEo", TPropKind::Float));
   t.Add(FieldProp<&S::D_ForEtaRecirEo>("D_ForEtaRecirEo", TPropKind::String));
   t.Integer("D_VRedType", &S::GetD_VRedType, &S::SetD_VRedType);
+  // The flow inputs; the texts of the minimum flows through their linked setters.
+  t.Add(FieldProp<&S::D_Nvmin>("D_Nvmin", TPropKind::Float));
+  t.String("D_ForNvmin", &S::GetD_ForNvmin, &S::SetD_ForNvmin);
+  t.Add(FieldProp<&S::D_Vmin>("D_Vmin", TPropKind::Float));
+  t.String("D_ForVmin", &S::GetD_ForVmin, &S::SetD_ForVmin);
+  t.Add(FieldProp<&S::D_VeminShare>("D_VeminShare", TPropKind::Float));
+  t.String("D_ForVeminShare", &S::GetD_ForVeminShare, &S::SetD_ForVeminShare);
+  t.Add(FieldProp<&S::D_Vemin>("D_Vemin", TPropKind::Float));
+  t.String("D_ForVemin", &S::GetD_ForVemin, &S::SetD_ForVemin);
+  t.Add(FieldProp<&S::D_Vsumin>("D_Vsumin", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVsumin>("D_ForVsumin", TPropKind::String));
+  t.Add(FieldProp<&S::D_Vexmin>("D_Vexmin", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVexmin>("D_ForVexmin", TPropKind::String));
+  t.Add(FieldProp<&S::D_Vsu>("D_Vsu", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVsu>("D_ForVsu", TPropKind::String));
+  t.Add(FieldProp<&S::D_Vex>("D_Vex", TPropKind::Float));
+  t.Add(FieldProp<&S::D_ForVex>("D_ForVex", TPropKind::String));
 }
 
 int32_t TDatVentSystem::GetD_VRedType() const { return ByteValueToInt(D_VRedType); }

@@ -220,6 +220,10 @@ class TDatVentSystem : public TDatObject {
   void SetD_ForVmin(const std::string& text);
   void SetD_ForVeminShare(const std::string& text);
   void SetD_ForVemin(const std::string& text);
+  const std::string& GetD_ForNvmin() const { return D_ForNvmin; }
+  const std::string& GetD_ForVmin() const { return D_ForVmin; }
+  const std::string& GetD_ForVeminShare() const { return D_ForVeminShare; }
+  const std::string& GetD_ForVemin() const { return D_ForVemin; }
 
   // ---- recalculation ----
   virtual void Clear();

@@ -701,12 +701,15 @@ void TDatRoomVentSystem::Publish(TPropertyTable& t) {
   t.Float("D_N50", &S::GetD_N50, &S::SetD_N50);
   t.String("D_ForN50", &S::GetD_ForN50, &S::SetD_ForN50);
   t.Integer("VtypeVisible", &S::GetVtypeVisible);
-  for (auto [member, name] : {std::pair{&S::Bvsu, "Bvsu"}, {&S::Bvc, "Bvc"}, {&S::EScreening, "EScreening"},
-                              {&S::EtaWind, "EtaWind"}, {&S::QvForBuildingSum, "QvForBuildingSum"},
-                              {&S::QvfhForBuilding, "QvfhForBuilding"}, {&S::Qvfh, "Qvfh"},
-                              {&S::QvvfhForBuilding, "QvvfhForBuilding"}})
-    t.Add({name, TPropKind::Float,
-           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const S&>(o).*member); }, nullptr});
+  for (TPropInfo info : {ReadOnlyFieldProp<&S::Bvsu>("Bvsu", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::Bvc>("Bvc", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::EScreening>("EScreening", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::EtaWind>("EtaWind", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::QvForBuildingSum>("QvForBuildingSum", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::QvfhForBuilding>("QvfhForBuilding", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::Qvfh>("Qvfh", TPropKind::Float),
+                         ReadOnlyFieldProp<&S::QvvfhForBuilding>("QvvfhForBuilding", TPropKind::Float)})
+    t.Add(std::move(info));
   t.Add(FieldProp<&S::WindowAndDorCount>("WindowAndDorCount", TPropKind::Integer));
 }
 

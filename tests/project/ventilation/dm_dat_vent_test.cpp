@@ -7,11 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -149,6 +152,27 @@ TEST_F(TDatVentTest, CaptionsAndBalanceAirChanges) {
   EXPECT_EQ(TDM_DatVent::BalanceAirChange(50, 25), 2);
   EXPECT_TRUE(IsNoValueFloat(TDM_DatVent::BalanceAirChange(50, 0)));
   EXPECT_TRUE(IsNoValueFloat(TDM_DatVent::BalanceAirChange(kNoValueFloat, 25)));
+}
+
+// The balance table's rows are the room systems of a group: every property
+// its fields name is one a room's system publishes; the room's own values
+// (symbol, type, temperature, tightness, openings) come with the room's
+// class, the rest with the building item's.
+TEST_F(TDatVentTest, TheBalanceFieldsFindTheirPropertiesOnTheBuildingItemsSystem) {
+  const std::set<std::string> roomValues = {"DisplaySymbol", "RoomTypeStr", "TiH",     "D_Tight", "Tight",
+                                            "D_N50",         "N50",         "D_ForN50", "WindowAndDorCount"};
+  std::vector<std::string> missing;
+  TQKDBRecord& balance = module->R_VBalance();
+  for (int32_t i = 0; i < balance.GetFieldCount(); ++i) {
+    const TCustomQKField* field = balance.GetField(i);
+    for (const char* kind : {"ValueProperty", "DefaultValueProperty", "FormulaProperty"}) {
+      const TPropValue name = GetPropValue(*field, kind);
+      if (name.IsNone() || name.AsString().empty() || roomValues.contains(name.AsString())) continue;
+      if (!IsPublishedProp(TDatBuildingItemVentSystem::StaticClass(), name.AsString()))
+        missing.push_back(field->Name() + " " + name.AsString());
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -83,15 +83,6 @@ std::string Text(int32_t id) { return LoadStr(id); }
 // The heating type of an unheated room.
 constexpr int32_t kUnheated = 8;
 
-// The boxes shown, but those the room records show while their balance
-// fields name properties the room's ventilation system does not publish.
-std::vector<std::string> OwnBoxes(const TRecordingMessageBoxes& boxes) {
-  std::vector<std::string> texts;
-  for (const auto& call : boxes.Calls)
-    if (!call.Text.starts_with("Field \"RoomRecords.PF_VB")) texts.push_back(call.Text);
-  return texts;
-}
-
 class TCalcRun : public TCalcProjectTest {
  protected:
   void SetUp() override {
@@ -155,7 +146,7 @@ TEST_F(TCalcRun, TheEndStates) {
     EXPECT_EQ(RunMode(), 0);
     EXPECT_FALSE(RecordControlsDisabled());
     EXPECT_FALSE(ApplProgress().Active());
-    EXPECT_TRUE(OwnBoxes(boxes).empty()) << boxes.LastText();
+    EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
     boxes.Clear();
   }
 }
