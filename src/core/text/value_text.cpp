@@ -27,8 +27,11 @@ std::string RightAligned(std::string s, int width) {
 
 // Fixed notation with the given number of decimals, "." as separator.
 std::string FixedText(double x, int decimals) {
-  const int n = std::snprintf(nullptr, 0, "%.*f", decimals, x);
+  // Most numbers fit the buffer: one formatting then, a second only for long texts.
+  char buf[64];
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
   if (n < 0) RaiseRangeError();  // more decimals than a text can hold
+  if (static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
   std::string s(static_cast<size_t>(n) + 1, '\0');
   std::snprintf(s.data(), s.size(), "%.*f", decimals, x);
   s.resize(static_cast<size_t>(n));

@@ -501,6 +501,7 @@ void TCustomQKField::SetCat(TComponent* cat) {
     RemoveFreeNotification(cat_);
   }
   cat_ = cat;
+  varCatKnown_ = false;
   if (cat) {
     FreeNotification(cat);
     if (auto* referrers = dynamic_cast<ICatReferrers*>(cat)) referrers->AddReferrer(this);
@@ -559,7 +560,10 @@ void TCustomQKField::Loaded() {
 
 void TCustomQKField::Notification(TComponent* component) {
   TQKField0::Notification(component);
-  if (component == cat_) cat_ = nullptr;
+  if (component == cat_) {
+    cat_ = nullptr;
+    varCatKnown_ = false;
+  }
   if (component == replacerCat_) replacerCat_ = nullptr;
   if (component == sourceField_) sourceField_ = nullptr;
   if (component == lookUp_) lookUp_ = nullptr;

@@ -26,6 +26,7 @@
 namespace hqz {
 
 class IFieldControl;
+class IVariablesCatalogue;
 class TBitmap;
 class TCustomLookUp;
 class TCustomQKDBRecord;
@@ -434,6 +435,8 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   // Posts an error item for a wrong or missing value; false then.
   virtual bool AddCheckErrors(uint16_t errorType, int32_t messageId, const std::string& prefix);
   virtual bool CheckCurrentText(bool showErrMsg);
+  // CheckCurrentText on Text, the GetText the caller read already.
+  bool CheckCurrentTextAs(const std::string& text, bool showErrMsg);
   virtual bool IsValid() { return CheckCurrentText(false); }
   uint8_t CheckTextRequired(const std::string& text, bool showErrMsg);
   bool IsCurrentTextAcceptable();
@@ -653,6 +656,11 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TColor backColor_ = clNone, fontColor_ = clNone, designFontColor_ = clNone, designBackColor_ = clNone;
   TBtnStyle btnStyle_ = btnsNo;
   TComponent* cat_ = nullptr;          // not owned
+  // cat_ as a variables catalogue, cast once per catalogue: checks and
+  // formulas ask for it on every value, and the cross cast is dear.
+  friend IVariablesCatalogue* GetVarCat(const TCustomQKField& field);
+  mutable IVariablesCatalogue* varCat_ = nullptr;
+  mutable bool varCatKnown_ = false;
   TComponent* replacerCat_ = nullptr;  // not owned
   TValueMode valueMode_ = vmDefault;
   TInherOptions inherOptions_ = 0;

@@ -69,7 +69,13 @@ bool TCustomQKField::IsCurrentTextAcceptable() {
 bool TCustomQKField::CheckCurrentText(bool showErrMsg) {
   TCheckDepth depth(*this);
   if (GetValueKind() == fvkBoolean) return true;
-  const uint8_t r = CheckTextRequired(GetText(), showErrMsg);
+  return CheckCurrentTextAs(GetText(), showErrMsg);
+}
+
+bool TCustomQKField::CheckCurrentTextAs(const std::string& text, bool showErrMsg) {
+  TCheckDepth depth(*this);
+  if (GetValueKind() == fvkBoolean) return true;
+  const uint8_t r = CheckTextRequired(text, showErrMsg);
   if (r == 0 || r == kHandlerVerdict) return true;
   if ((r & kHandlerVerdict) != 0) return false;
   // A blank edit text of a field that shows its default value: the default

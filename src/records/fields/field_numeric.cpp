@@ -104,7 +104,8 @@ uint8_t TQKNumericField::DefaultCheckText(const std::string& text, bool validate
 }
 
 bool TQKNumericField::CheckCurrentText(bool showErrMsg) {
-  if (!IsFormulaOnlySign(GetText())) return TQKFormulaField::CheckCurrentText(showErrMsg);
+  const std::string text = GetText();
+  if (!IsFormulaOnlySign(text)) return CheckCurrentTextAs(text, showErrMsg);
   TCheckResult& result = CheckResult();
   result.Clear();
   result.SetId(ckMissingValue);

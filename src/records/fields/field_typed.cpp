@@ -48,7 +48,11 @@ bool ReadsBackAs(const std::string& text, double scale, double x) {
 }  // namespace
 
 IVariablesCatalogue* GetVarCat(const TCustomQKField& field) {
-  return dynamic_cast<IVariablesCatalogue*>(field.GetCat());
+  if (!field.varCatKnown_) {
+    field.varCat_ = dynamic_cast<IVariablesCatalogue*>(field.GetCat());
+    field.varCatKnown_ = true;
+  }
+  return field.varCat_;
 }
 
 TDefaultGuard::TDefaultGuard(const TQKField0& field)
