@@ -80,34 +80,28 @@ constexpr TFieldDef kBalance[] = {
     {"PF_VBNmin", K::Float, "D_Nvmin", "Nvmin", "D_ForNvmin", "n!-min", "1/h", 0, 20, 2, V::Global},
     {"PF_VBVmin", K::Float, "D_Vmin", "Vmin", "D_ForVmin", "V!-min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
     {"PF_VBVa", K::Float, "Vva", "", "", "V!-a", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBVeminShare", K::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%", "%", 0, 100,
-     1, V::Global},
-    {"PF_VBVemin", K::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min", "m!+3!=/h", 0, 1000000, 1,
-     V::Dim},
+    {"PF_VBVeminShare", K::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%", "%", 0, 100, 1,
+     V::Global},
+    {"PF_VBVemin", K::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
     {"PF_VBVea", K::Float, "Vvea", "", "", "V!-ea", "m!+3!=/h", 0, -1, 1, V::None, RO},
     {"PF_VBTight", K::LookUp, "D_Tight", "Tight", "", "", "", 0, -1, 0, V::None},
     {"PF_VBN50", K::Float, "D_N50", "N50", "D_ForN50", "n!-50", "1/h", 0, 20, 2, V::Global},
     {"PF_VBTsu", K::Float, "D_Tsu", "Tsu", "D_ForTsu", "!^q!~!-su", "°C", -65, 50, 1, V::Temp},
-    {"PF_VBEtaRecup", K::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup", "%", 0, 95, 1,
-     V::Global},
+    {"PF_VBEtaRecup", K::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup", "%", 0, 95, 1, V::Global},
     // Shows the effective EtaWG as its default.
     {"PF_VBEtaWG", K::Float, "D_EtaWG", "EtaWG", "D_ForEtaWG", "!^h!~!-H,GWC", "%", 0, 70, 1, V::Global},
     {"PF_VBEtaoc", K::Float, "Etaoc", "", "", "!^h!~!-H,oc", "%", 0, 95, 1, V::None, RO},
-    {"PF_VBTsuRecup", K::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup", "°C", -65, 50,
-     1, V::Temp},
-    {"PF_VBEtaRecir", K::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir", "%", 0, 95, 1,
-     V::Global},
-    {"PF_VBTsuRecir", K::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir", "°C", -65, 50,
-     1, V::Temp},
-    {"PF_VBVsumin", K::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min", "m!+3!=/h", 0, 1000000, 1,
-     V::Dim},
+    {"PF_VBTsuRecup", K::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup", "°C", -65, 50, 1,
+     V::Temp},
+    {"PF_VBEtaRecir", K::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir", "%", 0, 95, 1, V::Global},
+    {"PF_VBTsuRecir", K::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir", "°C", -65, 50, 1,
+     V::Temp},
+    {"PF_VBVsumin", K::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
     {"PF_VBVsu", K::Float, "D_Vsu", "Vsu", "D_ForVsu", "V!-su", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVexmin", K::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min", "m!+3!=/h", 0, 1000000, 1,
-     V::Dim},
+    {"PF_VBVexmin", K::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
     {"PF_VBVex", K::Float, "D_Vex", "Vex", "D_ForVex", "V!-ex", "m!+3!=/h", 0, 1000000, 1, V::Dim},
     {"PF_VBTc", K::Float, "D_Tc", "Tc", "D_ForTc", "!^q!~!-c", "°C", -65, 50, 1, V::Temp},
-    {"PF_VBWindowAndDorCount", K::Integer, "WindowAndDorCount", "", "", "N!-win", "", 0, -1, 0, V::None,
-     RO},
+    {"PF_VBWindowAndDorCount", K::Integer, "WindowAndDorCount", "", "", "N!-win", "", 0, -1, 0, V::None, RO},
     {"PF_VBVInf", K::Float, "Vinf", "", "", "V!-inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
     {"PF_VBVmechInf", K::Float, "Vmechinf", "", "", "V!-mech,inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
     {"PF_VBVc", K::Float, "D_Vc", "Vc", "D_ForVc", "V!-c", "m!+3!=/h", 0, 1000000, 1, V::Dim},
@@ -176,7 +170,9 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
   TCustomQKField* type = AddTableField(owner, record, vtype);
   type->SetLookUp(types);
   type->OnChange = typeChange;
-  const TFieldDef showAll{.Name = "PF_ShowAllSystemsData", .Kind = K::Boolean, .Value = "ShowAllSystemsData",
+  const TFieldDef showAll{.Name = "PF_ShowAllSystemsData",
+                          .Kind = K::Boolean,
+                          .Value = "ShowAllSystemsData",
                           .Caption = "Pokaż dane dla wszystkich systemów wentylacji"};
   AddTableField(owner, record, showAll)->OnChange = typeChange;
   for (const TInput& in : kDataVentInputs) {
@@ -186,9 +182,18 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
     // value, the value in force and the formula text.
     const std::string value = in.ReadOnly ? q : "D_" + q, defaultValue = in.ReadOnly ? "" : q,
                       formula = in.ReadOnly ? "" : "D_For" + q;
-    const TFieldDef def{.Name = in.Name, .Kind = K::Float, .Value = value.c_str(), .Default = defaultValue.c_str(),
-                        .Formula = formula.c_str(), .Caption = in.Caption, .Units = in.Units, .Min = in.Min,
-                        .Max = in.Max, .Decimals = 1, .Vars = in.Vars, .Flags = in.ReadOnly ? RO : uint8_t{0}};
+    const TFieldDef def{.Name = in.Name,
+                        .Kind = K::Float,
+                        .Value = value.c_str(),
+                        .Default = defaultValue.c_str(),
+                        .Formula = formula.c_str(),
+                        .Caption = in.Caption,
+                        .Units = in.Units,
+                        .Min = in.Min,
+                        .Max = in.Max,
+                        .Decimals = 1,
+                        .Vars = in.Vars,
+                        .Flags = in.ReadOnly ? RO : uint8_t{0}};
     TCustomQKField* f = AddTableField(owner, record, def);
     if (!in.ReadOnly) f->OnChange = inputChange;
   }
@@ -259,16 +264,28 @@ void TDM_DatVent::BuildRecords() {
                           [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
 
   // The building's location for shading.
-  const TFieldDef zType{.Name = "PF_ZType", .Kind = K::LookUp, .Value = "D_ZType", .Default = "ZType",
+  const TFieldDef zType{.Name = "PF_ZType",
+                        .Kind = K::LookUp,
+                        .Value = "D_ZType",
+                        .Default = "ZType",
                         .Caption = "Usytuowanie budynku (zacienienie)"};
   AddTableField(*this, *datGlobal_, zType)->SetLookUp(LUo_Z);
-  const TFieldDef z{.Name = "PF_Z", .Value = "D_Z", .Default = "Z", .Formula = "D_ForZ", .Caption = "Z", .Max = 1,
-                    .Decimals = 2, .Vars = V::Global};
+  const TFieldDef z{.Name = "PF_Z",
+                    .Value = "D_Z",
+                    .Default = "Z",
+                    .Formula = "D_ForZ",
+                    .Caption = "Z",
+                    .Max = 1,
+                    .Decimals = 2,
+                    .Vars = V::Global};
   AddTableField(*this, *datGlobal_, z);
   for (const char* name : {"PF_ZType", "PF_Z"})
     Field(name)->OnChange = [this](TCustomQKField& f) { PF_ZTypeChange(f); };
-  const TFieldDef shield{.Name = "PF_FrontShieldType", .Kind = K::LookUp, .Value = "D_FrontShieldType",
-                         .Default = "FrontShieldType", .Caption = "Nieosłonięte fasady"};
+  const TFieldDef shield{.Name = "PF_FrontShieldType",
+                         .Kind = K::LookUp,
+                         .Value = "D_FrontShieldType",
+                         .Default = "FrontShieldType",
+                         .Caption = "Nieosłonięte fasady"};
   AddTableField(*this, *datGlobal_, shield)->SetLookUp(LUp_FrontShieldType);
 
   for (const TFieldDef& def : kBalance) {
