@@ -1,8 +1,6 @@
 // The records the project modules build from their field tables.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -59,46 +57,96 @@ class TFieldDefsTest : public TBuildPartTest {
   std::unique_ptr<TDM_DatFloor> floor;
 };
 
-template <class TField>
-void DumpBound(std::ostream& out, const TCustomQKField& f) {
-  if (const auto* b = dynamic_cast<const TField*>(&f)) out << " value=" << b->GetValueProperty();
-}
-
-std::string Dump(const TQKDBRecord& record) {
+// The kind, the bound properties (value, default, formula), the flags, the
+// range with its decimals, the variables catalogue and the look-up.
+std::string Describe(const TCustomQKField& f) {
+  std::string bound;
+  if (const auto* b = dynamic_cast<const TPropertyStringField*>(&f))
+    bound = b->GetValueProperty() + "," + b->GetDefaultValueProperty() + ",";
+  if (const auto* b = dynamic_cast<const TPropertyLookUpField*>(&f))
+    bound = b->GetValueProperty() + "," + b->GetDefaultValueProperty() + ",";
+  if (const auto* b = dynamic_cast<const TPropertyFloatField*>(&f))
+    bound = b->GetValueProperty() + "," + b->GetDefaultValueProperty() + "," + b->GetFormulaProperty();
+  if (const auto* b = dynamic_cast<const TPropertyIntegerField*>(&f))
+    bound = b->GetValueProperty() + "," + b->GetDefaultValueProperty() + "," + b->GetFormulaProperty();
   std::ostringstream out;
-  out << record.Name() << "\n";
-  for (int32_t i = 0; i < record.GetFieldCount(); ++i) {
-    const TCustomQKField& f = *record.GetField(i);
-    out << "  " << f.Name() << " " << f.GetClassNameStr() << " opt=" << std::hex << f.Options() << std::dec
-        << " cap=" << f.GetCaption() << " units=" << f.GetUnits() << " case=" << int(f.GetCharCase())
-        << " len=" << f.GetMaxLength() << " lu=" << (f.GetLookUp() ? f.GetLookUp()->Name() : "-")
-        << " vm=" << int(f.GetValueMode()) << " cat=" << (f.GetCat() ? f.GetCat()->Name() : "-")
-        << " min=" << f.GetMinValue() << " max=" << f.GetMaxValue() << " fp=" << f.GetNumFp()
-        << " change=" << bool(f.OnChange) << " check=" << bool(f.OnCheckText);
-    if (const auto* c = dynamic_cast<const TCalculatedField*>(&f)) out << " calc=" << bool(c->OnCalculate);
-    DumpBound<TPropertyStringField>(out, f);
-    DumpBound<TPropertyBooleanField>(out, f);
-    if (const auto* l = dynamic_cast<const TPropertyLookUpField*>(&f))
-      out << " value=" << l->GetValueProperty() << " def=" << l->GetDefaultValueProperty();
-    if (const auto* s = dynamic_cast<const TPropertyStringField*>(&f)) out << " def=" << s->GetDefaultValueProperty();
-    if (const auto* n = dynamic_cast<const TPropertyFloatField*>(&f))
-      out << " value=" << n->GetValueProperty() << " def=" << n->GetDefaultValueProperty()
-          << " for=" << n->GetFormulaProperty() << " pmin=" << n->GetMinValueProp() << " pmax=" << n->GetMaxValueProp()
-          << " pfp=" << n->GetNumFpValue();
-    if (const auto* n = dynamic_cast<const TPropertyIntegerField*>(&f))
-      out << " value=" << n->GetValueProperty() << " def=" << n->GetDefaultValueProperty()
-          << " for=" << n->GetFormulaProperty() << " pmin=" << n->GetMinValueProp() << " pmax=" << n->GetMaxValueProp();
-    out << "\n";
-  }
+  out << f.GetClassNameStr() << " " << bound << (f.GetReadOnly() ? " ro" : "")
+      << (f.GetDontCheckIsEmpty() ? " noempty" : "") << (f.GetRequired() ? " required" : "")
+      << (f.GetStoreEnabled() ? " stored" : "") << (f.HasOption(TCustomQKField::kOptVisible) ? " visible" : "")
+      << (f.GetCharCase() == ecUpperCase ? " upper" : "") << " len" << f.GetMaxLength() << " " << f.GetMinValue()
+      << ".." << f.GetMaxValue() << "/" << f.GetNumFp() << " cat=" << (f.GetCat() ? f.GetCat()->Name() : "-")
+      << " lu=" << (f.GetLookUp() ? f.GetLookUp()->Name() : "-") << " [" << f.GetCaption() << "|" << f.GetUnits()
+      << "]";
   return out.str();
 }
 
-TEST_F(TFieldDefsTest, DumpRecords) {
-  const std::string dump = Dump(vent->R_DataVent()) + Dump(vent->R_DatGlobal()) + Dump(vent->R_VBalance()) +
-                           Dump(zone->R_Data()) + Dump(zone->R_DataVent()) + Dump(group->R_Data()) +
-                           Dump(group->R_DataVent()) + Dump(floor->R_Data());
-  if (const char* path = std::getenv("HQZ_FIELD_DUMP")) std::ofstream(path) << dump;
-  EXPECT_FALSE(dump.empty());
+TEST_F(TFieldDefsTest, TheRecordsHaveTheirFields) {
+  const struct {
+    const TQKDBRecord& Record;
+    int32_t Count;
+    const char* First;
+    const char* Last;
+  } cases[] = {
+      {vent->R_DataVent(), 19, "PF_Vtype", "PF_VRedType"}, {vent->R_DatGlobal(), 3, "PF_ZType", "PF_FrontShieldType"},
+      {vent->R_VBalance(), 36, "PF_VBSymbol", "PF_VBQv"},  {zone->R_Data(), 49, "PF_Symbol", "PF_FrontShieldType"},
+      {zone->R_DataVent(), 18, "PF_Vtype", "PF_VRedType"}, {group->R_Data(), 48, "PF_Symbol", "PF_FlatsNo"},
+      {group->R_DataVent(), 25, "PF_Vtype", "PF_VoRed"},   {floor->R_Data(), 32, "PF_Symbol", "PF_EV_kWh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Record.Name());
+    ASSERT_EQ(c.Record.GetFieldCount(), c.Count);
+    EXPECT_EQ(c.Record.GetField(0)->Name(), c.First);
+    EXPECT_EQ(c.Record.GetField(c.Count - 1)->Name(), c.Last);
+  }
+  // The zone's record has no transfer air of the ventilation defaults.
+  EXPECT_EQ(zone->R_DataVent().FindField("PF_Vc"), nullptr);
+}
+
+TEST_F(TFieldDefsTest, FieldsOfEachKindHaveTheirSettings) {
+  const struct {
+    const TQKDBRecord& Record;
+    const char* Name;
+    const char* Expected;
+  } cases[] = {
+      {vent->R_DataVent(), "PF_Etaoc",
+       "TPropertyFloatField Etaoc,, ro noempty stored visible len0 0..95/1 cat=- lu=- [!^h!~!-H,oc|%]"},
+      {vent->R_DataVent(), "PF_Tsu",
+       "TPropertyFloatField D_Tsu,Tsu,D_ForTsu stored visible len0 -65..50/1 cat=VarTemp lu=- [!^q!~!-su|\xB0"
+       "C]"},
+      {vent->R_VBalance(), "PF_VBVcor",
+       "TPropertyFloatField Vcor,, ro noempty stored visible len0 0..1.7e+38/1 cat=- lu=- [V!-cor|m!+3!=/h]"},
+      {vent->R_VBalance(), "PF_VBWindowAndDorCount",
+       "TPropertyIntegerField WindowAndDorCount,, ro noempty stored visible len0 -2.14748e+09..2.14748e+09/0 cat=- "
+       "lu=- [N!-win|]"},
+      {zone->R_Data(), "PF_Frh", "TPropertyFloatField Frh,, ro noempty visible len0 0..-1/1 cat=- lu=- [f!-RH|W/m?]"},
+      {zone->R_Data(), "PF_DefBuildingType",
+       "TPropertyLookUpField D_BuildingType,BuildingType, stored visible len0 -1.1e+17..1.7e+38/0 cat=- "
+       "lu=SLUp_ZoneBuildingType [Typ budynku|]"},
+      {zone->R_Data(), "PF_Symbol",
+       "TPropertyStringField DisplaySymbol,, visible len0 -1.1e+17..1.7e+38/0 cat=- lu=- [Symbol|]"},
+      {group->R_Data(), "PF_Symbol",
+       "TPropertyStringField Symbol,, stored visible upper len20 -1.1e+17..1.7e+38/0 cat=- lu=- [Symbol|]"},
+      {group->R_Data(), "PF_Frh", "TCalculatedField  ro len0 0..-1/1 cat=- lu=- [|W/m?]"},
+      {group->R_Data(), "PF_FlatsNo",
+       "TPropertyIntegerField D_FlatsNo,FlatsNo,D_ForFlatsNo stored visible len0 0..10000/0 cat=VarGlobal lu=- "
+       "[Liczba lokali|]"},
+      {floor->R_Data(), "PF_DefHK",
+       "TPropertyFloatField D_Hk,Hk,D_ForHk stored visible len0 0.3..1000/2 cat=VarDim lu=- "
+       "[Wysoko\x9C\xE6 kondygnacji H|m]"},
+      {floor->R_Data(), "PF_Storey",
+       "TPropertyLookUpField D_Storey,Storey, stored visible len0 -1.1e+17..1.7e+38/0 cat=- lu=LUp_Storey "
+       "[Kondygnacja|]"},
+      {floor->R_Data(), "PF_Qdef", "TPropertyFloatField Qdef,, ro noempty visible len0 0..-1/0 cat=- lu=- [|]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TCustomQKField* f = c.Record.FindField(c.Name);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Describe(*f), c.Expected);
+  }
+  const auto* frh = dynamic_cast<const TCalculatedField*>(group->R_Data().FindField("PF_Frh"));
+  ASSERT_NE(frh, nullptr);
+  EXPECT_TRUE(frh->OnCalculate);
 }
 
 }  // namespace
