@@ -1,19 +1,16 @@
 #include "project/floors/dm_dat_floor.h"
 
 #include "catalog/cats/custom_cat.h"
-#include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/messages/message_ids.h"
-#include "catalog/variables/var_cat.h"
-#include "project/common/dat_common.h"
+#include "project/common/field_defs.h"
 #include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
-#include "records/fields/field_string.h"
 #include "records/lookups/lookup_list.h"
 #include "shell/err_data.h"
 #include "shell/errors_module.h"
@@ -37,48 +34,25 @@ constexpr TBuildPartCatTexts kFloorCat = {.Caption = "Kondygnacje",
                                           .WithLookUp = true};
 constexpr uint32_t kMsgRoomAboveStorey = MakeMessageId(kLevelCodeError, kStrRoomAboveStorey);
 
-TPropertyStringField* AddString(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
-                                const char* value) {
-  auto* field = owner.CreateComponent<TPropertyStringField>(name);
-  field->SetValueProperty(value);
-  field->SetCaption(ToCp1250(caption));
-  field->SetRequired(false);
-  field->SetRecord(&record);
-  return field;
-}
+using K = TFieldKind;
 
-// A value shown, never typed and never stored.
-template <class TField>
-TField* AddResult(TComponent& owner, TQKDBRecord& record, const char* name, const char* value) {
-  auto* field = owner.CreateComponent<TField>(name);
-  field->SetValueProperty(value);
-  field->SetReadOnly(true);
-  field->SetDontCheckIsEmpty(true);
-  field->SetStoreEnabled(false);
-  field->SetRequired(false);
-  field->SetRecord(&record);
-  return field;
-}
+// Shown, never typed and never stored.
+constexpr uint8_t kResult = kFieldReadOnly | kFieldNotStored;
 
-// A floor input: its typed value, the value in force and the formula text.
-TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char* name, const char* quantity) {
-  const std::string q = quantity;
-  auto* field = owner.CreateComponent<TPropertyFloatField>(name);
-  field->SetValueProperty("D_" + q);
-  field->SetDefaultValueProperty(q);
-  field->SetFormulaProperty("D_For" + q);
-  field->SetRequired(false);
-  field->SetRecord(&record);
-  return field;
-}
-
-void SetRange(TPropertyFloatField& field, const char* caption, double min, double max) {
-  field.SetCaption(ToCp1250(caption));
-  field.SetUnits("m");
-  field.SetMinValue(min);
-  field.SetMaxValue(max);
-  field.SetNumFp(2);
-  if (TDM_DatCommon* common = DM_DatCommon()) field.SetCat(&common->VarDim());
+// A level or height of the floor in m: its typed value, the value in force
+// and the formula text.
+constexpr TFieldDef Height(const char* name, const char* value, const char* defaultValue, const char* formula,
+                           const char* caption, double min) {
+  return {.Name = name,
+          .Value = value,
+          .Default = defaultValue,
+          .Formula = formula,
+          .Caption = caption,
+          .Units = "m",
+          .Min = min,
+          .Max = 1000,
+          .Decimals = 2,
+          .Vars = TFieldVars::Dim};
 }
 
 }  // namespace
@@ -114,9 +88,13 @@ void TDM_DatFloor::SetUpCatEvents() {
 void TDM_DatFloor::BuildRecords() {
   data_ = CreateComponent<TQKDBRecord>("R_Data");
   TQKDBRecord& r = *data_;
-  PF_Symbol = AddString(*this, r, "PF_Symbol", "Symbol", "Symbol");
-  PF_Symbol->SetMaxLength(kSymbolLength);
-  PF_Symbol->SetCharCase(ecUpperCase);
+  PF_Symbol = AddTableField(*this, r,
+                            {.Name = "PF_Symbol",
+                             .Kind = K::String,
+                             .Value = "Symbol",
+                             .Caption = "Symbol",
+                             .Flags = kFieldUpperCase,
+                             .MaxLength = kSymbolLength});
   PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                   uint8_t& result, bool& useDefaultProc) {
     const auto& check = FloorRoomsHooks().CheckSymbol;
@@ -125,33 +103,42 @@ void TDM_DatFloor::BuildRecords() {
     result = check(sender, GetCurrentFloor(), text);
     if (showErrMsg && result != 0) ShowCheckResult();
   };
-  PF_Ti = AddResult<TPropertyFloatField>(*this, r, "PF_Ti", "TihmH");
-  PF_Ti->SetCaption("!^q!~!-int");
-  PF_Ti->SetUnits(ToCp1250("°C"));
-  PF_LikeItemDisplaySymbol = AddString(*this, r, "PF_LikeItemDisplaySymbol", "Jak kondygnacja", "D_LikeItemDisplaySymbol");
-  PF_LikeItemDisplaySymbol->SetMaxLength(kSymbolLength);
-  PF_Description = AddString(*this, r, "PF_Description", "Opis", "D_Description");
-  static_cast<TPropertyStringField*>(PF_Description)->SetDefaultValueProperty("Description");
-  PF_Description->SetMaxLength(kDescriptionLength);
+  PF_Ti = AddTableField(*this, r,
+                        {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int", .Units = "°C", .Flags = kResult});
+  PF_LikeItemDisplaySymbol = AddTableField(*this, r,
+                                           {.Name = "PF_LikeItemDisplaySymbol",
+                                            .Kind = K::String,
+                                            .Value = "D_LikeItemDisplaySymbol",
+                                            .Caption = "Jak kondygnacja",
+                                            .MaxLength = kSymbolLength});
+  PF_Description = AddTableField(*this, r,
+                                 {.Name = "PF_Description",
+                                  .Kind = K::String,
+                                  .Value = "D_Description",
+                                  .Default = "Description",
+                                  .Caption = "Opis",
+                                  .MaxLength = kDescriptionLength});
 
   TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  PF_DefFloorLevel = AddInput(*this, r, "PF_DefFloorLevel", "FloorLevel");
-  SetRange(*PF_DefFloorLevel, "Rzędna podłogi", -1000, 1000);
-  PF_DefHK = AddInput(*this, r, "PF_DefHK", "Hk");
-  SetRange(*PF_DefHK, "Wysokość kondygnacji H", 0.3, 1000);
-  PF_DefHS = AddInput(*this, r, "PF_DefHS", "Hs");
-  SetRange(*PF_DefHS, "Domyślna wysokość pomieszczeń H!-i", 0.3, 1000);
+  const auto addHeight = [&](const TFieldDef& def) {
+    return static_cast<TPropertyFloatField*>(AddTableField(*this, r, def));
+  };
+  PF_DefFloorLevel =
+      addHeight(Height("PF_DefFloorLevel", "D_FloorLevel", "FloorLevel", "D_ForFloorLevel", "Rzędna podłogi", -1000));
+  PF_DefHK = addHeight(Height("PF_DefHK", "D_Hk", "Hk", "D_ForHk", "Wysokość kondygnacji H", 0.3));
+  PF_DefHS = addHeight(Height("PF_DefHS", "D_Hs", "Hs", "D_ForHs", "Domyślna wysokość pomieszczeń H!-i", 0.3));
   PF_DefHS->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                  uint8_t& result, bool& useDefaultProc) {
     PF_DefHSCheckText(sender, showErrMsg, text, result, useDefaultProc);
   };
-  PF_Storey = CreateComponent<TPropertyLookUpField>("PF_Storey");
-  PF_Storey->SetValueProperty("D_Storey");
-  PF_Storey->SetDefaultValueProperty("Storey");
-  PF_Storey->SetValueMode(vmItemId);
-  PF_Storey->SetCaption("Kondygnacja");
-  PF_Storey->SetRequired(false);
-  PF_Storey->SetRecord(&r);
+  PF_Storey =
+      static_cast<TPropertyLookUpField*>(AddTableField(*this, r,
+                                                       {.Name = "PF_Storey",
+                                                        .Kind = K::LookUp,
+                                                        .Value = "D_Storey",
+                                                        .Default = "Storey",
+                                                        .Caption = "Kondygnacja",
+                                                        .LookUp = GlobalLookUp<&TDM_DatGlobalHQZ::LUp_Storey>}));
   if (global) {
     // The global data's fields are the source of the level's caption and
     // range and of the storey kind's caption.
@@ -161,7 +148,6 @@ void TDM_DatFloor::BuildRecords() {
     PF_DefFloorLevel->SetSourceField(global->PF_DefFloorLevel);
     PF_Storey->SetInherOptions(InherBit(io_Caption));
     PF_Storey->SetSourceField(global->PF_DefStorey);
-    PF_Storey->SetLookUp(global->LUp_Storey);
   }
   const auto recalc = [this](TCustomQKField&) { RecalcCurrentLightRefresh(); };
   for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{PF_Symbol, PF_DefFloorLevel, PF_DefHK, PF_DefHS, PF_Storey})
@@ -173,14 +159,17 @@ void TDM_DatFloor::BuildRecords() {
   for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{PF_LikeItemDisplaySymbol, PF_Description})
     f->OnChange = check;
 
-  PF_Fh = AddResult<TPropertyFloatField>(*this, r, "PF_Fh", "C_Fh");
-  PF_Fh->SetCaption("Powierzchnia o regulowanej temperaturze");
-  PF_Vh = AddResult<TPropertyFloatField>(*this, r, "PF_Vh", "C_Vh");
-  PF_Vh->SetCaption("Kubatura o regulowanej temperaturze");
-  for (const char* value : {"Qhginsth", "Qhgaddh", "QTh", "QTlh", "Qfhh", "HTbtr", "QRH", "QHL", "QHL_Fh", "QHL_Vh",
-                            "Qprad", "Qrad", "Qdefrad", "QHEAddQ", "QallHE", "Qdef", "Qh_GJ", "Qh_kWh", "EA_MJ",
-                            "EA_kWh", "EV_MJ", "EV_kWh"})
-    AddResult<TPropertyFloatField>(*this, r, (std::string("PF_") + value).c_str(), value);
+  PF_Fh = AddTableField(
+      *this, r,
+      {.Name = "PF_Fh", .Value = "C_Fh", .Caption = "Powierzchnia o regulowanej temperaturze", .Flags = kResult});
+  PF_Vh = AddTableField(
+      *this, r, {.Name = "PF_Vh", .Value = "C_Vh", .Caption = "Kubatura o regulowanej temperaturze", .Flags = kResult});
+  for (const char* value :
+       {"Qhginsth", "Qhgaddh", "QTh",     "QTlh",   "Qfhh", "HTbtr", "QRH",    "QHL",   "QHL_Fh", "QHL_Vh", "Qprad",
+        "Qrad",     "Qdefrad", "QHEAddQ", "QallHE", "Qdef", "Qh_GJ", "Qh_kWh", "EA_MJ", "EA_kWh", "EV_MJ",  "EV_kWh"}) {
+    const std::string name = std::string("PF_") + value;
+    AddTableField(*this, r, {.Name = name.c_str(), .Value = value, .Flags = kResult});
+  }
 
   PF_TLSymbol = catalogue_->PF_TLSymbol;
   PF_TLDescription = catalogue_->PF_TLDescription;

@@ -292,6 +292,14 @@ std::string ReadFixedText(TObjectStream& stream, size_t width);
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
 
+// The look-up Member of the global data, as the field tables of the modules
+// below it name it; none while the module is missing.
+template <auto Member>
+TCustomLookUp* GlobalLookUp() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global ? global->*Member : nullptr;
+}
+
 // The entry check of a field bounded by another: the field's own check, then
 // the text is refused (code 11, message MsgId with both values, the text's
 // value first unless ValueFirst is false) when its value lies above the

@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "catalog/variables/var_cat.h"
 #include "core/base/codepage.h"
-#include "project/common/dat_common.h"
+#include "project/common/field_defs.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
@@ -14,9 +13,7 @@
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
-#include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
-#include "records/fields/field_string.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -24,41 +21,19 @@
 namespace hqz {
 namespace {
 
-enum class TKind : uint8_t { String, Float, Integer, LookUp, Calculated };
-enum class TVars : uint8_t { None, Temp, Dim, Global };
-
-constexpr uint8_t kReadOnly = 1, kNotStored = 2, kHidden = 4, kUpperCase = 8;
-constexpr uint8_t kSum = kReadOnly | kNotStored;
-
-// One field of R_Data: the group's property of the user's value, of the
-// value shown while the user gave none and of the formula text; the global
-// data's look-up by member.
-struct TDef {
-  const char* Name;
-  TKind Kind;
-  const char* Value;
-  const char* Default = "";
-  const char* Formula = "";
-  const char* Caption = "";
-  const char* Units = "";
-  double Min = 0, Max = -1;
-  int32_t Decimals = 0;
-  TVars Vars = TVars::None;
-  uint8_t Flags = 0;
-  TLookUp* TDM_DatGlobalHQZ::*LookUp = nullptr;
-  int32_t MaxLength = 0;
-};
-
 using G = TDM_DatGlobalHQZ;
-using K = TKind;
-using V = TVars;
+using K = TFieldKind;
+using V = TFieldVars;
 
-const TDef kData[] = {
+// Computed: shown, never typed, never stored.
+constexpr uint8_t kSum = kFieldReadOnly | kFieldNotStored;
+
+constexpr TFieldDef kData[] = {
     {.Name = "PF_Symbol",
      .Kind = K::String,
      .Value = "Symbol",
      .Caption = "Symbol",
-     .Flags = kUpperCase,
+     .Flags = kFieldUpperCase,
      .MaxLength = TDatRoomGroup::kTreeSymbolLength},
     {.Name = "PF_Ti", .Kind = K::Float, .Value = "TihmH", .Units = "°C", .Decimals = 1, .Flags = kSum},
     {.Name = "PF_LikeItemDisplaySymbol", .Kind = K::String, .Value = "D_LikeItemDisplaySymbol", .Caption = "Jak grupa"},
@@ -68,7 +43,11 @@ const TDef kData[] = {
      .Default = "Description",
      .Caption = "Opis",
      .MaxLength = 512},
-    {.Name = "PF_DefTight", .Kind = K::LookUp, .Value = "D_Tight", .Default = "Tight", .LookUp = &G::LUp_Tight},
+    {.Name = "PF_DefTight",
+     .Kind = K::LookUp,
+     .Value = "D_Tight",
+     .Default = "Tight",
+     .LookUp = GlobalLookUp<&G::LUp_Tight>},
     {.Name = "PF_DefN50",
      .Kind = K::Float,
      .Value = "D_N50",
@@ -92,7 +71,7 @@ const TDef kData[] = {
      .Kind = K::LookUp,
      .Value = "D_ConstrType",
      .Default = "ConstrType",
-     .LookUp = &G::LUp_ConstrType},
+     .LookUp = GlobalLookUp<&G::LUp_ConstrType>},
     {.Name = "PF_DefCm",
      .Kind = K::Float,
      .Value = "D_CmA",
@@ -110,24 +89,24 @@ const TDef kData[] = {
      .Kind = K::String,
      .Value = "D_ScheduleC",
      .Default = "ScheduleC",
-     .Flags = kNotStored,
+     .Flags = kFieldNotStored,
      .MaxLength = 20},
     {.Name = "PF_DefHeatingType",
      .Kind = K::LookUp,
      .Value = "D_HeatingType",
      .Default = "HeatingType",
-     .LookUp = &G::LUp_HeatingType},
+     .LookUp = GlobalLookUp<&G::LUp_HeatingType>},
     {.Name = "PF_DefCoolingType",
      .Kind = K::LookUp,
      .Value = "D_CoolingType",
      .Default = "CoolingType",
-     .LookUp = &G::LUp_CoolingType},
+     .LookUp = GlobalLookUp<&G::LUp_CoolingType>},
     {.Name = "PF_DefHeatImpairment",
      .Kind = K::LookUp,
      .Value = "D_HeatImpairment",
      .Default = "HeatImpairment",
      .Caption = "Osłabienie ogrzewania",
-     .LookUp = &G::LUp_HeatImpairmentType},
+     .LookUp = GlobalLookUp<&G::LUp_HeatImpairmentType>},
     {.Name = "PF_DefHeatingTime",
      .Kind = K::Float,
      .Value = "D_HeatingTime",
@@ -138,7 +117,7 @@ const TDef kData[] = {
      .Max = 4,
      .Decimals = 1,
      .Vars = V::Global,
-     .Flags = kHidden},
+     .Flags = kFieldHidden},
     {.Name = "PF_DefHeatImpairmentdT",
      .Kind = K::Float,
      .Value = "D_HeatImpairmentdT",
@@ -149,24 +128,24 @@ const TDef kData[] = {
      .Max = 4,
      .Decimals = 1,
      .Vars = V::Temp,
-     .Flags = kHidden},
+     .Flags = kFieldHidden},
     {.Name = "PF_Frh",
      .Kind = K::Calculated,
      .Value = "",
      .Units = "W/m²",
      .Decimals = 1,
-     .Flags = kNotStored | kHidden},
+     .Flags = kFieldNotStored | kFieldHidden},
     {.Name = "PF_DefQregType",
      .Kind = K::LookUp,
      .Value = "D_QregType",
      .Default = "QregType",
      .Caption = "Regulacja dostawy ciepła w grupie.",
-     .LookUp = &G::LUp_QregType},
+     .LookUp = GlobalLookUp<&G::LUp_QregType>},
     {.Name = "PF_DefUseType",
      .Kind = K::LookUp,
      .Value = "D_UseType",
      .Default = "UseType",
-     .LookUp = &G::LUp_GlobalUseType},
+     .LookUp = GlobalLookUp<&G::LUp_GlobalUseType>},
     // The sums show the children's values, or the group's own while its text is typed.
     {.Name = "PF_Fh",
      .Kind = K::Float,
@@ -234,7 +213,7 @@ const TDef kData[] = {
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kNotStored},
+     .Flags = kFieldNotStored},
     {.Name = "PF_Fh_use",
      .Kind = K::Float,
      .Value = "D_Fh_use",
@@ -245,7 +224,7 @@ const TDef kData[] = {
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kNotStored},
+     .Flags = kFieldNotStored},
     {.Name = "PF_Fc_use",
      .Kind = K::Float,
      .Value = "D_Fc_use",
@@ -256,7 +235,7 @@ const TDef kData[] = {
      .Max = 100000,
      .Decimals = 2,
      .Vars = V::Dim,
-     .Flags = kNotStored},
+     .Flags = kFieldNotStored},
     {.Name = "PF_Qhginst", .Kind = K::Float, .Value = "Qhginsth", .Units = "W", .Flags = kSum},
     {.Name = "PF_Qhgadd", .Kind = K::Float, .Value = "Qhgaddh", .Units = "W", .Flags = kSum},
     {.Name = "PF_QT", .Kind = K::Float, .Value = "QTh", .Units = "W", .Flags = kSum},
@@ -275,7 +254,7 @@ const TDef kData[] = {
      .Value = "D_ZType",
      .Default = "ZType",
      .Caption = "Usytuowanie grupy (zacienienie)",
-     .Flags = kHidden},
+     .Flags = kFieldHidden},
     {.Name = "PF_Z",
      .Kind = K::Float,
      .Value = "D_Z",
@@ -285,12 +264,12 @@ const TDef kData[] = {
      .Max = 1,
      .Decimals = 2,
      .Vars = V::Global,
-     .Flags = kHidden},
+     .Flags = kFieldHidden},
     {.Name = "PF_FrontShieldType",
      .Kind = K::LookUp,
      .Value = "D_FrontShieldType",
      .Default = "FrontShieldType",
-     .Flags = kHidden},
+     .Flags = kFieldHidden},
     {.Name = "PF_FlatsNo",
      .Kind = K::Integer,
      .Value = "D_FlatsNo",
@@ -317,71 +296,6 @@ constexpr const char* kVentFields[] = {"PF_Vtype",      "PF_ShowAllSystemsData",
                                        "PF_VBVex",      "PF_VBQv",
                                        "PF_BetaV",      "PF_VRedType",
                                        "PF_VoRed"};
-
-TVarCat* VarCatOf(TVars vars) {
-  TDM_DatCommon* common = DM_DatCommon();
-  if (!common) return nullptr;
-  switch (vars) {
-    case TVars::None: return nullptr;
-    case TVars::Temp: return &common->VarTemp();
-    case TVars::Dim: return &common->VarDim();
-    case TVars::Global: return &common->VarGlobal();
-  }
-  return nullptr;
-}
-
-TCustomQKField* MakeField(TComponent& owner, const TDef& def) {
-  switch (def.Kind) {
-    case TKind::String: {
-      auto* f = owner.CreateComponent<TPropertyStringField>(def.Name);
-      f->SetValueProperty(def.Value);
-      if (*def.Default) f->SetDefaultValueProperty(def.Default);
-      return f;
-    }
-    case TKind::Integer: {
-      auto* f = owner.CreateComponent<TPropertyIntegerField>(def.Name);
-      f->SetValueProperty(def.Value);
-      if (*def.Default) f->SetDefaultValueProperty(def.Default);
-      if (*def.Formula) f->SetFormulaProperty(def.Formula);
-      if (def.Max >= def.Min) {
-        f->SetMinValue(static_cast<int32_t>(def.Min));
-        f->SetMaxValue(static_cast<int32_t>(def.Max));
-      }
-      f->SetCat(VarCatOf(def.Vars));
-      return f;
-    }
-    case TKind::LookUp: {
-      auto* f = owner.CreateComponent<TPropertyLookUpField>(def.Name);
-      f->SetValueProperty(def.Value);
-      if (*def.Default) f->SetDefaultValueProperty(def.Default);
-      f->SetValueMode(vmItemId);
-      const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-      if (global && def.LookUp) f->SetLookUp(global->*def.LookUp);
-      return f;
-    }
-    case TKind::Float: {
-      auto* f = owner.CreateComponent<TPropertyFloatField>(def.Name);
-      f->SetValueProperty(def.Value);
-      if (*def.Default) f->SetDefaultValueProperty(def.Default);
-      if (*def.Formula) f->SetFormulaProperty(def.Formula);
-      f->SetMinValue(def.Min);
-      f->SetMaxValue(def.Max);
-      f->SetNumFp(def.Decimals);
-      f->SetCat(VarCatOf(def.Vars));
-      return f;
-    }
-    case TKind::Calculated: {
-      auto* f = owner.CreateComponent<TCalculatedField>(def.Name);
-      f->SetNumFp(def.Decimals);
-      f->OnCalculate = [](TCustomQKField& sender, double& value) {
-        const TDatRoomGroup* group = ClassCast<TDatRoomGroup>(sender.GetLinkedObject());
-        value = group ? group->GetFrh() : kNoValueFloat;
-      };
-      return f;
-    }
-  }
-  return nullptr;
-}
 
 // A field of the ventilation record like the ventilation module's field of
 // that name: the same kind, properties, range, caption, units and look-up.
@@ -434,22 +348,11 @@ void TDM_DatRoomGroup::BuildLookUps() {
 void TDM_DatRoomGroup::BuildRecords() {
   data_ = CreateComponent<TQKDBRecord>("R_Data");
   dataVent_ = CreateComponent<TQKDBRecord>("R_DataVent");
-  for (const TDef& def : kData) {
-    TCustomQKField* f = MakeField(*this, def);
-    if (*def.Caption) f->SetCaption(ToCp1250(def.Caption));
-    if (*def.Units) f->SetUnits(ToCp1250(def.Units));
-    // A blank input takes the value from above.
-    f->SetRequired(false);
-    if (def.MaxLength) f->SetMaxLength(def.MaxLength);
-    if (def.Flags & kUpperCase) f->SetCharCase(ecUpperCase);
-    if (def.Flags & kReadOnly) {
-      f->SetReadOnly(true);
-      f->SetDontCheckIsEmpty(true);
-    }
-    if (def.Flags & kNotStored) f->SetStoreEnabled(false);
-    if (def.Flags & kHidden) f->SetVisible(false);
-    f->SetRecord(data_);
-  }
+  for (const TFieldDef& def : kData) AddTableField(*this, *data_, def);
+  static_cast<TCalculatedField*>(Field("PF_Frh"))->OnCalculate = [](TCustomQKField& sender, double& value) {
+    const TDatRoomGroup* group = ClassCast<TDatRoomGroup>(sender.GetLinkedObject());
+    value = group ? group->GetFrh() : kNoValueFloat;
+  };
   if (const TDM_DatVent* vent = DM_DatVent())
     for (const char* name : kVentFields)
       if (const TCustomQKField* source = vent->Field(name))

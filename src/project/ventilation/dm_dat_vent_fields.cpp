@@ -3,18 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "catalog/variables/var_cat.h"
 #include "core/base/codepage.h"
-#include "project/common/dat_common.h"
+#include "project/common/field_defs.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/ventilation/vent_system.h"
+#include "records/binding/field.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
-#include "records/fields/field_boolean.h"
-#include "records/fields/field_float.h"
-#include "records/fields/field_integer.h"
-#include "records/fields/field_lookup.h"
-#include "records/fields/field_string.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -38,24 +33,9 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   return lookUp;
 }
 
-enum class TKind : uint8_t { Float, Integer, Boolean, LookUp, String };
-enum class TVars : uint8_t { None, Temp, Dim, Global };
-
-// One field: the published properties of the user's value, of the value
-// shown while the user gave none and of the formula text.
-struct TDef {
-  const char* Name;
-  TKind Kind;
-  const char* Value;
-  const char* Default;
-  const char* Formula;
-  const char* Caption;
-  const char* Units;
-  double Min, Max;
-  int32_t Decimals;
-  TVars Vars;
-  bool ReadOnly;
-};
+using K = TFieldKind;
+using V = TFieldVars;
+constexpr uint8_t RO = kFieldReadOnly;
 
 constexpr double kOpen = 1.7e38;
 
@@ -67,153 +47,73 @@ struct TInput {
   const char* Caption;
   const char* Units;
   double Min, Max;
-  TVars Vars;
+  TFieldVars Vars;
   bool ReadOnly;
 };
 
 constexpr TInput kDataVentInputs[] = {
-    {"PF_Tsu", "Tsu", "!^q!~!-su", "°C", -65, 50, TVars::Temp, false},
-    {"PF_TsuRecup", "TsuRecup", "!^q!~!-su,recup", "°C", -65, 50, TVars::Temp, false},
-    {"PF_TsuRecir", "TsuRecir", "!^q!~!-su,recir", "°C", -65, 50, TVars::Temp, false},
-    {"PF_Tc", "Tc", "!^q!~!-c", "°C", -65, 50, TVars::Temp, false},
-    {"PF_TexForRec", "TexForRec", "!^q!~!-ex", "°C", -65, 50, TVars::Temp, false},
-    {"PF_EtaRecup", "EtaRecup", "!^h!~!-H,recup", "%", 0, 95, TVars::Global, false},
-    {"PF_EtaRecupEo", "EtaRecupEo", "!^h!~!-H,gn!~!-E,recup", "%", 0, 95, TVars::Global, false},
-    {"PF_EtaRecir", "EtaRecir", "!^h!~!-H,recir", "%", 0, 95, TVars::Global, false},
-    {"PF_EtaRecirEo", "EtaRecirEo", "!^h!~!-H,gn!~!-E,recir", "%", 0, 95, TVars::Global, false},
-    {"PF_EtaWG", "EtaWG", "!^h!~!-H,GWC", "%", 0, 70, TVars::Global, false},
-    {"PF_EtaWGEo", "EtaWGEo", "!^h!~!-H,gn!~!-E,GWC", "%", 0, 70, TVars::Global, false},
-    {"PF_Etaoc", "Etaoc", "!^h!~!-H,oc", "%", 0, 95, TVars::None, true},
-    {"PF_EtaocEo", "EtaocEo", "!^h!~!-H,gn!~!-E,oc", "%", 0, 95, TVars::None, true},
+    {"PF_Tsu", "Tsu", "!^q!~!-su", "°C", -65, 50, V::Temp, false},
+    {"PF_TsuRecup", "TsuRecup", "!^q!~!-su,recup", "°C", -65, 50, V::Temp, false},
+    {"PF_TsuRecir", "TsuRecir", "!^q!~!-su,recir", "°C", -65, 50, V::Temp, false},
+    {"PF_Tc", "Tc", "!^q!~!-c", "°C", -65, 50, V::Temp, false},
+    {"PF_TexForRec", "TexForRec", "!^q!~!-ex", "°C", -65, 50, V::Temp, false},
+    {"PF_EtaRecup", "EtaRecup", "!^h!~!-H,recup", "%", 0, 95, V::Global, false},
+    {"PF_EtaRecupEo", "EtaRecupEo", "!^h!~!-H,gn!~!-E,recup", "%", 0, 95, V::Global, false},
+    {"PF_EtaRecir", "EtaRecir", "!^h!~!-H,recir", "%", 0, 95, V::Global, false},
+    {"PF_EtaRecirEo", "EtaRecirEo", "!^h!~!-H,gn!~!-E,recir", "%", 0, 95, V::Global, false},
+    {"PF_EtaWG", "EtaWG", "!^h!~!-H,GWC", "%", 0, 70, V::Global, false},
+    {"PF_EtaWGEo", "EtaWGEo", "!^h!~!-H,gn!~!-E,GWC", "%", 0, 70, V::Global, false},
+    {"PF_Etaoc", "Etaoc", "!^h!~!-H,oc", "%", 0, 95, V::None, true},
+    {"PF_EtaocEo", "EtaocEo", "!^h!~!-H,gn!~!-E,oc", "%", 0, 95, V::None, true},
     // The building's system has no transfer air of its own: shown, never typed.
-    {"PF_Vc", "Vc", "V!-c", "m!+3!=/h", 0, 1000000, TVars::None, true},
-    {"PF_BetaV", "BetaV", "!^b!~!-V", "%", 0, 100, TVars::Global, false},
-    {"PF_VoRed", "VoRed", "Red. V!-o", "%", 0, 100, TVars::Global, false},
+    {"PF_Vc", "Vc", "V!-c", "m!+3!=/h", 0, 1000000, V::None, true},
+    {"PF_BetaV", "BetaV", "!^b!~!-V", "%", 0, 100, V::Global, false},
+    {"PF_VoRed", "VoRed", "Red. V!-o", "%", 0, 100, V::Global, false},
 };
 
 // The balance table of a room group, one row per room system.
-constexpr TDef kBalance[] = {
-    {"PF_VBSymbol", TKind::String, "DisplaySymbol", "", "", "Symbol", "", 0, -1, 0, TVars::None, true},
-    {"PF_RoomTypeStr", TKind::String, "RoomTypeStr", "", "", "", "", 0, -1, 0, TVars::None, true},
-    {"PF_VBTi", TKind::Float, "TiH", "", "", "!^q!~!-int", "°C", -65, 50, 1, TVars::None, true},
-    {"PF_VBV", TKind::Float, "V", "", "", "V", "m!+3", 0, -1, 1, TVars::None, true},
-    {"PF_VBNmin", TKind::Float, "D_Nvmin", "Nvmin", "D_ForNvmin", "n!-min", "1/h", 0, 20, 2, TVars::Global, false},
-    {"PF_VBVmin", TKind::Float, "D_Vmin", "Vmin", "D_ForVmin", "V!-min", "m!+3!=/h", 0, 1000000, 1, TVars::Dim,
-     false},
-    {"PF_VBVa", TKind::Float, "Vva", "", "", "V!-a", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBVeminShare", TKind::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%", "%", 0, 100,
-     1, TVars::Global, false},
-    {"PF_VBVemin", TKind::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min", "m!+3!=/h", 0, 1000000, 1,
-     TVars::Dim, false},
-    {"PF_VBVea", TKind::Float, "Vvea", "", "", "V!-ea", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBTight", TKind::LookUp, "D_Tight", "Tight", "", "", "", 0, -1, 0, TVars::None, false},
-    {"PF_VBN50", TKind::Float, "D_N50", "N50", "D_ForN50", "n!-50", "1/h", 0, 20, 2, TVars::Global, false},
-    {"PF_VBTsu", TKind::Float, "D_Tsu", "Tsu", "D_ForTsu", "!^q!~!-su", "°C", -65, 50, 1, TVars::Temp, false},
-    {"PF_VBEtaRecup", TKind::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup", "%", 0, 95, 1,
-     TVars::Global, false},
+constexpr TFieldDef kBalance[] = {
+    {"PF_VBSymbol", K::String, "DisplaySymbol", "", "", "Symbol", "", 0, -1, 0, V::None, RO},
+    {"PF_RoomTypeStr", K::String, "RoomTypeStr", "", "", "", "", 0, -1, 0, V::None, RO},
+    {"PF_VBTi", K::Float, "TiH", "", "", "!^q!~!-int", "°C", -65, 50, 1, V::None, RO},
+    {"PF_VBV", K::Float, "V", "", "", "V", "m!+3", 0, -1, 1, V::None, RO},
+    {"PF_VBNmin", K::Float, "D_Nvmin", "Nvmin", "D_ForNvmin", "n!-min", "1/h", 0, 20, 2, V::Global},
+    {"PF_VBVmin", K::Float, "D_Vmin", "Vmin", "D_ForVmin", "V!-min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVa", K::Float, "Vva", "", "", "V!-a", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBVeminShare", K::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%", "%", 0, 100, 1,
+     V::Global},
+    {"PF_VBVemin", K::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVea", K::Float, "Vvea", "", "", "V!-ea", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBTight", K::LookUp, "D_Tight", "Tight", "", "", "", 0, -1, 0, V::None},
+    {"PF_VBN50", K::Float, "D_N50", "N50", "D_ForN50", "n!-50", "1/h", 0, 20, 2, V::Global},
+    {"PF_VBTsu", K::Float, "D_Tsu", "Tsu", "D_ForTsu", "!^q!~!-su", "°C", -65, 50, 1, V::Temp},
+    {"PF_VBEtaRecup", K::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup", "%", 0, 95, 1, V::Global},
     // Shows the effective EtaWG as its default.
-    {"PF_VBEtaWG", TKind::Float, "D_EtaWG", "EtaWG", "D_ForEtaWG", "!^h!~!-H,GWC", "%", 0, 70, 1, TVars::Global,
-     false},
-    {"PF_VBEtaoc", TKind::Float, "Etaoc", "", "", "!^h!~!-H,oc", "%", 0, 95, 1, TVars::None, true},
-    {"PF_VBTsuRecup", TKind::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup", "°C", -65, 50,
-     1, TVars::Temp, false},
-    {"PF_VBEtaRecir", TKind::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir", "%", 0, 95, 1,
-     TVars::Global, false},
-    {"PF_VBTsuRecir", TKind::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir", "°C", -65, 50,
-     1, TVars::Temp, false},
-    {"PF_VBVsumin", TKind::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min", "m!+3!=/h", 0, 1000000, 1,
-     TVars::Dim, false},
-    {"PF_VBVsu", TKind::Float, "D_Vsu", "Vsu", "D_ForVsu", "V!-su", "m!+3!=/h", 0, 1000000, 1, TVars::Dim, false},
-    {"PF_VBVexmin", TKind::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min", "m!+3!=/h", 0, 1000000, 1,
-     TVars::Dim, false},
-    {"PF_VBVex", TKind::Float, "D_Vex", "Vex", "D_ForVex", "V!-ex", "m!+3!=/h", 0, 1000000, 1, TVars::Dim, false},
-    {"PF_VBTc", TKind::Float, "D_Tc", "Tc", "D_ForTc", "!^q!~!-c", "°C", -65, 50, 1, TVars::Temp, false},
-    {"PF_VBWindowAndDorCount", TKind::Integer, "WindowAndDorCount", "", "", "N!-win", "", 0, -1, 0, TVars::None,
-     true},
-    {"PF_VBVInf", TKind::Float, "Vinf", "", "", "V!-inf", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBVmechInf", TKind::Float, "Vmechinf", "", "", "V!-mech,inf", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBVc", TKind::Float, "D_Vc", "Vc", "D_ForVc", "V!-c", "m!+3!=/h", 0, 1000000, 1, TVars::Dim, false},
-    {"PF_VBVv", TKind::Float, "Vv", "", "", "V!-v", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBN", TKind::Float, "Nv", "", "", "n!-v", "1/h", 0, -1, 2, TVars::None, true},
-    {"PF_VBVve", TKind::Float, "Vve", "", "", "V!-ve", "m!+3!=/h", 0, -1, 1, TVars::None, true},
-    {"PF_VBNe", TKind::Float, "Nve", "", "", "n!-e", "1/h", 0, -1, 2, TVars::None, true},
-    {"PF_VBVcor", TKind::Float, "Vcor", "", "", "V!-cor", "m!+3!=/h", 0, kOpen, 1, TVars::None, true},
-    {"PF_VBHv", TKind::Float, "HVbtr", "", "", "H!-V", "W/K", 0, -1, 2, TVars::None, true},
-    {"PF_VBTv", TKind::Float, "Tv", "", "", "!^q!~!-v", "°C", 0, -1, 1, TVars::None, true},
-    {"PF_VBQv", TKind::Float, "Qv", "", "", "!^F!~!-V", "W", 0, -1, 0, TVars::None, true},
+    {"PF_VBEtaWG", K::Float, "D_EtaWG", "EtaWG", "D_ForEtaWG", "!^h!~!-H,GWC", "%", 0, 70, 1, V::Global},
+    {"PF_VBEtaoc", K::Float, "Etaoc", "", "", "!^h!~!-H,oc", "%", 0, 95, 1, V::None, RO},
+    {"PF_VBTsuRecup", K::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup", "°C", -65, 50, 1,
+     V::Temp},
+    {"PF_VBEtaRecir", K::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir", "%", 0, 95, 1, V::Global},
+    {"PF_VBTsuRecir", K::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir", "°C", -65, 50, 1,
+     V::Temp},
+    {"PF_VBVsumin", K::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVsu", K::Float, "D_Vsu", "Vsu", "D_ForVsu", "V!-su", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVexmin", K::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVex", K::Float, "D_Vex", "Vex", "D_ForVex", "V!-ex", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBTc", K::Float, "D_Tc", "Tc", "D_ForTc", "!^q!~!-c", "°C", -65, 50, 1, V::Temp},
+    {"PF_VBWindowAndDorCount", K::Integer, "WindowAndDorCount", "", "", "N!-win", "", 0, -1, 0, V::None, RO},
+    {"PF_VBVInf", K::Float, "Vinf", "", "", "V!-inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBVmechInf", K::Float, "Vmechinf", "", "", "V!-mech,inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBVc", K::Float, "D_Vc", "Vc", "D_ForVc", "V!-c", "m!+3!=/h", 0, 1000000, 1, V::Dim},
+    {"PF_VBVv", K::Float, "Vv", "", "", "V!-v", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBN", K::Float, "Nv", "", "", "n!-v", "1/h", 0, -1, 2, V::None, RO},
+    {"PF_VBVve", K::Float, "Vve", "", "", "V!-ve", "m!+3!=/h", 0, -1, 1, V::None, RO},
+    {"PF_VBNe", K::Float, "Nve", "", "", "n!-e", "1/h", 0, -1, 2, V::None, RO},
+    {"PF_VBVcor", K::Float, "Vcor", "", "", "V!-cor", "m!+3!=/h", 0, kOpen, 1, V::None, RO},
+    {"PF_VBHv", K::Float, "HVbtr", "", "", "H!-V", "W/K", 0, -1, 2, V::None, RO},
+    {"PF_VBTv", K::Float, "Tv", "", "", "!^q!~!-v", "°C", 0, -1, 1, V::None, RO},
+    {"PF_VBQv", K::Float, "Qv", "", "", "!^F!~!-V", "W", 0, -1, 0, V::None, RO},
 };
-
-TVarCat* VarCatOf(TVars vars) {
-  TDM_DatCommon* common = DM_DatCommon();
-  if (!common) return nullptr;
-  switch (vars) {
-    case TVars::None: return nullptr;
-    case TVars::Temp: return &common->VarTemp();
-    case TVars::Dim: return &common->VarDim();
-    case TVars::Global: return &common->VarGlobal();
-  }
-  return nullptr;
-}
-
-TCustomQKField* AddField(TComponent& owner, TQKDBRecord& record, const TDef& def, const std::string& value,
-                         const std::string& defaultValue, const std::string& formula) {
-  TCustomQKField* field = nullptr;
-  switch (def.Kind) {
-    case TKind::String: {
-      auto* f = owner.CreateComponent<TPropertyStringField>(def.Name);
-      f->SetValueProperty(value);
-      field = f;
-      break;
-    }
-    case TKind::Boolean: {
-      auto* f = owner.CreateComponent<TPropertyBooleanField>(def.Name);
-      f->SetValueProperty(value);
-      field = f;
-      break;
-    }
-    case TKind::LookUp: {
-      auto* f = owner.CreateComponent<TPropertyLookUpField>(def.Name);
-      f->SetValueProperty(value);
-      if (!defaultValue.empty()) f->SetDefaultValueProperty(defaultValue);
-      f->SetValueMode(vmItemId);
-      field = f;
-      break;
-    }
-    case TKind::Integer: {
-      auto* f = owner.CreateComponent<TPropertyIntegerField>(def.Name);
-      f->SetValueProperty(value);
-      field = f;
-      break;
-    }
-    case TKind::Float: {
-      auto* f = owner.CreateComponent<TPropertyFloatField>(def.Name);
-      f->SetValueProperty(value);
-      if (!defaultValue.empty()) f->SetDefaultValueProperty(defaultValue);
-      if (!formula.empty()) f->SetFormulaProperty(formula);
-      f->SetMinValue(def.Min);
-      f->SetMaxValue(def.Max);
-      f->SetNumFp(def.Decimals);
-      f->SetCat(VarCatOf(def.Vars));
-      field = f;
-      break;
-    }
-  }
-  if (*def.Caption) field->SetCaption(ToCp1250(def.Caption));
-  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
-  // A blank input takes the value from above or the fixed default.
-  field->SetRequired(false);
-  // Read-only values are computed: they never make a system non-empty.
-  if (def.ReadOnly) {
-    field->SetReadOnly(true);
-    field->SetDontCheckIsEmpty(true);
-  }
-  field->SetRecord(&record);
-  return field;
-}
-
-TCustomQKField* AddField(TComponent& owner, TQKDBRecord& record, const TDef& def) {
-  return AddField(owner, record, def, def.Value, def.Default, def.Formula);
-}
 
 // Bit T set: the quantity's fields show for system type T.
 constexpr uint32_t Types(std::initializer_list<int32_t> types) {
@@ -266,28 +166,43 @@ constexpr const char* kTypeGroupNames[] = {"PFG_VN",     "PFG_VMW",     "PFG_VMN
 void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
                              const std::function<void(TCustomQKField&)>& typeChange,
                              const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir) {
-  TDef vtype{"PF_Vtype", TKind::LookUp, "D_Vtype", "", "", "System wentylacji", "", 0, -1, 0, TVars::None,
-             false};
-  TCustomQKField* type = AddField(owner, record, vtype);
+  const TFieldDef vtype{.Name = "PF_Vtype", .Kind = K::LookUp, .Value = "D_Vtype", .Caption = "System wentylacji"};
+  TCustomQKField* type = AddTableField(owner, record, vtype);
   type->SetLookUp(types);
   type->OnChange = typeChange;
-  TDef showAll{"PF_ShowAllSystemsData", TKind::Boolean, "ShowAllSystemsData", "", "",
-               "Pokaż dane dla wszystkich systemów wentylacji", "", 0, -1, 0, TVars::None, false};
-  AddField(owner, record, showAll)->OnChange = typeChange;
+  const TFieldDef showAll{.Name = "PF_ShowAllSystemsData",
+                          .Kind = K::Boolean,
+                          .Value = "ShowAllSystemsData",
+                          .Caption = "Pokaż dane dla wszystkich systemów wentylacji"};
+  AddTableField(owner, record, showAll)->OnChange = typeChange;
   for (const TInput& in : kDataVentInputs) {
     const std::string q = in.Quantity;
     if (!withTransferAir && q == "Vc") continue;
-    const TDef def{in.Name, TKind::Float, "", "", "", in.Caption, in.Units, in.Min, in.Max, 1, in.Vars, in.ReadOnly};
-    TCustomQKField* f = in.ReadOnly ? AddField(owner, record, def, q, "", "")
-                                    : AddField(owner, record, def, "D_" + q, q, "D_For" + q);
+    // A shown value binds to the quantity itself; an input to its typed
+    // value, the value in force and the formula text.
+    const std::string value = in.ReadOnly ? q : "D_" + q, defaultValue = in.ReadOnly ? "" : q,
+                      formula = in.ReadOnly ? "" : "D_For" + q;
+    const TFieldDef def{.Name = in.Name,
+                        .Kind = K::Float,
+                        .Value = value.c_str(),
+                        .Default = defaultValue.c_str(),
+                        .Formula = formula.c_str(),
+                        .Caption = in.Caption,
+                        .Units = in.Units,
+                        .Min = in.Min,
+                        .Max = in.Max,
+                        .Decimals = 1,
+                        .Vars = in.Vars,
+                        .Flags = in.ReadOnly ? RO : uint8_t{0}};
+    TCustomQKField* f = AddTableField(owner, record, def);
     if (!in.ReadOnly) f->OnChange = inputChange;
   }
-  TDef redType{"PF_VRedType", TKind::LookUp, "D_VRedType", "", "", "Redukcja strumieni w nocy", "", 0, -1,
-               0, TVars::None, false};
+  const TFieldDef redType{
+      .Name = "PF_VRedType", .Kind = K::LookUp, .Value = "D_VRedType", .Caption = "Redukcja strumieni w nocy"};
   TCustomLookUp* reductions = nullptr;
   if (const TDM_DatVent* vent = DM_DatVent()) reductions = vent->LUp_VRedType;
   if (auto* own = dynamic_cast<TDM_DatVent*>(&owner)) reductions = own->LUp_VRedType;
-  AddField(owner, record, redType)->SetLookUp(reductions);
+  AddTableField(owner, record, redType)->SetLookUp(reductions);
 }
 
 void TDM_DatVent::BuildLookUps() {
@@ -349,20 +264,33 @@ void TDM_DatVent::BuildRecords() {
                           [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
 
   // The building's location for shading.
-  TDef zType{"PF_ZType", TKind::LookUp, "D_ZType", "ZType", "", "Usytuowanie budynku (zacienienie)", "", 0, -1, 0,
-             TVars::None, false};
-  AddField(*this, *datGlobal_, zType)->SetLookUp(LUo_Z);
-  TDef z{"PF_Z", TKind::Float, "D_Z", "Z", "D_ForZ", "Z", "", 0, 1, 2, TVars::Global, false};
-  AddField(*this, *datGlobal_, z);
+  const TFieldDef zType{.Name = "PF_ZType",
+                        .Kind = K::LookUp,
+                        .Value = "D_ZType",
+                        .Default = "ZType",
+                        .Caption = "Usytuowanie budynku (zacienienie)"};
+  AddTableField(*this, *datGlobal_, zType)->SetLookUp(LUo_Z);
+  const TFieldDef z{.Name = "PF_Z",
+                    .Value = "D_Z",
+                    .Default = "Z",
+                    .Formula = "D_ForZ",
+                    .Caption = "Z",
+                    .Max = 1,
+                    .Decimals = 2,
+                    .Vars = V::Global};
+  AddTableField(*this, *datGlobal_, z);
   for (const char* name : {"PF_ZType", "PF_Z"})
     Field(name)->OnChange = [this](TCustomQKField& f) { PF_ZTypeChange(f); };
-  TDef shield{"PF_FrontShieldType", TKind::LookUp, "D_FrontShieldType", "FrontShieldType", "",
-              "Nieosłonięte fasady", "", 0, -1, 0, TVars::None, false};
-  AddField(*this, *datGlobal_, shield)->SetLookUp(LUp_FrontShieldType);
+  const TFieldDef shield{.Name = "PF_FrontShieldType",
+                         .Kind = K::LookUp,
+                         .Value = "D_FrontShieldType",
+                         .Default = "FrontShieldType",
+                         .Caption = "Nieosłonięte fasady"};
+  AddTableField(*this, *datGlobal_, shield)->SetLookUp(LUp_FrontShieldType);
 
-  for (const TDef& def : kBalance) {
-    TCustomQKField* f = AddField(*this, *balance_, def);
-    if (!def.ReadOnly) f->OnChange = [this](TCustomQKField& s) { OnChangeCalcRoomGroupVent(s); };
+  for (const TFieldDef& def : kBalance) {
+    TCustomQKField* f = AddTableField(*this, *balance_, def);
+    if (!(def.Flags & RO)) f->OnChange = [this](TCustomQKField& s) { OnChangeCalcRoomGroupVent(s); };
   }
   Field("PF_VBTight")->OnChange = [this](TCustomQKField& f) { PF_VBTightChange(f); };
   Field("PF_VBN50")->OnChange = [this](TCustomQKField& f) { PF_VBN50Change(f); };

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <span>
 
+#include "project/common/field_defs.h"
+
 namespace hqz {
 
 enum class TRoomFieldKind : uint8_t { String, Float, Integer, Boolean, LookUp, Label, Calculated };
 
 // The variables catalogue of the common data whose variables a formula may name.
-enum class TRoomVars : uint8_t { None, Temp, Dim, Global, Qpower };
+using TRoomVars = TFieldVars;
 
 // What a change of the field asks of the rooms module.
 enum class TRoomChange : uint8_t {

@@ -13,7 +13,6 @@
 #include "core/objects/properties.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
-#include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
@@ -240,7 +239,7 @@ TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldDef&
         f->SetMinValue(static_cast<int32_t>(def.Min));
         f->SetMaxValue(static_cast<int32_t>(def.Max));
       }
-      f->SetCat(VarCatOf(def.Vars));
+      f->SetCat(FieldVarCat(def.Vars));
       field = f;
       break;
     }
@@ -249,7 +248,7 @@ TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldDef&
       f->SetMinValue(def.Min);
       f->SetMaxValue(def.Max);
       f->SetNumFp(def.Decimals);
-      f->SetCat(VarCatOf(def.Vars));
+      f->SetCat(FieldVarCat(def.Vars));
       field = f;
       break;
     }
@@ -316,19 +315,6 @@ std::vector<std::string> TRoomRecords::PendingLookUps() const {
 
 TCustomQKField* TRoomRecords::Field(const std::string& name) const {
   return dynamic_cast<TCustomQKField*>(FindComponent(name));
-}
-
-TVarCat* TRoomRecords::VarCatOf(TRoomVars vars) const {
-  TDM_DatCommon* common = DM_DatCommon();
-  if (!common) return nullptr;
-  switch (vars) {
-    case TRoomVars::None: return nullptr;
-    case TRoomVars::Temp: return &common->VarTemp();
-    case TRoomVars::Dim: return &common->VarDim();
-    case TRoomVars::Global: return &common->VarGlobal();
-    case TRoomVars::Qpower: return &common->VarQpower();
-  }
-  return nullptr;
 }
 
 TRoomRecords& BuildRoomRecords(TComponent& owner, IRoomRecordsOwner* recordsOwner, TRoomModuleFinder finder) {

@@ -21,7 +21,6 @@ class TCustomLookUp;
 class TCustomQKField;
 class TLookUp;
 class TQKDBRecord;
-class TVarCat;
 
 // What a change in a room record asks of the rooms module.
 class IRoomRecordsOwner {
@@ -90,7 +89,6 @@ class TRoomRecords : public TComponent {
   TCustomQKField* AddField(TQKDBRecord& record, const TRoomFieldDef& def);
   void SetHandlers(TCustomQKField& field, const TRoomFieldDef& def);
   void BuildLookUps();
-  TVarCat* VarCatOf(TRoomVars vars) const;
 
   IRoomRecordsOwner* owner_ = nullptr;  // not owned
   TRoomModuleFinder finder_;
