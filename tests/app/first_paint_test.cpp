@@ -52,8 +52,6 @@ class TRecordingHost : public IMainWindowHost {
   void ClearProject() override {}
   void StopAutoSave() override {}
   void StartAutoSave() override {}
-  bool CanEditConfig() override { return false; }
-  bool EditConfig() override { return false; }
   uint8_t RunCalculation(QWidget*) override { return Log("Calculate"), EndState; }
   TErrListData& DiagnosticsList() override { return DM_Dat()->ErrListData(); }
   bool HasDataWindow(int32_t) override { return true; }
