@@ -150,6 +150,24 @@ TEST_F(FirstPaintTest, TheCommandLineOpensAProjectOrRunsABatch) {
   std::remove(dir.File("proj/HQZ.log").c_str());
 }
 
+TEST_F(FirstPaintTest, WithoutALogEachProjectOpensItsWindowAndAsksForTheNext) {
+  QDir().mkpath(QString::fromStdString(dir.File("proj")));
+  Touch("proj/a.hxd");
+  Touch("proj/b.hxd");
+  const std::string p = dir.File("proj/");
+  window->Params = {p + "*.hxd", "", "/c"};
+  boxes.QueuedAnswers = {idYes, idNo};
+  host.EndState = 3;
+  window->FormPaint();
+  // The second window is the one already shown; each calculation opens it again.
+  EXPECT_EQ(Joined(host.Calls), "OpenFile " + p + "a.hxd;OpenData 110;Calculate;LinkRecords;OpenData 110;OpenFile " + p +
+                                    "b.hxd;Calculate;LinkRecords;OpenData 110;");
+  ASSERT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_EQ(ToUtf8(boxes.Calls[0].Text), "Wczytać następny plik?");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(p + "HQZ.log")));
+  EXPECT_TRUE(window->BatchFailures.empty());
+}
+
 TEST_F(FirstPaintTest, AMissingFolderIsToldAndRunsNothing) {
   window->Params = {dir.File("brak/*.hxd"), "/l"};
   window->FormPaint();
