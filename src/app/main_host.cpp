@@ -78,8 +78,6 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   void StartAutoSave() override {
     if (autoSave_) autoSave_->start();
   }
-  bool CanEditConfig() override { return false; }
-  bool EditConfig() override { return Doc().EditConfig(); }
   uint8_t RunCalculation(QWidget* owner) override {
     ShowCalcWindow(owner, *DM_CalcCommon(), Doc());
     return DM_CalcCommon()->EndState;
@@ -94,7 +92,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
 
   // ---- IProjectDocumentUi ----
   int AskSaveCurrent(const std::string& text) override {
-    return ShowMessageWindow(text, LoadCaption(), mbYesNoCancel | mbIconQuestion);
+    return ShowMessageWindow(text, ProgramTitle(), mbYesNoCancel | mbIconQuestion);
   }
   bool SelectFile(const TDocumentFileDialog& dialog, std::string& fileName) override {
     // A batch runs unattended: nobody is there to choose a file.
@@ -138,7 +136,6 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
 
  private:
   static TDM_Dat& Doc() { return *DM_Dat(); }
-  static std::string LoadCaption() { return {}; }
 
   static constexpr int kAutoSaveInterval = 60 * 1000;
 

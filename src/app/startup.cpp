@@ -3,6 +3,7 @@
 #include "app/main_host.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "catalog/catalog_startup.h"
@@ -10,15 +11,6 @@
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
-#include "catalogs/physics/modules/bc_module.h"
-#include "catalogs/physics/modules/bc_multilayer_module.h"
-#include "catalogs/physics/modules/bc_standard_module.h"
-#include "catalogs/physics/modules/bridge_module.h"
-#include "catalogs/physics/modules/mat_lam_module.h"
-#include "catalogs/physics/modules/mat_module.h"
-#include "catalogs/physics/modules/mat_r_module.h"
-#include "catalogs/physics/modules/prod_module.h"
-#include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -33,7 +25,6 @@
 #include "core/gui/wait_cursor.h"
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
-#include "core/objects/component.h"
 #include "core/utilities_startup.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
@@ -123,92 +114,18 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
   Program().Made.emplace_back(name, std::move(free));
 }
 
-// The names of the slots of later parts.
-const std::vector<std::string> kStandIns = {"TDM_Printing",
-                                            "TDM_PrintDataCertDetails",
-                                            "TDM_CatBuildingsUsageTypes",
-                                            "TDM_CatQLight",
-                                            "TDM_AutoUpdate_LANG",
-                                            "TDM_VisibilityFormat",
-                                            "TDM_RVReportVisibilityFormat",
-                                            "TDM_Graph",
-                                            "TDM_CatRtf",
-                                            "TDM_RichView",
-                                            "TDM_CatStMeteo",
-                                            "TDM_CatStMeteoNew",
-                                            "TDM_CatStActi",
-                                            "TDM_DocItem",
-                                            "TDM_CatDoc",
-                                            "TDM_ResCommon",
-                                            "TDM_Res",
-                                            "TDM_DatEo",
-                                            "TDM_DatGlobalECer",
-                                            "TDM_ResProd",
-                                            "TDM_ResEo",
-                                            "TDM_ResVent",
-                                            "TDM_ResSchedule",
-                                            "TDM_ResGlobalHQZ",
-                                            "TDM_ResBC",
-                                            "TDM_ResBuildingZone",
-                                            "TDM_ResFloor",
-                                            "TDM_ResRoomGroup",
-                                            "TDM_ResRad",
-                                            "TDM_ResRoom",
-                                            "TDM_CatVar",
-                                            "TDM_TransPanel",
-                                            "TDM_DatECer",
-                                            "TDM_DatRoomGroupECer",
-                                            "TDM_DatRoomGroupResidECer",
-                                            "TDM_DatBuildingZoneECer",
-                                            "TDM_DatRoomGroupNonResidECer",
-                                            "TDM_DatBuildingZoneNonResidECer",
-                                            "TDM_DatBuildingZoneResidECer",
-                                            "TDM_CatEtaHs",
-                                            "TDM_CatEtaHg",
-                                            "TDM_CatEtaHe",
-                                            "TDM_CatEtaHd",
-                                            "TDM_CatEtaWg",
-                                            "TDM_CatEtaWs",
-                                            "TDM_CatEtaWd",
-                                            "TDM_CatESEER",
-                                            "TDM_CatEtaCe",
-                                            "TDM_CatEtaCs",
-                                            "TDM_CatEtaCd",
-                                            "TDM_DatEcerCSystem",
-                                            "TDM_CatQPerson",
-                                            "TDM_CatBetaL",
-                                            "TDM_CatQDev",
-                                            "TDM_DatHeatGains",
-                                            "TDM_CatPNL",
-                                            "TDM_CatVcw",
-                                            "TDM_CatQel",
-                                            "TDM_CatFO",
-                                            "TDM_CatFD",
-                                            "TDM_CatTLUsage",
-                                            "TDM_CatEPW",
-                                            "TDM_CatMF",
-                                            "TDM_CatQint",
-                                            "TDM_DatEcerSystems",
-                                            "TDM_DatRoomECer",
-                                            "TDM_ResGlobalECer",
-                                            "TDM_ResBuilding",
-                                            "TDM_ResBuildingZoneECer",
-                                            "TDM_ResRoomGroupECer",
-                                            "TDM_ResRoomECer",
-                                            "TDM_ResECerH",
-                                            "TDM_ResECerC",
-                                            "TDM_PrintEngineECer",
-                                            "TDM_PrintDataECer",
-                                            "TDM_CatPeople",
-                                            "TDM_PrintDataEnerChar",
-                                            "TDM_ResEcerSystems",
-                                            "TF_EoCharts",
-                                            "TF_EcerHCharts",
-                                            "TF_EcerCCharts",
-                                            "TF_RichViewResource",
-                                            "TDM_RichViewActions"};
+// The names of the slots of later parts, as their steps first ran.
+std::vector<std::string>& StandIns() {
+  static std::vector<std::string> names;
+  return names;
+}
 
-void StandIn(const char* name) { Step(name, {}); }
+// A slot of a later part: recorded in its place, making nothing.
+void StandIn(const char* name) {
+  Step(name, {});
+  std::vector<std::string>& names = StandIns();
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
 
 // What the program's parts register and install before any module exists.
 void StartParts() {
@@ -463,28 +380,6 @@ void MakeDataModules() {
     StandIn(later);
 }
 
-// The field groups of every module made so far whose member names wait.
-void ResolveFieldGroups(TComponent& component) {
-  if (auto* group = dynamic_cast<TQKFieldsGroup*>(&component); group && group->PendingCount() > 0)
-    group->ResolvePendingMembers();
-  for (int32_t i = 0; i < component.ComponentCount(); ++i) ResolveFieldGroups(*component.Components(i));
-}
-
-void ResolveModuleFieldGroups() {
-  TProgramModules& p = Program();
-  for (TComponent* module : std::initializer_list<TComponent*>{
-           p.Glyphs.get(),    p.UserGlyphs.get(), p.Styles.get(),       DM_System(),
-           DM_Errors(),       p.PopUpMenus.get(), p.Languages.get(),    p.Programs.get(),
-           p.Firms.get(),     p.Common.get(),     DM_CatProd(),         DM_CatRad(),
-           DM_CatMatR(),      DM_CatMatLam(),     DM_CatMat(),          DM_CatThermalBridge(),
-           DM_CatBC(),        DM_CatBCStandard(), DM_CatBCMultyLayer(), DM_CatScheduleH(),
-           DM_CatScheduleC(), DM_CatBuilding(),   p.Schedules.get(),    p.Document.get(),
-           p.Building.get(),  p.Vent.get(),       p.Global.get(),       p.Components.get(),
-           p.Zones.get(),     p.Groups.get(),     p.Floors.get(),       p.Rooms.get(),
-           p.Radiators.get(), DM_CatWi()})
-    if (module) ResolveFieldGroups(*module);
-}
-
 }  // namespace
 
 std::vector<std::string>*& StartupRecording() {
@@ -492,7 +387,7 @@ std::vector<std::string>*& StartupRecording() {
   return recording;
 }
 
-const std::vector<std::string>& StartupStandIns() { return kStandIns; }
+const std::vector<std::string>& StartupStandIns() { return StandIns(); }
 
 QWidget* Splash() { return Program().Splash.get(); }
 
@@ -513,7 +408,7 @@ void StartProgram() {
   MakeSharedModules();
   MakeDataModules();
   // Member names may name a component of any module: resolved once all exist.
-  Step("ResolvePendingGroupMembers", [] { ResolveModuleFieldGroups(); });
+  Step("ResolvePendingGroupMembers", [] { ResolvePendingFieldGroups(); });
   Step("ResolvePendingRecordMembers", [] { ResolvePendingGroups(); });
   p.Document->CheckSuspendCount = 0;
   // Last, so that what the first project tells is shown in the program's boxes.

@@ -32,6 +32,7 @@ std::vector<std::string>*& StartupRecording();
 
 // The slots of modules and windows that later parts of the program fill:
 // they keep their place in the order (and are recorded) but make nothing.
+// The names are those a start-up and a main window have run so far.
 const std::vector<std::string>& StartupStandIns();
 
 }  // namespace hqz

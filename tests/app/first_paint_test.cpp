@@ -52,8 +52,6 @@ class TRecordingHost : public IMainWindowHost {
   void ClearProject() override {}
   void StopAutoSave() override {}
   void StartAutoSave() override {}
-  bool CanEditConfig() override { return false; }
-  bool EditConfig() override { return false; }
   uint8_t RunCalculation(QWidget*) override { return Log("Calculate"), EndState; }
   TErrListData& DiagnosticsList() override { return DM_Dat()->ErrListData(); }
   bool HasDataWindow(int32_t) override { return true; }
@@ -150,6 +148,24 @@ TEST_F(FirstPaintTest, TheCommandLineOpensAProjectOrRunsABatch) {
     window->FirstPaint = true;
   }
   std::remove(dir.File("proj/HQZ.log").c_str());
+}
+
+TEST_F(FirstPaintTest, WithoutALogEachProjectOpensItsWindowAndAsksForTheNext) {
+  QDir().mkpath(QString::fromStdString(dir.File("proj")));
+  Touch("proj/a.hxd");
+  Touch("proj/b.hxd");
+  const std::string p = dir.File("proj/");
+  window->Params = {p + "*.hxd", "", "/c"};
+  boxes.QueuedAnswers = {idYes, idNo};
+  host.EndState = 3;
+  window->FormPaint();
+  // The second window is the one already shown; each calculation opens it again.
+  EXPECT_EQ(Joined(host.Calls), "OpenFile " + p + "a.hxd;OpenData 110;Calculate;LinkRecords;OpenData 110;OpenFile " + p +
+                                    "b.hxd;Calculate;LinkRecords;OpenData 110;");
+  ASSERT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_EQ(ToUtf8(boxes.Calls[0].Text), "Wczytać następny plik?");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(p + "HQZ.log")));
+  EXPECT_TRUE(window->BatchFailures.empty());
 }
 
 TEST_F(FirstPaintTest, AMissingFolderIsToldAndRunsNothing) {

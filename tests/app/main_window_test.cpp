@@ -10,7 +10,11 @@
 #include "app/startup.h"
 #include "core/base/codepage.h"
 #include "core/gui/form_placement.h"
+#include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
+#include "core/testing/recording_message_boxes.h"
+#include "project/document/project_document.h"
+#include "shell/gui/actions.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -41,6 +45,22 @@ TEST_F(MainWindowTest, IsAnMdiFrameWithTheProgramsTitle) {
   const QImage shot = window->grab().toImage();
   EXPECT_EQ(shot.width(), window->width());
   EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/main_window.png"));
+}
+
+TEST_F(MainWindowTest, AsksToSaveUnderTheProgramsTitleAndKeepsTheOptionsDisabled) {
+  auto window = CreateMainWindow();
+  auto* main = qobject_cast<TF_Main*>(window.get());
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(DM_Dat()->Ui(), nullptr);
+  {
+    const TRecordingMessageBoxes boxes{idNo};
+    EXPECT_EQ(DM_Dat()->Ui()->AskSaveCurrent("Zapisać?"), idNo);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(boxes.Calls[0].Caption, "Velto HQZ 4.7 Pro");
+    EXPECT_EQ(boxes.Calls[0].Flags, static_cast<uint32_t>(mbYesNoCancel | mbIconQuestion));
+  }
+  main->Command("M_Parameters")->UpdateFor(nullptr);
+  EXPECT_FALSE(main->Command("M_Parameters")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ComesBackWhereItWasClosed) {

@@ -42,8 +42,12 @@ bool TQKFieldsGroup::HasMember(const TQKField0* member) const {
   return std::find(members_.begin(), members_.end(), member) != members_.end();
 }
 
+TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGroups, this); }
+
 void TQKFieldsGroup::AddMemberName(const std::string& name) {
   if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+  auto& waiting = RecordsGlobals().PendingFieldGroups;
+  if (std::find(waiting.begin(), waiting.end(), this) == waiting.end()) waiting.push_back(this);
 }
 
 void TQKFieldsGroup::ResolvePendingMembers() {
@@ -58,6 +62,15 @@ void TQKFieldsGroup::ResolvePendingMembers() {
     if (TCustomQKField* f = member->AsField()) ApplyTo(*f);
   }
   pending_ = std::move(waiting);
+  if (pending_.empty()) std::erase(RecordsGlobals().PendingFieldGroups, this);
+}
+
+void ResolvePendingFieldGroups() {
+  // Over a copy: a group that finds all its members leaves the list meanwhile.
+  auto& waiting = RecordsGlobals().PendingFieldGroups;
+  const std::vector<TQKFieldsGroup*> groups = waiting;
+  for (TQKFieldsGroup* group : groups)
+    if (std::find(waiting.begin(), waiting.end(), group) != waiting.end()) group->ResolvePendingMembers();
 }
 
 void TQKFieldsGroup::ApplyTo(TCustomQKField& field) const {

@@ -25,6 +25,9 @@ class TStringList;
 class TQKFieldsGroup : public TComponent {
   HQZ_CLASS(TQKFieldsGroup)
  public:
+  // Leaves the field groups that wait.
+  ~TQKFieldsGroup() override;
+
   // A field or a field container (which stands for its field).
   void AddMember(TQKField0* member);
   void RemoveMember(TQKField0* member);
@@ -36,11 +39,13 @@ class TQKFieldsGroup : public TComponent {
 
   // ---- members of modules that may not exist yet ----
   // A field named "Module.Field" (or a field of the group's owner) that
-  // joins the group once it is found; until then it waits.
+  // joins the group once it is found; until then it waits, and the group
+  // is among the waiting ones (ResolvePendingFieldGroups).
   void AddMemberName(const std::string& name);
   int32_t PendingCount() const { return static_cast<int32_t>(pending_.size()); }
   const std::vector<std::string>& PendingNames() const { return pending_; }
-  // The waiting members that can be found now join; the others go on waiting.
+  // The waiting members that can be found now join; the others go on
+  // waiting. A group with none left leaves the waiting ones.
   void ResolvePendingMembers();
   // Visible := Value and every member field shown or hidden; members that
   // join later take the same visibility. OnAfterVisibilityChange follows.
@@ -72,6 +77,11 @@ class TQKFieldsGroup : public TComponent {
   std::optional<bool> visible_;
   std::optional<bool> required_;
 };
+
+// Every field group that waits for member names resolves them once; those
+// still not found go on waiting in their group (a module made later). Run
+// once every module exists.
+void ResolvePendingFieldGroups();
 
 // Every field of each record becomes visible exactly when no group is given
 // or the group holds it and is visible. An item that is not a record shows

@@ -16,6 +16,7 @@ namespace hqz {
 
 class TComponent;
 class TQKDBRecordsGroup;
+class TQKFieldsGroup;
 
 // Attached tables are only repainted, resp. left alone; any other value
 // updates them fully.
@@ -45,6 +46,8 @@ struct TRecordsGlobals {
   uint8_t TabRefreshMode = 0;
   // Groups with member names still to resolve (not owned).
   std::vector<TQKDBRecordsGroup*> PendingGroups;
+  // Field groups with member names still waiting (not owned).
+  std::vector<TQKFieldsGroup*> PendingFieldGroups;
   // Owns the program's forms and data modules (not owned); none until the
   // shell sets it.
   TComponent* ModuleRoot = nullptr;

@@ -84,35 +84,35 @@ TErrRowLook TCustomErrList::Look() const {
 
 // ---- measuring ----
 
+TQtCanvas& TCustomErrList::MeasureCanvas() {
+  const int dotsX = qRound(viewport()->logicalDpiX() / 0.0254), dotsY = qRound(viewport()->logicalDpiY() / 0.0254);
+  if (!measureCanvas_ || measureImage_->dotsPerMeterX() != dotsX || measureImage_->dotsPerMeterY() != dotsY) {
+    measureCanvas_.reset();
+    measureImage_ = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32);
+    measureImage_->setDotsPerMeterX(dotsX);
+    measureImage_->setDotsPerMeterY(dotsY);
+    measureCanvas_ = std::make_unique<TQtCanvas>(measureImage_.get());
+  }
+  measureCanvas_->Font = Font();
+  return *measureCanvas_;
+}
+
 void TCustomErrList::EnsureMeasured() {
   if (!listData_) return;
   const int32_t width = viewport()->width();
-  if (width != measuredWidth_ || !(Font() == measuredFont_)) {
-    for (int32_t row = 0; row < listData_->RowCount(); ++row) listData_->Row(row)->RowHeight = 0;
-    measuredWidth_ = width;
-    measuredFont_ = Font();
-  }
-  std::unique_ptr<QImage> image;
-  std::unique_ptr<TQtCanvas> canvas;
+  if (width == measuredWidth_ && Font() == measuredFont_) return;
+  measuredWidth_ = width;
+  measuredFont_ = Font();
+  TQtCanvas& canvas = MeasureCanvas();
   const TErrRowLook look = Look();
   for (int32_t row = 0; row < listData_->RowCount(); ++row) {
     TErrorItemLink* link = listData_->Row(row);
-    const TErrorItem* item = listData_->RowItem(row);
-    if (link->RowHeight > 0 || !item) continue;
-    if (!canvas) {
-      // Measured on an image of the screen's resolution, as the list paints.
-      image = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32);
-      image->setDotsPerMeterX(qRound(viewport()->logicalDpiX() / 0.0254));
-      image->setDotsPerMeterY(qRound(viewport()->logicalDpiY() / 0.0254));
-      canvas = std::make_unique<TQtCanvas>(image.get());
-      canvas->Font = Font();
-    }
-    MeasureErrRow(*canvas, look, *item, row, *link, width);
+    link->RowHeight = 0;
+    if (const TErrorItem* item = listData_->RowItem(row)) MeasureErrRow(canvas, look, *item, row, *link, width);
   }
 }
 
-int32_t TCustomErrList::RowHeightOf(int32_t row) {
-  EnsureMeasured();
+int32_t TCustomErrList::RowHeightOf(int32_t row) const {
   const TErrorItemLink* link = listData_ ? listData_->Row(row) : nullptr;
   return link ? std::max(1, link->RowHeight) : 0;
 }
@@ -125,6 +125,7 @@ void TCustomErrList::UpdateScrollRange() {
 
 int32_t TCustomErrList::RowAt(QPoint point) {
   if (!listData_ || point.y() < 0) return -1;
+  EnsureMeasured();
   int32_t y = 0;
   for (int32_t row = TopRow(); row < listData_->RowCount() && y < viewport()->height(); ++row) {
     y += RowHeightOf(row);
@@ -135,6 +136,7 @@ int32_t TCustomErrList::RowAt(QPoint point) {
 
 QRect TCustomErrList::RowRect(int32_t row) {
   if (!listData_ || row < TopRow() || row >= listData_->RowCount()) return {};
+  EnsureMeasured();
   int32_t y = 0;
   for (int32_t r = TopRow(); r < row; ++r) y += RowHeightOf(r);
   return {0, y, viewport()->width(), RowHeightOf(row)};
@@ -145,12 +147,7 @@ int32_t TCustomErrList::PartAt(int32_t row, QPoint point) {
   if (!item) return kErrPartText;
   const TErrRowLook look = Look();
   // The layout needs the width of "n)": measured as the row is painted.
-  QImage image(1, 1, QImage::Format_ARGB32);
-  image.setDotsPerMeterX(qRound(viewport()->logicalDpiX() / 0.0254));
-  image.setDotsPerMeterY(qRound(viewport()->logicalDpiY() / 0.0254));
-  TQtCanvas canvas(&image);
-  canvas.Font = Font();
-  const TErrRowLayout layout = ErrRowLayoutOf(canvas, look, *item, row);
+  const TErrRowLayout layout = ErrRowLayoutOf(MeasureCanvas(), look, *item, row);
   const QRect rect = RowRect(row);
   const int32_t part = ErrRowPartAt(layout, *item, point.x(), point.y() - rect.top(), look.CharHeight);
   // A part that is not shown is text.
@@ -163,6 +160,7 @@ int32_t TCustomErrList::PartAt(int32_t row, QPoint point) {
 
 void TCustomErrList::ScrollIntoView(int32_t row) {
   if (!listData_ || row < 0 || row >= listData_->RowCount()) return;
+  EnsureMeasured();
   int32_t top = TopRow();
   if (row < top) {
     top = row;
@@ -176,6 +174,7 @@ void TCustomErrList::ScrollIntoView(int32_t row) {
 
 int32_t TCustomErrList::RowsFitting(int32_t row, bool down) {
   const int32_t rows = listData_ ? listData_->RowCount() : 0;
+  EnsureMeasured();
   int32_t fitting = 0;
   int32_t height = 0;
   for (int32_t r = row; r >= 0 && r < rows; r += down ? 1 : -1) {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/drawing/colours.h"
@@ -18,10 +19,13 @@
 #include "shell/err_list_paint.h"
 #include "shell/gui/action_targets.h"
 
+class QImage;
+
 namespace hqz {
 
 class TErrData;
 class TErrorItem;
+class TQtCanvas;
 
 // The program's error-list pop-up menu, which every list made afterwards
 // takes (not owned; null: none). Returns the previous one.
@@ -92,9 +96,14 @@ class TCustomErrList : public TFontWindow, public IErrListControl, public IErrLi
 
  private:
   TErrRowLook Look() const;
-  // Measures the rows not measured since the font or the width changed.
+  // The canvas rows are measured on: an image of the screen's resolution
+  // with the list's font, as the list paints.
+  TQtCanvas& MeasureCanvas();
+  // Measures every row once after the rows, the font or the width changed;
+  // the heights are kept until the next change.
   void EnsureMeasured();
-  int32_t RowHeightOf(int32_t row);
+  // The kept height of a measured row.
+  int32_t RowHeightOf(int32_t row) const;
   void UpdateScrollRange();
   void ScrollIntoView(int32_t row);
   // Rows that fit the client height from Row on, downwards or upwards (at least 1).
@@ -108,9 +117,12 @@ class TCustomErrList : public TFontWindow, public IErrListControl, public IErrLi
   TColor color_ = clWindow;
   int32_t hotRow_ = -1;
   int32_t hotPart_ = kErrPartText;
-  // What the measured row heights were measured for.
+  // What the kept row heights were measured for; the rows are measured
+  // again when they changed (measuredWidth_ -1) or these differ.
   TFont measuredFont_;
   int32_t measuredWidth_ = -1;
+  std::unique_ptr<QImage> measureImage_;
+  std::unique_ptr<TQtCanvas> measureCanvas_;  // paints on measureImage_
 };
 
 class TErrList : public TCustomErrList {

@@ -48,9 +48,6 @@ class IMainWindowHost {
   virtual void ClearProject() = 0;
   virtual void StopAutoSave() = 0;
   virtual void StartAutoSave() = 0;
-  // The options window exists and was confirmed.
-  virtual bool CanEditConfig() = 0;
-  virtual bool EditConfig() = 0;
 
   // ---- the calculation run ----
   // The progress window over Owner runs the calculation; the end state.

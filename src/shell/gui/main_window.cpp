@@ -171,9 +171,8 @@ void TF_Main::MakeCommands() {
     ShowDiagnosticsWindow(host_.DiagnosticsList(), mdi_);
   };
 
-  TActionBase* parameters = Add("M_Parameters", "P&arametry");
-  parameters->OnExecute = [this](TActionBase&) { host_.EditConfig(); };
-  parameters->OnUpdate = [this](TActionBase& self) { self.setEnabled(host_.CanEditConfig()); };
+  // No handler: the options window it opens is not built yet.
+  Add("M_Parameters", "P&arametry");
   Add("act_HelpWhatThis", "Co to jest?")->OnExecute = [](TActionBase&) { QWhatsThis::enterWhatsThisMode(); };
   Add("act_HelpWWW", "Internet...");
   Add("act_HelpMail", "Wyślij list..");
@@ -582,39 +581,32 @@ bool TF_Main::BatchFile(size_t index, const std::string& file, int32_t mode, con
     if (log) AppendLog(logName, problem);
     if (BatchFailures.empty() || BatchFailures.back() != file) BatchFailures.push_back(file);
   };
+  auto name = [&] {
+    char number[16];
+    std::snprintf(number, sizeof number, "%4zu", index);
+    AppendLog(logName, std::string(number) + " Plik: \"" + file + "\"");
+    named = true;
+  };
   try {
     host_.OpenFile(file, true);
     opened = true;
-    if (log) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%4zu", index);
-      AppendLog(logName, std::string(number) + " Plik: \"" + file + "\"");
-      named = true;
-      if (!host_.ProjectHasParts()) fail(kReadProblem);
-      if (calculate) {
-        host_.PrepareBatchCalculation();
-        Calculate();
-        if (LastEndState == 2 || LastEndState == 1) fail(kCalcProblem);
-      }
-      AppendLog(logName, "");
-      return true;
-    }
+    if (log) name();
     if (!host_.ProjectHasParts()) fail(kReadProblem);
-    ResetTabAndOpenGlobal();
+    // Unattended with a log: no window opens.
+    if (!log) ResetTabAndOpenGlobal();
     if (calculate) {
+      if (log) host_.PrepareBatchCalculation();
       Calculate();
       if (LastEndState == 2 || LastEndState == 1) fail(kCalcProblem);
     }
   } catch (const std::exception&) {
-    if (log && !named) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%4zu", index);
-      AppendLog(logName, std::string(number) + " Plik: \"" + file + "\"");
-    }
+    if (log && !named) name();
     fail(opened ? kCalcProblem : kReadProblem);
-    if (log) AppendLog(logName, "");
   }
-  if (log) return true;
+  if (log) {
+    AppendLog(logName, "");
+    return true;
+  }
   return AskYesNoId(kMsgBatchNextFile) != idNo;
 }
 

@@ -234,5 +234,31 @@ TEST_F(RecordsGroupTest, FieldGroupMembersOfModulesMadeLaterWaitAndTakeTheGroups
   EXPECT_TRUE(boxes.Calls.empty());
 }
 
+TEST_F(RecordsGroupTest, FieldGroupsThatWaitResolveInOneCallWhereverTheyLive) {
+  auto* later = modules.CreateComponent<TComponent>("DM_Later");
+  auto* nested = later->CreateComponent<TComponent>("Panel");
+  auto* found = nested->CreateComponent<TQKFieldsGroup>("FG_Found");
+  found->AddMemberName("DM_Rooms.R_First_F0");
+  found->AddMemberName("DM_Rooms.R_First_F2");
+  auto* missing = rooms->CreateComponent<TQKFieldsGroup>("FG_Missing");
+  missing->AddMemberName("DM_Never.PF_None");
+  auto* gone = rooms->CreateComponent<TQKFieldsGroup>("FG_Gone");
+  gone->AddMemberName("R_First_F1");
+  auto* plain = rooms->CreateComponent<TQKFieldsGroup>("FG_Plain");
+  plain->AddMember(dynamic_cast<TQKField0*>(rooms->FindComponent("R_Second_F0")));
+  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, (std::vector<TQKFieldsGroup*>{found, missing, gone}));
+  rooms->FreeComponent(gone);
+  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, (std::vector<TQKFieldsGroup*>{found, missing}));
+
+  ResolvePendingFieldGroups();
+  EXPECT_EQ(found->Count(), 2);
+  EXPECT_EQ(found->PendingCount(), 0);
+  EXPECT_EQ(missing->PendingNames(), std::vector<std::string>{"DM_Never.PF_None"});
+  EXPECT_EQ(plain->Count(), 1);
+  // Only the group still waiting stays.
+  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, std::vector<TQKFieldsGroup*>{missing});
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 }  // namespace
 }  // namespace hqz

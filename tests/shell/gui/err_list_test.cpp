@@ -156,6 +156,40 @@ TEST_F(ErrListTest, TheHelpButtonOpensTheItemsHelp) {
   EXPECT_EQ(list->PartAt(0, help), kErrPartText);
 }
 
+TEST_F(ErrListTest, RowsAreMeasuredOnceForEachLayout) {
+  data.AddItem(TextItem("Komunikat o długim tekście, który w wąskiej liście zawija się na kilka wierszy"));
+  data.AddItem(TextItem("Krótki"));
+  data.NotifyChanged();
+  Show();
+  const int32_t wide = list->RowRect(0).height();
+  // While nothing changed the kept height is read, never measured again.
+  const auto keep = [&] { view.Row(0)->RowHeight = 77; };
+  keep();
+  QTest::mouseMove(list->viewport(), TextPoint(1));
+  list->repaint();
+  EXPECT_EQ(list->RowRect(0).height(), 77);
+  EXPECT_EQ(list->RowAt({5, 76}), 0);
+  EXPECT_EQ(list->RowAt({5, 77}), 1);
+  // A new width, a new font and new rows each measure once more.
+  list->resize(120, 120);
+  const int32_t narrow = list->RowRect(0).height();
+  EXPECT_GT(narrow, wide);
+  list->resize(300, 120);
+  EXPECT_EQ(list->RowRect(0).height(), wide);
+  keep();
+  const TFont font = list->Font();
+  TFont larger = font;
+  larger.Size = font.Size * 2;
+  list->SetDefaultFont(false);
+  list->SetFont(larger);
+  EXPECT_GT(list->RowRect(0).height(), wide);
+  list->SetFont(font);
+  EXPECT_EQ(list->RowRect(0).height(), wide);
+  keep();
+  data.NotifyChanged();
+  EXPECT_EQ(list->RowRect(0).height(), wide);
+}
+
 TEST_F(ErrListTest, CopyPutsNumberedLinesOnTheClipboard) {
   TRecordingClipboard clipboard;
   data.AddItem(TextItem("!BPierwszy!b"));
