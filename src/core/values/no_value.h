@@ -4,6 +4,7 @@
 // convert between widths without losing the marker, test for it, write values
 // as text for tables and printouts, and do arithmetic in which a missing
 // operand is skipped (sums) or carried into the result (products, quotients).
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,11 +60,28 @@ void ClampMagnitude(int32_t& i, int32_t limit);
 // Arithmetic with missing values. The sums of the calculation run add
 // millions of values, so the plain addition is inline.
 inline void AddToFloatValue(double& acc, double x) {
-  // The positive marker (1e17) is skipped like the marker itself.
-  if (x == kNoValueFloat || x == -kNoValueFloat) return;
+  // The positive marker (1e17) is skipped like the marker itself; one
+  // comparison of the magnitude tests both (NaN is added, as before).
+  if (std::fabs(x) == -kNoValueFloat) return;
   NoValueFloatToZero(acc);
   acc += x;
 }
+// A long sum of values that may be missing, formed in a plain double that
+// knows whether any value entered: the program's one helper for loops that
+// add many values and store the sum once at the end. Adding the values one by
+// one gives what AddToFloatValue gives on an accumulator starting without a
+// value, except that a partial sum landing exactly on the marker is carried
+// on instead of being dropped.
+struct TNoValueSum {
+  double Sum = 0.0;
+  bool Any = false;
+  void Add(double x) {
+    if (std::fabs(x) == -kNoValueFloat) return;
+    Sum += x;
+    Any = true;
+  }
+  double Value() const { return Any ? Sum : kNoValueFloat; }
+};
 void AddToIntValue(int32_t& acc, int32_t i);  // EIntOverflow when the sum leaves the 32-bit range
 void DivFloatValueBy(double& acc, double x);
 void MulFloatValueBy(double& acc, double x);

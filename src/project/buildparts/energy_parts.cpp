@@ -33,11 +33,15 @@ double Mean(double sum, double divisor) {
   return sum / divisor;
 }
 
+inline void AddTo(double& acc, double x) { AddToFloatValue(acc, x); }
+inline void AddTo(TNoValueSum& acc, double x) { acc.Add(x); }
+
 // Value x Weight into Sum and Weight into WeightSum, only when both are present.
-inline void AddWeighted(double& sum, double& weightSum, double value, double weight) {
+template <class TAcc>
+inline void AddWeighted(TAcc& sum, TAcc& weightSum, double value, double weight) {
   if (IsNoValueFloat(value) || IsNoValueFloat(weight)) return;
-  AddToFloatValue(sum, value * weight);
-  AddToFloatValue(weightSum, weight);
+  AddTo(sum, value * weight);
+  AddTo(weightSum, weight);
 }
 
 void AddCount(int32_t& count, int32_t by) {
@@ -467,26 +471,24 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
   // The sums grow in locals and are stored at the end, so that the calls
   // into the children need not reload them from the part; all are formed,
   // which costs less than asking each time whether it will be stored.
-  double f = kNoValueFloat, fh = kNoValueFloat, fh_use = kNoValueFloat, f_use = kNoValueFloat, v = kNoValueFloat,
-         vh = kNoValueFloat, fc = kNoValueFloat, fc_use = kNoValueFloat, vc = kNoValueFloat;
+  TNoValueSum f, fh, fh_use, f_use, v, vh, fc, fc_use, vc;
   int32_t nFloor = kNoValueInt, nZone = kNoValueInt, nGroup = kNoValueInt, nRoom = kNoValueInt;
   // The four temperature sums with the volumes that entered each.
-  double heatedH = kNoValueFloat, allH = kNoValueFloat, cooledC = kNoValueFloat, allC = kNoValueFloat;
-  double heatedHV = kNoValueFloat, allHV = kNoValueFloat, cooledCV = kNoValueFloat, allCV = kNoValueFloat;
+  TNoValueSum heatedH, allH, cooledC, allC, heatedHV, allHV, cooledCV, allCV;
   RefreshChildren(false);
   for (TCustomDatBuildPart* part : children_) {
     // One call per child: its values, up to date, before its counts are read.
     const TRollUp r = part->RollUp();
     const TAreas& a = r.Areas;
-    AddToFloatValue(f, a.F);
-    AddToFloatValue(fh, a.Fh);
-    AddToFloatValue(fh_use, a.Fh_use);
-    AddToFloatValue(f_use, a.F_use);
-    AddToFloatValue(v, a.V);
-    AddToFloatValue(vh, a.Vh);
-    AddToFloatValue(fc, a.Fc);
-    AddToFloatValue(fc_use, a.Fc_use);
-    AddToFloatValue(vc, a.Vc);
+    f.Add(a.F);
+    fh.Add(a.Fh);
+    fh_use.Add(a.Fh_use);
+    f_use.Add(a.F_use);
+    v.Add(a.V);
+    vh.Add(a.Vh);
+    fc.Add(a.Fc);
+    fc_use.Add(a.Fc_use);
+    vc.Add(a.Vc);
     AddWeighted(heatedH, heatedHV, r.TiHHeated, a.Vh);
     AddWeighted(allH, allHV, r.TiH, a.V);
     AddWeighted(cooledC, cooledCV, r.TiCCooled, a.Vc);
@@ -502,20 +504,20 @@ void TDatBuildPartWithEAndChildren::RecalcEnergy() {
         if (!IsNoValueInt(by)) AddCount(*count, by);
     }
   }
-  C_Fh = fh;
+  C_Fh = fh.Value();
   for (auto [forming, member, sum] :
        {std::tuple{sumF, &C_F, f}, std::tuple{sumFh_use, &C_Fh_use, fh_use}, std::tuple{sumF_use, &C_F_use, f_use},
         std::tuple{sumV, &C_V, v}, std::tuple{sumVh, &C_Vh, vh}, std::tuple{sumFc, &C_Fc, fc},
         std::tuple{sumFc_use, &C_Fc_use, fc_use}, std::tuple{sumVc, &C_Vc, vc}})
-    if (forming) *member = sum;
+    if (forming) *member = sum.Value();
   C_NFloor = nFloor;
   C_NBuildingZone = nZone;
   C_NRoomGroup = nGroup;
   C_NRoom = nRoom;
-  TihmH = Mean(heatedH, heatedHV);
-  TicmC = Mean(cooledC, cooledCV);
-  TiH = Mean(allH, allHV);
-  TiC = Mean(allC, allCV);
+  TihmH = Mean(heatedH.Value(), heatedHV.Value());
+  TicmC = Mean(cooledC.Value(), cooledCV.Value());
+  TiH = Mean(allH.Value(), allHV.Value());
+  TiC = Mean(allC.Value(), allCV.Value());
 }
 
 void TDatBuildPartWithEAndChildren::ClearCalcValues() {

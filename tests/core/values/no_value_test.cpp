@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
@@ -268,6 +270,36 @@ TEST(NoValue, SumsSkipMissingOperands) {
   EXPECT_EQ(i, 5);
   AddToIntValue(i, -10);
   EXPECT_EQ(i, -5);
+}
+
+// The long-sum helper gives what repeated AddToFloatValue gives, bit for bit,
+// with both markers, NaN, infinity and a signed zero among the values.
+TEST(NoValue, LongSumMatchesRepeatedAdds) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<double>> cases = {
+      {},
+      {kNoValueFloat},
+      {1e17, kNoValueFloat, 1e17},
+      {-0.0},
+      {-0.0, kNoValueFloat},
+      {3, kNoValueFloat, 0.5, 1e17, -1.25},
+      {kNoValueFloat, 2.5, -2.5},
+      {1e-300, 1e300, -1e300},
+      {4, nan, 1},
+      {inf, 1, kNoValueFloat},
+      {-1e17 + 4096, 1e17 - 4096},
+  };
+  for (const auto& values : cases) {
+    double acc = kNoValueFloat;
+    TNoValueSum sum;
+    for (double x : values) {
+      AddToFloatValue(acc, x);
+      sum.Add(x);
+    }
+    const double got = sum.Value();
+    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(acc)) << values.size() << " values, got " << got;
+  }
 }
 
 TEST(NoValue, IntegerSumOverflowRaises) {
