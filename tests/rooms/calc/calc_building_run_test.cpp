@@ -134,8 +134,8 @@ class TBuildingRun : public TCalcProjectTest {
     common->PF_Place1->SetAsString("Kraków");
     common->PF_Designer->SetAsString("Jan Projektant");
     common->PF_RadBeta1Pipe->SetAsFloat(0.5);
-    // No radiators are sized: a room's default emitter row still fails its
-    // data check while sizing is on.
+    // No radiators are sized: without a default radiator each room's
+    // emitter row would add a warning of its own.
     common->PF_RadSelect->SetAsBoolean(false);
     TDM_DatGlobalHQZ& g = *global;
     g.PF_DefBuildingType->SetAsInteger(1);
