@@ -262,10 +262,12 @@ void TDM_DatRoom::InstallHooks() {
   floors.LiveCalculation = [this] { return roomLifeCalc_; };
 
   BuildPartGlobals().Tree = &tree_;
+  InstallCheckHooks();
 }
 
 void TDM_DatRoom::RemoveHooks() {
   ResetRoomModuleHooks();
+  RemoveCheckHooks();
   BCItemModuleLinks() = {};
   ResetShareRooms();
   ResetFloorRoomsHooks();

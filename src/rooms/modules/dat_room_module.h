@@ -233,6 +233,10 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void NotifyGroup();
   // Only the current room's data check, into the edited item's diagnostics.
   void CheckCurrentRoom();
+  // The values of R_Data for the room and of R_VBalance for its ventilation
+  // system, each failing field an item of place 190 with header 1132; true
+  // when both pass.
+  bool CheckRoomRecords(TDatRoom& room);
 
  private:
   // What the room records ask of the module.
@@ -248,6 +252,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void SetUpCatAll();
   void InstallHooks();
   void RemoveHooks();
+  // What a room's checks ask of the module (dat_room_module_checks.cpp).
+  void InstallCheckHooks();
+  void RemoveCheckHooks();
+  // The states of the room editor's fields for Room (shown, read-only,
+  // required), which its data check reads.
+  void PrepareFieldsFor(const TDatRoom& room);
   // Every item of CatAll, in order.
   void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
   void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;
