@@ -1,0 +1,199 @@
+// What the rooms module answers the rooms' checks: the stream state, the
+// ids and captions of the room record's fields, the states of the editor's
+// fields for the checked room, and the check of a room's own records.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/base/catalog_globals.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/physics_startup.h"
+#include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/codepage.h"
+#include "core/base/core_globals.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
+#include "core/collections/core_classes.h"
+#include "core/messages/message_ids.h"
+#include "core/values/no_value.h"
+#include "project/stages/stage_stand_ins.h"
+#include "records/binding/field.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/rooms_startup.h"
+#include "support/message_test.h"
+
+namespace hqz::test {
+namespace {
+
+constexpr int32_t kUnheated = 8;
+
+// A room window's jump that goes nowhere.
+class TNoFocus final : public IRoomErrorFocus {
+ public:
+  bool OpenRoom(TDatRoom& /*room*/) override { return false; }
+  bool FocusCertificate(TDatRoom& /*room*/, TStreamableObject& /*errorItem*/) override { return false; }
+  bool FocusTable(uint16_t /*place*/, int32_t /*row*/, int32_t /*fieldId*/) override { return false; }
+  bool FocusField(int32_t /*fieldId*/) override { return false; }
+};
+
+class TRoomModuleChecksTest : public TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    ResetPhysicsGlobals();
+    RegisterCoreClasses();
+    StartPhysics();
+    StartRadiators();
+    StartRooms();
+    CreatePhysicsModules();
+    InstallStageStandIns(ProjectModules());
+    CoreGlobals().DataVersion = 1;
+    module = std::make_unique<TDM_DatRoom>();
+  }
+  void TearDown() override {
+    rooms.clear();
+    module.reset();
+    FreePhysicsModules();
+    StopRadiators();
+    ResetCatalogGlobals();
+    ResetPhysicsGlobals();
+    TMessageTest::TearDown();
+  }
+  TDatRoom& NewRoom(const std::string& symbol) {
+    auto room = std::make_unique<TDatRoom>();
+    room->SetSymbol(symbol);
+    room->SetCalcLocked(true);
+    rooms.push_back(std::move(room));
+    return *rooms.back();
+  }
+  TCustomQKField& Field(const char* name) const { return *module->Records().Field(name); }
+  // What a check posts of each item.
+  struct TItem {
+    int32_t MsgId;
+    uint16_t Place;
+    int32_t FieldId;
+    std::vector<std::string> Texts;
+  };
+  template <class Check>
+  static std::vector<TItem> Run(Check check) {
+    TErrorsWriter writer;
+    TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+    SetCollectingErrors(true);
+    check();
+    SetCollectingErrors(false);
+    SetErrorsWriter(before);
+    std::vector<TItem> items;
+    for (int32_t i = 0; i < writer.Count(); ++i) {
+      const TErrorItem& e = *writer.Item(i);
+      items.push_back({e.MsgId, e.ErrorType, e.FieldId, e.Texts});
+    }
+    return items;
+  }
+
+  std::unique_ptr<TDM_DatRoom> module;
+  std::vector<std::unique_ptr<TDatRoom>> rooms;
+};
+
+TEST_F(TRoomModuleChecksTest, TheModuleAnswersTheRoomsChecksWhileItExists) {
+  const TRoomCheckHooks& hooks = RoomCheckHooks();
+  ASSERT_TRUE(hooks.PasteState && hooks.BeginCheck && hooks.EndCheck && hooks.FieldId && hooks.SelectRadCaption);
+  EXPECT_FALSE(hooks.PasteState());
+  module->StreamContext().Stream.Busy = true;
+  EXPECT_TRUE(hooks.PasteState());
+  module->StreamContext().Stream.Busy = false;
+  const struct {
+    const char* Name;
+    int32_t Id;
+  } ids[] = {{"PF_SelectRad", static_cast<int32_t>(Field("PF_SelectRad").GetGlobalId())},
+             {"PF_Qdef", static_cast<int32_t>(Field("PF_Qdef").GetGlobalId())},
+             {"PF_NoSuchField", 0}};
+  for (const auto& c : ids) EXPECT_EQ(hooks.FieldId(c.Name), c.Id) << c.Name;
+  EXPECT_NE(hooks.FieldId("PF_SelectRad"), 0);
+  EXPECT_NE(hooks.FieldId("PF_SelectRad"), hooks.FieldId("PF_Qdef"));
+  EXPECT_EQ(hooks.SelectRadCaption(), ToCp1250("Dobieraj grzejniki w tym pomieszczeniu"));
+  // The windows' own answers stay when the module goes.
+  TNoFocus window;
+  IRoomErrorFocus* focus = &window;
+  RoomCheckHooks().Focus = focus;
+  module.reset();
+  EXPECT_FALSE(hooks.PasteState || hooks.BeginCheck || hooks.EndCheck || hooks.FieldId || hooks.SelectRadCaption);
+  EXPECT_EQ(hooks.Focus, focus);
+  RoomCheckHooks().Focus = nullptr;
+}
+
+// The data check prepares the editor's fields for the checked room and
+// gives them back to the room the editor shows afterwards.
+TEST_F(TRoomModuleChecksTest, TheDataCheckPreparesTheEditorsFieldsForTheRoomAndRestoresThemAfterwards) {
+  struct TStates {
+    bool VtypeReadOnly, TiReadOnly, SelectRadEnabled, QHEAddQRequired, ScheduleHVisible, QintVisible;
+    bool operator==(const TStates&) const = default;
+  };
+  const auto states = [this] {
+    return TStates{Field("PF_Vtype").GetReadOnly(),     Field("PF_Ti").GetReadOnly(),
+                   Field("PF_SelectRad").GetEnabled(),  Field("PF_QHEAddQ").GetRequired(),
+                   Field("PF_ScheduleH").GetVisible(),  Field("PF_Qint").GetVisible()};
+  };
+  TDatRoom& heated = NewRoom("P1");
+  heated.RoomFlags |= TDatRoom::kSelectRad;
+  TDatRoom& unheated = NewRoom("P2");
+  unheated.SetD_HeatingType(kUnheated);
+  unheated.RoomFlags &= ~TDatRoom::kSelectRad;
+  const TStates heatedStates{false, false, true, true, true, false};
+  const TStates unheatedStates{true, true, false, false, false, false};
+  const struct {
+    TDatRoom* Checked;
+    TDatRoom* Shown;
+    TStates After;
+  } cases[] = {
+      {&unheated, nullptr, unheatedStates},
+      {&heated, nullptr, heatedStates},
+      {&unheated, &heated, heatedStates},
+      {&heated, &unheated, unheatedStates},
+  };
+  for (const auto& c : cases) {
+    module->Records().R_Data().LinkObject(c.Shown);
+    const int32_t suspended = RecordsGlobals().RefreshSuspend;
+    Run([&] { c.Checked->CheckData(); });
+    EXPECT_EQ(states(), c.After) << c.Checked->GetSymbol();
+    EXPECT_EQ(RecordsGlobals().RefreshSuspend, suspended);
+  }
+  module->Records().R_Data().LinkObject(nullptr);
+}
+
+// A room without its floor area fails its own record check with the
+// room's header at the room's place, naming the area's field.
+TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190WithHeader1132) {
+  const uint32_t areaField = Field("PF_F").GetGlobalId();
+  const struct {
+    double F;
+    const char* ForF;
+    bool AreaItem;
+  } cases[] = {{kNoValueFloat, "", true}, {12, "12", false}};
+  for (const auto& c : cases) {
+    TDatRoom& room = NewRoom("P1");
+    room.D_F = c.F;
+    room.SetD_ForF(c.ForF);
+    bool passed = true;
+    const std::vector<TItem> items = Run([&] { passed = module->CheckRoomRecords(room); });
+    const TItem* area = nullptr;
+    for (const TItem& item : items)
+      if (static_cast<uint32_t>(item.FieldId) == areaField) area = &item;
+    ASSERT_EQ(area != nullptr, c.AreaItem) << c.ForF;
+    if (!area) continue;
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(area->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1132)));
+    EXPECT_EQ(area->Place, 190);
+    ASSERT_EQ(area->Texts.size(), 2u);
+    EXPECT_EQ(area->Texts[0], "P1");
+    EXPECT_EQ(area->Texts[1], "A!_");
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
