@@ -17,7 +17,10 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
+#include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
+#include "records/binding/field.h"
+#include "records/binding/records_group.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/room/bc_item.h"
@@ -25,7 +28,9 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz {
 
@@ -59,6 +64,7 @@ constexpr uint32_t kMsgZoneForEnergy = Msg(kLevelCodeFatal, 1199);
 constexpr uint32_t kMsgGroupForEnergy = Msg(kLevelCodeFatal, 1200);
 constexpr uint32_t kMsgGroupForNaturalVent = Msg(kLevelCodeFatal, 1202);
 constexpr uint32_t kMsgGroupForCertificate = Msg(kLevelCodeFatal, 1203);
+constexpr uint32_t kMsgUseGainsInUnheated = Msg(kLevelCodeWarning, 1215);
 constexpr uint32_t kMsgGainsInUnheated = Msg(kLevelCodeWarning, 1216);
 constexpr uint32_t kMsgGroupForISO13790 = Msg(kLevelCodeFatal, 1223);
 constexpr uint32_t kMsgAllPassWT2008 = Msg(kLevelCodeOther, 1224);
@@ -86,6 +92,18 @@ std::vector<T*> ItemsOf(const TObjectCollection& list) {
 int32_t FieldId(const char* name) {
   const auto& find = RoomCheckHooks().FieldId;
   return find ? find(name) : 0;
+}
+
+// The global id of a field of another module ("DM_DatRoomGroup.PF_DefUseType"); 0 while it does not exist.
+int32_t ModuleFieldId(const char* name) {
+  const auto* field = dynamic_cast<const TCustomQKField*>(FindGroupMember(nullptr, name));
+  return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
+}
+
+// Under PN-B-03406 every system computes from the room's air items.
+bool VentByAirItems(const TDatRoom& room) {
+  const TDatRoomVentSystem* system = room.GetRoomVentSystem();
+  return system && system->GetCalcVtype() == kVOld;
 }
 
 bool PasteState() {
@@ -163,6 +181,8 @@ bool TDatRoom::CheckData() {
   GetP();
   GetA();
   if (const auto& records = RoomCheckHooks().CheckRecords; records && !records(*this)) result = false;
+  if (VentByAirItems(*this))
+    for (TDatVVent_InRoom* item : ItemsOf<TDatVVent_InRoom>(airItems_)) result = item->CheckData() && result;
 
   bool anyComponent = false;
   for (TDatBCItem_InRoom* entry : ItemsOf<TDatBCItem_InRoom>(components_)) {
@@ -278,6 +298,9 @@ bool TDatRoom::CheckResults() {
       result = false;
     }
   }
+  if (!heated && !BuildPartIsEN12831() && Has(QhgOld) && QhgOld > 0 && writer)
+    writer->AddErrorItemTextValue(kRoomPlace, -1, -1, ModuleFieldId("DM_DatRoomGroup.PF_DefUseType"),
+                                  AsMsg(kMsgUseGainsInUnheated), symbol, QhgOld);
   if (!heated && !IsBlankFormula(D_ForQhgadd) && Has(D_Qhgadd) && D_Qhgadd > 0 && writer)
     writer->AddErrorItemTextValue(kRoomPlace, -1, -1, FieldId("PF_Qhgadd"), AsMsg(kMsgGainsInUnheated), symbol, D_Qhgadd);
 

@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/base/catalog_globals.h"
-#include "catalogs/physics/base/physics_globals.h"
-#include "catalogs/physics/physics_modules.h"
-#include "catalogs/physics/physics_startup.h"
-#include "catalogs/physics/radiators/radiators_startup.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/error_item.h"
@@ -19,12 +15,15 @@
 #include "core/collections/core_classes.h"
 #include "core/messages/message_ids.h"
 #include "core/values/no_value.h"
+#include "project/buildparts/global_data_scope.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
+#include "records/fields/field_lookup.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 
@@ -46,12 +45,9 @@ class TRoomModuleChecksTest : public TMessageTest {
  protected:
   void SetUp() override {
     TMessageTest::SetUp();
-    ResetPhysicsGlobals();
     RegisterCoreClasses();
-    StartPhysics();
-    StartRadiators();
+    scope = std::make_unique<TGlobalDataScope>();
     StartRooms();
-    CreatePhysicsModules();
     InstallStageStandIns(ProjectModules());
     CoreGlobals().DataVersion = 1;
     module = std::make_unique<TDM_DatRoom>();
@@ -59,10 +55,7 @@ class TRoomModuleChecksTest : public TMessageTest {
   void TearDown() override {
     rooms.clear();
     module.reset();
-    FreePhysicsModules();
-    StopRadiators();
-    ResetCatalogGlobals();
-    ResetPhysicsGlobals();
+    scope.reset();
     TMessageTest::TearDown();
   }
   TDatRoom& NewRoom(const std::string& symbol) {
@@ -79,6 +72,7 @@ class TRoomModuleChecksTest : public TMessageTest {
     uint16_t Place;
     int32_t FieldId;
     std::vector<std::string> Texts;
+    std::vector<double> Floats;
   };
   template <class Check>
   static std::vector<TItem> Run(Check check) {
@@ -91,11 +85,12 @@ class TRoomModuleChecksTest : public TMessageTest {
     std::vector<TItem> items;
     for (int32_t i = 0; i < writer.Count(); ++i) {
       const TErrorItem& e = *writer.Item(i);
-      items.push_back({e.MsgId, e.ErrorType, e.FieldId, e.Texts});
+      items.push_back({e.MsgId, e.ErrorType, e.FieldId, e.Texts, e.Floats});
     }
     return items;
   }
 
+  std::unique_ptr<TGlobalDataScope> scope;
   std::unique_ptr<TDM_DatRoom> module;
   std::vector<std::unique_ptr<TDatRoom>> rooms;
 };
@@ -192,6 +187,70 @@ TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190Wit
     ASSERT_EQ(area->Texts.size(), 2u);
     EXPECT_EQ(area->Texts[0], "P1");
     EXPECT_EQ(area->Texts[1], "A!_");
+  }
+}
+
+// Under PN-B-03406 the room's air flows come from its air items, which its
+// data check checks row by row in the ventilation table; under EN 12831
+// they take no part.
+TEST_F(TRoomModuleChecksTest, TheDataCheckChecksTheAirItemsOnlyUnderPNB03406) {
+  const struct {
+    int32_t Norm;
+    bool AirItemItems;
+  } cases[] = {{0, true}, {1, false}};
+  for (const auto& c : cases) {
+    DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
+    TDatRoom& room = NewRoom("P1");
+    for (int32_t kind : {0, 3}) {
+      auto item = std::make_unique<TDatVVent_InRoom>();
+      item->Owner = &room;
+      item->D_Vtype = kind;
+      room.AirItems().Add(std::move(item));
+    }
+    const std::vector<TItem> items = Run([&] { room.CheckData(); });
+    int32_t airItemItems = 0;
+    for (const TItem& item : items) {
+      if (item.Place != 200) continue;
+      ++airItemItems;
+      EXPECT_EQ(item.MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1163)));
+      ASSERT_FALSE(item.Texts.empty());
+      EXPECT_EQ(item.Texts[0], "P1");
+    }
+    EXPECT_EQ(airItemItems > 0, c.AirItemItems) << c.Norm;
+  }
+}
+
+// An unheated room under PN-B-03406 whose use gives living gains is told
+// so after the calculation (text 1215 with the gains), under EN 12831 and in
+// a heated room it is not.
+TEST_F(TRoomModuleChecksTest, LivingGainsInAnUnheatedRoomUnderPNB03406AreAWarning) {
+  const struct {
+    int32_t Norm, HeatingType;
+    double QhgOld;
+    bool Warned;
+  } cases[] = {
+      {0, kUnheated, 40, true},
+      {0, kUnheated, 0, false},
+      {0, kUnheated, kNoValueFloat, false},
+      {1, kUnheated, 40, false},
+      {0, kNoValueInt, 40, false},
+  };
+  for (const auto& c : cases) {
+    DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
+    TDatRoom& room = NewRoom("P1");
+    room.SetD_HeatingType(c.HeatingType);
+    room.QhgOld = c.QhgOld;
+    const std::vector<TItem> items = Run([&] { room.CheckResults(); });
+    const TItem* warning = nullptr;
+    for (const TItem& item : items)
+      if (MessageStrId(static_cast<uint32_t>(item.MsgId)) == 1215) warning = &item;
+    ASSERT_EQ(warning != nullptr, c.Warned) << c.Norm << " " << c.QhgOld;
+    if (!warning) continue;
+    EXPECT_EQ(warning->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeWarning, 1215)));
+    EXPECT_EQ(LevelOfMessageId(static_cast<uint32_t>(warning->MsgId)), 6);
+    EXPECT_EQ(warning->Place, 190);
+    EXPECT_EQ(warning->Texts, std::vector<std::string>{"P1"});
+    EXPECT_EQ(warning->Floats, std::vector<double>{40});
   }
 }
 
