@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/base/core_globals.h"
+#include "core/drawing/markup.h"
 #include "core/objects/streamable.h"
 #include "core/stream/object_stream.h"
 #include "project/global/dat_global.h"
@@ -161,6 +162,54 @@ void TDM_DatVent::PF_VBTightChange(TCustomQKField& sender) {
 void TDM_DatVent::PF_VBN50Change(TCustomQKField& sender) {
   if (!sender.IsEmpty()) Field("PF_VBTight")->SetAsInteger(kTightTyped);
   OnChangeCalcRoomGroupVent(sender);
+}
+
+void TDM_DatVent::PF_VBVaGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
+  useDefaultProc = true;
+  if (sender.IsEmpty()) {
+    sender.SetAlignment(taCenter);
+    sender.SetBackGroundColor(kValueOkColour);
+    if (!displayText) return;
+    text = "OK";
+    useDefaultProc = false;
+  } else {
+    sender.SetAlignment(taRightJustify);
+    // Error level 7, zero-based.
+    sender.SetBackGroundColor(ErrorLevelLightColor(6));
+  }
+}
+
+namespace {
+
+// Which systems have the quantity of a balance column.
+enum class TApplies { Mechanical, Supply, UnlessNoVent };
+struct TBalanceApplies {
+  const char* Field;
+  TApplies Applies;
+};
+constexpr TBalanceApplies kBalanceApplies[] = {
+    {"PF_VBVmechInf", TApplies::Mechanical}, {"PF_VBTsu", TApplies::Supply},
+    {"PF_VBVsumin", TApplies::Supply},       {"PF_VBVsu", TApplies::Supply},
+    {"PF_VBVexmin", TApplies::Mechanical},   {"PF_VBVex", TApplies::Mechanical},
+    {"PF_VBTc", TApplies::Mechanical},       {"PF_VBVc", TApplies::Mechanical},
+    {"PF_VBVa", TApplies::Mechanical},       {"PF_VBVeminShare", TApplies::Mechanical},
+    {"PF_VBVemin", TApplies::Mechanical},    {"PF_VBVea", TApplies::Mechanical},
+    {"PF_VBNmin", TApplies::UnlessNoVent},   {"PF_VBVmin", TApplies::UnlessNoVent},
+};
+
+}  // namespace
+
+void TDM_DatVent::PF_VBGetTabCellStyle(TCustomQKField& sender, char& style) {
+  const auto* system = dynamic_cast<const TDatVentSystem*>(sender.GetLinkedObject());
+  if (!system) return;
+  for (const TBalanceApplies& column : kBalanceApplies) {
+    if (sender.Name() != column.Field) continue;
+    const bool applies = column.Applies == TApplies::Mechanical ? system->IsMechanicalVent()
+                         : column.Applies == TApplies::Supply   ? system->HasSupplyFlow()
+                                                                : !system->IsNoVent();
+    if (!applies) style = kNotApplicableStyle;
+    return;
+  }
 }
 
 double TDM_DatVent::BalanceAirChange(double flow, double volume) {

@@ -35,6 +35,11 @@ class TSubLookUp;
 inline constexpr int32_t kErrTypeVentData = 130;
 inline constexpr uint32_t kMsgVentDataField = MakeMessageId(kLevelCodeFatal, 1125);
 
+// A table cell that does not apply to its row.
+inline constexpr char kNotApplicableStyle = 45;
+// The colour of the style St_ValueOk (198, 244, 200).
+inline constexpr uint32_t kValueOkColour = 13169862;
+
 class TDM_DatVent : public TComponent, public IVentStages {
   HQZ_CLASS(TDM_DatVent)
  public:
@@ -98,6 +103,13 @@ class TDM_DatVent : public TComponent, public IVentStages {
   void PF_VBTightChange(TCustomQKField& sender);
   void PF_VBN50Change(TCustomQKField& sender);
   void OnChangeCalcRoomGroupVent(TCustomQKField& sender);
+  // A shortfall of a balance row (PF_VBVa, PF_VBVea): none is "OK",
+  // centred on the colour of St_ValueOk; a value right-aligned on the light
+  // colour of error level 7.
+  static void PF_VBVaGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc);
+  // The style of a balance cell: kNotApplicableStyle where the row's system
+  // has no such quantity.
+  static void PF_VBGetTabCellStyle(TCustomQKField& sender, char& style);
   // n := Vv / V and n_e := Vve / V of a balance row; no value unless both
   // have values and V > 0.
   static double BalanceAirChange(double flow, double volume);

@@ -292,6 +292,8 @@ void TDM_DatVent::BuildRecords() {
     TCustomQKField* f = AddTableField(*this, *balance_, def);
     if (!(def.Flags & RO)) f->OnChange = [this](TCustomQKField& s) { OnChangeCalcRoomGroupVent(s); };
   }
+  for (const char* name : {"PF_VBVa", "PF_VBVea"}) Field(name)->OnGetText = PF_VBVaGetText;
+  for (const TFieldDef& def : kBalance) Field(def.Name)->OnGetTabCellStyle = PF_VBGetTabCellStyle;
   Field("PF_VBTight")->OnChange = [this](TCustomQKField& f) { PF_VBTightChange(f); };
   Field("PF_VBN50")->OnChange = [this](TCustomQKField& f) { PF_VBN50Change(f); };
 }

@@ -175,5 +175,68 @@ TEST_F(TDatVentTest, TheBalanceFieldsFindTheirPropertiesOnTheBuildingItemsSystem
   EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
+// A balance cell of a quantity the row's system does not have is marked as
+// not applying (in the table's column order); the others keep their style.
+TEST_F(TDatVentTest, TheBalanceCellsOfQuantitiesASystemLacksAreMarkedNotApplying) {
+  const struct {
+    int32_t Type;
+    std::vector<std::string> NotApplying;
+  } cases[] = {
+      {kVN, {"PF_VBVa", "PF_VBVeminShare", "PF_VBVemin", "PF_VBVea", "PF_VBTsu", "PF_VBVsumin", "PF_VBVsu",
+             "PF_VBVexmin", "PF_VBVex", "PF_VBTc", "PF_VBVmechInf", "PF_VBVc"}},
+      {kVMW, {"PF_VBTsu", "PF_VBVsumin", "PF_VBVsu"}},
+      {kVMNWRECUP, {}},
+      {kIVNO, {"PF_VBNmin", "PF_VBVmin", "PF_VBVa", "PF_VBVeminShare", "PF_VBVemin", "PF_VBVea", "PF_VBTsu",
+               "PF_VBVsumin", "PF_VBVsu", "PF_VBVexmin", "PF_VBVex", "PF_VBTc", "PF_VBVmechInf", "PF_VBVc"}},
+  };
+  TQKDBRecord& balance = module->R_VBalance();
+  for (const auto& c : cases) {
+    TDatVentSystem system;
+    system.SetD_Vtype(c.Type);
+    balance.LinkObject(&system);
+    std::vector<std::string> notApplying;
+    for (int32_t i = 0; i < balance.GetFieldCount(); ++i) {
+      TCustomQKField& field = *balance.GetField(i);
+      ASSERT_TRUE(field.OnGetTabCellStyle) << field.Name();
+      char style = 'x';
+      field.OnGetTabCellStyle(field, style);
+      if (style == kNotApplicableStyle)
+        notApplying.push_back(field.Name());
+      else
+        EXPECT_EQ(style, 'x') << field.Name();
+    }
+    EXPECT_EQ(notApplying, c.NotApplying) << c.Type;
+    balance.LinkObject(nullptr);
+  }
+}
+
+// A shortfall of none reads "OK" on the colour of St_ValueOk, centred; a
+// shortfall is shown right-aligned on the light colour of error level 7.
+TEST_F(TDatVentTest, AShortfallOfNoneReadsOkAndAShortfallIsShownOnTheErrorColour) {
+  const struct {
+    double Vva;
+    bool Ok;
+    TAlignmentEx Alignment;
+    TColor Colour;
+  } cases[] = {{kNoValueFloat, true, taCenter, 13169862}, {5, false, taRightJustify, 0xFFC5FF}};
+  TQKDBRecord& balance = module->R_VBalance();
+  for (const auto& c : cases) {
+    TDatVentSystem system;
+    system.Vva = system.Vvea = c.Vva;
+    balance.LinkObject(&system);
+    for (const char* name : {"PF_VBVa", "PF_VBVea"}) {
+      TCustomQKField& field = *module->Field(name);
+      std::string text = "-";
+      bool useDefault = false;
+      field.OnGetText(field, text, true, useDefault);
+      EXPECT_EQ(useDefault, !c.Ok) << name;
+      EXPECT_EQ(text, c.Ok ? "OK" : "-") << name;
+      EXPECT_EQ(field.GetAlignment(), c.Alignment) << name;
+      EXPECT_EQ(field.GetBackGroundColor(), c.Colour) << name;
+    }
+    balance.LinkObject(nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
