@@ -1,6 +1,7 @@
 // Start-up to the first paint of the main window (every module made, the
 // shipped catalogues read, the command line handled) beside reading the same
-// catalogue files alone, on Qt's offscreen platform.
+// catalogue files alone, on Qt's offscreen platform. The shipped catalogues
+// of the build tree are the generator's test catalogues of realistic size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 #include "app/catalogue_loading.h"
 #include "app/startup.h"
-#include "catalogs/climate/params/wi_catalog.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -53,19 +54,21 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
 
-// The baseline: the program's catalogues read again into modules that exist.
+// The baseline: the same catalogue files read by the same calls into the
+// modules of a fresh start-up, as the main window finds them when it is made.
 void BM_LoadShippedCataloguesAlone(benchmark::State& state) {
   App();
   TBenchHome home;
-  StartProgram();
   for (auto _ : state) {
     state.PauseTiming();
-    DM_CatWi()->ClearCats();
+    StartProgram();
     state.ResumeTiming();
     LoadProgramCatalogues();
-    benchmark::DoNotOptimize(DM_CatWi()->Cat().GetCount());
+    benchmark::DoNotOptimize(DM_CatRad()->IndCat().GetCount());
+    state.PauseTiming();
+    StopProgram();
+    state.ResumeTiming();
   }
-  StopProgram();
 }
 BENCHMARK(BM_LoadShippedCataloguesAlone)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,25 @@
 // The catalogues the main window reads when it is made (the shipped ones the
-// build writes into the program's data folder) and the settings it writes
+// build writes into the program's data folder, among them the generator's
+// test catalogues) and the settings it writes
 // back when it closes; the autosave timer it runs for the project.
 #include <gtest/gtest.h>
 
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 
 #include "app/startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
 #include "catalogs/physics/modules/prod_module.h"
+#include "catalogs/physics/modules/rad_module.h"
+#include "catalogs/physics/physics_modules.h"
+#include "catalogs/physics/radiators/rad_item.h"
 #include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
@@ -26,6 +34,12 @@
 
 namespace hqz {
 namespace {
+
+struct TCatalogueCount {
+  const char* Name;
+  int32_t Count;
+  int32_t Expected;
+};
 
 class CatalogueLoading : public ::testing::Test {
  protected:
@@ -45,16 +59,46 @@ TEST_F(CatalogueLoading, TheProgramsCatalogueFolderIsWhereTheBuildWritesTheShipp
   EXPECT_EQ(CoreGlobals().CatalogueFolder, std::string(HQZ_BUILD_CATALOGUE_DIR) + "/");
 }
 
-// The carriers and the WT2008 requirements are shipped; the product and
-// material catalogues are not installed, and a catalogue that is not there
-// is passed over without a message.
-TEST_F(CatalogueLoading, TheMainWindowReadsTheShippedCataloguesAndPassesOverTheOthers) {
+// Every shipped catalogue of the build tree reads whole: the invented test
+// catalogues of the generator and the carriers and WT2008 requirements.
+TEST_F(CatalogueLoading, TheMainWindowReadsEveryShippedCatalogue) {
+  auto window = CreateMainWindow();
+  const TCatalogueCount counts[] = {
+      {"producers", DM_CatProd()->IndCat().GetCount(), 40},
+      // 480 panel radiators in 96 series and 40 sectional radiators.
+      {"radiators", DM_CatRad()->IndCat().GetCount(), 616},
+      // With the three air layers the module adds.
+      {"homogeneous materials", DM_CatMatLam()->Cat().GetCount(), 651},
+      {"heterogeneous layers", DM_CatMatR()->Cat().GetCount(), 150},
+      {"thermal bridges", DM_CatThermalBridge()->Cat().GetCount(), 360},
+      {"carriers", DM_CatWi()->Cat().GetCount(), 14},
+  };
+  for (const TCatalogueCount& c : counts) EXPECT_EQ(c.Count, c.Expected) << c.Name;
+  TCatItem* item = nullptr;
+  ASSERT_TRUE(DM_CatRad()->FindItem("BORTEX V22/600", item));
+  const auto* rad = dynamic_cast<TCatRadItem*>(item);
+  ASSERT_NE(rad, nullptr);
+  EXPECT_EQ(rad->SizeCount(), 27);
+  EXPECT_EQ(rad->GetSizeCatSymbol(6), "V22-600-1000");
+  EXPECT_EQ(rad->GetProducer(), "BORTEX");
+  EXPECT_TRUE(boxes_.Calls.empty());
+}
+
+// A catalogue that is not installed is passed over without a message: here
+// only the carriers and the WT2008 requirements are.
+TEST_F(CatalogueLoading, TheMainWindowPassesOverCataloguesThatAreNotInstalled) {
+  const std::string shipped = dir_.File("shipped") + "/";
+  std::filesystem::create_directories(shipped);
+  for (const char* file : {"Nosniki_energii_koncowej.wi", "WT2008_Przegrody.wt"})
+    std::filesystem::copy_file(std::string(HQZ_BUILD_CATALOGUE_DIR) + "/" + file, shipped + file);
+  CoreGlobals().CatalogueFolder = shipped;
   EXPECT_EQ(DM_CatWi()->Cat().GetCount(), 0);
   auto window = CreateMainWindow();
   EXPECT_EQ(DM_CatWi()->Cat().GetCount(), 14);
   const TWTRequirements& wt = DM_CatBC()->WTRequirements();
   for (int list = 0; list < TWTRequirements::kListCount; ++list) EXPECT_GT(wt.List(list).Count(), 0) << list;
   EXPECT_EQ(DM_CatProd()->IndCat().GetCount(), 0);
+  EXPECT_EQ(DM_CatRad()->IndCat().GetCount(), 0);
   EXPECT_TRUE(boxes_.Calls.empty());
 }
 
