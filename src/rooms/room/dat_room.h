@@ -417,6 +417,11 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   bool BalanceSettled = true;
   // ---- geometry pass (room_geometry.cpp) ----
   enum : int32_t { kGroundIsBasement = 0, kGroundIsSlab = 1 };
+  // The places of the ground parameters in GroundValues.
+  enum : int32_t {
+    kGroundFloorR, kGroundFloorD, kGroundWallR, kGroundWallD, kGroundWallRL, kGroundBasementDepth,
+    kGroundHorizL, kGroundHorizD, kGroundHorizLambda, kGroundVertL, kGroundVertD, kGroundValueCount
+  };
   void CalcRoomGeometry();
   // One junction of the entry with another (none): the dimension
   // corrections, then the simplified count or the detailed bridge in the

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
@@ -362,6 +364,102 @@ TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
   EXPECT_TRUE(room.GroundFlags[TDatRoom::kGroundIsBasement]);
   EXPECT_NEAR(room.D_P, 10, 1e-12);
   EXPECT_NEAR(room.D_A, 18, 1e-12);
+}
+
+// The ground parameters of the pass, worked out here from the layers:
+// a layer's R is d / λ, an insulating layer (λ below 0.2) adds to RInsul, all
+// layers to RL. Standard components have no RInsul and count 0.
+class RoomGroundValues : public RoomGeometry {
+ protected:
+  void SetUp() override {
+    RoomGeometry::SetUp();
+    PhysicsGlobals().FindMaterial = [this](const std::string& symbol) {
+      return dynamic_cast<TCatMatItem0*>(materials.FindByDisplaySymbol(symbol));
+    };
+    for (auto [symbol, lambda] : {std::pair{"STY", 0.04}, {"BET", 1.0}, {"XPS", 0.035}}) {
+      auto item = std::make_unique<TCatMatLamItem>();
+      item->SetSymbol(symbol);
+      item->LamSW = lambda;
+      item->DeltaSW = 20;
+      materials.InsertItem(std::move(item));
+    }
+    // A basement floor: 0.1 m STY (R 2.5) on 0.2 m BET (R 0.2), with both
+    // edge insulations of XPS.
+    TCatBCMultylayerItem& floor = Layered("PGPM", bcPGP, {{"STY", "0.1"}, {"BET", "0.2"}});
+    floor.HorizInsulationDisplaySymbol = floor.VertInsulationDisplaySymbol = "XPS";
+    floor.ForHorizInsulationLength.SetText("1");
+    floor.ForHorizInsulationThickness.SetText("0.05");
+    floor.ForVertInsulationLength.SetText("0.5");
+    floor.ForVertInsulationThickness.SetText("0.08");
+    // A wall at the ground: 0.3 m BET (R 0.3) and 0.08 m STY (R 2.0).
+    Layered("SZGM", bcSZG, {{"BET", "0.3"}, {"STY", "0.08"}});
+    // A floor on the ground without edge insulation.
+    Layered("PGM", bcPG, {{"STY", "0.12"}, {"BET", "0.1"}});
+  }
+  void TearDown() override {
+    PhysicsGlobals().FindMaterial = nullptr;
+    RoomGeometry::TearDown();
+  }
+  TCatBCMultylayerItem& Layered(const std::string& symbol, int32_t typ,
+                                std::initializer_list<std::pair<const char*, const char*>> layers) {
+    auto item = std::make_unique<TCatBCMultylayerItem>();
+    TCatBCMultylayerItem& ref = *item;
+    item->SetSymbol(symbol);
+    item->SetTyp(typ);
+    item->SetHumCond(kHumCondAverage);
+    for (auto [material, d] : layers) item->AddLayer(item->CurrentLayers(), material, d);
+    cat.InsertItem(std::move(item));
+    return ref;
+  }
+  TCat materials;
+};
+
+TEST_F(RoomGroundValues, TheElevenParametersByAreaAndLength) {
+  constexpr double X = kNoValueFloat;
+  const struct {
+    const char* Name;
+    bool Basement;
+    double Values[TDatRoom::kGroundValueCount];
+  } cases[] = {
+      // Floors: 20 m2 PGPM (RInsul 2.5, d 0.3) and 10 m2 PGP1 (d 0.3).
+      // Walls at the ground: 15 m2 SZGM (RInsul 2.0, d 0.38, RL 2.3, 5 m x
+      // 3 m) and 10 m2 SZG1 (d 0.4, 4 m x 2.5 m). The edge insulations of
+      // PGPM alone.
+      {"basement", true,
+       {20 * 2.5 / 30, 0.3, 15 * 2.0 / 25, (15 * 0.38 + 10 * 0.4) / 25, 2.3, (5 * 3 + 4 * 2.5) / 9.0, 1, 0.05,
+        0.035, 0.5, 0.08}},
+      // A floor on the ground of 12 m2 (RInsul 3.0, d 0.22) and external walls
+      // of 15 m2 (d 0.5): no RL, no depth, no edge insulation.
+      {"slab", false, {3.0, 0.22, 0, 0.5, X, X, X, X, X, X, X}},
+  };
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    if (c.Basement) {
+      Add(room, "PGPM", 20, kNoValueFloat, 8);
+      Add(room, "PGP1", 10, kNoValueFloat, 8);
+      Add(room, "SZGM", 5, 3, 4);
+      Add(room, "SZG1", 4, 2.5, 4);
+    } else {
+      Add(room, "PGM", 12, kNoValueFloat, 8);
+      Add(room, "SZ1", 5, 3, 4);
+    }
+    Load(room);
+    EXPECT_EQ(room.GroundFlags[TDatRoom::kGroundIsBasement], c.Basement) << c.Name;
+    for (int32_t i = 0; i < TDatRoom::kGroundValueCount; ++i) {
+      const double v = room.GroundValues[static_cast<size_t>(i)];
+      if (IsNoValueFloat(c.Values[i]))
+        EXPECT_TRUE(IsNoValueFloat(v)) << c.Name << " " << i;
+      else
+        EXPECT_NEAR(v, c.Values[i], 1e-12) << c.Name << " " << i;
+    }
+  }
+  // A room above the ground has none.
+  TDatRoom upper;
+  Prepare(upper, "P2", 20, 3, 20, 1);
+  Add(upper, "SZ1", 5, 3, 4);
+  Load(upper);
+  for (double v : upper.GroundValues) EXPECT_TRUE(IsNoValueFloat(v));
 }
 
 }  // namespace
