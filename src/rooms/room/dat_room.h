@@ -501,11 +501,17 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The shares of the load handed to their target rooms, then the load the
   // room's heating devices cover.
   void DistributeLoadShares();
-  // Each component's design loss into the border sums: towards another
-  // building (QTob), an unheated room (QTu), another floor (QTof), zone
-  // (QTobz) or flat (QTorg), of the room and of its Floor, Zone and Group
-  // (any may be none).
-  void DistributeComponentLoads(TCustomDatBuildPart* floor, TCustomDatBuildPart* zone, TCustomDatBuildPart* group);
+  // ---- transmission statistics (room_statistics.cpp) ----
+  // Each component's design loss into the statistics row of its catalogue
+  // component (area, loss, towards another building and unheated rooms)
+  // and into the border sums: towards another building (QTob), an unheated
+  // room (QTu), another floor (QTof), zone (QTobz) or flat (QTorg), of the
+  // room and of its Floor, Zone and Group (any may be none). The envelope
+  // and facade areas are summed again.
+  void AddTransmissionStatistics(TCustomDatBuildPart* floor, TCustomDatBuildPart* zone, TCustomDatBuildPart* group);
+  // The component's area into the facade areas (Fwe, of a heated room
+  // Fhwe) and the envelope area of a heated room (FhBC).
+  void AddComponentAreas(TDatBCItem_InRoom& entry, bool heated);
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

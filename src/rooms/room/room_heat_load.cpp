@@ -139,24 +139,7 @@ void TDatRoom::Recalc() {
     const double qt = entry.GetQt();
     const int32_t typ = entry.GetTyp();
     const double fc = c->GetFc();
-    const auto steep = [c] {
-      const double alfa = c->GetAlfa();
-      return Has(alfa) && std::fabs(alfa - 90) < 15;
-    };
-    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && steep())) {
-      AddTo(ChildFwe, fc);
-      if (heated) AddTo(ChildFhwe, fc);
-    }
-    if (heated) {
-      static constexpr int32_t kEnvelope[] = {1, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16};
-      bool envelope = std::find(std::begin(kEnvelope), std::end(kEnvelope), typ) != std::end(kEnvelope);
-      if (!envelope) {
-        IComponentRoom* other = entry.GetNeighbourRoom();
-        const double teH = entry.GetTeH();
-        envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 1 || (Has(teH) && teH <= 0.1);
-      }
-      if (envelope) AddTo(ChildFhBC, fc);
-    }
+    AddComponentAreas(entry, heated);
     if (Has(qt)) {
       transmission = true;
       QT += qt;

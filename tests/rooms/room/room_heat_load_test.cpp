@@ -223,6 +223,67 @@ TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
   EXPECT_FALSE(room.GetHasLoadShares());
 }
 
+// The transmission statistics of two rooms, one unheated: the loss of each
+// component into the row of its catalogue component (a component between
+// two rooms counts its area once) and into the border sums.
+TEST_F(RoomHeatLoad, TransmissionStatisticsIntoTheRowsAndTheBorderSums) {
+  SetNorm(1);
+  TDatRoom p1, p3, floor;
+  Prepare(p1, "P1", 20, 3, 20, 1);
+  Prepare(p3, "P3", -1000, 3, 16, 8);
+  Add(p1, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
+  shared.SetD_ForTeH("P3");
+  hqz::AddComponent(p3, *shared.Component());
+  TDatBCItem_InRoom& building = Add(p1, "SW1", 2, 3, 9);
+  building.SetD_ForTeH("T=5");
+  building.Component()->SetD_HeatOffType(2);  // towards another building
+  Add(p3, "SZ1", 8.0 / 3, 3, 4);
+  Load(p3);
+  Load(p1);
+  // P3 settles at (8·1.3·-20 + 12·1.3·20) / (20·1.3) = 4 °C.
+  ASSERT_NEAR(p3.GetTiH(), 4, 1e-9);
+  const double outside1 = 15 * 1.3 * 40, toP3 = 12 * 1.3 * 16, toBuilding = 6 * 1.3 * 15;
+  const double outside3 = 8 * 1.3 * 24, toP1 = 12 * 1.3 * -16;
+  // P1's floor is another than P3's (which lies in none).
+  p1.AddTransmissionStatistics(&floor, nullptr, nullptr);
+  p3.AddTransmissionStatistics(nullptr, nullptr, nullptr);
+
+  using V = TBCQ_EResSetItem;
+  const struct {
+    const char* Symbol;
+    double F, QT, QTu, QTob;
+  } rows[] = {
+      {"SZ1", 15 + 8, outside1 + outside3, 0, 0},
+      {"SW1", 12 + 6, toP3 + toP1 + toBuilding, toP3, toBuilding},
+  };
+  for (const auto& r : rows) {
+    auto* item = dynamic_cast<TCatBCItem*>(cat.FindByDisplaySymbol(r.Symbol));
+    ASSERT_NE(item, nullptr) << r.Symbol;
+    const auto& v = item->ResultSet(0).Values;
+    EXPECT_NEAR(v[V::vF], r.F, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQT], r.QT, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQTu], r.QTu, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQTob], r.QTob, 1e-9) << r.Symbol;
+  }
+  const struct {
+    const char* Name;
+    double Value, Expected;
+  } sums[] = {
+      {"P1 QTu", p1.QTu, toP3},
+      {"P1 QTob", p1.QTob, toBuilding},
+      // The unheated room on another floor: both its sums.
+      {"P1 QTof", p1.QTof, toP3},
+      {"floor QTof", floor.QTof, toP3},
+      {"P1 Fwe", p1.ChildFwe, 15},
+      {"P1 Fhwe", p1.ChildFhwe, 15},
+      {"P1 FhBC", p1.ChildFhBC, 15 + 12},
+      {"P3 Fwe", p3.ChildFwe, 8},
+  };
+  for (const auto& c : sums) EXPECT_NEAR(c.Value, c.Expected, 1e-9) << c.Name;
+  for (double v : {p3.QTu, p3.QTob, p3.ChildFhwe, p3.ChildFhBC}) EXPECT_TRUE(IsNoValueFloat(v));
+}
+
 // ---- geometry pass ----
 
 class RoomGeometry : public RoomHeatLoad {
