@@ -432,6 +432,27 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   std::vector<double> FcorAdd;
   // The geometry pass met a neighbour that is unheated.
   bool BordersUnheated = false;
+  // ---- neighbours (room_neighbours.cpp) ----
+  // What counts as a move for the rooms around: of the temperature (K), the
+  // storey height (m), a component's area (m2), a share's percentage.
+  static constexpr double kNeighbourTiMoved = 0.01, kNeighbourHsMoved = 0.001, kNeighbourAreaMoved = 0.001,
+                          kSharePercentMoved = 0.01;
+  // The rooms on the other side of the components (not locked) are marked
+  // outdated when the temperature or storey height moved, or the
+  // component's area; the rooms the shares go to, when the shares or the
+  // load moved and the share's load moved by more than 0.1 W.
+  void NotifyNeighbourRooms();
+  // The close of a recalculation: the neighbours told when the editor shows
+  // this room outside a run, then what the next close compares remembered.
+  void CloseRecalcForNeighbours();
+  // The load of each of the room's shares, remembered when QHLc is computed.
+  void RememberShareLoads();
+  // After a distribution: SharesChanged when a share's percentage moved by
+  // more than 0.01, whose receiving room is then marked outdated.
+  void NoteShareMoves();
+  // Remembered per component (index in the list) and per share.
+  std::vector<double> LastFcAxis, LastShareQHLc, LastSharePercent;
+  bool SharesChanged = false;
 
   // ---- operations ----
   // Trimmed; a new symbol reaches the counterparts of the room's components

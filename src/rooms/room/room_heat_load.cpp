@@ -86,10 +86,7 @@ void TDatRoom::Recalc() {
   const bool heated = IsHeatedPart();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   TFinally closing([this] {
-    // Remembered for the next pass's notification of the neighbours.
-    LastTiH = GetTiH();
-    LastHs = GetHs();
-    LastQHLForShare = GetQHLForShare();
+    CloseRecalcForNeighbours();
     Flags |= kQHLcOutdated;  // what depends on the load is computed again
     EndUpdate();
     SetCalcState(false);
@@ -309,6 +306,7 @@ void TDatRoom::DistributeShares() {
     if (!Has(l)) return;
     share.SetComputedShare(loads > 0 ? rest * l / loads : 0);
   });
+  NoteShareMoves();
 }
 
 // ---- totals ----

@@ -284,6 +284,55 @@ TEST_F(RoomHeatLoad, TransmissionStatisticsIntoTheRowsAndTheBorderSums) {
   for (double v : {p3.QTu, p3.QTob, p3.ChildFhwe, p3.ChildFhBC}) EXPECT_TRUE(IsNoValueFloat(v));
 }
 
+// A recalculation of the room shown in the editor marks the room on the
+// other side of a wall outdated when its temperature, its storey height
+// or the wall's area moved; not within the tolerances, not in a run and
+// not for a room the editor does not show.
+TEST_F(RoomHeatLoad, TheEditedRoomTellsItsNeighboursWhatMoved) {
+  SetNorm(1);
+  TDatRoom p1, p2;
+  Prepare(p1, "P1", 20, 3, 20, 1);
+  Prepare(p2, "P2", 16, 3, 20, 1);
+  TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
+  shared.SetD_ForTeH("P2");
+  hqz::AddComponent(p2, *shared.Component());
+  const TStreamableObject* edited = &p1;
+  RoomModuleHooks().EditedRoom = [&edited] { return edited; };
+  const struct {
+    const char* Name;
+    double TiH, Hs, Length;
+    const TStreamableObject* Edited;
+    int32_t Phase;
+    bool Marked;
+  } cases[] = {
+      {"nothing moved", 20, 3, 4, &p1, 0, false},
+      {"within 0.01 K", 20.005, 3, 4, &p1, 0, false},
+      {"the temperature", 21, 3, 4, &p1, 0, true},
+      {"the storey height", 20, 3.1, 4, &p1, 0, true},
+      {"the wall's area", 20, 3, 4.5, &p1, 0, true},
+      {"in a run", 22, 3, 4, &p1, 1, false},
+      {"another room in the editor", 23, 3, 4, &p2, 0, false},
+  };
+  Load(p1);
+  for (const auto& c : cases) {
+    Load(p2);
+    ASSERT_FALSE(p2.NeedsCalc()) << c.Name;
+    // An edit of P1 alone: no rise of the data version.
+    p1.D_TiH = c.TiH;
+    p1.D_Hs = c.Hs;
+    shared.Component()->D_L_F = c.Length;
+    shared.ForgetKept();
+    shared.Component()->SetCalcState(true);
+    edited = c.Edited;
+    CoreGlobals().CalcPhase = c.Phase;
+    p1.SetCalcState(true);
+    p1.Changed();
+    CoreGlobals().CalcPhase = 0;
+    EXPECT_EQ(p2.NeedsCalc(), c.Marked) << c.Name;
+    EXPECT_DOUBLE_EQ(p1.LastTiH, c.TiH) << c.Name;
+  }
+}
+
 // ---- geometry pass ----
 
 class RoomGeometry : public RoomHeatLoad {
