@@ -453,6 +453,13 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // Remembered per component (index in the list) and per share.
   std::vector<double> LastFcAxis, LastShareQHLc, LastSharePercent;
   bool SharesChanged = false;
+  // ---- ventilation step (room_vent_step.cpp) ----
+  // The room's system recalculated; a room on its flat's central
+  // mechanical system recomputes its infiltration, and the flat balances
+  // again when the infiltration moved by more than kVinfMoved (m3/h) or
+  // the flat's system is outdated, unless the flat is balancing already.
+  static constexpr double kVinfMoved = 0.01;
+  void RecalcVentilation(TDatRoomVentSystem& vent);
 
   // ---- operations ----
   // Trimmed; a new symbol reaches the counterparts of the room's components

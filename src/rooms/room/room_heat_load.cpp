@@ -125,7 +125,7 @@ void TDatRoom::Recalc() {
   CalcRoomGeometry();
   if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
 
-  if (vent) vent->Recalc();
+  if (vent) RecalcVentilation(*vent);
   CalcHTSums();
   if (!heated) CalcUnheatedTiH();
 
