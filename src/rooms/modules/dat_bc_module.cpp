@@ -287,7 +287,12 @@ void TDM_DatBC::AfterLoad() {
 
 void TDM_DatBC::BeginCalculation() {
   for (const TCat* cat : {multilayer_, standard_})
-    for (int32_t i = 0; i < cat->GetCount(); ++i) cat->GetItemAt(i)->ResetCalc();
+    for (int32_t i = 0; i < cat->GetCount(); ++i) {
+      cat->GetItemAt(i)->ResetCalc();
+      // The rooms sum their statistics into the rows afresh in every run.
+      if (auto* item = dynamic_cast<TCatBCItem*>(cat->GetItemAt(i)))
+        for (int set = 0; set < 3; ++set) item->ResultSet(set).Values.fill(kNoValueFloat);
+    }
 }
 
 // The component items keep nothing for the length of a run.

@@ -307,7 +307,7 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
     room.SetNoRootRecalc();
     room.DistributeLoadShares();
     room.SizeEmitters();
-    room.DistributeComponentLoads(place.Floor, place.Zone, place.Group);
+    room.AddTransmissionStatistics(place.Floor, place.Zone, place.Group);
   }
 
   if (FatalPosted()) return false;

@@ -417,6 +417,11 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   bool BalanceSettled = true;
   // ---- geometry pass (room_geometry.cpp) ----
   enum : int32_t { kGroundIsBasement = 0, kGroundIsSlab = 1 };
+  // The places of the ground parameters in GroundValues.
+  enum : int32_t {
+    kGroundFloorR, kGroundFloorD, kGroundWallR, kGroundWallD, kGroundWallRL, kGroundBasementDepth,
+    kGroundHorizL, kGroundHorizD, kGroundHorizLambda, kGroundVertL, kGroundVertD, kGroundValueCount
+  };
   void CalcRoomGeometry();
   // One junction of the entry with another (none): the dimension
   // corrections, then the simplified count or the detailed bridge in the
@@ -427,6 +432,34 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   std::vector<double> FcorAdd;
   // The geometry pass met a neighbour that is unheated.
   bool BordersUnheated = false;
+  // ---- neighbours (room_neighbours.cpp) ----
+  // What counts as a move for the rooms around: of the temperature (K), the
+  // storey height (m), a component's area (m2), a share's percentage.
+  static constexpr double kNeighbourTiMoved = 0.01, kNeighbourHsMoved = 0.001, kNeighbourAreaMoved = 0.001,
+                          kSharePercentMoved = 0.01;
+  // The rooms on the other side of the components (not locked) are marked
+  // outdated when the temperature or storey height moved, or the
+  // component's area; the rooms the shares go to, when the shares or the
+  // load moved and the share's load moved by more than 0.1 W.
+  void NotifyNeighbourRooms();
+  // The close of a recalculation: the neighbours told when the editor shows
+  // this room outside a run, then what the next close compares remembered.
+  void CloseRecalcForNeighbours();
+  // The load of each of the room's shares, remembered when QHLc is computed.
+  void RememberShareLoads();
+  // After a distribution: SharesChanged when a share's percentage moved by
+  // more than 0.01, whose receiving room is then marked outdated.
+  void NoteShareMoves();
+  // Remembered per component (index in the list) and per share.
+  std::vector<double> LastFcAxis, LastShareQHLc, LastSharePercent;
+  bool SharesChanged = false;
+  // ---- ventilation step (room_vent_step.cpp) ----
+  // The room's system recalculated; a room on its flat's central
+  // mechanical system recomputes its infiltration, and the flat balances
+  // again when the infiltration moved by more than kVinfMoved (m3/h) or
+  // the flat's system is outdated, unless the flat is balancing already.
+  static constexpr double kVinfMoved = 0.01;
+  void RecalcVentilation(TDatRoomVentSystem& vent);
 
   // ---- operations ----
   // Trimmed; a new symbol reaches the counterparts of the room's components
@@ -496,11 +529,17 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The shares of the load handed to their target rooms, then the load the
   // room's heating devices cover.
   void DistributeLoadShares();
-  // Each component's design loss into the border sums: towards another
-  // building (QTob), an unheated room (QTu), another floor (QTof), zone
-  // (QTobz) or flat (QTorg), of the room and of its Floor, Zone and Group
-  // (any may be none).
-  void DistributeComponentLoads(TCustomDatBuildPart* floor, TCustomDatBuildPart* zone, TCustomDatBuildPart* group);
+  // ---- transmission statistics (room_statistics.cpp) ----
+  // Each component's design loss into the statistics row of its catalogue
+  // component (area, loss, towards another building and unheated rooms)
+  // and into the border sums: towards another building (QTob), an unheated
+  // room (QTu), another floor (QTof), zone (QTobz) or flat (QTorg), of the
+  // room and of its Floor, Zone and Group (any may be none). The envelope
+  // and facade areas are summed again.
+  void AddTransmissionStatistics(TCustomDatBuildPart* floor, TCustomDatBuildPart* zone, TCustomDatBuildPart* group);
+  // The component's area into the facade areas (Fwe, of a heated room
+  // Fhwe) and the envelope area of a heated room (FhBC).
+  void AddComponentAreas(TDatBCItem_InRoom& entry, bool heated);
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

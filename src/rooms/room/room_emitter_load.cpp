@@ -117,6 +117,7 @@ void TDatRoom::CalcQHLc() {
   else if (QHLc < 0)
     QHLc = 0;
   LastQHLForShareCalc = GetQHLForShareCalc();
+  RememberShareLoads();
 }
 
 void TDatRoom::DistributeEmitterShares() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
@@ -167,6 +169,78 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (Blank(bridge->GetD_ForNo())) bridge->SetD_No(count);
   if (!Contains(touched_, bridge)) touched_.push_back(bridge);
 }
+
+namespace {
+
+// Weighted sums of the ground parameters: each value adds weight x value,
+// and the mean is the sum over the weight.
+struct TWeighted {
+  double Sum = 0, Weight = 0;
+  void Add(double weight, double value) {
+    Sum += weight * Or0(value);
+    Weight += weight;
+  }
+  double Mean() const { return Weight > 0 ? Sum / Weight : kNoValueFloat; }
+};
+
+// The length, thickness and design conductivity of an edge insulation;
+// the ground is wet.
+struct TEdgeSums {
+  TWeighted Length, Thickness, Lambda;
+  void Add(double area, double length, double thickness, const TCatMatItem0& material) {
+    Length.Add(area, length);
+    Thickness.Add(area, thickness);
+    Lambda.Add(area, material.GetLambda(kHumCondWet));
+  }
+};
+
+// The eleven ground parameters of the room: floors on the ground and
+// basement floors by area, the walls of the room's kind of ground contact by
+// area (the depth of a basement by length), the edge insulations by the
+// area of the floors that have one.
+void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
+  room.GroundValues.fill(kNoValueFloat);
+  const bool basement = room.GroundFlags[TDatRoom::kGroundIsBasement];
+  // Walls count only for a room in touch with the ground.
+  const bool walls = basement || room.GroundFlags[TDatRoom::kGroundIsSlab];
+  TWeighted floorR, floorD, wallR, wallD, wallRL, depth;
+  TEdgeSums horiz, vert;
+  for (const TEntryFacts& f : list) {
+    const TDatBCItem_InRoom& e = *f.Entry;
+    TCatBCItem* cat = e.Component()->GetCatBC();
+    if (!cat) continue;
+    auto* layered = dynamic_cast<TCatBCMultylayerItem*>(cat);
+    const double a = Or0(f.AxisA), d = Thickness(&e);
+    if (f.FloorOnGround || f.BasementFloor) {
+      floorR.Add(a, cat->GetRInsul());
+      floorD.Add(a, d);
+      if (layered && layered->HasHorizInsulation())
+        horiz.Add(a, layered->ForHorizInsulationLength.Value, layered->ForHorizInsulationThickness.Value,
+                  *layered->GetHorizInsulation());
+      if (layered && layered->HasVertInsulation())
+        vert.Add(a, layered->ForVertInsulationLength.Value, layered->ForVertInsulationThickness.Value,
+                 *layered->GetVertInsulation());
+      continue;
+    }
+    if (!walls || f.Level != 0 || f.CatTyp != (basement ? bcSZG : bcSZ)) continue;
+    wallR.Add(a, cat->GetRInsul());
+    wallD.Add(a, d);
+    if (!basement) continue;
+    // RL is read after RInsul, which brings the component's layers up to date.
+    if (layered) wallRL.Add(a, layered->RL);
+    depth.Add(Or0(f.AxisL), f.AxisH);
+  }
+  const double means[TDatRoom::kGroundValueCount] = {floorR.Mean(),        floorD.Mean(),           wallR.Mean(),
+                                           wallD.Mean(),         wallRL.Mean(),           depth.Mean(),
+                                           horiz.Length.Mean(),  horiz.Thickness.Mean(), horiz.Lambda.Mean(),
+                                           vert.Length.Mean(),   vert.Thickness.Mean()};
+  for (int32_t i = 0; i < TDatRoom::kGroundValueCount; ++i) {
+    const double v = means[i];
+    room.GroundValues[static_cast<size_t>(i)] = Has(v) && i <= TDatRoom::kGroundBasementDepth ? std::max(v, 0.0) : v;
+  }
+}
+
+}  // namespace
 
 void TDatRoom::CalcRoomGeometry() {
   std::vector<TEntryFacts> list;
@@ -419,24 +493,7 @@ void TDatRoom::CalcRoomGeometry() {
     else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
   }
 
-  // Ground parameters: area-weighted floor and wall insulation and thickness.
-  GroundValues.fill(kNoValueFloat);
-  double fr = 0, fd = 0, fa = 0, wr = 0, wd = 0, wa = 0;
-  for (const TEntryFacts& f : list) {
-    const TDatBCItem_InRoom& e = *f.Entry;
-    TCatBCItem* cat = e.Component()->GetCatBC();
-    if (!cat) continue;
-    const double a = Or0(f.AxisA), r = cat->GetRInsul(), d = Thickness(&e);
-    const bool floor = f.FloorOnGround || f.BasementFloor;
-    const bool wall = GroundFlags[kGroundIsBasement] ? f.CatTyp == bcSZG : f.CatTyp == bcSZ;
-    if (floor) {
-      fa += a, fr += a * Or0(r), fd += a * Or0(d);
-    } else if (wall && f.Level == 0) {
-      wa += a, wr += a * Or0(r), wd += a * Or0(d);
-    }
-  }
-  if (fa > 0) GroundValues[0] = std::max(fr / fa, 0.0), GroundValues[1] = std::max(fd / fa, 0.0);
-  if (wa > 0) GroundValues[2] = std::max(wr / wa, 0.0), GroundValues[3] = std::max(wd / wa, 0.0);
+  CollectGroundValues(*this, list);
 }
 
 }  // namespace hqz

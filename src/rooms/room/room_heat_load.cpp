@@ -86,10 +86,7 @@ void TDatRoom::Recalc() {
   const bool heated = IsHeatedPart();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   TFinally closing([this] {
-    // Remembered for the next pass's notification of the neighbours.
-    LastTiH = GetTiH();
-    LastHs = GetHs();
-    LastQHLForShare = GetQHLForShare();
+    CloseRecalcForNeighbours();
     Flags |= kQHLcOutdated;  // what depends on the load is computed again
     EndUpdate();
     SetCalcState(false);
@@ -128,7 +125,7 @@ void TDatRoom::Recalc() {
   CalcRoomGeometry();
   if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
 
-  if (vent) vent->Recalc();
+  if (vent) RecalcVentilation(*vent);
   CalcHTSums();
   if (!heated) CalcUnheatedTiH();
 
@@ -139,24 +136,7 @@ void TDatRoom::Recalc() {
     const double qt = entry.GetQt();
     const int32_t typ = entry.GetTyp();
     const double fc = c->GetFc();
-    const auto steep = [c] {
-      const double alfa = c->GetAlfa();
-      return Has(alfa) && std::fabs(alfa - 90) < 15;
-    };
-    if (typ == bcDZ || typ == bcSZ || (typ == bcOKZ && steep())) {
-      AddTo(ChildFwe, fc);
-      if (heated) AddTo(ChildFhwe, fc);
-    }
-    if (heated) {
-      static constexpr int32_t kEnvelope[] = {1, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16};
-      bool envelope = std::find(std::begin(kEnvelope), std::end(kEnvelope), typ) != std::end(kEnvelope);
-      if (!envelope) {
-        IComponentRoom* other = entry.GetNeighbourRoom();
-        const double teH = entry.GetTeH();
-        envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 1 || (Has(teH) && teH <= 0.1);
-      }
-      if (envelope) AddTo(ChildFhBC, fc);
-    }
+    AddComponentAreas(entry, heated);
     if (Has(qt)) {
       transmission = true;
       QT += qt;
@@ -326,6 +306,7 @@ void TDatRoom::DistributeShares() {
     if (!Has(l)) return;
     share.SetComputedShare(loads > 0 ? rest * l / loads : 0);
   });
+  NoteShareMoves();
 }
 
 // ---- totals ----

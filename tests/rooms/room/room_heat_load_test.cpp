@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
@@ -221,6 +223,116 @@ TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
   EXPECT_FALSE(room.GetHasLoadShares());
 }
 
+// The transmission statistics of two rooms, one unheated: the loss of each
+// component into the row of its catalogue component (a component between
+// two rooms counts its area once) and into the border sums.
+TEST_F(RoomHeatLoad, TransmissionStatisticsIntoTheRowsAndTheBorderSums) {
+  SetNorm(1);
+  TDatRoom p1, p3, floor;
+  Prepare(p1, "P1", 20, 3, 20, 1);
+  Prepare(p3, "P3", -1000, 3, 16, 8);
+  Add(p1, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
+  shared.SetD_ForTeH("P3");
+  hqz::AddComponent(p3, *shared.Component());
+  TDatBCItem_InRoom& building = Add(p1, "SW1", 2, 3, 9);
+  building.SetD_ForTeH("T=5");
+  building.Component()->SetD_HeatOffType(2);  // towards another building
+  Add(p3, "SZ1", 8.0 / 3, 3, 4);
+  Load(p3);
+  Load(p1);
+  // P3 settles at (8·1.3·-20 + 12·1.3·20) / (20·1.3) = 4 °C.
+  ASSERT_NEAR(p3.GetTiH(), 4, 1e-9);
+  const double outside1 = 15 * 1.3 * 40, toP3 = 12 * 1.3 * 16, toBuilding = 6 * 1.3 * 15;
+  const double outside3 = 8 * 1.3 * 24, toP1 = 12 * 1.3 * -16;
+  // P1's floor is another than P3's (which lies in none).
+  p1.AddTransmissionStatistics(&floor, nullptr, nullptr);
+  p3.AddTransmissionStatistics(nullptr, nullptr, nullptr);
+
+  using V = TBCQ_EResSetItem;
+  const struct {
+    const char* Symbol;
+    double F, QT, QTu, QTob;
+  } rows[] = {
+      {"SZ1", 15 + 8, outside1 + outside3, 0, 0},
+      {"SW1", 12 + 6, toP3 + toP1 + toBuilding, toP3, toBuilding},
+  };
+  for (const auto& r : rows) {
+    auto* item = dynamic_cast<TCatBCItem*>(cat.FindByDisplaySymbol(r.Symbol));
+    ASSERT_NE(item, nullptr) << r.Symbol;
+    const auto& v = item->ResultSet(0).Values;
+    EXPECT_NEAR(v[V::vF], r.F, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQT], r.QT, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQTu], r.QTu, 1e-9) << r.Symbol;
+    EXPECT_NEAR(v[V::vQTob], r.QTob, 1e-9) << r.Symbol;
+  }
+  const struct {
+    const char* Name;
+    double Value, Expected;
+  } sums[] = {
+      {"P1 QTu", p1.QTu, toP3},
+      {"P1 QTob", p1.QTob, toBuilding},
+      // The unheated room on another floor: both its sums.
+      {"P1 QTof", p1.QTof, toP3},
+      {"floor QTof", floor.QTof, toP3},
+      {"P1 Fwe", p1.ChildFwe, 15},
+      {"P1 Fhwe", p1.ChildFhwe, 15},
+      {"P1 FhBC", p1.ChildFhBC, 15 + 12},
+      {"P3 Fwe", p3.ChildFwe, 8},
+  };
+  for (const auto& c : sums) EXPECT_NEAR(c.Value, c.Expected, 1e-9) << c.Name;
+  for (double v : {p3.QTu, p3.QTob, p3.ChildFhwe, p3.ChildFhBC}) EXPECT_TRUE(IsNoValueFloat(v));
+}
+
+// A recalculation of the room shown in the editor marks the room on the
+// other side of a wall outdated when its temperature, its storey height
+// or the wall's area moved; not within the tolerances, not in a run and
+// not for a room the editor does not show.
+TEST_F(RoomHeatLoad, TheEditedRoomTellsItsNeighboursWhatMoved) {
+  SetNorm(1);
+  TDatRoom p1, p2;
+  Prepare(p1, "P1", 20, 3, 20, 1);
+  Prepare(p2, "P2", 16, 3, 20, 1);
+  TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
+  shared.SetD_ForTeH("P2");
+  hqz::AddComponent(p2, *shared.Component());
+  const TStreamableObject* edited = &p1;
+  RoomModuleHooks().EditedRoom = [&edited] { return edited; };
+  const struct {
+    const char* Name;
+    double TiH, Hs, Length;
+    const TStreamableObject* Edited;
+    int32_t Phase;
+    bool Marked;
+  } cases[] = {
+      {"nothing moved", 20, 3, 4, &p1, 0, false},
+      {"within 0.01 K", 20.005, 3, 4, &p1, 0, false},
+      {"the temperature", 21, 3, 4, &p1, 0, true},
+      {"the storey height", 20, 3.1, 4, &p1, 0, true},
+      {"the wall's area", 20, 3, 4.5, &p1, 0, true},
+      {"in a run", 22, 3, 4, &p1, 1, false},
+      {"another room in the editor", 23, 3, 4, &p2, 0, false},
+  };
+  Load(p1);
+  for (const auto& c : cases) {
+    Load(p2);
+    ASSERT_FALSE(p2.NeedsCalc()) << c.Name;
+    // An edit of P1 alone: no rise of the data version.
+    p1.D_TiH = c.TiH;
+    p1.D_Hs = c.Hs;
+    shared.Component()->D_L_F = c.Length;
+    shared.ForgetKept();
+    shared.Component()->SetCalcState(true);
+    edited = c.Edited;
+    CoreGlobals().CalcPhase = c.Phase;
+    p1.SetCalcState(true);
+    p1.Changed();
+    CoreGlobals().CalcPhase = 0;
+    EXPECT_EQ(p2.NeedsCalc(), c.Marked) << c.Name;
+    EXPECT_DOUBLE_EQ(p1.LastTiH, c.TiH) << c.Name;
+  }
+}
+
 // ---- geometry pass ----
 
 class RoomGeometry : public RoomHeatLoad {
@@ -362,6 +474,102 @@ TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
   EXPECT_TRUE(room.GroundFlags[TDatRoom::kGroundIsBasement]);
   EXPECT_NEAR(room.D_P, 10, 1e-12);
   EXPECT_NEAR(room.D_A, 18, 1e-12);
+}
+
+// The ground parameters of the pass, worked out here from the layers:
+// a layer's R is d / λ, an insulating layer (λ below 0.2) adds to RInsul, all
+// layers to RL. Standard components have no RInsul and count 0.
+class RoomGroundValues : public RoomGeometry {
+ protected:
+  void SetUp() override {
+    RoomGeometry::SetUp();
+    PhysicsGlobals().FindMaterial = [this](const std::string& symbol) {
+      return dynamic_cast<TCatMatItem0*>(materials.FindByDisplaySymbol(symbol));
+    };
+    for (auto [symbol, lambda] : {std::pair{"STY", 0.04}, {"BET", 1.0}, {"XPS", 0.035}}) {
+      auto item = std::make_unique<TCatMatLamItem>();
+      item->SetSymbol(symbol);
+      item->LamSW = lambda;
+      item->DeltaSW = 20;
+      materials.InsertItem(std::move(item));
+    }
+    // A basement floor: 0.1 m STY (R 2.5) on 0.2 m BET (R 0.2), with both
+    // edge insulations of XPS.
+    TCatBCMultylayerItem& floor = Layered("PGPM", bcPGP, {{"STY", "0.1"}, {"BET", "0.2"}});
+    floor.HorizInsulationDisplaySymbol = floor.VertInsulationDisplaySymbol = "XPS";
+    floor.ForHorizInsulationLength.SetText("1");
+    floor.ForHorizInsulationThickness.SetText("0.05");
+    floor.ForVertInsulationLength.SetText("0.5");
+    floor.ForVertInsulationThickness.SetText("0.08");
+    // A wall at the ground: 0.3 m BET (R 0.3) and 0.08 m STY (R 2.0).
+    Layered("SZGM", bcSZG, {{"BET", "0.3"}, {"STY", "0.08"}});
+    // A floor on the ground without edge insulation.
+    Layered("PGM", bcPG, {{"STY", "0.12"}, {"BET", "0.1"}});
+  }
+  void TearDown() override {
+    PhysicsGlobals().FindMaterial = nullptr;
+    RoomGeometry::TearDown();
+  }
+  TCatBCMultylayerItem& Layered(const std::string& symbol, int32_t typ,
+                                std::initializer_list<std::pair<const char*, const char*>> layers) {
+    auto item = std::make_unique<TCatBCMultylayerItem>();
+    TCatBCMultylayerItem& ref = *item;
+    item->SetSymbol(symbol);
+    item->SetTyp(typ);
+    item->SetHumCond(kHumCondAverage);
+    for (auto [material, d] : layers) item->AddLayer(item->CurrentLayers(), material, d);
+    cat.InsertItem(std::move(item));
+    return ref;
+  }
+  TCat materials;
+};
+
+TEST_F(RoomGroundValues, TheElevenParametersByAreaAndLength) {
+  constexpr double X = kNoValueFloat;
+  const struct {
+    const char* Name;
+    bool Basement;
+    double Values[TDatRoom::kGroundValueCount];
+  } cases[] = {
+      // Floors: 20 m2 PGPM (RInsul 2.5, d 0.3) and 10 m2 PGP1 (d 0.3).
+      // Walls at the ground: 15 m2 SZGM (RInsul 2.0, d 0.38, RL 2.3, 5 m x
+      // 3 m) and 10 m2 SZG1 (d 0.4, 4 m x 2.5 m). The edge insulations of
+      // PGPM alone.
+      {"basement", true,
+       {20 * 2.5 / 30, 0.3, 15 * 2.0 / 25, (15 * 0.38 + 10 * 0.4) / 25, 2.3, (5 * 3 + 4 * 2.5) / 9.0, 1, 0.05,
+        0.035, 0.5, 0.08}},
+      // A floor on the ground of 12 m2 (RInsul 3.0, d 0.22) and external walls
+      // of 15 m2 (d 0.5): no RL, no depth, no edge insulation.
+      {"slab", false, {3.0, 0.22, 0, 0.5, X, X, X, X, X, X, X}},
+  };
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    if (c.Basement) {
+      Add(room, "PGPM", 20, kNoValueFloat, 8);
+      Add(room, "PGP1", 10, kNoValueFloat, 8);
+      Add(room, "SZGM", 5, 3, 4);
+      Add(room, "SZG1", 4, 2.5, 4);
+    } else {
+      Add(room, "PGM", 12, kNoValueFloat, 8);
+      Add(room, "SZ1", 5, 3, 4);
+    }
+    Load(room);
+    EXPECT_EQ(room.GroundFlags[TDatRoom::kGroundIsBasement], c.Basement) << c.Name;
+    for (int32_t i = 0; i < TDatRoom::kGroundValueCount; ++i) {
+      const double v = room.GroundValues[static_cast<size_t>(i)];
+      if (IsNoValueFloat(c.Values[i]))
+        EXPECT_TRUE(IsNoValueFloat(v)) << c.Name << " " << i;
+      else
+        EXPECT_NEAR(v, c.Values[i], 1e-12) << c.Name << " " << i;
+    }
+  }
+  // A room above the ground has none.
+  TDatRoom upper;
+  Prepare(upper, "P2", 20, 3, 20, 1);
+  Add(upper, "SZ1", 5, 3, 4);
+  Load(upper);
+  for (double v : upper.GroundValues) EXPECT_TRUE(IsNoValueFloat(v));
 }
 
 }  // namespace
