@@ -23,6 +23,7 @@
 #include "shell/gui/base_form.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
+#include "shell/gui/program_hints.h"
 
 namespace hqz {
 namespace {
@@ -167,6 +168,8 @@ std::unique_ptr<TF_Main> MakeMainWindow() {
   auto window = std::make_unique<TProgramMainWindow>();
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) window->Params.push_back(arguments[i].toStdString());
+  // The program's hint window serves every hint from now on.
+  InstallProgramHints();
   return window;
 }
 
