@@ -178,8 +178,7 @@ void TF_Main::MakeCommands() {
     ShowDiagnosticsWindow(host_.DiagnosticsList(), mdi_);
   };
 
-  // No handler: the options window it opens is not built yet.
-  Add("M_Parameters", "P&arametry");
+  Add("M_Parameters", "P&arametry")->OnExecute = [this](TActionBase&) { host_.EditConfig(); };
   Add("act_HelpWhatThis", "Co to jest?")->OnExecute = [](TActionBase&) { QWhatsThis::enterWhatsThisMode(); };
   Add("act_HelpWWW", "Internet...");
   Add("act_HelpMail", "Wyślij list..");

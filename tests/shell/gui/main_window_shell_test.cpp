@@ -54,6 +54,11 @@ class TStubHost final : public IMainWindowHost {
   void LoadCatalogues() override {}
   void StoreCatalogues() override {}
   bool EndAfterBatch() override { return true; }
+  bool EditConfig() override {
+    ++ConfigEdits;
+    return true;
+  }
+  int ConfigEdits = 0;
 
   TErrListData list;
   std::vector<int32_t> Opened;
@@ -166,6 +171,16 @@ TEST_F(MainWindowShellTest, TheCertificateItemsAreLinkedInTheirMenusAndRecorded)
   for (const char* name : {"M_PrintEcer", "M_ResEcerCalcRaport", "M_ResEChar", "M_PrintEcerCalcRaport", "M_PrintEChar",
                            "M_ResEcer_EC"})
     EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", name, 2, false)) << name;
+}
+
+TEST_F(MainWindowShellTest, TheParametersCommandOpensTheOptions) {
+  TActionBase* parameters = window_->Command("M_Parameters");
+  ASSERT_NE(parameters, nullptr);
+  EXPECT_EQ(parameters->text(), "P&arametry");
+  parameters->UpdateFor(nullptr);
+  EXPECT_TRUE(parameters->isEnabled());
+  parameters->ExecuteFor(nullptr);
+  EXPECT_EQ(host_.ConfigEdits, 1);
 }
 
 TEST_F(MainWindowShellTest, TheTestModeActsOnlyWhileF11AndF12AreHeld) {
