@@ -65,6 +65,14 @@ QWidget* TdxBar_Form::FrameWidget() {
 
 bool TdxBar_Form::CloseForm() { return FrameWidget()->close(); }
 
+bool TdxBar_Form::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void TdxBar_Form::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && CloseOnEsc) {
     event->accept();

@@ -66,6 +66,8 @@ class TdxBar_Form : public QWidget {
 
  protected:
   void SetResultWindow() { resultWindow_ = true; }
+  // The window's own hint is never shown; its controls show theirs.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

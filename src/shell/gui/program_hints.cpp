@@ -7,6 +7,7 @@
 #include "core/base/codepage.h"
 #include "core/utilities_startup.h"
 #include "records/gui/controls/hint_window.h"
+#include "shell/gui/base_form.h"
 
 namespace hqz {
 
@@ -33,7 +34,8 @@ bool TProgramHints::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ToolTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (!widget) break;
+      // A program window answers its own hint request (with none).
+      if (!widget || qobject_cast<TdxBar_Form*>(widget)) break;
       const QString tip = widget->toolTip();
       if (tip.isEmpty()) break;  // controls that answer hints themselves
       const std::string text = ToCp1250(tip.toStdString());

@@ -18,6 +18,7 @@
 #include "records/gui/controls/hint_window.h"
 #include "shell/err_list_data.h"
 #include "shell/gui/actions.h"
+#include "shell/gui/base_form.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/program_hints.h"
 #include "support/message_test.h"
@@ -261,6 +262,17 @@ TEST_F(MainWindowShellTest, EveryHintShowsInTheProgramsHintWindowForItsReadingTi
   QApplication::sendEvent(&label, &leave);
   EXPECT_EQ(ShownQKHint(), nullptr);
   EXPECT_EQ(hints.HidePause(), 0);
+  // A program window's own hint never shows, nor does it stand in for a
+  // control without one.
+  TdxBar_Form form;
+  form.setToolTip("Okno");
+  auto* plain = new QLabel("Bez podpowiedzi", &form);
+  form.show();
+  for (QWidget* target : {static_cast<QWidget*>(&form), static_cast<QWidget*>(plain)}) {
+    QHelpEvent request(QEvent::ToolTip, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(target, &request);
+    EXPECT_EQ(ShownQKHint(), nullptr);
+  }
   // Hints switched off show nothing.
   CoreGlobals().ShowHints = false;
   QApplication::sendEvent(&label, &help);
