@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QDir>
 #include <QMenu>
 #include <QMdiArea>
@@ -240,6 +242,7 @@ TEST_F(BaseFormTest, TheTitleBarOpensTheWindowMenu) {
   auto* form = new TQueriedForm;
   QMdiSubWindow* frame = area.addSubWindow(form);
   frame->setWindowTitle("Okno");
+  frame->resize(300, 200);
   area.show();
   frame->show();
   frame->showSystemMenu();
@@ -248,9 +251,20 @@ TEST_F(BaseFormTest, TheTitleBarOpensTheWindowMenu) {
   EXPECT_EQ(MenuTexts(*menu).join(' '), "&Przywróć- Mi&nimalizuj Ma&ksymalizuj | &Zamknij | Nas&tępne");
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
   EXPECT_TRUE(menu->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/window_menu.png"));
+  menu->close();
+  // A right click on the title bar opens it at the mouse.
+  QStringList shown;
+  QTimer::singleShot(0, menu, [&] {
+    shown = MenuTexts(*menu);
+    menu->close();
+  });
+  const QPoint title(frame->width() / 3, form->mapTo(frame, QPoint(0, 0)).y() / 2);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, title, frame->mapToGlobal(title));
+  QApplication::sendEvent(frame, &click);
+  EXPECT_EQ(shown.join(' '), "&Przywróć- Mi&nimalizuj Ma&ksymalizuj | &Zamknij | Nas&tępne");
+  Q_EMIT menu->aboutToShow();
   menu->actions()[1]->trigger();
   EXPECT_TRUE(frame->isMinimized());
-  menu->close();
 }
 
 TEST_F(BaseFormTest, ADockableWindowKeepsItsCallbackAndControlAndAnswersNothing) {
