@@ -25,6 +25,7 @@
 #include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"
 #include "core/settings/config_store.h"
+#include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "records/binding/field.h"
 #include "shell/command_line.h"
@@ -353,7 +354,7 @@ void TF_Main::MakeStatusLine() {
   for (auto& [name, action] : commands_) {
     action->setStatusTip(action->text().remove('&'));
     connect(action, &QAction::hovered, this, [this, action = action] {
-      pStatusBar_->setText(action->statusTip().replace('\n', ' ').replace('\r', ' '));
+      pStatusBar_->setText(StatusLineHint(action->statusTip()));
     });
   }
 
@@ -691,8 +692,19 @@ void TF_Main::LinkCertificateItems() {
 
 // ---- the test mode ----
 
+QString StatusLineHint(const QString& hint) {
+  const qsizetype bar = hint.indexOf('|');
+  QString text = bar < 0 ? hint : hint.mid(bar + 1);
+  text.replace('\n', ' ').replace('\r', ' ');
+  return QString::fromStdString(ToUtf8(MarkupToPlainText(ToCp1250(text.toStdString()))));
+}
+
 bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+  if (event->type() == QEvent::Enter) {
+    // The hint of the control under the mouse goes to the status line.
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->toolTip().isEmpty())
+      pStatusBar_->setText(StatusLineHint(widget->toolTip()));
+  } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool down = event->type() == QEvent::KeyPress;
     if (!key->isAutoRepeat() && key->key() == Qt::Key_F11) heldF11_ = down;

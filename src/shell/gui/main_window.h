@@ -142,6 +142,10 @@ class TF_Main : public QMainWindow {
   QByteArray designLayout_;
 };
 
+// A hint as the status line shows it: its long part (after "|", else all)
+// on one line, without markup.
+QString StatusLineHint(const QString& hint);
+
 // Makes sure the item is in the menu: an item already there stays where it
 // is; a missing one goes before the item named Before, or after the one
 // named After when Before is not in the menu, else at the end. Either way

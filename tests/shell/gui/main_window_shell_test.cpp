@@ -174,6 +174,25 @@ TEST_F(MainWindowShellTest, TheCertificateItemsAreLinkedInTheirMenusAndRecorded)
     EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", name, 2, false)) << name;
 }
 
+TEST_F(MainWindowShellTest, HintsGoToTheStatusLineOnOneLineWithoutMarkup) {
+  struct TCase {
+    const char* Hint;
+    const char* Status;
+  };
+  for (const TCase c : {TCase{"Zapisz", "Zapisz"}, TCase{"Krótka|Długa podpowiedź", "Długa podpowiedź"},
+                        TCase{"!BGruba!b\ndruga\rlinia", "Gruba druga linia"}, TCase{"A|B|C", "B|C"},
+                        TCase{"100!!", "100!"}}) {
+    SCOPED_TRACE(c.Hint);
+    EXPECT_EQ(StatusLineHint(QString::fromUtf8(c.Hint)).toStdString(), c.Status);
+  }
+  // Entering a control with a hint shows it there.
+  QLabel label("Etykieta", window_.get());
+  label.setToolTip("Krótka|Długa podpowiedź");
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(&label, &enter);
+  EXPECT_EQ(window_->P_StatusBar()->text(), "Długa podpowiedź");
+}
+
 TEST_F(MainWindowShellTest, TheParametersCommandOpensTheOptions) {
   TActionBase* parameters = window_->Command("M_Parameters");
   ASSERT_NE(parameters, nullptr);
