@@ -37,15 +37,12 @@ std::vector<TWindowMenuItem> BuildWindowMenuItems(const std::vector<TSystemMenuE
           item.Glyph = "DXBARMAXIMIZE";
           item.Enabled = !state.Maximized;
           break;
-        case kScClose:
-          item.Glyph = "DXBARCLOSE";
-          break;
+        case kScClose: item.Glyph = "DXBARCLOSE"; break;
         case kScRestore:
           item.Glyph = "DXBARRESTORE";
           item.Enabled = state.Maximized || state.Minimized;
           break;
-        default:
-          break;
+        default: break;
       }
     }
     items.push_back(std::move(item));
@@ -54,7 +51,7 @@ std::vector<TWindowMenuItem> BuildWindowMenuItems(const std::vector<TSystemMenuE
 }
 
 const std::vector<TWindowMenuItem>& TWindowMenu::Build(uintptr_t window, const std::vector<TSystemMenuEntry>& menu,
-                                                      const TWindowMenuState& state) {
+                                                       const TWindowMenuState& state) {
   items_.clear();
   window_ = window;
   items_ = BuildWindowMenuItems(menu, state);

@@ -62,7 +62,7 @@ std::vector<TWindowMenuItem> BuildWindowMenuItems(const std::vector<TSystemMenuE
 class TWindowMenu {
  public:
   const std::vector<TWindowMenuItem>& Build(uintptr_t window, const std::vector<TSystemMenuEntry>& menu,
-                                           const TWindowMenuState& state);
+                                            const TWindowMenuState& state);
   const std::vector<TWindowMenuItem>& Items() const { return items_; }
   uintptr_t Window() const { return window_; }
 

@@ -23,9 +23,15 @@ TSystemMenuEntry Separator() {
 
 // The usual menu of a child window: restore, move, size, minimize, maximize | close | next.
 std::vector<TSystemMenuEntry> ChildMenu() {
-  return {Command(kScRestore, "&Przywróć", true), Command(kScMove, "Prz&enieś"), Command(kScSize, "&Rozmiar"),
-          Command(kScMinimize, "Mi&nimalizuj"), Command(kScMaximize, "Ma&ksymalizuj"), Separator(),
-          Command(kScClose, "&Zamknij\tCtrl+F4"), Separator(), Command(kScNextWindow, "Nas&tępne\tCtrl+F6")};
+  return {Command(kScRestore, "&Przywróć", true),
+          Command(kScMove, "Prz&enieś"),
+          Command(kScSize, "&Rozmiar"),
+          Command(kScMinimize, "Mi&nimalizuj"),
+          Command(kScMaximize, "Ma&ksymalizuj"),
+          Separator(),
+          Command(kScClose, "&Zamknij\tCtrl+F4"),
+          Separator(),
+          Command(kScNextWindow, "Nas&tępne\tCtrl+F6")};
 }
 
 std::string Tags(const std::vector<TWindowMenuItem>& items) {
@@ -69,10 +75,14 @@ TEST(WindowMenuTest, CaptionsShortcutsGlyphsAndChecks) {
     const char* ShortCut;
     const char* Glyph;
   };
-  const TExpect expect[] = {{"&Przywróć", "", "DXBARRESTORE"},   {"Prz&enieś", "", ""},
-                            {"&Rozmiar", "", ""},                {"Mi&nimalizuj", "", "DXBARMINIMIZE"},
-                            {"Ma&ksymalizuj", "", "DXBARMAXIMIZE"}, {"&Zamknij", "Ctrl+F4", "DXBARCLOSE"},
-                            {"Nas&tępne", "Ctrl+F6", ""},        {"Zawsze na wierzchu", "", ""},
+  const TExpect expect[] = {{"&Przywróć", "", "DXBARRESTORE"},
+                            {"Prz&enieś", "", ""},
+                            {"&Rozmiar", "", ""},
+                            {"Mi&nimalizuj", "", "DXBARMINIMIZE"},
+                            {"Ma&ksymalizuj", "", "DXBARMAXIMIZE"},
+                            {"&Zamknij", "Ctrl+F4", "DXBARCLOSE"},
+                            {"Nas&tępne", "Ctrl+F6", ""},
+                            {"Zawsze na wierzchu", "", ""},
                             {"Wyłączone", "", ""}};
   for (size_t i = 0; i < items.size(); ++i) {
     SCOPED_TRACE(i);

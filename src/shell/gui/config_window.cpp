@@ -120,8 +120,7 @@ QCheckBox* TF_ConfigHQZ::AddCheck(QWidget* box, TCustomQKField& field) {
   return check;
 }
 
-TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, const TFont& tableFont,
-                           QWidget* parent)
+TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, const TFont& tableFont, QWidget* parent)
     : QDialog(parent), system_(system), numbering_(numbering), pages_(new QTabWidget(this)) {
   setObjectName(QString::fromLatin1(kWindowName));
   setWindowTitle(QStringLiteral("Parametry pracy programu"));

@@ -58,8 +58,7 @@ class TF_ConfigHQZ : public QDialog {
  public:
   // The page shown first comes from store 1, the placement from
   // "ControlSize\F_ConfigHQZ".
-  TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, const TFont& tableFont,
-               QWidget* parent = nullptr);
+  TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, const TFont& tableFont, QWidget* parent = nullptr);
 
   QTabWidget* Pages() const { return pages_; }
   TF_SelectFont* SelectFont() const { return selectFont_; }

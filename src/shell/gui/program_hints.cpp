@@ -56,8 +56,7 @@ bool TProgramHints::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ApplicationDeactivate:
       if (shownFor_) Hide();
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -38,10 +38,9 @@ void FillItems(QMenu& menu, QWidget& frame, const std::vector<TWindowMenuItem>& 
     action->setChecked(item.Checked);
     action->setData(item.Tag);
     if (!item.ShortCut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(item.ShortCut)));
-    QObject::connect(action, &QAction::triggered, &menu,
-                     [target = QPointer<QWidget>(&frame), command = item.Tag] {
-                       if (target) SendSystemCommand(*target, command);
-                     });
+    QObject::connect(action, &QAction::triggered, &menu, [target = QPointer<QWidget>(&frame), command = item.Tag] {
+      if (target) SendSystemCommand(*target, command);
+    });
   }
 }
 
@@ -89,24 +88,15 @@ void BuildWindowMenu(QMenu& menu, QWidget& frame, const std::vector<TSystemMenuE
 
 void SendSystemCommand(QWidget& frame, uint32_t command) {
   switch (command) {
-    case kScMinimize:
-      frame.showMinimized();
-      break;
-    case kScMaximize:
-      frame.showMaximized();
-      break;
-    case kScRestore:
-      frame.showNormal();
-      break;
-    case kScClose:
-      frame.close();
-      break;
+    case kScMinimize: frame.showMinimized(); break;
+    case kScMaximize: frame.showMaximized(); break;
+    case kScRestore: frame.showNormal(); break;
+    case kScClose: frame.close(); break;
     case kScNextWindow:
       if (auto* child = qobject_cast<QMdiSubWindow*>(&frame))
         if (QMdiArea* area = child->mdiArea()) area->activateNextSubWindow();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

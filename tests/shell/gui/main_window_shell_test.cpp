@@ -1,7 +1,5 @@
 // The main window's screen check, alternative shortcuts, menu linking, the
 // hidden test mode and the program's hints, over a host that records.
-#include "shell/gui/main_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +18,7 @@
 #include "shell/gui/actions.h"
 #include "shell/gui/base_form.h"
 #include "shell/gui/dm_actions.h"
+#include "shell/gui/main_window.h"
 #include "shell/gui/program_hints.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
@@ -169,8 +168,8 @@ TEST_F(MainWindowShellTest, TheCertificateItemsAreLinkedInTheirMenusAndRecorded)
   const QStringList results = Names("&Wyniki");
   EXPECT_EQ(results.indexOf("M_ResEcer_EC") + 1, results.indexOf("M_ResEcerCalcRaport"));
   EXPECT_EQ(results.indexOf("M_ResEChar") + 1, results.indexOf("act_ResBCSet"));
-  for (const char* name : {"M_PrintEcer", "M_ResEcerCalcRaport", "M_ResEChar", "M_PrintEcerCalcRaport", "M_PrintEChar",
-                           "M_ResEcer_EC"})
+  for (const char* name :
+       {"M_PrintEcer", "M_ResEcerCalcRaport", "M_ResEChar", "M_PrintEcerCalcRaport", "M_PrintEChar", "M_ResEcer_EC"})
     EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", name, 2, false)) << name;
 }
 
@@ -179,9 +178,9 @@ TEST_F(MainWindowShellTest, HintsGoToTheStatusLineOnOneLineWithoutMarkup) {
     const char* Hint;
     const char* Status;
   };
-  for (const TCase c : {TCase{"Zapisz", "Zapisz"}, TCase{"Krótka|Długa podpowiedź", "Długa podpowiedź"},
-                        TCase{"!BGruba!b\ndruga\rlinia", "Gruba druga linia"}, TCase{"A|B|C", "B|C"},
-                        TCase{"100!!", "100!"}}) {
+  for (const TCase c :
+       {TCase{"Zapisz", "Zapisz"}, TCase{"Krótka|Długa podpowiedź", "Długa podpowiedź"},
+        TCase{"!BGruba!b\ndruga\rlinia", "Gruba druga linia"}, TCase{"A|B|C", "B|C"}, TCase{"100!!", "100!"}}) {
     SCOPED_TRACE(c.Hint);
     EXPECT_EQ(StatusLineHint(QString::fromUtf8(c.Hint)).toStdString(), c.Status);
   }
@@ -256,9 +255,7 @@ TEST_F(MainWindowShellTest, EveryHintShowsInTheProgramsHintWindowForItsReadingTi
     QString Tip;
     int Pause;  // at 40 characters a second, at least 5 s
   };
-  const TCase cases[] = {{"!BGruba!b podpowiedź", 5000},
-                         {QString(400, 'x'), 10000},
-                         {QString(221, 'y'), 5525}};
+  const TCase cases[] = {{"!BGruba!b podpowiedź", 5000}, {QString(400, 'x'), 10000}, {QString(221, 'y'), 5525}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Pause);
     label.setToolTip(c.Tip);
