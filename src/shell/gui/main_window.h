@@ -142,7 +142,7 @@ class TF_Main : public QMainWindow {
   QByteArray designLayout_;
 };
 
-// A hint as the status line shows it: its long part (after "|", else all)
+// A hint as the status line shows it: its long text (after "|", else all)
 // on one line, without markup.
 QString StatusLineHint(const QString& hint);
 
