@@ -20,9 +20,14 @@
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/calc_window.h"
 #include "rooms/modules/dat_room_module.h"
+#include "shell/system_fonts.h"
+#include "shell/system_module.h"
+#include "core/gui/wait_cursor.h"
 #include "shell/gui/base_form.h"
+#include "shell/gui/config_window.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
+#include "shell/gui/program_hints.h"
 
 namespace hqz {
 namespace {
@@ -71,6 +76,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   void LoadConfig() override { Doc().LoadConfig(); }
   void SaveConfig() override { Doc().SaveConfig(); }
   void SaveErrListLayout() override { Doc().SaveErrListLayout(); }
+  bool EditConfig() override { return Doc().EditConfig(); }
   void ClearProject() override { Doc().ClearAll(false); }
   void StopAutoSave() override {
     if (autoSave_) autoSave_->stop();
@@ -108,7 +114,17 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     fileName = chosen.toStdString();
     return true;
   }
-  bool EditOptions(TFontObject&) override { return false; }
+  bool EditOptions(TFontObject& font) override {
+    if (!DM_System()) return false;
+    TRoomNumbering numbering;
+    if (TDM_DatCommon* common = DM_DatCommon()) numbering = {common->PF_IncRoomNo100, common->PF_IncRoomNo1000};
+    QtSetWaitCursor(true);
+    TF_ConfigHQZ window(*DM_System(), numbering, font.Font(), window_);
+    QtSetWaitCursor(false);
+    if (window.exec() != QDialog::Accepted) return false;
+    window.SelectFont()->GetFont(font.Font());
+    return true;
+  }
   void TableFontChanged() override {
     if (!window_) return;
     for (QMdiSubWindow* child : window_->MdiArea()->subWindowList()) {
@@ -167,6 +183,8 @@ std::unique_ptr<TF_Main> MakeMainWindow() {
   auto window = std::make_unique<TProgramMainWindow>();
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) window->Params.push_back(arguments[i].toStdString());
+  // The program's hint window serves every hint from now on.
+  InstallProgramHints();
   return window;
 }
 

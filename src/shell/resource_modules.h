@@ -100,8 +100,8 @@ class TDM_dxBarPopUpMenus : public TComponent {
   // Null for an unknown name.
   TContainer* Container(const std::string& name);
   const std::array<TContainer, 8>& Containers() const { return containers_; }
-  // The window for which the window menu was last built.
-  uintptr_t WindowMenuHandle = 0;
+  // The window menu, with the window it was last built for, is
+  // SharedWindowMenu() (window_menu.h).
 
  private:
   std::array<TContainer, 8> containers_;

@@ -46,6 +46,8 @@ inline constexpr int kStrDataFolder = 1769;
 inline constexpr int kStrUntitledName = 1768;
 // "Wczytać następny plik?" between the projects of a batch without a log.
 inline constexpr uint32_t kMsgBatchNextFile = 2335;
+// The screen is smaller than the program needs (with "1024x768").
+inline constexpr uint32_t kMsgScreenTooSmall = 1781;
 // A project of a batch that did not open or calculate (its file), on the error output.
 inline constexpr int kStrBatchFileFailed = 2336;
 

@@ -63,6 +63,7 @@ class TRecordingHost : public IMainWindowHost {
   void LoadCatalogues() override {}
   void StoreCatalogues() override {}
   bool EndAfterBatch() override { return false; }
+  bool EditConfig() override { return false; }
 
   void Log(const std::string& call) { Calls.push_back(call); }
   std::vector<std::string> Calls;

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, IsAnMdiFrameWithTheProgramsTitle) {
   EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/main_window.png"));
 }
 
-TEST_F(MainWindowTest, AsksToSaveUnderTheProgramsTitleAndKeepsTheOptionsDisabled) {
+TEST_F(MainWindowTest, AsksToSaveUnderTheProgramsTitleAndOffersTheOptions) {
   auto window = CreateMainWindow();
   auto* main = qobject_cast<TF_Main*>(window.get());
   ASSERT_NE(main, nullptr);
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, AsksToSaveUnderTheProgramsTitleAndKeepsTheOptionsDisabled
     EXPECT_EQ(boxes.Calls[0].Flags, static_cast<uint32_t>(mbYesNoCancel | mbIconQuestion));
   }
   main->Command("M_Parameters")->UpdateFor(nullptr);
-  EXPECT_FALSE(main->Command("M_Parameters")->isEnabled());
+  EXPECT_TRUE(main->Command("M_Parameters")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ComesBackWhereItWasClosed) {

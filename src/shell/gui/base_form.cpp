@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStyle>
+#include <cmath>
 
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
@@ -11,6 +13,7 @@
 #include "core/gui/qt_canvas.h"
 #include "core/text/string_table.h"
 #include "shell/shell_globals.h"
+#include "shell/gui/window_menu_view.h"
 #include "shell/shell_messages.h"
 
 namespace hqz {
@@ -51,6 +54,8 @@ void TdxBar_Form::NotifyOwnerForm() {
 
 bool TdxBar_Form::CloseQuery() { return true; }
 
+std::vector<TSystemMenuEntry> TdxBar_Form::SystemMenu() { return StandardSystemMenu(*FrameWidget()); }
+
 bool TdxBar_Form::IsInMDIChild() const { return MdiFrameOf(this) != nullptr; }
 
 QWidget* TdxBar_Form::FrameWidget() {
@@ -59,6 +64,14 @@ QWidget* TdxBar_Form::FrameWidget() {
 }
 
 bool TdxBar_Form::CloseForm() { return FrameWidget()->close(); }
+
+bool TdxBar_Form::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
 
 void TdxBar_Form::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && CloseOnEsc) {
@@ -70,6 +83,15 @@ void TdxBar_Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void TdxBar_Form::showEvent(QShowEvent* event) {
+  if (!limitsScaled_) {
+    limitsScaled_ = true;
+    // The frame a limit is designed with: the MDI frame's, else the window manager's.
+    const int frame = IsInMDIChild() ? style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)
+                                     : (frameGeometry().width() - geometry().width()) / 2;
+    ScaleSizeLimits(*this, logicalDpiY(), frame);
+  }
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->widget() == this)
+    InstallWindowMenu(*frame);
   QWidget::showEvent(event);
   if (!StorePlacement || placementLoaded_) return;
   placementLoaded_ = true;
@@ -85,6 +107,20 @@ void TdxBar_Form::closeEvent(QCloseEvent* event) {
   }
   if (StorePlacement) SaveFormPlacementNamed(*FrameWidget(), FromQString(objectName()), kWindowPlacementStore);
   event->accept();
+}
+
+int ScaledSizeLimit(int limit, int dpi, int frameWidth) {
+  if (limit == 0 || dpi <= 96) return limit;
+  return static_cast<int>(std::lround(static_cast<double>(limit) * dpi / 96.0)) + 2 * frameWidth - 8;
+}
+
+void ScaleSizeLimits(QWidget& window, int dpi, int frameWidth) {
+  if (dpi <= 96) return;
+  // Qt's "no maximum" is not a designed limit.
+  auto scaled = [&](int limit) { return limit >= QWIDGETSIZE_MAX ? limit : ScaledSizeLimit(limit, dpi, frameWidth); };
+  const QSize minimum = window.minimumSize(), maximum = window.maximumSize();
+  window.setMinimumSize(scaled(minimum.width()), scaled(minimum.height()));
+  window.setMaximumSize(scaled(maximum.width()), scaled(maximum.height()));
 }
 
 void FocusActiveControl(QWidget* form) {
@@ -124,5 +160,22 @@ void TCustomResForm::paintEvent(QPaintEvent* event) {
   canvas.Font = ToEngineFont(font());
   PaintNoResultsText(canvas, width(), height());
 }
+
+// ---- dockable windows ----
+
+TDockableForm::TDockableForm(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl)
+    : TdxBar_Form(owner), setText_(std::move(setText)), linkedControl_(linkedControl) {}
+
+void TDockableForm::DockNotify(int32_t) {}
+void TDockableForm::SetMultiSelect(bool) {}
+bool TDockableForm::GetMultiSelect() { return false; }
+void TDockableForm::LocateText(const std::string&) {}
+bool TDockableForm::HasLocateText() { return false; }
+void TDockableForm::SetHotTrackSelect(bool) {}
+bool TDockableForm::GetHotTrackSelect() { return false; }
+void TDockableForm::SetClickSelect(bool) {}
+bool TDockableForm::GetClickSelect() { return false; }
+void TDockableForm::SetCloseHostOnSelect(bool) {}
+bool TDockableForm::GetCloseHostOnSelect() { return false; }
 
 }  // namespace hqz

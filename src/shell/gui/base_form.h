@@ -1,8 +1,9 @@
 #pragma once
 // The base of the program's windows (TdxBar_Form): closing with Esc when the
 // window asks for it, the placement kept under the window's name, hooks that
-// hide and show the window's content, and hooks that pass notices up to the
-// owning window. Result windows (TCustomResForm) hide their content while no
+// hide and show the window's content, hooks that pass notices up to the
+// owning window, size limits scaled above 96 dpi, and the program's window
+// menu in place of the system menu of its MDI frame. Result windows (TCustomResForm) hide their content while no
 // calculation results exist and show "Brak wyników obliczeń" in its place.
 //
 // A window embedded in the main window's MDI area lives in a QMdiSubWindow:
@@ -10,6 +11,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/window_menu.h"
 
 namespace hqz {
 
@@ -43,6 +49,9 @@ class TdxBar_Form : public QWidget {
   virtual void NotifyOwnerForm();
   // Whether the window may close now; the base agrees.
   virtual bool CloseQuery();
+  // The system menu the window menu is made from: the standard one of the
+  // window's frame; a window may add entries of its own.
+  virtual std::vector<TSystemMenuEntry> SystemMenu();
 
   // The owning program window (none by default).
   TdxBar_Form* OwnerForm() const { return ownerForm_; }
@@ -57,6 +66,8 @@ class TdxBar_Form : public QWidget {
 
  protected:
   void SetResultWindow() { resultWindow_ = true; }
+  // The window's own hint is never shown; its controls show theirs.
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -66,7 +77,15 @@ class TdxBar_Form : public QWidget {
   bool contentHidden_ = false;
   bool resultWindow_ = false;
   bool placementLoaded_ = false;
+  bool limitsScaled_ = false;
 };
+
+// A size limit designed at 96 dots per inch as a window shown at Dpi gets
+// it: limit x Dpi / 96, rounded, plus 2 x the frame width - 8; a limit of 0
+// and any limit at 96 dpi or less stay as they are.
+int ScaledSizeLimit(int limit, int dpi, int frameWidth);
+// Scales the window's size limits so (once, before it is first shown).
+void ScaleSizeLimits(QWidget& window, int dpi, int frameWidth);
 
 // Gives the focus back to the form's active control when it can take it
 // and is visible and enabled.
@@ -86,6 +105,37 @@ class TCustomResForm : public TdxBar_Form {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// The base of windows that dock into another window and hand a chosen text
+// to the control that opened them: the text-setting callback and that
+// control are kept; the docking hooks answer false or 0 here, the dockable
+// tree windows give them their meaning.
+class TDockableForm : public TdxBar_Form {
+  Q_OBJECT
+ public:
+  using TSetTextCallback = std::function<void(TDockableForm& form, const std::string& text)>;
+  TDockableForm(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl);
+
+  const TSetTextCallback& SetTextCallback() const { return setText_; }
+  QWidget* LinkedControl() const { return linkedControl_; }
+
+  // Code: the docking state (2: hosted in a pull-down).
+  virtual void DockNotify(int32_t code);
+  virtual void SetMultiSelect(bool value);
+  virtual bool GetMultiSelect();
+  virtual void LocateText(const std::string& text);
+  virtual bool HasLocateText();
+  virtual void SetHotTrackSelect(bool value);
+  virtual bool GetHotTrackSelect();
+  virtual void SetClickSelect(bool value);
+  virtual bool GetClickSelect();
+  virtual void SetCloseHostOnSelect(bool value);
+  virtual bool GetCloseHostOnSelect();
+
+ private:
+  TSetTextCallback setText_;
+  QPointer<QWidget> linkedControl_;
 };
 
 }  // namespace hqz

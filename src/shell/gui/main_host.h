@@ -44,6 +44,8 @@ class IMainWindowHost {
   virtual void LoadConfig() = 0;
   virtual void SaveConfig() = 0;
   virtual void SaveErrListLayout() = 0;
+  // The program options window; true when its OK took the options.
+  virtual bool EditConfig() = 0;
   // The project cleared without closing windows.
   virtual void ClearProject() = 0;
   virtual void StopAutoSave() = 0;

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -15,6 +17,7 @@
 #include <fstream>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
 #include "core/gui/form_placement.h"
@@ -22,6 +25,7 @@
 #include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"
 #include "core/settings/config_store.h"
+#include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "records/binding/field.h"
 #include "shell/command_line.h"
@@ -78,6 +82,10 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
   host_.LoadConfig();
   Ready = true;
   SetClassicMode(ClassicMode());
+  LinkCertificateItems();
+  designLayout_ = saveState();
+  // F11 and F12 held down are watched program-wide for the test mode.
+  qApp->installEventFilter(this);
 }
 
 TF_Main::~TF_Main() = default;
@@ -171,8 +179,7 @@ void TF_Main::MakeCommands() {
     ShowDiagnosticsWindow(host_.DiagnosticsList(), mdi_);
   };
 
-  // No handler: the options window it opens is not built yet.
-  Add("M_Parameters", "P&arametry");
+  Add("M_Parameters", "P&arametry")->OnExecute = [this](TActionBase&) { host_.EditConfig(); };
   Add("act_HelpWhatThis", "Co to jest?")->OnExecute = [](TActionBase&) { QWhatsThis::enterWhatsThisMode(); };
   Add("act_HelpWWW", "Internet...");
   Add("act_HelpMail", "Wyślij list..");
@@ -180,6 +187,10 @@ void TF_Main::MakeCommands() {
   Add("M_AutoUpdate", "Aktualizacje");
   Add("M_ViewCustomizeToolbars", "Dostosuj paski &narzędzi...");
   Add("M_Customize", "&Dostosuj...");
+  TActionBase* testMode = Add("M_TestMode", "Tryb testowania", QKeySequence(Qt::CTRL | Qt::Key_F10));
+  testMode->OnExecute = [this](TActionBase&) { TestModeClick(); };
+  addAction(testMode);  // hidden: in no menu, its shortcut still works
+  Add("M_TestResult", "Wyniki do testu");
   TActionBase* classic = Add("M_ClasicDisplayMode", "Klasyczny tryb pracy");
   classic->setCheckable(true);
   classic->OnExecute = [this](TActionBase& self) { SetClassicMode(self.isChecked()); };
@@ -343,7 +354,7 @@ void TF_Main::MakeStatusLine() {
   for (auto& [name, action] : commands_) {
     action->setStatusTip(action->text().remove('&'));
     connect(action, &QAction::hovered, this, [this, action = action] {
-      pStatusBar_->setText(action->statusTip().replace('\n', ' ').replace('\r', ' '));
+      pStatusBar_->setText(StatusLineHint(action->statusTip()));
     });
   }
 
@@ -608,6 +619,115 @@ bool TF_Main::BatchFile(size_t index, const std::string& file, int32_t mode, con
     return true;
   }
   return AskYesNoId(kMsgBatchNextFile) != idNo;
+}
+
+// ---- showing ----
+
+bool TF_Main::CheckScreenSize(const QSize& screen) {
+  if (screen.width() >= 1024 && screen.height() >= 768) return false;
+  ShowErrorId(kMsgScreenTooSmall, {"1024x768"});
+  return true;
+}
+
+void TF_Main::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TF_Main::FormShow() {
+  // Without a display there is no screen to be too small.
+  if (!host_.EndAfterBatch() && screen()) CheckScreenSize(screen()->size());
+  // The alternative edit shortcuts, after the ones the menus show.
+  TDM_Actions& a = *DM_Actions();
+  const std::pair<QAction*, QKeySequence> alternatives[] = {{a.act_EditExCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                                                           {a.act_EditExCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                                                           {a.act_EditExPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                                           {a.act_EditExUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)}};
+  for (const auto& [action, shortcut] : alternatives) {
+    QList<QKeySequence> shortcuts = action->shortcuts();
+    if (!shortcuts.contains(shortcut)) action->setShortcuts(shortcuts << shortcut);
+  }
+}
+
+// ---- linking menu items ----
+
+void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after, const std::string& section) {
+  const QList<QAction*> items = menu.actions();
+  if (!items.contains(&item)) {
+    auto named = [&](const QString& name) -> qsizetype {
+      for (qsizetype i = 0; i < items.size(); ++i)
+        if (items[i]->objectName() == name) return i;
+      return -1;
+    };
+    const qsizetype first = named(before), second = named(after);
+    if (first >= 0)
+      menu.insertAction(items[first], &item);
+    else if (second >= 0 && second + 1 < items.size())
+      menu.insertAction(items[second + 1], &item);
+    else
+      menu.addAction(&item);
+  }
+  ConfigWriteBool(true, section, item.objectName().toStdString(), kRecentStore);
+}
+
+void TF_Main::LinkCertificateItems() {
+  struct TLink {
+    const char* Menu;
+    const char* Item;
+    const char* Before;
+    const char* After;
+  };
+  constexpr TLink kLinks[] = {{"&Plik", "M_PrintEcer", "act_FileClose", "act_FilePrint"},
+                              {"&Wyniki", "M_ResEcerCalcRaport", "act_ResBCSet", "M_ResEcer_E"},
+                              {"&Wyniki", "M_ResEChar", "act_ResBCSet", "M_ResEcerCalcRaport"},
+                              {"&Plik", "M_PrintEcerCalcRaport", "act_FileClose", "M_PrintEcer"},
+                              {"&Plik", "M_PrintEChar", "act_FileClose", "M_PrintEcerCalcRaport"},
+                              {"&Wyniki", "M_ResEcer_EC", "M_ResEcerCalcRaport", "M_ResEcer_E"}};
+  const std::string section = objectName().toStdString() + "\\BarManager";
+  for (const TLink& link : kLinks)
+    LinkMenuItem(*Menu(QString::fromUtf8(link.Menu)), *commands_.at(link.Item), link.Before, link.After, section);
+}
+
+// ---- the test mode ----
+
+QString StatusLineHint(const QString& hint) {
+  const qsizetype bar = hint.indexOf('|');
+  QString text = bar < 0 ? hint : hint.mid(bar + 1);
+  text.replace('\n', ' ').replace('\r', ' ');
+  return QString::fromStdString(ToUtf8(MarkupToPlainText(ToCp1250(text.toStdString()))));
+}
+
+bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    // The hint of the control under the mouse goes to the status line.
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->toolTip().isEmpty())
+      pStatusBar_->setText(StatusLineHint(widget->toolTip()));
+  } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool down = event->type() == QEvent::KeyPress;
+    if (!key->isAutoRepeat() && key->key() == Qt::Key_F11) heldF11_ = down;
+    if (!key->isAutoRepeat() && key->key() == Qt::Key_F12) heldF12_ = down;
+  } else if (event->type() == QEvent::ApplicationDeactivate) {
+    heldF11_ = heldF12_ = false;  // the releases go to another program
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TF_Main::TestModeClick() {
+  if (!TestKeysHeld()) return;
+  ShowInfo(ToCp1250("Włączam tryb testowania aplikacji."));
+  CoreGlobals().TestMode = true;
+  restoreState(designLayout_);
+  for (QToolBar* bar : {tbProgram_, tbData_, tbRes_}) bar->show();
+  menuBar()->show();
+  showNormal();
+  setFixedSize(1200, 850);
+  LinkMenuItem(*Menu(QStringLiteral("&Wyniki")), *commands_.at("M_TestResult"), "act_ViewEditFormat", "",
+               objectName().toStdString() + "\\BarManager");
+  if (DM_Actions()) DM_Actions()->CloseAllChildWindows();
+  ResetTabAndOpenGlobal();
 }
 
 // ---- closing ----

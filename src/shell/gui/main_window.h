@@ -83,9 +83,23 @@ class TF_Main : public QMainWindow {
   // The close query: whether the program may close now.
   bool FormCloseQuery();
 
+  // ---- showing ----
+  // A screen smaller than 1024 x 768 gives the error box 1781; true when it did.
+  static bool CheckScreenSize(const QSize& screen);
+
+  // ---- the hidden test mode ----
+  // Ctrl+F10 while F11 and F12 are both held: the message, the program's
+  // test flag, the bars as designed, the window fixed at 1200 x 850, the
+  // test results command in the results menu, every window closed and the
+  // global data window opened.
+  void TestModeClick();
+  bool TestKeysHeld() const { return heldF11_ && heldF12_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeCommands();
@@ -101,6 +115,9 @@ class TF_Main : public QMainWindow {
   void WriteRecentFiles() const;
   void FillWindowList(QMenu& menu);
   void FormClose();
+  void FormShow();
+  // Links the certificate items into their menus.
+  void LinkCertificateItems();
   // One project of a batch; false when the user ends the batch.
   bool BatchFile(size_t index, const std::string& file, int32_t mode, const std::string& logName);
 
@@ -119,7 +136,21 @@ class TF_Main : public QMainWindow {
   int32_t calcDepth_ = 0;
   bool firstPaintQueued_ = false;
   bool firstPaintDone_ = false;
+  bool shown_ = false;
+  bool heldF11_ = false, heldF12_ = false;
+  // The bars as designed, for the test mode.
+  QByteArray designLayout_;
 };
+
+// A hint as the status line shows it: its long text (after "|", else all)
+// on one line, without markup.
+QString StatusLineHint(const QString& hint);
+
+// Makes sure the item is in the menu: an item already there stays where it
+// is; a missing one goes before the item named Before, or after the one
+// named After when Before is not in the menu, else at the end. Either way
+// the item is recorded in store 2 under Section, key its name, value true.
+void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after, const std::string& section);
 
 // The program's title: the firm, the program and its edition ("Velto HQZ 4.7 Pro").
 std::string ProgramTitle();

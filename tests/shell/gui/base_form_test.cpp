@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
+#include <QDir>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -171,6 +175,113 @@ TEST_F(BaseFormTest, OwnedWindowsLiveInTheirOwnersCollection) {
   EXPECT_TRUE(c.isNull());
   second.FreeOwnedForms();
   EXPECT_TRUE(b.isNull());
+}
+
+TEST(BaseFormDpiTest, SizeLimitsScaleAbove96Dpi) {
+  struct TCase {
+    int Limit, Dpi, Frame, Scaled;
+  };
+  for (const TCase c : {TCase{400, 120, 4, 500}, TCase{0, 120, 4, 0}, TCase{400, 96, 4, 400}, TCase{400, 72, 4, 400},
+                        TCase{400, 144, 4, 600}, TCase{300, 120, 0, 367}, TCase{301, 120, 4, 376}}) {
+    SCOPED_TRACE(testing::Message() << c.Limit << " at " << c.Dpi);
+    EXPECT_EQ(ScaledSizeLimit(c.Limit, c.Dpi, c.Frame), c.Scaled);
+  }
+  QWidget window;
+  window.setMinimumSize(400, 0);
+  window.setMaximumWidth(800);
+  ScaleSizeLimits(window, 120, 4);
+  EXPECT_EQ(window.minimumSize(), QSize(500, 0));
+  EXPECT_EQ(window.maximumSize(), QSize(1000, QWIDGETSIZE_MAX));
+  // The offscreen screen has 96 dpi: a shown window keeps its limits.
+  TQueriedForm form;
+  form.setMinimumWidth(400);
+  form.show();
+  EXPECT_EQ(form.logicalDpiY(), 96);
+  EXPECT_EQ(form.minimumWidth(), 400);
+}
+
+QStringList MenuTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions())
+    texts << (action->isSeparator() ? QStringLiteral("|") : action->text() + (action->isEnabled() ? "" : "-"));
+  return texts;
+}
+
+TEST_F(BaseFormTest, AnMdiChildShowsTheProgramsWindowMenuForItsBorderIconsAndState) {
+  QMdiArea area;
+  area.resize(500, 400);
+  auto* form = new TQueriedForm;
+  QMdiSubWindow* frame = area.addSubWindow(form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  frame->setWindowTitle("Okno");
+  area.show();
+  frame->show();
+  QMenu* menu = frame->systemMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "PM_SysMenu");
+  // Normal, without the minimize icon: no minimize, restore disabled.
+  Q_EMIT menu->aboutToShow();
+  EXPECT_EQ(MenuTexts(*menu).join(' '), "&Przywróć- Ma&ksymalizuj | &Zamknij | Nas&tępne");
+  EXPECT_EQ(SharedWindowMenu().Window(), reinterpret_cast<uintptr_t>(frame));
+  frame->showMaximized();
+  Q_EMIT menu->aboutToShow();
+  EXPECT_EQ(MenuTexts(*menu).join(' '), "&Przywróć Ma&ksymalizuj- | &Zamknij | Nas&tępne");
+  EXPECT_EQ(menu->actions()[3]->shortcut(), QKeySequence("Ctrl+F4"));
+  // An item sends its command to the window.
+  menu->actions()[0]->trigger();
+  EXPECT_FALSE(frame->isMaximized());
+  Q_EMIT menu->aboutToShow();
+  menu->actions()[3]->trigger();
+  EXPECT_EQ(form->Queries, 1);
+  EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(BaseFormTest, TheTitleBarOpensTheWindowMenu) {
+  QMdiArea area;
+  area.resize(500, 400);
+  auto* form = new TQueriedForm;
+  QMdiSubWindow* frame = area.addSubWindow(form);
+  frame->setWindowTitle("Okno");
+  frame->resize(300, 200);
+  area.show();
+  frame->show();
+  frame->showSystemMenu();
+  QMenu* menu = frame->systemMenu();
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_EQ(MenuTexts(*menu).join(' '), "&Przywróć- Mi&nimalizuj Ma&ksymalizuj | &Zamknij | Nas&tępne");
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(menu->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/window_menu.png"));
+  menu->close();
+  // A right click on the title bar opens it at the mouse.
+  QStringList shown;
+  QTimer::singleShot(0, menu, [&] {
+    shown = MenuTexts(*menu);
+    menu->close();
+  });
+  const QPoint title(frame->width() / 3, form->mapTo(frame, QPoint(0, 0)).y() / 2);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, title, frame->mapToGlobal(title));
+  QApplication::sendEvent(frame, &click);
+  EXPECT_EQ(shown.join(' '), "&Przywróć- Mi&nimalizuj Ma&ksymalizuj | &Zamknij | Nas&tępne");
+  Q_EMIT menu->aboutToShow();
+  menu->actions()[1]->trigger();
+  EXPECT_TRUE(frame->isMinimized());
+}
+
+TEST_F(BaseFormTest, ADockableWindowKeepsItsCallbackAndControlAndAnswersNothing) {
+  QWidget control;
+  std::string chosen;
+  TDockableForm form(nullptr, [&](TDockableForm&, const std::string& text) { chosen = text; }, &control);
+  EXPECT_EQ(form.LinkedControl(), &control);
+  form.SetTextCallback()(form, "E1");
+  EXPECT_EQ(chosen, "E1");
+  form.DockNotify(2);
+  form.SetMultiSelect(true);
+  form.SetHotTrackSelect(true);
+  form.SetClickSelect(true);
+  form.SetCloseHostOnSelect(true);
+  form.LocateText("E1");
+  EXPECT_FALSE(form.GetMultiSelect() || form.HasLocateText() || form.GetHotTrackSelect() || form.GetClickSelect() ||
+               form.GetCloseHostOnSelect());
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+// The main window's screen check, alternative shortcuts, menu linking, the
+// hidden test mode and the program's hints, over a host that records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+
+#include "core/base/codepage.h"
+#include "core/settings/config_store.h"
+#include "records/gui/controls/hint_window.h"
+#include "shell/err_list_data.h"
+#include "shell/gui/actions.h"
+#include "shell/gui/base_form.h"
+#include "shell/gui/dm_actions.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/program_hints.h"
+#include "support/message_test.h"
+#include "support/test_dir.h"
+
+namespace hqz::test {
+namespace {
+
+class TStubHost final : public IMainWindowHost {
+ public:
+  bool NewProject() override { return false; }
+  bool OpenWithDialog() override { return false; }
+  bool Save() override { return true; }
+  void SaveAs() override {}
+  bool QuerySave(const std::string&) override { return false; }
+  void NewFromTemplate() override {}
+  void OpenFile(const std::string&, bool) override {}
+  bool ProjectHasParts() override { return true; }
+  void PrepareBatchCalculation() override {}
+  std::string ProjectFileName() override { return "bez nazwy1.hxd"; }
+  bool ProjectUntitled() override { return true; }
+  bool ProjectBusy() override { return false; }
+  void LinkRecords() override {}
+  void LoadConfig() override {}
+  void SaveConfig() override {}
+  void SaveErrListLayout() override {}
+  void ClearProject() override {}
+  void StopAutoSave() override {}
+  void StartAutoSave() override {}
+  uint8_t RunCalculation(QWidget*) override { return 0; }
+  TErrListData& DiagnosticsList() override { return list; }
+  bool HasDataWindow(int32_t) override { return true; }
+  void OpenDataWindow(int32_t id, QWidget*) override { Opened.push_back(id); }
+  void LoadCatalogues() override {}
+  void StoreCatalogues() override {}
+  bool EndAfterBatch() override { return true; }
+  bool EditConfig() override {
+    ++ConfigEdits;
+    return true;
+  }
+  int ConfigEdits = 0;
+
+  TErrListData list;
+  std::vector<int32_t> Opened;
+};
+
+class MainWindowShellTest : public TMessageTest {
+ protected:
+  void SetUp() override {
+    TMessageTest::SetUp();
+    OpenConfigStores("HQZTest", "MainWindow", std::filesystem::path(dir_.Path()) / "user",
+                     std::filesystem::path(dir_.Path()) / "system");
+    window_ = std::make_unique<TF_Main>(host_);
+    window_->FirstPaint = false;  // no command line handled here
+  }
+  void TearDown() override {
+    window_.reset();
+    CloseConfigStores();
+    TMessageTest::TearDown();
+  }
+
+  QStringList Names(const QString& menu) const {
+    QStringList names;
+    for (const QAction* action : window_->Menu(menu)->actions())
+      if (!action->isSeparator()) names << action->objectName();
+    return names;
+  }
+
+  TTempDir dir_{"hqz_main_window_shell"};
+  TStubHost host_;
+  std::unique_ptr<TF_Main> window_;
+};
+
+TEST_F(MainWindowShellTest, AScreenSmallerThan1024x768GivesTheErrorBox) {
+  struct TCase {
+    QSize Screen;
+    bool Box;
+  };
+  for (const TCase c : {TCase{{800, 600}, true}, TCase{{1024, 768}, false}, TCase{{1280, 700}, true},
+                        TCase{{1000, 900}, true}, TCase{{1920, 1080}, false}}) {
+    SCOPED_TRACE(c.Screen.width());
+    boxes.Calls.clear();
+    EXPECT_EQ(TF_Main::CheckScreenSize(c.Screen), c.Box);
+    ASSERT_EQ(boxes.Calls.size(), c.Box ? 1u : 0u);
+    if (c.Box) {
+      EXPECT_EQ(ToUtf8(boxes.Calls[0].Text), "Program wymaga ekranu o rozdzielczości co najmniej 1024x768.");
+    }
+  }
+  // Without a display (the offscreen platform) showing asks nothing.
+  boxes.Calls.clear();
+  window_->show();
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+TEST_F(MainWindowShellTest, ShowingAddsTheAlternativeEditShortcuts) {
+  window_->show();
+  window_->hide();
+  window_->show();  // once only
+  TDM_Actions& a = *DM_Actions();
+  EXPECT_EQ(a.act_EditExCut->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+  EXPECT_EQ(a.act_EditExCopy->shortcuts().back(), QKeySequence("Ctrl+Ins"));
+  EXPECT_EQ(a.act_EditExPaste->shortcuts().back(), QKeySequence("Shift+Ins"));
+  EXPECT_EQ(a.act_EditExUndo->shortcuts().back(), QKeySequence("Alt+Backspace"));
+  EXPECT_EQ(a.act_EditExCut->shortcut(), QKeySequence("Ctrl+X"));  // the one the menus show
+}
+
+TEST_F(MainWindowShellTest, AnItemIsLinkedBeforeTheFirstNamedItemOrAfterTheSecondAndRecorded) {
+  struct TCase {
+    const char* Name;
+    QStringList Menu;
+    const char* Before;
+    const char* After;
+    QStringList Result;
+  };
+  const TCase cases[] = {
+      {"already there", {"A", "X", "B"}, "B", "A", {"A", "X", "B"}},
+      {"before the first", {"A", "B", "C"}, "B", "A", {"A", "X", "B", "C"}},
+      {"after the second", {"A", "C"}, "B", "A", {"A", "X", "C"}},
+      {"after the last", {"C", "A"}, "B", "A", {"C", "A", "X"}},
+      {"neither: at the end", {"C"}, "B", "A", {"C", "X"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QMenu menu;
+    QAction item;
+    item.setObjectName("X");
+    for (const QString& name : c.Menu) {
+      if (name == "X") {
+        menu.addAction(&item);
+        continue;
+      }
+      menu.addAction(name)->setObjectName(name);
+    }
+    ConfigWriteBool(false, "F_Test\\BarManager", "X", 2);
+    LinkMenuItem(menu, item, c.Before, c.After, "F_Test\\BarManager");
+    QStringList names;
+    for (const QAction* action : menu.actions()) names << action->objectName();
+    EXPECT_EQ(names, c.Result);
+    EXPECT_TRUE(ConfigReadBool("F_Test\\BarManager", "X", 2, false));
+  }
+}
+
+TEST_F(MainWindowShellTest, TheCertificateItemsAreLinkedInTheirMenusAndRecorded) {
+  const QStringList file = Names("&Plik");
+  EXPECT_EQ(file.indexOf("M_PrintEcer") + 1, file.indexOf("M_PrintEcerCalcRaport"));
+  EXPECT_EQ(file.indexOf("M_PrintEcerCalcRaport") + 1, file.indexOf("M_PrintEChar"));
+  EXPECT_EQ(file.indexOf("M_PrintEChar") + 1, file.indexOf("act_FileClose"));
+  const QStringList results = Names("&Wyniki");
+  EXPECT_EQ(results.indexOf("M_ResEcer_EC") + 1, results.indexOf("M_ResEcerCalcRaport"));
+  EXPECT_EQ(results.indexOf("M_ResEChar") + 1, results.indexOf("act_ResBCSet"));
+  for (const char* name :
+       {"M_PrintEcer", "M_ResEcerCalcRaport", "M_ResEChar", "M_PrintEcerCalcRaport", "M_PrintEChar", "M_ResEcer_EC"})
+    EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", name, 2, false)) << name;
+}
+
+TEST_F(MainWindowShellTest, HintsGoToTheStatusLineOnOneLineWithoutMarkup) {
+  struct TCase {
+    const char* Hint;
+    const char* Status;
+  };
+  for (const TCase c :
+       {TCase{"Zapisz", "Zapisz"}, TCase{"Krótka|Długa podpowiedź", "Długa podpowiedź"},
+        TCase{"!BGruba!b\ndruga\rlinia", "Gruba druga linia"}, TCase{"A|B|C", "B|C"}, TCase{"100!!", "100!"}}) {
+    SCOPED_TRACE(c.Hint);
+    EXPECT_EQ(StatusLineHint(QString::fromUtf8(c.Hint)).toStdString(), c.Status);
+  }
+  // Entering a control with a hint shows it there.
+  QLabel label("Etykieta", window_.get());
+  label.setToolTip("Krótka|Długa podpowiedź");
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(&label, &enter);
+  EXPECT_EQ(window_->P_StatusBar()->text(), "Długa podpowiedź");
+}
+
+TEST_F(MainWindowShellTest, TheParametersCommandOpensTheOptions) {
+  TActionBase* parameters = window_->Command("M_Parameters");
+  ASSERT_NE(parameters, nullptr);
+  EXPECT_EQ(parameters->text(), "P&arametry");
+  parameters->UpdateFor(nullptr);
+  EXPECT_TRUE(parameters->isEnabled());
+  parameters->ExecuteFor(nullptr);
+  EXPECT_EQ(host_.ConfigEdits, 1);
+}
+
+TEST_F(MainWindowShellTest, TheTestModeActsOnlyWhileF11AndF12AreHeld) {
+  window_->show();
+  QAction* testMode = window_->Command("M_TestMode");
+  ASSERT_NE(testMode, nullptr);
+  EXPECT_EQ(testMode->shortcut(), QKeySequence("Ctrl+F10"));
+  EXPECT_TRUE(window_->actions().contains(testMode));  // in no menu, shortcut alive
+  struct TStep {
+    const char* Name;
+    std::vector<std::pair<Qt::Key, bool>> Keys;  // pressed (true) or released
+    bool Held;
+  };
+  const TStep steps[] = {{"F11 only", {{Qt::Key_F11, true}}, false},
+                         {"F11 and F12", {{Qt::Key_F12, true}}, true},
+                         {"F12 released", {{Qt::Key_F12, false}}, false}};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    for (const auto& [key, down] : step.Keys) {
+      if (down)
+        QTest::keyPress(window_.get(), key);
+      else
+        QTest::keyRelease(window_.get(), key);
+    }
+    EXPECT_EQ(window_->TestKeysHeld(), step.Held);
+    if (step.Held) continue;
+    window_->TestModeClick();
+    EXPECT_TRUE(boxes.Calls.empty());
+    EXPECT_FALSE(CoreGlobals().TestMode);
+  }
+  QTest::keyPress(window_.get(), Qt::Key_F12);
+  window_->removeToolBar(window_->TB_Res());  // the layout changed by the user
+  window_->TestModeClick();
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(ToUtf8(boxes.Calls[0].Text), "Włączam tryb testowania aplikacji.");
+  EXPECT_TRUE(CoreGlobals().TestMode);
+  EXPECT_EQ(window_->minimumSize(), QSize(1200, 850));
+  EXPECT_EQ(window_->maximumSize(), QSize(1200, 850));
+  EXPECT_TRUE(window_->TB_Res()->isVisible());
+  const QStringList results = Names("&Wyniki");
+  EXPECT_EQ(results.indexOf("M_TestResult") + 1, results.indexOf("act_ViewEditFormat"));
+  EXPECT_EQ(host_.Opened, (std::vector<int32_t>{kDataGlobal}));
+  QTest::keyRelease(window_.get(), Qt::Key_F11);
+  QTest::keyRelease(window_.get(), Qt::Key_F12);
+}
+
+TEST_F(MainWindowShellTest, EveryHintShowsInTheProgramsHintWindowForItsReadingTime) {
+  TProgramHints& hints = InstallProgramHints();
+  EXPECT_EQ(&InstallProgramHints(), &hints);
+  QLabel label("Etykieta");
+  label.show();
+  struct TCase {
+    QString Tip;
+    int Pause;  // at 40 characters a second, at least 5 s
+  };
+  const TCase cases[] = {{"!BGruba!b podpowiedź", 5000}, {QString(400, 'x'), 10000}, {QString(221, 'y'), 5525}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Pause);
+    label.setToolTip(c.Tip);
+    QHelpEvent help(QEvent::ToolTip, QPoint(3, 4), label.mapToGlobal(QPoint(3, 4)));
+    QApplication::sendEvent(&label, &help);
+    TQKHintWindow* shown = ShownQKHint();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(ToUtf8(shown->Caption()), c.Tip.toStdString());
+    EXPECT_EQ(hints.HidePause(), c.Pause);
+    EXPECT_EQ(shown->pos().y(), std::min(label.mapToGlobal(QPoint(3, 4)).y() + 20,
+                                         shown->screen()->geometry().bottom() + 1 - shown->height()));
+  }
+  label.setToolTip("!BGruba!b podpowiedź");
+  QHelpEvent help(QEvent::ToolTip, QPoint(3, 4), label.mapToGlobal(QPoint(3, 4)));
+  QApplication::sendEvent(&label, &help);
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(ShownQKHint()->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/program_hint.png"));
+  // Leaving the control hides it.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&label, &leave);
+  EXPECT_EQ(ShownQKHint(), nullptr);
+  EXPECT_EQ(hints.HidePause(), 0);
+  // A program window's own hint never shows, nor does it stand in for a
+  // control without one.
+  TdxBar_Form form;
+  form.setToolTip("Okno");
+  auto* plain = new QLabel("Bez podpowiedzi", &form);
+  form.show();
+  for (QWidget* target : {static_cast<QWidget*>(&form), static_cast<QWidget*>(plain)}) {
+    QHelpEvent request(QEvent::ToolTip, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(target, &request);
+    EXPECT_EQ(ShownQKHint(), nullptr);
+  }
+  // Hints switched off show nothing.
+  CoreGlobals().ShowHints = false;
+  QApplication::sendEvent(&label, &help);
+  EXPECT_EQ(ShownQKHint(), nullptr);
+}
+
+}  // namespace
+}  // namespace hqz::test
