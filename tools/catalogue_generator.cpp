@@ -419,10 +419,9 @@ int main(int argc, char** argv) {
     StartPhysics();
     StartRadiators();
     // The modules install the item fields and signatures the files are written with.
-    TDM_CatProd& producers = CreateProdModule();
+    CreateProdModule();
     TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
     auto layers = CreateCatModule<TDM_CatMatR>();
-    (void)producers;
     WriteProducers(folder);
     WriteRadiators(folder);
     WriteHomogeneousMaterials(folder);

@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 #include "app/catalogue_loading.h"
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/messages/message_box.h"
 #include "project/common/dat_common.h"
@@ -118,11 +120,13 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     if (!DM_System()) return false;
     TRoomNumbering numbering;
     if (TDM_DatCommon* common = DM_DatCommon()) numbering = {common->PF_IncRoomNo100, common->PF_IncRoomNo1000};
-    QtSetWaitCursor(true);
-    TF_ConfigHQZ window(*DM_System(), numbering, font.Font(), window_);
-    QtSetWaitCursor(false);
-    if (window.exec() != QDialog::Accepted) return false;
-    window.SelectFont()->GetFont(font.Font());
+    std::optional<TF_ConfigHQZ> window;
+    {
+      TWaitCursorScope wait;
+      window.emplace(*DM_System(), numbering, font.Font(), window_);
+    }
+    if (window->exec() != QDialog::Accepted) return false;
+    window->SelectFont()->GetFont(font.Font());
     return true;
   }
   void TableFontChanged() override {

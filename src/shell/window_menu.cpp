@@ -52,7 +52,6 @@ std::vector<TWindowMenuItem> BuildWindowMenuItems(const std::vector<TSystemMenuE
 
 const std::vector<TWindowMenuItem>& TWindowMenu::Build(uintptr_t window, const std::vector<TSystemMenuEntry>& menu,
                                                        const TWindowMenuState& state) {
-  items_.clear();
   window_ = window;
   items_ = BuildWindowMenuItems(menu, state);
   return items_;

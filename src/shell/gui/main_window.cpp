@@ -685,10 +685,13 @@ void TF_Main::LinkCertificateItems() {
                               {"&Plik", "M_PrintEcerCalcRaport", "act_FileClose", "M_PrintEcer"},
                               {"&Plik", "M_PrintEChar", "act_FileClose", "M_PrintEcerCalcRaport"},
                               {"&Wyniki", "M_ResEcer_EC", "M_ResEcerCalcRaport", "M_ResEcer_E"}};
-  const std::string section = objectName().toStdString() + "\\BarManager";
+  const std::string section = BarManagerSection();
   for (const TLink& link : kLinks)
     LinkMenuItem(*Menu(QString::fromUtf8(link.Menu)), *commands_.at(link.Item), link.Before, link.After, section);
 }
+
+// The settings section of the menus' item links.
+std::string TF_Main::BarManagerSection() const { return objectName().toStdString() + "\\BarManager"; }
 
 // ---- the test mode ----
 
@@ -725,7 +728,7 @@ void TF_Main::TestModeClick() {
   showNormal();
   setFixedSize(1200, 850);
   LinkMenuItem(*Menu(QStringLiteral("&Wyniki")), *commands_.at("M_TestResult"), "act_ViewEditFormat", "",
-               objectName().toStdString() + "\\BarManager");
+               BarManagerSection());
   if (DM_Actions()) DM_Actions()->CloseAllChildWindows();
   ResetTabAndOpenGlobal();
 }

@@ -102,6 +102,7 @@ class TF_Main : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::string BarManagerSection() const;
   void MakeCommands();
   void MakeMenus();
   void MakeToolBars();

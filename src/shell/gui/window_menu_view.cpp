@@ -47,7 +47,6 @@ void FillItems(QMenu& menu, QWidget& frame, const std::vector<TWindowMenuItem>& 
 }  // namespace
 
 std::vector<TSystemMenuEntry> StandardSystemMenu(const QWidget& frame) {
-  const bool maximized = frame.isMaximized(), minimized = frame.isMinimized();
   const bool mdi = qobject_cast<const QMdiSubWindow*>(&frame) != nullptr;
   auto command = [](uint32_t id, const char* text, bool grayed) {
     TSystemMenuEntry entry;
@@ -58,9 +57,9 @@ std::vector<TSystemMenuEntry> StandardSystemMenu(const QWidget& frame) {
   };
   TSystemMenuEntry separator;
   separator.Separator = true;
-  std::vector<TSystemMenuEntry> menu = {command(kScRestore, "&Przywróć", !maximized && !minimized),
-                                        command(kScMinimize, "Mi&nimalizuj", minimized),
-                                        command(kScMaximize, "Ma&ksymalizuj", maximized), separator,
+  std::vector<TSystemMenuEntry> menu = {command(kScRestore, "&Przywróć", false),
+                                        command(kScMinimize, "Mi&nimalizuj", false),
+                                        command(kScMaximize, "Ma&ksymalizuj", false), separator,
                                         command(kScClose, mdi ? "&Zamknij\tCtrl+F4" : "&Zamknij\tAlt+F4", false)};
   if (mdi) {
     menu.push_back(separator);
