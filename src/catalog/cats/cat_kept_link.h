@@ -1,45 +1,63 @@
 #pragma once
-// The catalogue item a project item found by a symbol, kept while neither
-// the catalogue (with the catalogues behind it) nor the symbol changed: an
-// item whose data changed binds again without asking the catalogue for the
-// answer it gave before. The catalogue's look-up stamp tells every change of
-// what it may answer; the symbol is the text that was looked up.
+// The catalogue item a project item found by its display symbol, kept while
+// neither the catalogue (with the catalogues behind it) nor the symbol
+// changed: an item whose data changed binds again without asking the
+// catalogue for the answer it gave before. The catalogue's look-up stamp
+// tells every change of what it may answer. The look-up key formed of the
+// symbol (trimmed, upper-cased, hashed) is kept until the symbol changes, so
+// that a changed catalogue is asked again without forming it anew.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace hqz {
+#include "catalog/cats/custom_cat.h"
 
-class TCatItem;
-class TCustomCat;
+namespace hqz {
 
 class TKeptCatLink {
  public:
-  // The item kept for Symbol in Cat when both are unchanged since, else
-  // what Find() answers now, kept for the next time (a null answer too).
+  TKeptCatLink() = default;
+  // A copy starts empty: the key refers into the link's own symbol.
+  TKeptCatLink(const TKeptCatLink&) {}
+  TKeptCatLink& operator=(const TKeptCatLink&) {
+    Forget();
+    return *this;
+  }
+
+  // The item of Symbol by display symbol in Cat (null without one): the
+  // kept one when neither changed since, else Find(key) answers it, Key
+  // being the display look-up of Symbol; a null answer is kept too.
   template <class F>
-  TCatItem* Find(const TCustomCat* cat, std::string_view symbol, F&& find) {
+  TCatItem* Find(TCustomCat* cat, std::string_view symbol, F&& find) {
     // Taken before the look-up: a look-up that changes the catalogue (it
     // adopts a system item) makes the next one look up again.
-    const uint64_t stamp = StampOf(cat);
-    if (stamp != 0 && stamp == stamp_ && cat == cat_ && symbol == symbol_) return item_;
-    TCatItem* found = find();
+    const uint64_t stamp = cat ? cat->LookUpStamp() : 0;
+    if (symbol != symbol_ || !formed_) {
+      symbol_ = symbol;
+      key_ = TCustomCat::TextKey(TCustomCat::TKey::Display, symbol_);
+      formed_ = true;
+    } else if (stamp != 0 && stamp == stamp_ && cat == cat_) {
+      return item_;
+    }
+    key_.MaybeMarker = true;
+    item_ = cat && !key_.Text.empty() ? find(static_cast<const TCustomCat::TLookUp&>(key_)) : nullptr;
     cat_ = cat;
     stamp_ = stamp;
-    symbol_ = symbol;
-    item_ = found;
-    return found;
+    return item_;
   }
   // The next Find looks up again.
-  void Forget() { stamp_ = 0; }
+  void Forget() {
+    formed_ = false;
+    stamp_ = 0;
+  }
 
  private:
-  // The catalogue's look-up stamp; 0 (never kept) without one.
-  static uint64_t StampOf(const TCustomCat* cat);
   const TCustomCat* cat_ = nullptr;
   uint64_t stamp_ = 0;
-  std::string symbol_;
   TCatItem* item_ = nullptr;
+  bool formed_ = false;
+  std::string symbol_;
+  TCustomCat::TLookUp key_{};
 };
 
 }  // namespace hqz

@@ -447,6 +447,9 @@ class TCustomCat : public TComponent, public ICatReferrers {
   static TLookUp NumberKey(TKey kind, int32_t number);
   // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
   virtual TCatItem* FindRaw(const TLookUp& key);
+  // FindByDisplaySymbol by a key the caller formed once with TextKey of
+  // TKey::Display (of a text that is not blank) and keeps.
+  TCatItem* FindByDisplayKey(const TLookUp& key) { return FindResolved(key); }
 
  protected:
   // A component this catalogue names went away.

@@ -100,12 +100,10 @@ void TDatRadCustom::RelinkCatItem() {
   SetCalcState(false);
   TCatItem* item = nullptr;
   const std::string symbol = GetDisplaySymbol();
+  // The radiator module's look-up: its catalogue by display symbol.
   if (TDM_CatRad* module = DM_CatRad(); module && !Blank(symbol)) {
-    item = catLink_.Find(&module->Cat(), symbol, [&] {
-      TCatItem* found = nullptr;
-      module->FindItem(symbol, found);
-      return found;
-    });
+    TCat& cat = module->Cat();
+    item = catLink_.Find(&cat, symbol, [&](const TCustomCat::TLookUp& key) { return cat.FindByDisplayKey(key); });
   }
   catRad_ = dynamic_cast<TCatRadItem0*>(item);
   if (!catRad_) {

@@ -115,9 +115,9 @@ TEST_F(TLookUpStampTest, AKeptLinkAsksAgainOnlyAfterAChangeOfCatalogueOrSymbol) 
   TKeptCatLink link;
   int finds = 0;
   auto find = [&](const std::string& symbol) {
-    return link.Find(&work, symbol, [&] {
+    return link.Find(&work, symbol, [&](const TCustomCat::TLookUp& key) {
       ++finds;
-      return work.FindByDisplaySymbol(symbol);
+      return work.FindByDisplayKey(key);
     });
   };
   struct TStep {
@@ -149,9 +149,22 @@ TEST_F(TLookUpStampTest, AKeptLinkAsksAgainOnlyAfterAChangeOfCatalogueOrSymbol) 
       EXPECT_EQ(found ? found->GetCat() : nullptr, linked.get());
     EXPECT_EQ(finds, step.Finds);
   }
-  // Another catalogue at the same symbol asks again.
-  EXPECT_EQ(link.Find(&other, "W1", [&] { return ++finds, other.FindByDisplaySymbol("W1"); }), nullptr);
+  // Another catalogue at the same symbol asks again, and so does a copy.
+  auto findIn = [&](TKeptCatLink& in, TCustomCat& cat, const char* symbol) {
+    return in.Find(&cat, symbol, [&](const TCustomCat::TLookUp& key) { return ++finds, cat.FindByDisplayKey(key); });
+  };
+  EXPECT_EQ(findIn(link, other, "W1"), nullptr);
   EXPECT_EQ(finds, 6);
+  EXPECT_EQ(findIn(link, work, " w1 "), w1);
+  EXPECT_EQ(finds, 7);
+  TKeptCatLink copy = link;
+  EXPECT_EQ(findIn(copy, work, " w1 "), w1);
+  EXPECT_EQ(finds, 8);
+  EXPECT_EQ(findIn(link, work, " w1 "), w1);
+  EXPECT_EQ(finds, 8);
+  // A blank symbol finds nothing without asking.
+  EXPECT_EQ(findIn(link, work, "  "), nullptr);
+  EXPECT_EQ(finds, 8);
 }
 
 }  // namespace

@@ -187,9 +187,9 @@ TEST_F(TBCDataTest, BindingTakesTypeOrientationDimensionsAndThickness) {
 class TCountingCat : public TCat {
  public:
   int Finds = 0;
-  TCatItem* FindByDisplaySymbol(const std::string& symbol, bool fast) override {
+  TCatItem* FindRaw(const TLookUp& key) override {
     ++Finds;
-    return TCat::FindByDisplaySymbol(symbol, fast);
+    return TCat::FindRaw(key);
   }
 };
 
