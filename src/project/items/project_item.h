@@ -26,6 +26,9 @@ class TDatCustomProjectItem : public TDatObject {
   static void Publish(TPropertyTable& t);
 
   std::string GetDisplaySymbol() const override { return displaySymbol_; }
+  // The display symbol as stored, without a copy (what GetDisplaySymbol
+  // answers unless a descendant answers another).
+  const std::string& StoredDisplaySymbol() const { return displaySymbol_; }
   // The symbol the results show: the display symbol in the base.
   std::string GetR_DisplaySymbol() const override { return GetDisplaySymbol(); }
   double GetR_Price() const { return price_; }

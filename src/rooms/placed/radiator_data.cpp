@@ -99,7 +99,12 @@ void TDatRadCustom::RelinkCatItem() {
   linked_ = true;
   SetCalcState(false);
   TCatItem* item = nullptr;
-  if (TDM_CatRad* module = DM_CatRad(); module && !Blank(GetDisplaySymbol())) module->FindItem(GetDisplaySymbol(), item);
+  const std::string symbol = GetDisplaySymbol();
+  // The radiator module's look-up: its catalogue by display symbol.
+  if (TDM_CatRad* module = DM_CatRad(); module && !Blank(symbol)) {
+    TCat& cat = module->Cat();
+    item = catLink_.Find(&cat, symbol, [&](const TCustomCat::TLookUp& key) { return cat.FindByDisplayKey(key); });
+  }
   catRad_ = dynamic_cast<TCatRadItem0*>(item);
   if (!catRad_) {
     SetTyp(kNoValueInt);
