@@ -187,6 +187,21 @@ void TDM_DatRoom::IterateCoolingBalance(const std::vector<TDatRoom*>& rooms, boo
   sweeps.Run(rooms, reset, Month.BalanceTolerance);
 }
 
+void TDM_DatRoom::ComputeUnheatedGroup() {
+  if (ComputingUnheatedGroup) return;
+  ComputingUnheatedGroup = true;
+  TFinally done([this] { ComputingUnheatedGroup = false; });
+  const TBalanceSweeps sweeps{&TDatRoom::BalanceTiH, &TDatRoom::GetTiH, RecomputeBy(nullptr, false)};
+  sweeps.Run(UnheatedGroup, true, Month.BalanceTolerance);
+}
+
+void TDM_DatRoom::InstallUnheatedGroupHooks() {
+  TRoomModuleHooks& hooks = RoomModuleHooks();
+  hooks.UnheatedGroup = &UnheatedGroup;
+  hooks.ComputingUnheatedGroup = [this] { return ComputingUnheatedGroup; };
+  hooks.ComputeUnheatedGroup = [this] { ComputeUnheatedGroup(); };
+}
+
 bool TDM_DatRoom::CalculateAll() {
   TCalcPassLists lists;
   passLists_ = &lists;

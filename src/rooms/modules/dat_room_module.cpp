@@ -260,6 +260,7 @@ void TDM_DatRoom::InstallHooks() {
     return CheckPartSymbol(field, part, text);
   };
   floors.LiveCalculation = [this] { return roomLifeCalc_; };
+  InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;
   InstallCheckHooks();

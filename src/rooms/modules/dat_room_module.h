@@ -155,6 +155,12 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The rooms of CatAll that are not heated, resp. not cooled.
   void CollectUnheatedRooms();
   void CollectUncooledRooms();
+  // The group of unheated rooms a room collected (not owned), computed
+  // together: every room from 0 °C, at most 10 sweeps until no temperature
+  // moves by the tolerance. Nothing while a group is being computed.
+  std::vector<TDatRoom*> UnheatedGroup;
+  bool ComputingUnheatedGroup = false;
+  void ComputeUnheatedGroup();
 
   // ---- look-ups ----
   // The item of CatAll with this display symbol; none when unknown.
@@ -251,6 +257,7 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   void FillCatBu();
   void SetUpCatAll();
   void InstallHooks();
+  void InstallUnheatedGroupHooks();
   void RemoveHooks();
   // What a room's checks ask of the module (dat_room_module_checks.cpp).
   void InstallCheckHooks();

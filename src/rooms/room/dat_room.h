@@ -82,6 +82,12 @@ struct TRoomModuleHooks {
   // The ground perimeter and area of the component module (PF_P, PF_A).
   std::function<double()> ModuleP;
   std::function<double()> ModuleA;
+  // The module's computation of a group of unheated rooms that border each
+  // other: its group list (not owned), whether it is computing one, and the
+  // computation of the listed rooms together. None without the module.
+  std::vector<TDatRoom*>* UnheatedGroup = nullptr;
+  std::function<bool()> ComputingUnheatedGroup;
+  std::function<void()> ComputeUnheatedGroup;
 };
 
 TRoomModuleHooks& RoomModuleHooks();
@@ -540,6 +546,14 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The component's area into the facade areas (Fwe, of a heated room
   // Fhwe) and the envelope area of a heated room (FhBC).
   void AddComponentAreas(TDatBCItem_InRoom& entry, bool heated);
+  // ---- unheated neighbours (room_unheated_group.cpp) ----
+  // A room beside an unheated room, outside a group computation: the
+  // unheated rooms reachable from it through the rooms on the other side of
+  // the components go into the module's group list, and when one of them
+  // is outdated the module computes them together with the room's lock
+  // released. True when this room is unheated and its results came from
+  // that computation.
+  bool RecalcUnheatedGroup();
 
   // ---- streams ----
   void Load(TObjectStream& s) override;

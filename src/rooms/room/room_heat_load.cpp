@@ -124,6 +124,7 @@ void TDatRoom::Recalc() {
   if (GetHasLoadShares()) DistributeShares();
   CalcRoomGeometry();
   if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
+  if (RecalcUnheatedGroup()) return;
 
   if (vent) RecalcVentilation(*vent);
   CalcHTSums();

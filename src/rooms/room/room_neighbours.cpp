@@ -56,8 +56,11 @@ void TDatRoom::NotifyNeighbourRooms() {
 }
 
 void TDatRoom::CloseRecalcForNeighbours() {
-  const auto& edited = RoomModuleHooks().EditedRoom;
-  if (CoreGlobals().CalcPhase != 1 && edited && edited() == this) NotifyNeighbourRooms();
+  const TRoomModuleHooks& hooks = RoomModuleHooks();
+  if (CoreGlobals().CalcPhase != 1 && hooks.EditedRoom && hooks.EditedRoom() == this) NotifyNeighbourRooms();
+  // Inside a group computation the temperatures are not final yet: the
+  // room that started it remembers them when it closes.
+  if (hooks.ComputingUnheatedGroup && hooks.ComputingUnheatedGroup()) return;
   LastTiH = GetTiH();
   LastHs = GetHs();
   LastQHLForShare = GetQHLForShare();
