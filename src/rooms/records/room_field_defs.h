@@ -42,7 +42,9 @@ enum class TRoomFormulaHook : uint8_t {
 
 inline constexpr uint8_t kRoomFieldReadOnly = 1;
 inline constexpr uint8_t kRoomFieldNotStored = 2;
-// May be left blank: remarks and the user's corrections of a computed value.
+// May be left blank: free texts, the owners' symbols shown beside the room,
+// additions that are none while blank and the user's corrections of a
+// computed value.
 inline constexpr uint8_t kRoomFieldOptional = 4;
 
 // No range: the minimum above the maximum.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
+#include "core/base/format.h"
 #include "core/checks/diagnostics_file.h"
 #include "core/checks/error_item.h"
 #include "core/collections/object_collection.h"
@@ -32,7 +33,9 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "rooms/calc/calc_project.h"
+#include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
+#include "rooms/records/room_records.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/room_vent_system.h"
@@ -296,6 +299,46 @@ TEST_F(TBuildingRun, TheRoomLoadsAndTheirSumsUpTheTree) {
   for (const char* owner : {"K1", ""}) {
     EXPECT_NEAR(window.Noted.at(owner).V, rooms3.V, 1e-9) << owner;
     EXPECT_NEAR(window.Noted.at(owner).Vh, rooms3.Vh, 1e-9) << owner;
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The run checks every room's own record: a room whose area the user left
+// blank is named with the room's header at the room's place and the area's
+// field, and the run stops on it; with the area given the same project runs.
+TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
+  const struct {
+    const char* ForF;
+    uint8_t EndState;
+    int32_t AreaItems;
+  } cases[] = {{"", ceStopped, 1}, {"16", ceFinishedWithList, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ForF);
+    rooms->ClearAll();
+    Build();
+    FillProjectData();
+    Room("P2").SetD_ForF(c.ForF);
+    SaveAndOpen("dom.hxd");
+    calc->RunCalculation(nullptr);
+    EXPECT_EQ(calc->EndState, c.EndState);
+    const int32_t areaField = static_cast<int32_t>(rooms->Records().Field("PF_F")->GetGlobalId());
+    const std::string header = Format(LoadStr(1132), {"P2", "A!_"});
+    TObjectCollection items;
+    ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+    int32_t areaItems = 0;
+    for (int32_t i = 0; i < items.Count(); ++i) {
+      const auto* item = static_cast<const TErrorItem*>(items.At(i));
+      if (item->FieldId != areaField) continue;
+      ++areaItems;
+      EXPECT_EQ(item->ErrorType, 190);
+      EXPECT_EQ(item->GetText().substr(0, header.size()), header);
+    }
+    EXPECT_EQ(areaItems, c.AreaItems);
   }
 }
 

@@ -94,6 +94,21 @@ class TCalcRun : public TCalcProjectTest {
     ApplProgress().SetControls(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     TCalcProjectTest::TearDown();
   }
+  // A room filled as a user fills it. This project has no global building
+  // data, so the room gives itself what their defaults would give.
+  TDatRoom& AddFilledRoom(const std::string& symbol, double ti, double area, double height,
+                          int32_t heating = 1) {
+    TDatRoom& room = AddRoom(symbol, ti, area, height, heating);
+    room.SetD_ConstrType(1);
+    room.D_ForCmA = "165", room.D_CmA = 165;
+    room.D_Tight = 1;
+    room.D_ForN50 = "3", room.D_N50 = 3;
+    room.D_ForFloorLevel = "0", room.D_FloorLevel = 0;
+    room.SetD_Storey(1);
+    room.SetD_UseType(0);
+    room.SetD_HeatImpairment(0);
+    return room;
+  }
   std::string Results() const { return ProjectNameWithExt(project, ".hxr"); }
   std::string Diagnostics() const { return ProjectNameWithExt(project, ".hxe"); }
   std::set<std::string> Files() const { return FolderEntries(dir.Path()); }
@@ -123,8 +138,8 @@ TEST_F(TCalcRun, TheEndStates) {
     SCOPED_TRACE(c.name);
     rooms->ClearAll();
     window = TRecordingCalcUi{};
-    if (c.prepare == kHeatedRoom || c.prepare == kAbortInRooms) AddRoom("P1", 20, 20, 2.7);
-    if (c.prepare == kUnheatedRoom) AddRoom("P1", 5, 20, 2.7, kUnheated);
+    if (c.prepare == kHeatedRoom || c.prepare == kAbortInRooms) AddFilledRoom("P1", 20, 20, 2.7);
+    if (c.prepare == kUnheatedRoom) AddFilledRoom("P1", 5, 20, 2.7, kUnheated);
     if (c.prepare == kAbortInRooms) window.PressAbortAt = Text(1299);
     project = SaveAndOpen("dom.hxd");
     std::filesystem::remove(Results());
@@ -235,7 +250,7 @@ TEST_F(TCalcRun, AnUntitledProjectIsSavedFirstAndAnUnsavedOneWritesNothing) {
 }
 
 TEST_F(TCalcRun, AnAbortBelongsToItsRun) {
-  AddRoom("P1", 20, 20, 2.7);
+  AddFilledRoom("P1", 20, 20, 2.7);
   project = SaveAndOpen("dom.hxd");
   window.PressAbortAt = Text(1293);
   calc->RunCalculation(&window);

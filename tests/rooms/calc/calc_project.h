@@ -18,6 +18,8 @@
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/stream/project_file_kinds.h"
+#include "core/text/value_text.h"
+#include "core/values/no_value.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
@@ -155,9 +157,10 @@ class TCalcProjectTest : public TMessageTest {
                     int32_t level = 0) {
     auto room = std::make_unique<TDatRoom>();
     room->SetD_HeatingType(heating);
-    room->D_ForTiH = "x", room->D_TiH = ti;
-    room->D_ForHs = "x", room->D_Hs = height;
-    room->D_F = area;
+    // Each input as the user types it: the file keeps the texts.
+    room->D_ForTiH = IsNoValueFloat(ti) ? "" : FloatToTextTrim(ti), room->D_TiH = ti;
+    room->D_ForHs = FloatToTextTrim(height), room->D_Hs = height;
+    room->SetD_ForF(FloatToTextTrim(area)), room->D_F = area;
     return AddPart(std::move(room), symbol, level);
   }
   // The project saved under Name in the folder and opened again.
