@@ -224,10 +224,11 @@ void TDM_Dat::NewFromDefault() {
   const std::string kept = GetFileName();
   const std::string templateFile =
       CatalogueFileToLoad(TCatalogueFolder::Program, Text(kStrDefaultTemplate) + "." + kProjectExt);
+  // The modules were cleared just now: the template reads into them as they are.
   if (templateFile.empty())
     New();
   else
-    OpenFile(templateFile, false);
+    OpenFile(templateFile, false, false);
   Modules().Schedules->ApplyNewProjectDefaults();
   UpdateTitle(kept);
   SetDefaultName();
@@ -273,7 +274,9 @@ bool TDM_Dat::QuerySave(const std::string& fileName) {
   return true;
 }
 
-void TDM_Dat::OpenFile(const std::string& fileName, bool showErrors) {
+void TDM_Dat::OpenFile(const std::string& fileName, bool showErrors) { OpenFile(fileName, showErrors, true); }
+
+void TDM_Dat::OpenFile(const std::string& fileName, bool showErrors, bool clear) {
   StopAutoSave();
   struct TRestart {
     TDM_Dat* D;
@@ -282,8 +285,10 @@ void TDM_Dat::OpenFile(const std::string& fileName, bool showErrors) {
       D->StartAutoSave();
     }
   } restart{this};
-  ClearAll(true);
-  Modules().Results->DropResults();
+  if (clear) {
+    ClearAll(true);
+    Modules().Results->DropResults();
+  }
   std::error_code error;
   std::string full = ToCp1250(std::filesystem::absolute(ToUtf8(fileName), error).lexically_normal().string());
   if (error) full = fileName;

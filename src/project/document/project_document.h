@@ -156,6 +156,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
 
  private:
   void InitMembers();
+  // OpenFile, without its clearing when the caller cleared the project just before.
+  void OpenFile(const std::string& fileName, bool showErrors, bool clear);
   void BuildRecordsGroup();
   void StartAutoSave();
   void StopAutoSave();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "core/files/file_ops.h"
 #include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
 #include "project/document/document_names.h"
 #include "project/document/document_test.h"
 
@@ -187,6 +189,53 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.run();
+  }
+}
+
+// A new project from the template clears the project once: the template
+// then reads into the cleared modules. A template that cannot be read
+// leaves the new empty project, which clears again whatever the read left.
+TEST_F(TDocumentCases, ANewProjectFromTheTemplateClearsTheProjectOnce) {
+  struct TCase {
+    const char* name;
+    bool templateSaved;
+    int clearings;
+  };
+  const TCase cases[] = {
+      {"the template read", true, 1},
+      {"the template missing", false, 2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir folder("hqz_template");
+    TDataHome home(folder.File("home"));
+    CoreGlobals().CatalogueFolder = folder.File("catalogues") + "/";
+    std::filesystem::create_directories(folder.File("catalogues"));
+    if (c.templateSaved) {
+      doc->New();
+      doc->UpdateTitle(CoreGlobals().CatalogueFolder + LoadStr(750) + ".hxd");
+      doc->SaveToFile();
+      ASSERT_TRUE(doc->Saved);
+    }
+    doc->UntitledCounter = 0;
+    doc->UpdateTitle("");
+    doc->Untitled = true;
+    ui = TRecordingDocumentUi();
+    boxes.Clear();
+    StageLog().Start();
+    doc->NewFromDefault();
+    const auto& entries = StageLog().Entries();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "DM_DatBuilding.Clear"), c.clearings);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& e) { return e.ends_with(".DropResults"); }),
+              1);
+    EXPECT_EQ(ui.WindowsClosed, c.clearings);
+    EXPECT_EQ(ui.AutoSaveStops, 1);
+    EXPECT_EQ(ui.AutoSaveStarts, 1);
+    EXPECT_EQ(doc->GetFileName(), "bez nazwy1.hxd");
+    EXPECT_TRUE(doc->Untitled);
+    EXPECT_TRUE(doc->Loaded);
+    EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
   }
 }
 
