@@ -322,15 +322,17 @@ double TDatBCItem_InRoom::GetTeC() const {
 double TDatBCItem_InRoom::ComputeTeHho() const {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TDM_DatCommon* common = DM_DatCommon();
-  if (!global || !common || !global->CalcLossToNeighbourGroups()) return kNoValueFloat;
-  const int32_t variant = global->PF_CalcQtoOtherGroup->GetAsInteger();
-  const bool otherBuilding = global->PF_CalcQtoOtherBuildingAsUnheated->GetAsBoolean();
+  if (!global || !common) return kNoValueFloat;
+  const TGlobalCalcOptions& options = global->CalcOptions();
+  if (!options.LossToNeighbourGroups) return kNoValueFloat;
+  const int32_t variant = options.NeighbourLossVariant;
+  const bool otherBuilding = options.OtherBuildingAsUnheated;
   const int32_t hot = GetHeatOffType();
   const double teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat, tem = common->Tem;
   double t = kNoValueFloat;
   if (hot == 1 && variant != 2 && Has(tiH) && Has(tem)) {
     t = (tiH + tem) / 2;
-    const double tMin = global->PF_TjuhMin->GetAsFloat();
+    const double tMin = options.TjuhMin;
     if (variant == 1 && Has(teH) && teH > 19.99 && Has(tMin) && tMin > t) t = tMin;
   } else if (hot == 2 && otherBuilding) {
     t = tem;
@@ -378,7 +380,7 @@ double TDatBCItem_InRoom::ComputeQt() const {
   double dT = GetdTH();
   const int32_t heating = room_ ? room_->RoomHeatingType() : kNoValueInt;
   if (const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && heating != kHeatingTypeNone)
-    dT = global->ApplyMinTemperatureDifference(heating, dT, GetdToH());
+    dT = ApplyMinTemperatureDifferenceOf(global->CalcOptions().dTMin, heating, dT, GetdToH());
   if (!Has(fc) || !Has(u) || !Has(dT)) return kNoValueFloat;
   return fc * u * dT;
 }
