@@ -3,7 +3,9 @@
 // components, the standard catalogue chained behind the multilayer one as
 // the component module chains them, so that every standard symbol is
 // looked up in both. Beside it, the same 12 000 symbols looked up in a
-// std::unordered_map.
+// std::unordered_map. A component keeps its catalogue component while the
+// catalogue is unchanged: every pass raises the catalogue's look-up stamp,
+// so that every binding looks its symbol up in the catalogue index.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,6 +62,7 @@ void BM_PlacedComponentsBindByDisplaySymbol(benchmark::State& state) {
   int64_t bound = 0;
   for (auto _ : state) {
     ++CoreGlobals().DataVersion;
+    c.Multilayer.RaiseLookUpStamp();
     for (const auto& placed : c.Placed) bound += placed->GetCatBC() != nullptr;
   }
   benchmark::DoNotOptimize(bound);

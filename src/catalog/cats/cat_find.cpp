@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -14,7 +15,18 @@ namespace {
 
 constexpr int32_t kReplacementTyp = 255;
 
+std::atomic<uint64_t> lastLookUpStamp{0};
+
 }  // namespace
+
+void TCustomCat::RaiseLookUpStamp() { lookUpStamp_ = lastLookUpStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+uint64_t TCustomCat::LookUpStamp() const {
+  uint64_t stamp = lookUpStamp_;
+  if (linkedCat_) stamp = std::max(stamp, linkedCat_->LookUpStamp());
+  if (indCat_) stamp = std::max(stamp, indCat_->LookUpStamp());
+  return stamp;
+}
 
 void TCustomCat::IndexItem(TCatItem& item) {
   const bool marker = item.GetTyp() == kReplacementTyp;
@@ -46,6 +58,7 @@ void TCustomCat::UnindexItem(const TCatItem& item) {
 }
 
 void TCustomCat::ItemChanged(TCatItem& item, TCatCollection::TItemChange change) {
+  RaiseLookUpStamp();
   if (!indexValid_) return;  // the next look-up builds it whole
   switch (change) {
     case TCatCollection::TItemChange::Added: IndexItem(item); break;
@@ -59,11 +72,14 @@ void TCustomCat::ItemChanged(TCatItem& item, TCatCollection::TItemChange change)
 }
 
 void TCustomCat::DropIndex() {
+  RaiseLookUpStamp();
   indexValid_ = false;
   indexed_.clear();
 }
 
 void TCustomCat::BuildIndex(int32_t count) {
+  // A valid index that no longer fits: the list changed past its notifications.
+  if (indexValid_) RaiseLookUpStamp();
   for (TCatKeyIndex* table : {&bySymbol_, &byDisplay_, &byCrc_}) table->Reset(static_cast<size_t>(count));
   indexed_.clear();
   indexed_.reserve(static_cast<size_t>(count));

@@ -506,7 +506,10 @@ void TSDCatItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 
 // ---- TSDPCatItem ----
 
-void TSDPCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
+void TSDPCatItem::SetProducer(const std::string& text) {
+  producer_ = TrimStr(text);
+  ProducerChanged();
+}
 
 bool TSDPCatItem::IsEmpty() const { return TSDCatItem::IsEmpty() && TrimStr(producer_).empty(); }
 
@@ -633,7 +636,10 @@ void TIndCatItem::SetSymbol(const std::string& text) {
   KeysChanged();
 }
 
-void TIndCatItem::SetProducer(const std::string& text) { producer_ = TrimStr(text); }
+void TIndCatItem::SetProducer(const std::string& text) {
+  producer_ = TrimStr(text);
+  ProducerChanged();
+}
 
 void TIndCatItem::LoadStub(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;

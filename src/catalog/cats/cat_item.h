@@ -240,6 +240,11 @@ class TCatItem : public TDatObject {
   // Tells the list that holds the item that a key of the item (symbol,
   // display symbol, type) changed.
   void KeysChanged();
+  // The producer of a replacement marker (type 255) is the symbol it points
+  // to, which look-ups follow: a key as well.
+  void ProducerChanged() {
+    if (GetTyp() == 255) KeysChanged();
+  }
   // Applies a leading "~", "-" or "^" of a 16-bit producer as a flag; the text without it.
   std::string ApplyProducerPrefix(const std::string& producer);
   // Creates Dest of this class when empty and copies the item fields.

@@ -50,7 +50,7 @@ void TCustomCat::Publish(TPropertyTable& t) {
   t.Event("OnBeginSQLExport", &TCustomCat::OnBeginSQLExport);
 }
 
-TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) {}
+TCustomCat::TCustomCat() : NewCatItemClassTypeId(kNoValueInt) { RaiseLookUpStamp(); }
 
 TCustomCat::~TCustomCat() {
   // From here on no item reaches this catalogue through its link.
@@ -58,7 +58,10 @@ TCustomCat::~TCustomCat() {
   while (!referrers_.empty()) ClearReferrer(referrers_.back());
   ReleaseListedItems();
   SetLinkedCat(nullptr);
-  if (backLink_) backLink_->linkedCat_ = nullptr;
+  if (backLink_) {
+    backLink_->linkedCat_ = nullptr;
+    backLink_->RaiseLookUpStamp();
+  }
   // The items go while the catalogue they tell of their going is whole.
   DropIndex();
   items_.reset();
@@ -103,6 +106,7 @@ void TCustomCat::ClearReferrer(TComponent* component) {
 
 void TCustomCat::Notification(TComponent* component) {
   TComponent::Notification(component);
+  if (component == linkedCat_ || component == indCat_) RaiseLookUpStamp();
   if (component == linkedCat_) linkedCat_ = nullptr;
   if (component == backLink_) backLink_ = nullptr;
   if (component == indCat_) indCat_ = nullptr;
@@ -123,6 +127,8 @@ void TCustomCat::Notification(TComponent* component) {
 void TCustomCat::SetDataProtected(bool on) { dataProtected_ = on; }
 
 void TCustomCat::SetSorted(bool on) {
+  // The first of several items of one key may change.
+  RaiseLookUpStamp();
   sorted_ = on;
   if (items_) items_->SetSorted(on);
 }
@@ -142,7 +148,7 @@ void TCustomCat::SetCompareObject(TCompare* compare) {
   compareObject_ = compare;
   if (items_) {
     items_->CompareObject = compare;
-    if (sorted_) items_->Resort();
+    if (sorted_) RaiseLookUpStamp(), items_->Resort();
   }
 }
 
@@ -397,6 +403,7 @@ void TCustomCat::BuildAuxLists() {
 }
 
 void TCustomCat::ItemDestroyed(const TCatItem* item) {
+  RaiseLookUpStamp();
   if (currentItem_ == item) currentItem_ = nullptr;
 }
 
@@ -404,6 +411,7 @@ void TCustomCat::ItemDestroyed(const TCatItem* item) {
 
 void TCustomCat::SetLinkedCat(TCustomCat* cat) {
   if (cat == linkedCat_) return;
+  RaiseLookUpStamp();
   if (linkedCat_) linkedCat_->backLink_ = nullptr;
   linkedCat_ = cat;
   if (!cat) return;

@@ -141,6 +141,15 @@ class TCustomCat : public TComponent, public ICatReferrers {
   bool KeepLineBreaks = false;
   // The data version of the last change of the items.
   uint32_t ChangeStamp = 0;
+  // Changes whenever what a look-up may answer changes: an item joins or
+  // leaves, a key of an item changes, the order, the linked or the indexed
+  // catalogue changes. The stamp of the chain: the newest of this
+  // catalogue's own and those of the catalogues behind it. Every catalogue
+  // draws its stamps from one counter, so no other catalogue and no later
+  // state of this one repeats a stamp.
+  uint64_t LookUpStamp() const;
+  // For a change of what look-ups answer that the catalogue is not told of.
+  void RaiseLookUpStamp();
 
   TItemSelChangeEvent OnItemSelChange;
   TGetDataFromControlsEvent OnGetDataFromControls;
@@ -513,6 +522,7 @@ class TCustomCat : public TComponent, public ICatReferrers {
     uint64_t Symbol = 0, Display = 0, Crc = 0;
     bool HasCrc = false;
   };
+  uint64_t lookUpStamp_;
   bool indexValid_ = false;
   TCatKeyIndex bySymbol_, byDisplay_, byCrc_;
   // The hashes each item was indexed under: its keys may have changed since.

@@ -21,6 +21,7 @@ void TCat::Publish(TPropertyTable& t) {
 
 void TCat::SetIndCat(TIndCat* indCat) {
   if (indCat == indCat_) return;
+  RaiseLookUpStamp();
   indCat_ = indCat;
   FreeNotification(indCat);
   SyncIndCat();

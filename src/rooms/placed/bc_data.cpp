@@ -144,7 +144,8 @@ void TDatBC_Data::DataChanged() {
 
 void TDatBC_Data::RelinkCatItem() {
   TCustomCat* cat = PlacedLinks().MultyLayerCat;
-  TCatItem* found = cat ? cat->FindByDisplaySymbol(GetDisplaySymbol()) : nullptr;
+  const std::string symbol = GetDisplaySymbol();
+  TCatItem* found = catLink_.Find(cat, symbol, [&] { return cat ? cat->FindByDisplaySymbol(symbol) : nullptr; });
   // The class table's own test: a dynamic_cast costs more than the look-up.
   catItem_ = found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? static_cast<TCatBCItem*>(found)
                                                                                   : nullptr;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/cats/cat_kept_link.h"
 #include "core/values/no_value.h"
 #include "rooms/placed/project_graph_item.h"
 
@@ -163,6 +164,8 @@ class TDatBC_Data : public TDatProjectGraphItem {
   TDatZac& EnsureShading() const;
 
   mutable TCatBCItem* catItem_ = nullptr;
+  // What the multilayer catalogue answered for the display symbol.
+  TKeptCatLink catLink_;
   TDatBC_Data* host_ = nullptr;
   mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
   mutable std::unique_ptr<TDatZac> shading_;

@@ -99,7 +99,14 @@ void TDatRadCustom::RelinkCatItem() {
   linked_ = true;
   SetCalcState(false);
   TCatItem* item = nullptr;
-  if (TDM_CatRad* module = DM_CatRad(); module && !Blank(GetDisplaySymbol())) module->FindItem(GetDisplaySymbol(), item);
+  const std::string symbol = GetDisplaySymbol();
+  if (TDM_CatRad* module = DM_CatRad(); module && !Blank(symbol)) {
+    item = catLink_.Find(&module->Cat(), symbol, [&] {
+      TCatItem* found = nullptr;
+      module->FindItem(symbol, found);
+      return found;
+    });
+  }
   catRad_ = dynamic_cast<TCatRadItem0*>(item);
   if (!catRad_) {
     SetTyp(kNoValueInt);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/cats/cat_kept_link.h"
 #include "rooms/placed/inst_items.h"
 
 namespace hqz {
@@ -153,6 +154,8 @@ class TDatRadCustom : public TDatReciverCustom {
 
   mutable TCatRadItem0* catRad_ = nullptr;  // not owned
   mutable bool linked_ = false;
+  // What the radiator catalogue answered for the display symbol.
+  TKeptCatLink catLink_;
   std::string forNL_, forBeta2_, forBeta4_, forLmax_, forHmax_, forGmax_, forLByH_;
   double nl_ = kNoValueFloat, beta2_ = kNoValueFloat, beta4_ = kNoValueFloat, lmax_ = kNoValueFloat,
          hmax_ = kNoValueFloat, gmax_ = kNoValueFloat, lByH_ = kNoValueFloat;

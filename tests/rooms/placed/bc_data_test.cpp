@@ -183,6 +183,76 @@ TEST_F(TBCDataTest, BindingTakesTypeOrientationDimensionsAndThickness) {
   EXPECT_DOUBLE_EQ(wall.GetFshgl(), 1);
 }
 
+// The multilayer catalogue in front of the fixture's one, counting the look-ups it is asked.
+class TCountingCat : public TCat {
+ public:
+  int Finds = 0;
+  TCatItem* FindByDisplaySymbol(const std::string& symbol, bool fast) override {
+    ++Finds;
+    return TCat::FindByDisplaySymbol(symbol, fast);
+  }
+};
+
+TEST_F(TBCDataTest, ABindingLooksUpAgainOnlyAfterTheCatalogueOrTheSymbolChanged) {
+  TCountingCat front;
+  front.SetLinkedCat(&cat);
+  PlacedLinks().MultyLayerCat = &front;
+  TDatBC_Data wall;
+  Bind(wall, "SZ1");
+  TCatBCItem* standard = wall.GetCatBC();
+  ASSERT_NE(standard, nullptr);
+  ASSERT_EQ(front.Finds, 1);
+  TCatBCItem* own = nullptr;
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+    std::function<TCatBCItem*()> Answer;
+    int Finds;  // look-ups asked so far
+  };
+  const TStep steps[] = {
+      {"unchanged", [] {}, [&] { return standard; }, 1},
+      {"insert in front",
+       [&] {
+         auto item = std::make_unique<TCatBCStandardItem>();
+         item->SetSymbol("sz1");
+         item->SetTyp(bcSZ);
+         own = item.get();
+         front.InsertItem(std::move(item));
+       },
+       [&] { return own; }, 2},
+      {"unchanged again", [] {}, [&] { return own; }, 2},
+      {"delete in front", [&] { front.FreeItem(own); }, [&] { return standard; }, 3},
+      {"rename behind", [&] { standard->SetSymbol("SZ9"); }, [] { return nullptr; }, 4},
+      {"nothing kept", [] {}, [] { return nullptr; }, 4},
+      {"other symbol", [&] { wall.SetD_DisplaySymbol("SZ9"); }, [&] { return standard; }, 5},
+      {"clear behind", [&] { cat.Clear(); }, [] { return nullptr; }, 6},
+      {"other catalogue", [&] { PlacedLinks().MultyLayerCat = &cat; }, [] { return nullptr; }, 6},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    ++CoreGlobals().DataVersion;
+    EXPECT_EQ(wall.GetCatBC(), step.Answer());
+    EXPECT_EQ(front.Finds, step.Finds);
+  }
+}
+
+TEST_F(TBCDataTest, AKeptBindingStillTakesTheComponentsNewValues) {
+  TCatBCStandardItem& component = AddComponent("OKV", bcOKZ, "1.1", "0.12", "1.2", "1.5");
+  TDatBC_Data window;
+  Bind(window, "OKV");
+  ASSERT_EQ(window.GetCatBC(), &component);
+  component.ForD.SetText("0.2");
+  component.ForL.SetText("2");
+  component.ForH.SetText("1");
+  component.Recalculate();
+  ++CoreGlobals().DataVersion;
+  ASSERT_EQ(window.GetCatBC(), &component);
+  EXPECT_DOUBLE_EQ(window.StoredThickness(), 0.2);
+  EXPECT_EQ(window.D_ForL_F, "2.00");
+  EXPECT_EQ(window.D_ForH, "1.00");
+}
+
 TEST_F(TBCDataTest, HintLinksThePictureAndQuotesSymbolAndDescription) {
   AddComponent("OKF", bcOKZ).SetDescription("Okno PCV");
   cat.Id = 200;

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/radiators/rad_item.h"
+#include "core/base/core_globals.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
@@ -62,6 +67,45 @@ TEST_F(PlacedRadiators, ABlankRowToBeSelectedTakesTheDefaultRadiator) {
   EXPECT_EQ(row.GetDisplaySymbol(), "G1");
   EXPECT_EQ(row.GetTyp(), 6);
   EXPECT_EQ(row.GetCatRad(), &rad);
+}
+
+TEST_F(PlacedRadiators, ARadiatorFindsItsCatalogueRadiatorAgainAfterEachChangeOfTheCatalogue) {
+  ASSERT_NE(DM_CatRad(), nullptr);
+  TCat& cat = DM_CatRad()->Cat();
+  auto add = [&](const std::string& symbol) {
+    auto item = std::make_unique<TCatRadItem>();
+    item->SetSymbol(symbol);
+    item->SetTyp(6);
+    TCatRadItem* raw = item.get();
+    cat.InsertItem(std::move(item));
+    return raw;
+  };
+  TCatRadItem* first = add("R1");
+  TCatRadItem* second = nullptr;
+  TRoomRadiator row;
+  row.SetD_DisplaySymbol("R1");
+  CoreGlobals().DataVersion = 1;
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+    std::function<TCatRadItem*()> Answer;
+  };
+  const TStep steps[] = {
+      {"bound", [] {}, [&] { return first; }},
+      {"unchanged", [] {}, [&] { return first; }},
+      {"rename", [&] { first->SetSymbol("R2"); }, [] { return nullptr; }},
+      {"symbol", [&] { row.SetD_DisplaySymbol("R2"); }, [&] { return first; }},
+      {"delete", [&] { cat.FreeItem(first); }, [] { return nullptr; }},
+      {"insert", [&] { second = add("R2"); }, [&] { return second; }},
+      {"clear", [&] { cat.Clear(); }, [] { return nullptr; }},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    ++CoreGlobals().DataVersion;
+    EXPECT_EQ(row.GetCatRad(), step.Answer());
+  }
+  CoreGlobals().DataVersion = 0;
 }
 
 TEST_F(PlacedRadiators, HeightLimitByTypeAndRoom) {
