@@ -147,6 +147,12 @@ double ApplyMinTemperatureDifferenceOf(double minimum, int32_t bcType, double va
   return value;
 }
 
+const TGlobalCalcOptions& GlobalCalcOptions() {
+  static const TGlobalCalcOptions kNone;
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global ? global->CalcOptions() : kNone;
+}
+
 const TGlobalCalcOptions& TDM_DatGlobalHQZ::CalcOptions() const {
   const uint32_t version = CoreGlobals().DataVersion;
   if (calcOptionsVersion_ == version && version != 0) return calcOptions_;

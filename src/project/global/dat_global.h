@@ -320,6 +320,8 @@ std::string ReadFixedText(TObjectStream& stream, size_t width);
 
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
+// Its CalcOptions(); every option off (no value) while no module exists.
+const TGlobalCalcOptions& GlobalCalcOptions();
 
 // The look-up Member of the global data, as the field tables of the modules
 // below it name it; none while the module is missing.

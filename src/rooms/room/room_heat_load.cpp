@@ -29,12 +29,6 @@ namespace hqz {
 
 namespace {
 
-// The global data's options of the calculation; all off without global data.
-const TGlobalCalcOptions& Options() {
-  static const TGlobalCalcOptions kNone;
-  const TDM_DatGlobalHQZ* g = DM_DatGlobalHQZ();
-  return g ? g->CalcOptions() : kNone;
-}
 
 // Sums skip missing operands.
 void AddTo(double& sum, double v) {
@@ -74,7 +68,7 @@ double AdditionD1(int32_t directionClasses, bool groundFloor) {
 void TDatRoom::Recalc() {
   if (IsUpdating()) return;
   BeginUpdate();
-  const TGlobalCalcOptions& options = Options();
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
   const bool en = options.EN12831;
   const bool heated = IsHeatedPart();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
@@ -203,7 +197,7 @@ void TDatRoom::CalcHTSums() {
       if (Has(ecer)) HTEcerSumNoGround += ecer * fc;
     }
   });
-  if (Options().DetailedBridges)
+  if (GlobalCalcOptions().DetailedBridges)
     ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       if (!CountsInLoss(b)) return;
       b.CalcHT();
@@ -228,7 +222,7 @@ void TDatRoom::CalcUnheatedTiH() {
   // give the same result whether or not the room was computed before; every
   // term that depends on the room's temperature (neighbours given by a
   // reduction factor, the ground, the ventilation) follows each round.
-  const TGlobalCalcOptions& options = Options();
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
   const bool bridges = options.DetailedBridges;
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double t0 = 0;
@@ -332,7 +326,7 @@ void TDatRoom::CalcTotals() {
     QHL = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = QHLForBuilding = kNoValueFloat;
     return;
   }
-  if (Options().EN12831) {
+  if (GlobalCalcOptions().EN12831) {
     Q = Has(qv) ? QT + qv : QT;
     QTfhForBuilding = Has(QTho) ? QT - QTho : QT;
     QForBuilding = Has(QTho) ? Q - QTho : Q;
