@@ -147,15 +147,8 @@ double ApplyMinTemperatureDifferenceOf(double minimum, int32_t bcType, double va
   return value;
 }
 
-const TGlobalCalcOptions& GlobalCalcOptions() {
-  static const TGlobalCalcOptions kNone;
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  return global ? global->CalcOptions() : kNone;
-}
-
-const TGlobalCalcOptions& TDM_DatGlobalHQZ::CalcOptions() const {
+const TGlobalCalcOptions& TDM_DatGlobalHQZ::ReadCalcOptions() const {
   const uint32_t version = CoreGlobals().DataVersion;
-  if (calcOptionsVersion_ == version && version != 0) return calcOptions_;
   TGlobalCalcOptions& o = calcOptions_;
   o.EN12831 = IsEN12831();
   o.CalcThermalBridges = GetCalcThermalBridges();

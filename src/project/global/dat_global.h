@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "catalogs/climate/params/building_types.h"
+#include "core/base/core_globals.h"
 #include "core/objects/component.h"
 #include "core/values/no_value.h"
 #include "project/stages/project_modules.h"
@@ -124,7 +125,10 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   // The options above as a calculation reads them: read from the fields once
   // per data version (every edit of project data raises it), and again after
   // the module's data changed or were cleared. The windows read the fields.
-  const TGlobalCalcOptions& CalcOptions() const;
+  const TGlobalCalcOptions& CalcOptions() const {
+    const uint32_t version = CoreGlobals().DataVersion;
+    return calcOptionsVersion_ == version && version != 0 ? calcOptions_ : ReadCalcOptions();
+  }
   // The building's heat-gain object of the kind (1 the first, any other the
   // second); none while the building has no heat-gain container.
   TStreamableObject* BuildingHeatGains(int32_t kind) const;
@@ -305,6 +309,8 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   TQKDBRecord* data_ = nullptr;      // owned as a component
   TQKDBRecord* building_ = nullptr;  // owned as a component
   TProjectModuleSlot<IGlobalDataStages> slot_;
+  const TGlobalCalcOptions& ReadCalcOptions() const;
+
   mutable TGlobalCalcOptions calcOptions_;
   mutable uint32_t calcOptionsVersion_ = 0;  // 0: not read
 };
@@ -321,7 +327,11 @@ std::string ReadFixedText(TObjectStream& stream, size_t width);
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
 // Its CalcOptions(); every option off (no value) while no module exists.
-const TGlobalCalcOptions& GlobalCalcOptions();
+inline const TGlobalCalcOptions& GlobalCalcOptions() {
+  static constexpr TGlobalCalcOptions kNone;
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global ? global->CalcOptions() : kNone;
+}
 
 // The look-up Member of the global data, as the field tables of the modules
 // below it name it; none while the module is missing.
