@@ -8,7 +8,7 @@ namespace hqz {
 
 class TAtomicBool {
  public:
-  TAtomicBool(bool value = false) noexcept : value_(value) {}
+  constexpr TAtomicBool(bool value = false) noexcept : value_(value) {}
   TAtomicBool(const TAtomicBool& other) noexcept : value_(other.value_.load()) {}
   TAtomicBool& operator=(const TAtomicBool& other) noexcept {
     value_.store(other.value_.load());

@@ -127,11 +127,11 @@ struct TCoreGlobals {
   uint8_t CalcPhase = 0;
 };
 
-// Inline, since calculations read DataVersion on every getter.
-inline TCoreGlobals& CoreGlobals() {
-  static TCoreGlobals globals;
-  return globals;
-}
+// Constant-initialised (constinit), so that it exists before any static
+// object of another unit asks for it, and read without an initialisation
+// guard: calculations read DataVersion on every getter.
+constinit inline TCoreGlobals g_coreGlobals;
+inline TCoreGlobals& CoreGlobals() { return g_coreGlobals; }
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
 

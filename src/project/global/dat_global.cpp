@@ -7,6 +7,7 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
@@ -60,7 +61,11 @@ TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
   g_datGlobal = this;
   // The norm's fields follow the norm: at every switch and at loading (the
   // project's link step runs the norm change).
-  if (TDM_CatBC* bc = DM_CatBC()) bc->OnQNormChanged = [this] { UpdateNormVisibility(); };
+  if (TDM_CatBC* bc = DM_CatBC())
+    bc->OnQNormChanged = [this] {
+      calcOptionsVersion_ = 0;
+      UpdateNormVisibility();
+    };
 }
 
 TDM_DatGlobalHQZ::~TDM_DatGlobalHQZ() {
@@ -69,6 +74,7 @@ TDM_DatGlobalHQZ::~TDM_DatGlobalHQZ() {
 }
 
 void TDM_DatGlobalHQZ::NotifyChanged() {
+  calcOptionsVersion_ = 0;
   if (OnCheckAllData) OnCheckAllData();
 }
 
@@ -131,10 +137,33 @@ bool TDM_DatGlobalHQZ::IsHeavyConstruction() const {
 }
 
 double TDM_DatGlobalHQZ::ApplyMinTemperatureDifference(int32_t bcType, double value, double dT) const {
-  if (IsNoValueFloat(dT) || bcType == kBCTypeNoMinDifference) return value;
   const double minimum = (IsEN12831() ? PF_dTMinEN_12831 : PF_dTMinPN_B_03406)->GetAsFloat();
+  return ApplyMinTemperatureDifferenceOf(minimum, bcType, value, dT);
+}
+
+double ApplyMinTemperatureDifferenceOf(double minimum, int32_t bcType, double value, double dT) {
+  if (IsNoValueFloat(dT) || bcType == kBCTypeNoMinDifference) return value;
   if (!IsNoValueFloat(minimum) && std::fabs(dT) < minimum - 1e-7) return 0;
   return value;
+}
+
+const TGlobalCalcOptions& TDM_DatGlobalHQZ::ReadCalcOptions() const {
+  const uint32_t version = CoreGlobals().DataVersion;
+  TGlobalCalcOptions& o = calcOptions_;
+  o.EN12831 = IsEN12831();
+  o.CalcThermalBridges = GetCalcThermalBridges();
+  o.DetailedBridges = UseDetailedThermalBridges();
+  o.SimplifiedBridges = UseSimplifiedThermalBridges();
+  o.AutoBridges = UseAutoThermalBridges();
+  o.LossToNeighbourGroups = CalcLossToNeighbourGroups();
+  o.OtherBuildingAsUnheated = PF_CalcQtoOtherBuildingAsUnheated->GetAsBoolean();
+  o.NeighbourLossVariant = PF_CalcQtoOtherGroup->GetAsInteger();
+  o.TjuhMin = PF_TjuhMin->GetAsFloat();
+  o.dTMin = (o.EN12831 ? PF_dTMinEN_12831 : PF_dTMinPN_B_03406)->GetAsFloat();
+  const int32_t steps = PF_BuildRot ? PF_BuildRot->GetAsInteger() : kNoValueInt;
+  o.RotationSteps = IsNoValueInt(steps) ? 0 : ((steps % 8) + 8) % 8;
+  calcOptionsVersion_ = version;
+  return o;
 }
 
 TStreamableObject* TDM_DatGlobalHQZ::BuildingHeatGains(int32_t kind) const {
@@ -151,6 +180,7 @@ void TDM_DatGlobalHQZ::RecomputeEnvelopeAreas() {
 // ---- stages ----
 
 void TDM_DatGlobalHQZ::Clear() {
+  calcOptionsVersion_ = 0;
   R_Data().ResetValues(false, false);
   TCounterRaise mute(RecordsGlobals().ChangeMute);
   PF_CalcE0->SetAsBoolean(true);

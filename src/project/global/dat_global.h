@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "catalogs/climate/params/building_types.h"
+#include "core/base/core_globals.h"
 #include "core/objects/component.h"
 #include "core/values/no_value.h"
 #include "project/stages/project_modules.h"
@@ -57,6 +58,24 @@ inline constexpr int32_t kBuildingTypeNone = 254;
 inline constexpr double kHeavyCmA = 212.5;
 // The component type whose heat flows the minimum difference never cuts.
 inline constexpr int32_t kBCTypeNoMinDifference = 8;
+
+// The options a heat-load calculation reads for every component and bridge,
+// read once per data version (TDM_DatGlobalHQZ::CalcOptions).
+struct TGlobalCalcOptions {
+  bool EN12831 = false;
+  bool CalcThermalBridges = false;
+  bool DetailedBridges = false;    // UseDetailedThermalBridges
+  bool SimplifiedBridges = false;  // UseSimplifiedThermalBridges
+  bool AutoBridges = false;        // UseAutoThermalBridges
+  bool LossToNeighbourGroups = false;  // CalcLossToNeighbourGroups
+  bool OtherBuildingAsUnheated = false;
+  int32_t NeighbourLossVariant = kNoValueInt;  // PF_CalcQtoOtherGroup
+  double TjuhMin = kNoValueFloat;
+  // The norm's minimum temperature difference to an adjacent space.
+  double dTMin = kNoValueFloat;
+  // The building's rotation in steps of 45 degrees, 0..7 (0 when none).
+  int32_t RotationSteps = 0;
+};
 
 class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   HQZ_CLASS(TDM_DatGlobalHQZ)
@@ -103,6 +122,13 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   // Value, or 0 when the temperature difference DT to the adjacent space is
   // below the norm's minimum (component type 8 and a missing DT keep Value).
   double ApplyMinTemperatureDifference(int32_t bcType, double value, double dT) const;
+  // The options above as a calculation reads them: read from the fields once
+  // per data version (every edit of project data raises it), and again after
+  // the module's data changed or were cleared. The windows read the fields.
+  const TGlobalCalcOptions& CalcOptions() const {
+    const uint32_t version = CoreGlobals().DataVersion;
+    return calcOptionsVersion_ == version && version != 0 ? calcOptions_ : ReadCalcOptions();
+  }
   // The building's heat-gain object of the kind (1 the first, any other the
   // second); none while the building has no heat-gain container.
   TStreamableObject* BuildingHeatGains(int32_t kind) const;
@@ -283,7 +309,16 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   TQKDBRecord* data_ = nullptr;      // owned as a component
   TQKDBRecord* building_ = nullptr;  // owned as a component
   TProjectModuleSlot<IGlobalDataStages> slot_;
+  const TGlobalCalcOptions& ReadCalcOptions() const;
+
+  mutable TGlobalCalcOptions calcOptions_;
+  mutable uint32_t calcOptionsVersion_ = 0;  // 0: not read
 };
+
+// Value, or 0 when the temperature difference dT to the adjacent space is
+// below Minimum (TDM_DatGlobalHQZ::ApplyMinTemperatureDifference with the
+// norm's minimum; a calculation passes CalcOptions().dTMin).
+double ApplyMinTemperatureDifferenceOf(double minimum, int32_t bcType, double value, double dT);
 
 // A zero-terminated text in a field of Width bytes; without a terminator
 // the text is cut at the width.
@@ -291,6 +326,12 @@ std::string ReadFixedText(TObjectStream& stream, size_t width);
 
 // The program's global building data module; null while none exists.
 TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
+// Its CalcOptions(); every option off (no value) while no module exists.
+inline const TGlobalCalcOptions& GlobalCalcOptions() {
+  static constexpr TGlobalCalcOptions kNone;
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  return global ? global->CalcOptions() : kNone;
+}
 
 // The look-up Member of the global data, as the field tables of the modules
 // below it name it; none while the module is missing.

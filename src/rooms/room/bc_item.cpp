@@ -218,7 +218,7 @@ double TDatBCItem::GetZ() const {
 
 double TDatBCItem::ComputeUk() const {
   const IComponentRoom* room = GetFirstRoom();
-  if (!room || !HeatLoadNormIsEN12831() || !IsGroundTyp(GetTyp())) return TDatBC_Data::GetUk();
+  if (!room || !GlobalCalcOptions().EN12831 || !IsGroundTyp(GetTyp())) return TDatBC_Data::GetUk();
   double p = room->RoomCalculatedP(), a = room->RoomCalculatedA();
   if (!Has(a) || a <= 0.01) a = PhysicsGlobals().GroundA;
   if (!Has(p) || p <= 0.01) p = PhysicsGlobals().GroundP;
@@ -226,11 +226,11 @@ double TDatBCItem::ComputeUk() const {
 }
 
 double TDatBCItem::ComputedUtb() const {
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  if (!global || !global->UseSimplifiedThermalBridges()) return kNoValueFloat;
-  const bool automatic = global->UseAutoThermalBridges();
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
+  if (!options.SimplifiedBridges) return kNoValueFloat;
+  const bool automatic = options.AutoBridges;
   const int32_t t = GetTyp();
-  if (global->IsEN12831()) {
+  if (options.EN12831) {
     const double fc = GetFc();
     if (Has(D_dUtb)) return D_dUtb;
     if (!automatic) return kNoValueFloat;

@@ -322,15 +322,17 @@ double TDatBCItem_InRoom::GetTeC() const {
 double TDatBCItem_InRoom::ComputeTeHho() const {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TDM_DatCommon* common = DM_DatCommon();
-  if (!global || !common || !global->CalcLossToNeighbourGroups()) return kNoValueFloat;
-  const int32_t variant = global->PF_CalcQtoOtherGroup->GetAsInteger();
-  const bool otherBuilding = global->PF_CalcQtoOtherBuildingAsUnheated->GetAsBoolean();
+  if (!global || !common) return kNoValueFloat;
+  const TGlobalCalcOptions& options = global->CalcOptions();
+  if (!options.LossToNeighbourGroups) return kNoValueFloat;
+  const int32_t variant = options.NeighbourLossVariant;
+  const bool otherBuilding = options.OtherBuildingAsUnheated;
   const int32_t hot = GetHeatOffType();
   const double teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat, tem = common->Tem;
   double t = kNoValueFloat;
   if (hot == 1 && variant != 2 && Has(tiH) && Has(tem)) {
     t = (tiH + tem) / 2;
-    const double tMin = global->PF_TjuhMin->GetAsFloat();
+    const double tMin = options.TjuhMin;
     if (variant == 1 && Has(teH) && teH > 19.99 && Has(tMin) && tMin > t) t = tMin;
   } else if (hot == 2 && otherBuilding) {
     t = tem;
@@ -345,7 +347,7 @@ int32_t TDatBCItem_InRoom::GetHeatFlowClass() const {
 }
 
 double TDatBCItem_InRoom::GetGradientCorrection(double te, double ti) const {
-  if (HeatLoadNormIsEN12831() || !room_ || !component_ || !component_->GetCatBC()) return 0;
+  if (GlobalCalcOptions().EN12831 || !room_ || !component_ || !component_->GetCatBC()) return 0;
   const double hs = room_->RoomHs(), grad = room_->RoomTGrad();
   if (!Has(hs) || hs <= 4 || !Has(grad)) return 0;
   const int32_t orient = component_->GetOrient();
@@ -377,8 +379,8 @@ double TDatBCItem_InRoom::ComputeQt() const {
   const double fc = component_->GetFc(), u = component_->GetUForHeatLoad();
   double dT = GetdTH();
   const int32_t heating = room_ ? room_->RoomHeatingType() : kNoValueInt;
-  if (const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && heating != kHeatingTypeNone)
-    dT = global->ApplyMinTemperatureDifference(heating, dT, GetdToH());
+  if (DM_DatGlobalHQZ() && heating != kHeatingTypeNone)
+    dT = ApplyMinTemperatureDifferenceOf(GlobalCalcOptions().dTMin, heating, dT, GetdToH());
   if (!Has(fc) || !Has(u) || !Has(dT)) return kNoValueFloat;
   return fc * u * dT;
 }
@@ -386,7 +388,7 @@ double TDatBCItem_InRoom::ComputeQt() const {
 double TDatBCItem_InRoom::GetQtho() const {
   const double tho = GetTeHho(), teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
   if (!component_ || !Has(tho) || !Has(teH) || !Has(tiH) || tho >= teH) return kNoValueFloat;
-  const double u = SimplifiedThermalBridgesInUse() ? component_->GetUkc() : component_->GetUk();
+  const double u = GlobalCalcOptions().SimplifiedBridges ? component_->GetUkc() : component_->GetUk();
   const double fc = component_->GetFc();
   if (!Has(u) || !Has(fc)) return kNoValueFloat;
   return std::max(fc * u * (tiH - tho) - fc * u * (tiH - teH), 0.0);

@@ -7,6 +7,7 @@
 #include "catalogs/physics/base/copy_target.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/thermal_bridges.h"
+#include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_ids.h"
 #include "core/objects/properties.h"
@@ -41,10 +42,21 @@ int32_t ParseOwnerIndex(const std::string& text) {
 
 // ---- the bridge ----
 
-std::string DefaultBridgeSymbolOf(const TDatBCItem_InRoom* entry, int32_t bridgeTyp) {
-  const TCatBCItem* cat = entry && entry->Component() ? entry->Component()->GetCatBC() : nullptr;
+namespace {
+
+const TCatBCItem* CatalogueComponentOf(const TDatBCItem_InRoom* entry) {
+  return entry && entry->Component() ? entry->Component()->GetCatBC() : nullptr;
+}
+
+std::string DefaultBridgeSymbolIn(const TCatBCItem* cat, int32_t bridgeTyp) {
   const TDatDefBCThermalBridge* preset = cat ? cat->DefaultBridgeByTyp(bridgeTyp) : nullptr;
   return preset ? preset->GetDisplaySymbol() : std::string();
+}
+
+}  // namespace
+
+std::string DefaultBridgeSymbolOf(const TDatBCItem_InRoom* entry, int32_t bridgeTyp) {
+  return DefaultBridgeSymbolIn(CatalogueComponentOf(entry), bridgeTyp);
 }
 
 void TDatThermalBridge::Publish(TPropertyTable& t) { t.Float("HT", &TDatThermalBridge::GetHT); }
@@ -66,11 +78,20 @@ TDatThermalBridge::~TDatThermalBridge() {
 }
 
 void TDatThermalBridge::NotifyChanged() {
-  if (IsBlankStr(GetDisplaySymbol()))
-    if (const std::string symbol = DefaultBridgeSymbolOf(OwnerEntry(), GetPresetTyp()); !IsBlankStr(symbol))
-      SetD_DisplaySymbol(symbol);
+  if (IsBlankStr(GetDisplaySymbol())) TakeDefaultSymbol();
   if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
   TDatThermalBridge0::NotifyChanged();
+}
+
+void TDatThermalBridge::TakeDefaultSymbol() {
+  const TNoDefault asked{CatalogueComponentOf(OwnerEntry()), GetPresetTyp(), CoreGlobals().DataVersion};
+  if (asked.Version != 0 && asked == noDefault_) return;
+  if (const std::string symbol = DefaultBridgeSymbolIn(asked.Cat, asked.Typ); !IsBlankStr(symbol)) {
+    noDefault_ = {};
+    SetD_DisplaySymbol(symbol);
+  } else {
+    noDefault_ = asked;
+  }
 }
 
 bool TDatThermalBridge::CheckData() {

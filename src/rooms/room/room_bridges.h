@@ -21,6 +21,7 @@
 
 namespace hqz {
 
+class TCatBCItem;
 class TDatBCItem_InRoom;
 class TDatBCThermalBridges;
 class TObjectCollection;
@@ -71,9 +72,22 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   double MonthTerm(double dT) const;
   // Cuts the links of the owner and the block without freeing anything.
   void Unlink();
+  // A blank symbol takes the default bridge's (see NotifyChanged).
+  void TakeDefaultSymbol();
 
   TDatBCThermalBridges* block_ = nullptr;  // not owned
   int32_t ownerIndex_ = -1;
+  // The last look-up of a default symbol that found none: within one data
+  // version the same catalogue component and preset type give the same
+  // answer, so the room's notice and the bridge's own change in one pass
+  // look it up once.
+  struct TNoDefault {
+    const TCatBCItem* Cat = nullptr;
+    int32_t Typ = 0;
+    uint32_t Version = 0;  // 0: none
+    bool operator==(const TNoDefault&) const = default;
+  };
+  TNoDefault noDefault_;
 };
 
 // The display symbol of the default bridge of BridgeTyp of the entry's

@@ -109,9 +109,9 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
       default: break;
     }
   }
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  if (!global || !global->UseAutoThermalBridges()) return;
-  if (global->UseSimplifiedThermalBridges()) {
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
+  if (!options.AutoBridges) return;
+  if (options.SimplifiedBridges) {
     // The junction counters: first the walls, second the ceilings.
     const auto bump = [](TDatBCItem& item, bool first) {
       const uint8_t walls = item.GetWallJoints() == kNoValueByte ? 0 : item.GetWallJoints();

@@ -29,7 +29,6 @@ namespace hqz {
 
 namespace {
 
-bool HeatLoadNormIsEN(const TDM_DatGlobalHQZ* g) { return g && g->IsEN12831(); }
 
 // Sums skip missing operands.
 void AddTo(double& sum, double v) {
@@ -49,22 +48,10 @@ bool CountsInLoss(const TDatThermalBridge& b) {
   return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
 }
 
-bool DetailedBridgesCounted(const TDM_DatGlobalHQZ* g) {
-  return g && g->GetCalcThermalBridges() && g->UseDetailedThermalBridges();
-}
 
 // The orientation addition of PN-B-03406 by orientation N .. NW, H.
 constexpr double kOrientAddition[9] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
 
-// The building's rotation in steps of 45 degrees (0 when none). The room
-// turns its orientations by it in the editor as in a calculation run, so
-// both give the same load.
-int32_t BuildingRotationSteps() {
-  const TDM_DatGlobalHQZ* g = DM_DatGlobalHQZ();
-  if (!g || !g->PF_BuildRot) return 0;
-  const int32_t steps = g->PF_BuildRot->GetAsInteger();
-  return IsNoValueInt(steps) ? 0 : ((steps % 8) + 8) % 8;
-}
 
 // d1 by the number of direction classes that lose heat.
 double AdditionD1(int32_t directionClasses, bool groundFloor) {
@@ -81,8 +68,8 @@ double AdditionD1(int32_t directionClasses, bool groundFloor) {
 void TDatRoom::Recalc() {
   if (IsUpdating()) return;
   BeginUpdate();
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  const bool en = HeatLoadNormIsEN(global);
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
+  const bool en = options.EN12831;
   const bool heated = IsHeatedPart();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   TFinally closing([this] {
@@ -110,7 +97,7 @@ void TDatRoom::Recalc() {
 
   QTl = 0;
   QT = 0;
-  const bool tho = global && global->CalcLossToNeighbourGroups() && heated;
+  const bool tho = options.LossToNeighbourGroups && heated;
   QTho = tho ? 0 : kNoValueFloat;
   WindowAndDorCount = 0;
 
@@ -130,7 +117,9 @@ void TDatRoom::Recalc() {
   CalcHTSums();
   if (!heated) CalcUnheatedTiH();
 
-  const int32_t rotation = BuildingRotationSteps();
+  // The room turns its orientations by the building's rotation in the
+  // editor as in a calculation run, so both give the same load.
+  const int32_t rotation = options.RotationSteps;
   ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     TDatBCItem* c = entry.Component();
     if (!c) return;
@@ -159,7 +148,7 @@ void TDatRoom::Recalc() {
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
     if (CountsInLoss(b)) AddTo(QTl, b.GetQt());
   });
-  if (DetailedBridgesCounted(global)) QT += QTl;
+  if (options.DetailedBridges) QT += QTl;
 
   if (!en) {
     if (heated && transmission) {
@@ -189,7 +178,7 @@ void TDatRoom::CalcHTSums() {
       if (Has(ecer)) HTEcerSumNoGround += ecer * fc;
     }
   });
-  if (DetailedBridgesCounted(DM_DatGlobalHQZ()))
+  if (GlobalCalcOptions().DetailedBridges)
     ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       if (!CountsInLoss(b)) return;
       b.CalcHT();
@@ -214,8 +203,8 @@ void TDatRoom::CalcUnheatedTiH() {
   // give the same result whether or not the room was computed before; every
   // term that depends on the room's temperature (neighbours given by a
   // reduction factor, the ground, the ventilation) follows each round.
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  const bool bridges = global && global->UseDetailedThermalBridges() && global->GetCalcThermalBridges();
+  const TGlobalCalcOptions& options = GlobalCalcOptions();
+  const bool bridges = options.DetailedBridges;
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double t0 = 0;
   BalanceTiH = t0;
@@ -238,7 +227,7 @@ void TDatRoom::CalcUnheatedTiH() {
     double d = HTSum;
     double gains = 0;
     AddTo(gains, GetQhgadd());
-    if (!HeatLoadNormIsEN(global)) AddTo(gains, QhgOld);
+    if (!options.EN12831) AddTo(gains, QhgOld);
     const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
     if (Has(tv) && Has(vv)) {
       d += 0.34 * vv;
@@ -313,14 +302,13 @@ void TDatRoom::DistributeShares() {
 // ---- totals ----
 
 void TDatRoom::CalcTotals() {
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TDatRoomVentSystem* vent = GetRoomVentSystem();
   const double qv = vent ? vent->GetQv() : kNoValueFloat;
   if (!Has(QT)) {
     QHL = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = QHLForBuilding = kNoValueFloat;
     return;
   }
-  if (HeatLoadNormIsEN(global)) {
+  if (GlobalCalcOptions().EN12831) {
     Q = Has(qv) ? QT + qv : QT;
     QTfhForBuilding = Has(QTho) ? QT - QTho : QT;
     QForBuilding = Has(QTho) ? Q - QTho : Q;

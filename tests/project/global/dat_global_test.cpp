@@ -13,6 +13,7 @@
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/collection_header16.h"
 #include "core/text/string_table.h"
@@ -20,6 +21,7 @@
 #include "project/global/global_messages.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -164,6 +166,49 @@ TEST_F(DatGlobalTest, MinimumTemperatureDifferenceOfTheNormInForce) {
   SetNorm(0);
   EXPECT_EQ(global->ApplyMinTemperatureDifference(15, 120, 3.9), 120);
   EXPECT_EQ(global->ApplyMinTemperatureDifference(15, 120, 1.9), 0);
+}
+
+// A calculation reads the options once per data version: an edit within
+// the version leaves what it read, a version rise or a change notice of the
+// module gives the new values.
+TEST_F(DatGlobalTest, CalculationOptionsAreReadOncePerDataVersion) {
+  SetNorm(1);
+  global->PF_CalcThermalBridges->SetAsBoolean(true);
+  global->PF_SimpleCalcThermalBridges->SetAsBoolean(false);
+  global->PF_CalcAutoThermalBridges->SetAsBoolean(true);
+  global->PF_dTMinEN_12831->SetAsFloat(4);
+  global->PF_BuildRot->SetAsInteger(9);
+  ++CoreGlobals().DataVersion;
+  const TGlobalCalcOptions& read = global->CalcOptions();
+  EXPECT_TRUE(read.EN12831);
+  EXPECT_TRUE(read.DetailedBridges);
+  EXPECT_FALSE(read.SimplifiedBridges);
+  EXPECT_TRUE(read.AutoBridges);
+  EXPECT_EQ(read.dTMin, 4);
+  EXPECT_EQ(read.RotationSteps, 1);
+
+  {
+    // Values set without a change notice, as a stream reads them.
+    TCounterRaise mute(RecordsGlobals().ChangeMute);
+    global->PF_SimpleCalcThermalBridges->SetAsBoolean(true);
+    global->PF_dTMinEN_12831->SetAsFloat(2);
+  }
+  EXPECT_TRUE(global->CalcOptions().DetailedBridges);
+  EXPECT_EQ(global->CalcOptions().dTMin, 4);
+  EXPECT_EQ(ApplyMinTemperatureDifferenceOf(global->CalcOptions().dTMin, 15, 120, 3), 0);
+  // The window's query reads the field itself.
+  EXPECT_EQ(global->ApplyMinTemperatureDifference(15, 120, 3), 120);
+
+  ++CoreGlobals().DataVersion;
+  EXPECT_FALSE(global->CalcOptions().DetailedBridges);
+  EXPECT_TRUE(global->CalcOptions().SimplifiedBridges);
+  EXPECT_EQ(global->CalcOptions().dTMin, 2);
+
+  // An edit the module hears of counts at once.
+  global->PF_dTMinEN_12831->SetAsFloat(3);
+  EXPECT_EQ(global->CalcOptions().dTMin, 3);
+  SetNorm(0);
+  EXPECT_FALSE(global->CalcOptions().EN12831);
 }
 
 TEST_F(DatGlobalTest, TheNormSwitchesTheFieldSets) {

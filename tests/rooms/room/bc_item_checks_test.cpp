@@ -293,5 +293,44 @@ TEST_F(ComponentDataCheckTest, ABridgeTakesTheDefaultOfItsTypeAndIsCheckedByTheB
   BCItemModuleLinks().BridgeRecord = nullptr;
 }
 
+// A bridge that found no default keeps that answer for the rest of the data
+// version while its catalogue component and preset type stay; a new version
+// or another preset type asks again.
+TEST_F(ComponentDataCheckTest, ABridgeWithoutADefaultAsksAgainInANewVersionOrForAnotherType) {
+  AddComponent("SZ2", 15);
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SZ2");
+  Edited();
+  TCatBCItem* cat = wall.Component()->GetCatBC();
+  ASSERT_NE(cat, nullptr);
+  ASSERT_NE(cat->DefaultBridgeByTyp(4), nullptr);
+  ASSERT_NE(cat->DefaultBridgeByTyp(1), nullptr);
+  struct TCase {
+    const char* Name;
+    int32_t TypAfter;
+    bool NewVersion;
+    const char* Symbol;
+  };
+  for (const TCase& c : {TCase{"the same version and type", 4, false, ""}, TCase{"another type", 1, false, "C-1"},
+                         TCase{"a new version", 4, true, "IW-1"}}) {
+    SCOPED_TRACE(c.Name);
+    cat->DefaultBridgeByTyp(4)->SetD_DisplaySymbol("");
+    cat->DefaultBridgeByTyp(1)->SetD_DisplaySymbol("");
+    auto owned = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge* bridge = owned.get();
+    room.Bridges.Add(std::move(owned));
+    bridge->SetPresetTyp(4);
+    bridge->SetOwner(&wall);
+    bridge->NotifyChanged();
+    EXPECT_EQ(bridge->GetDisplaySymbol(), "");
+    cat->DefaultBridgeByTyp(4)->SetD_DisplaySymbol("IW-1");
+    cat->DefaultBridgeByTyp(1)->SetD_DisplaySymbol("C-1");
+    if (c.NewVersion) Edited();
+    if (c.TypAfter != 4) bridge->SetPresetTyp(c.TypAfter);
+    bridge->NotifyChanged();
+    EXPECT_EQ(bridge->GetDisplaySymbol(), c.Symbol);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
