@@ -9,8 +9,10 @@
 // destructor only cuts links and lets the component go; moving a component
 // out of the neighbouring room and freeing bridges out of the room's list
 // are explicit operations (RemoveComponentEntry, FreeThermalBridges).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,9 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // The second side of a component that has a first side (not owned).
   static std::unique_ptr<TDatBCItem_InRoom> SecondSideOf(TDatBCItem& component);
   ~TDatBCItem_InRoom() override;
+  // Entries live in their block pool (block_pool.h).
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::align_val_t align) noexcept;
 
   TDatBCItem* Component() const { return component_; }
   bool OwnsComponent() const { return owned_ != nullptr; }
