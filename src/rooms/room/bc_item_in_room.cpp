@@ -501,7 +501,7 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
 void TDatBCItem_InRoom::Store(TObjectStream& s) const {
   // Inside the room stream the component is written ahead of the rooms and
   // the row writes its number there.
-  if (const TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
+  if (TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
   else component_->Store(s);
   s.WriteStr(forTeH_);
   const bool withBridges = hasBridges_ && !bridges_.IsEmpty();
