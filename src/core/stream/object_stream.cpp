@@ -297,11 +297,14 @@ void TObjectStream::WriteStr(std::string_view s) {
 
 std::string TObjectStream::ReadStr() {
   const uint16_t n = ReadWord();
-  if (n <= windowEnd_ - windowPos_) {
-    std::string s(windowPos_, n);
-    windowPos_ += n;
-    return s;
-  }
+  if (n > windowEnd_ - windowPos_) return ReadStrOutsideWindow(n);
+  // Made in the caller's place: a text is read for nearly every field.
+  const char* at = windowPos_;
+  windowPos_ += n;
+  return std::string(at, n);
+}
+
+std::string TObjectStream::ReadStrOutsideWindow(uint16_t n) {
   CheckCount(n, 1);
   std::string s(n, '\0');
   Read(s.data(), n);

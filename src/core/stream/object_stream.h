@@ -209,6 +209,7 @@ class TObjectStream {
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
   void ReadSlow(void* buffer, size_t count);
+  std::string ReadStrOutsideWindow(uint16_t n);
   void WriteSlow(const void* buffer, size_t count);
   // Hands the bytes read from the read window back to the stream's position
   // and the bytes of the write window to the stream, and drops both windows;

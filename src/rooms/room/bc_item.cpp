@@ -16,6 +16,7 @@
 #include "project/global/dat_global.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/room_values.h"
 
@@ -57,6 +58,11 @@ void TDatBCItem::Publish(TPropertyTable& t) {
   t.Float("FcEo", &C::GetFcEo);
   t.Float("FcEcer", &C::GetFcEcer);
 }
+
+TDatBCItem::TDatBCItem() = default;
+
+void* TDatBCItem::operator new(std::size_t, std::align_val_t) { return TBlockPool::Of<TDatBCItem>().Take(); }
+void TDatBCItem::operator delete(void* block, std::align_val_t) noexcept { TBlockPool::Of<TDatBCItem>().Give(block); }
 
 TDatBCItem::~TDatBCItem() {
   if (const auto& remove = BCItemModuleLinks().RemoveUnlinked) remove(this);

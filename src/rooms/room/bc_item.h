@@ -9,7 +9,9 @@
 // becomes the first; when the last side lets go the component is freed. So
 // the component has exactly one owner at any time and no order of freeing
 // rooms, entries and components frees it twice.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "core/base/core_globals.h"
 #include "rooms/placed/bc_data.h"
@@ -28,7 +30,13 @@ class TDatBCItem final : public TDatBC_Data {
   HQZ_CLASS(TDatBCItem)
  public:
   static void Publish(TPropertyTable& t);
+  // Made without the zero fill of a value-initialised object: every member
+  // has its initialiser.
+  TDatBCItem();
   ~TDatBCItem() override;
+  // Components live in their block pool (block_pool.h).
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::align_val_t align) noexcept;
 
   // ---- the two sides (not owned here; see above) ----
   TDatBCItem_InRoom* GetFirstInRoom() const { return first_; }

@@ -21,6 +21,7 @@
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_room.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_stream_state.h"
 #include "rooms/room/room_values.h"
@@ -83,6 +84,13 @@ std::unique_ptr<TDatBCItem_InRoom> TDatBCItem_InRoom::SecondSideOf(TDatBCItem& c
 }
 
 TDatBCItem_InRoom::~TDatBCItem_InRoom() { DropLinks(); }
+
+void* TDatBCItem_InRoom::operator new(std::size_t, std::align_val_t) {
+  return TBlockPool::Of<TDatBCItem_InRoom>().Take();
+}
+void TDatBCItem_InRoom::operator delete(void* block, std::align_val_t) noexcept {
+  TBlockPool::Of<TDatBCItem_InRoom>().Give(block);
+}
 
 void TDatBCItem_InRoom::DropLinks() {
   // The bridges first: they ask this entry as their owner.
@@ -495,7 +503,7 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
 void TDatBCItem_InRoom::Store(TObjectStream& s) const {
   // Inside the room stream the component is written ahead of the rooms and
   // the row writes its number there.
-  if (const TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
+  if (TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
   else component_->Store(s);
   s.WriteStr(forTeH_);
   const bool withBridges = hasBridges_ && !bridges_.IsEmpty();

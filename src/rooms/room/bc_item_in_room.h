@@ -9,8 +9,10 @@
 // destructor only cuts links and lets the component go; moving a component
 // out of the neighbouring room and freeing bridges out of the room's list
 // are explicit operations (RemoveComponentEntry, FreeThermalBridges).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,9 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // The second side of a component that has a first side (not owned).
   static std::unique_ptr<TDatBCItem_InRoom> SecondSideOf(TDatBCItem& component);
   ~TDatBCItem_InRoom() override;
+  // Entries live in their block pool (block_pool.h).
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::align_val_t align) noexcept;
 
   TDatBCItem* Component() const { return component_; }
   bool OwnsComponent() const { return owned_ != nullptr; }
@@ -208,6 +213,11 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
   [[gnu::cold]] double Keep(uint8_t bit) const;
 
+  // The flags sit in the first line, beside the class pointer: writing a
+  // row then reads only the first line, the component's and the one of
+  // the neighbour text.
+  bool hasBridges_ = false;
+  bool linked_ = false;
   // The component pointer and the kept values fill one cache line of their
   // own: a calculation reads them together for every entry.
   alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
@@ -216,16 +226,14 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
                  dToH_ = kNoValueFloat;
   std::unique_ptr<TDatBCItem> owned_;
-  IComponentRoom* room_ = nullptr;   // not owned
+  IComponentRoom* room_ = nullptr;  // not owned
+  std::string forTeH_;
   // The bridge block is part of the entry: the geometry pass reads its
   // slots for every entry, beside the room and component it reads anyway.
-  bool hasBridges_ = false;
   TDatBCThermalBridges bridges_{this};
-  std::string forTeH_;
   TDatBCItem_InRoom* parent_ = nullptr;       // not owned
   std::vector<TDatBCItem_InRoom*> children_;  // not owned
   std::vector<TDatThermalBridge*> attached_;  // not owned (the room's list)
-  bool linked_ = false;
 };
 
 // ---- the room's component list ----

@@ -142,11 +142,19 @@ TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatR
 TCustomDatECer* TDatRoom::GetECer() { return ecer_.get(); }
 
 void TDatRoom::ReownCompanions() {
+  ReownEntries();
+  ReownAllButEntries();
+}
+
+void TDatRoom::ReownEntries() {
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) {
       entry->Owner = this;
       entry->SetRoom(this);
     }
+}
+
+void TDatRoom::ReownAllButEntries() {
   ForEachItem<TDatThermalBridge>(bridges_, [this](TDatThermalBridge& b) {
     if (!b.OwnerEntry()) b.SetOwner(this);
   });

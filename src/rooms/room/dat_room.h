@@ -494,8 +494,12 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void PrepareComponentsAfterLoad();
   void CopyLikeRoom();
   void LinkComponentsAfterLoad();
-  // Every companion takes the room as owner.
+  // Every companion takes the room as owner: the component entries, then
+  // the rest. A read takes the entries as soon as they are read and the
+  // rest at its end.
   void ReownCompanions();
+  void ReownEntries();
+  void ReownAllButEntries();
 
   // ---- emitter load, checks (room_emitter_load.cpp, room_checks.cpp) ----
   // In Flags: set by every recalculation, it makes QHLc outdated.

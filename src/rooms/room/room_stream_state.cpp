@@ -21,6 +21,7 @@ int32_t TRoomStreamState::Number(const TDatBCItem& component) {
     list_.push_back(const_cast<TDatBCItem*>(&component));
     component.StreamNumber = number;
   }
+  rowNumbers_.push_back(number);
   return number;
 }
 
@@ -29,7 +30,14 @@ int32_t TRoomStreamState::NumberOf(const TDatBCItem& component) const {
   return number >= 0 && number < Count() && list_[static_cast<size_t>(number)] == &component ? number : -1;
 }
 
-int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) const {
+int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) {
+  if (nextRow_ < rowNumbers_.size()) {
+    const int32_t next = rowNumbers_[nextRow_];
+    if (list_[static_cast<size_t>(next)] == &component) {
+      ++nextRow_;
+      return next;
+    }
+  }
   const int32_t number = NumberOf(component);
   if (number < 0) throw EWriteError("A component row outside the written rooms.");
   return number;
@@ -52,6 +60,8 @@ std::unique_ptr<TDatBCItem> TRoomStreamState::Claim(int32_t number) {
 
 void TRoomStreamState::Clear() {
   list_.clear();
+  rowNumbers_.clear();
+  nextRow_ = 0;
   unclaimed_.clear();
 }
 

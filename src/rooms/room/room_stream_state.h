@@ -33,12 +33,15 @@ class TRoomStreamState {
   // where the list holds the component at that place, so stamps left by
   // earlier streams need no clearing.
   // Gives Component the next running number unless it has one; its number.
+  // Called for each row in the order the rows are then written.
   int32_t Number(const TDatBCItem& component);
   // The number given, -1 when none.
   int32_t NumberOf(const TDatBCItem& component) const;
   // The number a row writes; a component without one raises EWriteError
-  // (the stream would not read back).
-  int32_t NumberToWrite(const TDatBCItem& component) const;
+  // (the stream would not read back). A row written in the order Number met
+  // the rows takes its number from that order without reading the
+  // component; the list confirms it.
+  int32_t NumberToWrite(const TDatBCItem& component);
 
   // ---- reading ----
   void AddRead(std::unique_ptr<TDatBCItem> component);
@@ -57,6 +60,8 @@ class TRoomStreamState {
 
  private:
   std::vector<TDatBCItem*> list_;
+  std::vector<int32_t> rowNumbers_;  // writing: the number of each row Number met, in order
+  size_t nextRow_ = 0;               // the next of rowNumbers_ to write
   std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
 };
 

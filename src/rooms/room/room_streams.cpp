@@ -95,7 +95,7 @@ void TDatRoom::Load(TObjectStream& s) {
   for (uint8_t& b : ReservedBytes) b = s.ReadByte();
   if (version >= kVersion460) D_ForCmA = s.ReadStr();
   components_.Load(s);
-  ReownCompanions();
+  ReownEntries();
   if (version > kVersion400) LoadBridges(s);
   airItems_.Load(s);
   shares_.Load(s);
@@ -137,7 +137,7 @@ void TDatRoom::AfterLoad() {
       entry->Bridges()->AdoptInto(bridges_);
     }
   LastTiH = LastHs = LastQHLForShare = LastQHLForShareCalc = kNoValueFloat;
-  ReownCompanions();
+  ReownAllButEntries();
 }
 
 void TDatRoom::Store(TObjectStream& s) const {

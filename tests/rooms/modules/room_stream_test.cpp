@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/exception.h"
 #include "core/collections/object_collection.h"
@@ -117,6 +118,31 @@ TEST_F(RoomStream, RoomsSharingAComponentReadBackSharingItAndWriteTheSameBytes) 
   EXPECT_GE(context.PendingShareTargets.IndexOf(*dynamic_cast<TDatDivideTo*>(r2.Shares().At(0))), 0);
   EXPECT_EQ(context.PendingOtherSideRooms.Count(), 0);  // both sides of SW1 are read
   EXPECT_EQ(Write(read), bytes);
+}
+
+// Rows written in the order they were numbered, in another order, twice, or
+// with a component the numbering never met.
+TEST_F(RoomStream, EveryRowWritesItsComponentsNumberInAnyOrder) {
+  auto a = std::make_unique<TDatBCItem>();
+  auto b = std::make_unique<TDatBCItem>();
+  auto c = std::make_unique<TDatBCItem>();
+  struct TCase {
+    std::vector<const TDatBCItem*> Numbered, Written;
+    std::vector<int32_t> Numbers;
+  };
+  const TCase cases[] = {
+      {{a.get(), b.get(), a.get()}, {a.get(), b.get(), a.get()}, {0, 1, 0}},  // the order of the numbering
+      {{a.get(), b.get(), a.get()}, {b.get(), a.get(), a.get()}, {1, 0, 0}},  // another order
+      {{a.get(), b.get()}, {a.get(), a.get(), b.get(), b.get()}, {0, 0, 1, 1}},  // rows beyond the numbered ones
+  };
+  for (const TCase& t : cases) {
+    TRoomStreamState state;
+    for (const TDatBCItem* component : t.Numbered) state.Number(*component);
+    std::vector<int32_t> written;
+    for (const TDatBCItem* component : t.Written) written.push_back(state.NumberToWrite(*component));
+    EXPECT_EQ(written, t.Numbers);
+    EXPECT_THROW(state.NumberToWrite(*c), EWriteError);
+  }
 }
 
 // A row whose neighbour is only named waits once for that room.
