@@ -26,7 +26,18 @@ constexpr int32_t kOrientHorizontal = 8, kOrientNotApplicable = 9;
 constexpr int kStrSymbol = 1804;       // "Symbol"
 constexpr int kStrDescription = 1805;  // "Opis"
 
-bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
+// The component types lie in 0..31: a set of them is one word of bits, so
+// that a test is a shift (the lists are constant and fold into the word).
+constexpr uint32_t TypBits(std::initializer_list<int32_t> set) {
+  uint32_t bits = 0;
+  for (const int32_t t : set) bits |= uint32_t{1} << t;
+  return bits;
+}
+static_assert(kLastBCTyp < 32);
+
+bool In(int32_t typ, std::initializer_list<int32_t> set) {
+  return typ >= 0 && typ < 32 && (TypBits(set) >> typ & 1) != 0;
+}
 
 bool IsExternalTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
 bool IsDimensionCorrectionTyp(int32_t t) { return In(t, {4, 5, 6, 9, 10, 11, 12, 13, 15, 16}); }

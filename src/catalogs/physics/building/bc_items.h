@@ -35,6 +35,8 @@ class TCatBCItem : public TCustomBC0 {
   bool calcDone_ = false;
   bool formulasEvaluated_ = false;
   uint32_t formulasStamp_ = 0;
+  // Read by every binding of a placed component: kept on the same line.
+  uint32_t bcFlags_ = 0;
 
  protected:
   double u_ = kNoValueFloat;
@@ -234,7 +236,6 @@ class TCatBCItem : public TCustomBC0 {
   bool calculating_ = false;
 
  private:
-  uint32_t bcFlags_ = 0;
   std::unique_ptr<TObjectCollection> defBridges_;
   std::vector<TDatDefBCThermalBridge*> bridgesView_;  // not owning
   std::unique_ptr<TWTErrorsSortedCollection> wtErrors_;
