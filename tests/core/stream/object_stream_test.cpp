@@ -423,7 +423,7 @@ TEST(ObjectStreamClasses, KeptRecordsFollowTheRegistry) {
   std::vector<std::string> read;
   for (int i = 0; i < 6; ++i) {
     auto obj = s->Get();
-    read.push_back(obj->ClassType().Name());
+    read.emplace_back(obj->ClassType().Name());
   }
   EXPECT_EQ(read, (std::vector<std::string>{"TTestPoint", "TSlotTwin", "TTestPoint", "TSlotTwin", "TLateClass",
                                             "TTestPoint"}));
