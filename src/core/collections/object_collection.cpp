@@ -336,10 +336,14 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TStoreForm form) {
     stream.ReadInteger();
   }
   // Every item takes at least its class id.
-  stream.CheckCount(count, form == TStoreForm::Old ? 2 : 4);
+  const int64_t minItemBytes = form == TStoreForm::Old ? 2 : 4;
+  stream.CheckCount(count, minItemBytes);
   stream.CheckCount(limit, 0);
   if (count > kMaxListSize || limit > kMaxListSize) stream.RaiseDamaged();
   limit_ = limit;
+  // The array is sized once; crafted data cannot make it larger than the
+  // bytes left could fill.
+  items_.reserve(static_cast<size_t>(std::min<int64_t>(count, stream.ItemsLeftBound(minItemBytes))));
   for (int32_t i = 0; i < count; ++i) {
     std::unique_ptr<TStreamableObject> item;
     switch (form) {

@@ -71,6 +71,7 @@ void TStreamRegistry::Register(const TClassRef& cls) {
     throw EObjectStream(-4, {cls.Name(), it->ClassRef->Name(), static_cast<int64_t>(code)});
   }
   records_.insert(it, TStreamRec{code, cls.GetRegistrationCode16(), &cls});
+  ++generation_;
 }
 
 const TStreamRec* TStreamRegistry::Find(uint32_t code) const {

@@ -182,10 +182,17 @@ class TStreamRegistry {
   // The first record in id order whose 16-bit id equals Code16, or null.
   const TStreamRec* Find16(uint32_t code16) const;
   const std::vector<TStreamRec>& Records() const { return records_; }
-  void Clear() { records_.clear(); }
+  void Clear() {
+    records_.clear();
+    ++generation_;
+  }
+  // Raised by every change of the records, so that a record kept by a reader
+  // is known to be stale (records move when one is entered).
+  uint64_t Generation() const { return generation_; }
 
  private:
   std::vector<TStreamRec> records_;
+  uint64_t generation_ = 1;
 };
 
 TStreamRegistry& StreamRegistry();

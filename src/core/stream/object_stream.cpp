@@ -261,6 +261,13 @@ void TObjectStream::CheckCount(int64_t count, int64_t minBytes) const {
   if (left >= 0 && minBytes > 0 && count > left / minBytes) RaiseEndOfData();
 }
 
+int64_t TObjectStream::ItemsLeftBound(int64_t minBytes) const {
+  const int64_t window = windowEnd_ - windowPos_;
+  const int64_t streamLeft = stream_->BytesLeft();
+  const int64_t left = streamLeft < 0 ? window : streamLeft - (windowPos_ - windowStart_);
+  return std::max<int64_t>(left, 0) / std::max<int64_t>(minBytes, 1);
+}
+
 void TObjectStream::WriteReal48(double v) {
   const TReal48Bytes r = DoubleToReal48(v);
   Write(r.data(), r.size());
@@ -365,9 +372,20 @@ std::unique_ptr<TStreamableObject> TObjectStream::LoadNested(std::unique_ptr<TSt
   return obj;
 }
 
+const TStreamRec* TObjectStream::FindClass(uint32_t code) {
+  const TStreamRegistry& registry = StreamRegistry();
+  if (foundGeneration_ != registry.Generation()) {
+    found_.fill({});
+    foundGeneration_ = registry.Generation();
+  }
+  TFoundClass& slot = found_[code % found_.size()];
+  if (!slot.Rec || slot.Code != code) slot = {code, registry.Find(code)};
+  return slot.Rec;
+}
+
 void TObjectStream::Put(const TStreamableObject& obj) {
   const uint32_t code = obj.GetRegistrationCode();
-  if (!StreamRegistry().Find(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
+  if (!FindClass(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
   WriteCardinal(code);
   obj.StoreTagged(*this, TStoreForm::Current);
 }
@@ -375,18 +393,18 @@ void TObjectStream::Put(const TStreamableObject& obj) {
 std::unique_ptr<TStreamableObject> TObjectStream::Get() {
   uint32_t code = ReadCardinal();
   if (code == 0) code = 559;  // files of older builds store the hourly climate item as 0
-  return LoadNested(Create(StreamRegistry().Find(code), code), [&](TStreamableObject& o) { o.Load(*this); });
+  return LoadNested(Create(FindClass(code), code), [&](TStreamableObject& o) { o.Load(*this); });
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetOwned(TStreamableObject* owner) {
   const uint32_t code = ReadCardinal();
-  return LoadNested(Create(StreamRegistry().Find(code), code),
+  return LoadNested(Create(FindClass(code), code),
                     [&](TStreamableObject& o) { o.LoadOwned(owner, *this); });
 }
 
 void TObjectStream::PutExt(const TStreamableObject& obj) {
   const uint32_t code = obj.GetRegistrationCode();
-  if (!StreamRegistry().Find(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
+  if (!FindClass(code)) throw EObjectStream(-9, {obj.ClassType().Name()});
   if (code & 0x80000000u) RaiseIntOverflow();
   WriteCardinal(code + 0x80000000u);
   obj.StoreTagged(*this, TStoreForm::Results);
@@ -394,11 +412,11 @@ void TObjectStream::PutExt(const TStreamableObject& obj) {
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetExt() {
   const uint32_t code = ReadCardinal();
-  return LoadNested(Create(StreamRegistry().Find(code), code), [&](TStreamableObject& o) { o.LoadExt(*this); });
+  return LoadNested(Create(FindClass(code), code), [&](TStreamableObject& o) { o.LoadExt(*this); });
 }
 
 void TObjectStream::Put16(const TStreamableObject& obj) {
-  const TStreamRec* rec = StreamRegistry().Find(obj.GetRegistrationCode());
+  const TStreamRec* rec = FindClass(obj.GetRegistrationCode());
   if (!rec) throw EObjectStream(-9, {obj.ClassType().Name()});
   if (rec->Code16 > 32767) RaiseRangeError();
   WriteSmallInt(static_cast<int16_t>(rec->Code16 == 357 ? 330 : rec->Code16));

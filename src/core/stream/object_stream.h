@@ -143,6 +143,10 @@ class TObjectStream {
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
   void CheckCount(int64_t count, int64_t minBytes) const;
+  // The most items of MinBytes each (at least 1) that the data left can hold;
+  // when the stream does not know what is left, those of its read window. A
+  // reader sizes its storage by it, never by a count taken from the data alone.
+  int64_t ItemsLeftBound(int64_t minBytes) const;
   // Raises EReadError for a value read from the data that cannot be right.
   [[noreturn]] void RaiseDamaged() const;
 
@@ -204,6 +208,9 @@ class TObjectStream {
   void WriteHeader(const TFileVerInfo& info, bool compressed);
   void ReadHeader(TFileVerInfo& info, bool& compressed);
   std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);
+  // The registry's record of a class id, or null: a stream reads and writes
+  // few classes many times, so it keeps the records it found.
+  const TStreamRec* FindClass(uint32_t code);
   // Runs one load form of a new object one nesting level deeper.
   template <class Load>
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
@@ -252,6 +259,14 @@ class TObjectStream {
   char* writeStart_ = nullptr;
   char* writePos_ = nullptr;
   char* writeEnd_ = nullptr;
+  // The records FindClass found, by class id modulo the size, valid while
+  // the registry's generation is foundGeneration_.
+  struct TFoundClass {
+    uint32_t Code = 0;
+    const TStreamRec* Rec = nullptr;
+  };
+  std::array<TFoundClass, 16> found_{};
+  uint64_t foundGeneration_ = 0;
 };
 
 // True when the file opens with one of Info's signatures.

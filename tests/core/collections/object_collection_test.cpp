@@ -635,6 +635,18 @@ TEST_F(ObjectCollection, CountsAndLimitsAreBoundedByTheData) {
     EXPECT_THROW(k.Old ? c.Load16(*s) : c.Load(*s), EReadError) << k.Header;
     EXPECT_EQ(c.Count(), 0);
   }
+  // Through a compressed part the bytes left are not known: a count the data
+  // cannot fill still fails at the end of the data, and the array is sized by
+  // what was decompressed, not by the count.
+  auto packed = TObjectStream::CreateMemory();
+  packed->SetCompress(true);
+  packed->Write(Bytes("FF FF FF 07 00 00 00 00 0A 00 00 00 D0 AB 00 01 01 00 00 00").data(), 20);
+  packed->SetCompress(false);
+  packed->SetPosition(0);
+  packed->SetDecompress(true);
+  TObjectCollection big;
+  EXPECT_THROW(big.Load(*packed), EReadError);
+  EXPECT_EQ(big.Count(), 0);
   // Deep nesting is refused before it exhausts the stack.
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += Bytes("96 00 00 00 01 00 00 00 01 00 00 00 0A 00 00 00");

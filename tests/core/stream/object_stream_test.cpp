@@ -345,6 +345,90 @@ TEST(ObjectStreamMemory, ReadsInPlaceKeepThePosition) {
   EXPECT_THROW(cut->ReadStr(), EReadError);
 }
 
+// What a reader may size its storage by: the items of MinBytes each that the
+// bytes left can hold, in memory and through a file's read buffer.
+void ExpectItemsLeftBound(TObjectStream& s) {
+  struct Case {
+    int64_t Position, MinBytes, Bound;
+  };
+  const Case cases[] = {
+      {0, 4, 3}, {0, 13, 1}, {0, 14, 0}, {0, 1, 13}, {0, 0, 13}, {5, 4, 2}, {12, 1, 1}, {13, 1, 0}, {13, 4, 0},
+  };
+  for (const Case& k : cases) {
+    s.SetPosition(k.Position);
+    EXPECT_EQ(s.ItemsLeftBound(k.MinBytes), k.Bound) << k.Position << " " << k.MinBytes;
+  }
+  // Bytes read in place count as read.
+  s.SetPosition(0);
+  s.ReadInteger();
+  EXPECT_EQ(s.ItemsLeftBound(1), 9);
+}
+
+TEST(ObjectStreamMemory, ItemsLeftBoundFollowsTheBytesLeft) {
+  auto s = TObjectStream::CreateMemory(std::string(13, 'x'));
+  ExpectItemsLeftBound(*s);
+}
+
+TEST(ObjectStreamFile, ItemsLeftBoundFollowsTheBytesLeft) {
+  const test::TTempDir dir("hqz_file_bound");
+  const std::string path = dir.File("dane.bin");
+  {
+    auto s = TObjectStream::CreateFile(path, fmCreate);
+    s->Write(std::string(13, 'x').data(), 13);
+    s->Close();
+  }
+  ExpectItemsLeftBound(*TObjectStream::CreateFile(path, fmOpenRead));
+}
+
+// A stream keeps the class records it found; a change of the registry (which
+// moves the records) is seen, and two ids that share a kept slot are both right.
+class TSlotTwin : public TStreamableObject {
+  HQZ_CLASS(TSlotTwin)
+ public:
+  int32_t V = 0;
+  void Load(TObjectStream& s) override { V = s.ReadInteger(); }
+  void Store(TObjectStream& s) const override { s.WriteInteger(V); }
+};
+class TLateClass : public TSlotTwin {
+  HQZ_CLASS(TLateClass)
+};
+
+}  // namespace
+HQZ_DEFINE_CLASS(TSlotTwin, TStreamableObject, .Code = kTestPointId + 16)
+HQZ_DEFINE_CLASS(TLateClass, TSlotTwin, .Code = kTestPointId + 0x40)
+namespace {
+
+TEST(ObjectStreamClasses, KeptRecordsFollowTheRegistry) {
+  RegisterTestClasses();
+  RegisterStreamable(TSlotTwin::StaticClass());
+  auto s = TObjectStream::CreateMemory();
+  TTestPoint point;
+  point.X = 7;
+  TSlotTwin twin;
+  twin.V = 8;
+  TLateClass late;
+  late.V = 9;
+  for (int i = 0; i < 2; ++i) {
+    s->Put(point);
+    s->Put(twin);
+  }
+  EXPECT_THROW(s->Put(late), EObjectStream);  // not registered yet
+  RegisterStreamable(TLateClass::StaticClass());
+  const uint64_t generation = StreamRegistry().Generation();
+  RegisterStreamable(TLateClass::StaticClass());  // again: no change
+  EXPECT_EQ(StreamRegistry().Generation(), generation);
+  s->Put(late);
+  s->Put(point);
+  s->SetPosition(0);
+  std::vector<std::string> read;
+  for (int i = 0; i < 6; ++i) {
+    auto obj = s->Get();
+    read.emplace_back(obj->ClassType().Name());
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"TTestPoint", "TSlotTwin", "TTestPoint", "TSlotTwin", "TLateClass",
+                                            "TTestPoint"}));
+}
+
 TEST(ObjectStreamFile, BufferedReadsKeepThePosition) {
   const test::TTempDir dir("hqz_file_reads");
   const std::string path = dir.File("dane.bin");
