@@ -85,6 +85,15 @@ struct TBenchBuilding {
   }
 };
 
+// The data version rises, as after any edit; then every room's load. Both
+// sides stay whole functions, so that a profile counts one pass per call.
+[[gnu::noinline]] double ProgramRoomLoads(const TBenchBuilding& building) {
+  ++CoreGlobals().DataVersion;
+  double total = 0;
+  for (const auto& room : building.Rooms) total += room->GetQHL();
+  return total;
+}
+
 // The same sums over plain arrays of doubles, one row per component, per
 // bridge and per room, as the room's recalculation makes them for these
 // rooms (EN 12831, detailed bridges, loss to neighbouring groups on):
@@ -150,7 +159,7 @@ TPlainBuilding PlainBenchBuilding() {
 }
 
 // Every room's sums; answers the building's total load.
-double PlainRoomLoads(TPlainBuilding& b) {
+[[gnu::noinline]] double PlainRoomLoads(TPlainBuilding& b) {
   double total = 0;
   double fc[kComponents];
   for (int r = 0; r < kRooms; ++r) {
@@ -208,8 +217,7 @@ void BM_RoomHeatLoadPlainDoubles(benchmark::State& state) {
   benchmark::DoNotOptimize(building.Components.data());
   benchmark::DoNotOptimize(building.Bridges.data());
   for (auto _ : state) {
-    double total = PlainRoomLoads(building);
-    benchmark::DoNotOptimize(total);
+    benchmark::DoNotOptimize(PlainRoomLoads(building));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kRooms);
@@ -219,6 +227,7 @@ BENCHMARK(BM_RoomHeatLoadPlainDoubles)->Unit(benchmark::kMillisecond);
 // The plain loop makes the program's sums: every room's kept sums must equal
 // the plain rows' (else the two benchmarks measure different work).
 void CheckPlainSums(const TBenchBuilding& building) {
+  ProgramRoomLoads(building);
   TPlainBuilding plain = PlainBenchBuilding();
   PlainRoomLoads(plain);
   const auto same = [](double program, double rows) {
@@ -227,7 +236,6 @@ void CheckPlainSums(const TBenchBuilding& building) {
   };
   for (int r = 0; r < kRooms; ++r) {
     TDatRoom& room = *building.Rooms[r];
-    room.GetQHL();
     const TPlainBuilding::TSums& s = plain.Sums[r];
     const std::pair<double, double> pairs[] = {
         {room.QT, s.QT},
@@ -260,14 +268,8 @@ void CheckPlainSums(const TBenchBuilding& building) {
 
 void BM_RoomHeatLoadAfterAnEdit(benchmark::State& state) {
   TBenchBuilding building;
-  ++CoreGlobals().DataVersion;
   CheckPlainSums(building);
-  for (auto _ : state) {
-    ++CoreGlobals().DataVersion;
-    double sum = 0;
-    for (const auto& room : building.Rooms) sum += room->GetQHL();
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ProgramRoomLoads(building));
   state.SetItemsProcessed(state.iterations() * kRooms);
 }
 BENCHMARK(BM_RoomHeatLoadAfterAnEdit)->Unit(benchmark::kMillisecond);
