@@ -3,8 +3,9 @@
 // old one), the rest is the body behind the header. The document opens the
 // file over the program's project modules (the common data, the global
 // building data, the building, the building-physics modules in their slots,
-// the floors, zones, room groups and rooms with their building tree,
-// stand-ins for the rest), so that the directory or
+// the ventilation module with the building's system, the floors, zones,
+// room groups and rooms with their building tree, their ventilation systems
+// and air items, stand-ins for the rest), so that the directory or
 // the old slot table, the parts, the trailer and the project catalogues are
 // read, then seeks every part id. A failed read must
 // leave a new empty project; anything escaping, a crash, a sanitizer
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc->OpenFile(file, false);
   // Read or not, a project is there afterwards.
   if (!doc->Loaded) __builtin_trap();
-  for (int32_t part : {0, 10, 12, 14, 30, 50, 60, 70, 82, 84, 115, 120, 130, 170, 180, 190, 200, 999}) {
+  for (int32_t part : {0, 10, 12, 14, 30, 42, 50, 60, 70, 82, 84, 115, 120, 130, 170, 180, 190, 200, 999}) {
     try {
       bool found = false;
       std::unique_ptr<TObjectStream> stream = doc->OpenDataStream(file, part, found);

@@ -5,21 +5,33 @@
 // "building_tree": a floor, a zone under it, a room group in the zone, two
 // rooms in the group and one room in the zone; "zone_groups": a zone with
 // two groups and a room each, no floor. Both directories hold the parts 50,
-// 60 and 70 of the zones, floors and room groups.
+// 60 and 70 of the zones, floors and room groups. "ventilation": every
+// ventilation system type on the building, a zone, room groups and rooms,
+// and air items of every kind; "ventilation_old_norm": rooms with air items
+// under PN-B-03406. Every file holds part 42, the building's ventilation
+// system; the writer reads each file back and compares its ventilation data
+// with the project it saved.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "../core/fuzz_support.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "project/floors/dat_floor.h"
 #include "project/groups/room_group.h"
+#include "project/ventilation/vent_system.h"
 #include "project_program.h"
+#include "records/fields/field_lookup.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_air_items.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace {
 
@@ -74,28 +86,205 @@ void ZoneGroups() {
   AddRoom("P2", 2, 40);
 }
 
+void SetNorm(int32_t norm) { DM_CatBC()->PF_QNorm->SetAsInteger(norm); }
+
+// A typed input: its formula text and the value the text gives.
+void Typed(std::string& text, double& value, double typed) {
+  std::ostringstream number;
+  number << typed;
+  text = number.str();
+  value = typed;
+}
+
+// An air item of Kind (0 supply .. 4 transfer air) with its air change or
+// flow and its temperature typed.
+void AddAirItem(TDatRoom& room, int32_t kind, double nvv, double tv) {
+  auto item = std::make_unique<TDatVVent_InRoom>();
+  item->Owner = &room;
+  item->D_Vtype = kind;
+  Typed(item->D_ForNVv, item->D_NVv, nvv);
+  Typed(item->D_ForTv, item->D_Tv, tv);
+  if (kind == 0) Typed(item->D_ForEtaRecup, item->D_EtaRecup, 60);
+  room.AirItems().Add(std::move(item));
+}
+
+TDatRoom& AddVentRoom(const std::string& symbol, int32_t level, int32_t type) {
+  TDatRoom& room = AddRoom(symbol, level, 15);
+  if (!IsNoValueInt(type)) room.SetD_Vtype(type);
+  return room;
+}
+
+// The building's system with heat recovery; a zone of exhaust ventilation;
+// a room group (a flat) of each central type, the first with a room of
+// every type and the others with a room that takes its group's type; a
+// room outside any group with a central type (it runs as the individual
+// one); an unheated room. The rooms carry air items of every kind.
+void Ventilation() {
+  SetNorm(kQNormEN12831);
+  TDatVentSystem& building = *DM_DatVent()->GetBuildingVentSystem();
+  building.SetD_Vtype(kVMNWRECUP);
+  Typed(building.D_ForEtaRecup, building.D_EtaRecup, 70);
+  Typed(building.D_ForTsu, building.D_Tsu, 18);
+  Typed(building.D_ForTc, building.D_Tc, 21);
+  auto& zone = Add<TDatBuildingZone>("S1", 0);
+  zone.SetD_ConstrType(1);
+  zone.GetVentSystem()->SetD_Vtype(kVMW);
+  int32_t flat = 0;
+  for (int32_t type : {kVMW, kVMNW, kVMNWRECUP, kVMNWRECIR}) {
+    const std::string n = std::to_string(++flat);
+    auto& group = Add<TDatRoomGroup>("M" + n, 1);
+    group.D_FlatsNo = 1;
+    group.SetD_ForFlatsNo("1");
+    TDatVentSystem& system = *group.GetVentSystem();
+    system.SetD_Vtype(type);
+    Typed(system.D_ForTsu, system.D_Tsu, 15.0 + flat);
+    if (type == kVMNWRECUP) Typed(system.D_ForEtaRecup, system.D_EtaRecup, 75);
+    if (type == kVMNWRECIR) Typed(system.D_ForEtaRecir, system.D_EtaRecir, 30);
+    if (flat == 1) {
+      for (int32_t roomType = kVN; roomType <= kIVNO; ++roomType) {
+        TDatRoom& room = AddVentRoom("P" + std::to_string(roomType), 2, roomType);
+        if (roomType == kIVMNW) Typed(room.GetRoomVentSystem()->D_ForNvmin, room.GetRoomVentSystem()->D_Nvmin, 1.2);
+        AddAirItem(room, roomType % 5, roomType % 2 ? 1.5 : 60, roomType % 3 ? -20 : 12);
+      }
+    } else {
+      TDatRoom& room = AddVentRoom("R" + n, 2, kNoValueInt);
+      Typed(room.GetRoomVentSystem()->D_ForVsu, room.GetRoomVentSystem()->D_Vsu, 40.0 * flat);
+      for (int32_t kind = 0; kind < 5; ++kind) AddAirItem(room, kind, 0.5 + kind, 20.0 - kind);
+    }
+  }
+  TDatRoom& single = AddVentRoom("P20", 1, kVMNW);
+  Typed(single.GetRoomVentSystem()->D_ForVex, single.GetRoomVentSystem()->D_Vex, 80);
+  TDatRoom& unheated = AddRoom("P21", 1, 10);
+  unheated.SetD_HeatingType(0);
+  // An unheated room keeps no mechanical ventilation: it stores type 5.
+  unheated.SetD_Vtype(kIVMW);
+  AddAirItem(unheated, 1, 0.5, -20);
+}
+
+// Rooms with air items under PN-B-03406, where every system runs as the
+// older norm's type: a room with several items, one with none.
+void VentilationOldNorm() {
+  SetNorm(0);
+  Add<TDatBuildingZone>("S1", 0);
+  TDatRoom& room = AddRoom("P1", 1, 25);
+  for (int32_t kind = 0; kind < 5; ++kind) AddAirItem(room, kind, kind == 1 ? 120 : 1.0 + kind, kind == 4 ? 16 : -20);
+  AddRoom("P2", 1, 10);
+}
+
+// What the file must give back of the ventilation: the norm, the building's
+// system, and of every build part its system's type and typed inputs (a
+// room's system keeps its flows too) and the room's air items.
+std::string VentilationData() {
+  std::ostringstream out;
+  const auto system = [&out](const TDatVentSystem& v) {
+    out << v.GetClassNameStr() << " type " << v.D_Vtype;
+    for (const std::string* text : {&v.D_ForVsu, &v.D_ForVex, &v.D_ForNvmin, &v.D_ForTsu, &v.D_ForTc,
+                                    &v.D_ForEtaRecup, &v.D_ForEtaRecir})
+      out << " [" << *text << ']';
+  };
+  out << "norm " << DM_CatBC()->QNorm() << "\nbuilding ";
+  system(*DM_DatVent()->GetBuildingVentSystem());
+  out << '\n';
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i) {
+    const auto* part = dynamic_cast<const TCustomDatBuildPart*>(all.GetItemAt(i));
+    if (!part || !part->GetVentSystem()) continue;
+    out << part->GetSymbol() << ' ';
+    system(*part->GetVentSystem());
+    if (const auto* room = dynamic_cast<const TDatRoom*>(part))
+      for (int32_t k = 0; k < room->AirItems().Count(); ++k)
+        if (const auto* item = ClassCast<TDatVVent_InRoom>(room->AirItems().At(k)))
+          out << " air " << item->D_Vtype << ' ' << item->D_ForNVv << '@' << item->D_ForTv << '/'
+              << item->D_ForEtaRecup;
+    out << '\n';
+  }
+  return out.str();
+}
+
+// The "ventilation" project holds every type on its rooms' systems, the
+// central types on its room groups and every kind of air item.
+bool HoldsEveryType() {
+  std::set<int32_t> rooms, groups, kinds;
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i) {
+    const auto* part = dynamic_cast<const TCustomDatBuildPart*>(all.GetItemAt(i));
+    if (!part || !part->GetVentSystem()) continue;
+    const auto* room = dynamic_cast<const TDatRoom*>(part);
+    (room ? rooms : groups).insert(part->GetVentSystem()->D_Vtype);
+    if (room)
+      for (int32_t k = 0; k < room->AirItems().Count(); ++k)
+        if (const auto* item = ClassCast<TDatVVent_InRoom>(room->AirItems().At(k))) kinds.insert(item->D_Vtype);
+  }
+  const auto holds = [](const std::set<int32_t>& set, int32_t from, int32_t to) {
+    for (int32_t v = from; v <= to; ++v)
+      if (!set.count(v)) return false;
+    return true;
+  };
+  return holds(rooms, kVN, kIVNO) && holds(groups, kVMW, kVMNWRECIR) && holds(kinds, 0, 4);
+}
+
+// The "ventilation_old_norm" project is read under PN-B-03406 with its air items.
+bool HoldsOldNormAirItems() {
+  int32_t count = 0;
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i)
+    if (const auto* room = dynamic_cast<const TDatRoom*>(all.GetItemAt(i))) count += room->AirItems().Count();
+  return DM_CatBC()->QNorm() == 0 && count == 5;
+}
+
+// Part 42 of the file holds the building's system as the project has it.
+bool HoldsBuildingSystem(TDM_Dat& doc, const std::string& file) {
+  bool found = false;
+  std::unique_ptr<TObjectStream> stream = doc.OpenDataStream(file, 42, found);
+  if (!found) return false;
+  TDatVentSystem read;
+  read.Load(*stream);
+  const TDatVentSystem& saved = *DM_DatVent()->GetBuildingVentSystem();
+  return read.D_Vtype == saved.D_Vtype && read.D_ForEtaRecup == saved.D_ForEtaRecup &&
+         read.D_ForTsu == saved.D_ForTsu && read.D_ForTc == saved.D_ForTc;
+}
+
+struct TSeed {
+  const char* Name;
+  void (*Build)();
+  bool (*Check)();
+};
+
 // The project of Build saved into a file of the run's folder and read back,
 // kept in the folder under Name without its header.
-bool WriteSeed(TDM_Dat& doc, const std::filesystem::path& folder, const char* name, void (*build)()) {
+bool Fails(const char* name, const char* why) {
+  std::cerr << "project_seeds: " << name << ": " << why << '\n';
+  return false;
+}
+
+bool WriteSeed(TDM_Dat& doc, const std::filesystem::path& folder, const TSeed& seed) {
+  const char* name = seed.Name;
   doc.New();
-  build();
+  seed.Build();
   DM_DatRoom()->SyncTree();
   const int32_t items = DM_DatRoom()->CatAll().GetCount();
+  const std::string ventilation = VentilationData();
   const std::string file = hqz::fuzz::RunDir() + "/" + name + ".hxd";
   doc.UpdateTitle(file);
   doc.SaveToFile();
-  if (!doc.Saved) return false;
-  // The seed reads back with its whole tree.
+  if (!doc.Saved) return Fails(name, "not saved");
+  if (!HoldsBuildingSystem(doc, file)) return Fails(name, "part 42 does not hold the building's system");
+  // The seed reads back with its whole tree and its ventilation.
   doc.OpenFile(file, false);
-  if (!doc.Loaded || DM_DatRoom()->CatAll().GetCount() != items) return false;
+  if (!doc.Loaded || DM_DatRoom()->CatAll().GetCount() != items) return Fails(name, "the tree does not read back");
+  if (const std::string read = VentilationData(); read != ventilation) {
+    std::cerr << "saved:\n" << ventilation << "read back:\n" << read;
+    return Fails(name, "the ventilation does not read back");
+  }
+  if (seed.Check && !seed.Check()) return Fails(name, "the project read back lacks what it was made for");
   // The header the harness puts in front of a seed.
   const std::string empty = hqz::fuzz::RunDir() + "/header";
   hqz::fuzz::WriteVersionedFile(empty, ProjectFileKinds().Data, {}, false);
   const std::string header = FileBytes(empty), saved = FileBytes(file);
-  if (saved.compare(0, header.size(), header) != 0) return false;
+  if (saved.compare(0, header.size(), header) != 0) return Fails(name, "the file has another header");
   std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
   out << '\0' << saved.substr(header.size());
-  return static_cast<bool>(out);
+  return static_cast<bool>(out) || Fails(name, "not written");
 }
 
 }  // namespace
@@ -107,11 +296,13 @@ int main(int argc, char** argv) {
   }
   TDM_Dat& doc = hqz::fuzz::ProjectProgram();
   const std::filesystem::path folder = argv[1];
-  for (auto [name, build] : {std::pair{"building_tree", &BuildingTree}, std::pair{"zone_groups", &ZoneGroups}}) {
-    if (!WriteSeed(doc, folder, name, build)) {
-      std::cerr << "project_seeds: " << name << " was not written\n";
-      return 1;
-    }
+  const TSeed seeds[] = {{"building_tree", &BuildingTree, nullptr},
+                         {"zone_groups", &ZoneGroups, nullptr},
+                         {"ventilation", &Ventilation, &HoldsEveryType},
+                         {"ventilation_old_norm", &VentilationOldNorm, &HoldsOldNormAirItems}};
+  for (const TSeed& seed : seeds) {
+    if (!WriteSeed(doc, folder, seed)) return 1;
   }
+  SetNorm(kQNormEN12831);
   return 0;
 }

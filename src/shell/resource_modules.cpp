@@ -90,7 +90,7 @@ std::vector<TCellStyle> BuiltStyles(TColor selection, TColor focusedSelection) {
       colored("St_DocFileWrongPlace", 16744703),
       colored("St_DocFileOldDoc", 4227327),
       colored("St_Grayed", 14803425, clGray),
-      colored("St_ValueOk", 13169862),
+      colored("St_ValueOk", kValueOkColour),
       colored("st_Sum", 14540253),
       colored("St_TabHeader", 14408667, clWindowText),
       colored("St_MatItemHeader", 12579327),

@@ -89,9 +89,7 @@ void TCustomCat::BuildIndex(int32_t count) {
 }
 
 TCustomCat::TLookUp TCustomCat::TextKey(TKey kind, std::string_view text) {
-  std::string_view trimmed = text;
-  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
-  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  const std::string_view trimmed = KeyText(text);
   // Upper-cased once for the whole chain of catalogues: they all probe with this key.
   TLookUp key;
   key.Key = kind;

@@ -1,15 +1,22 @@
 #pragma once
 // The catalogue item a project item found by its display symbol, kept while
-// neither the catalogue (with the catalogues behind it) nor the symbol
-// changed: an item whose data changed binds again without asking the
-// catalogue for the answer it gave before. The catalogue's look-up stamp
-// tells every change of what it may answer. The look-up key formed of the
-// symbol (trimmed, upper-cased, hashed) is kept until the symbol changes, so
-// that a changed catalogue is asked again without forming it anew.
+// neither the catalogue (with the catalogues behind it) nor the symbol's
+// look-up key changed: an item whose data changed binds again without
+// asking the catalogue for the answer it gave before. The catalogue's
+// look-up stamp tells every change of what it may answer. The answer
+// depends on the key alone (the trimmed, upper-cased symbol), so the link
+// keeps the key's words and its hash, not a copy of the symbol: a short
+// symbol is packed again and compared in two words, and a changed catalogue
+// is asked again without hashing the symbol anew. A symbol longer than an
+// index slot holds keeps its own text, and its key is formed for each
+// look-up.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "catalog/cats/cat_key_index.h"
 #include "catalog/cats/custom_cat.h"
 
 namespace hqz {
@@ -17,7 +24,7 @@ namespace hqz {
 class TKeptCatLink {
  public:
   TKeptCatLink() = default;
-  // A copy starts empty: the key refers into the link's own symbol.
+  // A copy starts empty: it asks on its first look-up.
   TKeptCatLink(const TKeptCatLink&) {}
   TKeptCatLink& operator=(const TKeptCatLink&) {
     Forget();
@@ -32,18 +39,24 @@ class TKeptCatLink {
     // Taken before the look-up: a look-up that changes the catalogue (it
     // adopts a system item) makes the next one look up again.
     const uint64_t stamp = cat ? cat->LookUpStamp() : 0;
-    if (symbol != symbol_ || !formed_) {
-      symbol_ = symbol;
-      key_ = TCustomCat::TextKey(TCustomCat::TKey::Display, symbol_);
-      formed_ = true;
-    } else if (stamp != 0 && stamp == stamp_ && cat == cat_) {
-      return item_;
-    }
-    key_.MaybeMarker = true;
-    item_ = cat && !key_.Text.empty() ? find(static_cast<const TCustomCat::TLookUp&>(key_)) : nullptr;
+    const std::string_view text = TCustomCat::KeyText(symbol);
+    uint64_t packed[2];
+    const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
+    const bool sameKey = formed_ && (isShort ? !longText_ && packed[0] == packed_[0] && packed[1] == packed_[1]
+                                             : longText_ && *longText_ == text);
+    if (sameKey && stamp != 0 && stamp == stamp_ && cat == cat_) return item_;
+    if (!sameKey) Keep(text, isShort, packed);
     cat_ = cat;
     stamp_ = stamp;
-    return item_;
+    if (!cat || text.empty()) return item_ = nullptr;
+    if (!isShort) return item_ = find(TCustomCat::TextKey(TCustomCat::TKey::Display, text));
+    TCustomCat::TLookUp key;
+    key.Key = TCustomCat::TKey::Display;
+    key.Text = text;
+    key.Index.Hash = hash_;
+    key.Index.Packed[0] = packed_[0];
+    key.Index.Packed[1] = packed_[1];
+    return item_ = find(std::as_const(key));
   }
   // The next Find looks up again.
   void Forget() {
@@ -52,12 +65,27 @@ class TKeptCatLink {
   }
 
  private:
+  void Keep(std::string_view text, bool isShort, const uint64_t (&packed)[2]) {
+    formed_ = true;
+    if (isShort) {
+      longText_.reset();
+      packed_[0] = packed[0];
+      packed_[1] = packed[1];
+      TCatKeyIndex::TKey key;
+      TCatKeyIndex::FormTextKey(text, key);
+      hash_ = key.Hash;
+    } else {
+      longText_ = std::make_unique<std::string>(text);
+    }
+  }
+
   const TCustomCat* cat_ = nullptr;
   uint64_t stamp_ = 0;
   TCatItem* item_ = nullptr;
+  uint64_t hash_ = 0;
+  uint64_t packed_[2] = {};
+  std::unique_ptr<std::string> longText_;
   bool formed_ = false;
-  std::string symbol_;
-  TCustomCat::TLookUp key_{};
 };
 
 }  // namespace hqz

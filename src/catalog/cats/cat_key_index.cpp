@@ -39,6 +39,17 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
   key.Hash = h ^ (h >> 29);
 }
 
+bool TCatKeyIndex::PackTextKey(std::string_view text, uint64_t (&packed)[2]) {
+  const size_t n = text.size();
+  if (n > kInlineKey) return false;
+  const auto& upper = AnsiUpperTable();
+  uint64_t words[2] = {0, 0};
+  for (size_t i = 0; i < n; ++i) words[i / 8] |= uint64_t{upper[static_cast<unsigned char>(text[i])]} << (i % 8 * 8);
+  packed[0] = words[0];
+  packed[1] = words[1] | uint64_t{n} << kLengthShift;
+  return true;
+}
+
 void TCatKeyIndex::FormNumberKey(int32_t n, TKey& key) {
   key.Hash = static_cast<uint64_t>(static_cast<uint32_t>(n)) * 0x9E3779B97F4A7C15ull;
   key.Packed[0] = key.Packed[1] = 0;

@@ -32,6 +32,9 @@ class TCatKeyIndex {
   // slot depend on every byte). Formed in place: a copy would read back in
   // one piece the words just written in two.
   static void FormTextKey(std::string_view text, TKey& key);
+  // The words FormTextKey packs of Text, without the hash: false (and the
+  // words untouched) when Text is longer than a slot holds.
+  static bool PackTextKey(std::string_view text, uint64_t (&packed)[2]);
   // Key becomes the key of a number: no text, the number's hash.
   static void FormNumberKey(int32_t n, TKey& key);
 

@@ -444,6 +444,12 @@ class TCustomCat : public TComponent, public ICatReferrers {
   // A look-up of a text key (trimmed; Text is empty for a blank key; Text
   // refers into Text, which must outlive it) or of a number.
   static TLookUp TextKey(TKey kind, std::string_view text);
+  // The part of Text a text key is formed of: without leading and trailing spaces.
+  static std::string_view KeyText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+  }
   static TLookUp NumberKey(TKey kind, int32_t number);
   // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
   virtual TCatItem* FindRaw(const TLookUp& key);

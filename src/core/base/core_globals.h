@@ -129,9 +129,18 @@ struct TCoreGlobals {
 
 // Constant-initialised (constinit), so that it exists before any static
 // object of another unit asks for it, and read without an initialisation
-// guard: calculations read DataVersion on every getter.
+// guard: calculations read DataVersion on every getter. Clang before 15
+// cannot constant-initialise the standard library's strings, so there the
+// values are made on first use instead.
+#if defined(__clang__) && __clang_major__ < 15
+inline TCoreGlobals& CoreGlobals() {
+  static TCoreGlobals globals;
+  return globals;
+}
+#else
 constinit inline TCoreGlobals g_coreGlobals;
 inline TCoreGlobals& CoreGlobals() { return g_coreGlobals; }
+#endif
 // Back to the start values (used by start-up and by tests).
 void ResetCoreGlobals();
 

@@ -25,6 +25,9 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clAqua = 0xFFFF00;
 
+// The colour of the style St_ValueOk: a value that needs no attention (198, 244, 200).
+inline constexpr TColor kValueOkColour = 13169862;
+
 // System colours by their index.
 constexpr TColor SysColor(int index) { return clSystemColor | (index & 0xFF); }
 inline constexpr TColor clWindow = SysColor(5);

@@ -94,12 +94,18 @@ class TDatCustomProjectItem : public TDatObject {
 
  private:
   std::string displaySymbol_;
-  std::string storedCatSymbol_;
   double price_ = kNoValueFloat;
+  std::string storedCatSymbol_;
 };
 
 class TDatProjectItem : public TDatCustomProjectItem {
   HQZ_CLASS(TDatProjectItem)
+ private:
+  // First, near the display symbol: a binding to the catalogue sets the type
+  // of every item it binds, and touches fewer cache lines so.
+  int32_t typ_ = kNoValueInt;
+  uint8_t state_ = kNoValueByte;
+
  public:
   static void Publish(TPropertyTable& t);
 
@@ -135,8 +141,6 @@ class TDatProjectItem : public TDatCustomProjectItem {
   void SetR_CatSymbol(const std::string& text) { rCatSymbol_ = text; }
 
  private:
-  int32_t typ_ = kNoValueInt;
-  uint8_t state_ = kNoValueByte;
   std::string rDisplaySymbol_;
   std::string rCatSymbol_;
 };

@@ -1,11 +1,16 @@
 #include "project/ventilation/dm_dat_vent.h"
 
 #include <memory>
+#include <string_view>
 
 #include "core/base/core_globals.h"
+#include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
 #include "core/objects/streamable.h"
 #include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
+#include "core/text/text_utils.h"
+#include "core/text/value_text.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
@@ -25,11 +30,6 @@ namespace {
 TDM_DatVent* g_datVent = nullptr;  // not owned
 
 constexpr int kVersion450 = -2;
-
-// A field of another module ("DM_DatRoom.PF_VBTight"); null while that module does not exist.
-TCustomQKField* ModuleField(const std::string& name) {
-  return dynamic_cast<TCustomQKField*>(FindGroupMember(nullptr, name));
-}
 
 }  // namespace
 
@@ -102,10 +102,10 @@ void TDM_DatVent::ShowAllTypeGroups(bool /*quiet*/) {
 void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& records, bool /*quiet*/) {
   if (!IsEN12831()) return;
   lastType_ = type;
-  TCustomQKField* roomVtype = ModuleField("DM_DatRoom.PF_Vtype");
+  TCustomQKField* roomVtype = FindModuleField("DM_DatRoom.PF_Vtype");
   const auto showAirItems = [](bool visible) {
     for (const char* name : {"DM_DatRoom.TD_VVent", "DM_DatRoom.PFL_VV"})
-      if (TCustomQKField* f = ModuleField(name)) f->SetVisible(visible);
+      if (TCustomQKField* f = FindModuleField(name)) f->SetVisible(visible);
   };
   if (type == kVOld) {
     PFG_VNo->SetMembersVisible(false);
@@ -123,7 +123,7 @@ void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& re
   const bool windowCount = IsEN12831();
   Field("PF_VBWindowAndDorCount")->SetVisible(windowCount);
   for (const char* name : {"DM_DatRoom.PF_VBWindowAndDorCount", "DM_DatRoom.PF_VBTight", "DM_DatRoom.PF_VBN50"})
-    if (TCustomQKField* f = ModuleField(name)) f->SetVisible(windowCount);
+    if (TCustomQKField* f = FindModuleField(name)) f->SetVisible(windowCount);
 }
 
 void TDM_DatVent::ShowTypeGroupForRecords(const std::vector<TComponent*>& records) {
@@ -181,6 +181,42 @@ void TDM_DatVent::PF_VBVaGetText(TCustomQKField& sender, std::string& text, bool
 
 namespace {
 
+// A text the user typed as a bare number (a sign, digits and one decimal
+// separator, blanks around), as against a formula.
+bool IsPlainNumberText(std::string_view text) {
+  const std::string trimmed = TrimStr(text);
+  size_t i = !trimmed.empty() && (trimmed[0] == '-' || trimmed[0] == '+') ? 1 : 0;
+  bool digits = false, separator = false;
+  for (; i < trimmed.size(); ++i) {
+    const char c = trimmed[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if ((c == '.' || c == ',') && !separator) {
+      separator = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+}  // namespace
+
+void TDM_DatVent::PF_NVvItemGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
+  useDefaultProc = true;
+  if (!displayText) return;
+  const std::string formula = sender.GetFormula();
+  if (!IsBlankStr(formula) && !IsPlainNumberText(formula)) return;
+  const double value = sender.GetAsFloat();
+  if (IsNoValueFloat(value)) return;
+  // The rule of the calculation: above the threshold a flow, else air changes.
+  const bool flow = value > kFlowThreshold;
+  text = FloatValueToStr(0, flow ? 0 : 1, value) + " " + LoadStr(flow ? kStrAirFlowUnits : kStrAirChanges);
+  useDefaultProc = false;
+}
+
+namespace {
+
 // Which systems have the quantity of a balance column.
 enum class TApplies { Mechanical, Supply, UnlessNoVent };
 struct TBalanceApplies {
@@ -207,7 +243,7 @@ void TDM_DatVent::PF_VBGetTabCellStyle(TCustomQKField& sender, char& style) {
     const bool applies = column.Applies == TApplies::Mechanical ? system->IsMechanicalVent()
                          : column.Applies == TApplies::Supply   ? system->HasSupplyFlow()
                                                                 : !system->IsNoVent();
-    if (!applies) style = kNotApplicableStyle;
+    if (!applies) style = kNotApplicableCellStyle;
     return;
   }
 }

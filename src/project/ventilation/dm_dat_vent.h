@@ -35,10 +35,6 @@ class TSubLookUp;
 inline constexpr int32_t kErrTypeVentData = 130;
 inline constexpr uint32_t kMsgVentDataField = MakeMessageId(kLevelCodeFatal, 1125);
 
-// A table cell that does not apply to its row.
-inline constexpr char kNotApplicableStyle = 45;
-// The colour of the style St_ValueOk (198, 244, 200).
-inline constexpr uint32_t kValueOkColour = 13169862;
 
 class TDM_DatVent : public TComponent, public IVentStages {
   HQZ_CLASS(TDM_DatVent)
@@ -107,7 +103,12 @@ class TDM_DatVent : public TComponent, public IVentStages {
   // centred on the colour of St_ValueOk; a value right-aligned on the light
   // colour of error level 7.
   static void PF_VBVaGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc);
-  // The style of a balance cell: kNotApplicableStyle where the row's system
+  // The flow of a room's air item (PF_NVvItem) as the calculation reads it:
+  // a value above kFlowThreshold with no decimals and "m3/h", else with one
+  // decimal and "wym." (air changes). A formula shows its value alone, and
+  // the edit text is the field's own.
+  static void PF_NVvItemGetText(TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc);
+  // The style of a balance cell: kNotApplicableCellStyle where the row's system
   // has no such quantity.
   static void PF_VBGetTabCellStyle(TCustomQKField& sender, char& style);
   // n := Vv / V and n_e := Vve / V of a balance row; no value unless both

@@ -28,6 +28,9 @@ enum TVentType : int32_t {
 
 // Above it an air item's or a flow input's value is a flow in m3/h, up to it an air change rate.
 inline constexpr double kFlowThreshold = 2.50001;
+// The units shown beside such a value: "m3/h" for a flow, "wym." for air changes.
+inline constexpr int kStrAirFlowUnits = 1463;
+inline constexpr int kStrAirChanges = 1467;
 
 // One air item of a room under PN-B-03406.
 class TDatVVentItem : public TDatObject {

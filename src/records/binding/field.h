@@ -60,6 +60,8 @@ using TQKPullDownEvent = std::function<void(TCustomQKField& sender, const TQKFie
 using TQKHelpEvent =
     std::function<void(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text)>;
 using TQKFieldGettabCellStyleEvent = std::function<void(TCustomQKField& sender, char& style)>;
+// The cell style of a table cell that does not apply to its row (hatched, without its text).
+inline constexpr char kNotApplicableCellStyle = 45;
 using TQKFieldGetGlyphEvent =
     std::function<void(TCustomQKField& sender, bool onlyId, const TBitmap*& glyph, int64_t& id, bool& useDefaultProc)>;
 using TQKFieldGetPictureEvent =

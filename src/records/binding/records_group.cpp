@@ -40,6 +40,10 @@ TComponent* FindGroupMember(const TComponent* groupOwner, const std::string& nam
   return FindNested(FindNested(module, first), second);
 }
 
+TCustomQKField* FindModuleField(const std::string& name) {
+  return dynamic_cast<TCustomQKField*>(FindGroupMember(nullptr, name));
+}
+
 TQKDBRecordsGroup::TQKDBRecordsGroup() = default;
 
 TQKDBRecordsGroup::~TQKDBRecordsGroup() { std::erase(RecordsGlobals().PendingGroups, this); }

@@ -99,6 +99,9 @@ class TQKDBTabRecordsGroup : public TQKDBRecordsGroup {
 // that name under RecordsGlobals().ModuleRoot, a plain name below Owner;
 // none when it is not found.
 TComponent* FindGroupMember(const TComponent* owner, const std::string& name);
+// The field of another module a "Module.Field" name stands for
+// ("DM_DatRoom.PF_VBTight"); none while that module or field does not exist.
+TCustomQKField* FindModuleField(const std::string& name);
 
 // Resolves the member names of every group loaded so far and empties the
 // pending list (once, after the program has created its modules).

@@ -25,7 +25,6 @@ class TQKDBRecord;
 
 // The grey cell of an emitter whose inputs the program does not select.
 inline constexpr char kGrayedCellStyle = 'g';
-inline constexpr char kNotApplicableCellStyle = 45;
 inline constexpr char kEmptyCellStyle = 71;
 
 class TDM_DatRad : public TComponent, public IProjectStages, private IRoomRecordsOwner {

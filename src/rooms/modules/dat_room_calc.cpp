@@ -218,7 +218,7 @@ bool TDM_DatRoom::CalculateAll() {
 }
 
 void TDM_DatRoom::FinishCalculationPass(bool iterate) {
-  PartsCalculated = RoomsChecked = BalanceRunning = OtherBuildingUnheated = HeatedMetInCooling = false;
+  PartsCalculated = RoomsChecked = BalanceRunning = OtherBuildingUnheated = HeatedMetInCooling = UseStoredHSums = false;
   TFinally rest([this] {
     UnheatedRooms.clear();
     EnergyPass = BalanceRunning = false;

@@ -105,6 +105,10 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   bool OldFormatImport = false;
   bool BalanceRunning = false, EnergyPass = false, OtherBuildingUnheated = false, RoomsChecked = false,
        PartsCalculated = false, HeatedMetInCooling = false;
+  // The rooms keep the H sums they have instead of computing them in each
+  // recalculation (the energy passes set it while the sums stand); the end
+  // of the calculation pass clears it.
+  bool UseStoredHSums = false;
   int32_t SavedEditState = 0;
   // Set while the edited room is recalculated.
   bool Recalculating = false;

@@ -7,8 +7,6 @@ namespace hqz {
 inline constexpr int kStrBridgeTypeMismatch = 1137;
 inline constexpr int kStrReservedSymbolPrefix = 1143;
 inline constexpr int kStrRoomTypeTableColumn = 1138;
-inline constexpr int kStrAirFlowUnits = 1463;
-inline constexpr int kStrAirChanges = 1467;
 inline constexpr int kStrFieldMustNotBeEmpty = 1497;
 inline constexpr int kStrComponentCatalogueName = 2195;
 inline constexpr int kStrOldComponentsPartNotRead = 2265;

@@ -16,6 +16,7 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
+#include "project/ventilation/vent_system.h"
 #include "records/lookups/sub_lookup.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/room_type_data.h"

@@ -26,6 +26,18 @@ class TDatZac;
 
 class TDatBC_Data : public TDatProjectGraphItem {
   HQZ_CLASS(TDatBC_Data)
+ private:
+  // What a binding reads and writes, first, so that binding thousands of
+  // components touches few cache lines of each.
+  mutable TCatBCItem* catItem_ = nullptr;
+  // What the multilayer catalogue answered for the display symbol.
+  TKeptCatLink catLink_;
+  double thickness_ = kNoValueFloat;
+  uint32_t bcFlags_ = 0;
+  uint8_t orient_ = kNoValueByte;
+  uint8_t insertLevel_ = kNoValueByte;
+  uint8_t heatOffType_ = kNoValueByte;
+
  public:
   static void Publish(TPropertyTable& t);
   // The flag word.
@@ -163,17 +175,9 @@ class TDatBC_Data : public TDatProjectGraphItem {
   bool HostFlag(uint32_t bit) const;
   TDatZac& EnsureShading() const;
 
-  mutable TCatBCItem* catItem_ = nullptr;
-  // What the multilayer catalogue answered for the display symbol.
-  TKeptCatLink catLink_;
   TDatBC_Data* host_ = nullptr;
   mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
   mutable std::unique_ptr<TDatZac> shading_;
-  double thickness_ = kNoValueFloat;
-  uint32_t bcFlags_ = 0;
-  uint8_t orient_ = kNoValueByte;
-  uint8_t insertLevel_ = kNoValueByte;
-  uint8_t heatOffType_ = kNoValueByte;
 };
 
 }  // namespace hqz

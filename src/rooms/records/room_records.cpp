@@ -171,6 +171,7 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   data_ = AddRecord("R_Data", RoomDataFields());
   ventSystem_ = AddRecord("R_VBalance", RoomVentSystemFields());
   airStreams_ = AddRecord("R_VVent", RoomAirStreamFields());
+  Field("PF_NVvItem")->OnGetText = TDM_DatVent::PF_NVvItemGetText;
   loadShares_ = AddRecord("R_DivideTo", RoomLoadShareFields());
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());

@@ -88,6 +88,8 @@ struct TRoomModuleHooks {
   std::vector<TDatRoom*>* UnheatedGroup = nullptr;
   std::function<bool()> ComputingUnheatedGroup;
   std::function<void()> ComputeUnheatedGroup;
+  // The room keeps its H sums instead of computing them (the module's flag).
+  std::function<bool()> UseStoredHSums;
 };
 
 TRoomModuleHooks& RoomModuleHooks();

@@ -96,7 +96,7 @@ int32_t FieldId(const char* name) {
 
 // The global id of a field of another module ("DM_DatRoomGroup.PF_DefUseType"); 0 while it does not exist.
 int32_t ModuleFieldId(const char* name) {
-  const auto* field = dynamic_cast<const TCustomQKField*>(FindGroupMember(nullptr, name));
+  const TCustomQKField* field = FindModuleField(name);
   return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
 }
 

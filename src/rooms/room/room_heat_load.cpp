@@ -114,7 +114,7 @@ void TDatRoom::Recalc() {
   if (RecalcUnheatedGroup()) return;
 
   if (vent) RecalcVentilation(*vent);
-  CalcHTSums();
+  if (const auto& stored = RoomModuleHooks().UseStoredHSums; !stored || !stored()) CalcHTSums();
   if (!heated) CalcUnheatedTiH();
 
   // The room turns its orientations by the building's rotation in the

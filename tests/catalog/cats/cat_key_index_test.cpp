@@ -97,6 +97,28 @@ std::string Upper(const std::string& s) { return AnsiUpperCase(s); }
 
 // Inserts, removals, renames, display symbols and types changed in any mix:
 // every look-up answers what a plain search of the items answers.
+TEST(TCatKeyIndexTest, PackedWordsAreTheFormedKeysWordsUpToALengthOfFifteen) {
+  const struct {
+    const char* Text;
+    bool Packs;
+  } cases[] = {{"", true}, {"a", true}, {"sz12", true}, {"abcdefgh", true}, {"abcdefghi", true},
+               {"abcdefghijklmno", true}, {"abcdefghijklmnop", false}, {"\xE6\xF3\xB3ty", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    TCatKeyIndex::TKey key;
+    TCatKeyIndex::FormTextKey(c.Text, key);
+    uint64_t packed[2] = {7, 7};
+    ASSERT_EQ(TCatKeyIndex::PackTextKey(c.Text, packed), c.Packs);
+    if (c.Packs) {
+      EXPECT_EQ(packed[0], key.Packed[0]);
+      EXPECT_EQ(packed[1], key.Packed[1]);
+    } else {
+      EXPECT_EQ(packed[0], 7u);
+      EXPECT_EQ(packed[1], 7u);
+    }
+  }
+}
+
 TEST_F(TCatalogTest, LookUpsStayRightWhileItemsComeGoAndChangeTheirKeys) {
   TCat cat;
   std::mt19937 random(5);

@@ -167,5 +167,39 @@ TEST_F(TLookUpStampTest, AKeptLinkAsksAgainOnlyAfterAChangeOfCatalogueOrSymbol) 
   EXPECT_EQ(finds, 8);
 }
 
+TEST_F(TLookUpStampTest, AKeptLinkComparesTheSymbolsKeyExactlyAndALongSymbolItsText) {
+  TCat cat;
+  TCatItem* w1 = AddTo(cat, MakeItem("W1"));
+  TCatItem* longOne = AddTo(cat, MakeItem("LONGSYMBOL-ABCDEFGHIJ"));
+  TKeptCatLink link;
+  int finds = 0;
+  const struct {
+    const char* Symbol;
+    TCatItem* Answer;
+    int Finds;
+  } steps[] = {
+      {"W1", w1, 1},
+      {" w1  ", w1, 1},  // the same key: trimmed and upper-cased
+      {"W1X", nullptr, 2},
+      {"W", nullptr, 3},
+      {"W1", w1, 4},
+      {"LONGSYMBOL-ABCDEFGHIJ", longOne, 5},
+      {"LONGSYMBOL-ABCDEFGHIJ", longOne, 5},
+      {"longsymbol-abcdefghij", longOne, 6},  // a long symbol keeps its text: another spelling asks
+      {"LONGSYMBOL-ABCDEFGHIK", nullptr, 7},  // the same first 15 bytes
+      {"LONGSYMBOL-ABCDEFGHIK", nullptr, 7},
+      {"W1", w1, 8},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Symbol);
+    TCatItem* found = link.Find(&cat, step.Symbol, [&](const TCustomCat::TLookUp& key) {
+      ++finds;
+      return cat.FindByDisplayKey(key);
+    });
+    EXPECT_EQ(found, step.Answer);
+    EXPECT_EQ(finds, step.Finds);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test

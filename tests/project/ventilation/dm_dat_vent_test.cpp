@@ -200,7 +200,7 @@ TEST_F(TDatVentTest, TheBalanceCellsOfQuantitiesASystemLacksAreMarkedNotApplying
       ASSERT_TRUE(field.OnGetTabCellStyle) << field.Name();
       char style = 'x';
       field.OnGetTabCellStyle(field, style);
-      if (style == kNotApplicableStyle)
+      if (style == kNotApplicableCellStyle)
         notApplying.push_back(field.Name());
       else
         EXPECT_EQ(style, 'x') << field.Name();

@@ -14,6 +14,7 @@
 #include "catalog/variables/var_item.h"
 #include "core/base/core_globals.h"
 #include "core/objects/properties.h"
+#include "core/text/text_utils.h"
 #include "project/common/dat_common_fixture.h"
 #include "records/binding/record.h"
 #include "rooms/records/room_field_defs.h"
@@ -211,6 +212,33 @@ TEST_F(RoomVentRecordsTest, TheRecordsWorkOnTheirObjectsWithoutAMessage) {
   EXPECT_EQ(vent->D_ForVsu, "");
   EXPECT_EQ(vent->GetVsu(), vent->GetVsumin());
   EXPECT_EQ(item.D_ForNVv, "");
+  EXPECT_EQ(boxes.Calls.size(), 0u) << boxes.LastText();
+}
+
+// The flow of an air item reads as the calculation takes it: above 2.50001
+// a flow in m3/h without decimals, up to it air changes with one decimal; a
+// formula shows its value alone, and the edit text is the typed one.
+TEST_F(RoomVentRecordsTest, AnAirItemsFlowShowsWhetherItIsAFlowOrAirChanges) {
+  const struct {
+    const char* Typed;
+    const char* Display;
+    const char* Edit;
+  } cases[] = {
+      {"0,5", "0.5 wym.", "0,5"},
+      {"2.5", "2.5 wym.", "2.5"},
+      {"2.500005", "2.5 wym.", "2.500005"},
+      {"2.6", "3 m3/h", "2.6"},
+      {" 120 ", "120 m3/h", "120"},
+      {"1234.4", "1234 m3/h", "1234.4"},
+      {"2*60", "120.00", "2*60"},
+      {"", "", ""},
+  };
+  TCustomQKField& flow = F("PF_NVvItem");
+  for (const auto& c : cases) {
+    flow.SetAsString(c.Typed);
+    EXPECT_EQ(TrimStr(flow.GetDisplayText()), c.Display) << c.Typed;
+    EXPECT_EQ(flow.GetText(), c.Edit) << c.Typed;
+  }
   EXPECT_EQ(boxes.Calls.size(), 0u) << boxes.LastText();
 }
 

@@ -15,8 +15,9 @@
 namespace hqz {
 namespace {
 
-// The cell styles of the designer information: no designer, a designer.
-constexpr char kNoDesignerStyle = 45, kDesignerStyle = 80;
+// The cell style of the designer information with a designer (without one
+// the cell does not apply).
+constexpr char kDesignerStyle = 80;
 
 template <class TField>
 TField* AddBound(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption, const char* property) {
@@ -108,7 +109,7 @@ void TDM_CatProd::BuildPageTables() {
   const auto noDesigner = [symbol] { return symbol->GetAsString().find_first_not_of(' ') == std::string::npos; };
   info->OnCalculate = [noDesigner](TCustomQKField&, double& result) { result = noDesigner() ? kNoValueFloat : 0; };
   info->OnGetTabCellStyle = [noDesigner](TCustomQKField&, char& style) {
-    style = noDesigner() ? kNoDesignerStyle : kDesignerStyle;
+    style = noDesigner() ? kNotApplicableCellStyle : kDesignerStyle;
   };
 
   const auto hidden = [this](const char* name, const char* title, TQKDBRecord* record) {

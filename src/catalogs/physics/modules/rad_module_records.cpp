@@ -29,9 +29,9 @@ namespace {
 constexpr double kNoLimit = -1.1e17, kNoUpperLimit = 1.7e38;
 // Temperatures of the output display must differ by more than this.
 constexpr double kMinTempStep = 0.5;
-// The cell styles of a catalogue number built from the template and of an
-// item with several documents.
-constexpr char kTemplateNumberStyle = 71, kSeveralDocumentsStyle = 45;
+// The cell style of a catalogue number built from the template (an item
+// with several documents shows its document cell as not applying).
+constexpr char kTemplateNumberStyle = 71;
 
 template <class TField>
 TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption) {
@@ -210,7 +210,7 @@ void TDM_CatRad::BuildItemRecord() {
   doc->OnGetTabCellStyle = [this](TCustomQKField&, char& style) {
     const TCatItem* item = CurrentItem();
     const TObjectCollection* docs = item ? item->GetDocItems() : nullptr;
-    style = docs && docs->Count() > 1 ? kSeveralDocumentsStyle : 0;
+    style = docs && docs->Count() > 1 ? kNotApplicableCellStyle : 0;
   };
   for (const auto& [name, caption, property, cat] :
        {std::tuple{"PF_BlockForPlanSymbol", "Blok rzut", "BlockForPlanSymbol", catBlocks_},
