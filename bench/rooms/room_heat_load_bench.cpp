@@ -4,11 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <memory>
 #include <vector>
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
+#include "core/values/no_value.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
@@ -79,46 +85,193 @@ struct TBenchBuilding {
   }
 };
 
-void BM_RoomHeatLoadAfterAnEdit(benchmark::State& state) {
-  TBenchBuilding building;
-  for (auto _ : state) {
-    ++CoreGlobals().DataVersion;
-    double sum = 0;
-    for (const auto& room : building.Rooms) sum += room->GetQHL();
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kRooms);
+// The data version rises, as after any edit; then every room's load. Both
+// sides stay whole functions, so that a profile counts one pass per call.
+[[gnu::noinline]] double ProgramRoomLoads(const TBenchBuilding& building) {
+  ++CoreGlobals().DataVersion;
+  double total = 0;
+  for (const auto& room : building.Rooms) total += room->GetQHL();
+  return total;
 }
-BENCHMARK(BM_RoomHeatLoadAfterAnEdit)->Unit(benchmark::kMillisecond);
 
-// The same sums over plain doubles: per component the net area, A·U·ΔT and
-// the H sum, per room the ventilation, the bridges and the totals.
-void BM_RoomHeatLoadPlainDoubles(benchmark::State& state) {
-  struct TRow {
-    double L, H, Inserted, U;
+// The same sums over plain arrays of doubles, one row per component, per
+// bridge and per room, as the room's recalculation makes them for these
+// rooms (EN 12831, detailed bridges, loss to neighbouring groups on):
+// - per component: its area L·H·No less the areas of the components it
+//   hosts (not below 0), the loss Fc·U·ΔT into QT, the H sums HTSum,
+//   HTEcerSum, HTEoSumNoGround and HTEcerSumNoGround, and the facade and
+//   envelope areas Fwe, Fhwe and FhBC;
+// - per bridge, when it has a Ψ: the loss l·el·Ψ·ΔT into QTl and its
+//   H = Ψ·l into HTSum (the benchmark's bridges have none, as in the
+//   program: no default bridges are listed);
+// - per room: the ventilation loss 0.34·V·ΔT, reheat when it has one, and
+//   the totals Q, QTfh, Qfh, Qvfh, QHL and their building forms.
+constexpr double kNone = kNoValueFloat;
+
+bool Given(double v) { return v != kNone; }
+
+struct TPlainComponent {
+  double L, H, No;
+  int32_t Host;  // the row of the component it sits in, else -1
+  double U, UEo, UEcer, dT;
+  bool Ground;
+};
+struct TPlainBridge {
+  double Psi, L, El, dT;
+};
+struct TPlainRoom {
+  double Vv, dT, Fh, Reheat;
+};
+struct TPlainBuilding {
+  std::vector<TPlainComponent> Components;  // kComponents per room
+  std::vector<TPlainBridge> Bridges;        // kBridges per room
+  std::vector<TPlainRoom> Rooms;
+  // What each room keeps of the sums.
+  struct TSums {
+    double QT, QTl, HTSum, HTEoSumNoGround, HTEcerSumNoGround, HTEcerSum, Fwe, Fhwe, FhBC;
+    double Q, QTfh, Qfh, Qvfh, QHL, QTfhForBuilding, QForBuilding, QfhForBuilding, QHLForBuilding;
   };
-  std::vector<TRow> rows;
-  for (int i = 0; i < kRooms * kComponents; ++i)
-    rows.push_back(i % 2 == 0 ? TRow{4, 2.7, 1.8, 1.3} : TRow{1.2, 1.5, 0, 1.3});
-  std::vector<double> bridges(kRooms * 4, 0.1 * 2.7);
-  benchmark::DoNotOptimize(rows.data());
-  for (auto _ : state) {
-    double total = 0;
-    for (int r = 0; r < kRooms; ++r) {
-      double qt = 0, h = 0, ql = 0;
-      for (int c = 0; c < kComponents; ++c) {
-        const TRow& row = rows[r * kComponents + c];
-        const double fc = std::max(row.L * row.H - row.Inserted, 0.0);
-        qt += fc * row.U * 40;
-        h += fc * row.U;
-      }
-      for (int b = 0; b < 4; ++b) ql += bridges[r * 4 + b] * 40;
-      total += qt + ql + 0.34 * 30 * 40 + h * 0;
+  std::vector<TSums> Sums;
+};
+
+// The automatic bridges of a bench room: two horizontal junctions of each
+// wall, the perimeter of each window and the six corners between walls.
+constexpr int kBridges = 24;
+
+// The bench building of room_bench_project.h as rows of inputs.
+TPlainBuilding PlainBenchBuilding() {
+  TPlainBuilding b;
+  const double dT = 20 - -20;
+  for (int r = 0; r < kRooms; ++r) {
+    for (int c = 0; c < kComponents; c += 2) {
+      const auto wall = static_cast<int32_t>(c);
+      b.Components.push_back({4, 2.7, 1, -1, 1.3, 1.3, 1.3, dT, false});
+      b.Components.push_back({1.2, 1.5, 1, wall, 1.3, 1.3, 1.3, dT, false});
     }
-    benchmark::DoNotOptimize(total);
+    for (int i = 0; i < kBridges; ++i) {
+      const double l = i < 12 ? 4 : i < 18 ? 5.4 : 2.7;
+      b.Bridges.push_back({kNone, l, 1, dT});
+    }
+    b.Rooms.push_back({30, dT, 1, kNone});
+  }
+  b.Sums.resize(kRooms);
+  return b;
+}
+
+// Every room's sums; answers the building's total load.
+[[gnu::noinline]] double PlainRoomLoads(TPlainBuilding& b) {
+  double total = 0;
+  double fc[kComponents];
+  for (int r = 0; r < kRooms; ++r) {
+    const TPlainComponent* rows = &b.Components[static_cast<size_t>(r) * kComponents];
+    for (int c = 0; c < kComponents; ++c) fc[c] = rows[c].L * rows[c].H * rows[c].No;
+    for (int c = 0; c < kComponents; ++c)
+      if (rows[c].Host >= 0) fc[rows[c].Host] -= rows[c].L * rows[c].H * rows[c].No;
+    TPlainBuilding::TSums s{};
+    for (int c = 0; c < kComponents; ++c) {
+      const TPlainComponent& row = rows[c];
+      const double a = std::max(fc[c], 0.0);
+      s.QT += a * row.U * row.dT;
+      s.HTSum += row.U * a;
+      s.HTEcerSum += row.UEcer * a;
+      if (!row.Ground) {
+        s.HTEoSumNoGround += row.UEo * a;
+        s.HTEcerSumNoGround += row.UEcer * a;
+      }
+      s.Fwe += a;
+      s.Fhwe += a;
+      s.FhBC += a;
+    }
+    const TPlainBridge* bridges = &b.Bridges[static_cast<size_t>(r) * kBridges];
+    for (int i = 0; i < kBridges; ++i) {
+      const TPlainBridge& bridge = bridges[i];
+      if (!Given(bridge.Psi)) continue;
+      s.QTl += bridge.L * bridge.El * bridge.Psi * bridge.dT;
+      s.HTSum += bridge.Psi * bridge.L;
+    }
+    s.QT += s.QTl;
+    const TPlainRoom& room = b.Rooms[r];
+    const double qv = 0.34 * room.Vv * room.dT;
+    s.Q = s.QT + qv;
+    s.QTfh = room.Fh * s.QT;
+    s.QTfhForBuilding = room.Fh * s.QT;
+    s.Qfh = room.Fh * s.Q;
+    s.QForBuilding = s.Q;
+    s.QfhForBuilding = room.Fh * s.QForBuilding;
+    s.Qvfh = room.Fh * qv;
+    s.QHL = s.Qfh;
+    s.QHLForBuilding = s.QfhForBuilding;
+    if (Given(room.Reheat)) {
+      s.QHL += room.Reheat;
+      s.QHLForBuilding += room.Reheat;
+    }
+    for (double* v : {&s.QTfhForBuilding, &s.QForBuilding, &s.QfhForBuilding, &s.QHLForBuilding}) *v = std::max(*v, 0.0);
+    b.Sums[r] = s;
+    total += s.QHL;
+  }
+  return total;
+}
+
+void BM_RoomHeatLoadPlainDoubles(benchmark::State& state) {
+  TPlainBuilding building = PlainBenchBuilding();
+  benchmark::DoNotOptimize(building.Components.data());
+  benchmark::DoNotOptimize(building.Bridges.data());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlainRoomLoads(building));
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kRooms);
 }
 BENCHMARK(BM_RoomHeatLoadPlainDoubles)->Unit(benchmark::kMillisecond);
+
+// The plain loop makes the program's sums: every room's kept sums must equal
+// the plain rows' (else the two benchmarks measure different work).
+void CheckPlainSums(const TBenchBuilding& building) {
+  ProgramRoomLoads(building);
+  TPlainBuilding plain = PlainBenchBuilding();
+  PlainRoomLoads(plain);
+  const auto same = [](double program, double rows) {
+    if (!Given(program) || !Given(rows)) return Given(program) == Given(rows) || (!Given(program) && rows == 0);
+    return std::fabs(program - rows) <= 1e-9 * std::max(1.0, std::fabs(rows));
+  };
+  for (int r = 0; r < kRooms; ++r) {
+    TDatRoom& room = *building.Rooms[r];
+    const TPlainBuilding::TSums& s = plain.Sums[r];
+    const std::pair<double, double> pairs[] = {
+        {room.QT, s.QT},
+        {room.QTl, s.QTl},
+        {room.HTSum, s.HTSum},
+        {room.HTEoSumNoGround, s.HTEoSumNoGround},
+        {room.HTEcerSumNoGround, s.HTEcerSumNoGround},
+        {room.HTEcerSum, s.HTEcerSum},
+        {room.ChildFwe, s.Fwe},
+        {room.ChildFhwe, s.Fhwe},
+        {room.ChildFhBC, s.FhBC},
+        {room.Q, s.Q},
+        {room.QTfh, s.QTfh},
+        {room.Qfh, s.Qfh},
+        {room.Qvfh, s.Qvfh},
+        {room.GetQHL(), s.QHL},
+        {room.QTfhForBuilding, s.QTfhForBuilding},
+        {room.QForBuilding, s.QForBuilding},
+        {room.QfhForBuilding, s.QfhForBuilding},
+        {room.QHLForBuilding, s.QHLForBuilding},
+    };
+    for (size_t i = 0; i < std::size(pairs); ++i)
+      if (!same(pairs[i].first, pairs[i].second)) {
+        std::fprintf(stderr, "room %d: sum %zu is %.9g in the program, %.9g in the plain loop\n", r, i,
+                     pairs[i].first, pairs[i].second);
+        std::abort();
+      }
+  }
+}
+
+void BM_RoomHeatLoadAfterAnEdit(benchmark::State& state) {
+  TBenchBuilding building;
+  CheckPlainSums(building);
+  for (auto _ : state) benchmark::DoNotOptimize(ProgramRoomLoads(building));
+  state.SetItemsProcessed(state.iterations() * kRooms);
+}
+BENCHMARK(BM_RoomHeatLoadAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,15 +20,9 @@ double BuildingDefaultZ() {
   return building ? building->GetZ() : kNoValueFloat;
 }
 
-bool HeatLoadNormIsEN12831() {
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  return global && global->IsEN12831();
-}
+bool HeatLoadNormIsEN12831() { return GlobalCalcOptions().EN12831; }
 
-bool SimplifiedThermalBridgesInUse() {
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  return global && global->UseSimplifiedThermalBridges();
-}
+bool SimplifiedThermalBridgesInUse() { return GlobalCalcOptions().SimplifiedBridges; }
 
 int32_t RotatedOrientation(int32_t code) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();

@@ -30,9 +30,11 @@ TPlacedLinks& PlacedLinks();
 
 // The building's default shading factor Z; no value without a building.
 double BuildingDefaultZ();
-// The heat-load norm is EN 12831 (false without the global data).
+// The heat-load norm is EN 12831 (false without the global data), as the
+// calculation options of this data version give it.
 bool HeatLoadNormIsEN12831();
-// The simplified thermal-bridge allowance is in use (false without the global data).
+// The simplified thermal-bridge allowance is in use (false without the
+// global data), as the calculation options of this data version give it.
 bool SimplifiedThermalBridgesInUse();
 // A stored orientation as the calculation run turned the building: codes
 // 0..7 move by the rotation step, 8, 9 and none stay.

@@ -5,6 +5,7 @@
 
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/physics/building/bc_types.h"
+#include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
 #include "project/buildparts/build_part_globals.h"
@@ -292,11 +293,14 @@ void TDatRoom::NotifyChanged() {
   if (hooks.RecalcRecordFormulas) hooks.RecalcRecordFormulas(*this);
   if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
   // Every row hears of the change: a row re-evaluates its formula texts
-  // (all that the file keeps of its inputs) and counts as outdated.
+  // (all that the file keeps of its inputs) and counts as outdated. A row
+  // whose own change handling already ran in this data version (a bridge
+  // the geometry pass gave its length) has heard of it once.
+  const uint32_t version = CoreGlobals().DataVersion;
   for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
       if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) {
-        item->NotifyChanged();
+        if (version == 0 || item->CalcStamp != version) item->NotifyChanged();
         item->SetCalcState(true);
       }
   if (ecer_) ecer_->SetCalcState(true);

@@ -78,7 +78,9 @@ TDatThermalBridge::~TDatThermalBridge() {
 }
 
 void TDatThermalBridge::NotifyChanged() {
-  if (IsBlankStr(GetDisplaySymbol())) TakeDefaultSymbol();
+  // Blank when both the own and the preset symbol are (GetDisplaySymbol's
+  // choice, read without copies).
+  if (IsBlankStr(StoredDisplaySymbol()) && IsBlankStr(GetPresetSymbol())) TakeDefaultSymbol();
   if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
   TDatThermalBridge0::NotifyChanged();
 }

@@ -209,9 +209,9 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
     const TDatBCItem_InRoom& e = *f.Entry;
     TCatBCItem* cat = e.Component()->GetCatBC();
     if (!cat) continue;
-    auto* layered = dynamic_cast<TCatBCMultylayerItem*>(cat);
     const double a = Or0(f.AxisA), d = Thickness(&e);
     if (f.FloorOnGround || f.BasementFloor) {
+      auto* layered = ClassCast<TCatBCMultylayerItem>(cat);
       floorR.Add(a, cat->GetRInsul());
       floorD.Add(a, d);
       if (layered && layered->HasHorizInsulation())
@@ -227,7 +227,7 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
     wallD.Add(a, d);
     if (!basement) continue;
     // RL is read after RInsul, which brings the component's layers up to date.
-    if (layered) wallRL.Add(a, layered->RL);
+    if (const auto* layered = ClassCast<TCatBCMultylayerItem>(cat)) wallRL.Add(a, layered->RL);
     depth.Add(Or0(f.AxisL), f.AxisH);
   }
   const double means[TDatRoom::kGroundValueCount] = {floorR.Mean(),        floorD.Mean(),           wallR.Mean(),
