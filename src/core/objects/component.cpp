@@ -26,20 +26,31 @@ TComponent::~TComponent() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
+    if (!last->name_.empty()) byName_.erase(AnsiUpperCase(last->name_));
     last->owner_ = nullptr;
   }
 }
 
+// Two names are the same without case exactly when their upper-case forms are
+// equal, so the upper-case form is the index key.
+TComponent* TComponent::Named(const std::string& key) const {
+  const auto it = byName_.find(key);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
 void TComponent::CheckNameFree(const TComponent* component, const std::string& name) const {
   if (name.empty()) return;
-  for (const auto& c : components_)
-    if (c.get() != component && AnsiSameText(c->name_, name))
-      throw EComponentError(Format("A component named %s already exists", {name}));
+  const TComponent* holder = Named(AnsiUpperCase(name));
+  if (holder && holder != component) throw EComponentError(Format("A component named %s already exists", {name}));
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
-  if (owner_) owner_->CheckNameFree(this, name);
+  if (owner_) {
+    owner_->CheckNameFree(this, name);
+    if (!name_.empty()) owner_->byName_.erase(AnsiUpperCase(name_));
+    if (!name.empty()) owner_->byName_[AnsiUpperCase(name)] = this;
+  }
   name_ = name;
 }
 
@@ -47,6 +58,7 @@ void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   if (component->owner_) throw EComponentError("The component has an owner already");
   CheckNameFree(nullptr, component->name_);
   component->owner_ = this;
+  if (!component->name_.empty()) byName_.emplace(AnsiUpperCase(component->name_), component.get());
   components_.push_back(std::move(component));
 }
 
@@ -56,6 +68,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<TComponent> taken = std::move(*it);
   components_.erase(it);
+  if (!taken->name_.empty()) byName_.erase(AnsiUpperCase(taken->name_));
   taken->owner_ = nullptr;
   return taken;
 }
@@ -68,15 +81,16 @@ TComponent* TComponent::Components(int32_t index) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (const auto& c : components_)
-    if (AnsiSameText(c->name_, name)) return c.get();
-  return nullptr;
+  return name.empty() ? nullptr : Named(AnsiUpperCase(name));
 }
 
 void TComponent::FreeNotification(TComponent* component) {
   if (!component || component == this) return;
-  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end()) return;
+  // Each of the two is in the other's list or in neither: the shorter list
+  // tells (a record watches hundreds of fields, each field a few components).
+  const bool shorter = freeNotifies_.size() <= component->freeNotifies_.size();
+  const std::vector<TComponent*>& list = shorter ? freeNotifies_ : component->freeNotifies_;
+  if (std::find(list.begin(), list.end(), shorter ? component : this) != list.end()) return;
   freeNotifies_.push_back(component);
   component->freeNotifies_.push_back(this);
 }

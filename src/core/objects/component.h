@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/objects/streamable.h"
@@ -92,12 +93,17 @@ class TComponent : public TStreamableObject {
  private:
   void Adopt(std::unique_ptr<TComponent> component);
   void CheckNameFree(const TComponent* component, const std::string& name) const;
+  // The owned component under the upper-cased name (names compare without case).
+  TComponent* Named(const std::string& key) const;
   void DropFreeNotify(TComponent* component);
 
   std::string name_;
   int32_t tag_ = 0;
   TComponent* owner_ = nullptr;                       // not owned
   std::vector<std::unique_ptr<TComponent>> components_;
+  // The owned components of non-empty names by their upper-cased name: owners
+  // of thousands of components find and check names without a scan.
+  std::unordered_map<std::string, TComponent*> byName_;
   std::vector<TComponent*> freeNotifies_;             // not owned; each in the other's list too
   bool destroying_ = false;
 };

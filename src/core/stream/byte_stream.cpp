@@ -97,13 +97,17 @@ size_t TFileStream::Read(void* buffer, size_t count) {
   WritePending();
   char* out = static_cast<char*>(buffer);
   const size_t got = std::min(count, Unread());
-  if (got) std::memcpy(out, readBuffer_.data() + readPos_, got);
+  if (got) std::memcpy(out, readBuffer_.get() + readPos_, got);
   readPos_ += got;
   if (got == count) return got;
-  if (count - got >= kFileBuffer) return got + ReadFile(out + got, count - got);
+  if (count - got >= kFileBuffer) {
+    // Read past the block: it no longer ends at the file's offset.
+    readLen_ = readPos_ = 0;
+    return got + ReadFile(out + got, count - got);
+  }
   FillReadBuffer();
   const size_t more = std::min(count - got, Unread());
-  if (more) std::memcpy(out + got, readBuffer_.data(), more);
+  if (more) std::memcpy(out + got, readBuffer_.get(), more);
   readPos_ = more;
   return got + more;
 }
@@ -112,13 +116,13 @@ std::string_view TFileStream::ReadWindow() {
   if (fd_ < 0) return {};
   WritePending();
   if (Unread() == 0) FillReadBuffer();
-  return std::string_view(readBuffer_).substr(readPos_);
+  return std::string_view(readBuffer_.get() + readPos_, Unread());
 }
 
 void TFileStream::FillReadBuffer() {
-  readBuffer_.resize(kFileBuffer);
-  readBuffer_.resize(ReadFile(readBuffer_.data(), kFileBuffer));
-  readPos_ = 0;
+  if (!readBuffer_) readBuffer_.reset(new char[kFileBuffer]);
+  readLen_ = readPos_ = 0;
+  readLen_ = ReadFile(readBuffer_.get(), kFileBuffer);
 }
 
 void TFileStream::DropReadBuffer() {
@@ -126,8 +130,7 @@ void TFileStream::DropReadBuffer() {
     filePos_ -= static_cast<int64_t>(Unread());
     ::lseek(fd_, filePos_, SEEK_SET);
   }
-  readBuffer_.clear();
-  readPos_ = 0;
+  readLen_ = readPos_ = 0;
 }
 
 void TFileStream::WritePending() {
@@ -156,8 +159,12 @@ void TFileStream::Write(const void* buffer, size_t count) {
 void TFileStream::SetPosition(int64_t pos) {
   if (pos < 0 || fd_ < 0) InvalidOperation();
   WritePending();
-  readBuffer_.clear();
-  readPos_ = 0;
+  const int64_t blockStart = filePos_ - static_cast<int64_t>(readLen_);
+  if (readLen_ > 0 && pos >= blockStart && pos <= filePos_) {
+    readPos_ = static_cast<size_t>(pos - blockStart);
+    return;
+  }
+  readLen_ = readPos_ = 0;
   if (::lseek(fd_, pos, SEEK_SET) < 0) InvalidOperation();
   filePos_ = pos;
 }

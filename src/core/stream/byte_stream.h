@@ -57,7 +57,8 @@ enum TFileMode : uint32_t { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2
 
 // A file read and written through buffers of its own: reads are taken from a
 // block read ahead, writes collect until a block is full, a position change
-// or Flush.
+// or Flush. A position change that lands inside the block read ahead only
+// moves within it, so readers that jump about an index read the file once.
 class TFileStream final : public TByteStream {
  public:
   // Raises EStreamError naming the file when it cannot be opened.
@@ -79,7 +80,7 @@ class TFileStream final : public TByteStream {
   void Close();
 
  private:
-  size_t Unread() const { return readBuffer_.size() - readPos_; }
+  size_t Unread() const { return readLen_ - readPos_; }
   int64_t Pending() const { return static_cast<int64_t>(writeBuffer_.size()); }
   // Reads from the file at its offset; the bytes read, 0 at the end or on an error.
   size_t ReadFile(char* buffer, size_t count);
@@ -95,7 +96,10 @@ class TFileStream final : public TByteStream {
   // readers ask for it with every record they bound.
   int64_t readOnlySize_ = -1;
   int64_t filePos_ = 0;  // the offset of fd_
-  std::string readBuffer_;
+  // The block read ahead: readLen_ bytes ending at filePos_, allocated once
+  // and never cleared, since every byte used was read into it.
+  std::unique_ptr<char[]> readBuffer_;
+  size_t readLen_ = 0;
   size_t readPos_ = 0;
   std::string writeBuffer_;
 };

@@ -669,7 +669,9 @@ void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QStri
     else
       menu.addAction(&item);
   }
-  ConfigWriteBool(true, section, item.objectName().toStdString(), kRecentStore);
+  // Written once: every write replaces the settings file and waits for the disk.
+  const std::string key = item.objectName().toStdString();
+  if (!ConfigReadBool(section, key, kRecentStore, false)) ConfigWriteBool(true, section, key, kRecentStore);
 }
 
 void TF_Main::LinkCertificateItems() {

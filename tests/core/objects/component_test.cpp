@@ -75,6 +75,31 @@ TEST(ComponentTest, NamesAreUniqueWithinTheOwnerWithoutCase) {
   EXPECT_EQ(owner.ComponentCount(), 4);
 }
 
+// The look-up by name follows every change of the owned components: renames,
+// removals, names that differ in the case of Polish letters (code page 1250).
+TEST(ComponentTest, FindFollowsRenamesAndRemovals) {
+  TComponent owner;
+  auto* a = owner.CreateComponent<TComponent>("Old");
+  auto* b = owner.CreateComponent<TComponent>("\xA3\xA5KA");  // "ŁĄKA"
+  auto* c = owner.CreateComponent<TComponent>("");
+  a->SetName("New");
+  c->SetName("Late");
+  std::unique_ptr<TComponent> taken = owner.RemoveComponent(b);
+  struct TCase {
+    const char* Name;
+    TComponent* Found;
+  };
+  const TCase cases[] = {{"old", nullptr}, {"NEW", a}, {"late", c}, {"\xB3\xB9ka", nullptr}, {"", nullptr}};
+  for (const TCase& k : cases) EXPECT_EQ(owner.FindComponent(k.Name), k.Found) << k.Name;
+  owner.CreateComponent<TComponent>("OLD");  // the old name is free again
+  owner.InsertComponent(std::move(taken));
+  EXPECT_EQ(owner.FindComponent("\xB3\xB9ka"), b);  // "łąka"
+  EXPECT_THROW(owner.CreateComponent<TComponent>("\xB3\xB9KA"), EComponentError);
+  EXPECT_EQ(owner.FindComponent("\xB3\xB9k\xB9"), nullptr);
+  b->SetName("");
+  EXPECT_EQ(owner.FindComponent("\xA3\xA5KA"), nullptr);
+}
+
 TEST(ComponentTest, RemoveGivesTheComponentBack) {
   TComponent owner, other;
   auto* a = owner.CreateComponent<TComponent>("A");

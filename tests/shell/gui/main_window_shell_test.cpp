@@ -1,6 +1,7 @@
 // The main window's screen check, alternative shortcuts, menu linking, the
 // hidden test mode and the program's hints, over a host that records.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
+#include <map>
 
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
@@ -158,6 +160,25 @@ TEST_F(MainWindowShellTest, AnItemIsLinkedBeforeTheFirstNamedItemOrAfterTheSecon
     EXPECT_EQ(names, c.Result);
     EXPECT_TRUE(ConfigReadBool("F_Test\\BarManager", "X", 2, false));
   }
+}
+
+// A later start finds the items recorded and leaves the settings files alone:
+// each write would replace a file and wait for the disk.
+TEST_F(MainWindowShellTest, ALaterStartRewritesNoSettingsFile) {
+  auto inodes = [this] {
+    std::map<std::string, ino_t> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path())) {
+      struct stat st {};
+      if (entry.is_regular_file() && ::stat(entry.path().c_str(), &st) == 0) found[entry.path().string()] = st.st_ino;
+    }
+    return found;
+  };
+  window_.reset();
+  const std::map<std::string, ino_t> before = inodes();
+  ASSERT_FALSE(before.empty());
+  window_ = std::make_unique<TF_Main>(host_);
+  EXPECT_EQ(inodes(), before);
+  EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", "M_PrintEChar", 2, false));
 }
 
 TEST_F(MainWindowShellTest, TheCertificateItemsAreLinkedInTheirMenusAndRecorded) {
