@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/values/no_value.h"
 #include "catalog/base/catalog_globals.h"
