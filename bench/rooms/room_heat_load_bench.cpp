@@ -12,19 +12,20 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "core/values/no_value.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "project/global/dat_global.h"
 #include "records/binding/record_globals.h"
 #include "project/common/dat_common.h"
+#include "rooms/modules/dat_bc_module.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_stand_ins.h"
@@ -61,23 +62,26 @@ struct TBenchBuilding {
     }
   };
   TModules Modules;
-  TCat Cat;
   std::unique_ptr<TDM_DatGlobalHQZ> Global = std::make_unique<TDM_DatGlobalHQZ>();
   std::unique_ptr<TDM_DatCommon> Common = std::make_unique<TDM_DatCommon>();
+  // The project's components and default bridges, which the rooms' rows
+  // and automatic bridges bind to.
+  std::unique_ptr<TDM_DatBC> Components = std::make_unique<TDM_DatBC>();
   std::vector<std::unique_ptr<TDatRoom>> Rooms;
 
   TBenchBuilding() {
     Global->Clear();
     Common->Clear();
     Common->Te = -20;
-    AddBenchComponentTypes(Cat);
-    PlacedLinks().MultyLayerCat = &Cat;
+    AddBenchComponentTypes(Components->CatMultyLayer());
+    AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), Components->DefaultBridges());
     CoreGlobals().DataVersion = 1;
     for (int r = 0; r < kRooms; ++r) Rooms.push_back(MakeBenchRoom());
     ++CoreGlobals().DataVersion;
   }
   ~TBenchBuilding() {
     Rooms.clear();
+    Components.reset();
     Common.reset();
     Global.reset();
     PlacedLinks() = TPlacedLinks{};
@@ -102,8 +106,7 @@ struct TBenchBuilding {
 //   HTEcerSum, HTEoSumNoGround and HTEcerSumNoGround, and the facade and
 //   envelope areas Fwe, Fhwe and FhBC;
 // - per bridge, when it has a Ψ: the loss l·el·Ψ·ΔT into QTl and its
-//   H = Ψ·l into HTSum (the benchmark's bridges have none, as in the
-//   program: no default bridges are listed);
+//   H = Ψ·l into HTSum;
 // - per room: the ventilation loss 0.34·V·ΔT, reheat when it has one, and
 //   the totals Q, QTfh, Qfh, Qvfh, QHL and their building forms.
 constexpr double kNone = kNoValueFloat;
@@ -135,8 +138,11 @@ struct TPlainBuilding {
 };
 
 // The automatic bridges of a bench room: two horizontal junctions of each
-// wall, the perimeter of each window and the six corners between walls.
+// wall, the perimeter of each window and the six corners between walls,
+// each from its listed default of Ψ 0.1 W/mK. A floor junction is shared
+// with the room beyond it, so the room counts half its Ψ.
 constexpr int kBridges = 24;
+constexpr double kBridgePsi = 0.1;
 
 // The bench building of room_bench_project.h as rows of inputs.
 TPlainBuilding PlainBenchBuilding() {
@@ -150,7 +156,8 @@ TPlainBuilding PlainBenchBuilding() {
     }
     for (int i = 0; i < kBridges; ++i) {
       const double l = i < 12 ? 4 : i < 18 ? 5.4 : 2.7;
-      b.Bridges.push_back({kNone, l, 1, dT});
+      const double psi = i < 12 ? kBridgePsi / 2 : kBridgePsi;
+      b.Bridges.push_back({psi, l, 1, dT});
     }
     b.Rooms.push_back({30, dT, 1, kNone});
   }
