@@ -14,18 +14,13 @@
 #include "catalogs/physics/modules/rad_module.h"
 #include "support/test_dir.h"
 
+#include "bench_app.h"
+
 namespace {
 
 using namespace hqz;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "hqz_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using bench::App;
 
 // The settings and the user's catalogues of the runs stay in a folder of
 // their own, so the user's files are neither read nor written.

@@ -15,6 +15,8 @@
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/tab_data.h"
 
+#include "bench_app.h"
+
 namespace {
 
 using namespace hqz;
@@ -24,14 +26,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 const std::string kSep(1, kTabSeparator);
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "hqz_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using bench::App;
 
 std::string Line(int32_t i) {
   return "R" + std::to_string(i % 1000) + std::string(6 - std::to_string(i % 1000).size(), ' ') + kSep +

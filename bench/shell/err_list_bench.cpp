@@ -13,18 +13,13 @@
 #include "shell/err_list_data.h"
 #include "shell/gui/err_list.h"
 
+#include "bench_app.h"
+
 namespace {
 
 using namespace hqz;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "hqz_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using bench::App;
 
 void BM_ErrListMouseMove(benchmark::State& state) {
   App();

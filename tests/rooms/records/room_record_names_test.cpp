@@ -122,18 +122,13 @@ TEST(RoomRecordNames, TheRoomsVentilationValuesComeFromItsSystem) {
   }
 }
 
-// The record linked to a room writes the typed texts into the room's inputs.
-class RoomDataRecordTest : public TDatCommonTest {
+// The room records over the common data, with a room to link them to.
+class RoomRecordsTest : public TDatCommonTest {
  protected:
   void SetUp() override {
     TDatCommonTest::SetUp();
-    auto h1 = std::make_unique<TCatVarItem>();
-    h1->SetSymbol("H1");
-    h1->SetValue(2.8);
-    common->VarDim().InsertItem(std::move(h1));
     holder = std::make_unique<TComponent>();
     records = &BuildRoomRecords(*holder, nullptr, [](const std::string&) -> TComponent* { return nullptr; });
-    records->R_Data().LinkObject(&room);
   }
   void TearDown() override {
     holder.reset();
@@ -144,6 +139,19 @@ class RoomDataRecordTest : public TDatCommonTest {
   std::unique_ptr<TComponent> holder;
   TRoomRecords* records = nullptr;
   TDatRoom room;
+};
+
+// The record linked to a room writes the typed texts into the room's inputs.
+class RoomDataRecordTest : public RoomRecordsTest {
+ protected:
+  void SetUp() override {
+    RoomRecordsTest::SetUp();
+    auto h1 = std::make_unique<TCatVarItem>();
+    h1->SetSymbol("H1");
+    h1->SetValue(2.8);
+    common->VarDim().InsertItem(std::move(h1));
+    records->R_Data().LinkObject(&room);
+  }
 };
 
 TEST_F(RoomDataRecordTest, TheTypedTextsBecomeTheRoomsInputs) {
@@ -163,26 +171,16 @@ TEST_F(RoomDataRecordTest, TheTypedTextsBecomeTheRoomsInputs) {
 // The balance record and the air-item record linked to a room's system and
 // an air item: the formulas are evaluated and the fields reset without a
 // message, and the typed texts become the system's and the item's inputs.
-class RoomVentRecordsTest : public TDatCommonTest {
+class RoomVentRecordsTest : public RoomRecordsTest {
  protected:
   void SetUp() override {
-    TDatCommonTest::SetUp();
-    holder = std::make_unique<TComponent>();
-    records = &BuildRoomRecords(*holder, nullptr, [](const std::string&) -> TComponent* { return nullptr; });
+    RoomRecordsTest::SetUp();
     room.SetD_Vtype(kIVMNW);
     vent = room.GetRoomVentSystem();
     records->R_VBalance().LinkObject(vent);
     records->R_VVent().LinkObject(&item);
   }
-  void TearDown() override {
-    holder.reset();
-    TDatCommonTest::TearDown();
-  }
-  TCustomQKField& F(const char* name) const { return *records->Field(name); }
 
-  std::unique_ptr<TComponent> holder;
-  TRoomRecords* records = nullptr;
-  TDatRoom room;
   TDatRoomVentSystem* vent = nullptr;
   TDatVVent_InRoom item;
 };
