@@ -14,13 +14,10 @@
 namespace hqz {
 
 void TDatRoom::RecalcVentilation(TDatRoomVentSystem& vent) {
-  TCustomDatBuildPart* flat = GetParentRoomGroup();
-  if (!flat || vent.HasNoCentralMechVent()) {
-    vent.Recalc();
-    return;
-  }
   const double before = vent.Vinf;
   vent.Recalc();  // a centrally ventilated room: its infiltration alone
+  TCustomDatBuildPart* flat = GetParentRoomGroup();
+  if (!flat || vent.HasNoCentralMechVent()) return;
   TDatVentSystem* flatVent = flat->GetVentSystem();
   TDatBuildPartWithEAndChildren* parent = flat->AsPartWithChildren();
   if (!flatVent || !parent || flatVent->IsUpdating() || flat->IsUpdating()) return;
