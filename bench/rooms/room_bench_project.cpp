@@ -20,9 +20,9 @@ TDatBCItem_InRoom* AddEntry(TDatRoom& room, const char* symbol, double l, double
   TDatBCItem& c = *entry->Component();
   c.SetD_DisplaySymbol(symbol);
   // The formula texts a user types: the numbers themselves.
-  c.D_L_F = l, c.D_ForL_F = ValueToFormulaText(l, 2);
-  c.D_H = h, c.D_ForH = ValueToFormulaText(h, 2);
-  c.D_No = 1, c.D_ForNo = "1";
+  c.D_L_F = l, c.SetD_ForL_F(ValueToFormulaText(l, 2));
+  c.D_H = h, c.SetD_ForH(ValueToFormulaText(h, 2));
+  c.D_No = 1, c.SetD_ForNo("1");
   if (!IsNoValueInt(orient)) c.SetD_Orient(orient);
   return room.Components().Add(std::move(entry));
 }

@@ -97,8 +97,8 @@ struct TBenchRooms {
     entry->SetRoom(&room);
     TDatBCItem& c = *entry->Component();
     c.SetD_DisplaySymbol(symbol);
-    c.D_L_F = l, c.D_ForL_F = "l";
-    c.D_H = h, c.D_ForH = "h";
+    c.D_L_F = l, c.SetD_ForL_F("l");
+    c.D_H = h, c.SetD_ForH("h");
     entry->SetD_ForTeH("T=8");
     TDatBCItem_InRoom* raw = entry.get();
     room.Entries.Add(std::move(entry));

@@ -16,6 +16,9 @@ constexpr int32_t kIdBlockLength = 80;
 constexpr size_t kIdField = 16;
 // The size of the write window's block.
 constexpr size_t kWriteBlock = 16 * 1024;
+// WriteStr's fast path takes a text whole only when it fits in the window,
+// so a text there never needs cutting to 65535 characters.
+static_assert(kWriteBlock <= 65535);
 
 std::string RightTrim(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -296,22 +299,19 @@ int32_t TObjectStream::ReadSmallIntValue() {
   return v == -32768 ? kNoValueInt : v;
 }
 
-void TObjectStream::WriteStr(std::string_view s) {
+void TObjectStream::WriteStrSlow(std::string_view s) {
   const size_t n = std::min<size_t>(s.size(), 65535);
   WriteWord(static_cast<uint16_t>(n));
   Write(s.data(), n);
 }
 
-std::string TObjectStream::ReadStr() {
-  const uint16_t n = ReadWord();
-  if (n > windowEnd_ - windowPos_) return ReadStrOutsideWindow(n);
-  // Made in the caller's place: a text is read for nearly every field.
-  const char* at = windowPos_;
-  windowPos_ += n;
-  return std::string(at, n);
-}
-
-std::string TObjectStream::ReadStrOutsideWindow(uint16_t n) {
+std::string TObjectStream::ReadStrChars(uint16_t n) {
+  if (n <= windowEnd_ - windowPos_) {
+    // Made in the caller's place: a text is read for nearly every field.
+    const char* at = windowPos_;
+    windowPos_ += n;
+    return std::string(at, n);
+  }
   CheckCount(n, 1);
   std::string s(n, '\0');
   Read(s.data(), n);

@@ -92,7 +92,18 @@ class TObjectStream {
   // -65536..65535, become -32768; 32768..65535 and -65536..-32769 are a range error.
   void WriteSmallIntValue(int32_t v);
   // Length (16 bits) and characters; longer texts are cut to 65535 characters.
-  void WriteStr(std::string_view s);
+  void WriteStr(std::string_view s) {
+    // The fast path, taken for nearly every field: length and characters fit
+    // in the write window together (most texts are blank).
+    if (s.size() + 2 <= static_cast<size_t>(writeEnd_ - writePos_)) {
+      const auto n = static_cast<uint16_t>(s.size());
+      std::memcpy(writePos_, &n, 2);
+      if (n > 0) std::memcpy(writePos_ + 2, s.data(), n);
+      writePos_ += 2 + n;
+      return;
+    }
+    WriteStrSlow(s);
+  }
   void WriteStringList(const TStringList& list);
   void WriteFalse() { WriteByte(0); }
   void Write(const void* buffer, size_t count) {
@@ -118,7 +129,12 @@ class TObjectStream {
   double ReadDouble() { return ReadLE<double>(); }
   double ReadReal48();
   int32_t ReadSmallIntValue();
-  std::string ReadStr();
+  std::string ReadStr() {
+    const uint16_t n = ReadWord();
+    // A blank text, the most common field, needs neither window nor copy.
+    if (n == 0) return {};
+    return ReadStrChars(n);
+  }
   std::string ReadStr8();
   // Into an existing list (cleared first), which re-sorts and applies its
   // duplicates rule while it is filled.
@@ -216,7 +232,9 @@ class TObjectStream {
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
   void ReadSlow(void* buffer, size_t count);
-  std::string ReadStrOutsideWindow(uint16_t n);
+  // The N characters of a text whose length was read.
+  std::string ReadStrChars(uint16_t n);
+  void WriteStrSlow(std::string_view s);
   void WriteSlow(const void* buffer, size_t count);
   // Hands the bytes read from the read window back to the stream's position
   // and the bytes of the write window to the stream, and drops both windows;

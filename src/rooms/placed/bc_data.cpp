@@ -51,25 +51,25 @@ bool IsLengthTyp(int32_t t) { return !IsNoValueInt(t) && (t < 4 || (t >= 13 && t
 void TDatBC_Data::Publish(TPropertyTable& t) {
   using P = TDatBC_Data;
   t.Add(FieldProp<&P::D_L_F>("D_L_F", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForL_F>("D_ForL_F", TPropKind::String));
+  t.String("D_ForL_F", &P::GetD_ForL_F, &P::SetD_ForL_F);
   t.Add(FieldProp<&P::D_H>("D_H", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForH>("D_ForH", TPropKind::String));
+  t.String("D_ForH", &P::GetD_ForH, &P::SetD_ForH);
   t.Add(FieldProp<&P::D_L_FAdd>("D_L_FAdd", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForL_FAdd>("D_ForL_FAdd", TPropKind::String));
+  t.String("D_ForL_FAdd", &P::GetD_ForL_FAdd, &P::SetD_ForL_FAdd);
   t.Add(FieldProp<&P::D_HAdd>("D_HAdd", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForHAdd>("D_ForHAdd", TPropKind::String));
+  t.String("D_ForHAdd", &P::GetD_ForHAdd, &P::SetD_ForHAdd);
   t.Add(FieldProp<&P::D_No>("D_No", TPropKind::Integer));
-  t.Add(FieldProp<&P::D_ForNo>("D_ForNo", TPropKind::String));
+  t.String("D_ForNo", &P::GetD_ForNo, &P::SetD_ForNo);
   t.Add(FieldProp<&P::D_Z>("D_Z", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForZ>("D_ForZ", TPropKind::String));
+  t.String("D_ForZ", &P::GetD_ForZ, &P::SetD_ForZ);
   t.Add(FieldProp<&P::D_dUtb>("D_dUtb", TPropKind::Float));
-  t.Add(FieldProp<&P::D_FordUtb>("D_FordUtb", TPropKind::String));
+  t.String("D_FordUtb", &P::GetD_FordUtb, &P::SetD_FordUtb);
   t.Add(FieldProp<&P::D_dUtbOld>("D_dUtbOld", TPropKind::Float));
-  t.Add(FieldProp<&P::D_FordUtbOld>("D_FordUtbOld", TPropKind::String));
+  t.String("D_FordUtbOld", &P::GetD_FordUtbOld, &P::SetD_FordUtbOld);
   t.Add(FieldProp<&P::D_Alfa>("D_Alfa", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForAlfa>("D_ForAlfa", TPropKind::String));
+  t.String("D_ForAlfa", &P::GetD_ForAlfa, &P::SetD_ForAlfa);
   t.Add(FieldProp<&P::D_Ek>("D_Ek", TPropKind::Float));
-  t.Add(FieldProp<&P::D_ForEk>("D_ForEk", TPropKind::String));
+  t.String("D_ForEk", &P::GetD_ForEk, &P::SetD_ForEk);
   t.Integer("D_Orient", &P::GetD_Orient, &P::SetD_Orient);
   t.Integer("D_HeatOffType", &P::GetD_HeatOffType, &P::SetD_HeatOffType);
   t.Integer("D_InsertLevel", &P::GetD_InsertLevel, &P::SetD_InsertLevel);
@@ -100,6 +100,14 @@ TDatBC_Data::~TDatBC_Data() {
   if (host_) host_->RemoveInserted(this);
   if (inserted_)
     for (TDatBC_Data* item : *inserted_) item->host_ = nullptr;
+}
+
+void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
+  if (!texts_) {
+    if (text.empty()) return;
+    texts_ = std::make_unique<TFormulaTexts>();
+  }
+  (*texts_)[which] = std::move(text);
 }
 
 // ---- stored bytes ----
@@ -170,10 +178,10 @@ void TDatBC_Data::RelinkCatItem() {
   SetTyp(typ);
   if (!IsWithoutOrientationTyp(typ)) orient_ = IntValueToByte(catItem_->NormalizeOrientation(ByteValueToInt(orient_)));
   if (IsLengthTyp(typ)) {
-    if (catItem_->HasFSetAndL()) D_L_F = catItem_->GetL(), D_ForL_F = ValueToFormulaText(D_L_F, 2);
-    if (catItem_->HasFSetAndH()) D_H = catItem_->GetH(), D_ForH = ValueToFormulaText(D_H, 2);
+    if (catItem_->HasFSetAndL()) D_L_F = catItem_->GetL(), SetD_ForL_F(ValueToFormulaText(D_L_F, 2));
+    if (catItem_->HasFSetAndH()) D_H = catItem_->GetH(), SetD_ForH(ValueToFormulaText(D_H, 2));
   } else if (catItem_->HasArea()) {
-    D_L_F = catItem_->GetArea(), D_ForL_F = ValueToFormulaText(D_L_F, 2);
+    D_L_F = catItem_->GetArea(), SetD_ForL_F(ValueToFormulaText(D_L_F, 2));
   }
   if (const double d = catItem_->GetD(); d != thickness_) thickness_ = d;
 }
@@ -210,12 +218,12 @@ double TDatBC_Data::GetHAdd() const { return HeatLoadNormIsEN12831() && HasDimen
 
 int32_t TDatBC_Data::GetNo() const {
   if (!IsNoValueInt(D_No)) return D_No;
-  return IsBlankStr(D_ForNo) && !IsEmpty() ? 1 : kNoValueInt;
+  return IsBlankStr(GetD_ForNo()) && !IsEmpty() ? 1 : kNoValueInt;
 }
 
 double TDatBC_Data::GetEk() const {
   if (!IsNoValueFloat(D_Ek)) return D_Ek;
-  return IsBlankStr(D_ForEk) && !IsEmpty() ? 1 : kNoValueFloat;
+  return IsBlankStr(GetD_ForEk()) && !IsEmpty() ? 1 : kNoValueFloat;
 }
 
 double TDatBC_Data::GetD() const { return !IsNoValueFloat(thickness_) && thickness_ > 0 ? thickness_ : 0.1; }
@@ -227,7 +235,7 @@ double TDatBC_Data::GetFshgl() const {
 
 double TDatBC_Data::GetZ() const {
   if (IsShadingComputed()) return shading_->GetZ();
-  if (IsBlankStr(D_ForZ)) return BuildingDefaultZ();
+  if (IsBlankStr(GetD_ForZ())) return BuildingDefaultZ();
   return D_Z;
 }
 
@@ -287,7 +295,7 @@ double TDatBC_Data::GetUkc() const {
 bool TDatBC_Data::HasShading() const { return GetCatBC() && In(GetTyp(), {bcDZ, bcOKZ}); }
 
 bool TDatBC_Data::IsShadingComputed() const {
-  if (!HasShading() || D_ForZ.empty() || D_ForZ.front() != '>') return false;
+  if (!HasShading() || GetD_ForZ().empty() || GetD_ForZ().front() != '>') return false;
   EnsureShading();
   return true;
 }
@@ -430,15 +438,15 @@ void TDatBC_Data::RecalculateFormulas() {
   if (shading_) shading_->RecalculateFormulas();
   if (!IsShadingComputed()) return;
   D_Z = shading_->GetZ();
-  D_ForZ = ">" + ValueToFormulaText(D_Z, 2) + "<";
+  SetD_ForZ(">" + ValueToFormulaText(D_Z, 2) + "<");
 }
 
 bool TDatBC_Data::IsEmpty() const {
-  const bool exOne = IsBlankStr(D_ForEk) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
+  const bool exOne = IsBlankStr(GetD_ForEk()) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
   return insertLevel_ == kNoValueByte && (orient_ == kNoValueByte || orient_ == kOrientNotApplicable) &&
-         IsBlankStr(GetDisplaySymbol()) && IsBlankStr(D_ForL_F) && IsBlankStr(D_ForH) && IsBlankStr(D_ForNo) &&
-         IsBlankStr(D_ForZ) && IsBlankStr(D_ForAlfa) && IsBlankStr(D_FordUtb) && IsBlankStr(D_FordUtbOld) &&
-         exOne && heatOffType_ == kNoValueByte;
+         IsBlankStr(GetDisplaySymbol()) && IsBlankStr(GetD_ForL_F()) && IsBlankStr(GetD_ForH()) &&
+         IsBlankStr(GetD_ForNo()) && IsBlankStr(GetD_ForZ()) && IsBlankStr(GetD_ForAlfa()) &&
+         IsBlankStr(GetD_FordUtb()) && IsBlankStr(GetD_FordUtbOld()) && exOne && heatOffType_ == kNoValueByte;
 }
 
 }  // namespace hqz

@@ -10,6 +10,7 @@
 // stored, the D_... values follow from the formula recalculation); the
 // effective values under the plain names fall back to the catalogue
 // component and the defaults.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,7 +55,45 @@ class TDatBC_Data : public TDatProjectGraphItem {
   int32_t D_No = kNoValueInt;
   double D_Z = kNoValueFloat, D_dUtb = kNoValueFloat, D_dUtbOld = kNoValueFloat, D_Alfa = kNoValueFloat,
          D_Ek = kNoValueFloat;
-  std::string D_ForL_F, D_ForH, D_ForL_FAdd, D_ForHAdd, D_ForNo, D_ForZ, D_FordUtb, D_FordUtbOld, D_ForAlfa, D_ForEk;
+
+  // The ten formula texts, numbered in their stored order.
+  enum TFormulaText : uint8_t {
+    ftL_F,
+    ftH,
+    ftL_FAdd,
+    ftHAdd,
+    ftNo,
+    ftZ,
+    ftAlfa,
+    ftEk,
+    ftdUtb,
+    ftdUtbOld,
+    kFormulaTexts
+  };
+  using TFormulaTexts = std::array<std::string, kFormulaTexts>;
+  // A text; blank when none was typed.
+  const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
+  void SetFormulaText(TFormulaText which, std::string text);
+  const std::string& GetD_ForL_F() const { return FormulaText(ftL_F); }
+  const std::string& GetD_ForH() const { return FormulaText(ftH); }
+  const std::string& GetD_ForL_FAdd() const { return FormulaText(ftL_FAdd); }
+  const std::string& GetD_ForHAdd() const { return FormulaText(ftHAdd); }
+  const std::string& GetD_ForNo() const { return FormulaText(ftNo); }
+  const std::string& GetD_ForZ() const { return FormulaText(ftZ); }
+  const std::string& GetD_ForAlfa() const { return FormulaText(ftAlfa); }
+  const std::string& GetD_ForEk() const { return FormulaText(ftEk); }
+  const std::string& GetD_FordUtb() const { return FormulaText(ftdUtb); }
+  const std::string& GetD_FordUtbOld() const { return FormulaText(ftdUtbOld); }
+  void SetD_ForL_F(std::string text) { SetFormulaText(ftL_F, std::move(text)); }
+  void SetD_ForH(std::string text) { SetFormulaText(ftH, std::move(text)); }
+  void SetD_ForL_FAdd(std::string text) { SetFormulaText(ftL_FAdd, std::move(text)); }
+  void SetD_ForHAdd(std::string text) { SetFormulaText(ftHAdd, std::move(text)); }
+  void SetD_ForNo(std::string text) { SetFormulaText(ftNo, std::move(text)); }
+  void SetD_ForZ(std::string text) { SetFormulaText(ftZ, std::move(text)); }
+  void SetD_ForAlfa(std::string text) { SetFormulaText(ftAlfa, std::move(text)); }
+  void SetD_ForEk(std::string text) { SetFormulaText(ftEk, std::move(text)); }
+  void SetD_FordUtb(std::string text) { SetFormulaText(ftdUtb, std::move(text)); }
+  void SetD_FordUtbOld(std::string text) { SetFormulaText(ftdUtbOld, std::move(text)); }
 
   // The host's bytes when there is a host, else the own ones (255 none).
   int32_t GetD_Orient() const;
@@ -175,6 +214,11 @@ class TDatBC_Data : public TDatProjectGraphItem {
   bool HostFlag(uint32_t bit) const;
   TDatZac& EnsureShading() const;
 
+  inline static const std::string kBlankText;
+  // Most components have no formula text at all (or a few): the texts live
+  // in a block of their own, made when the first non-blank one arrives, so a
+  // component stays small to make, walk, copy and free.
+  std::unique_ptr<TFormulaTexts> texts_;
   TDatBC_Data* host_ = nullptr;
   mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
   mutable std::unique_ptr<TDatZac> shading_;

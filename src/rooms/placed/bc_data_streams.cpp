@@ -17,13 +17,6 @@ namespace hqz {
 
 namespace {
 
-// The ten formula texts in their stored order.
-template <class Self>
-auto StoredTexts(Self& self) {
-  return std::array{&self.D_ForL_F, &self.D_ForH,  &self.D_ForL_FAdd, &self.D_ForHAdd,   &self.D_ForNo,
-                    &self.D_ForZ,   &self.D_ForAlfa, &self.D_ForEk,     &self.D_FordUtb, &self.D_FordUtbOld};
-}
-
 // A plain number (comma or point as the decimal separator); no value otherwise.
 double PlainNumber(const std::string& text) {
   std::string t = TrimStr(text);
@@ -58,8 +51,10 @@ void TDatBC_Data::Load(TObjectStream& s) {
   const uint32_t lineFlags = s.ReadCardinal();
   const uint32_t bcFlags = s.ReadCardinal();
   const uint8_t heatOff = s.ReadByte(), insertLevel = s.ReadByte(), orient = s.ReadByte();
-  std::array<std::string, 10> texts;
-  for (std::string& text : texts) text = s.ReadStr();
+  // Read in their stored order straight into their places (the elements of
+  // a braced list are initialised in order).
+  TFormulaTexts texts{s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(),
+                      s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr()};
   std::unique_ptr<TDatZac> shading;
   if (s.ReadBoolean()) {
     shading = std::make_unique<TDatZac>();
@@ -70,8 +65,10 @@ void TDatBC_Data::Load(TObjectStream& s) {
   Flags = lineFlags;
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
-  const auto fields = StoredTexts(*this);
-  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = std::move(texts[i]);
+  if (std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return !text.empty(); }))
+    texts_ = std::make_unique<TFormulaTexts>(std::move(texts));
+  else
+    texts_.reset();
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);
@@ -86,7 +83,10 @@ void TDatBC_Data::Store(TObjectStream& s) const {
   s.WriteByte(heatOffType_);
   s.WriteByte(insertLevel_);
   s.WriteByte(orient_);
-  for (const std::string* text : StoredTexts(*this)) s.WriteStr(*text);
+  if (texts_)
+    for (const std::string& text : *texts_) s.WriteStr(text);
+  else
+    for (int i = 0; i < kFormulaTexts; ++i) s.WriteStr({});
   const bool shading = HasShading();
   s.WriteBoolean(shading);
   if (shading) EnsureShading().Store(s);
@@ -127,10 +127,10 @@ void TDatBC_Data::Load16(TObjectStream& s) {
   const bool emptyRow = IsBlankStr(symbol) && IsBlankStr(teText) && IsBlankStr(forL_F);
   if (IsBlankStr(teText)) teText = ValueToFormulaText(te, 1);
   D_L_F = l_f, D_Z = z, D_dUtbOld = dUtbOld, D_Alfa = alfa;
-  D_ForL_F = forL_F;
-  D_ForZ = IsBlankStr(forZ) ? ValueToFormulaText(z, 2) : forZ;
-  D_FordUtbOld = IsBlankStr(fordUtbOld) ? ValueToFormulaText(dUtbOld, 3) : fordUtbOld;
-  D_ForAlfa = IsBlankStr(forAlfa) ? ValueToFormulaText(alfa, 1) : forAlfa;
+  SetD_ForL_F(forL_F);
+  SetD_ForZ(IsBlankStr(forZ) ? ValueToFormulaText(z, 2) : forZ);
+  SetD_FordUtbOld(IsBlankStr(fordUtbOld) ? ValueToFormulaText(dUtbOld, 3) : fordUtbOld);
+  SetD_ForAlfa(IsBlankStr(forAlfa) ? ValueToFormulaText(alfa, 1) : forAlfa);
   orient_ = orient, insertLevel_ = insertLevel;
   if (shading) {
     shading->Component = this;
@@ -138,7 +138,7 @@ void TDatBC_Data::Load16(TObjectStream& s) {
   }
   if (emptyRow) {
     D_Z = D_dUtbOld = D_Alfa = kNoValueFloat;
-    D_ForZ.clear(), D_FordUtbOld.clear(), D_ForAlfa.clear();
+    SetD_ForZ(""), SetD_FordUtbOld(""), SetD_ForAlfa("");
     orient_ = insertLevel_ = heatOffType_ = kNoValueByte;
     bcFlags_ &= ~kGivenTe;
   }
@@ -167,9 +167,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = static_cast<TDatBC_Data&>(*dest);
   d.D_L_F = D_L_F, d.D_H = D_H, d.D_L_FAdd = D_L_FAdd, d.D_HAdd = D_HAdd, d.D_No = D_No;
   d.D_Z = D_Z, d.D_dUtb = D_dUtb, d.D_dUtbOld = D_dUtbOld, d.D_Alfa = D_Alfa, d.D_Ek = D_Ek;
-  const auto from = StoredTexts(*this);
-  const auto to = StoredTexts(d);
-  for (size_t i = 0; i < from.size(); ++i) *to[i] = *from[i];
+  d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
   d.catItem_ = catItem_;
   d.bcFlags_ = bcFlags_;
   d.orient_ = orient_, d.insertLevel_ = insertLevel_, d.heatOffType_ = heatOffType_;
@@ -185,23 +183,23 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 }
 
 void TDatBC_Data::ConvertOldAreaFormulas() {
-  if (!HasLengthAndHeight() || HasFixedArea() || IsBlankStr(D_ForL_F)) return;
+  if (!HasLengthAndHeight() || HasFixedArea() || IsBlankStr(GetD_ForL_F())) return;
   if (IsNoValueFloat(D_L_F)) {
-    D_ForL_F.clear();
+    SetD_ForL_F("");
     return;
   }
   D_H = kNoValueFloat;
-  D_ForH.clear();
+  SetD_ForH("");
   const int32_t t = GetTyp();
   const bool door = t == 0 || t == 1, window = t == 2 || t == 3, wall = t >= 13 && t <= 15;
   std::string first, second;
-  const bool product = (door || window || wall) && SplitProduct(D_ForL_F, first, second);
+  const bool product = (door || window || wall) && SplitProduct(GetD_ForL_F(), first, second);
   if (product) {
     const double a = PlainNumber(first), b = PlainNumber(second);
     // Doors stand with the larger factor upright, windows lie with it along.
     if ((door && a > b) || (window && a < b)) std::swap(first, second);
-    D_ForL_F = first;
-    D_ForH = second;
+    SetD_ForL_F(first);
+    SetD_ForH(second);
     D_H = PlainNumber(second);
   } else {
     double h = kNoValueFloat;
@@ -213,15 +211,15 @@ void TDatBC_Data::ConvertOldAreaFormulas() {
     if (!IsNoValueFloat(h) && h > 0) {
       D_L_F /= h;
       D_H = h;
-      D_ForL_F = ValueToFormulaText(D_L_F, 3);
-      D_ForH = ValueToFormulaText(h, 3);
+      SetD_ForL_F(ValueToFormulaText(D_L_F, 3));
+      SetD_ForH(ValueToFormulaText(h, 3));
       if (wall) {
         D_H = kNoValueFloat;
-        D_ForH.clear();
+        SetD_ForH("");
       }
     }
   }
-  if (const double v = PlainNumber(D_ForL_F); !IsNoValueFloat(v)) D_L_F = v;
+  if (const double v = PlainNumber(GetD_ForL_F()); !IsNoValueFloat(v)) D_L_F = v;
 }
 
 }  // namespace hqz

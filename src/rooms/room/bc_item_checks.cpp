@@ -47,8 +47,8 @@ bool TDatBCItem_InRoom::CheckData() {
   // length): a value typed before would hide it.
   if (known && IsDimensionedTyp(typ))
     if (const TCatBCItem* cat = component_->GetCatBC()) {
-      if (cat->HasFSetAndH()) component_->D_H = kNoValueFloat, component_->D_ForH.clear();
-      if (cat->HasFSetAndL()) component_->D_L_F = kNoValueFloat, component_->D_ForL_F.clear();
+      if (cat->HasFSetAndH()) component_->D_H = kNoValueFloat, component_->SetD_ForH("");
+      if (cat->HasFSetAndL()) component_->D_L_F = kNoValueFloat, component_->SetD_ForL_F("");
       component_->ForgetKept();
     }
   if (TQKDBRecord* record = ComponentRecord()) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/stream/stream_test_classes.h"
 #include "core/values/no_value.h"
@@ -482,6 +484,33 @@ TEST(ObjectStreamFile, WritesReachTheFileInOrder) {
   const std::string expected = ExpectWritesInOrder(*s);
   s->Close();
   EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
+// Texts of every length from blank to 40 characters, enough of them that
+// some meet the end of the stream's write block and of a file's read-ahead:
+// the bytes are length and characters wherever a text falls, and they read
+// back the same.
+TEST(ObjectStreamFile, TextsAcrossBlockEdgesKeepTheirBytes) {
+  std::vector<std::string> texts;
+  std::string expected;
+  for (size_t i = 0; expected.size() < 100000; ++i) {
+    const size_t n = i % 41;
+    texts.push_back(std::string(n, static_cast<char>('a' + i % 26)));
+    expected += std::string{static_cast<char>(n), '\0'} + texts.back();
+  }
+  const test::TTempDir dir("hqz_file_texts");
+  const std::string path = dir.File("teksty.bin");
+  auto out = TObjectStream::CreateFile(path, fmCreate);
+  for (const std::string& text : texts) out->WriteStr(text);
+  out->Close();
+  ASSERT_EQ(ReadFileBytes(path), expected);
+  auto in = TObjectStream::CreateFile(path, fmOpenRead);
+  auto memory = TObjectStream::CreateMemory(expected);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(in->ReadStr(), texts[i]) << i;
+    ASSERT_EQ(memory->ReadStr(), texts[i]) << i;
+  }
+  EXPECT_THROW(in->ReadStr(), EReadError);
 }
 
 TEST(ObjectStreamMemory, CopyFromIsBounded) {

@@ -164,9 +164,9 @@ class TBuildingRun : public TCalcProjectTest {
     entry->SetRoom(&room);
     TDatBCItem& c = *entry->Component();
     c.SetD_DisplaySymbol(symbol);
-    c.D_L_F = l, c.D_ForL_F = FloatToTextTrim(l);
-    c.D_H = h, c.D_ForH = FloatToTextTrim(h);
-    c.D_No = 1, c.D_ForNo = "1";
+    c.D_L_F = l, c.SetD_ForL_F(FloatToTextTrim(l));
+    c.D_H = h, c.SetD_ForH(FloatToTextTrim(h));
+    c.D_No = 1, c.SetD_ForNo("1");
     c.SetD_Orient(orient);
     TDatBCItem_InRoom& ref = *entry;
     room.Components().Add(std::move(entry));

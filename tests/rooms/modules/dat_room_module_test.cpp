@@ -281,8 +281,8 @@ TEST_F(TDatRoomModuleTest, ARoomReadBackTakesItsAndItsRowsValuesFromTheirTexts) 
   room->D_Hs = 3, room->D_ForHs = "3";
   auto entry = std::make_unique<TDatBCItem_InRoom>();
   entry->SetRoom(room);
-  entry->Component()->D_L_F = 5, entry->Component()->D_ForL_F = "5";
-  entry->Component()->D_H = 2.5, entry->Component()->D_ForH = "2,5";
+  entry->Component()->D_L_F = 5, entry->Component()->SetD_ForL_F("5");
+  entry->Component()->D_H = 2.5, entry->Component()->SetD_ForH("2,5");
   room->Components().Add(std::move(entry));
   const std::string bytes = WriteRooms();
   module->ClearAll();

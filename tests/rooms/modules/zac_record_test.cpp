@@ -111,7 +111,7 @@ TEST_F(TZacRecordTest, TheRangesOfTheDimensions) {
 
 TEST_F(TZacRecordTest, AWindowsShadingRecalculatesThroughTheModule) {
   ASSERT_TRUE(PlacedLinks().RecalcShadingFormulas);
-  window.D_ForZ = ">1<";
+  window.SetD_ForZ(">1<");
   ASSERT_TRUE(window.IsShadingComputed());
   TDatZac& zac = *window.Shading();
   zac.SetLogia(true);
@@ -122,7 +122,7 @@ TEST_F(TZacRecordTest, AWindowsShadingRecalculatesThroughTheModule) {
   window.RecalculateFormulas();
   EXPECT_DOUBLE_EQ(zac.L, 1.0);
   EXPECT_DOUBLE_EQ(window.D_Z, 0.4);
-  EXPECT_EQ(window.D_ForZ, ">0.40<");
+  EXPECT_EQ(window.GetD_ForZ(), ">0.40<");
   EXPECT_EQ(Zac().Record().LinkedObject(), &edited);
 
   module.reset();

@@ -122,7 +122,7 @@ TEST_F(TBCDataTest, TheCasesOfPlacedComponents) {
          TDatBC_Data window;
          Bind(window, "OK1");
          window.SetD_Orient(4);
-         window.D_ForZ = ">";
+         window.SetD_ForZ(">");
          ASSERT_TRUE(window.IsShadingComputed());
          ASSERT_NE(window.Shading(), nullptr);
          EXPECT_EQ(window.Shading()->Kinds(), 0);
@@ -132,8 +132,8 @@ TEST_F(TBCDataTest, TheCasesOfPlacedComponents) {
        [](TBCDataTest&) {
          TDatBC_Data wall;
          Bind(wall, "SZ1");
-         wall.D_L_FAdd = 0.3, wall.D_ForL_FAdd = "0.3";
-         wall.D_HAdd = 0.2, wall.D_ForHAdd = "0.2";
+         wall.D_L_FAdd = 0.3, wall.SetD_ForL_FAdd("0.3");
+         wall.D_HAdd = 0.2, wall.SetD_ForHAdd("0.2");
          EXPECT_TRUE(wall.HasDimensionCorrection());
          EXPECT_DOUBLE_EQ(wall.GetL_FAdd(), 0);
          EXPECT_DOUBLE_EQ(wall.GetHAdd(), 0);
@@ -162,8 +162,8 @@ TEST_F(TBCDataTest, BindingTakesTypeOrientationDimensionsAndThickness) {
   EXPECT_EQ(window.GetTyp(), bcOKZ);
   EXPECT_EQ(window.GetD_Orient(), 8);  // a window keeps what is typed
   EXPECT_DOUBLE_EQ(window.D_L_F, 1.2);
-  EXPECT_EQ(window.D_ForL_F, "1.20");
-  EXPECT_EQ(window.D_ForH, "1.50");
+  EXPECT_EQ(window.GetD_ForL_F(), "1.20");
+  EXPECT_EQ(window.GetD_ForH(), "1.50");
   EXPECT_DOUBLE_EQ(window.StoredThickness(), 0.12);
   EXPECT_NE(window.Shading(), nullptr);  // an external window gets its shading object
   EXPECT_DOUBLE_EQ(window.GetUk(), 1.1);
@@ -249,8 +249,8 @@ TEST_F(TBCDataTest, AKeptBindingStillTakesTheComponentsNewValues) {
   ++CoreGlobals().DataVersion;
   ASSERT_EQ(window.GetCatBC(), &component);
   EXPECT_DOUBLE_EQ(window.StoredThickness(), 0.2);
-  EXPECT_EQ(window.D_ForL_F, "2.00");
-  EXPECT_EQ(window.D_ForH, "1.00");
+  EXPECT_EQ(window.GetD_ForL_F(), "2.00");
+  EXPECT_EQ(window.GetD_ForH(), "1.00");
 }
 
 TEST_F(TBCDataTest, HintLinksThePictureAndQuotesSymbolAndDescription) {
@@ -298,18 +298,18 @@ TEST_F(TBCDataTest, OldAreaFormulasBecomeLengthAndHeight) {
     SCOPED_TRACE(c.Formula);
     TDatBC_Data item;
     Bind(item, c.Symbol);
-    item.D_ForL_F = c.Formula;
+    item.SetD_ForL_F(c.Formula);
     item.D_L_F = c.Area;
     item.ConvertOldAreaFormulas();
-    EXPECT_EQ(item.D_ForL_F, c.ForL);
-    EXPECT_EQ(item.D_ForH, c.ForH);
+    EXPECT_EQ(item.GetD_ForL_F(), c.ForL);
+    EXPECT_EQ(item.GetD_ForH(), c.ForH);
     EXPECT_NEAR(item.D_L_F * item.D_H, c.Area, 0.001);
   }
   TDatBC_Data missing;
   Bind(missing, "OK1");
-  missing.D_ForL_F = "x";
+  missing.SetD_ForL_F("x");
   missing.ConvertOldAreaFormulas();
-  EXPECT_EQ(missing.D_ForL_F, "");
+  EXPECT_EQ(missing.GetD_ForL_F(), "");
 }
 
 // A window facing S with a balcony 1.2 m deep over its whole wall.
@@ -320,9 +320,9 @@ class TBCDataStreamTest : public TBCDataTest {
     window.SetD_Orient(4);
     window.SetD_InsertLevel(1);
     window.SetShared(true);
-    window.D_ForL_F = "1.2", window.D_L_F = 1.2;
-    window.D_ForH = "1.5", window.D_H = 1.5;
-    window.D_ForZ = ">";
+    window.SetD_ForL_F("1.2"), window.D_L_F = 1.2;
+    window.SetD_ForH("1.5"), window.D_H = 1.5;
+    window.SetD_ForZ(">");
     TDatZac& shading = *window.Shading();
     shading.SetBalkon(true);
     shading.ForL = "1.2", shading.L = 1.2;
@@ -342,7 +342,7 @@ constexpr const char* kWindowProjectForm =
 TEST_F(TBCDataStreamTest, ProjectFormOfAWindowWithShading) {
   TDatBC_Data window;
   MakeWindow(window);
-  EXPECT_EQ(window.D_ForZ, ">0.60<");
+  EXPECT_EQ(window.GetD_ForZ(), ">0.60<");
   EXPECT_DOUBLE_EQ(window.GetZ(), 0.6);
   auto s = TObjectStream::CreateMemory();
   window.Store(*s);
@@ -355,7 +355,7 @@ TEST_F(TBCDataStreamTest, ProjectFormOfAWindowWithShading) {
   EXPECT_EQ(read.Shading()->Component, &read);
   EXPECT_TRUE(read.Shading()->GetBalkon());
   EXPECT_EQ(read.Shading()->ForL1, "3");
-  EXPECT_EQ(read.D_ForZ, ">0.60<");
+  EXPECT_EQ(read.GetD_ForZ(), ">0.60<");
   EXPECT_TRUE(read.IsShared());
   EXPECT_EQ(read.GetD_InsertLevel(), 1);
   EXPECT_DOUBLE_EQ(read.StoredThickness(), 0.5);
@@ -367,10 +367,10 @@ TEST_F(TBCDataStreamTest, ProjectFormOfAWindowWithShading) {
 TEST_F(TBCDataStreamTest, ProjectFormCutShortChangesNothing) {
   const std::string bytes = Bytes(kWindowProjectForm);
   TDatBC_Data read;
-  read.D_ForH = "kept";
+  read.SetD_ForH("kept");
   auto in = TObjectStream::CreateMemory(bytes.substr(0, bytes.size() - 3));
   EXPECT_THROW(read.Load(*in), EReadError);
-  EXPECT_EQ(read.D_ForH, "kept");
+  EXPECT_EQ(read.GetD_ForH(), "kept");
   EXPECT_EQ(read.Shading(), nullptr);
 }
 
@@ -417,11 +417,11 @@ TEST_F(TBCDataStreamTest, SixteenBitFormOfAWindowWithShading) {
   EXPECT_EQ(read.GetDisplaySymbol(), "OK1");
   EXPECT_EQ(read.D_No, 1);
   EXPECT_DOUBLE_EQ(read.D_L_F, 5);
-  EXPECT_EQ(read.D_ForL_F, "5");
+  EXPECT_EQ(read.GetD_ForL_F(), "5");
   EXPECT_NEAR(read.D_Z, 0.9, 1e-9);
-  EXPECT_EQ(read.D_ForZ, "0.90");
-  EXPECT_EQ(read.D_FordUtbOld, "0.150");
-  EXPECT_EQ(read.D_ForAlfa, "90.0");
+  EXPECT_EQ(read.GetD_ForZ(), "0.90");
+  EXPECT_EQ(read.GetD_FordUtbOld(), "0.150");
+  EXPECT_EQ(read.GetD_ForAlfa(), "90.0");
   EXPECT_EQ(read.GetD_Orient(), 4);
   EXPECT_TRUE(IsNoValueInt(read.GetD_InsertLevel()));
   EXPECT_EQ(read.BCFlags(), TDatBC_Data::kGivenTe);
@@ -439,8 +439,8 @@ TEST_F(TBCDataStreamTest, SixteenBitFormOfAWindowWithShading) {
 
   ++CoreGlobals().DataVersion;
   read.ConvertOldAreaFormulas();
-  EXPECT_EQ(read.D_ForL_F, "2.500");
-  EXPECT_EQ(read.D_ForH, "2.000");
+  EXPECT_EQ(read.GetD_ForL_F(), "2.500");
+  EXPECT_EQ(read.GetD_ForH(), "2.000");
 }
 
 TEST_F(TBCDataStreamTest, SixteenBitFormCutShortYieldsNoHalfRecord) {
@@ -472,12 +472,56 @@ TEST_F(TBCDataStreamTest, AnEmptyOldRowHasNoValues) {
   TDatBC_Data read;
   read.Load16(*in);
   EXPECT_TRUE(IsNoValueFloat(read.D_Z));
-  EXPECT_EQ(read.D_ForZ, "");
-  EXPECT_EQ(read.D_ForAlfa, "");
+  EXPECT_EQ(read.GetD_ForZ(), "");
+  EXPECT_EQ(read.GetD_ForAlfa(), "");
   EXPECT_TRUE(IsNoValueInt(read.GetD_Orient()));
   EXPECT_TRUE(IsNoValueInt(read.GetD_InsertLevel()));
   EXPECT_EQ(read.BCFlags(), 0u);
   EXPECT_TRUE(read.IsEmpty());
+}
+
+// The ten formula texts follow the record's bytes, flags and level, each in
+// its own place: a text set alone is written and read back there, a copy
+// holds its own, and blanking it again gives the bytes of a component that
+// never had one; a record without texts read over one with texts blanks them.
+TEST_F(TBCDataStreamTest, EachFormulaTextHasItsPlaceInTheRecord) {
+  using F = TDatBC_Data;
+  const auto stored = [](const F& c) {
+    auto s = TObjectStream::CreateMemory();
+    c.Store(*s);
+    return s->MemoryData();
+  };
+  const std::string blank = stored(F());
+  const size_t firstText = blank.size() - 2 * F::kFormulaTexts - 1 - 8;  // then the shading flag and the thickness
+  for (int i = 0; i < F::kFormulaTexts; ++i) {
+    const auto which = static_cast<F::TFormulaText>(i);
+    const std::string text = "t" + std::to_string(i);
+    F c;
+    c.SetFormulaText(which, text);
+    const size_t at = firstText + 2 * static_cast<size_t>(i);
+    EXPECT_EQ(stored(c), blank.substr(0, at) + std::string("\x02\x00", 2) + text + blank.substr(at + 2)) << i;
+
+    auto in = TObjectStream::CreateMemory(stored(c));
+    F read;
+    read.Load(*in);
+    for (int k = 0; k < F::kFormulaTexts; ++k)
+      EXPECT_EQ(read.FormulaText(static_cast<F::TFormulaText>(k)), k == i ? text : "") << i << " " << k;
+
+    std::unique_ptr<TStreamableObject> copy;
+    read.GetCopy(copy);
+    read.SetFormulaText(which, "");
+    EXPECT_EQ(static_cast<F&>(*copy).FormulaText(which), text) << i;
+    EXPECT_EQ(stored(read), blank) << i;
+    auto none = TObjectStream::CreateMemory(blank);
+    static_cast<F&>(*copy).Load(*none);
+    EXPECT_EQ(static_cast<F&>(*copy).FormulaText(which), "") << i;
+  }
+  F named;
+  named.SetD_ForL_F("l"), named.SetD_ForH("h"), named.SetD_ForL_FAdd("la"), named.SetD_ForHAdd("ha");
+  named.SetD_ForNo("n"), named.SetD_ForZ("z"), named.SetD_ForAlfa("a"), named.SetD_ForEk("e");
+  named.SetD_FordUtb("u"), named.SetD_FordUtbOld("uo");
+  const std::string expected[] = {"l", "h", "la", "ha", "n", "z", "a", "e", "u", "uo"};
+  for (int k = 0; k < F::kFormulaTexts; ++k) EXPECT_EQ(named.FormulaText(static_cast<F::TFormulaText>(k)), expected[k]);
 }
 
 TEST_F(TBCDataStreamTest, CopyTakesTheShadingButNotTheHost) {
@@ -493,7 +537,7 @@ TEST_F(TBCDataStreamTest, CopyTakesTheShadingButNotTheHost) {
   EXPECT_NE(c.Shading(), window.Shading());
   EXPECT_EQ(c.Shading()->Component, &c);
   EXPECT_EQ(c.Shading()->ForL, "1.2");
-  EXPECT_EQ(c.D_ForZ, ">0.60<");
+  EXPECT_EQ(c.GetD_ForZ(), ">0.60<");
   EXPECT_EQ(c.GetCatBC(), window.GetCatBC());
   copy.reset();
   {

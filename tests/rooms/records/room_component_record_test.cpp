@@ -87,11 +87,11 @@ TEST_F(RoomComponentRecordTest, TheTypedTextsBecomeTheComponentsValues) {
   ++CoreGlobals().DataVersion;
   EXPECT_EQ(component.GetDisplaySymbol(), "SZ1");
   EXPECT_EQ(component.GetD_Orient(), 4);
-  EXPECT_EQ(component.D_ForL_F, "H1*3");
+  EXPECT_EQ(component.GetD_ForL_F(), "H1*3");
   EXPECT_NEAR(component.D_L_F, 4.2, 1e-12);
   EXPECT_DOUBLE_EQ(component.D_H, 2.5);
   EXPECT_EQ(component.D_No, 2);
-  EXPECT_EQ(component.D_ForEk, "K1");
+  EXPECT_EQ(component.GetD_ForEk(), "K1");
   EXPECT_DOUBLE_EQ(component.D_Ek, 1.2);
   EXPECT_DOUBLE_EQ(F("PF_Ek").GetAsFloat(), 1.2);
   EXPECT_DOUBLE_EQ(F("PF_BCUk").GetAsFloat(), 0.25);
@@ -106,8 +106,8 @@ TEST_F(RoomComponentRecordTest, TheRecordWritesTheTextsAndTheRecalculationGivesT
   TDatBC_Data read;
   stream->SetPosition(0);
   records->R_BCItem().LoadValuesOf(*stream, &read, false, false);
-  EXPECT_EQ(read.D_ForL_F, "H1*3");
-  EXPECT_EQ(read.D_ForEk, "K1");
+  EXPECT_EQ(read.GetD_ForL_F(), "H1*3");
+  EXPECT_EQ(read.GetD_ForEk(), "K1");
   common->VarDim().FindVariable("H1")->SetValue(2);
   common->VarGlobal().FindVariable("K1")->SetValue(1.5);
   records->R_BCItem().RecalculateFormulasOf(&read);

@@ -109,7 +109,7 @@ TEST_F(TComponentTest, TheEntryReadsAndWritesItsComponentsProperties) {
   EXPECT_TRUE(SetPropValue(entry, "D_ForH", std::string("2,5")));
   Edited();
   EXPECT_DOUBLE_EQ(entry.Component()->D_L_F, 4);
-  EXPECT_EQ(entry.Component()->D_ForH, "2,5");
+  EXPECT_EQ(entry.Component()->GetD_ForH(), "2,5");
   EXPECT_DOUBLE_EQ(GetPropValue(entry, "F").AsFloat(), 10);
   EXPECT_DOUBLE_EQ(GetPropValue(entry, "FC").AsFloat(), 10);
   EXPECT_EQ(GetPropValue(entry, "D_DisplaySymbol").AsString(), "SZ1");
@@ -199,8 +199,8 @@ TEST_F(ComponentDataCheckTest, ACompleteRowPassesWithoutItemsAndAFaultCarriesThe
     TDatBCItem_InRoom& window = room.Add("OK1");
     wall.AddChild(&window);
     const auto fill = [](TDatBCItem_InRoom& e, double l, const char* forL, double h, const char* forH) {
-      e.Component()->D_L_F = l, e.Component()->D_ForL_F = forL;
-      e.Component()->D_H = h, e.Component()->D_ForH = forH;
+      e.Component()->D_L_F = l, e.Component()->SetD_ForL_F(forL);
+      e.Component()->D_H = h, e.Component()->SetD_ForH(forH);
     };
     fill(wall, 4, "4", 2.7, "2,7");
     fill(window, 1.2, "1,2", 1.5, "1,5");
@@ -209,7 +209,7 @@ TEST_F(ComponentDataCheckTest, ACompleteRowPassesWithoutItemsAndAFaultCarriesThe
     TCollected complete([&] { EXPECT_TRUE(wall.CheckData() && window.CheckData()); });
     for (int32_t i = 0; i < complete.Writer.Count(); ++i) ADD_FAILURE() << complete.Writer.Item(i)->GetText();
 
-    wall.Component()->D_L_F = kNoValueFloat, wall.Component()->D_ForL_F.clear();
+    wall.Component()->D_L_F = kNoValueFloat, wall.Component()->SetD_ForL_F("");
     Edited();
     TCollected missing([&] { EXPECT_FALSE(wall.CheckData()); });
     ASSERT_EQ(missing.Writer.Count(), 1);
@@ -231,8 +231,8 @@ TEST_F(ComponentDataCheckTest, OnlyAHeatedRoomAsksForTheHeatOffType) {
     TDatBCItem_InRoom& wall = room.Add("SZ1");
     TDatBCItem_InRoom& unknown = room.Add("XX9");
     for (TDatBCItem_InRoom* e : {&wall, &unknown}) {
-      e->Component()->D_L_F = 4, e->Component()->D_ForL_F = "4";
-      e->Component()->D_H = 2.7, e->Component()->D_ForH = "2,7";
+      e->Component()->D_L_F = 4, e->Component()->SetD_ForL_F("4");
+      e->Component()->D_H = 2.7, e->Component()->SetD_ForH("2,7");
       e->Component()->SetD_Orient(4);
     }
     Edited();

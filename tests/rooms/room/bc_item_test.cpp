@@ -14,9 +14,9 @@ namespace hqz::test {
 namespace {
 
 void SetDims(TDatBCItem& c, double l, double h, int32_t no) {
-  c.D_L_F = l, c.D_ForL_F = "x";
-  c.D_H = h, c.D_ForH = IsNoValueFloat(h) ? "" : "x";
-  c.D_No = no, c.D_ForNo = "x";
+  c.D_L_F = l, c.SetD_ForL_F("x");
+  c.D_H = h, c.SetD_ForH(IsNoValueFloat(h) ? "" : "x");
+  c.D_No = no, c.SetD_ForNo("x");
   ++CoreGlobals().DataVersion;  // an edit
 }
 
@@ -40,7 +40,7 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   SetDims(typed, 7.5, kNoValueFloat, 2);
   EXPECT_DOUBLE_EQ(typed.GetF(), 15);
   EXPECT_DOUBLE_EQ(typed.GetFAxis(), 15);
-  typed.D_ForH = "H";  // a height formula without a value: no area
+  typed.SetD_ForH("H");  // a height formula without a value: no area
   Edited();
   EXPECT_TRUE(IsNoValueFloat(typed.GetF()));
 }
@@ -229,7 +229,7 @@ TEST_F(TComponentTest, KeptValuesFollowChangesWithinOneDataVersion) {
   TDatBCItem_InRoom& window = a.Add("OK1");
   TDatBCItem& w = *wall.Component();
   SetDims(w, 4, kNoValueFloat, 1);
-  w.D_ForH = "h";  // a height formula without a value: the storey height
+  w.SetD_ForH("h");  // a height formula without a value: the storey height
   SetDims(*window.Component(), 1, 2, 1);
   wall.SetD_ForTeH("T=5");
   EXPECT_DOUBLE_EQ(w.GetFc(), 12);

@@ -167,11 +167,11 @@ TEST_F(RoomComponentOrder, AWindowStaysInItsWallWhetherOrNotItsLevelWasTyped) {
     room.SetD_HeatingType(1);
     room.D_ForTiH = "20", room.D_TiH = 20;
     TDatBCItem& wall = Add(room, "SZ1");
-    wall.D_L_F = 4, wall.D_ForL_F = "4";
-    wall.D_H = 2.7, wall.D_ForH = "2.7";
+    wall.D_L_F = 4, wall.SetD_ForL_F("4");
+    wall.D_H = 2.7, wall.SetD_ForH("2.7");
     TDatBCItem& window = Add(room, "OK1");
-    window.D_L_F = 1.2, window.D_ForL_F = "1.2";
-    window.D_H = 1.5, window.D_ForH = "1.5";
+    window.D_L_F = 1.2, window.SetD_ForL_F("1.2");
+    window.D_H = 1.5, window.SetD_ForH("1.5");
     window.SetD_InsertLevel(level);
     for (int pass = 0; pass < 2; ++pass) {
       SCOPED_TRACE(pass);

@@ -31,7 +31,7 @@ TEST_F(RoomHSums, TheRecalculationKeepsTheSumsWhileTheModuleWorksWithStoredOnes)
     module->UseStoredHSums = c.Stored;
     TDatBCItem& data = *wall.Component();
     data.D_L_F = c.Length;
-    data.D_ForL_F = FloatToTextTrim(c.Length);
+    data.SetD_ForL_F(FloatToTextTrim(c.Length));
     Edited();
     EXPECT_NEAR(room.GetQHL(), c.Length * 3 * 1.3 * 40, 1e-9) << c.Length;
     EXPECT_DOUBLE_EQ(room.GetHTSum(), c.HTSum) << c.Stored << " " << c.Length;

@@ -74,9 +74,9 @@ class RoomHeatLoad : public TComponentTest {
     entry->SetRoom(&room);
     TDatBCItem& c = *entry->Component();
     c.SetD_DisplaySymbol(symbol);
-    c.D_L_F = l, c.D_ForL_F = "x";
-    c.D_H = h, c.D_ForH = IsNoValueFloat(h) ? "" : "x";
-    c.D_No = 1, c.D_ForNo = "x";
+    c.D_L_F = l, c.SetD_ForL_F("x");
+    c.D_H = h, c.SetD_ForH(IsNoValueFloat(h) ? "" : "x");
+    c.D_No = 1, c.SetD_ForNo("x");
     c.SetD_Orient(orient);
     TDatBCItem_InRoom& ref = *entry;
     room.Components().Add(std::move(entry));

@@ -62,9 +62,9 @@ class TRoomModuleTest : public TComponentTest {
     entry->SetRoom(&room);
     TDatBCItem& c = *entry->Component();
     c.SetD_DisplaySymbol(other ? "SW1" : "SZ1");
-    c.D_L_F = l, c.D_ForL_F = FloatToTextTrim(l);
-    c.D_H = 3, c.D_ForH = "3";
-    c.D_No = 1, c.D_ForNo = "1";
+    c.D_L_F = l, c.SetD_ForL_F(FloatToTextTrim(l));
+    c.D_H = 3, c.SetD_ForH("3");
+    c.D_No = 1, c.SetD_ForNo("1");
     c.SetD_Orient(other ? 9 : 0);
     TDatBCItem_InRoom& ref = *entry;
     room.Components().Add(std::move(entry));

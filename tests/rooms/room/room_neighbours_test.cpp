@@ -37,7 +37,7 @@ class ShareNotice : public TRoomModuleTest {
   void Lengthen(double dl) {
     TDatBCItem& c = *wall->Component();
     c.D_L_F += dl;
-    c.D_ForL_F = FloatToTextTrim(c.D_L_F);
+    c.SetD_ForL_F(FloatToTextTrim(c.D_L_F));
     wall->ForgetKept();
     c.SetCalcState(true);
   }
