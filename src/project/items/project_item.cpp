@@ -100,11 +100,11 @@ bool TDatCustomProjectItem::IsEmpty() const { return TrimStr(displaySymbol_).emp
 void TDatCustomProjectItem::Load(TObjectStream& s) {
   Clear();
   TDatObject::Load(s);
-  const std::string text = s.ReadStr();
+  std::string text = s.ReadStr();
   const size_t tab = text.find('\t');
   if (tab == std::string::npos) {
     storedCatSymbol_.clear();
-    displaySymbol_ = text;
+    displaySymbol_ = std::move(text);
   } else {
     storedCatSymbol_ = text.substr(0, tab);
     displaySymbol_ = text.substr(tab + 1);

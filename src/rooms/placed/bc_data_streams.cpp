@@ -51,10 +51,14 @@ void TDatBC_Data::Load(TObjectStream& s) {
   const uint32_t lineFlags = s.ReadCardinal();
   const uint32_t bcFlags = s.ReadCardinal();
   const uint8_t heatOff = s.ReadByte(), insertLevel = s.ReadByte(), orient = s.ReadByte();
-  // Read in their stored order straight into their places (the elements of
-  // a braced list are initialised in order).
-  TFormulaTexts texts{s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(),
-                      s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr(), s.ReadStr()};
+  // A block only for a record that has a text.
+  std::unique_ptr<TFormulaTexts> texts;
+  for (size_t i = 0; i < kFormulaTexts; ++i) {
+    std::string text = s.ReadStr();
+    if (text.empty()) continue;
+    if (!texts) texts = std::make_unique<TFormulaTexts>();
+    (*texts)[i] = std::move(text);
+  }
   std::unique_ptr<TDatZac> shading;
   if (s.ReadBoolean()) {
     shading = std::make_unique<TDatZac>();
@@ -65,10 +69,7 @@ void TDatBC_Data::Load(TObjectStream& s) {
   Flags = lineFlags;
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
-  if (std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return !text.empty(); }))
-    texts_ = std::make_unique<TFormulaTexts>(std::move(texts));
-  else
-    texts_.reset();
+  texts_ = std::move(texts);
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);
