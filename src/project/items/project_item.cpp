@@ -114,10 +114,10 @@ void TDatCustomProjectItem::Load(TObjectStream& s) {
 void TDatCustomProjectItem::Store(TObjectStream& s) const {
   if (NeedsCalc()) const_cast<TDatCustomProjectItem*>(this)->RelinkCatItem();
   TDatObject::Store(s);
-  std::string text = displaySymbol_;
   if (const TCatItem* item = GetCatItem(); item && !displaySymbol_.empty() && item->GetSymbol() != displaySymbol_)
-    text = item->GetSymbol() + '\t' + displaySymbol_;
-  s.WriteStr(text);
+    s.WriteStr(item->GetSymbol() + '\t' + displaySymbol_);
+  else
+    s.WriteStr(displaySymbol_);
 }
 
 void TDatCustomProjectItem::LoadExt(TObjectStream& s) {

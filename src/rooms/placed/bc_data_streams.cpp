@@ -84,10 +84,13 @@ void TDatBC_Data::Store(TObjectStream& s) const {
   s.WriteByte(heatOffType_);
   s.WriteByte(insertLevel_);
   s.WriteByte(orient_);
-  if (texts_)
+  if (texts_) {
     for (const std::string& text : *texts_) s.WriteStr(text);
-  else
-    for (int i = 0; i < kFormulaTexts; ++i) s.WriteStr({});
+  } else {
+    // Ten blank texts are ten zero lengths.
+    static constexpr char kBlankTexts[2 * kFormulaTexts] = {};
+    s.Write(kBlankTexts, sizeof kBlankTexts);
+  }
   const bool shading = HasShading();
   s.WriteBoolean(shading);
   if (shading) EnsureShading().Store(s);
