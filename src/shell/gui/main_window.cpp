@@ -198,8 +198,13 @@ void TF_Main::MakeCommands() {
 
 void TF_Main::MakeMenus() {
   TDM_Actions& a = *DM_Actions();
-  auto menu = [this](const char* title) {
-    QMenu* m = menuBar()->addMenu(QString::fromUtf8(title));
+  // The menus are windows of their own, held here rather than as children
+  // of the menu bar: a render of the main window (its first grab) would
+  // otherwise lay out every hidden menu and measure all its items.
+  QMenuBar* bar = menuBar();
+  auto menu = [this, bar](const char* title) {
+    QMenu* m = ownMenus_.emplace_back(std::make_unique<QMenu>(QString::fromUtf8(title))).get();
+    bar->addMenu(m);
     menus_[m->title()] = m;
     return m;
   };
@@ -259,7 +264,7 @@ void TF_Main::MakeMenus() {
   cats->setObjectName(QStringLiteral("M_DataCat"));
   add(cats, {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"});
 
-  menuBar()->addAction(commands_.at("act_Calculations"));
+  bar->addAction(commands_.at("act_Calculations"));
 
   QMenu* res = menu("&Wyniki");
   add(res, {"act_ResGlobal", "act_ResEoH", "", "M_ResEcer", "M_ResEcer_E", "M_ResEcer_EC", "M_ResEcerCalcRaport",
@@ -270,7 +275,7 @@ void TF_Main::MakeMenus() {
   add(res, {"", "act_ResErrList", ""});
   res->addActions({a.act_ViewEditFormat, a.act_ViewSort});
 
-  menuBar()->addAction(commands_.at("M_Parameters"));
+  bar->addAction(commands_.at("M_Parameters"));
 
   QMenu* window = menu("&Okno");
   window->addActions({a.act_WindowTile, a.act_WindowCascade, a.act_WindowTileHorizontal, a.act_WindowTileVertical,
@@ -325,7 +330,8 @@ void TF_Main::MakeToolBars() {
 
   tbData_ = bar("TB_Data", "Dane", Qt::TopToolBarArea);
   for (const TDataCommand& data : kDataCommands) tbData_->addAction(commands_.at(data.Name));
-  if (QMenu* vars = findChild<QMenu*>(QStringLiteral("M_DataVar"))) tbData_->addAction(vars->menuAction());
+  if (QMenu* vars = Menu(QStringLiteral("&Dane"))->findChild<QMenu*>(QStringLiteral("M_DataVar")))
+    tbData_->addAction(vars->menuAction());
 
   tbRes_ = bar("TB_Res", "Wyniki", Qt::TopToolBarArea);
   for (const char* name : {"act_ResGlobal", "act_ResEoH", "act_ResBCSet", "act_ResRoomsSet", "act_ResRooms",
