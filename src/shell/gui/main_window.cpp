@@ -88,7 +88,9 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
   qApp->installEventFilter(this);
 }
 
-TF_Main::~TF_Main() = default;
+// The menu bar goes before the menus it shows: it would lay out its items
+// anew as each menu left it.
+TF_Main::~TF_Main() { delete menuWidget(); }
 
 QMenu* TF_Main::Menu(const QString& name) const {
   auto it = menus_.find(name);
