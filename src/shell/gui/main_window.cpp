@@ -107,6 +107,8 @@ TActionBase* TF_Main::Add(const char* name, const char* caption, const QKeySeque
   auto* action = new TActionBase(this);
   action->setObjectName(QString::fromLatin1(name));
   action->setText(QString::fromUtf8(caption));
+  // The status line's hint, set before any menu or bar shows the command.
+  action->setStatusTip(action->text().remove('&'));
   action->setShortcut(shortcut);
   action->SetImageIndex(image);
   commands_[action->objectName()] = action;
@@ -360,7 +362,6 @@ void TF_Main::MakeStatusLine() {
   progress->Bind(position, progress);
   // The hints of the commands go to the status line as one line.
   for (auto& [name, action] : commands_) {
-    action->setStatusTip(action->text().remove('&'));
     connect(action, &QAction::hovered, this, [this, action = action] {
       pStatusBar_->setText(StatusLineHint(action->statusTip()));
     });
