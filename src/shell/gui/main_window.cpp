@@ -88,7 +88,9 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
   qApp->installEventFilter(this);
 }
 
-TF_Main::~TF_Main() = default;
+// The menu bar goes before the menus it shows: it would lay out its items
+// anew as each menu left it.
+TF_Main::~TF_Main() { delete menuWidget(); }
 
 QMenu* TF_Main::Menu(const QString& name) const {
   auto it = menus_.find(name);
@@ -105,6 +107,8 @@ TActionBase* TF_Main::Add(const char* name, const char* caption, const QKeySeque
   auto* action = new TActionBase(this);
   action->setObjectName(QString::fromLatin1(name));
   action->setText(QString::fromUtf8(caption));
+  // The status line's hint, set before any menu or bar shows the command.
+  action->setStatusTip(action->text().remove('&'));
   action->setShortcut(shortcut);
   action->SetImageIndex(image);
   commands_[action->objectName()] = action;
@@ -198,8 +202,13 @@ void TF_Main::MakeCommands() {
 
 void TF_Main::MakeMenus() {
   TDM_Actions& a = *DM_Actions();
-  auto menu = [this](const char* title) {
-    QMenu* m = menuBar()->addMenu(QString::fromUtf8(title));
+  // The menus are windows of their own, held here rather than as children
+  // of the menu bar: a render of the main window (its first grab) would
+  // otherwise lay out every hidden menu and measure all its items.
+  QMenuBar* bar = menuBar();
+  auto menu = [this, bar](const char* title) {
+    QMenu* m = ownMenus_.emplace_back(std::make_unique<QMenu>(QString::fromUtf8(title))).get();
+    bar->addMenu(m);
     menus_[m->title()] = m;
     return m;
   };
@@ -259,7 +268,7 @@ void TF_Main::MakeMenus() {
   cats->setObjectName(QStringLiteral("M_DataCat"));
   add(cats, {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"});
 
-  menuBar()->addAction(commands_.at("act_Calculations"));
+  bar->addAction(commands_.at("act_Calculations"));
 
   QMenu* res = menu("&Wyniki");
   add(res, {"act_ResGlobal", "act_ResEoH", "", "M_ResEcer", "M_ResEcer_E", "M_ResEcer_EC", "M_ResEcerCalcRaport",
@@ -270,7 +279,7 @@ void TF_Main::MakeMenus() {
   add(res, {"", "act_ResErrList", ""});
   res->addActions({a.act_ViewEditFormat, a.act_ViewSort});
 
-  menuBar()->addAction(commands_.at("M_Parameters"));
+  bar->addAction(commands_.at("M_Parameters"));
 
   QMenu* window = menu("&Okno");
   window->addActions({a.act_WindowTile, a.act_WindowCascade, a.act_WindowTileHorizontal, a.act_WindowTileVertical,
@@ -325,7 +334,8 @@ void TF_Main::MakeToolBars() {
 
   tbData_ = bar("TB_Data", "Dane", Qt::TopToolBarArea);
   for (const TDataCommand& data : kDataCommands) tbData_->addAction(commands_.at(data.Name));
-  if (QMenu* vars = findChild<QMenu*>(QStringLiteral("M_DataVar"))) tbData_->addAction(vars->menuAction());
+  if (QMenu* vars = Menu(QStringLiteral("&Dane"))->findChild<QMenu*>(QStringLiteral("M_DataVar")))
+    tbData_->addAction(vars->menuAction());
 
   tbRes_ = bar("TB_Res", "Wyniki", Qt::TopToolBarArea);
   for (const char* name : {"act_ResGlobal", "act_ResEoH", "act_ResBCSet", "act_ResRoomsSet", "act_ResRooms",
@@ -352,7 +362,6 @@ void TF_Main::MakeStatusLine() {
   progress->Bind(position, progress);
   // The hints of the commands go to the status line as one line.
   for (auto& [name, action] : commands_) {
-    action->setStatusTip(action->text().remove('&'));
     connect(action, &QAction::hovered, this, [this, action = action] {
       pStatusBar_->setText(StatusLineHint(action->statusTip()));
     });

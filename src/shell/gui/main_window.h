@@ -127,6 +127,7 @@ class TF_Main : public QMainWindow {
   QMdiArea* mdi_;
   std::map<QString, TActionBase*> commands_;
   std::map<QString, QMenu*> menus_;
+  std::vector<std::unique_ptr<QMenu>> ownMenus_;
   QToolBar* tbProgram_ = nullptr;
   QToolBar* tbData_ = nullptr;
   QToolBar* tbRes_ = nullptr;

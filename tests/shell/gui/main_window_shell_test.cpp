@@ -223,6 +223,32 @@ TEST_F(MainWindowShellTest, TheParametersCommandOpensTheOptions) {
   EXPECT_EQ(host_.ConfigEdits, 1);
 }
 
+// The menus are the main window's own windows: a command that only a menu,
+// or a menu within a menu, shows still answers its shortcut there.
+TEST_F(MainWindowShellTest, ACommandOnlyAMenuShowsAnswersItsShortcut) {
+  struct TCase {
+    const char* Name;
+    QKeySequence Keys;
+  };
+  const TCase cases[] = {{"act_FileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                         {"act_DataVarGlobal", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}};
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TActionBase* command = window_->Command(c.Name);
+    ASSERT_NE(command, nullptr);
+    int runs = 0;
+    command->OnExecute = [&runs](TActionBase&) { ++runs; };
+    command->setEnabled(true);
+    command->setShortcut(c.Keys);
+    QTest::keySequence(window_.get(), c.Keys);
+    EXPECT_EQ(runs, 1);
+    command->OnExecute = nullptr;
+  }
+}
+
 TEST_F(MainWindowShellTest, TheTestModeActsOnlyWhileF11AndF12AreHeld) {
   window_->show();
   QAction* testMode = window_->Command("M_TestMode");
