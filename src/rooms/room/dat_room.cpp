@@ -124,8 +124,7 @@ TDatRoom::TDatRoom()
 }
 
 TDatRoom::~TDatRoom() {
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->DropLinks();
+  // Each entry unlinks itself from its component, parent and children as it goes.
   components_.FreeAll();
   bridges_.FreeAll();
   airItems_.FreeAll();
