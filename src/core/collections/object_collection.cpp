@@ -24,7 +24,11 @@ void TObjectCollection::Publish(TPropertyTable& t) { t.Event("OnProgress", &TObj
 
 TObjectCollection::TObjectCollection(int32_t limit, int32_t delta) : Delta(delta) { SetLimit(limit); }
 
-TObjectCollection::~TObjectCollection() { FreeAllSafely(); }
+// Here the overrides are gone (Notify and Changed do nothing): an empty list
+// has nothing left to do.
+TObjectCollection::~TObjectCollection() {
+  if (!items_.empty()) FreeAllSafely();
+}
 
 // ---- access ----
 
