@@ -1,6 +1,7 @@
 #include "core/collections/object_collection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -23,7 +24,11 @@ void TObjectCollection::Publish(TPropertyTable& t) { t.Event("OnProgress", &TObj
 
 TObjectCollection::TObjectCollection(int32_t limit, int32_t delta) : Delta(delta) { SetLimit(limit); }
 
-TObjectCollection::~TObjectCollection() { FreeAllSafely(); }
+// Here the overrides are gone (Notify and Changed do nothing): an empty list
+// has nothing left to do.
+TObjectCollection::~TObjectCollection() {
+  if (!items_.empty()) FreeAllSafely();
+}
 
 // ---- access ----
 
@@ -155,10 +160,23 @@ std::vector<std::unique_ptr<TStreamableObject>> TObjectCollection::TakeAllItems(
 }
 
 void TObjectCollection::FreeAll() {
-  auto items = TakeAllItems();
-  for (auto& item : items) {
-    if (item) Notify(item.get(), true);
-    FreeItem(std::move(item));
+  // The array is moved out, so that the items see the list empty while they
+  // go, and handed back afterwards with its capacity: nothing is allocated.
+  std::vector<TStreamableObject*> items = std::move(items_);
+  items_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::unique_ptr<TStreamableObject> item(std::exchange(items[i], nullptr));
+    try {
+      if (item) Notify(item.get(), true);
+      FreeItem(std::move(item));
+    } catch (...) {
+      for (size_t j = i + 1; j < items.size(); ++j) delete items[j];
+      throw;
+    }
+  }
+  if (items_.empty()) {
+    items.clear();
+    items_ = std::move(items);
   }
   Modified = true;
   Changed();

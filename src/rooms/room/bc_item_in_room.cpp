@@ -96,7 +96,8 @@ void TDatBCItem_InRoom::DropLinks() {
   // The bridges first: they ask this entry as their owner.
   for (TDatThermalBridge* bridge : attached_) bridge->Owner = nullptr;
   attached_.clear();
-  bridges_.Reset();
+  // Without bridges the block is empty (every path that clears the flag resets it).
+  if (hasBridges_) bridges_.Reset();
   hasBridges_ = false;
   DetachChildren();
   DetachFromParent();

@@ -49,11 +49,17 @@ TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) { return Cl
 bool Has(double v) { return !IsNoValueFloat(v); }
 bool Has(int32_t v) { return !IsNoValueInt(v); }
 
-template <class T>
-std::unique_ptr<TCustomDatE> MonthRows(TCustomDatBuildPart* owner) {
-  auto e = std::make_unique<T>();
-  e->SetOwnerPart(owner);
-  return e;
+// Copies a companion into the other room's own one: given an object,
+// GetCopy fills it in place.
+void CopyInto(const TStreamableObject& from, TStreamableObject& to) {
+  std::unique_ptr<TStreamableObject> into(&to);
+  try {
+    from.GetCopy(into);
+  } catch (...) {
+    (void)into.release();
+    throw;
+  }
+  (void)into.release();
 }
 
 // The neighbouring room of an entry whose component order a room may
@@ -106,16 +112,12 @@ bool CommonRadSelect() {
 
 // ---- life cycle ----
 
-TDatRoom::TDatRoom()
-    : ecer_(std::make_unique<TDatRoomECer>()),
-      heatGains_(std::make_unique<TDatHeatGains>()),
-      eo_(MonthRows<TDatEo>(this)),
-      ecerH_(MonthRows<TDatEcerH>(this)),
-      ecerC_(MonthRows<TDatEcerC>(this)) {
+TDatRoom::TDatRoom() {
   SetVisible(true);
   SetTyp(kItemType);
-  ecer_->Owner = this;
-  heatGains_->Owner = this;
+  ecer_.Owner = this;
+  heatGains_.Owner = this;
+  for (TCustomDatE* e : {Eo(), EcerH(), EcerC()}) e->SetOwnerPart(this);
   // Inside the room stream rooms are made only to be read, and a read room
   // gets the ventilation system and the emitters it stored.
   if (RoomStreamState()) return;
@@ -124,8 +126,7 @@ TDatRoom::TDatRoom()
 }
 
 TDatRoom::~TDatRoom() {
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->DropLinks();
+  // Each entry unlinks itself from its component, parent and children as it goes.
   components_.FreeAll();
   bridges_.FreeAll();
   airItems_.FreeAll();
@@ -140,7 +141,7 @@ TDatRoom::~TDatRoom() {
 
 TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
 
-TCustomDatECer* TDatRoom::GetECer() { return ecer_.get(); }
+TCustomDatECer* TDatRoom::GetECer() { return &ecer_; }
 
 void TDatRoom::ReownCompanions() {
   ReownEntries();
@@ -166,8 +167,8 @@ void TDatRoom::ReownAllButEntries() {
     e.Owner = this;
     e.Item().Owner = this;
   });
-  if (ecer_) ecer_->Owner = this;
-  if (heatGains_) heatGains_->Owner = this;
+  ecer_.Owner = this;
+  heatGains_.Owner = this;
   if (TDatVentSystem* vent = GetVentSystem()) vent->Owner = this;
 }
 
@@ -303,7 +304,7 @@ void TDatRoom::NotifyChanged() {
         if (version == 0 || item->CalcStamp != version) item->NotifyChanged();
         item->SetCalcState(true);
       }
-  if (ecer_) ecer_->SetCalcState(true);
+  ecer_.SetCalcState(true);
   ResolveSchedules();
 }
 
@@ -325,8 +326,8 @@ void TDatRoom::ClearCalcValues() {
   reductionH_ = reductionC_ = kNoValueFloat;
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) entry->ClearCalcValues();
-  if (ecer_) ecer_->ClearCalcValues();
-  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()}) e->ClearCalcValues();
+  ecer_.ClearCalcValues();
+  for (TCustomDatE* e : {Eo(), EcerH(), EcerC()}) e->ClearCalcValues();
 }
 
 void TDatRoom::Reset() {
@@ -338,7 +339,7 @@ void TDatRoom::Reset() {
 // ---- emptiness and packing ----
 
 bool TDatRoom::IsEmpty() const {
-  return TCustomDatBuildPart::IsEmpty() && (!ecer_ || ecer_->IsEmpty()) && (!heatGains_ || heatGains_->IsEmpty());
+  return TCustomDatBuildPart::IsEmpty() && ecer_.IsEmpty() && heatGains_.IsEmpty();
 }
 
 void TDatRoom::Pack() {
@@ -425,22 +426,11 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
       entry->SetRoom(&d);
       if (entry->Bridges()) entry->FreeThermalBridges();
     }
-  if (ecer_) {
-    std::unique_ptr<TStreamableObject> e = std::move(d.ecer_);
-    ecer_->GetCopy(e);
-    d.ecer_.reset(static_cast<TDatRoomECer*>(e.release()));
-  }
-  if (heatGains_) {
-    std::unique_ptr<TStreamableObject> g = std::move(d.heatGains_);
-    heatGains_->GetCopy(g);
-    d.heatGains_.reset(static_cast<TDatHeatGains*>(g.release()));
-  }
-  for (auto [from, to] :
-       {std::pair{eo_.get(), &d.eo_}, std::pair{ecerH_.get(), &d.ecerH_}, std::pair{ecerC_.get(), &d.ecerC_}}) {
-    std::unique_ptr<TStreamableObject> rows = std::move(*to);
-    from->GetCopy(rows);
-    to->reset(static_cast<TCustomDatE*>(rows.release()));
-    (*to)->SetOwnerPart(&d);
+  CopyInto(ecer_, d.ecer_);
+  CopyInto(heatGains_, d.heatGains_);
+  for (auto [from, to] : {std::pair{Eo(), d.Eo()}, std::pair{EcerH(), d.EcerH()}, std::pair{EcerC(), d.EcerC()}}) {
+    CopyInto(*from, *to);
+    to->SetOwnerPart(&d);
   }
   d.ReownCompanions();
   d.NormaliseComponentOrder();

@@ -23,10 +23,12 @@
 #include "core/collections/object_collection.h"
 #include "core/objects/lines_item.h"
 #include "project/buildparts/build_part.h"
+#include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/buildparts/room_floor.h"
 #include "rooms/placed/thermal_bridge_data.h"
 #include "rooms/room/bc_item_room.h"
+#include "rooms/room/room_stand_ins.h"
 
 namespace hqz {
 
@@ -241,15 +243,15 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   const TObjectCollection& Emitters() const { return emitters_; }
   // The shares of other rooms that point here (not owned).
   TItemRefs& IncomingShares() { return incoming_; }
-  TDatRoomECer* ECer() const { return ecer_.get(); }
-  TDatHeatGains* HeatGains() const { return heatGains_.get(); }
+  TDatRoomECer* ECer() const { return &ecer_; }
+  TDatHeatGains* HeatGains() const { return &heatGains_; }
   TDatRoomVentSystem* GetRoomVentSystem() const;
   TCustomDatECer* GetECer() override;
   // The monthly result rows: the seasonal demand, the certificate's heating
   // and cooling balance (13 rows and 20 component-group lines each).
-  TCustomDatE* Eo() const { return eo_.get(); }
-  TCustomDatE* EcerH() const { return ecerH_.get(); }
-  TCustomDatE* EcerC() const { return ecerC_.get(); }
+  TCustomDatE* Eo() const { return &eo_; }
+  TCustomDatE* EcerH() const { return &ecerH_; }
+  TCustomDatE* EcerC() const { return &ecerC_; }
   TCatScheduleItem* HeatingSchedule() const { return scheduleH_; }
   TCatScheduleItem* CoolingSchedule() const { return scheduleC_; }
 
@@ -597,9 +599,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   bool IsHeatedRoom() const override { return IsHeatedPart(); }
   bool IsCooledRoom() const override { return IsCooledPart(); }
   bool IsCooledForECer() const override { return IsCooledForEcer(); }
-  const TCustomDatE* RoomEo() const override { return eo_.get(); }
-  const TCustomDatE* RoomEcerH() const override { return ecerH_.get(); }
-  const TCustomDatE* RoomEcerC() const override { return ecerC_.get(); }
+  const TCustomDatE* RoomEo() const override { return &eo_; }
+  const TCustomDatE* RoomEcerH() const override { return &ecerH_; }
+  const TCustomDatE* RoomEcerC() const override { return &ecerC_; }
   int32_t VentType() const override;
   double Vex() const override;
   double EtaRecupEo() const override;
@@ -635,9 +637,14 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   uint8_t storey_ = kNoValueByte;
   TObjectCollection components_, bridges_, airItems_, shares_, emitters_;
   TItemRefs incoming_;
-  std::unique_ptr<TDatRoomECer> ecer_;
-  std::unique_ptr<TDatHeatGains> heatGains_;
-  std::unique_ptr<TCustomDatE> eo_, ecerH_, ecerC_;
+  // The companions every room has are held in the room itself (a room is
+  // made by the thousand when a project is read). Mutable: the getters hand
+  // them out from a const room, as they did when the room held pointers.
+  mutable TDatRoomECer ecer_;
+  mutable TDatHeatGains heatGains_;
+  mutable TDatEo eo_;
+  mutable TDatEcerH ecerH_;
+  mutable TDatEcerC ecerC_;
   TCatScheduleItem* scheduleH_ = nullptr;  // not owned
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;

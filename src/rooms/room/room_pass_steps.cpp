@@ -23,16 +23,16 @@ void TDatRoom::ResetHeatTransferSums() {
 }
 
 void TDatRoom::ClearEnergyRows() {
-  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()}) e->ResetRows();
+  for (TCustomDatE* e : {Eo(), EcerH(), EcerC()}) e->ResetRows();
 }
 
 void TDatRoom::SumEnergyYear() {
-  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+  for (TCustomDatE* e : {Eo(), EcerH(), EcerC()})
     for (int32_t m = 1; m < TCustomDatE::kRowCount; ++m) e->YearRow().AddRowValues(e->Row(m));
 }
 
 void TDatRoom::CompleteEnergySums() {
-  for (TCustomDatE* e : {eo_.get(), ecerH_.get(), ecerC_.get()})
+  for (TCustomDatE* e : {Eo(), EcerH(), EcerC()})
     for (int32_t m = 0; m < TCustomDatE::kRowCount; ++m) e->Row(m).CompleteSums();
 }
 

@@ -100,12 +100,12 @@ void TDatRoom::Load(TObjectStream& s) {
   airItems_.Load(s);
   shares_.Load(s);
   emitters_.Load(s);
-  if (version >= kVersion450) ecer_->Load(s);
+  if (version >= kVersion450) ecer_.Load(s);
   if (version >= kVersion470) {
     D_ForTiC = s.ReadStr();
     BalanceTiC = s.ReadDouble();
     SetD_CoolingType(s.ReadByte());
-    heatGains_->Load(s);
+    heatGains_.Load(s);
   } else {
     D_ForTiC.clear();
     BalanceTiC = kNoValueFloat;
@@ -178,11 +178,11 @@ void TDatRoom::Store(TObjectStream& s) const {
   airItems_.Store(s);
   shares_.Store(s);
   emitters_.Store(s);
-  ecer_->Store(s);
+  ecer_.Store(s);
   s.WriteStr(D_ForTiC);
   s.WriteDouble(BalanceTiC);
   s.WriteByte(IntValueToByte(GetD_CoolingType()));
-  heatGains_->Store(s);
+  heatGains_.Store(s);
 }
 
 // Only the bridges the user typed: the automatic ones are generated again.
@@ -304,7 +304,7 @@ void TDatRoom::StoreResults(TObjectStream& s) const {
   s.WriteInteger(0);
   s.WriteInteger(0);
   s.WriteInteger(kResultsDelta);
-  ecer_->StoreExt(s);
+  ecer_.StoreExt(s);
   d(GetHeatingSetBackReduction());
   d(GetCoolingSetBackReduction());
 }

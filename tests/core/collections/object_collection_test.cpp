@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -208,6 +209,38 @@ TEST_F(ObjectCollection, RemovingFreesUnlessTaken) {
   e->FreeAll();
   c->FreeAll();
   EXPECT_EQ(TLiveItem::Live, 1);  // the stranger
+}
+
+// Its FreeItem raises on the item of value 2 (after freeing it).
+class TRaisingFreeCollection : public TLogCollection {
+ public:
+  void FreeItem(std::unique_ptr<TStreamableObject> item) override {
+    const bool raise = item && static_cast<TLiveItem&>(*item).V == 2;
+    item.reset();
+    if (raise) throw std::runtime_error("free failed");
+  }
+};
+
+TEST_F(ObjectCollection, FreeAllNotifiesEachItemOnceAndFreesTheRestWhenOneRaises) {
+  TLogCollection c;
+  for (int32_t v : {1, 2, 3}) c.Insert(std::make_unique<TLiveItem>(v));
+  c.Log.clear();
+  c.ChangedCount = 0;
+  c.FreeAll();
+  EXPECT_EQ(c.Log, "-1-2-3");
+  EXPECT_EQ(c.ChangedCount, 1);
+  EXPECT_EQ(TLiveItem::Live, 0);
+  c.Insert(std::make_unique<TLiveItem>(4));  // the emptied list takes items again
+  EXPECT_EQ(Values(c), (std::vector<int32_t>{4}));
+  c.FreeAll();
+
+  TRaisingFreeCollection r;
+  for (int32_t v : {1, 2, 3, 4}) r.Insert(std::make_unique<TLiveItem>(v));
+  r.Log.clear();
+  EXPECT_THROW(r.FreeAll(), std::runtime_error);
+  EXPECT_EQ(r.Log, "-1-2");  // the items after the failing one are freed unannounced
+  EXPECT_EQ(r.Count(), 0);
+  EXPECT_EQ(TLiveItem::Live, 0);
 }
 
 TEST_F(ObjectCollection, Moving) {

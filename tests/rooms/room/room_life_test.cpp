@@ -1,6 +1,6 @@
 // The room's life: a wall shared with another room freed once in either
-// order, the room type from its text, packing, the incoming shares of a
-// room that goes.
+// order, nested entries freed in either list order, the room type from its
+// text, packing, the incoming shares of a room that goes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +53,45 @@ TEST_F(RoomLife, TwoRoomsSharingAWallAreFreedInEitherOrder) {
       EXPECT_EQ(wall.GetSecondInRoom(), nullptr);
       a.reset();
     }
+  }
+}
+
+// A room frees its entries in list order, each unlinking itself: a door
+// inserted into a wall leaves the wall's component whichever of the two
+// goes first, and the wall, shared with another room, stays with that room.
+TEST_F(RoomLife, ARoomFreesNestedEntriesInEitherListOrder) {
+  for (bool wallFirst : {true, false}) {
+    SCOPED_TRACE(wallFirst);
+    auto a = std::make_unique<TDatRoom>();
+    auto b = std::make_unique<TDatRoom>();
+    a->SetSymbol("P1");
+    b->SetSymbol("P2");
+    auto wall = std::make_unique<TDatBCItem_InRoom>();
+    auto door = std::make_unique<TDatBCItem_InRoom>();
+    for (TDatBCItem_InRoom* e : {wall.get(), door.get()}) e->SetRoom(a.get());
+    wall->Component()->SetD_DisplaySymbol("SW1");
+    door->Component()->SetD_DisplaySymbol("DW1");
+    wall->SetD_ForTeH("P2");
+    wall->AddChild(door.get());
+    TDatBCItem& shared = *wall->Component();
+    ASSERT_EQ(shared.Inserted().size(), 1u);
+    if (wallFirst) {
+      a->Components().Add(std::move(wall));
+      a->Components().Add(std::move(door));
+    } else {
+      a->Components().Add(std::move(door));
+      a->Components().Add(std::move(wall));
+    }
+    hqz::AddComponent(*b, shared);
+    ASSERT_EQ(b->Components().Count(), 1);
+    auto* other = static_cast<TDatBCItem_InRoom*>(b->Components().At(0));
+    a.reset();
+    EXPECT_EQ(other->Component(), &shared);
+    EXPECT_EQ(shared.GetFirstInRoom(), other);
+    EXPECT_EQ(shared.GetSecondInRoom(), nullptr);
+    EXPECT_TRUE(shared.Inserted().empty());
+    EXPECT_TRUE(other->Children().empty());
+    b.reset();
   }
 }
 
