@@ -142,7 +142,8 @@ void TDatRoom::Recalc() {
         }
       }
     }
-    if (heated && tho && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
+    // Without a kept TeHho there is no Qtho: the heat-off type is not asked.
+    if (heated && tho && Has(entry.GetTeHho()) && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
   });
 
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
