@@ -30,8 +30,6 @@ void TDatOrResObject::LoadOwned(TStreamableObject* owner, TObjectStream& stream)
   LoadExt(stream);
 }
 
-bool TDatObject::NeedsCalc() const { return CalcStamp < CoreGlobals().DataVersion; }
-
 void TDatObject::SetCalcState(bool reset) { CalcStamp = reset ? 0 : std::max(CoreGlobals().DataVersion, CalcStamp); }
 
 void TDatObject::NotifyChanged() { CanNotify(); }
@@ -40,10 +38,6 @@ void TDatObject::DataChanged() {
   SetCalcState(false);
   if (!(Flags & kNoRootRecalc)) RecalcRoot();
   NotifyChanged();
-}
-
-void TDatObject::Changed() {
-  if (NeedsCalc()) DataChanged();
 }
 
 void TDatObject::EndUpdate() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/core_globals.h"
 #include "core/objects/lines_item.h"
 
 namespace hqz {
@@ -59,8 +60,9 @@ class TDatObject : public TDatOrResObject {
   virtual std::string GetD_LikeItemDisplaySymbol() const { return {}; }
   virtual void SetD_LikeItemDisplaySymbol(const std::string&) {}
 
-  // CalcStamp < DataVersion.
-  bool NeedsCalc() const override;
+  // CalcStamp < DataVersion. Final and inline, with Changed: every getter
+  // of a calculation asks it.
+  bool NeedsCalc() const final { return CalcStamp < CoreGlobals().DataVersion; }
   // Reset: CalcStamp := 0; otherwise CalcStamp rises to DataVersion.
   void SetCalcState(bool reset) override;
   void NotifyChanged() override;
@@ -69,7 +71,9 @@ class TDatObject : public TDatOrResObject {
   void DataChanged() override;
 
   // The tail of every property setter: DataChanged when NeedsCalc holds.
-  void Changed();
+  void Changed() {
+    if (NeedsCalc()) DataChanged();
+  }
   void BeginUpdate() { ++UpdateCount; }
   void EndUpdate();
   bool IsUpdating() const { return UpdateCount > 0; }

@@ -23,12 +23,6 @@ TClassRef::TClassRef(std::string_view name, const TClassRef* parent, TCreateFn c
   }
 }
 
-bool TClassRef::InheritsFrom(const TClassRef& base) const {
-  for (const TClassRef* c = this; c; c = c->parent_)
-    if (c == &base) return true;
-  return false;
-}
-
 std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const { return create_ ? create_() : nullptr; }
 
 const TClassRef& TStreamableObject::StaticClass() {

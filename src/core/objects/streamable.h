@@ -47,7 +47,12 @@ class TClassRef {
   // The class id; 0 means the class cannot be written to a stream.
   uint32_t GetRegistrationCode() const { return code_; }
   uint32_t GetRegistrationCode16() const { return code16_; }
-  bool InheritsFrom(const TClassRef& base) const;
+  // Inline: every class cast of a loop over a list asks it.
+  bool InheritsFrom(const TClassRef& base) const {
+    for (const TClassRef* c = this; c; c = c->parent_)
+      if (c == &base) return true;
+    return false;
+  }
   // A new instance, or null for a class that cannot be instantiated.
   std::unique_ptr<TStreamableObject> CreateInstance() const;
   // The properties this class publishes itself (its ancestors' are in theirs).

@@ -163,11 +163,7 @@ bool TDM_DatBC::CheckComponentSymbol(const std::string& symbol, bool required, b
   return false;
 }
 
-std::string TDM_DatBC::GetDefaultBridgeSymbol(int32_t typ) const {
-  for (int32_t i = 0; i < bridges_.ListedCount(); ++i)
-    if (bridges_.Listed(i).GetTyp() == typ) return bridges_.Listed(i).GetDisplaySymbol();
-  return {};
-}
+std::string TDM_DatBC::GetDefaultBridgeSymbol(int32_t typ) const { return bridges_.ListedSymbol(typ); }
 
 void TDM_DatBC::RebuildDefaultBridges() {
   const TDM_CatThermalBridge* module = DM_CatThermalBridge();

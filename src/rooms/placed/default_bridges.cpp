@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogs/physics/base/physics_globals.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
@@ -47,7 +48,23 @@ TGlobalDatDefThermalBridge* TDefaultBridgeLists::Find(int32_t typ) const {
   return nullptr;
 }
 
+const std::string& TDefaultBridgeLists::ListedSymbol(int32_t typ) const {
+  // Version 0: no project data yet, keep nothing.
+  const uint32_t version = CoreGlobals().DataVersion;
+  if (version == 0 || symbolsVersion_ != version) {
+    symbols_.clear();
+    for (const TGlobalDatDefThermalBridge* item : listed_)
+      symbols_.emplace_back(item->GetTyp(), item->GetDisplaySymbol());
+    symbolsVersion_ = version;
+  }
+  for (const auto& [listedTyp, symbol] : symbols_)
+    if (listedTyp == typ) return symbol;
+  static const std::string kNone;
+  return kNone;
+}
+
 void TDefaultBridgeLists::Clear(int32_t typeCount) {
+  symbolsVersion_ = 0;
   listed_.clear();
   all_.clear();
   const auto room = static_cast<size_t>(std::max(typeCount - 1, 0));
@@ -72,6 +89,7 @@ void TDefaultBridgeLists::Fill(const std::vector<int32_t>& types) {
 }
 
 void TDefaultBridgeLists::RebuildListed() {
+  symbolsVersion_ = 0;
   listed_.clear();
   for (const auto& item : all_)
     if (IsListedType(item->GetTyp())) listed_.push_back(item.get());

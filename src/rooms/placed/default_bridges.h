@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogs/physics/building/thermal_bridges.h"
@@ -43,6 +44,11 @@ class TDefaultBridgeLists {
   TGlobalDatDefThermalBridge& Listed(int32_t i) const { return *listed_.at(static_cast<size_t>(i)); }
   // The default of the type; null when there is none.
   TGlobalDatDefThermalBridge* Find(int32_t typ) const;
+  // The display symbol of the listed default of the type, blank when none.
+  // Every automatic bridge asks it: the symbols are read into a table once
+  // per data version (every edit raises it) and again after the lists
+  // change here.
+  const std::string& ListedSymbol(int32_t typ) const;
 
   // Both lists emptied, room kept for one entry less than TypeCount.
   void Clear(int32_t typeCount);
@@ -66,6 +72,9 @@ class TDefaultBridgeLists {
 
   std::vector<std::unique_ptr<TGlobalDatDefThermalBridge>> all_;
   std::vector<TGlobalDatDefThermalBridge*> listed_;  // not owned
+  // The listed defaults' types and symbols as of symbolsVersion_ (0: none).
+  mutable std::vector<std::pair<int32_t, std::string>> symbols_;
+  mutable uint32_t symbolsVersion_ = 0;
 };
 
 }  // namespace hqz

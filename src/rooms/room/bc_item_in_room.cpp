@@ -285,20 +285,29 @@ double TDatBCItem_InRoom::Keep(uint8_t bit) const {
     keptVersion_ = version, keptGeneration_ = generation;
   }
   double value;
-  switch (bit) {
-    case kKeptTeH: value = teH_ = parent_ ? parent_->GetTeH() : TeHOwn(); break;
-    case kKeptTeHho: value = teHho_ = ComputeTeHho(); break;
-    case kKeptdTH: value = dTH_ = ComputedTH(); break;
-    case kKeptdToH: value = dToH_ = ComputedToH(); break;
-    default: value = qt_ = ComputeQt(); break;
+  uint8_t bits = bit;
+  if (bit == kKeptQt) {
+    value = qt_ = ComputeQt();
+  } else {
+    ComputeTemperatures();
+    bits = kKeptTemperatures;
+    value = bit == kKeptTeH ? teH_ : bit == kKeptTeHho ? teHho_ : bit == kKeptdTH ? dTH_ : dToH_;
   }
   // Version 0: no project data yet, keep nothing. When the component came
   // up to date while computing, what was kept before is of the older state.
   if (!component_ || component_->KeptGeneration() != keptGeneration_)
     kept_ = 0;
   else if (version != 0)
-    kept_ |= bit;
+    kept_ |= bits;
   return value;
+}
+
+void TDatBCItem_InRoom::ComputeTemperatures() const {
+  teH_ = parent_ ? parent_->GetTeH() : TeHOwn();
+  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
+  teHho_ = ComputeTeHho(teH_, tiH);
+  dTH_ = ComputedTH(teH_, teHho_, tiH);
+  dToH_ = ComputedToH(teH_, teHho_, tiH);
 }
 
 void TDatBCItem_InRoom::SetCalcState(bool reset) {
@@ -328,7 +337,7 @@ double TDatBCItem_InRoom::GetTeC() const {
   return GetNeighbourTiC();
 }
 
-double TDatBCItem_InRoom::ComputeTeHho() const {
+double TDatBCItem_InRoom::ComputeTeHho(double teH, double tiH) const {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TDM_DatCommon* common = DM_DatCommon();
   if (!global || !common) return kNoValueFloat;
@@ -337,7 +346,7 @@ double TDatBCItem_InRoom::ComputeTeHho() const {
   const int32_t variant = options.NeighbourLossVariant;
   const bool otherBuilding = options.OtherBuildingAsUnheated;
   const int32_t hot = GetHeatOffType();
-  const double teH = GetTeH(), tiH = room_ ? room_->RoomTiH() : kNoValueFloat, tem = common->Tem;
+  const double tem = common->Tem;
   double t = kNoValueFloat;
   if (hot == 1 && variant != 2 && Has(tiH) && Has(tem)) {
     t = (tiH + tem) / 2;
@@ -370,16 +379,14 @@ double TDatBCItem_InRoom::GetGradientCorrection(double te, double ti) const {
   return full / 2;
 }
 
-double TDatBCItem_InRoom::ComputedTH() const {
-  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teH = GetTeH(), teHho = GetTeHho();
+double TDatBCItem_InRoom::ComputedTH(double teH, double teHho, double tiH) const {
   const double te = Has(teHho) && (!Has(teH) || teHho <= teH) ? teHho : teH;
   if (!Has(tiH) || !Has(te)) return kNoValueFloat;
   return tiH + GetGradientCorrection(te, tiH) - te;
 }
 
-double TDatBCItem_InRoom::ComputedToH() const {
-  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat, teHho = GetTeHho();
-  const double te = Has(teHho) ? teHho : GetTeH();
+double TDatBCItem_InRoom::ComputedToH(double teH, double teHho, double tiH) const {
+  const double te = Has(teHho) ? teHho : teH;
   return Has(tiH) && Has(te) ? tiH - te : kNoValueFloat;
 }
 

@@ -195,11 +195,15 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void ReleaseComponent();
   bool IsGivenOrFactor() const;
   double TeHOwn() const;
-  double ComputedTH() const;
-  double ComputedToH() const;
+  double ComputedTH(double teH, double teHho, double tiH) const;
+  double ComputedToH(double teH, double teHho, double tiH) const;
   double ComputeQt() const;
-  double ComputeTeHho() const;
+  double ComputeTeHho(double teH, double tiH) const;
+  // TeH, TeHho, dTH and dToH in one go into their kept slots: each reads
+  // the room's temperature and the ones before it.
+  void ComputeTemperatures() const;
   enum : uint8_t { kKeptTeH = 1, kKeptTeHho = 2, kKeptdTH = 4, kKeptdToH = 8, kKeptQt = 16 };
+  static constexpr uint8_t kKeptTemperatures = kKeptTeH | kKeptTeHho | kKeptdTH | kKeptdToH;
   // Nothing is kept without a component, and a new component forgets what
   // was kept (SetComponent).
   bool IsKept(uint8_t bit) const {

@@ -36,10 +36,12 @@ void AddTo(double& sum, double v) {
   sum = Has(sum) ? sum + v : v;
 }
 
+// The count is read again after every item, and the item through the list's
+// start at that moment: an action may make a neighbour reorder or grow it.
 template <class T, class F>
 void ForEach(const TObjectCollection& list, F&& action) {
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (T* item = ClassCast<T>(list.At(i))) action(*item);
+    if (T* item = ClassCast<T>(list.begin()[i])) action(*item);
 }
 
 // Bridges of these types are counted in the room's loss.
@@ -142,7 +144,8 @@ void TDatRoom::Recalc() {
         }
       }
     }
-    if (heated && tho && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
+    // Without a kept TeHho there is no Qtho: the heat-off type is not asked.
+    if (heated && tho && Has(entry.GetTeHho()) && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
   });
 
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
@@ -227,6 +228,41 @@ TEST_F(PlacedBridges, DefaultListsFillSortAndList) {
   auto cut = TObjectStream::CreateMemory(bytes.substr(0, bytes.size() - 1));
   EXPECT_THROW(back.Read(*cut), EReadError);
   EXPECT_EQ(back.Count(), 3);
+}
+
+// The listed symbols are read once per data version: an edit shows after the
+// version rises, a change of the lists at once; unlisted types give none.
+TEST_F(PlacedBridges, ListedSymbolsFollowTheDataVersionAndTheLists) {
+  const uint32_t saved = CoreGlobals().DataVersion;
+  CoreGlobals().DataVersion = 5;
+  TDefaultBridgeLists lists;
+  lists.Clear(4);
+  lists.Fill({0, 1, 2, 12});
+  lists.Find(1)->SetD_DisplaySymbol("B1");
+  lists.Find(12)->SetD_DisplaySymbol("G1");
+  EXPECT_EQ(lists.ListedSymbol(1), "B1");
+  EXPECT_EQ(lists.ListedSymbol(2), "");
+  EXPECT_EQ(lists.ListedSymbol(12), "");  // a ground type is not listed
+  EXPECT_EQ(lists.ListedSymbol(7), "");
+  lists.Find(1)->SetD_DisplaySymbol("B2");
+  EXPECT_EQ(lists.ListedSymbol(1), "B1");
+  ++CoreGlobals().DataVersion;
+  EXPECT_EQ(lists.ListedSymbol(1), "B2");
+  lists.Fill({0, 2, 12});
+  EXPECT_EQ(lists.ListedSymbol(1), "");
+  lists.Find(2)->SetD_DisplaySymbol("C2");
+  ++CoreGlobals().DataVersion;
+  EXPECT_EQ(lists.ListedSymbol(2), "C2");
+  lists.Clear(3);
+  EXPECT_EQ(lists.ListedSymbol(2), "");
+  // Version 0: nothing is kept.
+  CoreGlobals().DataVersion = 0;
+  lists.Fill({0, 2});
+  lists.Find(2)->SetD_DisplaySymbol("C3");
+  EXPECT_EQ(lists.ListedSymbol(2), "C3");
+  lists.Find(2)->SetD_DisplaySymbol("C4");
+  EXPECT_EQ(lists.ListedSymbol(2), "C4");
+  CoreGlobals().DataVersion = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -222,6 +223,25 @@ TEST_F(TComponentTest, CopyTakesTheComponentAndItsOwnBridges) {
 // The values a component keeps for one data version follow what changes
 // within it: an inserted component, the parent's neighbour, a second side,
 // a reset.
+// TeH, TeHho, dTH and dToH are computed together: whichever of them or Qt
+// is asked first in a data version, each reads the same.
+TEST_F(TComponentTest, KeptTemperaturesAgreeWhicheverIsAskedFirst) {
+  TTestRoom room;
+  TDatBCItem_InRoom& wall = room.Add("SW1");
+  SetDims(*wall.Component(), 4, 2.5, 1);
+  wall.SetD_ForTeH("T=5");
+  const std::function<double()> getters[] = {[&] { return wall.GetTeH(); }, [&] { return wall.GetTeHho(); },
+                                             [&] { return wall.GetdTH(); }, [&] { return wall.GetdToH(); },
+                                             [&] { return wall.GetQt(); }};
+  const double expected[] = {5, kNoValueFloat, 15, 15, 10 * 1.3 * 15};
+  for (size_t first = 0; first < std::size(getters); ++first) {
+    ++CoreGlobals().DataVersion;  // nothing kept
+    getters[first]();
+    for (size_t i = 0; i < std::size(getters); ++i)
+      EXPECT_NEAR(getters[i](), expected[i], 1e-9) << "first " << first << ", value " << i;
+  }
+}
+
 TEST_F(TComponentTest, KeptValuesFollowChangesWithinOneDataVersion) {
   TTestRoom a("P1");
   a.HK = 3;
