@@ -68,15 +68,15 @@ long NeighbourWall(const std::vector<TEntryFacts>& list, size_t from, int step) 
   const int32_t startTyp = list[from].CatTyp;
   const size_t n = list.size();
   bool switched = false;
+  size_t at = from;
   for (size_t k = 1; k < n; ++k) {
-    long at = (static_cast<long>(from) + step * static_cast<long>(k)) % static_cast<long>(n);
-    if (at < 0) at += static_cast<long>(n);
-    const TEntryFacts& e = list[static_cast<size_t>(at)];
+    at = step > 0 ? (at + 1 == n ? 0 : at + 1) : (at == 0 ? n - 1 : at - 1);
+    const TEntryFacts& e = list[at];
     const int32_t level = e.Level, t = e.CatTyp;
     if (IsNoValueInt(level) || level != 0 || IsNoValueInt(t) || (t >= 2 && t <= 12) || t > 15) continue;
     if ((startTyp == bcSZ && t == bcSZG) || (startTyp == bcSZG && t == bcSZ)) switched = true;
     if (t != startTyp && !(t == bcSW && !switched)) continue;
-    return at;
+    return static_cast<long>(at);
   }
   return -1;
 }
@@ -250,8 +250,11 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
 void TDatRoom::CalcRoomGeometry() {
   std::vector<TEntryFacts> list;
   list.reserve(static_cast<size_t>(components_.Count()));
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* e = ClassCast<TDatBCItem_InRoom>(components_.At(i))) list.push_back({e, i});
+  int32_t index = 0;
+  for (TStreamableObject* item : components_) {
+    if (auto* e = ClassCast<TDatBCItem_InRoom>(item)) list.push_back({e, index});
+    ++index;
+  }
   // The corrections start from 0 each pass, so that a room recalculated
   // twice has the same ones.
   FcorAdd.assign(components_.Count(), 0.0);
@@ -262,8 +265,8 @@ void TDatRoom::CalcRoomGeometry() {
     c.SetJoints(0, 0);
   }
   geometryPass_ = NewGeometryPass();
-  for (int32_t i = 0; i < bridges_.Count(); ++i)
-    if (auto* b = ClassCast<TDatThermalBridge>(bridges_.At(i))) b->ListedInPass = geometryPass_;
+  for (TStreamableObject* item : bridges_)
+    if (auto* b = ClassCast<TDatThermalBridge>(item)) b->ListedInPass = geometryPass_;
   for (TEntryFacts& f : list) {
     const TDatBCItem& c = *f.Entry->Component();
     f.Typ = c.GetTyp();
