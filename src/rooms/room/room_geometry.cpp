@@ -267,11 +267,18 @@ void TDatRoom::CalcRoomGeometry() {
   geometryPass_ = NewGeometryPass();
   for (TStreamableObject* item : bridges_)
     if (auto* b = ClassCast<TDatThermalBridge>(item)) b->ListedInPass = geometryPass_;
+  // An entry's parent in the room is the last entry before it at level 0:
+  // the walk in the list's order knows it when the list is the room's whole
+  // list of entries.
+  const bool wholeList = static_cast<int32_t>(list.size()) == components_.Count();
+  const TDatBCItem_InRoom* parent = nullptr;
   for (TEntryFacts& f : list) {
     const TDatBCItem& c = *f.Entry->Component();
     f.Typ = c.GetTyp();
     f.CatTyp = CatTyp(f.Entry);
-    f.Level = c.InsertLevelFrom(f.Entry);
+    const bool parentKnown = wholeList && f.Entry->GetRoom() == this;
+    f.Level = parentKnown ? c.InsertLevelFrom(f.Entry, parent) : c.InsertLevelFrom(f.Entry);
+    if (f.Level == 0) parent = f.Entry;
     f.Orient = c.GetOrient();
     f.AxisH = c.GetHaxis();
     f.AxisL = c.GetL_Faxis();

@@ -521,6 +521,29 @@ TEST_F(RoomGeometry, ASlotBridgeOutsideTheRoomsListIsReplaced) {
   EXPECT_EQ(outside->OwnerEntry(), nullptr);
 }
 
+// Without a typed level a window sits in the wall before it: the pass,
+// which knows each entry's parent from its walk, gives it the window's
+// bridge, and the levels are those the entries give themselves.
+TEST_F(RoomGeometry, AWindowWithoutATypedLevelSitsInTheWallBeforeIt) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& window = Add(room, "OK1", 1.2, 1.5, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ1", 4, 3, 6);
+  const struct {
+    TDatBCItem_InRoom* Entry;
+    int32_t Level;
+  } cases[] = {{&south, 0}, {&window, 1}, {&west, 0}};
+  for (int pass = 0; pass < 2; ++pass) {
+    Load(room);
+    const TDatThermalBridge* b = window.GetBridgeAt(0);
+    ASSERT_NE(b, nullptr) << pass;
+    EXPECT_EQ(b->GetPresetTyp(), 6) << pass;
+    EXPECT_DOUBLE_EQ(b->GetLl(), 5.4) << pass;
+    for (const auto& c : cases) EXPECT_EQ(c.Entry->Component()->InsertLevelFrom(c.Entry), c.Level) << pass;
+  }
+}
+
 TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
   TDatRoom room;
   Prepare(room, "P1", 20, 3, 20, 1);
