@@ -264,13 +264,20 @@ double TDatBCItem::ComputedUtb() const {
 
 int32_t TDatBCItem::GetInsertLevel() const { return InsertLevelFrom(first_); }
 
-int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const {
+int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry) const { return LevelFrom(entry, nullptr, false); }
+
+int32_t TDatBCItem::InsertLevelFrom(const TDatBCItem_InRoom* entry, const TDatBCItem_InRoom* parentEntry) const {
+  return LevelFrom(entry, parentEntry, true);
+}
+
+int32_t TDatBCItem::LevelFrom(const TDatBCItem_InRoom* entry, const TDatBCItem_InRoom* knownParent,
+                              bool parentKnown) const {
   if (const int32_t own = GetD_InsertLevel(); !IsNoValueInt(own)) return own;
   // The level depends on the side's own parent: only the first side's is kept.
   const bool firstSide = entry == first_;
   if (firstSide && cachedInsertLevel_ != kNoValueByte) return cachedInsertLevel_;
   if (!GetCatBC()) return kNoValueInt;
-  const TDatBCItem_InRoom* parentEntry = entry ? entry->GetParentInRoom() : nullptr;
+  const TDatBCItem_InRoom* parentEntry = parentKnown ? knownParent : entry ? entry->GetParentInRoom() : nullptr;
   const TDatBCItem* parent = parentEntry ? parentEntry->Component() : nullptr;
   const int32_t t = GetTyp();
   int32_t level;

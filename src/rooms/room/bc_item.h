@@ -75,6 +75,9 @@ class TDatBCItem final : public TDatBC_Data {
   int32_t Get_InsertLevel() const override { return ByteValueToInt(cachedInsertLevel_); }
   // The insert level as seen from the given entry's place in its room.
   int32_t InsertLevelFrom(const TDatBCItem_InRoom* entry) const;
+  // The same for a caller that walks the room's entries in their order and
+  // so knows the entry's parent in the room (GetParentInRoom's answer).
+  int32_t InsertLevelFrom(const TDatBCItem_InRoom* entry, const TDatBCItem_InRoom* parentEntry) const;
 
   // The counts of internal walls and of ceilings that cut the insulation
   // (the room's calculation counts them; 255 none).
@@ -98,6 +101,8 @@ class TDatBCItem final : public TDatBC_Data {
   mutable int32_t StreamNumber = -1;
 
  private:
+  // InsertLevelFrom; the parent in the room is looked up unless known.
+  int32_t LevelFrom(const TDatBCItem_InRoom* entry, const TDatBCItem_InRoom* knownParent, bool parentKnown) const;
   friend class TDatBCItem_InRoom;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
   void MoveSideToRoom(TDatBCItem_InRoom* side, IComponentRoom* room);

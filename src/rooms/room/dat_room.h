@@ -649,8 +649,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
   bool normalising_ = false;
-  // The automatic bridges a junction asked for in this geometry pass.
-  std::vector<const TDatThermalBridge*> touched_;
+  // The number of the running geometry pass: the mark it gives the bridges.
+  uint64_t geometryPass_ = 0;
 };
 
 }  // namespace hqz

@@ -4,6 +4,7 @@
 // window and door count, the floor area and exposed perimeter on the ground
 // and the ground parameters.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -39,9 +40,12 @@ int32_t CatTyp(const TDatBCItem_InRoom* e) {
 double Thickness(const TDatBCItem_InRoom* e) { return e ? e->Component()->GetD() : kNoValueFloat; }
 bool IsRoofTyp(int32_t t) { return t == bcDACH || t == bcSTRPP || t == bcSTDNW || t == bcSTDW; }
 bool Blank(const std::string& text) { return IsBlankFormula(text); }
-// A pass touches a few dozen bridges at most: a plain search beats a tree.
-bool Contains(const std::vector<const TDatThermalBridge*>& list, const TDatThermalBridge* b) {
-  return std::find(list.begin(), list.end(), b) != list.end();
+
+// Pass numbers are unique program-wide, so that a bridge moved to another
+// room never carries a mark that counts there.
+uint64_t NewGeometryPass() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 // What the pass reads of one entry: read once, since every junction asks
@@ -64,15 +68,15 @@ long NeighbourWall(const std::vector<TEntryFacts>& list, size_t from, int step) 
   const int32_t startTyp = list[from].CatTyp;
   const size_t n = list.size();
   bool switched = false;
+  size_t at = from;
   for (size_t k = 1; k < n; ++k) {
-    long at = (static_cast<long>(from) + step * static_cast<long>(k)) % static_cast<long>(n);
-    if (at < 0) at += static_cast<long>(n);
-    const TEntryFacts& e = list[static_cast<size_t>(at)];
+    at = step > 0 ? (at + 1 == n ? 0 : at + 1) : (at == 0 ? n - 1 : at - 1);
+    const TEntryFacts& e = list[at];
     const int32_t level = e.Level, t = e.CatTyp;
     if (IsNoValueInt(level) || level != 0 || IsNoValueInt(t) || (t >= 2 && t <= 12) || t > 15) continue;
     if ((startTyp == bcSZ && t == bcSZG) || (startTyp == bcSZG && t == bcSZ)) switched = true;
     if (t != startTyp && !(t == bcSW && !switched)) continue;
-    return at;
+    return static_cast<long>(at);
   }
   return -1;
 }
@@ -158,16 +162,17 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
     made->SetPresetSymbol(symbol);
     TDatBCItem_InRoom* anchor = !other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other;
     made->SetOwner(anchor);
+    made->ListedInPass = geometryPass_;
     bridge = made.get();
     bridges_.AtInsert(0, std::move(made));
     entry.SetBridgeAt(slot, bridge);
-  } else if (bridges_.IndexOf(bridge) < 0) {
+  } else if (bridge->ListedInPass != geometryPass_) {
     entry.SetBridgeAt(slot, nullptr);
     return AddAutoThermalBridge(entry, other, bridgeTyp, length, slot, count, half);
   }
   if (Blank(bridge->GetD_ForLl())) bridge->SetD_Ll(length);
   if (Blank(bridge->GetD_ForNo())) bridge->SetD_No(count);
-  if (!Contains(touched_, bridge)) touched_.push_back(bridge);
+  bridge->WantedInPass = geometryPass_;
 }
 
 namespace {
@@ -245,8 +250,11 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
 void TDatRoom::CalcRoomGeometry() {
   std::vector<TEntryFacts> list;
   list.reserve(static_cast<size_t>(components_.Count()));
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* e = ClassCast<TDatBCItem_InRoom>(components_.At(i))) list.push_back({e, i});
+  int32_t index = 0;
+  for (TStreamableObject* item : components_) {
+    if (auto* e = ClassCast<TDatBCItem_InRoom>(item)) list.push_back({e, index});
+    ++index;
+  }
   // The corrections start from 0 each pass, so that a room recalculated
   // twice has the same ones.
   FcorAdd.assign(components_.Count(), 0.0);
@@ -256,12 +264,21 @@ void TDatRoom::CalcRoomGeometry() {
     if (Blank(c.GetD_ForL_FAdd())) c.D_L_FAdd = 0;
     c.SetJoints(0, 0);
   }
-  touched_.clear();
+  geometryPass_ = NewGeometryPass();
+  for (TStreamableObject* item : bridges_)
+    if (auto* b = ClassCast<TDatThermalBridge>(item)) b->ListedInPass = geometryPass_;
+  // An entry's parent in the room is the last entry before it at level 0:
+  // the walk in the list's order knows it when the list is the room's whole
+  // list of entries.
+  const bool wholeList = static_cast<int32_t>(list.size()) == components_.Count();
+  const TDatBCItem_InRoom* parent = nullptr;
   for (TEntryFacts& f : list) {
     const TDatBCItem& c = *f.Entry->Component();
     f.Typ = c.GetTyp();
     f.CatTyp = CatTyp(f.Entry);
-    f.Level = c.InsertLevelFrom(f.Entry);
+    const bool parentKnown = wholeList && f.Entry->GetRoom() == this;
+    f.Level = parentKnown ? c.InsertLevelFrom(f.Entry, parent) : c.InsertLevelFrom(f.Entry);
+    if (f.Level == 0) parent = f.Entry;
     f.Orient = c.GetOrient();
     f.AxisH = c.GetHaxis();
     f.AxisL = c.GetL_Faxis();
@@ -423,17 +440,23 @@ void TDatRoom::CalcRoomGeometry() {
         if (roof) AddAutoThermalBridge(e, roofE, tbIWR, l, kSlotTop, no, true);
       }
     }
-    for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot)
-      if (TDatThermalBridge* b = e.GetBridgeAt(slot); b && Contains(touched_, b) && Blank(b->GetD_ForLAdd()))
-        b->SetD_LAdd(slot <= kSlotEnd ? c.GetHAdd() : c.GetL_FAdd());
+    // Only the entry's own junctions fill its slots, so they are final
+    // now: the bridges asked for take the entry's length corrections, the
+    // automatic ones no junction asked for this time go.
+    double hAdd = kNoValueFloat, lAdd = kNoValueFloat;
+    for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot) {
+      TDatThermalBridge* b = e.GetBridgeAt(slot);
+      if (!b) continue;
+      if (b->WantedInPass != geometryPass_) {
+        if (!IsNoValueInt(b->GetPresetTyp())) e.RemoveThermalBridge(b);
+        continue;
+      }
+      if (!Blank(b->GetD_ForLAdd())) continue;
+      double& add = slot <= kSlotEnd ? hAdd : lAdd;
+      if (IsNoValueFloat(add)) add = slot <= kSlotEnd ? c.GetHAdd() : c.GetL_FAdd();
+      b->SetD_LAdd(add);
+    }
   }
-
-  // Automatic bridges no junction asked for this time go.
-  for (const TEntryFacts& f : list)
-    for (int32_t slot : {kSlotStart, kSlotEnd, kSlotTop, kSlotBottom})
-      if (TDatThermalBridge* b = f.Entry->GetBridgeAt(slot);
-          b && !IsNoValueInt(b->GetPresetTyp()) && !Contains(touched_, b))
-        f.Entry->RemoveThermalBridge(b);
 
   // Perimeter and area corrections.
   double basementP = 0, basementCor = 0, slabP = 0, slabCor = 0, floorCor = 0, roofCor = 0;

@@ -464,6 +464,86 @@ TEST_F(RoomGeometry, CorrectionsStayWithAutomaticBridgesOff) {
   EXPECT_DOUBLE_EQ(room.FcorAdd[1], 0);
 }
 
+// Turned to face one way, two walls meet no more at a corner: the corner's
+// slot takes the internal-wall bridge of the facade, and the bridges the
+// first pass made where no junction is now leave the room.
+TEST_F(RoomGeometry, BridgesNoJunctionAsksForLeaveTheRoom) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ1", 4, 3, 6);
+  Load(room);
+  ASSERT_NE(south.GetBridgeAt(1), nullptr);
+  ASSERT_EQ(south.GetBridgeAt(1)->GetPresetTyp(), 2);
+  west.Component()->SetD_Orient(4);
+  Load(room);
+  // The expected type (-1 none) in each slot: start, end, top, bottom.
+  const struct {
+    TDatBCItem_InRoom* Entry;
+    int32_t Typ[4];
+  } cases[] = {{&south, {-1, 4, 3, 3}}, {&west, {4, -1, 3, 3}}};
+  for (const auto& c : cases)
+    for (int32_t slot = 0; slot < 4; ++slot) {
+      const TDatThermalBridge* b = c.Entry->GetBridgeAt(slot);
+      if (c.Typ[slot] < 0) {
+        EXPECT_EQ(b, nullptr) << slot;
+        continue;
+      }
+      ASSERT_NE(b, nullptr) << slot;
+      EXPECT_EQ(b->GetPresetTyp(), c.Typ[slot]) << slot;
+      EXPECT_GE(room.Bridges().IndexOf(b), 0) << slot;
+    }
+  EXPECT_EQ(room.Bridges().Count(), 6);
+}
+
+// A slot that refers to a bridge outside the room's list gets a bridge of
+// the room's own; the other one leaves the slot and its owner.
+TEST_F(RoomGeometry, ASlotBridgeOutsideTheRoomsListIsReplaced) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& wall = Add(room, "SZ1", 5, 3, 4);
+  Load(room);
+  const int32_t count = room.Bridges().Count();
+  auto outside = std::make_unique<TDatThermalBridge>();
+  outside->SetPresetTyp(4);
+  outside->SetOwner(&wall);
+  wall.SetBridgeAt(0, outside.get());
+  ASSERT_EQ(room.Bridges().Count(), count - 1);
+  Load(room);
+  const TDatThermalBridge* b = wall.GetBridgeAt(0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, outside.get());
+  EXPECT_EQ(b->GetPresetTyp(), 4);
+  EXPECT_DOUBLE_EQ(b->GetLl(), 3);
+  EXPECT_GE(room.Bridges().IndexOf(b), 0);
+  EXPECT_EQ(room.Bridges().Count(), count);
+  EXPECT_EQ(outside->Block(), nullptr);
+  EXPECT_EQ(outside->OwnerEntry(), nullptr);
+}
+
+// Without a typed level a window sits in the wall before it: the pass,
+// which knows each entry's parent from its walk, gives it the window's
+// bridge, and the levels are those the entries give themselves.
+TEST_F(RoomGeometry, AWindowWithoutATypedLevelSitsInTheWallBeforeIt) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& window = Add(room, "OK1", 1.2, 1.5, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ1", 4, 3, 6);
+  const struct {
+    TDatBCItem_InRoom* Entry;
+    int32_t Level;
+  } cases[] = {{&south, 0}, {&window, 1}, {&west, 0}};
+  for (int pass = 0; pass < 2; ++pass) {
+    Load(room);
+    const TDatThermalBridge* b = window.GetBridgeAt(0);
+    ASSERT_NE(b, nullptr) << pass;
+    EXPECT_EQ(b->GetPresetTyp(), 6) << pass;
+    EXPECT_DOUBLE_EQ(b->GetLl(), 5.4) << pass;
+    for (const auto& c : cases) EXPECT_EQ(c.Entry->Component()->InsertLevelFrom(c.Entry), c.Level) << pass;
+  }
+}
+
 TEST_F(RoomGeometry, FloorAreaAndPerimeterOfABasementRoom) {
   TDatRoom room;
   Prepare(room, "P1", 20, 3, 20, 1);
