@@ -58,7 +58,7 @@ std::unique_ptr<TDatRoom> MakeBenchRoom() {
   room->SetD_HeatingType(1);
   room->D_ForTiH = "20", room->D_TiH = 20;
   room->D_ForHs = "2.7", room->D_Hs = 2.7;
-  room->D_F = 20;
+  room->SetD_ForF("20"), room->D_F = 20;
   room->SetVentSystem(std::make_unique<TBenchVent>());
   for (int c = 0; c < kBenchComponents; c += 2) {
     TDatBCItem_InRoom* wall = AddEntry(*room, "SZ1", 4, 2.7, c % 4 == 0 ? 4 : 6);
