@@ -1,5 +1,7 @@
 #include "project/items/project_item.h"
 
+#include <utility>
+
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
@@ -70,7 +72,7 @@ std::string TDatCustomProjectItem::GetDescription() const {
 void TDatCustomProjectItem::SetD_DisplaySymbol(const std::string& text) {
   const std::string trimmed = TrimStr(text);
   if (trimmed == displaySymbol_) return;
-  displaySymbol_ = trimmed;
+  StoreDisplaySymbol(trimmed);
   storedCatSymbol_.clear();
   ResetCalc();
   SetCalcState(true);
@@ -90,7 +92,7 @@ void TDatCustomProjectItem::ShowProducerInfo(IEditorHost* form) const { ShowProd
 void TDatCustomProjectItem::ToDisplayForm(TCustomCat* cat) {
   if (!cat) return;
   const std::string text = storedCatSymbol_.empty() ? displaySymbol_ : storedCatSymbol_ + '\t' + displaySymbol_;
-  displaySymbol_ = CatSymbolToDisplaySymbol(text, cat);
+  StoreDisplaySymbol(CatSymbolToDisplaySymbol(text, cat));
 }
 
 void TDatCustomProjectItem::Clear() { price_ = kNoValueFloat; }
@@ -104,10 +106,10 @@ void TDatCustomProjectItem::Load(TObjectStream& s) {
   const size_t tab = text.find('\t');
   if (tab == std::string::npos) {
     storedCatSymbol_.clear();
-    displaySymbol_ = text;
+    StoreDisplaySymbol(text);
   } else {
     storedCatSymbol_ = text.substr(0, tab);
-    displaySymbol_ = text.substr(tab + 1);
+    StoreDisplaySymbol(text.substr(tab + 1));
   }
 }
 
@@ -124,7 +126,7 @@ void TDatCustomProjectItem::LoadExt(TObjectStream& s) {
   Clear();
   TDatObject::LoadExt(s);
   storedCatSymbol_.clear();
-  displaySymbol_ = s.ReadStr();
+  StoreDisplaySymbol(s.ReadStr());
   price_ = s.ReadDouble();
 }
 
@@ -137,9 +139,14 @@ void TDatCustomProjectItem::StoreExt(TObjectStream& s) const {
 void TDatCustomProjectItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTargetOf(dest, *this);
   TDatObject::GetCopy(dest);
-  d.displaySymbol_ = displaySymbol_;
+  d.StoreDisplaySymbol(displaySymbol_);
   d.storedCatSymbol_ = storedCatSymbol_;
   d.price_ = price_;
+}
+
+void TDatCustomProjectItem::StoreDisplaySymbol(std::string text) {
+  displaySymbol_ = std::move(text);
+  if (++displaySymbolVersion_ == 0) displaySymbolVersion_ = 1;
 }
 
 // ---- TDatProjectItem ----
