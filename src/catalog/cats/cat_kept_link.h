@@ -30,40 +30,25 @@ class TKeptCatLink {
     return *this;
   }
 
-  // What a symbol's owner raises on every change of the symbol, so that
-  // the link knows its key without reading the symbol; kNoVersion: the
-  // symbol is packed and compared on every look-up.
-  static constexpr uint32_t kNoVersion = 0;
-
   // The item of Symbol by display symbol in Cat (null without one): the
   // kept one when neither changed since, else Find(key) answers it, Key
   // being the display look-up of Symbol; a null answer is kept too.
   template <class F>
   TCatItem* Find(TCustomCat* cat, std::string_view symbol, F&& find) {
-    return Find(cat, symbol, kNoVersion, find);
-  }
-  // Likewise for a symbol whose changes Version counts: while it is the
-  // kept one, the kept key is the symbol's.
-  template <class F>
-  TCatItem* Find(TCustomCat* cat, std::string_view symbol, uint32_t version, F&& find) {
     // Taken before the look-up: a look-up that changes the catalogue (it
     // adopts a system item) makes the next one look up again.
     const uint64_t stamp = cat ? cat->LookUpStamp() : 0;
     const std::string_view text = TCustomCat::KeyText(symbol);
-    bool sameKey = formed_ && version != kNoVersion && version == version_;
-    if (!sameKey) {
-      uint64_t packed[2];
-      const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
-      sameKey = formed_ && (isShort ? !longText_ && packed[0] == packed_[0] && packed[1] == packed_[1]
-                                    : longText_ && *longText_ == text);
-      if (!sameKey) Keep(text, isShort, packed);
-      version_ = version;
-    }
+    uint64_t packed[2];
+    const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
+    const bool sameKey = formed_ && (isShort ? !longText_ && packed[0] == packed_[0] && packed[1] == packed_[1]
+                                             : longText_ && *longText_ == text);
     if (sameKey && stamp != 0 && stamp == stamp_ && cat == cat_) return item_;
+    if (!sameKey) Keep(text, isShort, packed);
     cat_ = cat;
     stamp_ = stamp;
     if (!cat || text.empty()) return item_ = nullptr;
-    if (longText_) return item_ = find(TCustomCat::TextKey(TCustomCat::TKey::Display, text));
+    if (!isShort) return item_ = find(TCustomCat::TextKey(TCustomCat::TKey::Display, text));
     TCustomCat::TLookUp key;
     key.Key = TCustomCat::TKey::Display;
     key.Text = text;
@@ -96,7 +81,6 @@ class TKeptCatLink {
   uint64_t packed_[2] = {};
   std::unique_ptr<std::string> longText_;
   bool formed_ = false;
-  uint32_t version_ = kNoVersion;
 };
 
 }  // namespace hqz

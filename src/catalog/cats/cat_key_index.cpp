@@ -48,7 +48,7 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
 uint64_t TCatKeyIndex::HashOfPacked(const uint64_t (&packed)[2]) {
   // The words FormTextKey mixes in: the first when there is a byte, the
   // second (without its length byte) when there are more than eight.
-  const uint64_t n = PackedLength(packed);
+  const uint64_t n = packed[1] >> kLengthShift & kLongKey;
   uint64_t h = kSeed ^ n;
   if (n > 0) h = Mix(h ^ packed[0]);
   if (n > 8) h = Mix(h ^ (packed[1] & ~(uint64_t{0xFF} << kLengthShift)));

@@ -38,8 +38,6 @@ class TCatKeyIndex {
   // The hash FormTextKey gives the text whose words PackTextKey packed: a
   // short key's hash follows from its words alone.
   static uint64_t HashOfPacked(const uint64_t (&packed)[2]);
-  // The length of the text whose words PackTextKey packed.
-  static size_t PackedLength(const uint64_t (&packed)[2]) { return packed[1] >> kLengthShift & kLongKey; }
   // Key becomes the key of a number: no text, the number's hash.
   static void FormNumberKey(int32_t n, TKey& key);
 

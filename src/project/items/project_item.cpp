@@ -1,7 +1,5 @@
 #include "project/items/project_item.h"
 
-#include <utility>
-
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
@@ -72,7 +70,7 @@ std::string TDatCustomProjectItem::GetDescription() const {
 void TDatCustomProjectItem::SetD_DisplaySymbol(const std::string& text) {
   const std::string trimmed = TrimStr(text);
   if (trimmed == displaySymbol_) return;
-  StoreDisplaySymbol(trimmed);
+  displaySymbol_ = trimmed;
   storedCatSymbol_.clear();
   ResetCalc();
   SetCalcState(true);
@@ -92,7 +90,7 @@ void TDatCustomProjectItem::ShowProducerInfo(IEditorHost* form) const { ShowProd
 void TDatCustomProjectItem::ToDisplayForm(TCustomCat* cat) {
   if (!cat) return;
   const std::string text = storedCatSymbol_.empty() ? displaySymbol_ : storedCatSymbol_ + '\t' + displaySymbol_;
-  StoreDisplaySymbol(CatSymbolToDisplaySymbol(text, cat));
+  displaySymbol_ = CatSymbolToDisplaySymbol(text, cat);
 }
 
 void TDatCustomProjectItem::Clear() { price_ = kNoValueFloat; }
@@ -106,10 +104,10 @@ void TDatCustomProjectItem::Load(TObjectStream& s) {
   const size_t tab = text.find('\t');
   if (tab == std::string::npos) {
     storedCatSymbol_.clear();
-    StoreDisplaySymbol(text);
+    displaySymbol_ = text;
   } else {
     storedCatSymbol_ = text.substr(0, tab);
-    StoreDisplaySymbol(text.substr(tab + 1));
+    displaySymbol_ = text.substr(tab + 1);
   }
 }
 
@@ -126,7 +124,7 @@ void TDatCustomProjectItem::LoadExt(TObjectStream& s) {
   Clear();
   TDatObject::LoadExt(s);
   storedCatSymbol_.clear();
-  StoreDisplaySymbol(s.ReadStr());
+  displaySymbol_ = s.ReadStr();
   price_ = s.ReadDouble();
 }
 
@@ -139,14 +137,9 @@ void TDatCustomProjectItem::StoreExt(TObjectStream& s) const {
 void TDatCustomProjectItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTargetOf(dest, *this);
   TDatObject::GetCopy(dest);
-  d.StoreDisplaySymbol(displaySymbol_);
+  d.displaySymbol_ = displaySymbol_;
   d.storedCatSymbol_ = storedCatSymbol_;
   d.price_ = price_;
-}
-
-void TDatCustomProjectItem::StoreDisplaySymbol(std::string text) {
-  displaySymbol_ = std::move(text);
-  if (++displaySymbolVersion_ == 0) displaySymbolVersion_ = 1;
 }
 
 // ---- TDatProjectItem ----

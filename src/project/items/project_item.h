@@ -29,8 +29,6 @@ class TDatCustomProjectItem : public TDatObject {
   // The display symbol as stored, without a copy (what GetDisplaySymbol
   // answers unless a descendant answers another).
   const std::string& StoredDisplaySymbol() const { return displaySymbol_; }
-  // Raised on every change of the stored display symbol (never 0).
-  uint32_t DisplaySymbolVersion() const { return displaySymbolVersion_; }
   // The symbol the results show: the display symbol in the base.
   std::string GetR_DisplaySymbol() const override { return GetDisplaySymbol(); }
   double GetR_Price() const { return price_; }
@@ -88,17 +86,13 @@ class TDatCustomProjectItem : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
-  void SetDisplaySymbolRaw(const std::string& text) { StoreDisplaySymbol(text); }
+  void SetDisplaySymbolRaw(const std::string& text) { displaySymbol_ = text; }
   void SetR_Price(double value) { price_ = value; }
   // After loading: the display symbol becomes the current display symbol
   // in Cat of the item read (Cat may be null: the text read stays).
   void ToDisplayForm(TCustomCat* cat);
 
  private:
-  void StoreDisplaySymbol(std::string text);
-
-  // First, beside the item's state: a binding reads it before anything else.
-  uint32_t displaySymbolVersion_ = 1;
   std::string displaySymbol_;
   double price_ = kNoValueFloat;
   std::string storedCatSymbol_;

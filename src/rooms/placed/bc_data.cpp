@@ -156,8 +156,8 @@ void TDatBC_Data::DataChanged() {
 void TDatBC_Data::RelinkCatItem() {
   TCustomCat* cat = PlacedLinks().MultyLayerCat;
   // A component's display symbol is the stored one: no descendant answers another.
-  TCatItem* found = catLink_.Find(cat, StoredDisplaySymbol(), DisplaySymbolVersion(),
-                                  [&](const TCustomCat::TLookUp& key) { return cat->FindByDisplayKey(key); });
+  TCatItem* found =
+      catLink_.Find(cat, StoredDisplaySymbol(), [&](const TCustomCat::TLookUp& key) { return cat->FindByDisplayKey(key); });
   // The class table's own test: a dynamic_cast costs more than the look-up.
   catItem_ = found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? static_cast<TCatBCItem*>(found)
                                                                                   : nullptr;
