@@ -5,11 +5,10 @@
 // asking the catalogue for the answer it gave before. The catalogue's
 // look-up stamp tells every change of what it may answer. The answer
 // depends on the key alone (the trimmed, upper-cased symbol), so the link
-// keeps the key's words and its hash, not a copy of the symbol: a short
-// symbol is packed again and compared in two words, and a changed catalogue
-// is asked again without hashing the symbol anew. A symbol longer than an
-// index slot holds keeps its own text, and its key is formed for each
-// look-up.
+// keeps the key's words, not a copy of the symbol: a short symbol is packed
+// again and compared in two words, and a changed catalogue is asked again
+// with the hash of those words. A symbol longer than an index slot holds
+// keeps its own text, and its key is formed for each look-up.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,7 +52,7 @@ class TKeptCatLink {
     TCustomCat::TLookUp key;
     key.Key = TCustomCat::TKey::Display;
     key.Text = text;
-    key.Index.Hash = hash_;
+    key.Index.Hash = TCatKeyIndex::HashOfPacked(packed_);
     key.Index.Packed[0] = packed_[0];
     key.Index.Packed[1] = packed_[1];
     return item_ = find(std::as_const(key));
@@ -71,9 +70,6 @@ class TKeptCatLink {
       longText_.reset();
       packed_[0] = packed[0];
       packed_[1] = packed[1];
-      TCatKeyIndex::TKey key;
-      TCatKeyIndex::FormTextKey(text, key);
-      hash_ = key.Hash;
     } else {
       longText_ = std::make_unique<std::string>(text);
     }
@@ -82,7 +78,6 @@ class TKeptCatLink {
   const TCustomCat* cat_ = nullptr;
   uint64_t stamp_ = 0;
   TCatItem* item_ = nullptr;
-  uint64_t hash_ = 0;
   uint64_t packed_[2] = {};
   std::unique_ptr<std::string> longText_;
   bool formed_ = false;

@@ -9,9 +9,16 @@ namespace hqz {
 
 namespace {
 
+constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+
 uint64_t Mix(uint64_t h) {
   h *= 0xFF51AFD7ED558CCDull;
   return h ^ (h >> 32);
+}
+
+uint64_t Finish(uint64_t h) {
+  h = Mix(Mix(h));
+  return h ^ (h >> 29);
 }
 
 }  // namespace
@@ -22,7 +29,7 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
   const bool isLong = n > kInlineKey;
   key.Packed[0] = key.Packed[1] = 0;
   key.Long.resize(isLong ? n : 0);
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t h = kSeed ^ n;
   uint64_t word = 0;
   for (size_t i = 0; i < n; ++i) {
     const unsigned char c = upper[static_cast<unsigned char>(text[i])];
@@ -35,8 +42,17 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
     }
   }
   key.Packed[1] |= (isLong ? kLongKey : n) << kLengthShift;
-  h = Mix(Mix(h));
-  key.Hash = h ^ (h >> 29);
+  key.Hash = Finish(h);
+}
+
+uint64_t TCatKeyIndex::HashOfPacked(const uint64_t (&packed)[2]) {
+  // The words FormTextKey mixes in: the first when there is a byte, the
+  // second (without its length byte) when there are more than eight.
+  const uint64_t n = packed[1] >> kLengthShift & kLongKey;
+  uint64_t h = kSeed ^ n;
+  if (n > 0) h = Mix(h ^ packed[0]);
+  if (n > 8) h = Mix(h ^ (packed[1] & ~(uint64_t{0xFF} << kLengthShift)));
+  return Finish(h);
 }
 
 bool TCatKeyIndex::PackTextKey(std::string_view text, uint64_t (&packed)[2]) {

@@ -35,6 +35,9 @@ class TCatKeyIndex {
   // The words FormTextKey packs of Text, without the hash: false (and the
   // words untouched) when Text is longer than a slot holds.
   static bool PackTextKey(std::string_view text, uint64_t (&packed)[2]);
+  // The hash FormTextKey gives the text whose words PackTextKey packed: a
+  // short key's hash follows from its words alone.
+  static uint64_t HashOfPacked(const uint64_t (&packed)[2]);
   // Key becomes the key of a number: no text, the number's hash.
   static void FormNumberKey(int32_t n, TKey& key);
 

@@ -100,12 +100,6 @@ class TDatCustomProjectItem : public TDatObject {
 
 class TDatProjectItem : public TDatCustomProjectItem {
   HQZ_CLASS(TDatProjectItem)
- private:
-  // First, near the display symbol: a binding to the catalogue sets the type
-  // of every item it binds, and touches fewer cache lines so.
-  int32_t typ_ = kNoValueInt;
-  uint8_t state_ = kNoValueByte;
-
  public:
   static void Publish(TPropertyTable& t);
 
@@ -143,6 +137,10 @@ class TDatProjectItem : public TDatCustomProjectItem {
  private:
   std::string rDisplaySymbol_;
   std::string rCatSymbol_;
+  // Last, next to the fields of a descendant's catalogue binding: a binding
+  // sets the type of every item it binds, and touches fewer cache lines so.
+  int32_t typ_ = kNoValueInt;
+  uint8_t state_ = kNoValueByte;
 };
 
 // A project item read back from the results file.

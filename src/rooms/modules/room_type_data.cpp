@@ -28,10 +28,11 @@ TQKDBRecord& Fields(const char* action) {
 void PublishValue(TPropertyTable& t, T::TValue v, const std::string& name, bool defaultWritable) {
   auto item = [](const TStreamableObject& o) -> const T& { return static_cast<const T&>(o); };
   auto edit = [](TStreamableObject& o) -> T& { return static_cast<T&>(o); };
-  t.Add({"D_" + name, TPropKind::Float, [=](const TStreamableObject& o) { return TPropValue(item(o).Input(v).Value); },
+  t.Add({"D_" + name, TPropKind::Float,
+         [=](const TStreamableObject& o) { return TPropValue(item(o).Input(v).GetValue()); },
          [=](TStreamableObject& o, const TPropValue& value) { edit(o).SetInputValue(v, value.AsFloat()); }});
   t.Add({"D_For" + name, TPropKind::String,
-         [=](const TStreamableObject& o) { return TPropValue(item(o).Input(v).Text); },
+         [=](const TStreamableObject& o) { return TPropValue(item(o).Input(v).GetText()); },
          [=](TStreamableObject& o, const TPropValue& value) { edit(o).SetInputText(v, value.AsString()); }});
   TPropInfo inForce{name, TPropKind::Float, [=](const TStreamableObject& o) { return TPropValue(item(o).Value(v)); }};
   if (defaultWritable)
@@ -54,11 +55,13 @@ void TRoomTypeDefaultData::SetInputText(TValue v, const std::string& text) {
   inputs_[static_cast<size_t>(v)].SetText(text);
 }
 
-void TRoomTypeDefaultData::SetInputValue(TValue v, double value) { inputs_[static_cast<size_t>(v)].Value = value; }
+void TRoomTypeDefaultData::SetInputValue(TValue v, double value) {
+  inputs_[static_cast<size_t>(v)].SetEvaluatedValue(value);
+}
 
 double TRoomTypeDefaultData::Value(TValue v) const {
   const TFormulaInput& input = Input(v);
-  if (!input.IsBlank()) return input.Value;
+  if (!input.IsBlank()) return input.GetValue();
   const double def = Default(v);
   if (v == vVeminShare && IsNoValueFloat(def)) return 100;
   return def;

@@ -220,10 +220,10 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
       floorR.Add(a, cat->GetRInsul());
       floorD.Add(a, d);
       if (layered && layered->HasHorizInsulation())
-        horiz.Add(a, layered->ForHorizInsulationLength.Value, layered->ForHorizInsulationThickness.Value,
+        horiz.Add(a, layered->ForHorizInsulationLength.GetValue(), layered->ForHorizInsulationThickness.GetValue(),
                   *layered->GetHorizInsulation());
       if (layered && layered->HasVertInsulation())
-        vert.Add(a, layered->ForVertInsulationLength.Value, layered->ForVertInsulationThickness.Value,
+        vert.Add(a, layered->ForVertInsulationLength.GetValue(), layered->ForVertInsulationThickness.GetValue(),
                  *layered->GetVertInsulation());
       continue;
     }

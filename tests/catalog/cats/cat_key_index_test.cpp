@@ -112,6 +112,8 @@ TEST(TCatKeyIndexTest, PackedWordsAreTheFormedKeysWordsUpToALengthOfFifteen) {
     if (c.Packs) {
       EXPECT_EQ(packed[0], key.Packed[0]);
       EXPECT_EQ(packed[1], key.Packed[1]);
+      // The words alone give the formed key's hash.
+      EXPECT_EQ(TCatKeyIndex::HashOfPacked(packed), key.Hash);
     } else {
       EXPECT_EQ(packed[0], 7u);
       EXPECT_EQ(packed[1], 7u);

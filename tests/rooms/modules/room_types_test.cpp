@@ -121,7 +121,7 @@ TEST_F(TRoomTypesTest, RebuildWritesDefaultsAndKeepsUserValues) {
   types.RebuildRoomTypes();
   EXPECT_EQ(room.Default(V::vTiH), 20);
   EXPECT_EQ(room.Value(V::vTiH), 22);
-  EXPECT_EQ(room.Input(V::vTiH).Text, "22");
+  EXPECT_EQ(room.Input(V::vTiH).GetText(), "22");
   EXPECT_EQ(room.GetDisplaySymbol(), ToCp1250("Pokój"));
   EXPECT_EQ(types.CatRoomTypes().GetCount(), 30);
 }
@@ -168,7 +168,7 @@ TEST_F(TRoomTypesTest, VexShowsAirChangesOrAFlow) {
   record.LinkObject(&Row(3));
   EXPECT_EQ(types.PF_RTDDVex->GetDisplayText(), "70 m3/h");
   Row(3).SetInputText(V::vVex, "80");
-  EXPECT_EQ(Row(3).Input(V::vVex).Value, 80);
+  EXPECT_EQ(Row(3).Input(V::vVex).GetValue(), 80);
   EXPECT_EQ(types.PF_RTDDVex->GetDisplayText(), "80");
   record.LinkObject(nullptr);
 }

@@ -364,6 +364,35 @@ TEST_F(TBCDataStreamTest, ProjectFormOfAWindowWithShading) {
   EXPECT_EQ(Hex(again->MemoryData()), kWindowProjectForm);
 }
 
+// A bound component keeps the key of its symbol while the symbol stays:
+// every way the symbol is written binds it again, the catalogue unchanged.
+TEST_F(TBCDataStreamTest, EveryWriteOfTheSymbolBindsAgain) {
+  std::unique_ptr<TStreamableObject> held = std::make_unique<TDatBC_Data>();
+  auto& item = static_cast<TDatBC_Data&>(*held);
+  TDatBC_Data source;
+  Bind(source, "PG1");
+  struct TCase {
+    const char* Name;
+    std::function<void()> Write;
+    const char* Symbol;
+  };
+  const TCase cases[] = {
+      {"typed", [&] { item.SetD_DisplaySymbol("DW1"); }, "DW1"},
+      {"read", [&] { item.Load(*TObjectStream::CreateMemory(Bytes(kWindowProjectForm))); }, "OK1"},
+      {"copied onto it", [&] { source.GetCopy(held); }, "PG1"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Bind(item, "SZ1");
+    ASSERT_NE(item.GetCatBC(), nullptr);
+    ASSERT_EQ(item.GetCatBC()->GetSymbol(), "SZ1");
+    c.Write();
+    ++CoreGlobals().DataVersion;
+    ASSERT_NE(item.GetCatBC(), nullptr);
+    EXPECT_EQ(item.GetCatBC()->GetSymbol(), c.Symbol);
+  }
+}
+
 TEST_F(TBCDataStreamTest, ProjectFormCutShortChangesNothing) {
   const std::string bytes = Bytes(kWindowProjectForm);
   TDatBC_Data read;

@@ -1,6 +1,7 @@
 #include "catalogs/physics/base/formula_input.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 #include "catalogs/physics/base/physics_globals.h"
@@ -11,11 +12,17 @@
 
 namespace hqz {
 
-bool TFormulaInput::IsBlank() const {
-  return std::all_of(Text.begin(), Text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 namespace {
+
+std::atomic<uint64_t> inputChanges{0};
+
+// The variables catalogue and the one-character decimal separator (0 when
+// the separator is not one character: no evaluation is kept under it).
+const IVariablesCatalogue* PresentVariables() { return PhysicsGlobals().VariablesCatalogue; }
+char PresentSeparator() {
+  const std::string& separator = CoreGlobals().DecimalSeparator;
+  return separator.size() == 1 ? separator[0] : 0;
+}
 
 // Digits, blanks, separators, signs, operators and brackets only: a
 // variable's symbol begins with a letter, so such a text names none.
@@ -27,37 +34,79 @@ bool NamesNoVariable(const std::string& text) {
 
 }  // namespace
 
+uint64_t TFormulaInput::Changes() { return inputChanges.load(std::memory_order_relaxed); }
+
+void TFormulaInput::Changed() { inputChanges.fetch_add(1, std::memory_order_relaxed); }
+
+TFormulaInput& TFormulaInput::operator=(const TFormulaInput& other) {
+  text_ = other.text_;
+  value_ = other.value_;
+  evaluatedValue_ = other.evaluatedValue_;
+  evaluatedBy_ = other.evaluatedBy_;
+  evaluatedSeparator_ = other.evaluatedSeparator_;
+  evaluatedText_ = other.evaluatedText_;
+  Changed();
+  return *this;
+}
+
+bool TFormulaInput::IsBlank() const {
+  return std::all_of(text_.begin(), text_.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 void TFormulaInput::Evaluate() {
   // A blank text reads nothing but the text; the kept evaluation may stay,
   // it still holds for its own text.
   if (IsBlank()) {
-    Value = kNoValueFloat;
+    value_ = kNoValueFloat;
     return;
   }
   IVariablesCatalogue* variables = PhysicsGlobals().VariablesCatalogue;
-  const std::string& separator = CoreGlobals().DecimalSeparator;
-  const char oneSeparator = separator.size() == 1 ? separator[0] : 0;
+  const char oneSeparator = PresentSeparator();
   if (evaluatedSeparator_ && evaluatedSeparator_ == oneSeparator && evaluatedBy_ == variables &&
-      Value == evaluatedValue_ && Text == evaluatedText_)
+      value_ == evaluatedValue_ && text_ == evaluatedText_)
     return;
   evaluatedSeparator_ = 0;
   double v = kNoValueFloat;
-  Value = EvaluateFormulaText(variables, Text, v) ? v : kNoValueFloat;
-  if (!oneSeparator || !NamesNoVariable(Text)) return;
-  evaluatedText_ = Text;
-  evaluatedValue_ = Value;
+  value_ = EvaluateFormulaText(variables, text_, v) ? v : kNoValueFloat;
+  if (!oneSeparator || !NamesNoVariable(text_)) return;
+  evaluatedText_ = text_;
+  evaluatedValue_ = value_;
   evaluatedBy_ = variables;
   evaluatedSeparator_ = oneSeparator;
 }
 
 void TFormulaInput::SetText(const std::string& text) {
-  Text = text;
+  text_ = text;
+  Changed();
   Evaluate();
 }
 
 void TFormulaInput::SetValue(double value, int decimals) {
-  Text = IsNoValueFloat(value) ? std::string() : TrimStr(FloatValueToStr(0, decimals, value));
-  Value = value;
+  text_ = IsNoValueFloat(value) ? std::string() : TrimStr(FloatValueToStr(0, decimals, value));
+  value_ = value;
+  Changed();
+}
+
+void TFormulaInput::SetEvaluatedValue(double value) {
+  value_ = value;
+  Changed();
+}
+
+void TFormulaGroup::Begin() {
+  changes_ = TFormulaInput::Changes();
+  by_ = PresentVariables();
+  separator_ = PresentSeparator();
+  constant_ = true;
+}
+
+void TFormulaGroup::Evaluate(TFormulaInput& input) {
+  input.Evaluate();
+  constant_ = constant_ && input.IsConstant();
+}
+
+bool TFormulaGroup::Holds() const {
+  return constant_ && separator_ && separator_ == PresentSeparator() && by_ == PresentVariables() &&
+         changes_ == TFormulaInput::Changes();
 }
 
 }  // namespace hqz

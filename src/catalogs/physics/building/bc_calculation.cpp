@@ -230,13 +230,13 @@ void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, doub
     if (typ == bcPG) {
       if (HasHorizInsulation()) {
         soil.LambdaNH = GetHorizInsulation()->GetLambda(kHumCondWet);
-        soil.DNH = ForHorizInsulationThickness.Value;
-        soil.DH = ForHorizInsulationLength.Value;
+        soil.DNH = ForHorizInsulationThickness.GetValue();
+        soil.DH = ForHorizInsulationLength.GetValue();
       }
       if (HasVertInsulation()) {
         soil.LambdaNV = GetVertInsulation()->GetLambda(kHumCondWet);
-        soil.DNV = ForVertInsulationThickness.Value;
-        soil.DV = ForVertInsulationLength.Value;
+        soil.DNV = ForVertInsulationThickness.GetValue();
+        soil.DV = ForVertInsulationLength.GetValue();
       }
     }
     soil.W = std::max(adjacent->d_, 0.0);

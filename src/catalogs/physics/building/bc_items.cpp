@@ -49,9 +49,12 @@ void TCatBCItem::SetFSet(bool on) {
 void TCatBCItem::EvaluateFormulas() {
   formulasStamp_ = CoreGlobals().DataVersion;
   formulasEvaluated_ = true;
-  for (TFormulaInput* input :
-       {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl, &D_ForEmis, &D_ForSolAbs, &D_ForFshgl})
-    input->Evaluate();
+  formulas_.Begin();
+  EvaluateInputs({&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl, &D_ForEmis, &D_ForSolAbs, &D_ForFshgl});
+}
+
+void TCatBCItem::EvaluateInputs(std::initializer_list<TFormulaInput*> inputs) {
+  for (TFormulaInput* input : inputs) formulas_.Evaluate(*input);
 }
 
 void TCatBCItem::MarkCalculated() {
@@ -63,8 +66,9 @@ void TCatBCItem::MarkCalculated() {
 void TCatBCItem::Recalculate() {
   MarkCalculated();
   // Texts evaluate when they are set; they are evaluated again when the
-  // data (the variables they may name) changed since.
-  if (!formulasEvaluated_ || formulasStamp_ < CoreGlobals().DataVersion) EvaluateFormulas();
+  // data (the variables they may name) changed since, unless none of them
+  // names a variable and nothing they follow changed.
+  if (!formulasEvaluated_ || (formulasStamp_ < CoreGlobals().DataVersion && !formulas_.Holds())) EvaluateFormulas();
   CalculateValues();
 }
 
@@ -80,18 +84,18 @@ double TCatBCItem::GetArea() const {
 
 double TCatBCItem::GetGlassShare() const {
   if (!IsGlazedTyp(GetTyp())) return kNoValueFloat;
-  if (!D_ForGlassShare.IsBlank()) return D_ForGlassShare.Value;
+  if (!D_ForGlassShare.IsBlank()) return D_ForGlassShare.GetValue();
   const double area = GetArea();
   if (D_ForFGlass.IsBlank() || IsNoValueFloat(area)) return kDefaultGlassShare;
-  if (IsNoValueFloat(D_ForFGlass.Value) || area == 0) return kNoValueFloat;
-  return std::min(D_ForFGlass.Value / area * 100, 100.0);
+  if (IsNoValueFloat(D_ForFGlass.GetValue()) || area == 0) return kNoValueFloat;
+  return std::min(D_ForFGlass.GetValue() / area * 100, 100.0);
 }
 
 double TCatBCItem::GetFGlass() const {
   if (!IsGlazedTyp(GetTyp())) return kNoValueFloat;
   const double share = GetGlassShare();
   const double area = GetArea();
-  if (!D_ForFGlass.IsBlank() || IsNoValueFloat(share) || IsNoValueFloat(area)) return D_ForFGlass.Value;
+  if (!D_ForFGlass.IsBlank() || IsNoValueFloat(share) || IsNoValueFloat(area)) return D_ForFGlass.GetValue();
   return share * area / 100;
 }
 
@@ -99,7 +103,7 @@ double TCatBCItem::GetGgl() const {
   if (!IsGlazedTyp(GetTyp())) return kNoValueFloat;
   const double share = GetGlassShare();
   if (IsNoValueFloat(share) || share <= kGlassThreshold) return kNoValueFloat;
-  if (!D_ForGgl.IsBlank()) return D_ForGgl.Value;
+  if (!D_ForGgl.IsBlank()) return D_ForGgl.GetValue();
   const int32_t glTyp = GetGlTyp();
   return glTyp >= 1 && glTyp <= 8 ? kGlazingG[glTyp - 1] : kNoValueFloat;
 }
@@ -244,7 +248,7 @@ void TCatBCItem::Load(TObjectStream& s) {
   // The stored construction type is kept: both item windows edit it.
   D_ConstrType = s.ReadInteger();
   if (s.Version < 0) {
-    D_GlTyp = GlazingTypOfG(D_ForGgl.Value);
+    D_GlTyp = GlazingTypOfG(D_ForGgl.GetValue());
     for (TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) input->SetText({});
     D_FshglTyp = D_ExternalSurfaceTyp = D_CalcNonTransparentQsolTyp = kNoValueInt;
     defBridges_->FreeAll();
@@ -273,10 +277,11 @@ void TCatBCItem::Load(TObjectStream& s) {
 void TCatBCItem::Store(TObjectStream& s) const {
   TCustomBC0::Store(s);
   s.WriteCardinal(bcFlags_);
-  for (const TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl}) s.WriteStr(input->Text);
+  for (const TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl})
+    s.WriteStr(input->GetText());
   s.WriteInteger(D_ConstrType);
   s.WriteInteger(D_GlTyp);
-  for (const TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) s.WriteStr(input->Text);
+  for (const TFormulaInput* input : {&D_ForEmis, &D_ForSolAbs, &D_ForFshgl}) s.WriteStr(input->GetText());
   s.WriteInteger(D_FshglTyp);
   s.WriteInteger(D_ExternalSurfaceTyp);
   s.WriteInteger(D_CalcNonTransparentQsolTyp);
@@ -311,18 +316,18 @@ void TCatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 
 void TCatBCStandardItem::EvaluateFormulas() {
   TCatBCItem::EvaluateFormulas();
-  for (TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd}) input->Evaluate();
+  EvaluateInputs({&ForU, &ForUp, &ForD, &D_ForDforLadd});
 }
 
 void TCatBCStandardItem::CalculateValues() {
-  u_ = ForU.Value;
-  up_ = ForUp.Value;
-  d_ = ForD.Value;
+  u_ = ForU.GetValue();
+  up_ = ForUp.GetValue();
+  d_ = ForD.GetValue();
   if (!IsNoValueFloat(u_) && u_ > 0) u_ = 1 / (1 / u_ + kDRShutter);
 }
 
 double TCatBCStandardItem::GetDforLadd() {
-  if ((GetTyp() == 11 || GetTyp() == 12) && !IsNoValueFloat(D_ForDforLadd.Value)) return D_ForDforLadd.Value;
+  if ((GetTyp() == 11 || GetTyp() == 12) && !IsNoValueFloat(D_ForDforLadd.GetValue())) return D_ForDforLadd.GetValue();
   return TCatBCItem::GetDforLadd();
 }
 
@@ -340,7 +345,7 @@ void TCatBCStandardItem::Load(TObjectStream& s) {
 
 void TCatBCStandardItem::Store(TObjectStream& s) const {
   TCatBCItem::Store(s);
-  for (const TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd}) s.WriteStr(input->Text);
+  for (const TFormulaInput* input : {&ForU, &ForUp, &ForD, &D_ForDforLadd}) s.WriteStr(input->GetText());
 }
 
 void TCatBCStandardItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {

@@ -6,6 +6,7 @@
 // notification. Computed values are brought up to date when they are read.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ class TCatBCItem : public TCustomBC0 {
   double u_ = kNoValueFloat;
   double d_ = kNoValueFloat;
   double up_ = kNoValueFloat;
+
+ private:
+  // The inputs as last evaluated together.
+  TFormulaGroup formulas_;
 
  public:
   static void Publish(TPropertyTable& t);
@@ -84,8 +89,8 @@ class TCatBCItem : public TCustomBC0 {
     if (NeedsRecalc()) Recalculate();
     return up_;
   }
-  double GetL() const { return ForL.Value; }
-  double GetH() const { return ForH.Value; }
+  double GetL() const { return ForL.GetValue(); }
+  double GetH() const { return ForH.GetValue(); }
   // L·H when FSet is on and both are set, else no value.
   double GetArea() const;
   double GetGlassShare() const;
@@ -156,12 +161,17 @@ class TCatBCItem : public TCustomBC0 {
   bool NeedsRecalc() const { return !calcDone_ || NeedsCalc(); }
   // Marks the values outdated.
   void ResetCalc() override { calcDone_ = false; }
-  // Re-evaluates every formula text.
+  // Re-evaluates every formula text (a descendant adds its own inputs by EvaluateInputs).
   virtual void EvaluateFormulas();
   // Marks the item calculated, evaluates the formulas and runs the kind's own step.
   void Recalculate();
   void NotifyChanged() override;
 
+ protected:
+  // Evaluates Inputs as inputs of the item, within EvaluateFormulas.
+  void EvaluateInputs(std::initializer_list<TFormulaInput*> inputs);
+
+ public:
   // ---- check ----
   // The fields of the component's records, its layers and, with detailed
   // thermal bridges, its default bridges; gives the number of failed checks.

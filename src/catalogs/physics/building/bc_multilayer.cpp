@@ -52,7 +52,7 @@ void TBCCross::Load(TObjectStream& s) {
 
 void TBCCross::Store(TObjectStream& s) const {
   s.WriteStr(symbol_);
-  s.WriteStr(ForL_A.Text);
+  s.WriteStr(ForL_A.GetText());
   list2_->Store(s);
   list1_->Store(s);
 }
@@ -165,9 +165,8 @@ void TCatBCMultylayerItem::NotifyChanged() {
 
 void TCatBCMultylayerItem::EvaluateFormulas() {
   TCatBCItem::EvaluateFormulas();
-  for (TFormulaInput* input : {&ForBPG, &ForD_Z, &ForHSG, &ForHWP, &ForHorizInsulationLength,
-                               &ForHorizInsulationThickness, &ForVertInsulationLength, &ForVertInsulationThickness})
-    input->Evaluate();
+  EvaluateInputs({&ForBPG, &ForD_Z, &ForHSG, &ForHWP, &ForHorizInsulationLength, &ForHorizInsulationThickness,
+                  &ForVertInsulationLength, &ForVertInsulationThickness});
 }
 
 double TCatBCMultylayerItem::GetDInsul() {
@@ -187,7 +186,7 @@ double TCatBCMultylayerItem::GetDforLadd() {
 }
 
 double TCatBCMultylayerItem::GetZ() const {
-  if (!ForD_Z.IsBlank()) return ForD_Z.Value;
+  if (!ForD_Z.IsBlank()) return ForD_Z.GetValue();
   const TPhysicsGlobals& g = PhysicsGlobals();
   if (g.QNorm != kQNormEN12831) return kNoValueFloat;
   const double a = GetTyp() == bcPG ? 0.0 : GetHSG();
@@ -209,18 +208,18 @@ TCatMatItem0* TCatBCMultylayerItem::GetHorizInsulation() { return FindMaterial(H
 TCatMatItem0* TCatBCMultylayerItem::GetVertInsulation() { return FindMaterial(VertInsulationDisplaySymbol); }
 
 bool TCatBCMultylayerItem::HasHorizInsulation() {
-  return GetHorizInsulation() && !IsNoValueFloat(ForHorizInsulationThickness.Value) &&
-         !IsNoValueFloat(ForHorizInsulationLength.Value);
+  return GetHorizInsulation() && !IsNoValueFloat(ForHorizInsulationThickness.GetValue()) &&
+         !IsNoValueFloat(ForHorizInsulationLength.GetValue());
 }
 
 double TCatBCMultylayerItem::GetHorizInsulationR() {
   if (!HasHorizInsulation()) return kNoValueFloat;
-  return GetHorizInsulation()->GetR(GetTyp(), GetHumCond(), ForHorizInsulationThickness.Value, nullptr, -1);
+  return GetHorizInsulation()->GetR(GetTyp(), GetHumCond(), ForHorizInsulationThickness.GetValue(), nullptr, -1);
 }
 
 double TCatBCMultylayerItem::GetVertInsulationR() {
   if (!HasVertInsulation()) return kNoValueFloat;
-  return GetVertInsulation()->GetR(GetTyp(), GetHumCond(), ForVertInsulationThickness.Value, nullptr, -1);
+  return GetVertInsulation()->GetR(GetTyp(), GetHumCond(), ForVertInsulationThickness.GetValue(), nullptr, -1);
 }
 
 bool TCatBCMultylayerItem::HasUAndRi() {
@@ -240,8 +239,8 @@ bool TCatBCMultylayerItem::HasCompleteVapourData() {
 }
 
 bool TCatBCMultylayerItem::HasVertInsulation() {
-  return GetVertInsulation() && !IsNoValueFloat(ForVertInsulationThickness.Value) &&
-         !IsNoValueFloat(ForVertInsulationLength.Value);
+  return GetVertInsulation() && !IsNoValueFloat(ForVertInsulationThickness.GetValue()) &&
+         !IsNoValueFloat(ForVertInsulationLength.GetValue());
 }
 
 bool TCatBCMultylayerItem::IsEmpty() const {
@@ -292,14 +291,14 @@ void TCatBCMultylayerItem::Load(TObjectStream& s) {
 
 void TCatBCMultylayerItem::Store(TObjectStream& s) const {
   TCatBCItem::Store(s);
-  for (const TFormulaInput* input : {&ForBPG, &ForD_Z, &ForHSG, &ForHWP}) s.WriteStr(input->Text);
+  for (const TFormulaInput* input : {&ForBPG, &ForD_Z, &ForHSG, &ForHWP}) s.WriteStr(input->GetText());
   s.WriteStr(adjacent_);
   s.WriteStr(HorizInsulationDisplaySymbol);
-  s.WriteStr(ForHorizInsulationThickness.Text);
-  s.WriteStr(ForHorizInsulationLength.Text);
+  s.WriteStr(ForHorizInsulationThickness.GetText());
+  s.WriteStr(ForHorizInsulationLength.GetText());
   s.WriteStr(VertInsulationDisplaySymbol);
-  s.WriteStr(ForVertInsulationThickness.Text);
-  s.WriteStr(ForVertInsulationLength.Text);
+  s.WriteStr(ForVertInsulationThickness.GetText());
+  s.WriteStr(ForVertInsulationLength.GetText());
   s.WriteBoolean(HeterogenousConstr);
   s.WriteInteger(CrossCount());
   for (const auto& cross : crosses_) cross->Store(s);

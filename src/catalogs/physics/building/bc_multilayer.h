@@ -141,9 +141,9 @@ class TCatBCMultylayerItem final : public TCatBCItem {
   // D_Z when its text is set; otherwise under EN 12831 from the project's
   // ground and groundwater levels; else no value.
   double GetZ() const;
-  double GetBPG() const { return ForBPG.Value; }
-  double GetHSG() const { return ForHSG.Value; }
-  double GetHWP() const { return ForHWP.Value; }
+  double GetBPG() const { return ForBPG.GetValue(); }
+  double GetHSG() const { return ForHSG.GetValue(); }
+  double GetHWP() const { return ForHWP.GetValue(); }
 
   // The adjacent component and the edge-insulation materials (not owned).
   TCatBCItem* GetAdjacent();

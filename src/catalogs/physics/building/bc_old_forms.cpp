@@ -57,7 +57,7 @@ void TCatBCStandardItem::Load16(TObjectStream& s) {
   FillBlank(D_ForGlassShare, glassShare, 1);
   FillBlank(D_ForFGlass, fGlass, 2);
   FillBlank(D_ForGgl, ggl, 2);
-  D_GlTyp = GlazingTypOfG(D_ForGgl.Value);
+  D_GlTyp = GlazingTypOfG(D_ForGgl.GetValue());
   SetFSet(fSet);
   SplitOldArea(area);
   ResetCalc();
@@ -65,17 +65,17 @@ void TCatBCStandardItem::Load16(TObjectStream& s) {
 
 void TCatBCStandardItem::SplitOldArea(double area) {
   if (IsNoValueFloat(area)) {
-    ForL.SetValue(ForL.Value, kSizeDecimals);
-    ForH.SetValue(ForH.Value, kSizeDecimals);
+    ForL.SetValue(ForL.GetValue(), kSizeDecimals);
+    ForH.SetValue(ForH.GetValue(), kSizeDecimals);
     return;
   }
   const int32_t typ = GetTyp();
   const bool door = typ == bcDW || typ == bcDZ, window = typ == bcOKW || typ == bcOKZ;
   std::string left, right;
-  if (ParseProductFormula(ForL.Text, left, right)) {
+  if (ParseProductFormula(ForL.GetText(), left, right)) {
     ForL.SetText(TrimStr(left));
     ForH.SetText(TrimStr(right));
-    const double l = ForL.Value, h = ForH.Value;
+    const double l = ForL.GetValue(), h = ForH.GetValue();
     const bool swap = !IsNoValueFloat(l) && !IsNoValueFloat(h) && ((door && h < l) || (window && l < h));
     if (swap) std::swap(ForL, ForH);
     return;

@@ -41,7 +41,7 @@ std::string Cm(double metres) { return TrimStr(FloatValueToStr(0, 1, metres * 10
 }  // namespace
 
 double TCatBCItem::GetEmis() const {
-  if (!D_ForEmis.IsBlank()) return D_ForEmis.Value;
+  if (!D_ForEmis.IsBlank()) return D_ForEmis.GetValue();
   const std::string text = ListText(PhysicsGlobals().ExternalSurfaceText, D_ExternalSurfaceTyp);
   const double e1 = ListNumber(text, 0), e2 = ListNumber(text, 1);
   if (IsNoValueFloat(e1)) return kDefaultEmis;
@@ -49,14 +49,14 @@ double TCatBCItem::GetEmis() const {
 }
 
 double TCatBCItem::GetSolAbs() const {
-  if (!D_ForSolAbs.IsBlank()) return D_ForSolAbs.Value;
+  if (!D_ForSolAbs.IsBlank()) return D_ForSolAbs.GetValue();
   const double alpha = ListNumber(ListText(PhysicsGlobals().ExternalSurfaceText, D_ExternalSurfaceTyp), 2);
   return IsNoValueFloat(alpha) ? kDefaultSolAbs : alpha;
 }
 
 double TCatBCItem::GetFshgl() {
   if (!D_ForFshgl.IsBlank()) {
-    if (GetFshglTyp() != 0) return D_ForFshgl.Value;
+    if (GetFshglTyp() != 0) return D_ForFshgl.GetValue();
     D_ForFshgl.SetText({});
     return 1;
   }

@@ -69,7 +69,7 @@ void TDatMatLayer::SetD(double value) {
 
 double TDatMatLayer::GetD() const {
   const TCatMatItem0* m = GetMaterial();
-  return m ? m->GetD(forD_.Value) : forD_.Value;
+  return m ? m->GetD(forD_.GetValue()) : forD_.GetValue();
 }
 
 double TDatMatLayer::GetLambda() const {
@@ -101,18 +101,18 @@ double TDatMatLayer::GetCW() const {
 
 double TDatMatLayer::ResistanceAt(int32_t index) const {
   const TCatMatItem0* m = GetMaterial();
-  return m ? m->GetR(ComponentTyp(), HumCond(), m->GetD(forD_.Value), layers_, index) : kNoValueFloat;
+  return m ? m->GetR(ComponentTyp(), HumCond(), m->GetD(forD_.GetValue()), layers_, index) : kNoValueFloat;
 }
 
 double TDatMatLayer::VapourResistanceAt(int32_t index) const {
   const TCatMatItem0* m = GetMaterial();
-  return m ? m->GetRp(ComponentTyp(), HumCond(), m->GetD(forD_.Value), layers_, index) : kNoValueFloat;
+  return m ? m->GetRp(ComponentTyp(), HumCond(), m->GetD(forD_.GetValue()), layers_, index) : kNoValueFloat;
 }
 
 TDatMatLayer::TPassValues TDatMatLayer::PassValues(int32_t index) const {
   const TCatMatItem0* m = GetMaterial();
-  if (!m) return {kNoValueFloat, kNoValueFloat, forD_.Value, kNoValueInt};
-  const double d = m->GetD(forD_.Value);
+  if (!m) return {kNoValueFloat, kNoValueFloat, forD_.GetValue(), kNoValueInt};
+  const double d = m->GetD(forD_.GetValue());
   const int32_t typ = ComponentTyp(), hum = HumCond();
   return {m->GetR(typ, hum, d, layers_, index), m->GetRp(typ, hum, d, layers_, index), d, m->GetTyp()};
 }
@@ -211,7 +211,7 @@ void TDatMatLayer::Store(TObjectStream& s) const {
   if (TCatMatItem0* m = GetMaterial()) m->ObjectState |= TCatItem::kStateUsed;
   TDatProjectItem::Store(s);
   s.WriteInteger(Id);
-  s.WriteStr(forD_.Text);
+  s.WriteStr(forD_.GetText());
 }
 
 void TDatMatLayer::Load16(TObjectStream& s) {

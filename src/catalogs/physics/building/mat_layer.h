@@ -47,7 +47,7 @@ class TDatMatLayer : public TDatProjectItem {
   void RelinkCatItem() override { Link(); }
 
   // The thickness formula.
-  const std::string& GetForD() const { return forD_.Text; }
+  const std::string& GetForD() const { return forD_.GetText(); }
   void SetForD(const std::string& text);
   // Written directly: sets the value and writes the text with 4 decimals.
   void SetD(double value);

@@ -47,7 +47,7 @@ template <class C>
 void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::string valueName = {},
              std::type_identity_t<double (C::*)()> get = nullptr) {
   t.Add({std::move(name), TPropKind::String,
-         [input](const TStreamableObject& o) { return TPropValue((static_cast<const C&>(o).*input).Text); },
+         [input](const TStreamableObject& o) { return TPropValue((static_cast<const C&>(o).*input).GetText()); },
          [input](TStreamableObject& o, const TPropValue& v) {
            auto& item = static_cast<C&>(o);
            (item.*input).SetText(v.AsString());
@@ -57,13 +57,13 @@ void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::
   t.Add({std::move(valueName), TPropKind::Float,
          [input, get](const TStreamableObject& o) {
            auto& item = const_cast<C&>(static_cast<const C&>(o));
-           return TPropValue(get ? (item.*get)() : (item.*input).Value);
+           return TPropValue(get ? (item.*get)() : (item.*input).GetValue());
          },
          [input](TStreamableObject& o, const TPropValue& v) {
            auto& item = static_cast<C&>(o);
            const double value = v.AsFloat();
-           if (value == (item.*input).Value) return;
-           (item.*input).Value = value;
+           if (value == (item.*input).GetValue()) return;
+           (item.*input).SetEvaluatedValue(value);
            item.ResetCalc();
          }});
 }

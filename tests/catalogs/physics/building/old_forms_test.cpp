@@ -70,13 +70,13 @@ TEST_F(TOldFormsTest, StandardItemsSplitTheirArea) {
   for (const TOldStandard& c : cases) {
     SCOPED_TRACE(c.LText + " of type " + std::to_string(c.Typ));
     auto item = ReadStandard(c);
-    EXPECT_EQ(item->ForL.Text, c.L);
-    EXPECT_EQ(item->ForH.Text, c.H);
+    EXPECT_EQ(item->ForL.GetText(), c.L);
+    EXPECT_EQ(item->ForH.GetText(), c.H);
     EXPECT_TRUE(item->GetFSet());
   }
   auto window = ReadStandard({bcOKZ, "1.8", 1.8, "", ""});
-  EXPECT_EQ(window->ForU.Text, "1.400");
-  EXPECT_EQ(window->D_ForGgl.Text, "0.75");
+  EXPECT_EQ(window->ForU.GetText(), "1.400");
+  EXPECT_EQ(window->D_ForGgl.GetText(), "0.75");
   EXPECT_EQ(window->GetGlTyp(), 2);
   EXPECT_EQ(window->GetSymbol(), "OLD");
   EXPECT_NEAR(window->GetArea(), 1.8, 0.002);
@@ -119,10 +119,10 @@ TEST_F(TOldFormsTest, MultilayerItemOf16BitForm) {
   item.Load16(*in);
   EXPECT_EQ(static_cast<size_t>(in->GetPosition()), size);
   EXPECT_EQ(item.GetHumCond(), kHumCondWet);
-  EXPECT_EQ(item.ForBPG.Text, "2.0");
-  EXPECT_EQ(item.ForD_Z.Text, "");
-  EXPECT_EQ(item.ForHSG.Text, "1.25");
-  EXPECT_EQ(item.ForHWP.Text, "0.1");
+  EXPECT_EQ(item.ForBPG.GetText(), "2.0");
+  EXPECT_EQ(item.ForD_Z.GetText(), "");
+  EXPECT_EQ(item.ForHSG.GetText(), "1.25");
+  EXPECT_EQ(item.ForHWP.GetText(), "0.1");
   ASSERT_EQ(item.CrossCount(), 1);
   EXPECT_EQ(item.Cross(0)->GetSymbol(), "A");
   ASSERT_EQ(item.CurrentLayers().Count(), 1);

@@ -109,8 +109,8 @@ TEST_F(TPhysicsPropertiesTest, FormulaFieldEditsAComponentInput) {
   const double rl = 0.38 / 0.77;
 
   depth->SetAsString("1+2");
-  EXPECT_EQ(wall.ForHSG.Text, "1+2");
-  EXPECT_DOUBLE_EQ(wall.ForHSG.Value, 3);
+  EXPECT_EQ(wall.ForHSG.GetText(), "1+2");
+  EXPECT_DOUBLE_EQ(wall.ForHSG.GetValue(), 3);
   EXPECT_NEAR(wall.GetU(), 1 / (rl + 0.8), 1e-12);
   depth->SetFormula("2/2");
   EXPECT_DOUBLE_EQ(depth->GetAsFloat(), 1);
@@ -120,9 +120,10 @@ TEST_F(TPhysicsPropertiesTest, FormulaFieldEditsAComponentInput) {
 
   // The item evaluates its texts by the same routine, also when it
   // re-evaluates them itself after a change.
-  wall.ForHSG.Text = "1,5 * 2";
+  wall.ForHSG.SetText("1,5 * 2");
+  wall.ForHSG.SetEvaluatedValue(0);
   wall.NotifyChanged();
-  EXPECT_DOUBLE_EQ(wall.ForHSG.Value, 3);
+  EXPECT_DOUBLE_EQ(wall.ForHSG.GetValue(), 3);
   EXPECT_NEAR(wall.GetU(), 1 / (rl + 0.8), 1e-12);
 }
 

@@ -82,7 +82,7 @@ TEST_F(TResultsFormsTest, MultilayerComponentReadBack) {
   ASSERT_TRUE(back.ReadCalcResults());
   EXPECT_EQ(back.ReadCalcResults()->at(11), 0.13);  // Ri
   EXPECT_EQ(back.HorizInsulationDisplaySymbol, "STYRO");
-  EXPECT_EQ(back.ForHorizInsulationThickness.Value, 0.05);
+  EXPECT_EQ(back.ForHorizInsulationThickness.GetValue(), 0.05);
   ExpectHeldItems(back);
 
   ASSERT_EQ(back.CurrentLayers().Count(), 1);

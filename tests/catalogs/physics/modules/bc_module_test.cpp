@@ -53,15 +53,15 @@ TEST_F(TBCModuleTest, EdgeCases) {
          window.ForH.SetText("1.2");
          m.R_CatItemCommon().LinkObject(&window);
          m.PF_FGlass->SetAsString("1,26");
-         EXPECT_EQ(window.D_ForFGlass.Text, "1,26");
+         EXPECT_EQ(window.D_ForFGlass.GetText(), "1,26");
          EXPECT_NEAR(window.GetGlassShare(), 70, 1e-9);
          m.PF_GlassShare->SetAsString("50");
-         EXPECT_EQ(window.D_ForGlassShare.Text, "50");
-         EXPECT_EQ(window.D_ForFGlass.Text, "");
+         EXPECT_EQ(window.D_ForGlassShare.GetText(), "50");
+         EXPECT_EQ(window.D_ForFGlass.GetText(), "");
          EXPECT_NEAR(window.GetFGlass(), 0.9, 1e-9);
          m.PF_FGlass->SetAsString("0,9");
-         EXPECT_EQ(window.D_ForGlassShare.Text, "");
-         EXPECT_EQ(window.D_ForFGlass.Text, "0,9");
+         EXPECT_EQ(window.D_ForGlassShare.GetText(), "");
+         EXPECT_EQ(window.D_ForFGlass.GetText(), "0,9");
          m.R_CatItemCommon().FastLinkObject(nullptr);
        }},
       {"a glass area above the area fails its check",
