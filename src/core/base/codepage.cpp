@@ -86,6 +86,9 @@ std::string ToUtf8(std::string_view cp1250) {
 }
 
 std::string ToCp1250(std::string_view utf8) {
+  // Most texts are plain ASCII, which both encodings spell alike.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {

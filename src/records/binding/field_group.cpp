@@ -52,10 +52,10 @@ void TQKFieldsGroup::AddMemberName(const std::string& name) {
 
 void TQKFieldsGroup::ResolvePendingMembers() {
   std::vector<std::string> waiting;
-  for (const std::string& name : pending_) {
-    auto* member = dynamic_cast<TQKField0*>(FindGroupMember(Owner(), name));
+  for (std::string& name : pending_) {
+    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), name));
     if (!member) {
-      waiting.push_back(name);
+      waiting.push_back(std::move(name));
       continue;
     }
     AddMember(member);
