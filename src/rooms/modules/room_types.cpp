@@ -1,8 +1,6 @@
 #include "rooms/modules/room_types.h"
 
-#include <array>
 #include <memory>
-#include <unordered_map>
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
@@ -233,8 +231,6 @@ void TRoomTypes::RebuildRoomTypes() {
     LUp_Types->GetItemList().Add(
         std::make_unique<TLookUpItem>(row->GetDisplaySymbol(), row->GetTyp(), std::string(), row->GetD_Description()));
   }
-  // Built-in types share few texts of values: each text is read once.
-  std::unordered_map<std::string, std::array<double, TRoomTypeDefaultData::kValueCount>> valuesByText;
   for (int32_t i = 0; i < LUp_Types->Count(); ++i) {
     const TCustomLookUpItem* item = LUp_Types->Items(i);
     const int32_t id = item->GetId();
@@ -249,7 +245,7 @@ void TRoomTypes::RebuildRoomTypes() {
     if (!item->GetPredefinied()) continue;
     row->SetSymbol("RoomType " + std::to_string(id));
     row->SetDisplaySymbolText(item->GetCaption());
-    const auto [values, first] = valuesByText.try_emplace(item->GetIdStr());
+    const auto [values, first] = defaultsByText_.try_emplace(item->GetIdStr());
     for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v) {
       if (first) values->second[static_cast<size_t>(v)] = item->GetIdStrNumber(v);
       row->SetDefault(static_cast<TRoomTypeDefaultData::TValue>(v), values->second[static_cast<size_t>(v)]);
