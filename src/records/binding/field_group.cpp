@@ -46,8 +46,9 @@ TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGrou
 
 void TQKFieldsGroup::AddMemberName(const std::string& name) {
   if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+  // A group being filled is the last to wait: the search starts there.
   auto& waiting = RecordsGlobals().PendingFieldGroups;
-  if (std::find(waiting.begin(), waiting.end(), this) == waiting.end()) waiting.push_back(this);
+  if (std::find(waiting.rbegin(), waiting.rend(), this) == waiting.rend()) waiting.push_back(this);
 }
 
 void TQKFieldsGroup::ResolvePendingMembers() {

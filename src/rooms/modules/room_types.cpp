@@ -138,7 +138,9 @@ void TRoomTypes::BuildLookUps() {
   FillBuiltInTypes();
   SLUp_Types = CreateComponent<TSubLookUp>("SLUp_Types");
   SLUp_Types->SetLookUp(LUp_Types);
-  for (int32_t id = 0; id < kOfferedTypes; ++id) SLUp_Types->Include(id);
+  // The items are listed once, for all the offered types.
+  for (int32_t id = 0; id < kOfferedTypes; ++id) SLUp_Types->GetSubSet().Include(id);
+  SLUp_Types->Refresh();
   LUp_Description = CreateComponent<TLookUp>("LUp_Description");
   LUp_Description->BeginUpdate();
   int32_t id = 0;
