@@ -27,6 +27,17 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+// The code-page byte of each code point below 0x180 (Latin-1 and Latin
+// Extended-A, which hold every Polish letter), 0 where the code page has none.
+constexpr char32_t kLowLimit = 0x180;
+constexpr std::array<unsigned char, kLowLimit> MakeLowTable() {
+  std::array<unsigned char, kLowLimit> t{};
+  for (size_t i = 0; i < kHigh.size(); ++i)
+    if (kHigh[i] < kLowLimit) t[kHigh[i]] = static_cast<unsigned char>(0x80 + i);
+  return t;
+}
+constexpr std::array<unsigned char, kLowLimit> kLow = MakeLowTable();
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -73,6 +84,7 @@ char32_t Cp1250ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHigh
 
 int UnicodeToCp1250(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
+  if (cp < kLowLimit) return kLow[cp] != 0 ? kLow[cp] : -1;
   const auto it = std::find(kHigh.begin(), kHigh.end(), static_cast<char16_t>(cp));
   if (cp > 0xFFFF || it == kHigh.end()) return -1;
   return 0x80 + static_cast<int>(it - kHigh.begin());
@@ -86,6 +98,9 @@ std::string ToUtf8(std::string_view cp1250) {
 }
 
 std::string ToCp1250(std::string_view utf8) {
+  // Most texts are plain ASCII, which both encodings spell alike.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {

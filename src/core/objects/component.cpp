@@ -38,27 +38,29 @@ TComponent* TComponent::Named(const std::string& key) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-void TComponent::CheckNameFree(const TComponent* component, const std::string& name) const {
-  if (name.empty()) return;
-  const TComponent* holder = Named(AnsiUpperCase(name));
+std::string TComponent::FreeNameKey(const TComponent* component, const std::string& name) const {
+  if (name.empty()) return {};
+  std::string key = AnsiUpperCase(name);
+  const TComponent* holder = Named(key);
   if (holder && holder != component) throw EComponentError(Format("A component named %s already exists", {name}));
+  return key;
 }
 
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
   if (owner_) {
-    owner_->CheckNameFree(this, name);
+    std::string key = owner_->FreeNameKey(this, name);
     if (!name_.empty()) owner_->byName_.erase(AnsiUpperCase(name_));
-    if (!name.empty()) owner_->byName_[AnsiUpperCase(name)] = this;
+    if (!key.empty()) owner_->byName_[std::move(key)] = this;
   }
   name_ = name;
 }
 
 void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   if (component->owner_) throw EComponentError("The component has an owner already");
-  CheckNameFree(nullptr, component->name_);
+  std::string key = FreeNameKey(nullptr, component->name_);
   component->owner_ = this;
-  if (!component->name_.empty()) byName_.emplace(AnsiUpperCase(component->name_), component.get());
+  if (!key.empty()) byName_.emplace(std::move(key), component.get());
   components_.push_back(std::move(component));
 }
 

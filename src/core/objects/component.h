@@ -92,7 +92,9 @@ class TComponent : public TStreamableObject {
 
  private:
   void Adopt(std::unique_ptr<TComponent> component);
-  void CheckNameFree(const TComponent* component, const std::string& name) const;
+  // Name's key in this owner's index (empty for no name), once no component
+  // but Component has the name; else EComponentError.
+  std::string FreeNameKey(const TComponent* component, const std::string& name) const;
   // The owned component under the upper-cased name (names compare without case).
   TComponent* Named(const std::string& key) const;
   void DropFreeNotify(TComponent* component);

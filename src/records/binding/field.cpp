@@ -34,7 +34,7 @@ void TQKField0::Publish(TPropertyTable& t) {
 TQKField0::TQKField0() = default;
 
 TQKField0::~TQKField0() {
-  if (auto* r = dynamic_cast<TQKDBRecord0*>(record_)) r->UnregisterRecordField(this);
+  if (TQKDBRecord0* r = EntryRecord()) r->UnregisterRecordField(this);
   while (!controls_.empty()) {
     IFieldControl* c = controls_.back();
     controls_.pop_back();
@@ -45,16 +45,17 @@ TQKField0::~TQKField0() {
 void TQKField0::SetName(const std::string& name) {
   if (name == Name()) return;
   TComponent::SetName(name);
+  if (TQKDBRecord0* r = EntryRecord()) r->ForgetNameIndex();
   NameChanged();
 }
 
 int32_t TQKField0::GetIndex() const {
-  if (auto* r = dynamic_cast<TQKDBRecord0*>(record_)) return r->IndexOfEntry(this);
+  if (TQKDBRecord0* r = EntryRecord()) return r->IndexOfEntry(this);
   return -1;
 }
 
 void TQKField0::SetIndex(int32_t index) {
-  if (auto* r = dynamic_cast<TQKDBRecord0*>(record_)) r->MoveEntry(this, index);
+  if (TQKDBRecord0* r = EntryRecord()) r->MoveEntry(this, index);
 }
 
 void TQKField0::SetVisible(bool value) { SetOption(kOptVisible, value); }
@@ -79,16 +80,17 @@ void TQKField0::SetState(uint8_t bit, bool on) const {
   state_ = static_cast<uint8_t>(on ? (state_ | bit) : (state_ & ~bit));
 }
 
+TQKDBRecord0* TQKField0::EntryRecord() const { return static_cast<TQKDBRecord0*>(record_); }
+
 void TQKField0::SetRecord(TCustomQKDBRecord* record) {
   if (record == record_) return;
-  if (auto* old = dynamic_cast<TQKDBRecord0*>(record_)) old->UnregisterRecordField(this);
-  if (auto* r = dynamic_cast<TQKDBRecord0*>(record)) r->RegisterRecordField(this);
+  if (TQKDBRecord0* old = EntryRecord()) old->UnregisterRecordField(this);
+  if (TQKDBRecord0* r = record ? record->AsEntryRecord() : nullptr) r->RegisterRecordField(this);
 }
 
 void TQKField0::AttachRecord(TQKDBRecord0* record) {
   const auto count = static_cast<int32_t>(controls_.size());
-  // Only a field-owning record attaches its entries.
-  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= count;
+  if (TQKDBRecord0* old = EntryRecord()) old->entryControls_ -= count;
   record_ = record;
   linkedObject_ = record ? record->LinkedObjectSlot() : nullptr;
   if (record) record->entryControls_ += count;
@@ -97,12 +99,12 @@ void TQKField0::AttachRecord(TQKDBRecord0* record) {
 void TQKField0::AddControl(IFieldControl* control) {
   if (!control || std::find(controls_.begin(), controls_.end(), control) != controls_.end()) return;
   controls_.push_back(control);
-  if (record_) ++static_cast<TQKDBRecord0*>(record_)->entryControls_;
+  if (TQKDBRecord0* r = EntryRecord()) ++r->entryControls_;
 }
 
 void TQKField0::RemoveControl(IFieldControl* control) {
   const auto removed = static_cast<int32_t>(std::erase(controls_, control));
-  if (record_) static_cast<TQKDBRecord0*>(record_)->entryControls_ -= removed;
+  if (TQKDBRecord0* r = EntryRecord()) r->entryControls_ -= removed;
 }
 
 IFieldControl* TQKField0::FirstWinControl() const {

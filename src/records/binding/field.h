@@ -34,6 +34,7 @@ class TCustomQKField;
 class TObjectStream;
 class TQKDBRecord0;
 class TQKField0;
+class TQKFieldContainer;
 class TQKFieldViewVisibilityFormat;
 class TObjectXMLStream;
 
@@ -83,6 +84,8 @@ class TQKField0 : public TComponent {
   // The entry as a typed field: itself, or a container's field. Records ask
   // it for every field they read, so it is a stored pointer, not a virtual.
   TCustomQKField* AsField() const { return asField_; }
+  // The entry as a container; null for every other entry.
+  virtual TQKFieldContainer* AsContainer() { return nullptr; }
 
   // ---- virtual operations ----
   virtual void SetCaption(const std::string& /*text*/) {}
@@ -203,6 +206,8 @@ class TQKField0 : public TComponent {
 
  private:
   void ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const;
+  // Only a field-owning record attaches its entries, so the record is one.
+  TQKDBRecord0* EntryRecord() const;
 
   TCustomQKDBRecord* record_ = nullptr;  // not owned
   // Where the record keeps its linked object, while there is a record.
@@ -229,6 +234,7 @@ class TQKFieldContainer : public TQKField0 {
  public:
   static void Publish(TPropertyTable& t);
 
+  TQKFieldContainer* AsContainer() override { return this; }
   std::string GetCaption() const override;
   int32_t GetIndex() const override;
   void SetVisible(bool value) override;

@@ -46,16 +46,17 @@ TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGrou
 
 void TQKFieldsGroup::AddMemberName(const std::string& name) {
   if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+  // A group being filled is the last to wait: the search starts there.
   auto& waiting = RecordsGlobals().PendingFieldGroups;
-  if (std::find(waiting.begin(), waiting.end(), this) == waiting.end()) waiting.push_back(this);
+  if (std::find(waiting.rbegin(), waiting.rend(), this) == waiting.rend()) waiting.push_back(this);
 }
 
 void TQKFieldsGroup::ResolvePendingMembers() {
   std::vector<std::string> waiting;
-  for (const std::string& name : pending_) {
-    auto* member = dynamic_cast<TQKField0*>(FindGroupMember(Owner(), name));
+  for (std::string& name : pending_) {
+    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), name));
     if (!member) {
-      waiting.push_back(name);
+      waiting.push_back(std::move(name));
       continue;
     }
     AddMember(member);

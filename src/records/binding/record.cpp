@@ -695,13 +695,16 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
   if (taken || std::find(entries_.begin(), entries_.end(), field) != entries_.end()) {
     ShowErrorId(kMsgFieldDuplicate, {field->QualifiedName()});
   } else {
-    if (auto* old = dynamic_cast<TQKDBRecord0*>(field->Record())) old->UnregisterRecordField(field);
+    if (TQKDBRecord0* old = field->EntryRecord()) old->UnregisterRecordField(field);
     entries_.push_back(field);
     field->AttachRecord(this);
-    if (dynamic_cast<TQKFieldContainer*>(field)) ++containers_;
+    TQKFieldContainer* container = field->AsContainer();
+    if (container) ++containers_;
+    // The new entry is the last, so an earlier one of its name stays first.
+    if (TCustomQKField* f = field->AsField(); nameIndexValid_ && f && !f->Name().empty())
+      byName_.emplace(AnsiUpperCase(f->Name()), f);
     FreeNotification(field);
-    if (!loading_)
-      if (auto* container = dynamic_cast<TQKFieldContainer*>(field)) AdoptContainerSource(container);
+    if (!loading_ && container) AdoptContainerSource(container);
   }
   AttachFieldFormats();
 }
@@ -711,11 +714,24 @@ void TQKDBRecord0::UnregisterRecordField(TQKField0* field) {
   auto it = std::find(entries_.begin(), entries_.end(), field);
   if (it != entries_.end()) {
     entries_.erase(it);
+    ForgetNameIndex();
     field->AttachRecord(nullptr);
-    if (dynamic_cast<TQKFieldContainer*>(field)) --containers_;
+    if (field->AsContainer()) --containers_;
     RemoveFreeNotification(field);
   }
   AttachFieldFormats();
+}
+
+TCustomQKField* TQKDBRecord0::FindField(std::string_view name) const {
+  if (name.empty() || containers_ > 0) return TCustomQKDBRecord::FindField(name);
+  if (!nameIndexValid_) {
+    byName_.clear();
+    for (TQKField0* entry : entries_)
+      if (TCustomQKField* f = entry->AsField(); f && !f->Name().empty()) byName_.emplace(AnsiUpperCase(f->Name()), f);
+    nameIndexValid_ = true;
+  }
+  const auto it = byName_.find(AnsiUpperCase(name));
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 void TQKDBRecord0::AdoptContainerSource(TQKFieldContainer* container) {
@@ -726,7 +742,7 @@ void TQKDBRecord0::AdoptContainerSource(TQKFieldContainer* container) {
 void TQKDBRecord0::Loaded() {
   loading_ = false;
   for (TQKField0* entry : entries_)
-    if (auto* container = dynamic_cast<TQKFieldContainer*>(entry)) AdoptContainerSource(container);
+    if (TQKFieldContainer* container = entry->AsContainer()) AdoptContainerSource(container);
   AttachFieldFormats();
 }
 
@@ -736,6 +752,7 @@ void TQKDBRecord0::MoveEntry(TQKField0* field, int32_t index) {
   entries_.erase(it);
   index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(entries_.size()));
   entries_.insert(entries_.begin() + index, field);
+  ForgetNameIndex();
   AttachFieldFormats();
 }
 
@@ -748,8 +765,9 @@ void TQKDBRecord0::FreeFields() {
   while (!entries_.empty()) {
     TQKField0* last = entries_.back();
     entries_.pop_back();
+    ForgetNameIndex();
     last->AttachRecord(nullptr);
-    if (dynamic_cast<TQKFieldContainer*>(last)) --containers_;
+    if (last->AsContainer()) --containers_;
     RemoveFreeNotification(last);
     if (TComponent* owner = last->Owner()) owner->FreeComponent(last);
   }
@@ -764,7 +782,7 @@ void TQKDBRecord0::RefreshAllFieldControls() {
 
 void TQKDBRecord0::Notification(TComponent* component) {
   TCustomQKDBRecord::Notification(component);
-  std::erase(entries_, component);
+  if (std::erase(entries_, component) != 0) ForgetNameIndex();
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/drawing/canvas.h"
@@ -45,6 +46,9 @@ class TCustomQKDBRecord : public TComponent {
   ~TCustomQKDBRecord() override;
 
   // ---- fields (supplied by the field-owning record and by groups) ----
+  // The record as the owner of its entries; null for a record that gathers
+  // the fields of others. A field asks it on every change of its record.
+  virtual TQKDBRecord0* AsEntryRecord() { return nullptr; }
   // The field at Index; a container gives its field (null without one).
   virtual TCustomQKField* GetField(int32_t index) const = 0;
   virtual int32_t GetFieldCount() const = 0;
@@ -288,6 +292,11 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
   // An index outside the entries raises EListError.
+  TQKDBRecord0* AsEntryRecord() override { return this; }
+  // The first entry of the name (without case), through an index of the
+  // entries' names; a record with containers (whose fields belong to other
+  // records and are renamed there) searches its entries.
+  TCustomQKField* FindField(std::string_view name) const override;
   void SetField(int32_t index, const TStreamableObject* value) override;
 
   // A second entry of the same name (without case) shows message 1409 and
@@ -315,9 +324,17 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   void RefreshAllFieldControls() override;
 
  private:
+  // The index is made again on the next search after an entry leaves,
+  // moves or is renamed.
+  void ForgetNameIndex() { nameIndexValid_ = false; }
+
   friend class TQKField0;
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
   int32_t entryControls_ = 0;        // controls registered with the entries
+  // The upper-case names of the entries' fields, each with the first field
+  // of that name; valid while nameIndexValid_.
+  mutable std::unordered_map<std::string, TCustomQKField*> byName_;
+  mutable bool nameIndexValid_ = false;
   int32_t containers_ = 0;           // entries that are containers (at most counted too many)
 };
 

@@ -31,7 +31,7 @@ int32_t TLookUpItemsCollection::Compare(const TStreamableObject* key1, const TSt
 }
 
 void TLookUpItemsCollection::Notify(TStreamableObject* item, bool removed) {
-  auto* lookUpItem = dynamic_cast<TCustomLookUpItem*>(item);
+  auto* lookUpItem = ClassCast<TCustomLookUpItem>(item);
   if (!lookUpItem) return;
   // Sub-lookups hold the items: they let go of one before it can be freed,
   // even while the lookup is in update mode and tells them of nothing else.

@@ -138,7 +138,9 @@ void TRoomTypes::BuildLookUps() {
   FillBuiltInTypes();
   SLUp_Types = CreateComponent<TSubLookUp>("SLUp_Types");
   SLUp_Types->SetLookUp(LUp_Types);
-  for (int32_t id = 0; id < kOfferedTypes; ++id) SLUp_Types->Include(id);
+  // The items are listed once, for all the offered types.
+  for (int32_t id = 0; id < kOfferedTypes; ++id) SLUp_Types->GetSubSet().Include(id);
+  SLUp_Types->Refresh();
   LUp_Description = CreateComponent<TLookUp>("LUp_Description");
   LUp_Description->BeginUpdate();
   int32_t id = 0;
@@ -245,8 +247,11 @@ void TRoomTypes::RebuildRoomTypes() {
     if (!item->GetPredefinied()) continue;
     row->SetSymbol("RoomType " + std::to_string(id));
     row->SetDisplaySymbolText(item->GetCaption());
-    for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v)
-      row->SetDefault(static_cast<TRoomTypeDefaultData::TValue>(v), item->GetIdStrNumber(v));
+    const auto [values, first] = defaultsByText_.try_emplace(item->GetIdStr());
+    for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v) {
+      if (first) values->second[static_cast<size_t>(v)] = item->GetIdStrNumber(v);
+      row->SetDefault(static_cast<TRoomTypeDefaultData::TValue>(v), values->second[static_cast<size_t>(v)]);
+    }
     const auto* plain = dynamic_cast<const TLookUpItem*>(item);
     row->SetDescription(plain ? plain->StoredHint() : item->GetHint());
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/base/codepage.h"
@@ -143,6 +144,51 @@ TEST_F(RecordTest, FieldsFoundByNameIdGlobalIdAndPath) {
   EXPECT_EQ(record->FindFieldByGlobalId(symbol->GetGlobalId()), symbol);
   EXPECT_EQ(record->FindFieldByPath("dm_rooms\\PF_SYMBOL"), symbol);
   EXPECT_EQ(record->FindField("none"), nullptr);
+}
+
+// The search by name follows every change of the entries and their names,
+// finds the first entry of a name twice taken, and folds Polish letters.
+TEST_F(RecordTest, FindingByNameFollowsRenamesMovesAndRemovals) {
+  TComponent module2;
+  module2.SetName("DM_Other");
+  auto* third = module2.CreateComponent<TFakeTextField>("PF_Third");
+  auto* foreign = module2.CreateComponent<TFakeTextField>("PF_Foreign");
+  third->SetRecord(record);
+  ASSERT_EQ(record->FindField("pf_third"), third);
+
+  struct TCase {
+    const char* What;
+    std::function<void()> Change;
+    std::vector<std::pair<std::string, TCustomQKField*>> Found;
+  };
+  auto* container = module.CreateComponent<TQKFieldContainer>("PC_Foreign");
+  const std::vector<TCase> cases = {
+      {"rename", [&] { symbol->SetName("PF_Code"); }, {{"PF_CODE", symbol}, {"PF_Symbol", nullptr}}},
+      {"Polish letters", [&] { remarks->SetName(ToCp1250("PF_Ćma")); }, {{ToCp1250("pf_ćMA"), remarks}}},
+      {"a name taken twice", [&] { third->SetName("pf_code"); }, {{"Pf_Code", symbol}}},
+      {"moved first", [&] { third->SetIndex(0); }, {{"Pf_Code", third}}},
+      {"removed", [&] { third->SetRecord(nullptr); }, {{"Pf_Code", symbol}, {"PF_Third", nullptr}}},
+      {"added under another name",
+       [&] {
+         third->SetName("PF_Third");
+         third->SetRecord(record);
+       },
+       {{"Pf_Code", symbol}, {"pf_third", third}}},
+      {"freed", [&] { module.FreeComponent(symbol); }, {{"Pf_Code", nullptr}, {"pf_third", third}}},
+      {"a container",
+       [&] {
+         container->SetQKField(foreign);
+         container->SetRecord(record);
+       },
+       {{"pf_foreign", foreign}}},
+      {"the container's field renamed",
+       [&] { foreign->SetName("PF_Renamed"); },
+       {{"pf_renamed", foreign}, {"pf_foreign", nullptr}, {"pf_third", third}}},
+  };
+  for (const TCase& c : cases) {
+    c.Change();
+    for (const auto& [name, field] : c.Found) EXPECT_EQ(record->FindField(name), field) << c.What << ": " << name;
+  }
 }
 
 TEST_F(RecordTest, IsEmptyLooksAtRelevantFields) {

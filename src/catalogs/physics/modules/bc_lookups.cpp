@@ -42,7 +42,9 @@ TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TCustomLookUp* par
   auto* subLookUp = owner.CreateComponent<TSubLookUp>(name);
   // Without a parent a sub-lookup keeps no ids: the parent comes first.
   subLookUp->SetLookUp(parent);
-  for (int32_t id : ids) subLookUp->Include(id);
+  // The items are listed once, for all the ids.
+  for (int32_t id : ids) subLookUp->GetSubSet().Include(id);
+  subLookUp->Refresh();
   return subLookUp;
 }
 
@@ -201,7 +203,8 @@ void TDM_CatBC::BuildLookUps() {
   for (const TTypBridges& entry : kTypBridges) {
     auto* list = CreateComponent<TSubLookUp>("SLUp_TB" + std::to_string(n++));
     list->SetLookUp(bridgeTypesAll_);
-    for (int32_t id : entry.Bridges) list->Include(id);
+    for (int32_t id : entry.Bridges) list->GetSubSet().Include(id);
+    list->Refresh();
     list->SetLookUpGroup(group);
     typBridgeLists_.emplace_back(std::vector<int32_t>(entry.BCTyps), list);
   }
@@ -212,7 +215,8 @@ void TDM_CatBC::BuildLookUps() {
 void TDM_CatBC::SetBCTypesLookUp(TCustomLookUp* bcTypes) {
   for (auto& [list, ids] : typeLists_) {
     list->SetLookUp(bcTypes);
-    for (int32_t id : ids) list->Include(id);
+    for (int32_t id : ids) list->GetSubSet().Include(id);
+    list->Refresh();
   }
 }
 
