@@ -22,13 +22,15 @@ using namespace hqz;
 
 using bench::App;
 
-// The settings and the user's catalogues of the runs stay in a folder of
-// their own, so the user's files are neither read nor written.
+// The settings (the user's and the machine-wide ones) and the user's
+// catalogues of the runs stay in a folder of their own, so neither the
+// user's nor the machine's files are read or written.
 struct TBenchHome {
   test::TTempDir Dir{"hqz_startup_bench"};
   TBenchHome() {
     qputenv("XDG_CONFIG_HOME", Dir.File("config").c_str());
     qputenv("XDG_DATA_HOME", Dir.File("data").c_str());
+    qputenv("XDG_CONFIG_DIRS", Dir.File("system-config").c_str());
   }
 };
 
