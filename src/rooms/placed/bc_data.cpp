@@ -40,9 +40,16 @@ bool In(int32_t typ, std::initializer_list<int32_t> set) {
 }
 
 bool IsExternalTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
-bool IsDimensionCorrectionTyp(int32_t t) { return In(t, {4, 5, 6, 9, 10, 11, 12, 13, 15, 16}); }
+// Sets asked on every refresh and for each length and height: words made
+// at compile time, so that the test is a shift whatever the optimiser makes
+// of In's list.
+constexpr uint32_t kDimensionCorrectionTyps = TypBits({4, 5, 6, 9, 10, 11, 12, 13, 15, 16});
+constexpr uint32_t kWithoutOrientationTyps = TypBits({0, 2, 5, 6, 7, 8, 9, 10, 14, 16});
+constexpr bool InBits(int32_t typ, uint32_t bits) { return typ >= 0 && typ < 32 && (bits >> typ & 1) != 0; }
+
+bool IsDimensionCorrectionTyp(int32_t t) { return InBits(t, kDimensionCorrectionTyps); }
 bool IsLengthAndHeightTyp(int32_t t) { return IsNoValueInt(t) || In(t, {0, 1, 2, 3, 13, 14, 15}); }
-bool IsWithoutOrientationTyp(int32_t t) { return In(t, {0, 2, 5, 6, 7, 8, 9, 10, 14, 16}); }
+bool IsWithoutOrientationTyp(int32_t t) { return InBits(t, kWithoutOrientationTyps); }
 // Types below 4 and walls: the catalogue fixes their length and height, the others their area.
 bool IsLengthTyp(int32_t t) { return !IsNoValueInt(t) && (t < 4 || (t >= 13 && t <= 15)); }
 

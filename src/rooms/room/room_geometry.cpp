@@ -350,22 +350,25 @@ void TDatRoom::CalcRoomGeometry() {
         const int32_t a = f.Orient, b = o->Orient;
         return !IsNoValueInt(a) && !IsNoValueInt(b) && a < 8 && b < 8;
       };
+      // The angles to the walls of the same kind on either side, where both orientations are known.
+      const bool nextKnown = n && n->CatTyp == t && known(n), prevKnown = p && p->CatTyp == t && known(p);
+      const int32_t nextAngle = nextKnown ? angle(n) : -1, prevAngle = prevKnown ? angle(p) : -1;
       const double h = f.AxisH;
       bool done = false;
-      if (n && n->CatTyp == t && known(n) && angle(n) >= 1 && angle(n) <= 179) {
+      if (nextKnown && nextAngle >= 1 && nextAngle <= 179) {
         AddAutoThermalBridge(e, n->Entry, corner, std::min(Or0(h), Or0(n->AxisH)), kSlotEnd, 1, false);
-      } else if (n && n->CatTyp == t && known(n) && angle(n) >= 181) {
+      } else if (nextKnown && nextAngle >= 181) {
         AddAutoThermalBridge(e, n->Entry, concave, std::min(Or0(h), Or0(n->AxisH)), kSlotEnd, 1, false);
       }
       if (n && n->CatTyp == bcSW) AddAutoThermalBridge(e, n->Entry, inner, h, kSlotEnd, 1, true);
       if (p && p->CatTyp == bcSW && p != n) AddAutoThermalBridge(e, p->Entry, inner, h, kSlotStart, 1, true);
       if (n && n->CatTyp == t && n != &f) {
-        if (!known(n)) done = true;
-        else if (angle(n) == 180) AddAutoThermalBridge(e, n->Entry, inner, h, kSlotEnd, 1, true);
+        if (!nextKnown) done = true;
+        else if (nextAngle == 180) AddAutoThermalBridge(e, n->Entry, inner, h, kSlotEnd, 1, true);
       }
       if (!done && p && p->CatTyp == t) {
-        if (!known(p)) done = true;
-        else if (angle(p) == 180) AddAutoThermalBridge(e, p->Entry, inner, h, kSlotStart, 1, true);
+        if (!prevKnown) done = true;
+        else if (prevAngle == 180) AddAutoThermalBridge(e, p->Entry, inner, h, kSlotStart, 1, true);
       }
       if (!done && !p) AddAutoThermalBridge(e, nullptr, inner, h, kSlotStart, 1, true);
       if (!done && !n) AddAutoThermalBridge(e, nullptr, inner, h, kSlotEnd, 1, true);

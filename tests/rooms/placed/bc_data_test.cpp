@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "catalogs/physics/building/bc_types.h"
@@ -150,6 +151,35 @@ TEST_F(TBCDataTest, TheCasesOfPlacedComponents) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     c.Check(*this);
+  }
+}
+
+// Every component type: which take the dimension corrections, and the
+// orientation a component typed as facing 2 reads (9 for the types without
+// one; the binding makes flat roofs horizontal, 8).
+TEST_F(TBCDataTest, DimensionCorrectionsAndOrientationByType) {
+  struct TCase {
+    int32_t Typ;
+    bool Corrected;
+    int32_t Orient;
+  };
+  const TCase cases[] = {
+      {bcDW, false, 9},    {bcDZ, false, 2},   {bcOKW, false, 9},  {bcOKZ, false, 2},  {bcDACH, true, 2},
+      {bcPG, true, 9},     {bcPGP, true, 9},   {bcSTRD, false, 9}, {bcSTRG, false, 9}, {bcSTRZ, true, 9},
+      {bcSTRPP, true, 9},  {bcSTDNW, true, 8}, {bcSTDW, true, 8},  {bcSZG, true, 2},   {bcSW, false, 9},
+      {bcSZ, true, 2},     {bcPG2, true, 9},
+  };
+  static_assert(std::size(cases) == kLastBCTyp + 1);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typ);
+    const std::string symbol = "T" + std::to_string(c.Typ);
+    AddComponent(symbol, c.Typ);
+    TDatBC_Data item;
+    Bind(item, symbol);
+    item.SetD_Orient(2);
+    ASSERT_EQ(item.GetTyp(), c.Typ);
+    EXPECT_EQ(item.HasDimensionCorrection(), c.Corrected);
+    EXPECT_EQ(item.GetOrient(), c.Orient);
   }
 }
 
