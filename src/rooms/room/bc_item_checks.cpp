@@ -99,13 +99,7 @@ bool TDatBCItem_InRoom::CheckNetArea() {
 void TDatBCItem_InRoom::NotifyChanged() {
   TDatObject::NotifyChanged();
   if (component_) component_->NotifyChanged();
-  // Nothing edits the data during a calculation run: the room hears of the
-  // change in its check, its lazy update and its pass, and the row's formula
-  // texts, evaluated once in the run's data version, give the same values.
-  const bool running = RunMode() != 0;
-  const uint32_t version = CoreGlobals().DataVersion;
-  if (running && version != 0 && formulasVersion_ == version) return;
-  formulasVersion_ = running ? version : 0;
+  if (!formulas_.Due()) return;
   if (TQKDBRecord* record = ComponentRecord()) record->RecalculateFormulasOf(this);
 }
 

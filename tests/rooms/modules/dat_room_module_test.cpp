@@ -322,8 +322,8 @@ TEST_F(TDatRoomModuleTest, ARowEvaluatesItsTextsOnEveryNotificationAndOncePerVer
     component.SetD_ForL_F("5");
     room->NotifyChanged();
     EXPECT_DOUBLE_EQ(component.D_L_F, 5);
-    component.SetD_ForL_F("7");
     if (c.newVersion) ++CoreGlobals().DataVersion;
+    component.SetD_ForL_F("7");
     room->NotifyChanged();
     SetRunMode(0);
     EXPECT_DOUBLE_EQ(component.D_L_F, c.expected);
