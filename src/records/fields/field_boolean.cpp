@@ -297,7 +297,7 @@ void TCustomBooleanExtField::Publish(TPropertyTable& t) {
 }
 
 int8_t TPropertyBooleanExtField::GetStoredBooleanExt() const {
-  const int32_t v = PropAsInteger(valueProperty_.Read(GetLinkedObject()));
+  const int32_t v = valueProperty_.ReadInteger(GetLinkedObject());
   return IsNoValueInt(v) || v < 0 ? -1 : (v > 0 ? 1 : 0);
 }
 
@@ -312,7 +312,7 @@ int8_t TPropertyBooleanExtField::GetDefaultValue() const {
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return -1;
   const int32_t v =
-      PropAsInteger(defaultProperty_.ReadReporting(*this, GetLinkedObject(), kMsgWrongDefaultValueProperty));
+      defaultProperty_.ReadInteger(GetLinkedObject(), this, kMsgWrongDefaultValueProperty);
   const int8_t d = IsNoValueInt(v) || v < 0 ? -1 : (v > 0 ? 1 : 0);
   NoteDefault(*this, d >= 0);
   return d;

@@ -272,7 +272,7 @@ void TDataFloatField::SetFormula(const std::string& text) {
 
 double TPropertyFloatField::GetStoredFloat() const {
   EvaluateFormulaOnRead();
-  return PropAsFloat(valueProperty_.Read(GetLinkedObject()));
+  return valueProperty_.ReadFloat(GetLinkedObject());
 }
 
 void TPropertyFloatField::SetAsFloat(double x) {
@@ -289,7 +289,7 @@ void TPropertyFloatField::SetAsFloat(double x) {
 
 std::string TPropertyFloatField::GetFormula() const {
   if (!FormulaEnabled()) return {};
-  return PropAsString(formulaProperty_.ReadReporting(*this, GetLinkedObject(), kMsgWrongFormulaProperty));
+  return formulaProperty_.ReadString(GetLinkedObject(), this, kMsgWrongFormulaProperty);
 }
 
 void TPropertyFloatField::SetFormula(const std::string& text) {
@@ -309,7 +309,7 @@ double TPropertyFloatField::GetDefaultValue() const {
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return kNoValueFloat;
   const double value =
-      PropAsFloat(defaultProperty_.ReadReporting(*this, GetLinkedObject(), kMsgWrongDefaultValueProperty));
+      defaultProperty_.ReadFloat(GetLinkedObject(), this, kMsgWrongDefaultValueProperty);
   NoteDefault(*this, !IsNoValueFloat(value));
   return value;
 }

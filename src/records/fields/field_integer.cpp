@@ -356,7 +356,7 @@ template class TDataWhole<TCustomByteField>;
 template <class TBase>
 auto TPropertyWhole<TBase>::GetStoredWidth() const -> T {
   if (this->FormulaEnabled()) const_cast<TPropertyWhole*>(this)->SetValueFromFormula(GetFormula());
-  const int32_t v = PropAsInteger(this->valueProperty_.Read(this->GetLinkedObject()));
+  const int32_t v = this->valueProperty_.ReadInteger(this->GetLinkedObject());
   if (IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax) return TBase::kMarker;
   return static_cast<T>(v);
 }
@@ -383,7 +383,7 @@ void TPropertyWhole<TBase>::SetRawWidth(T v) {
 template <class TBase>
 std::string TPropertyWhole<TBase>::GetFormula() const {
   if (!this->FormulaEnabled()) return {};
-  return PropAsString(formulaProperty_.Read(this->GetLinkedObject()));
+  return formulaProperty_.ReadString(this->GetLinkedObject());
 }
 
 template <class TBase>
@@ -404,8 +404,7 @@ auto TPropertyWhole<TBase>::GetDefaultWidth() const -> T {
   }
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return TBase::kMarker;
-  const int32_t v = PropAsInteger(
-      this->defaultProperty_.ReadReporting(*this, this->GetLinkedObject(), kMsgWrongDefaultValueProperty));
+  const int32_t v = this->defaultProperty_.ReadInteger(this->GetLinkedObject(), this, kMsgWrongDefaultValueProperty);
   const T d = IsNoValueInt(v) || v < TWidth<T>::kMin || v > TWidth<T>::kMax ? TBase::kMarker : static_cast<T>(v);
   return this->NotedDefault(d, true);
 }

@@ -240,7 +240,7 @@ void TDataLookUpField::Publish(TPropertyTable& t) {
   t.Integer("Value", &TDataLookUpField::GetValue, &TDataLookUpField::SetAsInteger);
 }
 
-int32_t TPropertyLookUpField::GetStoredInteger() const { return PropAsInteger(valueProperty_.Read(GetLinkedObject())); }
+int32_t TPropertyLookUpField::GetStoredInteger() const { return valueProperty_.ReadInteger(GetLinkedObject()); }
 
 void TPropertyLookUpField::SetAsInteger(int32_t v) {
   TStreamableObject* obj = GetLinkedObject();
@@ -255,7 +255,7 @@ int32_t TPropertyLookUpField::GetDefaultValue() const {
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return kNoValueInt;
   const int32_t v =
-      PropAsInteger(defaultProperty_.ReadReporting(*this, GetLinkedObject(), kMsgWrongDefaultValueProperty));
+      defaultProperty_.ReadInteger(GetLinkedObject(), this, kMsgWrongDefaultValueProperty);
   NoteDefault(*this, !IsNoValueInt(v));
   return v;
 }

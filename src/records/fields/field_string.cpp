@@ -211,7 +211,7 @@ void TDataStringField::Publish(TPropertyTable& t) {
 }
 
 std::string TPropertyStringField::GetStoredString() const {
-  return PropAsString(valueProperty_.Read(GetLinkedObject()));
+  return valueProperty_.ReadString(GetLinkedObject());
 }
 
 void TPropertyStringField::SetAsString(const std::string& text) {
@@ -227,7 +227,7 @@ std::string TPropertyStringField::GetDefaultValue() const {
   TDefaultGuard guard(*this);
   if (!guard.Entered()) return {};
   return NotedDefault(
-      PropAsString(defaultProperty_.ReadReporting(*this, GetLinkedObject(), kMsgWrongDefaultValueProperty)));
+      defaultProperty_.ReadString(GetLinkedObject(), this, kMsgWrongDefaultValueProperty));
 }
 
 void TPropertyStringField::Publish(TPropertyTable& t) {

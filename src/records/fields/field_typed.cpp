@@ -130,6 +130,44 @@ TPropValue TFieldProperty::ReadReporting(const TCustomQKField& field, const TStr
   }
 }
 
+namespace {
+
+// A typed getter's answer as PropAsFloat, PropAsInteger and PropAsString
+// give it from the general getter's value.
+double FromTyped(double x) { return x; }
+int32_t FromTyped(int64_t i) { return i < INT32_MIN || i > INT32_MAX ? kNoValueInt : static_cast<int32_t>(i); }
+std::string FromTyped(std::string text) { return text; }
+
+}  // namespace
+
+template <class T, class Typed, class Convert>
+T TFieldProperty::ReadAs(const TStreamableObject* obj, const TCustomQKField* reportTo, uint32_t msgId, TPropKind kind,
+                         Typed typed, Convert convert) const {
+  const TPropInfo* info = obj ? link_.Resolve(*obj) : nullptr;
+  if (!info || info->Kind != kind || !(info->*typed))
+    return convert(reportTo ? ReadReporting(*reportTo, obj, msgId) : Read(obj));
+  try {
+    return FromTyped((info->*typed)(*obj));
+  } catch (const std::exception& e) {
+    if (reportTo) ShowPropertyError(*reportTo, msgId, link_.Name(), MessageOf(e));
+    return convert(TPropValue());
+  }
+}
+
+double TFieldProperty::ReadFloat(const TStreamableObject* obj, const TCustomQKField* reportTo, uint32_t msgId) const {
+  return ReadAs<double>(obj, reportTo, msgId, TPropKind::Float, &TPropInfo::GetFloat, PropAsFloat);
+}
+
+int32_t TFieldProperty::ReadInteger(const TStreamableObject* obj, const TCustomQKField* reportTo,
+                                    uint32_t msgId) const {
+  return ReadAs<int32_t>(obj, reportTo, msgId, TPropKind::Integer, &TPropInfo::GetInteger, PropAsInteger);
+}
+
+std::string TFieldProperty::ReadString(const TStreamableObject* obj, const TCustomQKField* reportTo,
+                                       uint32_t msgId) const {
+  return ReadAs<std::string>(obj, reportTo, msgId, TPropKind::String, &TPropInfo::GetString, PropAsString);
+}
+
 bool TFieldProperty::Write(const TCustomQKField& field, TStreamableObject* obj, const TPropValue& value,
                            uint32_t msgId) const {
   if (!obj) return false;

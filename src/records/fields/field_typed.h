@@ -86,11 +86,24 @@ class TFieldProperty {
   TPropValue Read(const TStreamableObject* obj) const;
   // As Read, but a raising getter shows MsgId naming the field and property.
   TPropValue ReadReporting(const TCustomQKField& field, const TStreamableObject* obj, uint32_t msgId) const;
+  // PropAsFloat, PropAsInteger and PropAsString of Read, or of ReadReporting
+  // when reportTo is given: a property of that very kind is read through its
+  // typed getter, without building a TPropValue (a field reads its value,
+  // formula and default at every turn of a check).
+  double ReadFloat(const TStreamableObject* obj, const TCustomQKField* reportTo = nullptr, uint32_t msgId = 0) const;
+  int32_t ReadInteger(const TStreamableObject* obj, const TCustomQKField* reportTo = nullptr,
+                      uint32_t msgId = 0) const;
+  std::string ReadString(const TStreamableObject* obj, const TCustomQKField* reportTo = nullptr,
+                         uint32_t msgId = 0) const;
   // Writes the value; a property the object does not publish (or publishes
   // read-only) and a raising setter show MsgId; false then.
   bool Write(const TCustomQKField& field, TStreamableObject* obj, const TPropValue& value, uint32_t msgId) const;
 
  private:
+  template <class T, class Typed, class Convert>
+  T ReadAs(const TStreamableObject* obj, const TCustomQKField* reportTo, uint32_t msgId, TPropKind kind, Typed typed,
+           Convert convert) const;
+
   TPropertyLink link_;
 };
 

@@ -99,6 +99,7 @@ bool TDatBCItem_InRoom::CheckNetArea() {
 void TDatBCItem_InRoom::NotifyChanged() {
   TDatObject::NotifyChanged();
   if (component_) component_->NotifyChanged();
+  if (!formulas_.Due()) return;
   if (TQKDBRecord* record = ComponentRecord()) record->RecalculateFormulasOf(this);
 }
 

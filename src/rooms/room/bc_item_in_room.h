@@ -22,6 +22,7 @@
 #include "rooms/placed/thermal_bridge_data.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/room_bridges.h"
+#include "rooms/room/run_formula_stamp.h"
 
 namespace hqz {
 
@@ -213,6 +214,7 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void SetComponent(TDatBCItem* component) {
     component_ = component;
     kept_ = 0;
+    formulas_.Forget();
   }
   // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
   [[gnu::cold]] double Keep(uint8_t bit) const;
@@ -227,6 +229,7 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
   mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
   mutable uint8_t kept_ = 0;
+  TRunFormulaStamp formulas_;
   mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
                  dToH_ = kNoValueFloat;
   std::unique_ptr<TDatBCItem> owned_;

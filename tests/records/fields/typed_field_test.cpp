@@ -68,6 +68,33 @@ class TTypedRoom : public TStreamableObject {
 };
 HQZ_DEFINE_CLASS(TTypedRoom, TStreamableObject)
 
+// Properties read by a typed getter, by the general getter alone, raising,
+// and out of the range of a field's whole number.
+class TReadRoom : public TStreamableObject {
+  HQZ_CLASS(TReadRoom)
+ public:
+  static void Publish(TPropertyTable& t) {
+    t.Float("Typed", &TReadRoom::GetArea, &TReadRoom::SetArea);
+    t.Add(TPropInfo{.Name = "General",
+                    .Kind = TPropKind::Float,
+                    .Get = [](const TStreamableObject& o) { return TPropValue(static_cast<const TReadRoom&>(o).Area); }});
+    t.Float("Raising", &TReadRoom::Raise, &TReadRoom::SetArea);
+    t.Integer("Wide", &TReadRoom::GetWide, &TReadRoom::SetWide);
+    t.String("Formula", &TReadRoom::GetFormula, &TReadRoom::SetFormula);
+  }
+  double Area = 12.5;
+  int64_t Wide = int64_t{1} << 40;
+  std::string Formula = "4";
+  double GetArea() const { return Area; }
+  void SetArea(double a) { Area = a; }
+  double Raise() const { throw std::runtime_error("raised"); }
+  int64_t GetWide() const { return Wide; }
+  void SetWide(int64_t w) { Wide = w; }
+  const std::string& GetFormula() const { return Formula; }
+  void SetFormula(const std::string& f) { Formula = f; }
+};
+HQZ_DEFINE_CLASS(TReadRoom, TStreamableObject)
+
 std::string Bytes(double x) {
   std::string s(8, '\0');
   std::memcpy(s.data(), &x, 8);
@@ -459,6 +486,46 @@ TEST_F(TypedFieldTest, PropertyBindingReadsMissingPropertiesSilentlyAndReportsFa
   f->SetValueProperty("Area");
   f->SetAsFloat(6);
   EXPECT_EQ(room.Area, 6);
+}
+
+// A value, default and formula read through a property's typed getter give
+// what the general getter gives; a raising getter reads as no value and
+// reports once.
+TEST_F(TypedFieldTest, PropertyReadsThroughTypedAndGeneralGettersAgreeAndARaisingOneReports) {
+  TReadRoom read;
+  auto* f = Add<TPropertyFloatField>("PF_Read");
+  auto* n = Add<TPropertyIntegerField>("PF_Wide");
+  record->LinkObject(&read);
+  struct TCase {
+    const char* value;
+    const char* fallback;
+    double expected;
+    size_t boxes;
+  };
+  for (const TCase& c : {TCase{"Typed", "", 12.5, 0}, TCase{"General", "", 12.5, 0}, TCase{"", "Typed", 12.5, 0},
+                         TCase{"", "General", 12.5, 0}, TCase{"", "Raising", -1e17, 1}}) {
+    SCOPED_TRACE(std::string(c.value) + "/" + c.fallback);
+    boxes.Calls.clear();
+    f->SetValueProperty(c.value);
+    f->SetDefaultValueProperty(c.fallback);
+    EXPECT_EQ(f->GetAsFloat(), c.expected);
+    EXPECT_EQ(boxes.Calls.size(), c.boxes);
+    if (c.boxes) {
+      EXPECT_NE(boxes.LastText().find("Raising"), std::string::npos) << boxes.LastText();
+    }
+  }
+  // A whole number outside the field's width is none.
+  n->SetValueProperty("Wide");
+  EXPECT_EQ(n->GetAsInteger(), kNoValueInt);
+  read.Wide = 7;
+  EXPECT_EQ(n->GetAsInteger(), 7);
+  // The formula text is read as it stands and evaluated into the value.
+  f->SetValueProperty("Typed");
+  f->SetDefaultValueProperty("");
+  f->SetFormulaProperty("Formula");
+  EXPECT_EQ(f->GetFormula(), "4");
+  EXPECT_EQ(f->GetAsFloat(), 4);
+  EXPECT_EQ(read.Area, 4);
 }
 
 // ---- the value stream ----

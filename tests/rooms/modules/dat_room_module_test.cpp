@@ -22,6 +22,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
@@ -297,6 +298,36 @@ TEST_F(TDatRoomModuleTest, ARoomReadBackTakesItsAndItsRowsValuesFromTheirTexts) 
   const TDatBCItem& component = *static_cast<TDatBCItem_InRoom*>(read->Components().At(0))->Component();
   EXPECT_DOUBLE_EQ(component.D_L_F, 5);
   EXPECT_DOUBLE_EQ(component.D_H, 2.5);
+}
+
+// A row's value follows its text on every notification; during a
+// calculation run, where nothing edits the data, once per data version.
+TEST_F(TDatRoomModuleTest, ARowEvaluatesItsTextsOnEveryNotificationAndOncePerVersionInARun) {
+  struct TCase {
+    int32_t runMode;
+    bool newVersion;
+    double expected;
+  };
+  for (const TCase& c : {TCase{0, false, 7}, TCase{1, false, 5}, TCase{1, true, 7}}) {
+    SCOPED_TRACE(std::to_string(c.runMode) + (c.newVersion ? " new version" : " same version"));
+    module->ClearAll();
+    TDatRoom* room = Add<TDatRoom>("P1", 0);
+    auto owned = std::make_unique<TDatBCItem_InRoom>();
+    TDatBCItem_InRoom* entry = owned.get();
+    entry->SetRoom(room);
+    room->Components().Add(std::move(owned));
+    TDatBCItem& component = *entry->Component();
+    ++CoreGlobals().DataVersion;
+    SetRunMode(c.runMode);
+    component.SetD_ForL_F("5");
+    room->NotifyChanged();
+    EXPECT_DOUBLE_EQ(component.D_L_F, 5);
+    if (c.newVersion) ++CoreGlobals().DataVersion;
+    component.SetD_ForL_F("7");
+    room->NotifyChanged();
+    SetRunMode(0);
+    EXPECT_DOUBLE_EQ(component.D_L_F, c.expected);
+  }
 }
 
 TEST_F(TDatRoomModuleTest, AnOldFileWhoseRoomsCannotBeReadOpensWithoutThemAndSaysSo) {
