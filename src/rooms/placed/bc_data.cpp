@@ -110,6 +110,7 @@ TDatBC_Data::~TDatBC_Data() {
 }
 
 void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
+  CountFormulaTextWrite();
   if (!texts_) {
     if (text.empty()) return;
     texts_ = std::make_unique<TFormulaTexts>();

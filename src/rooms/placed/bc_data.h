@@ -74,6 +74,10 @@ class TDatBC_Data : public TDatProjectGraphItem {
   // A text; blank when none was typed.
   const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
   void SetFormulaText(TFormulaText which, std::string text);
+  // Rises on every typed formula text of any placed component or row, so
+  // that what evaluated its texts once in a run can tell one was retyped.
+  static uint32_t FormulaTextWrites() { return textWrites_; }
+  static void CountFormulaTextWrite() { ++textWrites_; }
   const std::string& GetD_ForL_F() const { return FormulaText(ftL_F); }
   const std::string& GetD_ForH() const { return FormulaText(ftH); }
   const std::string& GetD_ForL_FAdd() const { return FormulaText(ftL_FAdd); }
@@ -215,6 +219,7 @@ class TDatBC_Data : public TDatProjectGraphItem {
   TDatZac& EnsureShading() const;
 
   inline static const std::string kBlankText;
+  inline static uint32_t textWrites_ = 0;
   // Most components have no formula text at all (or a few): the texts live
   // in a block of their own, made when the first non-blank one arrives, so a
   // component stays small to make, walk, copy and free.

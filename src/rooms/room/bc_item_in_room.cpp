@@ -155,6 +155,8 @@ void TDatBCItem_InRoom::SetD_ForTeH(const std::string& text) {
   forTeH_ = t;
   // The field framework evaluates formulas; a plain number is taken here.
   D_TeH = given || factor ? StrToFloatOrNoValue(t) : kNoValueFloat;
+  // A neighbour's notice can retype the text during a run.
+  TDatBC_Data::CountFormulaTextWrite();
   ForgetKept();
   Changed();
 }

@@ -302,14 +302,18 @@ TEST_F(TDatRoomModuleTest, ARoomReadBackTakesItsAndItsRowsValuesFromTheirTexts) 
 
 // A row's value follows its text on every notification; during a
 // calculation run, where nothing edits the data, once per data version.
-TEST_F(TDatRoomModuleTest, ARowEvaluatesItsTextsOnEveryNotificationAndOncePerVersionInARun) {
+TEST_F(TDatRoomModuleTest, ARowEvaluatesItsTextsOnEveryNotificationAndInARunOncePerVersionAndRetypedText) {
+  // The value is set behind the text's back: a notice that evaluates brings
+  // the text's 5 back, a retyped text gives 7.
   struct TCase {
     int32_t runMode;
-    bool newVersion;
+    bool newVersion, retyped;
     double expected;
   };
-  for (const TCase& c : {TCase{0, false, 7}, TCase{1, false, 5}, TCase{1, true, 7}}) {
-    SCOPED_TRACE(std::to_string(c.runMode) + (c.newVersion ? " new version" : " same version"));
+  for (const TCase& c : {TCase{0, false, false, 5}, TCase{1, false, false, 9}, TCase{1, true, false, 5},
+                         TCase{1, false, true, 7}}) {
+    SCOPED_TRACE(std::to_string(c.runMode) + (c.newVersion ? " new version" : " same version") +
+                 (c.retyped ? ", retyped" : ""));
     module->ClearAll();
     TDatRoom* room = Add<TDatRoom>("P1", 0);
     auto owned = std::make_unique<TDatBCItem_InRoom>();
@@ -323,7 +327,8 @@ TEST_F(TDatRoomModuleTest, ARowEvaluatesItsTextsOnEveryNotificationAndOncePerVer
     room->NotifyChanged();
     EXPECT_DOUBLE_EQ(component.D_L_F, 5);
     if (c.newVersion) ++CoreGlobals().DataVersion;
-    component.SetD_ForL_F("7");
+    component.D_L_F = 9;
+    if (c.retyped) component.SetD_ForL_F("7");
     room->NotifyChanged();
     SetRunMode(0);
     EXPECT_DOUBLE_EQ(component.D_L_F, c.expected);
