@@ -17,6 +17,7 @@
 #include "records/fields/field_float.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_bridges.h"
@@ -137,6 +138,17 @@ TDatRoom::~TDatRoom() {
   if (const auto& dangling = RoomModuleHooks().AddDanglingShare)
     for (TLinesItem* share : incoming) dangling(*share);
   emitters_.FreeAll();
+}
+
+static_assert(alignof(TDatRoom) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+void* TDatRoom::operator new(std::size_t size) {
+  return size == sizeof(TDatRoom) ? TBlockPool::Of<TDatRoom>().Take() : ::operator new(size);
+}
+
+void TDatRoom::operator delete(void* block, std::size_t size) noexcept {
+  if (size == sizeof(TDatRoom)) TBlockPool::Of<TDatRoom>().Give(block);
+  else ::operator delete(block, size);
 }
 
 TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
