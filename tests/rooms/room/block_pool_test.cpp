@@ -1,17 +1,19 @@
-// The block pool of the components and room entries: every block held at
-// once is its own, on its alignment, whole, across the growth of the pool,
-// and blocks given back serve again.
+// The block pool of the rooms, components and room entries: every block
+// held at once is its own, on its alignment, whole, across the growth of the
+// pool, and blocks given back serve again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/block_pool.h"
+#include "rooms/room/dat_room.h"
 
 namespace hqz::test {
 namespace {
@@ -51,6 +53,34 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   }
   EXPECT_EQ(alignof(TDatBCItem), 64u);
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
+}
+
+// A room class of another size takes the general allocator, beside the
+// rooms of the pool.
+struct TLargerRoom : TDatRoom {
+  unsigned char Extra[512];
+};
+
+TEST(BlockPoolTest, RoomsAndRoomsOfALargerClassStayWhole) {
+  for (int round = 0; round < 2; ++round) {  // the second round takes given blocks again
+    std::vector<std::unique_ptr<TDatRoom>> rooms;
+    for (int i = 0; i < 300; ++i) {
+      if (i % 3 == 0) {
+        auto larger = std::make_unique<TLargerRoom>();
+        std::memset(larger->Extra, i & 0xFF, sizeof(larger->Extra));
+        rooms.push_back(std::move(larger));
+      } else {
+        rooms.push_back(std::make_unique<TDatRoom>());
+      }
+      rooms.back()->SetSymbol("P" + std::to_string(i));
+    }
+    for (int i = 0; i < 300; ++i) {
+      ASSERT_EQ(rooms[static_cast<size_t>(i)]->GetSymbol(), "P" + std::to_string(i));
+      if (const auto* larger = dynamic_cast<const TLargerRoom*>(rooms[static_cast<size_t>(i)].get())) {
+        for (unsigned char b : larger->Extra) ASSERT_EQ(b, static_cast<unsigned char>(i & 0xFF));
+      }
+    }
+  }
 }
 
 }  // namespace
