@@ -140,16 +140,8 @@ TDatRoom::~TDatRoom() {
   emitters_.FreeAll();
 }
 
-static_assert(alignof(TDatRoom) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-
-void* TDatRoom::operator new(std::size_t size) {
-  return size == sizeof(TDatRoom) ? TBlockPool::Of<TDatRoom>().Take() : ::operator new(size);
-}
-
-void TDatRoom::operator delete(void* block, std::size_t size) noexcept {
-  if (size == sizeof(TDatRoom)) TBlockPool::Of<TDatRoom>().Give(block);
-  else ::operator delete(block, size);
-}
+void* TDatRoom::operator new(std::size_t size) { return TBlockPool::TakeFor<TDatRoom>(size); }
+void TDatRoom::operator delete(void* block, std::size_t size) noexcept { TBlockPool::GiveFor<TDatRoom>(block, size); }
 
 TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
 

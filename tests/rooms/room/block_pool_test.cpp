@@ -1,6 +1,6 @@
-// The block pool of the rooms, components and room entries: every block
-// held at once is its own, on its alignment, whole, across the growth of the
-// pool, and blocks given back serve again.
+// The block pool of the rooms, their ventilation systems, components and
+// room entries: every block held at once is its own, on its alignment,
+// whole, across the growth of the pool, and blocks given back serve again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/block_pool.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
 namespace {
@@ -55,32 +56,43 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
 }
 
-// A room class of another size takes the general allocator, beside the
-// rooms of the pool.
-struct TLargerRoom : TDatRoom {
+// Classes of another size take the general allocator, beside the objects
+// of the pool: a room and a room ventilation system with more data.
+template <class T>
+struct TLarger : T {
   unsigned char Extra[512];
 };
 
-TEST(BlockPoolTest, RoomsAndRoomsOfALargerClassStayWhole) {
+template <class T>
+void CheckPoolBesideLargerClass() {
   for (int round = 0; round < 2; ++round) {  // the second round takes given blocks again
-    std::vector<std::unique_ptr<TDatRoom>> rooms;
+    std::vector<std::unique_ptr<T>> objects;
+    std::vector<const T*> addresses;
     for (int i = 0; i < 300; ++i) {
       if (i % 3 == 0) {
-        auto larger = std::make_unique<TLargerRoom>();
+        auto larger = std::make_unique<TLarger<T>>();
         std::memset(larger->Extra, i & 0xFF, sizeof(larger->Extra));
-        rooms.push_back(std::move(larger));
+        objects.push_back(std::move(larger));
       } else {
-        rooms.push_back(std::make_unique<TDatRoom>());
+        objects.push_back(std::make_unique<T>());
       }
-      rooms.back()->SetSymbol("P" + std::to_string(i));
+      objects.back()->Owner = objects.back().get();
+      addresses.push_back(objects.back().get());
     }
-    for (int i = 0; i < 300; ++i) {
-      ASSERT_EQ(rooms[static_cast<size_t>(i)]->GetSymbol(), "P" + std::to_string(i));
-      if (const auto* larger = dynamic_cast<const TLargerRoom*>(rooms[static_cast<size_t>(i)].get())) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ASSERT_EQ(objects[i]->Owner, addresses[i]);
+      if (const auto* larger = dynamic_cast<const TLarger<T>*>(objects[i].get())) {
         for (unsigned char b : larger->Extra) ASSERT_EQ(b, static_cast<unsigned char>(i & 0xFF));
       }
     }
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_EQ(std::adjacent_find(addresses.begin(), addresses.end()), addresses.end());
   }
+}
+
+TEST(BlockPoolTest, RoomsAndVentSystemsBesideLargerClassesStayWhole) {
+  CheckPoolBesideLargerClass<TDatRoom>();
+  CheckPoolBesideLargerClass<TDatRoomVentSystem>();
 }
 
 }  // namespace
