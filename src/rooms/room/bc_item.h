@@ -96,10 +96,6 @@ class TDatBCItem final : public TDatBC_Data {
   uint32_t KeptGeneration() const { return keptGeneration_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
-  // The component's number in the room stream being written, stamped by
-  // TRoomStreamState, which trusts it only where its own list agrees.
-  mutable int32_t StreamNumber = -1;
-
  private:
   // InsertLevelFrom; the parent in the room is looked up unless known.
   int32_t LevelFrom(const TDatBCItem_InRoom* entry, const TDatBCItem_InRoom* knownParent, bool parentKnown) const;
@@ -144,6 +140,13 @@ class TDatBCItem final : public TDatBC_Data {
   mutable uint8_t cachedInsertLevel_ = kNoValueByte;
   uint8_t wallJoints_ = kNoValueByte;
   uint8_t ceilingJoints_ = kNoValueByte;
+
+ public:
+  // The component's number in the room stream being written, stamped by
+  // TRoomStreamState, which trusts it only where its own list agrees. It
+  // sits behind the kept values, beside the sides the writing reads too,
+  // and so takes no cache line of its own.
+  mutable int32_t StreamNumber = -1;
 };
 
 }  // namespace hqz

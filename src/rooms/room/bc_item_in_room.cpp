@@ -94,16 +94,27 @@ void TDatBCItem_InRoom::operator delete(void* block, std::align_val_t) noexcept 
 
 void TDatBCItem_InRoom::DropLinks() {
   // The bridges first: they ask this entry as their owner.
-  for (TDatThermalBridge* bridge : attached_) bridge->Owner = nullptr;
-  attached_.clear();
+  if (links_) {
+    for (TDatThermalBridge* bridge : links_->Attached) bridge->Owner = nullptr;
+    links_->Attached.clear();
+  }
   // Without bridges the block is empty (every path that clears the flag resets it).
   if (hasBridges_) bridges_.Reset();
   hasBridges_ = false;
   DetachChildren();
+  links_.reset();
   DetachFromParent();
   ReleaseComponent();
   room_ = nullptr;
 }
+
+TDatBCItem_InRoom::TLinks& TDatBCItem_InRoom::Links() {
+  if (!links_) links_ = std::make_unique<TLinks>();
+  return *links_;
+}
+
+const std::vector<TDatBCItem_InRoom*> TDatBCItem_InRoom::kNoChildren;
+const std::vector<TDatThermalBridge*> TDatBCItem_InRoom::kNoBridges;
 
 void TDatBCItem_InRoom::ForgetComponent(const TDatBCItem* component) {
   if (component_ != component) return;
@@ -194,18 +205,21 @@ double TDatBCItem_InRoom::GetNeighbourTiC() const {
 // ---- insertion ----
 
 void TDatBCItem_InRoom::AddChild(TDatBCItem_InRoom* child) {
-  if (!child || child == this || std::find(children_.begin(), children_.end(), child) != children_.end()) return;
+  const std::vector<TDatBCItem_InRoom*>& children = Children();
+  if (!child || child == this || std::find(children.begin(), children.end(), child) != children.end()) return;
   child->DetachFromParent();
   child->parent_ = this;
-  children_.push_back(child);
+  Links().Children.push_back(child);
   if (component_ && child->component_) component_->AddInserted(child->component_);
   ForgetKept();
 }
 
 void TDatBCItem_InRoom::RemoveChild(TDatBCItem_InRoom* child) {
-  const auto it = std::find(children_.begin(), children_.end(), child);
-  if (it == children_.end()) return;
-  children_.erase(it);
+  if (!links_) return;
+  std::vector<TDatBCItem_InRoom*>& children = links_->Children;
+  const auto it = std::find(children.begin(), children.end(), child);
+  if (it == children.end()) return;
+  children.erase(it);
   child->parent_ = nullptr;
   if (component_ && child->component_) component_->RemoveInserted(child->component_);
   ForgetKept();
@@ -217,7 +231,7 @@ void TDatBCItem_InRoom::DetachFromParent() {
 }
 
 void TDatBCItem_InRoom::DetachChildren() {
-  while (!children_.empty()) RemoveChild(children_.back());
+  while (!Children().empty()) RemoveChild(Children().back());
 }
 
 TDatBCItem_InRoom* TDatBCItem_InRoom::GetPrevInRoom() const {
@@ -321,7 +335,8 @@ void TDatBCItem_InRoom::SetCalcState(bool reset) {
 void TDatBCItem_InRoom::ForgetKept() {
   kept_ = 0;
   if (component_) component_->ForgetKept();
-  for (TDatBCItem_InRoom* child : children_) child->ForgetKept();
+  if (links_)
+    for (TDatBCItem_InRoom* child : links_->Children) child->ForgetKept();
 }
 
 double TDatBCItem_InRoom::GetTeC() const {
@@ -460,11 +475,14 @@ void TDatBCItem_InRoom::FreeThermalBridges() {
 }
 
 void TDatBCItem_InRoom::AttachBridge(TDatThermalBridge* bridge) {
-  if (std::find(attached_.begin(), attached_.end(), bridge) == attached_.end()) attached_.push_back(bridge);
+  std::vector<TDatThermalBridge*>& attached = Links().Attached;
+  if (std::find(attached.begin(), attached.end(), bridge) == attached.end()) attached.push_back(bridge);
 }
 
 void TDatBCItem_InRoom::DetachBridge(const TDatThermalBridge* bridge) {
-  attached_.erase(std::remove(attached_.begin(), attached_.end(), bridge), attached_.end());
+  if (!links_) return;
+  std::vector<TDatThermalBridge*>& attached = links_->Attached;
+  attached.erase(std::remove(attached.begin(), attached.end(), bridge), attached.end());
 }
 
 // ---- object ----
@@ -539,8 +557,10 @@ void TDatBCItem_InRoom::StoreExt(TObjectStream& s) const {
 void TDatBCItem_InRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = std::make_unique<TDatBCItem_InRoom>();
   auto& d = static_cast<TDatBCItem_InRoom&>(*dest);
-  for (TDatThermalBridge* bridge : d.attached_) bridge->Owner = nullptr;
-  d.attached_.clear();
+  if (d.links_) {
+    for (TDatThermalBridge* bridge : d.links_->Attached) bridge->Owner = nullptr;
+    d.links_->Attached.clear();
+  }
   d.D_TeH = D_TeH;
   d.forTeH_ = forTeH_;
   if (component_ && d.owned_) {

@@ -91,7 +91,7 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
 
   // ---- insertion ----
   TDatBCItem_InRoom* GetParent() const { return parent_; }
-  const std::vector<TDatBCItem_InRoom*>& Children() const { return children_; }
+  const std::vector<TDatBCItem_InRoom*>& Children() const { return links_ ? links_->Children : kNoChildren; }
   void AddChild(TDatBCItem_InRoom* child);
   void RemoveChild(TDatBCItem_InRoom* child);
   void DetachFromParent();
@@ -139,7 +139,7 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void RemoveThermalBridge(TDatThermalBridge* bridge);
   // Frees the block and its bridges out of the room's list.
   void FreeThermalBridges();
-  const std::vector<TDatThermalBridge*>& AttachedBridges() const { return attached_; }
+  const std::vector<TDatThermalBridge*>& AttachedBridges() const { return links_ ? links_->Attached : kNoBridges; }
   void AttachBridge(TDatThermalBridge* bridge);
   void DetachBridge(const TDatThermalBridge* bridge);
 
@@ -219,11 +219,12 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
   [[gnu::cold]] double Keep(uint8_t bit) const;
 
-  // The flags sit in the first line, beside the class pointer: writing a
-  // row then reads only the first line, the component's and the one of
-  // the neighbour text.
+  // The flags and the parent sit in the first line, beside the class
+  // pointer: writing a row then reads only the first line, the component's
+  // and the one of the neighbour text.
   bool hasBridges_ = false;
   bool linked_ = false;
+  TDatBCItem_InRoom* parent_ = nullptr;  // not owned
   // The component pointer and the kept values fill one cache line of their
   // own: a calculation reads them together for every entry.
   alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
@@ -238,9 +239,17 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // The bridge block is part of the entry: the geometry pass reads its
   // slots for every entry, beside the room and component it reads anyway.
   TDatBCThermalBridges bridges_{this};
-  TDatBCItem_InRoom* parent_ = nullptr;       // not owned
-  std::vector<TDatBCItem_InRoom*> children_;  // not owned
-  std::vector<TDatThermalBridge*> attached_;  // not owned (the room's list)
+  // The entries inserted into this one and the room's bridges that name it
+  // as their owner. Most entries have neither: the lists are made on first
+  // use, and the entry keeps to four cache lines.
+  struct TLinks {
+    std::vector<TDatBCItem_InRoom*> Children;  // not owned
+    std::vector<TDatThermalBridge*> Attached;  // not owned (the room's list)
+  };
+  TLinks& Links();
+  static const std::vector<TDatBCItem_InRoom*> kNoChildren;
+  static const std::vector<TDatThermalBridge*> kNoBridges;
+  std::unique_ptr<TLinks> links_;
 };
 
 // ---- the room's component list ----

@@ -8,6 +8,7 @@
 // single-threaded. Under the address sanitizer each block is an allocation
 // of its own, so that misuse is still caught.
 #include <cstddef>
+#include <new>
 
 namespace hqz {
 
@@ -26,6 +27,20 @@ class TBlockPool {
   static TBlockPool& Of() {
     static TBlockPool* const pool = new TBlockPool(sizeof(T), alignof(T));
     return *pool;
+  }
+
+  // For the class operators new and delete of a class T that others derive
+  // from: a block of T's own size comes from T's pool, one of a derived
+  // class of another size from the general allocator.
+  template <class T>
+  static void* TakeFor(std::size_t size) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return size == sizeof(T) ? Of<T>().Take() : ::operator new(size);
+  }
+  template <class T>
+  static void GiveFor(void* block, std::size_t size) noexcept {
+    if (size == sizeof(T)) Of<T>().Give(block);
+    else ::operator delete(block, size);
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "records/fields/field_float.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_bridges.h"
@@ -138,6 +139,9 @@ TDatRoom::~TDatRoom() {
     for (TLinesItem* share : incoming) dangling(*share);
   emitters_.FreeAll();
 }
+
+void* TDatRoom::operator new(std::size_t size) { return TBlockPool::TakeFor<TDatRoom>(size); }
+void TDatRoom::operator delete(void* block, std::size_t size) noexcept { TBlockPool::GiveFor<TDatRoom>(block, size); }
 
 TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
 

@@ -13,6 +13,7 @@
 // that goes away leaves it (divide_to.h), and a room that goes lets those
 // shares go first.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,6 +162,11 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
 
   TDatRoom();
   ~TDatRoom() override;
+  // Rooms are made and freed by the thousand with a project: they live in
+  // their block pool (block_pool.h). A derived class of another size takes
+  // the general allocator.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   bool IsRoom() const override { return true; }
   bool HasOwnVentSystem() const override { return true; }

@@ -15,6 +15,7 @@
 #include "records/fields/field_lookup.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_month.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_values.h"
@@ -81,6 +82,11 @@ double InfiltrationWithUnbalance(double a, double b, double f, double e, double 
 }
 
 // ---- the room ----
+
+void* TDatRoomVentSystem::operator new(std::size_t size) { return TBlockPool::TakeFor<TDatRoomVentSystem>(size); }
+void TDatRoomVentSystem::operator delete(void* block, std::size_t size) noexcept {
+  TBlockPool::GiveFor<TDatRoomVentSystem>(block, size);
+}
 
 TDatRoom* TDatRoomVentSystem::Room() const { return dynamic_cast<TDatRoom*>(Owner); }
 

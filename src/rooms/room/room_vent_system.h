@@ -10,6 +10,7 @@
 // The system reads its room through the room's public getters (the owner
 // is the room); what comes from modules not built here reaches it through
 // RoomVentLinks().
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,9 @@ class TDatRoomVentSystem : public TDatBuildingItemVentSystem {
  public:
   static constexpr uint32_t kClassId = 0x04000268;
   static void Publish(TPropertyTable& t);
+  // Every room has one: they live in their block pool, as the rooms do.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   // ---- own values ----
   double Bvsu = kNoValueFloat, Bvc = kNoValueFloat;

@@ -1,17 +1,20 @@
-// The block pool of the components and room entries: every block held at
-// once is its own, on its alignment, whole, across the growth of the pool,
-// and blocks given back serve again.
+// The block pool of the rooms, their ventilation systems, components and
+// room entries: every block held at once is its own, on its alignment,
+// whole, across the growth of the pool, and blocks given back serve again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/block_pool.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
 namespace {
@@ -51,6 +54,45 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   }
   EXPECT_EQ(alignof(TDatBCItem), 64u);
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
+}
+
+// Classes of another size take the general allocator, beside the objects
+// of the pool: a room and a room ventilation system with more data.
+template <class T>
+struct TLarger : T {
+  unsigned char Extra[512];
+};
+
+template <class T>
+void CheckPoolBesideLargerClass() {
+  for (int round = 0; round < 2; ++round) {  // the second round takes given blocks again
+    std::vector<std::unique_ptr<T>> objects;
+    std::vector<const T*> addresses;
+    for (int i = 0; i < 300; ++i) {
+      if (i % 3 == 0) {
+        auto larger = std::make_unique<TLarger<T>>();
+        std::memset(larger->Extra, i & 0xFF, sizeof(larger->Extra));
+        objects.push_back(std::move(larger));
+      } else {
+        objects.push_back(std::make_unique<T>());
+      }
+      objects.back()->Owner = objects.back().get();
+      addresses.push_back(objects.back().get());
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ASSERT_EQ(objects[i]->Owner, addresses[i]);
+      if (const auto* larger = dynamic_cast<const TLarger<T>*>(objects[i].get())) {
+        for (unsigned char b : larger->Extra) ASSERT_EQ(b, static_cast<unsigned char>(i & 0xFF));
+      }
+    }
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_EQ(std::adjacent_find(addresses.begin(), addresses.end()), addresses.end());
+  }
+}
+
+TEST(BlockPoolTest, RoomsAndVentSystemsBesideLargerClassesStayWhole) {
+  CheckPoolBesideLargerClass<TDatRoom>();
+  CheckPoolBesideLargerClass<TDatRoomVentSystem>();
 }
 
 }  // namespace
