@@ -110,11 +110,9 @@ TDatBC_Data::~TDatBC_Data() {
 }
 
 void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
+  if (text == FormulaText(which)) return;
   CountFormulaTextWrite();
-  if (!texts_) {
-    if (text.empty()) return;
-    texts_ = std::make_unique<TFormulaTexts>();
-  }
+  if (!texts_) texts_ = std::make_unique<TFormulaTexts>();
   (*texts_)[which] = std::move(text);
 }
 

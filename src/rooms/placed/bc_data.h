@@ -74,7 +74,7 @@ class TDatBC_Data : public TDatProjectGraphItem {
   // A text; blank when none was typed.
   const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
   void SetFormulaText(TFormulaText which, std::string text);
-  // Rises on every typed formula text of any placed component or row, so
+  // Rises on every change of a formula text of any placed component or row, so
   // that what evaluated its texts once in a run can tell one was retyped.
   static uint32_t FormulaTextWrites() { return textWrites_; }
   static void CountFormulaTextWrite() { ++textWrites_; }
