@@ -36,13 +36,16 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
     if (isLong) key.Long[i] = static_cast<char>(c);
     word |= uint64_t{c} << (i % 8 * 8);
     if (i % 8 == 7 || i + 1 == n) {
-      if (!isLong) key.Packed[i / 8] = word;
-      h = Mix(h ^ word);
+      if (isLong)
+        h = Mix(h ^ word);
+      else
+        key.Packed[i / 8] = word;
       word = 0;
     }
   }
   key.Packed[1] |= (isLong ? kLongKey : n) << kLengthShift;
-  key.Hash = Finish(h);
+  // A short key hashes from its packed words alone, as a kept link does.
+  key.Hash = isLong ? Finish(h) : HashOfPacked(key.Packed);
 }
 
 uint64_t TCatKeyIndex::HashOfPacked(const uint64_t (&packed)[2]) {

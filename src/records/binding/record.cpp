@@ -701,8 +701,7 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
     TQKFieldContainer* container = field->AsContainer();
     if (container) ++containers_;
     // The new entry is the last, so an earlier one of its name stays first.
-    if (TCustomQKField* f = field->AsField(); nameIndexValid_ && f && !f->Name().empty())
-      byName_.emplace(AnsiUpperCase(f->Name()), f);
+    if (nameIndexValid_) IndexName(field);
     FreeNotification(field);
     if (!loading_ && container) AdoptContainerSource(container);
   }
@@ -726,12 +725,15 @@ TCustomQKField* TQKDBRecord0::FindField(std::string_view name) const {
   if (name.empty() || containers_ > 0) return TCustomQKDBRecord::FindField(name);
   if (!nameIndexValid_) {
     byName_.clear();
-    for (TQKField0* entry : entries_)
-      if (TCustomQKField* f = entry->AsField(); f && !f->Name().empty()) byName_.emplace(AnsiUpperCase(f->Name()), f);
+    for (TQKField0* entry : entries_) IndexName(entry);
     nameIndexValid_ = true;
   }
   const auto it = byName_.find(AnsiUpperCase(name));
   return it == byName_.end() ? nullptr : it->second;
+}
+
+void TQKDBRecord0::IndexName(TQKField0* entry) const {
+  if (TCustomQKField* f = entry->AsField(); f && !f->Name().empty()) byName_.emplace(AnsiUpperCase(f->Name()), f);
 }
 
 void TQKDBRecord0::AdoptContainerSource(TQKFieldContainer* container) {

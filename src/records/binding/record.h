@@ -291,12 +291,12 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   TCustomQKField* GetField(int32_t index) const override { return entries_.at(static_cast<size_t>(index))->AsField(); }
   int32_t GetFieldCount() const override { return static_cast<int32_t>(entries_.size()); }
   TQKField0* GetItem(int32_t index) const override { return entries_.at(static_cast<size_t>(index)); }
-  // An index outside the entries raises EListError.
   TQKDBRecord0* AsEntryRecord() override { return this; }
   // The first entry of the name (without case), through an index of the
   // entries' names; a record with containers (whose fields belong to other
   // records and are renamed there) searches its entries.
   TCustomQKField* FindField(std::string_view name) const override;
+  // An index outside the entries raises EListError.
   void SetField(int32_t index, const TStreamableObject* value) override;
 
   // A second entry of the same name (without case) shows message 1409 and
@@ -327,6 +327,8 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   // The index is made again on the next search after an entry leaves,
   // moves or is renamed.
   void ForgetNameIndex() { nameIndexValid_ = false; }
+  // Adds the entry's field under its name unless a field of it is there.
+  void IndexName(TQKField0* entry) const;
 
   friend class TQKField0;
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
