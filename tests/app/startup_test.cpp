@@ -202,6 +202,9 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {
   const test::TTempDir config("hqz_startup");
   qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  // The machine-wide settings too: another test's program run writes its own
+  // folder there at the same time.
+  qputenv("XDG_CONFIG_DIRS", config.File("system").c_str());
   StartProgram();
   EXPECT_EQ(ProgramConstants().LanguageId, 0);
   EXPECT_EQ(ProgramConstants().FirmId, 1);
