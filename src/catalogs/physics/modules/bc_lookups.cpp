@@ -37,14 +37,19 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   return lookUp;
 }
 
+// Without a parent a sub-lookup keeps no ids: the parent comes first. The
+// items are listed once, for all the ids.
+template <typename TIds>
+void ShowIds(TSubLookUp& list, TCustomLookUp* parent, const TIds& ids) {
+  list.SetLookUp(parent);
+  for (int32_t id : ids) list.GetSubSet().Include(id);
+  list.Refresh();
+}
+
 TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TCustomLookUp* parent,
                          std::initializer_list<int32_t> ids) {
   auto* subLookUp = owner.CreateComponent<TSubLookUp>(name);
-  // Without a parent a sub-lookup keeps no ids: the parent comes first.
-  subLookUp->SetLookUp(parent);
-  // The items are listed once, for all the ids.
-  for (int32_t id : ids) subLookUp->GetSubSet().Include(id);
-  subLookUp->Refresh();
+  ShowIds(*subLookUp, parent, ids);
   return subLookUp;
 }
 
@@ -202,9 +207,7 @@ void TDM_CatBC::BuildLookUps() {
   int n = 0;
   for (const TTypBridges& entry : kTypBridges) {
     auto* list = CreateComponent<TSubLookUp>("SLUp_TB" + std::to_string(n++));
-    list->SetLookUp(bridgeTypesAll_);
-    for (int32_t id : entry.Bridges) list->GetSubSet().Include(id);
-    list->Refresh();
+    ShowIds(*list, bridgeTypesAll_, entry.Bridges);
     list->SetLookUpGroup(group);
     typBridgeLists_.emplace_back(std::vector<int32_t>(entry.BCTyps), list);
   }
@@ -213,11 +216,7 @@ void TDM_CatBC::BuildLookUps() {
 }
 
 void TDM_CatBC::SetBCTypesLookUp(TCustomLookUp* bcTypes) {
-  for (auto& [list, ids] : typeLists_) {
-    list->SetLookUp(bcTypes);
-    for (int32_t id : ids) list->GetSubSet().Include(id);
-    list->Refresh();
-  }
+  for (auto& [list, ids] : typeLists_) ShowIds(*list, bcTypes, ids);
 }
 
 void TDM_CatBC::SetBridgeTypesLookUp(TCustomLookUp* bridgeTypes) {
