@@ -194,8 +194,7 @@ int32_t PropAsInteger(const TPropValue& v) {
   switch (v.Kind()) {
     case TPropKind::Boolean:
     case TPropKind::Integer: {
-      const int64_t i = v.AsInteger();
-      return i < INT32_MIN || i > INT32_MAX ? kNoValueInt : static_cast<int32_t>(i);
+      return FromTyped(v.AsInteger());
     }
     case TPropKind::Float: {
       const double x = RoundHalfEven(v.AsFloat());
