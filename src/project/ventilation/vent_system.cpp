@@ -387,11 +387,11 @@ void TDatVentSystem::SetD_ForVemin(const std::string& text) {
 // ---- recalculation ----
 
 void TDatVentSystem::ResetCalcValues() {
-  for (double* x : {&Vva, &Vvea, &Vve, &Vveh, &Vinf, &Vinfh, &VinfVo, &VinfVRed, &VinfEcer, &VinfhEcer, &VinfVoEcer,
-                    &VinfVRedEcer, &CVmin, &CVemin, &CVsumin, &CVexmin, &CVsu, &CVex, &Tv, &Tvh, &Vv, &Vvh, &HVbtr,
-                    &Qv, &Qvh, &Qvv, &SumVvTv, &SumVvTvh, &Vmechinf, &VmechinfNeed, &VmechinfNeedEcer, &Vcor,
-                    &Reserved})
-    *x = kNoValueFloat;
+  Vva = Vvea = Vve = Vveh = Vinf = Vinfh = VinfVo = VinfVRed = VinfEcer = VinfhEcer = VinfVoEcer = VinfVRedEcer =
+      kNoValueFloat;
+  CVmin = CVemin = CVsumin = CVexmin = CVsu = CVex = kNoValueFloat;
+  Tv = Tvh = Vv = Vvh = HVbtr = Qv = Qvh = Qvv = SumVvTv = SumVvTvh = kNoValueFloat;
+  Vmechinf = VmechinfNeed = VmechinfNeedEcer = Vcor = Reserved = kNoValueFloat;
 }
 
 void TDatVentSystem::Clear() {

@@ -88,7 +88,9 @@ void TDatRoomVentSystem::operator delete(void* block, std::size_t size) noexcept
   TBlockPool::GiveFor<TDatRoomVentSystem>(block, size);
 }
 
-TDatRoom* TDatRoomVentSystem::Room() const { return dynamic_cast<TDatRoom*>(Owner); }
+// The class table's own test: every type getter asks it, and a dynamic_cast
+// costs more than the getter.
+TDatRoom* TDatRoomVentSystem::Room() const { return ClassCast<TDatRoom>(Owner); }
 
 bool TDatRoomVentSystem::RoomHeated() const {
   const TDatRoom* room = Room();
@@ -265,9 +267,7 @@ bool TDatRoomVentSystem::NeedsSupply() const {
 
 void TDatRoomVentSystem::ResetCalcValues() {
   TDatBuildingItemVentSystem::ResetCalcValues();
-  for (double* x : {&Bvsu, &Bvc, &EScreening, &EtaWind, &Qvfh, &QvForBuildingSum, &QvfhForBuilding,
-                    &QvvfhForBuilding})
-    *x = kNoValueFloat;
+  Bvsu = Bvc = EScreening = EtaWind = Qvfh = QvForBuildingSum = QvfhForBuilding = QvvfhForBuilding = kNoValueFloat;
 }
 
 void TDatRoomVentSystem::Recalc() {
