@@ -177,6 +177,32 @@ TEST_F(TBuildPartTest, BehaviourTable) {
          const std::string tail = std::string("\x0A\x00", 2) + "BEZ PRZERW" + std::string("\x02\x00", 2) + "C1";
          EXPECT_NE(bytes.find(tail), std::string::npos);
        }},
+      {"clearing empties the run's sums and results and keeps the temperatures and the certificate values",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         using P = TCustomDatBuildPart;
+         const std::vector<double P::*> cleared = {
+             &P::SumQHLcQHEAddQProc, &P::SumVTiH, &P::SumVTiHHeated, &P::SumVTiHUnheated, &P::SumVTiC,
+             &P::SumVTiCCooled, &P::SumVTiCUncooled, &P::SumVex, &P::SumEtaRecupEoVex, &P::SumEtaWGEoVex,
+             &P::SumEtaRecirEoVex, &P::Q, &P::Qh, &P::QallHE, &P::Qdef, &P::Qdefrad, &P::QHEAddQ, &P::QHEAddQProc,
+             &P::QHL, &P::Qhgadd, &P::Qhgaddh, &P::Qhginst, &P::Qhginsth, &P::QHLc, &P::Qprad, &P::Qrad, &P::QRH,
+             &P::QT, &P::QTh, &P::QTu, &P::QTob, &P::QTof, &P::QTobz, &P::QTorg, &P::Reserved, &P::QTl, &P::QTlh,
+             &P::QTho, &P::Qfh, &P::Qfhh, &P::TiumH, &P::TiumC, &P::CMH, &P::CMC, &P::TauEcerH, &P::TauEcerC,
+             &P::ChildF, &P::ChildFh, &P::ChildV, &P::ChildVh, &P::ChildFc, &P::ChildVc, &P::ChildFh_use,
+             &P::ChildF_use, &P::ChildFhBC, &P::ChildFhwe, &P::ChildFwe};
+         const std::vector<double P::*> kept = {
+             &P::D_F, &P::TiH, &P::TiC, &P::TihmH, &P::TicmC, &P::C_EtaRecupEo, &P::C_EtaWGEo, &P::C_EtaRecirEo,
+             &P::C_EtaRecupEoC, &P::HTbtr, &P::FhVmech, &P::HtEcerH, &P::HvEcerH, &P::AEcerH, &P::HtEcerC,
+             &P::HvEcerC, &P::AEcerC, &P::D_Qint};
+         TDatBuildPart part;
+         part.SetVentSystem(nullptr);
+         for (double P::*v : cleared) part.*v = 1;
+         for (double P::*v : kept) part.*v = 2;
+         part.RadCount = 3;
+         part.Clear();
+         for (size_t i = 0; i < cleared.size(); ++i) EXPECT_TRUE(IsNoValueFloat(part.*cleared[i])) << i;
+         for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(part.*kept[i], 2) << i;
+         EXPECT_EQ(part.RadCount, kNoValueInt);
+       }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

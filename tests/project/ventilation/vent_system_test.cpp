@@ -356,6 +356,32 @@ TEST(VentSystem, BehaviourTable) {
          EXPECT_EQ(c.VBVex, 300);
          EXPECT_EQ(c.Vinf, 4);
        }},
+      {"resetting empties every computed flow and loss and keeps the inputs and the group's balance values",
+       [] {
+         using S = TDatVentSystem;
+         const std::vector<double S::*> reset = {
+             &S::Vva, &S::Vvea, &S::Vve, &S::Vveh, &S::Vinf, &S::Vinfh, &S::VinfVo, &S::VinfVRed, &S::VinfEcer,
+             &S::VinfhEcer, &S::VinfVoEcer, &S::VinfVRedEcer, &S::CVmin, &S::CVemin, &S::CVsumin, &S::CVexmin,
+             &S::CVsu, &S::CVex, &S::Tv, &S::Tvh, &S::Vv, &S::Vvh, &S::HVbtr, &S::Qv, &S::Qvh, &S::Qvv,
+             &S::SumVvTv, &S::SumVvTvh, &S::Vmechinf, &S::VmechinfNeed, &S::VmechinfNeedEcer, &S::Vcor,
+             &S::Reserved};
+         TDatGroupVentSystem group;
+         TDatBuildingItemVentSystem item;
+         for (TDatVentSystem* system : {static_cast<TDatVentSystem*>(&group), static_cast<TDatVentSystem*>(&item)}) {
+           for (double S::*v : reset) system->*v = 1;
+           system->D_Tc = 18;
+         }
+         group.VBVex = 300;
+         item.CachedVc = 7;
+         group.ResetCalcValues();
+         item.ResetCalcValues();
+         for (const TDatVentSystem* system : {static_cast<TDatVentSystem*>(&group), static_cast<TDatVentSystem*>(&item)}) {
+           for (size_t i = 0; i < reset.size(); ++i) EXPECT_TRUE(IsNoValueFloat(system->*reset[i])) << i;
+           EXPECT_EQ(system->D_Tc, 18);
+         }
+         EXPECT_EQ(group.VBVex, 300);
+         EXPECT_TRUE(IsNoValueFloat(item.CachedVc));
+       }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
