@@ -432,14 +432,13 @@ TDatHeatGains* TCustomDatBuildPart::GetHeatGains(int32_t index) {
 // ---- life cycle ----
 
 void TCustomDatBuildPart::Clear() {
-  // One store per value: the pass clears every part before its recalculation.
+  ChildF = ChildFh = ChildV = ChildVh = ChildFc = ChildVc = ChildFh_use = ChildF_use = kNoValueFloat;
+  Q = Qh = QallHE = Qdef = Qdefrad = QHEAddQ = QHEAddQProc = QHL = kNoValueFloat;
+  QT = QTh = QTu = QTob = QTof = QTobz = QTorg = QTl = QTlh = QTho = Qfh = Qfhh = kNoValueFloat;
+  QHLc = Qprad = Qrad = QRH = ChildFhBC = ChildFhwe = ChildFwe = kNoValueFloat;
+  Qhgadd = Qhgaddh = Qhginst = Qhginsth = Reserved = TiumH = TiumC = CMH = CMC = TauEcerH = TauEcerC = kNoValueFloat;
   SumQHLcQHEAddQProc = SumVTiH = SumVTiHHeated = SumVTiHUnheated = SumVTiC = SumVTiCCooled = SumVTiCUncooled = SumVex =
       SumEtaRecupEoVex = SumEtaWGEoVex = SumEtaRecirEoVex = kNoValueFloat;
-  Q = Qh = QallHE = Qdef = Qdefrad = QHEAddQ = QHEAddQProc = QHL = Qhgadd = Qhgaddh = Qhginst = Qhginsth = kNoValueFloat;
-  QHLc = Qprad = Qrad = QRH = QT = QTh = QTu = QTob = QTof = QTobz = QTorg = Reserved = kNoValueFloat;
-  QTl = QTlh = QTho = Qfh = Qfhh = TiumH = TiumC = CMH = CMC = TauEcerH = TauEcerC = kNoValueFloat;
-  ChildF = ChildFh = ChildV = ChildVh = ChildFc = ChildVc = ChildFh_use = ChildF_use = kNoValueFloat;
-  ChildFhBC = ChildFhwe = ChildFwe = kNoValueFloat;
   RadCount = kNoValueInt;
   if (ventSystem_) ventSystem_->Clear();
 }

@@ -77,6 +77,37 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   double ChildF = kNoValueFloat, ChildFh = kNoValueFloat, ChildV = kNoValueFloat, ChildVh = kNoValueFloat;
   double D_Fc = 0, D_Vc = 0, D_Fc_use = 0, D_Fh_use = 0, D_F_use = 0;
 
+  // ---- results of the recalculation and the run's sums ----
+  // Clear empties every value of this block (and the child sums above):
+  // one run of memory after the areas, so that clearing and refilling a
+  // part touch few cache lines. The room's load results come first.
+  double Q = kNoValueFloat, Qh = kNoValueFloat, QallHE = kNoValueFloat, Qdef = kNoValueFloat,
+         Qdefrad = kNoValueFloat, QHEAddQ = kNoValueFloat, QHEAddQProc = kNoValueFloat, QHL = kNoValueFloat;
+  double QT = kNoValueFloat, QTh = kNoValueFloat, QTu = kNoValueFloat, QTob = kNoValueFloat, QTof = kNoValueFloat,
+         QTobz = kNoValueFloat, QTorg = kNoValueFloat;
+  double QTl = kNoValueFloat, QTlh = kNoValueFloat, QTho = kNoValueFloat, Qfh = kNoValueFloat, Qfhh = kNoValueFloat;
+  double QHLc = kNoValueFloat, Qprad = kNoValueFloat, Qrad = kNoValueFloat, QRH = kNoValueFloat;
+  double ChildFhBC = kNoValueFloat, ChildFhwe = kNoValueFloat, ChildFwe = kNoValueFloat;
+  double Qhgadd = kNoValueFloat, Qhgaddh = kNoValueFloat, Qhginst = kNoValueFloat, Qhginsth = kNoValueFloat;
+  double Reserved = kNoValueFloat;  // reset with the others, read by nothing
+  double TiumH = kNoValueFloat, TiumC = kNoValueFloat;
+  double CMH = kNoValueFloat, CMC = kNoValueFloat, TauEcerH = kNoValueFloat, TauEcerC = kNoValueFloat;
+  double SumQHLcQHEAddQProc = kNoValueFloat;
+  double SumVTiH = kNoValueFloat, SumVTiHHeated = kNoValueFloat, SumVTiHUnheated = kNoValueFloat;
+  double SumVTiC = kNoValueFloat, SumVTiCCooled = kNoValueFloat, SumVTiCUncooled = kNoValueFloat;
+  double SumVex = kNoValueFloat, SumEtaRecupEoVex = kNoValueFloat, SumEtaWGEoVex = kNoValueFloat,
+         SumEtaRecirEoVex = kNoValueFloat;
+  int32_t RadCount = kNoValueInt;
+
+  // ---- results Clear keeps: mean temperatures and certificate values ----
+  double TihmH = kNoValueFloat, TicmC = kNoValueFloat;
+  double C_EtaRecupEo = kNoValueFloat, C_EtaWGEo = kNoValueFloat, C_EtaRecirEo = kNoValueFloat;
+  double C_EtaRecupEoC = kNoValueFloat, C_EtaWGEoC = kNoValueFloat, C_EtaRecirEoC = kNoValueFloat;
+  double HTbtr = kNoValueFloat;
+  double FhVmech = 255.0, FVmech = 255.0, VhVmech = 255.0, VVmech = 255.0;
+  double HtEcerH = kNoValueFloat, HvEcerH = kNoValueFloat, AEcerH = kNoValueFloat;
+  double HtEcerC = kNoValueFloat, HvEcerC = kNoValueFloat, AEcerC = kNoValueFloat;
+
   // ---- stored inputs ----
   uint32_t EStamp = 0;
   double D_N50 = kNoValueFloat;
@@ -94,35 +125,6 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   double D_Z = kNoValueFloat;
   std::string D_ForQint;
   double D_Qint = kNoValueFloat;
-
-  // ---- accumulators of the calculation run ----
-  double SumQHLcQHEAddQProc = kNoValueFloat;
-  double SumVTiH = kNoValueFloat, SumVTiHHeated = kNoValueFloat, SumVTiHUnheated = kNoValueFloat;
-  double SumVTiC = kNoValueFloat, SumVTiCCooled = kNoValueFloat, SumVTiCUncooled = kNoValueFloat;
-  double SumVex = kNoValueFloat, SumEtaRecupEoVex = kNoValueFloat, SumEtaWGEoVex = kNoValueFloat,
-         SumEtaRecirEoVex = kNoValueFloat;
-
-  // ---- cached results ----
-  double Q = kNoValueFloat, Qh = kNoValueFloat, QallHE = kNoValueFloat, Qdef = kNoValueFloat,
-         Qdefrad = kNoValueFloat, QHEAddQ = kNoValueFloat, QHEAddQProc = kNoValueFloat, QHL = kNoValueFloat;
-  double Qhgadd = kNoValueFloat, Qhgaddh = kNoValueFloat, Qhginst = kNoValueFloat, Qhginsth = kNoValueFloat;
-  double TihmH = kNoValueFloat, TiumH = kNoValueFloat;
-  double C_EtaRecupEo = kNoValueFloat, C_EtaWGEo = kNoValueFloat, C_EtaRecirEo = kNoValueFloat;
-  double TicmC = kNoValueFloat, TiumC = kNoValueFloat;
-  double C_EtaRecupEoC = kNoValueFloat, C_EtaWGEoC = kNoValueFloat, C_EtaRecirEoC = kNoValueFloat;
-  double QHLc = kNoValueFloat, Qprad = kNoValueFloat, Qrad = kNoValueFloat, QRH = kNoValueFloat;
-  double QT = kNoValueFloat, QTh = kNoValueFloat, QTu = kNoValueFloat, QTob = kNoValueFloat, QTof = kNoValueFloat,
-         QTobz = kNoValueFloat, QTorg = kNoValueFloat;
-  double Reserved = kNoValueFloat;  // reset with the others, read by nothing
-  double QTl = kNoValueFloat, QTlh = kNoValueFloat, QTho = kNoValueFloat, Qfh = kNoValueFloat, Qfhh = kNoValueFloat;
-  double HTbtr = kNoValueFloat;
-  int32_t RadCount = kNoValueInt;
-  double FhVmech = 255.0, FVmech = 255.0, VhVmech = 255.0, VVmech = 255.0;
-  double CMH = kNoValueFloat, HtEcerH = kNoValueFloat, HvEcerH = kNoValueFloat, TauEcerH = kNoValueFloat,
-         AEcerH = kNoValueFloat;
-  double CMC = kNoValueFloat, HtEcerC = kNoValueFloat, HvEcerC = kNoValueFloat, TauEcerC = kNoValueFloat,
-         AEcerC = kNoValueFloat;
-  double ChildFhBC = kNoValueFloat, ChildFhwe = kNoValueFloat, ChildFwe = kNoValueFloat;
 
   // ---- inputs whose setters do more than store ----
   const std::string& GetD_ScheduleH() const { return scheduleH_; }
