@@ -3,6 +3,7 @@
 // the numbers of the design rules.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "catalogs/physics/modules/bc_module.h"
@@ -269,6 +270,17 @@ TEST_F(RoomVentSystem, AnUnheatedRoomIsAnIndividualNaturalOne) {
   EXPECT_EQ(vent->D_Vtype, kIVN);
   EXPECT_EQ(vent->GetVtype(), kIVN);
   EXPECT_EQ(vent->GetVtypeVisible(), kIVN);
+}
+
+TEST_F(RoomVentSystem, ClearingTheRoomEmptiesTheFlowsAndLossesOfItsOwnSystem) {
+  EXPECT_EQ(vent->Room(), room.get());
+  vent->Recalc();
+  double* const values[] = {&vent->Bvsu, &vent->Bvc, &vent->EScreening, &vent->EtaWind, &vent->Qvfh,
+                            &vent->QvForBuildingSum, &vent->QvfhForBuilding, &vent->QvvfhForBuilding, &vent->Vinf,
+                            &vent->Vv, &vent->Qv};
+  for (double* x : values) *x = 1;
+  room->Clear();
+  for (size_t i = 0; i < std::size(values); ++i) EXPECT_TRUE(IsNoValueFloat(*values[i])) << i;
 }
 
 }  // namespace
