@@ -94,43 +94,58 @@ void TDatThermalBridge0::SetIncludeInCalc(bool on) {
 
 void TDatThermalBridge0::SetRemarks(const std::string& text) {
   remarks_ = text;
+  KeepBlankness(txRemarks, remarks_);
   Changed();
 }
 
-void TDatThermalBridge0::SetD_ForLl(const std::string& text) { forLl_ = text, Changed(); }
-void TDatThermalBridge0::SetD_ForLAdd(const std::string& text) { forLAdd_ = text, Changed(); }
-void TDatThermalBridge0::SetD_ForNo(const std::string& text) { forNo_ = text, Changed(); }
-void TDatThermalBridge0::SetD_ForEl(const std::string& text) { forEl_ = text, Changed(); }
+void TDatThermalBridge0::SetD_ForLl(const std::string& text) { forLl_ = text, KeepBlankness(txLl, forLl_), Changed(); }
+void TDatThermalBridge0::SetD_ForLAdd(const std::string& text) {
+  forLAdd_ = text, KeepBlankness(txLAdd, forLAdd_), Changed();
+}
+void TDatThermalBridge0::SetD_ForNo(const std::string& text) { forNo_ = text, KeepBlankness(txNo, forNo_), Changed(); }
+void TDatThermalBridge0::SetD_ForEl(const std::string& text) { forEl_ = text, KeepBlankness(txEl, forEl_), Changed(); }
+
+void TDatThermalBridge0::KeepBlankness(TText text, const std::string& value) {
+  blankTexts_ = static_cast<uint8_t>(Blank(value) ? blankTexts_ | text : blankTexts_ & ~text);
+}
+
+void TDatThermalBridge0::KeepAllBlankness() {
+  KeepBlankness(txLl, forLl_);
+  KeepBlankness(txLAdd, forLAdd_);
+  KeepBlankness(txNo, forNo_);
+  KeepBlankness(txEl, forEl_);
+  KeepBlankness(txRemarks, remarks_);
+}
 void TDatThermalBridge0::SetD_Ll(double value) { ll_ = value, Changed(); }
 void TDatThermalBridge0::SetD_LAdd(double value) { lAdd_ = value, Changed(); }
 void TDatThermalBridge0::SetD_No(int32_t value) { no_ = value, Changed(); }
 void TDatThermalBridge0::SetD_El(double value) { el_ = value, Changed(); }
 
-double TDatThermalBridge0::GetD_Ll() const { return Blank(forLl_) ? kNoValueFloat : ll_; }
-double TDatThermalBridge0::GetD_LAdd() const { return Blank(forLAdd_) ? GetLAdd() : lAdd_; }
-int32_t TDatThermalBridge0::GetD_No() const { return Blank(forNo_) ? kNoValueInt : no_; }
-double TDatThermalBridge0::GetD_El() const { return Blank(forEl_) ? kNoValueFloat : el_; }
+double TDatThermalBridge0::GetD_Ll() const { return IsBlankText(txLl) ? kNoValueFloat : ll_; }
+double TDatThermalBridge0::GetD_LAdd() const { return IsBlankText(txLAdd) ? GetLAdd() : lAdd_; }
+int32_t TDatThermalBridge0::GetD_No() const { return IsBlankText(txNo) ? kNoValueInt : no_; }
+double TDatThermalBridge0::GetD_El() const { return IsBlankText(txEl) ? kNoValueFloat : el_; }
 
 // ---- effective values ----
 
 double TDatThermalBridge0::GetLl() const {
-  if (IsNoValueFloat(ll_) && Blank(forLl_) && !IsEmpty()) return 0;
+  if (IsNoValueFloat(ll_) && IsBlankText(txLl) && !IsEmpty()) return 0;
   return ll_;
 }
 
 double TDatThermalBridge0::GetLAdd() const {
-  if (IsNoValueFloat(lAdd_) && Blank(forLAdd_) && !IsEmpty()) return 0;
+  if (IsNoValueFloat(lAdd_) && IsBlankText(txLAdd) && !IsEmpty()) return 0;
   return lAdd_;
 }
 
 int32_t TDatThermalBridge0::GetNo() const {
   if (!IsNoValueInt(GetD_No()) || !IsNoValueInt(no_)) return no_;
-  return Blank(forNo_) && !IsEmpty() ? 1 : kNoValueInt;
+  return IsBlankText(txNo) && !IsEmpty() ? 1 : kNoValueInt;
 }
 
 double TDatThermalBridge0::GetEl() const {
   if (!IsNoValueFloat(GetD_El())) return el_;
-  return Blank(forEl_) && !IsEmpty() ? 1 : kNoValueFloat;
+  return IsBlankText(txEl) && !IsEmpty() ? 1 : kNoValueFloat;
 }
 
 double TDatThermalBridge0::GetLlSum() const {
@@ -236,8 +251,8 @@ double TDatThermalBridge0::GetdTEcerC() const {
 // ---- state and streams ----
 
 bool TDatThermalBridge0::IsEmpty() const {
-  return TDatCustomThermalBridge::IsEmpty() && IsNoValueFloat(ll_) && IsNoValueInt(no_) && Blank(forLl_) &&
-         Blank(forNo_) && Blank(remarks_) && presetTyp_ == kNoValueByte;
+  return TDatCustomThermalBridge::IsEmpty() && IsNoValueFloat(ll_) && IsNoValueInt(no_) && IsBlankText(txLl) &&
+         IsBlankText(txNo) && IsBlankText(txRemarks) && presetTyp_ == kNoValueByte;
 }
 
 void TDatThermalBridge0::Load(TObjectStream& s) {
@@ -252,6 +267,7 @@ void TDatThermalBridge0::Load(TObjectStream& s) {
   forEl_ = s.ReadStr();
   forNo_ = s.ReadStr();
   remarks_ = s.ReadStr();
+  KeepAllBlankness();
   ll_ = lAdd_ = el_ = kNoValueFloat;
   no_ = kNoValueInt;
 }
@@ -295,6 +311,7 @@ void TDatThermalBridge0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const
   d.ll_ = ll_, d.lAdd_ = lAdd_, d.el_ = el_, d.no_ = no_;
   d.forLl_ = forLl_, d.forLAdd_ = forLAdd_, d.forNo_ = forNo_, d.forEl_ = forEl_;
   d.remarks_ = remarks_;
+  d.blankTexts_ = blankTexts_;
 }
 
 }  // namespace hqz

@@ -47,6 +47,15 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
  public:
   static void Publish(TPropertyTable& t);
 
+  // What a room's pass keeps in its bridges, here beside the inputs of the
+  // loss, so that a pass over many bridges reads one region of each:
+  // - the heat transfer coefficient Psil · LlSum of the room's H sums;
+  // - the room's geometry pass marks a bridge with its own pass number when
+  //   it finds the bridge in the room's list and when a junction asks for
+  //   it, so that neither question searches a list (0: no pass yet).
+  double HT = kNoValueFloat;
+  uint64_t ListedInPass = 0, WantedInPass = 0;
+
   // ---- stored inputs ----
   int32_t GetPresetTyp() const { return ByteValueToInt(presetTyp_); }
   // Below 0 stores none; above 255 raises ERangeError.
@@ -60,6 +69,11 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   bool GetHalfPsi() const { return halfPsi_; }
   const std::string& GetRemarks() const { return remarks_; }
   void SetRemarks(const std::string& text);
+
+  // The formula texts and the remarks whose blankness the bridge keeps, so
+  // that the loss and the room's passes test a bit instead of a text.
+  enum TText : uint8_t { txLl = 1, txLAdd = 2, txNo = 4, txEl = 8, txRemarks = 16 };
+  bool IsBlankText(TText text) const { return (blankTexts_ & text) != 0; }
 
   const std::string& GetD_ForLl() const { return forLl_; }
   const std::string& GetD_ForLAdd() const { return forLAdd_; }
@@ -128,12 +142,20 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   // The bridge type takes the month's outdoor temperature.
   bool TakesMonthTemperature() const;
 
+  // Sets or clears the text's bit by the blankness of Value.
+  void KeepBlankness(TText text, const std::string& value);
+  // Every text's bit from the texts themselves (after they were read).
+  void KeepAllBlankness();
+
+  // What the loss reads comes first, beside the catalogue link of the base,
+  // and the texts behind: a pass over many bridges touches fewer cache lines.
   uint8_t presetTyp_ = kNoValueByte;
-  std::string presetSymbol_;
   bool includeInCalc_ = true;
   bool halfPsi_ = false;
-  double ll_ = kNoValueFloat, lAdd_ = kNoValueFloat, el_ = kNoValueFloat;
+  uint8_t blankTexts_ = txLl | txLAdd | txNo | txEl | txRemarks;
   int32_t no_ = kNoValueInt;
+  double ll_ = kNoValueFloat, lAdd_ = kNoValueFloat, el_ = kNoValueFloat;
+  std::string presetSymbol_;
   std::string forLl_, forLAdd_, forNo_, forEl_;
   std::string remarks_;
 };

@@ -43,13 +43,8 @@ class TDatThermalBridge : public TDatThermalBridge0 {
   int32_t OwnerIndex() const { return ownerIndex_; }
   void SetOwnerIndex(int32_t index) { ownerIndex_ = index; }
 
-  double HT = kNoValueFloat;
   double GetHT() const { return HT; }
-  // The room's geometry pass marks a bridge with its own pass number when
-  // it finds the bridge in the room's list and when a junction asks for it,
-  // so that neither question searches a list (0: no pass yet).
-  uint64_t ListedInPass = 0, WantedInPass = 0;
-  // Psil · LlSum, no value when either has none.
+  // Psil · LlSum (kept in HT), no value when either has none.
   void CalcHT();
   // Monthly terms: LlSum · El · Psil · dT · the month's seconds.
   double GetQlEoH() const;

@@ -170,8 +170,8 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
     entry.SetBridgeAt(slot, nullptr);
     return AddAutoThermalBridge(entry, other, bridgeTyp, length, slot, count, half);
   }
-  if (Blank(bridge->GetD_ForLl())) bridge->SetD_Ll(length);
-  if (Blank(bridge->GetD_ForNo())) bridge->SetD_No(count);
+  if (bridge->IsBlankText(TDatThermalBridge::txLl)) bridge->SetD_Ll(length);
+  if (bridge->IsBlankText(TDatThermalBridge::txNo)) bridge->SetD_No(count);
   bridge->WantedInPass = geometryPass_;
 }
 
@@ -454,7 +454,7 @@ void TDatRoom::CalcRoomGeometry() {
         if (!IsNoValueInt(b->GetPresetTyp())) e.RemoveThermalBridge(b);
         continue;
       }
-      if (!Blank(b->GetD_ForLAdd())) continue;
+      if (!b->IsBlankText(TDatThermalBridge::txLAdd)) continue;
       double& add = slot <= kSlotEnd ? hAdd : lAdd;
       if (IsNoValueFloat(add)) add = slot <= kSlotEnd ? c.GetHAdd() : c.GetL_FAdd();
       b->SetD_LAdd(add);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,6 +95,54 @@ TEST_F(PlacedBridges, BlankTextsFallBackOnceTheBridgeHoldsAnything) {
   EXPECT_DOUBLE_EQ(bridge.GetLl(), 0);
   bridge.SetD_ForEl("1.4");
   EXPECT_DOUBLE_EQ(bridge.GetEl(), 1.4);
+}
+
+// The bridge keeps whether each text is blank: the bit follows every way a
+// text comes in (its setter, the project form, a copy), and a text of spaces
+// counts as blank, as the texts' own test has it.
+TEST_F(PlacedBridges, KeptBlanknessFollowsTheTexts) {
+  using B = TDatThermalBridge0;
+  struct TCase {
+    B::TText text;
+    void (B::*set)(const std::string&);
+  } const cases[] = {{B::txLl, &B::SetD_ForLl},
+                     {B::txLAdd, &B::SetD_ForLAdd},
+                     {B::txNo, &B::SetD_ForNo},
+                     {B::txEl, &B::SetD_ForEl},
+                     {B::txRemarks, &B::SetRemarks}};
+  const auto blankBits = [&](const B& bridge) {
+    std::string bits;
+    for (const TCase& c : cases) bits += bridge.IsBlankText(c.text) ? '1' : '0';
+    return bits;
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const TCase& c = cases[i];
+    B bridge;
+    EXPECT_EQ(blankBits(bridge), "11111");
+    (bridge.*c.set)("   ");
+    EXPECT_EQ(blankBits(bridge), "11111") << i;
+    std::string expected = "11111";
+    expected[i] = '0';
+    (bridge.*c.set)("\t");  // only spaces are blank
+    EXPECT_EQ(blankBits(bridge), expected) << i;
+    (bridge.*c.set)(" 2 ");
+    EXPECT_EQ(blankBits(bridge), expected) << i;
+
+    auto out = TObjectStream::CreateMemory();
+    bridge.Store(*out);
+    B back;
+    back.SetD_ForLl("7"), back.SetD_ForNo("7");  // the form read replaces these
+    auto in = TObjectStream::CreateMemory(out->MemoryData());
+    back.Load(*in);
+    EXPECT_EQ(blankBits(back), expected) << i;
+
+    std::unique_ptr<TStreamableObject> copy;
+    bridge.GetCopy(copy);
+    EXPECT_EQ(blankBits(static_cast<const B&>(*copy)), expected) << i;
+
+    (bridge.*c.set)("");
+    EXPECT_EQ(blankBits(bridge), "11111") << i;
+  }
 }
 
 TEST_F(PlacedBridges, TotalLength) {
