@@ -219,17 +219,20 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
   [[gnu::cold]] double Keep(uint8_t bit) const;
 
-  // The flags and the parent sit in the first line, beside the class
-  // pointer: writing a row then reads only the first line, the component's
-  // and the one of the neighbour text.
-  bool hasBridges_ = false;
-  bool linked_ = false;
+  // The parent and the rarely made block of links sit in the first line,
+  // beside the class pointer.
+  struct TLinks;
+  std::unique_ptr<TLinks> links_;
   TDatBCItem_InRoom* parent_ = nullptr;  // not owned
   // The component pointer and the kept values fill one cache line of their
-  // own: a calculation reads them together for every entry.
+  // own: a calculation reads them together for every entry. The flags fill
+  // a gap of that line: writing a row then reads only the first line, this
+  // one and the one of the neighbour text.
   alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
   mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
   mutable uint8_t kept_ = 0;
+  bool hasBridges_ = false;
+  bool linked_ = false;
   TRunFormulaStamp formulas_;
   mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
                  dToH_ = kNoValueFloat;
@@ -240,8 +243,8 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // slots for every entry, beside the room and component it reads anyway.
   TDatBCThermalBridges bridges_{this};
   // The entries inserted into this one and the room's bridges that name it
-  // as their owner. Most entries have neither: the lists are made on first
-  // use, and the entry keeps to four cache lines.
+  // as their owner (links_). Most entries have neither: the lists are made
+  // on first use, and the entry keeps to four cache lines.
   struct TLinks {
     std::vector<TDatBCItem_InRoom*> Children;  // not owned
     std::vector<TDatThermalBridge*> Attached;  // not owned (the room's list)
@@ -249,7 +252,6 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   TLinks& Links();
   static const std::vector<TDatBCItem_InRoom*> kNoChildren;
   static const std::vector<TDatThermalBridge*> kNoBridges;
-  std::unique_ptr<TLinks> links_;
 };
 
 // ---- the room's component list ----

@@ -7,6 +7,7 @@
 #include "core/stream/object_stream.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "rooms/room/block_pool.h"
 #include "rooms/room/dat_room.h"
 
 namespace hqz {
@@ -33,6 +34,11 @@ TQKDBRecord*& RoomEmitterRecord() {
 }
 
 // ---- TDatRadItem ----
+
+void* TDatRadItem::operator new(std::size_t size) { return TBlockPool::TakeFor<TDatRadItem>(size); }
+void TDatRadItem::operator delete(void* block, std::size_t size) noexcept {
+  TBlockPool::GiveFor<TDatRadItem>(block, size);
+}
 
 TDatRoom* TDatRadItem::GetRoom() const { return dynamic_cast<TDatRoom*>(Owner); }
 

@@ -3,6 +3,7 @@
 // answers its height and symbol, and its increase for thermostatic valves)
 // and the entry TDatRad_InRoom of the room's emitter list that holds one.
 // The checks report the size selection of each emitter for the room.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ class TDatRadItem : public TDatRad_Data {
   static constexpr double kDeficitShare = 5, kSurplusShare = 10;
   // A limit of length counts from this length (m), and is exceeded by this much.
   static constexpr double kMinLengthLimit = 0.001, kLengthTolerance = 0.001;
+
+  // Every room has one: they live in their block pool, as the rooms do.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   // The owner as a room; null when the owner is no room.
   TDatRoom* GetRoom() const;

@@ -1,6 +1,7 @@
-// The block pool of the rooms, their ventilation systems, components and
-// room entries: every block held at once is its own, on its alignment,
-// whole, across the growth of the pool, and blocks given back serve again.
+// The block pool of the rooms, their ventilation systems and emitters,
+// components and room entries: every block held at once is its own, on its
+// alignment, whole, across the growth of the pool, and blocks given back
+// serve again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/block_pool.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
@@ -54,10 +56,13 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   }
   EXPECT_EQ(alignof(TDatBCItem), 64u);
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
+  // Four cache lines: the room stream makes and frees them by the ten thousand.
+  EXPECT_LE(sizeof(TDatBCItem_InRoom), 256u);
 }
 
 // Classes of another size take the general allocator, beside the objects
-// of the pool: a room and a room ventilation system with more data.
+// of the pool: a room, a room ventilation system and a room's emitter with
+// more data.
 template <class T>
 struct TLarger : T {
   unsigned char Extra[512];
@@ -90,9 +95,10 @@ void CheckPoolBesideLargerClass() {
   }
 }
 
-TEST(BlockPoolTest, RoomsAndVentSystemsBesideLargerClassesStayWhole) {
+TEST(BlockPoolTest, RoomsVentSystemsAndEmittersBesideLargerClassesStayWhole) {
   CheckPoolBesideLargerClass<TDatRoom>();
   CheckPoolBesideLargerClass<TDatRoomVentSystem>();
+  CheckPoolBesideLargerClass<TDatRadItem>();
 }
 
 }  // namespace
