@@ -26,7 +26,8 @@ class TCatBCItem;
 class TDatZac;
 
 // Aligned to a cache line: what a binding reads and writes, from the type
-// that ends the base to the kept link's answer, then lies in one line.
+// that ends the base to the kept link's answer, then lies in one line (the
+// fourth: the base is 208 bytes, its type at 200; a base that grows moves it).
 class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   HQZ_CLASS(TDatBC_Data)
  private:
