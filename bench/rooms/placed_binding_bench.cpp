@@ -28,11 +28,17 @@ constexpr int kMultilayer = 600, kStandard = 400, kPlaced = 12000;
 
 std::string SymbolOf(int i) { return (i < kMultilayer ? "SZ" : "ST") + std::to_string(i); }
 
+// The display symbol of the I-th placed component.
+std::string PlacedSymbolOf(int i) { return SymbolOf(i * 7 % (kMultilayer + kStandard)); }
+
 struct TBenchCatalogues {
   TCat Multilayer, Standard;
   std::vector<std::unique_ptr<TDatBC_Data>> Placed;
 
-  TBenchCatalogues() {
+  // Without the placed components when the map side asks: its map and
+  // symbols are then laid out as if nothing else had been made, whatever
+  // the components' allocations leave in the heap.
+  explicit TBenchCatalogues(bool withPlaced = true) {
     Multilayer.SetLinkedCat(&Standard);
     for (int i = 0; i < kMultilayer + kStandard; ++i) {
       auto item = std::make_unique<TCatBCStandardItem>();
@@ -44,9 +50,9 @@ struct TBenchCatalogues {
     }
     PlacedLinks().MultyLayerCat = &Multilayer;
     CoreGlobals().DataVersion = 1;
-    for (int i = 0; i < kPlaced; ++i) {
+    for (int i = 0; withPlaced && i < kPlaced; ++i) {
       auto placed = std::make_unique<TDatBC_Data>();
-      placed->SetD_DisplaySymbol(SymbolOf(i * 7 % (kMultilayer + kStandard)));
+      placed->SetD_DisplaySymbol(PlacedSymbolOf(i));
       Placed.push_back(std::move(placed));
     }
   }
@@ -72,7 +78,7 @@ void BM_PlacedComponentsBindByDisplaySymbol(benchmark::State& state) {
 BENCHMARK(BM_PlacedComponentsBindByDisplaySymbol)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacedSymbolsInUnorderedMap(benchmark::State& state) {
-  TBenchCatalogues c;
+  TBenchCatalogues c(false);
   std::unordered_map<std::string, const TCatItem*> map;
   for (int i = 0; i < kMultilayer + kStandard; ++i) {
     const std::string symbol = SymbolOf(i);
@@ -80,7 +86,7 @@ void BM_PlacedSymbolsInUnorderedMap(benchmark::State& state) {
                                         : c.Standard.FindByDisplaySymbol(symbol));
   }
   std::vector<std::string> symbols;
-  for (const auto& placed : c.Placed) symbols.push_back(placed->GetDisplaySymbol());
+  for (int i = 0; i < kPlaced; ++i) symbols.push_back(PlacedSymbolOf(i));
   int64_t bound = 0;
   for (auto _ : state)
     for (const std::string& symbol : symbols) {

@@ -23,10 +23,11 @@ namespace hqz {
 class TKeptCatLink {
  public:
   TKeptCatLink() = default;
-  // A copy starts empty: it asks on its first look-up.
-  TKeptCatLink(const TKeptCatLink&) {}
-  TKeptCatLink& operator=(const TKeptCatLink&) {
+  // A copy keeps the answer but not the key: it asks on its first look-up.
+  TKeptCatLink(const TKeptCatLink& other) : item_(other.item_) {}
+  TKeptCatLink& operator=(const TKeptCatLink& other) {
     Forget();
+    item_ = other.item_;
     return *this;
   }
 
@@ -41,8 +42,9 @@ class TKeptCatLink {
     const std::string_view text = TCustomCat::KeyText(symbol);
     uint64_t packed[2];
     const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
-    const bool sameKey = formed_ && (isShort ? !longText_ && packed[0] == packed_[0] && packed[1] == packed_[1]
-                                             : longText_ && *longText_ == text);
+    // A short key's second word never equals kNoKey or kLongKey (its last byte is its length).
+    const bool sameKey = isShort ? packed[0] == packed_[0] && packed[1] == packed_[1]
+                                 : packed_[1] == kLongKey && *longText_ == text;
     if (sameKey && stamp != 0 && stamp == stamp_ && cat == cat_) return item_;
     if (!sameKey) Keep(text, isShort, packed);
     cat_ = cat;
@@ -57,30 +59,37 @@ class TKeptCatLink {
     key.Index.Packed[1] = packed_[1];
     return item_ = find(std::as_const(key));
   }
+  // What the last Find answered (or what a copy's original had answered).
+  TCatItem* Item() const { return item_; }
   // The next Find looks up again.
   void Forget() {
-    formed_ = false;
+    packed_[1] = kNoKey;
     stamp_ = 0;
   }
 
  private:
+  // The second key word when no key is kept, and when the key is longText_.
+  static constexpr uint64_t kNoKey = ~uint64_t{0};
+  static constexpr uint64_t kLongKey = kNoKey - 1;
+
   void Keep(std::string_view text, bool isShort, const uint64_t (&packed)[2]) {
-    formed_ = true;
     if (isShort) {
-      longText_.reset();
+      if (packed_[1] == kLongKey) longText_.reset();
       packed_[0] = packed[0];
       packed_[1] = packed[1];
     } else {
       longText_ = std::make_unique<std::string>(text);
+      packed_[1] = kLongKey;
     }
   }
 
+  // What a look-up compares and answers, 40 bytes together; a long key's
+  // text last, read only for a long key.
   const TCustomCat* cat_ = nullptr;
   uint64_t stamp_ = 0;
   TCatItem* item_ = nullptr;
-  uint64_t packed_[2] = {};
+  uint64_t packed_[2] = {0, kNoKey};
   std::unique_ptr<std::string> longText_;
-  bool formed_ = false;
 };
 
 }  // namespace hqz

@@ -157,8 +157,11 @@ std::string TDatBC_Data::GetHint() const {
 
 TCatBCItem* TDatBC_Data::GetCatBC() const {
   if (NeedsCalc()) const_cast<TDatBC_Data*>(this)->DataChanged();
-  return catItem_;
+  return KeptCatBC();
 }
+
+// The link keeps only components (RelinkCatItem checks the class).
+TCatBCItem* TDatBC_Data::KeptCatBC() const { return static_cast<TCatBCItem*>(catLink_.Item()); }
 
 void TDatBC_Data::DataChanged() {
   // Current first, so that what the binding reads does not bind again.
@@ -170,11 +173,12 @@ void TDatBC_Data::DataChanged() {
 void TDatBC_Data::RelinkCatItem() {
   TCustomCat* cat = PlacedLinks().MultyLayerCat;
   // A component's display symbol is the stored one: no descendant answers another.
-  TCatItem* found =
-      catLink_.Find(cat, StoredDisplaySymbol(), [&](const TCustomCat::TLookUp& key) { return cat->FindByDisplayKey(key); });
-  // The class table's own test: a dynamic_cast costs more than the look-up.
-  catItem_ = found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? static_cast<TCatBCItem*>(found)
-                                                                                  : nullptr;
+  catLink_.Find(cat, StoredDisplaySymbol(), [&](const TCustomCat::TLookUp& key) -> TCatItem* {
+    TCatItem* found = cat->FindByDisplayKey(key);
+    // The class table's own test: a dynamic_cast costs more than the look-up.
+    return found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? found : nullptr;
+  });
+  TCatBCItem* const catItem_ = KeptCatBC();
   if (!catItem_) {
     TDatProjectGraphItem::SetTyp(kNoValueInt);
     return;
@@ -194,7 +198,7 @@ void TDatBC_Data::RelinkCatItem() {
 
 void TDatBC_Data::SetTyp(int32_t value) {
   TDatProjectGraphItem::SetTyp(value);
-  if (catItem_ && (value == bcDZ || value == bcOKZ)) EnsureShading();
+  if (KeptCatBC() && (value == bcDZ || value == bcOKZ)) EnsureShading();
 }
 
 TDatZac& TDatBC_Data::EnsureShading() const {

@@ -25,17 +25,21 @@ namespace hqz {
 class TCatBCItem;
 class TDatZac;
 
-class TDatBC_Data : public TDatProjectGraphItem {
+// Aligned to a cache line: what a binding reads and writes, from the type
+// that ends the base to the kept link's answer, then lies in one line (the
+// fourth: the base is 208 bytes, its type at 200; a base that grows moves it).
+class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   HQZ_CLASS(TDatBC_Data)
  private:
-  // What a binding reads and writes, first, so that binding thousands of
-  // components touches few cache lines of each.
-  mutable TCatBCItem* catItem_ = nullptr;
-  // What the multilayer catalogue answered for the display symbol.
-  TKeptCatLink catLink_;
-  double thickness_ = kNoValueFloat;
-  uint32_t bcFlags_ = 0;
+  // What a binding reads and writes, first (the byte in the base's tail
+  // padding), so that binding thousands of components touches two cache
+  // lines of each: this one and the first.
   uint8_t orient_ = kNoValueByte;
+  double thickness_ = kNoValueFloat;
+  // What the multilayer catalogue answered for the display symbol, a
+  // component of the catalogue or none.
+  TKeptCatLink catLink_;
+  uint32_t bcFlags_ = 0;
   uint8_t insertLevel_ = kNoValueByte;
   uint8_t heatOffType_ = kNoValueByte;
 
@@ -217,6 +221,8 @@ class TDatBC_Data : public TDatProjectGraphItem {
   // The flag bit of the host when there is one, else the own.
   bool HostFlag(uint32_t bit) const;
   TDatZac& EnsureShading() const;
+  // The catalogue component the last binding kept, without binding again.
+  TCatBCItem* KeptCatBC() const;
 
   inline static const std::string kBlankText;
   inline static uint32_t textWrites_ = 0;

@@ -158,6 +158,7 @@ TEST_F(TLookUpStampTest, AKeptLinkAsksAgainOnlyAfterAChangeOfCatalogueOrSymbol) 
   EXPECT_EQ(findIn(link, work, " w1 "), w1);
   EXPECT_EQ(finds, 7);
   TKeptCatLink copy = link;
+  EXPECT_EQ(copy.Item(), w1);  // the answer goes with a copy, the key does not
   EXPECT_EQ(findIn(copy, work, " w1 "), w1);
   EXPECT_EQ(finds, 8);
   EXPECT_EQ(findIn(link, work, " w1 "), w1);
