@@ -75,6 +75,11 @@ class TQKCalcVarExpress : public TComponent {
   // Parses Text into the tree; Error() tells whether it failed. Shows
   // nothing and fills no check result.
   void Parse(std::string_view text);
+  // Parses Text as Parse would when it is a single number (a sign, digits,
+  // the separator, an exponent; blanks around) and returns true; otherwise
+  // returns false, and the text is Parse's to decide. Most texts are plain
+  // numbers, and they need neither the grammar nor the catalogue.
+  bool ParsePlainNumber(std::string_view text);
   bool Error() const { return error_; }
   // Why the last Parse failed: 198139 (with the whole text), 198148 or 198150 (with the name).
   uint32_t ParseErrorId() const { return parseErrorId_; }
@@ -94,6 +99,7 @@ class TQKCalcVarExpress : public TComponent {
  private:
   struct TFailure {};
   [[noreturn]] void Fail(uint32_t msgId, std::string_view text);
+  void LoadText(std::string_view text);
   void ReadToken();
   void ReadNumber(size_t start);
   void ReadName(size_t start);
