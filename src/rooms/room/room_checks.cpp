@@ -154,6 +154,8 @@ TRoomCheckHooks& RoomCheckHooks() {
 void ResetRoomCheckHooks() { RoomCheckHooks() = TRoomCheckHooks(); }
 
 int32_t TDatRoom::GetCalcValue(int32_t& flag, int32_t& value) {
+  // In a run the notice evaluates the room's and its rows' formula texts
+  // for the check (the check of the room's records counts on it).
   if (RunMode() != 0) NotifyChanged();
   const bool inherited = TCustomDatBuildPart::GetCalcValue(flag, value) != 0;
   return CheckData() && inherited ? 1 : 0;
