@@ -190,6 +190,27 @@ TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190Wit
   }
 }
 
+// A retyped area text is evaluated before the room's data check reads it,
+// in a run (where the room's notice before its check evaluates the texts)
+// and outside one (where the record check does).
+TEST_F(TRoomModuleChecksTest, TheDataCheckSeesTheValueOfARetypedText) {
+  const uint32_t areaField = Field("PF_F").GetGlobalId();
+  for (const int32_t runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    TDatRoom& room = NewRoom("P1");
+    room.D_F = kNoValueFloat;
+    room.SetD_ForF("15");
+    SetRunMode(runMode);
+    const std::vector<TItem> items = Run([&] {
+      int32_t flag = 0, value = 0;
+      room.GetCalcValue(flag, value);
+    });
+    SetRunMode(0);
+    EXPECT_EQ(room.D_F, 15);
+    for (const TItem& item : items) EXPECT_NE(static_cast<uint32_t>(item.FieldId), areaField);
+  }
+}
+
 // Under PN-B-03406 the room's air flows come from its air items, which its
 // data check checks row by row in the ventilation table; under EN 12831
 // they take no part.
