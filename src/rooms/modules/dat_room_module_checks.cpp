@@ -83,9 +83,9 @@ void TDM_DatRoom::InstallCheckHooks() {
   // Rooms read from a stream (a paste among them) are not yet where they
   // will stay: they adopt nothing and their share sums wait.
   hooks.PasteState = [this] { return stream_.StreamBusy(); };
-  hooks.BeginCheck = [this](TDatRoom& room) {
+  hooks.BeginCheck = [this](TDatRoom& room, bool prepareFields) {
     ++RecordsGlobals().RefreshSuspend;
-    PrepareFieldsFor(room);
+    if (prepareFields) PrepareFieldsFor(room);
   };
   hooks.EndCheck = [this](TDatRoom& /*room*/) {
     if (const TDatRoom* edited = CurrentRoom()) PrepareFieldsFor(*edited);
@@ -123,7 +123,8 @@ bool TDM_DatRoom::CheckRoomRecords(TDatRoom& room) {
 void TDM_DatRoom::RemoveCheckHooks() {
   TRoomCheckHooks& hooks = RoomCheckHooks();
   hooks.PasteState = nullptr;
-  hooks.BeginCheck = hooks.EndCheck = nullptr;
+  hooks.BeginCheck = nullptr;
+  hooks.EndCheck = nullptr;
   hooks.FieldId = nullptr;
   hooks.SelectRadCaption = nullptr;
   hooks.CheckRecords = nullptr;

@@ -128,9 +128,9 @@ bool DividesLoad(const TDatRoom& room) {
 // restored also when the check raises.
 class TRoomCheckScope {
  public:
-  explicit TRoomCheckScope(TDatRoom& room) : room_(room), key_(room.GetSymbolCRC()) {
+  TRoomCheckScope(TDatRoom& room, bool prepareFields) : room_(room), key_(room.GetSymbolCRC()) {
     room_.BeginUpdate();
-    if (const auto& begin = RoomCheckHooks().BeginCheck) begin(room_);
+    if (const auto& begin = RoomCheckHooks().BeginCheck) begin(room_, prepareFields);
   }
   ~TRoomCheckScope() {
     room_.EndUpdate();
@@ -168,7 +168,7 @@ int32_t TDatRoom::GetCalcValue2(int32_t& flag, int32_t& value) {
 
 bool TDatRoom::CheckData() {
   TCustomErrorsWriter* writer = ErrorsWriter();
-  const TRoomCheckScope scope(*this);
+  const TRoomCheckScope scope(*this, true);
   if (!PasteState()) {
     if (const auto& adopt = RoomModuleHooks().AdoptDangling) adopt(*this);
     NormaliseComponentOrder();
@@ -285,7 +285,7 @@ bool TDatRoom::CheckData() {
 
 bool TDatRoom::CheckResults() {
   TCustomErrorsWriter* writer = ErrorsWriter();
-  const TRoomCheckScope scope(*this);
+  const TRoomCheckScope scope(*this, false);
   const std::string symbol = GetDisplaySymbol();
   bool result = true;
   for (TDatBCItem_InRoom* entry : ItemsOf<TDatBCItem_InRoom>(components_)) result = entry->CheckResults() && result;

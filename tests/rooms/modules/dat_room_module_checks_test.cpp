@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogs/physics/modules/bc_module.h"
@@ -158,7 +159,16 @@ TEST_F(TRoomModuleChecksTest, TheDataCheckPreparesTheEditorsFieldsForTheRoomAndR
     EXPECT_EQ(states(), c.After) << c.Checked->GetSymbol();
     EXPECT_EQ(RecordsGlobals().RefreshSuspend, suspended);
   }
+  // The result check reads none of the states: it leaves them as they are.
   module->Records().R_Data().LinkObject(nullptr);
+  for (const auto& [dataChecked, resultChecked, after] :
+       {std::tuple{&heated, &unheated, heatedStates}, {&unheated, &heated, unheatedStates}}) {
+    Run([&] { dataChecked->CheckData(); });
+    const int32_t suspended = RecordsGlobals().RefreshSuspend;
+    Run([&] { resultChecked->CheckResults(); });
+    EXPECT_EQ(states(), after) << resultChecked->GetSymbol();
+    EXPECT_EQ(RecordsGlobals().RefreshSuspend, suspended);
+  }
 }
 
 // A room without its floor area fails its own record check with the
