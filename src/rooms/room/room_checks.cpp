@@ -154,8 +154,9 @@ TRoomCheckHooks& RoomCheckHooks() {
 void ResetRoomCheckHooks() { RoomCheckHooks() = TRoomCheckHooks(); }
 
 int32_t TDatRoom::GetCalcValue(int32_t& flag, int32_t& value) {
-  // In a run the notice evaluates the room's and its rows' formula texts
-  // for the check (the check of the room's records counts on it).
+  // In a run the notice evaluates the room's and its rows' formula texts,
+  // adopts dangling items and orders the components for the check (the
+  // check counts on it).
   if (RunMode() != 0) NotifyChanged();
   const bool inherited = TCustomDatBuildPart::GetCalcValue(flag, value) != 0;
   return CheckData() && inherited ? 1 : 0;
@@ -169,7 +170,8 @@ int32_t TDatRoom::GetCalcValue2(int32_t& flag, int32_t& value) {
 bool TDatRoom::CheckData() {
   TCustomErrorsWriter* writer = ErrorsWriter();
   const TRoomCheckScope scope(*this, true);
-  if (!PasteState()) {
+  // In a run the room's notice right before its check has done both.
+  if (!PasteState() && RunMode() == 0) {
     if (const auto& adopt = RoomModuleHooks().AdoptDangling) adopt(*this);
     NormaliseComponentOrder();
   }
