@@ -289,7 +289,7 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TCat *catAll_ = nullptr, *catBu_ = nullptr, *catForImport_ = nullptr;  // owned as components
   TRoomTypes* roomTypes_ = nullptr;                                        // owned as a component
   TRecordsOwner recordsOwner_{*this};
-  TRoomRecords* records_ = nullptr;  // owned as a component
+  TRoomRecords* records_ = nullptr;              // owned as a component
   std::vector<TCustomQKField*> preparedFields_;  // null where the records have no such field
   TBuildPartTree tree_;
   TRoomStreamContext stream_;

@@ -22,8 +22,8 @@
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
-#include "records/fields/property_link.h"
 #include "records/fields/field_string.h"
+#include "records/fields/property_link.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -105,9 +105,9 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
   switch (hook) {
     case TRoomFormulaHook::None: return;
     case TRoomFormulaHook::RoomTemperature:
-      field.OnGetValueFromFormula = [type = PropertyNamed("HeatingType")](
-                                        TCustomQKField& sender, const std::string&, double&, bool& result,
-                                        bool& useDefaultProc, bool& dontSetValue) {
+      field.OnGetValueFromFormula = [type = PropertyNamed("HeatingType")](TCustomQKField& sender, const std::string&,
+                                                                          double&, bool& result, bool& useDefaultProc,
+                                                                          bool& dontSetValue) {
         useDefaultProc = true;
         const TStreamableObject* room = sender.GetLinkedObject();
         const TPropValue heating = room ? type.Get(*room) : TPropValue();

@@ -131,11 +131,10 @@ TEST_F(VarExpressionTest, APlainNumberParsesAsTheGrammarParsesIt) {
     const char* Separator;
     bool Plain;
   } cases[] = {
-      {"2.70", ".", true},  {" -20 ", ".", true}, {"1e3", ".", true},  {"1E-2", ".", true},
-      {".5", ".", true},    {"-.5", ".", true},   {"0", ".", true},    {"2,5", ",", true},
-      {"165.00", ".", true}, {"- 5", ".", false}, {"2*3", ".", false}, {"5.", ".", false},
-      {"1e999", ".", false}, {"2 3", ".", false}, {"   ", ".", false}, {"-", ".", false},
-      {"te", ".", false},   {"2,5", ".", false},  {"(2)", ".", false}, {"+2", ".", false},
+      {"2.70", ".", true}, {" -20 ", ".", true}, {"1e3", ".", true},    {"1E-2", ".", true},   {".5", ".", true},
+      {"-.5", ".", true},  {"0", ".", true},     {"2,5", ",", true},    {"165.00", ".", true}, {"- 5", ".", false},
+      {"2*3", ".", false}, {"5.", ".", false},   {"1e999", ".", false}, {"2 3", ".", false},   {"   ", ".", false},
+      {"-", ".", false},   {"te", ".", false},   {"2,5", ".", false},   {"(2)", ".", false},   {"+2", ".", false},
   };
   TQKCalcVarExpress& calc = VarCalcExpress();
   calc.SetCatalogue(cat);
