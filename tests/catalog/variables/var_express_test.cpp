@@ -158,6 +158,24 @@ TEST_F(VarExpressionTest, APlainNumberParsesAsTheGrammarParsesIt) {
   EXPECT_FALSE(calc.Error());
   EXPECT_EQ(calc.ParseErrorId(), 0u);
   EXPECT_EQ(calc.Calculate(), 3);
+  // A number read again comes from those kept, for the separator it was read with.
+  const struct {
+    const char* Text;
+    const char* Separator;
+    bool Plain;
+    double Value;
+  } again[] = {{"2,5", ",", true, 2.5}, {"2,5", ",", true, 2.5}, {"2,5", ".", false, 0},
+               {"2,5", ",", true, 2.5}, {"1e3", ".", true, 1000}, {"1e3", ".", true, 1000}};
+  for (const auto& c : again) {
+    SCOPED_TRACE(std::string(c.Text) + " with separator " + c.Separator);
+    CoreGlobals().DecimalSeparator = c.Separator;
+    calc.Parse("2*");
+    ASSERT_EQ(calc.ParsePlainNumber(c.Text), c.Plain);
+    if (!c.Plain) continue;
+    EXPECT_FALSE(calc.Error());
+    EXPECT_EQ(calc.Calculate(), c.Value);
+  }
+  CoreGlobals().DecimalSeparator = ".";
 }
 
 TEST_F(VarExpressionTest, TheFallbackShowsAndDescribesItsErrors) {
