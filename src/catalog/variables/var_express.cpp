@@ -1,5 +1,6 @@
 #include "catalog/variables/var_express.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -307,11 +308,7 @@ std::unique_ptr<TVarNode> TQKCalcVarExpress::Factor() {
   return node;
 }
 
-void TQKCalcVarExpress::Parse(std::string_view text) {
-  root_.reset();
-  error_ = false;
-  parseErrorId_ = 0;
-  parseErrorText_.clear();
+void TQKCalcVarExpress::LoadText(std::string_view text) {
   text_.assign(text);
   for (char& c : text_)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -320,6 +317,58 @@ void TQKCalcVarExpress::Parse(std::string_view text) {
   depth_ = 0;
   nesting_ = 0;
   tokenItem_ = nullptr;
+}
+
+bool TQKCalcVarExpress::ParsePlainNumber(std::string_view text) {
+  const char sep = DecimalSeparatorChar();
+  double number = 0;
+  const auto kept = std::find_if(plainNumbers_.begin(), plainNumbers_.end(), [&](const TPlainNumber& p) {
+    return p.Separator == sep && p.Text == text;
+  });
+  if (kept != plainNumbers_.end()) {
+    number = kept->Value;
+  } else {
+    LoadText(text);
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    if (pos_ >= text_.size()) return false;
+    // What the tokenizer takes for a number: a "-" at the start counts when
+    // a number follows it.
+    auto startsNumber = [sep](char ch) { return IsDigit(ch) || ch == sep || ch == ',' || ch == '.'; };
+    const char first = text_[pos_];
+    const bool signedNumber = first == '-' && pos_ + 1 < text_.size() && startsNumber(text_[pos_ + 1]);
+    if (!signedNumber && !startsNumber(first)) return false;
+    try {
+      ReadNumber(pos_);
+    } catch (const TFailure&) {
+      return false;
+    }
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    if (pos_ != text_.size()) return false;
+    number = tokenNumber_;
+    TPlainNumber& slot = plainNumbers_[nextPlainNumber_];
+    nextPlainNumber_ = (nextPlainNumber_ + 1) % kPlainNumbersKept;
+    slot.Text.assign(text);
+    slot.Separator = sep;
+    slot.Value = number;
+  }
+  error_ = false;
+  parseErrorId_ = 0;
+  parseErrorText_.clear();
+  // A lone leaf is reused: plain numbers come one after another.
+  if (!root_ || root_->Left || root_->Right) root_ = std::make_unique<TVarNode>();
+  root_->Kind = vtNumber;
+  root_->Item = nullptr;
+  root_->Number = number;
+  root_->Height = 1;
+  return true;
+}
+
+void TQKCalcVarExpress::Parse(std::string_view text) {
+  root_.reset();
+  error_ = false;
+  parseErrorId_ = 0;
+  parseErrorText_.clear();
+  LoadText(text);
   try {
     root_ = Expression();
   } catch (const TFailure&) {
@@ -392,7 +441,6 @@ bool VarExpressionValue(std::string_view text, TVarCat* cat, double& value, uint
   value = kNoValueFloat;
   if (IsBlankStr(text)) return true;
   TQKCalcVarExpress& calc = VarCalcExpress();
-  calc.SetCatalogue(cat);
   const char sep = DecimalSeparatorChar();
   // The normalised text lives in the parser; only its own copy is built.
   static std::string normalised;
@@ -405,7 +453,10 @@ bool VarExpressionValue(std::string_view text, TVarCat* cat, double& value, uint
       c = sep;
     normalised += c;
   }
-  calc.Parse(normalised);
+  if (!calc.ParsePlainNumber(normalised)) {
+    calc.SetCatalogue(cat);
+    calc.Parse(normalised);
+  }
   if (calc.Error()) return VarFallbackValue(text, cat, value, msgId);
   value = calc.Calculate();
   return true;

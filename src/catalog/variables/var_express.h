@@ -12,6 +12,7 @@
 //
 // A text the tree parser does not take goes to the fallback evaluator
 // (var_fallback.h), which decides validity and value and shows its errors.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +76,11 @@ class TQKCalcVarExpress : public TComponent {
   // Parses Text into the tree; Error() tells whether it failed. Shows
   // nothing and fills no check result.
   void Parse(std::string_view text);
+  // Parses Text as Parse would when it is a single number (a sign, digits,
+  // the separator, an exponent; blanks around) and returns true; otherwise
+  // returns false, and the text is Parse's to decide. Most texts are plain
+  // numbers, and they need neither the grammar nor the catalogue.
+  bool ParsePlainNumber(std::string_view text);
   bool Error() const { return error_; }
   // Why the last Parse failed: 198139 (with the whole text), 198148 or 198150 (with the name).
   uint32_t ParseErrorId() const { return parseErrorId_; }
@@ -94,6 +100,7 @@ class TQKCalcVarExpress : public TComponent {
  private:
   struct TFailure {};
   [[noreturn]] void Fail(uint32_t msgId, std::string_view text);
+  void LoadText(std::string_view text);
   void ReadToken();
   void ReadNumber(size_t start);
   void ReadName(size_t start);
@@ -104,6 +111,17 @@ class TQKCalcVarExpress : public TComponent {
   std::unique_ptr<TVarNode> Leaf();
   double Evaluate(const TVarNode& node);
   [[noreturn]] void RaiseCalcError(uint32_t msgId);
+
+  // The plain numbers read last, with the separator they were read with:
+  // the same few texts come again and again.
+  struct TPlainNumber {
+    std::string Text;
+    char Separator = 0;
+    double Value = 0;
+  };
+  static constexpr size_t kPlainNumbersKept = 8;
+  std::array<TPlainNumber, kPlainNumbersKept> plainNumbers_;
+  size_t nextPlainNumber_ = 0;
 
   bool error_ = false;
   int32_t depth_ = 0;    // open parentheses

@@ -269,6 +269,9 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   // The states of the room editor's fields for Room (shown, read-only,
   // required), which its data check reads.
   void PrepareFieldsFor(const TDatRoom& room);
+  // The fields PrepareFieldsFor sets, looked up by name once (the records
+  // and their fields live as long as the module).
+  TCustomQKField* PreparedField(size_t which);
   // Every item of CatAll, in order.
   void ForEachPart(const std::function<void(TCustomDatBuildPart&)>& action) const;
   void ForEachRoom(const std::function<void(TDatRoom&)>& action) const;
@@ -286,7 +289,8 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   TCat *catAll_ = nullptr, *catBu_ = nullptr, *catForImport_ = nullptr;  // owned as components
   TRoomTypes* roomTypes_ = nullptr;                                        // owned as a component
   TRecordsOwner recordsOwner_{*this};
-  TRoomRecords* records_ = nullptr;  // owned as a component
+  TRoomRecords* records_ = nullptr;              // owned as a component
+  std::vector<TCustomQKField*> preparedFields_;  // null where the records have no such field
   TBuildPartTree tree_;
   TRoomStreamContext stream_;
   bool roomLifeCalc_ = true;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
+#include "records/fields/property_link.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -89,17 +91,26 @@ bool MarkedTemperatureText(const std::string& text, std::string& rest) {
   return false;
 }
 
+// A property of the linked object by name, looked up once per class: the
+// hooks run for every row at every evaluation.
+TPropertyLink PropertyNamed(std::string name) {
+  TPropertyLink link;
+  link.SetName(std::move(name));
+  return link;
+}
+
 // The hooks that turn a field's formula text into a value before (or
 // instead of) the field's own evaluation.
 void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
   switch (hook) {
     case TRoomFormulaHook::None: return;
     case TRoomFormulaHook::RoomTemperature:
-      field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string&, double&, bool& result,
-                                       bool& useDefaultProc, bool& dontSetValue) {
+      field.OnGetValueFromFormula = [type = PropertyNamed("HeatingType")](TCustomQKField& sender, const std::string&,
+                                                                          double&, bool& result, bool& useDefaultProc,
+                                                                          bool& dontSetValue) {
         useDefaultProc = true;
         const TStreamableObject* room = sender.GetLinkedObject();
-        const TPropValue heating = room ? GetPropValue(*room, "HeatingType") : TPropValue();
+        const TPropValue heating = room ? type.Get(*room) : TPropValue();
         if (heating.IsNone() || heating.AsInteger() != kNoHeating) return;
         // A room without heating takes its balance temperature, never the text.
         result = true;
@@ -117,12 +128,13 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
       };
       return;
     case TRoomFormulaHook::PresetBridgeBlank:
-      field.OnGetValueFromFormula = [](TCustomQKField& sender, const std::string& text, double&, bool& result,
-                                       bool& useDefaultProc, bool& dontSetValue) {
+      field.OnGetValueFromFormula = [presetTyp = PropertyNamed("PresetTyp")](
+                                        TCustomQKField& sender, const std::string& text, double&, bool& result,
+                                        bool& useDefaultProc, bool& dontSetValue) {
         useDefaultProc = true;
         if (!IsBlankStr(text)) return;
         const TStreamableObject* row = sender.GetLinkedObject();
-        const TPropValue preset = row ? GetPropValue(*row, "PresetTyp") : TPropValue();
+        const TPropValue preset = row ? presetTyp.Get(*row) : TPropValue();
         if (row && !IsPresetBridge(preset)) return;
         // The program keeps the value it gave the automatic row.
         result = true;

@@ -6,6 +6,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
+#include "core/text/text_compare.h"
 #include "core/values/no_value.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -25,8 +26,28 @@ int32_t ComponentFieldId(const char* name) {
   return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
 }
 
-void SetRequired(TQKDBRecord& record, const char* name, bool on) {
-  if (TCustomQKField* field = record.FindField(name)) field->SetRequired(on);
+// A field of the component record the row check sets, with the place it
+// was found at: the check runs for every row of every room, and the place
+// is only taken while the field there still has the name.
+struct TRowField {
+  const char* Name;
+  int32_t Index = -1;
+};
+TRowField gOrient{"PF_BCOrient"}, gForTe{"PF_BCForTe"}, gH{"PF_BCH"}, gHeatOffType{"PF_BCHeatOffType"};
+
+TCustomQKField* FieldOf(TQKDBRecord& record, TRowField& row) {
+  const int32_t count = record.GetFieldCount();
+  if (row.Index >= 0 && row.Index < count)
+    if (TCustomQKField* f = record.GetField(row.Index); f && AnsiSameText(f->Name(), row.Name)) return f;
+  row.Index = -1;
+  TCustomQKField* found = record.FindField(row.Name);
+  for (int32_t i = 0; found && i < count; ++i)
+    if (record.GetField(i) == found) row.Index = i;
+  return found;
+}
+
+void SetRequired(TQKDBRecord& record, TRowField& row, bool on) {
+  if (TCustomQKField* field = FieldOf(record, row)) field->SetRequired(on);
 }
 
 bool IsErrorLevel(uint8_t level) { return level == 4 || level == 7 || level == 8; }
@@ -53,16 +74,16 @@ bool TDatBCItem_InRoom::CheckData() {
     }
   if (TQKDBRecord* record = ComponentRecord()) {
     const TDM_CatBC* module = DM_CatBC();
-    SetRequired(*record, "PF_BCOrient", !(known && module && module->GetTypSet().contains(typ)));
+    SetRequired(*record, gOrient, !(known && module && module->GetTypSet().contains(typ)));
     // A type that fixes the other side needs no neighbour text.
-    SetRequired(*record, "PF_BCForTe", known && !OtherSideByType());
-    SetRequired(*record, "PF_BCH", !known || IsDimensionedTyp(typ));
+    SetRequired(*record, gForTe, known && !OtherSideByType());
+    SetRequired(*record, gH, !known || IsDimensionedTyp(typ));
     // Only a heated room has a heat-off type of the other side to ask for;
     // in an unheated one the value is none by design.
-    SetRequired(*record, "PF_BCHeatOffType", room_ && room_->RoomIsHeated());
+    SetRequired(*record, gHeatOffType, room_ && room_->RoomIsHeated());
     record->CheckValuesOf(this, kComponentErrorPlace, true, static_cast<int32_t>(kMsgComponentField),
                           room_ ? room_->RoomSymbol() : std::string(), false, false);
-    SetRequired(*record, "PF_BCH", true);
+    SetRequired(*record, gH, true);
   }
   const uint8_t reached = writer ? writer->GetMaxLevel() : 0;
   if (writer && saved > writer->MaxLevel) writer->MaxLevel = saved;

@@ -121,9 +121,10 @@ class IRoomErrorFocus {
 struct TRoomCheckHooks {
   std::function<bool()> PasteState;
   // Before a check: the editor's records suspended, the data record linked
-  // to the room and the editor's fields prepared for it. After it (also
+  // to the room and, for a data check (PrepareFields), the editor's fields
+  // prepared for it (the result check reads none of them). After it (also
   // when the check raises): the records resumed and the editor restored.
-  std::function<void(TDatRoom& room)> BeginCheck;
+  std::function<void(TDatRoom& room, bool prepareFields)> BeginCheck;
   std::function<void(TDatRoom& room)> EndCheck;
   // The values of the room data record (for the room) and of the
   // ventilation-balance record (for its system), place 190; true when both pass.

@@ -128,9 +128,9 @@ bool DividesLoad(const TDatRoom& room) {
 // restored also when the check raises.
 class TRoomCheckScope {
  public:
-  explicit TRoomCheckScope(TDatRoom& room) : room_(room), key_(room.GetSymbolCRC()) {
+  TRoomCheckScope(TDatRoom& room, bool prepareFields) : room_(room), key_(room.GetSymbolCRC()) {
     room_.BeginUpdate();
-    if (const auto& begin = RoomCheckHooks().BeginCheck) begin(room_);
+    if (const auto& begin = RoomCheckHooks().BeginCheck) begin(room_, prepareFields);
   }
   ~TRoomCheckScope() {
     room_.EndUpdate();
@@ -154,6 +154,9 @@ TRoomCheckHooks& RoomCheckHooks() {
 void ResetRoomCheckHooks() { RoomCheckHooks() = TRoomCheckHooks(); }
 
 int32_t TDatRoom::GetCalcValue(int32_t& flag, int32_t& value) {
+  // In a run the notice evaluates the room's and its rows' formula texts,
+  // adopts dangling items and orders the components for the check (the
+  // check counts on it).
   if (RunMode() != 0) NotifyChanged();
   const bool inherited = TCustomDatBuildPart::GetCalcValue(flag, value) != 0;
   return CheckData() && inherited ? 1 : 0;
@@ -166,8 +169,9 @@ int32_t TDatRoom::GetCalcValue2(int32_t& flag, int32_t& value) {
 
 bool TDatRoom::CheckData() {
   TCustomErrorsWriter* writer = ErrorsWriter();
-  const TRoomCheckScope scope(*this);
-  if (!PasteState()) {
+  const TRoomCheckScope scope(*this, true);
+  // In a run the room's notice right before its check has done both.
+  if (!PasteState() && RunMode() == 0) {
     if (const auto& adopt = RoomModuleHooks().AdoptDangling) adopt(*this);
     NormaliseComponentOrder();
   }
@@ -283,7 +287,7 @@ bool TDatRoom::CheckData() {
 
 bool TDatRoom::CheckResults() {
   TCustomErrorsWriter* writer = ErrorsWriter();
-  const TRoomCheckScope scope(*this);
+  const TRoomCheckScope scope(*this, false);
   const std::string symbol = GetDisplaySymbol();
   bool result = true;
   for (TDatBCItem_InRoom* entry : ItemsOf<TDatBCItem_InRoom>(components_)) result = entry->CheckResults() && result;

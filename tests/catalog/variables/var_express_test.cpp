@@ -123,6 +123,61 @@ TEST_F(VarExpressionTest, EdgeCasesGiveTheirValueOrMessage) {
   }
 }
 
+// A plain number is taken without the grammar, with the value the grammar
+// gives it; anything else is left to the grammar.
+TEST_F(VarExpressionTest, APlainNumberParsesAsTheGrammarParsesIt) {
+  const struct {
+    const char* Text;
+    const char* Separator;
+    bool Plain;
+  } cases[] = {
+      {"2.70", ".", true}, {" -20 ", ".", true}, {"1e3", ".", true},    {"1E-2", ".", true},   {".5", ".", true},
+      {"-.5", ".", true},  {"0", ".", true},     {"2,5", ",", true},    {"165.00", ".", true}, {"- 5", ".", false},
+      {"2*3", ".", false}, {"5.", ".", false},   {"1e999", ".", false}, {"2 3", ".", false},   {"   ", ".", false},
+      {"-", ".", false},   {"te", ".", false},   {"2,5", ".", false},   {"(2)", ".", false},   {"+2", ".", false},
+  };
+  TQKCalcVarExpress& calc = VarCalcExpress();
+  calc.SetCatalogue(cat);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Text) + " with separator " + c.Separator);
+    CoreGlobals().DecimalSeparator = c.Separator;
+    calc.Parse("7");
+    ASSERT_EQ(calc.ParsePlainNumber(c.Text), c.Plain);
+    if (!c.Plain) continue;
+    EXPECT_FALSE(calc.Error());
+    const double plain = calc.Calculate();
+    calc.Parse(c.Text);
+    ASSERT_FALSE(calc.Error());
+    EXPECT_EQ(plain, calc.Calculate());
+  }
+  // After a failed parse, a plain number clears the error.
+  CoreGlobals().DecimalSeparator = ".";
+  calc.Parse("2*");
+  ASSERT_TRUE(calc.Error());
+  ASSERT_TRUE(calc.ParsePlainNumber("3"));
+  EXPECT_FALSE(calc.Error());
+  EXPECT_EQ(calc.ParseErrorId(), 0u);
+  EXPECT_EQ(calc.Calculate(), 3);
+  // A number read again comes from those kept, for the separator it was read with.
+  const struct {
+    const char* Text;
+    const char* Separator;
+    bool Plain;
+    double Value;
+  } again[] = {{"2,5", ",", true, 2.5}, {"2,5", ",", true, 2.5}, {"2,5", ".", false, 0},
+               {"2,5", ",", true, 2.5}, {"1e3", ".", true, 1000}, {"1e3", ".", true, 1000}};
+  for (const auto& c : again) {
+    SCOPED_TRACE(std::string(c.Text) + " with separator " + c.Separator);
+    CoreGlobals().DecimalSeparator = c.Separator;
+    calc.Parse("2*");
+    ASSERT_EQ(calc.ParsePlainNumber(c.Text), c.Plain);
+    if (!c.Plain) continue;
+    EXPECT_FALSE(calc.Error());
+    EXPECT_EQ(calc.Calculate(), c.Value);
+  }
+  CoreGlobals().DecimalSeparator = ".";
+}
+
 TEST_F(VarExpressionTest, TheFallbackShowsAndDescribesItsErrors) {
   double value = 0;
   uint32_t msgId = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogs/physics/modules/bc_module.h"
@@ -158,7 +159,16 @@ TEST_F(TRoomModuleChecksTest, TheDataCheckPreparesTheEditorsFieldsForTheRoomAndR
     EXPECT_EQ(states(), c.After) << c.Checked->GetSymbol();
     EXPECT_EQ(RecordsGlobals().RefreshSuspend, suspended);
   }
+  // The result check reads none of the states: it leaves them as they are.
   module->Records().R_Data().LinkObject(nullptr);
+  for (const auto& [dataChecked, resultChecked, after] :
+       {std::tuple{&heated, &unheated, heatedStates}, {&unheated, &heated, unheatedStates}}) {
+    Run([&] { dataChecked->CheckData(); });
+    const int32_t suspended = RecordsGlobals().RefreshSuspend;
+    Run([&] { resultChecked->CheckResults(); });
+    EXPECT_EQ(states(), after) << resultChecked->GetSymbol();
+    EXPECT_EQ(RecordsGlobals().RefreshSuspend, suspended);
+  }
 }
 
 // A room without its floor area fails its own record check with the
@@ -187,6 +197,27 @@ TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190Wit
     ASSERT_EQ(area->Texts.size(), 2u);
     EXPECT_EQ(area->Texts[0], "P1");
     EXPECT_EQ(area->Texts[1], "A!_");
+  }
+}
+
+// A retyped area text is evaluated before the room's data check reads it,
+// in a run (where the room's notice before its check evaluates the texts)
+// and outside one (where the record check does).
+TEST_F(TRoomModuleChecksTest, TheDataCheckSeesTheValueOfARetypedText) {
+  const uint32_t areaField = Field("PF_F").GetGlobalId();
+  for (const int32_t runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    TDatRoom& room = NewRoom("P1");
+    room.D_F = kNoValueFloat;
+    room.SetD_ForF("15");
+    SetRunMode(runMode);
+    const std::vector<TItem> items = Run([&] {
+      int32_t flag = 0, value = 0;
+      room.GetCalcValue(flag, value);
+    });
+    SetRunMode(0);
+    EXPECT_EQ(room.D_F, 15);
+    for (const TItem& item : items) EXPECT_NE(static_cast<uint32_t>(item.FieldId), areaField);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/core_globals.h"
+#include "core/checks/error_writer.h"
 #include "core/values/no_value.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/dat_room.h"
@@ -180,6 +181,25 @@ TEST_F(RoomComponentOrder, AWindowStaysInItsWallWhetherOrNotItsLevelWasTyped) {
       EXPECT_EQ(window.GetFirstInRoom()->GetParent(), level == 0 ? nullptr : wall.GetFirstInRoom());
       EXPECT_DOUBLE_EQ(wall.GetFc(), level == 0 ? 4 * 2.7 : 4 * 2.7 - 1.2 * 1.5);
     }
+  }
+}
+
+// The data check puts a window into its wall, in a run (where the room's
+// notice before the check orders the components) and outside one.
+TEST_F(RoomComponentOrder, TheDataCheckNestsAWindowInItsWall) {
+  for (const int32_t runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    TDatRoom room;
+    room.SetD_HeatingType(1);
+    TDatBCItem& wall = Add(room, "SZ1");
+    TDatBCItem& window = Add(room, "OK1");
+    window.SetD_InsertLevel(1);
+    ASSERT_EQ(window.GetFirstInRoom()->GetParent(), nullptr);
+    SetRunMode(runMode);
+    int32_t flag = 0, value = 0;
+    room.GetCalcValue(flag, value);
+    SetRunMode(0);
+    EXPECT_EQ(window.GetFirstInRoom()->GetParent(), wall.GetFirstInRoom());
   }
 }
 
