@@ -177,7 +177,10 @@ static bool NoCentral(int32_t type, int32_t type0) {
   return type == kVOld || type0 == kVN || (type0 >= kIVN && type0 <= kIVNO);
 }
 
-bool TDatVentSystem::HasNoCentralMechVent() const { return NoCentral(GetVtype(), GetVtype0()); }
+bool TDatVentSystem::HasNoCentralMechVent() const {
+  const TVtypes types = GetVtypes();
+  return NoCentral(types.Vtype, types.Vtype0);
+}
 bool TDatVentSystem::HasNoCentralMechVentCalc() const { return NoCentral(GetCalcVtype(), CalcVtype0); }
 int32_t TDatVentSystem::GetCalcVtype() const { return IsEN12831() ? CalcVtype : kVOld; }
 bool TDatVentSystem::HasTypedVsu() const { return !IsBlankStr(D_ForVsu); }

@@ -132,6 +132,12 @@ class TDatVentSystem : public TDatObject {
   // ---- the overridable getters ----
   virtual int32_t GetVtype0() const;
   virtual int32_t GetVtype() const;
+  // GetVtype() and GetVtype0() together: a room's system works both out
+  // from one look at its room.
+  struct TVtypes {
+    int32_t Vtype, Vtype0;
+  };
+  virtual TVtypes GetVtypes() const { return {GetVtype(), GetVtype0()}; }
   virtual double GetNvmin() const;
   virtual double GetVeminShare() const;
   virtual double GetTsu() const;

@@ -145,19 +145,21 @@ void TDatRoomVentSystem::SetD_Vtype(int32_t value) {
   if (value != D_Vtype) D_Vtype = value;
 }
 
-int32_t TDatRoomVentSystem::GetVtype0() const {
-  if (!RoomHeated()) return kIVN;
-  const int32_t type = TDatBuildingItemVentSystem::GetVtype0();
-  if (!InRoomGroup() && type >= kVMW && type <= kVMNWRECIR) return type + (kIVN - kVN);
-  return type;
+// An unheated room ventilates naturally on its own; a central mechanical
+// type outside a room group is the room's individual unit of that type.
+// PN-B-03406 has one type of its own, and a heated room's natural
+// ventilation is individual.
+TDatVentSystem::TVtypes TDatRoomVentSystem::GetVtypes() const {
+  const TDatRoom* room = Room();
+  if (!room || !room->IsHeatedPart()) return {IsEN12831() ? kIVN : kVOld, kIVN};
+  int32_t type0 = TDatBuildingItemVentSystem::GetVtype0();
+  if (type0 >= kVMW && type0 <= kVMNWRECIR && !room->GetParentRoomGroup()) type0 += kIVN - kVN;
+  if (!IsEN12831()) return {kVOld, type0};
+  return {type0 != kVN ? type0 : kIVN, type0};
 }
 
-int32_t TDatRoomVentSystem::GetVtype() const {
-  if (!IsEN12831()) return kVOld;
-  if (!RoomHeated()) return kIVN;
-  const int32_t type = GetVtype0();
-  return type != kVN ? type : kIVN;
-}
+int32_t TDatRoomVentSystem::GetVtype0() const { return GetVtypes().Vtype0; }
+int32_t TDatRoomVentSystem::GetVtype() const { return GetVtypes().Vtype; }
 
 int32_t TDatRoomVentSystem::GetVtypeVisible() const {
   if (!IsEN12831()) return kVOld;

@@ -101,6 +101,7 @@ class TDatRoomVentSystem : public TDatBuildingItemVentSystem {
   void SetD_Vtype(int32_t value) override;
   int32_t GetVtype0() const override;
   int32_t GetVtype() const override;
+  TVtypes GetVtypes() const override;
   int32_t GetVtypeVisible() const;
   // The calculation type, as the room's parent adds it up.
   int32_t GetCVtype() const { return GetCalcVtype(); }

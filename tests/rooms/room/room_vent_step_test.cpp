@@ -101,5 +101,45 @@ TEST_F(RoomVentStep, TheFlatBalancesAgainWhenTheInfiltrationMoved) {
   }
 }
 
+// The room's type and its type before the room's own rules, and whether it
+// is off its group's central system, from one rule: the same answers from
+// the separate getters and from the pair.
+TEST_F(RoomVentStep, TheRoomsTypesFollowItsGroupItsHeatingAndTheNorm) {
+  TDatRoom& alone = AddRoom("P3", 15, 20, 0);
+  const struct {
+    const char* Name;
+    bool InFlat, Heated, EN;
+    int32_t FlatType, OwnType;
+    int32_t Vtype, Vtype0;
+    bool NoCentral;
+  } cases[] = {
+      {"the flat's central exhaust", true, true, true, kVMW, kNoValueInt, kVMW, kVMW, false},
+      {"its own central supply-exhaust in the flat", true, true, true, kVN, kVMNW, kVMNW, kVMNW, false},
+      {"the flat's natural ventilation", true, true, true, kVN, kNoValueInt, kIVN, kVN, true},
+      {"the flat's individual units", true, true, true, kIVMW, kNoValueInt, kIVMW, kIVMW, true},
+      {"a central type outside a group", false, true, true, kVMW, kVMNWRECUP, kIVMNWRECUP, kIVMNWRECUP, true},
+      {"no type outside a group", false, true, true, kVMW, kNoValueInt, kIVN, kVN, true},
+      {"unheated in the flat", true, false, true, kVMW, kNoValueInt, kIVN, kIVN, true},
+      {"the older norm in the flat", true, true, false, kVMW, kNoValueInt, kVOld, kVMW, true},
+      {"the older norm, unheated", true, false, false, kVMW, kNoValueInt, kVOld, kIVN, true},
+  };
+  for (const auto& c : cases) {
+    TDatRoom& r = c.InFlat ? *room : alone;
+    auto own = std::make_unique<TDatRoomVentSystem>();
+    TDatRoomVentSystem& vent = *own;
+    r.SetVentSystem(std::move(own));
+    r.SetD_HeatingType(c.Heated ? 1 : 8);
+    SetNorm(c.EN ? 1 : 0);
+    flatSystem->D_Vtype = c.FlatType;
+    vent.D_Vtype = c.OwnType;
+    const TDatVentSystem::TVtypes types = vent.GetVtypes();
+    EXPECT_EQ(vent.GetVtype(), c.Vtype) << c.Name;
+    EXPECT_EQ(vent.GetVtype0(), c.Vtype0) << c.Name;
+    EXPECT_EQ(types.Vtype, c.Vtype) << c.Name;
+    EXPECT_EQ(types.Vtype0, c.Vtype0) << c.Name;
+    EXPECT_EQ(vent.HasNoCentralMechVent(), c.NoCentral) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
