@@ -138,6 +138,15 @@ bool TConfigStore::WriteValue(const std::string& section, const std::string& ide
   return file_.Save(data);
 }
 
+bool TConfigStore::WriteValues(const std::string& section,
+                               const std::vector<std::pair<std::string, TConfigValue>>& values) {
+  if (values.empty()) return true;
+  file_.Refresh();
+  TConfigData data = file_.Data();
+  for (const auto& [ident, value] : values) data.Set(section, ident, value);
+  return file_.Save(data);
+}
+
 std::string TConfigStore::ReadString(const std::string& section, const std::string& ident, const std::string& def) {
   const TConfigValue* v = Find(section, ident);
   if (!v) return def;
@@ -261,6 +270,14 @@ void ConfigWriteByte(std::uint8_t value, const std::string& section, const std::
 
 void ConfigWriteBool(bool value, const std::string& section, const std::string& ident, int store) {
   ConfigWriteString(value ? "1" : "0", section, ident, store);
+}
+
+void ConfigWriteBools(bool value, const std::string& section, const std::vector<std::string>& idents, int store) {
+  IgnoreFailure([&] {
+    std::vector<std::pair<std::string, TConfigValue>> values;
+    for (const std::string& ident : idents) values.emplace_back(ident, std::string(value ? "1" : "0"));
+    if (TConfigStore* s = ConfigStore(store)) s->WriteValues(section, values);
+  });
 }
 
 void ConfigWriteFloat(const std::string& section, const std::string& ident, int store, double value) {

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/settings/config_file.h"
 
@@ -40,6 +42,10 @@ class TConfigStore {
   std::optional<TConfigValue> ReadValue(const std::string& section, const std::string& ident);
   // False when the value could not be stored; the old value stays.
   bool WriteValue(const std::string& section, const std::string& ident, TConfigValue value);
+  // Several values of one section in one rewrite of the file (each rewrite
+  // waits for the disk); nothing is written for none. False when they could
+  // not be stored; the old values stay.
+  bool WriteValues(const std::string& section, const std::vector<std::pair<std::string, TConfigValue>>& values);
 
   // A text value; an integer gives its decimal text; else Default.
   std::string ReadString(const std::string& section, const std::string& ident, const std::string& def);
@@ -101,6 +107,8 @@ void ConfigWriteInteger(std::int32_t value, const std::string& section, const st
 void ConfigWriteWord(std::uint16_t value, const std::string& section, const std::string& ident, int store);
 void ConfigWriteByte(std::uint8_t value, const std::string& section, const std::string& ident, int store);
 void ConfigWriteBool(bool value, const std::string& section, const std::string& ident, int store);
+// One value for several idents of a section, in one write.
+void ConfigWriteBools(bool value, const std::string& section, const std::vector<std::string>& idents, int store);
 void ConfigWriteFloat(const std::string& section, const std::string& ident, int store, double value);
 void ConfigWriteInt64(const std::string& section, const std::string& ident, int store, std::int64_t value);
 

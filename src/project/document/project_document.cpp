@@ -204,6 +204,11 @@ void TDM_Dat::ClearAll(bool closeWindows) {
 void TDM_Dat::New() {
   CoreGlobals().DataVersion = 1;
   ClearAll(true);
+  StartCleared();
+}
+
+void TDM_Dat::StartCleared() {
+  CoreGlobals().DataVersion = 1;
   common_->SetCreationDateTime(DateTimeNow());
   Loaded = true;
   Saved = false;
@@ -224,11 +229,16 @@ void TDM_Dat::NewFromDefault() {
   const std::string kept = GetFileName();
   const std::string templateFile =
       CatalogueFileToLoad(TCatalogueFolder::Program, Text(kStrDefaultTemplate) + "." + kProjectExt);
-  // The modules were cleared just now: the template reads into them as they are.
-  if (templateFile.empty())
-    New();
-  else
+  // The modules were cleared just now: the template reads into them as they
+  // are, and without a template the new project starts from them as they are.
+  std::error_code ignored;
+  if (!templateFile.empty() && std::filesystem::is_regular_file(ToUtf8(templateFile), ignored)) {
     OpenFile(templateFile, false, false);
+  } else {
+    StopAutoSave();
+    StartCleared();
+    StartAutoSave();
+  }
   Modules().Schedules->ApplyNewProjectDefaults();
   UpdateTitle(kept);
   SetDefaultName();

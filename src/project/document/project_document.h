@@ -155,6 +155,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void RestoreConfigDefaults();
 
  private:
+  // A new empty project in modules that were cleared just now.
+  void StartCleared();
   void InitMembers();
   // OpenFile, without its clearing when the caller cleared the project just before.
   void OpenFile(const std::string& fileName, bool showErrors, bool clear);

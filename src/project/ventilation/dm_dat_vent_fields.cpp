@@ -1,7 +1,10 @@
 // The look-ups, records and field groups of the ventilation data module.
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "project/common/field_defs.h"
@@ -10,6 +13,7 @@
 #include "records/binding/field.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
+#include "records/binding/records_group.h"
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -299,13 +303,22 @@ void TDM_DatVent::BuildRecords() {
 }
 
 void TDM_DatVent::BuildGroups() {
+  // The module's own fields are looked up once for all the groups they are
+  // in; the room module's do not exist yet and join when they are found.
+  std::vector<TQKField0*> own;
+  own.reserve(std::size(kTypeMembers));
+  for (const TTypeMember& m : kTypeMembers) own.push_back(ClassCast<TQKField0>(FindGroupMember(this, m.Field)));
   for (int32_t type = 0; type <= kIVNO; ++type) {
     auto* group = CreateComponent<TQKFieldsGroup>(kTypeGroupNames[type]);
-    for (const TTypeMember& m : kTypeMembers) {
+    for (size_t i = 0; i < std::size(kTypeMembers); ++i) {
+      const TTypeMember& m = kTypeMembers[i];
       if (!(m.Mask & (1u << type))) continue;
-      group->AddMemberName(m.Field);
+      if (own[i])
+        group->AddMember(own[i]);
+      else
+        group->AddMemberName(m.Field);
       // The room's balance row shows the same quantities.
-      if (std::string(m.Field).starts_with("PF_VB")) group->AddMemberName(std::string("DM_DatRoom.") + m.Field);
+      if (std::string_view(m.Field).starts_with("PF_VB")) group->AddMemberName(std::string("DM_DatRoom.") + m.Field);
     }
     typeGroups_.push_back(group);
   }

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -662,25 +663,41 @@ void TF_Main::FormShow() {
 
 // ---- linking menu items ----
 
-void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after, const std::string& section) {
+namespace {
+
+void PlaceMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after) {
   const QList<QAction*> items = menu.actions();
-  if (!items.contains(&item)) {
-    auto named = [&](const QString& name) -> qsizetype {
-      for (qsizetype i = 0; i < items.size(); ++i)
-        if (items[i]->objectName() == name) return i;
-      return -1;
-    };
-    const qsizetype first = named(before), second = named(after);
-    if (first >= 0)
-      menu.insertAction(items[first], &item);
-    else if (second >= 0 && second + 1 < items.size())
-      menu.insertAction(items[second + 1], &item);
-    else
-      menu.addAction(&item);
+  if (items.contains(&item)) return;
+  auto named = [&](const QString& name) -> qsizetype {
+    for (qsizetype i = 0; i < items.size(); ++i)
+      if (items[i]->objectName() == name) return i;
+    return -1;
+  };
+  const qsizetype first = named(before), second = named(after);
+  if (first >= 0)
+    menu.insertAction(items[first], &item);
+  else if (second >= 0 && second + 1 < items.size())
+    menu.insertAction(items[second + 1], &item);
+  else
+    menu.addAction(&item);
+}
+
+// The items not recorded yet are recorded in one write: every write replaces
+// the settings file and waits for the disk.
+void RecordLinkedItems(const std::string& section, const std::vector<const QAction*>& items) {
+  std::vector<std::string> unrecorded;
+  for (const QAction* item : items) {
+    const std::string key = item->objectName().toStdString();
+    if (!ConfigReadBool(section, key, kRecentStore, false)) unrecorded.push_back(key);
   }
-  // Written once: every write replaces the settings file and waits for the disk.
-  const std::string key = item.objectName().toStdString();
-  if (!ConfigReadBool(section, key, kRecentStore, false)) ConfigWriteBool(true, section, key, kRecentStore);
+  if (!unrecorded.empty()) ConfigWriteBools(true, section, unrecorded, kRecentStore);
+}
+
+}  // namespace
+
+void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after, const std::string& section) {
+  PlaceMenuItem(menu, item, before, after);
+  RecordLinkedItems(section, {&item});
 }
 
 void TF_Main::LinkCertificateItems() {
@@ -696,9 +713,13 @@ void TF_Main::LinkCertificateItems() {
                               {"&Plik", "M_PrintEcerCalcRaport", "act_FileClose", "M_PrintEcer"},
                               {"&Plik", "M_PrintEChar", "act_FileClose", "M_PrintEcerCalcRaport"},
                               {"&Wyniki", "M_ResEcer_EC", "M_ResEcerCalcRaport", "M_ResEcer_E"}};
-  const std::string section = BarManagerSection();
-  for (const TLink& link : kLinks)
-    LinkMenuItem(*Menu(QString::fromUtf8(link.Menu)), *commands_.at(link.Item), link.Before, link.After, section);
+  std::vector<const QAction*> linked;
+  for (const TLink& link : kLinks) {
+    QAction* item = commands_.at(link.Item);
+    PlaceMenuItem(*Menu(QString::fromUtf8(link.Menu)), *item, link.Before, link.After);
+    linked.push_back(item);
+  }
+  RecordLinkedItems(BarManagerSection(), linked);
 }
 
 // The settings section of the menus' item links.

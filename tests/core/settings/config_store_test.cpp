@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -529,6 +530,30 @@ TEST_F(ConfigStoreTest, ChangesByOtherInstancesAreSeenAndKept) {
   WriteText(UserFile(kFamily + ".conf"), "[Shared]\nMine=i:4\n");
   EXPECT_EQ(ConfigReadInteger("Shared", "Mine", 1, -1), 4);
   EXPECT_EQ(ConfigReadInteger("Shared", "Theirs", 1, -1), -1);
+}
+
+// Several values go to the file in one replacement, beside the values it
+// had; no values make no file.
+TEST_F(ConfigStoreTest, SeveralValuesOfASectionInOneWrite) {
+  ConfigWriteBools(true, "S", {}, 2);
+  EXPECT_FALSE(fs::exists(Store2File()));
+  ConfigWriteInteger(7, "S", "Kept", 2);
+  struct stat before {};
+  ASSERT_EQ(::stat(Store2File().c_str(), &before), 0);
+  ConfigWriteBools(true, "S", {"A", "B", "Kept"}, 2);
+  struct stat after {};
+  ASSERT_EQ(::stat(Store2File().c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(FolderEntries(Store2File().parent_path()), std::vector<std::string>{kProgram + ".conf"});
+  Reopen();
+  EXPECT_EQ(ConfigReadString("S", "A", 2, ""), "1");
+  EXPECT_EQ(ConfigReadString("S", "B", 2, ""), "1");
+  EXPECT_EQ(ConfigReadString("S", "Kept", 2, ""), "1");
+  ConfigWriteBools(false, "S", {"A"}, 2);
+  EXPECT_FALSE(ConfigReadBool("S", "A", 2, true));
+  EXPECT_TRUE(ConfigReadBool("S", "B", 2, false));
+  ConfigWriteBools(true, "T", {"A"}, 9);  // no store: nothing happens
+  EXPECT_EQ(FolderEntries(Store2File().parent_path()), std::vector<std::string>{kProgram + ".conf"});
 }
 
 TEST_F(ConfigStoreTest, SymbolicLinkToTheStoreIsFollowed) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/base/codepage.h"
 #include "core/files/file_ops.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
@@ -193,17 +194,20 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
 }
 
 // A new project from the template clears the project once: the template
-// then reads into the cleared modules. A template that cannot be read
-// leaves the new empty project, which clears again whatever the read left.
+// then reads into the cleared modules, and without a template the new empty
+// project starts from them. A template that cannot be read leaves the new
+// empty project, which clears again whatever the read left.
 TEST_F(TDocumentCases, ANewProjectFromTheTemplateClearsTheProjectOnce) {
+  enum class TTemplate { Saved, Missing, Unreadable };
   struct TCase {
     const char* name;
-    bool templateSaved;
+    TTemplate form;
     int clearings;
   };
   const TCase cases[] = {
-      {"the template read", true, 1},
-      {"the template missing", false, 2},
+      {"the template read", TTemplate::Saved, 1},
+      {"the template missing", TTemplate::Missing, 1},
+      {"the template unreadable", TTemplate::Unreadable, 2},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,11 +215,14 @@ TEST_F(TDocumentCases, ANewProjectFromTheTemplateClearsTheProjectOnce) {
     TDataHome home(folder.File("home"));
     CoreGlobals().CatalogueFolder = folder.File("catalogues") + "/";
     std::filesystem::create_directories(folder.File("catalogues"));
-    if (c.templateSaved) {
+    const std::string templateFile = CoreGlobals().CatalogueFolder + LoadStr(750) + ".hxd";
+    if (c.form == TTemplate::Saved) {
       doc->New();
-      doc->UpdateTitle(CoreGlobals().CatalogueFolder + LoadStr(750) + ".hxd");
+      doc->UpdateTitle(templateFile);
       doc->SaveToFile();
       ASSERT_TRUE(doc->Saved);
+    } else if (c.form == TTemplate::Unreadable) {
+      WriteFileBytes(ToUtf8(templateFile), "not a project");
     }
     doc->UntitledCounter = 0;
     doc->UpdateTitle("");

@@ -146,6 +146,26 @@ TEST_F(TDatVentTest, TheFieldsShownFollowTheSystemType) {
   EXPECT_EQ(module->TypeGroup(42), module->TypeGroup(kVN));
 }
 
+// Each type group holds the module's own fields from the start, in the
+// table's order; only the room module's balance rows wait, one for each
+// balance field of the group, in the same order.
+TEST_F(TDatVentTest, TheTypeGroupsHoldTheirOwnFieldsAndTheRoomRowsWait) {
+  for (int32_t type = 0; type <= kIVNO; ++type) {
+    SCOPED_TRACE(type);
+    const TQKFieldsGroup& group = *module->TypeGroup(type);
+    std::vector<std::string> balance;
+    for (int32_t i = 0; i < group.Count(); ++i) {
+      const TCustomQKField* field = group.GetField(i);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(module->Field(field->Name()), field);
+      if (field->Name().starts_with("PF_VB")) balance.push_back("DM_DatRoom." + field->Name());
+    }
+    EXPECT_FALSE(balance.empty());
+    EXPECT_EQ(group.PendingNames(), balance);
+  }
+  EXPECT_EQ(module->TypeGroup(kVN)->GetField(0), module->Field("PF_Vtype"));
+}
+
 TEST_F(TDatVentTest, CaptionsAndBalanceAirChanges) {
   EXPECT_EQ(module->GetVtypeCaption(10), "Brak wentylacji");
   EXPECT_EQ(module->GetVtypeCaption(11), "");
