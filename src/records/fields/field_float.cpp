@@ -28,9 +28,9 @@ constexpr double kMaxMaxValue = 1.7e38;
 // the decimals that fit the width (fixed notation), or to 15 significant
 // digits (Decimals < 0, no width), and whole numbers below 1e15 read back
 // exactly: so X passes when it lies that rounding away from both ends.
-// Larger numbers and other separators are left to the text.
+// Larger numbers, more decimals and other separators are left to the text.
 bool NumberTextSurelyInRange(double x, int width, int decimals, double min, double max) {
-  if (!std::isfinite(x) || std::fabs(x) >= 1e15) return false;
+  if (!std::isfinite(x) || std::fabs(x) >= 1e15 || decimals > 17) return false;
   const std::string& separator = CoreGlobals().DecimalSeparator;
   if (separator != "." && separator != ",") return false;
   // A general form that does not fit its width takes an exponent form with fewer digits.
