@@ -406,7 +406,7 @@ void TCustomQKField::SetDefaultValueShown(bool b) const {
 }
 
 bool TCustomQKField::RecalculateFormula() {
-  if (IsNumericValueKind(GetValueKind()) && FormulaEnabled() && CanAccessValue())
+  if (FormulaEnabled() && IsNumericValueKind(GetValueKind()) && CanAccessValue())
     return SetValueFromFormula(GetFormula());
   return true;
 }

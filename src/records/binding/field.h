@@ -364,8 +364,10 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   // followed by the chosen one when the chosen text contains it, else the
   // chosen text, set as typed.
   virtual void SetTextFromPullDown(const std::string& text, const std::string& extra);
-  // Formula fields (typed fields) answer their formula state and text.
-  virtual bool FormulaEnabled() const { return false; }
+  // Formula fields (typed fields) answer their formula state and text. The
+  // state is read for every field at each recalculation, so it is a stored
+  // flag (set by the formula fields), not a virtual.
+  bool FormulaEnabled() const { return formulaEnabled_; }
   virtual std::string GetFormula() const { return {}; }
   virtual void SetFormula(const std::string& /*text*/) {}
 
@@ -630,6 +632,9 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   void WrongType(const char* typeWord) const;
   // The published properties a field shares with its source by name.
   void CopyPublishedFromSource(const char* name);
+
+  // Formula mode; only the formula fields switch it on.
+  bool formulaEnabled_ = false;
 
  private:
   template <class T>

@@ -159,12 +159,6 @@ void TCustomQKDBRecord::PopLinkedObjectLocal() {
   SetLinkedObject(obj);
 }
 
-void TCustomQKDBRecord::DoFor(TStreamableObject* obj, const std::function<void()>& action) {
-  TLinkedObjectSave save(*this, true);
-  SetLinkedObject(obj);
-  action();
-}
-
 // ---- children and views ----
 
 void TCustomQKDBRecord::AddChildRecord(TCustomQKDBRecord* record) {

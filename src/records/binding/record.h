@@ -85,7 +85,8 @@ class TCustomQKDBRecord : public TComponent {
   void PopLinkedObjectLocal();
   // Runs Action with Obj linked to this record and its children and links
   // back what was linked before, also when Action raises.
-  void DoFor(TStreamableObject* obj, const std::function<void()>& action);
+  template <class F>
+  void DoFor(TStreamableObject* obj, F&& action);
 
   // ---- child records and views ----
   int32_t ChildCount() const { return static_cast<int32_t>(children_.size()); }
@@ -276,6 +277,15 @@ class TLinkedObjectSave {
   TCustomQKDBRecord& record_;
   bool children_;
 };
+
+// A template, so that the many checks and recalculations that go through it
+// call the action directly.
+template <class F>
+void TCustomQKDBRecord::DoFor(TStreamableObject* obj, F&& action) {
+  TLinkedObjectSave save(*this, true);
+  SetLinkedObject(obj);
+  action();
+}
 
 // The record that owns its list of field entries (fields and containers).
 class TQKDBRecord0 : public TCustomQKDBRecord {

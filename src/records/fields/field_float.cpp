@@ -1,5 +1,11 @@
 #include "records/fields/field_float.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/core_globals.h"
+#include "core/checks/check_result.h"
+
 #include "core/messages/message_box.h"
 #include "core/objects/published.h"
 #include "core/settings/config_store.h"
@@ -16,6 +22,34 @@ namespace {
 
 constexpr double kMinMinValue = -1.1e17;
 constexpr double kMaxMaxValue = 1.7e38;
+
+// Whether every number that FloatValueToStr(Width, Decimals, X) can read back
+// as lies within Min..Max (no range when Min > Max). The text is X rounded to
+// the decimals that fit the width (fixed notation), or to 15 significant
+// digits (Decimals < 0, no width), and whole numbers below 1e15 read back
+// exactly: so X passes when it lies that rounding away from both ends.
+// Larger numbers, more decimals and other separators are left to the text.
+bool NumberTextSurelyInRange(double x, int width, int decimals, double min, double max) {
+  if (!std::isfinite(x) || std::fabs(x) >= 1e15 || decimals > 17) return false;
+  const std::string& separator = CoreGlobals().DecimalSeparator;
+  if (separator != "." && separator != ",") return false;
+  // A general form that does not fit its width takes an exponent form with fewer digits.
+  if (decimals < 0 && width > 0) return false;
+  if (min > max) return true;
+  double error = 0;
+  if (x != std::trunc(x)) {
+    if (decimals < 0) {
+      error = std::fabs(x) * 1e-14 + 1e-38;
+    } else {
+      // The longest text X can give: sign, the digits of |X| + 1, separator, decimals.
+      int length = (x < 0 ? 1 : 0) + 1 + (decimals > 0 ? decimals + 1 : 0);
+      for (double a = std::fabs(x) + 1; a >= 10; a /= 10) ++length;
+      const int fewest = width > 0 && length > width ? std::max(decimals - (length - width), 0) : decimals;
+      error = 0.5 * std::pow(10.0, -fewest) * (1 + 1e-9) + std::fabs(x) * 1e-15;
+    }
+  }
+  return min <= x - error && x + error <= max;
+}
 
 }  // namespace
 
@@ -172,6 +206,29 @@ void TCustomFloatField::ValueToText(std::string& text, bool display) const {
     }
   }
   if (!display && HasState(kStateDefaultShown)) text.clear();
+}
+
+bool TCustomFloatField::CheckCurrentText(bool showErrMsg) {
+  if (!showErrMsg && CurrentValueSurelyPasses()) {
+    CheckResult().Clear();
+    return true;
+  }
+  return TQKNumericField::CheckCurrentText(showErrMsg);
+}
+
+bool TCustomFloatField::CurrentValueSurelyPasses() {
+  // What the text check would read: GetText (the edit text, blank while a
+  // default shows) and, when that is blank, the shown default (ValueToText).
+  if (OnGetText || OnCheckText || GetValueKind() == fvkCalculated) return false;
+  if (FormulaEnabled() && !IsBlankStr(GetFormula())) return false;
+  const double x = GetAsFloat();
+  if (IsNoValueFloat(x)) return false;
+  // A blank formula or a shown default: the display text; else the edit text.
+  const bool display = FormulaEnabled() || HasState(kStateDefaultShown);
+  if (!(display ? TQKNumericField::GetDisplayFormat() : TQKNumericField::GetEditFormat()).empty()) return false;
+  const int32_t width = GetDisplayLength();
+  if (width > 0 && (GetAlignment() == taLeftJustify || GetAlignment() == taCenter)) return false;
+  return NumberTextSurelyInRange(ScaleFloatValue(x, displayScale_), width, numFp_, GetMinValue(), GetMaxValue());
 }
 
 void TCustomFloatField::SetNumFp(int32_t n) {

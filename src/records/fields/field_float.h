@@ -59,6 +59,11 @@ class TCustomFloatField : public TQKNumericField {
   double GetIncrement() const override { return Increment; }
   int32_t GetNumFp() const override;
   void ValueToText(std::string& text, bool display) const override;
+  // Without a message, a value that is shown as a plain number is checked
+  // as the number its text reads back as, without writing the text; a
+  // formula text, a handler's check or text and a masked text are checked
+  // as text (TQKNumericField).
+  bool CheckCurrentText(bool showErrMsg) override;
   // Stores X without any notification.
   virtual void SetRawValue(double /*x*/) {}
   virtual double GetDefaultValue() const;
@@ -89,6 +94,12 @@ class TCustomFloatField : public TQKNumericField {
   double DefaultFromEventOrValue() const;
 
  private:
+  // True when the current text certainly passes the check: the edit text,
+  // or the shown default when the edit text is blank, is the plain number
+  // text of the value, and every number that text can read back as lies
+  // within the range. False leaves the decision to the text check.
+  bool CurrentValueSurelyPasses();
+
   int32_t numFp_ = 0;
   double minValue_ = 0.0;
   double maxValue_ = -1.0;

@@ -157,6 +157,39 @@ uint8_t TCustomLookUpField::DefaultCheckText(const std::string& text, bool /*val
   return ckNotInList;
 }
 
+bool TCustomLookUpField::CheckCurrentText(bool showErrMsg) {
+  if (!showErrMsg && CurrentItemSurelyPasses()) {
+    CheckResult().Clear();
+    return true;
+  }
+  return TQKField::CheckCurrentText(showErrMsg);
+}
+
+bool TCustomLookUpField::CurrentItemSurelyPasses() const {
+  // What the text check would read: GetText (the edit text, blank while a
+  // default shows) and, when that is blank, the shown default (ValueToText).
+  const TCustomLookUp* lookUp = GetLookUp();
+  if (OnGetText || OnCheckText || !lookUp) return false;
+  SetState(kStateDefaultShown, false);
+  const int32_t v = GetAsInteger();
+  const int32_t index =
+      GetValueMode() == vmItemIndex ? (v >= 0 && v < lookUp->Count() ? v : -1) : lookUp->IndexOfId(v);
+  if (index < 0) return false;
+  // A shown default is checked in its display form, which a format or a width may change.
+  if (HasState(kStateDefaultShown) && (!GetDisplayFormat().empty() || GetDisplayLength() > 0)) return false;
+  const TCustomLookUpItem* item = lookUp->Items(index);
+  std::string text;
+  switch (LookUpReturnStr) {
+    case rsCaption: text = item->GetCaption(); break;
+    case rsHint: text = item->GetHint(); break;
+    case rsIdStr: text = item->GetIdStr(); break;
+    case rsId:
+    case rsNo: return false;
+  }
+  // The check looks the trimmed text up by the same item text, so the item is found.
+  return !IsBlankStr(text) && TrimStr(text) == text;
+}
+
 void TCustomLookUpField::ValueToText(std::string& text, bool display) const {
   const int32_t v = GetAsInteger();
   const TCustomLookUp* lookUp = GetLookUp();

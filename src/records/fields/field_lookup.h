@@ -39,6 +39,10 @@ class TCustomLookUpField : public TQKField {
   uint8_t CheckText(const std::string& text, bool validateStrict, bool showErrMsg) override;
   uint8_t DefaultCheckText(const std::string& text, bool validateStrict, bool showErrMsg) override;
   void ValueToText(std::string& text, bool display) const override;
+  // Without a message, a value that names an item by its caption, hint or
+  // id text passes without its text being written and looked up again; the
+  // other cases are checked as text.
+  bool CheckCurrentText(bool showErrMsg) override;
   // The own value without default (the variants give it).
   int32_t GetStoredInteger() const override { return kNoValueInt; }
   virtual int32_t GetDefaultValue() const;
@@ -48,6 +52,12 @@ class TCustomLookUpField : public TQKField {
   bool AcceptNotLookUpValues = false;
   int32_t DefaultValue = kNoValueInt;
   TQKFieldGetIntegerValue OnGetDefaultValue;
+
+ private:
+  // True when the current text certainly passes the check: the edit text, or
+  // the shown default when the edit text is blank, is an item's own text
+  // without surrounding blanks, which the lookup finds again.
+  bool CurrentItemSurelyPasses() const;
 };
 
 class TEventLookUpField : public TCustomLookUpField {

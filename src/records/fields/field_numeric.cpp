@@ -19,7 +19,8 @@ HQZ_DEFINE_CLASS(TQKNumericField, TQKFormulaField)
 // ---- TQKFormulaField ----
 
 void TQKFormulaField::Publish(TPropertyTable& t) {
-  t.Boolean("FormulaEnabled", &TQKFormulaField::FormulaEnabled, &TQKFormulaField::SetFormulaEnabled);
+  using F = TQKFormulaField;
+  t.Boolean("FormulaEnabled", static_cast<bool (F::*)() const>(&F::FormulaEnabled), &F::SetFormulaEnabled);
 }
 
 void TQKFormulaField::SetFormulaEnabled(bool on) {

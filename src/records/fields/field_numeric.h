@@ -14,13 +14,10 @@ class TQKFormulaField : public TQKField {
  public:
   static void Publish(TPropertyTable& t);
 
-  bool FormulaEnabled() const override { return formulaEnabled_; }
   void SetFormulaEnabled(bool on);
   // Formula mode: a field that is not empty and has no formula text shows a default.
   bool IsDefaultValue() const override;
 
- private:
-  bool formulaEnabled_ = false;
 };
 
 // Formula mode off for its lifetime, so that a read gives the value the

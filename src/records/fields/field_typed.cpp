@@ -98,8 +98,10 @@ std::string FormulaTextOf(double x, double scale) {
 }
 
 bool EvaluateFormulaText(IVariablesCatalogue* varCat, const std::string& text, double& value) {
-  TMessageBoxesSwitch quiet(false);
   value = kNoValueFloat;
+  // Most formula texts are blank, and a blank text has no value whoever reads it.
+  if (IsBlankStr(text)) return true;
+  TMessageBoxesSwitch quiet(false);
   if (varCat) return varCat->GetFieldValue(text, value);
   return StrToFloatValue(text, value);
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
@@ -187,6 +188,86 @@ TEST_F(TypedFieldTest, FormulaModeKeepsTheTextAndANumberSetReadsBackInItsUnit) {
   }
   f->SetAsFloat(2.5);
   EXPECT_EQ(f->GetFormula(), "0.0025");
+}
+
+// The check of a float field's current text is decided on its value where
+// that text is the value's plain number; the verdict is the text check's in
+// every case, also where the shown text rounds a value into or out of the
+// range or drops decimals to fit its width.
+TEST_F(TypedFieldTest, AFloatChecksItsValueAsTheTextItShowsWouldBeChecked) {
+  struct TCase {
+    const char* Name;
+    double Value;          // the stored value (none: the default shows)
+    double Default;
+    const char* Formula;   // formula mode when not null
+    int32_t NumFp, Width;
+    TAlignmentEx Alignment;
+    double Min, Max;
+    const char* Separator;
+    bool Passes;
+  };
+  const double none = kNoValueFloat;
+  const TCase cases[] = {
+      {"inside", 0.5, none, nullptr, 2, 0, taRightJustify, 0, 1, ".", true},
+      {"on the bounds", 1, none, nullptr, 2, 0, taRightJustify, 0, 1, ".", true},
+      {"rounded into the range", 1.0004, none, nullptr, 3, 0, taRightJustify, 0, 1, ".", true},
+      {"rounded out of the range", 1.0006, none, nullptr, 3, 0, taRightJustify, 0, 1, ".", false},
+      {"just below the range", -0.0004, none, nullptr, 3, 0, taRightJustify, 0, 1, ".", true},
+      {"below the range", -0.01, none, nullptr, 3, 0, taRightJustify, 0, 1, ".", false},
+      {"no range", 1e20, none, nullptr, 0, 0, taRightJustify, 0, -1, ".", true},
+      {"general form", 0.1 + 0.2, none, nullptr, -1, 0, taRightJustify, 0, 0.3, ".", true},
+      {"narrowed to no decimals", 12.345, none, nullptr, 2, 3, taRightJustify, 12.3, 13, ".", false},
+      {"narrowed into the range", 12.345, none, nullptr, 2, 3, taRightJustify, 0, 12.1, ".", true},
+      {"left in its width", 12.5, none, nullptr, 1, 6, taLeftJustify, 0, 20, ".", true},
+      {"comma separator", 0.25, none, nullptr, 2, 0, taRightJustify, 0, 1, ",", true},
+      {"shown default", none, 20, nullptr, 1, 0, taRightJustify, 0, 100, ".", true},
+      {"shown default out of range", none, 150, nullptr, 1, 0, taRightJustify, 0, 100, ".", false},
+      {"no value and no default", none, none, nullptr, 1, 0, taRightJustify, 0, 100, ".", false},
+      {"blank formula, shown default", none, 20, "", 1, 0, taRightJustify, 0, 100, ".", true},
+      {"blank formula, default out of range", none, 150, "", 1, 0, taRightJustify, 0, 100, ".", false},
+      {"formula within the range", none, none, "2*3", 1, 0, taRightJustify, 0, 100, ".", true},
+      {"formula out of the range", none, 20, "=150", 1, 0, taRightJustify, 0, 100, ".", false},
+      {"formula sign alone", none, 20, "=", 1, 0, taRightJustify, 0, 100, ".", false},
+  };
+  const std::string separator = CoreGlobals().DecimalSeparator;
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    CoreGlobals().DecimalSeparator = c.Separator;
+    auto* f = Add<TDataFloatField>("PF_Check" + std::to_string(++n));
+    f->SetNumFp(c.NumFp);
+    f->SetDisplayLength(c.Width);
+    f->SetAlignment(c.Alignment);
+    f->SetMinValue(c.Min);
+    f->SetMaxValue(c.Max);
+    f->DefaultValue = c.Default;
+    if (c.Formula) {
+      f->SetFormulaEnabled(true);
+      f->SetFormula(c.Formula);
+    } else if (!IsNoValueFloat(c.Value)) {
+      f->SetAsFloat(c.Value);
+    }
+    EXPECT_EQ(f->CheckCurrentText(false), c.Passes);
+    const bool passed = f->CheckCurrentText(false);
+    const int32_t kind = CheckResult().Kind();
+    EXPECT_EQ(f->TQKNumericField::CheckCurrentText(false), passed);
+    EXPECT_EQ(CheckResult().Kind(), kind);
+    if (passed) {
+      EXPECT_EQ(CheckResult().Kind(), ckNone);
+    }
+    EXPECT_EQ(f->AddCheckErrors(1, 1000, "~~"), c.Passes);
+  }
+  CoreGlobals().DecimalSeparator = separator;
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// A blank formula text has no value and succeeds without evaluating.
+TEST_F(TypedFieldTest, ABlankFormulaTextHasNoValue) {
+  for (const char* text : {"", "  "}) {
+    double value = 1;
+    EXPECT_TRUE(EvaluateFormulaText(nullptr, text, value));
+    EXPECT_EQ(value, kNoValueFloat);
+  }
 }
 
 TEST_F(TypedFieldTest, CalculatedFieldAsksItsEventOnEveryRead) {
@@ -385,6 +466,50 @@ TEST_F(TypedFieldTest, LookupFieldTranslatesCaptionsAndIds) {
   e->OnChange = [&](TCustomQKField&) { ++changes; };
   e->SetAsInteger(3);
   EXPECT_EQ(changes, 0);
+}
+
+// The check of a lookup field's current item passes without its text being
+// looked up again where the item's own text finds it; the verdict is the
+// text check's in every case, also for an item text with blanks around it,
+// which the check trims before it looks it up.
+TEST_F(TypedFieldTest, ALookupChecksItsItemAsItsTextWouldBeChecked) {
+  struct TCase {
+    const char* Name;
+    int32_t Value, Default;
+    TReturnStr ReturnStr;
+    int32_t Width;
+    bool AcceptNumbers;
+    bool Passes;
+  };
+  const TCase cases[] = {
+      {"caption", 2, kNoValueInt, rsCaption, 0, false, true},
+      {"hint", 2, kNoValueInt, rsHint, 0, false, true},
+      {"id", 2, kNoValueInt, rsId, 0, false, true},
+      {"shown default", kNoValueInt, 1, rsCaption, 0, false, true},
+      {"shown default in a width", kNoValueInt, 1, rsCaption, 8, false, true},
+      {"blanks around the caption", 4, kNoValueInt, rsCaption, 0, false, false},
+      {"blanks around, another item by its initial", 5, kNoValueInt, rsCaption, 0, false, true},
+      {"blank caption", 6, kNoValueInt, rsCaption, 0, false, false},
+      {"no item", 9, kNoValueInt, rsCaption, 0, false, false},
+      {"a number outside the list", 9, kNoValueInt, rsCaption, 0, true, true},
+      {"no value", kNoValueInt, kNoValueInt, rsCaption, 0, false, false},
+  };
+  TLookUp* lookUp = Lookup({{"Alfa", 1}, {"Beta", 2}, {"Gamma", 3}, {" Delta ", 4}, {" G", 5}, {"", 6}});
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* f = Add<TDataLookUpField>("PF_Item" + std::to_string(++n));
+    f->SetLookUp(lookUp);
+    f->LookUpReturnStr = c.ReturnStr;
+    f->SetDisplayLength(c.Width);
+    f->AcceptNotLookUpValues = c.AcceptNumbers;
+    f->DefaultValue = c.Default;
+    f->SetAsInteger(c.Value);
+    EXPECT_EQ(f->CheckCurrentText(false), c.Passes);
+    EXPECT_EQ(f->TQKField::CheckCurrentText(false), c.Passes);
+    EXPECT_EQ(f->AddCheckErrors(1, 1000, "~~"), c.Passes);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
 }
 
 // ---- Boolean and three-state fields ----
