@@ -181,14 +181,17 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   // Cuts every link to the room, the neighbour, the parent, the children and
-  // the bridges, and lets the component go. The room calls it for every
-  // entry before it frees its lists; the destructor calls it too.
+  // the bridges, and lets the component go. A room copy calls it for every
+  // old entry of the target before it frees the target's lists.
   void DropLinks();
 
  private:
   friend class TDatBCItem;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
   explicit TDatBCItem_InRoom(TDatBCItem* secondSideOf);
+  // DropLinks without resetting the entry's own fields: what the destructor
+  // needs, as the entry's memory goes with it.
+  void CutLinks();
   // The component's destructor: this entry no longer has it.
   void ForgetComponent(const TDatBCItem* component);
   // Lets the component go: drops this side; the second side takes over a
@@ -219,17 +222,19 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // Computes the value of the bit and keeps it (cold, as TDatBCItem::Keep).
   [[gnu::cold]] double Keep(uint8_t bit) const;
 
-  // The flags and the parent sit in the first line, beside the class
-  // pointer: writing a row then reads only the first line, the component's
-  // and the one of the neighbour text.
+  // The flags, the kept bits and the parent sit in the first line, beside
+  // the class pointer: writing a row then reads only the first line, the
+  // component's and the one of the neighbour text.
   bool hasBridges_ = false;
   bool linked_ = false;
+  mutable uint8_t kept_ = 0;
   TDatBCItem_InRoom* parent_ = nullptr;  // not owned
   // The component pointer and the kept values fill one cache line of their
-  // own: a calculation reads them together for every entry.
+  // own: a calculation reads them together for every entry. With the kept
+  // bits in the first line the entry keeps to four lines, which its making
+  // and freeing touch.
   alignas(64) TDatBCItem* component_ = nullptr;  // owned_ when this is the first side
   mutable uint32_t keptVersion_ = 0, keptGeneration_ = 0;
-  mutable uint8_t kept_ = 0;
   TRunFormulaStamp formulas_;
   mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
                  dToH_ = kNoValueFloat;
@@ -251,6 +256,7 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   static const std::vector<TDatThermalBridge*> kNoBridges;
   std::unique_ptr<TLinks> links_;
 };
+static_assert(sizeof(TDatBCItem_InRoom) == 256, "an entry keeps to four cache lines");
 
 // ---- the room's component list ----
 // The index of the component's entry in the room, -1 when it holds none.
