@@ -25,12 +25,9 @@ void TObjectCollection::Publish(TPropertyTable& t) { t.Event("OnProgress", &TObj
 TObjectCollection::TObjectCollection(int32_t limit, int32_t delta) : Delta(delta) { SetLimit(limit); }
 
 // Here the overrides are gone (Notify and Changed do nothing): an empty list
-// has nothing left to do. The last item goes first: items are mostly added
-// in the order they are made, and the ones made last are still in the cache.
+// has nothing left to do.
 TObjectCollection::~TObjectCollection() {
-  if (items_.empty()) return;
-  std::reverse(items_.begin(), items_.end());
-  FreeAllSafely();
+  if (!items_.empty()) FreeAllSafely();
 }
 
 // ---- access ----
