@@ -83,7 +83,7 @@ std::unique_ptr<TDatBCItem_InRoom> TDatBCItem_InRoom::SecondSideOf(TDatBCItem& c
   return std::unique_ptr<TDatBCItem_InRoom>(new TDatBCItem_InRoom(&component));
 }
 
-TDatBCItem_InRoom::~TDatBCItem_InRoom() { DropLinks(); }
+TDatBCItem_InRoom::~TDatBCItem_InRoom() { CutLinks(); }
 
 void* TDatBCItem_InRoom::operator new(std::size_t, std::align_val_t) {
   return TBlockPool::Of<TDatBCItem_InRoom>().Take();
@@ -92,19 +92,22 @@ void TDatBCItem_InRoom::operator delete(void* block, std::align_val_t) noexcept 
   TBlockPool::Of<TDatBCItem_InRoom>().Give(block);
 }
 
-void TDatBCItem_InRoom::DropLinks() {
+void TDatBCItem_InRoom::CutLinks() {
   // The bridges first: they ask this entry as their owner.
-  if (links_) {
+  if (links_)
     for (TDatThermalBridge* bridge : links_->Attached) bridge->Owner = nullptr;
-    links_->Attached.clear();
-  }
   // Without bridges the block is empty (every path that clears the flag resets it).
   if (hasBridges_) bridges_.Reset();
-  hasBridges_ = false;
   DetachChildren();
-  links_.reset();
   DetachFromParent();
   ReleaseComponent();
+}
+
+void TDatBCItem_InRoom::DropLinks() {
+  CutLinks();
+  // The entry stays: nothing of what it was linked to is left in it.
+  hasBridges_ = false;
+  links_.reset();
   room_ = nullptr;
 }
 

@@ -181,14 +181,17 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   // Cuts every link to the room, the neighbour, the parent, the children and
-  // the bridges, and lets the component go. The room calls it for every
-  // entry before it frees its lists; the destructor calls it too.
+  // the bridges, and lets the component go. A room copy calls it for every
+  // old entry of the target before it frees the target's lists.
   void DropLinks();
 
  private:
   friend class TDatBCItem;
   friend void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
   explicit TDatBCItem_InRoom(TDatBCItem* secondSideOf);
+  // DropLinks without resetting the entry's own fields: what the destructor
+  // needs, as the entry's memory goes with it.
+  void CutLinks();
   // The component's destructor: this entry no longer has it.
   void ForgetComponent(const TDatBCItem* component);
   // Lets the component go: drops this side; the second side takes over a
