@@ -699,11 +699,11 @@ void TDatEcerGroupItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& de
 void TDatBuildingItemVentSystem::Publish(TPropertyTable& t) {
   using S = TDatBuildingItemVentSystem;
   t.Add(FieldProp<&S::D_Vc>("D_Vc", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVc>("D_ForVc", TPropKind::String));
+  t.String("D_ForVc", &S::GetD_ForVc, &S::SetD_ForVc);
 }
 
 double TDatBuildingItemVentSystem::GetVc() const {
-  if (IsBlankStr(D_ForVc)) return kNoValueFloat;
+  if (IsBlankStr(GetD_ForVc())) return kNoValueFloat;
   UpdateIfOutdated();
   return D_Vc;
 }
@@ -721,13 +721,13 @@ static constexpr TDatVentSystem::TFormulaText kItemTexts[] = {
 void TDatBuildingItemVentSystem::Load(TObjectStream& s) {
   TDatVentSystem::Load(s);
   for (TFormulaText text : kItemTexts) SetFormulaText(text, s.ReadStr());
-  D_ForVc = s.ReadStr();
+  SetFormulaText(ftVc, s.ReadStr());
 }
 
 void TDatBuildingItemVentSystem::Store(TObjectStream& s) const {
   TDatVentSystem::Store(s);
   for (TFormulaText text : kItemTexts) s.WriteStr(FormulaText(text));
-  s.WriteStr(D_ForVc);
+  s.WriteStr(GetD_ForVc());
 }
 
 void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
@@ -738,7 +738,7 @@ void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
 bool TDatBuildingItemVentSystem::IsEmpty() const {
   for (TFormulaText text : kItemTexts)
     if (!IsBlankStr(FormulaText(text))) return false;
-  return IsBlankStr(D_ForVc) && TDatVentSystem::IsEmpty();
+  return IsBlankStr(GetD_ForVc()) && TDatVentSystem::IsEmpty();
 }
 
 void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -746,7 +746,6 @@ void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& des
   TDatVentSystem::GetCopy(dest);
   auto& d = static_cast<TDatBuildingItemVentSystem&>(*dest);
   d.D_Vc = D_Vc;
-  d.D_ForVc = D_ForVc;
   d.CachedVc = CachedVc;
 }
 

@@ -89,9 +89,10 @@ class TDatVentSystem : public TDatObject {
   double D_EtaRecirC = kNoValueFloat, D_EtaRecirEoC = kNoValueFloat;
   uint8_t D_VRedTypeC = kNoValueByte;
 
-  // The formula texts of the inputs above, heating then cooling. Most
-  // systems have none typed: they live in a block made when the first
-  // non-blank one arrives, so a room's system stays small to make and free.
+  // The formula texts of the inputs above, heating then cooling, and the
+  // building item's transfer air's. Most systems have none typed: they live
+  // in a block made when the first non-blank one arrives, so a room's system
+  // stays small to make and free.
   enum TFormulaText : uint8_t {
     ftNvmin,
     ftVmin,
@@ -127,6 +128,7 @@ class TDatVentSystem : public TDatObject {
     ftVoRedC,
     ftEtaRecirC,
     ftEtaRecirEoC,
+    ftVc,  // the transfer air's, of a building item's system only
     kFormulaTexts
   };
   using TFormulaTexts = std::array<std::string, kFormulaTexts>;
@@ -405,7 +407,8 @@ class TDatBuildingItemVentSystem : public TDatVentSystem {
  public:
   static void Publish(TPropertyTable& t);
   double D_Vc = kNoValueFloat;
-  std::string D_ForVc;
+  const std::string& GetD_ForVc() const { return FormulaText(ftVc); }
+  void SetD_ForVc(std::string text) { SetFormulaText(ftVc, std::move(text)); }
   double CachedVc = kNoValueFloat;
 
   double GetVc() const override;

@@ -310,7 +310,7 @@ TEST(VentSystem, BehaviourTable) {
          system.D_VRedType = 1;
          system.SetD_ForEtaRecirEo("55");
          system.SetD_ForVex("120");
-         system.D_ForVc = "7";
+         system.SetD_ForVc("7");
          const std::string bytes = Written([&](TObjectStream& s) { system.Store(s); });
          // Type 3, the flag, then the ten texts before the reduction type.
          EXPECT_EQ(bytes.substr(0, 9), std::string("\x03\x00\x00\x00\x01\x02\x00" "16", 9));
@@ -320,7 +320,7 @@ TEST(VentSystem, BehaviourTable) {
          EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
          EXPECT_EQ(Written([&](TObjectStream& s) { read.Store(s); }), bytes);
          EXPECT_EQ(read.D_VRedType, 1);
-         EXPECT_EQ(read.D_ForVc, "7");
+         EXPECT_EQ(read.GetD_ForVc(), "7");
          EXPECT_FALSE(read.IsEmpty());
          EXPECT_TRUE(TDatVentSystem().IsEmpty());
        }},
@@ -409,7 +409,7 @@ TEST(VentSystem, EachFormulaTextHasItsPlaceInTheRecord) {
       {S::ftEtaRecup, 15}, {S::ftEtaRecupEo, 17}, {S::ftEtaWG, 19},      {S::ftEtaWGEo, 21}, {S::ftBetaV, 23},
       {S::ftVoRed, 26},    {S::ftEtaRecir, 28},   {S::ftEtaRecirEo, 30}, {S::ftNvmin, 32},   {S::ftVmin, 34},
       {S::ftVemin, 36},    {S::ftVeminShare, 38}, {S::ftVsumin, 40},     {S::ftVexmin, 42},  {S::ftVsu, 44},
-      {S::ftVex, 46}};
+      {S::ftVex, 46},      {S::ftVc, 48}};
   for (const auto& [which, at] : places) {
     for (const std::string& text : {"t" + std::to_string(which), std::string("  ")}) {
       SCOPED_TRACE(std::to_string(which) + " '" + text + "'");
@@ -433,14 +433,15 @@ TEST(VentSystem, EachFormulaTextHasItsPlaceInTheRecord) {
     }
   }
   S cooling;
-  for (int k = S::ftTsuC; k < S::kFormulaTexts; ++k)
+  const auto isCooling = [](int k) { return k >= S::ftTsuC && k <= S::ftEtaRecirEoC; };
+  for (int k = S::ftTsuC; k <= S::ftEtaRecirEoC; ++k)
     cooling.SetFormulaText(static_cast<S::TFormulaText>(k), "c" + std::to_string(k));
   EXPECT_EQ(stored(cooling), blank);
   std::unique_ptr<TStreamableObject> copy;
   cooling.GetCopy(copy);
   for (int k = 0; k < S::kFormulaTexts; ++k)
     EXPECT_EQ(static_cast<S&>(*copy).FormulaText(static_cast<S::TFormulaText>(k)),
-              k < S::ftTsuC ? "" : "c" + std::to_string(k))
+              isCooling(k) ? "c" + std::to_string(k) : "")
         << k;
 }
 

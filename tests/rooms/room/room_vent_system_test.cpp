@@ -61,10 +61,6 @@ class RoomVentSystem : public ::testing::Test {
     common.reset();
     scope.reset();
   }
-  static void Type(std::string& text, double& value, double typed) {
-    text = "x";
-    value = typed;
-  }
   static void Type(TDatVentSystem& system, TDatVentSystem::TFormulaText text, double& value, double typed) {
     system.SetFormulaText(text, "x");
     value = typed;
@@ -151,7 +147,7 @@ TEST_F(RoomVentSystem, TransferAirReducesTheTypedSupplyInTheWholeBalance) {
   vent->SetD_Vtype(kIVMNW);
   Type(*vent, TDatVentSystem::ftVsu, vent->D_Vsu, 100);
   Type(*vent, TDatVentSystem::ftTsu, vent->D_Tsu, 16);
-  Type(vent->D_ForVc, vent->D_Vc, 20);
+  Type(*vent, TDatVentSystem::ftVc, vent->D_Vc, 20);
   vent->Recalc();
   EXPECT_DOUBLE_EQ(vent->GetVex(), 100);
   EXPECT_DOUBLE_EQ(vent->GetVc(), 20);
