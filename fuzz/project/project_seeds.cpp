@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "../core/fuzz_support.h"
 #include "catalog/cats/custom_cat.h"
@@ -96,6 +97,13 @@ void Typed(std::string& text, double& value, double typed) {
   value = typed;
 }
 
+// A typed input of a ventilation system.
+void Typed(TDatVentSystem& system, TDatVentSystem::TFormulaText which, double& value, double typed) {
+  std::string text;
+  Typed(text, value, typed);
+  system.SetFormulaText(which, std::move(text));
+}
+
 // An air item of Kind (0 supply .. 4 transfer air) with its air change or
 // flow and its temperature typed.
 void AddAirItem(TDatRoom& room, int32_t kind, double nvv, double tv) {
@@ -123,9 +131,9 @@ void Ventilation() {
   SetNorm(kQNormEN12831);
   TDatVentSystem& building = *DM_DatVent()->GetBuildingVentSystem();
   building.SetD_Vtype(kVMNWRECUP);
-  Typed(building.D_ForEtaRecup, building.D_EtaRecup, 70);
-  Typed(building.D_ForTsu, building.D_Tsu, 18);
-  Typed(building.D_ForTc, building.D_Tc, 21);
+  Typed(building, TDatVentSystem::ftEtaRecup, building.D_EtaRecup, 70);
+  Typed(building, TDatVentSystem::ftTsu, building.D_Tsu, 18);
+  Typed(building, TDatVentSystem::ftTc, building.D_Tc, 21);
   auto& zone = Add<TDatBuildingZone>("S1", 0);
   zone.SetD_ConstrType(1);
   zone.GetVentSystem()->SetD_Vtype(kVMW);
@@ -137,23 +145,24 @@ void Ventilation() {
     group.SetD_ForFlatsNo("1");
     TDatVentSystem& system = *group.GetVentSystem();
     system.SetD_Vtype(type);
-    Typed(system.D_ForTsu, system.D_Tsu, 15.0 + flat);
-    if (type == kVMNWRECUP) Typed(system.D_ForEtaRecup, system.D_EtaRecup, 75);
-    if (type == kVMNWRECIR) Typed(system.D_ForEtaRecir, system.D_EtaRecir, 30);
+    Typed(system, TDatVentSystem::ftTsu, system.D_Tsu, 15.0 + flat);
+    if (type == kVMNWRECUP) Typed(system, TDatVentSystem::ftEtaRecup, system.D_EtaRecup, 75);
+    if (type == kVMNWRECIR) Typed(system, TDatVentSystem::ftEtaRecir, system.D_EtaRecir, 30);
     if (flat == 1) {
       for (int32_t roomType = kVN; roomType <= kIVNO; ++roomType) {
         TDatRoom& room = AddVentRoom("P" + std::to_string(roomType), 2, roomType);
-        if (roomType == kIVMNW) Typed(room.GetRoomVentSystem()->D_ForNvmin, room.GetRoomVentSystem()->D_Nvmin, 1.2);
+        if (roomType == kIVMNW)
+          Typed(*room.GetRoomVentSystem(), TDatVentSystem::ftNvmin, room.GetRoomVentSystem()->D_Nvmin, 1.2);
         AddAirItem(room, roomType % 5, roomType % 2 ? 1.5 : 60, roomType % 3 ? -20 : 12);
       }
     } else {
       TDatRoom& room = AddVentRoom("R" + n, 2, kNoValueInt);
-      Typed(room.GetRoomVentSystem()->D_ForVsu, room.GetRoomVentSystem()->D_Vsu, 40.0 * flat);
+      Typed(*room.GetRoomVentSystem(), TDatVentSystem::ftVsu, room.GetRoomVentSystem()->D_Vsu, 40.0 * flat);
       for (int32_t kind = 0; kind < 5; ++kind) AddAirItem(room, kind, 0.5 + kind, 20.0 - kind);
     }
   }
   TDatRoom& single = AddVentRoom("P20", 1, kVMNW);
-  Typed(single.GetRoomVentSystem()->D_ForVex, single.GetRoomVentSystem()->D_Vex, 80);
+  Typed(*single.GetRoomVentSystem(), TDatVentSystem::ftVex, single.GetRoomVentSystem()->D_Vex, 80);
   TDatRoom& unheated = AddRoom("P21", 1, 10);
   unheated.SetD_HeatingType(0);
   // An unheated room keeps no mechanical ventilation: it stores type 5.
@@ -178,8 +187,8 @@ std::string VentilationData() {
   std::ostringstream out;
   const auto system = [&out](const TDatVentSystem& v) {
     out << v.GetClassNameStr() << " type " << v.D_Vtype;
-    for (const std::string* text : {&v.D_ForVsu, &v.D_ForVex, &v.D_ForNvmin, &v.D_ForTsu, &v.D_ForTc,
-                                    &v.D_ForEtaRecup, &v.D_ForEtaRecir})
+    for (const std::string* text : {&v.GetD_ForVsu(), &v.GetD_ForVex(), &v.GetD_ForNvmin(), &v.GetD_ForTsu(),
+                                    &v.GetD_ForTc(), &v.GetD_ForEtaRecup(), &v.GetD_ForEtaRecir()})
       out << " [" << *text << ']';
   };
   out << "norm " << DM_CatBC()->QNorm() << "\nbuilding ";
@@ -240,8 +249,8 @@ bool HoldsBuildingSystem(TDM_Dat& doc, const std::string& file) {
   TDatVentSystem read;
   read.Load(*stream);
   const TDatVentSystem& saved = *DM_DatVent()->GetBuildingVentSystem();
-  return read.D_Vtype == saved.D_Vtype && read.D_ForEtaRecup == saved.D_ForEtaRecup &&
-         read.D_ForTsu == saved.D_ForTsu && read.D_ForTc == saved.D_ForTc;
+  return read.D_Vtype == saved.D_Vtype && read.GetD_ForEtaRecup() == saved.GetD_ForEtaRecup() &&
+         read.GetD_ForTsu() == saved.GetD_ForTsu() && read.GetD_ForTc() == saved.GetD_ForTc();
 }
 
 struct TSeed {

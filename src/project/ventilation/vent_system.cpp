@@ -183,8 +183,8 @@ bool TDatVentSystem::HasNoCentralMechVent() const {
 }
 bool TDatVentSystem::HasNoCentralMechVentCalc() const { return NoCentral(GetCalcVtype(), CalcVtype0); }
 int32_t TDatVentSystem::GetCalcVtype() const { return IsEN12831() ? CalcVtype : kVOld; }
-bool TDatVentSystem::HasTypedVsu() const { return !IsBlankStr(D_ForVsu); }
-bool TDatVentSystem::HasTypedVex() const { return !IsBlankStr(D_ForVex); }
+bool TDatVentSystem::HasTypedVsu() const { return !IsBlankStr(GetD_ForVsu()); }
+bool TDatVentSystem::HasTypedVex() const { return !IsBlankStr(GetD_ForVex()); }
 
 // ---- inherited inputs ----
 
@@ -197,43 +197,47 @@ int32_t TDatVentSystem::GetVtype0() const {
 int32_t TDatVentSystem::GetVtype() const { return GetVtype0(); }
 void TDatVentSystem::SetD_Vtype(int32_t value) { D_Vtype = value; }
 
-double TDatVentSystem::GetNvmin() const { return Inherited(D_ForNvmin, D_Nvmin, &TDatVentSystem::GetNvmin, 0.5); }
+double TDatVentSystem::GetNvmin() const { return Inherited(GetD_ForNvmin(), D_Nvmin, &TDatVentSystem::GetNvmin, 0.5); }
 double TDatVentSystem::GetVeminShare() const {
-  return Inherited(D_ForVeminShare, D_VeminShare, &TDatVentSystem::GetVeminShare, 100);
+  return Inherited(GetD_ForVeminShare(), D_VeminShare, &TDatVentSystem::GetVeminShare, 100);
 }
-double TDatVentSystem::GetTsu() const { return Inherited(D_ForTsu, D_Tsu, &TDatVentSystem::GetTsu, kNoValueFloat); }
-double TDatVentSystem::GetTc() const { return Inherited(D_ForTc, D_Tc, &TDatVentSystem::GetTc, 20); }
+double TDatVentSystem::GetTsu() const {
+  return Inherited(GetD_ForTsu(), D_Tsu, &TDatVentSystem::GetTsu, kNoValueFloat);
+}
+double TDatVentSystem::GetTc() const { return Inherited(GetD_ForTc(), D_Tc, &TDatVentSystem::GetTc, 20); }
 double TDatVentSystem::GetTexForRec() const {
-  return Inherited(D_ForTexForRec, D_TexForRec, &TDatVentSystem::GetTexForRec, 20);
+  return Inherited(GetD_ForTexForRec(), D_TexForRec, &TDatVentSystem::GetTexForRec, 20);
 }
 double TDatVentSystem::GetEtaRecup() const {
-  return Inherited(D_ForEtaRecup, D_EtaRecup, &TDatVentSystem::GetEtaRecup, 70);
+  return Inherited(GetD_ForEtaRecup(), D_EtaRecup, &TDatVentSystem::GetEtaRecup, 70);
 }
-double TDatVentSystem::GetEtaWG() const { return Inherited(D_ForEtaWG, D_EtaWG, &TDatVentSystem::GetEtaWG, 0); }
-double TDatVentSystem::GetBetaV() const { return Inherited(D_ForBetaV, D_BetaV, &TDatVentSystem::GetBetaV, 100); }
-double TDatVentSystem::GetVoRed() const { return Inherited(D_ForVoRed, D_VoRed, &TDatVentSystem::GetVoRed, 60); }
+double TDatVentSystem::GetEtaWG() const { return Inherited(GetD_ForEtaWG(), D_EtaWG, &TDatVentSystem::GetEtaWG, 0); }
+double TDatVentSystem::GetBetaV() const { return Inherited(GetD_ForBetaV(), D_BetaV, &TDatVentSystem::GetBetaV, 100); }
+double TDatVentSystem::GetVoRed() const { return Inherited(GetD_ForVoRed(), D_VoRed, &TDatVentSystem::GetVoRed, 60); }
 double TDatVentSystem::GetEtaRecir() const {
-  return Inherited(D_ForEtaRecir, D_EtaRecir, &TDatVentSystem::GetEtaRecir, kNoValueFloat);
+  return Inherited(GetD_ForEtaRecir(), D_EtaRecir, &TDatVentSystem::GetEtaRecir, kNoValueFloat);
 }
 double TDatVentSystem::GetTsuC() const {
-  return Inherited(D_ForTsuC, D_TsuC, &TDatVentSystem::GetTsuC, kNoValueFloat);
+  return Inherited(GetD_ForTsuC(), D_TsuC, &TDatVentSystem::GetTsuC, kNoValueFloat);
 }
-double TDatVentSystem::GetTcC() const { return Inherited(D_ForTcC, D_TcC, &TDatVentSystem::GetTcC, 25); }
+double TDatVentSystem::GetTcC() const { return Inherited(GetD_ForTcC(), D_TcC, &TDatVentSystem::GetTcC, 25); }
 double TDatVentSystem::GetTexForRecC() const {
-  return Inherited(D_ForTexForRecC, D_TexForRecC, &TDatVentSystem::GetTexForRecC, 25);
+  return Inherited(GetD_ForTexForRecC(), D_TexForRecC, &TDatVentSystem::GetTexForRecC, 25);
 }
 double TDatVentSystem::GetEtaRecupC() const {
-  return Inherited(D_ForEtaRecupC, D_EtaRecupC, &TDatVentSystem::GetEtaRecupC, 0);
+  return Inherited(GetD_ForEtaRecupC(), D_EtaRecupC, &TDatVentSystem::GetEtaRecupC, 0);
 }
-double TDatVentSystem::GetEtaWGC() const { return Inherited(D_ForEtaWGC, D_EtaWGC, &TDatVentSystem::GetEtaWGC, 0); }
+double TDatVentSystem::GetEtaWGC() const {
+  return Inherited(GetD_ForEtaWGC(), D_EtaWGC, &TDatVentSystem::GetEtaWGC, 0);
+}
 double TDatVentSystem::GetBetaVC() const {
-  return Inherited(D_ForBetaVC, D_BetaVC, &TDatVentSystem::GetBetaVC, 100);
+  return Inherited(GetD_ForBetaVC(), D_BetaVC, &TDatVentSystem::GetBetaVC, 100);
 }
 double TDatVentSystem::GetVoRedC() const {
-  return Inherited(D_ForVoRedC, D_VoRedC, &TDatVentSystem::GetVoRedC, 60);
+  return Inherited(GetD_ForVoRedC(), D_VoRedC, &TDatVentSystem::GetVoRedC, 60);
 }
 double TDatVentSystem::GetEtaRecirC() const {
-  return Inherited(D_ForEtaRecirC, D_EtaRecirC, &TDatVentSystem::GetEtaRecirC, kNoValueFloat);
+  return Inherited(GetD_ForEtaRecirC(), D_EtaRecirC, &TDatVentSystem::GetEtaRecirC, kNoValueFloat);
 }
 
 int32_t TDatVentSystem::GetVRedType() const {
@@ -265,30 +269,31 @@ static double Seasonal(const TDatVentSystem& system, const std::string& eoText, 
 }
 
 double TDatVentSystem::GetEtaRecupEo() const {
-  return Seasonal(*this, D_ForEtaRecupEo, D_EtaRecupEo, D_ForEtaRecup, &TDatVentSystem::GetEtaRecupEo,
+  return Seasonal(*this, GetD_ForEtaRecupEo(), D_EtaRecupEo, GetD_ForEtaRecup(), &TDatVentSystem::GetEtaRecupEo,
                   GetEtaRecup(), 0.7);
 }
 double TDatVentSystem::GetEtaWGEo() const {
-  return Seasonal(*this, D_ForEtaWGEo, D_EtaWGEo, D_ForEtaWG, &TDatVentSystem::GetEtaWGEo, GetEtaWG(), 0.5);
+  return Seasonal(*this, GetD_ForEtaWGEo(), D_EtaWGEo, GetD_ForEtaWG(), &TDatVentSystem::GetEtaWGEo, GetEtaWG(), 0.5);
 }
 double TDatVentSystem::GetEtaRecupEoC() const {
-  return Seasonal(*this, D_ForEtaRecupEoC, D_EtaRecupEoC, D_ForEtaRecupC, &TDatVentSystem::GetEtaRecupEoC,
+  return Seasonal(*this, GetD_ForEtaRecupEoC(), D_EtaRecupEoC, GetD_ForEtaRecupC(), &TDatVentSystem::GetEtaRecupEoC,
                   GetEtaRecupC(), 0.7);
 }
 double TDatVentSystem::GetEtaWGEoC() const {
-  return Seasonal(*this, D_ForEtaWGEoC, D_EtaWGEoC, D_ForEtaWGC, &TDatVentSystem::GetEtaWGEoC, GetEtaWGC(), 0.5);
+  return Seasonal(*this, GetD_ForEtaWGEoC(), D_EtaWGEoC, GetD_ForEtaWGC(), &TDatVentSystem::GetEtaWGEoC, GetEtaWGC(),
+                  0.5);
 }
 
 double TDatVentSystem::GetEtaRecirEo() const {
-  if (!IsBlankStr(D_ForEtaRecirEo)) return D_EtaRecirEo;
-  if (!IsBlankStr(D_ForEtaRecir)) return D_EtaRecir;
+  if (!IsBlankStr(GetD_ForEtaRecirEo())) return D_EtaRecirEo;
+  if (!IsBlankStr(GetD_ForEtaRecir())) return D_EtaRecir;
   if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEo();
   return GetEtaRecir();
 }
 
 double TDatVentSystem::GetEtaRecirEoC() const {
-  if (!IsBlankStr(D_ForEtaRecirEoC)) return D_EtaRecirEoC;
-  if (!IsBlankStr(D_ForEtaRecirC)) return D_EtaRecirC;
+  if (!IsBlankStr(GetD_ForEtaRecirEoC())) return D_EtaRecirEoC;
+  if (!IsBlankStr(GetD_ForEtaRecirC())) return D_EtaRecirC;
   if (const TDatVentSystem* parent = GetParentSystem()) return parent->GetEtaRecirEoC();
   return GetEtaRecirC();
 }
@@ -299,27 +304,27 @@ double TDatVentSystem::GetEtaocC() const { return CombinedEfficiency(GetEtaRecup
 double TDatVentSystem::GetEtaocEoC() const { return CombinedEfficiency(GetEtaRecupEoC(), GetEtaWGEoC()); }
 
 double TDatVentSystem::GetTsuRecup() const {
-  if (!IsBlankStr(D_ForTsuRecup)) return D_TsuRecup;
+  if (!IsBlankStr(GetD_ForTsuRecup())) return D_TsuRecup;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecup) && !Has(D_EtaWG))
     return parent->GetTsuRecup();
   return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaoc());
 }
 
 double TDatVentSystem::GetTsuRecir() const {
-  if (!IsBlankStr(D_ForTsuRecir)) return D_TsuRecir;
+  if (!IsBlankStr(GetD_ForTsuRecir())) return D_TsuRecir;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecir)) return parent->GetTsuRecir();
   return SupplyBehind(OutdoorTemperature(false), GetTexForRec(), GetEtaRecir());
 }
 
 double TDatVentSystem::GetTsuRecupC() const {
-  if (!IsBlankStr(D_ForTsuRecupC)) return D_TsuRecupC;
+  if (!IsBlankStr(GetD_ForTsuRecupC())) return D_TsuRecupC;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecupC) && !Has(D_EtaWGC))
     return parent->GetTsuRecupC();
   return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaocC());
 }
 
 double TDatVentSystem::GetTsuRecirC() const {
-  if (!IsBlankStr(D_ForTsuRecirC)) return D_TsuRecirC;
+  if (!IsBlankStr(GetD_ForTsuRecirC())) return D_TsuRecirC;
   if (const TDatVentSystem* parent = GetParentSystem(); parent && !Has(D_EtaRecirC)) return parent->GetTsuRecirC();
   return SupplyBehind(OutdoorTemperature(true), GetTexForRecC(), GetEtaRecirC());
 }
@@ -335,13 +340,17 @@ double TDatVentSystem::GetEtaVRedC() const { return GetVRedTypeC() == 1 ? GetBet
 
 // ---- flows ----
 
-double TDatVentSystem::GetVmin() const { return IsBlankStr(D_ForVmin) ? CVmin : (UpdateIfOutdated(), D_Vmin); }
-double TDatVentSystem::GetVemin() const { return IsBlankStr(D_ForVemin) ? CVemin : (UpdateIfOutdated(), D_Vemin); }
+double TDatVentSystem::GetVmin() const { return IsBlankStr(GetD_ForVmin()) ? CVmin : (UpdateIfOutdated(), D_Vmin); }
+double TDatVentSystem::GetVemin() const { return IsBlankStr(GetD_ForVemin()) ? CVemin : (UpdateIfOutdated(), D_Vemin); }
 double TDatVentSystem::GetVeminEo() const { return GetVemin(); }
-double TDatVentSystem::GetVsumin() const { return IsBlankStr(D_ForVsumin) ? CVsumin : (UpdateIfOutdated(), D_Vsumin); }
-double TDatVentSystem::GetVexmin() const { return IsBlankStr(D_ForVexmin) ? CVexmin : (UpdateIfOutdated(), D_Vexmin); }
-double TDatVentSystem::GetVsu() const { return IsBlankStr(D_ForVsu) ? CVsu : (UpdateIfOutdated(), D_Vsu); }
-double TDatVentSystem::GetVex() const { return IsBlankStr(D_ForVex) ? CVex : (UpdateIfOutdated(), D_Vex); }
+double TDatVentSystem::GetVsumin() const {
+  return IsBlankStr(GetD_ForVsumin()) ? CVsumin : (UpdateIfOutdated(), D_Vsumin);
+}
+double TDatVentSystem::GetVexmin() const {
+  return IsBlankStr(GetD_ForVexmin()) ? CVexmin : (UpdateIfOutdated(), D_Vexmin);
+}
+double TDatVentSystem::GetVsu() const { return IsBlankStr(GetD_ForVsu()) ? CVsu : (UpdateIfOutdated(), D_Vsu); }
+double TDatVentSystem::GetVex() const { return IsBlankStr(GetD_ForVex()) ? CVex : (UpdateIfOutdated(), D_Vex); }
 double TDatVentSystem::GetVexminEcer() const { return UpdateIfOutdated(), D_Vexmin; }
 double TDatVentSystem::GetVmechinf() const { return Vmechinf; }
 
@@ -353,38 +362,47 @@ double TDatVentSystem::GetNvh() const { return Div(Vvh, GetVh()); }
 double TDatVentSystem::GetNve() const { return Div(Vve, GetV()); }
 double TDatVentSystem::GetNveh() const { return Div(Vveh, GetVh()); }
 
-// ---- linked texts of the minimum flows ----
+// ---- formula texts ----
 
-static void ClearInput(std::string& text, double& value) {
-  text.clear();
+void TDatVentSystem::SetFormulaText(TFormulaText which, std::string text) {
+  if (!texts_) {
+    if (text.empty()) return;
+    texts_ = std::make_unique<TFormulaTexts>();
+  }
+  (*texts_)[which] = std::move(text);
+}
+
+void TDatVentSystem::ClearInput(TFormulaText which, double& value) {
+  SetFormulaText(which, {});
   value = kNoValueFloat;
 }
 
+// The linked texts of the minimum flows: a typed one makes the others computed.
 void TDatVentSystem::SetD_ForNvmin(const std::string& text) {
-  D_ForNvmin = text;
+  SetFormulaText(ftNvmin, text);
   if (IsBlankStr(text)) return;
-  ClearInput(D_ForVmin, D_Vmin);
-  ClearInput(D_ForVemin, D_Vemin);
+  ClearInput(ftVmin, D_Vmin);
+  ClearInput(ftVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVmin(const std::string& text) {
-  D_ForVmin = text;
+  SetFormulaText(ftVmin, text);
   if (IsBlankStr(text)) return;
-  ClearInput(D_ForNvmin, D_Nvmin);
-  ClearInput(D_ForVemin, D_Vemin);
+  ClearInput(ftNvmin, D_Nvmin);
+  ClearInput(ftVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVeminShare(const std::string& text) {
-  D_ForVeminShare = text;
-  if (!IsBlankStr(text)) ClearInput(D_ForVemin, D_Vemin);
+  SetFormulaText(ftVeminShare, text);
+  if (!IsBlankStr(text)) ClearInput(ftVemin, D_Vemin);
 }
 
 void TDatVentSystem::SetD_ForVemin(const std::string& text) {
-  D_ForVemin = text;
+  SetFormulaText(ftVemin, text);
   if (IsBlankStr(text)) return;
-  ClearInput(D_ForVeminShare, D_VeminShare);
-  ClearInput(D_ForVmin, D_Vmin);
-  ClearInput(D_ForNvmin, D_Nvmin);
+  ClearInput(ftVeminShare, D_VeminShare);
+  ClearInput(ftVmin, D_Vmin);
+  ClearInput(ftNvmin, D_Nvmin);
 }
 
 // ---- recalculation ----
@@ -500,31 +518,31 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
     t.Add(std::move(info));
   // The typed inputs the defaults record edits, with their formula texts.
   t.Add(FieldProp<&S::D_Tsu>("D_Tsu", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForTsu>("D_ForTsu", TPropKind::String));
+  t.String("D_ForTsu", &S::GetD_ForTsu, &S::SetD_ForTsu);
   t.Add(FieldProp<&S::D_TsuRecup>("D_TsuRecup", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForTsuRecup>("D_ForTsuRecup", TPropKind::String));
+  t.String("D_ForTsuRecup", &S::GetD_ForTsuRecup, &S::SetD_ForTsuRecup);
   t.Add(FieldProp<&S::D_TsuRecir>("D_TsuRecir", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForTsuRecir>("D_ForTsuRecir", TPropKind::String));
+  t.String("D_ForTsuRecir", &S::GetD_ForTsuRecir, &S::SetD_ForTsuRecir);
   t.Add(FieldProp<&S::D_Tc>("D_Tc", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForTc>("D_ForTc", TPropKind::String));
+  t.String("D_ForTc", &S::GetD_ForTc, &S::SetD_ForTc);
   t.Add(FieldProp<&S::D_TexForRec>("D_TexForRec", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForTexForRec>("D_ForTexForRec", TPropKind::String));
+  t.String("D_ForTexForRec", &S::GetD_ForTexForRec, &S::SetD_ForTexForRec);
   t.Add(FieldProp<&S::D_EtaRecup>("D_EtaRecup", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaRecup>("D_ForEtaRecup", TPropKind::String));
+  t.String("D_ForEtaRecup", &S::GetD_ForEtaRecup, &S::SetD_ForEtaRecup);
   t.Add(FieldProp<&S::D_EtaRecupEo>("D_EtaRecupEo", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaRecupEo>("D_ForEtaRecupEo", TPropKind::String));
+  t.String("D_ForEtaRecupEo", &S::GetD_ForEtaRecupEo, &S::SetD_ForEtaRecupEo);
   t.Add(FieldProp<&S::D_EtaWG>("D_EtaWG", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaWG>("D_ForEtaWG", TPropKind::String));
+  t.String("D_ForEtaWG", &S::GetD_ForEtaWG, &S::SetD_ForEtaWG);
   t.Add(FieldProp<&S::D_EtaWGEo>("D_EtaWGEo", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaWGEo>("D_ForEtaWGEo", TPropKind::String));
+  t.String("D_ForEtaWGEo", &S::GetD_ForEtaWGEo, &S::SetD_ForEtaWGEo);
   t.Add(FieldProp<&S::D_BetaV>("D_BetaV", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForBetaV>("D_ForBetaV", TPropKind::String));
+  t.String("D_ForBetaV", &S::GetD_ForBetaV, &S::SetD_ForBetaV);
   t.Add(FieldProp<&S::D_VoRed>("D_VoRed", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVoRed>("D_ForVoRed", TPropKind::String));
+  t.String("D_ForVoRed", &S::GetD_ForVoRed, &S::SetD_ForVoRed);
   t.Add(FieldProp<&S::D_EtaRecir>("D_EtaRecir", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaRecir>("D_ForEtaRecir", TPropKind::String));
+  t.String("D_ForEtaRecir", &S::GetD_ForEtaRecir, &S::SetD_ForEtaRecir);
   t.Add(FieldProp<&S::D_EtaRecirEo>("D_EtaRecirEo", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForEtaRecirEo>("D_ForEtaRecirEo", TPropKind::String));
+  t.String("D_ForEtaRecirEo", &S::GetD_ForEtaRecirEo, &S::SetD_ForEtaRecirEo);
   t.Integer("D_VRedType", &S::GetD_VRedType, &S::SetD_VRedType);
   // The flow inputs; the texts of the minimum flows through their linked setters.
   t.Add(FieldProp<&S::D_Nvmin>("D_Nvmin", TPropKind::Float));
@@ -536,13 +554,13 @@ void TDatVentSystem::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&S::D_Vemin>("D_Vemin", TPropKind::Float));
   t.String("D_ForVemin", &S::GetD_ForVemin, &S::SetD_ForVemin);
   t.Add(FieldProp<&S::D_Vsumin>("D_Vsumin", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVsumin>("D_ForVsumin", TPropKind::String));
+  t.String("D_ForVsumin", &S::GetD_ForVsumin, &S::SetD_ForVsumin);
   t.Add(FieldProp<&S::D_Vexmin>("D_Vexmin", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVexmin>("D_ForVexmin", TPropKind::String));
+  t.String("D_ForVexmin", &S::GetD_ForVexmin, &S::SetD_ForVexmin);
   t.Add(FieldProp<&S::D_Vsu>("D_Vsu", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVsu>("D_ForVsu", TPropKind::String));
+  t.String("D_ForVsu", &S::GetD_ForVsu, &S::SetD_ForVsu);
   t.Add(FieldProp<&S::D_Vex>("D_Vex", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVex>("D_ForVex", TPropKind::String));
+  t.String("D_ForVex", &S::GetD_ForVex, &S::SetD_ForVex);
 }
 
 int32_t TDatVentSystem::GetD_VRedType() const { return ByteValueToInt(D_VRedType); }
@@ -560,18 +578,16 @@ void TDatVentSystem::NotifyOwnerChanged() {
 
 // The stored formula texts in their stream order; the marked ones came with 4.50.
 struct TStoredText {
-  std::string TDatVentSystem::*Text;
+  TDatVentSystem::TFormulaText Text;
   bool Since450;
 };
 static constexpr TStoredText kTextsBeforeType[] = {
-    {&TDatVentSystem::D_ForTsu, false},       {&TDatVentSystem::D_ForTsuRecup, false},
-    {&TDatVentSystem::D_ForTsuRecir, false},  {&TDatVentSystem::D_ForTc, false},
-    {&TDatVentSystem::D_ForTexForRec, false}, {&TDatVentSystem::D_ForEtaRecup, false},
-    {&TDatVentSystem::D_ForEtaRecupEo, false}, {&TDatVentSystem::D_ForEtaWG, true},
-    {&TDatVentSystem::D_ForEtaWGEo, true},    {&TDatVentSystem::D_ForBetaV, true}};
-static constexpr TStoredText kTextsAfterType[] = {{&TDatVentSystem::D_ForVoRed, true},
-                                                  {&TDatVentSystem::D_ForEtaRecir, false},
-                                                  {&TDatVentSystem::D_ForEtaRecirEo, false}};
+    {TDatVentSystem::ftTsu, false},        {TDatVentSystem::ftTsuRecup, false},  {TDatVentSystem::ftTsuRecir, false},
+    {TDatVentSystem::ftTc, false},         {TDatVentSystem::ftTexForRec, false}, {TDatVentSystem::ftEtaRecup, false},
+    {TDatVentSystem::ftEtaRecupEo, false}, {TDatVentSystem::ftEtaWG, true},      {TDatVentSystem::ftEtaWGEo, true},
+    {TDatVentSystem::ftBetaV, true}};
+static constexpr TStoredText kTextsAfterType[] = {
+    {TDatVentSystem::ftVoRed, true}, {TDatVentSystem::ftEtaRecir, false}, {TDatVentSystem::ftEtaRecirEo, false}};
 
 void TDatVentSystem::Load(TObjectStream& s) {
   TDatObject::Load(s);
@@ -580,19 +596,19 @@ void TDatVentSystem::Load(TObjectStream& s) {
   D_Vtype = s.ReadInteger();
   ShowAllSystemsData = s.ReadBoolean();
   for (const TStoredText& t : kTextsBeforeType)
-    if (since450 || !t.Since450) this->*t.Text = s.ReadStr();
+    if (since450 || !t.Since450) SetFormulaText(t.Text, s.ReadStr());
   D_VRedType = since450 ? s.ReadByte() : kNoValueByte;
   for (const TStoredText& t : kTextsAfterType)
-    if (since450 || !t.Since450) this->*t.Text = s.ReadStr();
+    if (since450 || !t.Since450) SetFormulaText(t.Text, s.ReadStr());
 }
 
 void TDatVentSystem::Store(TObjectStream& s) const {
   TDatObject::Store(s);
   s.WriteInteger(D_Vtype);
   s.WriteBoolean(ShowAllSystemsData);
-  for (const TStoredText& t : kTextsBeforeType) s.WriteStr(this->*t.Text);
+  for (const TStoredText& t : kTextsBeforeType) s.WriteStr(FormulaText(t.Text));
   s.WriteByte(D_VRedType);
-  for (const TStoredText& t : kTextsAfterType) s.WriteStr(this->*t.Text);
+  for (const TStoredText& t : kTextsAfterType) s.WriteStr(FormulaText(t.Text));
 }
 
 void TDatVentSystem::StoreExt(TObjectStream& s) const {
@@ -623,9 +639,9 @@ bool TDatVentSystem::IsEmpty() const {
   if (TDM_DatVent* module = DM_DatVent())
     return module->R_DataVent().IsEmptyFor(const_cast<TDatVentSystem*>(this), true, true);
   for (const TStoredText& t : kTextsBeforeType)
-    if (!IsBlankStr(this->*t.Text)) return false;
+    if (!IsBlankStr(FormulaText(t.Text))) return false;
   for (const TStoredText& t : kTextsAfterType)
-    if (!IsBlankStr(this->*t.Text)) return false;
+    if (!IsBlankStr(FormulaText(t.Text))) return false;
   return IsNoValueInt(D_Vtype) && !ShowAllSystemsData && D_VRedType == kNoValueByte;
 }
 
@@ -634,39 +650,40 @@ void TDatVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   TDatObject::GetCopy(dest);
   auto& d = static_cast<TDatVentSystem&>(*dest);
   // Every input with its text, heating and cooling, and the computed values.
-  static constexpr double TDatVentSystem::*kValues[] = {
-      &TDatVentSystem::D_Nvmin, &TDatVentSystem::D_Vmin, &TDatVentSystem::D_Vemin, &TDatVentSystem::D_VeminShare,
-      &TDatVentSystem::D_Vsumin, &TDatVentSystem::D_Vexmin, &TDatVentSystem::D_Vsu, &TDatVentSystem::D_Vex,
-      &TDatVentSystem::D_Tsu, &TDatVentSystem::D_TsuRecup, &TDatVentSystem::D_TsuRecir, &TDatVentSystem::D_Tc,
-      &TDatVentSystem::D_TexForRec, &TDatVentSystem::D_EtaRecup, &TDatVentSystem::D_EtaRecupEo,
-      &TDatVentSystem::D_EtaWG, &TDatVentSystem::D_EtaWGEo, &TDatVentSystem::D_BetaV, &TDatVentSystem::D_VoRed,
-      &TDatVentSystem::D_EtaRecir, &TDatVentSystem::D_EtaRecirEo, &TDatVentSystem::D_TsuC,
-      &TDatVentSystem::D_TsuRecupC, &TDatVentSystem::D_TsuRecirC, &TDatVentSystem::D_TcC,
-      &TDatVentSystem::D_TexForRecC, &TDatVentSystem::D_EtaRecupC, &TDatVentSystem::D_EtaRecupEoC,
-      &TDatVentSystem::D_EtaWGC, &TDatVentSystem::D_EtaWGEoC, &TDatVentSystem::D_BetaVC, &TDatVentSystem::D_VoRedC,
-      &TDatVentSystem::D_EtaRecirC, &TDatVentSystem::D_EtaRecirEoC, &TDatVentSystem::CVmin, &TDatVentSystem::CVemin,
-      &TDatVentSystem::CVsumin, &TDatVentSystem::CVexmin, &TDatVentSystem::CVsu, &TDatVentSystem::CVex,
-      &TDatVentSystem::Tv, &TDatVentSystem::Tvh, &TDatVentSystem::Vv, &TDatVentSystem::Vvh, &TDatVentSystem::Vva,
-      &TDatVentSystem::Vvea, &TDatVentSystem::Vve, &TDatVentSystem::Vveh, &TDatVentSystem::Vinf,
-      &TDatVentSystem::Vinfh, &TDatVentSystem::VinfVo, &TDatVentSystem::VinfVRed, &TDatVentSystem::VinfEcer,
-      &TDatVentSystem::VinfhEcer, &TDatVentSystem::VinfVoEcer, &TDatVentSystem::VinfVRedEcer,
-      &TDatVentSystem::Vex034Ecer, &TDatVentSystem::Ve034Ecer, &TDatVentSystem::Vmechinf, &TDatVentSystem::HVbtr,
-      &TDatVentSystem::Qv, &TDatVentSystem::Qvh, &TDatVentSystem::Qvv, &TDatVentSystem::Vcor};
-  static constexpr std::string TDatVentSystem::*kTexts[] = {
-      &TDatVentSystem::D_ForNvmin, &TDatVentSystem::D_ForVmin, &TDatVentSystem::D_ForVemin,
-      &TDatVentSystem::D_ForVeminShare, &TDatVentSystem::D_ForVsumin, &TDatVentSystem::D_ForVexmin,
-      &TDatVentSystem::D_ForVsu, &TDatVentSystem::D_ForVex, &TDatVentSystem::D_ForTsu,
-      &TDatVentSystem::D_ForTsuRecup, &TDatVentSystem::D_ForTsuRecir, &TDatVentSystem::D_ForTc,
-      &TDatVentSystem::D_ForTexForRec, &TDatVentSystem::D_ForEtaRecup, &TDatVentSystem::D_ForEtaRecupEo,
-      &TDatVentSystem::D_ForEtaWG, &TDatVentSystem::D_ForEtaWGEo, &TDatVentSystem::D_ForBetaV,
-      &TDatVentSystem::D_ForVoRed, &TDatVentSystem::D_ForEtaRecir, &TDatVentSystem::D_ForEtaRecirEo,
-      &TDatVentSystem::D_ForTsuC, &TDatVentSystem::D_ForTsuRecupC, &TDatVentSystem::D_ForTsuRecirC,
-      &TDatVentSystem::D_ForTcC, &TDatVentSystem::D_ForTexForRecC, &TDatVentSystem::D_ForEtaRecupC,
-      &TDatVentSystem::D_ForEtaRecupEoC, &TDatVentSystem::D_ForEtaWGC, &TDatVentSystem::D_ForEtaWGEoC,
-      &TDatVentSystem::D_ForBetaVC, &TDatVentSystem::D_ForVoRedC, &TDatVentSystem::D_ForEtaRecirC,
-      &TDatVentSystem::D_ForEtaRecirEoC};
+  static constexpr double TDatVentSystem::*kValues[] = {&TDatVentSystem::D_Nvmin,      &TDatVentSystem::D_Vmin,
+                                                        &TDatVentSystem::D_Vemin,      &TDatVentSystem::D_VeminShare,
+                                                        &TDatVentSystem::D_Vsumin,     &TDatVentSystem::D_Vexmin,
+                                                        &TDatVentSystem::D_Vsu,        &TDatVentSystem::D_Vex,
+                                                        &TDatVentSystem::D_Tsu,        &TDatVentSystem::D_TsuRecup,
+                                                        &TDatVentSystem::D_TsuRecir,   &TDatVentSystem::D_Tc,
+                                                        &TDatVentSystem::D_TexForRec,  &TDatVentSystem::D_EtaRecup,
+                                                        &TDatVentSystem::D_EtaRecupEo, &TDatVentSystem::D_EtaWG,
+                                                        &TDatVentSystem::D_EtaWGEo,    &TDatVentSystem::D_BetaV,
+                                                        &TDatVentSystem::D_VoRed,      &TDatVentSystem::D_EtaRecir,
+                                                        &TDatVentSystem::D_EtaRecirEo, &TDatVentSystem::D_TsuC,
+                                                        &TDatVentSystem::D_TsuRecupC,  &TDatVentSystem::D_TsuRecirC,
+                                                        &TDatVentSystem::D_TcC,        &TDatVentSystem::D_TexForRecC,
+                                                        &TDatVentSystem::D_EtaRecupC,  &TDatVentSystem::D_EtaRecupEoC,
+                                                        &TDatVentSystem::D_EtaWGC,     &TDatVentSystem::D_EtaWGEoC,
+                                                        &TDatVentSystem::D_BetaVC,     &TDatVentSystem::D_VoRedC,
+                                                        &TDatVentSystem::D_EtaRecirC,  &TDatVentSystem::D_EtaRecirEoC,
+                                                        &TDatVentSystem::CVmin,        &TDatVentSystem::CVemin,
+                                                        &TDatVentSystem::CVsumin,      &TDatVentSystem::CVexmin,
+                                                        &TDatVentSystem::CVsu,         &TDatVentSystem::CVex,
+                                                        &TDatVentSystem::Tv,           &TDatVentSystem::Tvh,
+                                                        &TDatVentSystem::Vv,           &TDatVentSystem::Vvh,
+                                                        &TDatVentSystem::Vva,          &TDatVentSystem::Vvea,
+                                                        &TDatVentSystem::Vve,          &TDatVentSystem::Vveh,
+                                                        &TDatVentSystem::Vinf,         &TDatVentSystem::Vinfh,
+                                                        &TDatVentSystem::VinfVo,       &TDatVentSystem::VinfVRed,
+                                                        &TDatVentSystem::VinfEcer,     &TDatVentSystem::VinfhEcer,
+                                                        &TDatVentSystem::VinfVoEcer,   &TDatVentSystem::VinfVRedEcer,
+                                                        &TDatVentSystem::Vex034Ecer,   &TDatVentSystem::Ve034Ecer,
+                                                        &TDatVentSystem::Vmechinf,     &TDatVentSystem::HVbtr,
+                                                        &TDatVentSystem::Qv,           &TDatVentSystem::Qvh,
+                                                        &TDatVentSystem::Qvv,          &TDatVentSystem::Vcor};
   for (auto member : kValues) d.*member = this->*member;
-  for (auto member : kTexts) d.*member = this->*member;
+  d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
   d.D_Vtype = D_Vtype;
   d.D_VRedType = D_VRedType;
   d.D_VRedTypeC = D_VRedTypeC;
@@ -685,11 +702,11 @@ void TDatEcerGroupItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& de
 void TDatBuildingItemVentSystem::Publish(TPropertyTable& t) {
   using S = TDatBuildingItemVentSystem;
   t.Add(FieldProp<&S::D_Vc>("D_Vc", TPropKind::Float));
-  t.Add(FieldProp<&S::D_ForVc>("D_ForVc", TPropKind::String));
+  t.String("D_ForVc", &S::GetD_ForVc, &S::SetD_ForVc);
 }
 
 double TDatBuildingItemVentSystem::GetVc() const {
-  if (IsBlankStr(D_ForVc)) return kNoValueFloat;
+  if (IsBlankStr(GetD_ForVc())) return kNoValueFloat;
   UpdateIfOutdated();
   return D_Vc;
 }
@@ -699,21 +716,21 @@ void TDatBuildingItemVentSystem::ResetCalcValues() {
   CachedVc = kNoValueFloat;
 }
 
-static constexpr std::string TDatVentSystem::*kItemTexts[] = {
-    &TDatVentSystem::D_ForNvmin,  &TDatVentSystem::D_ForVmin,   &TDatVentSystem::D_ForVemin,
-    &TDatVentSystem::D_ForVeminShare, &TDatVentSystem::D_ForVsumin, &TDatVentSystem::D_ForVexmin,
-    &TDatVentSystem::D_ForVsu,    &TDatVentSystem::D_ForVex};
+// The texts of the flow inputs, in their stream order.
+static constexpr TDatVentSystem::TFormulaText kItemTexts[] = {
+    TDatVentSystem::ftNvmin,  TDatVentSystem::ftVmin,   TDatVentSystem::ftVemin, TDatVentSystem::ftVeminShare,
+    TDatVentSystem::ftVsumin, TDatVentSystem::ftVexmin, TDatVentSystem::ftVsu,   TDatVentSystem::ftVex};
 
 void TDatBuildingItemVentSystem::Load(TObjectStream& s) {
   TDatVentSystem::Load(s);
-  for (auto member : kItemTexts) this->*member = s.ReadStr();
-  D_ForVc = s.ReadStr();
+  for (TFormulaText text : kItemTexts) SetFormulaText(text, s.ReadStr());
+  SetFormulaText(ftVc, s.ReadStr());
 }
 
 void TDatBuildingItemVentSystem::Store(TObjectStream& s) const {
   TDatVentSystem::Store(s);
-  for (auto member : kItemTexts) s.WriteStr(this->*member);
-  s.WriteStr(D_ForVc);
+  for (TFormulaText text : kItemTexts) s.WriteStr(FormulaText(text));
+  s.WriteStr(GetD_ForVc());
 }
 
 void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
@@ -722,9 +739,9 @@ void TDatBuildingItemVentSystem::StoreExt(TObjectStream& s) const {
 }
 
 bool TDatBuildingItemVentSystem::IsEmpty() const {
-  for (auto member : kItemTexts)
-    if (!IsBlankStr(this->*member)) return false;
-  return IsBlankStr(D_ForVc) && TDatVentSystem::IsEmpty();
+  for (TFormulaText text : kItemTexts)
+    if (!IsBlankStr(FormulaText(text))) return false;
+  return IsBlankStr(GetD_ForVc()) && TDatVentSystem::IsEmpty();
 }
 
 void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -732,7 +749,6 @@ void TDatBuildingItemVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& des
   TDatVentSystem::GetCopy(dest);
   auto& d = static_cast<TDatBuildingItemVentSystem&>(*dest);
   d.D_Vc = D_Vc;
-  d.D_ForVc = D_ForVc;
   d.CachedVc = CachedVc;
 }
 

@@ -6,9 +6,11 @@
 //
 // A typed input D_X counts only while its formula text D_ForX is not blank;
 // the record field that edits X evaluates the text and writes D_X.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/objects/dat_object.h"
@@ -79,10 +81,6 @@ class TDatVentSystem : public TDatObject {
          D_EtaWGEo = kNoValueFloat, D_BetaV = kNoValueFloat, D_VoRed = kNoValueFloat;
   double D_EtaRecir = kNoValueFloat, D_EtaRecirEo = kNoValueFloat;
   uint8_t D_VRedType = kNoValueByte;
-  std::string D_ForNvmin, D_ForVmin, D_ForVemin, D_ForVeminShare, D_ForVsumin, D_ForVexmin, D_ForVsu, D_ForVex;
-  std::string D_ForTsu, D_ForTsuRecup, D_ForTsuRecir, D_ForTc, D_ForTexForRec;
-  std::string D_ForEtaRecup, D_ForEtaRecupEo, D_ForEtaWG, D_ForEtaWGEo, D_ForBetaV, D_ForVoRed;
-  std::string D_ForEtaRecir, D_ForEtaRecirEo;
   // The cooling twins (not stored; kept in memory and in the results form).
   double D_TsuC = kNoValueFloat, D_TsuRecupC = kNoValueFloat, D_TsuRecirC = kNoValueFloat, D_TcC = kNoValueFloat,
          D_TexForRecC = kNoValueFloat;
@@ -90,9 +88,118 @@ class TDatVentSystem : public TDatObject {
          D_EtaWGEoC = kNoValueFloat, D_BetaVC = kNoValueFloat, D_VoRedC = kNoValueFloat;
   double D_EtaRecirC = kNoValueFloat, D_EtaRecirEoC = kNoValueFloat;
   uint8_t D_VRedTypeC = kNoValueByte;
-  std::string D_ForTsuC, D_ForTsuRecupC, D_ForTsuRecirC, D_ForTcC, D_ForTexForRecC;
-  std::string D_ForEtaRecupC, D_ForEtaRecupEoC, D_ForEtaWGC, D_ForEtaWGEoC, D_ForBetaVC, D_ForVoRedC;
-  std::string D_ForEtaRecirC, D_ForEtaRecirEoC;
+
+  // The formula texts of the inputs above, heating then cooling, and the
+  // building item's transfer air's. Most systems have none typed: they live
+  // in a block made when the first non-blank one arrives, so a room's system
+  // stays small to make and free.
+  enum TFormulaText : uint8_t {
+    ftNvmin,
+    ftVmin,
+    ftVemin,
+    ftVeminShare,
+    ftVsumin,
+    ftVexmin,
+    ftVsu,
+    ftVex,
+    ftTsu,
+    ftTsuRecup,
+    ftTsuRecir,
+    ftTc,
+    ftTexForRec,
+    ftEtaRecup,
+    ftEtaRecupEo,
+    ftEtaWG,
+    ftEtaWGEo,
+    ftBetaV,
+    ftVoRed,
+    ftEtaRecir,
+    ftEtaRecirEo,
+    ftTsuC,
+    ftTsuRecupC,
+    ftTsuRecirC,
+    ftTcC,
+    ftTexForRecC,
+    ftEtaRecupC,
+    ftEtaRecupEoC,
+    ftEtaWGC,
+    ftEtaWGEoC,
+    ftBetaVC,
+    ftVoRedC,
+    ftEtaRecirC,
+    ftEtaRecirEoC,
+    ftVc,  // the transfer air's, of a building item's system only
+    kFormulaTexts
+  };
+  using TFormulaTexts = std::array<std::string, kFormulaTexts>;
+  // A text; blank when none was typed.
+  const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
+  void SetFormulaText(TFormulaText which, std::string text);
+  const std::string& GetD_ForNvmin() const { return FormulaText(ftNvmin); }
+  const std::string& GetD_ForVmin() const { return FormulaText(ftVmin); }
+  const std::string& GetD_ForVemin() const { return FormulaText(ftVemin); }
+  const std::string& GetD_ForVeminShare() const { return FormulaText(ftVeminShare); }
+  const std::string& GetD_ForVsumin() const { return FormulaText(ftVsumin); }
+  const std::string& GetD_ForVexmin() const { return FormulaText(ftVexmin); }
+  const std::string& GetD_ForVsu() const { return FormulaText(ftVsu); }
+  const std::string& GetD_ForVex() const { return FormulaText(ftVex); }
+  const std::string& GetD_ForTsu() const { return FormulaText(ftTsu); }
+  const std::string& GetD_ForTsuRecup() const { return FormulaText(ftTsuRecup); }
+  const std::string& GetD_ForTsuRecir() const { return FormulaText(ftTsuRecir); }
+  const std::string& GetD_ForTc() const { return FormulaText(ftTc); }
+  const std::string& GetD_ForTexForRec() const { return FormulaText(ftTexForRec); }
+  const std::string& GetD_ForEtaRecup() const { return FormulaText(ftEtaRecup); }
+  const std::string& GetD_ForEtaRecupEo() const { return FormulaText(ftEtaRecupEo); }
+  const std::string& GetD_ForEtaWG() const { return FormulaText(ftEtaWG); }
+  const std::string& GetD_ForEtaWGEo() const { return FormulaText(ftEtaWGEo); }
+  const std::string& GetD_ForBetaV() const { return FormulaText(ftBetaV); }
+  const std::string& GetD_ForVoRed() const { return FormulaText(ftVoRed); }
+  const std::string& GetD_ForEtaRecir() const { return FormulaText(ftEtaRecir); }
+  const std::string& GetD_ForEtaRecirEo() const { return FormulaText(ftEtaRecirEo); }
+  const std::string& GetD_ForTsuC() const { return FormulaText(ftTsuC); }
+  const std::string& GetD_ForTsuRecupC() const { return FormulaText(ftTsuRecupC); }
+  const std::string& GetD_ForTsuRecirC() const { return FormulaText(ftTsuRecirC); }
+  const std::string& GetD_ForTcC() const { return FormulaText(ftTcC); }
+  const std::string& GetD_ForTexForRecC() const { return FormulaText(ftTexForRecC); }
+  const std::string& GetD_ForEtaRecupC() const { return FormulaText(ftEtaRecupC); }
+  const std::string& GetD_ForEtaRecupEoC() const { return FormulaText(ftEtaRecupEoC); }
+  const std::string& GetD_ForEtaWGC() const { return FormulaText(ftEtaWGC); }
+  const std::string& GetD_ForEtaWGEoC() const { return FormulaText(ftEtaWGEoC); }
+  const std::string& GetD_ForBetaVC() const { return FormulaText(ftBetaVC); }
+  const std::string& GetD_ForVoRedC() const { return FormulaText(ftVoRedC); }
+  const std::string& GetD_ForEtaRecirC() const { return FormulaText(ftEtaRecirC); }
+  const std::string& GetD_ForEtaRecirEoC() const { return FormulaText(ftEtaRecirEoC); }
+  // The linked texts of the minimum flows (below) have setters of their own.
+  void SetD_ForVsumin(std::string text) { SetFormulaText(ftVsumin, std::move(text)); }
+  void SetD_ForVexmin(std::string text) { SetFormulaText(ftVexmin, std::move(text)); }
+  void SetD_ForVsu(std::string text) { SetFormulaText(ftVsu, std::move(text)); }
+  void SetD_ForVex(std::string text) { SetFormulaText(ftVex, std::move(text)); }
+  void SetD_ForTsu(std::string text) { SetFormulaText(ftTsu, std::move(text)); }
+  void SetD_ForTsuRecup(std::string text) { SetFormulaText(ftTsuRecup, std::move(text)); }
+  void SetD_ForTsuRecir(std::string text) { SetFormulaText(ftTsuRecir, std::move(text)); }
+  void SetD_ForTc(std::string text) { SetFormulaText(ftTc, std::move(text)); }
+  void SetD_ForTexForRec(std::string text) { SetFormulaText(ftTexForRec, std::move(text)); }
+  void SetD_ForEtaRecup(std::string text) { SetFormulaText(ftEtaRecup, std::move(text)); }
+  void SetD_ForEtaRecupEo(std::string text) { SetFormulaText(ftEtaRecupEo, std::move(text)); }
+  void SetD_ForEtaWG(std::string text) { SetFormulaText(ftEtaWG, std::move(text)); }
+  void SetD_ForEtaWGEo(std::string text) { SetFormulaText(ftEtaWGEo, std::move(text)); }
+  void SetD_ForBetaV(std::string text) { SetFormulaText(ftBetaV, std::move(text)); }
+  void SetD_ForVoRed(std::string text) { SetFormulaText(ftVoRed, std::move(text)); }
+  void SetD_ForEtaRecir(std::string text) { SetFormulaText(ftEtaRecir, std::move(text)); }
+  void SetD_ForEtaRecirEo(std::string text) { SetFormulaText(ftEtaRecirEo, std::move(text)); }
+  void SetD_ForTsuC(std::string text) { SetFormulaText(ftTsuC, std::move(text)); }
+  void SetD_ForTsuRecupC(std::string text) { SetFormulaText(ftTsuRecupC, std::move(text)); }
+  void SetD_ForTsuRecirC(std::string text) { SetFormulaText(ftTsuRecirC, std::move(text)); }
+  void SetD_ForTcC(std::string text) { SetFormulaText(ftTcC, std::move(text)); }
+  void SetD_ForTexForRecC(std::string text) { SetFormulaText(ftTexForRecC, std::move(text)); }
+  void SetD_ForEtaRecupC(std::string text) { SetFormulaText(ftEtaRecupC, std::move(text)); }
+  void SetD_ForEtaRecupEoC(std::string text) { SetFormulaText(ftEtaRecupEoC, std::move(text)); }
+  void SetD_ForEtaWGC(std::string text) { SetFormulaText(ftEtaWGC, std::move(text)); }
+  void SetD_ForEtaWGEoC(std::string text) { SetFormulaText(ftEtaWGEoC, std::move(text)); }
+  void SetD_ForBetaVC(std::string text) { SetFormulaText(ftBetaVC, std::move(text)); }
+  void SetD_ForVoRedC(std::string text) { SetFormulaText(ftVoRedC, std::move(text)); }
+  void SetD_ForEtaRecirC(std::string text) { SetFormulaText(ftEtaRecirC, std::move(text)); }
+  void SetD_ForEtaRecirEoC(std::string text) { SetFormulaText(ftEtaRecirEoC, std::move(text)); }
 
   // ---- computed values (no value after ResetCalcValues) ----
   int32_t CalcVtype = kNoValueInt, CalcVtype0 = kNoValueInt;
@@ -229,10 +336,6 @@ class TDatVentSystem : public TDatObject {
   void SetD_ForVmin(const std::string& text);
   void SetD_ForVeminShare(const std::string& text);
   void SetD_ForVemin(const std::string& text);
-  const std::string& GetD_ForNvmin() const { return D_ForNvmin; }
-  const std::string& GetD_ForVmin() const { return D_ForVmin; }
-  const std::string& GetD_ForVeminShare() const { return D_ForVeminShare; }
-  const std::string& GetD_ForVemin() const { return D_ForVemin; }
 
   // ---- recalculation ----
   virtual void Clear();
@@ -265,7 +368,12 @@ class TDatVentSystem : public TDatObject {
   void UpdateIfOutdated() const;
 
  private:
+  // The text blank and its value none.
+  void ClearInput(TFormulaText which, double& value);
+
+  inline static const std::string kBlankText;
   IVentOwner* ownerPart_ = nullptr;  // not owned
+  std::unique_ptr<TFormulaTexts> texts_;
 };
 
 // The system of a part with children; runs the air-flow balance of a room group.
@@ -305,7 +413,8 @@ class TDatBuildingItemVentSystem : public TDatVentSystem {
  public:
   static void Publish(TPropertyTable& t);
   double D_Vc = kNoValueFloat;
-  std::string D_ForVc;
+  const std::string& GetD_ForVc() const { return FormulaText(ftVc); }
+  void SetD_ForVc(std::string text) { SetFormulaText(ftVc, std::move(text)); }
   double CachedVc = kNoValueFloat;
 
   double GetVc() const override;

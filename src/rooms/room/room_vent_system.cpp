@@ -169,8 +169,8 @@ int32_t TDatRoomVentSystem::GetVtypeVisible() const {
 // ---- the minimum flows ----
 
 double TDatRoomVentSystem::GetNvmin() const {
-  if (!Blank(D_ForNvmin)) return TDatBuildingItemVentSystem::GetNvmin();
-  const bool hasVmin = !Blank(D_ForVmin), hasVemin = !Blank(D_ForVemin);
+  if (!Blank(GetD_ForNvmin())) return TDatBuildingItemVentSystem::GetNvmin();
+  const bool hasVmin = !Blank(GetD_ForVmin()), hasVemin = !Blank(GetD_ForVemin());
   if (!hasVmin && !hasVemin) return RoomTypeValue(kTypeNvmin);
   const double v = GetV();
   const double flow = hasVemin ? D_Vemin : D_Vmin;
@@ -178,22 +178,22 @@ double TDatRoomVentSystem::GetNvmin() const {
 }
 
 double TDatRoomVentSystem::GetVeminShare() const {
-  if (!Blank(D_ForVeminShare)) return TDatBuildingItemVentSystem::GetVeminShare();
-  if (Blank(D_ForVemin)) return RoomTypeValue(kTypeVeminShare);
+  if (!Blank(GetD_ForVeminShare())) return TDatBuildingItemVentSystem::GetVeminShare();
+  if (Blank(GetD_ForVemin())) return RoomTypeValue(kTypeVeminShare);
   const double vmin = GetVmin();
   return Has(vmin) && vmin > 0 && Has(D_Vemin) ? D_Vemin * 100 / vmin : kNoValueFloat;
 }
 
 double TDatRoomVentSystem::GetVmin() const {
   if (GetVtype() == kIVNO) return kNoValueFloat;
-  double vmin = Blank(D_ForVmin) ? Mul(GetNvmin(), GetV()) : D_Vmin;
+  double vmin = Blank(GetD_ForVmin()) ? Mul(GetNvmin(), GetV()) : D_Vmin;
   if (Has(D_Vemin) && (!Has(vmin) || D_Vemin > vmin)) vmin = D_Vemin;
   return vmin;
 }
 
 double TDatRoomVentSystem::GetVemin() const {
   if (GetVtype() == kIVNO) return kNoValueFloat;
-  if (!Blank(D_ForVemin)) return D_Vemin;
+  if (!Blank(GetD_ForVemin())) return D_Vemin;
   const double share = GetVeminShare(), vmin = GetVmin();
   return Has(share) && Has(vmin) ? vmin * share / 100 : kNoValueFloat;
 }
@@ -206,7 +206,7 @@ double TDatRoomVentSystem::GetVeminEo() const {
 double TDatRoomVentSystem::GetVsumin() const {
   const int32_t type = GetCalcVtype();
   if (!((type >= kVMNW && type <= kVMNWRECIR) || (type >= kIVMNW && type <= kIVMNWRECIR))) return kNoValueFloat;
-  if (!Blank(D_ForVsumin)) return D_Vsumin;
+  if (!Blank(GetD_ForVsumin())) return D_Vsumin;
   if (Has(CVsumin)) return CVsumin;
   const double vexmin = GetVexmin();
   if (type != kVMNWRECIR && type != kIVMNWRECIR) return vexmin;
@@ -232,25 +232,25 @@ double TDatRoomVentSystem::DefaultExhaust() const {
 
 double TDatRoomVentSystem::GetVexmin() const {
   if (!MechanicalType(GetCalcVtype())) return kNoValueFloat;
-  if (!Blank(D_ForVexmin)) return D_Vexmin;
+  if (!Blank(GetD_ForVexmin())) return D_Vexmin;
   return Has(CVexmin) ? CVexmin : DefaultExhaust();
 }
 
 double TDatRoomVentSystem::GetVexminEcer() const {
   if (MechanicalType(GetCalcVtype())) return Or0(GetVexmin());
-  if (!Blank(D_ForVexmin)) return Or0(D_Vexmin);
+  if (!Blank(GetD_ForVexmin())) return Or0(D_Vexmin);
   return Or0(Has(CVexmin) ? CVexmin : DefaultExhaust());
 }
 
 double TDatRoomVentSystem::GetVsu() const {
   if (!HasSupplyFlow()) return kNoValueFloat;
-  if (!Blank(D_ForVsu)) return D_Vsu;
+  if (!Blank(GetD_ForVsu())) return D_Vsu;
   return Has(CVsu) ? CVsu : GetVsumin();
 }
 
 double TDatRoomVentSystem::GetVex() const {
   if (!IsMechanicalVent()) return kNoValueFloat;
-  if (!Blank(D_ForVex)) return D_Vex;
+  if (!Blank(GetD_ForVex())) return D_Vex;
   return Has(CVex) ? CVex : GetVexmin();
 }
 
@@ -590,10 +590,15 @@ void TDatRoomVentSystem::BalanceOld() {
 // ---- inputs ----
 
 void TDatRoomVentSystem::ClearMinimums() {
-  for (auto [text, value] : {std::pair{&D_ForNvmin, &D_Nvmin}, {&D_ForVmin, &D_Vmin}, {&D_ForVemin, &D_Vemin},
-                             {&D_ForVeminShare, &D_VeminShare}, {&D_ForVsumin, &D_Vsumin},
-                             {&D_ForVexmin, &D_Vexmin}, {&D_ForVsu, &D_Vsu}, {&D_ForVex, &D_Vex}}) {
-    text->clear();
+  for (auto [text, value] : {std::pair{ftNvmin, &D_Nvmin},
+                             {ftVmin, &D_Vmin},
+                             {ftVemin, &D_Vemin},
+                             {ftVeminShare, &D_VeminShare},
+                             {ftVsumin, &D_Vsumin},
+                             {ftVexmin, &D_Vexmin},
+                             {ftVsu, &D_Vsu},
+                             {ftVex, &D_Vex}}) {
+    SetFormulaText(text, {});
     *value = kNoValueFloat;
   }
 }

@@ -18,8 +18,9 @@ inline void WriteOldVentRecord(TObjectStream& s, const TDatVentSystem& v) {
   s.WriteCardinal(v.GetRegistrationCode());
   s.WriteInteger(v.D_Vtype);
   s.WriteBoolean(v.ShowAllSystemsData);
-  for (const std::string* text : {&v.D_ForTsu, &v.D_ForTsuRecup, &v.D_ForTsuRecir, &v.D_ForTc, &v.D_ForTexForRec,
-                                  &v.D_ForEtaRecup, &v.D_ForEtaRecupEo, &v.D_ForEtaRecir, &v.D_ForEtaRecirEo})
+  for (const std::string* text :
+       {&v.GetD_ForTsu(), &v.GetD_ForTsuRecup(), &v.GetD_ForTsuRecir(), &v.GetD_ForTc(), &v.GetD_ForTexForRec(),
+        &v.GetD_ForEtaRecup(), &v.GetD_ForEtaRecupEo(), &v.GetD_ForEtaRecir(), &v.GetD_ForEtaRecirEo()})
     s.WriteStr(*text);
 }
 

@@ -71,9 +71,9 @@ class TRoomGroupTest : public TBuildPartTest {
     auto room = MakeRoom(20, 50, 20);
     auto system = std::make_unique<TDatVentSystem>();
     system->D_Vtype = type;
-    system->D_ForVsu = "x";
+    system->SetD_ForVsu("x");
     system->D_Vsu = vsu;
-    system->D_ForVex = "x";
+    system->SetD_ForVex("x");
     system->D_Vex = vex;
     room->SetVentSystem(std::move(system));
     return Add(std::move(room), level);

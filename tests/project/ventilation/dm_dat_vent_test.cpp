@@ -74,7 +74,7 @@ TEST_F(TDatVentTest, TheModuleTakesItsSlotAndGivesItBack) {
 TEST_F(TDatVentTest, Part42IsReadBackByteForByte) {
   TDatVentSystem& system = *building->GetVentSystem();
   system.D_Vtype = kVMNWRECUP;
-  system.D_ForTsu = "16";
+  system.SetD_ForTsu("16");
   system.D_VRedType = 1;
   building->SetD_ZType(3);
   building->SetD_FrontShieldType(1);
@@ -92,7 +92,7 @@ TEST_F(TDatVentTest, Part42IsReadBackByteForByte) {
   EXPECT_NE(building.get(), old);
   ASSERT_NE(module->GetBuildingVentSystem(), nullptr);
   EXPECT_EQ(module->GetBuildingVentSystem()->GetOwnerPart(), static_cast<IVentOwner*>(building.get()));
-  EXPECT_EQ(module->GetBuildingVentSystem()->D_ForTsu, "16");
+  EXPECT_EQ(module->GetBuildingVentSystem()->GetD_ForTsu(), "16");
   EXPECT_EQ(building->GetD_ZType(), 3);
   EXPECT_EQ(building->GetD_FrontShieldType(), 1);
   EXPECT_EQ(Part42(), bytes);
@@ -101,7 +101,7 @@ TEST_F(TDatVentTest, Part42IsReadBackByteForByte) {
 TEST_F(TDatVentTest, TheBuildingsBlankSystemIsEmptyThroughItsRecordAndClearEmptiesIt) {
   TDatVentSystem& system = *building->GetVentSystem();
   EXPECT_TRUE(system.IsEmpty());
-  system.D_ForTc = "18";
+  system.SetD_ForTc("18");
   system.D_Tc = 18;
   EXPECT_FALSE(system.IsEmpty());
   module->Clear();
@@ -112,7 +112,7 @@ TEST_F(TDatVentTest, TheBuildingsBlankSystemIsEmptyThroughItsRecordAndClearEmpti
 TEST_F(TDatVentTest, AFailingDefaultIsAFatalGlobalDataError) {
   TDatVentSystem& system = *building->GetVentSystem();
   system.D_Vtype = kVMNW;  // the supply temperature is shown
-  system.D_ForTsu = "80";  // above 50 °C
+  system.SetD_ForTsu("80");  // above 50 °C
   system.D_Tsu = 80;
   TErrorsWriter writer;
   bool ok = true;

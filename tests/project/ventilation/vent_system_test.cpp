@@ -1,17 +1,19 @@
 // The ventilation systems: inherited and derived inputs, the sums of a
 // part's rooms, the air-flow balance of a room group and the stream forms.
+#include "project/ventilation/vent_system.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
-#include "project/common/dat_common.h"
-#include "project/ventilation/vent_system.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/common/dat_common.h"
 
 namespace hqz::test {
 namespace {
@@ -141,16 +143,16 @@ TEST(VentSystem, BehaviourTable) {
       {"a typed EtaRecup of 80 gives EtaRecupEo 56 over a parent's typed value; with EtaWG 50 Etaoc is 90",
        [] {
          TDatVentSystem parent;
-         parent.D_ForEtaRecupEo = "30";
+         parent.SetD_ForEtaRecupEo("30");
          parent.D_EtaRecupEo = 30;
          TRoomSystem room;
          TFakeOwner owner;
          owner.Parent = &parent;
          room.SetOwnerPart(&owner);
-         room.D_ForEtaRecup = "80";
+         room.SetD_ForEtaRecup("80");
          room.D_EtaRecup = 80;
          EXPECT_DOUBLE_EQ(room.GetEtaRecupEo(), 56);
-         room.D_ForEtaWG = "50";
+         room.SetD_ForEtaWG("50");
          room.D_EtaWG = 50;
          EXPECT_DOUBLE_EQ(room.GetEtaoc(), 90);
          EXPECT_DOUBLE_EQ(parent.GetEtaRecupEo(), 30);
@@ -186,12 +188,12 @@ TEST(VentSystem, BehaviourTable) {
          system.SetD_ForVmin("100");
          system.D_Vmin = 100;
          system.SetD_ForNvmin("1");
-         EXPECT_TRUE(system.D_ForVmin.empty());
+         EXPECT_TRUE(system.GetD_ForVmin().empty());
          EXPECT_TRUE(IsNoValueFloat(system.D_Vmin));
          system.SetD_ForVemin("20");
-         EXPECT_TRUE(system.D_ForNvmin.empty());
+         EXPECT_TRUE(system.GetD_ForNvmin().empty());
          system.SetD_ForNvmin("");
-         EXPECT_EQ(system.D_ForVemin, "20");
+         EXPECT_EQ(system.GetD_ForVemin(), "20");
        }},
       {"the mean incoming-air temperature of the heated rooms weighs heated rooms only",
        [] {
@@ -258,7 +260,7 @@ TEST(VentSystem, BehaviourTable) {
          TRoom& b = group.Add(100, 10, 50, 30, 40);
          for (TRoom* r : {&a, &b}) {
            r->System.Supply = false;
-           r->System.D_ForVex = "x";
+           r->System.SetD_ForVex("x");
            r->System.D_Vex = r->Owner.Vexmin;
          }
          group.System.Recalc();
@@ -273,11 +275,11 @@ TEST(VentSystem, BehaviourTable) {
          TGroup group(kVMNW);
          TRoom& a = group.Add(100, 5, 100, 100, 100);
          TRoom& b = group.Add(300, 5, 100, 100, 100);
-         a.System.D_ForVex = "200";
+         a.System.SetD_ForVex("200");
          a.System.D_Vex = 200;
-         a.System.D_ForVsu = "100";
+         a.System.SetD_ForVsu("100");
          a.System.D_Vsu = 100;
-         b.System.D_ForVsu = "100";
+         b.System.SetD_ForVsu("100");
          b.System.D_Vsu = 100;
          group.System.Recalc();
          // Supply 200, exhaust 300: 100 m3/h drawn in; the rooms' infiltration 10 and 30.
@@ -303,12 +305,12 @@ TEST(VentSystem, BehaviourTable) {
          TDatBuildingItemVentSystem system;
          system.D_Vtype = kVMNWRECUP;
          system.ShowAllSystemsData = true;
-         system.D_ForTsu = "16";
-         system.D_ForEtaWG = "40";
+         system.SetD_ForTsu("16");
+         system.SetD_ForEtaWG("40");
          system.D_VRedType = 1;
-         system.D_ForEtaRecirEo = "55";
-         system.D_ForVex = "120";
-         system.D_ForVc = "7";
+         system.SetD_ForEtaRecirEo("55");
+         system.SetD_ForVex("120");
+         system.SetD_ForVc("7");
          const std::string bytes = Written([&](TObjectStream& s) { system.Store(s); });
          // Type 3, the flag, then the ten texts before the reduction type.
          EXPECT_EQ(bytes.substr(0, 9), std::string("\x03\x00\x00\x00\x01\x02\x00" "16", 9));
@@ -318,7 +320,7 @@ TEST(VentSystem, BehaviourTable) {
          EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
          EXPECT_EQ(Written([&](TObjectStream& s) { read.Store(s); }), bytes);
          EXPECT_EQ(read.D_VRedType, 1);
-         EXPECT_EQ(read.D_ForVc, "7");
+         EXPECT_EQ(read.GetD_ForVc(), "7");
          EXPECT_FALSE(read.IsEmpty());
          EXPECT_TRUE(TDatVentSystem().IsEmpty());
        }},
@@ -335,16 +337,16 @@ TEST(VentSystem, BehaviourTable) {
          TDatVentSystem read;
          read.Load(*in);
          EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
-         EXPECT_EQ(read.D_ForTsu, "18");
-         EXPECT_EQ(read.D_ForEtaRecirEo, "5");
+         EXPECT_EQ(read.GetD_ForTsu(), "18");
+         EXPECT_EQ(read.GetD_ForEtaRecirEo(), "5");
          EXPECT_EQ(read.D_VRedType, kNoValueByte);
        }},
       {"a copy keeps the inputs and the group's balance values",
        [] {
          TDatGroupVentSystem system;
-         system.D_ForTc = "18";
+         system.SetD_ForTc("18");
          system.D_Tc = 18;
-         system.D_ForTcC = "26";
+         system.SetD_ForTcC("26");
          system.VBVex = 300;
          system.Vinf = 4;
          std::unique_ptr<TStreamableObject> copy;
@@ -352,7 +354,7 @@ TEST(VentSystem, BehaviourTable) {
          auto& c = static_cast<TDatGroupVentSystem&>(*copy);
          EXPECT_EQ(c.GetRegistrationCode(), 0x0400026Au);
          EXPECT_EQ(c.D_Tc, 18);
-         EXPECT_EQ(c.D_ForTcC, "26");
+         EXPECT_EQ(c.GetD_ForTcC(), "26");
          EXPECT_EQ(c.VBVex, 300);
          EXPECT_EQ(c.Vinf, 4);
        }},
@@ -390,6 +392,59 @@ TEST(VentSystem, BehaviourTable) {
   CoreGlobals().DataVersion = 0;
 }
 
+// Each stored formula text has its own place in the record: a text set
+// alone is written there and read back alone, a copy holds its own, and
+// blanking it again gives the bytes of a system that never had one; a record
+// without texts read over one with texts blanks them. A text of spaces is
+// kept as it was written. The cooling texts are not stored: a copy keeps them.
+TEST(VentSystem, EachFormulaTextHasItsPlaceInTheRecord) {
+  using S = TDatBuildingItemVentSystem;
+  const auto stored = [](const S& system) { return Written([&](TObjectStream& s) { system.Store(s); }); };
+  const std::string blank = stored(S());
+  // The type, the flag, ten texts, the reduction type, three texts, the
+  // eight flow texts and the transfer air's text: all blank.
+  ASSERT_EQ(blank, std::string("\x01\x00\x00\x80", 4) + std::string(21, '\0') + "\xFF" + std::string(24, '\0'));
+  const std::vector<std::pair<S::TFormulaText, size_t>> places = {
+      {S::ftTsu, 5},       {S::ftTsuRecup, 7},    {S::ftTsuRecir, 9},    {S::ftTc, 11},      {S::ftTexForRec, 13},
+      {S::ftEtaRecup, 15}, {S::ftEtaRecupEo, 17}, {S::ftEtaWG, 19},      {S::ftEtaWGEo, 21}, {S::ftBetaV, 23},
+      {S::ftVoRed, 26},    {S::ftEtaRecir, 28},   {S::ftEtaRecirEo, 30}, {S::ftNvmin, 32},   {S::ftVmin, 34},
+      {S::ftVemin, 36},    {S::ftVeminShare, 38}, {S::ftVsumin, 40},     {S::ftVexmin, 42},  {S::ftVsu, 44},
+      {S::ftVex, 46},      {S::ftVc, 48}};
+  for (const auto& [which, at] : places) {
+    for (const std::string& text : {"t" + std::to_string(which), std::string("  ")}) {
+      SCOPED_TRACE(std::to_string(which) + " '" + text + "'");
+      S system;
+      system.SetFormulaText(which, text);
+      const std::string length{static_cast<char>(text.size()), '\0'};
+      EXPECT_EQ(stored(system), blank.substr(0, at) + length + text + blank.substr(at + 2));
+      auto in = TObjectStream::CreateMemory(stored(system));
+      S read;
+      read.Load(*in);
+      for (int k = 0; k < S::kFormulaTexts; ++k)
+        EXPECT_EQ(read.FormulaText(static_cast<S::TFormulaText>(k)), k == which ? text : "") << k;
+      std::unique_ptr<TStreamableObject> copy;
+      read.GetCopy(copy);
+      read.SetFormulaText(which, "");
+      EXPECT_EQ(static_cast<S&>(*copy).FormulaText(which), text);
+      EXPECT_EQ(stored(read), blank);
+      auto none = TObjectStream::CreateMemory(blank);
+      static_cast<S&>(*copy).Load(*none);
+      EXPECT_EQ(static_cast<S&>(*copy).FormulaText(which), "");
+    }
+  }
+  S cooling;
+  const auto isCooling = [](int k) { return k >= S::ftTsuC && k <= S::ftEtaRecirEoC; };
+  for (int k = S::ftTsuC; k <= S::ftEtaRecirEoC; ++k)
+    cooling.SetFormulaText(static_cast<S::TFormulaText>(k), "c" + std::to_string(k));
+  EXPECT_EQ(stored(cooling), blank);
+  std::unique_ptr<TStreamableObject> copy;
+  cooling.GetCopy(copy);
+  for (int k = 0; k < S::kFormulaTexts; ++k)
+    EXPECT_EQ(static_cast<S&>(*copy).FormulaText(static_cast<S::TFormulaText>(k)),
+              isCooling(k) ? "c" + std::to_string(k) : "")
+        << k;
+}
+
 // The real parts: a floor never passes ventilation inputs on.
 TEST_F(TBuildPartTest, VentParentSkipsTheFloor) {
   TDatBuildPart building;
@@ -402,7 +457,7 @@ TEST_F(TBuildPartTest, VentParentSkipsTheFloor) {
   EXPECT_EQ(floor->GetVentSystem()->GetParentSystem(), zone->GetVentSystem());
   EXPECT_EQ(zone->GetVentSystem()->GetParentSystem(), building.GetVentSystem());
   EXPECT_EQ(building.GetVentSystem()->GetParentSystem(), nullptr);
-  zone->GetVentSystem()->D_ForTc = "17";
+  zone->GetVentSystem()->SetD_ForTc("17");
   zone->GetVentSystem()->D_Tc = 17;
   EXPECT_EQ(group->GetVentSystem()->GetTc(), 17);
   BuildPartGlobals().Building = nullptr;

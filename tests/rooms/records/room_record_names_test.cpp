@@ -197,7 +197,7 @@ TEST_F(RoomVentRecordsTest, TheRecordsWorkOnTheirObjectsWithoutAMessage) {
     record->RecalculateFormulasOf(linked);
     record->IsEmptyFor(linked, true, true);
   }
-  EXPECT_EQ(vent->D_ForVsu, "120");
+  EXPECT_EQ(vent->GetD_ForVsu(), "120");
   EXPECT_DOUBLE_EQ(vent->D_Vsu, 120);
   EXPECT_DOUBLE_EQ(vent->GetVsu(), 120);
   EXPECT_DOUBLE_EQ(vent->GetVex(), 150);
@@ -207,7 +207,7 @@ TEST_F(RoomVentRecordsTest, TheRecordsWorkOnTheirObjectsWithoutAMessage) {
   EXPECT_DOUBLE_EQ(item.GetTv(), -20);
   for (TQKDBRecord* record : {&records->R_VBalance(), &records->R_VVent()})
     record->ResetValuesOf(record->LinkedObject(), false, false);
-  EXPECT_EQ(vent->D_ForVsu, "");
+  EXPECT_EQ(vent->GetD_ForVsu(), "");
   EXPECT_EQ(vent->GetVsu(), vent->GetVsumin());
   EXPECT_EQ(item.D_ForNVv, "");
   EXPECT_EQ(boxes.Calls.size(), 0u) << boxes.LastText();
@@ -245,11 +245,11 @@ TEST_F(RoomVentRecordsTest, AnAirItemsFlowShowsWhetherItIsAFlowOrAirChanges) {
 TEST_F(RoomVentRecordsTest, ATypedMinimumFlowClearsTheOtherMinimums) {
   F("PF_VBNmin").SetAsString("1,5");
   F("PF_VBVemin").SetAsString("40");
-  EXPECT_EQ(vent->D_ForNvmin, "");
+  EXPECT_EQ(vent->GetD_ForNvmin(), "");
   EXPECT_EQ(vent->D_Nvmin, kNoValueFloat);
-  EXPECT_EQ(vent->D_ForVemin, "40");
+  EXPECT_EQ(vent->GetD_ForVemin(), "40");
   F("PF_VBNmin").SetAsString("2");
-  EXPECT_EQ(vent->D_ForVemin, "");
+  EXPECT_EQ(vent->GetD_ForVemin(), "");
   EXPECT_EQ(vent->D_Vemin, kNoValueFloat);
   EXPECT_DOUBLE_EQ(vent->D_Nvmin, 2);
   EXPECT_EQ(boxes.Calls.size(), 0u) << boxes.LastText();

@@ -61,8 +61,8 @@ class RoomVentSystem : public ::testing::Test {
     common.reset();
     scope.reset();
   }
-  static void Type(std::string& text, double& value, double typed) {
-    text = "x";
+  static void Type(TDatVentSystem& system, TDatVentSystem::TFormulaText text, double& value, double typed) {
+    system.SetFormulaText(text, "x");
     value = typed;
   }
 
@@ -108,7 +108,7 @@ TEST_F(RoomVentSystem, NaturalVentilationTakesTheLargerFlowAndCountsHalfTheInfil
       {5, 9, 0.34 * 9 * 40, 0.34 * 5 * 40},
   };
   for (const auto& c : cases) {
-    Type(vent->D_ForVmin, vent->D_Vmin, c.Vmin);
+    Type(*vent, TDatVentSystem::ftVmin, vent->D_Vmin, c.Vmin);
     vent->Recalc();
     EXPECT_EQ(vent->GetCalcVtype(), kIVN);
     EXPECT_DOUBLE_EQ(vent->Vv, c.Vv) << c.Vmin;
@@ -130,8 +130,8 @@ TEST_F(RoomVentSystem, NoVentilationHasOnlyInfiltration) {
 
 TEST_F(RoomVentSystem, ATypedSupplyLiftsTheDefaultExhaust) {
   vent->SetD_Vtype(kIVMNW);
-  Type(vent->D_ForVsu, vent->D_Vsu, 100);
-  Type(vent->D_ForTsu, vent->D_Tsu, 16);
+  Type(*vent, TDatVentSystem::ftVsu, vent->D_Vsu, 100);
+  Type(*vent, TDatVentSystem::ftTsu, vent->D_Tsu, 16);
   vent->Recalc();
   EXPECT_DOUBLE_EQ(vent->GetVexmin(), 60);
   EXPECT_DOUBLE_EQ(vent->GetVex(), 100);
@@ -145,9 +145,9 @@ TEST_F(RoomVentSystem, ATypedSupplyLiftsTheDefaultExhaust) {
 // closes with what is left: the inflows equal the exhaust.
 TEST_F(RoomVentSystem, TransferAirReducesTheTypedSupplyInTheWholeBalance) {
   vent->SetD_Vtype(kIVMNW);
-  Type(vent->D_ForVsu, vent->D_Vsu, 100);
-  Type(vent->D_ForTsu, vent->D_Tsu, 16);
-  Type(vent->D_ForVc, vent->D_Vc, 20);
+  Type(*vent, TDatVentSystem::ftVsu, vent->D_Vsu, 100);
+  Type(*vent, TDatVentSystem::ftTsu, vent->D_Tsu, 16);
+  Type(*vent, TDatVentSystem::ftVc, vent->D_Vc, 20);
   vent->Recalc();
   EXPECT_DOUBLE_EQ(vent->GetVex(), 100);
   EXPECT_DOUBLE_EQ(vent->GetVc(), 20);
@@ -219,7 +219,7 @@ TEST_F(RoomVentSystem, TheFlowsOfAMonthSplitByOperatingTime) {
     TReducedFlows Expected;
   } cases[] = {{100, {0, 5, 10, 100}}, {80, {12, 5.2, 8, 80}}};
   for (const auto& c : cases) {
-    Type(vent->D_ForBetaV, vent->D_BetaV, c.BetaV);
+    Type(*vent, TDatVentSystem::ftBetaV, vent->D_BetaV, c.BetaV);
     const TReducedFlows r = vent->SplitReducedFlows(0, 10, 4, 6, 5, 100);
     EXPECT_DOUBLE_EQ(r.o, c.Expected.o) << c.BetaV;
     EXPECT_DOUBLE_EQ(r.i, c.Expected.i);
