@@ -40,7 +40,7 @@ class TBlockPool {
   template <class T>
   static void GiveFor(void* block, std::size_t size) noexcept {
     if (size == sizeof(T)) Of<T>().Give(block);
-    else ::operator delete(block, size);
+    else ::operator delete(block);  // unsized: not every compiler enables sized deallocation
   }
 
  private:
