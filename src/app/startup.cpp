@@ -19,6 +19,7 @@
 #include "core/desktop/object_clipboard.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
+#include "core/gui/program_style.h"
 #include "core/gui/qt_canvas.h"
 #include "core/gui/qt_clipboard.h"
 #include "core/gui/qt_launcher.h"
@@ -145,6 +146,7 @@ void StartParts() {
   InstallQtPopUps();
   InstallQtTabDataDialogs();
   InstallQtSearchDialogs();
+  InstallProgramStyle();
 }
 
 void StopParts() {
