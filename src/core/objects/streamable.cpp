@@ -25,8 +25,9 @@ TClassRef::TClassRef(std::string_view name, const TClassRef* parent, TCreateFn c
 
 std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const { return create_ ? create_() : nullptr; }
 
-const TClassRef& TStreamableObject::StaticClass() {
+const TClassRef& TStreamableObject::MakeStaticClass() {
   static const TClassRef kRef("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
+  classRef_.store(&kRef, std::memory_order_release);
   return kRef;
 }
 

@@ -6,6 +6,7 @@
 // an object looks the id up in the registry, creates an instance through the
 // registered class's factory and then calls the load operation of the stream
 // form being read; the same load operations re-read into an existing instance.
+#include <atomic>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -90,17 +91,32 @@ TPublishFn PublisherOf() {
   }
 }
 
-// In the class body of every streamable class.
-#define HQZ_CLASS(T)                            \
- public:                                        \
-  static const ::hqz::TClassRef& StaticClass(); \
-  const ::hqz::TClassRef& ClassType() const override { return StaticClass(); }
+// In the class body of every streamable class. StaticClass is inline, since
+// every class cast asks it: the first call builds the class's TClassRef
+// through MakeStaticClass (a function-local static, so that a class asked for
+// during another file's static initialisation is built after its parents) and
+// keeps its address; later calls only read that address. The address starts
+// as a constant null, so it is valid before any dynamic initialisation.
+#define HQZ_CLASS(T)                                                                 \
+ public:                                                                             \
+  static const ::hqz::TClassRef& StaticClass() {                                     \
+    const ::hqz::TClassRef* ref = classRef_.load(std::memory_order_acquire);         \
+    return ref ? *ref : MakeStaticClass();                                           \
+  }                                                                                  \
+  const ::hqz::TClassRef& ClassType() const override { return StaticClass(); }      \
+                                                                                     \
+ private:                                                                            \
+  static const ::hqz::TClassRef& MakeStaticClass();                                  \
+  static constinit inline std::atomic<const ::hqz::TClassRef*> classRef_{nullptr}; \
+                                                                                     \
+ public:
 
 // In one source file per class: HQZ_DEFINE_CLASS(TFoo, TBase, .Code = 150).
 #define HQZ_DEFINE_CLASS(T, Base, ...)                                                                 \
-  const ::hqz::TClassRef& T::StaticClass() {                                                           \
+  const ::hqz::TClassRef& T::MakeStaticClass() {                                                       \
     static const ::hqz::TClassRef ref(#T, &Base::StaticClass(), ::hqz::FactoryOf<T>(),                 \
                                       ::hqz::TClassCodes{__VA_ARGS__}, ::hqz::PublisherOf<T, Base>()); \
+    classRef_.store(&ref, std::memory_order_release);                                                  \
     return ref;                                                                                        \
   }
 
@@ -111,7 +127,11 @@ class TStreamableObject {
   TStreamableObject& operator=(const TStreamableObject&) = delete;
   virtual ~TStreamableObject() = default;
 
-  static const TClassRef& StaticClass();
+  // The root's class in the shape HQZ_CLASS gives every other class.
+  static const TClassRef& StaticClass() {
+    const TClassRef* ref = classRef_.load(std::memory_order_acquire);
+    return ref ? *ref : MakeStaticClass();
+  }
   virtual const TClassRef& ClassType() const { return StaticClass(); }
 
   // Load forms: each reads this object's own data in one stream form. An
@@ -153,6 +173,10 @@ class TStreamableObject {
   uint32_t GetRegistrationCode16() const { return ClassType().GetRegistrationCode16(); }
   // A reader of Form builds this object's own class from its class id.
   bool IsReadBackAsItself(TStoreForm form) const;
+
+ private:
+  static const TClassRef& MakeStaticClass();
+  static constinit inline std::atomic<const TClassRef*> classRef_{nullptr};
 };
 
 // A copy of Obj of its own class, through its GetCopy.

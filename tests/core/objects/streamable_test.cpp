@@ -80,6 +80,45 @@ TEST(Streamable, BaseProtocolDefaults) {
   EXPECT_EQ(TStreamableObject::StaticClass().CreateInstance(), nullptr);
 }
 
+// Asked for during this file's static initialisation, before main and in
+// whatever order the files' initialisers run: the class and its parents are
+// built on this first call.
+const TClassRef& kPoint3AtStart = TTestPoint3::StaticClass();
+
+TEST(ClassTable, AClassAskedForDuringStaticInitialisationIsComplete) {
+  EXPECT_EQ(&kPoint3AtStart, &TTestPoint3::StaticClass());
+  EXPECT_EQ(kPoint3AtStart.Name(), "TTestPoint3");
+  ASSERT_EQ(kPoint3AtStart.Parent(), &TTestPoint::StaticClass());
+  EXPECT_EQ(kPoint3AtStart.Parent()->Parent(), &TStreamableObject::StaticClass());
+  EXPECT_EQ(kPoint3AtStart.Parent()->Parent()->Parent(), nullptr);
+  EXPECT_EQ(kPoint3AtStart.GetRegistrationCode(), kTestPointId);
+}
+
+TEST(ClassTable, ClassCastFollowsTheParentChain) {
+  TStreamableObject base;
+  TTestPoint point;
+  TTestPoint3 point3;
+  TTestOther other;
+  struct TCase {
+    TStreamableObject* Obj;
+    bool AsPoint, AsPoint3, AsBase;
+  };
+  const TCase cases[] = {
+      {&base, false, false, true},
+      {&point, true, false, true},
+      {&point3, true, true, true},
+      {&other, false, false, true},
+      {nullptr, false, false, false},
+  };
+  for (const TCase& c : cases) {
+    const TStreamableObject* constObj = c.Obj;
+    EXPECT_EQ(ClassCast<TTestPoint>(c.Obj), c.AsPoint ? c.Obj : nullptr);
+    EXPECT_EQ(ClassCast<TTestPoint3>(c.Obj), c.AsPoint3 ? c.Obj : nullptr);
+    EXPECT_EQ(ClassCast<TStreamableObject>(c.Obj), c.AsBase ? c.Obj : nullptr);
+    EXPECT_EQ(ClassCast<TTestPoint>(constObj), c.AsPoint ? constObj : nullptr);
+  }
+}
+
 TEST(ObjectStreamError, TextsByCode) {
   EXPECT_EQ(EObjectStream(-6, {559}).Message(), "Attempt to read unregistered class 559 from stream");
   EXPECT_EQ(EObjectStream(-12, {"TFileStream", "TMemoryStream"}).Message(),
