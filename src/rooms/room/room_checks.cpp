@@ -85,7 +85,7 @@ template <class T>
 std::vector<T*> ItemsOf(const TObjectCollection& list) {
   std::vector<T*> items;
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = dynamic_cast<T*>(list.At(i))) items.push_back(item);
+    if (T* item = ClassCast<T>(list.At(i))) items.push_back(item);
   return items;
 }
 
