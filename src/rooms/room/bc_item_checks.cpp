@@ -38,7 +38,9 @@ TRowField gOrient{"PF_BCOrient"}, gForTe{"PF_BCForTe"}, gH{"PF_BCH"}, gHeatOffTy
 TCustomQKField* FieldOf(TQKDBRecord& record, TRowField& row) {
   const int32_t count = record.GetFieldCount();
   if (row.Index >= 0 && row.Index < count)
-    if (TCustomQKField* f = record.GetField(row.Index); f && AnsiSameText(f->Name(), row.Name)) return f;
+    if (TCustomQKField* f = record.GetField(row.Index);
+        f && (f->Name() == row.Name || AnsiSameText(f->Name(), row.Name)))  // the name as kept, else in any case
+      return f;
   row.Index = -1;
   TCustomQKField* found = record.FindField(row.Name);
   for (int32_t i = 0; found && i < count; ++i)

@@ -295,8 +295,10 @@ void TDatRoom::NotifyChanged() {
   const TRoomModuleHooks& hooks = RoomModuleHooks();
   if (hooks.AdoptDangling) hooks.AdoptDangling(*this);
   NormaliseComponentOrder();
-  if (hooks.RecalcRecordFormulas) hooks.RecalcRecordFormulas(*this);
-  if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
+  if (checkFormulas_ != TCheckFormulas::EvaluatedThenCleared) {
+    if (hooks.RecalcRecordFormulas) hooks.RecalcRecordFormulas(*this);
+    if (TDatRoomVentSystem* vent = GetRoomVentSystem()) vent->NotifyChanged();
+  }
   // Every row hears of the change: a row re-evaluates its formula texts
   // (all that the file keeps of its inputs) and counts as outdated. A row
   // whose own change handling already ran in this data version (a bridge
@@ -314,6 +316,7 @@ void TDatRoom::NotifyChanged() {
 
 void TDatRoom::Clear() {
   TCustomDatBuildPart::Clear();
+  if (checkFormulas_ == TCheckFormulas::Evaluated) checkFormulas_ = TCheckFormulas::EvaluatedThenCleared;
   d1 = d2 = kNoValueFloat;
   QHLForBuilding = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = kNoValueFloat;
   if (IsBlankFormula(D_ForA)) D_A = kNoValueFloat;

@@ -656,6 +656,13 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TCatScheduleItem* scheduleC_ = nullptr;  // not owned
   mutable double reductionH_ = kNoValueFloat, reductionC_ = kNoValueFloat;
   bool normalising_ = false;
+  // A run's check of the room, from the notice right before it to its end.
+  // A lazy update within the check clears the room: that resets computed
+  // values only, and the value of a blank ground text to none, which its
+  // evaluation gives too. The notice that follows the clear then finds the
+  // room's and its system's formula values as evaluated, and leaves them.
+  enum class TCheckFormulas : uint8_t { None, Evaluated, EvaluatedThenCleared };
+  TCheckFormulas checkFormulas_ = TCheckFormulas::None;
   // The number of the running geometry pass: the mark it gives the bridges.
   uint64_t geometryPass_ = 0;
 };

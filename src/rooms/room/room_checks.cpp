@@ -85,7 +85,7 @@ template <class T>
 std::vector<T*> ItemsOf(const TObjectCollection& list) {
   std::vector<T*> items;
   for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = dynamic_cast<T*>(list.At(i))) items.push_back(item);
+    if (T* item = ClassCast<T>(list.At(i))) items.push_back(item);
   return items;
 }
 
@@ -157,7 +157,11 @@ int32_t TDatRoom::GetCalcValue(int32_t& flag, int32_t& value) {
   // In a run the notice evaluates the room's and its rows' formula texts,
   // adopts dangling items and orders the components for the check (the
   // check counts on it).
-  if (RunMode() != 0) NotifyChanged();
+  const TFinally checked([this] { checkFormulas_ = TCheckFormulas::None; });
+  if (RunMode() != 0) {
+    NotifyChanged();
+    checkFormulas_ = TCheckFormulas::Evaluated;
+  }
   const bool inherited = TCustomDatBuildPart::GetCalcValue(flag, value) != 0;
   return CheckData() && inherited ? 1 : 0;
 }

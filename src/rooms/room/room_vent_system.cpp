@@ -333,7 +333,7 @@ bool TDatRoomVentSystem::NoCertificateInfiltration() const {
   const TDatRoom* room = Room();
   if (!room) return true;
   for (int32_t i = 0; i < room->Components().Count(); ++i)
-    if (const auto* c = dynamic_cast<const TDatBCItem_InRoom*>(room->Components().At(i))) {
+    if (const auto* c = ClassCast<TDatBCItem_InRoom>(room->Components().At(i))) {
       const int32_t type = c->GetTyp();
       if (type == kBCExternalDoor || type == kBCExternalWindow) return false;
     }
@@ -373,7 +373,7 @@ void TDatRoomVentSystem::CalcInfiltration() {
     CalcInfiltrationWithFlows(CorrectInfiltration(), GetVex(), GetVsu());
     return;
   }
-  const auto* groupSystem = dynamic_cast<const TDatGroupVentSystem*>(group->GetVentSystem());
+  const auto* groupSystem = ClassCast<TDatGroupVentSystem>(group->GetVentSystem());
   if (!groupSystem || groupSystem->VBVsu == groupSystem->VBVex) return;
   const double groupV = group->GetV();
   if (!Has(groupV) || groupV <= 0) return;
@@ -565,7 +565,7 @@ void TDatRoomVentSystem::BalanceOld() {
   }
   double sum = 0, sumT = 0;
   for (int32_t i = 0; i < room->AirItems().Count(); ++i) {
-    const auto* item = dynamic_cast<const TDatVVent_InRoom*>(room->AirItems().At(i));
+    const auto* item = ClassCast<TDatVVent_InRoom>(room->AirItems().At(i));
     if (!item) continue;
     const double flow = item->GetFlowForVolume(v), t = item->GetTv();
     if (!Has(flow) || !Has(t)) continue;

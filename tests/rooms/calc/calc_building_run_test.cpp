@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -339,6 +340,69 @@ TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
       EXPECT_EQ(item->GetText().substr(0, header.size()), header);
     }
     EXPECT_EQ(areaItems, c.AreaItems);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// What a room holds when the run has checked its rooms and starts their
+// pass: its ground perimeter and area, its temperature and its system's
+// air change, as their texts give them, and whether it is current.
+struct TChecked {
+  double P, A, TiH, Nvmin;
+  bool Current;
+  bool operator==(const TChecked&) const = default;
+};
+
+class TCheckNotingUi : public ICalcProgressUi {
+ public:
+  explicit TCheckNotingUi(TDatRoom& room) : room_(room) {}
+  void ShowStageText(const std::string& text) override {
+    if (text != LoadStr(kStrHeatLoadStep) || Noted) return;
+    const TDatRoomVentSystem* vent = room_.GetRoomVentSystem();
+    Noted = TChecked{room_.D_P, room_.D_A, room_.D_TiH, vent ? vent->D_Nvmin : kNoValueFloat, !room_.NeedsCalc()};
+  }
+  IProgressBar* RunBar() override { return nullptr; }
+  IProgressText* RunLabel() override { return nullptr; }
+  void ProcessMessages() override {}
+  bool AbortPressed() const override { return false; }
+  std::optional<TChecked> Noted;
+
+ private:
+  TDatRoom& room_;
+};
+
+// P1 selects its emitters and leaves its added share of the load blank: its
+// check reads the load, which updates (clears) the room within the check.
+// After the check the inputs hold what their texts give, blank ground texts
+// none, and the room is current.
+TEST_F(TBuildingRun, AfterTheCheckARoomHoldsTheValuesOfItsTexts) {
+  const struct {
+    const char *ForP, *ForA;
+    TChecked Expected;
+  } cases[] = {{"", "", {kNoValueFloat, kNoValueFloat, 20, 1.5, true}},
+               {"18", "20.5", {18, 20.5, 20, 1.5, true}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ForA);
+    rooms->ClearAll();
+    Build();
+    FillProjectData();
+    TDatRoom& p1 = Room("P1");
+    ASSERT_TRUE(p1.GetSelectRad());
+    ASSERT_TRUE(p1.D_ForQHEAddQProc.empty());
+    p1.D_ForP = c.ForP, p1.D_ForA = c.ForA;
+    p1.D_P = p1.D_A = 7;  // left from before: the texts decide
+    p1.GetRoomVentSystem()->SetD_ForNvmin("1.5");
+    SaveAndOpen("dom.hxd");
+    TCheckNotingUi window(Room("P1"));
+    calc->RunCalculation(&window);
+    EXPECT_NE(calc->EndState, ceStopped);
+    ASSERT_TRUE(window.Noted.has_value());
+    EXPECT_EQ(*window.Noted, c.Expected);
   }
 }
 
