@@ -113,27 +113,54 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   double D_N50 = kNoValueFloat;
   std::string D_ForN50;
   double D_CmA = kNoValueFloat;
-  std::string D_ForCmA;
   int32_t D_Tight = kNoValueInt;
   bool HasHeatingItems = false, HasCoolingItems = false;
   double D_HeatingTime = kNoValueFloat;
-  std::string D_ForHeatingTime;
   double D_HeatImpairmentdT = kNoValueFloat;
-  std::string D_ForHeatImpairmentdT;
   int32_t D_QregType = kNoValueInt;
-  std::string D_ForZ;
   double D_Z = kNoValueFloat;
-  std::string D_ForQint;
   double D_Qint = kNoValueFloat;
+  // The texts most parts leave blank: they live in a block made at the first
+  // non-blank one, so that a part without them stays small.
+  enum TPartText : uint8_t {
+    ptForCmA,
+    ptForHeatingTime,
+    ptForHeatImpairmentdT,
+    ptForZ,
+    ptForQint,
+    ptScheduleH,
+    ptScheduleC,
+    ptRemarks,
+    ptLikeItem,
+    kPartTexts
+  };
+  using TPartTexts = std::array<std::string, kPartTexts>;
+  // A text; blank when none was given.
+  const std::string& PartText(TPartText which) const { return texts_ ? (*texts_)[which] : kBlankPartText; }
+  void SetPartText(TPartText which, std::string text) {
+    if (!texts_ && text.empty()) return;
+    if (!texts_) texts_ = std::make_unique<TPartTexts>();
+    (*texts_)[which] = std::move(text);
+  }
+  const std::string& GetD_ForCmA() const { return PartText(ptForCmA); }
+  const std::string& GetD_ForHeatingTime() const { return PartText(ptForHeatingTime); }
+  const std::string& GetD_ForHeatImpairmentdT() const { return PartText(ptForHeatImpairmentdT); }
+  const std::string& GetD_ForZ() const { return PartText(ptForZ); }
+  const std::string& GetD_ForQint() const { return PartText(ptForQint); }
+  void SetD_ForCmA(std::string text) { SetPartText(ptForCmA, std::move(text)); }
+  void SetD_ForHeatingTime(std::string text) { SetPartText(ptForHeatingTime, std::move(text)); }
+  void SetD_ForHeatImpairmentdT(std::string text) { SetPartText(ptForHeatImpairmentdT, std::move(text)); }
+  void SetD_ForZ(std::string text) { SetPartText(ptForZ, std::move(text)); }
+  void SetD_ForQint(std::string text) { SetPartText(ptForQint, std::move(text)); }
 
   // ---- inputs whose setters do more than store ----
-  const std::string& GetD_ScheduleH() const { return scheduleH_; }
-  const std::string& GetD_ScheduleC() const { return scheduleC_; }
+  const std::string& GetD_ScheduleH() const { return PartText(ptScheduleH); }
+  const std::string& GetD_ScheduleC() const { return PartText(ptScheduleC); }
   void SetD_ScheduleH(const std::string& text);
   void SetD_ScheduleC(const std::string& text);
-  const std::string& GetRemarks() const { return remarks_; }
+  const std::string& GetRemarks() const { return PartText(ptRemarks); }
   void SetRemarks(const std::string& text);
-  std::string GetD_LikeItemDisplaySymbol() const override { return likeItem_; }
+  std::string GetD_LikeItemDisplaySymbol() const override { return PartText(ptLikeItem); }
   void SetD_LikeItemDisplaySymbol(const std::string& text) override;
   // The area and volume formula texts: a different text invalidates the
   // energy stamp. Whether each is typed is kept as a bit beside the values,
@@ -438,7 +465,7 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
 
  protected:
   // The remarks the results record carries (the part's own remarks here).
-  virtual std::string ResultsRemarks() const { return remarks_; }
+  virtual std::string ResultsRemarks() const { return GetRemarks(); }
   // The current answer of a cached value: the part brought up to date first.
   double Current(double TCustomDatBuildPart::*member) const;
   void UpdateIfOutdated() const;
@@ -449,7 +476,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // The text and its bit, without touching the stamp (reading, copying).
   void StoreAreaText(TAreaText which, std::string value);
 
-  std::string scheduleH_, scheduleC_, remarks_, likeItem_;
+  inline static const std::string kBlankPartText;
+  std::unique_ptr<TPartTexts> texts_;
   std::string areaTexts_[kTextF_use + 1];
   uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
           coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;

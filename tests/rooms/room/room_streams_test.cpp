@@ -97,8 +97,8 @@ TEST_F(RoomStreams, AFourFiftyRoomIsReadAndWrittenAgainInTheNewestForm) {
   EXPECT_EQ(room.D_ForTiH, "20");
   EXPECT_EQ(room.GetD_UseType(), 5);
   EXPECT_TRUE(IsNoValueInt(room.D_RadTVIncF));
-  EXPECT_EQ(room.D_ForRadTVIncFProc, "");
-  EXPECT_EQ(room.D_ForCmA, "");
+  EXPECT_EQ(room.GetD_ForRadTVIncFProc(), "");
+  EXPECT_EQ(room.GetD_ForCmA(), "");
   EXPECT_TRUE(IsNoValueInt(room.GetD_CoolingType()));
   EXPECT_EQ(Hex(Write(room)), Hex(base470 + Packed(kRoom470)));
 }
@@ -106,12 +106,12 @@ TEST_F(RoomStreams, AFourFiftyRoomIsReadAndWrittenAgainInTheNewestForm) {
 TEST_F(RoomStreams, EveryVersionReadsWhatTheNewestFormWrote) {
   TDatRoom room;
   room.SetSymbol("P1");
-  room.D_ForTiC = "24";
+  room.SetD_ForTiC("24");
   room.SetD_CoolingType(1);
   const std::string bytes = Write(room);
   TDatRoom again;
   Read(again, bytes, 0);
-  EXPECT_EQ(again.D_ForTiC, "24");
+  EXPECT_EQ(again.GetD_ForTiC(), "24");
   EXPECT_EQ(again.GetD_CoolingType(), 1);
   EXPECT_EQ(Hex(Write(again)), Hex(bytes));
 }
@@ -150,10 +150,10 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
 TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
   TDatRoom room;
   room.SetSymbol("P1");
-  room.D_ForA = "12";
-  room.D_ForP = "14";
-  room.RoomForHeatingTime = "2";
-  room.D_ForQhgadd = "100";
+  room.SetD_ForA("12");
+  room.SetD_ForP("14");
+  room.SetRoomForHeatingTime("2");
+  room.SetD_ForQhgadd("100");
   room.D_Qhgadd = 100;
   for (const char* symbol : {"SZ1", "OK1"}) {
     auto entry = std::make_unique<TDatBCItem_InRoom>();
@@ -176,9 +176,9 @@ TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
               static_cast<TDatBCItem_InRoom*>(room.Components().At(i))->Component()->GetDisplaySymbol());
   }
   // What the user typed goes with the copy.
-  EXPECT_EQ(c.D_ForA, "12");
-  EXPECT_EQ(c.D_ForP, "14");
-  EXPECT_EQ(c.RoomForHeatingTime, "2");
+  EXPECT_EQ(c.GetD_ForA(), "12");
+  EXPECT_EQ(c.GetD_ForP(), "14");
+  EXPECT_EQ(c.GetRoomForHeatingTime(), "2");
   EXPECT_DOUBLE_EQ(c.D_Qhgadd, 100);
   EXPECT_EQ(c.GetSymbol(), "P1");
 }
@@ -221,7 +221,7 @@ TEST_F(RoomStreams, TheOldGenerationsRoomIsReadWithItsRealValuesAndMappedTypes) 
     EXPECT_EQ(room.D_ForTiH, "20");
     EXPECT_EQ(room.GetD_ForF(), "12.5");
     EXPECT_EQ(room.D_ForHs, "2.7");
-    EXPECT_EQ(room.D_ForQhgadd, "150");
+    EXPECT_EQ(room.GetD_ForQhgadd(), "150");
     EXPECT_EQ(room.GetSymbol(), "P3");
     EXPECT_NE(room.GetRoomVentSystem(), nullptr);
   }
