@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/exception.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_globals.h"
 #include "rooms/room/bc_item.h"
@@ -145,6 +146,36 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;
   EXPECT_ANY_THROW(Read(again, bytes, 0));
+}
+
+// Each text a room may carry by its published name: a typed one goes
+// through the stream and into a copy; typed and cleared again, the room
+// writes the bytes of one that never had it. (The valve increase is left to
+// the common data when read; the base's heating-up texts are not part of the
+// room's record.)
+TEST_F(RoomStreams, EachTypedTextTravelsAndAClearedOneWritesTheBlankBytes) {
+  TDatRoom blank;
+  blank.SetSymbol("P1");
+  const std::string blankBytes = Write(blank);
+  for (const char* name :
+       {"D_ForFloorLevel", "D_ForHs", "D_ForA", "D_ForP", "D_ForQhgadd", "D_ForTiH", "D_ForTiC", "D_ForQHEAddQProc",
+        "D_ForQHEAddQ", "D_ForN50", "D_ForCmA", "D_ForZ", "D_ForQint", "D_ScheduleH", "D_ScheduleC", "Remarks"}) {
+    SCOPED_TRACE(name);
+    TDatRoom room;
+    room.SetSymbol("P1");
+    ASSERT_TRUE(SetPropValue(room, name, std::string("7")));
+    const std::string bytes = Write(room);
+    EXPECT_NE(Hex(bytes), Hex(blankBytes));
+    TDatRoom again;
+    Read(again, bytes, 0);
+    EXPECT_EQ(GetPropValue(again, name).AsString(), "7");
+    EXPECT_EQ(Hex(Write(again)), Hex(bytes));
+    std::unique_ptr<TStreamableObject> copy;
+    room.GetCopy(copy);
+    EXPECT_EQ(GetPropValue(*copy, name).AsString(), "7");
+    ASSERT_TRUE(SetPropValue(room, name, std::string()));
+    EXPECT_EQ(Hex(Write(room)), Hex(blankBytes));
+  }
 }
 
 TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
