@@ -77,7 +77,7 @@ void TCustomDatBuildPart::SetRemarks(const std::string& text) { SetPartText(ptRe
 void TCustomDatBuildPart::SetD_LikeItemDisplaySymbol(const std::string& text) { SetPartText(ptLikeItem, TrimStr(text)); }
 
 void TCustomDatBuildPart::SetAreaText(TAreaText which, const std::string& value) {
-  if (areaTexts_[which] == value) return;
+  if (AreaText(which) == value) return;
   StoreAreaText(which, value);
   SetEStamp(true);
 }
@@ -85,7 +85,13 @@ void TCustomDatBuildPart::SetAreaText(TAreaText which, const std::string& value)
 void TCustomDatBuildPart::StoreAreaText(TAreaText which, std::string value) {
   const uint16_t bit = static_cast<uint16_t>(1u << which);
   typedAreaTexts_ = IsBlankFormula(value) ? typedAreaTexts_ & ~bit : typedAreaTexts_ | bit;
-  areaTexts_[which] = std::move(value);
+  if (which == kTextF) {
+    areaTextF_ = std::move(value);
+    return;
+  }
+  if (!moreAreaTexts_ && value.empty()) return;
+  if (!moreAreaTexts_) moreAreaTexts_ = std::make_unique<std::array<std::string, kTextF_use>>();
+  (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] = std::move(value);
 }
 
 void TCustomDatBuildPart::SetD_HeatingType(int32_t value) {
@@ -506,7 +512,7 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
   d.errorLevel_ = errorLevel_;
   d.zType_ = zType_;
   d.frontShieldType_ = frontShieldType_;
-  for (TAreaText text : {kTextFc_use, kTextFh_use, kTextF_use}) d.StoreAreaText(text, areaTexts_[text]);
+  for (TAreaText text : {kTextFc_use, kTextFh_use, kTextF_use}) d.StoreAreaText(text, AreaText(text));
   d.qintCRC_ = qintCRC_;
   if (ventSystem_) {
     std::unique_ptr<TStreamableObject> copy;

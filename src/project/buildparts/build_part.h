@@ -167,15 +167,21 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // so the passes over the tree never scan the texts.
   enum TAreaText : uint8_t { kTextF, kTextFh, kTextV, kTextVh, kTextFc, kTextVc, kTextFc_use, kTextFh_use, kTextF_use };
   bool IsAreaTyped(TAreaText text) const { return (typedAreaTexts_ >> text) & 1u; }
-  const std::string& GetD_ForF() const { return areaTexts_[kTextF]; }
-  const std::string& GetD_ForFh() const { return areaTexts_[kTextFh]; }
-  const std::string& GetD_ForV() const { return areaTexts_[kTextV]; }
-  const std::string& GetD_ForVh() const { return areaTexts_[kTextVh]; }
-  const std::string& GetD_ForFc() const { return areaTexts_[kTextFc]; }
-  const std::string& GetD_ForVc() const { return areaTexts_[kTextVc]; }
-  const std::string& GetD_ForFc_use() const { return areaTexts_[kTextFc_use]; }
-  const std::string& GetD_ForFh_use() const { return areaTexts_[kTextFh_use]; }
-  const std::string& GetD_ForF_use() const { return areaTexts_[kTextF_use]; }
+  // The area text most parts fill stays in the part; the others live in a
+  // block made at the first non-blank one.
+  const std::string& AreaText(TAreaText which) const {
+    if (which == kTextF) return areaTextF_;
+    return moreAreaTexts_ ? (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] : kBlankPartText;
+  }
+  const std::string& GetD_ForF() const { return AreaText(kTextF); }
+  const std::string& GetD_ForFh() const { return AreaText(kTextFh); }
+  const std::string& GetD_ForV() const { return AreaText(kTextV); }
+  const std::string& GetD_ForVh() const { return AreaText(kTextVh); }
+  const std::string& GetD_ForFc() const { return AreaText(kTextFc); }
+  const std::string& GetD_ForVc() const { return AreaText(kTextVc); }
+  const std::string& GetD_ForFc_use() const { return AreaText(kTextFc_use); }
+  const std::string& GetD_ForFh_use() const { return AreaText(kTextFh_use); }
+  const std::string& GetD_ForF_use() const { return AreaText(kTextF_use); }
   void SetD_ForF(const std::string& text) { SetAreaText(kTextF, text); }
   void SetD_ForFh(const std::string& text) { SetAreaText(kTextFh, text); }
   void SetD_ForV(const std::string& text) { SetAreaText(kTextV, text); }
@@ -478,7 +484,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
 
   inline static const std::string kBlankPartText;
   std::unique_ptr<TPartTexts> texts_;
-  std::string areaTexts_[kTextF_use + 1];
+  std::string areaTextF_;
+  std::unique_ptr<std::array<std::string, kTextF_use>> moreAreaTexts_;
   uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
           coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;
   uint8_t zType_ = kNoValueByte, frontShieldType_ = kNoValueByte;
