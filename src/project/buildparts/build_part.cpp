@@ -71,13 +71,13 @@ TDatBuildPart::TDatBuildPart() {
 
 // ---- setters ----
 
-void TCustomDatBuildPart::SetD_ScheduleH(const std::string& text) { scheduleH_ = TrimStr(text); }
-void TCustomDatBuildPart::SetD_ScheduleC(const std::string& text) { scheduleC_ = TrimStr(text); }
-void TCustomDatBuildPart::SetRemarks(const std::string& text) { remarks_ = TrimStr(text); }
-void TCustomDatBuildPart::SetD_LikeItemDisplaySymbol(const std::string& text) { likeItem_ = TrimStr(text); }
+void TCustomDatBuildPart::SetD_ScheduleH(const std::string& text) { SetPartText(ptScheduleH, TrimStr(text)); }
+void TCustomDatBuildPart::SetD_ScheduleC(const std::string& text) { SetPartText(ptScheduleC, TrimStr(text)); }
+void TCustomDatBuildPart::SetRemarks(const std::string& text) { SetPartText(ptRemarks, TrimStr(text)); }
+void TCustomDatBuildPart::SetD_LikeItemDisplaySymbol(const std::string& text) { SetPartText(ptLikeItem, TrimStr(text)); }
 
 void TCustomDatBuildPart::SetAreaText(TAreaText which, const std::string& value) {
-  if (areaTexts_[which] == value) return;
+  if (AreaText(which) == value) return;
   StoreAreaText(which, value);
   SetEStamp(true);
 }
@@ -85,7 +85,13 @@ void TCustomDatBuildPart::SetAreaText(TAreaText which, const std::string& value)
 void TCustomDatBuildPart::StoreAreaText(TAreaText which, std::string value) {
   const uint16_t bit = static_cast<uint16_t>(1u << which);
   typedAreaTexts_ = IsBlankFormula(value) ? typedAreaTexts_ & ~bit : typedAreaTexts_ | bit;
-  areaTexts_[which] = std::move(value);
+  if (which == kTextF) {
+    areaTextF_ = std::move(value);
+    return;
+  }
+  if (!moreAreaTexts_ && value.empty()) return;
+  if (!moreAreaTexts_) moreAreaTexts_ = std::make_unique<std::array<std::string, kTextF_use>>();
+  (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] = std::move(value);
 }
 
 void TCustomDatBuildPart::SetD_HeatingType(int32_t value) {
@@ -106,14 +112,14 @@ void TCustomDatBuildPart::SetD_ZType(int32_t value) {
   const uint8_t b = IntValueToByte(value);
   if (b == zType_) return;
   zType_ = b;
-  D_ForZ.clear();
+  SetD_ForZ("");
   D_Z = kNoValueFloat;
 }
 
 void TCustomDatBuildPart::SetD_QintSymbolCRC32(int32_t value) {
   if (value == qintCRC_) return;
   qintCRC_ = value;
-  D_ForQint.clear();
+  SetD_ForQint("");
   D_Qint = kNoValueFloat;
 }
 
@@ -233,7 +239,7 @@ double TCustomDatBuildPart::Current(double TCustomDatBuildPart::*member) const {
 // ---- classification ----
 
 bool TCustomDatBuildPart::IsN50Default() const { return IsBlankFormula(D_ForN50); }
-bool TCustomDatBuildPart::IsCmADefault() const { return IsBlankFormula(D_ForCmA); }
+bool TCustomDatBuildPart::IsCmADefault() const { return IsBlankFormula(GetD_ForCmA()); }
 
 bool TCustomDatBuildPart::IsHeavyConstruction() const {
   const int32_t type = GetConstrType();
@@ -282,14 +288,14 @@ double TCustomDatBuildPart::GetVuc() const { return NonNegativeDifference(GetV()
 // ---- schedules, shading, q_int ----
 
 std::string TCustomDatBuildPart::GetScheduleH() const {
-  std::string schedule = scheduleH_;
+  std::string schedule = GetD_ScheduleH();
   if (schedule.empty())
     if (const TCustomDatBuildPart* p = Parent()) schedule = p->GetScheduleH();
   return schedule.empty() ? AnsiUpperCase(LoadStr(kStrNoBreak)) : schedule;
 }
 
 std::string TCustomDatBuildPart::GetScheduleC() const {
-  std::string schedule = scheduleC_;
+  std::string schedule = GetD_ScheduleC();
   if (schedule.empty())
     if (const TCustomDatBuildPart* p = Parent()) schedule = p->GetScheduleC();
   return schedule.empty() ? AnsiUpperCase(LoadStr(kStrNoBreak)) : schedule;
@@ -302,7 +308,7 @@ int32_t TCustomDatBuildPart::GetZType() const {
 }
 
 double TCustomDatBuildPart::GetZ() const {
-  if (!IsBlankFormula(D_ForZ)) return D_Z;
+  if (!IsBlankFormula(GetD_ForZ())) return D_Z;
   if (const TCustomDatBuildPart* p = Parent(); p && zType_ == kNoValueByte) return p->GetZ();
   switch (GetZType()) {
     case 1: return 1.00;
@@ -326,7 +332,7 @@ int32_t TCustomDatBuildPart::GetQintSymbolCRC32() const {
 }
 
 double TCustomDatBuildPart::GetQint() const {
-  if (!IsBlankFormula(D_ForQint)) return Current(&TCustomDatBuildPart::D_Qint);
+  if (!IsBlankFormula(GetD_ForQint())) return Current(&TCustomDatBuildPart::D_Qint);
   if (IsNoValueInt(qintCRC_))
     if (const TCustomDatBuildPart* p = Parent()) return p->GetQint();
   const int32_t crc = GetQintSymbolCRC32();
@@ -450,9 +456,9 @@ void TCustomDatBuildPart::ClearCalcValues() {
 }
 
 bool TCustomDatBuildPart::IsEmpty() const {
-  return TSDCatItem::IsEmpty() && (!ventSystem_ || ventSystem_->IsEmpty()) && IsBlankFormula(scheduleC_) &&
-         IsBlankFormula(scheduleH_) && zType_ == kNoValueByte && frontShieldType_ == kNoValueByte && IsBlankFormula(D_ForZ) &&
-         IsNoValueInt(qintCRC_) && IsBlankFormula(D_ForQint);
+  return TSDCatItem::IsEmpty() && (!ventSystem_ || ventSystem_->IsEmpty()) && IsBlankFormula(GetD_ScheduleC()) &&
+         IsBlankFormula(GetD_ScheduleH()) && zType_ == kNoValueByte && frontShieldType_ == kNoValueByte && IsBlankFormula(GetD_ForZ()) &&
+         IsNoValueInt(qintCRC_) && IsBlankFormula(GetD_ForQint());
 }
 
 void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
@@ -463,7 +469,6 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
   d.D_N50 = D_N50;
   d.D_ForN50 = D_ForN50;
   d.D_CmA = D_CmA;
-  d.D_ForCmA = D_ForCmA;
   d.D_Tight = D_Tight;
   d.useType_ = useType_;
   d.constrType_ = constrType_;
@@ -471,9 +476,7 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
   d.coolingType_ = coolingType_;
   d.heatImpairment_ = heatImpairment_;
   d.D_HeatingTime = D_HeatingTime;
-  d.D_ForHeatingTime = D_ForHeatingTime;
   d.D_HeatImpairmentdT = D_HeatImpairmentdT;
-  d.D_ForHeatImpairmentdT = D_ForHeatImpairmentdT;
   d.D_QregType = D_QregType;
   d.TiH = TiH;
   d.TiC = TiC;
@@ -505,17 +508,12 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
         &TCustomDatBuildPart::D_Qint})
     d.*m = this->*m;
   d.RadCount = RadCount;
-  d.remarks_ = remarks_;
+  d.texts_ = texts_ ? std::make_unique<TPartTexts>(*texts_) : nullptr;
   d.errorLevel_ = errorLevel_;
   d.zType_ = zType_;
-  d.D_ForZ = D_ForZ;
   d.frontShieldType_ = frontShieldType_;
-  for (TAreaText text : {kTextFc_use, kTextFh_use, kTextF_use}) d.StoreAreaText(text, areaTexts_[text]);
-  d.scheduleH_ = scheduleH_;
-  d.scheduleC_ = scheduleC_;
+  for (TAreaText text : {kTextFc_use, kTextFh_use, kTextF_use}) d.StoreAreaText(text, AreaText(text));
   d.qintCRC_ = qintCRC_;
-  d.D_ForQint = D_ForQint;
-  d.likeItem_ = likeItem_;
   if (ventSystem_) {
     std::unique_ptr<TStreamableObject> copy;
     if (d.ventSystem_) copy.reset(d.ventSystem_.release());

@@ -113,42 +113,75 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   double D_N50 = kNoValueFloat;
   std::string D_ForN50;
   double D_CmA = kNoValueFloat;
-  std::string D_ForCmA;
   int32_t D_Tight = kNoValueInt;
   bool HasHeatingItems = false, HasCoolingItems = false;
   double D_HeatingTime = kNoValueFloat;
-  std::string D_ForHeatingTime;
   double D_HeatImpairmentdT = kNoValueFloat;
-  std::string D_ForHeatImpairmentdT;
   int32_t D_QregType = kNoValueInt;
-  std::string D_ForZ;
   double D_Z = kNoValueFloat;
-  std::string D_ForQint;
   double D_Qint = kNoValueFloat;
+  // The texts most parts leave blank: they live in a block made at the first
+  // non-blank one, so that a part without them stays small.
+  enum TPartText : uint8_t {
+    ptForCmA,
+    ptForHeatingTime,
+    ptForHeatImpairmentdT,
+    ptForZ,
+    ptForQint,
+    ptScheduleH,
+    ptScheduleC,
+    ptRemarks,
+    ptLikeItem,
+    kPartTexts
+  };
+  using TPartTexts = std::array<std::string, kPartTexts>;
+  // A text; blank when none was given.
+  const std::string& PartText(TPartText which) const { return texts_ ? (*texts_)[which] : kBlankPartText; }
+  void SetPartText(TPartText which, std::string text) {
+    if (!texts_ && text.empty()) return;
+    if (!texts_) texts_ = std::make_unique<TPartTexts>();
+    (*texts_)[which] = std::move(text);
+  }
+  const std::string& GetD_ForCmA() const { return PartText(ptForCmA); }
+  const std::string& GetD_ForHeatingTime() const { return PartText(ptForHeatingTime); }
+  const std::string& GetD_ForHeatImpairmentdT() const { return PartText(ptForHeatImpairmentdT); }
+  const std::string& GetD_ForZ() const { return PartText(ptForZ); }
+  const std::string& GetD_ForQint() const { return PartText(ptForQint); }
+  void SetD_ForCmA(std::string text) { SetPartText(ptForCmA, std::move(text)); }
+  void SetD_ForHeatingTime(std::string text) { SetPartText(ptForHeatingTime, std::move(text)); }
+  void SetD_ForHeatImpairmentdT(std::string text) { SetPartText(ptForHeatImpairmentdT, std::move(text)); }
+  void SetD_ForZ(std::string text) { SetPartText(ptForZ, std::move(text)); }
+  void SetD_ForQint(std::string text) { SetPartText(ptForQint, std::move(text)); }
 
   // ---- inputs whose setters do more than store ----
-  const std::string& GetD_ScheduleH() const { return scheduleH_; }
-  const std::string& GetD_ScheduleC() const { return scheduleC_; }
+  const std::string& GetD_ScheduleH() const { return PartText(ptScheduleH); }
+  const std::string& GetD_ScheduleC() const { return PartText(ptScheduleC); }
   void SetD_ScheduleH(const std::string& text);
   void SetD_ScheduleC(const std::string& text);
-  const std::string& GetRemarks() const { return remarks_; }
+  const std::string& GetRemarks() const { return PartText(ptRemarks); }
   void SetRemarks(const std::string& text);
-  std::string GetD_LikeItemDisplaySymbol() const override { return likeItem_; }
+  std::string GetD_LikeItemDisplaySymbol() const override { return PartText(ptLikeItem); }
   void SetD_LikeItemDisplaySymbol(const std::string& text) override;
   // The area and volume formula texts: a different text invalidates the
   // energy stamp. Whether each is typed is kept as a bit beside the values,
   // so the passes over the tree never scan the texts.
   enum TAreaText : uint8_t { kTextF, kTextFh, kTextV, kTextVh, kTextFc, kTextVc, kTextFc_use, kTextFh_use, kTextF_use };
   bool IsAreaTyped(TAreaText text) const { return (typedAreaTexts_ >> text) & 1u; }
-  const std::string& GetD_ForF() const { return areaTexts_[kTextF]; }
-  const std::string& GetD_ForFh() const { return areaTexts_[kTextFh]; }
-  const std::string& GetD_ForV() const { return areaTexts_[kTextV]; }
-  const std::string& GetD_ForVh() const { return areaTexts_[kTextVh]; }
-  const std::string& GetD_ForFc() const { return areaTexts_[kTextFc]; }
-  const std::string& GetD_ForVc() const { return areaTexts_[kTextVc]; }
-  const std::string& GetD_ForFc_use() const { return areaTexts_[kTextFc_use]; }
-  const std::string& GetD_ForFh_use() const { return areaTexts_[kTextFh_use]; }
-  const std::string& GetD_ForF_use() const { return areaTexts_[kTextF_use]; }
+  // The area text most parts fill stays in the part; the others live in a
+  // block made at the first non-blank one.
+  const std::string& AreaText(TAreaText which) const {
+    if (which == kTextF) return areaTextF_;
+    return moreAreaTexts_ ? (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] : kBlankPartText;
+  }
+  const std::string& GetD_ForF() const { return AreaText(kTextF); }
+  const std::string& GetD_ForFh() const { return AreaText(kTextFh); }
+  const std::string& GetD_ForV() const { return AreaText(kTextV); }
+  const std::string& GetD_ForVh() const { return AreaText(kTextVh); }
+  const std::string& GetD_ForFc() const { return AreaText(kTextFc); }
+  const std::string& GetD_ForVc() const { return AreaText(kTextVc); }
+  const std::string& GetD_ForFc_use() const { return AreaText(kTextFc_use); }
+  const std::string& GetD_ForFh_use() const { return AreaText(kTextFh_use); }
+  const std::string& GetD_ForF_use() const { return AreaText(kTextF_use); }
   void SetD_ForF(const std::string& text) { SetAreaText(kTextF, text); }
   void SetD_ForFh(const std::string& text) { SetAreaText(kTextFh, text); }
   void SetD_ForV(const std::string& text) { SetAreaText(kTextV, text); }
@@ -438,7 +471,7 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
 
  protected:
   // The remarks the results record carries (the part's own remarks here).
-  virtual std::string ResultsRemarks() const { return remarks_; }
+  virtual std::string ResultsRemarks() const { return GetRemarks(); }
   // The current answer of a cached value: the part brought up to date first.
   double Current(double TCustomDatBuildPart::*member) const;
   void UpdateIfOutdated() const;
@@ -449,8 +482,10 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // The text and its bit, without touching the stamp (reading, copying).
   void StoreAreaText(TAreaText which, std::string value);
 
-  std::string scheduleH_, scheduleC_, remarks_, likeItem_;
-  std::string areaTexts_[kTextF_use + 1];
+  inline static const std::string kBlankPartText;
+  std::unique_ptr<TPartTexts> texts_;
+  std::string areaTextF_;
+  std::unique_ptr<std::array<std::string, kTextF_use>> moreAreaTexts_;
   uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
           coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;
   uint8_t zType_ = kNoValueByte, frontShieldType_ = kNoValueByte;

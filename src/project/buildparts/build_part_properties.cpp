@@ -76,11 +76,11 @@ void TCustomDatBuildPart::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&P::ChildFh_use>("ChildFh_use", TPropKind::Float));
   t.Add(FieldProp<&P::ChildF_use>("ChildF_use", TPropKind::Float));
   t.Add(FieldProp<&P::D_ForN50>("D_ForN50", TPropKind::String));
-  t.Add(FieldProp<&P::D_ForCmA>("D_ForCmA", TPropKind::String));
-  t.Add(FieldProp<&P::D_ForHeatingTime>("D_ForHeatingTime", TPropKind::String));
-  t.Add(FieldProp<&P::D_ForHeatImpairmentdT>("D_ForHeatImpairmentdT", TPropKind::String));
-  t.Add(FieldProp<&P::D_ForZ>("D_ForZ", TPropKind::String));
-  t.Add(FieldProp<&P::D_ForQint>("D_ForQint", TPropKind::String));
+  t.String("D_ForCmA", &P::GetD_ForCmA, &P::SetD_ForCmA);
+  t.String("D_ForHeatingTime", &P::GetD_ForHeatingTime, &P::SetD_ForHeatingTime);
+  t.String("D_ForHeatImpairmentdT", &P::GetD_ForHeatImpairmentdT, &P::SetD_ForHeatImpairmentdT);
+  t.String("D_ForZ", &P::GetD_ForZ, &P::SetD_ForZ);
+  t.String("D_ForQint", &P::GetD_ForQint, &P::SetD_ForQint);
   t.Add(FieldProp<&P::D_Tight>("D_Tight", TPropKind::Integer));
   t.Add(FieldProp<&P::D_QregType>("D_QregType", TPropKind::Integer));
   t.Add(FieldProp<&P::RadCount>("RadCount", TPropKind::Integer));

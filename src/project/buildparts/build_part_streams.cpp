@@ -23,19 +23,19 @@ void TCustomDatBuildPart::Load(TObjectStream& s) {
   if (s.Version >= kVersion450) {
     zType_ = s.ReadByte();
     frontShieldType_ = s.ReadByte();
-    D_ForZ = s.ReadStr();
+    SetD_ForZ(s.ReadStr());
     StoreAreaText(kTextFh_use, s.ReadStr());
     StoreAreaText(kTextF_use, s.ReadStr());
     qintCRC_ = s.ReadInteger();
-    D_ForQint = s.ReadStr();
+    SetD_ForQint(s.ReadStr());
   } else {
     zType_ = kNoValueByte;
     frontShieldType_ = kNoValueByte;
     qintCRC_ = kNoValueInt;
   }
   if (s.Version >= kVersion470) {
-    scheduleH_ = s.ReadStr();
-    scheduleC_ = s.ReadStr();
+    SetPartText(ptScheduleH, s.ReadStr());
+    SetPartText(ptScheduleC, s.ReadStr());
   }
   SetEStamp(true);
 }
@@ -48,13 +48,13 @@ void TCustomDatBuildPart::Store(TObjectStream& s) const {
   }
   s.WriteByte(zType_);
   s.WriteByte(frontShieldType_);
-  s.WriteStr(D_ForZ);
+  s.WriteStr(GetD_ForZ());
   s.WriteStr(GetD_ForFh_use());
   s.WriteStr(GetD_ForF_use());
   s.WriteInteger(qintCRC_);
-  s.WriteStr(D_ForQint);
-  s.WriteStr(scheduleH_);
-  s.WriteStr(scheduleC_);
+  s.WriteStr(GetD_ForQint());
+  s.WriteStr(GetD_ScheduleH());
+  s.WriteStr(GetD_ScheduleC());
 }
 
 void TCustomDatBuildPart::StoreResults(TObjectStream& s) const {

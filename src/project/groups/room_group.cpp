@@ -179,7 +179,7 @@ int32_t TDatRoomGroup::GetBuildingWTType() const {
 }
 
 double TDatRoomGroup::GetHeatingTime() const {
-  if (!IsBlankFormula(D_ForHeatingTime)) {
+  if (!IsBlankFormula(GetD_ForHeatingTime())) {
     RecalcOwnFormula(*this, "PF_DefHeatingTime");
     return D_HeatingTime;
   }
@@ -187,7 +187,7 @@ double TDatRoomGroup::GetHeatingTime() const {
 }
 
 double TDatRoomGroup::GetHeatImpairmentdT() const {
-  if (!IsBlankFormula(D_ForHeatImpairmentdT)) {
+  if (!IsBlankFormula(GetD_ForHeatImpairmentdT())) {
     RecalcOwnFormula(*this, "PF_DefHeatImpairmentdT");
     return D_HeatImpairmentdT;
   }
@@ -206,7 +206,7 @@ double TDatRoomGroup::GetN50() const {
 }
 
 double TDatRoomGroup::GetCmA() const {
-  if (!IsBlankFormula(D_ForCmA)) {
+  if (!IsBlankFormula(GetD_ForCmA())) {
     RecalcOwnFormula(*this, "PF_DefCm");
     return D_CmA;
   }

@@ -89,11 +89,11 @@ int32_t TDatBuildingZone::GetHeatImpairment() const {
 int32_t TDatBuildingZone::GetQregType() const { return OwnOr(D_QregType, &TDM_DatGlobalHQZ::PF_DefQregType); }
 
 double TDatBuildingZone::GetHeatingTime() const {
-  return OwnOr(D_ForHeatingTime, D_HeatingTime, &TDM_DatGlobalHQZ::PF_DefHeatingTime);
+  return OwnOr(GetD_ForHeatingTime(), D_HeatingTime, &TDM_DatGlobalHQZ::PF_DefHeatingTime);
 }
 
 double TDatBuildingZone::GetHeatImpairmentdT() const {
-  return OwnOr(D_ForHeatImpairmentdT, D_HeatImpairmentdT, &TDM_DatGlobalHQZ::PF_DefHeatImpairmentdT);
+  return OwnOr(GetD_ForHeatImpairmentdT(), D_HeatImpairmentdT, &TDM_DatGlobalHQZ::PF_DefHeatImpairmentdT);
 }
 
 double TDatBuildingZone::GetN50() const {

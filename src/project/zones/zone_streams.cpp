@@ -50,7 +50,7 @@ void TDatBuildingZone::StoreResults(TObjectStream& s) const {
 }
 
 bool TDatBuildingZone::IsEmpty() const {
-  for (const std::string* text : {&D_ForN50, &D_ForCmA, &D_ForHeatingTime, &D_ForHeatImpairmentdT})
+  for (const std::string* text : {&D_ForN50, &GetD_ForCmA(), &GetD_ForHeatingTime(), &GetD_ForHeatImpairmentdT()})
     if (!IsBlankFormula(*text)) return false;
   for (int32_t value : {D_Tight, D_QregType, D_BuildingType, D_BuildingWTType, GetD_UseType(), GetD_ConstrType(),
                         GetD_HeatingType(), GetD_CoolingType(), GetD_HeatImpairment()})

@@ -226,7 +226,7 @@ void TDatRoom::SetD_RoomTypeStr(const std::string& text) {
   if (trimmed != roomTypeStr_) {
     D_ForTiH.clear();
     D_TiH = kNoValueFloat;
-    D_ForTiC.clear();
+    SetD_ForTiC("");
     D_TiC = kNoValueFloat;
     ClearVentMinimums();
   }
@@ -319,8 +319,8 @@ void TDatRoom::Clear() {
   if (checkFormulas_ == TCheckFormulas::Evaluated) checkFormulas_ = TCheckFormulas::EvaluatedThenCleared;
   d1 = d2 = kNoValueFloat;
   QHLForBuilding = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = kNoValueFloat;
-  if (IsBlankFormula(D_ForA)) D_A = kNoValueFloat;
-  if (IsBlankFormula(D_ForP)) D_P = kNoValueFloat;
+  if (IsBlankFormula(GetD_ForA())) D_A = kNoValueFloat;
+  if (IsBlankFormula(GetD_ForP())) D_P = kNoValueFloat;
   ForEachItem<TDatDivideTo>(shares_, [](TDatDivideTo& s) { s.Clear(); });
   ForEachItem<TDatVVent_InRoom>(airItems_, [](TDatVVent_InRoom& a) { a.Clear(); });
   if (GetSelectRad() && CommonRadSelect())
@@ -380,28 +380,19 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_ForTiH = D_ForTiH;
   d.BalanceTiH = BalanceTiH;
   d.D_TiC = D_TiC;
-  d.D_ForTiC = D_ForTiC;
   d.BalanceTiC = BalanceTiC;
   d.D_Hs = D_Hs;
   d.D_ForHs = D_ForHs;
   d.D_P = D_P;
-  d.D_ForP = D_ForP;
   d.D_A = D_A;
-  d.D_ForA = D_ForA;
   d.D_FloorLevel = D_FloorLevel;
-  d.D_ForFloorLevel = D_ForFloorLevel;
   d.D_Qhgadd = D_Qhgadd;
-  d.D_ForQhgadd = D_ForQhgadd;
-  d.RoomForHeatingTime = RoomForHeatingTime;
-  d.RoomForHeatImpairmentdT = RoomForHeatImpairmentdT;
   d.storey_ = storey_;
   d.D_RadTVIncF = D_RadTVIncF;
   d.D_RadTVIncFProc = D_RadTVIncFProc;
-  d.D_ForRadTVIncFProc = D_ForRadTVIncFProc;
   d.D_QHEAddQProc = D_QHEAddQProc;
-  d.D_ForQHEAddQProc = D_ForQHEAddQProc;
   d.D_QHEAddQ = D_QHEAddQ;
-  d.D_ForQHEAddQ = D_ForQHEAddQ;
+  d.texts_ = texts_ ? std::make_unique<TRoomTexts>(*texts_) : nullptr;
   d.ReservedBytes = ReservedBytes;
   d.d1 = d1;
   d.d2 = d2;
@@ -549,14 +540,14 @@ void TDatRoom::PasteStep(const IRoomFloor* targetFloor) {
   bool raiseLevel;
   if (targetFloor) {
     if (Has(GetD_Storey()) && storeyKnown) SetD_Storey(storey + 1);
-    raiseLevel = !IsBlankFormula(D_ForFloorLevel) && Has(targetFloor->FloorHs()) && Has(level) && Has(defHK);
+    raiseLevel = !IsBlankFormula(GetD_ForFloorLevel()) && Has(targetFloor->FloorHs()) && Has(level) && Has(defHK);
   } else {
     if (storeyKnown) SetD_Storey(storey + 1);
     raiseLevel = Has(level) && Has(defHK);
   }
   if (raiseLevel) {
     D_FloorLevel = level + defHK;
-    D_ForFloorLevel = TrimStr(FloatValueToStr(0, 2, D_FloorLevel));
+    SetD_ForFloorLevel(TrimStr(FloatValueToStr(0, 2, D_FloorLevel)));
   }
 }
 

@@ -181,36 +181,73 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void SetD_RoomTypeStr(const std::string& text);
   std::string GetRoomTypeStr() const;
   double D_FloorLevel = kNoValueFloat;
-  std::string D_ForFloorLevel;
   double D_Hs = kNoValueFloat;
   std::string D_ForHs;
   double D_A = kNoValueFloat;
-  std::string D_ForA;
   double D_P = kNoValueFloat;
-  std::string D_ForP;
   double D_Qhgadd = kNoValueFloat;
-  std::string D_ForQhgadd;
   double D_TiH = kNoValueFloat;
   std::string D_ForTiH;
   double D_TiC = kNoValueFloat;
-  std::string D_ForTiC;
-  // The room's own formula texts of the heating-up time and of the set-back
-  // drop (the base keeps its own pair).
-  std::string RoomForHeatingTime, RoomForHeatImpairmentdT;
+  // The formula texts most rooms leave blank, numbered in their stored
+  // order; they live in a block made at the first non-blank one, so that a
+  // room without them stays small. The room's own pair of the heating-up
+  // time and of the set-back drop are among them (the base keeps its own).
+  enum TRoomText : uint8_t {
+    rtFloorLevel,
+    rtP,
+    rtA,
+    rtQhgadd,
+    rtHeatingTime,
+    rtHeatImpairmentdT,
+    rtRadTVIncFProc,
+    rtQHEAddQProc,
+    rtQHEAddQ,
+    rtTiC,
+    kRoomTexts
+  };
+  using TRoomTexts = std::array<std::string, kRoomTexts>;
+  // A text; blank when none was typed.
+  const std::string& RoomText(TRoomText which) const { return texts_ ? (*texts_)[which] : kBlankRoomText; }
+  void SetRoomText(TRoomText which, std::string text) {
+    if (!texts_ && text.empty()) return;
+    if (!texts_) texts_ = std::make_unique<TRoomTexts>();
+    (*texts_)[which] = std::move(text);
+  }
+  const std::string& GetD_ForFloorLevel() const { return RoomText(rtFloorLevel); }
+  const std::string& GetD_ForP() const { return RoomText(rtP); }
+  const std::string& GetD_ForA() const { return RoomText(rtA); }
+  const std::string& GetD_ForQhgadd() const { return RoomText(rtQhgadd); }
+  const std::string& GetRoomForHeatingTime() const { return RoomText(rtHeatingTime); }
+  const std::string& GetRoomForHeatImpairmentdT() const { return RoomText(rtHeatImpairmentdT); }
+  const std::string& GetD_ForRadTVIncFProc() const { return RoomText(rtRadTVIncFProc); }
+  const std::string& GetD_ForQHEAddQProc() const { return RoomText(rtQHEAddQProc); }
+  const std::string& GetD_ForQHEAddQ() const { return RoomText(rtQHEAddQ); }
+  const std::string& GetD_ForTiC() const { return RoomText(rtTiC); }
+  void SetD_ForFloorLevel(std::string text) { SetRoomText(rtFloorLevel, std::move(text)); }
+  void SetD_ForP(std::string text) { SetRoomText(rtP, std::move(text)); }
+  void SetD_ForA(std::string text) { SetRoomText(rtA, std::move(text)); }
+  void SetD_ForQhgadd(std::string text) { SetRoomText(rtQhgadd, std::move(text)); }
+  void SetRoomForHeatingTime(std::string text) { SetRoomText(rtHeatingTime, std::move(text)); }
+  void SetRoomForHeatImpairmentdT(std::string text) { SetRoomText(rtHeatImpairmentdT, std::move(text)); }
+  void SetD_ForRadTVIncFProc(std::string text) { SetRoomText(rtRadTVIncFProc, std::move(text)); }
+  void SetD_ForQHEAddQProc(std::string text) { SetRoomText(rtQHEAddQProc, std::move(text)); }
+  void SetD_ForQHEAddQ(std::string text) { SetRoomText(rtQHEAddQ, std::move(text)); }
+  void SetD_ForTiC(std::string text) { SetRoomText(rtTiC, std::move(text)); }
+  // The texts most rooms fill stay in the room.
+  const std::string& GetD_ForHs() const { return D_ForHs; }
+  const std::string& GetD_ForTiH() const { return D_ForTiH; }
   void SetD_Hs(double value) { D_Hs = value; }
-  void SetD_ForHs(const std::string& text) { D_ForHs = text; }
+  void SetD_ForHs(std::string text) { D_ForHs = std::move(text); }
+  void SetD_ForTiH(std::string text) { D_ForTiH = std::move(text); }
   void SetD_RadTVIncF(int32_t value) { D_RadTVIncF = value; }
   void SetD_RadTVIncFProc(double value) { D_RadTVIncFProc = value; }
-  void SetD_ForRadTVIncFProc(const std::string& text) { D_ForRadTVIncFProc = text; }
   int32_t GetD_Storey() const { return ByteValueToInt(storey_); }
   void SetD_Storey(int32_t value) { storey_ = IntValueToByte(value); }
   int32_t D_RadTVIncF = kNoValueInt;
   double D_RadTVIncFProc = kNoValueFloat;
-  std::string D_ForRadTVIncFProc;
   double D_QHEAddQProc = kNoValueFloat;
-  std::string D_ForQHEAddQProc;
   double D_QHEAddQ = kNoValueFloat;
-  std::string D_ForQHEAddQ;
   std::array<uint8_t, 5> ReservedBytes{255, 255, 255, 255, 255};
   // The room's own flag word (stored), apart from the object's Flags.
   int32_t RoomFlags = kSelectRad;
@@ -640,7 +677,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void StoreBridges(TObjectStream& s) const;
   void AfterLoad();
 
+  inline static const std::string kBlankRoomText;
   std::string roomTypeStr_;
+  std::unique_ptr<TRoomTexts> texts_;
   uint8_t storey_ = kNoValueByte;
   TObjectCollection components_, bridges_, airItems_, shares_, emitters_;
   TItemRefs incoming_;

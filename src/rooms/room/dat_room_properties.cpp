@@ -15,19 +15,20 @@ void TDatRoom::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&R::RoomType>("RoomType", TPropKind::Integer));
   t.String("D_RoomTypeStr", &R::GetD_RoomTypeStr, &R::SetD_RoomTypeStr);
   t.String("RoomTypeStr", &R::GetRoomTypeStr);
-  for (auto [value, text, name] :
-       {std::tuple{&R::D_FloorLevel, &R::D_ForFloorLevel, "FloorLevel"}, std::tuple{&R::D_Hs, &R::D_ForHs, "Hs"},
-        std::tuple{&R::D_A, &R::D_ForA, "A"}, std::tuple{&R::D_P, &R::D_ForP, "P"},
-        std::tuple{&R::D_Qhgadd, &R::D_ForQhgadd, "Qhgadd"}, std::tuple{&R::D_TiH, &R::D_ForTiH, "TiH"},
-        std::tuple{&R::D_TiC, &R::D_ForTiC, "TiC"}, std::tuple{&R::D_RadTVIncFProc, &R::D_ForRadTVIncFProc, "RadTVIncFProc"},
-        std::tuple{&R::D_QHEAddQProc, &R::D_ForQHEAddQProc, "QHEAddQProc"},
-        std::tuple{&R::D_QHEAddQ, &R::D_ForQHEAddQ, "QHEAddQ"}}) {
+  for (auto [value, get, set, name] :
+       {std::tuple{&R::D_FloorLevel, &R::GetD_ForFloorLevel, &R::SetD_ForFloorLevel, "FloorLevel"},
+        std::tuple{&R::D_Hs, &R::GetD_ForHs, &R::SetD_ForHs, "Hs"},
+        std::tuple{&R::D_A, &R::GetD_ForA, &R::SetD_ForA, "A"}, std::tuple{&R::D_P, &R::GetD_ForP, &R::SetD_ForP, "P"},
+        std::tuple{&R::D_Qhgadd, &R::GetD_ForQhgadd, &R::SetD_ForQhgadd, "Qhgadd"},
+        std::tuple{&R::D_TiH, &R::GetD_ForTiH, &R::SetD_ForTiH, "TiH"},
+        std::tuple{&R::D_TiC, &R::GetD_ForTiC, &R::SetD_ForTiC, "TiC"},
+        std::tuple{&R::D_RadTVIncFProc, &R::GetD_ForRadTVIncFProc, &R::SetD_ForRadTVIncFProc, "RadTVIncFProc"},
+        std::tuple{&R::D_QHEAddQProc, &R::GetD_ForQHEAddQProc, &R::SetD_ForQHEAddQProc, "QHEAddQProc"},
+        std::tuple{&R::D_QHEAddQ, &R::GetD_ForQHEAddQ, &R::SetD_ForQHEAddQ, "QHEAddQ"}}) {
     t.Add({std::string("D_") + name, TPropKind::Float,
            [value = value](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*value); },
            [value = value](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*value = v.AsFloat(); }});
-    t.Add({std::string("D_For") + name, TPropKind::String,
-           [text = text](const TStreamableObject& o) { return TPropValue(static_cast<const R&>(o).*text); },
-           [text = text](TStreamableObject& o, const TPropValue& v) { static_cast<R&>(o).*text = v.AsString(); }});
+    t.String(std::string("D_For") + name, get, set);
   }
   t.Integer("D_Storey", &R::GetD_Storey, &R::SetD_Storey);
   t.Add(FieldProp<&R::D_RadTVIncF>("D_RadTVIncF", TPropKind::Integer));

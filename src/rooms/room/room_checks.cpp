@@ -309,7 +309,7 @@ bool TDatRoom::CheckResults() {
   if (!heated && !BuildPartIsEN12831() && Has(QhgOld) && QhgOld > 0 && writer)
     writer->AddErrorItemTextValue(kRoomPlace, -1, -1, ModuleFieldId("DM_DatRoomGroup.PF_DefUseType"),
                                   AsMsg(kMsgUseGainsInUnheated), symbol, QhgOld);
-  if (!heated && !IsBlankFormula(D_ForQhgadd) && Has(D_Qhgadd) && D_Qhgadd > 0 && writer)
+  if (!heated && !IsBlankFormula(GetD_ForQhgadd()) && Has(D_Qhgadd) && D_Qhgadd > 0 && writer)
     writer->AddErrorItemTextValue(kRoomPlace, -1, -1, FieldId("PF_Qhgadd"), AsMsg(kMsgGainsInUnheated), symbol, D_Qhgadd);
 
   if (RadSelectOption()) {

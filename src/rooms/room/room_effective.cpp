@@ -133,7 +133,7 @@ double TDatRoom::TiHWhen(bool heated) const {
 
 double TDatRoom::TiCWhen(bool cooled) const {
   if (!cooled) return BalanceTiC;
-  if (!IsBlankFormula(D_ForTiC)) return D_TiC;
+  if (!IsBlankFormula(GetD_ForTiC())) return D_TiC;
   return RoomTypeTemperature(*this, 1, kCoolingTiDefault);
 }
 
@@ -157,7 +157,7 @@ double TDatRoom::GetTiEcerH() const {
 
 double TDatRoom::GetTiEcerC() const {
   const double ti = GetTiC();
-  if (!IsCooledPart() || IsBlankFormula(D_ForTiC) || !RoomModuleHooks().SetBackPass || !Has(ti)) return ti;
+  if (!IsCooledPart() || IsBlankFormula(GetD_ForTiC()) || !RoomModuleHooks().SetBackPass || !Has(ti)) return ti;
   return ti - GetCoolingSetBackReduction();
 }
 
@@ -221,7 +221,7 @@ double TDatRoom::GetHK() const {
 }
 
 double TDatRoom::GetFloorLevel() const {
-  if (!IsBlankFormula(D_ForFloorLevel)) return D_FloorLevel;
+  if (!IsBlankFormula(GetD_ForFloorLevel())) return D_FloorLevel;
   const IRoomFloor* floor = Floor();
   return FirstOf({floor ? floor->FloorLevel() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefFloorLevel)});
 }
@@ -233,7 +233,7 @@ int32_t TDatRoom::GetStorey() const {
 }
 
 double TDatRoom::GetFloorLevelOnCurrentFloor() const {
-  if (!IsBlankFormula(D_ForFloorLevel)) return D_FloorLevel;
+  if (!IsBlankFormula(GetD_ForFloorLevel())) return D_FloorLevel;
   const auto& current = RoomModuleHooks().CurrentFloor;
   const IRoomFloor* floor = current ? current() : nullptr;
   return FirstOf({floor ? floor->FloorLevel() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefFloorLevel)});
@@ -292,13 +292,13 @@ int32_t TDatRoom::GetHeatImpairment() const {
 }
 
 double TDatRoom::GetHeatingTime() const {
-  if (!IsBlankFormula(RoomForHeatingTime)) return D_HeatingTime;
+  if (!IsBlankFormula(GetRoomForHeatingTime())) return D_HeatingTime;
   const TCustomDatBuildPart* owner = GroupOrZone();
   return FirstOf({owner ? owner->GetHeatingTime() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefHeatingTime)});
 }
 
 double TDatRoom::GetHeatImpairmentdT() const {
-  if (!IsBlankFormula(RoomForHeatImpairmentdT)) return D_HeatImpairmentdT;
+  if (!IsBlankFormula(GetRoomForHeatImpairmentdT())) return D_HeatImpairmentdT;
   const TCustomDatBuildPart* owner = GroupOrZone();
   return FirstOf({owner ? owner->GetHeatImpairmentdT() : kNoValueFloat,
                   GlobalFloat(&TDM_DatGlobalHQZ::PF_DefHeatImpairmentdT)});
@@ -321,7 +321,7 @@ double TDatRoom::GetN50() const {
 }
 
 double TDatRoom::GetCmA() const {
-  if (!IsBlankFormula(D_ForCmA)) return D_CmA;
+  if (!IsBlankFormula(GetD_ForCmA())) return D_CmA;
   if (IsConstrTypeDefault()) {
     const TCustomDatBuildPart* owner = GroupOrZone();
     return FirstOf({owner ? owner->GetCmA() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefCM)});
@@ -364,7 +364,7 @@ double TDatRoom::GetQHGAf_C() const {
 
 double TDatRoom::GetQhgadd() const {
   const auto& hidden = BuildPartGlobals().QhgaddHidden;
-  if ((hidden && hidden()) || !IsHeatedPart() || IsBlankFormula(D_ForQhgadd)) return kNoValueFloat;
+  if ((hidden && hidden()) || !IsHeatedPart() || IsBlankFormula(GetD_ForQhgadd())) return kNoValueFloat;
   return D_Qhgadd;
 }
 
@@ -377,7 +377,7 @@ int32_t TDatRoom::GetRadTVIncF() const {
 }
 
 double TDatRoom::GetRadTVIncFProc() const {
-  if (!IsBlankFormula(D_ForRadTVIncFProc)) return D_RadTVIncFProc;
+  if (!IsBlankFormula(GetD_ForRadTVIncFProc())) return D_RadTVIncFProc;
   const TDM_DatCommon* common = DM_DatCommon();
   return common && common->PF_RadTVIncFProc ? common->PF_RadTVIncFProc->GetAsFloat() : kNoValueFloat;
 }
@@ -392,18 +392,18 @@ bool TDatRoom::IsRadTVIncF() const {
 
 double TDatRoom::GetQHEAddQProc() const {
   if (!GetSelectRad()) return kNoValueFloat;
-  if (!IsBlankFormula(D_ForQHEAddQProc)) return D_QHEAddQProc;
+  if (!IsBlankFormula(GetD_ForQHEAddQProc())) return D_QHEAddQProc;
   const double qhl = GetQHL();
-  if (!Has(qhl) || qhl <= 0 || IsBlankFormula(D_ForQHEAddQ)) return 0;
+  if (!Has(qhl) || qhl <= 0 || IsBlankFormula(GetD_ForQHEAddQ())) return 0;
   const double q = GetQHEAddQ();
   return Has(q) ? std::min(q * 100 / qhl, 100.0) : kNoValueFloat;
 }
 
 double TDatRoom::GetQHEAddQ() const {
   if (!GetSelectRad()) return kNoValueFloat;
-  if (!IsBlankFormula(D_ForQHEAddQ)) return D_QHEAddQ;
+  if (!IsBlankFormula(GetD_ForQHEAddQ())) return D_QHEAddQ;
   const double qhlc = GetQHLc();
-  if (!Has(qhlc) || qhlc <= 0 || IsBlankFormula(D_ForQHEAddQProc)) return 0;
+  if (!Has(qhlc) || qhlc <= 0 || IsBlankFormula(GetD_ForQHEAddQProc())) return 0;
   const double proc = GetQHEAddQProc();
   return Has(proc) ? qhlc * proc / 100 : kNoValueFloat;
 }
@@ -416,8 +416,8 @@ double TDatRoom::GetQHLc() const {
 
 // ---- perimeter and area of the floor on the ground ----
 
-double TDatRoom::GetD_P() const { return IsBlankFormula(D_ForP) ? kNoValueFloat : D_P; }
-double TDatRoom::GetD_A() const { return IsBlankFormula(D_ForA) ? kNoValueFloat : D_A; }
+double TDatRoom::GetD_P() const { return IsBlankFormula(GetD_ForP()) ? kNoValueFloat : D_P; }
+double TDatRoom::GetD_A() const { return IsBlankFormula(GetD_ForA()) ? kNoValueFloat : D_A; }
 
 namespace {
 
@@ -442,12 +442,12 @@ double GroundValue(const TDatRoom& room, double& stored, const std::string& text
 
 double TDatRoom::GetP() const {
   auto* self = const_cast<TDatRoom*>(this);
-  return GroundValue(*this, self->D_P, D_ForP, D_A, D_ForA, RoomModuleHooks().ModuleP);
+  return GroundValue(*this, self->D_P, GetD_ForP(), D_A, GetD_ForA(), RoomModuleHooks().ModuleP);
 }
 
 double TDatRoom::GetA() const {
   auto* self = const_cast<TDatRoom*>(this);
-  return GroundValue(*this, self->D_A, D_ForA, D_P, D_ForP, RoomModuleHooks().ModuleA);
+  return GroundValue(*this, self->D_A, GetD_ForA(), D_P, GetD_ForP(), RoomModuleHooks().ModuleA);
 }
 
 // ---- gradient, height correction, gains, reheat ----

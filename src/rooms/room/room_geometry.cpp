@@ -483,8 +483,8 @@ void TDatRoom::CalcRoomGeometry() {
   }
 
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  if (Blank(D_ForA)) D_A = kNoValueFloat;
-  if (Blank(D_ForP)) D_P = kNoValueFloat;
+  if (Blank(GetD_ForA())) D_A = kNoValueFloat;
+  if (Blank(GetD_ForP())) D_P = kNoValueFloat;
   if (global && global->IsEN12831OrCalcE0()) {
     double a = basementArea + slabArea, p = kNoValueFloat;
     if (GroundFlags[kGroundIsBasement]) {
@@ -494,8 +494,8 @@ void TDatRoom::CalcRoomGeometry() {
       a += slabCor;
       p = slabP;
     }
-    if (Blank(D_ForA)) D_A = a >= 0.01 ? a : kNoValueFloat;
-    if (Blank(D_ForP)) D_P = Has(p) && p >= 0.01 ? p : kNoValueFloat;
+    if (Blank(GetD_ForA())) D_A = a >= 0.01 ? a : kNoValueFloat;
+    if (Blank(GetD_ForP())) D_P = Has(p) && p >= 0.01 ? p : kNoValueFloat;
   }
 
   // Openings, unheated neighbours and the length corrections of the

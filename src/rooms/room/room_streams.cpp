@@ -67,13 +67,13 @@ void TDatRoom::Load(TObjectStream& s) {
   SetRemarks(s.ReadStr());
   D_ForTiH = s.ReadStr();
   BalanceTiH = s.ReadDouble();
-  D_ForFloorLevel = s.ReadStr();
+  SetD_ForFloorLevel(s.ReadStr());
   SetD_ForF(s.ReadStr());
   D_ForHs = s.ReadStr();
   SetD_ForV(s.ReadStr());
-  D_ForP = s.ReadStr();
-  D_ForA = s.ReadStr();
-  D_ForQhgadd = s.ReadStr();
+  SetD_ForP(s.ReadStr());
+  SetD_ForA(s.ReadStr());
+  SetD_ForQhgadd(s.ReadStr());
   storey_ = s.ReadByte();
   D_Tight = s.ReadInteger();
   D_ForN50 = s.ReadStr();
@@ -81,19 +81,19 @@ void TDatRoom::Load(TObjectStream& s) {
   SetD_HeatingType(s.ReadByte());
   SetD_ConstrType(s.ReadByte());
   SetD_HeatImpairment(s.ReadByte());
-  RoomForHeatingTime = s.ReadStr();
-  RoomForHeatImpairmentdT = s.ReadStr();
+  SetRoomForHeatingTime(s.ReadStr());
+  SetRoomForHeatImpairmentdT(s.ReadStr());
   if (version < kVersion470) SetD_ScheduleH(s.ReadStr());
   // The valve-increase inputs are read and then left to the common data.
   (void)s.ReadInteger();
   (void)s.ReadStr();
   D_RadTVIncF = kNoValueInt;
-  D_ForRadTVIncFProc.clear();
+  SetD_ForRadTVIncFProc("");
   D_RadTVIncFProc = kNoValueFloat;
-  D_ForQHEAddQProc = s.ReadStr();
-  D_ForQHEAddQ = s.ReadStr();
+  SetD_ForQHEAddQProc(s.ReadStr());
+  SetD_ForQHEAddQ(s.ReadStr());
   for (uint8_t& b : ReservedBytes) b = s.ReadByte();
-  if (version >= kVersion460) D_ForCmA = s.ReadStr();
+  if (version >= kVersion460) SetD_ForCmA(s.ReadStr());
   components_.Load(s);
   ReownEntries();
   if (version > kVersion400) LoadBridges(s);
@@ -102,12 +102,12 @@ void TDatRoom::Load(TObjectStream& s) {
   emitters_.Load(s);
   if (version >= kVersion450) ecer_.Load(s);
   if (version >= kVersion470) {
-    D_ForTiC = s.ReadStr();
+    SetD_ForTiC(s.ReadStr());
     BalanceTiC = s.ReadDouble();
     SetD_CoolingType(s.ReadByte());
     heatGains_.Load(s);
   } else {
-    D_ForTiC.clear();
+    SetD_ForTiC("");
     BalanceTiC = kNoValueFloat;
     SetD_CoolingType(kNoValueInt);
   }
@@ -151,13 +151,13 @@ void TDatRoom::Store(TObjectStream& s) const {
   s.WriteStr(GetRemarks());
   s.WriteStr(D_ForTiH);
   s.WriteDouble(BalanceTiH);
-  s.WriteStr(D_ForFloorLevel);
+  s.WriteStr(GetD_ForFloorLevel());
   s.WriteStr(GetD_ForF());
   s.WriteStr(D_ForHs);
   s.WriteStr(GetD_ForV());
-  s.WriteStr(D_ForP);
-  s.WriteStr(D_ForA);
-  s.WriteStr(D_ForQhgadd);
+  s.WriteStr(GetD_ForP());
+  s.WriteStr(GetD_ForA());
+  s.WriteStr(GetD_ForQhgadd());
   s.WriteByte(storey_);
   s.WriteInteger(D_Tight);
   s.WriteStr(D_ForN50);
@@ -165,21 +165,21 @@ void TDatRoom::Store(TObjectStream& s) const {
   s.WriteByte(IntValueToByte(GetD_HeatingType()));
   s.WriteByte(IntValueToByte(GetD_ConstrType()));
   s.WriteByte(IntValueToByte(GetD_HeatImpairment()));
-  s.WriteStr(RoomForHeatingTime);
-  s.WriteStr(RoomForHeatImpairmentdT);
+  s.WriteStr(GetRoomForHeatingTime());
+  s.WriteStr(GetRoomForHeatImpairmentdT());
   s.WriteInteger(D_RadTVIncF);
-  s.WriteStr(D_ForRadTVIncFProc);
-  s.WriteStr(D_ForQHEAddQProc);
-  s.WriteStr(D_ForQHEAddQ);
+  s.WriteStr(GetD_ForRadTVIncFProc());
+  s.WriteStr(GetD_ForQHEAddQProc());
+  s.WriteStr(GetD_ForQHEAddQ());
   for (uint8_t b : ReservedBytes) s.WriteByte(b);
-  s.WriteStr(D_ForCmA);
+  s.WriteStr(GetD_ForCmA());
   components_.Store(s);
   StoreBridges(s);
   airItems_.Store(s);
   shares_.Store(s);
   emitters_.Store(s);
   ecer_.Store(s);
-  s.WriteStr(D_ForTiC);
+  s.WriteStr(GetD_ForTiC());
   s.WriteDouble(BalanceTiC);
   s.WriteByte(IntValueToByte(GetD_CoolingType()));
   heatGains_.Store(s);
@@ -238,11 +238,11 @@ void TDatRoom::Load16(TObjectStream& s) {
   D_ForTiH = s.ReadStr8();
   SetD_ForF(s.ReadStr8());
   D_ForHs = s.ReadStr8();
-  D_ForQhgadd = s.ReadStr8();
+  SetD_ForQhgadd(s.ReadStr8());
   if (IsBlankFormula(D_ForTiH)) D_ForTiH = Fixed(D_TiH, 0);
   if (IsBlankFormula(GetD_ForF())) SetD_ForF(Fixed(D_F, 1));
   if (IsBlankFormula(D_ForHs)) D_ForHs = Fixed(D_Hs, 1);
-  if (IsBlankFormula(D_ForQhgadd)) D_ForQhgadd = Fixed(D_Qhgadd, 0);
+  if (IsBlankFormula(GetD_ForQhgadd())) SetD_ForQhgadd(Fixed(D_Qhgadd, 0));
 
   ReownCompanions();
   for (int32_t i = emitters_.Count() - 1; i >= 0; --i)

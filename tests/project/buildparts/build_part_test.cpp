@@ -82,22 +82,22 @@ TEST_F(TBuildPartTest, BehaviourTable) {
          EXPECT_EQ(zone->GetZ(), 1.00);
          zone->SetD_ZType(4);
          EXPECT_EQ(zone->GetZ(), 0.90);
-         zone->D_ForZ = "0.5";
+         zone->SetD_ForZ("0.5");
          zone->D_Z = 0.5;
          EXPECT_EQ(zone->GetZ(), 0.5);
        }},
       {"another location drops a typed Z, another q_int item a typed q_int",
        [](TBuildPartTest&, TBuildPartTree&) {
          TDatBuildPart part;
-         part.D_ForZ = "0.5";
+         part.SetD_ForZ("0.5");
          part.D_Z = 0.5;
          part.SetD_ZType(2);
-         EXPECT_TRUE(part.D_ForZ.empty());
+         EXPECT_TRUE(part.GetD_ForZ().empty());
          EXPECT_TRUE(IsNoValueFloat(part.D_Z));
-         part.D_ForQint = "3";
+         part.SetD_ForQint("3");
          part.D_Qint = 3;
          part.SetD_QintSymbolCRC32(1234);
-         EXPECT_TRUE(part.D_ForQint.empty());
+         EXPECT_TRUE(part.GetD_ForQint().empty());
          EXPECT_TRUE(IsNoValueFloat(part.D_Qint));
        }},
       {"the heat capacity per area has no value below 0.0001 m2",

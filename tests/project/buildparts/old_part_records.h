@@ -32,11 +32,11 @@ inline void WriteOldEnergyPartRecord(TObjectStream& s, const TDatBuildPartWithE&
     s.Put(*part.GetVentSystem());
     s.WriteByte(IntValueToByte(part.GetD_ZType()));
     s.WriteByte(IntValueToByte(part.GetD_FrontShieldType()));
-    s.WriteStr(part.D_ForZ);
+    s.WriteStr(part.GetD_ForZ());
     s.WriteStr(part.GetD_ForFh_use());
     s.WriteStr(part.GetD_ForF_use());
     s.WriteInteger(part.GetD_QintSymbolCRC32());
-    s.WriteStr(part.D_ForQint);
+    s.WriteStr(part.GetD_ForQint());
   } else {
     WriteOldVentRecord(s, *part.GetVentSystem());
   }

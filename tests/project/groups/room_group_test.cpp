@@ -178,7 +178,7 @@ TEST_F(TRoomGroupTest, HeatCapacityByConstructionType) {
   group->SetD_ConstrType(5);
   EXPECT_TRUE(IsNoValueFloat(group->GetCmA()));
   // A typed capacity is its formula's value, evaluated by the module's field.
-  group->D_ForCmA = "300";
+  group->SetD_ForCmA("300");
   group->D_CmA = 0;
   EXPECT_DOUBLE_EQ(group->GetCmA(), 300);
 }

@@ -115,7 +115,7 @@ TEST_F(TZoneTest, TheProjectDefaultsStandInForTheZonesMissingValues) {
   EXPECT_EQ(zone->GetHeatingTime(), 2);
   zone->D_HeatingTime = 3;  // a value without its text does not count
   EXPECT_EQ(zone->GetHeatingTime(), 2);
-  zone->D_ForHeatingTime = "3";
+  zone->SetD_ForHeatingTime("3");
   EXPECT_EQ(zone->GetHeatingTime(), 3);
   const int32_t office = BuildingType(false);
   G().PF_DefBuildingType->SetAsInteger(office);
@@ -153,7 +153,7 @@ TEST_F(TZoneTest, N50AndCmAFollowTheirInputsTheTablesAndTheProject) {
     zone->SetD_ConstrType(c.Type);
     EXPECT_EQ(zone->GetCmA(), c.CmA) << c.Type;
   }
-  zone->D_ForCmA = "220";
+  zone->SetD_ForCmA("220");
   zone->D_CmA = 220;
   EXPECT_EQ(zone->GetCmA(), 220);
 }
@@ -161,9 +161,9 @@ TEST_F(TZoneTest, N50AndCmAFollowTheirInputsTheTablesAndTheProject) {
 TEST_F(TZoneTest, TheReheatFactorAndItsState) {
   TDatBuildingZone* zone = NewZone();
   zone->D_BuildingType = BuildingType(true);
-  zone->D_ForHeatingTime = "2";
+  zone->SetD_ForHeatingTime("2");
   zone->D_HeatingTime = 2;
-  zone->D_ForHeatImpairmentdT = "3";
+  zone->SetD_ForHeatImpairmentdT("3");
   zone->D_HeatImpairmentdT = 3;
   zone->SetD_ConstrType(0);  // light
   zone->SetD_HeatImpairment(0);
@@ -175,7 +175,7 @@ TEST_F(TZoneTest, TheReheatFactorAndItsState) {
   EXPECT_EQ(zone->GetFrhState(), kFrhResidentialNotHeavy);
   // The same zone with a typed Cm of 220 is heavy and reads the table.
   zone->SetD_ConstrType(5);
-  zone->D_ForCmA = "220";
+  zone->SetD_ForCmA("220");
   zone->D_CmA = 220;
   double expected = kNoValueFloat;
   const int32_t state = GetFrhDefault(true, GetHeatCapacityClass(220), 3, 2, expected);
@@ -183,7 +183,7 @@ TEST_F(TZoneTest, TheReheatFactorAndItsState) {
   EXPECT_FALSE(IsNoValueFloat(expected));
   EXPECT_EQ(zone->GetFrhState(), state);
   // Without a reheat time there is no factor.
-  zone->D_ForHeatingTime.clear();
+  zone->SetD_ForHeatingTime("");
   G().PF_DefHeatingTime->SetAsString("");
   EXPECT_TRUE(IsNoValueFloat(zone->GetFrh()));
 }
@@ -209,7 +209,7 @@ TEST_F(TZoneTest, TheTightnessAndConstructionRulesOfTheRecord) {
   EXPECT_EQ(zone->GetCmA(), 220);
   constr.SetAsInteger(1);
   EXPECT_EQ(zone->GetD_ConstrType(), 1);
-  EXPECT_TRUE(IsBlankFormula(zone->D_ForCmA));
+  EXPECT_TRUE(IsBlankFormula(zone->GetD_ForCmA()));
   EXPECT_EQ(zone->GetCmA(), 165);
   module->LinkZone(nullptr);
 }
@@ -328,7 +328,7 @@ TEST_F(TZoneTest, ACopyKeepsTheRecordsValuesAndOwnsItsCertificate) {
   zone->D_BuildingWTType = 1;
   zone->SetD_ForV("500");
   zone->D_V = 500;
-  zone->D_ForCmA = "200";
+  zone->SetD_ForCmA("200");
   zone->D_CmA = 200;
   std::unique_ptr<TStreamableObject> copy;
   zone->GetCopy(copy);

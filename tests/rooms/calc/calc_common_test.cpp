@@ -100,10 +100,10 @@ class TCalcRun : public TCalcProjectTest {
                           int32_t heating = 1) {
     TDatRoom& room = AddRoom(symbol, ti, area, height, heating);
     room.SetD_ConstrType(1);
-    room.D_ForCmA = "165", room.D_CmA = 165;
+    room.SetD_ForCmA("165"), room.D_CmA = 165;
     room.D_Tight = 1;
     room.D_ForN50 = "3", room.D_N50 = 3;
-    room.D_ForFloorLevel = "0", room.D_FloorLevel = 0;
+    room.SetD_ForFloorLevel("0"), room.D_FloorLevel = 0;
     room.SetD_Storey(1);
     room.SetD_UseType(0);
     room.SetD_HeatImpairment(0);

@@ -163,7 +163,7 @@ TEST_F(RoomEmitters, WithTheRadiatorsModuleTheEmitterFieldsEvaluateAndCheckTheEm
 
 TEST_F(RoomEmitters, ThermostaticValvesEnlargeTheEmittersOfARoomThatAsksForIt) {
   room.D_RadTVIncF = 2;
-  room.D_ForRadTVIncFProc = "15";
+  room.SetD_ForRadTVIncFProc("15");
   room.D_RadTVIncFProc = 15;
   TDatRadItem item;
   item.Owner = &room;

@@ -201,7 +201,7 @@ TEST_F(RoomChecks, EmittersWithoutPercentagesFallShortOfAHundredPerCent) {
 
 TEST_F(RoomChecks, AdditionalGainsInAnUnheatedRoomAreAWarningAfterTheCalculation) {
   room->SetD_HeatingType(kUnheated);
-  room->D_ForQhgadd = "50";
+  room->SetD_ForQhgadd("50");
   room->D_Qhgadd = 50;
   const std::vector<TMessage> items = Run([&] { room->CheckResults(); });
   const TMessage* m = Find(items, 1216);

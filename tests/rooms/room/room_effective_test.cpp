@@ -37,7 +37,7 @@ class RoomEffective : public ::testing::Test {
   }
   void SetNorm(int32_t norm) { DM_CatBC()->PF_QNorm->SetAsInteger(norm); }
   void SetFloorLevel(double level) {
-    room->D_ForFloorLevel = "x";
+    room->SetD_ForFloorLevel("x");
     room->D_FloorLevel = level;
   }
 
@@ -161,11 +161,11 @@ TEST_F(RoomEffective, TheStoreyDecidesUnderThePolishNorm) {
 TEST_F(RoomEffective, OtherHeatingDevicesCoverAShareOfTheLoadUpToAll) {
   room->QHL = 2000;
   room->SetCalcLocked(true);
-  room->D_ForQHEAddQ = "500";
+  room->SetD_ForQHEAddQ("500");
   room->D_QHEAddQ = 500;
   EXPECT_DOUBLE_EQ(room->GetQHEAddQ(), 500);
   EXPECT_DOUBLE_EQ(room->GetQHEAddQProc(), 25);
-  room->D_ForQHEAddQ = "3000";
+  room->SetD_ForQHEAddQ("3000");
   room->D_QHEAddQ = 3000;
   EXPECT_DOUBLE_EQ(room->GetQHEAddQProc(), 100);
   room->SetSelectRad(false);

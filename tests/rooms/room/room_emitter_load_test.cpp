@@ -67,7 +67,7 @@ class RoomEmitterLoad : public test::TDatCommonTest {
     return items;
   }
   static void SetAddedDevices(TDatRoom& room, double percent) {
-    room.D_ForQHEAddQProc = "p";
+    room.SetD_ForQHEAddQProc("p");
     room.D_QHEAddQProc = percent;
   }
 
@@ -77,7 +77,7 @@ class RoomEmitterLoad : public test::TDatCommonTest {
 TEST_F(RoomEmitterLoad, TheLoadTakesTheSharesOfOtherRoomsLessTheAdditionalGains) {
   TDatRoom& giving = AddRoom("P1", 1000);
   TDatRoom& room = AddRoom("P2", 500);
-  room.D_ForQhgadd = "100";
+  room.SetD_ForQhgadd("100");
   room.D_Qhgadd = 100;
   GiveShare(giving, "P2", 40);
   GiveShare(giving, "P2", -5);
@@ -95,7 +95,7 @@ TEST_F(RoomEmitterLoad, ARoomThatDividesItsLoadCoversNothingAndANegativeLoadBeco
   room.CalcQHLc();
   EXPECT_DOUBLE_EQ(room.QHLc, 0);
   room.SetHasLoadShares(false);
-  room.D_ForQhgadd = "600";
+  room.SetD_ForQhgadd("600");
   room.D_Qhgadd = 600;
   room.CalcQHLc();
   EXPECT_DOUBLE_EQ(room.QHLc, 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/exception.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_globals.h"
 #include "rooms/room/bc_item.h"
@@ -97,8 +98,8 @@ TEST_F(RoomStreams, AFourFiftyRoomIsReadAndWrittenAgainInTheNewestForm) {
   EXPECT_EQ(room.D_ForTiH, "20");
   EXPECT_EQ(room.GetD_UseType(), 5);
   EXPECT_TRUE(IsNoValueInt(room.D_RadTVIncF));
-  EXPECT_EQ(room.D_ForRadTVIncFProc, "");
-  EXPECT_EQ(room.D_ForCmA, "");
+  EXPECT_EQ(room.GetD_ForRadTVIncFProc(), "");
+  EXPECT_EQ(room.GetD_ForCmA(), "");
   EXPECT_TRUE(IsNoValueInt(room.GetD_CoolingType()));
   EXPECT_EQ(Hex(Write(room)), Hex(base470 + Packed(kRoom470)));
 }
@@ -106,12 +107,12 @@ TEST_F(RoomStreams, AFourFiftyRoomIsReadAndWrittenAgainInTheNewestForm) {
 TEST_F(RoomStreams, EveryVersionReadsWhatTheNewestFormWrote) {
   TDatRoom room;
   room.SetSymbol("P1");
-  room.D_ForTiC = "24";
+  room.SetD_ForTiC("24");
   room.SetD_CoolingType(1);
   const std::string bytes = Write(room);
   TDatRoom again;
   Read(again, bytes, 0);
-  EXPECT_EQ(again.D_ForTiC, "24");
+  EXPECT_EQ(again.GetD_ForTiC(), "24");
   EXPECT_EQ(again.GetD_CoolingType(), 1);
   EXPECT_EQ(Hex(Write(again)), Hex(bytes));
 }
@@ -147,13 +148,43 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   EXPECT_ANY_THROW(Read(again, bytes, 0));
 }
 
+// Each text a room may carry by its published name: a typed one goes
+// through the stream and into a copy; typed and cleared again, the room
+// writes the bytes of one that never had it. (The valve increase is left to
+// the common data when read; the base's heating-up texts are not part of the
+// room's record.)
+TEST_F(RoomStreams, EachTypedTextTravelsAndAClearedOneWritesTheBlankBytes) {
+  TDatRoom blank;
+  blank.SetSymbol("P1");
+  const std::string blankBytes = Write(blank);
+  for (const char* name :
+       {"D_ForFloorLevel", "D_ForHs", "D_ForA", "D_ForP", "D_ForQhgadd", "D_ForTiH", "D_ForTiC", "D_ForQHEAddQProc",
+        "D_ForQHEAddQ", "D_ForN50", "D_ForCmA", "D_ForZ", "D_ForQint", "D_ScheduleH", "D_ScheduleC", "Remarks"}) {
+    SCOPED_TRACE(name);
+    TDatRoom room;
+    room.SetSymbol("P1");
+    ASSERT_TRUE(SetPropValue(room, name, std::string("7")));
+    const std::string bytes = Write(room);
+    EXPECT_NE(Hex(bytes), Hex(blankBytes));
+    TDatRoom again;
+    Read(again, bytes, 0);
+    EXPECT_EQ(GetPropValue(again, name).AsString(), "7");
+    EXPECT_EQ(Hex(Write(again)), Hex(bytes));
+    std::unique_ptr<TStreamableObject> copy;
+    room.GetCopy(copy);
+    EXPECT_EQ(GetPropValue(*copy, name).AsString(), "7");
+    ASSERT_TRUE(SetPropValue(room, name, std::string()));
+    EXPECT_EQ(Hex(Write(room)), Hex(blankBytes));
+  }
+}
+
 TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
   TDatRoom room;
   room.SetSymbol("P1");
-  room.D_ForA = "12";
-  room.D_ForP = "14";
-  room.RoomForHeatingTime = "2";
-  room.D_ForQhgadd = "100";
+  room.SetD_ForA("12");
+  room.SetD_ForP("14");
+  room.SetRoomForHeatingTime("2");
+  room.SetD_ForQhgadd("100");
   room.D_Qhgadd = 100;
   for (const char* symbol : {"SZ1", "OK1"}) {
     auto entry = std::make_unique<TDatBCItem_InRoom>();
@@ -176,9 +207,9 @@ TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
               static_cast<TDatBCItem_InRoom*>(room.Components().At(i))->Component()->GetDisplaySymbol());
   }
   // What the user typed goes with the copy.
-  EXPECT_EQ(c.D_ForA, "12");
-  EXPECT_EQ(c.D_ForP, "14");
-  EXPECT_EQ(c.RoomForHeatingTime, "2");
+  EXPECT_EQ(c.GetD_ForA(), "12");
+  EXPECT_EQ(c.GetD_ForP(), "14");
+  EXPECT_EQ(c.GetRoomForHeatingTime(), "2");
   EXPECT_DOUBLE_EQ(c.D_Qhgadd, 100);
   EXPECT_EQ(c.GetSymbol(), "P1");
 }
@@ -221,7 +252,7 @@ TEST_F(RoomStreams, TheOldGenerationsRoomIsReadWithItsRealValuesAndMappedTypes) 
     EXPECT_EQ(room.D_ForTiH, "20");
     EXPECT_EQ(room.GetD_ForF(), "12.5");
     EXPECT_EQ(room.D_ForHs, "2.7");
-    EXPECT_EQ(room.D_ForQhgadd, "150");
+    EXPECT_EQ(room.GetD_ForQhgadd(), "150");
     EXPECT_EQ(room.GetSymbol(), "P3");
     EXPECT_NE(room.GetRoomVentSystem(), nullptr);
   }

@@ -47,7 +47,7 @@ class RoomVentSystem : public ::testing::Test {
     room->D_N50 = 3;
     room->D_ForHs = "2.7";
     room->D_Hs = 2.7;
-    room->D_ForFloorLevel = "2";
+    room->SetD_ForFloorLevel("2");
     room->D_FloorLevel = 2;
     room->D_ForTiH = "20";
     room->D_TiH = 20;
