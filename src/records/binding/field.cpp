@@ -82,6 +82,10 @@ void TQKField0::SetState(uint8_t bit, bool on) const {
 
 TQKDBRecord0* TQKField0::EntryRecord() const { return static_cast<TQKDBRecord0*>(record_); }
 
+void TQKField0::FormulaModeChanged() const {
+  if (TQKDBRecord0* r = EntryRecord()) r->ForgetFormulaEntries();
+}
+
 void TQKField0::SetRecord(TCustomQKDBRecord* record) {
   if (record == record_) return;
   if (TQKDBRecord0* old = EntryRecord()) old->UnregisterRecordField(this);
@@ -504,6 +508,7 @@ void TCustomQKField::SetCat(TComponent* cat) {
   }
   cat_ = cat;
   varCatKnown_ = false;
+  crcCatKnown_ = false;
   if (cat) {
     FreeNotification(cat);
     if (auto* referrers = dynamic_cast<ICatReferrers*>(cat)) referrers->AddReferrer(this);
@@ -565,6 +570,7 @@ void TCustomQKField::Notification(TComponent* component) {
   if (component == cat_) {
     cat_ = nullptr;
     varCatKnown_ = false;
+    crcCatKnown_ = false;
   }
   if (component == replacerCat_) replacerCat_ = nullptr;
   if (component == sourceField_) sourceField_ = nullptr;

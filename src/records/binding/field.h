@@ -25,6 +25,7 @@
 
 namespace hqz {
 
+class ICrcSymbolCatalogue;
 class IFieldControl;
 class IVariablesCatalogue;
 class TBitmap;
@@ -194,6 +195,8 @@ class TQKField0 : public TComponent {
   void Notification(TComponent* component) override;
   // For the record: the entry joins or leaves without re-registering.
   friend class TQKDBRecord0;
+  // The field's record makes its list of formula entries again.
+  void FormulaModeChanged() const;
   // The record counts the controls of its entries, so that a record none
   // of whose fields is shown refreshes nothing on a link.
   void AttachRecord(TQKDBRecord0* record);
@@ -674,6 +677,14 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   friend IVariablesCatalogue* GetVarCat(const TCustomQKField& field);
   mutable IVariablesCatalogue* varCat_ = nullptr;
   mutable bool varCatKnown_ = false;
+
+ protected:
+  // cat_ as a catalogue searched by symbol CRC-32, cast once per catalogue
+  // like varCat_ (whole-number fields ask for it on every read).
+  mutable ICrcSymbolCatalogue* crcCat_ = nullptr;
+  mutable bool crcCatKnown_ = false;
+
+ private:
   TComponent* replacerCat_ = nullptr;  // not owned
   TValueMode valueMode_ = vmDefault;
   TInherOptions inherOptions_ = 0;

@@ -282,6 +282,10 @@ void TCustomQKDBRecord::CopyValues(TStreamableObject* source, TStreamableObject*
 }
 
 void TCustomQKDBRecord::RecalculateFormulas() {
+  if (TQKDBRecord0* own = AsEntryRecord()) {
+    own->RecalculateEntryFormulas();
+    return;
+  }
   for (int32_t i = 0; i < GetFieldCount(); ++i)
     if (TCustomQKField* f = GetField(i)) f->RecalculateFormula();
 }
@@ -691,6 +695,7 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
   } else {
     if (TQKDBRecord0* old = field->EntryRecord()) old->UnregisterRecordField(field);
     entries_.push_back(field);
+    ForgetFormulaEntries();
     field->AttachRecord(this);
     TQKFieldContainer* container = field->AsContainer();
     if (container) ++containers_;
@@ -708,6 +713,7 @@ void TQKDBRecord0::UnregisterRecordField(TQKField0* field) {
   if (it != entries_.end()) {
     entries_.erase(it);
     ForgetNameIndex();
+    ForgetFormulaEntries();
     field->AttachRecord(nullptr);
     if (field->AsContainer()) --containers_;
     RemoveFreeNotification(field);
@@ -749,6 +755,7 @@ void TQKDBRecord0::MoveEntry(TQKField0* field, int32_t index) {
   index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(entries_.size()));
   entries_.insert(entries_.begin() + index, field);
   ForgetNameIndex();
+  ForgetFormulaEntries();
   AttachFieldFormats();
 }
 
@@ -762,10 +769,30 @@ void TQKDBRecord0::FreeFields() {
     TQKField0* last = entries_.back();
     entries_.pop_back();
     ForgetNameIndex();
+    ForgetFormulaEntries();
     last->AttachRecord(nullptr);
     if (last->AsContainer()) --containers_;
     RemoveFreeNotification(last);
     if (TComponent* owner = last->Owner()) owner->FreeComponent(last);
+  }
+}
+
+void TQKDBRecord0::MakeFormulaEntries() {
+  formulaEntries_.clear();
+  for (TQKField0* entry : entries_) {
+    const TCustomQKField* f = entry->AsField();
+    if (entry->AsContainer() || (f && f->FormulaEnabled())) formulaEntries_.push_back(entry);
+  }
+  formulaEntriesValid_ = true;
+}
+
+void TQKDBRecord0::RecalculateEntryFormulas() {
+  // A recalculation may change the entries or a field's mode; the list is
+  // then made again and the walk goes on at the same place.
+  for (size_t i = 0;; ++i) {
+    if (!formulaEntriesValid_) MakeFormulaEntries();
+    if (i >= formulaEntries_.size()) return;
+    if (TCustomQKField* f = formulaEntries_[i]->AsField()) f->RecalculateFormula();
   }
 }
 
@@ -778,7 +805,10 @@ void TQKDBRecord0::RefreshAllFieldControls() {
 
 void TQKDBRecord0::Notification(TComponent* component) {
   TCustomQKDBRecord::Notification(component);
-  if (std::erase(entries_, component) != 0) ForgetNameIndex();
+  if (std::erase(entries_, component) != 0) {
+    ForgetNameIndex();
+    ForgetFormulaEntries();
+  }
 }
 
 namespace {

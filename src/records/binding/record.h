@@ -326,6 +326,10 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   int32_t IndexOfEntry(const TQKField0* field) const;
   // Unhooks every entry, the last first.
   void FreeFields();
+  // RecalculateFormula of every entry that may hold a formula: the fields
+  // in formula mode and every container (its field's mode is another
+  // record's), in entry order.
+  void RecalculateEntryFormulas();
 
  protected:
   void Notification(TComponent* component) override;
@@ -337,6 +341,10 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   // The index is made again on the next search after an entry leaves,
   // moves or is renamed.
   void ForgetNameIndex() { nameIndexValid_ = false; }
+  // The list of formula entries is made again before the next recalculation
+  // after an entry joins, leaves or moves, or a field switches formula mode.
+  void ForgetFormulaEntries() { formulaEntriesValid_ = false; }
+  void MakeFormulaEntries();
   // Adds the entry's field under its name unless a field of it is there.
   void IndexName(TQKField0* entry) const;
 
@@ -348,6 +356,11 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   mutable std::unordered_map<std::string, TCustomQKField*> byName_;
   mutable bool nameIndexValid_ = false;
   int32_t containers_ = 0;           // entries that are containers (at most counted too many)
+  // The entries RecalculateEntryFormulas walks (a recalculation reaches a
+  // record for every object it changes, and most fields hold no formula);
+  // valid while formulaEntriesValid_.
+  std::vector<TQKField0*> formulaEntries_;
+  bool formulaEntriesValid_ = false;
 };
 
 // The record of data modules; nothing derives from it, so calls through it

@@ -26,6 +26,7 @@ void TQKFormulaField::Publish(TPropertyTable& t) {
 void TQKFormulaField::SetFormulaEnabled(bool on) {
   if (on == formulaEnabled_) return;
   formulaEnabled_ = on;
+  FormulaModeChanged();
   RefreshControls(false, false);
 }
 

@@ -653,6 +653,46 @@ TEST_F(TypedFieldTest, PropertyReadsThroughTypedAndGeneralGettersAgreeAndARaisin
   EXPECT_EQ(read.Area, 4);
 }
 
+// A record's recalculation evaluates the formula of every field in formula
+// mode and of no other, also after a field switches its mode, an entry
+// joins or leaves, and the results stream switched formula mode off and on.
+TEST_F(TypedFieldTest, ARecalculationFollowsTheFormulaModeAndTheEntriesOfItsRecord) {
+  auto* area = Add<TPropertyFloatField>("PF_Area");
+  area->SetValueProperty("Area");
+  area->SetFormulaProperty("Formula");
+  auto* count = Add<TPropertyIntegerField>("PF_Count");
+  count->SetValueProperty("Count");
+  room.Formula = "2*3";
+  room.Name = "4";
+  record->LinkObject(&room);
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+    double Area;
+    int64_t Count;
+  };
+  const TStep steps[] = {
+      {"only the formula field", [] {}, 6, 1},
+      {"formula mode off", [&] { area->SetFormulaProperty(""); }, 1, 1},
+      {"formula mode on again", [&] { area->SetFormulaProperty("Formula"); }, 6, 1},
+      {"a second field in formula mode", [&] { count->SetFormulaProperty("Name"); }, 6, 4},
+      {"that field leaves the record", [&] { count->SetRecord(nullptr); }, 6, 1},
+      {"it joins again", [&] { count->SetRecord(record); }, 6, 4},
+      {"it moves before the first", [&] { count->SetIndex(0); }, 6, 4},
+      {"the results stream written", [&] { EXPECT_EQ(Results(*area), "\x07" + Bytes(1)); }, 6, 4},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    room.Area = 1;
+    room.Count = 1;
+    step.Change();
+    record->RecalculateFormulasOf(&room);
+    EXPECT_EQ(room.Area, step.Area);
+    EXPECT_EQ(room.Count, step.Count);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 // ---- the value stream ----
 
 // Every flavour of every class: a value set through the field is written and
