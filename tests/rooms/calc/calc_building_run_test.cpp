@@ -393,8 +393,8 @@ TEST_F(TBuildingRun, AfterTheCheckARoomHoldsTheValuesOfItsTexts) {
     FillProjectData();
     TDatRoom& p1 = Room("P1");
     ASSERT_TRUE(p1.GetSelectRad());
-    ASSERT_TRUE(p1.D_ForQHEAddQProc.empty());
-    p1.D_ForP = c.ForP, p1.D_ForA = c.ForA;
+    ASSERT_TRUE(p1.GetD_ForQHEAddQProc().empty());
+    p1.SetD_ForP(c.ForP), p1.SetD_ForA(c.ForA);
     p1.D_P = p1.D_A = 7;  // left from before: the texts decide
     p1.GetRoomVentSystem()->SetD_ForNvmin("1.5");
     SaveAndOpen("dom.hxd");
