@@ -36,21 +36,31 @@ class TKeptCatLink {
   // being the display look-up of Symbol; a null answer is kept too.
   template <class F>
   TCatItem* Find(TCustomCat* cat, std::string_view symbol, F&& find) {
+    return Find(cat, symbol, false, find);
+  }
+  // Likewise; SymbolKept: Symbol is unwritten since the last Find of this
+  // link, so that its kept key (if it has one: a copy has none) is Symbol's
+  // without packing Symbol again.
+  template <class F>
+  TCatItem* Find(TCustomCat* cat, std::string_view symbol, bool symbolKept, F&& find) {
     // Taken before the look-up: a look-up that changes the catalogue (it
     // adopts a system item) makes the next one look up again.
     const uint64_t stamp = cat ? cat->LookUpStamp() : 0;
     const std::string_view text = TCustomCat::KeyText(symbol);
-    uint64_t packed[2];
-    const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
-    // A short key's second word never equals kNoKey or kLongKey (its last byte is its length).
-    const bool sameKey = isShort ? packed[0] == packed_[0] && packed[1] == packed_[1]
-                                 : packed_[1] == kLongKey && *longText_ == text;
+    bool sameKey = symbolKept && packed_[1] != kNoKey;
+    if (!sameKey) {
+      uint64_t packed[2];
+      const bool isShort = TCatKeyIndex::PackTextKey(text, packed);
+      // A short key's second word never equals kNoKey or kLongKey (its last byte is its length).
+      sameKey = isShort ? packed[0] == packed_[0] && packed[1] == packed_[1]
+                        : packed_[1] == kLongKey && *longText_ == text;
+      if (!sameKey) Keep(text, isShort, packed);
+    }
     if (sameKey && stamp != 0 && stamp == stamp_ && cat == cat_) return item_;
-    if (!sameKey) Keep(text, isShort, packed);
     cat_ = cat;
     stamp_ = stamp;
     if (!cat || text.empty()) return item_ = nullptr;
-    if (!isShort) return item_ = find(TCustomCat::TextKey(TCustomCat::TKey::Display, text));
+    if (packed_[1] == kLongKey) return item_ = find(TCustomCat::TextKey(TCustomCat::TKey::Display, text));
     TCustomCat::TLookUp key;
     key.Key = TCustomCat::TKey::Display;
     key.Text = text;

@@ -54,8 +54,9 @@ class TDatObject : public TDatOrResObject {
 
   // The data version at which the computed values were last brought up to date.
   uint32_t CalcStamp = 0;
-  // Nesting depth of BeginUpdate.
-  int32_t UpdateCount = 0;
+  // Nesting depth of BeginUpdate. Two bytes: a descendant's small field
+  // fills the rest of the word, on the line that its state begins.
+  int16_t UpdateCount = 0;
 
   virtual std::string GetD_LikeItemDisplaySymbol() const { return {}; }
   virtual void SetD_LikeItemDisplaySymbol(const std::string&) {}

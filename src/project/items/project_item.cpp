@@ -70,7 +70,7 @@ std::string TDatCustomProjectItem::GetDescription() const {
 void TDatCustomProjectItem::SetD_DisplaySymbol(const std::string& text) {
   const std::string trimmed = TrimStr(text);
   if (trimmed == displaySymbol_) return;
-  displaySymbol_ = trimmed;
+  WriteDisplaySymbol(trimmed);
   storedCatSymbol_.clear();
   ResetCalc();
   SetCalcState(true);
@@ -90,7 +90,7 @@ void TDatCustomProjectItem::ShowProducerInfo(IEditorHost* form) const { ShowProd
 void TDatCustomProjectItem::ToDisplayForm(TCustomCat* cat) {
   if (!cat) return;
   const std::string text = storedCatSymbol_.empty() ? displaySymbol_ : storedCatSymbol_ + '\t' + displaySymbol_;
-  displaySymbol_ = CatSymbolToDisplaySymbol(text, cat);
+  WriteDisplaySymbol(CatSymbolToDisplaySymbol(text, cat));
 }
 
 void TDatCustomProjectItem::Clear() { price_ = kNoValueFloat; }
@@ -104,10 +104,10 @@ void TDatCustomProjectItem::Load(TObjectStream& s) {
   const size_t tab = text.find('\t');
   if (tab == std::string::npos) {
     storedCatSymbol_.clear();
-    displaySymbol_ = std::move(text);
+    WriteDisplaySymbol(std::move(text));
   } else {
     storedCatSymbol_ = text.substr(0, tab);
-    displaySymbol_ = text.substr(tab + 1);
+    WriteDisplaySymbol(text.substr(tab + 1));
   }
 }
 
@@ -124,7 +124,7 @@ void TDatCustomProjectItem::LoadExt(TObjectStream& s) {
   Clear();
   TDatObject::LoadExt(s);
   storedCatSymbol_.clear();
-  displaySymbol_ = s.ReadStr();
+  WriteDisplaySymbol(s.ReadStr());
   price_ = s.ReadDouble();
 }
 
@@ -137,7 +137,7 @@ void TDatCustomProjectItem::StoreExt(TObjectStream& s) const {
 void TDatCustomProjectItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTargetOf(dest, *this);
   TDatObject::GetCopy(dest);
-  d.displaySymbol_ = displaySymbol_;
+  d.WriteDisplaySymbol(displaySymbol_);
   d.storedCatSymbol_ = storedCatSymbol_;
   d.price_ = price_;
 }

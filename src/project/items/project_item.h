@@ -29,6 +29,10 @@ class TDatCustomProjectItem : public TDatObject {
   // The display symbol as stored, without a copy (what GetDisplaySymbol
   // answers unless a descendant answers another).
   const std::string& StoredDisplaySymbol() const { return displaySymbol_; }
+  // Whether the display symbol is unwritten since MarkDisplaySymbolKeyed: a
+  // binding that keeps the symbol's look-up key then need not form it again.
+  bool DisplaySymbolKeyed() const { return displaySymbolKeyed_; }
+  void MarkDisplaySymbolKeyed() const { displaySymbolKeyed_ = true; }
   // The symbol the results show: the display symbol in the base.
   std::string GetR_DisplaySymbol() const override { return GetDisplaySymbol(); }
   double GetR_Price() const { return price_; }
@@ -86,13 +90,21 @@ class TDatCustomProjectItem : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
-  void SetDisplaySymbolRaw(const std::string& text) { displaySymbol_ = text; }
+  void SetDisplaySymbolRaw(const std::string& text) { WriteDisplaySymbol(text); }
   void SetR_Price(double value) { price_ = value; }
   // After loading: the display symbol becomes the current display symbol
   // in Cat of the item read (Cat may be null: the text read stays).
   void ToDisplayForm(TCustomCat* cat);
 
  private:
+  // Every write of the display symbol: it clears the keyed mark.
+  void WriteDisplaySymbol(std::string text) {
+    displaySymbol_ = std::move(text);
+    displaySymbolKeyed_ = false;
+  }
+
+  // Beside the base's state, before the symbol, on the first cache line.
+  mutable bool displaySymbolKeyed_ = false;
   std::string displaySymbol_;
   double price_ = kNoValueFloat;
   std::string storedCatSymbol_;

@@ -173,11 +173,10 @@ void TDatBC_Data::DataChanged() {
 void TDatBC_Data::RelinkCatItem() {
   TCustomCat* cat = PlacedLinks().MultyLayerCat;
   // A component's display symbol is the stored one: no descendant answers another.
-  catLink_.Find(cat, StoredDisplaySymbol(), [&](const TCustomCat::TLookUp& key) -> TCatItem* {
-    TCatItem* found = cat->FindByDisplayKey(key);
-    // The class table's own test: a dynamic_cast costs more than the look-up.
-    return found && found->ClassType().InheritsFrom(TCatBCItem::StaticClass()) ? found : nullptr;
+  catLink_.Find(cat, StoredDisplaySymbol(), DisplaySymbolKeyed(), [&](const TCustomCat::TLookUp& key) -> TCatItem* {
+    return ClassCast<TCatBCItem>(cat->FindByDisplayKey(key));
   });
+  MarkDisplaySymbolKeyed();
   TCatBCItem* const catItem_ = KeptCatBC();
   if (!catItem_) {
     TDatProjectGraphItem::SetTyp(kNoValueInt);

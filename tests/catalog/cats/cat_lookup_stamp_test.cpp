@@ -202,5 +202,39 @@ TEST_F(TLookUpStampTest, AKeptLinkComparesTheSymbolsKeyExactlyAndALongSymbolItsT
   }
 }
 
+// A caller that tells the link its symbol is unwritten since the last Find
+// is taken at its word: the kept key is looked up, the symbol not packed. A
+// link without a key (a copy, a forgotten one) forms the symbol's key.
+TEST_F(TLookUpStampTest, ALinkToldItsSymbolIsUnwrittenLooksUpByTheKeptKey) {
+  TCat cat;
+  TCatItem* w1 = AddTo(cat, MakeItem("W1"));
+  TCatItem* w2 = AddTo(cat, MakeItem("W2"));
+  TCatItem* longOne = AddTo(cat, MakeItem("LONGSYMBOL-ABCDEFGHIJ"));
+  TKeptCatLink link;
+  int finds = 0;
+  auto find = [&](TKeptCatLink& in, const char* symbol, bool kept) {
+    return in.Find(&cat, symbol, kept,
+                   [&](const TCustomCat::TLookUp& key) { return ++finds, cat.FindByDisplayKey(key); });
+  };
+  EXPECT_EQ(find(link, "W1", true), w1);  // no key yet: formed of the symbol
+  EXPECT_EQ(finds, 1);
+  EXPECT_EQ(find(link, "W1", true), w1);
+  EXPECT_EQ(finds, 1);
+  cat.RaiseLookUpStamp();
+  EXPECT_EQ(find(link, "W2", true), w1);  // the kept key, not the symbol's
+  EXPECT_EQ(finds, 2);
+  EXPECT_EQ(find(link, "W2", false), w2);
+  EXPECT_EQ(finds, 3);
+  EXPECT_EQ(find(link, "LONGSYMBOL-ABCDEFGHIJ", false), longOne);
+  cat.RaiseLookUpStamp();
+  EXPECT_EQ(find(link, "LONGSYMBOL-ABCDEFGHIJ", true), longOne);
+  EXPECT_EQ(finds, 5);
+  TKeptCatLink copy = link;
+  EXPECT_EQ(find(copy, "W1", true), w1);
+  link.Forget();
+  EXPECT_EQ(find(link, "W2", true), w2);
+  EXPECT_EQ(finds, 7);
+}
+
 }  // namespace
 }  // namespace hqz::test

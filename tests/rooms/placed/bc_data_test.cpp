@@ -410,6 +410,15 @@ TEST_F(TBCDataStreamTest, EveryWriteOfTheSymbolBindsAgain) {
       {"typed", [&] { item.SetD_DisplaySymbol("DW1"); }, "DW1"},
       {"read", [&] { item.Load(*TObjectStream::CreateMemory(Bytes(kWindowProjectForm))); }, "OK1"},
       {"copied onto it", [&] { source.GetCopy(held); }, "PG1"},
+      {"results form read",
+       [&] {
+         TDatBC_Data window;
+         MakeWindow(window);
+         auto s = TObjectStream::CreateMemory();
+         window.StoreExt(*s);
+         item.LoadExt(*TObjectStream::CreateMemory(s->MemoryData()));
+       },
+       "OK1"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
