@@ -70,6 +70,7 @@ void TDatBC_Data::Load(TObjectStream& s) {
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
   texts_ = std::move(texts);
+  KeepAllBlankness();
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);
@@ -172,6 +173,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_L_F = D_L_F, d.D_H = D_H, d.D_L_FAdd = D_L_FAdd, d.D_HAdd = D_HAdd, d.D_No = D_No;
   d.D_Z = D_Z, d.D_dUtb = D_dUtb, d.D_dUtbOld = D_dUtbOld, d.D_Alfa = D_Alfa, d.D_Ek = D_Ek;
   d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
+  d.blankTexts_ = blankTexts_;
   d.catLink_ = catLink_;
   d.bcFlags_ = bcFlags_;
   d.orient_ = orient_, d.insertLevel_ = insertLevel_, d.heatOffType_ = heatOffType_;
