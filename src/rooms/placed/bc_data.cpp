@@ -118,12 +118,6 @@ void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
   blankTexts_ = static_cast<uint16_t>(IsBlankStr((*texts_)[which]) ? blankTexts_ | bit : blankTexts_ & ~bit);
 }
 
-void TDatBC_Data::KeepAllBlankness() {
-  blankTexts_ = 0;
-  for (size_t i = 0; i < kFormulaTexts; ++i)
-    if (IsBlankStr(FormulaText(static_cast<TFormulaText>(i)))) blankTexts_ = static_cast<uint16_t>(blankTexts_ | 1u << i);
-}
-
 // ---- stored bytes ----
 
 int32_t TDatBC_Data::GetD_Orient() const { return host_ ? host_->GetD_Orient() : ByteValueToInt(orient_); }

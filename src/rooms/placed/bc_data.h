@@ -44,7 +44,7 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   uint8_t heatOffType_ = kNoValueByte;
   // One bit per formula text, set while it is blank (IsBlankText). It fills
   // the gap before the inputs, on the line a pass reads for the area and count.
-  uint16_t blankTexts_ = static_cast<uint16_t>((1u << kFormulaTexts) - 1);
+  uint16_t blankTexts_ = kAllBlank;
 
  public:
   static void Publish(TPropertyTable& t);
@@ -60,6 +60,13 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // ---- stored inputs ----
   double D_L_F = kNoValueFloat, D_H = kNoValueFloat, D_L_FAdd = kNoValueFloat, D_HAdd = kNoValueFloat;
   int32_t D_No = kNoValueInt;
+
+ private:
+  // The host shares the line of the lengths and the count: a pass asks it
+  // for the orientation and the tilt beside them.
+  TDatBC_Data* host_ = nullptr;
+
+ public:
   double D_Z = kNoValueFloat, D_dUtb = kNoValueFloat, D_dUtbOld = kNoValueFloat, D_Alfa = kNoValueFloat,
          D_Ek = kNoValueFloat;
 
@@ -226,15 +233,12 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // The catalogue component the last binding kept, without binding again.
   TCatBCItem* KeptCatBC() const;
 
-  // Sets every text's bit by its blankness.
-  void KeepAllBlankness();
-
   inline static const std::string kBlankText;
   inline static uint32_t textWrites_ = 0;
-  // The host, the inserted list and the shading follow the inputs on the
-  // line that a pass reads after them; the texts block rarely is reached
-  // (the getters ask blankTexts_).
-  TDatBC_Data* host_ = nullptr;
+  static constexpr uint16_t kAllBlank = (1u << kFormulaTexts) - 1;
+  // The inserted list and the shading follow the inputs on the line that a
+  // pass reads after them; the texts block rarely is reached (the getters
+  // ask blankTexts_).
   mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
   mutable std::unique_ptr<TDatZac> shading_;
   // Most components have no formula text at all (or a few): the texts live

@@ -53,9 +53,11 @@ void TDatBC_Data::Load(TObjectStream& s) {
   const uint8_t heatOff = s.ReadByte(), insertLevel = s.ReadByte(), orient = s.ReadByte();
   // A block only for a record that has a text.
   std::unique_ptr<TFormulaTexts> texts;
+  uint16_t blank = kAllBlank;
   for (size_t i = 0; i < kFormulaTexts; ++i) {
     std::string text = s.ReadStr();
     if (text.empty()) continue;
+    if (!IsBlankStr(text)) blank = static_cast<uint16_t>(blank & ~(1u << i));
     if (!texts) texts = std::make_unique<TFormulaTexts>();
     (*texts)[i] = std::move(text);
   }
@@ -70,7 +72,7 @@ void TDatBC_Data::Load(TObjectStream& s) {
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
   texts_ = std::move(texts);
-  KeepAllBlankness();
+  blankTexts_ = blank;
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);
