@@ -457,11 +457,10 @@ void TDatBC_Data::RecalculateFormulas() {
 bool TDatBC_Data::IsEmpty() const {
   const bool exOne = IsBlankText(ftEk) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
   // The additions (L_FAdd, HAdd) and Ek do not make a row non-empty.
-  constexpr uint16_t kAsked = 1u << ftL_F | 1u << ftH | 1u << ftNo | 1u << ftZ | 1u << ftAlfa | 1u << ftdUtb |
-                              1u << ftdUtbOld;
+  constexpr uint16_t kAsked =
+      1u << ftL_F | 1u << ftH | 1u << ftNo | 1u << ftZ | 1u << ftAlfa | 1u << ftdUtb | 1u << ftdUtbOld;
   return insertLevel_ == kNoValueByte && (orient_ == kNoValueByte || orient_ == kOrientNotApplicable) &&
-         (blankTexts_ & kAsked) == kAsked && exOne && heatOffType_ == kNoValueByte &&
-         IsBlankStr(GetDisplaySymbol());
+         (blankTexts_ & kAsked) == kAsked && exOne && heatOffType_ == kNoValueByte && IsBlankStr(GetDisplaySymbol());
 }
 
 }  // namespace hqz
