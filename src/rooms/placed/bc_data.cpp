@@ -114,6 +114,8 @@ void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
   CountFormulaTextWrite();
   if (!texts_) texts_ = std::make_unique<TFormulaTexts>();
   (*texts_)[which] = std::move(text);
+  const auto bit = static_cast<uint16_t>(1u << which);
+  blankTexts_ = static_cast<uint16_t>(IsBlankStr((*texts_)[which]) ? blankTexts_ | bit : blankTexts_ & ~bit);
 }
 
 // ---- stored bytes ----
@@ -227,12 +229,12 @@ double TDatBC_Data::GetHAdd() const { return HeatLoadNormIsEN12831() && HasDimen
 
 int32_t TDatBC_Data::GetNo() const {
   if (!IsNoValueInt(D_No)) return D_No;
-  return IsBlankStr(GetD_ForNo()) && !IsEmpty() ? 1 : kNoValueInt;
+  return IsBlankText(ftNo) && !IsEmpty() ? 1 : kNoValueInt;
 }
 
 double TDatBC_Data::GetEk() const {
   if (!IsNoValueFloat(D_Ek)) return D_Ek;
-  return IsBlankStr(GetD_ForEk()) && !IsEmpty() ? 1 : kNoValueFloat;
+  return IsBlankText(ftEk) && !IsEmpty() ? 1 : kNoValueFloat;
 }
 
 double TDatBC_Data::GetD() const { return !IsNoValueFloat(thickness_) && thickness_ > 0 ? thickness_ : 0.1; }
@@ -244,7 +246,7 @@ double TDatBC_Data::GetFshgl() const {
 
 double TDatBC_Data::GetZ() const {
   if (IsShadingComputed()) return shading_->GetZ();
-  if (IsBlankStr(GetD_ForZ())) return BuildingDefaultZ();
+  if (IsBlankText(ftZ)) return BuildingDefaultZ();
   return D_Z;
 }
 
@@ -304,7 +306,8 @@ double TDatBC_Data::GetUkc() const {
 bool TDatBC_Data::HasShading() const { return GetCatBC() && In(GetTyp(), {bcDZ, bcOKZ}); }
 
 bool TDatBC_Data::IsShadingComputed() const {
-  if (!HasShading() || GetD_ForZ().empty() || GetD_ForZ().front() != '>') return false;
+  // A blank text does not begin with ">".
+  if (IsBlankText(ftZ) || !HasShading() || GetD_ForZ().front() != '>') return false;
   EnsureShading();
   return true;
 }
@@ -451,11 +454,12 @@ void TDatBC_Data::RecalculateFormulas() {
 }
 
 bool TDatBC_Data::IsEmpty() const {
-  const bool exOne = IsBlankStr(GetD_ForEk()) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
+  const bool exOne = IsBlankText(ftEk) || (!IsNoValueFloat(D_Ek) && std::fabs(D_Ek - 1) <= 0.01);
+  // The additions (L_FAdd, HAdd) and Ek do not make a row non-empty.
+  constexpr uint16_t kAsked =
+      1u << ftL_F | 1u << ftH | 1u << ftNo | 1u << ftZ | 1u << ftAlfa | 1u << ftdUtb | 1u << ftdUtbOld;
   return insertLevel_ == kNoValueByte && (orient_ == kNoValueByte || orient_ == kOrientNotApplicable) &&
-         IsBlankStr(GetDisplaySymbol()) && IsBlankStr(GetD_ForL_F()) && IsBlankStr(GetD_ForH()) &&
-         IsBlankStr(GetD_ForNo()) && IsBlankStr(GetD_ForZ()) && IsBlankStr(GetD_ForAlfa()) &&
-         IsBlankStr(GetD_FordUtb()) && IsBlankStr(GetD_FordUtbOld()) && exOne && heatOffType_ == kNoValueByte;
+         (blankTexts_ & kAsked) == kAsked && exOne && heatOffType_ == kNoValueByte && IsBlankStr(GetDisplaySymbol());
 }
 
 }  // namespace hqz

@@ -42,6 +42,9 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   uint32_t bcFlags_ = 0;
   uint8_t insertLevel_ = kNoValueByte;
   uint8_t heatOffType_ = kNoValueByte;
+  // One bit per formula text, set while it is blank (IsBlankText). It fills
+  // the gap before the inputs, on the line a pass reads for the area and count.
+  uint16_t blankTexts_ = kAllBlank;
 
  public:
   static void Publish(TPropertyTable& t);
@@ -57,6 +60,13 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // ---- stored inputs ----
   double D_L_F = kNoValueFloat, D_H = kNoValueFloat, D_L_FAdd = kNoValueFloat, D_HAdd = kNoValueFloat;
   int32_t D_No = kNoValueInt;
+
+ private:
+  // The host shares the line of the lengths and the count: a pass asks it
+  // for the orientation and the tilt beside them.
+  TDatBC_Data* host_ = nullptr;
+
+ public:
   double D_Z = kNoValueFloat, D_dUtb = kNoValueFloat, D_dUtbOld = kNoValueFloat, D_Alfa = kNoValueFloat,
          D_Ek = kNoValueFloat;
 
@@ -77,6 +87,10 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   using TFormulaTexts = std::array<std::string, kFormulaTexts>;
   // A text; blank when none was typed.
   const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
+  // Whether the text holds only spaces (IsBlankStr), kept as a bit by the
+  // setter, the read and the copy: the getters ask it on every call and
+  // need not reach the block of texts.
+  bool IsBlankText(TFormulaText which) const { return (blankTexts_ >> which & 1) != 0; }
   void SetFormulaText(TFormulaText which, std::string text);
   // Rises on every change of a formula text of any placed component or row, so
   // that what evaluated its texts once in a run can tell one was retyped.
@@ -114,11 +128,6 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   uint32_t BCFlags() const { return bcFlags_; }
   // The stored thickness, m (no value before a catalogue component gave one).
   double StoredThickness() const { return thickness_; }
-
-  // What the 16-bit form read of the other-side temperature, for the room
-  // component that reads this data.
-  double OldOtherSideTe = kNoValueFloat;
-  std::string OldOtherSideTeText;
 
   // ---- the operations the room side refines ----
   // The nesting level as the room computes it; 0 here.
@@ -226,13 +235,22 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
 
   inline static const std::string kBlankText;
   inline static uint32_t textWrites_ = 0;
+  static constexpr uint16_t kAllBlank = (1u << kFormulaTexts) - 1;
+  // The inserted list and the shading follow the inputs on the line that a
+  // pass reads after them; the texts block rarely is reached (the getters
+  // ask blankTexts_).
+  mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
+  mutable std::unique_ptr<TDatZac> shading_;
   // Most components have no formula text at all (or a few): the texts live
   // in a block of their own, made when the first non-blank one arrives, so a
   // component stays small to make, walk, copy and free.
   std::unique_ptr<TFormulaTexts> texts_;
-  TDatBC_Data* host_ = nullptr;
-  mutable std::unique_ptr<std::vector<TDatBC_Data*>> inserted_;
-  mutable std::unique_ptr<TDatZac> shading_;
+
+ public:
+  // What the 16-bit form read of the other-side temperature, for the room
+  // component that reads this data (only the conversion after a read asks).
+  double OldOtherSideTe = kNoValueFloat;
+  std::string OldOtherSideTeText;
 };
 
 }  // namespace hqz

@@ -53,9 +53,11 @@ void TDatBC_Data::Load(TObjectStream& s) {
   const uint8_t heatOff = s.ReadByte(), insertLevel = s.ReadByte(), orient = s.ReadByte();
   // A block only for a record that has a text.
   std::unique_ptr<TFormulaTexts> texts;
+  uint16_t blank = kAllBlank;
   for (size_t i = 0; i < kFormulaTexts; ++i) {
     std::string text = s.ReadStr();
     if (text.empty()) continue;
+    if (!IsBlankStr(text)) blank = static_cast<uint16_t>(blank & ~(1u << i));
     if (!texts) texts = std::make_unique<TFormulaTexts>();
     (*texts)[i] = std::move(text);
   }
@@ -70,6 +72,7 @@ void TDatBC_Data::Load(TObjectStream& s) {
   bcFlags_ = bcFlags;
   heatOffType_ = heatOff, insertLevel_ = insertLevel, orient_ = orient;
   texts_ = std::move(texts);
+  blankTexts_ = blank;
   if (shading) {
     shading->Component = this;
     shading_ = std::move(shading);
@@ -172,6 +175,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_L_F = D_L_F, d.D_H = D_H, d.D_L_FAdd = D_L_FAdd, d.D_HAdd = D_HAdd, d.D_No = D_No;
   d.D_Z = D_Z, d.D_dUtb = D_dUtb, d.D_dUtbOld = D_dUtbOld, d.D_Alfa = D_Alfa, d.D_Ek = D_Ek;
   d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
+  d.blankTexts_ = blankTexts_;
   d.catLink_ = catLink_;
   d.bcFlags_ = bcFlags_;
   d.orient_ = orient_, d.insertLevel_ = insertLevel_, d.heatOffType_ = heatOffType_;

@@ -143,7 +143,7 @@ double TDatBCItem::ComputeF() const {
   double a;
   if (IsDimensionedTyp(GetTyp())) {
     if (!Has(l) || !Has(h))
-      a = IsBlankStr(GetD_ForH()) ? l : kNoValueFloat;
+      a = IsBlankText(ftH) ? l : kNoValueFloat;
     else if (Has(lAdd) && Has(hAdd))
       a = (h + hAdd) * (l + lAdd);
     else
@@ -161,7 +161,7 @@ double TDatBCItem::ComputeFAxis() const {
   if (IsDimensionedTyp(GetTyp())) {
     if (Has(l) && Has(h))
       a = l * h;
-    else if (!IsBlankStr(GetD_ForH()))
+    else if (!IsBlankText(ftH))
       a = kNoValueFloat;
   }
   const int32_t no = GetNo();
@@ -217,7 +217,7 @@ double TDatBCItem::GetH() const {
 }
 
 double TDatBCItem::GetZ() const {
-  if (In(GetTyp(), {bcDZ, bcOKZ}) && !IsBlankStr(GetD_ForZ())) return TDatBC_Data::GetZ();
+  if (In(GetTyp(), {bcDZ, bcOKZ}) && !IsBlankText(ftZ)) return TDatBC_Data::GetZ();
   if (const IComponentRoom* room = GetFirstRoom()) return room->RoomZ();
   return TDatBC_Data::GetZ();
 }

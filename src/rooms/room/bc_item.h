@@ -126,32 +126,29 @@ class TDatBCItem final : public TDatBC_Data {
   double ComputeUk() const;
   double ComputedUtb() const;
 
-  // The sides, the kept bits and the kept values fill the component's last
-  // two cache lines: a calculation reads them for every component of every
-  // room, and the rest of the component (its inputs, several hundred bytes)
-  // stays out of the cache. The sides and the bits share the first of the
-  // two, so that freeing a component and forgetting what it kept (as a
-  // side's leaving does) touch that line only.
-  alignas(64) TDatBCItem_InRoom* first_ = nullptr;  // owns this component
-  TDatBCItem_InRoom* second_ = nullptr;              // refers to it
-  mutable uint8_t kept_ = 0;
+  // The kept values that a heat-load pass reads for every component of every
+  // room fill one cache line with the flags, the insert level, the joints and
+  // the first side: the rest of the component (its inputs, several hundred
+  // bytes) stays out of the cache. The values only the simplified bridges or
+  // the area check ask lie on the next line.
+  alignas(64) mutable uint8_t kept_ = 0;
   mutable uint8_t cachedInsertLevel_ = kNoValueByte;
   uint8_t wallJoints_ = kNoValueByte;
   uint8_t ceilingJoints_ = kNoValueByte;
   mutable uint32_t keptVersion_ = 0;
   uint32_t keptGeneration_ = 0;
+  mutable double f_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat, uk_ = kNoValueFloat,
+                 fAxis_ = kNoValueFloat;
+  TDatBCItem_InRoom* first_ = nullptr;  // owns this component
+  mutable double fcError_ = kNoValueFloat, dUtb_ = kNoValueFloat, ukc_ = kNoValueFloat;
+  TDatBCItem_InRoom* second_ = nullptr;  // refers to it
 
  public:
   // The component's number in the room stream being written, stamped by
   // TRoomStreamState, which trusts it only where its own list agrees. It
-  // sits beside the sides the writing reads too, and so takes no cache line
-  // of its own.
+  // sits behind the kept values, beside the sides the writing reads too,
+  // and so takes no cache line of its own.
   mutable int32_t StreamNumber = -1;
-
- private:
-  mutable double f_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat, uk_ = kNoValueFloat,
-                 dUtb_ = kNoValueFloat, ukc_ = kNoValueFloat;
-  mutable double fAxis_ = kNoValueFloat, fcError_ = kNoValueFloat;
 };
 
 }  // namespace hqz

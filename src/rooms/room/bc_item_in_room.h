@@ -239,12 +239,13 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   TRunFormulaStamp formulas_;
   mutable double teH_ = kNoValueFloat, dTH_ = kNoValueFloat, qt_ = kNoValueFloat, teHho_ = kNoValueFloat,
                  dToH_ = kNoValueFloat;
-  std::unique_ptr<TDatBCItem> owned_;
   IComponentRoom* room_ = nullptr;  // not owned
-  std::string forTeH_;
   // The bridge block is part of the entry: the geometry pass reads its
-  // slots for every entry, beside the room and component it reads anyway.
+  // slots for every entry, beside the room and component it reads anyway
+  // (the room and the slots share the third line).
   TDatBCThermalBridges bridges_{this};
+  std::unique_ptr<TDatBCItem> owned_;
+  std::string forTeH_;
   // The entries inserted into this one and the room's bridges that name it
   // as their owner (links_). Most entries have neither: the lists are made
   // on first use, and the entry keeps to four cache lines.

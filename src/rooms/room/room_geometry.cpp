@@ -98,16 +98,16 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
     TDatBCItem& o = *other->Component();
     switch (bridgeTyp) {
       case tbR: case tbFE: case tbFG: case tbGF: case tbGFG:
-        if (Blank(c.GetD_ForHAdd())) c.D_HAdd = Or0(c.D_HAdd) + dother / 2;
+        if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = Or0(c.D_HAdd) + dother / 2;
         break;
       case tbC: case tbCG:
-        if (Blank(c.GetD_ForL_FAdd())) c.D_L_FAdd = Or0(c.D_L_FAdd) + dother / 2;
-        if (Blank(o.GetD_ForL_FAdd())) o.D_L_FAdd = Or0(o.D_L_FAdd) + dc / 2;
+        if (c.IsBlankText(TDatBC_Data::ftL_FAdd)) c.D_L_FAdd = Or0(c.D_L_FAdd) + dother / 2;
+        if (o.IsBlankText(TDatBC_Data::ftL_FAdd)) o.D_L_FAdd = Or0(o.D_L_FAdd) + dc / 2;
         if (double* f = fcor(&entry)) *f = dc * dother / 4;
         break;
       case tbCC: case tbCCG:
-        if (Blank(c.GetD_ForL_FAdd())) c.D_L_FAdd = Or0(c.D_L_FAdd) - dother / 2;
-        if (Blank(o.GetD_ForL_FAdd())) o.D_L_FAdd = Or0(o.D_L_FAdd) - dc / 2;
+        if (c.IsBlankText(TDatBC_Data::ftL_FAdd)) c.D_L_FAdd = Or0(c.D_L_FAdd) - dother / 2;
+        if (o.IsBlankText(TDatBC_Data::ftL_FAdd)) o.D_L_FAdd = Or0(o.D_L_FAdd) - dc / 2;
         if (double* f = fcor(&entry)) *f = -dc * dother / 4;
         break;
       default: break;
@@ -260,8 +260,8 @@ void TDatRoom::CalcRoomGeometry() {
   FcorAdd.assign(components_.Count(), 0.0);
   for (TEntryFacts& f : list) {
     TDatBCItem& c = *f.Entry->Component();
-    if (Blank(c.GetD_ForHAdd())) c.D_HAdd = 0;
-    if (Blank(c.GetD_ForL_FAdd())) c.D_L_FAdd = 0;
+    if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = 0;
+    if (c.IsBlankText(TDatBC_Data::ftL_FAdd)) c.D_L_FAdd = 0;
     c.SetJoints(0, 0);
   }
   geometryPass_ = NewGeometryPass();
@@ -512,7 +512,7 @@ void TDatRoom::CalcRoomGeometry() {
     if (!inRun)
       if (IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
     const double l = f.AxisL;
-    if (!Blank(c.GetD_ForL_FAdd()) || !Has(l)) continue;
+    if (!c.IsBlankText(TDatBC_Data::ftL_FAdd) || !Has(l)) continue;
     if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
     else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
     else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;

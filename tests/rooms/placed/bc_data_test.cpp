@@ -592,6 +592,54 @@ TEST_F(TBCDataStreamTest, EachFormulaTextHasItsPlaceInTheRecord) {
   for (int k = 0; k < F::kFormulaTexts; ++k) EXPECT_EQ(named.FormulaText(static_cast<F::TFormulaText>(k)), expected[k]);
 }
 
+// Only spaces count as blank; the kept bit follows every way a text arrives
+// (the setter, the project read, the copy) and the getters that fall back on
+// a blank text read it.
+TEST_F(TBCDataStreamTest, EachTextKeepsWhetherItIsBlank) {
+  using F = TDatBC_Data;
+  const struct {
+    const char* Text;
+    bool Blank;
+  } cases[] = {{"", true}, {" ", true}, {"   ", true}, {"1", false}, {" 2 ", false}, {"\t", false}, {"0", false}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < F::kFormulaTexts; ++i) {
+      const auto which = static_cast<F::TFormulaText>(i);
+      F set;
+      set.SetFormulaText(F::ftL_F, "x");  // a block of texts exists beforehand
+      set.SetFormulaText(which, c.Text);
+      for (int k = 0; k < F::kFormulaTexts; ++k) {
+        const auto other = static_cast<F::TFormulaText>(k);
+        const bool blank = k == i ? c.Blank : k != F::ftL_F;
+        EXPECT_EQ(set.IsBlankText(other), blank) << '"' << c.Text << "\" " << i << " " << k;
+      }
+      auto out = TObjectStream::CreateMemory();
+      set.Store(*out);
+      auto in = TObjectStream::CreateMemory(out->MemoryData());
+      F read;
+      read.SetFormulaText(which, c.Blank ? "old" : "");  // the read replaces it
+      read.Load(*in);
+      std::unique_ptr<TStreamableObject> copy;
+      read.GetCopy(copy);
+      for (const F* got : {static_cast<const F*>(&read), static_cast<const F*>(copy.get())}) {
+        EXPECT_EQ(got->FormulaText(which), c.Text) << i;
+        EXPECT_EQ(got->IsBlankText(which), c.Blank) << '"' << c.Text << "\" " << i;
+        EXPECT_EQ(got->IsBlankText(F::ftL_F), i == F::ftL_F && c.Blank) << i;
+      }
+    }
+  }
+  // The getters' fall-backs: a count, Ek and Z typed as spaces act as none typed.
+  F row;
+  row.SetD_ForL_F("2"), row.D_L_F = 2;
+  row.SetD_ForNo("  "), row.SetD_ForEk(" "), row.SetD_ForZ("   ");
+  EXPECT_EQ(row.GetNo(), 1);
+  EXPECT_EQ(row.GetEk(), 1);
+  EXPECT_EQ(row.GetZ(), BuildingDefaultZ());
+  row.SetD_ForNo("3"), row.D_No = kNoValueInt;
+  EXPECT_TRUE(IsNoValueInt(row.GetNo()));
+  row.SetD_ForNo(""), row.SetD_ForEk(""), row.SetD_ForZ(""), row.SetD_ForL_F(" ");
+  EXPECT_TRUE(row.IsEmpty());
+}
+
 TEST_F(TBCDataStreamTest, CopyTakesTheShadingButNotTheHost) {
   TDatBC_Data wall, window;
   Bind(wall, "SZ1");
