@@ -18,6 +18,8 @@ class TQKFormulaField : public TQKField {
   // Formula mode: a field that is not empty and has no formula text shows a default.
   bool IsDefaultValue() const override;
 
+ private:
+  friend class TFormulaOff;
 };
 
 // Formula mode off for its lifetime, so that a read gives the value the
@@ -25,11 +27,13 @@ class TQKFormulaField : public TQKField {
 // numbers).
 class TFormulaOff {
  public:
+  // The mode is switched quietly: it is back as it was at the end, so the
+  // record's list of formula entries and the controls stay as they are.
   explicit TFormulaOff(const TQKFormulaField& field)
       : field_(const_cast<TQKFormulaField&>(field)), before_(field.FormulaEnabled()) {
-    field_.SetFormulaEnabled(false);
+    field_.formulaEnabled_ = false;
   }
-  ~TFormulaOff() { field_.SetFormulaEnabled(before_); }
+  ~TFormulaOff() { field_.formulaEnabled_ = before_; }
   TFormulaOff(const TFormulaOff&) = delete;
   TFormulaOff& operator=(const TFormulaOff&) = delete;
 
