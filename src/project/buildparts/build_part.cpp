@@ -89,9 +89,7 @@ void TCustomDatBuildPart::StoreAreaText(TAreaText which, std::string value) {
     areaTextF_ = std::move(value);
     return;
   }
-  if (!moreAreaTexts_ && value.empty()) return;
-  if (!moreAreaTexts_) moreAreaTexts_ = std::make_unique<std::array<std::string, kTextF_use>>();
-  (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] = std::move(value);
+  moreAreaTexts_.Set(static_cast<size_t>(which - kTextFh), std::move(value));
 }
 
 void TCustomDatBuildPart::SetD_HeatingType(int32_t value) {
@@ -508,7 +506,7 @@ void TCustomDatBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) cons
         &TCustomDatBuildPart::D_Qint})
     d.*m = this->*m;
   d.RadCount = RadCount;
-  d.texts_ = texts_ ? std::make_unique<TPartTexts>(*texts_) : nullptr;
+  d.texts_ = texts_;
   d.errorLevel_ = errorLevel_;
   d.zType_ = zType_;
   d.frontShieldType_ = frontShieldType_;

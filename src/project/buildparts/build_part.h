@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "catalog/cats/cat_item.h"
-#include "project/buildparts/build_part_tree.h"
-#include "project/ventilation/vent_owner.h"
+#include "core/text/text_block.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "project/buildparts/build_part_tree.h"
+#include "project/ventilation/vent_owner.h"
 
 namespace hqz {
 
@@ -134,14 +135,9 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
     ptLikeItem,
     kPartTexts
   };
-  using TPartTexts = std::array<std::string, kPartTexts>;
   // A text; blank when none was given.
-  const std::string& PartText(TPartText which) const { return texts_ ? (*texts_)[which] : kBlankPartText; }
-  void SetPartText(TPartText which, std::string text) {
-    if (!texts_ && text.empty()) return;
-    if (!texts_) texts_ = std::make_unique<TPartTexts>();
-    (*texts_)[which] = std::move(text);
-  }
+  const std::string& PartText(TPartText which) const { return texts_.Get(which); }
+  void SetPartText(TPartText which, std::string text) { texts_.Set(which, std::move(text)); }
   const std::string& GetD_ForCmA() const { return PartText(ptForCmA); }
   const std::string& GetD_ForHeatingTime() const { return PartText(ptForHeatingTime); }
   const std::string& GetD_ForHeatImpairmentdT() const { return PartText(ptForHeatImpairmentdT); }
@@ -171,7 +167,7 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // block made at the first non-blank one.
   const std::string& AreaText(TAreaText which) const {
     if (which == kTextF) return areaTextF_;
-    return moreAreaTexts_ ? (*moreAreaTexts_)[static_cast<size_t>(which - kTextFh)] : kBlankPartText;
+    return moreAreaTexts_.Get(static_cast<size_t>(which - kTextFh));
   }
   const std::string& GetD_ForF() const { return AreaText(kTextF); }
   const std::string& GetD_ForFh() const { return AreaText(kTextFh); }
@@ -482,10 +478,9 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // The text and its bit, without touching the stamp (reading, copying).
   void StoreAreaText(TAreaText which, std::string value);
 
-  inline static const std::string kBlankPartText;
-  std::unique_ptr<TPartTexts> texts_;
+  TTextBlock<kPartTexts> texts_;
   std::string areaTextF_;
-  std::unique_ptr<std::array<std::string, kTextF_use>> moreAreaTexts_;
+  TTextBlock<kTextF_use> moreAreaTexts_;
   uint8_t useType_ = kNoValueByte, constrType_ = kNoValueByte, heatingType_ = kNoValueByte,
           coolingType_ = kNoValueByte, heatImpairment_ = kNoValueByte, errorLevel_ = kNoValueByte;
   uint8_t zType_ = kNoValueByte, frontShieldType_ = kNoValueByte;

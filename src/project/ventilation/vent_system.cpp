@@ -365,11 +365,7 @@ double TDatVentSystem::GetNveh() const { return Div(Vveh, GetVh()); }
 // ---- formula texts ----
 
 void TDatVentSystem::SetFormulaText(TFormulaText which, std::string text) {
-  if (!texts_) {
-    if (text.empty()) return;
-    texts_ = std::make_unique<TFormulaTexts>();
-  }
-  (*texts_)[which] = std::move(text);
+  texts_.Set(which, std::move(text));
 }
 
 void TDatVentSystem::ClearInput(TFormulaText which, double& value) {
@@ -683,7 +679,7 @@ void TDatVentSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
                                                         &TDatVentSystem::Qv,           &TDatVentSystem::Qvh,
                                                         &TDatVentSystem::Qvv,          &TDatVentSystem::Vcor};
   for (auto member : kValues) d.*member = this->*member;
-  d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
+  d.texts_ = texts_;
   d.D_Vtype = D_Vtype;
   d.D_VRedType = D_VRedType;
   d.D_VRedTypeC = D_VRedTypeC;

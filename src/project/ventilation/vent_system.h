@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/objects/dat_object.h"
+#include "core/text/text_block.h"
 #include "core/values/no_value.h"
 #include "project/ventilation/vent_owner.h"
 
@@ -131,9 +132,8 @@ class TDatVentSystem : public TDatObject {
     ftVc,  // the transfer air's, of a building item's system only
     kFormulaTexts
   };
-  using TFormulaTexts = std::array<std::string, kFormulaTexts>;
   // A text; blank when none was typed.
-  const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
+  const std::string& FormulaText(TFormulaText which) const { return texts_.Get(which); }
   void SetFormulaText(TFormulaText which, std::string text);
   const std::string& GetD_ForNvmin() const { return FormulaText(ftNvmin); }
   const std::string& GetD_ForVmin() const { return FormulaText(ftVmin); }
@@ -371,9 +371,8 @@ class TDatVentSystem : public TDatObject {
   // The text blank and its value none.
   void ClearInput(TFormulaText which, double& value);
 
-  inline static const std::string kBlankText;
   IVentOwner* ownerPart_ = nullptr;  // not owned
-  std::unique_ptr<TFormulaTexts> texts_;
+  TTextBlock<kFormulaTexts> texts_;
 };
 
 // The system of a part with children; runs the air-flow balance of a room group.

@@ -112,10 +112,9 @@ TDatBC_Data::~TDatBC_Data() {
 void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
   if (text == FormulaText(which)) return;
   CountFormulaTextWrite();
-  if (!texts_) texts_ = std::make_unique<TFormulaTexts>();
-  (*texts_)[which] = std::move(text);
   const auto bit = static_cast<uint16_t>(1u << which);
-  blankTexts_ = static_cast<uint16_t>(IsBlankStr((*texts_)[which]) ? blankTexts_ | bit : blankTexts_ & ~bit);
+  blankTexts_ = static_cast<uint16_t>(IsBlankStr(text) ? blankTexts_ | bit : blankTexts_ & ~bit);
+  texts_.Set(which, std::move(text));
 }
 
 // ---- stored bytes ----

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalog/cats/cat_kept_link.h"
+#include "core/text/text_block.h"
 #include "core/values/no_value.h"
 #include "rooms/placed/project_graph_item.h"
 
@@ -84,9 +85,8 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
     ftdUtbOld,
     kFormulaTexts
   };
-  using TFormulaTexts = std::array<std::string, kFormulaTexts>;
   // A text; blank when none was typed.
-  const std::string& FormulaText(TFormulaText which) const { return texts_ ? (*texts_)[which] : kBlankText; }
+  const std::string& FormulaText(TFormulaText which) const { return texts_.Get(which); }
   // Whether the text holds only spaces (IsBlankStr), kept as a bit by the
   // setter, the read and the copy: the getters ask it on every call and
   // need not reach the block of texts.
@@ -233,7 +233,6 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // The catalogue component the last binding kept, without binding again.
   TCatBCItem* KeptCatBC() const;
 
-  inline static const std::string kBlankText;
   inline static uint32_t textWrites_ = 0;
   static constexpr uint16_t kAllBlank = (1u << kFormulaTexts) - 1;
   // The inserted list and the shading follow the inputs on the line that a
@@ -244,7 +243,7 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // Most components have no formula text at all (or a few): the texts live
   // in a block of their own, made when the first non-blank one arrives, so a
   // component stays small to make, walk, copy and free.
-  std::unique_ptr<TFormulaTexts> texts_;
+  TTextBlock<kFormulaTexts> texts_;
 
  public:
   // What the 16-bit form read of the other-side temperature, for the room

@@ -52,14 +52,13 @@ void TDatBC_Data::Load(TObjectStream& s) {
   const uint32_t bcFlags = s.ReadCardinal();
   const uint8_t heatOff = s.ReadByte(), insertLevel = s.ReadByte(), orient = s.ReadByte();
   // A block only for a record that has a text.
-  std::unique_ptr<TFormulaTexts> texts;
+  TTextBlock<kFormulaTexts> texts;
   uint16_t blank = kAllBlank;
   for (size_t i = 0; i < kFormulaTexts; ++i) {
     std::string text = s.ReadStr();
     if (text.empty()) continue;
     if (!IsBlankStr(text)) blank = static_cast<uint16_t>(blank & ~(1u << i));
-    if (!texts) texts = std::make_unique<TFormulaTexts>();
-    (*texts)[i] = std::move(text);
+    texts.Set(i, std::move(text));
   }
   std::unique_ptr<TDatZac> shading;
   if (s.ReadBoolean()) {
@@ -87,8 +86,8 @@ void TDatBC_Data::Store(TObjectStream& s) const {
   s.WriteByte(heatOffType_);
   s.WriteByte(insertLevel_);
   s.WriteByte(orient_);
-  if (texts_) {
-    for (const std::string& text : *texts_) s.WriteStr(text);
+  if (const auto* texts = texts_.Texts()) {
+    for (const std::string& text : *texts) s.WriteStr(text);
   } else {
     // Ten blank texts are ten zero lengths.
     static constexpr char kBlankTexts[2 * kFormulaTexts] = {};
@@ -174,7 +173,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = static_cast<TDatBC_Data&>(*dest);
   d.D_L_F = D_L_F, d.D_H = D_H, d.D_L_FAdd = D_L_FAdd, d.D_HAdd = D_HAdd, d.D_No = D_No;
   d.D_Z = D_Z, d.D_dUtb = D_dUtb, d.D_dUtbOld = D_dUtbOld, d.D_Alfa = D_Alfa, d.D_Ek = D_Ek;
-  d.texts_ = texts_ ? std::make_unique<TFormulaTexts>(*texts_) : nullptr;
+  d.texts_ = texts_;
   d.blankTexts_ = blankTexts_;
   d.catLink_ = catLink_;
   d.bcFlags_ = bcFlags_;

@@ -392,7 +392,7 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_RadTVIncFProc = D_RadTVIncFProc;
   d.D_QHEAddQProc = D_QHEAddQProc;
   d.D_QHEAddQ = D_QHEAddQ;
-  d.texts_ = texts_ ? std::make_unique<TRoomTexts>(*texts_) : nullptr;
+  d.texts_ = texts_;
   d.ReservedBytes = ReservedBytes;
   d.d1 = d1;
   d.d2 = d2;

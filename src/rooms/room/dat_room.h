@@ -23,6 +23,7 @@
 
 #include "core/collections/object_collection.h"
 #include "core/objects/lines_item.h"
+#include "core/text/text_block.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
@@ -206,14 +207,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
     rtTiC,
     kRoomTexts
   };
-  using TRoomTexts = std::array<std::string, kRoomTexts>;
   // A text; blank when none was typed.
-  const std::string& RoomText(TRoomText which) const { return texts_ ? (*texts_)[which] : kBlankRoomText; }
-  void SetRoomText(TRoomText which, std::string text) {
-    if (!texts_ && text.empty()) return;
-    if (!texts_) texts_ = std::make_unique<TRoomTexts>();
-    (*texts_)[which] = std::move(text);
-  }
+  const std::string& RoomText(TRoomText which) const { return texts_.Get(which); }
+  void SetRoomText(TRoomText which, std::string text) { texts_.Set(which, std::move(text)); }
   const std::string& GetD_ForFloorLevel() const { return RoomText(rtFloorLevel); }
   const std::string& GetD_ForP() const { return RoomText(rtP); }
   const std::string& GetD_ForA() const { return RoomText(rtA); }
@@ -677,9 +673,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void StoreBridges(TObjectStream& s) const;
   void AfterLoad();
 
-  inline static const std::string kBlankRoomText;
   std::string roomTypeStr_;
-  std::unique_ptr<TRoomTexts> texts_;
+  TTextBlock<kRoomTexts> texts_;
   uint8_t storey_ = kNoValueByte;
   TObjectCollection components_, bridges_, airItems_, shares_, emitters_;
   TItemRefs incoming_;
