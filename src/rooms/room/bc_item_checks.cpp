@@ -41,10 +41,8 @@ TCustomQKField* FieldOf(TQKDBRecord& record, TRowField& row) {
     if (TCustomQKField* f = record.GetField(row.Index);
         f && (f->Name() == row.Name || AnsiSameText(f->Name(), row.Name)))  // the name as kept, else in any case
       return f;
-  row.Index = -1;
   TCustomQKField* found = record.FindField(row.Name);
-  for (int32_t i = 0; found && i < count; ++i)
-    if (record.GetField(i) == found) row.Index = i;
+  row.Index = found ? record.IndexOfField(found) : -1;
   return found;
 }
 
