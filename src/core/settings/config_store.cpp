@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How the settings store a flag.
+const char* BoolText(bool value) { return value ? "1" : "0"; }
+
 constexpr const char* kMakerFolder = "Zelmor";
 
 // Optional sign and decimal digits, nothing else.
@@ -269,13 +272,13 @@ void ConfigWriteByte(std::uint8_t value, const std::string& section, const std::
 }
 
 void ConfigWriteBool(bool value, const std::string& section, const std::string& ident, int store) {
-  ConfigWriteString(value ? "1" : "0", section, ident, store);
+  ConfigWriteString(BoolText(value), section, ident, store);
 }
 
 void ConfigWriteBools(bool value, const std::string& section, const std::vector<std::string>& idents, int store) {
   IgnoreFailure([&] {
     std::vector<std::pair<std::string, TConfigValue>> values;
-    for (const std::string& ident : idents) values.emplace_back(ident, std::string(value ? "1" : "0"));
+    for (const std::string& ident : idents) values.emplace_back(ident, std::string(BoolText(value)));
     if (TConfigStore* s = ConfigStore(store)) s->WriteValues(section, values);
   });
 }
