@@ -321,36 +321,23 @@ void TQKCalcVarExpress::LoadText(std::string_view text) {
 
 bool TQKCalcVarExpress::ParsePlainNumber(std::string_view text) {
   const char sep = DecimalSeparatorChar();
-  double number = 0;
-  const auto kept = std::find_if(plainNumbers_.begin(), plainNumbers_.end(), [&](const TPlainNumber& p) {
-    return p.Separator == sep && p.Text == text;
-  });
-  if (kept != plainNumbers_.end()) {
-    number = kept->Value;
-  } else {
-    LoadText(text);
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    if (pos_ >= text_.size()) return false;
-    // What the tokenizer takes for a number: a "-" at the start counts when
-    // a number follows it.
-    auto startsNumber = [sep](char ch) { return IsDigit(ch) || ch == sep || ch == ',' || ch == '.'; };
-    const char first = text_[pos_];
-    const bool signedNumber = first == '-' && pos_ + 1 < text_.size() && startsNumber(text_[pos_ + 1]);
-    if (!signedNumber && !startsNumber(first)) return false;
-    try {
-      ReadNumber(pos_);
-    } catch (const TFailure&) {
-      return false;
-    }
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    if (pos_ != text_.size()) return false;
-    number = tokenNumber_;
-    TPlainNumber& slot = plainNumbers_[nextPlainNumber_];
-    nextPlainNumber_ = (nextPlainNumber_ + 1) % kPlainNumbersKept;
-    slot.Text.assign(text);
-    slot.Separator = sep;
-    slot.Value = number;
+  LoadText(text);
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  if (pos_ >= text_.size()) return false;
+  // What the tokenizer takes for a number: a "-" at the start counts when
+  // a number follows it.
+  auto startsNumber = [sep](char ch) { return IsDigit(ch) || ch == sep || ch == ',' || ch == '.'; };
+  const char first = text_[pos_];
+  const bool signedNumber = first == '-' && pos_ + 1 < text_.size() && startsNumber(text_[pos_ + 1]);
+  if (!signedNumber && !startsNumber(first)) return false;
+  try {
+    ReadNumber(pos_);
+  } catch (const TFailure&) {
+    return false;
   }
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  if (pos_ != text_.size()) return false;
+  const double number = tokenNumber_;
   error_ = false;
   parseErrorId_ = 0;
   parseErrorText_.clear();

@@ -12,7 +12,6 @@
 //
 // A text the tree parser does not take goes to the fallback evaluator
 // (var_fallback.h), which decides validity and value and shows its errors.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,17 +110,6 @@ class TQKCalcVarExpress : public TComponent {
   std::unique_ptr<TVarNode> Leaf();
   double Evaluate(const TVarNode& node);
   [[noreturn]] void RaiseCalcError(uint32_t msgId);
-
-  // The plain numbers read last, with the separator they were read with:
-  // the same few texts come again and again.
-  struct TPlainNumber {
-    std::string Text;
-    char Separator = 0;
-    double Value = 0;
-  };
-  static constexpr size_t kPlainNumbersKept = 8;
-  std::array<TPlainNumber, kPlainNumbersKept> plainNumbers_;
-  size_t nextPlainNumber_ = 0;
 
   bool error_ = false;
   int32_t depth_ = 0;    // open parentheses

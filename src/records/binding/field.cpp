@@ -507,8 +507,7 @@ void TCustomQKField::SetCat(TComponent* cat) {
     RemoveFreeNotification(cat_);
   }
   cat_ = cat;
-  varCatKnown_ = false;
-  crcCatKnown_ = false;
+  ForgetCatCasts();
   if (cat) {
     FreeNotification(cat);
     if (auto* referrers = dynamic_cast<ICatReferrers*>(cat)) referrers->AddReferrer(this);
@@ -569,8 +568,7 @@ void TCustomQKField::Notification(TComponent* component) {
   TQKField0::Notification(component);
   if (component == cat_) {
     cat_ = nullptr;
-    varCatKnown_ = false;
-    crcCatKnown_ = false;
+    ForgetCatCasts();
   }
   if (component == replacerCat_) replacerCat_ = nullptr;
   if (component == sourceField_) sourceField_ = nullptr;

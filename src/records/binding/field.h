@@ -672,19 +672,27 @@ class TCustomQKField : public TQKField0, public IViewFormatValueField {
   TColor backColor_ = clNone, fontColor_ = clNone, designFontColor_ = clNone, designBackColor_ = clNone;
   TBtnStyle btnStyle_ = btnsNo;
   TComponent* cat_ = nullptr;          // not owned
-  // cat_ as a variables catalogue, cast once per catalogue: checks and
-  // formulas ask for it on every value, and the cross cast is dear.
-  friend IVariablesCatalogue* GetVarCat(const TCustomQKField& field);
-  mutable IVariablesCatalogue* varCat_ = nullptr;
-  mutable bool varCatKnown_ = false;
 
  protected:
-  // cat_ as a catalogue searched by symbol CRC-32, cast once per catalogue
-  // like varCat_ (whole-number fields ask for it on every read).
-  mutable ICrcSymbolCatalogue* crcCat_ = nullptr;
-  mutable bool crcCatKnown_ = false;
+  // cat_ seen through one of its interfaces, cast once per catalogue: checks,
+  // formulas and whole-number reads ask for it on every value, and the cross
+  // cast is dear.
+  template <class I>
+  struct TCatAs {
+    mutable I* Cat = nullptr;
+    mutable bool Known = false;
+    I* Of(TComponent* cat) const {
+      if (!Known) Cat = dynamic_cast<I*>(cat), Known = true;
+      return Cat;
+    }
+  };
+  TCatAs<IVariablesCatalogue> varCat_;
+  TCatAs<ICrcSymbolCatalogue> crcCat_;
+  // A new catalogue (or none): both casts are made again.
+  void ForgetCatCasts() { varCat_.Known = crcCat_.Known = false; }
 
  private:
+  friend IVariablesCatalogue* GetVarCat(const TCustomQKField& field);
   TComponent* replacerCat_ = nullptr;  // not owned
   TValueMode valueMode_ = vmDefault;
   TInherOptions inherOptions_ = 0;

@@ -60,11 +60,8 @@ TQKIntegerField0::TQKIntegerField0() { SetTextMode = stmInsert; }
 int32_t TQKIntegerField0::IndexOfText(const std::string& text) const { return LookUpIndexOfText(*this, text); }
 
 ICrcSymbolCatalogue* TQKIntegerField0::GetCrcCat() const {
-  if (!crcCatKnown_) {
-    crcCat_ = dynamic_cast<ICrcSymbolCatalogue*>(GetCat());
-    crcCatKnown_ = true;
-  }
-  return crcCat_ && crcCat_->Crc32Search() ? crcCat_ : nullptr;
+  ICrcSymbolCatalogue* cat = crcCat_.Of(GetCat());
+  return cat && cat->Crc32Search() ? cat : nullptr;
 }
 
 void TQKIntegerField0::SetAsString(const std::string& text) {

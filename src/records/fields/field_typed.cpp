@@ -48,11 +48,7 @@ bool ReadsBackAs(const std::string& text, double scale, double x) {
 }  // namespace
 
 IVariablesCatalogue* GetVarCat(const TCustomQKField& field) {
-  if (!field.varCatKnown_) {
-    field.varCat_ = dynamic_cast<IVariablesCatalogue*>(field.GetCat());
-    field.varCatKnown_ = true;
-  }
-  return field.varCat_;
+  return field.varCat_.Of(field.GetCat());
 }
 
 TDefaultGuard::TDefaultGuard(const TQKField0& field)

@@ -158,7 +158,7 @@ TEST_F(VarExpressionTest, APlainNumberParsesAsTheGrammarParsesIt) {
   EXPECT_FALSE(calc.Error());
   EXPECT_EQ(calc.ParseErrorId(), 0u);
   EXPECT_EQ(calc.Calculate(), 3);
-  // A number read again comes from those kept, for the separator it was read with.
+  // A number read again is read with the separator in force then.
   const struct {
     const char* Text;
     const char* Separator;
