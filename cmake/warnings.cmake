@@ -13,6 +13,18 @@ function(hqz_target_warnings target)
   endif()
 endfunction()
 
+# The link step of a Release build optimises across files and warns again.
+# g++ 12 there warns of string copies overflowing libstdc++'s short-string
+# buffer once it inlines std::string across files: the same family of wrong
+# warnings as above. Every other warning of the link step is an error too.
+macro(hqz_lto_link_options)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_link_options(-Wno-stringop-overflow)
+  endif()
+  add_link_options(-Werror)
+endmacro()
+
 # One engine library of a subsystem: hqz_engine_library(name SOURCES...)
 function(hqz_engine_library name)
   add_library(${name} STATIC ${ARGN})
