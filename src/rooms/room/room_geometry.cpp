@@ -15,6 +15,7 @@
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "core/base/core_globals.h"
+#include "core/collections/object_collection.h"
 #include "core/text/text_utils.h"
 #include "project/global/dat_global.h"
 #include "rooms/room/bc_item_in_room.h"
@@ -79,6 +80,28 @@ long NeighbourWall(const std::vector<TEntryFacts>& list, size_t from, int step) 
     return static_cast<long>(at);
   }
   return -1;
+}
+
+// A new automatic bridge in the entry's slot, at the head of the room's list.
+// It takes the default bridge of its type of the entry's catalogue
+// component, else of the other side's, and belongs to the entry when that is
+// a wall (or has no other side), else to the other side. Kept apart: the
+// pass mostly finds its bridges again, and that path stays short.
+[[gnu::noinline]] TDatThermalBridge* NewAutoBridge(TObjectCollection& roomBridges, uint64_t pass,
+                                                   TDatBCItem_InRoom& entry, TDatBCItem_InRoom* other,
+                                                   int32_t bridgeTyp, int32_t slot) {
+  auto made = std::make_unique<TDatThermalBridge>();
+  made->SetPresetTyp(bridgeTyp);
+  std::string symbol = DefaultBridgeSymbolOf(&entry, bridgeTyp);
+  if (IsBlankStr(symbol)) symbol = DefaultBridgeSymbolOf(other, bridgeTyp);
+  made->SetPresetSymbol(symbol);
+  const TDatBCItem& c = *entry.Component();
+  made->SetOwner(!other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other);
+  made->ListedInPass = pass;
+  TDatThermalBridge* bridge = made.get();
+  roomBridges.AtInsert(0, std::move(made));
+  entry.SetBridgeAt(slot, bridge);
+  return bridge;
 }
 
 }  // namespace
@@ -154,22 +177,14 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
       (bridgeTyp >= 11 && bridgeTyp <= 17))
     return;
   TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
-  if (!bridge || bridge->GetPresetTyp() != bridgeTyp) {
-    auto made = std::make_unique<TDatThermalBridge>();
-    made->SetPresetTyp(bridgeTyp);
-    std::string symbol = DefaultBridgeSymbolOf(&entry, bridgeTyp);
-    if (IsBlankStr(symbol)) symbol = DefaultBridgeSymbolOf(other, bridgeTyp);
-    made->SetPresetSymbol(symbol);
-    TDatBCItem_InRoom* anchor = !other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other;
-    made->SetOwner(anchor);
-    made->ListedInPass = geometryPass_;
-    bridge = made.get();
-    bridges_.AtInsert(0, std::move(made));
-    entry.SetBridgeAt(slot, bridge);
-  } else if (bridge->ListedInPass != geometryPass_) {
+  if (bridge && bridge->ListedInPass != geometryPass_ && bridge->GetPresetTyp() == bridgeTyp) {
+    // A bridge outside the room's list is not the room's: the slot lets it
+    // go and takes a new one.
     entry.SetBridgeAt(slot, nullptr);
-    return AddAutoThermalBridge(entry, other, bridgeTyp, length, slot, count, half);
+    bridge = nullptr;
   }
+  if (!bridge || bridge->GetPresetTyp() != bridgeTyp)
+    bridge = NewAutoBridge(bridges_, geometryPass_, entry, other, bridgeTyp, slot);
   if (bridge->IsBlankText(TDatThermalBridge::txLl)) bridge->SetD_Ll(length);
   if (bridge->IsBlankText(TDatThermalBridge::txNo)) bridge->SetD_No(count);
   bridge->WantedInPass = geometryPass_;
