@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <type_traits>
 
 #include "catalogs/physics/base/copy_target.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -80,7 +81,7 @@ TDatThermalBridge::~TDatThermalBridge() {
 void TDatThermalBridge::NotifyChanged() {
   // Blank when both the own and the preset symbol are (GetDisplaySymbol's
   // choice, read without copies).
-  if (IsBlankStr(StoredDisplaySymbol()) && IsBlankStr(GetPresetSymbol())) TakeDefaultSymbol();
+  if (IsBlankStr(StoredDisplaySymbol()) && IsBlankText(txPresetSymbol)) TakeDefaultSymbol();
   if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
   TDatThermalBridge0::NotifyChanged();
 }
@@ -113,10 +114,13 @@ void TDatThermalBridge::Unlink() {
   Owner = nullptr;
 }
 
+// The entry class is final, so its own class is the only one to compare:
+// every loss and temperature getter of a bridge asks.
+static_assert(std::is_final_v<TDatBCItem_InRoom>);
+
 TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
-  return Owner && Owner->ClassType().InheritsFrom(TDatBCItem_InRoom::StaticClass())
-             ? static_cast<TDatBCItem_InRoom*>(Owner)
-             : nullptr;
+  return Owner && &Owner->ClassType() == &TDatBCItem_InRoom::StaticClass() ? static_cast<TDatBCItem_InRoom*>(Owner)
+                                                                            : nullptr;
 }
 
 const IBridgeOwnerComponent* TDatThermalBridge::OwnerComponent() const {
