@@ -19,6 +19,7 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/bc_item_month.h"
+#include "rooms/room/block_pool.h"
 
 namespace hqz {
 
@@ -71,6 +72,13 @@ constexpr uint32_t kMsgBridgeField = MakeMessageId(kLevelCodeError, 1162);
 TQKDBRecord* BridgeRecord() { return BCItemModuleLinks().BridgeRecord; }
 
 }  // namespace
+
+void* TDatThermalBridge::operator new(std::size_t, std::align_val_t) {
+  return TBlockPool::Of<TDatThermalBridge>().Take();
+}
+void TDatThermalBridge::operator delete(void* block, std::align_val_t) noexcept {
+  TBlockPool::Of<TDatThermalBridge>().Give(block);
+}
 
 TDatThermalBridge::~TDatThermalBridge() {
   // The record shows no freed bridge.

@@ -12,8 +12,10 @@
 // RemoveAndFree, TDatBCItem_InRoom::FreeThermalBridges) run while the room
 // is whole.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,18 @@ class TDatBCThermalBridges;
 class TObjectCollection;
 class TObjectStream;
 
-class TDatThermalBridge : public TDatThermalBridge0 {
+// A room's bridges come from a pool of their own (block_pool), each on
+// cache lines of its own: the bridges a room's first pass makes lie
+// together, and what a pass reads of one (the base's state and catalogue
+// link, HT, the pass marks, the type, flags, count and lengths) fills its
+// first three lines.
+class alignas(64) TDatThermalBridge : public TDatThermalBridge0 {
   HQZ_CLASS(TDatThermalBridge)
  public:
   static void Publish(TPropertyTable& t);
   ~TDatThermalBridge() override;
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::align_val_t align) noexcept;
 
   // The owning entry's room, or the owning room, else none (not owned).
   TStreamableObject* GetRoom() const;
