@@ -210,16 +210,6 @@ void TDatBCThermalBridges::Reset() {
   held_.clear();
 }
 
-int32_t TDatBCThermalBridges::SlotOf(int32_t position) {
-  if (position == kSlots) return 0;
-  return position >= 0 && position < kSlots ? position : -1;
-}
-
-TDatThermalBridge* TDatBCThermalBridges::At(int32_t position) const {
-  const int32_t slot = SlotOf(position);
-  return slot < 0 ? nullptr : slots_[slot];
-}
-
 TObjectCollection* TDatBCThermalBridges::RoomBridges() const { return entry_ ? entry_->RoomBridges() : nullptr; }
 
 void TDatBCThermalBridges::SetSlot(int32_t position, TDatThermalBridge* bridge) {

@@ -114,7 +114,10 @@ class TDatBCThermalBridges : public TStreamableObject {
 
   TDatBCItem_InRoom* Entry() const { return entry_; }
   void SetEntry(TDatBCItem_InRoom* entry) { entry_ = entry; }
-  TDatThermalBridge* At(int32_t position) const;
+  TDatThermalBridge* At(int32_t position) const {
+    const int32_t slot = SlotOf(position);
+    return slot < 0 ? nullptr : slots_[static_cast<size_t>(slot)];
+  }
   // Nothing when the slot holds the bridge already; else the bridge in the
   // slot is removed and freed and the new one (held by the room's list, not
   // owned) is placed.
@@ -145,7 +148,10 @@ class TDatBCThermalBridges : public TStreamableObject {
   void Reset();
 
  private:
-  static int32_t SlotOf(int32_t position);
+  static int32_t SlotOf(int32_t position) {
+    if (position == kSlots) return 0;
+    return position >= 0 && position < kSlots ? position : -1;
+  }
   TObjectCollection* RoomBridges() const;
 
   TDatBCItem_InRoom* entry_ = nullptr;  // not owned

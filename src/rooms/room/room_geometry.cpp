@@ -360,7 +360,8 @@ void TDatRoom::CalcRoomGeometry() {
       }
       const bool ground = t == bcSZG;
       const int32_t corner = ground ? tbCG : tbC, concave = ground ? tbCCG : tbCC, inner = ground ? tbIWG : tbIW;
-      const auto angle = [&](const TEntryFacts* o) { return (((o->Orient - f.Orient) * 45) % 360 + 360) % 360; };
+      // The angle in degrees from this wall to O, 0 .. 315, for two known orientations (0 .. 7).
+      const auto angle = [&](const TEntryFacts* o) { return (o->Orient - f.Orient + 8) % 8 * 45; };
       const auto known = [&](const TEntryFacts* o) {
         const int32_t a = f.Orient, b = o->Orient;
         return !IsNoValueInt(a) && !IsNoValueInt(b) && a < 8 && b < 8;
@@ -461,9 +462,10 @@ void TDatRoom::CalcRoomGeometry() {
     // Only the entry's own junctions fill its slots, so they are final
     // now: the bridges asked for take the entry's length corrections, the
     // automatic ones no junction asked for this time go.
+    TDatBCThermalBridges* block = e.Bridges();
     double hAdd = kNoValueFloat, lAdd = kNoValueFloat;
-    for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot) {
-      TDatThermalBridge* b = e.GetBridgeAt(slot);
+    for (int32_t slot = kSlotStart; block && slot <= kSlotBottom; ++slot) {
+      TDatThermalBridge* b = block->At(slot);
       if (!b) continue;
       if (b->WantedInPass != geometryPass_) {
         if (!IsNoValueInt(b->GetPresetTyp())) e.RemoveThermalBridge(b);
