@@ -111,7 +111,6 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   (void)half;  // the bridge takes its half flag from its catalogue bridge
   if (IsNoValueInt(count)) count = 1;
   TDatBCItem& c = *entry.Component();
-  const double dc = Or0(Thickness(&entry)), dother = Or0(Thickness(other));
   const auto index = [this](const TDatBCItem_InRoom* e) { return components_.IndexOf(e); };
   const auto fcor = [&](const TDatBCItem_InRoom* e) -> double* {
     const int32_t i = index(e);
@@ -119,6 +118,7 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   };
   if (other) {
     TDatBCItem& o = *other->Component();
+    const double dc = Or0(Thickness(&entry)), dother = Or0(Thickness(other));
     switch (bridgeTyp) {
       case tbR: case tbFE: case tbFG: case tbGF: case tbGFG:
         if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = Or0(c.D_HAdd) + dother / 2;
@@ -176,7 +176,8 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (GetNoTBDetailedAutoGenerate() || bridgeTyp == tbB || bridgeTyp == tbP || bridgeTyp == tbPG ||
       (bridgeTyp >= 11 && bridgeTyp <= 17))
     return;
-  TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
+  const TDatBCThermalBridges* block = entry.Bridges();
+  TDatThermalBridge* bridge = block ? block->At(slot) : nullptr;
   if (bridge && bridge->ListedInPass != geometryPass_ && bridge->GetPresetTyp() == bridgeTyp) {
     // A bridge outside the room's list is not the room's: the slot lets it
     // go and takes a new one.
