@@ -33,8 +33,8 @@ class TObjectStream;
 // cache lines of its own: the bridges a room's first pass makes lie
 // together, and what a pass reads of one (the base's state and catalogue
 // link, HT, the pass marks, the type, flags, count and lengths) fills its
-// first three lines.
-class alignas(64) TDatThermalBridge : public TDatThermalBridge0 {
+// first three lines. Final: the pool's blocks are of this class's size.
+class alignas(64) TDatThermalBridge final : public TDatThermalBridge0 {
   HQZ_CLASS(TDatThermalBridge)
  public:
   static void Publish(TPropertyTable& t);

@@ -224,6 +224,10 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
   const bool basement = room.GroundFlags[TDatRoom::kGroundIsBasement];
   // Walls count only for a room in touch with the ground.
   const bool walls = basement || room.GroundFlags[TDatRoom::kGroundIsSlab];
+  // Out of touch with the ground and without a floor there, nothing counts.
+  if (!walls && std::none_of(list.begin(), list.end(),
+                             [](const TEntryFacts& f) { return f.FloorOnGround || f.BasementFloor; }))
+    return;
   TWeighted floorR, floorD, wallR, wallD, wallRL, depth;
   TEdgeSums horiz, vert;
   for (const TEntryFacts& f : list) {
