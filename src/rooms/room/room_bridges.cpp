@@ -73,11 +73,12 @@ TQKDBRecord* BridgeRecord() { return BCItemModuleLinks().BridgeRecord; }
 
 }  // namespace
 
-void* TDatThermalBridge::operator new(std::size_t, std::align_val_t) {
-  return TBlockPool::Of<TDatThermalBridge>().Take();
+void* TDatThermalBridge::operator new(std::size_t size, std::align_val_t align) {
+  return size == sizeof(TDatThermalBridge) ? TBlockPool::Of<TDatThermalBridge>().Take() : ::operator new(size, align);
 }
-void TDatThermalBridge::operator delete(void* block, std::align_val_t) noexcept {
-  TBlockPool::Of<TDatThermalBridge>().Give(block);
+void TDatThermalBridge::operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+  if (size == sizeof(TDatThermalBridge)) TBlockPool::Of<TDatThermalBridge>().Give(block);
+  else ::operator delete(block, align);
 }
 
 TDatThermalBridge::~TDatThermalBridge() {

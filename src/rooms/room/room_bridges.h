@@ -33,14 +33,15 @@ class TObjectStream;
 // cache lines of its own: the bridges a room's first pass makes lie
 // together, and what a pass reads of one (the base's state and catalogue
 // link, HT, the pass marks, the type, flags, count and lengths) fills its
-// first three lines. Final: the pool's blocks are of this class's size.
-class alignas(64) TDatThermalBridge final : public TDatThermalBridge0 {
+// first three lines. A derived class of another size takes the general
+// allocator.
+class alignas(64) TDatThermalBridge : public TDatThermalBridge0 {
   HQZ_CLASS(TDatThermalBridge)
  public:
   static void Publish(TPropertyTable& t);
   ~TDatThermalBridge() override;
   static void* operator new(std::size_t size, std::align_val_t align);
-  static void operator delete(void* block, std::align_val_t align) noexcept;
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept;
 
   // The owning entry's room, or the owning room, else none (not owned).
   TStreamableObject* GetRoom() const;
