@@ -70,6 +70,7 @@ void TDatThermalBridge0::SetPresetSymbol(const std::string& text) {
   const std::string trimmed = TrimStr(text);
   if (trimmed == presetSymbol_) return;
   presetSymbol_ = trimmed;
+  KeepBlankness(txPresetSymbol, presetSymbol_);
   SetCalcState(true);
   TakeHalfFlag();
   Changed();
@@ -115,6 +116,7 @@ void TDatThermalBridge0::KeepAllBlankness() {
   KeepBlankness(txNo, forNo_);
   KeepBlankness(txEl, forEl_);
   KeepBlankness(txRemarks, remarks_);
+  KeepBlankness(txPresetSymbol, presetSymbol_);
 }
 void TDatThermalBridge0::SetD_Ll(double value) { ll_ = value, Changed(); }
 void TDatThermalBridge0::SetD_LAdd(double value) { lAdd_ = value, Changed(); }
@@ -139,13 +141,15 @@ double TDatThermalBridge0::GetLAdd() const {
 }
 
 int32_t TDatThermalBridge0::GetNo() const {
-  if (!IsNoValueInt(GetD_No()) || !IsNoValueInt(no_)) return no_;
+  if (!IsNoValueInt(no_)) return no_;
   return IsBlankText(txNo) && !IsEmpty() ? 1 : kNoValueInt;
 }
 
 double TDatThermalBridge0::GetEl() const {
-  if (!IsNoValueFloat(GetD_El())) return el_;
-  return IsBlankText(txEl) && !IsEmpty() ? 1 : kNoValueFloat;
+  // A blank text gives the neutral factor (none for an empty bridge),
+  // whatever value was set.
+  if (!IsBlankText(txEl)) return el_;
+  return !IsEmpty() ? 1 : kNoValueFloat;
 }
 
 double TDatThermalBridge0::GetLlSum() const {
@@ -251,8 +255,9 @@ double TDatThermalBridge0::GetdTEcerC() const {
 // ---- state and streams ----
 
 bool TDatThermalBridge0::IsEmpty() const {
-  return TDatCustomThermalBridge::IsEmpty() && IsNoValueFloat(ll_) && IsNoValueInt(no_) && IsBlankText(txLl) &&
-         IsBlankText(txNo) && IsBlankText(txRemarks) && presetTyp_ == kNoValueByte;
+  // The bridge's own fields first: the base's test trims the symbol text.
+  return presetTyp_ == kNoValueByte && IsNoValueFloat(ll_) && IsNoValueInt(no_) && IsBlankText(txLl) &&
+         IsBlankText(txNo) && IsBlankText(txRemarks) && TDatCustomThermalBridge::IsEmpty();
 }
 
 void TDatThermalBridge0::Load(TObjectStream& s) {

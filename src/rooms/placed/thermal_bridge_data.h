@@ -70,9 +70,10 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   const std::string& GetRemarks() const { return remarks_; }
   void SetRemarks(const std::string& text);
 
-  // The formula texts and the remarks whose blankness the bridge keeps, so
-  // that the loss and the room's passes test a bit instead of a text.
-  enum TText : uint8_t { txLl = 1, txLAdd = 2, txNo = 4, txEl = 8, txRemarks = 16 };
+  // The formula texts, the remarks and the preset symbol whose blankness
+  // the bridge keeps, so that the loss and the room's passes test a bit
+  // instead of a text.
+  enum TText : uint8_t { txLl = 1, txLAdd = 2, txNo = 4, txEl = 8, txRemarks = 16, txPresetSymbol = 32 };
   bool IsBlankText(TText text) const { return (blankTexts_ & text) != 0; }
 
   const std::string& GetD_ForLl() const { return forLl_; }
@@ -152,7 +153,7 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   uint8_t presetTyp_ = kNoValueByte;
   bool includeInCalc_ = true;
   bool halfPsi_ = false;
-  uint8_t blankTexts_ = txLl | txLAdd | txNo | txEl | txRemarks;
+  uint8_t blankTexts_ = txLl | txLAdd | txNo | txEl | txRemarks | txPresetSymbol;
   int32_t no_ = kNoValueInt;
   double ll_ = kNoValueFloat, lAdd_ = kNoValueFloat, el_ = kNoValueFloat;
   std::string presetSymbol_;

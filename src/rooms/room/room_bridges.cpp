@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <type_traits>
 
 #include "catalogs/physics/base/copy_target.h"
 #include "catalogs/physics/building/bc_items.h"
@@ -18,6 +19,7 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/bc_item_room.h"
 #include "rooms/room/bc_item_month.h"
+#include "rooms/room/block_pool.h"
 
 namespace hqz {
 
@@ -71,6 +73,14 @@ TQKDBRecord* BridgeRecord() { return BCItemModuleLinks().BridgeRecord; }
 
 }  // namespace
 
+void* TDatThermalBridge::operator new(std::size_t size, std::align_val_t align) {
+  return size == sizeof(TDatThermalBridge) ? TBlockPool::Of<TDatThermalBridge>().Take() : ::operator new(size, align);
+}
+void TDatThermalBridge::operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+  if (size == sizeof(TDatThermalBridge)) TBlockPool::Of<TDatThermalBridge>().Give(block);
+  else ::operator delete(block, align);
+}
+
 TDatThermalBridge::~TDatThermalBridge() {
   // The record shows no freed bridge.
   if (TQKDBRecord* record = BridgeRecord(); record && record->LinkedObject() == this) record->LinkObject(nullptr);
@@ -80,7 +90,7 @@ TDatThermalBridge::~TDatThermalBridge() {
 void TDatThermalBridge::NotifyChanged() {
   // Blank when both the own and the preset symbol are (GetDisplaySymbol's
   // choice, read without copies).
-  if (IsBlankStr(StoredDisplaySymbol()) && IsBlankStr(GetPresetSymbol())) TakeDefaultSymbol();
+  if (IsBlankStr(StoredDisplaySymbol()) && IsBlankText(txPresetSymbol)) TakeDefaultSymbol();
   if (TQKDBRecord* record = BridgeRecord()) record->RecalculateFormulasOf(this);
   TDatThermalBridge0::NotifyChanged();
 }
@@ -113,10 +123,13 @@ void TDatThermalBridge::Unlink() {
   Owner = nullptr;
 }
 
+// The entry class is final, so its own class is the only one to compare:
+// every loss and temperature getter of a bridge asks.
+static_assert(std::is_final_v<TDatBCItem_InRoom>);
+
 TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
-  return Owner && Owner->ClassType().InheritsFrom(TDatBCItem_InRoom::StaticClass())
-             ? static_cast<TDatBCItem_InRoom*>(Owner)
-             : nullptr;
+  return Owner && &Owner->ClassType() == &TDatBCItem_InRoom::StaticClass() ? static_cast<TDatBCItem_InRoom*>(Owner)
+                                                                            : nullptr;
 }
 
 const IBridgeOwnerComponent* TDatThermalBridge::OwnerComponent() const {
@@ -196,16 +209,6 @@ void TDatBCThermalBridges::Reset() {
       bridge = nullptr;
     }
   held_.clear();
-}
-
-int32_t TDatBCThermalBridges::SlotOf(int32_t position) {
-  if (position == kSlots) return 0;
-  return position >= 0 && position < kSlots ? position : -1;
-}
-
-TDatThermalBridge* TDatBCThermalBridges::At(int32_t position) const {
-  const int32_t slot = SlotOf(position);
-  return slot < 0 ? nullptr : slots_[slot];
 }
 
 TObjectCollection* TDatBCThermalBridges::RoomBridges() const { return entry_ ? entry_->RoomBridges() : nullptr; }

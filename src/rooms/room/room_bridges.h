@@ -12,8 +12,10 @@
 // RemoveAndFree, TDatBCItem_InRoom::FreeThermalBridges) run while the room
 // is whole.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,19 @@ class TDatBCThermalBridges;
 class TObjectCollection;
 class TObjectStream;
 
-class TDatThermalBridge : public TDatThermalBridge0 {
+// A room's bridges come from a pool of their own (block_pool), each on
+// cache lines of its own: the bridges a room's first pass makes lie
+// together, and what a pass reads of one (the base's state and catalogue
+// link, HT, the pass marks, the type, flags, count and lengths) fills its
+// first three lines. A derived class of another size takes the general
+// allocator.
+class alignas(64) TDatThermalBridge : public TDatThermalBridge0 {
   HQZ_CLASS(TDatThermalBridge)
  public:
   static void Publish(TPropertyTable& t);
   ~TDatThermalBridge() override;
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept;
 
   // The owning entry's room, or the owning room, else none (not owned).
   TStreamableObject* GetRoom() const;
@@ -105,7 +115,10 @@ class TDatBCThermalBridges : public TStreamableObject {
 
   TDatBCItem_InRoom* Entry() const { return entry_; }
   void SetEntry(TDatBCItem_InRoom* entry) { entry_ = entry; }
-  TDatThermalBridge* At(int32_t position) const;
+  TDatThermalBridge* At(int32_t position) const {
+    const int32_t slot = SlotOf(position);
+    return slot < 0 ? nullptr : slots_[static_cast<size_t>(slot)];
+  }
   // Nothing when the slot holds the bridge already; else the bridge in the
   // slot is removed and freed and the new one (held by the room's list, not
   // owned) is placed.
@@ -136,7 +149,10 @@ class TDatBCThermalBridges : public TStreamableObject {
   void Reset();
 
  private:
-  static int32_t SlotOf(int32_t position);
+  static int32_t SlotOf(int32_t position) {
+    if (position == kSlots) return 0;
+    return position >= 0 && position < kSlots ? position : -1;
+  }
   TObjectCollection* RoomBridges() const;
 
   TDatBCItem_InRoom* entry_ = nullptr;  // not owned

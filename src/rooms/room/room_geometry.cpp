@@ -15,6 +15,7 @@
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "core/base/core_globals.h"
+#include "core/collections/object_collection.h"
 #include "core/text/text_utils.h"
 #include "project/global/dat_global.h"
 #include "rooms/room/bc_item_in_room.h"
@@ -81,6 +82,28 @@ long NeighbourWall(const std::vector<TEntryFacts>& list, size_t from, int step) 
   return -1;
 }
 
+// A new automatic bridge in the entry's slot, at the head of the room's list.
+// It takes the default bridge of its type of the entry's catalogue
+// component, else of the other side's, and belongs to the entry when that is
+// a wall (or has no other side), else to the other side. Kept apart: the
+// pass mostly finds its bridges again, and that path stays short.
+[[gnu::noinline]] TDatThermalBridge* NewAutoBridge(TObjectCollection& roomBridges, uint64_t pass,
+                                                   TDatBCItem_InRoom& entry, TDatBCItem_InRoom* other,
+                                                   int32_t bridgeTyp, int32_t slot) {
+  auto made = std::make_unique<TDatThermalBridge>();
+  made->SetPresetTyp(bridgeTyp);
+  std::string symbol = DefaultBridgeSymbolOf(&entry, bridgeTyp);
+  if (IsBlankStr(symbol)) symbol = DefaultBridgeSymbolOf(other, bridgeTyp);
+  made->SetPresetSymbol(symbol);
+  const TDatBCItem& c = *entry.Component();
+  made->SetOwner(!other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other);
+  made->ListedInPass = pass;
+  TDatThermalBridge* bridge = made.get();
+  roomBridges.AtInsert(0, std::move(made));
+  entry.SetBridgeAt(slot, bridge);
+  return bridge;
+}
+
 }  // namespace
 
 void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom* other, int32_t bridgeTyp,
@@ -88,7 +111,6 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   (void)half;  // the bridge takes its half flag from its catalogue bridge
   if (IsNoValueInt(count)) count = 1;
   TDatBCItem& c = *entry.Component();
-  const double dc = Or0(Thickness(&entry)), dother = Or0(Thickness(other));
   const auto index = [this](const TDatBCItem_InRoom* e) { return components_.IndexOf(e); };
   const auto fcor = [&](const TDatBCItem_InRoom* e) -> double* {
     const int32_t i = index(e);
@@ -96,6 +118,7 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   };
   if (other) {
     TDatBCItem& o = *other->Component();
+    const double dc = Or0(Thickness(&entry)), dother = Or0(Thickness(other));
     switch (bridgeTyp) {
       case tbR: case tbFE: case tbFG: case tbGF: case tbGFG:
         if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = Or0(c.D_HAdd) + dother / 2;
@@ -153,23 +176,16 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (GetNoTBDetailedAutoGenerate() || bridgeTyp == tbB || bridgeTyp == tbP || bridgeTyp == tbPG ||
       (bridgeTyp >= 11 && bridgeTyp <= 17))
     return;
-  TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
-  if (!bridge || bridge->GetPresetTyp() != bridgeTyp) {
-    auto made = std::make_unique<TDatThermalBridge>();
-    made->SetPresetTyp(bridgeTyp);
-    std::string symbol = DefaultBridgeSymbolOf(&entry, bridgeTyp);
-    if (IsBlankStr(symbol)) symbol = DefaultBridgeSymbolOf(other, bridgeTyp);
-    made->SetPresetSymbol(symbol);
-    TDatBCItem_InRoom* anchor = !other || c.GetTyp() == bcSZ || c.GetTyp() == bcSZG ? &entry : other;
-    made->SetOwner(anchor);
-    made->ListedInPass = geometryPass_;
-    bridge = made.get();
-    bridges_.AtInsert(0, std::move(made));
-    entry.SetBridgeAt(slot, bridge);
-  } else if (bridge->ListedInPass != geometryPass_) {
+  const TDatBCThermalBridges* block = entry.Bridges();
+  TDatThermalBridge* bridge = block ? block->At(slot) : nullptr;
+  if (bridge && bridge->ListedInPass != geometryPass_ && bridge->GetPresetTyp() == bridgeTyp) {
+    // A bridge outside the room's list is not the room's: the slot lets it
+    // go and takes a new one.
     entry.SetBridgeAt(slot, nullptr);
-    return AddAutoThermalBridge(entry, other, bridgeTyp, length, slot, count, half);
+    bridge = nullptr;
   }
+  if (!bridge || bridge->GetPresetTyp() != bridgeTyp)
+    bridge = NewAutoBridge(bridges_, geometryPass_, entry, other, bridgeTyp, slot);
   if (bridge->IsBlankText(TDatThermalBridge::txLl)) bridge->SetD_Ll(length);
   if (bridge->IsBlankText(TDatThermalBridge::txNo)) bridge->SetD_No(count);
   bridge->WantedInPass = geometryPass_;
@@ -208,6 +224,10 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
   const bool basement = room.GroundFlags[TDatRoom::kGroundIsBasement];
   // Walls count only for a room in touch with the ground.
   const bool walls = basement || room.GroundFlags[TDatRoom::kGroundIsSlab];
+  // Out of touch with the ground and without a floor there, nothing counts.
+  if (!walls && std::none_of(list.begin(), list.end(),
+                             [](const TEntryFacts& f) { return f.FloorOnGround || f.BasementFloor; }))
+    return;
   TWeighted floorR, floorD, wallR, wallD, wallRL, depth;
   TEdgeSums horiz, vert;
   for (const TEntryFacts& f : list) {
@@ -345,7 +365,8 @@ void TDatRoom::CalcRoomGeometry() {
       }
       const bool ground = t == bcSZG;
       const int32_t corner = ground ? tbCG : tbC, concave = ground ? tbCCG : tbCC, inner = ground ? tbIWG : tbIW;
-      const auto angle = [&](const TEntryFacts* o) { return (((o->Orient - f.Orient) * 45) % 360 + 360) % 360; };
+      // The angle in degrees from this wall to O, 0 .. 315, for two known orientations (0 .. 7).
+      const auto angle = [&](const TEntryFacts* o) { return (o->Orient - f.Orient + 8) % 8 * 45; };
       const auto known = [&](const TEntryFacts* o) {
         const int32_t a = f.Orient, b = o->Orient;
         return !IsNoValueInt(a) && !IsNoValueInt(b) && a < 8 && b < 8;
@@ -446,9 +467,10 @@ void TDatRoom::CalcRoomGeometry() {
     // Only the entry's own junctions fill its slots, so they are final
     // now: the bridges asked for take the entry's length corrections, the
     // automatic ones no junction asked for this time go.
+    TDatBCThermalBridges* block = e.Bridges();
     double hAdd = kNoValueFloat, lAdd = kNoValueFloat;
-    for (int32_t slot = kSlotStart; slot <= kSlotBottom; ++slot) {
-      TDatThermalBridge* b = e.GetBridgeAt(slot);
+    for (int32_t slot = kSlotStart; block && slot <= kSlotBottom; ++slot) {
+      TDatThermalBridge* b = block->At(slot);
       if (!b) continue;
       if (b->WantedInPass != geometryPass_) {
         if (!IsNoValueInt(b->GetPresetTyp())) e.RemoveThermalBridge(b);

@@ -145,6 +145,36 @@ TEST_F(PlacedBridges, KeptBlanknessFollowsTheTexts) {
   }
 }
 
+// The preset symbol is trimmed as it is set; its kept bit follows the
+// trimmed text in each way it comes in.
+TEST_F(PlacedBridges, KeptBlanknessFollowsThePresetSymbol) {
+  using B = TDatThermalBridge0;
+  B bridge;
+  EXPECT_TRUE(bridge.IsBlankText(B::txPresetSymbol));
+  bridge.SetPresetSymbol("   ");
+  EXPECT_TRUE(bridge.IsBlankText(B::txPresetSymbol));
+  bridge.SetPresetSymbol(" IW1 ");
+  EXPECT_FALSE(bridge.IsBlankText(B::txPresetSymbol));
+
+  auto out = TObjectStream::CreateMemory();
+  bridge.Store(*out);
+  B back;
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  back.Load(*in);
+  EXPECT_FALSE(back.IsBlankText(B::txPresetSymbol));
+  std::unique_ptr<TStreamableObject> copy;
+  bridge.GetCopy(copy);
+  EXPECT_FALSE(static_cast<const B&>(*copy).IsBlankText(B::txPresetSymbol));
+
+  bridge.SetPresetSymbol("");
+  EXPECT_TRUE(bridge.IsBlankText(B::txPresetSymbol));
+  auto blankOut = TObjectStream::CreateMemory();
+  bridge.Store(*blankOut);
+  auto blankIn = TObjectStream::CreateMemory(blankOut->MemoryData());
+  back.Load(*blankIn);
+  EXPECT_TRUE(back.IsBlankText(B::txPresetSymbol));
+}
+
 TEST_F(PlacedBridges, TotalLength) {
   struct TCase {
     const char* forLAdd;

@@ -2,8 +2,10 @@
 // index of the stream forms, relinking after loading.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/thermal_bridges.h"
@@ -37,6 +39,29 @@ TEST_F(TComponentTest, SlotTwoCreatesTheBlockAndClearingItFreesIt) {
   EXPECT_EQ(wall.Bridges(), nullptr);
   EXPECT_EQ(room.Bridges.Count(), 0);
   EXPECT_TRUE(wall.AttachedBridges().empty());
+}
+
+// Bridges come from their pool on their own cache lines, copies too; a
+// block given back serves the next bridge.
+TEST(RoomBridgePool, BridgesAndTheirCopiesStartOnACacheLine) {
+  EXPECT_EQ(alignof(TDatThermalBridge), 64u);
+  EXPECT_LE(sizeof(TDatThermalBridge), 448u);
+  std::vector<std::unique_ptr<TStreamableObject>> held;
+  for (int i = 0; i < 100; ++i) {
+    auto bridge = std::make_unique<TDatThermalBridge>();
+    bridge->SetPresetSymbol("IW" + std::to_string(i));
+    std::unique_ptr<TStreamableObject> copy;
+    bridge->GetCopy(copy);
+    ASSERT_NE(dynamic_cast<TDatThermalBridge*>(copy.get()), nullptr);
+    EXPECT_EQ(static_cast<TDatThermalBridge&>(*copy).GetPresetSymbol(), "IW" + std::to_string(i));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bridge.get()) % 64, 0u) << i;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.get()) % 64, 0u) << i;
+    held.push_back(std::move(bridge));
+    held.push_back(std::move(copy));
+  }
+  held.clear();
+  auto again = std::make_unique<TDatThermalBridge>();
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(again.get()) % 64, 0u);
 }
 
 TEST_F(TComponentTest, ABridgeThatGoesLeavesItsSlotAndItsOwner) {

@@ -521,6 +521,34 @@ TEST_F(RoomGeometry, ASlotBridgeOutsideTheRoomsListIsReplaced) {
   EXPECT_EQ(outside->OwnerEntry(), nullptr);
 }
 
+// A corner whose slot held a bridge outside the room's list takes a new
+// bridge, and its dimension corrections count once, as in any other pass.
+TEST_F(RoomGeometry, AReplacedCornerBridgeCorrectsTheWallsOnce) {
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& south = Add(room, "SZ1", 5, 3, 4);
+  TDatBCItem_InRoom& west = Add(room, "SZ1", 4, 2.8, 6);
+  Load(room);
+  ASSERT_NE(south.GetBridgeAt(1), nullptr);
+  ASSERT_EQ(south.GetBridgeAt(1)->GetPresetTyp(), 2);
+  const double southAdd = south.Component()->D_L_FAdd, westAdd = west.Component()->D_L_FAdd;
+  const double corner = room.FcorAdd[0];
+  auto outside = std::make_unique<TDatThermalBridge>();
+  outside->SetPresetTyp(2);
+  outside->SetOwner(&south);
+  south.SetBridgeAt(1, outside.get());
+  Load(room);
+  const TDatThermalBridge* b = south.GetBridgeAt(1);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, outside.get());
+  EXPECT_EQ(b->GetPresetTyp(), 2);
+  EXPECT_DOUBLE_EQ(b->GetLl(), 2.8);
+  EXPECT_GE(room.Bridges().IndexOf(b), 0);
+  EXPECT_DOUBLE_EQ(south.Component()->D_L_FAdd, southAdd);
+  EXPECT_DOUBLE_EQ(west.Component()->D_L_FAdd, westAdd);
+  EXPECT_DOUBLE_EQ(room.FcorAdd[0], corner);
+}
+
 // Without a typed level a window sits in the wall before it: the pass,
 // which knows each entry's parent from its walk, gives it the window's
 // bridge, and the levels are those the entries give themselves.
