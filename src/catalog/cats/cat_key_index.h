@@ -61,6 +61,17 @@ class TCatKeyIndex {
       if (slot.Hash == key.Hash && KeyIs(slot, key)) visit(slot.Item, (slot.Packed[1] & kMarkerBit) != 0);
     }
   }
+  // The one item of Key (Marker: whether its entry is marked); null when no
+  // item has the key, and when several have it (then Several is set).
+  TCatItem* FindOnly(const TKey& key, bool& marker, bool& several) const {
+    TCatItem* found = nullptr;
+    ForEachMatch(key, [&](TCatItem* item, bool isMarker) {
+      several = found != nullptr;
+      found = item;
+      marker = isMarker;
+    });
+    return several ? nullptr : found;
+  }
 
  private:
   // The last byte of a key's second word: its length (kLongKey: only in
