@@ -1,10 +1,11 @@
 #pragma once
 // The catalogue: the component that owns the items of one catalogue, knows
 // its file, and answers which item has a symbol. Look-ups search the own
-// items, then the linked catalogue (and its chain), then the indexed system
-// catalogue, whose found stub is read in full and from then on belongs to
-// this catalogue; replacement markers are followed to the item that
-// replaced them and never answered.
+// items, then those of the linked catalogue (and of its chain), then the
+// indexed system catalogues, the chain's last first; a found stub is read
+// in full and from then on belongs to the catalogue it is indexed for;
+// replacement markers are followed to the item that replaced them and
+// never answered.
 //
 // TCat is the working catalogue of a catalogue module (the user's items and
 // every system item used so far), TIndCat the indexed system catalogue read
