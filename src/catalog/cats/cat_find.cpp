@@ -159,21 +159,42 @@ TCatItem* TCustomCat::FindOwn(const TLookUp& key) {
 }
 
 TCatItem* TCustomCat::FindRaw(const TLookUp& key) {
-  if (TCatItem* own = FindOwn(key)) return own;
-  if (linkedCat_) {
-    if (TCatItem* linked = linkedCat_->FindRaw(key)) return linked;
-  }
-  if (indCat_) {
-    TCatItem* found = indCat_->FindRaw(key);
-    key.MaybeMarker = true;
-    return IsIndexStub(found) ? AdoptFullItem(found) : found;
-  }
-  return nullptr;
+  // Every catalogue of the chain answers from its own items before any
+  // indexed catalogue does: a key of the chain is found in one pass along it.
+  for (TCustomCat* cat = this; cat; cat = cat->linkedCat_)
+    if (TCatItem* own = cat->FindOwn(key)) return own;
+  return FindInIndCats(key);
+}
+
+TCatItem* TCustomCat::FindInIndCats(const TLookUp& key) {
+  // The one behind first: its indexed catalogue answers before this one's.
+  if (linkedCat_)
+    if (TCatItem* linked = linkedCat_->FindInIndCats(key)) return linked;
+  if (!indCat_) return nullptr;
+  TCatItem* found = indCat_->FindRaw(key);
+  key.MaybeMarker = true;
+  return IsIndexStub(found) ? AdoptFullItem(found) : found;
 }
 
 TCatItem* TCustomCat::FindResolved(const TLookUp& key) {
   TCatItem* found = FindRaw(key);
   return key.MaybeMarker && FollowsReplacements() ? ResolveReplacement(found) : found;
+}
+
+TCatItem* TCustomCat::FindByDisplayKey(const TLookUp& key) {
+  // The own indexes of the chain probed in one pass, each for the one item
+  // of the key; the indexed catalogues, and a key that several items of a
+  // catalogue share, take the whole look-up.
+  for (TCustomCat* cat = this; cat; cat = cat->linkedCat_) {
+    const int32_t count = cat->GetCount();
+    if (count == 0) continue;
+    cat->EnsureIndex(count);
+    bool marker = true, several = false;
+    TCatItem* found = cat->byDisplay_.FindOnly(key.Index, marker, several);
+    if (several) break;
+    if (found) return marker && FollowsReplacements() ? ResolveReplacement(found) : found;
+  }
+  return FindResolved(key);
 }
 
 TCatItem* TCustomCat::Find(TKey kind, const std::string& text, bool resolve) {

@@ -7,22 +7,6 @@
 
 namespace hqz {
 
-namespace {
-
-constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
-
-uint64_t Mix(uint64_t h) {
-  h *= 0xFF51AFD7ED558CCDull;
-  return h ^ (h >> 32);
-}
-
-uint64_t Finish(uint64_t h) {
-  h = Mix(Mix(h));
-  return h ^ (h >> 29);
-}
-
-}  // namespace
-
 void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
   const auto& upper = AnsiUpperTable();
   const size_t n = text.size();
@@ -46,16 +30,6 @@ void TCatKeyIndex::FormTextKey(std::string_view text, TKey& key) {
   key.Packed[1] |= (isLong ? kLongKey : n) << kLengthShift;
   // A short key hashes from its packed words alone, as a kept link does.
   key.Hash = isLong ? Finish(h) : HashOfPacked(key.Packed);
-}
-
-uint64_t TCatKeyIndex::HashOfPacked(const uint64_t (&packed)[2]) {
-  // The words FormTextKey mixes in: the first when there is a byte, the
-  // second (without its length byte) when there are more than eight.
-  const uint64_t n = packed[1] >> kLengthShift & kLongKey;
-  uint64_t h = kSeed ^ n;
-  if (n > 0) h = Mix(h ^ packed[0]);
-  if (n > 8) h = Mix(h ^ (packed[1] & ~(uint64_t{0xFF} << kLengthShift)));
-  return Finish(h);
 }
 
 bool TCatKeyIndex::PackTextKey(std::string_view text, uint64_t (&packed)[2]) {

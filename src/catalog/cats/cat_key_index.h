@@ -37,7 +37,15 @@ class TCatKeyIndex {
   static bool PackTextKey(std::string_view text, uint64_t (&packed)[2]);
   // The hash FormTextKey gives the text whose words PackTextKey packed: a
   // short key's hash follows from its words alone.
-  static uint64_t HashOfPacked(const uint64_t (&packed)[2]);
+  static uint64_t HashOfPacked(const uint64_t (&packed)[2]) {
+    // The words FormTextKey mixes in: the first when there is a byte, the
+    // second (without its length byte) when there are more than eight.
+    const uint64_t n = packed[1] >> kLengthShift & kLongKey;
+    uint64_t h = kSeed ^ n;
+    if (n > 0) h = Mix(h ^ packed[0]);
+    if (n > 8) h = Mix(h ^ (packed[1] & ~(uint64_t{0xFF} << kLengthShift)));
+    return Finish(h);
+  }
   // Key becomes the key of a number: no text, the number's hash.
   static void FormNumberKey(int32_t n, TKey& key);
 
@@ -52,14 +60,20 @@ class TCatKeyIndex {
   // Calls Visit(item, marker) for every item of the key, in probe order.
   template <class F>
   void ForEachMatch(const TKey& key, F&& visit) const {
-    if (slots_.empty()) return;
-    const size_t mask = slots_.size() - 1;
-    const uint16_t tag = TagOf(key.Hash);
-    for (size_t at = key.Hash & mask; tags_[at]; at = (at + 1) & mask) {
-      if (tags_[at] != tag) continue;
-      const TSlot& slot = slots_[at];
-      if (slot.Hash == key.Hash && KeyIs(slot, key)) visit(slot.Item, (slot.Packed[1] & kMarkerBit) != 0);
-    }
+    ForEachSlot(key, [&](const TSlot& slot) { visit(slot.Item, (slot.Packed[1] & kMarkerBit) != 0); });
+  }
+  // The one item of Key (Marker: whether its entry is marked); null when no
+  // item has the key, and when several have it (then Several is set).
+  TCatItem* FindOnly(const TKey& key, bool& marker, bool& several) const {
+    const TSlot* found = nullptr;
+    several = false;
+    ForEachSlot(key, [&](const TSlot& slot) {
+      several = found != nullptr;
+      found = &slot;
+    });
+    if (!found || several) return nullptr;
+    marker = (found->Packed[1] & kMarkerBit) != 0;
+    return found->Item;
   }
 
  private:
@@ -68,6 +82,16 @@ class TCatKeyIndex {
   static constexpr uint64_t kLengthShift = 56;
   static constexpr uint64_t kLongKey = 0x7F;
   static constexpr uint64_t kMarkerBit = uint64_t{0x80} << kLengthShift;
+  // The hash's steps: each mixes every bit into the low bits that pick a slot.
+  static constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+  static uint64_t Mix(uint64_t h) {
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+  }
+  static uint64_t Finish(uint64_t h) {
+    h = Mix(Mix(h));
+    return h ^ (h >> 29);
+  }
   // 32 bytes, so that a slot never straddles two cache lines.
   struct alignas(32) TSlot {
     uint64_t Hash = 0;
@@ -81,6 +105,18 @@ class TCatKeyIndex {
     if (key.Long.empty())
       return slot.Packed[0] == key.Packed[0] && ((slot.Packed[1] ^ key.Packed[1]) & ~kMarkerBit) == 0;
     return (slot.Packed[1] >> kLengthShift & kLongKey) == kLongKey && keys_[slot.Packed[0]] == key.Long;
+  }
+  // Calls Visit(slot) for every slot of the key, in probe order.
+  template <class F>
+  void ForEachSlot(const TKey& key, F&& visit) const {
+    if (slots_.empty()) return;
+    const size_t mask = slots_.size() - 1;
+    const uint16_t tag = TagOf(key.Hash);
+    for (size_t at = key.Hash & mask; tags_[at]; at = (at + 1) & mask) {
+      if (tags_[at] != tag) continue;
+      const TSlot& slot = slots_[at];
+      if (slot.Hash == key.Hash && KeyIs(slot, key)) visit(slot);
+    }
   }
   // Puts Slot into the first free slot of its run.
   void Place(const TSlot& slot);

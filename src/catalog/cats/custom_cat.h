@@ -1,10 +1,11 @@
 #pragma once
 // The catalogue: the component that owns the items of one catalogue, knows
 // its file, and answers which item has a symbol. Look-ups search the own
-// items, then the linked catalogue (and its chain), then the indexed system
-// catalogue, whose found stub is read in full and from then on belongs to
-// this catalogue; replacement markers are followed to the item that
-// replaced them and never answered.
+// items, then those of the linked catalogue (and of its chain), then the
+// indexed system catalogues, the chain's last first; a found stub is read
+// in full and from then on belongs to the catalogue it is indexed for;
+// replacement markers are followed to the item that replaced them and
+// never answered.
 //
 // TCat is the working catalogue of a catalogue module (the user's items and
 // every system item used so far), TIndCat the indexed system catalogue read
@@ -451,11 +452,14 @@ class TCustomCat : public TComponent, public ICatReferrers {
     return text;
   }
   static TLookUp NumberKey(TKey kind, int32_t number);
-  // Own items, the linked catalogue's chain and the indexed catalogue, without resolution.
+  // Without resolution: the own items of every catalogue of the chain, in
+  // chain order, then the indexed catalogues from the last of the chain to
+  // this one's (a found stub is adopted by the catalogue it is indexed for).
   virtual TCatItem* FindRaw(const TLookUp& key);
   // FindByDisplaySymbol by a key the caller formed once with TextKey of
-  // TKey::Display (of a text that is not blank) and keeps.
-  TCatItem* FindByDisplayKey(const TLookUp& key) { return FindResolved(key); }
+  // TKey::Display (of a text that is not blank) and keeps, with no item
+  // excluded and no pipe symbol.
+  virtual TCatItem* FindByDisplayKey(const TLookUp& key);
 
  protected:
   // A component this catalogue names went away.
@@ -541,6 +545,8 @@ class TCustomCat : public TComponent, public ICatReferrers {
   void BuildIndex(int32_t count);
   void IndexItem(TCatItem& item);
   void UnindexItem(const TCatItem& item);
+  // The indexed catalogues' part of FindRaw, from the end of the chain to this one.
+  TCatItem* FindInIndCats(const TLookUp& key);
   void ItemChanged(TCatItem& item, TCatCollection::TItemChange change);
 };
 
@@ -573,9 +579,6 @@ class TIndCat : public TCustomCat {
   void SetKeepStreamOpen(bool on);
   void LoadFromFile(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
   void LoadFromFile16(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError) override;
-
- public:
-  TCatItem* FindRaw(const TLookUp& key) override;
 
  protected:
   bool FollowsReplacements() const override { return false; }

@@ -69,11 +69,6 @@ void TIndCat::SetKeepStreamOpen(bool on) {
   if (!on) items_->CloseStream();
 }
 
-TCatItem* TIndCat::FindRaw(const TLookUp& key) {
-  if (TCatItem* own = FindOwn(key)) return own;
-  return GetLinkedCat() ? GetLinkedCat()->FindRaw(key) : nullptr;
-}
-
 void TIndCat::LoadIndex(const std::string& fileName, TFileVerInfo& info, bool sorted, bool showError, bool old) {
   SetSortedQuiet(sorted);
   Reset();

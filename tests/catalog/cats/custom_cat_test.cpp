@@ -99,6 +99,54 @@ TEST_F(TCustomCatTest, LookUpChain) {
   EXPECT_EQ(work.GetItem(work.GetCount()), linked.GetItemAt(0));
 }
 
+// A kept link's look-up by a formed display key answers what the whole
+// look-up answers: the own items of every catalogue of the chain first, then
+// the indexed catalogue (its stub adopted), a marker followed, and of items
+// sharing a key the first in collection order.
+TEST_F(TCustomCatTest, DisplayKeyLookUpsAnswerAsTheWholeChainDoes) {
+  linked.InsertItem(MakeItem("W1", "behind the own one"));
+  linked.InsertItem(MakeItem("S1", "before the indexed one"));
+  // Two items of one key in each catalogue: the one listed first answers.
+  for (TCustomCat* cat : {static_cast<TCustomCat*>(&work), static_cast<TCustomCat*>(&linked)}) {
+    const char* symbol = cat == &work ? "D1" : "E1";
+    cat->InsertItem(MakeItem(symbol));
+    cat->InsertItem(MakeItem(symbol));
+    TCatItem* first = nullptr;
+    for (int32_t i = 0; i < cat->GetCount() && !first; ++i)
+      if (cat->GetItemAt(i)->GetSymbol() == symbol) first = cat->GetItemAt(i);
+    first->SetDescription("listed first");
+  }
+  struct TCase {
+    const char* Key;
+    const char* Description;  // of the item found; null: none
+    TCustomCat* Owner;
+    int32_t CountAfter;
+  } const cases[] = {
+      {" w1 ", "own", &work, 3},
+      {"l1", "linked", &linked, 3},
+      {"S1", "before the indexed one", &linked, 3},
+      {"D1", "listed first", &work, 3},
+      {"e1", "listed first", &linked, 3},
+      {"s2", "system two", &work, 4},
+      {"~OLD", "system two", &work, 5},  // the marker adopted, its new symbol's item answered
+      {"~GONE", nullptr, nullptr, 6},
+      {"NONE", nullptr, nullptr, 6},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Key);
+    TCatItem* item = work.FindByDisplayKey(TCustomCat::TextKey(TCustomCat::TKey::Display, c.Key));
+    EXPECT_EQ(item, work.FindByDisplaySymbol(c.Key));
+    EXPECT_EQ(work.GetCount(), c.CountAfter);
+    if (!c.Description) {
+      EXPECT_EQ(item, nullptr);
+      continue;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetDescription(), c.Description);
+    EXPECT_EQ(item->GetCat(), c.Owner);
+  }
+}
+
 TEST_F(TCustomCatTest, DisplaySymbolLookUpsFollowOneRuleWhateverTheFastFlag) {
   auto wall = MakeItem("A1");
   wall->SetDisplaySymbolText("Wall A1");

@@ -217,9 +217,9 @@ TEST_F(TBCDataTest, BindingTakesTypeOrientationDimensionsAndThickness) {
 class TCountingCat : public TCat {
  public:
   int Finds = 0;
-  TCatItem* FindRaw(const TLookUp& key) override {
+  TCatItem* FindByDisplayKey(const TLookUp& key) override {
     ++Finds;
-    return TCat::FindRaw(key);
+    return TCat::FindByDisplayKey(key);
   }
 };
 
