@@ -7,6 +7,7 @@
 #include "catalogs/physics/modules/mat_record_fields.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -57,23 +58,23 @@ TDM_CatMatLam::TDM_CatMatLam() {
   SetName("DM_CatMatLam");
   TCat& cat = Cat();
   cat.FileName = kMatLamFileName;
-  cat.Caption = ToCp1250("Katalog materiałów jednorodnych");
+  cat.Caption = std::string("Katalog materiałów jednorodnych"_cp);
   cat.DefaultExt = "mla";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla"_cp);
   cat.SQLTableName = "catmatlam";
-  cat.OpenTitle = ToCp1250("Otwórz materiały jednorodne");
-  cat.StoreTitle = ToCp1250("Zachowaj materiały jednorodne");
+  cat.OpenTitle = std::string("Otwórz materiały jednorodne"_cp);
+  cat.StoreTitle = std::string("Zachowaj materiały jednorodne"_cp);
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatLamItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
-  CatPictures().Caption = ToCp1250("Materiały - Obrazki");
+  CatPictures().Caption = std::string("Materiały - Obrazki"_cp);
   CatPictures().SQLTableName = "catmatpic";
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = ToCp1250("Symbole materiałów jednorodnych");
+    dlg->ListCaption = std::string("Symbole materiałów jednorodnych"_cp);
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = ToCp1250("Zestaw materiałów");
-    dlg->SourCaption = ToCp1250("Dostępne materiały");
-    dlg->DesCaption = ToCp1250("Wybrane materiały");
+    dlg->Caption = std::string("Zestaw materiałów"_cp);
+    dlg->SourCaption = std::string("Dostępne materiały"_cp);
+    dlg->DesCaption = std::string("Wybrane materiały"_cp);
   }
 
   TQKDBRecord& record = R_CatItem();

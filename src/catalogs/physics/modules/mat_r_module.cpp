@@ -4,8 +4,8 @@
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/mat_record_fields.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -41,18 +41,18 @@ TDM_CatMatR::TDM_CatMatR() {
   SetName("DM_CatMatR");
   TCat& cat = Cat();
   cat.FileName = kMatRFileName;
-  cat.Caption = ToCp1250("Katalog warstw niejednorodnych");
+  cat.Caption = std::string("Katalog warstw niejednorodnych"_cp);
   cat.DefaultExt = "mr";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr"_cp);
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatRItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = ToCp1250("Symbole warstw niejednorodnych");
+    dlg->ListCaption = std::string("Symbole warstw niejednorodnych"_cp);
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = ToCp1250("Zestaw warstw niejednorodnych");
-    dlg->SourCaption = ToCp1250("Dostępne warstwy niejednorodne");
-    dlg->DesCaption = ToCp1250("Wybrane warstwy niejednorodne");
+    dlg->Caption = std::string("Zestaw warstw niejednorodnych"_cp);
+    dlg->SourCaption = std::string("Dostępne warstwy niejednorodne"_cp);
+    dlg->DesCaption = std::string("Wybrane warstwy niejednorodne"_cp);
   }
 
   TQKDBRecord& record = R_CatItem();

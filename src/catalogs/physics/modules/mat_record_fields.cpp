@@ -2,6 +2,7 @@
 
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
@@ -60,7 +61,7 @@ TPropertyLookUpField* AddMatLookUpField(TComponent& owner, TCustomQKDBRecord& re
 TPropertyLookUpField* AddMatSurfaceFields(TComponent& owner, TCustomQKDBRecord& record) {
   TPropertyLookUpField* roughness =
       AddMatLookUpField(owner, record, "PF_Roughness", "Chropowatość powierzchni", "Roughness");
-  roughness->SetTabCaption(ToCp1250("Chr"));
+  roughness->SetTabCaption(std::string("Chr"_cp));
   static constexpr const char* kCaptions[] = {"Absorpcyjność promieniowania słonecznego",
                                               "Absorpcyjność promieniowania cieplnego",
                                               "Transmitancja",

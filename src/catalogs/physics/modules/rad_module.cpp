@@ -13,6 +13,7 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/settings/config_store.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "core/utilities_startup.h"
 #include "records/binding/record.h"
@@ -171,13 +172,13 @@ void TDM_CatRad::BuildLookUps() {
   for (int32_t i = 0; i < kRadConnVariants; ++i) {
     const std::string code(kRadConnCodes[static_cast<size_t>(i)]);
     connTypes_->GetItemList().Add(std::make_unique<TLookUpItem>(
-        code, i, code, "\xA4RADPIC." + code + "\xA4" + ToCp1250("Wariant podłączenia grzejnika.")));
+        code, i, code, "\xA4RADPIC." + code + "\xA4" + std::string("Wariant podłączenia grzejnika."_cp)));
   }
 
   beta2_ = CreateComponent<TLookUp>("LUp_Beta2");
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie zewnętrznej"), 0, "1.00"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie wewnętrznej"), 1, "1.10"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Pod stropem"), 2, "1.10"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie zewnętrznej"_cp), 0, "1.00"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie wewnętrznej"_cp), 1, "1.10"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Pod stropem"_cp), 2, "1.10"));
 
   const auto numbers = [this](const char* name, double min, double max, double step, uint8_t decimals,
                               const char* captionMask, const char* hintMask, int32_t columns) {
@@ -228,11 +229,11 @@ void TDM_CatRad::BuildCatalogues() {
   cat.Id = kRadCatId;
   cat.SetItemsTypeLookUp(types_);
   cat.DefaultExt = ".rad";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#"_cp);
   cat.FilterIndex = 2;
   cat.SQLTableName = "catrad";
-  cat.OpenTitle = ToCp1250("Otwórz grzejniki");
-  cat.StoreTitle = ToCp1250("Zachowaj grzejniki");
+  cat.OpenTitle = std::string("Otwórz grzejniki"_cp);
+  cat.StoreTitle = std::string("Zachowaj grzejniki"_cp);
   cat.SearchEx = true;
   cat.AllowEmptySymbols = true;
   cat.AllowDuplicates = false;
@@ -267,10 +268,10 @@ void TDM_CatRad::BuildCatalogues() {
   dzt.SetDataProtected(true);
   dzt.ImageIndex = kDztImageIndex;
   dzt.DefaultExt = ".dztrad";
-  dzt.Filter =
-      ToCp1250("Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#");
-  dzt.OpenTitle = ToCp1250("Otwórz zawory grzejnikowe");
-  dzt.StoreTitle = ToCp1250("Zachowaj zawory grzejnikowe");
+  dzt.Filter = std::string(
+      "Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#"_cp);
+  dzt.OpenTitle = std::string("Otwórz zawory grzejnikowe"_cp);
+  dzt.StoreTitle = std::string("Zachowaj zawory grzejnikowe"_cp);
   dzt.AllowEmptySymbols = false;
   dzt.AllowDuplicates = false;
   dzt.SetIndCat(indCatDzt_);
@@ -286,17 +287,17 @@ void TDM_CatRad::BuildCatalogues() {
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
-  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = std::string("Obrazki"_cp);
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
   SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki");
   catBlocks_->FileName = CatFileWithExt(kRadCatFile, ".sbl");
-  catBlocks_->Hint = ToCp1250("Odbiorniki|Katalog odbiorników.");
+  catBlocks_->Hint = std::string("Odbiorniki|Katalog odbiorników."_cp);
   catBlocks_->SetItemsTypeLookUp(types_);
   catBlocks_->AllowDuplicates = true;
-  CatBlocksDlg.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
+  CatBlocksDlg.ListCaption = std::string("Symbole odbiorników i przyborów"_cp);
   CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
 
   cat_->SetPicturesCat(catPictures_);
