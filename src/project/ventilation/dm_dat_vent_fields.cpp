@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "project/common/field_defs.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/ventilation/vent_system.h"
@@ -24,7 +25,7 @@ namespace {
 
 struct TItem {
   int32_t Id;
-  const char* Caption;
+  TCpText Caption;
   const char* IdText;
 };
 
@@ -32,7 +33,7 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
   lookUp->BeginUpdate();
   for (const TItem& item : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(item.Caption), item.Id, item.IdText));
+    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText));
   lookUp->EndUpdate();
   return lookUp;
 }
@@ -250,52 +251,52 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
 
 void TDM_DatVent::BuildLookUps() {
   LUp_VType = AddLookUp(*this, "LUp_VType",
-                        {{kNoValueInt, "Domyślny", "DEFAULT"},
-                         {0, "Naturalna", "VN"},
-                         {1, "Wywiewna", "VMW"},
-                         {2, "Nawiewno-wywiewna", "VMNW"},
-                         {3, "Nawiewno-wywiewna z odzyskiem ciepła", "VMNWRECUP"},
-                         {4, "Nawiewno-wywiewna z recyrkulacją", "VMNWRECIR"},
-                         {5, "Indywidualna naturalna", "IVN"},
-                         {6, "Indywidualna wywiewna", "IVMW"},
-                         {7, "Indywidualna nawiewno-wywiewna", "IVMNW"},
-                         {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła", "IVMNWRECUP"},
-                         {9, "Indywidualna nawiewno-wywiewna z recyrkulacją", "IVMNWRECIR"},
-                         {10, "Brak wentylacji", "IVNO"}});
+                        {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
+                         {0, "Naturalna"_cp, "VN"},
+                         {1, "Wywiewna"_cp, "VMW"},
+                         {2, "Nawiewno-wywiewna"_cp, "VMNW"},
+                         {3, "Nawiewno-wywiewna z odzyskiem ciepła"_cp, "VMNWRECUP"},
+                         {4, "Nawiewno-wywiewna z recyrkulacją"_cp, "VMNWRECIR"},
+                         {5, "Indywidualna naturalna"_cp, "IVN"},
+                         {6, "Indywidualna wywiewna"_cp, "IVMW"},
+                         {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
+                         {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
+                         {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
+                         {10, "Brak wentylacji"_cp, "IVNO"}});
   // The building's system has no system above it: every type but the default.
   SLUp_VType = CreateComponent<TSubLookUp>("SLUp_VType");
   SLUp_VType->SetLookUp(LUp_VType);
   for (int32_t id = 0; id <= 10; ++id) SLUp_VType->Include(id);
   LUp_RoomVType = AddLookUp(*this, "LUp_RoomVType",
-                            {{kNoValueInt, "Domyślny", "DEFAULT"},
-                             {0, "Naturalna w grupie", "VN"},
-                             {1, "Wywiewna w grupie", "VMW"},
-                             {2, "Nawiewno wywiewna w grupie", "VMNW"},
-                             {3, "Nawiewno wywiewna z odzyskiem ciepła w grupie", "VMNWRECUP"},
-                             {4, "Nawiewno wywiewna z recyrkulacją w grupie", "VMNWRECIR"},
-                             {5, "Indywidualna naturalna", "IVN"},
-                             {6, "Indywidualna wywiewna", "IVMW"},
-                             {7, "Indywidualna nawiewno-wywiewna", "IVMNW"},
-                             {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła", "IVMNWRECUP"},
-                             {9, "Indywidualna nawiewno-wywiewna z recyrkulacją", "IVMNWRECIR"},
-                             {10, "Brak wentylacji", "IVNO"}});
+                            {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
+                             {0, "Naturalna w grupie"_cp, "VN"},
+                             {1, "Wywiewna w grupie"_cp, "VMW"},
+                             {2, "Nawiewno wywiewna w grupie"_cp, "VMNW"},
+                             {3, "Nawiewno wywiewna z odzyskiem ciepła w grupie"_cp, "VMNWRECUP"},
+                             {4, "Nawiewno wywiewna z recyrkulacją w grupie"_cp, "VMNWRECIR"},
+                             {5, "Indywidualna naturalna"_cp, "IVN"},
+                             {6, "Indywidualna wywiewna"_cp, "IVMW"},
+                             {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
+                             {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
+                             {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
+                             {10, "Brak wentylacji"_cp, "IVNO"}});
   LUp_VvType = AddLookUp(*this, "LUp_VvType",
-                         {{0, "Nawiew", "NE"},
-                          {1, "Nawiew z rekuperacją", "NRECUP"},
-                          {2, "Nawiew z recyrkulacją", "NRECIR"},
-                          {3, "Wywiew", "W"},
-                          {4, "Powietrze kompensacyjne", "PK"}});
-  LUp_VRedType = AddLookUp(*this, "LUp_VRedType", {{0, "Brak redukcji", ""}, {1, "Redukcja do 60% 22-6", ""}});
+                         {{0, "Nawiew"_cp, "NE"},
+                          {1, "Nawiew z rekuperacją"_cp, "NRECUP"},
+                          {2, "Nawiew z recyrkulacją"_cp, "NRECIR"},
+                          {3, "Wywiew"_cp, "W"},
+                          {4, "Powietrze kompensacyjne"_cp, "PK"}});
+  LUp_VRedType = AddLookUp(*this, "LUp_VRedType", {{0, "Brak redukcji"_cp, ""}, {1, "Redukcja do 60% 22-6"_cp, ""}});
   LUo_Z = AddLookUp(*this, "LUo_Z",
-                    {{1, "Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta", ""},
+                    {{1, "Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta"_cp, ""},
                      {2,
-                      "Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "
+                      "Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "_cp
                       "balkonu sąsiedniego mieszkania",
                       ""},
-                     {3, "Budynek w mieście w otoczeniu budynków o zbliżonej wysokości", ""},
-                     {4, "Budynek niski lub średniowysoki w centrum miasta", ""}});
+                     {3, "Budynek w mieście w otoczeniu budynków o zbliżonej wysokości"_cp, ""},
+                     {4, "Budynek niski lub średniowysoki w centrum miasta"_cp, ""}});
   LUp_FrontShieldType = AddLookUp(*this, "LUp_FrontShieldType",
-                                  {{1, "Jedna nieosłonieta", "20"}, {0, "Wiecej niż jedna nieosłonieta", "15"}});
+                                  {{1, "Jedna nieosłonieta"_cp, "20"}, {0, "Wiecej niż jedna nieosłonieta"_cp, "15"}});
 }
 
 void TDM_DatVent::BuildRecords() {
