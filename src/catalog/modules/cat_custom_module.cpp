@@ -134,8 +134,8 @@ TDM_CatCustom::TDM_CatCustom() {
   symbol.SetTreeDisplayLength(10);
   symbol.SetOption(TQKField0::kOptDontExitControlIfWrongData, true);
   symbol.SetHint(
-      ToCp1250("W polu tym należy wprowadzić !LTerm_CatSymbol¤symbol katalogowy!l elementu katalogu. \r\n"
-               "Każdy element katalogu musi mieć unikalny symbol."));
+      std::string("W polu tym należy wprowadzić !LTerm_CatSymbol¤symbol katalogowy!l elementu katalogu. \r\n"
+                  "Każdy element katalogu musi mieć unikalny symbol."_cp));
   symbol.OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
                               uint8_t& result, bool& useDefaultProc) {
     PF_SymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefaultProc);

@@ -26,17 +26,17 @@ constexpr double kMiNone = 1e-12;
 constexpr double kMaxMiValue = 9999999;
 
 constexpr TMatFloatDef kLamFields[] = {
-    {"PF_LamSW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach średnio wilgotnych", "!^l!_!-sw", "LamSW", "",
-     "W/(m·K)", 4, 0.02, 400, true},
-    {"PF_LamW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach wilgotnych", "!^l!_!-w", "D_LamW", "LamW",
-     "W/(m·K)", 4, 0.02, 400, true},
-    {"PF_Ro", "Gęstość !^r", "!^r", "Ro", "", "kg/m!+3", 0, 10, 200000, false},
-    {"PF_CW", "Ciepło właściwe c!-p", " C!-w", "CW", "", "kJ/(kg·K)", 3, 0.1, 5, false},
-    {"PF_DeltaSW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach średnio wilgotnych", "!^d!_!-sw", "DeltaSW", "",
-     "µg/(m·h·Pa)", 6, kDeltaMin, kDeltaMax, false},
-    {"PF_DeltaW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach wilgotnych", "!^d!_!-w", "D_DeltaW", "DeltaW",
-     "µg/(m·h·Pa)", 6, kDeltaMin, kDeltaMax, false},
-    {"PF_D", "Narzucona grubość d", "D", "D", "", "m", 4, 0.0001, 10, false},
+    {"PF_LamSW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach średnio wilgotnych"_cp, "!^l!_!-sw"_cp, "LamSW",
+     "", "W/(m·K)"_cp, 4, 0.02, 400, true},
+    {"PF_LamW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach wilgotnych"_cp, "!^l!_!-w"_cp, "D_LamW", "LamW",
+     "W/(m·K)"_cp, 4, 0.02, 400, true},
+    {"PF_Ro", "Gęstość !^r"_cp, "!^r"_cp, "Ro", "", "kg/m!+3"_cp, 0, 10, 200000, false},
+    {"PF_CW", "Ciepło właściwe c!-p"_cp, " C!-w"_cp, "CW", "", "kJ/(kg·K)"_cp, 3, 0.1, 5, false},
+    {"PF_DeltaSW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach średnio wilgotnych"_cp, "!^d!_!-sw"_cp,
+     "DeltaSW", "", "µg/(m·h·Pa)"_cp, 6, kDeltaMin, kDeltaMax, false},
+    {"PF_DeltaW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach wilgotnych"_cp, "!^d!_!-w"_cp, "D_DeltaW",
+     "DeltaW", "µg/(m·h·Pa)"_cp, 6, kDeltaMin, kDeltaMax, false},
+    {"PF_D", "Narzucona grubość d"_cp, "D"_cp, "D", "", "m"_cp, 4, 0.0001, 10, false},
 };
 
 TEventFloatField* AddMiField(TComponent& owner, TCustomQKDBRecord& record, const char* name, const char* caption,

@@ -20,17 +20,17 @@ namespace {
 constexpr int32_t kSymbolLength = 10;
 
 constexpr TMatFloatDef kRFields[] = {
-    {"PF_RSW", "Opór przewodzenia ciepła R w warunkach średnio wilgotnych", "R!-sw", "RSW", "", "m!+2!=·K/W", 4, 0.001,
-     99, true},
-    {"PF_RW", "Opór przewodzenia ciepła R w warunkach wilgotnych", "R!-w", "D_RW", "RW", "m!+2!=·K/W", 4, 0.001, 99,
-     true},
-    {"PF_RpSW", "Opór dyfuzyjny pary wodnej Z dla warunków średnio wilgotnych", "Z!-sw!~", "RPSW", "", "m!+2!=·h·Pa/g",
-     0, kNoValueFloat, kNoValueFloat, false},
-    {"PF_RpW", "Opór dyfuzyjny pary wodnej Z dla warunków wilgotnych", "Z!-w!~", "D_RPW", "RPW", "m!+2!=·h·Pa/g", 0,
-     kNoValueFloat, kNoValueFloat, false},
-    {"PF_Ro", "Średnia gęstość", "!^r", "Ro", "", "kg/m!+3", 0, 10, 200000, false},
-    {"PF_CW", "Średnie ciepło właściwe", "C!-w", "CW", "", "kJ/(kg·K)", 3, 0.1, 5, false},
-    {"PF_D", "Grubość warstwy", "D", "D", "", "m", 4, 0.0001, 9, true},
+    {"PF_RSW", "Opór przewodzenia ciepła R w warunkach średnio wilgotnych"_cp, "R!-sw"_cp, "RSW", "", "m!+2!=·K/W"_cp,
+     4, 0.001, 99, true},
+    {"PF_RW", "Opór przewodzenia ciepła R w warunkach wilgotnych"_cp, "R!-w"_cp, "D_RW", "RW", "m!+2!=·K/W"_cp, 4,
+     0.001, 99, true},
+    {"PF_RpSW", "Opór dyfuzyjny pary wodnej Z dla warunków średnio wilgotnych"_cp, "Z!-sw!~"_cp, "RPSW", "",
+     "m!+2!=·h·Pa/g"_cp, 0, kNoValueFloat, kNoValueFloat, false},
+    {"PF_RpW", "Opór dyfuzyjny pary wodnej Z dla warunków wilgotnych"_cp, "Z!-w!~"_cp, "D_RPW", "RPW",
+     "m!+2!=·h·Pa/g"_cp, 0, kNoValueFloat, kNoValueFloat, false},
+    {"PF_Ro", "Średnia gęstość"_cp, "!^r"_cp, "Ro", "", "kg/m!+3"_cp, 0, 10, 200000, false},
+    {"PF_CW", "Średnie ciepło właściwe"_cp, "C!-w"_cp, "CW", "", "kJ/(kg·K)"_cp, 3, 0.1, 5, false},
+    {"PF_D", "Grubość warstwy"_cp, "D"_cp, "D", "", "m"_cp, 4, 0.0001, 9, true},
 };
 
 }  // namespace

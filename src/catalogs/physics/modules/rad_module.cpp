@@ -45,36 +45,36 @@ TRadModuleSeams& Seams() {
 
 struct TTypeRow {
   int32_t Id;
-  const char* Caption;
-  const char* IdStr;
+  TCpText Caption;
+  TCpText IdStr;
 };
 constexpr TTypeRow kTypes[] = {
-    {255, "Zamieniacz", ""},
-    {0, "Inny", "INNY"},
-    {1, "Grzejnik członowy", "CZL|Grzejniki członowe"},
-    {2, "Grzejnik płytowy", "PLY|Grzejniki płytowe"},
-    {3, "Grzejnik płytowy VK", "PLYVK|Grzejniki płytowe VK"},
-    {4, "Grzejnik konwektorowy", "KON|Grzejniki konwektorowe"},
-    {5, "Grzejnik konwektorowy VK", "KONVK|Grzejniki konwektorowe VK"},
-    {6, "Grzejnik łazienkowy", "LAZ|Grzejniki łazienkowe"},
-    {19, "Grzejnik płytowy VK z zaworem na dole", "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"},
-    {20, "Grzejnik konwektorowy VK z zaworem na dole", "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"},
-    {21, "Grzejnik łazienkowy VK z zaworem na dole", "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"},
-    {23, "Grzejnik członowy VK", "CZLVK|Grzejniki członowe VK"},
-    {24, "Grzejnik członowy VK z zaworem na dole", "CZLVKZD|Grzejniki członowe VK z zaworem na dole"},
-    {7, "Rura ożebrowana pojedyncza", "ROZ1"},
-    {8, "Rura ożebrowana podwójna", "ROZ2"},
-    {9, "Rura ożebrowana potrójna", "ROZ3"},
-    {10, "Rura ożebrowana poczwórna", "ROZ4"},
-    {11, "Rura gładka pozioma pojedyncza", "RGP1"},
-    {12, "Rura gładka pozioma podwójna", "RGP2"},
-    {13, "Rura gładka pozioma potrójna", "RGP3"},
-    {14, "Rura gładka pozioma poczwórna", "RGP4"},
-    {22, "Ściana grzejna", "SCG"},
-    {15, "Rura gładka pionowa pojedyncza", ""},
-    {16, "Rura gładka pionowa podwójna", ""},
-    {17, "Rura gładka pionowa potrójna", ""},
-    {18, "Rura gładka pionowa poczwórna", ""},
+    {255, "Zamieniacz"_cp, ""_cp},
+    {0, "Inny"_cp, "INNY"_cp},
+    {1, "Grzejnik członowy"_cp, "CZL|Grzejniki członowe"_cp},
+    {2, "Grzejnik płytowy"_cp, "PLY|Grzejniki płytowe"_cp},
+    {3, "Grzejnik płytowy VK"_cp, "PLYVK|Grzejniki płytowe VK"_cp},
+    {4, "Grzejnik konwektorowy"_cp, "KON|Grzejniki konwektorowe"_cp},
+    {5, "Grzejnik konwektorowy VK"_cp, "KONVK|Grzejniki konwektorowe VK"_cp},
+    {6, "Grzejnik łazienkowy"_cp, "LAZ|Grzejniki łazienkowe"_cp},
+    {19, "Grzejnik płytowy VK z zaworem na dole"_cp, "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"_cp},
+    {20, "Grzejnik konwektorowy VK z zaworem na dole"_cp, "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"_cp},
+    {21, "Grzejnik łazienkowy VK z zaworem na dole"_cp, "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"_cp},
+    {23, "Grzejnik członowy VK"_cp, "CZLVK|Grzejniki członowe VK"_cp},
+    {24, "Grzejnik członowy VK z zaworem na dole"_cp, "CZLVKZD|Grzejniki członowe VK z zaworem na dole"_cp},
+    {7, "Rura ożebrowana pojedyncza"_cp, "ROZ1"_cp},
+    {8, "Rura ożebrowana podwójna"_cp, "ROZ2"_cp},
+    {9, "Rura ożebrowana potrójna"_cp, "ROZ3"_cp},
+    {10, "Rura ożebrowana poczwórna"_cp, "ROZ4"_cp},
+    {11, "Rura gładka pozioma pojedyncza"_cp, "RGP1"_cp},
+    {12, "Rura gładka pozioma podwójna"_cp, "RGP2"_cp},
+    {13, "Rura gładka pozioma potrójna"_cp, "RGP3"_cp},
+    {14, "Rura gładka pozioma poczwórna"_cp, "RGP4"_cp},
+    {22, "Ściana grzejna"_cp, "SCG"_cp},
+    {15, "Rura gładka pionowa pojedyncza"_cp, ""_cp},
+    {16, "Rura gładka pionowa podwójna"_cp, ""_cp},
+    {17, "Rura gładka pionowa potrójna"_cp, ""_cp},
+    {18, "Rura gładka pionowa poczwórna"_cp, ""_cp},
 };
 
 struct TSelectionRow {
@@ -166,7 +166,7 @@ TDM_CatRad::~TDM_CatRad() {
 void TDM_CatRad::BuildLookUps() {
   types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
   for (const TTypeRow& row : kTypes)
-    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, ToCp1250(row.IdStr)));
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(row.Caption), row.Id, std::string(row.IdStr)));
 
   connTypes_ = CreateComponent<TLookUp>("LUp_ConnTypes");
   for (int32_t i = 0; i < kRadConnVariants; ++i) {
