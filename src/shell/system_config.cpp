@@ -7,6 +7,7 @@
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "core/views/progress.h"
 #include "records/binding/record.h"
@@ -134,7 +135,7 @@ void TDM_System::BuildConfig() {
   }
 
   hintsLabel_ = CreateComponent<TLabelField>("PL_Hints");
-  hintsLabel_->SetCaption(ToCp1250("Czas wyświetlania podpowiedzi"));
+  hintsLabel_->SetCaption(std::string("Czas wyświetlania podpowiedzi"_cp));
   hintsLabel_->SetRecord(config_);
 
   showHints_->OnChange = [this](TCustomQKField& sender) { hintsLabel_->SetVisible(sender.GetAsBoolean()); };

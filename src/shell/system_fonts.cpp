@@ -1,7 +1,7 @@
 #include "shell/system_fonts.h"
 
-#include "core/base/codepage.h"
 #include "core/objects/properties.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_integer.h"
@@ -52,7 +52,7 @@ void TDM_System::BuildFonts() {
   fonts_ = CreateComponent<TQKDBRecord>("R_Fonts");
 
   auto* name = CreateComponent<TPropertyStringField>("PF_Name");
-  name->SetCaption(ToCp1250("Czcionk&a"));
+  name->SetCaption(std::string("Czcionk&a"_cp));
   name->SetValueProperty("Name");
   name->SetLookUp(fontNames_);
   name->SetStoreEnabled(true);
@@ -60,7 +60,7 @@ void TDM_System::BuildFonts() {
   fontName_ = name;
 
   auto* style = CreateComponent<TEventLookUpField>("PF_Style");
-  style->SetCaption(ToCp1250("&Styl czcionki"));
+  style->SetCaption(std::string("&Styl czcionki"_cp));
   style->SetLookUp(fontStyles_);
   style->OnGetValue = [](TCustomQKField& sender, int32_t& value) {
     const TFontObject* font = LinkedFont(sender);
@@ -74,7 +74,7 @@ void TDM_System::BuildFonts() {
   fontStyle_ = style;
 
   auto* size = CreateComponent<TPropertyIntegerField>("PF_Size");
-  size->SetCaption(ToCp1250("&Wielkość"));
+  size->SetCaption(std::string("&Wielkość"_cp));
   size->SetValueProperty("Size");
   size->SetMinValue(kMinFontSize);
   size->SetMaxValue(kMaxFontSize);

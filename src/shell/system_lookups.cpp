@@ -8,6 +8,7 @@
 
 #include "core/base/codepage.h"
 #include "core/input/value_entry.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/lookups/gdi_lookups.h"
 #include "records/lookups/generated_lookups.h"
@@ -20,10 +21,10 @@ namespace hqz {
 namespace {
 
 struct TItemDef {
-  const char* Caption;  // UTF-8, as are the other texts
+  TCpText Caption;
   int32_t Id;
-  const char* IdStr = "";
-  const char* Hint = "";
+  TCpText IdStr = ""_cp;
+  TCpText Hint = ""_cp;
   int32_t ImageIndex = -1;
 };
 
@@ -31,7 +32,8 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
   lookUp->BeginUpdate();
   for (const TItemDef& def : items) {
-    auto item = std::make_unique<TLookUpItem>(ToCp1250(def.Caption), def.Id, ToCp1250(def.IdStr), ToCp1250(def.Hint));
+    auto item =
+        std::make_unique<TLookUpItem>(std::string(def.Caption), def.Id, std::string(def.IdStr), std::string(def.Hint));
     item->StoreImageIndex(def.ImageIndex);
     lookUp->GetItemList().Add(std::move(item));
   }
@@ -52,136 +54,138 @@ constexpr int32_t kNone = kNoValueInt;
 }  // namespace
 
 void TDM_System::BuildLookUps() {
-  check_ = AddLookUp(*this, "LUp_Check", {{"Tak", 1, "T"}, {"Nie", 0, "N"}});
-  checkRed_ = AddLookUp(*this, "LUp_CheckRed", {{"Tak", 1, "T|YRED"}, {"Nie", 0, "N|NRED"}});
-  okError_ = AddLookUp(*this, "LUp_OKError", {{"Tak", 1, "T"}, {"Nie", 0, "N"}});
-  hiLo_ = AddLookUp(
-      *this, "LUp_HiLo",
-      {{"OK", 0, "OK", "Wartość odpowiednia"}, {"Za nisko", 1, "Low"}, {"Za wysoko", 2, "High"}, {"", 255, "Empty"}});
+  check_ = AddLookUp(*this, "LUp_Check", {{"Tak"_cp, 1, "T"_cp}, {"Nie"_cp, 0, "N"_cp}});
+  checkRed_ = AddLookUp(*this, "LUp_CheckRed", {{"Tak"_cp, 1, "T|YRED"_cp}, {"Nie"_cp, 0, "N|NRED"_cp}});
+  okError_ = AddLookUp(*this, "LUp_OKError", {{"Tak"_cp, 1, "T"_cp}, {"Nie"_cp, 0, "N"_cp}});
+  hiLo_ = AddLookUp(*this, "LUp_HiLo",
+                    {{"OK"_cp, 0, "OK"_cp, "Wartość odpowiednia"_cp},
+                     {"Za nisko"_cp, 1, "Low"_cp},
+                     {"Za wysoko"_cp, 2, "High"_cp},
+                     {""_cp, 255, "Empty"_cp}});
   ti_ = AddLookUp(*this, "LUp_Ti",
-                  {{"5 °C", 5},
-                   {"8 °C", 8},
-                   {"12 °C", 12},
-                   {"16 °C", 16},
-                   {"18 °C", 18},
-                   {"20 °C", 20},
-                   {"24 °C", 24},
-                   {"32 °C", 32}});
+                  {{"5 °C"_cp, 5},
+                   {"8 °C"_cp, 8},
+                   {"12 °C"_cp, 12},
+                   {"16 °C"_cp, 16},
+                   {"18 °C"_cp, 18},
+                   {"20 °C"_cp, 20},
+                   {"24 °C"_cp, 24},
+                   {"32 °C"_cp, 32}});
 
   units_ = AddLookUp(*this, "LUp_Units",
-                     {{"m", 2, "1"},
-                      {"cm", 4, "100"},
-                      {"mm", 6, "1000"},
-                      {"m2", 10, "1"},
-                      {"cm2", 12, "10000"},
-                      {"mm3", 14, "1000000"},
-                      {"m3", 20, "1"},
-                      {"dm3 (l)", 22, "1000"},
-                      {"cm3 (ml)", 24, "1000000"},
-                      {"kg", 30, "1"},
-                      {"g", 32, "1000"},
-                      {"mg", 34, "1000000"},
-                      {"szt.", kNone},
-                      {"szt./m", kNone},
-                      {"szt./m2", kNone},
-                      {"m/m2", kNone},
-                      {"kg/m3", kNone},
-                      {"l/m3", kNone}});
+                     {{"m"_cp, 2, "1"_cp},
+                      {"cm"_cp, 4, "100"_cp},
+                      {"mm"_cp, 6, "1000"_cp},
+                      {"m2"_cp, 10, "1"_cp},
+                      {"cm2"_cp, 12, "10000"_cp},
+                      {"mm3"_cp, 14, "1000000"_cp},
+                      {"m3"_cp, 20, "1"_cp},
+                      {"dm3 (l)"_cp, 22, "1000"_cp},
+                      {"cm3 (ml)"_cp, 24, "1000000"_cp},
+                      {"kg"_cp, 30, "1"_cp},
+                      {"g"_cp, 32, "1000"_cp},
+                      {"mg"_cp, 34, "1000000"_cp},
+                      {"szt."_cp, kNone},
+                      {"szt./m"_cp, kNone},
+                      {"szt./m2"_cp, kNone},
+                      {"m/m2"_cp, kNone},
+                      {"kg/m3"_cp, kNone},
+                      {"l/m3"_cp, kNone}});
   unitFactors_.clear();
   for (int32_t i = 0; i < units_->Count(); ++i)
     unitFactors_.push_back(StrToFloatOrNoValue(units_->Items(i)->GetIdStr()));
   lengthUnits_ = AddSubLookUp(*this, "SLUp_L", *units_, {2, 4, 6});
 
   catSearchFields_ = AddLookUp(*this, "LUp_CatSearchFields",
-                               {{"Symbol", 0},
-                                {"Opis", 1},
-                                {"Producent", 2},
-                                {"Numer Katalogowy", 3},
-                                {"Inne języki", 4},
-                                {"Doc - Opis", 5},
-                                {"Doc - Plik", 6},
-                                {"Katalog armatury", 10},
-                                {"Katalog kształtek", 11},
-                                {"Katalog połączeń", 12},
-                                {"Katalog zestawów", 13},
-                                {"Symbol wbudowanego zaworu", 20},
-                                {"Adres", 30},
-                                {"Telefon", 31},
-                                {"Fax", 32},
-                                {"Strona WWW", 33},
-                                {"E-mail", 34},
-                                {"NIP", 35},
-                                {"Kraj", 36},
-                                {"Widoczny symbol", 37},
-                                {"Widoczny symbol 16", 38}});
+                               {{"Symbol"_cp, 0},
+                                {"Opis"_cp, 1},
+                                {"Producent"_cp, 2},
+                                {"Numer Katalogowy"_cp, 3},
+                                {"Inne języki"_cp, 4},
+                                {"Doc - Opis"_cp, 5},
+                                {"Doc - Plik"_cp, 6},
+                                {"Katalog armatury"_cp, 10},
+                                {"Katalog kształtek"_cp, 11},
+                                {"Katalog połączeń"_cp, 12},
+                                {"Katalog zestawów"_cp, 13},
+                                {"Symbol wbudowanego zaworu"_cp, 20},
+                                {"Adres"_cp, 30},
+                                {"Telefon"_cp, 31},
+                                {"Fax"_cp, 32},
+                                {"Strona WWW"_cp, 33},
+                                {"E-mail"_cp, 34},
+                                {"NIP"_cp, 35},
+                                {"Kraj"_cp, 36},
+                                {"Widoczny symbol"_cp, 37},
+                                {"Widoczny symbol 16"_cp, 38}});
   defCatSearchFields_ = AddSubLookUp(*this, "SLUp_DefCatSearchFields", *catSearchFields_, {0, 1, 2, 3, 4, 5, 6});
 
   catEditItemState_ = AddLookUp(*this, "LUp_CatEditItemState",
-                                {{"Ok", 0, "", "Element wprowadzony poprawnie"},
-                                 {"Do sprawdzenia", 1},
-                                 {"Wymaga uzupełnienia", 2},
-                                 {"Błędy w danych", 3},
-                                 {"Brak danych", 4},
-                                 {"Usunięty z katalogu", 5}});
+                                {{"Ok"_cp, 0, ""_cp, "Element wprowadzony poprawnie"_cp},
+                                 {"Do sprawdzenia"_cp, 1},
+                                 {"Wymaga uzupełnienia"_cp, 2},
+                                 {"Błędy w danych"_cp, 3},
+                                 {"Brak danych"_cp, 4},
+                                 {"Usunięty z katalogu"_cp, 5}});
 
   errMsgLevels_ = AddLookUp(*this, "LUp_ErrMsgLevels",
-                            {{"Brak błędów", kNone},
-                             {"Inny", 0},
-                             {"Program", 1},
-                             {"Program Pomoc", 2},
-                             {"Program ostrzeżenie", 3},
-                             {"Program Błąd", 4},
-                             {"Pomoc", 5},
-                             {"Ostrzeżenie", 6},
-                             {"Błąd", 7},
-                             {"Fatalny błąd", 8}});
+                            {{"Brak błędów"_cp, kNone},
+                             {"Inny"_cp, 0},
+                             {"Program"_cp, 1},
+                             {"Program Pomoc"_cp, 2},
+                             {"Program ostrzeżenie"_cp, 3},
+                             {"Program Błąd"_cp, 4},
+                             {"Pomoc"_cp, 5},
+                             {"Ostrzeżenie"_cp, 6},
+                             {"Błąd"_cp, 7},
+                             {"Fatalny błąd"_cp, 8}});
   defErrMsgLevels_ = AddSubLookUp(*this, "SLUp_DefErrMsgLevels", *errMsgLevels_, {5, 6, 7, 8});
 
   countries_ = AddLookUp(*this, "LUp_Countries",
-                         {{"", kNone},
-                          {"Polska", 0, "POL"},
-                          {"Wielka Brytania", 1, "ENG"},
-                          {"Rosja", 2, "RUS"},
-                          {"Czechy", 3, "CZE"},
-                          {"Niemcy", 4, "GER"},
-                          {"Bułgaria", 5, "BUL"},
-                          {"Rumunia", 6, "ROM"},
-                          {"Serbia", 7, "SER"},
-                          {"Ukraina", 8, "UKR"}});
-  info_ = AddLookUp(*this, "LUp_Info", {{"Informacja", 0}});
+                         {{""_cp, kNone},
+                          {"Polska"_cp, 0, "POL"_cp},
+                          {"Wielka Brytania"_cp, 1, "ENG"_cp},
+                          {"Rosja"_cp, 2, "RUS"_cp},
+                          {"Czechy"_cp, 3, "CZE"_cp},
+                          {"Niemcy"_cp, 4, "GER"_cp},
+                          {"Bułgaria"_cp, 5, "BUL"_cp},
+                          {"Rumunia"_cp, 6, "ROM"_cp},
+                          {"Serbia"_cp, 7, "SER"_cp},
+                          {"Ukraina"_cp, 8, "UKR"_cp}});
+  info_ = AddLookUp(*this, "LUp_Info", {{"Informacja"_cp, 0}});
 
   // The buttons of the message windows: the id is also the window's answer.
   standartBtn_ = AddLookUp(*this, "LUp_StandartBtn",
-                           {{"OK", 1, "", "", 18},
-                            {"Anuluj", 2, "", "", 19},
-                            {"P&rzerwij", 3, "", "", 23},
-                            {"&Ponów", 4, "", "", 24},
-                            {"&Ignoruj", 5, "", "", 22},
-                            {"&Tak", 6, "", "", 18},
-                            {"&Nie", 7, "", "", 19},
-                            {"&Zamknij", 8, "", "", 17},
-                            {"Pomo&c", 9, "", "", 20},
-                            {"P&omiń", 10, "", "", 22},
-                            {"Pomiń wszystkie", 11, "", "", 22},
-                            {"Ignoruj wszystkie", 12, "", "", 22},
-                            {"Nie na wszystkie", 13, "", "", 19},
-                            {"Tak na wszystkie", 14, "", "", 21}});
+                           {{"OK"_cp, 1, ""_cp, ""_cp, 18},
+                            {"Anuluj"_cp, 2, ""_cp, ""_cp, 19},
+                            {"P&rzerwij"_cp, 3, ""_cp, ""_cp, 23},
+                            {"&Ponów"_cp, 4, ""_cp, ""_cp, 24},
+                            {"&Ignoruj"_cp, 5, ""_cp, ""_cp, 22},
+                            {"&Tak"_cp, 6, ""_cp, ""_cp, 18},
+                            {"&Nie"_cp, 7, ""_cp, ""_cp, 19},
+                            {"&Zamknij"_cp, 8, ""_cp, ""_cp, 17},
+                            {"Pomo&c"_cp, 9, ""_cp, ""_cp, 20},
+                            {"P&omiń"_cp, 10, ""_cp, ""_cp, 22},
+                            {"Pomiń wszystkie"_cp, 11, ""_cp, ""_cp, 22},
+                            {"Ignoruj wszystkie"_cp, 12, ""_cp, ""_cp, 22},
+                            {"Nie na wszystkie"_cp, 13, ""_cp, ""_cp, 19},
+                            {"Tak na wszystkie"_cp, 14, ""_cp, ""_cp, 21}});
 
   // The identifier text is the number of days of the month.
   month_ = AddLookUp(*this, "LUp_Month",
-                     {{"Domyślny", kNone},
-                      {"Styczeń", 1, "31"},
-                      {"Luty", 2, "28|29"},
-                      {"Marzec", 3, "31"},
-                      {"Kwiecień", 4, "30"},
-                      {"Maj", 5, "31"},
-                      {"Czerwiec", 6, "30"},
-                      {"Lipiec", 7, "31"},
-                      {"Sierpień", 8, "31"},
-                      {"Wrzesień", 9, "30"},
-                      {"Październik", 10, "31"},
-                      {"Listopad", 11, "30"},
-                      {"Grudzień", 12, "31"}});
+                     {{"Domyślny"_cp, kNone},
+                      {"Styczeń"_cp, 1, "31"_cp},
+                      {"Luty"_cp, 2, "28|29"_cp},
+                      {"Marzec"_cp, 3, "31"_cp},
+                      {"Kwiecień"_cp, 4, "30"_cp},
+                      {"Maj"_cp, 5, "31"_cp},
+                      {"Czerwiec"_cp, 6, "30"_cp},
+                      {"Lipiec"_cp, 7, "31"_cp},
+                      {"Sierpień"_cp, 8, "31"_cp},
+                      {"Wrzesień"_cp, 9, "30"_cp},
+                      {"Październik"_cp, 10, "31"_cp},
+                      {"Listopad"_cp, 11, "30"_cp},
+                      {"Grudzień"_cp, 12, "31"_cp}});
   months_ = AddSubLookUp(*this, "SLUp_Month", *month_, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
   year_ = CreateComponent<TNumLookUp>("LUp_Year");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -67,7 +68,7 @@ void TDM_System::BuildListRecords() {
 
   standardFiles_ = CreateComponent<TQKDBRecord>("R_StandardFiles");
   auto* fileName = CreateComponent<TDataStringField>("PF_ExcellFileName");
-  fileName->SetCaption(ToCp1250("Nazwa pliku"));
+  fileName->SetCaption(std::string("Nazwa pliku"_cp));
   fileName->SetBtnStyle(btnsDots);
   fileName->OnPullDown = [](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
                             int32_t, int32_t, int32_t, int32_t) { ChooseSpreadsheetFile(sender, onSetText, text); };

@@ -5,7 +5,7 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/modules/cat_data_module.h"
-#include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
@@ -53,10 +53,10 @@ std::string StyleFileName(const TCustomItemViewFormat& node) {
 TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", true, nullptr) {
   SetName("DM_CatStyles");
   auto* types = CreateComponent<TStyleTypesLookUp>("LUp_Types");
-  types->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Format"), kStyleType));
+  types->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Format"_cp), kStyleType));
   types_ = types;
 
-  const std::string caption = ToCp1250("Katlog formatów");
+  const std::string caption = std::string("Katlog formatów"_cp);
   indCatViewFormatStyle_ = CreateComponent<TIndCat>("IndCatViewFormatStyle");
   indCatViewFormatStyle_->Caption = caption;
   indCatViewFormatStyle_->OnFindCatItemEx = [this](const std::string& symbol, const std::string&, TCatItem*& item) {
@@ -66,10 +66,10 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   TCat& cat = *(catViewFormatStyle_ = CreateComponent<TCat>("CatViewFormatStyle"));
   cat.Caption = caption;
   cat.DefaultExt = "for";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Formaty (*.for)|*.for");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Formaty (*.for)|*.for"_cp);
   cat.FilterIndex = 2;
-  cat.OpenTitle = ToCp1250("Otwórz style");
-  cat.StoreTitle = ToCp1250("Zachowaj style");
+  cat.OpenTitle = std::string("Otwórz style"_cp);
+  cat.StoreTitle = std::string("Zachowaj style"_cp);
   cat.AllowEmptySymbols = false;
   cat.AllowDuplicates = false;
   cat.HelpContext = kHelpCatViewFormatStyle;
@@ -82,7 +82,7 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool) { ItemSelChange(sender, item); };
 
   for (TCatDlgTreeList* dialog : {&catDlg_, &indCatDlg_}) {
-    dialog->ListCaption = ToCp1250("Symbole formatów");
+    dialog->ListCaption = std::string("Symbole formatów"_cp);
     dialog->HelpContext = kHelpCatDlgViewFormatStyle;
     dialog->StoreSize = true;
   }
@@ -94,8 +94,8 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
 
   record_ = CreateComponent<TQKDBRecord>("R_CatViewFormatStyleItem");
   auto* symbol = CreateComponent<TPropertyStringField>("PF_Symbol");
-  symbol->SetCaption(ToCp1250("Symbol"));
-  symbol->SetHint(ToCp1250("Symbol formatu."));
+  symbol->SetCaption(std::string("Symbol"_cp));
+  symbol->SetHint(std::string("Symbol formatu."_cp));
   symbol->SetMaxLength(kMaxStyleSymbolLength);
   symbol->SetRequired(true);
   symbol->SetValueProperty("Symbol");
@@ -107,8 +107,8 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   symbol->SetRecord(record_);
   symbol_ = symbol;
   auto* description = CreateComponent<TPropertyStringField>("PF_Description");
-  description->SetCaption(ToCp1250("Opis"));
-  description->SetHint(ToCp1250("Opis formatu."));
+  description->SetCaption(std::string("Opis"_cp));
+  description->SetHint(std::string("Opis formatu."_cp));
   description->SetRequired(false);
   description->SetValueProperty("D_Description");
   description->SetDefaultValueProperty("Description");

@@ -7,6 +7,7 @@
 #include "core/drawing/colours.h"
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -42,8 +43,8 @@ void SetTreeDialog(TCatDlgTreeList& dialog, TQKDBRecord* columns) {
 }
 
 void SetManagerDialog(TCatManagerDlg& dialog) {
-  dialog.SourCaption = ToCp1250("Dostępne elementy");
-  dialog.DesCaption = ToCp1250("Wybrane elementy");
+  dialog.SourCaption = std::string("Dostępne elementy"_cp);
+  dialog.DesCaption = std::string("Wybrane elementy"_cp);
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.SelNoLimit = 48;
   dialog.StoreSize = true;
@@ -78,15 +79,15 @@ TDM_CatCustom::TDM_CatCustom() {
   TCat& cat = *(cat_ = CreateComponent<TCat>("Cat"));
   cat.HelpContext = kHelpCatCustom;
   cat.SetDataProtected(true);
-  cat.Caption = ToCp1250("Katalog");
+  cat.Caption = std::string("Katalog"_cp);
   cat.ImageIndex = kCatImageIndex;
   cat.SetTabImageIndex(kCatTabImageIndex);
   cat.Id = 0;
   cat.DefaultExt = "xxx";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx"_cp);
   cat.FilterIndex = 2;
-  cat.OpenTitle = ToCp1250("Otwórz");
-  cat.StoreTitle = ToCp1250("Zachowaj");
+  cat.OpenTitle = std::string("Otwórz"_cp);
+  cat.StoreTitle = std::string("Zachowaj"_cp);
   cat.ViewEx = false;
   cat.SelectEx = false;
   cat.SearchEx = false;
@@ -133,8 +134,8 @@ TDM_CatCustom::TDM_CatCustom() {
   symbol.SetTreeDisplayLength(10);
   symbol.SetOption(TQKField0::kOptDontExitControlIfWrongData, true);
   symbol.SetHint(
-      ToCp1250("W polu tym należy wprowadzić !LTerm_CatSymbol¤symbol katalogowy!l elementu katalogu. \r\n"
-               "Każdy element katalogu musi mieć unikalny symbol."));
+      std::string("W polu tym należy wprowadzić !LTerm_CatSymbol¤symbol katalogowy!l elementu katalogu. \r\n"
+                  "Każdy element katalogu musi mieć unikalny symbol."_cp));
   symbol.OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
                               uint8_t& result, bool& useDefaultProc) {
     PF_SymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefaultProc);

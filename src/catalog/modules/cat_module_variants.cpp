@@ -2,6 +2,7 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/utilities_startup.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
@@ -101,7 +102,7 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   catPictures_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) {
     form = nullptr;
   };
-  catPicturesDlg_.ListCaption = ToCp1250("Obrazki");
+  catPicturesDlg_.ListCaption = std::string("Obrazki"_cp);
   catPicturesDlg_.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
   catPicturesDlg_.StoreSize = true;
   catPicturesDlg_.SetName("CatPicturesDlg");
@@ -110,8 +111,8 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   catPictures_->SetSelectCatDlg(&catPicturesDlg_);
 
   TPropertyStringField& picture = *(pictureSymbol_ = CreateComponent<TPropertyStringField>("PF_PictureSymbol"));
-  picture.SetCaption(ToCp1250("Symbol rysunku"));
-  picture.SetHint(ToCp1250("Rysunek lub zdjęcie wybranego elementu"));
+  picture.SetCaption(std::string("Symbol rysunku"_cp));
+  picture.SetHint(std::string("Rysunek lub zdjęcie wybranego elementu"_cp));
   picture.SetRequired(false);
   picture.SetBtnStyle(btnsArrowDown);
   picture.SetTabDisplayLength(20);
@@ -235,12 +236,12 @@ HQZ_DEFINE_CLASS(TDM_CatCustomWithBloAndPic, TDM_CatCustomWithPic)
 TDM_CatCustomWithBloAndPic::TDM_CatCustomWithBloAndPic() {
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
-  catBlocks_->Caption = ToCp1250("Bloki");
+  catBlocks_->Caption = std::string("Bloki"_cp);
   SetUpSymbolCat(*catBlocks_, *indCatBlocks_, kBlocksCatId);
   catBlocks_->AllowDuplicates = true;
   // CatBlocksGetFormEx: blocks have no item form.
   catBlocks_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) { form = nullptr; };
-  catBlocksDlg_.ListCaption = ToCp1250("Bloki");
+  catBlocksDlg_.ListCaption = std::string("Bloki"_cp);
   catBlocksDlg_.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
   catBlocksDlg_.StoreSize = true;
   catBlocksDlg_.SetName("CatBlocksDlg");

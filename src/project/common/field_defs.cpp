@@ -1,7 +1,6 @@
 #include "project/common/field_defs.h"
 
 #include "catalog/variables/var_cat.h"
-#include "core/base/codepage.h"
 #include "project/common/dat_common.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -87,8 +86,8 @@ TVarCat* FieldVarCat(TFieldVars vars) {
 
 TCustomQKField* AddTableField(TComponent& owner, TQKDBRecord& record, const TFieldDef& def) {
   TCustomQKField* field = MakeField(owner, def);
-  if (*def.Caption) field->SetCaption(ToCp1250(def.Caption));
-  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
+  if (!def.Caption.View().empty()) field->SetCaption(std::string(def.Caption));
+  if (!def.Units.View().empty()) field->SetUnits(std::string(def.Units));
   field->SetRequired(false);
   if (def.MaxLength) field->SetMaxLength(def.MaxLength);
   if (def.Flags & kFieldUpperCase) field->SetCharCase(ecUpperCase);

@@ -6,6 +6,8 @@
 // formulas name, its look-up and flags.
 #include <cstdint>
 
+#include "core/text/cp1250_literal.h"
+
 namespace hqz {
 
 class TComponent;
@@ -31,8 +33,8 @@ struct TFieldDef {
   const char* Value = "";    // the property of the user's value
   const char* Default = "";  // the property of the value in force ("" none)
   const char* Formula = "";  // the property of the formula text ("" none)
-  const char* Caption = "";  // UTF-8
-  const char* Units = "";    // UTF-8
+  TCpText Caption = ""_cp;
+  TCpText Units = ""_cp;
   // No range while the minimum is above the maximum.
   double Min = 0, Max = -1;
   int32_t Decimals = 0;

@@ -42,13 +42,13 @@ constexpr uint8_t kResult = kFieldReadOnly | kFieldNotStored;
 // A level or height of the floor in m: its typed value, the value in force
 // and the formula text.
 constexpr TFieldDef Height(const char* name, const char* value, const char* defaultValue, const char* formula,
-                           const char* caption, double min) {
+                           TCpText caption, double min) {
   return {.Name = name,
           .Value = value,
           .Default = defaultValue,
           .Formula = formula,
           .Caption = caption,
-          .Units = "m",
+          .Units = "m"_cp,
           .Min = min,
           .Max = 1000,
           .Decimals = 2,
@@ -92,7 +92,7 @@ void TDM_DatFloor::BuildRecords() {
                             {.Name = "PF_Symbol",
                              .Kind = K::String,
                              .Value = "Symbol",
-                             .Caption = "Symbol",
+                             .Caption = "Symbol"_cp,
                              .Flags = kFieldUpperCase,
                              .MaxLength = kSymbolLength});
   PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
@@ -103,30 +103,30 @@ void TDM_DatFloor::BuildRecords() {
     result = check(sender, GetCurrentFloor(), text);
     if (showErrMsg && result != 0) ShowCheckResult();
   };
-  PF_Ti = AddTableField(*this, r,
-                        {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int", .Units = "°C", .Flags = kResult});
+  PF_Ti = AddTableField(
+      *this, r, {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int"_cp, .Units = "°C"_cp, .Flags = kResult});
   PF_LikeItemDisplaySymbol = AddTableField(*this, r,
                                            {.Name = "PF_LikeItemDisplaySymbol",
                                             .Kind = K::String,
                                             .Value = "D_LikeItemDisplaySymbol",
-                                            .Caption = "Jak kondygnacja",
+                                            .Caption = "Jak kondygnacja"_cp,
                                             .MaxLength = kSymbolLength});
   PF_Description = AddTableField(*this, r,
                                  {.Name = "PF_Description",
                                   .Kind = K::String,
                                   .Value = "D_Description",
                                   .Default = "Description",
-                                  .Caption = "Opis",
+                                  .Caption = "Opis"_cp,
                                   .MaxLength = kDescriptionLength});
 
   TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const auto addHeight = [&](const TFieldDef& def) {
     return static_cast<TPropertyFloatField*>(AddTableField(*this, r, def));
   };
-  PF_DefFloorLevel =
-      addHeight(Height("PF_DefFloorLevel", "D_FloorLevel", "FloorLevel", "D_ForFloorLevel", "Rzędna podłogi", -1000));
-  PF_DefHK = addHeight(Height("PF_DefHK", "D_Hk", "Hk", "D_ForHk", "Wysokość kondygnacji H", 0.3));
-  PF_DefHS = addHeight(Height("PF_DefHS", "D_Hs", "Hs", "D_ForHs", "Domyślna wysokość pomieszczeń H!-i", 0.3));
+  PF_DefFloorLevel = addHeight(
+      Height("PF_DefFloorLevel", "D_FloorLevel", "FloorLevel", "D_ForFloorLevel", "Rzędna podłogi"_cp, -1000));
+  PF_DefHK = addHeight(Height("PF_DefHK", "D_Hk", "Hk", "D_ForHk", "Wysokość kondygnacji H"_cp, 0.3));
+  PF_DefHS = addHeight(Height("PF_DefHS", "D_Hs", "Hs", "D_ForHs", "Domyślna wysokość pomieszczeń H!-i"_cp, 0.3));
   PF_DefHS->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                  uint8_t& result, bool& useDefaultProc) {
     PF_DefHSCheckText(sender, showErrMsg, text, result, useDefaultProc);
@@ -137,20 +137,21 @@ void TDM_DatFloor::BuildRecords() {
                                                         .Kind = K::LookUp,
                                                         .Value = "D_Storey",
                                                         .Default = "Storey",
-                                                        .Caption = "Kondygnacja",
+                                                        .Caption = "Kondygnacja"_cp,
                                                         .LookUp = GlobalLookUp<&TDM_DatGlobalHQZ::LUp_Storey>}));
   if (global) {
     // The global data's fields are the source of the level's caption and
     // range and of the storey kind's caption.
     PF_DefFloorLevel->SetInherOptions(InherBit(io_Caption) | InherBit(io_Units) | InherBit(io_Cat));
-    PF_DefFloorLevel->SetInherNumOptions(static_cast<TInherNumOptions>(InherBit(io_MinValue) | InherBit(io_MaxValue) |
-                                                                       InherBit(io_NumFp)));
+    PF_DefFloorLevel->SetInherNumOptions(
+        static_cast<TInherNumOptions>(InherBit(io_MinValue) | InherBit(io_MaxValue) | InherBit(io_NumFp)));
     PF_DefFloorLevel->SetSourceField(global->PF_DefFloorLevel);
     PF_Storey->SetInherOptions(InherBit(io_Caption));
     PF_Storey->SetSourceField(global->PF_DefStorey);
   }
   const auto recalc = [this](TCustomQKField&) { RecalcCurrentLightRefresh(); };
-  for (TCustomQKField* f : std::initializer_list<TCustomQKField*>{PF_Symbol, PF_DefFloorLevel, PF_DefHK, PF_DefHS, PF_Storey})
+  for (TCustomQKField* f :
+       std::initializer_list<TCustomQKField*>{PF_Symbol, PF_DefFloorLevel, PF_DefHK, PF_DefHS, PF_Storey})
     f->OnChange = recalc;
   const auto check = [this](TCustomQKField&) {
     CheckCurrent();
@@ -161,9 +162,10 @@ void TDM_DatFloor::BuildRecords() {
 
   PF_Fh = AddTableField(
       *this, r,
-      {.Name = "PF_Fh", .Value = "C_Fh", .Caption = "Powierzchnia o regulowanej temperaturze", .Flags = kResult});
+      {.Name = "PF_Fh", .Value = "C_Fh", .Caption = "Powierzchnia o regulowanej temperaturze"_cp, .Flags = kResult});
   PF_Vh = AddTableField(
-      *this, r, {.Name = "PF_Vh", .Value = "C_Vh", .Caption = "Kubatura o regulowanej temperaturze", .Flags = kResult});
+      *this, r,
+      {.Name = "PF_Vh", .Value = "C_Vh", .Caption = "Kubatura o regulowanej temperaturze"_cp, .Flags = kResult});
   for (const char* value :
        {"Qhginsth", "Qhgaddh", "QTh",     "QTlh",   "Qfhh", "HTbtr", "QRH",    "QHL",   "QHL_Fh", "QHL_Vh", "Qprad",
         "Qrad",     "Qdefrad", "QHEAddQ", "QallHE", "Qdef", "Qh_GJ", "Qh_kWh", "EA_MJ", "EA_kWh", "EV_MJ",  "EV_kWh"}) {
@@ -201,7 +203,8 @@ void TDM_DatFloor::CheckCurrent() {
 }
 
 void TDM_DatFloor::RecalcCurrent() {
-  ItemChanged(GetCurrentFloor(), [this] { CheckCurrent(); }, [this] { RefreshViews(); });
+  ItemChanged(
+      GetCurrentFloor(), [this] { CheckCurrent(); }, [this] { RefreshViews(); });
 }
 
 void TDM_DatFloor::RecalcCurrentLightRefresh() {
@@ -249,7 +252,6 @@ void TDM_DatFloor::CatGetDataFromControls(TCatItem* item, bool& result, bool& mo
   data_->PostControlInputs();
   modified = modified || data_->GetFieldsText(false, false, 0, "\t", "") != before;
 }
-
 
 void TDM_DatFloor::SaveSettings() const { catalogue_->SaveSettings(); }
 

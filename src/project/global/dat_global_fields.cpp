@@ -6,6 +6,7 @@
 
 #include "catalog/variables/var_cat.h"
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "records/binding/record.h"
@@ -130,8 +131,9 @@ void TDM_DatGlobalHQZ::BuildLookUps() {
                            {{kNoValueInt, "Domyślna", ""},
                             {0, "Centralna reg.", "QR_CENTRAL"},
                             {1, "Indywidualna reg.", "QR_LOCALINGROUP"}});
-  LUp_ScreeningClass = AddLookUp(
-      *this, "LUp_ScreeningClass", {{0, "Brak osłonięcia", ""}, {1, "Średnie osłonięcie", ""}, {2, "Dobre osłonięcie", ""}});
+  LUp_ScreeningClass =
+      AddLookUp(*this, "LUp_ScreeningClass",
+                {{0, "Brak osłonięcia", ""}, {1, "Średnie osłonięcie", ""}, {2, "Dobre osłonięcie", ""}});
   LUp_BuildRot = AddLookUp(*this, "LUp_BuildRot",
                            {{0, "Bez obrotu", ""},
                             {1, "45°", ""},
@@ -146,7 +148,8 @@ void TDM_DatGlobalHQZ::BuildLookUps() {
                                      {1, "Obliczaj z ograniczeniem do !^q!~!-j,u", "CALCQTONTLIMIT"},
                                      {2, "Nie obliczaj", "NOCALCQTON"}});
   const auto storeys = [](const char* noId) {
-    return std::vector<TItem>{{kNoValueInt, noId, ""}, {2, "Piętro", "PIE"}, {1, "Parter", "PAR"}, {0, "Piwnica", "PIW"}};
+    return std::vector<TItem>{
+        {kNoValueInt, noId, ""}, {2, "Piętro", "PIE"}, {1, "Parter", "PAR"}, {0, "Piwnica", "PIW"}};
   };
   LUp_Storey = AddLookUp(*this, "LUp_Storey", storeys("Domyślna"));
   LUp_GlobalStorey = AddLookUp(*this, "LUp_GlobalStorey", storeys(""));
@@ -200,11 +203,13 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   PF_DefCM = AddReal(*this, r, "PF_DefCM", "C!-m,A!=", "kJ/(K·m²)", 50, 2000, 2);
   PF_DefCM->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefCM->SetCat(&DM_DatCommon()->VarGlobal());
-  PF_DefCM->OnGetDefaultValue = [this](TCustomQKField& sender, double& value) { PF_DefCMGetDefaultValue(sender, value); };
+  PF_DefCM->OnGetDefaultValue = [this](TCustomQKField& sender, double& value) {
+    PF_DefCMGetDefaultValue(sender, value);
+  };
   PF_DefCM->OnChange = [this](TCustomQKField& sender) { PF_DefCMChange(sender); };
   PF_C_CM = AddField<TPropertyFloatField>(*this, r, "PF_C_CM", "C!-m,A!=");
   PF_C_CM->SetValueProperty("C_CmA");
-  PF_C_CM->SetUnits(ToCp1250("kJ/(K·m²)"));
+  PF_C_CM->SetUnits(std::string("kJ/(K·m²)"_cp));
   PF_C_CM->SetNumFp(2);
   PF_C_CM->SetReadOnly(true);
   PF_C_CM->SetStoreEnabled(false);
@@ -230,7 +235,7 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   PF_DefHeatingTime->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefHeatingTime->SetCat(&DM_DatCommon()->VarGlobal());
   PF_Frh = AddField<TCalculatedField>(*this, r, "PF_Frh", "f!-RH");
-  PF_Frh->SetUnits(ToCp1250("W/m²"));
+  PF_Frh->SetUnits(std::string("W/m²"_cp));
   PF_Frh->SetNumFp(1);
   PF_Frh->SetStoreEnabled(false);
   PF_Frh->OnCalculate = [this](TCustomQKField& sender, double& result) { PF_FrhCalculate(sender, result); };
@@ -266,8 +271,7 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   }
   PF_DefStorey = AddLookUpField(*this, r, "PF_DefStorey", "Kondygnacja", LUp_GlobalStorey);
   PF_DefStorey->DefaultValue = 2;
-  PF_DefQregType =
-      AddLookUpField(*this, r, "PF_DefQregType", "Regulacja dostawy ciepła w grupach.", SLUp_QregType);
+  PF_DefQregType = AddLookUpField(*this, r, "PF_DefQregType", "Regulacja dostawy ciepła w grupach.", SLUp_QregType);
   for (TDataLookUpField* f : {PF_DefUseType, PF_DefHeatingType, PF_DefCoolingType, PF_DefHeatImpairment,
                               PF_ScreeningClass, PF_DefStorey, PF_DefQregType})
     f->OnChange = change;
@@ -310,9 +314,9 @@ void TDM_DatGlobalHQZ::BuildOptionFields() {
   PF_dTMinPN_B_03406 = AddReal(*this, r, "PF_dTMinPN_B_03406", "!^Dq!~!-min", "K", 0, 8, 1);
   PF_dTMinEN_12831 = AddReal(*this, r, "PF_dTMinEN_12831", "!^Dq!~!-min", "K", 0, 8, 1);
   for (TDataFloatField* f : {PF_dTMinPN_B_03406, PF_dTMinEN_12831}) f->DefaultValue = 4;
-  PF_CalcQtoOtherBuildingAsUnheated = AddBoolean(
-      *this, r, "PF_CalcQtoOtherBuildingAsUnheated",
-      "Obliczaj straty do pomieszczeń w sąsiednich budynkach tak jak by były nieogrzewane.");
+  PF_CalcQtoOtherBuildingAsUnheated =
+      AddBoolean(*this, r, "PF_CalcQtoOtherBuildingAsUnheated",
+                 "Obliczaj straty do pomieszczeń w sąsiednich budynkach tak jak by były nieogrzewane.");
   PF_CalcQtoOtherGroup = AddLookUpField(*this, r, "PF_CalcQtoOtherGroup", "Wariant obliczeń.", LUp_CalcQtoOtherGroup);
   PF_CalcQtoOtherGroup->OnChange = [this](TCustomQKField& sender) { PF_CalcQtoOtherGroupChange(sender); };
   PF_TjuhMin = AddReal(*this, r, "PF_TjuhMin", "!^q!~!-j,u", "°C", -1.1e17, 20, 1);
@@ -324,20 +328,22 @@ void TDM_DatGlobalHQZ::BuildOptionFields() {
     f->OnChange = [this](TCustomQKField& sender) { PF_CalcThermalBridgesChange(sender); };
   const std::pair<TDataBooleanField**, std::pair<const char*, const char*>> bridges[] = {
       {&PF_DefTBRoofCutInsulation, {"PF_DefTBRoofCutInsulation", "Dach przecina izolację ściany zewnętrznej"}},
-      {&PF_DefTBFloorCutInsulation,
-       {"PF_DefTBFloorCutInsulation", "Stropy przecinają izolację ścian zewnętrznych"}},
+      {&PF_DefTBFloorCutInsulation, {"PF_DefTBFloorCutInsulation", "Stropy przecinają izolację ścian zewnętrznych"}},
       {&PF_DefTBWallCutInsulation,
        {"PF_DefTBWallCutInsulation", "Ściany wewnętrznie przecinają izolację ścian zewnętrznych"}},
       {&PF_DefTBFloorECutInsulation,
        {"PF_DefTBFloorECutInsulation", "Stropy zewnętrzne przecinają izolację ścian zewnętrznych"}},
       {&PF_DefTBGFloorGWallCutInsulation,
-       {"PF_DefTBGFloorGWallCutInsulation", "Podłogi na gruncie przecinają izolację ścian zewn. przylegających do gruntu"}},
+       {"PF_DefTBGFloorGWallCutInsulation",
+        "Podłogi na gruncie przecinają izolację ścian zewn. przylegających do gruntu"}},
       {&PF_DefTBPiwFloorGWallCutInsulation,
-       {"PF_DefTBPiwFloorGWallCutInsulation", "Podłogi w piwnicy przecinają izolację ścian zewn. przylegających do gruntu"}},
+       {"PF_DefTBPiwFloorGWallCutInsulation",
+        "Podłogi w piwnicy przecinają izolację ścian zewn. przylegających do gruntu"}},
       {&PF_DefTBFloorGWallCutInsulation,
        {"PF_DefTBFloorGWallCutInsulation", "Stropy przecinają izolację ścian zewn. przylegających do gruntu"}},
       {&PF_DefTBWallGWallCutInsulation,
-       {"PF_DefTBWallGWallCutInsulation", "Ściany wewnętrzne przecinają izolację ścian zewn. przylegających do gruntu"}},
+       {"PF_DefTBWallGWallCutInsulation",
+        "Ściany wewnętrzne przecinają izolację ścian zewn. przylegających do gruntu"}},
       {&PF_DefTBEWallCCutInsulation,
        {"PF_DefTBEWallCCutInsulation", "Izolacja ścian zewnętrznych na narożach jest przecinana"}},
       {&PF_DefTBEWallGCCutInsulation,

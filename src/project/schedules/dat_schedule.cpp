@@ -15,6 +15,7 @@
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
@@ -102,8 +103,8 @@ void TDM_DatSchedule::SetUpCatalogue(TCat& cat, const char* caption, const char*
   cat.Filter = ToCp1250(filter);
   cat.FilterIndex = 2;
   cat.DefaultExt = defaultExt;
-  cat.OpenTitle = ToCp1250("Otwórz harmonogramy");
-  cat.StoreTitle = ToCp1250("Zachowaj harmonogramy");
+  cat.OpenTitle = std::string("Otwórz harmonogramy"_cp);
+  cat.StoreTitle = std::string("Zachowaj harmonogramy"_cp);
   cat.AllowEmptySymbols = true;
   cat.AllowDuplicates = false;
   cat.VisibleIfEmpty = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "project/common/field_defs.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/ventilation/vent_system.h"
@@ -24,7 +25,7 @@ namespace {
 
 struct TItem {
   int32_t Id;
-  const char* Caption;
+  TCpText Caption;
   const char* IdText;
 };
 
@@ -32,7 +33,7 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
   lookUp->BeginUpdate();
   for (const TItem& item : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(item.Caption), item.Id, item.IdText));
+    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText));
   lookUp->EndUpdate();
   return lookUp;
 }
@@ -48,75 +49,79 @@ constexpr double kOpen = 1.7e38;
 struct TInput {
   const char* Name;
   const char* Quantity;
-  const char* Caption;
-  const char* Units;
+  TCpText Caption;
+  TCpText Units;
   double Min, Max;
   TFieldVars Vars;
   bool ReadOnly;
 };
 
 constexpr TInput kDataVentInputs[] = {
-    {"PF_Tsu", "Tsu", "!^q!~!-su", "°C", -65, 50, V::Temp, false},
-    {"PF_TsuRecup", "TsuRecup", "!^q!~!-su,recup", "°C", -65, 50, V::Temp, false},
-    {"PF_TsuRecir", "TsuRecir", "!^q!~!-su,recir", "°C", -65, 50, V::Temp, false},
-    {"PF_Tc", "Tc", "!^q!~!-c", "°C", -65, 50, V::Temp, false},
-    {"PF_TexForRec", "TexForRec", "!^q!~!-ex", "°C", -65, 50, V::Temp, false},
-    {"PF_EtaRecup", "EtaRecup", "!^h!~!-H,recup", "%", 0, 95, V::Global, false},
-    {"PF_EtaRecupEo", "EtaRecupEo", "!^h!~!-H,gn!~!-E,recup", "%", 0, 95, V::Global, false},
-    {"PF_EtaRecir", "EtaRecir", "!^h!~!-H,recir", "%", 0, 95, V::Global, false},
-    {"PF_EtaRecirEo", "EtaRecirEo", "!^h!~!-H,gn!~!-E,recir", "%", 0, 95, V::Global, false},
-    {"PF_EtaWG", "EtaWG", "!^h!~!-H,GWC", "%", 0, 70, V::Global, false},
-    {"PF_EtaWGEo", "EtaWGEo", "!^h!~!-H,gn!~!-E,GWC", "%", 0, 70, V::Global, false},
-    {"PF_Etaoc", "Etaoc", "!^h!~!-H,oc", "%", 0, 95, V::None, true},
-    {"PF_EtaocEo", "EtaocEo", "!^h!~!-H,gn!~!-E,oc", "%", 0, 95, V::None, true},
+    {"PF_Tsu", "Tsu", "!^q!~!-su"_cp, "°C"_cp, -65, 50, V::Temp, false},
+    {"PF_TsuRecup", "TsuRecup", "!^q!~!-su,recup"_cp, "°C"_cp, -65, 50, V::Temp, false},
+    {"PF_TsuRecir", "TsuRecir", "!^q!~!-su,recir"_cp, "°C"_cp, -65, 50, V::Temp, false},
+    {"PF_Tc", "Tc", "!^q!~!-c"_cp, "°C"_cp, -65, 50, V::Temp, false},
+    {"PF_TexForRec", "TexForRec", "!^q!~!-ex"_cp, "°C"_cp, -65, 50, V::Temp, false},
+    {"PF_EtaRecup", "EtaRecup", "!^h!~!-H,recup"_cp, "%"_cp, 0, 95, V::Global, false},
+    {"PF_EtaRecupEo", "EtaRecupEo", "!^h!~!-H,gn!~!-E,recup"_cp, "%"_cp, 0, 95, V::Global, false},
+    {"PF_EtaRecir", "EtaRecir", "!^h!~!-H,recir"_cp, "%"_cp, 0, 95, V::Global, false},
+    {"PF_EtaRecirEo", "EtaRecirEo", "!^h!~!-H,gn!~!-E,recir"_cp, "%"_cp, 0, 95, V::Global, false},
+    {"PF_EtaWG", "EtaWG", "!^h!~!-H,GWC"_cp, "%"_cp, 0, 70, V::Global, false},
+    {"PF_EtaWGEo", "EtaWGEo", "!^h!~!-H,gn!~!-E,GWC"_cp, "%"_cp, 0, 70, V::Global, false},
+    {"PF_Etaoc", "Etaoc", "!^h!~!-H,oc"_cp, "%"_cp, 0, 95, V::None, true},
+    {"PF_EtaocEo", "EtaocEo", "!^h!~!-H,gn!~!-E,oc"_cp, "%"_cp, 0, 95, V::None, true},
     // The building's system has no transfer air of its own: shown, never typed.
-    {"PF_Vc", "Vc", "V!-c", "m!+3!=/h", 0, 1000000, V::None, true},
-    {"PF_BetaV", "BetaV", "!^b!~!-V", "%", 0, 100, V::Global, false},
-    {"PF_VoRed", "VoRed", "Red. V!-o", "%", 0, 100, V::Global, false},
+    {"PF_Vc", "Vc", "V!-c"_cp, "m!+3!=/h"_cp, 0, 1000000, V::None, true},
+    {"PF_BetaV", "BetaV", "!^b!~!-V"_cp, "%"_cp, 0, 100, V::Global, false},
+    {"PF_VoRed", "VoRed", "Red. V!-o"_cp, "%"_cp, 0, 100, V::Global, false},
 };
 
 // The balance table of a room group, one row per room system.
 constexpr TFieldDef kBalance[] = {
-    {"PF_VBSymbol", K::String, "DisplaySymbol", "", "", "Symbol", "", 0, -1, 0, V::None, RO},
-    {"PF_RoomTypeStr", K::String, "RoomTypeStr", "", "", "", "", 0, -1, 0, V::None, RO},
-    {"PF_VBTi", K::Float, "TiH", "", "", "!^q!~!-int", "°C", -65, 50, 1, V::None, RO},
-    {"PF_VBV", K::Float, "V", "", "", "V", "m!+3", 0, -1, 1, V::None, RO},
-    {"PF_VBNmin", K::Float, "D_Nvmin", "Nvmin", "D_ForNvmin", "n!-min", "1/h", 0, 20, 2, V::Global},
-    {"PF_VBVmin", K::Float, "D_Vmin", "Vmin", "D_ForVmin", "V!-min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVa", K::Float, "Vva", "", "", "V!-a", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBVeminShare", K::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%", "%", 0, 100, 1,
+    {"PF_VBSymbol", K::String, "DisplaySymbol", "", "", "Symbol"_cp, ""_cp, 0, -1, 0, V::None, RO},
+    {"PF_RoomTypeStr", K::String, "RoomTypeStr", "", "", ""_cp, ""_cp, 0, -1, 0, V::None, RO},
+    {"PF_VBTi", K::Float, "TiH", "", "", "!^q!~!-int"_cp, "°C"_cp, -65, 50, 1, V::None, RO},
+    {"PF_VBV", K::Float, "V", "", "", "V"_cp, "m!+3"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBNmin", K::Float, "D_Nvmin", "Nvmin", "D_ForNvmin", "n!-min"_cp, "1/h"_cp, 0, 20, 2, V::Global},
+    {"PF_VBVmin", K::Float, "D_Vmin", "Vmin", "D_ForVmin", "V!-min"_cp, "m!+3!=/h"_cp, 0, 1000000, 1, V::Dim},
+    {"PF_VBVa", K::Float, "Vva", "", "", "V!-a"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBVeminShare", K::Float, "D_VeminShare", "VeminShare", "D_ForVeminShare", "V!-e,min!=%"_cp, "%"_cp, 0, 100, 1,
      V::Global},
-    {"PF_VBVemin", K::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVea", K::Float, "Vvea", "", "", "V!-ea", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBTight", K::LookUp, "D_Tight", "Tight", "", "", "", 0, -1, 0, V::None},
-    {"PF_VBN50", K::Float, "D_N50", "N50", "D_ForN50", "n!-50", "1/h", 0, 20, 2, V::Global},
-    {"PF_VBTsu", K::Float, "D_Tsu", "Tsu", "D_ForTsu", "!^q!~!-su", "°C", -65, 50, 1, V::Temp},
-    {"PF_VBEtaRecup", K::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup", "%", 0, 95, 1, V::Global},
+    {"PF_VBVemin", K::Float, "D_Vemin", "Vemin", "D_ForVemin", "V!-e,min"_cp, "m!+3!=/h"_cp, 0, 1000000, 1, V::Dim},
+    {"PF_VBVea", K::Float, "Vvea", "", "", "V!-ea"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBTight", K::LookUp, "D_Tight", "Tight", "", ""_cp, ""_cp, 0, -1, 0, V::None},
+    {"PF_VBN50", K::Float, "D_N50", "N50", "D_ForN50", "n!-50"_cp, "1/h"_cp, 0, 20, 2, V::Global},
+    {"PF_VBTsu", K::Float, "D_Tsu", "Tsu", "D_ForTsu", "!^q!~!-su"_cp, "°C"_cp, -65, 50, 1, V::Temp},
+    {"PF_VBEtaRecup", K::Float, "D_EtaRecup", "EtaRecup", "D_ForEtaRecup", "!^h!~!-H,recup"_cp, "%"_cp, 0, 95, 1,
+     V::Global},
     // Shows the effective EtaWG as its default.
-    {"PF_VBEtaWG", K::Float, "D_EtaWG", "EtaWG", "D_ForEtaWG", "!^h!~!-H,GWC", "%", 0, 70, 1, V::Global},
-    {"PF_VBEtaoc", K::Float, "Etaoc", "", "", "!^h!~!-H,oc", "%", 0, 95, 1, V::None, RO},
-    {"PF_VBTsuRecup", K::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup", "°C", -65, 50, 1,
+    {"PF_VBEtaWG", K::Float, "D_EtaWG", "EtaWG", "D_ForEtaWG", "!^h!~!-H,GWC"_cp, "%"_cp, 0, 70, 1, V::Global},
+    {"PF_VBEtaoc", K::Float, "Etaoc", "", "", "!^h!~!-H,oc"_cp, "%"_cp, 0, 95, 1, V::None, RO},
+    {"PF_VBTsuRecup", K::Float, "D_TsuRecup", "TsuRecup", "D_ForTsuRecup", "!^q!~!-su,recup"_cp, "°C"_cp, -65, 50, 1,
      V::Temp},
-    {"PF_VBEtaRecir", K::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir", "%", 0, 95, 1, V::Global},
-    {"PF_VBTsuRecir", K::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir", "°C", -65, 50, 1,
+    {"PF_VBEtaRecir", K::Float, "D_EtaRecir", "EtaRecir", "D_ForEtaRecir", "!^h!~!-H,recir"_cp, "%"_cp, 0, 95, 1,
+     V::Global},
+    {"PF_VBTsuRecir", K::Float, "D_TsuRecir", "TsuRecir", "D_ForTsuRecir", "!^q!~!-su,recir"_cp, "°C"_cp, -65, 50, 1,
      V::Temp},
-    {"PF_VBVsumin", K::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVsu", K::Float, "D_Vsu", "Vsu", "D_ForVsu", "V!-su", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVexmin", K::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVex", K::Float, "D_Vex", "Vex", "D_ForVex", "V!-ex", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBTc", K::Float, "D_Tc", "Tc", "D_ForTc", "!^q!~!-c", "°C", -65, 50, 1, V::Temp},
-    {"PF_VBWindowAndDorCount", K::Integer, "WindowAndDorCount", "", "", "N!-win", "", 0, -1, 0, V::None, RO},
-    {"PF_VBVInf", K::Float, "Vinf", "", "", "V!-inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBVmechInf", K::Float, "Vmechinf", "", "", "V!-mech,inf", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBVc", K::Float, "D_Vc", "Vc", "D_ForVc", "V!-c", "m!+3!=/h", 0, 1000000, 1, V::Dim},
-    {"PF_VBVv", K::Float, "Vv", "", "", "V!-v", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBN", K::Float, "Nv", "", "", "n!-v", "1/h", 0, -1, 2, V::None, RO},
-    {"PF_VBVve", K::Float, "Vve", "", "", "V!-ve", "m!+3!=/h", 0, -1, 1, V::None, RO},
-    {"PF_VBNe", K::Float, "Nve", "", "", "n!-e", "1/h", 0, -1, 2, V::None, RO},
-    {"PF_VBVcor", K::Float, "Vcor", "", "", "V!-cor", "m!+3!=/h", 0, kOpen, 1, V::None, RO},
-    {"PF_VBHv", K::Float, "HVbtr", "", "", "H!-V", "W/K", 0, -1, 2, V::None, RO},
-    {"PF_VBTv", K::Float, "Tv", "", "", "!^q!~!-v", "°C", 0, -1, 1, V::None, RO},
-    {"PF_VBQv", K::Float, "Qv", "", "", "!^F!~!-V", "W", 0, -1, 0, V::None, RO},
+    {"PF_VBVsumin", K::Float, "D_Vsumin", "Vsumin", "D_ForVsumin", "V!-su,min"_cp, "m!+3!=/h"_cp, 0, 1000000, 1,
+     V::Dim},
+    {"PF_VBVsu", K::Float, "D_Vsu", "Vsu", "D_ForVsu", "V!-su"_cp, "m!+3!=/h"_cp, 0, 1000000, 1, V::Dim},
+    {"PF_VBVexmin", K::Float, "D_Vexmin", "Vexmin", "D_ForVexmin", "V!-ex,min"_cp, "m!+3!=/h"_cp, 0, 1000000, 1,
+     V::Dim},
+    {"PF_VBVex", K::Float, "D_Vex", "Vex", "D_ForVex", "V!-ex"_cp, "m!+3!=/h"_cp, 0, 1000000, 1, V::Dim},
+    {"PF_VBTc", K::Float, "D_Tc", "Tc", "D_ForTc", "!^q!~!-c"_cp, "°C"_cp, -65, 50, 1, V::Temp},
+    {"PF_VBWindowAndDorCount", K::Integer, "WindowAndDorCount", "", "", "N!-win"_cp, ""_cp, 0, -1, 0, V::None, RO},
+    {"PF_VBVInf", K::Float, "Vinf", "", "", "V!-inf"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBVmechInf", K::Float, "Vmechinf", "", "", "V!-mech,inf"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBVc", K::Float, "D_Vc", "Vc", "D_ForVc", "V!-c"_cp, "m!+3!=/h"_cp, 0, 1000000, 1, V::Dim},
+    {"PF_VBVv", K::Float, "Vv", "", "", "V!-v"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBN", K::Float, "Nv", "", "", "n!-v"_cp, "1/h"_cp, 0, -1, 2, V::None, RO},
+    {"PF_VBVve", K::Float, "Vve", "", "", "V!-ve"_cp, "m!+3!=/h"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBNe", K::Float, "Nve", "", "", "n!-e"_cp, "1/h"_cp, 0, -1, 2, V::None, RO},
+    {"PF_VBVcor", K::Float, "Vcor", "", "", "V!-cor"_cp, "m!+3!=/h"_cp, 0, kOpen, 1, V::None, RO},
+    {"PF_VBHv", K::Float, "HVbtr", "", "", "H!-V"_cp, "W/K"_cp, 0, -1, 2, V::None, RO},
+    {"PF_VBTv", K::Float, "Tv", "", "", "!^q!~!-v"_cp, "°C"_cp, 0, -1, 1, V::None, RO},
+    {"PF_VBQv", K::Float, "Qv", "", "", "!^F!~!-V"_cp, "W"_cp, 0, -1, 0, V::None, RO},
 };
 
 // Bit T set: the quantity's fields show for system type T.
@@ -138,31 +143,66 @@ struct TTypeMember {
   uint32_t Mask;
 };
 constexpr TTypeMember kTypeMembers[] = {
-    {"PF_Vtype", kAll},          {"PF_ShowAllSystemsData", kAll}, {"PF_VBSymbol", kAll},
-    {"PF_RoomTypeStr", kAll},    {"PF_VBTi", kAll},               {"PF_VBV", kAll},
-    {"PF_VBNmin", kAll},         {"PF_VBVmin", kAll},             {"PF_VBVa", kAll},
-    {"PF_VBVeminShare", kAll},   {"PF_VBVemin", kAll},            {"PF_VBVea", kAll},
-    {"PF_VBTight", kAll},        {"PF_VBN50", kAll},              {"PF_VBWindowAndDorCount", kAll},
-    {"PF_VBVInf", kAll},         {"PF_VBVv", kAll},               {"PF_VBN", kAll},
-    {"PF_VBVve", kAll},          {"PF_VBNe", kAll},               {"PF_VBVcor", kAll},
-    {"PF_VBHv", kAll},           {"PF_VBTv", kAll},               {"PF_VBQv", kAll},
-    {"PF_Tsu", kSupply},         {"PF_VBTsu", kSupply},           {"PF_VBVsumin", kSupply},
-    {"PF_VBVsu", kSupply},       {"PF_Tc", kMechanical},          {"PF_VBTc", kMechanical},
-    {"PF_Vc", kMechanical},      {"PF_VBVc", kMechanical},        {"PF_VBVexmin", kMechanical},
-    {"PF_VBVex", kMechanical},   {"PF_VBVmechInf", kMechanical},  {"PF_BetaV", kMechanical},
-    {"PF_VRedType", kMechanical}, {"PF_VoRed", kMechanical},
+    {"PF_Vtype", kAll},
+    {"PF_ShowAllSystemsData", kAll},
+    {"PF_VBSymbol", kAll},
+    {"PF_RoomTypeStr", kAll},
+    {"PF_VBTi", kAll},
+    {"PF_VBV", kAll},
+    {"PF_VBNmin", kAll},
+    {"PF_VBVmin", kAll},
+    {"PF_VBVa", kAll},
+    {"PF_VBVeminShare", kAll},
+    {"PF_VBVemin", kAll},
+    {"PF_VBVea", kAll},
+    {"PF_VBTight", kAll},
+    {"PF_VBN50", kAll},
+    {"PF_VBWindowAndDorCount", kAll},
+    {"PF_VBVInf", kAll},
+    {"PF_VBVv", kAll},
+    {"PF_VBN", kAll},
+    {"PF_VBVve", kAll},
+    {"PF_VBNe", kAll},
+    {"PF_VBVcor", kAll},
+    {"PF_VBHv", kAll},
+    {"PF_VBTv", kAll},
+    {"PF_VBQv", kAll},
+    {"PF_Tsu", kSupply},
+    {"PF_VBTsu", kSupply},
+    {"PF_VBVsumin", kSupply},
+    {"PF_VBVsu", kSupply},
+    {"PF_Tc", kMechanical},
+    {"PF_VBTc", kMechanical},
+    {"PF_Vc", kMechanical},
+    {"PF_VBVc", kMechanical},
+    {"PF_VBVexmin", kMechanical},
+    {"PF_VBVex", kMechanical},
+    {"PF_VBVmechInf", kMechanical},
+    {"PF_BetaV", kMechanical},
+    {"PF_VRedType", kMechanical},
+    {"PF_VoRed", kMechanical},
     {"PF_TexForRec", kRecovery | kRecirculation},
-    {"PF_TsuRecup", kRecovery},  {"PF_VBTsuRecup", kRecovery},    {"PF_EtaRecup", kRecovery},
-    {"PF_VBEtaRecup", kRecovery}, {"PF_EtaRecupEo", kRecovery},   {"PF_EtaWG", kRecovery},
-    {"PF_VBEtaWG", kRecovery},   {"PF_EtaWGEo", kRecovery},       {"PF_Etaoc", kRecovery},
-    {"PF_VBEtaoc", kRecovery},   {"PF_EtaocEo", kRecovery},
-    {"PF_TsuRecir", kRecirculation}, {"PF_VBTsuRecir", kRecirculation}, {"PF_EtaRecir", kRecirculation},
-    {"PF_VBEtaRecir", kRecirculation}, {"PF_EtaRecirEo", kRecirculation},
+    {"PF_TsuRecup", kRecovery},
+    {"PF_VBTsuRecup", kRecovery},
+    {"PF_EtaRecup", kRecovery},
+    {"PF_VBEtaRecup", kRecovery},
+    {"PF_EtaRecupEo", kRecovery},
+    {"PF_EtaWG", kRecovery},
+    {"PF_VBEtaWG", kRecovery},
+    {"PF_EtaWGEo", kRecovery},
+    {"PF_Etaoc", kRecovery},
+    {"PF_VBEtaoc", kRecovery},
+    {"PF_EtaocEo", kRecovery},
+    {"PF_TsuRecir", kRecirculation},
+    {"PF_VBTsuRecir", kRecirculation},
+    {"PF_EtaRecir", kRecirculation},
+    {"PF_VBEtaRecir", kRecirculation},
+    {"PF_EtaRecirEo", kRecirculation},
 };
 
 // The groups are named for the types' symbols; type 10 is PFG_VNo.
-constexpr const char* kTypeGroupNames[] = {"PFG_VN",     "PFG_VMW",     "PFG_VMNW",  "PFG_VMNWRECUP",
-                                           "PFG_VMNWRECIR", "PFG_IVN",  "PFG_IVMW",  "PFG_IVMNW",
+constexpr const char* kTypeGroupNames[] = {"PFG_VN",         "PFG_VMW",        "PFG_VMNW", "PFG_VMNWRECUP",
+                                           "PFG_VMNWRECIR",  "PFG_IVN",        "PFG_IVMW", "PFG_IVMNW",
                                            "PFG_IVMNWRECUP", "PFG_IVMNWRECIR", "PFG_VNo"};
 
 }  // namespace
@@ -170,14 +210,14 @@ constexpr const char* kTypeGroupNames[] = {"PFG_VN",     "PFG_VMW",     "PFG_VMN
 void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLookUp* types,
                              const std::function<void(TCustomQKField&)>& typeChange,
                              const std::function<void(TCustomQKField&)>& inputChange, bool withTransferAir) {
-  const TFieldDef vtype{.Name = "PF_Vtype", .Kind = K::LookUp, .Value = "D_Vtype", .Caption = "System wentylacji"};
+  const TFieldDef vtype{.Name = "PF_Vtype", .Kind = K::LookUp, .Value = "D_Vtype", .Caption = "System wentylacji"_cp};
   TCustomQKField* type = AddTableField(owner, record, vtype);
   type->SetLookUp(types);
   type->OnChange = typeChange;
   const TFieldDef showAll{.Name = "PF_ShowAllSystemsData",
                           .Kind = K::Boolean,
                           .Value = "ShowAllSystemsData",
-                          .Caption = "Pokaż dane dla wszystkich systemów wentylacji"};
+                          .Caption = "Pokaż dane dla wszystkich systemów wentylacji"_cp};
   AddTableField(owner, record, showAll)->OnChange = typeChange;
   for (const TInput& in : kDataVentInputs) {
     const std::string q = in.Quantity;
@@ -202,7 +242,7 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
     if (!in.ReadOnly) f->OnChange = inputChange;
   }
   const TFieldDef redType{
-      .Name = "PF_VRedType", .Kind = K::LookUp, .Value = "D_VRedType", .Caption = "Redukcja strumieni w nocy"};
+      .Name = "PF_VRedType", .Kind = K::LookUp, .Value = "D_VRedType", .Caption = "Redukcja strumieni w nocy"_cp};
   TCustomLookUp* reductions = nullptr;
   if (const TDM_DatVent* vent = DM_DatVent()) reductions = vent->LUp_VRedType;
   if (auto* own = dynamic_cast<TDM_DatVent*>(&owner)) reductions = own->LUp_VRedType;
@@ -211,52 +251,52 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
 
 void TDM_DatVent::BuildLookUps() {
   LUp_VType = AddLookUp(*this, "LUp_VType",
-                        {{kNoValueInt, "Domyślny", "DEFAULT"},
-                         {0, "Naturalna", "VN"},
-                         {1, "Wywiewna", "VMW"},
-                         {2, "Nawiewno-wywiewna", "VMNW"},
-                         {3, "Nawiewno-wywiewna z odzyskiem ciepła", "VMNWRECUP"},
-                         {4, "Nawiewno-wywiewna z recyrkulacją", "VMNWRECIR"},
-                         {5, "Indywidualna naturalna", "IVN"},
-                         {6, "Indywidualna wywiewna", "IVMW"},
-                         {7, "Indywidualna nawiewno-wywiewna", "IVMNW"},
-                         {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła", "IVMNWRECUP"},
-                         {9, "Indywidualna nawiewno-wywiewna z recyrkulacją", "IVMNWRECIR"},
-                         {10, "Brak wentylacji", "IVNO"}});
+                        {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
+                         {0, "Naturalna"_cp, "VN"},
+                         {1, "Wywiewna"_cp, "VMW"},
+                         {2, "Nawiewno-wywiewna"_cp, "VMNW"},
+                         {3, "Nawiewno-wywiewna z odzyskiem ciepła"_cp, "VMNWRECUP"},
+                         {4, "Nawiewno-wywiewna z recyrkulacją"_cp, "VMNWRECIR"},
+                         {5, "Indywidualna naturalna"_cp, "IVN"},
+                         {6, "Indywidualna wywiewna"_cp, "IVMW"},
+                         {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
+                         {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
+                         {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
+                         {10, "Brak wentylacji"_cp, "IVNO"}});
   // The building's system has no system above it: every type but the default.
   SLUp_VType = CreateComponent<TSubLookUp>("SLUp_VType");
   SLUp_VType->SetLookUp(LUp_VType);
   for (int32_t id = 0; id <= 10; ++id) SLUp_VType->Include(id);
   LUp_RoomVType = AddLookUp(*this, "LUp_RoomVType",
-                            {{kNoValueInt, "Domyślny", "DEFAULT"},
-                             {0, "Naturalna w grupie", "VN"},
-                             {1, "Wywiewna w grupie", "VMW"},
-                             {2, "Nawiewno wywiewna w grupie", "VMNW"},
-                             {3, "Nawiewno wywiewna z odzyskiem ciepła w grupie", "VMNWRECUP"},
-                             {4, "Nawiewno wywiewna z recyrkulacją w grupie", "VMNWRECIR"},
-                             {5, "Indywidualna naturalna", "IVN"},
-                             {6, "Indywidualna wywiewna", "IVMW"},
-                             {7, "Indywidualna nawiewno-wywiewna", "IVMNW"},
-                             {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła", "IVMNWRECUP"},
-                             {9, "Indywidualna nawiewno-wywiewna z recyrkulacją", "IVMNWRECIR"},
-                             {10, "Brak wentylacji", "IVNO"}});
+                            {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
+                             {0, "Naturalna w grupie"_cp, "VN"},
+                             {1, "Wywiewna w grupie"_cp, "VMW"},
+                             {2, "Nawiewno wywiewna w grupie"_cp, "VMNW"},
+                             {3, "Nawiewno wywiewna z odzyskiem ciepła w grupie"_cp, "VMNWRECUP"},
+                             {4, "Nawiewno wywiewna z recyrkulacją w grupie"_cp, "VMNWRECIR"},
+                             {5, "Indywidualna naturalna"_cp, "IVN"},
+                             {6, "Indywidualna wywiewna"_cp, "IVMW"},
+                             {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
+                             {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
+                             {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
+                             {10, "Brak wentylacji"_cp, "IVNO"}});
   LUp_VvType = AddLookUp(*this, "LUp_VvType",
-                         {{0, "Nawiew", "NE"},
-                          {1, "Nawiew z rekuperacją", "NRECUP"},
-                          {2, "Nawiew z recyrkulacją", "NRECIR"},
-                          {3, "Wywiew", "W"},
-                          {4, "Powietrze kompensacyjne", "PK"}});
-  LUp_VRedType = AddLookUp(*this, "LUp_VRedType", {{0, "Brak redukcji", ""}, {1, "Redukcja do 60% 22-6", ""}});
+                         {{0, "Nawiew"_cp, "NE"},
+                          {1, "Nawiew z rekuperacją"_cp, "NRECUP"},
+                          {2, "Nawiew z recyrkulacją"_cp, "NRECIR"},
+                          {3, "Wywiew"_cp, "W"},
+                          {4, "Powietrze kompensacyjne"_cp, "PK"}});
+  LUp_VRedType = AddLookUp(*this, "LUp_VRedType", {{0, "Brak redukcji"_cp, ""}, {1, "Redukcja do 60% 22-6"_cp, ""}});
   LUo_Z = AddLookUp(*this, "LUo_Z",
-                    {{1, "Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta", ""},
+                    {{1, "Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta"_cp, ""},
                      {2,
-                      "Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "
+                      "Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "_cp
                       "balkonu sąsiedniego mieszkania",
                       ""},
-                     {3, "Budynek w mieście w otoczeniu budynków o zbliżonej wysokości", ""},
-                     {4, "Budynek niski lub średniowysoki w centrum miasta", ""}});
-  LUp_FrontShieldType =
-      AddLookUp(*this, "LUp_FrontShieldType", {{1, "Jedna nieosłonieta", "20"}, {0, "Wiecej niż jedna nieosłonieta", "15"}});
+                     {3, "Budynek w mieście w otoczeniu budynków o zbliżonej wysokości"_cp, ""},
+                     {4, "Budynek niski lub średniowysoki w centrum miasta"_cp, ""}});
+  LUp_FrontShieldType = AddLookUp(*this, "LUp_FrontShieldType",
+                                  {{1, "Jedna nieosłonieta"_cp, "20"}, {0, "Wiecej niż jedna nieosłonieta"_cp, "15"}});
 }
 
 void TDM_DatVent::BuildRecords() {
@@ -264,21 +304,22 @@ void TDM_DatVent::BuildRecords() {
   datGlobal_ = CreateComponent<TQKDBRecord>("R_DatGlobal");
   balance_ = CreateComponent<TQKDBRecord>("R_VBalance");
 
-  BuildVentDefaultsRecord(*this, *dataVent_, SLUp_VType, [this](TCustomQKField& f) { PF_VtypeChange(f); },
-                          [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
+  BuildVentDefaultsRecord(
+      *this, *dataVent_, SLUp_VType, [this](TCustomQKField& f) { PF_VtypeChange(f); },
+      [this](TCustomQKField&) { RecheckAfterEdit(); }, true);
 
   // The building's location for shading.
   const TFieldDef zType{.Name = "PF_ZType",
                         .Kind = K::LookUp,
                         .Value = "D_ZType",
                         .Default = "ZType",
-                        .Caption = "Usytuowanie budynku (zacienienie)"};
+                        .Caption = "Usytuowanie budynku (zacienienie)"_cp};
   AddTableField(*this, *datGlobal_, zType)->SetLookUp(LUo_Z);
   const TFieldDef z{.Name = "PF_Z",
                     .Value = "D_Z",
                     .Default = "Z",
                     .Formula = "D_ForZ",
-                    .Caption = "Z",
+                    .Caption = "Z"_cp,
                     .Max = 1,
                     .Decimals = 2,
                     .Vars = V::Global};
@@ -289,7 +330,7 @@ void TDM_DatVent::BuildRecords() {
                          .Kind = K::LookUp,
                          .Value = "D_FrontShieldType",
                          .Default = "FrontShieldType",
-                         .Caption = "Nieosłonięte fasady"};
+                         .Caption = "Nieosłonięte fasady"_cp};
   AddTableField(*this, *datGlobal_, shield)->SetLookUp(LUp_FrontShieldType);
 
   for (const TFieldDef& def : kBalance) {
@@ -324,7 +365,8 @@ void TDM_DatVent::BuildGroups() {
   }
   PFG_VNo = typeGroups_.back();
   FG_Only_Eo = CreateComponent<TQKFieldsGroup>("FG_Only_Eo");
-  for (const char* name : {"PF_EtaRecupEo", "PF_EtaRecirEo", "PF_EtaWGEo", "PF_EtaocEo"}) FG_Only_Eo->AddMemberName(name);
+  for (const char* name : {"PF_EtaRecupEo", "PF_EtaRecirEo", "PF_EtaWGEo", "PF_EtaocEo"})
+    FG_Only_Eo->AddMemberName(name);
   for (TQKFieldsGroup* group : typeGroups_) group->ResolvePendingMembers();
   FG_Only_Eo->ResolvePendingMembers();
 }

@@ -25,7 +25,7 @@ const QColor kMakerPanel(215, 235, 238);
 QString Q(const std::string& text) { return QString::fromStdString(ToUtf8(text)); }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const std::string& text, QRect where, int pixels, bool bold,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, QColor color = Qt::black) {
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, QColor color = Qt::black, bool underline = false) {
   auto* label = new QLabel(Q(text), parent);
   label->setObjectName(name);
   label->setGeometry(where);
@@ -33,19 +33,20 @@ QLabel* AddLabel(QWidget* parent, const char* name, const std::string& text, QRe
   QFont font("Arial");
   font.setPixelSize(pixels);
   font.setBold(bold);
+  font.setUnderline(underline);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  // A palette of its own only where the colour differs from the one it has.
+  if (label->palette().color(QPalette::WindowText) != color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+  }
   return label;
 }
 
 // A link: bold underlined navy with the hand cursor.
 QLabel* AddLink(QWidget* parent, const char* name, const std::string& text, QRect where) {
-  QLabel* label = AddLabel(parent, name, text, where, 12, true, Qt::AlignLeft | Qt::AlignTop, kNavy);
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
+  QLabel* label = AddLabel(parent, name, text, where, 12, true, Qt::AlignLeft | Qt::AlignTop, kNavy, true);
   label->setCursor(Qt::PointingHandCursor);
   return label;
 }

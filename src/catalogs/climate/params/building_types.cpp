@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
@@ -15,9 +16,9 @@ namespace {
 
 struct TItemDef {
   int32_t Id;
-  const char* Caption;  // UTF-8, as are the other texts
-  const char* IdStr = "";
-  const char* Hint = "";
+  TCpText Caption;
+  TCpText IdStr = ""_cp;
+  TCpText Hint = ""_cp;
 };
 
 TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItemDef> items) {
@@ -25,7 +26,7 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   lookUp->BeginUpdate();
   for (const TItemDef& def : items)
     lookUp->GetItemList().Add(
-        std::make_unique<TLookUpItem>(ToCp1250(def.Caption), def.Id, ToCp1250(def.IdStr), ToCp1250(def.Hint)));
+        std::make_unique<TLookUpItem>(std::string(def.Caption), def.Id, std::string(def.IdStr), std::string(def.Hint)));
   lookUp->EndUpdate();
   return lookUp;
 }
@@ -45,35 +46,35 @@ constexpr int32_t kNone = kNoValueInt;
 TBuildingTypeLookUps BuildBuildingTypeLookUps(TComponent& owner) {
   TBuildingTypeLookUps l;
   l.LUp_Type = AddLookUp(owner, "LUp_Type",
-                         {{kNone, "Domyślny", "DEFAULT"},
-                          {0, "Jednorodzinny", "BUILDINGTYPE_0", "Budynek mieszkalny jednorodzinny"},
-                          {1, "Wielorodzinny", "BUILDINGTYPE_1", "Budynek mieszkalny wielorodzinny"},
-                          {2, "Biurowy lub adm.", "BUILDINGTYPE_2", "Budynek biurowy lub administracyjny"},
-                          {3, "Szkolny", "BUILDINGTYPE_3", "Budynek szkolny"},
-                          {4, "Hotel z gastr.", "BUILDINGTYPE_4", "Budynek hotelowy z gastronomią"},
-                          {15, "Hotel inny", "BUILDINGTYPE_15", "Budynek hotelowy bez gastronomii"},
-                          {5, "Dom towarowy", "BUILDINGTYPE_5"},
-                          {16, "Schronisko", "BUILDINGTYPE_16", "Schronisko lub pensjonat"},
-                          {17, "Koszarowy", "BUILDINGTYPE_17"},
-                          {18, "Zakład karny", "BUILDINGTYPE_18"},
-                          {6, "Budynek szpitalny", "BUILDINGTYPE_6"},
-                          {9, "Gastron. / usługi", "BUILDINGTYPE_9", "Gastronomia i usługi"},
-                          {10, "Dworzec kolejowy", "BUILDINGTYPE_10"},
-                          {11, "Lotnisko", "BUILDINGTYPE_11"},
-                          {12, "Muzeum", "BUILDINGTYPE_12"},
-                          {13, "Hala wystawienn.", "BUILDINGTYPE_13", "Hala wystawiennicza"},
-                          {14, "Sportowo-rekreac.", "BUILDINGTYPE_14", "Sportowo-rekreacyjny"},
-                          {7, "Inny mieszkalny", "BUILDINGTYPE_7", "Inny budynek mieszkalny"},
-                          {8, "Inny niemieszkalny", "BUILDINGTYPE_8", "Inny budynek niemieszkalny"},
-                          {254, "Brak"}});
+                         {{kNone, "Domyślny"_cp, "DEFAULT"_cp},
+                          {0, "Jednorodzinny"_cp, "BUILDINGTYPE_0"_cp, "Budynek mieszkalny jednorodzinny"_cp},
+                          {1, "Wielorodzinny"_cp, "BUILDINGTYPE_1"_cp, "Budynek mieszkalny wielorodzinny"_cp},
+                          {2, "Biurowy lub adm."_cp, "BUILDINGTYPE_2"_cp, "Budynek biurowy lub administracyjny"_cp},
+                          {3, "Szkolny"_cp, "BUILDINGTYPE_3"_cp, "Budynek szkolny"_cp},
+                          {4, "Hotel z gastr."_cp, "BUILDINGTYPE_4"_cp, "Budynek hotelowy z gastronomią"_cp},
+                          {15, "Hotel inny"_cp, "BUILDINGTYPE_15"_cp, "Budynek hotelowy bez gastronomii"_cp},
+                          {5, "Dom towarowy"_cp, "BUILDINGTYPE_5"_cp},
+                          {16, "Schronisko"_cp, "BUILDINGTYPE_16"_cp, "Schronisko lub pensjonat"_cp},
+                          {17, "Koszarowy"_cp, "BUILDINGTYPE_17"_cp},
+                          {18, "Zakład karny"_cp, "BUILDINGTYPE_18"_cp},
+                          {6, "Budynek szpitalny"_cp, "BUILDINGTYPE_6"_cp},
+                          {9, "Gastron. / usługi"_cp, "BUILDINGTYPE_9"_cp, "Gastronomia i usługi"_cp},
+                          {10, "Dworzec kolejowy"_cp, "BUILDINGTYPE_10"_cp},
+                          {11, "Lotnisko"_cp, "BUILDINGTYPE_11"_cp},
+                          {12, "Muzeum"_cp, "BUILDINGTYPE_12"_cp},
+                          {13, "Hala wystawienn."_cp, "BUILDINGTYPE_13"_cp, "Hala wystawiennicza"_cp},
+                          {14, "Sportowo-rekreac."_cp, "BUILDINGTYPE_14"_cp, "Sportowo-rekreacyjny"_cp},
+                          {7, "Inny mieszkalny"_cp, "BUILDINGTYPE_7"_cp, "Inny budynek mieszkalny"_cp},
+                          {8, "Inny niemieszkalny"_cp, "BUILDINGTYPE_8"_cp, "Inny budynek niemieszkalny"_cp},
+                          {254, "Brak"_cp}});
   // Caption and picture; the pictures come from the drawing editor's system
   // blocks, which set the look-up's pictures catalogue when they exist.
   l.LUp_Type->SetDisplayStyle(dsCaptionPicture);
   l.LUp_WTType = AddLookUp(owner, "LUp_WTType",
-                           {{kNone, "Domyślny", "DEFAULT"},
-                            {wtResidental, "Budynek mieszkalny i zamieszkania zbiorowego", "WT_Residental"},
-                            {wtPublicUse, "Budynek użyteczności publicznej", "WT_PUBLICUSE"},
-                            {wtFactory, "Budynek produkcyjny, magazynowy i gospodarczy", "WT_FACTORY"}});
+                           {{kNone, "Domyślny"_cp, "DEFAULT"_cp},
+                            {wtResidental, "Budynek mieszkalny i zamieszkania zbiorowego"_cp, "WT_Residental"_cp},
+                            {wtPublicUse, "Budynek użyteczności publicznej"_cp, "WT_PUBLICUSE"_cp},
+                            {wtFactory, "Budynek produkcyjny, magazynowy i gospodarczy"_cp, "WT_FACTORY"_cp}});
 
   const std::initializer_list<int32_t> allTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
   l.SLUp_ZoneBuildingType = AddSubLookUp(owner, "SLUp_ZoneBuildingType", *l.LUp_Type, allTypes);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "catalogs/climate/base/climate_messages.h"
-#include "core/base/codepage.h"
 #include "core/objects/published.h"
+#include "core/text/cp1250_literal.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
@@ -50,10 +50,10 @@ TDM_CatWi::TDM_CatWi() : TDM_CatParams(kWiKind) {
 
 void TDM_CatWi::DataModuleCreate() {
   TDM_CatParams::DataModuleCreate();
-  PF_Symbol().SetCaption(ToCp1250("Rodzaj nośnika energii końcowej"));
-  PF_Symbol().SetHint(ToCp1250("Rodzaj nośnika energii końcowej."));
-  PF_Description().SetCaption(ToCp1250("Opis dodatkowy nośnika "));
-  PF_Typ().SetCaption(ToCp1250("Typ nośnika"));
+  PF_Symbol().SetCaption(std::string("Rodzaj nośnika energii końcowej"_cp));
+  PF_Symbol().SetHint(std::string("Rodzaj nośnika energii końcowej."_cp));
+  PF_Description().SetCaption(std::string("Opis dodatkowy nośnika "_cp));
+  PF_Typ().SetCaption(std::string("Typ nośnika"_cp));
 }
 
 double TDM_CatWi::GetWi(int32_t crc) {

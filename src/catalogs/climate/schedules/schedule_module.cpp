@@ -7,6 +7,7 @@
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -76,23 +77,23 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   cat.Hint = cat.Caption;
   IndCat().Caption = cat.Caption;
   cat.DefaultExt = "har";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Harmonogramy (*.har)|*.har");
-  cat.OpenTitle = ToCp1250("Otwórz harmonogramy");
-  cat.StoreTitle = ToCp1250("Zachowaj harmonogramy");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Harmonogramy (*.har)|*.har"_cp);
+  cat.OpenTitle = std::string("Otwórz harmonogramy"_cp);
+  cat.StoreTitle = std::string("Zachowaj harmonogramy"_cp);
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatScheduleItem::StaticClass().GetRegistrationCode());
   cat.SetItemsTypeLookUp(types_);
   IndCat().SetItemsTypeLookUp(types_);
 
   // The record edits the symbol, description and type, which the item keeps
   // itself; only the values and the two flags go with its stored values.
-  PF_Symbol().SetHint(ToCp1250("Symbol harmonogramu."));
+  PF_Symbol().SetHint(std::string("Symbol harmonogramu."_cp));
   PF_Symbol().SetMaxLength(20);
-  PF_Description().SetHint(ToCp1250("Opis harmonogramu."));
+  PF_Description().SetHint(std::string("Opis harmonogramu."_cp));
   PF_Description().SetMaxLength(512);
-  PF_Typ().SetHint(ToCp1250("Typ harmonogramu."));
+  PF_Typ().SetHint(std::string("Typ harmonogramu."_cp));
   PF_Typ().SetLookUp(types_);
   PF_Predefinied().SetHint(
-      ToCp1250("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."));
+      std::string("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."_cp));
   for (TCustomQKField* field :
        std::initializer_list<TCustomQKField*>{&PF_Symbol(), &PF_Description(), &PF_Typ(), &PF_Producer(),
                                               &PF_NeedOrder(), &PF_Removed(), &PF_Recommended(), &PF_IsDefault()})
@@ -110,7 +111,7 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   };
 
   aver_ = CreateComponent<TPropertyFloatField>("PF_AverValue");
-  aver_->SetCaption(ToCp1250("!^Dq!~!-m!="));
+  aver_->SetCaption(std::string("!^Dq!~!-m!="_cp));
   aver_->SetValueProperty("AverValue");
   aver_->SetUnits("K");
   aver_->SetNumFp(2);

@@ -9,6 +9,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
@@ -53,19 +54,19 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   indCat_->SetSelectCatDlg(&IndCatDlg);
   indCat_->SetCatManagerDlg(&IndCatManDlg);
   catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
-  catPictures_->Caption = ToCp1250("Przegrody - Obrazki");
+  catPictures_->Caption = std::string("Przegrody - Obrazki"_cp);
   catPictures_->ImageIndex = 64;
   catPictures_->SetTabImageIndex(64);
   catPictures_->Id = 121;
   indCatPictures_->Id = 121;
   indCatPictures_->ImageIndex = 64;
   catPictures_->DefaultExt = "sbl";
-  catPictures_->Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl");
+  catPictures_->Filter = std::string("Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl"_cp);
   catPictures_->SQLTableName = "catbcpic";
   catPictures_->FilterIndex = 2;
   catPictures_->AllowEmptySymbols = true;
   catPictures_->AllowDuplicates = false;
-  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = std::string("Obrazki"_cp);
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
   CatPicturesDlg.StoreSize = true;
 

@@ -8,7 +8,7 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bc_module.h"
-#include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/fields/field_lookup.h"
 #include "records/lookups/lookup.h"
@@ -23,16 +23,16 @@ namespace {
 constexpr int32_t kNone = kNoValueInt;
 
 struct TItemDef {
-  const char* Caption;  // UTF-8
+  TCpText Caption;
   int32_t Id;
-  const char* IdStr = "";
+  TCpText IdStr = ""_cp;
 };
 
 TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItemDef> items) {
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
   lookUp->BeginUpdate();
   for (const TItemDef& def : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(def.Caption), def.Id, ToCp1250(def.IdStr)));
+    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(def.Caption), def.Id, std::string(def.IdStr)));
   lookUp->EndUpdate();
   return lookUp;
 }
@@ -110,71 +110,71 @@ std::vector<int32_t> TDM_CatBC::BridgeTypesOf(int32_t bcTyp) const {
 void TDM_CatBC::BuildLookUps() {
   // id: caption, λg|ρc|δ.
   LUp_GroundType = AddLookUp(*this, "LUp_GroundType",
-                             {{"Glina lub ił", 0, "1.5|3.0|2.2"},
-                              {"Piasek lub żwir", 1, "2.0|2.0|3.2"},
-                              {"Skała jednorodna", 2, "3.5|2.0|4.2"},
-                              {"Inny typ gruntu", 3, "2.0|2.0|3.2"}});
-  LUp_ConstrType = AddLookUp(*this, "LUp_ConstrType", {{"Oblicz", kNone}, {"Lekka", 0}, {"Ciężka", 1}});
+                             {{"Glina lub ił"_cp, 0, "1.5|3.0|2.2"_cp},
+                              {"Piasek lub żwir"_cp, 1, "2.0|2.0|3.2"_cp},
+                              {"Skała jednorodna"_cp, 2, "3.5|2.0|4.2"_cp},
+                              {"Inny typ gruntu"_cp, 3, "2.0|2.0|3.2"_cp}});
+  LUp_ConstrType = AddLookUp(*this, "LUp_ConstrType", {{"Oblicz"_cp, kNone}, {"Lekka"_cp, 0}, {"Ciężka"_cp, 1}});
   SLUp_ConstrType = AddSubLookUp(*this, "SLUp_ConstrType", LUp_ConstrType, {0, 1});
   // id: caption, θe|mean annual temperature.
   LUp_ClimatZone = AddLookUp(*this, "LUp_ClimatZone",
-                             {{"I   - temp. zewnętrzna !^q!~!-e!= = -16°C", 0, "-16|7,7"},
-                              {"II", 1, "-18|7,9"},
-                              {"III", 2, "-20|7,6"},
-                              {"IV", 3, "-22|6,9"},
-                              {"V", 4, "-24|5,5"},
-                              {"Inna", 5},
-                              {"Dowolna", kNone}});
+                             {{"I   - temp. zewnętrzna !^q!~!-e!= = -16°C"_cp, 0, "-16|7,7"_cp},
+                              {"II"_cp, 1, "-18|7,9"_cp},
+                              {"III"_cp, 2, "-20|7,6"_cp},
+                              {"IV"_cp, 3, "-22|6,9"_cp},
+                              {"V"_cp, 4, "-24|5,5"_cp},
+                              {"Inna"_cp, 5},
+                              {"Dowolna"_cp, kNone}});
   // The zones a project lies in: every zone but "any".
   SLUp_ClimatZone = AddSubLookUp(*this, "SLUp_ClimatZone", LUp_ClimatZone, {0, 1, 2, 3, 4, 5});
   // id: g.
   const std::initializer_list<TItemDef> glazing = {
-      {"Inny", 0},
-      {"Pojedyncza szyba", 1, "0.85"},
-      {"Podwójna szyba", 2, "0.75"},
-      {"Potrójna szyba", 3, "0.70"},
-      {"Szyba zespolona jednokomorowa z jedną powłoką niskoemisyjną", 4, "0.67"},
-      {"Szyba zespolona jednokomorowa z jedną powłoką niskoemisyjną i argonem", 5, "0.64"},
-      {"Szyba zespolona dwukomorowa z powłokami niskoemisyjnymi", 6, "0.50"},
-      {"Szyba specjalna", 7, "0.50"},
-      {"Okno podwójne", 8, "0.75"}};
+      {"Inny"_cp, 0},
+      {"Pojedyncza szyba"_cp, 1, "0.85"_cp},
+      {"Podwójna szyba"_cp, 2, "0.75"_cp},
+      {"Potrójna szyba"_cp, 3, "0.70"_cp},
+      {"Szyba zespolona jednokomorowa z jedną powłoką niskoemisyjną"_cp, 4, "0.67"_cp},
+      {"Szyba zespolona jednokomorowa z jedną powłoką niskoemisyjną i argonem"_cp, 5, "0.64"_cp},
+      {"Szyba zespolona dwukomorowa z powłokami niskoemisyjnymi"_cp, 6, "0.50"_cp},
+      {"Szyba specjalna"_cp, 7, "0.50"_cp},
+      {"Okno podwójne"_cp, 8, "0.75"_cp}};
   LUp_GlTypNew = AddLookUp(*this, "LUp_GlTypNew", glazing);
   LUp_GlTyp = AddLookUp(*this, "LUp_GlTyp", glazing);
   // id: Fshgl. The two rows of coloured fabrics of transmittance 0.3 once
   // shared id 103, of which a look-up found the inside row: 103 keeps that
   // meaning and the outside row takes the unused 102.
   LUp_FshglTyp = AddLookUp(*this, "LUp_FshglTyp",
-                           {{"Domyślny", kNone},
-                            {"Brak", 0, "1.0"},
-                            {"Inny", 1},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - wewnętrzne", 2, "0.25"},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - zewnętrzne", 3, "0.10"},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - wewnętrzne", 4, "0.30"},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - zewnętrzne", 5, "0.15"},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - wewnętrzne", 6, "0.45"},
-                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - zewnętrzne", 7, "0.35"},
-                            {"Zasłony białe, przepuszczalność 0,5 - wewnętrzne", 50, "0.65"},
-                            {"Zasłony białe, przepuszczalność 0,5 - zewnętrzne", 51, "0.55"},
-                            {"Zasłony białe, przepuszczalność 0,7 - wewnętrzne", 52, "0.80"},
-                            {"Zasłony białe, przepuszczalność 0,7 - zewnętrzne", 53, "0.75"},
-                            {"Zasłony białe, przepuszczalność 0,9 - wewnętrzne", 54, "0.95"},
-                            {"Zasłony białe, przepuszczalność 0,9 - zewnętrzne", 55, "0.95"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,1 - wewnętrzne", 100, "0.42"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,1 - zewnętrzne", 101, "0.17"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,3 - wewnętrzne", 103, "0.57"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,3 - zewnętrzne", 102, "0.37"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,5 - wewnętrzne", 104, "0.77"},
-                            {"Tkaniny kolorowe, przepuszczalność 0,5 - zewnętrzne", 105, "0.57"},
-                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - wewnętrzne", 150, "0.20"},
-                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - zewnętrzne", 151, "0.08"}});
+                           {{"Domyślny"_cp, kNone},
+                            {"Brak"_cp, 0, "1.0"_cp},
+                            {"Inny"_cp, 1},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - wewnętrzne"_cp, 2, "0.25"_cp},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,05 - zewnętrzne"_cp, 3, "0.10"_cp},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - wewnętrzne"_cp, 4, "0.30"_cp},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,1 - zewnętrzne"_cp, 5, "0.15"_cp},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - wewnętrzne"_cp, 6, "0.45"_cp},
+                            {"Żaluzje białe nastawne, przepuszczalność 0,3 - zewnętrzne"_cp, 7, "0.35"_cp},
+                            {"Zasłony białe, przepuszczalność 0,5 - wewnętrzne"_cp, 50, "0.65"_cp},
+                            {"Zasłony białe, przepuszczalność 0,5 - zewnętrzne"_cp, 51, "0.55"_cp},
+                            {"Zasłony białe, przepuszczalność 0,7 - wewnętrzne"_cp, 52, "0.80"_cp},
+                            {"Zasłony białe, przepuszczalność 0,7 - zewnętrzne"_cp, 53, "0.75"_cp},
+                            {"Zasłony białe, przepuszczalność 0,9 - wewnętrzne"_cp, 54, "0.95"_cp},
+                            {"Zasłony białe, przepuszczalność 0,9 - zewnętrzne"_cp, 55, "0.95"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,1 - wewnętrzne"_cp, 100, "0.42"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,1 - zewnętrzne"_cp, 101, "0.17"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,3 - wewnętrzne"_cp, 103, "0.57"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,3 - zewnętrzne"_cp, 102, "0.37"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,5 - wewnętrzne"_cp, 104, "0.77"_cp},
+                            {"Tkaniny kolorowe, przepuszczalność 0,5 - zewnętrzne"_cp, 105, "0.57"_cp},
+                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - wewnętrzne"_cp, 150, "0.20"_cp},
+                            {"Tkaniny z powłoką aluminiową, przepuszczalność 0,05 - zewnętrzne"_cp, 151, "0.08"_cp}});
   SLUp_FshglBlinds = AddSubLookUp(*this, "SLUp_FshglBlinds", LUp_FshglTyp, {2, 3, 4, 5, 6, 7});
   SLUp_FshglCurtains = AddSubLookUp(*this, "SLUp_FshglCurtains", LUp_FshglTyp, {50, 51, 52, 53, 54, 55});
   SLUp_FshglColouredFabrics =
       AddSubLookUp(*this, "SLUp_FshglColouredFabrics", LUp_FshglTyp, {100, 101, 102, 103, 104, 105});
   SLUp_FshglCoatedFabrics = AddSubLookUp(*this, "SLUp_FshglCoatedFabrics", LUp_FshglTyp, {150, 151});
   SLUp_FshglOther = AddSubLookUp(*this, "SLUp_FshglOther", LUp_FshglTyp, {kNone, 0, 1});
-  LUp_CalcNonTransparentQsolType =
-      AddLookUp(*this, "LUp_CalcNonTransparentQsolType", {{"Domyslnie", kNone}, {"Nie obliczaj", 0}, {"Obliczaj", 1}});
+  LUp_CalcNonTransparentQsolType = AddLookUp(*this, "LUp_CalcNonTransparentQsolType",
+                                             {{"Domyslnie"_cp, kNone}, {"Nie obliczaj"_cp, 0}, {"Obliczaj"_cp, 1}});
 
   // The component-type lists; their parent is the material module's type
   // list, which gives them their items (SetBCTypesLookUp).

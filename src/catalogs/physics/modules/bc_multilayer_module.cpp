@@ -16,6 +16,7 @@
 #include "core/collections/int_set.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
@@ -47,22 +48,22 @@ HQZ_DEFINE_CLASS(TDM_CatBCMultyLayer, TDM_CatBCKind)
 
 TDM_CatBCMultyLayer::TDM_CatBCMultyLayer(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   SetName("DM_CatBCMultyLayer");
-  SetUpCatalogues(60205, ToCp1250("Katalog przegród wielowarstwowych"));
+  SetUpCatalogues(60205, std::string("Katalog przegród wielowarstwowych"_cp));
   TCat& cat = Cat();
   cat.DefaultExt = "equ";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc"_cp);
   cat.SQLTableName = "catbcmultylayer";
   cat.FilterIndex = 2;
-  cat.OpenTitle = ToCp1250("Otwórz przegrody wielowarstwowe");
-  cat.StoreTitle = ToCp1250("Zachowaj przegrody wielowarstwowe");
+  cat.OpenTitle = std::string("Otwórz przegrody wielowarstwowe"_cp);
+  cat.StoreTitle = std::string("Zachowaj przegrody wielowarstwowe"_cp);
   for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->ListCaption = ToCp1250("Symbole przegród wielowarstwowych");
+    dlg->ListCaption = std::string("Symbole przegród wielowarstwowych"_cp);
     dlg->Options = CatDisplayOptions({voSelProd, voSeltyp});
   }
   for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
-    dlg->Caption = ToCp1250("Zestaw przegród wielowarstwowych");
-    dlg->SourCaption = ToCp1250("Dostępne przegrody wielowarstwowe");
-    dlg->DesCaption = ToCp1250("Wybrane przegrody wielowarstwowe");
+    dlg->Caption = std::string("Zestaw przegród wielowarstwowych"_cp);
+    dlg->SourCaption = std::string("Dostępne przegrody wielowarstwowe"_cp);
+    dlg->DesCaption = std::string("Wybrane przegrody wielowarstwowe"_cp);
   }
   BuildPickerCatalogues();
   BuildRecord();
@@ -225,7 +226,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   };
   PF_RWP = result("PF_RWP", "Opór warstwy", "RWP");
   PF_RPDcor = result("PF_RPDcor", "Skorygowana suma oporów", "RPDcor");
-  for (TPropertyFloatField* f : {PF_RWP, PF_RPDcor}) f->SetUnits(ToCp1250("m!+2!=·K/W"));
+  for (TPropertyFloatField* f : {PF_RWP, PF_RPDcor}) f->SetUnits(std::string("m!+2!=·K/W"_cp));
   PF_Ri = result("PF_Ri", "Równoważny opór gruntu wraz z oporami przejmowania R!-g", "Ri");
   PF_Re = result("PF_Re", "", "Re");
   PF_R = result("PF_R", "Suma oporów przejm. i przew. R", "R");
@@ -236,7 +237,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   PF_D->SetMaxValue(10);
   PF_U = result("PF_U", "Wsp. przenikania ciepła U", "U");
   PF_U->SetTabCaption("U");
-  PF_U->SetUnits(ToCp1250("W/m!+2!=·K"));
+  PF_U->SetUnits(std::string("W/m!+2!=·K"_cp));
   PF_U->SetMinValue(0.01);
   PF_U->SetMaxValue(10);
 
@@ -396,14 +397,14 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     return f;
   };
   PF_Ti = value("PF_Ti", "!^q!~!-int", -70, 50, 20, "20,0");
-  PF_Ti->SetUnits(ToCp1250("°C"));
+  PF_Ti->SetUnits(std::string("°C"_cp));
   PF_Tiright = value("PF_Tiright", "!^q!~!-int", -70, 50, 20, "20");
   PF_Tiright->SetSourceField(PF_Ti);
-  PF_Tiright->SetHint(ToCp1250("Podaj temperaturę powietrza po wewnętrznej stronie przegrody."));
+  PF_Tiright->SetHint(std::string("Podaj temperaturę powietrza po wewnętrznej stronie przegrody."_cp));
   PF_Tet = value("PF_Tet", "!^q!~!-e", -70, 50, -20, "-20,0");
   PF_Tep = value("PF_Tep", "!^q!~!-e", -70, 50, -5, "-5,0");
   PF_Tgr = value("PF_Tgr", "!^q!~!-g", -70, 50, 7.6, "7,6");
-  PF_Tgr->SetHint(ToCp1250("Podaj temperaturę gruntu."));
+  PF_Tgr->SetHint(std::string("Podaj temperaturę gruntu."_cp));
   PF_Fii = value("PF_Fii", "!^j!~!-int", 1, 99, 50, "50");
   PF_Fiiright = value("PF_Fiiright", "!^j!~!-int", 1, 99, 50, "");
   PF_Fiiright->SetSourceField(PF_Fii);
@@ -438,10 +439,10 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     return f;
   };
   PFL_AirExternal = label("PFL_AirExternal", "Powietrze zewnętrzne");
-  PFL_AirExternal->SetHint(ToCp1250("Parametry powietrza zewnętrznego"));
+  PFL_AirExternal->SetHint(std::string("Parametry powietrza zewnętrznego"_cp));
   PFL_AirExternalMeanYear = label("PFL_AirExternalMeanYear", "Śred. roczna temp. zewn.");
   PFL_AirInternal = label("PFL_AirInternal", "Powietrze wewnętrzne");
-  PFL_AirInternal->SetHint(ToCp1250("Parametry powietrza wewnętrznego"));
+  PFL_AirInternal->SetHint(std::string("Parametry powietrza wewnętrznego"_cp));
   PFL_AirNStr = label("PFL_AirNStr", "Powietrze nad stropem");
   PFL_AirPStr = label("PFL_AirPStr", "Powietrze pod stropem");
   PFL_Ground = label("PFL_Ground", "Grunt");
@@ -460,8 +461,8 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
 
   params_ = CreateComponent<TQKDBRecord>("R_Params");
   PF_PaintCurrentCrossOnly = CreateComponent<TDataBooleanField>("PF_PaintCurrentCrossOnly");
-  PF_PaintCurrentCrossOnly->SetCaption(ToCp1250("Maluj tylko bieżący przekrój"));
-  PF_PaintCurrentCrossOnly->SetHint(ToCp1250("Maluj tylko bieżący przekrój przegrody niejednorodnej."));
+  PF_PaintCurrentCrossOnly->SetCaption(std::string("Maluj tylko bieżący przekrój"_cp));
+  PF_PaintCurrentCrossOnly->SetHint(std::string("Maluj tylko bieżący przekrój przegrody niejednorodnej."_cp));
   PF_PaintCurrentCrossOnly->SetRecord(params_);
   PF_PaintCurrentCrossOnly->OnChange = [this](TCustomQKField&) { RecalcCurrentItem(); };
 }

@@ -12,6 +12,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -123,7 +124,7 @@ void TDM_CatBC::BuildCommonRecord() {
     f->OnChange = [this](TCustomQKField& sender) { PF_GlassShareChange(sender); };
   }
   PF_F = AddField<TCalculatedField>(*this, r, "PF_F", "Powierzchnia A!-s");
-  PF_F->SetUnits(ToCp1250("m!+2!="));
+  PF_F->SetUnits(std::string("m!+2!="_cp));
   PF_F->SetNumFp(2);
   PF_F->SetStoreEnabled(false);
   PF_F->OnCalculate = [this](TCustomQKField& sender, double& result) { PF_FCalculate(sender, result); };
@@ -136,7 +137,7 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_GlassShare->OnChange = [this](TCustomQKField& sender) { PF_GlassShareChange(sender); };
   PF_FGlass =
       AddInputField(*this, r, "PF_FGlass", "Powierzchnia szyb", "D_FGlass", "D_ForFGlass", "FGlass", 0, 9999.99, 2);
-  PF_FGlass->SetUnits(ToCp1250("m!+2!="));
+  PF_FGlass->SetUnits(std::string("m!+2!="_cp));
   PF_FGlass->OnChange = [this](TCustomQKField& sender) { PF_FGlassChange(sender); };
   PF_FGlass->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                   uint8_t& result, bool& useDefaultProc) {
@@ -220,7 +221,7 @@ void TDM_CatBC::BuildDefBridgeRecord() {
   TDBTabData& table = *(defBridgeTable_ = CreateComponent<TDBTabData>("TD_DefThernalBridge"));
   table.SetQKDBRecord(r);
   table.SetQKDBRowRecord(r);
-  table.SetTabTitle(ToCp1250("Standardowe mostki cieplne"));
+  table.SetTabTitle(std::string("Standardowe mostki cieplne"_cp));
   table.OnGetCount = [this](TLinesDataSource&, int32_t& count) {
     TCatBCItem* item = CurrentItem();
     count = item ? item->BridgesViewCount() : 0;

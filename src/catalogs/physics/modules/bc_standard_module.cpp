@@ -6,6 +6,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -18,23 +19,23 @@ HQZ_DEFINE_CLASS(TDM_CatBCStandard, TDM_CatBCKind)
 
 TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   SetName("DM_CatBCStandard");
-  SetUpCatalogues(60206, ToCp1250("Katalog typowych przegród"));
+  SetUpCatalogues(60206, std::string("Katalog typowych przegród"_cp));
   TCat& cat = Cat();
   cat.DefaultExt = "zce";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc"_cp);
   cat.FileName = "straty_ciepla_przez_przewody_centralnego_ogrzewania";
   cat.SQLTableName = "catbcstandard";
   cat.FilterIndex = 2;
-  cat.OpenTitle = ToCp1250("Otwórz typowe przegrody");
-  cat.StoreTitle = ToCp1250("Zachowaj typowe przegrody");
+  cat.OpenTitle = std::string("Otwórz typowe przegrody"_cp);
+  cat.StoreTitle = std::string("Zachowaj typowe przegrody"_cp);
   for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->ListCaption = ToCp1250("Symbole typowych przegród");
+    dlg->ListCaption = std::string("Symbole typowych przegród"_cp);
     dlg->Options = CatDisplayOptions({voSeltyp, voProd});
   }
   for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
-    dlg->Caption = ToCp1250("Zestaw typowych przegród");
-    dlg->SourCaption = ToCp1250("Dostępne typowe przegrody");
-    dlg->DesCaption = ToCp1250("Wybrane typowe przegrody");
+    dlg->Caption = std::string("Zestaw typowych przegród"_cp);
+    dlg->SourCaption = std::string("Dostępne typowe przegrody"_cp);
+    dlg->DesCaption = std::string("Wybrane typowe przegrody"_cp);
   }
 
   TQKDBRecord* r = &R_CatItem();
@@ -60,13 +61,13 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
     return f;
   };
   PF_U = input("PF_U", "Współczynnik przenikania ciepła U", "U", "U", "ForU", 0.05);
-  PF_U->SetUnits(ToCp1250("W/(m!+2!=·K)"));
+  PF_U->SetUnits(std::string("W/(m!+2!=·K)"_cp));
   PF_U->SetMinValue(0.01);
   PF_U->SetMaxValue(10);
   PF_D = input("PF_D", "Grubość G", "D", "D", "ForD", 0.01);
-  PF_D->SetHint(ToCp1250("Narzucona grubość przegrody, [%U]. Pole może pozostać niewypełnione."));
+  PF_D->SetHint(std::string("Narzucona grubość przegrody, [%U]. Pole może pozostać niewypełnione."_cp));
   PF_DforLadd = input("PF_DforLadd", "Grubość G!-str.", "D", "D_DforLadd", "D_ForDforLadd", 0);
-  PF_DforLadd->SetHint(ToCp1250("Narzucona grubość stropu w stropodachu, [%U]."));
+  PF_DforLadd->SetHint(std::string("Narzucona grubość stropu w stropodachu, [%U]."_cp));
   for (TPropertyFloatField* f : {PF_D, PF_DforLadd}) {
     f->SetUnits("m");
     f->SetRequired(false);

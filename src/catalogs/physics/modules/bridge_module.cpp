@@ -7,9 +7,9 @@
 #include "catalog/dialogs/cat_windows.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/thermal_bridges.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/collections/int_set.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -39,11 +39,11 @@ TDM_CatThermalBridge::TDM_CatThermalBridge() {
   BuildLists();
   TCat& cat = Cat();
   cat.FileName = kThermalBridgeCatFile;
-  cat.Caption = ToCp1250("Katalog mostków cieplnych");
+  cat.Caption = std::string("Katalog mostków cieplnych"_cp);
   cat.DefaultExt = "mc";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Mostki cieplne (*.mc)|*.mc");
-  cat.OpenTitle = ToCp1250("Otwórz mostki cieplne");
-  cat.StoreTitle = ToCp1250("Zachowaj mostki cieplne");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Mostki cieplne (*.mc)|*.mc"_cp);
+  cat.OpenTitle = std::string("Otwórz mostki cieplne"_cp);
+  cat.StoreTitle = std::string("Zachowaj mostki cieplne"_cp);
   cat.SQLTableName = "catthermalbridge";
   cat.AllowEmptySymbols = false;
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatThermalBridgeItem::StaticClass().GetRegistrationCode());
@@ -51,7 +51,7 @@ TDM_CatThermalBridge::TDM_CatThermalBridge() {
   IndCat().SetItemsTypeLookUp(types_);
   PF_Typ().SetLookUp(types_);
   CatPictures().FileName = kThermalBridgePicturesFile;
-  CatPictures().Caption = ToCp1250("Mostki cieplne - Obrazki");
+  CatPictures().Caption = std::string("Mostki cieplne - Obrazki"_cp);
   BuildBridgeFields();
 }
 
@@ -66,7 +66,7 @@ void TDM_CatThermalBridge::BuildBridgeFields() {
   };
   l2d_ = add("PF_L2D", "L2D");
   psiE_ = add("PF_PsiE", "PsiE");
-  psiE_->SetCaption(ToCp1250("Ψ!-e"));
+  psiE_->SetCaption(std::string("Ψ!-e"_cp));
   psiOI_ = add("PF_PsiOI", "PsiOI");
   psiI_ = add("PF_PsiI", "PsiI");
 }

@@ -7,6 +7,7 @@
 #include "catalogs/physics/modules/mat_record_fields.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -25,17 +26,17 @@ constexpr double kMiNone = 1e-12;
 constexpr double kMaxMiValue = 9999999;
 
 constexpr TMatFloatDef kLamFields[] = {
-    {"PF_LamSW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach średnio wilgotnych", "!^l!_!-sw", "LamSW", "",
-     "W/(m·K)", 4, 0.02, 400, true},
-    {"PF_LamW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach wilgotnych", "!^l!_!-w", "D_LamW", "LamW",
-     "W/(m·K)", 4, 0.02, 400, true},
-    {"PF_Ro", "Gęstość !^r", "!^r", "Ro", "", "kg/m!+3", 0, 10, 200000, false},
-    {"PF_CW", "Ciepło właściwe c!-p", " C!-w", "CW", "", "kJ/(kg·K)", 3, 0.1, 5, false},
-    {"PF_DeltaSW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach średnio wilgotnych", "!^d!_!-sw", "DeltaSW", "",
-     "µg/(m·h·Pa)", 6, kDeltaMin, kDeltaMax, false},
-    {"PF_DeltaW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach wilgotnych", "!^d!_!-w", "D_DeltaW", "DeltaW",
-     "µg/(m·h·Pa)", 6, kDeltaMin, kDeltaMax, false},
-    {"PF_D", "Narzucona grubość d", "D", "D", "", "m", 4, 0.0001, 10, false},
+    {"PF_LamSW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach średnio wilgotnych"_cp, "!^l!_!-sw"_cp, "LamSW",
+     "", "W/(m·K)"_cp, 4, 0.02, 400, true},
+    {"PF_LamW", "Współczynnik przewodzenia ciepła !^l!~ w warunkach wilgotnych"_cp, "!^l!_!-w"_cp, "D_LamW", "LamW",
+     "W/(m·K)"_cp, 4, 0.02, 400, true},
+    {"PF_Ro", "Gęstość !^r"_cp, "!^r"_cp, "Ro", "", "kg/m!+3"_cp, 0, 10, 200000, false},
+    {"PF_CW", "Ciepło właściwe c!-p"_cp, " C!-w"_cp, "CW", "", "kJ/(kg·K)"_cp, 3, 0.1, 5, false},
+    {"PF_DeltaSW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach średnio wilgotnych"_cp, "!^d!_!-sw"_cp,
+     "DeltaSW", "", "µg/(m·h·Pa)"_cp, 6, kDeltaMin, kDeltaMax, false},
+    {"PF_DeltaW", "Współczynnik dyfuzji pary wodnej !^d!~ w warunkach wilgotnych"_cp, "!^d!_!-w"_cp, "D_DeltaW",
+     "DeltaW", "µg/(m·h·Pa)"_cp, 6, kDeltaMin, kDeltaMax, false},
+    {"PF_D", "Narzucona grubość d"_cp, "D"_cp, "D", "", "m"_cp, 4, 0.0001, 10, false},
 };
 
 TEventFloatField* AddMiField(TComponent& owner, TCustomQKDBRecord& record, const char* name, const char* caption,
@@ -57,23 +58,23 @@ TDM_CatMatLam::TDM_CatMatLam() {
   SetName("DM_CatMatLam");
   TCat& cat = Cat();
   cat.FileName = kMatLamFileName;
-  cat.Caption = ToCp1250("Katalog materiałów jednorodnych");
+  cat.Caption = std::string("Katalog materiałów jednorodnych"_cp);
   cat.DefaultExt = "mla";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla"_cp);
   cat.SQLTableName = "catmatlam";
-  cat.OpenTitle = ToCp1250("Otwórz materiały jednorodne");
-  cat.StoreTitle = ToCp1250("Zachowaj materiały jednorodne");
+  cat.OpenTitle = std::string("Otwórz materiały jednorodne"_cp);
+  cat.StoreTitle = std::string("Zachowaj materiały jednorodne"_cp);
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatLamItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
-  CatPictures().Caption = ToCp1250("Materiały - Obrazki");
+  CatPictures().Caption = std::string("Materiały - Obrazki"_cp);
   CatPictures().SQLTableName = "catmatpic";
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = ToCp1250("Symbole materiałów jednorodnych");
+    dlg->ListCaption = std::string("Symbole materiałów jednorodnych"_cp);
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = ToCp1250("Zestaw materiałów");
-    dlg->SourCaption = ToCp1250("Dostępne materiały");
-    dlg->DesCaption = ToCp1250("Wybrane materiały");
+    dlg->Caption = std::string("Zestaw materiałów"_cp);
+    dlg->SourCaption = std::string("Dostępne materiały"_cp);
+    dlg->DesCaption = std::string("Wybrane materiały"_cp);
   }
 
   TQKDBRecord& record = R_CatItem();

@@ -12,6 +12,7 @@
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/markup.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
@@ -84,12 +85,12 @@ void TDM_CatMat::BuildLayerRecord() {
   d.SetMinValue(0.0001);
   d.SetMaxValue(9.9999);
   d.SetTabEditStretch(true);
-  d.SetHint(ToCp1250("Grubość warstwy, [%U]."));
+  d.SetHint(std::string("Grubość warstwy, [%U]."_cp));
   d.OnGetTabCellStyle = [this](TCustomQKField& sender, char& style) { PF_LayerDGetTabCellStyle(sender, style); };
   d.SetRecord(&record);
 
   auto& description = *CreateComponent<TPropertyStringField>("PF_LayerDescription");
-  description.SetCaption(ToCp1250("Opis materiału"));
+  description.SetCaption(std::string("Opis materiału"_cp));
   description.SetValueProperty("Description");
   description.SetMaxLength(40);
   description.SetRequired(false);
@@ -112,7 +113,7 @@ void TDM_CatMat::BuildLayerRecord() {
     calculated(f);
     if (std::string_view(def.Name) == "PF_LayerDelta") {
       auto& mi = *CreateComponent<TCalculatedField>("PF_LayerMi");
-      mi.SetCaption(ToCp1250("!^m"));
+      mi.SetCaption(std::string("!^m"_cp));
       mi.OnCalculate = [this](TCustomQKField& sender, double& result) { PF_LayerMiCalculate(sender, result); };
       calculated(mi);
       for (TCustomQKField* cell : {static_cast<TCustomQKField*>(&f), static_cast<TCustomQKField*>(&mi)})

@@ -9,8 +9,8 @@
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_r_module.h"
-#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "records/binding/record.h"
 #include "records/fields/field_lookup.h"
@@ -151,7 +151,7 @@ TStreamableObject* TDM_CatMat::CurrentLayer() const { return layerRecord_->Linke
 void TDM_CatMat::BuildDataRecord() {
   dataRecord_ = CreateComponent<TQKDBRecord>("R_Data");
   TDataLookUpField& norm = *(uNorm_ = CreateComponent<TDataLookUpField>("PF_UNorm"));
-  norm.SetCaption(ToCp1250("Norma na wsp. U"));
+  norm.SetCaption(std::string("Norma na wsp. U"_cp));
   norm.SetDisplayStyle(dsCaptionGlyph);
   norm.SetValueMode(vmItemId);
   norm.SetLookUp(uNormsOffered_);

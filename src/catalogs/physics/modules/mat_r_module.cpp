@@ -4,8 +4,8 @@
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/mat_record_fields.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -20,17 +20,17 @@ namespace {
 constexpr int32_t kSymbolLength = 10;
 
 constexpr TMatFloatDef kRFields[] = {
-    {"PF_RSW", "Opór przewodzenia ciepła R w warunkach średnio wilgotnych", "R!-sw", "RSW", "", "m!+2!=·K/W", 4, 0.001,
-     99, true},
-    {"PF_RW", "Opór przewodzenia ciepła R w warunkach wilgotnych", "R!-w", "D_RW", "RW", "m!+2!=·K/W", 4, 0.001, 99,
-     true},
-    {"PF_RpSW", "Opór dyfuzyjny pary wodnej Z dla warunków średnio wilgotnych", "Z!-sw!~", "RPSW", "", "m!+2!=·h·Pa/g",
-     0, kNoValueFloat, kNoValueFloat, false},
-    {"PF_RpW", "Opór dyfuzyjny pary wodnej Z dla warunków wilgotnych", "Z!-w!~", "D_RPW", "RPW", "m!+2!=·h·Pa/g", 0,
-     kNoValueFloat, kNoValueFloat, false},
-    {"PF_Ro", "Średnia gęstość", "!^r", "Ro", "", "kg/m!+3", 0, 10, 200000, false},
-    {"PF_CW", "Średnie ciepło właściwe", "C!-w", "CW", "", "kJ/(kg·K)", 3, 0.1, 5, false},
-    {"PF_D", "Grubość warstwy", "D", "D", "", "m", 4, 0.0001, 9, true},
+    {"PF_RSW", "Opór przewodzenia ciepła R w warunkach średnio wilgotnych"_cp, "R!-sw"_cp, "RSW", "", "m!+2!=·K/W"_cp,
+     4, 0.001, 99, true},
+    {"PF_RW", "Opór przewodzenia ciepła R w warunkach wilgotnych"_cp, "R!-w"_cp, "D_RW", "RW", "m!+2!=·K/W"_cp, 4,
+     0.001, 99, true},
+    {"PF_RpSW", "Opór dyfuzyjny pary wodnej Z dla warunków średnio wilgotnych"_cp, "Z!-sw!~"_cp, "RPSW", "",
+     "m!+2!=·h·Pa/g"_cp, 0, kNoValueFloat, kNoValueFloat, false},
+    {"PF_RpW", "Opór dyfuzyjny pary wodnej Z dla warunków wilgotnych"_cp, "Z!-w!~"_cp, "D_RPW", "RPW",
+     "m!+2!=·h·Pa/g"_cp, 0, kNoValueFloat, kNoValueFloat, false},
+    {"PF_Ro", "Średnia gęstość"_cp, "!^r"_cp, "Ro", "", "kg/m!+3"_cp, 0, 10, 200000, false},
+    {"PF_CW", "Średnie ciepło właściwe"_cp, "C!-w"_cp, "CW", "", "kJ/(kg·K)"_cp, 3, 0.1, 5, false},
+    {"PF_D", "Grubość warstwy"_cp, "D"_cp, "D", "", "m"_cp, 4, 0.0001, 9, true},
 };
 
 }  // namespace
@@ -41,18 +41,18 @@ TDM_CatMatR::TDM_CatMatR() {
   SetName("DM_CatMatR");
   TCat& cat = Cat();
   cat.FileName = kMatRFileName;
-  cat.Caption = ToCp1250("Katalog warstw niejednorodnych");
+  cat.Caption = std::string("Katalog warstw niejednorodnych"_cp);
   cat.DefaultExt = "mr";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr"_cp);
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatRItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = ToCp1250("Symbole warstw niejednorodnych");
+    dlg->ListCaption = std::string("Symbole warstw niejednorodnych"_cp);
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = ToCp1250("Zestaw warstw niejednorodnych");
-    dlg->SourCaption = ToCp1250("Dostępne warstwy niejednorodne");
-    dlg->DesCaption = ToCp1250("Wybrane warstwy niejednorodne");
+    dlg->Caption = std::string("Zestaw warstw niejednorodnych"_cp);
+    dlg->SourCaption = std::string("Dostępne warstwy niejednorodne"_cp);
+    dlg->DesCaption = std::string("Wybrane warstwy niejednorodne"_cp);
   }
 
   TQKDBRecord& record = R_CatItem();

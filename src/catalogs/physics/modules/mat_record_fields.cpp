@@ -2,6 +2,7 @@
 
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
@@ -21,11 +22,11 @@ constexpr double kOpticalMin = 1.7e+308;
 
 TPropertyFloatField* AddMatFloatField(TComponent& owner, TCustomQKDBRecord& record, const TMatFloatDef& def) {
   auto* field = owner.CreateComponent<TPropertyFloatField>(def.Name);
-  field->SetCaption(ToCp1250(def.Caption));
-  if (*def.TabCaption) field->SetTabCaption(ToCp1250(def.TabCaption));
+  field->SetCaption(std::string(def.Caption));
+  if (!def.TabCaption.View().empty()) field->SetTabCaption(std::string(def.TabCaption));
   field->SetValueProperty(def.Property);
   if (*def.DefaultProperty) field->SetDefaultValueProperty(def.DefaultProperty);
-  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
+  if (!def.Units.View().empty()) field->SetUnits(std::string(def.Units));
   field->SetNumFp(def.NumFp);
   field->SetDisplayScale(1);
   if (!IsNoValueFloat(def.MinValue)) field->SetMinValue(def.MinValue);
@@ -60,19 +61,20 @@ TPropertyLookUpField* AddMatLookUpField(TComponent& owner, TCustomQKDBRecord& re
 TPropertyLookUpField* AddMatSurfaceFields(TComponent& owner, TCustomQKDBRecord& record) {
   TPropertyLookUpField* roughness =
       AddMatLookUpField(owner, record, "PF_Roughness", "Chropowatość powierzchni", "Roughness");
-  roughness->SetTabCaption(ToCp1250("Chr"));
-  static constexpr const char* kCaptions[] = {"Absorpcyjność promieniowania słonecznego",
-                                              "Absorpcyjność promieniowania cieplnego",
-                                              "Transmitancja",
-                                              "Transmitancja z powłoką",
-                                              "Refrakcja",
-                                              "Współczynnik odbicia",
-                                              "Współczynnik zacienienia"};
+  roughness->SetTabCaption(std::string("Chr"_cp));
+  static constexpr TCpText kCaptions[] = {"Absorpcyjność promieniowania słonecznego"_cp,
+                                          "Absorpcyjność promieniowania cieplnego"_cp,
+                                          "Transmitancja"_cp,
+                                          "Transmitancja z powłoką"_cp,
+                                          "Refrakcja"_cp,
+                                          "Współczynnik odbicia"_cp,
+                                          "Współczynnik zacienienia"_cp};
   static constexpr const char* kProperties[] = {"AbsS", "AbsT", "Trans", "TransS", "Ref", "RefFactor", "ShadingFactor"};
   for (size_t i = 0; i < std::size(kMatOpticalFields); ++i) {
     const bool required = std::string_view(kProperties[i]) == "Ref";
     TPropertyFloatField* f = AddMatFloatField(
-        owner, record, {kMatOpticalFields[i], kCaptions[i], "", kProperties[i], "", "", 3, kOpticalMin, 1, required});
+        owner, record,
+        {kMatOpticalFields[i], kCaptions[i], ""_cp, kProperties[i], "", ""_cp, 3, kOpticalMin, 1, required});
     f->Increment = kOpticalIncrement;
   }
   return roughness;

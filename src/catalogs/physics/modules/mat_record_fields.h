@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text/cp1250_literal.h"
+
 namespace hqz {
 
 class TComponent;
@@ -21,11 +23,11 @@ inline constexpr double kMiDeltaProduct = 720;
 
 struct TMatFloatDef {
   const char* Name;
-  const char* Caption;
-  const char* TabCaption;
+  TCpText Caption;
+  TCpText TabCaption;
   const char* Property;
   const char* DefaultProperty;  // empty: none
-  const char* Units;
+  TCpText Units;
   int32_t NumFp;
   double MinValue, MaxValue;  // no value: no bound
   bool Required;

@@ -13,6 +13,7 @@
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/settings/config_store.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "core/utilities_startup.h"
 #include "records/binding/record.h"
@@ -44,36 +45,36 @@ TRadModuleSeams& Seams() {
 
 struct TTypeRow {
   int32_t Id;
-  const char* Caption;
-  const char* IdStr;
+  TCpText Caption;
+  TCpText IdStr;
 };
 constexpr TTypeRow kTypes[] = {
-    {255, "Zamieniacz", ""},
-    {0, "Inny", "INNY"},
-    {1, "Grzejnik członowy", "CZL|Grzejniki członowe"},
-    {2, "Grzejnik płytowy", "PLY|Grzejniki płytowe"},
-    {3, "Grzejnik płytowy VK", "PLYVK|Grzejniki płytowe VK"},
-    {4, "Grzejnik konwektorowy", "KON|Grzejniki konwektorowe"},
-    {5, "Grzejnik konwektorowy VK", "KONVK|Grzejniki konwektorowe VK"},
-    {6, "Grzejnik łazienkowy", "LAZ|Grzejniki łazienkowe"},
-    {19, "Grzejnik płytowy VK z zaworem na dole", "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"},
-    {20, "Grzejnik konwektorowy VK z zaworem na dole", "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"},
-    {21, "Grzejnik łazienkowy VK z zaworem na dole", "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"},
-    {23, "Grzejnik członowy VK", "CZLVK|Grzejniki członowe VK"},
-    {24, "Grzejnik członowy VK z zaworem na dole", "CZLVKZD|Grzejniki członowe VK z zaworem na dole"},
-    {7, "Rura ożebrowana pojedyncza", "ROZ1"},
-    {8, "Rura ożebrowana podwójna", "ROZ2"},
-    {9, "Rura ożebrowana potrójna", "ROZ3"},
-    {10, "Rura ożebrowana poczwórna", "ROZ4"},
-    {11, "Rura gładka pozioma pojedyncza", "RGP1"},
-    {12, "Rura gładka pozioma podwójna", "RGP2"},
-    {13, "Rura gładka pozioma potrójna", "RGP3"},
-    {14, "Rura gładka pozioma poczwórna", "RGP4"},
-    {22, "Ściana grzejna", "SCG"},
-    {15, "Rura gładka pionowa pojedyncza", ""},
-    {16, "Rura gładka pionowa podwójna", ""},
-    {17, "Rura gładka pionowa potrójna", ""},
-    {18, "Rura gładka pionowa poczwórna", ""},
+    {255, "Zamieniacz"_cp, ""_cp},
+    {0, "Inny"_cp, "INNY"_cp},
+    {1, "Grzejnik członowy"_cp, "CZL|Grzejniki członowe"_cp},
+    {2, "Grzejnik płytowy"_cp, "PLY|Grzejniki płytowe"_cp},
+    {3, "Grzejnik płytowy VK"_cp, "PLYVK|Grzejniki płytowe VK"_cp},
+    {4, "Grzejnik konwektorowy"_cp, "KON|Grzejniki konwektorowe"_cp},
+    {5, "Grzejnik konwektorowy VK"_cp, "KONVK|Grzejniki konwektorowe VK"_cp},
+    {6, "Grzejnik łazienkowy"_cp, "LAZ|Grzejniki łazienkowe"_cp},
+    {19, "Grzejnik płytowy VK z zaworem na dole"_cp, "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"_cp},
+    {20, "Grzejnik konwektorowy VK z zaworem na dole"_cp, "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"_cp},
+    {21, "Grzejnik łazienkowy VK z zaworem na dole"_cp, "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"_cp},
+    {23, "Grzejnik członowy VK"_cp, "CZLVK|Grzejniki członowe VK"_cp},
+    {24, "Grzejnik członowy VK z zaworem na dole"_cp, "CZLVKZD|Grzejniki członowe VK z zaworem na dole"_cp},
+    {7, "Rura ożebrowana pojedyncza"_cp, "ROZ1"_cp},
+    {8, "Rura ożebrowana podwójna"_cp, "ROZ2"_cp},
+    {9, "Rura ożebrowana potrójna"_cp, "ROZ3"_cp},
+    {10, "Rura ożebrowana poczwórna"_cp, "ROZ4"_cp},
+    {11, "Rura gładka pozioma pojedyncza"_cp, "RGP1"_cp},
+    {12, "Rura gładka pozioma podwójna"_cp, "RGP2"_cp},
+    {13, "Rura gładka pozioma potrójna"_cp, "RGP3"_cp},
+    {14, "Rura gładka pozioma poczwórna"_cp, "RGP4"_cp},
+    {22, "Ściana grzejna"_cp, "SCG"_cp},
+    {15, "Rura gładka pionowa pojedyncza"_cp, ""_cp},
+    {16, "Rura gładka pionowa podwójna"_cp, ""_cp},
+    {17, "Rura gładka pionowa potrójna"_cp, ""_cp},
+    {18, "Rura gładka pionowa poczwórna"_cp, ""_cp},
 };
 
 struct TSelectionRow {
@@ -165,19 +166,19 @@ TDM_CatRad::~TDM_CatRad() {
 void TDM_CatRad::BuildLookUps() {
   types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
   for (const TTypeRow& row : kTypes)
-    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, ToCp1250(row.IdStr)));
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(row.Caption), row.Id, std::string(row.IdStr)));
 
   connTypes_ = CreateComponent<TLookUp>("LUp_ConnTypes");
   for (int32_t i = 0; i < kRadConnVariants; ++i) {
     const std::string code(kRadConnCodes[static_cast<size_t>(i)]);
     connTypes_->GetItemList().Add(std::make_unique<TLookUpItem>(
-        code, i, code, "\xA4RADPIC." + code + "\xA4" + ToCp1250("Wariant podłączenia grzejnika.")));
+        code, i, code, "\xA4RADPIC." + code + "\xA4" + std::string("Wariant podłączenia grzejnika."_cp)));
   }
 
   beta2_ = CreateComponent<TLookUp>("LUp_Beta2");
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie zewnętrznej"), 0, "1.00"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Przy ścianie wewnętrznej"), 1, "1.10"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Pod stropem"), 2, "1.10"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie zewnętrznej"_cp), 0, "1.00"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie wewnętrznej"_cp), 1, "1.10"));
+  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Pod stropem"_cp), 2, "1.10"));
 
   const auto numbers = [this](const char* name, double min, double max, double step, uint8_t decimals,
                               const char* captionMask, const char* hintMask, int32_t columns) {
@@ -228,11 +229,11 @@ void TDM_CatRad::BuildCatalogues() {
   cat.Id = kRadCatId;
   cat.SetItemsTypeLookUp(types_);
   cat.DefaultExt = ".rad";
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#");
+  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#"_cp);
   cat.FilterIndex = 2;
   cat.SQLTableName = "catrad";
-  cat.OpenTitle = ToCp1250("Otwórz grzejniki");
-  cat.StoreTitle = ToCp1250("Zachowaj grzejniki");
+  cat.OpenTitle = std::string("Otwórz grzejniki"_cp);
+  cat.StoreTitle = std::string("Zachowaj grzejniki"_cp);
   cat.SearchEx = true;
   cat.AllowEmptySymbols = true;
   cat.AllowDuplicates = false;
@@ -267,10 +268,10 @@ void TDM_CatRad::BuildCatalogues() {
   dzt.SetDataProtected(true);
   dzt.ImageIndex = kDztImageIndex;
   dzt.DefaultExt = ".dztrad";
-  dzt.Filter =
-      ToCp1250("Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#");
-  dzt.OpenTitle = ToCp1250("Otwórz zawory grzejnikowe");
-  dzt.StoreTitle = ToCp1250("Zachowaj zawory grzejnikowe");
+  dzt.Filter = std::string(
+      "Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#"_cp);
+  dzt.OpenTitle = std::string("Otwórz zawory grzejnikowe"_cp);
+  dzt.StoreTitle = std::string("Zachowaj zawory grzejnikowe"_cp);
   dzt.AllowEmptySymbols = false;
   dzt.AllowDuplicates = false;
   dzt.SetIndCat(indCatDzt_);
@@ -286,17 +287,17 @@ void TDM_CatRad::BuildCatalogues() {
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
-  CatPicturesDlg.ListCaption = ToCp1250("Obrazki");
+  CatPicturesDlg.ListCaption = std::string("Obrazki"_cp);
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
   SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki");
   catBlocks_->FileName = CatFileWithExt(kRadCatFile, ".sbl");
-  catBlocks_->Hint = ToCp1250("Odbiorniki|Katalog odbiorników.");
+  catBlocks_->Hint = std::string("Odbiorniki|Katalog odbiorników."_cp);
   catBlocks_->SetItemsTypeLookUp(types_);
   catBlocks_->AllowDuplicates = true;
-  CatBlocksDlg.ListCaption = ToCp1250("Symbole odbiorników i przyborów");
+  CatBlocksDlg.ListCaption = std::string("Symbole odbiorników i przyborów"_cp);
   CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
 
   cat_->SetPicturesCat(catPictures_);

@@ -1,0 +1,69 @@
+#pragma once
+// Code-page-1250 constants written as UTF-8 literals and converted when the
+// program is compiled: "Grzejniki płytowe"_cp is the text ToCp1250 gives at
+// run time (a character the code page cannot hold becomes '?'), kept in the
+// program's read-only data, so the modules' many captions and list entries
+// cost no conversion at each start.
+#include <cstddef>
+#include <string_view>
+
+#include "core/base/codepage_table.h"
+
+namespace hqz {
+namespace cp1250_literal {
+
+// A UTF-8 literal as a template argument.
+template <size_t N>
+struct TUtf8 {
+  char Bytes[N]{};
+  consteval TUtf8(const char (&text)[N]) {
+    for (size_t i = 0; i < N; ++i) Bytes[i] = text[i];
+  }
+};
+
+// The converted bytes: never longer than the UTF-8 ones.
+template <size_t N>
+struct TCp1250 {
+  char Bytes[N]{};
+  size_t Size = 0;
+};
+
+template <size_t N>
+consteval TCp1250<N> Convert(const TUtf8<N>& text) {
+  const std::string_view utf8(text.Bytes, N - 1);
+  TCp1250<N> out;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const size_t len = codepage::DecodeUtf8(utf8, i, cp);
+    const int byte = len == 0 ? -1 : codepage::ByteOf(cp);
+    out.Bytes[out.Size++] = byte < 0 ? '?' : static_cast<char>(byte);
+    i += len == 0 ? 1 : len;
+  }
+  return out;
+}
+
+template <TUtf8 Text>
+inline constexpr TCp1250<sizeof(Text.Bytes)> kConverted = Convert(Text);
+
+}  // namespace cp1250_literal
+
+// A converted constant. Only _cp makes one, so a table whose entries are
+// TCpText takes no UTF-8 literal left unconverted.
+class TCpText {
+ public:
+  constexpr operator std::string_view() const { return text_; }
+  constexpr std::string_view View() const { return text_; }
+
+ private:
+  template <cp1250_literal::TUtf8 Text>
+  friend constexpr TCpText operator""_cp();
+  constexpr explicit TCpText(std::string_view text) : text_(text) {}
+  std::string_view text_;
+};
+
+template <cp1250_literal::TUtf8 Text>
+constexpr TCpText operator""_cp() {
+  return TCpText(std::string_view(cp1250_literal::kConverted<Text>.Bytes, cp1250_literal::kConverted<Text>.Size));
+}
+
+}  // namespace hqz
