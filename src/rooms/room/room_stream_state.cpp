@@ -46,6 +46,7 @@ int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) {
 void TRoomStreamState::AddRead(std::unique_ptr<TDatBCItem> component) {
   list_.push_back(component.get());
   unclaimed_.push_back(std::move(component));
+  namedNeighbour_.push_back(false);
 }
 
 TDatBCItem& TRoomStreamState::At(TObjectStream& s, int32_t number) const {
@@ -63,6 +64,7 @@ void TRoomStreamState::Clear() {
   rowNumbers_.clear();
   nextRow_ = 0;
   unclaimed_.clear();
+  namedNeighbour_.clear();
 }
 
 TRoomStreamState* RoomStreamState() { return g_running; }

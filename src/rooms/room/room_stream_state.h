@@ -51,6 +51,11 @@ class TRoomStreamState {
   // The ownership of the component of a valid Number the first time; none
   // afterwards.
   std::unique_ptr<TDatBCItem> Claim(int32_t number);
+  // The row that claimed the component of a valid Number read a neighbour
+  // text: only such a component may wait for its neighbour's room after the
+  // read, so the check after it asks only these.
+  void NoteNamedNeighbour(int32_t number) { namedNeighbour_[static_cast<size_t>(number)] = true; }
+  bool NamedNeighbour(int32_t index) const { return namedNeighbour_[static_cast<size_t>(index)]; }
 
   // ---- both ----
   int32_t Count() const { return static_cast<int32_t>(list_.size()); }
@@ -63,6 +68,7 @@ class TRoomStreamState {
   std::vector<int32_t> rowNumbers_;  // writing: the number of each row Number met, in order
   size_t nextRow_ = 0;               // the next of rowNumbers_ to write
   std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
+  std::vector<bool> namedNeighbour_;                     // parallel to list_ while reading
 };
 
 // The state of the room stream now running; none outside it.
