@@ -155,6 +155,7 @@ void ReadRoomStream(TRoomStreamContext& context, TObjectStream& s, TObjectCollec
   try {
     const int32_t count = s.ReadInteger();
     s.CheckCount(count, kMinComponentBytes);
+    shared.ReserveRead(count);
     for (int32_t i = 0; i < count; ++i) {
       auto component = std::make_unique<TDatBCItem>();
       component->Load(s);

@@ -43,10 +43,17 @@ int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) {
   return number;
 }
 
+void TRoomStreamState::ReserveRead(int32_t count) {
+  const auto n = static_cast<size_t>(count);
+  list_.reserve(n);
+  unclaimed_.reserve(n);
+  namedNeighbour_.reserve(n);
+}
+
 void TRoomStreamState::AddRead(std::unique_ptr<TDatBCItem> component) {
   list_.push_back(component.get());
   unclaimed_.push_back(std::move(component));
-  namedNeighbour_.push_back(false);
+  namedNeighbour_.push_back(0);
 }
 
 TDatBCItem& TRoomStreamState::At(TObjectStream& s, int32_t number) const {

@@ -44,6 +44,8 @@ class TRoomStreamState {
   int32_t NumberToWrite(const TDatBCItem& component);
 
   // ---- reading ----
+  // Room for Count components, a count the stream has bounded by its bytes.
+  void ReserveRead(int32_t count);
   void AddRead(std::unique_ptr<TDatBCItem> component);
   // The component of a number read from S; outside 0..Count-1 the stream's
   // damaged-data error.
@@ -54,8 +56,8 @@ class TRoomStreamState {
   // The row that claimed the component of a valid Number read a neighbour
   // text: only such a component may wait for its neighbour's room after the
   // read, so the check after it asks only these.
-  void NoteNamedNeighbour(int32_t number) { namedNeighbour_[static_cast<size_t>(number)] = true; }
-  bool NamedNeighbour(int32_t index) const { return namedNeighbour_[static_cast<size_t>(index)]; }
+  void NoteNamedNeighbour(int32_t number) { namedNeighbour_[static_cast<size_t>(number)] = 1; }
+  bool NamedNeighbour(int32_t index) const { return namedNeighbour_[static_cast<size_t>(index)] != 0; }
 
   // ---- both ----
   int32_t Count() const { return static_cast<int32_t>(list_.size()); }
@@ -68,7 +70,7 @@ class TRoomStreamState {
   std::vector<int32_t> rowNumbers_;  // writing: the number of each row Number met, in order
   size_t nextRow_ = 0;               // the next of rowNumbers_ to write
   std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
-  std::vector<bool> namedNeighbour_;                     // parallel to list_ while reading
+  std::vector<uint8_t> namedNeighbour_;                  // parallel to list_ while reading
 };
 
 // The state of the room stream now running; none outside it.
