@@ -66,9 +66,7 @@ void TObjectCollection::StoreItem(int32_t index, std::unique_ptr<TStreamableObje
   if (Count() >= limit_) Grow();
   item = PrepareItem(std::move(item));
   TStreamableObject* stored = item.get();
-  // Nearly every item joins at the end (every read does).
-  if (index == Count()) items_.push_back(stored);
-  else items_.insert(items_.begin() + index, stored);
+  items_.insert(items_.begin() + index, stored);
   static_cast<void>(item.release());  // the array owns it now
   Notify(stored, false);
 }
