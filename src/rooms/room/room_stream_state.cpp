@@ -56,10 +56,7 @@ void TRoomStreamState::AddRead(std::unique_ptr<TDatBCItem> component) {
   namedNeighbour_.push_back(0);
 }
 
-TDatBCItem& TRoomStreamState::At(TObjectStream& s, int32_t number) const {
-  if (number < 0 || number >= Count()) s.RaiseDamaged();
-  return *list_[static_cast<size_t>(number)];
-}
+void TRoomStreamState::RaiseDamaged(const TObjectStream& s) { s.RaiseDamaged(); }
 
 std::unique_ptr<TDatBCItem> TRoomStreamState::Claim(int32_t number) {
   const auto i = static_cast<size_t>(number);

@@ -48,8 +48,11 @@ class TRoomStreamState {
   void ReserveRead(int32_t count);
   void AddRead(std::unique_ptr<TDatBCItem> component);
   // The component of a number read from S; outside 0..Count-1 the stream's
-  // damaged-data error.
-  TDatBCItem& At(TObjectStream& s, int32_t number) const;
+  // damaged-data error. Asked by every row read, so inline.
+  TDatBCItem& At(TObjectStream& s, int32_t number) const {
+    if (number < 0 || number >= Count()) RaiseDamaged(s);
+    return *list_[static_cast<size_t>(number)];
+  }
   // The ownership of the component of a valid Number the first time; none
   // afterwards.
   std::unique_ptr<TDatBCItem> Claim(int32_t number);
@@ -66,6 +69,8 @@ class TRoomStreamState {
   void Clear();
 
  private:
+  [[noreturn]] static void RaiseDamaged(const TObjectStream& s);
+
   std::vector<TDatBCItem*> list_;
   std::vector<int32_t> rowNumbers_;  // writing: the number of each row Number met, in order
   size_t nextRow_ = 0;               // the next of rowNumbers_ to write
