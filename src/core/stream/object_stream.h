@@ -135,6 +135,24 @@ class TObjectStream {
     if (n == 0) return {};
     return ReadStrChars(n);
   }
+  // Reads Count texts when all of them are blank (each a zero length) and
+  // lie in the read window: a record's run of mostly blank texts then costs
+  // one look. False, having read nothing, otherwise.
+  bool SkipBlankStrs(size_t count) {
+    const size_t bytes = 2 * count;
+    if (bytes > static_cast<size_t>(windowEnd_ - windowPos_)) return false;
+    uint64_t any = 0;
+    size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+      uint64_t word;
+      std::memcpy(&word, windowPos_ + at, 8);
+      any |= word;
+    }
+    for (; at < bytes; ++at) any |= static_cast<uint8_t>(windowPos_[at]);
+    if (any != 0) return false;
+    windowPos_ += bytes;
+    return true;
+  }
   std::string ReadStr8();
   // Into an existing list (cleared first), which re-sorts and applies its
   // duplicates rule while it is filled.

@@ -364,10 +364,6 @@ double TDatVentSystem::GetNveh() const { return Div(Vveh, GetVh()); }
 
 // ---- formula texts ----
 
-void TDatVentSystem::SetFormulaText(TFormulaText which, std::string text) {
-  texts_.Set(which, std::move(text));
-}
-
 void TDatVentSystem::ClearInput(TFormulaText which, double& value) {
   SetFormulaText(which, {});
   value = kNoValueFloat;
@@ -585,17 +581,26 @@ static constexpr TStoredText kTextsBeforeType[] = {
 static constexpr TStoredText kTextsAfterType[] = {
     {TDatVentSystem::ftVoRed, true}, {TDatVentSystem::ftEtaRecir, false}, {TDatVentSystem::ftEtaRecirEo, false}};
 
+// Reads the texts of List that a stream of this version holds. A run of
+// blank ones into a system without texts, the common case, costs one look.
+template <size_t N>
+static void ReadStoredTexts(TObjectStream& s, TDatVentSystem& system, const TStoredText (&list)[N], bool since450) {
+  size_t count = 0;
+  for (const TStoredText& t : list) count += since450 || !t.Since450 ? 1 : 0;
+  if (!system.HasFormulaTexts() && s.SkipBlankStrs(count)) return;
+  for (const TStoredText& t : list)
+    if (since450 || !t.Since450) system.SetFormulaText(t.Text, s.ReadStr());
+}
+
 void TDatVentSystem::Load(TObjectStream& s) {
   TDatObject::Load(s);
   ResetCalcValues();
   const bool since450 = s.Version >= kVersion450;
   D_Vtype = s.ReadInteger();
   ShowAllSystemsData = s.ReadBoolean();
-  for (const TStoredText& t : kTextsBeforeType)
-    if (since450 || !t.Since450) SetFormulaText(t.Text, s.ReadStr());
+  ReadStoredTexts(s, *this, kTextsBeforeType, since450);
   D_VRedType = since450 ? s.ReadByte() : kNoValueByte;
-  for (const TStoredText& t : kTextsAfterType)
-    if (since450 || !t.Since450) SetFormulaText(t.Text, s.ReadStr());
+  ReadStoredTexts(s, *this, kTextsAfterType, since450);
 }
 
 void TDatVentSystem::Store(TObjectStream& s) const {
@@ -719,8 +724,11 @@ static constexpr TDatVentSystem::TFormulaText kItemTexts[] = {
 
 void TDatBuildingItemVentSystem::Load(TObjectStream& s) {
   TDatVentSystem::Load(s);
-  for (TFormulaText text : kItemTexts) SetFormulaText(text, s.ReadStr());
-  SetFormulaText(ftVc, s.ReadStr());
+  // The flow texts and the transfer air's, mostly all blank.
+  if (HasFormulaTexts() || !s.SkipBlankStrs(std::size(kItemTexts) + 1)) {
+    for (TFormulaText text : kItemTexts) SetFormulaText(text, s.ReadStr());
+    SetFormulaText(ftVc, s.ReadStr());
+  }
 }
 
 void TDatBuildingItemVentSystem::Store(TObjectStream& s) const {

@@ -134,7 +134,9 @@ class TDatVentSystem : public TDatObject {
   };
   // A text; blank when none was typed.
   const std::string& FormulaText(TFormulaText which) const { return texts_.Get(which); }
-  void SetFormulaText(TFormulaText which, std::string text);
+  void SetFormulaText(TFormulaText which, std::string text) { texts_.Set(which, std::move(text)); }
+  // False while every text is blank and no block holds them.
+  bool HasFormulaTexts() const { return texts_.Texts() != nullptr; }
   const std::string& GetD_ForNvmin() const { return FormulaText(ftNvmin); }
   const std::string& GetD_ForVmin() const { return FormulaText(ftVmin); }
   const std::string& GetD_ForVemin() const { return FormulaText(ftVemin); }

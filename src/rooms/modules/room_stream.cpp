@@ -38,10 +38,13 @@ void ForEachRoom(const TObjectCollection& parts, F f) {
 
 // Each component of a row whose neighbour is named by a text that is neither
 // a given temperature nor a reduction factor, and which no second row of the
-// stream holds, waits for a room of that symbol.
+// stream holds, waits for a room of that symbol. Only the components whose
+// first row read such a text are looked at: the others lie far back in
+// memory by now.
 void AddPendingComponents(TRoomStreamContext& context) {
   const TRoomStreamState& shared = context.Stream;
   for (int32_t i = 0; i < shared.Count(); ++i) {
+    if (!shared.NamedNeighbour(i)) continue;
     TDatBCItem* component = shared.ItemAt(i);
     const TDatBCItem_InRoom* row = component->GetFirstInRoom();
     if (!row || component->GetSecondInRoom() || IsBlankStr(row->GetD_ForTeH())) continue;
@@ -152,6 +155,7 @@ void ReadRoomStream(TRoomStreamContext& context, TObjectStream& s, TObjectCollec
   try {
     const int32_t count = s.ReadInteger();
     s.CheckCount(count, kMinComponentBytes);
+    shared.ReserveRead(count);
     for (int32_t i = 0; i < count; ++i) {
       auto component = std::make_unique<TDatBCItem>();
       component->Load(s);

@@ -54,12 +54,14 @@ void TDatBC_Data::Load(TObjectStream& s) {
   // A block only for a record that has a text.
   TTextBlock<kFormulaTexts> texts;
   uint16_t blank = kAllBlank;
-  for (size_t i = 0; i < kFormulaTexts; ++i) {
-    std::string text = s.ReadStr();
-    if (text.empty()) continue;
-    if (!IsBlankStr(text)) blank = static_cast<uint16_t>(blank & ~(1u << i));
-    texts.Set(i, std::move(text));
-  }
+  // Most components have no text at all: ten zero lengths.
+  if (!s.SkipBlankStrs(kFormulaTexts))
+    for (size_t i = 0; i < kFormulaTexts; ++i) {
+      std::string text = s.ReadStr();
+      if (text.empty()) continue;
+      if (!IsBlankStr(text)) blank = static_cast<uint16_t>(blank & ~(1u << i));
+      texts.Set(i, std::move(text));
+    }
   std::unique_ptr<TDatZac> shading;
   if (s.ReadBoolean()) {
     shading = std::make_unique<TDatZac>();

@@ -497,7 +497,9 @@ void TDatBCItem_InRoom::ClearCalcValues() {
 }
 
 void TDatBCItem_InRoom::Load(TObjectStream& s) {
-  if (TRoomStreamState* shared = RoomStreamState()) {
+  TRoomStreamState* shared = RoomStreamState();
+  int32_t claimed = -1;
+  if (shared) {
     // Inside the room stream the row holds the number of its component in
     // the stream's list: the first row naming it owns it, a second one is
     // its other side, a third is damaged data.
@@ -508,6 +510,7 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
       owned_ = std::move(own);
       c.first_ = this;
       c.Owner = this;
+      claimed = number;
     } else if (!c.second_) {
       c.second_ = this;
     } else {
@@ -524,6 +527,7 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
     component_->Load(s);
   }
   forTeH_ = s.ReadStr();
+  if (claimed >= 0 && !IsBlankStr(forTeH_)) shared->NoteNamedNeighbour(claimed);
   if (s.ReadBoolean()) {
     bridges_.Reset();
     hasBridges_ = true;

@@ -152,12 +152,15 @@ void TDatRoom::ReownCompanions() {
   ReownAllButEntries();
 }
 
-void TDatRoom::ReownEntries() {
+bool TDatRoom::ReownEntries() {
+  bool bridges = false;
   for (int32_t i = 0; i < components_.Count(); ++i)
     if (TDatBCItem_InRoom* entry = EntryAt(components_, i)) {
       entry->Owner = this;
       entry->SetRoom(this);
+      bridges = bridges || entry->Bridges();
     }
+  return bridges;
 }
 
 void TDatRoom::ReownAllButEntries() {

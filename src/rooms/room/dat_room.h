@@ -542,7 +542,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // the rest. A read takes the entries as soon as they are read and the
   // rest at its end.
   void ReownCompanions();
-  void ReownEntries();
+  // True when an entry holds a block of bridge slots.
+  bool ReownEntries();
   void ReownAllButEntries();
 
   // ---- emitter load, checks (room_emitter_load.cpp, room_checks.cpp) ----
@@ -671,7 +672,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void ClearVentMinimums();
   void LoadBridges(TObjectStream& s);
   void StoreBridges(TObjectStream& s) const;
-  void AfterLoad();
+  // EntryBridges: an entry read a block of bridge slots.
+  void AfterLoad(bool entryBridges);
 
   std::string roomTypeStr_;
   TTextBlock<kRoomTexts> texts_;

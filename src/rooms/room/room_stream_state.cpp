@@ -43,15 +43,20 @@ int32_t TRoomStreamState::NumberToWrite(const TDatBCItem& component) {
   return number;
 }
 
+void TRoomStreamState::ReserveRead(int32_t count) {
+  const auto n = static_cast<size_t>(count);
+  list_.reserve(n);
+  unclaimed_.reserve(n);
+  namedNeighbour_.reserve(n);
+}
+
 void TRoomStreamState::AddRead(std::unique_ptr<TDatBCItem> component) {
   list_.push_back(component.get());
   unclaimed_.push_back(std::move(component));
+  namedNeighbour_.push_back(0);
 }
 
-TDatBCItem& TRoomStreamState::At(TObjectStream& s, int32_t number) const {
-  if (number < 0 || number >= Count()) s.RaiseDamaged();
-  return *list_[static_cast<size_t>(number)];
-}
+void TRoomStreamState::RaiseDamaged(const TObjectStream& s) { s.RaiseDamaged(); }
 
 std::unique_ptr<TDatBCItem> TRoomStreamState::Claim(int32_t number) {
   const auto i = static_cast<size_t>(number);
@@ -63,6 +68,7 @@ void TRoomStreamState::Clear() {
   rowNumbers_.clear();
   nextRow_ = 0;
   unclaimed_.clear();
+  namedNeighbour_.clear();
 }
 
 TRoomStreamState* RoomStreamState() { return g_running; }

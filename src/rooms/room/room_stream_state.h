@@ -44,13 +44,23 @@ class TRoomStreamState {
   int32_t NumberToWrite(const TDatBCItem& component);
 
   // ---- reading ----
+  // Room for Count components, a count the stream has bounded by its bytes.
+  void ReserveRead(int32_t count);
   void AddRead(std::unique_ptr<TDatBCItem> component);
   // The component of a number read from S; outside 0..Count-1 the stream's
-  // damaged-data error.
-  TDatBCItem& At(TObjectStream& s, int32_t number) const;
+  // damaged-data error. Asked by every row read, so inline.
+  TDatBCItem& At(TObjectStream& s, int32_t number) const {
+    if (number < 0 || number >= Count()) RaiseDamaged(s);
+    return *list_[static_cast<size_t>(number)];
+  }
   // The ownership of the component of a valid Number the first time; none
   // afterwards.
   std::unique_ptr<TDatBCItem> Claim(int32_t number);
+  // The row that claimed the component of a valid Number read a neighbour
+  // text: only such a component may wait for its neighbour's room after the
+  // read, so the check after it asks only these.
+  void NoteNamedNeighbour(int32_t number) { namedNeighbour_[static_cast<size_t>(number)] = 1; }
+  bool NamedNeighbour(int32_t index) const { return namedNeighbour_[static_cast<size_t>(index)] != 0; }
 
   // ---- both ----
   int32_t Count() const { return static_cast<int32_t>(list_.size()); }
@@ -59,10 +69,13 @@ class TRoomStreamState {
   void Clear();
 
  private:
+  [[noreturn]] static void RaiseDamaged(const TObjectStream& s);
+
   std::vector<TDatBCItem*> list_;
   std::vector<int32_t> rowNumbers_;  // writing: the number of each row Number met, in order
   size_t nextRow_ = 0;               // the next of rowNumbers_ to write
   std::vector<std::unique_ptr<TDatBCItem>> unclaimed_;  // parallel to list_ while reading
+  std::vector<uint8_t> namedNeighbour_;                  // parallel to list_ while reading
 };
 
 // The state of the room stream now running; none outside it.

@@ -95,7 +95,8 @@ void TDatRoom::Load(TObjectStream& s) {
   for (uint8_t& b : ReservedBytes) b = s.ReadByte();
   if (version >= kVersion460) SetD_ForCmA(s.ReadStr());
   components_.Load(s);
-  ReownEntries();
+  // Only an entry's own read gives it bridge slots: what follows adds none.
+  const bool entryBridges = ReownEntries();
   if (version > kVersion400) LoadBridges(s);
   airItems_.Load(s);
   shares_.Load(s);
@@ -111,7 +112,7 @@ void TDatRoom::Load(TObjectStream& s) {
     BalanceTiC = kNoValueFloat;
     SetD_CoolingType(kNoValueInt);
   }
-  AfterLoad();
+  AfterLoad(entryBridges);
 }
 
 void TDatRoom::LoadBridges(TObjectStream& s) {
@@ -128,14 +129,15 @@ void TDatRoom::LoadBridges(TObjectStream& s) {
   }
 }
 
-void TDatRoom::AfterLoad() {
+void TDatRoom::AfterLoad(bool entryBridges) {
   // The bridges the entries' slots read go to the room's list, those of an
   // owner outside the list go.
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (TDatBCItem_InRoom* entry = EntryAt(components_, i); entry && entry->Bridges()) {
-      entry->Bridges()->RelinkAfterLoad(components_);
-      entry->Bridges()->AdoptInto(bridges_);
-    }
+  if (entryBridges)
+    for (int32_t i = 0; i < components_.Count(); ++i)
+      if (TDatBCItem_InRoom* entry = EntryAt(components_, i); entry && entry->Bridges()) {
+        entry->Bridges()->RelinkAfterLoad(components_);
+        entry->Bridges()->AdoptInto(bridges_);
+      }
   LastTiH = LastHs = LastQHLForShare = LastQHLForShareCalc = kNoValueFloat;
   ReownAllButEntries();
 }

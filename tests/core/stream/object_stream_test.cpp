@@ -117,6 +117,41 @@ TEST(ObjectStream, LongStringIsCut) {
   EXPECT_EQ(s->ReadStr().size(), 65535u);
 }
 
+// A run of blank texts is read in one look only when every one is blank and
+// the run lies in the read window; otherwise nothing is read and the texts
+// read one by one as before.
+TEST(ObjectStream, SkipBlankStrsReadsOnlyAWholeBlankRun) {
+  const std::string zeros(20, '\0');
+  const auto with = [&zeros](size_t at) {
+    std::string bytes = zeros;
+    bytes[at] = 1;
+    return bytes;
+  };
+  struct Case {
+    std::string Run;
+    size_t Count;
+    bool Skipped;
+  };
+  const Case cases[] = {
+      {zeros, 10, true},  {zeros, 3, true},    {zeros, 0, true},     {zeros.substr(0, 18), 10, false},
+      {with(0), 10, false}, {with(7), 10, false}, {with(8), 10, false}, {with(19), 10, false},
+      {with(19), 9, true}, {with(5), 2, true},  {with(5), 3, false},
+  };
+  for (const Case& c : cases) {
+    // The first byte opens the read window.
+    auto s = TObjectStream::CreateMemory("\x07" + c.Run);
+    ASSERT_EQ(s->ReadByte(), 7);
+    EXPECT_EQ(s->SkipBlankStrs(c.Count), c.Skipped) << Hex(c.Run) << " " << c.Count;
+    EXPECT_EQ(s->GetPosition(), c.Skipped ? 1 + 2 * static_cast<int64_t>(c.Count) : 1) << Hex(c.Run) << " " << c.Count;
+  }
+  // Before the first read there is no window: the texts are read one by one.
+  auto s = TObjectStream::CreateMemory(zeros);
+  EXPECT_FALSE(s->SkipBlankStrs(1));
+  EXPECT_EQ(s->ReadStr(), "");
+  EXPECT_TRUE(s->SkipBlankStrs(9));
+  EXPECT_THROW(s->ReadStr(), EReadError);
+}
+
 TEST(ObjectStream, StringListsKeepTheirRules) {
   TStringList list;
   list.Add("b");

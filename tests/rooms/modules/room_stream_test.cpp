@@ -174,6 +174,35 @@ TEST_F(RoomStream, ANamedNeighbourOutsideTheStreamWaits) {
   EXPECT_EQ(context.PendingOtherSideRooms.Count(), 0);
 }
 
+// Which read components wait for their neighbour's room, in the order of the
+// stream's list: only those whose only row names a room.
+TEST_F(RoomStream, OnlyComponentsWithANamedNeighbourAndOneRowWait) {
+  struct Row {
+    std::string Component, OtherSide;
+    bool SecondInP2;
+  };
+  const Row rows[] = {
+      {"SW1", "P9", false}, {"SW2", "T=5", false}, {"SW3", "BU=0.5", false}, {"SW4", "", false},
+      {"SW5", "P2", true},  {"SW6", "", true},     {"SW7", "P8", false},
+  };
+  TObjectCollection parts;
+  TDatRoom& p1 = AddRoom(parts, "P1");
+  TDatRoom& p2 = AddRoom(parts, "P2");
+  for (const Row& r : rows) {
+    TDatBCItem& component = *AddRow(p1, r.Component, r.OtherSide).Component();
+    if (r.SecondInP2) hqz::AddComponent(p2, component);
+  }
+  TObjectCollection read;
+  Read(Write(parts), read, TRoomStreamMode::Import);
+  std::vector<std::string> waiting;
+  for (int32_t i = 0; i < context.PendingOtherSideRooms.Count(); ++i)
+    waiting.push_back(context.PendingOtherSideRooms.At(i)->GetDisplaySymbol());
+  EXPECT_EQ(waiting, (std::vector<std::string>{"SW1", "SW7"}));
+  EXPECT_EQ(context.PendingOtherSideRooms.At(0), RowAt(*RoomAt(read, 0), 0)->Component());
+  read.ReleaseContents();
+  EXPECT_EQ(context.PendingOtherSideRooms.Count(), 0);
+}
+
 TEST_F(RoomStream, FreeSymbols) {
   struct Case {
     std::string symbol, used1, used2, expected;

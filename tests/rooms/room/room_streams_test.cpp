@@ -135,6 +135,37 @@ TEST_F(RoomStreams, OnlyTheUsersBridgesAreStored) {
   EXPECT_EQ(static_cast<TDatThermalBridge*>(again.Bridges().At(1))->GetRoom(), &again);
 }
 
+// A bridge in an entry's slot travels with the entry and joins the read
+// room's list, owned by the read entry; the entry before it has no slots.
+TEST_F(RoomStreams, ABridgeInAnEntrysSlotJoinsTheReadRoomsList) {
+  TDatRoom room;
+  for (const char* symbol : {"SZ1", "SZ2"}) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(&room);
+    entry->Component()->SetD_DisplaySymbol(symbol);
+    room.Components().Add(std::move(entry));
+  }
+  auto& second = static_cast<TDatBCItem_InRoom&>(*room.Components().At(1));
+  auto bridge = std::make_unique<TDatThermalBridge>();
+  bridge->SetPresetTyp(1);
+  bridge->SetD_ForLl("7");
+  TDatThermalBridge* raw = room.Bridges().Add(std::move(bridge));
+  raw->SetOwner(&second);
+  second.SetBridgeAt(2, raw);
+  TDatRoom again;
+  Read(again, Write(room), 0);
+  ASSERT_EQ(again.Components().Count(), 2);
+  auto& first = static_cast<TDatBCItem_InRoom&>(*again.Components().At(0));
+  auto& read = static_cast<TDatBCItem_InRoom&>(*again.Components().At(1));
+  EXPECT_EQ(first.Bridges(), nullptr);
+  ASSERT_EQ(again.Bridges().Count(), 1);
+  auto* travelled = static_cast<TDatThermalBridge*>(again.Bridges().At(0));
+  EXPECT_EQ(travelled->GetD_ForLl(), "7");
+  EXPECT_EQ(read.GetBridgeAt(2), travelled);
+  EXPECT_EQ(travelled->OwnerEntry(), &read);
+  EXPECT_EQ(travelled->GetRoom(), &again);
+}
+
 TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   TDatRoom room;
   room.Emitters().FreeAll();
