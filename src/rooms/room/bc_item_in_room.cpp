@@ -442,8 +442,7 @@ bool TDatBCItem_InRoom::HasLargeDT() const {
   return Has(dT) && dT >= 18;
 }
 
-bool TDatBCItem_InRoom::IsFloorOnGround() const {
-  const int32_t t = GetTyp();
+bool TDatBCItem_InRoom::IsFloorOnGround(int32_t t) const {
   return t == bcPG || (t == bcPG2 && !(room_ && room_->RoomIsBasement()));
 }
 
