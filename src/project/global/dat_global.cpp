@@ -27,9 +27,9 @@ namespace hqz {
 
 HQZ_DEFINE_CLASS(TDM_DatGlobalHQZ, TComponent)
 
-namespace {
-TDM_DatGlobalHQZ* g_datGlobal = nullptr;  // not owned
+TDM_DatGlobalHQZ* global_data::Current = nullptr;  // not owned
 
+namespace {
 // Cm/A in kJ/(K m2) of a construction type 0..4.
 double TableCmA(int32_t constrType) {
   return constrType >= 0 && constrType < 5 ? kCmATable[static_cast<size_t>(constrType)] / 1000 : kNoValueFloat;
@@ -39,8 +39,6 @@ double TableCmA(int32_t constrType) {
 constexpr int32_t kQNormPNB03406Value = 0;
 
 }  // namespace
-
-TDM_DatGlobalHQZ* DM_DatGlobalHQZ() { return g_datGlobal; }
 
 TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
   if (!DM_CatBuilding()) throw Exception("The building-type module must exist before the global building data");
@@ -58,7 +56,7 @@ TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
   PF_TjuhMin->SetVisible(false);
   BuildRotationActive = false;
   BuildRotation = kNoValueInt;
-  g_datGlobal = this;
+  global_data::Current = this;
   // The norm's fields follow the norm: at every switch and at loading (the
   // project's link step runs the norm change).
   if (TDM_CatBC* bc = DM_CatBC())
@@ -70,7 +68,7 @@ TDM_DatGlobalHQZ::TDM_DatGlobalHQZ() : slot_(ProjectModules().Global, *this) {
 
 TDM_DatGlobalHQZ::~TDM_DatGlobalHQZ() {
   if (TDM_CatBC* bc = DM_CatBC()) bc->OnQNormChanged = nullptr;
-  if (g_datGlobal == this) g_datGlobal = nullptr;
+  if (global_data::Current == this) global_data::Current = nullptr;
 }
 
 void TDM_DatGlobalHQZ::NotifyChanged() {

@@ -325,7 +325,11 @@ double ApplyMinTemperatureDifferenceOf(double minimum, int32_t bcType, double va
 std::string ReadFixedText(TObjectStream& stream, size_t width);
 
 // The program's global building data module; null while none exists.
-TDM_DatGlobalHQZ* DM_DatGlobalHQZ();
+// Inline: every component of a room pass asks it for the options.
+namespace global_data {
+extern TDM_DatGlobalHQZ* Current;  // set and cleared by the module itself
+}  // namespace global_data
+inline TDM_DatGlobalHQZ* DM_DatGlobalHQZ() { return global_data::Current; }
 // Its CalcOptions(); every option off (no value) while no module exists.
 inline const TGlobalCalcOptions& GlobalCalcOptions() {
   static constexpr TGlobalCalcOptions kNone;

@@ -9,20 +9,11 @@
 
 namespace hqz {
 
-TPlacedLinks& PlacedLinks() {
-  static TPlacedLinks links;
-  return links;
-}
-
 double BuildingDefaultZ() {
   const auto* module = dynamic_cast<const TDM_DatBuilding*>(ProjectModules().Building);
   const TDatGlobalBuildPart* building = module ? module->Building() : nullptr;
   return building ? building->GetZ() : kNoValueFloat;
 }
-
-bool HeatLoadNormIsEN12831() { return GlobalCalcOptions().EN12831; }
-
-bool SimplifiedThermalBridgesInUse() { return GlobalCalcOptions().SimplifiedBridges; }
 
 int32_t RotatedOrientation(int32_t code) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/values/no_value.h"
+#include "project/global/dat_global.h"
 
 namespace hqz {
 
@@ -26,16 +27,21 @@ struct TPlacedLinks {
   std::function<bool()> CalcdUoinEcer;
 };
 
-TPlacedLinks& PlacedLinks();
+// Inline: a room pass asks it for every component.
+inline TPlacedLinks& PlacedLinks() {
+  static TPlacedLinks links;
+  return links;
+}
 
 // The building's default shading factor Z; no value without a building.
 double BuildingDefaultZ();
 // The heat-load norm is EN 12831 (false without the global data), as the
-// calculation options of this data version give it.
-bool HeatLoadNormIsEN12831();
+// calculation options of this data version give it. Inline: a room pass
+// asks both for every component.
+inline bool HeatLoadNormIsEN12831() { return GlobalCalcOptions().EN12831; }
 // The simplified thermal-bridge allowance is in use (false without the
 // global data), as the calculation options of this data version give it.
-bool SimplifiedThermalBridgesInUse();
+inline bool SimplifiedThermalBridgesInUse() { return GlobalCalcOptions().SimplifiedBridges; }
 // A stored orientation as the calculation run turned the building: codes
 // 0..7 move by the rotation step, 8, 9 and none stay.
 int32_t RotatedOrientation(int32_t code);

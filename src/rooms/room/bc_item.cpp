@@ -114,11 +114,16 @@ double TDatBCItem::Keep(uint8_t bit) const {
   if (NeedsCalc()) const_cast<TDatBCItem*>(this)->DataChanged();
   if (keptVersion_ != version) kept_ = 0, keptVersion_ = version;
   double value;
+  uint8_t bits = bit;
   switch (bit) {
     case kKeptF: value = f_ = ComputeF(); break;
     case kKeptFAxis: value = fAxis_ = ComputeFAxis(); break;
-    case kKeptFc: value = fc_ = ComputeFc(); break;
-    case kKeptFcAxis: value = fcAxis_ = ComputeFcAxis(); break;
+    case kKeptFc:
+    case kKeptFcAxis:
+      ComputeNetAreas();
+      value = bit == kKeptFc ? fc_ : fcAxis_;
+      bits = kKeptFc | kKeptFcAxis;
+      break;
     case kKeptUk: value = uk_ = ComputeUk(); break;
     case kKeptdUtb: value = dUtb_ = ComputedUtb(); break;
     default: {
@@ -129,7 +134,7 @@ double TDatBCItem::Keep(uint8_t bit) const {
   // Version 0: no project data yet, keep nothing. The ground U reads the
   // room's last used perimeter and area, which the room's calculation sets
   // within one data version: computed on each read.
-  if (version != 0 && !((bit == kKeptUk || bit == kKeptUkc) && IsGroundTyp(GetTyp()))) kept_ |= bit;
+  if (version != 0 && !((bit == kKeptUk || bit == kKeptUkc) && IsGroundTyp(GetTyp()))) kept_ |= bits;
   return value;
 }
 
@@ -168,31 +173,25 @@ double TDatBCItem::ComputeFAxis() const {
   return Has(a) && !IsNoValueInt(no) ? a * no : kNoValueFloat;
 }
 
-double TDatBCItem::ComputeFc() const {
+void TDatBCItem::ComputeNetAreas() const {
   fcError_ = kNoValueFloat;
-  double fc = GetF();
-  if (!Has(fc)) return kNoValueFloat;
-  for (const TDatBC_Data* item : Inserted()) {
-    const TDatBCItem* inserted = AsItem(item);
-    const double f = inserted ? inserted->GetF() : kNoValueFloat;
-    if (Has(f)) fc -= f;
-  }
-  if (fc < 0) {
+  double fc = GetF(), fcAxis = GetFAxis();
+  const bool net = Has(fc), netAxis = Has(fcAxis);
+  if (net || netAxis)
+    for (const TDatBC_Data* item : Inserted()) {
+      const TDatBCItem* inserted = AsItem(item);
+      if (!inserted) continue;
+      if (net)
+        if (const double f = inserted->GetF(); Has(f)) fc -= f;
+      if (netAxis)
+        if (const double f = inserted->GetFAxis(); Has(f)) fcAxis -= f;
+    }
+  if (net && fc < 0) {
     fcError_ = -fc;
     fc = 0;
   }
-  return fc;
-}
-
-double TDatBCItem::ComputeFcAxis() const {
-  double fc = GetFAxis();
-  if (!Has(fc)) return kNoValueFloat;
-  for (const TDatBC_Data* item : Inserted()) {
-    const TDatBCItem* inserted = AsItem(item);
-    const double f = inserted ? inserted->GetFAxis() : kNoValueFloat;
-    if (Has(f)) fc -= f;
-  }
-  return std::max(fc, 0.0);
+  fc_ = fc;
+  fcAxis_ = netAxis ? std::max(fcAxis, 0.0) : kNoValueFloat;
 }
 
 // ---- height, shading, U ----

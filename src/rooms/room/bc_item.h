@@ -121,8 +121,9 @@ class TDatBCItem final : public TDatBC_Data {
   [[gnu::cold]] double Keep(uint8_t bit) const;
   double ComputeF() const;
   double ComputeFAxis() const;
-  double ComputeFc() const;
-  double ComputeFcAxis() const;
+  // Fc (and FcError) and FcAxis in one walk over the inserted components:
+  // a calculation asks both.
+  void ComputeNetAreas() const;
   double ComputeUk() const;
   double ComputedUtb() const;
 

@@ -34,8 +34,17 @@ namespace {
 
 bool In(int32_t typ, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), typ) != set.end(); }
 
-bool IsInternalTyp(int32_t t) { return In(t, {0, 2, 7, 8, 10, 14}); }
-bool IsOutsideOrGroundTyp(int32_t t) { return In(t, {1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16}); }
+// A set of component types as bits: the temperature getters ask these
+// tests several times for every entry of every room pass.
+constexpr uint32_t TypSet(std::initializer_list<int32_t> types) {
+  uint32_t set = 0;
+  for (const int32_t t : types) set |= 1u << t;
+  return set;
+}
+constexpr bool InSet(int32_t t, uint32_t set) { return t >= 0 && t < 32 && ((set >> t) & 1u) != 0; }
+
+bool IsInternalTyp(int32_t t) { return InSet(t, TypSet({0, 2, 7, 8, 10, 14})); }
+bool IsOutsideOrGroundTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16})); }
 
 constexpr int32_t kHeatingTypeNone = 8;
 // The orientation codes of the compass points and the horizontal.
@@ -442,8 +451,7 @@ bool TDatBCItem_InRoom::HasLargeDT() const {
   return Has(dT) && dT >= 18;
 }
 
-bool TDatBCItem_InRoom::IsFloorOnGround() const {
-  const int32_t t = GetTyp();
+bool TDatBCItem_InRoom::IsFloorOnGround(int32_t t) const {
   return t == bcPG || (t == bcPG2 && !(room_ && room_->RoomIsBasement()));
 }
 

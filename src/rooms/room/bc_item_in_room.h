@@ -120,7 +120,9 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double GetQtho() const;
   double GetHTbtr() const;
   bool HasLargeDT() const;
-  bool IsFloorOnGround() const;
+  bool IsFloorOnGround() const { return IsFloorOnGround(GetTyp()); }
+  // The same for the entry's type, when the caller has read it.
+  bool IsFloorOnGround(int32_t typ) const;
   bool IsBasementFloor() const;
   // The monthly terms come with the monthly energy pass: none until then.
   double GetTeEoH() const override { return kNoValueFloat; }

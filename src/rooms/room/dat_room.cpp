@@ -307,9 +307,11 @@ void TDatRoom::NotifyChanged() {
   // whose own change handling already ran in this data version (a bridge
   // the geometry pass gave its length) has heard of it once.
   const uint32_t version = CoreGlobals().DataVersion;
+  // The count and the item are read again after every row: a row's notice
+  // may change its list.
   for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
-      if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) {
+      if (TDatObject* item = ClassCast<TDatObject>(list->begin()[i])) {
         if (version == 0 || item->CalcStamp != version) item->NotifyChanged();
         item->SetCalcState(true);
       }
@@ -460,9 +462,11 @@ void TDatRoom::NormaliseComponentOrder() {
   bool hasPG = false;
   for (size_t i = 0; i < places.size(); ++i) {
     TDatBCItem_InRoom* entry = EntryAt(components_, static_cast<int32_t>(i));
-    if (entry && entry->IsFloorOnGround()) hasPG = true;
+    // An entry without a component has no type and lies on no ground.
     if (!entry || !entry->Component()) continue;
-    places[i] = {entry, entry->GetTyp(), entry->Component()->InsertLevelFrom(entry)};
+    const int32_t typ = entry->GetTyp();
+    if (entry->IsFloorOnGround(typ)) hasPG = true;
+    places[i] = {entry, typ, entry->Component()->InsertLevelFrom(entry)};
   }
   SetHasPG(hasPG);
   // The last component of each level: a component is inserted into the

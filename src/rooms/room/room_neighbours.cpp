@@ -65,9 +65,10 @@ void TDatRoom::CloseRecalcForNeighbours() {
   LastHs = GetHs();
   LastQHLForShare = GetQHLForShare();
   LastFcAxis.assign(static_cast<size_t>(components_.Count()), kNoValueFloat);
-  for (int32_t i = 0; i < components_.Count(); ++i)
-    if (auto* entry = ClassCast<TDatBCItem_InRoom>(components_.At(i)); entry && entry->Component())
-      LastFcAxis[static_cast<size_t>(i)] = entry->Component()->GetFcAxis();
+  for (size_t i = 0; i < LastFcAxis.size(); ++i)
+    if (auto* entry = ClassCast<TDatBCItem_InRoom>(components_.begin()[static_cast<ptrdiff_t>(i)]);
+        entry && entry->Component())
+      LastFcAxis[i] = entry->Component()->GetFcAxis();
 }
 
 void TDatRoom::RememberShareLoads() {

@@ -46,6 +46,31 @@ TEST_F(TComponentTest, AreasOfAWallWithWindows) {
   EXPECT_TRUE(IsNoValueFloat(typed.GetF()));
 }
 
+// The net area, its error and the net axis area come out the same whichever
+// of them a caller asks first.
+TEST_F(TComponentTest, NetAreasWhicheverIsAskedFirst) {
+  const struct {
+    double WindowL;
+    double Fc, FcError, FcAxis;
+  } cases[] = {{1.2, 7.2, kNoValueFloat, 7.2}, {4, 0, 1.2, 0}};
+  for (const bool axisFirst : {false, true})
+    for (const auto& c : cases) {
+      TTestRoom room;
+      TDatBCItem& wall = *room.Add("SZ1").Component();
+      TDatBCItem& window = *room.Add("OK1").Component();
+      SetDims(wall, 4, 2.7, 1);
+      SetDims(window, c.WindowL, 1.5, 2);
+      wall.AddInserted(&window);
+      const double axis = axisFirst ? wall.GetFcAxis() : kNoValueFloat;
+      EXPECT_NEAR(wall.GetFc(), c.Fc, 1e-12) << axisFirst << " " << c.WindowL;
+      EXPECT_EQ(IsNoValueFloat(wall.GetFcError()), IsNoValueFloat(c.FcError)) << axisFirst << " " << c.WindowL;
+      if (!IsNoValueFloat(c.FcError)) {
+        EXPECT_NEAR(wall.GetFcError(), c.FcError, 1e-12) << c.WindowL;
+      }
+      EXPECT_NEAR(axisFirst ? axis : wall.GetFcAxis(), c.FcAxis, 1e-12) << axisFirst << " " << c.WindowL;
+    }
+}
+
 TEST_F(TComponentTest, WindowAllowanceByTheAreaOfOnePiece) {
   SetBridgeOptions(true);
   TTestRoom room;
