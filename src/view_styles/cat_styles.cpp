@@ -56,15 +56,15 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   types->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Format"_cp), kStyleType));
   types_ = types;
 
-  const std::string caption = std::string("Katlog formatów"_cp);
+  const std::string_view caption = "Katlog formatów"_cp;
   indCatViewFormatStyle_ = CreateComponent<TIndCat>("IndCatViewFormatStyle");
-  indCatViewFormatStyle_->Caption = caption;
+  indCatViewFormatStyle_->Caption = std::string(caption);
   indCatViewFormatStyle_->OnFindCatItemEx = [this](const std::string& symbol, const std::string&, TCatItem*& item) {
     item = indCatViewFormatStyle_->FindBySymbol(symbol);
   };
 
   TCat& cat = *(catViewFormatStyle_ = CreateComponent<TCat>("CatViewFormatStyle"));
-  cat.Caption = caption;
+  cat.Caption = std::string(caption);
   cat.DefaultExt = "for";
   cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Formaty (*.for)|*.for"_cp);
   cat.FilterIndex = 2;

@@ -3,7 +3,9 @@
 // program is compiled: "Grzejniki płytowe"_cp is the text ToCp1250 gives at
 // run time (a character the code page cannot hold becomes '?'), kept in the
 // program's read-only data, so the modules' many captions and list entries
-// cost no conversion at each start.
+// cost no conversion at each start. clang 14 crashes on a const std::string
+// local initialised from one (it tries the initialiser as a constant and
+// fails printing the literal): keep such a text as a std::string_view.
 #include <cstddef>
 #include <string_view>
 
