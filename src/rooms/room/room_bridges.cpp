@@ -200,8 +200,6 @@ void TDatThermalBridge::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
 
 // ---- the block ----
 
-TDatBCThermalBridges::~TDatBCThermalBridges() { Reset(); }
-
 void TDatBCThermalBridges::Reset() {
   for (TDatThermalBridge*& bridge : slots_)
     if (bridge) {
@@ -269,9 +267,7 @@ void TDatBCThermalBridges::AdoptInto(TObjectCollection& roomBridges) {
   for (auto& bridge : held) roomBridges.Add(std::move(bridge));
 }
 
-bool TDatBCThermalBridges::IsEmpty() const {
-  return std::all_of(slots_.begin(), slots_.end(), [](const TDatThermalBridge* b) { return b == nullptr; });
-}
+bool TDatBCThermalBridges::IsEmpty() const { return AllSlotsEmpty(); }
 
 void TDatBCThermalBridges::LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s) {
   entry_ = entry;

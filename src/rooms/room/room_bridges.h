@@ -111,7 +111,11 @@ class TDatBCThermalBridges : public TStreamableObject {
   static constexpr int32_t kSlots = 4;
 
   explicit TDatBCThermalBridges(TDatBCItem_InRoom* entry = nullptr) : entry_(entry) {}
-  ~TDatBCThermalBridges() override;
+  // An empty block has nothing to cut: most entries never hold bridges, so
+  // freeing one skips the work.
+  ~TDatBCThermalBridges() override {
+    if (!held_.empty() || !AllSlotsEmpty()) Reset();
+  }
 
   TDatBCItem_InRoom* Entry() const { return entry_; }
   void SetEntry(TDatBCItem_InRoom* entry) { entry_ = entry; }
@@ -149,6 +153,11 @@ class TDatBCThermalBridges : public TStreamableObject {
   void Reset();
 
  private:
+  bool AllSlotsEmpty() const {
+    for (const TDatThermalBridge* bridge : slots_)
+      if (bridge) return false;
+    return true;
+  }
   static int32_t SlotOf(int32_t position) {
     if (position == kSlots) return 0;
     return position >= 0 && position < kSlots ? position : -1;

@@ -41,6 +41,19 @@ TEST_F(TComponentTest, SlotTwoCreatesTheBlockAndClearingItFreesIt) {
   EXPECT_TRUE(wall.AttachedBridges().empty());
 }
 
+// A block freed with a bridge in a slot cuts the bridge's link to it; the
+// bridge (held elsewhere) stays.
+TEST_F(TComponentTest, AFreedBlockCutsTheSlotsOfBridgesThatStay) {
+  TDatThermalBridge bridge;
+  {
+    TDatBCThermalBridges block;
+    block.SetSlot(1, &bridge);
+    EXPECT_EQ(bridge.Block(), &block);
+    EXPECT_FALSE(block.IsEmpty());
+  }
+  EXPECT_EQ(bridge.Block(), nullptr);
+}
+
 // Bridges come from their pool on their own cache lines, copies too; a
 // block given back serves the next bridge.
 TEST(RoomBridgePool, BridgesAndTheirCopiesStartOnACacheLine) {
