@@ -161,23 +161,34 @@ double TDatThermalBridge0::GetLlSum() const {
   return sum;
 }
 
-double TDatThermalBridge0::GetPsil() const {
-  const double psi = TDatCustomThermalBridge::GetPsil();
+double TDatThermalBridge0::PsilOf(const TCatItem* item) const {
+  const double psi = item ? static_cast<const TCatThermalBridgeItem*>(item)->PsiE : kNoValueFloat;
   return halfPsi_ && !IsNoValueFloat(psi) ? psi / 2 : psi;
 }
 
-double TDatThermalBridge0::GetQt() const {
-  const double sum = GetLlSum(), el = GetEl(), psi = GetPsil(), dt = GetdTH();
-  if (IsNoValueFloat(sum) || IsNoValueFloat(el) || IsNoValueFloat(psi) || IsNoValueFloat(dt)) return kNoValueFloat;
-  return sum * el * psi * dt;
+double TDatThermalBridge0::GetPsil() const { return PsilOf(GetCatItem()); }
+
+double TDatThermalBridge0::GetQt() const { return GetQt(GetLossInputs()); }
+
+double TDatThermalBridge0::GetQt(const TLossInputs& in) const {
+  const double el = GetEl(), dt = GetdTH();
+  if (IsNoValueFloat(in.LlSum) || IsNoValueFloat(el) || IsNoValueFloat(in.Psil) || IsNoValueFloat(dt))
+    return kNoValueFloat;
+  return in.LlSum * el * in.Psil * dt;
 }
 
-int32_t TDatThermalBridge0::GetTyp() const {
-  const TCatItem* item = GetCatItem();
+int32_t TDatThermalBridge0::TypOf(const TCatItem* item) const {
   if (!item) return GetPresetTyp();
   const int32_t typ = item->GetTyp();
   if (typ == kBridgeTypNotCalculated && presetTyp_ != kNoValueByte) return GetPresetTyp();
   return typ;
+}
+
+int32_t TDatThermalBridge0::GetTyp() const { return TypOf(GetCatItem()); }
+
+TDatThermalBridge0::TLossInputs TDatThermalBridge0::GetLossInputs() const {
+  const TCatItem* item = GetCatItem();
+  return {TypOf(item), PsilOf(item), GetLlSum()};
 }
 
 std::string TDatThermalBridge0::GetDisplaySymbol() const {

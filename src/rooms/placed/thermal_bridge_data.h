@@ -103,6 +103,15 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   double GetPsil() const;
   double GetQt() const;
   int32_t GetTyp() const override;
+  // The type, Psil and LlSum read together, with one look-up of the
+  // catalogue bridge: a room's pass asks them of every bridge.
+  struct TLossInputs {
+    int32_t Typ = kNoValueInt;
+    double Psil = kNoValueFloat, LlSum = kNoValueFloat;
+  };
+  TLossInputs GetLossInputs() const;
+  // GetQt with the inputs read before.
+  double GetQt(const TLossInputs& in) const;
   // The user's symbol, or the preset symbol when that is blank.
   std::string GetDisplaySymbol() const override;
   // Also takes the half flag from the new catalogue bridge.
@@ -136,6 +145,9 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   virtual const IBridgeOwnerComponent* OwnerComponent() const;
 
  private:
+  // The type and Psil of a bound catalogue item (or none).
+  int32_t TypOf(const TCatItem* item) const;
+  double PsilOf(const TCatItem* item) const;
   // The half flag from the type of the catalogue bridge now bound.
   void TakeHalfFlag();
   // The room owner when a catalogue bridge is bound; null otherwise.

@@ -149,9 +149,8 @@ void TDatThermalBridge::SetOwner(TStreamableObject* owner) {
   if (TDatBCItem_InRoom* entry = OwnerEntry()) entry->AttachBridge(this);
 }
 
-void TDatThermalBridge::CalcHT() {
-  const double psi = GetPsil(), sum = GetLlSum();
-  HT = IsNoValueFloat(psi) || IsNoValueFloat(sum) ? kNoValueFloat : psi * sum;
+void TDatThermalBridge::CalcHT(const TLossInputs& in) {
+  HT = IsNoValueFloat(in.Psil) || IsNoValueFloat(in.LlSum) ? kNoValueFloat : in.Psil * in.LlSum;
 }
 
 double TDatThermalBridge::MonthTerm(double dT) const {

@@ -55,7 +55,7 @@ class alignas(64) TDatThermalBridge : public TDatThermalBridge0 {
 
   double GetHT() const { return HT; }
   // Psil · LlSum (kept in HT), no value when either has none.
-  void CalcHT();
+  void CalcHT(const TLossInputs& in);
   // Monthly terms: LlSum · El · Psil · dT · the month's seconds.
   double GetQlEoH() const;
   double GetQlEcerH() const;

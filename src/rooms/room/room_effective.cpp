@@ -222,8 +222,11 @@ double TDatRoom::GetHK() const {
 
 double TDatRoom::GetFloorLevel() const {
   if (!IsBlankFormula(GetD_ForFloorLevel())) return D_FloorLevel;
+  // The project's default is read only when the floor gives no level: the
+  // geometry pass asks this of every room.
   const IRoomFloor* floor = Floor();
-  return FirstOf({floor ? floor->FloorLevel() : kNoValueFloat, GlobalFloat(&TDM_DatGlobalHQZ::PF_DefFloorLevel)});
+  if (const double level = floor ? floor->FloorLevel() : kNoValueFloat; Has(level)) return level;
+  return GlobalFloat(&TDM_DatGlobalHQZ::PF_DefFloorLevel);
 }
 
 int32_t TDatRoom::GetStorey() const {

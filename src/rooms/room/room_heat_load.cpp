@@ -45,8 +45,7 @@ void ForEach(const TObjectCollection& list, F&& action) {
 }
 
 // Bridges of these types are counted in the room's loss.
-bool CountsInLoss(const TDatThermalBridge& b) {
-  const int32_t t = b.GetTyp();
+bool CountsInLoss(const TDatThermalBridge& b, int32_t t) {
   return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
 }
 
@@ -149,7 +148,8 @@ void TDatRoom::Recalc() {
   });
 
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
-    if (CountsInLoss(b)) AddTo(QTl, b.GetQt());
+    const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
+    if (CountsInLoss(b, in.Typ)) AddTo(QTl, b.GetQt(in));
   });
   if (options.DetailedBridges) QT += QTl;
 
@@ -183,8 +183,9 @@ void TDatRoom::CalcHTSums() {
   });
   if (GlobalCalcOptions().DetailedBridges)
     ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
-      if (!CountsInLoss(b)) return;
-      b.CalcHT();
+      const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
+      if (!CountsInLoss(b, in.Typ)) return;
+      b.CalcHT(in);
       if (Has(b.GetHT())) HTSum += b.GetHT();
     });
 }
@@ -224,8 +225,9 @@ void TDatRoom::CalcUnheatedTiH() {
     });
     if (bridges)
       ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
-        const double psi = b.GetPsil(), l = b.GetLlSum(), te = b.GetTeH();
-        if (CountsInLoss(b) && Has(psi) && Has(l) && Has(te)) s += psi * l * te;
+        const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
+        const double te = b.GetTeH();
+        if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) s += in.Psil * in.LlSum * te;
       });
     double d = HTSum;
     double gains = 0;

@@ -229,6 +229,45 @@ TEST_F(PlacedBridges, TypeOfPresetRows) {
   EXPECT_EQ(bridge.GetTyp(), 6);
 }
 
+// The inputs read together are those the single getters give, and the
+// loss from them is the bridge's own.
+TEST_F(PlacedBridges, LossInputsReadTogether) {
+  TRoomStub room;
+  common->Te = -20;
+  struct TCase {
+    const char* symbol;
+    int32_t presetTyp;
+    int32_t typ;
+    double psil, qt;
+  } const cases[] = {
+      {"IW1", -1, 4, 0.1, 0.1 * 6 * 40},  // a shared junction: half its psi
+      {"C1", -1, 2, 0.1, 0.1 * 6 * 40},
+      {"NC", 2, 2, 0, 0},                                 // bound to NC: the preset type
+      {"UNKNOWN", 3, 3, kNoValueFloat, kNoValueFloat},    // unbound: no psi, no loss
+  };
+  for (const TCase& c : cases) {
+    TDatThermalBridge0 bridge;
+    bridge.Owner = &room;
+    bridge.SetPresetTyp(c.presetTyp);
+    bridge.SetD_DisplaySymbol(c.symbol);
+    bridge.SetD_ForNo("2"), bridge.SetD_No(2);
+    bridge.SetD_ForLl("3"), bridge.SetD_Ll(3);
+    const TDatThermalBridge0::TLossInputs in = bridge.GetLossInputs();
+    EXPECT_EQ(in.Typ, c.typ) << c.symbol;
+    EXPECT_EQ(in.Typ, bridge.GetTyp()) << c.symbol;
+    EXPECT_EQ(in.LlSum, 6) << c.symbol;
+    if (IsNoValueFloat(c.psil)) {
+      EXPECT_TRUE(IsNoValueFloat(in.Psil)) << c.symbol;
+      EXPECT_TRUE(IsNoValueFloat(bridge.GetQt(in))) << c.symbol;
+    } else {
+      EXPECT_DOUBLE_EQ(in.Psil, c.psil) << c.symbol;
+      EXPECT_DOUBLE_EQ(bridge.GetQt(in), c.qt) << c.symbol;
+    }
+    EXPECT_EQ(in.Psil, bridge.GetPsil()) << c.symbol;
+    EXPECT_EQ(bridge.GetQt(in), bridge.GetQt()) << c.symbol;
+  }
+}
+
 TEST_F(PlacedBridges, ProjectAndResultsFormBytes) {
   TDatThermalBridge0 bridge;
   bridge.SetD_DisplaySymbol("IW1");
