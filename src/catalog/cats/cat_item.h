@@ -13,6 +13,7 @@
 
 #include "core/drawing/canvas.h"
 #include "core/objects/dat_object.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -54,8 +55,26 @@ class TCatItem : public TDatObject {
   TCatItem();
   ~TCatItem() override;
 
+ private:
+  // First, in the two bytes the base leaves on the first cache line.
+  uint16_t typ_ = 0;
+
+ public:
   // The object state word (index stub, used mark, renamed).
   uint32_t ObjectState = 0;
+
+ protected:
+  // What a project item bound to the item reads of its kind after every
+  // look-up, kept on the item's first cache line beside its type: a kind's
+  // own members lie behind all of its bases' members, lines further on.
+  // The kind's own flag word, apart from the common one.
+  uint32_t kindFlags_ = 0;
+  // The kind's first computed value.
+  double kindValue_ = kNoValueFloat;
+  // Whether the kind's computed values are those of its inputs.
+  bool calcDone_ = false;
+
+ public:
 
   // ---- type ----
   // The type, 65535 read as the integer no-value marker.
@@ -255,7 +274,6 @@ class TCatItem : public TDatObject {
   }
 
  private:
-  uint16_t typ_ = 0;
   int32_t typExt_;
   ITreeNode* treeNode_ = nullptr;       // not owned
   TCustomCat* cat_ = nullptr;           // not owned

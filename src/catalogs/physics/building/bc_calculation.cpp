@@ -239,7 +239,7 @@ void TCatBCMultylayerItem::GroundResistance(double zgw, double z, double p, doub
         soil.DV = ForVertInsulationLength.GetValue();
       }
     }
-    soil.W = std::max(adjacent->d_, 0.0);
+    soil.W = std::max(adjacent->kindValue_, 0.0);
     soil.Rw = kGroundWallRsi + adjacent->RL + kGroundRse;
     soil.Rf = kGroundFloorRsi + sums.RL + kGroundRse;
     ri = 1 / soil.FloorTransmittance() - sums.RL;
@@ -308,7 +308,7 @@ void TCatBCMultylayerItem::ComputeResults(int32_t typ, double zgw, double z, dou
     if (IsGroundTyp(typ)) {
       // A neighbour calculated from here reads them.
       RL = sums.RL;
-      d_ = sums.D;
+      kindValue_ = sums.D;
       GroundResistance(zgw, z, p, a, sums);
     }
   }
@@ -362,7 +362,7 @@ void TCatBCMultylayerItem::Totals(int32_t typ, const TSums& sums) {
   DStr = sums.DStr;
   dInsul_ = sums.DInsul;
   rInsul_ = sums.RInsul;
-  d_ = sums.D == 0 || sums.ThicknessMissing ? kNoValueFloat : sums.D;
+  kindValue_ = sums.D == 0 || sums.ThicknessMissing ? kNoValueFloat : sums.D;
   u_ = Has(r) ? 1 / (r + kDRShutter) : kNoValueFloat;
   up_ = Has(rp) ? 1 / rp : kNoValueFloat;
 }

@@ -42,7 +42,7 @@ TCatBCItem::TCatBCItem()
 TCatBCItem::~TCatBCItem() = default;
 
 void TCatBCItem::SetFSet(bool on) {
-  bcFlags_ = on ? bcFlags_ | kFSet : bcFlags_ & ~kFSet;
+  kindFlags_ = on ? kindFlags_ | kFSet : kindFlags_ & ~kFSet;
   ResetCalc();
 }
 
@@ -243,7 +243,7 @@ bool TCatBCItem::IsEmpty() const {
 void TCatBCItem::Load(TObjectStream& s) {
   TCustomBC0::Load(s);
   SetVisible(true);
-  bcFlags_ = s.ReadCardinal();
+  kindFlags_ = s.ReadCardinal();
   for (TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl}) ReadFormula(s, *input);
   // The stored construction type is kept: both item windows edit it.
   D_ConstrType = s.ReadInteger();
@@ -276,7 +276,7 @@ void TCatBCItem::Load(TObjectStream& s) {
 
 void TCatBCItem::Store(TObjectStream& s) const {
   TCustomBC0::Store(s);
-  s.WriteCardinal(bcFlags_);
+  s.WriteCardinal(kindFlags_);
   for (const TFormulaInput* input : {&ForL, &ForH, &D_ForGlassShare, &D_ForFGlass, &D_ForGgl})
     s.WriteStr(input->GetText());
   s.WriteInteger(D_ConstrType);
@@ -297,8 +297,8 @@ void TCatBCItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_ForGgl = D_ForGgl, d.D_ForEmis = D_ForEmis, d.D_ForSolAbs = D_ForSolAbs, d.D_ForFshgl = D_ForFshgl;
   d.D_ConstrType = D_ConstrType, d.D_GlTyp = D_GlTyp, d.D_FshglTyp = D_FshglTyp;
   d.D_ExternalSurfaceTyp = D_ExternalSurfaceTyp, d.D_CalcNonTransparentQsolTyp = D_CalcNonTransparentQsolTyp;
-  d.bcFlags_ = bcFlags_;
-  d.d_ = d_, d.u_ = u_, d.up_ = up_;
+  d.kindFlags_ = kindFlags_;
+  d.kindValue_ = kindValue_, d.u_ = u_, d.up_ = up_;
   d.WTUmax = WTUmax;
   d.readResults_ = readResults_;
   d.defBridges_->FreeAll();
@@ -322,7 +322,7 @@ void TCatBCStandardItem::EvaluateFormulas() {
 void TCatBCStandardItem::CalculateValues() {
   u_ = ForU.GetValue();
   up_ = ForUp.GetValue();
-  d_ = ForD.GetValue();
+  kindValue_ = ForD.GetValue();
   if (!IsNoValueFloat(u_) && u_ > 0) u_ = 1 / (1 / u_ + kDRShutter);
 }
 

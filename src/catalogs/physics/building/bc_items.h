@@ -27,21 +27,18 @@ class TCustomQKDBRecord;
 class TObjectCollection;
 class TWTErrorsSortedCollection;
 
-class TCatBCItem : public TCustomBC0 {
+// Aligned to a cache line, so that what a binding reads of a component
+// (its type, calculation state, flag word and thickness: the base's kind
+// values calcDone_, kindFlags_ and kindValue_) lies on one line.
+class alignas(64) TCatBCItem : public TCustomBC0 {
   HQZ_CLASS(TCatBCItem)
 
  private:
-  // What every read of a computed value checks, first in the item, so that
-  // it shares a cache line with the base's humidity condition.
-  bool calcDone_ = false;
   bool formulasEvaluated_ = false;
   uint32_t formulasStamp_ = 0;
-  // Read by every binding of a placed component: kept on the same line.
-  uint32_t bcFlags_ = 0;
 
  protected:
   double u_ = kNoValueFloat;
-  double d_ = kNoValueFloat;
   double up_ = kNoValueFloat;
 
  private:
@@ -72,14 +69,14 @@ class TCatBCItem : public TCustomBC0 {
   int32_t D_GlTyp = kNoValueInt;
   int32_t D_FshglTyp = kNoValueInt, D_ExternalSurfaceTyp = kNoValueInt, D_CalcNonTransparentQsolTyp = kNoValueInt;
 
-  uint32_t BCFlags() const { return bcFlags_; }
-  bool GetFSet() const { return (bcFlags_ & kFSet) != 0; }
+  uint32_t BCFlags() const { return kindFlags_; }
+  bool GetFSet() const { return (kindFlags_ & kFSet) != 0; }
   void SetFSet(bool on);
 
   // ---- computed, brought up to date first ----
   double GetD() {
     if (NeedsRecalc()) Recalculate();
-    return d_;
+    return kindValue_;
   }
   double GetU() {
     if (NeedsRecalc()) Recalculate();

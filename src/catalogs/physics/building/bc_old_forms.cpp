@@ -31,7 +31,7 @@ void FillBlank(TFormulaInput& input, double value, int decimals) {
 void TCatBCItem::Load16(TObjectStream& s) {
   const uint32_t flags = s.ReadCardinal();
   TSDPCatItem::Load16(s);
-  bcFlags_ = flags;
+  kindFlags_ = flags;
   const uint8_t typ = s.ReadByte();
   // The 16-bit files numbered the second floor zone 6.
   SetTyp(typ == kNoValueByte ? kNoValueInt : typ == kOldTypPG2 ? static_cast<int32_t>(bcPG2) : typ);

@@ -161,7 +161,7 @@ TCatBCItem::TResultValues TCatBCItem::CurrentResults() {
 
 void TCatBCItem::LoadExt(TObjectStream& s) {
   TCustomBC0::LoadExt(s);
-  bcFlags_ = s.ReadCardinal();
+  kindFlags_ = s.ReadCardinal();
   TResultValues values;
   ReadValues(s, values.Sizes);
   values.GlTyp = s.ReadInteger();
@@ -190,7 +190,7 @@ void TCatBCItem::StoreExt(TObjectStream& s) const {
   // The values are read through the getters that bring them up to date.
   auto& self = const_cast<TCatBCItem&>(*this);
   TCustomBC0::StoreExt(s);
-  s.WriteCardinal(bcFlags_);
+  s.WriteCardinal(kindFlags_);
   const TResultValues values = readResults_ ? *readResults_ : self.CurrentResults();
   WriteValues(s, values.Sizes);
   s.WriteInteger(values.GlTyp);

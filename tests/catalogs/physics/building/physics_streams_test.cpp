@@ -2,6 +2,7 @@
 // give the same bytes; the fields that the files keep survive.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -123,6 +124,34 @@ TEST_F(TPhysicsStreamsTest, ComponentFilesRoundTrip) {
   auto* readWindow = static_cast<TCatBCStandardItem*>(backStandard.GetItemAt(0));
   EXPECT_DOUBLE_EQ(readWindow->GetU(), 1.3);
   EXPECT_DOUBLE_EQ(readWindow->GetL(), 1.2);
+}
+
+// A component starts on a cache line however it is made (made, copied,
+// built by its class as a reader builds it, read from a file), so that what
+// a binding reads of it lies on one line.
+TEST_F(TPhysicsStreamsTest, ComponentsStartOnACacheLine) {
+  const auto onLine = [](const TStreamableObject* item) { return reinterpret_cast<std::uintptr_t>(item) % 64; };
+  EXPECT_EQ(alignof(TCatBCItem), 64u);
+  TCat standard;
+  for (int i = 0; i < 8; ++i) {
+    auto window = std::make_unique<TCatBCStandardItem>();
+    window->SetSymbol("OK" + std::to_string(i));
+    window->ForD.SetText("0.1");
+    EXPECT_EQ(onLine(window.get()), 0u);
+    EXPECT_EQ(onLine(CopyObject(*window).get()), 0u);
+    EXPECT_EQ(onLine(window->ClassType().CreateInstance().get()), 0u);
+    standard.InsertItem(std::move(window));
+    auto wall = std::make_unique<TCatBCMultylayerItem>();
+    EXPECT_EQ(onLine(wall.get()), 0u);
+    EXPECT_EQ(onLine(CopyObject(*wall).get()), 0u);
+  }
+  TCat back;
+  RoundTrip(standard, *PhysicsGlobals().StandardBCFileVerInfo, back);
+  ASSERT_EQ(back.GetCount(), 8);
+  for (int i = 0; i < back.GetCount(); ++i) {
+    EXPECT_EQ(onLine(back.GetItemAt(i)), 0u);
+    EXPECT_DOUBLE_EQ(static_cast<TCatBCStandardItem*>(back.GetItemAt(i))->GetD(), 0.1);
+  }
 }
 
 // The result sets of a component read from a catalogue file, a project
