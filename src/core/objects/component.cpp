@@ -26,41 +26,40 @@ TComponent::~TComponent() {
   while (!components_.empty()) {
     std::unique_ptr<TComponent> last = std::move(components_.back());
     components_.pop_back();
-    if (!last->name_.empty()) byName_.erase(AnsiUpperCase(last->name_));
+    if (!last->name_.empty()) byName_.erase(last->name_);
     last->owner_ = nullptr;
   }
 }
 
-// Two names are the same without case exactly when their upper-case forms are
-// equal, so the upper-case form is the index key.
-TComponent* TComponent::Named(const std::string& key) const {
-  const auto it = byName_.find(key);
+TComponent* TComponent::Named(std::string_view name) const {
+  const auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }
 
-std::string TComponent::FreeNameKey(const TComponent* component, const std::string& name) const {
-  if (name.empty()) return {};
-  std::string key = AnsiUpperCase(name);
-  const TComponent* holder = Named(key);
+void TComponent::CheckNameFree(const TComponent* component, const std::string& name) const {
+  if (name.empty()) return;
+  const TComponent* holder = Named(name);
   if (holder && holder != component) throw EComponentError(Format("A component named %s already exists", {name}));
-  return key;
 }
 
+// The index key views name_, so it leaves the index before name_ changes and
+// comes back with the new text.
 void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
+  std::string renamed = name;
   if (owner_) {
-    std::string key = owner_->FreeNameKey(this, name);
-    if (!name_.empty()) owner_->byName_.erase(AnsiUpperCase(name_));
-    if (!key.empty()) owner_->byName_[std::move(key)] = this;
+    owner_->CheckNameFree(this, renamed);
+    if (!name_.empty()) owner_->byName_.erase(name_);
   }
-  name_ = name;
+  name_ = std::move(renamed);
+  if (owner_ && !name_.empty()) owner_->byName_.emplace(name_, this);
 }
 
 void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   if (component->owner_) throw EComponentError("The component has an owner already");
-  std::string key = FreeNameKey(nullptr, component->name_);
+  CheckNameFree(nullptr, component->name_);
   component->owner_ = this;
-  if (!key.empty()) byName_.emplace(std::move(key), component.get());
+  if (!component->name_.empty()) byName_.emplace(component->name_, component.get());
   components_.push_back(std::move(component));
 }
 
@@ -70,7 +69,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent* component) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<TComponent> taken = std::move(*it);
   components_.erase(it);
-  if (!taken->name_.empty()) byName_.erase(AnsiUpperCase(taken->name_));
+  if (!taken->name_.empty()) byName_.erase(taken->name_);
   taken->owner_ = nullptr;
   return taken;
 }
@@ -83,7 +82,7 @@ TComponent* TComponent::Components(int32_t index) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  return name.empty() ? nullptr : Named(AnsiUpperCase(name));
+  return name.empty() ? nullptr : Named(name);
 }
 
 void TComponent::FreeNotification(TComponent* component) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/objects/streamable.h"
+#include "core/text/text_compare.h"
 
 namespace hqz {
 
@@ -92,20 +93,20 @@ class TComponent : public TStreamableObject {
 
  private:
   void Adopt(std::unique_ptr<TComponent> component);
-  // Name's key in this owner's index (empty for no name), once no component
-  // but Component has the name; else EComponentError.
-  std::string FreeNameKey(const TComponent* component, const std::string& name) const;
-  // The owned component under the upper-cased name (names compare without case).
-  TComponent* Named(const std::string& key) const;
+  // EComponentError when a component other than Component has the name.
+  void CheckNameFree(const TComponent* component, const std::string& name) const;
+  // The owned component of that name, compared without case.
+  TComponent* Named(std::string_view name) const;
   void DropFreeNotify(TComponent* component);
 
   std::string name_;
   int32_t tag_ = 0;
   TComponent* owner_ = nullptr;                       // not owned
   std::vector<std::unique_ptr<TComponent>> components_;
-  // The owned components of non-empty names by their upper-cased name: owners
-  // of thousands of components find and check names without a scan.
-  std::unordered_map<std::string, TComponent*> byName_;
+  // The owned components of non-empty names, each keyed by a view of its own
+  // name compared without case: owners of thousands of components find and
+  // check names without a scan, and no key is an upper-case copy.
+  std::unordered_map<std::string_view, TComponent*, TAnsiNoCaseHash, TAnsiNoCaseEqual> byName_;
   std::vector<TComponent*> freeNotifies_;             // not owned; each in the other's list too
   bool destroying_ = false;
 };

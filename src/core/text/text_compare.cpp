@@ -61,6 +61,22 @@ std::string AnsiLowerCase(std::string_view s) {
   return r;
 }
 
+// FNV-1a over the upper-case bytes.
+size_t TAnsiNoCaseHash::operator()(std::string_view s) const {
+  const auto& upper = Tables().upper;
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : s) h = (h ^ upper[static_cast<unsigned char>(c)]) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+bool TAnsiNoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  const auto& upper = Tables().upper;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])]) return false;
+  return true;
+}
+
 int AnsiCompareText(std::string_view a, std::string_view b) {
   const auto& t = Tables();
   const size_t n = std::min(a.size(), b.size());

@@ -2,6 +2,7 @@
 // Case-insensitive comparison and case mapping of code-page-1250 texts, in the
 // order a Polish user expects: "ą" right after "a", "ł" after "l", and so on.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,18 @@ int AnsiCompareText(std::string_view a, std::string_view b);
 // As AnsiCompareText, but texts that differ only in case order lower before upper.
 int AnsiCompareStr(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
+
+// Hash and equality of texts compared without case (equal exactly when their
+// AnsiUpperCase forms are), for indexes keyed by a text as given: a look-up
+// makes no upper-case copy.
+struct TAnsiNoCaseHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const;
+};
+struct TAnsiNoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
 
 // Three-way comparisons for sorting: -1, 0 or 1.
 int CompareInt(int64_t a, int64_t b);

@@ -37,11 +37,11 @@ TBuildPartCatalogue::TBuildPartCatalogue(TCatDataModule& module, const TBuildPar
 
   cat_ = module.CreateComponent<TCat>("Cat");
   TCat& cat = *cat_;
-  cat.SetCaption(ToCp1250(texts.Caption));
-  cat.OpenTitle = ToCp1250(texts.OpenTitle);
-  cat.StoreTitle = ToCp1250(texts.StoreTitle);
-  cat.Filter = ToCp1250(texts.Filter);
-  cat.DefaultExt = texts.DefaultExt;
+  cat.SetCaption(std::string(texts.Caption));
+  cat.OpenTitle = std::string(texts.OpenTitle);
+  cat.StoreTitle = std::string(texts.StoreTitle);
+  cat.Filter = std::string(texts.Filter);
+  cat.DefaultExt = std::string(texts.DefaultExt);
   cat.SetItemsTypeLookUp(types_);
   cat.AllowDuplicates = false;
   cat.AllowEmptySymbols = false;

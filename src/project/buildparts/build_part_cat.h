@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/text/cp1250_literal.h"
+
 namespace hqz {
 
 class TCat;
@@ -19,15 +21,15 @@ class TCatTypesLookUp;
 class TCustomQKField;
 class TQKDBRecord;
 
-// The texts of one kind of part (UTF-8); a catalogue without files of its
-// own leaves the file-dialog texts empty.
+// The texts of one kind of part; a catalogue without files of its own leaves
+// the file-dialog texts empty.
 struct TBuildPartCatTexts {
-  const char* Caption = "";
-  const char* OpenTitle = "";
-  const char* StoreTitle = "";
-  const char* Filter = "";
-  const char* DefaultExt = "";
-  const char* TypeCaption = "";  // the one entry of LUp_Types
+  TCpText Caption = ""_cp;
+  TCpText OpenTitle = ""_cp;
+  TCpText StoreTitle = ""_cp;
+  TCpText Filter = ""_cp;
+  TCpText DefaultExt = ""_cp;
+  TCpText TypeCaption = ""_cp;  // the one entry of LUp_Types
   int32_t TypeId = 0;
   bool WithLookUp = false;  // whether the module offers a look-up of the catalogue
 };

@@ -24,12 +24,12 @@ namespace {
 TDM_DatFloor* current = nullptr;
 
 constexpr int32_t kSymbolLength = TCustomDatBuildPart::kTreeSymbolLength, kDescriptionLength = 512;
-constexpr TBuildPartCatTexts kFloorCat = {.Caption = "Kondygnacje",
-                                          .OpenTitle = "Otwórz kondygnacje",
-                                          .StoreTitle = "Zachowaj kondygnacje",
-                                          .Filter = "Wszystkie pliki (*.*)|*.*|Kondygnacje (*.pko)|*.pko",
-                                          .DefaultExt = "pko",
-                                          .TypeCaption = "Kondygnacja",
+constexpr TBuildPartCatTexts kFloorCat = {.Caption = "Kondygnacje"_cp,
+                                          .OpenTitle = "Otwórz kondygnacje"_cp,
+                                          .StoreTitle = "Zachowaj kondygnacje"_cp,
+                                          .Filter = "Wszystkie pliki (*.*)|*.*|Kondygnacje (*.pko)|*.pko"_cp,
+                                          .DefaultExt = "pko"_cp,
+                                          .TypeCaption = "Kondygnacja"_cp,
                                           .TypeId = 1,
                                           .WithLookUp = true};
 constexpr uint32_t kMsgRoomAboveStorey = MakeMessageId(kLevelCodeError, kStrRoomAboveStorey);

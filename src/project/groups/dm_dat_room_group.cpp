@@ -23,12 +23,12 @@ constexpr int32_t kCalcRunning = 1;
 
 bool CalculationRunning() { return CoreGlobals().CalcPhase == kCalcRunning; }
 
-constexpr TBuildPartCatTexts kGroupCat = {.Caption = "Grupy pomieszczeń",
-                                          .OpenTitle = "Otwórz grupy pomieszczeń",
-                                          .StoreTitle = "Zachowaj grupy pomieszczeń",
-                                          .Filter = "Wszystkie pliki (*.*)|*.*|Grupy pomieszczeń (*.pgr)|*.pgr",
-                                          .DefaultExt = "bzo",
-                                          .TypeCaption = "Grupa",
+constexpr TBuildPartCatTexts kGroupCat = {.Caption = "Grupy pomieszczeń"_cp,
+                                          .OpenTitle = "Otwórz grupy pomieszczeń"_cp,
+                                          .StoreTitle = "Zachowaj grupy pomieszczeń"_cp,
+                                          .Filter = "Wszystkie pliki (*.*)|*.*|Grupy pomieszczeń (*.pgr)|*.pgr"_cp,
+                                          .DefaultExt = "bzo"_cp,
+                                          .TypeCaption = "Grupa"_cp,
                                           .TypeId = 0};
 
 }  // namespace

@@ -24,7 +24,7 @@ TDM_DatBuildingZone* g_zoneModule = nullptr;  // not owned
 constexpr uint32_t kMsgZoneField = MakeMessageId(kLevelCodeError, kStrZoneFieldPrefix);
 
 constexpr TBuildPartCatTexts kZoneCat = {
-    .Caption = "Strefy budynku", .TypeCaption = "Strefa", .TypeId = 0, .WithLookUp = true};
+    .Caption = "Strefy budynku"_cp, .TypeCaption = "Strefa"_cp, .TypeId = 0, .WithLookUp = true};
 
 }  // namespace
 

@@ -137,7 +137,7 @@ void TDM_DatRoom::BuildLookUps() {
   LUp_CatItemTypes->EndUpdate();
   // New items are rooms: the one kind of part this module makes.
   LUp_NewItemClassTypes = CreateComponent<TCatTypesLookUp>("LUp_NewItemClassTypes");
-  FillLookUp(*LUp_NewItemClassTypes, {{"Pomieszczenie", TDatRoom::kClassKind}});
+  FillLookUp(*LUp_NewItemClassTypes, {{"Pomieszczenie"_cp, TDatRoom::kClassKind}});
   LUp_Bu = CreateComponent<TLookUp>("LUp_Bu");
   LUp_Bu->BeginUpdate();
   for (const TUnheatedSpace& row : kUnheatedSpaces)

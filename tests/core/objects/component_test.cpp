@@ -98,6 +98,11 @@ TEST(ComponentTest, FindFollowsRenamesAndRemovals) {
   EXPECT_EQ(owner.FindComponent("\xB3\xB9k\xB9"), nullptr);
   b->SetName("");
   EXPECT_EQ(owner.FindComponent("\xA3\xA5KA"), nullptr);
+  // A name too long for the short string form, renamed to another case.
+  b->SetName("DM_DatBuildingSystemsLookUp");
+  b->SetName("dm_datbuildingsystemslookup");
+  EXPECT_EQ(owner.FindComponent("DM_DATBUILDINGSYSTEMSLOOKUP"), b);
+  EXPECT_THROW(owner.CreateComponent<TComponent>("DM_DatBuildingSystemsLookUp"), EComponentError);
 }
 
 TEST(ComponentTest, RemoveGivesTheComponentBack) {

@@ -21,7 +21,7 @@ const TCatTypeInfo* TCatTypesLookUp::FindType(int32_t id) const {
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
   list.BeginUpdate();
   for (const TListEntry& e : entries)
-    list.GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(e.Caption), e.Id, ToCp1250(e.IdStr)));
+    list.GetItemList().Add(std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr)));
   list.EndUpdate();
 }
 

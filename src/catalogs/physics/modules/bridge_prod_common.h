@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
+#include "core/text/cp1250_literal.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -22,11 +23,11 @@ class TCatTypesLookUp : public TLookUp, public ICatTypeLookUp {
   mutable TCatTypeInfo info_;
 };
 
-// One entry of a list: caption, id and identifier text (UTF-8).
+// One entry of a list: caption, id and identifier text.
 struct TListEntry {
-  const char* Caption;
+  TCpText Caption;
   int32_t Id;
-  const char* IdStr = "";
+  TCpText IdStr = ""_cp;
 };
 
 // Fills List with Entries in their order.

@@ -110,18 +110,18 @@ HQZ_DEFINE_CLASS(TDM_CatProd, TDM_CatCustomWithPic)
 TDM_CatProd::TDM_CatProd() {
   SetName("DM_CatProd");
   types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
-  FillLookUp(*types_, {{"Zamieniacz", 255, "ZAM"},
-                       {"Nieznany producent", 0},
-                       {"Producent", 1},
-                       {"Dystrybutor", 2},
-                       {"Hurtownia", 3},
-                       {"Sklep", 4},
-                       {"Biuro projektów", 5},
-                       {"Firma wykonawcza", 6}});
+  FillLookUp(*types_, {{"Zamieniacz"_cp, 255, "ZAM"_cp},
+                       {"Nieznany producent"_cp, 0},
+                       {"Producent"_cp, 1},
+                       {"Dystrybutor"_cp, 2},
+                       {"Hurtownia"_cp, 3},
+                       {"Sklep"_cp, 4},
+                       {"Biuro projektów"_cp, 5},
+                       {"Firma wykonawcza"_cp, 6}});
   activities_ = CreateComponent<TLookUp>("LUp_Activities");
   FillLookUp(
       *activities_,
-      {{"Produkcja rur", 0}, {"Produkcja armatury", 1}, {"Produkcja grzejników", 2}, {"Produkcja kształtek", 4}});
+      {{"Produkcja rur"_cp, 0}, {"Produkcja armatury"_cp, 1}, {"Produkcja grzejników"_cp, 2}, {"Produkcja kształtek"_cp, 4}});
 
   TCat& cat = Cat();
   cat.FileName = kProducersCatFile;
