@@ -176,8 +176,7 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (GetNoTBDetailedAutoGenerate() || bridgeTyp == tbB || bridgeTyp == tbP || bridgeTyp == tbPG ||
       (bridgeTyp >= 11 && bridgeTyp <= 17))
     return;
-  const TDatBCThermalBridges* block = entry.Bridges();
-  TDatThermalBridge* bridge = block ? block->At(slot) : nullptr;
+  TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
   if (bridge && bridge->ListedInPass != geometryPass_ && bridge->GetPresetTyp() == bridgeTyp) {
     // A bridge outside the room's list is not the room's: the slot lets it
     // go and takes a new one.

@@ -54,8 +54,8 @@ TEST_F(TComponentTest, AFreedBlockCutsTheSlotsOfBridgesThatStay) {
   EXPECT_EQ(bridge.Block(), nullptr);
 }
 
-// Bridges come from their pool on their own cache lines, copies too; a
-// block given back serves the next bridge.
+// Bridges start on their own cache lines, copies too, and a copy is a whole
+// bridge of the same class.
 TEST(RoomBridgePool, BridgesAndTheirCopiesStartOnACacheLine) {
   EXPECT_EQ(alignof(TDatThermalBridge), 64u);
   EXPECT_LE(sizeof(TDatThermalBridge), 448u);

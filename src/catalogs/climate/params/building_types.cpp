@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include "core/base/codepage.h"
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/lookups/lookup_group.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "catalog/dialogs/cat_windows.h"
-#include "core/base/codepage.h"
 #include "core/text/text_utils.h"
 #include "records/lookups/lookup_item.h"
 
