@@ -397,6 +397,9 @@ TEST_F(QtMessageBoxesTest, FocusComesBack) {
   ASSERT_EQ(QApplication::focusWidget(), second);
   QWidget* focusDuringBox = nullptr;
   AnswerNextBox([&](TF_MessageBoxExt& box) {
+    // The box takes the focus through the event loop too.
+    const bool moved = QTest::qWaitFor([&] { return QApplication::focusWidget() != second; }, 5000);
+    EXPECT_TRUE(moved);
     focusDuringBox = QApplication::focusWidget();
     box.Button(1)->click();
   });
