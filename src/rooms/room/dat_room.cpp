@@ -311,7 +311,7 @@ void TDatRoom::NotifyChanged() {
   // may change its list.
   for (TObjectCollection* list : {&airItems_, &components_, &bridges_, &emitters_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
-      if (TDatObject* item = ClassCast<TDatObject>(list->begin()[i])) {
+      if (TDatObject* item = ClassCast<TDatObject>(list->At(i))) {
         if (version == 0 || item->CalcStamp != version) item->NotifyChanged();
         item->SetCalcState(true);
       }
@@ -522,9 +522,10 @@ void TDatRoom::NormaliseComponentOrder() {
       ++host->Taken;
     }
   }
-  for (size_t i = 0; i < places.size() && same; ++i)
-    if (const TDatBCItem_InRoom* entry = EntryAt(components_, static_cast<int32_t>(i)))
-      same = entry->Children().size() == places[i].Taken;
+  for (size_t i = 0; i < places.size() && same; ++i) {
+    const TDatBCItem_InRoom* entry = places[i].Entry ? places[i].Entry : EntryAt(components_, static_cast<int32_t>(i));
+    if (entry) same = entry->Children().size() == places[i].Taken;
+  }
   if (same) return;
   for (const TPlace& place : places)
     if (place.Entry) place.Entry->DetachFromParent();

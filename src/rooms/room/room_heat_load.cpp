@@ -49,6 +49,30 @@ bool CountsInLoss(const TDatThermalBridge& b, int32_t t) {
   return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
 }
 
+// The components' share of the four H sums, which start from 0.
+void SumComponentHT(TDatRoom& room) {
+  room.HTSum = room.HTEoSumNoGround = room.HTEcerSumNoGround = room.HTEcerSum = 0;
+  ForEach<TDatBCItem_InRoom>(room.Components(), [&](TDatBCItem_InRoom& entry) {
+    const TDatBCItem* c = entry.Component();
+    if (!c) return;
+    const double fc = c->GetFc();
+    if (!Has(fc)) return;
+    const double design = c->GetUForHeatLoad(), seasonal = c->GetUForEo(), ecer = c->GetUForEcer();
+    if (Has(design)) room.HTSum += design * fc;
+    if (Has(ecer)) room.HTEcerSum += ecer * fc;
+    if (!IsGroundTyp(entry.GetTyp())) {
+      if (Has(seasonal)) room.HTEoSumNoGround += seasonal * fc;
+      if (Has(ecer)) room.HTEcerSumNoGround += ecer * fc;
+    }
+  });
+}
+
+// A counted bridge's H into the room's HTSum (detailed bridges only).
+void AddBridgeHT(TDatRoom& room, TDatThermalBridge& b, const TDatThermalBridge::TLossInputs& in) {
+  b.CalcHT(in);
+  if (Has(b.GetHT())) room.HTSum += b.GetHT();
+}
+
 
 // The orientation addition of PN-B-03406 by orientation N .. NW, H.
 constexpr double kOrientAddition[9] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
@@ -115,7 +139,18 @@ void TDatRoom::Recalc() {
   if (RecalcUnheatedGroup()) return;
 
   if (vent) RecalcVentilation(*vent);
-  if (const auto& stored = RoomModuleHooks().UseStoredHSums; !stored || !stored()) CalcHTSums();
+  const auto& stored = RoomModuleHooks().UseStoredHSums;
+  const bool hSums = !stored || !stored();
+  // The balance of an unheated room needs the whole H sums first; a heated
+  // room adds its bridges' H in the loop that sums their loss, which reads
+  // each bridge once.
+  const bool bridgeHInLossLoop = hSums && heated && options.DetailedBridges;
+  if (hSums) {
+    if (heated)
+      SumComponentHT(*this);
+    else
+      CalcHTSums();
+  }
   if (!heated) CalcUnheatedTiH();
 
   // The room turns its orientations by the building's rotation in the
@@ -149,7 +184,9 @@ void TDatRoom::Recalc() {
 
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
     const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-    if (CountsInLoss(b, in.Typ)) AddTo(QTl, b.GetQt(in));
+    if (!CountsInLoss(b, in.Typ)) return;
+    if (bridgeHInLossLoop) AddBridgeHT(*this, b, in);
+    AddTo(QTl, b.GetQt(in));
   });
   if (options.DetailedBridges) QT += QTl;
 
@@ -167,26 +204,11 @@ void TDatRoom::Recalc() {
 // ---- H sums ----
 
 void TDatRoom::CalcHTSums() {
-  HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
-    const TDatBCItem* c = entry.Component();
-    if (!c) return;
-    const double fc = c->GetFc();
-    if (!Has(fc)) return;
-    const double design = c->GetUForHeatLoad(), seasonal = c->GetUForEo(), ecer = c->GetUForEcer();
-    if (Has(design)) HTSum += design * fc;
-    if (Has(ecer)) HTEcerSum += ecer * fc;
-    if (!IsGroundTyp(entry.GetTyp())) {
-      if (Has(seasonal)) HTEoSumNoGround += seasonal * fc;
-      if (Has(ecer)) HTEcerSumNoGround += ecer * fc;
-    }
-  });
+  SumComponentHT(*this);
   if (GlobalCalcOptions().DetailedBridges)
     ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-      if (!CountsInLoss(b, in.Typ)) return;
-      b.CalcHT(in);
-      if (Has(b.GetHT())) HTSum += b.GetHT();
+      if (CountsInLoss(b, in.Typ)) AddBridgeHT(*this, b, in);
     });
 }
 

@@ -66,7 +66,7 @@ void TDatRoom::CloseRecalcForNeighbours() {
   LastQHLForShare = GetQHLForShare();
   LastFcAxis.assign(static_cast<size_t>(components_.Count()), kNoValueFloat);
   for (size_t i = 0; i < LastFcAxis.size(); ++i)
-    if (auto* entry = ClassCast<TDatBCItem_InRoom>(components_.begin()[static_cast<ptrdiff_t>(i)]);
+    if (auto* entry = ClassCast<TDatBCItem_InRoom>(components_.At(static_cast<int32_t>(i)));
         entry && entry->Component())
       LastFcAxis[i] = entry->Component()->GetFcAxis();
 }

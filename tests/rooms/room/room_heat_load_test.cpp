@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
@@ -213,6 +215,50 @@ TEST_F(RoomHeatLoad, TheUnheatedBalanceStartsFromZeroAndIsCapped) {
   ASSERT_EQ(writer.Count(), 1);
   EXPECT_EQ(writer.Item(0)->MsgId, static_cast<int32_t>(kMsgBalanceNotSettled));
   EXPECT_EQ(writer.Item(0)->GetLevel(), 6);  // a warning
+}
+
+// With detailed bridges a bridge's H = Ψ·l joins the H sum of a heated room
+// as of an unheated one, whose balance reads the sum before the loss.
+TEST_F(RoomHeatLoad, DetailedBridgesJoinTheHSumOfHeatedAndUnheatedRooms) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  const struct {
+    int32_t Heating;
+    double Ti;
+  } cases[] = {{1, 20}, {8, -1000}};
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", c.Ti, 3, 20, c.Heating);
+    Add(room, "SZ1", 5, 3, 4);
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&room);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("2.5");
+    bridge.SetD_Ll(2.5);
+    for (int pass = 0; pass < 2; ++pass) {
+      Load(room);
+      EXPECT_DOUBLE_EQ(bridge.GetHT(), 2.5 * 0.1) << c.Heating;
+      EXPECT_DOUBLE_EQ(room.GetHTSum(), 15 * 1.3 + 2.5 * 0.1) << c.Heating << " " << pass;
+      const double dT = room.GetTiH() + 20;
+      EXPECT_NEAR(room.QTl, 2.5 * 0.1 * dT, 1e-9) << c.Heating;
+      EXPECT_NEAR(room.QT, (15 * 1.3 + 2.5 * 0.1) * dT, 1e-9) << c.Heating;
+    }
+    // An unheated room with only the outside behind it settles at -20 °C.
+    if (c.Heating == 8) {
+      EXPECT_NEAR(room.GetTiH(), -20, 0.05);
+    }
+  }
+  PhysicsGlobals().FindThermalBridge = find;
 }
 
 TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
