@@ -49,22 +49,16 @@ bool CountsInLoss(const TDatThermalBridge& b, int32_t t) {
   return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
 }
 
-// The components' share of the four H sums, which start from 0.
-void SumComponentHT(TDatRoom& room) {
-  room.HTSum = room.HTEoSumNoGround = room.HTEcerSumNoGround = room.HTEcerSum = 0;
-  ForEach<TDatBCItem_InRoom>(room.Components(), [&](TDatBCItem_InRoom& entry) {
-    const TDatBCItem* c = entry.Component();
-    if (!c) return;
-    const double fc = c->GetFc();
-    if (!Has(fc)) return;
-    const double design = c->GetUForHeatLoad(), seasonal = c->GetUForEo(), ecer = c->GetUForEcer();
-    if (Has(design)) room.HTSum += design * fc;
-    if (Has(ecer)) room.HTEcerSum += ecer * fc;
-    if (!IsGroundTyp(entry.GetTyp())) {
-      if (Has(seasonal)) room.HTEoSumNoGround += seasonal * fc;
-      if (Has(ecer)) room.HTEcerSumNoGround += ecer * fc;
-    }
-  });
+// A component's share of the four H sums.
+void AddComponentHT(TDatRoom& room, const TDatBCItem& c, double fc, int32_t typ) {
+  if (!Has(fc)) return;
+  const double design = c.GetUForHeatLoad(), seasonal = c.GetUForEo(), ecer = c.GetUForEcer();
+  if (Has(design)) room.HTSum += design * fc;
+  if (Has(ecer)) room.HTEcerSum += ecer * fc;
+  if (!IsGroundTyp(typ)) {
+    if (Has(seasonal)) room.HTEoSumNoGround += seasonal * fc;
+    if (Has(ecer)) room.HTEcerSumNoGround += ecer * fc;
+  }
 }
 
 // A counted bridge's H into the room's HTSum (detailed bridges only).
@@ -142,15 +136,13 @@ void TDatRoom::Recalc() {
   const auto& stored = RoomModuleHooks().UseStoredHSums;
   const bool hSums = !stored || !stored();
   // The balance of an unheated room needs the whole H sums first; a heated
-  // room adds its bridges' H in the loop that sums their loss, which reads
-  // each bridge once.
-  const bool bridgeHInLossLoop = hSums && heated && options.DetailedBridges;
-  if (hSums) {
-    if (heated)
-      SumComponentHT(*this);
-    else
-      CalcHTSums();
-  }
+  // room adds each component's and bridge's H in the loop that sums its
+  // loss, which so reads every row once.
+  const bool hInLossLoops = hSums && heated;
+  if (hInLossLoops)
+    HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
+  else if (hSums)
+    CalcHTSums();
   if (!heated) CalcUnheatedTiH();
 
   // The room turns its orientations by the building's rotation in the
@@ -162,6 +154,7 @@ void TDatRoom::Recalc() {
     const double qt = entry.GetQt();
     const int32_t typ = entry.GetTyp();
     const double fc = c->GetFc();
+    if (hInLossLoops) AddComponentHT(*this, *c, fc, typ);
     AddComponentAreas(entry, heated);
     if (Has(qt)) {
       transmission = true;
@@ -185,7 +178,7 @@ void TDatRoom::Recalc() {
   ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
     const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
     if (!CountsInLoss(b, in.Typ)) return;
-    if (bridgeHInLossLoop) AddBridgeHT(*this, b, in);
+    if (hInLossLoops && options.DetailedBridges) AddBridgeHT(*this, b, in);
     AddTo(QTl, b.GetQt(in));
   });
   if (options.DetailedBridges) QT += QTl;
@@ -204,7 +197,10 @@ void TDatRoom::Recalc() {
 // ---- H sums ----
 
 void TDatRoom::CalcHTSums() {
-  SumComponentHT(*this);
+  HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
+  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    if (const TDatBCItem* c = entry.Component()) AddComponentHT(*this, *c, c->GetFc(), entry.GetTyp());
+  });
   if (GlobalCalcOptions().DetailedBridges)
     ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
