@@ -52,17 +52,19 @@ void TQKFieldsGroup::AddMemberName(const std::string& name) {
 }
 
 void TQKFieldsGroup::ResolvePendingMembers() {
-  std::vector<std::string> waiting;
-  for (std::string& name : pending_) {
-    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), name));
+  // The names still waiting move up in place, in their order.
+  size_t waiting = 0;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), pending_[i]));
     if (!member) {
-      waiting.push_back(std::move(name));
+      if (waiting != i) pending_[waiting] = std::move(pending_[i]);
+      ++waiting;
       continue;
     }
     AddMember(member);
     if (TCustomQKField* f = member->AsField()) ApplyTo(*f);
   }
-  pending_ = std::move(waiting);
+  pending_.resize(waiting);
   if (pending_.empty()) std::erase(RecordsGlobals().PendingFieldGroups, this);
 }
 

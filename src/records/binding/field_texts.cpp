@@ -56,22 +56,27 @@ std::string TCustomQKField::ApplyCharCaseTo(const std::string& text) const {
   return text;
 }
 
+namespace {
+// The place of the next "%U" (or "%u") from From on; npos when none.
+size_t FindUnitsPlaceholder(const std::string& text, size_t from) {
+  for (size_t at = text.find('%', from); at != std::string::npos; at = text.find('%', at + 1))
+    if (at + 1 < text.size() && (text[at + 1] == 'U' || text[at + 1] == 'u')) return at;
+  return std::string::npos;
+}
+}  // namespace
+
 std::string TCustomQKField::ReplaceUnitsPlaceholder(const std::string& text, bool plainUnits) const {
+  size_t at = FindUnitsPlaceholder(text, 0);
+  if (at == std::string::npos) return text;
+  const std::string units = plainUnits ? MarkupToPlainText(GetUnits()) : GetUnits() + "!=";
   std::string result;
-  std::string units;
-  bool unitsMade = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u')) {
-      if (!unitsMade) {
-        units = plainUnits ? MarkupToPlainText(GetUnits()) : GetUnits() + "!=";
-        unitsMade = true;
-      }
-      result += units;
-      ++i;
-    } else {
-      result += text[i];
-    }
+  size_t from = 0;
+  for (; at != std::string::npos; at = FindUnitsPlaceholder(text, from)) {
+    result.append(text, from, at - from);
+    result += units;
+    from = at + 2;
   }
+  result.append(text, from);
   return result;
 }
 
