@@ -217,16 +217,8 @@ TEST_F(FieldTest, UnitsReplaceThePlaceholder) {
 TEST_F(FieldTest, EveryPlaceholderIsReplacedAndOtherPercentSignsStay) {
   field.SetUnits("kW");
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},
-      {"Moc", "Moc"},
-      {"%U", "kW!="},
-      {"%U%u", "kW!=kW!="},
-      {"100% [%U]", "100% [kW!=]"},
-      {"%%U", "%kW!="},
-      {"%", "%"},
-      {"a%", "a%"},
-      {"%x%U%", "%xkW!=%"},
-      {"U%U U", "UkW!= U"},
+      {"", ""},         {"Moc", "Moc"}, {"%U", "kW!="}, {"%U%u", "kW!=kW!="}, {"100% [%U]", "100% [kW!=]"},
+      {"%%U", "%kW!="}, {"%", "%"},     {"a%", "a%"},   {"%x%U%", "%xkW!=%"}, {"U%U U", "UkW!= U"},
   };
   for (const auto& [caption, expected] : cases) {
     field.SetCaption(caption);
