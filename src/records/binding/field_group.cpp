@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/checks/error_writer.h"
 #include "core/messages/message_box.h"
@@ -44,8 +45,8 @@ bool TQKFieldsGroup::HasMember(const TQKField0* member) const {
 
 TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGroups, this); }
 
-void TQKFieldsGroup::AddMemberName(const std::string& name) {
-  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+void TQKFieldsGroup::AddMemberName(std::string name) {
+  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(std::move(name));
   // A group being filled is the last to wait: the search starts there.
   auto& waiting = RecordsGlobals().PendingFieldGroups;
   if (std::find(waiting.rbegin(), waiting.rend(), this) == waiting.rend()) waiting.push_back(this);
