@@ -256,7 +256,9 @@ std::string TCustomQKField::GetCaption() const {
 }
 
 void TCustomQKField::SetCaption(const std::string& text) {
-  if (text == GetCaption()) return;
+  // An own caption without placeholder is what GetCaption answers.
+  const bool plain = !InheritsOption(io_Caption) && FindUnitsPlaceholder(caption_, 0) == std::string::npos;
+  if (plain ? text == caption_ : text == GetCaption()) return;
   caption_ = text;
   RefreshControls(true, false);
 }
@@ -282,7 +284,7 @@ std::string TCustomQKField::GetUnits() const {
 }
 
 void TCustomQKField::SetUnits(const std::string& text) {
-  if (text == GetUnits()) return;
+  if (InheritsOption(io_Units) ? text == GetUnits() : text == units_) return;
   units_ = text;
   RefreshControls(true, false);
 }
@@ -312,7 +314,10 @@ std::string TCustomQKField::GetOwnHint() const {
 
 void TCustomQKField::SetHint(const std::string& text) {
   if (text == hint_) return;
-  hint_ = text == caption_ ? std::string() : text;
+  if (text == caption_)
+    hint_.clear();
+  else
+    hint_ = text;
 }
 
 bool TCustomQKField::IsHintStored() const { return !hint_.empty() && hint_ != caption_ && !InheritsOption(io_Hint); }
