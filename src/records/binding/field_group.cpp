@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/checks/error_writer.h"
 #include "core/messages/message_box.h"
@@ -44,25 +45,27 @@ bool TQKFieldsGroup::HasMember(const TQKField0* member) const {
 
 TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGroups, this); }
 
-void TQKFieldsGroup::AddMemberName(const std::string& name) {
-  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(name);
+void TQKFieldsGroup::AddMemberName(std::string name) {
+  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(std::move(name));
   // A group being filled is the last to wait: the search starts there.
   auto& waiting = RecordsGlobals().PendingFieldGroups;
   if (std::find(waiting.rbegin(), waiting.rend(), this) == waiting.rend()) waiting.push_back(this);
 }
 
 void TQKFieldsGroup::ResolvePendingMembers() {
-  std::vector<std::string> waiting;
-  for (std::string& name : pending_) {
-    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), name));
+  // The names still waiting move up in place, in their order.
+  size_t waiting = 0;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), pending_[i]));
     if (!member) {
-      waiting.push_back(std::move(name));
+      if (waiting != i) pending_[waiting] = std::move(pending_[i]);
+      ++waiting;
       continue;
     }
     AddMember(member);
     if (TCustomQKField* f = member->AsField()) ApplyTo(*f);
   }
-  pending_ = std::move(waiting);
+  pending_.resize(waiting);
   if (pending_.empty()) std::erase(RecordsGlobals().PendingFieldGroups, this);
 }
 

@@ -41,7 +41,7 @@ class TQKFieldsGroup : public TComponent {
   // A field named "Module.Field" (or a field of the group's owner) that
   // joins the group once it is found; until then it waits, and the group
   // is among the waiting ones (ResolvePendingFieldGroups).
-  void AddMemberName(const std::string& name);
+  void AddMemberName(std::string name);
   int32_t PendingCount() const { return static_cast<int32_t>(pending_.size()); }
   const std::vector<std::string>& PendingNames() const { return pending_; }
   // The waiting members that can be found now join; the others go on

@@ -56,22 +56,27 @@ std::string TCustomQKField::ApplyCharCaseTo(const std::string& text) const {
   return text;
 }
 
+namespace {
+// The place of the next "%U" (or "%u") from From on; npos when none.
+size_t FindUnitsPlaceholder(const std::string& text, size_t from) {
+  for (size_t at = text.find('%', from); at != std::string::npos; at = text.find('%', at + 1))
+    if (at + 1 < text.size() && (text[at + 1] == 'U' || text[at + 1] == 'u')) return at;
+  return std::string::npos;
+}
+}  // namespace
+
 std::string TCustomQKField::ReplaceUnitsPlaceholder(const std::string& text, bool plainUnits) const {
+  size_t at = FindUnitsPlaceholder(text, 0);
+  if (at == std::string::npos) return text;
+  const std::string units = plainUnits ? MarkupToPlainText(GetUnits()) : GetUnits() + "!=";
   std::string result;
-  std::string units;
-  bool unitsMade = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'u')) {
-      if (!unitsMade) {
-        units = plainUnits ? MarkupToPlainText(GetUnits()) : GetUnits() + "!=";
-        unitsMade = true;
-      }
-      result += units;
-      ++i;
-    } else {
-      result += text[i];
-    }
+  size_t from = 0;
+  for (; at != std::string::npos; at = FindUnitsPlaceholder(text, from)) {
+    result.append(text, from, at - from);
+    result += units;
+    from = at + 2;
   }
+  result.append(text, from);
   return result;
 }
 
@@ -251,7 +256,9 @@ std::string TCustomQKField::GetCaption() const {
 }
 
 void TCustomQKField::SetCaption(const std::string& text) {
-  if (text == GetCaption()) return;
+  // An own caption without placeholder is what GetCaption answers.
+  const bool plain = !InheritsOption(io_Caption) && FindUnitsPlaceholder(caption_, 0) == std::string::npos;
+  if (plain ? text == caption_ : text == GetCaption()) return;
   caption_ = text;
   RefreshControls(true, false);
 }
@@ -277,7 +284,7 @@ std::string TCustomQKField::GetUnits() const {
 }
 
 void TCustomQKField::SetUnits(const std::string& text) {
-  if (text == GetUnits()) return;
+  if (InheritsOption(io_Units) ? text == GetUnits() : text == units_) return;
   units_ = text;
   RefreshControls(true, false);
 }
@@ -307,7 +314,10 @@ std::string TCustomQKField::GetOwnHint() const {
 
 void TCustomQKField::SetHint(const std::string& text) {
   if (text == hint_) return;
-  hint_ = text == caption_ ? std::string() : text;
+  if (text == caption_)
+    hint_.clear();
+  else
+    hint_ = text;
 }
 
 bool TCustomQKField::IsHintStored() const { return !hint_.empty() && hint_ != caption_ && !InheritsOption(io_Hint); }

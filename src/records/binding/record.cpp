@@ -1,6 +1,7 @@
 #include "records/binding/record.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/messages/message_box.h"
@@ -500,13 +501,27 @@ void TCustomQKDBRecord::BuildVisibleLists() {
   visibleFields_->Clear();
   visibleColumns_->Clear();
   if (!visible_) return;
-  for (int32_t i = 0; i < GetFieldCount(); ++i) {
+  // Each list is allocated once, at the length it can reach; a device gets
+  // a list only when an item is on it.
+  constexpr std::array<TDisplayDevice, 4> kDevices{iv_Screen, iv_Printer, iv_File, iv_Excel};
+  const int32_t count = GetFieldCount();
+  std::vector<TCustomQKField*> columns;
+  std::array<std::vector<TCustomQKField*>, kDevices.size()> fields;
+  for (int32_t i = 0; i < count; ++i) {
     TCustomQKField* f = GetField(i);
     if (!TakesPartInLists(f)) continue;
-    for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel}) {
-      visibleColumns_->Append(d, f);
-      if (f->IsVisibleOnDevice(d)) visibleFields_->Append(d, f);
+    if (columns.empty()) columns.reserve(static_cast<size_t>(count - i));
+    columns.push_back(f);
+    for (size_t d = 0; d < kDevices.size(); ++d) {
+      if (!f->IsVisibleOnDevice(kDevices[d])) continue;
+      if (fields[d].empty()) fields[d].reserve(static_cast<size_t>(count - i));
+      fields[d].push_back(f);
     }
+  }
+  if (columns.empty()) return;
+  for (size_t d = 0; d < kDevices.size(); ++d) {
+    visibleColumns_->Set(kDevices[d], columns);
+    if (!fields[d].empty()) visibleFields_->Set(kDevices[d], std::move(fields[d]));
   }
 }
 
@@ -687,10 +702,12 @@ void TQKDBRecord0::SetField(int32_t index, const TStreamableObject* value) {
   entries_[static_cast<size_t>(index)]->Assign(value);
 }
 
+// The field's own record pointer tells whether it is an entry already. A
+// field leaves its record in its destructor and the record unhooks its
+// entries in its own, so the two need no free notification.
 void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
   if (!field) return;
-  const bool taken = !field->Name().empty() && FindField(field->Name());
-  if (taken || std::find(entries_.begin(), entries_.end(), field) != entries_.end()) {
+  if (field->EntryRecord() == this || !ClaimName(field)) {
     ShowErrorId(kMsgFieldDuplicate, {field->QualifiedName()});
   } else {
     if (TQKDBRecord0* old = field->EntryRecord()) old->UnregisterRecordField(field);
@@ -698,10 +715,10 @@ void TQKDBRecord0::RegisterRecordField(TQKField0* field) {
     ForgetFormulaEntries();
     field->AttachRecord(this);
     TQKFieldContainer* container = field->AsContainer();
-    if (container) ++containers_;
-    // The new entry is the last, so an earlier one of its name stays first.
-    if (nameIndexValid_) IndexName(field);
-    FreeNotification(field);
+    if (container) {
+      ++containers_;
+      ForgetNameIndex();
+    }
     if (!loading_ && container) AdoptContainerSource(container);
   }
   AttachFieldFormats();
@@ -716,24 +733,34 @@ void TQKDBRecord0::UnregisterRecordField(TQKField0* field) {
     ForgetFormulaEntries();
     field->AttachRecord(nullptr);
     if (field->AsContainer()) --containers_;
-    RemoveFreeNotification(field);
   }
   AttachFieldFormats();
 }
 
+void TQKDBRecord0::EnsureNameIndex() const {
+  if (nameIndexValid_) return;
+  byName_.Clear();
+  for (TQKField0* entry : entries_) IndexName(entry);
+  nameIndexValid_ = true;
+}
+
 TCustomQKField* TQKDBRecord0::FindField(std::string_view name) const {
   if (name.empty() || containers_ > 0) return TCustomQKDBRecord::FindField(name);
-  if (!nameIndexValid_) {
-    byName_.clear();
-    for (TQKField0* entry : entries_) IndexName(entry);
-    nameIndexValid_ = true;
-  }
-  const auto it = byName_.find(AnsiUpperCase(name));
-  return it == byName_.end() ? nullptr : it->second;
+  EnsureNameIndex();
+  return byName_.Find(name);
+}
+
+bool TQKDBRecord0::ClaimName(TQKField0* entry) {
+  const std::string& name = entry->Name();
+  if (name.empty()) return true;
+  if (containers_ > 0 || entry->AsField() != entry) return !FindField(name);
+  EnsureNameIndex();
+  // The new entry is the last, so an earlier one of its name stays first.
+  return byName_.Insert(entry->AsField());
 }
 
 void TQKDBRecord0::IndexName(TQKField0* entry) const {
-  if (TCustomQKField* f = entry->AsField(); f && !f->Name().empty()) byName_.emplace(AnsiUpperCase(f->Name()), f);
+  if (TCustomQKField* f = entry->AsField(); f == entry && !f->Name().empty()) byName_.Insert(f);
 }
 
 void TQKDBRecord0::AdoptContainerSource(TQKFieldContainer* container) {
@@ -772,7 +799,6 @@ void TQKDBRecord0::FreeFields() {
     ForgetFormulaEntries();
     last->AttachRecord(nullptr);
     if (last->AsContainer()) --containers_;
-    RemoveFreeNotification(last);
     if (TComponent* owner = last->Owner()) owner->FreeComponent(last);
   }
 }

@@ -13,12 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
 #include "records/binding/field.h"
+#include "records/binding/field_name_index.h"
 #include "records/views/visible_items.h"
 
 namespace hqz {
@@ -345,15 +346,23 @@ class TQKDBRecord0 : public TCustomQKDBRecord {
   // after an entry joins, leaves or moves, or a field switches formula mode.
   void ForgetFormulaEntries() { formulaEntriesValid_ = false; }
   void MakeFormulaEntries();
-  // Adds the entry's field under its name unless a field of it is there.
+  // Adds a field entry under its name unless a field of it is there. The
+  // index serves records without containers only, so it never holds a
+  // container's field (which may go away while the container stays).
   void IndexName(TQKField0* entry) const;
+
+  // Makes the index when it is not valid.
+  void EnsureNameIndex() const;
+  // False when a field of the entry's name is in the record already. A
+  // field entry joins the index in the same look-up.
+  bool ClaimName(TQKField0* entry);
 
   friend class TQKField0;
   std::vector<TQKField0*> entries_;  // not owned: fields belong to their owner component
   int32_t entryControls_ = 0;        // controls registered with the entries
-  // The upper-case names of the entries' fields, each with the first field
-  // of that name; valid while nameIndexValid_.
-  mutable std::unordered_map<std::string, TCustomQKField*> byName_;
+  // The field entries with a name, the first field of each name; valid
+  // while nameIndexValid_.
+  mutable TFieldNameIndex byName_;
   mutable bool nameIndexValid_ = false;
   int32_t containers_ = 0;           // entries that are containers (at most counted too many)
   // The entries RecalculateEntryFormulas walks (a recalculation reaches a

@@ -31,8 +31,8 @@ TComponent* FindNested(const TComponent* root, std::string_view name) {
 TComponent* FindGroupMember(const TComponent* groupOwner, const std::string& name) {
   const size_t dot = name.find('.');
   if (dot == std::string::npos) return FindNested(groupOwner, name);
-  const std::string first = name.substr(0, dot);
-  const std::string second = name.substr(dot + 1);
+  const std::string_view first = std::string_view(name).substr(0, dot);
+  const std::string_view second = std::string_view(name).substr(dot + 1);
   const TComponent* root = RecordsGlobals().ModuleRoot;
   TComponent* module = root ? root->FindComponent(first) : nullptr;
   if (!module) return nullptr;

@@ -202,7 +202,7 @@ TLookUpItem::~TLookUpItem() = default;
 
 TLookUpItem::TLookUpItem(std::string caption, int32_t id, std::string idStr, std::string hint)
     : caption_(std::move(caption)), id_(id), idStr_(std::move(idStr)) {
-  StoreHint(hint);
+  if (hint != caption_) hint_ = std::move(hint);
 }
 
 void TLookUpItem::StoreGlyph(const TBitmap* glyph) {
@@ -210,7 +210,13 @@ void TLookUpItem::StoreGlyph(const TBitmap* glyph) {
   if (glyph) imageIndex_ = -1;
 }
 
-void TLookUpItem::StoreHint(const std::string& text) { hint_ = text == caption_ ? std::string() : text; }
+// A hint equal to the caption is kept as none.
+void TLookUpItem::StoreHint(const std::string& text) {
+  if (text == caption_)
+    hint_.clear();
+  else
+    hint_ = text;
+}
 
 void TLookUpItem::StoreIdStr(const std::string& text) {
   TCustomLookUpItem::StoreIdStr(text);

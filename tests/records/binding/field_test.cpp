@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
@@ -209,6 +212,18 @@ TEST_F(FieldTest, UnitsReplaceThePlaceholder) {
   field.SetEditFormat("%s %U");
   EXPECT_EQ(field.GetEditFormat(), "%s m2");
   EXPECT_EQ(field.GetCaptionForError(), "Powierzchnia [m!+2!=]!_");
+}
+
+TEST_F(FieldTest, EveryPlaceholderIsReplacedAndOtherPercentSignsStay) {
+  field.SetUnits("kW");
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},         {"Moc", "Moc"}, {"%U", "kW!="}, {"%U%u", "kW!=kW!="}, {"100% [%U]", "100% [kW!=]"},
+      {"%%U", "%kW!="}, {"%", "%"},     {"a%", "a%"},   {"%x%U%", "%xkW!=%"}, {"U%U U", "UkW!= U"},
+  };
+  for (const auto& [caption, expected] : cases) {
+    field.SetCaption(caption);
+    EXPECT_EQ(field.GetCaption(), expected) << caption;
+  }
 }
 
 TEST_F(FieldTest, ComposedAndTableTexts) {

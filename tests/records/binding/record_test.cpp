@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "core/base/codepage.h"
@@ -138,6 +139,32 @@ TEST_F(RecordTest, ADuplicateNameShowsMessage1409AndStaysOutside) {
   EXPECT_EQ(record->GetFieldCount(), 2);
 }
 
+// A field that is an entry already stays once; a record that goes away
+// lets go of a field nobody owns, which may then join another record.
+TEST_F(RecordTest, AFieldJoinsOnceAndOutlivesItsRecord) {
+  remarks->SetRecord(record);
+  record->RegisterRecordField(remarks);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), ToCp1250("Pole 'DM_Rooms.PF_Remarks' jest już przyłączone."));
+  EXPECT_EQ(record->GetFieldCount(), 2);
+  EXPECT_EQ(record->GetItem(1), remarks);
+
+  auto loose = std::make_unique<TFakeTextField>();
+  loose->SetName("PF_Loose");
+  auto* temp = module.CreateComponent<TQKDBRecord>("R_Temp");
+  loose->SetRecord(temp);
+  EXPECT_EQ(temp->FindField("pf_loose"), loose.get());
+  module.FreeComponent(temp);
+  EXPECT_EQ(loose->Record(), nullptr);
+  EXPECT_EQ(loose->GetLinkedObject(), nullptr);
+  loose->SetRecord(record);
+  EXPECT_EQ(record->FindField("PF_LOOSE"), loose.get());
+  loose.reset();
+  EXPECT_EQ(record->GetFieldCount(), 2);
+  EXPECT_EQ(record->FindField("pf_loose"), nullptr);
+  EXPECT_EQ(record->FindField("pf_remarks"), remarks);
+}
+
 TEST_F(RecordTest, FieldsFoundByNameIdGlobalIdAndPath) {
   EXPECT_EQ(record->FindField("pf_remarks"), remarks);
   EXPECT_EQ(record->FindFieldById(remarks->GetId()), remarks);
@@ -162,6 +189,7 @@ TEST_F(RecordTest, FindingByNameFollowsRenamesMovesAndRemovals) {
     std::vector<std::pair<std::string, TCustomQKField*>> Found;
   };
   auto* container = module.CreateComponent<TQKFieldContainer>("PC_Foreign");
+  auto* later = module2.CreateComponent<TFakeTextField>("PF_Later");
   const std::vector<TCase> cases = {
       {"rename", [&] { symbol->SetName("PF_Code"); }, {{"PF_CODE", symbol}, {"PF_Symbol", nullptr}}},
       {"Polish letters", [&] { remarks->SetName(ToCp1250("PF_Ćma")); }, {{ToCp1250("pf_ćMA"), remarks}}},
@@ -184,6 +212,15 @@ TEST_F(RecordTest, FindingByNameFollowsRenamesMovesAndRemovals) {
       {"the container's field renamed",
        [&] { foreign->SetName("PF_Renamed"); },
        {{"pf_renamed", foreign}, {"pf_foreign", nullptr}, {"pf_third", third}}},
+      {"the container's field freed, a field added",
+       [&] {
+         module2.FreeComponent(foreign);
+         later->SetRecord(record);
+       },
+       {{"pf_renamed", nullptr}, {"PF_LATER", later}, {"pf_third", third}}},
+      {"the container gone",
+       [&] { module.FreeComponent(container); },
+       {{"pf_later", later}, {"pf_third", third}, {"pf_x", nullptr}}},
   };
   for (const TCase& c : cases) {
     c.Change();

@@ -119,6 +119,33 @@ TEST_F(RecordViewFormatTest, DevicesAndVisibleListsGoThroughTheNodes) {
   EXPECT_FALSE(record->IsVisibleOnDevice());
 }
 
+// A device has a list only while a field is on it; a device without one
+// answers the record's own entries.
+TEST_F(RecordViewFormatTest, ADeviceWithoutVisibleFieldsHasNoListAndAnswersTheEntries) {
+  record->SetHasViewFormat(true);
+  for (TFakeTextField* f : {symbol, remarks, area}) {
+    f->SetHasViewFormat(true);
+    f->GetViewFormat()->SetIVPrinter(false);
+  }
+  area->GetViewFormat()->SetIVExcel(false);
+  record->BuildVisibleLists();
+  EXPECT_EQ(record->VisibleFieldCountOn(iv_Printer), 0);
+  EXPECT_EQ(record->VisibleFieldOn(iv_Printer, 2), area);
+  EXPECT_EQ(record->VisibleFieldCountOn(iv_Excel), 2);
+  EXPECT_EQ(record->VisibleFieldOn(iv_Excel, 1), remarks);
+  EXPECT_EQ(record->VisibleFieldOn(iv_Excel, 2), nullptr);
+  EXPECT_EQ(record->VisibleColumnCountOn(iv_Printer), 3);
+  EXPECT_EQ(record->VisibleColumnOn(iv_Printer, 2), area);
+
+  for (TFakeTextField* f : {symbol, remarks, area}) f->SetColumnVisible(false);
+  record->BuildVisibleLists();
+  for (const TDisplayDevice d : {iv_Screen, iv_Printer, iv_File, iv_Excel}) {
+    EXPECT_EQ(record->VisibleColumnCountOn(d), 0) << d;
+    EXPECT_EQ(record->VisibleColumnOn(d, 1), remarks) << d;
+    EXPECT_EQ(record->VisibleFieldOn(d, 0), symbol) << d;
+  }
+}
+
 TEST_F(RecordViewFormatTest, SetVisibleOnDevicesWithoutNodeIsVisible) {
   symbol->SetVisibleOnDevices(false);
   EXPECT_FALSE(symbol->GetVisible());
