@@ -32,15 +32,8 @@ struct TCp1250 {
 
 template <size_t N>
 consteval TCp1250<N> Convert(const TUtf8<N>& text) {
-  const std::string_view utf8(text.Bytes, N - 1);
   TCp1250<N> out;
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    const size_t len = codepage::DecodeUtf8(utf8, i, cp);
-    const int byte = len == 0 ? -1 : codepage::ByteOf(cp);
-    out.Bytes[out.Size++] = byte < 0 ? '?' : static_cast<char>(byte);
-    i += len == 0 ? 1 : len;
-  }
+  codepage::ConvertUtf8(std::string_view(text.Bytes, N - 1), [&out](char byte) { out.Bytes[out.Size++] = byte; });
   return out;
 }
 

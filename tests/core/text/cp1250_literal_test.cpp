@@ -30,6 +30,8 @@ TEST(Cp1250Literal, GivesTheBytesOfTheRunTimeConversion) {
       {"λ [W/mK]"_cp, "λ [W/mK]", "? [W/mK]"},  // not in the code page
       {"a😀b"_cp, "a😀b", "a?b"},                 // outside the basic plane
       {"x\xC5y"_cp, "x\xC5y", "x?y"},           // a lead byte without its follower
+      {"\xE2\x82"_cp, "\xE2\x82", "??"},        // a sequence cut at the end
+      {"\xC0\x80z"_cp, "\xC0\x80z", "??z"},     // an overlong form
       {"a\0b"_cp, std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
   };
   for (const TCase& c : cases) {
