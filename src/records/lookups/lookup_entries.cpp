@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "records/lookups/lookup_item.h"
 
@@ -9,8 +10,11 @@ namespace hqz {
 
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
   list.BeginUpdate();
-  for (const TListEntry& e : entries)
-    list.GetItemList().Add(std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr)));
+  for (const TListEntry& e : entries) {
+    auto item = std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr), std::string(e.Hint));
+    item->StoreImageIndex(e.ImageIndex);
+    list.GetItemList().Add(std::move(item));
+  }
   list.EndUpdate();
 }
 

@@ -8,11 +8,14 @@
 
 namespace hqz {
 
-// One entry of a list: caption, id and identifier text.
+// One entry of a list: caption, id, identifier text, hint and image index
+// (-1: none).
 struct TListEntry {
   TCpText Caption;
   int32_t Id;
   TCpText IdStr = ""_cp;
+  TCpText Hint = ""_cp;
+  int32_t ImageIndex = -1;
 };
 
 // Fills List with Entries in their order.
