@@ -17,27 +17,13 @@
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
 
 namespace hqz {
 namespace {
-
-struct TItem {
-  int32_t Id;
-  TCpText Caption;
-  const char* IdText;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, const std::vector<TItem>& items) {
-  auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItem& item : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText));
-  lookUp->EndUpdate();
-  return lookUp;
-}
 
 // The internal gains per volume, 0 to 20 W/m³, after the fixed entries of a
 // use look-up; their caption is the markup of the value.
@@ -103,80 +89,84 @@ TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char
 }  // namespace
 
 void TDM_DatGlobalHQZ::BuildLookUps() {
-  LUp_HeatingType = AddLookUp(*this, "LUp_HeatingType",
-                              {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
-                               {0, "Konwekcyjne"_cp, "HT_CONV"},
-                               {1, "Powietrzne SPM"_cp, "HT_AIRHL"},
-                               {2, "Powietrzne SPS"_cp, "HT_AIRHM"},
-                               {3, "Powietrzne SOD"_cp, "HT_AIRVH"},
-                               {4, "Podłogowe"_cp, "HT_UF"},
-                               {5, "Sufitowe"_cp, "HT_S"},
-                               {6, "Promienniki"_cp, "HT_R"},
-                               {7, "Bez gradientu"_cp, "HT_NOGRAD"},
-                               {8, "Brak ogrzewania"_cp, "HT_NO"}});
-  LUp_CoolingType = AddLookUp(*this, "LUp_CoolingType",
-                              {{kNoValueInt, "Domyślny"_cp, ""},
-                               {1, "Chłodzenie grupowe"_cp, "CT_GLOBAL"},
-                               {2, "Chłodzenie indywidualne"_cp, "CT_LOCAL"},
-                               {0, "Brak chłodzenia"_cp, "CT_NO"}});
-  LUp_HeatImpairmentType = AddLookUp(*this, "LUp_HeatImpairmentType",
-                                     {{kNoValueInt, "Domyślne"_cp, ""},
-                                      {0, "Bez osłabienia"_cp, "NOHeatImpairment"},
-                                      {1, "Z osłabieniem"_cp, "HeatImpairment"}});
-  LUp_ConstrType = AddLookUp(*this, "LUp_ConstrType",
-                             {{kNoValueInt, "Domyślny"_cp, ""},
-                              {3, "Bardzo lekka"_cp, ""},
-                              {0, "Lekka"_cp, ""},
-                              {1, "Średnia"_cp, ""},
-                              {4, "Ciężka"_cp, ""},
-                              {2, "Bardzo ciężka"_cp, ""},
-                              {kConstrTypeTyped, "Użytkownika"_cp, "TYPED"}});
-  LUp_Tight = AddLookUp(*this, "LUp_Tight",
-                        {{kNoValueInt, "Domyślny"_cp, ""},
-                         {0, "Wysoki"_cp, "TIGHT_0"},
-                         {1, "Średni"_cp, "TIGHT_1"},
-                         {2, "Niski"_cp, "TIGHT_2"},
-                         {3, "Bez próby szczelności"_cp, "TIGHT_3"},
-                         {kTightTyped, "Użytkownika"_cp, "TYPED"}});
-  LUp_QregType = AddLookUp(*this, "LUp_QregType",
-                           {{kNoValueInt, "Domyślna"_cp, ""},
-                            {0, "Centralna reg."_cp, "QR_CENTRAL"},
-                            {1, "Indywidualna reg."_cp, "QR_LOCALINGROUP"}});
-  LUp_ScreeningClass =
-      AddLookUp(*this, "LUp_ScreeningClass",
-                {{0, "Brak osłonięcia"_cp, ""}, {1, "Średnie osłonięcie"_cp, ""}, {2, "Dobre osłonięcie"_cp, ""}});
-  LUp_BuildRot = AddLookUp(*this, "LUp_BuildRot",
-                           {{0, "Bez obrotu"_cp, ""},
-                            {1, "45°"_cp, ""},
-                            {2, "90°"_cp, ""},
-                            {3, "135°"_cp, ""},
-                            {4, "180°"_cp, ""},
-                            {5, "-135°"_cp, ""},
-                            {6, "-90°"_cp, ""},
-                            {7, "-45°"_cp, ""}});
-  LUp_CalcQtoOtherGroup = AddLookUp(*this, "LUp_CalcQtoOtherGroup",
-                                    {{0, "Obliczaj zgodnie z EN 12831:2006"_cp, "CALCQTON"},
-                                     {1, "Obliczaj z ograniczeniem do !^q!~!-j,u"_cp, "CALCQTONTLIMIT"},
-                                     {2, "Nie obliczaj"_cp, "NOCALCQTON"}});
-  const auto storeys = [](TCpText noId) {
-    return std::vector<TItem>{
-        {kNoValueInt, noId, ""}, {2, "Piętro"_cp, "PIE"}, {1, "Parter"_cp, "PAR"}, {0, "Piwnica"_cp, "PIW"}};
+  LUp_HeatingType = CreateComponent<TLookUp>("LUp_HeatingType");
+  FillLookUp(*LUp_HeatingType, {{"Domyślny"_cp, kNoValueInt, "DEFAULT"_cp},
+                                {"Konwekcyjne"_cp, 0, "HT_CONV"_cp},
+                                {"Powietrzne SPM"_cp, 1, "HT_AIRHL"_cp},
+                                {"Powietrzne SPS"_cp, 2, "HT_AIRHM"_cp},
+                                {"Powietrzne SOD"_cp, 3, "HT_AIRVH"_cp},
+                                {"Podłogowe"_cp, 4, "HT_UF"_cp},
+                                {"Sufitowe"_cp, 5, "HT_S"_cp},
+                                {"Promienniki"_cp, 6, "HT_R"_cp},
+                                {"Bez gradientu"_cp, 7, "HT_NOGRAD"_cp},
+                                {"Brak ogrzewania"_cp, 8, "HT_NO"_cp}});
+  LUp_CoolingType = CreateComponent<TLookUp>("LUp_CoolingType");
+  FillLookUp(*LUp_CoolingType, {{"Domyślny"_cp, kNoValueInt},
+                                {"Chłodzenie grupowe"_cp, 1, "CT_GLOBAL"_cp},
+                                {"Chłodzenie indywidualne"_cp, 2, "CT_LOCAL"_cp},
+                                {"Brak chłodzenia"_cp, 0, "CT_NO"_cp}});
+  LUp_HeatImpairmentType = CreateComponent<TLookUp>("LUp_HeatImpairmentType");
+  FillLookUp(*LUp_HeatImpairmentType, {{"Domyślne"_cp, kNoValueInt},
+                                       {"Bez osłabienia"_cp, 0, "NOHeatImpairment"_cp},
+                                       {"Z osłabieniem"_cp, 1, "HeatImpairment"_cp}});
+  LUp_ConstrType = CreateComponent<TLookUp>("LUp_ConstrType");
+  FillLookUp(*LUp_ConstrType, {{"Domyślny"_cp, kNoValueInt},
+                               {"Bardzo lekka"_cp, 3},
+                               {"Lekka"_cp, 0},
+                               {"Średnia"_cp, 1},
+                               {"Ciężka"_cp, 4},
+                               {"Bardzo ciężka"_cp, 2},
+                               {"Użytkownika"_cp, kConstrTypeTyped, "TYPED"_cp}});
+  LUp_Tight = CreateComponent<TLookUp>("LUp_Tight");
+  FillLookUp(*LUp_Tight, {{"Domyślny"_cp, kNoValueInt},
+                          {"Wysoki"_cp, 0, "TIGHT_0"_cp},
+                          {"Średni"_cp, 1, "TIGHT_1"_cp},
+                          {"Niski"_cp, 2, "TIGHT_2"_cp},
+                          {"Bez próby szczelności"_cp, 3, "TIGHT_3"_cp},
+                          {"Użytkownika"_cp, kTightTyped, "TYPED"_cp}});
+  LUp_QregType = CreateComponent<TLookUp>("LUp_QregType");
+  FillLookUp(*LUp_QregType, {{"Domyślna"_cp, kNoValueInt},
+                             {"Centralna reg."_cp, 0, "QR_CENTRAL"_cp},
+                             {"Indywidualna reg."_cp, 1, "QR_LOCALINGROUP"_cp}});
+  LUp_ScreeningClass = CreateComponent<TLookUp>("LUp_ScreeningClass");
+  FillLookUp(*LUp_ScreeningClass,
+             {{"Brak osłonięcia"_cp, 0}, {"Średnie osłonięcie"_cp, 1}, {"Dobre osłonięcie"_cp, 2}});
+  LUp_BuildRot = CreateComponent<TLookUp>("LUp_BuildRot");
+  FillLookUp(*LUp_BuildRot, {{"Bez obrotu"_cp, 0},
+                             {"45°"_cp, 1},
+                             {"90°"_cp, 2},
+                             {"135°"_cp, 3},
+                             {"180°"_cp, 4},
+                             {"-135°"_cp, 5},
+                             {"-90°"_cp, 6},
+                             {"-45°"_cp, 7}});
+  LUp_CalcQtoOtherGroup = CreateComponent<TLookUp>("LUp_CalcQtoOtherGroup");
+  FillLookUp(*LUp_CalcQtoOtherGroup, {{"Obliczaj zgodnie z EN 12831:2006"_cp, 0, "CALCQTON"_cp},
+                                      {"Obliczaj z ograniczeniem do !^q!~!-j,u"_cp, 1, "CALCQTONTLIMIT"_cp},
+                                      {"Nie obliczaj"_cp, 2, "NOCALCQTON"_cp}});
+  const auto storeys = [this](const char* name, TCpText noId) {
+    TLookUp* storey = CreateComponent<TLookUp>(name);
+    FillLookUp(
+        *storey,
+        {{noId, kNoValueInt}, {"Piętro"_cp, 2, "PIE"_cp}, {"Parter"_cp, 1, "PAR"_cp}, {"Piwnica"_cp, 0, "PIW"_cp}});
+    return storey;
   };
-  LUp_Storey = AddLookUp(*this, "LUp_Storey", storeys("Domyślna"_cp));
-  LUp_GlobalStorey = AddLookUp(*this, "LUp_GlobalStorey", storeys(""_cp));
-  const auto uses = [](TCpText noId) {
-    return std::vector<TItem>{{kNoValueInt, noId, ""}, {70, "Mniej niż 12 h"_cp, "7"}, {90, "12 h i więcej"_cp, "9"}};
+  LUp_Storey = storeys("LUp_Storey", "Domyślna"_cp);
+  LUp_GlobalStorey = storeys("LUp_GlobalStorey", ""_cp);
+  const auto uses = [this](const char* name, TCpText noId) {
+    TLookUp* use = CreateComponent<TLookUp>(name);
+    FillLookUp(*use, {{noId, kNoValueInt}, {"Mniej niż 12 h"_cp, 70, "7"_cp}, {"12 h i więcej"_cp, 90, "9"_cp}});
+    AddGainsPerVolume(*use);
+    return use;
   };
-  LUp_UseType = AddLookUp(*this, "LUp_UseType", uses("Domyślne"_cp));
-  AddGainsPerVolume(*LUp_UseType);
-  LUp_GlobalUseType = AddLookUp(*this, "LUp_GlobalUseType", uses(""_cp));
-  AddGainsPerVolume(*LUp_GlobalUseType);
-  LUp_VeToViType = AddLookUp(*this, "LUp_VeToViType",
-                             {{1, "Budynek bardzo słabo zwarty"_cp, "1.8"},
-                              {2, "Budynek słabo zwarty"_cp, "1.7"},
-                              {0, "Budynek średnio zwarty"_cp, "1.5"},
-                              {3, "Budynek dobrze zwarty"_cp, "1.4"},
-                              {4, "Budynek bardzo dobrze zwarty"_cp, "1.3"}});
+  LUp_UseType = uses("LUp_UseType", "Domyślne"_cp);
+  LUp_GlobalUseType = uses("LUp_GlobalUseType", ""_cp);
+  LUp_VeToViType = CreateComponent<TLookUp>("LUp_VeToViType");
+  FillLookUp(*LUp_VeToViType, {{"Budynek bardzo słabo zwarty"_cp, 1, "1.8"_cp},
+                               {"Budynek słabo zwarty"_cp, 2, "1.7"_cp},
+                               {"Budynek średnio zwarty"_cp, 0, "1.5"_cp},
+                               {"Budynek dobrze zwarty"_cp, 3, "1.4"_cp},
+                               {"Budynek bardzo dobrze zwarty"_cp, 4, "1.3"_cp}});
 
   SLUp_Tight = AddSubLookUp(*this, "SLUp_Tight", LUp_Tight, {0, 1, 2, 3, kTightTyped});
   SLUp_ConstrType = AddSubLookUp(*this, "SLUp_ConstrType", LUp_ConstrType, {0, 1, 2, 3, 4, 5});
