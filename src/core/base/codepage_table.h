@@ -86,9 +86,14 @@ constexpr void ConvertUtf8(std::string_view utf8, TPut&& put) {
   for (size_t i = 0; i < utf8.size();) {
     char32_t cp = 0;
     const size_t len = DecodeUtf8(utf8, i, cp);
-    const int byte = len == 0 ? -1 : ByteOf(cp);
+    if (len == 0) {
+      put('?');
+      ++i;
+      continue;
+    }
+    const int byte = ByteOf(cp);
     put(byte < 0 ? '?' : static_cast<char>(byte));
-    i += len == 0 ? 1 : len;
+    i += len;
   }
 }
 
