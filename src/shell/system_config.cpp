@@ -122,20 +122,20 @@ void TDM_System::BuildConfig() {
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const TOption& option = kOptions[i];
     TCustomQKField* field = MakeOptionField(*this, option);
-    field->SetCaption(std::string(option.Caption));
+    field->SetCaption(option.Caption);
     if (option.Max > option.Min) {
       auto* whole = static_cast<TCustomIntegerField*>(field);
       whole->SetMinValue(option.Min);
       whole->SetMaxValue(option.Max);
     }
-    field->SetUnits(std::string(option.Units));
+    field->SetUnits(option.Units);
     field->SetStoreEnabled(true);
     field->SetRecord(config_);
     *slots[i] = field;
   }
 
   hintsLabel_ = CreateComponent<TLabelField>("PL_Hints");
-  hintsLabel_->SetCaption(std::string("Czas wyświetlania podpowiedzi"_cp));
+  hintsLabel_->SetCaption("Czas wyświetlania podpowiedzi"_cp);
   hintsLabel_->SetRecord(config_);
 
   showHints_->OnChange = [this](TCustomQKField& sender) { hintsLabel_->SetVisible(sender.GetAsBoolean()); };

@@ -17,7 +17,7 @@ template <class TField>
 TField* AddPropertyField(TComponent& owner, TQKDBRecord* record, const char* name, TCpText caption,
                          const char* property) {
   auto* field = owner.CreateComponent<TField>(name);
-  field->SetCaption(std::string(caption));
+  field->SetCaption(caption);
   field->SetValueProperty(property);
   field->SetRecord(record);
   return field;
@@ -67,7 +67,7 @@ void TDM_System::BuildListRecords() {
 
   standardFiles_ = CreateComponent<TQKDBRecord>("R_StandardFiles");
   auto* fileName = CreateComponent<TDataStringField>("PF_ExcellFileName");
-  fileName->SetCaption(std::string("Nazwa pliku"_cp));
+  fileName->SetCaption("Nazwa pliku"_cp);
   fileName->SetBtnStyle(btnsDots);
   fileName->OnPullDown = [](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
                             int32_t, int32_t, int32_t, int32_t) { ChooseSpreadsheetFile(sender, onSetText, text); };

@@ -3,10 +3,12 @@
 // program is compiled: "Grzejniki płytowe"_cp is the text ToCp1250 gives at
 // run time (a character the code page cannot hold becomes '?'), kept in the
 // program's read-only data, so the modules' many captions and list entries
-// cost no conversion at each start. clang 14 crashes on a const std::string
-// local initialised from one (it tries the initialiser as a constant and
-// fails printing the literal): keep such a text as a std::string_view.
+// cost no conversion at each start. A constant passes where a std::string
+// is taken. clang 14 crashes on a const std::string local initialised from
+// std::string("…"_cp) (it tries the initialiser as a constant and fails
+// printing the literal): initialise it from the constant itself.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/base/codepage_table.h"
@@ -47,6 +49,8 @@ inline constexpr TCp1250<sizeof(Text.Bytes)> kConverted = Convert(Text);
 class TCpText {
  public:
   constexpr operator std::string_view() const { return text_; }
+  // Makes a copy: where a std::string is taken, a constant is passed as it is.
+  operator std::string() const { return std::string(text_); }
   constexpr std::string_view View() const { return text_; }
 
  private:

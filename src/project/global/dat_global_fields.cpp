@@ -47,7 +47,7 @@ TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TLookUp* lookUp, c
 template <class TField>
 TField* AddField(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption) {
   auto* field = owner.CreateComponent<TField>(name);
-  field->SetCaption(std::string(caption));
+  field->SetCaption(caption);
   field->SetRecord(&record);
   return field;
 }
@@ -55,7 +55,7 @@ TField* AddField(TComponent& owner, TQKDBRecord& record, const char* name, TCpTe
 TDataFloatField* AddReal(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption, TCpText units,
                          double min, double max, int32_t decimals) {
   auto* field = AddField<TDataFloatField>(owner, record, name, caption);
-  field->SetUnits(std::string(units));
+  field->SetUnits(units);
   field->SetMinValue(min);
   field->SetMaxValue(max);
   field->SetNumFp(decimals);
@@ -78,7 +78,7 @@ TDataBooleanField* AddBoolean(TComponent& owner, TQKDBRecord& record, const char
 TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption, TCpText units,
                               const char* value, const char* formula, const char* defaultValue) {
   auto* field = AddField<TPropertyFloatField>(owner, record, name, caption);
-  field->SetUnits(std::string(units));
+  field->SetUnits(units);
   field->SetValueProperty(value);
   if (*formula) field->SetFormulaProperty(formula);
   if (*defaultValue) field->SetDefaultValueProperty(defaultValue);
@@ -199,7 +199,7 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   PF_DefCM->OnChange = [this](TCustomQKField& sender) { PF_DefCMChange(sender); };
   PF_C_CM = AddField<TPropertyFloatField>(*this, r, "PF_C_CM", "C!-m,A!="_cp);
   PF_C_CM->SetValueProperty("C_CmA");
-  PF_C_CM->SetUnits(std::string("kJ/(K·m²)"_cp));
+  PF_C_CM->SetUnits("kJ/(K·m²)"_cp);
   PF_C_CM->SetNumFp(2);
   PF_C_CM->SetReadOnly(true);
   PF_C_CM->SetStoreEnabled(false);
@@ -225,7 +225,7 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
   PF_DefHeatingTime->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefHeatingTime->SetCat(&DM_DatCommon()->VarGlobal());
   PF_Frh = AddField<TCalculatedField>(*this, r, "PF_Frh", "f!-RH"_cp);
-  PF_Frh->SetUnits(std::string("W/m²"_cp));
+  PF_Frh->SetUnits("W/m²"_cp);
   PF_Frh->SetNumFp(1);
   PF_Frh->SetStoreEnabled(false);
   PF_Frh->OnCalculate = [this](TCustomQKField& sender, double& result) { PF_FrhCalculate(sender, result); };

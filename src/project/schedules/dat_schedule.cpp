@@ -41,8 +41,8 @@ void NumberEmptySymbols(TCat& cat, int32_t& counter) {
 // A project catalogue of schedules: its texts, and symbols that may be empty
 // but not repeated.
 void SetUpCatalogue(TCat& cat, TCpText caption, TCpText hint, TCpText filter, const char* defaultExt) {
-  cat.SetCaption(std::string(caption));
-  cat.SetHint(std::string(hint));
+  cat.SetCaption(caption);
+  cat.SetHint(hint);
   cat.Filter = filter;
   cat.FilterIndex = 2;
   cat.DefaultExt = defaultExt;

@@ -11,7 +11,7 @@ namespace hqz {
 void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
   list.BeginUpdate();
   for (const TListEntry& e : entries) {
-    auto item = std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr), std::string(e.Hint));
+    auto item = std::make_unique<TLookUpItem>(e.Caption, e.Id, e.IdStr, e.Hint);
     item->StoreImageIndex(e.ImageIndex);
     list.GetItemList().Add(std::move(item));
   }

@@ -41,6 +41,19 @@ TEST(Cp1250Literal, GivesTheBytesOfTheRunTimeConversion) {
   }
 }
 
+// Where a std::string is taken, a converted constant is passed as it is.
+TEST(Cp1250Literal, PassesAsAString) {
+  const auto take = [](const std::string& text) { return text; };
+  EXPECT_EQ(take("Łódź"_cp), "\xA3\xF3\x64\x9F");
+  EXPECT_EQ(take(""_cp), "");
+  const std::string fixed = "Łódź"_cp;
+  EXPECT_EQ(fixed, "\xA3\xF3\x64\x9F");
+  std::string text = "Grzejniki"_cp;
+  EXPECT_EQ(text, "Grzejniki");
+  text = "Materiały"_cp;
+  EXPECT_EQ(text, "Materia\xB3y");
+}
+
 // One literal is one constant: every use reads the same bytes.
 TEST(Cp1250Literal, IsOneConstantForEachText) {
   const auto text = [] { return "Materiały"_cp; };
