@@ -5,7 +5,6 @@
 #include <iterator>
 #include <limits>
 
-#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
@@ -29,31 +28,32 @@ enum class TOptionKind {
 
 struct TOption {
   const char* Name;
-  const char* Caption;  // UTF-8
+  TCpText Caption;
   TOptionKind Kind;
   int32_t Default;  // 0 or 1 for Booleans
   int32_t Min = 0, Max = 0;
-  const char* Units = "";
+  TCpText Units = ""_cp;
 };
 
 // In record order.
-const TOption kOptions[] = {
-    {"PF_DataAutoSave", "Zachowuj plik danych", TOptionKind::Boolean, 0},
-    {"PF_CompressDataFiles", "Kompresuj plik z danymi do obliczeń", TOptionKind::Boolean, 0},
-    {"PF_CompressResFiles", "Kompresuj plik z wynikami obliczeń", TOptionKind::Boolean, 0},
-    {"PF_ConfigAutoSave", "Zachowuj parametry programu", TOptionKind::Boolean, 1},
-    {"PF_DeskTopAutoSave", "Zachowuj układ okien", TOptionKind::Boolean, 1},
-    {"PF_BackUpData", "Twórz kopię zapasową", TOptionKind::Boolean, 1},
-    {"PF_TimerDataAutoSave", "Zachowuj dane co", TOptionKind::Boolean, 1},
-    {"PF_SaveDataBeforeCalc", "Zachowuj dane przed rozpoczęciem obliczeń", TOptionKind::Boolean, 1},
-    {"PF_AutoSaveTime", "Czas między automatycznym zachowywaniem", TOptionKind::Integer, 15, 1, 120, "min"},
-    {"PF_StatusLine", "Linię stanu", TOptionKind::Boolean, 1},
-    {"PF_StatusLineHint", "Podpowiedzi w linii stanu", TOptionKind::Boolean, 1},
-    {"PF_ShowHints", "Podpowiedzi do elementów wskazanych przez kursor", TOptionKind::ShowHints, 1},
-    {"PF_ReadHintCharPS", "Liczba zanków czytanych na sekundę", TOptionKind::ReadHintCharPS, 40, 10, 80},
-    {"PF_MinHintHidePause", "Minimalny czas wywietlania podpowiedzi", TOptionKind::MinHintHidePause, 5, 1, 60, "s"},
-    {"PF_ResDataSynchro", "Synchronizacja danych i wyników", TOptionKind::Boolean, 0},
-    {"PF_FormPDFModeEnabled", "", TOptionKind::Boolean, 0},
+constexpr TOption kOptions[] = {
+    {"PF_DataAutoSave", "Zachowuj plik danych"_cp, TOptionKind::Boolean, 0},
+    {"PF_CompressDataFiles", "Kompresuj plik z danymi do obliczeń"_cp, TOptionKind::Boolean, 0},
+    {"PF_CompressResFiles", "Kompresuj plik z wynikami obliczeń"_cp, TOptionKind::Boolean, 0},
+    {"PF_ConfigAutoSave", "Zachowuj parametry programu"_cp, TOptionKind::Boolean, 1},
+    {"PF_DeskTopAutoSave", "Zachowuj układ okien"_cp, TOptionKind::Boolean, 1},
+    {"PF_BackUpData", "Twórz kopię zapasową"_cp, TOptionKind::Boolean, 1},
+    {"PF_TimerDataAutoSave", "Zachowuj dane co"_cp, TOptionKind::Boolean, 1},
+    {"PF_SaveDataBeforeCalc", "Zachowuj dane przed rozpoczęciem obliczeń"_cp, TOptionKind::Boolean, 1},
+    {"PF_AutoSaveTime", "Czas między automatycznym zachowywaniem"_cp, TOptionKind::Integer, 15, 1, 120, "min"_cp},
+    {"PF_StatusLine", "Linię stanu"_cp, TOptionKind::Boolean, 1},
+    {"PF_StatusLineHint", "Podpowiedzi w linii stanu"_cp, TOptionKind::Boolean, 1},
+    {"PF_ShowHints", "Podpowiedzi do elementów wskazanych przez kursor"_cp, TOptionKind::ShowHints, 1},
+    {"PF_ReadHintCharPS", "Liczba zanków czytanych na sekundę"_cp, TOptionKind::ReadHintCharPS, 40, 10, 80},
+    {"PF_MinHintHidePause", "Minimalny czas wywietlania podpowiedzi"_cp, TOptionKind::MinHintHidePause, 5, 1, 60,
+     "s"_cp},
+    {"PF_ResDataSynchro", "Synchronizacja danych i wyników"_cp, TOptionKind::Boolean, 0},
+    {"PF_FormPDFModeEnabled", ""_cp, TOptionKind::Boolean, 0},
 };
 
 const TOption& OptionOf(TOptionKind kind) {
@@ -122,7 +122,7 @@ void TDM_System::BuildConfig() {
   for (size_t i = 0; i < std::size(kOptions); ++i) {
     const TOption& option = kOptions[i];
     TCustomQKField* field = MakeOptionField(*this, option);
-    field->SetCaption(ToCp1250(option.Caption));
+    field->SetCaption(option.Caption);
     if (option.Max > option.Min) {
       auto* whole = static_cast<TCustomIntegerField*>(field);
       whole->SetMinValue(option.Min);
@@ -135,7 +135,7 @@ void TDM_System::BuildConfig() {
   }
 
   hintsLabel_ = CreateComponent<TLabelField>("PL_Hints");
-  hintsLabel_->SetCaption(std::string("Czas wyświetlania podpowiedzi"_cp));
+  hintsLabel_->SetCaption("Czas wyświetlania podpowiedzi"_cp);
   hintsLabel_->SetRecord(config_);
 
   showHints_->OnChange = [this](TCustomQKField& sender) { hintsLabel_->SetVisible(sender.GetAsBoolean()); };

@@ -2,7 +2,6 @@
 // lists, and of the spreadsheet file name.
 #include <string>
 
-#include "core/base/codepage.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "records/binding/record.h"
@@ -15,10 +14,10 @@ namespace hqz {
 namespace {
 
 template <class TField>
-TField* AddPropertyField(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption,
+TField* AddPropertyField(TComponent& owner, TQKDBRecord* record, const char* name, TCpText caption,
                          const char* property) {
   auto* field = owner.CreateComponent<TField>(name);
-  field->SetCaption(ToCp1250(caption));
+  field->SetCaption(caption);
   field->SetValueProperty(property);
   field->SetRecord(record);
   return field;
@@ -40,20 +39,20 @@ void ChooseSpreadsheetFile(TCustomQKField& field, const TQKFieldSetTextCallback&
 
 void TDM_System::BuildListRecords() {
   errListConfig_ = CreateComponent<TQKDBRecord>("R_ErrListConfig");
-  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowCheckBox", "Pokazuj zaznaczenia błędów",
-                                          "ShowCheckBox");
-  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowHelpBtn", "Pokazuj przyciski pomocy",
+  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowCheckBox",
+                                          "Pokazuj zaznaczenia błędów"_cp, "ShowCheckBox");
+  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowHelpBtn", "Pokazuj przyciski pomocy"_cp,
                                           "ShowHelpBtn");
-  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowUnderline", "Podkreślaj wskazany błąd",
-                                          "ShowUnderline");
+  AddPropertyField<TPropertyBooleanField>(*this, errListConfig_, "PF_ErrListShowUnderline",
+                                          "Podkreślaj wskazany błąd"_cp, "ShowUnderline");
 
   catTreeListColumns_ = CreateComponent<TQKDBRecord>("R_CatTreeListColumns");
   auto* symbol =
-      AddPropertyField<TPropertyStringField>(*this, catTreeListColumns_, "PF_Symbol", "Symbol", "DisplaySymbol");
+      AddPropertyField<TPropertyStringField>(*this, catTreeListColumns_, "PF_Symbol", "Symbol"_cp, "DisplaySymbol");
   symbol->SetTabDisplayLength(20);
   symbol->SetTreeDisplayLength(15);
   auto* description =
-      AddPropertyField<TPropertyStringField>(*this, catTreeListColumns_, "PF_Description", "Opis", "Description");
+      AddPropertyField<TPropertyStringField>(*this, catTreeListColumns_, "PF_Description", "Opis"_cp, "Description");
   description->SetTabDisplayLength(50);
   description->SetTreeDisplayLength(20);
   symbol->OnGetValueHint = [description](TCustomQKField& sender, std::string& text, bool& useDefaultProc) {
@@ -63,12 +62,12 @@ void TDM_System::BuildListRecords() {
 
   catLookTreeListColumns_ = CreateComponent<TQKDBRecord>("R_CatLookTreeListColumns");
   auto* caption =
-      AddPropertyField<TPropertyStringField>(*this, catLookTreeListColumns_, "PF_Caption", "Symbol", "Caption");
+      AddPropertyField<TPropertyStringField>(*this, catLookTreeListColumns_, "PF_Caption", "Symbol"_cp, "Caption");
   caption->SetMaxLength(20);
 
   standardFiles_ = CreateComponent<TQKDBRecord>("R_StandardFiles");
   auto* fileName = CreateComponent<TDataStringField>("PF_ExcellFileName");
-  fileName->SetCaption(std::string("Nazwa pliku"_cp));
+  fileName->SetCaption("Nazwa pliku"_cp);
   fileName->SetBtnStyle(btnsDots);
   fileName->OnPullDown = [](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text,
                             int32_t, int32_t, int32_t, int32_t) { ChooseSpreadsheetFile(sender, onSetText, text); };

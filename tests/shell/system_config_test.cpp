@@ -90,6 +90,9 @@ TEST_F(SystemConfigTest, DefaultsOfEveryOption) {
   EXPECT_EQ(m.PF_DataAutoSave().GetCaption(), ToCp1250("Zachowuj plik danych"));
   EXPECT_EQ(m.PF_ReadHintCharPS().GetCaption(), ToCp1250("Liczba zanków czytanych na sekundę"));
   EXPECT_EQ(m.PF_FormPDFModeEnabled().GetCaption(), "");
+  EXPECT_EQ(m.PF_AutoSaveTime().GetUnits(), "min");
+  EXPECT_EQ(m.PF_MinHintHidePause().GetUnits(), "s");
+  EXPECT_EQ(m.PF_DataAutoSave().GetUnits(), "");
   EXPECT_EQ(m.R_Config().GetFieldCount(), 17);
 
   // Defaults are set again over changed options.

@@ -5,7 +5,6 @@
 namespace hqz {
 namespace {
 
-using codepage::DecodeUtf8;
 using codepage::kHigh;
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -40,18 +39,7 @@ std::string ToCp1250(std::string_view utf8) {
     return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    const size_t len = DecodeUtf8(utf8, i, cp);
-    if (len == 0) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    const int b = UnicodeToCp1250(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
-    i += len;
-  }
+  codepage::ConvertUtf8(utf8, [&out](char byte) { out += byte; });
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The code page 1250 table and the UTF-8 decoding, usable at compile time:
-// the run-time conversions (codepage.h) and the texts converted when the
-// program is compiled (core/text/cp1250_literal.h) share them.
+// The code page 1250 table, the UTF-8 decoding and the conversion from
+// UTF-8, usable at compile time: the run-time conversions (codepage.h) and
+// the texts converted when the program is compiled
+// (core/text/cp1250_literal.h) share them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -75,6 +76,25 @@ constexpr int ByteOf(char32_t cp) {
   const auto it = std::find(kHigh.begin(), kHigh.end(), static_cast<char16_t>(cp));
   if (cp > 0xFFFF || it == kHigh.end()) return -1;
   return 0x80 + static_cast<int>(it - kHigh.begin());
+}
+
+// Converts UTF-8 to code-page-1250 bytes, handing each to Put in order: a
+// character the code page cannot hold, and every byte of a malformed
+// sequence, becomes '?'.
+template <class TPut>
+constexpr void ConvertUtf8(std::string_view utf8, TPut&& put) {
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const size_t len = DecodeUtf8(utf8, i, cp);
+    if (len == 0) {
+      put('?');
+      ++i;
+      continue;
+    }
+    const int byte = ByteOf(cp);
+    put(byte < 0 ? '?' : static_cast<char>(byte));
+    i += len;
+  }
 }
 
 }  // namespace hqz::codepage

@@ -3,10 +3,12 @@
 // program is compiled: "Grzejniki płytowe"_cp is the text ToCp1250 gives at
 // run time (a character the code page cannot hold becomes '?'), kept in the
 // program's read-only data, so the modules' many captions and list entries
-// cost no conversion at each start. clang 14 crashes on a const std::string
-// local initialised from one (it tries the initialiser as a constant and
-// fails printing the literal): keep such a text as a std::string_view.
+// cost no conversion at each start. A constant passes where a std::string
+// is taken. clang 14 crashes on a const std::string local initialised from
+// std::string("…"_cp) (it tries the initialiser as a constant and fails
+// printing the literal): initialise it from the constant itself.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/base/codepage_table.h"
@@ -32,15 +34,8 @@ struct TCp1250 {
 
 template <size_t N>
 consteval TCp1250<N> Convert(const TUtf8<N>& text) {
-  const std::string_view utf8(text.Bytes, N - 1);
   TCp1250<N> out;
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    const size_t len = codepage::DecodeUtf8(utf8, i, cp);
-    const int byte = len == 0 ? -1 : codepage::ByteOf(cp);
-    out.Bytes[out.Size++] = byte < 0 ? '?' : static_cast<char>(byte);
-    i += len == 0 ? 1 : len;
-  }
+  codepage::ConvertUtf8(std::string_view(text.Bytes, N - 1), [&out](char byte) { out.Bytes[out.Size++] = byte; });
   return out;
 }
 
@@ -54,6 +49,8 @@ inline constexpr TCp1250<sizeof(Text.Bytes)> kConverted = Convert(Text);
 class TCpText {
  public:
   constexpr operator std::string_view() const { return text_; }
+  // Makes a copy: where a std::string is taken, a constant is passed as it is.
+  operator std::string() const { return std::string(text_); }
   constexpr std::string_view View() const { return text_; }
 
  private:

@@ -1,11 +1,11 @@
 // The look-ups and fields of the global building data and of the building
 // record.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "catalog/variables/var_cat.h"
-#include "core/base/codepage.h"
 #include "core/text/cp1250_literal.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
@@ -17,6 +17,7 @@
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
@@ -24,19 +25,15 @@
 namespace hqz {
 namespace {
 
-struct TItem {
-  int32_t Id;
-  const char* Caption;
-  const char* IdText;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, const std::vector<TItem>& items) {
-  auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItem& item : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(item.Caption), item.Id, item.IdText));
-  lookUp->EndUpdate();
-  return lookUp;
+// The internal gains per volume, 0 to 20 W/m³, after the fixed entries of a
+// use look-up; their caption is the markup of the value.
+void AddGainsPerVolume(TLookUp& lookUp) {
+  lookUp.BeginUpdate();
+  for (int32_t n = 0; n <= 20; ++n) {
+    const std::string number = std::to_string(n);
+    lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("!^F!~!-lhg!= = " + number + " W/m!+3", n, number));
+  }
+  lookUp.EndUpdate();
 }
 
 // Every item of the look-up except the entry without id.
@@ -48,24 +45,24 @@ TSubLookUp* AddSubLookUp(TComponent& owner, const char* name, TLookUp* lookUp, c
 }
 
 template <class TField>
-TField* AddField(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption) {
+TField* AddField(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption) {
   auto* field = owner.CreateComponent<TField>(name);
-  field->SetCaption(ToCp1250(caption));
+  field->SetCaption(caption);
   field->SetRecord(&record);
   return field;
 }
 
-TDataFloatField* AddReal(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
-                         const char* units, double min, double max, int32_t decimals) {
+TDataFloatField* AddReal(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption, TCpText units,
+                         double min, double max, int32_t decimals) {
   auto* field = AddField<TDataFloatField>(owner, record, name, caption);
-  field->SetUnits(ToCp1250(units));
+  field->SetUnits(units);
   field->SetMinValue(min);
   field->SetMaxValue(max);
   field->SetNumFp(decimals);
   return field;
 }
 
-TDataLookUpField* AddLookUpField(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
+TDataLookUpField* AddLookUpField(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption,
                                  TCustomLookUp* lookUp) {
   auto* field = AddField<TDataLookUpField>(owner, record, name, caption);
   field->SetLookUp(lookUp);
@@ -73,15 +70,15 @@ TDataLookUpField* AddLookUpField(TComponent& owner, TQKDBRecord& record, const c
   return field;
 }
 
-TDataBooleanField* AddBoolean(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption) {
+TDataBooleanField* AddBoolean(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption) {
   return AddField<TDataBooleanField>(owner, record, name, caption);
 }
 
 // A building input: its stored value, formula and default properties.
-TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char* name, const char* caption,
-                              const char* units, const char* value, const char* formula, const char* defaultValue) {
+TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char* name, TCpText caption, TCpText units,
+                              const char* value, const char* formula, const char* defaultValue) {
   auto* field = AddField<TPropertyFloatField>(owner, record, name, caption);
-  field->SetUnits(ToCp1250(units));
+  field->SetUnits(units);
   field->SetValueProperty(value);
   if (*formula) field->SetFormulaProperty(formula);
   if (*defaultValue) field->SetDefaultValueProperty(defaultValue);
@@ -92,92 +89,84 @@ TPropertyFloatField* AddInput(TComponent& owner, TQKDBRecord& record, const char
 }  // namespace
 
 void TDM_DatGlobalHQZ::BuildLookUps() {
-  LUp_HeatingType = AddLookUp(*this, "LUp_HeatingType",
-                              {{kNoValueInt, "Domyślny", "DEFAULT"},
-                               {0, "Konwekcyjne", "HT_CONV"},
-                               {1, "Powietrzne SPM", "HT_AIRHL"},
-                               {2, "Powietrzne SPS", "HT_AIRHM"},
-                               {3, "Powietrzne SOD", "HT_AIRVH"},
-                               {4, "Podłogowe", "HT_UF"},
-                               {5, "Sufitowe", "HT_S"},
-                               {6, "Promienniki", "HT_R"},
-                               {7, "Bez gradientu", "HT_NOGRAD"},
-                               {8, "Brak ogrzewania", "HT_NO"}});
-  LUp_CoolingType = AddLookUp(*this, "LUp_CoolingType",
-                              {{kNoValueInt, "Domyślny", ""},
-                               {1, "Chłodzenie grupowe", "CT_GLOBAL"},
-                               {2, "Chłodzenie indywidualne", "CT_LOCAL"},
-                               {0, "Brak chłodzenia", "CT_NO"}});
-  LUp_HeatImpairmentType = AddLookUp(*this, "LUp_HeatImpairmentType",
-                                     {{kNoValueInt, "Domyślne", ""},
-                                      {0, "Bez osłabienia", "NOHeatImpairment"},
-                                      {1, "Z osłabieniem", "HeatImpairment"}});
-  LUp_ConstrType = AddLookUp(*this, "LUp_ConstrType",
-                             {{kNoValueInt, "Domyślny", ""},
-                              {3, "Bardzo lekka", ""},
-                              {0, "Lekka", ""},
-                              {1, "Średnia", ""},
-                              {4, "Ciężka", ""},
-                              {2, "Bardzo ciężka", ""},
-                              {kConstrTypeTyped, "Użytkownika", "TYPED"}});
-  LUp_Tight = AddLookUp(*this, "LUp_Tight",
-                        {{kNoValueInt, "Domyślny", ""},
-                         {0, "Wysoki", "TIGHT_0"},
-                         {1, "Średni", "TIGHT_1"},
-                         {2, "Niski", "TIGHT_2"},
-                         {3, "Bez próby szczelności", "TIGHT_3"},
-                         {kTightTyped, "Użytkownika", "TYPED"}});
-  LUp_QregType = AddLookUp(*this, "LUp_QregType",
-                           {{kNoValueInt, "Domyślna", ""},
-                            {0, "Centralna reg.", "QR_CENTRAL"},
-                            {1, "Indywidualna reg.", "QR_LOCALINGROUP"}});
-  LUp_ScreeningClass =
-      AddLookUp(*this, "LUp_ScreeningClass",
-                {{0, "Brak osłonięcia", ""}, {1, "Średnie osłonięcie", ""}, {2, "Dobre osłonięcie", ""}});
-  LUp_BuildRot = AddLookUp(*this, "LUp_BuildRot",
-                           {{0, "Bez obrotu", ""},
-                            {1, "45°", ""},
-                            {2, "90°", ""},
-                            {3, "135°", ""},
-                            {4, "180°", ""},
-                            {5, "-135°", ""},
-                            {6, "-90°", ""},
-                            {7, "-45°", ""}});
-  LUp_CalcQtoOtherGroup = AddLookUp(*this, "LUp_CalcQtoOtherGroup",
-                                    {{0, "Obliczaj zgodnie z EN 12831:2006", "CALCQTON"},
-                                     {1, "Obliczaj z ograniczeniem do !^q!~!-j,u", "CALCQTONTLIMIT"},
-                                     {2, "Nie obliczaj", "NOCALCQTON"}});
-  const auto storeys = [](const char* noId) {
-    return std::vector<TItem>{
-        {kNoValueInt, noId, ""}, {2, "Piętro", "PIE"}, {1, "Parter", "PAR"}, {0, "Piwnica", "PIW"}};
+  LUp_HeatingType = CreateComponent<TLookUp>("LUp_HeatingType");
+  FillLookUp(*LUp_HeatingType, {{"Domyślny"_cp, kNoValueInt, "DEFAULT"_cp},
+                                {"Konwekcyjne"_cp, 0, "HT_CONV"_cp},
+                                {"Powietrzne SPM"_cp, 1, "HT_AIRHL"_cp},
+                                {"Powietrzne SPS"_cp, 2, "HT_AIRHM"_cp},
+                                {"Powietrzne SOD"_cp, 3, "HT_AIRVH"_cp},
+                                {"Podłogowe"_cp, 4, "HT_UF"_cp},
+                                {"Sufitowe"_cp, 5, "HT_S"_cp},
+                                {"Promienniki"_cp, 6, "HT_R"_cp},
+                                {"Bez gradientu"_cp, 7, "HT_NOGRAD"_cp},
+                                {"Brak ogrzewania"_cp, 8, "HT_NO"_cp}});
+  LUp_CoolingType = CreateComponent<TLookUp>("LUp_CoolingType");
+  FillLookUp(*LUp_CoolingType, {{"Domyślny"_cp, kNoValueInt},
+                                {"Chłodzenie grupowe"_cp, 1, "CT_GLOBAL"_cp},
+                                {"Chłodzenie indywidualne"_cp, 2, "CT_LOCAL"_cp},
+                                {"Brak chłodzenia"_cp, 0, "CT_NO"_cp}});
+  LUp_HeatImpairmentType = CreateComponent<TLookUp>("LUp_HeatImpairmentType");
+  FillLookUp(*LUp_HeatImpairmentType, {{"Domyślne"_cp, kNoValueInt},
+                                       {"Bez osłabienia"_cp, 0, "NOHeatImpairment"_cp},
+                                       {"Z osłabieniem"_cp, 1, "HeatImpairment"_cp}});
+  LUp_ConstrType = CreateComponent<TLookUp>("LUp_ConstrType");
+  FillLookUp(*LUp_ConstrType, {{"Domyślny"_cp, kNoValueInt},
+                               {"Bardzo lekka"_cp, 3},
+                               {"Lekka"_cp, 0},
+                               {"Średnia"_cp, 1},
+                               {"Ciężka"_cp, 4},
+                               {"Bardzo ciężka"_cp, 2},
+                               {"Użytkownika"_cp, kConstrTypeTyped, "TYPED"_cp}});
+  LUp_Tight = CreateComponent<TLookUp>("LUp_Tight");
+  FillLookUp(*LUp_Tight, {{"Domyślny"_cp, kNoValueInt},
+                          {"Wysoki"_cp, 0, "TIGHT_0"_cp},
+                          {"Średni"_cp, 1, "TIGHT_1"_cp},
+                          {"Niski"_cp, 2, "TIGHT_2"_cp},
+                          {"Bez próby szczelności"_cp, 3, "TIGHT_3"_cp},
+                          {"Użytkownika"_cp, kTightTyped, "TYPED"_cp}});
+  LUp_QregType = CreateComponent<TLookUp>("LUp_QregType");
+  FillLookUp(*LUp_QregType, {{"Domyślna"_cp, kNoValueInt},
+                             {"Centralna reg."_cp, 0, "QR_CENTRAL"_cp},
+                             {"Indywidualna reg."_cp, 1, "QR_LOCALINGROUP"_cp}});
+  LUp_ScreeningClass = CreateComponent<TLookUp>("LUp_ScreeningClass");
+  FillLookUp(*LUp_ScreeningClass,
+             {{"Brak osłonięcia"_cp, 0}, {"Średnie osłonięcie"_cp, 1}, {"Dobre osłonięcie"_cp, 2}});
+  LUp_BuildRot = CreateComponent<TLookUp>("LUp_BuildRot");
+  FillLookUp(*LUp_BuildRot, {{"Bez obrotu"_cp, 0},
+                             {"45°"_cp, 1},
+                             {"90°"_cp, 2},
+                             {"135°"_cp, 3},
+                             {"180°"_cp, 4},
+                             {"-135°"_cp, 5},
+                             {"-90°"_cp, 6},
+                             {"-45°"_cp, 7}});
+  LUp_CalcQtoOtherGroup = CreateComponent<TLookUp>("LUp_CalcQtoOtherGroup");
+  FillLookUp(*LUp_CalcQtoOtherGroup, {{"Obliczaj zgodnie z EN 12831:2006"_cp, 0, "CALCQTON"_cp},
+                                      {"Obliczaj z ograniczeniem do !^q!~!-j,u"_cp, 1, "CALCQTONTLIMIT"_cp},
+                                      {"Nie obliczaj"_cp, 2, "NOCALCQTON"_cp}});
+  const auto storeys = [this](const char* name, TCpText noId) {
+    TLookUp* storey = CreateComponent<TLookUp>(name);
+    FillLookUp(
+        *storey,
+        {{noId, kNoValueInt}, {"Piętro"_cp, 2, "PIE"_cp}, {"Parter"_cp, 1, "PAR"_cp}, {"Piwnica"_cp, 0, "PIW"_cp}});
+    return storey;
   };
-  LUp_Storey = AddLookUp(*this, "LUp_Storey", storeys("Domyślna"));
-  LUp_GlobalStorey = AddLookUp(*this, "LUp_GlobalStorey", storeys(""));
-  const auto uses = [](const char* noId) {
-    // The captions are the markup of the internal gains per volume.
-    static const std::vector<std::string> captions = [] {
-      std::vector<std::string> texts;
-      for (int32_t n = 0; n <= 20; ++n) texts.push_back("!^F!~!-lhg!= = " + std::to_string(n) + " W/m!+3");
-      return texts;
-    }();
-    static const std::vector<std::string> ids = [] {
-      std::vector<std::string> texts;
-      for (int32_t n = 0; n <= 20; ++n) texts.push_back(std::to_string(n));
-      return texts;
-    }();
-    std::vector<TItem> items{{kNoValueInt, noId, ""}, {70, "Mniej niż 12 h", "7"}, {90, "12 h i więcej", "9"}};
-    for (int32_t n = 0; n <= 20; ++n)
-      items.push_back({n, captions[static_cast<size_t>(n)].c_str(), ids[static_cast<size_t>(n)].c_str()});
-    return items;
+  LUp_Storey = storeys("LUp_Storey", "Domyślna"_cp);
+  LUp_GlobalStorey = storeys("LUp_GlobalStorey", ""_cp);
+  const auto uses = [this](const char* name, TCpText noId) {
+    TLookUp* use = CreateComponent<TLookUp>(name);
+    FillLookUp(*use, {{noId, kNoValueInt}, {"Mniej niż 12 h"_cp, 70, "7"_cp}, {"12 h i więcej"_cp, 90, "9"_cp}});
+    AddGainsPerVolume(*use);
+    return use;
   };
-  LUp_UseType = AddLookUp(*this, "LUp_UseType", uses("Domyślne"));
-  LUp_GlobalUseType = AddLookUp(*this, "LUp_GlobalUseType", uses(""));
-  LUp_VeToViType = AddLookUp(*this, "LUp_VeToViType",
-                             {{1, "Budynek bardzo słabo zwarty", "1.8"},
-                              {2, "Budynek słabo zwarty", "1.7"},
-                              {0, "Budynek średnio zwarty", "1.5"},
-                              {3, "Budynek dobrze zwarty", "1.4"},
-                              {4, "Budynek bardzo dobrze zwarty", "1.3"}});
+  LUp_UseType = uses("LUp_UseType", "Domyślne"_cp);
+  LUp_GlobalUseType = uses("LUp_GlobalUseType", ""_cp);
+  LUp_VeToViType = CreateComponent<TLookUp>("LUp_VeToViType");
+  FillLookUp(*LUp_VeToViType, {{"Budynek bardzo słabo zwarty"_cp, 1, "1.8"_cp},
+                               {"Budynek słabo zwarty"_cp, 2, "1.7"_cp},
+                               {"Budynek średnio zwarty"_cp, 0, "1.5"_cp},
+                               {"Budynek dobrze zwarty"_cp, 3, "1.4"_cp},
+                               {"Budynek bardzo dobrze zwarty"_cp, 4, "1.3"_cp}});
 
   SLUp_Tight = AddSubLookUp(*this, "SLUp_Tight", LUp_Tight, {0, 1, 2, 3, kTightTyped});
   SLUp_ConstrType = AddSubLookUp(*this, "SLUp_ConstrType", LUp_ConstrType, {0, 1, 2, 3, 4, 5});
@@ -190,52 +179,53 @@ void TDM_DatGlobalHQZ::BuildLookUps() {
 void TDM_DatGlobalHQZ::BuildDefaultFields() {
   TQKDBRecord& r = R_Data();
   const auto change = [this](TCustomQKField& sender) { OnChangeCheckcurrentItem(sender); };
-  PF_DefUseType = AddLookUpField(*this, r, "PF_DefUseType", "Użytkowanie", LUp_GlobalUseType);
-  PF_DefBuildingType = AddLookUpField(*this, r, "PF_DefBuildingType", "Typ budynku", BuildingTypes().SLUp_BuildingType);
+  PF_DefUseType = AddLookUpField(*this, r, "PF_DefUseType", "Użytkowanie"_cp, LUp_GlobalUseType);
+  PF_DefBuildingType =
+      AddLookUpField(*this, r, "PF_DefBuildingType", "Typ budynku"_cp, BuildingTypes().SLUp_BuildingType);
   PF_DefBuildingType->OnChange = [this](TCustomQKField& sender) { PF_DefBuildingTypeChange(sender); };
   PF_DefBuildingWTType =
-      AddLookUpField(*this, r, "PF_DefBuildingWTType", "Typ budynku wg WT2008", BuildingTypes().SLUp_WTType);
+      AddLookUpField(*this, r, "PF_DefBuildingWTType", "Typ budynku wg WT2008"_cp, BuildingTypes().SLUp_WTType);
   PF_DefBuildingWTType->OnGetDefaultValue = [this](TCustomQKField& sender, int32_t& value) {
     PF_DefBuildingWTTypeGetDefaultValue(sender, value);
   };
-  PF_DefConstrType = AddLookUpField(*this, r, "PF_DefConstrType", "Typ konstrukcji", SLUp_ConstrType);
+  PF_DefConstrType = AddLookUpField(*this, r, "PF_DefConstrType", "Typ konstrukcji"_cp, SLUp_ConstrType);
   PF_DefConstrType->OnChange = [this](TCustomQKField& sender) { PF_DefConstrTypeChange(sender); };
-  PF_DefCM = AddReal(*this, r, "PF_DefCM", "C!-m,A!=", "kJ/(K·m²)", 50, 2000, 2);
+  PF_DefCM = AddReal(*this, r, "PF_DefCM", "C!-m,A!="_cp, "kJ/(K·m²)"_cp, 50, 2000, 2);
   PF_DefCM->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefCM->SetCat(&DM_DatCommon()->VarGlobal());
   PF_DefCM->OnGetDefaultValue = [this](TCustomQKField& sender, double& value) {
     PF_DefCMGetDefaultValue(sender, value);
   };
   PF_DefCM->OnChange = [this](TCustomQKField& sender) { PF_DefCMChange(sender); };
-  PF_C_CM = AddField<TPropertyFloatField>(*this, r, "PF_C_CM", "C!-m,A!=");
+  PF_C_CM = AddField<TPropertyFloatField>(*this, r, "PF_C_CM", "C!-m,A!="_cp);
   PF_C_CM->SetValueProperty("C_CmA");
-  PF_C_CM->SetUnits(std::string("kJ/(K·m²)"_cp));
+  PF_C_CM->SetUnits("kJ/(K·m²)"_cp);
   PF_C_CM->SetNumFp(2);
   PF_C_CM->SetReadOnly(true);
   PF_C_CM->SetStoreEnabled(false);
-  PF_ScheduleH = AddField<TPropertyStringField>(*this, r, "PF_ScheduleH", "Harmonogram ogrzewania");
+  PF_ScheduleH = AddField<TPropertyStringField>(*this, r, "PF_ScheduleH", "Harmonogram ogrzewania"_cp);
   PF_ScheduleH->SetValueProperty("D_ScheduleH");
   PF_ScheduleH->SetDefaultValueProperty("ScheduleH");
-  PF_ScheduleC = AddField<TPropertyStringField>(*this, r, "PF_ScheduleC", "Harmonogram chłodzenia");
+  PF_ScheduleC = AddField<TPropertyStringField>(*this, r, "PF_ScheduleC", "Harmonogram chłodzenia"_cp);
   PF_ScheduleC->SetValueProperty("D_ScheduleC");
   PF_ScheduleC->SetDefaultValueProperty("ScheduleC");
   PF_ScheduleC->SetStoreEnabled(false);
   for (TPropertyStringField* f : {PF_ScheduleH, PF_ScheduleC}) f->SetMaxLength(20);
-  PF_DefHeatingType = AddLookUpField(*this, r, "PF_DefHeatingType", "Typ ogrzewania", SLUp_HeatingType);
+  PF_DefHeatingType = AddLookUpField(*this, r, "PF_DefHeatingType", "Typ ogrzewania"_cp, SLUp_HeatingType);
   PF_DefHeatingType->DefaultValue = 0;
-  PF_DefCoolingType = AddLookUpField(*this, r, "PF_DefCoolingType", "Typ chłodzenia", SLUp_CoolingType);
+  PF_DefCoolingType = AddLookUpField(*this, r, "PF_DefCoolingType", "Typ chłodzenia"_cp, SLUp_CoolingType);
   PF_DefCoolingType->DefaultValue = 0;
   PF_DefHeatImpairment =
-      AddLookUpField(*this, r, "PF_DefHeatImpairment", "Osłabienie ogrzewania", SUp_HeatImpairmentType);
-  PF_DefHeatImpairmentdT = AddReal(*this, r, "PF_DefHeatImpairmentdT", "!^Dq!~!-i,o", "K", 2, 4, 1);
+      AddLookUpField(*this, r, "PF_DefHeatImpairment", "Osłabienie ogrzewania"_cp, SUp_HeatImpairmentType);
+  PF_DefHeatImpairmentdT = AddReal(*this, r, "PF_DefHeatImpairmentdT", "!^Dq!~!-i,o"_cp, "K"_cp, 2, 4, 1);
   PF_DefHeatImpairmentdT->Increment = 1;
   PF_DefHeatImpairmentdT->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefHeatImpairmentdT->SetCat(&DM_DatCommon()->VarTemp());
-  PF_DefHeatingTime = AddReal(*this, r, "PF_DefHeatingTime", "T!-h", "h", 1, 4, 1);
+  PF_DefHeatingTime = AddReal(*this, r, "PF_DefHeatingTime", "T!-h"_cp, "h"_cp, 1, 4, 1);
   PF_DefHeatingTime->SetFormulaEnabled(true);
   if (DM_DatCommon()) PF_DefHeatingTime->SetCat(&DM_DatCommon()->VarGlobal());
-  PF_Frh = AddField<TCalculatedField>(*this, r, "PF_Frh", "f!-RH");
-  PF_Frh->SetUnits(std::string("W/m²"_cp));
+  PF_Frh = AddField<TCalculatedField>(*this, r, "PF_Frh", "f!-RH"_cp);
+  PF_Frh->SetUnits("W/m²"_cp);
   PF_Frh->SetNumFp(1);
   PF_Frh->SetStoreEnabled(false);
   PF_Frh->OnCalculate = [this](TCustomQKField& sender, double& result) { PF_FrhCalculate(sender, result); };
@@ -243,24 +233,24 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
       *this, r, "PF_LFhrErr",
       "W normie PN-EN 12831 dla podanego typu budynku i typu konstrukcji nie jest zdefiniowany współczynnik "
       "nagrzewania f!-RH!=. Nadwyżka mocy cieplnej do skompensowania skutków osłabienia ogrzewania nie będzie "
-      "obliczana.");
-  PF_DefTight = AddLookUpField(*this, r, "PF_DefTight", "Stopień szczelności", SLUp_Tight);
+      "obliczana."_cp);
+  PF_DefTight = AddLookUpField(*this, r, "PF_DefTight", "Stopień szczelności"_cp, SLUp_Tight);
   PF_DefTight->OnChange = [this](TCustomQKField& sender) { PF_DefTightChange(sender); };
-  PF_DefN50 = AddReal(*this, r, "PF_DefN50", "Krotność wym. powietrza n50", "1/h", 0, 20, 1);
+  PF_DefN50 = AddReal(*this, r, "PF_DefN50", "Krotność wym. powietrza n50"_cp, "1/h"_cp, 0, 20, 1);
   PF_DefN50->OnGetDefaultValue = [this](TCustomQKField& sender, double& value) {
     PF_DefN50GetDefaultValue(sender, value);
   };
   PF_DefN50->OnChange = [this](TCustomQKField& sender) { PF_DefN50Change(sender); };
-  PF_ScreeningClass = AddLookUpField(*this, r, "PF_ScreeningClass", "Klasa osłonięcia budynku", LUp_ScreeningClass);
-  PF_GroundLevel = AddReal(*this, r, "PF_GroundLevel", "Rzędna terenu", "m", -1000, 1000, 2);
-  PF_DefFloorLevel = AddReal(*this, r, "PF_DefFloorLevel", "Rzędna podłogi", "m", -1000, 1000, 2);
-  PF_GroundWaterLevel = AddReal(*this, r, "PF_GroundWaterLevel", "Rzędna wody gruntowej", "m", -1000, 1000, 2);
+  PF_ScreeningClass = AddLookUpField(*this, r, "PF_ScreeningClass", "Klasa osłonięcia budynku"_cp, LUp_ScreeningClass);
+  PF_GroundLevel = AddReal(*this, r, "PF_GroundLevel", "Rzędna terenu"_cp, "m"_cp, -1000, 1000, 2);
+  PF_DefFloorLevel = AddReal(*this, r, "PF_DefFloorLevel", "Rzędna podłogi"_cp, "m"_cp, -1000, 1000, 2);
+  PF_GroundWaterLevel = AddReal(*this, r, "PF_GroundWaterLevel", "Rzędna wody gruntowej"_cp, "m"_cp, -1000, 1000, 2);
   PF_GroundWaterLevel->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text,
                                             uint8_t& result, bool& useDefault) {
     PF_GroundWaterLevelCheckText(sender, show, strict, text, result, useDefault);
   };
-  PF_DefHK = AddReal(*this, r, "PF_DefHK", "Wysokość kondygnacji H", "m", 0.3, 1000, 2);
-  PF_DefHS = AddReal(*this, r, "PF_DefHS", "Wysokość pomieszczeń H!-i", "m", 0.3, 1000, 2);
+  PF_DefHK = AddReal(*this, r, "PF_DefHK", "Wysokość kondygnacji H"_cp, "m"_cp, 0.3, 1000, 2);
+  PF_DefHS = AddReal(*this, r, "PF_DefHS", "Wysokość pomieszczeń H!-i"_cp, "m"_cp, 0.3, 1000, 2);
   PF_DefHS->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text,
                                  uint8_t& result, bool& useDefault) {
     PF_DefHSCheckText(sender, show, strict, text, result, useDefault);
@@ -269,9 +259,9 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
     f->SetFormulaEnabled(true);
     if (DM_DatCommon()) f->SetCat(&DM_DatCommon()->VarDim());
   }
-  PF_DefStorey = AddLookUpField(*this, r, "PF_DefStorey", "Kondygnacja", LUp_GlobalStorey);
+  PF_DefStorey = AddLookUpField(*this, r, "PF_DefStorey", "Kondygnacja"_cp, LUp_GlobalStorey);
   PF_DefStorey->DefaultValue = 2;
-  PF_DefQregType = AddLookUpField(*this, r, "PF_DefQregType", "Regulacja dostawy ciepła w grupach.", SLUp_QregType);
+  PF_DefQregType = AddLookUpField(*this, r, "PF_DefQregType", "Regulacja dostawy ciepła w grupach."_cp, SLUp_QregType);
   for (TDataLookUpField* f : {PF_DefUseType, PF_DefHeatingType, PF_DefCoolingType, PF_DefHeatImpairment,
                               PF_ScreeningClass, PF_DefStorey, PF_DefQregType})
     f->OnChange = change;
@@ -286,19 +276,20 @@ void TDM_DatGlobalHQZ::BuildDefaultFields() {
 
 void TDM_DatGlobalHQZ::BuildBuildingFields() {
   TQKDBRecord& r = R_Data();
-  PF_Fheated = AddInput(*this, r, "PF_Fheated", "Powierzchnia ogrzewana", "m²", "D_Fh", "D_ForFh", "C_Fh");
+  PF_Fheated = AddInput(*this, r, "PF_Fheated", "Powierzchnia ogrzewana"_cp, "m²"_cp, "D_Fh", "D_ForFh", "C_Fh");
   PF_Fheated->SetMinValue(1);
   PF_Fheated->SetMaxValue(100000);
-  PF_Vheated = AddInput(*this, r, "PF_Vheated", "Kubatura ogrzewana", "m³", "D_Vh", "D_ForVh", "C_Vh");
+  PF_Vheated = AddInput(*this, r, "PF_Vheated", "Kubatura ogrzewana"_cp, "m³"_cp, "D_Vh", "D_ForVh", "C_Vh");
   PF_Vheated->SetMinValue(1);
   PF_Vheated->SetMaxValue(1000000);
-  PF_FcooledEcer = AddInput(*this, r, "PF_FcooledEcer", "Powierzchnia chłodzona", "m²", "D_Fc", "D_ForFc", "C_Fc");
+  PF_FcooledEcer =
+      AddInput(*this, r, "PF_FcooledEcer", "Powierzchnia chłodzona"_cp, "m²"_cp, "D_Fc", "D_ForFc", "C_Fc");
   PF_FcooledEcer->SetMinValue(2);
   PF_FcooledEcer->SetMaxValue(100000);
-  PF_VcooledEcer = AddInput(*this, r, "PF_VcooledEcer", "Kubatura chłodzona", "m³", "D_Vc", "D_ForVc", "C_Vc");
-  PF_F = AddInput(*this, r, "PF_F", "Powierzchnia całkowita", "m²", "D_F", "D_ForF", "C_F");
-  PF_V = AddInput(*this, r, "PF_V", "Kubatura całkowita", "m³", "D_V", "D_ForV", "C_V");
-  PF_FloorNo = AddField<TPropertyIntegerField>(*this, r, "PF_FloorNo", "Liczba kondygnacji");
+  PF_VcooledEcer = AddInput(*this, r, "PF_VcooledEcer", "Kubatura chłodzona"_cp, "m³"_cp, "D_Vc", "D_ForVc", "C_Vc");
+  PF_F = AddInput(*this, r, "PF_F", "Powierzchnia całkowita"_cp, "m²"_cp, "D_F", "D_ForF", "C_F");
+  PF_V = AddInput(*this, r, "PF_V", "Kubatura całkowita"_cp, "m³"_cp, "D_V", "D_ForV", "C_V");
+  PF_FloorNo = AddField<TPropertyIntegerField>(*this, r, "PF_FloorNo", "Liczba kondygnacji"_cp);
   PF_FloorNo->SetValueProperty("FloorNo");
   PF_FloorNo->SetVisible(false);
   PF_FloorNo->SetReadOnly(true);
@@ -310,106 +301,108 @@ void TDM_DatGlobalHQZ::BuildBuildingFields() {
 void TDM_DatGlobalHQZ::BuildOptionFields() {
   TQKDBRecord& r = R_Data();
   const auto change = [this](TCustomQKField& sender) { OnChangeCheckcurrentItem(sender); };
-  PF_BuildRot = AddLookUpField(*this, r, "PF_BuildRot", "Obrót budynku", LUp_BuildRot);
-  PF_dTMinPN_B_03406 = AddReal(*this, r, "PF_dTMinPN_B_03406", "!^Dq!~!-min", "K", 0, 8, 1);
-  PF_dTMinEN_12831 = AddReal(*this, r, "PF_dTMinEN_12831", "!^Dq!~!-min", "K", 0, 8, 1);
+  PF_BuildRot = AddLookUpField(*this, r, "PF_BuildRot", "Obrót budynku"_cp, LUp_BuildRot);
+  PF_dTMinPN_B_03406 = AddReal(*this, r, "PF_dTMinPN_B_03406", "!^Dq!~!-min"_cp, "K"_cp, 0, 8, 1);
+  PF_dTMinEN_12831 = AddReal(*this, r, "PF_dTMinEN_12831", "!^Dq!~!-min"_cp, "K"_cp, 0, 8, 1);
   for (TDataFloatField* f : {PF_dTMinPN_B_03406, PF_dTMinEN_12831}) f->DefaultValue = 4;
   PF_CalcQtoOtherBuildingAsUnheated =
       AddBoolean(*this, r, "PF_CalcQtoOtherBuildingAsUnheated",
-                 "Obliczaj straty do pomieszczeń w sąsiednich budynkach tak jak by były nieogrzewane.");
-  PF_CalcQtoOtherGroup = AddLookUpField(*this, r, "PF_CalcQtoOtherGroup", "Wariant obliczeń.", LUp_CalcQtoOtherGroup);
+                 "Obliczaj straty do pomieszczeń w sąsiednich budynkach tak jak by były nieogrzewane."_cp);
+  PF_CalcQtoOtherGroup =
+      AddLookUpField(*this, r, "PF_CalcQtoOtherGroup", "Wariant obliczeń."_cp, LUp_CalcQtoOtherGroup);
   PF_CalcQtoOtherGroup->OnChange = [this](TCustomQKField& sender) { PF_CalcQtoOtherGroupChange(sender); };
-  PF_TjuhMin = AddReal(*this, r, "PF_TjuhMin", "!^q!~!-j,u", "°C", -1.1e17, 20, 1);
+  PF_TjuhMin = AddReal(*this, r, "PF_TjuhMin", "!^q!~!-j,u"_cp, "°C"_cp, -1.1e17, 20, 1);
   PF_TjuhMin->DefaultValue = 16;
-  PF_CalcThermalBridges = AddBoolean(*this, r, "PF_CalcThermalBridges", "Uwzględniaj mostki cieplne");
-  PF_CalcAutoThermalBridges = AddBoolean(*this, r, "PF_CalcAutoThermalBridges", "Obliczaj automatycznie");
-  PF_SimpleCalcThermalBridges = AddBoolean(*this, r, "PF_SimpleCalcThermalBridges", "Obliczaj metodą uproszczoną");
+  PF_CalcThermalBridges = AddBoolean(*this, r, "PF_CalcThermalBridges", "Uwzględniaj mostki cieplne"_cp);
+  PF_CalcAutoThermalBridges = AddBoolean(*this, r, "PF_CalcAutoThermalBridges", "Obliczaj automatycznie"_cp);
+  PF_SimpleCalcThermalBridges = AddBoolean(*this, r, "PF_SimpleCalcThermalBridges", "Obliczaj metodą uproszczoną"_cp);
   for (TDataBooleanField* f : {PF_CalcThermalBridges, PF_SimpleCalcThermalBridges})
     f->OnChange = [this](TCustomQKField& sender) { PF_CalcThermalBridgesChange(sender); };
-  const std::pair<TDataBooleanField**, std::pair<const char*, const char*>> bridges[] = {
-      {&PF_DefTBRoofCutInsulation, {"PF_DefTBRoofCutInsulation", "Dach przecina izolację ściany zewnętrznej"}},
-      {&PF_DefTBFloorCutInsulation, {"PF_DefTBFloorCutInsulation", "Stropy przecinają izolację ścian zewnętrznych"}},
+  const std::pair<TDataBooleanField**, std::pair<const char*, TCpText>> bridges[] = {
+      {&PF_DefTBRoofCutInsulation, {"PF_DefTBRoofCutInsulation", "Dach przecina izolację ściany zewnętrznej"_cp}},
+      {&PF_DefTBFloorCutInsulation, {"PF_DefTBFloorCutInsulation", "Stropy przecinają izolację ścian zewnętrznych"_cp}},
       {&PF_DefTBWallCutInsulation,
-       {"PF_DefTBWallCutInsulation", "Ściany wewnętrznie przecinają izolację ścian zewnętrznych"}},
+       {"PF_DefTBWallCutInsulation", "Ściany wewnętrznie przecinają izolację ścian zewnętrznych"_cp}},
       {&PF_DefTBFloorECutInsulation,
-       {"PF_DefTBFloorECutInsulation", "Stropy zewnętrzne przecinają izolację ścian zewnętrznych"}},
+       {"PF_DefTBFloorECutInsulation", "Stropy zewnętrzne przecinają izolację ścian zewnętrznych"_cp}},
       {&PF_DefTBGFloorGWallCutInsulation,
        {"PF_DefTBGFloorGWallCutInsulation",
-        "Podłogi na gruncie przecinają izolację ścian zewn. przylegających do gruntu"}},
+        "Podłogi na gruncie przecinają izolację ścian zewn. przylegających do gruntu"_cp}},
       {&PF_DefTBPiwFloorGWallCutInsulation,
        {"PF_DefTBPiwFloorGWallCutInsulation",
-        "Podłogi w piwnicy przecinają izolację ścian zewn. przylegających do gruntu"}},
+        "Podłogi w piwnicy przecinają izolację ścian zewn. przylegających do gruntu"_cp}},
       {&PF_DefTBFloorGWallCutInsulation,
-       {"PF_DefTBFloorGWallCutInsulation", "Stropy przecinają izolację ścian zewn. przylegających do gruntu"}},
+       {"PF_DefTBFloorGWallCutInsulation", "Stropy przecinają izolację ścian zewn. przylegających do gruntu"_cp}},
       {&PF_DefTBWallGWallCutInsulation,
        {"PF_DefTBWallGWallCutInsulation",
-        "Ściany wewnętrzne przecinają izolację ścian zewn. przylegających do gruntu"}},
+        "Ściany wewnętrzne przecinają izolację ścian zewn. przylegających do gruntu"_cp}},
       {&PF_DefTBEWallCCutInsulation,
-       {"PF_DefTBEWallCCutInsulation", "Izolacja ścian zewnętrznych na narożach jest przecinana"}},
+       {"PF_DefTBEWallCCutInsulation", "Izolacja ścian zewnętrznych na narożach jest przecinana"_cp}},
       {&PF_DefTBEWallGCCutInsulation,
-       {"PF_DefTBEWallGCCutInsulation", "Izolacja ścian zewnętrznych przy gruncie na narożach jest przecinana"}},
+       {"PF_DefTBEWallGCCutInsulation", "Izolacja ścian zewnętrznych przy gruncie na narożach jest przecinana"_cp}},
   };
   for (const auto& [field, texts] : bridges) {
     *field = AddBoolean(*this, r, texts.first, texts.second);
     (*field)->OnChange = change;
   }
   PFL_TBCutInsulation =
-      AddField<TLabelField>(*this, r, "PFL_TBCutInsulation", "Elementy przecinające izolacje ścian zewnętrznych");
-  PF_CalcE0 = AddBoolean(*this, r, "PF_CalcE0", "Obliczaj sezonowe zapotrzebowanie na energię cieplną E");
+      AddField<TLabelField>(*this, r, "PFL_TBCutInsulation", "Elementy przecinające izolacje ścian zewnętrznych"_cp);
+  PF_CalcE0 = AddBoolean(*this, r, "PF_CalcE0", "Obliczaj sezonowe zapotrzebowanie na energię cieplną E"_cp);
   PF_CalcE0->OnChange = [this](TCustomQKField& sender) { PF_CalcE0Change(sender); };
-  PF_EoDataInBuildingZone = AddBoolean(*this, r, "PF_EoDataInBuildingZone", "");
-  PF_EoDataInRoomGroup = AddBoolean(*this, r, "PF_EoDataInRoomGroup", "");
-  PF_Showekel = AddBoolean(*this, r, "PF_Showekel", "Pokazuj wsp. e!-k!= i e!-l");
+  PF_EoDataInBuildingZone = AddBoolean(*this, r, "PF_EoDataInBuildingZone", ""_cp);
+  PF_EoDataInRoomGroup = AddBoolean(*this, r, "PF_EoDataInRoomGroup", ""_cp);
+  PF_Showekel = AddBoolean(*this, r, "PF_Showekel", "Pokazuj wsp. e!-k!= i e!-l"_cp);
   PF_Showekel->OnChange = [this](TCustomQKField& sender) { PF_ShowekelChange(sender); };
-  PF_ClacVinfnatEcer = AddBoolean(*this, r, "PF_ClacVinfnatEcer", "Koryguj obliczenia infiltracji");
+  PF_ClacVinfnatEcer = AddBoolean(*this, r, "PF_ClacVinfnatEcer", "Koryguj obliczenia infiltracji"_cp);
   PF_CheckWT2008InUnhitedRooms =
-      AddBoolean(*this, r, "PF_CheckWT2008InUnhitedRooms", "Sprawdzaj WT w pomieszczeniach nieogrzewanych");
-  PF_HasCooling = AddBoolean(*this, r, "PF_HasCooling", "Jest instalacja chłodzenia");
+      AddBoolean(*this, r, "PF_CheckWT2008InUnhitedRooms", "Sprawdzaj WT w pomieszczeniach nieogrzewanych"_cp);
+  PF_HasCooling = AddBoolean(*this, r, "PF_HasCooling", "Jest instalacja chłodzenia"_cp);
   for (TDataBooleanField* f : {PF_CalcQtoOtherBuildingAsUnheated, PF_CalcAutoThermalBridges, PF_EoDataInBuildingZone,
                                PF_EoDataInRoomGroup, PF_ClacVinfnatEcer, PF_CheckWT2008InUnhitedRooms, PF_HasCooling})
     f->OnChange = change;
   for (TDataFloatField* f : {PF_dTMinPN_B_03406, PF_dTMinEN_12831, PF_TjuhMin}) f->OnChange = change;
   PF_BuildRot->OnChange = change;
-  PFL_DefTBCatItems = AddField<TLabelField>(*this, r, "PFL_DefTBCatItems", "");
-  PFL_CalcQtoOtherGroup = AddField<TLabelField>(*this, r, "PFL_CalcQtoOtherGroup", "");
-  PFL_DefhermalBridges = AddField<TLabelField>(*this, r, "PFL_DefhermalBridges", "");
-  PFL_CalcThermalBridges = AddField<TLabelField>(*this, r, "PFL_CalcThermalBridges", "");
-  PFL_Cooling = AddField<TLabelField>(*this, r, "PFL_Cooling", "Chłodzenie");
+  PFL_DefTBCatItems = AddField<TLabelField>(*this, r, "PFL_DefTBCatItems", ""_cp);
+  PFL_CalcQtoOtherGroup = AddField<TLabelField>(*this, r, "PFL_CalcQtoOtherGroup", ""_cp);
+  PFL_DefhermalBridges = AddField<TLabelField>(*this, r, "PFL_DefhermalBridges", ""_cp);
+  PFL_CalcThermalBridges = AddField<TLabelField>(*this, r, "PFL_CalcThermalBridges", ""_cp);
+  PFL_Cooling = AddField<TLabelField>(*this, r, "PFL_Cooling", "Chłodzenie"_cp);
 }
 
 void TDM_DatGlobalHQZ::BuildBuildingRecord() {
   TQKDBRecord& r = R_DatBuilding();
-  PF_BuildingFh = AddInput(*this, r, "PF_BuildingFh", "Pow. ogrzewana budynku A!-h", "m²", "D_Fh", "D_ForFh", "C_Fh");
-  PF_BuildingVh = AddInput(*this, r, "PF_BuildingVh", "Kub. ogrzewana budynku V!-h", "m³", "Vh", "", "");
+  PF_BuildingFh =
+      AddInput(*this, r, "PF_BuildingFh", "Pow. ogrzewana budynku A!-h"_cp, "m²"_cp, "D_Fh", "D_ForFh", "C_Fh");
+  PF_BuildingVh = AddInput(*this, r, "PF_BuildingVh", "Kub. ogrzewana budynku V!-h"_cp, "m³"_cp, "Vh", "", "");
   PF_BuildingVh->SetReadOnly(true);
-  PF_BuildingVType = AddField<TPropertyLookUpField>(*this, r, "PF_BuildingVType", "Rodzaj kubatury");
+  PF_BuildingVType = AddField<TPropertyLookUpField>(*this, r, "PF_BuildingVType", "Rodzaj kubatury"_cp);
   PF_BuildingVType->SetValueProperty("D_BuildingVType");
   PF_BuildingVType->SetDefaultValueProperty("BuildingVType");
-  PF_BuildingV =
-      AddInput(*this, r, "PF_BuildingV", "Kubatura budynku", "m³", "D_BuildingV", "D_ForBuildingV", "C_BuildingV");
-  PF_FhBC = AddInput(*this, r, "PF_FhBC", "A", "m²", "D_FhBC", "D_ForFhBC", "C_FhBC");
+  PF_BuildingV = AddInput(*this, r, "PF_BuildingV", "Kubatura budynku"_cp, "m³"_cp, "D_BuildingV", "D_ForBuildingV",
+                          "C_BuildingV");
+  PF_FhBC = AddInput(*this, r, "PF_FhBC", "A"_cp, "m²"_cp, "D_FhBC", "D_ForFhBC", "C_FhBC");
   PF_FhBC->SetMinValue(0.1);
   PF_FhBC->SetMaxValue(1000000);
-  PF_Fwe = AddInput(*this, r, "PF_Fwe", "A!-w,e!=", "m²", "D_Fwe", "D_ForFwe", "C_Fwe");
-  PF_Vhe = AddInput(*this, r, "PF_Vhe", "V!-e", "m³", "D_Vhe", "D_ForVhe", "C_Vhe");
-  PF_AVe = AddInput(*this, r, "PF_AVe", "A/V!-e", "1/m", "C_AVe", "", "");
+  PF_Fwe = AddInput(*this, r, "PF_Fwe", "A!-w,e!="_cp, "m²"_cp, "D_Fwe", "D_ForFwe", "C_Fwe");
+  PF_Vhe = AddInput(*this, r, "PF_Vhe", "V!-e"_cp, "m³"_cp, "D_Vhe", "D_ForVhe", "C_Vhe");
+  PF_AVe = AddInput(*this, r, "PF_AVe", "A/V!-e"_cp, "1/m"_cp, "C_AVe", "", "");
   PF_AVe->SetMinValue(0.1);
   PF_AVe->SetMaxValue(3);
   PF_AVe->SetReadOnly(true);
-  PF_VeToViType = AddField<TPropertyLookUpField>(*this, r, "PF_VeToViType", "Typ wsp. V!-e!=/V!-i");
+  PF_VeToViType = AddField<TPropertyLookUpField>(*this, r, "PF_VeToViType", "Typ wsp. V!-e!=/V!-i"_cp);
   PF_VeToViType->SetValueProperty("D_VeToViType");
   PF_VeToViType->SetDefaultValueProperty("VeToViType");
   PF_VeToViType->SetLookUp(LUp_VeToViType);
   PF_VeToViType->SetValueMode(vmItemId);
   PF_VeToViType->SetStoreEnabled(false);
-  PF_VeToVi = AddInput(*this, r, "PF_VeToVi", "V!-e!=/V!-i", "", "D_VeToVi", "D_ForVeToVi", "C_VeToVi");
+  PF_VeToVi = AddInput(*this, r, "PF_VeToVi", "V!-e!=/V!-i"_cp, ""_cp, "D_VeToVi", "D_ForVeToVi", "C_VeToVi");
   PF_VeToVi->SetMinValue(1);
   PF_VeToVi->SetMaxValue(3);
   PF_BuildingF_use =
-      AddInput(*this, r, "PF_BuildingF_use", "Powierzchnia użytkowa", "m²", "D_F_use", "D_ForF_use", "C_F_use");
-  PF_BuildingFh_use = AddInput(*this, r, "PF_BuildingFh_use", "Powierzchnia użytkowa ogrzewana", "m²", "D_Fh_use",
+      AddInput(*this, r, "PF_BuildingF_use", "Powierzchnia użytkowa"_cp, "m²"_cp, "D_F_use", "D_ForF_use", "C_F_use");
+  PF_BuildingFh_use = AddInput(*this, r, "PF_BuildingFh_use", "Powierzchnia użytkowa ogrzewana"_cp, "m²"_cp, "D_Fh_use",
                                "D_ForFh_use", "C_Fh_use");
-  PF_BuildingFc_useEcer = AddInput(*this, r, "PF_BuildingFc_useEcer", "Powierzchnia użytkowa chłodzona", "m²",
+  PF_BuildingFc_useEcer = AddInput(*this, r, "PF_BuildingFc_useEcer", "Powierzchnia użytkowa chłodzona"_cp, "m²"_cp,
                                    "D_Fc_use", "D_ForFc_use", "C_Fc_use");
   for (TPropertyFloatField* f : {PF_VeToVi, PF_BuildingF_use, PF_BuildingFh_use, PF_BuildingFc_useEcer})
     f->SetStoreEnabled(false);

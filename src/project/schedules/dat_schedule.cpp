@@ -10,7 +10,6 @@
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
-#include "core/base/codepage.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
@@ -39,6 +38,22 @@ void NumberEmptySymbols(TCat& cat, int32_t& counter) {
   }
 }
 
+// A project catalogue of schedules: its texts, and symbols that may be empty
+// but not repeated.
+void SetUpCatalogue(TCat& cat, TCpText caption, TCpText hint, TCpText filter, const char* defaultExt) {
+  cat.SetCaption(caption);
+  cat.SetHint(hint);
+  cat.Filter = filter;
+  cat.FilterIndex = 2;
+  cat.DefaultExt = defaultExt;
+  cat.OpenTitle = "Otwórz harmonogramy"_cp;
+  cat.StoreTitle = "Zachowaj harmonogramy"_cp;
+  cat.AllowEmptySymbols = true;
+  cat.AllowDuplicates = false;
+  cat.VisibleIfEmpty = true;
+  cat.SetDisplayMode(cdmEditandSelectItems);
+}
+
 }  // namespace
 
 TDM_DatSchedule* DM_DatSchedule() { return current; }
@@ -49,10 +64,10 @@ TDM_DatSchedule::TDM_DatSchedule() : slot_(ProjectModules().Schedules, *this) {
   catC_ = CreateComponent<TCat>("CatC");
   importH_ = CreateComponent<TCat>("CatForImportScheduleH");
   importC_ = CreateComponent<TCat>("CatForImportScheduleC");
-  SetUpCatalogue(*catH_, "Harmonogramy ogrzewanie", "Katalog harmonogramów w sezonie grzewczym.",
-                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harh)|*.harh", "harh");
-  SetUpCatalogue(*catC_, "Harmonogramy chłodzenie", "Katalog harmonogramów w sezonie chłodniczym.",
-                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harc)|*.harc", "harc");
+  SetUpCatalogue(*catH_, "Harmonogramy ogrzewanie"_cp, "Katalog harmonogramów w sezonie grzewczym."_cp,
+                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harh)|*.harh"_cp, "harh");
+  SetUpCatalogue(*catC_, "Harmonogramy chłodzenie"_cp, "Katalog harmonogramów w sezonie chłodniczym."_cp,
+                 "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harc)|*.harc"_cp, "harc");
   // The schedule modules' catalogues hold the same items under the same codes.
   for (auto [cat, code] : {std::pair{catH_, 10003u}, std::pair{catC_, 10066u}}) {
     if (FindClipboardDataType(code))
@@ -94,21 +109,6 @@ TDM_DatSchedule::~TDM_DatSchedule() {
 void TDM_DatSchedule::SaveSettings() const {
   WriteCatSettings(*catH_, "CatH\\" + Name());
   WriteCatSettings(*catC_, "CatC\\" + Name());
-}
-
-void TDM_DatSchedule::SetUpCatalogue(TCat& cat, const char* caption, const char* hint, const char* filter,
-                                     const char* defaultExt) {
-  cat.SetCaption(ToCp1250(caption));
-  cat.SetHint(ToCp1250(hint));
-  cat.Filter = ToCp1250(filter);
-  cat.FilterIndex = 2;
-  cat.DefaultExt = defaultExt;
-  cat.OpenTitle = std::string("Otwórz harmonogramy"_cp);
-  cat.StoreTitle = std::string("Zachowaj harmonogramy"_cp);
-  cat.AllowEmptySymbols = true;
-  cat.AllowDuplicates = false;
-  cat.VisibleIfEmpty = true;
-  cat.SetDisplayMode(cdmEditandSelectItems);
 }
 
 // ---- look-ups ----

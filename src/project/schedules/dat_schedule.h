@@ -68,7 +68,6 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   void ApplyNewProjectDefaults() override { EnsureDefaultSchedules(); }
 
  private:
-  void SetUpCatalogue(TCat& cat, const char* caption, const char* hint, const char* filter, const char* defaultExt);
   TCatScheduleItem* Find(TCat& cat, const std::string& symbol) const;
 
   TCat *catH_ = nullptr, *catC_ = nullptr, *importH_ = nullptr, *importC_ = nullptr;  // owned as components

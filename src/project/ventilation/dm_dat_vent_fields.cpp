@@ -1,12 +1,10 @@
 // The look-ups, records and field groups of the ventilation data module.
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/base/codepage.h"
 #include "core/text/cp1250_literal.h"
 #include "project/common/field_defs.h"
 #include "project/ventilation/dm_dat_vent.h"
@@ -16,27 +14,12 @@
 #include "records/binding/record.h"
 #include "records/binding/records_group.h"
 #include "records/lookups/lookup.h"
-#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
 
 namespace hqz {
 namespace {
-
-struct TItem {
-  int32_t Id;
-  TCpText Caption;
-  const char* IdText;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItem> items) {
-  auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItem& item : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText));
-  lookUp->EndUpdate();
-  return lookUp;
-}
 
 using K = TFieldKind;
 using V = TFieldVars;
@@ -250,53 +233,55 @@ void BuildVentDefaultsRecord(TComponent& owner, TQKDBRecord& record, TCustomLook
 }
 
 void TDM_DatVent::BuildLookUps() {
-  LUp_VType = AddLookUp(*this, "LUp_VType",
-                        {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
-                         {0, "Naturalna"_cp, "VN"},
-                         {1, "Wywiewna"_cp, "VMW"},
-                         {2, "Nawiewno-wywiewna"_cp, "VMNW"},
-                         {3, "Nawiewno-wywiewna z odzyskiem ciepła"_cp, "VMNWRECUP"},
-                         {4, "Nawiewno-wywiewna z recyrkulacją"_cp, "VMNWRECIR"},
-                         {5, "Indywidualna naturalna"_cp, "IVN"},
-                         {6, "Indywidualna wywiewna"_cp, "IVMW"},
-                         {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
-                         {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
-                         {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
-                         {10, "Brak wentylacji"_cp, "IVNO"}});
+  LUp_VType = CreateComponent<TLookUp>("LUp_VType");
+  FillLookUp(*LUp_VType, {{"Domyślny"_cp, kNoValueInt, "DEFAULT"_cp},
+                          {"Naturalna"_cp, 0, "VN"_cp},
+                          {"Wywiewna"_cp, 1, "VMW"_cp},
+                          {"Nawiewno-wywiewna"_cp, 2, "VMNW"_cp},
+                          {"Nawiewno-wywiewna z odzyskiem ciepła"_cp, 3, "VMNWRECUP"_cp},
+                          {"Nawiewno-wywiewna z recyrkulacją"_cp, 4, "VMNWRECIR"_cp},
+                          {"Indywidualna naturalna"_cp, 5, "IVN"_cp},
+                          {"Indywidualna wywiewna"_cp, 6, "IVMW"_cp},
+                          {"Indywidualna nawiewno-wywiewna"_cp, 7, "IVMNW"_cp},
+                          {"Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, 8, "IVMNWRECUP"_cp},
+                          {"Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, 9, "IVMNWRECIR"_cp},
+                          {"Brak wentylacji"_cp, 10, "IVNO"_cp}});
   // The building's system has no system above it: every type but the default.
   SLUp_VType = CreateComponent<TSubLookUp>("SLUp_VType");
   SLUp_VType->SetLookUp(LUp_VType);
   for (int32_t id = 0; id <= 10; ++id) SLUp_VType->Include(id);
-  LUp_RoomVType = AddLookUp(*this, "LUp_RoomVType",
-                            {{kNoValueInt, "Domyślny"_cp, "DEFAULT"},
-                             {0, "Naturalna w grupie"_cp, "VN"},
-                             {1, "Wywiewna w grupie"_cp, "VMW"},
-                             {2, "Nawiewno wywiewna w grupie"_cp, "VMNW"},
-                             {3, "Nawiewno wywiewna z odzyskiem ciepła w grupie"_cp, "VMNWRECUP"},
-                             {4, "Nawiewno wywiewna z recyrkulacją w grupie"_cp, "VMNWRECIR"},
-                             {5, "Indywidualna naturalna"_cp, "IVN"},
-                             {6, "Indywidualna wywiewna"_cp, "IVMW"},
-                             {7, "Indywidualna nawiewno-wywiewna"_cp, "IVMNW"},
-                             {8, "Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, "IVMNWRECUP"},
-                             {9, "Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, "IVMNWRECIR"},
-                             {10, "Brak wentylacji"_cp, "IVNO"}});
-  LUp_VvType = AddLookUp(*this, "LUp_VvType",
-                         {{0, "Nawiew"_cp, "NE"},
-                          {1, "Nawiew z rekuperacją"_cp, "NRECUP"},
-                          {2, "Nawiew z recyrkulacją"_cp, "NRECIR"},
-                          {3, "Wywiew"_cp, "W"},
-                          {4, "Powietrze kompensacyjne"_cp, "PK"}});
-  LUp_VRedType = AddLookUp(*this, "LUp_VRedType", {{0, "Brak redukcji"_cp, ""}, {1, "Redukcja do 60% 22-6"_cp, ""}});
-  LUo_Z = AddLookUp(*this, "LUo_Z",
-                    {{1, "Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta"_cp, ""},
-                     {2,
-                      "Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "_cp
-                      "balkonu sąsiedniego mieszkania",
-                      ""},
-                     {3, "Budynek w mieście w otoczeniu budynków o zbliżonej wysokości"_cp, ""},
-                     {4, "Budynek niski lub średniowysoki w centrum miasta"_cp, ""}});
-  LUp_FrontShieldType = AddLookUp(*this, "LUp_FrontShieldType",
-                                  {{1, "Jedna nieosłonieta"_cp, "20"}, {0, "Wiecej niż jedna nieosłonieta"_cp, "15"}});
+  LUp_RoomVType = CreateComponent<TLookUp>("LUp_RoomVType");
+  FillLookUp(*LUp_RoomVType, {{"Domyślny"_cp, kNoValueInt, "DEFAULT"_cp},
+                              {"Naturalna w grupie"_cp, 0, "VN"_cp},
+                              {"Wywiewna w grupie"_cp, 1, "VMW"_cp},
+                              {"Nawiewno wywiewna w grupie"_cp, 2, "VMNW"_cp},
+                              {"Nawiewno wywiewna z odzyskiem ciepła w grupie"_cp, 3, "VMNWRECUP"_cp},
+                              {"Nawiewno wywiewna z recyrkulacją w grupie"_cp, 4, "VMNWRECIR"_cp},
+                              {"Indywidualna naturalna"_cp, 5, "IVN"_cp},
+                              {"Indywidualna wywiewna"_cp, 6, "IVMW"_cp},
+                              {"Indywidualna nawiewno-wywiewna"_cp, 7, "IVMNW"_cp},
+                              {"Indywidualna nawiewno-wywiewna z odzyskiem ciepła"_cp, 8, "IVMNWRECUP"_cp},
+                              {"Indywidualna nawiewno-wywiewna z recyrkulacją"_cp, 9, "IVMNWRECIR"_cp},
+                              {"Brak wentylacji"_cp, 10, "IVNO"_cp}});
+  LUp_VvType = CreateComponent<TLookUp>("LUp_VvType");
+  FillLookUp(*LUp_VvType, {{"Nawiew"_cp, 0, "NE"_cp},
+                           {"Nawiew z rekuperacją"_cp, 1, "NRECUP"_cp},
+                           {"Nawiew z recyrkulacją"_cp, 2, "NRECIR"_cp},
+                           {"Wywiew"_cp, 3, "W"_cp},
+                           {"Powietrze kompensacyjne"_cp, 4, "PK"_cp}});
+  LUp_VRedType = CreateComponent<TLookUp>("LUp_VRedType");
+  FillLookUp(*LUp_VRedType, {{"Brak redukcji"_cp, 0}, {"Redukcja do 60% 22-6"_cp, 1}});
+  LUo_Z = CreateComponent<TLookUp>("LUo_Z");
+  FillLookUp(*LUo_Z,
+             {{"Budynek na otwartej przestrzeni, lub wysoki, lub wysokościowy w centrum miasta"_cp, 1},
+              {"Mieszkanie  jw. w których co najmniej połowa okien zacieniona jest przez elementy loggii lub "_cp
+               "balkonu sąsiedniego mieszkania",
+               2},
+              {"Budynek w mieście w otoczeniu budynków o zbliżonej wysokości"_cp, 3},
+              {"Budynek niski lub średniowysoki w centrum miasta"_cp, 4}});
+  LUp_FrontShieldType = CreateComponent<TLookUp>("LUp_FrontShieldType");
+  FillLookUp(*LUp_FrontShieldType,
+             {{"Jedna nieosłonieta"_cp, 1, "20"_cp}, {"Wiecej niż jedna nieosłonieta"_cp, 0, "15"_cp}});
 }
 
 void TDM_DatVent::BuildRecords() {

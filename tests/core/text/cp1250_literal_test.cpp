@@ -30,6 +30,8 @@ TEST(Cp1250Literal, GivesTheBytesOfTheRunTimeConversion) {
       {"λ [W/mK]"_cp, "λ [W/mK]", "? [W/mK]"},  // not in the code page
       {"a😀b"_cp, "a😀b", "a?b"},                 // outside the basic plane
       {"x\xC5y"_cp, "x\xC5y", "x?y"},           // a lead byte without its follower
+      {"\xE2\x82"_cp, "\xE2\x82", "??"},        // a sequence cut at the end
+      {"\xC0\x80z"_cp, "\xC0\x80z", "??z"},     // an overlong form
       {"a\0b"_cp, std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
   };
   for (const TCase& c : cases) {
@@ -37,6 +39,19 @@ TEST(Cp1250Literal, GivesTheBytesOfTheRunTimeConversion) {
     EXPECT_EQ(c.Converted, c.Bytes);
     EXPECT_EQ(std::string(c.Converted), ToCp1250(c.Utf8));
   }
+}
+
+// Where a std::string is taken, a converted constant is passed as it is.
+TEST(Cp1250Literal, PassesAsAString) {
+  const auto take = [](const std::string& text) { return text; };
+  EXPECT_EQ(take("Łódź"_cp), "\xA3\xF3\x64\x9F");
+  EXPECT_EQ(take(""_cp), "");
+  const std::string fixed = "Łódź"_cp;
+  EXPECT_EQ(fixed, "\xA3\xF3\x64\x9F");
+  std::string text = "Grzejniki"_cp;
+  EXPECT_EQ(text, "Grzejniki");
+  text = "Materiały"_cp;
+  EXPECT_EQ(text, "Materia\xB3y");
 }
 
 // One literal is one constant: every use reads the same bytes.

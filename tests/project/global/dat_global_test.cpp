@@ -1,7 +1,8 @@
-// The global building data: heat capacity by construction, the reheat
-// factor and its label, n50 and the tightness, the height check, the
-// minimum temperature difference, the norm's field sets, its part of the
-// project file and the part of the old format.
+// The global building data: the texts of its look-ups and fields, heat
+// capacity by construction, the reheat factor and its label, n50 and the
+// tightness, the height check, the minimum temperature difference, the
+// norm's field sets, its part of the project file and the part of the old
+// format.
 #include "project/global/dat_global.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,12 @@
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/collection_header16.h"
 #include "core/text/string_table.h"
+#include "core/values/no_value.h"
 #include "project/common/dat_common_fixture.h"
 #include "project/global/global_messages.h"
 #include "records/binding/field_group.h"
@@ -68,6 +71,61 @@ TEST_F(DatGlobalTest, BuildingTypeFieldsShowTheBuildingTypeModulesLookUps) {
   EXPECT_EQ(&global->BuildingTypes(), &types.BuildingTypes());
   EXPECT_EQ(global->PF_DefBuildingType->GetLookUp(), static_cast<TCustomLookUp*>(&types.SLUp_BuildingType()));
   EXPECT_EQ(global->PF_DefBuildingWTType->GetLookUp(), static_cast<TCustomLookUp*>(&types.SLUp_WTType()));
+}
+
+TEST_F(DatGlobalTest, LookUpsAndFieldsCarryTheirTexts) {
+  struct TItemCase {
+    TLookUp* LookUp;
+    int32_t Index;
+    const char* Caption;  // UTF-8
+    int32_t Id;
+    const char* IdStr;
+  };
+  const TItemCase items[] = {
+      {global->LUp_HeatingType, 0, "Domyślny", kNoValueInt, "DEFAULT"},
+      {global->LUp_HeatingType, 5, "Podłogowe", 4, "HT_UF"},
+      {global->LUp_ConstrType, 5, "Bardzo ciężka", 2, ""},
+      {global->LUp_BuildRot, 3, "135°", 3, ""},
+      {global->LUp_Storey, 0, "Domyślna", kNoValueInt, ""},
+      {global->LUp_GlobalStorey, 0, "", kNoValueInt, ""},
+      {global->LUp_GlobalStorey, 1, "Piętro", 2, "PIE"},
+      {global->LUp_UseType, 0, "Domyślne", kNoValueInt, ""},
+      {global->LUp_UseType, 2, "12 h i więcej", 90, "9"},
+      {global->LUp_UseType, 3, "!^F!~!-lhg!= = 0 W/m!+3", 0, "0"},
+      {global->LUp_GlobalUseType, 23, "!^F!~!-lhg!= = 20 W/m!+3", 20, "20"},
+      {global->LUp_VeToViType, 4, "Budynek bardzo dobrze zwarty", 4, "1.3"},
+  };
+  for (const TItemCase& c : items) {
+    SCOPED_TRACE(c.Caption);
+    const TCustomLookUpItem* item = c.LookUp->Items(c.Index);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetCaption(), ToCp1250(c.Caption));
+    EXPECT_EQ(item->GetId(), c.Id);
+    EXPECT_EQ(item->GetIdStr(), c.IdStr);
+  }
+  EXPECT_EQ(global->LUp_UseType->Count(), 24);
+  EXPECT_EQ(global->LUp_GlobalUseType->Count(), 24);
+
+  struct TFieldCase {
+    TCustomQKField* Field;
+    const char* Caption;  // UTF-8
+    const char* Units;    // UTF-8
+  };
+  const TFieldCase fields[] = {
+      {global->PF_DefCM, "C!-m,A!=", "kJ/(K·m²)"},
+      {global->PF_DefHeatImpairment, "Osłabienie ogrzewania", ""},
+      {global->PF_TjuhMin, "!^q!~!-j,u", "°C"},
+      {global->PF_Vheated, "Kubatura ogrzewana", "m³"},
+      {global->PF_DefTBEWallGCCutInsulation, "Izolacja ścian zewnętrznych przy gruncie na narożach jest przecinana",
+       ""},
+      {global->PF_CalcQtoOtherBuildingAsUnheated,
+       "Obliczaj straty do pomieszczeń w sąsiednich budynkach tak jak by były nieogrzewane.", ""},
+  };
+  for (const TFieldCase& c : fields) {
+    SCOPED_TRACE(c.Caption);
+    EXPECT_EQ(c.Field->GetCaption(), ToCp1250(c.Caption));
+    EXPECT_EQ(c.Field->GetUnits(), ToCp1250(c.Units));
+  }
 }
 
 TEST_F(DatGlobalTest, IsNotMadeWithoutTheBuildingTypeModule) {

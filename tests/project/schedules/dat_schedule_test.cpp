@@ -131,6 +131,11 @@ TEST_F(TDatScheduleTest, TakesTheSchedulesSlotAndGivesItBack) {
 TEST_F(TDatScheduleTest, TheCataloguesAreSetUpAndTakeTheModulesEvents) {
   EXPECT_EQ(module->CatH().GetCaption(), ToCp1250("Harmonogramy ogrzewanie"));
   EXPECT_EQ(module->CatC().GetCaption(), ToCp1250("Harmonogramy chłodzenie"));
+  EXPECT_EQ(module->CatH().GetHint(), ToCp1250("Katalog harmonogramów w sezonie grzewczym."));
+  EXPECT_EQ(module->CatC().GetHint(), ToCp1250("Katalog harmonogramów w sezonie chłodniczym."));
+  EXPECT_EQ(module->CatH().OpenTitle, ToCp1250("Otwórz harmonogramy"));
+  EXPECT_EQ(module->CatC().StoreTitle, ToCp1250("Zachowaj harmonogramy"));
+  EXPECT_EQ(module->CatH().Filter, "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harh)|*.harh");
   EXPECT_EQ(module->CatH().DefaultExt, "harh");
   EXPECT_EQ(module->CatC().Filter, "Wszystkie pliki (*.*)|*.*|Harmonogramy(*.harc)|*.harc");
   EXPECT_TRUE(module->CatH().AllowEmptySymbols);

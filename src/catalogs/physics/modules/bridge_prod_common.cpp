@@ -1,7 +1,5 @@
 #include "catalogs/physics/modules/bridge_prod_common.h"
 
-#include <memory>
-
 #include "catalog/dialogs/cat_windows.h"
 #include "core/text/text_utils.h"
 #include "records/lookups/lookup_item.h"
@@ -15,13 +13,6 @@ const TCatTypeInfo* TCatTypesLookUp::FindType(int32_t id) const {
   if (!item) return nullptr;
   info_ = {item->GetCaption(), item->GetHint(), item->GetImageIndex()};
   return &info_;
-}
-
-void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries) {
-  list.BeginUpdate();
-  for (const TListEntry& e : entries)
-    list.GetItemList().Add(std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr)));
-  list.EndUpdate();
 }
 
 TCatItem* PictureBlock(TCustomCat& pictures, const std::string& symbol) {

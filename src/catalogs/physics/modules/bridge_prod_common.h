@@ -1,14 +1,14 @@
 #pragma once
 // What the thermal-bridge, producers and radiator modules share: the
 // item-type list that also answers their catalogues, lists built from tables
-// of texts, the writing of the dialog settings of a catalogue, the block
-// picture of a symbol and the dialogs that leave no current item behind.
+// of texts (the records' FillLookUp), the writing of the dialog settings of a
+// catalogue, the block picture of a symbol and the dialogs that leave no
+// current item behind.
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
-#include "core/text/cp1250_literal.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -22,16 +22,6 @@ class TCatTypesLookUp : public TLookUp, public ICatTypeLookUp {
  private:
   mutable TCatTypeInfo info_;
 };
-
-// One entry of a list: caption, id and identifier text.
-struct TListEntry {
-  TCpText Caption;
-  int32_t Id;
-  TCpText IdStr = ""_cp;
-};
-
-// Fills List with Entries in their order.
-void FillLookUp(TLookUp0& list, std::initializer_list<TListEntry> entries);
 
 // The block item of the symbol in Pictures (read in full when only indexed);
 // null for a blank symbol or an item that is no block.
