@@ -1,5 +1,8 @@
 #include "rooms/placed/inst_items.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "catalogs/physics/base/copy_target.h"
 #include "core/base/exception.h"
 #include "core/objects/properties.h"
@@ -200,23 +203,21 @@ void TDatReciverCustom::Clear() {
 }
 
 bool TDatReciverCustom::IsEmpty() const {
-  return TDatDnInstItem::IsEmpty() && Blank(forQpr_) && Blank(fordT_) && Blank(forBeta1_) && hasTV_ == kNoValueByte;
+  return TDatDnInstItem::IsEmpty() && Blank(GetD_ForQpr()) && Blank(GetD_FordT()) && Blank(GetD_FordBeta1Pipe()) &&
+         hasTV_ == kNoValueByte;
 }
 
 void TDatReciverCustom::Load(TObjectStream& s) {
   TDatDnInstItem::Load(s);
-  forQpr_ = s.ReadStr();
-  fordT_ = s.ReadStr();
-  forBeta1_ = s.ReadStr();
-  forApr_.clear();
+  TTextBlock<kReceiverTexts> texts;
+  for (const uint8_t which : {rtQpr, rtdT, rtBeta1}) texts.Set(which, s.ReadStr());
+  receiverTexts_ = std::move(texts);
   qpr_ = apr_ = dT_ = beta1_ = kNoValueFloat;
 }
 
 void TDatReciverCustom::Store(TObjectStream& s) const {
   TDatDnInstItem::Store(s);
-  s.WriteStr(forQpr_);
-  s.WriteStr(fordT_);
-  s.WriteStr(forBeta1_);
+  for (const uint8_t which : {rtQpr, rtdT, rtBeta1}) s.WriteStr(receiverTexts_.Get(which));
 }
 
 void TDatReciverCustom::StoreExt(TObjectStream& s) const {
@@ -231,7 +232,7 @@ void TDatReciverCustom::StoreExt(TObjectStream& s) const {
 void TDatReciverCustom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatDnInstItem::GetCopy(dest);
-  d.forQpr_ = forQpr_, d.forApr_ = forApr_, d.fordT_ = fordT_, d.forBeta1_ = forBeta1_;
+  d.receiverTexts_ = receiverTexts_;
   d.qpr_ = qpr_, d.apr_ = apr_, d.dT_ = dT_, d.beta1_ = beta1_;
   d.hasTV_ = hasTV_;
   d.rBeta1_ = rBeta1_, d.rQpr_ = rQpr_, d.rApr_ = rApr_, d.rMass_ = rMass_, d.rV_ = rV_;

@@ -58,6 +58,8 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
   // Four cache lines: the room stream makes and frees them by the ten thousand.
   EXPECT_LE(sizeof(TDatBCItem_InRoom), 256u);
+  // Eight cache lines for a component: its hot line and seven more.
+  EXPECT_LE(sizeof(TDatBCItem), 512u);
 }
 
 // Classes of another size take the general allocator, beside the objects
