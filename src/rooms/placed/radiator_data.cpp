@@ -188,11 +188,21 @@ double TDatRadCustom::GetNL() const {
   return OwnOrCommon(GetD_ForNL(), nl_, CommonValue(&TDM_DatCommon::RadNL));
 }
 
-double TDatRadCustom::GetBeta2() const { return OwnOrCommon(GetD_ForBeta2(), beta2_, CommonValue(&TDM_DatCommon::RadBeta2)); }
-double TDatRadCustom::GetBeta4() const { return OwnOrCommon(GetD_ForBeta4(), beta4_, CommonValue(&TDM_DatCommon::RadBeta4)); }
-double TDatRadCustom::GetLmax() const { return OwnOrCommon(GetD_ForLmax(), lmax_, CommonValue(&TDM_DatCommon::RadLmax)); }
-double TDatRadCustom::GetGmax() const { return OwnOrCommon(GetD_ForGmax(), gmax_, CommonValue(&TDM_DatCommon::RadGmax)); }
-double TDatRadCustom::GetLByH() const { return OwnOrCommon(GetD_ForLByH(), lByH_, CommonValue(&TDM_DatCommon::RadLByH)); }
+double TDatRadCustom::GetBeta2() const {
+  return OwnOrCommon(GetD_ForBeta2(), beta2_, CommonValue(&TDM_DatCommon::RadBeta2));
+}
+double TDatRadCustom::GetBeta4() const {
+  return OwnOrCommon(GetD_ForBeta4(), beta4_, CommonValue(&TDM_DatCommon::RadBeta4));
+}
+double TDatRadCustom::GetLmax() const {
+  return OwnOrCommon(GetD_ForLmax(), lmax_, CommonValue(&TDM_DatCommon::RadLmax));
+}
+double TDatRadCustom::GetGmax() const {
+  return OwnOrCommon(GetD_ForGmax(), gmax_, CommonValue(&TDM_DatCommon::RadGmax));
+}
+double TDatRadCustom::GetLByH() const {
+  return OwnOrCommon(GetD_ForLByH(), lByH_, CommonValue(&TDM_DatCommon::RadLByH));
+}
 
 double TDatRadCustom::GetHmax() const {
   if (!GetShowData()) return kNoValueFloat;
