@@ -1,6 +1,6 @@
 #include "rooms/placed/inst_items.h"
 
-#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "catalogs/physics/base/copy_target.h"
@@ -210,14 +210,20 @@ bool TDatReciverCustom::IsEmpty() const {
 void TDatReciverCustom::Load(TObjectStream& s) {
   TDatDnInstItem::Load(s);
   TTextBlock<kReceiverTexts> texts;
-  for (const uint8_t which : {rtQpr, rtdT, rtBeta1}) texts.Set(which, s.ReadStr());
+  if (!s.SkipBlankStrs(std::size(kStoredTexts)))
+    for (const uint8_t which : kStoredTexts) texts.Set(which, s.ReadStr());
   receiverTexts_ = std::move(texts);
   qpr_ = apr_ = dT_ = beta1_ = kNoValueFloat;
 }
 
 void TDatReciverCustom::Store(TObjectStream& s) const {
   TDatDnInstItem::Store(s);
-  for (const uint8_t which : {rtQpr, rtdT, rtBeta1}) s.WriteStr(receiverTexts_.Get(which));
+  if (const auto* texts = receiverTexts_.Texts()) {
+    for (const uint8_t which : kStoredTexts) s.WriteStr((*texts)[which]);
+  } else {
+    static constexpr char kBlankTexts[2 * std::size(kStoredTexts)] = {};
+    s.Write(kBlankTexts, sizeof kBlankTexts);
+  }
 }
 
 void TDatReciverCustom::StoreExt(TObjectStream& s) const {

@@ -153,6 +153,8 @@ class TDatReciverCustom : public TDatDnInstItem {
   // The formula texts live in a block made at the first one typed: most
   // emitters have none, and one without stays small to make and free.
   enum : uint8_t { rtQpr, rtApr, rtdT, rtBeta1, kReceiverTexts };
+  // The texts the project form holds, in its order (Apr is not stored).
+  static constexpr uint8_t kStoredTexts[] = {rtQpr, rtdT, rtBeta1};
   TTextBlock<kReceiverTexts> receiverTexts_;
   double qpr_ = kNoValueFloat, apr_ = kNoValueFloat, dT_ = kNoValueFloat, beta1_ = kNoValueFloat;
   uint8_t hasTV_ = kNoValueByte;

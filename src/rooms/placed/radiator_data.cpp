@@ -284,7 +284,12 @@ void TDatRadCustom::Load(TObjectStream& s) {
 
 void TDatRadCustom::Store(TObjectStream& s) const {
   TDatReciverCustom::Store(s);
-  for (uint8_t which = 0; which < kTexts; ++which) s.WriteStr(texts_.Get(which));
+  if (const auto* texts = texts_.Texts()) {
+    for (const std::string& text : *texts) s.WriteStr(text);
+  } else {
+    static constexpr char kBlankTexts[2 * kTexts] = {};
+    s.Write(kBlankTexts, sizeof kBlankTexts);
+  }
   s.WriteByte(conn_);
   s.WriteShortInt(static_cast<int8_t>(GetD_HasTV()));
   for (uint16_t dim : {ht_, hc_, lt_, lc_, lvk_}) s.WriteWord(dim);
