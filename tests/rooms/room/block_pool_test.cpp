@@ -63,8 +63,8 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
 }
 
 // Classes of another size take the general allocator, beside the objects
-// of the pool: a room, a room ventilation system and a room's emitter with
-// more data.
+// of the pool: a room, a room ventilation system, a room's emitter and its
+// entry with more data.
 template <class T>
 struct TLarger : T {
   unsigned char Extra[512];
@@ -101,6 +101,7 @@ TEST(BlockPoolTest, RoomsVentSystemsAndEmittersBesideLargerClassesStayWhole) {
   CheckPoolBesideLargerClass<TDatRoom>();
   CheckPoolBesideLargerClass<TDatRoomVentSystem>();
   CheckPoolBesideLargerClass<TDatRadItem>();
+  CheckPoolBesideLargerClass<TDatRad_InRoom>();
 }
 
 }  // namespace
