@@ -197,6 +197,11 @@ void TDatReciverCustom::SetD_HasTV(int32_t value) {
   Changed();
 }
 
+void TDatReciverCustom::SetReceiverText(uint8_t which, const std::string& text) {
+  receiverTexts_.Set(which, text);
+  Changed();
+}
+
 void TDatReciverCustom::Clear() {
   TDatDnInstItem::Clear();
   rBeta1_ = rQpr_ = rApr_ = rMass_ = rV_ = kNoValueFloat;
@@ -218,12 +223,7 @@ void TDatReciverCustom::Load(TObjectStream& s) {
 
 void TDatReciverCustom::Store(TObjectStream& s) const {
   TDatDnInstItem::Store(s);
-  if (const auto* texts = receiverTexts_.Texts()) {
-    for (const uint8_t which : kStoredTexts) s.WriteStr((*texts)[which]);
-  } else {
-    static constexpr char kBlankTexts[2 * std::size(kStoredTexts)] = {};
-    s.Write(kBlankTexts, sizeof kBlankTexts);
-  }
+  for (const uint8_t which : kStoredTexts) s.WriteStr(receiverTexts_.Get(which));
 }
 
 void TDatReciverCustom::StoreExt(TObjectStream& s) const {

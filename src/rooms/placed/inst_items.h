@@ -114,10 +114,10 @@ class TDatReciverCustom : public TDatDnInstItem {
   const std::string& GetD_ForApr() const { return receiverTexts_.Get(rtApr); }
   const std::string& GetD_FordT() const { return receiverTexts_.Get(rtdT); }
   const std::string& GetD_FordBeta1Pipe() const { return receiverTexts_.Get(rtBeta1); }
-  void SetD_ForQpr(const std::string& text) { receiverTexts_.Set(rtQpr, text), Changed(); }
-  void SetD_ForApr(const std::string& text) { receiverTexts_.Set(rtApr, text), Changed(); }
-  void SetD_FordT(const std::string& text) { receiverTexts_.Set(rtdT, text), Changed(); }
-  void SetD_FordBeta1Pipe(const std::string& text) { receiverTexts_.Set(rtBeta1, text), Changed(); }
+  void SetD_ForQpr(const std::string& text) { SetReceiverText(rtQpr, text); }
+  void SetD_ForApr(const std::string& text) { SetReceiverText(rtApr, text); }
+  void SetD_FordT(const std::string& text) { SetReceiverText(rtdT, text); }
+  void SetD_FordBeta1Pipe(const std::string& text) { SetReceiverText(rtBeta1, text); }
   double GetD_Qpr() const { return qpr_; }
   double GetD_Apr() const { return apr_; }
   double GetD_dT() const { return dT_; }
@@ -153,6 +153,7 @@ class TDatReciverCustom : public TDatDnInstItem {
   // The formula texts live in a block made at the first one typed: most
   // emitters have none, and one without stays small to make and free.
   enum : uint8_t { rtQpr, rtApr, rtdT, rtBeta1, kReceiverTexts };
+  void SetReceiverText(uint8_t which, const std::string& text);
   // The texts the project form holds, in its order (Apr is not stored).
   static constexpr uint8_t kStoredTexts[] = {rtQpr, rtdT, rtBeta1};
   TTextBlock<kReceiverTexts> receiverTexts_;

@@ -176,6 +176,11 @@ void TDatRadCustom::SetD_Conn(int32_t value) {
   Changed();
 }
 
+void TDatRadCustom::SetText(uint8_t which, const std::string& text) {
+  texts_.Set(which, text);
+  Changed();
+}
+
 // ---- effective values ----
 
 double TDatRadCustom::OwnOrCommon(const std::string& text, double own, double common) const {
@@ -284,12 +289,7 @@ void TDatRadCustom::Load(TObjectStream& s) {
 
 void TDatRadCustom::Store(TObjectStream& s) const {
   TDatReciverCustom::Store(s);
-  if (const auto* texts = texts_.Texts()) {
-    for (const std::string& text : *texts) s.WriteStr(text);
-  } else {
-    static constexpr char kBlankTexts[2 * kTexts] = {};
-    s.Write(kBlankTexts, sizeof kBlankTexts);
-  }
+  for (uint8_t which = 0; which < kTexts; ++which) s.WriteStr(texts_.Get(which));
   s.WriteByte(conn_);
   s.WriteShortInt(static_cast<int8_t>(GetD_HasTV()));
   for (uint16_t dim : {ht_, hc_, lt_, lc_, lvk_}) s.WriteWord(dim);

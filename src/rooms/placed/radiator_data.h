@@ -54,13 +54,13 @@ class TDatRadCustom : public TDatReciverCustom {
   const std::string& GetD_ForHmax() const { return texts_.Get(ftHmax); }
   const std::string& GetD_ForGmax() const { return texts_.Get(ftGmax); }
   const std::string& GetD_ForLByH() const { return texts_.Get(ftLByH); }
-  void SetD_ForNL(const std::string& text) { texts_.Set(ftNL, text), Changed(); }
-  void SetD_ForBeta2(const std::string& text) { texts_.Set(ftBeta2, text), Changed(); }
-  void SetD_ForBeta4(const std::string& text) { texts_.Set(ftBeta4, text), Changed(); }
-  void SetD_ForLmax(const std::string& text) { texts_.Set(ftLmax, text), Changed(); }
-  void SetD_ForHmax(const std::string& text) { texts_.Set(ftHmax, text), Changed(); }
-  void SetD_ForGmax(const std::string& text) { texts_.Set(ftGmax, text), Changed(); }
-  void SetD_ForLByH(const std::string& text) { texts_.Set(ftLByH, text), Changed(); }
+  void SetD_ForNL(const std::string& text) { SetText(ftNL, text); }
+  void SetD_ForBeta2(const std::string& text) { SetText(ftBeta2, text); }
+  void SetD_ForBeta4(const std::string& text) { SetText(ftBeta4, text); }
+  void SetD_ForLmax(const std::string& text) { SetText(ftLmax, text); }
+  void SetD_ForHmax(const std::string& text) { SetText(ftHmax, text); }
+  void SetD_ForGmax(const std::string& text) { SetText(ftGmax, text); }
+  void SetD_ForLByH(const std::string& text) { SetText(ftLByH, text); }
   double GetD_NL() const { return nl_; }
   double GetD_Beta2() const { return beta2_; }
   double GetD_Beta4() const { return beta4_; }
@@ -160,6 +160,7 @@ class TDatRadCustom : public TDatReciverCustom {
   // The formula texts, in their stored order, in a block made at the first
   // one typed (as the receiver's).
   enum : uint8_t { ftNL, ftBeta2, ftBeta4, ftLmax, ftHmax, ftGmax, ftLByH, kTexts };
+  void SetText(uint8_t which, const std::string& text);
   TTextBlock<kTexts> texts_;
   double nl_ = kNoValueFloat, beta2_ = kNoValueFloat, beta4_ = kNoValueFloat, lmax_ = kNoValueFloat,
          hmax_ = kNoValueFloat, gmax_ = kNoValueFloat, lByH_ = kNoValueFloat;
