@@ -45,9 +45,12 @@ void AddPendingComponents(TRoomStreamContext& context) {
   const TRoomStreamState& shared = context.Stream;
   for (int32_t i = 0; i < shared.Count(); ++i) {
     if (!shared.NamedNeighbour(i)) continue;
+    // The second side first: a component that has one (most named ones) is
+    // then left after one of its lines.
     TDatBCItem* component = shared.ItemAt(i);
+    if (component->GetSecondInRoom()) continue;
     const TDatBCItem_InRoom* row = component->GetFirstInRoom();
-    if (!row || component->GetSecondInRoom() || IsBlankStr(row->GetD_ForTeH())) continue;
+    if (!row || IsBlankStr(row->GetD_ForTeH())) continue;
     if (component->HasGivenTe() || component->HasReductionFactor()) continue;
     context.PendingOtherSideRooms.Add(*component);
   }

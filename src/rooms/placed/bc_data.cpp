@@ -117,6 +117,11 @@ void TDatBC_Data::SetFormulaText(TFormulaText which, std::string text) {
   texts_.Set(which, std::move(text));
 }
 
+const std::string& TDatBC_Data::OldOtherSideTeText() const {
+  static const std::string blank;
+  return oldOtherSide_ ? oldOtherSide_->TeText : blank;
+}
+
 // ---- stored bytes ----
 
 int32_t TDatBC_Data::GetD_Orient() const { return host_ ? host_->GetD_Orient() : ByteValueToInt(orient_); }

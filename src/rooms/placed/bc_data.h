@@ -244,12 +244,20 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   // in a block of their own, made when the first non-blank one arrives, so a
   // component stays small to make, walk, copy and free.
   TTextBlock<kFormulaTexts> texts_;
+  // What the 16-bit form read of the other-side temperature: only that form
+  // makes it, so it takes no room in the component's lines.
+  struct TOldOtherSide {
+    double Te;
+    std::string TeText;
+  };
+  std::unique_ptr<TOldOtherSide> oldOtherSide_;
 
  public:
   // What the 16-bit form read of the other-side temperature, for the room
-  // component that reads this data (only the conversion after a read asks).
-  double OldOtherSideTe = kNoValueFloat;
-  std::string OldOtherSideTeText;
+  // component that reads this data (only the conversion after a read asks);
+  // no value and blank when another form was read.
+  double OldOtherSideTe() const { return oldOtherSide_ ? oldOtherSide_->Te : kNoValueFloat; }
+  const std::string& OldOtherSideTeText() const;
 };
 
 }  // namespace hqz

@@ -150,8 +150,7 @@ void TDatBC_Data::Load16(TObjectStream& s) {
     orient_ = insertLevel_ = heatOffType_ = kNoValueByte;
     bcFlags_ &= ~kGivenTe;
   }
-  OldOtherSideTe = te;
-  OldOtherSideTeText = teText;
+  oldOtherSide_ = std::make_unique<TOldOtherSide>(TOldOtherSide{te, std::move(teText)});
 }
 
 void TDatBC_Data::StoreExt(TObjectStream& s) const {
@@ -181,7 +180,7 @@ void TDatBC_Data::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.bcFlags_ = bcFlags_;
   d.orient_ = orient_, d.insertLevel_ = insertLevel_, d.heatOffType_ = heatOffType_;
   d.thickness_ = thickness_;
-  d.OldOtherSideTe = OldOtherSideTe, d.OldOtherSideTeText = OldOtherSideTeText;
+  d.oldOtherSide_ = oldOtherSide_ ? std::make_unique<TOldOtherSide>(*oldOtherSide_) : nullptr;
   d.shading_.reset();
   if (shading_) {
     std::unique_ptr<TStreamableObject> copy;

@@ -1,5 +1,8 @@
 #include "rooms/placed/inst_items.h"
 
+#include <iterator>
+#include <utility>
+
 #include "catalogs/physics/base/copy_target.h"
 #include "core/base/exception.h"
 #include "core/objects/properties.h"
@@ -194,29 +197,33 @@ void TDatReciverCustom::SetD_HasTV(int32_t value) {
   Changed();
 }
 
+void TDatReciverCustom::SetReceiverText(uint8_t which, const std::string& text) {
+  receiverTexts_.Set(which, text);
+  Changed();
+}
+
 void TDatReciverCustom::Clear() {
   TDatDnInstItem::Clear();
   rBeta1_ = rQpr_ = rApr_ = rMass_ = rV_ = kNoValueFloat;
 }
 
 bool TDatReciverCustom::IsEmpty() const {
-  return TDatDnInstItem::IsEmpty() && Blank(forQpr_) && Blank(fordT_) && Blank(forBeta1_) && hasTV_ == kNoValueByte;
+  return TDatDnInstItem::IsEmpty() && Blank(GetD_ForQpr()) && Blank(GetD_FordT()) && Blank(GetD_FordBeta1Pipe()) &&
+         hasTV_ == kNoValueByte;
 }
 
 void TDatReciverCustom::Load(TObjectStream& s) {
   TDatDnInstItem::Load(s);
-  forQpr_ = s.ReadStr();
-  fordT_ = s.ReadStr();
-  forBeta1_ = s.ReadStr();
-  forApr_.clear();
+  TTextBlock<kReceiverTexts> texts;
+  if (!s.SkipBlankStrs(std::size(kStoredTexts)))
+    for (const uint8_t which : kStoredTexts) texts.Set(which, s.ReadStr());
+  receiverTexts_ = std::move(texts);
   qpr_ = apr_ = dT_ = beta1_ = kNoValueFloat;
 }
 
 void TDatReciverCustom::Store(TObjectStream& s) const {
   TDatDnInstItem::Store(s);
-  s.WriteStr(forQpr_);
-  s.WriteStr(fordT_);
-  s.WriteStr(forBeta1_);
+  for (const uint8_t which : kStoredTexts) s.WriteStr(receiverTexts_.Get(which));
 }
 
 void TDatReciverCustom::StoreExt(TObjectStream& s) const {
@@ -231,7 +238,7 @@ void TDatReciverCustom::StoreExt(TObjectStream& s) const {
 void TDatReciverCustom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatDnInstItem::GetCopy(dest);
-  d.forQpr_ = forQpr_, d.forApr_ = forApr_, d.fordT_ = fordT_, d.forBeta1_ = forBeta1_;
+  d.receiverTexts_ = receiverTexts_;
   d.qpr_ = qpr_, d.apr_ = apr_, d.dT_ = dT_, d.beta1_ = beta1_;
   d.hasTV_ = hasTV_;
   d.rBeta1_ = rBeta1_, d.rQpr_ = rQpr_, d.rApr_ = rApr_, d.rMass_ = rMass_, d.rV_ = rV_;

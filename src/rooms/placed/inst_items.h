@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/text/text_block.h"
 #include "core/values/no_value.h"
 #include "rooms/placed/project_graph_item.h"
 
@@ -109,14 +110,14 @@ class TDatReciverCustom : public TDatDnInstItem {
   double GetQpr() const;
   double GetApr() const;
 
-  const std::string& GetD_ForQpr() const { return forQpr_; }
-  const std::string& GetD_ForApr() const { return forApr_; }
-  const std::string& GetD_FordT() const { return fordT_; }
-  const std::string& GetD_FordBeta1Pipe() const { return forBeta1_; }
-  void SetD_ForQpr(const std::string& text) { forQpr_ = text, Changed(); }
-  void SetD_ForApr(const std::string& text) { forApr_ = text, Changed(); }
-  void SetD_FordT(const std::string& text) { fordT_ = text, Changed(); }
-  void SetD_FordBeta1Pipe(const std::string& text) { forBeta1_ = text, Changed(); }
+  const std::string& GetD_ForQpr() const { return receiverTexts_.Get(rtQpr); }
+  const std::string& GetD_ForApr() const { return receiverTexts_.Get(rtApr); }
+  const std::string& GetD_FordT() const { return receiverTexts_.Get(rtdT); }
+  const std::string& GetD_FordBeta1Pipe() const { return receiverTexts_.Get(rtBeta1); }
+  void SetD_ForQpr(const std::string& text) { SetReceiverText(rtQpr, text); }
+  void SetD_ForApr(const std::string& text) { SetReceiverText(rtApr, text); }
+  void SetD_FordT(const std::string& text) { SetReceiverText(rtdT, text); }
+  void SetD_FordBeta1Pipe(const std::string& text) { SetReceiverText(rtBeta1, text); }
   double GetD_Qpr() const { return qpr_; }
   double GetD_Apr() const { return apr_; }
   double GetD_dT() const { return dT_; }
@@ -149,7 +150,13 @@ class TDatReciverCustom : public TDatDnInstItem {
   void SetHasTVRaw(uint8_t value) { hasTV_ = value; }
 
  private:
-  std::string forQpr_, forApr_, fordT_, forBeta1_;
+  // The formula texts live in a block made at the first one typed: most
+  // emitters have none, and one without stays small to make and free.
+  enum : uint8_t { rtQpr, rtApr, rtdT, rtBeta1, kReceiverTexts };
+  void SetReceiverText(uint8_t which, const std::string& text);
+  // The texts the project form holds, in its order (Apr is not stored).
+  static constexpr uint8_t kStoredTexts[] = {rtQpr, rtdT, rtBeta1};
+  TTextBlock<kReceiverTexts> receiverTexts_;
   double qpr_ = kNoValueFloat, apr_ = kNoValueFloat, dT_ = kNoValueFloat, beta1_ = kNoValueFloat;
   uint8_t hasTV_ = kNoValueByte;
   double rBeta1_ = kNoValueFloat, rQpr_ = kNoValueFloat, rApr_ = kNoValueFloat, rMass_ = kNoValueFloat,

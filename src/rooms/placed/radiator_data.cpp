@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "catalogs/physics/base/copy_target.h"
 #include "catalogs/physics/modules/rad_module.h"
@@ -174,6 +176,11 @@ void TDatRadCustom::SetD_Conn(int32_t value) {
   Changed();
 }
 
+void TDatRadCustom::SetText(uint8_t which, const std::string& text) {
+  texts_.Set(which, text);
+  Changed();
+}
+
 // ---- effective values ----
 
 double TDatRadCustom::OwnOrCommon(const std::string& text, double own, double common) const {
@@ -183,18 +190,28 @@ double TDatRadCustom::OwnOrCommon(const std::string& text, double own, double co
 
 double TDatRadCustom::GetNL() const {
   if (!GetShowData() || IsSeries()) return kNoValueFloat;
-  return OwnOrCommon(forNL_, nl_, CommonValue(&TDM_DatCommon::RadNL));
+  return OwnOrCommon(GetD_ForNL(), nl_, CommonValue(&TDM_DatCommon::RadNL));
 }
 
-double TDatRadCustom::GetBeta2() const { return OwnOrCommon(forBeta2_, beta2_, CommonValue(&TDM_DatCommon::RadBeta2)); }
-double TDatRadCustom::GetBeta4() const { return OwnOrCommon(forBeta4_, beta4_, CommonValue(&TDM_DatCommon::RadBeta4)); }
-double TDatRadCustom::GetLmax() const { return OwnOrCommon(forLmax_, lmax_, CommonValue(&TDM_DatCommon::RadLmax)); }
-double TDatRadCustom::GetGmax() const { return OwnOrCommon(forGmax_, gmax_, CommonValue(&TDM_DatCommon::RadGmax)); }
-double TDatRadCustom::GetLByH() const { return OwnOrCommon(forLByH_, lByH_, CommonValue(&TDM_DatCommon::RadLByH)); }
+double TDatRadCustom::GetBeta2() const {
+  return OwnOrCommon(GetD_ForBeta2(), beta2_, CommonValue(&TDM_DatCommon::RadBeta2));
+}
+double TDatRadCustom::GetBeta4() const {
+  return OwnOrCommon(GetD_ForBeta4(), beta4_, CommonValue(&TDM_DatCommon::RadBeta4));
+}
+double TDatRadCustom::GetLmax() const {
+  return OwnOrCommon(GetD_ForLmax(), lmax_, CommonValue(&TDM_DatCommon::RadLmax));
+}
+double TDatRadCustom::GetGmax() const {
+  return OwnOrCommon(GetD_ForGmax(), gmax_, CommonValue(&TDM_DatCommon::RadGmax));
+}
+double TDatRadCustom::GetLByH() const {
+  return OwnOrCommon(GetD_ForLByH(), lByH_, CommonValue(&TDM_DatCommon::RadLByH));
+}
 
 double TDatRadCustom::GetHmax() const {
   if (!GetShowData()) return kNoValueFloat;
-  if (!Blank(forHmax_)) return hmax_;
+  if (!Blank(GetD_ForHmax())) return hmax_;
   if (const double common = CommonValue(&TDM_DatCommon::RadHmax); !IsNoValueFloat(common)) return common;
   if (!IsTallRadiatorType(GetTyp())) return kMinHmax;
   const double room = GetRoomHeight();
@@ -245,20 +262,19 @@ void TDatRadCustom::Clear() {
 }
 
 bool TDatRadCustom::IsEmpty() const {
-  return TDatReciverCustom::IsEmpty() && Blank(forNL_) && Blank(forBeta2_) && Blank(forBeta4_) && Blank(forLmax_) &&
-         Blank(forHmax_) && Blank(forGmax_) && conn_ == kNoValueByte;
+  for (const uint8_t which : {ftNL, ftBeta2, ftBeta4, ftLmax, ftHmax, ftGmax})
+    if (!Blank(texts_.Get(which))) return false;
+  return TDatReciverCustom::IsEmpty() && conn_ == kNoValueByte;
 }
 
 void TDatRadCustom::Load(TObjectStream& s) {
   TDatReciverCustom::Load(s);
   if (TDM_CatRad* module = DM_CatRad()) ToDisplayForm(&module->Cat());
-  forNL_ = s.ReadStr();
-  forBeta2_ = s.ReadStr();
-  forBeta4_ = s.ReadStr();
-  forLmax_ = s.ReadStr();
-  forHmax_ = s.ReadStr();
-  forGmax_ = s.ReadStr();
-  forLByH_ = s.ReadStr();
+  TTextBlock<kTexts> texts;
+  // Most emitters have no text at all: seven zero lengths.
+  if (!s.SkipBlankStrs(kTexts))
+    for (uint8_t which = 0; which < kTexts; ++which) texts.Set(which, s.ReadStr());
+  texts_ = std::move(texts);
   conn_ = s.ReadByte();
   const int8_t hasTV = s.ReadShortInt();
   SetHasTVRaw(hasTV < 0 ? kNoValueByte : static_cast<uint8_t>(hasTV));
@@ -273,8 +289,7 @@ void TDatRadCustom::Load(TObjectStream& s) {
 
 void TDatRadCustom::Store(TObjectStream& s) const {
   TDatReciverCustom::Store(s);
-  for (const std::string* text : {&forNL_, &forBeta2_, &forBeta4_, &forLmax_, &forHmax_, &forGmax_, &forLByH_})
-    s.WriteStr(*text);
+  for (uint8_t which = 0; which < kTexts; ++which) s.WriteStr(texts_.Get(which));
   s.WriteByte(conn_);
   s.WriteShortInt(static_cast<int8_t>(GetD_HasTV()));
   for (uint16_t dim : {ht_, hc_, lt_, lc_, lvk_}) s.WriteWord(dim);
@@ -296,8 +311,7 @@ void TDatRadCustom::StoreExt(TObjectStream& s) const {
 void TDatRadCustom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   auto& d = CopyTarget(dest, *this);
   TDatReciverCustom::GetCopy(dest);
-  d.forNL_ = forNL_, d.forBeta2_ = forBeta2_, d.forBeta4_ = forBeta4_, d.forLmax_ = forLmax_;
-  d.forHmax_ = forHmax_, d.forGmax_ = forGmax_, d.forLByH_ = forLByH_;
+  d.texts_ = texts_;
   d.nl_ = nl_, d.beta2_ = beta2_, d.beta4_ = beta4_, d.lmax_ = lmax_, d.hmax_ = hmax_, d.gmax_ = gmax_;
   d.lByH_ = lByH_;
   d.conn_ = conn_;

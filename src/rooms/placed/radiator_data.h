@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalog/cats/cat_kept_link.h"
+#include "core/text/text_block.h"
 #include "rooms/placed/inst_items.h"
 
 namespace hqz {
@@ -46,20 +47,20 @@ class TDatRadCustom : public TDatReciverCustom {
   int32_t GetState() const override;
 
   // ---- inputs ----
-  const std::string& GetD_ForNL() const { return forNL_; }
-  const std::string& GetD_ForBeta2() const { return forBeta2_; }
-  const std::string& GetD_ForBeta4() const { return forBeta4_; }
-  const std::string& GetD_ForLmax() const { return forLmax_; }
-  const std::string& GetD_ForHmax() const { return forHmax_; }
-  const std::string& GetD_ForGmax() const { return forGmax_; }
-  const std::string& GetD_ForLByH() const { return forLByH_; }
-  void SetD_ForNL(const std::string& text) { forNL_ = text, Changed(); }
-  void SetD_ForBeta2(const std::string& text) { forBeta2_ = text, Changed(); }
-  void SetD_ForBeta4(const std::string& text) { forBeta4_ = text, Changed(); }
-  void SetD_ForLmax(const std::string& text) { forLmax_ = text, Changed(); }
-  void SetD_ForHmax(const std::string& text) { forHmax_ = text, Changed(); }
-  void SetD_ForGmax(const std::string& text) { forGmax_ = text, Changed(); }
-  void SetD_ForLByH(const std::string& text) { forLByH_ = text, Changed(); }
+  const std::string& GetD_ForNL() const { return texts_.Get(ftNL); }
+  const std::string& GetD_ForBeta2() const { return texts_.Get(ftBeta2); }
+  const std::string& GetD_ForBeta4() const { return texts_.Get(ftBeta4); }
+  const std::string& GetD_ForLmax() const { return texts_.Get(ftLmax); }
+  const std::string& GetD_ForHmax() const { return texts_.Get(ftHmax); }
+  const std::string& GetD_ForGmax() const { return texts_.Get(ftGmax); }
+  const std::string& GetD_ForLByH() const { return texts_.Get(ftLByH); }
+  void SetD_ForNL(const std::string& text) { SetText(ftNL, text); }
+  void SetD_ForBeta2(const std::string& text) { SetText(ftBeta2, text); }
+  void SetD_ForBeta4(const std::string& text) { SetText(ftBeta4, text); }
+  void SetD_ForLmax(const std::string& text) { SetText(ftLmax, text); }
+  void SetD_ForHmax(const std::string& text) { SetText(ftHmax, text); }
+  void SetD_ForGmax(const std::string& text) { SetText(ftGmax, text); }
+  void SetD_ForLByH(const std::string& text) { SetText(ftLByH, text); }
   double GetD_NL() const { return nl_; }
   double GetD_Beta2() const { return beta2_; }
   double GetD_Beta4() const { return beta4_; }
@@ -156,7 +157,11 @@ class TDatRadCustom : public TDatReciverCustom {
   mutable bool linked_ = false;
   // What the radiator catalogue answered for the display symbol.
   TKeptCatLink catLink_;
-  std::string forNL_, forBeta2_, forBeta4_, forLmax_, forHmax_, forGmax_, forLByH_;
+  // The formula texts, in their stored order, in a block made at the first
+  // one typed (as the receiver's).
+  enum : uint8_t { ftNL, ftBeta2, ftBeta4, ftLmax, ftHmax, ftGmax, ftLByH, kTexts };
+  void SetText(uint8_t which, const std::string& text);
+  TTextBlock<kTexts> texts_;
   double nl_ = kNoValueFloat, beta2_ = kNoValueFloat, beta4_ = kNoValueFloat, lmax_ = kNoValueFloat,
          hmax_ = kNoValueFloat, gmax_ = kNoValueFloat, lByH_ = kNoValueFloat;
   uint8_t conn_ = kNoValueByte;

@@ -1,6 +1,7 @@
 // The radiator of a room as the old 16-bit program wrote it. Everything is
 // read before anything is applied, so a short record changes nothing.
 #include <algorithm>
+#include <utility>
 
 #include "core/stream/object_stream.h"
 #include "core/text/value_text.h"
@@ -33,10 +34,10 @@ void TDatRadCustom::ApplyOld16(TOld16 old) {
   DefaultFloatText(forNL, 2, old.NL);
   SetD_ForQpr(old.ForQpr);
   SetD_Qpr(old.Qpr);
-  forBeta2_ = old.ForBeta2, beta2_ = old.Beta2;
-  forBeta4_ = old.ForBeta4, beta4_ = old.Beta4;
-  forLmax_ = old.ForLmax, lmax_ = old.Lmax;
-  forNL_ = forNL, nl_ = old.NL;
+  texts_.Set(ftBeta2, std::move(old.ForBeta2)), beta2_ = old.Beta2;
+  texts_.Set(ftBeta4, std::move(old.ForBeta4)), beta4_ = old.Beta4;
+  texts_.Set(ftLmax, std::move(old.ForLmax)), lmax_ = old.Lmax;
+  texts_.Set(ftNL, std::move(forNL)), nl_ = old.NL;
   conn_ = old.Conn;
   SetHasTVRaw(old.HasTV ? 1 : 0);
   SetD_NeedSelection(true);

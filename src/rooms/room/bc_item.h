@@ -127,11 +127,24 @@ class TDatBCItem final : public TDatBC_Data {
   double ComputeUk() const;
   double ComputedUtb() const;
 
+  // The values only the simplified bridges or the area check ask, the second
+  // side and the stream number share the line before the hot one with the
+  // end of the base (so a component takes eight cache lines).
+  mutable double fcError_ = kNoValueFloat, dUtb_ = kNoValueFloat, ukc_ = kNoValueFloat;
+  TDatBCItem_InRoom* second_ = nullptr;  // refers to it
+
+ public:
+  // The component's number in the room stream being written, stamped by
+  // TRoomStreamState, which trusts it only where its own list agrees. It
+  // sits beside the second side, which the writing reads too, and so takes
+  // no cache line of its own.
+  mutable int32_t StreamNumber = -1;
+
+ private:
   // The kept values that a heat-load pass reads for every component of every
   // room fill one cache line with the flags, the insert level, the joints and
   // the first side: the rest of the component (its inputs, several hundred
-  // bytes) stays out of the cache. The values only the simplified bridges or
-  // the area check ask lie on the next line.
+  // bytes) stays out of the cache.
   alignas(64) mutable uint8_t kept_ = 0;
   mutable uint8_t cachedInsertLevel_ = kNoValueByte;
   uint8_t wallJoints_ = kNoValueByte;
@@ -141,15 +154,6 @@ class TDatBCItem final : public TDatBC_Data {
   mutable double f_ = kNoValueFloat, fc_ = kNoValueFloat, fcAxis_ = kNoValueFloat, uk_ = kNoValueFloat,
                  fAxis_ = kNoValueFloat;
   TDatBCItem_InRoom* first_ = nullptr;  // owns this component
-  mutable double fcError_ = kNoValueFloat, dUtb_ = kNoValueFloat, ukc_ = kNoValueFloat;
-  TDatBCItem_InRoom* second_ = nullptr;  // refers to it
-
- public:
-  // The component's number in the room stream being written, stamped by
-  // TRoomStreamState, which trusts it only where its own list agrees. It
-  // sits behind the kept values, beside the sides the writing reads too,
-  // and so takes no cache line of its own.
-  mutable int32_t StreamNumber = -1;
 };
 
 }  // namespace hqz

@@ -166,7 +166,8 @@ const std::string& TDatBCItem_InRoom::GetD_ForTeH() const { return parent_ ? par
 double TDatBCItem_InRoom::GetD_TeH() const { return parent_ ? parent_->GetD_TeH() : D_TeH; }
 
 void TDatBCItem_InRoom::SetD_ForTeH(const std::string& text) {
-  std::string t = AnsiUpperCase(TrimStr(text));
+  // A blank text (most rows of outer components) needs neither trimming nor case.
+  std::string t = IsBlankStr(text) ? std::string() : AnsiUpperCase(TrimStr(text));
   if (t == forTeH_) return;
   if (!component_) return;
   component_->SetOtherRoomDeleted(false);

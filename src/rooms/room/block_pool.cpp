@@ -28,6 +28,9 @@ void* TBlockPool::Take() {
   if (!free_) Grow();
   TFree* block = free_;
   free_ = block->Next;
+  // The next Take reads the link in the next block: a block given back long
+  // ago is out of the cache, so it is fetched while the caller fills this one.
+  if (free_) __builtin_prefetch(free_, 1);
   return block;
 #endif
 }

@@ -125,6 +125,11 @@ TDatRad_InRoom::TDatRad_InRoom(std::unique_ptr<TDatRadItem> item)
 
 TDatRad_InRoom::~TDatRad_InRoom() = default;
 
+void* TDatRad_InRoom::operator new(std::size_t size) { return TBlockPool::TakeFor<TDatRad_InRoom>(size); }
+void TDatRad_InRoom::operator delete(void* block, std::size_t size) noexcept {
+  TBlockPool::GiveFor<TDatRad_InRoom>(block, size);
+}
+
 void TDatRad_InRoom::SetLinkedObject(std::unique_ptr<TDatRadItem> item) {
   item_ = item ? std::move(item) : std::make_unique<TDatRadItem>();
 }

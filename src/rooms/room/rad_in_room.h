@@ -86,6 +86,9 @@ class TDatRad_InRoom : public TDatObject {
   // An empty item when none is given.
   explicit TDatRad_InRoom(std::unique_ptr<TDatRadItem> item = nullptr);
   ~TDatRad_InRoom() override;
+  // Every room has one, beside its item: from their block pool too.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   TDatRadItem& Item() const { return *item_; }
   // The linked object of the entry: its item.

@@ -493,8 +493,8 @@ TEST_F(TBCDataStreamTest, SixteenBitFormOfAWindowWithShading) {
   EXPECT_EQ(read.GetD_Orient(), 4);
   EXPECT_TRUE(IsNoValueInt(read.GetD_InsertLevel()));
   EXPECT_EQ(read.BCFlags(), TDatBC_Data::kGivenTe);
-  EXPECT_DOUBLE_EQ(read.OldOtherSideTe, 20);
-  EXPECT_EQ(read.OldOtherSideTeText, "20");
+  EXPECT_DOUBLE_EQ(read.OldOtherSideTe(), 20);
+  EXPECT_EQ(read.OldOtherSideTeText(), "20");
   ASSERT_NE(read.Shading(), nullptr);
   const TDatZac& shading = *read.Shading();
   EXPECT_TRUE(shading.GetBalkon());
@@ -509,6 +509,25 @@ TEST_F(TBCDataStreamTest, SixteenBitFormOfAWindowWithShading) {
   read.ConvertOldAreaFormulas();
   EXPECT_EQ(read.GetD_ForL_F(), "2.500");
   EXPECT_EQ(read.GetD_ForH(), "2.000");
+}
+
+// Only the 16-bit form gives the other-side temperature; a copy takes it
+// along, and a copy of a component without one over one that had it clears it.
+TEST_F(TBCDataStreamTest, OnlyTheSixteenBitFormGivesTheOldOtherSide) {
+  TDatBC_Data plain;
+  EXPECT_TRUE(IsNoValueFloat(plain.OldOtherSideTe()));
+  EXPECT_EQ(plain.OldOtherSideTeText(), "");
+  TDatBC_Data old;
+  auto in = TObjectStream::CreateMemory(Bytes(kOldWindow));
+  old.Load16(*in);
+  std::unique_ptr<TStreamableObject> copy;
+  old.GetCopy(copy);
+  auto& c = static_cast<TDatBC_Data&>(*copy);
+  EXPECT_DOUBLE_EQ(c.OldOtherSideTe(), 20);
+  EXPECT_EQ(c.OldOtherSideTeText(), "20");
+  plain.GetCopy(copy);
+  EXPECT_TRUE(IsNoValueFloat(c.OldOtherSideTe()));
+  EXPECT_EQ(c.OldOtherSideTeText(), "");
 }
 
 TEST_F(TBCDataStreamTest, SixteenBitFormCutShortYieldsNoHalfRecord) {

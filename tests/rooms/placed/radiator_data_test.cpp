@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -176,6 +177,54 @@ TEST_F(PlacedRadiators, ProjectFormBytesOfANewEmitter) {
   EXPECT_EQ(back.GetD_FordT(), "15");
   EXPECT_EQ(back.GetD_HasTV(), 1);
   EXPECT_EQ(back.GetD_Conn(), 3);
+}
+
+// Each stored formula text has its own place in the project form; a copy
+// takes the texts, and a record of blank texts read over them clears them.
+TEST_F(PlacedRadiators, EachStoredTextKeepsItsPlace) {
+  using TSet = void (TDatRadCustom::*)(const std::string&);
+  using TGet = const std::string& (TDatRadCustom::*)() const;
+  struct TText {
+    TSet Set;
+    TGet Get;
+  };
+  const TText texts[] = {
+      {&TDatRadCustom::SetD_ForQpr, &TDatRadCustom::GetD_ForQpr},
+      {&TDatRadCustom::SetD_FordT, &TDatRadCustom::GetD_FordT},
+      {&TDatRadCustom::SetD_FordBeta1Pipe, &TDatRadCustom::GetD_FordBeta1Pipe},
+      {&TDatRadCustom::SetD_ForNL, &TDatRadCustom::GetD_ForNL},
+      {&TDatRadCustom::SetD_ForBeta2, &TDatRadCustom::GetD_ForBeta2},
+      {&TDatRadCustom::SetD_ForBeta4, &TDatRadCustom::GetD_ForBeta4},
+      {&TDatRadCustom::SetD_ForLmax, &TDatRadCustom::GetD_ForLmax},
+      {&TDatRadCustom::SetD_ForHmax, &TDatRadCustom::GetD_ForHmax},
+      {&TDatRadCustom::SetD_ForGmax, &TDatRadCustom::GetD_ForGmax},
+      {&TDatRadCustom::SetD_ForLByH, &TDatRadCustom::GetD_ForLByH},
+  };
+  const auto expectOnly = [&texts](const TDatRadCustom& row, size_t which, const std::string& text) {
+    for (size_t j = 0; j < std::size(texts); ++j) EXPECT_EQ((row.*texts[j].Get)(), j == which ? text : "") << j;
+  };
+  auto blank = TObjectStream::CreateMemory();
+  TRoomRadiator().Store(*blank);
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(i);
+    const std::string text = std::to_string(i + 1) + ".5";
+    TRoomRadiator row;
+    (row.*texts[i].Set)(text);
+    auto out = TObjectStream::CreateMemory();
+    row.Store(*out);
+    EXPECT_EQ(out->GetSize(), blank->GetSize() + static_cast<int64_t>(text.size()));
+    TRoomRadiator back;
+    auto in = TObjectStream::CreateMemory(out->MemoryData());
+    back.Load(*in);
+    expectOnly(back, i, text);
+    std::unique_ptr<TStreamableObject> copy;
+    back.GetCopy(copy);
+    expectOnly(static_cast<const TDatRadCustom&>(*copy), i, text);
+    auto blankIn = TObjectStream::CreateMemory(blank->MemoryData());
+    back.Load(*blankIn);
+    expectOnly(back, i, "");
+    EXPECT_TRUE(back.IsEmpty());
+  }
 }
 
 std::string Real48(double v) {

@@ -106,6 +106,12 @@ TEST_F(TComponentTest, NeighbourTexts) {
   EXPECT_FALSE(wall.Component()->HasReductionFactor());
   EXPECT_EQ(wall.GetD_ForTeH(), "P2");
   EXPECT_TRUE(IsNoValueFloat(wall.GetTeH()));  // no such room
+  // A blank text clears the neighbour and the kind a text gave.
+  wall.SetD_ForTeH("T=3");
+  wall.SetD_ForTeH("   ");
+  EXPECT_EQ(wall.GetD_ForTeH(), "");
+  EXPECT_FALSE(wall.Component()->HasGivenTe());
+  EXPECT_TRUE(IsNoValueFloat(wall.GetD_TeH()));
 }
 
 TEST_F(TComponentTest, GradientCorrectionOfATallRoom) {

@@ -58,11 +58,13 @@ TEST(BlockPoolTest, ComponentsAndEntriesKeepTheirHotLineAlignment) {
   EXPECT_EQ(alignof(TDatBCItem_InRoom), 64u);
   // Four cache lines: the room stream makes and frees them by the ten thousand.
   EXPECT_LE(sizeof(TDatBCItem_InRoom), 256u);
+  // Eight cache lines for a component: its hot line and seven more.
+  EXPECT_LE(sizeof(TDatBCItem), 512u);
 }
 
 // Classes of another size take the general allocator, beside the objects
-// of the pool: a room, a room ventilation system and a room's emitter with
-// more data.
+// of the pool: a room, a room ventilation system, a room's emitter and its
+// entry with more data.
 template <class T>
 struct TLarger : T {
   unsigned char Extra[512];
@@ -99,6 +101,7 @@ TEST(BlockPoolTest, RoomsVentSystemsAndEmittersBesideLargerClassesStayWhole) {
   CheckPoolBesideLargerClass<TDatRoom>();
   CheckPoolBesideLargerClass<TDatRoomVentSystem>();
   CheckPoolBesideLargerClass<TDatRadItem>();
+  CheckPoolBesideLargerClass<TDatRad_InRoom>();
 }
 
 }  // namespace
