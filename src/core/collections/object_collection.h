@@ -55,8 +55,12 @@ class TObjectCollection : public TLinesItem {
   int32_t Limit() const { return limit_; }
 
   // ---- access ----
-  // Raise "List index out of bounds (%d)" outside 0..Count-1.
-  TStreamableObject* At(int32_t index) const;
+  // Raise "List index out of bounds (%d)" outside 0..Count-1. Inline: the
+  // loops over a list ask it for every item.
+  TStreamableObject* At(int32_t index) const {
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+  }
   TStreamableObject* GetItem(int32_t index) const { return At(index); }
   // The last item, or null.
   TStreamableObject* Top() const;
@@ -181,7 +185,11 @@ class TObjectCollection : public TLinesItem {
   // An item handed over that the list holds already at Index (its pointer was
   // owned twice): the list keeps it, and the call raises EListError.
   [[noreturn]] void RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const;
-  void CheckIndex(int32_t index) const;
+  void CheckIndex(int32_t index) const {
+    if (index < 0 || index >= Count()) RaiseIndexError(index);
+  }
+  // ListError with the index message; raises when an override returns.
+  [[noreturn]] void RaiseIndexError(int32_t index) const;
   void LoadForm(TObjectStream& stream, TStoreForm form);
   void StoreForm(TObjectStream& stream, TStoreForm form) const;
   // The element holding the items: appended under Current, items written.
