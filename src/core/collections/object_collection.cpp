@@ -285,14 +285,14 @@ void TObjectCollection::ProcessAll(TProcessArgs& args) {
   Progress(100);
 }
 
-bool TObjectCollection::Progress(double percent) const {
+bool TObjectCollection::ReportProgress(double percent) const {
   const int32_t count = Count();
   if (count >= 500 && count - 1 > percent) {
     const int64_t step = static_cast<int64_t>(RoundHalfEven(count / 500.0));
     if (static_cast<int64_t>(RoundHalfEven(percent)) % step != 0) return true;
   }
   bool cancel = false;
-  if (OnProgress) OnProgress(*this, cancel, percent);
+  OnProgress(*this, cancel, percent);
   return !cancel;
 }
 

@@ -141,8 +141,10 @@ class TObjectCollection : public TLinesItem {
   virtual void PutItemExt(TObjectStream& stream, const TStreamableObject& item) const;
   // Called after every change of the item list.
   virtual void Changed() {}
-  // Reports progress; false means stop.
-  virtual bool Progress(double percent) const;
+  // Reports progress to OnProgress (thinned for large lists); false means
+  // stop. Inline: a list read or written reports after every item, and most
+  // have no listener.
+  bool Progress(double percent) const { return !OnProgress || ReportProgress(percent); }
   // Raises EListError with Fmt formatted with Value.
   virtual void ListError(std::string_view fmt, int64_t value) const;
   // AssignId on every item whose Symbol is empty.
@@ -210,6 +212,8 @@ class TObjectCollection : public TLinesItem {
   std::vector<TStreamableObject*> items_;
 
  private:
+  bool ReportProgress(double percent) const;
+
   int32_t limit_ = 0;
 };
 

@@ -177,10 +177,10 @@ class TObjectStream {
 
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
-  // Inline for counts the read window holds (nearly all): a record of a few
-  // items then asks the byte stream nothing.
+  // Inline for counts the read window holds (nearly all) and for items of no
+  // size: a record of a few items then asks the byte stream nothing.
   void CheckCount(int64_t count, int64_t minBytes) const {
-    if (!WindowHolds(count, minBytes)) CheckCountSlow(count, minBytes);
+    if (count < 0 || (minBytes > 0 && !WindowHolds(count, minBytes))) CheckCountSlow(count, minBytes);
   }
   // The most items of MinBytes each (at least 1) that the data left can hold;
   // when the stream does not know what is left, those of its read window. A

@@ -317,6 +317,8 @@ TEST_F(ObjectCollection, ProgressIsThinnedForLargeCollections) {
   EXPECT_TRUE(c.Progress(50));  // no event: go on
   c.OnProgress = [](const TObjectCollection&, bool& cancel, double) { cancel = true; };
   EXPECT_FALSE(c.Progress(50));
+  c.OnProgress = nullptr;  // the listener gone: go on
+  EXPECT_TRUE(c.Progress(50));
 }
 
 struct TTagArgs : TProcessArgs {
