@@ -262,7 +262,7 @@ void TObjectStream::CheckCountSlow(int64_t count, int64_t minBytes) const {
   if (count <= (windowEnd_ - windowPos_) / minBytes) return;
   const int64_t streamLeft = stream_->BytesLeft();
   const int64_t left = streamLeft < 0 ? streamLeft : streamLeft - (windowPos_ - windowStart_);
-  if (left >= 0 && minBytes > 0 && count > left / minBytes) RaiseEndOfData();
+  if (left >= 0 && count > left / minBytes) RaiseEndOfData();
 }
 
 int64_t TObjectStream::ItemsLeftBound(int64_t minBytes) const {
