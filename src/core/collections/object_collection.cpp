@@ -83,7 +83,8 @@ void TObjectCollection::RefuseHeldItem(std::unique_ptr<TStreamableObject>& item,
 
 // ---- adding ----
 
-int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
+// Flattened: a list read appends every item through it.
+[[gnu::flatten]] int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
   const int32_t index = Count();
   StoreItem(index, std::move(item));
   Modified = true;
