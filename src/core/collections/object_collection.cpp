@@ -22,7 +22,9 @@ HQZ_DEFINE_CLASS(TObjectCollection, TLinesItem, .Code = 150)
 
 void TObjectCollection::Publish(TPropertyTable& t) { t.Event("OnProgress", &TObjectCollection::OnProgress); }
 
-TObjectCollection::TObjectCollection(int32_t limit, int32_t delta) : Delta(delta) { SetLimit(limit); }
+TObjectCollection::TObjectCollection(int32_t limit, int32_t delta) : Delta(delta) {
+  if (limit != 0) SetLimit(limit);
+}
 
 // Here the overrides are gone (Notify and Changed do nothing): an empty list
 // has nothing left to do.
@@ -34,16 +36,9 @@ TObjectCollection::~TObjectCollection() {
 
 void TObjectCollection::ListError(std::string_view fmt, int64_t value) const { throw EListError(Format(fmt, {value})); }
 
-void TObjectCollection::CheckIndex(int32_t index) const {
-  if (index < 0 || index >= Count()) {
-    ListError("List index out of bounds (%d)", index);
-    RaiseListIndexError(index);  // an override that returned
-  }
-}
-
-TStreamableObject* TObjectCollection::At(int32_t index) const {
-  CheckIndex(index);
-  return items_[static_cast<size_t>(index)];
+void TObjectCollection::RaiseIndexError(int32_t index) const {
+  ListError("List index out of bounds (%d)", index);
+  RaiseListIndexError(index);  // an override that returned
 }
 
 TStreamableObject* TObjectCollection::Top() const { return items_.empty() ? nullptr : items_.back(); }
@@ -88,7 +83,8 @@ void TObjectCollection::RefuseHeldItem(std::unique_ptr<TStreamableObject>& item,
 
 // ---- adding ----
 
-int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
+// Flattened: a list read appends every item through it.
+[[gnu::flatten]] int32_t TObjectCollection::Insert(std::unique_ptr<TStreamableObject> item) {
   const int32_t index = Count();
   StoreItem(index, std::move(item));
   Modified = true;
@@ -160,6 +156,12 @@ std::vector<std::unique_ptr<TStreamableObject>> TObjectCollection::TakeAllItems(
 }
 
 void TObjectCollection::FreeAll() {
+  // A list read is emptied first, and most are empty.
+  if (items_.empty()) {
+    Modified = true;
+    Changed();
+    return;
+  }
   // The array is moved out, so that the items see the list empty while they
   // go, and handed back afterwards with its capacity: nothing is allocated.
   std::vector<TStreamableObject*> items = std::move(items_);
@@ -284,14 +286,14 @@ void TObjectCollection::ProcessAll(TProcessArgs& args) {
   Progress(100);
 }
 
-bool TObjectCollection::Progress(double percent) const {
+bool TObjectCollection::ReportProgress(double percent) const {
   const int32_t count = Count();
   if (count >= 500 && count - 1 > percent) {
     const int64_t step = static_cast<int64_t>(RoundHalfEven(count / 500.0));
     if (static_cast<int64_t>(RoundHalfEven(percent)) % step != 0) return true;
   }
   bool cancel = false;
-  if (OnProgress) OnProgress(*this, cancel, percent);
+  OnProgress(*this, cancel, percent);
   return !cancel;
 }
 
@@ -361,7 +363,7 @@ void TObjectCollection::LoadForm(TObjectStream& stream, TStoreForm form) {
   limit_ = limit;
   // The array is sized once; crafted data cannot make it larger than the
   // bytes left could fill.
-  items_.reserve(static_cast<size_t>(std::min<int64_t>(count, stream.ItemsLeftBound(minItemBytes))));
+  items_.reserve(static_cast<size_t>(stream.ReserveBound(count, minItemBytes)));
   for (int32_t i = 0; i < count; ++i) {
     std::unique_ptr<TStreamableObject> item;
     switch (form) {

@@ -55,8 +55,12 @@ class TObjectCollection : public TLinesItem {
   int32_t Limit() const { return limit_; }
 
   // ---- access ----
-  // Raise "List index out of bounds (%d)" outside 0..Count-1.
-  TStreamableObject* At(int32_t index) const;
+  // Raise "List index out of bounds (%d)" outside 0..Count-1. Inline: the
+  // loops over a list ask it for every item.
+  TStreamableObject* At(int32_t index) const {
+    CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+  }
   TStreamableObject* GetItem(int32_t index) const { return At(index); }
   // The last item, or null.
   TStreamableObject* Top() const;
@@ -137,8 +141,10 @@ class TObjectCollection : public TLinesItem {
   virtual void PutItemExt(TObjectStream& stream, const TStreamableObject& item) const;
   // Called after every change of the item list.
   virtual void Changed() {}
-  // Reports progress; false means stop.
-  virtual bool Progress(double percent) const;
+  // Reports progress to OnProgress (thinned for large lists); false means
+  // stop. Inline: a list read or written reports after every item, and most
+  // have no listener.
+  bool Progress(double percent) const { return !OnProgress || ReportProgress(percent); }
   // Raises EListError with Fmt formatted with Value.
   virtual void ListError(std::string_view fmt, int64_t value) const;
   // AssignId on every item whose Symbol is empty.
@@ -181,7 +187,11 @@ class TObjectCollection : public TLinesItem {
   // An item handed over that the list holds already at Index (its pointer was
   // owned twice): the list keeps it, and the call raises EListError.
   [[noreturn]] void RefuseHeldItem(std::unique_ptr<TStreamableObject>& item, int32_t index) const;
-  void CheckIndex(int32_t index) const;
+  void CheckIndex(int32_t index) const {
+    if (index < 0 || index >= Count()) RaiseIndexError(index);
+  }
+  // ListError with the index message; raises when an override returns.
+  [[noreturn]] void RaiseIndexError(int32_t index) const;
   void LoadForm(TObjectStream& stream, TStoreForm form);
   void StoreForm(TObjectStream& stream, TStoreForm form) const;
   // The element holding the items: appended under Current, items written.
@@ -202,6 +212,8 @@ class TObjectCollection : public TLinesItem {
   std::vector<TStreamableObject*> items_;
 
  private:
+  bool ReportProgress(double percent) const;
+
   int32_t limit_ = 0;
 };
 

@@ -23,8 +23,6 @@ TClassRef::TClassRef(std::string_view name, const TClassRef* parent, TCreateFn c
   }
 }
 
-std::unique_ptr<TStreamableObject> TClassRef::CreateInstance() const { return create_ ? create_() : nullptr; }
-
 const TClassRef& TStreamableObject::MakeStaticClass() {
   static const TClassRef kRef("TStreamableObject", nullptr, nullptr, TClassCodes{.Code = 0});
   classRef_.store(&kRef, std::memory_order_release);
@@ -79,11 +77,6 @@ const TStreamRec* TStreamRegistry::Find16(uint32_t code16) const {
   for (const TStreamRec& r : records_)
     if (r.Code16 == code16) return &r;
   return nullptr;
-}
-
-TStreamRegistry& StreamRegistry() {
-  static TStreamRegistry registry;
-  return registry;
 }
 
 }  // namespace hqz

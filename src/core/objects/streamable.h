@@ -54,8 +54,9 @@ class TClassRef {
       if (c == &base) return true;
     return false;
   }
-  // A new instance, or null for a class that cannot be instantiated.
-  std::unique_ptr<TStreamableObject> CreateInstance() const;
+  // A new instance, or null for a class that cannot be instantiated. Inline:
+  // a stream reading objects asks it for every one.
+  std::unique_ptr<TStreamableObject> CreateInstance() const { return create_ ? create_() : nullptr; }
   // The properties this class publishes itself (its ancestors' are in theirs).
   const TPropertyTable& Properties() const { return properties_; }
 
@@ -224,7 +225,11 @@ class TStreamRegistry {
   uint64_t generation_ = 1;
 };
 
-TStreamRegistry& StreamRegistry();
+// Inline: a stream reading objects checks the registry's generation for every one.
+inline TStreamRegistry& StreamRegistry() {
+  static TStreamRegistry registry;
+  return registry;
+}
 inline void RegisterStreamable(const TClassRef& cls) { StreamRegistry().Register(cls); }
 
 }  // namespace hqz

@@ -256,12 +256,13 @@ void TObjectStream::RaiseDamaged() const {
   throw EReadError(Format(ToCp1250("Uszkodzone dane w pliku '%s'."), {fileName_}));
 }
 
-void TObjectStream::CheckCount(int64_t count, int64_t minBytes) const {
+void TObjectStream::CheckCountSlow(int64_t count, int64_t minBytes) const {
   if (count < 0) RaiseDamaged();
-  if (minBytes > 0 && count <= (windowEnd_ - windowPos_) / minBytes) return;
+  if (minBytes <= 0) return;
+  if (count <= (windowEnd_ - windowPos_) / minBytes) return;
   const int64_t streamLeft = stream_->BytesLeft();
   const int64_t left = streamLeft < 0 ? streamLeft : streamLeft - (windowPos_ - windowStart_);
-  if (left >= 0 && minBytes > 0 && count > left / minBytes) RaiseEndOfData();
+  if (left >= 0 && count > left / minBytes) RaiseEndOfData();
 }
 
 int64_t TObjectStream::ItemsLeftBound(int64_t minBytes) const {
@@ -352,10 +353,14 @@ TStringList TObjectStream::ReadStringList() {
 // ---- objects ----
 
 std::unique_ptr<TStreamableObject> TObjectStream::Create(const TStreamRec* rec, uint32_t code) {
-  if (!rec) throw EObjectStream(-6, {static_cast<int64_t>(code)});
-  auto obj = rec->ClassRef->CreateInstance();
-  if (!obj) throw EObjectStream(-7, {rec->ClassRef->Name()});
+  std::unique_ptr<TStreamableObject> obj = rec ? rec->ClassRef->CreateInstance() : nullptr;
+  if (!obj) RaiseNotCreated(rec, code);
   return obj;
+}
+
+void TObjectStream::RaiseNotCreated(const TStreamRec* rec, uint32_t code) {
+  if (!rec) throw EObjectStream(-6, {static_cast<int64_t>(code)});
+  throw EObjectStream(-7, {rec->ClassRef->Name()});
 }
 
 template <class Load>
@@ -372,7 +377,7 @@ std::unique_ptr<TStreamableObject> TObjectStream::LoadNested(std::unique_ptr<TSt
   return obj;
 }
 
-const TStreamRec* TObjectStream::FindClass(uint32_t code) {
+const TStreamRec* TObjectStream::FindClassInRegistry(uint32_t code) {
   const TStreamRegistry& registry = StreamRegistry();
   if (foundGeneration_ != registry.Generation()) {
     found_.fill({});

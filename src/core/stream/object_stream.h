@@ -2,6 +2,7 @@
 // The typed binary stream of every persistent object: little-endian
 // primitives, objects written as their class id and their own data, and the
 // versioned file header that names a file's kind and version.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -176,11 +177,20 @@ class TObjectStream {
 
   // Raises EReadError unless Count items of at least MinBytes each can still
   // be read; every count taken from the data goes through it before it is used.
-  void CheckCount(int64_t count, int64_t minBytes) const;
+  // Inline for counts the read window holds (nearly all) and for items of no
+  // size: a record of a few items then asks the byte stream nothing.
+  void CheckCount(int64_t count, int64_t minBytes) const {
+    if (count < 0 || (minBytes > 0 && !WindowHolds(count, minBytes))) CheckCountSlow(count, minBytes);
+  }
   // The most items of MinBytes each (at least 1) that the data left can hold;
   // when the stream does not know what is left, those of its read window. A
   // reader sizes its storage by it, never by a count taken from the data alone.
   int64_t ItemsLeftBound(int64_t minBytes) const;
+  // Count, cut to ItemsLeftBound: the room a reader makes for Count items.
+  // Count items that the read window holds need no look at the byte stream.
+  int64_t ReserveBound(int64_t count, int64_t minBytes) const {
+    return WindowHolds(count, minBytes) ? count : std::min(count, ItemsLeftBound(minBytes));
+  }
   // Raises EReadError for a value read from the data that cannot be right.
   [[noreturn]] void RaiseDamaged() const;
 
@@ -241,14 +251,32 @@ class TObjectStream {
   static void CheckWritable(const std::string& fileName, const TFileVerInfo& info, bool compressed);
   void WriteHeader(const TFileVerInfo& info, bool compressed);
   void ReadHeader(TFileVerInfo& info, bool& compressed);
+  // A new object of Rec's class, read under Code; an unknown id (no Rec) or a
+  // class without a factory raises.
   std::unique_ptr<TStreamableObject> Create(const TStreamRec* rec, uint32_t code);
+  [[noreturn]] static void RaiseNotCreated(const TStreamRec* rec, uint32_t code);
   // The registry's record of a class id, or null: a stream reads and writes
-  // few classes many times, so it keeps the records it found.
-  const TStreamRec* FindClass(uint32_t code);
+  // few classes many times, so it keeps the records it found. Inline: nearly
+  // every object read or written takes a kept record.
+  const TStreamRec* FindClass(uint32_t code) {
+    const TFoundClass& slot = found_[code % found_.size()];
+    if (slot.Rec && slot.Code == code && foundGeneration_ == StreamRegistry().Generation()) return slot.Rec;
+    return FindClassInRegistry(code);
+  }
+  // Looks the id up in the registry and keeps what it found.
+  const TStreamRec* FindClassInRegistry(uint32_t code);
   // Runs one load form of a new object one nesting level deeper.
   template <class Load>
   std::unique_ptr<TStreamableObject> LoadNested(std::unique_ptr<TStreamableObject> obj, Load load);
   [[noreturn]] void RaiseEndOfData() const;
+  void CheckCountSlow(int64_t count, int64_t minBytes) const;
+  // Count items of MinBytes each (both positive) lie in the read window.
+  bool WindowHolds(int64_t count, int64_t minBytes) const {
+    // Both below 2^31, the product cannot overflow.
+    constexpr int64_t kLargest = int64_t{1} << 31;
+    return count >= 0 && minBytes > 0 && count < kLargest && minBytes < kLargest &&
+           count * minBytes <= windowEnd_ - windowPos_;
+  }
   void ReadSlow(void* buffer, size_t count);
   // The N characters of a text whose length was read.
   std::string ReadStrChars(uint16_t n);

@@ -317,6 +317,8 @@ TEST_F(ObjectCollection, ProgressIsThinnedForLargeCollections) {
   EXPECT_TRUE(c.Progress(50));  // no event: go on
   c.OnProgress = [](const TObjectCollection&, bool& cancel, double) { cancel = true; };
   EXPECT_FALSE(c.Progress(50));
+  c.OnProgress = nullptr;  // the listener gone: go on
+  EXPECT_TRUE(c.Progress(50));
 }
 
 struct TTagArgs : TProcessArgs {
@@ -616,6 +618,39 @@ TEST_F(ObjectCollection, LoadingReportsProgressAndReplacesTheItems) {
   c->Load(*s);
   EXPECT_EQ(Values(*c), (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(reports, (std::vector<double>{50, 100}));
+}
+
+// Freeing an empty list still counts as a change; reading into one reports
+// the end of the read, and an empty read leaves the list unmodified.
+TEST_F(ObjectCollection, EmptyListsFreeAndLoadLikeFullOnes) {
+  TLogCollection c;
+  c.FreeAll();
+  EXPECT_TRUE(c.Modified);
+  EXPECT_EQ(c.ChangedCount, 1);
+  struct Case {
+    const char* Bytes;
+    std::vector<int32_t> Values;
+    const char* Log;
+  };
+  const Case cases[] = {
+      {"00 00 00 00 00 00 00 00 0A 00 00 00", {}, ""},
+      {"01 00 00 00 01 00 00 00 0A 00 00 00 D0 AB 00 01 07 00 00 00", {7}, "+7"},
+  };
+  for (const Case& k : cases) {
+    for (const bool filled : {false, true}) {
+      TLogCollection d;
+      if (filled) d.Insert(std::make_unique<TLiveItem>(3));
+      d.Log.clear();
+      d.ChangedCount = 0;
+      d.Load(*TObjectStream::CreateMemory(Bytes(k.Bytes)));
+      EXPECT_EQ(Values(d), k.Values) << k.Bytes;
+      EXPECT_EQ(d.Log, std::string(filled ? "-3" : "") + k.Log) << k.Bytes;
+      // Emptied, each item entered, and the end of the read.
+      EXPECT_EQ(d.ChangedCount, 2 + static_cast<int>(k.Values.size())) << k.Bytes;
+      EXPECT_FALSE(d.Modified);
+    }
+  }
+  EXPECT_EQ(TLiveItem::Live, 0);
 }
 
 // ---- bad input ----

@@ -309,6 +309,36 @@ TEST_F(Objects, UnregisteredClasses) {
   EXPECT_THROW(h->GetAs<TTestPoint>(), EReadError);
 }
 
+// Registered, but it has no factory: a stream cannot build it.
+class TTestAbstract : public TStreamableObject {
+  HQZ_CLASS(TTestAbstract)
+ public:
+  virtual void Shape() const = 0;
+};
+
+}  // namespace
+HQZ_DEFINE_CLASS(TTestAbstract, TStreamableObject, .Code = kTestPointId + 0x50)
+namespace {
+
+TEST_F(Objects, ARegisteredClassWithoutFactoryIsNotRead) {
+  RegisterStreamable(TTestAbstract::StaticClass());
+  auto s = TObjectStream::CreateMemory();
+  s->WriteCardinal(kTestPointId + 0x50);
+  s->WriteCardinal(kTestPointId + 0x50);
+  s->SetPosition(0);
+  for (int form = 0; form < 2; ++form) {
+    try {
+      if (form == 0) s->Get();
+      else s->GetExt();
+      FAIL();
+    } catch (const EObjectStream& e) {
+      EXPECT_EQ(e.ErrorCode(), -7);
+      EXPECT_EQ(e.Message(), "Attempt to read invalid class TTestAbstract from stream");
+    }
+  }
+  EXPECT_EQ(s->GetPosition(), 8);
+}
+
 TEST(ObjectStreamMemory, MemoryOnlyOperations) {
   auto s = TObjectStream::CreateMemory();
   s->WriteInteger(1);
@@ -401,9 +431,50 @@ void ExpectItemsLeftBound(TObjectStream& s) {
   EXPECT_EQ(s.ItemsLeftBound(1), 9);
 }
 
+// A count read from the data against the bytes left (CheckCount), and the
+// room a reader makes for it (ReserveBound), each case once with the read
+// window closed (after a seek) and once with it open (after a read).
+void ExpectCountsChecked(TObjectStream& s) {
+  struct Case {
+    int64_t Position, Count, MinBytes;
+    bool Fits;
+    int64_t Reserve;
+  };
+  constexpr int64_t kHuge = int64_t{1} << 40, kHuger = int64_t{1} << 62;
+  const Case cases[] = {
+      {1, 3, 4, true, 3},     {1, 4, 4, false, 3},    {1, 12, 1, true, 12},  {1, 13, 1, false, 12},
+      {1, 1, 12, true, 1},    {1, 1, 13, false, 0},   {5, 2, 4, true, 2},    {5, 3, 4, false, 2},
+      {13, 0, 4, true, 0},    {13, 1, 1, false, 0},   {1, 0, 0, true, 0},    {1, 1000, 0, true, 12},
+      {1, kHuge, 1, false, 12}, {1, 1, kHuge, false, 0}, {1, 4, kHuger, false, 0}, {0, 13, 1, true, 13},
+  };
+  for (const Case& k : cases)
+    for (const bool open : {false, true}) {
+      if (open && k.Position == 0) continue;
+      if (open) {
+        s.SetPosition(k.Position - 1);
+        s.ReadByte();
+      } else {
+        s.SetPosition(k.Position);
+      }
+      const std::string what = std::to_string(k.Position) + " " + std::to_string(k.Count) + " " +
+                               std::to_string(k.MinBytes) + (open ? " open" : " closed");
+      if (k.Fits)
+        EXPECT_NO_THROW(s.CheckCount(k.Count, k.MinBytes)) << what;
+      else
+        EXPECT_THROW(s.CheckCount(k.Count, k.MinBytes), EReadError) << what;
+      EXPECT_EQ(s.ReserveBound(k.Count, k.MinBytes), k.Reserve) << what;
+      EXPECT_EQ(s.GetPosition(), k.Position) << what;
+    }
+  s.SetPosition(2);
+  s.ReadByte();
+  EXPECT_THROW(s.CheckCount(-1, 4), EReadError);
+  EXPECT_THROW(s.CheckCount(-1, 0), EReadError);
+}
+
 TEST(ObjectStreamMemory, ItemsLeftBoundFollowsTheBytesLeft) {
   auto s = TObjectStream::CreateMemory(std::string(13, 'x'));
   ExpectItemsLeftBound(*s);
+  ExpectCountsChecked(*s);
 }
 
 TEST(ObjectStreamFile, ItemsLeftBoundFollowsTheBytesLeft) {
@@ -415,6 +486,7 @@ TEST(ObjectStreamFile, ItemsLeftBoundFollowsTheBytesLeft) {
     s->Close();
   }
   ExpectItemsLeftBound(*TObjectStream::CreateFile(path, fmOpenRead));
+  ExpectCountsChecked(*TObjectStream::CreateFile(path, fmOpenRead));
 }
 
 // A stream keeps the class records it found; a change of the registry (which
