@@ -182,6 +182,18 @@ TDM_CatCustom::TDM_CatCustom() {
   pfcDescription_->SetQKField(description_);
   pfcDescription_->SetRecord(treeList_);
 
+  SetTreeDialog(catDlg_, treeList_);
+  SetTreeDialog(indCatDlg_, treeList_);
+  SetManagerDialog(catManDlg_);
+  SetManagerDialog(indCatManDlg_);
+}
+
+TDM_CatCustom::~TDM_CatCustom() { record_->ForceLinkedObject(nullptr); }
+
+// Only a window of the items shows the table: made then, over every field
+// the record has by that time.
+TDBTabData& TDM_CatCustom::TD_CatItems() {
+  if (table_) return *table_;
   TDBTabData& table = *(table_ = CreateComponent<TDBTabData>("TD_CatItems"));
   table.SetQKDBRecord(record_);
   table.SetQKDBRowRecord(record_);
@@ -196,14 +208,8 @@ TDM_CatCustom::TDM_CatCustom() {
   table.OnGetRecordLinkedObject = [this](TDBTabData&, int32_t row, TStreamableObject*& object) {
     TD_CatItemsGetRecordLinkedObject(row, object);
   };
-
-  SetTreeDialog(catDlg_, treeList_);
-  SetTreeDialog(indCatDlg_, treeList_);
-  SetManagerDialog(catManDlg_);
-  SetManagerDialog(indCatManDlg_);
+  return table;
 }
-
-TDM_CatCustom::~TDM_CatCustom() { record_->ForceLinkedObject(nullptr); }
 
 void TDM_CatCustom::DataModuleCreate() {
   predefinied_->SetReadOnly(true);
