@@ -161,7 +161,7 @@ class TDM_CatCustom : public TCatDataModule {
   TIndCat* indCat_ = nullptr;                                           // owned as a component
   TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;                 // owned as components
   TQKFieldContainer *pfcSymbol_ = nullptr, *pfcDescription_ = nullptr;  // owned as components
-  TDBTabData* table_ = nullptr;  // owned as a component, made on first use
+  TDBTabData* table_ = nullptr;                                         // owned as a component, made on first use
   TPropertyStringField *symbol_ = nullptr, *description_ = nullptr, *producer_ = nullptr;
   TPropertyLookUpField* typ_ = nullptr;
   TPropertyBooleanField *needOrder_ = nullptr, *removed_ = nullptr, *visible_ = nullptr, *predefinied_ = nullptr,

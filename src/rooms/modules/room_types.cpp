@@ -13,6 +13,7 @@
 #include "core/text/string_table.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
+#include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -20,7 +21,6 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
-#include "project/ventilation/vent_system.h"
 #include "records/lookups/sub_lookup.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/room_type_data.h"
@@ -36,7 +36,7 @@ constexpr int32_t kNone = kNoValueInt;
 struct TBuiltInType {
   int32_t Id;
   TCpText Caption;
-  const char* Values;  // TiH|TiC|Nvmin|VeminShare|Vex|NvminOld|
+  const char* Values;           // TiH|TiC|Nvmin|VeminShare|Vex|NvminOld|
   std::optional<TCpText> Hint;  // none: the caption and a full stop
 };
 
@@ -47,8 +47,10 @@ constexpr TBuiltInType kBuiltInTypes[] = {
     {1, "Salon"_cp, "20|26|0.5|100|0|1|", std::nullopt},
     {2, "Sypialnia"_cp, "20|26|0.5|100|0|1|", std::nullopt},
     {3, "Kuchnia z oknem gaz"_cp, "20|26|0.5|100|70|1|", "Kuchnia z oknem zewnętrznym wyposażona w kuchnię gazową."_cp},
-    {26, "Kuchnia bez okna gaz"_cp, "20|26|0.5|100|70|1|", "Kuchnia bez okna zewnętrznego wyposażona w kuchnię gazową."_cp},
-    {19, "Kuchnia z oknem węgiel"_cp, "20|26|0.5|100|70|1|", "Kuchnia z oknem zewnętrznym wyposażona w kuchnię węglową."_cp},
+    {26, "Kuchnia bez okna gaz"_cp, "20|26|0.5|100|70|1|",
+     "Kuchnia bez okna zewnętrznego wyposażona w kuchnię gazową."_cp},
+    {19, "Kuchnia z oknem węgiel"_cp, "20|26|0.5|100|70|1|",
+     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię węglową."_cp},
     {20, "Kuchnia el. z oknem 3 os."_cp, "20|26|0.5|100|30|1|",
      "Kuchnia z oknem zewnętrznym wyposażona w kuchnię elektryczną w mieszkaniu do 3 osób."_cp},
     {21, "Kuchnia el. z oknem >3"_cp, "20|26|0.5|100|50|1|",
@@ -80,7 +82,10 @@ constexpr TBuiltInType kBuiltInTypes[] = {
     {25, "Pom. pomocnicze z oknem"_cp, "|26|0.5|0|0|1|", "Pomieszczenie pomocnicze z oknem."_cp},
 };
 
-constexpr TCpText kDescriptions[] = {"Pokój"_cp, "Salon"_cp, "Sypialnia"_cp, "Kuchnia"_cp, "Łazienka"_cp, "WC"_cp, "Przedpokój"_cp, "Klatka schodowa"_cp, "Korytarz"_cp, "Piwnica"_cp, "Kotłownia"_cp, "Węzeł"_cp, "Suszarnia"_cp, "Sklep"_cp, "Magazyn"_cp, "Biuro"_cp, "Garderoba"_cp};
+constexpr TCpText kDescriptions[] = {
+    "Pokój"_cp,      "Salon"_cp,           "Sypialnia"_cp, "Kuchnia"_cp, "Łazienka"_cp,  "WC"_cp,
+    "Przedpokój"_cp, "Klatka schodowa"_cp, "Korytarz"_cp,  "Piwnica"_cp, "Kotłownia"_cp, "Węzeł"_cp,
+    "Suszarnia"_cp,  "Sklep"_cp,           "Magazyn"_cp,   "Biuro"_cp,   "Garderoba"_cp};
 
 using TDefaultValues = std::array<double, TRoomTypeDefaultData::kValueCount>;
 
@@ -171,8 +176,8 @@ void TRoomTypes::FillBuiltInTypes() {
   LUp_Types->Clear();
   for (const TBuiltInType& type : kBuiltInTypes) {
     const std::string caption(type.Caption);
-    auto item =
-        std::make_unique<TLookUpItem>(caption, type.Id, type.Values, type.Hint ? std::string(*type.Hint) : caption + ".");
+    auto item = std::make_unique<TLookUpItem>(caption, type.Id, type.Values,
+                                              type.Hint ? std::string(*type.Hint) : caption + ".");
     item->SetPredefinied(true);
     LUp_Types->GetItemList().Add(std::move(item));
   }
