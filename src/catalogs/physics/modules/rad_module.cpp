@@ -151,7 +151,6 @@ TDM_CatRad::TDM_CatRad() {
   BuildItemRecord();
   BuildRowRecords();
   BuildOptionsRecord();
-  BuildTables();
 }
 
 TDM_CatRad::~TDM_CatRad() {
