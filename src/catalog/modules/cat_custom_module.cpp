@@ -24,9 +24,9 @@ constexpr int32_t kTableRowMask = 268435455;
 constexpr int64_t kTableColMask = 9223372036854775807;
 
 template <class TField>
-TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, const char* caption, const char* property) {
+TField* AddField(TComponent& owner, TQKDBRecord* record, const char* name, TCpText caption, const char* property) {
   auto* field = owner.CreateComponent<TField>(name);
-  field->SetCaption(ToCp1250(caption));
+  field->SetCaption(std::string(caption));
   field->SetValueProperty(property);
   field->SetRecord(record);
   return field;
@@ -126,7 +126,7 @@ TDM_CatCustom::TDM_CatCustom() {
 
   record_ = CreateComponent<TQKDBRecord>("R_CatItem");
   TPropertyStringField& symbol =
-      *(symbol_ = AddField<TPropertyStringField>(*this, record_, "PF_Symbol", "Symbol", "Symbol"));
+      *(symbol_ = AddField<TPropertyStringField>(*this, record_, "PF_Symbol", "Symbol"_cp, "Symbol"));
   symbol.SetMaxLength(kMaxCatTextLength);
   symbol.SetCharCase(ecUpperCase);
   symbol.SetDisplayLength(10);
@@ -142,7 +142,7 @@ TDM_CatCustom::TDM_CatCustom() {
   };
 
   TPropertyStringField& description =
-      *(description_ = AddField<TPropertyStringField>(*this, record_, "PF_Description", "Opis", "D_Description"));
+      *(description_ = AddField<TPropertyStringField>(*this, record_, "PF_Description", "Opis"_cp, "D_Description"));
   description.SetDefaultValueProperty("D_");
   description.SetRequired(false);
   description.SetMaxLength(kMaxCatTextLength);
@@ -151,7 +151,7 @@ TDM_CatCustom::TDM_CatCustom() {
   description.SetTreeDisplayLength(40);
 
   TPropertyStringField& producer =
-      *(producer_ = AddField<TPropertyStringField>(*this, record_, "PF_Producer", "Producent", "Producer"));
+      *(producer_ = AddField<TPropertyStringField>(*this, record_, "PF_Producer", "Producent"_cp, "Producer"));
   producer.SetRequired(false);
   producer.SetBtnStyle(btnsArrowDown);
   producer.SetMaxLength(20);
@@ -160,19 +160,19 @@ TDM_CatCustom::TDM_CatCustom() {
   producer.SetDisplayStyle(dsCaptionGlyph);
   if (TCustomCat* producers = CatModuleHooks().ProducersIndCat) producer.SetCat(producers);
 
-  TPropertyLookUpField& typ = *(typ_ = AddField<TPropertyLookUpField>(*this, record_, "PF_Typ", "Typ", "Typ"));
+  TPropertyLookUpField& typ = *(typ_ = AddField<TPropertyLookUpField>(*this, record_, "PF_Typ", "Typ"_cp, "Typ"));
   typ.SetRequired(false);
   typ.SetBtnStyle(btnsArrowDown);
   typ.SetTabDisplayLength(2);
   typ.SetTreeDisplayLength(2);
   typ.SetValueMode(vmItemId);
 
-  needOrder_ = AddField<TPropertyBooleanField>(*this, record_, "PF_NeedOrder", "Na zamówienie", "NeedOrder");
-  removed_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Removed", "Wycofany z produkcji", "Removed");
-  visible_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Visible", "Widoczny", "Visible");
-  predefinied_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Predefinied", "Predefiniowany", "Predefinied");
-  recommended_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Recommended", "Zalecany", "Recommended");
-  isDefault_ = AddField<TPropertyBooleanField>(*this, record_, "PF_IsDefault", "Domyślny", "IsDefault");
+  needOrder_ = AddField<TPropertyBooleanField>(*this, record_, "PF_NeedOrder", "Na zamówienie"_cp, "NeedOrder");
+  removed_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Removed", "Wycofany z produkcji"_cp, "Removed");
+  visible_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Visible", "Widoczny"_cp, "Visible");
+  predefinied_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Predefinied", "Predefiniowany"_cp, "Predefinied");
+  recommended_ = AddField<TPropertyBooleanField>(*this, record_, "PF_Recommended", "Zalecany"_cp, "Recommended");
+  isDefault_ = AddField<TPropertyBooleanField>(*this, record_, "PF_IsDefault", "Domyślny"_cp, "IsDefault");
 
   treeList_ = CreateComponent<TQKDBRecord>("CatTreeList");
   pfcSymbol_ = CreateComponent<TQKFieldContainer>("PFC_Symbol");
@@ -182,6 +182,18 @@ TDM_CatCustom::TDM_CatCustom() {
   pfcDescription_->SetQKField(description_);
   pfcDescription_->SetRecord(treeList_);
 
+  SetTreeDialog(catDlg_, treeList_);
+  SetTreeDialog(indCatDlg_, treeList_);
+  SetManagerDialog(catManDlg_);
+  SetManagerDialog(indCatManDlg_);
+}
+
+TDM_CatCustom::~TDM_CatCustom() { record_->ForceLinkedObject(nullptr); }
+
+// Only a window of the items shows the table: made then, over every field
+// the record has by that time.
+TDBTabData& TDM_CatCustom::TD_CatItems() {
+  if (table_) return *table_;
   TDBTabData& table = *(table_ = CreateComponent<TDBTabData>("TD_CatItems"));
   table.SetQKDBRecord(record_);
   table.SetQKDBRowRecord(record_);
@@ -196,14 +208,8 @@ TDM_CatCustom::TDM_CatCustom() {
   table.OnGetRecordLinkedObject = [this](TDBTabData&, int32_t row, TStreamableObject*& object) {
     TD_CatItemsGetRecordLinkedObject(row, object);
   };
-
-  SetTreeDialog(catDlg_, treeList_);
-  SetTreeDialog(indCatDlg_, treeList_);
-  SetManagerDialog(catManDlg_);
-  SetManagerDialog(indCatManDlg_);
+  return table;
 }
-
-TDM_CatCustom::~TDM_CatCustom() { record_->ForceLinkedObject(nullptr); }
 
 void TDM_CatCustom::DataModuleCreate() {
   predefinied_->SetReadOnly(true);

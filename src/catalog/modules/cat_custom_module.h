@@ -129,7 +129,8 @@ class TDM_CatCustom : public TCatDataModule {
   TQKDBRecord& CatTreeList() const { return *treeList_; }
   TQKFieldContainer& PFC_Symbol() const { return *pfcSymbol_; }
   TQKFieldContainer& PFC_Description() const { return *pfcDescription_; }
-  TDBTabData& TD_CatItems() const { return *table_; }
+  // The table of the items, made on first use.
+  TDBTabData& TD_CatItems();
   TImageList& Glyphs() { return glyphs_; }
   TPropertyStringField& PF_Symbol() const { return *symbol_; }
   TPropertyStringField& PF_Description() const { return *description_; }
@@ -160,7 +161,7 @@ class TDM_CatCustom : public TCatDataModule {
   TIndCat* indCat_ = nullptr;                                           // owned as a component
   TQKDBRecord *record_ = nullptr, *treeList_ = nullptr;                 // owned as components
   TQKFieldContainer *pfcSymbol_ = nullptr, *pfcDescription_ = nullptr;  // owned as components
-  TDBTabData* table_ = nullptr;                                         // owned as a component
+  TDBTabData* table_ = nullptr;                                         // owned as a component, made on first use
   TPropertyStringField *symbol_ = nullptr, *description_ = nullptr, *producer_ = nullptr;
   TPropertyLookUpField* typ_ = nullptr;
   TPropertyBooleanField *needOrder_ = nullptr, *removed_ = nullptr, *visible_ = nullptr, *predefinied_ = nullptr,

@@ -3,6 +3,7 @@
 // Members of modules not made yet wait by name until their module exists.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "project/global/dat_global.h"
 #include "records/binding/field_group.h"
@@ -15,8 +16,13 @@ constexpr const char* kOwn = "DM_DatGlobalHQZ";
 // The module's own fields are found below the group's owner, the others
 // below their module once it exists.
 void AddNames(TQKFieldsGroup& group, const char* module, std::initializer_list<const char*> fields) {
-  for (const char* field : fields)
-    group.AddMemberName(std::string(module) == kOwn ? std::string(field) : std::string(module) + "." + field);
+  std::string name;
+  if (std::string_view(module) != kOwn) name.append(module).append(".");
+  const size_t prefix = name.size();
+  for (const char* field : fields) {
+    name.resize(prefix);
+    group.AddMemberName(name.append(field));
+  }
 }
 
 constexpr const char* kRooms = "DM_DatRoom";

@@ -1,14 +1,19 @@
 #include "rooms/modules/room_types.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "catalog/cats/custom_cat.h"
-#include "core/base/codepage.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/comparer.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
+#include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -16,7 +21,6 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
-#include "project/ventilation/vent_system.h"
 #include "records/lookups/sub_lookup.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/room_type_data.h"
@@ -31,54 +35,72 @@ constexpr int32_t kNone = kNoValueInt;
 
 struct TBuiltInType {
   int32_t Id;
-  const char* Caption;  // UTF-8
-  const char* Values;   // TiH|TiC|Nvmin|VeminShare|Vex|NvminOld|
-  const char* Hint;     // UTF-8; null: the caption and a full stop
+  TCpText Caption;
+  const char* Values;           // TiH|TiC|Nvmin|VeminShare|Vex|NvminOld|
+  std::optional<TCpText> Hint;  // none: the caption and a full stop
 };
 
 // The built-in room types in list order.
 constexpr TBuiltInType kBuiltInTypes[] = {
-    {kNone, "Inne pomieszczenie", "|26|||||", nullptr},
-    {0, "Pokój", "20|26|0.5|100|0|1|", nullptr},
-    {1, "Salon", "20|26|0.5|100|0|1|", nullptr},
-    {2, "Sypialnia", "20|26|0.5|100|0|1|", nullptr},
-    {3, "Kuchnia z oknem gaz", "20|26|0.5|100|70|1|", "Kuchnia z oknem zewnętrznym wyposażona w kuchnię gazową."},
-    {26, "Kuchnia bez okna gaz", "20|26|0.5|100|70|1|", "Kuchnia bez okna zewnętrznego wyposażona w kuchnię gazową."},
-    {19, "Kuchnia z oknem węgiel", "20|26|0.5|100|70|1|", "Kuchnia z oknem zewnętrznym wyposażona w kuchnię węglową."},
-    {20, "Kuchnia el. z oknem 3 os.", "20|26|0.5|100|30|1|",
-     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię elektryczną w mieszkaniu do 3 osób."},
-    {21, "Kuchnia el. z oknem >3", "20|26|0.5|100|50|1|",
-     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię elektryczną w mieszkaniu dla więcej niż 3 osób."},
-    {22, "Kuchnia el. bez okna", "20|26|0.5|0|50|1|",
-     "Kuchnia bez okna zewnętrznego lub wnęka kuchenna wyposażona w kuchnię elektryczną."},
-    {4, "Łazienka z oknem", "24|26|0.5|0|50|1|", nullptr},
-    {18, "Łazienka bez okna", "24|26|0.5|0|50|1|", nullptr},
-    {5, "WC", "20|26|0.5|0|30|1|", nullptr},
-    {6, "Przedpokój", "20|26|0.5|0|0|1|", nullptr},
-    {7, "Klatka schodowa", "8|26|0.3|0|0|0.3|", nullptr},
-    {8, "Korytarz", "20|26|0.5|0|0|1|", nullptr},
-    {9, "Piwnica", "||0.3|0|0|0.3|", nullptr},
-    {10, "Kotłownia", "20|26||0|0||", nullptr},
-    {11, "Węzeł", "20|26|0.3|0|0|0.3|", nullptr},
-    {27, "Pralnia domowa", "20|26|2|0|2|2|", nullptr},
-    {12, "Suszarnia bielizny", "32|26|1|0|0|1|", nullptr},
-    {13, "Sklep", "20|26|1|100|0|1|", nullptr},
-    {14, "Biuro", "20|26|1|100|0|1|", nullptr},
-    {15, "Garderoba z oknem", "20|26|0.5|0|0|1|", nullptr},
-    {24, "Garderoba bez okna", "20|26|0.5|0|15|1|", ""},
-    {16, "Sala konferencyjna", "20|26|2|100|0|2|", nullptr},
-    {17, "Sala lekcyjna", "20|26|2|100|0|2|", nullptr},
-    {28, "Pokój oddzielony", "20|26|0.5|100|30|1|",
+    {kNone, "Inne pomieszczenie"_cp, "|26|||||", std::nullopt},
+    {0, "Pokój"_cp, "20|26|0.5|100|0|1|", std::nullopt},
+    {1, "Salon"_cp, "20|26|0.5|100|0|1|", std::nullopt},
+    {2, "Sypialnia"_cp, "20|26|0.5|100|0|1|", std::nullopt},
+    {3, "Kuchnia z oknem gaz"_cp, "20|26|0.5|100|70|1|", "Kuchnia z oknem zewnętrznym wyposażona w kuchnię gazową."_cp},
+    {26, "Kuchnia bez okna gaz"_cp, "20|26|0.5|100|70|1|",
+     "Kuchnia bez okna zewnętrznego wyposażona w kuchnię gazową."_cp},
+    {19, "Kuchnia z oknem węgiel"_cp, "20|26|0.5|100|70|1|",
+     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię węglową."_cp},
+    {20, "Kuchnia el. z oknem 3 os."_cp, "20|26|0.5|100|30|1|",
+     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię elektryczną w mieszkaniu do 3 osób."_cp},
+    {21, "Kuchnia el. z oknem >3"_cp, "20|26|0.5|100|50|1|",
+     "Kuchnia z oknem zewnętrznym wyposażona w kuchnię elektryczną w mieszkaniu dla więcej niż 3 osób."_cp},
+    {22, "Kuchnia el. bez okna"_cp, "20|26|0.5|0|50|1|",
+     "Kuchnia bez okna zewnętrznego lub wnęka kuchenna wyposażona w kuchnię elektryczną."_cp},
+    {4, "Łazienka z oknem"_cp, "24|26|0.5|0|50|1|", std::nullopt},
+    {18, "Łazienka bez okna"_cp, "24|26|0.5|0|50|1|", std::nullopt},
+    {5, "WC"_cp, "20|26|0.5|0|30|1|", std::nullopt},
+    {6, "Przedpokój"_cp, "20|26|0.5|0|0|1|", std::nullopt},
+    {7, "Klatka schodowa"_cp, "8|26|0.3|0|0|0.3|", std::nullopt},
+    {8, "Korytarz"_cp, "20|26|0.5|0|0|1|", std::nullopt},
+    {9, "Piwnica"_cp, "||0.3|0|0|0.3|", std::nullopt},
+    {10, "Kotłownia"_cp, "20|26||0|0||", std::nullopt},
+    {11, "Węzeł"_cp, "20|26|0.3|0|0|0.3|", std::nullopt},
+    {27, "Pralnia domowa"_cp, "20|26|2|0|2|2|", std::nullopt},
+    {12, "Suszarnia bielizny"_cp, "32|26|1|0|0|1|", std::nullopt},
+    {13, "Sklep"_cp, "20|26|1|100|0|1|", std::nullopt},
+    {14, "Biuro"_cp, "20|26|1|100|0|1|", std::nullopt},
+    {15, "Garderoba z oknem"_cp, "20|26|0.5|0|0|1|", std::nullopt},
+    {24, "Garderoba bez okna"_cp, "20|26|0.5|0|15|1|", ""_cp},
+    {16, "Sala konferencyjna"_cp, "20|26|2|100|0|2|", std::nullopt},
+    {17, "Sala lekcyjna"_cp, "20|26|2|100|0|2|", std::nullopt},
+    {28, "Pokój oddzielony"_cp, "20|26|0.5|100|30|1|",
      "Pokój oddzielony od pomieszczeń, z których usuwane jest zużyte powietrze (kuchnia, łazienka...) więcej niż "
      "dwojgiem drzwi lub pokój znajdujący się na wyższym poziomie w wielopoziomowym budynku jednorodzinnym lub "
-     "wielopoziomowym mieszkaniu w budynku wielorodzinnym."},
-    {23, "Pom. pomocnicze bez okna", "|26|0.5|0|15|1|", "Pomieszczenie pomocnicze bez okna."},
-    {25, "Pom. pomocnicze z oknem", "|26|0.5|0|0|1|", "Pomieszczenie pomocnicze z oknem."},
+     "wielopoziomowym mieszkaniu w budynku wielorodzinnym."_cp},
+    {23, "Pom. pomocnicze bez okna"_cp, "|26|0.5|0|15|1|", "Pomieszczenie pomocnicze bez okna."_cp},
+    {25, "Pom. pomocnicze z oknem"_cp, "|26|0.5|0|0|1|", "Pomieszczenie pomocnicze z oknem."_cp},
 };
 
-constexpr const char* kDescriptions[] = {"Pokój",      "Salon",           "Sypialnia", "Kuchnia", "Łazienka",  "WC",
-                                         "Przedpokój", "Klatka schodowa", "Korytarz",  "Piwnica", "Kotłownia", "Węzeł",
-                                         "Suszarnia",  "Sklep",           "Magazyn",   "Biuro",   "Garderoba"};
+constexpr TCpText kDescriptions[] = {
+    "Pokój"_cp,      "Salon"_cp,           "Sypialnia"_cp, "Kuchnia"_cp, "Łazienka"_cp,  "WC"_cp,
+    "Przedpokój"_cp, "Klatka schodowa"_cp, "Korytarz"_cp,  "Piwnica"_cp, "Kotłownia"_cp, "Węzeł"_cp,
+    "Suszarnia"_cp,  "Sklep"_cp,           "Magazyn"_cp,   "Biuro"_cp,   "Garderoba"_cp};
+
+using TDefaultValues = std::array<double, TRoomTypeDefaultData::kValueCount>;
+
+// The default values of a type's values text, read the first time the
+// program meets the text. The built-in texts are the program's own numbers
+// ("20|26|0.5|..."), which read alike under every decimal separator, so no
+// module and no rebuild reads one again.
+const TDefaultValues& DefaultValuesOf(const TCustomLookUpItem& item) {
+  static std::unordered_map<std::string, TDefaultValues> byText;
+  const auto [values, first] = byText.try_emplace(item.GetIdStr());
+  if (first)
+    for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v)
+      values->second[static_cast<size_t>(v)] = item.GetIdStrNumber(v);
+  return values->second;
+}
 
 // The ids a room's type field offers: every built-in type with an id.
 constexpr int32_t kOfferedTypes = 29;
@@ -144,8 +166,8 @@ void TRoomTypes::BuildLookUps() {
   LUp_Description = CreateComponent<TLookUp>("LUp_Description");
   LUp_Description->BeginUpdate();
   int32_t id = 0;
-  for (const char* text : kDescriptions)
-    LUp_Description->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(text), id++));
+  for (const TCpText text : kDescriptions)
+    LUp_Description->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(text), id++));
   LUp_Description->EndUpdate();
 }
 
@@ -153,9 +175,9 @@ void TRoomTypes::FillBuiltInTypes() {
   LUp_Types->BeginUpdate();
   LUp_Types->Clear();
   for (const TBuiltInType& type : kBuiltInTypes) {
-    const std::string caption = ToCp1250(type.Caption);
-    auto item =
-        std::make_unique<TLookUpItem>(caption, type.Id, type.Values, type.Hint ? ToCp1250(type.Hint) : caption + ".");
+    const std::string caption(type.Caption);
+    auto item = std::make_unique<TLookUpItem>(caption, type.Id, type.Values,
+                                              type.Hint ? std::string(*type.Hint) : caption + ".");
     item->SetPredefinied(true);
     LUp_Types->GetItemList().Add(std::move(item));
   }
@@ -167,7 +189,7 @@ void TRoomTypes::BuildRecord() {
   auto text = [&](const char* name, const char* caption) {
     auto* field = CreateComponent<TPropertyStringField>(name);
     field->SetValueProperty("DisplaySymbol");
-    field->SetCaption(ToCp1250(caption));
+    field->SetCaption(caption);
     field->SetMaxLength(25);
     field->SetReadOnly(true);
     field->SetStoreEnabled(false);
@@ -247,11 +269,9 @@ void TRoomTypes::RebuildRoomTypes() {
     if (!item->GetPredefinied()) continue;
     row->SetSymbol("RoomType " + std::to_string(id));
     row->SetDisplaySymbolText(item->GetCaption());
-    const auto [values, first] = defaultsByText_.try_emplace(item->GetIdStr());
-    for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v) {
-      if (first) values->second[static_cast<size_t>(v)] = item->GetIdStrNumber(v);
-      row->SetDefault(static_cast<TRoomTypeDefaultData::TValue>(v), values->second[static_cast<size_t>(v)]);
-    }
+    const TDefaultValues& values = DefaultValuesOf(*item);
+    for (int32_t v = 0; v < TRoomTypeDefaultData::kValueCount; ++v)
+      row->SetDefault(static_cast<TRoomTypeDefaultData::TValue>(v), values[static_cast<size_t>(v)]);
     const auto* plain = dynamic_cast<const TLookUpItem*>(item);
     row->SetDescription(plain ? plain->StoredHint() : item->GetHint());
   }

@@ -5,10 +5,8 @@
 // the project's table CatRoomTypes of TRoomTypeDefaultData rows with its
 // record R_RoomTypeDefaultData. RebuildRoomTypes keeps the list and the
 // table in step. The rooms module owns one of these.
-#include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "core/objects/component.h"
 #include "rooms/modules/room_type_data.h"
@@ -73,10 +71,6 @@ class TRoomTypes : public TComponent {
   TCat* cat_ = nullptr;            // owned as a component
   TCompare* compare_ = nullptr;    // owned as a component
   TQKDBRecord* record_ = nullptr;  // owned as a component
-  // The default values of each values text of a built-in type, as read
-  // first. The texts are the program's own numbers ("20|26|0.5|..."), which
-  // read alike under every decimal separator, so a rebuild reads none again.
-  std::unordered_map<std::string, std::array<double, TRoomTypeDefaultData::kValueCount>> defaultsByText_;
 };
 
 }  // namespace hqz

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/text/cp1250_literal.h"
 #include "project/common/field_defs.h"
 
 namespace hqz {
@@ -58,8 +59,8 @@ struct TRoomFieldDef {
   const char* Value = "";    // the property of the user's value
   const char* Default = "";  // the property of the effective value ("" none)
   const char* Formula = "";  // the property of the formula text ("" none)
-  const char* Caption = "";  // UTF-8
-  const char* Units = "";    // UTF-8
+  TCpText Caption = ""_cp;
+  TCpText Units = ""_cp;
   double Min = kNoMin;
   double Max = kNoMax;
   int32_t Decimals = 0;

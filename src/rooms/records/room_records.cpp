@@ -10,8 +10,8 @@
 #include "catalog/variables/var_cat.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bridge_module.h"
-#include "core/base/codepage.h"
 #include "core/objects/properties.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "project/global/dat_global.h"
@@ -46,9 +46,9 @@ bool IsPresetBridge(const TPropValue& presetTyp) {
 
 struct TItem {
   int32_t Id;
-  const char* Caption;
+  TCpText Caption;
   const char* IdText;
-  const char* Hint;
+  TCpText Hint;
 };
 
 TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItem> items) {
@@ -56,7 +56,7 @@ TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TI
   lookUp->BeginUpdate();
   for (const TItem& item : items)
     lookUp->GetItemList().Add(
-        std::make_unique<TLookUpItem>(ToCp1250(item.Caption), item.Id, item.IdText, ToCp1250(item.Hint)));
+        std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText, std::string(item.Hint)));
   lookUp->EndUpdate();
   return lookUp;
 }
@@ -192,34 +192,34 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
 
 void TRoomRecords::BuildLookUps() {
   orient_ = AddLookUp(*this, "LUp_BCOrient",
-                      {{0, "N", "", ""},
-                       {1, "NE", "", ""},
-                       {2, "E", "", ""},
-                       {3, "SE", "", ""},
-                       {4, "S", "", ""},
-                       {5, "SW", "", ""},
-                       {6, "W", "", ""},
-                       {7, "NW", "", ""},
-                       {8, "H", "", ""}});
+                      {{0, "N"_cp, "", ""_cp},
+                       {1, "NE"_cp, "", ""_cp},
+                       {2, "E"_cp, "", ""_cp},
+                       {3, "SE"_cp, "", ""_cp},
+                       {4, "S"_cp, "", ""_cp},
+                       {5, "SW"_cp, "", ""_cp},
+                       {6, "W"_cp, "", ""_cp},
+                       {7, "NW"_cp, "", ""_cp},
+                       {8, "H"_cp, "", ""_cp}});
   alfa_ = AddLookUp(*this, "LUp_BCAlfa",
-                    {{0, "0", "", "Okno poziome."},
-                     {30, "30", "", "Okno nachylone do poziomu 30°."},
-                     {45, "45", "", "Okno nachylone do poziomu 45°."},
-                     {60, "60", "", "Okno nachylone do poziomu 60°."},
-                     {90, "90", "", "Okno lub drzwi w pionie."}});
-  const char* const notInserted = "Przegroda nie jest wbudowana w żadną inną przegrodę.";
-  insertLevel_ = AddLookUp(*this, "LUp_BCInsertLevel",
-                           {{kNoValueInt, "", "", notInserted},
-                            {0, "0", "", notInserted},
-                            {1, "1", "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0'."},
-                            {2, "2", "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0' lub '1'."},
-                            {3, "3", "",
-                             "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0', '1' lub '2'."}});
+                    {{0, "0"_cp, "", "Okno poziome."_cp},
+                     {30, "30"_cp, "", "Okno nachylone do poziomu 30°."_cp},
+                     {45, "45"_cp, "", "Okno nachylone do poziomu 45°."_cp},
+                     {60, "60"_cp, "", "Okno nachylone do poziomu 60°."_cp},
+                     {90, "90"_cp, "", "Okno lub drzwi w pionie."_cp}});
+  constexpr TCpText notInserted = "Przegroda nie jest wbudowana w żadną inną przegrodę."_cp;
+  insertLevel_ =
+      AddLookUp(*this, "LUp_BCInsertLevel",
+                {{kNoValueInt, ""_cp, "", notInserted},
+                 {0, "0"_cp, "", notInserted},
+                 {1, "1"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0'."_cp},
+                 {2, "2"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0' lub '1'."_cp},
+                 {3, "3"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0', '1' lub '2'."_cp}});
   heatOff_ = AddLookUp(*this, "LUp_HoEnabled",
-                       {{kNoValueInt, "", "", ""},
-                        {0, "Ta sama grupa", "T", ""},
-                        {1, "Inna grupa", "I", ""},
-                        {2, "Sąsiedni budynek", "S", ""}});
+                       {{kNoValueInt, ""_cp, "", ""_cp},
+                        {0, "Ta sama grupa"_cp, "T", ""_cp},
+                        {1, "Inna grupa"_cp, "I", ""_cp},
+                        {2, "Sąsiedni budynek"_cp, "S", ""_cp}});
 }
 
 TQKDBRecord* TRoomRecords::AddRecord(const char* name, std::span<const TRoomFieldDef> fields) {
@@ -266,8 +266,8 @@ TCustomQKField* TRoomRecords::AddField(TQKDBRecord& record, const TRoomFieldDef&
       break;
     }
   }
-  if (*def.Caption) field->SetCaption(ToCp1250(def.Caption));
-  if (*def.Units) field->SetUnits(ToCp1250(def.Units));
+  if (!def.Caption.View().empty()) field->SetCaption(std::string(def.Caption));
+  if (!def.Units.View().empty()) field->SetUnits(std::string(def.Units));
   if (def.Flags & kRoomFieldReadOnly) field->SetReadOnly(true);
   if (def.Flags & kRoomFieldNotStored) field->SetStoreEnabled(false);
   if (def.Flags & kRoomFieldOptional) field->SetRequired(false);

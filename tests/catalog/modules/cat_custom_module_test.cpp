@@ -196,6 +196,22 @@ TEST_F(TModuleTest, TheSettingsOfStoreOneReplaceTheDefaults) {
   CloseConfigStores();
 }
 
+// The table of the items is made when first asked for, over every field the
+// record has by then (the picture symbol of the variant among them), and
+// stays the one table.
+TEST_F(TModuleTest, TheItemTableIsMadeOnFirstUseOverEveryFieldOfTheRecord) {
+  auto module = ShippedModule();
+  EXPECT_EQ(module->FindComponent("TD_CatItems"), nullptr);
+  TDBTabData& table = module->TD_CatItems();
+  EXPECT_EQ(module->FindComponent("TD_CatItems"), &table);
+  EXPECT_EQ(&module->TD_CatItems(), &table);
+  EXPECT_EQ(table.GetQKDBRecord(), &module->R_CatItem());
+  EXPECT_EQ(table.GetQKDBRowRecord(), &module->R_CatItem());
+  EXPECT_EQ(table.GetRowMask(), 268435455);
+  // Every field but the hidden PF_Visible is a column.
+  EXPECT_EQ(table.GetDataColCount(), module->R_CatItem().GetFieldCount() - 1);
+}
+
 TEST_F(TModuleTest, TheItemTableInsertsDeletesAndCountsTheItemsOfCat) {
   auto module = ShippedModule();
   module->LoadCat(false, false, false, false);

@@ -16,6 +16,7 @@
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
 #include "rooms/modules/module_messages.h"
@@ -124,6 +125,27 @@ TEST_F(TRoomTypesTest, RebuildWritesDefaultsAndKeepsUserValues) {
   EXPECT_EQ(room.Input(V::vTiH).GetText(), "22");
   EXPECT_EQ(room.GetDisplaySymbol(), ToCp1250("Pokój"));
   EXPECT_EQ(types.CatRoomTypes().GetCount(), 30);
+}
+
+// The values of a text are read once for the program: a type whose text
+// changes takes the new text's values, and a module made after it reads the
+// built-in texts as before.
+TEST_F(TRoomTypesTest, ADefaultsTextIsReadForWhatItSays) {
+  auto* kitchen = dynamic_cast<TLookUpItem*>(types.LUp_Types->Items(types.LUp_Types->IndexOfId(3)));
+  ASSERT_NE(kitchen, nullptr);
+  kitchen->SetIdStr("21|25|0.75|50|60||");
+  types.RebuildRoomTypes();
+  const double changed[] = {21, 25, 0.75, 50, 60, kNoValueFloat};
+  for (int32_t v = 0; v < V::kValueCount; ++v) EXPECT_EQ(Row(3).Default(static_cast<V::TValue>(v)), changed[v]) << v;
+  TRoomTypes later;
+  const double builtIn[] = {20, 26, 0.5, 100, 70, 1};
+  TRoomTypeDefaultData* row = later.GetRoomTypeDefault(3);
+  ASSERT_NE(row, nullptr);
+  for (int32_t v = 0; v < V::kValueCount; ++v) EXPECT_EQ(row->Default(static_cast<V::TValue>(v)), builtIn[v]) << v;
+  // Back to its text, the first module's row takes the built-in values again.
+  kitchen->SetIdStr("20|26|0.5|100|70|1|");
+  types.RebuildRoomTypes();
+  for (int32_t v = 0; v < V::kValueCount; ++v) EXPECT_EQ(Row(3).Default(static_cast<V::TValue>(v)), builtIn[v]) << v;
 }
 
 TEST_F(TRoomTypesTest, ATypeTheListLacksJoinsItUnderItsStoredSymbol) {

@@ -4,7 +4,6 @@
 
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
-#include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/text/cp1250_literal.h"
@@ -31,29 +30,31 @@ std::unique_ptr<TDM_CatScheduleC> coolingModule;
 
 struct TModuleTexts {
   const char* Name;
-  const char* Caption;
+  TCpText Caption;
   const char* TypeCodes[3];
-  const char* Levels[3];
-  const char* ValueHints[3];
+  TCpText Levels[3];
+  TCpText ValueHints[3];
 };
 
-const TModuleTexts kHeatingTexts{"DM_CatScheduleH",
-                                 "Katalog harmonogramów ogrzewanie",
-                                 {"DH|1|24", "TH|7|24", "MH|30|24"},
-                                 {"N - Normalna praca", "O - Osłabione ogrzewanie", "W - Wyłączone ogrzewanie"},
-                                 {"Obniżenie wartość temperatury przy normalnej pracy instalacji, [%U]",
-                                  "Obniżenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
-                                  "Obniżenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+constexpr TModuleTexts kHeatingTexts{
+    "DM_CatScheduleH",
+    "Katalog harmonogramów ogrzewanie"_cp,
+    {"DH|1|24", "TH|7|24", "MH|30|24"},
+    {"N - Normalna praca"_cp, "O - Osłabione ogrzewanie"_cp, "W - Wyłączone ogrzewanie"_cp},
+    {"Obniżenie wartość temperatury przy normalnej pracy instalacji, [%U]"_cp,
+     "Obniżenie wartość temperatury przy osłabionej pracy instalacji, [%U]"_cp,
+     "Obniżenie wartość temperatury przy wyłączonej instalacji, [%U]"_cp}};
 
-const TModuleTexts kCoolingTexts{"DM_CatScheduleC",
-                                 "Katalog harmonogramów chłodzenie",
-                                 {"DC|1|24", "TC|7|24", "MC|30|24"},
-                                 {"N - Normalna praca", "O - Osłabione chłodzenie", "W - Wyłączone chłodzenie"},
-                                 {"Podwyższenie wartość temperatury przy normalnej pracy instalacji, [%U]",
-                                  "Podwyższenie wartość temperatury przy osłabionej pracy instalacji, [%U]",
-                                  "Podwyższenie wartość temperatury przy wyłączonej instalacji, [%U]"}};
+constexpr TModuleTexts kCoolingTexts{
+    "DM_CatScheduleC",
+    "Katalog harmonogramów chłodzenie"_cp,
+    {"DC|1|24", "TC|7|24", "MC|30|24"},
+    {"N - Normalna praca"_cp, "O - Osłabione chłodzenie"_cp, "W - Wyłączone chłodzenie"_cp},
+    {"Podwyższenie wartość temperatury przy normalnej pracy instalacji, [%U]"_cp,
+     "Podwyższenie wartość temperatury przy osłabionej pracy instalacji, [%U]"_cp,
+     "Podwyższenie wartość temperatury przy wyłączonej instalacji, [%U]"_cp}};
 
-const char* const kTypeCaptions[3] = {"Jednodniowy godzinowy", "Tygodniowy godzinowy", "Miesięczny godzinowy"};
+constexpr TCpText kTypeCaptions[3] = {"Jednodniowy godzinowy"_cp, "Tygodniowy godzinowy"_cp, "Miesięczny godzinowy"_cp};
 const char kModeCodes[3][2] = {"N", "O", "W"};
 
 }  // namespace
@@ -64,16 +65,16 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   types_ = CreateComponent<TParamTypesLookUp>("LUp_Types");
   types_->BeginUpdate();
   for (int32_t id = 0; id < 3; ++id)
-    types_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(kTypeCaptions[id]), id, texts.TypeCodes[id]));
+    types_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(kTypeCaptions[id]), id, texts.TypeCodes[id]));
   types_->EndUpdate();
   levels_ = CreateComponent<TLookUp>(heating ? "LUp_HeatingLevel" : "LUp_CoolingLevel");
   levels_->BeginUpdate();
   for (int32_t id = 0; id < 3; ++id)
-    levels_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250(texts.Levels[id]), id, kModeCodes[id]));
+    levels_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(texts.Levels[id]), id, kModeCodes[id]));
   levels_->EndUpdate();
 
   TCat& cat = Cat();
-  cat.Caption = ToCp1250(texts.Caption);
+  cat.Caption = std::string(texts.Caption);
   cat.Hint = cat.Caption;
   IndCat().Caption = cat.Caption;
   cat.DefaultExt = "har";
@@ -102,9 +103,10 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
                                                                       &PF_Recommended(), &PF_IsDefault()})
     field->SetVisible(false);
 
-  work_ = &AddValueField("PF_WorkValue", "!^Dq!~!-N!=", texts.ValueHints[0], "WorkValue", kNoValueFloat, kNoValueFloat);
-  low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!=", texts.ValueHints[1], "LowValue", 0.1, 5);
-  off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!=", texts.ValueHints[2], "OffValue", 0.1, 10);
+  work_ =
+      &AddValueField("PF_WorkValue", "!^Dq!~!-N!="_cp, texts.ValueHints[0], "WorkValue", kNoValueFloat, kNoValueFloat);
+  low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!="_cp, texts.ValueHints[1], "LowValue", 0.1, 5);
+  off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!="_cp, texts.ValueHints[2], "OffValue", 0.1, 10);
   off_->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
                              bool& useDefault) {
     PF_OffValueCheckText(sender, show, strict, text, result, useDefault);
@@ -123,7 +125,7 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   TPropertyIntegerField** times[2] = {&timeMin_, &timeMax_};
   for (int i = 0; i < 2; ++i) {
     auto* field = *times[i] = CreateComponent<TPropertyIntegerField>(timeNames[i][0]);
-    field->SetCaption(ToCp1250(timeNames[i][1]));
+    field->SetCaption(timeNames[i][1]);
     field->SetValueProperty(timeNames[i][2]);
     field->SetUnits("h");
     field->SetRequired(false);
@@ -132,12 +134,12 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   }
 }
 
-TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, const char* caption, const char* hint,
+TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, TCpText caption, TCpText hint,
                                                     const char* property, double minValue, double maxValue) {
   const std::string p = property;
   auto* field = CreateComponent<TPropertyFloatField>(name);
-  field->SetCaption(ToCp1250(caption));
-  field->SetHint(ToCp1250(hint));
+  field->SetCaption(std::string(caption));
+  field->SetHint(std::string(hint));
   field->SetValueProperty("D_" + p);
   field->SetDefaultValueProperty(p);
   field->SetFormulaProperty("D_For" + p);

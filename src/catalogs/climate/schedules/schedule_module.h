@@ -13,6 +13,7 @@
 #include "catalog/modules/cat_custom_module.h"
 #include "catalogs/climate/params/param_module.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -59,7 +60,7 @@ class TDM_CatSchedule : public TDM_CatCustom {
   TPropertyIntegerField& PF_ReductionTimeMax() const { return *timeMax_; }
 
  private:
-  TPropertyFloatField& AddValueField(const char* name, const char* caption, const char* hint, const char* property,
+  TPropertyFloatField& AddValueField(const char* name, TCpText caption, TCpText hint, const char* property,
                                      double minValue, double maxValue);
 
   bool heating_;

@@ -7,7 +7,6 @@
 #include "catalog/modules/cat_custom_module.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/modules/bc_module.h"
-#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
@@ -122,22 +121,22 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   PF2_Description->SetTreeDisplayLength(20);
   PF2_Description->SetLenCompare(true);
   PF2_Description->SetRecord(treeList_);
-  const auto result = [this](const char* name, const char* caption, const char* tab, const char* hint,
-                             const char* units, const char* property) {
+  const auto result = [this](const char* name, TCpText caption, const char* tab, TCpText hint, TCpText units,
+                             const char* property) {
     auto* field = CreateComponent<TPropertyFloatField>(name);
-    field->SetCaption(ToCp1250(caption));
+    field->SetCaption(std::string(caption));
     field->SetTabCaption(tab);
-    field->SetHint(ToCp1250(hint));
-    field->SetUnits(ToCp1250(units));
+    field->SetHint(std::string(hint));
+    field->SetUnits(std::string(units));
     field->SetValueProperty(property);
     field->SetReadOnly(true);
     field->SetNumFp(3);
     field->SetRecord(treeList_);
     return field;
   };
-  PF2_D = result("PF2_D", "Grubość G", "G", "Narzucona grubość przegrody, [m].", "m", "D");
-  PF2_U = result("PF2_U", "Współczynnik przenikania ciepła U", "U", "Współczynnik przenikania ciepła U, [W/m2·K].",
-                 "W/m!+2!=·K", "U");
+  PF2_D = result("PF2_D", "Grubość G"_cp, "G", "Narzucona grubość przegrody, [m]."_cp, "m"_cp, "D");
+  PF2_U = result("PF2_U", "Współczynnik przenikania ciepła U"_cp, "U",
+                 "Współczynnik przenikania ciepła U, [W/m2·K]."_cp, "W/m!+2!=·K"_cp, "U");
 
   for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
     dlg->StoreSize = true;

@@ -9,12 +9,12 @@
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_kind_module.h"
-#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/collections/object_collection.h"
 #include "core/drawing/colours.h"
 #include "core/messages/message_ids.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -58,30 +58,36 @@ TDM_CatBC::~TDM_CatBC() {
   UninstallGlobals();
 }
 
-void TDM_CatBC::BuildWTTables() {
-  TQKDBRecord& record = R_BCWTRequirements();
-  record.SetFieldsReadOnlyFlag(true, false);
-  const char* names[] = {"TD_WT_Residental", "TD_WT_PublicUse", "TD_WT_Factory"};
-  const char* titles[] = {"Budynek mieszkalny i zamieszkania zbiorowego", "Budynek użyteczności publicznej",
-                          "Budynek produkcyjny, magazynowy i gospodarczy"};
-  for (int kind = 0; kind < 3; ++kind) {
-    auto* table = CreateComponent<TDBTabData>(names[kind]);
-    table->SetQKDBRecord(&record);
-    table->SetQKDBRowRecord(&record);
-    table->SetTabTitle(ToCp1250(titles[kind]));
-    table->SetReadOnly(true);
-    table->OnGetCount = [this, kind](TLinesDataSource&, int32_t& count) {
-      count = wt_->ListOfBuildingKind(kind).Count();
-    };
-    table->OnGetRecordLinkedObject = [this, kind](TDBTabData&, int32_t row, TStreamableObject*& object) {
-      TObjectCollection& list = wt_->ListOfBuildingKind(kind);
-      object = row >= 0 && row < list.Count() ? list.At(row) : nullptr;
-    };
-    // The requirements are the shipped table: rows are neither added nor removed.
-    table->OnInsRow = [](TCustomTabData&, int32_t, bool& isOk) { isOk = false; };
-    table->OnDelRow = [](TCustomTabData&, int32_t, bool& isOk) { isOk = false; };
-    wtTables_.push_back(table);
+void TDM_CatBC::BuildWTTables() { R_BCWTRequirements().SetFieldsReadOnlyFlag(true, false); }
+
+// Only the requirements window shows the tables: made then, all three.
+TDBTabData& TDM_CatBC::TD_WT(int buildingKind) {
+  if (wtTables_.empty()) {
+    TQKDBRecord& record = R_BCWTRequirements();
+    const char* names[] = {"TD_WT_Residental", "TD_WT_PublicUse", "TD_WT_Factory"};
+    constexpr TCpText titles[] = {"Budynek mieszkalny i zamieszkania zbiorowego"_cp,
+                                  "Budynek użyteczności publicznej"_cp,
+                                  "Budynek produkcyjny, magazynowy i gospodarczy"_cp};
+    for (int kind = 0; kind < 3; ++kind) {
+      auto* table = CreateComponent<TDBTabData>(names[kind]);
+      table->SetQKDBRecord(&record);
+      table->SetQKDBRowRecord(&record);
+      table->SetTabTitle(std::string(titles[kind]));
+      table->SetReadOnly(true);
+      table->OnGetCount = [this, kind](TLinesDataSource&, int32_t& count) {
+        count = wt_->ListOfBuildingKind(kind).Count();
+      };
+      table->OnGetRecordLinkedObject = [this, kind](TDBTabData&, int32_t row, TStreamableObject*& object) {
+        TObjectCollection& list = wt_->ListOfBuildingKind(kind);
+        object = row >= 0 && row < list.Count() ? list.At(row) : nullptr;
+      };
+      // The requirements are the shipped table: rows are neither added nor removed.
+      table->OnInsRow = [](TCustomTabData&, int32_t, bool& isOk) { isOk = false; };
+      table->OnDelRow = [](TCustomTabData&, int32_t, bool& isOk) { isOk = false; };
+      wtTables_.push_back(table);
+    }
   }
+  return *wtTables_.at(static_cast<size_t>(buildingKind));
 }
 
 TQKDBRecord& TDM_CatBC::R_BCWTRequirements() const { return wtRecord_->Record(); }

@@ -150,7 +150,9 @@ class TDM_CatBC : public TCatDataModule {
   TQKDBRecord& R_Data() const { return *data_; }
   TQKDBRecord& R_BCWTRequirements() const;
   TDBTabData& TD_DefThernalBridge() const { return *defBridgeTable_; }
-  TDBTabData& TD_WT(int buildingKind) const { return *wtTables_.at(static_cast<size_t>(buildingKind)); }
+  // The requirements of a building kind (0 to 2) as a table; the three are
+  // made on first use.
+  TDBTabData& TD_WT(int buildingKind);
   TWTRequirements& WTRequirements() const { return *wt_; }
 
   // R_CatItemCommon.
@@ -245,7 +247,7 @@ class TDM_CatBC : public TCatDataModule {
 
   TQKDBRecord *common_ = nullptr, *defBridge_ = nullptr, *data_ = nullptr;  // owned as components
   TDBTabData* defBridgeTable_ = nullptr;                                    // owned as a component
-  std::vector<TDBTabData*> wtTables_;                                       // owned as components
+  std::vector<TDBTabData*> wtTables_;                                       // owned as components, made on first use
   std::unique_ptr<TWTRequirements> wt_;
   std::unique_ptr<TItemRecord> wtRecord_;
   TLookUp* bridgeTypesAll_ = nullptr;  // the per-type lists' parent while no bridge module gives one

@@ -11,7 +11,6 @@
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/collections/int_set.h"
 #include "core/collections/object_collection.h"
@@ -169,16 +168,16 @@ void TDM_CatBCMultyLayer::ClearCats() {
 void TDM_CatBCMultyLayer::BuildRecord() {
   TQKDBRecord* r = &R_CatItem();
   const auto recalc = [this](TCustomQKField&) { RecalcCurrentItem(); };
-  const auto lookUp = [&](const char* name, const char* caption, const char* property) {
+  const auto lookUp = [&](const char* name, TCpText caption, const char* property) {
     auto* f = CreateComponent<TPropertyLookUpField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetValueProperty(property);
     f->SetValueMode(vmItemId);
     f->SetRecord(r);
     f->OnChange = recalc;
     return f;
   };
-  PF_HumCond = lookUp("PF_HumCond", "Warunki wilgotności", "HumCond");
+  PF_HumCond = lookUp("PF_HumCond", "Warunki wilgotności"_cp, "HumCond");
   PF_HumCond->SetTabDisplayLength(19);
   PF_HumCond->SetTreeDisplayLength(19);
   PF_HumCond->OnChange = [this](TCustomQKField&) {
@@ -186,7 +185,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
     roofLayers_->UpdateViews();
     RecalcCurrentItem();
   };
-  PF_Typ = lookUp("PF_Typ", "Rodzaj", "Typ");
+  PF_Typ = lookUp("PF_Typ", "Rodzaj"_cp, "Typ");
   PF_Typ->SetLookUp(BC().LUp_MultyLayerTypes);
   PF_CrossesVisible = CreateComponent<TDataBooleanField>("PF_CrossesVisible");
   PF_CrossesVisible->SetRecord(r);
@@ -195,10 +194,10 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   PF_CrossesVisible->SetRequired(false);
   PF_CrossesVisible->SetStoreEnabled(false);
 
-  const auto input = [&](const char* name, const char* caption, const char* value, const char* formula, double min,
+  const auto input = [&](const char* name, TCpText caption, const char* value, const char* formula, double min,
                          double max, int32_t decimals) {
     auto* f = CreateComponent<TPropertyFloatField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetValueProperty(value);
     if (*formula) f->SetFormulaProperty(formula);
     f->SetMinValue(min);
@@ -209,41 +208,41 @@ void TDM_CatBCMultyLayer::BuildRecord() {
     f->OnChange = recalc;
     return f;
   };
-  PF_HWP = input("PF_HWP", "Średnia wys. war. powietrznej", "HWP", "ForHWP", 0.01, 2, 2);
-  PF_BPG2 = input("PF_BPG2", "B", "BPG", "ForBPG", 0.1, 1000, 2);
-  PF_ZPG = input("PF_ZPG", "Z!-gw", "D_Z", "ForD_Z", 0.01, 20, 2);
+  PF_HWP = input("PF_HWP", "Średnia wys. war. powietrznej"_cp, "HWP", "ForHWP", 0.01, 2, 2);
+  PF_BPG2 = input("PF_BPG2", "B"_cp, "BPG", "ForBPG", 0.1, 1000, 2);
+  PF_ZPG = input("PF_ZPG", "Z!-gw"_cp, "D_Z", "ForD_Z", 0.01, 20, 2);
   PF_ZPG->SetDefaultValueProperty("Z");
-  PF_ZPGPiw = input("PF_ZPGPiw", "Z!-gw", "D_Z", "ForD_Z", 0.01, 20, 2);
+  PF_ZPGPiw = input("PF_ZPGPiw", "Z!-gw"_cp, "D_Z", "ForD_Z", 0.01, 20, 2);
   PF_ZPGPiw->SetDefaultValueProperty("Z");
   PF_ZPGPiw->SetSourceField(PF_ZPG);
-  PF_HSZG = input("PF_HSZG", "Z", "HSG", "ForHSG", 0.01, 20, 2);
-  PF_HPGpiw = input("PF_HPGpiw", "Z", "HSG", "ForHSG", 0.01, 20, 2);
-  const auto result = [&](const char* name, const char* caption, const char* value) {
+  PF_HSZG = input("PF_HSZG", "Z"_cp, "HSG", "ForHSG", 0.01, 20, 2);
+  PF_HPGpiw = input("PF_HPGpiw", "Z"_cp, "HSG", "ForHSG", 0.01, 20, 2);
+  const auto result = [&](const char* name, TCpText caption, const char* value) {
     auto* f = input(name, caption, value, "", 0, -1, 3);
     f->SetReadOnly(true);
     f->OnChange = nullptr;
     return f;
   };
-  PF_RWP = result("PF_RWP", "Opór warstwy", "RWP");
-  PF_RPDcor = result("PF_RPDcor", "Skorygowana suma oporów", "RPDcor");
+  PF_RWP = result("PF_RWP", "Opór warstwy"_cp, "RWP");
+  PF_RPDcor = result("PF_RPDcor", "Skorygowana suma oporów"_cp, "RPDcor");
   for (TPropertyFloatField* f : {PF_RWP, PF_RPDcor}) f->SetUnits(std::string("m!+2!=·K/W"_cp));
-  PF_Ri = result("PF_Ri", "Równoważny opór gruntu wraz z oporami przejmowania R!-g", "Ri");
-  PF_Re = result("PF_Re", "", "Re");
-  PF_R = result("PF_R", "Suma oporów przejm. i przew. R", "R");
+  PF_Ri = result("PF_Ri", "Równoważny opór gruntu wraz z oporami przejmowania R!-g"_cp, "Ri");
+  PF_Re = result("PF_Re", ""_cp, "Re");
+  PF_R = result("PF_R", "Suma oporów przejm. i przew. R"_cp, "R");
   for (TPropertyFloatField* f : {PF_Ri, PF_Re}) f->SetRequired(false);
-  PF_D = result("PF_D", "Grubość G", "D");
+  PF_D = result("PF_D", "Grubość G"_cp, "D");
   PF_D->SetTabCaption("G");
   PF_D->SetMinValue(0.001);
   PF_D->SetMaxValue(10);
-  PF_U = result("PF_U", "Wsp. przenikania ciepła U", "U");
+  PF_U = result("PF_U", "Wsp. przenikania ciepła U"_cp, "U");
   PF_U->SetTabCaption("U");
   PF_U->SetUnits(std::string("W/m!+2!=·K"_cp));
   PF_U->SetMinValue(0.01);
   PF_U->SetMaxValue(10);
 
-  const auto adjacent = [&](const char* name, const char* caption, const char* property, TCustomLookUp* typs) {
+  const auto adjacent = [&](const char* name, TCpText caption, const char* property, TCustomLookUp* typs) {
     auto* f = CreateComponent<TPropertyStringField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetValueProperty(property);
     f->SetCharCase(ecUpperCase);
     f->SetMaxLength(10);
@@ -263,21 +262,22 @@ void TDM_CatBCMultyLayer::BuildRecord() {
                            int32_t, int32_t, int32_t, int32_t) { pick(sender, onSetText, text); };
     return f;
   };
-  PF_SZOnPGDisplaySymbol = adjacent("PF_SZOnPGDisplaySymbol", "Ściana przy podłodze", "SZOnPGDisplaySymbol", CLUp_SZ);
+  PF_SZOnPGDisplaySymbol =
+      adjacent("PF_SZOnPGDisplaySymbol", "Ściana przy podłodze"_cp, "SZOnPGDisplaySymbol", CLUp_SZ);
   PF_SZGOnPGPiwDisplaySymbol =
-      adjacent("PF_SZGOnPGPiwDisplaySymbol", "Ściana przy podłodze", "SZGOnPGPiwDisplaySymbol", CLUp_SZG);
+      adjacent("PF_SZGOnPGPiwDisplaySymbol", "Ściana przy podłodze"_cp, "SZGOnPGPiwDisplaySymbol", CLUp_SZG);
   PF_PGPiwBySZGDisplaySymbol =
-      adjacent("PF_PGPiwBySZGDisplaySymbol", "Podłoga przy ścianie", "PGPiwBySZGDisplaySymbol", CLUp_PGPiw);
+      adjacent("PF_PGPiwBySZGDisplaySymbol", "Podłoga przy ścianie"_cp, "PGPiwBySZGDisplaySymbol", CLUp_PGPiw);
 
-  const auto insulation = [&](const char* name, const char* caption, const char* property, const char* hintPic) {
+  const auto insulation = [&](const char* name, TCpText caption, const char* property, TCpText hintPic) {
     auto* f = CreateComponent<TPropertyStringField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetValueProperty(property);
     f->SetCharCase(ecUpperCase);
     f->SetMaxLength(10);
     f->SetDisplayLength(10);
     f->SetRequired(false);
-    f->SetHint(ToCp1250(hintPic) + f->GetCaption());
+    f->SetHint(std::string(hintPic) + f->GetCaption());
     f->SetRecord(r);
     f->OnChange = recalc;
     f->OnHelp = [](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string& text) {
@@ -285,18 +285,18 @@ void TDM_CatBCMultyLayer::BuildRecord() {
     };
     return f;
   };
-  PF_VertInsulationDisplaySymbol = insulation("PF_VertInsulationDisplaySymbol", "Pionowa izolacja krawędziowa",
-                                              "VertInsulationDisplaySymbol", "¤SYSPIC.PG-VINS¤");
-  PF_VertInsulationThickness =
-      input("PF_VertInsulationThickness", "d!-nv", "VertInsulationThickness", "ForVertInsulationThickness", 0.01, 1, 2);
+  PF_VertInsulationDisplaySymbol = insulation("PF_VertInsulationDisplaySymbol", "Pionowa izolacja krawędziowa"_cp,
+                                              "VertInsulationDisplaySymbol", "¤SYSPIC.PG-VINS¤"_cp);
+  PF_VertInsulationThickness = input("PF_VertInsulationThickness", "d!-nv"_cp, "VertInsulationThickness",
+                                     "ForVertInsulationThickness", 0.01, 1, 2);
   PF_VertInsulationLength =
-      input("PF_VertInsulationLength", "D!-v", "VertInsulationLength", "ForVertInsulationLength", 0.1, 999.9, 2);
-  PF_HorizInsulationDisplaySymbol = insulation("PF_HorizInsulationDisplaySymbol", "Pozioma izolacja krawędziowa",
-                                               "HorizInsulationDisplaySymbol", "¤SYSPIC.PG-HINS¤");
-  PF_HorizInsulationThickness = input("PF_HorizInsulationThickness", "d!-nh", "HorizInsulationThickness",
+      input("PF_VertInsulationLength", "D!-v"_cp, "VertInsulationLength", "ForVertInsulationLength", 0.1, 999.9, 2);
+  PF_HorizInsulationDisplaySymbol = insulation("PF_HorizInsulationDisplaySymbol", "Pozioma izolacja krawędziowa"_cp,
+                                               "HorizInsulationDisplaySymbol", "¤SYSPIC.PG-HINS¤"_cp);
+  PF_HorizInsulationThickness = input("PF_HorizInsulationThickness", "d!-nh"_cp, "HorizInsulationThickness",
                                       "ForHorizInsulationThickness", 0.01, 1, 2);
   PF_HorizInsulationLength =
-      input("PF_HorizInsulationLength", "D!-h", "HorizInsulationLength", "ForHorizInsulationLength", 0.1, 999.9, 2);
+      input("PF_HorizInsulationLength", "D!-h"_cp, "HorizInsulationLength", "ForHorizInsulationLength", 0.1, 999.9, 2);
   for (TPropertyFloatField* f : {PF_VertInsulationThickness, PF_VertInsulationLength, PF_HorizInsulationThickness,
                                  PF_HorizInsulationLength, PF_HWP, PF_BPG2, PF_ZPG, PF_ZPGPiw, PF_HSZG, PF_HPGpiw})
     f->SetRequired(false);
@@ -338,10 +338,10 @@ void TDM_CatBCMultyLayer::BuildRecord() {
 }
 
 void TDM_CatBCMultyLayer::BuildLayerTables() {
-  const auto table = [this](const char* name, bool roof, const char* title, const char* hint) {
+  const auto table = [this](const char* name, bool roof, TCpText title, TCpText hint) {
     auto* t = CreateComponent<TDBTabData>(name);
-    t->SetTabTitle(ToCp1250(title));
-    t->SetHint(ToCp1250(hint));
+    t->SetTabTitle(std::string(title));
+    t->SetHint(std::string(hint));
     t->SetRedoEnabled(true);
     t->SetCompareKey(0);
     t->OnGetCount = [this, roof](TLinesDataSource&, int32_t& count) { LayersGetCount(roof, count); };
@@ -358,11 +358,13 @@ void TDM_CatBCMultyLayer::BuildLayerTables() {
                              const std::string&) { RecalcCurrentItem(); };
     return t;
   };
-  layers_ = table("TD_MatLayers", false, "!BWarstwy stropodachu występujące w przegrodzie poniżej warstwy powietrznej",
-                  "Tabela służy do wprowadzania danych o warstwach stropodachu występujących w przegrodzie poniżej "
-                  "warstwy powietrznej.");
-  roofLayers_ = table("TD_MatLayersStdTop", true, "!BWarstwy występujące w przegrodzie",
-                      "Tabela służy do !LDataInserting¤wprowadzania danych!l o warstwach występujących w przegrodzie.");
+  layers_ =
+      table("TD_MatLayers", false, "!BWarstwy stropodachu występujące w przegrodzie poniżej warstwy powietrznej"_cp,
+            "Tabela służy do wprowadzania danych o warstwach stropodachu występujących w przegrodzie poniżej "
+            "warstwy powietrznej."_cp);
+  roofLayers_ =
+      table("TD_MatLayersStdTop", true, "!BWarstwy występujące w przegrodzie"_cp,
+            "Tabela służy do !LDataInserting¤wprowadzania danych!l o warstwach występujących w przegrodzie."_cp);
   roofLayers_->OnCellEnter = [this](TCustomTabData&, int32_t row, int32_t) {
     TObjectCollection* list = TableLayers(true);
     if (!list || !BC().OnLayerEntered) return;
@@ -380,10 +382,9 @@ void TDM_CatBCMultyLayer::SetLayerRecord(TCustomQKDBRecord* record) {
 
 void TDM_CatBCMultyLayer::BuildChartRecord() {
   TQKDBRecord* r = chart_ = CreateComponent<TQKDBRecord>("R_TPChart");
-  const auto value = [&](const char* name, const char* caption, double min, double max, double def,
-                         const char* formula) {
+  const auto value = [&](const char* name, TCpText caption, double min, double max, double def, const char* formula) {
     auto* f = CreateComponent<TDataFloatField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetMinValue(min);
     f->SetMaxValue(max);
     f->SetNumFp(1);
@@ -396,35 +397,35 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     }
     return f;
   };
-  PF_Ti = value("PF_Ti", "!^q!~!-int", -70, 50, 20, "20,0");
+  PF_Ti = value("PF_Ti", "!^q!~!-int"_cp, -70, 50, 20, "20,0");
   PF_Ti->SetUnits(std::string("°C"_cp));
-  PF_Tiright = value("PF_Tiright", "!^q!~!-int", -70, 50, 20, "20");
+  PF_Tiright = value("PF_Tiright", "!^q!~!-int"_cp, -70, 50, 20, "20");
   PF_Tiright->SetSourceField(PF_Ti);
   PF_Tiright->SetHint(std::string("Podaj temperaturę powietrza po wewnętrznej stronie przegrody."_cp));
-  PF_Tet = value("PF_Tet", "!^q!~!-e", -70, 50, -20, "-20,0");
-  PF_Tep = value("PF_Tep", "!^q!~!-e", -70, 50, -5, "-5,0");
-  PF_Tgr = value("PF_Tgr", "!^q!~!-g", -70, 50, 7.6, "7,6");
+  PF_Tet = value("PF_Tet", "!^q!~!-e"_cp, -70, 50, -20, "-20,0");
+  PF_Tep = value("PF_Tep", "!^q!~!-e"_cp, -70, 50, -5, "-5,0");
+  PF_Tgr = value("PF_Tgr", "!^q!~!-g"_cp, -70, 50, 7.6, "7,6");
   PF_Tgr->SetHint(std::string("Podaj temperaturę gruntu."_cp));
-  PF_Fii = value("PF_Fii", "!^j!~!-int", 1, 99, 50, "50");
-  PF_Fiiright = value("PF_Fiiright", "!^j!~!-int", 1, 99, 50, "");
+  PF_Fii = value("PF_Fii", "!^j!~!-int"_cp, 1, 99, 50, "50");
+  PF_Fiiright = value("PF_Fiiright", "!^j!~!-int"_cp, 1, 99, 50, "");
   PF_Fiiright->SetSourceField(PF_Fii);
-  PF_Fie = value("PF_Fie", "!^j!~!-e", 1, 99, 90, "90");
-  const auto flag = [&](const char* name, const char* caption, bool on) {
+  PF_Fie = value("PF_Fie", "!^j!~!-e"_cp, 1, 99, 90, "90");
+  const auto flag = [&](const char* name, TCpText caption, bool on) {
     auto* f = CreateComponent<TDataBooleanField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetRecord(r);
     f->SetAsBoolean(on);
     return f;
   };
-  PF_ShowTValuesT = flag("PF_ShowTValuesT", "Wartości !^q", false);
-  PF_ShowTValuesP = flag("PF_ShowTValuesP", "Wartości !^q", false);
-  PF_ShowPiValuesP = flag("PF_ShowPiValuesP", "Wartości P", false);
-  PF_ShowPSValuesP = flag("PF_ShowPSValuesP", "Wartości P!-s", false);
+  PF_ShowTValuesT = flag("PF_ShowTValuesT", "Wartości !^q"_cp, false);
+  PF_ShowTValuesP = flag("PF_ShowTValuesP", "Wartości !^q"_cp, false);
+  PF_ShowPiValuesP = flag("PF_ShowPiValuesP", "Wartości P"_cp, false);
+  PF_ShowPSValuesP = flag("PF_ShowPSValuesP", "Wartości P!-s"_cp, false);
   PF_ShowPSValuesP->SetSourceField(PF_ShowPiValuesP);
-  PF_ShowTOnP = flag("PF_ShowTOnP", "Wykres !^q", true);
-  PF_ShowPsOnP = flag("PF_ShowPsOnP", "Wykres P!-s", true);
-  PF_ShowPiOnP = flag("PF_ShowPiOnP", "Wykres P", true);
-  PF_DrawInSd = flag("PF_DrawInSd", "Wykres w skali S!-d!+", false);
+  PF_ShowTOnP = flag("PF_ShowTOnP", "Wykres !^q"_cp, true);
+  PF_ShowPsOnP = flag("PF_ShowPsOnP", "Wykres P!-s"_cp, true);
+  PF_ShowPiOnP = flag("PF_ShowPiOnP", "Wykres P"_cp, true);
+  PF_DrawInSd = flag("PF_DrawInSd", "Wykres w skali S!-d!+"_cp, false);
   // Each curve switch enables the switch of its values.
   for (const auto& pair : {std::pair{PF_ShowTOnP, PF_ShowTValuesP}, std::pair{PF_ShowPsOnP, PF_ShowPSValuesP},
                            std::pair{PF_ShowPiOnP, PF_ShowPiValuesP}}) {
@@ -432,20 +433,20 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     auto* values = pair.second;
     curve->OnChange = [curve, values](TCustomQKField&) { values->SetEnabled(curve->GetAsBoolean()); };
   }
-  const auto label = [&](const char* name, const char* caption) {
+  const auto label = [&](const char* name, TCpText caption) {
     auto* f = CreateComponent<TLabelField>(name);
-    f->SetCaption(ToCp1250(caption));
+    f->SetCaption(std::string(caption));
     f->SetRecord(r);
     return f;
   };
-  PFL_AirExternal = label("PFL_AirExternal", "Powietrze zewnętrzne");
+  PFL_AirExternal = label("PFL_AirExternal", "Powietrze zewnętrzne"_cp);
   PFL_AirExternal->SetHint(std::string("Parametry powietrza zewnętrznego"_cp));
-  PFL_AirExternalMeanYear = label("PFL_AirExternalMeanYear", "Śred. roczna temp. zewn.");
-  PFL_AirInternal = label("PFL_AirInternal", "Powietrze wewnętrzne");
+  PFL_AirExternalMeanYear = label("PFL_AirExternalMeanYear", "Śred. roczna temp. zewn."_cp);
+  PFL_AirInternal = label("PFL_AirInternal", "Powietrze wewnętrzne"_cp);
   PFL_AirInternal->SetHint(std::string("Parametry powietrza wewnętrznego"_cp));
-  PFL_AirNStr = label("PFL_AirNStr", "Powietrze nad stropem");
-  PFL_AirPStr = label("PFL_AirPStr", "Powietrze pod stropem");
-  PFL_Ground = label("PFL_Ground", "Grunt");
+  PFL_AirNStr = label("PFL_AirNStr", "Powietrze nad stropem"_cp);
+  PFL_AirPStr = label("PFL_AirPStr", "Powietrze pod stropem"_cp);
+  PFL_Ground = label("PFL_Ground", "Grunt"_cp);
   const auto container = [&](const char* name, TCustomQKField* field) {
     auto* c = CreateComponent<TQKFieldContainer>(name);
     c->SetQKField(field);

@@ -9,7 +9,6 @@
 #include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/mat_record_fields.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/markup.h"
 #include "core/text/cp1250_literal.h"
@@ -26,18 +25,22 @@ namespace {
 
 struct TLayerFloatDef {
   const char* Name;
-  const char* Caption;
+  TCpText Caption;
   const char* Property;
-  const char* Units;
+  TCpText Units;
   int32_t NumFp;
 };
 
 // The calculated fields of a layer row, in record order after the description.
 constexpr TLayerFloatDef kCalculated[] = {
-    {"PF_LayerLambda", "!^l", "Lambda", "W/(m·K)", 3},   {"PF_LayerRo", "!^r", "Ro", "kg/m!+3", 0},
-    {"PF_LayerCW", "c!-p", "CW", "kJ/(kg·K)", 3},        {"PF_LayerR", "R", "R", "m!+2!=·K/W", 3},
-    {"PF_LayerRcor", "R!-cor", "Rcor", "m!+2!=·K/W", 3}, {"PF_LayerDelta", "!^d", "Delta", "g/(m·h·Pa)", 2},
-    {"PF_LayerRp", "Z", "Rp", "m!+2!=h·Pa/g", 1},        {"PF_LayerRpcor", "Z!-cor", "Rpcor", "m!+2!=h·Pa/g", 1},
+    {"PF_LayerLambda", "!^l"_cp, "Lambda", "W/(m·K)"_cp, 3},
+    {"PF_LayerRo", "!^r"_cp, "Ro", "kg/m!+3"_cp, 0},
+    {"PF_LayerCW", "c!-p"_cp, "CW", "kJ/(kg·K)"_cp, 3},
+    {"PF_LayerR", "R"_cp, "R", "m!+2!=·K/W"_cp, 3},
+    {"PF_LayerRcor", "R!-cor"_cp, "Rcor", "m!+2!=·K/W"_cp, 3},
+    {"PF_LayerDelta", "!^d"_cp, "Delta", "g/(m·h·Pa)"_cp, 2},
+    {"PF_LayerRp", "Z"_cp, "Rp", "m!+2!=h·Pa/g"_cp, 1},
+    {"PF_LayerRpcor", "Z!-cor"_cp, "Rpcor", "m!+2!=h·Pa/g"_cp, 1},
 };
 
 constexpr int32_t kLayerSymbolLength = 100;
@@ -63,9 +66,9 @@ void TDM_CatMat::BuildLayerRecord() {
   symbol.SetDisplayStyle(dsCaptionGlyph);
   symbol.SetCat(&lam_.Cat());
   symbol.SetLookUp(usedMat_);
-  symbol.SetHint(
-      ToCp1250("Symbol materiału budowlanego, z którego zbudowana jest bieżąca warstwa w przegrodzie.\r\n"
-               "Klawisz !BF1!b przywołuje dialog !LDataIns_CatMat¤Katalog materiałów!l ułatwiający wybór materiału."));
+  symbol.SetHint(std::string(
+      "Symbol materiału budowlanego, z którego zbudowana jest bieżąca warstwa w przegrodzie.\r\n"
+      "Klawisz !BF1!b przywołuje dialog !LDataIns_CatMat¤Katalog materiałów!l ułatwiający wybór materiału."_cp));
   symbol.OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool validateStrict, const std::string& text,
                               uint8_t& result, bool& useDefault) {
     PF_LayerSymbolCheckText(sender, showErrMsg, validateStrict, text, result, useDefault);
@@ -106,9 +109,9 @@ void TDM_CatMat::BuildLayerRecord() {
   };
   for (const TLayerFloatDef& def : kCalculated) {
     auto& f = *CreateComponent<TPropertyFloatField>(def.Name);
-    f.SetCaption(ToCp1250(def.Caption));
+    f.SetCaption(std::string(def.Caption));
     f.SetValueProperty(def.Property);
-    f.SetUnits(ToCp1250(def.Units));
+    f.SetUnits(std::string(def.Units));
     f.SetNumFp(def.NumFp);
     calculated(f);
     if (std::string_view(def.Name) == "PF_LayerDelta") {

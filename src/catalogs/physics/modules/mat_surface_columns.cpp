@@ -3,7 +3,7 @@
 // numbers in the entry's id text.
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_module.h"
-#include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
 #include "records/binding/record.h"
@@ -30,25 +30,26 @@ void TDM_CatMat::BuildSurfaceColumns() {
   caption.SetMaxLength(20);
   caption.SetRecord(surfaceColumns_);
 
-  const auto column = [this](const char* name, const char* title, const char* hint) -> TEventFloatField& {
+  const auto column = [this](const char* name, TCpText title, TCpText hint) -> TEventFloatField& {
     auto& f = *CreateComponent<TEventFloatField>(name);
-    f.SetCaption(ToCp1250(title));
-    f.SetHint(ToCp1250(hint));
+    f.SetCaption(std::string(title));
+    f.SetHint(std::string(hint));
     f.SetNumFp(3);
     f.SetAlignment(taCenter);
     f.SetRequired(false);
     f.SetRecord(surfaceColumns_);
     return f;
   };
-  TEventFloatField& emis = column("PF_Emis", "Wsp. !P11¤!^e!=!p",
-                                  "Współczynnik emisyjności promieniowania długofalowego z powierzchni zewnętrznej.");
+  TEventFloatField& emis =
+      column("PF_Emis", "Wsp. !P11¤!^e!=!p"_cp,
+             "Współczynnik emisyjności promieniowania długofalowego z powierzchni zewnętrznej."_cp);
   emis.OnGetValue = [this](TCustomQKField& sender, double& value) { PF_EmisGetValue(sender, value); };
   emis.OnGetText = [this](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefaultProc) {
     PF_EmisGetText(sender, text, displayText, useDefaultProc);
   };
   TEventFloatField& solAbs =
-      column("PF_SolAbs", "Wsp. !P11¤!^a!~!p!-S,c!=",
-             "Współczynnik absorpcji promieniowania słonecznego z nieprzezroczystej powierzchni zewnętrznej.");
+      column("PF_SolAbs", "Wsp. !P11¤!^a!~!p!-S,c!="_cp,
+             "Współczynnik absorpcji promieniowania słonecznego z nieprzezroczystej powierzchni zewnętrznej."_cp);
   solAbs.OnGetValue = [this](TCustomQKField& sender, double& value) { PF_SolAbsGetValue(sender, value); };
   externalSurface_->SetQKDBColumnsRecord(surfaceColumns_);
 }

@@ -29,9 +29,9 @@ namespace {
 constexpr int kUserFamilyStore = 1;
 constexpr int32_t kRadImageIndex = 38, kSymbolCatImageIndex = 64, kDztImageIndex = 2, kIndDztImageIndex = 39;
 constexpr int32_t kSelNoLimit = 48;
-constexpr char kRadCaption[] = "Katalog grzejników";
-constexpr char kDztCaption[] = "Katalog zaworów wbudowanych w grzejnikach";
-constexpr char kSymbolLibraryFilter[] = "Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl";
+constexpr TCpText kRadCaption = "Katalog grzejników"_cp;
+constexpr TCpText kDztCaption = "Katalog zaworów wbudowanych w grzejnikach"_cp;
+constexpr TCpText kSymbolLibraryFilter = "Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl"_cp;
 
 std::unique_ptr<TDM_CatRad>& Module() {
   static std::unique_ptr<TDM_CatRad> module;
@@ -90,17 +90,17 @@ const TSelectionRow kSelections[] = {
 // The search fields of the catalogue dialogs, ids of the program's list.
 constexpr int32_t kSearchFields[] = {0, 1, 2, 3, 4, 5, 6, 20, 37, 38};
 
-void SetTreeDialog(TCatDlgTreeList& dialog, const char* listCaption) {
-  dialog.ListCaption = ToCp1250(listCaption);
+void SetTreeDialog(TCatDlgTreeList& dialog, TCpText listCaption) {
+  dialog.ListCaption = std::string(listCaption);
   dialog.StoreSize = true;
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.MaxDisplayTreeLevel = 2;
   dialog.DragEnabled = false;
 }
 
-void SetManagerDialog(TCatManagerDlg& dialog, const char* source, const char* destination) {
-  dialog.SourCaption = ToCp1250(source);
-  dialog.DesCaption = ToCp1250(destination);
+void SetManagerDialog(TCatManagerDlg& dialog, TCpText source, TCpText destination) {
+  dialog.SourCaption = std::string(source);
+  dialog.DesCaption = std::string(destination);
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.SelNoLimit = kSelNoLimit;
   dialog.StoreSize = true;
@@ -116,13 +116,13 @@ void SetDefaultFileEvents(TCustomCat& cat) {
   cat.OnInsertItem = [](TCustomCat&, TCatItem*, bool& canDoIt) { canDoIt = true; };
 }
 
-void SetSymbolCat(TCat& cat, TIndCat& indCat, uint8_t id, const char* caption) {
-  cat.Caption = ToCp1250(caption);
+void SetSymbolCat(TCat& cat, TIndCat& indCat, uint8_t id, TCpText caption) {
+  cat.Caption = std::string(caption);
   cat.ImageIndex = kSymbolCatImageIndex;
   cat.SetTabImageIndex(kSymbolCatImageIndex);
   cat.Id = id;
   cat.DefaultExt = "sbl";
-  cat.Filter = ToCp1250(kSymbolLibraryFilter);
+  cat.Filter = std::string(kSymbolLibraryFilter);
   cat.FilterIndex = 2;
   cat.SetIndCat(&indCat);
   indCat.ImageIndex = kSymbolCatImageIndex;
@@ -151,7 +151,6 @@ TDM_CatRad::TDM_CatRad() {
   BuildItemRecord();
   BuildRowRecords();
   BuildOptionsRecord();
-  BuildTables();
 }
 
 TDM_CatRad::~TDM_CatRad() {
@@ -209,7 +208,7 @@ void TDM_CatRad::BuildLookUps() {
 }
 
 void TDM_CatRad::BuildCatalogues() {
-  const std::string caption = ToCp1250(kRadCaption);
+  const std::string caption(kRadCaption);
   indCat_ = CreateComponent<TIndCat>("IndCat");
   indCat_->Caption = caption;
   indCat_->HelpContext = kHelpCatRad;
@@ -254,12 +253,12 @@ void TDM_CatRad::BuildCatalogues() {
       CatItemSelChange(sender, item, getData);
     };
   }
-  SetTreeDialog(CatDlg, "Symbole grzejników");
-  SetTreeDialog(IndCatDlg, "Symbole grzejników");
-  SetManagerDialog(CatManDlg, "Dostępne grzejniki", "Wybrane grzejniki");
-  SetManagerDialog(IndCatManDlg, "Dostępne grzejniki", "Wybrane grzejniki");
+  SetTreeDialog(CatDlg, "Symbole grzejników"_cp);
+  SetTreeDialog(IndCatDlg, "Symbole grzejników"_cp);
+  SetManagerDialog(CatManDlg, "Dostępne grzejniki"_cp, "Wybrane grzejniki"_cp);
+  SetManagerDialog(IndCatManDlg, "Dostępne grzejniki"_cp, "Wybrane grzejniki"_cp);
 
-  const std::string dztCaption = ToCp1250(kDztCaption);
+  const std::string dztCaption(kDztCaption);
   indCatDzt_ = CreateComponent<TIndCat>("IndCatDzt");
   indCatDzt_->Caption = dztCaption;
   indCatDzt_->ImageIndex = kIndDztImageIndex;
@@ -276,14 +275,14 @@ void TDM_CatRad::BuildCatalogues() {
   dzt.AllowDuplicates = false;
   dzt.SetIndCat(indCatDzt_);
   SetDefaultFileEvents(dzt);
-  SetTreeDialog(CatDztDlg, "Symbole zaworów");
-  SetTreeDialog(IndCatDztDlg, "Symbole zaworów");
-  SetManagerDialog(CatDztManDlg, "Dostępne zawory", "Wybrane zawory");
-  SetManagerDialog(IndCatDztManDlg, "Dostępne zawory", "Wybrane zawory");
+  SetTreeDialog(CatDztDlg, "Symbole zaworów"_cp);
+  SetTreeDialog(IndCatDztDlg, "Symbole zaworów"_cp);
+  SetManagerDialog(CatDztManDlg, "Dostępne zawory"_cp, "Wybrane zawory"_cp);
+  SetManagerDialog(IndCatDztManDlg, "Dostępne zawory"_cp, "Wybrane zawory"_cp);
 
   indCatPictures_ = CreateComponent<TIndCat>("IndCatPictures");
   catPictures_ = CreateComponent<TCat>("CatPictures");
-  SetSymbolCat(*catPictures_, *indCatPictures_, kRadPicturesCatId, "Grzrjniki - Obrazki");
+  SetSymbolCat(*catPictures_, *indCatPictures_, kRadPicturesCatId, "Grzrjniki - Obrazki"_cp);
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
@@ -292,7 +291,7 @@ void TDM_CatRad::BuildCatalogues() {
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
-  SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki");
+  SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki"_cp);
   catBlocks_->FileName = CatFileWithExt(kRadCatFile, ".sbl");
   catBlocks_->Hint = std::string("Odbiorniki|Katalog odbiorników."_cp);
   catBlocks_->SetItemsTypeLookUp(types_);

@@ -142,10 +142,24 @@ class TDM_CatRad : public TCatDataModule {
   TQKDBRecord& R_RadConnItem() const { return *rConn_; }
   TQKDBRecord& R_RadNItem() const { return *rSize_; }
   TQKDBRecord& R_CatRadOptions() const { return *rOptions_; }
-  TDBTabData& TD_Series() const { return *tdSeries_; }
-  TDBTabData& TD_RadKvDnItems() const { return *tdKvDn_; }
-  TDBTabData& TD_RadConnItems() const { return *tdConn_; }
-  TDBTabData& TD_RadNItems() const { return *tdSizes_; }
+  // The tables of an item's rows are made when first asked for (by a window
+  // or at the first change of the current item).
+  TDBTabData& TD_Series() {
+    MakeTables();
+    return *tdSeries_;
+  }
+  TDBTabData& TD_RadKvDnItems() {
+    MakeTables();
+    return *tdKvDn_;
+  }
+  TDBTabData& TD_RadConnItems() {
+    MakeTables();
+    return *tdConn_;
+  }
+  TDBTabData& TD_RadNItems() {
+    MakeTables();
+    return *tdSizes_;
+  }
 
   TCatTypesLookUp& LUp_Types() const { return *types_; }
   TLookUp& LUp_ConnTypes() const { return *connTypes_; }
@@ -167,6 +181,10 @@ class TDM_CatRad : public TCatDataModule {
   void BuildRowRecords();
   void BuildOptionsRecord();
   void BuildTables();
+  // The four tables, once.
+  void MakeTables() {
+    if (!tdSeries_) BuildTables();
+  }
   // The radiator type linked to R_CatItem; null for none or a series.
   TCatRadItem* CurrentRad() const;
   TCatItem* CurrentItem() const;
@@ -187,6 +205,7 @@ class TDM_CatRad : public TCatDataModule {
   TCat *tempCatDoc_ = nullptr, *tempCatDztDoc_ = nullptr;
   TQKDBRecord *rCatItem_ = nullptr, *rSeriesCatItem_ = nullptr, *rSeries_ = nullptr, *rKvDn_ = nullptr,
               *rConn_ = nullptr, *rSize_ = nullptr, *rOptions_ = nullptr;
+  // Owned as components, made on first use.
   TDBTabData *tdSeries_ = nullptr, *tdKvDn_ = nullptr, *tdConn_ = nullptr, *tdSizes_ = nullptr;
   TCatTypesLookUp* types_ = nullptr;
   TLookUp *connTypes_ = nullptr, *beta2_ = nullptr, *tvCheck_ = nullptr, *nl_ = nullptr;

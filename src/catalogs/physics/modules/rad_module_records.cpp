@@ -392,7 +392,8 @@ void TDM_CatRad::BuildOptionsRecord() {
 
 void TDM_CatRad::RefreshSizeTable() {
   rCatItem_->RefreshViews(-1, false);
-  tdSizes_->UpdateViews();
+  // A table not made yet shows nothing.
+  if (tdSizes_) tdSizes_->UpdateViews();
 }
 
 }  // namespace hqz

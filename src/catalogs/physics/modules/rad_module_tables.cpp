@@ -116,6 +116,7 @@ void TDM_CatRad::CatGetFormEx(TComponent* sender, TCatDisplayMode displayMode, T
 }
 
 void TDM_CatRad::CatItemSelChange(TCustomCat& sender, TCatItem* newItem, bool getDataFromItem) {
+  MakeTables();
   if (getDataFromItem) rCatItem_->PostControlInputs();
   if (sender.ViewEx || sender.SelectEx || sender.IsEditMode()) rCatItem_->LinkObject(newItem);
   if (!sender.IsEditMode()) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/modules/bc_module_fixture.h"
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
@@ -18,6 +20,7 @@
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/tables/db_tab_data.h"
 
 namespace hqz::test {
 namespace {
@@ -139,6 +142,27 @@ TEST_F(TBCModuleTest, EdgeCases) {
     SCOPED_TRACE(c.Name);
     c.Run(*bc);
   }
+}
+
+// The tables of the requirements are made when first asked for: one for
+// each building kind over the requirements record, read-only, taking no
+// rows and none away.
+TEST_F(TBCModuleTest, TheRequirementTablesAreMadeOnFirstUse) {
+  EXPECT_EQ(bc->FindComponent("TD_WT_Residental"), nullptr);
+  TDBTabData& factory = bc->TD_WT(2);
+  const char* names[] = {"TD_WT_Residental", "TD_WT_PublicUse", "TD_WT_Factory"};
+  for (int kind = 0; kind < 3; ++kind) {
+    TDBTabData& table = bc->TD_WT(kind);
+    EXPECT_EQ(bc->FindComponent(names[kind]), &table) << kind;
+    EXPECT_EQ(table.GetQKDBRecord(), &bc->R_BCWTRequirements()) << kind;
+    EXPECT_TRUE(table.GetReadOnly()) << kind;
+    bool ok = true;
+    table.OnInsRow(table, 0, ok);
+    EXPECT_FALSE(ok) << kind;
+  }
+  EXPECT_EQ(&bc->TD_WT(2), &factory);
+  EXPECT_EQ(factory.GetTabTitle(), ToCp1250("Budynek produkcyjny, magazynowy i gospodarczy"));
+  EXPECT_THROW(bc->TD_WT(3), std::out_of_range);
 }
 
 TEST_F(TBCModuleTest, DataPartReadsBackAndRaisesTheDataVersion) {

@@ -526,6 +526,25 @@ TEST_F(TRadModuleTest, ASelectionLinksTheItemAndLaysOutTheSizes) {
   module->R_CatItem().LinkObject(nullptr);
 }
 
+// The tables of the rows are made when first asked for, all four over their
+// records; a calculation option changed before refreshes no table.
+TEST_F(TRadModuleTest, TheRowTablesAreMadeOnFirstUse) {
+  const char* names[] = {"TD_Series", "TD_RadKvDnItems", "TD_RadConnItems", "TD_RadNItems"};
+  for (const char* name : names) EXPECT_EQ(module->FindComponent(name), nullptr) << name;
+  TCustomQKField& tz = F("PF_Tz");
+  ASSERT_TRUE(tz.OnChange);
+  tz.OnChange(tz);
+  TDBTabData& sizes = module->TD_RadNItems();
+  const TDBTabData* tables[] = {&module->TD_Series(), &module->TD_RadKvDnItems(), &module->TD_RadConnItems(), &sizes};
+  const TQKDBRecord* records[] = {&module->R_Series(), &module->R_RadKvDnItem(), &module->R_RadConnItem(),
+                                  &module->R_RadNItem()};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(module->FindComponent(names[i]), tables[i]) << names[i];
+    EXPECT_EQ(tables[i]->GetQKDBRecord(), records[i]) << names[i];
+  }
+  EXPECT_EQ(&module->TD_RadNItems(), &sizes);
+}
+
 TEST_F(TRadModuleTest, TablesInsertAndDeleteRowsOnlyWhereAllowed) {
   TCatRadItem& rad = AddRadiator("R1", {10, 12});
   TCatRadSeriesItem& series = AddSeries("S1", {"R1"});
