@@ -60,8 +60,25 @@ struct TEntryFacts {
   int32_t Level = kNoValueInt;   // insert level as seen from the entry's place
   int32_t Orient = kNoValueInt;
   double AxisH = kNoValueFloat, AxisL = kNoValueFloat, AxisA = kNoValueFloat;
+  // The component's dimension corrections as the last pass left them.
+  double HAdd = kNoValueFloat, LAdd = kNoValueFloat;
   bool FloorOnGround = false, BasementFloor = false;
 };
+
+bool SameValue(double a, double b) { return a == b || (IsNoValueFloat(a) && IsNoValueFloat(b)); }
+
+// A component whose corrections the pass moved forgets the areas it kept
+// from the old ones (read before the pass in this data version); the facts
+// take the new corrections.
+void ForgetMovedCorrections(std::vector<TEntryFacts>& list) {
+  for (TEntryFacts& f : list) {
+    TDatBCItem& c = *f.Entry->Component();
+    if (SameValue(c.D_HAdd, f.HAdd) && SameValue(c.D_L_FAdd, f.LAdd)) continue;
+    f.HAdd = c.D_HAdd;
+    f.LAdd = c.D_L_FAdd;
+    c.ForgetKept();
+  }
+}
 
 // The walk to the next (step 1) or previous (-1) wall, wrapping round; the
 // position in the list, -1 when there is none.
@@ -279,6 +296,8 @@ void TDatRoom::CalcRoomGeometry() {
   FcorAdd.assign(components_.Count(), 0.0);
   for (TEntryFacts& f : list) {
     TDatBCItem& c = *f.Entry->Component();
+    f.HAdd = c.D_HAdd;
+    f.LAdd = c.D_L_FAdd;
     if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = 0;
     if (c.IsBlankText(TDatBC_Data::ftL_FAdd)) c.D_L_FAdd = 0;
     c.SetJoints(0, 0);
@@ -520,7 +539,9 @@ void TDatRoom::CalcRoomGeometry() {
   }
 
   // Openings, unheated neighbours and the length corrections of the
-  // horizontal components.
+  // horizontal components; the walls' corrections are final here, and an
+  // opening's area is read.
+  ForgetMovedCorrections(list);
   const bool inRun = CoreGlobals().CalcPhase == 1;
   for (const TEntryFacts& f : list) {
     TDatBCItem_InRoom& e = *f.Entry;
@@ -539,6 +560,7 @@ void TDatRoom::CalcRoomGeometry() {
     else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
     else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
   }
+  ForgetMovedCorrections(list);
 
   CollectGroundValues(*this, list);
 }

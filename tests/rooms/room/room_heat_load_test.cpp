@@ -549,6 +549,43 @@ TEST_F(RoomGeometry, AReplacedCornerBridgeCorrectsTheWallsOnce) {
   EXPECT_DOUBLE_EQ(room.FcorAdd[0], corner);
 }
 
+// An edit that moves a junction's dimension correction gives the same load
+// whether or not a wall's area was read before the pass: the pass forgets
+// the areas a component kept from its old corrections.
+TEST_F(RoomGeometry, AnAreaReadBeforeThePassFollowsTheMovedCorrections) {
+  const struct {
+    const char* Edit;
+    void (*Apply)(TDatRoom& room, TDatBCItem_InRoom& west);
+  } cases[] = {
+      // The roof junction goes: the walls are no longer of the room's height.
+      {"storey height", [](TDatRoom& room, TDatBCItem_InRoom&) { room.D_Hs = 4; }},
+      // The corner goes: both walls face south.
+      {"orientation", [](TDatRoom&, TDatBCItem_InRoom& west) { west.Component()->SetD_Orient(4); }},
+  };
+  for (const auto& c : cases) {
+    TDatRoom plain, read;
+    TDatBCItem_InRoom* south[2];
+    TDatBCItem_InRoom* west[2];
+    TDatRoom* rooms[] = {&plain, &read};
+    for (int i = 0; i < 2; ++i) {
+      Prepare(*rooms[i], "P1", 20, 3, 20, 1);
+      south[i] = &Add(*rooms[i], "SZ1", 5, 3, 4);
+      west[i] = &Add(*rooms[i], "SZ1", 4, 3, 6);
+      Add(*rooms[i], "DACH1", 20, kNoValueFloat, 8);
+      Load(*rooms[i]);
+    }
+    const double before = south[0]->Component()->GetF();
+    for (int i = 0; i < 2; ++i) c.Apply(*rooms[i], *west[i]);
+    Edited();
+    EXPECT_DOUBLE_EQ(south[1]->Component()->GetF(), before) << c.Edit;
+    plain.GetQHL();
+    read.GetQHL();
+    EXPECT_NE(south[0]->Component()->GetF(), before) << c.Edit;
+    EXPECT_DOUBLE_EQ(read.QT, plain.QT) << c.Edit;
+    EXPECT_DOUBLE_EQ(read.HTSum, plain.HTSum) << c.Edit;
+  }
+}
+
 // Without a typed level a window sits in the wall before it: the pass,
 // which knows each entry's parent from its walk, gives it the window's
 // bridge, and the levels are those the entries give themselves.
