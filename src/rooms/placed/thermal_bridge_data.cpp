@@ -186,13 +186,10 @@ int32_t TDatThermalBridge0::TypOf(const TCatItem* item) const {
 
 int32_t TDatThermalBridge0::GetTyp() const { return TypOf(GetCatItem()); }
 
-TCatItem* TDatThermalBridge0::GetCatItem() const {
-  if (NeedsCalc()) {
-    auto* self = const_cast<TDatThermalBridge0*>(this);
-    self->RelinkCatItem();
-    self->DataChanged();
-  }
-  return TDatCustomThermalBridge::GetCatItem();
+void TDatThermalBridge0::RelinkCatItem() {
+  const bool outdated = NeedsCalc();
+  TDatCustomThermalBridge::RelinkCatItem();
+  if (outdated) DataChanged();
 }
 
 TDatThermalBridge0::TLossInputs TDatThermalBridge0::GetLossInputs() const {
