@@ -83,7 +83,8 @@ void TDatThermalBridge0::SetD_DisplaySymbol(const std::string& text) {
 }
 
 void TDatThermalBridge0::TakeHalfFlag() {
-  RelinkCatItem();
+  // The setters that ask for the flag bring the bridge up to date themselves.
+  TDatCustomThermalBridge::RelinkCatItem();
   const TCatItem* item = GetCatItem();
   halfPsi_ = item && BridgeTypeCountsHalf(item->GetTyp());
 }
