@@ -83,7 +83,8 @@ void TDatThermalBridge0::SetD_DisplaySymbol(const std::string& text) {
 }
 
 void TDatThermalBridge0::TakeHalfFlag() {
-  RelinkCatItem();
+  // The setters that ask for the flag bring the bridge up to date themselves.
+  TDatCustomThermalBridge::RelinkCatItem();
   const TCatItem* item = GetCatItem();
   halfPsi_ = item && BridgeTypeCountsHalf(item->GetTyp());
 }
@@ -185,6 +186,12 @@ int32_t TDatThermalBridge0::TypOf(const TCatItem* item) const {
 }
 
 int32_t TDatThermalBridge0::GetTyp() const { return TypOf(GetCatItem()); }
+
+void TDatThermalBridge0::RelinkCatItem() {
+  const bool outdated = NeedsCalc();
+  TDatCustomThermalBridge::RelinkCatItem();
+  if (outdated) DataChanged();
+}
 
 TDatThermalBridge0::TLossInputs TDatThermalBridge0::GetLossInputs() const {
   const TCatItem* item = GetCatItem();

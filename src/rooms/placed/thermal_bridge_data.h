@@ -112,6 +112,10 @@ class TDatThermalBridge0 : public TDatCustomThermalBridge {
   TLossInputs GetLossInputs() const;
   // GetQt with the inputs read before.
   double GetQt(const TLossInputs& in) const;
+  // A bridge bound again because it was outdated is brought up to date as
+  // a change does (its notice evaluates its formulas), so that a bridge no
+  // setter touched in a new data version hears of it once too.
+  void RelinkCatItem() override;
   // The user's symbol, or the preset symbol when that is blank.
   std::string GetDisplaySymbol() const override;
   // Also takes the half flag from the new catalogue bridge.

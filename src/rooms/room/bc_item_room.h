@@ -68,6 +68,10 @@ struct TBCItemModuleLinks {
   TQKDBRecord* BridgeRecord = nullptr;
 };
 
-TBCItemModuleLinks& BCItemModuleLinks();
+// Inline: a room pass asks it for every row it notifies.
+inline TBCItemModuleLinks& BCItemModuleLinks() {
+  static TBCItemModuleLinks links;
+  return links;
+}
 
 }  // namespace hqz

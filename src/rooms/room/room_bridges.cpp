@@ -128,6 +128,9 @@ void TDatThermalBridge::Unlink() {
 static_assert(std::is_final_v<TDatBCItem_InRoom>);
 
 TDatBCItem_InRoom* TDatThermalBridge::OwnerEntry() const {
+  // A bridge in its owner's slots knows the owner is that entry without the
+  // class table.
+  if (TDatBCItem_InRoom* entry = block_ ? block_->Entry() : nullptr; entry && Owner == entry) return entry;
   return Owner && &Owner->ClassType() == &TDatBCItem_InRoom::StaticClass() ? static_cast<TDatBCItem_InRoom*>(Owner)
                                                                             : nullptr;
 }

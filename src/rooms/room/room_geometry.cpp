@@ -60,8 +60,20 @@ struct TEntryFacts {
   int32_t Level = kNoValueInt;   // insert level as seen from the entry's place
   int32_t Orient = kNoValueInt;
   double AxisH = kNoValueFloat, AxisL = kNoValueFloat, AxisA = kNoValueFloat;
+  // The component's dimension corrections as the last pass left them.
+  double HAdd = kNoValueFloat, LAdd = kNoValueFloat;
   bool FloorOnGround = false, BasementFloor = false;
 };
+
+// A component whose corrections the pass moved forgets the areas it kept
+// from the old ones (read before the pass in this data version), and so
+// does the component it sits in, whose net area subtracts its area.
+void ForgetKeptAreasOfMoved(const TEntryFacts& f) {
+  TDatBCItem& c = *f.Entry->Component();
+  if (c.D_HAdd == f.HAdd && c.D_L_FAdd == f.LAdd) return;
+  c.ForgetKept();
+  if (auto* host = ClassCast<TDatBCItem>(c.Host())) host->ForgetKept();
+}
 
 // The walk to the next (step 1) or previous (-1) wall, wrapping round; the
 // position in the list, -1 when there is none.
@@ -279,6 +291,8 @@ void TDatRoom::CalcRoomGeometry() {
   FcorAdd.assign(components_.Count(), 0.0);
   for (TEntryFacts& f : list) {
     TDatBCItem& c = *f.Entry->Component();
+    f.HAdd = c.D_HAdd;
+    f.LAdd = c.D_L_FAdd;
     if (c.IsBlankText(TDatBC_Data::ftHAdd)) c.D_HAdd = 0;
     if (c.IsBlankText(TDatBC_Data::ftL_FAdd)) c.D_L_FAdd = 0;
     c.SetJoints(0, 0);
@@ -519,25 +533,26 @@ void TDatRoom::CalcRoomGeometry() {
     if (Blank(GetD_ForP())) D_P = Has(p) && p >= 0.01 ? p : kNoValueFloat;
   }
 
-  // Openings, unheated neighbours and the length corrections of the
-  // horizontal components.
+  // The length corrections of the horizontal components, after which each
+  // entry's corrections are final; openings and unheated neighbours.
   const bool inRun = CoreGlobals().CalcPhase == 1;
   for (const TEntryFacts& f : list) {
     TDatBCItem_InRoom& e = *f.Entry;
     TDatBCItem& c = *e.Component();
     const int32_t t = f.CatTyp;
+    if (const double l = f.AxisL; c.IsBlankText(TDatBC_Data::ftL_FAdd) && Has(l)) {
+      if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
+      else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
+      else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
+      else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
+    }
+    ForgetKeptAreasOfMoved(f);
     const TDatBC_Data* host = c.Host();
     const TCatBCItem* hostCat = host ? host->GetCatBC() : nullptr;
     if (!IsNoValueInt(t) && t <= 3 && Or0(c.GetF()) > 0 && !(hostCat && hostCat->GetTyp() <= 3))
       WindowAndDorCount += std::max(c.GetNo(), 0);
     if (!inRun)
       if (IComponentRoom* other = e.GetNeighbourRoom(); other && !other->RoomIsHeated()) BordersUnheated = true;
-    const double l = f.AxisL;
-    if (!c.IsBlankText(TDatBC_Data::ftL_FAdd) || !Has(l)) continue;
-    if (IsRoofTyp(t) && roofArea > 0) c.D_L_FAdd = l * roofCor / roofArea;
-    else if (t == bcSTRZ && extCeilingArea > 0) c.D_L_FAdd = l * roofCor / extCeilingArea;
-    else if (f.FloorOnGround && slabArea > 0) c.D_L_FAdd = l * floorCor / slabArea;
-    else if (f.BasementFloor && basementArea > 0) c.D_L_FAdd = l * basementCor / basementArea;
   }
 
   CollectGroundValues(*this, list);

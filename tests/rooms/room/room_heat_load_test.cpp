@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "catalog/variables/var_cat.h"
+#include "catalog/variables/var_item.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_items.h"
@@ -17,7 +19,9 @@
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "project/global/dat_global.h"
+#include "records/binding/record.h"
 #include "records/fields/field_lookup.h"
+#include "rooms/records/room_records.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_heat_load.h"
@@ -593,6 +597,76 @@ TEST_F(RoomGeometry, AReplacedCornerBridgeCorrectsTheWallsOnce) {
   EXPECT_DOUBLE_EQ(south.Component()->D_L_FAdd, southAdd);
   EXPECT_DOUBLE_EQ(west.Component()->D_L_FAdd, westAdd);
   EXPECT_DOUBLE_EQ(room.FcorAdd[0], corner);
+}
+
+// An edit that moves a junction's dimension correction gives the same load
+// whether or not a wall's area was read before the pass: the pass forgets
+// the areas a component kept from its old corrections.
+TEST_F(RoomGeometry, AnAreaReadBeforeThePassFollowsTheMovedCorrections) {
+  const struct {
+    const char* Edit;
+    void (*Apply)(TDatRoom& room, TDatBCItem_InRoom& west);
+  } cases[] = {
+      // The roof junction goes: the walls are no longer of the room's height.
+      {"storey height", [](TDatRoom& room, TDatBCItem_InRoom&) { room.D_Hs = 4; }},
+      // The corner goes: both walls face south.
+      {"orientation", [](TDatRoom&, TDatBCItem_InRoom& west) { west.Component()->SetD_Orient(4); }},
+  };
+  for (const auto& c : cases) {
+    TDatRoom plain, read;
+    TDatBCItem_InRoom* south[2];
+    TDatBCItem_InRoom* west[2];
+    TDatRoom* rooms[] = {&plain, &read};
+    for (int i = 0; i < 2; ++i) {
+      Prepare(*rooms[i], "P1", 20, 3, 20, 1);
+      south[i] = &Add(*rooms[i], "SZ1", 5, 3, 4);
+      west[i] = &Add(*rooms[i], "SZ1", 4, 3, 6);
+      Add(*rooms[i], "DACH1", 20, kNoValueFloat, 8);
+      Load(*rooms[i]);
+    }
+    const double before = south[0]->Component()->GetF();
+    for (int i = 0; i < 2; ++i) c.Apply(*rooms[i], *west[i]);
+    Edited();
+    EXPECT_DOUBLE_EQ(south[1]->Component()->GetF(), before) << c.Edit;
+    plain.GetQHL();
+    read.GetQHL();
+    EXPECT_NE(south[0]->Component()->GetF(), before) << c.Edit;
+    EXPECT_DOUBLE_EQ(read.QT, plain.QT) << c.Edit;
+    EXPECT_DOUBLE_EQ(read.HTSum, plain.HTSum) << c.Edit;
+  }
+}
+
+// A bridge whose length, correction and count are typed hears of every
+// edit: its formulas follow a variable they name, though the pass gives it
+// nothing.
+TEST_F(RoomGeometry, ATypedBridgeFollowsTheVariablesOfItsFormulas) {
+  auto variable = std::make_unique<TCatVarItem>();
+  variable->SetSymbol("H1");
+  variable->SetFormula("1,4");
+  variable->SetValue(1.4);
+  common->VarDim().InsertItem(std::move(variable));
+  TComponent holder;
+  TRoomRecords& records = BuildRoomRecords(holder, nullptr, FindProjectModule);
+  BCItemModuleLinks().BridgeRecord = &records.R_ThermalBridge();
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3, 20, 1);
+  TDatBCItem_InRoom& wall = Add(room, "SZ1", 5, 3, 4);
+  Load(room);
+  TDatThermalBridge* top = wall.GetBridgeAt(2);
+  ASSERT_NE(top, nullptr);
+  records.R_ThermalBridge().LinkObject(top);
+  records.Field("PF_TBLl")->SetAsString("H1*2");
+  records.Field("PF_TBLAdd")->SetAsString("0,5");
+  records.Field("PF_TBNo")->SetAsString("2");
+  records.R_ThermalBridge().LinkObject(nullptr);
+  for (const double h : {1.4, 2.0, 2.5}) {
+    common->VarDim().FindVariable("H1")->SetValue(h);
+    Load(room);
+    EXPECT_EQ(wall.GetBridgeAt(2), top) << h;
+    EXPECT_DOUBLE_EQ(top->GetD_Ll(), 2 * h) << h;
+    EXPECT_DOUBLE_EQ(top->GetLlSum(), 2 * (2 * h + 0.5)) << h;
+  }
+  BCItemModuleLinks().BridgeRecord = nullptr;
 }
 
 // Without a typed level a window sits in the wall before it: the pass,
