@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QWhatsThis>
 #include <climits>
-#include <span>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "core/base/codepage.h"
@@ -127,8 +127,9 @@ void TF_Main::MakeCommands() {
   Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), 7)->OnExecute = [this](TActionBase&) {
     if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
   };
-  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute =
-      [this](TActionBase&) { host_.Save(); };
+  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute = [this](TActionBase&) {
+    host_.Save();
+  };
   Add("act_FileSaveAs", "Zachowaj dane &jako...")->OnExecute = [this](TActionBase&) { host_.SaveAs(); };
   Add("act_FilePrintFormat", "&Format wydruku...", {}, 12);
   Add("act_FilePrintPrev", "&Podgląd wydruku", {}, 13);
@@ -207,26 +208,59 @@ void TF_Main::MakeCommands() {
 namespace {
 
 // The items of the menus, by command name ("" a separator).
-constexpr const char* kFileItems[] = {"act_FileNewData", "act_FileOpen", "act_FileSave", "act_FileSaveAs", "",
-                                      "act_FilePrintFormat", "act_FilePrintPrev", "act_FilePrint", "", "M_PrintEcer",
-                                      "M_PrintEcerCalcRaport", "M_PrintEChar", "", "act_FileClose"};
-constexpr const char* kEditItems[] = {"act_EditExUndo",   "act_EditExRedo",   "",
-                                      "act_EditExCut",    "act_EditExCopy",   "act_EditExPaste",
-                                      "act_EditExDelete", "",                 "act_EditExInsRow",
-                                      "act_EditExDelRow", "",                 "act_EditExSearch",
-                                      "act_EditExReplace", "act_EditExSearchNext"};
+constexpr const char* kFileItems[] = {"act_FileNewData",
+                                      "act_FileOpen",
+                                      "act_FileSave",
+                                      "act_FileSaveAs",
+                                      "",
+                                      "act_FilePrintFormat",
+                                      "act_FilePrintPrev",
+                                      "act_FilePrint",
+                                      "",
+                                      "M_PrintEcer",
+                                      "M_PrintEcerCalcRaport",
+                                      "M_PrintEChar",
+                                      "",
+                                      "act_FileClose"};
+constexpr const char* kEditItems[] = {"act_EditExUndo",
+                                      "act_EditExRedo",
+                                      "",
+                                      "act_EditExCut",
+                                      "act_EditExCopy",
+                                      "act_EditExPaste",
+                                      "act_EditExDelete",
+                                      "",
+                                      "act_EditExInsRow",
+                                      "act_EditExDelRow",
+                                      "",
+                                      "act_EditExSearch",
+                                      "act_EditExReplace",
+                                      "act_EditExSearchNext"};
 constexpr const char* kViewItems[] = {"M_ClasicDisplayMode", "", "act_ViewEditFormat", "act_ViewSort"};
 constexpr const char* kDataItems[] = {"act_DataGlobal", "M_DataMat", "act_CatBC", "act_DataRoom", "", "M_CatSchedule"};
 constexpr const char* kVariableItems[] = {"act_DataVarGlobal", "act_DataVarDim", "act_DataVarTemp",
                                           "act_DataVarQPower"};
 constexpr const char* kCatalogueItems[] = {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"};
-constexpr const char* kResultItems[] = {"act_ResGlobal",       "act_ResEoH",      "",
-                                        "M_ResEcer",           "M_ResEcer_E",     "M_ResEcer_EC",
-                                        "M_ResEcerCalcRaport", "M_ResEChar",      "",
-                                        "act_ResBCSet",        "act_ResBC",       "",
-                                        "act_ResFloorSet",     "act_ResBuildingZoneSet", "act_ResRoomGroupSet",
-                                        "act_ResRoomsSet",     "act_ResRooms",    "",
-                                        "act_ResRadiators",    "act_ResForCo"};
+constexpr const char* kResultItems[] = {"act_ResGlobal",
+                                        "act_ResEoH",
+                                        "",
+                                        "M_ResEcer",
+                                        "M_ResEcer_E",
+                                        "M_ResEcer_EC",
+                                        "M_ResEcerCalcRaport",
+                                        "M_ResEChar",
+                                        "",
+                                        "act_ResBCSet",
+                                        "act_ResBC",
+                                        "",
+                                        "act_ResFloorSet",
+                                        "act_ResBuildingZoneSet",
+                                        "act_ResRoomGroupSet",
+                                        "act_ResRoomsSet",
+                                        "act_ResRooms",
+                                        "",
+                                        "act_ResRadiators",
+                                        "act_ResForCo"};
 constexpr const char* kMaterialItems[] = {"act_ResMatRadTab", "act_ResMatRad", "", "act_ResMatProdTab",
                                           "act_ResMatProd"};
 constexpr const char* kResultEndItems[] = {"", "act_ResErrList", "", "act_ViewEditFormat", "act_ViewSort"};
@@ -244,11 +278,11 @@ constexpr const char* kWindowItems[] = {"act_WindowTile",
                                         "act_WindowMinimizeAll",
                                         "act_WindowCloseAll",
                                         ""};
-constexpr const char* kHelpItems[] = {"act_HelpIndex", "act_HelpOnHelp", "", "act_HelpWWW", "act_HelpMail",
-                                      "M_AutoUpdate", "", "act_HelpAbout"};
-constexpr std::span<const char* const> kMenuItems[] = {kFileItems,     kEditItems,      kViewItems,   kDataItems,
-                                                       kVariableItems, kCatalogueItems, kResultItems, kMaterialItems,
-                                                       kResultEndItems, kWindowItems,   kHelpItems};
+constexpr const char* kHelpItems[] = {"act_HelpIndex", "act_HelpOnHelp", "", "act_HelpWWW",
+                                      "act_HelpMail",  "M_AutoUpdate",   "", "act_HelpAbout"};
+constexpr std::span<const char* const> kMenuItems[] = {kFileItems,      kEditItems,      kViewItems,   kDataItems,
+                                                       kVariableItems,  kCatalogueItems, kResultItems, kMaterialItems,
+                                                       kResultEndItems, kWindowItems,    kHelpItems};
 
 // The certificate items and where each goes in its menu when missing.
 struct TLink {
@@ -368,9 +402,12 @@ void TF_Main::MakeMenus() {
 
   menu("Pomo&c", [add](QMenu& m) { add(m, kHelpItems); });
 
+  QList<QAction*> items;
   for (std::span<const char* const> names : kMenuItems)
     for (const char* name : names)
-      if (*name) addAction(Command(QString::fromLatin1(name)));
+      if (QAction* item = *name ? Command(QString::fromLatin1(name)) : nullptr; item && !items.contains(item))
+        items << item;
+  addActions(items);
 }
 
 void TF_Main::FillWindowList(QMenu& menu) {
@@ -436,9 +473,8 @@ void TF_Main::MakeStatusLine() {
   progress->Bind(position, progress);
   // The hints of the commands go to the status line as one line.
   for (auto& [name, action] : commands_) {
-    connect(action, &QAction::hovered, this, [this, action = action] {
-      pStatusBar_->setText(StatusLineHint(action->statusTip()));
-    });
+    connect(action, &QAction::hovered, this,
+            [this, action = action] { pStatusBar_->setText(StatusLineHint(action->statusTip())); });
   }
 
   pMain_ = new QLabel(Qs(LoadStr(kStrClosingProgram)), this);
@@ -488,8 +524,10 @@ void TF_Main::SetClassicMode(bool classic) {
     action->setChecked(!classic && container_ && container_->ShownId == data.Id);
   }
   if (classic && container_) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(container_->parentWidget())) delete frame;
-    else delete container_.data();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(container_->parentWidget()))
+      delete frame;
+    else
+      delete container_.data();
   }
 }
 
@@ -629,7 +667,8 @@ void TF_Main::FormPaint() {
       std::fprintf(stderr, "%s\n", ToUtf8(Format(LoadStr(kStrBatchFileFailed), {failed})).c_str());
     FirstPaint = true;
     const int code = BatchFailures.empty() ? 0 : 1;
-    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   }
 }
 
@@ -724,10 +763,11 @@ void TF_Main::FormShow() {
   if (!host_.EndAfterBatch() && screen()) CheckScreenSize(screen()->size());
   // The alternative edit shortcuts, after the ones the menus show.
   TDM_Actions& a = *DM_Actions();
-  const std::pair<QAction*, QKeySequence> alternatives[] = {{a.act_EditExCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                                                           {a.act_EditExCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-                                                           {a.act_EditExPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                                           {a.act_EditExUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)}};
+  const std::pair<QAction*, QKeySequence> alternatives[] = {
+      {a.act_EditExCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+      {a.act_EditExCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+      {a.act_EditExPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+      {a.act_EditExUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)}};
   for (const auto& [action, shortcut] : alternatives) {
     QList<QKeySequence> shortcuts = action->shortcuts();
     if (!shortcuts.contains(shortcut)) action->setShortcuts(shortcuts << shortcut);

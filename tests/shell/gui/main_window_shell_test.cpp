@@ -283,10 +283,10 @@ TEST_F(MainWindowShellTest, AMenuMakesItsItemsWhenItFirstOpens) {
 
 // Asking for a menu makes its items, the certificate items in their places.
 TEST_F(MainWindowShellTest, AMenuAskedForHasItsItems) {
-  EXPECT_EQ(Names("&Edycja"), (QStringList{"act_EditExUndo", "act_EditExRedo", "act_EditExCut", "act_EditExCopy",
-                                           "act_EditExPaste", "act_EditExDelete", "act_EditExInsRow",
-                                           "act_EditExDelRow", "act_EditExSearch", "act_EditExReplace",
-                                           "act_EditExSearchNext"}));
+  EXPECT_EQ(Names("&Edycja"),
+            (QStringList{"act_EditExUndo", "act_EditExRedo", "act_EditExCut", "act_EditExCopy", "act_EditExPaste",
+                         "act_EditExDelete", "act_EditExInsRow", "act_EditExDelRow", "act_EditExSearch",
+                         "act_EditExReplace", "act_EditExSearchNext"}));
   EXPECT_EQ(Names("&Plik").mid(7, 4),
             (QStringList{"M_PrintEcer", "M_PrintEcerCalcRaport", "M_PrintEChar", "act_FileClose"}));
 }
