@@ -119,18 +119,23 @@ HQZ_DEFINE_CLASS(TDM_dxBarPopUpMenus, TComponent)
 TDM_Glyphs::TDM_Glyphs() {
   SetName("DM_Glyphs");
   // The images drawn in code that every list already shows.
-  images_ = std::make_unique<TImageList>(SharedGlyphs());
+  if (const TImageList* installed = LookUpGlobals().GlyphList) {
+    copied_ = std::make_unique<TImageList>(*installed);
+    images_ = copied_.get();
+  } else {
+    images_ = &SharedGlyphs();
+  }
   imageCount_ = images_->Count();
   small_ = std::make_unique<TImageList>(12, 12);
   small_->TransparentColor = clFuchsia;
   for (TColor fill : {clWhite, clGreen, clYellow, clRed}) small_->Add(Mark(12, clGray, fill));
   patterns_ = Patterns();
-  LookUpGlobals().GlyphList = images_.get();
+  LookUpGlobals().GlyphList = images_;
   RecordsGlobals().StateGlyph = [](int state) { return GetStateGlyph(state); };
 }
 
 TDM_Glyphs::~TDM_Glyphs() {
-  if (LookUpGlobals().GlyphList == images_.get()) {
+  if (LookUpGlobals().GlyphList == images_) {
     LookUpGlobals().GlyphList = nullptr;
     RecordsGlobals().StateGlyph = nullptr;
   }

@@ -32,7 +32,12 @@ class TDM_Glyphs : public TComponent {
   int ImageCount() const { return imageCount_; }
 
  private:
-  std::unique_ptr<TImageList> images_, small_, patterns_;
+  // The built-in glyphs are held, not copied: nothing changes them and they
+  // last as long as the program. A list another module installed is copied,
+  // as that module may go first.
+  std::unique_ptr<TImageList> copied_;
+  const TImageList* images_ = nullptr;
+  std::unique_ptr<TImageList> small_, patterns_;
   int imageCount_ = 0;
 };
 

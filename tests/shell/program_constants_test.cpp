@@ -94,6 +94,34 @@ TEST_F(ProgramConstantsTest, TheGlyphModuleIsTheSharedListWhileItExists) {
   EXPECT_EQ(user.ImageList().TransparentColor, clFuchsia);
 }
 
+// The built-in glyphs are held as they are; a list another module installed
+// is copied, whole after that module has gone.
+TEST_F(ProgramConstantsTest, TheGlyphModuleHoldsTheBuiltInListAndCopiesAnInstalledOne) {
+  const TImageList& builtIn = SharedGlyphs();
+  {
+    TDM_Glyphs first;
+    EXPECT_EQ(&first.ImageList(), &builtIn);
+    TDM_Glyphs second;
+    EXPECT_NE(&second.ImageList(), &builtIn);
+    ASSERT_EQ(second.ImageList().Count(), builtIn.Count());
+    for (int i = 0; i < builtIn.Count(); ++i)
+      EXPECT_EQ(second.ImageList().Image(i).Pixels(), builtIn.Image(i).Pixels()) << i;
+    EXPECT_EQ(LookUpGlobals().GlyphList, &second.ImageList());
+  }
+  EXPECT_EQ(LookUpGlobals().GlyphList, nullptr);
+  auto installed = std::make_unique<TImageList>();
+  installed->Add(TBitmap(16, 16, clRed));
+  LookUpGlobals().GlyphList = installed.get();
+  {
+    TDM_Glyphs glyphs;
+    installed.reset();
+    ASSERT_EQ(glyphs.ImageList().Count(), 1);
+    EXPECT_EQ(glyphs.ImageList().Image(0).Pixel(3, 3), clRed);
+    EXPECT_EQ(LookUpGlobals().GlyphList, &glyphs.ImageList());
+  }
+  EXPECT_EQ(LookUpGlobals().GlyphList, nullptr);
+}
+
 TEST_F(ProgramConstantsTest, StylesAndTheSelectionColours) {
   // Red highlight: 255 + 183 is held at 255.
   EXPECT_EQ(LightenedColor(0x0000FF, 183, 163, 111), 255 | (163 << 8) | (111 << 16));

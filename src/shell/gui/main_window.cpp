@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <vector>
 
 #include "core/base/codepage.h"
@@ -93,9 +94,11 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
 // anew as each menu left it.
 TF_Main::~TF_Main() { delete menuWidget(); }
 
-QMenu* TF_Main::Menu(const QString& name) const {
+QMenu* TF_Main::Menu(const QString& name) {
   auto it = menus_.find(name);
-  return it == menus_.end() ? nullptr : it->second;
+  if (it == menus_.end()) return nullptr;
+  FillNow(*it->second);
+  return it->second;
 }
 
 TActionBase* TF_Main::Command(const QString& name) const {
@@ -124,8 +127,9 @@ void TF_Main::MakeCommands() {
   Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), 7)->OnExecute = [this](TActionBase&) {
     if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
   };
-  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute =
-      [this](TActionBase&) { host_.Save(); };
+  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute = [this](TActionBase&) {
+    host_.Save();
+  };
   Add("act_FileSaveAs", "Zachowaj dane &jako...")->OnExecute = [this](TActionBase&) { host_.SaveAs(); };
   Add("act_FilePrintFormat", "&Format wydruku...", {}, 12);
   Add("act_FilePrintPrev", "&Podgląd wydruku", {}, 13);
@@ -201,31 +205,144 @@ void TF_Main::MakeCommands() {
   classic->OnExecute = [this](TActionBase& self) { SetClassicMode(self.isChecked()); };
 }
 
+namespace {
+
+// The items of the menus, by command name ("" a separator).
+constexpr const char* kFileItems[] = {"act_FileNewData",
+                                      "act_FileOpen",
+                                      "act_FileSave",
+                                      "act_FileSaveAs",
+                                      "",
+                                      "act_FilePrintFormat",
+                                      "act_FilePrintPrev",
+                                      "act_FilePrint",
+                                      "",
+                                      "M_PrintEcer",
+                                      "M_PrintEcerCalcRaport",
+                                      "M_PrintEChar",
+                                      "",
+                                      "act_FileClose"};
+constexpr const char* kEditItems[] = {"act_EditExUndo",
+                                      "act_EditExRedo",
+                                      "",
+                                      "act_EditExCut",
+                                      "act_EditExCopy",
+                                      "act_EditExPaste",
+                                      "act_EditExDelete",
+                                      "",
+                                      "act_EditExInsRow",
+                                      "act_EditExDelRow",
+                                      "",
+                                      "act_EditExSearch",
+                                      "act_EditExReplace",
+                                      "act_EditExSearchNext"};
+constexpr const char* kViewItems[] = {"M_ClasicDisplayMode", "", "act_ViewEditFormat", "act_ViewSort"};
+constexpr const char* kDataItems[] = {"act_DataGlobal", "M_DataMat", "act_CatBC", "act_DataRoom", "", "M_CatSchedule"};
+constexpr const char* kVariableItems[] = {"act_DataVarGlobal", "act_DataVarDim", "act_DataVarTemp",
+                                          "act_DataVarQPower"};
+constexpr const char* kCatalogueItems[] = {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"};
+constexpr const char* kResultItems[] = {"act_ResGlobal",
+                                        "act_ResEoH",
+                                        "",
+                                        "M_ResEcer",
+                                        "M_ResEcer_E",
+                                        "M_ResEcer_EC",
+                                        "M_ResEcerCalcRaport",
+                                        "M_ResEChar",
+                                        "",
+                                        "act_ResBCSet",
+                                        "act_ResBC",
+                                        "",
+                                        "act_ResFloorSet",
+                                        "act_ResBuildingZoneSet",
+                                        "act_ResRoomGroupSet",
+                                        "act_ResRoomsSet",
+                                        "act_ResRooms",
+                                        "",
+                                        "act_ResRadiators",
+                                        "act_ResForCo"};
+constexpr const char* kMaterialItems[] = {"act_ResMatRadTab", "act_ResMatRad", "", "act_ResMatProdTab",
+                                          "act_ResMatProd"};
+constexpr const char* kResultEndItems[] = {"", "act_ResErrList", "", "act_ViewEditFormat", "act_ViewSort"};
+constexpr const char* kWindowItems[] = {"act_WindowTile",
+                                        "act_WindowCascade",
+                                        "act_WindowTileHorizontal",
+                                        "act_WindowTileVertical",
+                                        "act_WindowArrangeIcons",
+                                        "",
+                                        "act_Windowrestore",
+                                        "act_WindowMinimize",
+                                        "act_WindowMaximize",
+                                        "act_WindowClose",
+                                        "",
+                                        "act_WindowMinimizeAll",
+                                        "act_WindowCloseAll",
+                                        ""};
+constexpr const char* kHelpItems[] = {"act_HelpIndex", "act_HelpOnHelp", "", "act_HelpWWW",
+                                      "act_HelpMail",  "M_AutoUpdate",   "", "act_HelpAbout"};
+constexpr std::span<const char* const> kMenuItems[] = {kFileItems,      kEditItems,      kViewItems,   kDataItems,
+                                                       kVariableItems,  kCatalogueItems, kResultItems, kMaterialItems,
+                                                       kResultEndItems, kWindowItems,    kHelpItems};
+
+// The certificate items and where each goes in its menu when missing.
+struct TLink {
+  const char* Menu;
+  const char* Item;
+  const char* Before;
+  const char* After;
+};
+constexpr TLink kLinks[] = {{"&Plik", "M_PrintEcer", "act_FileClose", "act_FilePrint"},
+                            {"&Wyniki", "M_ResEcerCalcRaport", "act_ResBCSet", "M_ResEcer_E"},
+                            {"&Wyniki", "M_ResEChar", "act_ResBCSet", "M_ResEcerCalcRaport"},
+                            {"&Plik", "M_PrintEcerCalcRaport", "act_FileClose", "M_PrintEcer"},
+                            {"&Plik", "M_PrintEChar", "act_FileClose", "M_PrintEcerCalcRaport"},
+                            {"&Wyniki", "M_ResEcer_EC", "M_ResEcerCalcRaport", "M_ResEcer_E"}};
+
+void PlaceMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after);
+
+}  // namespace
+
+QMenu* TF_Main::FillLater(QMenu* menu, std::function<void(QMenu&)> fill) {
+  unfilled_[menu] = std::move(fill);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillNow(*menu); });
+  return menu;
+}
+
+void TF_Main::FillNow(QMenu& menu) {
+  auto it = unfilled_.find(&menu);
+  if (it == unfilled_.end()) return;
+  const std::function<void(QMenu&)> fill = std::move(it->second);
+  unfilled_.erase(it);
+  fill(menu);
+  for (const TLink& link : kLinks)
+    if (menu.title() == QString::fromUtf8(link.Menu))
+      PlaceMenuItem(menu, *commands_.at(link.Item), link.Before, link.After);
+}
+
+// The menus' items are made when each menu first opens: most starts open
+// few of them. The window itself holds every item, so that its shortcut
+// works before its menu was ever opened.
 void TF_Main::MakeMenus() {
-  TDM_Actions& a = *DM_Actions();
   // The menus are windows of their own, held here rather than as children
   // of the menu bar: a render of the main window (its first grab) would
   // otherwise lay out every hidden menu and measure all its items.
   QMenuBar* bar = menuBar();
-  auto menu = [this, bar](const char* title) {
+  auto add = [this](QMenu& m, std::span<const char* const> names) {
+    for (const char* name : names) {
+      if (!*name)
+        m.addSeparator();
+      else
+        m.addAction(Command(QString::fromLatin1(name)));
+    }
+  };
+  auto menu = [this, bar](const char* title, std::function<void(QMenu&)> fill) {
     QMenu* m = ownMenus_.emplace_back(std::make_unique<QMenu>(QString::fromUtf8(title))).get();
     bar->addMenu(m);
     menus_[m->title()] = m;
-    return m;
-  };
-  auto add = [this](QMenu* m, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      if (!*name)
-        m->addSeparator();
-      else
-        m->addAction(commands_.at(QString::fromLatin1(name)));
-    }
+    return FillLater(m, std::move(fill));
   };
 
-  QMenu* file = menu("&Plik");
-  add(file, {"act_FileNewData", "act_FileOpen", "act_FileSave", "act_FileSaveAs", "", "act_FilePrintFormat",
-             "act_FilePrintPrev", "act_FilePrint", "", "M_PrintEcer", "M_PrintEcerCalcRaport", "M_PrintEChar", "",
-             "act_FileClose"});
+  QMenu* file = menu("&Plik", [add](QMenu& m) { add(m, kFileItems); });
   // The recent projects follow, made anew each time the menu opens.
   connect(file, &QMenu::aboutToShow, this, [this, file] {
     for (QAction* item : file->actions())
@@ -241,63 +358,56 @@ void TF_Main::MakeMenus() {
     }
   });
 
-  QMenu* edit = menu("&Edycja");
-  edit->addActions({a.act_EditExUndo, a.act_EditExRedo});
-  edit->addSeparator();
-  edit->addActions({a.act_EditExCut, a.act_EditExCopy, a.act_EditExPaste, a.act_EditExDelete});
-  edit->addSeparator();
-  edit->addActions({a.act_EditExInsRow, a.act_EditExDelRow});
-  edit->addSeparator();
-  edit->addActions({a.act_EditExSearch, a.act_EditExReplace, a.act_EditExSearchNext});
+  menu("&Edycja", [add](QMenu& m) { add(m, kEditItems); });
 
-  QMenu* view = menu("&Widok");
-  QMenu* bars = view->addMenu(QStringLiteral("Paski narzędzi"));
-  bars->setObjectName(QStringLiteral("M_ViewToolBars"));
-  connect(bars, &QMenu::aboutToShow, this, [this, bars] {
-    bars->clear();
-    for (QToolBar* bar : {tbProgram_, tbData_, tbRes_}) bars->addAction(bar->toggleViewAction());
+  menu("&Widok", [this, add](QMenu& m) {
+    QMenu* bars = m.addMenu(QStringLiteral("Paski narzędzi"));
+    bars->setObjectName(QStringLiteral("M_ViewToolBars"));
+    connect(bars, &QMenu::aboutToShow, this, [this, bars] {
+      bars->clear();
+      for (QToolBar* toolBar : {tbProgram_, tbData_, tbRes_}) bars->addAction(toolBar->toggleViewAction());
+    });
+    add(m, kViewItems);
   });
-  add(view, {"M_ClasicDisplayMode", ""});
-  view->addActions({a.act_ViewEditFormat, a.act_ViewSort});
 
-  QMenu* data = menu("&Dane");
-  add(data, {"act_DataGlobal", "M_DataMat", "act_CatBC", "act_DataRoom", "", "M_CatSchedule"});
-  QMenu* vars = data->addMenu(QStringLiteral("&Zmienne"));
+  QMenu* data = menu("&Dane", [this, add](QMenu& m) {
+    add(m, kDataItems);
+    m.addMenu(m.findChild<QMenu*>(QStringLiteral("M_DataVar"), Qt::FindDirectChildrenOnly));
+    QMenu* cats = m.addMenu(QStringLiteral("Katalogi"));
+    cats->setObjectName(QStringLiteral("M_DataCat"));
+    FillLater(cats, [add](QMenu& sub) { add(sub, kCatalogueItems); });
+  });
+  // The variables' menu is also a button of the data bar: there from the start.
+  auto* vars = new QMenu(QStringLiteral("&Zmienne"), data);
   vars->setObjectName(QStringLiteral("M_DataVar"));
-  add(vars, {"act_DataVarGlobal", "act_DataVarDim", "act_DataVarTemp", "act_DataVarQPower"});
-  QMenu* cats = data->addMenu(QStringLiteral("Katalogi"));
-  cats->setObjectName(QStringLiteral("M_DataCat"));
-  add(cats, {"Act_CatMat", "act_DataRad", "M_CatThermalBridges", "", "act_DataCatProd"});
+  FillLater(vars, [add](QMenu& m) { add(m, kVariableItems); });
 
   bar->addAction(commands_.at("act_Calculations"));
 
-  QMenu* res = menu("&Wyniki");
-  add(res, {"act_ResGlobal", "act_ResEoH", "", "M_ResEcer", "M_ResEcer_E", "M_ResEcer_EC", "M_ResEcerCalcRaport",
-            "M_ResEChar", "", "act_ResBCSet", "act_ResBC", "", "act_ResFloorSet", "act_ResBuildingZoneSet",
-            "act_ResRoomGroupSet", "act_ResRoomsSet", "act_ResRooms", "", "act_ResRadiators", "act_ResForCo"});
-  QMenu* materials = res->addMenu(QStringLiteral("Zestawienia materiałów"));
-  add(materials, {"act_ResMatRadTab", "act_ResMatRad", "", "act_ResMatProdTab", "act_ResMatProd"});
-  add(res, {"", "act_ResErrList", ""});
-  res->addActions({a.act_ViewEditFormat, a.act_ViewSort});
+  menu("&Wyniki", [this, add](QMenu& m) {
+    add(m, kResultItems);
+    QMenu* materials = m.addMenu(QStringLiteral("Zestawienia materiałów"));
+    FillLater(materials, [add](QMenu& sub) { add(sub, kMaterialItems); });
+    add(m, kResultEndItems);
+  });
 
   bar->addAction(commands_.at("M_Parameters"));
 
-  QMenu* window = menu("&Okno");
-  window->addActions({a.act_WindowTile, a.act_WindowCascade, a.act_WindowTileHorizontal, a.act_WindowTileVertical,
-                      a.act_WindowArrangeIcons});
-  window->addSeparator();
-  window->addActions({a.act_Windowrestore, a.act_WindowMinimize, a.act_WindowMaximize, a.act_WindowClose});
-  window->addSeparator();
-  window->addActions({a.act_WindowMinimizeAll, a.act_WindowCloseAll});
-  window->addSeparator();
-  QMenu* list = window->addMenu(QStringLiteral("Lista otwartych okien"));
-  list->setObjectName(QStringLiteral("M_WindowMDIList"));
-  connect(list, &QMenu::aboutToShow, this, [this, list] { FillWindowList(*list); });
+  menu("&Okno", [this, add](QMenu& m) {
+    add(m, kWindowItems);
+    QMenu* list = m.addMenu(QStringLiteral("Lista otwartych okien"));
+    list->setObjectName(QStringLiteral("M_WindowMDIList"));
+    connect(list, &QMenu::aboutToShow, this, [this, list] { FillWindowList(*list); });
+  });
 
-  QMenu* help = menu("Pomo&c");
-  help->addActions({a.act_HelpIndex, a.act_HelpOnHelp});
-  help->addSeparator();
-  add(help, {"act_HelpWWW", "act_HelpMail", "M_AutoUpdate", "", "act_HelpAbout"});
+  menu("Pomo&c", [add](QMenu& m) { add(m, kHelpItems); });
+
+  QList<QAction*> items;
+  for (std::span<const char* const> names : kMenuItems)
+    for (const char* name : names)
+      if (QAction* item = *name ? Command(QString::fromLatin1(name)) : nullptr; item && !items.contains(item))
+        items << item;
+  addActions(items);
 }
 
 void TF_Main::FillWindowList(QMenu& menu) {
@@ -335,7 +445,7 @@ void TF_Main::MakeToolBars() {
 
   tbData_ = bar("TB_Data", "Dane", Qt::TopToolBarArea);
   for (const TDataCommand& data : kDataCommands) tbData_->addAction(commands_.at(data.Name));
-  if (QMenu* vars = Menu(QStringLiteral("&Dane"))->findChild<QMenu*>(QStringLiteral("M_DataVar")))
+  if (QMenu* vars = menus_.at(QStringLiteral("&Dane"))->findChild<QMenu*>(QStringLiteral("M_DataVar")))
     tbData_->addAction(vars->menuAction());
 
   tbRes_ = bar("TB_Res", "Wyniki", Qt::TopToolBarArea);
@@ -363,9 +473,8 @@ void TF_Main::MakeStatusLine() {
   progress->Bind(position, progress);
   // The hints of the commands go to the status line as one line.
   for (auto& [name, action] : commands_) {
-    connect(action, &QAction::hovered, this, [this, action = action] {
-      pStatusBar_->setText(StatusLineHint(action->statusTip()));
-    });
+    connect(action, &QAction::hovered, this,
+            [this, action = action] { pStatusBar_->setText(StatusLineHint(action->statusTip())); });
   }
 
   pMain_ = new QLabel(Qs(LoadStr(kStrClosingProgram)), this);
@@ -415,8 +524,10 @@ void TF_Main::SetClassicMode(bool classic) {
     action->setChecked(!classic && container_ && container_->ShownId == data.Id);
   }
   if (classic && container_) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(container_->parentWidget())) delete frame;
-    else delete container_.data();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(container_->parentWidget()))
+      delete frame;
+    else
+      delete container_.data();
   }
 }
 
@@ -556,7 +667,8 @@ void TF_Main::FormPaint() {
       std::fprintf(stderr, "%s\n", ToUtf8(Format(LoadStr(kStrBatchFileFailed), {failed})).c_str());
     FirstPaint = true;
     const int code = BatchFailures.empty() ? 0 : 1;
-    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   }
 }
 
@@ -651,10 +763,11 @@ void TF_Main::FormShow() {
   if (!host_.EndAfterBatch() && screen()) CheckScreenSize(screen()->size());
   // The alternative edit shortcuts, after the ones the menus show.
   TDM_Actions& a = *DM_Actions();
-  const std::pair<QAction*, QKeySequence> alternatives[] = {{a.act_EditExCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                                                           {a.act_EditExCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-                                                           {a.act_EditExPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                                           {a.act_EditExUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)}};
+  const std::pair<QAction*, QKeySequence> alternatives[] = {
+      {a.act_EditExCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+      {a.act_EditExCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+      {a.act_EditExPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+      {a.act_EditExUndo, QKeySequence(Qt::ALT | Qt::Key_Backspace)}};
   for (const auto& [action, shortcut] : alternatives) {
     QList<QKeySequence> shortcuts = action->shortcuts();
     if (!shortcuts.contains(shortcut)) action->setShortcuts(shortcuts << shortcut);
@@ -700,25 +813,10 @@ void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QStri
   RecordLinkedItems(section, {&item});
 }
 
+// The items go into their menus as each menu is filled.
 void TF_Main::LinkCertificateItems() {
-  struct TLink {
-    const char* Menu;
-    const char* Item;
-    const char* Before;
-    const char* After;
-  };
-  constexpr TLink kLinks[] = {{"&Plik", "M_PrintEcer", "act_FileClose", "act_FilePrint"},
-                              {"&Wyniki", "M_ResEcerCalcRaport", "act_ResBCSet", "M_ResEcer_E"},
-                              {"&Wyniki", "M_ResEChar", "act_ResBCSet", "M_ResEcerCalcRaport"},
-                              {"&Plik", "M_PrintEcerCalcRaport", "act_FileClose", "M_PrintEcer"},
-                              {"&Plik", "M_PrintEChar", "act_FileClose", "M_PrintEcerCalcRaport"},
-                              {"&Wyniki", "M_ResEcer_EC", "M_ResEcerCalcRaport", "M_ResEcer_E"}};
   std::vector<const QAction*> linked;
-  for (const TLink& link : kLinks) {
-    QAction* item = commands_.at(link.Item);
-    PlaceMenuItem(*Menu(QString::fromUtf8(link.Menu)), *item, link.Before, link.After);
-    linked.push_back(item);
-  }
+  for (const TLink& link : kLinks) linked.push_back(commands_.at(link.Item));
   RecordLinkedItems(BarManagerSection(), linked);
 }
 

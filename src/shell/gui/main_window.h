@@ -7,6 +7,7 @@
 // the run it asks of the host the program installs (main_host.h).
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@ class TF_Main : public QMainWindow {
   QMdiArea* MdiArea() const { return mdi_; }
 
   // ---- components ----
-  QMenu* Menu(const QString& name) const;  // "&Plik", "&Edycja", …
+  // A top menu ("&Plik", "&Edycja", …) with its items: a menu makes them
+  // when it first opens or is first asked for here.
+  QMenu* Menu(const QString& name);
   QToolBar* TB_Program() const { return tbProgram_; }
   QToolBar* TB_Data() const { return tbData_; }
   QToolBar* TB_Res() const { return tbRes_; }
@@ -105,6 +108,9 @@ class TF_Main : public QMainWindow {
   std::string BarManagerSection() const;
   void MakeCommands();
   void MakeMenus();
+  // The menu's items come from Fill when it first opens or is filled here.
+  QMenu* FillLater(QMenu* menu, std::function<void(QMenu&)> fill);
+  void FillNow(QMenu& menu);
   void MakeToolBars();
   void MakeStatusLine();
   TActionBase* Add(const char* name, const char* caption, const QKeySequence& shortcut = {}, int32_t image = -1);
@@ -117,7 +123,7 @@ class TF_Main : public QMainWindow {
   void FillWindowList(QMenu& menu);
   void FormClose();
   void FormShow();
-  // Links the certificate items into their menus.
+  // Records the certificate items linked into their menus.
   void LinkCertificateItems();
   // One project of a batch; false when the user ends the batch.
   bool BatchFile(size_t index, const std::string& file, int32_t mode, const std::string& logName);
@@ -128,6 +134,7 @@ class TF_Main : public QMainWindow {
   std::map<QString, TActionBase*> commands_;
   std::map<QString, QMenu*> menus_;
   std::vector<std::unique_ptr<QMenu>> ownMenus_;
+  std::map<QMenu*, std::function<void(QMenu&)>> unfilled_;
   QToolBar* tbProgram_ = nullptr;
   QToolBar* tbData_ = nullptr;
   QToolBar* tbRes_ = nullptr;

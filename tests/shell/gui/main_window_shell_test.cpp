@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -247,6 +248,47 @@ TEST_F(MainWindowShellTest, ACommandOnlyAMenuShowsAnswersItsShortcut) {
     EXPECT_EQ(runs, 1);
     command->OnExecute = nullptr;
   }
+}
+
+// A menu makes its items when it first opens, once; a submenu when it opens.
+TEST_F(MainWindowShellTest, AMenuMakesItsItemsWhenItFirstOpens) {
+  auto opened = [](QMenu& menu) {
+    emit menu.aboutToShow();
+    return menu.actions().size();
+  };
+  struct TCase {
+    const char* Title;
+    qsizetype Items;  // separators among them
+  };
+  for (const TCase c : {TCase{"&Plik", 14}, TCase{"&Edycja", 14}, TCase{"&Widok", 5}, TCase{"&Dane", 8},
+                        TCase{"&Wyniki", 26}, TCase{"&Okno", 15}, TCase{"Pomo&c", 8}}) {
+    SCOPED_TRACE(c.Title);
+    QMenu* menu = nullptr;
+    for (QAction* top : window_->menuBar()->actions())
+      if (top->menu() && top->menu()->title() == QString::fromUtf8(c.Title)) menu = top->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().isEmpty());
+    EXPECT_EQ(opened(*menu), c.Items);
+    EXPECT_EQ(opened(*menu), c.Items);
+  }
+  QMenu* data = window_->Menu("&Dane");
+  auto* vars = data->findChild<QMenu*>("M_DataVar");
+  auto* cats = data->findChild<QMenu*>("M_DataCat");
+  ASSERT_TRUE(vars && cats);
+  EXPECT_TRUE(window_->TB_Data()->actions().contains(vars->menuAction()));
+  EXPECT_TRUE(vars->actions().isEmpty());
+  EXPECT_EQ(opened(*vars), 4);
+  EXPECT_EQ(opened(*cats), 5);
+}
+
+// Asking for a menu makes its items, the certificate items in their places.
+TEST_F(MainWindowShellTest, AMenuAskedForHasItsItems) {
+  EXPECT_EQ(Names("&Edycja"),
+            (QStringList{"act_EditExUndo", "act_EditExRedo", "act_EditExCut", "act_EditExCopy", "act_EditExPaste",
+                         "act_EditExDelete", "act_EditExInsRow", "act_EditExDelRow", "act_EditExSearch",
+                         "act_EditExReplace", "act_EditExSearchNext"}));
+  EXPECT_EQ(Names("&Plik").mid(7, 4),
+            (QStringList{"M_PrintEcer", "M_PrintEcerCalcRaport", "M_PrintEChar", "act_FileClose"}));
 }
 
 TEST_F(MainWindowShellTest, TheTestModeActsOnlyWhileF11AndF12AreHeld) {
