@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
 #include <memory>
 
 namespace hqz {
@@ -46,6 +49,44 @@ TEST(ProgramStyle, KeepsEachExtensionArrowAndDrawsItAsTheBaseStyle) {
             style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rtl).cacheKey());
   EXPECT_NE(ImageOf(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &ltr)),
             ImageOf(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rtl)));
+}
+
+QImage DrawnToolBar(const QStyle& style, QToolBar& bar, bool horizontal, QSize size) {
+  QStyleOptionToolBar option;
+  option.initFrom(&bar);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.state = horizontal ? QStyle::State_Horizontal : QStyle::State_None;
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  QPainter painter(&image);
+  style.drawControl(QStyle::CE_ToolBar, &option, &painter, &bar);
+  return image;
+}
+
+// A main window's bar goes from a lighter shade at its leading edge to the
+// window colour, with a dark line along the far edge, alike all along it.
+TEST(ProgramStyle, ShadesAMainWindowsToolBarAcrossItAndLeavesOtherBarsToTheBaseStyle) {
+  TProgramStyle style;
+  QMainWindow window;
+  auto* bar = new QToolBar(&window);
+  const QColor windowColour = bar->palette().window().color();
+  for (const bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal);
+    const QSize size = horizontal ? QSize(300, 30) : QSize(30, 300);
+    const QImage image = DrawnToolBar(style, *bar, horizontal, size);
+    const auto at = [&](int i, int along) {
+      return QColor(horizontal ? image.pixel(along, i) : image.pixel(i, along));
+    };
+    for (int i = 0; i < 30; ++i)
+      for (int along = 1; along < 300; ++along) ASSERT_EQ(at(i, along), at(i, 0)) << i << " " << along;
+    EXPECT_EQ(at(0, 0).rgb(), windowColour.lighter(104).rgb());
+    EXPECT_EQ(at(28, 0).rgb(), windowColour.rgb());
+    EXPECT_EQ(at(29, 0).rgb(), windowColour.darker(110).rgb());
+    for (int i = 1; i < 29; ++i) EXPECT_LE(at(i, 0).lightness(), at(i - 1, 0).lightness()) << i;
+  }
+  QToolBar loose;
+  const std::unique_ptr<QStyle> base(QStyleFactory::create(QApplication::style()->name()));
+  EXPECT_EQ(DrawnToolBar(style, loose, false, QSize(30, 300)), DrawnToolBar(*base, loose, false, QSize(30, 300)));
 }
 
 TEST(ProgramStyle, IsInstalledOnceOverTheApplicationsStyle) {
