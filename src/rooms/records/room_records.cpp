@@ -25,6 +25,7 @@
 #include "records/fields/field_string.h"
 #include "records/fields/property_link.h"
 #include "records/lookups/lookup.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 
@@ -42,23 +43,6 @@ bool IsPresetBridge(const TPropValue& presetTyp) {
   if (presetTyp.IsNone()) return false;
   const int64_t typ = presetTyp.AsInteger();
   return typ >= 0 && typ < 255;
-}
-
-struct TItem {
-  int32_t Id;
-  TCpText Caption;
-  const char* IdText;
-  TCpText Hint;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItem> items) {
-  auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItem& item : items)
-    lookUp->GetItemList().Add(
-        std::make_unique<TLookUpItem>(std::string(item.Caption), item.Id, item.IdText, std::string(item.Hint)));
-  lookUp->EndUpdate();
-  return lookUp;
 }
 
 template <class TField>
@@ -191,35 +175,35 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
 }
 
 void TRoomRecords::BuildLookUps() {
-  orient_ = AddLookUp(*this, "LUp_BCOrient",
-                      {{0, "N"_cp, "", ""_cp},
-                       {1, "NE"_cp, "", ""_cp},
-                       {2, "E"_cp, "", ""_cp},
-                       {3, "SE"_cp, "", ""_cp},
-                       {4, "S"_cp, "", ""_cp},
-                       {5, "SW"_cp, "", ""_cp},
-                       {6, "W"_cp, "", ""_cp},
-                       {7, "NW"_cp, "", ""_cp},
-                       {8, "H"_cp, "", ""_cp}});
-  alfa_ = AddLookUp(*this, "LUp_BCAlfa",
-                    {{0, "0"_cp, "", "Okno poziome."_cp},
-                     {30, "30"_cp, "", "Okno nachylone do poziomu 30°."_cp},
-                     {45, "45"_cp, "", "Okno nachylone do poziomu 45°."_cp},
-                     {60, "60"_cp, "", "Okno nachylone do poziomu 60°."_cp},
-                     {90, "90"_cp, "", "Okno lub drzwi w pionie."_cp}});
+  orient_ = CreateComponent<TLookUp>("LUp_BCOrient");
+  FillLookUp(*orient_, {{"N"_cp, 0},
+                        {"NE"_cp, 1},
+                        {"E"_cp, 2},
+                        {"SE"_cp, 3},
+                        {"S"_cp, 4},
+                        {"SW"_cp, 5},
+                        {"W"_cp, 6},
+                        {"NW"_cp, 7},
+                        {"H"_cp, 8}});
+  alfa_ = CreateComponent<TLookUp>("LUp_BCAlfa");
+  FillLookUp(*alfa_, {{"0"_cp, 0, ""_cp, "Okno poziome."_cp},
+                      {"30"_cp, 30, ""_cp, "Okno nachylone do poziomu 30°."_cp},
+                      {"45"_cp, 45, ""_cp, "Okno nachylone do poziomu 45°."_cp},
+                      {"60"_cp, 60, ""_cp, "Okno nachylone do poziomu 60°."_cp},
+                      {"90"_cp, 90, ""_cp, "Okno lub drzwi w pionie."_cp}});
   constexpr TCpText notInserted = "Przegroda nie jest wbudowana w żadną inną przegrodę."_cp;
-  insertLevel_ =
-      AddLookUp(*this, "LUp_BCInsertLevel",
-                {{kNoValueInt, ""_cp, "", notInserted},
-                 {0, "0"_cp, "", notInserted},
-                 {1, "1"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0'."_cp},
-                 {2, "2"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0' lub '1'."_cp},
-                 {3, "3"_cp, "", "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0', '1' lub '2'."_cp}});
-  heatOff_ = AddLookUp(*this, "LUp_HoEnabled",
-                       {{kNoValueInt, ""_cp, "", ""_cp},
-                        {0, "Ta sama grupa"_cp, "T", ""_cp},
-                        {1, "Inna grupa"_cp, "I", ""_cp},
-                        {2, "Sąsiedni budynek"_cp, "S", ""_cp}});
+  insertLevel_ = CreateComponent<TLookUp>("LUp_BCInsertLevel");
+  FillLookUp(*insertLevel_,
+             {{""_cp, kNoValueInt, ""_cp, notInserted},
+              {"0"_cp, 0, ""_cp, notInserted},
+              {"1"_cp, 1, ""_cp, "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0'."_cp},
+              {"2"_cp, 2, ""_cp, "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0' lub '1'."_cp},
+              {"3"_cp, 3, ""_cp, "Przegroda wbudowana w najbliższą wcześniejszą z oznaczeniem '0', '1' lub '2'."_cp}});
+  heatOff_ = CreateComponent<TLookUp>("LUp_HoEnabled");
+  FillLookUp(*heatOff_, {{""_cp, kNoValueInt},
+                         {"Ta sama grupa"_cp, 0, "T"_cp},
+                         {"Inna grupa"_cp, 1, "I"_cp},
+                         {"Sąsiedni budynek"_cp, 2, "S"_cp}});
 }
 
 TQKDBRecord* TRoomRecords::AddRecord(const char* name, std::span<const TRoomFieldDef> fields) {

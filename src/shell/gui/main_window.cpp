@@ -97,7 +97,12 @@ TF_Main::~TF_Main() { delete menuWidget(); }
 QMenu* TF_Main::Menu(const QString& name) {
   auto it = menus_.find(name);
   if (it == menus_.end()) return nullptr;
-  FillNow(*it->second);
+  const std::function<void(QMenu&)> fillWhole = [&](QMenu& menu) {
+    FillNow(menu);
+    for (QAction* item : menu.actions())
+      if (QMenu* sub = item->menu()) fillWhole(*sub);
+  };
+  fillWhole(*it->second);
   return it->second;
 }
 

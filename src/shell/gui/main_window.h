@@ -39,8 +39,8 @@ class TF_Main : public QMainWindow {
   QMdiArea* MdiArea() const { return mdi_; }
 
   // ---- components ----
-  // A top menu ("&Plik", "&Edycja", …) with its items: a menu makes them
-  // when it first opens or is first asked for here.
+  // A top menu ("&Plik", "&Edycja", …) with its items and those of its
+  // submenus: a menu makes them when it first opens or is first asked for here.
   QMenu* Menu(const QString& name);
   QToolBar* TB_Program() const { return tbProgram_; }
   QToolBar* TB_Data() const { return tbData_; }

@@ -271,7 +271,11 @@ TEST_F(MainWindowShellTest, AMenuMakesItsItemsWhenItFirstOpens) {
     EXPECT_EQ(opened(*menu), c.Items);
     EXPECT_EQ(opened(*menu), c.Items);
   }
-  QMenu* data = window_->Menu("&Dane");
+  // The data menu opened above; its submenus wait for their own opening.
+  QMenu* data = nullptr;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->menu() && top->menu()->title() == QStringLiteral("&Dane")) data = top->menu();
+  ASSERT_NE(data, nullptr);
   auto* vars = data->findChild<QMenu*>("M_DataVar");
   auto* cats = data->findChild<QMenu*>("M_DataCat");
   ASSERT_TRUE(vars && cats);
@@ -289,6 +293,26 @@ TEST_F(MainWindowShellTest, AMenuAskedForHasItsItems) {
                          "act_EditExReplace", "act_EditExSearchNext"}));
   EXPECT_EQ(Names("&Plik").mid(7, 4),
             (QStringList{"M_PrintEcer", "M_PrintEcerCalcRaport", "M_PrintEChar", "act_FileClose"}));
+  // Its submenus come with it.
+  QMenu* materials = nullptr;
+  for (QAction* item : window_->Menu("&Wyniki")->actions())
+    if (item->menu() && item->menu()->title() == QString::fromUtf8("Zestawienia materiałów")) materials = item->menu();
+  ASSERT_NE(materials, nullptr);
+  EXPECT_EQ(materials->actions().size(), 5);
+}
+
+// A menu opened as the user opens it (a pop-up) shows its items.
+TEST_F(MainWindowShellTest, AMenuPoppedUpShowsItsItems) {
+  window_->show();
+  QMenu* help = nullptr;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->menu() && top->menu()->title() == QStringLiteral("Pomo&c")) help = top->menu();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->actions().isEmpty());
+  help->popup(window_->mapToGlobal(QPoint(0, 0)));
+  EXPECT_EQ(help->actions().size(), 8);
+  EXPECT_GT(help->sizeHint().height(), 8 * 4);
+  help->hide();
 }
 
 TEST_F(MainWindowShellTest, TheTestModeActsOnlyWhileF11AndF12AreHeld) {

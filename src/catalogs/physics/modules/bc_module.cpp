@@ -47,7 +47,8 @@ TDM_CatBC::TDM_CatBC() {
   BuildCommonRecord();
   BuildDefBridgeRecord();
   BuildDataRecord();
-  BuildWTTables();
+  // The requirements are shown, never typed; their tables come with TD_WT.
+  R_BCWTRequirements().SetFieldsReadOnlyFlag(true, false);
   InstallGlobals();
   ClearData(true);
 }
@@ -57,8 +58,6 @@ TDM_CatBC::~TDM_CatBC() {
   defBridge_->ForceLinkedObject(nullptr);
   UninstallGlobals();
 }
-
-void TDM_CatBC::BuildWTTables() { R_BCWTRequirements().SetFieldsReadOnlyFlag(true, false); }
 
 // Only the requirements window shows the tables: made then, all three.
 TDBTabData& TDM_CatBC::TD_WT(int buildingKind) {

@@ -237,7 +237,6 @@ class TDM_CatBC : public TCatDataModule {
   void BuildCommonRecord();
   void BuildDefBridgeRecord();
   void BuildDataRecord();
-  void BuildWTTables();
   // What PhysicsGlobals() reads while the module exists.
   void InstallGlobals();
   void UninstallGlobals();
