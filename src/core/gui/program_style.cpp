@@ -22,9 +22,9 @@ QIcon TProgramStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* opt
   return kept;
 }
 
-// A main window's tool bar: from a lighter shade of the window colour at its
-// leading edge to the window colour at the other, one solid strip per pixel
-// across the bar, and a dark line along the far edge.
+// A main window's tool bar: from a lighter shade of the window colour at the
+// window's edge to the window colour, one solid strip per pixel across the
+// bar, and a dark line along the side that faces the window's middle.
 void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const {
   const bool mainBar = element == CE_ToolBar && widget && qobject_cast<const QMainWindow*>(widget->parentWidget());
@@ -32,21 +32,22 @@ void TProgramStyle::drawControl(ControlElement element, const QStyleOption* opti
   const QRect r = option->rect;
   const bool horizontal = (option->state & State_Horizontal) != 0;
   const int across = horizontal ? r.height() : r.width();
-  if (across <= 0) return;
-  const QColor to = option->palette.window().color(), from = to.lighter(104);
+  const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+  const bool fromFarSide =
+      bar && (bar->toolBarArea == Qt::BottomToolBarArea || bar->toolBarArea == Qt::RightToolBarArea);
+  const QColor to = option->palette.window().color(), from = to.lighter(104), line = to.darker(110);
   const auto mix = [](float a, float b, double t) { return static_cast<float>(a + (b - a) * t); };
-  // The last pixel across is the line; the shading ends on the window colour before it.
+  // The last strip inwards is the line; the shading ends on the window colour before it.
   const int shaded = std::max(across - 1, 1);
-  for (int i = 0; i < shaded; ++i) {
-    const double t = shaded > 1 ? static_cast<double>(i) / (shaded - 1) : 0;
-    const QColor c = QColor::fromRgbF(mix(from.redF(), to.redF(), t), mix(from.greenF(), to.greenF(), t),
-                                      mix(from.blueF(), to.blueF(), t));
+  for (int i = 0; i < across; ++i) {
+    const double t = shaded > 1 ? static_cast<double>(std::min(i, shaded - 1)) / (shaded - 1) : 0;
+    const QColor c = i == shaded ? line
+                                 : QColor::fromRgbF(mix(from.redF(), to.redF(), t), mix(from.greenF(), to.greenF(), t),
+                                                    mix(from.blueF(), to.blueF(), t));
+    const int at = fromFarSide ? across - 1 - i : i;
     painter->fillRect(
-        horizontal ? QRect(r.left(), r.top() + i, r.width(), 1) : QRect(r.left() + i, r.top(), 1, r.height()), c);
+        horizontal ? QRect(r.left(), r.top() + at, r.width(), 1) : QRect(r.left() + at, r.top(), 1, r.height()), c);
   }
-  if (across > 1)
-    painter->fillRect(horizontal ? QRect(r.left(), r.bottom(), r.width(), 1) : QRect(r.right(), r.top(), 1, r.height()),
-                      to.darker(110));
 }
 
 void InstallProgramStyle() {

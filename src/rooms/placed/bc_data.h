@@ -253,9 +253,8 @@ class alignas(64) TDatBC_Data : public TDatProjectGraphItem {
   std::unique_ptr<TOldOtherSide> oldOtherSide_;
 
  public:
-  // What the 16-bit form read of the other-side temperature, for the room
-  // component that reads this data (only the conversion after a read asks);
-  // no value and blank when another form was read.
+  // What the 16-bit form read of the other-side temperature; no value and
+  // blank when the current form was read last.
   double OldOtherSideTe() const { return oldOtherSide_ ? oldOtherSide_->Te : kNoValueFloat; }
   const std::string& OldOtherSideTeText() const;
 };

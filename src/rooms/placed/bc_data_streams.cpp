@@ -47,6 +47,7 @@ double RoundTo(double value, int decimals) {
 
 void TDatBC_Data::Load(TObjectStream& s) {
   TDatProjectGraphItem::Load(s);
+  oldOtherSide_.reset();
   ToDisplayForm(PlacedLinks().MultyLayerCat);
   const uint32_t lineFlags = s.ReadCardinal();
   const uint32_t bcFlags = s.ReadCardinal();

@@ -51,9 +51,11 @@ TEST(ProgramStyle, KeepsEachExtensionArrowAndDrawsItAsTheBaseStyle) {
             ImageOf(style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rtl)));
 }
 
-QImage DrawnToolBar(const QStyle& style, QToolBar& bar, bool horizontal, QSize size) {
+QImage DrawnToolBar(const QStyle& style, QToolBar& bar, bool horizontal, QSize size,
+                    Qt::ToolBarArea area = Qt::TopToolBarArea) {
   QStyleOptionToolBar option;
   option.initFrom(&bar);
+  option.toolBarArea = area;
   option.rect = QRect(QPoint(0, 0), size);
   option.state = horizontal ? QStyle::State_Horizontal : QStyle::State_None;
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -83,6 +85,13 @@ TEST(ProgramStyle, ShadesAMainWindowsToolBarAcrossItAndLeavesOtherBarsToTheBaseS
     EXPECT_EQ(at(28, 0).rgb(), windowColour.rgb());
     EXPECT_EQ(at(29, 0).rgb(), windowColour.darker(110).rgb());
     for (int i = 1; i < 29; ++i) EXPECT_LE(at(i, 0).lightness(), at(i - 1, 0).lightness()) << i;
+    // Docked on the far side of the window, the bar is drawn the other way round.
+    const QImage mirrored =
+        DrawnToolBar(style, *bar, horizontal, size, horizontal ? Qt::BottomToolBarArea : Qt::RightToolBarArea);
+    for (int i = 0; i < 30; ++i) {
+      const QPoint p = horizontal ? QPoint(0, i) : QPoint(i, 0), q = horizontal ? QPoint(0, 29 - i) : QPoint(29 - i, 0);
+      EXPECT_EQ(mirrored.pixel(p), image.pixel(q)) << i;
+    }
   }
   QToolBar loose;
   const std::unique_ptr<QStyle> base(QStyleFactory::create(QApplication::style()->name()));

@@ -528,6 +528,13 @@ TEST_F(TBCDataStreamTest, OnlyTheSixteenBitFormGivesTheOldOtherSide) {
   plain.GetCopy(copy);
   EXPECT_TRUE(IsNoValueFloat(c.OldOtherSideTe()));
   EXPECT_EQ(c.OldOtherSideTeText(), "");
+  // Reading the current form over the old one clears it too.
+  auto out = TObjectStream::CreateMemory();
+  plain.Store(*out);
+  auto back = TObjectStream::CreateMemory(out->MemoryData());
+  old.Load(*back);
+  EXPECT_TRUE(IsNoValueFloat(old.OldOtherSideTe()));
+  EXPECT_EQ(old.OldOtherSideTeText(), "");
 }
 
 TEST_F(TBCDataStreamTest, SixteenBitFormCutShortYieldsNoHalfRecord) {
