@@ -41,11 +41,6 @@ void TObjectCollection::CheckIndex(int32_t index) const {
   }
 }
 
-TStreamableObject* TObjectCollection::At(int32_t index) const {
-  CheckIndex(index);
-  return items_[static_cast<size_t>(index)];
-}
-
 TStreamableObject* TObjectCollection::Top() const { return items_.empty() ? nullptr : items_.back(); }
 
 int32_t TObjectCollection::IndexOf(const TStreamableObject* item) const {

@@ -55,8 +55,13 @@ class TObjectCollection : public TLinesItem {
   int32_t Limit() const { return limit_; }
 
   // ---- access ----
-  // Raise "List index out of bounds (%d)" outside 0..Count-1.
-  TStreamableObject* At(int32_t index) const;
+  // Raise "List index out of bounds (%d)" outside 0..Count-1: the test is
+  // inline, the raise out of line.
+  TStreamableObject* At(int32_t index) const {
+    if (static_cast<uint32_t>(index) >= items_.size()) [[unlikely]]
+      CheckIndex(index);
+    return items_[static_cast<size_t>(index)];
+  }
   TStreamableObject* GetItem(int32_t index) const { return At(index); }
   // The last item, or null.
   TStreamableObject* Top() const;
