@@ -185,12 +185,14 @@ std::unique_ptr<TStreamableObject> CopyObject(const TStreamableObject& obj);
 
 // The object as a T when its class is T or one derived from it, else null:
 // the class table's test, far cheaper than a dynamic_cast in loops over lists.
+// Always inlined: a call would cost as much as the test, and the loops over
+// lists ask it for every item.
 template <class T>
-T* ClassCast(TStreamableObject* obj) {
+[[gnu::always_inline]] inline T* ClassCast(TStreamableObject* obj) {
   return obj && obj->ClassType().InheritsFrom(T::StaticClass()) ? static_cast<T*>(obj) : nullptr;
 }
 template <class T>
-const T* ClassCast(const TStreamableObject* obj) {
+[[gnu::always_inline]] inline const T* ClassCast(const TStreamableObject* obj) {
   return obj && obj->ClassType().InheritsFrom(T::StaticClass()) ? static_cast<const T*>(obj) : nullptr;
 }
 

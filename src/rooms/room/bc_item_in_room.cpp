@@ -292,10 +292,9 @@ int32_t TDatBCItem_InRoom::GetHeatOffType() const {
   return value == 2 || (room_ && room_->RoomIsHeated()) ? value : kNoValueInt;
 }
 
-double TDatBCItem_InRoom::TeHOwn() const {
+double TDatBCItem_InRoom::TeHOwn(double tiH) const {
   const int32_t t = GetTyp();
   const TDM_DatCommon* common = DM_DatCommon();
-  const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
   if (IsOutsideOrGroundTyp(t)) return common ? common->GetTeForBCType(t, tiH) : kNoValueFloat;
   if (component_ && component_->HasReductionFactor()) {
     const double te = common ? common->Te : kNoValueFloat;
@@ -332,8 +331,8 @@ double TDatBCItem_InRoom::Keep(uint8_t bit) const {
 }
 
 void TDatBCItem_InRoom::ComputeTemperatures() const {
-  teH_ = parent_ ? parent_->GetTeH() : TeHOwn();
   const double tiH = room_ ? room_->RoomTiH() : kNoValueFloat;
+  teH_ = parent_ ? parent_->GetTeH() : TeHOwn(tiH);
   teHho_ = ComputeTeHho(teH_, tiH);
   dTH_ = ComputedTH(teH_, teHho_, tiH);
   dToH_ = ComputedToH(teH_, teHho_, tiH);
@@ -425,8 +424,8 @@ double TDatBCItem_InRoom::ComputeQt() const {
   const double fc = component_->GetFc(), u = component_->GetUForHeatLoad();
   double dT = GetdTH();
   const int32_t heating = room_ ? room_->RoomHeatingType() : kNoValueInt;
-  if (DM_DatGlobalHQZ() && heating != kHeatingTypeNone)
-    dT = ApplyMinTemperatureDifferenceOf(GlobalCalcOptions().dTMin, heating, dT, GetdToH());
+  if (const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ(); global && heating != kHeatingTypeNone)
+    dT = ApplyMinTemperatureDifferenceOf(global->CalcOptions().dTMin, heating, dT, GetdToH());
   if (!Has(fc) || !Has(u) || !Has(dT)) return kNoValueFloat;
   return fc * u * dT;
 }

@@ -200,7 +200,8 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // component this entry owned; the last side frees it.
   void ReleaseComponent();
   bool IsGivenOrFactor() const;
-  double TeHOwn() const;
+  // The other side's temperature of an entry without a parent, TiH being the room's.
+  double TeHOwn(double tiH) const;
   double ComputedTH(double teH, double teHho, double tiH) const;
   double ComputedToH(double teH, double teHho, double tiH) const;
   double ComputeQt() const;
