@@ -1,6 +1,8 @@
 #include "rooms/room/dat_room.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "catalogs/climate/schedules/schedule_item.h"
@@ -453,20 +455,29 @@ void TDatRoom::NormaliseComponentOrder() {
   // components are refreshed: the nesting then agrees with the level the
   // last pass used, and a current component is not bound again for them.
   struct TPlace {
-    TDatBCItem_InRoom* Entry = nullptr;
-    int32_t Typ = kNoValueInt, Level = kNoValueInt;
-    int32_t Host = -1;  // the index of the entry it goes into, -1 none
-    size_t Taken = 0;   // its inserted entries met so far
+    TDatBCItem_InRoom* Entry;
+    int32_t Typ, Level;
+    int32_t Host;  // the index of the entry it goes into, -1 none
+    size_t Taken;  // its inserted entries met so far
   };
-  std::vector<TPlace> places(static_cast<size_t>(components_.Count()));
+  // A room's usual rows fit on the stack: the notice of every change runs
+  // this, and a heap list per notice costs more than the pass over it.
+  const auto count = static_cast<size_t>(components_.Count());
+  std::array<TPlace, 32> local;
+  std::vector<TPlace> large;
+  if (count > local.size()) large.resize(count);
+  const std::span<TPlace> places(count > local.size() ? large.data() : local.data(), count);
   bool hasPG = false;
   for (size_t i = 0; i < places.size(); ++i) {
     TDatBCItem_InRoom* entry = EntryAt(components_, static_cast<int32_t>(i));
     // An entry without a component has no type and lies on no ground.
-    if (!entry || !entry->Component()) continue;
+    if (!entry || !entry->Component()) {
+      places[i] = {nullptr, kNoValueInt, kNoValueInt, -1, 0};
+      continue;
+    }
     const int32_t typ = entry->GetTyp();
     if (entry->IsFloorOnGround(typ)) hasPG = true;
-    places[i] = {entry, typ, entry->Component()->InsertLevelFrom(entry)};
+    places[i] = {entry, typ, entry->Component()->InsertLevelFrom(entry), -1, 0};
   }
   SetHasPG(hasPG);
   // The last component of each level: a component is inserted into the

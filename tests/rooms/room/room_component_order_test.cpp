@@ -116,6 +116,29 @@ TEST_F(RoomComponentOrder, AnInternalOpeningWithoutLevelGoesBehindTheLastOutside
   }
 }
 
+// Each window given level 1 goes into the wall before it, in a small room
+// as in one with more rows than the order pass holds on the stack.
+TEST_F(RoomComponentOrder, EachInsertedWindowNestsInTheWallBeforeItForAnyNumberOfRows) {
+  for (int32_t pairs : {1, 16, 17, 40}) {
+    SCOPED_TRACE(pairs);
+    TDatRoom room;
+    room.SetSymbol("P1");
+    std::vector<TDatBCItem*> walls, windows;
+    for (int32_t i = 0; i < pairs; ++i) {
+      walls.push_back(&Add(room, "SZ1"));
+      windows.push_back(&Add(room, "OKW1"));
+      windows.back()->SetD_InsertLevel(1);
+    }
+    room.NormaliseComponentOrder();
+    for (int32_t i = 0; i < pairs; ++i) {
+      const auto& children = walls[static_cast<size_t>(i)]->GetFirstInRoom()->Children();
+      ASSERT_EQ(children.size(), 1u) << i;
+      EXPECT_EQ(children[0], windows[static_cast<size_t>(i)]->GetFirstInRoom()) << i;
+      EXPECT_TRUE(windows[static_cast<size_t>(i)]->GetFirstInRoom()->Children().empty()) << i;
+    }
+  }
+}
+
 TEST_F(RoomComponentOrder, AnOpeningWithNoOutsideComponentBeforeItStays) {
   TDatRoom p1, p2;
   p1.SetSymbol("P1");
