@@ -188,7 +188,7 @@ TEST_F(PlacedRadiators, EachStoredTextKeepsItsPlace) {
     TSet Set;
     TGet Get;
   };
-  const TText texts[] = {
+  static constexpr TText texts[] = {
       {&TDatRadCustom::SetD_ForQpr, &TDatRadCustom::GetD_ForQpr},
       {&TDatRadCustom::SetD_FordT, &TDatRadCustom::GetD_FordT},
       {&TDatRadCustom::SetD_FordBeta1Pipe, &TDatRadCustom::GetD_FordBeta1Pipe},
@@ -200,16 +200,17 @@ TEST_F(PlacedRadiators, EachStoredTextKeepsItsPlace) {
       {&TDatRadCustom::SetD_ForGmax, &TDatRadCustom::GetD_ForGmax},
       {&TDatRadCustom::SetD_ForLByH, &TDatRadCustom::GetD_ForLByH},
   };
-  const auto expectOnly = [&texts](const TDatRadCustom& row, size_t which, const std::string& text) {
+  const auto expectOnly = [](const TDatRadCustom& row, size_t which, const std::string& text) {
     for (size_t j = 0; j < std::size(texts); ++j) EXPECT_EQ((row.*texts[j].Get)(), j == which ? text : "") << j;
   };
   auto blank = TObjectStream::CreateMemory();
   TRoomRadiator().Store(*blank);
-  for (size_t i = 0; i < std::size(texts); ++i) {
+  size_t i = 0;
+  for (const TText& t : texts) {
     SCOPED_TRACE(i);
     const std::string text = std::to_string(i + 1) + ".5";
     TRoomRadiator row;
-    (row.*texts[i].Set)(text);
+    (row.*t.Set)(text);
     auto out = TObjectStream::CreateMemory();
     row.Store(*out);
     EXPECT_EQ(out->GetSize(), blank->GetSize() + static_cast<int64_t>(text.size()));
@@ -224,6 +225,7 @@ TEST_F(PlacedRadiators, EachStoredTextKeepsItsPlace) {
     back.Load(*blankIn);
     expectOnly(back, i, "");
     EXPECT_TRUE(back.IsEmpty());
+    ++i;
   }
 }
 
