@@ -26,14 +26,13 @@ namespace hqz {
 namespace {
 
 // The internal gains per volume, 0 to 20 W/m³, after the fixed entries of a
-// use look-up; their caption is the markup of the value.
+// use look-up; their caption is the markup of the value. The caller holds
+// the look-up's update.
 void AddGainsPerVolume(TLookUp& lookUp) {
-  lookUp.BeginUpdate();
   for (int32_t n = 0; n <= 20; ++n) {
     const std::string number = std::to_string(n);
     lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("!^F!~!-lhg!= = " + number + " W/m!+3", n, number));
   }
-  lookUp.EndUpdate();
 }
 
 // Every item of the look-up except the entry without id.
@@ -155,8 +154,11 @@ void TDM_DatGlobalHQZ::BuildLookUps() {
   LUp_GlobalStorey = storeys("LUp_GlobalStorey", ""_cp);
   const auto uses = [this](const char* name, TCpText noId) {
     TLookUp* use = CreateComponent<TLookUp>(name);
+    // One change notice for the whole list.
+    use->BeginUpdate();
     FillLookUp(*use, {{noId, kNoValueInt}, {"Mniej niż 12 h"_cp, 70, "7"_cp}, {"12 h i więcej"_cp, 90, "9"_cp}});
     AddGainsPerVolume(*use);
+    use->EndUpdate();
     return use;
   };
   LUp_UseType = uses("LUp_UseType", "Domyślne"_cp);
