@@ -468,6 +468,36 @@ TEST_F(TypedFieldTest, LookupFieldTranslatesCaptionsAndIds) {
   EXPECT_EQ(changes, 0);
 }
 
+// A lookup field is read as a number or by its texts; read through the text
+// accessor it reports the wrong type and gives nothing, while the cell, the
+// edit text and the hint still show the item's caption without a box.
+TEST_F(TypedFieldTest, ALookupReadAsATextReportsTheWrongTypeWhileItsTextsShowTheItem) {
+  TLookUp* lookUp = Lookup({{"A", 1}, {"B", 2}, {"C", 3}});
+  int32_t eventChoice = kNoValueInt;
+  auto* data = Add<TDataLookUpField>("PF_DL");
+  auto* property = Add<TPropertyLookUpField>("PF_PL");
+  property->SetValueProperty("Choice");
+  auto* event = Add<TEventLookUpField>("PF_EL");
+  event->OnGetValue = [&](TCustomQKField&, int32_t& v) { v = eventChoice; };
+  event->OnSetValue = [&](TCustomQKField&, int32_t v) { eventChoice = v; };
+  record->LinkObject(&room);
+  for (TCustomLookUpField* f : {static_cast<TCustomLookUpField*>(data), static_cast<TCustomLookUpField*>(property),
+                                static_cast<TCustomLookUpField*>(event)}) {
+    SCOPED_TRACE(f->Name());
+    f->SetLookUp(lookUp);
+    f->SetAsInteger(2);
+    boxes.Clear();
+    EXPECT_EQ(f->GetTabText(), "B");
+    EXPECT_EQ(f->GetTabEditText(), "B");
+    EXPECT_EQ(f->GetValueHint(), "B");
+    EXPECT_TRUE(boxes.Calls.empty());
+    EXPECT_EQ(f->GetAsString(), "");
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(boxes.LastText(), ToCp1250("Pole 'DM." + f->Name() + "' nie zawiera wartości typu 'String'."));
+    EXPECT_EQ(f->GetAsInteger(), 2);
+  }
+}
+
 // The check of a lookup field's current item passes without its text being
 // looked up again where the item's own text finds it; the verdict is the
 // text check's in every case, also for an item text with blanks around it,
