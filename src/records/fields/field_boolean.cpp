@@ -73,11 +73,11 @@ void TCustomBooleanField::ApplyGroupRule(bool value) {
   if (!value || GroupIndex == 0 || !record) return;
   for (int32_t i = 0; i < record->GetFieldCount(); ++i) {
     auto* partner = dynamic_cast<TCustomBooleanField*>(record->GetField(i));
-    if (!partner || partner == this || partner->GroupIndex != GroupIndex || !partner->IsOn()) continue;
+    if (!partner || partner == this || partner->GroupIndex != GroupIndex) continue;
+    // Switched off without notice; a three-state partner that was not given
+    // becomes "no" as well.
     partner->SetRawBoolean(false);
     partner->RefreshControls(false, false);
-    // A switched-off partner changed its value like any other edit.
-    partner->DoChange();
   }
 }
 

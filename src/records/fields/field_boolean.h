@@ -4,7 +4,7 @@
 // two texts ("T;N" in DisplayValues, the captions of a two-item lookup, or
 // "Prawda" and "Fałsz"), accept those texts (and "true", "false", 1, 0, -1),
 // and form radio groups: fields of one record with the same GroupIndex switch
-// each other off, each switched partner notifying its change.
+// each other off without notice.
 #include <functional>
 #include <string>
 
@@ -65,8 +65,6 @@ class TCustomBooleanField : public TQKField {
  protected:
   // Switches the other fields of the record's group off (for a true value).
   void ApplyGroupRule(bool value);
-  // Whether this field is on (the group rule switches such partners off).
-  virtual bool IsOn() const { return GetStoredBoolean(); }
 
  private:
   std::string displayValues_;
@@ -152,7 +150,6 @@ class TCustomBooleanExtField : public TCustomBooleanField {
   TQKFieldGetShortIntValue OnGetDefaultValue;
 
  protected:
-  bool IsOn() const override { return GetStoredBooleanExt() > 0; }
   int8_t DefaultFromEventOrValue() const;
 
  private:

@@ -84,12 +84,6 @@ void TCustomLookUpField::SetAsString(const std::string& text) {
   SetAsInteger(kNoValueInt);
 }
 
-std::string TCustomLookUpField::GetAsString() const {
-  std::string text;
-  ValueToText(text, false);
-  return text;
-}
-
 void TCustomLookUpField::SetVariantValue(const TPropValue& value) {
   const int64_t v = VariantAsInteger(value);
   if (v == kNoValueInt)

@@ -3,6 +3,8 @@
 // by its id or (vmItemIndex) by its position; the user sees and types the
 // item's caption, hint, id string or id as LookUpReturnStr says. Held by
 // the field, in a published property of the linked object, or by events.
+// It is read as a number or by its texts (GetText, ValueToText): the text
+// accessor GetAsString is the base's, which reports the wrong type.
 #include <functional>
 #include <string>
 
@@ -27,7 +29,6 @@ class TCustomLookUpField : public TQKField {
   // with AcceptNotLookUpValues) and, when not blank, fails the check as not
   // in the list. Without a lookup the text is evaluated as a number.
   void SetAsString(const std::string& text) override;
-  std::string GetAsString() const override;
   void SetVariantValue(const TPropValue& value) override;
   bool IsEmpty() const override { return IsNoValueInt(GetAsInteger()); }
   void StoreValue(TObjectStream& stream) const override;

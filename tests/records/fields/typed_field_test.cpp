@@ -468,6 +468,36 @@ TEST_F(TypedFieldTest, LookupFieldTranslatesCaptionsAndIds) {
   EXPECT_EQ(changes, 0);
 }
 
+// A lookup field is read as a number or by its texts; read through the text
+// accessor it reports the wrong type and gives nothing, while the cell, the
+// edit text and the hint still show the item's caption without a box.
+TEST_F(TypedFieldTest, ALookupReadAsATextReportsTheWrongTypeWhileItsTextsShowTheItem) {
+  TLookUp* lookUp = Lookup({{"A", 1}, {"B", 2}, {"C", 3}});
+  int32_t eventChoice = kNoValueInt;
+  auto* data = Add<TDataLookUpField>("PF_DL");
+  auto* property = Add<TPropertyLookUpField>("PF_PL");
+  property->SetValueProperty("Choice");
+  auto* event = Add<TEventLookUpField>("PF_EL");
+  event->OnGetValue = [&](TCustomQKField&, int32_t& v) { v = eventChoice; };
+  event->OnSetValue = [&](TCustomQKField&, int32_t v) { eventChoice = v; };
+  record->LinkObject(&room);
+  for (TCustomLookUpField* f : {static_cast<TCustomLookUpField*>(data), static_cast<TCustomLookUpField*>(property),
+                                static_cast<TCustomLookUpField*>(event)}) {
+    SCOPED_TRACE(f->Name());
+    f->SetLookUp(lookUp);
+    f->SetAsInteger(2);
+    boxes.Clear();
+    EXPECT_EQ(f->GetTabText(), "B");
+    EXPECT_EQ(f->GetTabEditText(), "B");
+    EXPECT_EQ(f->GetValueHint(), "B");
+    EXPECT_TRUE(boxes.Calls.empty());
+    EXPECT_EQ(f->GetAsString(), "");
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(boxes.LastText(), ToCp1250("Pole 'DM." + f->Name() + "' nie zawiera wartości typu 'String'."));
+    EXPECT_EQ(f->GetAsInteger(), 2);
+  }
+}
+
 // The check of a lookup field's current item passes without its text being
 // looked up again where the item's own text finds it; the verdict is the
 // text check's in every case, also for an item text with blanks around it,
@@ -535,27 +565,96 @@ TEST_F(TypedFieldTest, BooleanTextsFromDisplayValues) {
   EXPECT_EQ(Stored(*ext), "\x0C\xFF");
 }
 
-TEST_F(TypedFieldTest, ARadioGroupSwitchesItsPartnersOffAndEachNotifies) {
-  std::vector<std::string> changed;
-  std::vector<TDataBooleanField*> group;
-  for (const char* name : {"PF_A", "PF_B", "PF_C"}) {
-    auto* f = Add<TDataBooleanField>(name);
-    f->GroupIndex = 1;
-    f->OnChange = [&](TCustomQKField& s) { changed.push_back(s.Name()); };
-    group.push_back(f);
+// Switching one field of a radio group on switches every other Boolean and
+// three-state field of the record with the same GroupIndex off, a three-state
+// partner that was not given included, and only the field that was set
+// notifies its change.
+TEST_F(TypedFieldTest, ARadioGroupSwitchesEveryPartnerOffAndOnlyTheFieldSetNotifies) {
+  enum TKind { Data2, Data3, Property2, Property3 };
+  struct TPartner {
+    const char* Name;
+    TKind Kind;
+    int8_t Start, Default;
+    uint16_t Group;
+    int8_t After;  // the own value once a field of group 1 is switched on
+  };
+  const TPartner partners[] = {
+      {"PF_TwoOn", Data2, 1, -1, 1, 0},
+      {"PF_TwoOff", Data2, 0, -1, 1, 0},
+      {"PF_ThreeYes", Data3, 1, -1, 1, 0},
+      {"PF_ThreeNo", Data3, 0, -1, 1, 0},
+      {"PF_ThreeNotGiven", Data3, -1, -1, 1, 0},
+      {"PF_ThreeDefaultYes", Data3, -1, 1, 1, 0},
+      {"PF_PropTwoOn", Property2, 1, -1, 1, 0},
+      {"PF_PropThreeNotGiven", Property3, -1, -1, 1, 0},
+      {"PF_OtherTwoOn", Data2, 1, -1, 2, 1},
+      {"PF_OtherNotGiven", Data3, -1, -1, 2, -1},
+  };
+  const struct {
+    const char* Name;
+    bool ThreeState;
+    uint16_t Group;
+  } setters[] = {{"two-state", false, 1}, {"three-state", true, 1}, {"two-state outside a group", false, 0}};
+  int n = 0;
+  for (const auto& setter : setters) {
+    SCOPED_TRACE(setter.Name);
+    const std::string suffix = "_" + std::to_string(++n);
+    auto* r = module.CreateComponent<TQKDBRecord>("R_Group" + suffix);
+    std::vector<std::string> changed;
+    auto notify = [&](TCustomQKField& s) { changed.push_back(s.Name()); };
+    auto make = [&](TKind kind, const std::string& name) -> TCustomBooleanField* {
+      TCustomBooleanField* f = nullptr;
+      switch (kind) {
+        case Data2: f = module.CreateComponent<TDataBooleanField>(name); break;
+        case Data3: f = module.CreateComponent<TDataBooleanExtField>(name); break;
+        case Property2:
+          f = module.CreateComponent<TPropertyBooleanField>(name);
+          static_cast<TPropertyBooleanField*>(f)->SetValueProperty("Flag");
+          break;
+        case Property3:
+          f = module.CreateComponent<TPropertyBooleanExtField>(name);
+          static_cast<TPropertyBooleanExtField*>(f)->SetValueProperty("State");
+          break;
+      }
+      f->SetRecord(r);
+      return f;
+    };
+    TCustomBooleanField* set = make(setter.ThreeState ? Data3 : Data2, "PF_Set" + suffix);
+    set->GroupIndex = setter.Group;
+    std::vector<TCustomBooleanField*> fields;
+    for (const TPartner& p : partners) {
+      TCustomBooleanField* f = make(p.Kind, p.Name + suffix);
+      f->GroupIndex = p.Group;
+      if (auto* ext = dynamic_cast<TCustomBooleanExtField*>(f)) ext->SetDefaultValueProp(p.Default);
+      fields.push_back(f);
+    }
+    r->LinkObject(&room);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (auto* ext = dynamic_cast<TCustomBooleanExtField*>(fields[i]))
+        ext->SetRawBooleanExt(partners[i].Start);
+      else
+        fields[i]->SetRawBoolean(partners[i].Start > 0);
+      fields[i]->OnChange = notify;
+    }
+    set->OnChange = notify;
+    set->SetAsBoolean(true);
+    EXPECT_EQ(set->GetAsInteger(), 1);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const TPartner& p = partners[i];
+      EXPECT_EQ(fields[i]->GetStoredInteger(), static_cast<int>(setter.Group ? p.After : p.Start)) << p.Name;
+    }
+    EXPECT_EQ(changed, std::vector<std::string>{"PF_Set" + suffix});
   }
-  group[0]->SetRawBoolean(true);
-  group[2]->SetRawBoolean(true);
-  group[1]->SetAsBoolean(true);
-  EXPECT_FALSE(group[0]->GetAsBoolean());
-  EXPECT_TRUE(group[1]->GetAsBoolean());
-  EXPECT_FALSE(group[2]->GetAsBoolean());
-  EXPECT_EQ(changed, (std::vector<std::string>{"PF_B", "PF_A", "PF_C"}));
-  // A blank text switches off and notifies too.
-  changed.clear();
-  group[1]->SetAsString("");
-  EXPECT_FALSE(group[1]->GetAsBoolean());
-  EXPECT_EQ(changed, std::vector<std::string>{"PF_B"});
+}
+
+TEST_F(TypedFieldTest, ABlankTextSwitchesABooleanFieldOffAndNotifies) {
+  auto* f = Add<TDataBooleanField>("PF_A");
+  f->SetAsBoolean(true);
+  int changes = 0;
+  f->OnChange = [&](TCustomQKField&) { ++changes; };
+  f->SetAsString("");
+  EXPECT_FALSE(f->GetAsBoolean());
+  EXPECT_EQ(changes, 1);
 }
 
 // ---- text, picture and caption fields ----
