@@ -1,17 +1,16 @@
 #pragma once
 // The one QApplication of the window benchmarks, on the offscreen platform
-// unless the environment names another.
+// unless the environment names another. It is made by the first benchmark
+// that needs it and closed by the benchmarks' main before the program exits:
+// a static application object would go in the exit handlers, after Qt's own
+// globals that its input devices unregister from.
 #include <QApplication>
 
 namespace hqz::bench {
 
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "hqz_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& App();
+
+// Ends the application, if one was made; called once, after the last run.
+void CloseApp();
 
 }  // namespace hqz::bench
