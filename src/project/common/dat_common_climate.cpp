@@ -55,7 +55,10 @@ double TDM_DatCommon::GetTeForBCType(int32_t componentType, double ti) const {
     case 13:
     case 16: {
       if (UnderPNB03406()) return componentType == 5 || componentType == 13 ? Te : 8;
-      const double b = IsNoValueFloat(ti) || IsNoValueFloat(Tem) ? kNoValueFloat : Tem - 0.45 * (ti - Tem);
+      // Without the room's or the ground's temperature there is none behind
+      // the component, corrected or not.
+      if (IsNoValueFloat(ti) || IsNoValueFloat(Tem)) return kNoValueFloat;
+      const double b = Tem - 0.45 * (ti - Tem);
       const bool correct = DM_CatBC() && DM_CatBC()->PF_CorrectTg->GetAsBoolean();
       if (b > Tem && correct) return Tem;
       if (b >= Te) return b;

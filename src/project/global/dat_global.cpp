@@ -76,6 +76,14 @@ void TDM_DatGlobalHQZ::NotifyChanged() {
   if (OnCheckAllData) OnCheckAllData();
 }
 
+TCustomQKField* TDM_DatGlobalHQZ::FindRoomField(const std::string& name) const {
+  return RoomField ? RoomField(name) : nullptr;
+}
+
+void TDM_DatGlobalHQZ::SetRoomFieldVisible(const std::string& name, bool visible) const {
+  if (TCustomQKField* field = FindRoomField(name)) field->SetVisible(visible);
+}
+
 // ---- option queries ----
 
 bool TDM_DatGlobalHQZ::IsEN12831() const { return DM_CatBC() && DM_CatBC()->QNorm() == kQNormEN12831; }
@@ -278,6 +286,7 @@ void TDM_DatGlobalHQZ::UpdateNormVisibility() {
   FG_EN_12831_OrEo->SetMembersVisible(IsEN12831OrCalcE0());
   PF_CalcThermalBridgesChange(*PF_CalcThermalBridges);
   if (!IsEN12831()) PF_SimpleCalcThermalBridges->SetVisible(false);
+  if (IVentStages* vent = ProjectModules().Vent) vent->LinkStep(1);
 }
 
 void TDM_DatGlobalHQZ::UpdateEnergyVisibility() {}
@@ -322,9 +331,19 @@ void TDM_DatGlobalHQZ::PF_CalcE0Change(TCustomQKField&) {
   UpdateVolumeFields();
 }
 
-void TDM_DatGlobalHQZ::PF_ShowekelChange(TCustomQKField&) { UpdateVolumeFields(); }
+void TDM_DatGlobalHQZ::PF_ShowekelChange(TCustomQKField&) {
+  SetRoomFieldVisible("PF_Ek", PF_Showekel->GetAsBoolean());
+  UpdateVolumeFields();
+}
 
-void TDM_DatGlobalHQZ::PF_UNormChange(TCustomQKField&) { UpdateVolumeFields(); }
+void TDM_DatGlobalHQZ::PF_UNormChange(TCustomQKField&) {
+  // The building's rotation turns the orientations of the rooms' components.
+  if (TCustomQKField* orient = FindRoomField("PF_BCOrient")) {
+    orient->SetVisible(true);
+    PF_BuildRot->SetVisible(orient->GetVisible());
+  }
+  UpdateVolumeFields();
+}
 
 void TDM_DatGlobalHQZ::PF_DefN50GetDefaultValue(TCustomQKField&, double& value) {
   const int32_t type = PF_DefBuildingType->GetAsInteger();
@@ -410,6 +429,11 @@ void TDM_DatGlobalHQZ::PF_CalcThermalBridgesChange(TCustomQKField&) {
   PFL_DefhermalBridges->SetVisible(UseDetailedThermalBridges());
   FG_SimpleThermalBridgesCalcEN_12831->SetMembersVisible(UseSimplifiedThermalBridgesEN12831());
   PF_SimpleCalcThermalBridges->SetVisible(!UseThermalBridgesPN());
+  // The rooms' bridge surcharge of the method in force, and the U with it.
+  const bool simplifiedEN = UseSimplifiedThermalBridgesEN12831(), pn = UseThermalBridgesPN();
+  SetRoomFieldVisible("PF_BCdUtb", simplifiedEN);
+  SetRoomFieldVisible("PF_BCdUtbOld", pn);
+  SetRoomFieldVisible("PF_BCUkc", simplifiedEN || pn);
   if (!GroundInsulationOptionsSwitch())
     for (TDataBooleanField* f : {PF_DefTBGFloorGWallCutInsulation, PF_DefTBPiwFloorGWallCutInsulation,
                                  PF_DefTBFloorGWallCutInsulation, PF_DefTBWallGWallCutInsulation,

@@ -171,6 +171,9 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   std::function<void()> OnRecomputeEnvelopeAreas;
   // The document's check of all data (every change handler ends with it).
   std::function<void()> OnCheckAllData;
+  // The field of that name of the rooms' records, which some options show
+  // or hide; none while the rooms module does not exist.
+  std::function<TCustomQKField*(const std::string& name)> RoomField;
 
   // ---- stages ----
   bool CalcE0() const override { return GetCalcE0(); }
@@ -304,6 +307,9 @@ class TDM_DatGlobalHQZ : public TComponent, public IGlobalDataStages {
   void BuildBuildingRecord();
   void BuildFieldGroups();
   void NotifyChanged();
+  // The rooms' field of that name (RoomField); none without the rooms.
+  TCustomQKField* FindRoomField(const std::string& name) const;
+  void SetRoomFieldVisible(const std::string& name, bool visible) const;
 
   const TBuildingTypeLookUps* buildingTypes_ = nullptr;  // DM_CatBuilding()'s
   TQKDBRecord* data_ = nullptr;      // owned as a component

@@ -119,7 +119,8 @@ bool TDatBuildingZone::IsResidential() const {
 double TDatBuildingZone::GetFrh() const {
   frhState_ = kFrhStateNormal;
   const int32_t impairment = GetHeatImpairment();
-  if (impairment == 0 || !Has(impairment)) return 0;
+  if (!Has(impairment)) return kNoValueFloat;
+  if (impairment == 0) return 0;
   const bool residential = IsResidential();
   if (residential && !IsHeavyConstruction()) {
     frhState_ = kFrhResidentialNotHeavy;

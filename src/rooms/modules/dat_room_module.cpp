@@ -265,6 +265,8 @@ void TDM_DatRoom::InstallHooks() {
 
   BuildPartGlobals().Tree = &tree_;
   InstallCheckHooks();
+  if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ())
+    global->RoomField = [this](const std::string& name) { return records_->Field(name); };
 }
 
 void TDM_DatRoom::RemoveHooks() {
@@ -275,6 +277,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetFloorRoomsHooks();
   RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
+  if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->RoomField = nullptr;
 }
 
 // ---- look-ups ----

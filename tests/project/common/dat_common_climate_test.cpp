@@ -90,6 +90,7 @@ TEST_F(DatCommonClimateTest, TemperatureBehindAComponentByTypeAndNorm) {
       {"internal wall", 1, false, 14, 20, kNoValueFloat},
       {"unknown type", 0, false, 99, 20, kNoValueFloat},
       {"ground, EN, Ti no value, not corrected", 1, false, 6, kNoValueFloat, kNoValueFloat},
+      {"ground, EN, Ti no value, corrected", 1, true, 6, kNoValueFloat, kNoValueFloat},
   };
   common->RefreshValues();
   for (const TCase& c : cases) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
@@ -22,6 +24,7 @@
 #include "core/values/no_value.h"
 #include "project/common/dat_common_fixture.h"
 #include "project/global/global_messages.h"
+#include "project/stages/stage_stand_ins.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -305,6 +308,17 @@ TEST_F(DatGlobalTest, SwitchingTheNormShowsItsFields) {
     EXPECT_EQ(global->PF_dTMinPN_B_03406->GetVisible(), norm == 0);
     EXPECT_EQ(global->PF_dTMinEN_12831->GetVisible(), norm == 1);
   }
+}
+
+// The ventilation systems link again under the new norm (with argument 1).
+TEST_F(DatGlobalTest, SwitchingTheNormRunsTheVentilationLinkStep) {
+  InstallStageStandIns(ProjectModules());
+  StageLog().Start();
+  SetNorm(0);
+  SetNorm(1);
+  const std::vector<std::string>& log = StageLog().Entries();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "DM_DatVent.LinkStep(1)"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "DM_DatVent.LinkStep(0)"), 0);
 }
 
 TEST_F(DatGlobalTest, PartRoundTripsByteForByte) {

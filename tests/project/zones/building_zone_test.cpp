@@ -182,6 +182,14 @@ TEST_F(TZoneTest, TheReheatFactorAndItsState) {
   EXPECT_EQ(zone->GetFrh(), expected);
   EXPECT_FALSE(IsNoValueFloat(expected));
   EXPECT_EQ(zone->GetFrhState(), state);
+  // Without a set-back given here or in the project there is no factor,
+  // although every other input reads the table.
+  zone->SetD_HeatImpairment(kNoValueInt);
+  G().PF_DefHeatImpairment->SetAsInteger(kNoValueInt);
+  ASSERT_TRUE(IsNoValueInt(zone->GetHeatImpairment()));
+  EXPECT_TRUE(IsNoValueFloat(zone->GetFrh()));
+  EXPECT_EQ(zone->GetFrhState(), 0);
+  zone->SetD_HeatImpairment(1);
   // Without a reheat time there is no factor.
   zone->SetD_ForHeatingTime("");
   G().PF_DefHeatingTime->SetAsString("");
