@@ -16,9 +16,11 @@
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
@@ -29,6 +31,8 @@
 #include "records/fields/field_string.h"
 #include "records/tables/db_tab_data.h"
 #include "rooms/modules/def_bridge_record.h"
+#include "rooms/placed/bc_data.h"
+#include "rooms/placed/shading.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 
@@ -149,6 +153,38 @@ TEST_F(TDatBCTest, AnOldPartThatCannotBeReadOpensWithoutComponentsAndSaysSo) {
   EXPECT_GT(module->DefaultBridges().Count(), 0);
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_NE(boxes.LastText().find("84"), std::string::npos) << boxes.LastText();
+}
+
+// A balcony window saved while its component "OK1" is renamed keeps its
+// shading: with the name back it reads with Z 0.6 again (the balcony table's
+// value for 1.2 m over its whole wall), not with a new shading's 1.
+TEST_F(TDatBCTest, AWindowSavedWhileItsComponentIsRenamedKeepsItsShadingZ) {
+  auto* component = Add<TCatBCStandardItem>(module->CatStandard(), "OK1");
+  component->SetTyp(bcOKZ);
+  component->ForU.SetText("1,3");
+  CoreGlobals().DataVersion = 1;
+  TDatBC_Data window;
+  window.SetD_DisplaySymbol("OK1");
+  window.SetD_Orient(4);
+  window.SetD_ForZ(">");
+  ++CoreGlobals().DataVersion;
+  TDatZac& shading = *window.Shading();
+  shading.SetBalkon(true);
+  shading.ForL = "1,2", shading.ForL1 = "3", shading.ForL2 = "3";
+  window.RecalculateFormulas();
+  ASSERT_DOUBLE_EQ(window.GetZ(), 0.6);
+
+  component->SetSymbol("OK9");
+  ++CoreGlobals().DataVersion;
+  auto s = TObjectStream::CreateMemory();
+  window.Store(*s);
+  component->SetSymbol("OK1");
+  ++CoreGlobals().DataVersion;
+  TDatBC_Data read;
+  read.Load(*TObjectStream::CreateMemory(s->MemoryData()));
+  read.RecalculateFormulas();
+  EXPECT_DOUBLE_EQ(read.GetZ(), 0.6);
+  EXPECT_EQ(read.GetD_ForZ(), ">0.60<");
 }
 
 TEST_F(TDatBCTest, AnImportFromAFileWithoutComponentsAsksNothing) {
