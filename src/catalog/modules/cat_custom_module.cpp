@@ -294,10 +294,19 @@ bool SetAsideDamagedFile(TCustomCat& cat, const std::string& path) {
   return true;
 }
 
+// A catalogue without items stands for an emptied one only when the file it
+// came from is still there and did read whole: one whose file failed to load
+// (or was missing) holds nothing because nothing was read.
+bool IsEmptiedCatalogue(TCustomCat& cat) {
+  const TCatCollection& items = cat.GetItems();
+  uint32_t attr = 0;
+  return items.ReadWhole && GetFileAttr(items.FileName, attr) && (attr & faDirectory) == 0;
+}
+
 }  // namespace
 
 bool TDM_CatCustom::WriteCatFile(TCustomCat& cat, TFileVerInfo& info) {
-  if (cat.IsEmpty()) return false;
+  if (cat.IsEmpty() || (cat.GetCount() == 0 && !IsEmptiedCatalogue(cat))) return false;
   const std::string path = CatalogueFileToSave(cat.FileName);
   if (path.empty()) {
     ShowError(FormatMessageId(kMsgCatStoreError, {cat.FileName}));

@@ -8,16 +8,22 @@
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/bc_standard_module.h"
 #include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
+#include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
@@ -78,6 +84,8 @@ TDM_DatBC::TDM_DatBC() : slot_(ProjectModules().Components, *this) {
     useDefault = false;
     ImportComponents(sender, false, fileName, tempCat);
   };
+  multilayer_->OnLoadedNewItem = [this](TCustomCat&, TCatItem*& item) { MarkImportedMaterials(item); };
+  multilayer_->OnLoadedItems = [this](TCustomCat&) { TakeImportedMaterials(); };
   WireToModules();
   RebuildDefaultBridges();
   defBridgeRecord_ = CreateComponent<TDefBridgeRecord>("DefThernalBridges", bridges_);
@@ -324,9 +332,51 @@ void TDM_DatBC::ImportComponents(TCustomCat& target, bool multilayer, const std:
       if (import_->GetItemAt(i)->GetSelected()) tempCat->InsertItem(import_->DeleteItemAt(i));
   }
   import_->Clear();
+  // From here on the mark means: a layer of a loaded component uses this
+  // imported material. None may be left from a file or an earlier import.
   if (multilayer && mat)
-    for (TCat* cat : {&mat->CatForImportMatLam(), &mat->CatForImportMatR()})
-      for (int32_t i = 0; i < cat->GetCount(); ++i) cat->GetItemAt(i)->SetFlag(kImportMark, false);
+    for (TCat* cat : {&mat->MatLam().Cat(), &mat->MatR().Cat(), &mat->CatForImportMatLam(), &mat->CatForImportMatR()})
+      for (int32_t i = 0; i < cat->GetCount(); ++i)
+        if (TCatItem* item = cat->GetItemAt(i)) item->SetFlag(kImportMark, false);
+}
+
+void TDM_DatBC::MarkImportedMaterials(TCatItem* item) const {
+  auto* component = dynamic_cast<TCatBCMultylayerItem*>(item);
+  TDM_CatMat* mat = DM_CatMat();
+  if (!component || !mat) return;
+  for (int32_t c = 0; c < component->CrossCount(); ++c)
+    for (TObjectCollection* layers : {&component->Cross(c)->List1(), &component->Cross(c)->List2()})
+      for (int32_t i = 0; i < layers->Count(); ++i) {
+        const auto* layer = dynamic_cast<const TDatMatLayer*>(layers->At(i));
+        // The project's own materials come first.
+        if (!layer || mat->FindMaterial(layer->GetDisplaySymbol())) continue;
+        if (TCatItem* copy = mat->CatForImportMatLam().FindByDisplaySymbol(layer->GetDisplaySymbol()))
+          copy->SetFlag(kImportMark, true);
+      }
+}
+
+void TDM_DatBC::TakeImportedMaterials() {
+  TDM_CatMat* mat = DM_CatMat();
+  if (!mat) return;
+  for (TCat* copies : {&mat->CatForImportMatLam(), &mat->CatForImportMatR()}) {
+    TCat marked;
+    marked.SetSorted(false);
+    for (int32_t i = 0; i < copies->GetCount();) {
+      TCatItem* item = copies->GetItemAt(i);
+      if (!item || !item->HasFlag(kImportMark)) {
+        ++i;
+        continue;
+      }
+      item->SetFlag(kImportMark, false);
+      marked.InsertItem(copies->DeleteItemAt(i));
+    }
+    if (copies == &mat->CatForImportMatLam())
+      mat->MergeLamMaterials(marked);
+    else
+      mat->MergeRMaterials(marked);
+  }
+  // The loaded components' layers look their materials up again.
+  ++CoreGlobals().DataVersion;
 }
 
 }  // namespace hqz

@@ -24,6 +24,7 @@ namespace hqz {
 
 class TCat;
 class TCatBCItem;
+class TCatItem;
 class TDefBridgeRecord;
 class TZacRecord;
 
@@ -72,6 +73,12 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   // part 82 (multilayer) or 84 (standard) of FileName that the user chose go
   // to TempCat (made when null), which the catalogue then loads.
   void ImportComponents(TCustomCat& target, bool multilayer, const std::string& fileName, TCustomCat*& tempCat);
+  // CatMultyLayer's handlers of the items the catalogue loads: each new
+  // component marks the imported materials its layers need and the project
+  // lacks; once all are loaded, the marked materials join the project's
+  // catalogues through the material module.
+  void MarkImportedMaterials(TCatItem* item) const;
+  void TakeImportedMaterials();
 
   // ---- stages ----
   std::string StageName() const override { return "DM_DatBC"; }

@@ -96,7 +96,9 @@ void TDatBC_Data::Store(TObjectStream& s) const {
     static constexpr char kBlankTexts[2 * kFormulaTexts] = {};
     s.Write(kBlankTexts, sizeof kBlankTexts);
   }
-  const bool shading = HasShading();
+  // A shading object is kept even while the component is not found: it is
+  // the window's own data, wanted again once the component is back.
+  const bool shading = shading_ || HasShading();
   s.WriteBoolean(shading);
   if (shading) EnsureShading().Store(s);
   s.WriteDouble(thickness_);

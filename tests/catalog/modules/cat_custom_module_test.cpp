@@ -135,6 +135,47 @@ TEST_F(TModuleTest, AUsersFileThatDidNotReadWholeIsSetAsideBeforeTheSaveReplaces
   EXPECT_TRUE(boxes.Calls.empty());
 }
 
+// Deleting every item of the user's catalogue is a change like any other:
+// the save empties the file, so the items stay deleted at the next start.
+TEST_F(TModuleTest, AnEmptiedCatalogueEmptiesItsFile) {
+  auto first = ShippedModule();
+  first->LoadCat(false, false, false, false);
+  ASSERT_TRUE(first->SaveCat());
+  auto module = CreateCatModule<TDM_TestCat>();
+  module->LoadCat(false, false, false, false);
+  ASSERT_EQ(module->Cat().GetCount(), 3);
+  while (module->Cat().GetCount() > 0) module->Cat().FreeItemAt(0);
+  ASSERT_TRUE(module->SaveCat());
+  EXPECT_EQ(ReadFileBytes(User() + "Test.tmd"), WriteCatalogue(dir_.Path() + "/Empty.tmd", {}, module->Signatures));
+  auto again = CreateCatModule<TDM_TestCat>();
+  again->LoadCat(false, false, false, false);
+  EXPECT_EQ(again->Cat().GetCount(), 0);
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// A catalogue that holds nothing because its file did not read is no
+// emptied catalogue: its file is left as it is, and so is a file that never was.
+TEST_F(TModuleTest, AnEmptyCatalogueWritesNoFileThatDidNotReadWholeOrDidNotExist) {
+  auto module = ShippedModule();
+  std::filesystem::create_directories(User());
+  const std::string whole = WriteCatalogue(User() + "Test.tmd", {"U1"}, module->Signatures);
+  const std::string cut = whole.substr(0, whole.size() - 5);
+  WriteFileBytes(User() + "Test.tmd", cut);
+  module->LoadCat(false, false, false, false);
+  ASSERT_EQ(module->Cat().GetCount(), 0);
+  EXPECT_FALSE(module->SaveCat());
+  EXPECT_EQ(ReadFileBytes(User() + "Test.tmd"), cut);
+  EXPECT_EQ(FolderEntries(User()), (std::set<std::string>{"Test.tmd"}));
+
+  std::filesystem::remove(User() + "Test.tmd");
+  std::filesystem::remove(Shipped() + "Test.tmd");
+  boxes.Clear();
+  auto missing = CreateCatModule<TDM_TestCat>();
+  missing->LoadCat(false, false, false, false);
+  EXPECT_FALSE(missing->SaveCat());
+  EXPECT_FALSE(FileExists(User() + "Test.tmd"));
+}
+
 TEST_F(TModuleTest, OpenSystemCatReadsStubsFindsByCrcAndNeverWritesTheFile) {
   auto module = ShippedModule();
   const std::string shipped = ReadFileBytes(Shipped() + "Test.tmd");

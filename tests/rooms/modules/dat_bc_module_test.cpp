@@ -1,12 +1,14 @@
 // The project's component module: its slot, the chained catalogues, part 80
 // with its sub-parts written and read back to the same bytes, the running
-// numbers across both catalogues, the old form that cannot be read, and an
-// import from a file without components.
+// numbers across both catalogues, the old form that cannot be read, the
+// imports (from a file without components, and of a wall with the materials
+// it needs), and a window's shading kept while its component is renamed.
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/placed/placed_links.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +18,15 @@
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/bc_types.h"
+#include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
@@ -29,6 +37,8 @@
 #include "records/fields/field_string.h"
 #include "records/tables/db_tab_data.h"
 #include "rooms/modules/def_bridge_record.h"
+#include "rooms/placed/bc_data.h"
+#include "rooms/placed/shading.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 
@@ -151,6 +161,38 @@ TEST_F(TDatBCTest, AnOldPartThatCannotBeReadOpensWithoutComponentsAndSaysSo) {
   EXPECT_NE(boxes.LastText().find("84"), std::string::npos) << boxes.LastText();
 }
 
+// A balcony window saved while its component "OK1" is renamed keeps its
+// shading: with the name back it reads with Z 0.6 again (the balcony table's
+// value for 1.2 m over its whole wall), not with a new shading's 1.
+TEST_F(TDatBCTest, AWindowSavedWhileItsComponentIsRenamedKeepsItsShadingZ) {
+  auto* component = Add<TCatBCStandardItem>(module->CatStandard(), "OK1");
+  component->SetTyp(bcOKZ);
+  component->ForU.SetText("1,3");
+  CoreGlobals().DataVersion = 1;
+  TDatBC_Data window;
+  window.SetD_DisplaySymbol("OK1");
+  window.SetD_Orient(4);
+  window.SetD_ForZ(">");
+  ++CoreGlobals().DataVersion;
+  TDatZac& shading = *window.Shading();
+  shading.SetBalkon(true);
+  shading.ForL = "1,2", shading.ForL1 = "3", shading.ForL2 = "3";
+  window.RecalculateFormulas();
+  ASSERT_DOUBLE_EQ(window.GetZ(), 0.6);
+
+  component->SetSymbol("OK9");
+  ++CoreGlobals().DataVersion;
+  auto s = TObjectStream::CreateMemory();
+  window.Store(*s);
+  component->SetSymbol("OK1");
+  ++CoreGlobals().DataVersion;
+  TDatBC_Data read;
+  read.Load(*TObjectStream::CreateMemory(s->MemoryData()));
+  read.RecalculateFormulas();
+  EXPECT_DOUBLE_EQ(read.GetZ(), 0.6);
+  EXPECT_EQ(read.GetD_ForZ(), ">0.60<");
+}
+
 TEST_F(TDatBCTest, AnImportFromAFileWithoutComponentsAsksNothing) {
   bool asked = false;
   module->ReadProjectFilePart = [](const std::string&, int32_t, const auto&) { return false; };
@@ -160,6 +202,101 @@ TEST_F(TDatBCTest, AnImportFromAFileWithoutComponentsAsksNothing) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(temp, nullptr);
   EXPECT_EQ(module->CatForImportBC().GetCount(), 0);
+}
+
+// The parts written into one stream and where each begins, as a project
+// file's directory keeps them.
+class TPartPositions final : public IProjectParts {
+ public:
+  void WritePartPosition(TObjectStream& stream, int32_t part) override { Positions[part] = stream.GetPosition(); }
+  bool SeekPart(TObjectStream& stream, int32_t part) override {
+    const auto found = Positions.find(part);
+    if (found == Positions.end()) return false;
+    stream.SetPosition(found->second);
+    return true;
+  }
+  std::map<int32_t, int64_t> Positions;
+};
+
+// Another project holds the wall SZ1 of brick, insulation and an R layer,
+// and the wall SZ2 of a material of its own; its materials are its own.
+// This project imports SZ1 only: the wall brings the three materials it
+// needs and no other, and its U keeps every layer.
+TEST_F(TDatBCTest, AnImportedWallBringsItsMaterialsAndItsUKeepsEveryLayer) {
+  TDM_CatMat& mat = *DM_CatMat();
+  const auto lambda = [](const char* symbol, double lam) {
+    auto item = std::make_unique<TCatMatLamItem>();
+    item->SetSymbol(symbol);
+    item->LamSW = lam;
+    item->DeltaSW = 20;
+    return item;
+  };
+  mat.MatLam().Cat().InsertItem(lambda("MUR", 0.77));
+  mat.MatLam().Cat().InsertItem(lambda("STYRO", 0.04));
+  mat.MatLam().Cat().InsertItem(lambda("INNY", 0.5));
+  auto space = std::make_unique<TCatMatRItem>();
+  space->SetSymbol("PUSTKA");
+  space->RSW = 0.5, space->RPSW = 200, space->D = 0.1;
+  mat.MatR().Cat().InsertItem(std::move(space));
+  auto* wall = Add<TCatBCMultylayerItem>(module->CatMultyLayer(), "SZ1");
+  wall->SetTyp(bcSZ);
+  wall->SetHumCond(kHumCondAverage);
+  wall->AddLayer(wall->CurrentLayers(), "MUR", "0.24");
+  wall->AddLayer(wall->CurrentLayers(), "PUSTKA", "0.1");
+  wall->AddLayer(wall->CurrentLayers(), "STYRO", "0.12");
+  auto* other = Add<TCatBCMultylayerItem>(module->CatMultyLayer(), "SZ2");
+  other->SetTyp(bcSZ);
+  other->AddLayer(other->CurrentLayers(), "INNY", "0.3");
+  // Rsi 0.13 and Rse 0.04 of an external wall.
+  const double u = 1 / (0.13 + 0.24 / 0.77 + 0.5 + 0.12 / 0.04 + 0.04);
+  ASSERT_NEAR(wall->GetU(), u, 1e-12);
+  auto file = TObjectStream::CreateMemory();
+  TPartPositions parts;
+  mat.ClearUsedMarks();
+  module->WritePart(*file, parts);
+  mat.WriteMaterialParts(*file, parts);
+
+  // This project: none of those materials, one of its own still marked by an earlier program.
+  module->Clear();
+  for (const char* symbol : {"MUR", "STYRO", "INNY", "PUSTKA"}) {
+    TCatMatItem0* material = mat.FindMaterial(symbol);
+    material->GetCat()->FreeItem(material);
+  }
+  mat.MatLam().Cat().InsertItem(lambda("WLASNY", 0.3));
+  mat.FindMaterial("WLASNY")->SetFlag(2048, true);
+  ++CoreGlobals().DataVersion;
+  module->ReadProjectFilePart = [&](const std::string&, int32_t part, const auto& read) {
+    if (!parts.SeekPart(*file, part)) return false;
+    read(*file, file->Version);
+    return true;
+  };
+  module->ConfirmImportSelection = [](TCat& offered) {
+    offered.FindByDisplaySymbol("SZ1")->SetSelected(true);
+    return true;
+  };
+  TCustomCat* temp = nullptr;
+  module->ImportComponents(module->CatMultyLayer(), true, "inny.hqz", temp);
+  ASSERT_NE(temp, nullptr);
+  ASSERT_EQ(temp->GetCount(), 1);
+  EXPECT_FALSE(mat.FindMaterial("WLASNY")->HasFlag(2048));
+  // The catalogue loads them as its windows do.
+  TCat& target = module->CatMultyLayer();
+  while (temp->GetCount() > 0) {
+    TCatItem* item = temp->GetItemAt(0);
+    target.InsertItem(temp->DeleteItemAt(0));
+    if (target.OnLoadedNewItem) target.OnLoadedNewItem(target, item);
+  }
+  if (target.OnLoadedItems) target.OnLoadedItems(target);
+
+  TCatBCItem* imported = nullptr;
+  ASSERT_TRUE(module->FindMultyLayerBC("SZ1", imported));
+  EXPECT_NEAR(imported->GetU(), u, 1e-12);
+  for (const char* symbol : {"MUR", "STYRO", "PUSTKA"}) {
+    SCOPED_TRACE(symbol);
+    ASSERT_NE(mat.FindMaterial(symbol), nullptr);
+    EXPECT_FALSE(mat.FindMaterial(symbol)->HasFlag(2048));
+  }
+  EXPECT_EQ(mat.FindMaterial("INNY"), nullptr);
 }
 
 }  // namespace

@@ -394,6 +394,34 @@ TEST_F(TBCDataStreamTest, ProjectFormOfAWindowWithShading) {
   EXPECT_EQ(Hex(again->MemoryData()), kWindowProjectForm);
 }
 
+// A window saved while its component is not found (renamed in the catalogue)
+// keeps its shading in the file; with the component back it is the window it was.
+TEST_F(TBCDataStreamTest, AWindowSavedWithoutItsComponentKeepsItsShading) {
+  TDatBC_Data window;
+  MakeWindow(window);
+  TCatItem* component = cat.FindBySymbol("OK1", true);
+  ASSERT_NE(component, nullptr);
+  component->SetSymbol("OK9");
+  ++CoreGlobals().DataVersion;
+  ASSERT_EQ(window.GetCatBC(), nullptr);
+  auto s = TObjectStream::CreateMemory();
+  window.Store(*s);
+  std::string expected = kWindowProjectForm;
+  expected.replace(15, 11, "01 00 00 80");  // the type is none now
+  EXPECT_EQ(Hex(s->MemoryData()), expected);
+
+  component->SetSymbol("OK1");
+  ++CoreGlobals().DataVersion;
+  TDatBC_Data read;
+  read.Load(*TObjectStream::CreateMemory(s->MemoryData()));
+  ASSERT_NE(read.Shading(), nullptr);
+  EXPECT_TRUE(read.Shading()->GetBalkon());
+  EXPECT_EQ(read.Shading()->ForL1, "3");
+  auto again = TObjectStream::CreateMemory();
+  read.Store(*again);
+  EXPECT_EQ(Hex(again->MemoryData()), kWindowProjectForm);
+}
+
 // A bound component keeps the key of its symbol while the symbol stays:
 // every way the symbol is written binds it again, the catalogue unchanged.
 TEST_F(TBCDataStreamTest, EveryWriteOfTheSymbolBindsAgain) {
