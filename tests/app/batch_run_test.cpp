@@ -1,6 +1,8 @@
-// The program run as a process over a folder of projects: "hqz <folder>/*.hxd
-// /l /c" calculates each, writes the log beside them and, without a display,
-// ends with an exit status that names the project that failed.
+// The program run as a process, as it runs without a display: "hqz
+// <folder>/*.hxd /l /c" calculates each project, writes the log beside them
+// and ends with an exit status that names the project that failed. Nobody
+// can answer a box there, so every run has a time limit: a box that waits
+// fails the test.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,6 +18,10 @@
 namespace hqz {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int kTimeLimit = 60000;  // ms
+
 std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   std::ostringstream s;
@@ -23,28 +29,74 @@ std::string ReadFile(const std::string& name) {
   return s.str();
 }
 
-TEST(BatchRun, CalculatesEveryProjectOfAFolderAndNamesTheOneThatFailed) {
-  const test::TTempDir dir("hqz_batch");
-  const std::string config = dir.File("config"), folder = dir.File("projekty");
-  std::filesystem::create_directories(folder);
-  qputenv("XDG_CONFIG_HOME", config.c_str());
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// One run of the program offscreen, its settings, cache and temporary
+// folder inside the test's folder.
+class BatchRunTest : public ::testing::Test {
+ protected:
+  struct TRun {
+    bool Finished = false;
+    int Code = -1;
+    std::string Errors;
+  };
+
+  void SetUp() override {
+    fs::create_directories(Folder());
+    fs::create_directories(dir.File("tmp"));
+  }
+
+  std::string Folder() const { return dir.File("projekty"); }
+  // A copy of a sample project of the build as Folder()/Name.
+  void Sample(const std::string& name, const char* sample = "dom_1") const {
+    fs::create_directories(fs::path(Folder() + "/" + name).parent_path());
+    fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/" + sample + ".hxd", Folder() + "/" + name);
+  }
+
+  TRun Run(const QStringList& params) const {
+    QProcess hqz;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.File("config")));
+    env.insert("XDG_CACHE_HOME", QString::fromStdString(dir.File("cache")));
+    env.insert("TMPDIR", QString::fromStdString(dir.File("tmp")));
+    hqz.setProcessEnvironment(env);
+    hqz.start(HQZ_PROGRAM, params);
+    TRun run;
+    run.Finished = hqz.waitForFinished(kTimeLimit);
+    if (!run.Finished) {
+      hqz.kill();
+      hqz.waitForFinished();
+    }
+    run.Code = hqz.exitStatus() == QProcess::NormalExit ? hqz.exitCode() : -1;
+    run.Errors = hqz.readAllStandardError().toStdString();
+    return run;
+  }
+  // "Folder()/*.hxd", the options, "/c".
+  TRun RunBatch(const QString& options) const {
+    return Run({QString::fromStdString(Folder() + "/*.hxd"), options, "/c"});
+  }
+
+  test::TTempDir dir{"hqz_batch"};
+};
+
+TEST_F(BatchRunTest, CalculatesEveryProjectOfAFolderAndNamesTheOneThatFailed) {
+  const std::string folder = Folder();
+  qputenv("XDG_CONFIG_HOME", dir.File("config").c_str());
   StartProgram();
   ASSERT_TRUE(SaveSampleProject(folder + "/a.hxd"));
   ASSERT_TRUE(SaveSampleProject(folder + "/c.hxd"));
   StopProgram();
   std::ofstream(folder + "/b.hxd") << "to nie jest projekt";
 
-  QProcess hqz;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
-  hqz.setProcessEnvironment(env);
-  hqz.start(HQZ_PROGRAM, {QString::fromStdString(folder + "/*.hxd"), "/l", "/c"});
-  ASSERT_TRUE(hqz.waitForFinished(60000));
-  EXPECT_EQ(hqz.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(hqz.exitCode(), 1);
-  const std::string errors = hqz.readAllStandardError().toStdString();
-  EXPECT_NE(errors.find("Nie obliczono projektu: " + folder + "/b.hxd\n"), std::string::npos) << errors;
+  const TRun run = RunBatch("/l");
+  ASSERT_TRUE(run.Finished);
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Errors.find("Nie obliczono projektu: " + folder + "/b.hxd\n"), std::string::npos) << run.Errors;
 
   // The readable projects are calculated and get their results files; the
   // one that cannot be read has its two problem lines.
@@ -53,10 +105,53 @@ TEST(BatchRun, CalculatesEveryProjectOfAFolderAndNamesTheOneThatFailed) {
   EXPECT_EQ(ReadFile(folder + "/HQZ.log"), "   0 Plik: \"" + folder + "/a.hxd\"\n\n" +
                                                "   1 Plik: \"" + folder + "/b.hxd\"\n" + read + calc + "\n" +
                                                "   2 Plik: \"" + folder + "/c.hxd\"\n\n");
-  EXPECT_TRUE(std::filesystem::exists(folder + "/a.hxr"));
-  EXPECT_FALSE(std::filesystem::exists(folder + "/b.hxr"));
-  EXPECT_TRUE(std::filesystem::exists(folder + "/c.hxr"));
-  EXPECT_EQ(errors.find("a.hxd"), std::string::npos) << errors;
+  EXPECT_TRUE(fs::exists(folder + "/a.hxr"));
+  EXPECT_FALSE(fs::exists(folder + "/b.hxr"));
+  EXPECT_TRUE(fs::exists(folder + "/c.hxr"));
+  EXPECT_EQ(run.Errors.find("a.hxd"), std::string::npos) << run.Errors;
+}
+
+// The folder is searched before the batch switches the boxes off: its error
+// goes to the error output, and the run ends as one that calculated nothing.
+TEST_F(BatchRunTest, AMissingFolderIsNamedAndTheRunEndsWithStatus1) {
+  const std::string missing = dir.File("brak");
+  const TRun run = Run({QString::fromStdString(missing + "/*.hxd"), "/l", "/c"});
+  ASSERT_TRUE(run.Finished) << run.Errors;
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Errors.find("Nie znalzeziono katalogu: '" + missing + "/'.\n"), std::string::npos) << run.Errors;
+  EXPECT_NE(run.Errors.find("Nie obliczono projektu: " + missing + "/*.hxd\n"), std::string::npos) << run.Errors;
+}
+
+// Without the log the batch asks after every project whether to go on;
+// unanswered, it goes on as if told "Tak" and says so.
+TEST_F(BatchRunTest, WithoutTheLogTheNextFileQuestionIsAnsweredYes) {
+  Sample("a.hxd");
+  Sample("b.hxd", "dom_2");
+  const TRun run = RunBatch("/n");
+  ASSERT_TRUE(run.Finished) << run.Errors;
+  EXPECT_EQ(run.Code, 0) << run.Errors;
+  EXPECT_EQ(Count(run.Errors, "Wczytać następny plik? [Tak]\n"), 2u) << run.Errors;
+  EXPECT_TRUE(fs::exists(Folder() + "/a.hxr"));
+  EXPECT_TRUE(fs::exists(Folder() + "/b.hxr"));
+  EXPECT_FALSE(fs::exists(Folder() + "/HQZ.log"));
+}
+
+// "/lr": the folder's projects, then each subfolder's, in name order.
+TEST_F(BatchRunTest, TheRecursiveBatchCalculatesTheNestedFolders) {
+  Sample("b.hxd");
+  Sample("a/c.hxd", "dom_2");
+  Sample("a/b/d.hxd");
+  Sample("c/e.hxd", "dom_2");
+  const TRun run = RunBatch("/lr");
+  ASSERT_TRUE(run.Finished) << run.Errors;
+  EXPECT_EQ(run.Code, 0) << run.Errors;
+  std::string log;
+  int i = 0;
+  for (const char* name : {"b.hxd", "a/c.hxd", "a/b/d.hxd", "c/e.hxd"}) {
+    log += "   " + std::to_string(i++) + " Plik: \"" + Folder() + "/" + name + "\"\n\n";
+    EXPECT_TRUE(fs::exists(Folder() + "/" + fs::path(name).replace_extension(".hxr").string())) << name;
+  }
+  EXPECT_EQ(ReadFile(Folder() + "/HQZ.log"), log);
 }
 
 }  // namespace
