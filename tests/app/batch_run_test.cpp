@@ -8,11 +8,13 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/sample_project.h"
 #include "app/startup.h"
-#include "core/text/string_table.h"
+#include "shell/about_texts.h"
+#include "shell/update_stand_in.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -152,6 +154,67 @@ TEST_F(BatchRunTest, TheRecursiveBatchCalculatesTheNestedFolders) {
     EXPECT_TRUE(fs::exists(Folder() + "/" + fs::path(name).replace_extension(".hxr").string())) << name;
   }
   EXPECT_EQ(ReadFile(Folder() + "/HQZ.log"), log);
+}
+
+// The first line of the version-stamp file beside the program.
+std::string ShippedStampLine() {
+  std::ifstream in(fs::path(HQZ_PROGRAM).parent_path() / "0011_0001_0000.txt");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// Its sixth field is the build's date as the installed version's stamp: the
+// update check compares it, the about box shows it.
+TEST_F(BatchRunTest, TheProgramShipsItsVersionStamp) {
+  const std::string line = ShippedStampLine(), date = InstalledStampOf(line);
+  ASSERT_TRUE(std::regex_match(date, std::regex("20[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])"))) << line;
+  EXPECT_EQ(line, "0011;0001;0000;HQZ;4.7;" + date + ";");
+  EXPECT_EQ(VersionDateOfLine(line), date.substr(6, 2) + "." + date.substr(4, 2) + "." + date.substr(0, 4));
+}
+
+// The start-up check reads the answer of an earlier check from the user's
+// own cache folder and tells an update on the error output; the run then
+// goes on.
+TEST_F(BatchRunTest, TheStartupUpdateCheckReadsTheUsersOwnAnswer) {
+  Sample("a.hxd");
+  const std::string stamp = InstalledStampOf(ShippedStampLine());
+  ASSERT_FALSE(stamp.empty());
+  const std::string newer = std::to_string(std::stoll(stamp) + 1);
+  const std::string cache = dir.File("cache/hqz"), tmp = dir.File("tmp");
+  fs::create_directories(cache);
+  fs::create_directories(tmp);
+  const std::string told = "Jest dostępna nowa aktualizacja.\n";
+  auto answer = [](const char* exists, const std::string& date) {
+    return std::string("<Root><FileExists>") + exists + "</FileExists><URL>u</URL><NewDate>" + date +
+           "</NewDate></Root>";
+  };
+  struct TCase {
+    const char* Name;
+    std::string CacheAnswer;  // empty: none
+    std::string TempAnswer;   // another user's, in the shared temporary folder
+    bool Told;
+    bool Kept;  // the answer in the cache is still there afterwards
+  } cases[] = {
+      {"no update", answer("0", newer), "", false, true},
+      {"the installed version", answer("1", stamp), "", false, true},
+      {"update", answer("1", newer), "", true, true},
+      {"damaged", "<Root><FileExists>1", "", false, false},
+      {"another user's answer", "", answer("1", newer), false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(cache + "/0011_0001_0000.xml");
+    fs::remove(tmp + "/0011_0001_0000.xml");
+    if (!c.CacheAnswer.empty()) test::WriteFileBytes(cache + "/0011_0001_0000.xml", c.CacheAnswer);
+    if (!c.TempAnswer.empty()) test::WriteFileBytes(tmp + "/0011_0001_0000.xml", c.TempAnswer);
+    const TRun run = Run({QString::fromStdString(Folder() + "/*.hxd"), "/l"});
+    ASSERT_TRUE(run.Finished) << run.Errors;
+    EXPECT_EQ(run.Code, 0) << run.Errors;
+    EXPECT_EQ(Count(run.Errors, told), c.Told ? 1u : 0u) << run.Errors;
+    EXPECT_EQ(ReadFile(Folder() + "/HQZ.log"), "   0 Plik: \"" + Folder() + "/a.hxd\"\n\n");
+    EXPECT_EQ(fs::exists(cache + "/0011_0001_0000.xml"), c.Kept);
+  }
 }
 
 }  // namespace
