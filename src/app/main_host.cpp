@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "app/catalogue_loading.h"
+#include "app/no_display.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "catalog/cats/custom_cat.h"
@@ -96,7 +96,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   void OpenDataWindow(int32_t, QWidget*) override {}
   void LoadCatalogues() override { LoadProgramCatalogues(); }
   void StoreCatalogues() override { StoreProgramCatalogues(); }
-  bool EndAfterBatch() override { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+  bool EndAfterBatch() override { return WithoutDisplay(); }
 
   // ---- IProjectDocumentUi ----
   int AskSaveCurrent(const std::string& text) override {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/main_host.h"
+#include "app/no_display.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -137,7 +138,10 @@ void StartParts() {
   StartRadiators();
   StartRooms();
   RegisterZoneClasses();
-  InstallQtMessageBoxes();
+  if (WithoutDisplay())
+    InstallMessageBoxes(&ErrorOutputBoxes());
+  else
+    InstallQtMessageBoxes();
   InstallQtLauncher();
   InstallSystemColorResolver();
   InstallQtClipboard();

@@ -44,11 +44,16 @@ std::string UpdateFileStem(int32_t program, int32_t firm, int32_t language) {
   return stem;
 }
 
-std::string UpdateTempFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string folder = tmp && tmp[0] == '/' ? ToCp1250(tmp) : std::string("/tmp");
-  if (folder.back() != '/') folder += '/';
-  return folder;
+std::string UpdateCacheFolder() {
+  std::string cache;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    cache = xdg;
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    cache = std::string(home) + "/.cache";
+  else
+    return {};
+  if (cache.back() != '/') cache += '/';
+  return ToCp1250(cache) + "hqz/";
 }
 
 std::string InstalledStampOf(const std::string& line) {
@@ -68,7 +73,10 @@ std::string TUpdateCheckStandIn::Stem() const {
   return UpdateFileStem(program, c.FirmId, c.LanguageId);
 }
 
-std::string TUpdateCheckStandIn::AnswerFile() const { return UpdateTempFolder() + Stem() + ".xml"; }
+std::string TUpdateCheckStandIn::AnswerFile() const {
+  const std::string folder = UpdateCacheFolder();
+  return folder.empty() ? std::string() : folder + Stem() + ".xml";
+}
 
 std::string TUpdateCheckStandIn::VersionStampFile() const { return CoreGlobals().ProgramFolder + "/" + Stem() + ".txt"; }
 

@@ -3,8 +3,8 @@
 // options and windows comes: it keeps that module's slot in the start-up
 // order and its one start-up duty. It never downloads anything (so it is
 // as quick offline as online) and never ends the program: when the answer
-// of an earlier check, left in the temporary folder, names a version newer
-// than the installed one, it tells the user so and start-up goes on.
+// of an earlier check, left in the user's cache folder, names a version
+// newer than the installed one, it tells the user so and start-up goes on.
 #include <cstdint>
 #include <string>
 
@@ -15,8 +15,11 @@ namespace hqz {
 // "pppp_ffff_llll": the program number, firm id and language id, each with
 // at least four digits; the name of the update's files.
 std::string UpdateFileStem(int32_t program, int32_t firm, int32_t language);
-// The temporary folder ($TMPDIR when it is absolute, else /tmp), with a trailing "/".
-std::string UpdateTempFolder();
+// The folder of the update's answer: "hqz/" in the user's own cache folder
+// ($XDG_CACHE_HOME when it is absolute, else $HOME/.cache), which no other
+// user can write, unlike the shared temporary folder; empty when the user
+// has neither.
+std::string UpdateCacheFolder();
 // Field 5 of a version-stamp line: the text between the fifth and the sixth
 // ";"; empty when the line has fewer than six.
 std::string InstalledStampOf(const std::string& line);
@@ -27,8 +30,8 @@ class TUpdateCheckStandIn {
   // stands for the program id found at start.
   int32_t ProgramNumber = kNoValueInt;
 
-  // The answer file (temporary folder) and the version-stamp file (program
-  // folder) of the current identifiers.
+  // The answer file (cache folder; empty without one) and the version-stamp
+  // file (program folder) of the current identifiers.
   std::string AnswerFile() const;
   std::string VersionStampFile() const;
 
