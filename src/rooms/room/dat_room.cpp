@@ -226,9 +226,9 @@ void TDatRoom::SetSymbol(const std::string& text) {
 
 void TDatRoom::SetD_RoomTypeStr(const std::string& text) {
   const std::string trimmed = TrimStr(text);
-  if (trimmed.empty()) RoomType = kNoValueInt;
-  if (trimmed == roomTypeStr_ && !trimmed.empty()) return;
-  if (trimmed != roomTypeStr_) {
+  // Choosing the room's own type again keeps what the user typed for it;
+  // another type brings its defaults.
+  if (trimmed != GetRoomTypeStr()) {
     D_ForTiH.clear();
     D_TiH = kNoValueFloat;
     SetD_ForTiC("");
