@@ -327,7 +327,7 @@ TEST_F(RoomHeatLoad, TransmissionStatisticsIntoTheRowsAndTheBorderSums) {
       {"floor QTof", floor.QTof, toP3},
       {"P1 Fwe", p1.ChildFwe, 15},
       {"P1 Fhwe", p1.ChildFhwe, 15},
-      {"P1 FhBC", p1.ChildFhBC, 15 + 12},
+      {"P1 FhBC", p1.ChildFhBC, 15 + 12 + 6},  // the wall towards another building too
       {"P3 Fwe", p3.ChildFwe, 8},
   };
   for (const auto& c : sums) EXPECT_NEAR(c.Value, c.Expected, 1e-9) << c.Name;
