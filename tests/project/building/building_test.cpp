@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "core/base/core_globals.h"
-
 #include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_stand_ins.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -131,6 +135,47 @@ TEST_F(TBuildingTest, PartRoundTripAndOldFiles) {
   module.ReadPart(*oldIn, parts);
   EXPECT_EQ(oldIn->GetPosition(), static_cast<int64_t>(oldBytes.size()));
   EXPECT_NE(module.GetBuildingEo(), nullptr);
+}
+
+// A project file cut at any length opens (read or as a new empty project),
+// saves and opens again: the building keeps its three energy objects
+// whatever part of its data was damaged.
+TEST_F(TBuildingTest, AProjectCutAtAnyLengthOpensSavesAndOpensAgain) {
+  InitProjectFileKinds();
+  TProjectModules modules;
+  modules.Building = &module;
+  InstallStageStandIns(modules);
+  TTempDir dir("building_cut");
+  TDM_Dat doc(modules);
+  doc.CheckSuspendCount = 0;
+  doc.New();
+  B().SetD_ForVhe("450");
+  doc.UpdateTitle(dir.File("whole.hxd"));
+  doc.SaveToFile();
+  ASSERT_TRUE(doc.Saved);
+  const std::string bytes = ReadFileBytes(dir.File("whole.hxd"));
+  // The header and the directory of 40 entries; the building's part is the
+  // first one with data behind them.
+  constexpr size_t kDirectoryEnd = 12 + 12 + 2 + 4 + 1 + 5 * 16 + 1 + 40 * 8;
+  int unreadParts = 0;
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    SCOPED_TRACE("cut at " + std::to_string(length));
+    WriteFileBytes(dir.File("cut.hxd"), bytes.substr(0, length));
+    doc.OpenFile(dir.File("cut.hxd"), false);
+    const bool read = !doc.Untitled;
+    if (!read && length >= kDirectoryEnd) ++unreadParts;
+    ASSERT_NE(module.GetBuildingEo(), nullptr);
+    ASSERT_NE(module.GetBuildingEcerH(), nullptr);
+    ASSERT_NE(module.GetBuildingEcerC(), nullptr);
+    doc.UpdateTitle(dir.File("saved.hxd"));
+    doc.SaveToFile();
+    ASSERT_TRUE(doc.Saved);
+    doc.OpenFile(dir.File("saved.hxd"), false);
+    EXPECT_FALSE(doc.Untitled);
+    // What could not be read was saved as the new empty project it became.
+    EXPECT_EQ(B().GetD_ForVhe(), read ? "450" : "");
+  }
+  EXPECT_GT(unreadParts, 0);
 }
 
 TEST_F(TBuildingTest, TheVheFormulaIsEvaluatedWhenItIsSet) {
