@@ -255,19 +255,16 @@ TEST_F(TDocumentCases, TheSaveQuestionAsksAgainUntilTheProjectIsSavedOrGivenUp) 
       if (!c.replaced) {
         EXPECT_EQ(doc->Untitled, untitled);
       }
-      const auto saveDialogs = std::count_if(ui.Dialogs.begin(), ui.Dialogs.end(),
-                                             [](const TDocumentFileDialog& d) { return d.Save; });
-      const auto refusals = std::count_if(boxes.Calls.begin(), boxes.Calls.end(), [&](const auto& call) {
-        return call.Text.rfind(notWritable, 0) == 0;
-      });
+      const auto saveDialogs =
+          std::count_if(ui.Dialogs.begin(), ui.Dialogs.end(), [](const TDocumentFileDialog& d) { return d.Save; });
+      const auto refusals = std::count_if(boxes.Calls.begin(), boxes.Calls.end(),
+                                          [&](const auto& call) { return call.Text.rfind(notWritable, 0) == 0; });
       switch (c.save) {
         case TSave::Succeeds:
           EXPECT_EQ(ui.WriteNotices, c.attempts);
           EXPECT_EQ(ReadFileBytes(current) != "stale", c.attempts > 0);
           break;
-        case TSave::Cancelled:
-          EXPECT_EQ(saveDialogs, c.attempts);
-          break;
+        case TSave::Cancelled: EXPECT_EQ(saveDialogs, c.attempts); break;
         case TSave::Fails:
           EXPECT_EQ(refusals, c.attempts);
           EXPECT_EQ(ReadFileBytes(current), "stale");
