@@ -137,9 +137,11 @@ TEST_F(TBuildingTest, PartRoundTripAndOldFiles) {
   EXPECT_NE(module.GetBuildingEo(), nullptr);
 }
 
-// A project file cut at any length opens (read or as a new empty project),
-// saves and opens again: the building keeps its three energy objects
-// whatever part of its data was damaged.
+// A project file cut at any length opens, read or as a new empty project,
+// and saves: the building keeps its three energy objects whatever part of
+// its data was damaged. Every cut writes the parts a save writes; a cut
+// that fails inside the parts and one that reads are saved to a file and
+// opened again.
 TEST_F(TBuildingTest, AProjectCutAtAnyLengthOpensSavesAndOpensAgain) {
   InitProjectFileKinds();
   TProjectModules modules;
@@ -148,34 +150,51 @@ TEST_F(TBuildingTest, AProjectCutAtAnyLengthOpensSavesAndOpensAgain) {
   TTempDir dir("building_cut");
   TDM_Dat doc(modules);
   doc.CheckSuspendCount = 0;
+  const auto dataParts = [&] {
+    auto stream = TObjectStream::CreateMemory();
+    TRecordingNoParts parts;
+    doc.WriteDataParts(*stream, parts);
+    return stream->MemoryData();
+  };
   doc.New();
+  const std::string empty = dataParts();
   B().SetD_ForVhe("450");
+  const std::string whole = dataParts();
+  ASSERT_NE(whole, empty);
   doc.UpdateTitle(dir.File("whole.hxd"));
   doc.SaveToFile();
   ASSERT_TRUE(doc.Saved);
   const std::string bytes = ReadFileBytes(dir.File("whole.hxd"));
+  const auto open = [&](size_t length) {
+    WriteFileBytes(dir.File("cut.hxd"), bytes.substr(0, length));
+    doc.OpenFile(dir.File("cut.hxd"), false);
+  };
   // The header and the directory of 40 entries; the building's part is the
   // first one with data behind them.
   constexpr size_t kDirectoryEnd = 12 + 12 + 2 + 4 + 1 + 5 * 16 + 1 + 40 * 8;
-  int unreadParts = 0;
+  size_t deepestUnread = 0;
   for (size_t length = 0; length < bytes.size(); ++length) {
     SCOPED_TRACE("cut at " + std::to_string(length));
-    WriteFileBytes(dir.File("cut.hxd"), bytes.substr(0, length));
-    doc.OpenFile(dir.File("cut.hxd"), false);
-    const bool read = !doc.Untitled;
-    if (!read && length >= kDirectoryEnd) ++unreadParts;
+    open(length);
     ASSERT_NE(module.GetBuildingEo(), nullptr);
     ASSERT_NE(module.GetBuildingEcerH(), nullptr);
     ASSERT_NE(module.GetBuildingEcerC(), nullptr);
+    // What could not be read is the new empty project it became.
+    EXPECT_EQ(dataParts(), doc.Untitled ? empty : whole);
+    if (doc.Untitled) deepestUnread = length;
+  }
+  ASSERT_GT(deepestUnread, kDirectoryEnd);
+  for (const size_t length : {deepestUnread, bytes.size() - 1}) {
+    SCOPED_TRACE("saved after the cut at " + std::to_string(length));
+    open(length);
+    const bool read = !doc.Untitled;
     doc.UpdateTitle(dir.File("saved.hxd"));
     doc.SaveToFile();
     ASSERT_TRUE(doc.Saved);
     doc.OpenFile(dir.File("saved.hxd"), false);
     EXPECT_FALSE(doc.Untitled);
-    // What could not be read was saved as the new empty project it became.
-    EXPECT_EQ(B().GetD_ForVhe(), read ? "450" : "");
+    EXPECT_EQ(dataParts(), read ? whole : empty);
   }
-  EXPECT_GT(unreadParts, 0);
 }
 
 TEST_F(TBuildingTest, TheVheFormulaIsEvaluatedWhenItIsSet) {
