@@ -256,11 +256,14 @@ bool TDM_Dat::NewProject() {
 }
 
 bool TDM_Dat::AskSaveCurrent() {
-  const std::string text = FormatMessageId(kMsgSaveCurrent, {FileNamePart(GetFileName())});
-  const int answer = ui_ ? ui_->AskSaveCurrent(text) : idCancel;
-  if (answer == idCancel) return false;
-  if (answer == idYes) Save();
-  return true;
+  // A save that is cancelled or fails asks again: the project is replaced
+  // only once it is saved or given up. The name is that of the last try.
+  for (;;) {
+    const std::string text = FormatMessageId(kMsgSaveCurrent, {FileNamePart(GetFileName())});
+    const int answer = ui_ ? ui_->AskSaveCurrent(text) : idCancel;
+    if (answer == idCancel) return false;
+    if (answer != idYes || Save()) return true;
+  }
 }
 
 bool TDM_Dat::OpenWithDialog() {
