@@ -191,8 +191,9 @@ void DescribeVarError(uint32_t msgId, const std::string& message, std::string_vi
 }
 
 void DescribeCalculationError(uint32_t msgId, double base, std::string_view text) {
-  const std::string message =
-      msgId == kMsgVarNegativeBase ? FormatMessageId(msgId, {base}) : FormatMessageId(msgId, {});
+  const std::string message = msgId == kMsgVarNegativeBase ? FormatMessageId(msgId, {base})
+                              : msgId == kMsgVarNotANumber ? FormatMessageId(msgId, {std::string(text)})
+                                                           : FormatMessageId(msgId, {});
   DescribeVarError(msgId, message, text, {}, nullptr);
 }
 
@@ -210,6 +211,7 @@ bool VarFallbackValue(std::string_view text, TVarCat* cat, double& value, uint32
     Check(t);
     const double x = TFallback(text, cat).Chain(t);
     if (IsNoValueFloat(x)) return false;
+    if (!std::isfinite(x)) throw TFallbackError{kMsgVarNotANumber, std::string(text)};
     value = x;
     return true;
   } catch (const TFallbackError& e) {

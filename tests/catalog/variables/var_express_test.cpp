@@ -89,6 +89,15 @@ const TCase kCases[] = {
     {"2#3", false, kNone, kMsgVarNotANumber, false, true},
     {"((#", false, kNone, kMsgVarMoreLeftParens, false, true},
     {"1e999", false, kNone, kMsgVarNotANumber, false, true},
+    // A result that is no finite number is no number.
+    {"sqrt(-1)", false, kNone, kMsgVarNotANumber, true},
+    {"arcsin(2)", false, kNone, kMsgVarNotANumber, true},
+    {"ln(0)", false, kNone, kMsgVarNotANumber, true},
+    {"exp(1000)", false, kNone, kMsgVarNotANumber, true},
+    {"sqrt(TE)", false, kNone, kMsgVarNotANumber, true},
+    {"0^-1", false, kNone, kMsgVarNotANumber, false, true},
+    {"2*1e308", false, kNone, kMsgVarNotANumber, true},
+    {"1/exp(1000)", true, 0},
 };
 
 TEST_F(VarExpressionTest, EdgeCasesGiveTheirValueOrMessage) {
