@@ -93,7 +93,9 @@ class TFallback {
       const size_t close = MatchingParen(t, pos);
       const std::string_view inner = t.substr(pos + 1, close - pos - 1);
       if (inner.empty()) throw TFallbackError{kMsgVarMissingArgument, {}};
-      const bool chain = inner[0] == '(' || inner.find_first_of(kOperandEnds, 1) != std::string_view::npos;
+      // A sign in front ("(-2)") is the operand's own, which the chain takes off.
+      const bool chain =
+          inner[0] == '(' || IsSign(inner[0]) || inner.find_first_of(kOperandEnds, 1) != std::string_view::npos;
       value = chain ? Chain(inner) : Single(inner);
       pos = close + 1;
     } else {

@@ -245,6 +245,27 @@ TEST_F(VarExpressionTest, TheFallbackChainBindsAStarAfterAPowerToTheExponent) {
   EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgVarInvalidOperator, {"("}));
 }
 
+TEST_F(VarExpressionTest, TheFallbackTakesASignedOperandInParentheses) {
+  cat->FindVariable("H")->SetValue(3);
+  const struct {
+    const char* Text;
+    double Value;
+  } cases[] = {{"H*(-2)", -6}, {"20-(-20)", 40}, {"(+2)*3", 6}, {"2*(-H)", -6}, {"(-1.5)", -1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    double value = 0;
+    uint32_t msgId = 0;
+    EXPECT_TRUE(VarFallbackValue(c.Text, cat, value, msgId));
+    EXPECT_EQ(msgId, 0u);
+    EXPECT_DOUBLE_EQ(value, c.Value);
+  }
+  double value = 0;
+  uint32_t msgId = 0;
+  EXPECT_FALSE(VarFallbackValue("(-2)^+2", cat, value, msgId));
+  EXPECT_EQ(msgId, kMsgVarNegativeBase);
+  EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgVarNegativeBase, {-2.0}));
+}
+
 TEST_F(VarExpressionTest, AVariableIsReadWhenTheTextIsEvaluated) {
   TCatVarItem* te = cat->FindVariable("te");
   ASSERT_NE(te, nullptr);
