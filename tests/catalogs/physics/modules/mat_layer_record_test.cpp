@@ -125,6 +125,14 @@ TEST_F(TMatLayerRecord, DeltaCellsOfARowWithoutDeltaAndTheImposedThicknessCell) 
   }
 }
 
+// δ is given in µg/(m·h·Pa), the unit in which μ = 720 / δ holds; Z stays per gram.
+TEST_F(TMatLayerRecord, TheVapourColumnsNameTheirUnits) {
+  MakeModules();
+  TQKDBRecord& record = mat->R_MatLayer();
+  EXPECT_EQ(record.FindField("PF_LayerDelta")->GetUnits(), "\xB5g/(m\xB7h\xB7Pa)");
+  EXPECT_EQ(record.FindField("PF_LayerRp")->GetUnits(), "m!+2!=h\xB7Pa/g");
+}
+
 TEST_F(TMatLayerRecord, TheExternalSurfaceColumnsShowTheNumbersOfTheEntry) {
   MakeModules();
   TQKDBRecord& columns = mat->R_ExternalSurfaceMatCollumns();
