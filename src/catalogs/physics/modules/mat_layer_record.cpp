@@ -51,6 +51,8 @@ constexpr char kImposedThicknessStyle = 'D';
 
 }  // namespace
 
+void TDM_CatMat::SetLayerVariables(TCustomCat* varCat) { layerRecord_->FindField("PF_LayerD")->SetCat(varCat); }
+
 void TDM_CatMat::BuildLayerRecord() {
   layerRecord_ = CreateComponent<TQKDBRecord>("R_MatLayer");
   TQKDBRecord& record = *layerRecord_;
