@@ -108,9 +108,9 @@ void TDatRoom::Recalc() {
   if (!en) {
     d1 = d2 = 0;
     const double perM3 = GetQhgOldPerm3();
-    QhgOld = Has(perM3) && Has(v) ? v * perM3 : kNoValueFloat;
+    if (vent) vent->QhgOld = Has(perM3) && Has(v) ? v * perM3 : kNoValueFloat;
   } else {
-    QhgOld = kNoValueFloat;
+    if (vent) vent->QhgOld = kNoValueFloat;
     QRH = heated && Has(frh) && Has(f) && GetHeatImpairment() != 0 ? frh * f : kNoValueFloat;
   }
 
@@ -129,6 +129,8 @@ void TDatRoom::Recalc() {
   }
   if (GetHasLoadShares()) DistributeShares();
   CalcRoomGeometry();
+  // The ventilation's infiltration reads the openings the pass counted.
+  if (vent) vent->WindowAndDorCount = WindowAndDorCount;
   if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
   if (RecalcUnheatedGroup()) return;
 
@@ -250,7 +252,7 @@ void TDatRoom::CalcUnheatedTiH() {
     double d = HTSum;
     double gains = 0;
     AddTo(gains, GetQhgadd());
-    if (!options.EN12831) AddTo(gains, QhgOld);
+    if (!options.EN12831 && vent) AddTo(gains, vent->QhgOld);
     const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
     if (Has(tv) && Has(vv)) {
       d += 0.34 * vv;
@@ -325,8 +327,10 @@ void TDatRoom::DistributeShares() {
 // ---- totals ----
 
 void TDatRoom::CalcTotals() {
-  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  TDatRoomVentSystem* vent = GetRoomVentSystem();
   const double qv = vent ? vent->GetQv() : kNoValueFloat;
+  const double qvBuilding = vent ? vent->QvForBuildingSum : kNoValueFloat;
+  if (vent) vent->Qvfh = vent->QvfhForBuilding = kNoValueFloat;
   if (!Has(QT)) {
     QHL = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = QHLForBuilding = kNoValueFloat;
     return;
@@ -335,16 +339,21 @@ void TDatRoom::CalcTotals() {
     Q = Has(qv) ? QT + qv : QT;
     QTfhForBuilding = Has(QTho) ? QT - QTho : QT;
     QForBuilding = Has(QTho) ? Q - QTho : Q;
+    // The building counts the room's ventilation with half its infiltration.
+    if (Has(qvBuilding)) QForBuilding += Has(qv) ? qvBuilding - qv : qvBuilding;
     const double fh = GetFhcorAbs();
     if (Has(fh)) {
       QTfh = fh * QT;
       QTfhForBuilding *= fh;
       Qfh = fh * Q;
       QfhForBuilding = fh * QForBuilding;
-      Qvfh = Has(qv) ? fh * qv : kNoValueFloat;
+      if (vent) {
+        vent->Qvfh = Has(qv) ? fh * qv : kNoValueFloat;
+        vent->QvfhForBuilding = Has(qvBuilding) ? fh * qvBuilding : kNoValueFloat;
+      }
     } else {
       Qfh = QfhForBuilding = kNoValueFloat;
-      Qvfh = qv;
+      if (vent) vent->Qvfh = qv;
     }
     QHL = Qfh;
     QHLForBuilding = QfhForBuilding;
@@ -363,7 +372,7 @@ void TDatRoom::CalcTotals() {
       if (!IsHeatedPart()) {
         double gains = 0;
         AddTo(gains, GetQhgadd());
-        AddTo(gains, QhgOld);
+        if (vent) AddTo(gains, vent->QhgOld);
         QHL -= gains;
       }
       if (QHL < 0) QHL = 0;

@@ -20,6 +20,7 @@
 #include "core/checks/error_writer.h"
 #include "project/global/dat_global.h"
 #include "records/binding/record.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/bc_item_test_room.h"
@@ -32,18 +33,22 @@
 namespace hqz::test {
 namespace {
 
-// A ventilation system with a given air flow of outdoor air at -20 °C: its
-// loss is 0.34·V·ΔT of its room.
+// A ventilation system with a given air flow of outdoor air at -20 °C, of
+// which Infiltration is infiltration: its loss is 0.34·V·ΔT of its room, and
+// the building counts half the infiltration.
 class TFlowVent : public TDatRoomVentSystem {
  public:
-  explicit TFlowVent(double flow) : Flow(flow) {}
+  explicit TFlowVent(double flow, double infiltration = 0) : Flow(flow), Infiltration(infiltration) {}
   void Recalc() override {
     const auto* room = dynamic_cast<const TDatRoom*>(Owner);
+    const double dT = room->GetTiH() + 20;
     Vv = Flow;
+    Vinf = Infiltration;
     Tv = -20;
-    Qv = 0.34 * Flow * (room->GetTiH() + 20);
+    Qv = 0.34 * Flow * dT;
+    QvForBuildingSum = 0.34 * (Flow - Infiltration / 2) * dT;
   }
-  double Flow;
+  double Flow, Infiltration;
 };
 
 // A room with a given reheat factor.
@@ -109,7 +114,7 @@ TEST_F(RoomHeatLoad, ABuildingOfThreeRoomsUnderEN12831) {
   p1.SetD_HeatImpairment(1);
   Prepare(p2, "P2", 22, 6, 60, 0);  // a hall 6 m high, heating type 0
   Prepare(p3, "P3", -1000, 3, 16, 8);  // unheated
-  p1.SetVentSystem(std::make_unique<TFlowVent>(30));
+  p1.SetVentSystem(std::make_unique<TFlowVent>(30, 12));
   p2.SetVentSystem(std::make_unique<TFlowVent>(100));
   Add(p1, "SZ1", 5, 3, 4);
   TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
@@ -133,12 +138,108 @@ TEST_F(RoomHeatLoad, ABuildingOfThreeRoomsUnderEN12831) {
   EXPECT_NEAR(p1.QT, phiT1, 1e-6);
   EXPECT_NEAR(p1.QRH, phiRH1, 1e-9);
   EXPECT_NEAR(p1.GetHTSum(), (15 + 12) * 1.3, 1e-9);
+  // The building counts half of P1's 12 m³/h of infiltration.
+  const double phiV1Building = 0.34 * (30 - 6) * 40;
+  EXPECT_NEAR(p1.GetQForBuilding(), phiT1 + phiV1Building, 1e-6);
+  EXPECT_NEAR(p1.GetQHLForBuilding(), phiT1 + phiV1Building + phiRH1, 1e-6);
+  EXPECT_NEAR(p1.GetRoomVentSystem()->QvfhForBuilding, phiV1Building, 1e-6);
 
   // The hall: (Φ_T + Φ_V) × 1.15 for a room from 5 to 10 m high.
   const double phiT2 = 60 * 1.3 * 42, phiV2 = 0.34 * 100 * 42;
   EXPECT_NEAR(Load(p2), 1.15 * (phiT2 + phiV2), 1e-6);
   EXPECT_NEAR(p2.GetQTfh(), 1.15 * phiT2, 1e-6);
-  EXPECT_NEAR(p2.Qvfh, 1.15 * phiV2, 1e-6);
+  EXPECT_NEAR(p2.GetRoomVentSystem()->Qvfh, 1.15 * phiV2, 1e-6);
+  EXPECT_NEAR(p2.GetQHLForBuilding(), 1.15 * (phiT2 + phiV2), 1e-6);
+}
+
+// The building's totals take the room's ventilation as the building counts
+// it: Q_building = Q_T + Q_v - Q_Tho + (Q_v,building - Q_v), times the
+// high-room factor, plus reheat.
+TEST_F(RoomHeatLoad, TheBuildingTotalsCountTheVentilationForTheBuilding) {
+  SetNorm(1);
+  const struct {
+    double Hs, F;
+  } cases[] = {{3, 1}, {12, 1.15}};  // convective heating 12 m high: |-1.15|
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", 20, c.Hs, 20, 0);
+    room.QT = 1000;
+    room.QTho = 100;
+    room.QRH = 50;
+    TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+    vent.Qv = 400;
+    vent.QvForBuildingSum = 300;
+    room.CalcTotals();
+    const double forBuilding = 1000 + 400 - 100 + (300 - 400);
+    EXPECT_NEAR(room.QForBuilding, forBuilding, 1e-9) << c.Hs;
+    EXPECT_NEAR(room.QHLForBuilding, c.F * forBuilding + 50, 1e-9) << c.Hs;
+    EXPECT_NEAR(room.QHL, c.F * 1400 + 50, 1e-9) << c.Hs;
+    EXPECT_NEAR(vent.QvfhForBuilding, c.F * 300, 1e-9) << c.Hs;
+    EXPECT_NEAR(vent.Qvfh, c.F * 400, 1e-9) << c.Hs;
+  }
+  EXPECT_NEAR(1.15 * 1200 + 50, 1430, 1e-9);
+}
+
+// The room type of the infiltration and gains tests: Nvmin 0.5 1/h,
+// NvminOld 1.0 1/h (the values TiH, TiC, Nvmin, VeminShare, Vex, NvminOld).
+class RoomHeatLoadWithType : public RoomHeatLoad {
+ protected:
+  void SetUp() override {
+    RoomHeatLoad::SetUp();
+    RoomModuleHooks().RoomTypeExists = [](int32_t type) { return type == 1; };
+    RoomModuleHooks().RoomTypeValue = [this](int32_t, int32_t value) { return typeValues[value]; };
+  }
+  double typeValues[6] = {20, 26, 0.5, 100, kNoValueFloat, 1.0};
+};
+
+// A ground-floor room (ε 1.0) of 20 m² and 2.7 m, n50 10, no shielding, two
+// windows in its outside wall: e 0.05, V_inf = 2·54·10·0.05·1 = 54 m³/h,
+// above V_min = 0.5·54, so Φ_V = 0.34·54·40.
+TEST_F(RoomHeatLoadWithType, TheWindowsOfTheRoomGiveItsInfiltration) {
+  SetNorm(1);
+  Global().PF_ScreeningClass->SetAsInteger(0);
+  Global().PF_GroundLevel->SetAsFloat(0);
+  TDatRoom room;
+  Prepare(room, "P1", 20, 2.7, 20, 1);
+  room.RoomType = 1;
+  room.SetD_ForFloorLevel("0");
+  room.D_FloorLevel = 0;
+  room.D_ForN50 = "10";
+  room.D_N50 = 10;
+  Add(room, "SZ1", 5, 2.7, 4);
+  for (int i = 0; i < 2; ++i) Add(room, "OK1", 1.5, 1.5, 4).Component()->SetD_InsertLevel(1);
+  Load(room);
+  const TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+  EXPECT_EQ(vent.WindowAndDorCount, 2);
+  EXPECT_DOUBLE_EQ(vent.EScreening, 0.05);
+  EXPECT_NEAR(vent.Vinf, 2 * 54.0 * 10 * 0.05 * 1.0, 1e-9);
+  EXPECT_NEAR(vent.Vv, 54, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 0.34 * 54 * 40, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 734.4, 1e-9);
+}
+
+// Under PN-B-03406 the gains of a heated room's use (7 W/m³ of 34.32 m³)
+// come off its ventilation loss 0.34·34.32·44 (one air change at -24 °C);
+// the room and its parents read them as the system's.
+TEST_F(RoomHeatLoadWithType, TheGainsOfAHeatedRoomsUseComeOffItsVentilation) {
+  SetNorm(0);
+  common->Te = -24;
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3.3, 10.4, 1);
+  room.RoomType = 1;
+  room.SetD_UseType(7);
+  const double v = 10.4 * 3.3, gains = v * 7, qvold = 0.34 * v * 44;
+  EXPECT_NEAR(Load(room), qvold - gains, 1e-9);
+  const TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+  EXPECT_NEAR(vent.QhgOld, gains, 1e-9);
+  EXPECT_NEAR(vent.Qvold, qvold, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 273.1872, 1e-4);
+  EXPECT_NEAR(room.GetQhgAll(), gains, 1e-9);
+  // Under EN 12831 the use gives no gains.
+  SetNorm(1);
+  Load(room);
+  EXPECT_TRUE(IsNoValueFloat(vent.QhgOld));
+  EXPECT_TRUE(IsNoValueFloat(room.GetQhgAll()));
 }
 
 TEST_F(RoomHeatLoad, AdditionsOfPNB03406AndTheRotation) {
