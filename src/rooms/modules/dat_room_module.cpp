@@ -264,6 +264,11 @@ void TDM_DatRoom::InstallHooks() {
   InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;
+  // The additional gains count while their field shows. It is a field of
+  // PN-B-03406 only: the norm is asked as well, since the global data's
+  // group of those fields hides it only once it has found this module.
+  if (const TCustomQKField* gains = records_->Field("PF_Qhgadd"))
+    BuildPartGlobals().QhgaddHidden = [gains] { return !gains->GetVisible() || BuildPartIsEN12831(); };
   InstallCheckHooks();
 }
 
@@ -275,6 +280,7 @@ void TDM_DatRoom::RemoveHooks() {
   ResetFloorRoomsHooks();
   RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
+  BuildPartGlobals().QhgaddHidden = nullptr;
 }
 
 // ---- look-ups ----

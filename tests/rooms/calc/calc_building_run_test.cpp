@@ -5,6 +5,7 @@
 // the hand computation and the sums of the zone, group, floor and building.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/base/format.h"
 #include "core/checks/diagnostics_file.h"
 #include "core/checks/error_item.h"
@@ -404,6 +406,44 @@ TEST_F(TBuildingRun, AfterTheCheckARoomHoldsTheValuesOfItsTexts) {
     ASSERT_TRUE(window.Noted.has_value());
     EXPECT_EQ(*window.Noted, c.Expected);
   }
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// Gains typed under PN-B-03406 are the room's only while the norm shows
+// their field: after a switch to EN 12831 the room has none, and its share
+// of the load is its whole load again.
+TEST_F(TBuildingRun, GainsTypedUnderPNB03406GoWithTheNorm) {
+  Build();
+  FillProjectData();
+  TDatRoom& p1 = Room("P1");
+  p1.SetD_ForQhgadd("150");
+  p1.D_Qhgadd = 150;
+  const struct {
+    int32_t Norm;
+    double Qhgadd;
+  } cases[] = {{0, 150}, {1, kNoValueFloat}, {0, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Norm);
+    DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
+    ++CoreGlobals().DataVersion;
+    const double qhl = p1.GetQHL();
+    if (IsNoValueFloat(c.Qhgadd)) {
+      EXPECT_TRUE(IsNoValueFloat(p1.GetQhgadd()));
+      EXPECT_TRUE(IsNoValueFloat(p1.GetQhgAll()));
+      EXPECT_NEAR(p1.GetQHLForShare(), qhl, 1e-9);
+    } else {
+      EXPECT_DOUBLE_EQ(p1.GetQhgadd(), c.Qhgadd);
+      EXPECT_NEAR(p1.GetQHLForShare(), std::max(qhl - c.Qhgadd, 0.0), 1e-9);
+    }
+  }
+  // A hidden field hides the gains under PN-B-03406 too.
+  rooms->Records().Field("PF_Qhgadd")->SetVisible(false);
+  EXPECT_TRUE(IsNoValueFloat(p1.GetQhgadd()));
 }
 
 }  // namespace
