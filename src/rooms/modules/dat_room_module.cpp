@@ -221,6 +221,7 @@ void TDM_DatRoom::InstallHooks() {
   hooks.FindBuildPart = [this](const std::string& symbol) { return FindRoom(symbol); };
   hooks.UniqueSymbol = [this] { return catAll_->MakeUniqueSymbol({}, false); };
   hooks.UseStoredHSums = [this] { return UseStoredHSums; };
+  hooks.CoolingBalanceComputed = [this] { HeatedMetInCooling = true; };
   // The file keeps a room's inputs as their formula texts: a change (and the
   // run's data check) evaluates them into the room's values.
   hooks.RecalcRecordFormulas = [this](TDatRoom& room) { records_->R_Data().RecalculateFormulasOf(&room); };

@@ -94,6 +94,8 @@ struct TRoomModuleHooks {
   std::function<void()> ComputeUnheatedGroup;
   // The room keeps its H sums instead of computing them (the module's flag).
   std::function<bool()> UseStoredHSums;
+  // An unheated room computed its cooling balance: the module notes it.
+  std::function<void()> CoolingBalanceComputed;
 };
 
 TRoomModuleHooks& RoomModuleHooks();

@@ -10,6 +10,7 @@
 #include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
@@ -214,13 +215,33 @@ void TDatRoom::CalcHTSums() {
 
 namespace {
 
-// One round of the design balance at the room's present temperature: the
-// sum S of H x the other side's temperature and the denominator D.
-struct TBalance {
-  double S = 0, D = 0;
-};
+constexpr int32_t kHeatOffOtherBuilding = 2;
+
+// The month's temperature of a neighbouring building that the energy pass
+// counts as unheated. The monthly pass does not give it yet: until it does,
+// a balance within a month keeps the other side's own temperature.
+double OtherBuildingMonthTe(bool /*heating*/) { return kNoValueFloat; }
 
 }  // namespace
+
+double TDatBCItem_InRoom::GetTeHBilCalc() const {
+  if (GetHeatOffType() == kHeatOffOtherBuilding) {
+    if (BuildPartGlobals().InMonthLoop) {
+      if (const double month = OtherBuildingMonthTe(true); Has(month)) return month;
+    } else if (const double tho = GetTeHho(); Has(tho)) {
+      const TDM_DatCommon* common = DM_DatCommon();
+      const double te = common ? common->Te : kNoValueFloat;
+      return Has(te) ? std::max(tho, te) : tho;
+    }
+  }
+  return GetTeH();
+}
+
+double TDatBCItem_InRoom::GetTeCBilCalc() const {
+  if (GetHeatOffType() == kHeatOffOtherBuilding && BuildPartGlobals().InMonthLoop)
+    if (const double month = OtherBuildingMonthTe(false); Has(month)) return month;
+  return GetTeC();
+}
 
 void TDatRoom::CalcUnheatedTiH() {
   // The balance starts from a defined temperature, so that the same data
@@ -229,6 +250,9 @@ void TDatRoom::CalcUnheatedTiH() {
   // reduction factor, the ground, the ventilation) follows each round.
   const TGlobalCalcOptions& options = GlobalCalcOptions();
   const bool bridges = options.DetailedBridges;
+  // With the module's stored H sums a bridge enters at the H they hold.
+  const auto& stored = RoomModuleHooks().UseStoredHSums;
+  const bool storedH = stored && stored();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double t0 = 0;
   BalanceTiH = t0;
@@ -240,14 +264,19 @@ void TDatRoom::CalcUnheatedTiH() {
     ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       const TDatBCItem* c = entry.Component();
       if (!c) return;
-      const double te = entry.GetTeH(), u = c->GetUForHeatLoad(), a = c->GetFc();
+      const double te = entry.GetTeHBilCalc(), u = c->GetUForHeatLoad(), a = c->GetFc();
       if (Has(te) && Has(u) && Has(a)) s += u * a * te;
     });
     if (bridges)
       ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
         const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
         const double te = b.GetTeH();
-        if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) s += in.Psil * in.LlSum * te;
+        if (!CountsInLoss(b, in.Typ) || !Has(te)) return;
+        if (storedH) {
+          if (Has(b.GetHT())) s += b.GetHT() * te;
+        } else if (Has(in.Psil) && Has(in.LlSum)) {
+          s += in.Psil * in.LlSum * te;
+        }
       });
     double d = HTSum;
     double gains = 0;
@@ -285,12 +314,24 @@ void TDatRoom::CalcUnheatedTiC() {
   ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     const TDatBCItem* c = entry.Component();
     if (!c || IsGroundTyp(entry.GetTyp())) return;
-    const double te = entry.GetTeC(), u = c->GetUForEcer(), a = c->GetFc();
+    const double te = entry.GetTeCBilCalc(), u = c->GetUForEcer(), a = c->GetFc();
     if (Has(te) && Has(u) && Has(a)) {
       s += u * a * te;
       d += u * a;
     }
   });
+  // The bridges count in the certificate's balances only when it asks.
+  const auto& certificateBridges = PlacedLinks().CalcdUoinEcer;
+  if (GlobalCalcOptions().DetailedBridges && certificateBridges && certificateBridges())
+    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+      const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
+      const TDatBCItem_InRoom* owner = b.OwnerEntry();
+      const double te = owner ? owner->GetTeCBilCalc() : kNoValueFloat;
+      if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
+        s += in.Psil * in.LlSum * te;
+        d += in.Psil * in.LlSum;
+      }
+    });
   const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
   if (Has(tv) && Has(vv)) {
     d += 0.34 * vv;
@@ -298,6 +339,7 @@ void TDatRoom::CalcUnheatedTiC() {
   }
   HTEcerSum = d > 0 ? d : kNoValueFloat;
   BalanceTiC = d > 0 ? s / d : kNoValueFloat;
+  if (const auto& computed = RoomModuleHooks().CoolingBalanceComputed) computed();
 }
 
 // ---- shares ----

@@ -448,3 +448,18 @@ TEST_F(TBuildingRun, GainsTypedUnderPNB03406GoWithTheNorm) {
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The cooling balance of the unheated P3 tells the rooms module that it ran.
+TEST_F(TBuildingRun, TheCoolingBalanceOfAnUnheatedRoomIsNotedByTheModule) {
+  Build();
+  FillProjectData();
+  ASSERT_FALSE(rooms->HeatedMetInCooling);
+  Room("P3").CalcUnheatedTiC();
+  EXPECT_TRUE(rooms->HeatedMetInCooling);
+}
+
+}  // namespace
+}  // namespace hqz::test

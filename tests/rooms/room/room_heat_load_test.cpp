@@ -22,6 +22,7 @@
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/dat_room.h"
@@ -363,6 +364,121 @@ TEST_F(RoomHeatLoad, DetailedBridgesJoinTheHSumOfHeatedAndUnheatedRooms) {
       EXPECT_NEAR(room.GetTiH(), -20, 0.05);
     }
   }
+  PhysicsGlobals().FindThermalBridge = find;
+}
+
+// A wall of an unheated room towards a neighbouring building that may be
+// unheated enters the balance at that building's heating-off temperature
+// (the annual mean), not below the design external -20 °C; without the
+// option, at the building's own 15 °C. 15 m² of SZ1 to the outside, 12 m²
+// of SW1 to the building, U 1.3 both.
+TEST_F(RoomHeatLoad, ANeighbouringBuildingEntersTheBalanceAtItsHeatingOffTemperature) {
+  SetNorm(1);
+  const struct {
+    bool Unheated;
+    double Tem, Te;
+  } cases[] = {{false, 7.6, 15}, {true, 7.6, 7.6}, {true, -30, -20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tem);
+    Global().PF_CalcQtoOtherBuildingAsUnheated->SetAsBoolean(c.Unheated);
+    common->Tem = c.Tem;
+    Edited();
+    TDatRoom room;
+    Prepare(room, "P6", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    TDatBCItem_InRoom& wall = Add(room, "SW1", 4, 3, 9);
+    wall.SetD_ForTeH("T=15");
+    wall.Component()->SetD_HeatOffType(2);
+    Load(room);
+    EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.Te);
+    EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * c.Te) / (27 * 1.3), 0.05);
+  }
+}
+
+// While the module holds the H sums of a group computation, a bridge enters
+// the balance at the H those sums hold, as the denominator does: the room
+// keeps the temperature of its last full computation though the bridge's
+// length moved. 15 m² of SZ1 outside, 12 m² of SW1 at 20 °C, a corner
+// bridge of Ψ 0.1 on 2.5 m at -20 °C.
+TEST_F(RoomHeatLoad, StoredHSumsGiveTheBalanceTheirBridgeH) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  TDatRoom room;
+  Prepare(room, "P7", -1000, 3, 20, 8);
+  Add(room, "SZ1", 5, 3, 4);
+  Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=20");
+  auto made = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge& bridge = *made;
+  room.Bridges().Add(std::move(made));
+  bridge.SetOwner(&room);
+  bridge.SetD_DisplaySymbol("C1");
+  bridge.SetD_ForLl("2.5");
+  bridge.SetD_Ll(2.5);
+  const double h = 27 * 1.3 + 0.25;
+  const double ti = (15 * 1.3 * -20 + 12 * 1.3 * 20 + 0.25 * -20) / h;
+  Load(room);
+  ASSERT_NEAR(room.GetTiH(), ti, 0.05);
+  bridge.SetD_Ll(5);
+  RoomModuleHooks().UseStoredHSums = [] { return true; };
+  Load(room);
+  EXPECT_DOUBLE_EQ(room.HTSum, h);
+  EXPECT_NEAR(room.GetTiH(), ti, 0.05);
+  RoomModuleHooks().UseStoredHSums = nullptr;
+  PhysicsGlobals().FindThermalBridge = find;
+}
+
+// The cooling balance of an unheated room: the certificate U of its
+// components at their cooling temperatures, its bridges only when the
+// certificate counts them, and the module hears that it ran. 15 m² of SZ1
+// outside (at the common data's -20 °C for an outdoor component), 12 m² of
+// SW1 at 26 °C, a bridge of 0.25 W/K on the outside wall.
+TEST_F(RoomHeatLoad, TheCoolingBalanceCountsBridgesWhenTheCertificateDoesAndTellsTheModule) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  int32_t computed = 0;
+  RoomModuleHooks().CoolingBalanceComputed = [&computed] { ++computed; };
+  const struct {
+    bool Bridges;
+    double TiC;
+  } cases[] = {{false, (15 * 1.3 * -20 + 12 * 1.3 * 26) / (27 * 1.3)},
+               {true, (15 * 1.3 * -20 + 0.25 * -20 + 12 * 1.3 * 26) / (27 * 1.3 + 0.25)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bridges);
+    PlacedLinks().CalcdUoinEcer = [&c] { return c.Bridges; };
+    TDatRoom room;
+    Prepare(room, "P8", -1000, 3, 20, 8);
+    TDatBCItem_InRoom& outside = Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=26");
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&outside);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("2.5");
+    bridge.SetD_Ll(2.5);
+    Load(room);
+    computed = 0;
+    room.CalcUnheatedTiC();
+    EXPECT_NEAR(room.BalanceTiC, c.TiC, 1e-9);
+    EXPECT_EQ(computed, 1);
+  }
+  PlacedLinks().CalcdUoinEcer = nullptr;
   PhysicsGlobals().FindThermalBridge = find;
 }
 
