@@ -241,6 +241,9 @@ class TObjectStream {
   int MessageId = 0;
   bool Compressing() const { return compressor_ != nullptr; }
   bool Decompressing() const { return decompressor_ != nullptr; }
+  // While decompressing, raises EReadError naming the file unless the
+  // compressed data ends at the position (TZDecompressStream::CheckEnd).
+  void CheckDecompressedEnd();
   // The file name, empty for memory streams.
   const std::string& FileName() const { return fileName_; }
 
