@@ -265,11 +265,13 @@ TEST_F(SafeFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
       return 0;
     });
     ASSERT_EQ(code, 7);
+    // The killed save had replaced the file only at its last step.
+    const std::string& killedLeft = step == TSafeWriteStep::SyncFolder ? kNew : kOld;
+    EXPECT_EQ(Get("projekt.hxd"), killedLeft);
     EXPECT_TRUE(SafeWriteFile(target, true, WriteNew));
     EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "projekt.~hxd", "projekt.TMP"}));
     EXPECT_EQ(Get("projekt.hxd"), kNew);
-    // The killed save had replaced the file only at its last step.
-    EXPECT_EQ(Get("projekt.~hxd"), step == TSafeWriteStep::SyncFolder ? kNew : kOld);
+    EXPECT_EQ(Get("projekt.~hxd"), killedLeft);
     EXPECT_EQ(Get("projekt.TMP"), "the user's projekt.TMP");
   }
 }
