@@ -6,6 +6,7 @@
 
 #include "catalog/base/catalog_globals.h"
 #include "core/base/core_globals.h"
+#include "core/base/exception.h"
 #include "core/files/file_ops.h"
 #include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
@@ -68,7 +69,12 @@ bool BackupPossible(const std::string& fileName) {
   return true;
 }
 
-std::string ErrorText(const std::exception& e) { return e.what(); }
+// The reason a box passes on: the program's own text (code page 1250), not
+// the UTF-8 copy that what() gives.
+std::string ErrorText(const std::exception& e) {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  return own ? own->Message() : std::string(e.what());
+}
 
 // The parts are written into memory at the positions they take in the file,
 // which then gets them in one write: the directory and every collection

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/checks/diagnostics_file.h"
 #include "core/files/file_ops.h"
+#include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "project/document/document_names.h"
 #include "project/document/document_test.h"
 #include "records/binding/field.h"
@@ -119,29 +122,92 @@ TEST_F(TProjectFile, QuerySaveAsksEveryTimeAndCancelKeepsTheProject) {
   EXPECT_EQ(doc->GetFileName(), other);
 }
 
+// The reason a module's failure gives, in code page 1250 as the program's
+// exceptions carry it.
+const std::string kPolishReason = "Błąd zapisu pliku 'p.hxd'."_cp;
+
+// The zones module, failing with the Polish reason at the stages named.
+class TFailingZones : public TStageStandIn {
+ public:
+  TFailingZones() : TStageStandIn("DM_DatBuildingZone") {}
+  void WritePart(TObjectStream& stream, IProjectParts& parts) override {
+    if (FailWrite) throw EWriteError(kPolishReason);
+    TStageStandIn::WritePart(stream, parts);
+  }
+  void WriteResults(TObjectStream& stream, IProjectParts& parts) override {
+    if (FailResults) throw EWriteError(kPolishReason);
+    TStageStandIn::WriteResults(stream, parts);
+  }
+  void ReadPart(TObjectStream& stream, IProjectParts& parts) override {
+    if (FailRead) throw EReadError(kPolishReason);
+    TStageStandIn::ReadPart(stream, parts);
+  }
+  bool FailWrite = false, FailResults = false, FailRead = false;
+};
+
 // A project catalogue module whose part cannot be read.
 class TBrokenCatalogue : public TProjectCatalogueStandIn {
  public:
   TBrokenCatalogue() : TProjectCatalogueStandIn("DM_CatMat", true) {}
   void ReadProjectCatalogue(TObjectStream& stream) override {
-    if (stream.GetPosition() < stream.GetSize()) throw EReadError("broken");
+    if (stream.GetPosition() < stream.GetSize()) throw EReadError(kPolishReason);
   }
   void WriteProjectCatalogue(TObjectStream& stream) override { stream.WriteInteger(7); }
 };
 
-TEST_F(TProjectFile, AnUnreadableCatalogueOpensTheProjectAndNamesThePart) {
-  TBrokenCatalogue broken;
-  modules.CatMaterials = &broken;
+class TProjectFileBoxes : public TDocumentTest {
+ protected:
+  void TearDown() override {
+    modules.Zones = nullptr;
+    modules.CatMaterials = nullptr;
+    InstallStageStandIns(modules);
+    TDocumentTest::TearDown();
+  }
+  TFailingZones zones;
+  TBrokenCatalogue catalogue;
+};
+
+TEST_F(TProjectFileBoxes, EveryBoxPassesTheReasonOnInCodePage1250) {
+  modules.Zones = &zones;
+  const std::string project = SavedEmptyProject("p.hxd");
+  struct TCase {
+    const char* name;
+    std::function<void()> run;
+    std::string text;
+  };
+  const TCase cases[] = {
+      {"the save", [&] { zones.FailWrite = true; doc->SaveToFile(); },
+       std::string("Zachowywanie danych. ") + kPolishReason},
+      {"the results", [&] { zones.FailResults = true; doc->WriteResultsFile(); },
+       std::string("Zachowywanie wyników obliczeń. "_cp) + kPolishReason},
+      {"the open", [&] { zones.FailRead = true; doc->OpenFile(project, true); },
+       std::string("Wczytywanie danych. ") + kPolishReason},
+      {"the import",
+       [&] { doc->ImportPartFromNamedFile(50, project, [](TObjectStream&) { throw EReadError(kPolishReason); }); },
+       std::string("Wczytywanie danych. ") + kPolishReason},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zones.FailWrite = zones.FailResults = zones.FailRead = false;
+    boxes.Clear();
+    c.run();
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(boxes.LastText(), c.text);
+    // "Błą" in code page 1250.
+    EXPECT_NE(boxes.LastText().find("B\xB3\xB9"), std::string::npos);
+  }
+}
+
+TEST_F(TProjectFileBoxes, AnUnreadableCatalogueOpensTheProjectAndNamesThePart) {
+  modules.CatMaterials = &catalogue;
   const std::string project = SavedEmptyProject("p.hxd");
   boxes.Clear();
   doc->OpenFile(project, true);
   EXPECT_FALSE(doc->Untitled);
   EXPECT_TRUE(doc->Loaded);
-  ASSERT_EQ(boxes.Calls.size(), 1u);
-  EXPECT_NE(boxes.LastText().find("130"), std::string::npos);
-  EXPECT_NE(boxes.LastText().find("broken"), std::string::npos);
-  modules.CatMaterials = nullptr;
-  InstallStageStandIns(modules);
+  ASSERT_FALSE(boxes.Calls.empty());
+  EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgPartNotRead, {130, project, kPolishReason}));
+  EXPECT_NE(boxes.LastText().find("B\xB3\xB9"), std::string::npos);
 }
 
 }  // namespace
