@@ -67,7 +67,7 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
     SetPartPosition(stream, position, entry + 4);
     return true;
   }
-  const std::vector<std::pair<int32_t, int32_t>> entries = ReadEntries(stream);
+  const TEntries entries = ReadEntries(stream);
   const int64_t directoryEnd = stream.GetPosition();
   for (const auto& [id, position] : entries) {
     if (id != part) continue;
@@ -77,23 +77,17 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
   RaisePartNotFound();
 }
 
-std::vector<std::pair<int32_t, int32_t>> TPartDirectory::ReadEntries(TObjectStream& stream) const {
+TPartDirectory::TEntries TPartDirectory::ReadEntries(TObjectStream& stream) const {
   stream.SetPosition(headerEnd_);
   const int32_t count = stream.ReadByte();
   stream.CheckCount(count, kEntrySize);
-  std::vector<std::pair<int32_t, int32_t>> entries;
+  TEntries entries;
   entries.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t id = stream.ReadInteger();
     entries.emplace_back(id, stream.ReadInteger());
   }
   return entries;
-}
-
-void TPartDirectory::SkipDirectory(TObjectStream& stream) {
-  const int32_t count = stream.ReadByte();
-  stream.CheckCount(count, kEntrySize);
-  stream.SetPosition(stream.GetPosition() + static_cast<int64_t>(kEntrySize) * count);
 }
 
 }  // namespace hqz

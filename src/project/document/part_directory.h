@@ -21,6 +21,8 @@ class TPartDirectory {
   static constexpr int32_t kEntrySize = 8;
   // Stream versions below this one are files of the old format.
   static constexpr int kOldestDirectoryVersion = -4;
+  // Part ids and positions.
+  using TEntries = std::vector<std::pair<int32_t, int32_t>>;
 
   // ---- writing ----
   // The count byte and the empty entries at the stream's position.
@@ -41,10 +43,7 @@ class TPartDirectory {
   // The entries of the current format (part id, position) in file order, as
   // the file holds them (a written directory ends in unused zero entries);
   // the stream is left after the directory.
-  std::vector<std::pair<int32_t, int32_t>> ReadEntries(TObjectStream& stream) const;
-  // Skips the directory at the stream's position (the count byte and its
-  // entries), so that the parts can be read in file order.
-  static void SkipDirectory(TObjectStream& stream);
+  TEntries ReadEntries(TObjectStream& stream) const;
 
   // The slot of an old-format part in the slot table; -1 for parts the old
   // format does not hold.

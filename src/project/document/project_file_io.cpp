@@ -1,5 +1,6 @@
 // The project document's files: reading and writing the project file,
 // the results file, the diagnostics file's name and the import of a part.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -76,6 +77,25 @@ std::string ErrorText(const std::exception& e) {
   return own ? own->Message() : std::string(e.what());
 }
 
+// The project catalogues' readers pass over damaged data without a word: the
+// file was read whole when the reading ended at its end and every part its
+// directory names starts before that end (the last part, a catalogue, is
+// never empty).
+bool ReadToTheEnd(const TObjectStream& stream, const TPartDirectory::TEntries& entries) {
+  const int64_t size = stream.GetSize();
+  return stream.GetPosition() == size &&
+         std::none_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.second >= size; });
+}
+
+// The stream's own text for damaged data, which names the file.
+std::string DamagedText(const TObjectStream& stream) {
+  try {
+    stream.RaiseDamaged();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+}
+
 // The parts are written into memory at the positions they take in the file,
 // which then gets them in one write: the directory and every collection
 // seek back to enter positions, which a file pays with a write and a seek
@@ -124,30 +144,36 @@ void TDM_Dat::ReadOldFormat(TObjectStream& stream) {
 }
 
 void TDM_Dat::ReadParts(TObjectStream& stream) {
-  TPartDirectory::SkipDirectory(stream);
+  const TPartDirectory::TEntries entries = directory_.ReadEntries(stream);
   ReadDataParts(stream, *this);
-  ReadTrailer(stream);
+  ReadTrailer(stream, entries);
   OldFormatLoaded = false;
 }
 
-void TDM_Dat::ReadTrailer(TObjectStream& stream) {
-  bool inCatalogues = false;
+void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries& entries) {
+  const auto holds = [&](int32_t part) {
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == part; });
+  };
+  bool read = false;
+  std::string reason;
   try {
     ReadSettingsPart(stream);
     ApplProgress().SetPosition(97);
     ReadViewSettingsPart(stream);
     errListData_->LoadFormat(stream);
-    // A file that ends here has no project catalogues; one that goes on
-    // holds them, and losing them is told.
-    inCatalogues = stream.GetPosition() < stream.GetSize();
     ReadProjectCatalogues(stream);
+    read = ReadToTheEnd(stream, entries);
+    if (!read) reason = DamagedText(stream);
     ApplProgress().SetPosition(100);
   } catch (const std::exception& e) {
     ResetAll();
-    if (inCatalogues)
-      ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,
-                      {kPartCatalogues, GetFileName(), ErrorText(e)});
+    reason = ErrorText(e);
+    if (holds(kPartViewSettings))
+      ShowMessageById(CoreGlobals().WarningCaption, kMsgSettingsNotRead, mbIconWarning, {GetFileName(), reason});
   }
+  if (!read && holds(kPartCatalogues))
+    ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,
+                    {kPartCatalogues, GetFileName(), reason});
 }
 
 void TDM_Dat::LoadFromFile(bool showErrors) {

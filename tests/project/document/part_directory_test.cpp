@@ -131,7 +131,7 @@ TEST(PartDirectory, ACountBeyondTheFileFailsTheRead) {
   directory.BeginRead(*s);
   EXPECT_THROW(directory.SeekPart(*s, 5), EReadError);
   s->SetPosition(0);
-  EXPECT_THROW(TPartDirectory::SkipDirectory(*s), EReadError);
+  EXPECT_THROW(directory.ReadEntries(*s), EReadError);
 }
 
 TEST(PartDirectory, TheOldFormatFindsItsPartsByTheSlotTable) {

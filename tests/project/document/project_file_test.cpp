@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/checks/diagnostics_file.h"
@@ -132,6 +134,7 @@ class TFailingZones : public TStageStandIn {
   TFailingZones() : TStageStandIn("DM_DatBuildingZone") {}
   void WritePart(TObjectStream& stream, IProjectParts& parts) override {
     if (FailWrite) throw EWriteError(kPolishReason);
+    if (UnknownObject) stream.WriteCardinal(65000);
     TStageStandIn::WritePart(stream, parts);
   }
   void WriteResults(TObjectStream& stream, IProjectParts& parts) override {
@@ -140,9 +143,12 @@ class TFailingZones : public TStageStandIn {
   }
   void ReadPart(TObjectStream& stream, IProjectParts& parts) override {
     if (FailRead) throw EReadError(kPolishReason);
+    if (UnknownObject) stream.Get();
     TStageStandIn::ReadPart(stream, parts);
   }
   bool FailWrite = false, FailResults = false, FailRead = false;
+  // The part holds an object of a class id that no class is registered under.
+  bool UnknownObject = false;
 };
 
 // A project catalogue module whose part cannot be read.
@@ -159,7 +165,7 @@ class TProjectFileBoxes : public TDocumentTest {
  protected:
   void TearDown() override {
     modules.Zones = nullptr;
-    modules.CatMaterials = nullptr;
+    modules.CatMaterials = &materials;
     InstallStageStandIns(modules);
     TDocumentTest::TearDown();
   }
@@ -208,6 +214,49 @@ TEST_F(TProjectFileBoxes, AnUnreadableCatalogueOpensTheProjectAndNamesThePart) {
   ASSERT_FALSE(boxes.Calls.empty());
   EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgPartNotRead, {130, project, kPolishReason}));
   EXPECT_NE(boxes.LastText().find("B\xB3\xB9"), std::string::npos);
+}
+
+using TTrailerCuts = TDocumentTest;
+
+TEST_F(TTrailerCuts, AProjectCutAnywhereInItsTrailerOpensAndTellsWhatWasNotRead) {
+  const std::string project = SavedEmptyProject("p.hxd");
+  const std::string bytes = ReadFileBytes(project);
+  const auto entries = Directory(bytes);
+  auto at = [&](int32_t part) {
+    for (const auto& [id, position] : entries)
+      if (id == part) return static_cast<size_t>(position);
+    ADD_FAILURE() << "no part " << part;
+    return size_t{0};
+  };
+  // The settings trailer follows the rooms, which write nothing of their own here.
+  const size_t trailer = at(115), catalogues = at(130);
+  ASSERT_LT(trailer, catalogues);
+  ASSERT_EQ(bytes.size() - at(160), 16u);
+  boxes.Clear();
+  doc->OpenFile(project, true);
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+
+  // The boxes' texts around their reason.
+  const std::string cut = dir.File("cut.hxd");
+  auto around = [](const std::string& text) {
+    const size_t open = text.find(" ("), close = text.rfind(").");
+    return text.substr(0, open + 2) + "..." + text.substr(close);
+  };
+  const std::string settingsBox = around(FormatMessageId(kMsgSettingsNotRead, {cut, "?"}));
+  const std::string cataloguesBox = around(FormatMessageId(kMsgPartNotRead, {130, cut, "?"}));
+  for (size_t size = trailer; size < bytes.size(); ++size) {
+    SCOPED_TRACE(size);
+    WriteFileBytes(cut, bytes.substr(0, size));
+    boxes.Clear();
+    doc->OpenFile(cut, true);
+    EXPECT_FALSE(doc->Untitled);
+    std::vector<std::string> told;
+    for (const auto& call : boxes.Calls) told.push_back(around(call.Text));
+    if (size < catalogues)
+      EXPECT_EQ(told, (std::vector<std::string>{settingsBox, cataloguesBox}));
+    else
+      EXPECT_EQ(told, std::vector<std::string>{cataloguesBox});
+  }
 }
 
 }  // namespace
