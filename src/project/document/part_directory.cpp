@@ -1,12 +1,12 @@
 #include "project/document/part_directory.h"
 
 #include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz {
 namespace {
-
-[[noreturn]] void RaisePartNotFound() { throw EReadError("File part not found"); }
 
 // A part starts after the directory (or slot table) and within the file.
 void SetPartPosition(TObjectStream& stream, int64_t position, int64_t directoryEnd) {
@@ -58,7 +58,7 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
   if (part < 0) return false;
   if (stream.Version < kOldestDirectoryVersion) {
     const int32_t slot = OldFormatSlot(part);
-    if (slot < 0) RaisePartNotFound();
+    if (slot < 0) RaiseDamagedPart(stream, part);
     const int64_t entry = headerEnd_ + 4 * static_cast<int64_t>(slot);
     if (entry + 4 > stream.GetSize()) stream.RaiseDamaged();
     stream.SetPosition(entry);
@@ -74,7 +74,7 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
     SetPartPosition(stream, position, directoryEnd);
     return true;
   }
-  RaisePartNotFound();
+  RaiseDamagedPart(stream, part);
 }
 
 TPartDirectory::TEntries TPartDirectory::ReadEntries(TObjectStream& stream) const {
@@ -88,6 +88,12 @@ TPartDirectory::TEntries TPartDirectory::ReadEntries(TObjectStream& stream) cons
     entries.emplace_back(id, stream.ReadInteger());
   }
   return entries;
+}
+
+void RaiseDamagedPart(const TObjectStream& stream, int32_t part) {
+  if (part < 0 || stream.FileName().empty()) stream.RaiseDamaged();
+  throw EReadError(
+      Format("Uszkodzone dane w pliku '%s', część %d."_cp, {stream.FileName(), static_cast<int64_t>(part)}));
 }
 
 }  // namespace hqz

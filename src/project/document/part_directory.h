@@ -37,8 +37,8 @@ class TPartDirectory {
   void BeginRead(TObjectStream& stream);
   int64_t HeaderEnd() const { return headerEnd_; }
   // Positions the stream at Part. False for a negative Part (the stream is
-  // left at the directory); EReadError "File part not found" for a part the
-  // file does not hold, and EReadError for a position outside the file.
+  // left at the directory); RaiseDamagedPart for a part the file does not
+  // hold, and EReadError for a position outside the file.
   bool SeekPart(TObjectStream& stream, int32_t part) const;
   // The entries of the current format (part id, position) in file order, as
   // the file holds them (a written directory ends in unused zero entries);
@@ -54,5 +54,11 @@ class TPartDirectory {
   int32_t count_ = 0;
   int64_t headerEnd_ = 0;
 };
+
+// Raises EReadError for data of Part of the stream's file that cannot be
+// read: "Uszkodzone dane w pliku '<file>', część <Part>."; the stream's own
+// damaged-data text when the part is not known (negative) or the stream is
+// in memory.
+[[noreturn]] void RaiseDamagedPart(const TObjectStream& stream, int32_t part);
 
 }  // namespace hqz

@@ -96,6 +96,30 @@ std::string DamagedText(const TObjectStream& stream) {
   }
 }
 
+// An object of a class the program does not know (or cannot make) is
+// refused by the object stream in English words that name neither the file
+// nor the part: Read's refusal is told as damaged data of the part PartAt
+// gives (negative: not known).
+void RefuseUnknownObjects(TObjectStream& stream, const std::function<void()>& read,
+                          const std::function<int32_t()>& partAt) {
+  constexpr int kUnregisteredClass = -6, kInvalidClass = -7;
+  try {
+    read();
+  } catch (const EObjectStream& e) {
+    if (e.ErrorCode() != kUnregisteredClass && e.ErrorCode() != kInvalidClass) throw;
+    RaiseDamagedPart(stream, partAt());
+  }
+}
+
+// The part that holds the byte before Position: the last one the directory
+// names that starts before it (unused entries are at 0); -1 for none.
+int32_t PartBefore(const TPartDirectory::TEntries& entries, int64_t position) {
+  int32_t part = -1;
+  for (const auto& [id, start] : entries)
+    if (start > 0 && start < position) part = id;
+  return part;
+}
+
 // The parts are written into memory at the positions they take in the file,
 // which then gets them in one write: the directory and every collection
 // seek back to enter positions, which a file pays with a write and a seek
@@ -138,14 +162,16 @@ std::unique_ptr<TObjectStream> TDM_Dat::OpenDataStream(const std::string& fileNa
 
 void TDM_Dat::ReadOldFormat(TObjectStream& stream) {
   TBusyScope busy;
-  ReadOldFormatParts(stream, *this);
+  RefuseUnknownObjects(
+      stream, [&] { ReadOldFormatParts(stream, *this); }, [] { return -1; });
   ApplProgress().SetPosition(100);
   OldFormatLoaded = true;
 }
 
 void TDM_Dat::ReadParts(TObjectStream& stream) {
   const TPartDirectory::TEntries entries = directory_.ReadEntries(stream);
-  ReadDataParts(stream, *this);
+  RefuseUnknownObjects(
+      stream, [&] { ReadDataParts(stream, *this); }, [&] { return PartBefore(entries, stream.GetPosition()); });
   ReadTrailer(stream, entries);
   OldFormatLoaded = false;
 }
@@ -234,7 +260,9 @@ bool TDM_Dat::ImportPartFromFile(int32_t part, std::string& fileName, const TRea
   try {
     bool found = false;
     std::unique_ptr<TObjectStream> stream = OpenDataStream(fileName, part, found);
-    if (found) read(*stream);
+    if (found)
+      RefuseUnknownObjects(
+          *stream, [&] { read(*stream); }, [part] { return part; });
     return true;
   } catch (const std::exception& e) {
     ShowErrorId(kMsgLoadingData, {ErrorText(e)});

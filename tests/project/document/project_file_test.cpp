@@ -182,11 +182,23 @@ TEST_F(TProjectFileBoxes, EveryBoxPassesTheReasonOnInCodePage1250) {
     std::string text;
   };
   const TCase cases[] = {
-      {"the save", [&] { zones.FailWrite = true; doc->SaveToFile(); },
+      {"the save",
+       [&] {
+         zones.FailWrite = true;
+         doc->SaveToFile();
+       },
        std::string("Zachowywanie danych. ") + kPolishReason},
-      {"the results", [&] { zones.FailResults = true; doc->WriteResultsFile(); },
+      {"the results",
+       [&] {
+         zones.FailResults = true;
+         doc->WriteResultsFile();
+       },
        std::string("Zachowywanie wyników obliczeń. "_cp) + kPolishReason},
-      {"the open", [&] { zones.FailRead = true; doc->OpenFile(project, true); },
+      {"the open",
+       [&] {
+         zones.FailRead = true;
+         doc->OpenFile(project, true);
+       },
        std::string("Wczytywanie danych. ") + kPolishReason},
       {"the import",
        [&] { doc->ImportPartFromNamedFile(50, project, [](TObjectStream&) { throw EReadError(kPolishReason); }); },
@@ -214,6 +226,33 @@ TEST_F(TProjectFileBoxes, AnUnreadableCatalogueOpensTheProjectAndNamesThePart) {
   ASSERT_FALSE(boxes.Calls.empty());
   EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgPartNotRead, {130, project, kPolishReason}));
   EXPECT_NE(boxes.LastText().find("B\xB3\xB9"), std::string::npos);
+}
+
+TEST_F(TProjectFileBoxes, ARefusedFileIsToldAsDamagedDataOfTheFileAndPart) {
+  zones.UnknownObject = true;
+  modules.Zones = &zones;
+  const std::string project = SavedEmptyProject("p.hxd");
+  boxes.Clear();
+  doc->OpenFile(project, true);
+  EXPECT_TRUE(doc->Untitled);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(),
+            "Wczytywanie danych. Uszkodzone dane w pliku '" + project + std::string("', część 50."_cp));
+
+  // A directory that lost the rooms' entry.
+  std::string bytes = ReadFileBytes(project);
+  const auto entries = Directory(bytes);
+  const auto rooms = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.first == 115; });
+  ASSERT_NE(rooms, entries.end());
+  bytes.replace(kHeaderSize + 1 + 8 * static_cast<size_t>(rooms - entries.begin()), 8, std::string(8, '\0'));
+  const std::string lost = dir.File("lost.hxd");
+  WriteFileBytes(lost, bytes);
+  boxes.Clear();
+  bool read = false;
+  EXPECT_FALSE(doc->ImportPartFromNamedFile(115, lost, [&](TObjectStream&) { read = true; }));
+  EXPECT_FALSE(read);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_EQ(boxes.LastText(), "Wczytywanie danych. Uszkodzone dane w pliku '" + lost + std::string("', część 115."_cp));
 }
 
 using TTrailerCuts = TDocumentTest;
