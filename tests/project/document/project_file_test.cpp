@@ -270,13 +270,24 @@ TEST_F(TTrailerCuts, AProjectCutAnywhereInItsTrailerOpensAndTellsWhatWasNotRead)
   // The settings trailer follows the rooms, which write nothing of their own here.
   const size_t trailer = at(115), catalogues = at(130);
   ASSERT_LT(trailer, catalogues);
+  // The radiator catalogue, an empty look-up group, is the last 16 bytes.
   ASSERT_EQ(bytes.size() - at(160), 16u);
   boxes.Clear();
   doc->OpenFile(project, true);
   EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
 
-  // The boxes' texts around their reason.
+  // A file that ends after its rooms, in full.
   const std::string cut = dir.File("cut.hxd");
+  WriteFileBytes(cut, bytes.substr(0, trailer));
+  boxes.Clear();
+  doc->OpenFile(cut, true);
+  const std::string ended = "Nieoczekiwany koniec danych w pliku '" + cut + "'.";
+  ASSERT_EQ(boxes.Calls.size(), 2u);
+  EXPECT_EQ(boxes.Calls[0].Text, FormatMessageId(kMsgSettingsNotRead, {cut, ended}));
+  EXPECT_EQ(boxes.Calls[1].Text, FormatMessageId(kMsgPartNotRead, {130, cut, ended}));
+  EXPECT_EQ(boxes.Calls[0].Text.rfind("Ustawienia pliku danych '!B" + cut + "!b' nie mog\xB3y", 0), 0u);
+
+  // Every cut, the boxes' texts around their reason.
   auto around = [](const std::string& text) {
     const size_t open = text.find(" ("), close = text.rfind(").");
     return text.substr(0, open + 2) + "..." + text.substr(close);
