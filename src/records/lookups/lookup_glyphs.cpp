@@ -6,6 +6,7 @@
 
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
+#include "records/lookups/command_glyphs.h"
 #include "records/lookups/lookup_globals.h"
 
 namespace hqz {
@@ -103,9 +104,12 @@ std::unique_ptr<TImageList> BuildGlyphs() {
       case kGlyphEditEntry: list->Add(FromPattern(kEditEntry)); break;
       case kGlyphPaperSource: list->Add(FromPattern(kPaperSource)); break;
       case kGlyphTrueType: list->Add(FromPattern(kTrueType)); break;
+      case kGlyphItemChecked: list->Add(FromPattern(kBoxChecked)); break;
+      case kGlyphItemUnchecked: list->Add(FromPattern(kBoxEmpty)); break;
       default: list->Add(i >= kGlyphFontStyle0 ? FontStyleGlyph(i - kGlyphFontStyle0) : blank);
     }
   }
+  for (const TCommandGlyph& glyph : CommandGlyphs()) list->Replace(glyph.Index, FromPattern(glyph.Rows));
   return list;
 }
 
