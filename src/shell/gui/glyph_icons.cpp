@@ -30,8 +30,7 @@ QIcon GlyphIcon(int index) {
   const TBitmap* glyph = SharedGlyph(index);
   if (!glyph) return {};
   const std::vector<TColor>& pixels = glyph->Pixels();
-  if (std::all_of(pixels.begin(), pixels.end(),
-                  [&](TColor c) { return c == clNone || c == list.TransparentColor; }))
+  if (std::all_of(pixels.begin(), pixels.end(), [&](TColor c) { return c == clNone || c == list.TransparentColor; }))
     return {};
   QIcon icon;
   icon.addPixmap(Drawn(list, [&](TCanvas& canvas) { list.Draw(canvas, 0, 0, index); }), QIcon::Normal);

@@ -31,9 +31,9 @@
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "records/binding/field.h"
+#include "records/gui/tables/tab_window.h"
 #include "records/lookups/command_glyphs.h"
 #include "shell/command_line.h"
-#include "records/gui/tables/tab_window.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/data_container.h"
 #include "shell/gui/diagnostics_window.h"
@@ -71,9 +71,7 @@ std::string ProgramTitle() {
          LoadStr(kStrEdition);
 }
 
-std::string HelpWebAddress() {
-  return ConfigReadString("F_Main", "HelpWWW", kMainStore, kDefaultHelpWebAddress);
-}
+std::string HelpWebAddress() { return ConfigReadString("F_Main", "HelpWWW", kMainStore, kDefaultHelpWebAddress); }
 
 TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), host_(host), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("F_Main"));
@@ -143,13 +141,15 @@ void TF_Main::MakeCommands() {
   Add("act_FileNewData", "Nowe dane", {}, kGlyphFileNew)->OnExecute = [this](TActionBase&) {
     if (host_.NewProject()) ResetTabAndOpenGlobal();
   };
-  Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), kGlyphFileOpen)->OnExecute = [this](TActionBase&) {
-    if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
+  Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), kGlyphFileOpen)->OnExecute =
+      [this](TActionBase&) {
+        if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
+      };
+  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), kGlyphFileSave)->OnExecute =
+      [this](TActionBase&) { host_.Save(); };
+  Add("act_FileSaveAs", "Zachowaj dane &jako...", {}, kGlyphFileSaveAs)->OnExecute = [this](TActionBase&) {
+    host_.SaveAs();
   };
-  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), kGlyphFileSave)->OnExecute = [this](TActionBase&) {
-    host_.Save();
-  };
-  Add("act_FileSaveAs", "Zachowaj dane &jako...", {}, kGlyphFileSaveAs)->OnExecute = [this](TActionBase&) { host_.SaveAs(); };
   Add("act_FilePrintFormat", "&Format wydruku...", {}, kGlyphPrintFormat);
   Add("act_FilePrintPrev", "&Podgląd wydruku", {}, kGlyphPrintPreview);
   Add("act_FilePrint", "&Drukuj ...", {}, kGlyphPrinter);
@@ -443,47 +443,68 @@ namespace {
 
 // The context menus the window hands to the shared containers, with their
 // items ("" a separator).
-constexpr const char* kPopupEditItems[] = {"act_EditExUndo", "act_EditExRedo",   "",
-                                           "act_EditExCut",  "act_EditExCopy",   "act_EditExPaste",
-                                           "act_EditExDelete", "",              "act_EditExSelectAll"};
-constexpr const char* kPopupComboBoxItems[] = {"act_EditExCut",    "act_EditExCopy", "act_EditExPaste",
-                                               "act_EditExDelete", "",               "act_EditExSelectAll",
-                                               "",                 "act_EditPullDown"};
-constexpr const char* kPopupTableItems[] = {"act_EditExUndo",    "act_EditExRedo",     "",
-                                            "act_EditExCut",     "act_EditExCopy",     "act_EditExPaste",
-                                            "act_EditExDelete",  "",                   "act_EditExInsRow",
-                                            "act_EditExDelRow",  "",                   "act_EditExSearch",
-                                            "act_EditExReplace", "act_EditExSearchNext", "",
-                                            "act_ViewEditFormat", "act_ViewSort",      "",
-                                            "act_PrintTab",      "act_ExcelExport"};
+constexpr const char* kPopupEditItems[] = {
+    "act_EditExUndo",  "act_EditExRedo",   "", "act_EditExCut",      "act_EditExCopy",
+    "act_EditExPaste", "act_EditExDelete", "", "act_EditExSelectAll"};
+constexpr const char* kPopupComboBoxItems[] = {
+    "act_EditExCut",   "act_EditExCopy", "act_EditExPaste", "act_EditExDelete", "", "act_EditExSelectAll", "",
+    "act_EditPullDown"};
+constexpr const char* kPopupTableItems[] = {"act_EditExUndo",
+                                            "act_EditExRedo",
+                                            "",
+                                            "act_EditExCut",
+                                            "act_EditExCopy",
+                                            "act_EditExPaste",
+                                            "act_EditExDelete",
+                                            "",
+                                            "act_EditExInsRow",
+                                            "act_EditExDelRow",
+                                            "",
+                                            "act_EditExSearch",
+                                            "act_EditExReplace",
+                                            "act_EditExSearchNext",
+                                            "",
+                                            "act_ViewEditFormat",
+                                            "act_ViewSort",
+                                            "",
+                                            "act_PrintTab",
+                                            "act_ExcelExport"};
 constexpr const char* kPopupPrintPreviewItems[] = {"act_PrintPrevFirstPage", "act_PrintPrevPageUp",
                                                    "act_PrintPrevPageDown",  "act_PrintPrevLastPage",
                                                    "act_PrintPrevGoToPage",  "",
                                                    "act_PrintPrevPrint",     "act_PrintPrevFormat"};
-constexpr const char* kPopupErrListItems[] = {"act_ErrListShowError",    "act_ErrListCheckItem",
-                                              "act_ErrListHelpItem",     "",
-                                              "act_ErrListShowCheckBox", "act_ErrListShowHelpBtn",
-                                              "act_ErrListShowUnderline"};
+constexpr const char* kPopupErrListItems[] = {
+    "act_ErrListShowError",    "act_ErrListCheckItem",   "act_ErrListHelpItem",     "",
+    "act_ErrListShowCheckBox", "act_ErrListShowHelpBtn", "act_ErrListShowUnderline"};
 constexpr const char* kPopupPictureItems[] = {"act_EditExCut", "act_EditExCopy", "act_EditExPaste", "act_EditExDelete"};
-constexpr const char* kPopupDrawItems[] = {"act_EditExUndo",    "act_EditExRedo",     "",
-                                           "act_EditExCut",     "act_EditExCopy",     "act_EditExPaste",
-                                           "act_EditExDelete",  "",                   "act_ViewZoomIn",
-                                           "act_ViewZoomOut",   "act_ViewZoomAll",    "act_ViewZoomExt",
-                                           "act_ViewZoomWindow", "act_ViewZoomPrev",  "",
-                                           "act_ViewRepaint",   "act_ViewDrawProperties"};
+constexpr const char* kPopupDrawItems[] = {"act_EditExUndo",
+                                           "act_EditExRedo",
+                                           "",
+                                           "act_EditExCut",
+                                           "act_EditExCopy",
+                                           "act_EditExPaste",
+                                           "act_EditExDelete",
+                                           "",
+                                           "act_ViewZoomIn",
+                                           "act_ViewZoomOut",
+                                           "act_ViewZoomAll",
+                                           "act_ViewZoomExt",
+                                           "act_ViewZoomWindow",
+                                           "act_ViewZoomPrev",
+                                           "",
+                                           "act_ViewRepaint",
+                                           "act_ViewDrawProperties"};
 
 struct TPopupMenu {
   const char* Name;
   const char* Container;
   std::span<const char* const> Items;
 };
-constexpr TPopupMenu kPopupMenus[] = {{"PM_EDIT", "PMC_Edit", kPopupEditItems},
-                                      {"PM_ComboBox", "PMC_ComboBox", kPopupComboBoxItems},
-                                      {"PM_Tab", "PMC_Tab", kPopupTableItems},
-                                      {"PM_PrnPrev", "PMC_PrnPrev", kPopupPrintPreviewItems},
-                                      {"PM_ErrList", "PMC_ErrList", kPopupErrListItems},
-                                      {"PM_Picture", "PMC_Picture", kPopupPictureItems},
-                                      {"PM_Draw", "PMC_Draw", kPopupDrawItems}};
+constexpr TPopupMenu kPopupMenus[] = {
+    {"PM_EDIT", "PMC_Edit", kPopupEditItems},          {"PM_ComboBox", "PMC_ComboBox", kPopupComboBoxItems},
+    {"PM_Tab", "PMC_Tab", kPopupTableItems},           {"PM_PrnPrev", "PMC_PrnPrev", kPopupPrintPreviewItems},
+    {"PM_ErrList", "PMC_ErrList", kPopupErrListItems}, {"PM_Picture", "PMC_Picture", kPopupPictureItems},
+    {"PM_Draw", "PMC_Draw", kPopupDrawItems}};
 
 }  // namespace
 
@@ -509,7 +530,8 @@ void TF_Main::MakePopupMenus() {
 void TF_Main::ReleasePopupMenus() {
   if (InstalledTablePopupMenu() == PopupMenu(QStringLiteral("PM_Tab"))) InstallTablePopupMenu(previousTableMenu_);
   // A menu installed after this window's stays.
-  if (QMenu* current = InstallErrListPopupMenu(previousErrListMenu_); current != PopupMenu(QStringLiteral("PM_ErrList")))
+  if (QMenu* current = InstallErrListPopupMenu(previousErrListMenu_);
+      current != PopupMenu(QStringLiteral("PM_ErrList")))
     InstallErrListPopupMenu(current);
   if (TDM_dxBarPopUpMenus* containers = DM_dxBarPopUpMenus())
     for (const TPopupMenu& popup : kPopupMenus)
