@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures for a person to look at: the main window (alone and with the
-# diagnostics window), each of its menus, the diagnostics list's pop-up menu
-# and the about box, rendered on Qt's offscreen platform as PNG files.
+# diagnostics window), each of its menus and pop-up menus (the diagnostics
+# list's among them) and the about box, rendered on Qt's offscreen platform
+# as PNG files.
 #   scripts/screenshots.sh [folder]     (default: <build>/screenshots)
 # Builds first; the window tests that render them write them there.
 set -euo pipefail

@@ -149,6 +149,11 @@ TEST_F(MainWindowTest, TheCommandsOfTheBarsShowTheirGlyphs) {
       if (qobject_cast<TActionBase*>(item)) {
         EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
       }
+  for (const char* name : {"PM_EDIT", "PM_ComboBox", "PM_Tab", "PM_PrnPrev", "PM_ErrList", "PM_Picture", "PM_Draw"})
+    for (QAction* item : main->PopupMenu(name)->actions())
+      if (!item->isSeparator()) {
+        EXPECT_FALSE(item->icon().isNull()) << name << " " << item->objectName().toStdString();
+      }
   for (const char* name : {"act_FileNewData", "act_FileSave", "act_EditExCopy", "act_WindowCascade", "act_HelpAbout"})
     EXPECT_FALSE(main->Command(name)->icon().isNull()) << name;
   // The menu bar's calculation shows its caption alone.
@@ -158,8 +163,8 @@ TEST_F(MainWindowTest, TheCommandsOfTheBarsShowTheirGlyphs) {
   EXPECT_EQ(calc->text(), "Obliczenia");
 }
 
-// Pictures of the window, each of its menus and the diagnostics list's
-// pop-up for anyone to look at.
+// Pictures of the window, each of its menus and pop-up menus (the
+// diagnostics list's among them) for anyone to look at.
 TEST_F(MainWindowTest, RendersTheWindowItsMenusAndTheDiagnosticsPopUp) {
   auto window = CreateMainWindow();
   auto* main = qobject_cast<TF_Main*>(window.get());
@@ -181,14 +186,16 @@ TEST_F(MainWindowTest, RendersTheWindowItsMenusAndTheDiagnosticsPopUp) {
   ShowDiagnosticsWindow(DM_Dat()->ErrListData(), main->MdiArea());
   QApplication::processEvents();
   EXPECT_TRUE(window->grab().save(ShotFile("main_window_diagnostics")));
-  QMenu* popup = main->PopupMenu("PM_ErrList");
-  ASSERT_NE(popup, nullptr);
-  popup->popup(window->mapToGlobal(QPoint(200, 200)));
-  QApplication::processEvents();
-  const QImage shot = popup->grab().toImage();
-  EXPECT_TRUE(shot.save(ShotFile("popup_errlist")));
-  EXPECT_GT(shot.height(), 6 * 16);
-  popup->close();
+  for (const char* name : {"PM_ErrList", "PM_EDIT", "PM_ComboBox", "PM_Tab", "PM_PrnPrev", "PM_Picture", "PM_Draw"}) {
+    QMenu* popup = main->PopupMenu(name);
+    ASSERT_NE(popup, nullptr) << name;
+    popup->popup(window->mapToGlobal(QPoint(200, 200)));
+    QApplication::processEvents();
+    const QImage shot = popup->grab().toImage();
+    EXPECT_TRUE(shot.save(ShotFile(QString::fromLatin1(name).mid(3).toLower().prepend("popup_"))));
+    EXPECT_GT(shot.height(), popup->actions().size() * 6) << name;
+    popup->close();
+  }
 }
 
 TEST_F(MainWindowTest, IsAnMdiFrameWithTheProgramsTitle) {

@@ -1,5 +1,6 @@
 #include "records/lookups/lookup_glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -92,7 +93,8 @@ std::unique_ptr<TImageList> BuildGlyphs() {
   auto list = std::make_unique<TImageList>(16, 16);
   list->TransparentColor = kGlyphTransparent;
   const TBitmap blank(16, 16, kGlyphTransparent);
-  for (int i = 0; i < kGlyphFontStyle0 + 8; ++i) {
+  const int count = std::max(kGlyphFontStyle0 + 8, CommandGlyphs().back().Index + 1);
+  for (int i = 0; i < count; ++i) {
     switch (i) {
       case kGlyphStateNone: list->Add(FromPattern(kBoxEmpty)); break;
       case kGlyphPrinter: list->Add(FromPattern(kPrinter)); break;
@@ -106,7 +108,8 @@ std::unique_ptr<TImageList> BuildGlyphs() {
       case kGlyphTrueType: list->Add(FromPattern(kTrueType)); break;
       case kGlyphItemChecked: list->Add(FromPattern(kBoxChecked)); break;
       case kGlyphItemUnchecked: list->Add(FromPattern(kBoxEmpty)); break;
-      default: list->Add(i >= kGlyphFontStyle0 ? FontStyleGlyph(i - kGlyphFontStyle0) : blank);
+      default:
+        list->Add(i >= kGlyphFontStyle0 && i < kGlyphFontStyle0 + 8 ? FontStyleGlyph(i - kGlyphFontStyle0) : blank);
     }
   }
   for (const TCommandGlyph& glyph : CommandGlyphs()) list->Replace(glyph.Index, FromPattern(glyph.Rows));
