@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "catalog/variables/var_cat.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
@@ -112,6 +114,9 @@ TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
     EXPECT_EQ(DM_DatCommon()->PF_DataFileName->GetAsString(), DM_Dat()->GetFileName());
     main->FirstPaint = true;  // closes without questions
   }
+  // A layer thickness may name the project's dimension variables.
+  ASSERT_NE(DM_CatMat(), nullptr);
+  EXPECT_EQ(DM_CatMat()->R_MatLayer().FindField("PF_LayerD")->GetCat(), &DM_DatCommon()->VarDim());
   StopProgram();
   EXPECT_EQ(DM_Dat(), nullptr);
   EXPECT_EQ(DM_DatCommon(), nullptr);
