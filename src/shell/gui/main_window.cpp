@@ -687,6 +687,7 @@ bool TF_Main::OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel) 
     QWidget* frame = container_->parentWidget();
     if (frame->isMinimized()) frame->showMaximized();
     if (button) container_->setWindowTitle(button->text().remove('&'));
+    if (button && !button->icon().isNull()) container_->setWindowIcon(button->icon());
     for (const TDataCommand& data : kDataCommands) {
       TActionBase* action = commands_.at(data.Name);
       action->setChecked(action->isCheckable() && data.Id == id);
