@@ -151,7 +151,7 @@ TStreamableObject* TDM_CatMat::CurrentLayer() const { return layerRecord_->Linke
 void TDM_CatMat::BuildDataRecord() {
   dataRecord_ = CreateComponent<TQKDBRecord>("R_Data");
   TDataLookUpField& norm = *(uNorm_ = CreateComponent<TDataLookUpField>("PF_UNorm"));
-  norm.SetCaption(std::string("Norma na wsp. U"_cp));
+  norm.SetCaption("Norma na wsp. U"_cp);
   norm.SetDisplayStyle(dsCaptionGlyph);
   norm.SetValueMode(vmItemId);
   norm.SetLookUp(uNormsOffered_);
