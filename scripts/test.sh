@@ -11,6 +11,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
+# Tests that run as on a Polish desktop need its locale (decimal comma);
+# without it they skip and say so.
+"$root/scripts/setup.sh"
+if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8 || echo "test: cannot generate pl_PL.UTF-8; its tests will skip" >&2
+fi
+
 run_suite() {
   HQZ_BUILD_DIR=$1 HQZ_BUILD_TYPE=$2 "$root/scripts/build.sh" "${@:3}"
   ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"

@@ -257,7 +257,7 @@ void CheckPlainSums(const TBenchBuilding& building) {
         {room.Q, s.Q},
         {room.QTfh, s.QTfh},
         {room.Qfh, s.Qfh},
-        {room.Qvfh, s.Qvfh},
+        {room.GetRoomVentSystem()->Qvfh, s.Qvfh},
         {room.GetQHL(), s.QHL},
         {room.QTfhForBuilding, s.QTfhForBuilding},
         {room.QForBuilding, s.QForBuilding},

@@ -8,8 +8,9 @@
 // and air items, stand-ins for the rest), so that the directory or
 // the old slot table, the parts, the trailer and the project catalogues are
 // read, then seeks every part id. A failed read must
-// leave a new empty project; anything escaping, a crash, a sanitizer
-// report, a leak or a hang is a finding.
+// leave a new empty project; read or not, the project is saved and the
+// saved file reads back. Anything escaping, a crash, a sanitizer report, a
+// leak or a hang is a finding.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,8 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   info.WriteIndex = 0;
   const std::string file = path + std::to_string(kind);
   doc->OpenFile(file, false);
-  // Read or not, a project is there afterwards.
+  // Read or not, a project is there afterwards, and it saves and reads back.
   if (!doc->Loaded) __builtin_trap();
+  static const std::string saved = hqz::fuzz::RunDir() + "/zapis.hxd";
+  doc->UpdateTitle(saved);
+  doc->SaveToFile();
+  if (!doc->Saved) __builtin_trap();
+  doc->OpenFile(saved, false);
+  if (doc->Untitled) __builtin_trap();
   for (int32_t part : {0, 10, 12, 14, 30, 42, 50, 60, 70, 82, 84, 115, 120, 130, 170, 180, 190, 200, 999}) {
     try {
       bool found = false;

@@ -143,6 +143,10 @@ void StartUtilities() {
   g.ColorLighteningFactor = start.ColorLighteningFactor;
 
   g.DecimalSeparator = LocaleDecimalSeparator();
+  // The program puts its own separator into the texts it shows; the C
+  // library's conversions (printf, strtod) keep the point whatever the
+  // desktop's locale, which Qt hands the whole C library at its start.
+  setlocale(LC_NUMERIC, "C");
 
   g.ProjectFileName.clear();
   g.SharedCheckResult = std::make_shared<TCheckResult>();

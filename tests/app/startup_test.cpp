@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "catalog/variables/var_cat.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
@@ -97,6 +99,9 @@ TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   EXPECT_TRUE(DM_Dat()->Untitled);
   EXPECT_EQ(DM_Dat()->GetFileName(), ToCp1250("bez nazwy1.hxd"));
   EXPECT_EQ(DM_DatCommon()->PF_DataFileName->GetAsString(), DM_Dat()->GetFileName());
+  // A layer thickness may name the project's dimension variables.
+  ASSERT_NE(DM_CatMat(), nullptr);
+  EXPECT_EQ(DM_CatMat()->R_MatLayer().FindField("PF_LayerD")->GetCat(), &DM_DatCommon()->VarDim());
   StopProgram();
   EXPECT_EQ(DM_Dat(), nullptr);
   EXPECT_EQ(DM_DatCommon(), nullptr);

@@ -4,6 +4,8 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +24,8 @@
 #include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/testing/recording_message_boxes.h"
+#include "core/text/value_text.h"
+#include "support/polish_locale.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -367,15 +371,29 @@ TEST_F(UtilitiesStartupTest, TheDecimalSeparatorOfInstalledLocales) {
 }
 
 TEST_F(UtilitiesStartupTest, ALocaleWithADecimalCommaGivesTheComma) {
-  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) continue;
-    freelocale(locale);
-    EXPECT_EQ(LocaleDecimalSeparator(name), ",") << name;
-    return;
-  }
-  GTEST_SKIP() << "no locale with a decimal comma is installed";
+  test::TPolishLocale polish;
+  HQZ_SKIP_WITHOUT_POLISH_LOCALE(polish);
+  EXPECT_EQ(LocaleDecimalSeparator(test::TPolishLocale::kName), ",");
 }
 
+// On a Polish desktop Qt hands the whole C library the comma before the
+// program starts: the program takes the comma as its own separator, while
+// the C library's conversions, which its texts and readers are built on,
+// keep the point.
+TEST_F(UtilitiesStartupTest, AStartOnAPolishDesktopTakesTheCommaAndKeepsThePointForTheCLibrary) {
+  test::TPolishLocale polish;
+  HQZ_SKIP_WITHOUT_POLISH_LOCALE(polish);
+  StopUtilities();
+  StartUtilities();
+  EXPECT_EQ(CoreGlobals().DecimalSeparator, ",");
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%.2f", 3.14159);
+  EXPECT_STREQ(buffer, "3.14");
+  EXPECT_DOUBLE_EQ(std::strtod("0.5", nullptr), 0.5);
+  EXPECT_EQ(FloatValueToStr(8, 2, 3.14159), "    3,14");
+  EXPECT_EQ(FloatToTextTrim(2.5), "2,5");
+  CoreGlobals().DecimalSeparator = ".";
+  EXPECT_EQ(FloatValueToStr(8, 2, 3.14159), "    3.14");
+}
 }  // namespace
 }  // namespace hqz

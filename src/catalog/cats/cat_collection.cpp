@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "catalog/base/catalog_messages.h"
@@ -99,6 +100,19 @@ class TPercentSteps {
   const TObjectCollection& list_;
   int32_t total_;
   int32_t reported_ = -1;
+};
+
+// Tells the item read from a record where the record ends, while it reads.
+class TRecordEndScope {
+ public:
+  TRecordEndScope(TObjectStream& s, int64_t end) : s_(s), outer_(std::exchange(s.RecordEnd, end)) {}
+  ~TRecordEndScope() { s_.RecordEnd = outer_; }
+  TRecordEndScope(const TRecordEndScope&) = delete;
+  TRecordEndScope& operator=(const TRecordEndScope&) = delete;
+
+ private:
+  TObjectStream& s_;
+  int64_t outer_;
 };
 
 void GoTo(TObjectStream& s, int64_t pos) {
@@ -200,6 +214,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard,
   for (int32_t i = 0; i < head.Count; ++i) {
     const int64_t next = ReadNextPosition(s, form, body);
     try {
+      const TRecordEndScope record(s, next);
       std::unique_ptr<TStreamableObject> obj = form == TRecordForm::Current ? GetItem(s)
                                                : form == TRecordForm::Old   ? GetItem16(s)
                                                                             : GetItemExt(s);

@@ -55,7 +55,9 @@ void TCatReplaceItem::Load16(TObjectStream& s) {
   // The writer of the 16-bit form puts the new symbol here, where the
   // producer of other items stands.
   TSDPCatItem::SetProducer(s.ReadStr());
-  ReplaceType = s.ReadSmallIntValue();
+  // Writers of the plain item layout end the record here; this program adds the replace type.
+  const bool hasReplaceType = s.RecordEnd < 0 || s.GetPosition() < s.RecordEnd;
+  ReplaceType = hasReplaceType ? s.ReadSmallIntValue() : kNoValueInt;
   SetTyp(kTyp);
 }
 

@@ -29,7 +29,8 @@ class TCatReplaceItem : public TSDPCatItem {
   void ShowInformation(IEditorHost* owner) override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
-  // Type, symbol, description, new symbol and the replace type as a small integer.
+  // Type, symbol, description, new symbol and the replace type as a small
+  // integer; a record that ends after the new symbol has no replace type.
   void Load16(TObjectStream& s) override;
   void Store16(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;

@@ -413,7 +413,10 @@ double TQKCalcVarExpress::Evaluate(const TVarNode& node) {
 
 double TQKCalcVarExpress::Calculate() {
   if (!root_) RaiseCalcError(kMsgVarNotANumber);
-  return Evaluate(*root_);
+  const double value = Evaluate(*root_);
+  // An infinity or NaN (sqrt(-1), ln(0), exp(1000)) is no number a field could hold.
+  if (!std::isfinite(value)) RaiseCalcError(kMsgVarNotANumber);
+  return value;
 }
 
 TQKCalcVarExpress& VarCalcExpress() {

@@ -89,7 +89,7 @@ class TQKCalcVarExpress : public TComponent {
   // division by zero (198143) or a power of a negative base (198144, the
   // base kept in CalcErrorBase) sets the error flag and raises
   // EFormulaException with an empty message and the message id as code;
-  // so does a call without a tree.
+  // so do a result that is no finite number (198139) and a call without a tree.
   double Calculate();
   double CalcErrorBase() const { return calcErrorBase_; }
 
@@ -138,7 +138,7 @@ TQKCalcVarExpress& VarCalcExpress();
 // it does not take is decided by the fallback evaluator on the text as
 // given, which shows its error and fills the check result (MsgId the
 // message, 0 when valid). An EFormulaException of Calculate (division by
-// zero, negative base) reaches the caller.
+// zero, negative base, no finite result) reaches the caller.
 bool VarExpressionValue(std::string_view text, TVarCat* cat, double& value, uint32_t& msgId);
 
 }  // namespace hqz

@@ -93,7 +93,9 @@ class TFallback {
       const size_t close = MatchingParen(t, pos);
       const std::string_view inner = t.substr(pos + 1, close - pos - 1);
       if (inner.empty()) throw TFallbackError{kMsgVarMissingArgument, {}};
-      const bool chain = inner[0] == '(' || inner.find_first_of(kOperandEnds, 1) != std::string_view::npos;
+      // A sign in front ("(-2)") is the operand's own, which the chain takes off.
+      const bool chain =
+          inner[0] == '(' || IsSign(inner[0]) || inner.find_first_of(kOperandEnds, 1) != std::string_view::npos;
       value = chain ? Chain(inner) : Single(inner);
       pos = close + 1;
     } else {
@@ -191,8 +193,9 @@ void DescribeVarError(uint32_t msgId, const std::string& message, std::string_vi
 }
 
 void DescribeCalculationError(uint32_t msgId, double base, std::string_view text) {
-  const std::string message =
-      msgId == kMsgVarNegativeBase ? FormatMessageId(msgId, {base}) : FormatMessageId(msgId, {});
+  const std::string message = msgId == kMsgVarNegativeBase ? FormatMessageId(msgId, {base})
+                              : msgId == kMsgVarNotANumber ? FormatMessageId(msgId, {std::string(text)})
+                                                           : FormatMessageId(msgId, {});
   DescribeVarError(msgId, message, text, {}, nullptr);
 }
 
@@ -210,6 +213,7 @@ bool VarFallbackValue(std::string_view text, TVarCat* cat, double& value, uint32
     Check(t);
     const double x = TFallback(text, cat).Chain(t);
     if (IsNoValueFloat(x)) return false;
+    if (!std::isfinite(x)) throw TFallbackError{kMsgVarNotANumber, std::string(text)};
     value = x;
     return true;
   } catch (const TFallbackError& e) {

@@ -35,7 +35,8 @@ bool IsVarSymbolLetter(char c);
 void DescribeVarError(uint32_t msgId, const std::string& message, std::string_view text, const std::string& symbol,
                       const TVarCat* cat);
 // The same for the errors of the tree's evaluation: a division by zero
-// (198143) or a negative Base raised to a power (198144).
+// (198143), a negative Base raised to a power (198144) or a result that is
+// no finite number (198139, naming Text).
 void DescribeCalculationError(uint32_t msgId, double base, std::string_view text);
 
 }  // namespace hqz

@@ -239,6 +239,10 @@ class TObjectStream {
 
   int Version = 0;
   int MessageId = 0;
+  // The position behind the record being read where the list reading it
+  // knows it (catalogue lists do), else -1: a reader whose last field some
+  // writers leave out reads it only before that position.
+  int64_t RecordEnd = -1;
   bool Compressing() const { return compressor_ != nullptr; }
   bool Decompressing() const { return decompressor_ != nullptr; }
   // The file name, empty for memory streams.

@@ -1,5 +1,8 @@
 #include "project/building/dm_dat_building.h"
 
+#include <memory>
+#include <utility>
+
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
@@ -93,20 +96,24 @@ void TDM_DatBuilding::ResetForRun() {
 void TDM_DatBuilding::BeginCalculation() { ResetForRun(); }
 void TDM_DatBuilding::EndCalculation() { ResetForRun(); }
 
+// The energy objects read replace the building's only once all of them are
+// read: a damaged part leaves the building with a whole set, which the new
+// empty project that the failed read becomes goes on with and saves.
 void TDM_DatBuilding::ReadPart(TObjectStream& s, IProjectParts& /*parts*/) {
   if (!building_) return;
-  building_->SetEo(nullptr);
   if (s.Version < kVersion450) {
     building_->SetEo(ReadRecord<TDatEo>(s));
     return;
   }
-  building_->SetEcerH(nullptr);
-  building_->SetEcerC(nullptr);
   building_->Load(s);
-  building_->SetEo(ReadRecord<TDatEo>(s));
-  building_->SetEcerH(ReadRecord<TDatEcerH>(s));
+  std::unique_ptr<TCustomDatE> eo = ReadRecord<TDatEo>(s);
+  std::unique_ptr<TCustomDatE> ecerH = ReadRecord<TDatEcerH>(s);
   // The cooling balance came into the files with 4.70, as for every other part.
-  building_->SetEcerC(s.Version >= kVersion470 ? ReadRecord<TDatEcerC>(s) : std::make_unique<TDatEcerC>());
+  std::unique_ptr<TCustomDatE> ecerC =
+      s.Version >= kVersion470 ? ReadRecord<TDatEcerC>(s) : std::make_unique<TDatEcerC>();
+  building_->SetEo(std::move(eo));
+  building_->SetEcerH(std::move(ecerH));
+  building_->SetEcerC(std::move(ecerC));
 }
 
 void TDM_DatBuilding::WritePart(TObjectStream& s, IProjectParts& /*parts*/) {

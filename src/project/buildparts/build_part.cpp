@@ -12,6 +12,7 @@
 #include "project/buildparts/build_part_tree.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/global/dat_global.h"
+#include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
 
 namespace hqz {
@@ -376,10 +377,21 @@ double TCustomDatBuildPart::GetQhgadd() const {
   return Current(&TCustomDatBuildPart::Qhgadd);
 }
 
-// The gains of the old norm (QhgOld) belong to the ventilation system, which
-// gives none yet; under PN-B-03406 they add nothing until it does.
-double TCustomDatBuildPart::GetQhgAll() const { return AddValues(GetQhgadd(), GetQhginst()); }
-double TCustomDatBuildPart::GetQhgAllh() const { return AddValues(Qhgaddh, Qhginsth); }
+// Under PN-B-03406 the gains of the rooms' use (QhgOld) join the others;
+// they belong to the ventilation system, which sums them up the tree.
+double TCustomDatBuildPart::UseGains(double TDatVentSystem::*member) const {
+  if (BuildPartIsEN12831()) return kNoValueFloat;
+  UpdateIfOutdated();
+  const TDatVentSystem* vent = GetVentSystem();
+  return vent ? vent->*member : kNoValueFloat;
+}
+
+double TCustomDatBuildPart::GetQhgAll() const {
+  return AddValues(AddValues(GetQhgadd(), GetQhginst()), UseGains(&TDatVentSystem::QhgOld));
+}
+double TCustomDatBuildPart::GetQhgAllh() const {
+  return AddValues(AddValues(Qhgaddh, Qhginsth), UseGains(&TDatVentSystem::QhgOldh));
+}
 
 double TCustomDatBuildPart::GetTiH() const { return Current(&TCustomDatBuildPart::TiH); }
 double TCustomDatBuildPart::GetTiC() const { return Current(&TCustomDatBuildPart::TiC); }

@@ -471,6 +471,9 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // The current answer of a cached value: the part brought up to date first.
   double Current(double TCustomDatBuildPart::*member) const;
   void UpdateIfOutdated() const;
+  // A gain of the rooms' use kept by the ventilation system, under PN-B-03406
+  // only.
+  double UseGains(double TDatVentSystem::*member) const;
   TCustomDatBuildPart* Parent() const { return const_cast<TCustomDatBuildPart*>(this)->GetParentBuildPart(); }
 
  private:

@@ -6,6 +6,7 @@
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalogue_paths.h"
 #include "catalog/variables/var_apply.h"
+#include "catalog/variables/var_cat.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
@@ -162,8 +163,11 @@ void TDM_Dat::DataModuleCreate() {
   }
   if (TDM_CatMat* mat = DM_CatMat()) {
     mat->OnCheckAllData = [this] { CheckAllData(); };
+    if (TDM_DatCommon* common = DM_DatCommon()) mat->SetLayerVariables(&common->VarDim());
     unhooks_.push_back([mat] {
-      if (DM_CatMat() == mat) mat->OnCheckAllData = nullptr;
+      if (DM_CatMat() != mat) return;
+      mat->OnCheckAllData = nullptr;
+      mat->SetLayerVariables(nullptr);
     });
   }
   if (TDM_Errors* errors = DM_Errors()) {
@@ -256,11 +260,14 @@ bool TDM_Dat::NewProject() {
 }
 
 bool TDM_Dat::AskSaveCurrent() {
-  const std::string text = FormatMessageId(kMsgSaveCurrent, {FileNamePart(GetFileName())});
-  const int answer = ui_ ? ui_->AskSaveCurrent(text) : idCancel;
-  if (answer == idCancel) return false;
-  if (answer == idYes) Save();
-  return true;
+  // A save that is cancelled or fails asks again: the project is replaced
+  // only once it is saved or given up. The name is that of the last try.
+  for (;;) {
+    const std::string text = FormatMessageId(kMsgSaveCurrent, {FileNamePart(GetFileName())});
+    const int answer = ui_ ? ui_->AskSaveCurrent(text) : idCancel;
+    if (answer == idCancel) return false;
+    if (answer != idYes || Save()) return true;
+  }
 }
 
 bool TDM_Dat::OpenWithDialog() {

@@ -100,7 +100,8 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void New();
   void NewFromDefault();
   bool NewProject();
-  // The save question, asked whatever changed: false when cancelled.
+  // The save question, asked whatever changed, and again after a Yes whose
+  // save was cancelled or failed: false when cancelled.
   bool AskSaveCurrent();
   bool OpenWithDialog();
   // The save question as AskSaveCurrent, then the file opens; false when cancelled.

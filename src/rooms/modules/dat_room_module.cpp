@@ -221,6 +221,7 @@ void TDM_DatRoom::InstallHooks() {
   hooks.FindBuildPart = [this](const std::string& symbol) { return FindRoom(symbol); };
   hooks.UniqueSymbol = [this] { return catAll_->MakeUniqueSymbol({}, false); };
   hooks.UseStoredHSums = [this] { return UseStoredHSums; };
+  hooks.CoolingBalanceComputed = [this] { HeatedMetInCooling = true; };
   // The file keeps a room's inputs as their formula texts: a change (and the
   // run's data check) evaluates them into the room's values.
   hooks.RecalcRecordFormulas = [this](TDatRoom& room) { records_->R_Data().RecalculateFormulasOf(&room); };
@@ -264,6 +265,11 @@ void TDM_DatRoom::InstallHooks() {
   InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;
+  // The additional gains count while their field shows. It is a field of
+  // PN-B-03406 only: the norm is asked as well, since the global data's
+  // group of those fields hides it only once it has found this module.
+  if (const TCustomQKField* gains = records_->Field("PF_Qhgadd"))
+    BuildPartGlobals().QhgaddHidden = [gains] { return !gains->GetVisible() || BuildPartIsEN12831(); };
   InstallCheckHooks();
   if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ())
     global->RoomField = [this](const std::string& name) { return records_->Field(name); };
@@ -278,6 +284,7 @@ void TDM_DatRoom::RemoveHooks() {
   RoomVentLinks().BalanceRecord = RoomVentLinks().AirItemRecord = nullptr;
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
   if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->RoomField = nullptr;
+  BuildPartGlobals().QhgaddHidden = nullptr;
 }
 
 // ---- look-ups ----

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/bc_types.h"
@@ -45,6 +46,12 @@ constexpr bool InSet(int32_t t, uint32_t set) { return t >= 0 && t < 32 && ((set
 
 bool IsInternalTyp(int32_t t) { return InSet(t, TypSet({0, 2, 7, 8, 10, 14})); }
 bool IsOutsideOrGroundTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16})); }
+
+// The prefix the component's neighbour text was typed with: the stored
+// text lacks it.
+std::string_view TypedPrefix(const TDatBCItem& c) {
+  return c.HasGivenTe() ? "T=" : c.HasReductionFactor() ? "BU=" : "";
+}
 
 constexpr int32_t kHeatingTypeNone = 8;
 // The orientation codes of the compass points and the horizontal.
@@ -168,7 +175,9 @@ double TDatBCItem_InRoom::GetD_TeH() const { return parent_ ? parent_->GetD_TeH(
 void TDatBCItem_InRoom::SetD_ForTeH(const std::string& text) {
   // A blank text (most rows of outer components) needs neither trimming nor case.
   std::string t = IsBlankStr(text) ? std::string() : AnsiUpperCase(TrimStr(text));
-  if (t == forTeH_) return;
+  // "12" after "T=12" names room 12.
+  const std::string_view kind = component_ ? TypedPrefix(*component_) : "";
+  if (std::string_view(t).starts_with(kind) && std::string_view(t).substr(kind.size()) == forTeH_) return;
   if (!component_) return;
   component_->SetOtherRoomDeleted(false);
   const bool given = t.rfind("T=", 0) == 0, factor = t.rfind("BU=", 0) == 0;

@@ -112,6 +112,12 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double GetTeH() const override { return IsKept(kKeptTeH) ? teH_ : Keep(kKeptTeH); }
   double GetTeC() const;
   double GetTeHho() const { return IsKept(kKeptTeHho) ? teHho_ : Keep(kKeptTeHho); }
+  // The other side's temperature in the balance of an unheated room: a
+  // neighbouring building that may be unheated (heat-off type 2) enters at
+  // its heating-off temperature, not below the design external one; every
+  // other side at TeH (TeC). Defined with the balance (room_heat_load.cpp).
+  double GetTeHBilCalc() const;
+  double GetTeCBilCalc() const;
   int32_t GetHeatFlowClass() const;
   double GetGradientCorrection(double te, double ti) const;
   double GetdTH() const override { return IsKept(kKeptdTH) ? dTH_ : Keep(kKeptdTH); }

@@ -226,9 +226,9 @@ void TDatRoom::SetSymbol(const std::string& text) {
 
 void TDatRoom::SetD_RoomTypeStr(const std::string& text) {
   const std::string trimmed = TrimStr(text);
-  if (trimmed.empty()) RoomType = kNoValueInt;
-  if (trimmed == roomTypeStr_ && !trimmed.empty()) return;
-  if (trimmed != roomTypeStr_) {
+  // Choosing the room's own type again keeps what the user typed for it;
+  // another type brings its defaults.
+  if (trimmed != GetRoomTypeStr()) {
     D_ForTiH.clear();
     D_TiH = kNoValueFloat;
     SetD_ForTiC("");
@@ -388,6 +388,11 @@ void TDatRoom::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.BalanceTiH = BalanceTiH;
   d.D_TiC = D_TiC;
   d.BalanceTiC = BalanceTiC;
+  // The base part leaves the room's area and volume to the room.
+  d.D_F = D_F;
+  d.SetD_ForF(GetD_ForF());
+  d.D_V = D_V;
+  d.SetD_ForV(GetD_ForV());
   d.D_Hs = D_Hs;
   d.D_ForHs = D_ForHs;
   d.D_P = D_P;

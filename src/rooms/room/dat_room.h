@@ -94,6 +94,8 @@ struct TRoomModuleHooks {
   std::function<void()> ComputeUnheatedGroup;
   // The room keeps its H sums instead of computing them (the module's flag).
   std::function<bool()> UseStoredHSums;
+  // An unheated room computed its cooling balance: the module notes it.
+  std::function<void()> CoolingBalanceComputed;
 };
 
 TRoomModuleHooks& RoomModuleHooks();
@@ -458,11 +460,9 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void CalcUnheatedTiC();
   void DistributeShares();
   void CalcTotals();
-  // The windows and doors of the room, the heat gain of the older norm,
-  // the ventilation loss with the height factor (the ventilation system
-  // keeps them once it has its own module).
+  // The windows and doors the geometry pass counts; the recalculation
+  // hands the count to the ventilation system, which keeps it.
   int32_t WindowAndDorCount = 0;
-  double QhgOld = kNoValueFloat, Qvfh = kNoValueFloat;
   // The last balance of the unheated room settled within the cap.
   bool BalanceSettled = true;
   // ---- geometry pass (room_geometry.cpp) ----

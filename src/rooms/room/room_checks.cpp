@@ -306,9 +306,11 @@ bool TDatRoom::CheckResults() {
       result = false;
     }
   }
-  if (!heated && !BuildPartIsEN12831() && Has(QhgOld) && QhgOld > 0 && writer)
+  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  const double useGains = vent ? vent->QhgOld : kNoValueFloat;
+  if (!heated && !BuildPartIsEN12831() && Has(useGains) && useGains > 0 && writer)
     writer->AddErrorItemTextValue(kRoomPlace, -1, -1, ModuleFieldId("DM_DatRoomGroup.PF_DefUseType"),
-                                  AsMsg(kMsgUseGainsInUnheated), symbol, QhgOld);
+                                  AsMsg(kMsgUseGainsInUnheated), symbol, useGains);
   if (!heated && !IsBlankFormula(GetD_ForQhgadd()) && Has(D_Qhgadd) && D_Qhgadd > 0 && writer)
     writer->AddErrorItemTextValue(kRoomPlace, -1, -1, FieldId("PF_Qhgadd"), AsMsg(kMsgGainsInUnheated), symbol, D_Qhgadd);
 

@@ -188,14 +188,14 @@ void TDatRoom::AddAutoThermalBridge(TDatBCItem_InRoom& entry, TDatBCItem_InRoom*
   if (GetNoTBDetailedAutoGenerate() || bridgeTyp == tbB || bridgeTyp == tbP || bridgeTyp == tbPG ||
       (bridgeTyp >= 11 && bridgeTyp <= 17))
     return;
+  // The slot's bridge is this junction's when the room lists it, it has the
+  // junction's type and it belongs to one of the junction's components. A
+  // bridge outside the room's list, or one whose owner went (the other row
+  // was removed), gives way to a new one.
   TDatThermalBridge* bridge = entry.GetBridgeAt(slot);
-  if (bridge && bridge->ListedInPass != geometryPass_ && bridge->GetPresetTyp() == bridgeTyp) {
-    // A bridge outside the room's list is not the room's: the slot lets it
-    // go and takes a new one.
-    entry.SetBridgeAt(slot, nullptr);
-    bridge = nullptr;
-  }
-  if (!bridge || bridge->GetPresetTyp() != bridgeTyp)
+  const TDatBCItem_InRoom* owner = bridge ? bridge->OwnerEntry() : nullptr;
+  if (!bridge || bridge->ListedInPass != geometryPass_ || bridge->GetPresetTyp() != bridgeTyp ||
+      (owner != &entry && (!other || owner != other)))
     bridge = NewAutoBridge(bridges_, geometryPass_, entry, other, bridgeTyp, slot);
   if (bridge->IsBlankText(TDatThermalBridge::txLl)) bridge->SetD_Ll(length);
   if (bridge->IsBlankText(TDatThermalBridge::txNo)) bridge->SetD_No(count);

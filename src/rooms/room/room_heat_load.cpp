@@ -10,6 +10,7 @@
 #include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
@@ -108,9 +109,9 @@ void TDatRoom::Recalc() {
   if (!en) {
     d1 = d2 = 0;
     const double perM3 = GetQhgOldPerm3();
-    QhgOld = Has(perM3) && Has(v) ? v * perM3 : kNoValueFloat;
+    if (vent) vent->QhgOld = Has(perM3) && Has(v) ? v * perM3 : kNoValueFloat;
   } else {
-    QhgOld = kNoValueFloat;
+    if (vent) vent->QhgOld = kNoValueFloat;
     QRH = heated && Has(frh) && Has(f) && GetHeatImpairment() != 0 ? frh * f : kNoValueFloat;
   }
 
@@ -129,6 +130,8 @@ void TDatRoom::Recalc() {
   }
   if (GetHasLoadShares()) DistributeShares();
   CalcRoomGeometry();
+  // The ventilation's infiltration reads the openings the pass counted.
+  if (vent) vent->WindowAndDorCount = WindowAndDorCount;
   if (RoomType == 4 || RoomType == 18) RoomType = WindowAndDorCount == 0 ? 18 : 4;
   if (RecalcUnheatedGroup()) return;
 
@@ -212,13 +215,33 @@ void TDatRoom::CalcHTSums() {
 
 namespace {
 
-// One round of the design balance at the room's present temperature: the
-// sum S of H x the other side's temperature and the denominator D.
-struct TBalance {
-  double S = 0, D = 0;
-};
+constexpr int32_t kHeatOffOtherBuilding = 2;
+
+// The month's temperature of a neighbouring building that the energy pass
+// counts as unheated. The monthly pass does not give it yet: until it does,
+// a balance within a month keeps the other side's own temperature.
+double OtherBuildingMonthTe(bool /*heating*/) { return kNoValueFloat; }
 
 }  // namespace
+
+double TDatBCItem_InRoom::GetTeHBilCalc() const {
+  if (GetHeatOffType() == kHeatOffOtherBuilding) {
+    if (BuildPartGlobals().InMonthLoop) {
+      if (const double month = OtherBuildingMonthTe(true); Has(month)) return month;
+    } else if (const double tho = GetTeHho(); Has(tho)) {
+      const TDM_DatCommon* common = DM_DatCommon();
+      const double te = common ? common->Te : kNoValueFloat;
+      return Has(te) ? std::max(tho, te) : tho;
+    }
+  }
+  return GetTeH();
+}
+
+double TDatBCItem_InRoom::GetTeCBilCalc() const {
+  if (GetHeatOffType() == kHeatOffOtherBuilding && BuildPartGlobals().InMonthLoop)
+    if (const double month = OtherBuildingMonthTe(false); Has(month)) return month;
+  return GetTeC();
+}
 
 void TDatRoom::CalcUnheatedTiH() {
   // The balance starts from a defined temperature, so that the same data
@@ -227,6 +250,9 @@ void TDatRoom::CalcUnheatedTiH() {
   // reduction factor, the ground, the ventilation) follows each round.
   const TGlobalCalcOptions& options = GlobalCalcOptions();
   const bool bridges = options.DetailedBridges;
+  // With the module's stored H sums a bridge enters at the H they hold.
+  const auto& stored = RoomModuleHooks().UseStoredHSums;
+  const bool storedH = stored && stored();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double t0 = 0;
   BalanceTiH = t0;
@@ -238,19 +264,24 @@ void TDatRoom::CalcUnheatedTiH() {
     ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       const TDatBCItem* c = entry.Component();
       if (!c) return;
-      const double te = entry.GetTeH(), u = c->GetUForHeatLoad(), a = c->GetFc();
+      const double te = entry.GetTeHBilCalc(), u = c->GetUForHeatLoad(), a = c->GetFc();
       if (Has(te) && Has(u) && Has(a)) s += u * a * te;
     });
     if (bridges)
       ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
         const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
         const double te = b.GetTeH();
-        if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) s += in.Psil * in.LlSum * te;
+        if (!CountsInLoss(b, in.Typ) || !Has(te)) return;
+        if (storedH) {
+          if (Has(b.GetHT())) s += b.GetHT() * te;
+        } else if (Has(in.Psil) && Has(in.LlSum)) {
+          s += in.Psil * in.LlSum * te;
+        }
       });
     double d = HTSum;
     double gains = 0;
     AddTo(gains, GetQhgadd());
-    if (!options.EN12831) AddTo(gains, QhgOld);
+    if (!options.EN12831 && vent) AddTo(gains, vent->QhgOld);
     const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
     if (Has(tv) && Has(vv)) {
       d += 0.34 * vv;
@@ -283,12 +314,24 @@ void TDatRoom::CalcUnheatedTiC() {
   ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     const TDatBCItem* c = entry.Component();
     if (!c || IsGroundTyp(entry.GetTyp())) return;
-    const double te = entry.GetTeC(), u = c->GetUForEcer(), a = c->GetFc();
+    const double te = entry.GetTeCBilCalc(), u = c->GetUForEcer(), a = c->GetFc();
     if (Has(te) && Has(u) && Has(a)) {
       s += u * a * te;
       d += u * a;
     }
   });
+  // The bridges count in the certificate's balances only when it asks.
+  const auto& certificateBridges = PlacedLinks().CalcdUoinEcer;
+  if (GlobalCalcOptions().DetailedBridges && certificateBridges && certificateBridges())
+    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+      const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
+      const TDatBCItem_InRoom* owner = b.OwnerEntry();
+      const double te = owner ? owner->GetTeCBilCalc() : kNoValueFloat;
+      if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
+        s += in.Psil * in.LlSum * te;
+        d += in.Psil * in.LlSum;
+      }
+    });
   const double tv = vent ? vent->GetTv() : kNoValueFloat, vv = vent ? vent->GetVv() : kNoValueFloat;
   if (Has(tv) && Has(vv)) {
     d += 0.34 * vv;
@@ -296,6 +339,7 @@ void TDatRoom::CalcUnheatedTiC() {
   }
   HTEcerSum = d > 0 ? d : kNoValueFloat;
   BalanceTiC = d > 0 ? s / d : kNoValueFloat;
+  if (const auto& computed = RoomModuleHooks().CoolingBalanceComputed) computed();
 }
 
 // ---- shares ----
@@ -325,8 +369,10 @@ void TDatRoom::DistributeShares() {
 // ---- totals ----
 
 void TDatRoom::CalcTotals() {
-  const TDatRoomVentSystem* vent = GetRoomVentSystem();
+  TDatRoomVentSystem* vent = GetRoomVentSystem();
   const double qv = vent ? vent->GetQv() : kNoValueFloat;
+  const double qvBuilding = vent ? vent->QvForBuildingSum : kNoValueFloat;
+  if (vent) vent->Qvfh = vent->QvfhForBuilding = kNoValueFloat;
   if (!Has(QT)) {
     QHL = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = QHLForBuilding = kNoValueFloat;
     return;
@@ -335,16 +381,21 @@ void TDatRoom::CalcTotals() {
     Q = Has(qv) ? QT + qv : QT;
     QTfhForBuilding = Has(QTho) ? QT - QTho : QT;
     QForBuilding = Has(QTho) ? Q - QTho : Q;
+    // The building counts the room's ventilation with half its infiltration.
+    if (Has(qvBuilding)) QForBuilding += Has(qv) ? qvBuilding - qv : qvBuilding;
     const double fh = GetFhcorAbs();
     if (Has(fh)) {
       QTfh = fh * QT;
       QTfhForBuilding *= fh;
       Qfh = fh * Q;
       QfhForBuilding = fh * QForBuilding;
-      Qvfh = Has(qv) ? fh * qv : kNoValueFloat;
+      if (vent) {
+        vent->Qvfh = Has(qv) ? fh * qv : kNoValueFloat;
+        vent->QvfhForBuilding = Has(qvBuilding) ? fh * qvBuilding : kNoValueFloat;
+      }
     } else {
       Qfh = QfhForBuilding = kNoValueFloat;
-      Qvfh = qv;
+      if (vent) vent->Qvfh = qv;
     }
     QHL = Qfh;
     QHLForBuilding = QfhForBuilding;
@@ -363,7 +414,7 @@ void TDatRoom::CalcTotals() {
       if (!IsHeatedPart()) {
         double gains = 0;
         AddTo(gains, GetQhgadd());
-        AddTo(gains, QhgOld);
+        if (vent) AddTo(gains, vent->QhgOld);
         QHL -= gains;
       }
       if (QHL < 0) QHL = 0;

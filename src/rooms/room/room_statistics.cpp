@@ -45,7 +45,7 @@ void TDatRoom::AddComponentAreas(TDatBCItem_InRoom& entry, bool heated) {
   if (!envelope) {
     IComponentRoom* other = entry.GetNeighbourRoom();
     const double teH = entry.GetTeH();
-    envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 1 ||
+    envelope = (other && !other->RoomIsHeated()) || entry.GetHeatOffType() == 2 ||
                (!IsNoValueFloat(teH) && teH <= 0.1);
   }
   if (envelope) AddToFloatValue(ChildFhBC, fc);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "catalog/catalog_test.h"
 #include "catalog/items/address_items.h"
@@ -9,6 +11,7 @@
 #include "catalog/items/replace_items.h"
 #include "catalog/items/series_items.h"
 #include "core/base/codepage.h"
+#include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 
 namespace hqz::test {
@@ -106,6 +109,68 @@ TEST_F(TSpecialItemsTest, FullAddressAndTheSixteenBitAddressForm) {
   EXPECT_EQ(back.D_Address, "Ulica 1, 00-001 Warszawa");
   EXPECT_EQ(back.D_PostCode, "");
   EXPECT_EQ(in->GetPosition(), in->GetSize());
+}
+
+// Bytes of a 16-bit catalogue list, little-endian as the stream writes them.
+class TBytes {
+ public:
+  TBytes& Small(int16_t v) { return Raw(&v, 2); }
+  TBytes& Int(int32_t v) { return Raw(&v, 4); }
+  TBytes& Str(std::string_view s) { return Small(static_cast<int16_t>(s.size())).Raw(s.data(), s.size()); }
+  // A record: its next position, then the class id and the fields.
+  TBytes& Record(int16_t classId, const std::string& fields) {
+    Int(static_cast<int32_t>(text.size() + 4 + 2 + fields.size()));
+    Small(classId);
+    text += fields;
+    return *this;
+  }
+  std::string text;
+
+ private:
+  TBytes& Raw(const void* p, size_t n) {
+    text.append(static_cast<const char*>(p), n);
+    return *this;
+  }
+};
+
+// A marker in the 16-bit form ends with its new symbol, or with the replace
+// type this program writes after it; both read back without losing a record.
+TEST_F(TSpecialItemsTest, SixteenBitMarkersWithAndWithoutTheirReplaceType) {
+  const std::string fields = TBytes().Small(255).Str("~OLD").Str("stary").Str("NEW").text;
+  TCatReplaceItem written;
+  written.SetSymbol("OLD");
+  written.SetDescription("stary");
+  written.SetProducer("NEW");
+  written.ReplaceType = 5;
+  auto out = TObjectStream::CreateMemory();
+  written.Store16(*out);
+  EXPECT_EQ(out->MemoryData(), fields + TBytes().Small(5).text);
+
+  TBytes list;
+  list.Small(3).Small(3).Small(10);
+  list.Record(387, fields);
+  list.Record(387, fields + TBytes().Small(5).text);
+  list.Record(387, TBytes().Small(255).Str("LAST").Str("").Str("B").text);
+  TCat cat;
+  cat.SetSorted(false);
+  auto in = TObjectStream::CreateMemory(list.text);
+  cat.ReadItems(*in);
+  EXPECT_TRUE(cat.GetItems().ReadWhole);
+  ASSERT_EQ(cat.GetCount(), 3);
+  const struct {
+    const char* Symbol;
+    const char* NewSymbol;
+    int32_t ReplaceType;
+  } expected[] = {{"~OLD", "NEW", kNoValueInt}, {"~OLD", "NEW", 5}, {"~LAST", "B", kNoValueInt}};
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* marker = dynamic_cast<TCatReplaceItem*>(cat.GetItemAt(i));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetSymbol(), expected[i].Symbol);
+    EXPECT_EQ(marker->GetNewSymbol(), expected[i].NewSymbol);
+    EXPECT_EQ(marker->ReplaceType, expected[i].ReplaceType);
+    EXPECT_EQ(marker->GetTyp(), 255);
+  }
 }
 
 TEST_F(TSpecialItemsTest, SeriesLinksItsMembersAndDropsThoseFoundNowhere) {

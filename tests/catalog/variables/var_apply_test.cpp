@@ -131,6 +131,22 @@ TEST_F(VarFieldTest, ApplyingCallsTheHookFirstThenRecalculatesTheFieldsAndTellsE
   EXPECT_EQ(second->Record(), record);
 }
 
+// A formula whose value stops being a number when a variable changes leaves
+// the field without value, and its check names the text.
+TEST_F(VarFieldTest, AFormulaThatTurnsNonFiniteOnApplyingLeavesNoValue) {
+  TCatVarItem* te = cat->FindVariable("TE");
+  te->SetValue(4);
+  field->SetAsString("sqrt(TE)");
+  EXPECT_DOUBLE_EQ(room.T, 2);
+  te->SetValue(-20);
+  ApplyVariables(*cat);
+  EXPECT_TRUE(IsNoValueFloat(room.T)) << room.T;
+  EXPECT_EQ(room.TFormula, "sqrt(TE)");
+  EXPECT_EQ(field->CheckText("sqrt(TE)", false, false), ckWrongText);
+  EXPECT_EQ(CheckResult().MessageText, FormatMessageId(kMsgVarNotANumber, {"sqrt(TE)"}));
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 // A variables window that plays a session: it may insert a row, then closes.
 class TScriptedWindow : public ICatVarWindow {
  public:

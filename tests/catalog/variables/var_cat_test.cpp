@@ -36,9 +36,8 @@ TEST_F(VarCatTest, WholeFormsClampAndRoundAsTheirWidthsNeed) {
   EXPECT_EQ(i, -2147483646);
   EXPECT_TRUE(cat->GetIntValue("", i));
   EXPECT_EQ(i, kNoValueInt);
-  // A result that is no number has no whole value.
-  EXPECT_TRUE(cat->GetIntValue("sqrt(0-1)", i));
-  EXPECT_EQ(i, kNoValueInt);
+  // A result that is no number is an error of the evaluation.
+  EXPECT_THROW(cat->GetIntValue("sqrt(0-1)", i), EFormulaException);
   uint8_t b = 0;
   EXPECT_TRUE(cat->GetByteValue("300", b));
   EXPECT_EQ(b, 255);

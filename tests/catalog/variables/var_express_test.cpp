@@ -89,6 +89,15 @@ const TCase kCases[] = {
     {"2#3", false, kNone, kMsgVarNotANumber, false, true},
     {"((#", false, kNone, kMsgVarMoreLeftParens, false, true},
     {"1e999", false, kNone, kMsgVarNotANumber, false, true},
+    // A result that is no finite number is no number.
+    {"sqrt(-1)", false, kNone, kMsgVarNotANumber, true},
+    {"arcsin(2)", false, kNone, kMsgVarNotANumber, true},
+    {"ln(0)", false, kNone, kMsgVarNotANumber, true},
+    {"exp(1000)", false, kNone, kMsgVarNotANumber, true},
+    {"sqrt(TE)", false, kNone, kMsgVarNotANumber, true},
+    {"0^-1", false, kNone, kMsgVarNotANumber, false, true},
+    {"2*1e308", false, kNone, kMsgVarNotANumber, true},
+    {"1/exp(1000)", true, 0},
 };
 
 TEST_F(VarExpressionTest, EdgeCasesGiveTheirValueOrMessage) {
@@ -234,6 +243,27 @@ TEST_F(VarExpressionTest, TheFallbackChainBindsAStarAfterAPowerToTheExponent) {
   EXPECT_FALSE(VarFallbackValue("2(3)", cat, value, msgId));
   EXPECT_EQ(msgId, kMsgVarInvalidOperator);
   EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgVarInvalidOperator, {"("}));
+}
+
+TEST_F(VarExpressionTest, TheFallbackTakesASignedOperandInParentheses) {
+  cat->FindVariable("H")->SetValue(3);
+  const struct {
+    const char* Text;
+    double Value;
+  } cases[] = {{"H*(-2)", -6}, {"20-(-20)", 40}, {"(+2)*3", 6}, {"2*(-H)", -6}, {"(-1.5)", -1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    double value = 0;
+    uint32_t msgId = 0;
+    EXPECT_TRUE(VarFallbackValue(c.Text, cat, value, msgId));
+    EXPECT_EQ(msgId, 0u);
+    EXPECT_DOUBLE_EQ(value, c.Value);
+  }
+  double value = 0;
+  uint32_t msgId = 0;
+  EXPECT_FALSE(VarFallbackValue("(-2)^+2", cat, value, msgId));
+  EXPECT_EQ(msgId, kMsgVarNegativeBase);
+  EXPECT_EQ(boxes.LastText(), FormatMessageId(kMsgVarNegativeBase, {-2.0}));
 }
 
 TEST_F(VarExpressionTest, AVariableIsReadWhenTheTextIsEvaluated) {

@@ -12,8 +12,10 @@
 #include "core/messages/message_box.h"
 #include "core/testing/recording_message_boxes.h"
 #include "core/text/string_table.h"
+#include "core/utilities_startup.h"
 #include "core/values/no_value.h"
 #include "support/message_test.h"
+#include "support/polish_locale.h"
 
 namespace hqz {
 namespace {
@@ -152,7 +154,7 @@ std::string EntryMessage(const Case& c) {
   return FormatMessageId(EntryStrId(c), {c.arg});
 }
 
-TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) {
+void ExpectEveryCase(TRecordingMessageBoxes& boxes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
     boxes.Clear();
@@ -208,6 +210,18 @@ TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) {
       EXPECT_EQ(CheckResult().FreeText, EntryMessage(c));
     }
   }
+}
+
+TEST_F(CalcExpressTest, OneGrammarForCalculatorAndValueEntry) { ExpectEveryCase(boxes); }
+
+// The program started on a Polish desktop, where Qt hands the C library the
+// decimal comma, reads every text as anywhere else.
+TEST_F(CalcExpressTest, OneGrammarOnAPolishDesktop) {
+  test::TPolishLocale polish;
+  HQZ_SKIP_WITHOUT_POLISH_LOCALE(polish);
+  StartUtilities();
+  ExpectEveryCase(boxes);
+  StopUtilities();
 }
 
 TEST_F(CalcExpressTest, StartsWithZeroAndAnEmptyTextIsAnError) {

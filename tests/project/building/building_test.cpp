@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "core/base/core_globals.h"
-
 #include "core/stream/object_stream.h"
+#include "core/stream/project_file_kinds.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "project/document/project_document.h"
+#include "project/stages/project_modules.h"
+#include "project/stages/stage_stand_ins.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "support/test_dir.h"
 
 namespace hqz::test {
 namespace {
@@ -131,6 +135,66 @@ TEST_F(TBuildingTest, PartRoundTripAndOldFiles) {
   module.ReadPart(*oldIn, parts);
   EXPECT_EQ(oldIn->GetPosition(), static_cast<int64_t>(oldBytes.size()));
   EXPECT_NE(module.GetBuildingEo(), nullptr);
+}
+
+// A project file cut at any length opens, read or as a new empty project,
+// and saves: the building keeps its three energy objects whatever part of
+// its data was damaged. Every cut writes the parts a save writes; a cut
+// that fails inside the parts and one that reads are saved to a file and
+// opened again.
+TEST_F(TBuildingTest, AProjectCutAtAnyLengthOpensSavesAndOpensAgain) {
+  InitProjectFileKinds();
+  TProjectModules modules;
+  modules.Building = &module;
+  InstallStageStandIns(modules);
+  TTempDir dir("building_cut");
+  TDM_Dat doc(modules);
+  doc.CheckSuspendCount = 0;
+  const auto dataParts = [&] {
+    auto stream = TObjectStream::CreateMemory();
+    TRecordingNoParts parts;
+    doc.WriteDataParts(*stream, parts);
+    return stream->MemoryData();
+  };
+  doc.New();
+  const std::string empty = dataParts();
+  B().SetD_ForVhe("450");
+  const std::string whole = dataParts();
+  ASSERT_NE(whole, empty);
+  doc.UpdateTitle(dir.File("whole.hxd"));
+  doc.SaveToFile();
+  ASSERT_TRUE(doc.Saved);
+  const std::string bytes = ReadFileBytes(dir.File("whole.hxd"));
+  const auto open = [&](size_t length) {
+    WriteFileBytes(dir.File("cut.hxd"), bytes.substr(0, length));
+    doc.OpenFile(dir.File("cut.hxd"), false);
+  };
+  // The header and the directory of 40 entries; the building's part is the
+  // first one with data behind them.
+  constexpr size_t kDirectoryEnd = 12 + 12 + 2 + 4 + 1 + 5 * 16 + 1 + 40 * 8;
+  size_t deepestUnread = 0;
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    SCOPED_TRACE("cut at " + std::to_string(length));
+    open(length);
+    ASSERT_NE(module.GetBuildingEo(), nullptr);
+    ASSERT_NE(module.GetBuildingEcerH(), nullptr);
+    ASSERT_NE(module.GetBuildingEcerC(), nullptr);
+    // What could not be read is the new empty project it became.
+    EXPECT_EQ(dataParts(), doc.Untitled ? empty : whole);
+    if (doc.Untitled) deepestUnread = length;
+  }
+  ASSERT_GT(deepestUnread, kDirectoryEnd);
+  for (const size_t length : {deepestUnread, bytes.size() - 1}) {
+    SCOPED_TRACE("saved after the cut at " + std::to_string(length));
+    open(length);
+    const bool read = !doc.Untitled;
+    doc.UpdateTitle(dir.File("saved.hxd"));
+    doc.SaveToFile();
+    ASSERT_TRUE(doc.Saved);
+    doc.OpenFile(dir.File("saved.hxd"), false);
+    EXPECT_FALSE(doc.Untitled);
+    EXPECT_EQ(dataParts(), read ? whole : empty);
+  }
 }
 
 TEST_F(TBuildingTest, TheVheFormulaIsEvaluatedWhenItIsSet) {

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "support/test_bytes.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/global_data_scope.h"
+#include "project/ventilation/vent_system.h"
+#include "records/fields/field_lookup.h"
 
 namespace hqz::test {
 namespace {
@@ -34,6 +37,20 @@ TEST_F(TBuildPartTest, BehaviourTable) {
          EXPECT_EQ(part.GetF(), 55);
          TDatBuildPart empty;
          EXPECT_TRUE(IsNoValueFloat(empty.GetF()));
+       }},
+      {"under PN-B-03406 the gains of use summed by the ventilation system join the part's gains",
+       [](TBuildPartTest&, TBuildPartTree&) {
+         TGlobalDataScope global;
+         TDatBuildPart part;
+         TDatVentSystem& vent = *part.GetVentSystem();
+         vent.QhgOld = 150;
+         vent.QhgOldh = 100;
+         DM_CatBC()->PF_QNorm->SetAsInteger(0);
+         EXPECT_DOUBLE_EQ(part.GetQhgAll(), 150);
+         EXPECT_DOUBLE_EQ(part.GetQhgAllh(), 100);
+         DM_CatBC()->PF_QNorm->SetAsInteger(1);
+         EXPECT_TRUE(IsNoValueFloat(part.GetQhgAll()));
+         EXPECT_TRUE(IsNoValueFloat(part.GetQhgAllh()));
        }},
       {"usable area falls back to the usable heated area and that to the heated area",
        [](TBuildPartTest&, TBuildPartTree&) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <string>
 
 #include "catalog/variables/var_cat.h"
@@ -22,6 +21,7 @@
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "shell/system_module.h"
+#include "support/polish_locale.h"
 
 namespace hqz::test {
 namespace {
@@ -130,10 +130,8 @@ TEST_F(DatCommonClimateTest, VariableTgExistsOnlyUnderPNB03406AndTheSurplusItemF
 }
 
 TEST_F(DatCommonClimateTest, DefaultFormulasOfTheUserTemperaturesReadInAnyLocale) {
-  // A locale whose decimal separator is "," where the system has one.
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, name)) break;
+  test::TPolishLocale polish;
+  HQZ_SKIP_WITHOUT_POLISH_LOCALE(polish);
   common->Clear();
   EXPECT_EQ(common->PF_TemUser->GetFormula(), "7,6");
   EXPECT_DOUBLE_EQ(common->PF_TemUser->GetAsFloat(), 7.6);
@@ -141,7 +139,6 @@ TEST_F(DatCommonClimateTest, DefaultFormulasOfTheUserTemperaturesReadInAnyLocale
   EXPECT_EQ(common->PF_ClimatZone->GetAsInteger(), 2);
   common->PF_ClimatZone->SetAsInteger(kClimatZoneOther);
   EXPECT_DOUBLE_EQ(common->Tem, 7.6);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST_F(DatCommonClimateTest, ClearGivesTheDefaultsOfANewProject) {

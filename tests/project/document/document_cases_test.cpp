@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/base/codepage.h"
 #include "core/files/file_ops.h"
@@ -156,7 +158,7 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          SavedEmptyProject("f.hxd");
          WriteFileBytes(dir.File("g.hxr"), "results");
          WriteFileBytes(dir.File("g.hxe"), "diagnostics");
-         ui.ChosenFiles = {dir.File("g.hxd")};
+         ui.SaveAsFiles = {dir.File("g.hxd")};
          StageLog().Start();
          doc->SaveAs();
          EXPECT_TRUE(doc->Saved);
@@ -190,6 +192,86 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.run();
+  }
+}
+
+// The save question before the project is replaced, for each way of
+// replacing it: Yes whose save is cancelled or fails asks again, so the
+// project is replaced only once it is saved or the user gives it up.
+TEST_F(TDocumentCases, TheSaveQuestionAsksAgainUntilTheProjectIsSavedOrGivenUp) {
+  enum class TSave { Succeeds, Cancelled, Fails };
+  struct TCase {
+    const char* name;
+    std::deque<int> answers;
+    TSave save;
+    size_t questions;
+    int attempts;  // saves tried
+    bool replaced;
+  };
+  const TCase cases[] = {
+      {"yes, saved", {idYes}, TSave::Succeeds, 1, 1, true},
+      {"yes, save as cancelled, then cancel", {idYes, idCancel}, TSave::Cancelled, 2, 1, false},
+      {"yes, read-only file, then cancel", {idYes, idCancel}, TSave::Fails, 2, 1, false},
+      {"no, savable", {idNo}, TSave::Succeeds, 1, 0, true},
+      {"no, untitled", {idNo}, TSave::Cancelled, 1, 0, true},
+      {"no, read-only file", {idNo}, TSave::Fails, 1, 0, true},
+      {"cancel, savable", {idCancel}, TSave::Succeeds, 1, 0, false},
+      {"cancel, untitled", {idCancel}, TSave::Cancelled, 1, 0, false},
+      {"cancel, read-only file", {idCancel}, TSave::Fails, 1, 0, false},
+      {"yes, save as cancelled, then no", {idYes, idNo}, TSave::Cancelled, 2, 1, true},
+      {"yes twice on a read-only file, then cancel", {idYes, idYes, idCancel}, TSave::Fails, 3, 2, false},
+  };
+  TDataHome home(dir.File("home"));
+  CoreGlobals().CatalogueFolder = dir.File("catalogues") + "/";
+  const std::string other = SavedEmptyProject("other.hxd");
+  const std::string current = dir.File("current.hxd");
+  const std::string notWritable = FormatMessageId(kMsgFileNotWritable, {current}).substr(0, 20);
+  const std::pair<const char*, std::function<bool()>> entries[] = {
+      {"new", [&] { return doc->NewProject(); }},
+      {"open", [&] { return ui.ChosenFiles = {other}, doc->OpenWithDialog(); }},
+      {"recent file", [&] { return doc->QuerySave(other); }},
+  };
+  for (const auto& [entry, replace] : entries) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(entry) + ": " + c.name);
+      doc->New();
+      if (c.save != TSave::Cancelled) {
+        // As if opened from the file, which a save replaces.
+        doc->UpdateTitle(current);
+        doc->Untitled = false;
+        WriteFileBytes(current, "stale");
+        if (c.save == TSave::Fails) ::chmod(current.c_str(), 0444);
+      }
+      const std::string before = doc->GetFileName();
+      const bool untitled = doc->Untitled;
+      ui = TRecordingDocumentUi();
+      ui.SaveAnswers = c.answers;
+      ui.SaveAnswer = idCancel;
+      boxes.Clear();
+      EXPECT_EQ(replace(), c.replaced);
+      EXPECT_EQ(ui.Questions.size(), c.questions);
+      EXPECT_EQ(ui.WindowsClosed > 0, c.replaced);
+      EXPECT_EQ(doc->GetFileName() != before, c.replaced);
+      if (!c.replaced) {
+        EXPECT_EQ(doc->Untitled, untitled);
+      }
+      const auto saveDialogs =
+          std::count_if(ui.Dialogs.begin(), ui.Dialogs.end(), [](const TDocumentFileDialog& d) { return d.Save; });
+      const auto refusals = std::count_if(boxes.Calls.begin(), boxes.Calls.end(),
+                                          [&](const auto& call) { return call.Text.rfind(notWritable, 0) == 0; });
+      switch (c.save) {
+        case TSave::Succeeds:
+          EXPECT_EQ(ui.WriteNotices, c.attempts);
+          EXPECT_EQ(ReadFileBytes(current) != "stale", c.attempts > 0);
+          break;
+        case TSave::Cancelled: EXPECT_EQ(saveDialogs, c.attempts); break;
+        case TSave::Fails:
+          EXPECT_EQ(refusals, c.attempts);
+          EXPECT_EQ(ReadFileBytes(current), "stale");
+          ::chmod(current.c_str(), 0644);
+          break;
+      }
+    }
   }
 }
 

@@ -25,14 +25,23 @@ class TRecordingDocumentUi : public IProjectDocumentUi {
  public:
   int AskSaveCurrent(const std::string& text) override {
     Questions.push_back(text);
-    return SaveAnswer;
+    // A question asked again and again is a fault, not a wait for the user.
+    if (Questions.size() > kMaxQuestions) {
+      ADD_FAILURE() << "the save question was asked " << Questions.size() << " times";
+      return idCancel;
+    }
+    if (SaveAnswers.empty()) return SaveAnswer;
+    const int answer = SaveAnswers.front();
+    SaveAnswers.pop_front();
+    return answer;
   }
   bool SelectFile(const TDocumentFileDialog& dialog, std::string& fileName) override {
     Dialogs.push_back(dialog);
     StartNames.push_back(fileName);
-    if (ChosenFiles.empty()) return false;
-    fileName = ChosenFiles.front();
-    ChosenFiles.pop_front();
+    std::deque<std::string>& chosen = dialog.Save ? SaveAsFiles : ChosenFiles;
+    if (chosen.empty()) return false;
+    fileName = chosen.front();
+    chosen.pop_front();
     return true;
   }
   bool EditOptions(TFontObject& /*font*/) override { return false; }
@@ -45,11 +54,16 @@ class TRecordingDocumentUi : public IProjectDocumentUi {
   void StopAutoSave() override { ++AutoSaveStops; }
   void StartAutoSave() override { ++AutoSaveStarts; }
 
+  static constexpr size_t kMaxQuestions = 10;
+  // The answers to the next questions, first in first out; then SaveAnswer.
+  std::deque<int> SaveAnswers;
   int SaveAnswer = idNo;
   std::vector<std::string> Questions;
   std::vector<TDocumentFileDialog> Dialogs;
   std::vector<std::string> StartNames;
+  // The files chosen in the next open dialogs and save dialogs; none: cancelled.
   std::deque<std::string> ChosenFiles;
+  std::deque<std::string> SaveAsFiles;
   std::string Caption;
   std::vector<std::string> Recent;
   int WindowsClosed = 0, WriteNotices = 0, AutoSaveStops = 0, AutoSaveStarts = 0;

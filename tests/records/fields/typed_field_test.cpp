@@ -13,6 +13,7 @@
 #include "core/drawing/colours.h"
 #include "core/drawing/markup.h"
 #include "core/stream/object_stream.h"
+#include "core/utilities_startup.h"
 #include "records/binding/record.h"
 #include "records/binding/record_fixture.h"
 #include "records/binding/record_globals.h"
@@ -24,6 +25,7 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_list.h"
 #include "support/message_test.h"
+#include "support/polish_locale.h"
 
 namespace hqz {
 namespace {
@@ -675,6 +677,33 @@ TEST_F(TypedFieldTest, TextFieldReadsBooleansWithoutCase) {
   f->SetAsString("first|second");
   EXPECT_EQ(f->GetDisplayText(), "first second");
   EXPECT_EQ(f->GetText(), "first|second");
+}
+
+// On a Polish desktop the program shows its numbers with the desktop's
+// comma, through its masks too, once it has started.
+TEST_F(TypedFieldTest, NumbersOnAPolishDesktopShowTheCommaThroughTheirMasks) {
+  test::TPolishLocale polish;
+  HQZ_SKIP_WITHOUT_POLISH_LOCALE(polish);
+  StartUtilities();
+  struct TCase {
+    const char* Mask;
+    double Value;
+    const char* Shown;
+  };
+  const TCase cases[] = {
+      {"0.00##", 3.1, "3,10"},   {"0.00##", 0.123456, "0,1235"}, {"#.##", 0.5, ",5"},
+      {"0.#", 2.0, "2"},        {"0.0 'm'", 12.25, "12,2 m"},    {"", 2.5, "2,5"},
+  };
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Mask);
+    auto* f = Add<TDataFloatField>("PF_Masked" + std::to_string(++n));
+    f->SetNumFp(1);
+    f->SetDisplayFormat(c.Mask);
+    f->SetAsFloat(c.Value);
+    EXPECT_EQ(f->GetDisplayText(), c.Shown);
+  }
+  StopUtilities();
 }
 
 TEST_F(TypedFieldTest, LabelFieldsNeverStoreAndPicturesStartEmpty) {

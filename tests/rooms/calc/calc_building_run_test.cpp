@@ -5,6 +5,7 @@
 // the hand computation and the sums of the zone, group, floor and building.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "core/base/format.h"
 #include "core/checks/diagnostics_file.h"
 #include "core/checks/error_item.h"
@@ -105,8 +107,10 @@ class TBuildingRun : public TCalcProjectTest {
   // with its walls; every input carries its text, which is what the file
   // keeps. The heated rooms are of the type "Pokój" (minimum air change
   // 0.5 1/h) at their own temperatures.
-  void Build() {
-    for (auto [s, typ] : {std::pair{"SZ1", 15}, {"SW1", 14}}) AddCatalogueComponent(s, typ);
+  // With Windows P1 has two windows of 1.5 x 1.5 m in its external wall
+  // and P2 one (of the wall's U: the rooms lose by transmission as without).
+  void Build(bool windows = false) {
+    for (auto [s, typ] : {std::pair{"SZ1", 15}, {"SW1", 14}, {"OK1", 3}}) AddCatalogueComponent(s, typ);
     AddPart(std::make_unique<TDatBuildingZone>(), "S1", 0);
     AddPart(std::make_unique<TDatRoomGroup>(), "G1", 1);
     AddPart(std::make_unique<TDatFloor>(), "K1", 2);
@@ -121,10 +125,12 @@ class TBuildingRun : public TCalcProjectTest {
       room->SetD_HeatImpairment(0);
     }
     AddWall(p1, "SZ1", 5, 3, 0);
+    if (windows) AddWindows(p1, 2);
     TDatBCItem_InRoom& shared = AddWall(p1, "SW1", 4, 3, 9);
     shared.SetD_ForTeH("P3");
     AddComponent(p3, *shared.Component());
     AddWall(p2, "SZ1", 4, 3, 0);
+    if (windows) AddWindows(p2, 1);
     AddWall(p3, "SZ1", 2, 3, 4);
   }
   // What a new project needs before it can be calculated: the project's
@@ -173,6 +179,9 @@ class TBuildingRun : public TCalcProjectTest {
     room.Components().Add(std::move(entry));
     ++CoreGlobals().DataVersion;
     return ref;
+  }
+  static void AddWindows(TDatRoom& room, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) AddWall(room, "OK1", 1.5, 1.5, 0).Component()->SetD_InsertLevel(1);
   }
   std::string BuildFillAndOpen() {
     Build();
@@ -404,6 +413,125 @@ TEST_F(TBuildingRun, AfterTheCheckARoomHoldsTheValuesOfItsTexts) {
     ASSERT_TRUE(window.Noted.has_value());
     EXPECT_EQ(*window.Noted, c.Expected);
   }
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// Gains typed under PN-B-03406 are the room's only while the norm shows
+// their field: after a switch to EN 12831 the room has none, and its share
+// of the load is its whole load again.
+TEST_F(TBuildingRun, GainsTypedUnderPNB03406GoWithTheNorm) {
+  Build();
+  FillProjectData();
+  TDatRoom& p1 = Room("P1");
+  p1.SetD_ForQhgadd("150");
+  p1.D_Qhgadd = 150;
+  const struct {
+    int32_t Norm;
+    double Qhgadd;
+  } cases[] = {{0, 150}, {1, kNoValueFloat}, {0, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Norm);
+    DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
+    ++CoreGlobals().DataVersion;
+    const double qhl = p1.GetQHL();
+    if (IsNoValueFloat(c.Qhgadd)) {
+      EXPECT_TRUE(IsNoValueFloat(p1.GetQhgadd()));
+      EXPECT_TRUE(IsNoValueFloat(p1.GetQhgAll()));
+      EXPECT_NEAR(p1.GetQHLForShare(), qhl, 1e-9);
+    } else {
+      EXPECT_DOUBLE_EQ(p1.GetQhgadd(), c.Qhgadd);
+      EXPECT_NEAR(p1.GetQHLForShare(), std::max(qhl - c.Qhgadd, 0.0), 1e-9);
+    }
+  }
+  // A hidden field hides the gains under PN-B-03406 too.
+  rooms->Records().Field("PF_Qhgadd")->SetVisible(false);
+  EXPECT_TRUE(IsNoValueFloat(p1.GetQhgadd()));
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The cooling balance of the unheated P3 tells the rooms module that it ran.
+TEST_F(TBuildingRun, TheCoolingBalanceOfAnUnheatedRoomIsNotedByTheModule) {
+  Build();
+  FillProjectData();
+  ASSERT_FALSE(rooms->HeatedMetInCooling);
+  Room("P3").CalcUnheatedTiC();
+  EXPECT_TRUE(rooms->HeatedMetInCooling);
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+// The building counts its rooms' ventilation with half their infiltration.
+// EN 12831 at -20 °C, n50 10 1/h, medium shielding (e 0.02 for one window,
+// 0.03 for more), floors at the ground level (ε 1.0). P1 ventilates
+// naturally: V_inf = 2·60·10·0.03 = 36 m³/h above its V_min 30, the
+// building counts max(V_min, V_inf / 2). P2 has an exhaust unit of 60 m³/h:
+// V_inf = 2·48·10·0.02 = 19.2, Φ_V = 0.34·(60 + V_inf)·44, the building's
+// 0.34·(60 + V_inf / 2)·44. The unheated P3 has no windows and loses
+// nothing in balance. The group sums the rooms' own loads, the floor, the
+// zone and the building their loads for the building.
+TEST_F(TBuildingRun, TheBuildingCountsHalfItsRoomsInfiltration) {
+  Build(true);
+  FillProjectData();
+  for (const char* symbol : {"P1", "P2"}) {
+    Room(symbol).D_ForN50 = "10";
+    Room(symbol).D_N50 = 10;
+  }
+  TDatRoomVentSystem& exhaust = *Room("P2").GetRoomVentSystem();
+  exhaust.SetD_Vtype(kIVMW);
+  exhaust.SetD_ForVex("60");
+  exhaust.D_Vex = 60;
+  SaveAndOpen("dom.hxd");
+  TNotingCalcUi window(*rooms, *building);
+  calc->RunCalculation(&window);
+  ASSERT_EQ(calc->EndState, ceFinishedWithList);
+
+  const double t3 = 20.0 / 3;
+  EXPECT_NEAR(Room("P3").GetTiH(), t3, 1e-6);
+  const double qt1 = 15 * 1.3 * 40 + 12 * 1.3 * (20 - t3), qt2 = 12 * 1.3 * 44;
+  const double vinf1 = 2 * 60 * 10 * 0.03 * 1.0, vinf2 = 2 * 48 * 10 * 0.02 * 1.0;
+  const double qv1 = 0.34 * std::max(vinf1, 30.0) * 40, qv1Building = 0.34 * std::max(30.0, vinf1 / 2) * 40;
+  const double qv2 = 0.34 * (60 + vinf2) * 44, qv2Building = 0.34 * (60 + vinf2 / 2) * 44;
+  const struct {
+    const char* Symbol;
+    double Vinf, Qv, QvBuilding, QT;
+  } loads[] = {{"P1", vinf1, qv1, qv1Building, qt1}, {"P2", vinf2, qv2, qv2Building, qt2}};
+  for (const auto& l : loads) {
+    SCOPED_TRACE(l.Symbol);
+    const TDatRoomVentSystem& vent = *Room(l.Symbol).GetRoomVentSystem();
+    EXPECT_NEAR(vent.Vinf, l.Vinf, 1e-9);
+    EXPECT_NEAR(vent.GetQv(), l.Qv, 1e-6);
+    EXPECT_NEAR(vent.GetQvForBuildingSum(), l.QvBuilding, 1e-6);
+    const TSums& noted = window.Noted.at(l.Symbol);
+    EXPECT_NEAR(noted.QT, l.QT, 1e-6);
+    EXPECT_NEAR(noted.QHL, l.QT + l.Qv, 1e-6);
+  }
+  EXPECT_EQ(Room("P2").GetRoomVentSystem()->GetCalcVtype(), kIVMW);
+  const double rooms3 = qt1 + qv1 + qt2 + qv2, building3 = qt1 + qv1Building + qt2 + qv2Building;
+  EXPECT_NEAR(window.Noted.at("G1").Q, rooms3, 1e-6);
+  EXPECT_NEAR(window.Noted.at("G1").QHL, rooms3, 1e-6);
+  for (const char* owner : {"K1", "S1", ""}) {
+    SCOPED_TRACE(owner);
+    EXPECT_NEAR(window.Noted.at(owner).Q, building3, 1e-6);
+  }
+  for (const char* owner : {"K1", "S1"}) EXPECT_NEAR(window.Noted.at(owner).QHL, building3, 1e-6) << owner;
+  // P2 carries more than half the building's load: the building's load
+  // takes P2's own in place of its share, with all of its infiltration.
+  ASSERT_GT(qt2 + qv2, building3 / 2);
+  EXPECT_NEAR(window.Noted.at("").QHL, building3 - qv2Building + qv2, 1e-6);
 }
 
 }  // namespace

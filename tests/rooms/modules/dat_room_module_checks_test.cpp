@@ -25,6 +25,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 
@@ -270,7 +271,7 @@ TEST_F(TRoomModuleChecksTest, LivingGainsInAnUnheatedRoomUnderPNB03406AreAWarnin
     DM_CatBC()->PF_QNorm->SetAsInteger(c.Norm);
     TDatRoom& room = NewRoom("P1");
     room.SetD_HeatingType(c.HeatingType);
-    room.QhgOld = c.QhgOld;
+    room.GetRoomVentSystem()->QhgOld = c.QhgOld;
     const std::vector<TItem> items = Run([&] { room.CheckResults(); });
     const TItem* warning = nullptr;
     for (const TItem& item : items)

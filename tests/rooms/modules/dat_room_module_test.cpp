@@ -19,8 +19,8 @@
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
-#include "core/base/core_globals.h"
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
@@ -35,6 +35,7 @@
 #include "project/floors/dm_dat_floor.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/binding/field.h"
+#include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
@@ -254,6 +255,31 @@ TEST_F(TDatRoomModuleTest, ClearingRemovesTheRoomTypesAProjectsTableAdded) {
   module->ClearAll();
   EXPECT_EQ(types.LUp_Types->Count(), builtIn);
   EXPECT_FALSE(RoomModuleHooks().RoomTypeExists(77));
+}
+
+// Through the module's room types: the room's temperature is the typed one
+// while its type is chosen again, and the new type's default after another
+// type is chosen.
+TEST_F(TDatRoomModuleTest, ChoosingTheRoomsTypeAgainKeepsItsTypedTemperature) {
+  TRoomTypes& types = module->RoomTypes();
+  const TCustomLookUpItem& first = *types.LUp_Types->Items(1);
+  const TCustomLookUpItem& second = *types.LUp_Types->Items(2);
+  const double secondTiH = types.GetRoomTypeDefault(second.GetId())->Value(TRoomTypeDefaultData::vTiH);
+  ASSERT_NE(secondTiH, 24);
+  TDatRoom* room = Add<TDatRoom>("P1", 0);
+  room->SetD_HeatingType(1);
+  room->SetD_RoomTypeStr(first.GetCaption());
+  room->D_ForTiH = "24";
+  room->NotifyChanged();
+  ASSERT_DOUBLE_EQ(room->GetTiH(), 24);
+  room->SetD_RoomTypeStr(first.GetCaption());
+  room->NotifyChanged();
+  EXPECT_EQ(room->RoomType, first.GetId());
+  EXPECT_DOUBLE_EQ(room->GetTiH(), 24);
+  room->SetD_RoomTypeStr(second.GetCaption());
+  room->NotifyChanged();
+  EXPECT_EQ(room->RoomType, second.GetId());
+  EXPECT_DOUBLE_EQ(room->GetTiH(), secondTiH);
 }
 
 TEST_F(TDatRoomModuleTest, ARoomUnderARoomIsLiftedToItsLevelAndTheRoomsReadBackToTheSameBytes) {

@@ -114,6 +114,46 @@ TEST_F(TComponentTest, NeighbourTexts) {
   EXPECT_TRUE(IsNoValueFloat(wall.GetD_TeH()));
 }
 
+// A text that reads like the stored one without its prefix is another
+// neighbour: the room of that symbol in place of the given temperature or
+// factor, and back.
+TEST_F(TComponentTest, ARoomNumberTypedAfterAGivenTemperatureNamesTheRoom) {
+  TTestRoom room, twelve("12");
+  twelve.TiH = 14;
+  BCItemModuleLinks().FindRoom = [&twelve](const std::string& s) -> IComponentRoom* {
+    return s == "12" ? &twelve : nullptr;
+  };
+  TDatBCItem_InRoom& wall = room.Add("SW1");
+  SetDims(*wall.Component(), 4, 2.5, 1);
+  const struct {
+    const char* Text;
+    bool Given, Factor, Room;
+    double TeH;
+  } cases[] = {
+      {"T=12", true, false, false, 12},
+      {"12", false, false, true, 14},
+      {"T=12", true, false, false, 12},
+      {"t=12", true, false, false, 12},
+      {"BU=0.5", false, true, false, 0},
+      {"0.5", false, false, false, kNoValueFloat},  // no room of that symbol
+      {"BU=0.5", false, true, false, 0},
+      {"12", false, false, true, 14},
+  };
+  for (const auto& c : cases) {
+    wall.SetD_ForTeH(c.Text);
+    Edited();
+    EXPECT_EQ(wall.Component()->HasGivenTe(), c.Given) << c.Text;
+    EXPECT_EQ(wall.Component()->HasReductionFactor(), c.Factor) << c.Text;
+    EXPECT_EQ(wall.GetNeighbourRoom(), c.Room ? &twelve : nullptr) << c.Text;
+    if (IsNoValueFloat(c.TeH)) {
+      EXPECT_TRUE(IsNoValueFloat(wall.GetTeH())) << c.Text;
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(wall.GetTeH(), c.TeH) << c.Text;
+    EXPECT_NEAR(wall.GetQt(), 4 * 2.5 * 1.3 * (20 - c.TeH), 1e-9) << c.Text;
+  }
+}
+
 TEST_F(TComponentTest, GradientCorrectionOfATallRoom) {
   SetNorm(0);
   TTestRoom room;

@@ -1,8 +1,10 @@
 // Thermal bridges of rooms: the four slots of a component entry, the owner
-// index of the stream forms, relinking after loading.
+// index of the stream forms, relinking after loading, the automatic bridge
+// of a junction whose other component is replaced.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +12,20 @@
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "core/stream/object_stream.h"
-#include "rooms/room/dat_room.h"
+#include "core/stream/project_parts.h"
 #include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/dat_room.h"
+#include "rooms/room/room_module_fixture.h"
 
 namespace hqz::test {
 namespace {
+
+// Enters the parts of a written project nowhere; finds none.
+class TNoParts final : public IProjectParts {
+ public:
+  void WritePartPosition(TObjectStream& /*stream*/, int32_t /*part*/) override {}
+  bool SeekPart(TObjectStream& /*stream*/, int32_t /*part*/) override { return false; }
+};
 
 TDatThermalBridge* AddBridge(TTestRoom& room) {
   auto bridge = std::make_unique<TDatThermalBridge>();
@@ -198,6 +209,117 @@ TEST_F(TComponentTest, ABridgeOfTheRoomItselfTakesTheRoomsTemperatures) {
   EXPECT_EQ(bridge.GetdTH(), 40);
   EXPECT_DOUBLE_EQ(bridge.GetQt(), 2.5 * 0.1 * 40);
   PhysicsGlobals().FindThermalBridge = find;
+}
+
+// ---- automatic bridges at a junction with another component ----
+
+class JunctionBridges : public TRoomModuleTest {
+ protected:
+  void SetUp() override {
+    TRoomModuleTest::SetUp();
+    AddComponent("STRZ1", 9);
+    Global().PF_CalcThermalBridges->SetAsBoolean(true);
+    Global().PF_SimpleCalcThermalBridges->SetAsBoolean(false);
+    Global().PF_CalcAutoThermalBridges->SetAsBoolean(true);
+    Edited();
+    find_ = PhysicsGlobals().FindThermalBridge;
+    PhysicsGlobals().FindThermalBridge = [this](const std::string& symbol) {
+      return symbol == junction.GetSymbol() ? &junction : nullptr;
+    };
+  }
+  void TearDown() override {
+    PhysicsGlobals().FindThermalBridge = find_;
+    TRoomModuleTest::TearDown();
+  }
+  // A horizontal row of A m2 of the catalogue component.
+  static TDatBCItem_InRoom& AddCeiling(TDatRoom& room, const std::string& symbol, double a) {
+    auto entry = std::make_unique<TDatBCItem_InRoom>();
+    entry->SetRoom(&room);
+    TDatBCItem& c = *entry->Component();
+    c.SetD_DisplaySymbol(symbol);
+    c.D_L_F = a, c.SetD_ForL_F(FloatToTextTrim(a));
+    c.D_No = 1, c.SetD_ForNo("1");
+    c.SetD_Orient(8);
+    TDatBCItem_InRoom& ref = *entry;
+    room.Components().Add(std::move(entry));
+    Edited();
+    return ref;
+  }
+  std::string WriteRooms() {
+    TNoParts parts;
+    auto s = TObjectStream::CreateMemory();
+    module->WriteRooms(*s, parts);
+    return s->MemoryData();
+  }
+  TDatRoom& ReadRooms(const std::string& bytes) {
+    module->ClearAll();
+    auto s = TObjectStream::CreateMemory(bytes);
+    module->ReadRooms(*s);
+    Edited();
+    auto* room = dynamic_cast<TDatRoom*>(module->CatAll().GetItemAt(0));
+    room->NotifyChanged();
+    return *room;
+  }
+  static double Transmission(TDatRoom& room) {
+    Edited();
+    (void)room.GetQHL();
+    return room.QT;
+  }
+
+  TCatThermalBridgeItem junction;
+
+ private:
+  std::function<TCatThermalBridgeItem*(const std::string&)> find_;
+};
+
+// The internal wall's bridge at the roof or the external ceiling belongs to
+// that component. A row put in place of a removed one gets a bridge of its
+// own in the wall's slot, so the loss is that of the first pass, and again
+// after the rooms are written and read.
+TEST_F(JunctionBridges, AReplacedRowGetsTheInternalWallsBridgeAgain) {
+  const struct {
+    const char* Ceiling;
+    int32_t BridgeTyp, Slot;
+  } cases[] = {{"DACH1", 7, 2}, {"STRZ1", 9, 3}};  // IWR at the top, IWFE at the bottom
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Ceiling);
+    module.reset();
+    module = std::make_unique<TDM_DatRoom>();
+    junction.SetSymbol("IW-J");
+    junction.SetTyp(c.BridgeTyp);
+    junction.PsiE = 0.2;
+    // The default bridge of its type of the wall's catalogue component, else
+    // of the roof's or ceiling's.
+    TDatDefBCThermalBridge* byDefault = nullptr;
+    for (const char* symbol : {"SW1", c.Ceiling})
+      if (auto* item = dynamic_cast<TCatBCItem*>(cat.FindByDisplaySymbol(symbol)); item && !byDefault)
+        byDefault = item->DefaultBridgeByTyp(c.BridgeTyp);
+    ASSERT_NE(byDefault, nullptr);
+    byDefault->SetD_DisplaySymbol("IW-J");
+    TDatRoom& room = AddRoom("P1", 20, 20);
+    TDatRoom& next = AddRoom("P2", 20, 20);
+    AddWall(room, 4, &next);
+    TDatBCItem_InRoom* ceiling = &AddCeiling(room, c.Ceiling, 20);
+    // The roof or ceiling to the outside and the bridge along the wall, 40 K
+    // across, half of whose psi counts in each room beside the wall; the
+    // wall to a room as warm gives nothing.
+    const double bridge = 0.2 / 2 * 4 * 40, expected = 20 * 1.3 * 40 + bridge;
+    EXPECT_NEAR(Transmission(room), expected, 1e-9);
+    EXPECT_NEAR(room.QTl, bridge, 1e-9);
+
+    // Replaced before the room is calculated again.
+    RemoveComponentEntry(room, ceiling);
+    ceiling = &AddCeiling(room, c.Ceiling, 20);
+    EXPECT_NEAR(Transmission(room), expected, 1e-9);
+    EXPECT_NEAR(room.QTl, bridge, 1e-9);
+    auto* wall = static_cast<TDatBCItem_InRoom*>(room.Components().At(0));
+    ASSERT_NE(wall->GetBridgeAt(c.Slot), nullptr);
+    EXPECT_EQ(wall->GetBridgeAt(c.Slot)->OwnerEntry(), ceiling);
+
+    TDatRoom& read = ReadRooms(WriteRooms());
+    EXPECT_NEAR(Transmission(read), expected, 1e-9);
+    byDefault->SetD_DisplaySymbol("");
+  }
 }
 
 }  // namespace

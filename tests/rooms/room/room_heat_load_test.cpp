@@ -20,7 +20,9 @@
 #include "core/checks/error_writer.h"
 #include "project/global/dat_global.h"
 #include "records/binding/record.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "rooms/placed/placed_links.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/dat_room.h"
@@ -32,18 +34,22 @@
 namespace hqz::test {
 namespace {
 
-// A ventilation system with a given air flow of outdoor air at -20 °C: its
-// loss is 0.34·V·ΔT of its room.
+// A ventilation system with a given air flow of outdoor air at -20 °C, of
+// which Infiltration is infiltration: its loss is 0.34·V·ΔT of its room, and
+// the building counts half the infiltration.
 class TFlowVent : public TDatRoomVentSystem {
  public:
-  explicit TFlowVent(double flow) : Flow(flow) {}
+  explicit TFlowVent(double flow, double infiltration = 0) : Flow(flow), Infiltration(infiltration) {}
   void Recalc() override {
     const auto* room = dynamic_cast<const TDatRoom*>(Owner);
+    const double dT = room->GetTiH() + 20;
     Vv = Flow;
+    Vinf = Infiltration;
     Tv = -20;
-    Qv = 0.34 * Flow * (room->GetTiH() + 20);
+    Qv = 0.34 * Flow * dT;
+    QvForBuildingSum = 0.34 * (Flow - Infiltration / 2) * dT;
   }
-  double Flow;
+  double Flow, Infiltration;
 };
 
 // A room with a given reheat factor.
@@ -109,7 +115,7 @@ TEST_F(RoomHeatLoad, ABuildingOfThreeRoomsUnderEN12831) {
   p1.SetD_HeatImpairment(1);
   Prepare(p2, "P2", 22, 6, 60, 0);  // a hall 6 m high, heating type 0
   Prepare(p3, "P3", -1000, 3, 16, 8);  // unheated
-  p1.SetVentSystem(std::make_unique<TFlowVent>(30));
+  p1.SetVentSystem(std::make_unique<TFlowVent>(30, 12));
   p2.SetVentSystem(std::make_unique<TFlowVent>(100));
   Add(p1, "SZ1", 5, 3, 4);
   TDatBCItem_InRoom& shared = Add(p1, "SW1", 4, 3, 9);
@@ -133,12 +139,108 @@ TEST_F(RoomHeatLoad, ABuildingOfThreeRoomsUnderEN12831) {
   EXPECT_NEAR(p1.QT, phiT1, 1e-6);
   EXPECT_NEAR(p1.QRH, phiRH1, 1e-9);
   EXPECT_NEAR(p1.GetHTSum(), (15 + 12) * 1.3, 1e-9);
+  // The building counts half of P1's 12 m³/h of infiltration.
+  const double phiV1Building = 0.34 * (30 - 6) * 40;
+  EXPECT_NEAR(p1.GetQForBuilding(), phiT1 + phiV1Building, 1e-6);
+  EXPECT_NEAR(p1.GetQHLForBuilding(), phiT1 + phiV1Building + phiRH1, 1e-6);
+  EXPECT_NEAR(p1.GetRoomVentSystem()->QvfhForBuilding, phiV1Building, 1e-6);
 
   // The hall: (Φ_T + Φ_V) × 1.15 for a room from 5 to 10 m high.
   const double phiT2 = 60 * 1.3 * 42, phiV2 = 0.34 * 100 * 42;
   EXPECT_NEAR(Load(p2), 1.15 * (phiT2 + phiV2), 1e-6);
   EXPECT_NEAR(p2.GetQTfh(), 1.15 * phiT2, 1e-6);
-  EXPECT_NEAR(p2.Qvfh, 1.15 * phiV2, 1e-6);
+  EXPECT_NEAR(p2.GetRoomVentSystem()->Qvfh, 1.15 * phiV2, 1e-6);
+  EXPECT_NEAR(p2.GetQHLForBuilding(), 1.15 * (phiT2 + phiV2), 1e-6);
+}
+
+// The building's totals take the room's ventilation as the building counts
+// it: Q_building = Q_T + Q_v - Q_Tho + (Q_v,building - Q_v), times the
+// high-room factor, plus reheat.
+TEST_F(RoomHeatLoad, TheBuildingTotalsCountTheVentilationForTheBuilding) {
+  SetNorm(1);
+  const struct {
+    double Hs, F;
+  } cases[] = {{3, 1}, {12, 1.15}};  // convective heating 12 m high: |-1.15|
+  for (const auto& c : cases) {
+    TDatRoom room;
+    Prepare(room, "P1", 20, c.Hs, 20, 0);
+    room.QT = 1000;
+    room.QTho = 100;
+    room.QRH = 50;
+    TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+    vent.Qv = 400;
+    vent.QvForBuildingSum = 300;
+    room.CalcTotals();
+    const double forBuilding = 1000 + 400 - 100 + (300 - 400);
+    EXPECT_NEAR(room.QForBuilding, forBuilding, 1e-9) << c.Hs;
+    EXPECT_NEAR(room.QHLForBuilding, c.F * forBuilding + 50, 1e-9) << c.Hs;
+    EXPECT_NEAR(room.QHL, c.F * 1400 + 50, 1e-9) << c.Hs;
+    EXPECT_NEAR(vent.QvfhForBuilding, c.F * 300, 1e-9) << c.Hs;
+    EXPECT_NEAR(vent.Qvfh, c.F * 400, 1e-9) << c.Hs;
+  }
+  EXPECT_NEAR(1.15 * 1200 + 50, 1430, 1e-9);
+}
+
+// The room type of the infiltration and gains tests: Nvmin 0.5 1/h,
+// NvminOld 1.0 1/h (the values TiH, TiC, Nvmin, VeminShare, Vex, NvminOld).
+class RoomHeatLoadWithType : public RoomHeatLoad {
+ protected:
+  void SetUp() override {
+    RoomHeatLoad::SetUp();
+    RoomModuleHooks().RoomTypeExists = [](int32_t type) { return type == 1; };
+    RoomModuleHooks().RoomTypeValue = [this](int32_t, int32_t value) { return typeValues[value]; };
+  }
+  double typeValues[6] = {20, 26, 0.5, 100, kNoValueFloat, 1.0};
+};
+
+// A ground-floor room (ε 1.0) of 20 m² and 2.7 m, n50 10, no shielding, two
+// windows in its outside wall: e 0.05, V_inf = 2·54·10·0.05·1 = 54 m³/h,
+// above V_min = 0.5·54, so Φ_V = 0.34·54·40.
+TEST_F(RoomHeatLoadWithType, TheWindowsOfTheRoomGiveItsInfiltration) {
+  SetNorm(1);
+  Global().PF_ScreeningClass->SetAsInteger(0);
+  Global().PF_GroundLevel->SetAsFloat(0);
+  TDatRoom room;
+  Prepare(room, "P1", 20, 2.7, 20, 1);
+  room.RoomType = 1;
+  room.SetD_ForFloorLevel("0");
+  room.D_FloorLevel = 0;
+  room.D_ForN50 = "10";
+  room.D_N50 = 10;
+  Add(room, "SZ1", 5, 2.7, 4);
+  for (int i = 0; i < 2; ++i) Add(room, "OK1", 1.5, 1.5, 4).Component()->SetD_InsertLevel(1);
+  Load(room);
+  const TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+  EXPECT_EQ(vent.WindowAndDorCount, 2);
+  EXPECT_DOUBLE_EQ(vent.EScreening, 0.05);
+  EXPECT_NEAR(vent.Vinf, 2 * 54.0 * 10 * 0.05 * 1.0, 1e-9);
+  EXPECT_NEAR(vent.Vv, 54, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 0.34 * 54 * 40, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 734.4, 1e-9);
+}
+
+// Under PN-B-03406 the gains of a heated room's use (7 W/m³ of 34.32 m³)
+// come off its ventilation loss 0.34·34.32·44 (one air change at -24 °C);
+// the room and its parents read them as the system's.
+TEST_F(RoomHeatLoadWithType, TheGainsOfAHeatedRoomsUseComeOffItsVentilation) {
+  SetNorm(0);
+  common->Te = -24;
+  TDatRoom room;
+  Prepare(room, "P1", 20, 3.3, 10.4, 1);
+  room.RoomType = 1;
+  room.SetD_UseType(7);
+  const double v = 10.4 * 3.3, gains = v * 7, qvold = 0.34 * v * 44;
+  EXPECT_NEAR(Load(room), qvold - gains, 1e-9);
+  const TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+  EXPECT_NEAR(vent.QhgOld, gains, 1e-9);
+  EXPECT_NEAR(vent.Qvold, qvold, 1e-9);
+  EXPECT_NEAR(vent.GetQv(), 273.1872, 1e-4);
+  EXPECT_NEAR(room.GetQhgAll(), gains, 1e-9);
+  // Under EN 12831 the use gives no gains.
+  SetNorm(1);
+  Load(room);
+  EXPECT_TRUE(IsNoValueFloat(vent.QhgOld));
+  EXPECT_TRUE(IsNoValueFloat(room.GetQhgAll()));
 }
 
 TEST_F(RoomHeatLoad, AdditionsOfPNB03406AndTheRotation) {
@@ -265,6 +367,121 @@ TEST_F(RoomHeatLoad, DetailedBridgesJoinTheHSumOfHeatedAndUnheatedRooms) {
   PhysicsGlobals().FindThermalBridge = find;
 }
 
+// A wall of an unheated room towards a neighbouring building that may be
+// unheated enters the balance at that building's heating-off temperature
+// (the annual mean), not below the design external -20 °C; without the
+// option, at the building's own 15 °C. 15 m² of SZ1 to the outside, 12 m²
+// of SW1 to the building, U 1.3 both.
+TEST_F(RoomHeatLoad, ANeighbouringBuildingEntersTheBalanceAtItsHeatingOffTemperature) {
+  SetNorm(1);
+  const struct {
+    bool Unheated;
+    double Tem, Te;
+  } cases[] = {{false, 7.6, 15}, {true, 7.6, 7.6}, {true, -30, -20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tem);
+    Global().PF_CalcQtoOtherBuildingAsUnheated->SetAsBoolean(c.Unheated);
+    common->Tem = c.Tem;
+    Edited();
+    TDatRoom room;
+    Prepare(room, "P6", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    TDatBCItem_InRoom& wall = Add(room, "SW1", 4, 3, 9);
+    wall.SetD_ForTeH("T=15");
+    wall.Component()->SetD_HeatOffType(2);
+    Load(room);
+    EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.Te);
+    EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * c.Te) / (27 * 1.3), 0.05);
+  }
+}
+
+// While the module holds the H sums of a group computation, a bridge enters
+// the balance at the H those sums hold, as the denominator does: the room
+// keeps the temperature of its last full computation though the bridge's
+// length moved. 15 m² of SZ1 outside, 12 m² of SW1 at 20 °C, a corner
+// bridge of Ψ 0.1 on 2.5 m at -20 °C.
+TEST_F(RoomHeatLoad, StoredHSumsGiveTheBalanceTheirBridgeH) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  TDatRoom room;
+  Prepare(room, "P7", -1000, 3, 20, 8);
+  Add(room, "SZ1", 5, 3, 4);
+  Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=20");
+  auto made = std::make_unique<TDatThermalBridge>();
+  TDatThermalBridge& bridge = *made;
+  room.Bridges().Add(std::move(made));
+  bridge.SetOwner(&room);
+  bridge.SetD_DisplaySymbol("C1");
+  bridge.SetD_ForLl("2.5");
+  bridge.SetD_Ll(2.5);
+  const double h = 27 * 1.3 + 0.25;
+  const double ti = (15 * 1.3 * -20 + 12 * 1.3 * 20 + 0.25 * -20) / h;
+  Load(room);
+  ASSERT_NEAR(room.GetTiH(), ti, 0.05);
+  bridge.SetD_Ll(5);
+  RoomModuleHooks().UseStoredHSums = [] { return true; };
+  Load(room);
+  EXPECT_DOUBLE_EQ(room.HTSum, h);
+  EXPECT_NEAR(room.GetTiH(), ti, 0.05);
+  RoomModuleHooks().UseStoredHSums = nullptr;
+  PhysicsGlobals().FindThermalBridge = find;
+}
+
+// The cooling balance of an unheated room: the certificate U of its
+// components at their cooling temperatures, its bridges only when the
+// certificate counts them, and the module hears that it ran. 15 m² of SZ1
+// outside (at the common data's -20 °C for an outdoor component), 12 m² of
+// SW1 at 26 °C, a bridge of 0.25 W/K on the outside wall.
+TEST_F(RoomHeatLoad, TheCoolingBalanceCountsBridgesWhenTheCertificateDoesAndTellsTheModule) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  TCatThermalBridgeItem corner;
+  corner.SetSymbol("C1");
+  corner.SetTyp(2);
+  corner.PsiE = 0.1;
+  const auto find = PhysicsGlobals().FindThermalBridge;
+  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
+    return symbol == "C1" ? &corner : nullptr;
+  };
+  int32_t computed = 0;
+  RoomModuleHooks().CoolingBalanceComputed = [&computed] { ++computed; };
+  const struct {
+    bool Bridges;
+    double TiC;
+  } cases[] = {{false, (15 * 1.3 * -20 + 12 * 1.3 * 26) / (27 * 1.3)},
+               {true, (15 * 1.3 * -20 + 0.25 * -20 + 12 * 1.3 * 26) / (27 * 1.3 + 0.25)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bridges);
+    PlacedLinks().CalcdUoinEcer = [&c] { return c.Bridges; };
+    TDatRoom room;
+    Prepare(room, "P8", -1000, 3, 20, 8);
+    TDatBCItem_InRoom& outside = Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=26");
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&outside);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("2.5");
+    bridge.SetD_Ll(2.5);
+    Load(room);
+    computed = 0;
+    room.CalcUnheatedTiC();
+    EXPECT_NEAR(room.BalanceTiC, c.TiC, 1e-9);
+    EXPECT_EQ(computed, 1);
+  }
+  PlacedLinks().CalcdUoinEcer = nullptr;
+  PhysicsGlobals().FindThermalBridge = find;
+}
+
 TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
   TDatRoom room;
   Prepare(room, "P5", -1000, 3, 10, 8);
@@ -327,7 +544,7 @@ TEST_F(RoomHeatLoad, TransmissionStatisticsIntoTheRowsAndTheBorderSums) {
       {"floor QTof", floor.QTof, toP3},
       {"P1 Fwe", p1.ChildFwe, 15},
       {"P1 Fhwe", p1.ChildFhwe, 15},
-      {"P1 FhBC", p1.ChildFhBC, 15 + 12},
+      {"P1 FhBC", p1.ChildFhBC, 15 + 12 + 6},  // the wall towards another building too
       {"P3 Fwe", p3.ChildFwe, 8},
   };
   for (const auto& c : sums) EXPECT_NEAR(c.Value, c.Expected, 1e-9) << c.Name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -13,6 +14,7 @@
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
 #include "rooms/room/room_test_types.h"
+#include "rooms/room/room_vent_system.h"
 
 namespace hqz::test {
 namespace {
@@ -128,6 +130,41 @@ TEST_F(RoomLife, ACaptionOfTheTypeListBecomesTheRoomType) {
   EXPECT_EQ(room.GetProdDescription(), "Kantorek P7");
   room.SetD_RoomTypeStr("");
   EXPECT_TRUE(IsNoValueInt(room.RoomType));
+}
+
+// Choosing the type the room has keeps what the user typed for it; another
+// type, a text of the user's or none clears it, so that the new type's
+// defaults apply.
+TEST_F(RoomLife, OnlyAnotherRoomTypeClearsTheTypedTemperaturesAndMinimums) {
+  TRoomTypes types;
+  InstallRoomTypes(types);
+  const std::string first = types.LUp_Types->Items(1)->GetCaption(), second = types.LUp_Types->Items(2)->GetCaption();
+  const struct {
+    std::string From, To;
+    bool Cleared;
+  } cases[] = {
+      {first, first, false},     {first, " " + first + " ", false},
+      {first, second, true},     {"Kantorek", "Kantorek", false},
+      {"Kantorek", first, true}, {first, "Kantorek", true},
+      {first, "", true},         {"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.From + " -> " + c.To);
+    TDatRoom room;
+    room.SetD_RoomTypeStr(c.From);
+    room.D_ForTiH = "24", room.D_TiH = 24;
+    room.SetD_ForTiC("26"), room.D_TiC = 26;
+    TDatRoomVentSystem& vent = *room.GetRoomVentSystem();
+    vent.SetFormulaText(TDatVentSystem::ftNvmin, "1.5"), vent.D_Nvmin = 1.5;
+    room.SetD_RoomTypeStr(c.To);
+    EXPECT_EQ(room.GetRoomTypeStr(), TrimStr(c.To));
+    EXPECT_EQ(room.D_ForTiH, c.Cleared ? "" : "24");
+    EXPECT_EQ(IsNoValueFloat(room.D_TiH), c.Cleared);
+    EXPECT_EQ(room.GetD_ForTiC(), c.Cleared ? "" : "26");
+    EXPECT_EQ(IsNoValueFloat(room.D_TiC), c.Cleared);
+    EXPECT_EQ(vent.GetD_ForNvmin(), c.Cleared ? "" : "1.5");
+    EXPECT_EQ(IsNoValueFloat(vent.D_Nvmin), c.Cleared);
+  }
 }
 
 TEST_F(RoomLife, ANewRoomSelectsEmittersAndPackingEmptyOnesStopsIt) {

@@ -14,8 +14,9 @@
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/rad_in_room.h"
-#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_bridges.h"
+#include "rooms/room/room_module_fixture.h"
 #include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
@@ -188,9 +189,9 @@ TEST_F(RoomStreams, EachTypedTextTravelsAndAClearedOneWritesTheBlankBytes) {
   TDatRoom blank;
   blank.SetSymbol("P1");
   const std::string blankBytes = Write(blank);
-  for (const char* name :
-       {"D_ForFloorLevel", "D_ForHs", "D_ForA", "D_ForP", "D_ForQhgadd", "D_ForTiH", "D_ForTiC", "D_ForQHEAddQProc",
-        "D_ForQHEAddQ", "D_ForN50", "D_ForCmA", "D_ForZ", "D_ForQint", "D_ScheduleH", "D_ScheduleC", "Remarks"}) {
+  for (const char* name : {"D_ForF", "D_ForV", "D_ForFloorLevel", "D_ForHs", "D_ForA", "D_ForP", "D_ForQhgadd",
+                           "D_ForTiH", "D_ForTiC", "D_ForQHEAddQProc", "D_ForQHEAddQ", "D_ForN50", "D_ForCmA", "D_ForZ",
+                           "D_ForQint", "D_ScheduleH", "D_ScheduleC", "Remarks"}) {
     SCOPED_TRACE(name);
     TDatRoom room;
     room.SetSymbol("P1");
@@ -212,6 +213,8 @@ TEST_F(RoomStreams, EachTypedTextTravelsAndAClearedOneWritesTheBlankBytes) {
 TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
   TDatRoom room;
   room.SetSymbol("P1");
+  room.D_F = 20, room.SetD_ForF("20");
+  room.D_V = 55, room.SetD_ForV("55");
   room.SetD_ForA("12");
   room.SetD_ForP("14");
   room.SetRoomForHeatingTime("2");
@@ -237,12 +240,33 @@ TEST_F(RoomStreams, ACopyHasTheSameComponentsAndNoBridges) {
     EXPECT_EQ(entry->Component()->GetDisplaySymbol(),
               static_cast<TDatBCItem_InRoom*>(room.Components().At(i))->Component()->GetDisplaySymbol());
   }
-  // What the user typed goes with the copy.
+  // What the user typed goes with the copy, the area and volume with their values.
+  EXPECT_DOUBLE_EQ(c.D_F, 20);
+  EXPECT_EQ(c.GetD_ForF(), "20");
+  EXPECT_DOUBLE_EQ(c.D_V, 55);
+  EXPECT_EQ(c.GetD_ForV(), "55");
   EXPECT_EQ(c.GetD_ForA(), "12");
   EXPECT_EQ(c.GetD_ForP(), "14");
   EXPECT_EQ(c.GetRoomForHeatingTime(), "2");
   EXPECT_DOUBLE_EQ(c.D_Qhgadd, 100);
   EXPECT_EQ(c.GetSymbol(), "P1");
+}
+
+// A copy of a room read from a file writes the bytes the room writes.
+TEST_F(RoomStreams, ACopyOfAReadRoomWritesTheSameBytes) {
+  const std::string base470 = BasePart470();
+  TDatRoom room;
+  Read(room, base470 + Packed(kRoom470), 0);
+  room.D_F = 12, room.D_V = 30, room.SetD_ForV("30");
+  room.SetD_ForFloorLevel("1.5"), room.D_FloorLevel = 1.5;
+  // With an emitter, as a new room has: its list grows as the copy's does.
+  room.SetSelectRad(true);
+  std::unique_ptr<TStreamableObject> copy;
+  room.GetCopy(copy);
+  auto& c = static_cast<TDatRoom&>(*copy);
+  EXPECT_EQ(Hex(Write(c)), Hex(Write(room)));
+  EXPECT_DOUBLE_EQ(c.D_F, 12);
+  EXPECT_DOUBLE_EQ(c.D_V, 30);
 }
 
 // The old generation's record after its catalogue item: a room like room 12,
@@ -295,6 +319,24 @@ TEST_F(RoomStreams, EveryCutOfARecordEndsInAReadError) {
     TDatRoom room;
     EXPECT_THROW(Read(room, bytes.substr(0, n), 0), Exception) << n;
   }
+}
+
+class RoomCopy : public TRoomModuleTest {};
+
+// A room read as "like" another takes that room's inputs, its floor area
+// and volume among them, and keeps its own symbol; the texts give the
+// values again when the room is notified.
+TEST_F(RoomCopy, ARoomLikeAnotherTakesItsAreaAndVolume) {
+  TDatRoom& source = AddRoom("P1", 20, 20);
+  source.D_V = 55, source.SetD_ForV("55");
+  TDatRoom& room = AddRoom("P2", 12, 18);
+  room.SetD_LikeItemDisplaySymbol("P1");
+  room.CopyLikeRoom();
+  room.NotifyChanged();
+  EXPECT_EQ(room.GetSymbol(), "P2");
+  EXPECT_DOUBLE_EQ(room.GetF(), 20);
+  EXPECT_DOUBLE_EQ(room.GetV(), 55);
+  EXPECT_DOUBLE_EQ(room.GetTiH(), 20);
 }
 
 }  // namespace

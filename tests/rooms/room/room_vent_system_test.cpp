@@ -52,6 +52,10 @@ class RoomVentSystem : public ::testing::Test {
     room->D_ForTiH = "20";
     room->D_TiH = 20;
     vent = room->GetRoomVentSystem();
+    // The room's recalculation hands its system the openings its geometry
+    // pass counts (none here): once the room is current, the system keeps
+    // the one window given to it.
+    room->GetQHL();
     vent->WindowAndDorCount = 1;
   }
   void TearDown() override {
@@ -207,7 +211,10 @@ TEST_F(RoomVentSystem, UnderTheOlderNormARoomWithoutAirItemsGetsTheRoomTypesOne)
   EXPECT_EQ(vent->GetVtype(), kVOld);
   EXPECT_DOUBLE_EQ(vent->Vv, 75);
   EXPECT_DOUBLE_EQ(vent->Qvold, 0.34 * 75 * 40);
-  EXPECT_DOUBLE_EQ(vent->Qv, 0.34 * 75 * 40);
+  // The project's default use (90: 9 W/m³) gives the heated room its gains,
+  // which its ventilation loss is reduced by.
+  EXPECT_DOUBLE_EQ(vent->QhgOld, 50 * 9.0);
+  EXPECT_DOUBLE_EQ(vent->Qv, 0.34 * 75 * 40 - 50 * 9.0);
   EXPECT_TRUE(IsNoValueFloat(vent->Vinf));
 }
 

@@ -38,7 +38,7 @@ constexpr TLayerFloatDef kCalculated[] = {
     {"PF_LayerCW", "c!-p"_cp, "CW", "kJ/(kg·K)"_cp, 3},
     {"PF_LayerR", "R"_cp, "R", "m!+2!=·K/W"_cp, 3},
     {"PF_LayerRcor", "R!-cor"_cp, "Rcor", "m!+2!=·K/W"_cp, 3},
-    {"PF_LayerDelta", "!^d"_cp, "Delta", "g/(m·h·Pa)"_cp, 2},
+    {"PF_LayerDelta", "!^d"_cp, "Delta", "µg/(m·h·Pa)"_cp, 2},
     {"PF_LayerRp", "Z"_cp, "Rp", "m!+2!=h·Pa/g"_cp, 1},
     {"PF_LayerRpcor", "Z!-cor"_cp, "Rpcor", "m!+2!=h·Pa/g"_cp, 1},
 };
@@ -50,6 +50,8 @@ constexpr uint8_t kMissingDeltaLevel = 6;
 constexpr char kImposedThicknessStyle = 'D';
 
 }  // namespace
+
+void TDM_CatMat::SetLayerVariables(TCustomCat* varCat) { layerRecord_->FindField("PF_LayerD")->SetCat(varCat); }
 
 void TDM_CatMat::BuildLayerRecord() {
   layerRecord_ = CreateComponent<TQKDBRecord>("R_MatLayer");

@@ -71,6 +71,9 @@ class TDM_CatMat : public TCatDataModule {
   }
   // The object linked to R_MatLayer.
   TStreamableObject* CurrentLayer() const;
+  // The variables a layer thickness may name: the project's dimension
+  // variables (not owned; null: numbers only).
+  void SetLayerVariables(TCustomCat* varCat);
 
   // ---- the project's data ----
   // The U norm: 1 EN ISO 6946, every other value PN-91/B-02020.

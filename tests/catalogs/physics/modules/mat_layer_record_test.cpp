@@ -9,6 +9,8 @@
 
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalog/testing/recording_cat_windows.h"
+#include "catalog/variables/var_cat.h"
+#include "catalog/variables/var_item.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -123,6 +125,38 @@ TEST_F(TMatLayerRecord, DeltaCellsOfARowWithoutDeltaAndTheImposedThicknessCell) 
                 c.DStyle ? RecordsGlobals().ValueStyles.CalculatedValueBack : d.DesignBackColor());
     });
   }
+}
+
+// The thickness of a layer may be typed with the project's dimension variables.
+TEST_F(TMatLayerRecord, TheThicknessTakesTheDimensionVariables) {
+  MakeModules();
+  TVarCat dims;
+  auto d1 = std::make_unique<TCatVarItem>();
+  d1->SetSymbol("D1");
+  d1->SetFormula("0,25");
+  d1->SetValue(0.25);
+  dims.InsertItem(std::move(d1));
+  mat->SetLayerVariables(&dims);
+  TQKDBRecord& record = mat->R_MatLayer();
+  TCustomQKField& d = *record.FindField("PF_LayerD");
+  EXPECT_EQ(d.GetCat(), &dims);
+  TDatMatLayer layer;
+  record.DoFor(&layer, [&] {
+    EXPECT_EQ(d.CheckText("D1", false, false), 0);
+    d.SetAsString("D1");
+  });
+  EXPECT_DOUBLE_EQ(layer.GetD(), 0.25);
+  mat->SetLayerVariables(nullptr);
+  EXPECT_EQ(d.GetCat(), nullptr);
+  record.DoFor(&layer, [&] { EXPECT_NE(d.CheckText("D1", false, false), 0); });
+}
+
+// δ is given in µg/(m·h·Pa), the unit in which μ = 720 / δ holds; Z stays per gram.
+TEST_F(TMatLayerRecord, TheVapourColumnsNameTheirUnits) {
+  MakeModules();
+  TQKDBRecord& record = mat->R_MatLayer();
+  EXPECT_EQ(record.FindField("PF_LayerDelta")->GetUnits(), "\xB5g/(m\xB7h\xB7Pa)");
+  EXPECT_EQ(record.FindField("PF_LayerRp")->GetUnits(), "m!+2!=h\xB7Pa/g");
 }
 
 TEST_F(TMatLayerRecord, TheExternalSurfaceColumnsShowTheNumbersOfTheEntry) {
