@@ -109,6 +109,8 @@ std::vector<TCellStyle> BuiltStyles(TColor selection, TColor focusedSelection) {
   return styles;
 }
 
+TDM_dxBarPopUpMenus* thePopUpMenus = nullptr;
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TDM_Glyphs, TComponent)
@@ -201,9 +203,14 @@ TDM_dxBarPopUpMenus::TDM_dxBarPopUpMenus()
                    {"PMC_Picture", "PM_Picture", true},
                    {"PMC_ComboBox", "PM_ComboBox", true}}} {
   SetName("DM_dxBarPopUpMenus");
+  thePopUpMenus = this;
 }
 
-TDM_dxBarPopUpMenus::~TDM_dxBarPopUpMenus() = default;
+TDM_dxBarPopUpMenus::~TDM_dxBarPopUpMenus() {
+  if (thePopUpMenus == this) thePopUpMenus = nullptr;
+}
+
+TDM_dxBarPopUpMenus* DM_dxBarPopUpMenus() { return thePopUpMenus; }
 
 TDM_dxBarPopUpMenus::TContainer* TDM_dxBarPopUpMenus::Container(const std::string& name) {
   for (TContainer& c : containers_)

@@ -89,7 +89,8 @@ class TDM_Styles : public TComponent {
 TColor LightenedColor(TColor color, int red, int green, int blue);
 
 // The eight context-menu containers; the main window hands each its menu
-// (not owned; none for the plot preview's).
+// (not owned; none for the plot preview's). While it exists it is
+// DM_dxBarPopUpMenus().
 class TDM_dxBarPopUpMenus : public TComponent {
   HQZ_CLASS(TDM_dxBarPopUpMenus)
  public:
@@ -111,5 +112,7 @@ class TDM_dxBarPopUpMenus : public TComponent {
  private:
   std::array<TContainer, 8> containers_;
 };
+
+TDM_dxBarPopUpMenus* DM_dxBarPopUpMenus();
 
 }  // namespace hqz

@@ -214,6 +214,10 @@ TEST_F(FirstPaintTest, TheShownContainerIdComesToTheFrontAndBuildsNothingAnew) {
   window->Command("act_DataRoom")->ExecuteFor(nullptr);
   EXPECT_EQ(window->DataContainer()->ShownId, kDataRooms);
   EXPECT_EQ(window->DataContainer()->windowTitle(), "Pomieszczenia");
+  // The button's image is the container's icon.
+  const QIcon roomIcon = window->Command("act_DataRoom")->icon();
+  ASSERT_FALSE(roomIcon.isNull());
+  EXPECT_EQ(window->DataContainer()->windowIcon().pixmap(16, 16).toImage(), roomIcon.pixmap(16, 16).toImage());
   EXPECT_EQ(panel->findChildren<QLabel*>().size(), 1);
   EXPECT_EQ(panel->findChild<QLabel*>()->text(), "150");
   EXPECT_EQ(window->MdiArea()->subWindowList().size(), 1);

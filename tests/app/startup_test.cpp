@@ -28,6 +28,7 @@
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/tables/search_replace.h"
+#include "shell/gui/main_window.h"
 #include "shell/program_constants.h"
 #include "support/test_dir.h"
 
@@ -82,6 +83,8 @@ TEST(Startup, ReadsTheTablesSearchOptions) {
   StopProgram();
 }
 
+// One default project: the first paint's template keeps the start-up's
+// name, so the first project the user sees is number 1.
 TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   const test::TTempDir config("hqz_startup");
   qputenv("XDG_CONFIG_HOME", config.Path().c_str());
@@ -98,7 +101,19 @@ TEST(Startup, StartsWithANewProjectOverTheCommonDataAndFreesItAgain) {
   EXPECT_TRUE(DM_Dat()->Loaded);
   EXPECT_TRUE(DM_Dat()->Untitled);
   EXPECT_EQ(DM_Dat()->GetFileName(), ToCp1250("bez nazwy1.hxd"));
-  EXPECT_EQ(DM_DatCommon()->PF_DataFileName->GetAsString(), DM_Dat()->GetFileName());
+  {
+    auto window = CreateMainWindow();
+    auto* main = qobject_cast<TF_Main*>(window.get());
+    ASSERT_NE(main, nullptr);
+    main->Params.clear();
+    main->FormPaint();
+    EXPECT_TRUE(DM_Dat()->Loaded);
+    EXPECT_TRUE(DM_Dat()->Untitled);
+    EXPECT_EQ(DM_Dat()->UntitledCounter, 1);
+    EXPECT_EQ(DM_Dat()->GetFileName(), ToCp1250("bez nazwy1.hxd"));
+    EXPECT_EQ(DM_DatCommon()->PF_DataFileName->GetAsString(), DM_Dat()->GetFileName());
+    main->FirstPaint = true;  // closes without questions
+  }
   // A layer thickness may name the project's dimension variables.
   ASSERT_NE(DM_CatMat(), nullptr);
   EXPECT_EQ(DM_CatMat()->R_MatLayer().FindField("PF_LayerD")->GetCat(), &DM_DatCommon()->VarDim());

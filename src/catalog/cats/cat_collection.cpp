@@ -73,9 +73,11 @@ THead ReadHead(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody*
 int64_t ReadNextPosition(TObjectStream& s, TCatCollection::TRecordForm form, TCatFileBody* body) {
   Feed(s, body, 4);
   const int64_t next = s.ReadInteger();
-  const int64_t size = DataEnd(s, body);
-  if (next < s.GetPosition() + ClassIdSize(form) || (size >= 0 && next > size)) s.RaiseDamaged();
+  if (next < s.GetPosition() + ClassIdSize(form)) s.RaiseDamaged();
+  // A compressed body is known to hold the record only once it is inflated.
   if (body) body->FeedTo(next);
+  const int64_t size = DataEnd(s, body);
+  if (size >= 0 && next > size) s.RaiseDamaged();
   return next;
 }
 
@@ -241,6 +243,7 @@ void TCatCollection::ReadRecords(TObjectStream& s, TRecordForm form, bool guard,
     GoTo(s, next);
     progress.Done(i + 1);
   }
+  if (body) body->CheckEnd();
   Modified = false;
   Changed();
 }
@@ -337,34 +340,43 @@ void TCatCollection::StoreExt(TObjectStream& s) const { WriteRecords(s, TRecordF
 
 // ---- catalogue files ----
 
-TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info) {
-  auto file = TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead);
-  start_ = file->GetPosition();
-  if (file->Decompressing()) {
-    // Its length is unknown until its end (catalogue files are written
-    // uncompressed): read in blocks up to the last, shorter one. Data beyond
-    // the inflate bound raises, an error of the file.
-    constexpr size_t kBlock = 64 * 1024;
-    for (;;) {
-      const size_t at = bytes_.size();
-      bytes_.resize(at + kBlock);
-      const size_t got = file->ReadUpTo(bytes_.data() + at, kBlock);
-      bytes_.resize(at + got);
-      if (got < kBlock) break;
-    }
-  } else {
-    const int64_t size = file->GetSize() - start_;
+TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info)
+    : file_(TObjectStream::CreateVersionedNoFlag(0, fileName, info, fmOpenRead)), start_(file_->GetPosition()) {
+  // Catalogue files are written uncompressed: a compressed body is outside
+  // input whose length is unknown until its end.
+  inflating_ = file_->Decompressing();
+  if (!inflating_) {
+    const int64_t size = file_->GetSize() - start_;
     bytes_.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
-    file->Read(bytes_.data(), bytes_.size());
+    file_->Read(bytes_.data(), bytes_.size());
   }
-  stream_ = PositionedMemoryStream(start_, *file);
+  stream_ = PositionedMemoryStream(start_, *file_);
   fed_ = start_;
 }
 
 TCatFileBody::~TCatFileBody() = default;
 
+int64_t TCatFileBody::HeldEnd() const { return start_ + static_cast<int64_t>(bytes_.size()); }
+
+int64_t TCatFileBody::End() const { return inflating_ ? HeldEnd() + file_->ItemsLeftBound(1) : HeldEnd(); }
+
+void TCatFileBody::InflateTo(int64_t pos) {
+  // In blocks, so that memory grows only with the data there is; data beyond
+  // the inflate bound raises, an error of the file.
+  constexpr int64_t kBlock = 64 * 1024;
+  while (inflating_ && HeldEnd() < pos) {
+    const auto want = static_cast<size_t>(std::min(kBlock, pos - HeldEnd()));
+    const size_t at = bytes_.size();
+    bytes_.resize(at + want);
+    const size_t got = file_->ReadUpTo(bytes_.data() + at, want);
+    bytes_.resize(at + got);
+    if (got < want) inflating_ = false;
+  }
+}
+
 void TCatFileBody::FeedTo(int64_t pos) {
-  pos = std::min(pos, End());
+  InflateTo(pos);
+  pos = std::min(pos, HeldEnd());
   if (pos <= fed_) return;
   const int64_t reading = stream_->GetPosition();
   stream_->SetPosition(fed_);
@@ -373,9 +385,19 @@ void TCatFileBody::FeedTo(int64_t pos) {
   fed_ = pos;
 }
 
-std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) const {
+std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) {
+  InflateTo(pos + static_cast<int64_t>(count));
   return std::string_view(bytes_).substr(static_cast<size_t>(pos - start_), count);
 }
+
+void TCatFileBody::CheckEnd() {
+  if (!file_->Decompressing()) return;
+  if (fed_ < HeldEnd()) file_->RaiseDamaged();
+  if (inflating_) file_->CheckDecompressedEnd();
+  inflating_ = false;
+}
+
+int64_t TCatFileBody::ReadPosition() const { return file_->GetPosition(); }
 
 std::string CatalogueErrorText(const std::exception& e) {
   const auto* own = dynamic_cast<const Exception*>(&e);

@@ -144,27 +144,43 @@ class TIndCatCollection : public TCatCollection {
 // other stream. Its first Position bytes are zero.
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like);
 
-// The body of a catalogue file behind its header, read whole into memory
-// (in blocks; a compressed body up to the inflate bound, beyond which the
-// file is damaged) and handed to its reader a record at a time: the stream
-// holds the bytes fed so far at their file positions, so that no record can
-// read, or make the reader allocate for, more than the bytes it spans.
+// The body of a catalogue file behind its header, handed to its reader a
+// record at a time: the stream holds the bytes fed so far at their file
+// positions, so that no record can read, or make the reader allocate for,
+// more than the bytes it spans. A plain body is read whole; a compressed one
+// is inflated only as far as its records are fed, and data behind its last
+// record is an error of the file, so that it costs memory for no more than
+// the records span.
 class TCatFileBody {
  public:
   TCatFileBody(const std::string& fileName, TFileVerInfo& info);
   ~TCatFileBody();
   TObjectStream& Stream() { return *stream_; }
-  // The position behind the body's last byte.
-  int64_t End() const { return start_ + static_cast<int64_t>(bytes_.size()); }
+  // The position behind the body's last byte; for a compressed body not yet
+  // inflated to its end, the furthest its inflate bound lets it reach.
+  int64_t End() const;
   // The stream holds every byte before Pos (at most the whole body).
   void FeedTo(int64_t pos);
-  // The bytes of the body from Pos on, Count of them (within the body).
-  std::string_view BytesAt(int64_t pos, size_t count) const;
+  // The bytes of the body from Pos on, Count of them (fewer at its end).
+  std::string_view BytesAt(int64_t pos, size_t count);
+  // Raises EReadError naming the file when a compressed body goes on behind
+  // the bytes fed: its records end there.
+  void CheckEnd();
+  // The position the file has been read to: for a compressed body, the
+  // count of bytes inflated.
+  int64_t ReadPosition() const;
 
  private:
+  // The position behind the bytes read or inflated so far.
+  int64_t HeldEnd() const;
+  // A compressed body is inflated up to Pos, or to its end before it.
+  void InflateTo(int64_t pos);
+
+  std::unique_ptr<TObjectStream> file_;
   std::string bytes_;
   int64_t start_ = 0;
   int64_t fed_ = 0;
+  bool inflating_ = false;  // a compressed body not yet inflated to its end
   std::unique_ptr<TObjectStream> stream_;
 };
 // The text of an error as the boxes show it (the program's own in code page 1250).

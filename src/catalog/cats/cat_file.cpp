@@ -50,13 +50,15 @@ bool TCustomCat::CheckProtection(TObjectStream& s, std::string& block, int64_t& 
   const uint32_t length = s.ReadCardinal();
   blockStart = s.GetPosition();
   auto refuse = [&] { throw EObjectStream(Format("Can't read cat \"%S\" protected data.", {Caption})); };
-  const int64_t size = body ? body->End() : s.GetSize();
-  if (size >= 0 && length > size - blockStart) refuse();
   if (body) {
     // Tested where it stands; the records are then fed one at a time.
-    if (BlockCheckWord(body->BytesAt(blockStart, length), g.ProtectionByte) != check) refuse();
+    if (length > body->End() - blockStart) refuse();
+    const std::string_view bytes = body->BytesAt(blockStart, length);
+    if (bytes.size() != length || BlockCheckWord(bytes, g.ProtectionByte) != check) refuse();
     return false;
   }
+  const int64_t size = s.GetSize();
+  if (size >= 0 && length > size - blockStart) refuse();
   block.resize(length);
   try {
     s.Read(block.data(), length);

@@ -38,7 +38,9 @@ bool SameFile(int fd, const fs::path& path) {
 // for this target, never for its name alone: a user's file of a look-alike
 // name, or a copy of a temporary file, carries no matching mark. On a file
 // system without extended attributes the temporary files go unmarked and a
-// killed writer's file stays.
+// killed writer's file stays. Where the file system makes no nameless files,
+// a writer killed between creating its file and marking it leaves it
+// unmarked too.
 constexpr const char* kTempMark = "user.hqz.replaces";
 
 std::string TempMark(const struct stat& st, const fs::path& target) {
@@ -103,16 +105,55 @@ void TFileReplacement::RemoveStaleTemps() const {
   }
 }
 
+// A file of its own made without a name (O_TMPFILE), locked and marked, so
+// that it stands under a temporary name only once it carries its mark: a
+// writer killed at any step leaves no unmarked file. -1 where the file
+// system makes no nameless files.
+int TFileReplacement::MakeMarkedNameless(mode_t mode) const {
+  const int fd = ::open(FolderOf(target_).c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, mode);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    Mark(fd);
+  }
+  return fd;
+}
+
+void TFileReplacement::Mark(int fd) const {
+  // Unmarked where the file system keeps no attributes.
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return;
+  const std::string mark = TempMark(made, markedTarget_);
+  ::fsetxattr(fd, kTempMark, mark.data(), mark.size(), 0);
+}
+
+void TFileReplacement::Claimed(int fd, const fs::path& path) {
+  fd_ = fd;
+  temp_ = path;
+  if (OnClaimed) OnClaimed();
+}
+
 void TFileReplacement::Create() {
   if (fd_ >= 0 || finished_) return;
   if (const int refusal = RefusalOf(target_)) RaiseFileCreateError(name_, refusal);
   RemoveStaleTemps();
   struct stat st {};
   replacing_ = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const mode_t mode = replacing_ ? 0600 : 0666;
+  if (const int fd = MakeMarkedNameless(mode); fd >= 0) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+      const fs::path path = UniqueFilePath(target_, ".TMP");
+      // A link never takes a name that exists.
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return Claimed(fd, path);
+      if (errno != EEXIST) break;
+    }
+    // The named file below claims the name, or raises why it cannot.
+    ::close(fd);
+  }
   for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
     const fs::path path = UniqueFilePath(target_, ".TMP");
     // O_EXCL: the name is ours only if nobody created it since it was found free.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacing_ ? 0600 : 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       RaiseFileCreateError(name_, errno);
@@ -121,14 +162,9 @@ void TFileReplacement::Create() {
     // file for a stale one and removed it; then the name is claimed anew. A
     // file system without locks leaves the files unlocked.
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    struct stat made {};
-    if (locked && SameFile(fd, path) && ::fstat(fd, &made) == 0) {
-      // Unmarked where the file system keeps no attributes.
-      const std::string mark = TempMark(made, markedTarget_);
-      ::fsetxattr(fd, kTempMark, mark.data(), mark.size(), 0);
-      fd_ = fd;
-      temp_ = path;
-      return;
+    if (locked && SameFile(fd, path)) {
+      Mark(fd);
+      return Claimed(fd, path);
     }
     ::close(fd);
   }

@@ -13,7 +13,10 @@
 // so the next replacement of the same target removes the temporary files of
 // killed writers, and they do not pile up; a file that merely has one of the
 // temporary names (the user's own, a copy) is never removed.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,8 +66,14 @@ class TFileReplacement {
   // the new content.
   void Keep();
 
+  // Called as soon as the temporary file has its name; tests end the writer here.
+  std::function<void()> OnClaimed;
+
  private:
   void RemoveStaleTemps() const;
+  int MakeMarkedNameless(mode_t mode) const;
+  void Mark(int fd) const;
+  void Claimed(int fd, const std::filesystem::path& path);
 
   std::string name_;
   std::filesystem::path target_;

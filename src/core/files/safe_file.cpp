@@ -57,16 +57,17 @@ bool TSafeFileWriter::MakeBackup() {
     return false;
   }
   // A second link to the old file becomes the backup, so the target keeps
-  // the old file until the new one replaces it in one step.
+  // the old file until the new one replaces it in one step. The link is made
+  // under the backup's own name, an older backup removed first: a link under
+  // any other name would stay behind a writer killed before renaming it.
   for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-    const std::string link = TempFileName(target_);
-    if (::link(ToUtf8(target_).c_str(), ToUtf8(link).c_str()) == 0) {
-      if (::rename(ToUtf8(link).c_str(), ToUtf8(backup).c_str()) == 0) return false;
-      ::unlink(ToUtf8(link).c_str());
+    if (::link(ToUtf8(target_).c_str(), ToUtf8(backup).c_str()) == 0) return false;
+    if (errno != EEXIST) break;
+    if (::unlink(ToUtf8(backup).c_str()) != 0 && errno != ENOENT) {
       ShowErrorId(kMsgFileNotWritable, {backup});
       return false;
     }
-    if (errno != EEXIST) break;
+    Step(TSafeWriteStep::BackupLink);
   }
   // No hard links here: the old file moves to its backup name, whole, and
   // the replacement follows at once.

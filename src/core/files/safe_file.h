@@ -21,6 +21,8 @@ enum class TSafeWriteStep : uint8_t {
   Write,       // the temporary file is claimed; its content comes next
   Sync,        // the content is written and closed; it is forced to disk next
   Backup,      // the old file is kept as its backup next (only when one is wanted)
+  BackupLink,  // an older backup is removed; the old file gets the backup's name next (a kill
+               // here leaves the target whole and no backup)
   Replace,     // the temporary file takes the target's place next
   SyncFolder,  // the target is replaced; its folder entry is forced to disk next
 };

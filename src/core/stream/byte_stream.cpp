@@ -285,6 +285,11 @@ size_t TZDecompressStream::Read(void* buffer, size_t count) {
   return got;
 }
 
+void TZDecompressStream::CheckEnd() {
+  unsigned char extra;
+  if (Inflate(&extra, 1) != 0) RaiseDamaged();
+}
+
 void TZDecompressStream::RaiseDamaged() const {
   throw EReadError(Format(ToCp1250("Uszkodzone skompresowane dane w pliku '%s'."), {name_}));
 }

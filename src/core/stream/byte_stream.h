@@ -146,6 +146,9 @@ class TZDecompressStream final : public TByteStream {
   int64_t GetSize() const override { return -1; }
   int64_t BytesLeft() const override;
   std::string_view ClassName() const override { return "TZDecompressStream"; }
+  // Raises EReadError unless the data ends here, inflating at most one byte
+  // more: data behind what its reader takes is damage.
+  void CheckEnd();
 
  private:
   static constexpr uint64_t kNoLimit = UINT64_MAX;

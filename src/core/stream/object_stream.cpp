@@ -501,6 +501,10 @@ void TObjectStream::SetDecompress(bool on) {
   }
 }
 
+void TObjectStream::CheckDecompressedEnd() {
+  if (decompressor_) decompressor_->CheckEnd();
+}
+
 void TObjectStream::Close() {
   EndWindow();
   SetCompress(false);

@@ -245,6 +245,9 @@ class TObjectStream {
   int64_t RecordEnd = -1;
   bool Compressing() const { return compressor_ != nullptr; }
   bool Decompressing() const { return decompressor_ != nullptr; }
+  // While decompressing, raises EReadError naming the file unless the
+  // compressed data ends at the position (TZDecompressStream::CheckEnd).
+  void CheckDecompressedEnd();
   // The file name, empty for memory streams.
   const std::string& FileName() const { return fileName_; }
 

@@ -1,12 +1,12 @@
 #include "project/document/part_directory.h"
 
 #include "core/base/exception.h"
+#include "core/base/format.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz {
 namespace {
-
-[[noreturn]] void RaisePartNotFound() { throw EReadError("File part not found"); }
 
 // A part starts after the directory (or slot table) and within the file.
 void SetPartPosition(TObjectStream& stream, int64_t position, int64_t directoryEnd) {
@@ -58,7 +58,7 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
   if (part < 0) return false;
   if (stream.Version < kOldestDirectoryVersion) {
     const int32_t slot = OldFormatSlot(part);
-    if (slot < 0) RaisePartNotFound();
+    if (slot < 0) RaiseDamagedPart(stream, part);
     const int64_t entry = headerEnd_ + 4 * static_cast<int64_t>(slot);
     if (entry + 4 > stream.GetSize()) stream.RaiseDamaged();
     stream.SetPosition(entry);
@@ -67,21 +67,21 @@ bool TPartDirectory::SeekPart(TObjectStream& stream, int32_t part) const {
     SetPartPosition(stream, position, entry + 4);
     return true;
   }
-  const std::vector<std::pair<int32_t, int32_t>> entries = ReadEntries(stream);
+  const TEntries entries = ReadEntries(stream);
   const int64_t directoryEnd = stream.GetPosition();
   for (const auto& [id, position] : entries) {
     if (id != part) continue;
     SetPartPosition(stream, position, directoryEnd);
     return true;
   }
-  RaisePartNotFound();
+  RaiseDamagedPart(stream, part);
 }
 
-std::vector<std::pair<int32_t, int32_t>> TPartDirectory::ReadEntries(TObjectStream& stream) const {
+TPartDirectory::TEntries TPartDirectory::ReadEntries(TObjectStream& stream) const {
   stream.SetPosition(headerEnd_);
   const int32_t count = stream.ReadByte();
   stream.CheckCount(count, kEntrySize);
-  std::vector<std::pair<int32_t, int32_t>> entries;
+  TEntries entries;
   entries.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t id = stream.ReadInteger();
@@ -90,10 +90,10 @@ std::vector<std::pair<int32_t, int32_t>> TPartDirectory::ReadEntries(TObjectStre
   return entries;
 }
 
-void TPartDirectory::SkipDirectory(TObjectStream& stream) {
-  const int32_t count = stream.ReadByte();
-  stream.CheckCount(count, kEntrySize);
-  stream.SetPosition(stream.GetPosition() + static_cast<int64_t>(kEntrySize) * count);
+void RaiseDamagedPart(const TObjectStream& stream, int32_t part) {
+  if (part < 0 || stream.FileName().empty()) stream.RaiseDamaged();
+  throw EReadError(
+      Format("Uszkodzone dane w pliku '%s', część %d."_cp, {stream.FileName(), static_cast<int64_t>(part)}));
 }
 
 }  // namespace hqz

@@ -21,6 +21,8 @@ class TPartDirectory {
   static constexpr int32_t kEntrySize = 8;
   // Stream versions below this one are files of the old format.
   static constexpr int kOldestDirectoryVersion = -4;
+  // Part ids and positions.
+  using TEntries = std::vector<std::pair<int32_t, int32_t>>;
 
   // ---- writing ----
   // The count byte and the empty entries at the stream's position.
@@ -35,16 +37,13 @@ class TPartDirectory {
   void BeginRead(TObjectStream& stream);
   int64_t HeaderEnd() const { return headerEnd_; }
   // Positions the stream at Part. False for a negative Part (the stream is
-  // left at the directory); EReadError "File part not found" for a part the
-  // file does not hold, and EReadError for a position outside the file.
+  // left at the directory); RaiseDamagedPart for a part the file does not
+  // hold, and EReadError for a position outside the file.
   bool SeekPart(TObjectStream& stream, int32_t part) const;
   // The entries of the current format (part id, position) in file order, as
   // the file holds them (a written directory ends in unused zero entries);
   // the stream is left after the directory.
-  std::vector<std::pair<int32_t, int32_t>> ReadEntries(TObjectStream& stream) const;
-  // Skips the directory at the stream's position (the count byte and its
-  // entries), so that the parts can be read in file order.
-  static void SkipDirectory(TObjectStream& stream);
+  TEntries ReadEntries(TObjectStream& stream) const;
 
   // The slot of an old-format part in the slot table; -1 for parts the old
   // format does not hold.
@@ -55,5 +54,11 @@ class TPartDirectory {
   int32_t count_ = 0;
   int64_t headerEnd_ = 0;
 };
+
+// Raises EReadError for data of Part of the stream's file that cannot be
+// read: "Uszkodzone dane w pliku '<file>', część <Part>."; the stream's own
+// damaged-data text when the part is not known (negative) or the stream is
+// in memory.
+[[noreturn]] void RaiseDamagedPart(const TObjectStream& stream, int32_t part);
 
 }  // namespace hqz

@@ -53,6 +53,9 @@ inline constexpr uint32_t kMsgSavingResults = 1596;  // "Zachowywanie wyników o
 // A part of a project file that could not be read: the project opened
 // without it (the part's number, the file, the reason).
 inline constexpr uint32_t kMsgPartNotRead = MakeMessageId(kLevelCodeWarning, 1589);
+// The settings of a project file that could not be read: the project opened
+// with the default settings (the file, the reason).
+inline constexpr uint32_t kMsgSettingsNotRead = MakeMessageId(kLevelCodeWarning, 1588);
 
 class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectParts {
   HQZ_CLASS(TDM_Dat)
@@ -165,8 +168,10 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   void StartAutoSave();
   void StopAutoSave();
   // The trailer, part 120 and the project catalogues; a failure there
-  // leaves the data read and the default settings.
-  void ReadTrailer(TObjectStream& stream);
+  // leaves the data read and the default settings. What Entries (the
+  // file's directory) names and was not read is told, so that the next save
+  // does not drop it unnoticed.
+  void ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries& entries);
   void WriteProjectFile(TObjectStream& stream);
   void WriteResults(TObjectStream& stream);
 

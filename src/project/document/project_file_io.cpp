@@ -1,11 +1,13 @@
 // The project document's files: reading and writing the project file,
 // the results file, the diagnostics file's name and the import of a part.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
 #include "catalog/base/catalog_globals.h"
 #include "core/base/core_globals.h"
+#include "core/base/exception.h"
 #include "core/files/file_ops.h"
 #include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
@@ -68,7 +70,55 @@ bool BackupPossible(const std::string& fileName) {
   return true;
 }
 
-std::string ErrorText(const std::exception& e) { return e.what(); }
+// The reason a box passes on: the program's own text (code page 1250), not
+// the UTF-8 copy that what() gives.
+std::string ErrorText(const std::exception& e) {
+  const auto* own = dynamic_cast<const Exception*>(&e);
+  return own ? own->Message() : std::string(e.what());
+}
+
+// The project catalogues' readers pass over damaged data without a word: the
+// file was read whole when the reading ended at its end and every part its
+// directory names starts before that end (the last part, a catalogue, is
+// never empty).
+bool ReadToTheEnd(const TObjectStream& stream, const TPartDirectory::TEntries& entries) {
+  const int64_t size = stream.GetSize();
+  return stream.GetPosition() == size &&
+         std::none_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.second >= size; });
+}
+
+// The stream's own text for damaged data, which names the file.
+std::string DamagedText(const TObjectStream& stream) {
+  try {
+    stream.RaiseDamaged();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+}
+
+// An object of a class the program does not know (or cannot make) is
+// refused by the object stream in English words that name neither the file
+// nor the part: Read's refusal is told as damaged data of the part PartAt
+// gives (negative: not known).
+void RefuseUnknownObjects(TObjectStream& stream, const std::function<void()>& read,
+                          const std::function<int32_t()>& partAt) {
+  constexpr int kUnregisteredClass = -6, kInvalidClass = -7;
+  try {
+    read();
+  } catch (const EObjectStream& e) {
+    if (e.ErrorCode() != kUnregisteredClass && e.ErrorCode() != kInvalidClass) throw;
+    RaiseDamagedPart(stream, partAt());
+  }
+}
+
+// The part that holds the byte before Position: the last one the directory
+// names that starts before it (unused entries are at 0); -1 for none.
+int32_t PartBefore(const TPartDirectory::TEntries& entries, int64_t position) {
+  int32_t part = -1;
+  for (const auto& [id, start] : entries)
+    if (start > 0 && start < position) part = id;
+  return part;
+}
 
 // The parts are written into memory at the positions they take in the file,
 // which then gets them in one write: the directory and every collection
@@ -112,36 +162,44 @@ std::unique_ptr<TObjectStream> TDM_Dat::OpenDataStream(const std::string& fileNa
 
 void TDM_Dat::ReadOldFormat(TObjectStream& stream) {
   TBusyScope busy;
-  ReadOldFormatParts(stream, *this);
+  RefuseUnknownObjects(
+      stream, [&] { ReadOldFormatParts(stream, *this); }, [] { return -1; });
   ApplProgress().SetPosition(100);
   OldFormatLoaded = true;
 }
 
 void TDM_Dat::ReadParts(TObjectStream& stream) {
-  TPartDirectory::SkipDirectory(stream);
-  ReadDataParts(stream, *this);
-  ReadTrailer(stream);
+  const TPartDirectory::TEntries entries = directory_.ReadEntries(stream);
+  RefuseUnknownObjects(
+      stream, [&] { ReadDataParts(stream, *this); }, [&] { return PartBefore(entries, stream.GetPosition()); });
+  ReadTrailer(stream, entries);
   OldFormatLoaded = false;
 }
 
-void TDM_Dat::ReadTrailer(TObjectStream& stream) {
-  bool inCatalogues = false;
+void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries& entries) {
+  const auto holds = [&](int32_t part) {
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == part; });
+  };
+  bool read = false;
+  std::string reason;
   try {
     ReadSettingsPart(stream);
     ApplProgress().SetPosition(97);
     ReadViewSettingsPart(stream);
     errListData_->LoadFormat(stream);
-    // A file that ends here has no project catalogues; one that goes on
-    // holds them, and losing them is told.
-    inCatalogues = stream.GetPosition() < stream.GetSize();
     ReadProjectCatalogues(stream);
+    read = ReadToTheEnd(stream, entries);
+    if (!read) reason = DamagedText(stream);
     ApplProgress().SetPosition(100);
   } catch (const std::exception& e) {
     ResetAll();
-    if (inCatalogues)
-      ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,
-                      {kPartCatalogues, GetFileName(), ErrorText(e)});
+    reason = ErrorText(e);
+    if (holds(kPartViewSettings))
+      ShowMessageById(CoreGlobals().WarningCaption, kMsgSettingsNotRead, mbIconWarning, {GetFileName(), reason});
   }
+  if (!read && holds(kPartCatalogues))
+    ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,
+                    {kPartCatalogues, GetFileName(), reason});
 }
 
 void TDM_Dat::LoadFromFile(bool showErrors) {
@@ -202,7 +260,9 @@ bool TDM_Dat::ImportPartFromFile(int32_t part, std::string& fileName, const TRea
   try {
     bool found = false;
     std::unique_ptr<TObjectStream> stream = OpenDataStream(fileName, part, found);
-    if (found) read(*stream);
+    if (found)
+      RefuseUnknownObjects(
+          *stream, [&] { read(*stream); }, [part] { return part; });
     return true;
   } catch (const std::exception& e) {
     ShowErrorId(kMsgLoadingData, {ErrorText(e)});

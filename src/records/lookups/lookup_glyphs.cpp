@@ -1,11 +1,13 @@
 #include "records/lookups/lookup_glyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
 
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
+#include "records/lookups/command_glyphs.h"
 #include "records/lookups/lookup_globals.h"
 
 namespace hqz {
@@ -91,7 +93,8 @@ std::unique_ptr<TImageList> BuildGlyphs() {
   auto list = std::make_unique<TImageList>(16, 16);
   list->TransparentColor = kGlyphTransparent;
   const TBitmap blank(16, 16, kGlyphTransparent);
-  for (int i = 0; i < kGlyphFontStyle0 + 8; ++i) {
+  const int count = std::max(kGlyphFontStyle0 + 8, CommandGlyphs().back().Index + 1);
+  for (int i = 0; i < count; ++i) {
     switch (i) {
       case kGlyphStateNone: list->Add(FromPattern(kBoxEmpty)); break;
       case kGlyphPrinter: list->Add(FromPattern(kPrinter)); break;
@@ -103,9 +106,13 @@ std::unique_ptr<TImageList> BuildGlyphs() {
       case kGlyphEditEntry: list->Add(FromPattern(kEditEntry)); break;
       case kGlyphPaperSource: list->Add(FromPattern(kPaperSource)); break;
       case kGlyphTrueType: list->Add(FromPattern(kTrueType)); break;
-      default: list->Add(i >= kGlyphFontStyle0 ? FontStyleGlyph(i - kGlyphFontStyle0) : blank);
+      case kGlyphItemChecked: list->Add(FromPattern(kBoxChecked)); break;
+      case kGlyphItemUnchecked: list->Add(FromPattern(kBoxEmpty)); break;
+      default:
+        list->Add(i >= kGlyphFontStyle0 && i < kGlyphFontStyle0 + 8 ? FontStyleGlyph(i - kGlyphFontStyle0) : blank);
     }
   }
+  for (const TCommandGlyph& glyph : CommandGlyphs()) list->Replace(glyph.Index, FromPattern(glyph.Rows));
   return list;
 }
 

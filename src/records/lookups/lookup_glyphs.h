@@ -23,6 +23,9 @@ inline constexpr int kGlyphEditEntry = 96;
 inline constexpr int kGlyphPaperSource = 102;
 inline constexpr int kGlyphTrueType = 107;
 // Font styles 0..7 (bit 0 italic, bit 1 bold, bit 2 underline) from here on.
+// The check mark of an error-list item, checked and not.
+inline constexpr int kGlyphItemChecked = 254;
+inline constexpr int kGlyphItemUnchecked = 257;
 inline constexpr int kGlyphFontStyle0 = 263;
 inline constexpr TColor kGlyphTransparent = 0xFF00FF;
 

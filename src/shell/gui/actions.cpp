@@ -9,6 +9,7 @@
 
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
+#include "shell/gui/glyph_icons.h"
 
 namespace hqz {
 
@@ -64,6 +65,7 @@ TActionBase::~TActionBase() { std::erase(AllActions(), this); }
 void TActionBase::SetImageIndex(int32_t index) {
   if (imageIndex_ == index) return;
   imageIndex_ = index;
+  setIcon(GlyphIcon(index));
   emit changed();
 }
 

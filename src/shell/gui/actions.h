@@ -28,7 +28,8 @@ class TActionBase : public QAction {
   explicit TActionBase(QObject* parent = nullptr);
   ~TActionBase() override;
 
-  // The image in the shared glyph list (-1 none) and the help context (0 none).
+  // The image in the shared glyph list (-1 none), which is also the action's
+  // icon, and the help context (0 none).
   int32_t ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int32_t index);
   int HelpContext() const { return helpContext_; }

@@ -22,6 +22,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/desktop/launcher.h"
 #include "core/gui/form_placement.h"
 #include "core/gui/progress_window.h"
 #include "core/messages/message_box.h"
@@ -30,10 +31,15 @@
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "records/binding/field.h"
+#include "records/gui/tables/tab_window.h"
+#include "records/lookups/command_glyphs.h"
 #include "shell/command_line.h"
+#include "shell/gui/about_box.h"
 #include "shell/gui/data_container.h"
 #include "shell/gui/diagnostics_window.h"
 #include "shell/gui/dm_actions.h"
+#include "shell/gui/err_list.h"
+#include "shell/resource_modules.h"
 #include "shell/shell_messages.h"
 #include "shell/system_module.h"
 
@@ -65,6 +71,8 @@ std::string ProgramTitle() {
          LoadStr(kStrEdition);
 }
 
+std::string HelpWebAddress() { return ConfigReadString("F_Main", "HelpWWW", kMainStore, kDefaultHelpWebAddress); }
+
 TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), host_(host), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("F_Main"));
   setCentralWidget(mdi_);
@@ -73,6 +81,7 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
   MakeCommands();
   MakeMenus();
   MakeToolBars();
+  MakePopupMenus();
   MakeStatusLine();
   resize(1024, 700);
   LoadFormPlacement(*this, kWindowPlacementStore);
@@ -92,7 +101,10 @@ TF_Main::TF_Main(IMainWindowHost& host, QWidget* parent) : QMainWindow(parent), 
 
 // The menu bar goes before the menus it shows: it would lay out its items
 // anew as each menu left it.
-TF_Main::~TF_Main() { delete menuWidget(); }
+TF_Main::~TF_Main() {
+  delete menuWidget();
+  ReleasePopupMenus();
+}
 
 QMenu* TF_Main::Menu(const QString& name) {
   auto it = menus_.find(name);
@@ -126,29 +138,31 @@ TActionBase* TF_Main::Add(const char* name, const char* caption, const QKeySeque
 
 // Commands without a handler stay disabled until what they open is built.
 void TF_Main::MakeCommands() {
-  Add("act_FileNewData", "Nowe dane", {}, 6)->OnExecute = [this](TActionBase&) {
+  Add("act_FileNewData", "Nowe dane", {}, kGlyphFileNew)->OnExecute = [this](TActionBase&) {
     if (host_.NewProject()) ResetTabAndOpenGlobal();
   };
-  Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), 7)->OnExecute = [this](TActionBase&) {
-    if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
+  Add("act_FileOpen", "&Otwórz dane...", QKeySequence(Qt::CTRL | Qt::Key_O), kGlyphFileOpen)->OnExecute =
+      [this](TActionBase&) {
+        if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
+      };
+  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), kGlyphFileSave)->OnExecute =
+      [this](TActionBase&) { host_.Save(); };
+  Add("act_FileSaveAs", "Zachowaj dane &jako...", {}, kGlyphFileSaveAs)->OnExecute = [this](TActionBase&) {
+    host_.SaveAs();
   };
-  Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), 8)->OnExecute = [this](TActionBase&) {
-    host_.Save();
-  };
-  Add("act_FileSaveAs", "Zachowaj dane &jako...")->OnExecute = [this](TActionBase&) { host_.SaveAs(); };
-  Add("act_FilePrintFormat", "&Format wydruku...", {}, 12);
-  Add("act_FilePrintPrev", "&Podgląd wydruku", {}, 13);
-  Add("act_FilePrint", "&Drukuj ...", {}, 14);
+  Add("act_FilePrintFormat", "&Format wydruku...", {}, kGlyphPrintFormat);
+  Add("act_FilePrintPrev", "&Podgląd wydruku", {}, kGlyphPrintPreview);
+  Add("act_FilePrint", "&Drukuj ...", {}, kGlyphPrinter);
   Add("M_PrintEcer", "Świadectwa");
   Add("M_PrintEcerCalcRaport", "Raport z obliczeń świadectwa");
   Add("M_PrintEChar", "Charakterystyka energetyczna");
   Add("act_FileClose", "&Zamknij")->OnExecute = [this](TActionBase&) { close(); };
 
-  Add("act_DataGlobal", "&Ogólne ...", {}, 30);
-  Add("M_DataMat", "Materiały", {}, 31);
-  Add("act_CatBC", "Katalog typowych przegród", {}, 32);
-  Add("act_DataRoom", "&Pomieszczenia", {}, 33);
-  Add("M_CatSchedule", "Harmonogramy", {}, 34);
+  Add("act_DataGlobal", "&Ogólne ...", {}, kGlyphGlobalData);
+  Add("M_DataMat", "Materiały", {}, kGlyphMaterials);
+  Add("act_CatBC", "Katalog typowych przegród", {}, kGlyphComponents);
+  Add("act_DataRoom", "&Pomieszczenia", {}, kGlyphRooms);
+  Add("M_CatSchedule", "Harmonogramy", {}, kGlyphSchedules);
   for (const TDataCommand& data : kDataCommands) {
     TActionBase* action = commands_.at(data.Name);
     const char* name = data.Name;
@@ -165,7 +179,7 @@ void TF_Main::MakeCommands() {
   Add("M_CatThermalBridges", "Mostki cieplne");
   Add("act_DataCatProd", "Producenci");
 
-  Add("act_Calculations", "Obliczenia", QKeySequence(Qt::Key_F9), 40)->OnExecute = [this](TActionBase&) {
+  Add("act_Calculations", "Obliczenia", QKeySequence(Qt::Key_F9), kGlyphCalculation)->OnExecute = [this](TActionBase&) {
     Calculate();
   };
 
@@ -189,15 +203,18 @@ void TF_Main::MakeCommands() {
   Add("act_ResMatRad", "Grzejniki");
   Add("act_ResMatProdTab", "Tabela producentów");
   Add("act_ResMatProd", "Producenci");
-  Add("act_ResErrList", "Diagnostyka", {}, 50)->OnExecute = [this](TActionBase&) {
+  Add("act_ResErrList", "Diagnostyka", {}, kGlyphDiagnostics)->OnExecute = [this](TActionBase&) {
     ShowDiagnosticsWindow(host_.DiagnosticsList(), mdi_);
   };
 
   Add("M_Parameters", "P&arametry")->OnExecute = [this](TActionBase&) { host_.EditConfig(); };
   Add("act_HelpWhatThis", "Co to jest?")->OnExecute = [](TActionBase&) { QWhatsThis::enterWhatsThisMode(); };
-  Add("act_HelpWWW", "Internet...");
-  Add("act_HelpMail", "Wyślij list..");
-  Add("act_HelpAbout", "&O programie...");
+  Add("act_HelpWWW", "Internet...", {}, kGlyphWebPage)->OnExecute = [](TActionBase&) { OpenUrl(HelpWebAddress()); };
+  Add("act_HelpMail", "Wyślij list..", {}, kGlyphMail);
+  Add("act_HelpAbout", "&O programie...", {}, kGlyphAbout)->OnExecute = [this](TActionBase&) {
+    TF_About about(false, this);
+    about.exec();
+  };
   Add("M_AutoUpdate", "Aktualizacje");
   Add("M_ViewCustomizeToolbars", "Dostosuj paski &narzędzi...");
   Add("M_Customize", "&Dostosuj...");
@@ -332,14 +349,7 @@ void TF_Main::MakeMenus() {
   // of the menu bar: a render of the main window (its first grab) would
   // otherwise lay out every hidden menu and measure all its items.
   QMenuBar* bar = menuBar();
-  auto add = [this](QMenu& m, std::span<const char* const> names) {
-    for (const char* name : names) {
-      if (!*name)
-        m.addSeparator();
-      else
-        m.addAction(Command(QString::fromLatin1(name)));
-    }
-  };
+  auto add = [this](QMenu& m, std::span<const char* const> names) { AddItems(m, names); };
   auto menu = [this, bar](const char* title, std::function<void(QMenu&)> fill) {
     QMenu* m = ownMenus_.emplace_back(std::make_unique<QMenu>(QString::fromUtf8(title))).get();
     bar->addMenu(m);
@@ -387,7 +397,12 @@ void TF_Main::MakeMenus() {
   vars->setObjectName(QStringLiteral("M_DataVar"));
   FillLater(vars, [add](QMenu& m) { add(m, kVariableItems); });
 
-  bar->addAction(commands_.at("act_Calculations"));
+  // The calculation stands in the menu bar by its caption alone.
+  auto* calc = new TQKAction(this);
+  calc->setObjectName(QStringLiteral("M_Calc"));
+  calc->SetAction(commands_.at("act_Calculations"));
+  calc->setIcon({});
+  bar->addAction(calc);
 
   menu("&Wyniki", [this, add](QMenu& m) {
     add(m, kResultItems);
@@ -413,6 +428,116 @@ void TF_Main::MakeMenus() {
       if (QAction* item = *name ? Command(QString::fromLatin1(name)) : nullptr; item && !items.contains(item))
         items << item;
   addActions(items);
+}
+
+void TF_Main::AddItems(QMenu& menu, std::span<const char* const> names) {
+  for (const char* name : names) {
+    if (!*name)
+      menu.addSeparator();
+    else
+      menu.addAction(Command(QString::fromLatin1(name)));
+  }
+}
+
+namespace {
+
+// The context menus the window hands to the shared containers, with their
+// items ("" a separator).
+constexpr const char* kPopupEditItems[] = {
+    "act_EditExUndo",  "act_EditExRedo",   "", "act_EditExCut",      "act_EditExCopy",
+    "act_EditExPaste", "act_EditExDelete", "", "act_EditExSelectAll"};
+constexpr const char* kPopupComboBoxItems[] = {
+    "act_EditExCut",   "act_EditExCopy", "act_EditExPaste", "act_EditExDelete", "", "act_EditExSelectAll", "",
+    "act_EditPullDown"};
+constexpr const char* kPopupTableItems[] = {"act_EditExUndo",
+                                            "act_EditExRedo",
+                                            "",
+                                            "act_EditExCut",
+                                            "act_EditExCopy",
+                                            "act_EditExPaste",
+                                            "act_EditExDelete",
+                                            "",
+                                            "act_EditExInsRow",
+                                            "act_EditExDelRow",
+                                            "",
+                                            "act_EditExSearch",
+                                            "act_EditExReplace",
+                                            "act_EditExSearchNext",
+                                            "",
+                                            "act_ViewEditFormat",
+                                            "act_ViewSort",
+                                            "",
+                                            "act_PrintTab",
+                                            "act_ExcelExport"};
+constexpr const char* kPopupPrintPreviewItems[] = {"act_PrintPrevFirstPage", "act_PrintPrevPageUp",
+                                                   "act_PrintPrevPageDown",  "act_PrintPrevLastPage",
+                                                   "act_PrintPrevGoToPage",  "",
+                                                   "act_PrintPrevPrint",     "act_PrintPrevFormat"};
+constexpr const char* kPopupErrListItems[] = {
+    "act_ErrListShowError",    "act_ErrListCheckItem",   "act_ErrListHelpItem",     "",
+    "act_ErrListShowCheckBox", "act_ErrListShowHelpBtn", "act_ErrListShowUnderline"};
+constexpr const char* kPopupPictureItems[] = {"act_EditExCut", "act_EditExCopy", "act_EditExPaste", "act_EditExDelete"};
+constexpr const char* kPopupDrawItems[] = {"act_EditExUndo",
+                                           "act_EditExRedo",
+                                           "",
+                                           "act_EditExCut",
+                                           "act_EditExCopy",
+                                           "act_EditExPaste",
+                                           "act_EditExDelete",
+                                           "",
+                                           "act_ViewZoomIn",
+                                           "act_ViewZoomOut",
+                                           "act_ViewZoomAll",
+                                           "act_ViewZoomExt",
+                                           "act_ViewZoomWindow",
+                                           "act_ViewZoomPrev",
+                                           "",
+                                           "act_ViewRepaint",
+                                           "act_ViewDrawProperties"};
+
+struct TPopupMenu {
+  const char* Name;
+  const char* Container;
+  std::span<const char* const> Items;
+};
+constexpr TPopupMenu kPopupMenus[] = {
+    {"PM_EDIT", "PMC_Edit", kPopupEditItems},          {"PM_ComboBox", "PMC_ComboBox", kPopupComboBoxItems},
+    {"PM_Tab", "PMC_Tab", kPopupTableItems},           {"PM_PrnPrev", "PMC_PrnPrev", kPopupPrintPreviewItems},
+    {"PM_ErrList", "PMC_ErrList", kPopupErrListItems}, {"PM_Picture", "PMC_Picture", kPopupPictureItems},
+    {"PM_Draw", "PMC_Draw", kPopupDrawItems}};
+
+}  // namespace
+
+QMenu* TF_Main::PopupMenu(const QString& name) const {
+  auto it = popups_.find(name);
+  return it == popups_.end() ? nullptr : it->second;
+}
+
+// The tables and the error lists made from now on take their menus.
+void TF_Main::MakePopupMenus() {
+  TDM_dxBarPopUpMenus* containers = DM_dxBarPopUpMenus();
+  for (const TPopupMenu& popup : kPopupMenus) {
+    QMenu* menu = ownMenus_.emplace_back(std::make_unique<QMenu>()).get();
+    menu->setObjectName(QString::fromLatin1(popup.Name));
+    AddItems(*menu, popup.Items);
+    popups_[menu->objectName()] = menu;
+    if (containers) containers->Container(popup.Container)->Menu = menu;
+  }
+  previousTableMenu_ = InstallTablePopupMenu(PopupMenu(QStringLiteral("PM_Tab")));
+  previousErrListMenu_ = InstallErrListPopupMenu(PopupMenu(QStringLiteral("PM_ErrList")));
+}
+
+void TF_Main::ReleasePopupMenus() {
+  if (InstalledTablePopupMenu() == PopupMenu(QStringLiteral("PM_Tab"))) InstallTablePopupMenu(previousTableMenu_);
+  // A menu installed after this window's stays.
+  if (QMenu* current = InstallErrListPopupMenu(previousErrListMenu_);
+      current != PopupMenu(QStringLiteral("PM_ErrList")))
+    InstallErrListPopupMenu(current);
+  if (TDM_dxBarPopUpMenus* containers = DM_dxBarPopUpMenus())
+    for (const TPopupMenu& popup : kPopupMenus)
+      if (TDM_dxBarPopUpMenus::TContainer* container = containers->Container(popup.Container);
+          container->Menu == PopupMenu(QString::fromLatin1(popup.Name)))
+        container->Menu = nullptr;
 }
 
 void TF_Main::FillWindowList(QMenu& menu) {
@@ -562,6 +687,7 @@ bool TF_Main::OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel) 
     QWidget* frame = container_->parentWidget();
     if (frame->isMinimized()) frame->showMaximized();
     if (button) container_->setWindowTitle(button->text().remove('&'));
+    if (button && !button->icon().isNull()) container_->setWindowIcon(button->icon());
     for (const TDataCommand& data : kDataCommands) {
       TActionBase* action = commands_.at(data.Name);
       action->setChecked(action->isCheckable() && data.Id == id);

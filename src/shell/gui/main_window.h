@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class TF_Main : public QMainWindow {
   // A top menu ("&Plik", "&Edycja", …) with its items and those of its
   // submenus: a menu makes them when it first opens or is first asked for here.
   QMenu* Menu(const QString& name);
+  // A context menu the window hands to the shared containers ("PM_EDIT",
+  // "PM_ErrList", …); none for another name.
+  QMenu* PopupMenu(const QString& name) const;
   QToolBar* TB_Program() const { return tbProgram_; }
   QToolBar* TB_Data() const { return tbData_; }
   QToolBar* TB_Res() const { return tbRes_; }
@@ -111,7 +115,10 @@ class TF_Main : public QMainWindow {
   // The menu's items come from Fill when it first opens or is filled here.
   QMenu* FillLater(QMenu* menu, std::function<void(QMenu&)> fill);
   void FillNow(QMenu& menu);
+  void AddItems(QMenu& menu, std::span<const char* const> names);
   void MakeToolBars();
+  void MakePopupMenus();
+  void ReleasePopupMenus();
   void MakeStatusLine();
   TActionBase* Add(const char* name, const char* caption, const QKeySequence& shortcut = {}, int32_t image = -1);
   void OpenData(int32_t id, const char* button);
@@ -135,6 +142,9 @@ class TF_Main : public QMainWindow {
   std::map<QString, QMenu*> menus_;
   std::vector<std::unique_ptr<QMenu>> ownMenus_;
   std::map<QMenu*, std::function<void(QMenu&)>> unfilled_;
+  std::map<QString, QMenu*> popups_;
+  // The menus installed before this window's, given back when it goes.
+  QPointer<QMenu> previousTableMenu_, previousErrListMenu_;
   QToolBar* tbProgram_ = nullptr;
   QToolBar* tbData_ = nullptr;
   QToolBar* tbRes_ = nullptr;
@@ -160,6 +170,11 @@ QString StatusLineHint(const QString& hint);
 // named After when Before is not in the menu, else at the end. Either way
 // the item is recorded in store 2 under Section, key its name, value true.
 void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QString& after, const std::string& section);
+
+// The web page the Help menu opens: store 1, section "F_Main", key
+// "HelpWWW"; without one the program's own page.
+inline constexpr const char* kDefaultHelpWebAddress = "https://hqz.example/";
+std::string HelpWebAddress();
 
 // The program's title: the firm, the program and its edition ("Velto HQZ 4.7 Pro").
 std::string ProgramTitle();

@@ -82,13 +82,15 @@ TEST_F(TCatHostileFilesTest, RecordsThatReadPastTheirNextPositionAreRefused) {
   EXPECT_TRUE(boxes.Calls.empty());
 }
 
-// 10 MB of zeros compress to a few kilobytes: inflating them runs into the
-// bound, which is an error of the file, named in the box; a compressed
-// catalogue that stays within it reads whole.
+// A record that claims the 10 MB of zeros behind it, which compress to a
+// few kilobytes: inflating them runs into the bound, which is an error of
+// the file, named in the box; a compressed catalogue that stays within it
+// reads whole.
 TEST_F(TCatHostileFilesTest, ACompressedBodyBeyondTheInflateBoundIsAnErrorOfTheFile) {
   TTempDir dir("catzip");
   const std::string zeros = dir.File("zeros.cat"), good = dir.File("good.cat");
   WriteCompressed(zeros, [](TObjectStream& s) {
+    for (const int32_t head : {1, 1, 10, 10 << 20}) s.WriteInteger(head);
     const std::string block(1 << 20, '\0');
     for (int i = 0; i < 10; ++i) s.Write(block.data(), block.size());
   });
@@ -109,6 +111,42 @@ TEST_F(TCatHostileFilesTest, ACompressedBodyBeyondTheInflateBoundIsAnErrorOfTheF
   back.LoadFromFile(good, info_, true, true);
   EXPECT_EQ(back.GetCount(), 3);
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+// Three records followed by zeros that compress to a few kilobytes: the
+// inflating stops one byte behind what the records hold and the file is
+// refused with its name, whether the zeros stay within the inflate bound or
+// go far beyond it.
+TEST_F(TCatHostileFilesTest, ACompressedBodyLongerThanItsRecordsIsRefusedAtTheirEnd) {
+  TCat cat;
+  for (const char* symbol : {"A", "B", "C"}) cat.InsertItem(MakeItem(symbol, "opis"));
+  auto stored = TObjectStream::CreateMemory();
+  cat.StoreToStream(*stored);
+  const auto recordsEnd = static_cast<int64_t>(stored->MemoryData().size());
+  TTempDir dir("catzip");
+  for (const size_t zeros : {size_t{512} << 10, size_t{16} << 20}) {
+    SCOPED_TRACE(zeros);
+    const std::string path = dir.File("dlugi.cat");
+    WriteCompressed(path, [&](TObjectStream& s) {
+      cat.StoreToStream(s);
+      const std::string block(zeros, '\0');
+      s.Write(block.data(), block.size());
+    });
+    ASSERT_LT(ReadFileBytes(path).size(), 20000u);
+
+    boxes.Clear();
+    TCat back;
+    back.LoadFromFile(path, info_, true, true);
+    EXPECT_EQ(boxes.Calls.size(), 1u);
+    const std::string text = boxes.Calls.empty() ? "" : boxes.LastText();
+    EXPECT_NE(text.find(ToCp1250("Uszkodzone skompresowane dane w pliku '") + path + "'"), std::string::npos);
+
+    TCatFileBody body(path, info_);
+    TCatCollection items;
+    EXPECT_THROW(items.ReadRecords(body.Stream(), TCatCollection::TRecordForm::Current, true, &body), EReadError);
+    EXPECT_EQ(items.Count(), 3);
+    EXPECT_LE(body.ReadPosition(), recordsEnd + 1);
+  }
 }
 
 // A save that cannot write its file (here a file size limit in place of a

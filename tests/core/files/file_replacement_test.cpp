@@ -142,8 +142,8 @@ TEST_F(FileReplacementTest, ATargetThatIsNoWritableRegularFileIsRefused) {
     std::string target;
     std::string reason;
   } cases[] = {
-      {"folder.cat", "Is a directory"},  {"folder.cat/", "Is a directory"},   {"tylko.cat", "Permission denied"},
-      {"fifo.cat", "Invalid argument"},  {"plik.cat/", "Not a directory"},
+      {"folder.cat", "Is a directory"}, {"folder.cat/", "Is a directory"}, {"tylko.cat", "Permission denied"},
+      {"fifo.cat", "Invalid argument"}, {"plik.cat/", "Not a directory"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
@@ -193,8 +193,8 @@ TEST_F(FileReplacementTest, StaleTemporaryFilesGoAndHeldOnesStay) {
   TFileReplacement next(dir.File("dane.hxd"));
   next.Create();
   EXPECT_EQ(next.TempPath(), fs::path(dir.File("dane.TM1")));
-  EXPECT_EQ(Entries(),
-            (std::set<std::string>{"dane.hxd", "dane.TMP", "dane.TM1", "dane.TM3", "dane.TMX", "inne.TMP", "dane.tmp"}));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"dane.hxd", "dane.TMP", "dane.TM1", "dane.TM3", "dane.TMX", "inne.TMP",
+                                              "dane.tmp"}));
   EXPECT_EQ(Get("dane.TMP"), "held");
   EXPECT_EQ(Get("dane.TM1"), "");
 }
@@ -239,6 +239,26 @@ TEST_F(FileReplacementTest, OnlyTemporaryFilesMadeForTheTargetAreRemoved) {
   EXPECT_EQ(Get("dom.TM2"), "the only copy");
   EXPECT_EQ(Get("dom.TM5"), "new");
   EXPECT_EQ(Get("dom.cat"), "newer");
+}
+
+// A writer killed the moment its temporary file has its name leaves a file
+// that the next replacement of the target removes; the user's file of the
+// first temporary name stays.
+TEST_F(FileReplacementTest, AWriterKilledAsItClaimsItsNameLeavesNothingBehind) {
+  Put("dom.cat", "old");
+  Put("dom.TMP", "the user's dom.TMP");
+  const int code = test::InChild([&] {
+    TFileReplacement file(dir.File("dom.cat"));
+    file.OnClaimed = [] { ::_exit(7); };
+    file.Create();
+    return 0;
+  });
+  ASSERT_EQ(code, 7);
+  ASSERT_EQ(Entries(), (std::set<std::string>{"dom.cat", "dom.TMP", "dom.TM1"}));
+  Replace("dom.cat", "new");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"dom.cat", "dom.TMP"}));
+  EXPECT_EQ(Get("dom.cat"), "new");
+  EXPECT_EQ(Get("dom.TMP"), "the user's dom.TMP");
 }
 
 TEST_F(FileReplacementTest, KilledWritersLeaveAtMostOneTemporaryFile) {

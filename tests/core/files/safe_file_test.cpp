@@ -246,6 +246,36 @@ TEST_F(SafeFileTest, AKilledWriteLeavesTheOldOrTheNewFileAtEveryStep) {
   }
 }
 
+// A save killed at any step, the making of the backup included, leaves
+// nothing that the next save of the file does not remove; the user's file of
+// the first temporary name stays.
+TEST_F(SafeFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  for (const TSafeWriteStep step : {TSafeWriteStep::Write, TSafeWriteStep::Sync, TSafeWriteStep::Backup,
+                                    TSafeWriteStep::BackupLink, TSafeWriteStep::Replace, TSafeWriteStep::SyncFolder}) {
+    SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)));
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Put("projekt.hxd", kOld);
+    Put("projekt.~hxd", "older backup");
+    Put("projekt.TMP", "the user's projekt.TMP");
+    const int code = test::InChild([&] {
+      WriteWithStop(target, true, [&](TSafeWriteStep s) {
+        if (s == step) ::_exit(7);
+      });
+      return 0;
+    });
+    ASSERT_EQ(code, 7);
+    // The killed save had replaced the file only at its last step.
+    const std::string& killedLeft = step == TSafeWriteStep::SyncFolder ? kNew : kOld;
+    EXPECT_EQ(Get("projekt.hxd"), killedLeft);
+    EXPECT_TRUE(SafeWriteFile(target, true, WriteNew));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"projekt.hxd", "projekt.~hxd", "projekt.TMP"}));
+    EXPECT_EQ(Get("projekt.hxd"), kNew);
+    EXPECT_EQ(Get("projekt.~hxd"), killedLeft);
+    EXPECT_EQ(Get("projekt.TMP"), "the user's projekt.TMP");
+  }
+}
+
 TEST_F(SafeFileTest, AKillInTheMiddleOfTheContentLeavesTheOldFile) {
   Put("projekt.hxd", kOld);
   ASSERT_EQ(KillInTheMiddleOfTheContent(), 7);

@@ -276,6 +276,30 @@ TEST_F(Header, CompressedDataIsBoundedBySize) {
   EXPECT_THROW(r->ReadByte(), EReadError);
 }
 
+// Compressed data that goes on behind what its reader took is refused,
+// naming the file, after one byte more is inflated; data that ends there is not.
+TEST_F(Header, CompressedDataThatGoesOnBehindItsReaderIsRefused) {
+  TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
+  std::string head = WriteFile(info).substr(0, 111);
+  head[30] = 1;
+  WriteAll(path_, head + Deflate("abcd" + std::string(1 << 20, '\0')));
+  auto r = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  char got[4];
+  r->Read(got, 4);
+  try {
+    r->CheckDecompressedEnd();
+    ADD_FAILURE() << "not refused";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(ToUtf8(e.Message()), "Uszkodzone skompresowane dane w pliku '" + path_ + "'.");
+  }
+  EXPECT_EQ(r->GetPosition(), 5);
+
+  WriteAll(path_, head + Deflate("abcd"));
+  auto whole = TObjectStream::CreateVersionedNoFlag(0, path_, info, fmOpenRead);
+  whole->Read(got, 4);
+  EXPECT_NO_THROW(whole->CheckDecompressedEnd());
+}
+
 TEST_F(Header, CompressedWriteRoundTrip) {
   TFileVerInfo info("HQZ__RES4.70", "", "", "", "", true, nullptr);
   const std::string bytes = WriteFile(info, true);

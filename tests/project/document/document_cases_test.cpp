@@ -13,6 +13,7 @@
 #include "core/base/codepage.h"
 #include "core/files/file_ops.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "project/document/document_names.h"
 #include "project/document/document_test.h"
@@ -109,13 +110,18 @@ TEST_F(TDocumentCases, TheEdgeCasesOfTheProjectFiles) {
          bool read = false;
          EXPECT_FALSE(doc->ImportPartFromNamedFile(999, file, [&](TObjectStream&) { read = true; }));
          EXPECT_FALSE(read);
-         EXPECT_NE(boxes.LastText().find("File part not found"), std::string::npos);
+         EXPECT_EQ(boxes.LastText(),
+                   "Wczytywanie danych. Uszkodzone dane w pliku '" + file + std::string("', część 999."_cp));
          EXPECT_EQ(doc->LastImportFileName, file);
        }},
-      {"a file that ends after the rooms opens with the default settings",
+      {"a file that names no trailer and ends after the rooms opens with the default settings",
        [&] {
          const std::string file = SavedEmptyProject("d.hxd");
          std::string bytes = ReadFileBytes(file);
+         // The entries of the trailer's parts, the last five, made unused.
+         const size_t trailerEntries = 12 + 12 + 2 + 4 + 1 + 5 * 16 + 1 + 25 * 8;
+         ASSERT_EQ(bytes[trailerEntries], 120);
+         bytes.replace(trailerEntries, 5 * 8, std::string(5 * 8, '\0'));
          bool found = false;
          const int64_t rooms = [&] {
            auto s = doc->OpenDataStream(file, 115, found);

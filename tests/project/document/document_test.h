@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/base/catalog_globals.h"
@@ -15,6 +16,7 @@
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_stand_ins.h"
+#include "records/lookups/lookup_group.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
 
@@ -69,12 +71,28 @@ class TRecordingDocumentUi : public IProjectDocumentUi {
   int WindowsClosed = 0, WriteNotices = 0, AutoSaveStops = 0, AutoSaveStarts = 0;
 };
 
+// A project catalogue kept as the program keeps its catalogues: a look-up
+// group, never empty in the file, whose reader passes over damaged data
+// without a word.
+class TGroupCatalogue : public TProjectCatalogueStandIn {
+ public:
+  TGroupCatalogue(std::string name, bool withLayerParts) : TProjectCatalogueStandIn(std::move(name), withLayerParts) {}
+  void WriteProjectCatalogue(TObjectStream& stream) override { group_.WriteToStream(stream); }
+  void ReadProjectCatalogue(TObjectStream& stream) override { group_.ReadFromStream(stream); }
+
+ private:
+  TLookUpGroup group_;
+};
+
 class TDocumentTest : public TMessageTest {
  protected:
   void SetUp() override {
     TMessageTest::SetUp();
     ResetCatalogGlobals();
     InitProjectFileKinds();
+    modules.CatMaterials = &materials;
+    modules.CatComponents = &components;
+    modules.CatRadiators = &radiators;
     InstallStageStandIns(modules);
     StageLog().Start();
     doc = std::make_unique<TDM_Dat>(modules);
@@ -96,6 +114,7 @@ class TDocumentTest : public TMessageTest {
   }
 
   TTempDir dir{"project_document"};
+  TGroupCatalogue materials{"DM_CatMat", true}, components{"DM_CatBC", false}, radiators{"DM_CatRad", false};
   TProjectModules modules;
   TRecordingDocumentUi ui;
   std::unique_ptr<TDM_Dat> doc;

@@ -67,7 +67,7 @@ TEST(PartDirectory, EntriesAreFoundAndBoundedByTheFile) {
   const TCase cases[] = {
       {"found", 35, 7, ""},
       {"at the end of the file", 49, 7, ""},
-      {"never written", 35, 8, "File part not found"},
+      {"never written", 35, 8, damaged},
       {"before the directory", 2, 7, damaged},
       {"inside the directory", 20, 7, damaged},
       {"past the end", 50, 7, damaged},
@@ -131,7 +131,7 @@ TEST(PartDirectory, ACountBeyondTheFileFailsTheRead) {
   directory.BeginRead(*s);
   EXPECT_THROW(directory.SeekPart(*s, 5), EReadError);
   s->SetPosition(0);
-  EXPECT_THROW(TPartDirectory::SkipDirectory(*s), EReadError);
+  EXPECT_THROW(directory.ReadEntries(*s), EReadError);
 }
 
 TEST(PartDirectory, TheOldFormatFindsItsPartsByTheSlotTable) {
@@ -150,8 +150,9 @@ TEST(PartDirectory, TheOldFormatFindsItsPartsByTheSlotTable) {
     ASSERT_TRUE(directory.SeekPart(*s, part)) << part;
     EXPECT_EQ(s->GetPosition(), 100 + slot) << part;
   }
-  EXPECT_EQ(ErrorOf([&] { directory.SeekPart(*s, 0); }), "File part not found");
-  EXPECT_EQ(ErrorOf([&] { directory.SeekPart(*s, 200); }), "File part not found");
+  // Parts the old format does not hold.
+  EXPECT_EQ(ErrorOf([&] { directory.SeekPart(*s, 0); }), "Uszkodzone dane w pamięci.");
+  EXPECT_EQ(ErrorOf([&] { directory.SeekPart(*s, 200); }), "Uszkodzone dane w pamięci.");
 }
 
 TEST(PartDirectory, AnOldFormatSlotOutsideTheFileFailsTheRead) {

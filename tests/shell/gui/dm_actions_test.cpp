@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "core/testing/recording_launcher.h"
+#include "records/lookups/lookup_glyphs.h"
 #include "support/message_test.h"
 
 namespace hqz::test {
@@ -44,6 +45,41 @@ TEST(QKActionTest, OwnCaptionStaysAndEmptyCaptionFollowsTheSource) {
   source.setEnabled(true);
   follows.trigger();
   EXPECT_EQ(runs, 1);
+}
+
+QImage IconImage(const QIcon& icon, QIcon::Mode mode) {
+  return icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(GlyphIconTest, AnActionShowsItsGlyphAndItsDisabledLook) {
+  TActionBase action;
+  action.SetImageIndex(2);  // the red cross of delete
+  const QImage normal = IconImage(action.icon(), QIcon::Normal);
+  ASSERT_EQ(normal.size(), QSize(16, 16));
+  EXPECT_EQ(qAlpha(normal.pixel(0, 0)), 0) << "the glyph's background stays transparent";
+  EXPECT_EQ(normal.pixel(2, 2), qRgb(255, 0, 0));
+  EXPECT_EQ(normal.pixel(7, 7), qRgb(255, 0, 0));
+  const QImage disabled = IconImage(action.icon(), QIcon::Disabled);
+  EXPECT_NE(disabled, normal);
+  int shown = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QRgb pixel = disabled.pixel(x, y);
+      if (qAlpha(pixel) == 0) continue;
+      ++shown;
+      EXPECT_FALSE(qRed(pixel) > qGreen(pixel) + 64) << "the disabled look is not red at " << x << "," << y;
+    }
+  EXPECT_GT(shown, 20);
+
+  // The icon follows the image, and an image without a glyph shows none.
+  action.SetImageIndex(kGlyphItemUnchecked);
+  EXPECT_EQ(IconImage(action.icon(), QIcon::Normal).pixel(3, 3), qRgb(128, 128, 128));
+  action.SetImageIndex(27);
+  EXPECT_TRUE(action.icon().isNull());
+  TQKAction linked;
+  action.SetImageIndex(0);
+  linked.SetAction(&action);
+  EXPECT_EQ(IconImage(linked.icon(), QIcon::Normal), IconImage(action.icon(), QIcon::Normal));
 }
 
 TEST(QKActionTest, TheLinkEndsWithTheSource) {
