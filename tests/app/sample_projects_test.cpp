@@ -314,9 +314,7 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
       SCOPED_TRACE(room.Symbol);
       const size_t record = RoomRecord(bytes, room);
       ASSERT_NE(record, std::string::npos);
-      if (!HoldsResults(bytes, record))
-        GTEST_SKIP() << "The results file's rooms part holds each room's symbol and description only: the build "
-                        "parts' results records are not written yet.";
+      ASSERT_TRUE(HoldsResults(bytes, record)) << "the room's results record holds its symbol and description only";
       const TRoomResults results = ReadRoomResults(bytes, record);
       EXPECT_NEAR(results.TiH, hand.Ti(room), 0.05);
       const double load = hand.Load(room);
