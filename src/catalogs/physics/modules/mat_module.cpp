@@ -93,6 +93,7 @@ TDM_CatMat::~TDM_CatMat() {
     g.FindMaterial = nullptr;
     g.MatLamCat = nullptr;
     g.LayerRecord = nullptr;
+    g.LayerVariables = nullptr;
     g.MatLamRecord = nullptr;
     g.MatRRecord = nullptr;
     g.ExternalSurfaceText = nullptr;
