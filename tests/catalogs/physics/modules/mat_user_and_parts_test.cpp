@@ -186,7 +186,6 @@ TEST_F(TMatParts, ALayerThicknessNamingADimensionVariableKeepsItsTextAndFollowsT
   TPartDirectory parts;
   mat->WriteMaterialParts(*stream, parts);
   FreeModules();
-  ResetPhysicsGlobals();
   MakeModules();
   mat->SetLayerVariables(&dims);
   TCollectingWriter diagnostics;
