@@ -9,7 +9,6 @@
 namespace hqz {
 namespace {
 
-constexpr std::array<const char*, kOrientationCount> kOrientationNames{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 constexpr std::array<int32_t, kTiltCount> kTilts{30, 45, 60, 90};
 
 // A read-only property of a row class; the row's month index is 0..11.
@@ -35,12 +34,8 @@ void AddInteger(TPropertyTable& t, std::string name, std::function<int64_t(const
 
 }  // namespace
 
-const char* OrientationName(int32_t orientation) { return kOrientationNames.at(static_cast<size_t>(orientation)); }
-
-int32_t TiltDegrees(int32_t tilt) { return kTilts.at(static_cast<size_t>(tilt)); }
-
 std::string TiltValueName(int32_t orientation, int32_t tilt) {
-  return std::string("I_") + OrientationName(orientation) + "_" + std::to_string(TiltDegrees(tilt));
+  return std::string("I_") + OrientationName(orientation) + "_" + std::to_string(kTilts.at(static_cast<size_t>(tilt)));
 }
 
 HQZ_DEFINE_CLASS(TStMeteoNewMonthRow, TStreamableObject)

@@ -11,11 +11,8 @@
 
 namespace hqz {
 
-// The field-name form of an orientation of the irradiance tables ("N" ..
-// "NW") and of a tilt (30, 45, 60, 90); the value of orientation O and
-// tilt T is published as "I_" + O + "_" + T.
-const char* OrientationName(int32_t orientation);
-int32_t TiltDegrees(int32_t tilt);
+// The value of orientation O (OrientationName) and tilt T (30, 45, 60, 90)
+// is published as "I_" + O + "_" + T.
 std::string TiltValueName(int32_t orientation, int32_t tilt);
 
 // A month of a new-data station: M, Ld (days of the month), MDBT, Ldh,
