@@ -216,7 +216,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 83u);
+  EXPECT_EQ(StartupStandIns().size(), 81u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {
