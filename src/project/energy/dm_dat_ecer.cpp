@@ -146,6 +146,8 @@ void TDM_DatECer::JoinCertificateRecords() {
 
 void TDM_DatECer::Clear() {
   ForgetStation();
+  // A new project takes no station of the one before.
+  data_->ResetValues(false, false);
   ApplyRegulationDefaults();
 }
 

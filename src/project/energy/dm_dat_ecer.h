@@ -49,6 +49,7 @@ class TDM_DatECer : public TComponent, public ICertOptionsStages {
   TLabelField *PFL_Heating = nullptr, *PFL_Cooling = nullptr;
 
   // ---- stages ----
+  // No station, and the regulation defaults.
   void Clear() override;
   // The values from files of 4.50 on; before 4.70 the auxiliary devices run
   // through the cooling season but not through the computed heating season.

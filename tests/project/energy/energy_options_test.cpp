@@ -78,7 +78,9 @@ TEST_F(TEnergyTest, TheCertificateOptionsAfterClearAreTheRegulationDefaults) {
   EXPECT_EQ(ProjectModules().CertOptions, cert.get());
   EXPECT_EQ(ProjectModules().Energy, energy.get());
   for (const auto& [field, value] : CertDefaults(*cert)) field->SetAsBoolean(!value);
+  cert->PF_MeteoStation->SetAsString("POZNAN");
   cert->Clear();
+  EXPECT_EQ(cert->PF_MeteoStation->GetStoredString(), "");
   // The ground option is switched on and off again; the time constant per
   // month stays off.
   for (const auto& [field, value] : CertDefaults(*cert)) EXPECT_EQ(field->GetAsBoolean(), value) << field->Name();
