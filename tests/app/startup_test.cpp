@@ -22,9 +22,13 @@
 #include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
+#include "project/groups/dm_dat_room_group.h"
 #include "project/stages/project_modules.h"
 #include "records/binding/record.h"
+#include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/tables/search_replace.h"
@@ -144,6 +148,27 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(BuildPartGlobals().Building, nullptr);
   EXPECT_EQ(ProjectModules().Building->StageName(), "DM_DatBuilding");
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
+}
+
+TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_DatEo(), nullptr);
+  ASSERT_NE(DM_DatECer(), nullptr);
+  EXPECT_EQ(ProjectModules().Energy, DM_DatEo());
+  EXPECT_EQ(ProjectModules().CertOptions, DM_DatECer());
+  DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
+  ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
+  EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  StopProgram();
+  EXPECT_EQ(DM_DatEo(), nullptr);
+  EXPECT_EQ(DM_DatECer(), nullptr);
+  EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
 }  // namespace

@@ -277,7 +277,10 @@ void TDM_DatEo::WritePart(TObjectStream& stream, IProjectParts& /*parts*/) { dat
 
 void TDM_DatEo::WriteResults(TObjectStream& stream, IProjectParts& /*parts*/) { data_->StoreResultTexts(stream); }
 
-void TDM_DatEo::RefreshValues() { data_->RefreshViews(-1, false); }
+void TDM_DatEo::RefreshValues() {
+  UpdateNormVisibility();
+  data_->RefreshViews(-1, false);
+}
 
 void TDM_DatEo::RecalculateFormulas() { data_->RecalculateFormulas(); }
 

@@ -71,6 +71,7 @@ class TDM_DatEo : public TComponent, public IEnergyStages {
   void ReadPart(TObjectStream& stream, IProjectParts& parts) override;
   void WritePart(TObjectStream& stream, IProjectParts& parts) override;
   void WriteResults(TObjectStream& stream, IProjectParts& parts) override;
+  // After a load or a new project: the fields of the norm and data in force shown.
   void RefreshValues() override;
   void RecalculateFormulas() override;
   bool CheckData1() override { return CheckData(); }

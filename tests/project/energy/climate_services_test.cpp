@@ -14,10 +14,12 @@
 #include "core/base/exception.h"
 #include "core/checks/error_item.h"
 #include "core/stream/project_file_kinds.h"
+#include "project/common/dat_common.h"
 #include "project/document/document_test.h"
 #include "project/energy/climate_months.h"
 #include "project/energy/energy_fixture.h"
 #include "project/energy/energy_messages.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "support/test_dir.h"
@@ -283,6 +285,27 @@ TEST_F(TClimateServicesTest, WithoutAStationTheEnergyServicesGiveNoValue) {
   EXPECT_TRUE(IsNoValueFloat(energy->MinMonthTe()));
   energy->PF_Use2025NewMeteoData->SetAsBoolean(true);
   EXPECT_TRUE(IsNoValueFloat(energy->GetIrradiance(soS, 2)));
+}
+
+// The common data take the month's outdoor temperature of the monthly
+// calculations from the two modules.
+TEST_F(TClimateServicesTest, TheCommonDataTakeTheMonthTemperatureFromTheModules) {
+  TDM_DatCommon common;
+  common.Clear();
+  common.PF_ClimatZone->SetAsInteger(kClimatZoneOther);
+  common.PF_TeUser->SetAsFloat(-18);
+  common.PF_TemUser->SetAsFloat(7.7);
+  common.ApplyClimate();
+  energy->PF_MeteoStation->SetAsString("WARSZAWA-OKECIE");
+  cert->PF_MeteoStation->SetAsString("POZNAN");
+  common.SetMonthTeFromEnergy(2);
+  EXPECT_EQ(common.Te, 2 - 3.75);
+  // The interpolation between the design mean and 20 °C starts at the
+  // lowest monthly mean of the energy-need station.
+  const double temin = 1 - 3.75;
+  EXPECT_DOUBLE_EQ(common.TeInterpolationFactor, (7.7 - temin) / (20 - temin));
+  common.SetMonthTeFromCertificate(7);
+  EXPECT_EQ(common.Te, 7 - 4.5);
 }
 
 // ---- a project saved and opened again ----

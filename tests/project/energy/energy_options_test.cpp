@@ -222,6 +222,24 @@ TEST_F(TEnergyTest, TheEnergyOptionsAfterClearAndTheirPartReadBack) {
   EXPECT_EQ(again->MemoryData(), bytes);
 }
 
+TEST_F(TEnergyTest, TheStationFieldsOfTheDataInForceAreShown) {
+  for (const bool newData : {false, true}) {
+    SCOPED_TRACE(newData);
+    energy->PF_Use2025NewMeteoData->SetAsBoolean(newData);
+    energy->RefreshValues();
+    EXPECT_EQ(energy->PF_MeteoStationNew->GetVisible(), newData);
+    EXPECT_EQ(energy->PF_MeteoStation->GetVisible(), !newData);
+    EXPECT_EQ(energy->PF_ActinometricalStation->GetVisible(), !newData);
+    EXPECT_TRUE(energy->PF_Use2025NewMeteoData->GetVisible());
+    EXPECT_TRUE(energy->PF_CalcMode->GetVisible());
+  }
+  // Visibility flags that layouts read.
+  energy->PF_PN2025_Items_Visible->SetVisible(false);
+  EXPECT_FALSE(energy->PF_PN2025_Items_Visible->GetAsBoolean());
+  energy->PF_PN2025_Items_Visible->SetVisible(true);
+  EXPECT_TRUE(energy->PF_PN2025_Items_Visible->GetAsBoolean());
+}
+
 TEST_F(TEnergyTest, TheInputsOfTheLinkedSeasonalDemandObjectAreBoundByName) {
   building->SetEo(std::make_unique<TEoWithInputs>());
   energy->LinkToBuilding();
