@@ -14,6 +14,7 @@
 #include "records/binding/field.h"
 #include "records/binding/field_group.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
@@ -338,8 +339,9 @@ void TDM_DatEo::BuildData() {
   PF_CalcdUoinE13790->OnGetValue = [](TCustomQKField&, bool& value) {
     value = DM_DatECer() && DM_DatECer()->PF_CalcdUoinEcer->GetAsBoolean();
   };
+  // A reset or load of this record leaves the certificate's option alone.
   PF_CalcdUoinE13790->OnSetValue = [](TCustomQKField&, bool value) {
-    if (DM_DatECer()) DM_DatECer()->PF_CalcdUoinEcer->SetAsBoolean(value);
+    if (DM_DatECer() && RecordsGlobals().ValueLoading == 0) DM_DatECer()->PF_CalcdUoinEcer->SetAsBoolean(value);
   };
   PF_VventCalcVariant =
       AddLookUp(*this, r, "PF_VventCalcVariant", "Wariant obliczeń wentylacji naturalnej"_cp, LUp_VventCalcVariant, 1);

@@ -222,6 +222,15 @@ TEST_F(TEnergyTest, TheEnergyOptionsAfterClearAndTheirPartReadBack) {
   EXPECT_EQ(again->MemoryData(), bytes);
 }
 
+TEST_F(TEnergyTest, TheCertificatesBridgeOptionIsShownInTheEnergyOptionsAndKeptByTheirClearing) {
+  EXPECT_TRUE(energy->PF_CalcdUoinE13790->GetAsBoolean());
+  energy->PF_CalcdUoinE13790->SetAsBoolean(false);
+  EXPECT_FALSE(cert->PF_CalcdUoinEcer->GetAsBoolean());
+  cert->PF_CalcdUoinEcer->SetAsBoolean(true);
+  energy->Clear();
+  EXPECT_TRUE(cert->PF_CalcdUoinEcer->GetAsBoolean());
+}
+
 TEST_F(TEnergyTest, TheStationFieldsOfTheDataInForceAreShown) {
   for (const bool newData : {false, true}) {
     SCOPED_TRACE(newData);
