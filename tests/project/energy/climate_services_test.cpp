@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "core/base/exception.h"
 #include "core/checks/error_item.h"
@@ -85,7 +86,13 @@ class TClimateServicesTest : public TEnergyTest {
  protected:
   void SetUp() override {
     TEnergyTest::SetUp();
+    // The station catalogues before the option modules, as the program
+    // makes them: the station fields take the catalogue's look-up.
+    cert.reset();
+    energy.reset();
     CreateStationModules();
+    energy = std::make_unique<TDM_DatEo>();
+    cert = std::make_unique<TDM_DatECer>();
     // The catalogues own the stations.
     DM_CatStMeteoNew()->Cat().InsertItem(NewStation("POZNAN"));
     DM_CatStMeteoNew()->Cat().InsertItem(NewStation("WARSZAWA"));
@@ -93,6 +100,9 @@ class TClimateServicesTest : public TEnergyTest {
     DM_CatStActi()->Cat().InsertItem(ActiStation("WARSZAWA-ACTI"));
   }
   void TearDown() override {
+    // In the reverse order of their making.
+    cert.reset();
+    energy.reset();
     FreeStationModules();
     TEnergyTest::TearDown();
   }
@@ -106,6 +116,7 @@ class TClimateServicesTest : public TEnergyTest {
 };
 
 TEST_F(TClimateServicesTest, TheStationsAreTheCataloguesOwn) {
+  EXPECT_EQ(cert->PF_MeteoStation->GetLookUp(), static_cast<TCustomLookUp*>(&DM_CatStMeteoNew()->LookUp()));
   ASSERT_NE(Poznan(), nullptr);
   ASSERT_NE(Okecie(), nullptr);
   ASSERT_NE(Acti(), nullptr);
