@@ -143,10 +143,11 @@ double TDM_DatEo::GetStationMonthValue(int32_t month) const {
 
 namespace {
 
-// A yearly value of the new data (ForNew) or of the older station.
+// A yearly value of the new data (in force, or read by the certificate
+// pass) or of the older station.
 template <class TNewValue, class TOldValue>
-double YearValue(const TDM_DatEo& module, bool forNew, TNewValue newValue, TOldValue oldValue) {
-  if (forNew) {
+double YearValue(const TDM_DatEo& module, TNewValue newValue, TOldValue oldValue) {
+  if (module.UseNewMeteoData() || module.CertificatePass) {
     const TCatStMeteoNewItem* station = module.GetStationNew();
     return station ? newValue(*station) : kNoValueFloat;
   }
@@ -158,19 +159,17 @@ double YearValue(const TDM_DatEo& module, bool forNew, TNewValue newValue, TOldV
 
 double TDM_DatEo::GetYearMeanTe() const {
   return YearValue(
-      *this, UseNewMeteoData() || CertificatePass, [](const TCatStMeteoNewItem& s) { return s.YearAverDBT; },
-      [](const TCatStMeteoItem& s) { return s.T0; });
+      *this, [](const TCatStMeteoNewItem& s) { return s.YearAverDBT; }, [](const TCatStMeteoItem& s) { return s.T0; });
 }
 
 double TDM_DatEo::GetYearAmplitudeTe() const {
   return YearValue(
-      *this, UseNewMeteoData() || CertificatePass, [](const TCatStMeteoNewItem& s) { return s.YAmplMDBT; },
-      [](const TCatStMeteoItem& s) { return s.Ta; });
+      *this, [](const TCatStMeteoNewItem& s) { return s.YAmplMDBT; }, [](const TCatStMeteoItem& s) { return s.Ta; });
 }
 
 double TDM_DatEo::GetMinMonthTe() const {
   return YearValue(
-      *this, UseNewMeteoData() || CertificatePass, [](const TCatStMeteoNewItem& s) { return s.MinAverMDBT; },
+      *this, [](const TCatStMeteoNewItem& s) { return s.MinAverMDBT; },
       [](const TCatStMeteoItem& s) { return s.GetTemmin(); });
 }
 
