@@ -352,6 +352,29 @@ TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
   }
 }
 
+// Two rooms of one symbol: the run's data check names each of them at its
+// symbol field with the catalogue's text.
+TEST_F(TBuildingRun, TwoRoomsOfOneSymbolAreNamedByTheRunsDataCheck) {
+  Build();
+  FillProjectData();
+  Room("P2").SetSymbol("P1");
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  const int32_t symbolField = static_cast<int32_t>(rooms->Records().Field("PF_Symbol")->GetGlobalId());
+  const std::string text =
+      Format(LoadStr(1132), {"P1", "Symbol!_"}) + " " + Format(LoadStr(2060), {std::string("Pomieszczenia"_cp), "P1"});
+  TObjectCollection items;
+  ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+  std::vector<std::string> symbolItems;
+  for (int32_t i = 0; i < items.Count(); ++i) {
+    const auto* item = static_cast<const TErrorItem*>(items.At(i));
+    if (item->FieldId != symbolField) continue;
+    EXPECT_EQ(item->ErrorType, 190);
+    symbolItems.push_back(item->GetText());
+  }
+  EXPECT_EQ(symbolItems, (std::vector<std::string>{text, text}));
+}
+
 }  // namespace
 }  // namespace hqz::test
 
