@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/base/codepage.h"
 #include "core/checks/error_item.h"
 #include "core/drawing/markup.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_lookup.h"
 #include "shell/shell_globals.h"
@@ -49,7 +49,7 @@ TDM_Errors::TDM_Errors() {
 
   record_ = CreateComponent<TQKDBRecord>("R_Data");
   errorLevel_ = CreateComponent<TDataLookUpField>("PF_ErrorLevel");
-  errorLevel_->SetCaption(ToCp1250("Błędy"));
+  errorLevel_->SetCaption("Błędy"_cp);
   errorLevel_->SetValueMode(vmItemId);
   if (TCustomLookUp* levels = ShellGlobals().ErrMsgLevels) errorLevel_->SetLookUp(levels);
   errorLevel_->SetVisible(false);

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "core/base/codepage.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
-#include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -16,14 +16,6 @@ constexpr TColor kTransparent = 0xFF00FF;
 
 // A colour of its red, green and blue parts (low byte red).
 constexpr TColor Rgb(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
-
-struct TRow {
-  const char* Caption;
-  const char* IdStr;
-  int32_t Id;
-  int32_t Image;  // -1: none
-  const char* Hint = "";
-};
 
 // A 16 x 11 flag of up to three horizontal bands, framed grey, centred in
 // a 16 x 16 glyph; a fourth colour, when set, is a square in its middle.
@@ -70,16 +62,12 @@ std::unique_ptr<TImageList> Marks(std::initializer_list<TColor> colors) {
   return list;
 }
 
-TLookUp* AddList(TComponent& owner, const char* name, const char* caption, const TImageList* images,
-                 std::initializer_list<TRow> rows) {
+TLookUp* AddList(TComponent& owner, const char* name, TCpText caption, const TImageList* images,
+                 std::initializer_list<TListEntry> entries) {
   TLookUp* list = owner.CreateComponent<TLookUp>(name);
-  list->Caption = ToCp1250(caption);
+  list->Caption = caption;
   list->SetImages(images);
-  for (const TRow& row : rows) {
-    auto item = std::make_unique<TLookUpItem>(ToCp1250(row.Caption), row.Id, ToCp1250(row.IdStr), ToCp1250(row.Hint));
-    item->SetImageIndex(row.Image);
-    list->GetItemList().Add(std::move(item));
-  }
+  FillLookUp(*list, entries);
   return list;
 }
 
@@ -91,38 +79,38 @@ HQZ_DEFINE_CLASS(TDM_Programs, TComponent)
 
 TDM_Languages::TDM_Languages() : images_(Flags()) {
   SetName("DM_Languages");
-  languages_ = AddList(*this, "LUp_Languages", "Języli", images_.get(),
-                       {{"Polski", "POL|POLISH|1", 0, 3},
-                        {"Angielski", "ENG|ENGLISH|2", 1, 1},
-                        {"Rosyjski", "RUS|RUSSIAN|4", 2, 4},
-                        {"Czeski", "CZE|CZECH|0", 3, -1},
-                        {"Niemiecki", "GER|GERMAN|3", 4, 2},
-                        {"Bułgarski", "BUL", 5, -1},
-                        {"Rumuński", "ROM", 6, -1},
-                        {"Serbski", "SER", 7, -1},
-                        {"Ukraiński rosyjski", "UKR", 8, -1},
-                        {"Węgierski", "HUN", 9, -1},
-                        {"Litewski", "LTU|LITHUANIAN|5", 10, 6},
-                        {"Białoruski", "BIA|BELARUSSIAN|6", 11, 5},
-                        {"Kazachski", "KZ|KAZAKH|7", 12, 7},
-                        {"Litewski-rosyjski", "LITRUS|LITHUANIAN_RUS", 13, -1},
-                        {"Łotewski-rosyjski", "LATRUS|LATVIAN_RUS", 14, -1},
-                        {"Estoński-rosyjski", "ESTRUS|ESTONIAN_RUS", 15, -1},
-                        {"Litewski-angielski", "LITENG|LITHUANIAN_ENG", 16, -1},
-                        {"Łotewski-angielski", "LATENG|LATVIAN_ENG", 17, -1},
-                        {"Estoński-angielski", "ESTENG|ESTONIAN_ENG", 18, -1},
-                        {"Chiński", "CHI|CHINESE", 19, -1}});
-  charSets_ = AddList(*this, "LUp_CharSets", "Języli", nullptr,
-                      {{"Polski", "POL", 238, -1},
-                       {"Angielski", "ENG", 0, -1},
-                       {"Rosyjski", "RUS", 204, -1},
-                       {"Czeski", "CZE", 405, -1},
-                       {"Niemiecki", "GER", 0, -1},
-                       {"Bułgarski", "BUL", 204, -1},
-                       {"Rumuński", "ROM", 238, -1},
-                       {"Serbski", "SER", 238, -1},
-                       {"Ukraiński", "UKR", 204, -1},
-                       {"Węgierski", "HUN", 238, -1}});
+  languages_ = AddList(*this, "LUp_Languages", "Języli"_cp, images_.get(),
+                       {{"Polski"_cp, 0, "POL|POLISH|1"_cp, ""_cp, 3},
+                        {"Angielski"_cp, 1, "ENG|ENGLISH|2"_cp, ""_cp, 1},
+                        {"Rosyjski"_cp, 2, "RUS|RUSSIAN|4"_cp, ""_cp, 4},
+                        {"Czeski"_cp, 3, "CZE|CZECH|0"_cp},
+                        {"Niemiecki"_cp, 4, "GER|GERMAN|3"_cp, ""_cp, 2},
+                        {"Bułgarski"_cp, 5, "BUL"_cp},
+                        {"Rumuński"_cp, 6, "ROM"_cp},
+                        {"Serbski"_cp, 7, "SER"_cp},
+                        {"Ukraiński rosyjski"_cp, 8, "UKR"_cp},
+                        {"Węgierski"_cp, 9, "HUN"_cp},
+                        {"Litewski"_cp, 10, "LTU|LITHUANIAN|5"_cp, ""_cp, 6},
+                        {"Białoruski"_cp, 11, "BIA|BELARUSSIAN|6"_cp, ""_cp, 5},
+                        {"Kazachski"_cp, 12, "KZ|KAZAKH|7"_cp, ""_cp, 7},
+                        {"Litewski-rosyjski"_cp, 13, "LITRUS|LITHUANIAN_RUS"_cp},
+                        {"Łotewski-rosyjski"_cp, 14, "LATRUS|LATVIAN_RUS"_cp},
+                        {"Estoński-rosyjski"_cp, 15, "ESTRUS|ESTONIAN_RUS"_cp},
+                        {"Litewski-angielski"_cp, 16, "LITENG|LITHUANIAN_ENG"_cp},
+                        {"Łotewski-angielski"_cp, 17, "LATENG|LATVIAN_ENG"_cp},
+                        {"Estoński-angielski"_cp, 18, "ESTENG|ESTONIAN_ENG"_cp},
+                        {"Chiński"_cp, 19, "CHI|CHINESE"_cp}});
+  charSets_ = AddList(*this, "LUp_CharSets", "Języli"_cp, nullptr,
+                      {{"Polski"_cp, 238, "POL"_cp},
+                       {"Angielski"_cp, 0, "ENG"_cp},
+                       {"Rosyjski"_cp, 204, "RUS"_cp},
+                       {"Czeski"_cp, 405, "CZE"_cp},
+                       {"Niemiecki"_cp, 0, "GER"_cp},
+                       {"Bułgarski"_cp, 204, "BUL"_cp},
+                       {"Rumuński"_cp, 238, "ROM"_cp},
+                       {"Serbski"_cp, 238, "SER"_cp},
+                       {"Ukraiński"_cp, 204, "UKR"_cp},
+                       {"Węgierski"_cp, 238, "HUN"_cp}});
   languages_->CutAllIdStrsAtBar();
 }
 
@@ -132,18 +120,18 @@ TDM_Languages::~TDM_Languages() = default;
 // is made for.
 TDM_Firms::TDM_Firms() : images_(Marks({Rgb(63, 92, 160), Rgb(36, 206, 45)})) {
   SetName("DM_Firms");
-  firms_ = AddList(*this, "LUp_Firms", "Firmy", images_.get(),
-                   {{"Zelmor", "ZEL|ZELMOR|0", 0, 0, "Dane programu trafiają do firmy Zelmor."},
-                    {"Velto", "QVL|VELTO|1", 1, 1, "Dane programu trafiają do firmy Velto."}});
+  firms_ = AddList(*this, "LUp_Firms", "Firmy"_cp, images_.get(),
+                   {{"Zelmor"_cp, 0, "ZEL|ZELMOR|0"_cp, "Dane programu trafiają do firmy Zelmor."_cp, 0},
+                    {"Velto"_cp, 1, "QVL|VELTO|1"_cp, "Dane programu trafiają do firmy Velto."_cp, 1}});
 }
 
 TDM_Firms::~TDM_Firms() = default;
 
 TDM_Programs::TDM_Programs() : images_(Marks({Rgb(237, 28, 36)})) {
   SetName("DM_Programs");
-  programs_ = AddList(*this, "LUp_Programs", "Programy", images_.get(),
-                      {{"HQZ 4.7Pro", "HQZ 4.7Pro|HQZ_4_7Pro|11", 11, 0,
-                        "Obliczanie projektowego obciążenia cieplnego i dobór grzejników."}});
+  programs_ = AddList(*this, "LUp_Programs", "Programy"_cp, images_.get(),
+                      {{"HQZ 4.7Pro"_cp, 11, "HQZ 4.7Pro|HQZ_4_7Pro|11"_cp,
+                        "Obliczanie projektowego obciążenia cieplnego i dobór grzejników."_cp, 0}});
 }
 
 TDM_Programs::~TDM_Programs() = default;

@@ -52,7 +52,7 @@ void TDM_System::BuildFonts() {
   fonts_ = CreateComponent<TQKDBRecord>("R_Fonts");
 
   auto* name = CreateComponent<TPropertyStringField>("PF_Name");
-  name->SetCaption(std::string("Czcionk&a"_cp));
+  name->SetCaption("Czcionk&a"_cp);
   name->SetValueProperty("Name");
   name->SetLookUp(fontNames_);
   name->SetStoreEnabled(true);
@@ -60,7 +60,7 @@ void TDM_System::BuildFonts() {
   fontName_ = name;
 
   auto* style = CreateComponent<TEventLookUpField>("PF_Style");
-  style->SetCaption(std::string("&Styl czcionki"_cp));
+  style->SetCaption("&Styl czcionki"_cp);
   style->SetLookUp(fontStyles_);
   style->OnGetValue = [](TCustomQKField& sender, int32_t& value) {
     const TFontObject* font = LinkedFont(sender);
@@ -74,7 +74,7 @@ void TDM_System::BuildFonts() {
   fontStyle_ = style;
 
   auto* size = CreateComponent<TPropertyIntegerField>("PF_Size");
-  size->SetCaption(std::string("&Wielkość"_cp));
+  size->SetCaption("&Wielkość"_cp);
   size->SetValueProperty("Size");
   size->SetMinValue(kMinFontSize);
   size->SetMaxValue(kMaxFontSize);

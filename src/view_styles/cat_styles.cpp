@@ -53,7 +53,7 @@ std::string StyleFileName(const TCustomItemViewFormat& node) {
 TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", true, nullptr) {
   SetName("DM_CatStyles");
   auto* types = CreateComponent<TStyleTypesLookUp>("LUp_Types");
-  types->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Format"_cp), kStyleType));
+  types->GetItemList().Add(std::make_unique<TLookUpItem>("Format"_cp, kStyleType));
   types_ = types;
 
   const std::string_view caption = "Katlog formatów"_cp;
@@ -66,10 +66,10 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   TCat& cat = *(catViewFormatStyle_ = CreateComponent<TCat>("CatViewFormatStyle"));
   cat.Caption = std::string(caption);
   cat.DefaultExt = "for";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Formaty (*.for)|*.for"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Formaty (*.for)|*.for"_cp;
   cat.FilterIndex = 2;
-  cat.OpenTitle = std::string("Otwórz style"_cp);
-  cat.StoreTitle = std::string("Zachowaj style"_cp);
+  cat.OpenTitle = "Otwórz style"_cp;
+  cat.StoreTitle = "Zachowaj style"_cp;
   cat.AllowEmptySymbols = false;
   cat.AllowDuplicates = false;
   cat.HelpContext = kHelpCatViewFormatStyle;
@@ -82,7 +82,7 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   cat.OnItemSelChange = [this](TCustomCat& sender, TCatItem* item, bool) { ItemSelChange(sender, item); };
 
   for (TCatDlgTreeList* dialog : {&catDlg_, &indCatDlg_}) {
-    dialog->ListCaption = std::string("Symbole formatów"_cp);
+    dialog->ListCaption = "Symbole formatów"_cp;
     dialog->HelpContext = kHelpCatDlgViewFormatStyle;
     dialog->StoreSize = true;
   }
@@ -94,8 +94,8 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
 
   record_ = CreateComponent<TQKDBRecord>("R_CatViewFormatStyleItem");
   auto* symbol = CreateComponent<TPropertyStringField>("PF_Symbol");
-  symbol->SetCaption(std::string("Symbol"_cp));
-  symbol->SetHint(std::string("Symbol formatu."_cp));
+  symbol->SetCaption("Symbol"_cp);
+  symbol->SetHint("Symbol formatu."_cp);
   symbol->SetMaxLength(kMaxStyleSymbolLength);
   symbol->SetRequired(true);
   symbol->SetValueProperty("Symbol");
@@ -107,8 +107,8 @@ TDM_CatStyles::TDM_CatStyles() : signatures_("VTRCDSTY1.60", "", "", "", "", tru
   symbol->SetRecord(record_);
   symbol_ = symbol;
   auto* description = CreateComponent<TPropertyStringField>("PF_Description");
-  description->SetCaption(std::string("Opis"_cp));
-  description->SetHint(std::string("Opis formatu."_cp));
+  description->SetCaption("Opis"_cp);
+  description->SetHint("Opis formatu."_cp);
   description->SetRequired(false);
   description->SetValueProperty("D_Description");
   description->SetDefaultValueProperty("Description");

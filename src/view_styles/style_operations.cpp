@@ -13,6 +13,7 @@
 #include "core/files/file_ops.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -87,7 +88,7 @@ void TDM_CatStyles::LoadStyles(bool report) {
   try {
     const int32_t stored = TObjectStream::CreateVersionedNoFlag(0, filePath_, signatures_, fmOpenRead)->ReadInteger();
     if (cat.GetCount() < stored)
-      reason = Format(ToCp1250("Odczytano %d z %d formatów."),
+      reason = Format("Odczytano %d z %d formatów."_cp,
                       {static_cast<int64_t>(cat.GetCount()), static_cast<int64_t>(stored)});
   } catch (const Exception& e) {
     reason = e.Message();

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/sample_project.h"
@@ -164,11 +164,19 @@ std::string ShippedStampLine() {
   return line;
 }
 
+// A yyyymmdd text of a day from 2000 on.
+bool IsDateOfThisCentury(const std::string& text) {
+  if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const int month = std::stoi(text.substr(4, 2)), day = std::stoi(text.substr(6, 2));
+  return text.starts_with("20") && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 // Its sixth field is the build's date as the installed version's stamp: the
 // update check compares it, the about box shows it.
 TEST_F(BatchRunTest, TheProgramShipsItsVersionStamp) {
   const std::string line = ShippedStampLine(), date = InstalledStampOf(line);
-  ASSERT_TRUE(std::regex_match(date, std::regex("20[0-9]{2}(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])"))) << line;
+  ASSERT_TRUE(IsDateOfThisCentury(date)) << line;
   EXPECT_EQ(line, "0011;0001;0000;HQZ;4.7;" + date + ";");
   EXPECT_EQ(VersionDateOfLine(line), date.substr(6, 2) + "." + date.substr(4, 2) + "." + date.substr(0, 4));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The sample project of the batch tests: one heated room with the data a
-// designer gives every project, saved by the program's own save. The
-// program must be started; each call adds its room to the project open.
+// The sample project of the batch tests: the sample house of the build
+// tree under EN 12831, saved by the program's own save. The program must be
+// started; each call starts a new project.
 #include <string>
 
 namespace hqz {

@@ -1,44 +1,326 @@
 // The sample projects of the build tree, calculated as the README's batch
 // command does: "hqz <folder>/*.hxd /l /c" on the offscreen platform ends
-// with exit status 0 and leaves a results file beside every project.
+// with exit status 0 and leaves a results file beside every project, whose
+// rooms hold the design heat loads worked out here by hand from the house's
+// plan and the norms' formulas.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "sample_house_plan.h"
 #include "support/test_dir.h"
 
 namespace hqz {
 namespace {
 
-TEST(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
-  namespace fs = std::filesystem;
-  const std::vector<std::string> samples = {"dom_1", "dom_2"};
-  // A copy, so that the run writes its log and results outside the build's samples.
-  const test::TTempDir dir("hqz_samples");
-  const std::string folder = dir.File("samples");
-  fs::create_directories(folder);
-  for (const std::string& sample : samples)
-    fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/" + sample + ".hxd", folder + "/" + sample + ".hxd");
+namespace fs = std::filesystem;
+using namespace sample;
 
-  QProcess hqz;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.File("config")));
-  env.insert("XDG_DATA_HOME", QString::fromStdString(dir.File("data")));
-  hqz.setProcessEnvironment(env);
-  hqz.start(HQZ_PROGRAM, {QString::fromStdString(folder + "/*.hxd"), "/l", "/c"});
-  ASSERT_TRUE(hqz.waitForFinished(60000));
-  EXPECT_EQ(hqz.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(hqz.exitCode(), 0) << hqz.readAllStandardError().toStdString();
-  std::string log;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    EXPECT_TRUE(fs::exists(folder + "/" + samples[i] + ".hxr")) << samples[i];
-    log += "   " + std::to_string(i) + " Plik: \"" + folder + "/" + samples[i] + ".hxd\"\n\n";
+// ---- the hand computation ----
+
+// What the projects give the norms: Kraków's design and mean outdoor
+// temperatures, the building's n50 and its medium shielding, and what the
+// room types give (design temperature, minimum air change of EN 12831 and
+// of PN-B-03406).
+constexpr double kTe = -20, kTem = 7.6, kN50 = 3;
+struct TTypeValues {
+  double Ti, Nvmin, NvminOld;
+};
+const std::map<int, TTypeValues> kRoomTypes = {
+    {0, {20, 0.5, 1}},  // Pokój
+    {1, {20, 0.5, 1}},  // Salon
+    {2, {20, 0.5, 1}},  // Sypialnia
+    {3, {20, 0.5, 1}},  // Kuchnia z oknem gaz
+    {4, {24, 0.5, 1}},  // Łazienka z oknem
+    {6, {20, 0.5, 1}},  // Przedpokój
+    {8, {20, 0.5, 1}},  // Korytarz
+    {9, {NAN, 0.3, 0.3}},  // Piwnica: the garage, unheated
+};
+// The heat gains of PN-B-03406 for the projects' use of the building, W/m³.
+constexpr double kGainsPerM3 = 9;
+
+const TComponent& Catalogue(const char* symbol) {
+  return *std::find_if(std::begin(kComponents), std::end(kComponents),
+                       [&](const TComponent& c) { return std::strcmp(c.Symbol, symbol) == 0; });
+}
+
+// One surface of a room as the room sees it.
+struct TSurface {
+  int Typ;
+  double U, A;
+  int Orient;
+  const TRoom* Other;  // the room on the other side, else outside or ground
+  int Count;           // pieces of a window or door
+};
+
+bool IsOpening(int typ) { return typ <= 3; }
+
+class THandLoads {
+ public:
+  explicit THandLoads(int norm) : en_(norm == kEN12831), house_(House()) {
+    for (const TRoom& room : house_) {
+      rooms_[room.Symbol] = &room;
+      if (room.Heated) ti_[room.Symbol] = kRoomTypes.at(room.RoomType).Ti;
+    }
+    // The garage's balance: its losses to the outdoor air, the ground and
+    // its air change equal its gains from the house. The ground under it is
+    // warmer than its air, so its ground temperature is the mean outdoor one.
+    const TRoom& garage = *rooms_.at("0.06");
+    double t = 0;
+    for (int i = 0; i < 100; ++i) {
+      double sum = 0, h = 0;
+      ti_[garage.Symbol] = t;
+      for (const TSurface& s : Surfaces(garage)) {
+        sum += s.U * s.A * OtherSide(s, t), h += s.U * s.A;
+      }
+      const double hv = 0.34 * AirFlow(garage);
+      t = (sum + hv * kTe) / (h + hv);
+    }
+    ti_[garage.Symbol] = t;
   }
-  EXPECT_EQ(test::ReadFileBytes(folder + "/HQZ.log"), log);
+
+  double Ti(const TRoom& room) const { return ti_.at(room.Symbol); }
+
+  // Φ_T = Σ U·A·ΔT (PN-B-03406 with the additions d1, d2) plus Φ_V.
+  double Load(const TRoom& room) const {
+    const double ti = Ti(room);
+    double qt = 0;
+    for (const TSurface& s : Surfaces(room)) {
+      const double dt = ti - OtherSide(s, ti);
+      // Both norms drop a difference below 4 K.
+      if (std::abs(dt) >= 4 - 1e-7) qt += s.U * s.A * dt;
+    }
+    const double qv = 0.34 * AirFlow(room) * (ti - kTe);
+    if (!room.Heated) return std::max(qt + qv, 0.0);
+    if (en_) return qt + qv;
+    const double a = 1 + D1(room) + D2(room);
+    return std::max((qt > 0 ? a * qt : qt) + std::max(qv - kGainsPerM3 * Volume(room), 0.0), 0.0);
+  }
+
+  const std::vector<TRoom>& Rooms() const { return house_; }
+
+ private:
+  static double Volume(const TRoom& room) { return room.F * room.Hs; }
+
+  // The room's own components and those of its neighbours that border it;
+  // walls net of their openings. Under PN-B-03406 an external wall with a
+  // window or door in it takes ΔU_tb = 0.05 W/(m²·K) for its thermal bridges.
+  std::vector<TSurface> Surfaces(const TRoom& room) const {
+    std::vector<TSurface> surfaces;
+    for (const TRoom& owner : house_)
+      for (const TPlaced& p : owner.Components) {
+        const TRoom* other = nullptr;
+        if (&owner == &room) {
+          other = *p.Neighbour ? rooms_.at(p.Neighbour) : nullptr;
+        } else if (p.Neighbour == std::string(room.Symbol)) {
+          other = &owner;
+        } else {
+          continue;
+        }
+        const TComponent& c = Catalogue(p.Symbol);
+        double a = p.Height > 0 ? p.Length * p.Height : p.Length, du = 0;
+        for (const TOpening& o : p.Openings) {
+          const TComponent& oc = Catalogue(o.Symbol);
+          surfaces.push_back({oc.Typ, oc.U, o.Width * o.Height * o.Count, p.Orient, other, o.Count});
+          a -= o.Width * o.Height * o.Count;
+          if (!en_ && c.Typ == 15 && (oc.Typ == 1 || oc.Typ == 3)) du = 0.05;
+        }
+        surfaces.push_back({c.Typ, c.U + du, a, p.Orient, other, 1});
+      }
+    return surfaces;
+  }
+
+  // The temperature behind a surface: the neighbour's, the outdoor one or,
+  // for a floor on the ground, under EN 12831 θ_m,e - 0.45·(θ_i - θ_m,e)
+  // (at most θ_m,e), under PN-B-03406 the outdoor one.
+  double OtherSide(const TSurface& s, double ti) const {
+    if (s.Other) return Ti(*s.Other);
+    if (s.Typ != 5 || !en_) return kTe;
+    return std::min(kTem - 0.45 * (ti - kTem), kTem);
+  }
+
+  // EN 12831: max(V_inf, V_min), V_inf = 2·V·n50·e·ε with e 0.02 for one
+  // opening and 0.03 for more (medium shielding) and ε 1 below 10 m, V_min =
+  // n_min·V. PN-B-03406: the type's air change at the outdoor temperature.
+  double AirFlow(const TRoom& room) const {
+    const double v = Volume(room);
+    const TTypeValues& type = kRoomTypes.at(room.RoomType);
+    if (!en_) return type.NvminOld * v;
+    int openings = 0;
+    for (const TSurface& s : Surfaces(room))
+      if (IsOpening(s.Typ)) openings += s.Count;
+    const double e = openings == 0 ? 0 : openings == 1 ? 0.02 : 0.03;
+    const double nmin = *room.ForNvmin ? std::stod(room.ForNvmin) : type.Nvmin;
+    return std::max(2 * v * kN50 * e * 1.0, nmin * v);
+  }
+
+  // d1 of PN-B-03406: by the number of directions the surfaces with ΔT of
+  // 18 K or more face (the inside and ground ones count as one more), on
+  // the ground floor 0.10, 0.13, 0.15, 0.18 for 1, 2, 3, 4+, above 0, 0.03,
+  // 0.05, 0.08 for 1, 2, 3, 4+.
+  double D1(const TRoom& room) const {
+    std::vector<bool> faced(11);
+    for (const TSurface& s : Surfaces(room))
+      if (Ti(room) - OtherSide(s, Ti(room)) >= 18) faced[s.Orient < 9 ? s.Orient : 10] = true;
+    const auto n = std::min<long>(std::count(faced.begin(), faced.end(), true), 4);
+    static constexpr double kGround[] = {0, 0.10, 0.13, 0.15, 0.18}, kUpper[] = {0, 0, 0.03, 0.05, 0.08};
+    return room.Storey == 1 ? kGround[n] : kUpper[n];
+  }
+
+  // d2 of PN-B-03406: the area-weighted orientation addition of the
+  // oriented surfaces, rounded to 0.001.
+  double D2(const TRoom& room) const {
+    static constexpr double kByOrient[] = {0, 0, -0.05, -0.10, -0.10, -0.10, -0.05, 0, -0.05};
+    double sum = 0, area = 0;
+    for (const TSurface& s : Surfaces(room))
+      if (s.Orient < 9 && s.Typ != 5) sum += s.A * kByOrient[s.Orient], area += s.A;
+    return area > 0 ? std::round(sum / area * 1000) / 1000 : 0;
+  }
+
+  bool en_;
+  std::vector<TRoom> house_;
+  std::map<std::string, const TRoom*> rooms_;
+  std::map<std::string, double> ti_;
+};
+
+// ---- the results file ----
+
+// A room's record in the results file: found by its class (the results form
+// bears the room's class id with the top bit set), its symbol and its
+// description, which every room of the house has its own pair of.
+struct TRoomResults {
+  double TiH, QHL;
+};
+
+template <class T>
+T At(const std::string& bytes, size_t& at) {
+  T value{};
+  if (at + sizeof(T) > bytes.size()) throw std::out_of_range("past the end of the results file");
+  std::memcpy(&value, bytes.data() + at, sizeof(T));
+  at += sizeof(T);
+  return value;
+}
+
+std::string Text(const std::string& bytes, size_t& at) {
+  const auto n = At<uint16_t>(bytes, at);
+  std::string text = bytes.substr(at, n);
+  at += n;
+  return text;
+}
+
+constexpr char kRoomResultsClass[] = "\x5d\x02\x00\x84";
+
+// Where the room's record goes on after its symbol and description; npos
+// when the file has no record of the room.
+size_t RoomRecord(const std::string& bytes, const TRoom& room) {
+  for (size_t at = bytes.find(kRoomResultsClass, 0, 4); at != std::string::npos;
+       at = bytes.find(kRoomResultsClass, at + 1, 4)) {
+    size_t p = at + 4 + 2 + 4 + 8;  // class, type, flags, last update
+    if (Text(bytes, p) == room.Symbol && Text(bytes, p) == room.Description) return p;
+  }
+  return std::string::npos;
+}
+
+// A record that holds only the symbol and the description is followed at
+// once by the end position of the next one and the next record.
+bool HoldsResults(const std::string& bytes, size_t record) {
+  return bytes.compare(record + 4, 4, kRoomResultsClass, 4) != 0;
+}
+
+TRoomResults ReadRoomResults(const std::string& bytes, size_t p) {
+  At<uint16_t>(bytes, p);  // tree level
+  TRoomResults r{};
+  r.TiH = At<double>(bytes, p);
+  p += 3 * 4 + 8 + 3 * 4 + 3 * 8 + 4;  // building type … regulation type
+  double v[23];
+  for (double& d : v) d = At<double>(bytes, p);
+  r.QHL = v[22];  // after QTl … Qfh, QRH
+  return r;
+}
+
+// ---- the run ----
+
+class SampleProjects : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // A copy, so that the run writes its log and results outside the build's samples.
+    dir_ = new test::TTempDir("hqz_samples");
+    const std::string folder = Folder();
+    fs::create_directories(folder);
+    for (const char* sample : kSamples)
+      fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/" + sample + ".hxd", folder + "/" + sample + ".hxd");
+    QProcess hqz;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir_->File("config")));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(dir_->File("data")));
+    hqz.setProcessEnvironment(env);
+    hqz.start(HQZ_PROGRAM, {QString::fromStdString(folder + "/*.hxd"), "/l", "/c"});
+    finished_ = hqz.waitForFinished(60000);
+    if (!finished_) {
+      hqz.kill();
+      hqz.waitForFinished();
+    }
+    exitCode_ = hqz.exitStatus() == QProcess::NormalExit ? hqz.exitCode() : -1;
+    errors_ = hqz.readAllStandardError().toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static std::string Folder() { return dir_->File("samples"); }
+
+  // The house under EN 12831, then under PN-B-03406.
+  static constexpr const char* kSamples[] = {"dom_1", "dom_2"};
+  static inline test::TTempDir* dir_ = nullptr;
+  static inline bool finished_ = false;
+  static inline int exitCode_ = -1;
+  static inline std::string errors_;
+};
+
+TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
+  ASSERT_TRUE(finished_) << errors_;
+  EXPECT_EQ(exitCode_, 0) << errors_;
+  std::string log;
+  for (size_t i = 0; i < std::size(kSamples); ++i) {
+    EXPECT_TRUE(fs::exists(Folder() + "/" + kSamples[i] + ".hxr")) << kSamples[i];
+    log += "   " + std::to_string(i) + " Plik: \"" + Folder() + "/" + kSamples[i] + ".hxd\"\n\n";
+  }
+  EXPECT_EQ(test::ReadFileBytes(Folder() + "/HQZ.log"), log);
+}
+
+// Every room of the house in the results file against the hand computation:
+// the temperature (the garage's from its balance) within 0.05 K and the
+// design heat load within 0.5 % (the garage's, nothing in balance, within
+// 0.5 W).
+TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
+  ASSERT_TRUE(finished_) << errors_;
+  const struct {
+    const char* Sample;
+    int Norm;
+  } projects[] = {{"dom_1", kEN12831}, {"dom_2", kPNB03406}};
+  for (const auto& project : projects) {
+    SCOPED_TRACE(project.Sample);
+    const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
+    const THandLoads hand(project.Norm);
+    for (const TRoom& room : hand.Rooms()) {
+      SCOPED_TRACE(room.Symbol);
+      const size_t record = RoomRecord(bytes, room);
+      ASSERT_NE(record, std::string::npos);
+      ASSERT_TRUE(HoldsResults(bytes, record)) << "the room's results record holds its symbol and description only";
+      const TRoomResults results = ReadRoomResults(bytes, record);
+      EXPECT_NEAR(results.TiH, hand.Ti(room), 0.05);
+      const double load = hand.Load(room);
+      EXPECT_NEAR(results.QHL, load, std::max(0.005 * load, 0.5));
+    }
+  }
 }
 
 }  // namespace

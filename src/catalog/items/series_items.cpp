@@ -1,9 +1,9 @@
 #include "catalog/items/series_items.h"
 
 #include "catalog/cats/custom_cat.h"
-#include "core/base/codepage.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
 
@@ -173,7 +173,7 @@ void TCatSeriesItem::Store(TObjectStream& s) const {
 
 void TCatSeriesItem::Store16(TObjectStream& s) const {
   TSDPCatItem::Store16(s);
-  ShowError(Format(ToCp1250("Element o symbolu %S z katalogu %S nie może być zapisany w wersji 16 bitowej."),
+  ShowError(Format("Element o symbolu %S z katalogu %S nie może być zapisany w wersji 16 bitowej."_cp,
                    {GetSymbol(), GetCat() ? GetCat()->Caption : std::string()}));
 }
 

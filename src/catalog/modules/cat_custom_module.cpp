@@ -43,8 +43,8 @@ void SetTreeDialog(TCatDlgTreeList& dialog, TQKDBRecord* columns) {
 }
 
 void SetManagerDialog(TCatManagerDlg& dialog) {
-  dialog.SourCaption = std::string("Dostępne elementy"_cp);
-  dialog.DesCaption = std::string("Wybrane elementy"_cp);
+  dialog.SourCaption = "Dostępne elementy"_cp;
+  dialog.DesCaption = "Wybrane elementy"_cp;
   dialog.Options = CatDisplayOptions({voInfoItemBtn, voInfoProdBtn, voSelProd, voSeltyp, voProd});
   dialog.SelNoLimit = 48;
   dialog.StoreSize = true;
@@ -79,15 +79,15 @@ TDM_CatCustom::TDM_CatCustom() {
   TCat& cat = *(cat_ = CreateComponent<TCat>("Cat"));
   cat.HelpContext = kHelpCatCustom;
   cat.SetDataProtected(true);
-  cat.Caption = std::string("Katalog"_cp);
+  cat.Caption = "Katalog"_cp;
   cat.ImageIndex = kCatImageIndex;
   cat.SetTabImageIndex(kCatTabImageIndex);
   cat.Id = 0;
   cat.DefaultExt = "xxx";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx"_cp;
   cat.FilterIndex = 2;
-  cat.OpenTitle = std::string("Otwórz"_cp);
-  cat.StoreTitle = std::string("Zachowaj"_cp);
+  cat.OpenTitle = "Otwórz"_cp;
+  cat.StoreTitle = "Zachowaj"_cp;
   cat.ViewEx = false;
   cat.SelectEx = false;
   cat.SearchEx = false;

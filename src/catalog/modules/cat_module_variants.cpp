@@ -102,7 +102,7 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   catPictures_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) {
     form = nullptr;
   };
-  catPicturesDlg_.ListCaption = std::string("Obrazki"_cp);
+  catPicturesDlg_.ListCaption = "Obrazki"_cp;
   catPicturesDlg_.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
   catPicturesDlg_.StoreSize = true;
   catPicturesDlg_.SetName("CatPicturesDlg");
@@ -111,8 +111,8 @@ TDM_CatCustomWithPic::TDM_CatCustomWithPic() {
   catPictures_->SetSelectCatDlg(&catPicturesDlg_);
 
   TPropertyStringField& picture = *(pictureSymbol_ = CreateComponent<TPropertyStringField>("PF_PictureSymbol"));
-  picture.SetCaption(std::string("Symbol rysunku"_cp));
-  picture.SetHint(std::string("Rysunek lub zdjęcie wybranego elementu"_cp));
+  picture.SetCaption("Symbol rysunku"_cp);
+  picture.SetHint("Rysunek lub zdjęcie wybranego elementu"_cp);
   picture.SetRequired(false);
   picture.SetBtnStyle(btnsArrowDown);
   picture.SetTabDisplayLength(20);
@@ -236,12 +236,12 @@ HQZ_DEFINE_CLASS(TDM_CatCustomWithBloAndPic, TDM_CatCustomWithPic)
 TDM_CatCustomWithBloAndPic::TDM_CatCustomWithBloAndPic() {
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
-  catBlocks_->Caption = std::string("Bloki"_cp);
+  catBlocks_->Caption = "Bloki"_cp;
   SetUpSymbolCat(*catBlocks_, *indCatBlocks_, kBlocksCatId);
   catBlocks_->AllowDuplicates = true;
   // CatBlocksGetFormEx: blocks have no item form.
   catBlocks_->OnGetFormEx = [](TComponent*, TCatDisplayMode, TCatItem*, TCustomCatItemForm0*& form) { form = nullptr; };
-  catBlocksDlg_.ListCaption = std::string("Bloki"_cp);
+  catBlocksDlg_.ListCaption = "Bloki"_cp;
   catBlocksDlg_.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
   catBlocksDlg_.StoreSize = true;
   catBlocksDlg_.SetName("CatBlocksDlg");

@@ -13,6 +13,7 @@
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_list.h"
 #include "core/text/text_compare.h"
 
@@ -129,7 +130,7 @@ fs::path UniqueFilePath(const fs::path& path, const std::string& ext) {
     const std::string candidate = base.substr(0, keep) + digits;
     if (!PathTaken(candidate)) return candidate;
   }
-  throw EStreamError(Format(ToCp1250("Brak wolnej nazwy pliku dla '%s'."), {ToCp1250(base)}));
+  throw EStreamError(Format("Brak wolnej nazwy pliku dla '%s'."_cp, {ToCp1250(base)}));
 }
 
 bool IsTempFilePathOf(const fs::path& candidate, const fs::path& target) {

@@ -1,6 +1,7 @@
 #include "core/messages/message_ids.h"
 
 #include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 
 namespace hqz {
@@ -15,7 +16,7 @@ std::string MessageLevelName(uint8_t level) {
   static const char* const kNames[9] = {"Inny",  "Program",     "Program Pomoc", "Program ostrzeżenie", "Program Błąd",
                                         "Pomoc", "Ostrzeżenie", "Błąd",          "Fatalny błąd"};
   if (level < 9) return ToCp1250(kNames[level]);
-  if (level == kNoValueByte) return ToCp1250("Brak błędów");
+  if (level == kNoValueByte) return "Brak błędów"_cp;
   return {};
 }
 

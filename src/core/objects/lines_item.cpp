@@ -1,6 +1,6 @@
 #include "core/objects/lines_item.h"
 
-#include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/crc32.h"
 #include "core/text/markup_text.h"
 #include "core/values/no_value.h"
@@ -37,8 +37,8 @@ TLinesItem* TLinesItem::GetOriginalItem() {
 std::string TLinesItem::GetPlainCaption() const { return RemoveLinkMarkup(GetCaption()); }
 
 std::string TLinesItem::GetUniqueSymbol() const {
-  static const std::string kHead = ToCp1250("[¤©®");
-  static const std::string kTail = ToCp1250("®©¤]");
+  static const std::string kHead = "[¤©®"_cp;
+  static const std::string kTail = "®©¤]"_cp;
   return kHead + std::to_string(reinterpret_cast<uintptr_t>(this)) + kTail;
 }
 

@@ -11,6 +11,7 @@
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_compare.h"
 
 #ifndef HQZ_DATA_DIR
@@ -122,13 +123,13 @@ void TStringTable::Parse(std::string_view utf8, const std::string& source) {
       if (!inserted) LineError("numer tekstu %d występuje już w wierszu %d", {id, it->second});
       texts.emplace(static_cast<int>(id), DecodeText(line.substr(i + 1), i + 2));
     } catch (const TLineError& e) {
-      throw EStreamError(Format(ToCp1250("%s, wiersz %d: %s"), {source, lineNo, e.reason}));
+      throw EStreamError(Format("%s, wiersz %d: %s"_cp, {source, lineNo, e.reason}));
     }
   }
   texts_ = std::move(texts);
 }
 
-void TStringTable::LoadFromText(std::string_view utf8) { Parse(utf8, ToCp1250("Tablica tekstów")); }
+void TStringTable::LoadFromText(std::string_view utf8) { Parse(utf8, "Tablica tekstów"_cp); }
 
 void TStringTable::LoadFromFile(const std::string& path) {
   std::FILE* f = std::fopen(ToUtf8(path).c_str(), "rb");
@@ -142,10 +143,9 @@ void TStringTable::LoadFromFile(const std::string& path) {
     std::fclose(f);
   }
   if (error != 0) {
-    throw EStreamError(
-        Format(ToCp1250("Nie można odczytać pliku tekstów '%s'. %s"), {path, ToCp1250(std::strerror(error))}));
+    throw EStreamError(Format("Nie można odczytać pliku tekstów '%s'. %s"_cp, {path, ToCp1250(std::strerror(error))}));
   }
-  Parse(contents, Format(ToCp1250("Plik tekstów '%s'"), {path}));
+  Parse(contents, Format("Plik tekstów '%s'"_cp, {path}));
 }
 
 bool TStringTable::Has(int id) const { return texts_.count(id) != 0; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/base/codepage.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_compare.h"
 
 namespace hqz {
@@ -171,7 +171,7 @@ bool ContainsText(std::string_view part, std::string_view text, int flags) {
 
 std::string FileNameFromText(std::string_view text) {
   static const std::string kAllowed = "abcdefghijklmnopqrstuvwxyz0123456789_$^~!{}%&-()@";
-  static const std::string kPolish = ToCp1250("ąćęłńóśźż");
+  static const std::string kPolish = "ąćęłńóśźż"_cp;
   static const std::string kLatin = "acelnoszz";
   std::string r = AnsiLowerCase(TrimStr(text));
   for (char& c : r) {

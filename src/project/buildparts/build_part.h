@@ -460,8 +460,10 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // ---- streams ----
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
-  // The part's record in the results file.
+  // The part's record in the results file; it is the part's results form,
+  // so every part written into the results file writes its whole record.
   virtual void StoreResults(TObjectStream& s) const;
+  void StoreExt(TObjectStream& s) const override { StoreResults(s); }
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

@@ -220,6 +220,7 @@ double TDatRoomGroup::GetCmA() const {
 double TDatRoomGroup::GetFrh() const {
   frhState_ = 0;
   const int32_t impairment = GetHeatImpairment();
+  if (!Has(impairment)) return kNoValueFloat;
   if (impairment == 0) return 0;
   const TDM_CatBuilding* types = DM_CatBuilding();
   const bool residential = types && types->IsResidentialBuilding(GetBuildingType());

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/base/codepage.h"
 #include "core/drawing/button_drawing.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/drawing/markup.h"
+#include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
 #include "records/base/scope_guards.h"
 #include "records/lookups/lookup.h"
@@ -89,7 +89,7 @@ TColor LookUpItemTextColor(bool selected, bool flat, bool marked) {
 int32_t TCustomLookUp::GetItemHeight(TCanvas& canvas) const {
   if (ItemHeight > 0) return ItemHeight;
   const TDisplayStyle style = displayStyle_;
-  int32_t h = style == dsGlyph || style == dsPicture ? 0 : canvas.TextHeight(ToCp1250("Śy"));
+  int32_t h = style == dsGlyph || style == dsPicture ? 0 : canvas.TextHeight("Śy"_cp);
   if (IsPictureStyle(style)) h = std::max(h, 30);
   if (IsGlyphStyle(style)) h = std::max(h, GetImages() ? GetImages()->Height() : 16);
   return h;

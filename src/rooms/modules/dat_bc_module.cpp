@@ -18,7 +18,6 @@
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/mat_r_module.h"
 #include "catalogs/physics/physics_modules.h"
-#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
@@ -62,12 +61,12 @@ TDM_DatBC::TDM_DatBC() : slot_(ProjectModules().Components, *this) {
   multilayer_ = CreateComponent<TCat>("CatMultyLayer");
   standard_ = CreateComponent<TCat>("CatStandard");
   import_ = CreateComponent<TCat>("CatForImportBC");
-  SetUpCatalogue(*multilayer_, "Przegrody wielowarstwowe", "Katalog przegród wielowarstwowych.", 60205,
-                 "Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc", "Otwórz przegrody wielowarstwowe",
-                 "Zachowaj przegrody wielowarstwowe");
-  SetUpCatalogue(*standard_, "Przegrody typowe", "Katalog przegród typowych.", 60206,
-                 "Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc", "Otwórz typowe przegrody",
-                 "Zachowaj typowe przegrody");
+  SetUpCatalogue(*multilayer_, "Przegrody wielowarstwowe"_cp, "Katalog przegród wielowarstwowych."_cp, 60205,
+                 "Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc"_cp,
+                 "Otwórz przegrody wielowarstwowe"_cp, "Zachowaj przegrody wielowarstwowe"_cp);
+  SetUpCatalogue(*standard_, "Przegrody typowe"_cp, "Katalog przegród typowych."_cp, 60206,
+                 "Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc"_cp, "Otwórz typowe przegrody"_cp,
+                 "Zachowaj typowe przegrody"_cp);
   import_->AllowDuplicates = false;
   import_->AllowEmptySymbols = false;
   import_->SetDisplayMode(cdmViewItems);
@@ -117,15 +116,15 @@ TDM_DatBC::~TDM_DatBC() {
       if (auto* lookUp = dynamic_cast<TCatLookUp*>(bc->LUpG_AllSelections->Get(i))) lookUp->SetCat(nullptr);
 }
 
-void TDM_DatBC::SetUpCatalogue(TCat& cat, const char* caption, const char* hint, int32_t helpContext,
-                               const char* filter, const char* openTitle, const char* storeTitle) {
-  cat.SetCaption(ToCp1250(caption));
-  cat.SetHint(ToCp1250(hint));
+void TDM_DatBC::SetUpCatalogue(TCat& cat, TCpText caption, TCpText hint, int32_t helpContext, TCpText filter,
+                               TCpText openTitle, TCpText storeTitle) {
+  cat.SetCaption(caption);
+  cat.SetHint(hint);
   cat.HelpContext = helpContext;
-  cat.Filter = ToCp1250(filter);
+  cat.Filter = filter;
   cat.FilterIndex = 2;
-  cat.OpenTitle = ToCp1250(openTitle);
-  cat.StoreTitle = ToCp1250(storeTitle);
+  cat.OpenTitle = openTitle;
+  cat.StoreTitle = storeTitle;
   cat.AllowEmptySymbols = true;
   cat.AllowDuplicates = false;
   cat.VisibleIfEmpty = true;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/objects/component.h"
+#include "core/text/cp1250_literal.h"
 #include "project/stages/project_modules.h"
 #include "rooms/placed/default_bridges.h"
 
@@ -99,8 +100,8 @@ class TDM_DatBC : public TComponent, public IProjectComponentsStages {
   TCustomCat* StandardCat() const override;
 
  private:
-  void SetUpCatalogue(TCat& cat, const char* caption, const char* hint, int32_t helpContext, const char* filter,
-                      const char* openTitle, const char* storeTitle);
+  void SetUpCatalogue(TCat& cat, TCpText caption, TCpText hint, int32_t helpContext, TCpText filter, TCpText openTitle,
+                      TCpText storeTitle);
   void WireToModules();
   // Both catalogues' items numbered with one running counter from 0.
   void RenumberItems();

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "catalogs/physics/modules/rad_module.h"
-#include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
@@ -52,7 +52,7 @@ TDM_DatRad::TDM_DatRad() : slot_(ProjectModules().Radiators, *this) {
   itemState_ = CreateComponent<TLookUp>("LUp_ItemState");
   itemState_->GetItemList().Add(std::make_unique<TLookUpItem>("", kNoValueInt));
   itemState_->GetItemList().Add(std::make_unique<TLookUpItem>("Projektowany", 0, "P"));
-  itemState_->GetItemList().Add(std::make_unique<TLookUpItem>(ToCp1250("Istniejący"), 1, "I"));
+  itemState_->GetItemList().Add(std::make_unique<TLookUpItem>("Istniejący"_cp, 1, "I"));
   const TRoomModuleFinder finder = [this](const std::string& name) -> TComponent* {
     if (name == StageName()) return this;
     if (name == "DM_CatRad") return DM_CatRad();

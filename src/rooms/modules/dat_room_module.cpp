@@ -15,6 +15,7 @@
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
@@ -148,11 +149,11 @@ void TDM_DatRoom::BuildLookUps() {
 
 void TDM_DatRoom::SetUpCatAll() {
   TCat& cat = *catAll_;
-  cat.SetCaption(ToCp1250("Pomieszczenia"));
+  cat.SetCaption("Pomieszczenia"_cp);
   cat.DefaultExt = "pom";
-  cat.OpenTitle = ToCp1250("Otwórz pomieszczenia");
-  cat.StoreTitle = ToCp1250("Zachowaj pomieszczenia");
-  cat.Filter = ToCp1250("Wszystkie pliki (*.*)|*.*|Pomieszczenia (*.pom)|*.pom");
+  cat.OpenTitle = "Otwórz pomieszczenia"_cp;
+  cat.StoreTitle = "Zachowaj pomieszczenia"_cp;
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Pomieszczenia (*.pom)|*.pom"_cp;
   cat.FilterIndex = 2;
   cat.SetItemsTypeLookUp(LUp_CatItemTypes);
   cat.SetSorted(false);
@@ -166,7 +167,7 @@ void TDM_DatRoom::SetUpCatAll() {
 
 void TDM_DatRoom::FillCatBu() {
   TCat& cat = *catBu_;
-  cat.SetCaption(ToCp1250("Przestrzenie nieogrzewane"));
+  cat.SetCaption("Przestrzenie nieogrzewane"_cp);
   cat.SetSorted(false);
   cat.AllowDuplicates = true;
   cat.AllowEmptySymbols = true;

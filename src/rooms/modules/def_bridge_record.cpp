@@ -5,6 +5,7 @@
 #include "catalogs/physics/modules/bridge_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -69,7 +70,7 @@ TDefBridgeRecord::TDefBridgeRecord(TDefaultBridgeLists& bridges) : bridges_(brid
   table_ = CreateComponent<TDBTabData>("TD_DefThernalBridge");
   table_->SetQKDBRecord(record_);
   table_->SetQKDBRowRecord(record_);
-  table_->SetTabTitle(ToCp1250("Standardowe mostki cieplne"));
+  table_->SetTabTitle("Standardowe mostki cieplne"_cp);
   table_->OnGetCount = [this](TLinesDataSource&, int32_t& count) {
     count = bridges_.ListedCount();
     if (count == 0) record_->FastLinkObject(nullptr);

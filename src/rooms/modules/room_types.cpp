@@ -186,7 +186,7 @@ void TRoomTypes::FillBuiltInTypes() {
 
 void TRoomTypes::BuildRecord() {
   record_ = CreateComponent<TQKDBRecord>("R_RoomTypeDefaultData");
-  auto text = [&](const char* name, const char* caption) {
+  auto text = [&](const char* name, TCpText caption) {
     auto* field = CreateComponent<TPropertyStringField>(name);
     field->SetValueProperty("DisplaySymbol");
     field->SetCaption(caption);
@@ -196,7 +196,7 @@ void TRoomTypes::BuildRecord() {
     field->SetRecord(record_);
     return field;
   };
-  PF_RTDDDescription = text("PF_RTDDDescription", "Opis");
+  PF_RTDDDescription = text("PF_RTDDDescription", "Opis"_cp);
   PF_RTDDDescription->OnGetHint = [](TCustomQKField& sender, std::string& hint, bool& useDefaultProc) {
     auto* row = dynamic_cast<TRoomTypeDefaultData*>(sender.GetLinkedObject());
     useDefaultProc = !row;
@@ -227,7 +227,7 @@ void TRoomTypes::BuildRecord() {
   PF_RTDDTyp->SetReadOnly(true);
   PF_RTDDTyp->SetStoreEnabled(false);
   PF_RTDDTyp->SetRecord(record_);
-  PF_RTDDSymbol = text("PF_RTDDSymbol", "Symbol");
+  PF_RTDDSymbol = text("PF_RTDDSymbol", "Symbol"_cp);
 }
 
 TRoomTypeDefaultData* TRoomTypes::GetRoomTypeDefault(int32_t typ) const {

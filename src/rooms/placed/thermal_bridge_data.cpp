@@ -73,7 +73,8 @@ void TDatThermalBridge0::SetPresetSymbol(const std::string& text) {
   KeepBlankness(txPresetSymbol, presetSymbol_);
   SetCalcState(true);
   TakeHalfFlag();
-  Changed();
+  // The relink has marked the bridge current: Changed would send no notice.
+  DataChanged();
 }
 
 void TDatThermalBridge0::SetD_DisplaySymbol(const std::string& text) {
@@ -83,7 +84,8 @@ void TDatThermalBridge0::SetD_DisplaySymbol(const std::string& text) {
 }
 
 void TDatThermalBridge0::TakeHalfFlag() {
-  // The setters that ask for the flag bring the bridge up to date themselves.
+  // Marks the bridge current: the setters that ask for the flag send their
+  // change notice themselves.
   TDatCustomThermalBridge::RelinkCatItem();
   const TCatItem* item = GetCatItem();
   halfPsi_ = item && BridgeTypeCountsHalf(item->GetTyp());

@@ -29,7 +29,7 @@
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TDatBCItem_InRoom, TDatObject, .Code = 0x0400025E)
+HQZ_DEFINE_CLASS(TDatBCItem_InRoom, TDatObject, .Code = 0x0400025E, .Code16 = TDatBCItem_InRoom::kClassKind)
 
 namespace {
 
@@ -535,12 +535,7 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
     }
     SetComponent(&c);
   } else {
-    if (!component_) {
-      owned_ = std::make_unique<TDatBCItem>();
-      SetComponent(owned_.get());
-      component_->first_ = this;
-      component_->Owner = this;
-    }
+    OwnComponent();
     component_->Load(s);
   }
   forTeH_ = s.ReadStr();
@@ -550,6 +545,23 @@ void TDatBCItem_InRoom::Load(TObjectStream& s) {
     hasBridges_ = true;
     bridges_.LoadFor(this, s);
   }
+}
+
+// The old generation's record carries the other side in the component's
+// record: the row takes the temperature and its text over.
+void TDatBCItem_InRoom::Load16(TObjectStream& s) {
+  OwnComponent();
+  component_->Load16(s);
+  D_TeH = component_->OldOtherSideTe();
+  forTeH_ = component_->OldOtherSideTeText();
+}
+
+void TDatBCItem_InRoom::OwnComponent() {
+  if (component_) return;
+  owned_ = std::make_unique<TDatBCItem>();
+  SetComponent(owned_.get());
+  component_->first_ = this;
+  component_->Owner = this;
 }
 
 void TDatBCItem_InRoom::Store(TObjectStream& s) const {

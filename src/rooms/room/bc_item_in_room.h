@@ -185,6 +185,8 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   void ClearCalcValues();
   // The component record, then D_ForTeH, then a flag and the bridge block.
   void Load(TObjectStream& s) override;
+  // The component's old record, with the other side it carries.
+  void Load16(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
   void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -200,6 +202,8 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // DropLinks without resetting the entry's own fields: what the destructor
   // needs, as the entry's memory goes with it.
   void CutLinks();
+  // A new component of this entry's own when it has none.
+  void OwnComponent();
   // The component's destructor: this entry no longer has it.
   void ForgetComponent(const TDatBCItem* component);
   // Lets the component go: drops this side; the second side takes over a

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/base/codepage.h"
 #include "core/gui/qt_canvas.h"
+#include "core/text/cp1250_literal.h"
 #include "records/binding/field.h"
 #include "view_styles/cat_styles.h"
 
@@ -16,7 +16,7 @@ namespace hqz {
 TF_CatViewFormatStyleItemEdit::TF_CatViewFormatStyleItemEdit(QWidget* owner, TDM_CatStyles& module, TCatItem& item)
     : QDialog(owner), module_(module), item_(item) {
   setObjectName("F_CatViewFormatStyleItemEdit");
-  setWindowTitle(ToQString(ToCp1250("Edycja formatu")));
+  setWindowTitle(ToQString("Edycja formatu"_cp));
   TCustomQKField& symbol = module.PF_Symbol();
   TCustomQKField& description = module.PF_Description();
   symbolEdit_ = new QLineEdit(ToQString(symbol.GetText()), this);

@@ -203,6 +203,20 @@ TEST_F(TRoomGroupTest, ReheatFactorStates) {
   group->SetD_ConstrType(0);
   EXPECT_TRUE(IsNoValueFloat(group->GetFrh()));
   EXPECT_EQ(group->GetFrhState(), kFrhResidentialNotHeavy);
+  // A heavy group of another building reads the table; without a set-back
+  // given here or in the project it has no factor.
+  global->Global->PF_DefBuildingType->SetAsInteger(3);
+  group->SetD_ConstrType(3);
+  group->SetD_ForHeatingTime("2");
+  group->D_HeatingTime = 2;
+  group->SetD_ForHeatImpairmentdT("3");
+  group->D_HeatImpairmentdT = 3;
+  ASSERT_FALSE(IsNoValueFloat(group->GetFrh()));
+  group->SetD_HeatImpairment(kNoValueInt);
+  global->Global->PF_DefHeatImpairment->SetAsInteger(kNoValueInt);
+  ASSERT_TRUE(IsNoValueInt(group->GetHeatImpairment()));
+  EXPECT_TRUE(IsNoValueFloat(group->GetFrh()));
+  EXPECT_EQ(group->GetFrhState(), 0);
 }
 
 TEST_F(TRoomGroupTest, AirBalanceOfTheMechanicalGroupSystem) {

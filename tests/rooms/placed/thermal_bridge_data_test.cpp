@@ -175,6 +175,28 @@ TEST_F(PlacedBridges, KeptBlanknessFollowsThePresetSymbol) {
   EXPECT_TRUE(back.IsBlankText(B::txPresetSymbol));
 }
 
+// A bridge that counts the change notices it sends.
+class TNoticeCountingBridge : public TDatThermalBridge0 {
+ public:
+  int Notices = 0;
+  void NotifyChanged() override { ++Notices; }
+};
+
+// A new preset symbol links its catalogue bridge at once and tells of the
+// change; the same symbol again changes nothing.
+TEST_F(PlacedBridges, PresetSymbolSendsAChangeNotice) {
+  TNoticeCountingBridge bridge;
+  bridge.SetPresetSymbol("IW1");
+  EXPECT_EQ(bridge.Notices, 1);
+  EXPECT_FALSE(bridge.NeedsCalc());
+  EXPECT_TRUE(bridge.GetHalfPsi());
+  bridge.SetPresetSymbol(" IW1 ");
+  EXPECT_EQ(bridge.Notices, 1);
+  bridge.SetPresetSymbol("W1");
+  EXPECT_EQ(bridge.Notices, 2);
+  EXPECT_FALSE(bridge.GetHalfPsi());
+}
+
 TEST_F(PlacedBridges, TotalLength) {
   struct TCase {
     const char* forLAdd;

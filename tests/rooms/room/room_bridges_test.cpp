@@ -14,6 +14,7 @@
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
 #include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/corner_bridge.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_module_fixture.h"
 
@@ -187,14 +188,7 @@ TEST_F(TComponentTest, StoredEntryWithABridgeReadsBack) {
 // A bridge the room owns itself takes the room's indoor temperature and the
 // design outdoor temperature for a junction above the ground.
 TEST_F(TComponentTest, ABridgeOfTheRoomItselfTakesTheRoomsTemperatures) {
-  TCatThermalBridgeItem corner;
-  corner.SetSymbol("C1");
-  corner.SetTyp(2);
-  corner.PsiE = 0.1;
-  const auto find = PhysicsGlobals().FindThermalBridge;
-  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
-    return symbol == "C1" ? &corner : nullptr;
-  };
+  test::TCornerBridge corner;
   TDatRoom room;
   room.SetD_HeatingType(1);
   room.D_ForTiH = "20", room.D_TiH = 20;
@@ -208,7 +202,6 @@ TEST_F(TComponentTest, ABridgeOfTheRoomItselfTakesTheRoomsTemperatures) {
   EXPECT_EQ(bridge.GetTeH(), -20);
   EXPECT_EQ(bridge.GetdTH(), 40);
   EXPECT_DOUBLE_EQ(bridge.GetQt(), 2.5 * 0.1 * 40);
-  PhysicsGlobals().FindThermalBridge = find;
 }
 
 // ---- automatic bridges at a junction with another component ----

@@ -25,6 +25,7 @@
 #include "rooms/placed/placed_links.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/bc_item_test_room.h"
+#include "rooms/room/corner_bridge.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_heat_load.h"
 #include "rooms/room/room_stand_ins.h"
@@ -328,14 +329,7 @@ TEST_F(RoomHeatLoad, TheUnheatedBalanceStartsFromZeroAndIsCapped) {
 TEST_F(RoomHeatLoad, DetailedBridgesJoinTheHSumOfHeatedAndUnheatedRooms) {
   SetNorm(1);
   Global().PF_CalcThermalBridges->SetAsBoolean(true);
-  TCatThermalBridgeItem corner;
-  corner.SetSymbol("C1");
-  corner.SetTyp(2);
-  corner.PsiE = 0.1;
-  const auto find = PhysicsGlobals().FindThermalBridge;
-  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
-    return symbol == "C1" ? &corner : nullptr;
-  };
+  test::TCornerBridge corner;
   const struct {
     int32_t Heating;
     double Ti;
@@ -364,7 +358,6 @@ TEST_F(RoomHeatLoad, DetailedBridgesJoinTheHSumOfHeatedAndUnheatedRooms) {
       EXPECT_NEAR(room.GetTiH(), -20, 0.05);
     }
   }
-  PhysicsGlobals().FindThermalBridge = find;
 }
 
 // A wall of an unheated room towards a neighbouring building that may be
@@ -403,14 +396,7 @@ TEST_F(RoomHeatLoad, ANeighbouringBuildingEntersTheBalanceAtItsHeatingOffTempera
 TEST_F(RoomHeatLoad, StoredHSumsGiveTheBalanceTheirBridgeH) {
   SetNorm(1);
   Global().PF_CalcThermalBridges->SetAsBoolean(true);
-  TCatThermalBridgeItem corner;
-  corner.SetSymbol("C1");
-  corner.SetTyp(2);
-  corner.PsiE = 0.1;
-  const auto find = PhysicsGlobals().FindThermalBridge;
-  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
-    return symbol == "C1" ? &corner : nullptr;
-  };
+  test::TCornerBridge corner;
   TDatRoom room;
   Prepare(room, "P7", -1000, 3, 20, 8);
   Add(room, "SZ1", 5, 3, 4);
@@ -432,7 +418,6 @@ TEST_F(RoomHeatLoad, StoredHSumsGiveTheBalanceTheirBridgeH) {
   EXPECT_DOUBLE_EQ(room.HTSum, h);
   EXPECT_NEAR(room.GetTiH(), ti, 0.05);
   RoomModuleHooks().UseStoredHSums = nullptr;
-  PhysicsGlobals().FindThermalBridge = find;
 }
 
 // The cooling balance of an unheated room: the certificate U of its
@@ -443,14 +428,7 @@ TEST_F(RoomHeatLoad, StoredHSumsGiveTheBalanceTheirBridgeH) {
 TEST_F(RoomHeatLoad, TheCoolingBalanceCountsBridgesWhenTheCertificateDoesAndTellsTheModule) {
   SetNorm(1);
   Global().PF_CalcThermalBridges->SetAsBoolean(true);
-  TCatThermalBridgeItem corner;
-  corner.SetSymbol("C1");
-  corner.SetTyp(2);
-  corner.PsiE = 0.1;
-  const auto find = PhysicsGlobals().FindThermalBridge;
-  PhysicsGlobals().FindThermalBridge = [&corner](const std::string& symbol) {
-    return symbol == "C1" ? &corner : nullptr;
-  };
+  test::TCornerBridge corner;
   int32_t computed = 0;
   RoomModuleHooks().CoolingBalanceComputed = [&computed] { ++computed; };
   const struct {
@@ -479,7 +457,6 @@ TEST_F(RoomHeatLoad, TheCoolingBalanceCountsBridgesWhenTheCertificateDoesAndTell
     EXPECT_EQ(computed, 1);
   }
   PlacedLinks().CalcdUoinEcer = nullptr;
-  PhysicsGlobals().FindThermalBridge = find;
 }
 
 TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {

@@ -272,10 +272,10 @@ TEST_F(RoomStreams, ACopyOfAReadRoomWritesTheSameBytes) {
 // The old generation's record after its catalogue item: a room like room 12,
 // storey 1, the use-type byte, heating type 1, the Real48 values 20 °C,
 // 12.5 m2, 2.7 m and 150 W, empty collections and blank formula texts.
-std::string OldRoomPart(uint8_t useType) {
+std::string OldRoomPart(uint8_t useType, const std::string& components = "000000000a00") {
   char use[3];
   std::snprintf(use, sizeof use, "%02x", useType);
-  return Packed(std::string("000000000a00" "0000" "000000000a00" "0000" "000000000a00" "0000" "0c00" "01") + use +
+  return Packed(components + "0000" "000000000a00" "0000" "000000000a00" "0000" "0c00" "01" + use +
                "01" "000000000000" "850000000020" "000000000000" "840000000048" "82cdcccccc2c"
                "000000000000000000000000000000000000000000000000" "880000000016"
                "000000000000000000000000000000000000" "00" "000000000000"
@@ -311,6 +311,36 @@ TEST_F(RoomStreams, TheOldGenerationsRoomIsReadWithItsRealValuesAndMappedTypes) 
     EXPECT_EQ(room.GetSymbol(), "P3");
     EXPECT_NE(room.GetRoomVentSystem(), nullptr);
   }
+}
+
+// The old generation's room with one wall SW1 of 5 m2 whose other side is
+// typed as 12 °C (no ">" in front of the text): the room's row takes the
+// temperature and its text over, and the wall faces 12 °C.
+TEST_F(RoomStreams, TheOldGenerationsComponentKeepsItsTypedOtherSide) {
+  const std::string wall =
+      "5e02"                                                    // class of a room's component row
+      "00000000" "0300535731" "830000000020" "000000000000"     // state flags, symbol, area 5, skipped
+      "000000000000" "000000000000" "000000000000" "00000000"   // Z, dUtb, tilt, no shading object
+      "000000000000" "840000000040" "000000000000000000000000"  // skipped, other side 12, skipped
+      "ff" "00" "0135" "00" "023132" "00" "00" "00" "00000000"; // orientation, level, texts
+  TSDCatItem item;
+  item.SetSymbol("P3");
+  auto head = TObjectStream::CreateMemory();
+  head->WriteInteger(0);
+  item.Store16(*head);
+  TDatRoom room;
+  auto s = TObjectStream::CreateMemory(head->MemoryData() + OldRoomPart(5, "010001000a00" + wall));
+  room.Load16(*s);
+  EXPECT_EQ(s->GetPosition(), s->GetSize());
+  ASSERT_EQ(room.Components().Count(), 1);
+  auto* row = dynamic_cast<TDatBCItem_InRoom*>(room.Components().At(0));
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->Component(), nullptr);
+  EXPECT_EQ(row->Component()->GetDisplaySymbol(), "SW1");
+  EXPECT_TRUE(row->Component()->HasGivenTe());
+  EXPECT_EQ(row->GetD_ForTeH(), "12");
+  EXPECT_DOUBLE_EQ(row->GetD_TeH(), 12);
+  EXPECT_DOUBLE_EQ(row->GetTeH(), 12);
 }
 
 TEST_F(RoomStreams, EveryCutOfARecordEndsInAReadError) {

@@ -1,32 +1,20 @@
 #include "catalogs/climate/params/building_types.h"
 
 #include <initializer_list>
-#include <memory>
 
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_group.h"
-#include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "records/lookups/sub_lookup.h"
 
 namespace hqz {
 namespace {
 
-struct TItemDef {
-  int32_t Id;
-  TCpText Caption;
-  TCpText IdStr = ""_cp;
-  TCpText Hint = ""_cp;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItemDef> items) {
+TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TListEntry> entries) {
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItemDef& def : items)
-    lookUp->GetItemList().Add(
-        std::make_unique<TLookUpItem>(std::string(def.Caption), def.Id, std::string(def.IdStr), std::string(def.Hint)));
-  lookUp->EndUpdate();
+  FillLookUp(*lookUp, entries);
   return lookUp;
 }
 
@@ -45,35 +33,35 @@ constexpr int32_t kNone = kNoValueInt;
 TBuildingTypeLookUps BuildBuildingTypeLookUps(TComponent& owner) {
   TBuildingTypeLookUps l;
   l.LUp_Type = AddLookUp(owner, "LUp_Type",
-                         {{kNone, "Domyślny"_cp, "DEFAULT"_cp},
-                          {0, "Jednorodzinny"_cp, "BUILDINGTYPE_0"_cp, "Budynek mieszkalny jednorodzinny"_cp},
-                          {1, "Wielorodzinny"_cp, "BUILDINGTYPE_1"_cp, "Budynek mieszkalny wielorodzinny"_cp},
-                          {2, "Biurowy lub adm."_cp, "BUILDINGTYPE_2"_cp, "Budynek biurowy lub administracyjny"_cp},
-                          {3, "Szkolny"_cp, "BUILDINGTYPE_3"_cp, "Budynek szkolny"_cp},
-                          {4, "Hotel z gastr."_cp, "BUILDINGTYPE_4"_cp, "Budynek hotelowy z gastronomią"_cp},
-                          {15, "Hotel inny"_cp, "BUILDINGTYPE_15"_cp, "Budynek hotelowy bez gastronomii"_cp},
-                          {5, "Dom towarowy"_cp, "BUILDINGTYPE_5"_cp},
-                          {16, "Schronisko"_cp, "BUILDINGTYPE_16"_cp, "Schronisko lub pensjonat"_cp},
-                          {17, "Koszarowy"_cp, "BUILDINGTYPE_17"_cp},
-                          {18, "Zakład karny"_cp, "BUILDINGTYPE_18"_cp},
-                          {6, "Budynek szpitalny"_cp, "BUILDINGTYPE_6"_cp},
-                          {9, "Gastron. / usługi"_cp, "BUILDINGTYPE_9"_cp, "Gastronomia i usługi"_cp},
-                          {10, "Dworzec kolejowy"_cp, "BUILDINGTYPE_10"_cp},
-                          {11, "Lotnisko"_cp, "BUILDINGTYPE_11"_cp},
-                          {12, "Muzeum"_cp, "BUILDINGTYPE_12"_cp},
-                          {13, "Hala wystawienn."_cp, "BUILDINGTYPE_13"_cp, "Hala wystawiennicza"_cp},
-                          {14, "Sportowo-rekreac."_cp, "BUILDINGTYPE_14"_cp, "Sportowo-rekreacyjny"_cp},
-                          {7, "Inny mieszkalny"_cp, "BUILDINGTYPE_7"_cp, "Inny budynek mieszkalny"_cp},
-                          {8, "Inny niemieszkalny"_cp, "BUILDINGTYPE_8"_cp, "Inny budynek niemieszkalny"_cp},
-                          {254, "Brak"_cp}});
+                         {{"Domyślny"_cp, kNone, "DEFAULT"_cp},
+                          {"Jednorodzinny"_cp, 0, "BUILDINGTYPE_0"_cp, "Budynek mieszkalny jednorodzinny"_cp},
+                          {"Wielorodzinny"_cp, 1, "BUILDINGTYPE_1"_cp, "Budynek mieszkalny wielorodzinny"_cp},
+                          {"Biurowy lub adm."_cp, 2, "BUILDINGTYPE_2"_cp, "Budynek biurowy lub administracyjny"_cp},
+                          {"Szkolny"_cp, 3, "BUILDINGTYPE_3"_cp, "Budynek szkolny"_cp},
+                          {"Hotel z gastr."_cp, 4, "BUILDINGTYPE_4"_cp, "Budynek hotelowy z gastronomią"_cp},
+                          {"Hotel inny"_cp, 15, "BUILDINGTYPE_15"_cp, "Budynek hotelowy bez gastronomii"_cp},
+                          {"Dom towarowy"_cp, 5, "BUILDINGTYPE_5"_cp},
+                          {"Schronisko"_cp, 16, "BUILDINGTYPE_16"_cp, "Schronisko lub pensjonat"_cp},
+                          {"Koszarowy"_cp, 17, "BUILDINGTYPE_17"_cp},
+                          {"Zakład karny"_cp, 18, "BUILDINGTYPE_18"_cp},
+                          {"Budynek szpitalny"_cp, 6, "BUILDINGTYPE_6"_cp},
+                          {"Gastron. / usługi"_cp, 9, "BUILDINGTYPE_9"_cp, "Gastronomia i usługi"_cp},
+                          {"Dworzec kolejowy"_cp, 10, "BUILDINGTYPE_10"_cp},
+                          {"Lotnisko"_cp, 11, "BUILDINGTYPE_11"_cp},
+                          {"Muzeum"_cp, 12, "BUILDINGTYPE_12"_cp},
+                          {"Hala wystawienn."_cp, 13, "BUILDINGTYPE_13"_cp, "Hala wystawiennicza"_cp},
+                          {"Sportowo-rekreac."_cp, 14, "BUILDINGTYPE_14"_cp, "Sportowo-rekreacyjny"_cp},
+                          {"Inny mieszkalny"_cp, 7, "BUILDINGTYPE_7"_cp, "Inny budynek mieszkalny"_cp},
+                          {"Inny niemieszkalny"_cp, 8, "BUILDINGTYPE_8"_cp, "Inny budynek niemieszkalny"_cp},
+                          {"Brak"_cp, 254}});
   // Caption and picture; the pictures come from the drawing editor's system
   // blocks, which set the look-up's pictures catalogue when they exist.
   l.LUp_Type->SetDisplayStyle(dsCaptionPicture);
   l.LUp_WTType = AddLookUp(owner, "LUp_WTType",
-                           {{kNone, "Domyślny"_cp, "DEFAULT"_cp},
-                            {wtResidental, "Budynek mieszkalny i zamieszkania zbiorowego"_cp, "WT_Residental"_cp},
-                            {wtPublicUse, "Budynek użyteczności publicznej"_cp, "WT_PUBLICUSE"_cp},
-                            {wtFactory, "Budynek produkcyjny, magazynowy i gospodarczy"_cp, "WT_FACTORY"_cp}});
+                           {{"Domyślny"_cp, kNone, "DEFAULT"_cp},
+                            {"Budynek mieszkalny i zamieszkania zbiorowego"_cp, wtResidental, "WT_Residental"_cp},
+                            {"Budynek użyteczności publicznej"_cp, wtPublicUse, "WT_PUBLICUSE"_cp},
+                            {"Budynek produkcyjny, magazynowy i gospodarczy"_cp, wtFactory, "WT_FACTORY"_cp}});
 
   const std::initializer_list<int32_t> allTypes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
   l.SLUp_ZoneBuildingType = AddSubLookUp(owner, "SLUp_ZoneBuildingType", *l.LUp_Type, allTypes);

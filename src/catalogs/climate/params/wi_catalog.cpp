@@ -50,10 +50,10 @@ TDM_CatWi::TDM_CatWi() : TDM_CatParams(kWiKind) {
 
 void TDM_CatWi::DataModuleCreate() {
   TDM_CatParams::DataModuleCreate();
-  PF_Symbol().SetCaption(std::string("Rodzaj nośnika energii końcowej"_cp));
-  PF_Symbol().SetHint(std::string("Rodzaj nośnika energii końcowej."_cp));
-  PF_Description().SetCaption(std::string("Opis dodatkowy nośnika "_cp));
-  PF_Typ().SetCaption(std::string("Typ nośnika"_cp));
+  PF_Symbol().SetCaption("Rodzaj nośnika energii końcowej"_cp);
+  PF_Symbol().SetHint("Rodzaj nośnika energii końcowej."_cp);
+  PF_Description().SetCaption("Opis dodatkowy nośnika "_cp);
+  PF_Typ().SetCaption("Typ nośnika"_cp);
 }
 
 double TDM_CatWi::GetWi(int32_t crc) {

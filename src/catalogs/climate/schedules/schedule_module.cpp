@@ -78,23 +78,22 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   cat.Hint = cat.Caption;
   IndCat().Caption = cat.Caption;
   cat.DefaultExt = "har";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Harmonogramy (*.har)|*.har"_cp);
-  cat.OpenTitle = std::string("Otwórz harmonogramy"_cp);
-  cat.StoreTitle = std::string("Zachowaj harmonogramy"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Harmonogramy (*.har)|*.har"_cp;
+  cat.OpenTitle = "Otwórz harmonogramy"_cp;
+  cat.StoreTitle = "Zachowaj harmonogramy"_cp;
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatScheduleItem::StaticClass().GetRegistrationCode());
   cat.SetItemsTypeLookUp(types_);
   IndCat().SetItemsTypeLookUp(types_);
 
   // The record edits the symbol, description and type, which the item keeps
   // itself; only the values and the two flags go with its stored values.
-  PF_Symbol().SetHint(std::string("Symbol harmonogramu."_cp));
+  PF_Symbol().SetHint("Symbol harmonogramu."_cp);
   PF_Symbol().SetMaxLength(20);
-  PF_Description().SetHint(std::string("Opis harmonogramu."_cp));
+  PF_Description().SetHint("Opis harmonogramu."_cp);
   PF_Description().SetMaxLength(512);
-  PF_Typ().SetHint(std::string("Typ harmonogramu."_cp));
+  PF_Typ().SetHint("Typ harmonogramu."_cp);
   PF_Typ().SetLookUp(types_);
-  PF_Predefinied().SetHint(
-      std::string("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."_cp));
+  PF_Predefinied().SetHint("Predefiniowany harmonogram. Projektant nie ma możliwości zmiany jego parametrów."_cp);
   for (TCustomQKField* field :
        std::initializer_list<TCustomQKField*>{&PF_Symbol(), &PF_Description(), &PF_Typ(), &PF_Producer(),
                                               &PF_NeedOrder(), &PF_Removed(), &PF_Recommended(), &PF_IsDefault()})
@@ -113,20 +112,24 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   };
 
   aver_ = CreateComponent<TPropertyFloatField>("PF_AverValue");
-  aver_->SetCaption(std::string("!^Dq!~!-m!="_cp));
+  aver_->SetCaption("!^Dq!~!-m!="_cp);
   aver_->SetValueProperty("AverValue");
   aver_->SetUnits("K");
   aver_->SetNumFp(2);
   aver_->SetRequired(false);
   aver_->SetStoreEnabled(false);
   aver_->SetRecord(&R_CatItem());
-  const char* const timeNames[2][3] = {{"PF_ReductionTimeMin", "!^t!~!-min!=", "ReductionTimeMin"},
-                                       {"PF_ReductionTimeMax", "!^t!~!-max!=", "ReductionTimeMax"}};
+  const struct {
+    const char* Name;
+    TCpText Caption;
+    const char* Property;
+  } timeNames[2] = {{"PF_ReductionTimeMin", "!^t!~!-min!="_cp, "ReductionTimeMin"},
+                    {"PF_ReductionTimeMax", "!^t!~!-max!="_cp, "ReductionTimeMax"}};
   TPropertyIntegerField** times[2] = {&timeMin_, &timeMax_};
   for (int i = 0; i < 2; ++i) {
-    auto* field = *times[i] = CreateComponent<TPropertyIntegerField>(timeNames[i][0]);
-    field->SetCaption(timeNames[i][1]);
-    field->SetValueProperty(timeNames[i][2]);
+    auto* field = *times[i] = CreateComponent<TPropertyIntegerField>(timeNames[i].Name);
+    field->SetCaption(timeNames[i].Caption);
+    field->SetValueProperty(timeNames[i].Property);
     field->SetUnits("h");
     field->SetRequired(false);
     field->SetStoreEnabled(false);

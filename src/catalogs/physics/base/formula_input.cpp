@@ -53,14 +53,15 @@ bool TFormulaInput::IsBlank() const {
   return std::all_of(text_.begin(), text_.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-void TFormulaInput::Evaluate() {
+void TFormulaInput::Evaluate() { Evaluate(PhysicsGlobals().VariablesCatalogue); }
+
+void TFormulaInput::Evaluate(IVariablesCatalogue* variables) {
   // A blank text reads nothing but the text; the kept evaluation may stay,
   // it still holds for its own text.
   if (IsBlank()) {
     value_ = kNoValueFloat;
     return;
   }
-  IVariablesCatalogue* variables = PhysicsGlobals().VariablesCatalogue;
   const char oneSeparator = PresentSeparator();
   if (evaluatedSeparator_ && evaluatedSeparator_ == oneSeparator && evaluatedBy_ == variables &&
       value_ == evaluatedValue_ && text_ == evaluatedText_)

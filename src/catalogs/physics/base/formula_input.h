@@ -31,8 +31,10 @@ class TFormulaInput {
   const std::string& GetText() const { return text_; }
   double GetValue() const { return value_; }
 
-  // A blank text or one that does not evaluate gives no value.
+  // A blank text or one that does not evaluate gives no value; without
+  // Variables through the catalogue installed in PhysicsGlobals().
   void Evaluate();
+  void Evaluate(IVariablesCatalogue* variables);
   bool IsBlank() const;
   // Sets the text and evaluates it.
   void SetText(const std::string& text);

@@ -83,6 +83,10 @@ struct TPhysicsGlobals {
   // texts, as the fields of their records do (not owned; null: the number
   // parser). Installed by the variables module.
   IVariablesCatalogue* VariablesCatalogue = nullptr;
+  // The variables a layer thickness may name, those of the layer record's
+  // thickness field (not owned; null: numbers only). Installed with them by
+  // the material module.
+  IVariablesCatalogue* LayerVariables = nullptr;
 
   // The catalogues whose display forms layers and default bridges show after
   // loading: the homogeneous materials and the thermal bridges (not owned;

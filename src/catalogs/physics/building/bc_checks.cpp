@@ -10,9 +10,9 @@
 #include "catalogs/physics/building/bc_types.h"
 #include "catalogs/physics/building/mat_layer.h"
 #include "catalogs/physics/building/thermal_bridges.h"
-#include "core/base/codepage.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/object_collection.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/text_utils.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr double kCeilingTolerance = 0.0005;
 // The caption of the ceiling-thickness field of the standard record.
 const std::string& CeilingFieldCaption() {
-  static const std::string kCaption = ToCp1250("Grubość G!-str.");
+  static const std::string kCaption = "Grubość G!-str."_cp;
   return kCaption;
 }
 

@@ -35,6 +35,7 @@ int32_t TDatMatLayer::IndexInList() const { return layers_ ? layers_->IndexOf(th
 void TDatMatLayer::Link() {
   linked_ = true;
   SetCalcState(false);
+  forD_.Evaluate(PhysicsGlobals().LayerVariables);
   const auto& find = PhysicsGlobals().FindMaterial;
   material_ = find ? find(GetDisplaySymbol()) : nullptr;
   if (!material_) return;
@@ -59,11 +60,18 @@ TCatItem* TDatMatLayer::GetCatItem() const { return GetMaterial(); }
 
 void TDatMatLayer::SetForD(const std::string& text) {
   forD_.SetText(text);
+  forD_.Evaluate(PhysicsGlobals().LayerVariables);
   if (component_) component_->LayersChanged();
 }
 
 void TDatMatLayer::SetD(double value) {
   forD_.SetValue(value, kThicknessDecimals);
+  if (component_) component_->LayersChanged();
+}
+
+void TDatMatLayer::SetEvaluatedD(double value) {
+  if (value == forD_.GetValue()) return;
+  forD_.SetEvaluatedValue(value);
   if (component_) component_->LayersChanged();
 }
 
@@ -185,7 +193,6 @@ int32_t TDatMatLayer::AddErrors(TCustomErrorsWriter* writer) {
 }
 
 void TDatMatLayer::NotifyChanged() {
-  forD_.Evaluate();
   Link();
   if (component_) component_->LayersChanged();
 }

@@ -46,11 +46,14 @@ class TDatMatLayer : public TDatProjectItem {
   TCatItem* GetCatItem() const override;
   void RelinkCatItem() override { Link(); }
 
-  // The thickness formula.
+  // The thickness formula, evaluated with the layer variables of PhysicsGlobals().
   const std::string& GetForD() const { return forD_.GetText(); }
   void SetForD(const std::string& text);
   // Written directly: sets the value and writes the text with 4 decimals.
   void SetD(double value);
+  // What a field evaluated the thickness formula to: the value alone, the
+  // text kept (it is what the layer stores).
+  void SetEvaluatedD(double value);
 
   // The material's imposed thickness when it has one, else the layer's.
   double GetD() const;
@@ -122,7 +125,8 @@ class TDatMatLayer : public TDatProjectItem {
   int32_t HumCond() const;
   int32_t ComponentTyp() const;
   int32_t IndexInList() const;
-  // Looks the display symbol up; takes the material's type and imposed thickness.
+  // Evaluates the thickness formula again, looks the display symbol up and
+  // takes the material's type and imposed thickness.
   void Link();
 
   TFormulaInput forD_;

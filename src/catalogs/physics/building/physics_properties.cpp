@@ -114,7 +114,7 @@ void TDatMatLayer::Publish(TPropertyTable& t) {
   t.String("Description", &TDatMatLayer::GetMaterialDescription);
   t.String("Remarks", &TDatMatLayer::GetRemarks, &TDatMatLayer::SetRemarks);
   t.String("ForD", &TDatMatLayer::GetForD, &TDatMatLayer::SetForD);
-  t.Float("D", &TDatMatLayer::GetD, &TDatMatLayer::SetD);
+  t.Float("D", &TDatMatLayer::GetD, &TDatMatLayer::SetEvaluatedD);
   t.Float("Lambda", &TDatMatLayer::GetLambda);
   t.Float("Delta", &TDatMatLayer::GetDelta);
   t.Float("Mi", &TDatMatLayer::GetMi);

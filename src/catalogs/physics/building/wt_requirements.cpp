@@ -12,6 +12,7 @@
 #include "core/objects/properties.h"
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
@@ -86,8 +87,8 @@ bool TBCWTRequirements::Matches(double ti, double te) const {
 
 std::string TBCWTRequirements::GetTiRangeStr() const {
   const std::string start = UsedTi ? "!^Dq!~!-i!=" : "!^q!~!-i!=";
-  const std::string lessEqual = ToCp1250(" !^Ł!~ ");
-  const std::string greaterEqual = ToCp1250(" !^ł!~ ");
+  const std::string lessEqual = " !^Ł!~ "_cp;
+  const std::string greaterEqual = " !^ł!~ "_cp;
   const bool hasMin = !IsNoValueFloat(Timin), hasMax = !IsNoValueFloat(Timax);
   if (hasMin && hasMax)
     return Degrees(Timin) + (TiminEqual ? lessEqual : " < ") + start + (TimaxEqual ? lessEqual : " < ") +

@@ -53,19 +53,19 @@ TDM_CatBCKind::TDM_CatBCKind(TDM_CatBC& bc) : bc_(bc) {
   indCat_->SetSelectCatDlg(&IndCatDlg);
   indCat_->SetCatManagerDlg(&IndCatManDlg);
   catPictures_->SetDialogs(&CatPicturesDlg, nullptr);
-  catPictures_->Caption = std::string("Przegrody - Obrazki"_cp);
+  catPictures_->Caption = "Przegrody - Obrazki"_cp;
   catPictures_->ImageIndex = 64;
   catPictures_->SetTabImageIndex(64);
   catPictures_->Id = 121;
   indCatPictures_->Id = 121;
   indCatPictures_->ImageIndex = 64;
   catPictures_->DefaultExt = "sbl";
-  catPictures_->Filter = std::string("Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl"_cp);
+  catPictures_->Filter = "Wszystkie pliki (*.*)|*.*|Bloki systemowe (*.sbl)|*.sbl"_cp;
   catPictures_->SQLTableName = "catbcpic";
   catPictures_->FilterIndex = 2;
   catPictures_->AllowEmptySymbols = true;
   catPictures_->AllowDuplicates = false;
-  CatPicturesDlg.ListCaption = std::string("Obrazki"_cp);
+  CatPicturesDlg.ListCaption = "Obrazki"_cp;
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
   CatPicturesDlg.StoreSize = true;
 

@@ -12,6 +12,7 @@
 #include "core/values/no_value.h"
 #include "records/fields/field_lookup.h"
 #include "records/lookups/lookup.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
@@ -22,18 +23,9 @@ namespace {
 
 constexpr int32_t kNone = kNoValueInt;
 
-struct TItemDef {
-  TCpText Caption;
-  int32_t Id;
-  TCpText IdStr = ""_cp;
-};
-
-TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TItemDef> items) {
+TLookUp* AddLookUp(TComponent& owner, const char* name, std::initializer_list<TListEntry> entries) {
   auto* lookUp = owner.CreateComponent<TLookUp>(name);
-  lookUp->BeginUpdate();
-  for (const TItemDef& def : items)
-    lookUp->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(def.Caption), def.Id, std::string(def.IdStr)));
-  lookUp->EndUpdate();
+  FillLookUp(*lookUp, entries);
   return lookUp;
 }
 
@@ -128,7 +120,7 @@ void TDM_CatBC::BuildLookUps() {
   // The zones a project lies in: every zone but "any".
   SLUp_ClimatZone = AddSubLookUp(*this, "SLUp_ClimatZone", LUp_ClimatZone, {0, 1, 2, 3, 4, 5});
   // id: g.
-  const std::initializer_list<TItemDef> glazing = {
+  const std::initializer_list<TListEntry> glazing = {
       {"Inny"_cp, 0},
       {"Pojedyncza szyba"_cp, 1, "0.85"_cp},
       {"Podwójna szyba"_cp, 2, "0.75"_cp},

@@ -47,22 +47,22 @@ HQZ_DEFINE_CLASS(TDM_CatBCMultyLayer, TDM_CatBCKind)
 
 TDM_CatBCMultyLayer::TDM_CatBCMultyLayer(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   SetName("DM_CatBCMultyLayer");
-  SetUpCatalogues(60205, std::string("Katalog przegród wielowarstwowych"_cp));
+  SetUpCatalogues(60205, "Katalog przegród wielowarstwowych"_cp);
   TCat& cat = Cat();
   cat.DefaultExt = "equ";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Przegrody wielowarstwowe (*.lbc)|*.lbc"_cp;
   cat.SQLTableName = "catbcmultylayer";
   cat.FilterIndex = 2;
-  cat.OpenTitle = std::string("Otwórz przegrody wielowarstwowe"_cp);
-  cat.StoreTitle = std::string("Zachowaj przegrody wielowarstwowe"_cp);
+  cat.OpenTitle = "Otwórz przegrody wielowarstwowe"_cp;
+  cat.StoreTitle = "Zachowaj przegrody wielowarstwowe"_cp;
   for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->ListCaption = std::string("Symbole przegród wielowarstwowych"_cp);
+    dlg->ListCaption = "Symbole przegród wielowarstwowych"_cp;
     dlg->Options = CatDisplayOptions({voSelProd, voSeltyp});
   }
   for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
-    dlg->Caption = std::string("Zestaw przegród wielowarstwowych"_cp);
-    dlg->SourCaption = std::string("Dostępne przegrody wielowarstwowe"_cp);
-    dlg->DesCaption = std::string("Wybrane przegrody wielowarstwowe"_cp);
+    dlg->Caption = "Zestaw przegród wielowarstwowych"_cp;
+    dlg->SourCaption = "Dostępne przegrody wielowarstwowe"_cp;
+    dlg->DesCaption = "Wybrane przegrody wielowarstwowe"_cp;
   }
   BuildPickerCatalogues();
   BuildRecord();
@@ -225,7 +225,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   };
   PF_RWP = result("PF_RWP", "Opór warstwy"_cp, "RWP");
   PF_RPDcor = result("PF_RPDcor", "Skorygowana suma oporów"_cp, "RPDcor");
-  for (TPropertyFloatField* f : {PF_RWP, PF_RPDcor}) f->SetUnits(std::string("m!+2!=·K/W"_cp));
+  for (TPropertyFloatField* f : {PF_RWP, PF_RPDcor}) f->SetUnits("m!+2!=·K/W"_cp);
   PF_Ri = result("PF_Ri", "Równoważny opór gruntu wraz z oporami przejmowania R!-g"_cp, "Ri");
   PF_Re = result("PF_Re", ""_cp, "Re");
   PF_R = result("PF_R", "Suma oporów przejm. i przew. R"_cp, "R");
@@ -236,7 +236,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
   PF_D->SetMaxValue(10);
   PF_U = result("PF_U", "Wsp. przenikania ciepła U"_cp, "U");
   PF_U->SetTabCaption("U");
-  PF_U->SetUnits(std::string("W/m!+2!=·K"_cp));
+  PF_U->SetUnits("W/m!+2!=·K"_cp);
   PF_U->SetMinValue(0.01);
   PF_U->SetMaxValue(10);
 
@@ -398,14 +398,14 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     return f;
   };
   PF_Ti = value("PF_Ti", "!^q!~!-int"_cp, -70, 50, 20, "20,0");
-  PF_Ti->SetUnits(std::string("°C"_cp));
+  PF_Ti->SetUnits("°C"_cp);
   PF_Tiright = value("PF_Tiright", "!^q!~!-int"_cp, -70, 50, 20, "20");
   PF_Tiright->SetSourceField(PF_Ti);
-  PF_Tiright->SetHint(std::string("Podaj temperaturę powietrza po wewnętrznej stronie przegrody."_cp));
+  PF_Tiright->SetHint("Podaj temperaturę powietrza po wewnętrznej stronie przegrody."_cp);
   PF_Tet = value("PF_Tet", "!^q!~!-e"_cp, -70, 50, -20, "-20,0");
   PF_Tep = value("PF_Tep", "!^q!~!-e"_cp, -70, 50, -5, "-5,0");
   PF_Tgr = value("PF_Tgr", "!^q!~!-g"_cp, -70, 50, 7.6, "7,6");
-  PF_Tgr->SetHint(std::string("Podaj temperaturę gruntu."_cp));
+  PF_Tgr->SetHint("Podaj temperaturę gruntu."_cp);
   PF_Fii = value("PF_Fii", "!^j!~!-int"_cp, 1, 99, 50, "50");
   PF_Fiiright = value("PF_Fiiright", "!^j!~!-int"_cp, 1, 99, 50, "");
   PF_Fiiright->SetSourceField(PF_Fii);
@@ -440,10 +440,10 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
     return f;
   };
   PFL_AirExternal = label("PFL_AirExternal", "Powietrze zewnętrzne"_cp);
-  PFL_AirExternal->SetHint(std::string("Parametry powietrza zewnętrznego"_cp));
+  PFL_AirExternal->SetHint("Parametry powietrza zewnętrznego"_cp);
   PFL_AirExternalMeanYear = label("PFL_AirExternalMeanYear", "Śred. roczna temp. zewn."_cp);
   PFL_AirInternal = label("PFL_AirInternal", "Powietrze wewnętrzne"_cp);
-  PFL_AirInternal->SetHint(std::string("Parametry powietrza wewnętrznego"_cp));
+  PFL_AirInternal->SetHint("Parametry powietrza wewnętrznego"_cp);
   PFL_AirNStr = label("PFL_AirNStr", "Powietrze nad stropem"_cp);
   PFL_AirPStr = label("PFL_AirPStr", "Powietrze pod stropem"_cp);
   PFL_Ground = label("PFL_Ground", "Grunt"_cp);
@@ -462,8 +462,8 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
 
   params_ = CreateComponent<TQKDBRecord>("R_Params");
   PF_PaintCurrentCrossOnly = CreateComponent<TDataBooleanField>("PF_PaintCurrentCrossOnly");
-  PF_PaintCurrentCrossOnly->SetCaption(std::string("Maluj tylko bieżący przekrój"_cp));
-  PF_PaintCurrentCrossOnly->SetHint(std::string("Maluj tylko bieżący przekrój przegrody niejednorodnej."_cp));
+  PF_PaintCurrentCrossOnly->SetCaption("Maluj tylko bieżący przekrój"_cp);
+  PF_PaintCurrentCrossOnly->SetHint("Maluj tylko bieżący przekrój przegrody niejednorodnej."_cp);
   PF_PaintCurrentCrossOnly->SetRecord(params_);
   PF_PaintCurrentCrossOnly->OnChange = [this](TCustomQKField&) { RecalcCurrentItem(); };
 }

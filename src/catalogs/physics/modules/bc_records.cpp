@@ -124,7 +124,7 @@ void TDM_CatBC::BuildCommonRecord() {
     f->OnChange = [this](TCustomQKField& sender) { PF_GlassShareChange(sender); };
   }
   PF_F = AddField<TCalculatedField>(*this, r, "PF_F", "Powierzchnia A!-s");
-  PF_F->SetUnits(std::string("m!+2!="_cp));
+  PF_F->SetUnits("m!+2!="_cp);
   PF_F->SetNumFp(2);
   PF_F->SetStoreEnabled(false);
   PF_F->OnCalculate = [this](TCustomQKField& sender, double& result) { PF_FCalculate(sender, result); };
@@ -137,7 +137,7 @@ void TDM_CatBC::BuildCommonRecord() {
   PF_GlassShare->OnChange = [this](TCustomQKField& sender) { PF_GlassShareChange(sender); };
   PF_FGlass =
       AddInputField(*this, r, "PF_FGlass", "Powierzchnia szyb", "D_FGlass", "D_ForFGlass", "FGlass", 0, 9999.99, 2);
-  PF_FGlass->SetUnits(std::string("m!+2!="_cp));
+  PF_FGlass->SetUnits("m!+2!="_cp);
   PF_FGlass->OnChange = [this](TCustomQKField& sender) { PF_FGlassChange(sender); };
   PF_FGlass->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                   uint8_t& result, bool& useDefaultProc) {
@@ -221,7 +221,7 @@ void TDM_CatBC::BuildDefBridgeRecord() {
   TDBTabData& table = *(defBridgeTable_ = CreateComponent<TDBTabData>("TD_DefThernalBridge"));
   table.SetQKDBRecord(r);
   table.SetQKDBRowRecord(r);
-  table.SetTabTitle(std::string("Standardowe mostki cieplne"_cp));
+  table.SetTabTitle("Standardowe mostki cieplne"_cp);
   table.OnGetCount = [this](TLinesDataSource&, int32_t& count) {
     TCatBCItem* item = CurrentItem();
     count = item ? item->BridgesViewCount() : 0;

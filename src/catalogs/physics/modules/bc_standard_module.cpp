@@ -19,23 +19,23 @@ HQZ_DEFINE_CLASS(TDM_CatBCStandard, TDM_CatBCKind)
 
 TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
   SetName("DM_CatBCStandard");
-  SetUpCatalogues(60206, std::string("Katalog typowych przegród"_cp));
+  SetUpCatalogues(60206, "Katalog typowych przegród"_cp);
   TCat& cat = Cat();
   cat.DefaultExt = "zce";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Typowe przegrody (*.sbc)|*.sbc"_cp;
   cat.FileName = "straty_ciepla_przez_przewody_centralnego_ogrzewania";
   cat.SQLTableName = "catbcstandard";
   cat.FilterIndex = 2;
-  cat.OpenTitle = std::string("Otwórz typowe przegrody"_cp);
-  cat.StoreTitle = std::string("Zachowaj typowe przegrody"_cp);
+  cat.OpenTitle = "Otwórz typowe przegrody"_cp;
+  cat.StoreTitle = "Zachowaj typowe przegrody"_cp;
   for (TCatDlgTreeList* dlg : {&CatDlg, &IndCatDlg}) {
-    dlg->ListCaption = std::string("Symbole typowych przegród"_cp);
+    dlg->ListCaption = "Symbole typowych przegród"_cp;
     dlg->Options = CatDisplayOptions({voSeltyp, voProd});
   }
   for (TCatManagerDlg* dlg : {&CatManDlg, &IndCatManDlg}) {
-    dlg->Caption = std::string("Zestaw typowych przegród"_cp);
-    dlg->SourCaption = std::string("Dostępne typowe przegrody"_cp);
-    dlg->DesCaption = std::string("Wybrane typowe przegrody"_cp);
+    dlg->Caption = "Zestaw typowych przegród"_cp;
+    dlg->SourCaption = "Dostępne typowe przegrody"_cp;
+    dlg->DesCaption = "Wybrane typowe przegrody"_cp;
   }
 
   TQKDBRecord* r = &R_CatItem();
@@ -61,13 +61,13 @@ TDM_CatBCStandard::TDM_CatBCStandard(TDM_CatBC& bc) : TDM_CatBCKind(bc) {
     return f;
   };
   PF_U = input("PF_U", "Współczynnik przenikania ciepła U", "U", "U", "ForU", 0.05);
-  PF_U->SetUnits(std::string("W/(m!+2!=·K)"_cp));
+  PF_U->SetUnits("W/(m!+2!=·K)"_cp);
   PF_U->SetMinValue(0.01);
   PF_U->SetMaxValue(10);
   PF_D = input("PF_D", "Grubość G", "D", "D", "ForD", 0.01);
-  PF_D->SetHint(std::string("Narzucona grubość przegrody, [%U]. Pole może pozostać niewypełnione."_cp));
+  PF_D->SetHint("Narzucona grubość przegrody, [%U]. Pole może pozostać niewypełnione."_cp);
   PF_DforLadd = input("PF_DforLadd", "Grubość G!-str.", "D", "D_DforLadd", "D_ForDforLadd", 0);
-  PF_DforLadd->SetHint(std::string("Narzucona grubość stropu w stropodachu, [%U]."_cp));
+  PF_DforLadd->SetHint("Narzucona grubość stropu w stropodachu, [%U]."_cp);
   for (TPropertyFloatField* f : {PF_D, PF_DforLadd}) {
     f->SetUnits("m");
     f->SetRequired(false);

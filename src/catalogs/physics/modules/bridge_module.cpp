@@ -39,11 +39,11 @@ TDM_CatThermalBridge::TDM_CatThermalBridge() {
   BuildLists();
   TCat& cat = Cat();
   cat.FileName = kThermalBridgeCatFile;
-  cat.Caption = std::string("Katalog mostków cieplnych"_cp);
+  cat.Caption = "Katalog mostków cieplnych"_cp;
   cat.DefaultExt = "mc";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Mostki cieplne (*.mc)|*.mc"_cp);
-  cat.OpenTitle = std::string("Otwórz mostki cieplne"_cp);
-  cat.StoreTitle = std::string("Zachowaj mostki cieplne"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Mostki cieplne (*.mc)|*.mc"_cp;
+  cat.OpenTitle = "Otwórz mostki cieplne"_cp;
+  cat.StoreTitle = "Zachowaj mostki cieplne"_cp;
   cat.SQLTableName = "catthermalbridge";
   cat.AllowEmptySymbols = false;
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatThermalBridgeItem::StaticClass().GetRegistrationCode());
@@ -51,7 +51,7 @@ TDM_CatThermalBridge::TDM_CatThermalBridge() {
   IndCat().SetItemsTypeLookUp(types_);
   PF_Typ().SetLookUp(types_);
   CatPictures().FileName = kThermalBridgePicturesFile;
-  CatPictures().Caption = std::string("Mostki cieplne - Obrazki"_cp);
+  CatPictures().Caption = "Mostki cieplne - Obrazki"_cp;
   BuildBridgeFields();
 }
 
@@ -66,7 +66,7 @@ void TDM_CatThermalBridge::BuildBridgeFields() {
   };
   l2d_ = add("PF_L2D", "L2D");
   psiE_ = add("PF_PsiE", "PsiE");
-  psiE_->SetCaption(std::string("Ψ!-e"_cp));
+  psiE_->SetCaption("Ψ!-e"_cp);
   psiOI_ = add("PF_PsiOI", "PsiOI");
   psiI_ = add("PF_PsiI", "PsiI");
 }

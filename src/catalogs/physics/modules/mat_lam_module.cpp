@@ -58,23 +58,23 @@ TDM_CatMatLam::TDM_CatMatLam() {
   SetName("DM_CatMatLam");
   TCat& cat = Cat();
   cat.FileName = kMatLamFileName;
-  cat.Caption = std::string("Katalog materiałów jednorodnych"_cp);
+  cat.Caption = "Katalog materiałów jednorodnych"_cp;
   cat.DefaultExt = "mla";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Materiały jednorodne (*.mla)|*.mla"_cp;
   cat.SQLTableName = "catmatlam";
-  cat.OpenTitle = std::string("Otwórz materiały jednorodne"_cp);
-  cat.StoreTitle = std::string("Zachowaj materiały jednorodne"_cp);
+  cat.OpenTitle = "Otwórz materiały jednorodne"_cp;
+  cat.StoreTitle = "Zachowaj materiały jednorodne"_cp;
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatLamItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
-  CatPictures().Caption = std::string("Materiały - Obrazki"_cp);
+  CatPictures().Caption = "Materiały - Obrazki"_cp;
   CatPictures().SQLTableName = "catmatpic";
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = std::string("Symbole materiałów jednorodnych"_cp);
+    dlg->ListCaption = "Symbole materiałów jednorodnych"_cp;
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = std::string("Zestaw materiałów"_cp);
-    dlg->SourCaption = std::string("Dostępne materiały"_cp);
-    dlg->DesCaption = std::string("Wybrane materiały"_cp);
+    dlg->Caption = "Zestaw materiałów"_cp;
+    dlg->SourCaption = "Dostępne materiały"_cp;
+    dlg->DesCaption = "Wybrane materiały"_cp;
   }
 
   TQKDBRecord& record = R_CatItem();

@@ -3,6 +3,7 @@
 // the check of the layer symbol.
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/mat_layer.h"
@@ -51,7 +52,11 @@ constexpr char kImposedThicknessStyle = 'D';
 
 }  // namespace
 
-void TDM_CatMat::SetLayerVariables(TCustomCat* varCat) { layerRecord_->FindField("PF_LayerD")->SetCat(varCat); }
+void TDM_CatMat::SetLayerVariables(TCustomCat* varCat) {
+  layerRecord_->FindField("PF_LayerD")->SetCat(varCat);
+  // The layers evaluate their thickness themselves, with the same variables.
+  PhysicsGlobals().LayerVariables = dynamic_cast<IVariablesCatalogue*>(varCat);
+}
 
 void TDM_CatMat::BuildLayerRecord() {
   layerRecord_ = CreateComponent<TQKDBRecord>("R_MatLayer");

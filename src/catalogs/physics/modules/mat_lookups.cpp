@@ -5,27 +5,12 @@
 
 #include "core/text/cp1250_literal.h"
 #include "core/values/no_value.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
 namespace {
-
-struct TEntry {
-  TCpText Caption;
-  int32_t Id;
-  TCpText IdStr;
-  TCpText Hint;
-  bool Visible;
-};
-
-void Fill(TLookUp& lookUp, std::initializer_list<TEntry> entries) {
-  for (const TEntry& e : entries) {
-    auto item = std::make_unique<TLookUpItem>(std::string(e.Caption), e.Id, std::string(e.IdStr), std::string(e.Hint));
-    if (!e.Visible) item->SetVisible(false);
-    lookUp.GetItemList().Add(std::move(item));
-  }
-}
 
 constexpr int32_t kNone = kNoValueInt;
 
@@ -224,109 +209,109 @@ double SurfaceNumber(const std::string& text) {
 }  // namespace
 
 void FillHumCondLookUp(TLookUp& lookUp) {
-  lookUp.Caption = std::string("Warunki wilgotności"_cp);
-  Fill(lookUp, {{"Średnio wilgotne"_cp, 0, "SW"_cp, ""_cp, true}, {"Wilgotne"_cp, 1, "ISO6946"_cp, ""_cp, true}});
+  lookUp.Caption = "Warunki wilgotności"_cp;
+  FillLookUp(lookUp, {{"Średnio wilgotne"_cp, 0, "SW"_cp}, {"Wilgotne"_cp, 1, "ISO6946"_cp}});
 }
 
 void FillRoughnessLookUp(TLookUp& lookUp) {
-  Fill(lookUp, {{"Bardzo gładka"_cp, 0, ""_cp, ""_cp, true},
-                {"Gładka"_cp, 1, ""_cp, ""_cp, true},
-                {"Średnio gładka"_cp, 2, ""_cp, ""_cp, true},
-                {"Średnio chropowata"_cp, 3, ""_cp, ""_cp, true},
-                {"Chropowata"_cp, 4, ""_cp, ""_cp, true},
-                {"Bardzo chropowata"_cp, 5, ""_cp, ""_cp, true}});
+  FillLookUp(lookUp, {{"Bardzo gładka"_cp, 0},
+                      {"Gładka"_cp, 1},
+                      {"Średnio gładka"_cp, 2},
+                      {"Średnio chropowata"_cp, 3},
+                      {"Chropowata"_cp, 4},
+                      {"Bardzo chropowata"_cp, 5}});
 }
 
 void FillMatTypesLookUp(TLookUp& lookUp) {
-  Fill(lookUp, {{"Inny"_cp, kNone, "INN"_cp, ""_cp, true},
-                {"Zamieniacz"_cp, kMatTypReplacement, "ZAM"_cp, ""_cp, true},
-                {"Materiały różne"_cp, 32, "ROZ"_cp, ""_cp, true},
-                {"Asfalty"_cp, 1, "ASF"_cp, ""_cp, true},
-                {"Beton i ściany z betonu"_cp, 2, "BET"_cp, ""_cp, true},
-                {"Jastrychy"_cp, 22, "JASTR"_cp, ""_cp, true},
-                {"Drewno i materiały drewnopodobne"_cp, 3, "DREW"_cp, ""_cp, true},
-                {"Wyroby gipsowe"_cp, 4, "GIPS"_cp, ""_cp, true},
-                {"Kamienie i kruszywa"_cp, 5, "KAM"_cp, ""_cp, true},
-                {"Mury i stropy"_cp, 6, "MUR"_cp, ""_cp, true},
-                {"Stropy"_cp, 23, "STROP"_cp, ""_cp, true},
-                {"Materiały termoizolacyjne"_cp, 7, "IZOL"_cp, ""_cp, true},
-                {"Izolacje systemowe grzejnika podłogowego"_cp, 24, "PLYTAOP"_cp, ""_cp, true},
-                {"Tynki i zaprawy"_cp, 8, "TYNK"_cp, ""_cp, true},
-                {"Zasypki"_cp, 9, "ZAS"_cp, ""_cp, true},
-                {"Tworzywa sztuczne"_cp, 10, "TWSZT"_cp, ""_cp, true},
-                {"Metale"_cp, 11, "MET"_cp, ""_cp, true},
-                {"Szkło budowlane"_cp, 13, "SZKLO"_cp, ""_cp, true},
-                {"Pokrycia dachowe"_cp, 15, "DACH"_cp, ""_cp, true},
-                {"Okładziny ścienne"_cp, 16, "PLYT"_cp, ""_cp, true},
-                {"Wykładziny podłogowe"_cp, 17, "WYKL"_cp, ""_cp, true},
-                {"Pokrycia podłogowe"_cp, 25, "POKRP"_cp, ""_cp, true},
-                {"Izolacje wodochronne"_cp, 18, "IZWOD"_cp, ""_cp, true},
-                {"Warstwy powietrzne niewentylowane"_cp, 19, "WP"_cp, ""_cp, true},
-                {"Warstwy powietrzne słabo wentylowane"_cp, 20, "WPSW"_cp, ""_cp, true},
-                {"Warstwy powietrzne dobrze wentylowane"_cp, 21, "WPDW"_cp, ""_cp, true}});
+  FillLookUp(lookUp, {{"Inny"_cp, kNone, "INN"_cp},
+                      {"Zamieniacz"_cp, kMatTypReplacement, "ZAM"_cp},
+                      {"Materiały różne"_cp, 32, "ROZ"_cp},
+                      {"Asfalty"_cp, 1, "ASF"_cp},
+                      {"Beton i ściany z betonu"_cp, 2, "BET"_cp},
+                      {"Jastrychy"_cp, 22, "JASTR"_cp},
+                      {"Drewno i materiały drewnopodobne"_cp, 3, "DREW"_cp},
+                      {"Wyroby gipsowe"_cp, 4, "GIPS"_cp},
+                      {"Kamienie i kruszywa"_cp, 5, "KAM"_cp},
+                      {"Mury i stropy"_cp, 6, "MUR"_cp},
+                      {"Stropy"_cp, 23, "STROP"_cp},
+                      {"Materiały termoizolacyjne"_cp, 7, "IZOL"_cp},
+                      {"Izolacje systemowe grzejnika podłogowego"_cp, 24, "PLYTAOP"_cp},
+                      {"Tynki i zaprawy"_cp, 8, "TYNK"_cp},
+                      {"Zasypki"_cp, 9, "ZAS"_cp},
+                      {"Tworzywa sztuczne"_cp, 10, "TWSZT"_cp},
+                      {"Metale"_cp, 11, "MET"_cp},
+                      {"Szkło budowlane"_cp, 13, "SZKLO"_cp},
+                      {"Pokrycia dachowe"_cp, 15, "DACH"_cp},
+                      {"Okładziny ścienne"_cp, 16, "PLYT"_cp},
+                      {"Wykładziny podłogowe"_cp, 17, "WYKL"_cp},
+                      {"Pokrycia podłogowe"_cp, 25, "POKRP"_cp},
+                      {"Izolacje wodochronne"_cp, 18, "IZWOD"_cp},
+                      {"Warstwy powietrzne niewentylowane"_cp, 19, "WP"_cp},
+                      {"Warstwy powietrzne słabo wentylowane"_cp, 20, "WPSW"_cp},
+                      {"Warstwy powietrzne dobrze wentylowane"_cp, 21, "WPDW"_cp}});
 }
 
 void FillBCTypesLookUp(TLookUp& lookUp) {
-  lookUp.Caption = std::string("Typy przegród budowlanych"_cp);
-  Fill(lookUp,
-       {{"Inny typ przegrody"_cp, kNone, "INNY"_cp, ""_cp, true},
-        {"Drzwi wewnętrzne"_cp, 0, "DW"_cp, ""_cp, true},
-        {"Drzwi zewnętrzne"_cp, 1, "DZ"_cp, ""_cp, true},
-        {"Okno (świetlik) wewnętrzne"_cp, 2, "OKW"_cp, ""_cp, true},
-        {"Okno (świetlik) zewnętrzne"_cp, 3, "OKZ"_cp, ""_cp, true},
-        {"Dach"_cp, 4, "DACH"_cp, ""_cp, true},
-        {"Podłoga na gruncie"_cp, 5, "PG"_cp, ""_cp, true},
-        {"Podłoga w piwnicy"_cp, 6, "PGP"_cp, ""_cp, true},
-        {"Strop ciepło do dołu"_cp, 7, "STRD"_cp, ""_cp, true},
-        {"Strop ciepło do góry"_cp, 8, "STRG"_cp, ""_cp, true},
-        {"Strop zewnętrzny"_cp, 9, "STRZ"_cp, ""_cp, true},
-        {"Strop pod nieogrz. poddaszem"_cp, 10, "STRPP"_cp, "Strop pod nieogrzewanym poddaszem"_cp, true},
-        {"Stropodach niewentylowany"_cp, 11, "STDNW"_cp, ""_cp, true},
-        {"Stropodach wentylowany"_cp, 12, "STDW"_cp, ""_cp, true},
-        {"Ściana zewnętrzna przy gruncie"_cp, 13, "SZG"_cp, ""_cp, true},
-        {"Ściana wewnętrzna"_cp, 14, "SW"_cp, ""_cp, true},
-        {"Ściana zewnętrzna"_cp, 15, "SZ"_cp, ""_cp, true},
-        {"Podłoga na gruncie II strefa"_cp, 16, "PG2"_cp, ""_cp, false},
-        {"Ściany i podłogi na gruncie"_cp, 17, ""_cp, ""_cp, true},
-        {"Ciepło na wentylację"_cp, 18, ""_cp, "Energia cieplna potrzebna na ogrzanie powietrza wentylacyjnego."_cp,
-         true},
-        {"Razem"_cp, 19, ""_cp, ""_cp, true},
-        {"Strop nad nieogrzew. piwnicą"_cp, 100, "STRNNP"_cp,
-         "Strop nad nieogrzewanym podziemiem lub nad zamkniętymi przestrzeniami podpodłogowymi."_cp, true},
-        {"Strop nad ogrzewaną piwnicą"_cp, 101, "STRNOP"_cp, "Strop nad ogrzewaną piwnicą."_cp, true},
-        {"Okna zewnętrzne połaciowe"_cp, 102, "OKZP"_cp, "Okna zewnętrzne połaciowe."_cp, true},
-        {"Okna zewnętrzne w pom. nieogrzew."_cp, 103, "OKZPN"_cp, "Okna w pomieszczeniach nieogrzewanych."_cp, true},
-        {"Ściana dylatacyjna szcz. do 5 cm"_cp, 104, "SWD"_cp,
-         "Ściana przyległa do szczeliny dylatacyjnej o szerokości do 5 cm, trwale zamkniętych i wypełnionych "_cp
-         "izolacja cieplna na\r\ngłębokości co najmniej 20 cm."_cp,
-         true},
-        {"Ściana dylatacyjna szcz. powyżej 5 cm"_cp, 105, "SWD5"_cp,
-         "Ściana przyległa do szczeliny dylatacyjnej o szerokości powyżej 5 cm, niezależnie od przyjętego sposobu "_cp
-         "zamknięcia i\r\nzaizolowania szczeliny."_cp,
-         true},
-        {"Okno do przestrzeni nieogrzewanej"_cp, 106, "OKWUH"_cp,
-         "Okno wewnętrzne oddzielające pomieszczenie ogrzewane od nieogrzewanego."_cp, true},
-        {"Ściana do przestrzeni nieogrzewanej"_cp, 107, "SWUH"_cp,
-         "Ściana wewnętrzna oddzielająca przestrzeń ogrzewaną od przestrzeni nieogrzewanej."_cp, true},
-        {"Strop do przestrzeni nieogrzewanej"_cp, 108, "STRUH"_cp,
-         "Strop wewnętrzny oddzielający przestrzeń ogrzewaną od przestrzeni nieogrzewanej."_cp, true}});
+  lookUp.Caption = "Typy przegród budowlanych"_cp;
+  FillLookUp(
+      lookUp,
+      {{"Inny typ przegrody"_cp, kNone, "INNY"_cp},
+       {"Drzwi wewnętrzne"_cp, 0, "DW"_cp},
+       {"Drzwi zewnętrzne"_cp, 1, "DZ"_cp},
+       {"Okno (świetlik) wewnętrzne"_cp, 2, "OKW"_cp},
+       {"Okno (świetlik) zewnętrzne"_cp, 3, "OKZ"_cp},
+       {"Dach"_cp, 4, "DACH"_cp},
+       {"Podłoga na gruncie"_cp, 5, "PG"_cp},
+       {"Podłoga w piwnicy"_cp, 6, "PGP"_cp},
+       {"Strop ciepło do dołu"_cp, 7, "STRD"_cp},
+       {"Strop ciepło do góry"_cp, 8, "STRG"_cp},
+       {"Strop zewnętrzny"_cp, 9, "STRZ"_cp},
+       {"Strop pod nieogrz. poddaszem"_cp, 10, "STRPP"_cp, "Strop pod nieogrzewanym poddaszem"_cp},
+       {"Stropodach niewentylowany"_cp, 11, "STDNW"_cp},
+       {"Stropodach wentylowany"_cp, 12, "STDW"_cp},
+       {"Ściana zewnętrzna przy gruncie"_cp, 13, "SZG"_cp},
+       {"Ściana wewnętrzna"_cp, 14, "SW"_cp},
+       {"Ściana zewnętrzna"_cp, 15, "SZ"_cp},
+       {"Podłoga na gruncie II strefa"_cp, 16, "PG2"_cp},
+       {"Ściany i podłogi na gruncie"_cp, 17},
+       {"Ciepło na wentylację"_cp, 18, ""_cp, "Energia cieplna potrzebna na ogrzanie powietrza wentylacyjnego."_cp},
+       {"Razem"_cp, 19},
+       {"Strop nad nieogrzew. piwnicą"_cp, 100, "STRNNP"_cp,
+        "Strop nad nieogrzewanym podziemiem lub nad zamkniętymi przestrzeniami podpodłogowymi."_cp},
+       {"Strop nad ogrzewaną piwnicą"_cp, 101, "STRNOP"_cp, "Strop nad ogrzewaną piwnicą."_cp},
+       {"Okna zewnętrzne połaciowe"_cp, 102, "OKZP"_cp, "Okna zewnętrzne połaciowe."_cp},
+       {"Okna zewnętrzne w pom. nieogrzew."_cp, 103, "OKZPN"_cp, "Okna w pomieszczeniach nieogrzewanych."_cp},
+       {"Ściana dylatacyjna szcz. do 5 cm"_cp, 104, "SWD"_cp,
+        "Ściana przyległa do szczeliny dylatacyjnej o szerokości do 5 cm, trwale zamkniętych i wypełnionych "_cp
+        "izolacja cieplna na\r\ngłębokości co najmniej 20 cm."_cp},
+       {"Ściana dylatacyjna szcz. powyżej 5 cm"_cp, 105, "SWD5"_cp,
+        "Ściana przyległa do szczeliny dylatacyjnej o szerokości powyżej 5 cm, niezależnie od przyjętego sposobu "_cp
+        "zamknięcia i\r\nzaizolowania szczeliny."_cp},
+       {"Okno do przestrzeni nieogrzewanej"_cp, 106, "OKWUH"_cp,
+        "Okno wewnętrzne oddzielające pomieszczenie ogrzewane od nieogrzewanego."_cp},
+       {"Ściana do przestrzeni nieogrzewanej"_cp, 107, "SWUH"_cp,
+        "Ściana wewnętrzna oddzielająca przestrzeń ogrzewaną od przestrzeni nieogrzewanej."_cp},
+       {"Strop do przestrzeni nieogrzewanej"_cp, 108, "STRUH"_cp,
+        "Strop wewnętrzny oddzielający przestrzeń ogrzewaną od przestrzeni nieogrzewanej."_cp}});
+  // Read from older catalogues, no longer offered.
+  lookUp.ItemById(16)->SetVisible(false);
 }
 
 void FillDataSourceLookUp(TLookUp& lookUp) {
-  Fill(lookUp, {{"Inne"_cp, kNone, ""_cp, "Element wprowadzony poprawnie"_cp, true},
-                {"PN-EN 12524"_cp, 1, ""_cp, ""_cp, true},
-                {"PN-82 B-02020"_cp, 2, ""_cp, "PN-82 B-02020"_cp, true},
-                {"PN-EN 6496"_cp, 4, ""_cp, ""_cp, true},
-                {"PN-EN 1745"_cp, 5, ""_cp, ""_cp, true}});
+  FillLookUp(lookUp, {{"Inne"_cp, kNone, ""_cp, "Element wprowadzony poprawnie"_cp},
+                      {"PN-EN 12524"_cp, 1},
+                      {"PN-82 B-02020"_cp, 2, ""_cp, "PN-82 B-02020"_cp},
+                      {"PN-EN 6496"_cp, 4},
+                      {"PN-EN 1745"_cp, 5}});
 }
 
 void FillUNormLookUp(TLookUp& lookUp) {
-  Fill(lookUp, {{"PN-91/B-02020"_cp, kUNormPN91, "PN"_cp, ""_cp, true},
-                {"PN-EN ISO 6946"_cp, 1, "EN"_cp, ""_cp, true},
-                {"SNIP-Białoruś"_cp, kUNormSNIPBelarus, "SNIP BIA"_cp, ""_cp, true},
-                {"SNIP-Rosja"_cp, kUNormSNIPRussia, "SNIP-RUS"_cp, ""_cp, true},
-                {"SNIP-Ukraina"_cp, kUNormSNIPUkraine, "SNIP-UKR"_cp, ""_cp, true},
-                {"DIN-Niemcy"_cp, kUNormDIN, "DIN"_cp, ""_cp, true}});
+  FillLookUp(lookUp, {{"PN-91/B-02020"_cp, kUNormPN91, "PN"_cp},
+                      {"PN-EN ISO 6946"_cp, 1, "EN"_cp},
+                      {"SNIP-Białoruś"_cp, kUNormSNIPBelarus, "SNIP BIA"_cp},
+                      {"SNIP-Rosja"_cp, kUNormSNIPRussia, "SNIP-RUS"_cp},
+                      {"SNIP-Ukraina"_cp, kUNormSNIPUkraine, "SNIP-UKR"_cp},
+                      {"DIN-Niemcy"_cp, kUNormDIN, "DIN"_cp}});
 }
 
 void FillExternalSurfaceMatLookUp(TLookUp& lookUp) {

@@ -93,6 +93,7 @@ TDM_CatMat::~TDM_CatMat() {
     g.FindMaterial = nullptr;
     g.MatLamCat = nullptr;
     g.LayerRecord = nullptr;
+    g.LayerVariables = nullptr;
     g.MatLamRecord = nullptr;
     g.MatRRecord = nullptr;
     g.ExternalSurfaceText = nullptr;
@@ -151,7 +152,7 @@ TStreamableObject* TDM_CatMat::CurrentLayer() const { return layerRecord_->Linke
 void TDM_CatMat::BuildDataRecord() {
   dataRecord_ = CreateComponent<TQKDBRecord>("R_Data");
   TDataLookUpField& norm = *(uNorm_ = CreateComponent<TDataLookUpField>("PF_UNorm"));
-  norm.SetCaption(std::string("Norma na wsp. U"_cp));
+  norm.SetCaption("Norma na wsp. U"_cp);
   norm.SetDisplayStyle(dsCaptionGlyph);
   norm.SetValueMode(vmItemId);
   norm.SetLookUp(uNormsOffered_);

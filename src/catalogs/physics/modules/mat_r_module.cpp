@@ -41,18 +41,18 @@ TDM_CatMatR::TDM_CatMatR() {
   SetName("DM_CatMatR");
   TCat& cat = Cat();
   cat.FileName = kMatRFileName;
-  cat.Caption = std::string("Katalog warstw niejednorodnych"_cp);
+  cat.Caption = "Katalog warstw niejednorodnych"_cp;
   cat.DefaultExt = "mr";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Warstwy niejednorodne (*.mr)|*.mr"_cp;
   cat.NewCatItemClassTypeId = static_cast<int32_t>(TCatMatRItem::StaticClass().GetRegistrationCode());
   IndCat().Caption = cat.Caption;
   for (TCatDlgTreeList* dlg : {&CatDlg(), &IndCatDlg()}) {
-    dlg->ListCaption = std::string("Symbole warstw niejednorodnych"_cp);
+    dlg->ListCaption = "Symbole warstw niejednorodnych"_cp;
   }
   for (TCatManagerDlg* dlg : {&CatManDlg(), &IndCatManDlg()}) {
-    dlg->Caption = std::string("Zestaw warstw niejednorodnych"_cp);
-    dlg->SourCaption = std::string("Dostępne warstwy niejednorodne"_cp);
-    dlg->DesCaption = std::string("Wybrane warstwy niejednorodne"_cp);
+    dlg->Caption = "Zestaw warstw niejednorodnych"_cp;
+    dlg->SourCaption = "Dostępne warstwy niejednorodne"_cp;
+    dlg->DesCaption = "Wybrane warstwy niejednorodne"_cp;
   }
 
   TQKDBRecord& record = R_CatItem();

@@ -61,7 +61,7 @@ TPropertyLookUpField* AddMatLookUpField(TComponent& owner, TCustomQKDBRecord& re
 TPropertyLookUpField* AddMatSurfaceFields(TComponent& owner, TCustomQKDBRecord& record) {
   TPropertyLookUpField* roughness =
       AddMatLookUpField(owner, record, "PF_Roughness", "Chropowatość powierzchni", "Roughness");
-  roughness->SetTabCaption(std::string("Chr"_cp));
+  roughness->SetTabCaption("Chr"_cp);
   static constexpr TCpText kCaptions[] = {"Absorpcyjność promieniowania słonecznego"_cp,
                                           "Absorpcyjność promieniowania cieplnego"_cp,
                                           "Transmitancja"_cp,

@@ -127,16 +127,16 @@ TDM_CatProd::TDM_CatProd() {
   cat.FileName = kProducersCatFile;
   cat.HelpContext = kHelpCatProd;
   cat.SetDataProtected(true);
-  cat.Caption = std::string("Katalog producentów"_cp);
+  cat.Caption = "Katalog producentów"_cp;
   cat.ImageIndex = 3;
   cat.SetTabImageIndex(3);
   cat.Id = 0;
   cat.DefaultExt = "pro";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Producenci (*.pro)|*.pro|Producenci 16 (*.pr#)|*.pr#"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Producenci (*.pro)|*.pro|Producenci 16 (*.pr#)|*.pr#"_cp;
   cat.FilterIndex = 2;
   cat.SQLTableName = "catprod";
-  cat.OpenTitle = std::string("Otwórz producentów"_cp);
-  cat.StoreTitle = std::string("Zachowaj producentów"_cp);
+  cat.OpenTitle = "Otwórz producentów"_cp;
+  cat.StoreTitle = "Zachowaj producentów"_cp;
   cat.SearchEx = false;
   cat.AllowEmptySymbols = false;
   cat.AllowDuplicates = false;
@@ -146,13 +146,13 @@ TDM_CatProd::TDM_CatProd() {
   cat.SetItemsTypeLookUp(types_);
   TIndCat& ind = IndCat();
   ind.HelpContext = kHelpCatProd;
-  ind.Caption = std::string("Katalog firm"_cp);
+  ind.Caption = "Katalog firm"_cp;
   ind.ImageIndex = 3;
   ind.Id = 0;
   ind.SetItemsTypeLookUp(types_);
   for (TCatDlgTreeList* dialog : {&CatDlg(), &IndCatDlg()}) {
     dialog->HelpContext = kHelpCatProdDialog;
-    dialog->ListCaption = std::string("Symbole producentów"_cp);
+    dialog->ListCaption = "Symbole producentów"_cp;
     dialog->StoreSize = true;
     dialog->Options = CatDisplayOptions({voInfoItemBtn});
     dialog->MaxDisplayTreeLevel = 0;
@@ -160,13 +160,13 @@ TDM_CatProd::TDM_CatProd() {
   }
 
   for (TCustomCat* pictures : {static_cast<TCustomCat*>(&CatPictures()), static_cast<TCustomCat*>(&IndCatPictures())}) {
-    pictures->Caption = std::string("Producenci - Obrazki"_cp);
+    pictures->Caption = "Producenci - Obrazki"_cp;
     pictures->Id = kProducerPicturesId;
   }
   CatPictures().FileName = kProducerPicturesFile;
 
   PF_Symbol().SetMaxLength(TCatProdItem::kMaxSymbolLength);
-  PF_Producer().SetCaption(std::string("Symbol producenta"_cp));
+  PF_Producer().SetCaption("Symbol producenta"_cp);
   PF_Typ().SetLookUp(types_);
   BuildFirmFields();
   BuildSeries();
@@ -185,8 +185,8 @@ void TDM_CatProd::BuildFirmFields() {
     }
   }
   static_cast<TPropertyLookUpField*>(record.FindField("PF_Activities"))->SetLookUp(activities_);
-  record.FindField("PF_WWW")->SetHint(std::string("Adres strony internetowej firmy."_cp));
-  record.FindField("PF_Email")->SetHint(std::string("Adres poczty elektronicznej firmy."_cp));
+  record.FindField("PF_WWW")->SetHint("Adres strony internetowej firmy."_cp);
+  record.FindField("PF_Email")->SetHint("Adres poczty elektronicznej firmy."_cp);
   record.FindField("PF_InvName")->SetReadOnly(true);
   // Only the firm data, the kind and the visibility are a producer's stored values.
   for (TCustomQKField* f :

@@ -18,6 +18,7 @@
 #include "core/utilities_startup.h"
 #include "records/binding/record.h"
 #include "records/lookups/generated_lookups.h"
+#include "records/lookups/lookup_entries.h"
 #include "records/lookups/lookup_group.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/sub_lookup.h"
@@ -42,40 +43,6 @@ TRadModuleSeams& Seams() {
   static TRadModuleSeams seams;
   return seams;
 }
-
-struct TTypeRow {
-  int32_t Id;
-  TCpText Caption;
-  TCpText IdStr;
-};
-constexpr TTypeRow kTypes[] = {
-    {255, "Zamieniacz"_cp, ""_cp},
-    {0, "Inny"_cp, "INNY"_cp},
-    {1, "Grzejnik członowy"_cp, "CZL|Grzejniki członowe"_cp},
-    {2, "Grzejnik płytowy"_cp, "PLY|Grzejniki płytowe"_cp},
-    {3, "Grzejnik płytowy VK"_cp, "PLYVK|Grzejniki płytowe VK"_cp},
-    {4, "Grzejnik konwektorowy"_cp, "KON|Grzejniki konwektorowe"_cp},
-    {5, "Grzejnik konwektorowy VK"_cp, "KONVK|Grzejniki konwektorowe VK"_cp},
-    {6, "Grzejnik łazienkowy"_cp, "LAZ|Grzejniki łazienkowe"_cp},
-    {19, "Grzejnik płytowy VK z zaworem na dole"_cp, "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"_cp},
-    {20, "Grzejnik konwektorowy VK z zaworem na dole"_cp, "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"_cp},
-    {21, "Grzejnik łazienkowy VK z zaworem na dole"_cp, "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"_cp},
-    {23, "Grzejnik członowy VK"_cp, "CZLVK|Grzejniki członowe VK"_cp},
-    {24, "Grzejnik członowy VK z zaworem na dole"_cp, "CZLVKZD|Grzejniki członowe VK z zaworem na dole"_cp},
-    {7, "Rura ożebrowana pojedyncza"_cp, "ROZ1"_cp},
-    {8, "Rura ożebrowana podwójna"_cp, "ROZ2"_cp},
-    {9, "Rura ożebrowana potrójna"_cp, "ROZ3"_cp},
-    {10, "Rura ożebrowana poczwórna"_cp, "ROZ4"_cp},
-    {11, "Rura gładka pozioma pojedyncza"_cp, "RGP1"_cp},
-    {12, "Rura gładka pozioma podwójna"_cp, "RGP2"_cp},
-    {13, "Rura gładka pozioma potrójna"_cp, "RGP3"_cp},
-    {14, "Rura gładka pozioma poczwórna"_cp, "RGP4"_cp},
-    {22, "Ściana grzejna"_cp, "SCG"_cp},
-    {15, "Rura gładka pionowa pojedyncza"_cp, ""_cp},
-    {16, "Rura gładka pionowa podwójna"_cp, ""_cp},
-    {17, "Rura gładka pionowa potrójna"_cp, ""_cp},
-    {18, "Rura gładka pionowa poczwórna"_cp, ""_cp},
-};
 
 struct TSelectionRow {
   const char* Name;
@@ -164,8 +131,34 @@ TDM_CatRad::~TDM_CatRad() {
 
 void TDM_CatRad::BuildLookUps() {
   types_ = CreateComponent<TCatTypesLookUp>("LUp_Types");
-  for (const TTypeRow& row : kTypes)
-    types_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(row.Caption), row.Id, std::string(row.IdStr)));
+  FillLookUp(
+      *types_,
+      {{"Zamieniacz"_cp, 255},
+       {"Inny"_cp, 0, "INNY"_cp},
+       {"Grzejnik członowy"_cp, 1, "CZL|Grzejniki członowe"_cp},
+       {"Grzejnik płytowy"_cp, 2, "PLY|Grzejniki płytowe"_cp},
+       {"Grzejnik płytowy VK"_cp, 3, "PLYVK|Grzejniki płytowe VK"_cp},
+       {"Grzejnik konwektorowy"_cp, 4, "KON|Grzejniki konwektorowe"_cp},
+       {"Grzejnik konwektorowy VK"_cp, 5, "KONVK|Grzejniki konwektorowe VK"_cp},
+       {"Grzejnik łazienkowy"_cp, 6, "LAZ|Grzejniki łazienkowe"_cp},
+       {"Grzejnik płytowy VK z zaworem na dole"_cp, 19, "PLYVKZD|Grzejniki płytowe VK z zaworem na dole"_cp},
+       {"Grzejnik konwektorowy VK z zaworem na dole"_cp, 20, "KONVKZD|Grzejniki konwektorowe VK z zaworem na dole"_cp},
+       {"Grzejnik łazienkowy VK z zaworem na dole"_cp, 21, "LAZVKZD|Grzejniki łazienkowe VK z zaworem na dole"_cp},
+       {"Grzejnik członowy VK"_cp, 23, "CZLVK|Grzejniki członowe VK"_cp},
+       {"Grzejnik członowy VK z zaworem na dole"_cp, 24, "CZLVKZD|Grzejniki członowe VK z zaworem na dole"_cp},
+       {"Rura ożebrowana pojedyncza"_cp, 7, "ROZ1"_cp},
+       {"Rura ożebrowana podwójna"_cp, 8, "ROZ2"_cp},
+       {"Rura ożebrowana potrójna"_cp, 9, "ROZ3"_cp},
+       {"Rura ożebrowana poczwórna"_cp, 10, "ROZ4"_cp},
+       {"Rura gładka pozioma pojedyncza"_cp, 11, "RGP1"_cp},
+       {"Rura gładka pozioma podwójna"_cp, 12, "RGP2"_cp},
+       {"Rura gładka pozioma potrójna"_cp, 13, "RGP3"_cp},
+       {"Rura gładka pozioma poczwórna"_cp, 14, "RGP4"_cp},
+       {"Ściana grzejna"_cp, 22, "SCG"_cp},
+       {"Rura gładka pionowa pojedyncza"_cp, 15},
+       {"Rura gładka pionowa podwójna"_cp, 16},
+       {"Rura gładka pionowa potrójna"_cp, 17},
+       {"Rura gładka pionowa poczwórna"_cp, 18}});
 
   connTypes_ = CreateComponent<TLookUp>("LUp_ConnTypes");
   for (int32_t i = 0; i < kRadConnVariants; ++i) {
@@ -175,32 +168,30 @@ void TDM_CatRad::BuildLookUps() {
   }
 
   beta2_ = CreateComponent<TLookUp>("LUp_Beta2");
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie zewnętrznej"_cp), 0, "1.00"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Przy ścianie wewnętrznej"_cp), 1, "1.10"));
-  beta2_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string("Pod stropem"_cp), 2, "1.10"));
+  FillLookUp(*beta2_, {{"Przy ścianie zewnętrznej"_cp, 0, "1.00"_cp},
+                       {"Przy ścianie wewnętrznej"_cp, 1, "1.10"_cp},
+                       {"Pod stropem"_cp, 2, "1.10"_cp}});
 
   const auto numbers = [this](const char* name, double min, double max, double step, uint8_t decimals,
-                              const char* captionMask, const char* hintMask, int32_t columns) {
+                              TCpText captionMask, TCpText hintMask, int32_t columns) {
     auto* lookUp = CreateComponent<TNumLookUp>(name);
     lookUp->SetMinValue(min);
     lookUp->SetMaxValue(max);
     lookUp->SetIncrement(step);
     lookUp->SetNumFp(decimals);
-    lookUp->SetCaptionMask(ToCp1250(captionMask));
-    lookUp->SetHintMask(ToCp1250(hintMask));
+    lookUp->SetCaptionMask(captionMask);
+    lookUp->SetHintMask(hintMask);
     lookUp->Columns = columns;
   };
-  numbers("LUp_Lmax", 0.1, 10, 0.1, 2, "%S m", "Maksymalna długość %S m.", 10);
+  numbers("LUp_Lmax", 0.1, 10, 0.1, 2, "%S m"_cp, "Maksymalna długość %S m."_cp, 10);
   for (const char* name : {"LUp_Hmax", "LUp_Gmax", "LUp_LByH"})
-    numbers(name, 0.1, 10, 0.1, 2, "%S m", "Masymalna długość %S m.", 10);
-  numbers("LUp_Qpr", 5, 100, 5, 0, "", "Udział mocy grzejnika %S %%", 0);
-  numbers("LUp_Beta1Pipe", 0.05, 0.95, 0.05, 2, "", "Współczynnik rozpływu %S.", 0);
-  numbers("LUp_dT", 5, 100, 5, 0, "", "Zalecane obliczeniowe ochłodzenie wody w grzejniku %S K.", 0);
+    numbers(name, 0.1, 10, 0.1, 2, "%S m"_cp, "Masymalna długość %S m."_cp, 10);
+  numbers("LUp_Qpr", 5, 100, 5, 0, ""_cp, "Udział mocy grzejnika %S %%"_cp, 0);
+  numbers("LUp_Beta1Pipe", 0.05, 0.95, 0.05, 2, ""_cp, "Współczynnik rozpływu %S."_cp, 0);
+  numbers("LUp_dT", 5, 100, 5, 0, ""_cp, "Zalecane obliczeniowe ochłodzenie wody w grzejniku %S K."_cp, 0);
 
   tvCheck_ = CreateComponent<TLookUp>("LUp_TVCheck");
-  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("", -1));
-  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("Tak", 1, "T"));
-  tvCheck_->GetItemList().Add(std::make_unique<TLookUpItem>("Nie", 0, "N"));
+  FillLookUp(*tvCheck_, {{""_cp, -1}, {"Tak"_cp, 1, "T"_cp}, {"Nie"_cp, 0, "N"_cp}});
   nl_ = CreateComponent<TLookUp>("LUp_NL");
 
   searchFields_ = CreateComponent<TSubLookUp>("SLUp_CatSearchFields");
@@ -228,11 +219,11 @@ void TDM_CatRad::BuildCatalogues() {
   cat.Id = kRadCatId;
   cat.SetItemsTypeLookUp(types_);
   cat.DefaultExt = ".rad";
-  cat.Filter = std::string("Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#"_cp);
+  cat.Filter = "Wszystkie pliki (*.*)|*.*|Grzejniki (*.rad)|*.rad|Grzejniki 16 (*.gr#)|*.gr#"_cp;
   cat.FilterIndex = 2;
   cat.SQLTableName = "catrad";
-  cat.OpenTitle = std::string("Otwórz grzejniki"_cp);
-  cat.StoreTitle = std::string("Zachowaj grzejniki"_cp);
+  cat.OpenTitle = "Otwórz grzejniki"_cp;
+  cat.StoreTitle = "Zachowaj grzejniki"_cp;
   cat.SearchEx = true;
   cat.AllowEmptySymbols = true;
   cat.AllowDuplicates = false;
@@ -269,8 +260,8 @@ void TDM_CatRad::BuildCatalogues() {
   dzt.DefaultExt = ".dztrad";
   dzt.Filter = std::string(
       "Wszystkie pliki (*.*)|*.*|Zawory grzejnikowe (*.dztrad)|*.dztrad|Zawory grzejnikowe 16 (*.dz#)|*.dz#"_cp);
-  dzt.OpenTitle = std::string("Otwórz zawory grzejnikowe"_cp);
-  dzt.StoreTitle = std::string("Zachowaj zawory grzejnikowe"_cp);
+  dzt.OpenTitle = "Otwórz zawory grzejnikowe"_cp;
+  dzt.StoreTitle = "Zachowaj zawory grzejnikowe"_cp;
   dzt.AllowEmptySymbols = false;
   dzt.AllowDuplicates = false;
   dzt.SetIndCat(indCatDzt_);
@@ -286,17 +277,17 @@ void TDM_CatRad::BuildCatalogues() {
   catPictures_->FileName = kRadPicturesFile;
   catPictures_->SQLTableName = "catradpic";
   catPictures_->OnBeginSQLExport = [](TCustomCat&, bool& useDefaultProc) { useDefaultProc = false; };
-  CatPicturesDlg.ListCaption = std::string("Obrazki"_cp);
+  CatPicturesDlg.ListCaption = "Obrazki"_cp;
   CatPicturesDlg.Options = CatDisplayOptions({voSelProd, voSeltyp, voProd});
 
   indCatBlocks_ = CreateComponent<TIndCat>("IndCatBlocks");
   catBlocks_ = CreateComponent<TCat>("CatBlocks");
   SetSymbolCat(*catBlocks_, *indCatBlocks_, kRadBlocksCatId, "Grzejniki - Bloki"_cp);
   catBlocks_->FileName = CatFileWithExt(kRadCatFile, ".sbl");
-  catBlocks_->Hint = std::string("Odbiorniki|Katalog odbiorników."_cp);
+  catBlocks_->Hint = "Odbiorniki|Katalog odbiorników."_cp;
   catBlocks_->SetItemsTypeLookUp(types_);
   catBlocks_->AllowDuplicates = true;
-  CatBlocksDlg.ListCaption = std::string("Symbole odbiorników i przyborów"_cp);
+  CatBlocksDlg.ListCaption = "Symbole odbiorników i przyborów"_cp;
   CatBlocksDlg.Options = CatDisplayOptions({voInfoItemBtn, voSelProd, voSeltyp});
 
   cat_->SetPicturesCat(catPictures_);

@@ -106,7 +106,7 @@ double TDM_CatRad::CatalogueOutputOf(const TCatRadItem& rad, const TRadNItem* si
 
 void TDM_CatRad::BuildItemRecord() {
   TQKDBRecord* r = rCatItem_ = CreateComponent<TQKDBRecord>("R_CatItem");
-  r->Caption = std::string("Katalog grzejników"_cp);
+  r->Caption = "Katalog grzejników"_cp;
   auto* symbol = AddBound<TPropertyStringField>(*this, r, "PF_Symbol", "Symbol", "DisplaySymbol");
   symbol->SetCharCase(ecUpperCase);
   symbol->SetMaxLength(TCatRadItem0::kMaxSymbolLength);
@@ -132,7 +132,7 @@ void TDM_CatRad::BuildItemRecord() {
   AddReal(*this, r, "PF_C1", "C!-1", "C1", 0.05, 150, 6);
   AddReal(*this, r, "PF_C2", "C!-2", "C2", 0.7, 1.4, 4);
   AddReal(*this, r, "PF_NC", "n", "NC", 0.9, 1.9, 4)
-      ->SetHint(std::string("Współczynnik charakterystyki cieplnej grzejnika (n = 1 + m)."_cp));
+      ->SetHint("Współczynnik charakterystyki cieplnej grzejnika (n = 1 + m)."_cp);
   AddReal(*this, r, "PF_A0", "A!-0", "A0", -0.1, 0.1, 4);
   AddReal(*this, r, "PF_A1", "A!-1", "A1", kNoLimit, kNoUpperLimit, 4);
   AddCalculated(*this, r, "PF_Qo", "Q!-o", "W", [this] {
@@ -177,7 +177,7 @@ void TDM_CatRad::BuildItemRecord() {
   auto* sizes = rowText(
       "PF_NItems", "Wielkości", [](TCatRadItem& rad) { return RadSizesText(rad); },
       [](TCatRadItem& rad, const std::string& text) { return SetRadSizesText(rad, text); });
-  sizes->SetHint(std::string("Lista wielkości oddzielonych średnikami"_cp));
+  sizes->SetHint("Lista wielkości oddzielonych średnikami"_cp);
   // A sizes text that would shift the sizes is refused as it is typed.
   sizes->OnCheckText = [](TCustomQKField&, bool showErrMsg, bool, const std::string& text, uint8_t& result,
                           bool& useDefaultProc) {
@@ -310,7 +310,7 @@ void TDM_CatRad::BuildRowRecords() {
   AddCalculated(*this, s, "PF_Gall", "G", "m",
                 sized([](const TCatRadItem& r, int32_t n) { return Linear(r.G0, r.Gel, n); }));
   AddBound<TPropertyStringField>(*this, s, "PF_NSymbol", "Symbol", "Symbol")
-      ->SetHint(std::string("Oznaczenie stosowane na rysunku i w tabeli."_cp));
+      ->SetHint("Oznaczenie stosowane na rysunku i w tabeli."_cp);
   AddCalculated(*this, s, "PF_NQo", "!^F!~", "W", [this] {
     const TCatRadItem* rad = CurrentRad();
     const TRadNItem* size = CurrentSize();

@@ -16,6 +16,7 @@
 #include "core/gui/form_placement.h"
 #include "core/gui/qt_canvas.h"
 #include "core/settings/config_store.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/markup_text.h"
 #include "records/lookups/lookup_glyphs.h"
 #include "records/views/view_format.h"
@@ -200,7 +201,7 @@ TF_VisibilityFormat::TF_VisibilityFormat(QWidget* parent, TCustomItemViewFormat&
   tree_->setAllColumnsShowFocus(true);
   tree_->setTabKeyNavigation(true);
   tree_->setIconSize(QSize(16, 16));
-  tree_->setToolTip(ToQString(MarkupToPlainText(ToCp1250("Element zapisywany do pliku."))));
+  tree_->setToolTip(ToQString(MarkupToPlainText("Element zapisywany do pliku."_cp)));
   QTreeWidgetItem* header = tree_->headerItem();
   header->setText(C_Description, QString::fromUtf8("Opis"));
   header->setText(C_IVAdd, QString());

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
@@ -16,10 +17,12 @@
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
+#include "core/values/no_value.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/lookups/lookup_list.h"
 #include "records/tables/db_tab_data.h"
 
 namespace hqz::test {
@@ -188,6 +191,41 @@ TEST_F(TBCModuleTest, DataPartReadsBackAndRaisesTheDataVersion) {
   auto again = TObjectStream::CreateMemory();
   bc->WriteDataPart(*again);
   EXPECT_EQ(again->MemoryData(), bytes);
+}
+
+// The built-in lists keep the ids the files store, in the order the lists
+// show them, with the identifiers the calculations read.
+TEST_F(TBCModuleTest, BuiltInListsKeepTheirIdsAndIdentifiers) {
+  const auto ids = [](const TCustomLookUp& list) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Items(i)->GetId());
+    return out;
+  };
+  constexpr int32_t kNone = kNoValueInt;
+  const std::vector<int32_t> glazing = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  const struct {
+    const TCustomLookUp* List;
+    std::vector<int32_t> Ids;
+  } lists[] = {
+      {bc->LUp_GroundType, {0, 1, 2, 3}},
+      {bc->LUp_ConstrType, {kNone, 0, 1}},
+      {bc->LUp_ClimatZone, {0, 1, 2, 3, 4, 5, kNone}},
+      {bc->LUp_GlTypNew, glazing},
+      {bc->LUp_GlTyp, glazing},
+      {bc->LUp_FshglTyp, {kNone, 0, 1, 2, 3, 4, 5, 6, 7, 50, 51, 52, 53, 54, 55, 100, 101, 103, 102, 104, 105, 150, 151}},
+      {bc->LUp_CalcNonTransparentQsolType, {kNone, 0, 1}},
+  };
+  for (const auto& l : lists) EXPECT_EQ(ids(*l.List), l.Ids) << l.List->Name();
+  const struct {
+    const TCustomLookUp* List;
+    int32_t Id;
+    const char* IdStr;
+  } texts[] = {{bc->LUp_GroundType, 0, "1.5|3.0|2.2"}, {bc->LUp_GroundType, 3, "2.0|2.0|3.2"},
+               {bc->LUp_ClimatZone, 0, "-16|7,7"},     {bc->LUp_ClimatZone, 4, "-24|5,5"},
+               {bc->LUp_ClimatZone, 5, ""},            {bc->LUp_GlTyp, 0, ""},
+               {bc->LUp_GlTyp, 1, "0.85"},             {bc->LUp_GlTypNew, 8, "0.75"},
+               {bc->LUp_FshglTyp, 0, "1.0"},           {bc->LUp_FshglTyp, 2, "0.25"}};
+  for (const auto& t : texts) EXPECT_EQ(t.List->ItemById(t.Id)->GetIdStr(), t.IdStr) << t.List->Name() << t.Id;
 }
 
 }  // namespace

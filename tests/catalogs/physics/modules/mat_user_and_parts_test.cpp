@@ -8,6 +8,9 @@
 #include <map>
 
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalog/variables/var_apply.h"
+#include "catalog/variables/var_cat.h"
+#include "catalog/variables/var_item.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_multilayer.h"
@@ -15,6 +18,7 @@
 #include "catalogs/physics/modules/mat_lookups.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
@@ -127,6 +131,74 @@ TEST_F(TMatParts, AMultilayerComponentWithAUserMaterialReadsBackInAFreshStateWit
   auto* read = dynamic_cast<TCatBCMultylayerItem*>(object.get());
   ASSERT_NE(read, nullptr);
   EXPECT_DOUBLE_EQ(read->GetU(), u);
+}
+
+// A thickness typed as a dimension variable keeps its text, takes the
+// variable's value, follows it when the variables are applied again and
+// reads back in a fresh program state.
+TEST_F(TMatParts, ALayerThicknessNamingADimensionVariableKeepsItsTextAndFollowsTheVariable) {
+  MakeModules();
+  lam->Cat().InsertItem(MakeLam("MOJ_CEGLA", 0.77));
+  lam->Cat().InsertItem(MakeLam("MOJ_STYRO", 0.04));
+  TVarCat dims;
+  auto variable = std::make_unique<TCatVarItem>();
+  TCatVarItem& d1 = *variable;
+  d1.SetSymbol("D1");
+  d1.SetFormula("0,25");
+  d1.SetValue(0.25);
+  dims.InsertItem(std::move(variable));
+  // The project document hands the dimension variables over and raises its
+  // data version when they are applied.
+  mat->SetLayerVariables(&dims);
+  VarCatAppliedHook() = [](TVarCat&) { ++CoreGlobals().DataVersion; };
+  struct TUnhook {
+    ~TUnhook() { VarCatAppliedHook() = nullptr; }
+  } unhook;
+
+  TCatBCMultylayerItem wall;
+  wall.SetSymbol("SZ1");
+  wall.SetTyp(bcSZ);
+  wall.SetHumCond(kHumCondAverage);
+  TDatMatLayer* brick = wall.AddLayer(wall.CurrentLayers(), "MOJ_CEGLA", "");
+  wall.AddLayer(wall.CurrentLayers(), "MOJ_STYRO", "0.1");
+  TQKDBRecord& record = mat->R_MatLayer();
+  TCustomQKField& d = *record.FindField("PF_LayerD");
+  record.DoFor(brick, [&] {
+    d.SetAsString("D1");
+    EXPECT_EQ(d.GetText(), "D1");
+    EXPECT_DOUBLE_EQ(d.GetAsFloat(), 0.25);
+  });
+  EXPECT_EQ(brick->GetForD(), "D1");
+  EXPECT_DOUBLE_EQ(brick->GetD(), 0.25);
+  const double rsi = 0.13, rse = 0.04;
+  EXPECT_NEAR(wall.GetU(), 1 / (rsi + 0.25 / 0.77 + 0.1 / 0.04 + rse), 1e-12);
+
+  d1.SetFormula("0,38");
+  d1.SetValue(0.38);
+  ApplyVariables(dims);
+  EXPECT_EQ(brick->GetForD(), "D1");
+  EXPECT_DOUBLE_EQ(brick->GetD(), 0.38);
+  const double u = 1 / (rsi + 0.38 / 0.77 + 0.1 / 0.04 + rse);
+  EXPECT_NEAR(wall.GetU(), u, 1e-12);
+
+  auto stream = TObjectStream::CreateMemory();
+  stream->Put(wall);
+  TPartDirectory parts;
+  mat->WriteMaterialParts(*stream, parts);
+  FreeModules();
+  MakeModules();
+  mat->SetLayerVariables(&dims);
+  TCollectingWriter diagnostics;
+  mat->ReadMaterialParts(*stream, parts, &diagnostics);
+  stream->SetPosition(0);
+  std::unique_ptr<TStreamableObject> object = stream->Get();
+  auto* read = dynamic_cast<TCatBCMultylayerItem*>(object.get());
+  ASSERT_NE(read, nullptr);
+  auto* readBrick = dynamic_cast<TDatMatLayer*>(read->CurrentLayers().At(0));
+  ASSERT_NE(readBrick, nullptr);
+  EXPECT_EQ(readBrick->GetForD(), "D1");
+  EXPECT_DOUBLE_EQ(readBrick->GetD(), 0.38);
+  EXPECT_NEAR(read->GetU(), u, 1e-12);
 }
 
 TEST_F(TMatParts, APartThatCannotBeReadIsSkippedAndNamedInTheDiagnostics) {

@@ -326,6 +326,30 @@ TEST_F(TRadModuleTest, PullDownsGoThroughTheSeams) {
   EXPECT_EQ(module->FindSelection(99), nullptr);
 }
 
+// The built-in lists keep the ids the files store, in the order the lists
+// show them, with the identifiers the selection reads.
+TEST_F(TRadModuleTest, BuiltInListsKeepTheirIdsAndIdentifiers) {
+  const auto ids = [](const TCustomLookUp& list) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.Count(); ++i) out.push_back(list.Items(i)->GetId());
+    return out;
+  };
+  EXPECT_EQ(ids(module->LUp_Types()), (std::vector<int32_t>{255, 0, 1, 2, 3, 4, 5, 6, 19, 20, 21, 23, 24, 7, 8, 9, 10,
+                                                             11, 12, 13, 14, 22, 15, 16, 17, 18}));
+  EXPECT_EQ(ids(module->LUp_Beta2()), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(ids(module->LUp_TVCheck()), (std::vector<int32_t>{-1, 1, 0}));
+  const struct {
+    const TCustomLookUp& List;
+    int32_t Id;
+    const char* IdStr;
+  } cases[] = {{module->LUp_Types(), 255, ""},     {module->LUp_Types(), 0, "INNY"},
+               {module->LUp_Types(), 22, "SCG"},   {module->LUp_Types(), 15, ""},
+               {module->LUp_Beta2(), 0, "1.00"},   {module->LUp_Beta2(), 2, "1.10"},
+               {module->LUp_TVCheck(), -1, ""},    {module->LUp_TVCheck(), 1, "T"},
+               {module->LUp_TVCheck(), 0, "N"}};
+  for (const auto& c : cases) EXPECT_EQ(c.List.ItemById(c.Id)->GetIdStr(), c.IdStr) << c.Id;
+}
+
 TEST_F(TRadModuleTest, ConnectionVariantsFollowTheRadiator) {
   ASSERT_EQ(module->LUp_ConnTypes().Count(), 15);
   EXPECT_EQ(module->LUp_ConnTypes().Items(0)->GetHint(), ToCp1250("¤RADPIC.AB¤Wariant podłączenia grzejnika."));

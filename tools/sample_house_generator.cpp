@@ -1,9 +1,10 @@
 // Writes the sample projects of the build tree, the ones the README's batch
-// command calculates:
-//   sample_projects <folder>
+// command calculates: the sample house under EN 12831 (dom_1.hxd) and under
+// PN-B-03406 (dom_2.hxd).
+//   sample_house_generator <folder>
 // The program is started on Qt's offscreen platform with its settings in a
 // temporary folder (the user's are neither read nor written), and the
-// projects are saved by the program's own save from the batch tests' sample.
+// projects are saved by the program's own save.
 #include <stdlib.h>
 
 #include <QApplication>
@@ -11,12 +12,12 @@
 #include <iostream>
 #include <string>
 
-#include "app/sample_project.h"
 #include "app/startup.h"
+#include "sample_house.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: sample_projects <folder>\n";
+    std::cerr << "usage: sample_house_generator <folder>\n";
     return 2;
   }
   namespace fs = std::filesystem;
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder, error);
   char home[] = "/tmp/hqz_sample_projects_XXXXXX";
   if (!mkdtemp(home)) {
-    std::cerr << "sample_projects: no temporary folder\n";
+    std::cerr << "sample_house_generator: no temporary folder\n";
     return 1;
   }
   ::setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
@@ -36,10 +37,13 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     hqz::StartProgram();
-    // The second project holds the first one's room and one more.
-    for (const char* name : {"dom_1.hxd", "dom_2.hxd"})
-      if (!hqz::SaveSampleProject(folder + "/" + name)) {
-        std::cerr << "sample_projects: cannot write " << folder << "/" << name << "\n";
+    const struct {
+      const char* Name;
+      int Norm;
+    } projects[] = {{"dom_1.hxd", hqz::sample::kEN12831}, {"dom_2.hxd", hqz::sample::kPNB03406}};
+    for (const auto& p : projects)
+      if (!hqz::sample::SaveSampleHouse(p.Norm, folder + "/" + p.Name)) {
+        std::cerr << "sample_house_generator: cannot write " << folder << "/" << p.Name << "\n";
         status = 1;
       }
     hqz::StopProgram();
