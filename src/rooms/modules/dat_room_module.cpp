@@ -263,6 +263,13 @@ void TDM_DatRoom::InstallHooks() {
     return CheckPartSymbol(field, part, text);
   };
   floors.LiveCalculation = [this] { return roomLifeCalc_; };
+  // A room's symbol passes the same check against the room it is typed for
+  // or checked with: the room linked to the record.
+  records_->Field("PF_Symbol")->OnCheckText = [this](TCustomQKField& sender, bool, bool, const std::string& text,
+                                                     uint8_t& result, bool& useDefaultProc) {
+    useDefaultProc = false;
+    result = CheckPartSymbol(sender, dynamic_cast<TCatItem*>(sender.GetLinkedObject()), text);
+  };
   InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;

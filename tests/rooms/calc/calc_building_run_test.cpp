@@ -35,6 +35,10 @@
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/binding/field.h"
+#include "records/binding/module_root.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "rooms/calc/calc_project.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
@@ -349,6 +353,92 @@ TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
       EXPECT_EQ(item->GetText().substr(0, header.size()), header);
     }
     EXPECT_EQ(areaItems, c.AreaItems);
+  }
+}
+
+// Two rooms of one symbol: the run's data check names each of them at its
+// symbol field with the catalogue's text.
+TEST_F(TBuildingRun, TwoRoomsOfOneSymbolAreNamedByTheRunsDataCheck) {
+  Build();
+  FillProjectData();
+  Room("P2").SetSymbol("P1");
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  const int32_t symbolField = static_cast<int32_t>(rooms->Records().Field("PF_Symbol")->GetGlobalId());
+  const std::string text =
+      Format(LoadStr(1132), {"P1", "Symbol!_"}) + " " + Format(LoadStr(2060), {std::string("Pomieszczenia"_cp), "P1"});
+  TObjectCollection items;
+  ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+  std::vector<std::string> symbolItems;
+  for (int32_t i = 0; i < items.Count(); ++i) {
+    const auto* item = static_cast<const TErrorItem*>(items.At(i));
+    if (item->FieldId != symbolField) continue;
+    EXPECT_EQ(item->ErrorType, 190);
+    symbolItems.push_back(item->GetText());
+  }
+  EXPECT_EQ(symbolItems, (std::vector<std::string>{text, text}));
+}
+
+// While it lives the fixture's modules are the program's modules that
+// "Module.Field" names find, as the program sets them at its start.
+class TModuleRootScope {
+ public:
+  explicit TModuleRootScope(std::initializer_list<TComponent*> modules) {
+    for (TComponent* module : modules)
+      if (module) root_.Add(*module);
+    RecordsGlobals().ModuleRoot = &root_;
+  }
+  ~TModuleRootScope() { RecordsGlobals().ModuleRoot = nullptr; }
+  TModuleRootScope(const TModuleRootScope&) = delete;
+  TModuleRootScope& operator=(const TModuleRootScope&) = delete;
+
+ private:
+  TModuleRoot root_;
+};
+
+// With the modules found by name the room's check sees the balance fields
+// of its ventilation type. A kitchen (type 3) runs through with natural
+// ventilation and without any; a room without a room type has no minimum
+// air change, so its check names the minimum air change and flow, but not
+// the outdoor-air share and flow, which natural ventilation has none of.
+TEST_F(TBuildingRun, TheRoomsCheckSeesOnlyTheBalanceFieldsOfItsVentilationType) {
+  const TModuleRootScope root{common.get(), global.get(), building.get(), floors.get(),  components.get(),
+                              radiators.get(), schedules.get(), vent.get(), zones.get(), groups.get(),
+                              rooms.get(),  document.get(),  DM_CatBC()};
+  constexpr int32_t kKitchen = 3, kCellar = 9, kNoVentilation = 10;
+  const struct {
+    const char* Title;
+    int32_t P1Vtype, P3Type;
+    uint8_t EndState;
+    std::vector<std::string> Fields;
+  } cases[] = {
+      {"kitchen, natural", kNoValueInt, kCellar, ceFinished, {}},
+      {"kitchen, no ventilation", kNoVentilation, kCellar, ceFinished, {}},
+      {"no room type", kNoValueInt, kNoValueInt, ceStopped, {"PF_VBNmin", "PF_VBVmin"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Title);
+    rooms->ClearAll();
+    Build();
+    FillProjectData();
+    global->PF_CalcE0->SetAsBoolean(false);
+    Room("P1").RoomType = kKitchen;
+    Room("P1").SetD_Vtype(c.P1Vtype);
+    Room("P3").RoomType = c.P3Type;
+    SaveAndOpen("dom.hxd");
+    calc->RunCalculation(nullptr);
+    EXPECT_EQ(calc->EndState, c.EndState);
+    const TQKDBRecord& balance = rooms->Records().R_VBalance();
+    TObjectCollection items;
+    ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i < items.Count(); ++i) {
+      const auto* item = static_cast<const TErrorItem*>(items.At(i));
+      for (int32_t f = 0; f < balance.GetFieldCount(); ++f)
+        if (static_cast<int32_t>(balance.GetField(f)->GetGlobalId()) == item->FieldId)
+          fields.push_back(balance.GetField(f)->Name());
+    }
+    EXPECT_EQ(fields, c.Fields);
   }
 }
 
