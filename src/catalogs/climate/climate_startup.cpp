@@ -5,12 +5,17 @@
 #include "catalogs/climate/schedules/schedule_cells.h"
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
+#include "catalogs/climate/stations/station_hour_item.h"
+#include "catalogs/climate/stations/station_new_item.h"
+#include "catalogs/climate/stations/station_old_items.h"
 
 namespace hqz {
 
 void RegisterClimateClasses() {
-  for (const TClassRef* cls : {&TCatWiItem::StaticClass(), &TCatBuildingItem::StaticClass(),
-                               &TLookUpScheduleItem::StaticClass(), &TCatScheduleItem::StaticClass()})
+  for (const TClassRef* cls :
+       {&TCatWiItem::StaticClass(), &TCatBuildingItem::StaticClass(), &TLookUpScheduleItem::StaticClass(),
+        &TCatScheduleItem::StaticClass(), &TCatStMeteoNewItem::StaticClass(), &TCatHourMeteoItem::StaticClass(),
+        &TCatStMeteoItem::StaticClass(), &TCatStActiItem::StaticClass()})
     RegisterStreamable(*cls);
 }
 

@@ -17,14 +17,14 @@ namespace hqz {
 
 // One hour of the data.
 struct THourDat {
-  int32_t M = kNoValueInt;  // month 1..12
-  int32_t D = kNoValueInt;  // day of the month
-  int32_t H = kNoValueInt;  // hour 0..23, UTC
-  double DBT = -1e17;       // dry-bulb temperature
-  int32_t RH = kNoValueInt; // relative humidity, %
-  double HR = -1e17;        // moisture content
-  double WS = -1e17;        // wind speed
-  int32_t WD = kNoValueInt; // wind direction
+  int32_t M = kNoValueInt;   // month 1..12
+  int32_t D = kNoValueInt;   // day of the month
+  int32_t H = kNoValueInt;   // hour 0..23, UTC
+  double DBT = -1e17;        // dry-bulb temperature
+  int32_t RH = kNoValueInt;  // relative humidity, %
+  double HR = -1e17;         // moisture content
+  double WS = -1e17;         // wind speed
+  int32_t WD = kNoValueInt;  // wind direction
   double ITH = -1e17;
   double IDH = -1e17;
   double ISH = -1e17;

@@ -19,6 +19,12 @@ inline constexpr int32_t kOrientationCount = 8;
 // The tilts of the irradiance tables: 30°, 45°, 60° and 90° (index 0..3).
 inline constexpr int32_t kTiltCount = 4;
 
+// "N" .. "NW" of orientation 0..7, "I30 N" .. "I90 NW" of tilt 0..3 and
+// an orientation (as messages name the irradiation fields); others throw
+// ERangeError.
+const char* OrientationName(int32_t orientation);
+std::string IrradiationFieldName(int32_t tilt, int32_t orientation);
+
 // Days of month 1..12 of a year without 29 February; any other month
 // throws ERangeError.
 int32_t DaysInMonth(int32_t month);
@@ -38,12 +44,12 @@ class TCatStMeteoNewItem : public TSDCatItem {
  public:
   static void Publish(TPropertyTable& t);
 
-  double StNum = 0;            // WMO station number
-  std::string ActiCountry;     // country identifier
-  double GeoN = 0;             // latitude, degrees north
-  double GeoE = 0;             // longitude, degrees east
-  double MeteoFileVer = 0;     // version of the climate file
-  int32_t DisplayTextType = 0; // label side on the map: 1 right, 2 left, 3 above, 4 below
+  double StNum = 0;             // WMO station number
+  std::string ActiCountry;      // country identifier
+  double GeoN = 0;              // latitude, degrees north
+  double GeoE = 0;              // longitude, degrees east
+  double MeteoFileVer = 0;      // version of the climate file
+  int32_t DisplayTextType = 0;  // label side on the map: 1 right, 2 left, 3 above, 4 below
 
   TMonthValues MDBT{};    // mean dry-bulb temperature, °C
   TMonthValues MDBTh{};   // mean over the heating-season days, °C
@@ -70,9 +76,16 @@ class TCatStMeteoNewItem : public TSDCatItem {
   int32_t DatType = cdIso;
 
   // A station read from a monthly climate text file; FileName names the
-  // file in the messages of a refused file (EInOutError / EConvertError
-  // naming the file, the line and the field).
+  // file in the messages of a refused file (EReadError for a missing or too
+  // long line, EConvertError for a missing field or one that is no number,
+  // each naming the file, the line and the field).
   static std::unique_ptr<TCatStMeteoNewItem> CreateFromText(std::istream& text, const std::string& fileName);
+
+  // The first field a calculation cannot use (a value that is not finite,
+  // Ldh outside 0..DaysInMonth, DisplayTextType outside 0..4, 0 being the
+  // imported station's "not chosen"); empty when there is none. A station
+  // is read as stored whatever its values.
+  std::string InvalidField() const;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -28,21 +28,25 @@ class TCatStMeteoItem : public TSDCatItem {
   static void Publish(TPropertyTable& t);
 
   int32_t Id = 0;
-  std::string ActiStation;  // display symbol of its actinometric station
-  double Ta = 0;            // temperature amplitude, K
-  double T0 = 0;            // yearly mean outdoor temperature, °C
-  double Te = 0;            // design outdoor temperature, °C
-  TMonthValues Te_m{};      // monthly mean outdoor temperature, °C
+  std::string ActiStation;       // display symbol of its actinometric station
+  double Ta = 0;                 // temperature amplitude, K
+  double T0 = 0;                 // yearly mean outdoor temperature, °C
+  double Te = 0;                 // design outdoor temperature, °C
+  TMonthValues Te_m{};           // monthly mean outdoor temperature, °C
   std::array<uint8_t, 12> Nd{};  // heating-season days of each month
 
   // The lowest monthly mean, starting from 2147483647.
   double GetTemmin() const;
   // The actinometric station named by ActiStation (through
-  // ActiStationFinder()); null when there is none.
+  // ActiStationFinder(), asked each time); null when there is none.
   TCatStActiItem* GetCatStActiItem() const;
 
   // "Stacja meteorologiczna" and the display symbol without a description.
   std::string GetD_Description() const override;
+
+  // The first field a calculation cannot use (a value that is not finite,
+  // Nd outside 0..DaysInMonth); empty when there is none.
+  std::string InvalidField() const;
 
   static std::unique_ptr<TCatStMeteoItem> CreateFromText(std::istream& text, const std::string& fileName);
 
@@ -60,6 +64,9 @@ class TCatStActiItem : public TSDCatItem {
   TMonthValues I0{};  // monthly irradiation on the horizontal
   // 30°, 45°, 60°, 90°: [month - 1][stored orientation S, SW, W, NW, N, NE, E, SE].
   std::array<TMonthOrientationValues, kTiltCount> ITilt{};
+
+  // The first irradiation that is not finite; empty when there is none.
+  std::string InvalidField() const;
 
   static std::unique_ptr<TCatStActiItem> CreateFromText(std::istream& text, const std::string& fileName);
 
