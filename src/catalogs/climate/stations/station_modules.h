@@ -6,6 +6,7 @@
 // actinometric station. The project refers to a station by its display
 // symbol; the finders search the module's catalogue, its linked catalogues
 // and the system catalogue.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "catalog/dialogs/cat_manager_dlg.h"
 #include "catalog/modules/cat_custom_module.h"
 #include "catalog/modules/cat_data_module.h"
+#include "catalogs/climate/stations/station_month_rows.h"
 #include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/climate/stations/station_old_items.h"
 #include "core/stream/object_stream.h"
@@ -62,8 +64,7 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
 
   uint32_t GetClipboardCode() const override { return kStMeteoNewClipboardCode; }
   TFileVerInfo& GetCatFileVerInfo() override { return signatures_; }
-  void LinkItem(TCatItem* item) override;
-  void UnlinkItem() override;
+  // The item's views and the month table.
   void RefreshItemViews() override;
 
   // ---- look-ups (null: none) ----
@@ -80,7 +81,8 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
 
   // A station read from a text file the user chooses (filter "*.txt");
   // null when the user cancels. A file that cannot be read raises its
-  // error, naming the file, and no station is made.
+  // error, naming the file, and no station is made. Cat's new items come
+  // from here; there the error is shown and no item is made.
   std::unique_ptr<TCatStMeteoNewItem> ImportStation();
   // The user catalogue emptied.
   void ClearCatalog() { ClearCats(); }
@@ -99,6 +101,7 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
   TQKDBRecord* rMonth_ = nullptr;
   TDBTabData* tdMonth_ = nullptr;
   TPropertyLookUpField* displayTextType_ = nullptr;
+  std::array<TStMeteoNewMonthRow, 12> rows_;
   void BuildItemFields();
   void BuildMonthTable();
 };
@@ -111,6 +114,18 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
 class TDM_CatStation : public TCatDataModule {
   HQZ_CLASS(TDM_CatStation)
  public:
+  // What tells the two apart: names, texts and the item class.
+  struct TKind {
+    const char* Name;  // the module's name
+    const char* FileName;
+    const char* Signature;
+    const char* Extension;
+    const char* Filter;
+    const char* Caption;
+    const char* OpenTitle;
+    const char* StoreTitle;
+    const TClassRef* ItemClass;
+  };
   ~TDM_CatStation() override;
 
   // Cat emptied (its list kept) and sorted as asked, IndCat read from the
@@ -121,6 +136,8 @@ class TDM_CatStation : public TCatDataModule {
   void ClearCatalog();
   // The settings of both catalogues written back.
   void SaveSettings() const;
+  // The signature of the catalogue's files (a writer of the file uses it).
+  TFileVerInfo& GetCatFileVerInfo() { return signatures_; }
 
   // The document list of the documentation item of the item's producer;
   // null when there is none.
@@ -135,17 +152,6 @@ class TDM_CatStation : public TCatDataModule {
   TCatManagerDlg CatManDlg, IndCatManDlg;
 
  protected:
-  struct TKind {
-    const char* Name;  // the module's name
-    const char* FileName;
-    const char* Signature;
-    const char* Extension;
-    const char* Filter;
-    const char* Caption;
-    const char* OpenTitle;
-    const char* StoreTitle;
-    const TClassRef* ItemClass;
-  };
   explicit TDM_CatStation(const TKind& kind);
   // The current item of either catalogue; null when none.
   TCatItem* Current() const;
@@ -182,6 +188,7 @@ class TDM_CatStMeteo : public TDM_CatStation {
  private:
   TQKDBRecord* rMonth_ = nullptr;
   TDBTabData* tdMonth_ = nullptr;
+  std::array<TStMeteoMonthRow, 12> rows_;
 };
 
 class TDM_CatStActi : public TDM_CatStation {
@@ -200,8 +207,8 @@ class TDM_CatStActi : public TDM_CatStation {
 TDM_CatStMeteoNew* DM_CatStMeteoNew();
 TDM_CatStMeteo* DM_CatStMeteo();
 TDM_CatStActi* DM_CatStActi();
-// Makes the three once (the actinometric stations before the
-// meteorological ones that name them); freed in the reverse order.
+// Makes the three once (meteorological, new-data, actinometric stations);
+// freed in the reverse order.
 void CreateStationModules();
 void FreeStationModules();
 
