@@ -69,7 +69,7 @@ double TClimateText::Number(std::string_view text, std::string_view field) const
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-    throw EConvertError(Format(LoadStr(kStrClimateTextNotANumber), {fileName_, lineNo_, field, Shown(text)}));
+    throw EConvertError(Format(LoadStr(kStrClimateTextNotANumber), {fileName_, lineNo_, field, Shown(Trimmed(text))}));
   return value;
 }
 
@@ -78,7 +78,8 @@ int32_t TClimateText::WholeNumber(std::string_view text, std::string_view field)
   int32_t value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-    throw EConvertError(Format(LoadStr(kStrClimateTextNotAWholeNumber), {fileName_, lineNo_, field, Shown(text)}));
+    throw EConvertError(
+        Format(LoadStr(kStrClimateTextNotAWholeNumber), {fileName_, lineNo_, field, Shown(Trimmed(text))}));
   return value;
 }
 
