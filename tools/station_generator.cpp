@@ -13,6 +13,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -58,16 +59,16 @@ std::string Cp1250(const std::string& utf8) {
   return text;
 }
 
-// One data row: kind|subject|quantity|value|status|sources.
+// One data row of a station: kind|subject|quantity|value|status|sources.
 struct TRow {
-  std::string Kind, Subject, Quantity, Value, Status;
+  std::string Kind, Quantity, Value, Status;
 };
 
 // The stations' fields the calculations read, in stored order; a station
 // whose source leaves one blank names it in its description.
-constexpr const char* kReadFields[] = {"GeoN", "GeoE", "MDBT", "MDBTh", "MINDBT", "MAXDBT", "MSKYT",      "MRH",
-                                       "ITH",  "IDH",  "ISH",  "I30",   "I45",    "I60",    "I90",   "Ldh", "YearAverDBT",
-                                       "YAmplMDBT"};
+constexpr const char* kReadFields[] = {"GeoN",  "GeoE", "MDBT", "MDBTh", "MINDBT",      "MAXDBT",
+                                       "MSKYT", "MRH",  "ITH",  "IDH",   "ISH",         "I30",
+                                       "I45",   "I60",  "I90",  "Ldh",   "YearAverDBT", "YAmplMDBT"};
 constexpr const char* kOrientations[kOrientationCount] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 constexpr const char* kTilts[kTiltCount] = {"30", "45", "60", "90"};
 
@@ -77,18 +78,21 @@ class TSourceStation {
   explicit TSourceStation(const std::string& name) : name_(name), item_(std::make_unique<TCatStMeteoNewItem>()) {
     item_->SetSymbol(Cp1250(name));
   }
+  const std::string& Name() const { return name_; }
+
   void Apply(const TRow& row) {
     if (row.Status == "CONFLICT") return;  // blank: the sources disagree
     if (row.Kind == "STATION") return Station(row.Quantity, Number(row.Value));
     if (row.Kind == "SHIP") return Ship(row.Quantity, row.Value);
     if (row.Kind == "TYRYR") return Yearly(row.Quantity, Number(row.Value));
+    if (row.Kind != "TYR" && row.Kind != "SEASON") throw std::runtime_error("unknown kind");
     const std::vector<std::string> parts = Split(row.Value, ' ');
     if (parts.size() != 12) throw std::runtime_error("12 monthly values expected");
     TMonthValues months{};
     for (size_t k = 0; k < 12; ++k) months[k] = Number(parts[k]);
-    if (row.Kind == "SEASON" && row.Quantity == "z0") return HeatingDays(months);
     if (row.Kind == "TYR") return Monthly(row.Quantity, months);
-    throw std::runtime_error("unknown kind or quantity");
+    if (row.Quantity != "z0") throw std::runtime_error("unknown SEASON quantity");
+    HeatingDays(months);
   }
 
   std::unique_ptr<TCatStMeteoNewItem> Finish() {
@@ -126,7 +130,7 @@ class TSourceStation {
   std::unique_ptr<TCatStMeteoNewItem> item_;
   std::set<std::string> filled_;
   std::string description_;
-  std::unique_ptr<double> checkMinDBT_, checkITH_;
+  std::optional<double> checkMinDBT_, checkITH_;
   int tiltParts_[kTiltCount] = {};
 
   bool Filled(const std::string& field) const { return filled_.count(field) != 0; }
@@ -169,9 +173,9 @@ class TSourceStation {
       item_->YAmplMDBT = value;
       Fill("YAmplMDBT");
     } else if (quantity == "MINDBT") {
-      checkMinDBT_ = std::make_unique<double>(value);
+      checkMinDBT_ = value;
     } else if (quantity == "ITH [kWh/m2]") {
-      checkITH_ = std::make_unique<double>(value * 1000);
+      checkITH_ = value * 1000;
     } else {
       throw std::runtime_error("unknown yearly quantity");
     }
@@ -180,7 +184,8 @@ class TSourceStation {
   void HeatingDays(const TMonthValues& days) {
     for (int m = 1; m <= 12; ++m) {
       const double d = days[static_cast<size_t>(m - 1)];
-      if (d != std::floor(d) || d < 0 || d > DaysInMonth(m)) throw std::runtime_error("heating days 0..days of the month expected");
+      if (d != std::floor(d) || d < 0 || d > DaysInMonth(m))
+        throw std::runtime_error("heating days 0..days of the month expected");
       item_->Ldh[static_cast<size_t>(m - 1)] = static_cast<int32_t>(d);
     }
     Fill("Ldh");
@@ -242,37 +247,26 @@ bool IsStatus(const std::string& kind, const std::string& status, const std::str
 std::vector<std::unique_ptr<TCatStMeteoNewItem>> ReadSource(const std::string& fileName) {
   std::ifstream in(fileName);
   if (!in) throw std::runtime_error("cannot read " + fileName);
-  std::vector<std::string> names;
-  std::vector<std::vector<TRow>> rows;
+  std::vector<TSourceStation> stations;
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
     if (IsBlank(line) || line[0] == '#') continue;
-    const std::string at = "line " + std::to_string(lineNo) + ": ";
-    const std::vector<std::string> f = Split(line, '|');
-    if (f.size() != 6) throw std::runtime_error(at + "six fields expected (kind|subject|quantity|value|status|sources)");
-    if (!IsStatus(f[0], f[4], f[3])) throw std::runtime_error(at + "status OK, SINGLE, CONFLICT (value \"-\") or OURS expected");
-    if (f[5].empty()) throw std::runtime_error(at + "sources expected (\"-\" for none)");
-    const auto known = std::find(names.begin(), names.end(), f[1]);
-    if (known == names.end()) {
-      names.push_back(f[1]);
-      rows.emplace_back();
+    try {
+      const std::vector<std::string> f = Split(line, '|');
+      if (f.size() != 6) throw std::runtime_error("six fields expected (kind|subject|quantity|value|status|sources)");
+      if (!IsStatus(f[0], f[4], f[3]))
+        throw std::runtime_error("status OK, SINGLE, CONFLICT (value \"-\") or OURS expected");
+      if (f[5].empty()) throw std::runtime_error("sources expected (\"-\" for none)");
+      auto station = std::find_if(stations.begin(), stations.end(), [&](auto& s) { return s.Name() == f[1]; });
+      if (station == stations.end()) station = stations.emplace(stations.end(), f[1]);
+      station->Apply({f[0], f[2], f[3], f[4]});
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error("line " + std::to_string(lineNo) + ": " + e.what());
     }
-    rows[static_cast<size_t>(std::find(names.begin(), names.end(), f[1]) - names.begin())].push_back(
-        {f[0], f[1], f[2], f[3], f[4]});
   }
-  std::vector<std::unique_ptr<TCatStMeteoNewItem>> stations;
-  for (size_t s = 0; s < names.size(); ++s) {
-    TSourceStation station(names[s]);
-    for (const TRow& row : rows[s]) {
-      try {
-        station.Apply(row);
-      } catch (const std::runtime_error& e) {
-        throw std::runtime_error(names[s] + " " + row.Kind + " " + row.Quantity + ": " + e.what());
-      }
-    }
-    stations.push_back(station.Finish());
-  }
-  return stations;
+  std::vector<std::unique_ptr<TCatStMeteoNewItem>> items;
+  for (TSourceStation& station : stations) items.push_back(station.Finish());
+  return items;
 }
 
 void Save(TCustomCat& cat, const std::filesystem::path& path, TFileVerInfo& signatures) {

@@ -97,11 +97,10 @@ TEST_F(StationData, ThePoznanStationHoldsItsTypicalYear) {
     EXPECT_EQ(st->Ldh[k], 0);
   }
   // June on every plane: tilts 30°, 45°, 60°, 90°, each N, NE, E, SE, S, SW, W, NW.
-  const double june[kTiltCount][kOrientationCount] = {
-      {135.89, 139.84, 146.95, 150.74, 150.24, 146.89, 141.55, 136.15},
-      {125.55, 132.34, 143.59, 148.06, 145.84, 142.82, 136.91, 127.37},
-      {113.67, 125.8, 139.04, 143.07, 138.97, 137.14, 131.87, 121.06},
-      {105.77, 115.74, 126.62, 127.46, 120.11, 122.19, 121.4, 113.63}};
+  const double june[kTiltCount][kOrientationCount] = {{135.89, 139.84, 146.95, 150.74, 150.24, 146.89, 141.55, 136.15},
+                                                      {125.55, 132.34, 143.59, 148.06, 145.84, 142.82, 136.91, 127.37},
+                                                      {113.67, 125.8, 139.04, 143.07, 138.97, 137.14, 131.87, 121.06},
+                                                      {105.77, 115.74, 126.62, 127.46, 120.11, 122.19, 121.4, 113.63}};
   for (size_t t = 0; t < kTiltCount; ++t)
     for (size_t o = 0; o < kOrientationCount; ++o)
       EXPECT_DOUBLE_EQ(st->ITilt[t][5][o], june[t][o] * 1000) << "tilt " << t << " orientation " << o;
