@@ -5,7 +5,6 @@
 #include "catalogs/climate/stations/station_modules.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cmath>
@@ -24,6 +23,7 @@
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
 #include "core/messages/message_ids.h"
+#include "core/settings/config_store.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -146,8 +146,7 @@ class StationModules : public test::TMessageTest {
   }
   // The import's open dialog gives Path, or is cancelled when Path is empty.
   void ChooseFile(const std::string& path) {
-    StationModuleSeams().ChooseTextFile = [path](std::string& fileName, const std::string& filter,
-                                                 const std::string&) {
+    StationModuleSeams().ChooseTextFile = [path](std::string& fileName, const std::string& filter, const std::string&) {
       EXPECT_EQ(filter, "*.txt|*.txt");
       fileName = path;
       return !path.empty();
@@ -266,10 +265,17 @@ TEST_F(StationModules, TheFindersSearchTheCatalogueItsLinkedCatalogueAndTheSyste
   EXPECT_EQ(module.FindBySymbol("OWN")->GetSymbol(), "OWN");
   EXPECT_EQ(module.FindBySymbol("SHIPPED")->GetSymbol(), "SHIPPED");
   EXPECT_EQ(module.FindItem("NONE"), nullptr);
-  // An item of another class is no station.
+  // An item of another class is no station, in the user's catalogue or in the file.
   module.Cat().InsertItem(MeteoStation("OLD", ""));
   EXPECT_EQ(module.FindItem("OLD"), nullptr);
   module.Cat().SetLinkedCat(nullptr);
+  std::vector<std::unique_ptr<TCatItem>> mixed;
+  mixed.push_back(ActiStation("FOREIGN"));
+  mixed.push_back(NewStation("SHIPPED"));
+  ShipNewStations(std::move(mixed));
+  EXPECT_EQ(module.FindItem("FOREIGN"), nullptr);
+  EXPECT_EQ(module.FindBySymbol("FOREIGN"), nullptr);
+  EXPECT_EQ(module.NearestStMeteo(52, 17)->GetSymbol(), "SHIPPED");
 
   ShipOlderStations();
   TCatStMeteoItem* poznan = DM_CatStMeteo()->FindItem("poznan");
@@ -304,10 +310,9 @@ TEST_F(StationModules, TheNearestStationIsTheFirstOfTheSmallestDistancesBelow200
     double Latitude, Longitude;
     const char* Expected;
   } cases[] = {
-      {50.5, 19.0, "A"}, {53.0, 14.5, "B"},
-      {52.0, 14.0, "B"},  // B and C both at 4: the first stays
-      {50.0, 34.0, "A"},  // 196
-      {50.0, 34.2, ""},   // 201.64
+      {50.5, 19.0, "A"},   {53.0, 14.5, "B"}, {52.0, 14.0, "B"},  // B and C both at 4: the first stays
+      {50.0, 34.0, "A"},                                          // 196
+      {50.0, 34.2, ""},                                           // 201.64
       {50.0, 34.1422, ""},
   };
   for (const auto& c : cases) {
@@ -419,7 +424,7 @@ TEST_F(StationModules, AnImportedStationComesFromTheChosenTextFile) {
   EXPECT_EQ(station->GetSymbol(), "POZNAN");
   EXPECT_EQ(station->ActiCountry, "PL");
   EXPECT_EQ(station->StNum, 330);
-  EXPECT_EQ(station->MDBT[2], 13.5);     // the second number of the third month line
+  EXPECT_EQ(station->MDBT[2], 13.5);         // the second number of the third month line
   EXPECT_EQ(station->ITilt[0][0][0], 91.5);  // the tenth
   EXPECT_EQ(station->YearAverDBT, 8.25);
   EXPECT_EQ(station->Ldh[0], 0);
@@ -430,8 +435,8 @@ TEST_F(StationModules, AFailedOrCancelledImportLeavesTheCatalogueUnchanged) {
   TDM_CatStMeteoNew& module = *DM_CatStMeteoNew();
   module.Cat().InsertItem(NewStation("KEPT"));
   std::string shortLine = MonthlyText();
-  shortLine.replace(shortLine.find("\n3 ") + 1, shortLine.find('\n', shortLine.find("\n3 ") + 1) -
-                                                    shortLine.find("\n3 ") - 1, "3 1.5 2.5");
+  shortLine.replace(shortLine.find("\n3 ") + 1,
+                    shortLine.find('\n', shortLine.find("\n3 ") + 1) - shortLine.find("\n3 ") - 1, "3 1.5 2.5");
   const struct {
     const char* Case;
     std::string Path;
@@ -462,7 +467,8 @@ TEST_F(StationModules, AFailedOrCancelledImportLeavesTheCatalogueUnchanged) {
 }
 
 TEST_F(StationModules, TheUserCataloguesOfTheOlderStationsMakeEmptyItemsOfTheirClass) {
-  for (TDM_CatStation* module : {static_cast<TDM_CatStation*>(DM_CatStMeteo()), static_cast<TDM_CatStation*>(DM_CatStActi())}) {
+  for (TDM_CatStation* module :
+       {static_cast<TDM_CatStation*>(DM_CatStMeteo()), static_cast<TDM_CatStation*>(DM_CatStActi())}) {
     std::unique_ptr<TCatItem> item;
     module->Cat().OnGetNewItem(module->Cat(), item);
     ASSERT_NE(item, nullptr);
@@ -474,6 +480,28 @@ TEST_F(StationModules, TheUserCataloguesOfTheOlderStationsMakeEmptyItemsOfTheirC
   EXPECT_EQ(DM_CatStMeteo()->Cat().GetCount(), 0);
   EXPECT_EQ(DM_CatStMeteo()->Cat().OpenTitle, ToCp1250("Otwórz stacje meteorologiczne"));
   EXPECT_EQ(DM_CatStActi()->Cat().StoreTitle, ToCp1250("Zachowaj stacje aktynometryczne"));
+}
+
+TEST_F(StationModules, TheOlderModulesTakeTheirDialogSettingsFromStoreOne) {
+  FreeStationModules();
+  OpenConfigStores("Family", "Program", dir.File("config-user"), dir.File("config-system"));
+  ConfigWriteBool(false, "Cat\\DM_CatStMeteo", "SelectEx", 1);
+  ConfigWriteString("/tmp/stations", "Cat\\DM_CatStMeteo", "InitialDir", 1);
+  ConfigWriteBool(false, "IndCat\\DM_CatStActi", "ViewEx", 1);
+  CreateStationModules();
+  const TCat& meteo = DM_CatStMeteo()->Cat();
+  EXPECT_FALSE(meteo.SelectEx);
+  EXPECT_TRUE(meteo.ViewEx);
+  EXPECT_EQ(meteo.InitialDir, "/tmp/stations");
+  EXPECT_TRUE(DM_CatStMeteo()->IndCat().SelectEx);
+  EXPECT_EQ(DM_CatStMeteo()->IndCat().InitialDir, "");
+  EXPECT_FALSE(DM_CatStActi()->IndCat().ViewEx);
+  EXPECT_TRUE(DM_CatStActi()->Cat().ViewEx);
+  EXPECT_EQ(static_cast<TPropertyStringField*>(DM_CatStActi()->R_CatItem().FindField("PF_Symbol"))->GetValueProperty(),
+            "DisplaySymbol");
+  EXPECT_EQ(static_cast<TPropertyStringField*>(DM_CatStMeteo()->R_CatItem().FindField("PF_Symbol"))->GetValueProperty(),
+            "DisplaySymbol");
+  CloseConfigStores();
 }
 
 TEST_F(StationModules, ClearingEmptiesTheUserCataloguesAndTheMonthTable) {
