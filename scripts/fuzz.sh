@@ -51,6 +51,7 @@ for harness in "$build"/fuzz/fuzz_*; do
   case $name in
     fuzz_catalog_file | fuzz_radiator_file | fuzz_style_file) options+=(-max_len=262144 -rss_limit_mb=1024) ;;
     fuzz_project_file) options+=(-rss_limit_mb=512) ;;
+    fuzz_climate_text) options+=(-max_len=65536 -rss_limit_mb=300) ;;
     *) options+=(-rss_limit_mb=300) ;;
   esac
   echo "fuzz: $name for ${seconds}s"

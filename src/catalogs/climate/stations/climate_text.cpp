@@ -1,5 +1,6 @@
 #include "catalogs/climate/stations/climate_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -32,6 +33,12 @@ std::string_view WithoutPlus(std::string_view s) {
 }
 
 }  // namespace
+
+std::string StationName(std::string_view text) {
+  std::string name(text);
+  std::replace(name.begin(), name.end(), '\t', ' ');
+  return name;
+}
 
 bool TClimateText::TryNext() {
   std::streambuf* buf = in_.rdbuf();

@@ -267,8 +267,7 @@ HQZ_DEFINE_CLASS(TDM_CatStActi, TDM_CatStation)
 TDM_CatStActi::TDM_CatStActi() : TDM_CatStation(kActiKind) {
   TQKDBRecord& r = R_CatItem();
   AddSymbolField(*this, r, "Symbol");
-  AddField<TPropertyStringField>(*this, r, "PF_Description", "Opis", "Description")
-      .SetMaxLength(kMaxDescriptionLength);
+  AddField<TPropertyStringField>(*this, r, "PF_Description", "Opis", "Description").SetMaxLength(kMaxDescriptionLength);
   ActiStationFinder() = [this](const std::string& displaySymbol) { return FindItem(displaySymbol); };
 }
 

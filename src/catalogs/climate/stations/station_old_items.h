@@ -41,8 +41,9 @@ class TCatStMeteoItem : public TSDCatItem {
   // ActiStationFinder(), asked each time); null when there is none.
   TCatStActiItem* GetCatStActiItem() const;
 
-  // "Stacja meteorologiczna" and the display symbol without a description.
-  std::string GetD_Description() const override;
+  // "Stacja meteorologiczna" and the display symbol without a description
+  // (shown only: the stored and copied description stays empty).
+  std::string GetDescription() const override;
 
   // The first field a calculation cannot use (a value that is not finite,
   // Nd outside 0..DaysInMonth); empty when there is none.

@@ -192,6 +192,18 @@ TEST_F(ClimateText, EdgeCasesOfTheMonthlyAndHourlyFiles) {
          f.Header.replace(0, 3, "xyz");
          EXPECT_EQ(ReadStation(f.Text())->DatType, cdIso);
        }},
+      {"a tab in a station's name is a blank, which a save keeps",
+       [] {
+         TMonthlyFile f;
+         f.Header = "iso   330  PL Poznan\tLawica 1.01";
+         const auto st = ReadStation(f.Text());
+         EXPECT_EQ(st->GetSymbol(), "Poznan Lawica");
+         auto s = TObjectStream::CreateMemory(Written(*st));
+         TCatStMeteoNewItem back;
+         back.Load(*s);
+         EXPECT_EQ(back.GetSymbol(), "Poznan Lawica");
+         EXPECT_EQ(back.GetDisplaySymbol(), "Poznan Lawica");
+       }},
       {"months out of order fill the rows in line order",
        [] {
          TMonthlyFile f;
@@ -436,8 +448,8 @@ TEST_F(ClimateText, BadFilesAreRefusedNamingTheFileTheLineAndTheField) {
 
 TEST_F(ClimateText, AnOlderMeteorologicalStationIsReadFromItsLayout) {
   const std::string text = ToCp1250(
-      "465 Łódź\n"
-      "Łódź-Lublinek\n"
+      "465 Łódź\tBałuty\n"
+      "Łódź-Lublinek\tB\n"
       "Amplituda Ta = 21.5\n"
       "Srednia T0 =7.6\n"
       "Obliczeniowa Te= -20\n"
@@ -453,8 +465,8 @@ TEST_F(ClimateText, AnOlderMeteorologicalStationIsReadFromItsLayout) {
   std::istringstream in(text);
   const auto st = TCatStMeteoItem::CreateFromText(in, "meteo.txt");
   EXPECT_EQ(st->Id, 465);
-  EXPECT_EQ(ToUtf8(st->GetSymbol()), "Łódź");
-  EXPECT_EQ(ToUtf8(st->ActiStation), "Łódź-Lublinek");
+  EXPECT_EQ(ToUtf8(st->GetSymbol()), "Łódź Bałuty");
+  EXPECT_EQ(ToUtf8(st->ActiStation), "Łódź-Lublinek B");
   EXPECT_EQ(st->Ta, 21.5);
   EXPECT_EQ(st->T0, 7.6);
   EXPECT_EQ(st->Te, -20);

@@ -349,6 +349,16 @@ TEST_F(StationItems, AStationWithoutDescriptionDescribesItself) {
   EXPECT_EQ(ToUtf8(st.GetDescription()), "Stacja meteorologiczna Kraków");
   st.SetDescription("Balice");
   EXPECT_EQ(st.GetDescription(), "Balice");
+  // The text it describes itself with is never taken for its description.
+  for (const char* symbol : {"Kalisz", ""}) {
+    TCatStMeteoItem plain;
+    plain.SetSymbol(symbol);
+    const std::string bytes = Written(plain);
+    const auto copy = CopyOf(plain);
+    EXPECT_EQ(copy->GetD_Description(), "") << symbol;
+    EXPECT_EQ(Written(*copy), bytes) << symbol;
+    EXPECT_EQ(Written(*ReadBack<TCatStMeteoItem>(bytes)), bytes) << symbol;
+  }
 }
 
 TEST_F(StationItems, OlderStationValuesACalculationCannotUseAreNamed) {
