@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -299,6 +300,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kTestStationsNew; ++i) newData.InsertItem(MakeTestStationNew(i));
     for (int i = 0; i < kTestStationsOld; ++i) meteo.InsertItem(MakeTestStationOld(i));
     for (int j = 0; j < kTestStationsActi; ++j) acti.InsertItem(MakeTestStationActi(j));
+    // The program reads the station catalogues with the second protection byte.
+    TSecondProtectionByte second;
     Save(newData, folder / kStMeteoNewCatFile, newModule.GetCatFileVerInfo());
     Save(meteo, folder / kStMeteoCatFile, meteoModule.GetCatFileVerInfo());
     Save(acti, folder / kStActiCatFile, actiModule.GetCatFileVerInfo());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
@@ -43,8 +44,10 @@ class StationData : public test::TMessageTest {
     TMessageTest::TearDown();
   }
 
-  // Every station of the new data, read in full.
+  // Every station of the new data, read in full as the program reads it:
+  // from the index, with the second protection byte.
   std::vector<TCatStMeteoNewItem*> NewStations() {
+    TSecondProtectionByte second;
     TDM_CatStMeteoNew& module = *DM_CatStMeteoNew();
     module.OpenSystemCat(true, false, false, false);
     std::vector<TCatStMeteoNewItem*> stations;
@@ -163,6 +166,7 @@ TEST_F(StationData, EveryOtherNewStationIsMarkedTestDataWithEveryValueACalculati
 TEST_F(StationData, EveryOlderStationIsMarkedTestDataAndHasItsActinometricStation) {
   TDM_CatStActi& acti = *DM_CatStActi();
   TDM_CatStMeteo& meteo = *DM_CatStMeteo();
+  TSecondProtectionByte second;
   acti.LoadCatalog(true);
   meteo.LoadCatalog(true);
   EXPECT_TRUE(boxes.Calls.empty());
