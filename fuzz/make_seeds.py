@@ -104,17 +104,18 @@ STATION_CATALOGUES = [("StacjeMeteorologiczneNowe.smn", b"VTRCDSMN1.60", "statio
 
 
 def write_station_seeds(out, folder):
-    """The body of each station catalogue behind its header, a protected
-    one, loaded whole (mode 8) and as an index (mode 10)."""
+    """The records of each station catalogue, loaded whole (mode 0) and as an
+    index (mode 2). The files are protected with the program's second
+    protection byte, which the harness does not use: the records go into an
+    unprotected body."""
     for file_name, signature, name in STATION_CATALOGUES:
         with open(os.path.join(folder, file_name), "rb") as f:
             data = f.read()
         if data[12:24] != signature:
             sys.exit("%s: signature %r expected" % (file_name, signature))
-        body = data[HEADER:]
-        records_of(body, PROTECTION_WORDS)  # the next positions must chain behind a header of this length
-        write(out, "fuzz_catalog_file", name + ".bin", bytes([8]) + body)
-        write(out, "fuzz_catalog_file", name + "_index.bin", bytes([10]) + body)
+        body = body_of(records_of(data[HEADER:], PROTECTION_WORDS))
+        write(out, "fuzz_catalog_file", name + ".bin", bytes([0]) + body)
+        write(out, "fuzz_catalog_file", name + "_index.bin", bytes([2]) + body)
 
 
 def main():
