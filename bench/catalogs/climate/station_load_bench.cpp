@@ -1,13 +1,15 @@
 // Loading a catalogue file of 1 000 test stations of the new climate data,
-// beside reading the same number of doubles as those stations hold through
-// the object stream alone, from a file of the same folder. The goal: the
-// catalogue load within three times the plain read.
+// plain and protected as the shipped one is (argument 1), beside reading the
+// same number of doubles as those stations hold through the object stream
+// alone, from a file of the same folder. The goal: the catalogue load within
+// three times the plain read.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
@@ -30,7 +32,8 @@ constexpr int kDoublesPerStation = 4 + 12 * 42 + 6;
 struct TStationFiles {
   test::TTempDir Dir{"hqz_station_bench"};
   TFileVerInfo Signature{kStMeteoNewSignature, "", "", "", "", true, nullptr};
-  std::string Catalogue = Dir.File(kStMeteoNewCatFile);
+  std::string Plain = Dir.File("plain.smn");
+  std::string Protected = Dir.File(kStMeteoNewCatFile);
   std::string Doubles = Dir.File("doubles.bin");
 
   TStationFiles() {
@@ -39,10 +42,17 @@ struct TStationFiles {
     StartClimate();
     TCat cat;
     for (int i = 0; i < kStations; ++i) cat.InsertItem(MakeTestStationNew(i));
-    if (!cat.SaveToFile(Catalogue, Signature)) throw std::runtime_error("cannot write " + Catalogue);
+    Save(cat, Plain);
+    cat.SetDataProtected(true);
+    TSecondProtectionByte second;
+    Save(cat, Protected);
     auto s = TObjectStream::CreateFile(Doubles, fmCreate);
     for (int i = 0; i < kStations * kDoublesPerStation; ++i) s->WriteDouble(i * 0.25);
     s->Close();
+  }
+
+  void Save(TCat& cat, const std::string& path) {
+    if (!cat.SaveToFile(path, Signature)) throw std::runtime_error("cannot write " + path);
   }
 };
 
@@ -53,15 +63,18 @@ TStationFiles& Files() {
 
 void BM_StationCatalogueLoad(benchmark::State& state) {
   TStationFiles& files = Files();
+  const bool isProtected = state.range(0) != 0;
+  TSecondProtectionByte second;
   for (auto _ : state) {
     TCat cat;
-    cat.LoadFromFile(files.Catalogue, files.Signature, true, true);
+    cat.SetDataProtected(isProtected);
+    cat.LoadFromFile(isProtected ? files.Protected : files.Plain, files.Signature, true, true);
     if (cat.GetCount() != kStations) state.SkipWithError("the catalogue did not load");
     benchmark::DoNotOptimize(cat.GetItemAt(0));
   }
   state.SetItemsProcessed(state.iterations() * kStations);
 }
-BENCHMARK(BM_StationCatalogueLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StationCatalogueLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The baseline: the stations' doubles, read one by one.
 void BM_StationDoublesRead(benchmark::State& state) {
