@@ -163,11 +163,6 @@ void TDM_CatStation::ClearCatalog() {
   tempCatDoc_->Clear();
 }
 
-void TDM_CatStation::SaveSettings() const {
-  WriteCatSettings(*cat_, "Cat\\");
-  WriteCatSettings(*indCat_, "IndCat\\");
-}
-
 TObjectCollection* TDM_CatStation::CatGetDocItems(TCatItem* item) {
   TCatItem* entry = nullptr;
   if (!item || !FindCatItemCached(item->GetProducer(), *tempCatDoc_, indCatDoc_, entry) || !entry) return nullptr;

@@ -135,8 +135,6 @@ class TDM_CatStation : public TCatDataModule {
   void LoadCatalog(bool sorted);
   // Cat and the documentation cache emptied.
   void ClearCatalog();
-  // The settings of both catalogues written back.
-  void SaveSettings() const;
   // The signature of the catalogue's files (a writer of the file uses it).
   TFileVerInfo& GetCatFileVerInfo() { return signatures_; }
 
