@@ -47,13 +47,13 @@ bool TClimateText::TryNext() {
   int ch = buf ? buf->sbumpc() : Traits::eof();
   if (ch == Traits::eof()) return false;
   ++lineNo_;
-  for (; ch != Traits::eof() && ch != '\n'; ch = buf->sbumpc()) {
-    if (line_.size() == kMaxLineLength)
-      throw EReadError(
-          Format(LoadStr(kStrClimateTextLineTooLong), {fileName_, lineNo_, static_cast<int64_t>(kMaxLineLength)}));
+  // One character more than the limit may be the CR of a CR LF.
+  for (; ch != Traits::eof() && ch != '\n' && line_.size() <= kMaxLineLength; ch = buf->sbumpc())
     line_.push_back(static_cast<char>(ch));
-  }
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  if (!line_.empty() && line_.back() == '\r' && (ch == '\n' || ch == Traits::eof())) line_.pop_back();
+  if (line_.size() > kMaxLineLength)
+    throw EReadError(
+        Format(LoadStr(kStrClimateTextLineTooLong), {fileName_, lineNo_, static_cast<int64_t>(kMaxLineLength)}));
   return true;
 }
 

@@ -158,10 +158,13 @@ TEST_F(ClimateText, AMonthlyFileGivesTheHeaderEveryMonthsValuesAndTheYearlyValue
   EXPECT_EQ(st->MaxAverMDBT, 19.75);
   EXPECT_EQ(st->YAmplMDBT, 21.25);
 
-  // Line ends of either kind give the same station.
+  // Line ends of either kind give the same station, and a line may be as
+  // long as the limit.
   TMonthlyFile crlf;
   crlf.Eol = "\r\n";
-  EXPECT_EQ(Written(*ReadStation(crlf.Text())), Written(*st));
+  std::vector<std::string> lines = crlf.Lines();
+  lines[1] = std::string(TClimateText::kMaxLineLength, 'x');
+  EXPECT_EQ(Written(*ReadStation(TMonthlyFile::Join(lines, "\r\n"))), Written(*st));
 }
 
 // The edge cases of both readers.

@@ -221,6 +221,11 @@ TEST_F(StationItems, TheFourClassesAreReadBackUnderTheirClassIds) {
   auto back = s->GetAs<TCatStMeteoNewItem>();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(Written(*back), Written(st));
+  // An older station where a new-data one is read is damage.
+  auto other = TObjectStream::CreateMemory();
+  other->Put(TCatStMeteoItem());
+  other->SetPosition(0);
+  EXPECT_THROW(other->GetAs<TCatStMeteoNewItem>(), EReadError);
 }
 
 TEST_F(StationItems, DaysInMonthHasNoLeapYearAndRefusesOtherMonths) {

@@ -521,6 +521,18 @@ TEST_F(StationModules, ClearingEmptiesTheUserCataloguesAndTheMonthTable) {
   // The system catalogue stays: the stations are found again.
   EXPECT_NE(meteo.FindItem("POZNAN"), nullptr);
   EXPECT_NE(meteo.FindItem("POZNAN")->GetCatStActiItem(), nullptr);
+
+  TDM_CatStMeteoNew& module = *DM_CatStMeteoNew();
+  module.Cat().InsertItem(NewStation("OWN"));
+  module.Cat().ViewEx = true;
+  module.Cat().ItemSelChange(module.FindItem("OWN"), false);
+  ASSERT_EQ(module.TD_Month().GetCount(), 12);
+  ASSERT_TRUE(module.TD_Month().LinkRow(0));
+  module.ClearCatalog();
+  EXPECT_EQ(module.Cat().GetCount(), 0);
+  EXPECT_EQ(module.CurrentStation(), nullptr);
+  EXPECT_EQ(module.TD_Month().GetCount(), 0);
+  EXPECT_EQ(module.R_Month().LinkedObject(), nullptr);
 }
 
 }  // namespace
