@@ -12,6 +12,7 @@
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/bc_standard_module.h"
@@ -28,6 +29,7 @@
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/drawing/drawing_globals.h"
+#include "core/gui/file_dialogs.h"
 #include "core/gui/font_window.h"
 #include "core/gui/program_style.h"
 #include "core/gui/qt_canvas.h"
@@ -46,6 +48,7 @@
 #include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_climate.h"
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
@@ -256,9 +259,26 @@ void MakeDataModules() {
   Step(
       "TDM_CatScheduleH", [] { CreateScheduleModules(); }, [] { FreeScheduleModules(); });
   Step("TDM_CatScheduleC", {});
-  StandIn("TDM_CatStMeteo");
-  StandIn("TDM_CatStMeteoNew");
-  StandIn("TDM_CatStActi");
+  // The three station modules come as one; they take the project's
+  // climate-catalogue slot, and an import asks for its file in the open dialog.
+  Step(
+      "TDM_CatStMeteo",
+      [] {
+        CreateStationModules();
+        InstallClimateStages(ProjectModules());
+        StationModuleSeams().ChooseTextFile = [](std::string& fileName, const std::string& filter,
+                                                 const std::string& title) {
+          TFileDialog dialog;
+          return OpenFileDialog(fileName, dialog, 0, filter, "txt", title);
+        };
+      },
+      [] {
+        ResetStationModuleSeams();
+        RemoveClimateStages(ProjectModules());
+        FreeStationModules();
+      });
+  Step("TDM_CatStMeteoNew", {});
+  Step("TDM_CatStActi", {});
   StandIn("TDM_DocItem");
   StandIn("TDM_CatDoc");
   Step(

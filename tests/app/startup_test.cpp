@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
@@ -27,6 +28,7 @@
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_stand_ins.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/ventilation/vent_system.h"
 #include "project/zones/dm_dat_zone.h"
@@ -202,6 +204,40 @@ TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
   StopProgram();
 }
 
+// The station modules, their project slot and the import's open dialog
+// while the program runs.
+TEST(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_CatStMeteoNew(), nullptr);
+  ASSERT_NE(DM_CatStMeteo(), nullptr);
+  ASSERT_NE(DM_CatStActi(), nullptr);
+  EXPECT_TRUE(ActiStationFinder());
+  EXPECT_TRUE(StationModuleSeams().ChooseTextFile);
+  IProjectStages* slot = ProjectModules().ClimateCats;
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->StageName(), "DM_CatStMeteo");
+  EXPECT_EQ(dynamic_cast<TStageStandIn*>(slot), nullptr);
+  DM_CatStMeteo()->Cat().InsertItem(std::make_unique<TCatStMeteoItem>());
+  DM_CatStMeteoNew()->Cat().InsertItem(std::make_unique<TCatStMeteoNewItem>());
+  slot->Clear();
+  EXPECT_EQ(DM_CatStMeteo()->Cat().GetCount(), 0);
+  EXPECT_EQ(DM_CatStMeteoNew()->Cat().GetCount(), 0);
+  StopProgram();
+  EXPECT_EQ(DM_CatStMeteoNew(), nullptr);
+  EXPECT_EQ(DM_CatStMeteo(), nullptr);
+  EXPECT_EQ(DM_CatStActi(), nullptr);
+  EXPECT_FALSE(ActiStationFinder());
+  EXPECT_FALSE(StationModuleSeams().ChooseTextFile);
+  ASSERT_NE(ProjectModules().ClimateCats, nullptr);
+  EXPECT_NE(dynamic_cast<TStageStandIn*>(ProjectModules().ClimateCats), nullptr);
+}
+
 }  // namespace
 }  // namespace hqz
 
@@ -272,7 +308,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 83u);
+  EXPECT_EQ(StartupStandIns().size(), 80u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {
