@@ -78,6 +78,15 @@ void AddCatalogueComponents() {
   }
 }
 
+void SetDefaultBridges() {
+  TDefaultBridgeLists& bridges = DM_DatBC()->DefaultBridges();
+  for (const TDefaultBridge& d : kDefaultBridges) {
+    TGlobalDatDefThermalBridge* bridge = bridges.Find(d.Typ);
+    if (!bridge) throw std::invalid_argument(d.Symbol);
+    bridge->SetD_DisplaySymbol(d.Symbol);
+  }
+}
+
 // Every input with its text, which is what the file keeps. The dimensions
 // are the designer's own: no additions at the junctions.
 TDatBCItem_InRoom& AddComponent(TDatRoom& room, const char* symbol, double length, double height, int32_t count,
@@ -160,6 +169,7 @@ void AddRooms() {
 bool SaveSampleHouse(int norm, const std::string& file) {
   DM_Dat()->New();
   FillProjectData(norm);
+  SetDefaultBridges();
   AddCatalogueComponents();
   AddRooms();
   DM_Dat()->UpdateTitle(file);

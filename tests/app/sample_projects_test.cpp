@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue_loading.h"
+#include "app/startup.h"
+#include "catalogs/physics/building/thermal_bridges.h"
+#include "catalogs/physics/modules/bridge_module.h"
 #include "sample_house_plan.h"
 #include "support/test_dir.h"
 
@@ -46,9 +50,9 @@ const std::map<int, TTypeValues> kRoomTypes = {
 // The heat gains of PN-B-03406 for the projects' use of the building, W/m³.
 constexpr double kGainsPerM3 = 9;
 
-const TComponent& Catalogue(const char* symbol) {
+const sample::TComponent& Catalogue(const char* symbol) {
   return *std::find_if(std::begin(kComponents), std::end(kComponents),
-                       [&](const TComponent& c) { return std::strcmp(c.Symbol, symbol) == 0; });
+                       [&](const sample::TComponent& c) { return std::strcmp(c.Symbol, symbol) == 0; });
 }
 
 // One surface of a room as the room sees it.
@@ -62,9 +66,20 @@ struct TSurface {
 
 bool IsOpening(int typ) { return typ <= 3; }
 
+// The bridge types of the junctions, with Ψ by type.
+enum : int { kR = 0, kC = 2, kF = 3, kIW = 4, kW = 6, kIWR = 7, kD = 19 };
+using TPsiByType = std::map<int, double>;
+
+// A linear thermal bridge of a room: its type, the Ψ it takes and its length.
+struct TBridge {
+  int Typ;
+  double Psi, L;
+};
+
 class THandLoads {
  public:
-  explicit THandLoads(int norm) : en_(norm == kEN12831), house_(House()) {
+  // Psi: the Ψ of the project's default bridges.
+  THandLoads(int norm, const TPsiByType& psi) : en_(norm == kEN12831), house_(House()), psi_(psi) {
     for (const TRoom& room : house_) {
       rooms_[room.Symbol] = &room;
       if (room.Heated) ti_[room.Symbol] = kRoomTypes.at(room.RoomType).Ti;
@@ -80,6 +95,7 @@ class THandLoads {
       for (const TSurface& s : Surfaces(garage)) {
         sum += s.U * s.A * OtherSide(s, t), h += s.U * s.A;
       }
+      for (const TBridge& b : Bridges(garage)) sum += b.Psi * b.L * kTe, h += b.Psi * b.L;
       const double hv = 0.34 * AirFlow(garage);
       t = (sum + hv * kTe) / (h + hv);
     }
@@ -97,6 +113,7 @@ class THandLoads {
       // Both norms drop a difference below 4 K.
       if (std::abs(dt) >= 4 - 1e-7) qt += s.U * s.A * dt;
     }
+    for (const TBridge& b : Bridges(room)) qt += b.Psi * b.L * (ti - kTe);
     const double qv = 0.34 * AirFlow(room) * (ti - kTe);
     if (!room.Heated) return std::max(qt + qv, 0.0);
     if (en_) return qt + qv;
@@ -124,10 +141,10 @@ class THandLoads {
         } else {
           continue;
         }
-        const TComponent& c = Catalogue(p.Symbol);
+        const sample::TComponent& c = Catalogue(p.Symbol);
         double a = p.Height > 0 ? p.Length * p.Height : p.Length, du = 0;
         for (const TOpening& o : p.Openings) {
-          const TComponent& oc = Catalogue(o.Symbol);
+          const sample::TComponent& oc = Catalogue(o.Symbol);
           surfaces.push_back({oc.Typ, oc.U, o.Width * o.Height * o.Count, p.Orient, other, o.Count});
           a -= o.Width * o.Height * o.Count;
           if (!en_ && c.Typ == 15 && (oc.Typ == 1 || oc.Typ == 3)) du = 0.05;
@@ -135,6 +152,47 @@ class THandLoads {
         surfaces.push_back({c.Typ, c.U + du, a, p.Orient, other, 1});
       }
     return surfaces;
+  }
+
+  // EN 12831's detailed bridges at the room's junctions, every one to the
+  // outdoor air: an external wall meets the roof at its top (R), else the
+  // ceiling of its storey (F), and on the upper storey also the ceiling
+  // under it (F), along its length; two external walls in a row at a right
+  // angle meet at an external corner (C) and the ends of the room's external
+  // walls meet internal walls (IW), along the height; an internal wall meets
+  // the roof (IWR) along its length; a window (W) or external door (D) along
+  // its perimeter. Where the room shares the junction with the room on the
+  // other side of a ceiling or internal wall (F, IW, IWR), it takes half the
+  // Ψ. The junctions with the ground slab are the ground term's.
+  std::vector<TBridge> Bridges(const TRoom& room) const {
+    std::vector<TBridge> bridges;
+    if (!en_) return bridges;
+    const auto psi = [&](int typ) { return psi_.at(typ); };
+    const bool roof = std::any_of(room.Components.begin(), room.Components.end(),
+                                  [](const TPlaced& p) { return Catalogue(p.Symbol).Typ == 4; });
+    std::vector<const TPlaced*> walls;
+    for (const TPlaced& p : room.Components) {
+      if (Catalogue(p.Symbol).Typ != 15) continue;
+      walls.push_back(&p);
+      bridges.push_back(roof ? TBridge{kR, psi(kR), p.Length} : TBridge{kF, psi(kF) / 2, p.Length});
+      if (room.Storey == 2) bridges.push_back({kF, psi(kF) / 2, p.Length});
+      for (const TOpening& o : p.Openings)
+        bridges.push_back({Catalogue(o.Symbol).Typ == 3 ? kW : kD, psi(Catalogue(o.Symbol).Typ == 3 ? kW : kD),
+                           2 * (o.Width + o.Height) * o.Count});
+    }
+    for (size_t i = 1; i < walls.size(); ++i)
+      if ((walls[i]->Orient - walls[i - 1]->Orient + 8) % 8 == 2)
+        bridges.push_back({kC, psi(kC), std::min(walls[i]->Height, walls[i - 1]->Height)});
+    if (!walls.empty()) {
+      bridges.push_back({kIW, psi(kIW) / 2, walls.front()->Height});
+      bridges.push_back({kIW, psi(kIW) / 2, walls.back()->Height});
+    }
+    if (roof)
+      for (const TRoom& owner : house_)
+        for (const TPlaced& p : owner.Components)
+          if (Catalogue(p.Symbol).Typ == 14 && (&owner == &room || p.Neighbour == std::string(room.Symbol)))
+            bridges.push_back({kIWR, psi(kIWR) / 2, p.Length});
+    return bridges;
   }
 
   // The temperature behind a surface: the neighbour's, the outdoor one or,
@@ -186,6 +244,7 @@ class THandLoads {
 
   bool en_;
   std::vector<TRoom> house_;
+  TPsiByType psi_;
   std::map<std::string, const TRoom*> rooms_;
   std::map<std::string, double> ti_;
 };
@@ -270,6 +329,19 @@ class SampleProjects : public ::testing::Test {
     }
     exitCode_ = hqz.exitStatus() == QProcess::NormalExit ? hqz.exitCode() : -1;
     errors_ = hqz.readAllStandardError().toStdString();
+    ReadCatalogues();
+  }
+  // What the hand computation takes from the shipped catalogues, read by the
+  // program as the batch run reads them.
+  static void ReadCatalogues() {
+    qputenv("XDG_CONFIG_HOME", dir_->File("config").c_str());
+    qputenv("XDG_DATA_HOME", dir_->File("data").c_str());
+    StartProgram();
+    LoadProgramCatalogues();
+    for (const TDefaultBridge& d : kDefaultBridges)
+      if (const TCatThermalBridgeItem* bridge = DM_CatThermalBridge()->FindBridge(d.Symbol))
+        psi_[d.Typ] = bridge->PsiE;
+    StopProgram();
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -283,6 +355,7 @@ class SampleProjects : public ::testing::Test {
   static inline bool finished_ = false;
   static inline int exitCode_ = -1;
   static inline std::string errors_;
+  static inline TPsiByType psi_;
 };
 
 TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
@@ -302,6 +375,7 @@ TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
 // 0.5 W).
 TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
   ASSERT_TRUE(finished_) << errors_;
+  ASSERT_EQ(psi_.size(), std::size(kDefaultBridges)) << "a default bridge missing from the catalogue";
   const struct {
     const char* Sample;
     int Norm;
@@ -309,7 +383,7 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
   for (const auto& project : projects) {
     SCOPED_TRACE(project.Sample);
     const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
-    const THandLoads hand(project.Norm);
+    const THandLoads hand(project.Norm, psi_);
     for (const TRoom& room : hand.Rooms()) {
       SCOPED_TRACE(room.Symbol);
       const size_t record = RoomRecord(bytes, room);
