@@ -18,6 +18,11 @@
 #include "app/startup.h"
 #include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/rad_module.h"
+#include "catalogs/physics/radiators/rad_item.h"
+#include "project/common/dat_common.h"
+#include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "sample_house_plan.h"
 #include "support/test_dir.h"
 
@@ -395,6 +400,34 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
       EXPECT_NEAR(results.QHL, load, std::max(0.005 * load, 0.5));
     }
   }
+}
+
+// The shipped test radiators offer connection variants, among them the
+// project's default one ("AB"), which the radiator defaults of a project
+// taking such a radiator show and accept.
+TEST(SampleRadiators, TheShippedRadiatorsOfferTheProjectsDefaultConnection) {
+  const test::TTempDir dir("hqz_sample_radiators");
+  qputenv("XDG_CONFIG_HOME", dir.File("config").c_str());
+  qputenv("XDG_DATA_HOME", dir.File("data").c_str());
+  StartProgram();
+  LoadProgramCatalogues();
+  const auto& index = DM_CatRad()->IndCat();
+  int radiators = 0;
+  for (int32_t i = 0; i < index.GetCount(); ++i) {
+    TCatItem* item = nullptr;
+    ASSERT_TRUE(DM_CatRad()->FindItem(index.GetItemAt(i)->GetSymbol(), item));
+    if (const auto* rad = dynamic_cast<const TCatRadItem*>(item)) {
+      ++radiators;
+      EXPECT_TRUE(rad->HasConnType("AB")) << rad->GetSymbol();
+      EXPECT_EQ(rad->GetBeta3(0), 1.0) << rad->GetSymbol();
+    }
+  }
+  EXPECT_EQ(radiators, 520);
+  TDM_DatCommon& common = *DM_DatCommon();
+  common.PF_RadDisplaySymbol->SetAsString("BORTEX V22/600");
+  EXPECT_EQ(common.PF_RadConn->GetDisplayText(), "AB");
+  EXPECT_TRUE(common.PF_RadConn->CheckCurrentText(false));
+  StopProgram();
 }
 
 }  // namespace
