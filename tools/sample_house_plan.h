@@ -10,22 +10,37 @@ namespace hqz::sample {
 // The norm switch of the projects.
 inline constexpr int kPNB03406 = 0, kEN12831 = 1;
 
-// A standard component of the project's catalogue: its U and thickness are
-// typed in.
+// A layer of a multilayer component: a material of the shipped homogeneous
+// catalogue "Materialy_Lambda.mla" and its thickness, from the inside out.
+struct TLayer {
+  const char* Material;
+  double D;
+};
+
+// A component of the project's catalogue: a standard one with its U and
+// thickness typed in, or a multilayer one (Layers not empty; U and D come
+// from its layers).
 struct TComponent {
   const char* Symbol;
   const char* Description;
   int Typ;  // catalogue type: 0 internal door, 1 external door, 3 window, 4 roof, 5 floor on the ground,
             // 7 ceiling, 14 internal wall, 15 external wall
   double U, D;
+  std::vector<TLayer> Layers = {};
 };
 
-inline constexpr TComponent kComponents[] = {
-    {"SZ1", "Sciana zewnetrzna", 15, 0.23, 0.44},  {"SW1", "Sciana wewnetrzna", 14, 1.6, 0.12},
-    {"SWG", "Sciana do garazu", 14, 0.45, 0.25},   {"OK1", "Okno", 3, 1.1, 0.1},
-    {"DZ1", "Drzwi zewnetrzne", 1, 1.5, 0.06},     {"BRG", "Brama garazowa", 1, 2.0, 0.05},
-    {"DW1", "Drzwi do garazu", 0, 2.0, 0.05},      {"PG1", "Podloga na gruncie", 5, 0.3, 0.45},
-    {"DA1", "Dach", 4, 0.15, 0.35},                {"ST1", "Strop", 7, 1.0, 0.3},
+inline const std::vector<TComponent> kComponents = {
+    {"SZ1", "Sciana zewnetrzna", 15, 0, 0,
+     {{"TG-13-TAR", 0.015}, {"CER-13-FEN", 0.25}, {"EPS-13-TAR", 0.15}, {"TC-13-FEN", 0.01}}},
+    {"SW1", "Sciana wewnetrzna", 14, 1.6, 0.12},
+    {"SWG", "Sciana do garazu", 14, 0.45, 0.25},
+    {"OK1", "Okno", 3, 1.1, 0.1},
+    {"DZ1", "Drzwi zewnetrzne", 1, 1.5, 0.06},
+    {"BRG", "Brama garazowa", 1, 2.0, 0.05},
+    {"DW1", "Drzwi do garazu", 0, 2.0, 0.05},
+    {"PG1", "Podloga na gruncie", 5, 0.3, 0.45},
+    {"DA1", "Dach", 4, 0, 0, {{"GK-13-TAR", 0.0125}, {"MW-13-TAR", 0.30}}},
+    {"ST1", "Strop", 7, 1.0, 0.3},
 };
 
 // The project's default thermal bridges: for every bridge type the project

@@ -17,10 +17,15 @@
 #include "app/catalogue_loading.h"
 #include "app/startup.h"
 #include "catalogs/physics/building/thermal_bridges.h"
+#include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/radiators/rad_item.h"
 #include "project/common/dat_common.h"
+#include "project/document/project_document.h"
+#include "rooms/modules/dat_bc_module.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "sample_house_plan.h"
@@ -60,6 +65,22 @@ const sample::TComponent& Catalogue(const char* symbol) {
                        [&](const sample::TComponent& c) { return std::strcmp(c.Symbol, symbol) == 0; });
 }
 
+// λ of the layers' materials, from the shipped catalogue.
+using TLambdaByMaterial = std::map<std::string, double>;
+
+// EN ISO 6946's surface resistances inside plus outside (m²·K/W) by the
+// component's heat flow: a roof's upward 0.10 + 0.04, a wall's horizontal
+// 0.13 + 0.04.
+double SurfaceResistances(int typ) { return typ == 4 ? 0.10 + 0.04 : 0.13 + 0.04; }
+
+// A component's U: typed in, or 1 / (Rsi + Σ d/λ + Rse) of its layers.
+double UOf(const sample::TComponent& c, const TLambdaByMaterial& lambda) {
+  if (c.Layers.empty()) return c.U;
+  double r = SurfaceResistances(c.Typ);
+  for (const TLayer& layer : c.Layers) r += layer.D / lambda.at(layer.Material);
+  return 1 / r;
+}
+
 // One surface of a room as the room sees it.
 struct TSurface {
   int Typ;
@@ -83,8 +104,10 @@ struct TBridge {
 
 class THandLoads {
  public:
-  // Psi: the Ψ of the project's default bridges.
-  THandLoads(int norm, const TPsiByType& psi) : en_(norm == kEN12831), house_(House()), psi_(psi) {
+  // Psi: the Ψ of the project's default bridges; Lambda: λ of the layers.
+  THandLoads(int norm, const TPsiByType& psi, const TLambdaByMaterial& lambda)
+      : en_(norm == kEN12831), house_(House()), psi_(psi) {
+    for (const sample::TComponent& c : kComponents) u_[c.Symbol] = UOf(c, lambda);
     for (const TRoom& room : house_) {
       rooms_[room.Symbol] = &room;
       if (room.Heated) ti_[room.Symbol] = kRoomTypes.at(room.RoomType).Ti;
@@ -150,11 +173,11 @@ class THandLoads {
         double a = p.Height > 0 ? p.Length * p.Height : p.Length, du = 0;
         for (const TOpening& o : p.Openings) {
           const sample::TComponent& oc = Catalogue(o.Symbol);
-          surfaces.push_back({oc.Typ, oc.U, o.Width * o.Height * o.Count, p.Orient, other, o.Count});
+          surfaces.push_back({oc.Typ, u_.at(oc.Symbol), o.Width * o.Height * o.Count, p.Orient, other, o.Count});
           a -= o.Width * o.Height * o.Count;
           if (!en_ && c.Typ == 15 && (oc.Typ == 1 || oc.Typ == 3)) du = 0.05;
         }
-        surfaces.push_back({c.Typ, c.U + du, a, p.Orient, other, 1});
+        surfaces.push_back({c.Typ, u_.at(c.Symbol) + du, a, p.Orient, other, 1});
       }
     return surfaces;
   }
@@ -250,6 +273,7 @@ class THandLoads {
   bool en_;
   std::vector<TRoom> house_;
   TPsiByType psi_;
+  std::map<std::string, double> u_;
   std::map<std::string, const TRoom*> rooms_;
   std::map<std::string, double> ti_;
 };
@@ -346,6 +370,16 @@ class SampleProjects : public ::testing::Test {
     for (const TDefaultBridge& d : kDefaultBridges)
       if (const TCatThermalBridgeItem* bridge = DM_CatThermalBridge()->FindBridge(d.Symbol))
         psi_[d.Typ] = bridge->PsiE;
+    for (const sample::TComponent& c : kComponents)
+      for (const TLayer& layer : c.Layers)
+        if (const auto* material = dynamic_cast<const TCatMatLamItem*>(DM_CatMat()->FindMaterial(layer.Material)))
+          lambda_[layer.Material] = material->LamSW;
+    // The U the project gives its layered components.
+    DM_Dat()->OpenFile(Folder() + "/dom_1.hxd", false);
+    for (const sample::TComponent& c : kComponents) {
+      TCatBCItem* item = nullptr;
+      if (!c.Layers.empty() && DM_DatBC()->FindMultyLayerBC(c.Symbol, item)) projectU_[c.Symbol] = item->GetU();
+    }
     StopProgram();
   }
   static void TearDownTestSuite() {
@@ -361,6 +395,8 @@ class SampleProjects : public ::testing::Test {
   static inline int exitCode_ = -1;
   static inline std::string errors_;
   static inline TPsiByType psi_;
+  static inline TLambdaByMaterial lambda_;
+  static inline std::map<std::string, double> projectU_;
 };
 
 TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
@@ -381,6 +417,7 @@ TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
 TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
   ASSERT_TRUE(finished_) << errors_;
   ASSERT_EQ(psi_.size(), std::size(kDefaultBridges)) << "a default bridge missing from the catalogue";
+  ASSERT_EQ(lambda_.size(), 6u) << "a layer's material missing from the catalogue";
   const struct {
     const char* Sample;
     int Norm;
@@ -388,7 +425,7 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
   for (const auto& project : projects) {
     SCOPED_TRACE(project.Sample);
     const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
-    const THandLoads hand(project.Norm, psi_);
+    const THandLoads hand(project.Norm, psi_, lambda_);
     for (const TRoom& room : hand.Rooms()) {
       SCOPED_TRACE(room.Symbol);
       const size_t record = RoomRecord(bytes, room);
@@ -400,6 +437,20 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
       EXPECT_NEAR(results.QHL, load, std::max(0.005 * load, 0.5));
     }
   }
+}
+
+// The external walls and the roof are layers of shipped materials: the
+// project's U of each is 1 / (Rsi + Σ d/λ + Rse) of its layers.
+TEST_F(SampleProjects, TheLayeredComponentsTakeTheUOfTheirLayers) {
+  int layered = 0;
+  for (const sample::TComponent& c : kComponents) {
+    if (c.Layers.empty()) continue;
+    ++layered;
+    SCOPED_TRACE(c.Symbol);
+    ASSERT_TRUE(projectU_.count(c.Symbol)) << "not a layered component of the project";
+    EXPECT_NEAR(projectU_.at(c.Symbol), UOf(c, lambda_), 1e-6);
+  }
+  EXPECT_EQ(layered, 2);
 }
 
 // The shipped test radiators offer connection variants, among them the
