@@ -16,18 +16,23 @@
 
 #include "app/catalogue_loading.h"
 #include "app/startup.h"
-#include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/building/mat_items.h"
+#include "catalogs/physics/building/thermal_bridges.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "catalogs/physics/modules/mat_module.h"
 #include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/radiators/rad_item.h"
+#include "core/base/core_globals.h"
+#include "core/values/no_value.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
-#include "rooms/modules/dat_bc_module.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "rooms/modules/dat_bc_module.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
+#include "sample_house.h"
 #include "sample_house_plan.h"
 #include "support/test_dir.h"
 
@@ -344,6 +349,22 @@ class SampleProjects : public ::testing::Test {
     fs::create_directories(folder);
     for (const char* sample : kSamples)
       fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/" + sample + ".hxd", folder + "/" + sample + ".hxd");
+    const TRun run = RunBatch(folder);
+    finished_ = run.Finished, exitCode_ = run.ExitCode, errors_ = run.Errors;
+    ReadCatalogues();
+    const std::string blank = dir_->File("blank_p");
+    fs::create_directories(blank);
+    WriteHouseWithoutP(blank + "/dom_p.hxd");
+    RunBatch(blank);
+    blankPErrors_ = test::ReadFileBytes(blank + "/dom_p.hxe");
+  }
+  struct TRun {
+    bool Finished;
+    int ExitCode;
+    std::string Errors;
+  };
+  // The README's batch command over the projects of Folder.
+  static TRun RunBatch(const std::string& folder) {
     QProcess hqz;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -351,14 +372,28 @@ class SampleProjects : public ::testing::Test {
     env.insert("XDG_DATA_HOME", QString::fromStdString(dir_->File("data")));
     hqz.setProcessEnvironment(env);
     hqz.start(HQZ_PROGRAM, {QString::fromStdString(folder + "/*.hxd"), "/l", "/c"});
-    finished_ = hqz.waitForFinished(60000);
-    if (!finished_) {
+    TRun run{hqz.waitForFinished(60000), -1, {}};
+    if (!run.Finished) {
       hqz.kill();
       hqz.waitForFinished();
     }
-    exitCode_ = hqz.exitStatus() == QProcess::NormalExit ? hqz.exitCode() : -1;
-    errors_ = hqz.readAllStandardError().toStdString();
-    ReadCatalogues();
+    run.ExitCode = hqz.exitStatus() == QProcess::NormalExit ? hqz.exitCode() : -1;
+    run.Errors = hqz.readAllStandardError().toStdString();
+    return run;
+  }
+  // The house under EN 12831 with the living room's perimeter left blank.
+  static void WriteHouseWithoutP(const std::string& file) {
+    StartProgram();
+    SaveSampleHouse(kEN12831, file);
+    const TCat& rooms = DM_DatRoom()->CatAll();
+    for (int32_t i = 0; i < rooms.GetCount(); ++i)
+      if (auto* room = dynamic_cast<TDatRoom*>(rooms.GetItemAt(i)); room && room->GetSymbol() == "0.01") {
+        room->SetD_ForP("");
+        room->D_P = kNoValueFloat;
+      }
+    ++CoreGlobals().DataVersion;
+    DM_Dat()->SaveToFile();
+    StopProgram();
   }
   // What the hand computation takes from the shipped catalogues, read by the
   // program as the batch run reads them.
@@ -380,6 +415,10 @@ class SampleProjects : public ::testing::Test {
       TCatBCItem* item = nullptr;
       if (!c.Layers.empty() && DM_DatBC()->FindMultyLayerBC(c.Symbol, item)) projectU_[c.Symbol] = item->GetU();
     }
+    // The ground term's inputs of the rooms.
+    for (int32_t i = 0; i < DM_DatRoom()->CatAll().GetCount(); ++i)
+      if (const auto* room = dynamic_cast<const TDatRoom*>(DM_DatRoom()->CatAll().GetItemAt(i)))
+        groundTexts_[room->GetSymbol()] = {room->GetD_ForP(), room->GetD_ForA()};
     StopProgram();
   }
   static void TearDownTestSuite() {
@@ -397,6 +436,8 @@ class SampleProjects : public ::testing::Test {
   static inline TPsiByType psi_;
   static inline TLambdaByMaterial lambda_;
   static inline std::map<std::string, double> projectU_;
+  static inline std::map<std::string, std::pair<std::string, std::string>> groundTexts_;
+  static inline std::string blankPErrors_;
 };
 
 TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
@@ -451,6 +492,33 @@ TEST_F(SampleProjects, TheLayeredComponentsTakeTheUOfTheirLayers) {
     EXPECT_NEAR(projectU_.at(c.Symbol), UOf(c, lambda_), 1e-6);
   }
   EXPECT_EQ(layered, 2);
+}
+
+// A room on the ground slab has its exposed perimeter (the lengths of its
+// external walls) and floor area typed for the ground term; the rooms above
+// have none.
+TEST_F(SampleProjects, TheGroundFloorRoomsHaveTheirPerimeterAndAreaTyped) {
+  const struct {
+    const char* Room;
+    const char* P;
+    const char* A;
+  } expected[] = {{"0.01", "11", "30"}, {"0.02", "7", "12"},   {"0.03", "2.5", "10"}, {"0.04", "2", "6"},
+                  {"0.05", "7", "12"},  {"0.06", "12", "18"}, {"1.01", "", ""},      {"1.04", "", ""}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.Room);
+    ASSERT_TRUE(groundTexts_.count(e.Room));
+    EXPECT_EQ(groundTexts_.at(e.Room).first, e.P);
+    EXPECT_EQ(groundTexts_.at(e.Room).second, e.A);
+  }
+}
+
+// A room on the ground whose perimeter is left blank: the batch's error
+// file names the room and the field, "P!-g" (then the caption's closing
+// "!_"), as the component module's field of the building's perimeter is
+// named.
+TEST_F(SampleProjects, AnEmptyPerimeterIsNamedInTheErrorFile) {
+  const std::string named = std::string("\x04\x00", 2) + "0.01" + std::string("\x06\x00", 2) + "P!-g!_";
+  EXPECT_NE(blankPErrors_.find(named), std::string::npos) << blankPErrors_;
 }
 
 // The shipped test radiators offer connection variants, among them the
