@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -156,7 +157,9 @@ TEST_F(BatchRunTest, WithoutADisplayTheBatchShowsNoProgress) {
     ASSERT_NE(window, nullptr);
     window->Params.clear();
     window->FirstPaint = false;
+    // On screen, as the batch's window is after its first paint.
     window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto* panel = window->findChild<TProgressPanel*>("P_Progress");
     ASSERT_NE(panel, nullptr);
     TProgressWatch watch(panel);
