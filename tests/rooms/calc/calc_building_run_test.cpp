@@ -624,5 +624,34 @@ TEST_F(TBuildingRun, TheBuildingCountsHalfItsRoomsInfiltration) {
   EXPECT_NEAR(window.Noted.at("").QHL, building3 - qv2Building + qv2, 1e-6);
 }
 
+// The room's balance fields are named in the diagnostics by the captions of
+// the ventilation module's fields: a room without a room type has no
+// minimum air change, and its check names n_min and V_min with the room's
+// header.
+TEST_F(TBuildingRun, TheRoomsCheckNamesItsBalanceFieldsByTheirCaptions) {
+  const TModuleRootScope root{common.get(), global.get(), building.get(), floors.get(),  components.get(),
+                              radiators.get(), schedules.get(), vent.get(), zones.get(), groups.get(),
+                              rooms.get(),  document.get(),  DM_CatBC()};
+  Build();
+  FillProjectData();
+  global->PF_CalcE0->SetAsBoolean(false);
+  ASSERT_TRUE(IsNoValueInt(Room("P3").RoomType));
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  EXPECT_EQ(calc->EndState, ceStopped);
+  const std::string missing = LoadStr(1493);
+  EXPECT_EQ(DiagnosticsTexts(calc->DiagnosticsFileName()),
+            (std::vector<std::string>{Format(LoadStr(1132), {"P3", "n!-min!_"}) + " " + missing,
+                                      Format(LoadStr(1132), {"P3", "V!-min!_"}) + " " + missing}));
+  const TQKDBRecord& balance = rooms->Records().R_VBalance();
+  for (const char* name : {"PF_VBNmin", "PF_VBVmin", "PF_VBVeminShare", "PF_VBVemin"}) {
+    const TCustomQKField* source = vent->Field(name);
+    const TCustomQKField* field = balance.FindField(name);
+    ASSERT_TRUE(source && field) << name;
+    EXPECT_EQ(field->GetCaption(), source->GetCaption()) << name;
+    EXPECT_EQ(field->GetUnits(), source->GetUnits()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
