@@ -147,7 +147,7 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
 // take where its balance table has no field of the same name: the inputs
 // of its defaults, and the cooled-air flow for the room's own input of it.
 constexpr std::pair<std::string_view, std::string_view> kVentSettingsSources[] = {
-    {"PF_VBEtaRecupEo", "PF_EtaRecupEo"}, {"PF_VBEtaWGEo", "PF_EtaWGEo"}, {"PF_VBEtaRecirEo", "PF_EtaRecirEo"},
+    {"PF_VBEtaRecupEo", "PF_EtaRecupEo"}, {"PF_VBEtaWGEo", "PF_EtaWGEo"},     {"PF_VBEtaRecirEo", "PF_EtaRecirEo"},
     {"PF_VBEtaocEo", "PF_EtaocEo"},       {"PF_VBTexForRec", "PF_TexForRec"}, {"PF_VBD_Vc", "PF_VBVc"}};
 
 std::string VentSettingsSource(std::string_view name) {
