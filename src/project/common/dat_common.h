@@ -59,6 +59,9 @@ class TDM_DatCommon : public TDM_CustomDatWithVarCommon {
   std::function<void(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText)> OnPickShielding;
   // Its look-up of the radiator item states (not owned; none until it exists).
   void SetRadStatesLookUp(TCustomLookUp* lookUp);
+  // The radiator catalogue's connection variants for PF_RadConn (not owned;
+  // that module is made after this one).
+  void SetRadConnLookUp(TCustomLookUp* lookUp);
 
   // ---- values in force ----
   double Te = kNoValueFloat;

@@ -207,6 +207,8 @@ void TDM_DatCommon::BuildConfigRecord() {
 
 void TDM_DatCommon::SetRadStatesLookUp(TCustomLookUp* lookUp) { PF_RadState->SetLookUp(lookUp); }
 
+void TDM_DatCommon::SetRadConnLookUp(TCustomLookUp* lookUp) { PF_RadConn->SetLookUp(lookUp); }
+
 // ---- handlers ----
 
 std::vector<TCustomQKField*> TDM_DatCommon::RadiatorCopyFields() const {
