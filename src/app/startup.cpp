@@ -43,6 +43,8 @@
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
@@ -101,6 +103,8 @@ struct TProgramModules {
   std::unique_ptr<TDM_DatSchedule> Schedules;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
+  std::unique_ptr<TDM_DatEo> Energy;
+  std::unique_ptr<TDM_DatECer> CertOptions;
   std::unique_ptr<TDM_DatBuilding> Building;
   std::unique_ptr<TDM_DatVent> Vent;
   std::unique_ptr<TDM_DatGlobalHQZ> Global;
@@ -299,7 +303,16 @@ void MakeDataModules() {
       });
   Step(
       "TDM_CalcCommon", [&] { p.Calc = std::make_unique<TDM_CalcCommon>(*p.Document); }, [&] { p.Calc.reset(); });
-  StandIn("TDM_DatEo");
+  Step(
+      "TDM_DatEo",
+      [&] {
+        p.Energy = std::make_unique<TDM_DatEo>();
+        p.Energy->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+      },
+      [&] {
+        p.Energy->OnCheckAllData = nullptr;
+        p.Energy.reset();
+      });
   StandIn("TDM_DatGlobalECer");
   Step(
       "TDM_DatBuilding",
@@ -348,7 +361,12 @@ void MakeDataModules() {
         p.Zones.reset();
       });
   Step(
-      "TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
+      "TDM_DatRoomGroup",
+      [&] {
+        p.Groups = std::make_unique<TDM_DatRoomGroup>();
+        p.Groups->EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
+      },
+      [&] { p.Groups.reset(); });
   // The floors' fields take the global data's.
   Step(
       "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
@@ -356,26 +374,15 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd",
-                            "TDM_ResEo",
-                            "TDM_ResVent",
-                            "TDM_ResSchedule",
-                            "TDM_ResGlobalHQZ",
-                            "TDM_ResBC",
-                            "TDM_ResBuildingZone",
-                            "TDM_ResFloor",
-                            "TDM_ResRoomGroup",
-                            "TDM_ResRad",
-                            "TDM_ResRoom",
-                            "TDM_CatVar",
-                            "TDM_TransPanel",
-                            "TDM_DatECer",
-                            "TDM_DatRoomGroupECer",
-                            "TDM_DatRoomGroupResidECer",
-                            "TDM_DatBuildingZoneECer",
-                            "TDM_DatRoomGroupNonResidECer",
-                            "TDM_DatBuildingZoneNonResidECer",
-                            "TDM_DatBuildingZoneResidECer"})
+  for (const char* later : {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ",
+                            "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
+                            "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
+    StandIn(later);
+  Step(
+      "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
+  for (const char* later :
+       {"TDM_DatRoomGroupECer", "TDM_DatRoomGroupResidECer", "TDM_DatBuildingZoneECer", "TDM_DatRoomGroupNonResidECer",
+        "TDM_DatBuildingZoneNonResidECer", "TDM_DatBuildingZoneResidECer"})
     StandIn(later);
   Step(
       "TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
@@ -475,7 +482,10 @@ void StartProgram() {
   SetModuleRoot();
   // Member names may name a component of any module: resolved once all exist.
   Step("ResolvePendingGroupMembers", [] { ResolvePendingFieldGroups(); });
-  Step("ResolvePendingRecordMembers", [] { ResolvePendingGroups(); });
+  Step("ResolvePendingRecordMembers", [&] {
+    ResolvePendingGroups();
+    p.CertOptions->JoinCertificateRecords();
+  });
   p.Document->CheckSuspendCount = 0;
   // Last, so that what the first project tells is shown in the program's boxes.
   Step("NewFromDefault", [&] { p.Document->NewFromDefault(); });

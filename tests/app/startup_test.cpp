@@ -25,6 +25,8 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/stages/project_modules.h"
@@ -156,6 +158,27 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(BuildPartGlobals().Building, nullptr);
   EXPECT_EQ(ProjectModules().Building->StageName(), "DM_DatBuilding");
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
+}
+
+TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_DatEo(), nullptr);
+  ASSERT_NE(DM_DatECer(), nullptr);
+  EXPECT_EQ(ProjectModules().Energy, DM_DatEo());
+  EXPECT_EQ(ProjectModules().CertOptions, DM_DatECer());
+  DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
+  ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
+  EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  StopProgram();
+  EXPECT_EQ(DM_DatEo(), nullptr);
+  EXPECT_EQ(DM_DatECer(), nullptr);
+  EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
 // The field groups of the global data hold the fields of the other modules
@@ -308,7 +331,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 80u);
+  EXPECT_EQ(StartupStandIns().size(), 78u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

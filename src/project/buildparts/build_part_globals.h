@@ -42,8 +42,12 @@ struct TBuildPartGlobals {
   std::function<void()> CountFloor;
 
   // The calculation run: set while it is in its monthly energy loop, with
-  // the month's outdoor temperatures for heating and for cooling.
+  // the month it is in (1..12; 0 the year or season, as the rows of the
+  // balances count) and the month's outdoor temperatures for heating and
+  // for cooling. The month is set by the rooms' month loop and read by the
+  // climate services of the energy modules.
   bool InMonthLoop = false;
+  uint8_t CalcMonth = 0;
   double MonthTeH = kNoValueFloat;
   double MonthTeC = kNoValueFloat;
 };

@@ -41,10 +41,12 @@ namespace {
 TEST(MonthContext, TheMonthIndexAndTheCoolingClimate) {
   TMonthContext month;
   EXPECT_EQ(month.BalanceTolerance, 0.01);
-  month.SetMonth(12);
-  EXPECT_EQ(month.CalcMonth, 12);
-  EXPECT_THROW(month.SetMonth(13), ERangeError);
-  EXPECT_EQ(month.CalcMonth, 12);
+  TMonthContext::SetMonth(12);
+  EXPECT_EQ(TMonthContext::CalcMonth(), 12);
+  EXPECT_EQ(BuildPartGlobals().CalcMonth, 12);
+  EXPECT_THROW(TMonthContext::SetMonth(13), ERangeError);
+  EXPECT_EQ(BuildPartGlobals().CalcMonth, 12);
+  TMonthContext::SetMonth(0);
   month.SetCoolingClimate(24, 10);
   EXPECT_EQ(month.MonthDTsky, 14);
   const double t = 17 + 273.15;
