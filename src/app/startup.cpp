@@ -246,9 +246,15 @@ void MakeDataModules() {
   Step(
       "TDM_DatCommon", [&] { p.Common = std::make_unique<TDM_DatCommon>(); }, [&] { p.Common.reset(); });
   // The building-physics modules come as one, in their order; they take
-  // their project slots through their adapters.
+  // their project slots through their adapters, and the common data's
+  // fields take their lists.
   Step(
-      "TDM_CatProd", [] { CreatePhysicsModules(); }, [] { FreePhysicsModules(); });
+      "TDM_CatProd",
+      [&] {
+        CreatePhysicsModules();
+        p.Common->LinkLookUps();
+      },
+      [] { FreePhysicsModules(); });
   for (const char* made : {"TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
                            "TDM_CatBC", "TDM_CatBCStandard"})
     Step(made, {});

@@ -15,6 +15,7 @@
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
@@ -36,9 +37,12 @@
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
 #include "records/tables/search_replace.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/records/room_records.h"
@@ -224,6 +228,41 @@ TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
   EXPECT_FALSE(vtype->GetVisible());
   DM_DatVent()->ShowTypeGroup(kIVN, {}, true);
   EXPECT_TRUE(vtype->GetVisible());
+  StopProgram();
+}
+
+// The common data is made before the catalogue modules, yet its fields
+// offer their lists: the climate zones of the component catalogue, the
+// radiators with their positions and connection variants.
+TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  const TDM_DatCommon& common = *DM_DatCommon();
+  const struct {
+    const TCustomQKField* Field;
+    int32_t Count;
+    std::string First, Last;
+  } lists[] = {
+      {common.PF_ClimatZone, 6, ToCp1250("I   - temp. zewnętrzna !^q!~!-e!= = -16°C"), "Inna"},
+      {common.PF_RadBeta2, 3, ToCp1250("Przy ścianie zewnętrznej"), "Pod stropem"},
+      {common.PF_RadConn, 15, "AB", "FK"},
+  };
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.Field->Name());
+    const TCustomLookUp* lookUp = list.Field->GetLookUp();
+    EXPECT_NE(lookUp, nullptr);
+    if (!lookUp) continue;
+    ASSERT_EQ(lookUp->Count(), list.Count);
+    EXPECT_EQ(lookUp->Items(0)->GetCaption(), list.First);
+    EXPECT_EQ(lookUp->Items(list.Count - 1)->GetCaption(), list.Last);
+  }
+  ASSERT_NE(DM_CatRad(), nullptr);
+  EXPECT_EQ(common.PF_RadDisplaySymbol->GetCat(), &DM_CatRad()->Cat());
   StopProgram();
 }
 

@@ -70,7 +70,6 @@ TDM_DatRad::TDM_DatRad() : slot_(ProjectModules().Radiators, *this) {
   RoomEmitterRecord() = &R_Data_Room();
   if (TDM_DatCommon* common = DM_DatCommon()) {
     common->SetRadStatesLookUp(itemState_);
-    if (TDM_CatRad* catalogue = DM_CatRad()) common->SetRadConnLookUp(&catalogue->LUp_ConnTypes());
     common->OnPickShielding = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText) {
       if (TDatRadCustom* emitter = EmitterOf(sender); emitter && PickShielding) PickShielding(sender, *emitter, onSetText);
     };
@@ -83,7 +82,6 @@ TDM_DatRad::~TDM_DatRad() {
   if (RoomEmitterRecord() == &R_Data_Room()) RoomEmitterRecord() = nullptr;
   if (TDM_DatCommon* common = DM_DatCommon()) {
     common->SetRadStatesLookUp(nullptr);
-    common->SetRadConnLookUp(nullptr);
     common->OnPickShielding = nullptr;
   }
   R_Data().LinkObject(nullptr);

@@ -202,6 +202,25 @@ TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190Wit
   }
 }
 
+// A volume below the field's range fails the record check with the room's
+// header, naming the volume's field.
+TEST_F(TRoomModuleChecksTest, ARoomWithATooSmallVolumeFailsItsRecordCheckNamingTheVolume) {
+  const uint32_t volumeField = Field("PF_V").GetGlobalId();
+  TDatRoom& room = NewRoom("P1");
+  room.SetD_ForV("0,2");
+  bool passed = true;
+  const std::vector<TItem> items = Run([&] { passed = module->CheckRoomRecords(room); });
+  const TItem* volume = nullptr;
+  for (const TItem& item : items)
+    if (static_cast<uint32_t>(item.FieldId) == volumeField) volume = &item;
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(passed);
+  EXPECT_EQ(volume->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1132)));
+  // The room, the field and its units, the value and the range.
+  EXPECT_EQ(volume->Texts, (std::vector<std::string>{"P1", "V!_", "m!+3"}));
+  EXPECT_EQ(volume->Floats, (std::vector<double>{0.2, 0.5, 1000000}));
+}
+
 // A retyped area text is evaluated before the room's data check reads it,
 // in a run (where the room's notice before its check evaluates the texts)
 // and outside one (where the record check does).

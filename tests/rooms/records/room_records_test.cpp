@@ -166,6 +166,18 @@ TEST_F(RoomRecordsTest, AValueOutsideTheRangeIsRefusedWithTheRangeMessage) {
     EXPECT_EQ(F(field).CheckText(text, true, false), 0) << field << " " << text;
 }
 
+// The room's use, storey, floor level and volume are named as the fields of
+// the group, the floor and the ventilation balance whose values they stand
+// for, so that a message about one of them names it.
+TEST_F(RoomRecordsTest, TheUseStoreyFloorLevelAndVolumeAreNamedAsTheFieldsTheyStandFor) {
+  const struct {
+    const char* Field;
+    const char* Caption;
+  } named[] = {{"PF_UseType", "Użytkowanie"}, {"PF_Storey", "Kondygnacja"}, {"PF_FloorLevel", "Rzędna podłogi"},
+               {"PF_V", "V"}};
+  for (const auto& n : named) EXPECT_EQ(F(n.Field).GetCaption(), ToCp1250(n.Caption)) << n.Field;
+}
+
 TEST_F(RoomRecordsTest, TheRecordWritesTheFormulaTextsAndTheValuesComeBackFromThem) {
   F("PF_Ti").SetAsString("TW+40");
   F("PF_Hs").SetAsString("H1*2");
