@@ -464,6 +464,7 @@ class SampleProjects : public ::testing::Test {
       for (int32_t i = 0; i < rad->SizeCount(); ++i)
         radiator_.Sizes.push_back({rad->GetSizeCatSymbol(i), rad->Size(i).GetNel(), rad->Size(i).EffectiveQcor()});
     }
+    radConn_ = DM_DatCommon()->PF_RadConn->GetDisplayText();
     radTs_ = DM_DatCommon()->PF_RadTs->GetAsFloat();
     raddT_ = DM_DatCommon()->PF_RaddT->GetAsFloat();
     // The ground term's inputs of the rooms.
@@ -493,6 +494,7 @@ class SampleProjects : public ::testing::Test {
   static inline std::string blankPErrors_;
   static inline std::map<std::string, bool> selectRad_;
   static inline TRadiatorValues radiator_;
+  static inline std::string radConn_;
   static inline double radTs_ = 0, raddT_ = 0;
 };
 
@@ -549,6 +551,10 @@ TEST_F(SampleProjects, EveryHeatedRoomsRadiatorCoversItsLoad) {
   for (const TRoom& room : House()) EXPECT_EQ(selectRad_[room.Symbol], room.Heated) << room.Symbol;
   std::vector<std::string> symbols;
   for (const TRadiatorValues::TSize& size : radiator_.Sizes) symbols.push_back(size.Symbol);
+  // The connection the catalogue's radiator gives the project, its
+  // reference one.
+  EXPECT_EQ(radConn_, "AB");
+  EXPECT_EQ(radiator_.Beta3, 1.0);
   const double ts = radTs_, tr = radTs_ - raddT_;
   EXPECT_EQ(ts, 80);
   EXPECT_EQ(tr, 60);
