@@ -42,8 +42,8 @@ void FillProjectData(int norm) {
   c.PF_ProjectName1->SetAsString("Dom jednorodzinny z garażem"_cp);
   c.PF_Place1->SetAsString("Kraków"_cp);
   c.PF_Designer->SetAsString("Jan Projektant");
-  c.PF_RadBeta1Pipe->SetAsFloat(0.5);
-  c.PF_RadSelect->SetAsBoolean(false);
+  c.PF_RadSelect->SetAsBoolean(true);
+  c.PF_RadDisplaySymbol->SetAsString(kRadiator);
   DM_CatBC()->PF_QNorm->SetAsInteger(norm);
   TDM_DatGlobalHQZ& g = *DM_DatGlobalHQZ();
   g.PF_DefBuildingType->SetAsInteger(1);
@@ -151,6 +151,7 @@ void AddRooms() {
     room->SetDescription(plan.Description);
     room->RoomType = plan.RoomType;
     room->SetD_HeatingType(plan.Heated ? 1 : kUnheated);
+    room->SetSelectRad(plan.Heated);
     room->SetD_Vtype(kNaturalVentilation);
     room->SetD_Storey(plan.Storey);
     room->D_ForHs = Text(plan.Hs), room->D_Hs = plan.Hs;

@@ -76,6 +76,10 @@ struct TPlaced {
   std::vector<TOpening> Openings = {};
 };
 
+// The project's radiator, of the shipped test catalogue: every heated room
+// selects the size of one.
+inline constexpr const char* kRadiator = "BORTEX V22/600";
+
 inline constexpr int kNoRoomType = -1;
 
 struct TRoom {

@@ -2,7 +2,7 @@
 // command does: "hqz <folder>/*.hxd /l /c" on the offscreen platform ends
 // with exit status 0 and leaves a results file beside every project, whose
 // rooms hold the design heat loads worked out here by hand from the house's
-// plan and the norms' formulas.
+// plan and the norms' formulas, and radiators that cover them.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/catalogue_loading.h"
@@ -27,6 +28,7 @@
 #include "core/values/no_value.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -338,6 +340,45 @@ TRoomResults ReadRoomResults(const std::string& bytes, size_t p) {
   return r;
 }
 
+// The radiator size a room's record names: the catalogue symbol of one of
+// the radiator's sizes, written with its length; npos when none.
+size_t SelectedSize(const std::string& bytes, size_t record, const std::vector<std::string>& symbols) {
+  const size_t end = bytes.find(kRoomResultsClass, record, 4);
+  const std::string_view rest = std::string_view(bytes).substr(record, end == std::string::npos ? end : end - record);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    const auto n = static_cast<uint16_t>(symbols[i].size());
+    const std::string written = std::string(reinterpret_cast<const char*>(&n), 2) + symbols[i];
+    if (rest.find(written) != std::string_view::npos) return i;
+  }
+  return std::string::npos;
+}
+
+// ---- the radiators ----
+
+// What the radiator catalogue gives of a radiator: its output per unit of
+// its surface term C1·A^C2 at 1 K and its exponent n = 1 + MC, the surface
+// term's A = F0 + N·Fel of a size of N elements, and the factor β3 of the
+// project's connection.
+struct TRadiatorValues {
+  double C1, C2, MC, F0, Fel, Beta3;
+  struct TSize {
+    std::string Symbol;
+    int Nel;
+    double Qcor;
+  };
+  std::vector<TSize> Sizes;
+};
+
+// The output of a size at the supply and return temperatures Ts, Tr in a
+// room at Ti: Φ = Φn·(ΔT/ΔTn)^n with ΔT the mean excess temperature
+// (Ts + Tr)/2 - Ti, Φn the output at ΔTn = 50 K and β3 the connection's.
+double RadiatorOutput(const TRadiatorValues& rad, size_t size, double ts, double tr, double ti) {
+  const TRadiatorValues::TSize& s = rad.Sizes[size];
+  const double n = 1 + rad.MC, dTn = 50;
+  const double phiN = s.Qcor * rad.C1 * std::pow(rad.F0 + s.Nel * rad.Fel, rad.C2) * std::pow(dTn, n);
+  return phiN * std::pow(((ts + tr) / 2 - ti) / dTn, n) / rad.Beta3;
+}
+
 // ---- the run ----
 
 class SampleProjects : public ::testing::Test {
@@ -415,10 +456,23 @@ class SampleProjects : public ::testing::Test {
       TCatBCItem* item = nullptr;
       if (!c.Layers.empty() && DM_DatBC()->FindMultyLayerBC(c.Symbol, item)) projectU_[c.Symbol] = item->GetU();
     }
+    // The project's radiator and its design water temperatures.
+    TCatItem* item = nullptr;
+    const auto* rad = DM_CatRad()->FindItem(kRadiator, item) ? dynamic_cast<const TCatRadItem*>(item) : nullptr;
+    if (rad) {
+      radiator_ = {rad->C1, rad->C2, rad->MC, rad->F0, rad->Fel, rad->GetBeta3(DM_DatCommon()->RadConn), {}};
+      for (int32_t i = 0; i < rad->SizeCount(); ++i)
+        radiator_.Sizes.push_back({rad->GetSizeCatSymbol(i), rad->Size(i).GetNel(), rad->Size(i).EffectiveQcor()});
+    }
+    radConn_ = DM_DatCommon()->PF_RadConn->GetDisplayText();
+    radTs_ = DM_DatCommon()->PF_RadTs->GetAsFloat();
+    raddT_ = DM_DatCommon()->PF_RaddT->GetAsFloat();
     // The ground term's inputs of the rooms.
     for (int32_t i = 0; i < DM_DatRoom()->CatAll().GetCount(); ++i)
-      if (const auto* room = dynamic_cast<const TDatRoom*>(DM_DatRoom()->CatAll().GetItemAt(i)))
+      if (const auto* room = dynamic_cast<const TDatRoom*>(DM_DatRoom()->CatAll().GetItemAt(i))) {
         groundTexts_[room->GetSymbol()] = {room->GetD_ForP(), room->GetD_ForA()};
+        selectRad_[room->GetSymbol()] = room->GetSelectRad();
+      }
     StopProgram();
   }
   static void TearDownTestSuite() {
@@ -438,6 +492,10 @@ class SampleProjects : public ::testing::Test {
   static inline std::map<std::string, double> projectU_;
   static inline std::map<std::string, std::pair<std::string, std::string>> groundTexts_;
   static inline std::string blankPErrors_;
+  static inline std::map<std::string, bool> selectRad_;
+  static inline TRadiatorValues radiator_;
+  static inline std::string radConn_;
+  static inline double radTs_ = 0, raddT_ = 0;
 };
 
 TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
@@ -476,6 +534,55 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
       EXPECT_NEAR(results.TiH, hand.Ti(room), 0.05);
       const double load = hand.Load(room);
       EXPECT_NEAR(results.QHL, load, std::max(0.005 * load, 0.5));
+    }
+  }
+}
+
+// Every heated room selects the size of the project's radiator for its
+// load: the size the results name gives, at the project's design water
+// temperatures, at least the room's load worked out by hand; the garage,
+// unheated, selects none. The hall beside the garage's door keeps its
+// results with its selection.
+TEST_F(SampleProjects, EveryHeatedRoomsRadiatorCoversItsLoad) {
+  ASSERT_TRUE(finished_) << errors_;
+  ASSERT_EQ(radiator_.Sizes.size(), 27u) << kRadiator;
+  // The project keeps each room's own switch: the garage's off leaves the
+  // others on.
+  for (const TRoom& room : House()) EXPECT_EQ(selectRad_[room.Symbol], room.Heated) << room.Symbol;
+  std::vector<std::string> symbols;
+  for (const TRadiatorValues::TSize& size : radiator_.Sizes) symbols.push_back(size.Symbol);
+  // The connection the catalogue's radiator gives the project, its
+  // reference one.
+  EXPECT_EQ(radConn_, "AB");
+  EXPECT_EQ(radiator_.Beta3, 1.0);
+  const double ts = radTs_, tr = radTs_ - raddT_;
+  EXPECT_EQ(ts, 80);
+  EXPECT_EQ(tr, 60);
+  const struct {
+    const char* Sample;
+    int Norm;
+  } projects[] = {{"dom_1", kEN12831}, {"dom_2", kPNB03406}};
+  for (const auto& project : projects) {
+    SCOPED_TRACE(project.Sample);
+    const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
+    const THandLoads hand(project.Norm, psi_, lambda_);
+    for (const TRoom& room : hand.Rooms()) {
+      SCOPED_TRACE(room.Symbol);
+      const size_t record = RoomRecord(bytes, room);
+      ASSERT_NE(record, std::string::npos);
+      const size_t size = SelectedSize(bytes, record, symbols);
+      if (!room.Heated) {
+        EXPECT_EQ(size, std::string::npos);
+        continue;
+      }
+      ASSERT_NE(size, std::string::npos) << "no radiator selected";
+      const double load = hand.Load(room);
+      const double output = RadiatorOutput(radiator_, size, ts, tr, hand.Ti(room));
+      EXPECT_GE(output, load) << radiator_.Sizes[size].Symbol;
+      // The first size that does: the one before it falls short.
+      if (size > 0) {
+        EXPECT_LT(RadiatorOutput(radiator_, size - 1, ts, tr, hand.Ti(room)), load);
+      }
     }
   }
 }
