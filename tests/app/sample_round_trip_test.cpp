@@ -99,9 +99,11 @@ TEST_F(SampleRoundTrip, AReopenedProjectCalculatesAsTheFirstTimeAndSavesTheSameF
       DM_Dat()->SaveToFile();
     }
     const TRound first = Round(file), second = Round(file), third = Round(file);
-    ASSERT_EQ(first.EndState, ceFinished);
+    // The house's radiators come in coarse steps, so some rooms are told
+    // that theirs is larger than needed: a finished run with a list.
+    ASSERT_TRUE(first.EndState == ceFinished || first.EndState == ceFinishedWithList) << int(first.EndState);
     ASSERT_EQ(first.Rooms.size(), sample::House().size());
-    EXPECT_EQ(second.EndState, ceFinished);
+    EXPECT_EQ(second.EndState, first.EndState);
     for (const auto& [symbol, results] : first.Rooms) {
       SCOPED_TRACE(symbol);
       ASSERT_TRUE(second.Rooms.count(symbol));
