@@ -52,8 +52,8 @@ void TStMeteoNewMonthRow::Publish(TPropertyTable& t) {
       {"MSKYT", &TCatStMeteoNewItem::MSKYT},   {"AverMDRH", &TCatStMeteoNewItem::MRH},
       {"ITH", &TCatStMeteoNewItem::ITH},       {"IDH", &TCatStMeteoNewItem::IDH},
       {"ISH", &TCatStMeteoNewItem::ISH},       {"I_N_0", &TCatStMeteoNewItem::I0}};
-  for (const auto& [name, member] : values)
-    AddFloat<R>(t, name, [member](const R& r, size_t m) { return (r.Station->*member)[m]; });
+  for (const auto& value : values)
+    AddFloat<R>(t, value.first, [member = value.second](const R& r, size_t m) { return (r.Station->*member)[m]; });
   for (int32_t tilt = 0; tilt < kTiltCount; ++tilt)
     for (int32_t o = 0; o < kOrientationCount; ++o)
       AddFloat<R>(t, TiltValueName(o, tilt), [tilt, o](const R& r, size_t m) {
