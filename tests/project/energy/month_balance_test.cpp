@@ -390,5 +390,23 @@ TEST_F(TMonthBalanceTest, NonFiniteValuesBecomeNoValueAndAreReported) {
   EXPECT_EQ(writer.Count(), 0);
 }
 
+TEST_F(TMonthBalanceTest, AYearSummedPastTheRangeKeepsNoValue) {
+  for (int m = 1; m <= 12; ++m) {
+    H().Row(m).Qz = 1e308;
+    H().Row(m).Qhfcor = 2e8;
+    H().Row(m).AddToSum = m < 3;
+  }
+  TErrorsWriter writer;
+  RunCheck(writer, [&] {
+    H().SumYear();
+    H().SetCorrectedTotals();
+  });
+  EXPECT_TRUE(IsNoValueFloat(H().YearRow().Qz));
+  EXPECT_TRUE(IsNoValueFloat(H().YearRow().Qhtsum));
+  EXPECT_EQ(H().Qhfcor_J, 4e8);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_NE(writer.Item(0)->GetText().find(H().YearRow().GetCaption()), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hqz::test
