@@ -408,5 +408,19 @@ TEST_F(TMonthBalanceTest, AYearSummedPastTheRangeKeepsNoValue) {
   EXPECT_NE(writer.Item(0)->GetText().find(H().YearRow().GetCaption()), std::string::npos);
 }
 
+TEST_F(TMonthBalanceTest, ABalancedObjectIsStoredAsItsClassIdAlone) {
+  Balance(H(), 1, 1e9, 2e8);
+  Balance(C(), 7, 1e9, 2e9);
+  H().CalcMonthFractions();
+  const auto stored = [](const TCustomDatE& e) {
+    auto s = TObjectStream::CreateMemory();
+    s->Put(e);
+    return s->MemoryData();
+  };
+  EXPECT_EQ(stored(H()), stored(TDatEcerH()));
+  EXPECT_EQ(stored(C()), stored(TDatEcerC()));
+  EXPECT_EQ(stored(H()).size(), 4u);
+}
+
 }  // namespace
 }  // namespace hqz::test
