@@ -91,7 +91,10 @@ void TCustomDatE::SumYear() {
   TRows& made = Made();
   TECalcResItem& year = made.Rows[0];
   for (size_t m = 1; m < kRowCount; ++m) year.AddRowValues(made.Rows[m]);
-  for (TECalcResItem& row : made.Rows) row.CompleteSums();
+  for (TECalcResItem& row : made.Rows) {
+    row.CompleteSums();
+    if (row.DropNonFinite()) ReportNonFinite(row);
+  }
   constexpr auto kQEo = TBCQ_EResSetItem::vQEo, kShare = TBCQ_EResSetItem::vQEoproc;
   double total = 0;
   for (int typ = 0; typ < kTypGround; ++typ) AddToFloatValue(total, Line(typ).Values[kQEo]);

@@ -4,11 +4,10 @@
 // component types, 17 walls and floors on the ground, 18 ventilation, 19 the
 // total), the year totals in J and the season length.
 //
-// TDatEo (seasonal demand), TDatEcerH and TDatEcerC (the certificate's
-// monthly heating and cooling balance) stand in here for the classes of the
-// energy module, which add their inputs and their monthly steps: they carry
-// the class ids, the row kinds and the heat capacity, and an empty record of
-// inputs in the project file.
+// TDatEo (seasonal demand) stands in here for the class of the energy
+// module, which adds its inputs and its monthly step. TDatEcerH and TDatEcerC
+// are the certificate's monthly heating and cooling balance; they store no
+// inputs, their project record is the class id alone.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -53,12 +52,31 @@ class TCustomDatE : public TDatObject {
   void SetCerHeatingRows(bool flag);
   void SetCoolingRows(bool flag);
 
+  // A balance value came out infinite or not a number and was dropped
+  // (warning: part, month).
+  static constexpr int kStrValueNotFinite = 4700;
+
   virtual double Cm() const { return kNoValueFloat; }
+  // The certificate option: a time constant for each month from the month's
+  // transfer coefficients, else one from the year row's (off while the
+  // certificate options do not exist).
+  virtual bool TauPerMonth() const;
   virtual void AddFrom(const TCustomDatE& other);
   virtual void ResetRows();
+  // F, L and AddToSum of months 1..12 from the twelve months' Gama and a.
   virtual void CalcMonthFractions() {}
+  // The balance of the run's current month (BuildPartGlobals().CalcMonth).
+  virtual void CalcMonth() {}
 
   void SumLossesAndGains(int32_t monthId);
+  // The monthly method on row MonthId: Hsum, CM and Tau (1..744 h), a, and
+  // the gain/loss ratio Gama (0.001..100; 100 without losses).
+  void CalcTimeConstant(int32_t monthId);
+  void CalcA(int32_t monthId);
+  void CalcGamma(int32_t monthId);
+  // The corrected values of the months that count: the need and the
+  // ventilation parts times F with the object's fraction option, else copies.
+  void ApplyMonthFractions();
   // The months into the year row, every row completed, the shares of the
   // result lines and the year totals.
   void SumYear();
@@ -73,7 +91,21 @@ class TCustomDatE : public TDatObject {
   void LoadExt(TObjectStream& s) override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
+ protected:
+  // CalcMonth of the heating (utilisation of the gains) or of the cooling
+  // balance (utilisation of the losses), and their month fractions.
+  void CalcBalanceMonth();
+  void CalcBalanceFractions();
+
  private:
+  // The option that makes F correct the need and drops months of F < 0.001.
+  bool FractionOption() const;
+  // The children's internal gains of the month, for a part with children.
+  void SumChildGains(TECalcResItem& row) const;
+  // Tells the current writer that a value of the row was infinite or not a
+  // number and was dropped, naming the part and the month.
+  void ReportNonFinite(const TECalcResItem& row) const;
+
   // The rows and lines (some 15 KB) are made on first use, reset: most
   // parts are read, copied and freed without a calculation filling them.
   // Until then the object behaves as if it held them reset.
@@ -101,6 +133,8 @@ class TDatEcerH : public TCustomDatE {
  public:
   TDatEcerH() { SetCerHeatingRows(true); }
   double Cm() const override;
+  void CalcMonth() override { CalcBalanceMonth(); }
+  void CalcMonthFractions() override { CalcBalanceFractions(); }
 };
 
 // The certificate's monthly cooling balance: every row a cooling row.
@@ -109,6 +143,8 @@ class TDatEcerC : public TCustomDatE {
  public:
   TDatEcerC() { SetCoolingRows(true); }
   double Cm() const override;
+  void CalcMonth() override { CalcBalanceMonth(); }
+  void CalcMonthFractions() override { CalcBalanceFractions(); }
 };
 
 }  // namespace hqz

@@ -1,5 +1,6 @@
 #include "project/buildparts/energy_rows.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "core/objects/published.h"
@@ -71,8 +72,7 @@ std::string TECalcResItem::GetCaption() const {
 }
 
 bool TECalcResItem::DefaultAddToSum() const {
-  if (IsCerHeatingRow || IsCoolingRow) return false;
-  return (MonthId >= 1 && MonthId <= 5) || (MonthId >= 9 && MonthId <= 12);
+  return !IsCerHeatingRow && !IsCoolingRow && IsHeatingMonth(MonthId);
 }
 
 void TECalcResItem::ResetValues() {
@@ -111,6 +111,16 @@ void TECalcResItem::CompleteSums() {
     Etam = Qhtsum > 0 ? (QHGsum - Qh) / Qhtsum : 0;
   else
     Etam = QHGsum > 0 ? (Qhtsum - Qh) / QHGsum : 0;
+}
+
+bool TECalcResItem::DropNonFinite() {
+  bool dropped = false;
+  for (TMember m : kAll)
+    if (!std::isfinite(this->*m)) {
+      this->*m = kNoValueFloat;
+      dropped = true;
+    }
+  return dropped;
 }
 
 void TECalcResItem::StoreExt(TObjectStream& s) const {

@@ -41,6 +41,8 @@ class TECalcResItem : public TLinesItem {
   // The month counts into the year: not in certificate or cooling rows,
   // and in the others for January to May and September to December.
   bool DefaultAddToSum() const;
+  // January to May and September to December.
+  static bool IsHeatingMonth(uint8_t monthId) { return (monthId >= 1 && monthId <= 5) || (monthId >= 9 && monthId <= 12); }
   void AddRowValues(const TECalcResItem& other);
   virtual void AddRoomValues(const TECalcResItem& other);
   void AddBalance(const TECalcResItem& other, bool withGains);
@@ -48,6 +50,8 @@ class TECalcResItem : public TLinesItem {
   void AddCorrectedLosses(const TECalcResItem& other);
   // Missing sums become 0, the two totals and the utilisation factor are formed again.
   void CompleteSums();
+  // Every infinite or not-a-number quantity becomes no value; answers whether any did.
+  bool DropNonFinite();
 
   // The results record; losses and Qhtsum negated in a cooling row. The
   // reader takes the stream's version; MonthId and the kind flags must be
