@@ -8,9 +8,11 @@ memory or time grows out of bounds; these reach them: catalogues of about
 the primary-energy factor catalogue), the same with
 every record's text running past the record's end, and compressed files whose
 body of some 200 KB inflates to 200 MB. The records are copied from the committed seeds,
-each with a symbol of its own and the next positions put right.
+each with a symbol of its own and the next positions put right. With the
+build's catalogue folder it also takes the shipped climate station catalogues
+the build writes there, whole and as an index.
 
-Usage: make_seeds.py OUT
+Usage: make_seeds.py OUT [CATALOGUE_FOLDER]
 """
 import os
 import struct
@@ -23,6 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # compressed file is one byte longer (its compressed flag).
 HEADER = 110
 COMPRESSED_HEADER = HEADER + 1
+# The two check words in front of the list of a protected catalogue.
+PROTECTION_WORDS = 8
 TARGET = 160 * 1024
 
 
@@ -32,10 +36,11 @@ def read_seed(harness, name, mode_byte=True):
     return data[1:] if mode_byte else data
 
 
-def records_of(body):
-    """The records (class id and data, without the next position) of a body."""
-    count = struct.unpack_from("<i", body, 0)[0]
-    pos, result = 12, []
+def records_of(body, start=0):
+    """The records (class id and data, without the next position) of a body
+    whose list starts at Start (behind the check words of a protected one)."""
+    count = struct.unpack_from("<i", body, start)[0]
+    pos, result = start + 12, []
     for _ in range(count):
         end = struct.unpack_from("<i", body, pos)[0] - HEADER
         if not pos + 8 <= end <= len(body):
@@ -92,10 +97,33 @@ def write(out, harness, name, data):
         f.write(data)
 
 
+# The station catalogues the build writes, with their signatures.
+STATION_CATALOGUES = [("StacjeMeteorologiczneNowe.smn", b"VTRCDSMN1.60", "stations_new"),
+                      ("Stacjemeteorologiczne.stm", b"VTRCDSTM1.60", "stations_meteo"),
+                      ("Stacjeaktynometryczne.sta", b"VTRCDSTA1.60", "stations_acti")]
+
+
+def write_station_seeds(out, folder):
+    """The records of each station catalogue, loaded whole (mode 0) and as an
+    index (mode 2). The files are protected with the program's second
+    protection byte, which the harness does not use: the records go into an
+    unprotected body."""
+    for file_name, signature, name in STATION_CATALOGUES:
+        with open(os.path.join(folder, file_name), "rb") as f:
+            data = f.read()
+        if data[12:24] != signature:
+            sys.exit("%s: signature %r expected" % (file_name, signature))
+        body = body_of(records_of(data[HEADER:], PROTECTION_WORDS))
+        write(out, "fuzz_catalog_file", name + ".bin", bytes([0]) + body)
+        write(out, "fuzz_catalog_file", name + "_index.bin", bytes([2]) + body)
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     out = sys.argv[1]
+    if len(sys.argv) == 3:
+        write_station_seeds(out, sys.argv[2])
     # Some 200 KB that inflate to 200 MB (a reader may stop at its inflate bound).
     zeros = zlib.compress(bytes(200 * 1024 * 1024), 9)
 

@@ -16,7 +16,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHQZ_FUZZ=ON -DHQZ_BENCH=OFF "${launcher[@]}"
 cmake --build "$build" --parallel "${HQZ_JOBS:-$(nproc)}" --target hqz_fuzzers
-python3 "$root/fuzz/make_seeds.py" "$build/seeds"
+python3 "$root/fuzz/make_seeds.py" "$build/seeds" "$build/data/Dane katalogowe HQZ"
 # A report of the undefined-behaviour sanitizer ends the run with its stack.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # A small quarantine keeps the memory that freed blocks hold well below the limit.
@@ -51,6 +51,7 @@ for harness in "$build"/fuzz/fuzz_*; do
   case $name in
     fuzz_catalog_file | fuzz_radiator_file | fuzz_style_file) options+=(-max_len=262144 -rss_limit_mb=1024) ;;
     fuzz_project_file) options+=(-rss_limit_mb=512) ;;
+    fuzz_climate_text) options+=(-max_len=65536 -rss_limit_mb=300) ;;
     *) options+=(-rss_limit_mb=300) ;;
   esac
   echo "fuzz: $name for ${seconds}s"

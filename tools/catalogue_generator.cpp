@@ -8,6 +8,7 @@
 // signatures and protection the program reads them with.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/base/catalog_globals.h"
@@ -122,6 +124,26 @@ void WriteProducers(const std::string& folder) {
   SavePictures(folder + kProducerPicturesFile);
 }
 
+// The connection variants a radiator is made for, each with its β3 (1 for
+// the maker's reference connection); the item's set of variants follows its
+// rows.
+struct TConnVariant {
+  std::string_view Code;
+  double Beta3;
+};
+constexpr TConnVariant kPanelConnections[] = {{"AB", 1.00}, {"AD", 1.00}, {"BC", 1.10}, {"BD", 1.12}};
+constexpr TConnVariant kSectionalConnections[] = {{"AB", 1.00}, {"AD", 0.98}, {"BA", 1.15}, {"BC", 1.10}};
+
+template <size_t N>
+void AddConnections(TCatRadItem& rad, const TConnVariant (&variants)[N]) {
+  for (const TConnVariant& v : variants) {
+    const auto at = std::find(kRadConnCodes.begin(), kRadConnCodes.end(), v.Code);
+    if (at == kRadConnCodes.end()) throw std::invalid_argument(std::string(v.Code));
+    rad.Conn(static_cast<int32_t>(at - kRadConnCodes.begin())).Beta3 = v.Beta3;
+  }
+  rad.Pack();
+}
+
 // A panel radiator: kind 11, 21, 22 or 33 (panels and convector sheets),
 // with a size for every 100 mm of length from 400 to 3000 mm.
 struct TPanelKind {
@@ -161,6 +183,7 @@ std::unique_ptr<TCatRadItem> PanelRadiator(int maker, const TPanelKind& kind, in
     size->SetCatSymbol(model + "-" + std::to_string(height) + "-" + std::to_string(nel * 100));
     rad->InsertSize(rad->SizeCount(), std::move(size));
   }
+  AddConnections(*rad, kPanelConnections);
   return rad;
 }
 
@@ -190,6 +213,7 @@ std::unique_ptr<TCatRadItem> SectionalRadiator(int maker, int height) {
     size->SetCatSymbol(model + "-" + std::to_string(nel));
     rad->InsertSize(rad->SizeCount(), std::move(size));
   }
+  AddConnections(*rad, kSectionalConnections);
   return rad;
 }
 

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/catalogue_loading.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/building/bc_items.h"
+#include "catalogs/physics/building/bc_multilayer.h"
+#include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/core_globals.h"
 #include "core/text/cp1250_literal.h"
@@ -39,8 +42,8 @@ void FillProjectData(int norm) {
   c.PF_ProjectName1->SetAsString("Dom jednorodzinny z garażem"_cp);
   c.PF_Place1->SetAsString("Kraków"_cp);
   c.PF_Designer->SetAsString("Jan Projektant");
-  c.PF_RadBeta1Pipe->SetAsFloat(0.5);
-  c.PF_RadSelect->SetAsBoolean(false);
+  c.PF_RadSelect->SetAsBoolean(true);
+  c.PF_RadDisplaySymbol->SetAsString(kRadiator);
   DM_CatBC()->PF_QNorm->SetAsInteger(norm);
   TDM_DatGlobalHQZ& g = *DM_DatGlobalHQZ();
   g.PF_DefBuildingType->SetAsInteger(1);
@@ -66,15 +69,36 @@ void FillProjectData(int norm) {
   g.PF_V->SetAsFloat(v), g.PF_Vheated->SetAsFloat(vh);
 }
 
+std::unique_ptr<TCatBCItem> NewCatalogueItem(const TComponent& c) {
+  if (c.Layers.empty()) {
+    auto item = std::make_unique<TCatBCStandardItem>();
+    item->ForU.SetText(Text(c.U));
+    item->ForD.SetText(Text(c.D));
+    return item;
+  }
+  auto item = std::make_unique<TCatBCMultylayerItem>();
+  item->SetHumCond(kHumCondAverage);
+  for (const TLayer& layer : c.Layers) item->AddLayer(item->CurrentLayers(), layer.Material, Text(layer.D));
+  return item;
+}
+
 void AddCatalogueComponents() {
   for (const TComponent& c : kComponents) {
-    auto item = std::make_unique<TCatBCStandardItem>();
+    std::unique_ptr<TCatBCItem> item = NewCatalogueItem(c);
     item->SetSymbol(c.Symbol);
     item->SetDescription(c.Description);
     item->SetTyp(c.Typ);
-    item->ForU.SetText(Text(c.U));
-    item->ForD.SetText(Text(c.D));
-    DM_DatBC()->CatStandard().InsertItem(std::move(item));
+    TCat& cat = c.Layers.empty() ? DM_DatBC()->CatStandard() : DM_DatBC()->CatMultyLayer();
+    cat.InsertItem(std::move(item));
+  }
+}
+
+void SetDefaultBridges() {
+  TDefaultBridgeLists& bridges = DM_DatBC()->DefaultBridges();
+  for (const TDefaultBridge& d : kDefaultBridges) {
+    TGlobalDatDefThermalBridge* bridge = bridges.Find(d.Typ);
+    if (!bridge) throw std::invalid_argument(d.Symbol);
+    bridge->SetD_DisplaySymbol(d.Symbol);
   }
 }
 
@@ -127,6 +151,7 @@ void AddRooms() {
     room->SetDescription(plan.Description);
     room->RoomType = plan.RoomType;
     room->SetD_HeatingType(plan.Heated ? 1 : kUnheated);
+    room->SetSelectRad(plan.Heated);
     room->SetD_Vtype(kNaturalVentilation);
     room->SetD_Storey(plan.Storey);
     room->D_ForHs = Text(plan.Hs), room->D_Hs = plan.Hs;
@@ -158,8 +183,11 @@ void AddRooms() {
 }  // namespace
 
 bool SaveSampleHouse(int norm, const std::string& file) {
+  // The layers find their materials in the shipped catalogues.
+  LoadProgramCatalogues();
   DM_Dat()->New();
   FillProjectData(norm);
+  SetDefaultBridges();
   AddCatalogueComponents();
   AddRooms();
   DM_Dat()->UpdateTitle(file);

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the sample house (sample_house_plan.h) as a project through the
 // program's own modules and save. The program must be started; each call
-// starts a new project.
+// reads the shipped catalogues and starts a new project.
 #include <string>
 
 #include "sample_house_plan.h"

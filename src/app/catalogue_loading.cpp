@@ -6,6 +6,7 @@
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalogue_paths.h"
 #include "catalogs/climate/params/wi_catalog.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
@@ -52,9 +53,13 @@ void LoadProtectedCatalogues() {
   TSecondProtectionByte second;
   if (TDM_CatThermalBridge* bridges = DM_CatThermalBridge(); bridges && CatalogueInstalled(bridges->Cat().FileName))
     bridges->LoadCatalogues(true);
+  if (TDM_CatStMeteo* meteo = DM_CatStMeteo(); meteo && CatalogueInstalled(kStMeteoCatFile)) meteo->LoadCatalog(true);
+  if (TDM_CatStActi* acti = DM_CatStActi(); acti && CatalogueInstalled(kStActiCatFile)) acti->LoadCatalog(true);
   if (TDM_CatBC* bc = DM_CatBC(); bc && CatalogueInstalled(kWTRequirementsFile))
     bc->WTRequirements().LoadFromFile(CatalogueFileToLoad(TCatalogueFolder::Program, kWTRequirementsFile));
   if (TDM_CatWi* wi = DM_CatWi(); wi && CatalogueInstalled(wi->Cat().FileName)) wi->LoadCat(false, false, true, true);
+  if (TDM_CatStMeteoNew* meteoNew = DM_CatStMeteoNew(); meteoNew && CatalogueInstalled(kStMeteoNewCatFile))
+    meteoNew->OpenSystemCat(true, false, true, true);
 }
 
 // The documentation companions named after each catalogue file.

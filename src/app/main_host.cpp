@@ -93,8 +93,12 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     if (autoSave_) autoSave_->start();
   }
   uint8_t RunCalculation(QWidget* owner) override {
-    ShowCalcWindow(owner, *DM_CalcCommon(), Doc());
-    return DM_CalcCommon()->EndState;
+    TDM_CalcCommon& calc = *DM_CalcCommon();
+    if (WithoutDisplay())
+      RunWithoutWindow(calc);
+    else
+      ShowCalcWindow(owner, calc, Doc());
+    return calc.EndState;
   }
   TErrListData& DiagnosticsList() override { return Doc().ErrListData(); }
   // No data window is built yet.
@@ -162,6 +166,20 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
 
  private:
   static TDM_Dat& Doc() { return *DM_Dat(); }
+
+  // Without a display the progress window is on no screen, nobody can press
+  // its button, and it would hold every project of a batch until its start
+  // timer fires: the run goes without it. The diagnostics list is reloaded
+  // as the window's closing reloads it, also when the run raised.
+  static void RunWithoutWindow(TDM_CalcCommon& calc) {
+    try {
+      calc.RunCalculation(nullptr);
+    } catch (...) {
+      Doc().SetErrorFileName();
+      throw;
+    }
+    Doc().SetErrorFileName();
+  }
 
   static constexpr int kAutoSaveInterval = 60 * 1000;
 

@@ -12,6 +12,16 @@
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
+#include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/bc_multilayer_module.h"
+#include "catalogs/physics/modules/bc_standard_module.h"
+#include "catalogs/physics/modules/bridge_module.h"
+#include "catalogs/physics/modules/mat_lam_module.h"
+#include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/mat_r_module.h"
+#include "catalogs/physics/modules/prod_module.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
@@ -19,6 +29,7 @@
 #include "core/desktop/launcher.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/drawing/drawing_globals.h"
+#include "core/gui/file_dialogs.h"
 #include "core/gui/font_window.h"
 #include "core/gui/program_style.h"
 #include "core/gui/qt_canvas.h"
@@ -39,11 +50,14 @@
 #include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_climate.h"
 #include "project/stages/stage_physics.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field_group.h"
+#include "records/binding/module_root.h"
+#include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
@@ -64,7 +78,9 @@
 #include "shell/resource_modules.h"
 #include "shell/system_module.h"
 #include "shell/update_stand_in.h"
+#include "view_styles/cat_styles.h"
 #include "view_styles/gui/view_styles_qt.h"
+#include "view_styles/view_styles_startup.h"
 
 namespace hqz {
 namespace {
@@ -99,6 +115,8 @@ struct TProgramModules {
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_DatRad> Radiators;
   std::unique_ptr<TF_About> Splash;
+  // Where "Module.Field" names find the fields of the live modules.
+  std::unique_ptr<TModuleRoot> Root;
   // The steps run so far, with what undoes each, for shut-down.
   std::vector<std::pair<std::string, std::function<void()>>> Made;
 };
@@ -228,9 +246,15 @@ void MakeDataModules() {
   Step(
       "TDM_DatCommon", [&] { p.Common = std::make_unique<TDM_DatCommon>(); }, [&] { p.Common.reset(); });
   // The building-physics modules come as one, in their order; they take
-  // their project slots through their adapters.
+  // their project slots through their adapters, and the common data's
+  // fields take their lists.
   Step(
-      "TDM_CatProd", [] { CreatePhysicsModules(); }, [] { FreePhysicsModules(); });
+      "TDM_CatProd",
+      [&] {
+        CreatePhysicsModules();
+        p.Common->LinkLookUps();
+      },
+      [] { FreePhysicsModules(); });
   for (const char* made : {"TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
                            "TDM_CatBC", "TDM_CatBCStandard"})
     Step(made, {});
@@ -245,9 +269,26 @@ void MakeDataModules() {
   Step(
       "TDM_CatScheduleH", [] { CreateScheduleModules(); }, [] { FreeScheduleModules(); });
   Step("TDM_CatScheduleC", {});
-  StandIn("TDM_CatStMeteo");
-  StandIn("TDM_CatStMeteoNew");
-  StandIn("TDM_CatStActi");
+  // The three station modules come as one; they take the project's
+  // climate-catalogue slot, and an import asks for its file in the open dialog.
+  Step(
+      "TDM_CatStMeteo",
+      [] {
+        CreateStationModules();
+        InstallClimateStages(ProjectModules());
+        StationModuleSeams().ChooseTextFile = [](std::string& fileName, const std::string& filter,
+                                                 const std::string& title) {
+          TFileDialog dialog;
+          return OpenFileDialog(fileName, dialog, 0, filter, "txt", title);
+        };
+      },
+      [] {
+        ResetStationModuleSeams();
+        RemoveClimateStages(ProjectModules());
+        FreeStationModules();
+      });
+  Step("TDM_CatStMeteoNew", {});
+  Step("TDM_CatStActi", {});
   StandIn("TDM_DocItem");
   StandIn("TDM_CatDoc");
   Step(
@@ -393,6 +434,30 @@ void MakeDataModules() {
     StandIn(later);
 }
 
+// Every module made so far joins the root of the program's modules.
+void SetModuleRoot() {
+  TProgramModules& p = Program();
+  p.Root = std::make_unique<TModuleRoot>();
+  TComponent* const modules[] = {
+      p.Glyphs.get(),       p.UserGlyphs.get(),   p.Styles.get(),           p.PopUpMenus.get(),
+      DM_System(),          DM_Errors(),          p.Languages.get(),        p.Programs.get(),
+      p.Firms.get(),        DM_CatStyles(),       p.Common.get(),           DM_CatProd(),
+      DM_CatRad(),          DM_CatMatR(),         DM_CatMatLam(),           DM_CatMat(),
+      DM_CatThermalBridge(), DM_CatBC(),          DM_CatBCStandard(),       DM_CatBCMultyLayer(),
+      DM_CatScheduleH(),    DM_CatScheduleC(),    DM_CatBuilding(),         p.Schedules.get(),
+      p.Document.get(),     p.Building.get(),     p.Vent.get(),             p.Global.get(),
+      p.Components.get(),   p.Zones.get(),        p.Groups.get(),           p.Floors.get(),
+      p.Rooms.get(),        p.Radiators.get(),    DM_CatWi()};
+  for (TComponent* module : modules)
+    if (module) p.Root->Add(*module);
+  RecordsGlobals().ModuleRoot = p.Root.get();
+}
+
+void ClearModuleRoot() {
+  RecordsGlobals().ModuleRoot = nullptr;
+  Program().Root.reset();
+}
+
 }  // namespace
 
 std::vector<std::string>*& StartupRecording() {
@@ -420,6 +485,7 @@ void StartProgram() {
       [&] { p.Splash.reset(); });
   MakeSharedModules();
   MakeDataModules();
+  SetModuleRoot();
   // Member names may name a component of any module: resolved once all exist.
   Step("ResolvePendingGroupMembers", [] { ResolvePendingFieldGroups(); });
   Step("ResolvePendingRecordMembers", [&] {
@@ -440,6 +506,7 @@ void StopProgram() {
     if (step->second) step->second();
   }
   p.Made.clear();
+  ClearModuleRoot();
   StopParts();
   StopUtilities();
 }

@@ -5,7 +5,9 @@
 // fails the test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,12 @@
 
 #include "app/sample_project.h"
 #include "app/startup.h"
+#include "core/gui/progress_window.h"
+#include "project/document/project_document.h"
 #include "shell/about_texts.h"
+#include "shell/command_line.h"
+#include "shell/err_file_data.h"
+#include "shell/gui/main_window.h"
 #include "shell/update_stand_in.h"
 #include "support/test_dir.h"
 
@@ -111,6 +118,63 @@ TEST_F(BatchRunTest, CalculatesEveryProjectOfAFolderAndNamesTheOneThatFailed) {
   EXPECT_FALSE(fs::exists(folder + "/b.hxr"));
   EXPECT_TRUE(fs::exists(folder + "/c.hxr"));
   EXPECT_EQ(run.Errors.find("a.hxd"), std::string::npos) << run.Errors;
+}
+
+// Counts the progress windows shown and the paints of the status line's
+// progress panel (or of what it holds).
+class TProgressWatch : public QObject {
+ public:
+  explicit TProgressWatch(QWidget* panel) : panel_(panel) {}
+  int CalcWindowsShown = 0;
+  int PanelPaints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "F_Calc") ++CalcWindowsShown;
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        (watched == panel_ || panel_->isAncestorOf(static_cast<QWidget*>(watched))))
+      ++PanelPaints;
+    return false;
+  }
+
+ private:
+  QWidget* panel_;
+};
+
+// Without a display nobody sees the batch: each calculation runs without
+// its progress window, whose start would wait for it to be on screen, and
+// no step of it is painted into the status line. The results file and the
+// reloaded diagnostics list are those of a run in the window, and the
+// status line shows progress again after the batch.
+TEST_F(BatchRunTest, WithoutADisplayTheBatchShowsNoProgress) {
+  const std::string file = Folder() + "/a.hxd";
+  qputenv("XDG_CONFIG_HOME", dir.File("config").c_str());
+  StartProgram();
+  ASSERT_TRUE(SaveSampleProject(file));
+  {
+    std::unique_ptr<QWidget> shown = CreateMainWindow();
+    auto* window = qobject_cast<TF_Main*>(shown.get());
+    ASSERT_NE(window, nullptr);
+    window->Params.clear();
+    window->FirstPaint = false;
+    // On screen, as the batch's window is after its first paint.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* panel = window->findChild<TProgressPanel*>("P_Progress");
+    ASSERT_NE(panel, nullptr);
+    TProgressWatch watch(panel);
+    qApp->installEventFilter(&watch);
+    window->RunBatch({file}, kBatchLog | kBatchCalculate);
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(window->BatchFailures.empty());
+    EXPECT_EQ(watch.CalcWindowsShown, 0);
+    EXPECT_EQ(watch.PanelPaints, 0);
+    EXPECT_TRUE(panel->Bound());
+    EXPECT_EQ(DM_Dat()->ErrFileData().GetFilename(), Folder() + "/a.hxe");
+  }
+  StopProgram();
+  EXPECT_TRUE(fs::exists(Folder() + "/a.hxr"));
+  EXPECT_EQ(ReadFile(Folder() + "/HQZ.log"), "   0 Plik: \"" + file + "\"\n\n");
 }
 
 // The folder is searched before the batch switches the boxes off: its error

@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "app/startup.h"
+#include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/params/wi_catalog.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bridge_module.h"
@@ -99,6 +101,43 @@ TEST_F(CatalogueLoading, TheMainWindowPassesOverCataloguesThatAreNotInstalled) {
   for (int list = 0; list < TWTRequirements::kListCount; ++list) EXPECT_GT(wt.List(list).Count(), 0) << list;
   EXPECT_EQ(DM_CatProd()->IndCat().GetCount(), 0);
   EXPECT_EQ(DM_CatRad()->IndCat().GetCount(), 0);
+  EXPECT_TRUE(boxes_.Calls.empty());
+}
+
+// The station catalogues are kept with the second protection byte; the new
+// data open as an index, whose stations are read when they are looked up.
+TEST_F(CatalogueLoading, TheMainWindowLoadsTheThreeStationCatalogues) {
+  const std::string shipped = dir_.File("stations") + "/";
+  std::filesystem::create_directories(shipped);
+  {
+    TSecondProtectionByte second;
+    const auto ship = [&](const char* file, TFileVerInfo& signatures, std::unique_ptr<TCatItem> item) {
+      TCat cat;
+      cat.SetDataProtected(true);
+      item->SetSymbol("POZNAN");
+      cat.InsertItem(std::move(item));
+      ASSERT_TRUE(cat.SaveToFile(shipped + file, signatures));
+    };
+    auto meteo = std::make_unique<TCatStMeteoItem>();
+    meteo->ActiStation = "POZNAN";
+    meteo->Te = -18;
+    auto meteoNew = std::make_unique<TCatStMeteoNewItem>();
+    meteoNew->StNum = 12330;
+    ship(kStMeteoCatFile, DM_CatStMeteo()->GetCatFileVerInfo(), std::move(meteo));
+    ship(kStActiCatFile, DM_CatStActi()->GetCatFileVerInfo(), std::make_unique<TCatStActiItem>());
+    ship(kStMeteoNewCatFile, DM_CatStMeteoNew()->GetCatFileVerInfo(), std::move(meteoNew));
+  }
+  CoreGlobals().CatalogueFolder = shipped;
+  auto window = CreateMainWindow();
+  EXPECT_TRUE(DM_CatStMeteoNew()->OpenedAsSystemCat());
+  EXPECT_EQ(DM_CatStMeteoNew()->IndCat().GetCount(), 1);
+  ASSERT_NE(DM_CatStMeteoNew()->FindItem("POZNAN"), nullptr);
+  EXPECT_EQ(DM_CatStMeteoNew()->FindItem("POZNAN")->StNum, 12330);
+  const TCatStMeteoItem* station = DM_CatStMeteo()->FindItem("POZNAN");
+  ASSERT_NE(station, nullptr);
+  EXPECT_EQ(station->Te, -18);
+  EXPECT_EQ(station->GetCatStActiItem(), DM_CatStActi()->FindItem("POZNAN"));
+  EXPECT_NE(station->GetCatStActiItem(), nullptr);
   EXPECT_TRUE(boxes_.Calls.empty());
 }
 

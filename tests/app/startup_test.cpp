@@ -11,15 +11,19 @@
 #include <QGuiApplication>
 
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/physics/base/physics_globals.h"
+#include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/mat_module.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
 #include "core/settings/config_store.h"
+#include "project/building/dm_dat_building.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_globals.h"
-#include "project/building/dm_dat_building.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
@@ -27,11 +31,21 @@
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/stages/project_modules.h"
+#include "project/stages/stage_stand_ins.h"
+#include "project/ventilation/dm_dat_vent.h"
+#include "project/ventilation/vent_system.h"
+#include "project/zones/dm_dat_zone.h"
+#include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/lookup_item.h"
 #include "records/tables/search_replace.h"
+#include "rooms/modules/dat_room_module.h"
+#include "rooms/records/room_records.h"
 #include "shell/gui/main_window.h"
 #include "shell/program_constants.h"
 #include "support/test_dir.h"
@@ -171,6 +185,121 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
   EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
+// The field groups of the global data hold the fields of the other modules
+// the program made: the norm shows and hides them, and the ventilation
+// shows and hides the room fields it names.
+TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_DatRoom(), nullptr);
+  ASSERT_NE(DM_DatBuildingZone(), nullptr);
+  ASSERT_NE(DM_DatRoomGroup(), nullptr);
+  ASSERT_NE(DM_DatVent(), nullptr);
+  const TRoomRecords& room = DM_DatRoom()->Records();
+  TCustomQKField* qhgadd = room.Field("PF_Qhgadd");
+  // Fields of EN 12831 only: of the room, the zone, the room group.
+  const TCustomQKField* onlyEN[] = {room.Field("PF_HeatingTime"), room.Field("PF_Cm"),
+                                    DM_DatBuildingZone()->Field("PF_DefCm"), DM_DatRoomGroup()->Field("PF_DefCm")};
+  ASSERT_NE(qhgadd, nullptr);
+  for (const TCustomQKField* field : onlyEN) ASSERT_NE(field, nullptr);
+  TDataLookUpField& norm = *DM_CatBC()->PF_QNorm;
+  constexpr int32_t kQNormPNB03406 = 0;
+
+  for (const int32_t value : {kQNormPNB03406, kQNormEN12831, kQNormPNB03406}) {
+    SCOPED_TRACE(value);
+    norm.SetAsInteger(value);
+    ASSERT_EQ(DM_CatBC()->QNorm(), value);
+    const bool en = value == kQNormEN12831;
+    EXPECT_EQ(qhgadd->GetVisible(), !en);
+    for (const TCustomQKField* field : onlyEN) EXPECT_EQ(field->GetVisible(), en) << field->Name();
+  }
+
+  // Under EN 12831 the room's ventilation type shows except for the old
+  // kind of ventilation, which takes the room's air items instead.
+  norm.SetAsInteger(kQNormEN12831);
+  TCustomQKField* vtype = room.Field("PF_Vtype");
+  ASSERT_NE(vtype, nullptr);
+  DM_DatVent()->ShowTypeGroup(kVOld, {}, true);
+  EXPECT_FALSE(vtype->GetVisible());
+  DM_DatVent()->ShowTypeGroup(kIVN, {}, true);
+  EXPECT_TRUE(vtype->GetVisible());
+  StopProgram();
+}
+
+// The common data is made before the catalogue modules, yet its fields
+// offer their lists: the climate zones of the component catalogue, the
+// radiators with their positions and connection variants.
+TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  const TDM_DatCommon& common = *DM_DatCommon();
+  const struct {
+    const TCustomQKField* Field;
+    int32_t Count;
+    std::string First, Last;
+  } lists[] = {
+      {common.PF_ClimatZone, 6, ToCp1250("I   - temp. zewnętrzna !^q!~!-e!= = -16°C"), "Inna"},
+      {common.PF_RadBeta2, 3, ToCp1250("Przy ścianie zewnętrznej"), "Pod stropem"},
+      {common.PF_RadConn, 15, "AB", "FK"},
+  };
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.Field->Name());
+    const TCustomLookUp* lookUp = list.Field->GetLookUp();
+    EXPECT_NE(lookUp, nullptr);
+    if (!lookUp) continue;
+    ASSERT_EQ(lookUp->Count(), list.Count);
+    EXPECT_EQ(lookUp->Items(0)->GetCaption(), list.First);
+    EXPECT_EQ(lookUp->Items(list.Count - 1)->GetCaption(), list.Last);
+  }
+  ASSERT_NE(DM_CatRad(), nullptr);
+  EXPECT_EQ(common.PF_RadDisplaySymbol->GetCat(), &DM_CatRad()->Cat());
+  StopProgram();
+}
+
+// The station modules, their project slot and the import's open dialog
+// while the program runs.
+TEST(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_CatStMeteoNew(), nullptr);
+  ASSERT_NE(DM_CatStMeteo(), nullptr);
+  ASSERT_NE(DM_CatStActi(), nullptr);
+  EXPECT_TRUE(ActiStationFinder());
+  EXPECT_TRUE(StationModuleSeams().ChooseTextFile);
+  IProjectStages* slot = ProjectModules().ClimateCats;
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->StageName(), "DM_CatStMeteo");
+  EXPECT_EQ(dynamic_cast<TStageStandIn*>(slot), nullptr);
+  DM_CatStMeteo()->Cat().InsertItem(std::make_unique<TCatStMeteoItem>());
+  DM_CatStMeteoNew()->Cat().InsertItem(std::make_unique<TCatStMeteoNewItem>());
+  slot->Clear();
+  EXPECT_EQ(DM_CatStMeteo()->Cat().GetCount(), 0);
+  EXPECT_EQ(DM_CatStMeteoNew()->Cat().GetCount(), 0);
+  StopProgram();
+  EXPECT_EQ(DM_CatStMeteoNew(), nullptr);
+  EXPECT_EQ(DM_CatStMeteo(), nullptr);
+  EXPECT_EQ(DM_CatStActi(), nullptr);
+  EXPECT_FALSE(ActiStationFinder());
+  EXPECT_FALSE(StationModuleSeams().ChooseTextFile);
+  ASSERT_NE(ProjectModules().ClimateCats, nullptr);
+  EXPECT_NE(dynamic_cast<TStageStandIn*>(ProjectModules().ClimateCats), nullptr);
+}
+
 }  // namespace
 }  // namespace hqz
 
@@ -241,7 +370,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 81u);
+  EXPECT_EQ(StartupStandIns().size(), 78u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

@@ -34,6 +34,13 @@ void SkipWithin(TObjectStream& s, int64_t end) {
   s.SetPosition(s.GetPosition() + skip);
 }
 
+// Items store a producer behind the description from TSDPCatItem on; a
+// class the program does not know is read as one that does.
+bool StoresProducer(uint32_t classId) {
+  const TStreamRec* rec = StreamRegistry().Find(classId);
+  return !rec || rec->ClassRef->InheritsFrom(TSDPCatItem::StaticClass());
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCatItem, TDatObject)
@@ -644,7 +651,7 @@ void TIndCatItem::SetProducer(const std::string& text) {
 void TIndCatItem::LoadStub(TObjectStream& s, int64_t end) {
   ObjectState = kStateIndexStub;
   SetStreamPosition(static_cast<int32_t>(s.GetPosition()));
-  s.ReadCardinal();
+  const uint32_t classId = s.ReadCardinal();
   SetTypRead(s.ReadWord());
   SetFlagWord(s.ReadCardinal());
   SetLastUpdate(s.ReadDouble());
@@ -653,7 +660,7 @@ void TIndCatItem::LoadStub(TObjectStream& s, int64_t end) {
   SetSymbol(field.substr(0, tab));
   if (tab != std::string::npos) SetDisplaySymbolText(field.substr(tab + 1));
   SkipWithin(s, end);
-  producer_ = ReadStrWithin(s, end);
+  producer_ = StoresProducer(classId) ? ReadStrWithin(s, end) : std::string();
 }
 
 void TIndCatItem::LoadStub16(TObjectStream& s, int64_t end) {

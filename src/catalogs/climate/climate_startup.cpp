@@ -6,6 +6,7 @@
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_hour_item.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/climate/stations/station_old_items.h"
 
@@ -25,9 +26,11 @@ void CreateClimateModules() {
   CreateBuildingModule();
   CreateWiModule();
   CreateScheduleModules();
+  CreateStationModules();
 }
 
 void FreeClimateModules() {
+  FreeStationModules();
   FreeScheduleModules();
   FreeWiModule();
   FreeBuildingModule();

@@ -10,8 +10,8 @@ namespace hqz {
 void RegisterClimateClasses();
 void StartClimate();
 
-// The primary-energy factor, building-type and the two schedule modules,
-// made once; freed in the reverse order.
+// The primary-energy factor, building-type, the two schedule and the three
+// station modules, made once; freed in the reverse order.
 void CreateClimateModules();
 void FreeClimateModules();
 

@@ -8,6 +8,7 @@
 #include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
 #include "project/buildparts/build_part.h"
+#include "project/buildparts/build_part_globals.h"
 #include "records/binding/record.h"
 #include "records/fields/field_string.h"
 
@@ -75,6 +76,15 @@ bool TBuildPartCatalogue::FindItem(const std::string& key, TCatItem*& item) cons
 }
 
 void TBuildPartCatalogue::SaveSettings() const { module_.WriteCatSettings(*cat_, "Cat\\"); }
+
+void UseTreeSymbolCheck(TCustomQKField& symbol) {
+  symbol.OnCheckText = [](TCustomQKField& sender, bool, bool, const std::string& text, uint8_t& result,
+                          bool& useDefaultProc) {
+    const auto& check = BuildPartGlobals().CheckSymbol;
+    useDefaultProc = !check;
+    if (check) result = check(sender, dynamic_cast<TCatItem*>(sender.GetLinkedObject()), text);
+  };
+}
 
 std::string BuildPartTreeHint(const TCatItem& item) {
   return "!B" + TrimStr(item.GetDisplaySymbol()) + "!b\r\n" + TrimStr(item.GetDescription());

@@ -66,6 +66,11 @@ class TBuildPartCatalogue {
   TQKDBRecord* treeColumns_ = nullptr;  // owned by the module as a component
 };
 
+// The symbol field of a build-part record checks a typed symbol with the
+// symbol check of the building tree (BuildPartGlobals().CheckSymbol) for the
+// part linked to the record; without that check, with the field's own.
+void UseTreeSymbolCheck(TCustomQKField& symbol);
+
 // The tree hint of a part: the symbol in bold, a line break and the
 // description, both trimmed.
 std::string BuildPartTreeHint(const TCatItem& item);

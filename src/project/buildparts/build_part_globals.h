@@ -7,13 +7,16 @@
 // its own queries (DM_DatGlobalHQZ()), asked through the functions below.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/values/no_value.h"
 
 namespace hqz {
 
 class TBuildPartTree;
+class TCatItem;
 class TCustomDatBuildPart;
+class TCustomQKField;
 
 struct TBuildPartGlobals {
   // The building, the parent of every part at level 0 (not owned; set by
@@ -23,6 +26,10 @@ struct TBuildPartGlobals {
   // owned; the rooms module's list).
   TBuildPartTree* Tree = nullptr;
 
+  // The symbol check of a build part (the rooms module's): the field's own
+  // check, then the refusal of a symbol another part of the tree carries;
+  // 0 accepted, else the refusal code.
+  std::function<uint8_t(TCustomQKField& field, TCatItem* part, const std::string& text)> CheckSymbol;
   // The room module's field of the additional heat gains is hidden.
   std::function<bool()> QhgaddHidden;
   // The recommended q_int [W/m²] of the internal-gains catalogue item whose

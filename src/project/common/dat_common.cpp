@@ -39,6 +39,7 @@ TDM_DatCommon::TDM_DatCommon() {
   BuildFields();
   BuildRadiatorFields();
   BuildConfigRecord();
+  LinkLookUps();
   PF_RadLmax->DefaultValue = 0;
   RadNL = 0;
   g_datCommon = this;

@@ -59,6 +59,12 @@ class TDM_DatCommon : public TDM_CustomDatWithVarCommon {
   std::function<void(TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText)> OnPickShielding;
   // Its look-up of the radiator item states (not owned; none until it exists).
   void SetRadStatesLookUp(TCustomLookUp* lookUp);
+  // ---- what the program calls once the catalogue modules exist ----
+  // The fields take the lists of the component and radiator catalogue
+  // modules, which are made after this one: the climate zones, the radiator
+  // catalogue, the positions and the connection variants (none of a module
+  // that does not exist).
+  void LinkLookUps();
 
   // ---- values in force ----
   double Te = kNoValueFloat;

@@ -87,8 +87,7 @@ void TDM_DatCommon::BuildFields() {
       useDefault = false;
     };
 
-  PF_ClimatZone = AddLookUpField(*this, r, "PF_ClimatZone", "Strefa klimatyczna",
-                                 DM_CatBC() ? DM_CatBC()->SLUp_ClimatZone : nullptr, 2);
+  PF_ClimatZone = AddLookUpField(*this, r, "PF_ClimatZone", "Strefa klimatyczna", nullptr, 2);
   PF_ClimatZone->OnChange = [this](TCustomQKField& sender) { PF_ClimatZoneChange(sender); };
   PF_TeUser = AddReal(*this, r, "PF_TeUser", "!^q!~!-e", "°C", -70, 20, 1, 1, -20);
   PF_TemUser = AddReal(*this, r, "PF_TemUser", "!^q!~!-m.e", "°C", -70, 20, 1, 0.1, 7.6);
@@ -147,13 +146,11 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadDisplaySymbol = AddField<TDataStringField>(*this, r, "PF_RadDisplaySymbol", "Symbol");
   PF_RadDisplaySymbol->SetCharCase(ecUpperCase);
   PF_RadDisplaySymbol->SetRequired(false);
-  if (DM_CatRad()) PF_RadDisplaySymbol->SetCat(&DM_CatRad()->Cat());
   PF_RadDisplaySymbol->OnChange = [this](TCustomQKField& sender) { PF_RadDisplaySymbolChange(sender); };
   PF_RadNL = AddOptionalReal(*this, r, "PF_RadNL", "n/L", "el./m", 1, 1.7e38, 2);
   PF_RadNL->SetFormulaEnabled(true);
   PF_RadNL->SetCat(&VarDim());
   PF_RadBeta2 = AddReal(*this, r, "PF_RadBeta2", "Usyt", "", 1, 1.1, 2, 0, 1);
-  if (DM_CatRad()) PF_RadBeta2->SetLookUp(&DM_CatRad()->LUp_Beta2());
   PF_RadBeta4 = AddReal(*this, r, "PF_RadBeta4", "Osł.", "", 1, 1.4, 2, 0, 1);
   PF_RadBeta4->OnPullDown = [this](TCustomQKField& sender, const TQKFieldSetTextCallback& onSetText, const std::string&,
                                    int32_t, int32_t, int32_t, int32_t) {
@@ -165,7 +162,7 @@ void TDM_DatCommon::BuildRadiatorFields() {
   PF_RadLByH = AddOptionalReal(*this, r, "PF_RadLByH", "L/H", "", 0, 100, 2);
   // Only one-pipe systems use it, and it has no default.
   PF_RadBeta1Pipe = AddOptionalReal(*this, r, "PF_RadBeta1Pipe", "!^b", "", 0.05, 0.95, 2);
-  PF_RadConn = AddLookUpField(*this, r, "PF_RadConn", "Podł", DM_CatRad() ? &DM_CatRad()->LUp_ConnTypes() : nullptr, 0);
+  PF_RadConn = AddLookUpField(*this, r, "PF_RadConn", "Podł", nullptr, 0);
   PF_RadConn->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
                                    uint8_t& result, bool& useDefault) {
     PF_RadConnCheckText(sender, showErrMsg, text, result, useDefault);
@@ -206,6 +203,15 @@ void TDM_DatCommon::BuildConfigRecord() {
 }
 
 void TDM_DatCommon::SetRadStatesLookUp(TCustomLookUp* lookUp) { PF_RadState->SetLookUp(lookUp); }
+
+void TDM_DatCommon::LinkLookUps() {
+  const TDM_CatBC* components = DM_CatBC();
+  const TDM_CatRad* radiators = DM_CatRad();
+  PF_ClimatZone->SetLookUp(components ? components->SLUp_ClimatZone : nullptr);
+  PF_RadDisplaySymbol->SetCat(radiators ? &radiators->Cat() : nullptr);
+  PF_RadBeta2->SetLookUp(radiators ? &radiators->LUp_Beta2() : nullptr);
+  PF_RadConn->SetLookUp(radiators ? &radiators->LUp_ConnTypes() : nullptr);
+}
 
 // ---- handlers ----
 

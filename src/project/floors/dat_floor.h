@@ -25,10 +25,6 @@ class TQKDBRecord;
 struct TFloorRoomsHooks {
   // The floor the rooms window works on (none without one).
   std::function<const IRoomFloor*()> CurrentFloor;
-  // The symbol check of a build part: the field's own check, then the
-  // refusal of a symbol another part of the tree carries; 0 accepted, else
-  // the refusal code.
-  std::function<uint8_t(TCustomQKField& field, TCatItem* part, const std::string& text)> CheckSymbol;
   // The live calculation of the rooms module ("RoomLifeCalc").
   std::function<bool()> LiveCalculation;
 };

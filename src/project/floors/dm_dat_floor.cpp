@@ -2,7 +2,6 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "core/base/exception.h"
-#include "core/checks/check_result.h"
 #include "core/messages/message_ids.h"
 #include "project/common/field_defs.h"
 #include "project/floors/dat_floor.h"
@@ -95,14 +94,7 @@ void TDM_DatFloor::BuildRecords() {
                              .Caption = "Symbol"_cp,
                              .Flags = kFieldUpperCase,
                              .MaxLength = kSymbolLength});
-  PF_Symbol->OnCheckText = [this](TCustomQKField& sender, bool showErrMsg, bool, const std::string& text,
-                                  uint8_t& result, bool& useDefaultProc) {
-    const auto& check = FloorRoomsHooks().CheckSymbol;
-    if (!check) return;
-    useDefaultProc = false;
-    result = check(sender, GetCurrentFloor(), text);
-    if (showErrMsg && result != 0) ShowCheckResult();
-  };
+  UseTreeSymbolCheck(*PF_Symbol);
   PF_Ti = AddTableField(
       *this, r, {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int"_cp, .Units = "°C"_cp, .Flags = kResult});
   PF_LikeItemDisplaySymbol = AddTableField(*this, r,

@@ -352,6 +352,7 @@ void TDM_DatRoomGroup::BuildRecords() {
   data_ = CreateComponent<TQKDBRecord>("R_Data");
   dataVent_ = CreateComponent<TQKDBRecord>("R_DataVent");
   for (const TFieldDef& def : kData) AddTableField(*this, *data_, def);
+  UseTreeSymbolCheck(*Field("PF_Symbol"));
   static_cast<TCalculatedField*>(Field("PF_Frh"))->OnCalculate = [](TCustomQKField& sender, double& value) {
     const TDatRoomGroup* group = ClassCast<TDatRoomGroup>(sender.GetLinkedObject());
     value = group ? group->GetFrh() : kNoValueFloat;

@@ -114,6 +114,7 @@ constexpr uint32_t Types(std::initializer_list<int32_t> types) {
   return mask;
 }
 constexpr uint32_t kAll = 0x7FF;
+constexpr uint32_t kVentilated = kAll & ~Types({10});
 constexpr uint32_t kMechanical = Types({1, 2, 3, 4, 6, 7, 8, 9});
 constexpr uint32_t kSupply = Types({2, 3, 4, 7, 8, 9});
 constexpr uint32_t kRecovery = Types({3, 8});
@@ -121,6 +122,8 @@ constexpr uint32_t kRecirculation = Types({4, 9});
 
 // The fields of each quantity in the defaults record and in the balance
 // tables (the module's and the room module's), and the types that use them.
+// A room without ventilation has no minimum flows; the outdoor-air share and
+// flow and the two shortfalls count only for a mechanical system.
 struct TTypeMember {
   const char* Field;
   uint32_t Mask;
@@ -132,12 +135,12 @@ constexpr TTypeMember kTypeMembers[] = {
     {"PF_RoomTypeStr", kAll},
     {"PF_VBTi", kAll},
     {"PF_VBV", kAll},
-    {"PF_VBNmin", kAll},
-    {"PF_VBVmin", kAll},
-    {"PF_VBVa", kAll},
-    {"PF_VBVeminShare", kAll},
-    {"PF_VBVemin", kAll},
-    {"PF_VBVea", kAll},
+    {"PF_VBNmin", kVentilated},
+    {"PF_VBVmin", kVentilated},
+    {"PF_VBVa", kMechanical},
+    {"PF_VBVeminShare", kMechanical},
+    {"PF_VBVemin", kMechanical},
+    {"PF_VBVea", kMechanical},
     {"PF_VBTight", kAll},
     {"PF_VBN50", kAll},
     {"PF_VBWindowAndDorCount", kAll},

@@ -161,6 +161,7 @@ void TDM_DatBuildingZone::BuildRecords() {
     if (def.Change == kRecalc) f->OnChange = [this](TCustomQKField& s) { OnChangeRecalc(s); };
     if (def.Change == kCheck) f->OnChange = [this](TCustomQKField& s) { OnChangeCheck(s); };
   }
+  UseTreeSymbolCheck(*Field("PF_Symbol"));
   Field("PF_DefTight")->OnChange = [this](TCustomQKField& s) { PF_DefTightChange(s); };
   Field("PF_DefN50")->OnChange = [this](TCustomQKField& s) { PF_DefN50Change(s); };
   Field("PF_DefConstrType")->OnChange = [this](TCustomQKField& s) { PF_DefConstrTypeChange(s); };

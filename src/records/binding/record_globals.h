@@ -2,8 +2,8 @@
 // Program-wide state of records and fields: the counters that hold back
 // refreshes and change events while many values change at once, the table
 // refresh mode, the records groups whose member names wait to be resolved,
-// and the component whose owned components are the program's forms and data
-// modules (where dotted member names are looked up).
+// and the root of the program's forms and data modules (where dotted member
+// names are looked up).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace hqz {
 
-class TComponent;
+class TModuleRoot;
 class TQKDBRecordsGroup;
 class TQKFieldsGroup;
 
@@ -48,9 +48,9 @@ struct TRecordsGlobals {
   std::vector<TQKDBRecordsGroup*> PendingGroups;
   // Field groups with member names still waiting (not owned).
   std::vector<TQKFieldsGroup*> PendingFieldGroups;
-  // Owns the program's forms and data modules (not owned); none until the
-  // shell sets it.
-  TComponent* ModuleRoot = nullptr;
+  // The program's live forms and data modules (not owned); none until the
+  // program sets it at start and after it stops.
+  TModuleRoot* ModuleRoot = nullptr;
   // The colours of the table header style, set by the shell's styles; the
   // row fields of header and units rows take them.
   TColor TabHeaderBackColor = clNone;

@@ -7,6 +7,7 @@
 #include "core/text/string_table.h"
 #include "records/base/records_messages.h"
 #include "records/binding/field.h"
+#include "records/binding/module_root.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/record_view_format.h"
 
@@ -33,8 +34,8 @@ TComponent* FindGroupMember(const TComponent* groupOwner, const std::string& nam
   if (dot == std::string::npos) return FindNested(groupOwner, name);
   const std::string_view first = std::string_view(name).substr(0, dot);
   const std::string_view second = std::string_view(name).substr(dot + 1);
-  const TComponent* root = RecordsGlobals().ModuleRoot;
-  TComponent* module = root ? root->FindComponent(first) : nullptr;
+  const TModuleRoot* root = RecordsGlobals().ModuleRoot;
+  TComponent* module = root ? root->FindModule(first) : nullptr;
   if (!module) return nullptr;
   if (TComponent* c = FindNested(module, second)) return c;
   return FindNested(FindNested(module, first), second);

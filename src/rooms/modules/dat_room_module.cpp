@@ -22,6 +22,7 @@
 #include "core/settings/config_store.h"
 #include "core/values/no_value.h"
 #include "core/views/progress.h"
+#include "project/buildparts/build_part_cat.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
@@ -259,10 +260,13 @@ void TDM_DatRoom::InstallHooks() {
   hooks.CurrentFloor = [this] { return CurrentFloor ? CurrentFloor() : nullptr; };
   TFloorRoomsHooks& floors = FloorRoomsHooks();
   floors.CurrentFloor = hooks.CurrentFloor;
-  floors.CheckSymbol = [this](TCustomQKField& field, TCatItem* part, const std::string& text) {
+  floors.LiveCalculation = [this] { return roomLifeCalc_; };
+  // Every part's symbol, a room's too, passes the same check against the
+  // part it is typed for or checked with: the part linked to its record.
+  BuildPartGlobals().CheckSymbol = [this](TCustomQKField& field, TCatItem* part, const std::string& text) {
     return CheckPartSymbol(field, part, text);
   };
-  floors.LiveCalculation = [this] { return roomLifeCalc_; };
+  UseTreeSymbolCheck(*records_->Field("PF_Symbol"));
   InstallUnheatedGroupHooks();
 
   BuildPartGlobals().Tree = &tree_;
@@ -286,6 +290,7 @@ void TDM_DatRoom::RemoveHooks() {
   if (BuildPartGlobals().Tree == &tree_) BuildPartGlobals().Tree = nullptr;
   if (TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ()) global->RoomField = nullptr;
   BuildPartGlobals().QhgaddHidden = nullptr;
+  BuildPartGlobals().CheckSymbol = nullptr;
 }
 
 // ---- look-ups ----

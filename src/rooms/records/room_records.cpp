@@ -143,6 +143,19 @@ void SetFormulaHook(TCustomQKField& field, TRoomFormulaHook hook) {
   }
 }
 
+// The ventilation module's fields whose display settings the balance fields
+// take where its balance table has no field of the same name: the inputs
+// of its defaults, and the cooled-air flow for the room's own input of it.
+constexpr std::pair<std::string_view, std::string_view> kVentSettingsSources[] = {
+    {"PF_VBEtaRecupEo", "PF_EtaRecupEo"}, {"PF_VBEtaWGEo", "PF_EtaWGEo"},     {"PF_VBEtaRecirEo", "PF_EtaRecirEo"},
+    {"PF_VBEtaocEo", "PF_EtaocEo"},       {"PF_VBTexForRec", "PF_TexForRec"}, {"PF_VBD_Vc", "PF_VBVc"}};
+
+std::string VentSettingsSource(std::string_view name) {
+  for (const auto& [field, source] : kVentSettingsSources)
+    if (field == name) return std::string(source);
+  return std::string(name);
+}
+
 }  // namespace
 
 TComponent* FindProjectModule(const std::string& moduleName) {
@@ -166,12 +179,26 @@ void TRoomRecords::Build(IRoomRecordsOwner* owner, TRoomModuleFinder finder) {
   BuildLookUps();
   data_ = AddRecord("R_Data", RoomDataFields());
   ventSystem_ = AddRecord("R_VBalance", RoomVentSystemFields());
+  TakeVentSettings(*ventSystem_);
   airStreams_ = AddRecord("R_VVent", RoomAirStreamFields());
   Field("PF_NVvItem")->OnGetText = TDM_DatVent::PF_NVvItemGetText;
   loadShares_ = AddRecord("R_DivideTo", RoomLoadShareFields());
   components_ = AddRecord("R_BCItem", RoomComponentFields());
   bridges_ = AddRecord("R_ThermalBridge", RoomBridgeFields());
   ResolveLookUps();
+}
+
+void TRoomRecords::TakeVentSettings(TQKDBRecord& record) {
+  TComponent* vent = finder_ ? finder_("DM_DatVent") : nullptr;
+  if (!vent) return;
+  for (int32_t i = 0; i < record.GetFieldCount(); ++i) {
+    TCustomQKField* field = record.GetField(i);
+    auto* source = dynamic_cast<TCustomQKField*>(vent->FindComponent(VentSettingsSource(field->Name())));
+    if (!source) continue;
+    field->SetInherOptions(InherBit(io_Caption) | InherBit(io_Units));
+    field->SetInherNumOptions(static_cast<TInherNumOptions>(InherBit(io_NumFp)));
+    field->SetSourceField(source);
+  }
 }
 
 void TRoomRecords::BuildLookUps() {

@@ -88,6 +88,9 @@ class TRoomRecords : public TComponent {
   };
   TCustomQKField* AddField(TQKDBRecord& record, const TRoomFieldDef& def);
   void SetHandlers(TCustomQKField& field, const TRoomFieldDef& def);
+  // The balance fields take caption, units and decimals from the
+  // ventilation module's fields of their quantities, when it exists.
+  void TakeVentSettings(TQKDBRecord& record);
   void BuildLookUps();
 
   IRoomRecordsOwner* owner_ = nullptr;  // not owned

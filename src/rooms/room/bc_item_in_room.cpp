@@ -570,7 +570,7 @@ void TDatBCItem_InRoom::Store(TObjectStream& s) const {
   if (TRoomStreamState* shared = RoomStreamState()) s.WriteInteger(shared->NumberToWrite(*component_));
   else component_->Store(s);
   s.WriteStr(forTeH_);
-  const bool withBridges = hasBridges_ && !bridges_.IsEmpty();
+  const bool withBridges = hasBridges_ && bridges_.HoldsStoredBridge();
   s.WriteBoolean(withBridges);
   if (withBridges) bridges_.Store(s);
 }

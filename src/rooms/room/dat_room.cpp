@@ -75,6 +75,16 @@ IComponentRoom* ReorderableNeighbour(const TDatRoom& room, TDatBCItem_InRoom& en
   return other;
 }
 
+// Moves an entry of the neighbouring room's list. Only a move that changes
+// the order makes the neighbour outdated: each recalculation of a room
+// orders its components again, and a neighbour already in order must keep
+// its results.
+void MoveInNeighbour(IComponentRoom& neighbour, int32_t from, int32_t to) {
+  if (from == to) return;
+  neighbour.ComponentEntries().MoveItem(from, to);
+  neighbour.ComponentsChanged();
+}
+
 // The neighbouring room's entry of an inserted component goes behind the
 // entry of its host there (or of the component before it, when that one
 // borders the same room and stands behind the host), as in this room.
@@ -88,8 +98,7 @@ void OrderInsertedInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoom& entr
   if (from < 0 || at < 0) return;
   if (previous && previous != &host && previous->Component())
     if (const int32_t p = list.IndexOf(previous->Component()->GetOtherInRoom(previous)); p > at && p != from) at = p;
-  list.MoveItem(from, from > at ? at + 1 : at);
-  neighbour.ComponentsChanged();
+  MoveInNeighbour(neighbour, from, from > at ? at + 1 : at);
 }
 
 // An internal door or window the user gave no insertion level goes, in the
@@ -100,8 +109,7 @@ void OrderInternalOpeningInNeighbour(IComponentRoom& neighbour, TDatBCItem_InRoo
   for (int32_t j = from - 1; j >= 0; --j) {
     const TDatBCItem_InRoom* before = EntryAt(list, j);
     if (!before || !before->Component() || !before->Component()->IsExternalByType()) continue;
-    list.MoveItem(from, j + 1);
-    neighbour.ComponentsChanged();
+    MoveInNeighbour(neighbour, from, j + 1);
     return;
   }
 }

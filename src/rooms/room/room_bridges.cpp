@@ -285,11 +285,19 @@ void TDatBCThermalBridges::LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s) {
   }
 }
 
+bool TDatBCThermalBridges::IsStored(const TDatThermalBridge* bridge) const {
+  return bridge && entry_ && bridge->OwnerEntry() == entry_ && bridge->CanDelete();
+}
+
+bool TDatBCThermalBridges::HoldsStoredBridge() const {
+  return std::any_of(slots_.begin(), slots_.end(), [this](const TDatThermalBridge* b) { return IsStored(b); });
+}
+
 void TDatBCThermalBridges::Store(TObjectStream& s) const {
   for (const TDatThermalBridge* bridge : slots_) {
-    const bool own = bridge && entry_ && bridge->OwnerEntry() == entry_;
-    s.WriteBoolean(own);
-    if (own) bridge->Store(s);
+    const bool stored = IsStored(bridge);
+    s.WriteBoolean(stored);
+    if (stored) bridge->Store(s);
   }
 }
 

@@ -142,9 +142,13 @@ class TDatBCThermalBridges : public TStreamableObject {
   // Cuts the slot of a bridge that goes away.
   void Forget(const TDatThermalBridge* bridge);
 
-  // For each slot a flag, then the bridge when the flag is set.
+  // For each slot a flag, then the bridge when the flag is set. Only the
+  // user's bridges the entry owns are stored: the automatic ones are made
+  // again by the room's geometry pass (an older file's are still read).
   void LoadFor(TDatBCItem_InRoom* entry, TObjectStream& s);
   void Store(TObjectStream& s) const override;
+  // A slot holds a bridge Store writes.
+  bool HoldsStoredBridge() const;
   // Copies only the bridges owned by this block's entry into the empty
   // block Dest, which keeps its own entry.
   void CopyInto(TDatBCThermalBridges& dest) const;
@@ -158,6 +162,7 @@ class TDatBCThermalBridges : public TStreamableObject {
       if (bridge) return false;
     return true;
   }
+  bool IsStored(const TDatThermalBridge* bridge) const;
   static int32_t SlotOf(int32_t position) {
     if (position == kSlots) return 0;
     return position >= 0 && position < kSlots ? position : -1;

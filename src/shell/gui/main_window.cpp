@@ -825,12 +825,18 @@ void TF_Main::RunBatch(const std::vector<std::string>& files, int32_t mode) {
   }
   TCustomQKField* saveBefore = DM_System() ? &DM_System()->PF_SaveDataBeforeCalc() : nullptr;
   const bool savedBefore = saveBefore && saveBefore->GetAsBoolean();
+  // Without a display nobody sees the status line, and painting each step
+  // of the runs' progress into it would take longer than the runs.
+  auto* progress = host_.EndAfterBatch() ? findChild<TProgressPanel*>(QStringLiteral("P_Progress")) : nullptr;
+  const bool unbound = progress && progress->Bound();
+  if (unbound) progress->Unbind();
   Batch = true;
   if (saveBefore) saveBefore->SetAsBoolean(false);
   BatchFailures.clear();
   for (size_t i = 0; i < files.size(); ++i)
     if (!BatchFile(i, files[i], mode, logName)) break;
   if (saveBefore) saveBefore->SetAsBoolean(savedBefore);
+  if (unbound) progress->Bind(findChild<QLabel*>(QStringLiteral("P_Position")), progress);
   Batch = false;
   if (log) SetMessageBoxesEnabled(true);
 }

@@ -13,6 +13,24 @@ namespace {
 
 using TCatItemTest = TCatalogTest;
 
+// An item without a producer whose own data follow the description, as the
+// older climate stations keep their station number there.
+class TTestNumberedItem : public TSDCatItem {
+  HQZ_CLASS(TTestNumberedItem)
+ public:
+  int32_t Id = 0;
+  void Load(TObjectStream& s) override {
+    TSDCatItem::Load(s);
+    Id = s.ReadInteger();
+  }
+  void Store(TObjectStream& s) const override {
+    TSDCatItem::Store(s);
+    s.WriteInteger(Id);
+  }
+};
+constexpr uint32_t kTestNumberedItemId = 0x0104F021;
+HQZ_DEFINE_CLASS(TTestNumberedItem, TSDCatItem, .Code = kTestNumberedItemId)
+
 // One record: class id, type 2005, flags 1, no date, the symbol field
 // "A1" TAB "Wall A1", the description "Brick" 0x01 "old", no producer.
 const std::string kRecordHex =
@@ -160,6 +178,24 @@ TEST_F(TCatItemTest, StubReadsPrefixSkipsDescriptionAndCopiesKeepTheirFields) {
   EXPECT_EQ(c.GetPictureSymbol(), "pic");
   EXPECT_EQ(c.GetBlockForPlanSymbol(), "plan");
   EXPECT_EQ(c.GetSymbol(), "B");
+}
+
+// The number behind the description is no producer's length: read as one,
+// 901 bytes ran past the record's end and the catalogue lost the item.
+TEST_F(TCatItemTest, TheStubOfAnItemWithoutAProducerReadsNone) {
+  RegisterStreamable(TTestNumberedItem::StaticClass());
+  TTestNumberedItem item;
+  item.SetSymbol("Stacja");
+  item.SetDescription("Opis");
+  item.Id = 901;
+  auto out = TObjectStream::CreateMemory();
+  out->WriteInteger(static_cast<int32_t>(kTestNumberedItemId));
+  item.Store(*out);
+  auto in = TObjectStream::CreateMemory(out->MemoryData());
+  TIndCatItem stub;
+  stub.LoadStub(*in, in->GetSize());
+  EXPECT_EQ(stub.GetSymbol(), "Stacja");
+  EXPECT_EQ(stub.GetProducer(), "");
 }
 
 }  // namespace

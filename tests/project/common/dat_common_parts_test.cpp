@@ -5,9 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "catalog/cats/custom_cat.h"
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_item.h"
+#include "catalogs/physics/modules/bc_module.h"
+#include "catalogs/physics/modules/rad_module.h"
 #include "core/base/codepage.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
@@ -20,6 +24,8 @@
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/lookups/lookup.h"
+#include "records/lookups/sub_lookup.h"
 
 namespace hqz::test {
 namespace {
@@ -80,6 +86,28 @@ TEST_F(DatCommonPartsTest, ModuleTakesTheCommonSlotWhileItExists) {
   common.reset();
   EXPECT_NE(ProjectModules().Common, module);
   EXPECT_EQ(DM_DatCommon(), nullptr);
+}
+
+// Made before the catalogue modules, as the program makes it, the module's
+// fields take those modules' lists once they exist, and none after they are
+// freed.
+TEST_F(DatCommonPartsTest, TheFieldsTakeTheListsOfTheCatalogueModulesMadeAfterIt) {
+  common.reset();
+  FreePhysicsModules();
+  common = std::make_unique<TDM_DatCommon>();
+  const auto links = [this] {
+    return std::vector<const TComponent*>{common->PF_ClimatZone->GetLookUp(), common->PF_RadDisplaySymbol->GetCat(),
+                                          common->PF_RadBeta2->GetLookUp(), common->PF_RadConn->GetLookUp()};
+  };
+  const std::vector<const TComponent*> none(4, nullptr);
+  EXPECT_EQ(links(), none);
+  CreatePhysicsModules();
+  common->LinkLookUps();
+  EXPECT_EQ(links(), (std::vector<const TComponent*>{DM_CatBC()->SLUp_ClimatZone, &DM_CatRad()->Cat(),
+                                                     &DM_CatRad()->LUp_Beta2(), &DM_CatRad()->LUp_ConnTypes()}));
+  FreePhysicsModules();
+  EXPECT_EQ(links(), none);
+  CreatePhysicsModules();
 }
 
 TEST_F(DatCommonPartsTest, PartRoundTripsTheRecordAndTheFourCatalogues) {

@@ -5,6 +5,7 @@
 #include "core/base/codepage.h"
 #include "records/binding/field_fakes.h"
 #include "records/binding/field_group.h"
+#include "records/binding/module_root.h"
 #include "records/binding/record_globals.h"
 #include "records/tables/tab_row_record.h"
 #include "support/message_test.h"
@@ -21,15 +22,20 @@ class RecordsGroupTest : public test::TMessageTest {
   void SetUp() override {
     TMessageTest::SetUp();
     ResetRecordsGlobals();
-    modules.SetName("Application");
-    RecordsGlobals().ModuleRoot = &modules;
-    rooms = modules.CreateComponent<TComponent>("DM_Rooms");
+    RecordsGlobals().ModuleRoot = &root;
+    rooms = MakeModule("DM_Rooms");
     first = MakeRecord(*rooms, "R_First", 3);
     second = MakeRecord(*rooms, "R_Second", 4);
   }
   void TearDown() override {
     ResetRecordsGlobals();
     TMessageTest::TearDown();
+  }
+  // A module of the program: held elsewhere, found through the root.
+  TComponent* MakeModule(const std::string& name) {
+    auto* module = modules.CreateComponent<TComponent>(name);
+    root.Add(*module);
+    return module;
   }
   TQKDBRecord* MakeRecord(TComponent& owner, const std::string& name, int fields) {
     auto* r = owner.CreateComponent<TQKDBRecord>(name);
@@ -44,6 +50,7 @@ class RecordsGroupTest : public test::TMessageTest {
   }
 
   TComponent modules;
+  TModuleRoot root;
   TComponent* rooms = nullptr;
   TQKDBRecord* first = nullptr;
   TQKDBRecord* second = nullptr;
@@ -219,7 +226,7 @@ TEST_F(RecordsGroupTest, FieldGroupMembersOfModulesMadeLaterWaitAndTakeTheGroups
   EXPECT_TRUE(boxes.Calls.empty());
 
   // The module comes: its field joins with the group's state.
-  auto* later = modules.CreateComponent<TComponent>("DM_Later");
+  auto* later = MakeModule("DM_Later");
   auto* late = later->CreateComponent<TFakeTextField>("PF_Late");
   late->SetRequired(true);
   ASSERT_TRUE(late->GetVisible());
@@ -235,7 +242,7 @@ TEST_F(RecordsGroupTest, FieldGroupMembersOfModulesMadeLaterWaitAndTakeTheGroups
 }
 
 TEST_F(RecordsGroupTest, FieldGroupsThatWaitResolveInOneCallWhereverTheyLive) {
-  auto* later = modules.CreateComponent<TComponent>("DM_Later");
+  auto* later = MakeModule("DM_Later");
   auto* nested = later->CreateComponent<TComponent>("Panel");
   auto* found = nested->CreateComponent<TQKFieldsGroup>("FG_Found");
   found->AddMemberName("DM_Rooms.R_First_F0");
@@ -258,6 +265,25 @@ TEST_F(RecordsGroupTest, FieldGroupsThatWaitResolveInOneCallWhereverTheyLive) {
   // Only the group still waiting stays.
   EXPECT_EQ(RecordsGlobals().PendingFieldGroups, std::vector<TQKFieldsGroup*>{missing});
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+TEST_F(RecordsGroupTest, ModuleNamesFindOnlyTheLiveModulesOfTheRoot) {
+  auto* later = MakeModule("DM_Later");
+  auto* late = later->CreateComponent<TFakeTextField>("PF_Late");
+  root.Add(*later);
+  EXPECT_EQ(FindModuleField("dm_later.PF_Late"), late);
+  // A component of that kind that is not in the root is no module.
+  modules.CreateComponent<TComponent>("DM_Loose")->CreateComponent<TFakeTextField>("PF_Loose");
+  EXPECT_EQ(FindModuleField("DM_Loose.PF_Loose"), nullptr);
+
+  // A freed module leaves the root; the one made again in its place is found.
+  modules.FreeComponent(later);
+  EXPECT_EQ(root.FindModule("DM_Later"), nullptr);
+  EXPECT_EQ(FindModuleField("DM_Later.PF_Late"), nullptr);
+  auto* again = MakeModule("DM_Later")->CreateComponent<TFakeTextField>("PF_Late");
+  EXPECT_EQ(FindModuleField("DM_Later.PF_Late"), again);
+  RecordsGlobals().ModuleRoot = nullptr;
+  EXPECT_EQ(FindModuleField("DM_Later.PF_Late"), nullptr);
 }
 
 }  // namespace

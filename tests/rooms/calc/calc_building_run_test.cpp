@@ -16,6 +16,7 @@
 
 #include "catalogs/physics/building/bc_items.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "core/base/codepage.h"
 #include "core/base/format.h"
 #include "core/checks/diagnostics_file.h"
 #include "core/checks/error_item.h"
@@ -23,6 +24,7 @@
 #include "core/files/file_ops.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/value_text.h"
 #include "project/document/document_names.h"
@@ -35,6 +37,10 @@
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
+#include "records/binding/field.h"
+#include "records/binding/module_root.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "rooms/calc/calc_project.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
@@ -352,6 +358,92 @@ TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
   }
 }
 
+// Two rooms of one symbol: the run's data check names each of them at its
+// symbol field with the catalogue's text.
+TEST_F(TBuildingRun, TwoRoomsOfOneSymbolAreNamedByTheRunsDataCheck) {
+  Build();
+  FillProjectData();
+  Room("P2").SetSymbol("P1");
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  const int32_t symbolField = static_cast<int32_t>(rooms->Records().Field("PF_Symbol")->GetGlobalId());
+  const std::string text =
+      Format(LoadStr(1132), {"P1", "Symbol!_"}) + " " + Format(LoadStr(2060), {std::string("Pomieszczenia"_cp), "P1"});
+  TObjectCollection items;
+  ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+  std::vector<std::string> symbolItems;
+  for (int32_t i = 0; i < items.Count(); ++i) {
+    const auto* item = static_cast<const TErrorItem*>(items.At(i));
+    if (item->FieldId != symbolField) continue;
+    EXPECT_EQ(item->ErrorType, 190);
+    symbolItems.push_back(item->GetText());
+  }
+  EXPECT_EQ(symbolItems, (std::vector<std::string>{text, text}));
+}
+
+// While it lives the fixture's modules are the program's modules that
+// "Module.Field" names find, as the program sets them at its start.
+class TModuleRootScope {
+ public:
+  explicit TModuleRootScope(std::initializer_list<TComponent*> modules) {
+    for (TComponent* module : modules)
+      if (module) root_.Add(*module);
+    RecordsGlobals().ModuleRoot = &root_;
+  }
+  ~TModuleRootScope() { RecordsGlobals().ModuleRoot = nullptr; }
+  TModuleRootScope(const TModuleRootScope&) = delete;
+  TModuleRootScope& operator=(const TModuleRootScope&) = delete;
+
+ private:
+  TModuleRoot root_;
+};
+
+// With the modules found by name the room's check sees the balance fields
+// of its ventilation type. A kitchen (type 3) runs through with natural
+// ventilation and without any; a room without a room type has no minimum
+// air change, so its check names the minimum air change and flow, but not
+// the outdoor-air share and flow, which natural ventilation has none of.
+TEST_F(TBuildingRun, TheRoomsCheckSeesOnlyTheBalanceFieldsOfItsVentilationType) {
+  const TModuleRootScope root{common.get(), global.get(), building.get(), floors.get(),  components.get(),
+                              radiators.get(), schedules.get(), vent.get(), zones.get(), groups.get(),
+                              rooms.get(),  document.get(),  DM_CatBC()};
+  constexpr int32_t kKitchen = 3, kCellar = 9, kNoVentilation = 10;
+  const struct {
+    const char* Title;
+    int32_t P1Vtype, P3Type;
+    uint8_t EndState;
+    std::vector<std::string> Fields;
+  } cases[] = {
+      {"kitchen, natural", kNoValueInt, kCellar, ceFinished, {}},
+      {"kitchen, no ventilation", kNoVentilation, kCellar, ceFinished, {}},
+      {"no room type", kNoValueInt, kNoValueInt, ceStopped, {"PF_VBNmin", "PF_VBVmin"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Title);
+    rooms->ClearAll();
+    Build();
+    FillProjectData();
+    global->PF_CalcE0->SetAsBoolean(false);
+    Room("P1").RoomType = kKitchen;
+    Room("P1").SetD_Vtype(c.P1Vtype);
+    Room("P3").RoomType = c.P3Type;
+    SaveAndOpen("dom.hxd");
+    calc->RunCalculation(nullptr);
+    EXPECT_EQ(calc->EndState, c.EndState);
+    const TQKDBRecord& balance = rooms->Records().R_VBalance();
+    TObjectCollection items;
+    ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i < items.Count(); ++i) {
+      const auto* item = static_cast<const TErrorItem*>(items.At(i));
+      for (int32_t f = 0; f < balance.GetFieldCount(); ++f)
+        if (static_cast<int32_t>(balance.GetField(f)->GetGlobalId()) == item->FieldId)
+          fields.push_back(balance.GetField(f)->Name());
+    }
+    EXPECT_EQ(fields, c.Fields);
+  }
+}
+
 }  // namespace
 }  // namespace hqz::test
 
@@ -532,6 +624,107 @@ TEST_F(TBuildingRun, TheBuildingCountsHalfItsRoomsInfiltration) {
   // takes P2's own in place of its share, with all of its infiltration.
   ASSERT_GT(qt2 + qv2, building3 / 2);
   EXPECT_NEAR(window.Noted.at("").QHL, building3 - qv2Building + qv2, 1e-6);
+}
+
+// The room's balance fields are named in the diagnostics by the captions of
+// the ventilation module's fields: a room without a room type has no
+// minimum air change, and its check names n_min and V_min with the room's
+// header.
+TEST_F(TBuildingRun, TheRoomsCheckNamesItsBalanceFieldsByTheirCaptions) {
+  const TModuleRootScope root{common.get(), global.get(), building.get(), floors.get(),  components.get(),
+                              radiators.get(), schedules.get(), vent.get(), zones.get(), groups.get(),
+                              rooms.get(),  document.get(),  DM_CatBC()};
+  Build();
+  FillProjectData();
+  global->PF_CalcE0->SetAsBoolean(false);
+  ASSERT_TRUE(IsNoValueInt(Room("P3").RoomType));
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  EXPECT_EQ(calc->EndState, ceStopped);
+  const std::string missing = LoadStr(1493);
+  EXPECT_EQ(DiagnosticsTexts(calc->DiagnosticsFileName()),
+            (std::vector<std::string>{Format(LoadStr(1132), {"P3", "n!-min!_"}) + " " + missing,
+                                      Format(LoadStr(1132), {"P3", "V!-min!_"}) + " " + missing}));
+  const TQKDBRecord& balance = rooms->Records().R_VBalance();
+  for (const char* name : {"PF_VBNmin", "PF_VBVmin", "PF_VBVeminShare", "PF_VBVemin"}) {
+    const TCustomQKField* source = vent->Field(name);
+    const TCustomQKField* field = balance.FindField(name);
+    ASSERT_TRUE(source && field) << name;
+    EXPECT_EQ(field->GetCaption(), source->GetCaption()) << name;
+    EXPECT_EQ(field->GetUnits(), source->GetUnits()) << name;
+  }
+}
+
+// The texts of a symbol refused in the building tree: one another part
+// has, and one with the mark of a neighbour's temperature or factor.
+std::string SymbolTaken(const std::string& symbol) {
+  return Format(LoadStr(2060), {std::string("Pomieszczenia"_cp), symbol});
+}
+std::string SymbolReserved(const std::string& symbol) {
+  return ToCp1250("Symbol '!B" + symbol + "!b' nie może zaczynać się od liter '!BT=!b'lub '!BBU=!b'.");
+}
+
+// A zone's and a group's symbol must be their own within the building
+// tree: the symbol of any other part, a zone, group, floor or room, is
+// refused on entry with the catalogue's text, and so are the marks "T="
+// and "BU=".
+TEST_F(TBuildingRun, AZonesOrAGroupsSymbolAnotherPartHasIsRefusedOnEntry) {
+  Build();
+  auto& zone = dynamic_cast<TDatBuildingZone&>(*rooms->FindRoom("S1"));
+  auto& group = dynamic_cast<TDatRoomGroup&>(*rooms->FindRoom("G1"));
+  zones->LinkZone(&zone);
+  groups->LinkGroup(&group);
+  const struct {
+    TCustomQKField* Field;
+    const char* Text;
+    std::string Message;
+  } entries[] = {
+      {zones->Field("PF_Symbol"), "S1", ""},
+      {zones->Field("PF_Symbol"), "S2", ""},
+      {zones->Field("PF_Symbol"), "G1", SymbolTaken("G1")},
+      {zones->Field("PF_Symbol"), " p1 ", SymbolTaken("P1")},
+      {zones->Field("PF_Symbol"), "t=5", SymbolReserved("T=5")},
+      {groups->Field("PF_Symbol"), "G1", ""},
+      {groups->Field("PF_Symbol"), "G2", ""},
+      {groups->Field("PF_Symbol"), "S1", SymbolTaken("S1")},
+      {groups->Field("PF_Symbol"), "K1", SymbolTaken("K1")},
+      {groups->Field("PF_Symbol"), "BU=0.5", SymbolReserved("BU=0.5")},
+  };
+  for (const auto& c : entries) {
+    SCOPED_TRACE(c.Field->Owner()->Name() + std::string(" ") + c.Text);
+    boxes.Clear();
+    const uint8_t verdict = c.Field->CheckText(c.Text, true, true);
+    EXPECT_EQ(verdict != 0, !c.Message.empty());
+    EXPECT_EQ(boxes.LastText(), c.Message);
+  }
+  zones->LinkZone(nullptr);
+  groups->LinkGroup(nullptr);
+}
+
+// A second zone with a group of its own, both given the symbols of the
+// first: the run's data check names each of the two zones and each of the
+// two groups at its symbol, with its own header and the catalogue's text.
+TEST_F(TBuildingRun, ZonesAndGroupsThatShareASymbolAreNamedByTheRunsDataCheck) {
+  Build();
+  FillProjectData();
+  AddPart(std::make_unique<TDatBuildingZone>(), "S2", 0).SetSymbol("S1");
+  AddPart(std::make_unique<TDatRoomGroup>(), "G2", 1).SetSymbol("G1");
+  SaveAndOpen("dom.hxd");
+  calc->RunCalculation(nullptr);
+  const int32_t zoneSymbol = static_cast<int32_t>(zones->Field("PF_Symbol")->GetGlobalId());
+  const int32_t groupSymbol = static_cast<int32_t>(groups->Field("PF_Symbol")->GetGlobalId());
+  const std::string zoneText = Format(LoadStr(1128), {"S1", "Symbol!_"}) + " " + SymbolTaken("S1");
+  const std::string groupText = Format(LoadStr(1130), {"G1", "Symbol!_"}) + " " + SymbolTaken("G1");
+  TObjectCollection items;
+  ReadDiagnosticsFile(calc->DiagnosticsFileName(), items);
+  std::vector<std::string> symbolItems;
+  for (int32_t i = 0; i < items.Count(); ++i) {
+    const auto* item = static_cast<const TErrorItem*>(items.At(i));
+    if (item->FieldId != zoneSymbol && item->FieldId != groupSymbol) continue;
+    EXPECT_EQ(item->ErrorType, 180);
+    symbolItems.push_back(item->GetText());
+  }
+  EXPECT_EQ(symbolItems, (std::vector<std::string>{zoneText, groupText, zoneText, groupText}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -201,6 +202,25 @@ TEST_F(TRoomModuleChecksTest, ARoomWithoutAnAreaFailsItsRecordCheckAtPlace190Wit
   }
 }
 
+// A volume below the field's range fails the record check with the room's
+// header, naming the volume's field.
+TEST_F(TRoomModuleChecksTest, ARoomWithATooSmallVolumeFailsItsRecordCheckNamingTheVolume) {
+  const uint32_t volumeField = Field("PF_V").GetGlobalId();
+  TDatRoom& room = NewRoom("P1");
+  room.SetD_ForV("0,2");
+  bool passed = true;
+  const std::vector<TItem> items = Run([&] { passed = module->CheckRoomRecords(room); });
+  const TItem* volume = nullptr;
+  for (const TItem& item : items)
+    if (static_cast<uint32_t>(item.FieldId) == volumeField) volume = &item;
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(passed);
+  EXPECT_EQ(volume->MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1132)));
+  // The room, the field and its units, the value and the range.
+  EXPECT_EQ(volume->Texts, (std::vector<std::string>{"P1", "V!_", "m!+3"}));
+  EXPECT_EQ(volume->Floats, (std::vector<double>{0.2, 0.5, 1000000}));
+}
+
 // A retyped area text is evaluated before the room's data check reads it,
 // in a run (where the room's notice before its check evaluates the texts)
 // and outside one (where the record check does).
@@ -283,6 +303,57 @@ TEST_F(TRoomModuleChecksTest, LivingGainsInAnUnheatedRoomUnderPNB03406AreAWarnin
     EXPECT_EQ(warning->Place, 190);
     EXPECT_EQ(warning->Texts, std::vector<std::string>{"P1"});
     EXPECT_EQ(warning->Floats, std::vector<double>{40});
+  }
+}
+
+// A room's symbol must be its own within the building tree: typing the
+// symbol of another room is refused with the catalogue's text, and a room
+// that shares its symbol with another fails its data check at its symbol.
+TEST_F(TRoomModuleChecksTest, ASymbolAnotherRoomHasIsRefusedAndReportedByTheDataCheck) {
+  const auto insert = [this](const std::string& symbol) -> TDatRoom& {
+    auto room = std::make_unique<TDatRoom>();
+    room->SetSymbol(symbol);
+    room->SetCalcLocked(true);
+    TDatRoom& added = *room;
+    module->CatAll().InsertItem(std::move(room));
+    return added;
+  };
+  insert("1.01");
+  TDatRoom& edited = insert("1.02");
+  const std::string taken = ToCp1250(
+      "W katalogu '!BPomieszczenia!b' występuje już element o symbolu '!B1.01!b'. Zmień symbol elementu.");
+  module->Records().R_Data().LinkObject(&edited);
+  const struct {
+    const char* Text;
+    bool Refused;
+    std::string Message;
+  } entries[] = {{"1.02", false, ""}, {"1.03", false, ""}, {"1.01", true, taken}, {" 1.01 ", true, taken}};
+  for (const auto& c : entries) {
+    boxes.Clear();
+    const uint8_t verdict = Field("PF_Symbol").CheckText(c.Text, true, true);
+    EXPECT_EQ(verdict != 0, c.Refused) << c.Text;
+    EXPECT_EQ(boxes.LastText(), c.Message) << c.Text;
+  }
+  module->Records().R_Data().LinkObject(nullptr);
+
+  const std::string header = ToCp1250("Pomieszczenie '!B1.01!b', pole '!BSymbol!_!b': ");
+  const int32_t symbolField = static_cast<int32_t>(Field("PF_Symbol").GetGlobalId());
+  for (const char* symbol : {"1.02", "1.01"}) {
+    edited.SetSymbol(symbol);
+    TErrorsWriter writer;
+    TCustomErrorsWriter* before = SetErrorsWriter(&writer);
+    SetCollectingErrors(true);
+    module->CheckRoomRecords(edited);
+    SetCollectingErrors(false);
+    SetErrorsWriter(before);
+    std::vector<std::string> symbolItems;
+    for (int32_t i = 0; i < writer.Count(); ++i)
+      if (writer.Item(i)->FieldId == symbolField) {
+        EXPECT_EQ(writer.Item(i)->ErrorType, 190);
+        symbolItems.push_back(writer.Item(i)->GetText());
+      }
+    const bool shared = std::string(symbol) == "1.01";
+    EXPECT_EQ(symbolItems, shared ? std::vector<std::string>{header + taken} : std::vector<std::string>{}) << symbol;
   }
 }
 

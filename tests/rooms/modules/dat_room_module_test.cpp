@@ -420,7 +420,8 @@ TEST_F(TDatRoomModuleTest, TheFloorsAskTheRoomsModuleAndTheTreeReadsFloors) {
   TDatFloor* floor = Add<TDatFloor>("K1", 0);
   Add<TDatRoom>("P1", 1);
   TFloorRoomsHooks& hooks = FloorRoomsHooks();
-  ASSERT_TRUE(hooks.CheckSymbol);
+  const auto& checkSymbol = BuildPartGlobals().CheckSymbol;
+  ASSERT_TRUE(checkSymbol);
   struct TCase {
     const char* Text;
     uint8_t Result;
@@ -429,7 +430,7 @@ TEST_F(TDatRoomModuleTest, TheFloorsAskTheRoomsModuleAndTheTreeReadsFloors) {
   for (const TCase& c : {TCase{"K2", 0, 0}, TCase{"K1", 0, 0}, TCase{"P1", 11, 0}, TCase{"t=5", 11, 1143},
                          TCase{"BU=0.5", 11, 1143}}) {
     CheckResult().Clear();
-    EXPECT_EQ(hooks.CheckSymbol(*floors.PF_Symbol, floor, c.Text), c.Result) << c.Text;
+    EXPECT_EQ(checkSymbol(*floors.PF_Symbol, floor, c.Text), c.Result) << c.Text;
     if (c.Message) {
       EXPECT_EQ(CheckResult().MessageText.rfind(LoadStr(c.Message).substr(0, 8), 0), 0u) << c.Text;
     }
@@ -456,7 +457,8 @@ TEST_F(TDatRoomModuleTest, TheFloorsAskTheRoomsModuleAndTheTreeReadsFloors) {
   EXPECT_EQ(WriteRooms(), bytes);
   module->ClearAll();
   module.reset();
-  EXPECT_FALSE(FloorRoomsHooks().CheckSymbol);
+  EXPECT_FALSE(BuildPartGlobals().CheckSymbol);
+  EXPECT_FALSE(FloorRoomsHooks().LiveCalculation);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
 #include "project/common/dat_common_fixture.h"
+#include "project/ventilation/dm_dat_vent.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/lookups/lookup.h"
@@ -165,6 +166,18 @@ TEST_F(RoomRecordsTest, AValueOutsideTheRangeIsRefusedWithTheRangeMessage) {
     EXPECT_EQ(F(field).CheckText(text, true, false), 0) << field << " " << text;
 }
 
+// The room's use, storey, floor level and volume are named as the fields of
+// the group, the floor and the ventilation balance whose values they stand
+// for, so that a message about one of them names it.
+TEST_F(RoomRecordsTest, TheUseStoreyFloorLevelAndVolumeAreNamedAsTheFieldsTheyStandFor) {
+  const struct {
+    const char* Field;
+    const char* Caption;
+  } named[] = {{"PF_UseType", "Użytkowanie"}, {"PF_Storey", "Kondygnacja"}, {"PF_FloorLevel", "Rzędna podłogi"},
+               {"PF_V", "V"}};
+  for (const auto& n : named) EXPECT_EQ(F(n.Field).GetCaption(), ToCp1250(n.Caption)) << n.Field;
+}
+
 TEST_F(RoomRecordsTest, TheRecordWritesTheFormulaTextsAndTheValuesComeBackFromThem) {
   F("PF_Ti").SetAsString("TW+40");
   F("PF_Hs").SetAsString("H1*2");
@@ -306,6 +319,44 @@ TEST_F(RoomRecordsTest, TheOwnLookUpsHoldTheirItemsAndTheOthersComeWithTheirModu
   const std::vector<std::string> left = records->PendingLookUps();
   EXPECT_EQ(std::find(left.begin(), left.end(), "DM_DatGlobalHQZ.LUp_Tight"), left.end());
   holder.reset();
+}
+
+// The balance fields show the caption, units and decimals of the
+// ventilation module's field of their quantity, also of a quantity the
+// module keeps only among its defaults; the older norm's loads keep their
+// own. Records made without the module have no captions to show.
+TEST_F(RoomRecordsTest, TheBalanceFieldsShowTheVentilationModulesCaptionsUnitsAndDecimals) {
+  EXPECT_EQ(F("PF_VBNmin").GetCaption(), "");
+  TDM_DatVent vent;
+  modules["DM_DatVent"] = &vent;
+  TComponent other;
+  TRoomRecords& withVent = BuildRoomRecords(other, nullptr, [this](const std::string& name) -> TComponent* {
+    const auto it = modules.find(name);
+    return it == modules.end() ? nullptr : it->second;
+  });
+  const struct {
+    const char* Field;
+    const char* Caption;
+    const char* Units;
+    int32_t Decimals;
+  } cases[] = {
+      {"PF_VBNmin", "n!-min", "1/h", 2},
+      {"PF_VBVmin", "V!-min", "m!+3!=/h", 1},
+      {"PF_VBVeminShare", "V!-e,min!=%", "%", 1},
+      {"PF_VBVemin", "V!-e,min", "m!+3!=/h", 1},
+      {"PF_VBEtaRecupEo", "!^h!~!-H,gn!~!-E,recup", "%", 1},
+      {"PF_VBTexForRec", "!^q!~!-ex", "°C", 1},
+      {"PF_VBD_Vc", "V!-c", "m!+3!=/h", 1},
+      {"PF_VBVcor", "V!-cor", "m!+3!=/h", 1},
+      {"PF_VBQvoold", "!^F!~!-Vo", "W", 0},
+  };
+  for (const auto& c : cases) {
+    const auto* field = dynamic_cast<const TPropertyFloatField*>(withVent.Field(c.Field));
+    ASSERT_NE(field, nullptr) << c.Field;
+    EXPECT_EQ(field->GetCaption(), c.Caption) << c.Field;
+    EXPECT_EQ(field->GetUnits(), ToCp1250(c.Units)) << c.Field;
+    EXPECT_EQ(field->GetNumFpValue(), c.Decimals) << c.Field;
+  }
 }
 
 }  // namespace

@@ -91,6 +91,34 @@ TEST_F(RoomComponentOrder, AnInsertedComponentFollowsItsHostInTheNeighbouringRoo
   }
 }
 
+// Every recalculation of a room orders its components again: a neighbouring
+// room whose order is already right keeps its results (it is not made
+// outdated), for an inserted component as for an internal opening.
+TEST_F(RoomComponentOrder, ANeighbourAlreadyInOrderStaysCurrent) {
+  for (bool inserted : {true, false}) {
+    SCOPED_TRACE(inserted);
+    TDatRoom p1, p2;
+    p1.SetSymbol("P1");
+    p2.SetSymbol("P2");
+    Add(p2, "SZ1");
+    if (inserted) {
+      Add(p1, "SW1", &p2);
+      Add(p1, "DW1", &p2).SetD_InsertLevel(1);
+    } else {
+      Add(p2, "SW1");
+      Add(p1, "DW1", &p2);
+    }
+    p1.NormaliseComponentOrder();
+    const std::vector<std::string> ordered = Order(p2);
+    ASSERT_EQ(ordered, inserted ? (std::vector<std::string>{"SZ1", "SW1", "DW1"})
+                                : (std::vector<std::string>{"SZ1", "DW1", "SW1"}));
+    p2.SetCalcState(false);
+    p1.NormaliseComponentOrder();
+    EXPECT_EQ(Order(p2), ordered);
+    EXPECT_FALSE(p2.NeedsCalc());
+  }
+}
+
 TEST_F(RoomComponentOrder, AnInternalOpeningWithoutLevelGoesBehindTheLastOutsideComponentThere) {
   const struct {
     const char* Symbol;

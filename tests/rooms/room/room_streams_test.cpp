@@ -136,9 +136,9 @@ TEST_F(RoomStreams, OnlyTheUsersBridgesAreStored) {
   EXPECT_EQ(static_cast<TDatThermalBridge*>(again.Bridges().At(1))->GetRoom(), &again);
 }
 
-// A bridge in an entry's slot travels with the entry and joins the read
-// room's list, owned by the read entry; the entry before it has no slots.
-TEST_F(RoomStreams, ABridgeInAnEntrysSlotJoinsTheReadRoomsList) {
+// An automatic bridge in an entry's slot stays behind: the geometry pass
+// makes it again. Neither entry read has slots.
+TEST_F(RoomStreams, AnAutomaticBridgeInAnEntrysSlotIsNotStored) {
   TDatRoom room;
   for (const char* symbol : {"SZ1", "SZ2"}) {
     auto entry = std::make_unique<TDatBCItem_InRoom>();
@@ -159,12 +159,8 @@ TEST_F(RoomStreams, ABridgeInAnEntrysSlotJoinsTheReadRoomsList) {
   auto& first = static_cast<TDatBCItem_InRoom&>(*again.Components().At(0));
   auto& read = static_cast<TDatBCItem_InRoom&>(*again.Components().At(1));
   EXPECT_EQ(first.Bridges(), nullptr);
-  ASSERT_EQ(again.Bridges().Count(), 1);
-  auto* travelled = static_cast<TDatThermalBridge*>(again.Bridges().At(0));
-  EXPECT_EQ(travelled->GetD_ForLl(), "7");
-  EXPECT_EQ(read.GetBridgeAt(2), travelled);
-  EXPECT_EQ(travelled->OwnerEntry(), &read);
-  EXPECT_EQ(travelled->GetRoom(), &again);
+  EXPECT_EQ(read.Bridges(), nullptr);
+  EXPECT_EQ(again.Bridges().Count(), 0);
 }
 
 TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {

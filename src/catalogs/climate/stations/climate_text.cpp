@@ -1,5 +1,6 @@
 #include "catalogs/climate/stations/climate_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -33,6 +34,12 @@ std::string_view WithoutPlus(std::string_view s) {
 
 }  // namespace
 
+std::string StationName(std::string_view text) {
+  std::string name(text);
+  std::replace(name.begin(), name.end(), '\t', ' ');
+  return name;
+}
+
 bool TClimateText::TryNext() {
   std::streambuf* buf = in_.rdbuf();
   line_.clear();
@@ -40,13 +47,13 @@ bool TClimateText::TryNext() {
   int ch = buf ? buf->sbumpc() : Traits::eof();
   if (ch == Traits::eof()) return false;
   ++lineNo_;
-  for (; ch != Traits::eof() && ch != '\n'; ch = buf->sbumpc()) {
-    if (line_.size() == kMaxLineLength)
-      throw EReadError(
-          Format(LoadStr(kStrClimateTextLineTooLong), {fileName_, lineNo_, static_cast<int64_t>(kMaxLineLength)}));
+  // One character more than the limit may be the CR of a CR LF.
+  for (; ch != Traits::eof() && ch != '\n' && line_.size() <= kMaxLineLength; ch = buf->sbumpc())
     line_.push_back(static_cast<char>(ch));
-  }
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  if (!line_.empty() && line_.back() == '\r' && (ch == '\n' || ch == Traits::eof())) line_.pop_back();
+  if (line_.size() > kMaxLineLength)
+    throw EReadError(
+        Format(LoadStr(kStrClimateTextLineTooLong), {fileName_, lineNo_, static_cast<int64_t>(kMaxLineLength)}));
   return true;
 }
 
@@ -69,7 +76,7 @@ double TClimateText::Number(std::string_view text, std::string_view field) const
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-    throw EConvertError(Format(LoadStr(kStrClimateTextNotANumber), {fileName_, lineNo_, field, Shown(text)}));
+    throw EConvertError(Format(LoadStr(kStrClimateTextNotANumber), {fileName_, lineNo_, field, Shown(Trimmed(text))}));
   return value;
 }
 
@@ -78,7 +85,8 @@ int32_t TClimateText::WholeNumber(std::string_view text, std::string_view field)
   int32_t value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-    throw EConvertError(Format(LoadStr(kStrClimateTextNotAWholeNumber), {fileName_, lineNo_, field, Shown(text)}));
+    throw EConvertError(
+        Format(LoadStr(kStrClimateTextNotAWholeNumber), {fileName_, lineNo_, field, Shown(Trimmed(text))}));
   return value;
 }
 

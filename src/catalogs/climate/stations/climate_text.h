@@ -25,6 +25,10 @@ inline constexpr int32_t kStrClimateTextLineTooLong = 2344;
 // "Plik '%S', wiersz %D, pole '%S': %D spoza zakresu %D..%D.": file, line, field, value, bounds.
 inline constexpr int32_t kStrClimateTextOutOfRange = 2345;
 
+// A station name as a file gives it, tabs made blanks: a stored symbol
+// parts at a tab into the symbol and the display symbol.
+std::string StationName(std::string_view text);
+
 // A climate text file read line after line.
 class TClimateText {
  public:

@@ -154,7 +154,7 @@ void ReadHeader(const TClimateText& text, TCatHourMeteoItem& item) {
   const std::string_view nameAndLatitude = rest.substr(0, north);
   const size_t last = nameAndLatitude.rfind(' ');
   const size_t latitudeAt = last == std::string_view::npos ? 0 : last + 1;
-  item.SetSymbol(std::string(nameAndLatitude.substr(0, latitudeAt == 0 ? 0 : last)));
+  item.SetSymbol(StationName(nameAndLatitude.substr(0, latitudeAt == 0 ? 0 : last)));
   item.Latitude = text.Number(nameAndLatitude.substr(latitudeAt), "Latitude");
   rest.remove_prefix(north + 3);
   const size_t blank = rest.find(' ');

@@ -72,7 +72,9 @@ class TCatHourMeteoItem : public TSDCatItem {
   // Rows dropped, so that the next CalcMonths builds them again.
   void ClearMonths() { months_.clear(); }
 
-  // Hourly data read from a text file; Visible and Predefinied set.
+  // Hourly data read from a text file; Visible and Predefinied set. A
+  // refused file raises as TCatStMeteoNewItem::CreateFromText does; an
+  // hour's month outside 1..12 is an ERangeError naming its line.
   static std::unique_ptr<TCatHourMeteoItem> CreateFromText(std::istream& text, const std::string& fileName);
 
   bool IsEmpty() const override { return false; }

@@ -1,7 +1,7 @@
 #include "catalogs/climate/stations/station_modules.h"
 
 #include "catalog/modules/cat_module_hooks.h"
-#include "core/base/codepage.h"
+#include "catalogs/climate/stations/station_fields.h"
 #include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -32,28 +32,10 @@ TStationModuleSeams& Seams() {
   return seams;
 }
 
-template <class TField>
-TField& AddField(TComponent& owner, TQKDBRecord& record, const std::string& name, const std::string& caption,
-                 const std::string& property) {
-  auto& field = *owner.CreateComponent<TField>(name);
-  field.SetCaption(caption);
-  field.SetValueProperty(property);
-  field.SetRecord(&record);
-  field.SetReadOnly(true);
-  return field;
-}
-
-TPropertyFloatField& AddFloat(TComponent& owner, TQKDBRecord& record, const std::string& property,
-                              const std::string& caption, int32_t numFp) {
-  auto& field = AddField<TPropertyFloatField>(owner, record, "PF_" + property, caption, property);
-  field.SetNumFp(numFp);
-  return field;
-}
-
 // The symbol field of an older station record: the display symbol, at most
 // 20 characters.
-void AddSymbolField(TComponent& owner, TQKDBRecord& record, const std::string& caption) {
-  AddField<TPropertyStringField>(owner, record, "PF_Symbol", caption, "DisplaySymbol")
+void AddSymbolField(TComponent& owner, TQKDBRecord& record, TCpText caption) {
+  AddStationField<TPropertyStringField>(owner, record, "PF_Symbol", std::string(caption), "DisplaySymbol")
       .SetMaxLength(kMaxStationSymbolLength);
 }
 
@@ -61,19 +43,19 @@ const TDM_CatStation::TKind kMeteoKind{"DM_CatStMeteo",
                                        kStMeteoCatFile,
                                        kStMeteoSignature,
                                        "stm",
-                                       "Wszystkie pliki (*.*)|*.*|Stacje meteo (*.stm)|*.stm",
-                                       "Katalog stacji meteorologicznych",
-                                       "Otwórz stacje meteorologiczne",
-                                       "Zachowaj stacje meteorologiczne",
+                                       "Wszystkie pliki (*.*)|*.*|Stacje meteo (*.stm)|*.stm"_cp,
+                                       "Katalog stacji meteorologicznych"_cp,
+                                       "Otwórz stacje meteorologiczne"_cp,
+                                       "Zachowaj stacje meteorologiczne"_cp,
                                        &TCatStMeteoItem::StaticClass()};
 const TDM_CatStation::TKind kActiKind{"DM_CatStActi",
                                       kStActiCatFile,
                                       kStActiSignature,
                                       "sta",
-                                      "Wszystkie pliki (*.*)|*.*|Stacje aktynometryczne (*.sta)|*.sta",
-                                      "Katalog stacji aktynometrycznych",
-                                      "Otwórz stacje aktynometryczne",
-                                      "Zachowaj stacje aktynometryczne",
+                                      "Wszystkie pliki (*.*)|*.*|Stacje aktynometryczne (*.sta)|*.sta"_cp,
+                                      "Katalog stacji aktynometrycznych"_cp,
+                                      "Otwórz stacje aktynometryczne"_cp,
+                                      "Zachowaj stacje aktynometryczne"_cp,
                                       &TCatStActiItem::StaticClass()};
 
 }  // namespace
@@ -109,10 +91,10 @@ TDM_CatStation::TDM_CatStation(const TKind& kind) : signatures_(kind.Signature, 
   TCat& cat = *(cat_ = CreateComponent<TCat>("Cat"));
   cat.FileName = kind.FileName;
   cat.DefaultExt = kind.Extension;
-  cat.Filter = ToCp1250(kind.Filter);
-  cat.Caption = ToCp1250(kind.Caption);
-  cat.OpenTitle = ToCp1250(kind.OpenTitle);
-  cat.StoreTitle = ToCp1250(kind.StoreTitle);
+  cat.Filter = std::string(kind.Filter);
+  cat.Caption = std::string(kind.Caption);
+  cat.OpenTitle = std::string(kind.OpenTitle);
+  cat.StoreTitle = std::string(kind.StoreTitle);
   cat.SetDataProtected(true);
   cat.MaxSymbolLength = kMaxStationSymbolLength;
   cat.AllowEmptySymbols = false;
@@ -153,7 +135,7 @@ TDM_CatStation::TDM_CatStation(const TKind& kind) : signatures_(kind.Signature, 
     };
   }
   for (TCatDlgTreeList* dialog : {&CatDlg, &IndCatDlg}) {
-    dialog->ListCaption = ToCp1250("Symbole stacji");
+    dialog->ListCaption = std::string("Symbole stacji"_cp);
     dialog->HelpContext = kHelpStationDialogs;
   }
   cat.SetDialogs(&CatDlg, &CatManDlg);
@@ -181,11 +163,6 @@ void TDM_CatStation::ClearCatalog() {
   tempCatDoc_->Clear();
 }
 
-void TDM_CatStation::SaveSettings() const {
-  WriteCatSettings(*cat_, "Cat\\");
-  WriteCatSettings(*indCat_, "IndCat\\");
-}
-
 TObjectCollection* TDM_CatStation::CatGetDocItems(TCatItem* item) {
   TCatItem* entry = nullptr;
   if (!item || !FindCatItemCached(item->GetProducer(), *tempCatDoc_, indCatDoc_, entry) || !entry) return nullptr;
@@ -206,21 +183,16 @@ HQZ_DEFINE_CLASS(TDM_CatStMeteo, TDM_CatStation)
 
 TDM_CatStMeteo::TDM_CatStMeteo() : TDM_CatStation(kMeteoKind) {
   TQKDBRecord& r = R_CatItem();
-  AddSymbolField(*this, r, ToCp1250("Miejscowość"));
-  AddField<TPropertyStringField>(*this, r, "PF_ActiStation", "Nazwa stacji aktynometrycznej:", "ActiStation");
-  AddField<TPropertyIntegerField>(*this, r, "PF_Id", "Idenfyfikator stacji", "Id");
-  for (const char* value : {"Ta", "T0", "Te"}) AddFloat(*this, r, value, value, 2);
+  AddSymbolField(*this, r, "Miejscowość"_cp);
+  AddStationField<TPropertyStringField>(*this, r, "PF_ActiStation", "Nazwa stacji aktynometrycznej:", "ActiStation");
+  AddStationField<TPropertyIntegerField>(*this, r, "PF_Id", "Idenfyfikator stacji", "Id");
+  for (const char* value : {"Ta", "T0", "Te"}) AddStationFloat(*this, r, value, value, 2);
 
   TQKDBRecord& m = *(rMonth_ = CreateComponent<TQKDBRecord>("R_Month"));
-  AddField<TPropertyIntegerField>(*this, m, "PF_M", ToCp1250("Miesiąc"), "M");
-  AddFloat(*this, m, "Te_m", "Te_m", 1);
-  AddField<TPropertyIntegerField>(*this, m, "PF_Ld_m", "N!-d!+", "Ld_m");
-  AddFloat(*this, m, "I_N_0", "I_N_0", 0);
-  for (int32_t tilt = 0; tilt < kTiltCount; ++tilt)
-    for (int32_t o = 0; o < kOrientationCount; ++o) {
-      const std::string value = TiltValueName(o, tilt);
-      AddFloat(*this, m, value, value, 0);
-    }
+  AddStationField<TPropertyIntegerField>(*this, m, "PF_M", "Miesiąc"_cp, "M");
+  AddStationFloat(*this, m, "Te_m", "Te_m", 1);
+  AddStationField<TPropertyIntegerField>(*this, m, "PF_Ld_m", "N!-d!+", "Ld_m");
+  AddIrradianceFields(*this, m);
   for (size_t i = 0; i < rows_.size(); ++i) rows_[i].Month = static_cast<int32_t>(i + 1);
 
   TDBTabData& table = *(tdMonth_ = CreateComponent<TDBTabData>("TD_Month"));
@@ -266,8 +238,8 @@ HQZ_DEFINE_CLASS(TDM_CatStActi, TDM_CatStation)
 
 TDM_CatStActi::TDM_CatStActi() : TDM_CatStation(kActiKind) {
   TQKDBRecord& r = R_CatItem();
-  AddSymbolField(*this, r, "Symbol");
-  AddField<TPropertyStringField>(*this, r, "PF_Description", "Opis", "Description")
+  AddSymbolField(*this, r, "Symbol"_cp);
+  AddStationField<TPropertyStringField>(*this, r, "PF_Description", "Opis", "Description")
       .SetMaxLength(kMaxDescriptionLength);
   ActiStationFinder() = [this](const std::string& displaySymbol) { return FindItem(displaySymbol); };
 }

@@ -21,6 +21,7 @@
 #include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/climate/stations/station_old_items.h"
 #include "core/stream/object_stream.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz {
 
@@ -60,7 +61,6 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
  public:
   TDM_CatStMeteoNew();
   ~TDM_CatStMeteoNew() override;
-  void DataModuleCreate() override;
 
   uint32_t GetClipboardCode() const override { return kStMeteoNewClipboardCode; }
   TFileVerInfo& GetCatFileVerInfo() override { return signatures_; }
@@ -84,8 +84,9 @@ class TDM_CatStMeteoNew : public TDM_CatCustom {
   // error, naming the file, and no station is made. Cat's new items come
   // from here; there the error is shown and no item is made.
   std::unique_ptr<TCatStMeteoNewItem> ImportStation();
-  // The user catalogue emptied.
-  void ClearCatalog() { ClearCats(); }
+  // The user catalogue emptied; the record and the month table show no
+  // station.
+  void ClearCatalog();
 
   // ---- components ----
   // The look-up list over IndCat (the stations of the project's fields).
@@ -120,10 +121,10 @@ class TDM_CatStation : public TCatDataModule {
     const char* FileName;
     const char* Signature;
     const char* Extension;
-    const char* Filter;
-    const char* Caption;
-    const char* OpenTitle;
-    const char* StoreTitle;
+    TCpText Filter;
+    TCpText Caption;
+    TCpText OpenTitle;
+    TCpText StoreTitle;
     const TClassRef* ItemClass;
   };
   ~TDM_CatStation() override;
@@ -134,8 +135,6 @@ class TDM_CatStation : public TCatDataModule {
   void LoadCatalog(bool sorted);
   // Cat and the documentation cache emptied.
   void ClearCatalog();
-  // The settings of both catalogues written back.
-  void SaveSettings() const;
   // The signature of the catalogue's files (a writer of the file uses it).
   TFileVerInfo& GetCatFileVerInfo() { return signatures_; }
 

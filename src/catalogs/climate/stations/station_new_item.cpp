@@ -180,7 +180,7 @@ void ReadHeader(const TClimateText& text, TCatStMeteoNewItem& item) {
   rest.remove_prefix(blank + 1);
   const size_t last = rest.rfind(' ');
   if (last != std::string_view::npos) {
-    item.SetSymbol(std::string(rest.substr(0, last)));
+    item.SetSymbol(StationName(rest.substr(0, last)));
     rest.remove_prefix(last + 1);
   }
   item.MeteoFileVer = text.Number(rest, "MeteoFileVer");

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "catalog/dialogs/cat_lookup.h"
+#include "catalogs/climate/stations/station_fields.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
@@ -22,25 +23,6 @@ namespace {
 
 // The squared distance on the map beyond which no station is near.
 constexpr double kNearestLimit = 200;
-
-template <class TField>
-TField& AddField(TComponent& owner, TQKDBRecord& record, const std::string& name, const std::string& caption,
-                 const std::string& property) {
-  auto& field = *owner.CreateComponent<TField>(name);
-  field.SetCaption(caption);
-  field.SetValueProperty(property);
-  field.SetRecord(&record);
-  field.SetReadOnly(true);
-  return field;
-}
-
-TPropertyFloatField& AddFloat(TComponent& owner, TQKDBRecord& record, const std::string& property,
-                              const std::string& caption, int32_t numFp, TCpText units = ""_cp) {
-  auto& field = AddField<TPropertyFloatField>(owner, record, "PF_" + property, caption, property);
-  field.SetNumFp(numFp);
-  field.SetUnits(std::string(units));
-  return field;
-}
 
 std::string ReasonOf(const std::exception& e) {
   const auto* own = dynamic_cast<const Exception*>(&e);
@@ -76,29 +58,27 @@ TDM_CatStMeteoNew::TDM_CatStMeteoNew() {
 
 TDM_CatStMeteoNew::~TDM_CatStMeteoNew() { rMonth_->ForceLinkedObject(nullptr); }
 
-void TDM_CatStMeteoNew::DataModuleCreate() { TDM_CatCustom::DataModuleCreate(); }
-
 void TDM_CatStMeteoNew::BuildItemFields() {
   TQKDBRecord& r = R_CatItem();
   PF_Symbol().SetCaption("Miejscowość"_cp);
   // The source's data type is not kept with a station: the field shows
   // the WMO station number that the hint names beside it.
-  TPropertyFloatField& datType = AddField<TPropertyFloatField>(*this, r, "PF_DatType", "ISO", "StNum");
+  TPropertyFloatField& datType = AddStationField<TPropertyFloatField>(*this, r, "PF_DatType", "ISO", "StNum");
   datType.SetNumFp(0);
   datType.SetHint("typ danych meteorologicznych [iso, wec, tmy, try, cwy, hsy] oraz kod (nr) stacji WMO"_cp);
-  AddField<TPropertyStringField>(*this, r, "PF_ActiCountry", "Kraj", "ActiCountry");
-  AddFloat(*this, r, "GeoN", "Szer.geogr.", 3);
-  AddFloat(*this, r, "GeoE", "Dług.geogr."_cp, 3);
-  AddFloat(*this, r, "MeteoFileVer", "Wersja", 2);
+  AddStationField<TPropertyStringField>(*this, r, "PF_ActiCountry", "Kraj", "ActiCountry");
+  AddStationFloat(*this, r, "GeoN", "Szer.geogr.", 3);
+  AddStationFloat(*this, r, "GeoE", "Dług.geogr."_cp, 3);
+  AddStationFloat(*this, r, "MeteoFileVer", "Wersja", 2);
   for (const char* value : {"YearAverDBT", "YAmplMDBT", "MinAverMDBT", "MaxAverMDBT"})
-    AddFloat(*this, r, value, value, 2, "°C"_cp);
-  AddFloat(*this, r, "TotalDT", "Minimalna średnia dzienna temperatura w roku"_cp, 1, "°C"_cp);
-  AddFloat(*this, r, "TotalDRH", "Średnia dzienna wilgotność względna w dniu j.w."_cp, 0, "%"_cp);
+    AddStationFloat(*this, r, value, value, 2, "°C"_cp);
+  AddStationFloat(*this, r, "TotalDT", "Minimalna średnia dzienna temperatura w roku"_cp, 1, "°C"_cp);
+  AddStationFloat(*this, r, "TotalDRH", "Średnia dzienna wilgotność względna w dniu j.w."_cp, 0, "%"_cp);
 
   auto* sides = CreateComponent<TLookUp>("LUp_DisplayTextType");
   FillLookUp(*sides, {{"z prawej strony"_cp, 1}, {"z lewej strony"_cp, 2}, {"na górze"_cp, 3}, {"na dole"_cp, 4}});
-  displayTextType_ = &AddField<TPropertyLookUpField>(*this, r, "PF_DisplayTextType",
-                                                     "Sposób wyświetlania miejscowości"_cp, "DisplayTextType");
+  displayTextType_ = &AddStationField<TPropertyLookUpField>(*this, r, "PF_DisplayTextType",
+                                                            "Sposób wyświetlania miejscowości"_cp, "DisplayTextType");
   displayTextType_->SetLookUp(sides);
   displayTextType_->SetValueMode(vmItemId);
   displayTextType_->SetReadOnly(false);
@@ -106,18 +86,14 @@ void TDM_CatStMeteoNew::BuildItemFields() {
 
 void TDM_CatStMeteoNew::BuildMonthTable() {
   TQKDBRecord& m = *(rMonth_ = CreateComponent<TQKDBRecord>("R_Month"));
-  AddField<TPropertyIntegerField>(*this, m, "PF_M", "Miesiąc"_cp, "M");
-  AddField<TPropertyIntegerField>(*this, m, "PF_Ld", "Ld(m)", "Ld");
-  AddFloat(*this, m, "MDBT", "MDBT", 1, "°C"_cp);
-  AddField<TPropertyIntegerField>(*this, m, "PF_Ldh", "Ld!-h!+", "Ldh").SetUnits("dni");
-  for (const char* value : {"MDBTh", "MINDBT", "MAXDBT", "MSKYT"}) AddFloat(*this, m, value, value, 1, "°C"_cp);
-  AddFloat(*this, m, "AverMDRH", "MRH", 0, "%"_cp);
-  for (const char* value : {"ITH", "IDH", "ISH", "I_N_0"}) AddFloat(*this, m, value, value, 0, "Wh/m²"_cp);
-  for (int32_t tilt = 0; tilt < kTiltCount; ++tilt)
-    for (int32_t o = 0; o < kOrientationCount; ++o) {
-      const std::string value = TiltValueName(o, tilt);
-      AddFloat(*this, m, value, value, 0, "Wh/m²"_cp);
-    }
+  AddStationField<TPropertyIntegerField>(*this, m, "PF_M", "Miesiąc"_cp, "M");
+  AddStationField<TPropertyIntegerField>(*this, m, "PF_Ld", "Ld(m)", "Ld");
+  AddStationFloat(*this, m, "MDBT", "MDBT", 1, "°C"_cp);
+  AddStationField<TPropertyIntegerField>(*this, m, "PF_Ldh", "Ld!-h!+", "Ldh");
+  for (const char* value : {"MDBTh", "MINDBT", "MAXDBT", "MSKYT"}) AddStationFloat(*this, m, value, value, 1, "°C"_cp);
+  AddStationFloat(*this, m, "AverMDRH", "MRH", 0, "%"_cp);
+  for (const char* value : {"ITH", "IDH", "ISH"}) AddStationFloat(*this, m, value, value, 0);
+  AddIrradianceFields(*this, m);
   for (size_t i = 0; i < rows_.size(); ++i) rows_[i].Month = static_cast<int32_t>(i + 1);
 
   TDBTabData& table = *(tdMonth_ = CreateComponent<TDBTabData>("TD_Month"));
@@ -175,6 +151,12 @@ TCatStMeteoNewItem* TDM_CatStMeteoNew::NearestStMeteo(double latitude, double lo
     }
   }
   return nearest;
+}
+
+void TDM_CatStMeteoNew::ClearCatalog() {
+  UnlinkItem();
+  ClearCats();
+  RefreshItemViews();
 }
 
 // ---- the import ----

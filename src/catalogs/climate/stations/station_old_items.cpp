@@ -32,7 +32,7 @@ void ReadIdAndSymbol(const TClimateText& text, TSDCatItem& item, int32_t& id) {
   if (line[end] == '+' || line[end] == '-') ++end;
   while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
   id = text.WholeNumber(line.substr(0, end), "Id");
-  item.SetSymbol(std::string(line.substr(std::min(end + 1, line.size()))));
+  item.SetSymbol(StationName(line.substr(std::min(end + 1, line.size()))));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ TCatStActiItem* TCatStMeteoItem::GetCatStActiItem() const {
   return finder ? finder(ActiStation) : nullptr;
 }
 
-std::string TCatStMeteoItem::GetD_Description() const {
+std::string TCatStMeteoItem::GetDescription() const {
   std::string description = TSDCatItem::GetD_Description();
   return description.empty() ? LoadStr(kStrStMeteoDescription) + " " + GetDisplaySymbol() : description;
 }
@@ -135,7 +135,7 @@ std::unique_ptr<TCatStMeteoItem> TCatStMeteoItem::CreateFromText(std::istream& i
   auto item = std::make_unique<TCatStMeteoItem>();
   text.Next("Id");
   ReadIdAndSymbol(text, *item, item->Id);
-  item->ActiStation = text.Next("ActiStation");
+  item->ActiStation = StationName(text.Next("ActiStation"));
   for (auto [name, value] : {std::pair{"Ta", &item->Ta}, {"T0", &item->T0}, {"Te", &item->Te}}) {
     const std::string& line = text.Next(name);
     const size_t equals = line.find('=');

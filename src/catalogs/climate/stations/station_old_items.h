@@ -41,13 +41,17 @@ class TCatStMeteoItem : public TSDCatItem {
   // ActiStationFinder(), asked each time); null when there is none.
   TCatStActiItem* GetCatStActiItem() const;
 
-  // "Stacja meteorologiczna" and the display symbol without a description.
-  std::string GetD_Description() const override;
+  // "Stacja meteorologiczna" and the display symbol without a description
+  // (shown only: the stored and copied description stays empty).
+  std::string GetDescription() const override;
 
   // The first field a calculation cannot use (a value that is not finite,
   // Nd outside 0..DaysInMonth); empty when there is none.
   std::string InvalidField() const;
 
+  // A station read from the text layout the shipped data came from (see the
+  // source); the stream is left at the line after it. Refusals as those of
+  // TCatStMeteoNewItem::CreateFromText.
   static std::unique_ptr<TCatStMeteoItem> CreateFromText(std::istream& text, const std::string& fileName);
 
   void Load(TObjectStream& s) override;
@@ -68,6 +72,7 @@ class TCatStActiItem : public TSDCatItem {
   // The first irradiation that is not finite; empty when there is none.
   std::string InvalidField() const;
 
+  // The same for an actinometric station, its values in the stored order.
   static std::unique_ptr<TCatStActiItem> CreateFromText(std::istream& text, const std::string& fileName);
 
   void Load(TObjectStream& s) override;

@@ -221,6 +221,11 @@ TEST_F(StationItems, TheFourClassesAreReadBackUnderTheirClassIds) {
   auto back = s->GetAs<TCatStMeteoNewItem>();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(Written(*back), Written(st));
+  // An older station where a new-data one is read is damage.
+  auto other = TObjectStream::CreateMemory();
+  other->Put(TCatStMeteoItem());
+  other->SetPosition(0);
+  EXPECT_THROW(other->GetAs<TCatStMeteoNewItem>(), EReadError);
 }
 
 TEST_F(StationItems, DaysInMonthHasNoLeapYearAndRefusesOtherMonths) {
@@ -349,6 +354,16 @@ TEST_F(StationItems, AStationWithoutDescriptionDescribesItself) {
   EXPECT_EQ(ToUtf8(st.GetDescription()), "Stacja meteorologiczna Kraków");
   st.SetDescription("Balice");
   EXPECT_EQ(st.GetDescription(), "Balice");
+  // The text it describes itself with is never taken for its description.
+  for (const char* symbol : {"Kalisz", ""}) {
+    TCatStMeteoItem plain;
+    plain.SetSymbol(symbol);
+    const std::string bytes = Written(plain);
+    const auto copy = CopyOf(plain);
+    EXPECT_EQ(copy->GetD_Description(), "") << symbol;
+    EXPECT_EQ(Written(*copy), bytes) << symbol;
+    EXPECT_EQ(Written(*ReadBack<TCatStMeteoItem>(bytes)), bytes) << symbol;
+  }
 }
 
 TEST_F(StationItems, OlderStationValuesACalculationCannotUseAreNamed) {
