@@ -264,7 +264,7 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
          LastQHLForShareCalc = kNoValueFloat;
   // The geometry pass's results for the ground heat transfer.
   std::array<bool, 2> GroundFlags{};
-  std::array<double, 11> GroundValues{};
+  std::array<double, 12> GroundValues{};
   // Set by the data check when the room's emitters are to be selected.
   bool EmitterSelection = false;
   // The display symbol before a paste, kept for re-linking.
@@ -470,7 +470,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The places of the ground parameters in GroundValues.
   enum : int32_t {
     kGroundFloorR, kGroundFloorD, kGroundWallR, kGroundWallD, kGroundWallRL, kGroundBasementDepth,
-    kGroundHorizL, kGroundHorizD, kGroundHorizLambda, kGroundVertL, kGroundVertD, kGroundValueCount
+    kGroundHorizL, kGroundHorizD, kGroundHorizLambda, kGroundVertL, kGroundVertD, kGroundVertLambda,
+    kGroundValueCount
   };
   void CalcRoomGeometry();
   // One junction of the entry with another (none): the dimension
@@ -482,6 +483,36 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   std::vector<double> FcorAdd;
   // The geometry pass met a neighbour that is unheated.
   bool BordersUnheated = false;
+  // ---- monthly ground heat transfer (room_ground_month.cpp) ----
+  // The edge insulation of the room's floors: none, horizontal only,
+  // vertical only, or both, the horizontal one counting when its length
+  // times its R is at least the vertical one's.
+  enum : int32_t {
+    kGroundEdgeNone = 0, kGroundEdgeHorizontal = 1, kGroundEdgeVertical = 2, kGroundEdgeBothHorizontal = 4,
+    kGroundEdgeBothVertical = 5
+  };
+  // The room's heat transfer to the ground in the month the run is in
+  // (EN ISO 13370): the steady coefficient Hg [W/K] (of a heated basement,
+  // its walls'), the month's heat [J], of it the basement floor's and the
+  // basement walls' and the floor on the ground's. All have no value for a
+  // room neither on the ground nor in a basement, or without the floor's
+  // characteristic dimension; the heats without the month's climate.
+  struct TGroundMonth {
+    double Hg = kNoValueFloat, Q = kNoValueFloat, Qfloor = kNoValueFloat, Qwall = kNoValueFloat,
+           QSlab = kNoValueFloat;
+  };
+  // At the internal temperature Ti and the month's outdoor temperature for
+  // heating; the certificate's at TiEcerH, and at TiEcerC with the month's
+  // outdoor temperature for cooling.
+  TGroundMonth CalcGroundMonth(double ti) const;
+  TGroundMonth CalcGroundMonthEcer() const;
+  TGroundMonth CalcGroundMonthEcerC() const;
+  // The room brought up to date first.
+  int32_t GroundEdgeState() const;
+  // B' = A / (P / 2) of the floor, the component module's area and perimeter
+  // standing in for the room's where those are not above 0.01; no value
+  // when either is still missing.
+  double GroundCharacteristicDimension() const;
   // ---- neighbours (room_neighbours.cpp) ----
   // What counts as a move for the rooms around: of the temperature (K), the
   // storey height (m), a component's area (m2), a share's percentage.
@@ -668,6 +699,7 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   const TCustomDatBuildPart* GroupOrZone() const;
   const IRoomFloor* Floor() const;
   double SetBackReduction(bool heating) const;
+  TGroundMonth GroundMonth(double ti, double te) const;
   void ResolveSchedules();
   void ClearVentMinimums();
   void LoadBridges(TObjectStream& s);

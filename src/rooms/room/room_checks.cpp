@@ -16,6 +16,7 @@
 #include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
+#include "project/energy/dm_dat_ecer.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
@@ -71,6 +72,9 @@ constexpr uint32_t kMsgAllPassWT2008 = Msg(kLevelCodeOther, 1224);
 constexpr uint32_t kMsgRoomInRoom = Msg(kLevelCodeFatal, 1226);
 // A share given to a room that divides its own load reaches no emitter.
 constexpr uint32_t kMsgShareToDividingRoom = Msg(kLevelCodeError, 2285);
+// A room on the ground without the characteristic dimension of its floor
+// has no heat to the ground in the energy need.
+constexpr uint32_t kMsgNoGroundDimension = Msg(kLevelCodeError, 4710);
 
 // Sums above 100 % by more than this fail, and short of 100 % by more than this too.
 constexpr double kPercentTolerance = 0.01;
@@ -98,6 +102,16 @@ int32_t FieldId(const char* name) {
 int32_t ModuleFieldId(const char* name) {
   const TCustomQKField* field = FindModuleField(name);
   return field ? static_cast<int32_t>(field->GetGlobalId()) : 0;
+}
+
+// The energy need computes the rooms' heat to the ground month by month: the
+// seasonal demand always, the certificate with its option of the ground
+// after EN ISO 13370.
+bool GroundMonthWanted() {
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (!global) return false;
+  const TDM_DatECer* cert = DM_DatECer();
+  return global->GetCalcE0() || (global->GetMakeECer() && cert && cert->PF_CalcQg13370->GetAsBoolean());
 }
 
 // Under PN-B-03406 every system computes from the room's air items.
@@ -344,6 +358,9 @@ bool TDatRoom::CheckResults() {
       writer->AddErrorItemTextValue(kEmittersPlace, -1, -1, FieldId("PF_SelectRad"), AsMsg(kMsgSelectOff), symbol, QHLc);
     }
   }
+  if (writer && GroundMonthWanted() && (GroundFlags[kGroundIsSlab] || GroundFlags[kGroundIsBasement]) &&
+      !Has(GroundCharacteristicDimension()))
+    writer->AddErrorItemText(kRoomPlace, -1, -1, FieldId("PF_A"), AsMsg(kMsgNoGroundDimension), symbol);
   return result && (!writer || writer->GetMaxLevel() < kMessageLevelFatal);
 }
 

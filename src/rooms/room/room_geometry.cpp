@@ -226,11 +226,12 @@ struct TEdgeSums {
   }
 };
 
-// The eleven ground parameters of the room: floors on the ground and
+// The ground parameters of the room: floors on the ground and
 // basement floors by area, the walls of the room's kind of ground contact by
 // area (the depth of a basement by length), the edge insulations by the
 // area of the floors that have one.
 void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
+  static_assert(std::tuple_size_v<decltype(room.GroundValues)> == TDatRoom::kGroundValueCount);
   room.GroundValues.fill(kNoValueFloat);
   const bool basement = room.GroundFlags[TDatRoom::kGroundIsBasement];
   // Walls count only for a room in touch with the ground.
@@ -269,7 +270,7 @@ void CollectGroundValues(TDatRoom& room, const std::vector<TEntryFacts>& list) {
   const double means[TDatRoom::kGroundValueCount] = {floorR.Mean(),        floorD.Mean(),           wallR.Mean(),
                                            wallD.Mean(),         wallRL.Mean(),           depth.Mean(),
                                            horiz.Length.Mean(),  horiz.Thickness.Mean(), horiz.Lambda.Mean(),
-                                           vert.Length.Mean(),   vert.Thickness.Mean()};
+                                           vert.Length.Mean(),   vert.Thickness.Mean(),   vert.Lambda.Mean()};
   for (int32_t i = 0; i < TDatRoom::kGroundValueCount; ++i) {
     const double v = means[i];
     room.GroundValues[static_cast<size_t>(i)] = Has(v) && i <= TDatRoom::kGroundBasementDepth ? std::max(v, 0.0) : v;

@@ -946,7 +946,7 @@ class RoomGroundValues : public RoomGeometry {
   TCat materials;
 };
 
-TEST_F(RoomGroundValues, TheElevenParametersByAreaAndLength) {
+TEST_F(RoomGroundValues, TheParametersByAreaAndLength) {
   constexpr double X = kNoValueFloat;
   const struct {
     const char* Name;
@@ -959,10 +959,10 @@ TEST_F(RoomGroundValues, TheElevenParametersByAreaAndLength) {
       // PGPM alone.
       {"basement", true,
        {20 * 2.5 / 30, 0.3, 15 * 2.0 / 25, (15 * 0.38 + 10 * 0.4) / 25, 2.3, (5 * 3 + 4 * 2.5) / 9.0, 1, 0.05,
-        0.035, 0.5, 0.08}},
+        0.035, 0.5, 0.08, 0.035}},
       // A floor on the ground of 12 m2 (RInsul 3.0, d 0.22) and external walls
       // of 15 m2 (d 0.5): no RL, no depth, no edge insulation.
-      {"slab", false, {3.0, 0.22, 0, 0.5, X, X, X, X, X, X, X}},
+      {"slab", false, {3.0, 0.22, 0, 0.5, X, X, X, X, X, X, X, X}},
   };
   for (const auto& c : cases) {
     TDatRoom room;

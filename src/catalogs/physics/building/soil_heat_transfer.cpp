@@ -10,12 +10,22 @@ namespace {
 constexpr double kMinU = 0.001;
 constexpr double kMinZ = 0.001;
 
-// The additional equivalent thickness of an edge insulation.
-double AdditionalThickness(double dn, double lambda, double lambdaN) {
+}  // namespace
+
+double GroundFloorUModerate(double lambda, double b, double d) {
+  const double pib = std::numbers::pi * b;
+  return 2 * lambda / (pib + d) * std::log(pib / d + 1);
+}
+
+double GroundFloorUWell(double lambda, double b, double d) { return lambda / (0.457 * b + d); }
+
+double GroundEdgeAddedThickness(double dn, double lambda, double lambdaN) {
   return lambdaN > 0 ? dn * lambda / lambdaN - dn : 0.0;
 }
 
-}  // namespace
+double GroundEdgePsi(double lambda, double width, double dt, double added) {
+  return -lambda / std::numbers::pi * (std::log(width / dt + 1) - std::log(width / (dt + added) + 1));
+}
 
 void TSoilHeatTransfer::SetZ(double z) { z_ = std::max(z, kMinZ); }
 
@@ -26,18 +36,13 @@ double TSoilHeatTransfer::WallEquivalentThickness() const { return Lambda * Rw; 
 double TSoilHeatTransfer::FloorU0() const {
   const double b = CharacteristicDimension();
   const double dz = FloorEquivalentThickness() + 0.5 * z_;
-  if (b <= dz) return Lambda / (0.457 * b + dz);
-  const double pib = std::numbers::pi * b;
-  return 2 * Lambda / (pib + dz) * std::log(pib / dz + 1);
+  return b <= dz ? GroundFloorUWell(Lambda, b, dz) : GroundFloorUModerate(Lambda, b, dz);
 }
 
 double TSoilHeatTransfer::EdgeCorrection() const {
   const double dt = FloorEquivalentThickness();
-  const double k = Lambda / std::numbers::pi;
-  const double dh = AdditionalThickness(DNH, Lambda, LambdaNH);
-  const double dv = AdditionalThickness(DNV, Lambda, LambdaNV);
-  const double psiH = -k * (std::log(DH / dt + 1) - std::log(DH / (dt + dh) + 1));
-  const double psiV = -k * (std::log(2 * DV / dt + 1) - std::log(2 * DV / (dt + dv) + 1));
+  const double psiH = GroundEdgePsi(Lambda, DH, dt, GroundEdgeAddedThickness(DNH, Lambda, LambdaNH));
+  const double psiV = GroundEdgePsi(Lambda, 2 * DV, dt, GroundEdgeAddedThickness(DNV, Lambda, LambdaNV));
   return std::min(psiH, psiV);
 }
 

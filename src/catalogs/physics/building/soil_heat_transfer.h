@@ -6,6 +6,21 @@
 // thicknesses (it always adds surface resistances to Rf and Rw).
 namespace hqz {
 
+// The formulas the calculator and the rooms' monthly ground heat share. The
+// steady U of a floor of characteristic dimension B' and equivalent
+// thickness d (with half its depth below ground for a basement floor): the
+// form of an uninsulated or moderately insulated floor (d below B') and of a
+// well-insulated one (d at least B').
+double GroundFloorUModerate(double lambda, double b, double d);
+double GroundFloorUWell(double lambda, double b, double d);
+// The additional equivalent thickness d' = R'·λ - dn of an edge insulation
+// of thickness dn and conductivity λn; 0 without a conductivity.
+double GroundEdgeAddedThickness(double dn, double lambda, double lambdaN);
+// The linear correction ΔΨ of an edge insulation of width D (twice its
+// depth for a vertical one) and additional thickness d' along a floor of
+// equivalent thickness dt.
+double GroundEdgePsi(double lambda, double width, double dt, double added);
+
 class TSoilHeatTransfer {
  public:
   double Lambda = 2.0;                     // conductivity of the ground, W/(m·K)
