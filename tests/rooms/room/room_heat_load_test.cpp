@@ -489,6 +489,7 @@ TEST_F(RoomHeatLoad, ALockedRoomMadeOutdatedKeepsItsResults) {
       room.GetQHL();
       RoomModuleHooks().UseStoredHSums = nullptr;
     }
+    EXPECT_NEAR(room.QHL, qhl, 1e-9) << "as the lock left it";
     EXPECT_NEAR(room.GetQHL(), qhl, 1e-9);
     EXPECT_NEAR(room.GetQHLc(), qhl, 1e-9);
     EXPECT_TRUE(room.EmitterSelection);
