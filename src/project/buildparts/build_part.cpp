@@ -218,7 +218,11 @@ bool TCustomDatBuildPart::RecalcFieldIfOutdated(TCustomQKField& field) {
   return field.RecalculateFormulaFor(this);
 }
 
+// A part under its update lock (in its recalculation or its check) stays as
+// it is: clearing it there would leave it current without results, as its
+// recalculation does not re-enter.
 void TCustomDatBuildPart::DataChanged() {
+  if (IsUpdating()) return;
   SetCalcState(false);
   Clear();
   Recalc();

@@ -478,15 +478,16 @@ class TCheckNotingUi : public ICalcProgressUi {
 };
 
 // P1 selects its emitters and leaves its added share of the load blank: its
-// check reads the load, which updates (clears) the room within the check.
-// After the check the inputs hold what their texts give, blank ground texts
-// none, and the room is current.
+// check reads the load, which under the check's lock neither recalculates
+// nor clears the room. After the check the inputs hold what their texts
+// give, blank ground texts none, and the room is still outdated: the pass
+// computes it.
 TEST_F(TBuildingRun, AfterTheCheckARoomHoldsTheValuesOfItsTexts) {
   const struct {
     const char *ForP, *ForA;
     TChecked Expected;
-  } cases[] = {{"", "", {kNoValueFloat, kNoValueFloat, 20, 1.5, true}},
-               {"18", "20.5", {18, 20.5, 20, 1.5, true}}};
+  } cases[] = {{"", "", {kNoValueFloat, kNoValueFloat, 20, 1.5, false}},
+               {"18", "20.5", {18, 20.5, 20, 1.5, false}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ForA);
     rooms->ClearAll();

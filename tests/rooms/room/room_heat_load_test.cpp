@@ -459,6 +459,43 @@ TEST_F(RoomHeatLoad, TheCoolingBalanceCountsBridgesWhenTheCertificateDoesAndTell
   PlacedLinks().CalcdUoinEcer = nullptr;
 }
 
+// A room locked by its result check or by its own recalculation and made
+// outdated meanwhile (as a neighbour whose component order it changes marks
+// it) keeps its results when a getter reads them under the lock: the lock
+// keeps the room from recalculating, and so from clearing them. Its load is
+// A·U·ΔT of its wall, and its emitters stay to be selected.
+TEST_F(RoomHeatLoad, ALockedRoomMadeOutdatedKeepsItsResults) {
+  SetNorm(1);
+  common->PF_RadSelect->SetAsBoolean(true);
+  const double qhl = 10 * 1.3 * 40;
+  for (const bool inCheck : {true, false}) {
+    SCOPED_TRACE(inCheck ? "result check" : "recalculation");
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    Add(room, "SZ1", 10.0 / 3, 3, 4);
+    ASSERT_NEAR(Load(room), qhl, 1e-9);
+    ASSERT_TRUE(room.GetSelectRad());
+    room.EmitterSelection = true;  // as the data check leaves it
+    Edited();
+    if (inCheck) {
+      room.CheckResults();  // reads the load for the emitters' share
+    } else {
+      // Midway the room is marked outdated and a getter reads it.
+      RoomModuleHooks().UseStoredHSums = [&room] {
+        room.SetCalcState(true);
+        room.GetQT();
+        return false;
+      };
+      room.GetQHL();
+      RoomModuleHooks().UseStoredHSums = nullptr;
+    }
+    EXPECT_NEAR(room.QHL, qhl, 1e-9) << "as the lock left it";
+    EXPECT_NEAR(room.GetQHL(), qhl, 1e-9);
+    EXPECT_NEAR(room.GetQHLc(), qhl, 1e-9);
+    EXPECT_TRUE(room.EmitterSelection);
+  }
+}
+
 TEST_F(RoomHeatLoad, AnUnheatedRoomGivesNoLoadShares) {
   TDatRoom room;
   Prepare(room, "P5", -1000, 3, 10, 8);
