@@ -60,11 +60,8 @@ class SampleRoundTrip : public ::testing::Test {
   }
   void TearDown() override { StopProgram(); }
 
-  // File opened, calculated and saved under its own name. The calculation's
-  // counter and time, which every run moves on, are set back, so that the
-  // bytes of two saves compare.
-  TRound Round(const std::string& file) {
-    DM_Dat()->OpenFile(file, false);
+  // The open project calculated: the end state and the rooms' results.
+  static TRound Calculate() {
     TDM_CalcCommon& calc = *DM_CalcCommon();
     calc.RunCalculation(nullptr);
     TRound round{calc.EndState, {}, {}};
@@ -72,6 +69,42 @@ class SampleRoundTrip : public ::testing::Test {
     for (int32_t i = 0; i < all.GetCount(); ++i)
       if (const auto* room = dynamic_cast<const TDatRoom*>(all.GetItemAt(i)))
         round.Rooms[room->GetSymbol()] = {room->GetTiH(), room->GetQHL()};
+    return round;
+  }
+  // The sample opened from a copy named Name, with the project's default
+  // thermal bridges cleared when asked and saved so.
+  std::string CopyOfSample(const std::string& name, bool defaultBridges) {
+    const std::string file = dir_.File(name);
+    fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/dom_1.hxd", file);
+    DM_Dat()->OpenFile(file, false);
+    if (!defaultBridges) {
+      TDefaultBridgeLists& bridges = DM_DatBC()->DefaultBridges();
+      for (int32_t i = 0; i < bridges.Count(); ++i) bridges.Item(i).SetD_DisplaySymbol("");
+      ++CoreGlobals().DataVersion;
+      DM_Dat()->SaveToFile();
+    }
+    return file;
+  }
+  static void ExpectSameRun(const TRound& first, const TRound& second) {
+    // The house's radiators come in coarse steps, so some rooms are told
+    // that theirs is larger than needed: a finished run with a list.
+    ASSERT_TRUE(first.EndState == ceFinished || first.EndState == ceFinishedWithList) << int(first.EndState);
+    ASSERT_EQ(first.Rooms.size(), sample::House().size());
+    EXPECT_EQ(second.EndState, first.EndState);
+    for (const auto& [symbol, results] : first.Rooms) {
+      SCOPED_TRACE(symbol);
+      ASSERT_TRUE(second.Rooms.count(symbol));
+      EXPECT_EQ(second.Rooms.at(symbol).TiH, results.TiH);
+      EXPECT_EQ(second.Rooms.at(symbol).QHL, results.QHL);
+    }
+  }
+
+  // File opened, calculated and saved under its own name. The calculation's
+  // counter and time, which every run moves on, are set back, so that the
+  // bytes of two saves compare.
+  TRound Round(const std::string& file) {
+    DM_Dat()->OpenFile(file, false);
+    TRound round = Calculate();
     DM_DatCommon()->PF_CalcCounter->SetAsInteger(1);
     DM_DatCommon()->PF_CalcDataTime->SetAsFloat(46000);
     DM_Dat()->SaveToFile();
@@ -89,33 +122,24 @@ class SampleRoundTrip : public ::testing::Test {
 TEST_F(SampleRoundTrip, AReopenedProjectCalculatesAsTheFirstTimeAndSavesTheSameFile) {
   for (const bool defaultBridges : {true, false}) {
     SCOPED_TRACE(defaultBridges ? "with default bridges" : "without default bridges");
-    const std::string file = dir_.File(defaultBridges ? "dom_1.hxd" : "dom_1_bez.hxd");
-    fs::copy_file(std::string(HQZ_SAMPLES_DIR) + "/dom_1.hxd", file);
-    if (!defaultBridges) {
-      DM_Dat()->OpenFile(file, false);
-      TDefaultBridgeLists& bridges = DM_DatBC()->DefaultBridges();
-      for (int32_t i = 0; i < bridges.Count(); ++i) bridges.Item(i).SetD_DisplaySymbol("");
-      ++CoreGlobals().DataVersion;
-      DM_Dat()->SaveToFile();
-    }
+    const std::string file = CopyOfSample(defaultBridges ? "dom_1.hxd" : "dom_1_bez.hxd", defaultBridges);
     const TRound first = Round(file), second = Round(file), third = Round(file);
-    // The house's radiators come in coarse steps, so some rooms are told
-    // that theirs is larger than needed: a finished run with a list.
-    ASSERT_TRUE(first.EndState == ceFinished || first.EndState == ceFinishedWithList) << int(first.EndState);
-    ASSERT_EQ(first.Rooms.size(), sample::House().size());
-    EXPECT_EQ(second.EndState, first.EndState);
-    for (const auto& [symbol, results] : first.Rooms) {
-      SCOPED_TRACE(symbol);
-      ASSERT_TRUE(second.Rooms.count(symbol));
-      EXPECT_EQ(second.Rooms.at(symbol).TiH, results.TiH);
-      EXPECT_EQ(second.Rooms.at(symbol).QHL, results.QHL);
-    }
+    ExpectSameRun(first, second);
     // What the calculation makes is not kept: every save writes the same.
     EXPECT_EQ(second.Saved.size(), first.Saved.size());
     EXPECT_TRUE(second.Saved == first.Saved);
     EXPECT_EQ(third.Saved.size(), second.Saved.size());
     EXPECT_TRUE(third.Saved == second.Saved);
   }
+}
+
+// The bridges the first calculation made without a symbol (the project
+// names no default bridges) are not the second's inputs: it makes them
+// again and ends as the first did.
+TEST_F(SampleRoundTrip, TheSecondCalculationInTheSessionEndsAsTheFirst) {
+  CopyOfSample("dom_1_bez.hxd", false);
+  const TRound first = Calculate(), second = Calculate();
+  ExpectSameRun(first, second);
 }
 
 }  // namespace
