@@ -26,6 +26,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/placed/default_bridges.h"
 #include "rooms/room/dat_room.h"
+#include "sample_house.h"
 #include "sample_house_plan.h"
 #include "shell/system_module.h"
 #include "support/test_dir.h"
@@ -140,6 +141,23 @@ TEST_F(SampleRoundTrip, TheSecondCalculationInTheSessionEndsAsTheFirst) {
   CopyOfSample("dom_1_bez.hxd", false);
   const TRound first = Calculate(), second = Calculate();
   ExpectSameRun(first, second);
+}
+
+// A freshly generated sample is a new project as the user starts one: its
+// first open and save writes the same bytes.
+TEST_F(SampleRoundTrip, AGeneratedSampleIsSavedAgainAsItWasWritten) {
+  for (const int norm : {sample::kEN12831, sample::kPNB03406}) {
+    SCOPED_TRACE(norm);
+    const std::string file = dir_.File("dom_" + std::to_string(norm) + ".hxd");
+    ASSERT_TRUE(sample::SaveSampleHouse(norm, file));
+    const std::string generated = test::ReadFileBytes(file);
+    DM_Dat()->OpenFile(file, false);
+    DM_Dat()->SaveToFile();
+    ASSERT_TRUE(DM_Dat()->Saved);
+    const std::string saved = test::ReadFileBytes(file);
+    EXPECT_EQ(saved.size(), generated.size());
+    EXPECT_TRUE(saved == generated);
+  }
 }
 
 }  // namespace
