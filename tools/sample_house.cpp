@@ -45,6 +45,9 @@ void FillProjectData(int norm) {
   c.PF_RadSelect->SetAsBoolean(true);
   c.PF_RadDisplaySymbol->SetAsString(kRadiator);
   DM_CatBC()->PF_QNorm->SetAsInteger(norm);
+  // The common data's variables follow the norm (the ground temperature
+  // under PN-B-03406), as the project's check and its opening renew them.
+  c.UpdateDerivedValues();
   TDM_DatGlobalHQZ& g = *DM_DatGlobalHQZ();
   g.PF_DefBuildingType->SetAsInteger(1);
   g.PF_DefConstrType->SetAsInteger(1);
@@ -60,6 +63,9 @@ void FillProjectData(int norm) {
   g.PF_DefFloorLevel->SetAsFloat(0);
   g.PF_GroundWaterLevel->SetAsFloat(-5);
   g.PF_CalcE0->SetAsBoolean(false);
+  // A new project leaves the temperature of the neighbouring groups blank
+  // and reading the file gives it its default: the sample names it.
+  g.PF_TjuhMin->SetAsFloat(16);
   double f = 0, fh = 0, v = 0, vh = 0;
   for (const TRoom& room : House()) {
     f += room.F, v += room.F * room.Hs;
@@ -178,6 +184,8 @@ void AddRooms() {
     }
   }
   ++CoreGlobals().DataVersion;
+  // Each room is told of its rows, as the room window tells it of an edit.
+  for (const auto& [symbol, room] : rooms) room->NotifyChanged();
 }
 
 }  // namespace
@@ -185,7 +193,8 @@ void AddRooms() {
 bool SaveSampleHouse(int norm, const std::string& file) {
   // The layers find their materials in the shipped catalogues.
   LoadProgramCatalogues();
-  DM_Dat()->New();
+  // As the user's new project: from the template, with its defaults.
+  DM_Dat()->NewFromDefault();
   FillProjectData(norm);
   SetDefaultBridges();
   AddCatalogueComponents();

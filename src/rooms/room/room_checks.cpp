@@ -214,7 +214,11 @@ bool TDatRoom::CheckData() {
   }
   if (const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
       global && global->GetCalcThermalBridges() && global->UseDetailedThermalBridges())
-    for (TDatThermalBridge* bridge : ItemsOf<TDatThermalBridge>(bridges_)) result = bridge->CheckData() && result;
+    // The automatic bridges in the list are the last calculation's: each
+    // calculation makes them again from the default bridges, so only the
+    // user's own are inputs to check (a second run checks what the first did).
+    for (TDatThermalBridge* bridge : ItemsOf<TDatThermalBridge>(bridges_))
+      if (bridge->CanDelete()) result = bridge->CheckData() && result;
   if (!anyComponent && writer) {
     const uint32_t msg = IsHeatedPart() ? kMsgNoComponentsHeated : kMsgNoComponentsUnheated;
     writer->AddErrorItemText(kComponentsPlace, -1, -1, 0, AsMsg(msg), symbol);

@@ -18,6 +18,7 @@
 #include "core/messages/message_ids.h"
 #include "core/values/no_value.h"
 #include "project/buildparts/global_data_scope.h"
+#include "project/global/dat_global.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -26,6 +27,7 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
@@ -269,6 +271,38 @@ TEST_F(TRoomModuleChecksTest, TheDataCheckChecksTheAirItemsOnlyUnderPNB03406) {
       EXPECT_EQ(item.Texts[0], "P1");
     }
     EXPECT_EQ(airItemItems > 0, c.AirItemItems) << c.Norm;
+  }
+}
+
+// Under the detailed method a bridge row without a symbol fails its check
+// (place 196, header 1162, the symbol column), but only the user's own row: an automatic one
+// (with a preset type) is what the last calculation made, and the next one
+// makes it again from the default bridges.
+TEST_F(TRoomModuleChecksTest, TheDataCheckPassesOverTheAutomaticBridgesOfTheLastCalculation) {
+  DM_CatBC()->PF_QNorm->SetAsInteger(1);
+  DM_DatGlobalHQZ()->PF_CalcThermalBridges->SetAsBoolean(true);
+  DM_DatGlobalHQZ()->PF_SimpleCalcThermalBridges->SetAsBoolean(false);
+  ASSERT_TRUE(DM_DatGlobalHQZ()->UseDetailedThermalBridges());
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "automatic" : "the user's");
+    TDatRoom& room = NewRoom("P1");
+    auto bridge = std::make_unique<TDatThermalBridge>();
+    if (automatic) bridge->SetPresetTyp(4);
+    bridge->SetD_ForLl("2.5");
+    bridge->SetOwner(&room);
+    room.Bridges().Add(std::move(bridge));
+    const auto symbolField = static_cast<int32_t>(Field("PF_TBDisplaySymbol").GetGlobalId());
+    int32_t bridgeItems = 0, symbolItems = 0;
+    for (const TItem& item : Run([&] { room.CheckData(); })) {
+      if (item.Place != 196) continue;
+      ++bridgeItems;
+      if (item.FieldId == symbolField) ++symbolItems;
+      EXPECT_EQ(item.MsgId, static_cast<int32_t>(MakeMessageId(kLevelCodeError, 1162)));
+      ASSERT_FALSE(item.Texts.empty());
+      EXPECT_EQ(item.Texts[0], "P1");
+    }
+    EXPECT_EQ(symbolItems, automatic ? 0 : 1);
+    EXPECT_EQ(bridgeItems > 0, !automatic);
   }
 }
 
