@@ -40,7 +40,7 @@ using TClock = std::chrono::steady_clock;
 
 double Seconds(TClock::time_point since) { return std::chrono::duration<double>(TClock::now() - since).count(); }
 
-std::string SampleProject() { return std::string(HQZ_SAMPLES_DIR) + "/dom_1.hxd"; }
+std::string SampleProject() { return (std::filesystem::path(HQZ_SAMPLES_DIR) / "dom_1.hxd").string(); }
 
 // The settings, the user's catalogues, the cache and the temporary files of
 // both runs stay in a folder of their own, so that neither the user's nor
