@@ -350,7 +350,11 @@ TCatFileBody::TCatFileBody(const std::string& fileName, TFileVerInfo& info)
     bytes_.resize(static_cast<size_t>(std::max<int64_t>(size, 0)));
     file_->Read(bytes_.data(), bytes_.size());
   }
-  stream_ = PositionedMemoryStream(start_, *file_);
+  auto view = std::make_unique<TViewStream>(start_);
+  view_ = view.get();
+  stream_ = TObjectStream::CreateOn(std::move(view));
+  stream_->Version = file_->Version;
+  stream_->MessageId = file_->MessageId;
   fed_ = start_;
 }
 
@@ -364,6 +368,7 @@ void TCatFileBody::InflateTo(int64_t pos) {
   // In blocks, so that memory grows only with the data there is; data beyond
   // the inflate bound raises, an error of the file.
   constexpr int64_t kBlock = 64 * 1024;
+  const bool growing = inflating_ && HeldEnd() < pos;
   while (inflating_ && HeldEnd() < pos) {
     const auto want = static_cast<size_t>(std::min(kBlock, pos - HeldEnd()));
     const size_t at = bytes_.size();
@@ -372,17 +377,21 @@ void TCatFileBody::InflateTo(int64_t pos) {
     bytes_.resize(at + got);
     if (got < want) inflating_ = false;
   }
+  if (growing) ShowFed();
+}
+
+void TCatFileBody::ShowFed() {
+  // The reader lets go of the bytes it looks at first: growing moves them.
+  stream_->SetPosition(stream_->GetPosition());
+  view_->SetBytes(std::string_view(bytes_).substr(0, static_cast<size_t>(fed_ - start_)));
 }
 
 void TCatFileBody::FeedTo(int64_t pos) {
   InflateTo(pos);
   pos = std::min(pos, HeldEnd());
   if (pos <= fed_) return;
-  const int64_t reading = stream_->GetPosition();
-  stream_->SetPosition(fed_);
-  stream_->Write(bytes_.data() + (fed_ - start_), static_cast<size_t>(pos - fed_));
-  stream_->SetPosition(reading);
   fed_ = pos;
+  ShowFed();
 }
 
 std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) {

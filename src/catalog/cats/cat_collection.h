@@ -22,6 +22,7 @@ class TCatItem;
 class TCompare;
 class TFileVerInfo;
 class TObjectStream;
+class TViewStream;
 
 class TCatCollection : public TCompareObjectSortedCollection {
   HQZ_CLASS(TCatCollection)
@@ -145,12 +146,12 @@ class TIndCatCollection : public TCatCollection {
 std::unique_ptr<TObjectStream> PositionedMemoryStream(int64_t position, const TObjectStream& like);
 
 // The body of a catalogue file behind its header, handed to its reader a
-// record at a time: the stream holds the bytes fed so far at their file
-// positions, so that no record can read, or make the reader allocate for,
-// more than the bytes it spans. A plain body is read whole; a compressed one
-// is inflated only as far as its records are fed, and data behind its last
-// record is an error of the file, so that it costs memory for no more than
-// the records span.
+// record at a time: the stream reads the bytes fed so far where the body
+// holds them, at their file positions, so that no record can read, or make
+// the reader allocate for, more than the bytes it spans. A plain body is read
+// whole; a compressed one is inflated only as far as its records are fed,
+// and data behind its last record is an error of the file, so that it costs
+// memory for no more than the records span.
 class TCatFileBody {
  public:
   TCatFileBody(const std::string& fileName, TFileVerInfo& info);
@@ -175,6 +176,8 @@ class TCatFileBody {
   int64_t HeldEnd() const;
   // A compressed body is inflated up to Pos, or to its end before it.
   void InflateTo(int64_t pos);
+  // The stream shows the bytes fed, where they are now.
+  void ShowFed();
 
   std::unique_ptr<TObjectStream> file_;
   std::string bytes_;
@@ -182,6 +185,7 @@ class TCatFileBody {
   int64_t fed_ = 0;
   bool inflating_ = false;  // a compressed body not yet inflated to its end
   std::unique_ptr<TObjectStream> stream_;
+  TViewStream* view_ = nullptr;  // the byte stream under stream_
 };
 // The text of an error as the boxes show it (the program's own in code page 1250).
 std::string CatalogueErrorText(const std::exception& e);

@@ -18,9 +18,8 @@ namespace {
 // The check words of a protected block: a CRC-32 of the protection byte and
 // the block, and the block's length.
 uint32_t BlockCheckWord(std::string_view block, uint8_t protectionByte) {
-  uint32_t crc = Crc32Update(protectionByte, 0xFFFFFFFFu);
-  for (unsigned char c : block) crc = Crc32Update(c, crc);
-  return ~crc;
+  const uint32_t crc = Crc32Update(protectionByte, 0xFFFFFFFFu);
+  return ~Crc32Update(reinterpret_cast<const uint8_t*>(block.data()), block.size(), crc);
 }
 
 }  // namespace

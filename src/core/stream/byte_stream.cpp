@@ -58,6 +58,28 @@ void TMemoryStream::Clear() {
   pos_ = 0;
 }
 
+// ---- view ----
+
+size_t TViewStream::Read(void* buffer, size_t count) {
+  const std::string_view window = ReadWindow();
+  const size_t n = std::min(count, window.size());
+  if (n) std::memcpy(buffer, window.data(), n);
+  pos_ += static_cast<int64_t>(n);
+  return n;
+}
+
+void TViewStream::Write(const void*, size_t) { InvalidOperation(); }
+
+void TViewStream::SetPosition(int64_t pos) {
+  if (pos < 0) InvalidOperation();
+  pos_ = pos;
+}
+
+std::string_view TViewStream::ReadWindow() {
+  if (pos_ < origin_ || pos_ >= GetSize()) return {};
+  return bytes_.substr(static_cast<size_t>(pos_ - origin_));
+}
+
 // ---- file ----
 
 TFileStream::TFileStream(const std::string& fileName, uint32_t mode) : name_(fileName) {

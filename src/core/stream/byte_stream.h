@@ -52,6 +52,31 @@ class TMemoryStream final : public TByteStream {
   size_t pos_ = 0;
 };
 
+// Bytes held elsewhere, read where they lie: the first of them stands at
+// position Origin, and only the bytes set by SetBytes are there, so that
+// their holder shows a reader the data a part at a time. A position before
+// Origin holds no bytes. Writing is an invalid operation.
+class TViewStream final : public TByteStream {
+ public:
+  explicit TViewStream(int64_t origin) : origin_(origin), pos_(origin) {}
+  // The bytes readable from Origin on (not owned; they must outlive their
+  // use); the position stays.
+  void SetBytes(std::string_view bytes) { bytes_ = bytes; }
+  size_t Read(void* buffer, size_t count) override;
+  void Write(const void* buffer, size_t count) override;
+  int64_t GetPosition() const override { return pos_; }
+  void SetPosition(int64_t pos) override;
+  int64_t GetSize() const override { return origin_ + static_cast<int64_t>(bytes_.size()); }
+  std::string_view ReadWindow() override;
+  void Skip(size_t count) override { pos_ += static_cast<int64_t>(count); }
+  std::string_view ClassName() const override { return "TViewStream"; }
+
+ private:
+  int64_t origin_;
+  int64_t pos_;
+  std::string_view bytes_;
+};
+
 // File modes of the stream constructors.
 enum TFileMode : uint32_t { fmOpenRead = 0, fmOpenWrite = 1, fmOpenReadWrite = 2, fmCreate = 0xFFFF };
 

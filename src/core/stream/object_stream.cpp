@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/base/codepage.h"
 #include "core/stream/real48.h"
@@ -100,6 +101,10 @@ std::unique_ptr<TObjectStream> TObjectStream::CreateMemory(std::string_view byte
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateFile(const std::string& fileName, uint32_t mode) {
   return std::unique_ptr<TObjectStream>(new TObjectStream(std::make_unique<TFileStream>(fileName, mode), fileName));
+}
+
+std::unique_ptr<TObjectStream> TObjectStream::CreateOn(std::unique_ptr<TByteStream> stream) {
+  return std::unique_ptr<TObjectStream>(new TObjectStream(std::move(stream), ""));
 }
 
 std::unique_ptr<TObjectStream> TObjectStream::CreateVersioned(int messageId, const std::string& fileName,

@@ -66,6 +66,8 @@ class TObjectStream {
   // A memory stream over a copy of Bytes, positioned at 0 (clipboard blocks, tests).
   static std::unique_ptr<TObjectStream> CreateMemory(std::string_view bytes);
   static std::unique_ptr<TObjectStream> CreateFile(const std::string& fileName, uint32_t mode);
+  // An object stream over a byte stream of the caller's making (a view), at its position.
+  static std::unique_ptr<TObjectStream> CreateOn(std::unique_ptr<TByteStream> stream);
   // Opens the file and writes (modes fmOpenWrite, fmCreate) or reads (fmOpenRead,
   // fmOpenReadWrite) the header with the signatures of Info. On writing
   // Compressed says whether the content is compressed; on reading it returns

@@ -165,6 +165,41 @@ TEST_F(TCatCollectionTest, CollectionInsideACompressedStreamReadsBack) {
   EXPECT_EQ(s->GetMember(1)->Link, back.FindBySymbol("C"));
 }
 
+// A compressed catalogue file whose body inflates in many blocks, plain and
+// protected: the body grows (and moves) while its records are read from it,
+// and every item reads as it was written.
+TEST_F(TCatCollectionTest, ACompressedBodyOfManyBlocksReadsWhole) {
+  CatalogGlobals().ProtectionCheck = true;
+  TSecondProtectionByte second;
+  constexpr int kItems = 300;
+  auto description = [](int i) { return std::string(1000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+  TTempDir dir("catblocks");
+  for (const bool isProtected : {false, true}) {
+    SCOPED_TRACE(isProtected);
+    TCat cat;
+    cat.SetDataProtected(isProtected);
+    for (int i = 0; i < kItems; ++i) cat.InsertItem(MakeItem("K" + std::to_string(1000 + i), description(i), 1));
+    const std::string path = dir.File("bloki.cat");
+    const uint16_t headerVersion = FileHeaderIds().HeaderVersion;
+    FileHeaderIds().HeaderVersion = 2;  // the version whose header carries the compression flag
+    {
+      bool compressed = true;
+      auto f = TObjectStream::CreateVersioned(0, path, info_, fmCreate, compressed);
+      cat.StoreToStream(*f);
+      f->Close();
+    }
+    FileHeaderIds().HeaderVersion = headerVersion;
+    ASSERT_GT(Stored(cat).size(), 4u * 64 * 1024);
+
+    TCat back;
+    back.SetDataProtected(isProtected);
+    back.LoadFromFile(path, info_, true, true);
+    EXPECT_TRUE(boxes.Calls.empty());
+    ASSERT_EQ(back.GetCount(), kItems);
+    for (int i = 0; i < kItems; ++i) EXPECT_EQ(back.GetItemAt(i)->GetDescription(), description(i)) << i;
+  }
+}
+
 TEST_F(TCatCollectionTest, ProtectedCatalogueReadsOnlyWithItsProtectionByte) {
   CatalogGlobals().ProtectionCheck = true;
   TCat cat;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -475,6 +476,43 @@ TEST(ObjectStreamMemory, ItemsLeftBoundFollowsTheBytesLeft) {
   auto s = TObjectStream::CreateMemory(std::string(13, 'x'));
   ExpectItemsLeftBound(*s);
   ExpectCountsChecked(*s);
+}
+
+// A view reads the bytes shown to it where they stand, and no others: the
+// bounds of the data are those of memory, and bytes shown later are read on
+// from the same position.
+TEST(ObjectStreamView, ReadsTheBytesShownWhereTheyStand) {
+  const std::string thirteen(13, 'x');
+  auto atZero = std::make_unique<TViewStream>(0);
+  atZero->SetBytes(thirteen);
+  auto whole = TObjectStream::CreateOn(std::move(atZero));
+  ExpectItemsLeftBound(*whole);
+  ExpectCountsChecked(*whole);
+
+  const std::string data(
+      "\x01\x00\x00\x00\x02\x00\x00\x00\x02\x00"
+      "ab",
+      12);
+  auto owned = std::make_unique<TViewStream>(100);
+  TViewStream& view = *owned;
+  view.SetBytes(std::string_view(data).substr(0, 4));
+  auto s = TObjectStream::CreateOn(std::move(owned));
+  EXPECT_EQ(s->GetPosition(), 100);
+  EXPECT_EQ(s->GetSize(), 104);
+  EXPECT_EQ(s->ReadInteger(), 1);
+  EXPECT_THROW(s->ReadInteger(), EReadError);
+  EXPECT_THROW(s->CheckCount(1, 1), EReadError);
+  EXPECT_EQ(s->GetPosition(), 104);
+  view.SetBytes(data);
+  EXPECT_EQ(s->ReadInteger(), 2);
+  EXPECT_EQ(s->ReadStr(), "ab");
+  EXPECT_EQ(s->GetPosition(), 112);
+  EXPECT_EQ(s->GetSize(), 112);
+
+  // Before its first byte a view holds nothing, and it takes no writes.
+  s->SetPosition(98);
+  EXPECT_THROW(s->ReadInteger(), EReadError);
+  EXPECT_THROW(view.Write("a", 1), EStreamError);
 }
 
 TEST(ObjectStreamFile, ItemsLeftBoundFollowsTheBytesLeft) {

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <string>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/values/no_value.h"
@@ -45,6 +46,32 @@ TEST(Crc32, UpdateIsOneTableStep) {
   EXPECT_EQ(Crc32Update(0, 0), 0u);
   EXPECT_EQ(Crc32Update(1, 0), 0x77073096u);
   EXPECT_EQ(Crc32Update(0x80, 0), 0xEDB88320u);
+}
+
+uint32_t ByteWise(const uint8_t* data, size_t size, uint32_t crc) {
+  for (size_t i = 0; i < size; ++i) crc = Crc32Update(data[i], crc);
+  return crc;
+}
+
+TEST(Crc32, BufferIsTheByteWiseCrc) {
+  const std::string check = "123456789";
+  EXPECT_EQ(~Crc32Update(reinterpret_cast<const uint8_t*>(check.data()), check.size(), 0xFFFFFFFFu), 0xCBF43926u);
+
+  std::vector<uint8_t> bytes(4096 + 3 + 5);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 8) * 7 + 1);
+  // From several offsets, so that the eight-byte steps start unaligned, and
+  // from a running CRC as well as from the start.
+  for (const size_t size : {0, 1, 7, 8, 9, 4096 + 3}) {
+    for (const size_t offset : {0, 1, 5}) {
+      for (const uint32_t start : {0xFFFFFFFFu, 0x12345678u}) {
+        const uint8_t* data = bytes.data() + offset;
+        EXPECT_EQ(Crc32Update(data, size, start), ByteWise(data, size, start))
+            << "size " << size << ", offset " << offset << ", start " << start;
+      }
+    }
+  }
+  const std::string all(reinterpret_cast<const char*>(bytes.data()), 4096 + 3);
+  EXPECT_EQ(~Crc32Update(bytes.data(), all.size(), 0xFFFFFFFFu), ZlibCrc(all));
 }
 
 }  // namespace
