@@ -46,6 +46,7 @@
 #include "records/tables/search_replace.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/records/room_records.h"
+#include "rooms/room/dat_room.h"
 #include "shell/gui/main_window.h"
 #include "shell/program_constants.h"
 #include "support/test_dir.h"
@@ -164,7 +165,7 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
 }
 
-TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
+TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   const test::TTempDir config("hqz_startup");
   qputenv("XDG_CONFIG_HOME", config.Path().c_str());
   qputenv("XDG_DATA_HOME", config.Path().c_str());
@@ -179,9 +180,18 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
   DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
   ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
   EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  // The rooms' checks of where an unheated room may stand read the same options.
+  const TRoomCheckHooks& hooks = RoomCheckHooks();
+  ASSERT_TRUE(hooks.EnergyCalcMode && hooks.NaturalVentVariant && hooks.EnergyByISO13790);
+  EXPECT_EQ(hooks.EnergyCalcMode(), kCalcModeGroups);
+  EXPECT_EQ(hooks.NaturalVentVariant(), 1);
+  DM_DatEo()->PF_VventCalcVariant->SetAsInteger(2);
+  EXPECT_EQ(hooks.NaturalVentVariant(), 2);
+  EXPECT_FALSE(hooks.EnergyByISO13790());
   StopProgram();
   EXPECT_EQ(DM_DatEo(), nullptr);
   EXPECT_EQ(DM_DatECer(), nullptr);
+  EXPECT_FALSE(hooks.EnergyCalcMode || hooks.NaturalVentVariant || hooks.EnergyByISO13790);
   EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
