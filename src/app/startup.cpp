@@ -455,9 +455,10 @@ void SetModuleRoot() {
       DM_CatRad(),          DM_CatMatR(),         DM_CatMatLam(),           DM_CatMat(),
       DM_CatThermalBridge(), DM_CatBC(),          DM_CatBCStandard(),       DM_CatBCMultyLayer(),
       DM_CatScheduleH(),    DM_CatScheduleC(),    DM_CatBuilding(),         p.Schedules.get(),
-      p.Document.get(),     p.Building.get(),     p.Vent.get(),             p.Global.get(),
-      p.Components.get(),   p.Zones.get(),        p.Groups.get(),           p.Floors.get(),
-      p.Rooms.get(),        p.Radiators.get(),    DM_CatWi()};
+      p.Document.get(),     p.Energy.get(),       p.Building.get(),         p.Vent.get(),
+      p.Global.get(),       p.Components.get(),   p.Zones.get(),            p.Groups.get(),
+      p.Floors.get(),       p.Rooms.get(),        p.Radiators.get(),        p.CertOptions.get(),
+      DM_CatWi()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();

@@ -36,9 +36,12 @@
 #include "project/ventilation/vent_system.h"
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/lookups/lookup.h"
@@ -238,6 +241,30 @@ TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
   EXPECT_FALSE(vtype->GetVisible());
   DM_DatVent()->ShowTypeGroup(kIVN, {}, true);
   EXPECT_TRUE(vtype->GetVisible());
+  StopProgram();
+}
+
+// The cooling group of the global data finds the certificate options' label
+// among the modules the program made, and the data check after a change of
+// the cooling installation shows or hides it.
+TEST(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLabel) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  TDM_DatGlobalHQZ& global = *DM_DatGlobalHQZ();
+  EXPECT_EQ(global.FG_CoolingVisible->PendingNames(), std::vector<std::string>());
+  const TCustomQKField* label = DM_DatECer()->PFL_Cooling;
+  ASSERT_TRUE(global.FG_CoolingVisible->HasMember(label));
+  for (const bool cooling : {true, false, true}) {
+    SCOPED_TRACE(cooling);
+    global.PF_HasCooling->SetAsBoolean(cooling);
+    DM_Dat()->CheckAllData();
+    EXPECT_EQ(label->GetVisible(), cooling);
+  }
   StopProgram();
 }
 
