@@ -59,6 +59,7 @@
 #include "records/binding/module_root.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
+#include "records/fields/field_lookup.h"
 #include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
@@ -67,6 +68,7 @@
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
@@ -314,8 +316,16 @@ void MakeDataModules() {
       [&] {
         p.Energy = std::make_unique<TDM_DatEo>();
         p.Energy->OnCheckAllData = [document = p.Document.get()] { document->CheckAllData(); };
+        TRoomCheckHooks& hooks = RoomCheckHooks();
+        hooks.EnergyByISO13790 = [] { return TDM_DatEo::IsCalcE13790(); };
+        hooks.NaturalVentVariant = [energy = p.Energy.get()] { return energy->PF_VventCalcVariant->GetAsInteger(); };
+        hooks.EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
       },
       [&] {
+        TRoomCheckHooks& hooks = RoomCheckHooks();
+        hooks.EnergyByISO13790 = nullptr;
+        hooks.NaturalVentVariant = nullptr;
+        hooks.EnergyCalcMode = nullptr;
         p.Energy->OnCheckAllData = nullptr;
         p.Energy.reset();
       });
@@ -445,9 +455,10 @@ void SetModuleRoot() {
       DM_CatRad(),          DM_CatMatR(),         DM_CatMatLam(),           DM_CatMat(),
       DM_CatThermalBridge(), DM_CatBC(),          DM_CatBCStandard(),       DM_CatBCMultyLayer(),
       DM_CatScheduleH(),    DM_CatScheduleC(),    DM_CatBuilding(),         p.Schedules.get(),
-      p.Document.get(),     p.Building.get(),     p.Vent.get(),             p.Global.get(),
-      p.Components.get(),   p.Zones.get(),        p.Groups.get(),           p.Floors.get(),
-      p.Rooms.get(),        p.Radiators.get(),    DM_CatWi()};
+      p.Document.get(),     p.Energy.get(),       p.Building.get(),         p.Vent.get(),
+      p.Global.get(),       p.Components.get(),   p.Zones.get(),            p.Groups.get(),
+      p.Floors.get(),       p.Rooms.get(),        p.Radiators.get(),        p.CertOptions.get(),
+      DM_CatWi()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();

@@ -36,9 +36,12 @@
 #include "project/ventilation/vent_system.h"
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
+#include "records/binding/field_group.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/lookups/lookup.h"
@@ -46,6 +49,7 @@
 #include "records/tables/search_replace.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/records/room_records.h"
+#include "rooms/room/dat_room.h"
 #include "shell/gui/main_window.h"
 #include "shell/program_constants.h"
 #include "support/test_dir.h"
@@ -164,7 +168,7 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
 }
 
-TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
+TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   const test::TTempDir config("hqz_startup");
   qputenv("XDG_CONFIG_HOME", config.Path().c_str());
   qputenv("XDG_DATA_HOME", config.Path().c_str());
@@ -179,9 +183,18 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsRead) {
   DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
   ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
   EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  // The rooms' checks of where an unheated room may stand read the same options.
+  const TRoomCheckHooks& hooks = RoomCheckHooks();
+  ASSERT_TRUE(hooks.EnergyCalcMode && hooks.NaturalVentVariant && hooks.EnergyByISO13790);
+  EXPECT_EQ(hooks.EnergyCalcMode(), kCalcModeGroups);
+  EXPECT_EQ(hooks.NaturalVentVariant(), 1);
+  DM_DatEo()->PF_VventCalcVariant->SetAsInteger(2);
+  EXPECT_EQ(hooks.NaturalVentVariant(), 2);
+  EXPECT_FALSE(hooks.EnergyByISO13790());
   StopProgram();
   EXPECT_EQ(DM_DatEo(), nullptr);
   EXPECT_EQ(DM_DatECer(), nullptr);
+  EXPECT_FALSE(hooks.EnergyCalcMode || hooks.NaturalVentVariant || hooks.EnergyByISO13790);
   EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
@@ -228,6 +241,30 @@ TEST(Startup, TheModulesFindTheFieldsOfOneAnotherByModuleName) {
   EXPECT_FALSE(vtype->GetVisible());
   DM_DatVent()->ShowTypeGroup(kIVN, {}, true);
   EXPECT_TRUE(vtype->GetVisible());
+  StopProgram();
+}
+
+// The cooling group of the global data finds the certificate options' label
+// among the modules the program made, and the data check after a change of
+// the cooling installation shows or hides it.
+TEST(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLabel) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  TDM_DatGlobalHQZ& global = *DM_DatGlobalHQZ();
+  EXPECT_EQ(global.FG_CoolingVisible->PendingNames(), std::vector<std::string>());
+  const TCustomQKField* label = DM_DatECer()->PFL_Cooling;
+  ASSERT_TRUE(global.FG_CoolingVisible->HasMember(label));
+  for (const bool cooling : {true, false, true}) {
+    SCOPED_TRACE(cooling);
+    global.PF_HasCooling->SetAsBoolean(cooling);
+    DM_Dat()->CheckAllData();
+    EXPECT_EQ(label->GetVisible(), cooling);
+  }
   StopProgram();
 }
 

@@ -40,6 +40,12 @@ struct TBuildPartGlobals {
   std::function<void()> CoolingTypeChanged;
   // The project's number of storeys rises by one (a floor added in the run).
   std::function<void()> CountFloor;
+  // The certificate options of the monthly balance (the certificate-options
+  // module's): the time constant computed for each month, and the season's
+  // heating resp. cooling need taken with the months' shares f_H,m, f_C,m.
+  std::function<bool()> CalcTauForMath;
+  std::function<bool()> CalcQhAsfh;
+  std::function<bool()> CalcQcAsfc;
 
   // The calculation run: set while it is in its monthly energy loop, with
   // the month it is in (1..12; 0 the year or season, as the rows of the

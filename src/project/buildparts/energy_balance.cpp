@@ -4,29 +4,22 @@
 // values corrected by it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "catalogs/climate/stations/station_new_item.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
-#include "core/objects/component.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
-#include "project/stages/project_modules.h"
-#include "records/binding/field.h"
 
 namespace hqz {
 namespace {
 
 constexpr uint32_t kMsgValueNotFinite = MakeMessageId(kLevelCodeWarning, TCustomDatE::kStrValueNotFinite);
 
-// A switch of the certificate options, read by its field name from the
-// module in the certificate-options slot; off while no such module exists.
-bool CertOption(const char* name) {
-  const auto* module = dynamic_cast<const TComponent*>(ProjectModules().CertOptions);
-  const auto* field = module ? dynamic_cast<const TCustomQKField*>(module->FindComponent(name)) : nullptr;
-  return field && field->GetAsBoolean();
-}
+// A switch of the certificate options; off while no module answers it.
+bool CertOption(const std::function<bool()>& option) { return option && option(); }
 
 // The utilisation factor of a month: of the gains for heating, of the
 // losses for cooling (the ratio taken inversely). Near Gama = 1 the general
@@ -39,9 +32,12 @@ double Utilisation(double gama, double a, bool cooling) {
 
 }  // namespace
 
-bool TCustomDatE::TauPerMonth() const { return CertOption("PF_CalcTauForMath"); }
+bool TCustomDatE::TauPerMonth() const { return CertOption(BuildPartGlobals().CalcTauForMath); }
 
-bool TCustomDatE::FractionOption() const { return CertOption(coolingRows_ ? "PF_CalcQcAsfc" : "PF_CalcQhAsfh"); }
+bool TCustomDatE::FractionOption() const {
+  const TBuildPartGlobals& globals = BuildPartGlobals();
+  return CertOption(coolingRows_ ? globals.CalcQcAsfc : globals.CalcQhAsfh);
+}
 
 void TCustomDatE::ReportNonFinite(const TECalcResItem& row) const {
   if (TCustomErrorsWriter* writer = ErrorsWriter())

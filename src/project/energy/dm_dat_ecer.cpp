@@ -9,6 +9,7 @@
 #include "core/checks/error_writer.h"
 #include "core/stream/object_stream.h"
 #include "core/text/cp1250_literal.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/energy/climate_months.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/energy/energy_messages.h"
@@ -50,9 +51,17 @@ TDM_DatECer::TDM_DatECer() : slot_(ProjectModules().CertOptions, *this) {
   JoinCertificateRecords();
   g_module = this;
   Clear();
+  TBuildPartGlobals& globals = BuildPartGlobals();
+  globals.CalcTauForMath = [this] { return PF_CalcTauForMath->GetAsBoolean(); };
+  globals.CalcQhAsfh = [this] { return PF_CalcQhAsfh->GetAsBoolean(); };
+  globals.CalcQcAsfc = [this] { return PF_CalcQcAsfc->GetAsBoolean(); };
 }
 
 TDM_DatECer::~TDM_DatECer() {
+  TBuildPartGlobals& globals = BuildPartGlobals();
+  globals.CalcTauForMath = nullptr;
+  globals.CalcQhAsfh = nullptr;
+  globals.CalcQcAsfc = nullptr;
   if (g_module == this) g_module = nullptr;
 }
 

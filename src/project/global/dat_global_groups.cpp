@@ -191,7 +191,6 @@ void TDM_DatGlobalHQZ::BuildFieldGroups() {
   AddNames(*FG_CoolingEcerVisible, kOwn, {"PFL_Cooling", "PF_VcooledEcer", "PF_FcooledEcer", "PF_BuildingFc_useEcer"});
   FG_CoolingVisible = group("FG_CoolingVisible");
   AddNames(*FG_CoolingVisible, kOwn, {"PF_DefCoolingType", "PF_ScheduleC"});
-  AddNames(*FG_CoolingVisible, kEnergy, {"PFL_Cooling"});
   AddNames(*FG_CoolingVisible, kCertificate, {"PFL_Cooling"});
   AddNames(*FG_CoolingVisible, kZones, {"PF_ScheduleC", "PF_DefCoolingType"});
   AddNames(*FG_CoolingVisible, kGroups, {"PF_DefCoolingType", "PF_ScheduleC"});

@@ -5,6 +5,7 @@
 // property name, and the month lengths and tilt factors.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/energy/climate_months.h"
 #include "project/energy/energy_fixture.h"
@@ -135,6 +137,27 @@ TEST_F(TEnergyTest, TheDataChangeCallbackRunsUntilItIsCleared) {
   cert->PF_CalcdUoinEcer->SetAsBoolean(true);
   cert->DataChanged();
   EXPECT_EQ(runs, 2);
+}
+
+// The build parts read the balance switches through their globals while the
+// module exists; without it every switch is off.
+TEST_F(TEnergyTest, TheBalanceSwitchesAreAnsweredByTheModuleWhileItExists) {
+  TBuildPartGlobals& globals = BuildPartGlobals();
+  const std::pair<std::function<bool()>*, TDataBooleanField*> switches[] = {
+      {&globals.CalcTauForMath, cert->PF_CalcTauForMath},
+      {&globals.CalcQhAsfh, cert->PF_CalcQhAsfh},
+      {&globals.CalcQcAsfc, cert->PF_CalcQcAsfc}};
+  for (const auto& [hook, field] : switches) {
+    SCOPED_TRACE(field->Name());
+    ASSERT_TRUE(*hook);
+    for (const bool on : {true, false}) {
+      for (const auto& [other, otherField] : switches) otherField->SetAsBoolean(!on);
+      field->SetAsBoolean(on);
+      EXPECT_EQ((*hook)(), on);
+    }
+  }
+  cert.reset();
+  for (const auto& [hook, field] : switches) EXPECT_FALSE(*hook);
 }
 
 // ---- the two station fields ----
