@@ -17,6 +17,8 @@ class TBuildPartTree;
 class TCatItem;
 class TCustomDatBuildPart;
 class TCustomQKField;
+class TObjectStream;
+class TStreamableObject;
 
 struct TBuildPartGlobals {
   // The building, the parent of every part at level 0 (not owned; set by
@@ -46,6 +48,10 @@ struct TBuildPartGlobals {
   std::function<bool()> CalcTauForMath;
   std::function<bool()> CalcQhAsfh;
   std::function<bool()> CalcQcAsfc;
+  // The project record of a seasonal-demand object: the values of the
+  // energy-need module's records for it (that module's, while it exists).
+  std::function<void(TObjectStream&, TStreamableObject&)> StoreEoInputs;
+  std::function<void(TObjectStream&, TStreamableObject&)> LoadEoInputs;
 
   // The calculation run: set while it is in its monthly energy loop, with
   // the month it is in (1..12; 0 the year or season, as the rows of the

@@ -1,9 +1,16 @@
 #include "project/buildparts/energy_objects.h"
 
+#include <initializer_list>
+
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
 #include "project/buildparts/build_part.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_parts.h"
+#include "records/base/value_tags.h"
 
 namespace hqz {
 namespace {
@@ -12,10 +19,24 @@ constexpr int kTypGround = 17, kTypVentilation = 18, kTypTotal = 19;
 
 void ClearLineValues(TBCQ_EResSetItem& line) { line.Values.fill(kNoValueFloat); }
 
+// The record values of both records, without the module that reads them:
+// each a count, then per field its id and tagged value.
+void SkipRecordValues(TObjectStream& s) {
+  for (int record = 0; record < 2; ++record) {
+    const int32_t count = s.ReadInteger();
+    s.CheckCount(count, 5);
+    for (int32_t i = 0; i < count; ++i) {
+      s.ReadCardinal();
+      SkipTaggedValue(s);
+    }
+  }
+}
+
 }  // namespace
 
 HQZ_DEFINE_CLASS(TCustomDatE, TDatObject)
-HQZ_DEFINE_CLASS(TDatEo, TCustomDatE, .Code = 0x04000269)
+HQZ_DEFINE_CLASS(TDatEo0, TCustomDatE)
+HQZ_DEFINE_CLASS(TDatEo, TDatEo0, .Code = 0x04000269)
 HQZ_DEFINE_CLASS(TDatEcerH, TCustomDatE, .Code = 0x0400026E)
 HQZ_DEFINE_CLASS(TDatEcerC, TCustomDatE, .Code = 0x04000271)
 
@@ -181,6 +202,121 @@ void TCustomDatE::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
         &TCustomDatE::Qhfcor_J, &TCustomDatE::QvMechfcor_J, &TCustomDatE::QInffcor_J, &TCustomDatE::Qmechinffcor_J,
         &TCustomDatE::L, &TCustomDatE::L_SToolsSet})
     d.*m = this->*m;
+}
+
+// ---- TDatEo0 ----
+
+void TDatEo0::Publish(TPropertyTable& t) {
+  using E = TDatEo0;
+  t.Add(FieldProp<&E::D_Nres>("D_Nres", TPropKind::Integer));
+  t.Add(FieldProp<&E::D_ForNres>("D_ForNres", TPropKind::String));
+  t.Add(FieldProp<&E::D_ResHG>("D_ResHG", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForResHG>("D_ForResHG", TPropKind::String));
+  t.Add(FieldProp<&E::D_ResHWHG>("D_ResHWHG", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForResHWHG>("D_ForResHWHG", TPropKind::String));
+  t.Add(FieldProp<&E::D_QlightChild>("D_QlightChild", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQlightChild>("D_ForQlightChild", TPropKind::String));
+  t.Add(FieldProp<&E::D_FlatsWithChild>("D_FlatsWithChild", TPropKind::Integer));
+}
+
+const TDatEo0* TDatEo0::GetParentEo() const {
+  TCustomDatBuildPart* owner = OwnerPart();
+  if (!owner) return nullptr;
+  for (TCustomDatBuildPart* p = owner->GetParentBuildPart(); p; p = p->GetParentBuildPart()) {
+    const auto* part = dynamic_cast<const TDatBuildPartWithE*>(p);
+    if (part && part->HasEnergy() && !p->IsFloor() && !p->IsRoomGroup())
+      return dynamic_cast<const TDatEo0*>(part->Eo());
+  }
+  const auto* building = dynamic_cast<const TDatBuildPartWithE*>(BuildPartGlobals().Building);
+  if (!building || building == owner) return nullptr;
+  return dynamic_cast<const TDatEo0*>(building->Eo());
+}
+
+int32_t TDatEo0::FlatsWithChild() const {
+  if (!IsNoValueInt(D_FlatsWithChild)) return D_FlatsWithChild;
+  const TDatEo0* parent = GetParentEo();
+  return parent ? parent->FlatsWithChild() : 1;
+}
+
+void TDatEo0::SetD_ForNres(const std::string& text) {
+  std::string trimmed = TrimStr(text);
+  if (trimmed != D_ForNres) D_ForNres = std::move(trimmed);
+}
+
+// ---- TDatEo ----
+
+void TDatEo::Publish(TPropertyTable& t) {
+  using E = TDatEo;
+  t.Add(FieldProp<&E::D_Nflat50>("D_Nflat50", TPropKind::Integer));
+  t.Add(FieldProp<&E::D_ForNflat50>("D_ForNflat50", TPropKind::String));
+  t.Add(FieldProp<&E::D_Nflat50_100>("D_Nflat50_100", TPropKind::Integer));
+  t.Add(FieldProp<&E::D_ForNflat50_100>("D_ForNflat50_100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Nflat100>("D_Nflat100", TPropKind::Integer));
+  t.Add(FieldProp<&E::D_ForNflat100>("D_ForNflat100", TPropKind::String));
+  t.Add(FieldProp<&E::D_NflatChild>("D_NflatChild", TPropKind::Integer));
+  t.Add(FieldProp<&E::D_ForNflatChild>("D_ForNflatChild", TPropKind::String));
+  t.Add(FieldProp<&E::D_QHW50>("D_QHW50", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQHW50>("D_ForQHW50", TPropKind::String));
+  t.Add(FieldProp<&E::D_QHW50_100>("D_QHW50_100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQHW50_100>("D_ForQHW50_100", TPropKind::String));
+  t.Add(FieldProp<&E::D_QHW100>("D_QHW100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQHW100>("D_ForQHW100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qc50>("D_Qc50", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQc50>("D_ForQc50", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qc50_100>("D_Qc50_100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQc50_100>("D_ForQc50_100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qc100>("D_Qc100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQc100>("D_ForQc100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qlight50>("D_Qlight50", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQlight50>("D_ForQlight50", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qlight50_100>("D_Qlight50_100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQlight50_100>("D_ForQlight50_100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qlight100>("D_Qlight100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQlight100>("D_ForQlight100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qel50>("D_Qel50", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQel50>("D_ForQel50", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qel50_100>("D_Qel50_100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQel50_100>("D_ForQel50_100", TPropKind::String));
+  t.Add(FieldProp<&E::D_Qel100>("D_Qel100", TPropKind::Float));
+  t.Add(FieldProp<&E::D_ForQel100>("D_ForQel100", TPropKind::String));
+}
+
+void TDatEo::Store(TObjectStream& s) const {
+  if (const auto& store = BuildPartGlobals().StoreEoInputs) {
+    store(s, const_cast<TDatEo&>(*this));
+    return;
+  }
+  s.WriteInteger(0);
+  s.WriteInteger(0);
+}
+
+void TDatEo::Load(TObjectStream& s) {
+  if (const auto& load = BuildPartGlobals().LoadEoInputs)
+    load(s, *this);
+  else
+    SkipRecordValues(s);
+}
+
+void TDatEo::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TCustomDatE::GetCopy(dest);
+  auto* d = dynamic_cast<TDatEo*>(dest.get());
+  if (!d) return;
+  for (int32_t TDatEo::*m : std::initializer_list<int32_t TDatEo::*>{&TDatEo::D_Nres, &TDatEo::D_FlatsWithChild, &TDatEo::D_Nflat50, &TDatEo::D_Nflat50_100,
+                             &TDatEo::D_Nflat100, &TDatEo::D_NflatChild})
+    d->*m = this->*m;
+  for (double TDatEo::*m : std::initializer_list<double TDatEo::*>{&TDatEo::D_ResHG, &TDatEo::D_ResHWHG, &TDatEo::D_QlightChild, &TDatEo::D_QHW50,
+                            &TDatEo::D_QHW50_100, &TDatEo::D_QHW100, &TDatEo::D_Qc50, &TDatEo::D_Qc50_100,
+                            &TDatEo::D_Qc100, &TDatEo::D_Qlight50, &TDatEo::D_Qlight50_100, &TDatEo::D_Qlight100,
+                            &TDatEo::D_Qel50, &TDatEo::D_Qel50_100, &TDatEo::D_Qel100})
+    d->*m = this->*m;
+  for (std::string TDatEo::*m :
+       std::initializer_list<std::string TDatEo::*>{&TDatEo::D_ForNres, &TDatEo::D_ForResHG, &TDatEo::D_ForResHWHG, &TDatEo::D_ForQlightChild,
+        &TDatEo::D_ForNflat50, &TDatEo::D_ForNflat50_100, &TDatEo::D_ForNflat100, &TDatEo::D_ForNflatChild,
+        &TDatEo::D_ForQHW50, &TDatEo::D_ForQHW50_100, &TDatEo::D_ForQHW100, &TDatEo::D_ForQc50,
+        &TDatEo::D_ForQc50_100, &TDatEo::D_ForQc100, &TDatEo::D_ForQlight50, &TDatEo::D_ForQlight50_100,
+        &TDatEo::D_ForQlight100, &TDatEo::D_ForQel50, &TDatEo::D_ForQel50_100, &TDatEo::D_ForQel100})
+    d->*m = this->*m;
 }
 
 double TDatEcerH::Cm() const { return OwnerPart() ? OwnerPart()->CMH : kNoValueFloat; }

@@ -4,13 +4,13 @@
 // component types, 17 walls and floors on the ground, 18 ventilation, 19 the
 // total), the year totals in J and the season length.
 //
-// TDatEo (seasonal demand) stands in here for the class of the energy
-// module, which adds its inputs and its monthly step. TDatEcerH and TDatEcerC
+// TDatEo0 and TDatEo hold the inputs of the seasonal demand. TDatEcerH and TDatEcerC
 // are the certificate's monthly heating and cooling balance; they store no
 // inputs, their project record is the class id alone.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "catalogs/physics/building/bc_base.h"
 #include "core/objects/dat_object.h"
@@ -122,9 +122,90 @@ class TCustomDatE : public TDatObject {
   TCustomDatBuildPart* owner_ = nullptr;  // not owned
 };
 
-// The seasonal heating demand of a part.
-class TDatEo : public TCustomDatE {
+// The seasonal heating demand: the per-resident inputs, each a stored value
+// D_X and a formula text D_ForX; a blank value takes the parent's, at the
+// top a fixed default.
+class TDatEo0 : public TCustomDatE {
+  HQZ_CLASS(TDatEo0)
+ public:
+  static void Publish(TPropertyTable& t);
+
+  int32_t D_Nres = kNoValueInt;
+  double D_ResHG = kNoValueFloat, D_ResHWHG = kNoValueFloat, D_QlightChild = kNoValueFloat;
+  // 0 flats without, 1 with children; no value takes the parent's.
+  int32_t D_FlatsWithChild = kNoValueInt;
+  std::string D_ForNres, D_ForResHG, D_ForResHWHG, D_ForQlightChild;
+  // The residents counted by the calculation run from the room groups below.
+  int32_t CalcNres = kNoValueInt;
+
+  // The Eo of the nearest energy-bearing part above the owner that is
+  // neither a floor nor a room group, else the building's; none for the
+  // building's own.
+  const TDatEo0* GetParentEo() const;
+  virtual int32_t Nres() const { return D_Nres; }
+  double ResHG() const { return Inherited(&TDatEo0::D_ResHG, &TDatEo0::ResHG, 65); }
+  double ResHWHG() const { return Inherited(&TDatEo0::D_ResHWHG, &TDatEo0::ResHWHG, 15); }
+  double QlightChild() const { return Inherited(&TDatEo0::D_QlightChild, &TDatEo0::QlightChild, 45); }
+  int32_t FlatsWithChild() const;
+  void SetD_ForNres(const std::string& text);
+
+ protected:
+  // The stored value, else the parent's effective one, else Fixed.
+  template <class C>
+  double Inherited(double C::*stored, double (C::*effective)() const, double fixed) const {
+    const auto& self = static_cast<const C&>(*this);
+    if (!IsNoValueFloat(self.*stored)) return self.*stored;
+    const auto* parent = dynamic_cast<const C*>(GetParentEo());
+    return parent ? (parent->*effective)() : fixed;
+  }
+};
+
+// The seasonal demand of an energy-bearing part: adds the per-flat inputs
+// of three flat-size classes (up to 50 m2, 50 to 100 m2, over 100 m2).
+class TDatEo : public TDatEo0 {
   HQZ_CLASS(TDatEo)
+ public:
+  static void Publish(TPropertyTable& t);
+
+  int32_t D_Nflat50 = kNoValueInt, D_Nflat50_100 = kNoValueInt, D_Nflat100 = kNoValueInt,
+          D_NflatChild = kNoValueInt;
+  double D_QHW50 = kNoValueFloat, D_QHW50_100 = kNoValueFloat, D_QHW100 = kNoValueFloat;
+  double D_Qc50 = kNoValueFloat, D_Qc50_100 = kNoValueFloat, D_Qc100 = kNoValueFloat;
+  double D_Qlight50 = kNoValueFloat, D_Qlight50_100 = kNoValueFloat, D_Qlight100 = kNoValueFloat;
+  double D_Qel50 = kNoValueFloat, D_Qel50_100 = kNoValueFloat, D_Qel100 = kNoValueFloat;
+  std::string D_ForNflat50, D_ForNflat50_100, D_ForNflat100, D_ForNflatChild;
+  std::string D_ForQHW50, D_ForQHW50_100, D_ForQHW100, D_ForQc50, D_ForQc50_100, D_ForQc100;
+  std::string D_ForQlight50, D_ForQlight50_100, D_ForQlight100, D_ForQel50, D_ForQel50_100, D_ForQel100;
+  // The flats counted by the calculation run from the room groups below.
+  int32_t CalcNflat50 = kNoValueInt, CalcNflat50_100 = kNoValueInt, CalcNflat100 = kNoValueInt,
+          CalcNflatChild = kNoValueInt;
+
+  int32_t Nres() const override { return Counted(D_Nres, CalcNres); }
+  int32_t Nflat50() const { return Counted(D_Nflat50, CalcNflat50); }
+  int32_t Nflat50_100() const { return Counted(D_Nflat50_100, CalcNflat50_100); }
+  int32_t Nflat100() const { return Counted(D_Nflat100, CalcNflat100); }
+  int32_t NflatChild() const { return Counted(D_NflatChild, CalcNflatChild); }
+  double QHW50() const { return Inherited(&TDatEo::D_QHW50, &TDatEo::QHW50, 25); }
+  double QHW50_100() const { return Inherited(&TDatEo::D_QHW50_100, &TDatEo::QHW50_100, 25); }
+  double QHW100() const { return Inherited(&TDatEo::D_QHW100, &TDatEo::QHW100, 25); }
+  double Qc50() const { return Inherited(&TDatEo::D_Qc50, &TDatEo::Qc50, 110); }
+  double Qc50_100() const { return Inherited(&TDatEo::D_Qc50_100, &TDatEo::Qc50_100, 110); }
+  double Qc100() const { return Inherited(&TDatEo::D_Qc100, &TDatEo::Qc100, 110); }
+  double Qlight50() const { return Inherited(&TDatEo::D_Qlight50, &TDatEo::Qlight50, 15); }
+  double Qlight50_100() const { return Inherited(&TDatEo::D_Qlight50_100, &TDatEo::Qlight50_100, 30); }
+  double Qlight100() const { return Inherited(&TDatEo::D_Qlight100, &TDatEo::Qlight100, 45); }
+  double Qel50() const { return Inherited(&TDatEo::D_Qel50, &TDatEo::Qel50, 95); }
+  double Qel50_100() const { return Inherited(&TDatEo::D_Qel50_100, &TDatEo::Qel50_100, 95); }
+  double Qel100() const { return Inherited(&TDatEo::D_Qel100, &TDatEo::Qel100, 95); }
+
+  // The project record: the values of the energy-need module's records for
+  // this object, after the class id.
+  void Store(TObjectStream& s) const override;
+  void Load(TObjectStream& s) override;
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+
+ private:
+  static int32_t Counted(int32_t stored, int32_t calculated) { return IsNoValueInt(stored) ? calculated : stored; }
 };
 
 // The certificate's monthly heating balance: every row a certificate heating row.

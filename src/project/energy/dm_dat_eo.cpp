@@ -47,9 +47,21 @@ TDM_DatEo::TDM_DatEo() : slot_(ProjectModules().Energy, *this) {
   BuildData();
   BuildData2025();
   Clear();
+  TBuildPartGlobals& globals = BuildPartGlobals();
+  globals.StoreEoInputs = [this](TObjectStream& s, TStreamableObject& eo) {
+    data2025_->StoreValuesOf(s, &eo);
+    data13790_->StoreValuesOf(s, &eo);
+  };
+  globals.LoadEoInputs = [this](TObjectStream& s, TStreamableObject& eo) {
+    data2025_->LoadValuesOf(s, &eo, false, false);
+    data13790_->LoadValuesOf(s, &eo, false, false);
+  };
 }
 
 TDM_DatEo::~TDM_DatEo() {
+  TBuildPartGlobals& globals = BuildPartGlobals();
+  globals.StoreEoInputs = nullptr;
+  globals.LoadEoInputs = nullptr;
   if (g_module == this) g_module = nullptr;
 }
 

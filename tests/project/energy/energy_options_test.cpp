@@ -33,24 +33,6 @@
 
 namespace hqz::test {
 
-// A seasonal-demand object with two of the PN-B-02025 inputs, as the energy
-// module's class will publish them.
-class TEoWithInputs : public TDatEo {
-  HQZ_CLASS(TEoWithInputs)
- public:
-  static void Publish(TPropertyTable& t) {
-    using E = TEoWithInputs;
-    t.Add(FieldProp<&E::D_Nres>("D_Nres", TPropKind::Integer));
-    t.Add(FieldProp<&E::D_ForNres>("D_ForNres", TPropKind::String));
-    t.Add(FieldProp<&E::D_ResHG>("D_ResHG", TPropKind::Float));
-    t.Add(FieldProp<&E::D_ForResHG>("D_ForResHG", TPropKind::String));
-  }
-  int32_t D_Nres = kNoValueInt;
-  std::string D_ForNres;
-  double D_ResHG = kNoValueFloat;
-  std::string D_ForResHG;
-};
-HQZ_DEFINE_CLASS(TEoWithInputs, TDatEo)
 
 namespace {
 
@@ -273,9 +255,8 @@ TEST_F(TEnergyTest, TheStationFieldsOfTheDataInForceAreShown) {
 }
 
 TEST_F(TEnergyTest, TheInputsOfTheLinkedSeasonalDemandObjectAreBoundByName) {
-  building->SetEo(std::make_unique<TEoWithInputs>());
   energy->LinkToBuilding();
-  auto* eo = ClassCast<TEoWithInputs>(building->Eo());
+  auto* eo = ClassCast<TDatEo>(building->Eo());
   ASSERT_NE(eo, nullptr);
   EXPECT_EQ(energy->GetCurrentEo(), eo);
   TCustomQKField* residents = energy->Field("PF_Nres");
@@ -287,6 +268,12 @@ TEST_F(TEnergyTest, TheInputsOfTheLinkedSeasonalDemandObjectAreBoundByName) {
   energy->Field("PF_ResHG")->SetAsString("70");
   EXPECT_EQ(eo->D_ResHG, 70);
   EXPECT_EQ(residents->GetDisplayText(), "12");
+  // Every input of the record reaches a property of the object.
+  energy->Field("PF_Qc50_100")->SetAsString("120");
+  EXPECT_EQ(eo->D_Qc50_100, 120);
+  EXPECT_EQ(eo->Qc50_100(), 120);
+  energy->Field("PF_Nflat100")->SetAsString("3");
+  EXPECT_EQ(eo->Nflat100(), 3);
   // The building offers flats with and without children, with children by default.
   auto* flats = static_cast<TCustomLookUpField*>(energy->Field("PF_FlatsWithChild"));
   EXPECT_EQ(flats->GetLookUp(), static_cast<TCustomLookUp*>(energy->SLUp_BuildingFlatsWithChild));
@@ -296,6 +283,33 @@ TEST_F(TEnergyTest, TheInputsOfTheLinkedSeasonalDemandObjectAreBoundByName) {
   EXPECT_TRUE(residents->GetVisible());
   energy->PF_CalcMode->SetAsInteger(kCalcModeZones);
   EXPECT_FALSE(residents->GetVisible());
+}
+
+TEST_F(TEnergyTest, TheInputsOfASeasonalDemandObjectTravelWithItsProjectRecordAndItsCopy) {
+  energy->LinkToBuilding();
+  energy->Field("PF_Nres")->SetAsString("12");
+  energy->Field("PF_QHW100")->SetAsString("30");
+  auto* eo = ClassCast<TDatEo>(building->Eo());
+  ASSERT_NE(eo, nullptr);
+  eo->D_ForQel50 = "2*40";
+  auto stream = TObjectStream::CreateMemory();
+  stream->Put(*eo);
+  const std::string bytes = stream->MemoryData();
+
+  auto read = TObjectStream::CreateMemory(bytes);
+  std::unique_ptr<TDatEo> loaded = read->GetAs<TDatEo>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->D_Nres, 12);
+  EXPECT_EQ(loaded->D_QHW100, 30);
+  EXPECT_EQ(loaded->D_ForQel50, "2*40");
+  EXPECT_TRUE(IsNoValueFloat(loaded->D_Qc50));
+
+  std::unique_ptr<TStreamableObject> copy;
+  eo->GetCopy(copy);
+  auto& copied = static_cast<TDatEo&>(*copy);
+  EXPECT_EQ(copied.D_Nres, 12);
+  EXPECT_EQ(copied.D_QHW100, 30);
+  EXPECT_EQ(copied.D_ForQel50, "2*40");
 }
 
 TEST_F(TEnergyTest, TheEnergyCheckRunsOnlyWhileEIsCalculatedAndNamesAMissingStation) {
