@@ -509,6 +509,12 @@ TEST_F(SampleProjects, TheReadmesBatchCommandCalculatesEveryOne) {
   EXPECT_EQ(test::ReadFileBytes(Folder() + "/HQZ.log"), log);
 }
 
+// The two sample projects the generator writes, with their norms.
+const struct {
+  const char* Sample;
+  int Norm;
+} kSampleProjects[] = {{"dom_1", kEN12831}, {"dom_2", kPNB03406}};
+
 // Every room of the house in the results file against the hand computation:
 // the temperature (the garage's from its balance) within 0.05 K and the
 // design heat load within 0.5 % (the garage's, nothing in balance, within
@@ -517,11 +523,7 @@ TEST_F(SampleProjects, TheResultsHoldTheRoomsLoadsWorkedOutByHand) {
   ASSERT_TRUE(finished_) << errors_;
   ASSERT_EQ(psi_.size(), std::size(kDefaultBridges)) << "a default bridge missing from the catalogue";
   ASSERT_EQ(lambda_.size(), 6u) << "a layer's material missing from the catalogue";
-  const struct {
-    const char* Sample;
-    int Norm;
-  } projects[] = {{"dom_1", kEN12831}, {"dom_2", kPNB03406}};
-  for (const auto& project : projects) {
+  for (const auto& project : kSampleProjects) {
     SCOPED_TRACE(project.Sample);
     const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
     const THandLoads hand(project.Norm, psi_, lambda_);
@@ -558,11 +560,7 @@ TEST_F(SampleProjects, EveryHeatedRoomsRadiatorCoversItsLoad) {
   const double ts = radTs_, tr = radTs_ - raddT_;
   EXPECT_EQ(ts, 80);
   EXPECT_EQ(tr, 60);
-  const struct {
-    const char* Sample;
-    int Norm;
-  } projects[] = {{"dom_1", kEN12831}, {"dom_2", kPNB03406}};
-  for (const auto& project : projects) {
+  for (const auto& project : kSampleProjects) {
     SCOPED_TRACE(project.Sample);
     const std::string bytes = test::ReadFileBytes(Folder() + "/" + project.Sample + ".hxr");
     const THandLoads hand(project.Norm, psi_, lambda_);
