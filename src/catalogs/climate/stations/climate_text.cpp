@@ -22,11 +22,11 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// A leading "+" is allowed, as the files' writers give it; std::from_chars
-// takes only "-".
 // The text of a refused field as a message shows it: a long one cut.
 std::string_view Shown(std::string_view text) { return text.substr(0, 40); }
 
+// A leading "+" is allowed, as the files' writers give it; std::from_chars
+// takes only "-".
 std::string_view WithoutPlus(std::string_view s) {
   if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
   return s;

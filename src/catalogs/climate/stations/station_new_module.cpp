@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalog/cats/cat_collection.h"
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/climate/stations/station_fields.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "core/base/codepage.h"
-#include "core/base/exception.h"
 #include "core/messages/message_box.h"
 #include "core/stream/file_errors.h"
 #include "core/text/cp1250_literal.h"
@@ -23,11 +23,6 @@ namespace {
 
 // The squared distance on the map beyond which no station is near.
 constexpr double kNearestLimit = 200;
-
-std::string ReasonOf(const std::exception& e) {
-  const auto* own = dynamic_cast<const Exception*>(&e);
-  return own ? own->Message() : std::string(e.what());
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ TDM_CatStMeteoNew::TDM_CatStMeteoNew() {
     try {
       item = ImportStation();
     } catch (const std::exception& e) {
-      ShowError(ReasonOf(e));
+      ShowError(CatalogueErrorText(e));
     }
   };
   lookUp_ = CreateComponent<TCatLookUp>("LookUp");
