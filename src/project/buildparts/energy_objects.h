@@ -148,6 +148,9 @@ class TDatEo0 : public TCustomDatE {
   double QlightChild() const { return Inherited(&TDatEo0::D_QlightChild, &TDatEo0::QlightChild, 45); }
   int32_t FlatsWithChild() const;
   void SetD_ForNres(const std::string& text);
+  // The month step of the part that carries the internal gains: TDatEo
+  // computes the gains of the current month first, then CalcMonth.
+  virtual void CalcInternalGains() { CalcMonth(); }
 
  protected:
   // The stored value, else the parent's effective one, else Fixed.

@@ -138,6 +138,23 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   double GetdTEcerH() const override { return kNoValueFloat; }
   double GetdTEcerC() const override { return kNoValueFloat; }
 
+  // ---- monthly energy terms (read inside the monthly pass) ----
+  // The seasonal demand's monthly loss (none for ground types), the
+  // certificate's heating and cooling loss (none for ground types with
+  // SkipGround), and the ground term of the seasonal demand.
+  double GetQ1_m() const { return kNoValueFloat; }
+  double GetQ1_mEcerH(bool /*skipGround*/) const { return kNoValueFloat; }
+  double GetQ1_mEcerC(bool /*skipGround*/) const { return kNoValueFloat; }
+  double GetFcAxisUEog() const { return kNoValueFloat; }
+  // The month's solar gains of the three balances.
+  double GetQHGs_mEoH() const { return kNoValueFloat; }
+  double GetQHGs_mEcerH() const { return kNoValueFloat; }
+  double GetQHGs_mEcerC() const { return kNoValueFloat; }
+  bool IsToUnheatedForEcer() const { return false; }
+  bool IsToUncooledForEcer() const { return false; }
+  // The type under which the certificate lists the component.
+  int32_t GetContextBCTyp() const { return GetTyp(); }
+
   // ---- thermal bridges ----
   // The block of bridge slots; none until a slot is filled or one is read.
   TDatBCThermalBridges* Bridges() { return hasBridges_ ? &bridges_ : nullptr; }

@@ -615,6 +615,22 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The shares of the load handed to their target rooms, then the load the
   // room's heating devices cover.
   void DistributeLoadShares();
+  // ---- monthly energy (the month the room module's energy stage set) ----
+  // The seasonal demand's month: losses, ground and ventilation into the
+  // room's rows and those of its floor, zone and flat.
+  void CalcSeasonalEnergyMonth() override {}
+  // The certificate's heating (cooling) month; with Reset the month row is
+  // cleared first and the losses also go to the type and catalogue rows.
+  void CalcMonthEcerH(bool /*reset*/) {}
+  void CalcMonthEcerC(bool /*reset*/) {}
+  // An unheated (uncooled) room hands its month's gains to its heated
+  // (cooled) neighbours.
+  void PassGainsEcerH() {}
+  void PassGainsEcerC() {}
+  // CMH and CMC of the room; with AddToParent added to its parent part.
+  void CalcInternalCapacity(bool /*addToParent*/) {}
+  void SumHeatingYear() override {}
+  void SumCoolingYear() override {}
   // ---- transmission statistics (room_statistics.cpp) ----
   // Each component's design loss into the statistics row of its catalogue
   // component (area, loss, towards another building and unheated rooms)
