@@ -1,14 +1,19 @@
 #pragma once
-// The month the calculation run is in, as the room components and their
-// bridges read it for their monthly terms. The monthly energy pass sets it
-// before each month (its length in seconds); outside that pass it has no
-// value and every monthly term has none.
+// The month the calculation run is in, as the room components, their
+// bridges, air items and the room read it for their monthly terms. The
+// monthly energy pass sets it before each month (the month's outdoor
+// temperatures are BuildPartGlobals().MonthTeH/MonthTeC); outside that pass
+// it has no value and every monthly term has none.
 #include "core/values/no_value.h"
 
 namespace hqz {
 
 struct TComponentMonth {
-  double Seconds = kNoValueFloat;
+  // The month's length in seconds and in hours.
+  double Seconds = kNoValueFloat, Hours = kNoValueFloat;
+  // The cooling balance: the external air minus the sky temperature, and the
+  // radiative heat-transfer coefficient 4σT³ at their mean, W/(m2 K).
+  double DTsky = kNoValueFloat, Hr = kNoValueFloat;
 };
 
 TComponentMonth& ComponentMonth();
