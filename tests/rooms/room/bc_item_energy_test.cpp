@@ -162,6 +162,34 @@ TEST_F(ComponentEnergy, AWindowsApertureAndItsGainsOfTheMonth) {
   EXPECT_TRUE(IsNoValueFloat(entry.GetQHGs_mEcerC()));
 }
 
+// A window without an area has no coefficients, whatever an earlier call left.
+TEST_F(ComponentEnergy, AWindowWithoutAnAreaHasNoCoefficients) {
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  TDatBCItem_InRoom& entry = Add(room, "OKG", 1, 2, 4);
+  TDatBCItem& window = *entry.Component();
+  window.CalcSolarCoefficients();
+  ASSERT_FALSE(IsNoValueFloat(window.GetRsky()));
+  window.D_L_F = kNoValueFloat;
+  Edited();
+  window.CalcSolarCoefficients();
+  for (const double v : {window.GetHQT(), window.GetHEo(), window.GetHEcer(), window.GetAsolEo(),
+                         window.GetAsolEcerH(), window.GetAsolEcerC(), window.GetRsky()})
+    EXPECT_TRUE(IsNoValueFloat(v));
+  EXPECT_TRUE(IsNoValueFloat(entry.GetQHGs_mEcerC()));
+}
+
+// A window without a compass orientation (none typed) gets no sun but
+// still radiates to the sky.
+TEST_F(ComponentEnergy, AWindowWithoutAnOrientationGetsNoSun) {
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  TDatBCItem_InRoom& entry = Add(room, "OKG", 1, 2, kNoValueInt);
+  entry.Component()->CalcSolarCoefficients();
+  const double rsky = kRse * 2 * kU * 0.9;
+  EXPECT_DOUBLE_EQ(entry.GetQHGs_mEoH(), 0);
+  EXPECT_DOUBLE_EQ(entry.GetQHGs_mEcerH(), 0);
+  EXPECT_NEAR(entry.GetQHGs_mEcerC(), -Fr(90) * rsky * kHr * kDTsky * kSeconds, 1e-6);
+}
+
 // With the certificate's opaque gains the sun also warms the frame of a
 // window and the outer surface of a wall that takes them (12 m2 facing
 // south in a room of Z 0.9), and both radiate to the sky by their parts.
@@ -254,6 +282,27 @@ TEST_F(ComponentEnergy, TheMonthsTemperaturesAndLosses) {
   BuildPartGlobals().MonthTeH = 8;
   EXPECT_DOUBLE_EQ(inner.GetTeEoH(), 8);
   EXPECT_DOUBLE_EQ(outer.GetTeEoH(), 8);
+}
+
+// Under PN-B-03406 a room 6 m high with heating type 1 (gradient 0.75 K/m)
+// adds its gradient to the seasonal difference of what faces the outside:
+// (6 - 4) x 0.75 for a roof, half of it for a wall facing south, nothing
+// behind an internal wall.
+TEST_F(ComponentEnergy, ATallRoomAddsItsGradientToTheOutsideOnly) {
+  SetNorm(0);
+  TDatRoom& room = AddRoom("P1", 20, 20);
+  room.D_Hs = 6, room.D_ForHs = "6";
+  Edited();
+  TDatBCItem_InRoom& roof = Add(room, "DACH1", 20, kNoValueFloat, 8);
+  TDatBCItem_InRoom& wall = Add(room, "SZ1", 4, 3, 4);
+  TDatBCItem_InRoom& inner = Add(room, "SW1", 4, 3, 9);
+  inner.SetD_ForTeH("T=5");
+  Edited();
+  const double full = (6 - 4) * 0.75;
+  EXPECT_NEAR(roof.GetdTEoH(), 20 - kTmH + full, 1e-12);
+  EXPECT_NEAR(wall.GetdTEoH(), 20 - kTmH + full / 2, 1e-12);
+  EXPECT_NEAR(inner.GetdTEoH(), 20 - 5, 1e-12);
+  EXPECT_NEAR(inner.GetdTH(), 20 - 5 + full / 2, 1e-12);  // the design difference corrects it
 }
 
 // A wall towards a neighbouring building that may be unheated (heat-off
