@@ -62,7 +62,7 @@ double GroundSideTe(double ti, int32_t typ) {
 
 const TDatRoom* RoomOf(IComponentRoom* room) { return room ? ClassCast<TDatRoom>(room->RoomObject()) : nullptr; }
 
-// The month of the monthly pass, 1..12; 0 outside it.
+// The monthly pass is in one of the months 1..12.
 bool InAMonth() {
   const int32_t month = BuildPartGlobals().CalcMonth;
   return month >= 1 && month <= 12;
@@ -260,8 +260,7 @@ bool TDatBCItem_InRoom::IsToUnheatedForEcer() const {
   if (component_->HasReductionFactor()) return true;
   if (const IComponentRoom* other = GetNeighbourRoom(); other && !other->RoomIsHeated()) return true;
   const TDM_DatECer* cert = DM_DatECer();
-  return GetHeatOffType() == kHeatOffOtherBuilding && cert &&
-         cert->PF_CalcEcerOtherBuildingAsUnheated->GetAsBoolean();
+  return GetHeatOffType() == kHeatOffOtherBuilding && cert && cert->PF_CalcEcerOtherBuildingAsUnheated->GetAsBoolean();
 }
 
 bool TDatBCItem_InRoom::IsToUncooledForEcer() const {
@@ -270,8 +269,7 @@ bool TDatBCItem_InRoom::IsToUncooledForEcer() const {
   if (IComponentRoom* other = GetNeighbourRoom())
     if (const TDatRoom* room = RoomOf(other); room && !room->IsCooledForEcer()) return true;
   const TDM_DatECer* cert = DM_DatECer();
-  return GetHeatOffType() == kHeatOffOtherBuilding && cert &&
-         cert->PF_CalcEcerOtherBuildingAsUncooled->GetAsBoolean();
+  return GetHeatOffType() == kHeatOffOtherBuilding && cert && cert->PF_CalcEcerOtherBuildingAsUncooled->GetAsBoolean();
 }
 
 int32_t TDatBCItem_InRoom::GetContextBCTyp() const {

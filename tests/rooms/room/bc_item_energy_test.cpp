@@ -15,6 +15,7 @@
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/physics/building/bc_types.h"
+#include "core/objects/properties.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
@@ -172,8 +173,8 @@ TEST_F(ComponentEnergy, AWindowWithoutAnAreaHasNoCoefficients) {
   window.D_L_F = kNoValueFloat;
   Edited();
   window.CalcSolarCoefficients();
-  for (const double v : {window.GetHQT(), window.GetHEo(), window.GetHEcer(), window.GetAsolEo(),
-                         window.GetAsolEcerH(), window.GetAsolEcerC(), window.GetRsky()})
+  for (const double v : {window.GetHQT(), window.GetHEo(), window.GetHEcer(), window.GetAsolEo(), window.GetAsolEcerH(),
+                         window.GetAsolEcerC(), window.GetRsky()})
     EXPECT_TRUE(IsNoValueFloat(v));
   EXPECT_TRUE(IsNoValueFloat(entry.GetQHGs_mEcerC()));
 }
@@ -221,8 +222,7 @@ TEST_F(ComponentEnergy, OpaqueGainsOfTheCertificate) {
   window.CalcSolarCoefficients();
   const double a = 2, glass = 0.7, frame = 0.3, g = 0.6;
   EXPECT_NEAR(window.GetRsky(), a * kU * kRse * 0.9 * glass + a * kU * kRse * emis * frame, 1e-12);
-  EXPECT_NEAR(window.GetAsolEcerC(),
-              a * g * z * glass * 3600 + a * z * absorb * kRse * kU * frame * 3600, 1e-9);
+  EXPECT_NEAR(window.GetAsolEcerC(), a * g * z * glass * 3600 + a * z * absorb * kRse * kU * frame * 3600, 1e-9);
   EXPECT_NEAR(window.GetAsolEo(), 2721.6, 1e-9);
 }
 
@@ -278,6 +278,14 @@ TEST_F(ComponentEnergy, TheMonthsTemperaturesAndLosses) {
     expectValue(e.GetQ1_mEcerC(true), groundTyp ? kNoValueFloat : c.A * kU * (tiC - c.TeEcerC) * kSeconds,
                 "Q1_mEcerC skipping the ground");
   }
+  // The room's component record reads them by name.
+  for (const char* name : {"TeEoH", "TeEcerH", "TeEcerC", "dTEoH", "dTEcerH", "dTEcerC", "Q1_m", "FcAxisUEog",
+                           "QHGs_mEoH", "QHGs_mEcerH", "QHGs_mEcerC", "ContextBCTyp"})
+    EXPECT_TRUE(IsPublishedProp(TDatBCItem_InRoom::StaticClass(), name)) << name;
+  EXPECT_NEAR(GetPropValue(outer, "Q1_m").AsFloat(), 12 * kU * (ti - kTmH) * kSeconds, 1e-6);
+  EXPECT_NEAR(GetPropValue(floor, "FcAxisUEog").AsFloat(), kU * 10, 1e-12);
+  EXPECT_NEAR(GetPropValue(ground, "TeEcerH").AsFloat(), te, 1e-12);
+  EXPECT_EQ(GetPropValue(outer, "ContextBCTyp").AsInteger(), bcSZ);
   // A month warmer than the room behind an internal wall raises it.
   BuildPartGlobals().MonthTeH = 8;
   EXPECT_DOUBLE_EQ(inner.GetTeEoH(), 8);
