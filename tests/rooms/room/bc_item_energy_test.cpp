@@ -157,6 +157,14 @@ TEST_F(ComponentEnergy, AWindowsApertureAndItsGainsOfTheMonth) {
   EXPECT_NEAR(entry.GetQHGs_mEoH(), west * 2721.6, 1e-6);
   EXPECT_NEAR(entry.GetQHGs_mEcerH(), west * 2721.6, 1e-6);
   EXPECT_NEAR(entry.GetQHGs_mEcerC(), west * 2721.6 - Fr(90) * rsky * kHr * kDTsky * kSeconds, 1e-6);
+  // Tilted by 60°: the energy-need station's 60° value; the certificate's
+  // vertical one times its tilt factor for the west at 60°, 1.2.
+  SetTilt(entry, 60);
+  window.CalcSolarCoefficients();
+  EXPECT_EQ(window.GetTiltClass(), 3);
+  EXPECT_NEAR(entry.GetQHGs_mEoH(), Irradiation(3, 1, 6) * 2721.6, 1e-6);
+  EXPECT_NEAR(entry.GetQHGs_mEcerH(), west * 1.2 * 2721.6, 1e-6);
+  EXPECT_NEAR(entry.GetQHGs_mEcerC(), west * 1.2 * 2721.6 - Fr(60) * rsky * kHr * kDTsky * kSeconds, 1e-6);
   // Outside a month of the pass no gain.
   BuildPartGlobals().CalcMonth = 0;
   EXPECT_TRUE(IsNoValueFloat(entry.GetQHGs_mEoH()));
@@ -385,7 +393,10 @@ TEST_F(ComponentEnergy, UnheatedAndUncooledNeighboursAndTheContextType) {
 TEST_F(ComponentEnergy, TheContextTypesOfWindowsAndCeilings) {
   TDatRoom& room = AddRoom("P1", 20, 20);
   TDatRoom& unheated = AddRoom("P2", 20);
+  // A window in a vertical wall, tilted by its own tilt.
+  TDatBCItem_InRoom& wall = Add(room, "SZ1", 4, 3, 4);
   TDatBCItem_InRoom& window = Add(room, "OKG", 1, 2, 4);
+  wall.AddChild(&window);
   const struct {
     double Alfa;
     int32_t Context;
