@@ -107,7 +107,7 @@ class TDatBCItem final : public TDatBC_Data {
   // certificate (W/K), the solar apertures of the seasonal demand and of
   // the certificate's heating and cooling balances (J per Wh/m2: the
   // irradiation of a month times the aperture is the month's gain), and
-  // the product that multiplies hr x dTsky in the loss to the sky (W/K), as
+  // the product that multiplies hr x dTsky in the loss to the sky (m2), as
   // the last CalcSolarCoefficients left them; none before.
   double GetHQT() const { return solar_ ? solar_->HQT : kNoValueFloat; }
   double GetHEo() const { return solar_ ? solar_->HEo : kNoValueFloat; }
