@@ -379,6 +379,51 @@ TEST_F(RoomGroundMonth, AHeatedBasementByTheDepthOfItsFloor) {
   }
 }
 
+// The seasonal month books the ground's heat once: the slab's all as floor
+// on the ground; the heated basement's as its floor's and its walls', no
+// part of it as floor on the ground (the same slab and basement as above).
+TEST_F(RoomGroundMonth, TheSeasonalMonthBooksTheGroundsHeatOnceByItsParts) {
+  Floor("PG01", 0.1, 0.5);
+  TDatRoom slab;
+  Prepare(slab, 100, 50);
+  Add(slab, "PG01", 100, kNoValueFloat, 8);
+  Load(slab);
+  slab.CalcSeasonalEnergyMonth();
+  const double dt = 0.5 + kLambda * (kRsi + kRse);
+  const double q = Heat(22, 100 * ULn(4, dt), Hpe(50, dt), 1, 1);
+  const TECalcResItem& s = slab.Eo()->Row(1);
+  EXPECT_NEAR(s.Qg, q, 1e-3);
+  EXPECT_NEAR(s.QPg, q, 1e-3);
+  EXPECT_EQ(s.QPgPiw, 0);
+  EXPECT_EQ(s.QSZg, 0);
+
+  Layered("PGPM", bcPGP, {{"STY", "0.1"}, {"BET", "0.2"}});
+  Global().PF_GroundLevel->SetAsFloat(0);
+  const double a = 25, p = 20, b = 2.5, zw = 3 - 0.3 / 2;
+  const double dw = kLambda * (kRsi + 2.3 + kRse), df = 0.38 + kLambda * (kRsi + 2.5 + kRse);
+  const double hWall = 2 * kLambda * p / kPi * (1 + 0.5 * df / (df + zw)) * std::log(zw / dw + 1);
+  const double e = std::exp(-zw / kDelta);
+  const double hpeWall = 0.37 * p * kLambda * (2 * (1 - e) * std::log(kDelta / dw + 1) + e * std::log(kDelta / df + 1));
+  const double dz = df + 0.5 * 2.5;
+  const double qFloor = 22 * a * (dz < b ? ULn(b, dz) : U457(b, dz)) * kSeconds;
+  const double qWall = Heat(22, hWall, hpeWall, 1, 1);
+  TDatRoom basement;
+  Prepare(basement, a, p);
+  basement.SetD_Storey(0);
+  basement.SetD_ForFloorLevel("x");
+  basement.D_FloorLevel = -2.5;
+  Add(basement, "PGPM", a, kNoValueFloat, 8);
+  for (int32_t side = 0; side < 2; ++side) Add(basement, "SZGM", p / 2, 3, side * 4);
+  Load(basement);
+  ASSERT_TRUE(basement.GroundFlags[TDatRoom::kGroundIsBasement]);
+  basement.CalcSeasonalEnergyMonth();
+  const TECalcResItem& r = basement.Eo()->Row(1);
+  EXPECT_NEAR(r.Qg, qFloor + qWall, 1e-3);
+  EXPECT_EQ(r.QPg, 0);
+  EXPECT_NEAR(r.QPgPiw, qFloor, 1e-3);
+  EXPECT_NEAR(r.QSZg, qWall, 1e-3);
+}
+
 // The characteristic dimension falls back on the component module's area
 // and perimeter; where those are 0 or missing too, the ground has no value
 // (no NaN) and the room's result check says so while the energy need is
