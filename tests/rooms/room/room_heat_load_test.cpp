@@ -11,6 +11,7 @@
 
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_item.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_items.h"
@@ -18,7 +19,10 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
+#include "records/fields/field_boolean.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -386,6 +390,84 @@ TEST_F(RoomHeatLoad, ANeighbouringBuildingEntersTheBalanceAtItsHeatingOffTempera
     EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.Te);
     EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * c.Te) / (27 * 1.3), 0.05);
   }
+}
+
+// The energy pass's months: the seasonal demand's option counts a
+// neighbouring building as unheated at the month's outdoor temperature
+// raised towards 20 °C by the common data's interpolation ratio (heating:
+// 2 + 18·0.25, cooling: 18 + 2·0.25); without the option, outside EN 12831
+// or outside the months the wall keeps its own temperature.
+TEST_F(RoomHeatLoad, InTheMonthsANeighbouringBuildingCountedUnheatedTakesTheMonthsTemperature) {
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  common->TeInterpolationFactor = 0.25;
+  BuildPartGlobals().MonthTeH = 2;
+  BuildPartGlobals().MonthTeC = 18;
+  const struct {
+    const char* Name;
+    bool Option, InMonths;
+    int32_t Norm;
+    double TeH, TeC;
+  } cases[] = {
+      {"option on", true, true, 1, 2 + 18 * 0.25, 18 + 2 * 0.25},
+      {"option off", false, true, 1, 15, 15},
+      {"PN-B-03406", true, true, 0, 15, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetNorm(c.Norm);
+    energy->PF_CalcEoOtherBuildingAsUnheated->SetAsBoolean(c.Option);
+    BuildPartGlobals().InMonthLoop = c.InMonths;
+    TDatRoom room;
+    Prepare(room, "P6", -1000, 3, 20, 8);
+    TDatBCItem_InRoom& wall = Add(room, "SW1", 4, 3, 9);
+    wall.SetD_ForTeH("T=15");
+    wall.Component()->SetD_HeatOffType(2);
+    Edited();
+    EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.TeH);
+    EXPECT_DOUBLE_EQ(wall.GetTeCBilCalc(), c.TeC);
+  }
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
+}
+
+// Within the energy pass's months the balance of an unheated room leaves
+// its ground components to the ground's month (here without the month's
+// climate, which adds nothing) and takes the seasonal or the certificate sums; the
+// certificate's keeps its denominator as HTEcerSum. 15 m² of SZ1 outside
+// at -20 °C, 12 m² of SW1 at 15 °C (U 1.3), 10 m² of PGP1 (U 0.5).
+TEST_F(RoomHeatLoad, InTheEnergyModesTheBalanceLeavesTheGroundComponentsToTheGround) {
+  SetNorm(1);
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  const struct {
+    const char* Name;
+    bool InMonths, Certificate;
+    double HTEcerSum;
+  } cases[] = {
+      {"design", false, false, 27 * 1.3 + 10 * 0.5},
+      {"seasonal", true, false, 27 * 1.3 + 10 * 0.5},
+      {"certificate", true, true, 27 * 1.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    BuildPartGlobals().InMonthLoop = c.InMonths;
+    energy->CertificatePass = c.Certificate;
+    TDatRoom room;
+    Prepare(room, "P7", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=15");
+    Add(room, "PGP1", 10, kNoValueFloat, 8);
+    Load(room);
+    EXPECT_NEAR(room.GetHTEcerSum(), c.HTEcerSum, 1e-9);
+    if (c.InMonths) {
+      EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * 15) / (27 * 1.3), 0.05);
+    }
+  }
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
 }
 
 // While the module holds the H sums of a group computation, a bridge enters
