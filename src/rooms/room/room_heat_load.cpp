@@ -355,8 +355,9 @@ void TDatRoom::AddGroundToBalance(bool certificate, double& d, double& s) const 
   const TGroundMonth g = certificate ? CalcGroundMonthEcer() : CalcGroundMonth(GetTiEoH());
   const double te = BuildPartGlobals().MonthTeH, ti = certificate ? GetTiEcerH() : GetTiEoH();
   const double t = ComponentMonth().Seconds;
-  if (!Has(g.Hg) || !Has(te) || !Has(ti)) return;
-  const double flow = Has(g.Q) && t > 0 ? g.Q / t : 0;
+  // Without the month's heat the ground would hold the room at its start.
+  if (!Has(g.Hg) || !Has(g.Q) || !(t > 0) || !Has(te) || !Has(ti)) return;
+  const double flow = g.Q / t;
   d += g.Hg;
   s += g.Hg * te - (flow - (ti - te) * g.Hg);
 }

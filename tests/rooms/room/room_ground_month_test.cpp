@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/climate/stations/station_old_items.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
@@ -422,6 +423,49 @@ TEST_F(RoomGroundMonth, TheSeasonalMonthBooksTheGroundsHeatOnceByItsParts) {
   EXPECT_EQ(r.QPg, 0);
   EXPECT_NEAR(r.QPgPiw, qFloor, 1e-3);
   EXPECT_NEAR(r.QSZg, qWall, 1e-3);
+}
+
+// The balance of an unheated room on the slab above in the seasonal
+// demand's month: the ground is a node at the month's outdoor temperature
+// behind Hg, less its periodic flow, Ti = (Hg·Te - Ta·Hpe·cos(-π/6) +
+// 0.34·Vv·Tv) / (Hg + 0.34·Vv); in the certificate's month too, which
+// reads the amplitude of the station of the new data. Without the month's
+// heat (no amplitude) the ground leaves the balance: the room, on nothing
+// else, has no temperature.
+TEST_F(RoomGroundMonth, AnUnheatedRoomsMonthBalanceTakesTheGroundAtTheMonthsTemperature) {
+  Floor("PG01", 0.1, 0.5);
+  auto station = std::make_unique<TCatStMeteoNewItem>();
+  station->SetSymbol("NOWA");
+  station->YAmplMDBT = kTa;
+  DM_CatStMeteoNew()->Cat().InsertItem(std::move(station));
+  const double dt = 0.5 + kLambda * (kRsi + kRse);
+  const double hg = 100 * ULn(4, dt), periodic = kTa * Hpe(50, dt) * std::cos(-kPi / 6);
+  BuildPartGlobals().InMonthLoop = true;
+  for (const auto& [certificate, amplitude] : {std::pair{false, true}, {true, false}, {true, true}}) {
+    SCOPED_TRACE(certificate);
+    SCOPED_TRACE(amplitude);
+    energy->CertificatePass = certificate;
+    energy->PF_MeteoStationNew->SetAsString(amplitude ? "NOWA" : "");
+    energy->ForgetNewStation();
+    TDatRoom room;
+    Prepare(room, 100, 50);
+    room.SetD_HeatingType(8);
+    room.D_ForTiH = "";
+    Add(room, "PG01", 100, kNoValueFloat, 8);
+    Load(room);
+    ASSERT_TRUE(room.GroundFlags[TDatRoom::kGroundIsSlab]);
+    const double tv = room.GetTv(), vv = room.GetVv();
+    const double h = Has(tv) && Has(vv) ? 0.34 * vv : 0, ht = Has(tv) && Has(vv) ? 0.34 * vv * tv : 0;
+    if (!amplitude) {
+      EXPECT_TRUE(IsNoValueFloat(room.GetTiH()));
+      EXPECT_TRUE(IsNoValueFloat(room.GetHTEcerSum()));
+      continue;
+    }
+    EXPECT_NEAR(room.GetTiH(), (hg * kTe - periodic + ht) / (hg + h), 0.05);
+    if (certificate) {
+      EXPECT_NEAR(room.GetHTEcerSum(), hg + h, 1e-9);
+    }
+  }
 }
 
 // The characteristic dimension falls back on the component module's area
