@@ -28,6 +28,7 @@
 #include "records/fields/field_lookup.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/records/room_records.h"
+#include "rooms/room/bc_item_month.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/corner_bridge.h"
 #include "rooms/room/dat_room.h"
@@ -468,6 +469,42 @@ TEST_F(RoomHeatLoad, InTheEnergyModesTheBalanceLeavesTheGroundComponentsToTheGro
   ResetBuildPartGlobals();
   energy.reset();
   FreeStationModules();
+}
+
+// The seasonal demand's month counts a detailed bridge of the room with the
+// energy module's option: Ψ·l·(Ti - Te_m)·t into the losses to the outside
+// (Ψ 0.1 on 2.5 m, 20 °C against the month's 2 °C, 31 days).
+TEST_F(RoomHeatLoad, TheSeasonalMonthCountsTheRoomsBridgesWithItsOption) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  test::TCornerBridge corner;
+  BuildPartGlobals().CalcMonth = 1;
+  BuildPartGlobals().MonthTeH = 2;
+  ComponentMonth().Seconds = 31 * 86400.0;
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    PlacedLinks().CalcdUoinEo = [option] { return option; };
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&room);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("2.5");
+    bridge.SetD_Ll(2.5);
+    Load(room);
+    room.CalcSeasonalEnergyMonth();
+    const double qz = room.Eo()->Row(1).Qz;
+    if (option) {
+      EXPECT_NEAR(qz, 0.1 * 2.5 * (20 - 2) * 31 * 86400.0, 1e-6);
+    } else {
+      EXPECT_TRUE(IsNoValueFloat(qz));
+    }
+  }
+  PlacedLinks().CalcdUoinEo = nullptr;
+  ComponentMonth() = {};
+  ResetBuildPartGlobals();
 }
 
 // While the module holds the H sums of a group computation, a bridge enters
