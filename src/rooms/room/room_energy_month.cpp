@@ -65,15 +65,16 @@ bool Conditioned(const TDatRoom& room, TBalance balance) {
   return balance == TBalance::Cooling ? room.IsCooledForEcer() : room.IsHeatedPart();
 }
 
-TCustomDatE* RowsOf(TDatRoom& room, TBalance balance) {
-  return balance == TBalance::Seasonal ? room.Eo() : balance == TBalance::Heating ? room.EcerH() : room.EcerC();
+// The rows of the balance of a room or of a part with energy data.
+template <class TPart>
+TCustomDatE* RowsOf(TPart& part, TBalance balance) {
+  return balance == TBalance::Seasonal ? part.Eo() : balance == TBalance::Heating ? part.EcerH() : part.EcerC();
 }
 
 // The month row of the balance of a floor, zone or flat; none without one.
 TECalcResItem* PartRow(TCustomDatBuildPart* part, TBalance balance, int32_t month) {
   TDatBuildPartWithE* e = part ? part->AsPartWithChildren() : nullptr;
-  if (!e) return nullptr;
-  TCustomDatE* rows = balance == TBalance::Seasonal ? e->Eo() : balance == TBalance::Heating ? e->EcerH() : e->EcerC();
+  TCustomDatE* rows = e ? RowsOf(*e, balance) : nullptr;
   return rows ? &rows->GetECalcRow(month) : nullptr;
 }
 
@@ -130,11 +131,11 @@ void BookBridges(TDatRoom& room, TDatRoom::TMonthBooking& b) {
 
 void BookVentilation(TDatRoom& room, TDatRoom::TMonthBooking& b) {
   TDatRoomVentSystem* vent = room.GetRoomVentSystem();
-  if (vent && vent->GetCalcVtype() == kVOld) {
+  if (!vent) return;
+  if (vent->GetCalcVtype() == kVOld) {
     ForEach<TDatVVent_InRoom>(room.AirItems(), [&](TDatVVent_InRoom& item) { AddToFloatValue(b.Row->Qa, item.GetQMonth()); });
     return;
   }
-  if (!vent) return;
   const TVentMonthLoss loss = b.Balance == TBalance::Seasonal  ? vent->GetQveMonthEo()
                               : b.Balance == TBalance::Heating ? vent->GetQveMonthEcerH()
                                                                : vent->GetQveMonthEcerC();
@@ -178,9 +179,9 @@ void SumTransferYear(TCustomDatE& rows) {
     if (const double h = r.HtEcer + r.HvEcer; h > largest) largest = h, best = &r;
   }
   TECalcResItem& year = rows.YearRow();
-  if (ht + hv > 0 && Has(Quotient(ht, w)) && Has(Quotient(hv, w))) {
-    year.HtEcer = ht / w;
-    year.HvEcer = hv / w;
+  if (ht + hv > 0 && w != 0) {
+    year.HtEcer = Quotient(ht, w);
+    year.HvEcer = Quotient(hv, w);
   } else if (best) {
     year.HtEcer = best->HtEcer;
     year.HvEcer = best->HvEcer;

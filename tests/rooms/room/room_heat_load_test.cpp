@@ -471,6 +471,41 @@ TEST_F(RoomHeatLoad, InTheEnergyModesTheBalanceLeavesTheGroundComponentsToTheGro
   FreeStationModules();
 }
 
+// In the seasonal demand's month a detailed bridge of an unheated room
+// counts with the energy module's option, its H = Ψ·l beside its Ψ·l·Te:
+// 15 m² of SZ1 outside at -20 °C, 12 m² of SW1 at 15 °C (U 1.3), a corner
+// bridge of Ψ 0.1 on 25 m at -20 °C.
+TEST_F(RoomHeatLoad, InTheEnergyMonthsAnUnheatedRoomsBridgeCountsWithItsH) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  test::TCornerBridge corner;
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  BuildPartGlobals().InMonthLoop = true;
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    PlacedLinks().CalcdUoinEo = [option] { return option; };
+    TDatRoom room;
+    Prepare(room, "P8", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=15");
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&room);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("25");
+    bridge.SetD_Ll(25);
+    Load(room);
+    const double h = option ? 0.1 * 25 : 0;
+    EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * 15 + h * -20) / (27 * 1.3 + h), 0.01);
+  }
+  PlacedLinks().CalcdUoinEo = nullptr;
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
+}
+
 // The seasonal demand's month counts a detailed bridge of the room with the
 // energy module's option: Ψ·l·(Ti - Te_m)·t into the losses to the outside
 // (Ψ 0.1 on 2.5 m, 20 °C against the month's 2 °C, 31 days).
