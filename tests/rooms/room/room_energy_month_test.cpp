@@ -40,6 +40,8 @@ class RoomEnergyMonth : public TRoomModuleTest {
   void SetUp() override {
     TRoomModuleTest::SetUp();
     AddComponent("PG2", 16);
+    AddComponent("PGP1", 6);
+    AddComponent("SZG1", 13);
     BuildPartGlobals().CalcMonth = kMonth;
     BuildPartGlobals().MonthTeH = kTe;
     ComponentMonth().Seconds = kSeconds;
@@ -201,6 +203,37 @@ TEST_F(RoomEnergyBooking, TheGroundsHeatIsSpreadOverTheGroundComponentsByTheirWe
   c->BookGround(none, ground, true);
   EXPECT_FALSE(Has(c->Eo()->Line(bcPG).Values[V::vQEoT]));
   EXPECT_DOUBLE_EQ(MonthRow(*c, TBalance::Seasonal).Qg, 800);
+}
+
+// A heated basement's heat is its floor's and its walls': the floor's goes
+// to the basement floor once, the walls' to the walls at the ground.
+TEST_F(RoomEnergyBooking, ABasementsFloorAndWallsEachTakeTheirOwnHeatOnce) {
+  TDatBCItem_InRoom& floor = AddEntry(*a, "PGP1");
+  TDatBCItem_InRoom& wall = AddEntry(*a, "SZG1");
+  TDatRoom::TMonthBooking booking = a->BeginMonthBooking(TBalance::Seasonal, true);
+  a->BookComponent(booking, floor, {kNoValueFloat, 20, kNoValueFloat});
+  a->BookComponent(booking, wall, {kNoValueFloat, 10, kNoValueFloat});
+  EXPECT_DOUBLE_EQ(booking.FloorWeight, 20);
+  EXPECT_DOUBLE_EQ(booking.WallWeight, 10);
+  TDatRoom::TGroundMonth ground;
+  ground.Hg = 40, ground.Q = 900, ground.QSlab = 0, ground.Qfloor = 600, ground.Qwall = 300;
+  a->BookGround(booking, ground, true);
+  EXPECT_DOUBLE_EQ(a->Eo()->Line(bcPGP).Values[V::vQEo], 600);
+  EXPECT_DOUBLE_EQ(a->Eo()->Line(bcSZG).Values[V::vQEo], 300);
+  EXPECT_DOUBLE_EQ(CatValue(floor, 0, V::vQEoT), 600);
+  const TECalcResItem& row = MonthRow(*a, TBalance::Seasonal);
+  EXPECT_DOUBLE_EQ(row.Qg, 900);
+  EXPECT_DOUBLE_EQ(row.QPg + row.QPgPiw + row.QSZg, row.Qg);
+}
+
+TEST_F(RoomEnergyBooking, TheCoolingBalanceBooksIntoItsRowsAndTheThirdResultSet) {
+  TDatBCItem_InRoom& outside = AddWall(*a, 4);
+  TDatRoom::TMonthBooking booking = a->BeginMonthBooking(TBalance::Cooling, true);
+  a->BookComponent(booking, outside, {-500, kNoValueFloat, kNoValueFloat});
+  EXPECT_DOUBLE_EQ(MonthRow(*a, TBalance::Cooling).Qz, -500);
+  EXPECT_DOUBLE_EQ(a->EcerC()->Line(bcSZ).Values[V::vQEo], -500);
+  EXPECT_DOUBLE_EQ(CatValue(outside, 2, V::vQEo), -500);
+  EXPECT_FALSE(Has(MonthRow(*a, TBalance::Heating).Qz));
 }
 
 TEST_F(RoomEnergyBooking, WithoutTheGroundsMonthTheCertificateTakesTheGroundComponentsLosses) {
