@@ -154,6 +154,23 @@ TEST_F(RoomEnergyBooking, EachBorderItsOwnSum) {
   EXPECT_DOUBLE_EQ(CatValue(toC, 0, V::vQEoTob), 10000);
 }
 
+// Zone S1 holds room E, zone S2 room F: a wall between them is a border
+// of the zones, in E's row and in S1's.
+TEST_F(RoomEnergyMonth, AWallToAHeatedRoomOfAnotherZoneCountsInTheRoomsAndTheZonesRow) {
+  auto& s1 = AddPart(std::make_unique<TDatBuildingZone>(), "S1", 0);
+  TDatRoom& e = AddRoom("E", 20, 20, 1);
+  auto& s2 = AddPart(std::make_unique<TDatBuildingZone>(), "S2", 0);
+  TDatRoom& f = AddRoom("F", 20, 20, 1);
+  TDatBCItem_InRoom& wall = AddWall(e, 4, &f);
+  TDatRoom::TMonthBooking booking = e.BeginMonthBooking(TBalance::Seasonal, true);
+  e.BookComponent(booking, wall, {1000, kNoValueFloat, kNoValueFloat});
+  EXPECT_DOUBLE_EQ(MonthRow(e, TBalance::Seasonal).Qwobz, 1000);
+  EXPECT_DOUBLE_EQ(MonthRow(s1, TBalance::Seasonal).Qwobz, 1000);
+  EXPECT_FALSE(Has(MonthRow(s2, TBalance::Seasonal).Qwobz));
+  EXPECT_FALSE(Has(MonthRow(e, TBalance::Seasonal).Qworg));
+  EXPECT_FALSE(Has(MonthRow(e, TBalance::Seasonal).Qwof));
+}
+
 TEST_F(RoomEnergyBooking, TheCertificatesFirstPassBooksTheRoomsSumsAndGainsOnly) {
   TDatBCItem_InRoom& wall = AddWall(*a, 4, b);
   TDatBCItem_InRoom& outside = AddWall(*a, 4);
