@@ -12,11 +12,14 @@
 #include "core/messages/message_ids.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/room_bridges.h"
@@ -218,9 +221,29 @@ namespace {
 constexpr int32_t kHeatOffOtherBuilding = 2;
 
 // The month's temperature of a neighbouring building that the energy pass
-// counts as unheated. The monthly pass does not give it yet: until it does,
-// a balance within a month keeps the other side's own temperature.
-double OtherBuildingMonthTe(bool /*heating*/) { return kNoValueFloat; }
+// counts as unheated (the seasonal demand's option, under EN 12831): the
+// month's outdoor temperature raised towards 20 °C by the common data's
+// interpolation ratio. No value without the option: the other side keeps
+// its own temperature.
+double OtherBuildingMonthTe(bool heating) {
+  const TDM_DatEo* energy = DM_DatEo();
+  const TDataBooleanField* option = energy ? energy->PF_CalcEoOtherBuildingAsUnheated : nullptr;
+  if (!option || !option->GetAsBoolean() || !GlobalCalcOptions().EN12831) return kNoValueFloat;
+  const TDM_DatCommon* common = DM_DatCommon();
+  const double tm = heating ? BuildPartGlobals().MonthTeH : BuildPartGlobals().MonthTeC;
+  const double ratio = common ? common->TeInterpolationFactor : kNoValueFloat;
+  return Has(tm) && Has(ratio) ? tm + (20 - tm) * ratio : kNoValueFloat;
+}
+
+// The balance of an unheated room: for the design load, or within the
+// energy pass's month for the seasonal demand or the certificate.
+enum class TBalanceMode : uint8_t { Design, Seasonal, Certificate };
+
+TBalanceMode BalanceMode() {
+  if (!BuildPartGlobals().InMonthLoop) return TBalanceMode::Design;
+  const TDM_DatEo* energy = DM_DatEo();
+  return energy && energy->CertificatePass ? TBalanceMode::Certificate : TBalanceMode::Seasonal;
+}
 
 }  // namespace
 
@@ -249,22 +272,37 @@ void TDatRoom::CalcUnheatedTiH() {
   // term that depends on the room's temperature (neighbours given by a
   // reduction factor, the ground, the ventilation) follows each round.
   const TGlobalCalcOptions& options = GlobalCalcOptions();
-  const bool bridges = options.DetailedBridges;
+  const TBalanceMode mode = BalanceMode();
+  const bool design = mode == TBalanceMode::Design, certificate = mode == TBalanceMode::Certificate;
+  const auto& bridgeOption = certificate ? PlacedLinks().CalcdUoinEcer : PlacedLinks().CalcdUoinEo;
+  const bool bridges = options.DetailedBridges && (design || (bridgeOption && bridgeOption()));
   // With the module's stored H sums a bridge enters at the H they hold.
   const auto& stored = RoomModuleHooks().UseStoredHSums;
   const bool storedH = stored && stored();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
+  const auto componentU = [mode](const TDatBCItem& c) {
+    return mode == TBalanceMode::Design ? c.GetUForHeatLoad()
+           : mode == TBalanceMode::Seasonal ? c.GetUForEo()
+                                            : c.GetUForEcer();
+  };
   double t0 = 0;
   BalanceTiH = t0;
   BalanceSettled = false;
   for (int32_t round = 0; round < kMaxBalanceRounds; ++round) {
     ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
     if (vent && round > 0) vent->Recalc();
-    double s = 0;
+    // In the energy modes the ground enters through its month, the design
+    // balance counts its components as any other.
+    double s = 0, bridgeH = 0;
+    bool ground = false;
     ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       const TDatBCItem* c = entry.Component();
       if (!c) return;
-      const double te = entry.GetTeHBilCalc(), u = c->GetUForHeatLoad(), a = c->GetFc();
+      if (!design && IsGroundTyp(entry.GetTyp())) {
+        ground = true;
+        return;
+      }
+      const double te = entry.GetTeHBilCalc(), u = componentU(*c), a = c->GetFc();
       if (Has(te) && Has(u) && Has(a)) s += u * a * te;
     });
     if (bridges)
@@ -272,13 +310,14 @@ void TDatRoom::CalcUnheatedTiH() {
         const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
         const double te = b.GetTeH();
         if (!CountsInLoss(b, in.Typ) || !Has(te)) return;
-        if (storedH) {
-          if (Has(b.GetHT())) s += b.GetHT() * te;
-        } else if (Has(in.Psil) && Has(in.LlSum)) {
-          s += in.Psil * in.LlSum * te;
-        }
+        const double h = storedH ? b.GetHT() : Has(in.Psil) && Has(in.LlSum) ? in.Psil * in.LlSum : kNoValueFloat;
+        if (!Has(h)) return;
+        s += h * te;
+        bridgeH += h;
       });
-    double d = HTSum;
+    // The design sum holds the bridges' H; the energy modes' sums do not.
+    double d = design ? HTSum : Or0(certificate ? HTEcerSumNoGround : HTEoSumNoGround) + bridgeH;
+    if (ground) AddGroundToBalance(certificate, d, s);
     double gains = 0;
     AddTo(gains, GetQhgadd());
     if (!options.EN12831 && vent) AddTo(gains, vent->QhgOld);
@@ -294,18 +333,33 @@ void TDatRoom::CalcUnheatedTiH() {
     }
     const double ti = (gains + s) / d;
     BalanceTiH = ti;
+    if (certificate) HTEcerSum = d;
     if (std::fabs(t0 - ti) < kBalanceSettled) {
       BalanceSettled = true;
       break;
     }
     t0 = ti;
   }
+  if (certificate && !Has(BalanceTiH)) HTEcerSum = kNoValueFloat;
   D_TiH = BalanceTiH;
   ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
   if (!BalanceSettled)
     if (TCustomErrorsWriter* writer = ErrorsWriter())
       writer->AddErrorItemText(kRoomErrorPlace, -1, -1, 0, static_cast<int32_t>(kMsgBalanceNotSettled),
                                GetDisplaySymbol());
+}
+
+void TDatRoom::AddGroundToBalance(bool certificate, double& d, double& s) const {
+  // The ground acts as a node at the month's outdoor temperature behind
+  // Hg, less the periodic part of its month's heat flow G (in W).
+  const TGroundMonth g = certificate ? CalcGroundMonthEcer() : CalcGroundMonth(GetTiEoH());
+  const double te = BuildPartGlobals().MonthTeH, ti = certificate ? GetTiEcerH() : GetTiEoH();
+  const double t = ComponentMonth().Seconds;
+  // Without the month's heat the ground would hold the room at its start.
+  if (!Has(g.Hg) || !Has(g.Q) || !(t > 0) || !Has(te) || !Has(ti)) return;
+  const double flow = g.Q / t;
+  d += g.Hg;
+  s += g.Hg * te - (flow - (ti - te) * g.Hg);
 }
 
 void TDatRoom::CalcUnheatedTiC() {
