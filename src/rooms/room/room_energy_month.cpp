@@ -39,15 +39,6 @@ using V = TBCQ_EResSetItem::TValue;
 // The catalogue component's energy row of each balance.
 int ResultSetOf(TBalance balance) { return static_cast<int>(balance); }
 
-bool IsInternalTyp(int32_t typ) {
-  return typ == bcDW || typ == bcOKW || typ == bcSTRD || typ == bcSTRG || typ == bcSTRPP || typ == bcSW;
-}
-
-bool IsOutdoorTyp(int32_t typ) {
-  return typ == bcDZ || typ == bcOKZ || typ == bcDACH || typ == bcSTRZ || typ == bcSTDNW || typ == bcSTDW ||
-         typ == bcSZ;
-}
-
 // Bridges of these types count in the room's loss.
 bool BridgeCounts(const TDatThermalBridge& b, int32_t typ) {
   return b.GetIncludeInCalc() && ((typ >= 0 && typ <= 10) || typ == 15 || typ == 19);
