@@ -218,6 +218,32 @@ TEST_F(TCalcPassTest, AreasAndLoadsReachTheBuildingThroughZoneAndGroup) {
   EXPECT_EQ(building.BuildingZoneNo, 1);
 }
 
+TEST_F(TCalcPassTest, WithACertificateTheRoomsInternalCapacitiesReachTheirOwners) {
+  // What the month loops find: each heated room's CmA x Fh x 1000 summed
+  // into the part it lies in; without the certificate nothing.
+  TZone& zone = Add<TZone>("S1", 0);
+  TGroup& group = Add<TGroup>("G1", 1);
+  TGivenRoom& typed = AddRoom("P1", 2, 10);
+  typed.SetD_ForCmA("110");
+  typed.D_CmA = 110;
+  AddRoom("P2", 2, 20).SetD_ConstrType(1);  // 165 kJ/(m2 K)
+  AddRoom("P3", 1, 30).SetD_ConstrType(4);  // 260 kJ/(m2 K), in the zone
+  scope->Global->PF_CalcE0->SetAsBoolean(true);
+  for (bool certificate : {false, true}) {
+    scope->Global->CertificateQuery = [certificate] { return certificate; };
+    double groupCM = 0, zoneCM = 0;
+    module->MonthLoops = [&](TDM_DatRoom&, const TEnergySwitches&) { groupCM = group.CMH, zoneCM = zone.CMH; };
+    ASSERT_TRUE(module->CalculateAll());
+    if (!certificate) {
+      EXPECT_TRUE(IsNoValueFloat(groupCM));
+      EXPECT_TRUE(IsNoValueFloat(zoneCM));
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(groupCM, 110 * 10 * 1000.0 + 165 * 20 * 1000.0);
+    EXPECT_DOUBLE_EQ(zoneCM, 260 * 30 * 1000.0);
+  }
+}
+
 TEST_F(TCalcPassTest, TheFloorsSummedIntoTheBuildingAreItsStoreys) {
   // The building module's building, which the global data shows, in place
   // of the fixture's; it holds a count from an earlier run.
