@@ -1,5 +1,7 @@
 #include "rooms/modules/month_context.h"
 
+#include <cmath>
+
 #include "core/base/exception.h"
 #include "core/values/no_value.h"
 #include "project/buildparts/build_part_globals.h"
@@ -9,7 +11,11 @@ namespace hqz {
 
 namespace {
 
+// A station's value that is not a number gives the month no value.
+double Finite(double v) { return std::isfinite(v) ? v : kNoValueFloat; }
+
 void SetLength(double hours) {
+  hours = Finite(hours);
   TComponentMonth& month = ComponentMonth();
   month.Hours = hours;
   month.Seconds = IsNoValueFloat(hours) ? kNoValueFloat : hours * 3600;
@@ -25,11 +31,13 @@ void TMonthContext::SetMonth(int32_t month) {
 uint8_t TMonthContext::CalcMonth() { return BuildPartGlobals().CalcMonth; }
 
 void TMonthContext::SetHeatingMonth(double te, double hours) {
-  BuildPartGlobals().MonthTeH = te;
+  BuildPartGlobals().MonthTeH = Finite(te);
   SetLength(hours);
 }
 
 void TMonthContext::SetCoolingMonth(double teC, double tsky, double hours) {
+  teC = Finite(teC);
+  tsky = Finite(tsky);
   BuildPartGlobals().MonthTeC = teC;
   SetLength(hours);
   TComponentMonth& month = ComponentMonth();

@@ -23,7 +23,8 @@ struct TMonthContext {
   static void SetMonth(int32_t month);
   static uint8_t CalcMonth();
   // The heating balance's month: its outdoor temperature and its length in
-  // hours (and seconds); no value stays no value.
+  // hours (and seconds); no value, or a value that is not a finite number,
+  // gives no value.
   static void SetHeatingMonth(double te, double hours);
   // The cooling balance's month: the station's dry-bulb and sky
   // temperatures, their difference, the radiative coefficient 4σT³ at
