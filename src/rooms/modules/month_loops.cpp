@@ -187,7 +187,10 @@ void TMonthLoops::Run() {
     MonthDone((1 - secondShare) * m / kMonths);
   }
   if (switches_.Certificate) SecondPass();
-  ClearMonthLoopFlags();
+  // The certificate's month and second-pass flags stay for the year
+  // results; the pass's end clears them.
+  BuildPartGlobals().InMonthLoop = false;
+  TMonthContext::Clear();
 }
 
 void TMonthLoops::CountResidents() {

@@ -15,8 +15,9 @@ struct TEnergySwitches;
 void InstallMonthLoops(TDM_DatRoom& module);
 
 // The first loop (the seasonal demand and the certificate's first pass)
-// and, with the certificate, the second; the month state is cleared at
-// the end.
+// and, with the certificate, the second; the month state and the loops'
+// running flag are cleared at their end, the certificate's flags by
+// ClearMonthLoopFlags at the end of the pass.
 void RunMonthLoops(TDM_DatRoom& module, const TEnergySwitches& switches);
 
 // The run's flags of the energy options (the loops running, the

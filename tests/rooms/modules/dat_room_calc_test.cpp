@@ -543,6 +543,7 @@ TEST_F(TMonthLoopsTest, EachStepSeesItsMonthAndAMonthWithoutAHeatingSeasonHasNoS
     if (&room == &unheated) see('B');
   };
   heated.OnSeasonalMonth = [&](TGivenRoom&) { see('E'); };
+  module->YearResults = [&](TDM_DatRoom&, const TEnergySwitches&) { see('Y'); };
   ASSERT_TRUE(module->CalculateAll());
 
   std::vector<TSeen> expected;
@@ -557,9 +558,12 @@ TEST_F(TMonthLoopsTest, EachStepSeesItsMonthAndAMonthWithoutAHeatingSeasonHasNoS
     expected.push_back(month('B', m, DaysInMonth(m), true, false));
   }
   for (int32_t m = 1; m <= 12; ++m) expected.push_back(month('B', m, DaysInMonth(m), true, true));
+  // The year results come after the months, with the certificate's flags
+  // and the design outdoor temperature.
+  expected.push_back({'Y', 0, kNoValueFloat, designTe, kNoValueFloat, kNoValueFloat, true, true});
   EXPECT_EQ(seen, expected);
 
-  // Afterwards the run is outside every month, and the design outdoor
+  // After the pass the run is outside every month, and the design outdoor
   // temperature is back.
   EXPECT_EQ(BuildPartGlobals().CalcMonth, 0);
   EXPECT_TRUE(IsNoValueFloat(BuildPartGlobals().MonthTeH));
