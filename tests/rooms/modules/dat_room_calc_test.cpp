@@ -4,6 +4,7 @@
 // balance sweeps, a fatal item and an exception ending the pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -676,6 +677,27 @@ TEST_F(TMonthLoopsTest, TheBuildingTakesTheRowsOfTheItemsDirectlyBelowIt) {
       EXPECT_EQ(h.Gama, 1);
     }
   }
+}
+
+TEST_F(TMonthLoopsTest, ALossThatIsNotANumberReachesNoRowOfTheBuilding) {
+  // A zone whose month comes out as not a number in March: the building
+  // takes the month without the value, and the diagnostics name it.
+  SetCertificate(true);
+  TZone& zone = Add<TZone>("S1", 0);
+  AddRoom("P1", 1, 10);
+  zone.OnStep = [](TCountedPart& p, const std::string& step) {
+    const int32_t m = BuildPartGlobals().CalcMonth;
+    TECalcResItem& row = (step == "E" ? p.Eo() : p.EcerH())->Row(m);
+    if (step == "E" || step == "H") row.Qz = m == 3 ? std::numeric_limits<double>::quiet_NaN() : 10.0;
+  };
+  ASSERT_TRUE(module->CalculateAll());
+  for (const TCustomDatE* e : {building.Eo(), building.EcerH()})
+    for (int32_t m = 1; m <= 12; ++m) {
+      const TECalcResItem& row = e->Row(m);
+      for (double v : {row.Qz, row.Qhtsum, row.Qh, row.Tau, row.Gama}) EXPECT_TRUE(std::isfinite(v)) << m;
+    }
+  const uint32_t notFinite = MakeMessageId(kLevelCodeWarning, TCustomDatE::kStrValueNotFinite);
+  EXPECT_NE(std::count(writer.Ids.begin(), writer.Ids.end(), notFinite), 0);
 }
 
 TEST_F(TMonthLoopsTest, TheBuildingCountsItsResidentsAndFlats) {
