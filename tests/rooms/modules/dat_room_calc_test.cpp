@@ -36,6 +36,7 @@
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/groups/room_group.h"
+#include "project/zones/building_zone.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_integer.h"
@@ -698,6 +699,28 @@ TEST_F(TMonthLoopsTest, ALossThatIsNotANumberReachesNoRowOfTheBuilding) {
     }
   const uint32_t notFinite = MakeMessageId(kLevelCodeWarning, TCustomDatE::kStrValueNotFinite);
   EXPECT_NE(std::count(writer.Ids.begin(), writer.Ids.end(), notFinite), 0);
+}
+
+TEST_F(TMonthLoopsTest, TheProjectsOwnPartsRunEveryVariantAndTheCertificateWithCooling) {
+  // A zone with a flat and an unheated room, a flat outside it, a room at
+  // the top; every row of the building a number or without value.
+  SetCertificate(true, true);
+  Add<TDatBuildingZone>("S1", 0);
+  Add<TDatRoomGroup>("G1", 1);
+  AddRoom("P1", 2, 20);
+  AddRoom("P2", 2, 10).SetD_HeatingType(8);
+  Add<TDatRoomGroup>("G2", 0);
+  AddRoom("P3", 1, 30);
+  AddRoom("P4", 0, 15);
+  for (int32_t mode : {kCalcModeBuilding, kCalcModeZones, kCalcModeGroups}) {
+    SetMode(mode);
+    ASSERT_TRUE(module->CalculateAll()) << mode;
+    for (const TCustomDatE* e : {building.Eo(), building.EcerH(), building.EcerC()})
+      for (int32_t m = 0; m <= 12; ++m)
+        for (double v : {e->Row(m).Qz, e->Row(m).Qh, e->Row(m).HtEcer, e->Row(m).Tau})
+          EXPECT_TRUE(std::isfinite(v)) << mode << " " << m;
+    ExpectIdle();
+  }
 }
 
 TEST_F(TMonthLoopsTest, TheBuildingCountsItsResidentsAndFlats) {
