@@ -49,6 +49,16 @@ const TCustomDatE* ObjectOf(const TCustomDatBuildPart& part, TBalance balance) {
   return traits.WithChildren ? OwnObject(*traits.WithChildren, balance) : nullptr;
 }
 
+// A room group's month row of the balance takes its children's heat
+// transfer coefficients, from which its time constant follows.
+void AddChildConductances(TDatBuildPartWithEAndChildren& group, TBalance balance, int32_t month) {
+  TCustomDatE* own = OwnObject(group, balance);
+  if (!own) return;
+  group.RefreshChildren(false);
+  for (const TCustomDatBuildPart* child : group.Children())
+    if (const TCustomDatE* e = ObjectOf(*child, balance)) own->Row(month).AddHEcer(e->Row(month));
+}
+
 // The five counts of the seasonal demand's gains: residents, flats up to
 // 50 m2, of 50 to 100 m2, over 100 m2, flats with children.
 enum : size_t { kResidents, kFlats50, kFlats50_100, kFlats100, kFlatsWithChildren, kCountKinds };
@@ -102,7 +112,6 @@ class TMonthLoops {
   void SecondPass();
   void SecondPassMonth(int32_t month);
   void BuildingCertificateMonth(int32_t month);
-  void AddChildConductances(TDatBuildPartWithEAndChildren& group, TBalance balance, int32_t month);
   void MonthDone(double share);
   template <class F>
   void ForRoomsFromLast(F step) const {
@@ -125,8 +134,7 @@ class TMonthLoops {
   std::vector<TDatBuildPartWithEAndChildren*> groups_, zones_, parts_;
 };
 
-TMonthLoops::TMonthLoops(TDM_DatRoom& module, const TEnergySwitches& switches)
-    : module_(module), switches_(switches) {
+TMonthLoops::TMonthLoops(TDM_DatRoom& module, const TEnergySwitches& switches) : module_(module), switches_(switches) {
   if (TCustomDatBuildPart* building = BuildPartGlobals().Building) building_ = building->AsPartWithChildren();
   if (eo_ && switches_.E) mode_ = eo_->CalcMode();
   const TCalcPassLists* lists = module_.PassLists();
@@ -176,8 +184,7 @@ void TMonthLoops::Run() {
   ApplProgress().SetOptions(kProgressFrom, kProgressTo);
   if (module_.ProgressText) module_.ProgressText(0, kStrEnergyStep);
   BuildPartGlobals().InMonthLoop = true;
-  module_.OtherBuildingUnheated =
-      eo_ && eo_->PF_CalcEoOtherBuildingAsUnheated->GetAsBoolean() && BuildPartIsEN12831();
+  module_.OtherBuildingUnheated = eo_ && eo_->PF_CalcEoOtherBuildingAsUnheated->GetAsBoolean() && BuildPartIsEN12831();
   module_.EnergyPass = true;
   if (switches_.E) CountResidents();
   for (TDatBuildPartWithEAndChildren* group : groups_) group->CalcHeatGains();
@@ -247,7 +254,8 @@ void TMonthLoops::SeasonalMonth(int32_t month) {
   ForItemsFromLast([&](const TItem& item) {
     item.Part->CalcSeasonalEnergyMonth();
     if (!item.TopLevel || !total) return;
-    if (const TCustomDatE* e = ObjectOf(*item.Part, TBalance::Seasonal)) total->Row(month).AddBalance(e->Row(month), withGains);
+    if (const TCustomDatE* e = ObjectOf(*item.Part, TBalance::Seasonal))
+      total->Row(month).AddBalance(e->Row(month), withGains);
   });
   if (mode_ == kCalcModeBuilding && building_) building_->CalcSeasonalEnergyMonth();
 }
@@ -262,16 +270,6 @@ void TMonthLoops::CoolingContext(int32_t month) {
   TMonthContext::SetCoolingMonth(ecer_ ? ecer_->GetMonthTemperatureC(month) : kNoValueFloat,
                                  ecer_ ? ecer_->GetMonthSkyTemperature(month) : kNoValueFloat,
                                  TDM_DatECer::GetMonthHoursC(month));
-}
-
-// A room group's month row of the balance takes its children's heat
-// transfer coefficients, from which its time constant follows.
-void TMonthLoops::AddChildConductances(TDatBuildPartWithEAndChildren& group, TBalance balance, int32_t month) {
-  TCustomDatE* own = OwnObject(group, balance);
-  if (!own) return;
-  group.RefreshChildren(false);
-  for (const TCustomDatBuildPart* child : group.Children())
-    if (const TCustomDatE* e = ObjectOf(*child, balance)) own->Row(month).AddHEcer(e->Row(month));
 }
 
 void TMonthLoops::MonthDone(double share) {
