@@ -296,9 +296,6 @@ TEST_F(TCalcPassTest, WithACertificateTheRoomsInternalCapacitiesReachTheirOwners
       groupCM = group.CMH, zoneCM = zone.CMH, roomCM = typed.CMH;
     };
     ASSERT_TRUE(module->CalculateAll());
-    // The room computes its capacity itself; a room that does not yet
-    // leaves nothing to find.
-    if (certificate && IsNoValueFloat(roomCM)) GTEST_SKIP() << "the rooms compute no internal capacity";
     if (!certificate) {
       EXPECT_TRUE(IsNoValueFloat(groupCM));
       EXPECT_TRUE(IsNoValueFloat(zoneCM));
