@@ -50,14 +50,12 @@ struct TBuildPartGlobals {
   std::function<bool()> CalcQcAsfc;
   // The energy-need module's answers, while it exists. Its records of the
   // inputs of a seasonal-demand object: the project record, the result
-  // texts, the reset to the records' defaults, the empty test and the
-  // formulas evaluated again. Its calculation variant (kCalcMode...) and
-  // the heating-season seconds of a month (1..12) of its climate data, no
-  // value without a station.
+  // texts and the formulas evaluated again. Its calculation variant
+  // (kCalcMode...) and the heating-season seconds of a month (1..12) of its
+  // climate data, no value without a station.
   struct TEnergyNeed {
     std::function<void(TObjectStream&, TStreamableObject&)> StoreInputs, LoadInputs, StoreResultTexts;
-    std::function<void(TStreamableObject&)> ResetInputs, RecalculateFormulas;
-    std::function<bool(TStreamableObject&)> InputsEmpty;
+    std::function<void(TStreamableObject&)> RecalculateFormulas;
     std::function<int32_t()> CalcMode;
     std::function<int32_t(int32_t)> MonthSeconds;
   } EnergyNeed;

@@ -38,13 +38,12 @@ void WriteNoRecordValues(TObjectStream& s) {
 }
 
 // The inputs of a seasonal-demand object of class Cls: the writable
-// published properties of Cls and its bases down to TDatEo0, each with the
-// class that publishes it.
+// published properties of Cls and its bases down to TDatEo0.
 template <class F>
 void ForEachInput(const TClassRef& cls, F&& f) {
   for (const TClassRef* c = &cls; c && c->InheritsFrom(TDatEo0::StaticClass()); c = c->Parent())
     for (const TPropInfo& p : c->Properties().Items())
-      if (!p.ReadOnly()) f(*c, p);
+      if (!p.ReadOnly()) f(p);
 }
 
 TPropValue BlankInput(TPropKind kind) {
@@ -287,10 +286,7 @@ void TDatEo0::Reset() {
 void TDatEo0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
   TCustomDatE::GetCopy(dest);
-  TStreamableObject& d = *dest;
-  ForEachInput(ClassType(), [&](const TClassRef& c, const TPropInfo& p) {
-    if (d.ClassType().InheritsFrom(c)) p.Set(d, p.Get(*this));
-  });
+  ForEachInput(ClassType(), [&](const TPropInfo& p) { p.Set(*dest, p.Get(*this)); });
 }
 
 // ---- TDatEo ----
@@ -359,19 +355,17 @@ void TDatEo::LoadExt(TObjectStream& s) {
   SkipRecordValues(s);
 }
 
+// The records' defaults are blank inputs; the look-up of the children's
+// default shows the building's answer for whichever part is linked, so the
+// inputs themselves are reset and tested.
 void TDatEo::ResetValues() {
   TDatEo0::ResetValues();
-  if (const auto& reset = BuildPartGlobals().EnergyNeed.ResetInputs) {
-    reset(*this);
-    return;
-  }
-  ForEachInput(ClassType(), [this](const TClassRef&, const TPropInfo& p) { p.Set(*this, BlankInput(p.Kind)); });
+  ForEachInput(ClassType(), [this](const TPropInfo& p) { p.Set(*this, BlankInput(p.Kind)); });
 }
 
 bool TDatEo::IsEmpty() const {
-  if (const auto& empty = BuildPartGlobals().EnergyNeed.InputsEmpty) return empty(const_cast<TDatEo&>(*this));
   bool blank = true;
-  ForEachInput(ClassType(), [&](const TClassRef&, const TPropInfo& p) { blank = blank && IsBlankInput(p, *this); });
+  ForEachInput(ClassType(), [&](const TPropInfo& p) { blank = blank && IsBlankInput(p, *this); });
   return blank;
 }
 

@@ -223,10 +223,9 @@ class TDatEo : public TDatEo0 {
   void CalcInternalGains() override;
 
   // The project record: the values of the energy-need module's records for
-  // this object, after the class id. The results add their texts to the
-  // rows' results. Resetting sets the records' defaults; the object is
-  // empty when both records are; a change evaluates their formulas again.
-  // Without the module the inputs themselves decide.
+  // this object, after the class id. The results add the records' texts to
+  // the rows' results; a change evaluates their formulas again. Resetting
+  // blanks every input; the object is empty while every input is blank.
   void Store(TObjectStream& s) const override;
   void Load(TObjectStream& s) override;
   void StoreExt(TObjectStream& s) const override;

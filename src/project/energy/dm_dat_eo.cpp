@@ -60,16 +60,9 @@ TDM_DatEo::TDM_DatEo() : slot_(ProjectModules().Energy, *this) {
     data2025_->StoreResultTextsOf(s, &eo);
     data13790_->StoreResultTextsOf(s, &eo);
   };
-  hooks.ResetInputs = [this](TStreamableObject& eo) {
-    data2025_->ResetValuesOf(&eo, false, false);
-    data13790_->ResetValuesOf(&eo, false, false);
-  };
   hooks.RecalculateFormulas = [this](TStreamableObject& eo) {
     data2025_->RecalculateFormulasOf(&eo);
     data13790_->RecalculateFormulasOf(&eo);
-  };
-  hooks.InputsEmpty = [this](TStreamableObject& eo) {
-    return data2025_->IsEmptyFor(&eo, true, true) && data13790_->IsEmptyFor(&eo, true, true);
   };
   hooks.CalcMode = [this] { return CalcMode(); };
   hooks.MonthSeconds = [this](int32_t month) { return GetMonthSeconds(month); };
