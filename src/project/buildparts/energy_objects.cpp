@@ -1,6 +1,5 @@
 #include "project/buildparts/energy_objects.h"
 
-
 #include "core/base/exception.h"
 #include "core/base/format.h"
 #include "core/objects/properties.h"

@@ -14,8 +14,8 @@ namespace hqz {
 void TDatEo0::CalcMonth() {
   TECalcResItem& r = GetECalcRow(BuildPartGlobals().CalcMonth);
   bool dropped = r.DropNonFinite();
-  for (double* term : {&r.QHGl, &r.QHGcw, &r.QHGc, &r.QHGos, &r.QHGel, &r.QHGs, &r.Qz, &r.Qw, &r.Qg, &r.Qa,
-                       &r.QaVmech, &r.QaVInf, &r.QaVmechinf})
+  for (double* term : {&r.QHGl, &r.QHGcw, &r.QHGc, &r.QHGos, &r.QHGel, &r.QHGs, &r.Qz, &r.Qw, &r.Qg, &r.Qa, &r.QaVmech,
+                       &r.QaVInf, &r.QaVmechinf})
     NoValueFloatToZero(*term);
   r.QHGi = r.QHGl + r.QHGcw + r.QHGc + r.QHGos + r.QHGel;
   r.QHGsum = r.QHGs + r.QHGi;

@@ -118,8 +118,8 @@ TEST_F(TSeasonalDemandTest, TheMonthBalancesTheGainsWithTheirUtilisation) {
       {"gains ten times the losses", 100, 0, 0, 1000, 0, e10, 100 - e10 * 1000, 0},
       {"gains far above the losses", 10, 0, 0, 1e6, 0, 1 - std::exp(-1e-5), 10 - (1 - std::exp(-1e-5)) * 1e6, 0},
       {"no losses: no need", 0, 0, 0, 500, 0, 0, 0, 0},
-      {"nothing known: every term 0", kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, 0,
-       0, 0},
+      {"nothing known: every term 0", kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, kNoValueFloat, 0, 0,
+       0},
   };
   TDatEo& b = BuildingEo();
   SetMonth(2);

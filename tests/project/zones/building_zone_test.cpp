@@ -28,8 +28,8 @@
 #include "project/zones/zone_ecer.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
-#include "records/fields/field_float.h"
 #include "records/fields/field_boolean.h"
+#include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "rooms/tables/heat_load_tables.h"
@@ -482,7 +482,8 @@ TEST_F(TZoneMonthTest, TheSeasonalMonthGathersTheRoomsOutsideGroupsAndTheGroups)
   const int32_t m = 3;
   SetMonth(m);
   const auto fill = [&] {
-    for (TCustomDatE* e : std::initializer_list<TCustomDatE*>{&heated->Eo, &unheated->Eo, group->Eo(), &inGroup->Eo, zone->Eo()})
+    for (TCustomDatE* e :
+         std::initializer_list<TCustomDatE*>{&heated->Eo, &unheated->Eo, group->Eo(), &inGroup->Eo, zone->Eo()})
       e->ResetRows();
     heated->Eo.Row(m).Qz = 1000;
     heated->Eo.Row(m).QHGs = 100;
