@@ -125,6 +125,24 @@ void TDatBuildPartWithEAndChildren::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&C::HasCooledForECerRooms>("HasCooledForECerRooms", TPropKind::Boolean));
 }
 
+const TCustomDatE* ChildEnergyObject(const TCustomDatBuildPart& child, TEnergyKind kind) {
+  if (const IRoomContribution* room = child.RoomContribution()) {
+    switch (kind) {
+      case TEnergyKind::Seasonal: return room->IsHeatedRoom() ? room->RoomEo() : nullptr;
+      case TEnergyKind::Heating: return room->IsHeatedRoom() ? room->RoomEcerH() : nullptr;
+      case TEnergyKind::Cooling: return room->IsCooledForECer() ? room->RoomEcerC() : nullptr;
+    }
+  }
+  const auto* part = dynamic_cast<const TDatBuildPartWithE*>(&child);
+  if (!part) return nullptr;
+  switch (kind) {
+    case TEnergyKind::Seasonal: return part->Eo();
+    case TEnergyKind::Heating: return part->EcerH();
+    case TEnergyKind::Cooling: return part->EcerC();
+  }
+  return nullptr;
+}
+
 // ---- TDatBuildPartWithE ----
 
 TDatBuildPartWithE::TDatBuildPartWithE()
@@ -401,6 +419,15 @@ void TDatBuildPartWithEAndChildren::GetChildParts(bool clearFirst, TBuildParts& 
   CollectChildren(false, items);
   for (TLinesItem* item : items)
     if (TCustomDatBuildPart* part = OfItem(item)) list.push_back(part);
+}
+
+TFlatSize TDatBuildPartWithEAndChildren::FlatSize() const {
+  const double f = GetF();
+  const int32_t flats = FlatsNo();
+  if (IsNoValueFloat(f) || !(f > 0) || flats <= 0) return TFlatSize::None;
+  const double perFlat = f / flats;
+  if (perFlat < 50) return TFlatSize::Small;
+  return perFlat <= 100 ? TFlatSize::Medium : TFlatSize::Large;
 }
 
 void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {

@@ -47,6 +47,18 @@ class IRoomContribution {
   virtual TRoomLoads Loads(bool forGroup) const = 0;
 };
 
+// The balances of an energy-bearing part: the seasonal demand, the
+// certificate's heating and its cooling.
+enum class TEnergyKind : uint8_t { Seasonal, Heating, Cooling };
+
+// A child's object of that kind as it counts into its parent's balance: a
+// room's only while the room is heated (cooled for the certificate), an
+// energy-bearing part's its own; none for another child.
+const TCustomDatE* ChildEnergyObject(const TCustomDatBuildPart& child, TEnergyKind kind);
+
+// The size class of the flats a room group stands for, by its area per flat.
+enum class TFlatSize : uint8_t { None, Small, Medium, Large };
+
 class TDatBuildPartWithE : public TDatBuildPart {
   HQZ_CLASS(TDatBuildPartWithE)
  public:
@@ -165,6 +177,9 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   double GetAfforEP() const override;
   // The number of flats a room group stands for (1 for the other parts).
   virtual int32_t FlatsNo() const { return 1; }
+  // By the area F per flat: small below 50 m2, medium up to 100 m2, large
+  // above; none without an area or a flat.
+  TFlatSize FlatSize() const;
 
   TDatBuildPartWithEAndChildren* AsPartWithChildren() override { return this; }
   // Its child sums and mean temperatures (TihmH and TicmC for the heated
