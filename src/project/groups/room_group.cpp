@@ -350,6 +350,8 @@ void TDatRoomGroup::NotifyChanged() {
     module->R_Data().RecalculateFormulasOf(this);
     if (TDatVentSystem* system = GetVentSystem()) module->R_DataVent().RecalculateFormulasOf(system);
   }
+  // The energy inputs' formulas too.
+  if (TCustomDatE* eo = Eo()) eo->NotifyChanged();
   if (BuildPartMakeECer()) {
     ecer_->NotifyChanged();
     gains_->NotifyChanged();

@@ -413,6 +413,17 @@ TEST_F(TRoomGroupEnergyTest, TheInputsAreCheckedThroughTheGroupsRecord) {
   EXPECT_EQ(writer.Item(0)->MsgId & 0xFFFF, 1130u);
 }
 
+TEST_F(TRoomGroupEnergyTest, AChangeOfTheGroupEvaluatesItsEnergyInputsAgain) {
+  TDatRoomGroup* group = AddGroup(0, 1, 60);
+  TDatEoRoomGroup& eo = EoOf(*group);
+  eo.D_ForResHG = "2*30";
+  eo.D_ForQel = "2*40";
+  group->NotifyChanged();
+  EXPECT_EQ(eo.D_ResHG, 60);
+  EXPECT_EQ(eo.D_Qel, 80);
+  EXPECT_EQ(eo.ResHG(), 60);
+}
+
 TEST_F(TRoomGroupEnergyTest, TheInputsTravelWithTheGroup) {
   TDatRoomGroup* group = AddGroup(0, 2, 60);
   group->SetSymbol("M1");
@@ -443,12 +454,23 @@ TEST_F(TRoomGroupEnergyTest, TheInputsTravelWithTheGroup) {
     EXPECT_EQ(e.D_ResHG, 70);
     EXPECT_EQ(e.D_FlatsWithChild, 0);
     EXPECT_TRUE(IsNoValueFloat(e.D_Qc));
+    EXPECT_EQ(e.GetRegistrationCode(), 0x0400026Bu);
+    EXPECT_EQ(g->EcerH()->GetRegistrationCode(), 0x0400026Fu);
+    EXPECT_EQ(g->EcerC()->GetRegistrationCode(), 0x04000272u);
   }
   // The object's record: its class, the values of both records.
   auto record = TObjectStream::CreateMemory();
   record->Put(eo);
   const std::string part = record->MemoryData();
   EXPECT_NE(bytes.find(part), std::string::npos);
+  // Its results: the rows' results, then the result texts of both records.
+  auto rows = TObjectStream::CreateMemory(), texts = TObjectStream::CreateMemory(),
+       results = TObjectStream::CreateMemory();
+  eo.TCustomDatE::StoreExt(*rows);
+  module->R_DataEo2025().StoreResultTextsOf(*texts, &eo);
+  module->R_DataEo13790().StoreResultTextsOf(*texts, &eo);
+  eo.StoreExt(*results);
+  EXPECT_EQ(results->MemoryData(), rows->MemoryData() + texts->MemoryData());
 }
 
 TEST_F(TRoomGroupEnergyTest, AnObjectWrittenWithTheSeasonalDemandsRecordsStillReads) {
