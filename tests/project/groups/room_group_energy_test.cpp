@@ -211,9 +211,8 @@ class TRoomGroupMonthTest : public TRoomGroupEnergyTest {
   std::vector<TStandInRoom*> rooms;
 };
 
-TEST_F(TRoomGroupMonthTest, EachGroupAddsItsRoomsAndItsResidentsAndFlatsGains) {
-  EoOf(*group).D_Nres = 5;
-  group->CalcSeasonalEnergyMonth();
+TEST_F(TRoomGroupMonthTest, TheGroupAddsItsRoomsLossesAndSolarGains) {
+  group->AddRoomsEoRows();
   const TECalcResItem& r = GroupRow();
   EXPECT_EQ(r.Qz, 3e9);
   EXPECT_EQ(r.Qw, 6e8);
@@ -222,6 +221,15 @@ TEST_F(TRoomGroupMonthTest, EachGroupAddsItsRoomsAndItsResidentsAndFlatsGains) {
   EXPECT_EQ(r.QaVmech, 1.5e8);
   EXPECT_EQ(r.QaVInf, 1.8e8);
   EXPECT_EQ(r.QaVmechinf, 2.1e7);
+  EXPECT_EQ(r.QHGs, 9e8);
+  for (double v : {r.QHGl, r.QHGi, r.Qh}) EXPECT_TRUE(IsNoValueFloat(v));
+}
+
+TEST_F(TRoomGroupMonthTest, EachGroupAddsItsRoomsAndItsResidentsAndFlatsGains) {
+  EoOf(*group).D_Nres = 5;
+  group->CalcSeasonalEnergyMonth();
+  const TECalcResItem& r = GroupRow();
+  EXPECT_EQ(r.Qz, 3e9);
   EXPECT_EQ(r.QHGs, 9e8);
   // Two large flats with children, five residents, no parent's values.
   const double t = kJanuarySeconds;
