@@ -12,7 +12,6 @@
 
 namespace hqz {
 
-class TCustomQKField;
 class TDatRoomGroup;
 
 // The flows a group's residents and flats give off [W], for the group's
@@ -44,7 +43,8 @@ class TDatEoRoomGroup : public TDatEo0 {
   // The owning build part as a room group; none for another owner.
   TDatRoomGroup* GetRoomGroup() const;
   bool HasFlatsWithChildren() const { return FlatsWithChild() == 1; }
-  // No-value aware: a missing count or value leaves its flow without a value.
+  // No-value aware: a product with a missing operand has no value; the hot
+  // water's residents' and flats' parts are a no-value sum.
   TGroupGains GetGroupGains() const;
   // The internal gains of the current month while the group has heated
   // rooms (a missing operand counts as 0), then the month's balance.
