@@ -735,7 +735,10 @@ TEST_F(TMonthLoopsTest, TheBuildingCountsItsResidentsAndFlats) {
   g1.D_FlatsNo = 2;
   g3.D_FlatsNo = 4;
   dynamic_cast<TDatEo0&>(*g1.Eo()).D_Nres = 3;
-  dynamic_cast<TDatEoRoomGroup&>(*g1.Eo()).FlatsWithChild = 1;
+  // Without a value anywhere a group has children: G2 and G3 say they have none.
+  dynamic_cast<TDatEo0&>(*g1.Eo()).D_FlatsWithChild = 1;
+  dynamic_cast<TDatEo0&>(*g2.Eo()).D_FlatsWithChild = 0;
+  dynamic_cast<TDatEo0&>(*g3.Eo()).D_FlatsWithChild = 0;
   dynamic_cast<TDatEo0&>(*g2.Eo()).D_Nres = 2;
   auto& zoneEo = dynamic_cast<TDatEo&>(*zone.Eo());
   zoneEo.D_Nres = 9, zoneEo.D_Nflat50 = 1, zoneEo.D_Nflat50_100 = 2, zoneEo.D_Nflat100 = 4, zoneEo.D_NflatChild = 3;
