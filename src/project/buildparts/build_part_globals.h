@@ -89,5 +89,11 @@ inline int32_t BuildPartEoCalcMode() {
   const auto& mode = BuildPartGlobals().EnergyNeed.CalcMode;
   return mode ? mode() : kCalcModeBuilding;
 }
+// The heating-season seconds of the run's current month; no value without
+// the energy-need module or its station.
+inline int32_t BuildPartEoMonthSeconds() {
+  const TBuildPartGlobals& g = BuildPartGlobals();
+  return g.EnergyNeed.MonthSeconds ? g.EnergyNeed.MonthSeconds(g.CalcMonth) : kNoValueInt;
+}
 
 }  // namespace hqz

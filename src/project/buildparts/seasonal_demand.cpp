@@ -41,8 +41,7 @@ void TDatEo::CalcInternalGains() {
   for (int32_t* count : {&CalcNres, &CalcNflat50, &CalcNflat50_100, &CalcNflat100, &CalcNflatChild})
     NoValueIntToZero(*count);
   NoValueFloatToZero(r.QHGs);
-  const int32_t seconds =
-      globals.EnergyNeed.MonthSeconds ? globals.EnergyNeed.MonthSeconds(globals.CalcMonth) : kNoValueInt;
+  const int32_t seconds = BuildPartEoMonthSeconds();
   // The gain of the month from counts times gains per count.
   const auto gain = [seconds](std::initializer_list<std::pair<int32_t, double>> terms) {
     double sum = 0;

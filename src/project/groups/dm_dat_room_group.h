@@ -51,10 +51,6 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // A field of the records; null when none has that name.
   TCustomQKField* Field(const std::string& name) const;
   TLookUp* LUp_FlatWithChild = nullptr;
-  // The calculation variant of the seasonal energy (0 the whole building,
-  // 1 per zone, 2 per group), which the energy module answers once it exists.
-  std::function<int32_t()> EnergyCalcMode;
-
   // ---- the current group ----
   // The group linked to R_Data; none when nothing or something else is linked.
   TDatRoomGroup* GetCurrentGroup() const;

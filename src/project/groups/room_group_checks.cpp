@@ -122,8 +122,7 @@ bool TDatRoomGroup::CheckData() {
                result;
   }
   if (BuildPartMakeECer()) result = ecer_->CheckData() && result;
-  const auto& calcMode = module ? module->EnergyCalcMode : std::function<int32_t()>();
-  if (CalcE0() && calcMode && calcMode() == 1 && !ParentZone()) {
+  if (CalcE0() && BuildPartEoCalcMode() == kCalcModeZones && !ParentZone()) {
     if (TCustomErrorsWriter* writer = ErrorsWriter())
       writer->AddErrorItemText(kErrTypeRoomGroup, -1, -1, 0, AsMsg(kMsgRoomGroupOutsideZone), symbol);
     result = false;

@@ -2,29 +2,17 @@
 // rooms' month rows added into its own, its months balanced, its heat
 // capacity and transfer coefficients handed on to its zone and the building.
 #include "project/buildparts/build_part_globals.h"
-#include "project/energy/dm_dat_eo.h"
-#include "project/groups/dm_dat_room_group.h"
+#include "project/buildparts/energy_objects.h"
+#include "project/buildparts/energy_parts.h"
 #include "project/groups/room_group.h"
 
 namespace hqz {
 namespace {
 
-enum class TObjectKind { Eo, EcerH, EcerC };
-
-// Each child's row of the month of Own's row in the child's object of Kind,
-// handed to Add with Own's row. The cooling rows come only from the rooms
-// cooled for the certificate when CooledOnly is set.
+// Each child's row of the month of Own's row, handed to Add with Own's row.
 template <class F>
-void ForChildRows(TDatRoomGroup& group, TECalcResItem& own, TObjectKind kind, bool cooledOnly, F add) {
-  group.RefreshChildren(false);
-  for (const TCustomDatBuildPart* child : group.Children()) {
-    const IRoomContribution* room = child->RoomContribution();
-    if (!room || (cooledOnly && !room->IsCooledForECer())) continue;
-    const TCustomDatE* e = kind == TObjectKind::Eo      ? room->RoomEo()
-                           : kind == TObjectKind::EcerH ? room->RoomEcerH()
-                                                        : room->RoomEcerC();
-    if (e) add(own, e->Row(own.MonthId));
-  }
+void ForChildRows(TDatRoomGroup& group, TECalcResItem& own, TEnergyKind kind, F add) {
+  group.ForEachChildRow(kind, own.MonthId, [&](const TECalcResItem& child) { add(own, child); });
 }
 
 TECalcResItem& MonthRow(TCustomDatE& e) { return e.GetECalcRow(BuildPartGlobals().CalcMonth); }
@@ -36,11 +24,11 @@ void AddConductances(TECalcResItem& own, const TECalcResItem& child) { own.AddHE
 // into the group's year row, the group's heat capacity and year
 // coefficients into its zone's and the building's, then the group's time
 // constant of the year.
-void SumYear(TDatRoomGroup& group, TObjectKind kind, double TCustomDatBuildPart::*cm) {
-  const bool heating = kind == TObjectKind::EcerH;
+void SumYear(TDatRoomGroup& group, TEnergyKind kind, double TCustomDatBuildPart::*cm) {
+  const bool heating = kind == TEnergyKind::Heating;
   TCustomDatE* own = heating ? group.EcerH() : group.EcerC();
   if (!own) return;
-  ForChildRows(group, own->YearRow(), kind, false, AddConductances);
+  ForChildRows(group, own->YearRow(), kind, AddConductances);
   for (TCustomDatBuildPart* above : {group.ParentZone(), BuildPartGlobals().Building}) {
     auto* part = dynamic_cast<TDatBuildPartWithE*>(above);
     if (!part) continue;
@@ -59,30 +47,24 @@ void CalcFractions(TCustomDatE* e) {
 }  // namespace
 
 void TDatRoomGroup::AddRoomsEoRows() {
-  if (TCustomDatE* e = Eo()) ForChildRows(*this, MonthRow(*e), TObjectKind::Eo, false, AddLossesAndSolarGains);
+  if (TCustomDatE* e = Eo()) ForChildRows(*this, MonthRow(*e), TEnergyKind::Seasonal, AddLossesAndSolarGains);
 }
 
 void TDatRoomGroup::AddRoomsEcerHRows() {
-  if (TCustomDatE* e = EcerH()) ForChildRows(*this, MonthRow(*e), TObjectKind::EcerH, false, AddLossesAndSolarGains);
+  if (TCustomDatE* e = EcerH()) ForChildRows(*this, MonthRow(*e), TEnergyKind::Heating, AddLossesAndSolarGains);
 }
 
 void TDatRoomGroup::AddRoomsEcerCRows() {
-  if (TCustomDatE* e = EcerC()) ForChildRows(*this, MonthRow(*e), TObjectKind::EcerC, true, AddLossesAndSolarGains);
+  if (TCustomDatE* e = EcerC()) ForChildRows(*this, MonthRow(*e), TEnergyKind::Cooling, AddLossesAndSolarGains);
 }
 
-void TDatRoomGroup::AddRoomsEcerHConductances() {
-  if (TCustomDatE* e = EcerH()) ForChildRows(*this, MonthRow(*e), TObjectKind::EcerH, false, AddConductances);
-}
+void TDatRoomGroup::AddRoomsEcerHConductances() { AddChildConductances(TEnergyKind::Heating); }
 
-void TDatRoomGroup::AddRoomsEcerCConductances() {
-  if (TCustomDatE* e = EcerC()) ForChildRows(*this, MonthRow(*e), TObjectKind::EcerC, false, AddConductances);
-}
+void TDatRoomGroup::AddRoomsEcerCConductances() { AddChildConductances(TEnergyKind::Cooling); }
 
 void TDatRoomGroup::CalcSeasonalEnergyMonth() {
   AddRoomsEoRows();
-  const TDM_DatRoomGroup* module = DM_DatRoomGroup();
-  const bool perGroup = module && module->EnergyCalcMode && module->EnergyCalcMode() == kCalcModeGroups;
-  if (TDatEoRoomGroup* eo = EoRoomGroup(); eo && perGroup) eo->CalcInternalGains();
+  if (TDatEoRoomGroup* eo = EoRoomGroup(); eo && BuildPartEoCalcMode() == kCalcModeGroups) eo->CalcInternalGains();
 }
 
 void TDatRoomGroup::CalcHeatingMonth() {
@@ -104,8 +86,8 @@ void TDatRoomGroup::CalcMonthFractions(bool heating, bool cooling) {
   if (cooling && HasCooledForECerRooms) CalcFractions(EcerC());
 }
 
-void TDatRoomGroup::SumHeatingYear() { SumYear(*this, TObjectKind::EcerH, &TCustomDatBuildPart::CMH); }
+void TDatRoomGroup::SumHeatingYear() { SumYear(*this, TEnergyKind::Heating, &TCustomDatBuildPart::CMH); }
 
-void TDatRoomGroup::SumCoolingYear() { SumYear(*this, TObjectKind::EcerC, &TCustomDatBuildPart::CMC); }
+void TDatRoomGroup::SumCoolingYear() { SumYear(*this, TEnergyKind::Cooling, &TCustomDatBuildPart::CMC); }
 
 }  // namespace hqz

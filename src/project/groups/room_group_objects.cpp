@@ -4,7 +4,6 @@
 #include "core/objects/published.h"
 #include "core/objects/streamable.h"
 #include "project/buildparts/build_part_globals.h"
-#include "project/energy/dm_dat_eo.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/room_group.h"
 #include "records/binding/field.h"
@@ -130,8 +129,7 @@ void TDatEoRoomGroup::CalcInternalGains() {
   TECalcResItem& row = GetECalcRow(month);
   const TDatRoomGroup* group = GetRoomGroup();
   if (group && group->HasHeatedRooms) {
-    const TDM_DatEo* energy = DM_DatEo();
-    const double t = Known(energy ? energy->GetMonthSeconds(month) : kNoValueInt);
+    const double t = Known(BuildPartEoMonthSeconds());
     const double n = group->FlatsNo(), residents = Known(Nres());
     const double c = HasFlatsWithChildren() ? 1 : 0;
     row.QHGl = residents * Known(ResHG()) * t;

@@ -35,18 +35,6 @@ int32_t GlobalInt(TDataLookUpField* TDM_DatGlobalHQZ::*field) {
   return global && global->*field ? (global->*field)->GetAsInteger() : kNoValueInt;
 }
 
-// The children whose month rows the zone gathers: its rooms outside room
-// groups and its room groups, each through its object of the kind.
-template <class F>
-void ForEachChildRow(TDatBuildingZone& zone, TEnergyKind kind, F&& add) {
-  const int32_t month = BuildPartGlobals().CalcMonth;
-  zone.RefreshChildren(false);
-  for (const TCustomDatBuildPart* child : zone.Children()) {
-    if (!child->RoomContribution() && !child->IsRoomGroup()) continue;
-    if (const TCustomDatE* e = ChildEnergyObject(*child, kind)) add(e->Row(month));
-  }
-}
-
 TECalcResItem& MonthRow(TCustomDatE& e) { return e.GetECalcRow(BuildPartGlobals().CalcMonth); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
@@ -178,42 +166,19 @@ TDatHeatGainsContainer* TDatBuildingZone::GetParentHeatGainsContainer() {
 void TDatBuildingZone::PrepareEnergyMonth() {
   auto* eo = ClassCast<TDatEo>(Eo());
   if (!eo) return;
-  const bool ownCounts = BuildPartEoCalcMode() == kCalcModeZones;
-  // Each count with the zone's own stored one.
-  const std::pair<int32_t TDatEo::*, int32_t TDatEo::*> counts[] = {
-      {&TDatEo::D_Nres, &TDatEo::CalcNres},
-      {&TDatEo::D_Nflat50, &TDatEo::CalcNflat50},
-      {&TDatEo::D_Nflat50_100, &TDatEo::CalcNflat50_100},
-      {&TDatEo::D_Nflat100, &TDatEo::CalcNflat100},
-      {&TDatEo::D_NflatChild, &TDatEo::CalcNflatChild}};
-  int32_t sums[std::size(counts)];
-  std::fill(std::begin(sums), std::end(sums), kNoValueInt);
+  TEoCounts counts;
   RefreshChildren(false);
-  for (TCustomDatBuildPart* child : Children()) {
-    TDatBuildPartWithEAndChildren* group = child->IsRoomGroup() ? child->AsPartWithChildren() : nullptr;
-    const auto* groupEo = group ? dynamic_cast<const TDatEo0*>(group->Eo()) : nullptr;
-    if (!groupEo) continue;
-    const int32_t flats = group->FlatsNo();
-    AddToIntValue(sums[0], groupEo->Nres());
-    switch (group->FlatSize()) {
-      case TFlatSize::Small: AddToIntValue(sums[1], flats); break;
-      case TFlatSize::Medium: AddToIntValue(sums[2], flats); break;
-      case TFlatSize::Large: AddToIntValue(sums[3], flats); break;
-      case TFlatSize::None: break;
-    }
-    if (groupEo->FlatsWithChild() == 1) AddToIntValue(sums[4], flats);
-  }
-  for (size_t i = 0; i < std::size(counts); ++i) {
-    int32_t& calculated = eo->*counts[i].second;
-    if (!ownCounts || IsNoValueInt(eo->*counts[i].first)) calculated = sums[i];
-    NoValueIntToZero(calculated);
-  }
+  for (TCustomDatBuildPart* child : Children())
+    if (TDatBuildPartWithEAndChildren* group = child->IsRoomGroup() ? child->AsPartWithChildren() : nullptr)
+      counts.AddGroup(*group);
+  // Computed for each zone, a zone's own counts stand as given.
+  counts.StoreInto(*eo, BuildPartEoCalcMode() == kCalcModeZones);
 }
 
 void TDatBuildingZone::CalcSeasonalEnergyMonth() {
   const int32_t mode = BuildPartEoCalcMode();
   TECalcResItem& row = MonthRow(*Eo());
-  ForEachChildRow(*this, TEnergyKind::Seasonal,
+  ForEachChildRow(TEnergyKind::Seasonal, BuildPartGlobals().CalcMonth,
                   [&](const TECalcResItem& child) { row.AddBalance(child, mode == kCalcModeGroups); });
   if (mode == kCalcModeZones)
     if (auto* eo = dynamic_cast<TDatEo0*>(Eo())) eo->CalcInternalGains();
@@ -221,7 +186,7 @@ void TDatBuildingZone::CalcSeasonalEnergyMonth() {
 
 void TDatBuildingZone::CalcHeatingMonth() {
   TECalcResItem& row = MonthRow(*EcerH());
-  ForEachChildRow(*this, TEnergyKind::Heating, [&](const TECalcResItem& child) {
+  ForEachChildRow(TEnergyKind::Heating, BuildPartGlobals().CalcMonth, [&](const TECalcResItem& child) {
     row.AddHEcer(child);
     row.AddBalance(child, true);
   });
@@ -229,7 +194,8 @@ void TDatBuildingZone::CalcHeatingMonth() {
 
 void TDatBuildingZone::CollectHeatingMonth() {
   TECalcResItem& row = MonthRow(*EcerH());
-  ForEachChildRow(*this, TEnergyKind::Heating, [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
+  ForEachChildRow(TEnergyKind::Heating, BuildPartGlobals().CalcMonth,
+                  [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
 }
 
 void TDatBuildingZone::CalcCertificate() {
@@ -238,7 +204,7 @@ void TDatBuildingZone::CalcCertificate() {
 
 void TDatBuildingZone::CalcCoolingMonth() {
   TECalcResItem& row = MonthRow(*EcerC());
-  ForEachChildRow(*this, TEnergyKind::Cooling, [&](const TECalcResItem& child) {
+  ForEachChildRow(TEnergyKind::Cooling, BuildPartGlobals().CalcMonth, [&](const TECalcResItem& child) {
     row.AddHEcer(child);
     row.AddBalance(child, true);
   });
@@ -246,7 +212,8 @@ void TDatBuildingZone::CalcCoolingMonth() {
 
 void TDatBuildingZone::CollectCoolingMonth() {
   TECalcResItem& row = MonthRow(*EcerC());
-  ForEachChildRow(*this, TEnergyKind::Cooling, [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
+  ForEachChildRow(TEnergyKind::Cooling, BuildPartGlobals().CalcMonth,
+                  [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
 }
 
 // ---- life cycle ----

@@ -15,7 +15,6 @@
 #include "project/common/dat_common.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
-#include "project/groups/room_group.h"
 #include "records/fields/field_boolean.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_room_module.h"
@@ -30,65 +29,6 @@ namespace {
 constexpr int32_t kMonths = 12;
 // The loops' share of the run's progress bar, in percent.
 constexpr uint8_t kProgressFrom = 42, kProgressTo = 84;
-
-enum class TBalance { Seasonal, Heating, Cooling };
-
-// An energy-bearing part's object of the balance.
-TCustomDatE* OwnObject(const TDatBuildPartWithE& part, TBalance balance) {
-  return balance == TBalance::Seasonal ? part.Eo() : balance == TBalance::Heating ? part.EcerH() : part.EcerC();
-}
-
-// The object of the balance whose rows a part hands up: a room's own,
-// another energy-bearing part's; none for a part without one.
-const TCustomDatE* ObjectOf(const TCustomDatBuildPart& part, TBalance balance) {
-  const TCustomDatBuildPart::TTraits& traits = part.Traits();
-  if (const IRoomContribution* room = traits.Room)
-    return balance == TBalance::Seasonal  ? room->RoomEo()
-           : balance == TBalance::Heating ? room->RoomEcerH()
-                                          : room->RoomEcerC();
-  return traits.WithChildren ? OwnObject(*traits.WithChildren, balance) : nullptr;
-}
-
-// A room group's month row of the balance takes its children's heat
-// transfer coefficients, from which its time constant follows.
-void AddChildConductances(TDatBuildPartWithEAndChildren& group, TBalance balance, int32_t month) {
-  TCustomDatE* own = OwnObject(group, balance);
-  if (!own) return;
-  group.RefreshChildren(false);
-  for (const TCustomDatBuildPart* child : group.Children())
-    if (const TCustomDatE* e = ObjectOf(*child, balance)) own->Row(month).AddHEcer(e->Row(month));
-}
-
-// The five counts of the seasonal demand's gains: residents, flats up to
-// 50 m2, of 50 to 100 m2, over 100 m2, flats with children.
-enum : size_t { kResidents, kFlats50, kFlats50_100, kFlats100, kFlatsWithChildren, kCountKinds };
-using TCounts = std::array<int32_t, kCountKinds>;
-constexpr std::array<std::pair<int32_t TDatEo::*, int32_t TDatEo::*>, kCountKinds> kCountFields{{
-    {&TDatEo::D_Nres, &TDatEo::CalcNres},
-    {&TDatEo::D_Nflat50, &TDatEo::CalcNflat50},
-    {&TDatEo::D_Nflat50_100, &TDatEo::CalcNflat50_100},
-    {&TDatEo::D_Nflat100, &TDatEo::CalcNflat100},
-    {&TDatEo::D_NflatChild, &TDatEo::CalcNflatChild},
-}};
-
-void AddCount(int32_t& sum, int32_t value) {
-  if (!IsNoValueInt(value)) sum = IsNoValueInt(sum) ? value : sum + value;
-}
-
-// A room group's residents, and its flats in the class of their area
-// (a group without an area counts as small flats) and with children.
-void AddGroupCounts(TCounts& counts, TDatRoomGroup& group) {
-  if (const auto* eo = dynamic_cast<const TDatEo0*>(group.Eo())) AddCount(counts[kResidents], eo->Nres());
-  const int32_t flats = group.FlatsNo();
-  const size_t kind = group.IsLargeFlatsGroup() ? kFlats100 : group.IsMediumFlatsGroup() ? kFlats50_100 : kFlats50;
-  AddCount(counts[kind], flats);
-  if (group.HasFlatsWithChildren()) AddCount(counts[kFlatsWithChildren], flats);
-}
-
-void AddZoneCounts(TCounts& counts, const TDatEo& eo) {
-  const TCounts zone{eo.Nres(), eo.Nflat50(), eo.Nflat50_100(), eo.Nflat100(), eo.NflatChild()};
-  for (size_t i = 0; i < kCountKinds; ++i) AddCount(counts[i], zone[i]);
-}
 
 // The run over the project's items, in CatAll order.
 class TMonthLoops {
@@ -201,25 +141,19 @@ void TMonthLoops::Run() {
 }
 
 void TMonthLoops::CountResidents() {
-  TCounts counts;
-  counts.fill(kNoValueInt);
+  TEoCounts counts;
   for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
     TDatBuildPartWithEAndChildren& part = **it;
     part.PrepareEnergyMonth();
     if (mode_ == kCalcModeZones) {
-      if (const auto* eo = dynamic_cast<const TDatEo*>(part.Eo()); eo && part.Traits().Zone) AddZoneCounts(counts, *eo);
-    } else if (auto* group = dynamic_cast<TDatRoomGroup*>(&part)) {
-      AddGroupCounts(counts, *group);
+      if (const auto* eo = dynamic_cast<const TDatEo*>(part.Eo()); eo && part.Traits().Zone) counts.AddCounts(*eo);
+    } else if (part.IsRoomGroup()) {
+      counts.AddGroup(part);
     }
   }
-  auto* eo = building_ ? dynamic_cast<TDatEo*>(building_->Eo()) : nullptr;
-  if (!eo) return;
   // For the whole building the building's own counts stand as given.
-  for (size_t i = 0; i < kCountKinds; ++i) {
-    const auto [given, counted] = kCountFields[i];
-    const bool sum = mode_ != kCalcModeBuilding || IsNoValueInt(eo->*given);
-    eo->*counted = sum && !IsNoValueInt(counts[i]) ? counts[i] : 0;
-  }
+  if (auto* eo = building_ ? dynamic_cast<TDatEo*>(building_->Eo()) : nullptr)
+    counts.StoreInto(*eo, mode_ == kCalcModeBuilding);
 }
 
 void TMonthLoops::FirstPassMonth(int32_t month) {
@@ -231,13 +165,13 @@ void TMonthLoops::FirstPassMonth(int32_t month) {
     HeatingContext(month);
     module_.IterateBalanceTemperatures(module_.UnheatedRooms, true, true);
     ForRoomsFromLast([](TDatRoom& room) { room.CalcMonthEcerH(false); });
-    for (TDatBuildPartWithEAndChildren* group : groups_) AddChildConductances(*group, TBalance::Heating, month);
+    for (TDatBuildPartWithEAndChildren* group : groups_) group->AddChildConductances(TEnergyKind::Heating);
   }
   if (switches_.CoolingCertificate) {
     CoolingContext(month);
     module_.IterateCoolingBalance(module_.UncooledRooms, true);
     ForRoomsFromLast([](TDatRoom& room) { room.CalcMonthEcerC(false); });
-    for (TDatBuildPartWithEAndChildren* group : groups_) AddChildConductances(*group, TBalance::Cooling, month);
+    for (TDatBuildPartWithEAndChildren* group : groups_) group->AddChildConductances(TEnergyKind::Cooling);
   }
 }
 
@@ -254,7 +188,7 @@ void TMonthLoops::SeasonalMonth(int32_t month) {
   ForItemsFromLast([&](const TItem& item) {
     item.Part->CalcSeasonalEnergyMonth();
     if (!item.TopLevel || !total) return;
-    if (const TCustomDatE* e = ObjectOf(*item.Part, TBalance::Seasonal))
+    if (const TCustomDatE* e = ChildEnergyObject(*item.Part, TEnergyKind::Seasonal))
       total->Row(month).AddBalance(e->Row(month), withGains);
   });
   if (mode_ == kCalcModeBuilding && building_) building_->CalcSeasonalEnergyMonth();
@@ -338,12 +272,12 @@ void TMonthLoops::SecondPassMonth(int32_t month) {
 // its sums and, with rooms of the balance, its time constant and gain ratio.
 void TMonthLoops::BuildingCertificateMonth(int32_t month) {
   if (!building_) return;
-  const auto add = [&](TBalance balance, TCustomDatE* total, bool hasRooms) {
+  const auto add = [&](TEnergyKind kind, TCustomDatE* total, bool hasRooms) {
     if (!total) return;
     TECalcResItem& row = total->Row(month);
     ForItemsFromLast([&](const TItem& item) {
       if (!item.TopLevel) return;
-      if (const TCustomDatE* e = ObjectOf(*item.Part, balance)) {
+      if (const TCustomDatE* e = ChildEnergyObject(*item.Part, kind)) {
         const TECalcResItem& from = e->Row(month);
         row.AddHEcer(from);
         row.AddBalance(from, true);
@@ -355,8 +289,8 @@ void TMonthLoops::BuildingCertificateMonth(int32_t month) {
     total->CalcTimeConstant(month);
     total->CalcGamma(month);
   };
-  add(TBalance::Heating, building_->EcerH(), building_->HasHeatedRooms);
-  if (switches_.CoolingCertificate) add(TBalance::Cooling, building_->EcerC(), building_->HasCooledForECerRooms);
+  add(TEnergyKind::Heating, building_->EcerH(), building_->HasHeatedRooms);
+  if (switches_.CoolingCertificate) add(TEnergyKind::Cooling, building_->EcerC(), building_->HasCooledForECerRooms);
 }
 
 }  // namespace

@@ -136,11 +136,10 @@ struct TRoomCheckHooks {
   std::function<int32_t(const char* name)> FieldId;
   // The caption of the SelectRad field.
   std::function<std::string()> SelectRadCaption;
-  // The energy-need options: the balance after EN ISO 13790, the variant
-  // of natural ventilation, the calculation mode (1 by zones, 2 by groups).
+  // The energy-need options: the balance after EN ISO 13790 and the
+  // variant of natural ventilation.
   std::function<bool()> EnergyByISO13790;
   std::function<int32_t()> NaturalVentVariant;
-  std::function<int32_t()> EnergyCalcMode;
   IRoomErrorFocus* Focus = nullptr;  // not owned
   // The list window of the WT2008 failures of a room, shown modally.
   std::function<void(TDatRoom& room, const std::vector<TDatBCWTError*>& failures)> ShowWTErrors;

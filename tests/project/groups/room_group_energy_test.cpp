@@ -61,7 +61,7 @@ class TRoomGroupEnergyTest : public TBuildPartTest {
     energy->PF_Use2025NewMeteoData->SetAsBoolean(true);
     energy->PF_MeteoStationNew->SetAsString("STACJA");
     module = std::make_unique<TDM_DatRoomGroup>();
-    module->EnergyCalcMode = [this] { return mode; };
+    BuildPartGlobals().EnergyNeed.CalcMode = [this] { return mode; };
     BuildPartGlobals().CalcMonth = kJanuary;
   }
   void TearDown() override {
@@ -335,6 +335,7 @@ TEST_F(TRoomGroupMonthTest, TheCoolingRowsComeFromTheRoomsCooledForTheCertificat
 TEST_F(TRoomGroupMonthTest, TheRoomsConductancesOfTheMonth) {
   for (size_t i = 0; i < rooms.size(); ++i) {
     const double k = static_cast<double>(i + 1);
+    rooms[i]->CooledForECer = true;
     January(&rooms[i]->EcerH).HtEcer = 10 * k;
     January(&rooms[i]->EcerH).HvEcer = 3 * k;
     January(&rooms[i]->EcerC).HtEcer = 100 * k;
@@ -371,7 +372,10 @@ TEST_F(TRoomGroupEnergyTest, TheYearHandsTheGroupsCapacityAndCoefficientsToItsZo
   auto* zone = Add(std::make_unique<TStandInZone>(), 0);
   TDatRoomGroup* group = AddGroup(1, 1, 120);
   std::vector<TStandInRoom*> rooms;
-  for (int i = 0; i < 2; ++i) rooms.push_back(Add(MakeRoom(60, 150, 20), 2));
+  for (int i = 0; i < 2; ++i) {
+    rooms.push_back(Add(MakeRoom(60, 150, 20), 2));
+    rooms.back()->CooledForECer = true;
+  }
   for (bool heating : {true, false}) {
     SCOPED_TRACE(heating);
     double TCustomDatBuildPart::*cm = heating ? &TCustomDatBuildPart::CMH : &TCustomDatBuildPart::CMC;

@@ -435,7 +435,8 @@ class TZoneMonthTest : public TZoneTest {
 
 TEST_F(TZoneMonthTest, TheZoneCountsTheResidentsAndFlatsOfItsGroups) {
   // 60 m2 a flat: medium; 40 m2: small; 110 m2: large, its residents
-  // unknown; a group without an area is in no size class. The children
+  // unknown; a group without an area counts as small flats, as its gains
+  // take the small flats' values. The children
   // default to the building's "with children".
   AddGroup(120, 2, 5, 0);
   AddGroup(80, 2, 3, 1);
@@ -447,10 +448,10 @@ TEST_F(TZoneMonthTest, TheZoneCountsTheResidentsAndFlatsOfItsGroups) {
     int32_t mode, typedResidents;
     int32_t nres, flat50, flat50_100, flat100, flatChild, calcNres;
   } cases[] = {
-      {"the whole building carries the gains", kCalcModeBuilding, kNoValueInt, 10, 2, 2, 3, 6, 10},
-      {"each group carries them", kCalcModeGroups, 7, 7, 2, 2, 3, 6, 10},
-      {"each zone: its typed residents stay", kCalcModeZones, 7, 7, 2, 2, 3, 6, 0},
-      {"each zone, none typed: counted", kCalcModeZones, kNoValueInt, 10, 2, 2, 3, 6, 10},
+      {"the whole building carries the gains", kCalcModeBuilding, kNoValueInt, 10, 3, 2, 3, 6, 10},
+      {"each group carries them", kCalcModeGroups, 7, 7, 3, 2, 3, 6, 10},
+      {"each zone: its typed residents stay", kCalcModeZones, 7, 7, 3, 2, 3, 6, 0},
+      {"each zone, none typed: counted", kCalcModeZones, kNoValueInt, 10, 3, 2, 3, 6, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
