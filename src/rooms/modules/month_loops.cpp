@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/cats/custom_cat.h"
+#include "core/collections/object_collection.h"
 #include "core/views/progress.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
@@ -20,6 +21,8 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/month_context.h"
+#include "rooms/room/bc_item.h"
+#include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 
 namespace hqz {
@@ -127,6 +130,12 @@ void TMonthLoops::Run() {
   module_.OtherBuildingUnheated = eo_ && eo_->PF_CalcEoOtherBuildingAsUnheated->GetAsBoolean() && BuildPartIsEN12831();
   module_.EnergyPass = true;
   if (switches_.E) CountResidents();
+  // The components' apertures and H products stand for the whole run.
+  ForRoomsFromLast([](TDatRoom& room) {
+    ForEachOf<TDatBCItem_InRoom>(room.Components(), [](TDatBCItem_InRoom& entry) {
+      if (TDatBCItem* component = entry.Component()) component->CalcSolarCoefficients();
+    });
+  });
   for (TDatBuildPartWithEAndChildren* group : groups_) group->CalcHeatGains();
   const double secondShare = switches_.SecondLoopShare();
   for (int32_t m = 1; m <= kMonths; ++m) {

@@ -39,11 +39,6 @@ using V = TBCQ_EResSetItem::TValue;
 // The catalogue component's energy row of each balance.
 int ResultSetOf(TBalance balance) { return static_cast<int>(balance); }
 
-// Bridges of these types count in the room's loss.
-bool BridgeCounts(const TDatThermalBridge& b, int32_t typ) {
-  return b.GetIncludeInCalc() && ((typ >= 0 && typ <= 10) || typ == 15 || typ == 19);
-}
-
 bool Option(TDataBooleanField* TDM_DatECer::*field) {
   const TDM_DatECer* cert = DM_DatECer();
   return cert && (cert->*field) && (cert->*field)->GetAsBoolean();
@@ -99,20 +94,14 @@ double SolarOf(const TDatBCItem_InRoom& entry, TBalance balance) {
   return balance == TBalance::Cooling ? entry.GetQHGs_mEcerC() : entry.GetQHGs_mEcerH();
 }
 
-template <class T, class F>
-void ForEach(const TObjectCollection& list, F&& action) {
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (T* item = ClassCast<T>(list.begin()[i])) action(*item);
-}
-
 TDatRoom* NeighbourRoom(const TDatBCItem_InRoom& entry) {
   IComponentRoom* side = entry.GetNeighbourRoom();
   return side ? ClassCast<TDatRoom>(side->RoomObject()) : nullptr;
 }
 
 void BookBridges(TDatRoom& room, TDatRoom::TMonthBooking& b) {
-  ForEach<TDatThermalBridge>(room.Bridges(), [&](TDatThermalBridge& bridge) {
-    if (!BridgeCounts(bridge, bridge.GetLossInputs().Typ)) return;
+  ForEachOf<TDatThermalBridge>(room.Bridges(), [&](TDatThermalBridge& bridge) {
+    if (!BridgeCountsInLoss(bridge, bridge.GetLossInputs().Typ)) return;
     const double q = b.Balance == TBalance::Seasonal  ? bridge.GetQlEoH()
                      : b.Balance == TBalance::Heating ? bridge.GetQlEcerH()
                                                       : bridge.GetQlEcerC();
@@ -124,7 +113,8 @@ void BookVentilation(TDatRoom& room, TDatRoom::TMonthBooking& b) {
   TDatRoomVentSystem* vent = room.GetRoomVentSystem();
   if (!vent) return;
   if (vent->GetCalcVtype() == kVOld) {
-    ForEach<TDatVVent_InRoom>(room.AirItems(), [&](TDatVVent_InRoom& item) { AddToFloatValue(b.Row->Qa, item.GetQMonth()); });
+    ForEachOf<TDatVVent_InRoom>(room.AirItems(),
+                                [&](TDatVVent_InRoom& item) { AddToFloatValue(b.Row->Qa, item.GetQMonth()); });
     return;
   }
   const TVentMonthLoss loss = b.Balance == TBalance::Seasonal  ? vent->GetQveMonthEo()
@@ -138,7 +128,7 @@ void BookVentilation(TDatRoom& room, TDatRoom::TMonthBooking& b) {
 
 // Every component of the room into the booking; SkipGround as TermsOf.
 void BookComponents(TDatRoom& room, TDatRoom::TMonthBooking& b, bool skipGround) {
-  ForEach<TDatBCItem_InRoom>(room.Components(), [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(room.Components(), [&](TDatBCItem_InRoom& entry) {
     if (entry.Component()) room.BookComponent(b, entry, TermsOf(entry, b.Balance, skipGround));
   });
 }
@@ -301,7 +291,7 @@ void TDatRoom::CalcCertificateMonth(TEnergyBalance balance, bool reset) {
     // An unheated (uncooled) room gathers its solar gains, which it hands
     // to its neighbours.
     if (reset) return;
-    ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       if (entry.Component()) AddToFloatValue(row.QHGs, SolarOf(entry, balance));
     });
     CalcCertificateGains(balance);
@@ -357,7 +347,7 @@ void TDatRoom::PassCertificateGains(TEnergyBalance balance) {
   // Each heated (cooled) neighbour takes the share of the room's gains its
   // component has in the room's heat transfer.
   double weights = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     TDatRoom* other = NeighbourRoom(entry);
     const TDatBCItem* c = entry.Component();
     if (!c || !other || !Conditioned(*other, balance)) return;
@@ -372,7 +362,7 @@ void TDatRoom::PassCertificateGains(TEnergyBalance balance) {
   // What no neighbour took stays with the catalogue components' solar
   // gains, each by the square of its own gain over the room's.
   if (Has(solar) && solar != 0)
-    ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       TCatBCItem* cat = entry.Component() ? entry.Component()->GetCatBC() : nullptr;
       const double q = cat ? SolarOf(entry, balance) : kNoValueFloat;
       if (!Has(q)) return;

@@ -40,19 +40,6 @@ void AddTo(double& sum, double v) {
   sum = Has(sum) ? sum + v : v;
 }
 
-// The count is read again after every item, and the item through the list's
-// start at that moment: an action may make a neighbour reorder or grow it.
-template <class T, class F>
-void ForEach(const TObjectCollection& list, F&& action) {
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (T* item = ClassCast<T>(list.begin()[i])) action(*item);
-}
-
-// Bridges of these types are counted in the room's loss.
-bool CountsInLoss(const TDatThermalBridge& b, int32_t t) {
-  return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
-}
-
 // A component's share of the four H sums.
 void AddComponentHT(TDatRoom& room, const TDatBCItem& c, double fc, int32_t typ) {
   if (!Has(fc)) return;
@@ -154,7 +141,7 @@ void TDatRoom::Recalc() {
   // The room turns its orientations by the building's rotation in the
   // editor as in a calculation run, so both give the same load.
   const int32_t rotation = options.RotationSteps;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     TDatBCItem* c = entry.Component();
     if (!c) return;
     const double qt = entry.GetQt();
@@ -181,9 +168,9 @@ void TDatRoom::Recalc() {
     if (heated && tho && Has(entry.GetTeHho()) && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
   });
 
-  ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+  ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
     const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-    if (!CountsInLoss(b, in.Typ)) return;
+    if (!BridgeCountsInLoss(b, in.Typ)) return;
     if (hInLossLoops && options.DetailedBridges) AddBridgeHT(*this, b, in);
     AddTo(QTl, b.GetQt(in));
   });
@@ -204,13 +191,13 @@ void TDatRoom::Recalc() {
 
 void TDatRoom::CalcHTSums() {
   HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     if (const TDatBCItem* c = entry.Component()) AddComponentHT(*this, *c, c->GetFc(), entry.GetTyp());
   });
   if (GlobalCalcOptions().DetailedBridges)
-    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+    ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-      if (CountsInLoss(b, in.Typ)) AddBridgeHT(*this, b, in);
+      if (BridgeCountsInLoss(b, in.Typ)) AddBridgeHT(*this, b, in);
     });
 }
 
@@ -289,13 +276,13 @@ void TDatRoom::CalcUnheatedTiH() {
   BalanceTiH = t0;
   BalanceSettled = false;
   for (int32_t round = 0; round < kMaxBalanceRounds; ++round) {
-    ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+    ForEachOf<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
     if (vent && round > 0) vent->Recalc();
     // In the energy modes the ground enters through its month, the design
     // balance counts its components as any other.
     double s = 0, bridgeH = 0;
     bool ground = false;
-    ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       const TDatBCItem* c = entry.Component();
       if (!c) return;
       if (!design && IsGroundTyp(entry.GetTyp())) {
@@ -306,10 +293,10 @@ void TDatRoom::CalcUnheatedTiH() {
       if (Has(te) && Has(u) && Has(a)) s += u * a * te;
     });
     if (bridges)
-      ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+      ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
         const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
         const double te = b.GetTeH();
-        if (!CountsInLoss(b, in.Typ) || !Has(te)) return;
+        if (!BridgeCountsInLoss(b, in.Typ) || !Has(te)) return;
         const double h = storedH ? b.GetHT() : Has(in.Psil) && Has(in.LlSum) ? in.Psil * in.LlSum : kNoValueFloat;
         if (!Has(h)) return;
         s += h * te;
@@ -342,7 +329,7 @@ void TDatRoom::CalcUnheatedTiH() {
   }
   if (certificate && !Has(BalanceTiH)) HTEcerSum = kNoValueFloat;
   D_TiH = BalanceTiH;
-  ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+  ForEachOf<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
   if (!BalanceSettled)
     if (TCustomErrorsWriter* writer = ErrorsWriter())
       writer->AddErrorItemText(kRoomErrorPlace, -1, -1, 0, static_cast<int32_t>(kMsgBalanceNotSettled),
@@ -365,7 +352,7 @@ void TDatRoom::AddGroundToBalance(bool certificate, double& d, double& s) const 
 void TDatRoom::CalcUnheatedTiC() {
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double s = 0, d = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     const TDatBCItem* c = entry.Component();
     if (!c || IsGroundTyp(entry.GetTyp())) return;
     const double te = entry.GetTeCBilCalc(), u = c->GetUForEcer(), a = c->GetFc();
@@ -377,11 +364,11 @@ void TDatRoom::CalcUnheatedTiC() {
   // The bridges count in the certificate's balances only when it asks.
   const auto& certificateBridges = PlacedLinks().CalcdUoinEcer;
   if (GlobalCalcOptions().DetailedBridges && certificateBridges && certificateBridges())
-    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+    ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
       const TDatBCItem_InRoom* owner = b.OwnerEntry();
       const double te = owner ? owner->GetTeCBilCalc() : kNoValueFloat;
-      if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
+      if (BridgeCountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
         s += in.Psil * in.LlSum * te;
         d += in.Psil * in.LlSum;
       }
@@ -400,7 +387,7 @@ void TDatRoom::CalcUnheatedTiC() {
 
 void TDatRoom::DistributeShares() {
   double fixed = 0, loads = 0;
-  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+  ForEachOf<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
     share.SetComputedShare(kNoValueFloat);
     if (share.HasOwnShare()) {
       fixed += share.GetD_Share();
@@ -410,7 +397,7 @@ void TDatRoom::DistributeShares() {
     }
   });
   const double rest = std::max(100 - fixed, 0.0);
-  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+  ForEachOf<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
     if (share.HasOwnShare()) return;
     TDatRoom* target = share.GetReceivingRoom();
     const double l = target ? target->GetQHLForShareCalc() : kNoValueFloat;
