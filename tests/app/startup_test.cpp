@@ -387,6 +387,14 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   // certificate printouts' results, then the passes and the first project.
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
+  // The efficiency modules after the carriers, the hot-water use and the
+  // auxiliary power after the lighting power.
+  const std::vector<std::string> efficiencies = {"TDM_CatWi",    "TDM_CatEtaHs", "TDM_CatEtaHg", "TDM_CatEtaHe",
+                                                 "TDM_CatEtaHd", "TDM_CatEtaWg", "TDM_CatEtaWs", "TDM_CatEtaWd",
+                                                 "TDM_CatESEER", "TDM_CatEtaCe", "TDM_CatEtaCs", "TDM_CatEtaCd"};
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + 12), efficiencies);
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatPNL"), at("TDM_CatPNL") + 3),
+            (std::vector<std::string>{"TDM_CatPNL", "TDM_CatVcw", "TDM_CatQel"}));
   const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
                                          "ResolvePendingRecordMembers", "NewFromDefault"};
   EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
@@ -407,7 +415,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 78u);
+  EXPECT_EQ(StartupStandIns().size(), 65u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {
