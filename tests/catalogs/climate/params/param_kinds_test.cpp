@@ -435,6 +435,37 @@ TEST_F(ParamKinds, AShortOrForeignFileEmptiesTheCatalogueAndIsNamed) {
   }
 }
 
+// The shipped test catalogues of the build tree: every item marked as
+// test data, of its catalogue's class, and passing its item check.
+TEST_F(ParamKinds, TheShippedTestCataloguesAreMarkedAndPassTheirChecks) {
+  CoreGlobals().CatalogueFolder = HQZ_BUILD_CATALOGUE_DIR;
+  TSecondProtectionByte second;
+  for (const TKind& kind : Kinds()) {
+    TCat& cat = kind.Module->Cat();
+    SCOPED_TRACE(cat.FileName);
+    kind.Module->LoadCat(false, false, true, true);
+    ASSERT_GE(cat.GetCount(), 4);
+    for (int32_t i = 0; i < cat.GetCount(); ++i) {
+      TCatItem& item = *cat.GetItemAt(i);
+      EXPECT_TRUE(kind.Module->IsOwnItem(&item));
+      EXPECT_EQ(item.GetSymbol().rfind("Dane testowe ", 0), 0u) << item.GetSymbol();
+      TErrorsWriter writer;
+      int32_t flag = 0, value = 0;
+      writer.CheckWith(
+          true, [&](TStreamableObject*, TCustomErrorsWriter&) { item.GetCalcValue(flag, value); }, &item);
+      EXPECT_EQ(writer.Count(), 0) << item.GetSymbol();
+    }
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+  // Every device of a system finds items of its kinds.
+  TDM_CatQel& qel = *DM_CatQel();
+  for (TSubLookUp* devices : {&qel.SLup_HPompCir(), &qel.SLup_WPompBuf(), &qel.SLup_VFan()}) {
+    int32_t offered = 0;
+    for (int32_t i = 0; i < qel.Cat().GetCount(); ++i) offered += devices->HasId(qel.Cat().GetItemAt(i)->GetTyp());
+    EXPECT_EQ(offered, 2) << devices->Name();
+  }
+}
+
 // Kinds of one signature open each other's files; the look-ups of the
 // reading kind answer the other class's items as misses.
 TEST_F(ParamKinds, UnderTheSharedSignatureAnItemOfAnotherKindIsAMiss) {
