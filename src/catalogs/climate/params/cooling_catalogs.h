@@ -12,8 +12,8 @@ namespace hqz {
 
 inline constexpr char kESEERCatFile[] = "Rodzaj_zrodla_chlodu_i_systemu_chlodzenia.eseer";
 inline constexpr char kEtaCeCatFile[] = "Rodzaj_instalacji_i_jej_wyposazenie_chlodzenie.etace";
-// Named with a trailing blank where the program began; the file functions
-// there drop it, so the file has always been written without it.
+// Without the trailing blank the catalogue's name was once given with: the
+// Windows file functions drop it, so files of that name never had it.
 inline constexpr char kEtaCdCatFile[] = "Rodzaj_systemu_rozdzialu_chlodzenia.etacd";
 inline constexpr char kEtaCsCatFile[] = "Parametry_zasobnika_buforowego_i_jego_usytuowanie_chlodzenie.etacs";
 

@@ -189,6 +189,25 @@ TEST_F(ParamKinds, TheCasesOfTheEfficiencyAuxiliaryAndHotWaterCatalogues) {
          EXPECT_EQ(Check(eseer, item, *eseer.Range().Rec, "7.5"), 0);
          EXPECT_NE(Check(eseer, item, *eseer.Range().Rec, "8"), 0);
        }},
+      {"the tree lists show a range as its trimmed ends; the auxiliary power's columns also for editing",
+       [&] {
+         TDM_CatESEER& eseer = *DM_CatESEER();
+         TCatRangeItem& source = NewRange(eseer, "Kolumna", 2.5, n, 3.5);
+         TCustomQKField& eseerColumn = *eseer.CatTreeList().FindField("PFC_FESEER");
+         eseer.CatTreeList().DoFor(&source, [&] {
+           EXPECT_EQ(eseerColumn.GetDisplayText(), "2.50 \x85 3.50");
+           EXPECT_EQ(eseerColumn.GetText(), "");
+         });
+         TDM_CatQel& qel = *DM_CatQel();
+         TCatQelItem& device = NewItem<TCatQelItem>(qel, "Kolumna");
+         device.QelMin = 0.1, device.QelMax = 0.3, device.TelMin = 100, device.TelMax = 200;
+         TCustomQKField& qelColumn = *qel.CatTreeList().FindField("PEvF_Qel");
+         TCustomQKField& telColumn = *qel.CatTreeList().FindField("PEvF_Tel");
+         qel.CatTreeList().DoFor(&device, [&] {
+           EXPECT_EQ(qelColumn.GetText(), "0.10 \x85 0.30");
+           EXPECT_EQ(telColumn.GetDisplayText(), "100 \x85 200");
+         });
+       }},
       {"a cold distribution without maximum shows its recommended value there as a default",
        [&] {
          TDM_CatEtaCd& cd = *DM_CatEtaCd();
