@@ -11,6 +11,10 @@
 #include <QGuiApplication>
 
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -37,7 +41,9 @@
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
 #include "records/binding/field_group.h"
+#include "records/binding/module_root.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -301,6 +307,29 @@ TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
   ASSERT_NE(DM_CatRad(), nullptr);
   EXPECT_EQ(common.PF_RadDisplaySymbol->GetCat(), &DM_CatRad()->Cat());
   StopProgram();
+}
+
+// The efficiency, hot-water and auxiliary-power modules live while the
+// program runs, found by their names.
+TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  const auto modules = [] {
+    return std::vector<TDM_CatParams*>{DM_CatEtaHs(), DM_CatEtaHg(), DM_CatEtaHe(), DM_CatEtaHd(), DM_CatEtaWg(),
+                                       DM_CatEtaWs(), DM_CatEtaWd(), DM_CatESEER(), DM_CatEtaCe(), DM_CatEtaCs(),
+                                       DM_CatEtaCd(), DM_CatVcw(),   DM_CatQel()};
+  };
+  StartProgram();
+  for (TDM_CatParams* module : modules()) {
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(RecordsGlobals().ModuleRoot->FindModule(module->Name()), module) << module->Name();
+  }
+  StopProgram();
+  for (TDM_CatParams* module : modules()) EXPECT_EQ(module, nullptr);
 }
 
 // The station modules, their project slot and the import's open dialog
