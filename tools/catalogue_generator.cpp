@@ -1,6 +1,8 @@
 // Writes the test catalogues the build tree ships: producers, radiators,
 // homogeneous and heterogeneous materials and thermal bridges of the size a
-// maker's catalogue set has, so that start-up reads what it reads in use.
+// maker's catalogue set has, so that start-up reads what it reads in use,
+// and the efficiency, auxiliary-power and hot-water catalogues
+// (param_test_catalogues).
 //   catalogue_generator <catalogue folder>
 // Every maker, product and value is invented here from formulas (no random
 // numbers), so that the files come out the same on every build; they are
@@ -23,6 +25,7 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/modules/cat_custom_module.h"
+#include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/thermal_bridges.h"
@@ -40,6 +43,7 @@
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
 #include "core/utilities_startup.h"
+#include "param_test_catalogues.h"
 
 namespace {
 
@@ -442,6 +446,7 @@ int main(int argc, char** argv) {
     StartCatalog();
     StartPhysics();
     StartRadiators();
+    StartClimate();
     // The modules install the item fields and signatures the files are written with.
     CreateProdModule();
     TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
@@ -451,6 +456,7 @@ int main(int argc, char** argv) {
     WriteHomogeneousMaterials(folder);
     WriteHeterogeneousLayers(folder, *layers);
     WriteBridges(folder, bridges);
+    WriteParamTestCatalogues(folder);
     layers.reset();
     FreeThermalBridgeModule();
     FreeProdModule();

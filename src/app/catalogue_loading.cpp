@@ -1,10 +1,15 @@
 #include "app/catalogue_loading.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalogue_paths.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -57,7 +62,12 @@ void LoadProtectedCatalogues() {
   if (TDM_CatStActi* acti = DM_CatStActi(); acti && CatalogueInstalled(kStActiCatFile)) acti->LoadCatalog(true);
   if (TDM_CatBC* bc = DM_CatBC(); bc && CatalogueInstalled(kWTRequirementsFile))
     bc->WTRequirements().LoadFromFile(CatalogueFileToLoad(TCatalogueFolder::Program, kWTRequirementsFile));
-  if (TDM_CatWi* wi = DM_CatWi(); wi && CatalogueInstalled(wi->Cat().FileName)) wi->LoadCat(false, false, true, true);
+  // The parameter catalogues of the certificate's systems, in their order.
+  const std::initializer_list<TDM_CatParams*> parameters = {
+      DM_CatWi(),    DM_CatEtaHg(), DM_CatEtaHe(), DM_CatEtaHs(), DM_CatEtaHd(), DM_CatEtaWg(), DM_CatEtaWs(),
+      DM_CatEtaWd(), DM_CatVcw(),   DM_CatQel(),   DM_CatESEER(), DM_CatEtaCe(), DM_CatEtaCs(), DM_CatEtaCd()};
+  for (TDM_CatParams* module : parameters)
+    if (module && CatalogueInstalled(module->Cat().FileName)) module->LoadCat(false, false, true, true);
   if (TDM_CatStMeteoNew* meteoNew = DM_CatStMeteoNew(); meteoNew && CatalogueInstalled(kStMeteoNewCatFile))
     meteoNew->OpenSystemCat(true, false, true, true);
 }

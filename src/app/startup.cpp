@@ -10,6 +10,10 @@
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -138,6 +142,12 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
   Record(name);
   if (make) make();
   Program().Made.emplace_back(name, std::move(free));
+}
+
+// The step of a parameter catalogue's module.
+template <class M>
+void ParamStep(const char* name) {
+  Step(name, [] { CreateParamModule<M>(); }, [] { FreeParamModule<M>(); });
 }
 
 // The names of the slots of later parts, as their steps first ran.
@@ -395,26 +405,27 @@ void MakeDataModules() {
     StandIn(later);
   Step(
       "TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
-  for (const char* later : {"TDM_CatEtaHs",
-                            "TDM_CatEtaHg",
-                            "TDM_CatEtaHe",
-                            "TDM_CatEtaHd",
-                            "TDM_CatEtaWg",
-                            "TDM_CatEtaWs",
-                            "TDM_CatEtaWd",
-                            "TDM_CatESEER",
-                            "TDM_CatEtaCe",
-                            "TDM_CatEtaCs",
-                            "TDM_CatEtaCd",
-                            "TDM_DatEcerCSystem",
+  ParamStep<TDM_CatEtaHs>("TDM_CatEtaHs");
+  ParamStep<TDM_CatEtaHg>("TDM_CatEtaHg");
+  ParamStep<TDM_CatEtaHe>("TDM_CatEtaHe");
+  ParamStep<TDM_CatEtaHd>("TDM_CatEtaHd");
+  ParamStep<TDM_CatEtaWg>("TDM_CatEtaWg");
+  ParamStep<TDM_CatEtaWs>("TDM_CatEtaWs");
+  ParamStep<TDM_CatEtaWd>("TDM_CatEtaWd");
+  ParamStep<TDM_CatESEER>("TDM_CatESEER");
+  ParamStep<TDM_CatEtaCe>("TDM_CatEtaCe");
+  ParamStep<TDM_CatEtaCs>("TDM_CatEtaCs");
+  ParamStep<TDM_CatEtaCd>("TDM_CatEtaCd");
+  for (const char* later : {"TDM_DatEcerCSystem",
                             "TDM_CatQPerson",
                             "TDM_CatBetaL",
                             "TDM_CatQDev",
                             "TDM_DatHeatGains",
-                            "TDM_CatPNL",
-                            "TDM_CatVcw",
-                            "TDM_CatQel",
-                            "TDM_CatFO",
+                            "TDM_CatPNL"})
+    StandIn(later);
+  ParamStep<TDM_CatVcw>("TDM_CatVcw");
+  ParamStep<TDM_CatQel>("TDM_CatQel");
+  for (const char* later : {"TDM_CatFO",
                             "TDM_CatFD",
                             "TDM_CatTLUsage",
                             "TDM_CatEPW",
@@ -451,7 +462,10 @@ void SetModuleRoot() {
       p.Document.get(),     p.Energy.get(),       p.Building.get(),         p.Vent.get(),
       p.Global.get(),       p.Components.get(),   p.Zones.get(),            p.Groups.get(),
       p.Floors.get(),       p.Rooms.get(),        p.Radiators.get(),        p.CertOptions.get(),
-      DM_CatWi()};
+      DM_CatWi(),           DM_CatEtaHs(),        DM_CatEtaHg(),            DM_CatEtaHe(),
+      DM_CatEtaHd(),        DM_CatEtaWg(),        DM_CatEtaWs(),            DM_CatEtaWd(),
+      DM_CatESEER(),        DM_CatEtaCe(),        DM_CatEtaCs(),            DM_CatEtaCd(),
+      DM_CatVcw(),          DM_CatQel()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();

@@ -7,10 +7,16 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -74,6 +80,20 @@ TEST_F(CatalogueLoading, TheMainWindowReadsEveryShippedCatalogue) {
       {"heterogeneous layers", DM_CatMatR()->Cat().GetCount(), 150},
       {"thermal bridges", DM_CatThermalBridge()->Cat().GetCount(), 360},
       {"carriers", DM_CatWi()->Cat().GetCount(), 14},
+      // The efficiency, auxiliary-power and hot-water test catalogues.
+      {"H,g", DM_CatEtaHg()->Cat().GetCount(), 4},
+      {"H,d", DM_CatEtaHd()->Cat().GetCount(), 4},
+      {"H,e", DM_CatEtaHe()->Cat().GetCount(), 4},
+      {"H,s", DM_CatEtaHs()->Cat().GetCount(), 4},
+      {"W,g", DM_CatEtaWg()->Cat().GetCount(), 4},
+      {"W,d", DM_CatEtaWd()->Cat().GetCount(), 4},
+      {"W,s", DM_CatEtaWs()->Cat().GetCount(), 4},
+      {"ESEER", DM_CatESEER()->Cat().GetCount(), 4},
+      {"C,e", DM_CatEtaCe()->Cat().GetCount(), 4},
+      {"C,d", DM_CatEtaCd()->Cat().GetCount(), 4},
+      {"C,s", DM_CatEtaCs()->Cat().GetCount(), 4},
+      {"auxiliary power", DM_CatQel()->Cat().GetCount(), 16},
+      {"hot-water use", DM_CatVcw()->Cat().GetCount(), 12},
   };
   for (const TCatalogueCount& c : counts) EXPECT_EQ(c.Count, c.Expected) << c.Name;
   TCatItem* item = nullptr;
@@ -102,6 +122,39 @@ TEST_F(CatalogueLoading, TheMainWindowPassesOverCataloguesThatAreNotInstalled) {
   EXPECT_EQ(DM_CatProd()->IndCat().GetCount(), 0);
   EXPECT_EQ(DM_CatRad()->IndCat().GetCount(), 0);
   EXPECT_TRUE(boxes_.Calls.empty());
+}
+
+// The parameter catalogues load in the order of the certificate's systems:
+// a file that does not read names itself as its catalogue's turn comes.
+TEST_F(CatalogueLoading, TheMainWindowLoadsTheParameterCataloguesInTheirOrder) {
+  const std::string shipped = dir_.File("parameters") + "/";
+  std::filesystem::create_directories(shipped);
+  const std::vector<std::string> order = {
+      "Nosniki_energii_koncowej.wi",
+      "Sprawnosci_wytwarzania_ciepla.etahg",
+      "Sprawnosci_regulacji_ciepla.etahe",
+      "Sprawnosci_akumulacji_ciepla.etahs",
+      "Sprawnosci_przesylu_ciepla.etahd",
+      "Sprawnosci_wytwarzania_cieplej_wody.etawg",
+      "Sprawnosci_akumulacji_cieplej_wody.etaws",
+      "Sprawnosci_przesylu_cieplej_wody.etawd",
+      "Zuzycie_cieplej_wody.vcw",
+      "Moce_jednostkowe_ukladow_pomocniczych.qel",
+      "Rodzaj_zrodla_chlodu_i_systemu_chlodzenia.eseer",
+      "Rodzaj_instalacji_i_jej_wyposazenie_chlodzenie.etace",
+      "Parametry_zasobnika_buforowego_i_jego_usytuowanie_chlodzenie.etacs",
+      "Rodzaj_systemu_rozdzialu_chlodzenia.etacd"};
+  for (const std::string& file : order) test::WriteFileBytes(shipped + file, "nie katalog");
+  CoreGlobals().CatalogueFolder = shipped;
+  auto window = CreateMainWindow();
+  std::vector<std::string> named;
+  for (const auto& call : boxes_.Calls) {
+    const size_t from = call.Text.find(shipped), to = call.Text.find("!b", from);
+    if (from != std::string::npos && to != std::string::npos)
+      named.push_back(call.Text.substr(from + shipped.size(), to - from - shipped.size()));
+  }
+  EXPECT_EQ(named, order);
+  EXPECT_EQ(DM_CatEtaHg()->Cat().GetCount(), 0);
 }
 
 // The station catalogues are kept with the second protection byte; the new

@@ -11,6 +11,10 @@
 #include <QGuiApplication>
 
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -37,7 +41,9 @@
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
 #include "records/binding/field_group.h"
+#include "records/binding/module_root.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -302,6 +308,29 @@ TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
   StopProgram();
 }
 
+// The efficiency, hot-water and auxiliary-power modules live while the
+// program runs, found by their names.
+TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  const auto modules = [] {
+    return std::vector<TDM_CatParams*>{DM_CatEtaHs(), DM_CatEtaHg(), DM_CatEtaHe(), DM_CatEtaHd(), DM_CatEtaWg(),
+                                       DM_CatEtaWs(), DM_CatEtaWd(), DM_CatESEER(), DM_CatEtaCe(), DM_CatEtaCs(),
+                                       DM_CatEtaCd(), DM_CatVcw(),   DM_CatQel()};
+  };
+  StartProgram();
+  for (TDM_CatParams* module : modules()) {
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(RecordsGlobals().ModuleRoot->FindModule(module->Name()), module) << module->Name();
+  }
+  StopProgram();
+  for (TDM_CatParams* module : modules()) EXPECT_EQ(module, nullptr);
+}
+
 // The station modules, their project slot and the import's open dialog
 // while the program runs.
 TEST(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
@@ -386,6 +415,14 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   // certificate printouts' results, then the passes and the first project.
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
+  // The efficiency modules after the carriers, the hot-water use and the
+  // auxiliary power after the lighting power.
+  const std::vector<std::string> efficiencies = {"TDM_CatWi",    "TDM_CatEtaHs", "TDM_CatEtaHg", "TDM_CatEtaHe",
+                                                 "TDM_CatEtaHd", "TDM_CatEtaWg", "TDM_CatEtaWs", "TDM_CatEtaWd",
+                                                 "TDM_CatESEER", "TDM_CatEtaCe", "TDM_CatEtaCs", "TDM_CatEtaCd"};
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + 12), efficiencies);
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatPNL"), at("TDM_CatPNL") + 3),
+            (std::vector<std::string>{"TDM_CatPNL", "TDM_CatVcw", "TDM_CatQel"}));
   const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
                                          "ResolvePendingRecordMembers", "NewFromDefault"};
   EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
@@ -406,7 +443,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 78u);
+  EXPECT_EQ(StartupStandIns().size(), 65u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

@@ -8,11 +8,13 @@
 // module's own item class.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
 #include "catalog/modules/cat_module_variants.h"
+#include "core/messages/message_ids.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -44,6 +46,33 @@ struct TParamCatalogueKind {
   uint16_t ErrorSource;  // of the item check's error items
   int32_t MessageTextId;
   const TClassRef* ItemClass;
+  uint32_t MessageLevel = kLevelCodeFatal;  // of the item check's message id
+};
+
+// The three fields of a range triple {V}Min, D_{V}Rec, {V}Max: PF_{V}Min,
+// PF_{V}Rec (showing the effective {V}Rec as its default) and PF_{V}Max,
+// with the label PFL_{V} and the tree-list column PEvF_{V} (none when
+// Label or Column is null). Texts UTF-8.
+struct TRangeFieldsDef {
+  const char* Value;
+  const char* Captions[3];  // minimum, recommended, maximum
+  // MinValue and MaxValue of each field; a minimum above the maximum checks
+  // no range.
+  double Bounds[3][2];
+  int32_t NumFp;
+  double Increment;
+  const char* Units = "";
+  const char* Label = nullptr;
+  const char* Column = nullptr;
+  // The column shows the range for editing too, not only for display.
+  bool ColumnForEditing = false;
+  const char* ColumnName = nullptr;  // null: PEvF_{V}
+};
+
+struct TRangeFields {
+  TPropertyFloatField* Min;
+  TPropertyFloatField* Rec;
+  TPropertyFloatField* Max;
 };
 
 class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
@@ -82,9 +111,13 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // The range checks of a triple (the values the current item holds).
   static void RangeMinCheckText(TCustomQKField& sender, TPropertyFloatField& max, bool showErrMsg, bool validateStrict,
                                 const std::string& text, uint8_t& result, bool& useDefaultProc);
-  static void RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& min, TPropertyFloatField& max,
-                                bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
-                                bool& useDefaultProc);
+  // Sender is the field whose text is checked: the recommended field, or
+  // another field of the triple that also keeps the typed value in range.
+  static void RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& rec, TPropertyFloatField& min,
+                                TPropertyFloatField& max, bool showErrMsg, bool validateStrict, const std::string& text,
+                                uint8_t& result, bool& useDefaultProc);
+  // Joins the recommended-value check to a field of the triple.
+  static void CheckTypedValueOn(TPropertyFloatField& field, const TRangeFields& range);
 
   // ---- components ----
   TParamTypesLookUp& LUp_Types() const { return *types_; }
@@ -98,14 +131,17 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
     const char* Hint = "";
   };
   void SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders);
+  // The types most catalogues have: "Domyślny" (no id), 0 "Brak", 240
+  // "Inny"; 0 and 254 (a type without a row) are placeholders.
+  void SetStandardTypes();
   // A value field PF_{Property} of the item record with its label PFL_ and
-  // tree-list column PEvF_ (none when Column is null). Texts UTF-8.
+  // tree-list column PEvF_ (none when Label, resp. Column is null). Texts
+  // UTF-8.
   TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label, const char* column,
-                                     int32_t numFp, double increment, double maxValue);
-  // A range triple Min, D_Rec, Max of one value, the checks joined; the
-  // column shows the range.
-  void AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp, double increment,
-                      double maxValue);
+                                     int32_t numFp, double increment, double maxValue, double minValue = 0);
+  // A range triple, the minimum check joined to the minimum field and the
+  // recommended-value check to the recommended field.
+  TRangeFields AddRangeFields(const TRangeFieldsDef& def);
 
  private:
   TParamCatalogueKind kind_{};
@@ -113,5 +149,27 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   TQKFieldsGroup* defOrNoItem_ = nullptr;  // owned as a component
   std::set<int32_t> placeholderTypes_;
 };
+
+// The program's module of a catalogue class M, made once at start-up.
+template <class M>
+std::unique_ptr<M>& ProgramParamModuleSlot() {
+  static std::unique_ptr<M> module;
+  return module;
+}
+// Null before CreateParamModule and after FreeParamModule.
+template <class M>
+M* ProgramParamModule() {
+  return ProgramParamModuleSlot<M>().get();
+}
+template <class M>
+M& CreateParamModule() {
+  std::unique_ptr<M>& module = ProgramParamModuleSlot<M>();
+  if (!module) module = CreateCatModule<M>();
+  return *module;
+}
+template <class M>
+void FreeParamModule() {
+  ProgramParamModuleSlot<M>().reset();
+}
 
 }  // namespace hqz
