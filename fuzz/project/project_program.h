@@ -3,7 +3,8 @@
 // harness that reads project files and for the writer of its seeds: the
 // common data, the global building data, the building, the floors, the
 // components, radiators, schedules and ventilation, the zones, the room
-// groups and the rooms, in the order the program makes them; the stages of
+// groups and the rooms, the energy-need and the certificate options, in the
+// order the program makes them; the stages of
 // the modules that do not exist here are stand-ins. Messages are not shown.
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
@@ -18,6 +19,8 @@
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
@@ -70,6 +73,8 @@ inline TDM_Dat& ProjectProgram() {
     static TDM_Dat document;
     document.DataModuleCreate();
     document.CheckSuspendCount = 0;
+    static TDM_DatEo energy;
+    static TDM_DatECer certificate;
     return &document;
   }();
   return *doc;

@@ -8,7 +8,11 @@
 // 60 and 70 of the zones, floors and room groups. "ventilation": every
 // ventilation system type on the building, a zone, room groups and rooms,
 // and air items of every kind; "ventilation_old_norm": rooms with air items
-// under PN-B-03406. Every file holds part 42, the building's ventilation
+// under PN-B-03406. "energy_mode_0".."energy_mode_2": the building tree
+// with the seasonal demand in each calculation variant, its residents and
+// flats typed on the building, the zone and the group, the group's gains
+// per flat typed; "energy_cooling" adds the building's cooling
+// installation. Every file holds part 42, the building's ventilation
 // system; the writer reads each file back and compares its ventilation data
 // with the project it saved.
 #include <cstdio>
@@ -25,10 +29,16 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/floors/dat_floor.h"
+#include "project/global/dat_global.h"
+#include "project/groups/room_group_objects.h"
 #include "project/groups/room_group.h"
 #include "project/ventilation/vent_system.h"
 #include "project_program.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_air_items.h"
@@ -253,6 +263,56 @@ bool HoldsBuildingSystem(TDM_Dat& doc, const std::string& file) {
          read.GetD_ForTsu() == saved.GetD_ForTsu() && read.GetD_ForTc() == saved.GetD_ForTc();
 }
 
+// A typed count: its formula text and the count.
+void TypedCount(std::string& text, int32_t& value, int32_t typed) {
+  text = std::to_string(typed);
+  value = typed;
+}
+
+// The seasonal demand in the calculation variant Mode over the building
+// tree, with counts and gains typed where the variant reads them.
+void EnergyMode(int32_t mode) {
+  BuildingTree();
+  DM_DatGlobalHQZ()->PF_CalcE0->SetAsBoolean(true);
+  DM_DatEo()->PF_CalcMode->SetAsInteger(mode);
+  auto& building = dynamic_cast<TDatEo&>(*BuildPartGlobals().Building->AsPartWithChildren()->Eo());
+  TypedCount(building.D_ForNres, building.D_Nres, 4);
+  TypedCount(building.D_ForNflat50_100, building.D_Nflat50_100, 1);
+  Typed(building.D_ForQc50_100, building.D_Qc50_100, 120);
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i) {
+    if (auto* zone = dynamic_cast<TDatBuildingZone*>(all.GetItemAt(i))) {
+      auto& eo = dynamic_cast<TDatEo&>(*zone->Eo());
+      TypedCount(eo.D_ForNres, eo.D_Nres, 3);
+      Typed(eo.D_ForQHW50, eo.D_QHW50, 30);
+    } else if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i))) {
+      TDatEoRoomGroup& eo = *group->EoRoomGroup();
+      TypedCount(eo.D_ForNres, eo.D_Nres, 2);
+      Typed(eo.D_ForQHW, eo.D_QHW, 28);
+      Typed(eo.D_ForQlight, eo.D_Qlight, 20);
+      eo.D_FlatsWithChild = 1;
+    }
+  }
+}
+
+// The file read back holds the variant and the group's typed gains.
+template <int32_t Mode>
+bool HoldsEnergyMode() {
+  if (!DM_DatGlobalHQZ()->PF_CalcE0->GetAsBoolean() || DM_DatEo()->CalcMode() != Mode) return false;
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i)
+    if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i)))
+      return group->EoRoomGroup()->D_ForQHW == "28" && group->EoRoomGroup()->D_FlatsWithChild == 1;
+  return false;
+}
+
+void EnergyCooling() {
+  EnergyMode(kCalcModeGroups);
+  DM_DatGlobalHQZ()->PF_HasCooling->SetAsBoolean(true);
+}
+
+bool HoldsCooling() { return HoldsEnergyMode<kCalcModeGroups>() && DM_DatGlobalHQZ()->GetHasCooling(); }
+
 struct TSeed {
   const char* Name;
   void (*Build)();
@@ -308,10 +368,15 @@ int main(int argc, char** argv) {
   const TSeed seeds[] = {{"building_tree", &BuildingTree, nullptr},
                          {"zone_groups", &ZoneGroups, nullptr},
                          {"ventilation", &Ventilation, &HoldsEveryType},
-                         {"ventilation_old_norm", &VentilationOldNorm, &HoldsOldNormAirItems}};
+                         {"ventilation_old_norm", &VentilationOldNorm, &HoldsOldNormAirItems},
+                         {"energy_mode_0", [] { EnergyMode(kCalcModeBuilding); }, &HoldsEnergyMode<kCalcModeBuilding>},
+                         {"energy_mode_1", [] { EnergyMode(kCalcModeZones); }, &HoldsEnergyMode<kCalcModeZones>},
+                         {"energy_mode_2", [] { EnergyMode(kCalcModeGroups); }, &HoldsEnergyMode<kCalcModeGroups>},
+                         {"energy_cooling", &EnergyCooling, &HoldsCooling}};
   for (const TSeed& seed : seeds) {
     if (!WriteSeed(doc, folder, seed)) return 1;
   }
   SetNorm(kQNormEN12831);
+  DM_DatGlobalHQZ()->PF_CalcE0->SetAsBoolean(false);
   return 0;
 }
