@@ -25,7 +25,6 @@
 #include "project/buildparts/energy_parts.h"
 #include "project/document/document_names.h"
 #include "rooms/calc/calc_building.h"
-#include "rooms/modules/module_messages.h"
 
 namespace hqz::test {
 namespace {
@@ -79,6 +78,9 @@ TEST_F(TEnergyRun, TheEnergyChoicesComeBackFromTheFileAndTheirStationsPassTheChe
   EXPECT_NE(energy->GetStationActi(), nullptr);
   EXPECT_EQ(certificate->GetStation(), &NewStation());
   EXPECT_TRUE(global->GetHasCooling());
+  const auto& flat = dynamic_cast<TDatEo0&>(*dynamic_cast<TDatRoomGroup&>(*rooms->FindRoom("G1")).Eo());
+  EXPECT_EQ(flat.Nres(), 3);
+  EXPECT_EQ(flat.D_FlatsWithChild, 1);
   calc->RunCalculation(nullptr);
   EXPECT_NE(calc->EndState, ceStopped);
 }
