@@ -58,15 +58,16 @@ class TCalcBuilding : public TCalcProjectTest {
   // 0.5 1/h) at their own temperatures.
   // With Windows P1 has two windows of 1.5 x 1.5 m in its external wall
   // and P2 one (of the wall's U: the rooms lose by transmission as without).
-  // With FlatOnFloor the floor holds the group, whose rooms lie directly in
-  // it, as in a block of flats.
-  void Build(bool windows = false, bool flatOnFloor = false) {
+  // With FloorAbove the floor holds the zone, and the rooms lie directly in
+  // the group, as the certificate wants every heated room.
+  void Build(bool windows = false, bool floorAbove = false) {
     for (auto [s, typ] : {std::pair{"SZ1", 15}, {"SW1", 14}, {"OK1", 3}}) AddCatalogueComponent(s, typ);
-    AddPart(std::make_unique<TDatBuildingZone>(), "S1", 0);
-    if (flatOnFloor) {
-      AddPart(std::make_unique<TDatFloor>(), "K1", 1);
+    if (floorAbove) {
+      AddPart(std::make_unique<TDatFloor>(), "K1", 0);
+      AddPart(std::make_unique<TDatBuildingZone>(), "S1", 1);
       AddPart(std::make_unique<TDatRoomGroup>(), "G1", 2);
     } else {
+      AddPart(std::make_unique<TDatBuildingZone>(), "S1", 0);
       AddPart(std::make_unique<TDatRoomGroup>(), "G1", 1);
       AddPart(std::make_unique<TDatFloor>(), "K1", 2);
     }

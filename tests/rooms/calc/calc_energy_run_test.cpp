@@ -34,6 +34,8 @@ namespace {
 // certificate.
 constexpr int kStation = 0;
 
+// The small building with the floor K1 above the zone S1, whose flat G1
+// holds the rooms directly, as the certificate wants every heated room.
 class TEnergyRun : public TCalcBuilding {
  protected:
   TEnergyRun() { WithEnergy = true; }
