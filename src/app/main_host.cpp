@@ -64,13 +64,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   bool Save() override { return Doc().Save(); }
   void SaveAs() override { Doc().SaveAs(); }
   bool QuerySave(const std::string& fileName) override { return Doc().QuerySave(fileName); }
-  // The template anew under the untitled name the project has: the new
-  // project the start-up made is not counted a second time.
-  void NewFromTemplate() override {
-    TDM_Dat& doc = Doc();
-    if (doc.Untitled && doc.UntitledCounter > 0) --doc.UntitledCounter;
-    doc.NewFromDefault();
-  }
+  void NewFromTemplate() override { Doc().RenewFromDefault(); }
   void OpenFile(const std::string& fileName, bool showErrors) override { Doc().OpenFile(fileName, showErrors); }
   bool ProjectHasParts() override { return DM_DatRoom() && DM_DatRoom()->CatAll().GetCount() > 0; }
   void PrepareBatchCalculation() override {

@@ -319,13 +319,11 @@ void MakeDataModules() {
         TRoomCheckHooks& hooks = RoomCheckHooks();
         hooks.EnergyByISO13790 = [] { return TDM_DatEo::IsCalcE13790(); };
         hooks.NaturalVentVariant = [energy = p.Energy.get()] { return energy->PF_VventCalcVariant->GetAsInteger(); };
-        hooks.EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
       },
       [&] {
         TRoomCheckHooks& hooks = RoomCheckHooks();
         hooks.EnergyByISO13790 = nullptr;
         hooks.NaturalVentVariant = nullptr;
-        hooks.EnergyCalcMode = nullptr;
         p.Energy->OnCheckAllData = nullptr;
         p.Energy.reset();
       });
@@ -377,12 +375,7 @@ void MakeDataModules() {
         p.Zones.reset();
       });
   Step(
-      "TDM_DatRoomGroup",
-      [&] {
-        p.Groups = std::make_unique<TDM_DatRoomGroup>();
-        p.Groups->EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
-      },
-      [&] { p.Groups.reset(); });
+      "TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
   // The floors' fields take the global data's.
   Step(
       "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });

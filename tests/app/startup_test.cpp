@@ -181,12 +181,10 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   EXPECT_EQ(ProjectModules().Energy, DM_DatEo());
   EXPECT_EQ(ProjectModules().CertOptions, DM_DatECer());
   DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
-  ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
-  EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  EXPECT_EQ(BuildPartEoCalcMode(), kCalcModeGroups);
   // The rooms' checks of where an unheated room may stand read the same options.
   const TRoomCheckHooks& hooks = RoomCheckHooks();
-  ASSERT_TRUE(hooks.EnergyCalcMode && hooks.NaturalVentVariant && hooks.EnergyByISO13790);
-  EXPECT_EQ(hooks.EnergyCalcMode(), kCalcModeGroups);
+  ASSERT_TRUE(hooks.NaturalVentVariant && hooks.EnergyByISO13790);
   EXPECT_EQ(hooks.NaturalVentVariant(), 1);
   DM_DatEo()->PF_VventCalcVariant->SetAsInteger(2);
   EXPECT_EQ(hooks.NaturalVentVariant(), 2);
@@ -194,7 +192,8 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   StopProgram();
   EXPECT_EQ(DM_DatEo(), nullptr);
   EXPECT_EQ(DM_DatECer(), nullptr);
-  EXPECT_FALSE(hooks.EnergyCalcMode || hooks.NaturalVentVariant || hooks.EnergyByISO13790);
+  EXPECT_FALSE(hooks.NaturalVentVariant || hooks.EnergyByISO13790);
+  EXPECT_EQ(BuildPartEoCalcMode(), kCalcModeBuilding);
   EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 

@@ -364,7 +364,7 @@ int64_t TCatFileBody::HeldEnd() const { return start_ + static_cast<int64_t>(byt
 
 int64_t TCatFileBody::End() const { return inflating_ ? HeldEnd() + file_->ItemsLeftBound(1) : HeldEnd(); }
 
-void TCatFileBody::InflateTo(int64_t pos) {
+bool TCatFileBody::InflateTo(int64_t pos) {
   // In blocks, so that memory grows only with the data there is; data beyond
   // the inflate bound raises, an error of the file.
   constexpr int64_t kBlock = 64 * 1024;
@@ -377,7 +377,7 @@ void TCatFileBody::InflateTo(int64_t pos) {
     bytes_.resize(at + got);
     if (got < want) inflating_ = false;
   }
-  if (growing) ShowFed();
+  return growing;
 }
 
 void TCatFileBody::ShowFed() {
@@ -387,15 +387,15 @@ void TCatFileBody::ShowFed() {
 }
 
 void TCatFileBody::FeedTo(int64_t pos) {
-  InflateTo(pos);
+  const bool moved = InflateTo(pos);
   pos = std::min(pos, HeldEnd());
-  if (pos <= fed_) return;
-  fed_ = pos;
+  if (pos <= fed_ && !moved) return;
+  fed_ = std::max(fed_, pos);
   ShowFed();
 }
 
 std::string_view TCatFileBody::BytesAt(int64_t pos, size_t count) {
-  InflateTo(pos + static_cast<int64_t>(count));
+  if (InflateTo(pos + static_cast<int64_t>(count))) ShowFed();
   return std::string_view(bytes_).substr(static_cast<size_t>(pos - start_), count);
 }
 

@@ -174,8 +174,9 @@ class TCatFileBody {
  private:
   // The position behind the bytes read or inflated so far.
   int64_t HeldEnd() const;
-  // A compressed body is inflated up to Pos, or to its end before it.
-  void InflateTo(int64_t pos);
+  // A compressed body is inflated up to Pos, or to its end before it; true
+  // when the held bytes grew, which moves them under the stream.
+  bool InflateTo(int64_t pos);
   // The stream shows the bytes fed, where they are now.
   void ShowFed();
 

@@ -248,6 +248,11 @@ void TDM_Dat::NewFromDefault() {
   SetDefaultName();
 }
 
+void TDM_Dat::RenewFromDefault() {
+  if (Untitled && UntitledCounter > 0) --UntitledCounter;
+  NewFromDefault();
+}
+
 bool TDM_Dat::NewProject() {
   StopAutoSave();
   struct TRestart {

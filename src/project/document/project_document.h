@@ -102,6 +102,9 @@ class TDM_Dat : public TComponent, public TProjectStageFanOuts, public IProjectP
   std::string GetFileName() const;
   void New();
   void NewFromDefault();
+  // The template anew under the name the project has when it is untitled:
+  // the new project the start made is not counted a second time.
+  void RenewFromDefault();
   bool NewProject();
   // The save question, asked whatever changed, and again after a Yes whose
   // save was cancelled or failed: false when cancelled.

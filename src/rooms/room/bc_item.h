@@ -11,6 +11,7 @@
 // rooms, entries and components frees it twice.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "core/base/core_globals.h"
@@ -95,6 +96,29 @@ class TDatBCItem final : public TDatBC_Data {
   void ForgetKept();
   uint32_t KeptGeneration() const { return keptGeneration_; }
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  // The base's, then the tilt class follows the tilt.
+  void NotifyChanged() override;
+
+  // ---- the monthly balances' coefficients (bc_item_energy.cpp) ----
+  // The tilt class of the monthly irradiation tables: 0 below 15°, 1 below
+  // 37.5°, 2 below 52.5°, 3 below 75°, 4 from 75° on; 255 without a tilt.
+  uint8_t GetTiltClass() const { return tiltClass_; }
+  // FcEo times the U of the heat load, of the seasonal demand and of the
+  // certificate (W/K), the solar apertures of the seasonal demand and of
+  // the certificate's heating and cooling balances (J per Wh/m2: the
+  // irradiation of a month times the aperture is the month's gain), and
+  // the product that multiplies hr x dTsky in the loss to the sky (m2), as
+  // the last CalcSolarCoefficients left them; none before.
+  double GetHQT() const { return solar_ ? solar_->HQT : kNoValueFloat; }
+  double GetHEo() const { return solar_ ? solar_->HEo : kNoValueFloat; }
+  double GetHEcer() const { return solar_ ? solar_->HEcer : kNoValueFloat; }
+  double GetAsolEo() const { return solar_ ? solar_->AsolEo : kNoValueFloat; }
+  double GetAsolEcerH() const { return solar_ ? solar_->AsolEcerH : kNoValueFloat; }
+  double GetAsolEcerC() const { return solar_ ? solar_->AsolEcerC : kNoValueFloat; }
+  double GetRsky() const { return solar_ ? solar_->Rsky : kNoValueFloat; }
+  // Computes them from the component's present data (the monthly pass
+  // calls it before it reads the solar gains), and the tilt class.
+  void CalcSolarCoefficients();
 
  private:
   // InsertLevelFrom; the parent in the room is looked up unless known.
@@ -141,6 +165,17 @@ class TDatBCItem final : public TDatBC_Data {
   mutable int32_t StreamNumber = -1;
 
  private:
+  // The monthly coefficients fill a block of their own, made by the first
+  // CalcSolarCoefficients: only the monthly passes read them, and the
+  // component keeps to its eight cache lines. The tilt class and the block
+  // use the rest of the line before the hot one.
+  struct TSolarCoefficients {
+    double HQT, HEo, HEcer, AsolEo, AsolEcerH, AsolEcerC, Rsky;
+  };
+  uint8_t tiltClass_ = kNoValueByte;
+  std::unique_ptr<TSolarCoefficients> solar_;
+  void UpdateTiltClass();
+
   // The kept values that a heat-load pass reads for every component of every
   // room fill one cache line with the flags, the insert level, the joints and
   // the first side: the rest of the component (its inputs, several hundred

@@ -44,9 +44,6 @@ constexpr uint32_t TypSet(std::initializer_list<int32_t> types) {
 }
 constexpr bool InSet(int32_t t, uint32_t set) { return t >= 0 && t < 32 && ((set >> t) & 1u) != 0; }
 
-bool IsInternalTyp(int32_t t) { return InSet(t, TypSet({0, 2, 7, 8, 10, 14})); }
-bool IsOutsideOrGroundTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16})); }
-
 // The prefix the component's neighbour text was typed with: the stored
 // text lacks it.
 std::string_view TypedPrefix(const TDatBCItem& c) {
@@ -59,6 +56,10 @@ constexpr int32_t kCompassCodes = 9;
 constexpr int32_t kFlowUp = 8, kFlowDown = 9, kNoFlowClass = 10;
 
 }  // namespace
+
+bool IsInternalTyp(int32_t t) { return InSet(t, TypSet({0, 2, 7, 8, 10, 14})); }
+bool IsOutsideOrGroundTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16})); }
+bool IsOutdoorTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 9, 11, 12, 15})); }
 
 void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   using E = TDatBCItem_InRoom;
@@ -74,6 +75,18 @@ void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   t.Float("HTbtr", &E::GetHTbtr);
   t.Float("Qt", &E::GetQt);
   t.Float("Qtho", &E::GetQtho);
+  t.Float("TeEoH", &E::GetTeEoH);
+  t.Float("TeEcerH", &E::GetTeEcerH);
+  t.Float("TeEcerC", &E::GetTeEcerC);
+  t.Float("dTEoH", &E::GetdTEoH);
+  t.Float("dTEcerH", &E::GetdTEcerH);
+  t.Float("dTEcerC", &E::GetdTEcerC);
+  t.Float("Q1_m", &E::GetQ1_m);
+  t.Float("FcAxisUEog", &E::GetFcAxisUEog);
+  t.Float("QHGs_mEoH", &E::GetQHGs_mEoH);
+  t.Float("QHGs_mEcerH", &E::GetQHGs_mEcerH);
+  t.Float("QHGs_mEcerC", &E::GetQHGs_mEcerC);
+  t.Integer("ContextBCTyp", &E::GetContextBCTyp);
   t.Integer("Typ", &E::GetTyp);
   PublishComponentProperties(t);
 }

@@ -32,6 +32,13 @@ class TObjectCollection;
 class TDatBCItem_InRoom;
 
 void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
+// The internal types, whose other side is a room, a given temperature or a
+// reduction factor; the outdoor and ground types, whose other side the type
+// gives.
+bool IsInternalTyp(int32_t typ);
+bool IsOutsideOrGroundTyp(int32_t typ);
+// The outdoor types alone (no ground type).
+bool IsOutdoorTyp(int32_t typ);
 // The properties of the component's class and its ancestors, each read and
 // written on the entry's component, except the names already in the table.
 void PublishComponentProperties(TPropertyTable& t);
@@ -130,30 +137,42 @@ class TDatBCItem_InRoom final : public TDatObject, public IBridgeOwnerComponent 
   // The same for the entry's type, when the caller has read it.
   bool IsFloorOnGround(int32_t typ) const;
   bool IsBasementFloor() const;
-  // The monthly terms come with the monthly energy pass: none until then.
-  double GetTeEoH() const override { return kNoValueFloat; }
-  double GetTeEcerH() const override { return kNoValueFloat; }
-  double GetTeEcerC() const override { return kNoValueFloat; }
-  double GetdTEoH() const override { return kNoValueFloat; }
-  double GetdTEcerH() const override { return kNoValueFloat; }
-  double GetdTEcerC() const override { return kNoValueFloat; }
 
-  // ---- monthly energy terms (read inside the monthly pass) ----
+  // ---- monthly energy terms (bc_item_energy.cpp) ----
+  // They read the month the monthly pass is in (BuildPartGlobals().MonthTeH
+  // and MonthTeC, ComponentMonth(), the common data's Te set to the
+  // month's) and are computed on each call; outside the pass they mean
+  // nothing. The other side's temperature in the seasonal demand and in the
+  // certificate's heating and cooling balances, and the room's month
+  // temperature less it.
+  double GetTeEoH() const override;
+  double GetTeEcerH() const override;
+  double GetTeEcerC() const override;
+  double GetdTEoH() const override;
+  double GetdTEcerH() const override;
+  double GetdTEcerC() const override;
   // The seasonal demand's monthly loss (none for ground types), the
   // certificate's heating and cooling loss (none for ground types with
-  // SkipGround), and the ground term of the seasonal demand.
-  double GetQ1_m() const { return kNoValueFloat; }
-  double GetQ1_mEcerH(bool /*skipGround*/) const { return kNoValueFloat; }
-  double GetQ1_mEcerC(bool /*skipGround*/) const { return kNoValueFloat; }
-  double GetFcAxisUEog() const { return kNoValueFloat; }
-  // The month's solar gains of the three balances.
-  double GetQHGs_mEoH() const { return kNoValueFloat; }
-  double GetQHGs_mEcerH() const { return kNoValueFloat; }
-  double GetQHGs_mEcerC() const { return kNoValueFloat; }
-  bool IsToUnheatedForEcer() const { return false; }
-  bool IsToUncooledForEcer() const { return false; }
-  // The type under which the certificate lists the component.
-  int32_t GetContextBCTyp() const { return GetTyp(); }
+  // SkipGround), J, and the ground term of the seasonal demand, W/K.
+  double GetQ1_m() const;
+  double GetQ1_mEcerH(bool skipGround) const;
+  double GetQ1_mEcerC(bool skipGround) const;
+  double GetFcAxisUEog() const;
+  // The month's solar gains of the three balances (the cooling one less the
+  // loss to the sky), J, from the component's last CalcSolarCoefficients.
+  double GetQHGs_mEoH() const;
+  double GetQHGs_mEcerH() const;
+  double GetQHGs_mEcerC() const;
+  // An internal component towards a space the certificate counts as
+  // unheated (uncooled): a reduction factor, a room that is not heated
+  // (cooled), or a neighbouring building while the certificate's option
+  // says such rooms are.
+  bool IsToUnheatedForEcer() const;
+  bool IsToUncooledForEcer() const;
+  // The type under which the certificate lists the component: the own
+  // type, or one of the list's context types (a roof window, a window in an
+  // unheated room, a window, wall or ceiling towards an unheated space).
+  int32_t GetContextBCTyp() const;
 
   // ---- thermal bridges ----
   // The block of bridge slots; none until a slot is filled or one is read.

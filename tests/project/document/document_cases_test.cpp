@@ -334,5 +334,23 @@ TEST_F(TDocumentCases, ANewProjectFromTheTemplateClearsTheProjectOnce) {
   }
 }
 
+// The template renewed keeps an untitled project's number; a project with a
+// name gets the next untitled one.
+TEST_F(TDocumentCases, TheTemplateRenewedKeepsTheUntitledNumber) {
+  TTempDir folder("hqz_renew");
+  TDataHome home(folder.File("home"));
+  CoreGlobals().CatalogueFolder = folder.File("catalogues") + "/";
+  doc->UntitledCounter = 0;
+  doc->NewFromDefault();
+  ASSERT_EQ(doc->GetFileName(), "bez nazwy1.hxd");
+  doc->RenewFromDefault();
+  EXPECT_EQ(doc->GetFileName(), "bez nazwy1.hxd");
+  EXPECT_EQ(doc->UntitledCounter, 1);
+  doc->UpdateTitle(folder.File("dom.hxd"));
+  doc->Untitled = false;
+  doc->RenewFromDefault();
+  EXPECT_EQ(std::filesystem::path(doc->GetFileName()).filename(), "bez nazwy2.hxd");
+}
+
 }  // namespace
 }  // namespace hqz::test

@@ -113,7 +113,6 @@ class TCalcProjectTest : public TMessageTest {
     if (WithBuildingTree) {
       zones = std::make_unique<TDM_DatBuildingZone>();
       groups = std::make_unique<TDM_DatRoomGroup>();
-      if (energy) groups->EnergyCalcMode = [e = energy.get()] { return e->CalcMode(); };
     }
     rooms = std::make_unique<TDM_DatRoom>();
     if (WithEnergy) certificate = std::make_unique<TDM_DatECer>();
@@ -195,14 +194,12 @@ class TCalcProjectTest : public TMessageTest {
     TRoomCheckHooks& hooks = RoomCheckHooks();
     hooks.EnergyByISO13790 = [] { return TDM_DatEo::IsCalcE13790(); };
     hooks.NaturalVentVariant = [e = energy.get()] { return e->PF_VventCalcVariant->GetAsInteger(); };
-    hooks.EnergyCalcMode = [e = energy.get()] { return e->CalcMode(); };
   }
   void FreeEnergyModule() {
     if (!energy) return;
     TRoomCheckHooks& hooks = RoomCheckHooks();
     hooks.EnergyByISO13790 = nullptr;
     hooks.NaturalVentVariant = nullptr;
-    hooks.EnergyCalcMode = nullptr;
     energy.reset();
   }
 
