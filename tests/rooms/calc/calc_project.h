@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the calculation run: the program's project modules (the
 // building, components, radiators, schedules, ventilation and rooms; the
-// common data, and the global data with the floors, zones and room groups,
+// common data, the global data with the floors, zones and room groups, and
+// the energy-need and certificate modules over the generated test stations,
 // when asked for), the document over them and the run module, a recording
 // window side of the document and a folder of its own.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
@@ -24,6 +26,8 @@
 #include "project/building/global_build_part.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
@@ -34,6 +38,7 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
 #include "project/zones/dm_dat_zone.h"
+#include "records/fields/field_lookup.h"
 #include "records/records_startup.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -43,6 +48,7 @@
 #include "rooms/rooms_startup.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
+#include "test_stations.h"
 
 namespace hqz::test {
 
@@ -88,6 +94,7 @@ class TCalcProjectTest : public TMessageTest {
     CreateClimateModules();
     InitProjectFileKinds();
     if (WithCommonData) common = std::make_unique<TDM_DatCommon>();
+    if (WithEnergy) MakeEnergyModule();
     // The program's order: the global data before the building, the floors
     // after it (their fields take the global data's), the zones and groups
     // after the ventilation.
@@ -108,6 +115,7 @@ class TCalcProjectTest : public TMessageTest {
       groups = std::make_unique<TDM_DatRoomGroup>();
     }
     rooms = std::make_unique<TDM_DatRoom>();
+    if (WithEnergy) certificate = std::make_unique<TDM_DatECer>();
     document = std::make_unique<TDM_Dat>();
     document->DataModuleCreate();
     document->SetUi(&ui);
@@ -119,6 +127,7 @@ class TCalcProjectTest : public TMessageTest {
     calc.reset();
     if (document) document->DataModuleDestroy();
     document.reset();
+    certificate.reset();
     rooms.reset();
     groups.reset();
     zones.reset();
@@ -131,6 +140,7 @@ class TCalcProjectTest : public TMessageTest {
     building->DataModuleDestroy();
     building.reset();
     global.reset();
+    FreeEnergyModule();
     common.reset();
     FreeClimateModules();
     FreePhysicsModules();
@@ -174,14 +184,36 @@ class TCalcProjectTest : public TMessageTest {
     return file;
   }
 
+  // The generated stations in the catalogues (which own them), then the
+  // energy-need module with the hooks the program gives the rooms' checks.
+  void MakeEnergyModule() {
+    for (int i = 0; i < kTestStationsNew; ++i) DM_CatStMeteoNew()->Cat().InsertItem(MakeTestStationNew(i));
+    for (int i = 0; i < kTestStationsOld; ++i) DM_CatStMeteo()->Cat().InsertItem(MakeTestStationOld(i));
+    for (int j = 0; j < kTestStationsActi; ++j) DM_CatStActi()->Cat().InsertItem(MakeTestStationActi(j));
+    energy = std::make_unique<TDM_DatEo>();
+    TRoomCheckHooks& hooks = RoomCheckHooks();
+    hooks.EnergyByISO13790 = [] { return TDM_DatEo::IsCalcE13790(); };
+    hooks.NaturalVentVariant = [e = energy.get()] { return e->PF_VventCalcVariant->GetAsInteger(); };
+  }
+  void FreeEnergyModule() {
+    if (!energy) return;
+    TRoomCheckHooks& hooks = RoomCheckHooks();
+    hooks.EnergyByISO13790 = nullptr;
+    hooks.NaturalVentVariant = nullptr;
+    energy.reset();
+  }
+
   // Unless a test asks for them, the global data is a stand-in that checks
   // nothing, and so is the common data (its check wants the project's name,
   // place and designer); without the global data no floor module exists.
   bool WithCommonData = false;
   bool WithBuildingTree = false;
+  // The energy-need and certificate modules, and the test stations.
+  bool WithEnergy = false;
   TTempDir dir{"calc_run"};
   TCalcDocumentUi ui;
   std::unique_ptr<TDM_DatCommon> common;
+  std::unique_ptr<TDM_DatEo> energy;
   std::unique_ptr<TDM_DatGlobalHQZ> global;
   std::unique_ptr<TDM_DatBuilding> building;
   std::unique_ptr<TDM_DatFloor> floors;
@@ -192,6 +224,7 @@ class TCalcProjectTest : public TMessageTest {
   std::unique_ptr<TDM_DatBuildingZone> zones;
   std::unique_ptr<TDM_DatRoomGroup> groups;
   std::unique_ptr<TDM_DatRoom> rooms;
+  std::unique_ptr<TDM_DatECer> certificate;
   std::unique_ptr<TDM_Dat> document;
   std::unique_ptr<TDM_CalcCommon> calc;
 };
