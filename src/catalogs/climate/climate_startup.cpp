@@ -1,6 +1,12 @@
 #include "catalogs/climate/climate_startup.h"
 
 #include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/insulation_items.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_cells.h"
 #include "catalogs/climate/schedules/schedule_item.h"
@@ -18,13 +24,52 @@ void RegisterClimateClasses() {
         &TCatScheduleItem::StaticClass(), &TCatStMeteoNewItem::StaticClass(), &TCatHourMeteoItem::StaticClass(),
         &TCatStMeteoItem::StaticClass(), &TCatStActiItem::StaticClass()})
     RegisterStreamable(*cls);
+  for (const TClassRef* cls :
+       {&TCatQintItem::StaticClass(), &TCatQDevItem::StaticClass(), &TCatPNLItem::StaticClass(),
+        &TCatTLUsageItem::StaticClass(), &TCatFDItem::StaticClass(), &TCatFOItem::StaticClass(),
+        &TCatMFItem::StaticClass(), &TCatBetaLItem::StaticClass(), &TCatQLightItem::StaticClass(),
+        &TCatInsulItem::StaticClass(), &TCatEPWItem::StaticClass(), &TCatQPersonItem::StaticClass(),
+        &TCatBuildingsUsageTypesItem::StaticClass()})
+    RegisterStreamable(*cls);
 }
 
 void StartClimate() { RegisterClimateClasses(); }
 
+// In the program's order of creation.
+void CreateGainsAndLightingModules() {
+  CreateUsageTypesModule();
+  CreateQLightModule();
+  CreateQPersonModule();
+  CreateBetaLModule();
+  CreateQDevModule();
+  CreatePNLModule();
+  CreateFOModule();
+  CreateFDModule();
+  CreateTLUsageModule();
+  CreateEPWModule();
+  CreateMFModule();
+  CreateQintModule();
+}
+
+void FreeGainsAndLightingModules() {
+  FreeQintModule();
+  FreeMFModule();
+  FreeEPWModule();
+  FreeTLUsageModule();
+  FreeFDModule();
+  FreeFOModule();
+  FreePNLModule();
+  FreeQDevModule();
+  FreeBetaLModule();
+  FreeQPersonModule();
+  FreeQLightModule();
+  FreeUsageTypesModule();
+}
+
 void CreateClimateModules() {
   CreateBuildingModule();
   CreateWiModule();
+  CreateGainsAndLightingModules();
   CreateScheduleModules();
   CreateStationModules();
 }
@@ -32,6 +77,7 @@ void CreateClimateModules() {
 void FreeClimateModules() {
   FreeStationModules();
   FreeScheduleModules();
+  FreeGainsAndLightingModules();
   FreeWiModule();
   FreeBuildingModule();
 }

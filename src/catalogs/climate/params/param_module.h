@@ -13,6 +13,7 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "catalog/modules/cat_module_variants.h"
+#include "core/messages/message_ids.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -44,6 +45,7 @@ struct TParamCatalogueKind {
   uint16_t ErrorSource;  // of the item check's error items
   int32_t MessageTextId;
   const TClassRef* ItemClass;
+  uint32_t MessageLevel = kLevelCodeFatal;  // the high word of the item check's message id
 };
 
 class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
@@ -64,7 +66,7 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // The item of the symbol CRC-32; null for a miss, no reference or an item
   // of another class.
   TCatParamItem* FindParamItem(int32_t crc);
-  bool IsOwnItem(const TCatItem* item) const;
+  bool IsOwnItem(const TCatItem* item) const override;
 
   // ---- the item check ----
   uint16_t ItemErrorSource() const { return kind_.ErrorSource; }
@@ -86,11 +88,8 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
                                 bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
                                 bool& useDefaultProc);
 
-  // ---- components ----
-  TParamTypesLookUp& LUp_Types() const { return *types_; }
-  TQKFieldsGroup& FG_DefOrNoItem() const { return *defOrNoItem_; }
-
- protected:
+  // The value field PF_{Name} of the item record.
+  TPropertyFloatField& ValueField(const std::string& name) const;
   // Fills LUp_Types (id, caption, hint; UTF-8) and sets the placeholder types.
   struct TTypeDef {
     int32_t Id;
@@ -98,6 +97,15 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
     const char* Hint = "";
   };
   void SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders);
+  // Takes every member out of FG_DefOrNoItem, for a catalogue whose type
+  // hides no value.
+  void EmptyValueGroup();
+
+  // ---- components ----
+  TParamTypesLookUp& LUp_Types() const { return *types_; }
+  TQKFieldsGroup& FG_DefOrNoItem() const { return *defOrNoItem_; }
+
+ protected:
   // A value field PF_{Property} of the item record with its label PFL_ and
   // tree-list column PEvF_ (none when Column is null). Texts UTF-8.
   TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label, const char* column,
