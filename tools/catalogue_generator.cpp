@@ -23,6 +23,7 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/modules/cat_custom_module.h"
+#include "catalogs/climate/climate_startup.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/mat_items.h"
 #include "catalogs/physics/building/thermal_bridges.h"
@@ -40,6 +41,7 @@
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
 #include "core/utilities_startup.h"
+#include "gains_catalogues.h"
 
 namespace {
 
@@ -454,6 +456,8 @@ int main(int argc, char** argv) {
     layers.reset();
     FreeThermalBridgeModule();
     FreeProdModule();
+    StartClimate();
+    hqz::tools::WriteGainsAndLightingCatalogues(folder);
     StopRadiators();
   } catch (const std::exception& e) {
     std::cerr << "catalogue_generator: " << e.what() << "\n";

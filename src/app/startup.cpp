@@ -10,6 +10,11 @@
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -41,6 +46,7 @@
 #include "core/utilities_startup.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
@@ -219,8 +225,10 @@ void MakeSharedModules() {
   Step(
       "TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
   StandIn("TDM_PrintDataCertDetails");
-  StandIn("TDM_CatBuildingsUsageTypes");
-  StandIn("TDM_CatQLight");
+  Step(
+      "TDM_CatBuildingsUsageTypes", [] { CreateUsageTypesModule(); }, [] { FreeUsageTypesModule(); });
+  Step(
+      "TDM_CatQLight", [] { CreateQLightModule(); }, [] { FreeQLightModule(); });
   Step(
       "ResolveProgramIds",
       [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
@@ -413,21 +421,41 @@ void MakeDataModules() {
                             "TDM_CatEtaCe",
                             "TDM_CatEtaCs",
                             "TDM_CatEtaCd",
-                            "TDM_DatEcerCSystem",
-                            "TDM_CatQPerson",
-                            "TDM_CatBetaL",
-                            "TDM_CatQDev",
-                            "TDM_DatHeatGains",
-                            "TDM_CatPNL",
-                            "TDM_CatVcw",
-                            "TDM_CatQel",
-                            "TDM_CatFO",
-                            "TDM_CatFD",
-                            "TDM_CatTLUsage",
-                            "TDM_CatEPW",
-                            "TDM_CatMF",
-                            "TDM_CatQint",
-                            "TDM_DatEcerSystems",
+                            "TDM_DatEcerCSystem"})
+    StandIn(later);
+  Step(
+      "TDM_CatQPerson", [] { CreateQPersonModule(); }, [] { FreeQPersonModule(); });
+  Step(
+      "TDM_CatBetaL", [] { CreateBetaLModule(); }, [] { FreeBetaLModule(); });
+  Step(
+      "TDM_CatQDev", [] { CreateQDevModule(); }, [] { FreeQDevModule(); });
+  StandIn("TDM_DatHeatGains");
+  Step(
+      "TDM_CatPNL", [] { CreatePNLModule(); }, [] { FreePNLModule(); });
+  StandIn("TDM_CatVcw");
+  StandIn("TDM_CatQel");
+  Step(
+      "TDM_CatFO", [] { CreateFOModule(); }, [] { FreeFOModule(); });
+  Step(
+      "TDM_CatFD", [] { CreateFDModule(); }, [] { FreeFDModule(); });
+  Step(
+      "TDM_CatTLUsage", [] { CreateTLUsageModule(); }, [] { FreeTLUsageModule(); });
+  Step(
+      "TDM_CatEPW", [] { CreateEPWModule(); }, [] { FreeEPWModule(); });
+  Step(
+      "TDM_CatMF", [] { CreateMFModule(); }, [] { FreeMFModule(); });
+  // The build parts read q_int of their building kind from its catalogue.
+  Step(
+      "TDM_CatQint",
+      [] {
+        CreateQintModule();
+        BuildPartGlobals().QintRecByCRC32 = [](int32_t crc) { return DM_CatQint()->GetQintRec(crc); };
+      },
+      [] {
+        BuildPartGlobals().QintRecByCRC32 = nullptr;
+        FreeQintModule();
+      });
+  for (const char* later : {"TDM_DatEcerSystems",
                             "TDM_DatRoomECer",
                             "TDM_ResGlobalECer",
                             "TDM_ResBuilding",
