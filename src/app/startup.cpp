@@ -450,6 +450,8 @@ void MakeDataModules() {
       [] {
         CreateQintModule();
         BuildPartGlobals().QintRecByCRC32 = [](int32_t crc) { return DM_CatQint()->GetQintRec(crc); };
+        // The rooms' q_int field was made before its catalogue.
+        if (TDM_DatRoom* rooms = DM_DatRoom()) rooms->Records().ResolveLookUps();
       },
       [] {
         BuildPartGlobals().QintRecByCRC32 = nullptr;

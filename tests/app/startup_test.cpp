@@ -10,7 +10,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -21,6 +23,8 @@
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
 #include "core/settings/config_store.h"
+#include "core/text/crc32.h"
+#include "core/values/no_value.h"
 #include "project/building/dm_dat_building.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_globals.h"
@@ -301,6 +305,31 @@ TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
   ASSERT_NE(DM_CatRad(), nullptr);
   EXPECT_EQ(common.PF_RadDisplaySymbol->GetCat(), &DM_CatRad()->Cat());
   StopProgram();
+}
+
+// The build parts read q_int of their building kind from its catalogue,
+// and the rooms' q_int field lists that catalogue's items, made after them.
+TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_CatQint(), nullptr);
+  auto item = std::make_unique<TCatQintItem>();
+  item->SetSymbol("Biurowiec");
+  item->QintMin = 3, item->QintMax = 7;
+  DM_CatQint()->Cat().InsertItem(std::move(item));
+  ASSERT_TRUE(BuildPartGlobals().QintRecByCRC32);
+  EXPECT_DOUBLE_EQ(BuildPartGlobals().QintRecByCRC32(StrCrc32("Biurowiec")), (3.0 + 7.0) / 2);
+  EXPECT_TRUE(IsNoValueFloat(BuildPartGlobals().QintRecByCRC32(StrCrc32("Szkoła"))));
+  const TCustomQKField* field = DM_DatRoom()->Records().Field("PF_QintSymbolCRC32");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetLookUp(), static_cast<const TCustomLookUp*>(&DM_CatQint()->CLUp_Qint()));
+  StopProgram();
+  EXPECT_FALSE(BuildPartGlobals().QintRecByCRC32);
 }
 
 // The station modules, their project slot and the import's open dialog

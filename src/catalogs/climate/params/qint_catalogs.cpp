@@ -1,5 +1,6 @@
 #include "catalogs/climate/params/qint_catalogs.h"
 
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalogs/climate/base/climate_messages.h"
 #include "core/base/codepage.h"
 #include "core/objects/published.h"
@@ -88,6 +89,8 @@ TDM_CatQint::TDM_CatQint() : TDM_CatParamsOf(kQintKind, kQintSignature) {
   auto* label = CreateComponent<TLabelField>("PFL_Qint");
   label->SetCaption("Średnia moc jednostkowa wewnętrznych zysków ciepła:"_cp);
   label->SetRecord(&R_CatItem());
+  lookUp_ = CreateComponent<TCatLookUp>("CLUp_Qint");
+  lookUp_->SetCat(&Cat());
 }
 
 void TDM_CatQint::DataModuleCreate() {

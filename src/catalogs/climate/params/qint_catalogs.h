@@ -12,6 +12,8 @@
 
 namespace hqz {
 
+class TCatLookUp;
+
 inline constexpr char kQintCatFile[] = "Wewnetrzne_zyski_ciepla.qint";
 inline constexpr char kQintSignature[] = "VTRCDQIN1.60";
 inline constexpr char kQDevCatFile[] = "Zyski_ciepla_wytwarzane_przez_typy_urzadzen.zctu";
@@ -48,6 +50,12 @@ class TDM_CatQint : public TDM_CatParamsOf<TCatQintItem> {
   void DataModuleCreate() override;
   // q_int of the building kind of the symbol CRC-32; no value for a miss.
   double GetQintRec(int32_t crc);
+  // The catalogue as the look-up of the q_int fields of rooms and build
+  // parts (the items by the CRC-32 of their symbols).
+  TCatLookUp& CLUp_Qint() const { return *lookUp_; }
+
+ private:
+  TCatLookUp* lookUp_ = nullptr;  // owned as a component
 };
 
 class TDM_CatQDev : public TDM_CatParamsOf<TCatQDevItem> {
