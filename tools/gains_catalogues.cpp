@@ -50,7 +50,9 @@ void Write(const std::string& folder, TDM_CatParams& module, std::initializer_li
     throw std::runtime_error("cannot write " + folder + cat.FileName);
 }
 
-void Range(double& min, double& rec, double& max, double lo, double typed, double hi) { min = lo, rec = typed, max = hi; }
+void Range(double& min, double& rec, double& max, double lo, double typed, double hi) {
+  min = lo, rec = typed, max = hi;
+}
 
 }  // namespace
 
@@ -79,23 +81,25 @@ void WriteGainsAndLightingCatalogues(const std::string& folder) {
   Write<TCatFDItem>(folder, *DM_CatFD(),
                     {{"Regulacja ręczna", 240, [](auto& i) { i.FD = 1; }},
                      {"Regulacja automatyczna", 240, [](auto& i) { i.FD = 0.9; }}});
-  Write<TCatFOItem>(folder, *DM_CatFO(),
-                    {{"Regulacja ręczna", 240, [](auto& i) { i.FO = 1; }},
-                     {"Czujnik obecności", 240, [](auto& i) { i.FO = 0.9; }}});
+  Write<TCatFOItem>(
+      folder, *DM_CatFO(),
+      {{"Regulacja ręczna", 240, [](auto& i) { i.FO = 1; }}, {"Czujnik obecności", 240, [](auto& i) { i.FO = 0.9; }}});
   Write<TCatMFItem>(folder, *DM_CatMF(),
                     {{"Bez regulacji", 240, [](auto& i) { Range(i.MFMin, i.D_MFRec, i.MFMax, 0.8, n, 1); }},
                      {"Stałe natężenie", 240, [](auto& i) { Range(i.MFMin, i.D_MFRec, i.MFMax, 0.8, 0.9, 1); }}});
   Write<TCatBetaLItem>(folder, *DM_CatBetaL(),
                        {{"Oprawa otwarta - świetlówka", 240, [](auto& i) { i.Beta = 0.8; }},
                         {"Oprawa wpuszczana - LED", 240, [](auto& i) { i.Beta = 0.5; }}});
-  Write<TCatQLightItem>(folder, *DM_CatQLight(),
-                        {{"Biuro", 240, [](auto& i) { Range(i.QLightMin, i.D_QLightRec, i.QLightMax, 8, n, 12), i.Lux = 500; }},
-                         {"Korytarz", 240, [](auto& i) { Range(i.QLightMin, i.D_QLightRec, i.QLightMax, 3, n, 5), i.Lux = 100; }}});
-  Write<TCatEPWItem>(folder, *DM_CatEPW(),
-                     {{"Budynek mieszkalny", 1,
-                       [](auto& i) { i.AreaForPerson = 30, i.HotWater = 50, i.QKWRef = 25, i.EPWRef = 40, i.TReduct = 1; }},
-                      {"Biuro", 1,
-                       [](auto& i) { i.AreaForPerson = 20, i.HotWater = 5, i.QKWRef = 5, i.EPWRef = 10, i.TReduct = 0.6; }}});
+  Write<TCatQLightItem>(
+      folder, *DM_CatQLight(),
+      {{"Biuro", 240, [](auto& i) { Range(i.QLightMin, i.D_QLightRec, i.QLightMax, 8, n, 12), i.Lux = 500; }},
+       {"Korytarz", 240, [](auto& i) { Range(i.QLightMin, i.D_QLightRec, i.QLightMax, 3, n, 5), i.Lux = 100; }}});
+  Write<TCatEPWItem>(
+      folder, *DM_CatEPW(),
+      {{"Budynek mieszkalny", 1,
+        [](auto& i) { i.AreaForPerson = 30, i.HotWater = 50, i.QKWRef = 25, i.EPWRef = 40, i.TReduct = 1; }},
+       {"Biuro", 1,
+        [](auto& i) { i.AreaForPerson = 20, i.HotWater = 5, i.QKWRef = 5, i.EPWRef = 10, i.TReduct = 0.6; }}});
   Write<TCatQPersonItem>(folder, *DM_CatQPerson(),
                          {{"Praca siedząca", 240,
                            [](auto& i) {

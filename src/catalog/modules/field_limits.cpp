@@ -18,8 +18,7 @@ double BoundOf(const TCatItem& item, const std::string& property, double declare
 }  // namespace
 
 void SetFieldLimitsFromCatItem(TCustomQKField& symbolField, TCustomQKField& limitedField, TDM_CatCustom& module,
-                               const std::string& minProperty, const std::string& maxProperty,
-                               TFieldBounds declared) {
+                               const std::string& minProperty, const std::string& maxProperty, TFieldBounds declared) {
   TCatItem* item = nullptr;
   // Under a file signature other kinds share, an item of another class has
   // none of the properties: it is no item here.

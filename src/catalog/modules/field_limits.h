@@ -23,7 +23,6 @@ struct TFieldBounds {
 // outside the width raises ERangeError). Not found: the limited field is
 // disabled. Its controls are refreshed either way.
 void SetFieldLimitsFromCatItem(TCustomQKField& symbolField, TCustomQKField& limitedField, TDM_CatCustom& module,
-                               const std::string& minProperty, const std::string& maxProperty,
-                               TFieldBounds declared);
+                               const std::string& minProperty, const std::string& maxProperty, TFieldBounds declared);
 
 }  // namespace hqz

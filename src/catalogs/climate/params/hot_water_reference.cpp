@@ -95,8 +95,8 @@ TDM_CatEPW::TDM_CatEPW() : TDM_CatParamsOf(kEPWKind, kEPWSignature) {
                                             uint8_t& result, bool& useDefault) {
     PF_QKWRefCheckText(sender, show, strict, text, result, useDefault);
   };
-  for (const auto& [name, caption, property] : {std::tuple{"PF_Sum", "Suma pól ", "Sum"},
-                                                std::tuple{"PF_Sum3", "Suma pól 3", "Sum3"}}) {
+  for (const auto& [name, caption, property] :
+       {std::tuple{"PF_Sum", "Suma pól ", "Sum"}, std::tuple{"PF_Sum3", "Suma pól 3", "Sum3"}}) {
     auto* sum = CreateComponent<TPropertyFloatField>(name);
     sum->SetCaption(ToCp1250(caption));
     sum->SetValueProperty(property);

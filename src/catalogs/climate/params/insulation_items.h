@@ -47,10 +47,10 @@ class TInsulDnItem : public TStreamableObject {
   double GetG3mm() const { return Mm(G3); }
   void SetG3mm(double mm) { G3 = M(mm); }
 
-  double Dins = kNoValueFloat;  // m, the pipe's outer diameter
+  double Dins = kNoValueFloat;                                        // m, the pipe's outer diameter
   double G1 = kNoValueFloat, G2 = kNoValueFloat, G3 = kNoValueFloat;  // m, layer thicknesses
-  double Price = kNoValueFloat;  // per metre (per m² for mats)
-  double LRollMax = kNoValueFloat, LBarMax = kNoValueFloat;  // m
+  double Price = kNoValueFloat;                                       // per metre (per m² for mats)
+  double LRollMax = kNoValueFloat, LBarMax = kNoValueFloat;           // m
   uint16_t Flags = 0;
 
  private:
@@ -82,7 +82,7 @@ class TCatInsulItem : public TSDPPicCatItem {
   TInsulDnItem* GetDnItem(int32_t index) const;
   TInsulDnItem& AddDn();
 
-  const std::string& GetMaterial(int32_t layer) const;  // layer 1..3
+  const std::string& GetMaterial(int32_t layer) const;       // layer 1..3
   void SetMaterial(int32_t layer, const std::string& text);  // trimmed
 
   // A0_L1, A1_L1, A2_L1, A0_L2 ... A2_L3: the conductivity coefficients of

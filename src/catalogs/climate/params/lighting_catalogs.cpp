@@ -58,27 +58,41 @@ const TParamCatalogueKind kPNLKind{
     243,
     kStrPNLItemField,
     &TCatPNLItem::StaticClass()};
-const TParamCatalogueKind kTLUsageKind{
-    kTLUsageCatFile, "tlusage", kBaseFilter,
-    "Roczne uśrednione czasy użytkowania oświetlenia w budynkach niemieszkalnych",
-    10025,           235,       kStrTLUsageItemField,
-    &TCatTLUsageItem::StaticClass()};
-const TParamCatalogueKind kFDKind{kFDCatFile, "fd",   kBaseFilter,     "Uwzględnienie wpływu światła dziennego w budynkach",
-                                  10026,      236,    kStrFDItemField, &TCatFDItem::StaticClass()};
-const TParamCatalogueKind kFOKind{kFOCatFile,
-                                  "fo",
-                                  kBaseFilter,
-                                  "Uwzględnienie wpływu nieobecności pracowników w miejscu pracy ",
-                                  10027,
-                                  237,
-                                  kStrFOItemField,
-                                  &TCatFOItem::StaticClass()};
-const TParamCatalogueKind kMFKind{kMFCatFile, "mf", kBaseFilter, "Współczynnik utrzymania poziomu natężenia oświetlenia",
-                                  10034,      246,  kStrMFItemField, &TCatMFItem::StaticClass()};
-const TParamCatalogueKind kBetaLKind{kBetaLCatFile, kBaseExt, kBaseFilter, kBaseCaption, 10056, 264,
-                                     kStrBetaLItemError, &TCatBetaLItem::StaticClass(), kLevelCodeProgram};
-const TParamCatalogueKind kQLightKind{kQLightCatFile, kBaseExt, kBaseFilter, kBaseCaption, 10058, 266,
-                                      kStrQLightItemError, &TCatQLightItem::StaticClass(), kLevelCodeProgram};
+const TParamCatalogueKind kTLUsageKind{kTLUsageCatFile,
+                                       "tlusage",
+                                       kBaseFilter,
+                                       "Roczne uśrednione czasy użytkowania oświetlenia w budynkach niemieszkalnych",
+                                       10025,
+                                       235,
+                                       kStrTLUsageItemField,
+                                       &TCatTLUsageItem::StaticClass()};
+const TParamCatalogueKind kFDKind{
+    kFDCatFile, "fd", kBaseFilter,     "Uwzględnienie wpływu światła dziennego w budynkach",
+    10026,      236,  kStrFDItemField, &TCatFDItem::StaticClass()};
+const TParamCatalogueKind kFOKind{
+    kFOCatFile, "fo", kBaseFilter,     "Uwzględnienie wpływu nieobecności pracowników w miejscu pracy ",
+    10027,      237,  kStrFOItemField, &TCatFOItem::StaticClass()};
+const TParamCatalogueKind kMFKind{
+    kMFCatFile, "mf", kBaseFilter,     "Współczynnik utrzymania poziomu natężenia oświetlenia",
+    10034,      246,  kStrMFItemField, &TCatMFItem::StaticClass()};
+const TParamCatalogueKind kBetaLKind{kBetaLCatFile,
+                                     kBaseExt,
+                                     kBaseFilter,
+                                     kBaseCaption,
+                                     10056,
+                                     264,
+                                     kStrBetaLItemError,
+                                     &TCatBetaLItem::StaticClass(),
+                                     kLevelCodeProgram};
+const TParamCatalogueKind kQLightKind{kQLightCatFile,
+                                      kBaseExt,
+                                      kBaseFilter,
+                                      kBaseCaption,
+                                      10058,
+                                      266,
+                                      kStrQLightItemError,
+                                      &TCatQLightItem::StaticClass(),
+                                      kLevelCodeProgram};
 
 // The types of every lighting catalogue but PNL.
 void SetLightingTypes(TDM_CatParams& module) {
@@ -162,14 +176,14 @@ TDM_CatParams* TCatQLightItem::ParamModule() const { return DM_CatQLight(); }
 TDM_CatPNL::TDM_CatPNL() : TDM_CatParamsOf(kPNLKind, kPNLSignature) {
   SetName("DM_CatPNL");
   SetTypes({{kNoValueInt, "Domyślny"},
-               {0, "Brak"},
-               {pgOffices, "Biura"},
-               {pgSchools, "Szkoły"},
-               {pgHospitals, "Szpitale"},
-               {pgRestaurants, "Restauracje"},
-               {pgSports, "Sportowo-rekreacyjne"},
-               {pgShopping, "Handlowo-usługowe"}},
-              {0, 254});
+            {0, "Brak"},
+            {pgOffices, "Biura"},
+            {pgSchools, "Szkoły"},
+            {pgHospitals, "Szpitale"},
+            {pgRestaurants, "Restauracje"},
+            {pgSports, "Sportowo-rekreacyjne"},
+            {pgShopping, "Handlowo-usługowe"}},
+           {0, 254});
   Bounded(AddValueField("PNL", "P!-N!=", nullptr, "PNL", 0, 5, 100), 0, 100, "W/m!+2!=");
   Bounded(AddValueField("RefPNL", "P!-N,ref!=", nullptr, nullptr, 0, 5, 100), 0, 100, "W/m!+2!=").OnChange = nullptr;
   Bounded(AddValueField("Reft0", "t!-0, ref!=", nullptr, nullptr, 0, 100, 6000), 0, 6000, "h/rok").OnChange = nullptr;
@@ -186,7 +200,8 @@ TDM_CatPNL::TDM_CatPNL() : TDM_CatParamsOf(kPNLKind, kPNLSignature) {
       {"SLUp_HospitalToBuildingType", pgHospitals, {btHospital, btOtherNonResidential}},
       {"SLUp_RestaurantToBuildingType", pgRestaurants, {btOtherNonResidential, btCatering}},
       {"SLUp_SportToBuildingType", pgSports, {btOtherNonResidential, btSports}},
-      {"SLUp_ShoppingToBuildingType", pgShopping,
+      {"SLUp_ShoppingToBuildingType",
+       pgShopping,
        {btDepartmentStore, btOtherNonResidential, btRailwayStation, btAirport, btMuseum, btExhibitionHall}},
   };
   for (const TGroup& g : groups) {
@@ -336,8 +351,8 @@ TDM_CatQLight::TDM_CatQLight() : TDM_CatParamsOf(kQLightKind, kSharedParamSignat
   SetName("DM_CatQLight");
   SetLightingTypes(*this);
   AddRangeFields("QLight", "N", "Moc zainstalowana [%u]", 2, 0, -1);
-  for (const auto& [name, caption] : {std::pair{"QLightMin", "N!-min!="}, std::pair{"QLightRec", "N!-zal!="},
-                                      std::pair{"QLightMax", "N!-max!="}}) {
+  for (const auto& [name, caption] :
+       {std::pair{"QLightMin", "N!-min!="}, std::pair{"QLightRec", "N!-zal!="}, std::pair{"QLightMax", "N!-max!="}}) {
     TPropertyFloatField& field = ValueField(name);
     field.SetCaption(ToCp1250(caption));
     field.SetUnits("W/m2");

@@ -22,8 +22,9 @@ namespace {
 
 TProgramModule<TDM_CatQPerson> programModule;
 
-const TParamCatalogueKind kQPersonKind{kQPersonCatFile,       "zcoo", "zcoo", "Katalog", 10057, 265, kStrQPersonItemError,
-                                       &TCatQPersonItem::StaticClass(), kLevelCodeProgram};
+const TParamCatalogueKind kQPersonKind{
+    kQPersonCatFile,  "zcoo", "zcoo", "Katalog", 10057, 265, kStrQPersonItemError, &TCatQPersonItem::StaticClass(),
+    kLevelCodeProgram};
 
 }  // namespace
 
@@ -64,7 +65,9 @@ TDM_CatQPerson::TDM_CatQPerson() : TDM_CatParamsOf(kQPersonKind, kSharedParamSig
   tempAir_ = CreateComponent<TQKDBRecord>("R_TempAir");
   for (int32_t t = TCatQPersonItem::kFirstTemp; t <= TCatQPersonItem::kLastTemp; ++t) {
     auto* field = CreateComponent<TEventFloatField>("PF_AirTemp" + std::to_string(t));
-    field->SetCaption(std::to_string(t) + "\xB0" "C");
+    field->SetCaption(std::to_string(t) +
+                      "\xB0"
+                      "C");
     field->SetUnits("W");
     field->SetMaxValue(-1);
     field->SetRequired(false);

@@ -25,19 +25,24 @@ namespace {
 TProgramModule<TDM_CatQint> qintModule;
 TProgramModule<TDM_CatQDev> qdevModule;
 
-const TParamCatalogueKind kQintKind{
-    kQintCatFile,
-    "qint",
-    "Wszystkie pliki (*.*)|*.*|Wewnętrzne zyski ciepła (*.qint)|*.qint",
-    "Średnia moc jednostkowa wewnętrznych zysków ciepła  q!-int!=",
-    10047,
-    256,
-    kStrQintItemField,
-    &TCatQintItem::StaticClass()};
+const TParamCatalogueKind kQintKind{kQintCatFile,
+                                    "qint",
+                                    "Wszystkie pliki (*.*)|*.*|Wewnętrzne zyski ciepła (*.qint)|*.qint",
+                                    "Średnia moc jednostkowa wewnętrznych zysków ciepła  q!-int!=",
+                                    10047,
+                                    256,
+                                    kStrQintItemField,
+                                    &TCatQintItem::StaticClass()};
 
 // Caption, extension, filter and titles stay those of the module base.
-const TParamCatalogueKind kQDevKind{kQDevCatFile, "xxx", "Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx", "Katalog",
-                                    10059,        267,   kStrQDevItemError, &TCatQDevItem::StaticClass()};
+const TParamCatalogueKind kQDevKind{kQDevCatFile,
+                                    "xxx",
+                                    "Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx",
+                                    "Katalog",
+                                    10059,
+                                    267,
+                                    kStrQDevItemError,
+                                    &TCatQDevItem::StaticClass()};
 
 constexpr char kQintHint[] = "Średnia moc jednostkowa wewnętrznych zysków ciepła";
 constexpr char kQintUnits[] = "W/m!+2!=";
@@ -100,8 +105,8 @@ void TDM_CatQint::DataModuleCreate() {
   PF_Symbol().SetDisplayLength(20);
   PF_Description().SetCaption("Opis dodatkowy budynku"_cp);
   PF_Typ().SetCaption("Typ budynku"_cp);
-  for (TCustomQKField* hidden : std::initializer_list<TCustomQKField*>{&PF_Producer(), &PF_NeedOrder(), &PF_Removed(),
-                                                                       &PF_Visible()})
+  for (TCustomQKField* hidden :
+       std::initializer_list<TCustomQKField*>{&PF_Producer(), &PF_NeedOrder(), &PF_Removed(), &PF_Visible()})
     hidden->SetVisible(false);
   if (auto* column = dynamic_cast<TCustomQKField*>(FindComponent("PEvF_Qint"))) {
     column->SetHint(ToCp1250(std::string(kQintHint) + " q!-int!="));

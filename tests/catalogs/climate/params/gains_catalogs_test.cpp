@@ -1,7 +1,6 @@
 // The internal-gain, device-gain, lighting, insulation, hot-water reference,
 // person-gain and usage-type catalogues through their modules.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <bitset>
@@ -128,10 +127,10 @@ TEST_F(GainsCatalogs, TheCatalogueCases) {
       {"q_int typed 4 in 3..7", [&] { return qintRange(3, 4, 7), qintItem.GetQintRec(); }, 4},
       {"device only maximum 150", [&] { return qdevRange(n, n, 150), qdevItem.GetQDevRec(); }, 150},
       {"device without values", [&] { return qdevRange(n, n, n), qdevItem.GetQDevRec(); }, n},
-      {"q_int minimum 8 above maximum 6",
-       [&] { return qintRange(8, n, 6), Check(qint, qintItem, "QintMin", "8"); }, 11},
-      {"device minimum 8 above maximum 6",
-       [&] { return qdevRange(8, n, 6), Check(qdev, qdevItem, "QDevMin", "8"); }, 11},
+      {"q_int minimum 8 above maximum 6", [&] { return qintRange(8, n, 6), Check(qint, qintItem, "QintMin", "8"); },
+       11},
+      {"device minimum 8 above maximum 6", [&] { return qdevRange(8, n, 6), Check(qdev, qdevItem, "QDevMin", "8"); },
+       11},
       {"q_int typed 9 outside 6..8", [&] { return qintRange(6, 9, 8), Check(qint, qintItem, "QintRec", "9"); }, 11},
       {"device typed 9 outside 6..8", [&] { return qdevRange(6, 9, 8), Check(qdev, qdevItem, "QDevRec", "9"); }, 11},
       {"q_int minimum 31 above its field's bound",
@@ -144,8 +143,8 @@ TEST_F(GainsCatalogs, TheCatalogueCases) {
          return pnl.GetPNLTypeOfBuildingType(btOffice, groups) * 10 + static_cast<double>(groups.count());
        },
        11},
-      {"building type 2 takes the recommended office item",
-       [&] { return pnl.FindItemForBuildingType(btOffice)->PNL; }, 15},
+      {"building type 2 takes the recommended office item", [&] { return pnl.FindItemForBuildingType(btOffice)->PNL; },
+       15},
       {"building type 8 has no group",
        [&] {
          std::bitset<256> groups;
@@ -161,7 +160,8 @@ TEST_F(GainsCatalogs, TheCatalogueCases) {
       {"80 W at 20, 90 W at 21, at 20.5 moves down", [&] { return gain(80, 90, 20.5); }, 80 - 10 * 0.5},
       {"10 degrees reads 15", [&] { return person.GainAtAirTemp(10); }, 130 - 15},
       {"35 degrees reads 35", [&] { return person.GainAtAirTemp(35); }, 130 - 35},
-      {"plus infinity reads 35", [&] { return person.GainAtAirTemp(std::numeric_limits<double>::infinity()); }, 130 - 35},
+      {"plus infinity reads 35", [&] { return person.GainAtAirTemp(std::numeric_limits<double>::infinity()); },
+       130 - 35},
       {"minus infinity reads 15", [&] { return person.GainAtAirTemp(-std::numeric_limits<double>::infinity()); },
        130 - 15},
       {"not a number gives no value", [&] { return person.GainAtAirTemp(std::nan("")); }, n},
@@ -274,7 +274,8 @@ TEST_F(GainsCatalogs, EveryKindRoundTripsThroughItsFile) {
   two(*DM_CatFO(), std::type_identity<TCatFOItem>(), [](auto& i, double v) { i.FO = 0.6 * v; });
   two(*DM_CatMF(), std::type_identity<TCatMFItem>(), [](auto& i, double v) { i.MFMin = 0.5 * v; });
   two(*DM_CatBetaL(), std::type_identity<TCatBetaLItem>(), [](auto& i, double v) { i.Beta = 0.1 * v; });
-  two(*DM_CatQLight(), std::type_identity<TCatQLightItem>(), [](auto& i, double v) { i.QLightMax = 8 * v, i.Lux = 300; });
+  two(*DM_CatQLight(), std::type_identity<TCatQLightItem>(),
+      [](auto& i, double v) { i.QLightMax = 8 * v, i.Lux = 300; });
   two(*DM_CatEPW(), std::type_identity<TCatEPWItem>(), [](auto& i, double v) { i.HotWater = 40 * v, i.TReduct = 0.5; });
   two(*DM_CatQPerson(), std::type_identity<TCatQPersonItem>(), [](auto& i, double v) {
     for (int32_t t = 15; t <= 35; ++t) i.SetValueAt(t, 150 * v - t);
@@ -390,11 +391,8 @@ TEST_F(GainsCatalogs, FieldLimitsFromAnItemWithoutBoundsAreTheDeclaredOnes) {
     bool Enabled;
     double Min, Max;
   } const cases[] = {
-      {"Drukarka", true, 20, 400},
-      {"Czajnik", true, 0, 1500},
-      {"Lodówka", true, 0, 90},
-      {"Drukarka", true, 20, 400},
-      {"Osoba", false, 20, 400},
+      {"Drukarka", true, 20, 400}, {"Czajnik", true, 0, 1500}, {"Lodówka", true, 0, 90},
+      {"Drukarka", true, 20, 400}, {"Osoba", false, 20, 400},
   };
   for (const TCase& c : cases) {
     symbol.SetAsInteger(StrCrc32(ToCp1250(c.Symbol)));
