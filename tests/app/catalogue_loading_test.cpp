@@ -11,6 +11,12 @@
 #include "app/startup.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/params/building_types.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -22,10 +28,12 @@
 #include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/radiators/rad_item.h"
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
+#include "core/text/crc32.h"
 #include "core/testing/recording_message_boxes.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_ui.h"
@@ -74,8 +82,25 @@ TEST_F(CatalogueLoading, TheMainWindowReadsEveryShippedCatalogue) {
       {"heterogeneous layers", DM_CatMatR()->Cat().GetCount(), 150},
       {"thermal bridges", DM_CatThermalBridge()->Cat().GetCount(), 360},
       {"carriers", DM_CatWi()->Cat().GetCount(), 14},
+      {"internal gains", DM_CatQint()->Cat().GetCount(), 3},
+      {"device gains", DM_CatQDev()->Cat().GetCount(), 3},
+      {"lighting power", DM_CatPNL()->Cat().GetCount(), 6},
+      {"lighting use times", DM_CatTLUsage()->Cat().GetCount(), 2},
+      {"daylight", DM_CatFD()->Cat().GetCount(), 2},
+      {"absence", DM_CatFO()->Cat().GetCount(), 2},
+      {"maintenance", DM_CatMF()->Cat().GetCount(), 2},
+      {"luminaire factors", DM_CatBetaL()->Cat().GetCount(), 2},
+      {"general lighting", DM_CatQLight()->Cat().GetCount(), 2},
+      {"hot-water reference", DM_CatEPW()->Cat().GetCount(), 2},
+      {"gains per person", DM_CatQPerson()->Cat().GetCount(), 2},
+      {"usage types", DM_CatBuildingsUsageTypes()->Cat().GetCount(), 2},
   };
   for (const TCatalogueCount& c : counts) EXPECT_EQ(c.Count, c.Expected) << c.Name;
+  // The shipped test rows read through the modules' look-ups.
+  EXPECT_DOUBLE_EQ(DM_CatQint()->GetQintRec(StrCrc32(ToCp1250("Budynek mieszkalny"))), (4.0 + 6.0) / 2);
+  EXPECT_DOUBLE_EQ(DM_CatQPerson()->GainAtAirTemp(StrCrc32(ToCp1250("Praca siedząca")), 20.5), 120.0 - 2 * 0.5);
+  ASSERT_NE(DM_CatPNL()->FindItemForBuildingType(btSchool), nullptr);
+  EXPECT_EQ(DM_CatPNL()->FindItemForBuildingType(btSchool)->GetSymbol(), ToCp1250("Szkoły"));
   TCatItem* item = nullptr;
   ASSERT_TRUE(DM_CatRad()->FindItem("BORTEX V22/600", item));
   const auto* rad = dynamic_cast<TCatRadItem*>(item);

@@ -137,6 +137,7 @@ TDM_CatQDev::TDM_CatQDev() : TDM_CatParamsOf(kQDevKind, kSharedParamSignature) {
   ValueField("QDevMin").SetCaption("Q!-min!="_cp);
   ValueField("QDevRec").SetCaption("Q!-zal!="_cp);
   ValueField("QDevMax").SetCaption("Q!-max!="_cp);
+  ValueField("QDevMax").SetName("PF_QDevmax");
   if (auto* column = dynamic_cast<TCustomQKField*>(FindComponent("PEvF_QDev"))) column->SetName("PF_ZyskiCiepla");
 }
 
