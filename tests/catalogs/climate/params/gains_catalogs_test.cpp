@@ -25,6 +25,8 @@
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
+#include "core/checks/error_item.h"
+#include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
 #include "core/collections/int_set.h"
 #include "core/text/crc32.h"
@@ -346,6 +348,45 @@ TEST_F(GainsCatalogs, EveryKindRoundTripsThroughItsFile) {
   EXPECT_DOUBLE_EQ(product->GetDnItem(2)->GetDinsmm(), 21);
   ASSERT_TRUE(read.SaveToFile(again, InsulCatFileVerInfo()));
   EXPECT_EQ(test::ReadFileBytes(first), test::ReadFileBytes(again));
+}
+
+// Each catalogue's item check reports under its own error source and
+// message: here a value above its field's bound.
+TEST_F(GainsCatalogs, TheItemChecksReportUnderTheirCataloguesSourceAndMessage) {
+  TCatQintItem qint;
+  qint.QintMin = 31;
+  TCatPNLItem pnl;
+  pnl.PNL = 101;
+  TCatFDItem fd;
+  fd.FD = 0.5;
+  TCatMFItem mf;
+  mf.MFMin = 0.7;
+  struct TCase {
+    TCatParamItem* Item;
+    uint16_t Source;
+    uint32_t Message;
+  } const cases[] = {
+      {&qint, 256, MakeMessageId(kLevelCodeFatal, 2314)},
+      {&pnl, 243, MakeMessageId(kLevelCodeFatal, 2325)},
+      {&fd, 236, MakeMessageId(kLevelCodeFatal, 2320)},
+      {&mf, 246, MakeMessageId(kLevelCodeFatal, 2294)},
+  };
+  // The daylight values show, and are checked, once a type change showed them.
+  DM_CatFD()->ShowValueGroup(true);
+  for (const TCase& c : cases) {
+    c.Item->SetSymbol("Pozycja");
+    c.Item->SetTyp(240);
+    TErrorsWriter writer;
+    int32_t flag = 0, value = 0;
+    writer.CheckWith(
+        true, [&](TStreamableObject*, TCustomErrorsWriter&) { c.Item->GetCalcValue(flag, value); }, c.Item);
+    ASSERT_EQ(writer.Count(), 1) << c.Source;
+    EXPECT_EQ(writer.Item(0)->ErrorType, c.Source);
+    EXPECT_EQ(static_cast<uint32_t>(writer.Item(0)->MsgId), c.Message) << c.Source;
+  }
+  EXPECT_EQ(DM_CatQPerson()->ItemMessageId(), static_cast<int32_t>(MakeMessageId(kLevelCodeProgram, 2317)));
+  EXPECT_EQ(DM_CatBuildingsUsageTypes()->ItemMessageId(), static_cast<int32_t>(MakeMessageId(kLevelCodeProgram, 2577)));
+  EXPECT_EQ(DM_CatQLight()->ItemErrorSource(), 266);
 }
 
 // A short file empties the catalogue and names the file.
