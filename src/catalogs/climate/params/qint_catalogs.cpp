@@ -113,12 +113,12 @@ void TDM_CatQint::DataModuleCreate() {
     column->SetUnits(kQintUnits);
     column->SetDisplayLength(12);
   }
-  // The group hides the flags and the producer of a placeholder item, not its values.
+  // The group hides the flags of a placeholder item, not its values. The
+  // producer and the flags hidden above stay out of it: showing the group
+  // again must not show them.
   EmptyValueGroup();
-  TQKFieldsGroup& group = FG_DefOrNoItem();
-  for (TCustomQKField* flag : std::initializer_list<TCustomQKField*>{&PF_IsDefault(), &PF_NeedOrder(), &PF_Producer(),
-                                                                     &PF_Recommended(), &PF_Removed(), &PF_Visible()})
-    group.AddMember(flag);
+  FG_DefOrNoItem().AddMember(&PF_IsDefault());
+  FG_DefOrNoItem().AddMember(&PF_Recommended());
 }
 
 double TDM_CatQint::GetQintRec(int32_t crc) {

@@ -210,6 +210,11 @@ TEST_F(GainsCatalogs, TheSymbolKeepsItsCaseAndTypeNoneHidesOnlyTheFlags) {
   EXPECT_FALSE(qint.PF_IsDefault().GetVisible());
   EXPECT_TRUE(qint.ValueField("QintMin").GetVisible());
   EXPECT_TRUE(qint.ValueField("QintRec").GetVisible());
+  // Another type shows the flags again, and the producer stays hidden.
+  item.SetTyp(1);
+  qint.PF_TypChange(qint.PF_Typ());
+  EXPECT_TRUE(qint.PF_IsDefault().GetVisible());
+  EXPECT_FALSE(qint.PF_Producer().GetVisible());
   qint.R_CatItem().LinkObject(nullptr);
   TDM_CatQDev& qdev = *DM_CatQDev();
   TCatQDevItem device;
