@@ -1,6 +1,9 @@
 // Writes the test catalogues the build tree ships: producers, radiators,
 // homogeneous and heterogeneous materials and thermal bridges of the size a
-// maker's catalogue set has, so that start-up reads what it reads in use.
+// maker's catalogue set has, so that start-up reads what it reads in use,
+// the efficiency, auxiliary-power and hot-water catalogues
+// (param_test_catalogues) and the gains and lighting catalogues
+// (gains_catalogues).
 //   catalogue_generator <catalogue folder>
 // Every maker, product and value is invented here from formulas (no random
 // numbers), so that the files come out the same on every build; they are
@@ -42,6 +45,7 @@
 #include "core/collections/core_classes.h"
 #include "core/utilities_startup.h"
 #include "gains_catalogues.h"
+#include "param_test_catalogues.h"
 
 namespace {
 
@@ -444,6 +448,7 @@ int main(int argc, char** argv) {
     StartCatalog();
     StartPhysics();
     StartRadiators();
+    StartClimate();
     // The modules install the item fields and signatures the files are written with.
     CreateProdModule();
     TDM_CatThermalBridge& bridges = CreateThermalBridgeModule();
@@ -453,11 +458,11 @@ int main(int argc, char** argv) {
     WriteHomogeneousMaterials(folder);
     WriteHeterogeneousLayers(folder, *layers);
     WriteBridges(folder, bridges);
+    WriteParamTestCatalogues(folder);
+    hqz::tools::WriteGainsAndLightingCatalogues(folder);
     layers.reset();
     FreeThermalBridgeModule();
     FreeProdModule();
-    StartClimate();
-    hqz::tools::WriteGainsAndLightingCatalogues(folder);
     StopRadiators();
   } catch (const std::exception& e) {
     std::cerr << "catalogue_generator: " << e.what() << "\n";

@@ -58,7 +58,7 @@ void Range(double& min, double& rec, double& max, double lo, double typed, doubl
 
 void WriteGainsAndLightingCatalogues(const std::string& folder) {
   CreateBuildingModule();
-  CreateGainsAndLightingModules();
+  CreateParamModules();
   constexpr double n = kNoValueFloat;
   Write<TCatQintItem>(folder, *DM_CatQint(),
                       {{"Budynek mieszkalny", 1, [](auto& i) { Range(i.QintMin, i.D_QintRec, i.QintMax, 4, n, 6); }},
@@ -111,7 +111,7 @@ void WriteGainsAndLightingCatalogues(const std::string& folder) {
   Write<TCatBuildingsUsageTypesItem>(folder, *DM_CatBuildingsUsageTypes(),
                                      {{"Biuro", 240, [](auto& i) { i.QUsed = 6, i.FiDev = 0.5, i.QDevAv = 12; }},
                                       {"Sklep", 240, [](auto& i) { i.QUsed = 4, i.FiDev = 0.6, i.QDevAv = 7; }}});
-  FreeGainsAndLightingModules();
+  FreeParamModules();
   FreeBuildingModule();
 }
 

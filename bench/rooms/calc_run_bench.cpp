@@ -1,9 +1,12 @@
 // The headless calculation run of a project of the 1 000-room building of
 // room_bench_project.h (the data checks, the room pass, the result checks,
 // the results file and the diagnostics file), beside the room pass of the
-// same project alone. The project has the modules the program makes and
-// the common and global data of a new project, with the name, place and
-// designer its check asks for, so the run goes through to the results file.
+// same project alone, and the room pass with the seasonal demand and the
+// certificate (their month loops over a station with a heating season in
+// every month) beside the same pass with neither. The project has the
+// modules the program makes and the common and global data of a new
+// project, with the name, place and designer its check asks for, so the run
+// goes through to the results file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +17,8 @@
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "catalogs/physics/physics_modules.h"
@@ -32,6 +37,8 @@
 #include "project/common/dat_common.h"
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
+#include "project/energy/dm_dat_ecer.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
@@ -108,6 +115,8 @@ struct TCalcRunProject {
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_Dat> Document;
   std::unique_ptr<TDM_CalcCommon> Calc;
+  std::unique_ptr<TDM_DatEo> Energy;
+  std::unique_ptr<TDM_DatECer> Certificate;
   std::string Results;
 
   TCalcRunProject() {
@@ -128,10 +137,13 @@ struct TCalcRunProject {
     Document = std::make_unique<TDM_Dat>();
     Document->DataModuleCreate();
     Calc = std::make_unique<TDM_CalcCommon>(*Document);
+    Energy = std::make_unique<TDM_DatEo>();
+    Certificate = std::make_unique<TDM_DatECer>();
     Document->CheckSuspendCount = 0;
     Document->New();
 
     FillProjectData();
+    AddStation();
     AddBenchComponentTypes(Components->CatMultyLayer());
     AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), Components->DefaultBridges());
     for (int r = 0; r < kBenchRooms; ++r) {
@@ -177,7 +189,29 @@ struct TCalcRunProject {
     for (TPropertyFloatField* f : {g.PF_Fheated, g.PF_F}) f->SetAsFloat(area);
     for (TPropertyFloatField* f : {g.PF_Vheated, g.PF_V}) f->SetAsFloat(volume);
   }
+  // The station of both energy options: 4 - m/2 °C in month m, the sky
+  // 12 K colder, every day of the year in the heating season.
+  void AddStation() {
+    auto station = std::make_unique<TCatStMeteoNewItem>();
+    station->SetSymbol("STACJA");
+    for (int32_t m = 1; m <= 12; ++m) {
+      const auto i = static_cast<size_t>(m - 1);
+      station->MDBT[i] = 4 - m / 2.0;
+      station->MSKYT[i] = station->MDBT[i] - 12;
+      station->Ldh[i] = DaysInMonth(m);
+    }
+    DM_CatStMeteoNew()->Cat().InsertItem(std::move(station));
+    Energy->PF_Use2025NewMeteoData->SetAsBoolean(true);
+    Certificate->PF_MeteoStation->SetAsString("STACJA");
+  }
+  // The seasonal demand and the certificate asked for, or neither.
+  void AskForEnergy(bool on) {
+    Global->PF_CalcE0->SetAsBoolean(on);
+    Global->CertificateQuery = [on] { return on; };
+  }
   ~TCalcRunProject() {
+    Certificate.reset();
+    Energy.reset();
     Calc.reset();
     Document->DataModuleDestroy();
     Document.reset();
@@ -235,5 +269,18 @@ void BM_CalcRunRoomPassAlone(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBenchRooms);
 }
 BENCHMARK(BM_CalcRunRoomPassAlone)->Unit(benchmark::kMillisecond);
+
+// The room pass with the seasonal demand and the certificate (range 1), and
+// with neither (range 0).
+void BM_RoomPassEnergy(benchmark::State& state) {
+  TCalcRunProject project;
+  project.AskForEnergy(state.range(0) != 0);
+  for (auto _ : state) {
+    ++CoreGlobals().DataVersion;
+    benchmark::DoNotOptimize(project.Rooms->CalculateAll());
+  }
+  state.SetItemsProcessed(state.iterations() * kBenchRooms);
+}
+BENCHMARK(BM_RoomPassEnergy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include "app/catalogue_loading.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/base/catalogue_paths.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
 #include "catalogs/climate/params/hot_water_reference.h"
 #include "catalogs/climate/params/lighting_catalogs.h"
 #include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qel_catalog.h"
 #include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/climate/params/usage_types.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -53,35 +58,6 @@ void LoadProductCatalogues() {
   if (TDM_CatMat* mat = DM_CatMat()) mat->LoadUserMaterials();
 }
 
-// An energy-parameter catalogue, read once: a later call finds it loaded.
-void LoadParamCatalogue(TDM_CatParams* module, bool withSwitches = true) {
-  if (module && CatalogueInstalled(module->Cat().FileName))
-    module->LoadCat(false, withSwitches, withSwitches, withSwitches);
-}
-
-// The gains and lighting catalogues in the order of the certificate's
-// catalogues: internal gains after the auxiliary power, lighting power
-// after the hot-water reference values, the maintenance factors with every
-// switch off, and after the cooling efficiencies the gains per person, the
-// usage types, the luminaire factors, the device gains and general lighting.
-void LoadGainsCatalogues() {
-  LoadParamCatalogue(DM_CatQint());
-  LoadParamCatalogue(DM_CatFO());
-  LoadParamCatalogue(DM_CatFD());
-  LoadParamCatalogue(DM_CatTLUsage());
-  LoadParamCatalogue(DM_CatEPW());
-  LoadParamCatalogue(DM_CatPNL());
-  LoadParamCatalogue(DM_CatMF(), false);
-}
-
-void LoadPeopleAndLightingCatalogues() {
-  LoadParamCatalogue(DM_CatQPerson());
-  LoadParamCatalogue(DM_CatBuildingsUsageTypes());
-  LoadParamCatalogue(DM_CatBetaL());
-  LoadParamCatalogue(DM_CatQDev());
-  LoadParamCatalogue(DM_CatQLight());
-}
-
 // The catalogues whose files are kept with the second protection byte.
 void LoadProtectedCatalogues() {
   TSecondProtectionByte second;
@@ -91,9 +67,43 @@ void LoadProtectedCatalogues() {
   if (TDM_CatStActi* acti = DM_CatStActi(); acti && CatalogueInstalled(kStActiCatFile)) acti->LoadCatalog(true);
   if (TDM_CatBC* bc = DM_CatBC(); bc && CatalogueInstalled(kWTRequirementsFile))
     bc->WTRequirements().LoadFromFile(CatalogueFileToLoad(TCatalogueFolder::Program, kWTRequirementsFile));
-  if (TDM_CatWi* wi = DM_CatWi(); wi && CatalogueInstalled(wi->Cat().FileName)) wi->LoadCat(false, false, true, true);
-  LoadGainsCatalogues();
-  LoadPeopleAndLightingCatalogues();
+  // The parameter catalogues of the certificate's systems, in their order;
+  // each is read once, so the lighting use times, absence and daylight
+  // factors are not asked again after the lighting power. The maintenance
+  // factors are read with every switch off.
+  struct TParamLoad {
+    TDM_CatParams* Module;
+    bool Switches = true;
+  };
+  const std::initializer_list<TParamLoad> parameters = {{DM_CatWi()},
+                                                        {DM_CatEtaHg()},
+                                                        {DM_CatEtaHe()},
+                                                        {DM_CatEtaHs()},
+                                                        {DM_CatEtaHd()},
+                                                        {DM_CatEtaWg()},
+                                                        {DM_CatEtaWs()},
+                                                        {DM_CatEtaWd()},
+                                                        {DM_CatVcw()},
+                                                        {DM_CatQel()},
+                                                        {DM_CatQint()},
+                                                        {DM_CatFO()},
+                                                        {DM_CatFD()},
+                                                        {DM_CatTLUsage()},
+                                                        {DM_CatEPW()},
+                                                        {DM_CatPNL()},
+                                                        {DM_CatMF(), false},
+                                                        {DM_CatESEER()},
+                                                        {DM_CatEtaCe()},
+                                                        {DM_CatEtaCs()},
+                                                        {DM_CatEtaCd()},
+                                                        {DM_CatQPerson()},
+                                                        {DM_CatBuildingsUsageTypes()},
+                                                        {DM_CatBetaL()},
+                                                        {DM_CatQDev()},
+                                                        {DM_CatQLight()}};
+  for (const TParamLoad& load : parameters)
+    if (load.Module && CatalogueInstalled(load.Module->Cat().FileName))
+      load.Module->LoadCat(false, load.Switches, load.Switches, load.Switches);
   if (TDM_CatStMeteoNew* meteoNew = DM_CatStMeteoNew(); meteoNew && CatalogueInstalled(kStMeteoNewCatFile))
     meteoNew->OpenSystemCat(true, false, true, true);
 }

@@ -1,20 +1,23 @@
 #include "app/startup.h"
 
-#include "app/main_host.h"
-#include "app/no_display.h"
-
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 
+#include "app/main_host.h"
+#include "app/no_display.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
 #include "catalogs/climate/params/hot_water_reference.h"
 #include "catalogs/climate/params/lighting_catalogs.h"
 #include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qel_catalog.h"
 #include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/climate/params/usage_types.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -146,6 +149,13 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
   Program().Made.emplace_back(name, std::move(free));
 }
 
+// The step of a parameter catalogue's module.
+template <class M>
+void ParamStep(const char* name) {
+  Step(
+      name, [] { CreateParamModule<M>(); }, [] { FreeParamModule<M>(); });
+}
+
 // The names of the slots of later parts, as their steps first ran.
 std::vector<std::string>& StandIns() {
   static std::vector<std::string> names;
@@ -225,10 +235,8 @@ void MakeSharedModules() {
   Step(
       "TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
   StandIn("TDM_PrintDataCertDetails");
-  Step(
-      "TDM_CatBuildingsUsageTypes", [] { CreateUsageTypesModule(); }, [] { FreeUsageTypesModule(); });
-  Step(
-      "TDM_CatQLight", [] { CreateQLightModule(); }, [] { FreeQLightModule(); });
+  ParamStep<TDM_CatBuildingsUsageTypes>("TDM_CatBuildingsUsageTypes");
+  ParamStep<TDM_CatQLight>("TDM_CatQLight");
   Step(
       "ResolveProgramIds",
       [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
@@ -327,13 +335,11 @@ void MakeDataModules() {
         TRoomCheckHooks& hooks = RoomCheckHooks();
         hooks.EnergyByISO13790 = [] { return TDM_DatEo::IsCalcE13790(); };
         hooks.NaturalVentVariant = [energy = p.Energy.get()] { return energy->PF_VventCalcVariant->GetAsInteger(); };
-        hooks.EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
       },
       [&] {
         TRoomCheckHooks& hooks = RoomCheckHooks();
         hooks.EnergyByISO13790 = nullptr;
         hooks.NaturalVentVariant = nullptr;
-        hooks.EnergyCalcMode = nullptr;
         p.Energy->OnCheckAllData = nullptr;
         p.Energy.reset();
       });
@@ -385,12 +391,7 @@ void MakeDataModules() {
         p.Zones.reset();
       });
   Step(
-      "TDM_DatRoomGroup",
-      [&] {
-        p.Groups = std::make_unique<TDM_DatRoomGroup>();
-        p.Groups->EnergyCalcMode = [energy = p.Energy.get()] { return energy->CalcMode(); };
-      },
-      [&] { p.Groups.reset(); });
+      "TDM_DatRoomGroup", [&] { p.Groups = std::make_unique<TDM_DatRoomGroup>(); }, [&] { p.Groups.reset(); });
   // The floors' fields take the global data's.
   Step(
       "TDM_DatFloor", [&] { p.Floors = std::make_unique<TDM_DatFloor>(); }, [&] { p.Floors.reset(); });
@@ -410,67 +411,47 @@ void MakeDataModules() {
     StandIn(later);
   Step(
       "TDM_CatWi", [] { CreateWiModule(); }, [] { FreeWiModule(); });
-  for (const char* later : {"TDM_CatEtaHs",
-                            "TDM_CatEtaHg",
-                            "TDM_CatEtaHe",
-                            "TDM_CatEtaHd",
-                            "TDM_CatEtaWg",
-                            "TDM_CatEtaWs",
-                            "TDM_CatEtaWd",
-                            "TDM_CatESEER",
-                            "TDM_CatEtaCe",
-                            "TDM_CatEtaCs",
-                            "TDM_CatEtaCd",
-                            "TDM_DatEcerCSystem"})
-    StandIn(later);
-  Step(
-      "TDM_CatQPerson", [] { CreateQPersonModule(); }, [] { FreeQPersonModule(); });
-  Step(
-      "TDM_CatBetaL", [] { CreateBetaLModule(); }, [] { FreeBetaLModule(); });
-  Step(
-      "TDM_CatQDev", [] { CreateQDevModule(); }, [] { FreeQDevModule(); });
+  ParamStep<TDM_CatEtaHs>("TDM_CatEtaHs");
+  ParamStep<TDM_CatEtaHg>("TDM_CatEtaHg");
+  ParamStep<TDM_CatEtaHe>("TDM_CatEtaHe");
+  ParamStep<TDM_CatEtaHd>("TDM_CatEtaHd");
+  ParamStep<TDM_CatEtaWg>("TDM_CatEtaWg");
+  ParamStep<TDM_CatEtaWs>("TDM_CatEtaWs");
+  ParamStep<TDM_CatEtaWd>("TDM_CatEtaWd");
+  ParamStep<TDM_CatESEER>("TDM_CatESEER");
+  ParamStep<TDM_CatEtaCe>("TDM_CatEtaCe");
+  ParamStep<TDM_CatEtaCs>("TDM_CatEtaCs");
+  ParamStep<TDM_CatEtaCd>("TDM_CatEtaCd");
+  StandIn("TDM_DatEcerCSystem");
+  ParamStep<TDM_CatQPerson>("TDM_CatQPerson");
+  ParamStep<TDM_CatBetaL>("TDM_CatBetaL");
+  ParamStep<TDM_CatQDev>("TDM_CatQDev");
   StandIn("TDM_DatHeatGains");
-  Step(
-      "TDM_CatPNL", [] { CreatePNLModule(); }, [] { FreePNLModule(); });
-  StandIn("TDM_CatVcw");
-  StandIn("TDM_CatQel");
-  Step(
-      "TDM_CatFO", [] { CreateFOModule(); }, [] { FreeFOModule(); });
-  Step(
-      "TDM_CatFD", [] { CreateFDModule(); }, [] { FreeFDModule(); });
-  Step(
-      "TDM_CatTLUsage", [] { CreateTLUsageModule(); }, [] { FreeTLUsageModule(); });
-  Step(
-      "TDM_CatEPW", [] { CreateEPWModule(); }, [] { FreeEPWModule(); });
-  Step(
-      "TDM_CatMF", [] { CreateMFModule(); }, [] { FreeMFModule(); });
+  ParamStep<TDM_CatPNL>("TDM_CatPNL");
+  ParamStep<TDM_CatVcw>("TDM_CatVcw");
+  ParamStep<TDM_CatQel>("TDM_CatQel");
+  ParamStep<TDM_CatFO>("TDM_CatFO");
+  ParamStep<TDM_CatFD>("TDM_CatFD");
+  ParamStep<TDM_CatTLUsage>("TDM_CatTLUsage");
+  ParamStep<TDM_CatEPW>("TDM_CatEPW");
+  ParamStep<TDM_CatMF>("TDM_CatMF");
   // The build parts read q_int of their building kind from its catalogue.
   Step(
       "TDM_CatQint",
       [] {
-        CreateQintModule();
+        CreateParamModule<TDM_CatQint>();
         BuildPartGlobals().QintRecByCRC32 = [](int32_t crc) { return DM_CatQint()->GetQintRec(crc); };
         // The rooms' q_int field was made before its catalogue.
         if (TDM_DatRoom* rooms = DM_DatRoom()) rooms->Records().ResolveLookUps();
       },
       [] {
         BuildPartGlobals().QintRecByCRC32 = nullptr;
-        FreeQintModule();
+        FreeParamModule<TDM_CatQint>();
       });
-  for (const char* later : {"TDM_DatEcerSystems",
-                            "TDM_DatRoomECer",
-                            "TDM_ResGlobalECer",
-                            "TDM_ResBuilding",
-                            "TDM_ResBuildingZoneECer",
-                            "TDM_ResRoomGroupECer",
-                            "TDM_ResRoomECer",
-                            "TDM_ResECerH",
-                            "TDM_ResECerC",
-                            "TDM_PrintEngineECer",
-                            "TDM_PrintDataECer",
-                            "TDM_CatPeople",
-                            "TDM_PrintDataEnerChar",
-                            "TDM_ResEcerSystems"})
+  for (const char* later :
+       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
+        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
+        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 
@@ -478,17 +459,68 @@ void MakeDataModules() {
 void SetModuleRoot() {
   TProgramModules& p = Program();
   p.Root = std::make_unique<TModuleRoot>();
-  TComponent* const modules[] = {
-      p.Glyphs.get(),       p.UserGlyphs.get(),   p.Styles.get(),           p.PopUpMenus.get(),
-      DM_System(),          DM_Errors(),          p.Languages.get(),        p.Programs.get(),
-      p.Firms.get(),        DM_CatStyles(),       p.Common.get(),           DM_CatProd(),
-      DM_CatRad(),          DM_CatMatR(),         DM_CatMatLam(),           DM_CatMat(),
-      DM_CatThermalBridge(), DM_CatBC(),          DM_CatBCStandard(),       DM_CatBCMultyLayer(),
-      DM_CatScheduleH(),    DM_CatScheduleC(),    DM_CatBuilding(),         p.Schedules.get(),
-      p.Document.get(),     p.Energy.get(),       p.Building.get(),         p.Vent.get(),
-      p.Global.get(),       p.Components.get(),   p.Zones.get(),            p.Groups.get(),
-      p.Floors.get(),       p.Rooms.get(),        p.Radiators.get(),        p.CertOptions.get(),
-      DM_CatWi()};
+  TComponent* const modules[] = {p.Glyphs.get(),
+                                 p.UserGlyphs.get(),
+                                 p.Styles.get(),
+                                 p.PopUpMenus.get(),
+                                 DM_System(),
+                                 DM_Errors(),
+                                 p.Languages.get(),
+                                 p.Programs.get(),
+                                 p.Firms.get(),
+                                 DM_CatBuildingsUsageTypes(),
+                                 DM_CatQLight(),
+                                 DM_CatStyles(),
+                                 p.Common.get(),
+                                 DM_CatProd(),
+                                 DM_CatRad(),
+                                 DM_CatMatR(),
+                                 DM_CatMatLam(),
+                                 DM_CatMat(),
+                                 DM_CatThermalBridge(),
+                                 DM_CatBC(),
+                                 DM_CatBCStandard(),
+                                 DM_CatBCMultyLayer(),
+                                 DM_CatScheduleH(),
+                                 DM_CatScheduleC(),
+                                 DM_CatBuilding(),
+                                 p.Schedules.get(),
+                                 p.Document.get(),
+                                 p.Energy.get(),
+                                 p.Building.get(),
+                                 p.Vent.get(),
+                                 p.Global.get(),
+                                 p.Components.get(),
+                                 p.Zones.get(),
+                                 p.Groups.get(),
+                                 p.Floors.get(),
+                                 p.Rooms.get(),
+                                 p.Radiators.get(),
+                                 p.CertOptions.get(),
+                                 DM_CatWi(),
+                                 DM_CatEtaHs(),
+                                 DM_CatEtaHg(),
+                                 DM_CatEtaHe(),
+                                 DM_CatEtaHd(),
+                                 DM_CatEtaWg(),
+                                 DM_CatEtaWs(),
+                                 DM_CatEtaWd(),
+                                 DM_CatESEER(),
+                                 DM_CatEtaCe(),
+                                 DM_CatEtaCs(),
+                                 DM_CatEtaCd(),
+                                 DM_CatQPerson(),
+                                 DM_CatBetaL(),
+                                 DM_CatQDev(),
+                                 DM_CatPNL(),
+                                 DM_CatVcw(),
+                                 DM_CatQel(),
+                                 DM_CatFO(),
+                                 DM_CatFD(),
+                                 DM_CatTLUsage(),
+                                 DM_CatEPW(),
+                                 DM_CatMF(),
+                                 DM_CatQint()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();

@@ -7,16 +7,22 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/params/building_types.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
 #include "catalogs/climate/params/hot_water_reference.h"
 #include "catalogs/climate/params/lighting_catalogs.h"
 #include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qel_catalog.h"
 #include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/climate/params/usage_types.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/building/wt_requirements.h"
@@ -33,8 +39,8 @@
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
-#include "core/text/crc32.h"
 #include "core/testing/recording_message_boxes.h"
+#include "core/text/crc32.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_ui.h"
 #include "project/document/project_document.h"
@@ -82,6 +88,21 @@ TEST_F(CatalogueLoading, TheMainWindowReadsEveryShippedCatalogue) {
       {"heterogeneous layers", DM_CatMatR()->Cat().GetCount(), 150},
       {"thermal bridges", DM_CatThermalBridge()->Cat().GetCount(), 360},
       {"carriers", DM_CatWi()->Cat().GetCount(), 14},
+      // The efficiency, auxiliary-power and hot-water test catalogues.
+      {"H,g", DM_CatEtaHg()->Cat().GetCount(), 4},
+      {"H,d", DM_CatEtaHd()->Cat().GetCount(), 4},
+      {"H,e", DM_CatEtaHe()->Cat().GetCount(), 4},
+      {"H,s", DM_CatEtaHs()->Cat().GetCount(), 4},
+      {"W,g", DM_CatEtaWg()->Cat().GetCount(), 4},
+      {"W,d", DM_CatEtaWd()->Cat().GetCount(), 4},
+      {"W,s", DM_CatEtaWs()->Cat().GetCount(), 4},
+      {"ESEER", DM_CatESEER()->Cat().GetCount(), 4},
+      {"C,e", DM_CatEtaCe()->Cat().GetCount(), 4},
+      {"C,d", DM_CatEtaCd()->Cat().GetCount(), 4},
+      {"C,s", DM_CatEtaCs()->Cat().GetCount(), 4},
+      {"auxiliary power", DM_CatQel()->Cat().GetCount(), 16},
+      {"hot-water use", DM_CatVcw()->Cat().GetCount(), 12},
+      // The gains and lighting test catalogues.
       {"internal gains", DM_CatQint()->Cat().GetCount(), 3},
       {"device gains", DM_CatQDev()->Cat().GetCount(), 3},
       {"lighting power", DM_CatPNL()->Cat().GetCount(), 6},
@@ -127,6 +148,50 @@ TEST_F(CatalogueLoading, TheMainWindowPassesOverCataloguesThatAreNotInstalled) {
   EXPECT_EQ(DM_CatProd()->IndCat().GetCount(), 0);
   EXPECT_EQ(DM_CatRad()->IndCat().GetCount(), 0);
   EXPECT_TRUE(boxes_.Calls.empty());
+}
+
+// The parameter catalogues load in the order of the certificate's systems:
+// a file that does not read names itself as its catalogue's turn comes.
+TEST_F(CatalogueLoading, TheMainWindowLoadsTheParameterCataloguesInTheirOrder) {
+  const std::string shipped = dir_.File("parameters") + "/";
+  std::filesystem::create_directories(shipped);
+  const std::vector<std::string> order = {"Nosniki_energii_koncowej.wi",
+                                          "Sprawnosci_wytwarzania_ciepla.etahg",
+                                          "Sprawnosci_regulacji_ciepla.etahe",
+                                          "Sprawnosci_akumulacji_ciepla.etahs",
+                                          "Sprawnosci_przesylu_ciepla.etahd",
+                                          "Sprawnosci_wytwarzania_cieplej_wody.etawg",
+                                          "Sprawnosci_akumulacji_cieplej_wody.etaws",
+                                          "Sprawnosci_przesylu_cieplej_wody.etawd",
+                                          "Zuzycie_cieplej_wody.vcw",
+                                          "Moce_jednostkowe_ukladow_pomocniczych.qel",
+                                          "Wewnetrzne_zyski_ciepla.qint",
+                                          "Wplyw_nieobecnosci_pracownikow.fo",
+                                          "Wplyw_swiatla_dziennego.fd",
+                                          "Czasy_uzytkowania_oswietlenia.tlusage",
+                                          "Wartosci_referencyjne_energii_dla_wody.epw",
+                                          "max_wartosci_mocy_jednostkowych_oswietlenia.pnl",
+                                          "wspolczynnik_utrzymania_poziomu_oswietlenia.mf",
+                                          "Rodzaj_zrodla_chlodu_i_systemu_chlodzenia.eseer",
+                                          "Rodzaj_instalacji_i_jej_wyposazenie_chlodzenie.etace",
+                                          "Parametry_zasobnika_buforowego_i_jego_usytuowanie_chlodzenie.etacs",
+                                          "Rodzaj_systemu_rozdzialu_chlodzenia.etacd",
+                                          "Zyski_ciepla_od_osoby.zcoo",
+                                          "Obliczeniowe_wewnetrzne_zyski_ciepla_od_urzadzen .but",
+                                          "Wartosci_wspolczynnika_B.Beta",
+                                          "Zyski_ciepla_wytwarzane_przez_typy_urzadzen.zctu",
+                                          "Wartosci_oswietlenia_ogolnego.QLight"};
+  for (const std::string& file : order) test::WriteFileBytes(shipped + file, "nie katalog");
+  CoreGlobals().CatalogueFolder = shipped;
+  auto window = CreateMainWindow();
+  std::vector<std::string> named;
+  for (const auto& call : boxes_.Calls) {
+    const size_t from = call.Text.find(shipped), to = call.Text.find("!b", from);
+    if (from != std::string::npos && to != std::string::npos)
+      named.push_back(call.Text.substr(from + shipped.size(), to - from - shipped.size()));
+  }
+  EXPECT_EQ(named, order);
+  EXPECT_EQ(DM_CatEtaHg()->Cat().GetCount(), 0);
 }
 
 // The station catalogues are kept with the second protection byte; the new

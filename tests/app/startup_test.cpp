@@ -3,16 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/params/cooling_catalogs.h"
+#include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
+#include "catalogs/climate/params/qel_catalog.h"
 #include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
+#include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
@@ -41,7 +48,9 @@
 #include "project/zones/dm_dat_zone.h"
 #include "records/binding/field.h"
 #include "records/binding/field_group.h"
+#include "records/binding/module_root.h"
 #include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -185,12 +194,10 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   EXPECT_EQ(ProjectModules().Energy, DM_DatEo());
   EXPECT_EQ(ProjectModules().CertOptions, DM_DatECer());
   DM_DatEo()->PF_CalcMode->SetAsInteger(kCalcModeGroups);
-  ASSERT_TRUE(DM_DatRoomGroup()->EnergyCalcMode);
-  EXPECT_EQ(DM_DatRoomGroup()->EnergyCalcMode(), kCalcModeGroups);
+  EXPECT_EQ(BuildPartEoCalcMode(), kCalcModeGroups);
   // The rooms' checks of where an unheated room may stand read the same options.
   const TRoomCheckHooks& hooks = RoomCheckHooks();
-  ASSERT_TRUE(hooks.EnergyCalcMode && hooks.NaturalVentVariant && hooks.EnergyByISO13790);
-  EXPECT_EQ(hooks.EnergyCalcMode(), kCalcModeGroups);
+  ASSERT_TRUE(hooks.NaturalVentVariant && hooks.EnergyByISO13790);
   EXPECT_EQ(hooks.NaturalVentVariant(), 1);
   DM_DatEo()->PF_VventCalcVariant->SetAsInteger(2);
   EXPECT_EQ(hooks.NaturalVentVariant(), 2);
@@ -198,7 +205,8 @@ TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
   StopProgram();
   EXPECT_EQ(DM_DatEo(), nullptr);
   EXPECT_EQ(DM_DatECer(), nullptr);
-  EXPECT_FALSE(hooks.EnergyCalcMode || hooks.NaturalVentVariant || hooks.EnergyByISO13790);
+  EXPECT_FALSE(hooks.NaturalVentVariant || hooks.EnergyByISO13790);
+  EXPECT_EQ(BuildPartEoCalcMode(), kCalcModeBuilding);
   EXPECT_EQ(ProjectModules().Energy->StageName(), "DM_DatEo");
 }
 
@@ -332,6 +340,50 @@ TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
   EXPECT_FALSE(BuildPartGlobals().QintRecByCRC32);
 }
 
+// The parameter modules live while the program runs, found by their names.
+TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  const auto modules = [] {
+    return std::vector<TDM_CatParams*>{DM_CatBuildingsUsageTypes(),
+                                       DM_CatQLight(),
+                                       DM_CatEtaHs(),
+                                       DM_CatEtaHg(),
+                                       DM_CatEtaHe(),
+                                       DM_CatEtaHd(),
+                                       DM_CatEtaWg(),
+                                       DM_CatEtaWs(),
+                                       DM_CatEtaWd(),
+                                       DM_CatESEER(),
+                                       DM_CatEtaCe(),
+                                       DM_CatEtaCs(),
+                                       DM_CatEtaCd(),
+                                       DM_CatQPerson(),
+                                       DM_CatBetaL(),
+                                       DM_CatQDev(),
+                                       DM_CatPNL(),
+                                       DM_CatVcw(),
+                                       DM_CatQel(),
+                                       DM_CatFO(),
+                                       DM_CatFD(),
+                                       DM_CatTLUsage(),
+                                       DM_CatEPW(),
+                                       DM_CatMF(),
+                                       DM_CatQint()};
+  };
+  StartProgram();
+  for (TDM_CatParams* module : modules()) {
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(RecordsGlobals().ModuleRoot->FindModule(module->Name()), module) << module->Name();
+  }
+  StopProgram();
+  for (TDM_CatParams* module : modules()) EXPECT_EQ(module, nullptr);
+}
+
 // The station modules, their project slot and the import's open dialog
 // while the program runs.
 TEST(Startup, MakesTheStationModulesWithTheirProjectSlotAndFreesThem) {
@@ -398,24 +450,82 @@ TRecordedRun RecordRun() {
 
 TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   const TRecordedRun run = RecordRun();
-  const std::vector<std::string> first = {
-      "InitProgramConstants", "TF_About", "TDM_Glyphs", "TDM_UserGlyphs", "TDM_Styles", "TDM_Actions",
-      "TDM_System", "TDM_Printing", "TDM_Errors", "TDM_dxBarPopUpMenus", "TDM_Languages", "TDM_Programs",
-      "TDM_Firms", "TDM_PrintDataCertDetails", "TDM_CatBuildingsUsageTypes", "TDM_CatQLight", "ResolveProgramIds",
-      "TDM_AutoUpdate", "TDM_AutoUpdate_LANG", "StartupCheck", "TDM_VisibilityFormat",
-      "TDM_RVReportVisibilityFormat", "TDM_Graph", "TDM_CatRtf", "TDM_RichView", "TDM_CatStyles", "TDM_DatCommon",
-      "TDM_CatProd", "TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
-      "TDM_CatBC", "TDM_CatBCStandard", "TDM_CatBCMultyLayer", "TDM_CatScheduleH", "TDM_CatScheduleC",
-      "TDM_CatStMeteo", "TDM_CatStMeteoNew", "TDM_CatStActi", "TDM_DocItem", "TDM_CatDoc", "TDM_CatBuilding",
-      "TDM_DatSchedule", "TDM_ResCommon", "TDM_Res", "TDM_Dat", "TDM_CalcCommon", "TDM_DatEo", "TDM_DatGlobalECer",
-      "TDM_DatBuilding", "TDM_DatVent", "TDM_DatGlobalHQZ", "TDM_DatBC", "TDM_DatBuildingZone", "TDM_DatRoomGroup",
-      "TDM_DatFloor", "TDM_DatRoom", "TDM_DatRad", "TDM_ResProd"};
+  const std::vector<std::string> first = {"InitProgramConstants",
+                                          "TF_About",
+                                          "TDM_Glyphs",
+                                          "TDM_UserGlyphs",
+                                          "TDM_Styles",
+                                          "TDM_Actions",
+                                          "TDM_System",
+                                          "TDM_Printing",
+                                          "TDM_Errors",
+                                          "TDM_dxBarPopUpMenus",
+                                          "TDM_Languages",
+                                          "TDM_Programs",
+                                          "TDM_Firms",
+                                          "TDM_PrintDataCertDetails",
+                                          "TDM_CatBuildingsUsageTypes",
+                                          "TDM_CatQLight",
+                                          "ResolveProgramIds",
+                                          "TDM_AutoUpdate",
+                                          "TDM_AutoUpdate_LANG",
+                                          "StartupCheck",
+                                          "TDM_VisibilityFormat",
+                                          "TDM_RVReportVisibilityFormat",
+                                          "TDM_Graph",
+                                          "TDM_CatRtf",
+                                          "TDM_RichView",
+                                          "TDM_CatStyles",
+                                          "TDM_DatCommon",
+                                          "TDM_CatProd",
+                                          "TDM_CatRad",
+                                          "TDM_CatMatR",
+                                          "TDM_CatMatLam",
+                                          "TDM_CatMat",
+                                          "TDM_CatThermalBridge",
+                                          "TDM_CatBC",
+                                          "TDM_CatBCStandard",
+                                          "TDM_CatBCMultyLayer",
+                                          "TDM_CatScheduleH",
+                                          "TDM_CatScheduleC",
+                                          "TDM_CatStMeteo",
+                                          "TDM_CatStMeteoNew",
+                                          "TDM_CatStActi",
+                                          "TDM_DocItem",
+                                          "TDM_CatDoc",
+                                          "TDM_CatBuilding",
+                                          "TDM_DatSchedule",
+                                          "TDM_ResCommon",
+                                          "TDM_Res",
+                                          "TDM_Dat",
+                                          "TDM_CalcCommon",
+                                          "TDM_DatEo",
+                                          "TDM_DatGlobalECer",
+                                          "TDM_DatBuilding",
+                                          "TDM_DatVent",
+                                          "TDM_DatGlobalHQZ",
+                                          "TDM_DatBC",
+                                          "TDM_DatBuildingZone",
+                                          "TDM_DatRoomGroup",
+                                          "TDM_DatFloor",
+                                          "TDM_DatRoom",
+                                          "TDM_DatRad",
+                                          "TDM_ResProd"};
   ASSERT_GT(run.Start.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(run.Start.begin(), run.Start.begin() + first.size()), first);
   // TDM_CatWi after the certificate data of the zones, the last module the
   // certificate printouts' results, then the passes and the first project.
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
+  // The parameter modules after the carriers, in the program's order, with
+  // the slots of the cooling system and the heat-gains data among them.
+  const std::vector<std::string> parameters = {
+      "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",      "TDM_CatEtaHe", "TDM_CatEtaHd",     "TDM_CatEtaWg",
+      "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",      "TDM_CatEtaCe", "TDM_CatEtaCs",     "TDM_CatEtaCd",
+      "TDM_DatEcerCSystem", "TDM_CatQPerson", "TDM_CatBetaL",      "TDM_CatQDev",  "TDM_DatHeatGains", "TDM_CatPNL",
+      "TDM_CatVcw",         "TDM_CatQel",     "TDM_CatFO",         "TDM_CatFD",    "TDM_CatTLUsage",   "TDM_CatEPW",
+      "TDM_CatMF",          "TDM_CatQint",    "TDM_DatEcerSystems"};
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + parameters.size()), parameters);
   const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
                                          "ResolvePendingRecordMembers", "NewFromDefault"};
   EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
@@ -436,7 +546,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 66u);
+  EXPECT_EQ(StartupStandIns().size(), 53u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

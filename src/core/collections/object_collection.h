@@ -221,4 +221,13 @@ class TObjectCollection : public TLinesItem {
 // created at start-up or on first use.
 TObjectCollection& ScratchCollection();
 
+// Action on each item of class T (or one derived from it), in order. The
+// count and the item are read again after every item: an action may make
+// the list grow or reorder.
+template <class T, class F>
+void ForEachOf(const TObjectCollection& list, F&& action) {
+  for (int32_t i = 0; i < list.Count(); ++i)
+    if (T* item = ClassCast<T>(list.begin()[i])) action(*item);
+}
+
 }  // namespace hqz

@@ -269,6 +269,11 @@ void TDatGlobalBuildPart::RecalcEnergy() {
   TDatMultyGroupBuildPart::RecalcEnergy();
 }
 
+void TDatGlobalBuildPart::CalcSeasonalEnergyMonth() {
+  if (BuildPartEoCalcMode() != kCalcModeBuilding) return;
+  if (auto* eo = dynamic_cast<TDatEo0*>(Eo())) eo->CalcInternalGains();
+}
+
 void TDatGlobalBuildPart::Recalc() {
   TDatMultyGroupBuildPart::Recalc();
   if (CoreGlobals().CalcPhase == 1) RecalcEnergy();

@@ -93,6 +93,9 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   // The given area and volume inputs evaluate their formulas again, then
   // the children are summed.
   void RecalcEnergy() override;
+  // With the whole building carrying the internal gains of the seasonal
+  // demand, the gains and the balance of the run's month.
+  void CalcSeasonalEnergyMonth() override;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

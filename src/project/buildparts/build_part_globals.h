@@ -48,10 +48,17 @@ struct TBuildPartGlobals {
   std::function<bool()> CalcTauForMath;
   std::function<bool()> CalcQhAsfh;
   std::function<bool()> CalcQcAsfc;
-  // The project record of a seasonal-demand object: the values of the
-  // energy-need module's records for it (that module's, while it exists).
-  std::function<void(TObjectStream&, TStreamableObject&)> StoreEoInputs;
-  std::function<void(TObjectStream&, TStreamableObject&)> LoadEoInputs;
+  // The energy-need module's answers, while it exists. Its records of the
+  // inputs of a seasonal-demand object: the project record, the result
+  // texts and the formulas evaluated again. Its calculation variant
+  // (kCalcMode...) and the heating-season seconds of a month (1..12) of its
+  // climate data, no value without a station.
+  struct TEnergyNeed {
+    std::function<void(TObjectStream&, TStreamableObject&)> StoreInputs, LoadInputs, StoreResultTexts;
+    std::function<void(TStreamableObject&)> RecalculateFormulas;
+    std::function<int32_t()> CalcMode;
+    std::function<int32_t(int32_t)> MonthSeconds;
+  } EnergyNeed;
 
   // The calculation run: set while it is in its monthly energy loop, with
   // the month it is in (1..12; 0 the year or season, as the rows of the
@@ -73,5 +80,20 @@ void ResetBuildPartGlobals();
 bool BuildPartIsEN12831();
 bool BuildPartHasCooling();
 bool BuildPartMakeECer();
+
+// The part that carries the internal gains of the seasonal demand: the
+// whole building, each zone or each room group.
+inline constexpr int32_t kCalcModeBuilding = 0, kCalcModeZones = 1, kCalcModeGroups = 2;
+// The energy-need module's variant; the whole building while none exists.
+inline int32_t BuildPartEoCalcMode() {
+  const auto& mode = BuildPartGlobals().EnergyNeed.CalcMode;
+  return mode ? mode() : kCalcModeBuilding;
+}
+// The heating-season seconds of the run's current month; no value without
+// the energy-need module or its station.
+inline int32_t BuildPartEoMonthSeconds() {
+  const TBuildPartGlobals& g = BuildPartGlobals();
+  return g.EnergyNeed.MonthSeconds ? g.EnergyNeed.MonthSeconds(g.CalcMonth) : kNoValueInt;
+}
 
 }  // namespace hqz

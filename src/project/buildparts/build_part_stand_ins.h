@@ -52,6 +52,7 @@ class TCustomDatECer : public TDatObject {
   virtual bool IsLocalCSystem() const { return false; }
   virtual bool CheckData() { return true; }
   virtual void ClearCalcValues() {}
+  virtual void Recalc() {}
   bool IsEmpty() const override { return true; }
 };
 

@@ -85,16 +85,9 @@ void TCustomDatE::SumChildGains(TECalcResItem& row) const {
   if (!part) return;
   row.QHGi = 0;
   part->RefreshChildren(false);
-  for (const TCustomDatBuildPart* child : part->Children()) {
-    const TCustomDatE* e = nullptr;
-    if (const IRoomContribution* room = child->RoomContribution()) {
-      if (coolingRows_ ? room->IsCooledForECer() : room->IsHeatedRoom())
-        e = coolingRows_ ? room->RoomEcerC() : room->RoomEcerH();
-    } else if (const auto* withE = dynamic_cast<const TDatBuildPartWithE*>(child)) {
-      e = coolingRows_ ? withE->EcerC() : withE->EcerH();
-    }
-    if (e) AddToFloatValue(row.QHGi, e->Row(row.MonthId).QHGi);
-  }
+  const TEnergyKind kind = coolingRows_ ? TEnergyKind::Cooling : TEnergyKind::Heating;
+  for (const TCustomDatBuildPart* child : part->Children())
+    if (const TCustomDatE* e = ChildEnergyObject(*child, kind)) AddToFloatValue(row.QHGi, e->Row(row.MonthId).QHGi);
 }
 
 void TCustomDatE::CalcBalanceMonth() {

@@ -1,9 +1,8 @@
 #include "project/buildparts/energy_objects.h"
 
-#include <initializer_list>
-
 #include "core/base/exception.h"
 #include "core/base/format.h"
+#include "core/objects/properties.h"
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
@@ -29,6 +28,36 @@ void SkipRecordValues(TObjectStream& s) {
       s.ReadCardinal();
       SkipTaggedValue(s);
     }
+  }
+}
+
+void WriteNoRecordValues(TObjectStream& s) {
+  s.WriteInteger(0);
+  s.WriteInteger(0);
+}
+
+// The inputs of a seasonal-demand object of class Cls: the writable
+// published properties of Cls and its bases down to TDatEo0.
+template <class F>
+void ForEachInput(const TClassRef& cls, F&& f) {
+  for (const TClassRef* c = &cls; c && c->InheritsFrom(TDatEo0::StaticClass()); c = c->Parent())
+    for (const TPropInfo& p : c->Properties().Items())
+      if (!p.ReadOnly()) f(p);
+}
+
+TPropValue BlankInput(TPropKind kind) {
+  switch (kind) {
+    case TPropKind::Integer: return kNoValueInt;
+    case TPropKind::Float: return kNoValueFloat;
+    default: return std::string();
+  }
+}
+
+bool IsBlankInput(const TPropInfo& p, const TStreamableObject& o) {
+  switch (p.Kind) {
+    case TPropKind::Integer: return IsNoValueInt(static_cast<int32_t>(ReadIntegerProp(&p, o)));
+    case TPropKind::Float: return IsNoValueFloat(ReadFloatProp(&p, o));
+    default: return IsBlankStr(ReadStringProp(&p, o));
   }
 }
 
@@ -243,6 +272,22 @@ void TDatEo0::SetD_ForNres(const std::string& text) {
   if (trimmed != D_ForNres) D_ForNres = std::move(trimmed);
 }
 
+void TDatEo0::ClearCalcValues() {
+  TCustomDatE::ClearCalcValues();
+  ClearCounts();
+}
+
+void TDatEo0::Reset() {
+  TCustomDatE::Reset();
+  ClearCounts();
+}
+
+void TDatEo0::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TCustomDatE::GetCopy(dest);
+  ForEachInput(ClassType(), [&](const TPropInfo& p) { p.Set(*dest, p.Get(*this)); });
+}
+
 // ---- TDatEo ----
 
 void TDatEo::Publish(TPropertyTable& t) {
@@ -282,41 +327,55 @@ void TDatEo::Publish(TPropertyTable& t) {
 }
 
 void TDatEo::Store(TObjectStream& s) const {
-  if (const auto& store = BuildPartGlobals().StoreEoInputs) {
+  if (const auto& store = BuildPartGlobals().EnergyNeed.StoreInputs)
     store(s, const_cast<TDatEo&>(*this));
-    return;
-  }
-  s.WriteInteger(0);
-  s.WriteInteger(0);
+  else
+    WriteNoRecordValues(s);
 }
 
 void TDatEo::Load(TObjectStream& s) {
-  if (const auto& load = BuildPartGlobals().LoadEoInputs)
+  if (const auto& load = BuildPartGlobals().EnergyNeed.LoadInputs)
     load(s, *this);
   else
     SkipRecordValues(s);
 }
 
-void TDatEo::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
-  if (!dest) dest = ClassType().CreateInstance();
-  TCustomDatE::GetCopy(dest);
-  auto* d = dynamic_cast<TDatEo*>(dest.get());
-  if (!d) return;
-  for (int32_t TDatEo::*m : std::initializer_list<int32_t TDatEo::*>{&TDatEo::D_Nres, &TDatEo::D_FlatsWithChild, &TDatEo::D_Nflat50, &TDatEo::D_Nflat50_100,
-                             &TDatEo::D_Nflat100, &TDatEo::D_NflatChild})
-    d->*m = this->*m;
-  for (double TDatEo::*m : std::initializer_list<double TDatEo::*>{&TDatEo::D_ResHG, &TDatEo::D_ResHWHG, &TDatEo::D_QlightChild, &TDatEo::D_QHW50,
-                            &TDatEo::D_QHW50_100, &TDatEo::D_QHW100, &TDatEo::D_Qc50, &TDatEo::D_Qc50_100,
-                            &TDatEo::D_Qc100, &TDatEo::D_Qlight50, &TDatEo::D_Qlight50_100, &TDatEo::D_Qlight100,
-                            &TDatEo::D_Qel50, &TDatEo::D_Qel50_100, &TDatEo::D_Qel100})
-    d->*m = this->*m;
-  for (std::string TDatEo::*m :
-       std::initializer_list<std::string TDatEo::*>{&TDatEo::D_ForNres, &TDatEo::D_ForResHG, &TDatEo::D_ForResHWHG, &TDatEo::D_ForQlightChild,
-        &TDatEo::D_ForNflat50, &TDatEo::D_ForNflat50_100, &TDatEo::D_ForNflat100, &TDatEo::D_ForNflatChild,
-        &TDatEo::D_ForQHW50, &TDatEo::D_ForQHW50_100, &TDatEo::D_ForQHW100, &TDatEo::D_ForQc50,
-        &TDatEo::D_ForQc50_100, &TDatEo::D_ForQc100, &TDatEo::D_ForQlight50, &TDatEo::D_ForQlight50_100,
-        &TDatEo::D_ForQlight100, &TDatEo::D_ForQel50, &TDatEo::D_ForQel50_100, &TDatEo::D_ForQel100})
-    d->*m = this->*m;
+void TDatEo::StoreExt(TObjectStream& s) const {
+  TCustomDatE::StoreExt(s);
+  if (const auto& store = BuildPartGlobals().EnergyNeed.StoreResultTexts)
+    store(s, const_cast<TDatEo&>(*this));
+  else
+    WriteNoRecordValues(s);
+}
+
+// The results form is written only; its texts are passed over.
+void TDatEo::LoadExt(TObjectStream& s) {
+  TCustomDatE::LoadExt(s);
+  SkipRecordValues(s);
+}
+
+// The records' defaults are blank inputs; the look-up of the children's
+// default shows the building's answer for whichever part is linked, so the
+// inputs themselves are reset and tested.
+void TDatEo::ResetValues() {
+  TDatEo0::ResetValues();
+  ForEachInput(ClassType(), [this](const TPropInfo& p) { p.Set(*this, BlankInput(p.Kind)); });
+}
+
+bool TDatEo::IsEmpty() const {
+  bool blank = true;
+  ForEachInput(ClassType(), [&](const TPropInfo& p) { blank = blank && IsBlankInput(p, *this); });
+  return blank;
+}
+
+void TDatEo::NotifyChanged() {
+  TDatEo0::NotifyChanged();
+  if (const auto& recalc = BuildPartGlobals().EnergyNeed.RecalculateFormulas) recalc(*this);
+}
+
+void TDatEo::ClearCounts() {
+  TDatEo0::ClearCounts();
+  CalcNflat50 = CalcNflat50_100 = CalcNflat100 = CalcNflatChild = kNoValueInt;
 }
 
 double TDatEcerH::Cm() const { return OwnerPart() ? OwnerPart()->CMH : kNoValueFloat; }

@@ -81,8 +81,8 @@ class TCustomDatE : public TDatObject {
   // result lines and the year totals.
   void SumYear();
   void SetCorrectedTotals();
-  void ResetValues();
-  void ClearCalcValues();
+  virtual void ResetValues();
+  virtual void ClearCalcValues();
   void Clear();
 
   // The project record holds the inputs of the energy module's classes,
@@ -96,15 +96,15 @@ class TCustomDatE : public TDatObject {
   // balance (utilisation of the losses), and their month fractions.
   void CalcBalanceMonth();
   void CalcBalanceFractions();
+  // Tells the current writer that a value of the row was infinite or not a
+  // number and was dropped, naming the part and the month.
+  void ReportNonFinite(const TECalcResItem& row) const;
 
  private:
   // The option that makes F correct the need and drops months of F < 0.001.
   bool FractionOption() const;
   // The children's internal gains of the month, for a part with children.
   void SumChildGains(TECalcResItem& row) const;
-  // Tells the current writer that a value of the row was infinite or not a
-  // number and was dropped, naming the part and the month.
-  void ReportNonFinite(const TECalcResItem& row) const;
 
   // The rows and lines (some 15 KB) are made on first use, reset: most
   // parts are read, copied and freed without a calculation filling them.
@@ -135,7 +135,8 @@ class TDatEo0 : public TCustomDatE {
   // 0 flats without, 1 with children; no value takes the parent's.
   int32_t D_FlatsWithChild = kNoValueInt;
   std::string D_ForNres, D_ForResHG, D_ForResHWHG, D_ForQlightChild;
-  // The residents counted by the calculation run from the room groups below.
+  // The residents counted by the calculation run from the room groups
+  // below; no value until counted.
   int32_t CalcNres = kNoValueInt;
 
   // The Eo of the nearest energy-bearing part above the owner that is
@@ -151,8 +152,22 @@ class TDatEo0 : public TCustomDatE {
   // The month step of the part that carries the internal gains: TDatEo
   // computes the gains of the current month first, then CalcMonth.
   virtual void CalcInternalGains() { CalcMonth(); }
+  // The balance of the run's current month: the utilisation factor of the
+  // gains 1 - exp(-Qhtsum/QHGsum) and the need; missing terms count as 0.
+  void CalcMonth() override;
+
+  // The calculated counts go with the calculated values and the reset of
+  // the cached ones.
+  void ClearCalcValues() override;
+  void Reset() override;
+  // Copies the inputs (the published properties of the classes from
+  // TDatEo0 on) with the rows.
+  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  // The calculated counts to no value.
+  virtual void ClearCounts() { CalcNres = kNoValueInt; }
+
   // The stored value, else the parent's effective one, else Fixed.
   template <class C>
   double Inherited(double C::*stored, double (C::*effective)() const, double fixed) const {
@@ -179,7 +194,8 @@ class TDatEo : public TDatEo0 {
   std::string D_ForNflat50, D_ForNflat50_100, D_ForNflat100, D_ForNflatChild;
   std::string D_ForQHW50, D_ForQHW50_100, D_ForQHW100, D_ForQc50, D_ForQc50_100, D_ForQc100;
   std::string D_ForQlight50, D_ForQlight50_100, D_ForQlight100, D_ForQel50, D_ForQel50_100, D_ForQel100;
-  // The flats counted by the calculation run from the room groups below.
+  // The flats counted by the calculation run from the room groups below;
+  // no value until counted.
   int32_t CalcNflat50 = kNoValueInt, CalcNflat50_100 = kNoValueInt, CalcNflat100 = kNoValueInt,
           CalcNflatChild = kNoValueInt;
 
@@ -201,11 +217,25 @@ class TDatEo : public TDatEo0 {
   double Qel50_100() const { return Inherited(&TDatEo::D_Qel50_100, &TDatEo::Qel50_100, 95); }
   double Qel100() const { return Inherited(&TDatEo::D_Qel100, &TDatEo::Qel100, 95); }
 
+  // The internal gains of the run's current month from the residents and
+  // the flats of each size class, over the month's heating-season seconds;
+  // a missing count, gain or month length counts as 0. Then CalcMonth.
+  void CalcInternalGains() override;
+
   // The project record: the values of the energy-need module's records for
-  // this object, after the class id.
+  // this object, after the class id. The results add the records' texts to
+  // the rows' results; a change evaluates their formulas again. Resetting
+  // blanks every input; the object is empty while every input is blank.
   void Store(TObjectStream& s) const override;
   void Load(TObjectStream& s) override;
-  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
+  void StoreExt(TObjectStream& s) const override;
+  void LoadExt(TObjectStream& s) override;
+  void ResetValues() override;
+  bool IsEmpty() const override;
+  void NotifyChanged() override;
+
+ protected:
+  void ClearCounts() override;
 
  private:
   static int32_t Counted(int32_t stored, int32_t calculated) { return IsNoValueInt(stored) ? calculated : stored; }

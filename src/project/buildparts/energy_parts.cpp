@@ -125,6 +125,36 @@ void TDatBuildPartWithEAndChildren::Publish(TPropertyTable& t) {
   t.Add(FieldProp<&C::HasCooledForECerRooms>("HasCooledForECerRooms", TPropKind::Boolean));
 }
 
+const TECalcResItem& RowOf(const TCustomDatE& e, int32_t month) { return e.Row(month); }
+
+TCustomDatE* OwnEnergyObject(const TDatBuildPartWithE& part, TEnergyKind kind) {
+  switch (kind) {
+    case TEnergyKind::Seasonal: return part.Eo();
+    case TEnergyKind::Heating: return part.EcerH();
+    case TEnergyKind::Cooling: return part.EcerC();
+  }
+  return nullptr;
+}
+
+void TDatBuildPartWithEAndChildren::AddChildConductances(TEnergyKind kind) {
+  TCustomDatE* own = OwnEnergyObject(*this, kind);
+  if (!own) return;
+  TECalcResItem& row = own->GetECalcRow(BuildPartGlobals().CalcMonth);
+  ForEachChildRow(kind, row.MonthId, [&row](const TECalcResItem& child) { row.AddHEcer(child); });
+}
+
+const TCustomDatE* ChildEnergyObject(const TCustomDatBuildPart& child, TEnergyKind kind) {
+  if (const IRoomContribution* room = child.RoomContribution()) {
+    switch (kind) {
+      case TEnergyKind::Seasonal: return room->IsHeatedRoom() ? room->RoomEo() : nullptr;
+      case TEnergyKind::Heating: return room->IsHeatedRoom() ? room->RoomEcerH() : nullptr;
+      case TEnergyKind::Cooling: return room->IsCooledForECer() ? room->RoomEcerC() : nullptr;
+    }
+  }
+  const auto* part = dynamic_cast<const TDatBuildPartWithE*>(&child);
+  return part ? OwnEnergyObject(*part, kind) : nullptr;
+}
+
 // ---- TDatBuildPartWithE ----
 
 TDatBuildPartWithE::TDatBuildPartWithE()
@@ -401,6 +431,56 @@ void TDatBuildPartWithEAndChildren::GetChildParts(bool clearFirst, TBuildParts& 
   CollectChildren(false, items);
   for (TLinesItem* item : items)
     if (TCustomDatBuildPart* part = OfItem(item)) list.push_back(part);
+}
+
+TFlatSize TDatBuildPartWithEAndChildren::FlatSize() const {
+  const double f = GetF();
+  const int32_t flats = FlatsNo();
+  if (IsNoValueFloat(f) || !(f > 0) || flats <= 0) return TFlatSize::None;
+  const double perFlat = f / flats;
+  if (perFlat < 50) return TFlatSize::Small;
+  return perFlat <= 100 ? TFlatSize::Medium : TFlatSize::Large;
+}
+
+namespace {
+
+// The stored and the calculated count of each of the five counts.
+constexpr std::array<std::pair<int32_t TDatEo::*, int32_t TDatEo::*>, 5> kEoCountFields{{
+    {&TDatEo::D_Nres, &TDatEo::CalcNres},
+    {&TDatEo::D_Nflat50, &TDatEo::CalcNflat50},
+    {&TDatEo::D_Nflat50_100, &TDatEo::CalcNflat50_100},
+    {&TDatEo::D_Nflat100, &TDatEo::CalcNflat100},
+    {&TDatEo::D_NflatChild, &TDatEo::CalcNflatChild},
+}};
+
+}  // namespace
+
+void TEoCounts::AddGroup(const TDatBuildPartWithEAndChildren& group) {
+  const auto* eo = dynamic_cast<const TDatEo0*>(group.Eo());
+  if (!eo) return;
+  const int32_t flats = group.FlatsNo();
+  AddToIntValue(Values[0], eo->Nres());
+  switch (group.FlatSize()) {
+    case TFlatSize::None:
+    case TFlatSize::Small: AddToIntValue(Values[1], flats); break;
+    case TFlatSize::Medium: AddToIntValue(Values[2], flats); break;
+    case TFlatSize::Large: AddToIntValue(Values[3], flats); break;
+  }
+  if (eo->FlatsWithChild() == 1) AddToIntValue(Values[4], flats);
+}
+
+void TEoCounts::AddCounts(const TDatEo& eo) {
+  const int32_t counts[] = {eo.Nres(), eo.Nflat50(), eo.Nflat50_100(), eo.Nflat100(), eo.NflatChild()};
+  for (size_t i = 0; i < Values.size(); ++i) AddToIntValue(Values[i], counts[i]);
+}
+
+void TEoCounts::StoreInto(TDatEo& eo, bool keepStored) const {
+  for (size_t i = 0; i < Values.size(); ++i) {
+    const auto [stored, calculated] = kEoCountFields[i];
+    int32_t& count = eo.*calculated;
+    if (!keepStored || IsNoValueInt(eo.*stored)) count = Values[i];
+    NoValueIntToZero(count);
+  }
 }
 
 void TDatBuildPartWithEAndChildren::RefreshChildren(bool resetStamps) {

@@ -5,6 +5,7 @@
 // TDatBuildPartWithEAndChildren keeps the list of its direct children and
 // the lazily summed areas, volumes, counts and mean temperatures over them;
 // TDatMultyGroupBuildPart (zone, building) owns the heat-gains container.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -14,9 +15,11 @@
 namespace hqz {
 
 class TCustomDatE;
+class TECalcResItem;
 class TDatEcerC;
 class TDatEcerH;
 class TDatEo;
+class TDatBuildPartWithE;
 
 // The load values a room hands its parent in the calculation run.
 struct TRoomLoads {
@@ -46,6 +49,22 @@ class IRoomContribution {
   // Its loads as counted towards its room group, or towards the zones, floors and the building.
   virtual TRoomLoads Loads(bool forGroup) const = 0;
 };
+
+// The balances of an energy-bearing part: the seasonal demand, the
+// certificate's heating and its cooling.
+enum class TEnergyKind : uint8_t { Seasonal, Heating, Cooling };
+
+// A child's object of that kind as it counts into its parent's balance: a
+// room's only while the room is heated (cooled for the certificate), an
+// energy-bearing part's its own; none for another child.
+const TCustomDatE* ChildEnergyObject(const TCustomDatBuildPart& child, TEnergyKind kind);
+// The object's row of the month (0 the year).
+const TECalcResItem& RowOf(const TCustomDatE& e, int32_t month);
+// A part's own object of the kind.
+TCustomDatE* OwnEnergyObject(const TDatBuildPartWithE& part, TEnergyKind kind);
+
+// The size class of the flats a room group stands for, by its area per flat.
+enum class TFlatSize : uint8_t { None, Small, Medium, Large };
 
 class TDatBuildPartWithE : public TDatBuildPart {
   HQZ_CLASS(TDatBuildPartWithE)
@@ -134,6 +153,20 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
  public:
   static void Publish(TPropertyTable& t);
   TDatBuildPartWithEAndChildren();
+  // Each child's row of Month in its object of Kind, handed to Add: the
+  // rooms (each only while it counts in that balance, see ChildEnergyObject)
+  // and the room groups among the children.
+  template <class F>
+  void ForEachChildRow(TEnergyKind kind, int32_t month, F&& add) {
+    RefreshChildren(false);
+    for (const TCustomDatBuildPart* child : Children()) {
+      if (!child->RoomContribution() && !child->IsRoomGroup()) continue;
+      if (const TCustomDatE* e = ChildEnergyObject(*child, kind)) add(RowOf(*e, month));
+    }
+  }
+  // The children's heat-transfer coefficients of the run's current month
+  // into this part's row of the certificate balance of Kind.
+  void AddChildConductances(TEnergyKind kind);
 
   bool HasHeatedRooms = false, HasCooledRooms = false, HasCooledForECerRooms = false;
 
@@ -165,6 +198,9 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
   double GetAfforEP() const override;
   // The number of flats a room group stands for (1 for the other parts).
   virtual int32_t FlatsNo() const { return 1; }
+  // By the area F per flat: small below 50 m2, medium up to 100 m2, large
+  // above; none without an area or a flat.
+  TFlatSize FlatSize() const;
 
   TDatBuildPartWithEAndChildren* AsPartWithChildren() override { return this; }
   // Its child sums and mean temperatures (TihmH and TicmC for the heated
@@ -183,6 +219,23 @@ class TDatBuildPartWithEAndChildren : public TDatBuildPartWithE {
 
  private:
   TBuildParts children_;  // not owned
+};
+
+// The five counts of the seasonal demand's internal gains that the
+// calculation run fills: residents, flats up to 50 m2, of 50 to 100 m2,
+// over 100 m2 and flats with children; no value until something is added.
+struct TEoCounts {
+  std::array<int32_t, 5> Values{kNoValueInt, kNoValueInt, kNoValueInt, kNoValueInt, kNoValueInt};
+  // A room group's residents and its flats, in the class of their area per
+  // flat and, when the flats have children, among the flats with children.
+  // A group without an area counts as small flats, as its gains do.
+  void AddGroup(const TDatBuildPartWithEAndChildren& group);
+  // The effective counts of a seasonal-demand object.
+  void AddCounts(const TDatEo& eo);
+  // Into Eo's calculated counts, where KeepStored finds no stored count of
+  // Eo's own (every count without KeepStored); a count still without a
+  // value becomes 0.
+  void StoreInto(TDatEo& eo, bool keepStored) const;
 };
 
 class TDatMultyGroupBuildPart : public TDatBuildPartWithEAndChildren {

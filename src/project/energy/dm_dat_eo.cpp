@@ -47,21 +47,29 @@ TDM_DatEo::TDM_DatEo() : slot_(ProjectModules().Energy, *this) {
   BuildData();
   BuildData2025();
   Clear();
-  TBuildPartGlobals& globals = BuildPartGlobals();
-  globals.StoreEoInputs = [this](TObjectStream& s, TStreamableObject& eo) {
+  TBuildPartGlobals::TEnergyNeed& hooks = BuildPartGlobals().EnergyNeed;
+  hooks.StoreInputs = [this](TObjectStream& s, TStreamableObject& eo) {
     data2025_->StoreValuesOf(s, &eo);
     data13790_->StoreValuesOf(s, &eo);
   };
-  globals.LoadEoInputs = [this](TObjectStream& s, TStreamableObject& eo) {
+  hooks.LoadInputs = [this](TObjectStream& s, TStreamableObject& eo) {
     data2025_->LoadValuesOf(s, &eo, false, false);
     data13790_->LoadValuesOf(s, &eo, false, false);
   };
+  hooks.StoreResultTexts = [this](TObjectStream& s, TStreamableObject& eo) {
+    data2025_->StoreResultTextsOf(s, &eo);
+    data13790_->StoreResultTextsOf(s, &eo);
+  };
+  hooks.RecalculateFormulas = [this](TStreamableObject& eo) {
+    data2025_->RecalculateFormulasOf(&eo);
+    data13790_->RecalculateFormulasOf(&eo);
+  };
+  hooks.CalcMode = [this] { return CalcMode(); };
+  hooks.MonthSeconds = [this](int32_t month) { return GetMonthSeconds(month); };
 }
 
 TDM_DatEo::~TDM_DatEo() {
-  TBuildPartGlobals& globals = BuildPartGlobals();
-  globals.StoreEoInputs = nullptr;
-  globals.LoadEoInputs = nullptr;
+  BuildPartGlobals().EnergyNeed = {};
   if (g_module == this) g_module = nullptr;
 }
 

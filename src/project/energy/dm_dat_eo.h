@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/objects/component.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/stages/project_modules.h"
 
 namespace hqz {
@@ -31,11 +32,10 @@ class TQKFieldsGroup;
 class TStreamableObject;
 class TSubLookUp;
 
-// The norms of E and the calculation variants.
+// The norms of E (the calculation variants are the build parts' kCalcMode...).
 inline constexpr int32_t kEoNormPNB02025 = 0;
 inline constexpr int32_t kEoNorm13790Monthly = 1;
 inline constexpr int32_t kEoNorm13790Hourly = 2;
-inline constexpr int32_t kCalcModeBuilding = 0, kCalcModeZones = 1, kCalcModeGroups = 2;
 
 class TDM_DatEo : public TComponent, public IEnergyStages {
   HQZ_CLASS(TDM_DatEo)

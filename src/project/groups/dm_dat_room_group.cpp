@@ -51,8 +51,9 @@ TDM_DatRoomGroup::~TDM_DatRoomGroup() {
 }
 
 TCustomQKField* TDM_DatRoomGroup::Field(const std::string& name) const {
-  if (TCustomQKField* f = data_->FindField(name)) return f;
-  return dataVent_->FindField(name);
+  for (const TQKDBRecord* record : {data_, dataVent_, dataEo2025_})
+    if (TCustomQKField* f = record->FindField(name)) return f;
+  return nullptr;
 }
 
 TDatRoomGroup* TDM_DatRoomGroup::GetCurrentGroup() const { return ClassCast<TDatRoomGroup>(data_->LinkedObject()); }
@@ -60,16 +61,15 @@ TDatRoomGroup* TDM_DatRoomGroup::GetCurrentGroup() const { return ClassCast<TDat
 void TDM_DatRoomGroup::LinkGroup(TDatRoomGroup* group) {
   data_->LinkObject(group);
   dataVent_->LinkObject(group ? group->GetVentSystem() : nullptr);
+  for (TQKDBRecord* record : {dataEo2025_, dataEo13790_}) record->LinkObject(group ? group->Eo() : nullptr);
 }
 
 void TDM_DatRoomGroup::PushRecords() {
-  data_->PushLinkedObject();
-  dataVent_->PushLinkedObject();
+  for (TQKDBRecord* record : {data_, dataVent_, dataEo2025_, dataEo13790_}) record->PushLinkedObject();
 }
 
 void TDM_DatRoomGroup::PopRecords() {
-  dataVent_->PopLinkedObject();
-  data_->PopLinkedObject();
+  for (TQKDBRecord* record : {dataEo13790_, dataEo2025_, dataVent_, data_}) record->PopLinkedObject();
 }
 
 void TDM_DatRoomGroup::CheckCurrent() {
@@ -91,8 +91,7 @@ void TDM_DatRoomGroup::RecalcCurrent() {
   if (!group || InUse() || CalculationRunning()) return;
   TFinally refresh([&] {
     if (TDM_Errors* errors = DM_Errors()) errors->UpdateErrorLevel();
-    data_->RefreshViews(-1, false);
-    dataVent_->RefreshViews(-1, false);
+    for (TQKDBRecord* record : {data_, dataVent_, dataEo2025_, dataEo13790_}) record->RefreshViews(-1, false);
   });
   group->NotifyChanged();
   CheckCurrent();

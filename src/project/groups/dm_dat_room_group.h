@@ -1,6 +1,7 @@
 #pragma once
 // The room-group data module: the records that edit the current room group
-// (R_Data, its own inputs and sums) and its ventilation system (R_DataVent),
+// (R_Data, its own inputs and sums), its ventilation system (R_DataVent) and
+// its seasonal-energy object (R_DataEo2025, and R_DataEo13790 without fields),
 // the look-up of the flats with children, the operations that recheck or
 // recalculate the current group after a change, and the room-group slot of
 // the stage protocol. The groups themselves are items of the rooms module's
@@ -45,17 +46,16 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   // ---- records ----
   TQKDBRecord& R_Data() const { return *data_; }
   TQKDBRecord& R_DataVent() const { return *dataVent_; }
-  // A field of either record; null when none has that name.
+  TQKDBRecord& R_DataEo2025() const { return *dataEo2025_; }
+  TQKDBRecord& R_DataEo13790() const { return *dataEo13790_; }
+  // A field of the records; null when none has that name.
   TCustomQKField* Field(const std::string& name) const;
   TLookUp* LUp_FlatWithChild = nullptr;
-  // The calculation variant of the seasonal energy (0 the whole building,
-  // 1 per zone, 2 per group), which the energy module answers once it exists.
-  std::function<int32_t()> EnergyCalcMode;
-
   // ---- the current group ----
   // The group linked to R_Data; none when nothing or something else is linked.
   TDatRoomGroup* GetCurrentGroup() const;
-  // R_Data to the group, R_DataVent to its ventilation system (none: both unlinked).
+  // R_Data to the group, R_DataVent to its ventilation system, the energy
+  // records to its seasonal-energy object (none: all unlinked).
   void LinkGroup(TDatRoomGroup* group);
   // The records' links saved and restored (in pairs).
   void PushRecords();
@@ -79,7 +79,8 @@ class TDM_DatRoomGroup : public TCatDataModule, public IProjectStages {
   void BuildRecords();
 
   std::unique_ptr<TBuildPartCatalogue> catalogue_;
-  TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr;  // owned as components
+  TQKDBRecord *data_ = nullptr, *dataVent_ = nullptr, *dataEo2025_ = nullptr,
+              *dataEo13790_ = nullptr;  // owned as components
   TProjectModuleSlot<IProjectStages> slot_;
 };
 

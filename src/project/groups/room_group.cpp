@@ -26,10 +26,6 @@
 namespace hqz {
 
 HQZ_DEFINE_CLASS(TDatRoomGroup, TDatBuildPartWithEAndChildren, .Code = 0x0400026D)
-HQZ_DEFINE_CLASS(TDatEoRoomGroup, TDatEo, .Code = 0x0400026B)
-HQZ_DEFINE_CLASS(TDatEcerHRoomGroup, TDatEcerH, .Code = 0x0400026F)
-HQZ_DEFINE_CLASS(TDatEcerCRoomGroup, TDatEcerC, .Code = 0x04000272)
-HQZ_DEFINE_CLASS(TDatRoomGroupECer, TCustomDatECer)
 
 namespace {
 
@@ -95,6 +91,9 @@ void TDatRoomGroup::Publish(TPropertyTable& t) {
          [](const TStreamableObject& o) { return TPropValue(const_cast<G&>(static_cast<const G&>(o)).GetFlatAf()); },
          nullptr});
   t.Integer("FrhState", &G::GetFrhState);
+  t.Integer("D_Nres", &G::GetD_Nres, &G::SetD_Nres);
+  t.Integer("Nres", &G::GetNres);
+  t.String("D_ForNres", &G::GetD_ForNres, &G::SetD_ForNres);
   t.String("ProdDescription", &G::GetProdDescription);
 }
 
@@ -274,8 +273,35 @@ bool TDatRoomGroup::IsLargeFlatsGroup() const {
 }
 
 bool TDatRoomGroup::HasFlatsWithChildren() const {
-  const auto* eo = ClassCast<TDatEoRoomGroup>(Eo());
-  return eo && eo->FlatsWithChild == 1;
+  const TDatEoRoomGroup* eo = EoRoomGroup();
+  return eo && eo->HasFlatsWithChildren();
+}
+
+// ---- residents ----
+
+TDatEoRoomGroup* TDatRoomGroup::EoRoomGroup() const { return ClassCast<TDatEoRoomGroup>(Eo()); }
+
+int32_t TDatRoomGroup::GetD_Nres() const {
+  const TDatEoRoomGroup* eo = EoRoomGroup();
+  return eo ? eo->D_Nres : kNoValueInt;
+}
+
+void TDatRoomGroup::SetD_Nres(int32_t value) {
+  if (TDatEoRoomGroup* eo = EoRoomGroup()) eo->D_Nres = value;
+}
+
+int32_t TDatRoomGroup::GetNres() const {
+  const TDatEoRoomGroup* eo = EoRoomGroup();
+  return eo ? eo->Nres() : kNoValueInt;
+}
+
+std::string TDatRoomGroup::GetD_ForNres() const {
+  const TDatEoRoomGroup* eo = EoRoomGroup();
+  return eo ? eo->D_ForNres : std::string();
+}
+
+void TDatRoomGroup::SetD_ForNres(const std::string& text) {
+  if (TDatEoRoomGroup* eo = EoRoomGroup()) eo->SetD_ForNres(text);
 }
 
 // ---- owned objects ----
@@ -324,6 +350,8 @@ void TDatRoomGroup::NotifyChanged() {
     module->R_Data().RecalculateFormulasOf(this);
     if (TDatVentSystem* system = GetVentSystem()) module->R_DataVent().RecalculateFormulasOf(system);
   }
+  // The energy inputs' formulas too.
+  if (TCustomDatE* eo = Eo()) eo->NotifyChanged();
   if (BuildPartMakeECer()) {
     ecer_->NotifyChanged();
     gains_->NotifyChanged();

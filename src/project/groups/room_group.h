@@ -79,6 +79,14 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
   bool IsLargeFlatsGroup() const;
   bool HasFlatsWithChildren() const;
 
+  // ---- residents: those of the seasonal-energy object ----
+  TDatEoRoomGroup* EoRoomGroup() const;
+  int32_t GetD_Nres() const;
+  void SetD_Nres(int32_t value);
+  int32_t GetNres() const;
+  std::string GetD_ForNres() const;
+  void SetD_ForNres(const std::string& text);
+
   // ---- owned objects ----
   TDatRoomGroupECer* Certificate() const { return ecer_.get(); }
   TDatHeatGains* HeatGains() const { return gains_.get(); }
@@ -109,6 +117,22 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
   void RecalcVentSystem() override;
   bool InVentRecalc() const { return inVentRecalc_; }
   void RecalcEnergy() override;
+  // The monthly energy steps of the calculation run for its current month.
+  void CalcSeasonalEnergyMonth() override;
+  void CalcHeatingMonth() override;
+  void SumHeatingYear() override;
+  void CalcCoolingMonth() override;
+  void CalcMonthFractions(bool heating, bool cooling) override;
+  void SumCoolingYear() override;
+  // The losses and solar gains of the month's rows of the rooms (the
+  // seasonal, the certificate heating and, of the rooms cooled for the
+  // certificate, the cooling ones) added into the group's rows.
+  void AddRoomsEoRows();
+  void AddRoomsEcerHRows();
+  void AddRoomsEcerCRows();
+  // The rooms' transfer coefficients of the month into the group's rows.
+  void AddRoomsEcerHConductances();
+  void AddRoomsEcerCConductances();
   void ClearCalcValues() override;
   void Reset() override;
   void Pack() override;

@@ -6,6 +6,7 @@
 #include "core/checks/error_writer.h"
 #include "core/objects/streamable.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/groups/group_messages.h"
@@ -121,8 +122,7 @@ bool TDatRoomGroup::CheckData() {
                result;
   }
   if (BuildPartMakeECer()) result = ecer_->CheckData() && result;
-  const auto& calcMode = module ? module->EnergyCalcMode : std::function<int32_t()>();
-  if (CalcE0() && calcMode && calcMode() == 1 && !ParentZone()) {
+  if (CalcE0() && BuildPartEoCalcMode() == kCalcModeZones && !ParentZone()) {
     if (TCustomErrorsWriter* writer = ErrorsWriter())
       writer->AddErrorItemText(kErrTypeRoomGroup, -1, -1, 0, AsMsg(kMsgRoomGroupOutsideZone), symbol);
     result = false;
@@ -130,9 +130,16 @@ bool TDatRoomGroup::CheckData() {
   return result;
 }
 
-// The energy records of the group's seasonal-energy object come with the
-// energy module; until then nothing is checked here.
-bool TDatRoomGroup::CheckEoData() { return true; }
+// The inputs of the group's seasonal-energy object: those of PN-B-02025,
+// or under EN ISO 13790 the record without fields.
+bool TDatRoomGroup::CheckEoData() {
+  TDM_DatRoomGroup* module = DM_DatRoomGroup();
+  if (!module || !Eo()) return true;
+  const TDM_DatEo* energy = DM_DatEo();
+  TQKDBRecord& record = !energy || energy->IsPNB02025() ? module->R_DataEo2025() : module->R_DataEo13790();
+  return record.CheckValuesOf(Eo(), kErrTypeRoomGroup, true, AsMsg(kMsgRoomGroupField), GetDisplaySymbol(), false,
+                              false);
+}
 
 bool TDatRoomGroup::CheckResults() {
   bool result = true;

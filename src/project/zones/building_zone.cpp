@@ -1,6 +1,10 @@
 // The zone's effective values, its reheat factor, its links and life cycle.
 #include "project/zones/building_zone.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/base/core_globals.h"
 #include "core/objects/published.h"
 #include "core/text/string_table.h"
@@ -30,6 +34,8 @@ int32_t GlobalInt(TDataLookUpField* TDM_DatGlobalHQZ::*field) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   return global && global->*field ? (global->*field)->GetAsInteger() : kNoValueInt;
 }
+
+TECalcResItem& MonthRow(TCustomDatE& e) { return e.GetECalcRow(BuildPartGlobals().CalcMonth); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
 bool Has(int32_t v) { return !IsNoValueInt(v); }
@@ -153,6 +159,61 @@ TCustomDatECer* TDatBuildingZone::GetParentECer() {
 TDatHeatGainsContainer* TDatBuildingZone::GetParentHeatGainsContainer() {
   TCustomDatBuildPart* building = BuildPartGlobals().Building;
   return building ? building->GetHeatGainsContainer() : nullptr;
+}
+
+// ---- the monthly energy steps ----
+
+void TDatBuildingZone::PrepareEnergyMonth() {
+  auto* eo = ClassCast<TDatEo>(Eo());
+  if (!eo) return;
+  TEoCounts counts;
+  RefreshChildren(false);
+  for (TCustomDatBuildPart* child : Children())
+    if (TDatBuildPartWithEAndChildren* group = child->IsRoomGroup() ? child->AsPartWithChildren() : nullptr)
+      counts.AddGroup(*group);
+  // Computed for each zone, a zone's own counts stand as given.
+  counts.StoreInto(*eo, BuildPartEoCalcMode() == kCalcModeZones);
+}
+
+void TDatBuildingZone::CalcSeasonalEnergyMonth() {
+  const int32_t mode = BuildPartEoCalcMode();
+  TECalcResItem& row = MonthRow(*Eo());
+  ForEachChildRow(TEnergyKind::Seasonal, BuildPartGlobals().CalcMonth,
+                  [&](const TECalcResItem& child) { row.AddBalance(child, mode == kCalcModeGroups); });
+  if (mode == kCalcModeZones)
+    if (auto* eo = dynamic_cast<TDatEo0*>(Eo())) eo->CalcInternalGains();
+}
+
+void TDatBuildingZone::CalcHeatingMonth() {
+  TECalcResItem& row = MonthRow(*EcerH());
+  ForEachChildRow(TEnergyKind::Heating, BuildPartGlobals().CalcMonth, [&](const TECalcResItem& child) {
+    row.AddHEcer(child);
+    row.AddBalance(child, true);
+  });
+}
+
+void TDatBuildingZone::CollectHeatingMonth() {
+  TECalcResItem& row = MonthRow(*EcerH());
+  ForEachChildRow(TEnergyKind::Heating, BuildPartGlobals().CalcMonth,
+                  [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
+}
+
+void TDatBuildingZone::CalcCertificate() {
+  if (ecer_) ecer_->Recalc();
+}
+
+void TDatBuildingZone::CalcCoolingMonth() {
+  TECalcResItem& row = MonthRow(*EcerC());
+  ForEachChildRow(TEnergyKind::Cooling, BuildPartGlobals().CalcMonth, [&](const TECalcResItem& child) {
+    row.AddHEcer(child);
+    row.AddBalance(child, true);
+  });
+}
+
+void TDatBuildingZone::CollectCoolingMonth() {
+  TECalcResItem& row = MonthRow(*EcerC());
+  ForEachChildRow(TEnergyKind::Cooling, BuildPartGlobals().CalcMonth,
+                  [&](const TECalcResItem& child) { row.AddCorrectedLosses(child); });
 }
 
 // ---- life cycle ----

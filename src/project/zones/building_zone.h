@@ -66,6 +66,26 @@ class TDatBuildingZone : public TDatMultyGroupBuildPart {
   TDatHeatGainsContainer* GetParentHeatGainsContainer() override;
   TDatBuildingZoneECer* Certificate() const { return ecer_.get(); }
 
+  // ---- the monthly energy steps of the calculation run ----
+  // Before the month loop: the residents and the flats of the seasonal
+  // demand counted from the room groups among the children. With each zone
+  // carrying its gains a count the zone was given stays; a count still
+  // missing becomes 0.
+  void PrepareEnergyMonth() override;
+  // The seasonal rows of the rooms outside room groups and of the groups
+  // into the zone's row of the month (the groups' gains when each group
+  // carries its own); with each zone carrying its gains, then its gains and
+  // balance.
+  void CalcSeasonalEnergyMonth() override;
+  // The certificate's heating (cooling) rows of the same children: their
+  // transfer coefficients and balances, and after the month fractions their
+  // corrected values. The zone only gathers; it balances when the run asks.
+  void CalcHeatingMonth() override;
+  void CollectHeatingMonth() override;
+  void CalcCertificate() override;
+  void CalcCoolingMonth() override;
+  void CollectCoolingMonth() override;
+
   // ---- life cycle ----
   // Ignored while the zone is being updated; otherwise the inherited
   // recalculation, the reheat factor, the outdated marks of its seasonal

@@ -4,6 +4,8 @@
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "project/zones/building_zone.h"
@@ -79,8 +81,15 @@ bool TDM_DatBuildingZone::CheckZone(TDatBuildingZone& zone) {
   bool ok = data_->CheckValuesOf(&zone, kErrTypeZoneData, true, msg, symbol, false, false);
   if (BuildPartIsEN12831() && zone.GetVentSystem())
     ok = dataVent_->CheckValuesOf(zone.GetVentSystem(), kErrTypeZoneData, true, msg, symbol, false, false) && ok;
+  // The seasonal-demand inputs while E is calculated, hidden ones too: the
+  // energy-need module shows the fields of the part it is linked to.
+  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
+  if (TDM_DatEo* energy = DM_DatEo(); energy && global && global->GetCalcE0()) {
+    TQKDBRecord& inputs = energy->IsPNB02025() ? energy->R_Data2025() : energy->R_Data13790();
+    ok = inputs.CheckValuesOf(zone.Eo(), kErrTypeZoneData, false, msg, symbol, false, false) && ok;
+  }
   // The certificate object checks itself when a certificate is made; the
-  // seasonal-energy inputs and the heat gains have no records of their own yet.
+  // heat gains have no record of their own yet.
   if (BuildPartMakeECer() && zone.Certificate()) ok = zone.Certificate()->CheckData() && ok;
   return ok;
 }

@@ -15,7 +15,6 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
-#include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "records/base/scope_guards.h"
@@ -236,7 +235,7 @@ namespace {
 
 // The rooms recalculated in order; each tells its zone and the building
 // whether it is heated, cooled and cooled for the certificate, and with
-// Capacities adds its internal heat capacity into its owner's.
+// Capacities computes its internal heat capacity into its owner's.
 void RecalcRooms(const std::vector<TCalcPassLists::TRoomPlace>& rooms, TDatBuildPartWithEAndChildren* building,
                  bool capacities) {
   for (const TCalcPassLists::TRoomPlace& place : rooms) {
@@ -249,12 +248,7 @@ void RecalcRooms(const std::vector<TCalcPassLists::TRoomPlace>& rooms, TDatBuild
         target->HasCooledRooms |= cooled;
         target->HasCooledForECerRooms |= cooledEcer;
       }
-    if (!capacities) continue;
-    TCustomDatBuildPart* owner = room.GetParentBuildPart();
-    const double cmA = room.GetCmA();
-    if (!owner || !Has(cmA)) continue;
-    if (const double fh = room.GetFh(); heated && Has(fh)) AddToFloatValue(owner->CMH, fh * cmA * 1000);
-    if (const double fc = room.GetFc(); cooledEcer && Has(fc)) AddToFloatValue(owner->CMC, fc * cmA * 1000);
+    if (capacities) room.CalcInternalCapacity(true);
   }
 }
 
@@ -283,12 +277,15 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
       if (TDatRoom* room = part->Traits().IsRoom ? ClassCast<TDatRoom>(part) : nullptr) {
         room->ResetHeatTransferSums();
         lists.Rooms.push_back({room, places.Floor.Part, places.Zone.Part, places.Group.Part});
+        if (!places.Zone.Part && !places.Group.Part) lists.TopLevel.push_back(room);
         continue;
       }
       Calc(*part);
       lists.Parts.push_back(part);
-      if (part->Traits().Zone) lists.Zones.push_back(part);
-      if (part->IsRoomGroup()) lists.Groups.push_back(part);
+      const bool zone = part->Traits().Zone, group = part->IsRoomGroup();
+      if (zone) lists.Zones.push_back(part);
+      if (group) lists.Groups.push_back(part);
+      if (zone || (group && !places.Zone.Part)) lists.TopLevel.push_back(part);
       places.Remember(*part, level);
     }
   }
@@ -300,11 +297,7 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
     switches.CoolingCertificate = switches.Certificate && global->GetHasCooling();
     switches.E = global->GetCalcE0();
   }
-  // Without the month loops the run gives the heat load alone, and says so.
-  const bool energy = switches.Energy() && MonthLoops;
-  if (switches.Energy() && !energy)
-    if (TCustomErrorsWriter* writer = ErrorsWriter())
-      writer->AddErrorItemId(static_cast<int32_t>(kMsgEnergyNotCalculated));
+  const bool energy = switches.Energy();
 
   TCustomDatBuildPart* buildingPart = BuildPartGlobals().Building;
   TDatBuildPartWithEAndChildren* building = buildingPart ? buildingPart->AsPartWithChildren() : nullptr;
@@ -337,10 +330,8 @@ bool TDM_DatRoom::RunCalculationPass(TCalcPassLists& lists) {
   PartsCalculated = true;
 
   if (energy) {
-    MonthLoops(*this, switches);
+    if (MonthLoops) MonthLoops(*this, switches);
     OtherBuildingUnheated = EnergyPass = false;
-    if (TDM_DatCommon* common = DM_DatCommon(); common && common->PF_ClimatZone)
-      common->PF_ClimatZoneChange(*common->PF_ClimatZone);
     Month.BalanceTolerance = TMonthContext::kBalanceTolerance;
     IterateBalanceTemperatures(UnheatedRooms, true, false);
     ApplProgress().SetOptions(0, 100);

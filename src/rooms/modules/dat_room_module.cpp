@@ -33,6 +33,7 @@
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/module_messages.h"
+#include "rooms/modules/month_loops.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
 #include "rooms/room/bc_item.h"
@@ -105,6 +106,7 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
     room.GetQHL();
   };
   RegenerateAutomaticBridges = [](TDatRoom& room) { room.CalcRoomGeometry(); };
+  InstallMonthLoops(*this);
   records_ = &BuildRoomRecords(*this, &recordsOwner_, [this](const std::string& name) -> TComponent* {
     if (name == Name()) return this;
     return FindProjectModule(name);

@@ -57,15 +57,17 @@ struct TEnergySwitches {
 };
 
 // The pass's working lists of one run, in CatAll order (not owning): the
-// zones, the room groups, every part that is not a room, and the rooms
-// with the floor, zone and room group each lies in (none when none).
+// zones, the room groups, every part that is not a room, the rooms with
+// the floor, zone and room group each lies in (none when none), and the
+// items whose energy rows the building takes directly (a room in neither a
+// zone nor a room group, a zone, a room group outside a zone).
 struct TCalcPassLists {
   struct TRoomPlace {
     TDatRoom* Room;
     TCustomDatBuildPart *Floor, *Zone, *Group;
   };
   TCalcPassLists();
-  std::vector<TCustomDatBuildPart*> Zones, Groups, Parts;
+  std::vector<TCustomDatBuildPart*> Zones, Groups, Parts, TopLevel;
   std::vector<TRoomPlace> Rooms;
 };
 
@@ -130,14 +132,13 @@ class TDM_DatRoom : public TCatDataModule, public IRoomsStages {
   std::function<void(TDatRoom& room)> RegenerateAutomaticBridges;
   // What the monthly energy modules bring to the pass: the month loops and
   // the year results of the seasonal demand and the certificate, and the
-  // clearing of the energy options' second-pass and certificate-month
-  // flags. Until the month loops exist, a run that asks for the energy part
-  // computes the heat load and its diagnostics say the energy part was not
-  // calculated.
+  // clearing of the energy options' flags of a run. The module fills all but
+  // the year results with its month loops (month_loops.h) when it is made.
   std::function<void(TDM_DatRoom& module, const TEnergySwitches& switches)> MonthLoops, YearResults;
   std::function<void()> ClearEnergyOptionFlags;
   // A room's month balance temperature, heating and cooling (the month
-  // mode of the balance iterations); a full recalculation without them.
+  // mode of the balance iterations: the room's balance of an unheated
+  // resp. uncooled room); a full recalculation without them.
   std::function<void(TDatRoom& room)> MonthBalanceTemperatureH, MonthBalanceTemperatureC;
   // A room adds its emitters to the bill of materials of the results.
   std::function<void(TDatRoom& room)> AddRoomMaterials;

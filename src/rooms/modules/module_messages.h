@@ -15,7 +15,6 @@ inline constexpr int kStrOldRoomsPartNotRead = 2266;
 inline constexpr int kStrHeatLoadStep = 1299;
 inline constexpr int kStrEnergyStep = 1300;
 inline constexpr int kStrSummingStep = 1301;
-inline constexpr int kStrEnergyNotCalculated = 2289;
 
 // The column context of the room-type rows' check, at the level that stops a run.
 inline constexpr uint32_t kMsgRoomTypeTableColumn = MakeMessageId(kLevelCodeFatal, kStrRoomTypeTableColumn);
@@ -24,9 +23,6 @@ inline constexpr uint32_t kMsgReservedSymbolPrefix = MakeMessageId(kLevelCodeErr
 inline constexpr uint32_t kMsgFieldMustNotBeEmpty = MakeMessageId(kLevelCodeError, kStrFieldMustNotBeEmpty);
 inline constexpr uint32_t kMsgOldComponentsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldComponentsPartNotRead);
 inline constexpr uint32_t kMsgOldRoomsPartNotRead = MakeMessageId(kLevelCodeError, kStrOldRoomsPartNotRead);
-// A run asked for the seasonal energy or a certificate, which cannot be
-// calculated yet: its results hold the heat load only.
-inline constexpr uint32_t kMsgEnergyNotCalculated = MakeMessageId(kLevelCodeWarning, kStrEnergyNotCalculated);
 
 // The jump target of the general data's table of room types.
 inline constexpr int32_t kJumpRoomTypeRows = 142;

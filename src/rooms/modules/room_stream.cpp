@@ -25,12 +25,6 @@ TCustomDatBuildPart* PartAt(const TObjectCollection& parts, int32_t i) {
   return ClassCast<TCustomDatBuildPart>(parts.At(i));
 }
 
-template <class T, class F>
-void ForEachOf(const TObjectCollection& list, F f) {
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (auto* item = ClassCast<T>(list.At(i))) f(*item);
-}
-
 template <class F>
 void ForEachRoom(const TObjectCollection& parts, F f) {
   ForEachOf<TDatRoom>(parts, f);

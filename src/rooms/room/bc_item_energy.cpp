@@ -37,8 +37,6 @@ constexpr int32_t kCtxRoofWindow = 102, kCtxWindowInUnheatedRoom = 103, kCtxWind
                   kCtxWallToUnheated = 107, kCtxCeilingToUnheated = 108;
 constexpr double kSecondsPerHour = 3600;
 
-bool IsOutdoorTyp(int32_t t) { return IsOutsideOrGroundTyp(t) && !IsGroundTyp(t); }
-
 // The product of the factors; none when one has none.
 double Product(std::initializer_list<double> factors) {
   double p = 1;

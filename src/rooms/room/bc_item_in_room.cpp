@@ -59,6 +59,7 @@ constexpr int32_t kFlowUp = 8, kFlowDown = 9, kNoFlowClass = 10;
 
 bool IsInternalTyp(int32_t t) { return InSet(t, TypSet({0, 2, 7, 8, 10, 14})); }
 bool IsOutsideOrGroundTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 5, 6, 9, 11, 12, 13, 15, 16})); }
+bool IsOutdoorTyp(int32_t t) { return InSet(t, TypSet({1, 3, 4, 9, 11, 12, 15})); }
 
 void TDatBCItem_InRoom::Publish(TPropertyTable& t) {
   using E = TDatBCItem_InRoom;

@@ -37,6 +37,8 @@ void LinkNeighbourAfterLoad(TDatBCItem_InRoom& entry);
 // gives.
 bool IsInternalTyp(int32_t typ);
 bool IsOutsideOrGroundTyp(int32_t typ);
+// The outdoor types alone (no ground type).
+bool IsOutdoorTyp(int32_t typ);
 // The properties of the component's class and its ancestors, each read and
 // written on the entry's component, except the names already in the table.
 void PublishComponentProperties(TPropertyTable& t);

@@ -41,12 +41,6 @@ void ResetRoomModuleHooks() { RoomModuleHooks() = TRoomModuleHooks(); }
 
 namespace {
 
-template <class T, class F>
-void ForEachItem(const TObjectCollection& list, F&& action) {
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (T* item = ClassCast<T>(list.At(i))) action(*item);
-}
-
 TDatBCItem_InRoom* EntryAt(const TObjectCollection& list, int32_t i) { return ClassCast<TDatBCItem_InRoom>(list.At(i)); }
 
 bool Has(double v) { return !IsNoValueFloat(v); }
@@ -174,13 +168,13 @@ bool TDatRoom::ReownEntries() {
 }
 
 void TDatRoom::ReownAllButEntries() {
-  ForEachItem<TDatThermalBridge>(bridges_, [this](TDatThermalBridge& b) {
+  ForEachOf<TDatThermalBridge>(bridges_, [this](TDatThermalBridge& b) {
     if (!b.OwnerEntry()) b.SetOwner(this);
   });
   for (TObjectCollection* list : {&airItems_, &shares_})
     for (int32_t i = 0; i < list->Count(); ++i)
       if (auto* item = dynamic_cast<TDatOrResObject*>(list->At(i))) item->Owner = this;
-  ForEachItem<TDatRad_InRoom>(emitters_, [this](TDatRad_InRoom& e) {
+  ForEachOf<TDatRad_InRoom>(emitters_, [this](TDatRad_InRoom& e) {
     e.Owner = this;
     e.Item().Owner = this;
   });
@@ -210,7 +204,7 @@ void TDatRoom::AddDefaultEmitter() {
 
 void TDatRoom::SelectEmitterSizes() {
   if (!EmitterSelection) return;
-  ForEachItem<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) {
+  ForEachOf<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) {
     if (!e.Item().GetRemoved()) e.Item().NotifyChanged();
   });
 }
@@ -336,10 +330,10 @@ void TDatRoom::Clear() {
   QHLForBuilding = QTfhForBuilding = QTfh = QForBuilding = QfhForBuilding = kNoValueFloat;
   if (IsBlankFormula(GetD_ForA())) D_A = kNoValueFloat;
   if (IsBlankFormula(GetD_ForP())) D_P = kNoValueFloat;
-  ForEachItem<TDatDivideTo>(shares_, [](TDatDivideTo& s) { s.Clear(); });
-  ForEachItem<TDatVVent_InRoom>(airItems_, [](TDatVVent_InRoom& a) { a.Clear(); });
+  ForEachOf<TDatDivideTo>(shares_, [](TDatDivideTo& s) { s.Clear(); });
+  ForEachOf<TDatVVent_InRoom>(airItems_, [](TDatVVent_InRoom& a) { a.Clear(); });
   if (GetSelectRad() && CommonRadSelect())
-    ForEachItem<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) { e.Item().SetCalcState(true); });
+    ForEachOf<TDatRad_InRoom>(emitters_, [](TDatRad_InRoom& e) { e.Item().SetCalcState(true); });
 }
 
 void TDatRoom::ClearCalcValues() {
@@ -586,7 +580,7 @@ void TDatRoom::PasteStep(const IRoomFloor* targetFloor) {
 // ---- neighbours and shares ----
 
 void TDatRoom::ResolveShareTargets() {
-  ForEachItem<TDatDivideTo>(shares_, [](TDatDivideTo& s) {
+  ForEachOf<TDatDivideTo>(shares_, [](TDatDivideTo& s) {
     if (!IsBlankStr(s.GetDisplaySymbol())) s.GetReceivingRoom();
   });
 }
@@ -613,7 +607,7 @@ void TDatRoom::RelinkNeighbours(const TStreamableObject* data) {
     }
     if (!keep && hooks.UniqueSymbol) entry->SetD_ForTeH(hooks.UniqueSymbol());
   }
-  ForEachItem<TDatDivideTo>(shares_, [&hooks](TDatDivideTo& s) {
+  ForEachOf<TDatDivideTo>(shares_, [&hooks](TDatDivideTo& s) {
     if (!s.GetReceivingRoom() && hooks.UniqueSymbol) s.SetD_DisplaySymbol(hooks.UniqueSymbol());
   });
 }

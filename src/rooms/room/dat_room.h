@@ -136,11 +136,10 @@ struct TRoomCheckHooks {
   std::function<int32_t(const char* name)> FieldId;
   // The caption of the SelectRad field.
   std::function<std::string()> SelectRadCaption;
-  // The energy-need options: the balance after EN ISO 13790, the variant
-  // of natural ventilation, the calculation mode (1 by zones, 2 by groups).
+  // The energy-need options: the balance after EN ISO 13790 and the
+  // variant of natural ventilation.
   std::function<bool()> EnergyByISO13790;
   std::function<int32_t()> NaturalVentVariant;
-  std::function<int32_t()> EnergyCalcMode;
   IRoomErrorFocus* Focus = nullptr;  // not owned
   // The list window of the WT2008 failures of a room, shown modally.
   std::function<void(TDatRoom& room, const std::vector<TDatBCWTError*>& failures)> ShowWTErrors;
@@ -455,7 +454,11 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   void Recalc() override;
   void CalcHTSums();
   // The temperature of an unheated room from its balance, heating and
-  // cooling (design mode; the energy modes come with the monthly pass).
+  // cooling. Within the energy pass's month (BuildPartGlobals().InMonthLoop;
+  // the certificate's while the energy module's CertificatePass is set) the
+  // heating balance takes the components' seasonal or certificate U, leaves
+  // the ground components to the ground's month and keeps the certificate's
+  // HTEcerSum.
   void CalcUnheatedTiH();
   void CalcUnheatedTiC();
   void DistributeShares();
@@ -615,22 +618,73 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   // The shares of the load handed to their target rooms, then the load the
   // room's heating devices cover.
   void DistributeLoadShares();
-  // ---- monthly energy (the month the room module's energy stage set) ----
+  // ---- monthly energy (room_energy_month.cpp; the month the room module's energy stage set) ----
   // The seasonal demand's month: losses, ground and ventilation into the
   // room's rows and those of its floor, zone and flat.
-  void CalcSeasonalEnergyMonth() override {}
+  void CalcSeasonalEnergyMonth() override;
   // The certificate's heating (cooling) month; with Reset the month row is
-  // cleared first and the losses also go to the type and catalogue rows.
-  void CalcMonthEcerH(bool /*reset*/) {}
-  void CalcMonthEcerC(bool /*reset*/) {}
+  // cleared first and the losses also go to the type and catalogue rows,
+  // without it the gains and the month's transfer coefficients are formed.
+  void CalcMonthEcerH(bool reset);
+  void CalcMonthEcerC(bool reset);
   // An unheated (uncooled) room hands its month's gains to its heated
   // (cooled) neighbours.
-  void PassGainsEcerH() {}
-  void PassGainsEcerC() {}
-  // CMH and CMC of the room; with AddToParent added to its parent part.
-  void CalcInternalCapacity(bool /*addToParent*/) {}
-  void SumHeatingYear() override {}
-  void SumCoolingYear() override {}
+  void PassGainsEcerH();
+  void PassGainsEcerC();
+  // The internal gains of the certificate's heating (cooling) month.
+  void CalcGainsEcerH();
+  void CalcGainsEcerC();
+  // CMH and CMC of the room; with AddToParent a heated room adds its CMH
+  // and a room cooled for the certificate its CMC to its parent part.
+  void CalcInternalCapacity(bool addToParent);
+  // The year row's transfer coefficients from the months'.
+  void SumHeatingYear() override;
+  void SumCoolingYear() override;
+  // The three balances a month books.
+  enum class TEnergyBalance : uint8_t { Seasonal, Heating, Cooling };
+  // What one component brings to a balance's month: its loss (none for a
+  // ground component whose heat the room takes from the ground's month),
+  // its ground weight (FcAxis·U of a ground component) and its solar gains.
+  struct TComponentMonthTerms {
+    double Loss = kNoValueFloat, GroundWeight = kNoValueFloat, Solar = kNoValueFloat;
+  };
+  // One balance's month being booked: the room's month row, the rows of
+  // its floor, zone and flat (none when missing), whether the losses go
+  // to the type and catalogue rows and the solar gains are booked, and
+  // what the components leave for the ground.
+  struct TMonthBooking {
+    TEnergyBalance Balance = TEnergyBalance::Seasonal;
+    TCustomDatE* Rows = nullptr;
+    TECalcResItem* Row = nullptr;
+    TCustomDatBuildPart *Floor = nullptr, *Zone = nullptr, *Flat = nullptr;
+    TECalcResItem *FloorRow = nullptr, *ZoneRow = nullptr, *FlatRow = nullptr;
+    bool TypeRows = true, Solar = true;
+    // The internal partitions count only where the balance asks.
+    bool InternalLosses = true;
+    // The ground components book their losses (no ground month computed).
+    bool GroundByComponents = false;
+    // The ground components' weights, for spreading the ground's heat.
+    struct TGroundPart {
+      TDatBCItem_InRoom* Entry;
+      double Weight;
+      bool Wall;
+    };
+    std::vector<TGroundPart> GroundParts;
+    double FloorWeight = 0, WallWeight = 0;
+    // The losses the ground components booked: total, slab floor, basement
+    // floor, walls.
+    double Ground = kNoValueFloat, Slab = kNoValueFloat, BasementFloor = kNoValueFloat, Walls = kNoValueFloat;
+  };
+  // The booking of the run's month (BuildPartGlobals().CalcMonth, 1..12;
+  // another month is a range error) of the balance.
+  TMonthBooking BeginMonthBooking(TEnergyBalance balance, bool typeRows);
+  // One component's terms into the booking.
+  void BookComponent(TMonthBooking& booking, TDatBCItem_InRoom& entry, const TComponentMonthTerms& terms);
+  // The ground's month into the booking: with Spread the heat of the
+  // floors (the slab's and the basement floor's) and of the walls goes to
+  // the ground components' type and catalogue rows by their weights; then
+  // into the month row.
+  void BookGround(TMonthBooking& booking, const TGroundMonth& ground, bool spread);
   // ---- transmission statistics (room_statistics.cpp) ----
   // Each component's design loss into the statistics row of its catalogue
   // component (area, loss, towards another building and unheated rooms)
@@ -716,6 +770,15 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   const IRoomFloor* Floor() const;
   double SetBackReduction(bool heating) const;
   TGroundMonth GroundMonth(double ti, double te) const;
+  // The ground's month in the energy modes of the heating balance: Hg into
+  // the denominator D, its heat at the month's outdoor temperature less the
+  // periodic flow into the sum S.
+  void AddGroundToBalance(bool certificate, double& d, double& s) const;
+  // The certificate's month, internal gains and the hand-over of an
+  // unheated (uncooled) room's gains, of the heating or cooling balance.
+  void CalcCertificateMonth(TEnergyBalance balance, bool reset);
+  void CalcCertificateGains(TEnergyBalance balance);
+  void PassCertificateGains(TEnergyBalance balance);
   void ResolveSchedules();
   void ClearVentMinimums();
   void LoadBridges(TObjectStream& s);

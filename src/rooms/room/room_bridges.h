@@ -174,4 +174,10 @@ class TDatBCThermalBridges : public TStreamableObject {
   std::vector<std::unique_ptr<TDatThermalBridge>> held_;
 };
 
+// Whether the bridge counts in its room's loss: it is to be counted and its
+// type (read by the caller) is one of 0..10, 15 and 19.
+inline bool BridgeCountsInLoss(const TDatThermalBridge& b, int32_t typ) {
+  return b.GetIncludeInCalc() && ((typ >= 0 && typ <= 10) || typ == 15 || typ == 19);
+}
+
 }  // namespace hqz

@@ -250,12 +250,12 @@ bool TDatRoom::CheckData() {
       placement = kMsgGroupForCertificate;
     } else if (global && global->GetCalcE0() && !inFlat) {
       const TRoomCheckHooks& hooks = RoomCheckHooks();
-      const int32_t mode = hooks.EnergyCalcMode ? hooks.EnergyCalcMode() : 0;
+      const int32_t mode = BuildPartEoCalcMode();
       if (hooks.EnergyByISO13790 && hooks.EnergyByISO13790())
         placement = kMsgGroupForISO13790;
       else if (hooks.NaturalVentVariant && hooks.NaturalVentVariant() == 2)
         placement = kMsgGroupForNaturalVent;
-      else if (mode == 2)
+      else if (mode == kCalcModeGroups)
         placement = kMsgGroupForEnergy;
       else if (mode == 1 && !FindBuildingZone())
         placement = kMsgZoneForEnergy;

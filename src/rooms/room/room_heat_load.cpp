@@ -12,11 +12,14 @@
 #include "core/messages/message_ids.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
 #include "records/base/scope_guards.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/bc_item_in_room.h"
+#include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/room_bridges.h"
@@ -35,19 +38,6 @@ namespace {
 void AddTo(double& sum, double v) {
   if (!Has(v)) return;
   sum = Has(sum) ? sum + v : v;
-}
-
-// The count is read again after every item, and the item through the list's
-// start at that moment: an action may make a neighbour reorder or grow it.
-template <class T, class F>
-void ForEach(const TObjectCollection& list, F&& action) {
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (T* item = ClassCast<T>(list.begin()[i])) action(*item);
-}
-
-// Bridges of these types are counted in the room's loss.
-bool CountsInLoss(const TDatThermalBridge& b, int32_t t) {
-  return b.GetIncludeInCalc() && ((t >= 0 && t <= 10) || t == 15 || t == 19);
 }
 
 // A component's share of the four H sums.
@@ -151,7 +141,7 @@ void TDatRoom::Recalc() {
   // The room turns its orientations by the building's rotation in the
   // editor as in a calculation run, so both give the same load.
   const int32_t rotation = options.RotationSteps;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     TDatBCItem* c = entry.Component();
     if (!c) return;
     const double qt = entry.GetQt();
@@ -178,9 +168,9 @@ void TDatRoom::Recalc() {
     if (heated && tho && Has(entry.GetTeHho()) && entry.GetHeatOffType() == 1) AddTo(QTho, entry.GetQtho());
   });
 
-  ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+  ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
     const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-    if (!CountsInLoss(b, in.Typ)) return;
+    if (!BridgeCountsInLoss(b, in.Typ)) return;
     if (hInLossLoops && options.DetailedBridges) AddBridgeHT(*this, b, in);
     AddTo(QTl, b.GetQt(in));
   });
@@ -201,13 +191,13 @@ void TDatRoom::Recalc() {
 
 void TDatRoom::CalcHTSums() {
   HTSum = HTEoSumNoGround = HTEcerSumNoGround = HTEcerSum = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     if (const TDatBCItem* c = entry.Component()) AddComponentHT(*this, *c, c->GetFc(), entry.GetTyp());
   });
   if (GlobalCalcOptions().DetailedBridges)
-    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+    ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
-      if (CountsInLoss(b, in.Typ)) AddBridgeHT(*this, b, in);
+      if (BridgeCountsInLoss(b, in.Typ)) AddBridgeHT(*this, b, in);
     });
 }
 
@@ -218,9 +208,29 @@ namespace {
 constexpr int32_t kHeatOffOtherBuilding = 2;
 
 // The month's temperature of a neighbouring building that the energy pass
-// counts as unheated. The monthly pass does not give it yet: until it does,
-// a balance within a month keeps the other side's own temperature.
-double OtherBuildingMonthTe(bool /*heating*/) { return kNoValueFloat; }
+// counts as unheated (the seasonal demand's option, under EN 12831): the
+// month's outdoor temperature raised towards 20 °C by the common data's
+// interpolation ratio. No value without the option: the other side keeps
+// its own temperature.
+double OtherBuildingMonthTe(bool heating) {
+  const TDM_DatEo* energy = DM_DatEo();
+  const TDataBooleanField* option = energy ? energy->PF_CalcEoOtherBuildingAsUnheated : nullptr;
+  if (!option || !option->GetAsBoolean() || !GlobalCalcOptions().EN12831) return kNoValueFloat;
+  const TDM_DatCommon* common = DM_DatCommon();
+  const double tm = heating ? BuildPartGlobals().MonthTeH : BuildPartGlobals().MonthTeC;
+  const double ratio = common ? common->TeInterpolationFactor : kNoValueFloat;
+  return Has(tm) && Has(ratio) ? tm + (20 - tm) * ratio : kNoValueFloat;
+}
+
+// The balance of an unheated room: for the design load, or within the
+// energy pass's month for the seasonal demand or the certificate.
+enum class TBalanceMode : uint8_t { Design, Seasonal, Certificate };
+
+TBalanceMode BalanceMode() {
+  if (!BuildPartGlobals().InMonthLoop) return TBalanceMode::Design;
+  const TDM_DatEo* energy = DM_DatEo();
+  return energy && energy->CertificatePass ? TBalanceMode::Certificate : TBalanceMode::Seasonal;
+}
 
 }  // namespace
 
@@ -249,36 +259,52 @@ void TDatRoom::CalcUnheatedTiH() {
   // term that depends on the room's temperature (neighbours given by a
   // reduction factor, the ground, the ventilation) follows each round.
   const TGlobalCalcOptions& options = GlobalCalcOptions();
-  const bool bridges = options.DetailedBridges;
+  const TBalanceMode mode = BalanceMode();
+  const bool design = mode == TBalanceMode::Design, certificate = mode == TBalanceMode::Certificate;
+  const auto& bridgeOption = certificate ? PlacedLinks().CalcdUoinEcer : PlacedLinks().CalcdUoinEo;
+  const bool bridges = options.DetailedBridges && (design || (bridgeOption && bridgeOption()));
   // With the module's stored H sums a bridge enters at the H they hold.
   const auto& stored = RoomModuleHooks().UseStoredHSums;
   const bool storedH = stored && stored();
   TDatRoomVentSystem* vent = GetRoomVentSystem();
+  const auto componentU = [mode](const TDatBCItem& c) {
+    return mode == TBalanceMode::Design ? c.GetUForHeatLoad()
+           : mode == TBalanceMode::Seasonal ? c.GetUForEo()
+                                            : c.GetUForEcer();
+  };
   double t0 = 0;
   BalanceTiH = t0;
   BalanceSettled = false;
   for (int32_t round = 0; round < kMaxBalanceRounds; ++round) {
-    ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+    ForEachOf<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
     if (vent && round > 0) vent->Recalc();
-    double s = 0;
-    ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+    // In the energy modes the ground enters through its month, the design
+    // balance counts its components as any other.
+    double s = 0, bridgeH = 0;
+    bool ground = false;
+    ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
       const TDatBCItem* c = entry.Component();
       if (!c) return;
-      const double te = entry.GetTeHBilCalc(), u = c->GetUForHeatLoad(), a = c->GetFc();
+      if (!design && IsGroundTyp(entry.GetTyp())) {
+        ground = true;
+        return;
+      }
+      const double te = entry.GetTeHBilCalc(), u = componentU(*c), a = c->GetFc();
       if (Has(te) && Has(u) && Has(a)) s += u * a * te;
     });
     if (bridges)
-      ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+      ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
         const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
         const double te = b.GetTeH();
-        if (!CountsInLoss(b, in.Typ) || !Has(te)) return;
-        if (storedH) {
-          if (Has(b.GetHT())) s += b.GetHT() * te;
-        } else if (Has(in.Psil) && Has(in.LlSum)) {
-          s += in.Psil * in.LlSum * te;
-        }
+        if (!BridgeCountsInLoss(b, in.Typ) || !Has(te)) return;
+        const double h = storedH ? b.GetHT() : Has(in.Psil) && Has(in.LlSum) ? in.Psil * in.LlSum : kNoValueFloat;
+        if (!Has(h)) return;
+        s += h * te;
+        bridgeH += h;
       });
-    double d = HTSum;
+    // The design sum holds the bridges' H; the energy modes' sums do not.
+    double d = design ? HTSum : Or0(certificate ? HTEcerSumNoGround : HTEoSumNoGround) + bridgeH;
+    if (ground) AddGroundToBalance(certificate, d, s);
     double gains = 0;
     AddTo(gains, GetQhgadd());
     if (!options.EN12831 && vent) AddTo(gains, vent->QhgOld);
@@ -294,24 +320,39 @@ void TDatRoom::CalcUnheatedTiH() {
     }
     const double ti = (gains + s) / d;
     BalanceTiH = ti;
+    if (certificate) HTEcerSum = d;
     if (std::fabs(t0 - ti) < kBalanceSettled) {
       BalanceSettled = true;
       break;
     }
     t0 = ti;
   }
+  if (certificate && !Has(BalanceTiH)) HTEcerSum = kNoValueFloat;
   D_TiH = BalanceTiH;
-  ForEach<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
+  ForEachOf<TDatBCItem_InRoom>(components_, [](TDatBCItem_InRoom& e) { e.ForgetKept(); });
   if (!BalanceSettled)
     if (TCustomErrorsWriter* writer = ErrorsWriter())
       writer->AddErrorItemText(kRoomErrorPlace, -1, -1, 0, static_cast<int32_t>(kMsgBalanceNotSettled),
                                GetDisplaySymbol());
 }
 
+void TDatRoom::AddGroundToBalance(bool certificate, double& d, double& s) const {
+  // The ground acts as a node at the month's outdoor temperature behind
+  // Hg, less the periodic part of its month's heat flow G (in W).
+  const TGroundMonth g = certificate ? CalcGroundMonthEcer() : CalcGroundMonth(GetTiEoH());
+  const double te = BuildPartGlobals().MonthTeH, ti = certificate ? GetTiEcerH() : GetTiEoH();
+  const double t = ComponentMonth().Seconds;
+  // Without the month's heat the ground would hold the room at its start.
+  if (!Has(g.Hg) || !Has(g.Q) || !(t > 0) || !Has(te) || !Has(ti)) return;
+  const double flow = g.Q / t;
+  d += g.Hg;
+  s += g.Hg * te - (flow - (ti - te) * g.Hg);
+}
+
 void TDatRoom::CalcUnheatedTiC() {
   TDatRoomVentSystem* vent = GetRoomVentSystem();
   double s = 0, d = 0;
-  ForEach<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
+  ForEachOf<TDatBCItem_InRoom>(components_, [&](TDatBCItem_InRoom& entry) {
     const TDatBCItem* c = entry.Component();
     if (!c || IsGroundTyp(entry.GetTyp())) return;
     const double te = entry.GetTeCBilCalc(), u = c->GetUForEcer(), a = c->GetFc();
@@ -323,11 +364,11 @@ void TDatRoom::CalcUnheatedTiC() {
   // The bridges count in the certificate's balances only when it asks.
   const auto& certificateBridges = PlacedLinks().CalcdUoinEcer;
   if (GlobalCalcOptions().DetailedBridges && certificateBridges && certificateBridges())
-    ForEach<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
+    ForEachOf<TDatThermalBridge>(bridges_, [&](TDatThermalBridge& b) {
       const TDatThermalBridge::TLossInputs in = b.GetLossInputs();
       const TDatBCItem_InRoom* owner = b.OwnerEntry();
       const double te = owner ? owner->GetTeCBilCalc() : kNoValueFloat;
-      if (CountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
+      if (BridgeCountsInLoss(b, in.Typ) && Has(in.Psil) && Has(in.LlSum) && Has(te)) {
         s += in.Psil * in.LlSum * te;
         d += in.Psil * in.LlSum;
       }
@@ -346,7 +387,7 @@ void TDatRoom::CalcUnheatedTiC() {
 
 void TDatRoom::DistributeShares() {
   double fixed = 0, loads = 0;
-  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+  ForEachOf<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
     share.SetComputedShare(kNoValueFloat);
     if (share.HasOwnShare()) {
       fixed += share.GetD_Share();
@@ -356,7 +397,7 @@ void TDatRoom::DistributeShares() {
     }
   });
   const double rest = std::max(100 - fixed, 0.0);
-  ForEach<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
+  ForEachOf<TDatDivideTo>(shares_, [&](TDatDivideTo& share) {
     if (share.HasOwnShare()) return;
     TDatRoom* target = share.GetReceivingRoom();
     const double l = target ? target->GetQHLForShareCalc() : kNoValueFloat;

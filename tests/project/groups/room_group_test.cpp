@@ -286,7 +286,7 @@ TEST_F(TRoomGroupTest, CurrentRoomMessages) {
 
 TEST_F(TRoomGroupTest, OutsideAZoneInThePerZoneEnergyVariant) {
   global->Global->PF_CalcE0->SetAsBoolean(true);
-  module->EnergyCalcMode = [] { return 1; };
+  BuildPartGlobals().EnergyNeed.CalcMode = [] { return kCalcModeZones; };
   TDatRoomGroup* loose = AddGroup(0);
   Add(std::make_unique<TStandInZone>(), 0);
   TDatRoomGroup* inZone = AddGroup(1);

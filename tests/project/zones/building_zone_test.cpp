@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "catalogs/climate/stations/station_modules.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
@@ -15,13 +20,18 @@
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/buildparts/old_part_records.h"
+#include "project/energy/climate_months.h"
+#include "project/energy/dm_dat_eo.h"
+#include "project/groups/room_group.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/dm_dat_zone.h"
 #include "project/zones/zone_ecer.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "rooms/tables/heat_load_tables.h"
 
 namespace hqz::test {
@@ -370,6 +380,221 @@ TEST_F(TZoneTest, AFailingInputIsReportedWithTheZonesPrefix) {
   writer.CheckWith(
       true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = zone->CheckData(); }, nullptr);
   EXPECT_TRUE(ok);
+}
+
+// ---- the monthly energy steps ----
+
+// A zone in the energy-need module's variant, over a station of every
+// month's days and a room group's parts as the month steps read them.
+class TZoneMonthTest : public TZoneTest {
+ protected:
+  void SetUp() override {
+    TZoneTest::SetUp();
+    CreateStationModules();
+    energy = std::make_unique<TDM_DatEo>();
+    auto station = std::make_unique<TCatStMeteoNewItem>();
+    station->SetSymbol("MONTHS");
+    for (int32_t m = 1; m <= 12; ++m) station->Ldh[static_cast<size_t>(m - 1)] = DaysInMonth(m);
+    DM_CatStMeteoNew()->Cat().InsertItem(std::move(station));
+    energy->PF_Use2025NewMeteoData->SetAsBoolean(true);
+    energy->PF_MeteoStationNew->SetAsString("MONTHS");
+    zone = NewZone();
+    zone->SetDisplaySymbol("Z1");
+  }
+  void TearDown() override {
+    ClearParts();
+    energy.reset();
+    FreeStationModules();
+    TZoneTest::TearDown();
+  }
+  void SetMode(int32_t mode) { energy->PF_CalcMode->SetAsInteger(mode); }
+  static void SetMonth(int32_t m) { BuildPartGlobals().CalcMonth = static_cast<uint8_t>(m); }
+  TDatEo& ZoneEo() { return *ClassCast<TDatEo>(zone->Eo()); }
+  // A group of the zone with its area, flats, residents and children (no value: the default).
+  TDatRoomGroup* AddGroup(double f, int32_t flats, int32_t residents, int32_t children) {
+    TDatRoomGroup* group = Add(std::make_unique<TDatRoomGroup>(), 1);
+    if (!IsNoValueFloat(f)) {
+      group->SetD_ForF("x");
+      group->D_F = f;
+    }
+    group->D_FlatsNo = flats;
+    auto& eo = static_cast<TDatEo0&>(*group->Eo());
+    eo.D_Nres = residents;
+    eo.D_FlatsWithChild = children;
+    return group;
+  }
+  TStandInRoom* AddRoom(int32_t level, bool heated) {
+    TStandInRoom* room = Add(std::make_unique<TStandInRoom>(), level);
+    room->Heated = heated;
+    return room;
+  }
+
+  std::unique_ptr<TDM_DatEo> energy;
+  TDatBuildingZone* zone = nullptr;
+};
+
+TEST_F(TZoneMonthTest, TheZoneCountsTheResidentsAndFlatsOfItsGroups) {
+  // 60 m2 a flat: medium; 40 m2: small; 110 m2: large, its residents
+  // unknown; a group without an area counts as small flats, as its gains
+  // take the small flats' values. The children
+  // default to the building's "with children".
+  AddGroup(120, 2, 5, 0);
+  AddGroup(80, 2, 3, 1);
+  AddGroup(330, 3, kNoValueInt, kNoValueInt);
+  AddGroup(kNoValueFloat, 1, 2, kNoValueInt);
+  AddRoom(1, true);
+  const struct {
+    const char* name;
+    int32_t mode, typedResidents;
+    int32_t nres, flat50, flat50_100, flat100, flatChild, calcNres;
+  } cases[] = {
+      {"the whole building carries the gains", kCalcModeBuilding, kNoValueInt, 10, 3, 2, 3, 6, 10},
+      {"each group carries them", kCalcModeGroups, 7, 7, 3, 2, 3, 6, 10},
+      {"each zone: its typed residents stay", kCalcModeZones, 7, 7, 3, 2, 3, 6, 0},
+      {"each zone, none typed: counted", kCalcModeZones, kNoValueInt, 10, 3, 2, 3, 6, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetMode(c.mode);
+    ZoneEo().D_Nres = c.typedResidents;
+    zone->ClearCalcValues();
+    zone->PrepareEnergyMonth();
+    EXPECT_EQ(ZoneEo().Nres(), c.nres);
+    EXPECT_EQ(ZoneEo().CalcNres, c.calcNres);
+    EXPECT_EQ(ZoneEo().Nflat50(), c.flat50);
+    EXPECT_EQ(ZoneEo().Nflat50_100(), c.flat50_100);
+    EXPECT_EQ(ZoneEo().Nflat100(), c.flat100);
+    EXPECT_EQ(ZoneEo().NflatChild(), c.flatChild);
+  }
+  // A zone without groups counts 0.
+  ClearParts();
+  zone = NewZone();
+  zone->PrepareEnergyMonth();
+  for (int32_t count : {ZoneEo().CalcNres, ZoneEo().CalcNflat50, ZoneEo().CalcNflat50_100, ZoneEo().CalcNflat100,
+                        ZoneEo().CalcNflatChild})
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(TZoneMonthTest, TheSeasonalMonthGathersTheRoomsOutsideGroupsAndTheGroups) {
+  TStandInRoom* heated = AddRoom(1, true);
+  TStandInRoom* unheated = AddRoom(1, false);
+  TDatRoomGroup* group = AddGroup(120, 2, 5, 0);
+  TStandInRoom* inGroup = AddRoom(2, true);
+  const int32_t m = 3;
+  SetMonth(m);
+  const auto fill = [&] {
+    for (TCustomDatE* e :
+         std::initializer_list<TCustomDatE*>{&heated->Eo, &unheated->Eo, group->Eo(), &inGroup->Eo, zone->Eo()})
+      e->ResetRows();
+    heated->Eo.Row(m).Qz = 1000;
+    heated->Eo.Row(m).QHGs = 100;
+    unheated->Eo.Row(m).Qz = 500;
+    inGroup->Eo.Row(m).Qz = 4000;
+    TECalcResItem& g = group->Eo()->Row(m);
+    g.Qz = 2000;
+    g.QHGs = 200;
+    g.QHGi = 300;
+    g.Qh = 999;
+  };
+  // The whole building carries the gains: the zone only gathers the losses and the solar gains.
+  SetMode(kCalcModeBuilding);
+  fill();
+  zone->CalcSeasonalEnergyMonth();
+  const TECalcResItem& r = zone->Eo()->Row(m);
+  EXPECT_EQ(r.Qz, 3000);
+  EXPECT_EQ(r.QHGs, 300);
+  EXPECT_TRUE(IsNoValueFloat(r.QHGi));
+  EXPECT_TRUE(IsNoValueFloat(r.Qh));
+  // Each group: the groups' gains and need too.
+  SetMode(kCalcModeGroups);
+  fill();
+  zone->CalcSeasonalEnergyMonth();
+  EXPECT_EQ(r.Qz, 3000);
+  EXPECT_EQ(r.QHGi, 300);
+  EXPECT_EQ(r.Qh, 999);
+  // Each zone: the zone's own gains from its counted residents and flats, and its balance.
+  SetMode(kCalcModeZones);
+  fill();
+  zone->PrepareEnergyMonth();
+  zone->CalcSeasonalEnergyMonth();
+  const double t = 31 * 86400.0;
+  const double qhgi = (5 * 65 + 5 * 15 + 2 * 25 + 2 * 110 + 2 * 30 + 2 * 95) * t;
+  EXPECT_DOUBLE_EQ(r.QHGi, qhgi);
+  const double g = (300 + qhgi) / 3000;
+  EXPECT_DOUBLE_EQ(r.Etam, 1 - std::exp(-1 / g));
+  EXPECT_DOUBLE_EQ(r.Qh, std::max(3000 - (1 - std::exp(-1 / g)) * (300 + qhgi), 0.0));
+}
+
+TEST_F(TZoneMonthTest, TheCertificateMonthsGatherTheHeatedAndTheCooledChildren) {
+  TStandInRoom* heated = AddRoom(1, true);
+  TStandInRoom* cooled = AddRoom(1, false);
+  cooled->CooledForECer = true;
+  TDatRoomGroup* group = AddGroup(120, 2, 5, 0);
+  const int32_t m = 7;
+  SetMonth(m);
+  const auto fill = [&](TECalcResItem& row, double base) {
+    row.HtEcer = base;
+    row.HvEcer = base / 2;
+    row.Qz = 10 * base;
+    row.QHGi = 3 * base;
+    row.Qh = 7 * base;
+    row.Qhfcor = 5 * base;
+    row.QaVmechfcor = base / 4;
+  };
+  fill(heated->EcerH.Row(m), 100);
+  fill(cooled->EcerH.Row(m), 1000);  // not heated: left out
+  fill(group->EcerH()->Row(m), 20);
+  fill(heated->EcerC.Row(m), 4000);  // not cooled: left out
+  fill(cooled->EcerC.Row(m), 300);
+  fill(group->EcerC()->Row(m), 40);
+  zone->CalcHeatingMonth();
+  zone->CalcCoolingMonth();
+  const TECalcResItem& h = zone->EcerH()->Row(m);
+  const TECalcResItem& c = zone->EcerC()->Row(m);
+  for (const auto& [row, sum] : {std::pair<const TECalcResItem*, double>{&h, 120}, {&c, 340}}) {
+    EXPECT_EQ(row->HtEcer, sum);
+    EXPECT_EQ(row->HvEcer, sum / 2);
+    EXPECT_EQ(row->Qz, 10 * sum);
+    EXPECT_EQ(row->QHGi, 3 * sum);
+    EXPECT_EQ(row->Qh, 7 * sum);
+    // The corrected values only after the month fractions.
+    EXPECT_TRUE(IsNoValueFloat(row->Qhfcor));
+  }
+  zone->CollectHeatingMonth();
+  zone->CollectCoolingMonth();
+  EXPECT_EQ(h.Qhfcor, 5 * 120.0);
+  EXPECT_EQ(h.QaVmechfcor, 120 / 4.0);
+  EXPECT_EQ(c.Qhfcor, 5 * 340.0);
+  EXPECT_EQ(c.QaVmechfcor, 340 / 4.0);
+}
+
+TEST_F(TZoneMonthTest, CountsAboveTheirRangesReadFromAFileAreRefusedWithTheZonesName) {
+  global->Global->PF_CalcE0->SetAsBoolean(true);
+  for (int32_t mode : {kCalcModeBuilding, kCalcModeZones}) {
+    SetMode(mode);
+    for (int32_t value : {10000, 10001}) {
+      SCOPED_TRACE(std::to_string(mode) + " " + std::to_string(value));
+      TDatEo typed;
+      typed.D_Nres = value;
+      typed.D_ForNres = std::to_string(value);
+      auto s = TObjectStream::CreateMemory();
+      typed.Store(*s);
+      s->SetPosition(0);
+      ZoneEo().Load(*s);
+      ASSERT_EQ(ZoneEo().D_Nres, value);
+      TErrorsWriter writer;
+      bool ok = true;
+      writer.CheckWith(
+          true, [&](TStreamableObject*, TCustomErrorsWriter&) { ok = zone->CheckData(); }, nullptr);
+      EXPECT_EQ(ok, value == 10000);
+      ASSERT_EQ(writer.Count(), value == 10000 ? 0 : 1);
+      if (value == 10000) continue;
+      EXPECT_EQ(writer.Item(0)->ErrorType, kErrTypeZoneData);
+      EXPECT_EQ(writer.Item(0)->MsgId & 0xFFFF, kStrZoneFieldPrefix);
+      EXPECT_NE(writer.Item(0)->GetText().find("Z1"), std::string::npos);
+      EXPECT_NE(writer.Item(0)->GetText().find(energy->Field("PF_Nres")->GetCaption()), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

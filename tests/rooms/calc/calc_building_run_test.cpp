@@ -197,9 +197,9 @@ class TBuildingRun : public TCalcProjectTest {
   TDatRoom& Room(const std::string& symbol) const { return *rooms->FindRoomOnly(symbol); }
 };
 
-// The new project asks for the seasonal energy need, whose month loops the
-// run does not have yet: the run computes the loads, writes its results and
-// ends with that one warning (end state 3).
+// The new project asks for the seasonal energy need; without a climate
+// station no month of it has a heating season, and the run ends without a
+// diagnostic.
 TEST_F(TBuildingRun, TheBuildingTreeComesBackFromTheFileAndTheRunCountsItself) {
   Build();
   FillProjectData();
@@ -226,8 +226,8 @@ TEST_F(TBuildingRun, TheBuildingTreeComesBackFromTheFileAndTheRunCountsItself) {
                                        {"TDatRoom", "P3", 3, 2}}));
   ASSERT_EQ(common->PF_CalcCounter->GetAsInteger(), 7);
   calc->RunCalculation(nullptr);
-  EXPECT_EQ(calc->EndState, ceFinishedWithList);
-  EXPECT_EQ(DiagnosticsTexts(calc->DiagnosticsFileName()), (std::vector<std::string>{LoadStr(kStrEnergyNotCalculated)}));
+  EXPECT_EQ(calc->EndState, ceFinished);
+  EXPECT_EQ(DiagnosticsTexts(calc->DiagnosticsFileName()), std::vector<std::string>{});
   EXPECT_EQ(common->PF_CalcCounter->GetAsInteger(), 8);
 }
 
@@ -239,7 +239,7 @@ TEST_F(TBuildingRun, TheRunWritesEveryResultsPartInOrder) {
   const std::string results = ProjectNameWithExt(BuildFillAndOpen(), ".hxr");
   ASSERT_FALSE(std::filesystem::exists(results));
   calc->RunCalculation(nullptr);
-  ASSERT_EQ(calc->EndState, ceFinishedWithList);
+  ASSERT_EQ(calc->EndState, ceFinished);
   EXPECT_EQ(ReadFileBytes(results).substr(12, 12), "HQZ__RES4.70");
   auto stream = TObjectStream::CreateVersionedNoFlag(0, results, ProjectFileKinds().Results, fmOpenRead);
   TPartDirectory directory;
@@ -268,7 +268,7 @@ TEST_F(TBuildingRun, TheRoomLoadsAndTheirSumsUpTheTree) {
   BuildFillAndOpen();
   TNotingCalcUi window(*rooms, *building);
   calc->RunCalculation(&window);
-  ASSERT_EQ(calc->EndState, ceFinishedWithList);
+  ASSERT_EQ(calc->EndState, ceFinished);
   ASSERT_EQ(window.Noted.size(), 7u);
 
   // P3: 6 m² of SZ1 to -20 °C and 12 m² of SW1 to P1 at 20 °C.
@@ -332,7 +332,7 @@ TEST_F(TBuildingRun, ARoomWithoutAnAreaStopsTheRunAtItsOwnRecord) {
     const char* ForF;
     uint8_t EndState;
     int32_t AreaItems;
-  } cases[] = {{"", ceStopped, 1}, {"16", ceFinishedWithList, 0}};
+  } cases[] = {{"", ceStopped, 1}, {"16", ceFinished, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ForF);
     rooms->ClearAll();
@@ -590,7 +590,7 @@ TEST_F(TBuildingRun, TheBuildingCountsHalfItsRoomsInfiltration) {
   SaveAndOpen("dom.hxd");
   TNotingCalcUi window(*rooms, *building);
   calc->RunCalculation(&window);
-  ASSERT_EQ(calc->EndState, ceFinishedWithList);
+  ASSERT_EQ(calc->EndState, ceFinished);
 
   const double t3 = 20.0 / 3;
   EXPECT_NEAR(Room("P3").GetTiH(), t3, 1e-6);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/climate/stations/station_new_item.h"
 #include "catalogs/climate/stations/station_old_items.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
@@ -376,6 +377,94 @@ TEST_F(RoomGroundMonth, AHeatedBasementByTheDepthOfItsFloor) {
     EXPECT_NEAR(g.Qwall, Heat(22, c.Hwall, c.HpeWall, 1, 1), 1e-3) << c.Z;
     EXPECT_NEAR(g.Q, g.Qfloor + g.Qwall, 1e-3) << c.Z;
     EXPECT_EQ(g.QSlab, 0) << c.Z;
+  }
+}
+
+// The seasonal month books the ground's heat once: the slab's all as floor
+// on the ground; the heated basement's as its floor's and its walls', no
+// part of it as floor on the ground (the same slab and basement as above).
+TEST_F(RoomGroundMonth, TheSeasonalMonthBooksTheGroundsHeatOnceByItsParts) {
+  Floor("PG01", 0.1, 0.5);
+  TDatRoom slab;
+  Prepare(slab, 100, 50);
+  Add(slab, "PG01", 100, kNoValueFloat, 8);
+  Load(slab);
+  slab.CalcSeasonalEnergyMonth();
+  const double dt = 0.5 + kLambda * (kRsi + kRse);
+  const double q = Heat(22, 100 * ULn(4, dt), Hpe(50, dt), 1, 1);
+  const TECalcResItem& s = slab.Eo()->Row(1);
+  EXPECT_NEAR(s.Qg, q, 1e-3);
+  EXPECT_NEAR(s.QPg, q, 1e-3);
+  EXPECT_EQ(s.QPgPiw, 0);
+  EXPECT_EQ(s.QSZg, 0);
+
+  Layered("PGPM", bcPGP, {{"STY", "0.1"}, {"BET", "0.2"}});
+  Global().PF_GroundLevel->SetAsFloat(0);
+  const double a = 25, p = 20, b = 2.5, zw = 3 - 0.3 / 2;
+  const double dw = kLambda * (kRsi + 2.3 + kRse), df = 0.38 + kLambda * (kRsi + 2.5 + kRse);
+  const double hWall = 2 * kLambda * p / kPi * (1 + 0.5 * df / (df + zw)) * std::log(zw / dw + 1);
+  const double e = std::exp(-zw / kDelta);
+  const double hpeWall = 0.37 * p * kLambda * (2 * (1 - e) * std::log(kDelta / dw + 1) + e * std::log(kDelta / df + 1));
+  const double dz = df + 0.5 * 2.5;
+  const double qFloor = 22 * a * (dz < b ? ULn(b, dz) : U457(b, dz)) * kSeconds;
+  const double qWall = Heat(22, hWall, hpeWall, 1, 1);
+  TDatRoom basement;
+  Prepare(basement, a, p);
+  basement.SetD_Storey(0);
+  basement.SetD_ForFloorLevel("x");
+  basement.D_FloorLevel = -2.5;
+  Add(basement, "PGPM", a, kNoValueFloat, 8);
+  for (int32_t side = 0; side < 2; ++side) Add(basement, "SZGM", p / 2, 3, side * 4);
+  Load(basement);
+  ASSERT_TRUE(basement.GroundFlags[TDatRoom::kGroundIsBasement]);
+  basement.CalcSeasonalEnergyMonth();
+  const TECalcResItem& r = basement.Eo()->Row(1);
+  EXPECT_NEAR(r.Qg, qFloor + qWall, 1e-3);
+  EXPECT_EQ(r.QPg, 0);
+  EXPECT_NEAR(r.QPgPiw, qFloor, 1e-3);
+  EXPECT_NEAR(r.QSZg, qWall, 1e-3);
+}
+
+// The balance of an unheated room on the slab above in the seasonal
+// demand's month: the ground is a node at the month's outdoor temperature
+// behind Hg, less its periodic flow, Ti = (Hg·Te - Ta·Hpe·cos(-π/6) +
+// 0.34·Vv·Tv) / (Hg + 0.34·Vv); in the certificate's month too, which
+// reads the amplitude of the station of the new data. Without the month's
+// heat (no amplitude) the ground leaves the balance: the room, on nothing
+// else, has no temperature.
+TEST_F(RoomGroundMonth, AnUnheatedRoomsMonthBalanceTakesTheGroundAtTheMonthsTemperature) {
+  Floor("PG01", 0.1, 0.5);
+  auto station = std::make_unique<TCatStMeteoNewItem>();
+  station->SetSymbol("NOWA");
+  station->YAmplMDBT = kTa;
+  DM_CatStMeteoNew()->Cat().InsertItem(std::move(station));
+  const double dt = 0.5 + kLambda * (kRsi + kRse);
+  const double hg = 100 * ULn(4, dt), periodic = kTa * Hpe(50, dt) * std::cos(-kPi / 6);
+  BuildPartGlobals().InMonthLoop = true;
+  for (const auto& [certificate, amplitude] : {std::pair{false, true}, {true, false}, {true, true}}) {
+    SCOPED_TRACE(certificate);
+    SCOPED_TRACE(amplitude);
+    energy->CertificatePass = certificate;
+    energy->PF_MeteoStationNew->SetAsString(amplitude ? "NOWA" : "");
+    energy->ForgetNewStation();
+    TDatRoom room;
+    Prepare(room, 100, 50);
+    room.SetD_HeatingType(8);
+    room.D_ForTiH = "";
+    Add(room, "PG01", 100, kNoValueFloat, 8);
+    Load(room);
+    ASSERT_TRUE(room.GroundFlags[TDatRoom::kGroundIsSlab]);
+    const double tv = room.GetTv(), vv = room.GetVv();
+    const double h = Has(tv) && Has(vv) ? 0.34 * vv : 0, ht = Has(tv) && Has(vv) ? 0.34 * vv * tv : 0;
+    if (!amplitude) {
+      EXPECT_TRUE(IsNoValueFloat(room.GetTiH()));
+      EXPECT_TRUE(IsNoValueFloat(room.GetHTEcerSum()));
+      continue;
+    }
+    EXPECT_NEAR(room.GetTiH(), (hg * kTe - periodic + ht) / (hg + h), 0.05);
+    if (certificate) {
+      EXPECT_NEAR(room.GetHTEcerSum(), hg + h, 1e-9);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_item.h"
+#include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/building/mat_items.h"
@@ -18,12 +19,16 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
+#include "project/buildparts/build_part_globals.h"
+#include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
+#include "records/fields/field_boolean.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/records/room_records.h"
+#include "rooms/room/bc_item_month.h"
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/corner_bridge.h"
 #include "rooms/room/dat_room.h"
@@ -386,6 +391,155 @@ TEST_F(RoomHeatLoad, ANeighbouringBuildingEntersTheBalanceAtItsHeatingOffTempera
     EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.Te);
     EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * c.Te) / (27 * 1.3), 0.05);
   }
+}
+
+// The energy pass's months: the seasonal demand's option counts a
+// neighbouring building as unheated at the month's outdoor temperature
+// raised towards 20 °C by the common data's interpolation ratio (heating:
+// 2 + 18·0.25, cooling: 18 + 2·0.25); without the option, outside EN 12831
+// or outside the months the wall keeps its own temperature.
+TEST_F(RoomHeatLoad, InTheMonthsANeighbouringBuildingCountedUnheatedTakesTheMonthsTemperature) {
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  common->TeInterpolationFactor = 0.25;
+  BuildPartGlobals().MonthTeH = 2;
+  BuildPartGlobals().MonthTeC = 18;
+  const struct {
+    const char* Name;
+    bool Option, InMonths;
+    int32_t Norm;
+    double TeH, TeC;
+  } cases[] = {
+      {"option on", true, true, 1, 2 + 18 * 0.25, 18 + 2 * 0.25},
+      {"option off", false, true, 1, 15, 15},
+      {"PN-B-03406", true, true, 0, 15, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetNorm(c.Norm);
+    energy->PF_CalcEoOtherBuildingAsUnheated->SetAsBoolean(c.Option);
+    BuildPartGlobals().InMonthLoop = c.InMonths;
+    TDatRoom room;
+    Prepare(room, "P6", -1000, 3, 20, 8);
+    TDatBCItem_InRoom& wall = Add(room, "SW1", 4, 3, 9);
+    wall.SetD_ForTeH("T=15");
+    wall.Component()->SetD_HeatOffType(2);
+    Edited();
+    EXPECT_DOUBLE_EQ(wall.GetTeHBilCalc(), c.TeH);
+    EXPECT_DOUBLE_EQ(wall.GetTeCBilCalc(), c.TeC);
+  }
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
+}
+
+// Within the energy pass's months the balance of an unheated room leaves
+// its ground components to the ground's month (here without the month's
+// climate, which adds nothing) and takes the seasonal or the certificate sums; the
+// certificate's keeps its denominator as HTEcerSum. 15 m² of SZ1 outside
+// at -20 °C, 12 m² of SW1 at 15 °C (U 1.3), 10 m² of PGP1 (U 0.5).
+TEST_F(RoomHeatLoad, InTheEnergyModesTheBalanceLeavesTheGroundComponentsToTheGround) {
+  SetNorm(1);
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  const struct {
+    const char* Name;
+    bool InMonths, Certificate;
+    double HTEcerSum;
+  } cases[] = {
+      {"design", false, false, 27 * 1.3 + 10 * 0.5},
+      {"seasonal", true, false, 27 * 1.3 + 10 * 0.5},
+      {"certificate", true, true, 27 * 1.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    BuildPartGlobals().InMonthLoop = c.InMonths;
+    energy->CertificatePass = c.Certificate;
+    TDatRoom room;
+    Prepare(room, "P7", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=15");
+    Add(room, "PGP1", 10, kNoValueFloat, 8);
+    Load(room);
+    EXPECT_NEAR(room.GetHTEcerSum(), c.HTEcerSum, 1e-9);
+    if (c.InMonths) {
+      EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * 15) / (27 * 1.3), 0.05);
+    }
+  }
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
+}
+
+// In the seasonal demand's month a detailed bridge of an unheated room
+// counts with the energy module's option, its H = Ψ·l beside its Ψ·l·Te:
+// 15 m² of SZ1 outside at -20 °C, 12 m² of SW1 at 15 °C (U 1.3), a corner
+// bridge of Ψ 0.1 on 25 m at -20 °C.
+TEST_F(RoomHeatLoad, InTheEnergyMonthsAnUnheatedRoomsBridgeCountsWithItsH) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  test::TCornerBridge corner;
+  CreateStationModules();
+  auto energy = std::make_unique<TDM_DatEo>();
+  BuildPartGlobals().InMonthLoop = true;
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    PlacedLinks().CalcdUoinEo = [option] { return option; };
+    TDatRoom room;
+    Prepare(room, "P8", -1000, 3, 20, 8);
+    Add(room, "SZ1", 5, 3, 4);
+    Add(room, "SW1", 4, 3, 9).SetD_ForTeH("T=15");
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&room);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("25");
+    bridge.SetD_Ll(25);
+    Load(room);
+    const double h = option ? 0.1 * 25 : 0;
+    EXPECT_NEAR(room.GetTiH(), (15 * 1.3 * -20 + 12 * 1.3 * 15 + h * -20) / (27 * 1.3 + h), 0.01);
+  }
+  PlacedLinks().CalcdUoinEo = nullptr;
+  ResetBuildPartGlobals();
+  energy.reset();
+  FreeStationModules();
+}
+
+// The seasonal demand's month counts a detailed bridge of the room with the
+// energy module's option: Ψ·l·(Ti - Te_m)·t into the losses to the outside
+// (Ψ 0.1 on 2.5 m, 20 °C against the month's 2 °C, 31 days).
+TEST_F(RoomHeatLoad, TheSeasonalMonthCountsTheRoomsBridgesWithItsOption) {
+  SetNorm(1);
+  Global().PF_CalcThermalBridges->SetAsBoolean(true);
+  test::TCornerBridge corner;
+  BuildPartGlobals().CalcMonth = 1;
+  BuildPartGlobals().MonthTeH = 2;
+  ComponentMonth().Seconds = 31 * 86400.0;
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    PlacedLinks().CalcdUoinEo = [option] { return option; };
+    TDatRoom room;
+    Prepare(room, "P1", 20, 3, 20, 1);
+    auto made = std::make_unique<TDatThermalBridge>();
+    TDatThermalBridge& bridge = *made;
+    room.Bridges().Add(std::move(made));
+    bridge.SetOwner(&room);
+    bridge.SetD_DisplaySymbol("C1");
+    bridge.SetD_ForLl("2.5");
+    bridge.SetD_Ll(2.5);
+    Load(room);
+    room.CalcSeasonalEnergyMonth();
+    const double qz = room.Eo()->Row(1).Qz;
+    if (option) {
+      EXPECT_NEAR(qz, 0.1 * 2.5 * (20 - 2) * 31 * 86400.0, 1e-6);
+    } else {
+      EXPECT_TRUE(IsNoValueFloat(qz));
+    }
+  }
+  PlacedLinks().CalcdUoinEo = nullptr;
+  ComponentMonth() = {};
+  ResetBuildPartGlobals();
 }
 
 // While the module holds the H sums of a group computation, a bridge enters

@@ -9,6 +9,7 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/values/property_formulas.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
@@ -267,6 +268,25 @@ TEST_F(RoomVentSystem, WithoutVentilationTheMonthLosesHalfTheInfiltration) {
   EXPECT_DOUBLE_EQ(loss.Total, f * 4.5);
   EXPECT_DOUBLE_EQ(loss.Infiltration, f * 4.5);
   EXPECT_DOUBLE_EQ(loss.Mechanical, 0);
+  ComponentMonth().Seconds = kNoValueFloat;
+  ResetBuildPartGlobals();
+}
+
+// The seasonal demand's month of the room books its system's loss and its
+// parts: half the infiltration of 9 m3/h at 20 °C against 0 °C, 31 days.
+TEST_F(RoomVentSystem, TheSeasonalMonthBooksTheSystemsLossAndItsParts) {
+  vent->SetD_Vtype(kIVNO);
+  vent->Recalc();
+  ComponentMonth().Seconds = 31 * 86400;
+  BuildPartGlobals().MonthTeH = 0;
+  BuildPartGlobals().CalcMonth = 1;
+  room->CalcSeasonalEnergyMonth();
+  const double f = AirDensity(20) * AirSpecificHeat(20) * 20 * 744;
+  const TECalcResItem& row = room->Eo()->Row(1);
+  EXPECT_DOUBLE_EQ(row.Qa, f * 4.5);
+  EXPECT_DOUBLE_EQ(row.QaVInf, f * 4.5);
+  EXPECT_DOUBLE_EQ(row.QaVmech, 0);
+  EXPECT_DOUBLE_EQ(row.QaVmechinf, 0);
   ComponentMonth().Seconds = kNoValueFloat;
   ResetBuildPartGlobals();
 }

@@ -31,6 +31,23 @@ inline constexpr int32_t kStrQLightItemError = 2316;
 inline constexpr int32_t kStrQPersonItemError = 2317;
 inline constexpr int32_t kStrUsageTypesItemError = 2577;
 
+// The item checks of the heating and hot-water efficiencies, the auxiliary
+// power and the hot-water use (the same two "%S"), and of the cooling
+// efficiencies (no "%S": they name neither item nor field).
+inline constexpr int32_t kStrEtaHgItemField = 2310;
+inline constexpr int32_t kStrEtaHdItemField = 2304;
+inline constexpr int32_t kStrEtaHeItemField = 2306;
+inline constexpr int32_t kStrEtaHsItemField = 2305;
+inline constexpr int32_t kStrEtaWgItemField = 2309;
+inline constexpr int32_t kStrEtaWdItemField = 2307;
+inline constexpr int32_t kStrEtaWsItemField = 2308;
+inline constexpr int32_t kStrQelItemField = 2313;
+inline constexpr int32_t kStrVcwItemField = 2318;
+inline constexpr int32_t kStrESEERItemError = 2561;
+inline constexpr int32_t kStrEtaCdItemError = 2562;
+inline constexpr int32_t kStrEtaCsItemError = 2563;
+inline constexpr int32_t kStrEtaCeItemError = 2564;
+
 // The schedules: the error source of their checks, the heading of a
 // schedule's error ("%S" the display symbol, then the field's caption), the
 // schedule that never pauses with its two descriptions, and the import's

@@ -18,8 +18,6 @@ HQZ_DEFINE_CLASS(TDM_CatEPW, TDM_CatParams)
 
 namespace {
 
-TProgramModule<TDM_CatEPW> programModule;
-
 // The catalogue has no item check of its own.
 const TParamCatalogueKind kEPWKind{
     kEPWCatFile,
@@ -135,9 +133,5 @@ void TDM_CatEPW::PF_QKWRefCheckText(TCustomQKField& sender, bool showErrMsg, boo
   result = 11;
   if (showErrMsg) ShowCheckResult();
 }
-
-TDM_CatEPW* DM_CatEPW() { return programModule.Get(); }
-TDM_CatEPW& CreateEPWModule() { return programModule.Create(); }
-void FreeEPWModule() { programModule.Free(); }
 
 }  // namespace hqz

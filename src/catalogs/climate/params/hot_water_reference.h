@@ -33,7 +33,7 @@ class TCatEPWItem : public TCatParamItem {
   void DataChanged() override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&AreaForPerson, &EPWRef, &HotWater, &QKWRef, &TReduct}; }
+  std::vector<TStoredValue> StoredValues() override { return {&AreaForPerson, &EPWRef, &HotWater, &QKWRef, &TReduct}; }
 
  private:
   mutable double sum3_ = kNoValueFloat;
@@ -50,8 +50,6 @@ class TDM_CatEPW : public TDM_CatParamsOf<TCatEPWItem> {
                           uint8_t& result, bool& useDefaultProc);
 };
 
-TDM_CatEPW* DM_CatEPW();
-TDM_CatEPW& CreateEPWModule();
-void FreeEPWModule();
+inline TDM_CatEPW* DM_CatEPW() { return ProgramParamModule<TDM_CatEPW>(); }
 
 }  // namespace hqz

@@ -36,14 +36,6 @@ HQZ_DEFINE_CLASS(TDM_CatQLight, TDM_CatParams)
 
 namespace {
 
-TProgramModule<TDM_CatPNL> pnlModule;
-TProgramModule<TDM_CatTLUsage> tlUsageModule;
-TProgramModule<TDM_CatFD> fdModule;
-TProgramModule<TDM_CatFO> foModule;
-TProgramModule<TDM_CatMF> mfModule;
-TProgramModule<TDM_CatBetaL> betaLModule;
-TProgramModule<TDM_CatQLight> qLightModule;
-
 // The module base's extension, filter and caption, which BetaL and QLight keep.
 constexpr char kBaseExt[] = "xxx";
 constexpr char kBaseFilter[] = "Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx";
@@ -95,9 +87,7 @@ const TParamCatalogueKind kQLightKind{kQLightCatFile,
                                       kLevelCodeProgram};
 
 // The types of every lighting catalogue but PNL.
-void SetLightingTypes(TDM_CatParams& module) {
-  module.SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {240, "Inny"}}, {0, 254});
-}
+void SetLightingTypes(TDM_CatParams& module) { module.SetStandardTypes(); }
 
 // The captions of the symbol, type and description fields (null: the inherited one).
 void SetItemCaptions(TDM_CatParams& module, const char* symbol, const char* typ, const char* description) {
@@ -311,12 +301,17 @@ void TDM_CatFO::DataModuleCreate() {
 TDM_CatMF::TDM_CatMF() : TDM_CatParamsOf(kMFKind, kMFSignature) {
   SetName("DM_CatMF");
   SetLightingTypes(*this);
-  AddRangeFields("MF", "MF", "MF", 2, 0.01, 1);
-  Bounded(ValueField("MFMin"), 0.75, 1, "").SetCaption("MF!-min!="_cp);
-  Bounded(ValueField("MFRec"), 0.8, 1, "").SetCaption("MF!-zal!="_cp);
-  Bounded(ValueField("MFMax"), 0.8, 1, "").SetCaption("MF!-max!="_cp);
-  ValueField("MFMax").SetName("PF_MFmax");
-  RenameColumn(*this, "PEvF_MF", "PEvFMF");
+  AddRangeFields({"MF",
+                  {"MF!-min!=", "MF!-zal!=", "MF!-max!="},
+                  {{0.75, 1}, {0.8, 1}, {0.8, 1}},
+                  2,
+                  0.01,
+                  "",
+                  nullptr,
+                  "MF",
+                  false,
+                  "PEvFMF"})
+      .Max->SetName("PF_MFmax");
   auto* label = CreateComponent<TLabelField>("PFL_MF");
   label->SetCaption("Współczynnik utrzymania poziomu natężenia oświetlenia:"_cp);
   label->SetRecord(&R_CatItem());
@@ -350,19 +345,20 @@ void TDM_CatBetaL::DataModuleCreate() {
 TDM_CatQLight::TDM_CatQLight() : TDM_CatParamsOf(kQLightKind, kSharedParamSignature) {
   SetName("DM_CatQLight");
   SetLightingTypes(*this);
-  AddRangeFields("QLight", "N", "Moc zainstalowana [%u]", 2, 0, -1);
-  for (const auto& [name, caption] :
-       {std::pair{"QLightMin", "N!-min!="}, std::pair{"QLightRec", "N!-zal!="}, std::pair{"QLightMax", "N!-max!="}}) {
-    TPropertyFloatField& field = ValueField(name);
-    field.SetCaption(ToCp1250(caption));
-    field.SetUnits("W/m2");
-    field.OnChange = [this](TCustomQKField& sender) { OnChangeCheckcurrentItem(sender); };
-  }
-  ValueField("QLightMax").SetName("PF_QLightmax");
-  if (auto* power = dynamic_cast<TCustomQKField*>(FindComponent("PEvF_QLight"))) {
-    power->SetName("PF_MocZ");
-    power->SetUnits("W/m!+2!=");
-  }
+  const TRangeFields range = AddRangeFields({"QLight",
+                                             {"N!-min!=", "N!-zal!=", "N!-max!="},
+                                             {{0, -1}, {0, -1}, {0, -1}},
+                                             2,
+                                             0,
+                                             "W/m2",
+                                             nullptr,
+                                             "Moc zainstalowana [%u]",
+                                             false,
+                                             "PF_MocZ"});
+  for (TPropertyFloatField* field : {range.Min, range.Rec, range.Max})
+    field->OnChange = [this](TCustomQKField& sender) { OnChangeCheckcurrentItem(sender); };
+  range.Max->SetName("PF_QLightmax");
+  if (auto* power = dynamic_cast<TCustomQKField*>(FindComponent("PF_MocZ"))) power->SetUnits("W/m!+2!=");
   TPropertyFloatField& lux = AddValueField("Lux", "Natężenie oświetlenia", nullptr, "Natężenie oświetlenia", 0, 0, -1);
   lux.SetUnits("lux");
   lux.OnChange = nullptr;
@@ -372,29 +368,5 @@ void TDM_CatQLight::DataModuleCreate() {
   TDM_CatParamsOf::DataModuleCreate();
   SetItemCaptions(*this, "Przeznaczenie pomieszczenia", nullptr, nullptr);
 }
-
-// ---- the program's modules ----
-
-TDM_CatPNL* DM_CatPNL() { return pnlModule.Get(); }
-TDM_CatTLUsage* DM_CatTLUsage() { return tlUsageModule.Get(); }
-TDM_CatFD* DM_CatFD() { return fdModule.Get(); }
-TDM_CatFO* DM_CatFO() { return foModule.Get(); }
-TDM_CatMF* DM_CatMF() { return mfModule.Get(); }
-TDM_CatBetaL* DM_CatBetaL() { return betaLModule.Get(); }
-TDM_CatQLight* DM_CatQLight() { return qLightModule.Get(); }
-TDM_CatPNL& CreatePNLModule() { return pnlModule.Create(); }
-TDM_CatTLUsage& CreateTLUsageModule() { return tlUsageModule.Create(); }
-TDM_CatFD& CreateFDModule() { return fdModule.Create(); }
-TDM_CatFO& CreateFOModule() { return foModule.Create(); }
-TDM_CatMF& CreateMFModule() { return mfModule.Create(); }
-TDM_CatBetaL& CreateBetaLModule() { return betaLModule.Create(); }
-TDM_CatQLight& CreateQLightModule() { return qLightModule.Create(); }
-void FreePNLModule() { pnlModule.Free(); }
-void FreeTLUsageModule() { tlUsageModule.Free(); }
-void FreeFDModule() { fdModule.Free(); }
-void FreeFOModule() { foModule.Free(); }
-void FreeMFModule() { mfModule.Free(); }
-void FreeBetaLModule() { betaLModule.Free(); }
-void FreeQLightModule() { qLightModule.Free(); }
 
 }  // namespace hqz

@@ -44,7 +44,7 @@ class TCatPNLItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&PNL, &RefPNL, &Reft0}; }
+  std::vector<TStoredValue> StoredValues() override { return {&PNL, &RefPNL, &Reft0}; }
 };
 
 class TCatTLUsageItem : public TCatParamItem {
@@ -57,7 +57,7 @@ class TCatTLUsageItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&TDUsage, &TNUsage}; }
+  std::vector<TStoredValue> StoredValues() override { return {&TDUsage, &TNUsage}; }
 };
 
 class TCatFDItem : public TCatParamItem {
@@ -68,7 +68,7 @@ class TCatFDItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&FD}; }
+  std::vector<TStoredValue> StoredValues() override { return {&FD}; }
 };
 
 class TCatFOItem : public TCatParamItem {
@@ -79,7 +79,7 @@ class TCatFOItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&FO}; }
+  std::vector<TStoredValue> StoredValues() override { return {&FO}; }
 };
 
 class TCatMFItem : public TCatParamItem {
@@ -91,7 +91,7 @@ class TCatMFItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&MFMin, &D_MFRec, &MFMax}; }
+  std::vector<TStoredValue> StoredValues() override { return {&MFMin, &D_MFRec, &MFMax}; }
 };
 
 class TCatBetaLItem : public TCatParamItem {
@@ -102,7 +102,7 @@ class TCatBetaLItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&Beta}; }
+  std::vector<TStoredValue> StoredValues() override { return {&Beta}; }
 };
 
 class TCatQLightItem : public TCatParamItem {
@@ -115,7 +115,7 @@ class TCatQLightItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&QLightMin, &D_QLightRec, &QLightMax, &Lux}; }
+  std::vector<TStoredValue> StoredValues() override { return {&QLightMin, &D_QLightRec, &QLightMax, &Lux}; }
 };
 
 // ---- modules ----
@@ -197,26 +197,12 @@ class TDM_CatQLight : public TDM_CatParamsOf<TCatQLightItem> {
   void DataModuleCreate() override;
 };
 
-TDM_CatPNL* DM_CatPNL();
-TDM_CatTLUsage* DM_CatTLUsage();
-TDM_CatFD* DM_CatFD();
-TDM_CatFO* DM_CatFO();
-TDM_CatMF* DM_CatMF();
-TDM_CatBetaL* DM_CatBetaL();
-TDM_CatQLight* DM_CatQLight();
-TDM_CatPNL& CreatePNLModule();
-TDM_CatTLUsage& CreateTLUsageModule();
-TDM_CatFD& CreateFDModule();
-TDM_CatFO& CreateFOModule();
-TDM_CatMF& CreateMFModule();
-TDM_CatBetaL& CreateBetaLModule();
-TDM_CatQLight& CreateQLightModule();
-void FreePNLModule();
-void FreeTLUsageModule();
-void FreeFDModule();
-void FreeFOModule();
-void FreeMFModule();
-void FreeBetaLModule();
-void FreeQLightModule();
+inline TDM_CatPNL* DM_CatPNL() { return ProgramParamModule<TDM_CatPNL>(); }
+inline TDM_CatTLUsage* DM_CatTLUsage() { return ProgramParamModule<TDM_CatTLUsage>(); }
+inline TDM_CatFD* DM_CatFD() { return ProgramParamModule<TDM_CatFD>(); }
+inline TDM_CatFO* DM_CatFO() { return ProgramParamModule<TDM_CatFO>(); }
+inline TDM_CatMF* DM_CatMF() { return ProgramParamModule<TDM_CatMF>(); }
+inline TDM_CatBetaL* DM_CatBetaL() { return ProgramParamModule<TDM_CatBetaL>(); }
+inline TDM_CatQLight* DM_CatQLight() { return ProgramParamModule<TDM_CatQLight>(); }
 
 }  // namespace hqz

@@ -19,26 +19,44 @@ double RecommendedValue(double min, double typedRec, double max) {
   return hasMax ? max : kNoValueFloat;
 }
 
-std::vector<const double*> TCatParamItem::StoredValues() const {
-  // The values are the same members either way; only the access differs.
-  std::vector<double*> values = const_cast<TCatParamItem*>(this)->StoredValues();
-  return {values.begin(), values.end()};
+std::vector<TStoredValue> TCatParamItem::StoredValues() const {
+  // The values are the same members either way; the const callers only read them.
+  return const_cast<TCatParamItem*>(this)->StoredValues();
 }
+
+namespace {
+
+bool HasValue(const TStoredValue& v) {
+  if (const auto* d = std::get_if<double*>(&v)) return !IsNoValueFloat(**d);
+  return *std::get<uint8_t*>(v) != kNoValueByte;
+}
+
+}  // namespace
 
 void TCatParamItem::Load(TObjectStream& s) {
   TSDPPicCatItem::Load(s);
-  for (double* v : StoredValues()) *v = s.ReadDouble();
+  for (const TStoredValue& v : StoredValues()) {
+    if (auto* const* d = std::get_if<double*>(&v))
+      **d = s.ReadDouble();
+    else
+      *std::get<uint8_t*>(v) = s.ReadByte();
+  }
 }
 
 void TCatParamItem::Store(TObjectStream& s) const {
   TSDPPicCatItem::Store(s);
-  for (const double* v : StoredValues()) s.WriteDouble(*v);
+  for (const TStoredValue& v : StoredValues()) {
+    if (const auto* d = std::get_if<double*>(&v))
+      s.WriteDouble(**d);
+    else
+      s.WriteByte(*std::get<uint8_t*>(v));
+  }
 }
 
 bool TCatParamItem::IsEmpty() const {
   if (!TSDPPicCatItem::IsEmpty()) return false;
-  for (const double* v : StoredValues())
-    if (!IsNoValueFloat(*v)) return false;
+  for (const TStoredValue& v : StoredValues())
+    if (HasValue(v)) return false;
   return true;
 }
 
@@ -47,9 +65,9 @@ void TCatParamItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   TSDPPicCatItem::GetCopy(dest);
   auto* target = dynamic_cast<TCatParamItem*>(dest.get());
   if (!target || &target->ClassType() != &ClassType()) return;
-  const std::vector<const double*> from = StoredValues();
-  const std::vector<double*> to = target->StoredValues();
-  for (size_t i = 0; i < from.size() && i < to.size(); ++i) *to[i] = *from[i];
+  const std::vector<TStoredValue> from = StoredValues(), to = target->StoredValues();
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+    std::visit([&](auto* source) { *std::get<decltype(source)>(to[i]) = *source; }, from[i]);
 }
 
 int32_t TCatParamItem::GetCalcValue(int32_t& flag, int32_t& value) {

@@ -1,13 +1,16 @@
 #pragma once
 // The items of the energy-parameter catalogues: one row of norm values
-// (doubles, no value -1e17) written after the inherited item fields, in a
-// fixed order. Each catalogue's item class names its values and its module;
-// the stream forms, emptiness, copying and the item check are done here once.
+// (doubles, no value -1e17; a few bytes, none 255) written after the
+// inherited item fields, in a fixed order. Each catalogue's item class names
+// its values and its module; the stream forms, emptiness, copying and the
+// item check are done here once.
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "catalog/cats/cat_item.h"
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -16,6 +19,10 @@ class TDM_CatParams;
 // The recommended value of a range triple: the typed value, else the mean
 // of minimum and maximum, else whichever of them is given, else no value.
 double RecommendedValue(double min, double typedRec, double max);
+
+// One stored value of an item: a double or a byte (none kNoValueByte),
+// written as it is held.
+using TStoredValue = std::variant<double*, uint8_t*>;
 
 class TCatParamItem : public TSDPPicCatItem {
   HQZ_CLASS(TCatParamItem)
@@ -41,8 +48,8 @@ class TCatParamItem : public TSDPPicCatItem {
 
  protected:
   // The own stored values in stored order (pointers into the item).
-  virtual std::vector<double*> StoredValues() { return {}; }
-  std::vector<const double*> StoredValues() const;
+  virtual std::vector<TStoredValue> StoredValues() { return {}; }
+  std::vector<TStoredValue> StoredValues() const;
 };
 
 }  // namespace hqz

@@ -62,6 +62,7 @@ void TDM_CatParams::DataModuleCreate() {
   TDM_CatCustomWithBloAndPic::DataModuleCreate();
   PF_Typ().OnChange = [this](TCustomQKField& sender) { PF_TypChange(sender); };
   PFC_Description().SetVisible(false);
+  PF_Description().SetColumnVisible(false);
 }
 
 void TDM_CatParams::SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders) {
@@ -72,17 +73,20 @@ void TDM_CatParams::SetTypes(std::initializer_list<TTypeDef> types, std::initial
   placeholderTypes_ = placeholders;
 }
 
+void TDM_CatParams::SetStandardTypes() { SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {240, "Inny"}}, {0, 254}); }
+
 // ---- fields ----
 
 TPropertyFloatField& TDM_CatParams::AddValueField(const char* property, const char* caption, const char* label,
-                                                  const char* column, int32_t numFp, double increment,
-                                                  double maxValue) {
+                                                  const char* column, int32_t numFp, double increment, double maxValue,
+                                                  double minValue) {
   const std::string name = property;
   auto* field = CreateComponent<TPropertyFloatField>("PF_" + name);
   field->SetCaption(ToCp1250(caption));
   field->SetValueProperty(name);
   field->SetNumFp(numFp);
   field->Increment = increment;
+  field->SetMinValue(minValue);
   field->SetMaxValue(maxValue);
   field->SetRequired(false);
   field->SetRecord(&R_CatItem());
@@ -107,35 +111,51 @@ TPropertyFloatField& TDM_CatParams::AddValueField(const char* property, const ch
   return *field;
 }
 
-void TDM_CatParams::AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp,
-                                   double increment, double maxValue) {
-  const std::string v = value;
-  const std::string c = caption;
-  TPropertyFloatField& min =
-      AddValueField((v + "Min").c_str(), (c + " min.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
-  TPropertyFloatField& rec =
-      AddValueField(("D_" + v + "Rec").c_str(), c.c_str(), nullptr, nullptr, numFp, increment, maxValue);
-  TPropertyFloatField& max =
-      AddValueField((v + "Max").c_str(), (c + " max.").c_str(), nullptr, nullptr, numFp, increment, maxValue);
-  rec.SetName("PF_" + v + "Rec");
-  rec.SetDefaultValueProperty(v + "Rec");
-  min.OnCheckText = [&max](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
-                           bool& useDefault) {
+TRangeFields TDM_CatParams::AddRangeFields(const TRangeFieldsDef& def) {
+  const std::string v = def.Value;
+  const std::string names[3] = {v + "Min", "D_" + v + "Rec", v + "Max"};
+  TPropertyFloatField* fields[3];
+  for (int i = 0; i < 3; ++i) {
+    fields[i] = &AddValueField(names[i].c_str(), def.Captions[i], nullptr, nullptr, def.NumFp, def.Increment,
+                               def.Bounds[i][1], def.Bounds[i][0]);
+    fields[i]->SetUnits(ToCp1250(def.Units));
+  }
+  const TRangeFields range{fields[0], fields[1], fields[2]};
+  range.Rec->SetName("PF_" + v + "Rec");
+  range.Rec->SetDefaultValueProperty(v + "Rec");
+  TPropertyFloatField& max = *range.Max;
+  range.Min->OnCheckText = [&max](TCustomQKField& sender, bool show, bool strict, const std::string& text,
+                                  uint8_t& result, bool& useDefault) {
     RangeMinCheckText(sender, max, show, strict, text, result, useDefault);
   };
-  rec.OnCheckText = [&min, &max](TCustomQKField& sender, bool show, bool strict, const std::string& text,
-                                 uint8_t& result, bool& useDefault) {
-    RangeRecCheckText(sender, min, max, show, strict, text, result, useDefault);
-  };
-  if (!column) return;
-  auto* col = CreateComponent<TEventStringField>("PEvF_" + v);
-  col->SetCaption(ToCp1250(column));
+  CheckTypedValueOn(*range.Rec, range);
+  if (def.Label) {
+    auto* label = CreateComponent<TLabelField>("PFL_" + v);
+    label->SetCaption(ToCp1250(def.Label));
+    label->SetUnits(ToCp1250(def.Units));
+    label->SetRecord(&R_CatItem());
+    defOrNoItem_->AddMember(label);
+  }
+  if (!def.Column) return range;
+  auto* col = CreateComponent<TEventStringField>(def.ColumnName ? std::string(def.ColumnName) : "PEvF_" + v);
+  col->SetCaption(ToCp1250(def.Column));
   col->SetRecord(&CatTreeList());
-  col->OnGetText = [this, &min, &max](TCustomQKField& sender, std::string& text, bool displayText, bool& useDefault) {
-    useDefault = !displayText;
-    if (!displayText) return;
+  const bool forEditing = def.ColumnForEditing;
+  TPropertyFloatField& min = *range.Min;
+  col->OnGetText = [this, &min, &max, forEditing](TCustomQKField& sender, std::string& text, bool displayText,
+                                                  bool& useDefault) {
+    useDefault = !displayText && !forEditing;
+    if (useDefault) return;
     R_CatItem().DoFor(sender.GetLinkedObject(),
                       [&] { text = TrimStr(min.GetDisplayText()) + kRangeSeparator + TrimStr(max.GetDisplayText()); });
+  };
+  return range;
+}
+
+void TDM_CatParams::CheckTypedValueOn(TPropertyFloatField& field, const TRangeFields& range) {
+  field.OnCheckText = [range](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
+                              bool& useDefault) {
+    RangeRecCheckText(sender, *range.Rec, *range.Min, *range.Max, show, strict, text, result, useDefault);
   };
 }
 
@@ -156,13 +176,12 @@ void TDM_CatParams::RangeMinCheckText(TCustomQKField& sender, TPropertyFloatFiel
   if (showErrMsg) ShowCheckResult();
 }
 
-void TDM_CatParams::RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& min, TPropertyFloatField& max,
-                                      bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
-                                      bool& useDefaultProc) {
+void TDM_CatParams::RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& rec, TPropertyFloatField& min,
+                                      TPropertyFloatField& max, bool showErrMsg, bool validateStrict,
+                                      const std::string& text, uint8_t& result, bool& useDefaultProc) {
   useDefaultProc = false;
   result = sender.DefaultCheckText(text, validateStrict, showErrMsg);
   if (result != 0) return;
-  auto& rec = static_cast<TPropertyFloatField&>(sender);
   const double lo = Held(min), hi = Held(max), typed = Held(rec);
   if (IsNoValueFloat(lo) || IsNoValueFloat(hi) || IsNoValueFloat(typed) || lo > hi + kRangeTolerance) return;
   if (typed >= lo - kRangeTolerance && typed <= hi + kRangeTolerance) return;

@@ -8,6 +8,7 @@
 // module's own item class.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -23,6 +24,9 @@ class TEventStringField;
 class TLabelField;
 class TPropertyFloatField;
 class TQKFieldsGroup;
+
+// The signature several catalogues share: the file name keeps them apart.
+inline constexpr char kSharedParamSignature[] = "VTRCDEHD1.60";
 
 // The item types of a catalogue, which also answer the catalogues for a
 // type's caption.
@@ -45,7 +49,33 @@ struct TParamCatalogueKind {
   uint16_t ErrorSource;  // of the item check's error items
   int32_t MessageTextId;
   const TClassRef* ItemClass;
-  uint32_t MessageLevel = kLevelCodeFatal;  // the high word of the item check's message id
+  uint32_t MessageLevel = kLevelCodeFatal;  // of the item check's message id
+};
+
+// The three fields of a range triple {V}Min, D_{V}Rec, {V}Max: PF_{V}Min,
+// PF_{V}Rec (showing the effective {V}Rec as its default) and PF_{V}Max,
+// with the label PFL_{V} and the tree-list column PEvF_{V} (none when
+// Label or Column is null). Texts UTF-8.
+struct TRangeFieldsDef {
+  const char* Value;
+  const char* Captions[3];  // minimum, recommended, maximum
+  // MinValue and MaxValue of each field; a minimum above the maximum checks
+  // no range.
+  double Bounds[3][2];
+  int32_t NumFp;
+  double Increment;
+  const char* Units = "";
+  const char* Label = nullptr;
+  const char* Column = nullptr;
+  // The column shows the range for editing too, not only for display.
+  bool ColumnForEditing = false;
+  const char* ColumnName = nullptr;  // null: PEvF_{V}
+};
+
+struct TRangeFields {
+  TPropertyFloatField* Min;
+  TPropertyFloatField* Rec;
+  TPropertyFloatField* Max;
 };
 
 class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
@@ -84,9 +114,13 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // The range checks of a triple (the values the current item holds).
   static void RangeMinCheckText(TCustomQKField& sender, TPropertyFloatField& max, bool showErrMsg, bool validateStrict,
                                 const std::string& text, uint8_t& result, bool& useDefaultProc);
-  static void RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& min, TPropertyFloatField& max,
-                                bool showErrMsg, bool validateStrict, const std::string& text, uint8_t& result,
-                                bool& useDefaultProc);
+  // Sender is the field whose text is checked: the recommended field, or
+  // another field of the triple that also keeps the typed value in range.
+  static void RangeRecCheckText(TCustomQKField& sender, TPropertyFloatField& rec, TPropertyFloatField& min,
+                                TPropertyFloatField& max, bool showErrMsg, bool validateStrict, const std::string& text,
+                                uint8_t& result, bool& useDefaultProc);
+  // Joins the recommended-value check to a field of the triple.
+  static void CheckTypedValueOn(TPropertyFloatField& field, const TRangeFields& range);
 
   // The value field PF_{Name} of the item record.
   TPropertyFloatField& ValueField(const std::string& name) const;
@@ -97,6 +131,9 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
     const char* Hint = "";
   };
   void SetTypes(std::initializer_list<TTypeDef> types, std::initializer_list<int32_t> placeholders);
+  // The types most catalogues have: "Domyślny" (no id), 0 "Brak", 240
+  // "Inny"; 0 and 254 (a type without a row) are placeholders.
+  void SetStandardTypes();
   // Takes every member out of FG_DefOrNoItem, for a catalogue whose type
   // hides no value.
   void EmptyValueGroup();
@@ -107,13 +144,13 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
 
  protected:
   // A value field PF_{Property} of the item record with its label PFL_ and
-  // tree-list column PEvF_ (none when Column is null). Texts UTF-8.
+  // tree-list column PEvF_ (none when Label, resp. Column is null). Texts
+  // UTF-8.
   TPropertyFloatField& AddValueField(const char* property, const char* caption, const char* label, const char* column,
-                                     int32_t numFp, double increment, double maxValue);
-  // A range triple Min, D_Rec, Max of one value, the checks joined; the
-  // column shows the range.
-  void AddRangeFields(const char* value, const char* caption, const char* column, int32_t numFp, double increment,
-                      double maxValue);
+                                     int32_t numFp, double increment, double maxValue, double minValue = 0);
+  // A range triple, the minimum check joined to the minimum field and the
+  // recommended-value check to the recommended field.
+  TRangeFields AddRangeFields(const TRangeFieldsDef& def);
 
  private:
   TParamCatalogueKind kind_{};
@@ -121,5 +158,27 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   TQKFieldsGroup* defOrNoItem_ = nullptr;  // owned as a component
   std::set<int32_t> placeholderTypes_;
 };
+
+// The program's module of a catalogue class M, made once at start-up.
+template <class M>
+std::unique_ptr<M>& ProgramParamModuleSlot() {
+  static std::unique_ptr<M> module;
+  return module;
+}
+// Null before CreateParamModule and after FreeParamModule.
+template <class M>
+M* ProgramParamModule() {
+  return ProgramParamModuleSlot<M>().get();
+}
+template <class M>
+M& CreateParamModule() {
+  std::unique_ptr<M>& module = ProgramParamModuleSlot<M>();
+  if (!module) module = CreateCatModule<M>();
+  return *module;
+}
+template <class M>
+void FreeParamModule() {
+  ProgramParamModuleSlot<M>().reset();
+}
 
 }  // namespace hqz

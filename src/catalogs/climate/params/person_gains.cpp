@@ -20,8 +20,6 @@ HQZ_DEFINE_CLASS(TDM_CatQPerson, TDM_CatParams)
 
 namespace {
 
-TProgramModule<TDM_CatQPerson> programModule;
-
 const TParamCatalogueKind kQPersonKind{
     kQPersonCatFile,  "zcoo", "zcoo", "Katalog", 10057, 265, kStrQPersonItemError, &TCatQPersonItem::StaticClass(),
     kLevelCodeProgram};
@@ -32,8 +30,8 @@ bool TCatQPersonItem::IsEmpty() const { return TSDPPicCatItem::IsEmpty(); }
 
 TDM_CatParams* TCatQPersonItem::ParamModule() const { return DM_CatQPerson(); }
 
-std::vector<double*> TCatQPersonItem::StoredValues() {
-  std::vector<double*> values;
+std::vector<TStoredValue> TCatQPersonItem::StoredValues() {
+  std::vector<TStoredValue> values;
   for (double& v : values_) values.push_back(&v);
   return values;
 }
@@ -61,7 +59,7 @@ double TCatQPersonItem::GainAtAirTemp(double x) const {
 
 TDM_CatQPerson::TDM_CatQPerson() : TDM_CatParamsOf(kQPersonKind, kSharedParamSignature) {
   SetName("DM_CatQPerson");
-  SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {240, "Inny"}}, {0, 254});
+  SetStandardTypes();
   tempAir_ = CreateComponent<TQKDBRecord>("R_TempAir");
   for (int32_t t = TCatQPersonItem::kFirstTemp; t <= TCatQPersonItem::kLastTemp; ++t) {
     auto* field = CreateComponent<TEventFloatField>("PF_AirTemp" + std::to_string(t));
@@ -100,9 +98,5 @@ double TDM_CatQPerson::GainAtAirTemp(int32_t crc, double x) {
   const TCatQPersonItem* item = Find(crc);
   return item ? item->GainAtAirTemp(x) : kNoValueFloat;
 }
-
-TDM_CatQPerson* DM_CatQPerson() { return programModule.Get(); }
-TDM_CatQPerson& CreateQPersonModule() { return programModule.Create(); }
-void FreeQPersonModule() { programModule.Free(); }
 
 }  // namespace hqz

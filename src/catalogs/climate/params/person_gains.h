@@ -41,7 +41,7 @@ class TCatQPersonItem : public TCatParamItem {
 
  protected:
   // The 21 values in temperature order: one block of 168 bytes.
-  std::vector<double*> StoredValues() override;
+  std::vector<TStoredValue> StoredValues() override;
 
  private:
   static size_t IndexOf(int32_t temp);
@@ -69,8 +69,6 @@ class TDM_CatQPerson : public TDM_CatParamsOf<TCatQPersonItem> {
   TDBTabData* airTemp_ = nullptr;
 };
 
-TDM_CatQPerson* DM_CatQPerson();
-TDM_CatQPerson& CreateQPersonModule();
-void FreeQPersonModule();
+inline TDM_CatQPerson* DM_CatQPerson() { return ProgramParamModule<TDM_CatQPerson>(); }
 
 }  // namespace hqz

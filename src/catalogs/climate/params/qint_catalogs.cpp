@@ -22,9 +22,6 @@ HQZ_DEFINE_CLASS(TDM_CatQDev, TDM_CatParams)
 
 namespace {
 
-TProgramModule<TDM_CatQint> qintModule;
-TProgramModule<TDM_CatQDev> qdevModule;
-
 const TParamCatalogueKind kQintKind{kQintCatFile,
                                     "qint",
                                     "Wszystkie pliki (*.*)|*.*|Wewnętrzne zyski ciepła (*.qint)|*.qint",
@@ -76,21 +73,18 @@ TDM_CatQint::TDM_CatQint() : TDM_CatParamsOf(kQintKind, kQintSignature) {
   Cat().OpenTitle = "Otwórz wewnętrzne zyski ciepła"_cp;
   Cat().StoreTitle = "Zapisz  wewnętrzne zyski ciepła"_cp;
   SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {1, "Inny"}}, {0, 254});
-  AddRangeFields("Qint", "q!-int", "q!-int!=", 1, 0.01, -1);
-  struct TRangeField {
-    const char* Name;
-    const char* Caption;
-    const char* SecondLine;
-  } const fields[] = {{"QintMin", "q!-int min!=", "wartość minimalna q!-int min!="},
-                      {"QintRec", "q!-int zal!=", "wartość zalecana q!-int zal!="},
-                      {"QintMax", "q!-int max!=", "wartość maksymalna q!-int max!="}};
-  for (const TRangeField& f : fields) {
-    TPropertyFloatField& field = ValueField(f.Name);
-    field.SetCaption(ToCp1250(f.Caption));
-    field.SetHint(ToCp1250(std::string(kQintHint) + "\n" + f.SecondLine));
-    field.SetUnits(kQintUnits);
-  }
-  ValueField("QintMin").SetMaxValue(30);
+  const TRangeFields range = AddRangeFields({"Qint",
+                                             {"q!-int min!=", "q!-int zal!=", "q!-int max!="},
+                                             {{0, 30}, {0, -1}, {0, -1}},
+                                             1,
+                                             0.01,
+                                             kQintUnits,
+                                             nullptr,
+                                             "q!-int!="});
+  const char* const secondLines[] = {
+      "wartość minimalna q!-int min!=", "wartość zalecana q!-int zal!=", "wartość maksymalna q!-int max!="};
+  TPropertyFloatField* const fields[] = {range.Min, range.Rec, range.Max};
+  for (int i = 0; i < 3; ++i) fields[i]->SetHint(ToCp1250(std::string(kQintHint) + "\n" + secondLines[i]));
   auto* label = CreateComponent<TLabelField>("PFL_Qint");
   label->SetCaption("Średnia moc jednostkowa wewnętrznych zysków ciepła:"_cp);
   label->SetRecord(&R_CatItem());
@@ -132,13 +126,18 @@ TDM_CatQDev::TDM_CatQDev() : TDM_CatParamsOf(kQDevKind, kSharedParamSignature) {
   SetName("DM_CatQDev");
   Cat().OpenTitle = "Otwórz"_cp;
   Cat().StoreTitle = "Zachowaj"_cp;
-  SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {240, "Inny"}}, {0, 254});
-  AddRangeFields("QDev", "Q", "Zyski Ciepla [W]", 2, 0, -1);
-  ValueField("QDevMin").SetCaption("Q!-min!="_cp);
-  ValueField("QDevRec").SetCaption("Q!-zal!="_cp);
-  ValueField("QDevMax").SetCaption("Q!-max!="_cp);
-  ValueField("QDevMax").SetName("PF_QDevmax");
-  if (auto* column = dynamic_cast<TCustomQKField*>(FindComponent("PEvF_QDev"))) column->SetName("PF_ZyskiCiepla");
+  SetStandardTypes();
+  AddRangeFields({"QDev",
+                  {"Q!-min!=", "Q!-zal!=", "Q!-max!="},
+                  {{0, -1}, {0, -1}, {0, -1}},
+                  2,
+                  0,
+                  "",
+                  nullptr,
+                  "Zyski Ciepla [W]",
+                  false,
+                  "PF_ZyskiCiepla"})
+      .Max->SetName("PF_QDevmax");
 }
 
 void TDM_CatQDev::DataModuleCreate() {
@@ -153,12 +152,5 @@ double TDM_CatQDev::GetQDevRec(int32_t crc) {
   const TCatQDevItem* item = Find(crc);
   return item ? item->GetQDevRec() : kNoValueFloat;
 }
-
-TDM_CatQint* DM_CatQint() { return qintModule.Get(); }
-TDM_CatQint& CreateQintModule() { return qintModule.Create(); }
-void FreeQintModule() { qintModule.Free(); }
-TDM_CatQDev* DM_CatQDev() { return qdevModule.Get(); }
-TDM_CatQDev& CreateQDevModule() { return qdevModule.Create(); }
-void FreeQDevModule() { qdevModule.Free(); }
 
 }  // namespace hqz

@@ -28,7 +28,7 @@ class TCatQintItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&QintMin, &D_QintRec, &QintMax}; }
+  std::vector<TStoredValue> StoredValues() override { return {&QintMin, &D_QintRec, &QintMax}; }
 };
 
 class TCatQDevItem : public TCatParamItem {
@@ -40,7 +40,7 @@ class TCatQDevItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&QDevMin, &D_QDevRec, &QDevMax}; }
+  std::vector<TStoredValue> StoredValues() override { return {&QDevMin, &D_QDevRec, &QDevMax}; }
 };
 
 class TDM_CatQint : public TDM_CatParamsOf<TCatQintItem> {
@@ -68,11 +68,7 @@ class TDM_CatQDev : public TDM_CatParamsOf<TCatQDevItem> {
 };
 
 // The program's modules; null before they are made.
-TDM_CatQint* DM_CatQint();
-TDM_CatQint& CreateQintModule();
-void FreeQintModule();
-TDM_CatQDev* DM_CatQDev();
-TDM_CatQDev& CreateQDevModule();
-void FreeQDevModule();
+inline TDM_CatQint* DM_CatQint() { return ProgramParamModule<TDM_CatQint>(); }
+inline TDM_CatQDev* DM_CatQDev() { return ProgramParamModule<TDM_CatQDev>(); }
 
 }  // namespace hqz

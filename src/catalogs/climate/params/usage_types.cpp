@@ -13,8 +13,6 @@ HQZ_DEFINE_CLASS(TDM_CatBuildingsUsageTypes, TDM_CatParams)
 
 namespace {
 
-TProgramModule<TDM_CatBuildingsUsageTypes> programModule;
-
 const TParamCatalogueKind kUsageTypesKind{kUsageTypesCatFile,
                                           "xxx",
                                           "Wszystkie pliki (*.*)|*.*|xxx (*.xxx)|*.xxx",
@@ -38,7 +36,7 @@ TDM_CatParams* TCatBuildingsUsageTypesItem::ParamModule() const { return DM_CatB
 
 TDM_CatBuildingsUsageTypes::TDM_CatBuildingsUsageTypes() : TDM_CatParamsOf(kUsageTypesKind, kSharedParamSignature) {
   SetName("DM_CatBuildingsUsageTypes");
-  SetTypes({{kNoValueInt, "Domyślny"}, {0, "Brak"}, {240, "Inny"}}, {0, 254});
+  SetStandardTypes();
   AddValueField("QUsed", "QUsed", nullptr, nullptr, 0, 0, -1);
   AddValueField("FiDev", "FiDev", nullptr, nullptr, 2, 0, -1);
   AddValueField("QDevAv", "QDevAv", nullptr, nullptr, 0, 0, -1);
@@ -50,9 +48,5 @@ void TDM_CatBuildingsUsageTypes::DataModuleCreate() {
   // The group holds no field: a type change hides nothing.
   EmptyValueGroup();
 }
-
-TDM_CatBuildingsUsageTypes* DM_CatBuildingsUsageTypes() { return programModule.Get(); }
-TDM_CatBuildingsUsageTypes& CreateUsageTypesModule() { return programModule.Create(); }
-void FreeUsageTypesModule() { programModule.Free(); }
 
 }  // namespace hqz

@@ -21,7 +21,7 @@ class TCatBuildingsUsageTypesItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&QUsed, &FiDev, &QDevAv}; }
+  std::vector<TStoredValue> StoredValues() override { return {&QUsed, &FiDev, &QDevAv}; }
 };
 
 class TDM_CatBuildingsUsageTypes : public TDM_CatParamsOf<TCatBuildingsUsageTypesItem> {
@@ -31,8 +31,8 @@ class TDM_CatBuildingsUsageTypes : public TDM_CatParamsOf<TCatBuildingsUsageType
   void DataModuleCreate() override;
 };
 
-TDM_CatBuildingsUsageTypes* DM_CatBuildingsUsageTypes();
-TDM_CatBuildingsUsageTypes& CreateUsageTypesModule();
-void FreeUsageTypesModule();
+inline TDM_CatBuildingsUsageTypes* DM_CatBuildingsUsageTypes() {
+  return ProgramParamModule<TDM_CatBuildingsUsageTypes>();
+}
 
 }  // namespace hqz

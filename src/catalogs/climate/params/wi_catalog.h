@@ -33,7 +33,7 @@ class TCatWiItem : public TCatParamItem {
   TDM_CatParams* ParamModule() const override;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&Wi}; }
+  std::vector<TStoredValue> StoredValues() override { return {&Wi}; }
 };
 
 class TDM_CatWi : public TDM_CatParams {

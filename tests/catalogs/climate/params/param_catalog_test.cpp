@@ -48,7 +48,7 @@ class TCatTestRangeItem : public TCatParamItem {
   double GetEtaRec() const { return RecommendedValue(EtaMin, D_EtaRec, EtaMax); }
 
  protected:
-  std::vector<double*> StoredValues() override { return {&EtaMin, &D_EtaRec, &EtaMax}; }
+  std::vector<TStoredValue> StoredValues() override { return {&EtaMin, &D_EtaRec, &EtaMax}; }
 };
 HQZ_DEFINE_CLASS(TCatTestRangeItem, TCatParamItem, .Code = 0x0106F001)
 
@@ -57,7 +57,16 @@ const TParamCatalogueKind kTestKind{
 
 class TDM_CatTestRange : public TDM_CatParams {
  public:
-  TDM_CatTestRange() : TDM_CatParams(kTestKind) { AddRangeFields("Eta", "Sprawność", "eta", 2, 0.01, 1); }
+  TDM_CatTestRange() : TDM_CatParams(kTestKind) {
+    AddRangeFields({"Eta",
+                    {"Sprawność min.", "Sprawność", "Sprawność max."},
+                    {{0, 1}, {0, 1}, {0, 1}},
+                    2,
+                    0.01,
+                    "",
+                    nullptr,
+                    "eta"});
+  }
   TFileVerInfo& GetCatFileVerInfo() override { return signatures_; }
   TPropertyFloatField& Field(const std::string& name) {
     return *static_cast<TPropertyFloatField*>(R_CatItem().FindField(name));
@@ -74,7 +83,7 @@ class TCatTestOtherItem : public TCatParamItem {
   double Value = kNoValueFloat;
 
  protected:
-  std::vector<double*> StoredValues() override { return {&Value}; }
+  std::vector<TStoredValue> StoredValues() override { return {&Value}; }
 };
 HQZ_DEFINE_CLASS(TCatTestOtherItem, TCatParamItem, .Code = 0x0106F002)
 
@@ -154,7 +163,7 @@ TEST_F(ParamCatalogs, RangeChecksAllowTheToleranceAndNoMore) {
       bool useDefault = true;
       TDM_CatParams::RangeMinCheckText(min, max, false, false, "0.5", result, useDefault);
       EXPECT_EQ(result, c.MinResult) << c.Min << " " << c.Max;
-      TDM_CatParams::RangeRecCheckText(rec, min, max, false, false, "0.5", result, useDefault);
+      TDM_CatParams::RangeRecCheckText(rec, rec, min, max, false, false, "0.5", result, useDefault);
       EXPECT_EQ(result, c.RecResult) << c.Rec;
       if (c.Message) {
         EXPECT_EQ(CheckResult().MessageText.substr(0, 10), LoadStr(c.Message).substr(0, 10));
