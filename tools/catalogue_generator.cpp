@@ -1,8 +1,9 @@
 // Writes the test catalogues the build tree ships: producers, radiators,
 // homogeneous and heterogeneous materials and thermal bridges of the size a
 // maker's catalogue set has, so that start-up reads what it reads in use,
-// and the efficiency, auxiliary-power and hot-water catalogues
-// (param_test_catalogues).
+// the efficiency, auxiliary-power and hot-water catalogues
+// (param_test_catalogues) and the gains and lighting catalogues
+// (gains_catalogues).
 //   catalogue_generator <catalogue folder>
 // Every maker, product and value is invented here from formulas (no random
 // numbers), so that the files come out the same on every build; they are
@@ -43,6 +44,7 @@
 #include "core/base/codepage.h"
 #include "core/collections/core_classes.h"
 #include "core/utilities_startup.h"
+#include "gains_catalogues.h"
 #include "param_test_catalogues.h"
 
 namespace {
@@ -457,6 +459,7 @@ int main(int argc, char** argv) {
     WriteHeterogeneousLayers(folder, *layers);
     WriteBridges(folder, bridges);
     WriteParamTestCatalogues(folder);
+    hqz::tools::WriteGainsAndLightingCatalogues(folder);
     layers.reset();
     FreeThermalBridgeModule();
     FreeProdModule();

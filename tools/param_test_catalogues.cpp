@@ -121,7 +121,7 @@ void WriteHotWaterUse(TDM_CatVcw& module, const std::string& folder) {
 }  // namespace
 
 void WriteParamTestCatalogues(const std::string& folder) {
-  CreateEfficiencyModules();
+  CreateParamModules();
   WriteRanges(*DM_CatEtaHg(), "H,g", 0.5, 1.1, folder);
   WriteRanges(*DM_CatEtaHd(), "H,d", 0.8, 1, folder);
   WriteRanges(*DM_CatEtaHe(), "H,e", 0.8, 1, folder);
@@ -135,7 +135,7 @@ void WriteParamTestCatalogues(const std::string& folder) {
   WriteRanges(*DM_CatEtaCs(), "C,s", 0.8, 1, folder);
   WriteAuxiliaryPower(*DM_CatQel(), folder);
   WriteHotWaterUse(*DM_CatVcw(), folder);
-  FreeEfficiencyModules();
+  FreeParamModules();
 }
 
 }  // namespace hqz

@@ -8,7 +8,12 @@
 #include "catalog/base/catalogue_paths.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
 #include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -62,12 +67,43 @@ void LoadProtectedCatalogues() {
   if (TDM_CatStActi* acti = DM_CatStActi(); acti && CatalogueInstalled(kStActiCatFile)) acti->LoadCatalog(true);
   if (TDM_CatBC* bc = DM_CatBC(); bc && CatalogueInstalled(kWTRequirementsFile))
     bc->WTRequirements().LoadFromFile(CatalogueFileToLoad(TCatalogueFolder::Program, kWTRequirementsFile));
-  // The parameter catalogues of the certificate's systems, in their order.
-  const std::initializer_list<TDM_CatParams*> parameters = {
-      DM_CatWi(),    DM_CatEtaHg(), DM_CatEtaHe(), DM_CatEtaHs(), DM_CatEtaHd(), DM_CatEtaWg(), DM_CatEtaWs(),
-      DM_CatEtaWd(), DM_CatVcw(),   DM_CatQel(),   DM_CatESEER(), DM_CatEtaCe(), DM_CatEtaCs(), DM_CatEtaCd()};
-  for (TDM_CatParams* module : parameters)
-    if (module && CatalogueInstalled(module->Cat().FileName)) module->LoadCat(false, false, true, true);
+  // The parameter catalogues of the certificate's systems, in their order;
+  // each is read once, so the lighting use times, absence and daylight
+  // factors are not asked again after the lighting power. The maintenance
+  // factors are read with every switch off.
+  struct TParamLoad {
+    TDM_CatParams* Module;
+    bool Switches = true;
+  };
+  const std::initializer_list<TParamLoad> parameters = {{DM_CatWi()},
+                                                        {DM_CatEtaHg()},
+                                                        {DM_CatEtaHe()},
+                                                        {DM_CatEtaHs()},
+                                                        {DM_CatEtaHd()},
+                                                        {DM_CatEtaWg()},
+                                                        {DM_CatEtaWs()},
+                                                        {DM_CatEtaWd()},
+                                                        {DM_CatVcw()},
+                                                        {DM_CatQel()},
+                                                        {DM_CatQint()},
+                                                        {DM_CatFO()},
+                                                        {DM_CatFD()},
+                                                        {DM_CatTLUsage()},
+                                                        {DM_CatEPW()},
+                                                        {DM_CatPNL()},
+                                                        {DM_CatMF(), false},
+                                                        {DM_CatESEER()},
+                                                        {DM_CatEtaCe()},
+                                                        {DM_CatEtaCs()},
+                                                        {DM_CatEtaCd()},
+                                                        {DM_CatQPerson()},
+                                                        {DM_CatBuildingsUsageTypes()},
+                                                        {DM_CatBetaL()},
+                                                        {DM_CatQDev()},
+                                                        {DM_CatQLight()}};
+  for (const TParamLoad& load : parameters)
+    if (load.Module && CatalogueInstalled(load.Module->Cat().FileName))
+      load.Module->LoadCat(false, load.Switches, load.Switches, load.Switches);
   if (TDM_CatStMeteoNew* meteoNew = DM_CatStMeteoNew(); meteoNew && CatalogueInstalled(kStMeteoNewCatFile))
     meteoNew->OpenSystemCat(true, false, true, true);
 }

@@ -1,18 +1,22 @@
 #include "app/startup.h"
 
-#include "app/main_host.h"
-#include "app/no_display.h"
-
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 
+#include "app/main_host.h"
+#include "app/no_display.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
 #include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
@@ -45,6 +49,7 @@
 #include "core/utilities_startup.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
@@ -147,7 +152,8 @@ void Step(const std::string& name, const std::function<void()>& make, std::funct
 // The step of a parameter catalogue's module.
 template <class M>
 void ParamStep(const char* name) {
-  Step(name, [] { CreateParamModule<M>(); }, [] { FreeParamModule<M>(); });
+  Step(
+      name, [] { CreateParamModule<M>(); }, [] { FreeParamModule<M>(); });
 }
 
 // The names of the slots of later parts, as their steps first ran.
@@ -229,8 +235,8 @@ void MakeSharedModules() {
   Step(
       "TDM_Firms", [&] { p.Firms = std::make_unique<TDM_Firms>(); }, [&] { p.Firms.reset(); });
   StandIn("TDM_PrintDataCertDetails");
-  StandIn("TDM_CatBuildingsUsageTypes");
-  StandIn("TDM_CatQLight");
+  ParamStep<TDM_CatBuildingsUsageTypes>("TDM_CatBuildingsUsageTypes");
+  ParamStep<TDM_CatQLight>("TDM_CatQLight");
   Step(
       "ResolveProgramIds",
       [&] { ResolveProgramIds(&p.Languages->LUp_Languages(), &p.Firms->LUp_Firms(), &p.Programs->LUp_Programs()); },
@@ -416,35 +422,36 @@ void MakeDataModules() {
   ParamStep<TDM_CatEtaCe>("TDM_CatEtaCe");
   ParamStep<TDM_CatEtaCs>("TDM_CatEtaCs");
   ParamStep<TDM_CatEtaCd>("TDM_CatEtaCd");
-  for (const char* later : {"TDM_DatEcerCSystem",
-                            "TDM_CatQPerson",
-                            "TDM_CatBetaL",
-                            "TDM_CatQDev",
-                            "TDM_DatHeatGains",
-                            "TDM_CatPNL"})
-    StandIn(later);
+  StandIn("TDM_DatEcerCSystem");
+  ParamStep<TDM_CatQPerson>("TDM_CatQPerson");
+  ParamStep<TDM_CatBetaL>("TDM_CatBetaL");
+  ParamStep<TDM_CatQDev>("TDM_CatQDev");
+  StandIn("TDM_DatHeatGains");
+  ParamStep<TDM_CatPNL>("TDM_CatPNL");
   ParamStep<TDM_CatVcw>("TDM_CatVcw");
   ParamStep<TDM_CatQel>("TDM_CatQel");
-  for (const char* later : {"TDM_CatFO",
-                            "TDM_CatFD",
-                            "TDM_CatTLUsage",
-                            "TDM_CatEPW",
-                            "TDM_CatMF",
-                            "TDM_CatQint",
-                            "TDM_DatEcerSystems",
-                            "TDM_DatRoomECer",
-                            "TDM_ResGlobalECer",
-                            "TDM_ResBuilding",
-                            "TDM_ResBuildingZoneECer",
-                            "TDM_ResRoomGroupECer",
-                            "TDM_ResRoomECer",
-                            "TDM_ResECerH",
-                            "TDM_ResECerC",
-                            "TDM_PrintEngineECer",
-                            "TDM_PrintDataECer",
-                            "TDM_CatPeople",
-                            "TDM_PrintDataEnerChar",
-                            "TDM_ResEcerSystems"})
+  ParamStep<TDM_CatFO>("TDM_CatFO");
+  ParamStep<TDM_CatFD>("TDM_CatFD");
+  ParamStep<TDM_CatTLUsage>("TDM_CatTLUsage");
+  ParamStep<TDM_CatEPW>("TDM_CatEPW");
+  ParamStep<TDM_CatMF>("TDM_CatMF");
+  // The build parts read q_int of their building kind from its catalogue.
+  Step(
+      "TDM_CatQint",
+      [] {
+        CreateParamModule<TDM_CatQint>();
+        BuildPartGlobals().QintRecByCRC32 = [](int32_t crc) { return DM_CatQint()->GetQintRec(crc); };
+        // The rooms' q_int field was made before its catalogue.
+        if (TDM_DatRoom* rooms = DM_DatRoom()) rooms->Records().ResolveLookUps();
+      },
+      [] {
+        BuildPartGlobals().QintRecByCRC32 = nullptr;
+        FreeParamModule<TDM_CatQint>();
+      });
+  for (const char* later :
+       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
+        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
+        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 
@@ -452,20 +459,68 @@ void MakeDataModules() {
 void SetModuleRoot() {
   TProgramModules& p = Program();
   p.Root = std::make_unique<TModuleRoot>();
-  TComponent* const modules[] = {
-      p.Glyphs.get(),       p.UserGlyphs.get(),   p.Styles.get(),           p.PopUpMenus.get(),
-      DM_System(),          DM_Errors(),          p.Languages.get(),        p.Programs.get(),
-      p.Firms.get(),        DM_CatStyles(),       p.Common.get(),           DM_CatProd(),
-      DM_CatRad(),          DM_CatMatR(),         DM_CatMatLam(),           DM_CatMat(),
-      DM_CatThermalBridge(), DM_CatBC(),          DM_CatBCStandard(),       DM_CatBCMultyLayer(),
-      DM_CatScheduleH(),    DM_CatScheduleC(),    DM_CatBuilding(),         p.Schedules.get(),
-      p.Document.get(),     p.Energy.get(),       p.Building.get(),         p.Vent.get(),
-      p.Global.get(),       p.Components.get(),   p.Zones.get(),            p.Groups.get(),
-      p.Floors.get(),       p.Rooms.get(),        p.Radiators.get(),        p.CertOptions.get(),
-      DM_CatWi(),           DM_CatEtaHs(),        DM_CatEtaHg(),            DM_CatEtaHe(),
-      DM_CatEtaHd(),        DM_CatEtaWg(),        DM_CatEtaWs(),            DM_CatEtaWd(),
-      DM_CatESEER(),        DM_CatEtaCe(),        DM_CatEtaCs(),            DM_CatEtaCd(),
-      DM_CatVcw(),          DM_CatQel()};
+  TComponent* const modules[] = {p.Glyphs.get(),
+                                 p.UserGlyphs.get(),
+                                 p.Styles.get(),
+                                 p.PopUpMenus.get(),
+                                 DM_System(),
+                                 DM_Errors(),
+                                 p.Languages.get(),
+                                 p.Programs.get(),
+                                 p.Firms.get(),
+                                 DM_CatBuildingsUsageTypes(),
+                                 DM_CatQLight(),
+                                 DM_CatStyles(),
+                                 p.Common.get(),
+                                 DM_CatProd(),
+                                 DM_CatRad(),
+                                 DM_CatMatR(),
+                                 DM_CatMatLam(),
+                                 DM_CatMat(),
+                                 DM_CatThermalBridge(),
+                                 DM_CatBC(),
+                                 DM_CatBCStandard(),
+                                 DM_CatBCMultyLayer(),
+                                 DM_CatScheduleH(),
+                                 DM_CatScheduleC(),
+                                 DM_CatBuilding(),
+                                 p.Schedules.get(),
+                                 p.Document.get(),
+                                 p.Energy.get(),
+                                 p.Building.get(),
+                                 p.Vent.get(),
+                                 p.Global.get(),
+                                 p.Components.get(),
+                                 p.Zones.get(),
+                                 p.Groups.get(),
+                                 p.Floors.get(),
+                                 p.Rooms.get(),
+                                 p.Radiators.get(),
+                                 p.CertOptions.get(),
+                                 DM_CatWi(),
+                                 DM_CatEtaHs(),
+                                 DM_CatEtaHg(),
+                                 DM_CatEtaHe(),
+                                 DM_CatEtaHd(),
+                                 DM_CatEtaWg(),
+                                 DM_CatEtaWs(),
+                                 DM_CatEtaWd(),
+                                 DM_CatESEER(),
+                                 DM_CatEtaCe(),
+                                 DM_CatEtaCs(),
+                                 DM_CatEtaCd(),
+                                 DM_CatQPerson(),
+                                 DM_CatBetaL(),
+                                 DM_CatQDev(),
+                                 DM_CatPNL(),
+                                 DM_CatVcw(),
+                                 DM_CatQel(),
+                                 DM_CatFO(),
+                                 DM_CatFD(),
+                                 DM_CatTLUsage(),
+                                 DM_CatEPW(),
+                                 DM_CatMF(),
+                                 DM_CatQint()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();

@@ -13,9 +13,15 @@
 #include "app/startup.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalogs/climate/params/building_types.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
 #include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
@@ -28,11 +34,13 @@
 #include "catalogs/physics/modules/rad_module.h"
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/radiators/rad_item.h"
+#include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/testing/recording_message_boxes.h"
+#include "core/text/crc32.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_ui.h"
 #include "project/document/project_document.h"
@@ -94,8 +102,26 @@ TEST_F(CatalogueLoading, TheMainWindowReadsEveryShippedCatalogue) {
       {"C,s", DM_CatEtaCs()->Cat().GetCount(), 4},
       {"auxiliary power", DM_CatQel()->Cat().GetCount(), 16},
       {"hot-water use", DM_CatVcw()->Cat().GetCount(), 12},
+      // The gains and lighting test catalogues.
+      {"internal gains", DM_CatQint()->Cat().GetCount(), 3},
+      {"device gains", DM_CatQDev()->Cat().GetCount(), 3},
+      {"lighting power", DM_CatPNL()->Cat().GetCount(), 6},
+      {"lighting use times", DM_CatTLUsage()->Cat().GetCount(), 2},
+      {"daylight", DM_CatFD()->Cat().GetCount(), 2},
+      {"absence", DM_CatFO()->Cat().GetCount(), 2},
+      {"maintenance", DM_CatMF()->Cat().GetCount(), 2},
+      {"luminaire factors", DM_CatBetaL()->Cat().GetCount(), 2},
+      {"general lighting", DM_CatQLight()->Cat().GetCount(), 2},
+      {"hot-water reference", DM_CatEPW()->Cat().GetCount(), 2},
+      {"gains per person", DM_CatQPerson()->Cat().GetCount(), 2},
+      {"usage types", DM_CatBuildingsUsageTypes()->Cat().GetCount(), 2},
   };
   for (const TCatalogueCount& c : counts) EXPECT_EQ(c.Count, c.Expected) << c.Name;
+  // The shipped test rows read through the modules' look-ups.
+  EXPECT_DOUBLE_EQ(DM_CatQint()->GetQintRec(StrCrc32(ToCp1250("Budynek mieszkalny"))), (4.0 + 6.0) / 2);
+  EXPECT_DOUBLE_EQ(DM_CatQPerson()->GainAtAirTemp(StrCrc32(ToCp1250("Praca siedząca")), 20.5), 120.0 - 2 * 0.5);
+  ASSERT_NE(DM_CatPNL()->FindItemForBuildingType(btSchool), nullptr);
+  EXPECT_EQ(DM_CatPNL()->FindItemForBuildingType(btSchool)->GetSymbol(), ToCp1250("Szkoły"));
   TCatItem* item = nullptr;
   ASSERT_TRUE(DM_CatRad()->FindItem("BORTEX V22/600", item));
   const auto* rad = dynamic_cast<TCatRadItem*>(item);
@@ -129,21 +155,32 @@ TEST_F(CatalogueLoading, TheMainWindowPassesOverCataloguesThatAreNotInstalled) {
 TEST_F(CatalogueLoading, TheMainWindowLoadsTheParameterCataloguesInTheirOrder) {
   const std::string shipped = dir_.File("parameters") + "/";
   std::filesystem::create_directories(shipped);
-  const std::vector<std::string> order = {
-      "Nosniki_energii_koncowej.wi",
-      "Sprawnosci_wytwarzania_ciepla.etahg",
-      "Sprawnosci_regulacji_ciepla.etahe",
-      "Sprawnosci_akumulacji_ciepla.etahs",
-      "Sprawnosci_przesylu_ciepla.etahd",
-      "Sprawnosci_wytwarzania_cieplej_wody.etawg",
-      "Sprawnosci_akumulacji_cieplej_wody.etaws",
-      "Sprawnosci_przesylu_cieplej_wody.etawd",
-      "Zuzycie_cieplej_wody.vcw",
-      "Moce_jednostkowe_ukladow_pomocniczych.qel",
-      "Rodzaj_zrodla_chlodu_i_systemu_chlodzenia.eseer",
-      "Rodzaj_instalacji_i_jej_wyposazenie_chlodzenie.etace",
-      "Parametry_zasobnika_buforowego_i_jego_usytuowanie_chlodzenie.etacs",
-      "Rodzaj_systemu_rozdzialu_chlodzenia.etacd"};
+  const std::vector<std::string> order = {"Nosniki_energii_koncowej.wi",
+                                          "Sprawnosci_wytwarzania_ciepla.etahg",
+                                          "Sprawnosci_regulacji_ciepla.etahe",
+                                          "Sprawnosci_akumulacji_ciepla.etahs",
+                                          "Sprawnosci_przesylu_ciepla.etahd",
+                                          "Sprawnosci_wytwarzania_cieplej_wody.etawg",
+                                          "Sprawnosci_akumulacji_cieplej_wody.etaws",
+                                          "Sprawnosci_przesylu_cieplej_wody.etawd",
+                                          "Zuzycie_cieplej_wody.vcw",
+                                          "Moce_jednostkowe_ukladow_pomocniczych.qel",
+                                          "Wewnetrzne_zyski_ciepla.qint",
+                                          "Wplyw_nieobecnosci_pracownikow.fo",
+                                          "Wplyw_swiatla_dziennego.fd",
+                                          "Czasy_uzytkowania_oswietlenia.tlusage",
+                                          "Wartosci_referencyjne_energii_dla_wody.epw",
+                                          "max_wartosci_mocy_jednostkowych_oswietlenia.pnl",
+                                          "wspolczynnik_utrzymania_poziomu_oswietlenia.mf",
+                                          "Rodzaj_zrodla_chlodu_i_systemu_chlodzenia.eseer",
+                                          "Rodzaj_instalacji_i_jej_wyposazenie_chlodzenie.etace",
+                                          "Parametry_zasobnika_buforowego_i_jego_usytuowanie_chlodzenie.etacs",
+                                          "Rodzaj_systemu_rozdzialu_chlodzenia.etacd",
+                                          "Zyski_ciepla_od_osoby.zcoo",
+                                          "Obliczeniowe_wewnetrzne_zyski_ciepla_od_urzadzen .but",
+                                          "Wartosci_wspolczynnika_B.Beta",
+                                          "Zyski_ciepla_wytwarzane_przez_typy_urzadzen.zctu",
+                                          "Wartosci_oswietlenia_ogolnego.QLight"};
   for (const std::string& file : order) test::WriteFileBytes(shipped + file, "nie katalog");
   CoreGlobals().CatalogueFolder = shipped;
   auto window = CreateMainWindow();

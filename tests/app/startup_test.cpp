@@ -3,17 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <QCursor>
-#include <QGuiApplication>
-
+#include "catalog/dialogs/cat_lookup.h"
 #include "catalog/variables/var_cat.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
+#include "catalogs/climate/params/hot_water_reference.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "catalogs/climate/params/person_gains.h"
 #include "catalogs/climate/params/qel_catalog.h"
+#include "catalogs/climate/params/qint_catalogs.h"
+#include "catalogs/climate/params/usage_types.h"
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "catalogs/physics/base/physics_globals.h"
@@ -25,6 +30,8 @@
 #include "core/drawing/drawing_globals.h"
 #include "core/gui/font_window.h"
 #include "core/settings/config_store.h"
+#include "core/text/crc32.h"
+#include "core/values/no_value.h"
 #include "project/building/dm_dat_building.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_globals.h"
@@ -308,8 +315,32 @@ TEST(Startup, TheCommonDataFieldsOfferTheListsOfTheCatalogueModules) {
   StopProgram();
 }
 
-// The efficiency, hot-water and auxiliary-power modules live while the
-// program runs, found by their names.
+// The build parts read q_int of their building kind from its catalogue,
+// and the rooms' q_int field lists that catalogue's items, made after them.
+TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  qputenv("XDG_DATA_HOME", config.Path().c_str());
+  struct TUnset {
+    ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
+  } unset;
+  StartProgram();
+  ASSERT_NE(DM_CatQint(), nullptr);
+  auto item = std::make_unique<TCatQintItem>();
+  item->SetSymbol("Biurowiec");
+  item->QintMin = 3, item->QintMax = 7;
+  DM_CatQint()->Cat().InsertItem(std::move(item));
+  ASSERT_TRUE(BuildPartGlobals().QintRecByCRC32);
+  EXPECT_DOUBLE_EQ(BuildPartGlobals().QintRecByCRC32(StrCrc32("Biurowiec")), (3.0 + 7.0) / 2);
+  EXPECT_TRUE(IsNoValueFloat(BuildPartGlobals().QintRecByCRC32(StrCrc32("Szkoła"))));
+  const TCustomQKField* field = DM_DatRoom()->Records().Field("PF_QintSymbolCRC32");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetLookUp(), static_cast<const TCustomLookUp*>(&DM_CatQint()->CLUp_Qint()));
+  StopProgram();
+  EXPECT_FALSE(BuildPartGlobals().QintRecByCRC32);
+}
+
+// The parameter modules live while the program runs, found by their names.
 TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
   const test::TTempDir config("hqz_startup");
   qputenv("XDG_CONFIG_HOME", config.Path().c_str());
@@ -318,9 +349,31 @@ TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
     ~TUnset() { qunsetenv("XDG_DATA_HOME"); }
   } unset;
   const auto modules = [] {
-    return std::vector<TDM_CatParams*>{DM_CatEtaHs(), DM_CatEtaHg(), DM_CatEtaHe(), DM_CatEtaHd(), DM_CatEtaWg(),
-                                       DM_CatEtaWs(), DM_CatEtaWd(), DM_CatESEER(), DM_CatEtaCe(), DM_CatEtaCs(),
-                                       DM_CatEtaCd(), DM_CatVcw(),   DM_CatQel()};
+    return std::vector<TDM_CatParams*>{DM_CatBuildingsUsageTypes(),
+                                       DM_CatQLight(),
+                                       DM_CatEtaHs(),
+                                       DM_CatEtaHg(),
+                                       DM_CatEtaHe(),
+                                       DM_CatEtaHd(),
+                                       DM_CatEtaWg(),
+                                       DM_CatEtaWs(),
+                                       DM_CatEtaWd(),
+                                       DM_CatESEER(),
+                                       DM_CatEtaCe(),
+                                       DM_CatEtaCs(),
+                                       DM_CatEtaCd(),
+                                       DM_CatQPerson(),
+                                       DM_CatBetaL(),
+                                       DM_CatQDev(),
+                                       DM_CatPNL(),
+                                       DM_CatVcw(),
+                                       DM_CatQel(),
+                                       DM_CatFO(),
+                                       DM_CatFD(),
+                                       DM_CatTLUsage(),
+                                       DM_CatEPW(),
+                                       DM_CatMF(),
+                                       DM_CatQint()};
   };
   StartProgram();
   for (TDM_CatParams* module : modules()) {
@@ -397,32 +450,82 @@ TRecordedRun RecordRun() {
 
 TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   const TRecordedRun run = RecordRun();
-  const std::vector<std::string> first = {
-      "InitProgramConstants", "TF_About", "TDM_Glyphs", "TDM_UserGlyphs", "TDM_Styles", "TDM_Actions",
-      "TDM_System", "TDM_Printing", "TDM_Errors", "TDM_dxBarPopUpMenus", "TDM_Languages", "TDM_Programs",
-      "TDM_Firms", "TDM_PrintDataCertDetails", "TDM_CatBuildingsUsageTypes", "TDM_CatQLight", "ResolveProgramIds",
-      "TDM_AutoUpdate", "TDM_AutoUpdate_LANG", "StartupCheck", "TDM_VisibilityFormat",
-      "TDM_RVReportVisibilityFormat", "TDM_Graph", "TDM_CatRtf", "TDM_RichView", "TDM_CatStyles", "TDM_DatCommon",
-      "TDM_CatProd", "TDM_CatRad", "TDM_CatMatR", "TDM_CatMatLam", "TDM_CatMat", "TDM_CatThermalBridge",
-      "TDM_CatBC", "TDM_CatBCStandard", "TDM_CatBCMultyLayer", "TDM_CatScheduleH", "TDM_CatScheduleC",
-      "TDM_CatStMeteo", "TDM_CatStMeteoNew", "TDM_CatStActi", "TDM_DocItem", "TDM_CatDoc", "TDM_CatBuilding",
-      "TDM_DatSchedule", "TDM_ResCommon", "TDM_Res", "TDM_Dat", "TDM_CalcCommon", "TDM_DatEo", "TDM_DatGlobalECer",
-      "TDM_DatBuilding", "TDM_DatVent", "TDM_DatGlobalHQZ", "TDM_DatBC", "TDM_DatBuildingZone", "TDM_DatRoomGroup",
-      "TDM_DatFloor", "TDM_DatRoom", "TDM_DatRad", "TDM_ResProd"};
+  const std::vector<std::string> first = {"InitProgramConstants",
+                                          "TF_About",
+                                          "TDM_Glyphs",
+                                          "TDM_UserGlyphs",
+                                          "TDM_Styles",
+                                          "TDM_Actions",
+                                          "TDM_System",
+                                          "TDM_Printing",
+                                          "TDM_Errors",
+                                          "TDM_dxBarPopUpMenus",
+                                          "TDM_Languages",
+                                          "TDM_Programs",
+                                          "TDM_Firms",
+                                          "TDM_PrintDataCertDetails",
+                                          "TDM_CatBuildingsUsageTypes",
+                                          "TDM_CatQLight",
+                                          "ResolveProgramIds",
+                                          "TDM_AutoUpdate",
+                                          "TDM_AutoUpdate_LANG",
+                                          "StartupCheck",
+                                          "TDM_VisibilityFormat",
+                                          "TDM_RVReportVisibilityFormat",
+                                          "TDM_Graph",
+                                          "TDM_CatRtf",
+                                          "TDM_RichView",
+                                          "TDM_CatStyles",
+                                          "TDM_DatCommon",
+                                          "TDM_CatProd",
+                                          "TDM_CatRad",
+                                          "TDM_CatMatR",
+                                          "TDM_CatMatLam",
+                                          "TDM_CatMat",
+                                          "TDM_CatThermalBridge",
+                                          "TDM_CatBC",
+                                          "TDM_CatBCStandard",
+                                          "TDM_CatBCMultyLayer",
+                                          "TDM_CatScheduleH",
+                                          "TDM_CatScheduleC",
+                                          "TDM_CatStMeteo",
+                                          "TDM_CatStMeteoNew",
+                                          "TDM_CatStActi",
+                                          "TDM_DocItem",
+                                          "TDM_CatDoc",
+                                          "TDM_CatBuilding",
+                                          "TDM_DatSchedule",
+                                          "TDM_ResCommon",
+                                          "TDM_Res",
+                                          "TDM_Dat",
+                                          "TDM_CalcCommon",
+                                          "TDM_DatEo",
+                                          "TDM_DatGlobalECer",
+                                          "TDM_DatBuilding",
+                                          "TDM_DatVent",
+                                          "TDM_DatGlobalHQZ",
+                                          "TDM_DatBC",
+                                          "TDM_DatBuildingZone",
+                                          "TDM_DatRoomGroup",
+                                          "TDM_DatFloor",
+                                          "TDM_DatRoom",
+                                          "TDM_DatRad",
+                                          "TDM_ResProd"};
   ASSERT_GT(run.Start.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(run.Start.begin(), run.Start.begin() + first.size()), first);
   // TDM_CatWi after the certificate data of the zones, the last module the
   // certificate printouts' results, then the passes and the first project.
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
-  // The efficiency modules after the carriers, the hot-water use and the
-  // auxiliary power after the lighting power.
-  const std::vector<std::string> efficiencies = {"TDM_CatWi",    "TDM_CatEtaHs", "TDM_CatEtaHg", "TDM_CatEtaHe",
-                                                 "TDM_CatEtaHd", "TDM_CatEtaWg", "TDM_CatEtaWs", "TDM_CatEtaWd",
-                                                 "TDM_CatESEER", "TDM_CatEtaCe", "TDM_CatEtaCs", "TDM_CatEtaCd"};
-  EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + 12), efficiencies);
-  EXPECT_EQ(std::vector<std::string>(at("TDM_CatPNL"), at("TDM_CatPNL") + 3),
-            (std::vector<std::string>{"TDM_CatPNL", "TDM_CatVcw", "TDM_CatQel"}));
+  // The parameter modules after the carriers, in the program's order, with
+  // the slots of the cooling system and the heat-gains data among them.
+  const std::vector<std::string> parameters = {
+      "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",      "TDM_CatEtaHe", "TDM_CatEtaHd",     "TDM_CatEtaWg",
+      "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",      "TDM_CatEtaCe", "TDM_CatEtaCs",     "TDM_CatEtaCd",
+      "TDM_DatEcerCSystem", "TDM_CatQPerson", "TDM_CatBetaL",      "TDM_CatQDev",  "TDM_DatHeatGains", "TDM_CatPNL",
+      "TDM_CatVcw",         "TDM_CatQel",     "TDM_CatFO",         "TDM_CatFD",    "TDM_CatTLUsage",   "TDM_CatEPW",
+      "TDM_CatMF",          "TDM_CatQint",    "TDM_DatEcerSystems"};
+  EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + parameters.size()), parameters);
   const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
                                          "ResolvePendingRecordMembers", "NewFromDefault"};
   EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
@@ -443,7 +546,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 65u);
+  EXPECT_EQ(StartupStandIns().size(), 53u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

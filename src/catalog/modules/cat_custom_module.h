@@ -91,6 +91,10 @@ class TDM_CatCustom : public TCatDataModule {
   bool FindItem(const std::string& symbol, TCatItem*& item);
   // The integer no-value (0x80000001) finds nothing.
   bool FindItemByCRC32(int32_t crc, TCatItem*& item);
+  // Whether an item found is one the module's look-ups answer: every item
+  // here; a module whose file signature other kinds share takes only items
+  // of its own class.
+  virtual bool IsOwnItem(const TCatItem* item) const { return item != nullptr; }
   bool FindItemByDisplaySymbol(const std::string& displaySymbol, TCatItem*& item);
   // The object linked to R_CatItem; null when none. An object that is no
   // catalogue item raises EConvertError.

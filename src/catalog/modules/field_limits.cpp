@@ -9,18 +9,23 @@
 namespace hqz {
 namespace {
 
-double FloatOf(const TCatItem& item, const std::string& property) {
-  return ReadFloatProp(GetPropInfo(item.ClassType(), property), item);
+// The item's value of the property; the declared bound where it has none.
+double BoundOf(const TCatItem& item, const std::string& property, double declared) {
+  const double value = ReadFloatProp(GetPropInfo(item.ClassType(), property), item);
+  return IsNoValueFloat(value) ? declared : value;
 }
 
 }  // namespace
 
 void SetFieldLimitsFromCatItem(TCustomQKField& symbolField, TCustomQKField& limitedField, TDM_CatCustom& module,
-                               const std::string& minProperty, const std::string& maxProperty) {
+                               const std::string& minProperty, const std::string& maxProperty, TFieldBounds declared) {
   TCatItem* item = nullptr;
-  if (module.FindItemByCRC32(symbolField.GetAsInteger(), item)) {
+  // Under a file signature other kinds share, an item of another class has
+  // none of the properties: it is no item here.
+  if (module.FindItemByCRC32(symbolField.GetAsInteger(), item) && module.IsOwnItem(item)) {
     limitedField.SetEnabled(true);
-    const double minValue = FloatOf(*item, minProperty), maxValue = FloatOf(*item, maxProperty);
+    const double minValue = BoundOf(*item, minProperty, declared.Min);
+    const double maxValue = BoundOf(*item, maxProperty, declared.Max);
     if (auto* f = dynamic_cast<TCustomIntegerField*>(&limitedField)) {
       f->SetMinValue(FloatValueToInt(minValue));
       f->SetMaxValue(FloatValueToInt(maxValue));

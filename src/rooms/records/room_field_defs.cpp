@@ -137,7 +137,7 @@ constexpr TRoomFieldDef kRoomData[] = {
     {.Name = "PF_Z", .Value = "D_Z", .Default = "Z", .Formula = "D_ForZ",
      .Caption = "Współczynnik zacienienia pomieszczenia"_cp, .Max = 1, .Decimals = 2, .Vars = V::Global},
     {.Name = "PF_QintSymbolCRC32", .Kind = K::LookUp, .Value = "D_QintSymbolCRC32", .Default = "QintSymbolCRC32",
-     .Caption = "Jednostkowe wewnętrzne zyski ciepła"_cp},
+     .Caption = "Jednostkowe wewnętrzne zyski ciepła"_cp, .LookUp = "DM_CatQint.CLUp_Qint"},
     {.Name = "PF_Qint", .Value = "D_Qint", .Default = "Qint", .Formula = "D_ForQint", .Units = "W/m!+2"_cp, .Max = 30,
      .Decimals = 2, .Vars = V::Global},
 };

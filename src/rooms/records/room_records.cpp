@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "catalog/variables/var_cat.h"
+#include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bridge_module.h"
 #include "core/objects/properties.h"
@@ -163,6 +164,7 @@ TComponent* FindProjectModule(const std::string& moduleName) {
   if (moduleName == "DM_CatBC") return DM_CatBC();
   if (moduleName == "DM_CatThermalBridge") return DM_CatThermalBridge();
   if (moduleName == "DM_DatVent") return DM_DatVent();
+  if (moduleName == "DM_CatQint") return DM_CatQint();
   return nullptr;
 }
 

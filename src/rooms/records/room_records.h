@@ -42,7 +42,7 @@ class IRoomRecordsOwner {
 using TRoomModuleFinder = std::function<TComponent*(const std::string& moduleName)>;
 
 // The modules of the project that exist below the rooms: DM_DatGlobalHQZ,
-// DM_CatBC and DM_CatThermalBridge.
+// DM_CatBC, DM_CatThermalBridge, DM_DatVent and DM_CatQint.
 TComponent* FindProjectModule(const std::string& moduleName);
 
 class TRoomRecords : public TComponent {

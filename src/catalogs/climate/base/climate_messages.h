@@ -17,6 +17,19 @@ inline constexpr uint32_t kMsgRangeRecOutside = MakeMessageId(kLevelCodeFatal, k
 // item's display symbol, then the field's caption).
 inline constexpr int32_t kStrWiItemField = 2311;
 inline constexpr int32_t kStrBuildingItemField = 2222;
+// The item checks of the gains, lighting, person-gain and usage-type
+// catalogues (the "Wykryto Błąd" texts take no placeholder).
+inline constexpr int32_t kStrQintItemField = 2314;
+inline constexpr int32_t kStrQDevItemError = 2315;
+inline constexpr int32_t kStrPNLItemField = 2325;
+inline constexpr int32_t kStrTLUsageItemField = 2322;
+inline constexpr int32_t kStrFDItemField = 2320;
+inline constexpr int32_t kStrFOItemField = 2321;
+inline constexpr int32_t kStrMFItemField = 2294;
+inline constexpr int32_t kStrBetaLItemError = 2221;
+inline constexpr int32_t kStrQLightItemError = 2316;
+inline constexpr int32_t kStrQPersonItemError = 2317;
+inline constexpr int32_t kStrUsageTypesItemError = 2577;
 
 // The item checks of the heating and hot-water efficiencies, the auxiliary
 // power and the hot-water use (the same two "%S"), and of the cooling

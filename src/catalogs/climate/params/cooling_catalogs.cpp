@@ -19,12 +19,10 @@ HQZ_DEFINE_CLASS(TDM_CatEtaCs, TDM_CatCooling)
 
 namespace {
 
-constexpr char kCoolingSignature[] = "VTRCDEHD1.60";
-
 const TRangeCatalogueDef kESEERDef{
     {kESEERCatFile, "", "", "Współczynniki efektywności energetycznej wytworzenia chłodu ESEER", 10051, 259,
      kStrESEERItemError, &TCatESEERItem::StaticClass(), kLevelCodeProgram},
-    kCoolingSignature,
+    kSharedParamSignature,
     {"ESEER",
      {"ESEER!-min!=", "ESEER!-zal!=", "ESEER!-max!="},
      {{0.5, 7.5}, {0.5, 7.5}, {0.5, 7.5}},
@@ -39,7 +37,7 @@ const TRangeCatalogueDef kESEERDef{
 
 const TRangeCatalogueDef kEtaCeDef{
     {kEtaCeCatFile, "", "", "", 10054, 262, kStrEtaCeItemError, &TCatEtaCeItem::StaticClass(), kLevelCodeProgram},
-    kCoolingSignature,
+    kSharedParamSignature,
     {"EtaCe",
      {"!^h!~!-C,e min!=", "!^h!~!-C,e zal!=", "!^h!~!-C,e max!="},
      {{0, -1}, {0, -1}, {0, -1}},  // no bounds
@@ -54,7 +52,7 @@ const TRangeCatalogueDef kEtaCeDef{
 
 const TRangeCatalogueDef kEtaCdDef{{kEtaCdCatFile, "", "", "Wartości sprawności transportu energii chłodniczej ", 10052,
                                     260, kStrEtaCdItemError, &TCatEtaCdItem::StaticClass(), kLevelCodeProgram},
-                                   kCoolingSignature,
+                                   kSharedParamSignature,
                                    {"EtaCd",
                                     {"!^h!~!-C,d min!=", "!^h!~!-C,d zal!=", "!^h!~!-C,d max!="},
                                     {{0, -1}, {0, -1}, {0, -1}},  // no bounds
@@ -69,7 +67,7 @@ const TRangeCatalogueDef kEtaCdDef{{kEtaCdCatFile, "", "", "Wartości sprawnośc
 
 const TRangeCatalogueDef kEtaCsDef{{kEtaCsCatFile, "", "", "Wartości sprawności urządzeń do akumulacji chłodu ", 10053,
                                     261, kStrEtaCsItemError, &TCatEtaCsItem::StaticClass(), kLevelCodeProgram},
-                                   kCoolingSignature,
+                                   kSharedParamSignature,
                                    {"EtaCs",
                                     {"!^h!~!-C,s min!=", "!^h!~!-C,s zal!=", "!^h!~!-C,s max!="},
                                     {{0, -1}, {0, -1}, {0, -1}},  // no bounds

@@ -44,7 +44,7 @@ const TRangeCatalogueDef kEtaHgDef{
 
 const TRangeCatalogueDef kEtaHdDef{{kEtaHdCatFile, "etahd", "", "Sprawność przesyłu (dystrybucji) ciepła !^h!~!-H,d!=",
                                     10017, 229, kStrEtaHdItemField, &TCatEtaHdItem::StaticClass()},
-                                   "VTRCDEHD1.60",
+                                   kSharedParamSignature,
                                    {"EtaHd",
                                     {"!^h!~!-H,d min!=", "!^h!~!-H,d zal!=", "!^h!~!-H,d max!="},
                                     {{0.8, 1}, {0.8, 1}, {0.8, 1}},

@@ -199,6 +199,10 @@ void TDM_CatParams::PF_TypChange(TCustomQKField&) {
   ShowValueGroup(!item || !IsPlaceholderType(item->GetTyp()));
 }
 
+void TDM_CatParams::EmptyValueGroup() {
+  while (defOrNoItem_->Count() > 0) defOrNoItem_->RemoveMember(defOrNoItem_->GetField(0));
+}
+
 void TDM_CatParams::ShowValueGroup(bool visible) {
   defOrNoItem_->Visible = visible;
   for (int32_t i = 0; i < defOrNoItem_->Count(); ++i)
@@ -228,6 +232,10 @@ TCatParamItem* TDM_CatParams::FindParamItem(int32_t crc) {
 
 int32_t TDM_CatParams::ItemMessageId() const {
   return static_cast<int32_t>(MakeMessageId(kind_.MessageLevel, static_cast<uint32_t>(kind_.MessageTextId)));
+}
+
+TPropertyFloatField& TDM_CatParams::ValueField(const std::string& name) const {
+  return *static_cast<TPropertyFloatField*>(R_CatItem().FindField("PF_" + name));
 }
 
 bool TDM_CatParams::FocusField(int32_t fieldId) {

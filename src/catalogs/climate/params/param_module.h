@@ -25,6 +25,9 @@ class TLabelField;
 class TPropertyFloatField;
 class TQKFieldsGroup;
 
+// The signature several catalogues share: the file name keeps them apart.
+inline constexpr char kSharedParamSignature[] = "VTRCDEHD1.60";
+
 // The item types of a catalogue, which also answer the catalogues for a
 // type's caption.
 class TParamTypesLookUp : public TLookUp, public ICatTypeLookUp {
@@ -93,7 +96,7 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // The item of the symbol CRC-32; null for a miss, no reference or an item
   // of another class.
   TCatParamItem* FindParamItem(int32_t crc);
-  bool IsOwnItem(const TCatItem* item) const;
+  bool IsOwnItem(const TCatItem* item) const override;
 
   // ---- the item check ----
   uint16_t ItemErrorSource() const { return kind_.ErrorSource; }
@@ -119,11 +122,8 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // Joins the recommended-value check to a field of the triple.
   static void CheckTypedValueOn(TPropertyFloatField& field, const TRangeFields& range);
 
-  // ---- components ----
-  TParamTypesLookUp& LUp_Types() const { return *types_; }
-  TQKFieldsGroup& FG_DefOrNoItem() const { return *defOrNoItem_; }
-
- protected:
+  // The value field PF_{Name} of the item record.
+  TPropertyFloatField& ValueField(const std::string& name) const;
   // Fills LUp_Types (id, caption, hint; UTF-8) and sets the placeholder types.
   struct TTypeDef {
     int32_t Id;
@@ -134,6 +134,15 @@ class TDM_CatParams : public TDM_CatCustomWithBloAndPic {
   // The types most catalogues have: "Domyślny" (no id), 0 "Brak", 240
   // "Inny"; 0 and 254 (a type without a row) are placeholders.
   void SetStandardTypes();
+  // Takes every member out of FG_DefOrNoItem, for a catalogue whose type
+  // hides no value.
+  void EmptyValueGroup();
+
+  // ---- components ----
+  TParamTypesLookUp& LUp_Types() const { return *types_; }
+  TQKFieldsGroup& FG_DefOrNoItem() const { return *defOrNoItem_; }
+
+ protected:
   // A value field PF_{Property} of the item record with its label PFL_ and
   // tree-list column PEvF_ (none when Label, resp. Column is null). Texts
   // UTF-8.
