@@ -458,7 +458,7 @@ int main(int argc, char** argv) {
     WriteHomogeneousMaterials(folder);
     WriteHeterogeneousLayers(folder, *layers);
     WriteBridges(folder, bridges);
-    WriteParamTestCatalogues(folder);
+    hqz::tools::WriteParamTestCatalogues(folder);
     hqz::tools::WriteGainsAndLightingCatalogues(folder);
     layers.reset();
     FreeThermalBridgeModule();

@@ -5,10 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "catalog/base/catalog_globals.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
@@ -18,6 +16,7 @@
 #include "catalogs/climate/params/qint_catalogs.h"
 #include "catalogs/climate/params/usage_types.h"
 #include "core/base/codepage.h"
+#include "param_catalogue_save.h"
 
 namespace hqz::tools {
 namespace {
@@ -44,10 +43,7 @@ void Write(const std::string& folder, TDM_CatParams& module, std::initializer_li
     row.Fill(*item);
     cat.InsertItem(std::move(item));
   }
-  // The program reads the energy-parameter catalogues with the second protection byte.
-  TSecondProtectionByte second;
-  if (!cat.SaveToFile(folder + cat.FileName, module.GetCatFileVerInfo()))
-    throw std::runtime_error("cannot write " + folder + cat.FileName);
+  SaveParamCatalogue(module, folder);
 }
 
 void Range(double& min, double& rec, double& max, double lo, double typed, double hi) {

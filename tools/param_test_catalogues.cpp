@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "catalog/base/catalog_globals.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
 #include "catalogs/climate/params/qel_catalog.h"
 #include "catalogs/climate/params/vcw_catalog.h"
 #include "core/base/codepage.h"
+#include "param_catalogue_save.h"
 
-namespace hqz {
+namespace hqz::tools {
 namespace {
 
 constexpr char kTestDescription[] = "Dane testowe: wartości wymyślone, nie z tabel rozporządzenia";
@@ -26,14 +25,6 @@ void Name(TCatItem& item, const std::string& what, int n) {
   item.SetSymbol(ToCp1250("Dane testowe " + what + " " + std::to_string(n)));
   item.SetDescription(ToCp1250(kTestDescription));
   item.SetVisible(true);
-}
-
-void Save(TDM_CatParams& module, const std::string& folder) {
-  TCat& cat = module.Cat();
-  // The program reads the parameter catalogues with the second protection byte.
-  TSecondProtectionByte second;
-  if (!cat.SaveToFile(folder + cat.FileName, module.GetCatFileVerInfo()))
-    throw std::runtime_error("cannot write " + folder + cat.FileName);
 }
 
 // Ranges spread over Lo..Hi: each item's minimum below its maximum, the
@@ -52,7 +43,7 @@ void WriteRanges(TDM_CatRange& module, const char* what, double lo, double hi, c
     if (n == kRangeItems - 1) item->D_Rec = Round2((item->Min + 3 * item->Max) / 4);
     cat.InsertItem(std::move(item));
   }
-  Save(module, folder);
+  SaveParamCatalogue(module, folder);
 }
 
 void WriteHotWaterDistribution(TDM_CatEtaWd& module, const std::string& folder) {
@@ -64,7 +55,7 @@ void WriteHotWaterDistribution(TDM_CatEtaWd& module, const std::string& folder) 
     item->EtaWd = Round2(0.6 + 0.1 * n);
     module.Cat().InsertItem(std::move(item));
   }
-  Save(module, folder);
+  SaveParamCatalogue(module, folder);
 }
 
 // One item of each kind of device, unit powers 0.05..0.85 W/m² and running
@@ -98,7 +89,7 @@ void WriteAuxiliaryPower(TDM_CatQel& module, const std::string& folder) {
     item->TelMax = item->TelMin + 500;
     module.Cat().InsertItem(std::move(item));
   }
-  Save(module, folder);
+  SaveParamCatalogue(module, folder);
 }
 
 // One item of each building type, its reference unit one of the eight.
@@ -115,7 +106,7 @@ void WriteHotWaterUse(TDM_CatVcw& module, const std::string& folder) {
     item->Refbt = Round2(0.5 + 0.04 * typ);
     module.Cat().InsertItem(std::move(item));
   }
-  Save(module, folder);
+  SaveParamCatalogue(module, folder);
 }
 
 }  // namespace
@@ -138,4 +129,4 @@ void WriteParamTestCatalogues(const std::string& folder) {
   FreeParamModules();
 }
 
-}  // namespace hqz
+}  // namespace hqz::tools

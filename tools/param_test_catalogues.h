@@ -5,10 +5,10 @@
 // testowe"; the values lie inside the bounds of each catalogue's fields.
 #include <string>
 
-namespace hqz {
+namespace hqz::tools {
 
 // Writes the thirteen catalogues into the folder (with a trailing "/")
 // through the program's modules, which it makes and frees.
 void WriteParamTestCatalogues(const std::string& folder);
 
-}  // namespace hqz
+}  // namespace hqz::tools

@@ -5,44 +5,26 @@
 // with every value a calculation reads.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "catalog/base/catalog_globals.h"
-#include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
-#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/climate_catalogue_test.h"
 #include "catalogs/climate/stations/station_modules.h"
-#include "core/base/core_globals.h"
-#include "core/collections/core_classes.h"
 #include "core/text/cp1250_literal.h"
-#include "support/message_test.h"
-#include "support/test_dir.h"
 #include "test_stations.h"
 
 namespace hqz {
 namespace {
 
-class StationData : public test::TMessageTest {
+// The shipped station catalogues of the build tree.
+class StationData : public test::TClimateCatalogueTest {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    RegisterCoreClasses();
-    StartCatalog();
-    StartClimate();
-    // No user's file hides the shipped ones.
-    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
-    CoreGlobals().CatalogueFolder = HQZ_BUILD_CATALOGUE_DIR;
-    CreateStationModules();
-  }
-  void TearDown() override {
-    FreeStationModules();
-    ::unsetenv("XDG_DATA_HOME");
-    TMessageTest::TearDown();
-  }
+  StationData() : TClimateCatalogueTest("station_data") {}
+  std::string CatalogueFolder() const override { return HQZ_BUILD_CATALOGUE_DIR; }
+  void CreateModules() override { CreateStationModules(); }
+  void FreeModules() override { FreeStationModules(); }
 
   // Every station of the new data, read in full as the program reads it:
   // from the index, with the second protection byte.
@@ -59,8 +41,6 @@ class StationData : public test::TMessageTest {
   static bool IsTestData(const TCatItem& item) {
     return item.GetSymbol().starts_with(TestDataMark() + " ") && item.GetDescription().starts_with(TestDataMark());
   }
-
-  test::TTempDir dir{"station_data"};
 };
 
 // The typical year of Poznań as the checked table gives it: irradiation in

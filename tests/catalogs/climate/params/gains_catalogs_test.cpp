@@ -1,7 +1,6 @@
 // The internal-gain, device-gain, lighting, insulation, hot-water reference,
 // person-gain and usage-type catalogues through their modules.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <bitset>
 #include <cmath>
@@ -11,10 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "catalog/catalog_startup.h"
 #include "catalog/modules/field_limits.h"
 #include "catalogs/climate/base/climate_messages.h"
-#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/climate_catalogue_test.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/hot_water_reference.h"
 #include "catalogs/climate/params/insulation_items.h"
@@ -27,7 +25,6 @@
 #include "core/checks/check_result.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
-#include "core/collections/core_classes.h"
 #include "core/collections/int_set.h"
 #include "core/text/crc32.h"
 #include "records/binding/field_group.h"
@@ -37,7 +34,6 @@
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
-#include "support/message_test.h"
 #include "support/test_bytes.h"
 #include "support/test_dir.h"
 
@@ -46,25 +42,9 @@ namespace {
 
 constexpr double n = kNoValueFloat;
 
-class GainsCatalogs : public test::TMessageTest {
+class GainsCatalogs : public test::TClimateCatalogueTest {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    RegisterCoreClasses();
-    StartCatalog();
-    StartClimate();
-    std::filesystem::create_directories(Shipped());
-    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
-    CoreGlobals().CatalogueFolder = Shipped();
-    CreateClimateModules();
-  }
-  void TearDown() override {
-    FreeClimateModules();
-    ::unsetenv("XDG_DATA_HOME");
-    TMessageTest::TearDown();
-  }
-
-  std::string Shipped() const { return dir.File("shipped") + "/"; }
+  GainsCatalogs() : TClimateCatalogueTest("gains") {}
 
   // Runs a field's text check on the item, as the item form does.
   static uint8_t Check(TDM_CatParams& module, TCatItem& item, const std::string& field, const std::string& text) {
@@ -87,8 +67,6 @@ class GainsCatalogs : public test::TMessageTest {
     module.Cat().InsertItem(std::move(item));
     return held;
   }
-
-  test::TTempDir dir{"gains"};
 };
 
 // The catalogue cases the norm tables give, each worked out by hand.

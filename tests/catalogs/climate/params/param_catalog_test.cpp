@@ -2,8 +2,6 @@
 // building-type catalogues and a range catalogue of the test's own.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,23 +9,20 @@
 #include <string>
 
 #include "catalog/base/catalog_globals.h"
-#include "catalog/catalog_startup.h"
 #include "catalogs/climate/base/climate_messages.h"
-#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/climate_catalogue_test.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/wi_catalog.h"
 #include "core/base/codepage.h"
 #include "core/checks/check_result.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
-#include "core/collections/core_classes.h"
 #include "core/objects/published.h"
 #include "core/text/crc32.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
-#include "support/message_test.h"
 #include "support/test_bytes.h"
 #include "support/test_dir.h"
 
@@ -99,30 +94,14 @@ class TDM_CatTestOther : public TDM_CatParams {
   TFileVerInfo signatures_{"VTRCDEHD1.60", "", "", "", "", true, nullptr};
 };
 
-class ParamCatalogs : public test::TMessageTest {
+class ParamCatalogs : public test::TClimateCatalogueTest {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    RegisterCoreClasses();
-    StartCatalog();
-    StartClimate();
+  ParamCatalogs() : TClimateCatalogueTest("params") {}
+  void CreateModules() override {
     for (const TClassRef* cls : {&TCatTestRangeItem::StaticClass(), &TCatTestOtherItem::StaticClass()})
       RegisterStreamable(*cls);
-    // The shipped catalogues come from the test's folder, and no user's file hides them.
-    std::filesystem::create_directories(Shipped());
-    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
-    CoreGlobals().CatalogueFolder = Shipped();
-    CreateClimateModules();
+    TClimateCatalogueTest::CreateModules();
   }
-  void TearDown() override {
-    FreeClimateModules();
-    ::unsetenv("XDG_DATA_HOME");
-    TMessageTest::TearDown();
-  }
-
-  std::string Shipped() const { return dir.File("shipped") + "/"; }
-
-  test::TTempDir dir{"params"};
 };
 
 TEST(RecommendedValue, TakesTheTypedValueElseTheMeanElseTheOneGiven) {

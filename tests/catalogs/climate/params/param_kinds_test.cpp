@@ -2,7 +2,6 @@
 // power and the hot-water use: their cases through the program's modules,
 // their files, and what a damaged or foreign file leaves.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,9 +10,8 @@
 #include <vector>
 
 #include "catalog/base/catalog_globals.h"
-#include "catalog/catalog_startup.h"
 #include "catalogs/climate/base/climate_messages.h"
-#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/climate_catalogue_test.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
 #include "catalogs/climate/params/qel_catalog.h"
@@ -23,7 +21,6 @@
 #include "core/checks/check_result.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
-#include "core/collections/core_classes.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/crc32.h"
 #include "core/text/string_table.h"
@@ -34,7 +31,6 @@
 #include "records/fields/field_picture.h"
 #include "records/fields/field_string.h"
 #include "records/lookups/sub_lookup.h"
-#include "support/message_test.h"
 #include "support/test_bytes.h"
 #include "support/test_dir.h"
 
@@ -43,25 +39,9 @@ namespace {
 
 constexpr double n = kNoValueFloat;
 
-class ParamKinds : public test::TMessageTest {
+class ParamKinds : public test::TClimateCatalogueTest {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    RegisterCoreClasses();
-    StartCatalog();
-    StartClimate();
-    std::filesystem::create_directories(Shipped());
-    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
-    CoreGlobals().CatalogueFolder = Shipped();
-    CreateClimateModules();
-  }
-  void TearDown() override {
-    FreeClimateModules();
-    ::unsetenv("XDG_DATA_HOME");
-    TMessageTest::TearDown();
-  }
-
-  std::string Shipped() const { return dir.File("shipped") + "/"; }
+  ParamKinds() : TClimateCatalogueTest("param_kinds") {}
 
   // A new item of the module's class in its catalogue, as the catalogue
   // window makes one.
@@ -93,8 +73,6 @@ class ParamKinds : public test::TMessageTest {
     return Format(LoadStr(kStrRangeRecOutside), {f.Rec->GetCaption(), rec, f.Rec->GetUnits(), f.Min->GetCaption(), min,
                                                  f.Min->GetUnits(), f.Max->GetCaption(), max, f.Max->GetUnits()});
   }
-
-  test::TTempDir dir{"param_kinds"};
 };
 
 // The cases of the catalogues, each through its program module.

@@ -5,10 +5,8 @@
 #include "catalogs/climate/stations/station_modules.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -17,11 +15,9 @@
 #include <vector>
 
 #include "catalog/base/catalog_messages.h"
-#include "catalog/catalog_startup.h"
 #include "catalog/dialogs/cat_lookup.h"
-#include "catalogs/climate/climate_startup.h"
+#include "catalogs/climate/climate_catalogue_test.h"
 #include "core/base/codepage.h"
-#include "core/collections/core_classes.h"
 #include "core/messages/message_ids.h"
 #include "core/settings/config_store.h"
 #include "records/binding/record.h"
@@ -29,8 +25,6 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "records/tables/db_tab_data.h"
-#include "support/message_test.h"
-#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -101,26 +95,14 @@ std::string MonthlyText() {
   return text;
 }
 
-class StationModules : public test::TMessageTest {
+class StationModules : public test::TClimateCatalogueTest {
  protected:
-  void SetUp() override {
-    TMessageTest::SetUp();
-    RegisterCoreClasses();
-    StartCatalog();
-    StartClimate();
-    std::filesystem::create_directories(Shipped());
-    ::setenv("XDG_DATA_HOME", dir.File("user").c_str(), 1);
-    CoreGlobals().CatalogueFolder = Shipped();
-    CreateStationModules();
-  }
-  void TearDown() override {
+  StationModules() : TClimateCatalogueTest("stations") {}
+  void CreateModules() override { CreateStationModules(); }
+  void FreeModules() override {
     FreeStationModules();
     ResetStationModuleSeams();
-    ::unsetenv("XDG_DATA_HOME");
-    TMessageTest::TearDown();
   }
-
-  std::string Shipped() const { return dir.File("shipped") + "/"; }
 
   // A catalogue file of the items in the shipped folder, written as the
   // modules' catalogues write theirs.
@@ -157,8 +139,6 @@ class StationModules : public test::TMessageTest {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
-
-  test::TTempDir dir{"stations"};
 };
 
 TEST_F(StationModules, TheOlderMonthTableShowsTheActinometricTiltsInTheFieldsOrientationOrder) {
