@@ -63,10 +63,16 @@ void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
   TDM_DatGlobalHQZ* target = global ? global : linkedGlobal_;
   linkedGlobal_ = global;
   if (!target) return;
-  if (global)
+  if (global) {
     target->CurrentBuilding = [this]() -> TStreamableObject* { return building_.get(); };
-  else
+    target->HeatGainsQuery = [this](int32_t kind) -> TStreamableObject* {
+      TDatHeatGainsContainer* container = building_ ? building_->GetHeatGainsContainer() : nullptr;
+      return container ? container->GetGains(kind) : nullptr;
+    };
+  } else {
     target->CurrentBuilding = nullptr;
+    target->HeatGainsQuery = nullptr;
+  }
   target->LinkToBuilding(true);
 }
 

@@ -36,6 +36,13 @@ class TDatHeatGainsContainer;
 class TDatBuildPartWithEAndChildren;
 class IRoomContribution;
 
+// The flows a group's residents and flats give off [W], for the group's
+// internal heat gains.
+struct TGroupGains {
+  double Persons = kNoValueFloat, HotWater = kNoValueFloat, Cooking = kNoValueFloat, Lighting = kNoValueFloat,
+         Devices = kNoValueFloat;
+};
+
 class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   HQZ_CLASS(TCustomDatBuildPart)
  public:
@@ -376,6 +383,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   virtual TDatHeatGainsContainer* GetParentHeatGainsContainer() { return nullptr; }
   virtual TDatHeatGainsContainer* GetHeatGainsContainer();
   virtual TDatHeatGains* GetHeatGains(int32_t index);
+  // A room group's flows of its residents and flats; none for other parts.
+  virtual TGroupGains GetGroupGains() const { return {}; }
   virtual void HeatingTypeChanged();
   virtual void CoolingTypeChanged();
 

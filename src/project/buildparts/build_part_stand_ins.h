@@ -1,46 +1,20 @@
 #pragma once
 // Named stand-ins of the objects a build part holds whose own modules come
-// later: the internal heat gains and their container, and the certificate
-// objects. Each takes its place in the stream with an empty record of its
+// later: the certificate objects. Each takes its place in the stream with an empty record of its
 // own, so that a project file has its whole layout; each
 // answers its questions with no value, none or false. The modules that
 // bring the real classes replace them, and the project's test files written
 // meanwhile are written again then.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/objects/dat_object.h"
+#include "core/values/no_value.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/ventilation/vent_system.h"
 
 namespace hqz {
-
-class TCustomDatBuildPart;
-
-// The internal heat gains of one function (1 residential, 2 the other uses).
-class TDatHeatGains : public TDatObject {
-  HQZ_CLASS(TDatHeatGains)
- public:
-  explicit TDatHeatGains(int32_t function = 1) : Function(function) {}
-  int32_t Function;
-  bool IsEmpty() const override { return true; }
-};
-
-// The two heat-gains objects of the building or a zone; stored without a
-// class id after its part's record.
-class TDatHeatGainsContainer : public TDatObject {
-  HQZ_CLASS(TDatHeatGainsContainer)
- public:
-  TDatHeatGainsContainer();
-  // 1 the residential object, any other value the other one.
-  TDatHeatGains* GetGains(int32_t function);
-  bool IsEmpty() const override { return true; }
-  virtual void ClearCalcValues() {}
-  virtual void Recalc() {}
-  void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
-
- private:
-  TDatHeatGains residential_{1}, other_{2};
-};
 
 // The certificate object of a build part.
 class TCustomDatECer : public TDatObject {
@@ -51,6 +25,13 @@ class TCustomDatECer : public TDatObject {
   virtual bool IsLocalHSystem() const { return false; }
   virtual bool IsLocalCSystem() const { return false; }
   virtual bool CheckData() { return true; }
+  // The part's function: 1 residential, 2 non-residential, 3 mixed.
+  virtual int32_t ObjFunction() const { return kNoValueInt; }
+  virtual bool IsResidential() const { return false; }
+  // The number of users and its typed value and formula text.
+  virtual double ObjNres() const { return kNoValueFloat; }
+  virtual double GetD_ObjNres() const { return kNoValueFloat; }
+  virtual std::string GetD_ForObjNres() const { return {}; }
   virtual void ClearCalcValues() {}
   virtual void Recalc() {}
   bool IsEmpty() const override { return true; }

@@ -637,8 +637,8 @@ void TDatBuildPartWithEAndChildren::GetCopy(std::unique_ptr<TStreamableObject>& 
 
 // ---- TDatMultyGroupBuildPart ----
 
-TDatMultyGroupBuildPart::TDatMultyGroupBuildPart() : gains_(std::make_unique<TDatHeatGainsContainer>()) {
-  gains_->Owner = this;
+TDatMultyGroupBuildPart::TDatMultyGroupBuildPart() : gains_(std::make_unique<TDatHeatGainsContainer>(this)) {
+  gains_->SetOwnerPart(this);
 }
 
 TDatMultyGroupBuildPart::~TDatMultyGroupBuildPart() = default;
@@ -681,13 +681,13 @@ void TDatMultyGroupBuildPart::ClearCalcValues() {
 void TDatMultyGroupBuildPart::Load(TObjectStream& s) {
   TDatBuildPartWithEAndChildren::Load(s);
   gains_ = std::make_unique<TDatHeatGainsContainer>();
-  gains_->Owner = this;
-  if (s.Version >= kVersion470) gains_->Load(s);
+  gains_->SetOwnerPart(this);
+  if (s.Version >= kVersion470) LoadGainsInPart(*gains_, s);
 }
 
 void TDatMultyGroupBuildPart::Store(TObjectStream& s) const {
   TDatBuildPartWithEAndChildren::Store(s);
-  if (gains_) gains_->Store(s);
+  if (gains_) StoreGainsInPart(*gains_, s);
 }
 
 bool TDatMultyGroupBuildPart::IsEmpty() const {
@@ -700,7 +700,7 @@ void TDatMultyGroupBuildPart::GetCopy(std::unique_ptr<TStreamableObject>& dest) 
   std::unique_ptr<TStreamableObject> copy;
   if (gains_) gains_->GetCopy(copy);
   d.gains_.reset(static_cast<TDatHeatGainsContainer*>(copy.release()));
-  if (d.gains_) d.gains_->Owner = &d;
+  if (d.gains_) d.gains_->SetOwnerPart(&d);
 }
 
 // ---- old 16-bit floor energy records ----

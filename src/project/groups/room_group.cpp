@@ -102,8 +102,7 @@ TDatRoomGroup::TDatRoomGroup() {
   SetEo(std::make_unique<TDatEoRoomGroup>());
   SetEcerH(std::make_unique<TDatEcerHRoomGroup>());
   SetEcerC(std::make_unique<TDatEcerCRoomGroup>());
-  gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
-  gains_->Owner = this;
+  gains_ = std::make_unique<TDatHeatGains>(kNoValueInt, this);
   ecer_ = std::make_unique<TDatRoomGroupECer>();
   ecer_->Owner = this;
 }
@@ -320,9 +319,13 @@ TDatHeatGainsContainer* TDatRoomGroup::GetParentHeatGainsContainer() {
 
 TDatHeatGains* TDatRoomGroup::GetHeatGains(int32_t /*index*/) { return gains_.get(); }
 
-// The heat gains per area come with the heat-gains module; its stand-in has none.
-double TDatRoomGroup::GetQHGAf_H() const { return kNoValueFloat; }
-double TDatRoomGroup::GetQHGAf_C() const { return kNoValueFloat; }
+double TDatRoomGroup::GetQHGAf_H() const { return gains_->GetQHGAf_H(); }
+double TDatRoomGroup::GetQHGAf_C() const { return gains_->GetQHGAf_C(); }
+
+TGroupGains TDatRoomGroup::GetGroupGains() const {
+  const TDatEoRoomGroup* eo = EoRoomGroup();
+  return eo ? eo->GetGroupGains() : TGroupGains{};
+}
 
 // ---- calculation ----
 
@@ -407,7 +410,7 @@ void TDatRoomGroup::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d->ecer_->Owner = d;
   d->gains_ = CopyOf(gains_.get());
   if (!d->gains_) d->gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
-  d->gains_->Owner = d;
+  d->gains_->SetOwnerPart(d);
 }
 
 std::string TDatRoomGroup::PackResultsRemarks(double qhgAfH, double qhgAfC, const std::string& remarks) {

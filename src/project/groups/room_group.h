@@ -98,6 +98,9 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
   TDatHeatGains* GetHeatGains(int32_t index) override;
   double GetQHGAf_H() const override;
   double GetQHGAf_C() const override;
+  TGroupGains GetGroupGains() const override;
+  // Recalculates the group's heat gains when they are outdated.
+  void CalcHeatGains() override;
 
   // ---- checks ----
   // The data check: the group's record, under EN 12831 its ventilation

@@ -4,6 +4,7 @@
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/groups/room_group.h"
 
 namespace hqz {
@@ -89,5 +90,7 @@ void TDatRoomGroup::CalcMonthFractions(bool heating, bool cooling) {
 void TDatRoomGroup::SumHeatingYear() { SumYear(*this, TEnergyKind::Heating, &TCustomDatBuildPart::CMH); }
 
 void TDatRoomGroup::SumCoolingYear() { SumYear(*this, TEnergyKind::Cooling, &TCustomDatBuildPart::CMC); }
+
+void TDatRoomGroup::CalcHeatGains() { HeatGains()->Recalc(); }
 
 }  // namespace hqz

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
 
@@ -14,12 +15,6 @@ namespace hqz {
 
 class TDatRoomGroup;
 
-// The flows a group's residents and flats give off [W], for the group's
-// internal heat gains.
-struct TGroupGains {
-  double Persons = kNoValueFloat, HotWater = kNoValueFloat, Cooking = kNoValueFloat, Lighting = kNoValueFloat,
-         Devices = kNoValueFloat;
-};
 
 // The seasonal demand of a room group. Its inputs are edited and stored
 // through the room-group module's records R_DataEo2025 and R_DataEo13790:

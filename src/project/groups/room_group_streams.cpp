@@ -33,9 +33,9 @@ void TDatRoomGroup::Load(TObjectStream& s) {
   ecer_->Owner = this;
   if (s.Version >= kVersion450) ecer_->Load(s);
   gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
-  gains_->Owner = this;
+  gains_->SetOwnerPart(this);
   if (s.Version >= kVersion470)
-    gains_->Load(s);
+    LoadGainsInPart(*gains_, s);
   else
     SetD_CoolingType(kNoValueInt);
   SetTyp(kItemType);
@@ -51,7 +51,7 @@ void TDatRoomGroup::Store(TObjectStream& s) const {
   s.WriteWord(static_cast<uint16_t>(GetTreeLevel()));
   record.StoreValuesOf(s, &self);
   ecer_->Store(s);
-  gains_->Store(s);
+  StoreGainsInPart(*gains_, s);
 }
 
 void TDatRoomGroup::StoreResults(TObjectStream& s) const {

@@ -121,7 +121,7 @@ TDatRoom::TDatRoom() {
   SetVisible(true);
   SetTyp(kItemType);
   ecer_.Owner = this;
-  heatGains_.Owner = this;
+  heatGains_.SetOwnerPart(this);
   for (TCustomDatE* e : {Eo(), EcerH(), EcerC()}) e->SetOwnerPart(this);
   // Inside the room stream rooms are made only to be read, and a read room
   // gets the ventilation system and the emitters it stored.
@@ -179,7 +179,7 @@ void TDatRoom::ReownAllButEntries() {
     e.Item().Owner = this;
   });
   ecer_.Owner = this;
-  heatGains_.Owner = this;
+  heatGains_.SetOwnerPart(this);
   if (TDatVentSystem* vent = GetVentSystem()) vent->Owner = this;
 }
 
