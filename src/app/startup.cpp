@@ -468,8 +468,6 @@ void SetModuleRoot() {
                                  p.Languages.get(),
                                  p.Programs.get(),
                                  p.Firms.get(),
-                                 DM_CatBuildingsUsageTypes(),
-                                 DM_CatQLight(),
                                  DM_CatStyles(),
                                  p.Common.get(),
                                  DM_CatProd(),
@@ -497,32 +495,10 @@ void SetModuleRoot() {
                                  p.Rooms.get(),
                                  p.Radiators.get(),
                                  p.CertOptions.get(),
-                                 DM_CatWi(),
-                                 DM_CatEtaHs(),
-                                 DM_CatEtaHg(),
-                                 DM_CatEtaHe(),
-                                 DM_CatEtaHd(),
-                                 DM_CatEtaWg(),
-                                 DM_CatEtaWs(),
-                                 DM_CatEtaWd(),
-                                 DM_CatESEER(),
-                                 DM_CatEtaCe(),
-                                 DM_CatEtaCs(),
-                                 DM_CatEtaCd(),
-                                 DM_CatQPerson(),
-                                 DM_CatBetaL(),
-                                 DM_CatQDev(),
-                                 DM_CatPNL(),
-                                 DM_CatVcw(),
-                                 DM_CatQel(),
-                                 DM_CatFO(),
-                                 DM_CatFD(),
-                                 DM_CatTLUsage(),
-                                 DM_CatEPW(),
-                                 DM_CatMF(),
-                                 DM_CatQint()};
+                                 DM_CatWi()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
+  for (TDM_CatParams* module : ParamModules()) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();
 }
 

@@ -1,5 +1,8 @@
 #include "catalogs/climate/climate_startup.h"
 
+#include <iterator>
+#include <vector>
+
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
 #include "catalogs/climate/params/eta_catalogs.h"
@@ -45,62 +48,56 @@ void RegisterClimateClasses() {
 
 void StartClimate() { RegisterClimateClasses(); }
 
-// In the program's order of creation.
-void CreateParamModules() {
-  CreateParamModule<TDM_CatBuildingsUsageTypes>();
-  CreateParamModule<TDM_CatQLight>();
-  CreateParamModule<TDM_CatEtaHs>();
-  CreateParamModule<TDM_CatEtaHg>();
-  CreateParamModule<TDM_CatEtaHe>();
-  CreateParamModule<TDM_CatEtaHd>();
-  CreateParamModule<TDM_CatEtaWg>();
-  CreateParamModule<TDM_CatEtaWs>();
-  CreateParamModule<TDM_CatEtaWd>();
-  CreateParamModule<TDM_CatESEER>();
-  CreateParamModule<TDM_CatEtaCe>();
-  CreateParamModule<TDM_CatEtaCs>();
-  CreateParamModule<TDM_CatEtaCd>();
-  CreateParamModule<TDM_CatQPerson>();
-  CreateParamModule<TDM_CatBetaL>();
-  CreateParamModule<TDM_CatQDev>();
-  CreateParamModule<TDM_CatPNL>();
-  CreateParamModule<TDM_CatVcw>();
-  CreateParamModule<TDM_CatQel>();
-  CreateParamModule<TDM_CatFO>();
-  CreateParamModule<TDM_CatFD>();
-  CreateParamModule<TDM_CatTLUsage>();
-  CreateParamModule<TDM_CatEPW>();
-  CreateParamModule<TDM_CatMF>();
-  CreateParamModule<TDM_CatQint>();
-}
+namespace {
 
-void FreeParamModules() {
-  FreeParamModule<TDM_CatQint>();
-  FreeParamModule<TDM_CatMF>();
-  FreeParamModule<TDM_CatEPW>();
-  FreeParamModule<TDM_CatTLUsage>();
-  FreeParamModule<TDM_CatFD>();
-  FreeParamModule<TDM_CatFO>();
-  FreeParamModule<TDM_CatQel>();
-  FreeParamModule<TDM_CatVcw>();
-  FreeParamModule<TDM_CatPNL>();
-  FreeParamModule<TDM_CatQDev>();
-  FreeParamModule<TDM_CatBetaL>();
-  FreeParamModule<TDM_CatQPerson>();
-  FreeParamModule<TDM_CatEtaCd>();
-  FreeParamModule<TDM_CatEtaCs>();
-  FreeParamModule<TDM_CatEtaCe>();
-  FreeParamModule<TDM_CatESEER>();
-  FreeParamModule<TDM_CatEtaWd>();
-  FreeParamModule<TDM_CatEtaWs>();
-  FreeParamModule<TDM_CatEtaWg>();
-  FreeParamModule<TDM_CatEtaHd>();
-  FreeParamModule<TDM_CatEtaHe>();
-  FreeParamModule<TDM_CatEtaHg>();
-  FreeParamModule<TDM_CatEtaHs>();
-  FreeParamModule<TDM_CatQLight>();
-  FreeParamModule<TDM_CatBuildingsUsageTypes>();
-}
+// The energy-parameter modules, in the program's order of creation.
+template <class... M>
+struct TParamModuleList {
+  static void Create() { (CreateParamModule<M>(), ...); }
+  static void Free() {
+    void (*const free[])() = {&FreeParamModule<M>...};
+    for (auto it = std::rbegin(free); it != std::rend(free); ++it) (*it)();
+  }
+  static std::vector<TDM_CatParams*> Made() {
+    std::vector<TDM_CatParams*> made;
+    for (TDM_CatParams* module : {static_cast<TDM_CatParams*>(ProgramParamModule<M>())...})
+      if (module) made.push_back(module);
+    return made;
+  }
+};
+using TParamModules = TParamModuleList<TDM_CatBuildingsUsageTypes,
+                                     TDM_CatQLight,
+                                     TDM_CatEtaHs,
+                                     TDM_CatEtaHg,
+                                     TDM_CatEtaHe,
+                                     TDM_CatEtaHd,
+                                     TDM_CatEtaWg,
+                                     TDM_CatEtaWs,
+                                     TDM_CatEtaWd,
+                                     TDM_CatESEER,
+                                     TDM_CatEtaCe,
+                                     TDM_CatEtaCs,
+                                     TDM_CatEtaCd,
+                                     TDM_CatQPerson,
+                                     TDM_CatBetaL,
+                                     TDM_CatQDev,
+                                     TDM_CatPNL,
+                                     TDM_CatVcw,
+                                     TDM_CatQel,
+                                     TDM_CatFO,
+                                     TDM_CatFD,
+                                     TDM_CatTLUsage,
+                                     TDM_CatEPW,
+                                     TDM_CatMF,
+                                     TDM_CatQint>;
+
+}  // namespace
+
+void CreateParamModules() { TParamModules::Create(); }
+
+void FreeParamModules() { TParamModules::Free(); }
+
+std::vector<TDM_CatParams*> ParamModules() { return TParamModules::Made(); }
 
 void CreateClimateModules() {
   CreateBuildingModule();

@@ -3,7 +3,11 @@
 // their stream classes (calling it again changes nothing), and makes and
 // frees the program's catalogue modules.
 
+#include <vector>
+
 namespace hqz {
+
+class TDM_CatParams;
 
 // TCatWiItem 501, TCatBuildingItem 535, the schedules' mode cell 384 and
 // schedule 382, the stations, the efficiency items 502 to 504 and 508 to
@@ -25,5 +29,7 @@ void FreeClimateModules();
 // over the building types of DM_CatBuilding when it exists).
 void CreateParamModules();
 void FreeParamModules();
+// The energy-parameter modules that exist, in that order.
+std::vector<TDM_CatParams*> ParamModules();
 
 }  // namespace hqz
