@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/base/exception.h"
+#include "core/checks/check_result.h"
+#include "core/stream/object_stream.h"
+#include "core/text/string_table.h"
+#include "energy/certificate/ecer_dates.h"
+#include "energy/certificate/ecer_globals.h"
+#include "energy/certificate/ecer_test_owner.h"
+#include "energy/certificate/stored_picture.h"
+
+namespace hqz::test {
+namespace {
+
+// Days since 30 December 1899.
+constexpr double k29Feb2012 = 40968, k27Feb2022 = 44619, k31Jan2014 = 41670, k30Jan2024 = 45321;
+constexpr double k15Mar2020 = 43905, k29Dec2026 = 46385, k28Dec2036 = 50037;
+
+class ECerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadDefaultStringTable();
+    ECerGlobals() = TECerGlobals{};
+    ECerGlobals().Today = [] { return k29Dec2026; };
+  }
+  void TearDown() override { ECerGlobals() = TECerGlobals{}; }
+};
+
+std::string Written(int version, const std::function<void(TObjectStream&)>& write) {
+  auto s = TObjectStream::CreateMemory();
+  s->Version = version;
+  write(*s);
+  return s->MemoryData();
+}
+
+template <class T>
+void ReadInto(T& object, int version, const std::string& bytes) {
+  auto s = TObjectStream::CreateMemory(bytes);
+  s->Version = version;
+  object.Load(*s);
+  EXPECT_EQ(s->GetPosition(), static_cast<int64_t>(bytes.size()));
+}
+
+TEST_F(ECerTest, ValidityIsTenYearsLessOneDayWithTheDayClippedToTheMonth) {
+  struct TCase {
+    double Sign, ValidTo;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {k31Jan2014, k30Jan2024, "30.01.2024"},
+      {k29Feb2012, k27Feb2022, "27.02.2022"},
+      {k15Mar2020 + 0.75, 47556.75, "14.03.2030"},
+      {0, kNoValueFloat, ""},
+      {-5, kNoValueFloat, ""},
+      {kNoValueFloat, kNoValueFloat, ""},
+      {std::numeric_limits<double>::quiet_NaN(), kNoValueFloat, ""},
+      {std::numeric_limits<double>::infinity(), kNoValueFloat, ""},
+      {3e6, kNoValueFloat, ""},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(TenYearsLess1Day(c.Sign), c.ValidTo) << c.Sign;
+    EXPECT_EQ(ECerDateText(TenYearsLess1Day(c.Sign)), c.Text) << c.Sign;
+  }
+  EXPECT_EQ(ECerDateText(std::numeric_limits<double>::quiet_NaN()), "");
+  EXPECT_EQ(ECerDateText(k29Feb2012), "29.02.2012");
+}
+
+TEST_F(ECerTest, SignDateFallsBackToTheParentThenToToday) {
+  TTestTree t;
+  EXPECT_EQ(t.ZoneGroup.GetSignDate(), k29Dec2026);
+  EXPECT_EQ(t.ZoneGroup.GetSignDateStr(), "29.12.2026");
+  EXPECT_EQ(t.ZoneGroup.GetD_SignDateStr(), "");
+  EXPECT_EQ(t.ZoneGroup.GetCerValidToDate(), k28Dec2036);
+  t.Building.SignDate = k29Feb2012;
+  t.Zone.SignDate = 0;
+  EXPECT_EQ(t.ZoneGroup.GetSignDate(), k29Feb2012);
+  EXPECT_EQ(t.Zone.GetD_SignDateStr(), "");
+  EXPECT_EQ(t.ZoneGroup.GetCerValidToDateStr(), "27.02.2022");
+}
+
+TEST_F(ECerTest, ATypedDateThatNamesNoDayKeepsTheStoredDateAndSaysSo) {
+  struct TCase {
+    const char* Text;
+    bool Accepted;
+    double Stored;
+  };
+  const TCase cases[] = {{"15.03.2020", true, k15Mar2020},  {"31.01.14", true, k31Jan2014},
+                         {"30.02.2020", false, k29Feb2012}, {"jutro", false, k29Feb2012},
+                         {"  ", true, kNoValueFloat},       {"", true, kNoValueFloat}};
+  for (const TCase& c : cases) {
+    TDatBuildingECer ecer;
+    ecer.SignDate = k29Feb2012;
+    ecer.PowersDate = k29Feb2012;
+    CheckResult().Clear();
+    EXPECT_EQ(ecer.SetD_SignDateStr(c.Text), c.Accepted) << c.Text;
+    EXPECT_EQ(ecer.SignDate, c.Stored) << c.Text;
+    EXPECT_EQ(ecer.SetPowersDateStr(c.Text), c.Accepted) << c.Text;
+    EXPECT_EQ(ecer.PowersDate, c.Stored) << c.Text;
+    EXPECT_EQ(CheckResult().Kind(), c.Accepted ? ckNone : ckNotADate) << c.Text;
+    if (!c.Accepted) {
+      EXPECT_EQ(CheckResult().EnteredText, c.Text);
+    }
+  }
+}
+
+TEST_F(ECerTest, CertificateMakingOfTheBuildingDecidesForZonesAndGroups) {
+  struct TCase {
+    int32_t Building;
+    int32_t Zone;  // stored in the zone
+    int BuildingOption, ZoneOption, ZoneGroupOption, BuildingGroupOption;
+    bool NoCertificate;
+  };
+  const TCase cases[] = {
+      {0, kNoValueInt, 0, 0, 0, 0, true},  {kNoValueInt, kNoValueInt, 0, 0, 0, 0, true},
+      {3, kNoValueInt, 1, 2, 3, 3, false}, {1, kNoValueInt, 1, 1, 1, 1, false},
+      {1, 0, 1, 2, 3, 1, false},           {1, 2, 1, 2, 1, 1, false},
+      {2, kNoValueInt, 4, 2, 1, 1, false},
+  };
+  for (const TCase& c : cases) {
+    TTestTree t;
+    t.Building.D_ObjMakeECer = c.Building;
+    t.Zone.D_ObjMakeECer = c.Zone;
+    t.ZoneGroup.D_ObjMakeECer = kNoValueInt;
+    t.BuildingGroup.D_ObjMakeECer = kNoValueInt;
+    EXPECT_EQ(t.Building.ECerMakingDataNeededOption(), c.BuildingOption) << c.Building << "/" << c.Zone;
+    EXPECT_EQ(t.Zone.ECerMakingDataNeededOption(), c.ZoneOption) << c.Building << "/" << c.Zone;
+    EXPECT_EQ(t.ZoneGroup.ECerMakingDataNeededOption(), c.ZoneGroupOption) << c.Building << "/" << c.Zone;
+    EXPECT_EQ(t.BuildingGroup.ECerMakingDataNeededOption(), c.BuildingGroupOption) << c.Building << "/" << c.Zone;
+    EXPECT_EQ(t.Room.ECerMakingDataNeededOption(), 3);
+    EXPECT_EQ(t.Building.IsNoCertificate(), c.NoCertificate) << c.Building;
+    EXPECT_EQ(t.Building.HasReport(), c.BuildingOption == 1 ? 1 : 0);
+  }
+  TDatBuildingECer fresh;
+  EXPECT_EQ(fresh.D_ObjMakeECer, 0);
+  EXPECT_EQ(TDatRoomGroupECer().D_ObjMakeECer, 1);
+}
+
+TEST_F(ECerTest, FunctionFollowsTheBuildingTypeAndBlocksBelowAPartOfOneFunction) {
+  struct TCase {
+    int32_t BuildingType, Building, Zone, ZoneGroup, Room;  // the stored functions
+    int32_t BuildingF, ZoneF, ZoneGroupF, RoomF;
+  };
+  constexpr int32_t N = kNoValueInt;
+  const TCase cases[] = {
+      {N, N, N, N, N, 1, 1, 1, 1}, {7, N, N, 2, N, 1, 1, 1, 1}, {3, N, N, 1, N, 2, 2, 2, 2},
+      {0, N, 2, 1, 1, 1, 1, 1, 1}, {0, 3, 2, 1, 1, 3, 2, 2, 2}, {0, 3, 3, N, N, 3, 3, 1, 1},
+      {0, 3, 3, 2, 1, 3, 3, 2, 2}, {0, 3, N, 2, N, 3, 3, 2, 2}, {0, 3, 3, N, 2, 3, 3, 1, 1},
+      {0, 3, 3, 3, 2, 3, 3, 3, 2}, {0, 3, 3, 3, N, 3, 3, 3, 1},
+  };
+  for (const TCase& c : cases) {
+    TTestTree t;
+    ECerGlobals().DefBuildingType = [&] { return c.BuildingType; };
+    t.Building.StoredFunction = c.Building;
+    t.Zone.StoredFunction = c.Zone;
+    t.ZoneGroup.StoredFunction = c.ZoneGroup;
+    t.Room.StoredFunction = c.Room;
+    const std::string row = std::to_string(c.BuildingType) + " " + std::to_string(c.Building) + " " +
+                            std::to_string(c.Zone) + " " + std::to_string(c.ZoneGroup) + " " + std::to_string(c.Room);
+    EXPECT_EQ(t.Building.ObjFunction(), c.BuildingF) << row;
+    EXPECT_EQ(t.Zone.ObjFunction(), c.ZoneF) << row;
+    EXPECT_EQ(t.ZoneGroup.ObjFunction(), c.ZoneGroupF) << row;
+    EXPECT_EQ(t.Room.ObjFunction(), c.RoomF) << row;
+    EXPECT_EQ(t.ZoneGroup.ObjFunctionBlocking(), c.ZoneF != 3 ? 1 : N) << row;
+    EXPECT_EQ(t.ZoneGroup.GetD_ObjFunction(), c.ZoneF != 3 ? c.ZoneF : c.ZoneGroup) << row;
+    EXPECT_EQ(t.ZoneGroup.IsResidential(), c.ZoneGroupF == 1) << row;
+  }
+}
+
+TEST_F(ECerTest, DescriptiveValuesFallBackToTheParentTheOwnerOrTheProject) {
+  TTestTree t;
+  t.ZoneGroupPart.Symbol = "M1";
+  t.ZoneGroupPart.Description = "Mieszkanie";
+  t.ZoneGroupPart.RoomGroupNo = 1;
+  t.ZoneGroupPart.Residents = 3;
+  ECerGlobals().Place2 = [] { return std::string("ul. Polna 1"); };
+  ECerGlobals().DefBuildingType = [] { return 1; };
+  ECerGlobals().BuildingTypeCaption = [](int32_t id) { return "typ " + std::to_string(id); };
+
+  EXPECT_EQ(t.Building.GetObjPart(), LoadStr(1005));
+  EXPECT_EQ(t.ZoneGroup.GetObjPart(), LoadStr(1005));
+  t.Zone.D_ObjPart = "Strefa A";
+  EXPECT_EQ(t.ZoneGroup.GetObjPart(), "Strefa A");
+  EXPECT_EQ(t.ZoneGroup.GetObjNo(), "M1");
+  EXPECT_EQ(t.ZoneGroup.GetObjDescription(), "Mieszkanie");
+  EXPECT_EQ(t.ZoneGroup.GetObjPurpose(), "typ 1");
+  t.Zone.D_ObjCerRemarks = "uwagi";
+  EXPECT_EQ(t.ZoneGroup.InheritedText(TCustomDatECer::kCerRemarks), "uwagi");
+  EXPECT_EQ(t.Building.GetBuildingAddress(), "ul. Polna 1");
+  EXPECT_EQ(t.Room.GetSymbol(), " ");
+
+  t.Building.D_ObjYearBuild = 1975;
+  EXPECT_EQ(t.ZoneGroup.GetObjYearBuild(), 1975);
+  EXPECT_EQ(t.ZoneGroup.GetObjYearSettlement(), 1975);
+  t.Zone.D_ObjYearSettlement = 1977;
+  EXPECT_EQ(t.ZoneGroup.GetObjYearSettlement(), 1977);
+
+  EXPECT_EQ(t.ZoneGroup.GetObjNFlat(), 1);
+  t.ZoneGroup.D_ForObjNFlat = "2";
+  t.ZoneGroup.D_ObjNFlat = 2;
+  EXPECT_EQ(t.ZoneGroup.GetObjNFlat(), 2);
+  EXPECT_EQ(t.ZoneGroup.ObjNres(), 3);
+  t.ZoneGroup.D_ForObjNres = "4";
+  t.ZoneGroup.D_ObjNres = 4;
+  EXPECT_EQ(t.ZoneGroup.ObjNres(), 4);
+  t.ZoneGroup.UsersSum = 6;
+  EXPECT_EQ(t.ZoneGroup.ObjNres(), 6);
+
+  // A residential group under a part announced for sale takes "other".
+  t.Zone.D_ObjECerPurpose = 3;
+  t.ZoneGroup.D_ObjECerPurpose = kNoValueInt;
+  EXPECT_EQ(t.ZoneGroup.GetObjECerPurpose(), 2);
+  EXPECT_EQ(t.ZoneGroup.GetObjOther(), 1);
+  t.Zone.D_ObjECerPurpose = 1;
+  EXPECT_EQ(t.ZoneGroup.GetObjECerPurpose(), 1);
+  EXPECT_EQ(t.ZoneGroup.GetObjExpansion(), 1);
+
+  // The building's area shares.
+  EXPECT_EQ(t.Building.GetObjAresidential(), 100);
+  EXPECT_EQ(t.Building.GetObjANonResidential(), 0);
+  t.Building.D_ForObjANonResidential = "30";
+  t.Building.D_ObjANonResidential = 30;
+  EXPECT_EQ(t.Building.GetObjAresidential(), 70);
+  EXPECT_EQ(t.Building.GetObjANonResidential(), 30);
+}
+
+TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
+  TDatBuildingECer ecer;
+  EXPECT_EQ(ecer.D_BuildingNew, 1);
+  ecer.SetD_BuildingNew(0);
+  EXPECT_EQ(ecer.D_BuildingExists, 1);
+  ecer.SetD_BuildingExists(0);
+  EXPECT_EQ(ecer.D_BuildingNew, 1);
+  ecer.D_BuildingExists = 1;  // both set, as an old file may hold them
+  const std::string bytes = Written(0, [&](TObjectStream& s) { ecer.Store(s); });
+  TDatBuildingECer read;
+  ReadInto(read, 0, bytes);
+  EXPECT_EQ(read.D_BuildingNew, 1);
+  EXPECT_EQ(read.D_BuildingExists, 0);
+}
+
+TEST_F(ECerTest, OlderFilesLackThePurposeAndTheRequirementChoice) {
+  for (int version : {0, -1, -2}) {
+    TTestTree t;
+    t.Building.D_CheckWT2008For = 1;
+    TDatBuildingZoneECer& zone = t.Zone;
+    zone.D_ObjECerPurpose = 3;
+    zone.D_CheckWT2008For = 1;
+    zone.D_ForObjTiWinter = "20";
+    zone.D_ObjTiWinter = 20;
+    zone.SignDate = k29Feb2012;
+    zone.ObjNo = "S1";
+    const std::string bytes = Written(version, [&](TObjectStream& s) { zone.Store(s); });
+    TDatBuildingZoneECer read;
+    TTestOwner part(TECerOwnerKind::Zone, read, &t.BuildingPart);
+    ReadInto(read, version, bytes);
+    EXPECT_EQ(read.D_ObjECerPurpose, version >= -1 ? 3 : 0) << version;
+    // The choice of the requirement follows the building after reading.
+    EXPECT_EQ(read.D_CheckWT2008For, 1) << version;
+    EXPECT_EQ(read.SignDate, k29Feb2012);
+    EXPECT_EQ(read.ObjNo, "S1");
+    EXPECT_EQ(read.D_ObjTiWinter, 0) << "a typed value waits for its formula";
+    EXPECT_EQ(read.D_ObjAresidential, kNoValueFloat) << "a blank formula has no value";
+    EXPECT_EQ(read.GetEPW(), kNoValueFloat);
+    TDatBuildingZoneECer alone;
+    ReadInto(alone, version, bytes);
+    EXPECT_EQ(alone.D_CheckWT2008For, version >= -1 ? 1 : 0) << version;
+  }
+}
+
+TEST_F(ECerTest, UnreadableStoredDatesLoadWithoutValue) {
+  TDatBuildingECer ecer;
+  ecer.SignDate = std::numeric_limits<double>::quiet_NaN();
+  ecer.StoredDate = std::numeric_limits<double>::infinity();
+  ecer.PowersDate = 1e9;
+  const std::string bytes = Written(0, [&](TObjectStream& s) { ecer.Store(s); });
+  TDatBuildingECer read;
+  ReadInto(read, 0, bytes);
+  EXPECT_EQ(read.SignDate, kNoValueFloat);
+  EXPECT_EQ(read.StoredDate, kNoValueFloat);
+  EXPECT_EQ(read.PowersDate, kNoValueFloat);
+  EXPECT_EQ(read.GetD_SignDateStr(), "");
+  EXPECT_EQ(read.GetPowersDateStr(), "");
+}
+
+TEST_F(ECerTest, CopyTakesTheDescriptionButNotTheNumbersOfTheObject) {
+  TTestTree t;
+  t.ZoneGroup.ObjNo = "M1";
+  t.ZoneGroup.CertNumber = "7/2026";
+  t.ZoneGroup.D_ObjCerRemarks = "uwagi";
+  t.ZoneGroup.D_ForObjNres = "4";
+  t.ZoneGroup.D_ObjECerPurpose = 1;
+  t.ZoneGroup.StoredFunction = 2;
+  std::unique_ptr<TStreamableObject> copy;
+  t.ZoneGroup.GetCopy(copy);
+  auto& d = dynamic_cast<TDatRoomGroupECer&>(*copy);
+  EXPECT_EQ(d.OwnerPart, &t.ZoneGroupPart);
+  EXPECT_EQ(d.CertNumber, "7/2026");
+  EXPECT_EQ(d.D_ObjCerRemarks, "uwagi");
+  EXPECT_EQ(d.StoredFunction, 2);
+  EXPECT_EQ(d.ObjNo, "");
+  EXPECT_EQ(d.D_ForObjNres, "");
+  EXPECT_EQ(d.D_ObjECerPurpose, 0);
+  EXPECT_FALSE(t.ZoneGroup.IsEmpty());
+  EXPECT_TRUE(TDatRoomGroupECer().IsEmpty());
+  TDatRoomGroupECer located;
+  located.ObjLocation = "parter";
+  EXPECT_TRUE(located.IsEmpty());
+}
+
+TEST_F(ECerTest, TheCurrentCertificateIsForgottenWithIt) {
+  {
+    TDatRoomECer ecer;
+    ECerGlobals().Current = &ecer;
+  }
+  EXPECT_EQ(ECerGlobals().Current, nullptr);
+}
+
+// ---- stored forms ----
+
+std::string LayerBytes(int32_t id, const std::string& name, uint16_t flags, int32_t objects) {
+  return Written(0, [&](TObjectStream& s) {
+    s.WriteInteger(id);
+    if (id < 0) s.WriteStr(name);
+    s.WriteInteger(7);
+    s.WriteStr("Arial CE");
+    s.WriteInteger(12);
+    s.WriteByte(1);
+    s.WriteByte(238);
+    s.WriteWord(4062);
+    s.WriteInteger(0x112233);
+    s.WriteInteger(0xFFFFFF);
+    s.WriteInteger(2);
+    s.WriteByte(3);
+    s.WriteByte(4);
+    s.WriteWord(flags);
+    if (!(flags & TStoredLayer::kStoreGraphObjects)) return;
+    s.WriteInteger(objects);
+    s.WriteInteger(16);
+    s.WriteInteger(10);
+    if (objects > 0) {
+      s.WriteCardinal(3001);
+      return;
+    }
+    s.WriteByte(0);
+    s.WriteByte(1);
+  });
+}
+
+std::string PictureBytes(int32_t userObjects) {
+  return Written(0, [&](TObjectStream& s) {
+    s.WriteStr("Zdjęcie");
+    s.WriteByte(0);
+    for (int32_t value : {kNoValueInt, 32000, 20000, 5, 9, 0, 0}) s.WriteInteger(value);
+    s.WriteInteger(1);
+    s.WriteStr("Widok");
+    for (int32_t value : {1, 2, 3, 4}) s.WriteInteger(value);
+    const std::string l = LayerBytes(-1, "L", 45, 0), g = LayerBytes(-1, "G", 13, 0);
+    s.Write(l.data(), l.size());
+    s.Write(g.data(), g.size());
+    s.WriteInteger(2);
+    s.WriteInteger(0);
+    s.WriteInteger(kNoValueInt);
+    const std::string zero = LayerBytes(0, "", 45, 0), user = LayerBytes(-5, "Opisy", 45, userObjects);
+    s.Write(zero.data(), zero.size());
+    s.Write(user.data(), user.size());
+  });
+}
+
+TEST_F(ECerTest, APictureWithoutObjectsIsWrittenBackAsItWasRead) {
+  const std::string bytes = PictureBytes(0);
+  TStoredVectPicture picture;
+  ReadInto(picture, 0, bytes);
+  EXPECT_EQ(picture.UserLayers.size(), 2u);
+  EXPECT_EQ(picture.UserLayers[1].Name, "Opisy");
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { picture.Store(s); }), bytes);
+  // A new picture: no views, the two fixed layers and no user layer.
+  TStoredVectPicture fresh;
+  TStoredVectPicture reread;
+  ReadInto(reread, 0, Written(0, [&](TObjectStream& s) { fresh.Store(s); }));
+  EXPECT_EQ(reread, fresh);
+  EXPECT_FALSE(reread.StoreViews);
+  EXPECT_EQ(reread.GroupLayer.Name, "G");
+  EXPECT_EQ(reread.ZeroY, kNoValueInt);
+}
+
+TEST_F(ECerTest, APictureWithObjectsFailsAsAnObjectOfAnUnknownClass) {
+  const std::string bytes = PictureBytes(1);
+  TStoredVectPicture picture;
+  auto s = TObjectStream::CreateMemory(bytes);
+  try {
+    picture.Load(*s);
+    FAIL() << "read";
+  } catch (const EObjectStream& e) {
+    EXPECT_EQ(e.ErrorCode(), -6);
+  }
+  // A negative view or layer count is damaged data.
+  std::string damaged = PictureBytes(0);
+  damaged.replace(2 + 10 + 1 + 28, 4, std::string("\xFE\xFF\xFF\xFF", 4));
+  auto d = TObjectStream::CreateMemory(damaged);
+  EXPECT_THROW(picture.Load(*d), EReadError);
+}
+
+TEST_F(ECerTest, TheCarrierSetIsKeptAsItsStoredItems) {
+  std::string items = Written(0, [&](TObjectStream& s) {
+    s.WriteInteger(2);
+    for (int item = 0; item < 2; ++item) {
+      s.WriteInteger(1000 + item);
+      for (int value = 0; value < 30; ++value) s.WriteDouble(item * 100 + value);
+    }
+  });
+  EXPECT_EQ(items.size(), 4u + 2 * 244);
+  TStoredCarrierSet set;
+  ReadInto(set, 0, items);
+  EXPECT_EQ(set.Count(), 2);
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { set.Store(s); }), items);
+  // A count the data cannot hold is refused before anything is reserved.
+  items.resize(4 + 244);
+  auto s = TObjectStream::CreateMemory(items);
+  EXPECT_THROW(set.Load(*s), EReadError);
+}
+
+}  // namespace
+}  // namespace hqz::test
