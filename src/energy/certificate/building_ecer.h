@@ -16,6 +16,7 @@ bool IsResidentialBuildingTypeForECer(int32_t buildingType);
 class TDatBuildingECer : public TCustomDatECer {
   HQZ_CLASS(TDatBuildingECer)
  public:
+  static void Publish(TPropertyTable& t);
   TDatBuildingECer();
 
   std::string D_BuildingAddress, D_BuildingPlace, D_BuildingKind;
@@ -41,6 +42,11 @@ class TDatBuildingECer : public TCustomDatECer {
   // Either flag set to a new value sets the other to its opposite.
   void SetD_BuildingNew(int8_t value);
   void SetD_BuildingExists(int8_t value);
+  int32_t GetD_BuildingNew() const { return D_BuildingNew; }
+  int32_t GetD_BuildingExists() const { return D_BuildingExists; }
+  void SetD_BuildingNewValue(int32_t value) { SetD_BuildingNew(static_cast<int8_t>(value)); }
+  void SetD_BuildingExistsValue(int32_t value) { SetD_BuildingExists(static_cast<int8_t>(value)); }
+  std::string GetBuildingKind() const { return D_BuildingKind; }
   std::string GetPowersDateStr() const { return DateText(PowersDate); }
   bool SetPowersDateStr(const std::string& text) { return SetDateText(text, PowersDate); }
   double GetA() const;

@@ -17,6 +17,7 @@ class TObjectStream;
 class TCustom0DatECer : public TDatObject {
   HQZ_CLASS(TCustom0DatECer)
  public:
+  static void Publish(TPropertyTable& t);
   TCustom0DatECer();
   ~TCustom0DatECer() override;
 

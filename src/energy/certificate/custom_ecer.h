@@ -15,6 +15,8 @@ namespace hqz {
 class TCustomDatECer : public TCustom0DatECer {
   HQZ_CLASS(TCustomDatECer)
  public:
+  static void Publish(TPropertyTable& t);
+
   TStoredVectPicture ObjPicture;
   TStoredCarrierSet CarrierSet;
   std::string ObjNo, D_ObjHeaderType, D_ObjDescription, D_ObjPart;

@@ -7,6 +7,7 @@
 
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
 #include "energy/certificate/ecer_dates.h"
@@ -226,6 +227,31 @@ TEST_F(ECerTest, DescriptiveValuesFallBackToTheParentTheOwnerOrTheProject) {
   t.Building.D_ObjANonResidential = 30;
   EXPECT_EQ(t.Building.GetObjAresidential(), 70);
   EXPECT_EQ(t.Building.GetObjANonResidential(), 30);
+}
+
+TEST_F(ECerTest, TheRecordsFindTheValuesByTheirPublishedNames) {
+  TTestTree t;
+  t.Building.SignDate = k29Feb2012;
+  t.Zone.D_ObjCoverChanges = "docieplenie";
+  ASSERT_TRUE(SetPropValue(t.ZoneGroup, "D_SignDateStr", std::string("")));
+  ASSERT_TRUE(SetPropValue(t.Building, "D_BuildingExists", 1));
+  struct TCase {
+    const TStreamableObject& Object;
+    const char* Name;
+    std::string Text;
+  };
+  const TCase cases[] = {
+      {t.ZoneGroup, "CerValidToDateStr", "27.02.2022"},
+      {t.ZoneGroup, "SignDateStr", "29.02.2012"},
+      {t.ZoneGroup, "D_SignDateStr", ""},
+      {t.ZoneGroup, "ObjCoverChanges", "docieplenie"},
+      {t.Building, "ObjPart", LoadStr(1005)},
+      {t.Room, "Symbol", " "},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(GetPropValue(c.Object, c.Name).AsString(), c.Text) << c.Name;
+  EXPECT_EQ(GetPropValue(t.Building, "D_BuildingNew").AsInteger(), 0);
+  EXPECT_EQ(GetPropValue(t.ZoneGroup, "ObjMakeECer").AsInteger(), 1);
+  EXPECT_EQ(GetPropValue(t.Room, "ObjFunction").AsInteger(), 1);
 }
 
 TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
