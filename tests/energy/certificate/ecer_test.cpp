@@ -431,6 +431,45 @@ TEST_F(ECerTest, APictureWithObjectsFailsAsAnObjectOfAnUnknownClass) {
   EXPECT_THROW(picture.Load(*d), EReadError);
 }
 
+TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
+  TTestTree t;
+  t.Zone.QN = 1000;
+  t.Zone.QK = 1250;
+  t.Zone.QP = 1375;
+  t.Zone.EPWSum = 2000;
+  t.Zone.Af = 100;
+  t.ZoneGroup.EPCoolingNonResidential = 7;
+  int texts = 0;
+  ECerGlobals().WriteResultTexts = [&](const TCustom0DatECer&, TObjectStream& s) {
+    ++texts;
+    s.WriteStr("R");
+  };
+  const std::string picture = Written(0, [&](TObjectStream& s) { TStoredVectPicture().Store(s); });
+  const std::string zone = Written(0, [&](TObjectStream& s) {
+    s.Write(picture.data(), picture.size());
+    for (double value : {1000.0, 1250.0, 1375.0, kNoValueFloat, 20.0, kNoValueFloat}) s.WriteDouble(value);
+    s.WriteStr("R");
+  });
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Zone.StoreExt(s); }), zone);
+  const std::string group = Written(0, [&](TObjectStream& s) {
+    s.Write(picture.data(), picture.size());
+    for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
+    s.WriteStr("R");
+    for (double value : {kNoValueFloat, kNoValueFloat, kNoValueFloat, 7.0}) s.WriteDouble(value);
+  });
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.ZoneGroup.StoreExt(s); }), group);
+  const std::string building = Written(0, [&](TObjectStream& s) {
+    s.Write(picture.data(), picture.size());
+    for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
+    s.Write(picture.data(), picture.size());
+    s.WriteStr("R");
+  });
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), building);
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }),
+            Written(0, [](TObjectStream& s) { s.WriteStr("R"); }));
+  EXPECT_EQ(texts, 4);
+}
+
 TEST_F(ECerTest, TheCarrierSetIsKeptAsItsStoredItems) {
   std::string items = Written(0, [&](TObjectStream& s) {
     s.WriteInteger(2);
