@@ -99,6 +99,11 @@ double TDatBuildingECer::GetFheated() const {
   return hook ? hook() : kNoValueFloat;
 }
 
+void TDatBuildingECer::Clear() {
+  E->ClearCalcValues();
+  TCustomDatECer::Clear();
+}
+
 void TDatBuildingECer::Load(TObjectStream& s) {
   TCustomDatECer::Load(s);
   D_BuildingAddress = s.ReadStr();

@@ -47,6 +47,8 @@ class TDatBuildingECer : public TCustomDatECer {
   void SetD_BuildingNewValue(int32_t value) { SetD_BuildingNew(static_cast<int8_t>(value)); }
   void SetD_BuildingExistsValue(int32_t value) { SetD_BuildingExists(static_cast<int8_t>(value)); }
   std::string GetBuildingKind() const { return D_BuildingKind; }
+  // The electricity system first.
+  void Clear() override;
   std::string GetPowersDateStr() const { return DateText(PowersDate); }
   bool SetPowersDateStr(const std::string& text) { return SetDateText(text, PowersDate); }
   double GetA() const;

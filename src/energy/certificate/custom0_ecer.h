@@ -8,13 +8,14 @@
 
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
+#include "energy/systems/ecer_owner.h"
 
 namespace hqz {
 
 class IECerOwnerPart;
 class TObjectStream;
 
-class TCustom0DatECer : public TDatObject {
+class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   HQZ_CLASS(TCustom0DatECer)
  public:
   static void Publish(TPropertyTable& t);
@@ -28,18 +29,23 @@ class TCustom0DatECer : public TDatObject {
   // the heated area, and the heated usable area.
   double EPWSum = kNoValueFloat, EPLSum = kNoValueFloat, Af = kNoValueFloat;
 
-  double GetFh() const;
-  double GetF_use() const;
-  double GetFh_use() const;
+  double GetFh() const override;
+  double GetF_use() const override;
+  double GetFh_use() const override;
   double GetFhVmech() const;
   double GetVhVmech() const;
   double GetAfc() const;
-  double GetObjAfforEP() const;
+  double GetObjAfforEP() const override;
+  // The building's electricity system, which prices every auxiliary.
+  TDatESystem* GetESystem() const override;
+  TDatESystem* GetParentESystem() const override;
+  // The lighting system comes with its module: none yet.
+  TDatLSystem* GetParentLSystem() const override { return nullptr; }
   double GetObjA() const { return GetF_use(); }
   double GetEPW() const;
   double GetEPL() const;
   // The owner part's symbol; " " without one.
-  std::string GetSymbol() const;
+  std::string GetSymbol() const override;
 
   virtual int32_t ObjFunction() const;
   virtual int32_t ObjFunctionBlocking() const { return kNoValueInt; }

@@ -14,7 +14,7 @@ HQZ_DEFINE_CLASS(TCustomDatECer, TCustom0DatECer)
 
 namespace {
 
-constexpr int kVersion460 = -1, kVersion470 = 0;
+constexpr int kVersion460 = -1;
 constexpr int kTextWholeBuilding = 1005;  // "Całość budynku"
 
 // A value of a formula text after reading: none for a blank text, 0 until
@@ -162,6 +162,7 @@ void TCustomDatECer::Clear() {
   RequirementSum = kNoValueFloat;
   UsersSum = kNoValueInt;
   QN = QK = QP = kNoValueFloat;
+  ClearSystems();
   CarrierSet.Clear();
 }
 
@@ -218,7 +219,7 @@ void TCustomDatECer::Store(TObjectStream& s) const {
   s.WriteInteger(D_ObjYearBuild);
   s.WriteInteger(D_ObjYearSettlement);
   s.WriteStr(D_ForObjNFlat);
-  if (s.Version >= kVersion460) s.WriteInteger(D_ObjECerPurpose);
+  s.WriteInteger(D_ObjECerPurpose);
   s.WriteStr(D_ObjPurpose);
   for (const std::string* text : {&D_ForObjNFloor, &D_ForObjTiWinter, &D_ForObjTiSummer, &D_ForObjAresidential,
                                   &D_ForObjANonResidential, &ObjLocation, &ObjADiv, &D_ObjConstrType, &D_ForObjNres})
@@ -234,7 +235,7 @@ void TCustomDatECer::Store(TObjectStream& s) const {
   s.WriteInteger(D_ObjMakeECer);
   CarrierSet.Store(s);
   ObjPicture.Store(s);
-  if (s.Version >= kVersion460) s.WriteInteger(D_CheckWT2008For);
+  s.WriteInteger(D_CheckWT2008For);
 }
 
 void TCustomDatECer::StoreExtValues(TObjectStream& s) const {

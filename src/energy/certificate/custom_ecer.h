@@ -9,13 +9,24 @@
 #include "energy/certificate/carrier_set_bytes.h"
 #include "energy/certificate/custom0_ecer.h"
 #include "energy/certificate/stored_picture.h"
+#include "energy/systems/e_system.h"
+#include "energy/systems/h_system.h"
+#include "energy/systems/v_system.h"
 
 namespace hqz {
 
-class TCustomDatECer : public TCustom0DatECer {
+class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   HQZ_CLASS(TCustomDatECer)
  public:
   static void Publish(TPropertyTable& t);
+  // The systems keep stored totals, except those a room group computes.
+  explicit TCustomDatECer(bool storedTotals = true);
+
+  // The heating, ventilation and electricity systems. The hot-water,
+  // cooling and lighting systems come with their module.
+  std::unique_ptr<TDatHSystem> H;
+  std::unique_ptr<TDatVSystem> V;
+  std::unique_ptr<TDatESystem> E;
 
   TStoredVectPicture ObjPicture;
   TStoredCarrierSet CarrierSet;
@@ -98,6 +109,31 @@ class TCustomDatECer : public TCustom0DatECer {
   bool SetD_SignDateStr(const std::string& text);
   double GetCerValidToDate() const;
   std::string GetCerValidToDateStr() const { return DateText(GetCerValidToDate()); }
+  // The installation years of the systems: one year, "min - max", or blank.
+  std::string GetObjYearInstBuild() const;
+  std::string GetObjHinstDescription() const { return H->InstSumDescription; }
+  std::string GetObjVinstDescription() const { return V->InstSumDescription; }
+
+  // What the systems ask of their certificate object.
+  double GetFhVmech() const override { return TCustom0DatECer::GetFhVmech(); }
+  double GetVhVmech() const override { return TCustom0DatECer::GetVhVmech(); }
+  double GetQHN() const override;
+  double GetQCN() const override;
+  double GetQVHN() const override;
+  TDatHSystem* GetParentHSystem() const override;
+  TDatVSystem* GetParentVSystem() const override;
+  TDatWSystem* GetParentWSystem() const override { return nullptr; }
+  TDatCSystem* GetParentCSystem() const override { return nullptr; }
+  int32_t ObjFunction() const override { return TCustom0DatECer::ObjFunction(); }
+  int32_t ObjYearBuild() const override { return GetObjYearBuild(); }
+  double GetL_SToolsH() const override;
+  double GetL_SToolsC() const override;
+  double GetQNH_stools() const override { return H->GetEel(); }
+  double GetQNV_stools() const override { return V->GetEel(); }
+  double GetQNW_stools() const override { return kNoValueFloat; }
+  double GetQNL_system() const override { return kNoValueFloat; }
+  bool IsLocalHSystem() const override { return H->IsLocalSystem(); }
+  void NotifyChanged() override;
   int32_t GetC_NFloor() const;
   int32_t GetC_NRoomGroup() const;
   const TStoredVectPicture* GetBuildingPicture() const;
@@ -122,6 +158,7 @@ class TCustomDatECer : public TCustom0DatECer {
   void LoadSystems(TObjectStream& s);
   void StoreSystems(TObjectStream& s) const;
   void CopySystems(TCustomDatECer& d) const;
+  void ClearSystems();
 };
 
 }  // namespace hqz

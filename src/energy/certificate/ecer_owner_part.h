@@ -33,6 +33,10 @@ class IECerOwnerPart {
   virtual double ECerQHN() const = 0;
   virtual double ECerQCN() const = 0;
   virtual double ECerQVHN() const = 0;
+  // The season length for auxiliaries [h] of the heating-need and the
+  // cooling-need object (L_STools).
+  virtual double ECerL_SToolsH() const = 0;
+  virtual double ECerL_SToolsC() const = 0;
 
   virtual std::string ECerSymbol() const = 0;
   virtual std::string ECerDescription() const = 0;

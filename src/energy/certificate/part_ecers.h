@@ -11,6 +11,7 @@ namespace hqz {
 class TDatObjectECer : public TCustomDatECer {
   HQZ_CLASS(TDatObjectECer)
  public:
+  using TCustomDatECer::TCustomDatECer;
   // 1 while a parent of another function than mixed decides.
   int32_t ObjFunctionBlocking() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
@@ -26,6 +27,8 @@ class TDatBuildingZoneECer : public TDatObjectECer {
 class TDatRoomGroupECer : public TDatObjectECer {
   HQZ_CLASS(TDatRoomGroupECer)
  public:
+  // The group computes its systems' totals itself.
+  TDatRoomGroupECer() : TDatObjectECer(false) {}
   // The requirement's parts: the residential hot-water allowance, the
   // requirement without cooling, with cooling for a residential and for a
   // non-residential group.

@@ -269,32 +269,106 @@ TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
   EXPECT_EQ(read.D_BuildingExists, 0);
 }
 
-TEST_F(ECerTest, OlderFilesLackThePurposeAndTheRequirementChoice) {
-  for (int version : {0, -1, -2}) {
-    TTestTree t;
-    t.Building.D_CheckWT2008For = 1;
-    TDatBuildingZoneECer& zone = t.Zone;
-    zone.D_ObjECerPurpose = 3;
-    zone.D_CheckWT2008For = 1;
-    zone.D_ForObjTiWinter = "20";
-    zone.D_ObjTiWinter = 20;
-    zone.SignDate = k29Feb2012;
-    zone.ObjNo = "S1";
-    const std::string bytes = Written(version, [&](TObjectStream& s) { zone.Store(s); });
-    TDatBuildingZoneECer read;
-    TTestOwner part(TECerOwnerKind::Zone, read, &t.BuildingPart);
-    ReadInto(read, version, bytes);
-    EXPECT_EQ(read.D_ObjECerPurpose, version >= -1 ? 3 : 0) << version;
-    // The choice of the requirement follows the building after reading.
-    EXPECT_EQ(read.D_CheckWT2008For, 1) << version;
-    EXPECT_EQ(read.SignDate, k29Feb2012);
-    EXPECT_EQ(read.ObjNo, "S1");
-    EXPECT_EQ(read.D_ObjTiWinter, 0) << "a typed value waits for its formula";
-    EXPECT_EQ(read.D_ObjAresidential, kNoValueFloat) << "a blank formula has no value";
-    EXPECT_EQ(read.GetEPW(), kNoValueFloat);
+// A system without items, rows or devices as the file of Version holds it.
+void SystemRecord(TObjectStream& s, int version, bool withAuxiliaries, int devices) {
+  s.WriteBoolean(true);
+  s.WriteByte(kNoValueByte);
+  s.WriteByte(kNoValueByte);
+  if (version >= -1) s.WriteBoolean(false);
+  s.WriteStr("");
+  s.WriteStr("");
+  for (int i = 0; i < 3; ++i) s.WriteDouble(kNoValueFloat);
+  s.WriteInteger(0);
+  if (!withAuxiliaries) return;
+  s.WriteDouble(kNoValueFloat);
+  s.WriteInteger(0);
+  if (version >= 0) {
+    s.WriteInteger(0);
+    s.WriteBoolean(false);
+  }
+  for (int d = 0; d < devices; ++d) {
+    s.WriteInteger(kNoValueInt);
+    s.WriteStr("");
+    s.WriteStr("");
+  }
+}
+
+// The zone's certificate record of the test below, field by field as the
+// file of Version lays it out.
+std::string ZoneRecord(int version, int32_t purpose = 3, int32_t checkFor = 1) {
+  return Written(version, [&](TObjectStream& s) {
+    s.WriteInteger(2);  // the function
+    s.WriteStr("S1");
+    s.WriteDouble(kNoValueFloat);
+    s.WriteDouble(k29Feb2012);
+    for (const char* text : {"7/2026", "", "", ""}) s.WriteStr(text);
+    s.WriteInteger(1975);
+    s.WriteInteger(kNoValueInt);
+    s.WriteStr("");
+    if (version >= -1) s.WriteInteger(purpose);
+    s.WriteStr("");
+    for (const char* text : {"", "20", "", "", "", "", "", "", ""}) s.WriteStr(text);
+    s.WriteInteger(kNoValueInt);
+    for (int i = 0; i < 7; ++i) s.WriteStr(i == 6 ? "uwagi" : "");
+    for (double value : {1000.0, 1250.0, 1375.0}) s.WriteDouble(value);
+    SystemRecord(s, version, true, 5);
+    SystemRecord(s, version, true, 1);
+    SystemRecord(s, version, false, 0);
+    s.WriteInteger(kNoValueInt);  // make certificates: as the building
+    s.WriteInteger(0);            // no carriers
+    TStoredVectPicture().Store(s);
+    if (version >= -1) s.WriteInteger(checkFor);
+  });
+}
+
+TEST_F(ECerTest, TheRecordIsWrittenInTheNewestFormAndOlderFormsRead) {
+  TTestTree t;
+  TDatBuildingZoneECer& zone = t.Zone;
+  for (TDatCommonSystem* system :
+       {static_cast<TDatCommonSystem*>(zone.H.get()), static_cast<TDatCommonSystem*>(zone.V.get()),
+        static_cast<TDatCommonSystem*>(zone.E.get())})
+    system->Items.FreeAll();
+  zone.StoredFunction = 2;
+  zone.ObjNo = "S1";
+  zone.SignDate = k29Feb2012;
+  zone.CertNumber = "7/2026";
+  zone.D_ObjYearBuild = 1975;
+  zone.D_ObjECerPurpose = 3;
+  zone.D_ForObjTiWinter = "20";
+  zone.D_ObjTiWinter = 20;
+  zone.D_ObjCerRemarks = "uwagi";
+  zone.QN = 1000;
+  zone.QK = 1250;
+  zone.QP = 1375;
+  zone.D_ObjMakeECer = kNoValueInt;
+  zone.D_CheckWT2008For = 1;
+  EXPECT_EQ(Written(-2, [&](TObjectStream& s) { zone.Store(s); }), ZoneRecord(0));
+
+  struct TCase {
+    int Version;
+    int32_t Purpose, CheckFor;
+  };
+  for (const TCase& c : {TCase{0, 3, 1}, TCase{-1, 3, 1}, TCase{-2, 0, 0}}) {
     TDatBuildingZoneECer alone;
-    ReadInto(alone, version, bytes);
-    EXPECT_EQ(alone.D_CheckWT2008For, version >= -1 ? 1 : 0) << version;
+    ReadInto(alone, c.Version, ZoneRecord(c.Version));
+    EXPECT_EQ(alone.D_ObjECerPurpose, c.Purpose) << c.Version;
+    EXPECT_EQ(alone.D_CheckWT2008For, c.CheckFor) << c.Version;
+    EXPECT_EQ(alone.StoredFunction, 2);
+    EXPECT_EQ(alone.SignDate, k29Feb2012);
+    EXPECT_EQ(alone.ObjNo, "S1");
+    EXPECT_EQ(alone.D_ObjCerRemarks, "uwagi");
+    EXPECT_EQ(alone.QP, 1375);
+    EXPECT_EQ(alone.D_ObjTiWinter, 0) << "a typed value waits for its formula";
+    EXPECT_EQ(alone.D_ObjAresidential, kNoValueFloat) << "a blank formula has no value";
+    EXPECT_EQ(alone.GetEPW(), kNoValueFloat);
+    // What was read is written back in the newest form.
+    EXPECT_EQ(Written(c.Version, [&](TObjectStream& s) { alone.Store(s); }), ZoneRecord(0, c.Purpose, c.CheckFor));
+    // Below a building, the choice of the requirement is the building's.
+    t.Building.D_CheckWT2008For = 0;
+    TDatBuildingZoneECer placed;
+    TTestOwner part(TECerOwnerKind::Zone, placed, &t.BuildingPart);
+    ReadInto(placed, c.Version, ZoneRecord(c.Version));
+    EXPECT_EQ(placed.D_CheckWT2008For, 0) << c.Version;
   }
 }
 
@@ -336,6 +410,55 @@ TEST_F(ECerTest, CopyTakesTheDescriptionButNotTheNumbersOfTheObject) {
   TDatRoomGroupECer located;
   located.ObjLocation = "parter";
   EXPECT_TRUE(located.IsEmpty());
+}
+
+TEST_F(ECerTest, TheObjectOwnsItsSystemsAndGivesThemTheBuildingsElectricity) {
+  TTestTree t;
+  for (TCustomDatECer* ecer : {static_cast<TCustomDatECer*>(&t.Building), static_cast<TCustomDatECer*>(&t.Zone),
+                               static_cast<TCustomDatECer*>(&t.ZoneGroup)}) {
+    EXPECT_EQ(ecer->H->Owner, ecer);
+    EXPECT_EQ(ecer->H->ECerOwner(), ecer);
+    EXPECT_EQ(ecer->V->SystemsOwner(), ecer);
+    EXPECT_EQ(ecer->GetESystem(), t.Building.E.get());
+    EXPECT_EQ(ecer->H->StoredTotals, ecer != &t.ZoneGroup);
+  }
+  EXPECT_EQ(t.Room.GetESystem(), t.Building.E.get());
+  EXPECT_EQ(t.ZoneGroup.GetParentHSystem(), t.Zone.H.get());
+  EXPECT_EQ(t.Zone.GetParentESystem(), t.Building.E.get());
+  EXPECT_EQ(t.Building.GetParentVSystem(), nullptr);
+  std::unique_ptr<TStreamableObject> copy;
+  t.Zone.GetCopy(copy);
+  auto& d = dynamic_cast<TDatBuildingZoneECer&>(*copy);
+  EXPECT_NE(d.H.get(), t.Zone.H.get());
+  EXPECT_EQ(d.H->Owner, &d);
+  EXPECT_EQ(d.E->Owner, &d);
+}
+
+TEST_F(ECerTest, InstallationYearsSpanTheExistingInstallations) {
+  struct TCase {
+    int32_t HExist, HYear, VExist, VYear, EExist, EYear;
+    const char* Text;
+  };
+  constexpr int32_t N = kNoValueInt;
+  const TCase cases[] = {
+      {1, 1990, N, N, N, N, "1990"},
+      {1, 1990, 0, 2005, N, N, "1990 - 2005"},
+      {0, 1990, 0, 2005, 1, 1985, "1985 - 2005"},
+      {0, 1990, 0, N, 0, 1985, ""},
+      {1, N, 1, N, 1, N, ""},
+      {1, 2001, 1, 2001, 0, 1960, "2001"},
+  };
+  for (const TCase& c : cases) {
+    TTestTree t;
+    TDatBuildingZoneECer& zone = t.Zone;
+    zone.H->SetD_InstExist(c.HExist);
+    zone.H->D_InstYearBuild = c.HYear;
+    zone.V->SetD_InstExist(c.VExist);
+    zone.V->D_InstYearBuild = c.VYear;
+    t.Building.E->SetD_InstExist(c.EExist);
+    t.Building.E->D_InstYearBuild = c.EYear;
+    EXPECT_EQ(zone.GetObjYearInstBuild(), c.Text) << c.HYear << " " << c.VYear << " " << c.EYear;
+  }
 }
 
 TEST_F(ECerTest, TheCurrentCertificateIsForgottenWithIt) {

@@ -36,6 +36,8 @@ class TTestOwner : public IECerOwnerPart {
   double ECerQHN() const override { return kNoValueFloat; }
   double ECerQCN() const override { return kNoValueFloat; }
   double ECerQVHN() const override { return kNoValueFloat; }
+  double ECerL_SToolsH() const override { return kNoValueFloat; }
+  double ECerL_SToolsC() const override { return kNoValueFloat; }
   std::string ECerSymbol() const override { return Symbol; }
   std::string ECerDescription() const override { return Description; }
   bool ECerIsEnergyBearing() const override { return Kind != TECerOwnerKind::Room; }
