@@ -23,6 +23,11 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   ~TCustom0DatECer() override;
 
   IECerOwnerPart* OwnerPart = nullptr;
+  // The owner part, and the object it is as the owner of a data object.
+  void SetOwner(IECerOwnerPart* part, TStreamableObject* owner) {
+    OwnerPart = part;
+    Owner = owner;
+  }
   // Function ids: 1 residential, 2 non-residential, 3 mixed.
   int32_t StoredFunction = kNoValueInt;
   // The sums of the requirement: hot water and lighting allowances times
