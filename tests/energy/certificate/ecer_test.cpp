@@ -458,6 +458,7 @@ TEST_F(ECerTest, InstallationYearsSpanTheExistingInstallations) {
     t.Building.E->SetD_InstExist(c.EExist);
     t.Building.E->D_InstYearBuild = c.EYear;
     EXPECT_EQ(zone.GetObjYearInstBuild(), c.Text) << c.HYear << " " << c.VYear << " " << c.EYear;
+    EXPECT_EQ(GetPropValue(zone, "ObjYearInstBuild").AsString(), c.Text);
   }
 }
 
