@@ -518,7 +518,7 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
   // The parameter modules after the carriers, in the program's order, with
-  // the slots of the cooling system and the heat-gains data among them.
+  // the cooling system's slot and the heat-gains module among them.
   const std::vector<std::string> parameters = {
       "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",      "TDM_CatEtaHe", "TDM_CatEtaHd",     "TDM_CatEtaWg",
       "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",      "TDM_CatEtaCe", "TDM_CatEtaCs",     "TDM_CatEtaCd",
@@ -546,7 +546,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 53u);
+  EXPECT_EQ(StartupStandIns().size(), 52u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

@@ -32,6 +32,7 @@ class TErrorItem;
 class TDatQDevItem : public TDatObject {
   HQZ_CLASS(TDatQDevItem)
  public:
+  static void Publish(TPropertyTable& t);
   int32_t D_QDevSymbolCRC32 = kNoValueInt;
   std::string D_ForQDev, D_FornDev;
   double D_QDev = kNoValueFloat, D_nDev = kNoValueFloat, D_FiDev = kNoValueFloat;
@@ -52,6 +53,7 @@ class TDatQDevItem : public TDatObject {
 class TDatQPersonItem : public TDatObject {
   HQZ_CLASS(TDatQPersonItem)
  public:
+  static void Publish(TPropertyTable& t);
   int32_t D_QPersonSymbolCRC32 = kNoValueInt;
   std::string D_ForQPersonH, D_ForQPersonC, D_FornPerson;
   double D_QPersonH = kNoValueFloat, D_QPersonC = kNoValueFloat, D_nPerson = kNoValueFloat,
@@ -101,6 +103,8 @@ double LightVentilationFlow(int32_t id);
 class TDatHeatGains : public TDatObject {
   HQZ_CLASS(TDatHeatGains)
  public:
+  // The names the records of the heat-gains module bind to.
+  static void Publish(TPropertyTable& t);
   // An object of a room group or room has no stored function.
   explicit TDatHeatGains(int32_t function = kNoValueInt, TCustomDatBuildPart* owner = nullptr);
   ~TDatHeatGains() override;
