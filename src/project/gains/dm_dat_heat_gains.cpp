@@ -158,10 +158,12 @@ void TDM_DatHeatGains::UpdateVisibility() {
   // The function of the gains themselves; a mixed or unknown one as shown.
   int32_t function = gains ? gains->GetDataFunction() : kNoValueInt;
   if (function != 1 && function != 2) function = shownFunction_;
+  // The device variants belong to the separate variant's group as well.
+  const bool separated = gains && gains->GetHGainsCalcMode() == 2;
   Field("PF_ResidHGainsCalcMode")->SetVisible(function == 1);
-  Field("PF_ResidDevHGainsCalcMode")->SetVisible(function == 1);
+  Field("PF_ResidDevHGainsCalcMode")->SetVisible(function == 1 && separated);
   Field("PF_NonResidHGainsCalcMode")->SetVisible(function == 2);
-  Field("PF_NonResidDevHGainsCalcMode")->SetVisible(function == 2);
+  Field("PF_NonResidDevHGainsCalcMode")->SetVisible(function == 2 && separated);
 }
 
 void TDM_DatHeatGains::UpdateModeGroups() {

@@ -22,6 +22,7 @@
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/heat_gains.h"
+#include "project/energy/dm_dat_ecer.h"
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/groups/room_group.h"
 #include "project/groups/room_group_objects.h"
@@ -55,6 +56,19 @@ class TFunctionBuilding : public TStandInZone {
   bool IsZone() const override { return false; }
   bool IsBuilding() const override { return true; }
   TCustomDatECer* GetECer() override { return &Certificate; }
+};
+
+class TFunctionZone : public TStandInZone {
+ public:
+  TFunctionECer Certificate;
+  TCustomDatECer* GetECer() override { return &Certificate; }
+};
+
+// The open window as the module tells it.
+class TRecordingWindow : public IHeatGainsWindow {
+ public:
+  int32_t Shown = 0;
+  void ShownGainsChanged() override { ++Shown; }
 };
 
 class HeatGainsModule : public TBuildPartTest {
@@ -358,13 +372,130 @@ TEST_F(HeatGainsModule, TheChecksWriteWhereTheObjectBelongs) {
     for (size_t i = 0; i < errors.size(); ++i) {
       EXPECT_EQ(errors[i].ErrorType, c.Expected[i].Type);
       EXPECT_EQ(errors[i].MsgId & 0xFFFF, c.Expected[i].Text);
-      // The group's header names the group; the building's only the field.
+      // The group's and the zone's header names the part; the building's only the field.
       if (c.Expected[i].Type >= 290) {
-        EXPECT_EQ(errors[i].GetTextParam(0), "G1");
+        EXPECT_EQ(errors[i].GetTextParam(0), c.Expected[i].Text == 1091 ? "S1" : "G1");
       }
       EXPECT_EQ(errors[i].SubRef, c.Expected[i].Row);
     }
   }
+}
+
+// ---- the recheck, the shown objects, formulas and focus ----
+
+TEST_F(HeatGainsModule, AChangeRechecksUnlessSuspendedAndMarksTheGainsOutdated) {
+  TDM_DatECer cert;
+  int32_t rechecks = 0;
+  cert.SetOnDataChanged([&rechecks] { ++rechecks; });
+  TDatHeatGains& gains = *building->GetHeatGainsContainer()->GetGains(1);
+  // Linking fires every field's change with the recheck suspended.
+  module->LinkGains(&gains);
+  EXPECT_EQ(rechecks, 0);
+  gains.SetCalcState(false);
+  ASSERT_FALSE(gains.NeedsCalc());
+  module->Field("PF_FiLight")->SetAsString("0.8");
+  EXPECT_EQ(gains.D_FiLight, 0.8);
+  EXPECT_EQ(rechecks, 1);
+  EXPECT_TRUE(gains.NeedsCalc());
+
+  module->BeginNoRecheck();
+  module->Field("PF_FiLight")->SetAsString("0.7");
+  EXPECT_EQ(rechecks, 1);
+  module->EndNoRecheck();
+  module->EndNoRecheck();  // never below 0
+  module->Field("PF_FiLight")->SetAsString("0.6");
+  EXPECT_EQ(rechecks, 2);
+}
+
+TEST_F(HeatGainsModule, TheVariantsShowTheirFields) {
+  struct TCase {
+    const char* What;
+    bool Group;
+    int32_t Function, Mode, People, Devices;
+    std::vector<const char*> Shown, Hidden;
+  } const cases[] = {
+      {"a residential group's simplified gains",
+       true,
+       1,
+       1,
+       kNoValueInt,
+       kNoValueInt,
+       {"PF_ResidHGainsCalcMode", "PF_QintSymbolCRC32", "PF_Qint", "PF_QHInstHGAf", "PF_QHG_H", "PF_Af"},
+       {"PF_NonResidHGainsCalcMode", "PF_QLight", "PF_PeopleHGainsCalcMode", "PF_TihmH", "PF_QDevUsed"}},
+      {"a non-residential group by usage and users",
+       true,
+       2,
+       2,
+       2,
+       1,
+       {"PF_NonResidHGainsCalcMode", "PF_NonResidDevHGainsCalcMode", "PF_QDevUsed", "PF_BuildingsUsageSymbolCRC32",
+        "PF_ObjNres", "PF_APeople", "PF_QPeopleMid", "PF_TihmH", "PF_QLight", "PF_WeekLightHours"},
+       {"PF_ResidHGainsCalcMode", "PF_Qint", "PF_PeopleDensityClass"}},
+      {"the building's gains by users",
+       false,
+       2,
+       2,
+       2,
+       2,
+       {"PF_PeopleHGainsCalcMode", "PF_QLight"},
+       {"PF_ObjNres", "PF_APeople", "PF_QDevUsed", "PF_QHG_H", "PF_TihmH"}},
+      {"the building's gains by density class",
+       false,
+       1,
+       2,
+       1,
+       kNoValueInt,
+       {"PF_PeopleDensityClass", "PF_APeople", "PF_QPeopleMid", "PF_ResidDevHGainsCalcMode"},
+       {"PF_ObjNres", "PF_NonResidDevHGainsCalcMode"}},
+      {"a residential group after PN-B-02025",
+       true,
+       1,
+       3,
+       kNoValueInt,
+       kNoValueInt,
+       {"PF_QHG_H"},
+       {"PF_QHInstHGAf", "PF_Qint", "PF_QLight", "PF_PeopleHGainsCalcMode"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TDatHeatGains* gains =
+        c.Group ? AddGroup(c.Function)->HeatGains() : building->GetHeatGainsContainer()->GetGains(c.Function);
+    gains->D_HGainsCalcMode = c.Mode;
+    gains->D_PeopleHGainsCalcMode = c.People;
+    gains->D_DevHGainsCalcMode = c.Devices;
+    module->LinkGains(gains);
+    for (const char* name : c.Shown) EXPECT_TRUE(module->Field(name)->GetVisible()) << name;
+    for (const char* name : c.Hidden) EXPECT_FALSE(module->Field(name)->GetVisible()) << name;
+  }
+}
+
+TEST_F(HeatGainsModule, TheShownFunctionPicksTheContainersObjectAndTheFocusShowsIt) {
+  TDatHeatGainsContainer& container = *building->GetHeatGainsContainer();
+  module->LinkGains(container.GetGains(1));
+  EXPECT_EQ(module->GetCurrentContainer(), &container);
+  module->SetShownFunction(2);
+  EXPECT_EQ(module->GetCurrentGains(), container.GetGains(2));
+  module->SetShownFunctionValue(1);
+  EXPECT_EQ(module->GetCurrentGains(), container.GetGains(2));
+
+  TRecordingWindow window;
+  module->Window = &window;
+  TErrorItem item;
+  item.FieldId = static_cast<int32_t>(module->Field("PF_Qint")->GetGlobalId());
+  // No control takes the focus without the window's fields.
+  EXPECT_FALSE(container.GetGains(2)->FocusErrorItem(item));
+  EXPECT_EQ(module->ShownFunction(), 2);
+  EXPECT_EQ(window.Shown, 1);
+  module->Window = nullptr;
+}
+
+TEST_F(HeatGainsModule, FormulaTextsAreEvaluatedWhenTheGainsChange) {
+  TDatHeatGains& gains = *AddGroup(1)->HeatGains();
+  gains.D_ForQint = "2+3";
+  gains.DevItems.front()->D_ForQDev = "2*60";
+  gains.NotifyChanged();
+  EXPECT_EQ(gains.D_Qint, 5);
+  EXPECT_EQ(gains.DevItems.front()->D_QDev, 120);
 }
 
 }  // namespace
