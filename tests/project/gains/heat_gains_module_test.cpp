@@ -230,6 +230,14 @@ TEST_F(HeatGainsModule, ATypedAirFlowIsTheUsersVentilationAndAnotherChoiceDropsI
   EXPECT_EQ(module->LUp_LightHandleVentilation->Items(3)->GetIdStr(), "0.4");
   EXPECT_EQ(module->LUp_LightHandleVentilation->Items(7)->GetIdStr(), "LHV_USER");
   EXPECT_EQ(module->LUp_PeopleDensityClass->Items(3)->GetIdStr(), "5.5;0.27;5");
+
+  // Gains whose air flow is typed without the user's ventilation keep it when shown.
+  TDatHeatGains& typed = *building->GetHeatGainsContainer()->GetGains(1);
+  typed.D_ForVexLight = "0.3";
+  typed.D_VexLight = 0.3;
+  module->LinkGains(&typed);
+  EXPECT_EQ(typed.D_ForVexLight, "0.3");
+  EXPECT_EQ(typed.D_LightHandleVantilation, 7);
 }
 
 // ---- the item tables ----
