@@ -530,13 +530,13 @@ void TDM_DatHeatGains::BuildLookUps() {
     ++id;
   }
 
-  for (TCatLookUp** lookUp : {&CLUp_BuildingsUsage, &CLUp_QLight, &CLUp_BetaL, &CLUp_Qint, &CLUp_QDev, &CLUp_QPerson})
-    *lookUp = CreateComponent<TCatLookUp>(lookUp == &CLUp_BuildingsUsage ? "CLUp_BuildingsUsage"
-                                          : lookUp == &CLUp_QLight       ? "CLUp_QLight"
-                                          : lookUp == &CLUp_BetaL        ? "CLUp_BetaL"
-                                          : lookUp == &CLUp_Qint         ? "CLUp_Qint"
-                                          : lookUp == &CLUp_QDev         ? "CLUp_QDev"
-                                                                         : "CLUp_QPerson");
+  const std::pair<TCatLookUp**, const char*> catalogues[] = {{&CLUp_BuildingsUsage, "CLUp_BuildingsUsage"},
+                                                             {&CLUp_QLight, "CLUp_QLight"},
+                                                             {&CLUp_BetaL, "CLUp_BetaL"},
+                                                             {&CLUp_Qint, "CLUp_Qint"},
+                                                             {&CLUp_QDev, "CLUp_QDev"},
+                                                             {&CLUp_QPerson, "CLUp_QPerson"}};
+  for (const auto& [lookUp, name] : catalogues) *lookUp = CreateComponent<TCatLookUp>(name);
 }
 
 void TDM_DatHeatGains::BuildRecords() {

@@ -34,8 +34,6 @@
 namespace hqz::test {
 namespace {
 
-constexpr double n = kNoValueFloat;
-
 // The certificate object as the certificate module will answer it.
 class TFunctionECer : public TDatRoomGroupECer {
  public:
