@@ -79,28 +79,45 @@ bool CheckOwnerEoInputs(TCustomDatBuildPart& part) {
                                             false, false);
 }
 
-// The writer's overrides of one table's rows, put back afterwards.
-class TTableRowsScope {
+// The writer's overrides for the items of one check, put back as they were
+// afterwards: the check may run within the check of its part.
+class TOverridesScope {
  public:
-  TTableRowsScope(uint16_t errorType, uint32_t msg) : writer_(ErrorsWriter()) {
+  TOverridesScope() : writer_(ErrorsWriter()) {
+    if (!writer_) return;
+    errorType_ = writer_->ErrorTypeOverride;
+    objectRef_ = writer_->ObjectRefOverride;
+    subRef_ = writer_->SubRefOverride;
+    msgId_ = writer_->MsgIdOverride;
+  }
+  ~TOverridesScope() {
+    if (!writer_) return;
+    writer_->ErrorTypeOverride = errorType_;
+    writer_->ObjectRefOverride = objectRef_;
+    writer_->SubRefOverride = subRef_;
+    writer_->MsgIdOverride = msgId_;
+  }
+  TOverridesScope(const TOverridesScope&) = delete;
+  TOverridesScope& operator=(const TOverridesScope&) = delete;
+
+  // The error list's item number: the part's.
+  void Key(int32_t key) {
+    if (writer_) writer_->ObjectRefOverride = key;
+  }
+  // The rows of a table: their place, header and row number.
+  void Rows(uint16_t errorType, uint32_t msg) {
     if (!writer_) return;
     writer_->ErrorTypeOverride = errorType;
     writer_->MsgIdOverride = AsMsg(msg);
   }
-  ~TTableRowsScope() {
-    if (!writer_) return;
-    writer_->ErrorTypeOverride = 0;
-    writer_->MsgIdOverride = -1;
-    writer_->SubRefOverride = -1;
-  }
   void Row(size_t row) {
     if (writer_) writer_->SubRefOverride = static_cast<int32_t>(row);
   }
-  TTableRowsScope(const TTableRowsScope&) = delete;
-  TTableRowsScope& operator=(const TTableRowsScope&) = delete;
 
  private:
   TCustomErrorsWriter* writer_;
+  uint16_t errorType_ = 0;
+  int32_t objectRef_ = -1, subRef_ = -1, msgId_ = -1;
 };
 
 // An item's check starts from level 0 and the list keeps the higher of both.
@@ -143,7 +160,8 @@ bool TDM_DatHeatGains::CheckGains(TDatHeatGains& gains) {
   if (!part || !PlaceOf(gains, *part, place)) return true;
   gains.BeginUpdate();
   const TFinally unlock([&gains] { gains.EndUpdate(); });
-  const TObjectKeyScope key(part->GetSymbolCRC());
+  TOverridesScope overrides;
+  overrides.Key(part->GetSymbolCRC());
   const bool residential = gains.IsResidential();
   const int32_t mode = gains.GetHGainsCalcMode();
 
@@ -171,16 +189,18 @@ bool TDM_DatHeatGains::CheckGains(TDatHeatGains& gains) {
   if (part->IsRoomGroup()) {
     const bool devices = mode == 2 && (residential || gains.GetDevHGainsCalcMode() == 2);
     if (devices) {
-      TTableRowsScope rows(place.ErrorType, kMsgGroupDevicesColumn);
+      const TOverridesScope table;
+      overrides.Rows(place.ErrorType, kMsgGroupDevicesColumn);
       for (size_t i = 0; i < gains.DevItems.size(); ++i) {
-        rows.Row(i);
+        overrides.Row(i);
         CheckDevItem(*gains.DevItems[i], place.Prefix);
       }
     }
     if (residential && gains.GetPeopleHGainsCalcMode() == 3) {
-      TTableRowsScope rows(place.ErrorType, kMsgGroupPersonsColumn);
+      const TOverridesScope table;
+      overrides.Rows(place.ErrorType, kMsgGroupPersonsColumn);
       for (size_t i = 0; i < gains.PersonItems.size(); ++i) {
-        rows.Row(i);
+        overrides.Row(i);
         CheckPersonItem(*gains.PersonItems[i], place.Prefix);
       }
     }

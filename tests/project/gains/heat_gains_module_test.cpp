@@ -387,6 +387,32 @@ TEST_F(HeatGainsModule, TheChecksWriteWhereTheObjectBelongs) {
   }
 }
 
+TEST_F(HeatGainsModule, ARowsCheckNamesTheGroupAndLeavesTheWriterAsItWas) {
+  TFunctionGroup* group = AddGroup(1);
+  TDatHeatGains& gains = *group->HeatGains();
+  gains.D_HGainsCalcMode = 2;
+  const int32_t printer = Insert<TCatQDevItem>(*DM_CatQDev(), "Drukarka", [](auto& i) { i.QDevMax = 100; });
+  gains.DevItems.front()->D_QDevSymbolCRC32 = printer;
+  gains.DevItems.front()->D_ForQDev = "500";
+  TErrorsWriter writer;
+  writer.CheckWith(
+      true,
+      [&](TStreamableObject*, TCustomErrorsWriter& w) {
+        // As within the check of another part.
+        w.ObjectRefOverride = 77;
+        w.SubRefOverride = 5;
+        gains.CheckData();
+        EXPECT_EQ(w.ObjectRefOverride, 77);
+        EXPECT_EQ(w.SubRefOverride, 5);
+        EXPECT_EQ(w.MsgIdOverride, -1);
+        EXPECT_EQ(w.ErrorTypeOverride, 0);
+      },
+      nullptr);
+  ASSERT_EQ(writer.Count(), 1);
+  EXPECT_EQ(writer.Item(0)->ObjectRef, group->GetSymbolCRC());
+  EXPECT_EQ(writer.Item(0)->SubRef, 0);
+}
+
 // ---- the recheck, the shown objects, formulas and focus ----
 
 TEST_F(HeatGainsModule, AChangeRechecksUnlessSuspendedAndMarksTheGainsOutdated) {
