@@ -26,6 +26,7 @@
 #include "project/gains/dm_dat_heat_gains.h"
 #include "project/groups/room_group.h"
 #include "project/groups/room_group_objects.h"
+#include "project/stages/project_modules.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
@@ -134,6 +135,20 @@ class HeatGainsModule : public TBuildPartTest {
   std::unique_ptr<TDM_DatHeatGains> module;
   TFunctionBuilding* building = nullptr;
 };
+
+TEST_F(HeatGainsModule, TakesItsSlotAndTheGainsHooksForItsLifetime) {
+  InstallStageStandIns(ProjectModules());
+  EXPECT_EQ(ProjectModules().HeatGains, module.get());
+  EXPECT_EQ(DM_DatHeatGains(), module.get());
+  EXPECT_TRUE(HeatGainsHooks().CheckRecords && HeatGainsHooks().EvaluateFormulas && HeatGainsHooks().FocusField);
+  module.reset();
+  ASSERT_NE(ProjectModules().HeatGains, nullptr);
+  EXPECT_EQ(ProjectModules().HeatGains->StageName(), "DM_DatHeatGains");
+  EXPECT_EQ(DM_DatHeatGains(), nullptr);
+  EXPECT_FALSE(HeatGainsHooks().CheckRecords || HeatGainsHooks().EvaluateFormulas || HeatGainsHooks().FocusField);
+  // Without the module the gains pass their check.
+  EXPECT_TRUE(AddGroup(1)->HeatGains()->CheckData());
+}
 
 // ---- limits ----
 
