@@ -140,6 +140,8 @@ bool TDM_DatHeatGains::CheckDevItem(TDatQDevItem& item, const std::string& prefi
       devItem_->CheckValues(0, true, -1, prefix, false);
     });
   });
+  // The row's fields as the current item has them again.
+  ApplyDevItemState();
   return true;
 }
 
@@ -151,6 +153,7 @@ bool TDM_DatHeatGains::CheckPersonItem(TDatQPersonItem& item, const std::string&
       personItem_->CheckValues(0, true, -1, prefix, false);
     });
   });
+  ApplyPersonItemState();
   return true;
 }
 

@@ -426,6 +426,8 @@ TEST_F(HeatGainsModule, ARowsCheckNamesTheGroupAndLeavesTheWriterAsItWas) {
   ASSERT_EQ(writer.Count(), 1);
   EXPECT_EQ(writer.Item(0)->ObjectRef, group->GetSymbolCRC());
   EXPECT_EQ(writer.Item(0)->SubRef, 0);
+  // No row is current: its fields stay as they were, disabled.
+  EXPECT_FALSE(module->Field("PF_QDev")->GetEnabled());
 }
 
 // ---- the recheck, the shown objects, formulas and focus ----
