@@ -32,6 +32,8 @@ class TCustomDatECer : public TDatObject {
   virtual double ObjNres() const { return kNoValueFloat; }
   virtual double GetD_ObjNres() const { return kNoValueFloat; }
   virtual std::string GetD_ForObjNres() const { return {}; }
+  virtual void SetD_ObjNres(double /*value*/) {}
+  virtual void SetD_ForObjNres(const std::string& /*text*/) {}
   virtual void ClearCalcValues() {}
   virtual void Recalc() {}
   bool IsEmpty() const override { return true; }
