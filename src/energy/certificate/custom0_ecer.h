@@ -73,6 +73,9 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual double ObjNres() const { return kNoValueFloat; }
   virtual double GetD_ObjNres() const { return kNoValueFloat; }
   virtual std::string GetD_ForObjNres() const { return {}; }
+  // A room keeps no users.
+  virtual void SetD_ObjNres(double /*users*/) {}
+  virtual void SetD_ForObjNres(const std::string& /*text*/) {}
   // The checks of the certificate data come with their module.
   virtual bool CheckData() { return true; }
   // The indicators' recalculation comes with them.
