@@ -168,6 +168,8 @@ int32_t TDatHSystem::SeasonToolHours() const {
   return owner ? RoundedHours(owner->GetL_SToolsH()) : kNoValueInt;
 }
 
+// The installation choice stays as read: "no installation" and "default"
+// (follow the parent) are choices the user made, and a reopened file keeps them.
 void TDatHSystem::Load(TObjectStream& s) {
   TDatCommonPomSystem::Load(s);
   LoadDevices(s);
