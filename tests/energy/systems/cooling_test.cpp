@@ -197,6 +197,11 @@ TEST_F(TCooling, TheSystemKeepsTheBaseFormsAndItsItemsTheirEfficiencies) {
   EXPECT_EQ(backItem.Eta[CI::etaCd].For, "0.9");
   EXPECT_EQ(backItem.GetEtaSymbolCRC32(CI::eseer), 0x10);
   EXPECT_EQ(back.C.SToolItem(0)->D_Descr, "Wentylator");
+  std::unique_ptr<TStreamableObject> copy;
+  back.C.GetCopy(copy);
+  auto w = TObjectStream::CreateMemory();
+  copy->Store(*w);
+  EXPECT_EQ(Hex(w->MemoryData()), Hex(b.Data));
   EXPECT_FALSE(backItem.IsEmpty());
   EXPECT_TRUE(static_cast<TDatCSystemItem&>(*TFakeECer().C.Item(0)).IsEmpty());
 

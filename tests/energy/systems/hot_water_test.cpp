@@ -330,6 +330,7 @@ TEST_F(THotWater, ClearingAndEmptiness) {
   EXPECT_EQ(c.GetQWnd(), w.GetQWnd());
   EXPECT_EQ(c.D_ForLi, "4");
   EXPECT_EQ(c.Item(0)->Owner, &c);
+  EXPECT_EQ(Hex(Written(c)), Hex(Written(w)));
   w.ClearCalcValues();
   EXPECT_TRUE(IsNoValueFloat(w.GetQWnd()));
   EXPECT_TRUE(IsNoValueFloat(w.GetQN_System()));

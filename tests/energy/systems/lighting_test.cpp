@@ -330,6 +330,9 @@ TEST_F(TLighting, TheProjectFileFormInEachVersion) {
     back.AfforEP = 500;
     EXPECT_NEAR(back.L.GetEL(), 24.57, 1e-12);
     EXPECT_EQ(Hex(Written(back.L)), Hex(ExpectedLighting(0, 24.57, 15, 2500, 12285, 12285)));
+    std::unique_ptr<TStreamableObject> copy;
+    back.L.GetCopy(copy);
+    EXPECT_EQ(Hex(Written(static_cast<TDatLSystem&>(*copy))), Hex(Written(back.L)));
     back.L.ClearCalcValues();
     EXPECT_TRUE(IsNoValueFloat(back.L.GetRefPNL()));
     EXPECT_TRUE(IsNoValueFloat(back.L.GetSumEL_ObjAf()));
