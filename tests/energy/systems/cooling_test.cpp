@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogs/climate/params/cooling_catalogs.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "core/text/cp1250_literal.h"
 #include "energy/systems/fake_ecer.h"
@@ -204,6 +205,8 @@ TEST_F(TCooling, TheSystemKeepsTheBaseFormsAndItsItemsTheirEfficiencies) {
   EXPECT_EQ(Hex(w->MemoryData()), Hex(b.Data));
   EXPECT_FALSE(backItem.IsEmpty());
   EXPECT_TRUE(static_cast<TDatCSystemItem&>(*TFakeECer().C.Item(0)).IsEmpty());
+  for (const char* name : {"D_ESEERSymbolCRC32", "D_ForESEER", "D_ESEER", "EtaCeSymbolCRC32", "EtaCd", "D_ForEtaCs"})
+    EXPECT_TRUE(IsPublishedProp(TDatCSystemItem::StaticClass(), name)) << name;
 
   // The formulas of the system, its item and its row are recomputed through the hook.
   std::vector<const TClassRef*> evaluated;

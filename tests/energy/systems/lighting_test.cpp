@@ -10,6 +10,7 @@
 
 #include "catalogs/climate/params/building_types.h"
 #include "catalogs/climate/params/lighting_catalogs.h"
+#include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "energy/systems/fake_ecer.h"
 #include "energy/systems/systems_test.h"
@@ -116,6 +117,15 @@ TEST_F(TLighting, TheLightingElectricityOfAnObject) {
   }
   EXPECT_NEAR(el, 24.57, 1e-12);
   EXPECT_NEAR(el * 500, 12285, 1e-9);
+  for (const char* name :
+       {"D_PNLSymbolCRC32", "D_ForPNL", "D_PNL", "D_TLUsageSymbolCRC32", "D_FortD", "D_tN", "D_ForFO", "D_FD",
+        "D_MFSymbolCRC32", "D_ForMF", "TLUsageSymbolCRC32", "FC", "EL", "RefPNL", "Reft0", "SumEL_ObjAf", "MF", "tD"})
+    EXPECT_TRUE(IsPublishedProp(TDatLSystem::StaticClass(), name)) << name;
+  // Without an owner nothing is calculated.
+  TDatLSystem lone;
+  TypeOffice(lone);
+  lone.DataChanged();
+  EXPECT_TRUE(IsNoValueFloat(lone.GetEL()));
 }
 
 TEST_F(TLighting, ARoomGroupSumsItsRooms) {
