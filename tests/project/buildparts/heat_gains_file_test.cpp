@@ -3,6 +3,7 @@
 // document and read back byte for byte with the gains they give.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,7 +104,9 @@ class THeatGainsFile : public TCalcBuilding {
   }
 
   // Building → zone S1 → the groups M1 (flats, every input left empty) and
-  // M2 (offices, with device and person rows), each with a room.
+  // M2 (offices, with device and person rows), each with a room. Until the
+  // certificate objects answer a function, both groups take the
+  // non-residential defaults.
   void BuildGains() {
     FillProjectData();
     TDatGlobalBuildPart& b = *building->Building();
@@ -147,8 +150,8 @@ class THeatGainsFile : public TCalcBuilding {
     room->HeatGains()->D_QintSymbolCRC32 = qint;
   }
 
-  // The groups' heated areas as the run sums them from their rooms, then
-  // their gains.
+  // The groups' gains, then their heated areas as the run sums them from
+  // their rooms (bringing a part up to date clears the run's sums).
   void CalcGroups() {
     ++CoreGlobals().DataVersion;
     for (TDatRoomGroup* group : {flats, offices}) group->CalcHeatGains();
@@ -274,6 +277,29 @@ TEST_F(THeatGainsFile, TheGainsOfEveryPartReadBackByteForByteAndGiveTheSameGains
     EXPECT_EQ(Hex(records[k]), Hex(expected[k]));
     EXPECT_NE(saved.find(k == 2 ? Bytes(EmptyGainsHex(kNoInt)) : expected[k]), std::string::npos);
   }
+
+  // The gains from the norm's formulas: lighting 10 W/m2 with V_L 0.6,
+  // beta 0.2 and C_m/A 165 for 12 hours on working days; M1 by density
+  // class II (10 W/m2) and the usage type's 0.5 x 8 W/m2, lighting
+  // simultaneity 0.8 of the building; M2 by its rows (150 W devices and
+  // 120 W persons, simultaneity 0.5 and 0.8 typed, else 0.2), 0.9.
+  const auto lighting = [](double area, double fi) {
+    const double x = 0.6, alfa = -2.127 * std::pow(x, 4) + 6.3772 * std::pow(x, 3) - 7.3016 * x * x + 3.8706 * x - 0.04;
+    const double k = 27.684 / 165, p = 10 * area, beta = 0.2;
+    double day = 0;
+    for (int h = 1; h <= 24; ++h) {
+      const double q = h <= 12 ? fi * p * ((1 - alfa - beta) * (1 - std::exp(-k * h)) + beta)
+                               : fi * p * (1 - alfa - beta) * std::exp(-k * (h - 12)) * (1 - std::exp(-k * 12));
+      if (q > 0) day += q;
+    }
+    return 5 * day / 168;
+  };
+  const double m1 = (10 * 60 + 0.5 * 8 * 60 + lighting(60, 0.8)) / 60;
+  const double m2 = (120 * 0.8 + 120 * 0.2 + 150 * 0.5 + 150 * 0.2 + lighting(40, 0.9)) / 40;
+  EXPECT_NEAR(before[0].GroupH, m1, 1e-12);
+  EXPECT_NEAR(before[0].GroupC, m1, 1e-12);
+  EXPECT_NEAR(before[1].GroupH, m2, 1e-12);
+  EXPECT_NEAR(before[1].GroupC, m2, 1e-12);
 
   const std::vector<TGains> after = gains();
   for (size_t k = 0; k < before.size(); ++k) {
