@@ -196,7 +196,7 @@ class TDatHeatGains : public TDatObject {
   virtual bool FocusErrorItem(const TErrorItem& item);
   virtual void Clear() { ClearCalcValues(); }
   virtual void ClearCalcValues();
-  virtual void Reset() { ClearCalcValues(); }
+  void Reset() override { ClearCalcValues(); }
   // Computes the gains of a room group's object when it is outdated.
   virtual void Recalc();
 
@@ -221,7 +221,7 @@ class TDatHeatGainsContainer : public TDatObject {
   void NotifyChanged() override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   virtual void ClearCalcValues();
-  virtual void Reset();
+  void Reset() override;
   virtual void Recalc() {}
   virtual bool CheckData();
   virtual bool FocusErrorItem(const TErrorItem& item);
