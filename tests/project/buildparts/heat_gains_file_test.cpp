@@ -262,13 +262,15 @@ TEST_F(THeatGainsFile, TheGainsOfEveryPartReadBackByteForByteAndGiveTheSameGains
                                   .I(person)
                                   .Hex(s + s + s + d)
                                   .Str();
-  // The room's own q_int item, copied from nothing else.
+  // The room's gains: only its q_int item chosen.
   const std::string roomGains = Bytes(EmptyGainsHex(kNoInt))
                                     .replace(4 * 4 + 8 + 2 + 4 + 4 + 2 + 8 + 8 + 4 + 2 + 4 + 2 + 8 + 4 + 8 + 5 * 2 + 8,
                                              4, TRecord().I(qint).Str());
   const std::vector<std::string> expected = {buildingFlats + buildingOffices, zoneFlats + zoneOffices,
                                              Bytes(PackedGainsHex()),         offices,
                                              Bytes(EmptyGainsHex(kNoInt)),    roomGains};
+  // M1's record in the file holds one empty row in each list; the data
+  // check that follows the opening packs them away.
   const std::vector<std::string> records = Records();
   const std::string saved = ReadFileBytes(file);
   ASSERT_EQ(records.size(), expected.size());
