@@ -371,7 +371,7 @@ TEST_F(TRoomGroupTest, OlderFilesGiveDefaultGainsAndNoCoolingType) {
     s->WriteWord(static_cast<uint16_t>(group->GetTreeLevel()));
     module->R_Data().StoreValuesOf(*s, group);
     if (version >= kFile450) group->Certificate()->Store(*s);
-    if (version >= 0) StoreGainsInPart(*group->HeatGains(), *s);
+    if (version >= 0) group->HeatGains()->Store(*s);
     return s->MemoryData();
   };
   // The newest layout is the group's own record, byte for byte.

@@ -10,6 +10,7 @@
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/heat_gains.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -40,15 +41,87 @@ constexpr char kRoom450[] =
 // The same room written again (4.70): the room type taken from the base
 // record's type, the valve increase discarded, no schedule in the room's
 // part (it travels in the base part), an empty heat-capacity text, cooling
-// inputs without value.
+// inputs without value, and heat gains without function or input: their
+// ints, doubles and texts in stream order, one empty device row (CRC, two
+// texts, simultaneity) and one empty person row (CRC, three texts,
+// simultaneity).
 constexpr char kRoom470[] =
-    "07000000" "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
-    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
-    "05" "01" "ff" "ff" "0000" "0000" "01000080" "0000" "0000" "0000"
-    "ffffffffff" "0000"
-    "00000000000000000a000000" "00000000"
-    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000"
-    "0000" "00a0d885573476c3" "ff";
+    "07000000"
+    "0000"
+    "0000"
+    "01000000"
+    "0000"
+    "0000"
+    "0000"
+    "02003230"
+    "00a0d885573476c3"
+    "0000"
+    "02003132"
+    "0300322e35"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "ff"
+    "01000080"
+    "0000"
+    "05"
+    "01"
+    "ff"
+    "ff"
+    "0000"
+    "0000"
+    "01000080"
+    "0000"
+    "0000"
+    "0000"
+    "ffffffffff"
+    "0000"
+    "00000000000000000a000000"
+    "00000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    "0000"
+    "00a0d885573476c3"
+    "ff"
+    "01000080"
+    "01000080"
+    "01000080"
+    "01000080"
+    "00a0d885573476c3"
+    "0000"
+    "01000080"
+    "01000080"
+    "0000"
+    "00a0d885573476c3"
+    "00a0d885573476c3"
+    "01000080"
+    "0000"
+    "01000080"
+    "0000"
+    "00a0d885573476c3"
+    "01000080"
+    "00a0d885573476c3"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "00a0d885573476c3"
+    "01000080"
+    "0000"
+    "01000000"
+    "01000080"
+    "0000"
+    "0000"
+    "00a0d885573476c3"
+    "01000000"
+    "01000080"
+    "0000"
+    "0000"
+    "0000"
+    "00a0d885573476c3";
 
 // The bytes of hex digits written without blanks.
 std::string Packed(const std::string& hex) {
@@ -168,8 +241,10 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   room.Emitters().FreeAll();
   std::string bytes = Write(room);
   // From the bridge count on: the count, three empty collections, the
-  // cooling text, temperature and type.
-  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1);
+  // cooling text, temperature and type, and the heat gains.
+  auto gains = TObjectStream::CreateMemory();
+  room.HeatGains()->Store(*gains);
+  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1) - gains->MemoryData().size();
   ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
   bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;
