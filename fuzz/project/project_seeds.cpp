@@ -12,9 +12,13 @@
 // with the seasonal demand in each calculation variant, its residents and
 // flats typed on the building, the zone and the group, the group's gains
 // per flat typed; "energy_cooling" adds the building's cooling
-// installation. Every file holds part 42, the building's ventilation
-// system; the writer reads each file back and compares its ventilation data
-// with the project it saved.
+// installation. "heat_gains": the building tree with internal heat gains of
+// every variant (simplified, separately, PN-B-02025), persons by each of
+// their three variants and devices by both, with device and person rows, on
+// the building, the zone, the room groups and a room. Every file holds
+// part 42, the building's ventilation system; the writer reads each file
+// back and compares its ventilation data and the bytes of every part's heat
+// gains with the project it saved.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,11 +35,12 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
-#include "project/groups/room_group_objects.h"
 #include "project/groups/room_group.h"
+#include "project/groups/room_group_objects.h"
 #include "project/ventilation/vent_system.h"
 #include "project_program.h"
 #include "records/fields/field_boolean.h"
@@ -313,6 +318,90 @@ void EnergyCooling() {
 
 bool HoldsCooling() { return HoldsEnergyMode<kCalcModeGroups>() && DM_DatGlobalHQZ()->GetHasCooling(); }
 
+// Gains of the variant Mode, persons by People and devices by Devices, each
+// with a device row and a person row typed.
+void SetGains(TDatHeatGains& g, int32_t mode, int32_t people, int32_t devices) {
+  g.D_HGainsCalcMode = mode;
+  g.D_PeopleHGainsCalcMode = people;
+  g.D_PeopleDensityClass = people;
+  g.D_DevHGainsCalcMode = devices;
+  Typed(g.D_ForQint, g.D_Qint, 4 + mode);
+  Typed(g.D_ForQLight, g.D_QLight, 10);
+  g.D_LightHandleVantilation = 7;
+  Typed(g.D_ForVexLight, g.D_VexLight, 0.5);
+  g.D_BetaL = 0.2;
+  g.D_FiLight = 0.9;
+  g.D_ForWeekLightHours = "8";
+  g.D_WeekLightHours = 8;
+  TDatQDevItem& dev = *g.DevItems.front();
+  Typed(dev.D_ForQDev, dev.D_QDev, 150);
+  Typed(dev.D_FornDev, dev.D_nDev, 2);
+  dev.D_FiDev = 0.5;
+  auto second = std::make_unique<TDatQDevItem>();
+  second->Owner = &g;
+  second->D_QDevSymbolCRC32 = 77;
+  g.DevItems.push_back(std::move(second));
+  TDatQPersonItem& person = *g.PersonItems.front();
+  Typed(person.D_ForQPersonH, person.D_QPersonH, 120);
+  Typed(person.D_ForQPersonC, person.D_QPersonC, 100);
+  Typed(person.D_FornPerson, person.D_nPerson, 3);
+  person.D_FiPerson = 0.8;
+}
+
+// Every variant of the gains over the building tree: the building's and the
+// zone's defaults, the group's and a room's own gains.
+void HeatGains() {
+  BuildingTree();
+  TDatHeatGainsContainer& building = *BuildPartGlobals().Building->GetHeatGainsContainer();
+  SetGains(*building.GetGains(1), 3, 3, 2);
+  SetGains(*building.GetGains(2), 2, 1, 1);
+  building.GetGains(2)->D_ForQHInstHGAf = "1.5";
+  building.GetGains(2)->D_QHInstHGAf = 1.5;
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i) {
+    if (auto* zone = dynamic_cast<TDatBuildingZone*>(all.GetItemAt(i))) {
+      SetGains(*zone->GetHeatGainsContainer()->GetGains(1), 1, 2, 2);
+      SetGains(*zone->GetHeatGainsContainer()->GetGains(2), 2, 3, 2);
+    } else if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i))) {
+      SetGains(*group->HeatGains(), 2, 2, 1);
+    } else if (auto* room = dynamic_cast<TDatRoom*>(all.GetItemAt(i)); room && room->GetSymbol() == "P1") {
+      SetGains(*room->HeatGains(), 1, 1, 2);
+    }
+  }
+}
+
+// The bytes of every part's heat gains, the building's first, each packed
+// as a read room group packs its own (without its empty rows).
+std::string GainsData() {
+  std::string out;
+  const auto add = [&out](const TStreamableObject* gains) {
+    if (!gains) return;
+    std::unique_ptr<TStreamableObject> packed;
+    gains->GetCopy(packed);
+    packed->Pack();
+    auto s = TObjectStream::CreateMemory();
+    packed->Store(*s);
+    out += s->MemoryData();
+  };
+  if (TCustomDatBuildPart* building = BuildPartGlobals().Building) add(building->GetHeatGainsContainer());
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i) {
+    if (auto* part = dynamic_cast<TDatMultyGroupBuildPart*>(all.GetItemAt(i)))
+      add(part->GetHeatGainsContainer());
+    else if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i)))
+      add(group->HeatGains());
+    else if (auto* room = dynamic_cast<TDatRoom*>(all.GetItemAt(i)))
+      add(room->HeatGains());
+  }
+  return out;
+}
+
+// The "heat_gains" project read back holds the variants it was made with.
+bool HoldsEveryGainsVariant() {
+  TDatHeatGainsContainer* building = BuildPartGlobals().Building->GetHeatGainsContainer();
+  return building && building->GetGains(1)->D_HGainsCalcMode == 3 && building->GetGains(2)->DevItems.size() == 2;
+}
+
 struct TSeed {
   const char* Name;
   void (*Build)();
@@ -333,6 +422,7 @@ bool WriteSeed(TDM_Dat& doc, const std::filesystem::path& folder, const TSeed& s
   DM_DatRoom()->SyncTree();
   const int32_t items = DM_DatRoom()->CatAll().GetCount();
   const std::string ventilation = VentilationData();
+  const std::string gains = GainsData();
   const std::string file = hqz::fuzz::RunDir() + "/" + name + ".hxd";
   doc.UpdateTitle(file);
   doc.SaveToFile();
@@ -345,6 +435,7 @@ bool WriteSeed(TDM_Dat& doc, const std::filesystem::path& folder, const TSeed& s
     std::cerr << "saved:\n" << ventilation << "read back:\n" << read;
     return Fails(name, "the ventilation does not read back");
   }
+  if (GainsData() != gains) return Fails(name, "the heat gains do not read back");
   if (seed.Check && !seed.Check()) return Fails(name, "the project read back lacks what it was made for");
   // The header the harness puts in front of a seed.
   const std::string empty = hqz::fuzz::RunDir() + "/header";
@@ -372,7 +463,8 @@ int main(int argc, char** argv) {
                          {"energy_mode_0", [] { EnergyMode(kCalcModeBuilding); }, &HoldsEnergyMode<kCalcModeBuilding>},
                          {"energy_mode_1", [] { EnergyMode(kCalcModeZones); }, &HoldsEnergyMode<kCalcModeZones>},
                          {"energy_mode_2", [] { EnergyMode(kCalcModeGroups); }, &HoldsEnergyMode<kCalcModeGroups>},
-                         {"energy_cooling", &EnergyCooling, &HoldsCooling}};
+                         {"energy_cooling", &EnergyCooling, &HoldsCooling},
+                         {"heat_gains", &HeatGains, &HoldsEveryGainsVariant}};
   for (const TSeed& seed : seeds) {
     if (!WriteSeed(doc, folder, seed)) return 1;
   }

@@ -682,12 +682,12 @@ void TDatMultyGroupBuildPart::Load(TObjectStream& s) {
   TDatBuildPartWithEAndChildren::Load(s);
   gains_ = std::make_unique<TDatHeatGainsContainer>();
   gains_->SetOwnerPart(this);
-  if (s.Version >= kVersion470) LoadGainsInPart(*gains_, s);
+  if (s.Version >= kVersion470) gains_->LoadWithOwner(this, s);
 }
 
 void TDatMultyGroupBuildPart::Store(TObjectStream& s) const {
   TDatBuildPartWithEAndChildren::Store(s);
-  if (gains_) StoreGainsInPart(*gains_, s);
+  if (gains_) gains_->Store(s);
 }
 
 bool TDatMultyGroupBuildPart::IsEmpty() const {

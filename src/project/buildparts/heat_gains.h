@@ -17,15 +17,6 @@ namespace hqz {
 
 class TCustomDatBuildPart;
 class TDatHeatGains;
-
-// The project files written so far hold no heat-gains bytes within their
-// parts at the newest version, and nothing in them tells that layout from
-// the full one (Store/Load). Until the files tell them apart, a part reads
-// and writes its heat gains through these, in the layout of those files.
-template <class Gains>
-void LoadGainsInPart(Gains& /*gains*/, TObjectStream& /*s*/) {}
-template <class Gains>
-void StoreGainsInPart(const Gains& /*gains*/, TObjectStream& /*s*/) {}
 class TErrorItem;
 
 // One kind of device: its gain, count and simultaneity.

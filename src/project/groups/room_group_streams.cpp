@@ -35,7 +35,7 @@ void TDatRoomGroup::Load(TObjectStream& s) {
   gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
   gains_->SetOwnerPart(this);
   if (s.Version >= kVersion470)
-    LoadGainsInPart(*gains_, s);
+    gains_->LoadWithOwner(this, s);
   else
     SetD_CoolingType(kNoValueInt);
   SetTyp(kItemType);
@@ -51,7 +51,7 @@ void TDatRoomGroup::Store(TObjectStream& s) const {
   s.WriteWord(static_cast<uint16_t>(GetTreeLevel()));
   record.StoreValuesOf(s, &self);
   StoreECerInPart(*ecer_, s);
-  StoreGainsInPart(*gains_, s);
+  gains_->Store(s);
 }
 
 void TDatRoomGroup::StoreResults(TObjectStream& s) const {

@@ -107,7 +107,7 @@ void TDatRoom::Load(TObjectStream& s) {
     SetD_ForTiC(s.ReadStr());
     BalanceTiC = s.ReadDouble();
     SetD_CoolingType(s.ReadByte());
-    LoadGainsInPart(heatGains_, s);
+    heatGains_.LoadWithOwner(this, s);
   } else {
     SetD_ForTiC("");
     BalanceTiC = kNoValueFloat;
@@ -185,7 +185,7 @@ void TDatRoom::Store(TObjectStream& s) const {
   s.WriteStr(GetD_ForTiC());
   s.WriteDouble(BalanceTiC);
   s.WriteByte(IntValueToByte(GetD_CoolingType()));
-  StoreGainsInPart(heatGains_, s);
+  heatGains_.Store(s);
 }
 
 // Only the bridges the user typed: the automatic ones are generated again.

@@ -523,7 +523,7 @@ TEST_F(TRoomGroupEnergyTest, AGroupsResidentsInItsOwnRecordReachItsEnergyObject)
   s->WriteWord(0);
   module->R_Data().StoreValuesOf(*s, counted);
   StoreECerInPart(*group->Certificate(), *s);
-  StoreGainsInPart(*group->HeatGains(), *s);
+  group->HeatGains()->Store(*s);
   const std::string bytes = s->MemoryData();
   auto in = TObjectStream::CreateMemory(bytes);
   TDatRoomGroup loaded;

@@ -375,7 +375,7 @@ TEST_F(TRoomGroupTest, OlderFilesGiveDefaultGainsAndNoCoolingType) {
       StoreECerInPart(*group->Certificate(), *s);
     else if (version >= kFile450)
       BlankECerRecord(*s, version);
-    if (version >= 0) StoreGainsInPart(*group->HeatGains(), *s);
+    if (version >= 0) group->HeatGains()->Store(*s);
     return s->MemoryData();
   };
   // The newest layout is the group's own record, byte for byte.

@@ -334,7 +334,7 @@ TEST_F(TZoneTest, OlderFilesGiveAFreshCertificateAndNoCoolingType) {
     auto s = TObjectStream::CreateMemory();
     s->WriteWord(static_cast<uint16_t>(zone->GetTreeLevel()));
     WriteOldEnergyPartRecord(*s, *zone, version);
-    if (version >= 0) StoreGainsInPart(*zone->GetHeatGainsContainer(), *s);
+    if (version >= 0) zone->GetHeatGainsContainer()->Store(*s);
     module->R_Data().StoreValuesOf(*s, zone);
     if (version >= 0)
       StoreECerInPart(*zone->Certificate(), *s);

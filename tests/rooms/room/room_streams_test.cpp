@@ -11,6 +11,7 @@
 #include "core/stream/object_stream.h"
 #include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/heat_gains.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
@@ -75,7 +76,10 @@ constexpr char kRoom450[] =
 // The same room written again (4.70): the room type taken from the base
 // record's type, the valve increase discarded, no schedule in the room's
 // part (it travels in the base part), an empty heat-capacity text, cooling
-// inputs without value.
+// inputs without value, and heat gains without function or input: their
+// ints, doubles and texts in stream order, one empty device row (CRC, two
+// texts, simultaneity) and one empty person row (CRC, three texts,
+// simultaneity).
 constexpr char kRoom470[] =
     "07000000"
     "0000"
@@ -121,7 +125,44 @@ constexpr char kRoom470[] =
     "a0d885573476c3010000800000000000000000000001000080"
     "0000"
     "00a0d885573476c3"
-    "ff";
+    "ff"
+    "01000080"
+    "01000080"
+    "01000080"
+    "01000080"
+    "00a0d885573476c3"
+    "0000"
+    "01000080"
+    "01000080"
+    "0000"
+    "00a0d885573476c3"
+    "00a0d885573476c3"
+    "01000080"
+    "0000"
+    "01000080"
+    "0000"
+    "00a0d885573476c3"
+    "01000080"
+    "00a0d885573476c3"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "00a0d885573476c3"
+    "01000080"
+    "0000"
+    "01000000"
+    "01000080"
+    "0000"
+    "0000"
+    "00a0d885573476c3"
+    "01000000"
+    "01000080"
+    "0000"
+    "0000"
+    "0000"
+    "00a0d885573476c3";
 
 // The bytes of hex digits written without blanks.
 std::string Packed(const std::string& hex) {
@@ -241,10 +282,14 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   room.Emitters().FreeAll();
   std::string bytes = Write(room);
   // From the bridge count on: the count, three empty collections, the
-  // certificate object, the cooling text, temperature and type.
+  // certificate object, the cooling text, temperature and type, and the
+  // heat gains.
   auto certificate = TObjectStream::CreateMemory();
   TDatRoomECer().Store(*certificate);
-  const size_t at = bytes.size() - (4 + 3 * 12 + certificate->MemoryData().size() + 2 + 8 + 1);
+  auto gains = TObjectStream::CreateMemory();
+  room.HeatGains()->Store(*gains);
+  const size_t at =
+      bytes.size() - (4 + 3 * 12 + certificate->MemoryData().size() + 2 + 8 + 1) - gains->MemoryData().size();
   ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
   bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;
