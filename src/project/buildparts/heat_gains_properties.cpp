@@ -25,7 +25,7 @@ TPropInfo RecalcFloatProp(std::string name, double (G::*get)()) {
 }
 
 // The certificate object of the owning room group, which keeps the users.
-TCustomDatECer* GroupECer(const G& g) {
+TCustom0DatECer* GroupECer(const G& g) {
   TCustomDatBuildPart* part = g.OwnerPart();
   return part && part->IsRoomGroup() ? part->GetECer() : nullptr;
 }
@@ -75,19 +75,19 @@ void TDatHeatGains::Publish(TPropertyTable& t) {
   // The users belong to the group's certificate object.
   t.Add({"D_ObjNres", TPropKind::Float,
          [](const TStreamableObject& o) {
-           const TCustomDatECer* ecer = GroupECer(static_cast<const G&>(o));
+           const TCustom0DatECer* ecer = GroupECer(static_cast<const G&>(o));
            return TPropValue(ecer ? ecer->GetD_ObjNres() : kNoValueFloat);
          },
          [](TStreamableObject& o, const TPropValue& v) {
-           if (TCustomDatECer* ecer = GroupECer(static_cast<const G&>(o))) ecer->SetD_ObjNres(v.AsFloat());
+           if (TCustom0DatECer* ecer = GroupECer(static_cast<const G&>(o))) ecer->SetD_ObjNres(v.AsFloat());
          }});
   t.Add({"D_ForObjNres", TPropKind::String,
          [](const TStreamableObject& o) {
-           const TCustomDatECer* ecer = GroupECer(static_cast<const G&>(o));
+           const TCustom0DatECer* ecer = GroupECer(static_cast<const G&>(o));
            return TPropValue(ecer ? ecer->GetD_ForObjNres() : std::string());
          },
          [](TStreamableObject& o, const TPropValue& v) {
-           if (TCustomDatECer* ecer = GroupECer(static_cast<const G&>(o))) ecer->SetD_ForObjNres(v.AsString());
+           if (TCustom0DatECer* ecer = GroupECer(static_cast<const G&>(o))) ecer->SetD_ForObjNres(v.AsString());
          }});
 
   t.Integer("DataFunction", &G::GetDataFunction);

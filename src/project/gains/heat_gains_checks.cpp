@@ -40,7 +40,7 @@ bool IsBuildingPart(const TCustomDatBuildPart& part) {
 // None for the objects of rooms, which are never checked on their own.
 bool PlaceOf(const TDatHeatGains& gains, TCustomDatBuildPart& part, TGainsPlace& place) {
   const bool residential = gains.IsResidential();
-  const TCustomDatECer* ecer = part.GetECer();
+  const TCustom0DatECer* ecer = part.GetECer();
   // The stored function names the object only where the part holds both.
   const bool byFunction = ecer && ecer->ObjFunction() == 3 && !IsNoValueInt(gains.Function);
   if (IsBuildingPart(part)) {

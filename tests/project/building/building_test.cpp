@@ -6,16 +6,19 @@
 #include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
+#include "energy/certificate/building_ecer.h"
+#include "energy/certificate/ecer_globals.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
-#include "project/building/dm_dat_building.h"
-#include "project/building/global_build_part.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_stand_ins.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -77,6 +80,32 @@ TEST_F(TBuildingTest, TheCertificateIsCheckedOnlyWhenOneIsMade) {
   EXPECT_TRUE(B().CheckData());
   global->Global->CertificateQuery = [] { return true; };
   EXPECT_EQ(B().CheckData(), B().Certificate()->CheckData());
+}
+
+TEST_F(TBuildingTest, TheBuildingsCertificateSaysWhetherCertificatesAreMade) {
+  TDM_DatGlobalHQZ& g = *global->Global;
+  ASSERT_TRUE(g.CertificateQuery);
+  const std::pair<int32_t, bool> cases[] = {{0, false}, {kNoValueInt, false}, {1, true}, {2, true}, {3, true}};
+  for (const auto& [making, made] : cases) {
+    B().Certificate()->D_ObjMakeECer = making;
+    EXPECT_EQ(g.GetMakeECer(), made) << making;
+  }
+  // The building's function follows the global data's building type, its
+  // heated area the global data's.
+  const std::pair<int32_t, int32_t> types[] = {{0, 1}, {7, 1}, {3, 2}};
+  for (const auto& [type, function] : types) {
+    g.PF_DefBuildingType->SetAsInteger(type);
+    EXPECT_EQ(B().Certificate()->ObjFunction(), function) << type;
+  }
+  g.PF_Fheated->SetAsFloat(120);
+  EXPECT_EQ(B().Certificate()->GetFheated(), 120);
+  EXPECT_EQ(B().GetECer(), B().Certificate());
+  EXPECT_EQ(B().Certificate()->OwnerPart, &B());
+  EXPECT_EQ(B().GetParentECer(), nullptr);
+  module.DataModuleDestroy();
+  EXPECT_FALSE(g.CertificateQuery);
+  EXPECT_FALSE(ECerGlobals().DefBuildingType);
+  module.DataModuleCreate();
 }
 
 TEST_F(TBuildingTest, TypedVheAndVeToViKinds) {

@@ -16,6 +16,7 @@
 #include "core/files/file_ops.h"
 #include "core/stream/object_stream.h"
 #include "core/text/crc32.h"
+#include "energy/certificate/building_ecer.h"
 #include "project/buildparts/heat_gains.h"
 #include "rooms/calc/calc_building.h"
 #include "support/test_bytes.h"
@@ -104,12 +105,13 @@ class THeatGainsFile : public TCalcBuilding {
   }
 
   // Building → zone S1 → the groups M1 (flats, every input left empty) and
-  // M2 (offices, with device and person rows), each with a room. Until the
-  // certificate objects answer a function, both groups take the
-  // non-residential defaults.
+  // M2 (offices, with device and person rows), each with a room. The
+  // building's certificate object makes the building non-residential, so
+  // that both groups take the non-residential defaults.
   void BuildGains() {
     FillProjectData();
     TDatGlobalBuildPart& b = *building->Building();
+    b.Certificate()->StoredFunction = 2;
     TDatHeatGains& bFlats = *b.GetHeatGainsContainer()->GetGains(1);
     bFlats.D_HGainsCalcMode = 1;
     bFlats.D_QintSymbolCRC32 = qint;

@@ -40,13 +40,12 @@ class TFunctionECer : public TDatRoomGroupECer {
  public:
   int32_t Function = kNoValueInt;
   int32_t ObjFunction() const override { return Function; }
-  bool IsResidential() const override { return Function == 1; }
 };
 
 class TFunctionGroup : public TDatRoomGroup {
  public:
   TFunctionECer Certificate;
-  TCustomDatECer* GetECer() override { return &Certificate; }
+  TCustom0DatECer* GetECer() override { return &Certificate; }
 };
 
 class TFunctionBuilding : public TStandInZone {
@@ -54,13 +53,13 @@ class TFunctionBuilding : public TStandInZone {
   TFunctionECer Certificate;
   bool IsZone() const override { return false; }
   bool IsBuilding() const override { return true; }
-  TCustomDatECer* GetECer() override { return &Certificate; }
+  TCustom0DatECer* GetECer() override { return &Certificate; }
 };
 
 class TFunctionZone : public TStandInZone {
  public:
   TFunctionECer Certificate;
-  TCustomDatECer* GetECer() override { return &Certificate; }
+  TCustom0DatECer* GetECer() override { return &Certificate; }
 };
 
 // The open window as the module tells it.

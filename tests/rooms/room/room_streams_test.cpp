@@ -9,6 +9,7 @@
 #include "core/base/exception.h"
 #include "core/objects/properties.h"
 #include "core/stream/object_stream.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/heat_gains.h"
 #include "rooms/room/bc_item.h"
@@ -18,7 +19,6 @@
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_bridges.h"
 #include "rooms/room/room_module_fixture.h"
-#include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_vent_system.h"
 #include "rooms/rooms_startup.h"
 #include "support/test_bytes.h"
@@ -31,12 +31,47 @@ namespace {
 // heating type 1, the heating schedule "H1", the valve increase 2 / "15",
 // five reserved bytes, four empty collections and no bridges.
 constexpr char kRoom450[] =
-    "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
-    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
-    "05" "01" "ff" "ff" "0000" "0000" "02004831" "02000000" "02003135" "0000" "0000"
+    "0000"
+    "0000"
+    "01000000"
+    "0000"
+    "0000"
+    "0000"
+    "02003230"
+    "00a0d885573476c3"
+    "0000"
+    "02003132"
+    "0300322e35"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "ff"
+    "01000080"
+    "0000"
+    "05"
+    "01"
+    "ff"
+    "ff"
+    "0000"
+    "0000"
+    "02004831"
+    "02000000"
+    "02003135"
+    "0000"
+    "0000"
     "ffffffffff"
-    "00000000000000000a000000" "00000000"
-    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000";
+    "00000000000000000a000000"
+    "00000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    // The certificate object: its lighting system (computing its own totals,
+    // nothing chosen, one new item), then its function, none.
+    "00ffff0000000000a0d885573476c300a0d885573476c300a0d885573476c30100000000000000000001000080000000"
+    "a0d885573476c300a0d885573476c300a0d885573476c300a0d885573476c30000000000a0d885573476c30100008000"
+    "0000a0d885573476c300a0d885573476c301000080000000000100008000a0d885573476c30100008000a0d885573476"
+    "c30100008000000000000001000080";
 
 // The same room written again (4.70): the room type taken from the base
 // record's type, the valve increase discarded, no schedule in the room's
@@ -82,6 +117,12 @@ constexpr char kRoom470[] =
     "00000000000000000a000000"
     "00000000000000000a000000"
     "00000000000000000a000000"
+    // The certificate object in the newest form: the lighting system's switch
+    // of inherited items, its auxiliary-device rows and its three lighting texts.
+    "00ffff000000000000a0d885573476c300a0d885573476c300a0d885573476c301000000000000000000010000800000"
+    "00a0d885573476c300a0d885573476c300a0d885573476c300a0d885573476c300000000000000000000a0d885573476"
+    "c301000080000000a0d885573476c300a0d885573476c301000080000000000100008000a0d885573476c30100008000"
+    "a0d885573476c3010000800000000000000000000001000080"
     "0000"
     "00a0d885573476c3"
     "ff"
@@ -241,10 +282,14 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   room.Emitters().FreeAll();
   std::string bytes = Write(room);
   // From the bridge count on: the count, three empty collections, the
-  // cooling text, temperature and type, and the heat gains.
+  // certificate object, the cooling text, temperature and type, and the
+  // heat gains.
+  auto certificate = TObjectStream::CreateMemory();
+  TDatRoomECer().Store(*certificate);
   auto gains = TObjectStream::CreateMemory();
   room.HeatGains()->Store(*gains);
-  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1) - gains->MemoryData().size();
+  const size_t at =
+      bytes.size() - (4 + 3 * 12 + certificate->MemoryData().size() + 2 + 8 + 1) - gains->MemoryData().size();
   ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
   bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;

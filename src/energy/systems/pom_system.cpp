@@ -1,0 +1,361 @@
+#include "energy/systems/pom_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogs/climate/params/qel_catalog.h"
+#include "core/objects/published.h"
+#include "core/stream/object_stream.h"
+#include "core/text/text_utils.h"
+#include "energy/systems/e_system.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TDatElectricToolItem, TDatObject)
+HQZ_DEFINE_CLASS(TDatAddSToolItem, TDatObject)
+HQZ_DEFINE_CLASS(TDatCommonPomSystem, TDatCommonSystem)
+
+// ---- electric rows ----
+
+void TDatElectricToolItem::Publish(TPropertyTable& t) {
+  using R = TDatElectricToolItem;
+  t.Add(ReadOnlyFieldProp<&R::Share>("Share", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&R::W>("W", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&R::WSymbolCRC32>("WSymbolCRC32", TPropKind::Integer));
+  t.Add(ReadOnlyFieldProp<&R::QK>("QK", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&R::QP>("QP", TPropKind::Float));
+}
+
+void TDatElectricToolItem::Calc() {
+  const auto* system = ClassCast<TDatCommonPomSystem>(Owner);
+  QK = system ? DivValues(MulValues(system->GetEel(), Share), 100.0) : kNoValueFloat;
+  QP = QK;
+  MulFloatValueBy(QP, W);
+}
+
+void TDatElectricToolItem::Load(TObjectStream& s) {
+  TDatObject::Load(s);
+  Share = s.ReadDouble();
+  WSymbolCRC32 = s.ReadInteger();
+  QK = s.ReadDouble();
+  QP = s.ReadDouble();
+  W = kNoValueFloat;
+}
+
+void TDatElectricToolItem::Store(TObjectStream& s) const {
+  TDatObject::Store(s);
+  s.WriteDouble(Share);
+  s.WriteInteger(WSymbolCRC32);
+  s.WriteDouble(QK);
+  s.WriteDouble(QP);
+}
+
+bool TDatElectricToolItem::IsEmpty() const {
+  return IsNoValueInt(WSymbolCRC32) && IsNoValueFloat(Share) && IsNoValueFloat(QK) && IsNoValueFloat(QP);
+}
+
+void TDatElectricToolItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatObject::GetCopy(dest);
+  auto& d = static_cast<TDatElectricToolItem&>(*dest);
+  d.Share = Share;
+  d.W = W;
+  d.WSymbolCRC32 = WSymbolCRC32;
+  d.QK = QK;
+  d.QP = QP;
+}
+
+// ---- auxiliary-device rows ----
+
+void TDatAddSToolItem::Publish(TPropertyTable& t) {
+  using R = TDatAddSToolItem;
+  t.Add(FieldProp<&R::D_Descr>("D_Descr", TPropKind::String));
+  t.Add(FieldProp<&R::D_Forqel>("D_Forqel", TPropKind::String));
+  t.Add(FieldProp<&R::D_qel>("D_qel", TPropKind::Float));
+  t.Add(FieldProp<&R::D_Fortel>("D_Fortel", TPropKind::String));
+  t.Float("D_tel", &R::GetD_tel, &R::SetD_tel);
+  t.String("Descr", &R::GetDescr);
+  t.Float("qel", &R::Getqel);
+  t.Integer("tel", &R::Gettel);
+}
+
+TDatCommonPomSystem* TDatAddSToolItem::System() const { return ClassCast<TDatCommonPomSystem>(Owner); }
+
+TDatAddSToolItem* TDatAddSToolItem::InheritedRow() const {
+  const TDatCommonPomSystem* system = System();
+  if (!system || system->DontInherSToolsTableData) return nullptr;
+  const auto* parent = ClassCast<TDatCommonPomSystem>(system->ParentSystem());
+  if (!parent) return nullptr;
+  const int32_t index = system->SToolItems.IndexOf(this);
+  return index >= 0 && index < parent->SToolItems.Count() ? parent->SToolItem(index) : nullptr;
+}
+
+std::string TDatAddSToolItem::GetDescr() const {
+  if (IsBlankStr(D_Descr))
+    if (const TDatAddSToolItem* inherited = InheritedRow()) return inherited->GetDescr();
+  return D_Descr;
+}
+
+double TDatAddSToolItem::Getqel() const {
+  if (IsBlankStr(D_Forqel) && IsNoValueFloat(D_qel))
+    if (const TDatAddSToolItem* inherited = InheritedRow()) return inherited->Getqel();
+  return D_qel;
+}
+
+int32_t TDatAddSToolItem::Gettel() const {
+  if (!IsBlankStr(D_Fortel)) return D_tel;
+  if (const TDatAddSToolItem* inherited = InheritedRow()) return inherited->Gettel();
+  const TDatCommonPomSystem* system = System();
+  if (system && system->TelFromSeason()) return system->SeasonToolHours();
+  return D_tel;
+}
+
+void TDatAddSToolItem::SetD_tel(double v) {
+  D_tel = IsNoValueFloat(v) || !(std::fabs(v) < 2147483647.0) ? kNoValueInt : FloatValueToInt(v);
+}
+
+void TDatAddSToolItem::Load(TObjectStream& s) {
+  TDatObject::Load(s);
+  D_Descr = s.ReadStr();
+  D_Forqel = s.ReadStr();
+  D_Fortel = s.ReadStr();
+  D_qel = kNoValueFloat;
+  D_tel = kNoValueInt;
+}
+
+void TDatAddSToolItem::Store(TObjectStream& s) const {
+  TDatObject::Store(s);
+  s.WriteStr(D_Descr);
+  s.WriteStr(D_Forqel);
+  s.WriteStr(D_Fortel);
+}
+
+bool TDatAddSToolItem::IsEmpty() const {
+  return !InheritedRow() && IsBlankStr(D_Descr) && IsBlankStr(D_Forqel) && IsBlankStr(D_Fortel);
+}
+
+void TDatAddSToolItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  if (!dest) dest = ClassType().CreateInstance();
+  TDatObject::GetCopy(dest);
+  auto& d = static_cast<TDatAddSToolItem&>(*dest);
+  d.D_Descr = D_Descr;
+  d.D_Forqel = D_Forqel;
+  d.D_qel = D_qel;
+  d.D_Fortel = D_Fortel;
+  d.D_tel = D_tel;
+}
+
+// ---- auxiliary devices ----
+
+bool TSystemDevice::IsEmpty() const { return IsNoValueInt(SymbolCRC32) && IsBlankStr(ForQel) && IsBlankStr(ForTel); }
+
+const TDatCommonPomSystem* TDatCommonPomSystem::DeviceParent() const {
+  const TDatCommonSystem* parent = ParentSystem();
+  return parent && &parent->ClassType() == &ClassType() ? static_cast<const TDatCommonPomSystem*>(parent) : nullptr;
+}
+
+int32_t TDatCommonPomSystem::DeviceSymbolCRC32(size_t d) const {
+  const TSystemDevice& own = Devices.at(d);
+  if (IsNoValueInt(own.SymbolCRC32))
+    if (const TDatCommonPomSystem* parent = DeviceParent()) return parent->DeviceSymbolCRC32(d);
+  return own.SymbolCRC32;
+}
+
+namespace {
+bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
+}  // namespace
+
+double TDatCommonPomSystem::DeviceQel(size_t d) const {
+  const TSystemDevice& own = Devices.at(d);
+  if (!IsBlankStr(own.ForQel)) return own.Qel;
+  if (const TDatCommonPomSystem* parent = DeviceParent()) {
+    const int32_t parentChoice =
+        DeviceFollowsResolvedParent() ? parent->DeviceSymbolCRC32(d) : parent->Devices.at(d).SymbolCRC32;
+    if (IsNoValueInt(own.SymbolCRC32) || parentChoice == own.SymbolCRC32) return parent->DeviceQel(d);
+  }
+  const int32_t crc = DeviceSymbolCRC32(d);
+  TDM_CatQel* cat = DM_CatQel();
+  return IsCatalogueChoice(crc) && cat ? cat->GetQelRec(crc) : kNoValueFloat;
+}
+
+int32_t TDatCommonPomSystem::DeviceTel(size_t d) const {
+  const TSystemDevice& own = Devices.at(d);
+  if (!IsBlankStr(own.ForTel)) return own.Tel;
+  if (DeviceRunsForSeason(d) && TelFromSeason()) return SeasonToolHours();
+  if (const TDatCommonPomSystem* parent = DeviceParent()) {
+    const int32_t parentChoice =
+        DeviceFollowsResolvedParent() ? parent->DeviceSymbolCRC32(d) : parent->Devices.at(d).SymbolCRC32;
+    if (IsNoValueInt(own.SymbolCRC32) || parentChoice == own.SymbolCRC32) return parent->DeviceTel(d);
+  }
+  const int32_t crc = DeviceSymbolCRC32(d);
+  TDM_CatQel* cat = DM_CatQel();
+  const double tel = IsCatalogueChoice(crc) && cat ? cat->GetTelRec(crc) : kNoValueFloat;
+  return IsNoValueFloat(tel) || !(std::fabs(tel) < 2147483647.0) ? kNoValueInt : FloatValueToInt(tel);
+}
+
+void TDatCommonPomSystem::SetDeviceSymbolCRC32(size_t d, int32_t crc) {
+  TSystemDevice& dev = Devices.at(d);
+  if (crc == dev.SymbolCRC32) return;
+  dev.SymbolCRC32 = crc;
+  dev.ForQel.clear();
+  dev.ForTel.clear();
+  dev.Qel = kNoValueFloat;
+  dev.Tel = kNoValueInt;
+}
+
+double TDatCommonPomSystem::DeviceEnergy(size_t d, double area) const {
+  const int32_t tel = DeviceTel(d);
+  if (IsNoValueInt(tel)) return kNoValueFloat;
+  return DivValues(MulValues(MulValues(DeviceQel(d), tel), area), 1000.0);
+}
+
+double TDatCommonPomSystem::DeviceEnergyOnAf(size_t d) const {
+  const IDatECerOwner* owner = ECerOwner();
+  return owner ? DeviceEnergy(d, owner->GetObjAfforEP()) : kNoValueFloat;
+}
+
+double TDatCommonPomSystem::DevicesEnergyOnAf() const {
+  TNoValueSum sum;
+  for (size_t d = 0; d < Devices.size(); ++d) sum.Add(DeviceEnergyOnAf(d));
+  return sum.Value();
+}
+
+void TDatCommonPomSystem::LoadDevices(TObjectStream& s) {
+  for (TSystemDevice& dev : Devices) {
+    dev.SymbolCRC32 = s.ReadInteger();
+    dev.ForQel = s.ReadStr();
+    dev.ForTel = s.ReadStr();
+    dev.Qel = kNoValueFloat;
+    dev.Tel = kNoValueInt;
+  }
+}
+
+void TDatCommonPomSystem::StoreDevices(TObjectStream& s) const {
+  for (const TSystemDevice& dev : Devices) {
+    s.WriteInteger(dev.SymbolCRC32);
+    s.WriteStr(dev.ForQel);
+    s.WriteStr(dev.ForTel);
+  }
+}
+
+bool TDatCommonPomSystem::DevicesEmpty() const {
+  return std::all_of(Devices.begin(), Devices.end(), [](const TSystemDevice& dev) { return dev.IsEmpty(); });
+}
+
+// ---- the system ----
+
+void TDatCommonPomSystem::Publish(TPropertyTable& t) {
+  using S = TDatCommonPomSystem;
+  t.Float("Eel", &S::GetEel, &S::SetEel);
+  t.Float("QN_STools", &S::GetEel, &S::SetEel);
+  t.Float("QK_STools", &S::GetEel, &S::SetEel);
+  t.Float("QP_stools", &S::GetQP_stools, &S::SetQP_stools);
+  t.Add(FieldProp<&S::DontInherSToolsTableData>("DontInherSToolsTableData", TPropKind::Boolean));
+}
+
+void TDatCommonPomSystem::GrowSToolItems() {
+  const auto* parent = ClassCast<TDatCommonPomSystem>(ParentSystem());
+  if (!parent) return;
+  while (SToolItems.Count() < parent->SToolItems.Count()) {
+    auto row = std::make_unique<TDatAddSToolItem>();
+    row->Owner = this;
+    SToolItems.Insert(std::move(row));
+  }
+}
+
+void TDatCommonPomSystem::SetEel(double v) {
+  CheckWritable();
+  eel_ = v;
+}
+
+void TDatCommonPomSystem::SetQP_stools(double v) {
+  CheckWritable();
+  qpStools_ = v;
+}
+
+double TDatCommonPomSystem::GetQN() const { return AddValues(eel_, qnSystem_); }
+double TDatCommonPomSystem::GetQK() const { return AddValues(eel_, qkSystem_); }
+double TDatCommonPomSystem::GetQP() const { return AddValues(qpStools_, qpSystem_); }
+
+void TDatCommonPomSystem::ClearCalcValues() {
+  TDatCommonSystem::ClearCalcValues();
+  eel_ = qpStools_ = kNoValueFloat;
+}
+
+void TDatCommonPomSystem::AddSystemSums(const TDatCommonSystem& other) {
+  if (const auto* pom = ClassCast<TDatCommonPomSystem>(&other)) {
+    AddToFloatValue(eel_, pom->eel_);
+    AddToFloatValue(qpStools_, pom->qpStools_);
+  }
+  TDatCommonSystem::AddSystemSums(other);
+}
+
+void TDatCommonPomSystem::DistributeEel() {
+  ElectricItems.FreeAll();
+  const IDatECerOwner* owner = ECerOwner();
+  const TDatESystem* e = owner ? owner->GetESystem() : nullptr;
+  if (!e) return;
+  // A missing factor leaves the final energy as the primary energy.
+  qpStools_ = eel_;
+  MulFloatValueBy(qpStools_, e->GetWequ());
+  const bool all = e->CountsAllItems();
+  for (int32_t i = 0; i < e->ItemCount(); ++i) {
+    const TDatCommonSystemItem* item = e->Item(i);
+    auto row = std::make_unique<TDatElectricToolItem>();
+    row->Owner = this;
+    row->Share = item->GetShare();
+    row->W = item->GetW();
+    row->WSymbolCRC32 = item->GetWSymbolCRC32();
+    row->Calc();
+    ElectricItems.Insert(std::move(row));
+    if (!all) break;
+  }
+}
+
+void TDatCommonPomSystem::Load(TObjectStream& s) {
+  TDatCommonSystem::Load(s);
+  eel_ = s.ReadDouble();
+  LoadObjectList(s, ElectricItems, TDatElectricToolItem::kMinStoredBytes, [this] {
+    auto row = std::make_unique<TDatElectricToolItem>();
+    row->Owner = this;
+    return std::unique_ptr<TStreamableObject>(std::move(row));
+  });
+  SToolItems.FreeAll();
+  DontInherSToolsTableData = false;
+  if (s.Version >= kSystemsVersion470) {
+    LoadObjectList(s, SToolItems, TDatAddSToolItem::kMinStoredBytes, [this] {
+      auto row = std::make_unique<TDatAddSToolItem>();
+      row->Owner = this;
+      return std::unique_ptr<TStreamableObject>(std::move(row));
+    });
+    DontInherSToolsTableData = s.ReadBoolean();
+  }
+}
+
+void TDatCommonPomSystem::Store(TObjectStream& s) const {
+  TDatCommonSystem::Store(s);
+  s.WriteDouble(eel_);
+  StoreObjectList(s, ElectricItems);
+  StoreObjectList(s, SToolItems);
+  s.WriteBoolean(DontInherSToolsTableData);
+}
+
+bool TDatCommonPomSystem::IsEmpty() const { return TDatCommonSystem::IsEmpty() && IsNoValueFloat(eel_); }
+
+void TDatCommonPomSystem::Pack() {
+  TDatCommonSystem::Pack();
+  SToolItems.Pack();
+}
+
+void TDatCommonPomSystem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
+  TDatCommonSystem::GetCopy(dest);
+  auto& d = static_cast<TDatCommonPomSystem&>(*dest);
+  d.eel_ = eel_;
+  d.qpStools_ = qpStools_;
+  d.DontInherSToolsTableData = DontInherSToolsTableData;
+  CopyObjectList(ElectricItems, d.ElectricItems, &d);
+  CopyObjectList(SToolItems, d.SToolItems, &d);
+  d.Devices = Devices;
+}
+
+}  // namespace hqz

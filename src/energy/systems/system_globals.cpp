@@ -1,0 +1,17 @@
+#include "energy/systems/system_globals.h"
+
+#include "core/values/no_value.h"
+
+namespace hqz {
+
+TSystemGlobals& SystemGlobals() {
+  static TSystemGlobals globals;
+  return globals;
+}
+
+bool TelFromLH() { return SystemGlobals().TelFromLH && SystemGlobals().TelFromLH(); }
+bool TelFromLC() { return SystemGlobals().TelFromLC && SystemGlobals().TelFromLC(); }
+bool HasCooling() { return SystemGlobals().HasCooling && SystemGlobals().HasCooling(); }
+int32_t DefBuildingType() { return SystemGlobals().DefBuildingType ? SystemGlobals().DefBuildingType() : kNoValueInt; }
+
+}  // namespace hqz
