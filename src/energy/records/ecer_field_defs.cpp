@@ -326,17 +326,17 @@ const TFieldTable& BuildingDataFields() {
   return table;
 }
 
-const TFieldTable& ZoneDataFields() {
+const TFieldTable& ZoneECerDataFields() {
   static const TFieldTable table = MakePartData("Funkcja strefy"_cp);
   return table;
 }
 
-const TFieldTable& RoomGroupDataFields() {
+const TFieldTable& RoomGroupECerDataFields() {
   static const TFieldTable table = MakePartData("Funkcja grupy"_cp);
   return table;
 }
 
-const TFieldTable& RoomDataFields() {
+const TFieldTable& RoomECerDataFields() {
   static const TFieldTable table = MakeRoomData();
   return table;
 }

@@ -12,8 +12,8 @@ const TFieldTable& AllDataFields();
 const TFieldTable& CalcDataFields();
 const TFieldTable& BuildingDataFields();
 // The zone's and the room group's R_Data differ in the function's caption.
-const TFieldTable& ZoneDataFields();
-const TFieldTable& RoomGroupDataFields();
-const TFieldTable& RoomDataFields();
+const TFieldTable& ZoneECerDataFields();
+const TFieldTable& RoomGroupECerDataFields();
+const TFieldTable& RoomECerDataFields();
 
 }  // namespace hqz

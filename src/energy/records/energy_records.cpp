@@ -68,13 +68,13 @@ void TEnergyRecords::BuildCertificates() {
   TCustomLookUp& functions = AttachGlobalECerLookUps(global);
 
   auto& zone = *CreateComponent<TComponent>("BuildingZoneECer");
-  zoneData_ = AddRecord(zone, "R_Data", ZoneDataFields(), "Dane do świadectwa dla mieszkania"_cp);
+  zoneData_ = AddRecord(zone, "R_Data", ZoneECerDataFields(), "Dane do świadectwa dla mieszkania"_cp);
   AttachZoneECerLookUps(zone);
   auto& group = *CreateComponent<TComponent>("RoomGroupECer");
-  groupData_ = AddRecord(group, "R_Data", RoomGroupDataFields(), "Dane do świadectwa dla mieszkania"_cp);
+  groupData_ = AddRecord(group, "R_Data", RoomGroupECerDataFields(), "Dane do świadectwa dla mieszkania"_cp);
   AttachRoomGroupECerLookUps(group);
   auto& room = *CreateComponent<TComponent>("RoomECer");
-  roomData_ = AddRecord(room, "R_Data", RoomDataFields());
+  roomData_ = AddRecord(room, "R_Data", RoomECerDataFields());
   AttachRoomECerLookUps(room, functions);
   if (TCustomQKField* function = dynamic_cast<TCustomQKField*>(room.FindComponent("PF_RoomFunction")))
     function->SetHint(std::string("Pole informujące o funkcji pomieszczenia."_cp));
