@@ -13,9 +13,11 @@
 #include "energy/systems/h_system.h"
 #include "energy/systems/system_globals.h"
 #include "energy/systems/v_system.h"
+#include "project/energy/dm_dat_ecer.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 
 namespace hqz {
 
@@ -33,6 +35,29 @@ TQKDBRecord* AddRecord(TComponent& holder, const char* name, const TFieldTable& 
   record->Caption = std::string(caption);
   for (const TFieldDef& def : table.Fields()) AddTableField(holder, *record, def);
   return record;
+}
+
+// The heating record's view of the certificate options' PF_TelFromLH:
+// reading and writing go straight to that field.
+void AddTelFromL(TComponent& holder, TQKDBRecord& record) {
+  auto* field = holder.CreateComponent<TEventBooleanField>("PF_TelFromL");
+  field->OnGetValue = [](TCustomQKField&, bool& value) {
+    const TDM_DatECer* options = DM_DatECer();
+    value = options && options->PF_TelFromLH->GetAsBoolean();
+  };
+  field->OnSetValue = [](TCustomQKField&, bool value) {
+    if (TDM_DatECer* options = DM_DatECer()) options->PF_TelFromLH->SetAsBoolean(value);
+  };
+  if (const TDM_DatECer* options = DM_DatECer()) {
+    field->SetInherOptions(InherBit(io_Caption) | InherBit(io_Hint));
+    field->SetSourceField(options->PF_TelFromLH);
+  } else {
+    field->SetCaption(std::string(
+        "Przyjmuj czas pracy wybranych urządzeń pomocniczych równy obliczonej długości sezonu grzewczego L!-H!="_cp));
+  }
+  field->SetStoreEnabled(false);
+  field->SetStoreForResEnabled(false);
+  field->SetRecord(&record);
 }
 
 template <class T>
@@ -58,6 +83,7 @@ void TEnergyRecords::BuildSystems() {
   eSystem_ = AddRecord(holder, "R_DataESystem", ESystemFields());
   eItem_ = AddRecord(holder, "R_DataESystemItem", ESystemItemFields());
   AttachSystemLookUps(holder);
+  AddTelFromL(holder, *hSystem_);
 }
 
 void TEnergyRecords::BuildCertificates() {

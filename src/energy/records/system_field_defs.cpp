@@ -160,12 +160,6 @@ TFieldTable MakeHSystem() {
   AddInstallation(t, {"H", "Czy w obiekcie jest instalacja ogrzewcza?"_cp, "Liczba systemów instalacji"_cp,
                       "Nie dziedzicz danych"_cp, false});
   for (const TAuxDevice& d : kHeatingDevices) AddDevice(t, d, true);
-  // Reads and writes the project-wide choice of the certificate options.
-  t.Add({.Name = "PF_TelFromL",
-         .Kind = K::Boolean,
-         .Caption = "Przyjmuj czas pracy wybranych urządzeń pomocniczych równy obliczonej długości sezonu "
-                    "grzewczego L!-H!="_cp,
-         .Flags = kFieldNotStored | kFieldNotInResults});
   return t;
 }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
 #include "energy/systems/v_system.h"
+#include "project/energy/dm_dat_ecer.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 
 namespace hqz::test {
 namespace {
@@ -82,6 +85,21 @@ TEST_F(EnergyRecordsTest, EveryFieldHasItsOwnIdAndBindsToPropertiesOfItsObjects)
     }
   }
   EXPECT_EQ(missing, NotPublished(Records().R_CalcData()));
+}
+
+TEST_F(EnergyRecordsTest, TheHeatingRecordsSeasonChoiceIsTheCertificateOptionsOne) {
+  UninstallEnergyRecords();
+  const auto options = std::make_unique<TDM_DatECer>();
+  InstallEnergyRecords();
+  TCustomQKField& field = *Records().R_DataHSystem().FindField("PF_TelFromL");
+  EXPECT_EQ(field.GetCaption(), options->PF_TelFromLH->GetCaption());
+  EXPECT_FALSE(field.GetStoreEnabled());
+  for (const bool value : {true, false}) {
+    field.SetAsBoolean(value);
+    EXPECT_EQ(options->PF_TelFromLH->GetAsBoolean(), value);
+    options->PF_TelFromLH->SetAsBoolean(!value);
+    EXPECT_EQ(field.GetAsBoolean(), !value);
+  }
 }
 
 }  // namespace
