@@ -8,12 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "core/base/core_globals.h"
-#include "core/values/no_value.h"
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalogs/climate/climate_startup.h"
@@ -22,15 +20,17 @@
 #include "catalogs/physics/physics_modules.h"
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
+#include "core/base/core_globals.h"
+#include "core/values/no_value.h"
+#include "energy/certificate/part_ecers.h"
+#include "project/common/dat_common.h"
 #include "project/global/dat_global.h"
 #include "records/binding/record_globals.h"
-#include "project/common/dat_common.h"
+#include "room_bench_project.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/placed/placed_links.h"
 #include "rooms/room/dat_room.h"
-#include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_air_items.h"
-#include "room_bench_project.h"
 
 namespace {
 

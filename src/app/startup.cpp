@@ -55,6 +55,7 @@
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/floors/dm_dat_floor.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/schedules/dat_schedule.h"
@@ -125,6 +126,7 @@ struct TProgramModules {
   std::unique_ptr<TDM_DatFloor> Floors;
   std::unique_ptr<TDM_DatRoom> Rooms;
   std::unique_ptr<TDM_DatRad> Radiators;
+  std::unique_ptr<TDM_DatHeatGains> HeatGains;
   std::unique_ptr<TF_About> Splash;
   // Where "Module.Field" names find the fields of the live modules.
   std::unique_ptr<TModuleRoot> Root;
@@ -426,7 +428,8 @@ void MakeDataModules() {
   ParamStep<TDM_CatQPerson>("TDM_CatQPerson");
   ParamStep<TDM_CatBetaL>("TDM_CatBetaL");
   ParamStep<TDM_CatQDev>("TDM_CatQDev");
-  StandIn("TDM_DatHeatGains");
+  Step(
+      "TDM_DatHeatGains", [&] { p.HeatGains = std::make_unique<TDM_DatHeatGains>(); }, [&] { p.HeatGains.reset(); });
   ParamStep<TDM_CatPNL>("TDM_CatPNL");
   ParamStep<TDM_CatVcw>("TDM_CatVcw");
   ParamStep<TDM_CatQel>("TDM_CatQel");
@@ -443,6 +446,7 @@ void MakeDataModules() {
         BuildPartGlobals().QintRecByCRC32 = [](int32_t crc) { return DM_CatQint()->GetQintRec(crc); };
         // The rooms' q_int field was made before its catalogue.
         if (TDM_DatRoom* rooms = DM_DatRoom()) rooms->Records().ResolveLookUps();
+        if (TDM_DatHeatGains* gains = DM_DatHeatGains()) gains->ResolveCatalogues();
       },
       [] {
         BuildPartGlobals().QintRecByCRC32 = nullptr;
@@ -459,43 +463,19 @@ void MakeDataModules() {
 void SetModuleRoot() {
   TProgramModules& p = Program();
   p.Root = std::make_unique<TModuleRoot>();
-  TComponent* const modules[] = {p.Glyphs.get(),
-                                 p.UserGlyphs.get(),
-                                 p.Styles.get(),
-                                 p.PopUpMenus.get(),
-                                 DM_System(),
-                                 DM_Errors(),
-                                 p.Languages.get(),
-                                 p.Programs.get(),
-                                 p.Firms.get(),
-                                 DM_CatStyles(),
-                                 p.Common.get(),
-                                 DM_CatProd(),
-                                 DM_CatRad(),
-                                 DM_CatMatR(),
-                                 DM_CatMatLam(),
-                                 DM_CatMat(),
-                                 DM_CatThermalBridge(),
-                                 DM_CatBC(),
-                                 DM_CatBCStandard(),
-                                 DM_CatBCMultyLayer(),
-                                 DM_CatScheduleH(),
-                                 DM_CatScheduleC(),
-                                 DM_CatBuilding(),
-                                 p.Schedules.get(),
-                                 p.Document.get(),
-                                 p.Energy.get(),
-                                 p.Building.get(),
-                                 p.Vent.get(),
-                                 p.Global.get(),
-                                 p.Components.get(),
-                                 p.Zones.get(),
-                                 p.Groups.get(),
-                                 p.Floors.get(),
-                                 p.Rooms.get(),
-                                 p.Radiators.get(),
-                                 p.CertOptions.get(),
-                                 DM_CatWi()};
+  TComponent* const modules[] = {p.Glyphs.get(),     p.UserGlyphs.get(),    p.Styles.get(),
+                                 p.PopUpMenus.get(), DM_System(),           DM_Errors(),
+                                 p.Languages.get(),  p.Programs.get(),      p.Firms.get(),
+                                 DM_CatStyles(),     p.Common.get(),        DM_CatProd(),
+                                 DM_CatRad(),        DM_CatMatR(),          DM_CatMatLam(),
+                                 DM_CatMat(),        DM_CatThermalBridge(), DM_CatBC(),
+                                 DM_CatBCStandard(), DM_CatBCMultyLayer(),  DM_CatScheduleH(),
+                                 DM_CatScheduleC(),  DM_CatBuilding(),      p.Schedules.get(),
+                                 p.Document.get(),   p.Energy.get(),        p.Building.get(),
+                                 p.Vent.get(),       p.Global.get(),        p.Components.get(),
+                                 p.Zones.get(),      p.Groups.get(),        p.Floors.get(),
+                                 p.Rooms.get(),      p.Radiators.get(),     p.CertOptions.get(),
+                                 DM_CatWi(),         p.HeatGains.get()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   for (TDM_CatParams* module : ParamModules()) p.Root->Add(*module);

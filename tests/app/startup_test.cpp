@@ -39,6 +39,7 @@
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
+#include "project/gains/dm_dat_heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
 #include "project/stages/project_modules.h"
@@ -340,6 +341,30 @@ TEST(Startup, TheBuildPartsAndRoomsFindQintInItsCatalogue) {
   EXPECT_FALSE(BuildPartGlobals().QintRecByCRC32);
 }
 
+// The heat-gains module takes its slot; its catalogue choices list the
+// catalogues, also q_int's, made after it.
+TEST(Startup, MakesTheHeatGainsModuleOverTheGainsCatalogues) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  TDM_DatHeatGains* gains = DM_DatHeatGains();
+  ASSERT_NE(gains, nullptr);
+  EXPECT_EQ(ProjectModules().HeatGains, gains);
+  const std::pair<TCatLookUp*, TDM_CatParams*> choices[] = {{gains->CLUp_BuildingsUsage, DM_CatBuildingsUsageTypes()},
+                                                            {gains->CLUp_QLight, DM_CatQLight()},
+                                                            {gains->CLUp_BetaL, DM_CatBetaL()},
+                                                            {gains->CLUp_Qint, DM_CatQint()},
+                                                            {gains->CLUp_QDev, DM_CatQDev()},
+                                                            {gains->CLUp_QPerson, DM_CatQPerson()}};
+  for (const auto& [lookUp, module] : choices) {
+    ASSERT_NE(module, nullptr) << lookUp->Name();
+    EXPECT_EQ(lookUp->GetCat(), &module->Cat()) << lookUp->Name();
+  }
+  EXPECT_EQ(gains->Field("PF_QintSymbolCRC32")->GetLookUp(), static_cast<const TCustomLookUp*>(gains->CLUp_Qint));
+  StopProgram();
+  EXPECT_EQ(DM_DatHeatGains(), nullptr);
+}
+
 // The parameter modules live while the program runs, found by their names.
 TEST(Startup, MakesTheParameterModulesUnderTheirNamesAndFreesThem) {
   const test::TTempDir config("hqz_startup");
@@ -518,7 +543,7 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   const auto at = [&](const char* name) { return std::find(run.Start.begin(), run.Start.end(), name); };
   EXPECT_EQ(at("TDM_CatWi") - at("TDM_DatBuildingZoneResidECer"), 1);
   // The parameter modules after the carriers, in the program's order, with
-  // the slots of the cooling system and the heat-gains data among them.
+  // the cooling system's slot and the heat-gains module among them.
   const std::vector<std::string> parameters = {
       "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",      "TDM_CatEtaHe", "TDM_CatEtaHd",     "TDM_CatEtaWg",
       "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",      "TDM_CatEtaCe", "TDM_CatEtaCs",     "TDM_CatEtaCd",
@@ -546,7 +571,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 53u);
+  EXPECT_EQ(StartupStandIns().size(), 52u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

@@ -160,7 +160,7 @@ TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
 
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "project", "project/", FolderList(HQZ_PROJECT_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/", "catalogs/", "rooms/tables/"});
+              {"core/", "records/", "shell/", "catalog/", "catalogs/", "energy/", "rooms/tables/"});
 }
 
 TEST(Layout, RoomsTablesUseTheCoreOnly) {
@@ -174,7 +174,7 @@ TEST(Layout, RoomsTablesUseTheCoreOnly) {
 
 TEST(Layout, RoomsFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "rooms", "rooms/", FolderList(HQZ_ROOMS_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/", "catalogs/", "project/"});
+              {"core/", "records/", "shell/", "catalog/", "catalogs/", "energy/", "project/"});
 }
 
 TEST(Layout, NoEngineFileIncludesQtOrTheGui) {

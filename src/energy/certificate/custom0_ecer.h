@@ -23,6 +23,11 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   ~TCustom0DatECer() override;
 
   IECerOwnerPart* OwnerPart = nullptr;
+  // The owner part, and the object it is as the owner of a data object.
+  void SetOwner(IECerOwnerPart* part, TStreamableObject* owner) {
+    OwnerPart = part;
+    Owner = owner;
+  }
   // Function ids: 1 residential, 2 non-residential, 3 mixed.
   int32_t StoredFunction = kNoValueInt;
   // The sums of the requirement: hot water and lighting allowances times
@@ -68,6 +73,9 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual double ObjNres() const { return kNoValueFloat; }
   virtual double GetD_ObjNres() const { return kNoValueFloat; }
   virtual std::string GetD_ForObjNres() const { return {}; }
+  // A room keeps no users.
+  virtual void SetD_ObjNres(double /*users*/) {}
+  virtual void SetD_ForObjNres(const std::string& /*text*/) {}
   // The checks of the certificate data come with their module.
   virtual bool CheckData() { return true; }
   // The indicators' recalculation comes with them.

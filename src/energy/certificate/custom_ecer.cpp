@@ -1,5 +1,7 @@
 #include "energy/certificate/custom_ecer.h"
 
+#include <cmath>
+
 #include "core/checks/check_result.h"
 #include "core/stream/object_stream.h"
 #include "core/text/string_table.h"
@@ -79,6 +81,20 @@ double TCustomDatECer::ObjNres() const {
   if (!IsNoValueInt(UsersSum)) return IntValueToFloat(UsersSum);
   if (IsBlankStr(D_ForObjNres) && OwnerPart && OwnerPart->ECerIsEnergyBearing()) return OwnerPart->ECerResidents();
   return IntValueToFloat(D_ObjNres);
+}
+
+void TCustomDatECer::SetD_ObjNres(double users) {
+  const bool whole = !IsNoValueFloat(users) && std::isfinite(users) && std::fabs(users) < 2e9;
+  const int32_t value = whole ? static_cast<int32_t>(RoundHalfEven(users)) : kNoValueInt;
+  if (value == D_ObjNres) return;
+  D_ObjNres = value;
+  Changed();
+}
+
+void TCustomDatECer::SetD_ForObjNres(const std::string& text) {
+  if (text == D_ForObjNres) return;
+  D_ForObjNres = text;
+  Changed();
 }
 
 double TCustomDatECer::GetObjTiWinter() const {

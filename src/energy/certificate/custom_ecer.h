@@ -85,6 +85,9 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   double ObjNres() const override;
   double GetD_ObjNres() const override { return IntValueToFloat(D_ObjNres); }
   std::string GetD_ForObjNres() const override { return D_ForObjNres; }
+  // A number of users outside the integers keeps no value.
+  void SetD_ObjNres(double users) override;
+  void SetD_ForObjNres(const std::string& text) override;
   double GetObjTiWinter() const;
   double GetObjTiSummer() const;
   virtual double GetObjAresidential() const;

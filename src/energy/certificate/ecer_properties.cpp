@@ -109,6 +109,9 @@ void TCustomDatECer::Publish(TPropertyTable& t) {
   t.String("CerValidToDateStr", &C::GetCerValidToDateStr);
   t.Integer("C_NFloor", &C::GetC_NFloor);
   t.Integer("C_NRoomGroup", &C::GetC_NRoomGroup);
+  t.String("ObjYearInstBuild", &C::GetObjYearInstBuild);
+  t.String("ObjHinstDescription", &C::GetObjHinstDescription);
+  t.String("ObjVinstDescription", &C::GetObjVinstDescription);
   t.Add(ReadOnlyFieldProp<&C::QN>("QN", TPropKind::Float));
   t.Add(ReadOnlyFieldProp<&C::QK>("QK", TPropKind::Float));
   t.Add(ReadOnlyFieldProp<&C::QP>("QP", TPropKind::Float));

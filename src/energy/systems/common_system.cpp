@@ -86,7 +86,8 @@ int32_t TDatCommonSystem::GetInstYearBuild() const {
 }
 
 int32_t TDatCommonSystem::OwnerFunction() const {
-  const IDatECerSystemsOwner* owner = SystemsOwner();
+  // Only a certificate object that owns all six systems.
+  const IDatECerOwner* owner = SystemsOwner() ? ECerOwner() : nullptr;
   return owner ? owner->ObjFunction() : kNoValueInt;
 }
 

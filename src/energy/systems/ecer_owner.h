@@ -29,6 +29,8 @@ class IDatECerOwner {
   virtual double GetF_use() const = 0;
   virtual TDatESystem* GetParentESystem() const = 0;
   virtual TDatLSystem* GetParentLSystem() const = 0;
+  // The object's function: 1 residential, 2 non-residential, 3 mixed.
+  virtual int32_t ObjFunction() const = 0;
 };
 
 class IDatECerSystemsOwner {
@@ -47,8 +49,9 @@ class IDatECerSystemsOwner {
   virtual TDatCSystem* GetParentCSystem() const = 0;
 
   // The descriptive data the systems take over.
-  virtual int32_t ObjFunction() const = 0;
   virtual int32_t ObjYearBuild() const = 0;
+  // The number of users of the object.
+  virtual double ObjNres() const = 0;
   // The season length for auxiliaries [h] of the owner part's heating-need
   // and cooling-need objects (L_STools); no value without them.
   virtual double GetL_SToolsH() const = 0;

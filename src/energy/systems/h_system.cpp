@@ -14,20 +14,7 @@ HQZ_DEFINE_CLASS(TDatHSystemItem, TDatCommonSystemItem)
 HQZ_DEFINE_CLASS(TDatHSystem, TDatCommonPomSystem)
 
 namespace {
-
 constexpr const char* kEtaNames[4] = {"EtaHg", "EtaHd", "EtaHVe", "EtaHs"};
-
-double EtaRec(TDatHSystemItem::TEta e, int32_t crc) {
-  TDM_CatRange* cat = nullptr;
-  switch (e) {
-    case TDatHSystemItem::etaHg: cat = DM_CatEtaHg(); break;
-    case TDatHSystemItem::etaHd: cat = DM_CatEtaHd(); break;
-    case TDatHSystemItem::etaHVe: cat = DM_CatEtaHe(); break;
-    case TDatHSystemItem::etaHs: cat = DM_CatEtaHs(); break;
-  }
-  return cat ? cat->GetRec(crc) : kNoValueFloat;
-}
-
 }  // namespace
 
 int32_t RoundedHours(double hours) {
@@ -37,82 +24,36 @@ int32_t RoundedHours(double hours) {
 // ---- the item ----
 
 void TDatHSystemItem::Publish(TPropertyTable& t) {
-  for (size_t i = 0; i < 4; ++i) {
-    const auto e = static_cast<TEta>(i);
-    const std::string name = kEtaNames[i];
-    auto item = [](const TStreamableObject& o) -> const TDatHSystemItem& {
-      return static_cast<const TDatHSystemItem&>(o);
-    };
-    auto itemw = [](TStreamableObject& o) -> TDatHSystemItem& { return static_cast<TDatHSystemItem&>(o); };
-    t.Add({"D_" + name + "SymbolCRC32", TPropKind::Integer,
-           [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].SymbolCRC32); },
-           [itemw, e](TStreamableObject& o, const TPropValue& v) {
-             itemw(o).SetEtaSymbolCRC32(e, static_cast<int32_t>(v.AsInteger()));
-           }});
-    t.Add({"D_For" + name, TPropKind::String,
-           [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].For); },
-           [itemw, e](TStreamableObject& o, const TPropValue& v) { itemw(o).Eta[e].For = v.AsString(); }});
-    t.Add({"D_" + name, TPropKind::Float,
-           [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].Value); },
-           [itemw, e](TStreamableObject& o, const TPropValue& v) { itemw(o).Eta[e].Value = v.AsFloat(); }});
-    t.Add({name + "SymbolCRC32", TPropKind::Integer,
-           [item, e](const TStreamableObject& o) { return TPropValue(item(o).GetEtaSymbolCRC32(e)); }});
-    t.Add({name, TPropKind::Float, [item, e](const TStreamableObject& o) { return TPropValue(item(o).GetEta(e)); }});
+  for (size_t e = 0; e < 4; ++e) PublishEfficiency<TDatHSystemItem>(t, kEtaNames[e], e);
+}
+
+double TDatHSystemItem::CatalogueEta(size_t e, int32_t crc) {
+  TDM_CatRange* cat = nullptr;
+  switch (e) {
+    case etaHg: cat = DM_CatEtaHg(); break;
+    case etaHd: cat = DM_CatEtaHd(); break;
+    case etaHVe: cat = DM_CatEtaHe(); break;
+    case etaHs: cat = DM_CatEtaHs(); break;
   }
+  return cat ? cat->GetRec(crc) : kNoValueFloat;
 }
 
-double TDatHSystemItem::GetEta(TEta e) const {
-  const TSystemEfficiency& own = Eta[e];
-  if (!IsBlankStr(own.For)) return own.Value;
-  const TDatHSystemItem* inherited = InheritedAs(*this);
-  if (inherited && IsNoValueInt(own.SymbolCRC32)) return inherited->GetEta(e);
-  const int32_t crc = GetEtaSymbolCRC32(e);
-  return crc != 0 && !IsNoValueInt(crc) ? EtaRec(e, crc) : kNoValueFloat;
-}
-
-int32_t TDatHSystemItem::GetEtaSymbolCRC32(TEta e) const {
-  if (IsNoValueInt(Eta[e].SymbolCRC32))
-    if (const TDatHSystemItem* inherited = InheritedAs(*this)) return inherited->GetEtaSymbolCRC32(e);
-  return Eta[e].SymbolCRC32;
-}
-
-void TDatHSystemItem::SetEtaSymbolCRC32(TEta e, int32_t crc) {
-  TSystemEfficiency& eta = Eta[e];
-  if (crc == eta.SymbolCRC32) return;
-  eta.SymbolCRC32 = crc;
-  eta.For.clear();
-  eta.Value = kNoValueFloat;
-}
-
-double TDatHSystemItem::GetEtatot() const {
-  double eta = 1.0;
-  for (TEta e : {etaHg, etaHs, etaHd, etaHVe}) MulFloatValueBy(eta, GetEta(e));
-  return eta;
-}
+double TDatHSystemItem::GetEta(TEta e) const { return EtaValue(*this, e); }
+int32_t TDatHSystemItem::GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }
+void TDatHSystemItem::SetEtaSymbolCRC32(TEta e, int32_t crc) { SetEtaChoice(Eta[e], crc); }
+double TDatHSystemItem::GetEtatot() const { return EtaProduct(*this, {etaHg, etaHs, etaHd, etaHVe}); }
 
 void TDatHSystemItem::Load(TObjectStream& s) {
   TDatCommonSystemItem::Load(s);
-  for (TSystemEfficiency& eta : Eta) {
-    eta.SymbolCRC32 = s.ReadInteger();
-    eta.For = s.ReadStr();
-    eta.Value = kNoValueFloat;
-  }
+  LoadEfficiencies(s, Eta);
 }
 
 void TDatHSystemItem::Store(TObjectStream& s) const {
   TDatCommonSystemItem::Store(s);
-  for (const TSystemEfficiency& eta : Eta) {
-    s.WriteInteger(eta.SymbolCRC32);
-    s.WriteStr(eta.For);
-  }
+  StoreEfficiencies(s, Eta);
 }
 
-bool TDatHSystemItem::IsEmpty() const {
-  if (!TDatCommonSystemItem::IsEmpty()) return false;
-  for (const TSystemEfficiency& eta : Eta)
-    if (!IsNoValueInt(eta.SymbolCRC32) || !IsBlankStr(eta.For)) return false;
-  return true;
-}
+bool TDatHSystemItem::IsEmpty() const { return TDatCommonSystemItem::IsEmpty() && EfficienciesEmpty(Eta); }
 
 void TDatHSystemItem::CopyFieldsTo(TDatCommonSystemItem& d) const {
   TDatCommonSystemItem::CopyFieldsTo(d);
@@ -147,17 +88,12 @@ double TDatHSystem::GetQN_System() const {
   return owner ? owner->GetQHN() : kNoValueFloat;
 }
 
-double TDatHSystem::GetDeviceSTools(TDevice d) const {
-  const IDatECerOwner* owner = ECerOwner();
-  return owner ? DeviceEnergy(d, owner->GetObjAfforEP()) : kNoValueFloat;
-}
+double TDatHSystem::GetDeviceSTools(TDevice d) const { return DeviceEnergyOnAf(d); }
 
 void TDatHSystem::SumItems() {
   if (!CanCalc()) return;
   TDatCommonPomSystem::SumItems();
-  TNoValueSum eel;
-  for (size_t d = 0; d < Devices.size(); ++d) eel.Add(GetDeviceSTools(static_cast<TDevice>(d)));
-  SetCalcEel(eel.Value());
+  SetCalcEel(DevicesEnergyOnAf());
   DistributeEel();
 }
 
@@ -168,6 +104,8 @@ int32_t TDatHSystem::SeasonToolHours() const {
   return owner ? RoundedHours(owner->GetL_SToolsH()) : kNoValueInt;
 }
 
+// The installation choice stays as read: "no installation" and "default"
+// (follow the parent) are choices the user made, and a reopened file keeps them.
 void TDatHSystem::Load(TObjectStream& s) {
   TDatCommonPomSystem::Load(s);
   LoadDevices(s);

@@ -8,17 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "energy/systems/efficiencies.h"
 #include "energy/systems/pom_system.h"
 #include "energy/systems/system_item.h"
 
 namespace hqz {
-
-// One partial efficiency: an item of its catalogue, or a typed value with its text.
-struct TSystemEfficiency {
-  int32_t SymbolCRC32 = kNoValueInt;
-  std::string For;
-  double Value = kNoValueFloat;
-};
 
 class TDatHSystemItem : public TDatCommonSystemItem {
   HQZ_CLASS(TDatHSystemItem)
@@ -37,6 +31,8 @@ class TDatHSystemItem : public TDatCommonSystemItem {
   void SetEtaSymbolCRC32(TEta e, int32_t crc);
   // EtaHg x EtaHs x EtaHd x EtaHVe, skipping missing ones (1 when all are).
   double GetEtatot() const override;
+  // The recommended value of the catalogue item of efficiency E.
+  static double CatalogueEta(size_t e, int32_t crc);
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -209,6 +209,17 @@ double TDatCommonPomSystem::DeviceEnergy(size_t d, double area) const {
   return DivValues(MulValues(MulValues(DeviceQel(d), tel), area), 1000.0);
 }
 
+double TDatCommonPomSystem::DeviceEnergyOnAf(size_t d) const {
+  const IDatECerOwner* owner = ECerOwner();
+  return owner ? DeviceEnergy(d, owner->GetObjAfforEP()) : kNoValueFloat;
+}
+
+double TDatCommonPomSystem::DevicesEnergyOnAf() const {
+  TNoValueSum sum;
+  for (size_t d = 0; d < Devices.size(); ++d) sum.Add(DeviceEnergyOnAf(d));
+  return sum.Value();
+}
+
 void TDatCommonPomSystem::LoadDevices(TObjectStream& s) {
   for (TSystemDevice& dev : Devices) {
     dev.SymbolCRC32 = s.ReadInteger();

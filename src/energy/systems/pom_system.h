@@ -121,6 +121,10 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   void SetDeviceSymbolCRC32(size_t d, int32_t crc);
   // q_el x t_el x Area / 1000 [kWh/year]; no value when any is missing.
   double DeviceEnergy(size_t d, double area) const;
+  // The device's yearly electricity on the owner's heated area Af.
+  double DeviceEnergyOnAf(size_t d) const;
+  // The sum of every device's DeviceEnergyOnAf; no value when none has one.
+  double DevicesEnergyOnAf() const;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -131,9 +135,10 @@ class TDatCommonPomSystem : public TDatCommonSystem {
  protected:
   // Publishes device D under its name part: D_{Name}SymbolCRC32, D_qjel{Name},
   // D_Forqjel{Name}, D_tel{Name}, D_Fortel{Name} and the resolved
-  // {Name}SymbolCRC32, qjel{Name}, tel{Name}.
+  // {Name}SymbolCRC32, qjel{Name}, tel{Name}; the run time under TelName
+  // when given.
   template <class S>
-  static void PublishDevice(TPropertyTable& t, const std::string& name, size_t d);
+  static void PublishDevice(TPropertyTable& t, const std::string& name, size_t d, std::string telName = {});
   // Whether the device takes the season length before the parent's run time.
   virtual bool DeviceRunsForSeason(size_t /*d*/) const { return false; }
   // Whether the parent's power and run time also follow when the parent's
@@ -152,7 +157,8 @@ class TDatCommonPomSystem : public TDatCommonSystem {
 };
 
 template <class S>
-void TDatCommonPomSystem::PublishDevice(TPropertyTable& t, const std::string& name, size_t d) {
+void TDatCommonPomSystem::PublishDevice(TPropertyTable& t, const std::string& name, size_t d, std::string telName) {
+  if (telName.empty()) telName = name;
   auto dev = [d](const TStreamableObject& o) -> const TSystemDevice& { return static_cast<const S&>(o).Devices[d]; };
   auto devw = [d](TStreamableObject& o) -> TSystemDevice& { return static_cast<S&>(o).Devices[d]; };
   auto sys = [](const TStreamableObject& o) -> const S& { return static_cast<const S&>(o); };
@@ -165,15 +171,16 @@ void TDatCommonPomSystem::PublishDevice(TPropertyTable& t, const std::string& na
          [devw](TStreamableObject& o, const TPropValue& v) { devw(o).ForQel = v.AsString(); }});
   t.Add({"D_qjel" + name, TPropKind::Float, [dev](const TStreamableObject& o) { return TPropValue(dev(o).Qel); },
          [devw](TStreamableObject& o, const TPropValue& v) { devw(o).Qel = v.AsFloat(); }});
-  t.Add({"D_Fortel" + name, TPropKind::String, [dev](const TStreamableObject& o) { return TPropValue(dev(o).ForTel); },
+  t.Add({"D_Fortel" + telName, TPropKind::String,
+         [dev](const TStreamableObject& o) { return TPropValue(dev(o).ForTel); },
          [devw](TStreamableObject& o, const TPropValue& v) { devw(o).ForTel = v.AsString(); }});
-  t.Add({"D_tel" + name, TPropKind::Integer, [dev](const TStreamableObject& o) { return TPropValue(dev(o).Tel); },
+  t.Add({"D_tel" + telName, TPropKind::Integer, [dev](const TStreamableObject& o) { return TPropValue(dev(o).Tel); },
          [devw](TStreamableObject& o, const TPropValue& v) { devw(o).Tel = static_cast<int32_t>(v.AsInteger()); }});
   t.Add({name + "SymbolCRC32", TPropKind::Integer,
          [sys, d](const TStreamableObject& o) { return TPropValue(sys(o).DeviceSymbolCRC32(d)); }});
   t.Add({"qjel" + name, TPropKind::Float,
          [sys, d](const TStreamableObject& o) { return TPropValue(sys(o).DeviceQel(d)); }});
-  t.Add({"tel" + name, TPropKind::Integer,
+  t.Add({"tel" + telName, TPropKind::Integer,
          [sys, d](const TStreamableObject& o) { return TPropValue(sys(o).DeviceTel(d)); }});
 }
 

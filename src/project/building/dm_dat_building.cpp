@@ -5,10 +5,11 @@
 
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
+#include "energy/certificate/building_ecer.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
-#include "project/building/global_build_part.h"
 #include "project/global/dat_global.h"
 
 namespace hqz {
@@ -69,9 +70,14 @@ void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
       TDatHeatGainsContainer* container = building_ ? building_->GetHeatGainsContainer() : nullptr;
       return container ? container->GetGains(kind) : nullptr;
     };
+    target->CertificateQuery = [this] {
+      const TDatBuildingECer* ecer = building_ ? building_->Certificate() : nullptr;
+      return ecer && !ecer->IsNoCertificate();
+    };
   } else {
     target->CurrentBuilding = nullptr;
     target->HeatGainsQuery = nullptr;
+    target->CertificateQuery = nullptr;
   }
   target->LinkToBuilding(true);
 }

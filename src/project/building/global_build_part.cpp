@@ -5,6 +5,7 @@
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "energy/certificate/building_ecer.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/build_part_tree.h"
@@ -13,8 +14,8 @@
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
-#include "records/lookups/lookup_list.h"
 #include "records/lookups/lookup_item.h"
+#include "records/lookups/lookup_list.h"
 
 namespace hqz {
 namespace {
@@ -213,10 +214,10 @@ void TDatGlobalBuildPart::ResetInputs() {
   forBuildingV_.clear();
   buildingVType_ = kNoValueByte;
   ecer_ = std::make_unique<TDatBuildingECer>();
-  ecer_->Owner = this;
+  ecer_->SetOwner(this, this);
 }
 
-TCustomDatECer* TDatGlobalBuildPart::GetECer() { return ecer_.get(); }
+TCustom0DatECer* TDatGlobalBuildPart::GetECer() { return ecer_.get(); }
 
 void TDatGlobalBuildPart::GetChildParts(bool clearFirst, TBuildParts& list) {
   if (clearFirst) list.clear();
@@ -284,8 +285,8 @@ void TDatGlobalBuildPart::Recalc() {
 void TDatGlobalBuildPart::LoadCertificate(TObjectStream& s) {
   if (s.Version < kVersion450) return;
   auto ecer = std::make_unique<TDatBuildingECer>();
-  ecer->Owner = this;
-  ecer->Load(s);
+  ecer->SetOwner(this, this);
+  LoadECerInPart(*ecer, s);
   ecer_ = std::move(ecer);
 }
 
@@ -313,7 +314,7 @@ void TDatGlobalBuildPart::Store(TObjectStream& s) const {
   s.WriteByte(veToViType_);
   for (const std::string* text : {&forVeToVi_, &D_ForFhwe, &D_ForFwe, &forFhBC_, &forBuildingV_}) s.WriteStr(*text);
   s.WriteByte(buildingVType_);
-  if (ecer_) ecer_->Store(s);
+  if (ecer_) StoreECerInPart(*ecer_, s);
 }
 
 void TDatGlobalBuildPart::StoreResults(TObjectStream& s) const {
@@ -327,7 +328,7 @@ void TDatGlobalBuildPart::StoreResults(TObjectStream& s) const {
   s.WriteDouble(GetAVe());
   s.WriteByte(IntValueToByte(GetBuildingVType()));
   s.WriteDouble(GetBuildingV());
-  if (ecer_) ecer_->StoreExt(s);
+  if (ecer_) StoreECerResultsInPart(*ecer_, s);
 }
 
 bool TDatGlobalBuildPart::IsEmpty() const {

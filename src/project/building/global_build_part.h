@@ -55,6 +55,10 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   double GetC_FhBCShown() const;
   double GetC_FweShown() const;
   double GetVhe() const;
+  double ECerBuildingA() const override { return GetFhBC(); }
+  double ECerBuildingVe() const override { return GetVhe(); }
+  double ECerBuildingAVe() const override { return GetAVe(); }
+  double ECerBuildingAwe() const override { return GetFwe(); }
   double GetC_Vhe();
   int32_t GetVeToViType() const;
   double GetVeToVi() const;
@@ -71,7 +75,7 @@ class TDatGlobalBuildPart : public TDatMultyGroupBuildPart {
   static double VeToViOfType(int32_t type);
 
   TDatBuildingECer* Certificate() const { return ecer_.get(); }
-  TCustomDatECer* GetECer() override;
+  TCustom0DatECer* GetECer() override;
   bool IsBuilding() const override { return true; }
   bool HasEnergy() const override { return false; }
   bool HasOwnVentSystem() const override { return false; }

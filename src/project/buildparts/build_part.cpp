@@ -7,10 +7,11 @@
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "energy/certificate/custom0_ecer.h"
 #include "project/buildparts/build_part_globals.h"
-#include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/buildparts/energy_parts.h"
+#include "project/buildparts/heat_gains.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "records/binding/field.h"
@@ -430,13 +431,8 @@ double TCustomDatBuildPart::GetQdef() const { return Current(&TCustomDatBuildPar
 
 bool TCustomDatBuildPart::GetIsCoolingForEcer() const {
   if (!BuildPartHasCooling()) return false;
-  const TCustomDatECer* ecer = const_cast<TCustomDatBuildPart*>(this)->GetECer();
+  const TCustom0DatECer* ecer = const_cast<TCustomDatBuildPart*>(this)->GetECer();
   return ecer && ecer->CoolingInstExists();
-}
-
-TCustomDatECer* TCustomDatBuildPart::GetECer() {
-  TCustomDatBuildPart* building = BuildPartGlobals().Building;
-  return building && building != this ? building->GetECer() : nullptr;
 }
 
 TDatHeatGainsContainer* TCustomDatBuildPart::GetHeatGainsContainer() {

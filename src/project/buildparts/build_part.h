@@ -18,6 +18,7 @@
 #include "core/text/text_block.h"
 #include "core/text/text_utils.h"
 #include "core/values/no_value.h"
+#include "energy/certificate/ecer_owner_part.h"
 #include "project/buildparts/build_part_tree.h"
 #include "project/ventilation/vent_owner.h"
 
@@ -29,7 +30,7 @@ namespace hqz {
 inline bool IsBlankFormula(const std::string& text) { return text.empty() || (text[0] == ' ' && IsBlankStr(text)); }
 
 class TBuildPartTree;
-class TCustomDatECer;
+class TCustom0DatECer;
 class TCustomQKField;
 class TDatHeatGains;
 class TDatHeatGainsContainer;
@@ -43,7 +44,7 @@ struct TGroupGains {
          Devices = kNoValueFloat;
 };
 
-class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
+class TCustomDatBuildPart : public TSDCatItem, public IVentOwner, public IECerOwnerPart {
   HQZ_CLASS(TCustomDatBuildPart)
  public:
   static void Publish(TPropertyTable& t);
@@ -378,8 +379,37 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner {
   // Marks the energy roll-up current; parts with children first sum them.
   virtual void RecalcEnergy();
   virtual TCustomDatBuildPart* GetParentZone() { return nullptr; }
-  virtual TCustomDatECer* GetECer();
-  virtual TCustomDatECer* GetParentECer() { return nullptr; }
+  // The part's own certificate object; the building's for parts that own none.
+  virtual TCustom0DatECer* GetECer();
+  // The certificate parent's object (see IECerOwnerPart::ECerParent).
+  virtual TCustom0DatECer* GetParentECer() { return nullptr; }
+
+  // ---- what the certificate object asks of its owner ----
+  TECerOwnerKind ECerOwnerKind() const override;
+  TCustom0DatECer* ECerParent() const override { return const_cast<TCustomDatBuildPart*>(this)->GetParentECer(); }
+  double ECerFh() const override { return GetFh(); }
+  double ECerF_use() const override { return GetF_use(); }
+  double ECerFh_use() const override { return GetFh_use(); }
+  double ECerFc_use() const override { return GetFc_use(); }
+  double ECerAfforEP() const override { return GetAfforEP(); }
+  double ECerFhVmech() const override { return FhVmech; }
+  double ECerVhVmech() const override { return VhVmech; }
+  double ECerQHN() const override { return GetQHN(); }
+  double ECerQCN() const override { return GetQCN(); }
+  double ECerQVHN() const override { return GetQVHN(); }
+  double ECerL_SToolsH() const override;
+  double ECerL_SToolsC() const override;
+  std::string ECerSymbol() const override { return GetSymbol(); }
+  std::string ECerDescription() const override { return GetDescription(); }
+  bool ECerIsEnergyBearing() const override;
+  int32_t ECerRoomGroupNo() const override;
+  int32_t ECerNFloor() const override;
+  int32_t ECerNRoomGroup() const override;
+  double ECerResidents() const override;
+  double ECerBuildingA() const override { return kNoValueFloat; }
+  double ECerBuildingVe() const override { return kNoValueFloat; }
+  double ECerBuildingAVe() const override { return kNoValueFloat; }
+  double ECerBuildingAwe() const override { return kNoValueFloat; }
   virtual TDatHeatGainsContainer* GetParentHeatGainsContainer() { return nullptr; }
   virtual TDatHeatGainsContainer* GetHeatGainsContainer();
   virtual TDatHeatGains* GetHeatGains(int32_t index);

@@ -1,12 +1,9 @@
 #include "project/buildparts/build_part_stand_ins.h"
 
+#include "project/ventilation/vent_system.h"
+
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TCustomDatECer, TDatObject)
-HQZ_DEFINE_CLASS(TDatBuildingECer, TCustomDatECer)
-
-void RegisterBuildPartStandIns() {
-  RegisterVentSystems();
-}
+void RegisterBuildPartStandIns() { RegisterVentSystems(); }
 
 }  // namespace hqz

@@ -1,46 +1,20 @@
 #pragma once
-// Named stand-ins of the objects a build part holds whose own modules come
-// later: the certificate objects. Each takes its place in the stream with an empty record of its
-// own, so that a project file has its whole layout; each
-// answers its questions with no value, none or false. The modules that
-// bring the real classes replace them, and the project's test files written
-// meanwhile are written again then.
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "core/objects/dat_object.h"
-#include "core/values/no_value.h"
+// The place of a part's certificate object in the project file. The files
+// written so far hold an empty certificate record within their parts, and
+// the record is not whole until the hot-water, cooling and lighting systems
+// join the object's; until then a part reads and writes its certificate
+// object through these, in the layout of those files, and its results
+// likewise.
+#include "core/stream/object_stream.h"
+#include "energy/certificate/custom0_ecer.h"
 #include "project/buildparts/heat_gains.h"
 #include "project/ventilation/vent_system.h"
 
 namespace hqz {
 
-// The certificate object of a build part.
-class TCustomDatECer : public TDatObject {
-  HQZ_CLASS(TCustomDatECer)
- public:
-  // The cooling system reports an installation (InstExist = 1).
-  virtual bool CoolingInstExists() const { return false; }
-  virtual bool IsLocalHSystem() const { return false; }
-  virtual bool IsLocalCSystem() const { return false; }
-  virtual bool CheckData() { return true; }
-  // The part's function: 1 residential, 2 non-residential, 3 mixed.
-  virtual int32_t ObjFunction() const { return kNoValueInt; }
-  virtual bool IsResidential() const { return false; }
-  // The number of users and its typed value and formula text.
-  virtual double ObjNres() const { return kNoValueFloat; }
-  virtual double GetD_ObjNres() const { return kNoValueFloat; }
-  virtual std::string GetD_ForObjNres() const { return {}; }
-  virtual void ClearCalcValues() {}
-  virtual void Recalc() {}
-  bool IsEmpty() const override { return true; }
-};
-
-// The building's certificate object; stored without a class id.
-class TDatBuildingECer : public TCustomDatECer {
-  HQZ_CLASS(TDatBuildingECer)
-};
+inline void LoadECerInPart(TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
+inline void StoreECerInPart(const TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
+inline void StoreECerResultsInPart(const TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
 
 // Registers the stream classes of the part's objects (the ventilation systems).
 void RegisterBuildPartStandIns();

@@ -337,12 +337,12 @@ double TDatBuildPartWithE::GetHvEcerC() const { return YearValue(ecerC_.get(), &
 double TDatBuildPartWithE::GetTauEcerC() const { return YearValue(ecerC_.get(), &TECalcResItem::Tau); }
 
 bool TDatBuildPartWithE::GetIsLocalHSystem() const {
-  const TCustomDatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
+  const TCustom0DatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
   return ecer && ecer->IsLocalHSystem();
 }
 
 bool TDatBuildPartWithE::GetIsLocalCSystem() const {
-  const TCustomDatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
+  const TCustom0DatECer* ecer = const_cast<TDatBuildPartWithE*>(this)->GetECer();
   return ecer && ecer->IsLocalCSystem();
 }
 
@@ -668,7 +668,7 @@ void TDatMultyGroupBuildPart::CalcL(bool heating, bool /*cooling*/) {
     for (TDatBuildPartWithE* child : parts)
       if (TCustomDatE* e = (child->*object)()) e->L_SToolsSet = lmax;
   };
-  TCustomDatECer* ecer = GetECer();
+  TCustom0DatECer* ecer = GetECer();
   pass(&TDatBuildPartWithE::EcerH, &TCustomDatBuildPart::GetIsLocalHSystem, ecer && ecer->IsLocalHSystem(), isLocalH_);
   pass(&TDatBuildPartWithE::EcerC, &TCustomDatBuildPart::GetIsLocalCSystem, ecer && ecer->IsLocalCSystem(), isLocalC_);
 }

@@ -32,6 +32,7 @@ class TErrorItem;
 class TDatQDevItem : public TDatObject {
   HQZ_CLASS(TDatQDevItem)
  public:
+  static void Publish(TPropertyTable& t);
   int32_t D_QDevSymbolCRC32 = kNoValueInt;
   std::string D_ForQDev, D_FornDev;
   double D_QDev = kNoValueFloat, D_nDev = kNoValueFloat, D_FiDev = kNoValueFloat;
@@ -52,6 +53,7 @@ class TDatQDevItem : public TDatObject {
 class TDatQPersonItem : public TDatObject {
   HQZ_CLASS(TDatQPersonItem)
  public:
+  static void Publish(TPropertyTable& t);
   int32_t D_QPersonSymbolCRC32 = kNoValueInt;
   std::string D_ForQPersonH, D_ForQPersonC, D_FornPerson;
   double D_QPersonH = kNoValueFloat, D_QPersonC = kNoValueFloat, D_nPerson = kNoValueFloat,
@@ -101,6 +103,8 @@ double LightVentilationFlow(int32_t id);
 class TDatHeatGains : public TDatObject {
   HQZ_CLASS(TDatHeatGains)
  public:
+  // The names the records of the heat-gains module bind to.
+  static void Publish(TPropertyTable& t);
   // An object of a room group or room has no stored function.
   explicit TDatHeatGains(int32_t function = kNoValueInt, TCustomDatBuildPart* owner = nullptr);
   ~TDatHeatGains() override;
@@ -205,7 +209,7 @@ class TDatHeatGains : public TDatObject {
   virtual bool FocusErrorItem(const TErrorItem& item);
   virtual void Clear() { ClearCalcValues(); }
   virtual void ClearCalcValues();
-  virtual void Reset() { ClearCalcValues(); }
+  void Reset() override { ClearCalcValues(); }
   // Computes the gains of a room group's object when it is outdated.
   virtual void Recalc();
 
@@ -230,7 +234,7 @@ class TDatHeatGainsContainer : public TDatObject {
   void NotifyChanged() override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   virtual void ClearCalcValues();
-  virtual void Reset();
+  void Reset() override;
   virtual void Recalc() {}
   virtual bool CheckData();
   virtual bool FocusErrorItem(const TErrorItem& item);

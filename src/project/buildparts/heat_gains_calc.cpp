@@ -97,14 +97,14 @@ TDatHeatGains* TDatHeatGains::GetParentGains() const {
 int32_t TDatHeatGains::GetDataFunction() const {
   if (Has(Function)) return Function;
   TCustomDatBuildPart* part = OwnerPart();
-  const TCustomDatECer* ecer = part ? part->GetECer() : nullptr;
+  const TCustom0DatECer* ecer = part ? part->GetECer() : nullptr;
   return ecer ? ecer->ObjFunction() : kNoValueInt;
 }
 
 bool TDatHeatGains::IsResidential() const {
   TCustomDatBuildPart* part = OwnerPart();
   if (part && part->IsRoomGroup()) {
-    const TCustomDatECer* ecer = part->GetECer();
+    const TCustom0DatECer* ecer = part->GetECer();
     return ecer && ecer->IsResidential();
   }
   return GetDataFunction() == 1;
@@ -315,7 +315,7 @@ double TDatHeatGains::GetC_Af() const {
 
 double TDatHeatGains::GetObjNres() const {
   TCustomDatBuildPart* part = OwnerPart();
-  const TCustomDatECer* ecer = part && part->IsRoomGroup() ? part->GetECer() : nullptr;
+  const TCustom0DatECer* ecer = part && part->IsRoomGroup() ? part->GetECer() : nullptr;
   return ecer ? ecer->ObjNres() : kNoValue;
 }
 
@@ -444,7 +444,7 @@ bool TDatHeatGains::FocusErrorItem(const TErrorItem& item) {
 
 bool TDatHeatGainsContainer::CheckData() {
   const TCustomDatBuildPart* part = dynamic_cast<TCustomDatBuildPart*>(Owner);
-  const TCustomDatECer* ecer = part ? const_cast<TCustomDatBuildPart*>(part)->GetECer() : nullptr;
+  const TCustom0DatECer* ecer = part ? const_cast<TCustomDatBuildPart*>(part)->GetECer() : nullptr;
   if (!ecer) return true;
   const int32_t function = ecer->ObjFunction();
   bool ok = true;
@@ -455,7 +455,7 @@ bool TDatHeatGainsContainer::CheckData() {
 
 bool TDatHeatGainsContainer::FocusErrorItem(const TErrorItem& item) {
   const TCustomDatBuildPart* part = dynamic_cast<TCustomDatBuildPart*>(Owner);
-  const TCustomDatECer* ecer = part ? const_cast<TCustomDatBuildPart*>(part)->GetECer() : nullptr;
+  const TCustom0DatECer* ecer = part ? const_cast<TCustomDatBuildPart*>(part)->GetECer() : nullptr;
   const int32_t function = ecer ? ecer->ObjFunction() : kNoValueInt;
   const bool residentialType = item.ErrorType == 290 || item.ErrorType == 143;
   const bool otherType = item.ErrorType == 291 || item.ErrorType == 144;

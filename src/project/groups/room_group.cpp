@@ -104,7 +104,7 @@ TDatRoomGroup::TDatRoomGroup() {
   SetEcerC(std::make_unique<TDatEcerCRoomGroup>());
   gains_ = std::make_unique<TDatHeatGains>(kNoValueInt, this);
   ecer_ = std::make_unique<TDatRoomGroupECer>();
-  ecer_->Owner = this;
+  ecer_->SetOwner(this, this);
 }
 
 TDatRoomGroup::~TDatRoomGroup() = default;
@@ -305,11 +305,12 @@ void TDatRoomGroup::SetD_ForNres(const std::string& text) {
 
 // ---- owned objects ----
 
-TCustomDatECer* TDatRoomGroup::GetECer() { return ecer_.get(); }
+TCustom0DatECer* TDatRoomGroup::GetECer() { return ecer_.get(); }
 
-TCustomDatECer* TDatRoomGroup::GetParentECer() {
-  TCustomDatBuildPart* parent = GetParentBuildPart();
-  return parent ? parent->GetECer() : nullptr;
+TCustom0DatECer* TDatRoomGroup::GetParentECer() {
+  TCustomDatBuildPart* zone = GetParentZone();
+  TCustomDatBuildPart* parent = zone ? zone : BuildPartGlobals().Building;
+  return parent && parent != this ? parent->GetECer() : nullptr;
 }
 
 TDatHeatGainsContainer* TDatRoomGroup::GetParentHeatGainsContainer() {
@@ -407,7 +408,7 @@ void TDatRoomGroup::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d->D_FlatsNo = D_FlatsNo;
   d->ecer_ = CopyOf(ecer_.get());
   if (!d->ecer_) d->ecer_ = std::make_unique<TDatRoomGroupECer>();
-  d->ecer_->Owner = d;
+  d->ecer_->SetOwner(d, d);
   d->gains_ = CopyOf(gains_.get());
   if (!d->gains_) d->gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
   d->gains_->SetOwnerPart(d);

@@ -90,8 +90,8 @@ class TDatRoomGroup : public TDatBuildPartWithEAndChildren {
   // ---- owned objects ----
   TDatRoomGroupECer* Certificate() const { return ecer_.get(); }
   TDatHeatGains* HeatGains() const { return gains_.get(); }
-  TCustomDatECer* GetECer() override;
-  TCustomDatECer* GetParentECer() override;
+  TCustom0DatECer* GetECer() override;
+  TCustom0DatECer* GetParentECer() override;
   TDatHeatGainsContainer* GetParentHeatGainsContainer() override;
   TDatHeatGainsContainer* GetHeatGainsContainer() override { return nullptr; }
   // The group's own gains whatever the index.

@@ -14,7 +14,6 @@ namespace hqz {
 HQZ_DEFINE_CLASS(TDatEoRoomGroup, TDatEo0, .Code = 0x0400026B)
 HQZ_DEFINE_CLASS(TDatEcerHRoomGroup, TDatEcerH, .Code = 0x0400026F)
 HQZ_DEFINE_CLASS(TDatEcerCRoomGroup, TDatEcerC, .Code = 0x04000272)
-HQZ_DEFINE_CLASS(TDatRoomGroupECer, TCustomDatECer)
 
 namespace {
 

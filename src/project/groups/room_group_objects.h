@@ -1,12 +1,12 @@
 #pragma once
 // The objects a room group owns besides its ventilation system: its
 // seasonal-energy object, whose internal gains are given per resident and
-// per flat; its two certificate balance objects, which differ from their
-// bases only by class; and its certificate object, a stand-in with an empty
-// record until the certificate module brings its class.
+// per flat; and its two certificate balance objects, which differ from
+// their bases only by class.
 #include <memory>
 #include <string>
 
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
@@ -67,10 +67,6 @@ class TDatEcerHRoomGroup : public TDatEcerH {
 
 class TDatEcerCRoomGroup : public TDatEcerC {
   HQZ_CLASS(TDatEcerCRoomGroup)
-};
-
-class TDatRoomGroupECer : public TCustomDatECer {
-  HQZ_CLASS(TDatRoomGroupECer)
 };
 
 }  // namespace hqz

@@ -30,8 +30,8 @@ void TDatRoomGroup::Load(TObjectStream& s) {
   SetTreeLevel(s.ReadWord());
   GroupRecord().LoadValuesOf(s, this, false, false);
   ecer_ = std::make_unique<TDatRoomGroupECer>();
-  ecer_->Owner = this;
-  if (s.Version >= kVersion450) ecer_->Load(s);
+  ecer_->SetOwner(this, this);
+  if (s.Version >= kVersion450) LoadECerInPart(*ecer_, s);
   gains_ = std::make_unique<TDatHeatGains>(kNoValueInt);
   gains_->SetOwnerPart(this);
   if (s.Version >= kVersion470)
@@ -50,14 +50,14 @@ void TDatRoomGroup::Store(TObjectStream& s) const {
   TDatBuildPartWithEAndChildren::Store(s);
   s.WriteWord(static_cast<uint16_t>(GetTreeLevel()));
   record.StoreValuesOf(s, &self);
-  ecer_->Store(s);
+  StoreECerInPart(*ecer_, s);
   StoreGainsInPart(*gains_, s);
 }
 
 void TDatRoomGroup::StoreResults(TObjectStream& s) const {
   TDatBuildPartWithEAndChildren::StoreResults(s);
   s.WriteInteger(FlatsNo());
-  ecer_->StoreExt(s);
+  StoreECerResultsInPart(*ecer_, s);
 }
 
 }  // namespace hqz

@@ -9,12 +9,12 @@
 #include "core/objects/published.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/global/dat_global.h"
 #include "project/ventilation/vent_system.h"
 #include "project/zones/dm_dat_zone.h"
-#include "project/zones/zone_ecer.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
@@ -62,7 +62,7 @@ void TDatBuildingZone::Publish(TPropertyTable& t) {
 TDatBuildingZone::TDatBuildingZone() : ecer_(std::make_unique<TDatBuildingZoneECer>()) {
   SetTyp(kItemType);
   SetVisible(true);
-  ecer_->Owner = this;
+  ecer_->SetOwner(this, this);
 }
 
 TDatBuildingZone::~TDatBuildingZone() = default;
@@ -149,9 +149,9 @@ std::string TDatBuildingZone::GetProdDescription() const {
 
 // ---- links ----
 
-TCustomDatECer* TDatBuildingZone::GetECer() { return ecer_.get(); }
+TCustom0DatECer* TDatBuildingZone::GetECer() { return ecer_.get(); }
 
-TCustomDatECer* TDatBuildingZone::GetParentECer() {
+TCustom0DatECer* TDatBuildingZone::GetParentECer() {
   TCustomDatBuildPart* building = BuildPartGlobals().Building;
   return building ? building->GetECer() : nullptr;
 }

@@ -61,8 +61,8 @@ class TDatBuildingZone : public TDatMultyGroupBuildPart {
   // ---- links ----
   bool IsZone() const override { return true; }
   TCustomDatBuildPart* GetParentZone() override { return nullptr; }
-  TCustomDatECer* GetECer() override;
-  TCustomDatECer* GetParentECer() override;
+  TCustom0DatECer* GetECer() override;
+  TCustom0DatECer* GetParentECer() override;
   TDatHeatGainsContainer* GetParentHeatGainsContainer() override;
   TDatBuildingZoneECer* Certificate() const { return ecer_.get(); }
 

@@ -2,9 +2,10 @@
 #include <memory>
 
 #include "core/stream/object_stream.h"
+#include "energy/certificate/part_ecers.h"
+#include "project/buildparts/build_part_stand_ins.h"
 #include "project/zones/building_zone.h"
 #include "project/zones/dm_dat_zone.h"
-#include "project/zones/zone_ecer.h"
 #include "records/binding/record.h"
 
 namespace hqz {
@@ -24,7 +25,7 @@ void TDatBuildingZone::Store(TObjectStream& s) const {
     module->R_Data().StoreValuesOf(s, self);
   else
     s.WriteInteger(0);
-  ecer_->Store(s);
+  StoreECerInPart(*ecer_, s);
 }
 
 void TDatBuildingZone::Load(TObjectStream& s) {
@@ -38,15 +39,15 @@ void TDatBuildingZone::Load(TObjectStream& s) {
     none.LoadValues(s, false, false);
   }
   auto ecer = std::make_unique<TDatBuildingZoneECer>();
-  ecer->Owner = this;
-  if (s.Version >= kVersion450) ecer->Load(s);
+  ecer->SetOwner(this, this);
+  if (s.Version >= kVersion450) LoadECerInPart(*ecer, s);
   ecer_ = std::move(ecer);
   if (s.Version < kVersion470) SetD_CoolingType(kNoValueInt);
 }
 
 void TDatBuildingZone::StoreResults(TObjectStream& s) const {
   TDatMultyGroupBuildPart::StoreResults(s);
-  ecer_->StoreExt(s);
+  StoreECerResultsInPart(*ecer_, s);
 }
 
 bool TDatBuildingZone::IsEmpty() const {
@@ -68,7 +69,7 @@ void TDatBuildingZone::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   std::unique_ptr<TStreamableObject> ecer;
   ecer_->GetCopy(ecer);
   d.ecer_.reset(static_cast<TDatBuildingZoneECer*>(ecer.release()));
-  d.ecer_->Owner = &d;
+  d.ecer_->SetOwner(&d, &d);
   // The inputs the record keeps: the area and volume pairs among them.
   if (TDM_DatBuildingZone* module = DM_DatBuildingZone())
     module->R_Data().CopyValues(const_cast<TDatBuildingZone*>(this), &d, false);

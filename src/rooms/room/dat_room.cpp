@@ -10,6 +10,7 @@
 #include "core/base/core_globals.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/common/dat_common.h"
@@ -22,9 +23,8 @@
 #include "rooms/room/block_pool.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
-#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_air_items.h"
-#include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_stream_state.h"
 #include "rooms/room/room_vent_system.h"
 
@@ -120,7 +120,7 @@ bool CommonRadSelect() {
 TDatRoom::TDatRoom() {
   SetVisible(true);
   SetTyp(kItemType);
-  ecer_.Owner = this;
+  ecer_.SetOwner(this, this);
   heatGains_.SetOwnerPart(this);
   for (TCustomDatE* e : {Eo(), EcerH(), EcerC()}) e->SetOwnerPart(this);
   // Inside the room stream rooms are made only to be read, and a read room
@@ -149,7 +149,15 @@ void TDatRoom::operator delete(void* block, std::size_t size) noexcept { TBlockP
 
 TDatRoomVentSystem* TDatRoom::GetRoomVentSystem() const { return ClassCast<TDatRoomVentSystem>(GetVentSystem()); }
 
-TCustomDatECer* TDatRoom::GetECer() { return &ecer_; }
+TCustom0DatECer* TDatRoom::GetECer() { return &ecer_; }
+
+// The certificate of the zone or group that holds the room, else the building's.
+TCustom0DatECer* TDatRoom::GetParentECer() {
+  TCustomDatBuildPart* parent = GetParentBuildPart();
+  if (parent && (parent->IsZone() || parent->IsRoomGroup())) return parent->GetECer();
+  TCustomDatBuildPart* building = BuildPartGlobals().Building;
+  return building ? building->GetECer() : nullptr;
+}
 
 void TDatRoom::ReownCompanions() {
   ReownEntries();
@@ -178,7 +186,7 @@ void TDatRoom::ReownAllButEntries() {
     e.Owner = this;
     e.Item().Owner = this;
   });
-  ecer_.Owner = this;
+  ecer_.SetOwner(this, this);
   heatGains_.SetOwnerPart(this);
   if (TDatVentSystem* vent = GetVentSystem()) vent->Owner = this;
 }

@@ -24,13 +24,14 @@
 #include "core/collections/object_collection.h"
 #include "core/objects/lines_item.h"
 #include "core/text/text_block.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part.h"
+#include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
 #include "project/buildparts/room_floor.h"
 #include "rooms/placed/thermal_bridge_data.h"
 #include "rooms/room/bc_item_room.h"
-#include "rooms/room/room_stand_ins.h"
 
 namespace hqz {
 
@@ -287,7 +288,8 @@ class TDatRoom : public TCustomDatBuildPart, public IComponentRoom, public IRoom
   TDatRoomECer* ECer() const { return &ecer_; }
   TDatHeatGains* HeatGains() const { return &heatGains_; }
   TDatRoomVentSystem* GetRoomVentSystem() const;
-  TCustomDatECer* GetECer() override;
+  TCustom0DatECer* GetECer() override;
+  TCustom0DatECer* GetParentECer() override;
   // The monthly result rows: the seasonal demand, the certificate's heating
   // and cooling balance (13 rows and 20 component-group lines each).
   TCustomDatE* Eo() const { return &eo_; }

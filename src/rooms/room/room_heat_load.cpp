@@ -2,6 +2,8 @@
 // of the room (transmission, thermal bridges, the geometry pass, the
 // temperature of an unheated room, ventilation, reheat, the additions of
 // PN-B-03406, the shares of the load and the totals).
+#include "rooms/room/room_heat_load.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +12,7 @@
 #include "core/base/core_globals.h"
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/energy/dm_dat_eo.h"
@@ -22,10 +25,8 @@
 #include "rooms/room/bc_item_month.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
-#include "rooms/room/room_bridges.h"
-#include "rooms/room/room_heat_load.h"
-#include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_air_items.h"
+#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_values.h"
 #include "rooms/room/room_vent_system.h"
 

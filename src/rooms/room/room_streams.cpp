@@ -7,15 +7,16 @@
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
 #include "core/text/value_text.h"
+#include "energy/certificate/part_ecers.h"
+#include "project/buildparts/build_part_stand_ins.h"
 #include "project/common/dat_common.h"
 #include "records/fields/field_boolean.h"
 #include "rooms/room/bc_item_in_room.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/room/divide_to.h"
 #include "rooms/room/rad_in_room.h"
-#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_air_items.h"
-#include "rooms/room/room_stand_ins.h"
+#include "rooms/room/room_bridges.h"
 #include "rooms/room/room_vent_system.h"
 
 namespace hqz {
@@ -101,7 +102,7 @@ void TDatRoom::Load(TObjectStream& s) {
   airItems_.Load(s);
   shares_.Load(s);
   emitters_.Load(s);
-  if (version >= kVersion450) ecer_.Load(s);
+  if (version >= kVersion450) LoadECerInPart(ecer_, s);
   if (version >= kVersion470) {
     SetD_ForTiC(s.ReadStr());
     BalanceTiC = s.ReadDouble();
@@ -180,7 +181,7 @@ void TDatRoom::Store(TObjectStream& s) const {
   airItems_.Store(s);
   shares_.Store(s);
   emitters_.Store(s);
-  ecer_.Store(s);
+  StoreECerInPart(ecer_, s);
   s.WriteStr(GetD_ForTiC());
   s.WriteDouble(BalanceTiC);
   s.WriteByte(IntValueToByte(GetD_CoolingType()));
@@ -306,7 +307,7 @@ void TDatRoom::StoreResults(TObjectStream& s) const {
   s.WriteInteger(0);
   s.WriteInteger(0);
   s.WriteInteger(kResultsDelta);
-  ecer_.StoreExt(s);
+  StoreECerResultsInPart(ecer_, s);
   d(GetHeatingSetBackReduction());
   d(GetCoolingSetBackReduction());
 }

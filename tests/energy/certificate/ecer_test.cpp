@@ -254,6 +254,24 @@ TEST_F(ECerTest, TheRecordsFindTheValuesByTheirPublishedNames) {
   EXPECT_EQ(GetPropValue(t.Room, "ObjFunction").AsInteger(), 1);
 }
 
+TEST_F(ECerTest, TheTypedUsersAreAWholeNumberOrNone) {
+  const std::pair<double, int32_t> cases[] = {{3.4, 3},
+                                              {2.5, 2},
+                                              {-1, -1},
+                                              {kNoValueFloat, kNoValueInt},
+                                              {std::numeric_limits<double>::quiet_NaN(), kNoValueInt},
+                                              {1e12, kNoValueInt}};
+  for (const auto& [typed, stored] : cases) {
+    TDatRoomGroupECer ecer;
+    ecer.D_ObjNres = 9;
+    ecer.SetD_ObjNres(typed);
+    EXPECT_EQ(ecer.D_ObjNres, stored) << typed;
+  }
+  TDatRoomECer room;
+  room.SetD_ObjNres(4);
+  EXPECT_EQ(room.ObjNres(), kNoValueFloat);
+}
+
 TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
   TDatBuildingECer ecer;
   EXPECT_EQ(ecer.D_BuildingNew, 1);
@@ -458,6 +476,7 @@ TEST_F(ECerTest, InstallationYearsSpanTheExistingInstallations) {
     t.Building.E->SetD_InstExist(c.EExist);
     t.Building.E->D_InstYearBuild = c.EYear;
     EXPECT_EQ(zone.GetObjYearInstBuild(), c.Text) << c.HYear << " " << c.VYear << " " << c.EYear;
+    EXPECT_EQ(GetPropValue(zone, "ObjYearInstBuild").AsString(), c.Text);
   }
 }
 

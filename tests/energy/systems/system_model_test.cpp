@@ -311,5 +311,99 @@ TEST_F(TSystemModel, PackingDropsEmptyItemsAndKeepsOne) {
   EXPECT_FALSE(h.IsEmpty());
 }
 
+TEST_F(TSystemModel, AuxiliaryRowsTakeEmptyValuesFromTheParentsRowAtTheirPosition) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TDatAddSToolItem&)> Set;
+    bool DontInherit;
+    const char* Descr;
+    double Qel;
+    int32_t Tel;
+  };
+  const TCase cases[] = {
+      {"an empty row: the parent's", [](TDatAddSToolItem&) {}, false, "Agregat", 12.0, 800},
+      {"own texts",
+       [](TDatAddSToolItem& r) {
+         r.D_Descr = "Pompa";
+         Type(r.D_Forqel, r.D_qel, 3.0);
+         r.D_Fortel = "100";
+         r.SetD_tel(99.6);
+       },
+       false, "Pompa", 3.0, 100},
+      {"not inherited", [](TDatAddSToolItem&) {}, true, "", none, kNoValueInt},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeECer building, zone(&building);
+    auto parentRow = std::make_unique<TDatAddSToolItem>();
+    parentRow->Owner = &building.H;
+    parentRow->D_Descr = "Agregat";
+    Type(parentRow->D_Forqel, parentRow->D_qel, 12.0);
+    Type(parentRow->D_Fortel, parentRow->D_tel, 800);
+    building.H.SToolItems.Insert(std::move(parentRow));
+    zone.H.GrowSToolItems();
+    zone.H.GrowSToolItems();
+    ASSERT_EQ(zone.H.SToolItems.Count(), 1);
+    zone.H.DontInherSToolsTableData = c.DontInherit;
+    TDatAddSToolItem& row = *zone.H.SToolItem(0);
+    c.Set(row);
+    EXPECT_EQ(row.GetDescr(), c.Descr);
+    ExpectValue(row.Getqel(), c.Qel, "qel");
+    EXPECT_EQ(row.Gettel(), c.Tel);
+    EXPECT_EQ(row.IsEmpty(), c.DontInherit);  // an inherited row is never empty
+  }
+  TDatAddSToolItem loose;
+  loose.SetD_tel(none);
+  EXPECT_TRUE(IsNoValueInt(loose.D_tel));
+  loose.SetD_tel(1e12);
+  EXPECT_TRUE(IsNoValueInt(loose.D_tel));
+  EXPECT_TRUE(loose.IsEmpty());
+}
+
+TEST_F(TSystemModel, ClearingAndSummingIncludeTheAuxiliaryElectricity) {
+  TFakeECer zone, group(&zone, false);
+  group.QHN = 2000;
+  group.AfforEP = 100;
+  Type(group.H.Devices[TDatHSystem::hPompCir].ForQel, group.H.Devices[TDatHSystem::hPompCir].Qel, 0.5);
+  Type(group.H.Devices[TDatHSystem::hPompCir].ForTel, group.H.Devices[TDatHSystem::hPompCir].Tel, 4000);
+  Type(zone.E.Item(0)->D_ForW, zone.E.Item(0)->D_W, 3.0);
+  zone.E.DataChanged();
+  group.H.DataChanged();
+  const double eel = 0.5 * 4000 * 100 / 1000;
+  zone.H.ClearCalcValues();
+  zone.H.AddSystemSums(group.H);
+  zone.H.AddSystemSums(group.H);
+  EXPECT_DOUBLE_EQ(zone.H.GetEel(), 2 * eel);
+  EXPECT_DOUBLE_EQ(zone.H.GetQP_stools(), 2 * eel * 3.0);
+  EXPECT_DOUBLE_EQ(zone.H.GetQN(), 2 * (eel + 2000));
+  group.H.RecalcRoot();
+  EXPECT_TRUE(IsNoValueFloat(group.H.GetEel()));
+  EXPECT_TRUE(IsNoValueFloat(group.H.GetQP_stools()));
+  EXPECT_TRUE(IsNoValueFloat(group.H.GetQK_System()));
+  EXPECT_TRUE(IsNoValueFloat(group.H.Item(0)->GetQN_System()));
+  EXPECT_DOUBLE_EQ(group.H.GetQN_System(), 2000);  // still the part's need
+}
+
+TEST_F(TSystemModel, ARecalculationEvaluatesTheFormulasOfTheSystemAndEachItem) {
+  TFakeECer owner(nullptr, false);
+  owner.QHN = 100;
+  owner.H.D_MultiSystem = 1;
+  owner.H.AddNewItem();
+  owner.H.Item(0)->D_ForShare = "25";
+  owner.H.Item(1)->D_ForShare = "75";
+  std::vector<const TDatObject*> evaluated;
+  SystemGlobals().EvaluateFormulas = [&](TDatObject& o) {
+    evaluated.push_back(&o);
+    if (auto* item = ClassCast<TDatCommonSystemItem>(&o)) item->D_Share = std::stod(item->D_ForShare);
+  };
+  owner.H.DataChanged();
+  ASSERT_EQ(evaluated.size(), 3u);
+  EXPECT_EQ(evaluated[0], &owner.H);
+  EXPECT_EQ(evaluated[1], owner.H.Item(0));
+  EXPECT_EQ(evaluated[2], owner.H.Item(1));
+  EXPECT_DOUBLE_EQ(owner.H.Item(0)->GetQN_System(), 25);
+  EXPECT_DOUBLE_EQ(owner.H.Item(1)->GetQN_System(), 75);
+}
+
 }  // namespace
 }  // namespace hqz::test

@@ -40,6 +40,15 @@ class TSystemsTest : public TClimateCatalogueTest {
     module->Cat().InsertItem(std::move(item));
     return StrCrc32(symbol);
   }
+  // An item of Module's catalogue under Symbol, to be filled by the test.
+  template <class Item, class Module>
+  static Item& AddItem(Module* module, const char* symbol) {
+    auto item = std::make_unique<Item>();
+    item->SetSymbol(symbol);
+    Item& added = *item;
+    module->Cat().InsertItem(std::move(item));
+    return added;
+  }
   static int32_t AddDevice(const char* symbol, double qel, double tel) {
     auto item = std::make_unique<TCatQelItem>();
     item->SetSymbol(symbol);

@@ -6,11 +6,12 @@
 #include "core/base/core_globals.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
+#include "energy/certificate/building_ecer.h"
+#include "project/building/dm_dat_building.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
-#include "project/building/dm_dat_building.h"
-#include "project/building/global_build_part.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_stand_ins.h"
@@ -77,6 +78,22 @@ TEST_F(TBuildingTest, TheCertificateIsCheckedOnlyWhenOneIsMade) {
   EXPECT_TRUE(B().CheckData());
   global->Global->CertificateQuery = [] { return true; };
   EXPECT_EQ(B().CheckData(), B().Certificate()->CheckData());
+}
+
+TEST_F(TBuildingTest, TheBuildingsCertificateSaysWhetherCertificatesAreMade) {
+  TDM_DatGlobalHQZ& g = *global->Global;
+  ASSERT_TRUE(g.CertificateQuery);
+  const std::pair<int32_t, bool> cases[] = {{0, false}, {kNoValueInt, false}, {1, true}, {2, true}, {3, true}};
+  for (const auto& [making, made] : cases) {
+    B().Certificate()->D_ObjMakeECer = making;
+    EXPECT_EQ(g.GetMakeECer(), made) << making;
+  }
+  EXPECT_EQ(B().GetECer(), B().Certificate());
+  EXPECT_EQ(B().Certificate()->OwnerPart, &B());
+  EXPECT_EQ(B().GetParentECer(), nullptr);
+  module.DataModuleDestroy();
+  EXPECT_FALSE(g.CertificateQuery);
+  module.DataModuleCreate();
 }
 
 TEST_F(TBuildingTest, TypedVheAndVeToViKinds) {

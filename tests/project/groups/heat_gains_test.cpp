@@ -22,14 +22,13 @@ class TFunctionECer : public TDatRoomGroupECer {
   int32_t Function = kNoValueInt;
   double Users = kNoValueFloat;
   int32_t ObjFunction() const override { return Function; }
-  bool IsResidential() const override { return Function == 1; }
   double ObjNres() const override { return Users; }
 };
 
 class TFunctionGroup : public TDatRoomGroup {
  public:
   TFunctionECer Certificate;
-  TCustomDatECer* GetECer() override { return &Certificate; }
+  TCustom0DatECer* GetECer() override { return &Certificate; }
 };
 
 // The polynomial of the luminaire air's share, written out.

@@ -14,6 +14,7 @@
 #include "core/checks/error_writer.h"
 #include "core/stream/object_stream.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/buildparts/old_part_records.h"
 #include "project/energy/dm_dat_eo.h"
@@ -521,7 +522,7 @@ TEST_F(TRoomGroupEnergyTest, AGroupsResidentsInItsOwnRecordReachItsEnergyObject)
   WriteOldEnergyPartRecord(*s, *group, 0);
   s->WriteWord(0);
   module->R_Data().StoreValuesOf(*s, counted);
-  group->Certificate()->Store(*s);
+  StoreECerInPart(*group->Certificate(), *s);
   StoreGainsInPart(*group->HeatGains(), *s);
   const std::string bytes = s->MemoryData();
   auto in = TObjectStream::CreateMemory(bytes);

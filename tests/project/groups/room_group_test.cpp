@@ -370,7 +370,7 @@ TEST_F(TRoomGroupTest, OlderFilesGiveDefaultGainsAndNoCoolingType) {
     WriteOldEnergyPartRecord(*s, *group, version);
     s->WriteWord(static_cast<uint16_t>(group->GetTreeLevel()));
     module->R_Data().StoreValuesOf(*s, group);
-    if (version >= kFile450) group->Certificate()->Store(*s);
+    if (version >= kFile450) StoreECerInPart(*group->Certificate(), *s);
     if (version >= 0) StoreGainsInPart(*group->HeatGains(), *s);
     return s->MemoryData();
   };

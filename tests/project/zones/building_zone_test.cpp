@@ -17,7 +17,11 @@
 #include "core/checks/error_writer.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
+#include "energy/certificate/building_ecer.h"
+#include "energy/certificate/part_ecers.h"
+#include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
+#include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
 #include "project/buildparts/old_part_records.h"
 #include "project/energy/climate_months.h"
@@ -25,7 +29,6 @@
 #include "project/groups/room_group.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/dm_dat_zone.h"
-#include "project/zones/zone_ecer.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
@@ -294,6 +297,29 @@ TEST_F(TZoneTest, TheZonesRecordIsReadBackAndStartsWithItsTreeLevel) {
   EXPECT_EQ(again->MemoryData(), bytes);
 }
 
+TEST_F(TZoneTest, EachCertificateTakesItsParentFromThePartsPlaceInTheTree) {
+  TDatGlobalBuildPart building;
+  BuildPartGlobals().Building = &building;
+  TDatBuildingZone* zone = NewZone();
+  TDatRoomGroup* inZone = Add(std::make_unique<TDatRoomGroup>(), 1);
+  TDatRoomGroup* alone = Add(std::make_unique<TDatRoomGroup>(), 0);
+  EXPECT_EQ(zone->GetECer()->GetParentECer(), building.Certificate());
+  EXPECT_EQ(inZone->GetECer()->GetParentECer(), zone->Certificate());
+  EXPECT_EQ(alone->GetECer()->GetParentECer(), building.Certificate());
+  EXPECT_EQ(inZone->Certificate()->GetESystem(), building.Certificate()->E.get());
+  // A mixed building lets the zone choose; the group in it follows the zone.
+  building.Certificate()->StoredFunction = 3;
+  zone->Certificate()->StoredFunction = 2;
+  inZone->Certificate()->StoredFunction = 1;
+  EXPECT_EQ(inZone->GetECer()->ObjFunction(), 2);
+  EXPECT_FALSE(inZone->GetECer()->IsResidential());
+  EXPECT_EQ(alone->GetECer()->ObjFunction(), 1);
+  building.Certificate()->D_ObjPart = "Segment A";
+  EXPECT_EQ(inZone->Certificate()->GetObjPart(), "Segment A");
+  ClearParts();
+  BuildPartGlobals().Building = nullptr;
+}
+
 TEST_F(TZoneTest, OlderFilesGiveAFreshCertificateAndNoCoolingType) {
   TDatBuildingZone* zone = NewZone();
   zone->SetTreeLevel(1);
@@ -309,7 +335,7 @@ TEST_F(TZoneTest, OlderFilesGiveAFreshCertificateAndNoCoolingType) {
     WriteOldEnergyPartRecord(*s, *zone, version);
     if (version >= 0) StoreGainsInPart(*zone->GetHeatGainsContainer(), *s);
     module->R_Data().StoreValuesOf(*s, zone);
-    if (version >= kFile450) zone->Certificate()->Store(*s);
+    if (version >= kFile450) StoreECerInPart(*zone->Certificate(), *s);
     return s->MemoryData();
   };
   // The newest layout is the zone's own record, byte for byte.

@@ -3,6 +3,8 @@
 // high-room factor), the additions d1 and d2 of PN-B-03406 with the
 // building's rotation, the balance of an unheated room, the geometry pass
 // with its automatic bridges and the floor area and perimeter.
+#include "rooms/room/room_heat_load.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,11 +21,12 @@
 #include "catalogs/physics/modules/bc_module.h"
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
+#include "energy/certificate/part_ecers.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/global/dat_global.h"
-#include "records/fields/field_boolean.h"
 #include "records/binding/record.h"
+#include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
 #include "rooms/placed/placed_links.h"
@@ -32,8 +35,6 @@
 #include "rooms/room/bc_item_test_room.h"
 #include "rooms/room/corner_bridge.h"
 #include "rooms/room/dat_room.h"
-#include "rooms/room/room_heat_load.h"
-#include "rooms/room/room_stand_ins.h"
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_vent_system.h"
 

@@ -1,0 +1,83 @@
+#pragma once
+// The partial efficiencies of a system item (generation, distribution,
+// storage, ...): each an item of its catalogue or a typed value with its
+// text. An empty one follows the item at the same place in the parent
+// system. The item classes keep them as an array Eta and answer the
+// catalogue's value through a static CatalogueEta(index, crc).
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/objects/properties.h"
+#include "core/text/text_utils.h"
+#include "core/values/no_value.h"
+#include "energy/systems/system_item.h"
+
+namespace hqz {
+
+class TObjectStream;
+
+struct TSystemEfficiency {
+  int32_t SymbolCRC32 = kNoValueInt;
+  std::string For;
+  double Value = kNoValueFloat;
+};
+
+// The own choice, else the inherited item's.
+template <class Item>
+int32_t EtaChoice(const Item& item, size_t e) {
+  if (IsNoValueInt(item.Eta[e].SymbolCRC32))
+    if (const Item* inherited = InheritedAs(item)) return EtaChoice(*inherited, e);
+  return item.Eta[e].SymbolCRC32;
+}
+
+// Typed; else, without an own choice, the inherited item's; else the
+// catalogue item's value; else no value.
+template <class Item>
+double EtaValue(const Item& item, size_t e) {
+  const TSystemEfficiency& own = item.Eta[e];
+  if (!IsBlankStr(own.For)) return own.Value;
+  const Item* inherited = InheritedAs(item);
+  if (inherited && IsNoValueInt(own.SymbolCRC32)) return EtaValue(*inherited, e);
+  const int32_t crc = EtaChoice(item, e);
+  return crc != 0 && !IsNoValueInt(crc) ? Item::CatalogueEta(e, crc) : kNoValueFloat;
+}
+
+// A different catalogue item drops the typed efficiency.
+void SetEtaChoice(TSystemEfficiency& eta, int32_t crc);
+// The product of the efficiencies in the order given, skipping missing ones.
+template <class Item>
+double EtaProduct(const Item& item, std::initializer_list<size_t> order) {
+  double eta = 1.0;
+  for (size_t e : order) MulFloatValueBy(eta, EtaValue(item, e));
+  return eta;
+}
+
+// Each efficiency's choice (Integer) and text (string), in array order.
+void LoadEfficiencies(TObjectStream& s, std::span<TSystemEfficiency> etas);
+void StoreEfficiencies(TObjectStream& s, std::span<const TSystemEfficiency> etas);
+bool EfficienciesEmpty(std::span<const TSystemEfficiency> etas);
+
+// Publishes efficiency E under its name: D_{Name}SymbolCRC32, D_For{Name},
+// D_{Name} and the resolved {Name}SymbolCRC32 and {Name}.
+template <class Item>
+void PublishEfficiency(TPropertyTable& t, const std::string& name, size_t e) {
+  auto item = [](const TStreamableObject& o) -> const Item& { return static_cast<const Item&>(o); };
+  auto itemw = [](TStreamableObject& o) -> Item& { return static_cast<Item&>(o); };
+  t.Add({"D_" + name + "SymbolCRC32", TPropKind::Integer,
+         [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].SymbolCRC32); },
+         [itemw, e](TStreamableObject& o, const TPropValue& v) {
+           SetEtaChoice(itemw(o).Eta[e], static_cast<int32_t>(v.AsInteger()));
+         }});
+  t.Add({"D_For" + name, TPropKind::String,
+         [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].For); },
+         [itemw, e](TStreamableObject& o, const TPropValue& v) { itemw(o).Eta[e].For = v.AsString(); }});
+  t.Add({"D_" + name, TPropKind::Float,
+         [item, e](const TStreamableObject& o) { return TPropValue(item(o).Eta[e].Value); },
+         [itemw, e](TStreamableObject& o, const TPropValue& v) { itemw(o).Eta[e].Value = v.AsFloat(); }});
+  t.Add({name + "SymbolCRC32", TPropKind::Integer,
+         [item, e](const TStreamableObject& o) { return TPropValue(EtaChoice(item(o), e)); }});
+  t.Add({name, TPropKind::Float, [item, e](const TStreamableObject& o) { return TPropValue(EtaValue(item(o), e)); }});
+}
+
+}  // namespace hqz

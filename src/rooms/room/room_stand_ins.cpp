@@ -1,7 +1,0 @@
-#include "rooms/room/room_stand_ins.h"
-
-namespace hqz {
-
-HQZ_DEFINE_CLASS(TDatRoomECer, TCustomDatECer)
-
-}  // namespace hqz
