@@ -37,9 +37,8 @@ std::set<std::string> NotPublished(const TQKDBRecord& calcData) {
   std::set<std::string> names;
   for (const char* cls : {"TDatBuildingECer", "TDatBuildingZoneECer", "TDatRoomGroupECer"}) {
     const std::string c = std::string(cls) + ".";
-    for (const char* property :
-         {"ObjPicture", "ObjCinstDescription", "D_ObjCinstDescription", "ObjECerStatus", "ObjHinstDescription",
-          "ObjVinstDescription", "ObjWinstDescription", "ObjLinstDescription", "ObjYearInstBuild"})
+    for (const char* property : {"ObjPicture", "ObjCinstDescription", "D_ObjCinstDescription", "ObjECerStatus",
+                                 "ObjWinstDescription", "ObjLinstDescription"})
       names.insert(c + property);
     for (int32_t i = 0; i < calcData.GetFieldCount(); ++i) {
       const std::string property = PropertyOf(*calcData.GetField(i), "ValueProperty");
