@@ -41,7 +41,7 @@ void AttachSystemLookUps(TComponent& holder) {
       holder, {"PF_HInstExist"},
       AddLookUp(holder, "LUp_HInstExist",
                 {{"Domyślnie"_cp, kDefault}, {"Brak instalacji grzewczej"_cp, 0}, {"Jest instalacja grzewcza"_cp, 1}}));
-  Give(holder, {"PF_EInstExist"},
+  Give(holder, {"PF_WInstExist", "PF_EInstExist"},
        AddLookUp(holder, "LUp_WInstExist",
                  {{"Domyślnie"_cp, kDefault},
                   {"Brak instalacji ciepłej wody"_cp, 0},
@@ -51,7 +51,7 @@ void AttachSystemLookUps(TComponent& holder) {
                  {{"Domyślnie"_cp, kDefault},
                   {"Brak instalacji wentylacji mechanicznej"_cp, 0},
                   {"Jest instalacja wentylacji mechanicznej"_cp, 1}}));
-  Give(holder, {"PF_HMultySystem", "PF_VMultySystem", "PF_EMultySystem"},
+  Give(holder, {"PF_HMultySystem", "PF_WMultySystem", "PF_VMultySystem", "PF_EMultySystem"},
        AddLookUp(holder, "LUp_MultiSystem",
                  {{"Domyślnie"_cp, kDefault}, {"Jeden system instalacji"_cp, 0}, {"Kilka systemów instalacji"_cp, 1}}));
 }

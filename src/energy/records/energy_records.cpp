@@ -11,8 +11,10 @@
 #include "energy/records/system_field_defs.h"
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
+#include "energy/systems/l_system.h"
 #include "energy/systems/system_globals.h"
 #include "energy/systems/v_system.h"
+#include "energy/systems/w_system.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "records/base/scope_guards.h"
 #include "records/binding/field.h"
@@ -79,9 +81,12 @@ void TEnergyRecords::BuildSystems() {
   auto& holder = *CreateComponent<TComponent>("EcerSystems");
   hSystem_ = AddRecord(holder, "R_DataHSystem", HSystemFields());
   hItem_ = AddRecord(holder, "R_DataHSystemItem", HSystemItemFields());
+  wSystem_ = AddRecord(holder, "R_DataWSystem", WSystemFields());
+  wItem_ = AddRecord(holder, "R_DataWSystemItem", WSystemItemFields());
   vSystem_ = AddRecord(holder, "R_DataVSystem", VSystemFields());
   eSystem_ = AddRecord(holder, "R_DataESystem", ESystemFields());
   eItem_ = AddRecord(holder, "R_DataESystemItem", ESystemItemFields());
+  lSystem_ = AddRecord(holder, "R_DataLSystem", LSystemFields());
   AttachSystemLookUps(holder);
   AddTelFromL(holder, *hSystem_);
 }
@@ -108,10 +113,13 @@ void TEnergyRecords::BuildCertificates() {
 
 TQKDBRecord* TEnergyRecords::SystemRecordOf(const TDatObject& object) const {
   if (Is<TDatHSystemItem>(object)) return hItem_;
+  if (Is<TDatWSystemItem>(object)) return wItem_;
   if (Is<TDatESystemItem>(object)) return eItem_;
   if (Is<TDatHSystem>(object)) return hSystem_;
+  if (Is<TDatWSystem>(object)) return wSystem_;
   if (Is<TDatVSystem>(object)) return vSystem_;
   if (Is<TDatESystem>(object)) return eSystem_;
+  if (Is<TDatLSystem>(object)) return lSystem_;
   return nullptr;
 }
 

@@ -29,9 +29,12 @@ class TEnergyRecords : public TComponent {
 
   TQKDBRecord& R_DataHSystem() const { return *hSystem_; }
   TQKDBRecord& R_DataHSystemItem() const { return *hItem_; }
+  TQKDBRecord& R_DataWSystem() const { return *wSystem_; }
+  TQKDBRecord& R_DataWSystemItem() const { return *wItem_; }
   TQKDBRecord& R_DataVSystem() const { return *vSystem_; }
   TQKDBRecord& R_DataESystem() const { return *eSystem_; }
   TQKDBRecord& R_DataESystemItem() const { return *eItem_; }
+  TQKDBRecord& R_DataLSystem() const { return *lSystem_; }
   TQKDBRecord& R_AllData() const { return *allData_; }
   TQKDBRecord& R_CalcData() const { return *calcData_; }
   TQKDBRecord& R_BuildingData() const { return *buildingData_; }
@@ -41,7 +44,8 @@ class TEnergyRecords : public TComponent {
   TQKDBRecord& RoomData() const { return *roomData_; }
 
   // The record of a system or an item by its class (ventilation items are
-  // heating items); null for a class without one.
+  // heating items); null for a class without one (the cooling system's
+  // records come with its module, the lighting items have no inputs).
   TQKDBRecord* SystemRecordOf(const TDatObject& object) const;
   // The typed values of a system or an item from their texts.
   void EvaluateSystemFormulas(TDatObject& object) const;
@@ -58,7 +62,8 @@ class TEnergyRecords : public TComponent {
   void BuildSystems();
   void BuildCertificates();
 
-  TQKDBRecord *hSystem_ = nullptr, *hItem_ = nullptr, *vSystem_ = nullptr, *eSystem_ = nullptr, *eItem_ = nullptr;
+  TQKDBRecord *hSystem_ = nullptr, *hItem_ = nullptr, *wSystem_ = nullptr, *wItem_ = nullptr, *vSystem_ = nullptr,
+              *eSystem_ = nullptr, *eItem_ = nullptr, *lSystem_ = nullptr;
   TQKDBRecord *allData_ = nullptr, *calcData_ = nullptr, *buildingData_ = nullptr, *zoneData_ = nullptr,
               *groupData_ = nullptr, *roomData_ = nullptr;  // all owned as components of the holders
   bool evaluatingShare_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The fields of the records through which the building-services systems
 // and their items are edited: R_DataHSystem, R_DataHSystemItem,
-// R_DataVSystem, R_DataESystem and R_DataESystemItem. Each binds by
+// R_DataWSystem, R_DataWSystemItem, R_DataVSystem, R_DataESystem,
+// R_DataESystemItem and R_DataLSystem. Each binds by
 // property name to the linked system or item; the formula fields turn the
 // texts the project stores back into values.
 #include "energy/records/field_table.h"
@@ -10,8 +11,11 @@ namespace hqz {
 
 const TFieldTable& HSystemFields();
 const TFieldTable& HSystemItemFields();
+const TFieldTable& WSystemFields();
+const TFieldTable& WSystemItemFields();
 const TFieldTable& VSystemFields();
 const TFieldTable& ESystemFields();
 const TFieldTable& ESystemItemFields();
+const TFieldTable& LSystemFields();
 
 }  // namespace hqz

@@ -9,7 +9,9 @@
 #include "energy/records/energy_records_test.h"
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
+#include "energy/systems/l_system.h"
 #include "energy/systems/v_system.h"
+#include "energy/systems/w_system.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "records/binding/field.h"
 #include "records/binding/record.h"
@@ -58,9 +60,12 @@ TEST_F(EnergyRecordsTest, EveryFieldHasItsOwnIdAndBindsToPropertiesOfItsObjects)
                                {"R_DataHSystemItem",
                                 Records().R_DataHSystemItem(),
                                 {&TDatHSystemItem::StaticClass(), &TDatVSystemItem::StaticClass()}},
+                               {"R_DataWSystem", Records().R_DataWSystem(), {&TDatWSystem::StaticClass()}},
+                               {"R_DataWSystemItem", Records().R_DataWSystemItem(), {&TDatWSystemItem::StaticClass()}},
                                {"R_DataVSystem", Records().R_DataVSystem(), {&TDatVSystem::StaticClass()}},
                                {"R_DataESystem", Records().R_DataESystem(), {&TDatESystem::StaticClass()}},
                                {"R_DataESystemItem", Records().R_DataESystemItem(), {&TDatESystemItem::StaticClass()}},
+                               {"R_DataLSystem", Records().R_DataLSystem(), {&TDatLSystem::StaticClass()}},
                                {"R_AllData", Records().R_AllData(), {building, zone, group}},
                                {"R_CalcData", Records().R_CalcData(), {building, zone, group}},
                                {"R_BuildingData", Records().R_BuildingData(), {building}},

@@ -10,6 +10,8 @@
 #include "core/values/no_value.h"
 #include "energy/certificate/ecer_test_owner.h"
 #include "energy/records/energy_records_test.h"
+#include "energy/systems/l_system.h"
+#include "energy/systems/w_system.h"
 #include "records/binding/record.h"
 
 namespace hqz::test {
@@ -56,64 +58,111 @@ const TPropInfo& Property(const TDatObject& object, const char* name) {
 // project and read back: the value it gives after the formulas are
 // re-evaluated, where the value read from the file was a zero.
 struct TFormulaCase {
-  TTarget Target;
   const char *Formula, *Value, *Text;
   double Expected;  // no value: none
 };
 
+void ExpectValue(const TDatObject& object, const TFormulaCase& c) {
+  SCOPED_TRACE(std::string(c.Formula) + " = '" + c.Text + "'");
+  const TPropInfo& value = Property(object, c.Value);
+  if (value.Kind == TPropKind::Integer) {
+    const int64_t expected = IsNoValueFloat(c.Expected) ? kNoValueInt : static_cast<int64_t>(c.Expected);
+    EXPECT_EQ(ReadIntegerProp(&value, object), expected);
+  } else if (IsNoValueFloat(c.Expected)) {
+    EXPECT_TRUE(IsNoValueFloat(ReadFloatProp(&value, object)));
+  } else {
+    EXPECT_DOUBLE_EQ(ReadFloatProp(&value, object), c.Expected);
+  }
+}
+
+struct TTargetCase {
+  TTarget Target;
+  TFormulaCase Formula;
+};
+
 TEST_F(EnergyRecordsTest, ReadTextsGiveTheirValuesAndBlankTextsNoValue) {
-  const TFormulaCase cases[] = {{kZone, "D_ForObjTiWinter", "D_ObjTiWinter", "2*3", 6},
-                                {kZone, "D_ForObjTiSummer", "D_ObjTiSummer", "", kNoValueFloat},
-                                {kZone, "D_ForObjNFloor", "D_ObjNFloor", "4", 4},
-                                {kZone, "D_ForObjNres", "D_ObjNres", " ", kNoValueFloat},
-                                {kBuilding, "D_ForObjNFlat", "D_ObjNFlat", "2*3", 6},
-                                {kBuilding, "D_ForObjAresidential", "D_ObjAresidential", "60", 60},
-                                {kHSystem, "D_ForInstYearBuild", "D_InstYearBuild", "1990+5", 1995},
-                                {kHSystem, "D_ForqjelHPompCir", "D_qjelHPompCir", "0.5+0.25", 0.75},
-                                {kHSystem, "D_FortelHPompCir", "D_telHPompCir", "", kNoValueFloat},
-                                {kHSystem, "D_FortelHBoilerAut", "D_telHBoilerAut", "1000", 1000},
-                                {kHItem, "D_ForShare", "D_Share", "2*3", 6},
-                                {kHItem, "D_ForW", "D_W", "", kNoValueFloat},
-                                {kHItem, "D_ForEtaHg", "D_EtaHg", "0.9", 0.9},
-                                {kHItem, "D_ForEtaHs", "D_EtaHs", "", kNoValueFloat},
-                                {kVSystem, "D_ForqjelVFan", "D_qjelVFan", "0.4", 0.4},
-                                {kVItem, "D_ForEtaHVe", "D_EtaHVe", "0.8", 0.8},
-                                {kVItem, "D_ForShare", "D_Share", "", kNoValueFloat},
-                                {kESystem, "D_ForInstYearBuild", "D_InstYearBuild", "", kNoValueFloat},
-                                {kEItem, "D_ForW", "D_W", "3*0.5", 1.5},
-                                {kEItem, "D_ForShare", "D_Share", "100", 100}};
+  const TTargetCase cases[] = {{kZone, {"D_ForObjTiWinter", "D_ObjTiWinter", "2*3", 6}},
+                               {kZone, {"D_ForObjTiSummer", "D_ObjTiSummer", "", kNoValueFloat}},
+                               {kZone, {"D_ForObjNFloor", "D_ObjNFloor", "4", 4}},
+                               {kZone, {"D_ForObjNres", "D_ObjNres", " ", kNoValueFloat}},
+                               {kBuilding, {"D_ForObjNFlat", "D_ObjNFlat", "2*3", 6}},
+                               {kBuilding, {"D_ForObjAresidential", "D_ObjAresidential", "60", 60}},
+                               {kHSystem, {"D_ForInstYearBuild", "D_InstYearBuild", "1990+5", 1995}},
+                               {kHSystem, {"D_ForqjelHPompCir", "D_qjelHPompCir", "0.5+0.25", 0.75}},
+                               {kHSystem, {"D_FortelHPompCir", "D_telHPompCir", "", kNoValueFloat}},
+                               {kHSystem, {"D_FortelHBoilerAut", "D_telHBoilerAut", "1000", 1000}},
+                               {kHItem, {"D_ForShare", "D_Share", "2*3", 6}},
+                               {kHItem, {"D_ForW", "D_W", "", kNoValueFloat}},
+                               {kHItem, {"D_ForEtaHg", "D_EtaHg", "0.9", 0.9}},
+                               {kHItem, {"D_ForEtaHs", "D_EtaHs", "", kNoValueFloat}},
+                               {kVSystem, {"D_ForqjelVFan", "D_qjelVFan", "0.4", 0.4}},
+                               {kVItem, {"D_ForEtaHVe", "D_EtaHVe", "0.8", 0.8}},
+                               {kVItem, {"D_ForShare", "D_Share", "", kNoValueFloat}},
+                               {kESystem, {"D_ForInstYearBuild", "D_InstYearBuild", "", kNoValueFloat}},
+                               {kEItem, {"D_ForW", "D_W", "3*0.5", 1.5}},
+                               {kEItem, {"D_ForShare", "D_Share", "100", 100}}};
   TTestTree typed;
-  for (const TFormulaCase& c : cases) {
+  for (const TTargetCase& c : cases) {
     TDatObject& object = TargetOf(typed, c.Target);
-    Property(object, c.Formula).Set(object, TPropValue(c.Text));
+    Property(object, c.Formula.Formula).Set(object, TPropValue(c.Formula.Text));
   }
   TTestTree read;
   ReadInto(read.Zone, Written([&](TObjectStream& s) { typed.Zone.Store(s); }));
   ReadInto(read.Building, Written([&](TObjectStream& s) { typed.Building.Store(s); }));
-  for (const TFormulaCase& c : cases) {
+  for (const TTargetCase& c : cases) {
     TDatObject& object = TargetOf(read, c.Target);
-    ASSERT_EQ(ReadStringProp(&Property(object, c.Formula), object), c.Text) << c.Formula;
-    Property(object, c.Value).Set(object, TPropValue(0));
+    ASSERT_EQ(ReadStringProp(&Property(object, c.Formula.Formula), object), c.Formula.Text) << c.Formula.Formula;
+    Property(object, c.Formula.Value).Set(object, TPropValue(0));
   }
   // What the build parts do once the project is read.
   read.Zone.NotifyChanged();
   read.Building.NotifyChanged();
-  for (const TFormulaCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Formula) + " = '" + c.Text + "'");
-    const TDatObject& object = TargetOf(read, c.Target);
-    const TPropInfo& value = Property(object, c.Value);
-    if (value.Kind == TPropKind::Integer) {
-      const int64_t expected = IsNoValueFloat(c.Expected) ? kNoValueInt : static_cast<int64_t>(c.Expected);
-      EXPECT_EQ(ReadIntegerProp(&value, object), expected);
-    } else if (IsNoValueFloat(c.Expected)) {
-      EXPECT_TRUE(IsNoValueFloat(ReadFloatProp(&value, object)));
-    } else {
-      EXPECT_DOUBLE_EQ(ReadFloatProp(&value, object), c.Expected);
-    }
-  }
+  for (const TTargetCase& c : cases) ExpectValue(TargetOf(read, c.Target), c.Formula);
   // The other share follows the typed one, read through the building's own
   // evaluation of it.
   EXPECT_DOUBLE_EQ(read.Building.GetObjANonResidential(), 40);
+}
+
+TEST_F(EnergyRecordsTest, AReopenedHotWaterSystemWithBlankUseTakesTheDefaultsAndTheLightingItsTypedValues) {
+  struct TCase {
+    bool Lighting;
+    TFormulaCase Formula;
+  };
+  const TCase cases[] = {{false, {"D_ForTcw", "D_Tcw", "", kNoValueFloat}},
+                         {false, {"D_ForTo10", "D_To10", "", kNoValueFloat}},
+                         {false, {"D_Fortuz", "D_tuz", "", kNoValueFloat}},
+                         {false, {"D_FortuzDelay", "D_tuzDelay", " ", kNoValueFloat}},
+                         {false, {"D_ForLi", "D_Li", "2*3", 6}},
+                         {false, {"D_ForVcw", "D_Vcw", "50", 50}},
+                         {false, {"D_FortelWPompCir", "D_telWPompCir", "8760", 8760}},
+                         {false, {"D_FortelwPompBuf", "D_telwPompBuf", "", kNoValueFloat}},
+                         {true, {"D_ForPNL", "D_PNL", "2*3", 6}},
+                         {true, {"D_ForFO", "D_FO", "", kNoValueFloat}},
+                         {true, {"D_FortD", "D_tD", "3000", 3000}},
+                         {true, {"D_ForInstYearBuild", "D_InstYearBuild", "2001", 2001}}};
+  TDatWSystem typedW, readW;
+  TDatLSystem typedL, readL;
+  typedW.Item(0)->D_ForShare = "2*3";
+  for (const TCase& c : cases) {
+    TDatObject& object = c.Lighting ? static_cast<TDatObject&>(typedL) : typedW;
+    Property(object, c.Formula.Formula).Set(object, TPropValue(c.Formula.Text));
+  }
+  ReadInto(readW, Written([&](TObjectStream& s) { typedW.Store(s); }));
+  ReadInto(readL, Written([&](TObjectStream& s) { typedL.Store(s); }));
+  readW.Item(0)->D_Share = 0;
+  for (const TCase& c : cases) {
+    TDatObject& object = c.Lighting ? static_cast<TDatObject&>(readL) : readW;
+    Property(object, c.Formula.Value).Set(object, TPropValue(0));
+  }
+  readW.NotifyChanged();
+  readL.NotifyChanged();
+  for (const TCase& c : cases) ExpectValue(c.Lighting ? static_cast<TDatObject&>(readL) : readW, c.Formula);
+  EXPECT_DOUBLE_EQ(readW.Item(0)->D_Share, 6);
+  // Never a loaded field's zero.
+  EXPECT_DOUBLE_EQ(readW.GetTcw(), 55);
+  EXPECT_DOUBLE_EQ(readW.GetTo10(), 10);
+  EXPECT_DOUBLE_EQ(readW.Gettuz(), 365);
+  EXPECT_DOUBLE_EQ(readW.GettuzDelay(), 10);
 }
 
 // The count, then per field its id (the CRC-32 of its name) and its value
