@@ -79,6 +79,12 @@ int32_t TDatRoomGroupECer::ECerMakingDataNeededOption() const {
   return GetObjMakeECer() != 0 ? 1 : 3;
 }
 
+void TDatRoomGroupECer::AfterLoad() {
+  TDatObjectECer::AfterLoad();
+  L->StoredTotals = true;
+  C->StoredTotals = false;
+}
+
 void TDatRoomGroupECer::Load(TObjectStream& s) {
   TDatObjectECer::Load(s);
   EPWResidential = EPWithoutCooling = EPCoolingResidential = EPCoolingNonResidential = 0;
@@ -87,7 +93,8 @@ void TDatRoomGroupECer::Load(TObjectStream& s) {
 void TDatRoomGroupECer::StoreExt(TObjectStream& s) const {
   StoreExtValues(s);
   TCustom0DatECer::StoreExt(s);
-  for (double value : {EPWResidential, EPWithoutCooling, EPCoolingResidential, EPCoolingNonResidential})
+  for (double value : {EPWResidential, EPWithoutCooling, EPCoolingResidential, EPCoolingNonResidential, W->GetRefVcw(),
+                       W->GetRefbt(), W->GetRefa1(), L->GetRefPNL(), L->GetReft0()})
     s.WriteDouble(value);
 }
 
