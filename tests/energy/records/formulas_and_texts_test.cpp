@@ -32,7 +32,21 @@ void ReadInto(T& object, const std::string& bytes) {
   ASSERT_EQ(s->GetPosition(), static_cast<int64_t>(bytes.size()));
 }
 
-enum TTarget { kZone, kBuilding, kHSystem, kHItem, kVSystem, kVItem, kESystem, kEItem };
+enum TTarget {
+  kZone,
+  kBuilding,
+  kHSystem,
+  kHItem,
+  kWSystem,
+  kWItem,
+  kBuildingW,
+  kVSystem,
+  kVItem,
+  kESystem,
+  kEItem,
+  kLSystem,
+  kRoomL
+};
 
 TDatObject& TargetOf(TTestTree& t, TTarget target) {
   switch (target) {
@@ -40,10 +54,15 @@ TDatObject& TargetOf(TTestTree& t, TTarget target) {
     case kBuilding: return t.Building;
     case kHSystem: return *t.Zone.H;
     case kHItem: return *t.Zone.H->Item(0);
+    case kWSystem: return *t.Zone.W;
+    case kWItem: return *t.Zone.W->Item(0);
+    case kBuildingW: return *t.Building.W;
     case kVSystem: return *t.Zone.V;
     case kVItem: return *t.Zone.V->Item(0);
     case kESystem: return *t.Building.E;
     case kEItem: return *t.Building.E->Item(0);
+    case kLSystem: return *t.Zone.L;
+    case kRoomL: return *t.Room.L;
   }
   return t.Zone;
 }
@@ -100,7 +119,14 @@ TEST_F(EnergyRecordsTest, ReadTextsGiveTheirValuesAndBlankTextsNoValue) {
                                {kVItem, {"D_ForShare", "D_Share", "", kNoValueFloat}},
                                {kESystem, {"D_ForInstYearBuild", "D_InstYearBuild", "", kNoValueFloat}},
                                {kEItem, {"D_ForW", "D_W", "3*0.5", 1.5}},
-                               {kEItem, {"D_ForShare", "D_Share", "100", 100}}};
+                               {kEItem, {"D_ForShare", "D_Share", "100", 100}},
+                               {kBuildingW, {"D_ForTcw", "D_Tcw", "60", 60}},
+                               {kBuildingW, {"D_Fortuz", "D_tuz", "", kNoValueFloat}},
+                               {kWSystem, {"D_ForTcw", "D_Tcw", "", kNoValueFloat}},
+                               {kWSystem, {"D_FortuzDelay", "D_tuzDelay", "", kNoValueFloat}},
+                               {kWItem, {"D_ForEtaWg", "D_EtaWg", "0.9", 0.9}},
+                               {kLSystem, {"D_ForPNL", "D_PNL", "2*3", 6}},
+                               {kRoomL, {"D_ForFO", "D_FO", "0.8", 0.8}}};
   TTestTree typed;
   for (const TTargetCase& c : cases) {
     TDatObject& object = TargetOf(typed, c.Target);
@@ -109,6 +135,7 @@ TEST_F(EnergyRecordsTest, ReadTextsGiveTheirValuesAndBlankTextsNoValue) {
   TTestTree read;
   ReadInto(read.Zone, Written([&](TObjectStream& s) { typed.Zone.Store(s); }));
   ReadInto(read.Building, Written([&](TObjectStream& s) { typed.Building.Store(s); }));
+  ReadInto(read.Room, Written([&](TObjectStream& s) { typed.Room.Store(s); }));
   for (const TTargetCase& c : cases) {
     TDatObject& object = TargetOf(read, c.Target);
     ASSERT_EQ(ReadStringProp(&Property(object, c.Formula.Formula), object), c.Formula.Text) << c.Formula.Formula;
@@ -117,7 +144,13 @@ TEST_F(EnergyRecordsTest, ReadTextsGiveTheirValuesAndBlankTextsNoValue) {
   // What the build parts do once the project is read.
   read.Zone.NotifyChanged();
   read.Building.NotifyChanged();
+  read.Room.NotifyChanged();
   for (const TTargetCase& c : cases) ExpectValue(TargetOf(read, c.Target), c.Formula);
+  // A zone without temperatures of its own takes the building's, the
+  // building without days of use the default.
+  EXPECT_DOUBLE_EQ(read.Zone.W->GetTcw(), 60);
+  EXPECT_DOUBLE_EQ(read.Zone.W->Gettuz(), 365);
+  EXPECT_DOUBLE_EQ(read.Zone.W->GettuzDelay(), 10);
   // The other share follows the typed one, read through the building's own
   // evaluation of it.
   EXPECT_DOUBLE_EQ(read.Building.GetObjANonResidential(), 40);
