@@ -47,6 +47,7 @@
 #include "core/gui/window_helpers.h"
 #include "core/messages/message_box.h"
 #include "core/utilities_startup.h"
+#include "energy/records/energy_records.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
@@ -452,6 +453,9 @@ void MakeDataModules() {
         BuildPartGlobals().QintRecByCRC32 = nullptr;
         FreeParamModule<TDM_CatQint>();
       });
+  // The certificate and systems records, over the parameter catalogues.
+  Step(
+      "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
   for (const char* later :
        {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
         "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",

@@ -545,11 +545,11 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
   // The parameter modules after the carriers, in the program's order, with
   // the cooling system's slot and the heat-gains module among them.
   const std::vector<std::string> parameters = {
-      "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",      "TDM_CatEtaHe", "TDM_CatEtaHd",     "TDM_CatEtaWg",
-      "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",      "TDM_CatEtaCe", "TDM_CatEtaCs",     "TDM_CatEtaCd",
-      "TDM_DatEcerCSystem", "TDM_CatQPerson", "TDM_CatBetaL",      "TDM_CatQDev",  "TDM_DatHeatGains", "TDM_CatPNL",
-      "TDM_CatVcw",         "TDM_CatQel",     "TDM_CatFO",         "TDM_CatFD",    "TDM_CatTLUsage",   "TDM_CatEPW",
-      "TDM_CatMF",          "TDM_CatQint",    "TDM_DatEcerSystems"};
+      "TDM_CatWi",          "TDM_CatEtaHs",   "TDM_CatEtaHg",   "TDM_CatEtaHe",      "TDM_CatEtaHd",     "TDM_CatEtaWg",
+      "TDM_CatEtaWs",       "TDM_CatEtaWd",   "TDM_CatESEER",   "TDM_CatEtaCe",      "TDM_CatEtaCs",     "TDM_CatEtaCd",
+      "TDM_DatEcerCSystem", "TDM_CatQPerson", "TDM_CatBetaL",   "TDM_CatQDev",       "TDM_DatHeatGains", "TDM_CatPNL",
+      "TDM_CatVcw",         "TDM_CatQel",     "TDM_CatFO",      "TDM_CatFD",         "TDM_CatTLUsage",   "TDM_CatEPW",
+      "TDM_CatMF",          "TDM_CatQint",    "TEnergyRecords", "TDM_DatEcerSystems"};
   EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + parameters.size()), parameters);
   const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
                                          "ResolvePendingRecordMembers", "NewFromDefault"};

@@ -59,6 +59,8 @@ TCustomQKField* MakeField(TComponent& owner, const TFieldDef& def) {
       f->SetNumFp(def.Decimals);
       return f;
     }
+    case TFieldKind::BooleanExt: return MakeBound<TPropertyBooleanExtField>(owner, def);
+    case TFieldKind::Picture: return MakeBound<TPropertyPictureField>(owner, def);
     case TFieldKind::Label: return owner.CreateComponent<TLabelField>(def.Name);
     case TFieldKind::Calculated: {
       auto* f = owner.CreateComponent<TCalculatedField>(def.Name);
@@ -96,6 +98,7 @@ TCustomQKField* AddTableField(TComponent& owner, TQKDBRecord& record, const TFie
     field->SetDontCheckIsEmpty(true);
   }
   if (def.Flags & kFieldNotStored) field->SetStoreEnabled(false);
+  if (def.Flags & kFieldNotInResults) field->SetStoreForResEnabled(false);
   if (def.Flags & kFieldHidden) field->SetVisible(false);
   field->SetRecord(&record);
   return field;

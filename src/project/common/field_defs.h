@@ -16,7 +16,7 @@ class TCustomQKField;
 class TQKDBRecord;
 class TVarCat;
 
-enum class TFieldKind : uint8_t { String, Float, Integer, Boolean, LookUp, Label, Calculated };
+enum class TFieldKind : uint8_t { String, Float, Integer, Boolean, LookUp, Label, Calculated, BooleanExt, Picture };
 
 // The variables catalogue of the common data whose variables a formula may name.
 enum class TFieldVars : uint8_t { None, Temp, Dim, Global, Qpower };
@@ -26,6 +26,8 @@ inline constexpr uint8_t kFieldReadOnly = 1;
 inline constexpr uint8_t kFieldNotStored = 2;
 inline constexpr uint8_t kFieldHidden = 4;
 inline constexpr uint8_t kFieldUpperCase = 8;
+// Left out of the result texts.
+inline constexpr uint8_t kFieldNotInResults = 16;
 
 struct TFieldDef {
   const char* Name = "";
