@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "energy/certificate/carrier_set_bytes.h"
+#include "energy/carriers/carrier_set.h"
 #include "energy/certificate/custom0_ecer.h"
 #include "energy/certificate/stored_picture.h"
 #include "energy/systems/e_system.h"
@@ -29,7 +29,7 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   std::unique_ptr<TDatESystem> E;
 
   TStoredVectPicture ObjPicture;
-  TStoredCarrierSet CarrierSet;
+  TDatEnergyCarrierSet CarrierSet;
   std::string ObjNo, D_ObjHeaderType, D_ObjDescription, D_ObjPart;
   int32_t D_ObjYearBuild = kNoValueInt, D_ObjYearSettlement = kNoValueInt;
   int32_t D_ObjNFlat = kNoValueInt;

@@ -30,7 +30,9 @@ void CopySystem(const S& from, std::unique_ptr<S>& to, TCustomDatECer& owner) {
 TCustomDatECer::TCustomDatECer(bool storedTotals)
     : H(OwnedSystem<TDatHSystem>(*this, storedTotals)),
       V(OwnedSystem<TDatVSystem>(*this, storedTotals)),
-      E(OwnedSystem<TDatESystem>(*this, storedTotals)) {}
+      E(OwnedSystem<TDatESystem>(*this, storedTotals)) {
+  CarrierSet.Owner = this;
+}
 
 TDatESystem* TCustom0DatECer::GetESystem() const {
   const auto* root = dynamic_cast<const TCustomDatECer*>(GetRootECer());

@@ -87,6 +87,7 @@ void TDatRoomGroupECer::Load(TObjectStream& s) {
 void TDatRoomGroupECer::StoreExt(TObjectStream& s) const {
   StoreExtValues(s);
   TCustom0DatECer::StoreExt(s);
+  CarrierSet.StoreExt(s);
   for (double value : {EPWResidential, EPWithoutCooling, EPCoolingResidential, EPCoolingNonResidential})
     s.WriteDouble(value);
 }

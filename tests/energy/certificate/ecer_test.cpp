@@ -591,12 +591,14 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     s.Write(picture.data(), picture.size());
     for (double value : {1000.0, 1250.0, 1375.0, kNoValueFloat, 20.0, kNoValueFloat}) s.WriteDouble(value);
     s.WriteStr("R");
+    s.WriteInteger(0);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Zone.StoreExt(s); }), zone);
   const std::string group = Written(0, [&](TObjectStream& s) {
     s.Write(picture.data(), picture.size());
     for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
     s.WriteStr("R");
+    s.WriteInteger(0);
     for (double value : {kNoValueFloat, kNoValueFloat, kNoValueFloat, 7.0}) s.WriteDouble(value);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.ZoneGroup.StoreExt(s); }), group);
@@ -605,6 +607,8 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
     s.Write(picture.data(), picture.size());
     s.WriteStr("R");
+    s.WriteInteger(0);
+    t.Building.E->StoreExt(s);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), building);
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }),
@@ -621,7 +625,7 @@ TEST_F(ECerTest, TheCarrierSetIsKeptAsItsStoredItems) {
     }
   });
   EXPECT_EQ(items.size(), 4u + 2 * 244);
-  TStoredCarrierSet set;
+  TDatEnergyCarrierSet set;
   ReadInto(set, 0, items);
   EXPECT_EQ(set.Count(), 2);
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { set.Store(s); }), items);
