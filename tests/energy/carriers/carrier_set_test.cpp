@@ -14,6 +14,7 @@
 #include "core/stream/object_stream.h"
 #include "energy/carriers/carrier_filling.h"
 #include "energy/carriers/carrier_globals.h"
+#include "energy/certificate/part_ecers.h"
 #include "energy/systems/fake_ecer.h"
 #include "energy/systems/systems_test.h"
 
@@ -413,6 +414,29 @@ TEST(CarrierSetTest, TheResultsFormWritesEachItemsTextsThroughTheRecord) {
               s.WriteStr(std::to_string(kOil));
             }));
   CarrierGlobals() = {};
+}
+
+TEST(CarrierSetTest, ACertificateObjectKeepsItsSetInItsRecordAndClearsItWithItsTotals) {
+  TDatRoomGroupECer ecer;
+  for (int32_t i = 0; i < 3; ++i) ecer.CarrierSet.AddToCarrier(i, kGas + i, false, 10.0 * i, 11.0 * i, 12.0 * i);
+  const std::string record = Written([&](TObjectStream& s) { ecer.Store(s); });
+  const std::string set = Written([&](TObjectStream& s) { ecer.CarrierSet.Store(s); });
+  ASSERT_NE(record.find(set), std::string::npos);
+  TDatRoomGroupECer read;
+  auto s = TObjectStream::CreateMemory(record);
+  read.Load(*s);
+  ASSERT_EQ(read.CarrierSet.Count(), 3);
+  EXPECT_EQ(read.CarrierSet.Owner, &read);
+  EXPECT_EQ(read.CarrierSet.Item(2)->Set(), &read.CarrierSet);
+  EXPECT_EQ(Written([&](TObjectStream& w) { read.Store(w); }), record);
+  std::unique_ptr<TStreamableObject> copy;
+  read.GetCopy(copy);
+  auto& c = static_cast<TDatRoomGroupECer&>(*copy);
+  EXPECT_EQ(c.CarrierSet.Owner, &c);
+  EXPECT_EQ(Written([&](TObjectStream& w) { c.CarrierSet.Store(w); }), set);
+  read.Clear();
+  EXPECT_EQ(read.CarrierSet.Count(), 0);
+  EXPECT_EQ(c.CarrierSet.Count(), 3);
 }
 
 }  // namespace
