@@ -85,8 +85,14 @@ class SystemResultsTest : public TSystemsTest {
   TFakeECer Group;
 };
 
+// Where the record's item, electric-row and auxiliary-row counts sit.
+struct TCountPlaces {
+  size_t Items = 0, Rows = 0, AuxRows = 0;
+};
+
 // The heating record of the fixture as the results file lists it.
-std::string HeatingRecord(int version) {
+std::string HeatingRecord(int version, TCountPlaces* places = nullptr) {
+  TCountPlaces at;
   const double qk = 1000 / 0.9, qp = qk * 1.1, eel = 0.2 * 5000 * 100 / 1000, qpStools = eel * 3;
   TBytes b;
   b.Double(100).Double(50);
@@ -95,6 +101,7 @@ std::string HeatingRecord(int version) {
   b.Int(1).Int(0).Str("Kocioł").Int(1999);
   b.Double((qp + qpStools) / (qk + eel)).Double(qp / qk);
   b.Double(1000).Double(qk).Double(qp).Double(1000 + eel).Double(qk + eel).Double(qp + qpStools);
+  at.Items = b.Data.size();
   b.Int(1);
   // The item, inherited values resolved.
   b.Int(kGas).Double(1.1).Str("K1").Double(100).Str("80/60").Double(0.9);
@@ -103,12 +110,15 @@ std::string HeatingRecord(int version) {
   b.Int(kEta).Double(0.9);
   for (int e = 0; e < 3; ++e) b.Int(kNoValueInt).Double(none);
   b.Double(eel).Double(eel).Double(qpStools);
+  at.Rows = b.Data.size();
   b.Int(1).Int(kPower).Double(3).Double(100).Double(eel).Double(qpStools);
+  at.AuxRows = b.Data.size();
   if (version >= 0) b.Int(1).Str("Pompa").Double(2).Int(100);
   b.Int(kPump).Double(0.2).Int(5000);
   for (int d = 1; d < 5; ++d) b.Int(kNoValueInt).Double(none).Int(kNoValueInt);
   b.Double(eel);
   for (int d = 1; d < 5; ++d) b.Double(none);
+  if (places) *places = at;
   return b.Data;
 }
 
@@ -148,17 +158,21 @@ TEST_F(SystemResultsTest, EachResultsVersionIsReadWithEveryLaterValueAtItsPlace)
 }
 
 TEST_F(SystemResultsTest, CountsBeyondTheBytesLeftAreRefusedBeforeAnythingIsMade) {
-  std::string record = HeatingRecord(0);
-  // The item count sits after the system's 20 values.
-  const size_t items = 8 * 6 + 4 * 2 + 2 + std::string("Kocioł").size() + 4 + 8 * 8;
-  ASSERT_EQ(record.substr(items, 4), std::string("\x01\x00\x00\x00", 4));
-  for (const char* count : {"\x00\x00\x01\x00", "\xFF\xFF\xFF\xFF"}) {
-    std::string damaged = record;
-    damaged.replace(items, 4, std::string(count, 4));
-    auto twin = std::make_unique<TResHSystem>();
-    auto s = TObjectStream::CreateMemory(damaged);
-    EXPECT_THROW(twin->LoadOwned(nullptr, *s), EReadError);
-    EXPECT_EQ(twin->ItemCount(), 0);
+  TCountPlaces places;
+  const std::string record = HeatingRecord(0, &places);
+  for (size_t place : {places.Items, places.Rows, places.AuxRows}) {
+    ASSERT_EQ(record.substr(place, 4), std::string("\x01\x00\x00\x00", 4));
+    for (const char* count : {"\x00\x00\x01\x00", "\xFF\xFF\xFF\xFF"}) {
+      SCOPED_TRACE(place);
+      std::string damaged = record;
+      damaged.replace(place, 4, std::string(count, 4));
+      auto twin = std::make_unique<TResHSystem>();
+      auto s = TObjectStream::CreateMemory(damaged);
+      EXPECT_THROW(twin->LoadOwned(nullptr, *s), EReadError);
+      EXPECT_EQ(twin->ItemCount(), place == places.Items ? 0 : 1);
+      EXPECT_EQ(twin->ElectricItems.Count(), place == places.AuxRows ? 1 : 0);
+      EXPECT_EQ(twin->SToolItems.Count(), 0);
+    }
   }
 }
 
