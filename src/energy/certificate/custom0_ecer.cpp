@@ -8,7 +8,14 @@ namespace hqz {
 
 HQZ_DEFINE_CLASS(TCustom0DatECer, TDatObject)
 
-TCustom0DatECer::TCustom0DatECer() = default;
+TCustom0DatECer::TCustom0DatECer(bool storedLightingTotals) : L(std::make_unique<TDatLSystem>(storedLightingTotals)) {
+  L->Owner = this;
+}
+
+TDatLSystem* TCustom0DatECer::GetParentLSystem() const {
+  const TCustom0DatECer* parent = GetParentECer();
+  return parent ? parent->L.get() : nullptr;
+}
 
 TCustom0DatECer::~TCustom0DatECer() {
   if (ECerGlobals().Current == this) ECerGlobals().Current = nullptr;
@@ -60,16 +67,21 @@ const TCustom0DatECer* TCustom0DatECer::GetRootECer() const {
   return ecer;
 }
 
-void TCustom0DatECer::Clear() { EPWSum = EPLSum = Af = kNoValueFloat; }
+void TCustom0DatECer::Clear() {
+  EPWSum = EPLSum = Af = kNoValueFloat;
+  L->ClearCalcValues();
+}
 
 void TCustom0DatECer::Load(TObjectStream& s) {
   TDatObject::Load(s);
+  L->Load(s);
   StoredFunction = s.ReadInteger();
   EPWSum = EPLSum = Af = 0;
 }
 
 void TCustom0DatECer::Store(TObjectStream& s) const {
   TDatObject::Store(s);
+  L->Store(s);
   s.WriteInteger(StoredFunction);
 }
 
@@ -77,7 +89,7 @@ void TCustom0DatECer::StoreExt(TObjectStream& s) const {
   if (const auto& write = ECerGlobals().WriteResultTexts) write(*this, s);
 }
 
-bool TCustom0DatECer::IsEmpty() const { return IsNoValueInt(StoredFunction); }
+bool TCustom0DatECer::IsEmpty() const { return IsNoValueInt(StoredFunction) && L->IsEmpty(); }
 
 void TCustom0DatECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = ClassType().CreateInstance();
@@ -86,11 +98,16 @@ void TCustom0DatECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.OwnerPart = OwnerPart;
   d.Owner = Owner;
   d.StoredFunction = StoredFunction;
+  std::unique_ptr<TStreamableObject> lighting;
+  L->GetCopy(lighting);
+  d.L.reset(static_cast<TDatLSystem*>(lighting.release()));
+  d.L->Owner = &d;
 }
 
 void TCustom0DatECer::NotifyChanged() {
   TDatObject::NotifyChanged();
   if (const auto& evaluate = ECerGlobals().EvaluateFormulas) evaluate(*this);
+  L->NotifyChanged();
 }
 
 }  // namespace hqz

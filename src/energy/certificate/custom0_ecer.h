@@ -9,6 +9,7 @@
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
+#include "energy/systems/l_system.h"
 
 namespace hqz {
 
@@ -19,7 +20,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   HQZ_CLASS(TCustom0DatECer)
  public:
   static void Publish(TPropertyTable& t);
-  TCustom0DatECer();
+  // The lighting system keeps stored totals unless told otherwise (rooms).
+  explicit TCustom0DatECer(bool storedLightingTotals = true);
   ~TCustom0DatECer() override;
 
   IECerOwnerPart* OwnerPart = nullptr;
@@ -33,6 +35,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // The sums of the requirement: hot water and lighting allowances times
   // the heated area, and the heated usable area.
   double EPWSum = kNoValueFloat, EPLSum = kNoValueFloat, Af = kNoValueFloat;
+  std::unique_ptr<TDatLSystem> L;
 
   double GetFh() const override;
   double GetF_use() const override;
@@ -44,8 +47,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // The building's electricity system, which prices every auxiliary.
   TDatESystem* GetESystem() const override;
   TDatESystem* GetParentESystem() const override;
-  // The lighting system comes with its module: none yet.
-  TDatLSystem* GetParentLSystem() const override { return nullptr; }
+  TDatLSystem* GetParentLSystem() const override;
   double GetObjA() const { return GetF_use(); }
   double GetEPW() const;
   double GetEPL() const;
@@ -82,7 +84,10 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual void Recalc() {}
   virtual void Clear();
   void ClearCalcValues() { Clear(); }
-  void Reset() override { Clear(); }
+  void Reset() override {
+    Clear();
+    TDatObject::Reset();
+  }
   // Settings that follow the parent after loading; called by Load and by
   // the owner once the part tree is whole.
   virtual void AfterLoad() {}

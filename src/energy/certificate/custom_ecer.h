@@ -2,6 +2,7 @@
 // The certificate object of a building, zone or room group: the descriptive
 // data the certificate prints, with the effective values that fall back to
 // the certificate parent, the owner part or the project's data.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,9 +10,11 @@
 #include "energy/carriers/carrier_set.h"
 #include "energy/certificate/custom0_ecer.h"
 #include "energy/certificate/stored_picture.h"
+#include "energy/systems/c_system.h"
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
 #include "energy/systems/v_system.h"
+#include "energy/systems/w_system.h"
 
 namespace hqz {
 
@@ -22,11 +25,13 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   // The systems keep stored totals, except those a room group computes.
   explicit TCustomDatECer(bool storedTotals = true);
 
-  // The heating, ventilation and electricity systems. The hot-water,
-  // cooling and lighting systems come with their module.
   std::unique_ptr<TDatHSystem> H;
+  std::unique_ptr<TDatWSystem> W;
   std::unique_ptr<TDatVSystem> V;
   std::unique_ptr<TDatESystem> E;
+  std::unique_ptr<TDatCSystem> C;
+  // H, W, V, E, C in their stored order.
+  std::array<TDatCommonSystem*, 5> Systems() const;
 
   TStoredVectPicture ObjPicture;
   TDatEnergyCarrierSet CarrierSet;
@@ -116,6 +121,9 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   std::string GetObjYearInstBuild() const;
   std::string GetObjHinstDescription() const { return H->InstSumDescription; }
   std::string GetObjVinstDescription() const { return V->InstSumDescription; }
+  std::string GetObjWinstDescription() const { return W->InstSumDescription; }
+  std::string GetObjCinstDescription() const { return C->InstSumDescription; }
+  std::string GetObjLinstDescription() const { return L->InstSumDescription; }
 
   // What the systems ask of their certificate object.
   double GetFhVmech() const override { return TCustom0DatECer::GetFhVmech(); }
@@ -125,17 +133,19 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   double GetQVHN() const override;
   TDatHSystem* GetParentHSystem() const override;
   TDatVSystem* GetParentVSystem() const override;
-  TDatWSystem* GetParentWSystem() const override { return nullptr; }
-  TDatCSystem* GetParentCSystem() const override { return nullptr; }
+  TDatWSystem* GetParentWSystem() const override;
+  TDatCSystem* GetParentCSystem() const override;
   int32_t ObjFunction() const override { return TCustom0DatECer::ObjFunction(); }
   int32_t ObjYearBuild() const override { return GetObjYearBuild(); }
   double GetL_SToolsH() const override;
   double GetL_SToolsC() const override;
   double GetQNH_stools() const override { return H->GetEel(); }
   double GetQNV_stools() const override { return V->GetEel(); }
-  double GetQNW_stools() const override { return kNoValueFloat; }
-  double GetQNL_system() const override { return kNoValueFloat; }
+  double GetQNW_stools() const override { return W->GetEel(); }
+  double GetQNL_system() const override { return L->GetQN_System(); }
   bool IsLocalHSystem() const override { return H->IsLocalSystem(); }
+  bool IsLocalCSystem() const override { return C->IsLocalSystem(); }
+  bool CoolingInstExists() const override { return C->GetInstExist() == 1; }
   void NotifyChanged() override;
   int32_t GetC_NFloor() const;
   int32_t GetC_NRoomGroup() const;

@@ -1,6 +1,7 @@
 // The systems of a certificate object: made with it, owned by it, read and
 // written inside its record, and asked for what the certificate shows.
 #include <algorithm>
+#include <array>
 
 #include "core/stream/object_stream.h"
 #include "energy/certificate/custom_ecer.h"
@@ -9,6 +10,8 @@
 namespace hqz {
 
 namespace {
+
+constexpr int kVersion470 = 0;
 
 template <class S>
 std::unique_ptr<S> OwnedSystem(TCustomDatECer& owner, bool storedTotals) {
@@ -28,9 +31,12 @@ void CopySystem(const S& from, std::unique_ptr<S>& to, TCustomDatECer& owner) {
 }  // namespace
 
 TCustomDatECer::TCustomDatECer(bool storedTotals)
-    : H(OwnedSystem<TDatHSystem>(*this, storedTotals)),
+    : TCustom0DatECer(true),
+      H(OwnedSystem<TDatHSystem>(*this, storedTotals)),
+      W(OwnedSystem<TDatWSystem>(*this, storedTotals)),
       V(OwnedSystem<TDatVSystem>(*this, storedTotals)),
-      E(OwnedSystem<TDatESystem>(*this, storedTotals)) {
+      E(OwnedSystem<TDatESystem>(*this, storedTotals)),
+      C(OwnedSystem<TDatCSystem>(*this, storedTotals)) {
   CarrierSet.Owner = this;
 }
 
@@ -54,6 +60,16 @@ TDatVSystem* TCustomDatECer::GetParentVSystem() const {
   return parent ? parent->V.get() : nullptr;
 }
 
+TDatWSystem* TCustomDatECer::GetParentWSystem() const {
+  const TCustomDatECer* parent = ParentCustom();
+  return parent ? parent->W.get() : nullptr;
+}
+
+TDatCSystem* TCustomDatECer::GetParentCSystem() const {
+  const TCustomDatECer* parent = ParentCustom();
+  return parent ? parent->C.get() : nullptr;
+}
+
 double TCustomDatECer::GetQHN() const { return OwnerPart ? OwnerPart->ECerQHN() : kNoValueFloat; }
 double TCustomDatECer::GetQCN() const { return OwnerPart ? OwnerPart->ECerQCN() : kNoValueFloat; }
 double TCustomDatECer::GetQVHN() const { return OwnerPart ? OwnerPart->ECerQVHN() : kNoValueFloat; }
@@ -68,8 +84,12 @@ std::string TCustomDatECer::GetObjYearInstBuild() const {
     last = IsNoValueInt(last) ? year : std::max(last, year);
   };
   if (H->GetInstExist() == 1) join(H->GetInstYearBuild());
+  if (W->GetInstExist() == 1) join(W->GetInstYearBuild());
   if (V->GetInstExist() == 1 || !IsNoValueInt(V->GetInstYearBuild())) join(V->GetInstYearBuild());
   if (const TDatESystem* e = GetESystem(); e && e->GetInstExist() == 1) join(e->GetInstYearBuild());
+  if (C->GetInstExist() == 1) join(C->GetInstYearBuild());
+  if (const int32_t function = ObjFunction(); L->GetInstExist() == 1 && (function == 2 || function == 3))
+    join(L->GetInstYearBuild());
   if (IsNoValueInt(first) || IsNoValueInt(last)) return {};
   if (first == last) return std::to_string(first);
   return std::to_string(first) + " - " + std::to_string(last);
@@ -77,32 +97,37 @@ std::string TCustomDatECer::GetObjYearInstBuild() const {
 
 void TCustomDatECer::NotifyChanged() {
   TCustom0DatECer::NotifyChanged();
-  for (TDatCommonSystem* system : {static_cast<TDatCommonSystem*>(H.get()), static_cast<TDatCommonSystem*>(V.get()),
-                                   static_cast<TDatCommonSystem*>(E.get())})
-    system->NotifyChanged();
+  for (TDatCommonSystem* system : Systems()) system->NotifyChanged();
+}
+
+std::array<TDatCommonSystem*, 5> TCustomDatECer::Systems() const {
+  return {H.get(), W.get(), V.get(), E.get(), C.get()};
 }
 
 void TCustomDatECer::LoadSystems(TObjectStream& s) {
   H->Load(s);
+  W->Load(s);
   V->Load(s);
   E->Load(s);
+  // Files before 4.70 have no cooling system: the object keeps a new one.
+  if (s.Version >= kVersion470) C->Load(s);
 }
 
 void TCustomDatECer::StoreSystems(TObjectStream& s) const {
-  H->Store(s);
-  V->Store(s);
-  E->Store(s);
+  for (const TDatCommonSystem* system : Systems()) system->Store(s);
 }
 
 void TCustomDatECer::ClearSystems() {
-  H->ClearCalcValues();
-  V->ClearCalcValues();
+  for (TDatCommonSystem* system : Systems())
+    if (system != E.get()) system->ClearCalcValues();
 }
 
 void TCustomDatECer::CopySystems(TCustomDatECer& d) const {
   CopySystem(*H, d.H, d);
+  CopySystem(*W, d.W, d);
   CopySystem(*V, d.V, d);
   CopySystem(*E, d.E, d);
+  CopySystem(*C, d.C, d);
 }
 
 }  // namespace hqz

@@ -29,6 +29,8 @@ class TDatRoomGroupECer : public TDatObjectECer {
  public:
   // The group computes its systems' totals itself.
   TDatRoomGroupECer() : TDatObjectECer(false) {}
+  // The group computes its cooling system; its lighting keeps the rooms' sums.
+  void AfterLoad() override;
   // The requirement's parts: the residential hot-water allowance, the
   // requirement without cooling, with cooling for a residential and for a
   // non-residential group.
@@ -47,8 +49,12 @@ class TDatRoomGroupECer : public TDatObjectECer {
 class TDatRoomECer : public TCustom0DatECer {
   HQZ_CLASS(TDatRoomECer)
  public:
+  // A room's lighting system computes its own totals.
+  TDatRoomECer() : TCustom0DatECer(false) {}
   int32_t ObjFunction() const override;
   int32_t ObjFunctionBlocking() const override;
+  // The record texts, then the lighting system's results.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 };
 

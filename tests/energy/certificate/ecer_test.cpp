@@ -12,8 +12,10 @@
 #include "core/text/string_table.h"
 #include "energy/certificate/ecer_dates.h"
 #include "energy/certificate/ecer_globals.h"
+#include "energy/certificate/ecer_records.h"
 #include "energy/certificate/ecer_test_owner.h"
 #include "energy/certificate/stored_picture.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz::test {
 namespace {
@@ -29,7 +31,10 @@ class ECerTest : public ::testing::Test {
     ECerGlobals() = TECerGlobals{};
     ECerGlobals().Today = [] { return k29Dec2026; };
   }
-  void TearDown() override { ECerGlobals() = TECerGlobals{}; }
+  void TearDown() override {
+    ECerGlobals() = TECerGlobals{};
+    SystemGlobals() = TSystemGlobals{};
+  }
 };
 
 std::string Written(int version, const std::function<void(TObjectStream&)>& write) {
@@ -287,34 +292,12 @@ TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
   EXPECT_EQ(read.D_BuildingExists, 0);
 }
 
-// A system without items, rows or devices as the file of Version holds it.
-void SystemRecord(TObjectStream& s, int version, bool withAuxiliaries, int devices) {
-  s.WriteBoolean(true);
-  s.WriteByte(kNoValueByte);
-  s.WriteByte(kNoValueByte);
-  if (version >= -1) s.WriteBoolean(false);
-  s.WriteStr("");
-  s.WriteStr("");
-  for (int i = 0; i < 3; ++i) s.WriteDouble(kNoValueFloat);
-  s.WriteInteger(0);
-  if (!withAuxiliaries) return;
-  s.WriteDouble(kNoValueFloat);
-  s.WriteInteger(0);
-  if (version >= 0) {
-    s.WriteInteger(0);
-    s.WriteBoolean(false);
-  }
-  for (int d = 0; d < devices; ++d) {
-    s.WriteInteger(kNoValueInt);
-    s.WriteStr("");
-    s.WriteStr("");
-  }
-}
-
 // The zone's certificate record of the test below, field by field as the
 // file of Version lays it out.
-std::string ZoneRecord(int version, int32_t purpose = 3, int32_t checkFor = 1) {
+// A given cooling system is written in place of the one without items.
+std::string ZoneRecord(int version, int32_t purpose = 3, int32_t checkFor = 1, const TDatCSystem* cooling = nullptr) {
   return Written(version, [&](TObjectStream& s) {
+    SystemRecord(s, version, TKind::L);
     s.WriteInteger(2);  // the function
     s.WriteStr("S1");
     s.WriteDouble(kNoValueFloat);
@@ -329,9 +312,11 @@ std::string ZoneRecord(int version, int32_t purpose = 3, int32_t checkFor = 1) {
     s.WriteInteger(kNoValueInt);
     for (int i = 0; i < 7; ++i) s.WriteStr(i == 6 ? "uwagi" : "");
     for (double value : {1000.0, 1250.0, 1375.0}) s.WriteDouble(value);
-    SystemRecord(s, version, true, 5);
-    SystemRecord(s, version, true, 1);
-    SystemRecord(s, version, false, 0);
+    for (TKind kind : {TKind::H, TKind::W, TKind::V, TKind::E}) SystemRecord(s, version, kind);
+    if (cooling)
+      cooling->Store(s);
+    else if (version >= 0)
+      SystemRecord(s, version, TKind::C);
     s.WriteInteger(kNoValueInt);  // make certificates: as the building
     s.WriteInteger(0);            // no carriers
     TStoredVectPicture().Store(s);
@@ -342,10 +327,13 @@ std::string ZoneRecord(int version, int32_t purpose = 3, int32_t checkFor = 1) {
 TEST_F(ECerTest, TheRecordIsWrittenInTheNewestFormAndOlderFormsRead) {
   TTestTree t;
   TDatBuildingZoneECer& zone = t.Zone;
-  for (TDatCommonSystem* system :
-       {static_cast<TDatCommonSystem*>(zone.H.get()), static_cast<TDatCommonSystem*>(zone.V.get()),
-        static_cast<TDatCommonSystem*>(zone.E.get())})
-    system->Items.FreeAll();
+  // Systems without items: a system grows its items to its parent's.
+  for (TCustomDatECer* ecer : {static_cast<TCustomDatECer*>(&zone), static_cast<TCustomDatECer*>(&t.Building)})
+    for (TDatCommonSystem* system :
+         {static_cast<TDatCommonSystem*>(ecer->H.get()), static_cast<TDatCommonSystem*>(ecer->W.get()),
+          static_cast<TDatCommonSystem*>(ecer->V.get()), static_cast<TDatCommonSystem*>(ecer->E.get()),
+          static_cast<TDatCommonSystem*>(ecer->C.get()), static_cast<TDatCommonSystem*>(ecer->L.get())})
+      system->Items.FreeAll();
   zone.StoredFunction = 2;
   zone.ObjNo = "S1";
   zone.SignDate = k29Feb2012;
@@ -379,8 +367,10 @@ TEST_F(ECerTest, TheRecordIsWrittenInTheNewestFormAndOlderFormsRead) {
     EXPECT_EQ(alone.D_ObjTiWinter, 0) << "a typed value waits for its formula";
     EXPECT_EQ(alone.D_ObjAresidential, kNoValueFloat) << "a blank formula has no value";
     EXPECT_EQ(alone.GetEPW(), kNoValueFloat);
-    // What was read is written back in the newest form.
-    EXPECT_EQ(Written(c.Version, [&](TObjectStream& s) { alone.Store(s); }), ZoneRecord(0, c.Purpose, c.CheckFor));
+    // What was read is written back in the newest form; older files give a new cooling system.
+    const TDatCSystem fresh;
+    EXPECT_EQ(Written(c.Version, [&](TObjectStream& s) { alone.Store(s); }),
+              ZoneRecord(0, c.Purpose, c.CheckFor, c.Version >= 0 ? nullptr : &fresh));
     // Below a building, the choice of the requirement is the building's.
     t.Building.D_CheckWT2008For = 0;
     TDatBuildingZoneECer placed;
@@ -478,6 +468,54 @@ TEST_F(ECerTest, InstallationYearsSpanTheExistingInstallations) {
     EXPECT_EQ(zone.GetObjYearInstBuild(), c.Text) << c.HYear << " " << c.VYear << " " << c.EYear;
     EXPECT_EQ(GetPropValue(zone, "ObjYearInstBuild").AsString(), c.Text);
   }
+}
+
+TEST_F(ECerTest, CoolingAndLightingJoinTheYearsAndAnswerThePartsQuestions) {
+  struct TCase {
+    bool ProjectCools;
+    int32_t CExist, CYear, LExist, LYear, Function;
+    const char* Text;
+    bool Cooling;
+  };
+  constexpr int32_t N = kNoValueInt;
+  const TCase cases[] = {
+      {true, 1, 2010, N, N, 1, "1990 - 2010", true},     {false, 1, 2010, N, N, 1, "1990", false},
+      {true, 0, 2010, 1, 1980, 2, "1980 - 1990", false}, {true, 0, 2010, 1, 1980, 1, "1990", false},
+      {true, 1, 1990, 1, 1995, 3, "1990 - 1995", true},
+  };
+  for (const TCase& c : cases) {
+    TTestTree t;
+    SystemGlobals().HasCooling = [&] { return c.ProjectCools; };
+    TDatBuildingZoneECer& zone = t.Zone;
+    t.Building.StoredFunction = 3;
+    zone.StoredFunction = c.Function;
+    zone.H->SetD_InstExist(1);
+    zone.H->D_InstYearBuild = 1990;
+    zone.C->SetD_InstExist(c.CExist);
+    zone.C->D_InstYearBuild = c.CYear;
+    zone.L->SetD_InstExist(c.LExist);
+    zone.L->D_InstYearBuild = c.LYear;
+    EXPECT_EQ(zone.GetObjYearInstBuild(), c.Text) << c.CYear << " " << c.LYear << " " << c.Function;
+    EXPECT_EQ(zone.CoolingInstExists(), c.Cooling);
+  }
+}
+
+TEST_F(ECerTest, ARoomGroupComputesItsSystemsAndARoomItsLighting) {
+  TTestTree t;
+  for (const TDatCommonSystem* system : t.ZoneGroup.Systems()) EXPECT_FALSE(system->StoredTotals);
+  EXPECT_TRUE(t.ZoneGroup.L->StoredTotals);
+  for (const TDatCommonSystem* system : t.Zone.Systems()) EXPECT_TRUE(system->StoredTotals);
+  EXPECT_FALSE(t.Room.L->StoredTotals);
+  EXPECT_EQ(t.Room.GetParentLSystem(), t.ZoneGroup.L.get());
+  // Whatever the file says, a read group keeps the rooms' lighting sums and computes its cooling.
+  t.ZoneGroup.L->StoredTotals = false;
+  t.ZoneGroup.C->StoredTotals = true;
+  const std::string bytes = Written(0, [&](TObjectStream& s) { t.ZoneGroup.Store(s); });
+  TDatRoomGroupECer read;
+  ReadInto(read, 0, bytes);
+  EXPECT_TRUE(read.L->StoredTotals);
+  EXPECT_FALSE(read.C->StoredTotals);
+  EXPECT_FALSE(read.H->StoredTotals);
 }
 
 TEST_F(ECerTest, TheCurrentCertificateIsForgottenWithIt) {
@@ -598,8 +636,17 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     s.Write(picture.data(), picture.size());
     for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
     s.WriteStr("R");
+    // No carriers, the results of the group's five systems, the
+    // requirement's four parts, then the hot-water and lighting references,
+    // which no catalogue gives here.
     s.WriteInteger(0);
+    t.ZoneGroup.H->StoreExt(s);
+    t.ZoneGroup.W->StoreExt(s);
+    t.ZoneGroup.V->StoreExt(s);
+    t.ZoneGroup.L->StoreExt(s);
+    t.ZoneGroup.C->StoreExt(s);
     for (double value : {kNoValueFloat, kNoValueFloat, kNoValueFloat, 7.0}) s.WriteDouble(value);
+    for (int i = 0; i < 5; ++i) s.WriteDouble(kNoValueFloat);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.ZoneGroup.StoreExt(s); }), group);
   const std::string building = Written(0, [&](TObjectStream& s) {
@@ -611,8 +658,10 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     t.Building.E->StoreExt(s);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), building);
-  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }),
-            Written(0, [](TObjectStream& s) { s.WriteStr("R"); }));
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }), Written(0, [&](TObjectStream& s) {
+              s.WriteStr("R");
+              t.Room.L->StoreExt(s);
+            }));
   EXPECT_EQ(texts, 4);
 }
 
