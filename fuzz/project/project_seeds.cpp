@@ -12,7 +12,9 @@
 // with the seasonal demand in each calculation variant, its residents and
 // flats typed on the building, the zone and the group, the group's gains
 // per flat typed; "energy_cooling" adds the building's cooling
-// installation. Every file holds part 42, the building's ventilation
+// installation. "certificate_carriers_0".."certificate_carriers_3": the
+// zone groups with 0, 1 and 3 carriers in the first group's certificate
+// object. Every file holds part 42, the building's ventilation
 // system; the writer reads each file back and compares its ventilation data
 // with the project it saved.
 #include <cstdio>
@@ -29,13 +31,14 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "energy/certificate/custom_ecer.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/energy/dm_dat_eo.h"
 #include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
-#include "project/groups/room_group_objects.h"
 #include "project/groups/room_group.h"
+#include "project/groups/room_group_objects.h"
 #include "project/ventilation/vent_system.h"
 #include "project_program.h"
 #include "records/fields/field_boolean.h"
@@ -313,6 +316,35 @@ void EnergyCooling() {
 
 bool HoldsCooling() { return HoldsEnergyMode<kCalcModeGroups>() && DM_DatGlobalHQZ()->GetHasCooling(); }
 
+// The first room group's certificate object, or none.
+TCustomDatECer* FirstGroupECer() {
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i)
+    if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i)))
+      return dynamic_cast<TCustomDatECer*>(group->GetECer());
+  return nullptr;
+}
+
+// The zone and groups of ZoneGroups; the first group's certificate object
+// holds Count carriers, each with energies of every use.
+template <int32_t Count>
+void Carriers() {
+  ZoneGroups();
+  TCustomDatECer* ecer = FirstGroupECer();
+  if (!ecer) return;
+  for (int32_t carrier = 0; carrier < Count; ++carrier)
+    for (int32_t use = 0; use < kCarrierUseCount; ++use) {
+      ecer->CarrierSet.AddToCarrier(use, 0x1000 + carrier, false, 100 + use, 110 + use, 121 + use);
+      ecer->CarrierSet.AddToCarrier(use, 0x1000 + carrier, true, 0, 5 + use, 15 + use);
+    }
+}
+
+template <int32_t Count>
+bool HoldsCarriers() {
+  const TCustomDatECer* ecer = FirstGroupECer();
+  return ecer && ecer->CarrierSet.Count() == Count;
+}
+
 struct TSeed {
   const char* Name;
   void (*Build)();
@@ -372,7 +404,10 @@ int main(int argc, char** argv) {
                          {"energy_mode_0", [] { EnergyMode(kCalcModeBuilding); }, &HoldsEnergyMode<kCalcModeBuilding>},
                          {"energy_mode_1", [] { EnergyMode(kCalcModeZones); }, &HoldsEnergyMode<kCalcModeZones>},
                          {"energy_mode_2", [] { EnergyMode(kCalcModeGroups); }, &HoldsEnergyMode<kCalcModeGroups>},
-                         {"energy_cooling", &EnergyCooling, &HoldsCooling}};
+                         {"energy_cooling", &EnergyCooling, &HoldsCooling},
+                         {"certificate_carriers_0", &Carriers<0>, &HoldsCarriers<0>},
+                         {"certificate_carriers_1", &Carriers<1>, &HoldsCarriers<1>},
+                         {"certificate_carriers_3", &Carriers<3>, &HoldsCarriers<3>}};
   for (const TSeed& seed : seeds) {
     if (!WriteSeed(doc, folder, seed)) return 1;
   }
