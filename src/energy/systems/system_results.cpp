@@ -172,20 +172,24 @@ const TResLayout& ResHSystem() {
   return layout;
 }
 
+namespace {
+// The use inputs of the demand, then the devices.
+std::vector<TResField> WSystemFields() {
+  std::vector<TResField> fields{Same("Vcw"),
+                                Same("VcwSymbolCRC32", K::Integer),
+                                Same("Li", K::Integer),
+                                Same("tuz"),
+                                Same("tuzDelay"),
+                                Same("Tcw"),
+                                Same("kt"),
+                                Same("To10")};
+  for (TResField& f : DeviceFields(TDatWSystem::kDeviceNames, "wPompBuf")) fields.push_back(std::move(f));
+  return fields;
+}
+}  // namespace
+
 const TResLayout& ResWSystem() {
-  static const TResLayout layout{&ResPomSystem(), [] {
-                                   std::vector<TResField> fields{Same("Vcw"),
-                                                                 Same("VcwSymbolCRC32", K::Integer),
-                                                                 Same("Li", K::Integer),
-                                                                 Same("tuz"),
-                                                                 Same("tuzDelay"),
-                                                                 Same("Tcw"),
-                                                                 Same("kt"),
-                                                                 Same("To10")};
-                                   for (TResField& f : DeviceFields(TDatWSystem::kDeviceNames, "wPompBuf"))
-                                     fields.push_back(std::move(f));
-                                   return fields;
-                                 }()};
+  static const TResLayout layout{&ResPomSystem(), WSystemFields()};
   return layout;
 }
 
