@@ -15,10 +15,12 @@
 // installation. "heat_gains": the building tree with internal heat gains of
 // every variant (simplified, separately, PN-B-02025), persons by each of
 // their three variants and devices by both, with device and person rows, on
-// the building, the zone, the room groups and a room. Every file holds
-// part 42, the building's ventilation system; the writer reads each file
-// back and compares its ventilation data and the bytes of every part's heat
-// gains with the project it saved.
+// the building, the zone, the room groups and a room.
+// "certificate_carriers_0".."certificate_carriers_3": the zone groups with
+// 0, 1 and 3 carriers in the first group's certificate object. Every file
+// holds part 42, the building's ventilation system; the writer reads each
+// file back and compares its ventilation data and the bytes of every part's
+// heat gains with the project it saved.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/base/physics_globals.h"
 #include "catalogs/physics/modules/bc_module.h"
+#include "energy/certificate/custom_ecer.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/heat_gains.h"
@@ -402,6 +405,35 @@ bool HoldsEveryGainsVariant() {
   return building && building->GetGains(1)->D_HGainsCalcMode == 3 && building->GetGains(2)->DevItems.size() == 2;
 }
 
+// The first room group's certificate object, or none.
+TCustomDatECer* FirstGroupECer() {
+  const TCat& all = DM_DatRoom()->CatAll();
+  for (int32_t i = 0; i < all.GetCount(); ++i)
+    if (auto* group = dynamic_cast<TDatRoomGroup*>(all.GetItemAt(i)))
+      return dynamic_cast<TCustomDatECer*>(group->GetECer());
+  return nullptr;
+}
+
+// The zone and groups of ZoneGroups; the first group's certificate object
+// holds Count carriers, each with energies of every use.
+template <int32_t Count>
+void Carriers() {
+  ZoneGroups();
+  TCustomDatECer* ecer = FirstGroupECer();
+  if (!ecer) return;
+  for (int32_t carrier = 0; carrier < Count; ++carrier)
+    for (int32_t use = 0; use < kCarrierUseCount; ++use) {
+      ecer->CarrierSet.AddToCarrier(use, 0x1000 + carrier, false, 100 + use, 110 + use, 121 + use);
+      ecer->CarrierSet.AddToCarrier(use, 0x1000 + carrier, true, 0, 5 + use, 15 + use);
+    }
+}
+
+template <int32_t Count>
+bool HoldsCarriers() {
+  const TCustomDatECer* ecer = FirstGroupECer();
+  return ecer && ecer->CarrierSet.Count() == Count;
+}
+
 struct TSeed {
   const char* Name;
   void (*Build)();
@@ -464,7 +496,10 @@ int main(int argc, char** argv) {
                          {"energy_mode_1", [] { EnergyMode(kCalcModeZones); }, &HoldsEnergyMode<kCalcModeZones>},
                          {"energy_mode_2", [] { EnergyMode(kCalcModeGroups); }, &HoldsEnergyMode<kCalcModeGroups>},
                          {"energy_cooling", &EnergyCooling, &HoldsCooling},
-                         {"heat_gains", &HeatGains, &HoldsEveryGainsVariant}};
+                         {"heat_gains", &HeatGains, &HoldsEveryGainsVariant},
+                         {"certificate_carriers_0", &Carriers<0>, &HoldsCarriers<0>},
+                         {"certificate_carriers_1", &Carriers<1>, &HoldsCarriers<1>},
+                         {"certificate_carriers_3", &Carriers<3>, &HoldsCarriers<3>}};
   for (const TSeed& seed : seeds) {
     if (!WriteSeed(doc, folder, seed)) return 1;
   }

@@ -137,6 +137,8 @@ void TDatBuildingECer::StoreExt(TObjectStream& s) const {
   StoreExtValues(s);
   DesignerStampPicture.Store(s);
   TCustom0DatECer::StoreExt(s);
+  CarrierSet.StoreExt(s);
+  E->StoreExt(s);
 }
 
 bool TDatBuildingECer::IsEmpty() const {

@@ -262,6 +262,7 @@ void TCustomDatECer::StoreExtValues(TObjectStream& s) const {
 void TCustomDatECer::StoreExt(TObjectStream& s) const {
   StoreExtValues(s);
   TCustom0DatECer::StoreExt(s);
+  CarrierSet.StoreExt(s);
 }
 
 bool TCustomDatECer::IsEmpty() const {
@@ -320,7 +321,7 @@ void TCustomDatECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   d.D_ObjWUsageChanges = D_ObjWUsageChanges;
   d.D_ObjCerRemarks = D_ObjCerRemarks;
   d.D_ObjMakeECer = D_ObjMakeECer;
-  d.CarrierSet = CarrierSet;
+  d.CarrierSet.Assign(CarrierSet);
   d.ObjPicture = ObjPicture;
   CopySystems(d);
 }

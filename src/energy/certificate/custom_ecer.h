@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "energy/certificate/carrier_set_bytes.h"
+#include "energy/carriers/carrier_set.h"
 #include "energy/certificate/custom0_ecer.h"
 #include "energy/certificate/stored_picture.h"
 #include "energy/systems/c_system.h"
@@ -34,7 +34,7 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   std::array<TDatCommonSystem*, 5> Systems() const;
 
   TStoredVectPicture ObjPicture;
-  TStoredCarrierSet CarrierSet;
+  TDatEnergyCarrierSet CarrierSet;
   std::string ObjNo, D_ObjHeaderType, D_ObjDescription, D_ObjPart;
   int32_t D_ObjYearBuild = kNoValueInt, D_ObjYearSettlement = kNoValueInt;
   int32_t D_ObjNFlat = kNoValueInt;

@@ -36,7 +36,9 @@ TCustomDatECer::TCustomDatECer(bool storedTotals)
       W(OwnedSystem<TDatWSystem>(*this, storedTotals)),
       V(OwnedSystem<TDatVSystem>(*this, storedTotals)),
       E(OwnedSystem<TDatESystem>(*this, storedTotals)),
-      C(OwnedSystem<TDatCSystem>(*this, storedTotals)) {}
+      C(OwnedSystem<TDatCSystem>(*this, storedTotals)) {
+  CarrierSet.Owner = this;
+}
 
 TDatESystem* TCustom0DatECer::GetESystem() const {
   const auto* root = dynamic_cast<const TCustomDatECer*>(GetRootECer());

@@ -93,6 +93,12 @@ void TDatRoomGroupECer::Load(TObjectStream& s) {
 void TDatRoomGroupECer::StoreExt(TObjectStream& s) const {
   StoreExtValues(s);
   TCustom0DatECer::StoreExt(s);
+  CarrierSet.StoreExt(s);
+  for (const TDatCommonSystem* system :
+       {static_cast<const TDatCommonSystem*>(H.get()), static_cast<const TDatCommonSystem*>(W.get()),
+        static_cast<const TDatCommonSystem*>(V.get()), static_cast<const TDatCommonSystem*>(L.get()),
+        static_cast<const TDatCommonSystem*>(C.get())})
+    system->StoreExt(s);
   for (double value : {EPWResidential, EPWithoutCooling, EPCoolingResidential, EPCoolingNonResidential, W->GetRefVcw(),
                        W->GetRefbt(), W->GetRefa1(), L->GetRefPNL(), L->GetReft0()})
     s.WriteDouble(value);
@@ -107,6 +113,11 @@ void TDatRoomGroupECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
 
 int32_t TDatRoomECer::ObjFunction() const { return FunctionBelowParent(*this); }
 int32_t TDatRoomECer::ObjFunctionBlocking() const { return BlockingBelowParent(*this); }
+
+void TDatRoomECer::StoreExt(TObjectStream& s) const {
+  TCustom0DatECer::StoreExt(s);
+  L->StoreExt(s);
+}
 
 void TDatRoomECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
   if (!dest) dest = std::make_unique<TDatRoomECer>();

@@ -53,6 +53,8 @@ class TDatRoomECer : public TCustom0DatECer {
   TDatRoomECer() : TCustom0DatECer(false) {}
   int32_t ObjFunction() const override;
   int32_t ObjFunctionBlocking() const override;
+  // The record texts, then the lighting system's results.
+  void StoreExt(TObjectStream& s) const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 };
 

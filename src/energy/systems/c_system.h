@@ -35,6 +35,7 @@ class TDatCSystemItem : public TDatCommonSystemItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void CopyFieldsTo(TDatCommonSystemItem& d) const override;
 };

@@ -101,6 +101,8 @@ class TDatCommonSystem : public TDatObject {
   void NotifyChanged() override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results record: the values, then every item's.
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void Pack() override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;

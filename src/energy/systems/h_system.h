@@ -36,6 +36,7 @@ class TDatHSystemItem : public TDatCommonSystemItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void CopyFieldsTo(TDatCommonSystemItem& d) const override;
 };
@@ -64,6 +65,7 @@ class TDatHSystem : public TDatCommonPomSystem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
 
  protected:

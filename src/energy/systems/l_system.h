@@ -66,12 +66,15 @@ class TDatLSystem : public TDatCommonPomSystem {
   double GetQN_System() const override { return sumEL_; }
   double GetQK_System() const override { return sumEL_; }
   double GetEel() const override { return sumEL_; }
+  // The lighting electricity is not an auxiliary's.
+  double GetResultQN_STools() const override { return kNoValueFloat; }
   void AddSystemSums(const TDatCommonSystem& other) override;
   void SumItems() override;
   void ClearCalcValues() override;
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

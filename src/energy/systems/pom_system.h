@@ -30,6 +30,7 @@ class TDatElectricToolItem : public TDatObject {
   void Calc();
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   static constexpr int64_t kMinStoredBytes = 3 * 8 + 4;
@@ -57,6 +58,7 @@ class TDatAddSToolItem : public TDatObject {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   static constexpr int64_t kMinStoredBytes = 3 * 2;
@@ -94,6 +96,8 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   // The stored auxiliary electricity, whatever the getter makes of it.
   double StoredEel() const { return eel_; }
   double GetQP_stools() const { return qpStools_; }
+  // The auxiliary electricity the results record as QN_STools.
+  virtual double GetResultQN_STools() const { return GetEel(); }
   // Raise EReadOnlyException unless StoredTotals.
   void SetEel(double v);
   void SetQP_stools(double v);
@@ -128,6 +132,8 @@ class TDatCommonPomSystem : public TDatCommonSystem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The system's record, then its electric and auxiliary-device rows.
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void Pack() override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;

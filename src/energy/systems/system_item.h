@@ -68,6 +68,8 @@ class TDatCommonSystemItem : public TDatObject {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  // The results record, every value through its getter.
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   // Copies the item's texts, typed values, choices and energies into D,

@@ -16,6 +16,7 @@ class TDatVSystemItem : public TDatHSystemItem {
   using TDatHSystemItem::TDatHSystemItem;
   // The item's share of the mechanically ventilated area.
   double GetItemFhVmech() const;
+  void StoreExt(TObjectStream& s) const override;
 };
 
 class TDatVSystem : public TDatCommonPomSystem {
@@ -43,6 +44,7 @@ class TDatVSystem : public TDatCommonPomSystem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
 
  protected:

@@ -38,6 +38,7 @@ class TDatWSystemItem : public TDatCommonSystemItem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void CopyFieldsTo(TDatCommonSystemItem& d) const override;
 };
@@ -92,6 +93,7 @@ class TDatWSystem : public TDatCommonPomSystem {
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
+  void StoreExt(TObjectStream& s) const override;
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 

@@ -629,14 +629,22 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     s.Write(picture.data(), picture.size());
     for (double value : {1000.0, 1250.0, 1375.0, kNoValueFloat, 20.0, kNoValueFloat}) s.WriteDouble(value);
     s.WriteStr("R");
+    s.WriteInteger(0);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Zone.StoreExt(s); }), zone);
   const std::string group = Written(0, [&](TObjectStream& s) {
     s.Write(picture.data(), picture.size());
     for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
     s.WriteStr("R");
-    // The requirement's four parts, then the hot-water and lighting
-    // references, which no catalogue gives here.
+    // No carriers, the results of the group's five systems, the
+    // requirement's four parts, then the hot-water and lighting references,
+    // which no catalogue gives here.
+    s.WriteInteger(0);
+    t.ZoneGroup.H->StoreExt(s);
+    t.ZoneGroup.W->StoreExt(s);
+    t.ZoneGroup.V->StoreExt(s);
+    t.ZoneGroup.L->StoreExt(s);
+    t.ZoneGroup.C->StoreExt(s);
     for (double value : {kNoValueFloat, kNoValueFloat, kNoValueFloat, 7.0}) s.WriteDouble(value);
     for (int i = 0; i < 5; ++i) s.WriteDouble(kNoValueFloat);
   });
@@ -646,10 +654,14 @@ TEST_F(ECerTest, TheResultsFormWritesTheTotalsThenTheRecordsResultTexts) {
     for (int i = 0; i < 6; ++i) s.WriteDouble(kNoValueFloat);
     s.Write(picture.data(), picture.size());
     s.WriteStr("R");
+    s.WriteInteger(0);
+    t.Building.E->StoreExt(s);
   });
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), building);
-  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }),
-            Written(0, [](TObjectStream& s) { s.WriteStr("R"); }));
+  EXPECT_EQ(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }), Written(0, [&](TObjectStream& s) {
+              s.WriteStr("R");
+              t.Room.L->StoreExt(s);
+            }));
   EXPECT_EQ(texts, 4);
 }
 
@@ -662,7 +674,7 @@ TEST_F(ECerTest, TheCarrierSetIsKeptAsItsStoredItems) {
     }
   });
   EXPECT_EQ(items.size(), 4u + 2 * 244);
-  TStoredCarrierSet set;
+  TDatEnergyCarrierSet set;
   ReadInto(set, 0, items);
   EXPECT_EQ(set.Count(), 2);
   EXPECT_EQ(Written(0, [&](TObjectStream& s) { set.Store(s); }), items);
