@@ -229,7 +229,9 @@ TEST_F(EnergyRecordsTest, TheRoomsAndTheZonesRecordsWriteTheirResultTexts) {
     // The room's group stands in the building: mixed only below a mixed building.
     t.ZoneGroupPart.Parent = &t.BuildingPart;
     t.Zone.D_ObjMakeECer = 2;
-    EXPECT_EQ(Written([&](TObjectStream& s) { t.Room.StoreExt(s); }), LookUpTexts({{"PF_RoomFunction", c.Room}}));
+    // The room's result texts, then its lighting system's results.
+    EXPECT_EQ(Written([&](TObjectStream& s) { t.Room.StoreExt(s); }),
+              LookUpTexts({{"PF_RoomFunction", c.Room}}) + Written([&](TObjectStream& s) { t.Room.L->StoreExt(s); }));
     EXPECT_EQ(Written([&](TObjectStream& s) { Records().ZoneData().StoreResultTextsOf(s, &t.Zone); }),
               LookUpTexts({{"PF_ObjMakeECer", 2}, {"PF_ObjFunction", c.Zone}}));
   }
