@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/no_value.h"
+
 namespace hqz {
 
 class TCustom0DatECer;
@@ -48,6 +50,8 @@ class IECerOwnerPart {
   // no value.
   virtual int32_t ECerNFloor() const = 0;
   virtual int32_t ECerNRoomGroup() const = 0;
+  // The flats of a room group; no value for other parts.
+  virtual int32_t ECerFlatsNo() const { return kNoValueInt; }
   // The residents of the part's seasonal-energy object.
   virtual double ECerResidents() const = 0;
 
