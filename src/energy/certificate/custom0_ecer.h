@@ -83,8 +83,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual void SetD_ForObjNres(const std::string& /*text*/) {}
   // The checks of the certificate data come with their module.
   virtual bool CheckData() { return true; }
-  // The indicators' recalculation comes with them.
-  virtual void Recalc() {}
+  // The recalculation a part asks of its certificate object.
+  void Recalc() { DataChanged(); }
   // Bit of Flags set while the object recalculates; also keeps the change
   // from recalculating through the root.
   static constexpr uint32_t kECerBusy = 0x20000;
