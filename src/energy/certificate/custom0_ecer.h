@@ -57,7 +57,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // The owner part's symbol; " " without one.
   std::string GetSymbol() const override;
 
-  virtual int32_t ObjFunction() const;
+  int32_t ObjFunction() const override;
   virtual int32_t ObjFunctionBlocking() const { return kNoValueInt; }
   bool IsResidential() const { return ObjFunction() == 1; }
   // The stored function as the blocking rule lets it be seen.
@@ -97,7 +97,10 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual void AddFrom(const TCustom0DatECer& other);
   virtual void Clear();
   void ClearCalcValues() { Clear(); }
-  void Reset() { Clear(); }
+  void Reset() override {
+    Clear();
+    TDatObject::Reset();
+  }
   // Settings that follow the parent after loading; called by Load and by
   // the owner once the part tree is whole.
   virtual void AfterLoad() {}

@@ -6,6 +6,17 @@
 #include "energy/certificate/part_ecers.h"
 
 namespace hqz {
+namespace {
+
+// A stored text of class C read and written directly, by its name.
+template <class C>
+void AddText(TPropertyTable& t, const char* name, std::string C::*member) {
+  t.Add({name, TPropKind::String,
+         [member](const TStreamableObject& o) { return TPropValue(static_cast<const C&>(o).*member); },
+         [member](TStreamableObject& o, const TPropValue& v) { static_cast<C&>(o).*member = v.AsString(); }});
+}
+
+}  // namespace
 
 void TCustom0DatECer::Publish(TPropertyTable& t) {
   using C = TCustom0DatECer;
@@ -29,31 +40,29 @@ void TCustomDatECer::Publish(TPropertyTable& t) {
   using C = TCustomDatECer;
   t.Add(FieldProp<&C::ObjNo>("D_ObjNo", TPropKind::String));
   t.String("ObjNo", &C::GetObjNo);
-  for (const auto& [name, member] : {std::pair{"D_ObjHeaderType", &C::D_ObjHeaderType},
-                                     {"D_ObjPurpose", &C::D_ObjPurpose},
-                                     {"D_ObjConstrType", &C::D_ObjConstrType},
-                                     {"D_ObjCoverDescription", &C::D_ObjCoverDescription},
-                                     {"D_ObjCoverChanges", &C::D_ObjCoverChanges},
-                                     {"D_ObjInstAndHSourceChanges", &C::D_ObjInstAndHSourceChanges},
-                                     {"D_ObjLInstChanges", &C::D_ObjLInstChanges},
-                                     {"D_ObjUsageChanges", &C::D_ObjUsageChanges},
-                                     {"D_ObjWUsageChanges", &C::D_ObjWUsageChanges},
-                                     {"D_ObjCerRemarks", &C::D_ObjCerRemarks},
-                                     {"D_ObjDescription", &C::D_ObjDescription},
-                                     {"D_ObjPart", &C::D_ObjPart},
-                                     {"D_ForObjNFlat", &C::D_ForObjNFlat},
-                                     {"D_ForObjNFloor", &C::D_ForObjNFloor},
-                                     {"D_ForObjTiWinter", &C::D_ForObjTiWinter},
-                                     {"D_ForObjTiSummer", &C::D_ForObjTiSummer},
-                                     {"D_ForObjAresidential", &C::D_ForObjAresidential},
-                                     {"D_ForObjANonResidential", &C::D_ForObjANonResidential},
-                                     {"ObjLocation", &C::ObjLocation},
-                                     {"ObjADiv", &C::ObjADiv},
-                                     {"D_ForObjNres", &C::D_ForObjNres},
-                                     {"CertNumber", &C::CertNumber}})
-    t.Add({name, TPropKind::String,
-           [member](const TStreamableObject& o) { return TPropValue(static_cast<const C&>(o).*member); },
-           [member](TStreamableObject& o, const TPropValue& v) { static_cast<C&>(o).*member = v.AsString(); }});
+  for (const auto& text : {std::pair{"D_ObjHeaderType", &C::D_ObjHeaderType},
+                           {"D_ObjPurpose", &C::D_ObjPurpose},
+                           {"D_ObjConstrType", &C::D_ObjConstrType},
+                           {"D_ObjCoverDescription", &C::D_ObjCoverDescription},
+                           {"D_ObjCoverChanges", &C::D_ObjCoverChanges},
+                           {"D_ObjInstAndHSourceChanges", &C::D_ObjInstAndHSourceChanges},
+                           {"D_ObjLInstChanges", &C::D_ObjLInstChanges},
+                           {"D_ObjUsageChanges", &C::D_ObjUsageChanges},
+                           {"D_ObjWUsageChanges", &C::D_ObjWUsageChanges},
+                           {"D_ObjCerRemarks", &C::D_ObjCerRemarks},
+                           {"D_ObjDescription", &C::D_ObjDescription},
+                           {"D_ObjPart", &C::D_ObjPart},
+                           {"D_ForObjNFlat", &C::D_ForObjNFlat},
+                           {"D_ForObjNFloor", &C::D_ForObjNFloor},
+                           {"D_ForObjTiWinter", &C::D_ForObjTiWinter},
+                           {"D_ForObjTiSummer", &C::D_ForObjTiSummer},
+                           {"D_ForObjAresidential", &C::D_ForObjAresidential},
+                           {"D_ForObjANonResidential", &C::D_ForObjANonResidential},
+                           {"ObjLocation", &C::ObjLocation},
+                           {"ObjADiv", &C::ObjADiv},
+                           {"D_ForObjNres", &C::D_ForObjNres},
+                           {"CertNumber", &C::CertNumber}})
+    AddText<C>(t, text.first, text.second);
   t.String("ObjHeaderType", &C::GetObjHeaderType);
   t.String("ObjPurpose", &C::GetObjPurpose);
   t.String("ObjConstrType", &C::GetObjConstrType);
@@ -121,14 +130,12 @@ void TCustomDatECer::Publish(TPropertyTable& t) {
 
 void TDatBuildingECer::Publish(TPropertyTable& t) {
   using C = TDatBuildingECer;
-  for (const auto& [name, member] : {std::pair{"D_BuildingAddress", &C::D_BuildingAddress},
-                                     {"D_BuildingPlace", &C::D_BuildingPlace},
-                                     {"D_BuildingKind", &C::D_BuildingKind},
-                                     {"D_Designer", &C::D_Designer},
-                                     {"PowersNo", &C::PowersNo}})
-    t.Add({name, TPropKind::String,
-           [member](const TStreamableObject& o) { return TPropValue(static_cast<const C&>(o).*member); },
-           [member](TStreamableObject& o, const TPropValue& v) { static_cast<C&>(o).*member = v.AsString(); }});
+  for (const auto& text : {std::pair{"D_BuildingAddress", &C::D_BuildingAddress},
+                           {"D_BuildingPlace", &C::D_BuildingPlace},
+                           {"D_BuildingKind", &C::D_BuildingKind},
+                           {"D_Designer", &C::D_Designer},
+                           {"PowersNo", &C::PowersNo}})
+    AddText<C>(t, text.first, text.second);
   t.String("BuildingAddress", &C::GetBuildingAddress);
   t.String("BuildingPlace", &C::GetBuildingPlace);
   t.String("BuildingKind", &C::GetBuildingKind);

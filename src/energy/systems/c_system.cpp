@@ -1,7 +1,6 @@
 #include "energy/systems/c_system.h"
 
 #include "catalogs/climate/params/cooling_catalogs.h"
-#include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "energy/systems/h_system.h"
 #include "energy/systems/system_globals.h"

@@ -6,11 +6,14 @@
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "energy/certificate/building_ecer.h"
+#include "energy/certificate/ecer_globals.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/global/dat_global.h"
+#include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
 
 namespace hqz {
 namespace {
@@ -74,10 +77,16 @@ void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
       const TDatBuildingECer* ecer = building_ ? building_->Certificate() : nullptr;
       return ecer && !ecer->IsNoCertificate();
     };
+    ECerGlobals().DefBuildingType = [target] {
+      return target->PF_DefBuildingType->IsEmpty() ? kNoValueInt : target->PF_DefBuildingType->GetAsInteger();
+    };
+    ECerGlobals().Fheated = [target] { return target->PF_Fheated->GetAsFloat(); };
   } else {
     target->CurrentBuilding = nullptr;
     target->HeatGainsQuery = nullptr;
     target->CertificateQuery = nullptr;
+    ECerGlobals().DefBuildingType = nullptr;
+    ECerGlobals().Fheated = nullptr;
   }
   target->LinkToBuilding(true);
 }

@@ -1,10 +1,7 @@
 #pragma once
-// The place of a part's certificate object in the project file. The files
-// written so far hold an empty certificate record within their parts, and
-// the record is not whole until the hot-water, cooling and lighting systems
-// join the object's; until then a part reads and writes its certificate
-// object through these, in the layout of those files, and its results
-// likewise.
+// The place of a part's certificate object in the project and results
+// files: the object's record within the part's record (from 4.50 on) and
+// its results after the part's results.
 #include "core/stream/object_stream.h"
 #include "energy/certificate/custom0_ecer.h"
 #include "project/buildparts/heat_gains.h"
@@ -12,9 +9,9 @@
 
 namespace hqz {
 
-inline void LoadECerInPart(TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
-inline void StoreECerInPart(const TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
-inline void StoreECerResultsInPart(const TCustom0DatECer& /*ecer*/, TObjectStream& /*s*/) {}
+inline void LoadECerInPart(TCustom0DatECer& ecer, TObjectStream& s) { ecer.Load(s); }
+inline void StoreECerInPart(const TCustom0DatECer& ecer, TObjectStream& s) { ecer.Store(s); }
+inline void StoreECerResultsInPart(const TCustom0DatECer& ecer, TObjectStream& s) { ecer.StoreExt(s); }
 
 // Registers the stream classes of the part's objects (the ventilation systems).
 void RegisterBuildPartStandIns();

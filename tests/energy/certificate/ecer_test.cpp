@@ -12,6 +12,7 @@
 #include "core/text/string_table.h"
 #include "energy/certificate/ecer_dates.h"
 #include "energy/certificate/ecer_globals.h"
+#include "energy/certificate/ecer_records.h"
 #include "energy/certificate/ecer_test_owner.h"
 #include "energy/certificate/stored_picture.h"
 #include "energy/systems/system_globals.h"
@@ -289,67 +290,6 @@ TEST_F(ECerTest, NewAndExistingBuildingExcludeEachOther) {
   ReadInto(read, 0, bytes);
   EXPECT_EQ(read.D_BuildingNew, 1);
   EXPECT_EQ(read.D_BuildingExists, 0);
-}
-
-// A system without items, rows or devices as the file of Version holds
-// it: the common part, the auxiliaries' part, then the system's own.
-enum class TKind { H, W, V, E, C, L };
-void SystemRecord(TObjectStream& s, int version, TKind kind) {
-  const auto none = [&](int doubles) {
-    for (int i = 0; i < doubles; ++i) s.WriteDouble(kNoValueFloat);
-  };
-  const auto devices = [&](int count) {
-    for (int d = 0; d < count; ++d) {
-      s.WriteInteger(kNoValueInt);
-      s.WriteStr("");
-      s.WriteStr("");
-    }
-  };
-  s.WriteBoolean(true);
-  s.WriteByte(kNoValueByte);
-  s.WriteByte(kNoValueByte);
-  if (version >= -1) s.WriteBoolean(false);
-  s.WriteStr("");
-  s.WriteStr("");
-  none(3);
-  s.WriteInteger(0);
-  if (kind == TKind::E) return;
-  none(1);
-  s.WriteInteger(0);
-  if (version >= 0) {
-    s.WriteInteger(0);
-    s.WriteBoolean(false);
-  }
-  switch (kind) {
-    case TKind::H: devices(5); break;
-    case TKind::V: devices(1); break;
-    case TKind::W:
-      none(1);
-      s.WriteStr("");
-      s.WriteInteger(kNoValueInt);
-      none(3);
-      for (int i = 0; i < 5; ++i) s.WriteStr("");
-      devices(5);
-      break;
-    case TKind::L:
-      none(1);
-      s.WriteInteger(kNoValueInt);
-      s.WriteStr("");
-      none(2);
-      s.WriteInteger(kNoValueInt);
-      s.WriteStr("");
-      s.WriteStr("");
-      for (int i = 0; i < 2; ++i) {
-        s.WriteInteger(kNoValueInt);
-        none(1);
-      }
-      s.WriteInteger(kNoValueInt);
-      for (int i = 0; i < (version >= -1 ? 3 : 1); ++i) s.WriteStr("");
-      s.WriteStr("");
-      s.WriteStr("");
-      break;
-    default: break;
-  }
 }
 
 // The zone's certificate record of the test below, field by field as the

@@ -7,6 +7,7 @@
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
 #include "energy/certificate/building_ecer.h"
+#include "energy/certificate/ecer_globals.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -17,6 +18,7 @@
 #include "project/stages/stage_stand_ins.h"
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
+#include "records/fields/field_lookup.h"
 #include "support/test_dir.h"
 
 namespace hqz::test {
@@ -88,11 +90,21 @@ TEST_F(TBuildingTest, TheBuildingsCertificateSaysWhetherCertificatesAreMade) {
     B().Certificate()->D_ObjMakeECer = making;
     EXPECT_EQ(g.GetMakeECer(), made) << making;
   }
+  // The building's function follows the global data's building type, its
+  // heated area the global data's.
+  const std::pair<int32_t, int32_t> types[] = {{0, 1}, {7, 1}, {3, 2}};
+  for (const auto& [type, function] : types) {
+    g.PF_DefBuildingType->SetAsInteger(type);
+    EXPECT_EQ(B().Certificate()->ObjFunction(), function) << type;
+  }
+  g.PF_Fheated->SetAsFloat(120);
+  EXPECT_EQ(B().Certificate()->GetFheated(), 120);
   EXPECT_EQ(B().GetECer(), B().Certificate());
   EXPECT_EQ(B().Certificate()->OwnerPart, &B());
   EXPECT_EQ(B().GetParentECer(), nullptr);
   module.DataModuleDestroy();
   EXPECT_FALSE(g.CertificateQuery);
+  EXPECT_FALSE(ECerGlobals().DefBuildingType);
   module.DataModuleCreate();
 }
 

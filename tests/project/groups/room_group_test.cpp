@@ -9,6 +9,7 @@
 #include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/stream/object_stream.h"
+#include "energy/certificate/ecer_records.h"
 #include "project/buildparts/build_part_fixture.h"
 #include "project/buildparts/build_part_stand_ins.h"
 #include "project/buildparts/global_data_scope.h"
@@ -370,7 +371,10 @@ TEST_F(TRoomGroupTest, OlderFilesGiveDefaultGainsAndNoCoolingType) {
     WriteOldEnergyPartRecord(*s, *group, version);
     s->WriteWord(static_cast<uint16_t>(group->GetTreeLevel()));
     module->R_Data().StoreValuesOf(*s, group);
-    if (version >= kFile450) StoreECerInPart(*group->Certificate(), *s);
+    if (version >= 0)
+      StoreECerInPart(*group->Certificate(), *s);
+    else if (version >= kFile450)
+      BlankECerRecord(*s, version);
     if (version >= 0) StoreGainsInPart(*group->HeatGains(), *s);
     return s->MemoryData();
   };

@@ -18,6 +18,7 @@
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "energy/certificate/building_ecer.h"
+#include "energy/certificate/ecer_records.h"
 #include "energy/certificate/part_ecers.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -335,7 +336,10 @@ TEST_F(TZoneTest, OlderFilesGiveAFreshCertificateAndNoCoolingType) {
     WriteOldEnergyPartRecord(*s, *zone, version);
     if (version >= 0) StoreGainsInPart(*zone->GetHeatGainsContainer(), *s);
     module->R_Data().StoreValuesOf(*s, zone);
-    if (version >= kFile450) StoreECerInPart(*zone->Certificate(), *s);
+    if (version >= 0)
+      StoreECerInPart(*zone->Certificate(), *s);
+    else if (version >= kFile450)
+      BlankECerRecord(*s, version);
     return s->MemoryData();
   };
   // The newest layout is the zone's own record, byte for byte.

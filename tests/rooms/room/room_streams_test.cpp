@@ -30,25 +30,98 @@ namespace {
 // heating type 1, the heating schedule "H1", the valve increase 2 / "15",
 // five reserved bytes, four empty collections and no bridges.
 constexpr char kRoom450[] =
-    "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
-    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
-    "05" "01" "ff" "ff" "0000" "0000" "02004831" "02000000" "02003135" "0000" "0000"
+    "0000"
+    "0000"
+    "01000000"
+    "0000"
+    "0000"
+    "0000"
+    "02003230"
+    "00a0d885573476c3"
+    "0000"
+    "02003132"
+    "0300322e35"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "ff"
+    "01000080"
+    "0000"
+    "05"
+    "01"
+    "ff"
+    "ff"
+    "0000"
+    "0000"
+    "02004831"
+    "02000000"
+    "02003135"
+    "0000"
+    "0000"
     "ffffffffff"
-    "00000000000000000a000000" "00000000"
-    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000";
+    "00000000000000000a000000"
+    "00000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    // The certificate object: its lighting system (computing its own totals,
+    // nothing chosen, one new item), then its function, none.
+    "00ffff0000000000a0d885573476c300a0d885573476c300a0d885573476c30100000000000000000001000080000000"
+    "a0d885573476c300a0d885573476c300a0d885573476c300a0d885573476c30000000000a0d885573476c30100008000"
+    "0000a0d885573476c300a0d885573476c301000080000000000100008000a0d885573476c30100008000a0d885573476"
+    "c30100008000000000000001000080";
 
 // The same room written again (4.70): the room type taken from the base
 // record's type, the valve increase discarded, no schedule in the room's
 // part (it travels in the base part), an empty heat-capacity text, cooling
 // inputs without value.
 constexpr char kRoom470[] =
-    "07000000" "0000" "0000" "01000000" "0000" "0000" "0000" "02003230" "00a0d885573476c3"
-    "0000" "02003132" "0300322e35" "0000" "0000" "0000" "0000" "ff" "01000080" "0000"
-    "05" "01" "ff" "ff" "0000" "0000" "01000080" "0000" "0000" "0000"
-    "ffffffffff" "0000"
-    "00000000000000000a000000" "00000000"
-    "00000000000000000a000000" "00000000000000000a000000" "00000000000000000a000000"
-    "0000" "00a0d885573476c3" "ff";
+    "07000000"
+    "0000"
+    "0000"
+    "01000000"
+    "0000"
+    "0000"
+    "0000"
+    "02003230"
+    "00a0d885573476c3"
+    "0000"
+    "02003132"
+    "0300322e35"
+    "0000"
+    "0000"
+    "0000"
+    "0000"
+    "ff"
+    "01000080"
+    "0000"
+    "05"
+    "01"
+    "ff"
+    "ff"
+    "0000"
+    "0000"
+    "01000080"
+    "0000"
+    "0000"
+    "0000"
+    "ffffffffff"
+    "0000"
+    "00000000000000000a000000"
+    "00000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    "00000000000000000a000000"
+    // The certificate object in the newest form: the lighting system's switch
+    // of inherited items, its auxiliary-device rows and its three lighting texts.
+    "00ffff000000000000a0d885573476c300a0d885573476c300a0d885573476c301000000000000000000010000800000"
+    "00a0d885573476c300a0d885573476c300a0d885573476c300a0d885573476c300000000000000000000a0d885573476"
+    "c301000080000000a0d885573476c300a0d885573476c301000080000000000100008000a0d885573476c30100008000"
+    "a0d885573476c3010000800000000000000000000001000080"
+    "0000"
+    "00a0d885573476c3"
+    "ff";
 
 // The bytes of hex digits written without blanks.
 std::string Packed(const std::string& hex) {
@@ -168,8 +241,10 @@ TEST_F(RoomStreams, ABridgeCountBeyondTheBytesLeftIsRefused) {
   room.Emitters().FreeAll();
   std::string bytes = Write(room);
   // From the bridge count on: the count, three empty collections, the
-  // cooling text, temperature and type.
-  const size_t at = bytes.size() - (4 + 3 * 12 + 2 + 8 + 1);
+  // certificate object, the cooling text, temperature and type.
+  auto certificate = TObjectStream::CreateMemory();
+  TDatRoomECer().Store(*certificate);
+  const size_t at = bytes.size() - (4 + 3 * 12 + certificate->MemoryData().size() + 2 + 8 + 1);
   ASSERT_EQ(Hex(bytes.substr(at, 4)), "00 00 00 00");
   bytes.replace(at, 4, Packed("ffffff7f"));
   TDatRoom again;
