@@ -42,6 +42,11 @@ int32_t TCustomDatBuildPart::ECerRoomGroupNo() const {
   return part ? part->RoomGroupNo : kNoValueInt;
 }
 
+int32_t TCustomDatBuildPart::ECerFlatsNo() const {
+  const auto* part = dynamic_cast<const TDatBuildPartWithEAndChildren*>(this);
+  return part && ECerOwnerKind() == TECerOwnerKind::RoomGroup ? part->FlatsNo() : kNoValueInt;
+}
+
 int32_t TCustomDatBuildPart::ECerNFloor() const {
   auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
   return part ? part->GetC_NFloor() : kNoValueInt;

@@ -1,5 +1,5 @@
-// The certificate over the whole road: the small building with a flat and
-// an office in its zone, each with a heating system of typed efficiency and
+// The certificate over the whole road: the small building with a group of
+// two flats and an office in its zone, each with a heating system of typed efficiency and
 // carrier factor, run headless with the certificate; the year step sums the
 // groups' energies, areas and limits into the zone and the building.
 #include <gtest/gtest.h>
@@ -78,6 +78,10 @@ TEST_F(TCertificateRun, TheBuildingSumsItsGroupsAndJudgesTheirMeanLimit) {
   p4.RoomType = 0;
   p4.SetD_HeatImpairment(0);
   AddWall(p4, "SZ1", 4, 3, 0);
+  // The flat G1 holds two flats.
+  auto& g1 = dynamic_cast<TDatRoomGroup&>(*rooms->FindRoom("G1"));
+  g1.SetD_ForFlatsNo("2");
+  g1.D_FlatsNo = 2;
   FillProjectData();
   AskForCertificate();
   SaveAndOpen("dom.hxd");
@@ -114,7 +118,7 @@ void ExpectSums(const TDatBuildingECer& building, const TDatRoomGroupECer& flat,
   const double aVe = BuildPartGlobals().Building->ECerBuildingAVe();
   const double base = IsNoValueFloat(aVe) || aVe <= 0.2 ? 73 : aVe <= 1.05 ? 55 + 90 * aVe : 149.5;
   EXPECT_DOUBLE_EQ(flat.Af, flat.GetFh_use());
-  EXPECT_DOUBLE_EQ(flat.GetEPWT2008_Raw_Ah(), 7800 / (300 + 0.1 * flat.Af) + base);
+  EXPECT_DOUBLE_EQ(flat.GetEPWT2008_Raw_Ah(), 7800 / (300 + 0.1 * flat.Af / 2) + base);
   EXPECT_TRUE(IsNoValueFloat(office.GetEPWT2008_Raw_Ah()));
   const double mean = flat.Af * flat.GetEPWT2008_Raw_Ah() / (flat.Af + office.Af);
   EXPECT_DOUBLE_EQ(building.GetEPWT2008_Raw_Ah(), mean);
