@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
@@ -32,8 +33,11 @@
 #include "core/messages/program_ids.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/text/string_table.h"
+#include "core/values/no_value.h"
+#include "energy/certificate/building_ecer.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
+#include "project/buildparts/build_part_globals.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
@@ -42,6 +46,7 @@
 #include "project/floors/dm_dat_floor.h"
 #include "project/global/dat_global.h"
 #include "project/groups/dm_dat_room_group.h"
+#include "project/groups/room_group.h"
 #include "project/schedules/dat_schedule.h"
 #include "project/stages/project_modules.h"
 #include "project/stages/stage_physics.h"
@@ -58,6 +63,7 @@
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
+#include "rooms/modules/year_results.h"
 #include "rooms/rooms_startup.h"
 #include "support/test_dir.h"
 
@@ -119,7 +125,8 @@ struct TCalcRunProject {
   std::unique_ptr<TDM_DatECer> Certificate;
   std::string Results;
 
-  TCalcRunProject() {
+  // With Groups, the rooms lie in that many room groups of equal size.
+  explicit TCalcRunProject(int groups = 0) {
     Building = std::make_unique<TDM_DatBuilding>();
     Building->DataModuleCreate();
     Floors = std::make_unique<TDM_DatFloor>();
@@ -147,12 +154,23 @@ struct TCalcRunProject {
     AddBenchComponentTypes(Components->CatMultyLayer());
     AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), Components->DefaultBridges());
     for (int r = 0; r < kBenchRooms; ++r) {
+      if (groups > 0 && r % (kBenchRooms / groups) == 0) {
+        auto group = std::make_unique<TDatRoomGroup>();
+        group->SetSymbol("M" + std::to_string(r / (kBenchRooms / groups) + 1));
+        group->SetTreeLevel(0);
+        Rooms->CatAll().InsertItem(std::move(group));
+      }
       std::unique_ptr<TDatRoom> room = MakeBenchRoom();
       room->SetSymbol("P" + std::to_string(r + 1));
+      room->SetTreeLevel(groups > 0 ? 1 : 0);
       Rooms->CatAll().InsertItem(std::move(room));
     }
     Rooms->SyncTree();
 
+    // The year step over the groups needs no file.
+    if (groups == 0) Save();
+  }
+  void Save() {
     const std::string file = Dir.File("budynek.hxd");
     Document->UpdateTitle(file);
     Document->SaveToFile();
@@ -282,5 +300,37 @@ void BM_RoomPassEnergy(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBenchRooms);
 }
 BENCHMARK(BM_RoomPassEnergy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The certificate's year step over the building with 100 flats, after one
+// room pass, beside a plain loop that adds as many doubles as the step adds:
+// per group its three energies of five systems and four sums, per room its
+// lighting's three.
+constexpr int kBenchGroups = 100;
+constexpr int kYearStepDoubles = kBenchGroups * (5 * 3 + 4) + kBenchRooms * 3;
+
+void BM_YearStepOf100Groups(benchmark::State& state) {
+  TCalcRunProject project(kBenchGroups);
+  project.AskForEnergy(true);
+  // The building makes its certificate: every group is computed.
+  dynamic_cast<TDatBuildingECer&>(*BuildPartGlobals().Building->GetECer()).D_ObjMakeECer = 1;
+  project.Rooms->CalculateAll();
+  TEnergySwitches switches;
+  switches.Certificate = true;
+  for (auto _ : state) RunYearResults(*project.Rooms, switches);
+  state.SetItemsProcessed(state.iterations() * kYearStepDoubles);
+}
+BENCHMARK(BM_YearStepOf100Groups)->Unit(benchmark::kMicrosecond);
+
+void BM_YearStepPlainSum(benchmark::State& state) {
+  std::vector<double> values(kYearStepDoubles);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = 1.0 + static_cast<double>(i % 7);
+  for (auto _ : state) {
+    double sum = 0;
+    for (double v : values) AddToFloatValue(sum, v);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kYearStepDoubles);
+}
+BENCHMARK(BM_YearStepPlainSum)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -56,6 +56,8 @@ class TDatBuildingECer : public TCustomDatECer {
   double GetAVe() const;
   double GetAwe() const;
   double GetFheated() const;
+  double EnergyArea() const override { return GetFheated(); }
+  void UpdateIndicators() override {}
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

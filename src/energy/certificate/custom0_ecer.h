@@ -49,8 +49,11 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   TDatESystem* GetParentESystem() const override;
   TDatLSystem* GetParentLSystem() const override;
   double GetObjA() const { return GetF_use(); }
-  double GetEPW() const;
-  double GetEPL() const;
+  // The room groups' allowances, Af-weighted; a group's from its systems.
+  virtual double GetEPW() const;
+  virtual double GetEPL() const;
+  // The value over the base limit of the building's A/Ve.
+  double AddBaseEP(double value) const;
   // The owner part's symbol; " " without one.
   std::string GetSymbol() const override;
 
@@ -80,8 +83,18 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   virtual void SetD_ForObjNres(const std::string& /*text*/) {}
   // The checks of the certificate data come with their module.
   virtual bool CheckData() { return true; }
-  // The indicators' recalculation comes with them.
-  virtual void Recalc() {}
+  // The recalculation a part asks of its certificate object.
+  void Recalc() { DataChanged(); }
+  // Bit of Flags set while the object recalculates; also keeps the change
+  // from recalculating through the root.
+  static constexpr uint32_t kECerBusy = 0x20000;
+  // Nothing while the update lock is held; else, under the lock and the
+  // busy flag, the inherited DataChanged and then UpdateIndicators.
+  void DataChanged() override;
+  // What the object's recalculation adds up the certificate tree.
+  virtual void UpdateIndicators();
+  // Adds another object's sums into this one's.
+  virtual void AddFrom(const TCustom0DatECer& other);
   virtual void Clear();
   void ClearCalcValues() { Clear(); }
   void Reset() override {

@@ -104,6 +104,22 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   int32_t GetObjPubl() const { return GetObjECerPurpose() == 3 ? 1 : 0; }
   virtual int32_t GetObjMakeECer() const;
   int32_t GetCheckWT2008For() const;
+  // The limit of the building regulations: the requirement sum over Af, a
+  // room group's own evaluation; 15 % more for a rebuilt building.
+  virtual double GetEPWT2008_Raw_Ah() const;
+  double GetEPWT2008NewBuilding_Ah() const { return GetEPWT2008_Raw_Ah(); }
+  double GetEPWT2008ExpBuilding_Ah() const { return MulValues(1.15, GetEPWT2008_Raw_Ah()); }
+  double GetEPWT2008_Ah() const;
+  // 1 when the limit is at least EP_Ah, no value counting as its marker.
+  int32_t GetObjECerStatus() const;
+  // The divisor of EN_Ah, EK_Ah and EP_Ah.
+  virtual double EnergyArea() const { return GetObjAfforEP(); }
+  // As a zone: into the parent when a certificate is made at any level.
+  void UpdateIndicators() override;
+  void AddFrom(const TCustom0DatECer& other) override;
+  // The carrier set emptied and made from the systems; another's merged in.
+  void FillCarrierSet();
+  void MergeCarrierSet(const TCustomDatECer& other);
   // The building's "Nie wyznaczaj świadectw".
   bool IsNoCertificate() const { return GetObjMakeECer() == 0; }
 

@@ -4,6 +4,9 @@
 // through this interface; every answer may be "no value".
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/values/no_value.h"
 
 namespace hqz {
 
@@ -48,6 +51,11 @@ class IECerOwnerPart {
   // no value.
   virtual int32_t ECerNFloor() const = 0;
   virtual int32_t ECerNRoomGroup() const = 0;
+  // The flats of a room group; no value for other parts.
+  virtual int32_t ECerFlatsNo() const { return kNoValueInt; }
+  // The certificate objects of the part's direct children (a room group's
+  // rooms); none for parts without children.
+  virtual std::vector<TCustom0DatECer*> ECerChildren() const { return {}; }
   // The residents of the part's seasonal-energy object.
   virtual double ECerResidents() const = 0;
 

@@ -2,6 +2,7 @@
 // certificate modules' records bind to them.
 #include "core/objects/published.h"
 #include "energy/certificate/building_ecer.h"
+#include "energy/certificate/ecer_indicators.h"
 #include "energy/certificate/part_ecers.h"
 
 namespace hqz {
@@ -124,6 +125,7 @@ void TCustomDatECer::Publish(TPropertyTable& t) {
   t.Add(ReadOnlyFieldProp<&C::QN>("QN", TPropKind::Float));
   t.Add(ReadOnlyFieldProp<&C::QK>("QK", TPropKind::Float));
   t.Add(ReadOnlyFieldProp<&C::QP>("QP", TPropKind::Float));
+  PublishIndicators(t);
 }
 
 void TDatBuildingECer::Publish(TPropertyTable& t) {

@@ -34,8 +34,15 @@ class TDatRoomGroupECer : public TDatObjectECer {
   // The requirement's parts: the residential hot-water allowance, the
   // requirement without cooling, with cooling for a residential and for a
   // non-residential group.
-  double EPWResidential = kNoValueFloat, EPWithoutCooling = kNoValueFloat, EPCoolingResidential = kNoValueFloat,
-         EPCoolingNonResidential = kNoValueFloat;
+  // Set by every evaluation of the requirement.
+  mutable double EPWResidential = kNoValueFloat, EPWithoutCooling = kNoValueFloat, EPCoolingResidential = kNoValueFloat,
+                 EPCoolingNonResidential = kNoValueFloat;
+  double GetEPW() const override;
+  double GetEPL() const override;
+  double GetEPWT2008_Raw_Ah() const override;
+  // Its systems, energies, area, requirement and carriers, then into the
+  // parent; nothing when no certificate is made at or above it.
+  void UpdateIndicators() override;
 
   int32_t ObjFunction() const override;
   int32_t ECerMakingDataNeededOption() const override;
@@ -55,6 +62,8 @@ class TDatRoomECer : public TCustom0DatECer {
   int32_t ObjFunctionBlocking() const override;
   // The record texts, then the lighting system's results.
   void StoreExt(TObjectStream& s) const override;
+  // Its lighting, which a room group's lighting then adds up.
+  void UpdateIndicators() override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 };
 

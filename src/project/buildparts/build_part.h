@@ -403,8 +403,10 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner, public IECerOw
   std::string ECerDescription() const override { return GetDescription(); }
   bool ECerIsEnergyBearing() const override;
   int32_t ECerRoomGroupNo() const override;
+  int32_t ECerFlatsNo() const override;
   int32_t ECerNFloor() const override;
   int32_t ECerNRoomGroup() const override;
+  std::vector<TCustom0DatECer*> ECerChildren() const override;
   double ECerResidents() const override;
   double ECerBuildingA() const override { return kNoValueFloat; }
   double ECerBuildingVe() const override { return kNoValueFloat; }

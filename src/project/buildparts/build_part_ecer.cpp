@@ -42,6 +42,11 @@ int32_t TCustomDatBuildPart::ECerRoomGroupNo() const {
   return part ? part->RoomGroupNo : kNoValueInt;
 }
 
+int32_t TCustomDatBuildPart::ECerFlatsNo() const {
+  const auto* part = dynamic_cast<const TDatBuildPartWithEAndChildren*>(this);
+  return part && ECerOwnerKind() == TECerOwnerKind::RoomGroup ? part->FlatsNo() : kNoValueInt;
+}
+
 int32_t TCustomDatBuildPart::ECerNFloor() const {
   auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
   return part ? part->GetC_NFloor() : kNoValueInt;
@@ -50,6 +55,17 @@ int32_t TCustomDatBuildPart::ECerNFloor() const {
 int32_t TCustomDatBuildPart::ECerNRoomGroup() const {
   auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
   return part ? part->GetC_NRoomGroup() : kNoValueInt;
+}
+
+std::vector<TCustom0DatECer*> TCustomDatBuildPart::ECerChildren() const {
+  std::vector<TCustom0DatECer*> out;
+  auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
+  if (!part) return out;
+  part->RefreshChildren(false);
+  // A child without a certificate object of its own answers its building's.
+  for (TCustomDatBuildPart* child : part->Children())
+    if (TCustom0DatECer* ecer = child->GetECer(); ecer && ecer->OwnerPart == child) out.push_back(ecer);
+  return out;
 }
 
 double TCustomDatBuildPart::ECerResidents() const {

@@ -5,41 +5,42 @@
 #include <exception>
 #include <memory>
 
-#include "catalog/cats/custom_cat.h"
 #include "catalog/base/catalog_messages.h"
+#include "catalog/cats/custom_cat.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/messages/message_box.h"
+#include "core/settings/config_store.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_parts.h"
 #include "core/text/cp1250_literal.h"
 #include "core/text/string_table.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
-#include "core/settings/config_store.h"
 #include "core/values/no_value.h"
 #include "core/views/progress.h"
 #include "project/buildparts/build_part_cat.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/floors/dat_floor.h"
 #include "project/global/dat_global.h"
-#include "records/base/scope_guards.h"
 #include "records/base/field_kinds.h"
-#include "records/binding/record.h"
+#include "records/base/scope_guards.h"
 #include "records/binding/field.h"
+#include "records/binding/record.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
 #include "rooms/modules/module_messages.h"
 #include "rooms/modules/month_loops.h"
 #include "rooms/modules/room_type_data.h"
 #include "rooms/modules/room_types.h"
+#include "rooms/modules/year_results.h"
 #include "rooms/room/bc_item.h"
 #include "rooms/room/bc_item_in_room.h"
-#include "rooms/room/room_vent_system.h"
 #include "rooms/room/dat_room.h"
+#include "rooms/room/room_vent_system.h"
 #include "shell/err_data.h"
 #include "shell/errors_module.h"
 
@@ -107,6 +108,7 @@ TDM_DatRoom::TDM_DatRoom() : slot_(ProjectModules().Rooms, *this) {
   };
   RegenerateAutomaticBridges = [](TDatRoom& room) { room.CalcRoomGeometry(); };
   InstallMonthLoops(*this);
+  InstallYearResults(*this);
   records_ = &BuildRoomRecords(*this, &recordsOwner_, [this](const std::string& name) -> TComponent* {
     if (name == Name()) return this;
     return FindProjectModule(name);

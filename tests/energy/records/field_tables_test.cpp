@@ -32,20 +32,16 @@ std::string PropertyOf(const TCustomQKField& field, const char* which) {
 }
 
 // What the certificate objects do not publish: the pictures (until the
-// vector picture), the indicators, the descriptions and status that come
-// with the hot-water, cooling and lighting systems and the indicators, and
-// the properties the records name that no object has.
-std::set<std::string> NotPublished(const TQKDBRecord& calcData) {
+// vector picture), the installation descriptions the records name for the
+// hot-water, cooling and lighting systems, the needs the calculation
+// record shows, and the properties the records name that no object has.
+std::set<std::string> NotPublished() {
   std::set<std::string> names;
   for (const char* cls : {"TDatBuildingECer", "TDatBuildingZoneECer", "TDatRoomGroupECer"}) {
     const std::string c = std::string(cls) + ".";
-    for (const char* property : {"ObjPicture", "ObjCinstDescription", "D_ObjCinstDescription", "ObjECerStatus",
-                                 "ObjWinstDescription", "ObjLinstDescription"})
+    for (const char* property : {"ObjPicture", "ObjCinstDescription", "D_ObjCinstDescription", "ObjWinstDescription",
+                                 "ObjLinstDescription", "QHNd", "QVNd", "QWnd"})
       names.insert(c + property);
-    for (int32_t i = 0; i < calcData.GetFieldCount(); ++i) {
-      const std::string property = PropertyOf(*calcData.GetField(i), "ValueProperty");
-      if (property != "QN" && property != "QK" && property != "QP") names.insert(c + property);
-    }
   }
   for (const char* property :
        {"BuildingPicture", "DesignerStampPicture", "D_ObjForRentSale", "ObjExists", "PowersDate"})
@@ -88,7 +84,7 @@ TEST_F(EnergyRecordsTest, EveryFieldHasItsOwnIdAndBindsToPropertiesOfItsObjects)
       }
     }
   }
-  EXPECT_EQ(missing, NotPublished(Records().R_CalcData()));
+  EXPECT_EQ(missing, NotPublished());
 }
 
 TEST_F(EnergyRecordsTest, TheHeatingRecordsSeasonChoiceIsTheCertificateOptionsOne) {
