@@ -168,6 +168,11 @@ class TCustomDatECer : public TCustom0DatECer, public IDatECerSystemsOwner {
   const TStoredVectPicture* GetBuildingPicture() const;
 
   void Clear() override;
+  // The ventilation's items follow the heating's on every reset.
+  void Reset() override {
+    TCustom0DatECer::Reset();
+    V->CopyItemsFrom(*H);
+  }
   void AfterLoad() override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -88,6 +88,8 @@ void TCustomDatECer::AddFrom(const TCustom0DatECer& other) {
 void TDatRoomGroupECer::UpdateIndicators() {
   TCustom0DatECer* parent = GetParentECer();
   if (parent && !AnyHasReport(*this, *parent)) return;
+  // The ventilation heat is priced with the heating's carriers and efficiencies.
+  V->CopyItemsFrom(*H);
   for (TDatCommonSystem* system : {static_cast<TDatCommonSystem*>(H.get()), static_cast<TDatCommonSystem*>(V.get()),
                                    static_cast<TDatCommonSystem*>(W.get()), static_cast<TDatCommonSystem*>(C.get())})
     system->DataChanged();
