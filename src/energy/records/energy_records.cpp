@@ -8,6 +8,7 @@
 #include "energy/certificate/part_ecers.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/energy_lookups.h"
+#include "energy/records/project_hooks.h"
 #include "energy/records/system_field_defs.h"
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
@@ -163,6 +164,7 @@ void InstallEnergyRecords() {
   UninstallEnergyRecords();
   Installed() = std::make_unique<TEnergyRecords>();
   TEnergyRecords& records = *Installed();
+  InstallProjectHooks();
   SystemGlobals().EvaluateFormulas = [&records](TDatObject& object) { records.EvaluateSystemFormulas(object); };
   TECerGlobals& ecer = ECerGlobals();
   ecer.EvaluateFormulas = [&records](TDatObject& object) { records.EvaluateECerFormulas(object); };
@@ -176,6 +178,7 @@ void InstallEnergyRecords() {
 
 void UninstallEnergyRecords() {
   if (!Installed()) return;
+  UninstallProjectHooks();
   SystemGlobals().EvaluateFormulas = nullptr;
   TECerGlobals& ecer = ECerGlobals();
   ecer.EvaluateFormulas = nullptr;

@@ -40,7 +40,7 @@ class TCertificateProject : public TCalcBuilding {
   // What each certificate object of the project holds and shows, by its
   // part's symbol (the building under "").
   struct TShown {
-    std::string Record, Part, YearInst, HSummary;
+    std::string Record, Part, YearInst, HSummary, Summaries;
     int32_t Function, Making;
   };
   std::map<std::string, TShown> Shown() {
@@ -56,6 +56,10 @@ class TCertificateProject : public TCalcBuilding {
         s.Part = custom->GetObjPart();
         s.YearInst = custom->GetObjYearInstBuild();
         s.HSummary = custom->H->InstSumDescription;
+        for (TDatCommonSystem* system : custom->Systems()) {
+          system->UpdateInstSumDescription();
+          s.Summaries += system->InstSumDescription + "|";
+        }
       }
     }
     return shown;
@@ -92,6 +96,10 @@ TEST_F(TCertificateProject, EveryCertificateObjectComesBackFromTheFileAsItWasSav
   flats.StoredFunction = 1;
   flats.CertNumber = "12/2026";
   flats.D_ForObjNres = "4";
+  flats.W->SetD_InstExist(1);
+  flats.W->D_InstDescription = "Podgrzewacz pojemnościowy";
+  flats.W->D_ForInstYearBuild = "2005";
+  flats.W->D_InstYearBuild = 2005;
   auto& offices = static_cast<TCustomDatECer&>(ECer("U1"));
   offices.StoredFunction = 2;
   offices.L->SetD_InstExist(1);
@@ -122,7 +130,40 @@ TEST_F(TCertificateProject, EveryCertificateObjectComesBackFromTheFileAsItWasSav
     EXPECT_EQ(read.Making, shown.Making);
     EXPECT_EQ(read.Part, shown.Part);
     EXPECT_EQ(read.HSummary, shown.HSummary);
+    EXPECT_EQ(read.Summaries, shown.Summaries);
   }
+  // The residential group's record as the file lays it out: the lighting
+  // system and the function, the object's own fields, the systems in their
+  // order (each spelled out by its own stream test), the making choice, the
+  // carrier set, the picture and the WT check.
+  auto& group = static_cast<TCustomDatECer&>(ECer("G1"));
+  auto expected = TObjectStream::CreateMemory();
+  TObjectStream& e = *expected;
+  group.L->Store(e);
+  e.WriteInteger(1);                                                                // function: residential
+  e.WriteStr("");                                                                   // number
+  e.WriteDouble(kNoValueFloat);                                                     // stored date
+  e.WriteDouble(kNoValueFloat);                                                     // sign date
+  e.WriteStr("12/2026");                                                            // certificate number
+  for (int i = 0; i < 3; ++i) e.WriteStr("");                                       // header type, description, part
+  e.WriteInteger(kNoValueInt);                                                      // year built
+  e.WriteInteger(kNoValueInt);                                                      // year of settlement
+  e.WriteStr("");                                                                   // flats
+  e.WriteInteger(0);                                                                // certificate purpose: the first
+  e.WriteStr("");                                                                   // purpose
+  for (const char* text : {"", "", "", "", "", "", "", "", "4"}) e.WriteStr(text);  // floors .. residents
+  e.WriteInteger(kNoValueInt);                                                      // users
+  for (int i = 0; i < 7; ++i) e.WriteStr("");                                       // cover, changes, remarks
+  for (int i = 0; i < 3; ++i) e.WriteDouble(kNoValueFloat);                         // QN, QK, QP
+  for (const TDatCommonSystem* system : group.Systems()) system->Store(e);
+  e.WriteInteger(1);  // make the certificate
+  group.CarrierSet.Store(e);
+  group.ObjPicture.Store(e);
+  e.WriteInteger(kNoValueInt);  // WT check
+  EXPECT_EQ(Hex(after.at("G1").Record), Hex(e.MemoryData()));
+  EXPECT_EQ(group.W->GetInstExist(), 1);
+  EXPECT_EQ(group.W->InstSumDescription.rfind("Podgrzewacz pojemnościowy", 0), 0u);
+
   auto& reread = static_cast<TDatBuildingECer&>(ECer(""));
   EXPECT_EQ(reread.GetPowersDateStr(), "29.02.2012");
   EXPECT_EQ(reread.H->Item(0)->GetD_WSymbolCRC32(), StrCrc32("GAZ"));
