@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "core/objects/dat_object.h"
+#include "energy/carriers/carrier_globals.h"
+#include "energy/carriers/carrier_set.h"
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/ecer_globals.h"
 #include "energy/certificate/part_ecers.h"
+#include "energy/records/carrier_field_defs.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/energy_lookups.h"
 #include "energy/records/project_hooks.h"
@@ -97,6 +100,7 @@ void TEnergyRecords::BuildCertificates() {
   allData_ = AddRecord(global, "R_AllData", AllDataFields(), "Wspólne dane do świadectw energetycznych"_cp);
   buildingData_ = AddRecord(global, "R_BuildingData", BuildingDataFields(), "Dane ogólne dla całego budynku"_cp);
   calcData_ = AddRecord(global, "R_CalcData", CalcDataFields());
+  carrierItem_ = AddRecord(global, "R_DatEnergyCarrierItem", DatEnergyCarrierItemFields());
   TCustomLookUp& functions = AttachGlobalECerLookUps(global);
 
   auto& zone = *CreateComponent<TComponent>("BuildingZoneECer");
@@ -174,6 +178,9 @@ void InstallEnergyRecords() {
   ecer.EvaluateAreaShare = [&records](TDatBuildingECer& object, bool residential) {
     records.EvaluateAreaShare(object, residential);
   };
+  CarrierGlobals().WriteItemResultTexts = [&records](const TDatEnergyCarrierSetItem& item, TObjectStream& stream) {
+    records.R_DatEnergyCarrierItem().StoreResultTextsOf(stream, const_cast<TDatEnergyCarrierSetItem*>(&item));
+  };
 }
 
 void UninstallEnergyRecords() {
@@ -184,6 +191,7 @@ void UninstallEnergyRecords() {
   ecer.EvaluateFormulas = nullptr;
   ecer.WriteResultTexts = nullptr;
   ecer.EvaluateAreaShare = nullptr;
+  CarrierGlobals().WriteItemResultTexts = nullptr;
   Installed().reset();
 }
 

@@ -15,6 +15,7 @@
 namespace hqz {
 
 class TCustom0DatECer;
+class TDatEnergyCarrierSetItem;
 class TDatBuildingECer;
 class TDatObject;
 class TLookUp;
@@ -38,6 +39,7 @@ class TEnergyRecords : public TComponent {
   TQKDBRecord& R_AllData() const { return *allData_; }
   TQKDBRecord& R_CalcData() const { return *calcData_; }
   TQKDBRecord& R_BuildingData() const { return *buildingData_; }
+  TQKDBRecord& R_DatEnergyCarrierItem() const { return *carrierItem_; }
   // R_Data of the zone, room-group and room certificate modules.
   TQKDBRecord& ZoneData() const { return *zoneData_; }
   TQKDBRecord& RoomGroupData() const { return *groupData_; }
@@ -65,7 +67,8 @@ class TEnergyRecords : public TComponent {
   TQKDBRecord *hSystem_ = nullptr, *hItem_ = nullptr, *wSystem_ = nullptr, *wItem_ = nullptr, *vSystem_ = nullptr,
               *eSystem_ = nullptr, *eItem_ = nullptr, *lSystem_ = nullptr;
   TQKDBRecord *allData_ = nullptr, *calcData_ = nullptr, *buildingData_ = nullptr, *zoneData_ = nullptr,
-              *groupData_ = nullptr, *roomData_ = nullptr;  // all owned as components of the holders
+              *groupData_ = nullptr, *roomData_ = nullptr,
+              *carrierItem_ = nullptr;  // all owned as components of the holders
   bool evaluatingShare_ = false;
 };
 
