@@ -4,6 +4,7 @@
 #include "core/text/text_utils.h"
 #include "energy/certificate/ecer_dates.h"
 #include "energy/certificate/ecer_globals.h"
+#include "energy/systems/system_globals.h"
 #include "energy/certificate/ecer_owner_part.h"
 
 namespace hqz {
@@ -28,7 +29,7 @@ TDatBuildingECer::TDatBuildingECer() { D_ObjMakeECer = 0; }
 
 int32_t TDatBuildingECer::ObjFunction() const {
   if (!IsNoValueInt(StoredFunction)) return StoredFunction;
-  const int32_t type = ECerDefBuildingType();
+  const int32_t type = DefBuildingType();
   return IsNoValueInt(type) || IsResidentialBuildingTypeForECer(type) ? 1 : 2;
 }
 
@@ -46,7 +47,7 @@ int32_t TDatBuildingECer::ECerMakingDataNeededOption() const {
 std::string TDatBuildingECer::GetObjPurpose() const {
   if (!IsBlankStr(D_ObjPurpose)) return D_ObjPurpose;
   const auto& caption = ECerGlobals().BuildingTypeCaption;
-  const int32_t type = ECerDefBuildingType();
+  const int32_t type = DefBuildingType();
   return caption && !IsNoValueInt(type) ? caption(type) : D_ObjPurpose;
 }
 

@@ -12,11 +12,6 @@ TECerGlobals& ECerGlobals() {
   return globals;
 }
 
-int32_t ECerDefBuildingType() {
-  const auto& hook = ECerGlobals().DefBuildingType;
-  return hook ? hook() : kNoValueInt;
-}
-
 double ECerToday() {
   if (const auto& hook = ECerGlobals().Today) return hook();
   const std::time_t now = std::time(nullptr);

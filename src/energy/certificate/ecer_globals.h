@@ -15,8 +15,6 @@ class TCustom0DatECer;
 class TDatBuildingECer;
 
 struct TECerGlobals {
-  // The building type chosen in the global data; no value for none.
-  std::function<int32_t()> DefBuildingType;
   // The caption of a building type's lookup item.
   std::function<std::string(int32_t)> BuildingTypeCaption;
   // The heated area of the global data [m2].
@@ -42,7 +40,6 @@ struct TECerGlobals {
 
 TECerGlobals& ECerGlobals();
 
-int32_t ECerDefBuildingType();
 double ECerToday();
 
 }  // namespace hqz

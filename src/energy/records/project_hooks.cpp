@@ -23,12 +23,6 @@ bool EcerOption(TDataBooleanField* TDM_DatECer::*field) {
   return module && module->*field && (module->*field)->GetAsBoolean();
 }
 
-int32_t GlobalBuildingType() {
-  const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
-  if (!global || !global->PF_DefBuildingType || global->PF_DefBuildingType->IsEmpty()) return kNoValueInt;
-  return global->PF_DefBuildingType->GetAsInteger();
-}
-
 std::string BuildingTypeCaption(int32_t type) {
   const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
   const TCustomLookUp* lookUp =
@@ -52,7 +46,6 @@ void InstallProjectHooks() {
     const TDM_DatGlobalHQZ* global = DM_DatGlobalHQZ();
     return global && global->PF_HasCooling && global->PF_HasCooling->GetAsBoolean();
   };
-  systems.DefBuildingType = GlobalBuildingType;
   TECerGlobals& ecer = ECerGlobals();
   ecer.BuildingTypeCaption = BuildingTypeCaption;
   ecer.Place1 = [] { return CommonText(&TDM_DatCommon::PF_Place1); };
@@ -69,7 +62,6 @@ void UninstallProjectHooks() {
   systems.TelFromLH = nullptr;
   systems.TelFromLC = nullptr;
   systems.HasCooling = nullptr;
-  systems.DefBuildingType = nullptr;
   TECerGlobals& ecer = ECerGlobals();
   ecer.BuildingTypeCaption = nullptr;
   ecer.Place1 = nullptr;

@@ -7,6 +7,7 @@
 #include "core/values/no_value.h"
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/ecer_globals.h"
+#include "energy/systems/system_globals.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/build_part_stand_ins.h"
@@ -77,7 +78,7 @@ void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
       const TDatBuildingECer* ecer = building_ ? building_->Certificate() : nullptr;
       return ecer && !ecer->IsNoCertificate();
     };
-    ECerGlobals().DefBuildingType = [target] {
+    SystemGlobals().DefBuildingType = [target] {
       return target->PF_DefBuildingType->IsEmpty() ? kNoValueInt : target->PF_DefBuildingType->GetAsInteger();
     };
     ECerGlobals().Fheated = [target] { return target->PF_Fheated->GetAsFloat(); };
@@ -85,7 +86,7 @@ void TDM_DatBuilding::LinkGlobalData(TDM_DatGlobalHQZ* global) {
     target->CurrentBuilding = nullptr;
     target->HeatGainsQuery = nullptr;
     target->CertificateQuery = nullptr;
-    ECerGlobals().DefBuildingType = nullptr;
+    SystemGlobals().DefBuildingType = nullptr;
     ECerGlobals().Fheated = nullptr;
   }
   target->LinkToBuilding(true);

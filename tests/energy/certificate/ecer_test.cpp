@@ -160,7 +160,7 @@ TEST_F(ECerTest, FunctionFollowsTheBuildingTypeAndBlocksBelowAPartOfOneFunction)
   };
   for (const TCase& c : cases) {
     TTestTree t;
-    ECerGlobals().DefBuildingType = [&] { return c.BuildingType; };
+    SystemGlobals().DefBuildingType = [&] { return c.BuildingType; };
     t.Building.StoredFunction = c.Building;
     t.Zone.StoredFunction = c.Zone;
     t.ZoneGroup.StoredFunction = c.ZoneGroup;
@@ -184,7 +184,7 @@ TEST_F(ECerTest, DescriptiveValuesFallBackToTheParentTheOwnerOrTheProject) {
   t.ZoneGroupPart.RoomGroupNo = 1;
   t.ZoneGroupPart.Residents = 3;
   ECerGlobals().Place2 = [] { return std::string("ul. Polna 1"); };
-  ECerGlobals().DefBuildingType = [] { return 1; };
+  SystemGlobals().DefBuildingType = [] { return 1; };
   ECerGlobals().BuildingTypeCaption = [](int32_t id) { return "typ " + std::to_string(id); };
 
   EXPECT_EQ(t.Building.GetObjPart(), LoadStr(1005));

@@ -8,6 +8,7 @@
 #include "core/stream/project_file_kinds.h"
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/ecer_globals.h"
+#include "energy/systems/system_globals.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_fixture.h"
@@ -104,7 +105,7 @@ TEST_F(TBuildingTest, TheBuildingsCertificateSaysWhetherCertificatesAreMade) {
   EXPECT_EQ(B().GetParentECer(), nullptr);
   module.DataModuleDestroy();
   EXPECT_FALSE(g.CertificateQuery);
-  EXPECT_FALSE(ECerGlobals().DefBuildingType);
+  EXPECT_FALSE(SystemGlobals().DefBuildingType);
   module.DataModuleCreate();
 }
 
