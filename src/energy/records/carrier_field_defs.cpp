@@ -43,7 +43,7 @@ TFieldTable MakeCarrierItem() {
            .Value = t.Keep(info.Name),
            .Units = perArea ? "kWh/m!+2!=·rok"_cp : "kWh/rok"_cp,
            .Decimals = 1,
-           .Flags = static_cast<uint8_t>(kFieldReadOnly | kFieldNotStored | (Shown(info.Name) ? 0 : kFieldHidden))});
+           .Flags = static_cast<uint8_t>(kFieldResult | (Shown(info.Name) ? 0 : kFieldHidden))});
   }
   return t;
 }

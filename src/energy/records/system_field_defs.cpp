@@ -209,7 +209,7 @@ TFieldDef Shown(const char* name, const char* property, TCpText caption, TCpText
           .Caption = caption,
           .Units = units,
           .Decimals = decimals,
-          .Flags = static_cast<uint8_t>(kFieldReadOnly | kFieldNotStored | flags)};
+          .Flags = static_cast<uint8_t>(kFieldResult | flags)};
 }
 
 // A catalogue choice with the choice in force.
@@ -242,7 +242,7 @@ TFieldTable MakeWSystem() {
          .Kind = K::String,
          .Value = "LiUnits",
          .Caption = "Jednostka odniesiena L!-i!="_cp,
-         .Flags = kFieldReadOnly | kFieldNotStored});
+         .Flags = kFieldResult});
   t.Add(Input(t, "PF_tuz", "tuz", "Czas użytkowania, t!-UZ"_cp, "doby"_cp, 0, 8760, 0));
   t.Add(Input(t, "PF_tuzDelay", "tuzDelay", "Przerwy urlopowe i wyjazdy"_cp, "%"_cp, 0, 100, 0));
   t.Add(Input(t, "PF_Tcw", "Tcw", "Temperatura ciepłej wody w zaworze czerpalnym, !^q!~!-cw"_cp, "°C"_cp, 1, 90, 1));

@@ -24,6 +24,8 @@ enum class TFieldVars : uint8_t { None, Temp, Dim, Global, Qpower };
 // Computed: shown, never typed, and never makes the record non-empty.
 inline constexpr uint8_t kFieldReadOnly = 1;
 inline constexpr uint8_t kFieldNotStored = 2;
+// A computed field: shown, never typed, never stored.
+inline constexpr uint8_t kFieldResult = kFieldReadOnly | kFieldNotStored;
 inline constexpr uint8_t kFieldHidden = 4;
 inline constexpr uint8_t kFieldUpperCase = 8;
 // Left out of the result texts.

@@ -35,9 +35,6 @@ constexpr uint32_t kMsgRoomAboveStorey = MakeMessageId(kLevelCodeError, kStrRoom
 
 using K = TFieldKind;
 
-// Shown, never typed and never stored.
-constexpr uint8_t kResult = kFieldReadOnly | kFieldNotStored;
-
 // A level or height of the floor in m: its typed value, the value in force
 // and the formula text.
 constexpr TFieldDef Height(const char* name, const char* value, const char* defaultValue, const char* formula,
@@ -96,7 +93,7 @@ void TDM_DatFloor::BuildRecords() {
                              .MaxLength = kSymbolLength});
   UseTreeSymbolCheck(*PF_Symbol);
   PF_Ti = AddTableField(
-      *this, r, {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int"_cp, .Units = "°C"_cp, .Flags = kResult});
+      *this, r, {.Name = "PF_Ti", .Value = "TihmH", .Caption = "!^q!~!-int"_cp, .Units = "°C"_cp, .Flags = kFieldResult});
   PF_LikeItemDisplaySymbol = AddTableField(*this, r,
                                            {.Name = "PF_LikeItemDisplaySymbol",
                                             .Kind = K::String,
@@ -154,15 +151,15 @@ void TDM_DatFloor::BuildRecords() {
 
   PF_Fh = AddTableField(
       *this, r,
-      {.Name = "PF_Fh", .Value = "C_Fh", .Caption = "Powierzchnia o regulowanej temperaturze"_cp, .Flags = kResult});
+      {.Name = "PF_Fh", .Value = "C_Fh", .Caption = "Powierzchnia o regulowanej temperaturze"_cp, .Flags = kFieldResult});
   PF_Vh = AddTableField(
       *this, r,
-      {.Name = "PF_Vh", .Value = "C_Vh", .Caption = "Kubatura o regulowanej temperaturze"_cp, .Flags = kResult});
+      {.Name = "PF_Vh", .Value = "C_Vh", .Caption = "Kubatura o regulowanej temperaturze"_cp, .Flags = kFieldResult});
   for (const char* value :
        {"Qhginsth", "Qhgaddh", "QTh",     "QTlh",   "Qfhh", "HTbtr", "QRH",    "QHL",   "QHL_Fh", "QHL_Vh", "Qprad",
         "Qrad",     "Qdefrad", "QHEAddQ", "QallHE", "Qdef", "Qh_GJ", "Qh_kWh", "EA_MJ", "EA_kWh", "EV_MJ",  "EV_kWh"}) {
     const std::string name = std::string("PF_") + value;
-    AddTableField(*this, r, {.Name = name.c_str(), .Value = value, .Flags = kResult});
+    AddTableField(*this, r, {.Name = name.c_str(), .Value = value, .Flags = kFieldResult});
   }
 
   PF_TLSymbol = catalogue_->PF_TLSymbol;
