@@ -1,0 +1,4 @@
+list(APPEND HQZ_RESULTS_SOURCES
+  modules/result_module.h
+  modules/result_modules.cpp
+  modules/result_modules.h)
