@@ -7,6 +7,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
+#include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
 #include "core/text/string_table.h"
@@ -15,9 +16,11 @@
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
+#include "records/base/records_messages.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_integer.h"
+#include "records/lookups/lookup_globals.h"
 #include "records/lookups/sub_lookup.h"
 #include "results/modules/global_values_section.h"
 #include "results/modules/res_common_module.h"
@@ -34,6 +37,11 @@ namespace {
 
 constexpr uint32_t kMsgLoadingResults = 1597;
 constexpr uint32_t kMsgOutOfDateResults = 1598;
+constexpr uint32_t kMsgNothingToPrint = 1770;
+constexpr uint32_t kMsgResultsTooOld = MakeMessageId(kLevelCodeFatal, 1904);
+// The results version (4.60) from which the building's certificate result
+// holds what the energy-characteristic and certificate-details reports need.
+constexpr int kResultsWithCertDetails = -1;
 // The project file versions from which the views of the heating and the
 // cooling certificate results, and the two report section choices, are there.
 constexpr int kViewsWithECerH = -2;
@@ -273,6 +281,49 @@ void TDM_Res::ClearResults() {
   }
   for (TQKDBRecord* record : {catMat_, catBC_}) record->ResetValues(false, false);
   PF_UNorm->SetAsInteger(1);
+}
+
+// ---- the result commands ----
+
+void TDM_Res::ShowResultWindow(int32_t tag) {
+  if (tag != kTagErrList && !EnsureResultsLoaded(true)) return;
+  if ((tag == kTagEnerCharTable || tag == kTagCertDetails) && version_ < kResultsWithCertDetails) {
+    ShowErrorId(kMsgResultsTooOld);
+    return;
+  }
+  if (WindowSeams.ActivateByTag && WindowSeams.ActivateByTag(tag)) return;
+  if (WindowSeams.OpenByTag) WindowSeams.OpenByTag(tag);
+}
+
+bool TDM_Res::FillGroupPrint() {
+  if (TDM_Dat* document = DM_Dat()) document->SetErrorFileName();
+  EnsureResultsLoaded(false);
+  return WindowSeams.FillGroupPrint && WindowSeams.FillGroupPrint();
+}
+
+void TDM_Res::PrintAllResults() {
+  EnsureResultsLoaded(true);
+  if (!FillGroupPrint()) {
+    ShowErrorId(kMsgNothingToPrint);
+    return;
+  }
+  if (WindowSeams.PrintGroup) WindowSeams.PrintGroup();
+}
+
+void TDM_Res::PrintFormatAllResults() {
+  if (LookUpGlobals().NoPrinter) {
+    ShowErrorId(kMsgNoPrinter);
+    return;
+  }
+  EnsureResultsLoaded(true);
+  FillGroupPrint();
+  if (WindowSeams.PrintFormatGroup) WindowSeams.PrintFormatGroup();
+}
+
+void TDM_Res::PreviewAllResults() {
+  TWaitCursorScope wait;
+  FillGroupPrint();
+  if (WindowSeams.PreviewGroup) WindowSeams.PreviewGroup();
 }
 
 // ---- the results views ----
