@@ -10,7 +10,6 @@
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
-#include "core/text/string_table.h"
 #include "core/views/progress.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_names.h"
@@ -182,7 +181,9 @@ void TDM_Res::LoadResultsFile(bool showMessages, const std::string& fileName) {
   version_ = INT_MAX;
   section_.clear();
   try {
-    TProgressLevel progress(LoadStr(kMsgLoadingResults));
+    // The text's first line, naming the file (the rest is its advice for a failure).
+    const std::string text = FormatMessageId(kMsgLoadingResults, {fileName});
+    TProgressLevel progress(text.substr(0, text.find('|')));
     std::unique_ptr<TObjectStream> stream = TObjectStream::CreateVersionedNoFlag(
         static_cast<int>(kMsgLoadingResults), fileName, ProjectFileKinds().Results, fmOpenRead);
     TWaitCursorScope wait;
