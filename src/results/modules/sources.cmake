@@ -10,6 +10,7 @@ list(APPEND HQZ_RESULTS_SOURCES
   modules/global_values_section.h
   modules/report_section_choices.cpp
   modules/report_section_choices.h
+  modules/result_commands.h
   modules/res_common_module.cpp
   modules/res_common_module.h
   modules/res_fields.h
