@@ -239,13 +239,18 @@ void TDM_Res::ReadResults(TObjectStream& stream) {
   section(m.Room);
   progress.SetOptions(0, 100);
   section(m.Prod);
-  section_.clear();
+  const auto afterLoad = [&](IResultModule* module) {
+    if (!module) return;
+    section_ = module->ModuleName();
+    module->AfterLoad();
+  };
   for (IResultModule* module : {m.BC, m.GlobalHQZ, m.Zones, m.Groups, m.Floors, m.Room, m.Common, m.Eo})
-    if (module) module->AfterLoad();
+    afterLoad(module);
+  section_.clear();
   if (GlobalResultsRefresh) GlobalResultsRefresh();
   if (EoSecondAfterLoad) EoSecondAfterLoad();
-  for (IResultModule* module : {m.ECerH, m.ECerC})
-    if (module) module->AfterLoad();
+  for (IResultModule* module : {m.ECerH, m.ECerC}) afterLoad(module);
+  section_.clear();
 }
 
 bool TDM_Res::EnsureResultsLoaded(bool showMessages, const std::string& fileName) {
