@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/codepage.h"
 #include "core/stream/object_stream.h"
 #include "project/document/document_test.h"
 #include "records/base/value_tags.h"
@@ -114,32 +115,52 @@ class DamagedChoiceTest : public TDocumentTest {
   TNamesCatalogue names{"DM_CatMat", true};
 };
 
-TEST_F(DamagedChoiceTest, ADamagedSectionChoiceKeepsTheCatalogues) {
-  const std::vector<std::string> kept = {"Cegła pełna", "Beton"};
-  names.Names = kept;
-  const std::string file = SavedEmptyProject("dom.hxd");
-  std::string bytes = Bytes(file);
+// A damaged choice is reset without a word; damaged views before it cost the
+// settings (told) but never the catalogues, which the directory finds. Saved
+// again, the file is whole.
+TEST_F(DamagedChoiceTest, DamagedResultsViewsKeepTheCatalogues) {
+  struct TCase {
+    const char* Name;
+    size_t Offset;  // from the start of the results views
+    bool SettingsLost;
+  };
   const std::string view = ViewBytes(true);
-  const size_t at = bytes.find(view);
-  ASSERT_NE(at, std::string::npos);
-  // The first choice says it holds sections.
-  bytes[at + view.size() - 8] = 5;
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  const TCase cases[] = {{"the first choice holds sections", view.size() - 8, false},
+                         {"the second choice holds sections", view.size() - 4, false},
+                         {"more switches than the file holds", 2, true}};
+  const std::vector<std::string> kept = {"Cegła pełna", "Beton"};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    names.Names = kept;
+    const std::string file = SavedEmptyProject("dom.hxd");
+    std::string bytes = Bytes(file);
+    const size_t at = bytes.find(view);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + c.Offset] = 5;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
-  names.Names.clear();
-  doc->OpenFile(file, true);
-  EXPECT_TRUE(doc->Loaded);
-  EXPECT_FALSE(res.ViewSettingsReadWhole());
-  EXPECT_EQ(names.Names, kept);
-  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+    names.Names.clear();
+    boxes.Clear();
+    doc->OpenFile(file, true);
+    EXPECT_TRUE(doc->Loaded);
+    EXPECT_EQ(names.Names, kept);
+    if (c.SettingsLost) {
+      ASSERT_EQ(boxes.Calls.size(), 1u);
+      EXPECT_EQ(boxes.LastText().rfind(ToCp1250("Ustawienia pliku danych"), 0), 0u) << boxes.LastText();
+    } else {
+      EXPECT_FALSE(res.ViewSettingsReadWhole());
+      EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+    }
 
-  doc->SaveToFile();
-  EXPECT_NE(Bytes(file).find(view), std::string::npos);
-  names.Names.clear();
-  doc->OpenFile(file, true);
-  EXPECT_TRUE(res.ViewSettingsReadWhole());
-  EXPECT_EQ(names.Names, kept);
-  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+    boxes.Clear();
+    doc->SaveToFile();
+    EXPECT_NE(Bytes(file).find(view), std::string::npos);
+    names.Names.clear();
+    doc->OpenFile(file, true);
+    EXPECT_TRUE(res.ViewSettingsReadWhole());
+    EXPECT_EQ(names.Names, kept);
+    EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+  }
 }
 
 }  // namespace
