@@ -209,12 +209,14 @@ void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries&
     if (holds(kPartViewSettings))
       ShowMessageById(CoreGlobals().WarningCaption, kMsgSettingsNotRead, mbIconWarning, {GetFileName(), reason});
     // Settings that cannot be read never cost the catalogues the directory finds.
+    // A failed second try tells the first reason.
     if (byDirectory && !cataloguesBegun) {
+      const std::string first = reason;
       try {
         readCatalogues();
-      } catch (const std::exception& again) {
-        reason = ErrorText(again);
+      } catch (const std::exception&) {
       }
+      if (!read) reason = first;
     }
   }
   if (!read && holds(kPartCatalogues))
