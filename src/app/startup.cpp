@@ -75,6 +75,8 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/ecer/res_ecer_modules.h"
+#include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
@@ -456,10 +458,22 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
-  for (const char* later :
-       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },
+      [] { FreeResultModule(&TResultModules::GlobalECer); });
+  StandIn("TDM_ResBuilding");
+  Step(
+      "TDM_ResBuildingZoneECer", [] { MakeResultModule<TDM_ResBuildingZoneECer>(&TResultModules::ZoneECer); },
+      [] { FreeResultModule(&TResultModules::ZoneECer); });
+  Step(
+      "TDM_ResRoomGroupECer", [] { MakeResultModule<TDM_ResRoomGroupECer>(&TResultModules::GroupECer); },
+      [] { FreeResultModule(&TResultModules::GroupECer); });
+  Step(
+      "TDM_ResRoomECer", [] { MakeResultModule<TDM_ResRoomECer>(&TResultModules::RoomECer); },
+      [] { FreeResultModule(&TResultModules::RoomECer); });
+  for (const char* later : {"TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer", "TDM_PrintDataECer",
+                            "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 
