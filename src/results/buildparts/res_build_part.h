@@ -109,6 +109,9 @@ class TCustomResBuildPart : public TSDCatItem {
   void SetOwnerPart(TCustomResBuildPart* owner) { owner_ = owner; }
   // The owner, else the building result; none for the building itself.
   TCustomResBuildPart* FindResBuildPart() const;
+  // Runs once the whole building tree is read and every owner is known, in
+  // tree order; the parts with children gather theirs here.
+  virtual void AfterTreeRead() {}
   // The item's first row in the detailed room results table; no value after
   // loading.
   int32_t GetNumber() const override { return firstRow_; }

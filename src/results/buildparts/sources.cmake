@@ -11,5 +11,9 @@ list(APPEND HQZ_RESULTS_SOURCES
   buildparts/res_room.h
   buildparts/res_room_items.cpp
   buildparts/res_room_items.h
+  buildparts/res_room_section.cpp
+  buildparts/res_room_section.h
+  buildparts/res_vent_module.cpp
+  buildparts/res_vent_module.h
   buildparts/res_vent_system.cpp
   buildparts/res_vent_system.h)
