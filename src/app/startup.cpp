@@ -75,7 +75,13 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/buildparts/res_room.h"
+#include "results/buildparts/res_room_section.h"
+#include "results/buildparts/res_vent_module.h"
+#include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_ecer_modules.h"
+#include "results/modules/res_common_module.h"
+#include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -318,8 +324,11 @@ void MakeDataModules() {
       "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
   Step(
       "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
-  StandIn("TDM_ResCommon");
-  StandIn("TDM_Res");
+  Step(
+      "TDM_ResCommon", [] { MakeResultModule<TDM_ResCommon>(&TResultModules::Common); },
+      [] { FreeResultModule(&TResultModules::Common); });
+  Step(
+      "TDM_Res", [] { CreateResultsModule(); }, [] { FreeResultsModule(); });
   Step(
       "TDM_Dat",
       [&] {
@@ -404,9 +413,24 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ",
-                            "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
-                            "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
+  for (const char* later : {"TDM_ResProd", "TDM_ResEo"}) StandIn(later);
+  Step(
+      "TDM_ResVent",
+      [] {
+        RegisterResVentClasses();
+        MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
+      },
+      [] { FreeResultModule(&TResultModules::Vent); });
+  // The building tree of the results; the room tables' module comes later.
+  Step(
+      "TResRoomSection",
+      [] {
+        RegisterResRoomClasses();
+        MakeResultModule<TResRoomSection>(&TResultModules::Room);
+      },
+      [] { FreeResultModule(&TResultModules::Room); });
+  for (const char* later : {"TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor",
+                            "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
     StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
