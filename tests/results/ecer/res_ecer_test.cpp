@@ -196,6 +196,27 @@ TEST_F(ResECerTest, ADateTextThatNamesNoDayStoresNoValue) {
   }
 }
 
+TEST_F(ResECerTest, TheDateFieldsShowTheDayTheMonthsNameAndTheYear) {
+  TKnownTree t;
+  const auto building = ReadAll<TResBuildingECer>(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), 0);
+  TResBuildingECer empty;
+  const struct {
+    TQKDBRecord& Record;
+    const char* Field;
+    TResBuildingECer& Ecer;
+    std::string Expected;
+  } cases[] = {{Global->R_AllData(), "PF_SignDate", *building, "15 " + LoadStr(1612) + " 2026"},
+               {Global->R_AllData(), "PF_CerValidToDate", *building, "14 " + LoadStr(1612) + " 2036"},
+               {Global->R_BuildingData(), "PF_PowersDate", *building, "1 " + LoadStr(1611) + " 2010"},
+               {Global->R_AllData(), "PF_SignDate", empty, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Field);
+    c.Record.LinkObject(&c.Ecer);
+    EXPECT_EQ(c.Record.FindField(c.Field)->GetDisplayText(), c.Expected);
+    c.Record.LinkObject(nullptr);
+  }
+}
+
 TEST_F(ResECerTest, ARoomsResultHasNoPictureNoEnergiesAndNoArea) {
   TKnownTree t;
   const auto room = ReadAll<TResRoomECer>(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }), 0);
