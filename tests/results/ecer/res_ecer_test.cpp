@@ -1,5 +1,6 @@
 #include "results/ecer/res_ecer_test.h"
 
+#include <clocale>
 #include <string>
 
 #include "core/base/exception.h"
@@ -194,6 +195,22 @@ TEST_F(ResECerTest, ADateTextThatNamesNoDayStoresNoValue) {
     EXPECT_EQ(ecer.GetPowersDate(), c.Expected);
     EXPECT_EQ(ecer.GetSignDateStr(), IsNoValueFloat(c.Expected) ? "" : "01.02.2020");
   }
+}
+
+TEST_F(ResECerTest, TheDateTextsAreTheSameInEveryLocale) {
+  TKnownTree t;
+  const std::string bytes = Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); });
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C", "pl_PL.utf8", "de_DE.utf8"}) {
+    if (!std::setlocale(LC_ALL, locale)) continue;
+    SCOPED_TRACE(locale);
+    const auto building = ReadAll<TResBuildingECer>(bytes, 0);
+    EXPECT_EQ(building->GetSignDateStr(), "15.03.2026");
+    EXPECT_EQ(building->GetPowersDateStr(), "01.02.2010");
+    building->SetCerValidToDateStr("14.03.2036");
+    EXPECT_EQ(building->GetCerValidToDate(), Day("14.03.2036"));
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(ResECerTest, TheDateFieldsShowTheDayTheMonthsNameAndTheYear) {
