@@ -1,6 +1,10 @@
 #include "results/ecer/res_ecer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/stream/object_stream.h"
+#include "core/text/text_compare.h"
 #include "energy/certificate/ecer_dates.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/field_table.h"
@@ -21,38 +25,47 @@ constexpr int kVersion460 = -1;
 constexpr int kVersion470 = 0;
 // The room group's values after its cooling system that nothing shows.
 constexpr int kGroupUnpublishedValues = 9;
-// The bit of the building's table among the slot tables.
-constexpr uint32_t kBuildingTable = 1u << 5;
-
 // Published values for which the data side writes no field: they read no
 // value until it does.
 const TFieldTable& UnwrittenFields() {
   static const TFieldTable table = [] {
     TFieldTable t;
-    for (const char* name : {"ObjAf", "ObjA", "A", "Ve", "AVe", "EL", "WE", "WH", "WV", "WW"})
+    for (const char* name : {"ObjAf", "ObjA", "ObjV", "A", "Ve", "AVe", "EL", "WE", "WH", "WV", "WW", "Awe", "Afc",
+                             "a1", "bt", "PN", "t0"})
       t.Add({.Name = name, .Value = name});
-    return t;
-  }();
-  return table;
-}
-
-const TFieldTable& UnwrittenBuildingFields() {
-  static const TFieldTable table = [] {
-    TFieldTable t;
-    for (const char* name : {"Awe", "Afc", "a1", "bt", "PN", "t0"}) t.Add({.Name = name, .Value = name});
+    t.Add({.Name = "ObjECerType", .Kind = TFieldKind::Integer, .Value = "ObjECerType"});
     return t;
   }();
   return table;
 }
 
 const TResValueSlots& ECerSlots() {
-  static const TResValueSlots slots{&AllDataFields(),          &CalcDataFields(),  &ZoneECerDataFields(),
-                                    &RoomECerDataFields(),     &UnwrittenFields(), &BuildingDataFields(),
-                                    &UnwrittenBuildingFields()};
+  static const TResValueSlots slots{&AllDataFields(),      &CalcDataFields(),     &ZoneECerDataFields(),
+                                    &RoomECerDataFields(), &BuildingDataFields(), &UnwrittenFields()};
   return slots;
 }
 
-bool IsBuildingOnly(const TResValueSlot& slot) { return (slot.Tables & (kBuildingTable - 1)) == 0; }
+// What the building's certificate result adds to the others.
+bool IsBuildingOnly(const TResValueSlot& slot) {
+  static const char* const names[] = {"BuildingAddress",
+                                      "BuildingPlace",
+                                      "BuildingKind",
+                                      "BuildingNew",
+                                      "BuildingExists",
+                                      "PowersDate",
+                                      "PowersDateStr",
+                                      "Designer",
+                                      "PowersNo",
+                                      "BuildingMeteoStation",
+                                      "Awe",
+                                      "Afc",
+                                      "a1",
+                                      "bt",
+                                      "PN",
+                                      "t0"};
+  return std::any_of(std::begin(names), std::end(names),
+                     [&](const char* name) { return AnsiUpperCase(name) == AnsiUpperCase(slot.Name); });
+}
 
 TResBuildingECer*& CurrentBuilding() {
   static TResBuildingECer* building = nullptr;
@@ -138,6 +151,9 @@ void TResObjectECer::Publish(TPropertyTable& t) {
   AddFloat<E>(
       t, "EPWT2008ExpBuilding_Ah_ForDiagram", [](const E& e) { return e.GetEPWT2008ExpBuilding_Ah_ForDiagram(); },
       [](E&, double) {});
+  t.Add({"EnergyCarrierSet", TPropKind::Object, [](const TStreamableObject& o) {
+           return TPropValue(&const_cast<E&>(static_cast<const E&>(o)).EnergyCarrierSet);
+         }});
   PublishResValues<E>(t, ECerSlots(), &E::values_, [](const TResValueSlot& slot) { return !IsBuildingOnly(slot); });
 }
 

@@ -56,6 +56,7 @@ TEST_F(ResECerTest, TheRunsCertificateRecordsReadBackWithTheValuesOfTheDataObjec
   EXPECT_EQ(zone->GetSignDateStr(), "15.03.2026");
   EXPECT_EQ(zone->ObjPicture.NameStr, "Strefa");
   ASSERT_EQ(zone->EnergyCarrierSet.Count(), 1);
+  EXPECT_EQ(GetPropValue(*zone, "EnergyCarrierSet").AsObject(), &zone->EnergyCarrierSet);
   const TResEnergyCarrierSetItem& item = *zone->EnergyCarrierSet.Item(0);
   EXPECT_EQ(item.WSymbolCRC32, TKnownTree::kCarrier);
   EXPECT_EQ(zone->EnergyCarrierSet.FindItem(TKnownTree::kCarrier), &item);
@@ -195,6 +196,136 @@ TEST_F(ResECerTest, ADateTextThatNamesNoDayStoresNoValue) {
     EXPECT_EQ(ecer.GetPowersDate(), c.Expected);
     EXPECT_EQ(ecer.GetSignDateStr(), IsNoValueFloat(c.Expected) ? "" : "01.02.2020");
   }
+}
+
+// The names the tables and report datasets bind.
+TEST_F(ResECerTest, EveryPublishedNameOfTheCertificateResultsIsThere) {
+  const char* const common[] = {"ObjMakeECer",
+                                "HasReport",
+                                "ObjFunction",
+                                "ObjECerType",
+                                "ObjECerStatus",
+                                "ObjECerStatusOrWTBCOK",
+                                "CertNumber",
+                                "SignDate",
+                                "SignDateStr",
+                                "CerValidToDate",
+                                "CerValidToDateStr",
+                                "EnergyCarrierSet",
+                                "ObjAf",
+                                "ObjNo",
+                                "ObjHeaderType",
+                                "ObjDescription",
+                                "ObjPart",
+                                "ObjYearBuild",
+                                "ObjYearSettlement",
+                                "ObjYearInstBuild",
+                                "ObjNFlat",
+                                "ObjECerPurpose",
+                                "ObjForRentSale",
+                                "ObjExpansion",
+                                "ObjOther",
+                                "ObjPubl",
+                                "ObjPurpose",
+                                "ObjNFloor",
+                                "ObjA",
+                                "ObjTiWinter",
+                                "ObjTiSummer",
+                                "ObjAresidential",
+                                "ObjANonResidential",
+                                "ObjLocation",
+                                "ObjV",
+                                "ObjADiv",
+                                "ObjConstrType",
+                                "ObjNres",
+                                "ObjCoverDescription",
+                                "ObjHinstDescription",
+                                "ObjVinstDescription",
+                                "ObjWinstDescription",
+                                "ObjCinstDescription",
+                                "ObjLinstDescription",
+                                "ObjCoverChanges",
+                                "ObjInstAndHSourceChanges",
+                                "ObjLInstChanges",
+                                "ObjUsageChanges",
+                                "ObjWUsageChanges",
+                                "ObjCerRemarks",
+                                "QNH_system",
+                                "QNH_stools",
+                                "QNH",
+                                "QPL",
+                                "ENH_system_Ah",
+                                "EPHV_Ah",
+                                "EKVHum_stools_Ah",
+                                "ENHShare_system",
+                                "EPCShare",
+                                "ENShare_stools",
+                                "EKShare_stools",
+                                "EPShare_stools",
+                                "QN_system",
+                                "QN_stools",
+                                "QK_system",
+                                "QK_stools",
+                                "QP_system",
+                                "QP_stools",
+                                "EN_system_Ah",
+                                "EN_stools_Ah",
+                                "EN_Ah",
+                                "EK_system_Ah",
+                                "EK_stools_Ah",
+                                "EK_Ah",
+                                "EK_NoCL_Ah",
+                                "EP_system_Ah",
+                                "EP_stools_Ah",
+                                "EP_Ah",
+                                "QNE",
+                                "QKE",
+                                "QPE",
+                                "QN",
+                                "QK",
+                                "QP",
+                                "EPW",
+                                "EPL",
+                                "WE",
+                                "WH",
+                                "WV",
+                                "WW",
+                                "A",
+                                "Ve",
+                                "AVe",
+                                "EL",
+                                "EPWT2008_Raw_Ah",
+                                "EPWT2008_Ah",
+                                "EPWT2008NewBuilding_Ah",
+                                "EPWT2008ExpBuilding_Ah",
+                                "EPWT2008NewBuilding_Ah_ForDiagram",
+                                "EPWT2008ExpBuilding_Ah_ForDiagram"};
+  const char* const building[] = {"BuildingAddress",
+                                  "BuildingPlace",
+                                  "BuildingKind",
+                                  "BuildingNew",
+                                  "BuildingExists",
+                                  "PowersDate",
+                                  "PowersDateStr",
+                                  "Designer",
+                                  "PowersNo",
+                                  "BuildingMeteoStation",
+                                  "Awe",
+                                  "Afc",
+                                  "a1",
+                                  "bt",
+                                  "PN",
+                                  "t0"};
+  for (const char* name : common) {
+    EXPECT_TRUE(IsPublishedProp(TResRoomGroupECer::StaticClass(), name)) << name;
+    EXPECT_TRUE(IsPublishedProp(TResBuildingECer::StaticClass(), name)) << name;
+  }
+  for (const char* name : building) {
+    EXPECT_TRUE(IsPublishedProp(TResBuildingECer::StaticClass(), name)) << name;
+    EXPECT_FALSE(IsPublishedProp(TResBuildingZoneECer::StaticClass(), name)) << name;
+  }
+  for (const char* name : {"WSymbolCRC32", "QNHV", "EKV_Ah", "eKV_Ah", "QPL_system", "EP_Ah", "QK_stools"})
+    EXPECT_TRUE(IsPublishedProp(TResEnergyCarrierSetItem::StaticClass(), name)) << name;
 }
 
 TEST_F(ResECerTest, TheDateTextsAreTheSameInEveryLocale) {
