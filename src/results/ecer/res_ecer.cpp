@@ -9,6 +9,7 @@
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/field_table.h"
 #include "energy/systems/res_systems.h"
+#include "records/binding/record.h"
 #include "results/ecer/res_ecer_modules.h"
 
 namespace hqz {
@@ -222,6 +223,30 @@ TObjectStream& TResObjectECer::GetPictureStream(int32_t kind) {
 
 void TResObjectECer::FreePictureStream() { pictureStream_.reset(); }
 
+std::vector<TResObjectECer::TPrintLink> TResObjectECer::PrintLinks() {
+  return {{GlobalRecord(&TDM_ResGlobalECer::R_AllData), this}, {GlobalRecord(&TDM_ResGlobalECer::R_CalcData), this}};
+}
+
+TResObjectECer::TPrintLink TResObjectECer::OwnerLink() {
+  const auto& record = ResECerHooks().OwnerRecord;
+  return {record ? record(*this) : nullptr, Owner};
+}
+
+void TResObjectECer::LinkForPrinting() {
+  UnlinkFromPrinting();
+  for (const TPrintLink& link : PrintLinks()) {
+    if (!link.Record) continue;
+    link.Record->PushLinkedObject();
+    link.Record->LinkObject(link.Object);
+    printLinked_.push_back(link.Record);
+  }
+}
+
+void TResObjectECer::UnlinkFromPrinting() {
+  for (auto record = printLinked_.rbegin(); record != printLinked_.rend(); ++record) (*record)->PopLinkedObject();
+  printLinked_.clear();
+}
+
 void TResObjectECer::LoadBaseRecord(TObjectStream& s) {
   ObjPicture.Load(s);
   if (s.Version < kVersion460) return;
@@ -268,6 +293,13 @@ void TResBuildingECer::SetPowersDate(double date) {
 std::string TResBuildingECer::GetPowersDateStr() const { return ECerDateText(PowersDate); }
 void TResBuildingECer::SetPowersDateStr(const std::string& text) { PowersDate = DateOf(text); }
 
+std::vector<TResObjectECer::TPrintLink> TResBuildingECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), this});
+  links.push_back(OwnerLink());
+  return links;
+}
+
 int32_t TResBuildingECer::GetObjNFloor() const {
   const int32_t own = TResObjectECer::GetObjNFloor();
   const auto& floors = ResECerHooks().FloorCount;
@@ -296,7 +328,22 @@ void TResBuildingZoneECer::LoadExt(TObjectStream& s) {
   EnergyCarrierSet.LoadExt(s);
 }
 
+std::vector<TResObjectECer::TPrintLink> TResBuildingZoneECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), BuildingECer()});
+  links.push_back(OwnerLink());
+  return links;
+}
+
 TResRoomGroupECer::TResRoomGroupECer() = default;
+
+std::vector<TResObjectECer::TPrintLink> TResRoomGroupECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), BuildingECer()});
+  links.push_back({PartRecord(TDM_ResPartECer::kRoomGroup), this});
+  links.push_back(OwnerLink());
+  return links;
+}
 TResRoomGroupECer::~TResRoomGroupECer() = default;
 
 double TResRoomGroupECer::GetEPWT2008NewBuilding_Ah_ForDiagram() const {

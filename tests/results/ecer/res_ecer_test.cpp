@@ -1,6 +1,7 @@
 #include "results/ecer/res_ecer_test.h"
 
 #include <clocale>
+#include <iterator>
 #include <string>
 
 #include "core/base/exception.h"
@@ -145,6 +146,40 @@ TEST_F(ResECerTest, APictureStreamHoldsTheObjectsTheBuildingsOrTheStampPicture) 
   }
   EXPECT_NE(t.Zone.ObjPicture, t.Building.DesignerStampPicture);
   zone->FreePictureStream();
+}
+
+TEST_F(ResECerTest, PrintingLinksTheRecordsToTheCertificateAndBackToWhatTheyShowedBefore) {
+  TKnownTree t;
+  const auto building =
+      ReadAll<TResBuildingECer>(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), 0, &t.Building);
+  const auto zone =
+      ReadAll<TResBuildingZoneECer>(Written(0, [&](TObjectStream& s) { t.Zone.StoreExt(s); }), 0, &t.Zone);
+  const auto group =
+      ReadAll<TResRoomGroupECer>(Written(0, [&](TObjectStream& s) { t.ZoneGroup.StoreExt(s); }), 0, &t.ZoneGroup);
+  TQKDBRecord ownerRecord;
+  ResECerHooks().OwnerRecord = [&](const TResObjectECer&) { return &ownerRecord; };
+  TResRoomECer before;
+  TQKDBRecord* const records[] = {&Global->R_AllData(), &Global->R_CalcData(), &Global->R_BuildingData(),
+                                  &Groups->R_Data(), &ownerRecord};
+  struct TCase {
+    const char* Name;
+    TResObjectECer* Ecer;
+    // What each record of Records shows while printing.
+    TStreamableObject* Linked[5];
+  };
+  const TCase cases[] = {
+      {"building", building.get(), {building.get(), building.get(), building.get(), &before, &t.Building}},
+      {"zone", zone.get(), {zone.get(), zone.get(), building.get(), &before, &t.Zone}},
+      {"group", group.get(), {group.get(), group.get(), building.get(), group.get(), &t.ZoneGroup}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (TQKDBRecord* record : records) record->LinkObject(&before);
+    c.Ecer->LinkForPrinting();
+    for (size_t i = 0; i < std::size(records); ++i) EXPECT_EQ(records[i]->LinkedObject(), c.Linked[i]) << i;
+    c.Ecer->UnlinkFromPrinting();
+    for (TQKDBRecord* record : records) EXPECT_EQ(record->LinkedObject(), &before);
+    for (TQKDBRecord* record : records) record->LinkObject(nullptr);
+  }
 }
 
 TEST_F(ResECerTest, CertificatesExistOnlyWithABuildingResultThatComputesThem) {
