@@ -1,5 +1,6 @@
 #include "results/ecer/res_ecer_modules.h"
 
+#include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
@@ -104,8 +105,11 @@ bool TDM_ResGlobalECer::HasCertificates(bool showMessages) const {
   else if (building->GetObjMakeECer() == 0)
     message = kMsgCertificatesNotComputed;
   if (!message) return true;
-  if (showMessages)
-    ShowMessageById(std::string(), message, message == kMsgNoCertificateResults ? mbIconError : mbIconWarning);
+  if (showMessages) {
+    const bool error = message == kMsgNoCertificateResults;
+    ShowMessageById(error ? CoreGlobals().ErrorCaption : CoreGlobals().WarningCaption, message,
+                    error ? mbIconError : mbIconWarning);
+  }
   return false;
 }
 

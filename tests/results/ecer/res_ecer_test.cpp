@@ -203,6 +203,10 @@ TEST_F(ResECerTest, CertificatesExistOnlyWithABuildingResultThatComputesThem) {
     EXPECT_TRUE(boxes.Calls.empty());
     EXPECT_EQ(Global->HasCertificates(true), c.Expected);
     EXPECT_EQ(boxes.LastText(), c.Message ? LoadStr(c.Message) : std::string());
+    const uint32_t icon = c.Message == 1014 ? mbIconError : mbIconWarning;
+    if (c.Message) {
+      EXPECT_EQ(boxes.Calls.back().Flags & 0xF0, icon);
+    }
     EXPECT_EQ(Global->CertificatesComputed(), c.Expected);
     EXPECT_FALSE(Global->CoolingCertificates());
     ResECerHooks().HasCooling = [] { return true; };
