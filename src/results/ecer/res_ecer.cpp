@@ -164,7 +164,8 @@ TPropValue TResObjectECer::Value(std::string_view name) const {
 
 double TResObjectECer::FloatValue(std::string_view name) const {
   const TPropValue v = Value(name);
-  return v.Kind() == TPropKind::Float || v.Kind() == TPropKind::Integer ? v.AsFloat() : kNoValueFloat;
+  if (v.Kind() == TPropKind::Integer) return IntValueToFloat(static_cast<int32_t>(v.AsInteger()));
+  return v.Kind() == TPropKind::Float ? v.AsFloat() : kNoValueFloat;
 }
 
 int32_t TResObjectECer::IntValue(std::string_view name) const {

@@ -413,6 +413,9 @@ TEST_F(ResECerTest, ARoomsResultHasNoPictureNoEnergiesAndNoArea) {
     EXPECT_TRUE(IsNoValueFloat(GetPropValue(*room, name).AsFloat()));
   }
   EXPECT_EQ(room->EnergyCarrierSet.Count(), 0);
+  // An integer without value reads as a number without value.
+  EXPECT_EQ(room->IntValue("ObjNFloor"), kNoValueInt);
+  EXPECT_EQ(room->FloatValue("ObjNFloor"), kNoValueFloat);
 }
 
 // ---- damaged records ----
