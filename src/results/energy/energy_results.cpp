@@ -1,0 +1,272 @@
+#include "results/energy/energy_results.h"
+
+#include <string>
+
+#include "catalogs/climate/stations/station_new_item.h"
+#include "core/objects/published.h"
+#include "core/stream/object_stream.h"
+#include "results/energy/energy_modules.h"
+#include "results/energy/result_field_values.h"
+
+namespace hqz {
+
+HQZ_DEFINE_CLASS(TCustomResE, TResObject)
+HQZ_DEFINE_CLASS(TResEo0, TCustomResE)
+HQZ_DEFINE_CLASS(TResEo, TResEo0, .Code = 0x84000269)
+HQZ_DEFINE_CLASS(TResECerH, TResEo0, .Code = 0x8400026E)
+HQZ_DEFINE_CLASS(TResECerC, TResECerH, .Code = 0x84000271)
+
+namespace {
+
+constexpr int kVersion450 = -2, kVersion470 = 0;
+
+double NonNegative(double x) { return IsNoValueFloat(x) || x < 0 ? 0 : x; }
+
+// The writable published property whose field id the data side writes.
+const TPropInfo* FindInputProperty(const TClassRef& cls, uint32_t id) {
+  for (const TClassRef* c = &cls; c && c->InheritsFrom(TResEo0::StaticClass()); c = c->Parent())
+    for (const TPropInfo& p : c->Properties().Items()) {
+      if (p.ReadOnly()) continue;
+      if (ResultFieldId("PF_" + p.Name) == id) return &p;
+      for (const char* first : {"QHW", "Qc", "Qlight", "Qel"})
+        if (p.Name == first && ResultFieldId("PF_" + p.Name + "50") == id) return &p;
+    }
+  return nullptr;
+}
+
+void SetFromText(const TPropInfo& p, TStreamableObject& obj, const TTaggedValue& v) {
+  double x = kNoValueFloat;
+  if (const auto* text = std::get_if<std::string>(&v.Value))
+    x = ResultTextToNumber(*text);
+  else if (const auto* d = std::get_if<double>(&v.Value))
+    x = *d;
+  else if (const auto* i = std::get_if<int64_t>(&v.Value))
+    x = static_cast<double>(*i);
+  if (p.Kind == TPropKind::Integer)
+    p.Set(obj, TPropValue(IsNoValueFloat(x) ? kNoValueInt : FloatValueToInt(x)));
+  else
+    p.Set(obj, TPropValue(x));
+}
+
+}  // namespace
+
+// ---- TCustomResE ----
+
+TCustomResE::TCustomResE() = default;
+TCustomResE::~TCustomResE() = default;
+
+void TCustomResE::Publish(TPropertyTable& t) {
+  using E = TCustomResE;
+  t.Add(ReadOnlyFieldProp<&E::Qh_J>("Qh_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::QvMech_J>("QvMech_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::QInf_J>("QInf_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::Qmechinf_J>("Qmechinf_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::L>("L", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::LSet>("LSet", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::Qhfcor_J>("Qhfcor_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::QvMechfcor_J>("QvMechfcor_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::QInffcor_J>("QInffcor_J", TPropKind::Float));
+  t.Add(ReadOnlyFieldProp<&E::Qmechinffcor_J>("Qmechinffcor_J", TPropKind::Float));
+  t.Add({"Cm", TPropKind::Float, [](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).Cm()); }});
+}
+
+void TCustomResE::MakeRows() {
+  rows_.clear();
+  losses_.clear();
+  for (int i = 0; i < kRowCount; ++i) {
+    auto row = std::make_unique<TEResItem>(static_cast<uint8_t>(i));
+    row->Owner = this;
+    // The row's reader takes its kind from the balance (an older row's
+    // months count by it).
+    row->IsCerHeatingRow = IsHeatingBalance() || IsCoolingBalance();
+    row->IsCoolingRow = IsCoolingBalance();
+    rows_.push_back(std::move(row));
+  }
+  for (int i = 0; i < kLossCount; ++i) losses_.push_back(std::make_unique<TBCQ_EResSetItem>());
+}
+
+void TCustomResE::LoadExt(TObjectStream& s) {
+  TResObject::LoadExt(s);
+  MakeRows();
+  for (auto& row : rows_) row->LoadExt(s);
+  for (int i = 0; i < kLossCount; ++i) {
+    losses_[static_cast<size_t>(i)]->LoadExt(s);
+    losses_[static_cast<size_t>(i)]->SetTyp(i);
+  }
+  Qh_J = s.ReadDouble();
+  if (s.Version >= kVersion450)
+    for (double* v : {&QvMech_J, &QInf_J, &Qmechinf_J}) *v = s.ReadDouble();
+  if (s.Version >= kVersion470)
+    for (double* v : {&L, &LSet, &QvMechfcor_J, &QInffcor_J, &Qmechinffcor_J, &Qhfcor_J}) *v = s.ReadDouble();
+  AfterRead();
+}
+
+void TCustomResE::AfterRead() {
+  if (!HasRows()) return;
+  Qh_J = NonNegative(rows_[0]->Qh);
+  Qhfcor_J = NonNegative(rows_[0]->Qhfcor);
+}
+
+void TCustomResE::ComputeSeasonLengths() {
+  if (!HasRows() || (!IsHeatingBalance() && !IsCoolingBalance())) return;
+  const TDM_ResECerH* ecer = ResECerHModule();
+  const bool fractions = ecer && (IsCoolingBalance() ? ecer->CalcQcAsfc() : ecer->CalcQhAsfh());
+  TEResItem& season = *rows_[0];
+  season.Ld_mcer = 0;
+  season.L = 0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    TEResItem& row = *rows_[static_cast<size_t>(m)];
+    double days = row.AddToSum ? DaysInMonth(m) * 24 / 24.0 : 0;
+    if (!IsNoValueFloat(row.F)) {
+      row.L = days * row.F * 24;
+      season.L += row.L;
+      if (fractions) days *= row.F;
+    }
+    row.Ld_mcer = static_cast<int32_t>(RoundHalfEven(days));
+    season.Ld_mcer += row.Ld_mcer;
+  }
+}
+
+// ---- TResEo0 ----
+
+void TResEo0::Publish(TPropertyTable& t) {
+  using E = TResEo0;
+  t.Add(FieldProp<&E::Nres>("Nres", TPropKind::Integer));
+  for (auto [name, member] :
+       {std::pair{"ResHG", &E::ResHG}, std::pair{"ResHWHG", &E::ResHWHG}, std::pair{"QHW", &E::QHW},
+        std::pair{"Qc", &E::Qc}, std::pair{"Qlight", &E::Qlight}, std::pair{"QlightChild", &E::QlightChild},
+        std::pair{"Qel", &E::Qel}, std::pair{"HGPeople", &E::HGPeople}, std::pair{"HGLighting", &E::HGLighting},
+        std::pair{"HGEquipment", &E::HGEquipment}})
+    t.Add({name, TPropKind::Float,
+           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
+           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<E&>(o).*member = v.AsFloat(); }});
+  t.Add(FieldProp<&E::FlatsWithChild>("FlatsWithChild", TPropKind::Integer));
+}
+
+void TResEo0::AfterRead() {
+  TCustomResE::AfterRead();
+  BuildLists();
+}
+
+void TResEo0::BuildLists() {
+  rowList_.clear();
+  lossList_.clear();
+  gains_.clear();
+  if (!HasRows()) return;
+  TEResItem& season = *SeasonRow();
+  if (IsCoolingBalance()) {
+    for (int32_t m = 1; m <= 12; ++m) {
+      TEResItem& row = Row(m);
+      row.IsCerHeatingRow = row.IsCoolingRow = true;
+      const int32_t days = row.GetLd_m();
+      if (!IsNoValueInt(days) && days > 0) rowList_.push_back(&row);
+    }
+    season.IsCerHeatingRow = season.IsCoolingRow = true;
+  } else {
+    for (int32_t m = 1; m <= 12; ++m) {
+      TEResItem& row = Row(m);
+      row.IsCerHeatingRow = IsHeatingBalance();
+      row.IsCoolingRow = false;
+      rowList_.push_back(&row);
+    }
+    season.IsCerHeatingRow = IsHeatingBalance();
+    season.IsCoolingRow = false;
+  }
+  rowList_.push_back(&season);
+  for (int32_t typ = 0; typ <= 16; ++typ)
+    if (!IsNoValueFloat(Loss(typ).Values[TBCQ_EResSetItem::vQEo])) lossList_.push_back(&Loss(typ));
+  lossList_.push_back(&Loss(kLossVentilation));
+  lossList_.push_back(&Loss(kLossTotal));
+}
+
+void TResEo0::AddGain(int32_t typ, double value) {
+  auto gain = std::make_unique<THGoResItem>();
+  gain->SetTyp(typ);
+  gain->QHG = value;
+  const TEResItem* season = SeasonRow();
+  if (season && !IsNoValueFloat(season->QHGsum) && season->QHGsum > 0 && !IsNoValueFloat(value))
+    gain->QHGproc = value * 100 / season->QHGsum;
+  gains_.push_back(std::move(gain));
+}
+
+// ---- TResEo ----
+
+void TResEo::Publish(TPropertyTable& t) {
+  using E = TResEo;
+  for (auto [name, member] : {std::pair{"Nflat50", &E::Nflat50}, std::pair{"Nflat50_100", &E::Nflat50_100},
+                              std::pair{"Nflat100", &E::Nflat100}, std::pair{"NflatChild", &E::NflatChild}})
+    t.Add({name, TPropKind::Integer,
+           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
+           [member = member](TStreamableObject& o, const TPropValue& v) {
+             static_cast<E&>(o).*member = static_cast<int32_t>(v.AsInteger());
+           }});
+  for (auto [name, member] :
+       {std::pair{"QHW50_100", &E::QHW50_100}, std::pair{"QHW100", &E::QHW100}, std::pair{"Qc50_100", &E::Qc50_100},
+        std::pair{"Qc100", &E::Qc100}, std::pair{"Qlight50_100", &E::Qlight50_100},
+        std::pair{"Qlight100", &E::Qlight100}, std::pair{"Qel50_100", &E::Qel50_100}, std::pair{"Qel100", &E::Qel100}})
+    t.Add({name, TPropKind::Float,
+           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
+           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<E&>(o).*member = v.AsFloat(); }});
+  // The first flat class under its second name.
+  for (auto [name, member] : {std::pair{"QHW50", &TResEo0::QHW}, std::pair{"Qc50", &TResEo0::Qc},
+                              std::pair{"Qlight50", &TResEo0::Qlight}, std::pair{"Qel50", &TResEo0::Qel}})
+    t.Add({name, TPropKind::Float,
+           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); }});
+}
+
+void TResEo::LoadExt(TObjectStream& s) {
+  TResEo0::LoadExt(s);
+  ReadEoInputTexts(s, *this);
+  // The lists were built before the inputs came: the gains do not depend on them.
+}
+
+void TResEo::BuildLists() {
+  TResEo0::BuildLists();
+  const TEResItem* season = SeasonRow();
+  if (!season) return;
+  AddGain(kGainSun, season->QHGs);
+  AddGain(kGainPeople, season->QHGl);
+  AddGain(kGainHotWater, season->QHGcw);
+  AddGain(kGainCooking, season->QHGc);
+  AddGain(kGainLighting, season->QHGos);
+  AddGain(kGainDevices, season->QHGel);
+  AddGain(kGainSum, season->QHGsum);
+}
+
+// ---- TResECerH, TResECerC ----
+
+void TResECerH::BuildLists() {
+  TResEo0::BuildLists();
+  const TEResItem* season = SeasonRow();
+  if (!season) return;
+  AddGain(kGainSun, season->QHGs);
+  AddGain(kGainInternal, season->QHGi);
+  AddGain(kGainSum, season->QHGsum);
+}
+
+// The part's heat capacity of the balance, as the part publishes it.
+double OwnerCapacity(const TCustomResE& e, const char* name) {
+  const auto* part = reinterpret_cast<const TStreamableObject*>(e.OwnerPart());
+  const TPropInfo* p = part ? GetPropInfo(part->ClassType(), name) : nullptr;
+  return p ? ReadFloatProp(p, *part) : kNoValueFloat;
+}
+
+double TResECerH::Cm() const { return OwnerCapacity(*this, "CMH"); }
+double TResECerC::Cm() const { return OwnerCapacity(*this, "CMC"); }
+
+void ReadEoInputTexts(TObjectStream& s, TResEo0& eo) {
+  for (int record = 0; record < 2; ++record) {
+    TResFieldValues values;
+    values.Read(s);
+    for (const auto& entry : values.Entries())
+      if (const TPropInfo* p = FindInputProperty(eo.ClassType(), entry.first)) SetFromText(*p, eo, entry.second);
+  }
+}
+
+void RegisterEnergyResultClasses() {
+  RegisterStreamable(TResEo::StaticClass());
+  RegisterStreamable(TResECerH::StaticClass());
+  RegisterStreamable(TResECerC::StaticClass());
+}
+
+}  // namespace hqz
