@@ -4,6 +4,8 @@
 
 #include "catalogs/climate/stations/station_new_item.h"
 #include "core/objects/published.h"
+#include "results/buildparts/res_props.h"
+#include "results/energy/res_parts_with_e.h"
 #include "core/stream/object_stream.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/result_field_values.h"
@@ -131,16 +133,15 @@ void TCustomResE::ComputeSeasonLengths() {
 
 void TResEo0::Publish(TPropertyTable& t) {
   using E = TResEo0;
-  t.Add(FieldProp<&E::Nres>("Nres", TPropKind::Integer));
-  for (auto [name, member] :
-       {std::pair{"ResHG", &E::ResHG}, std::pair{"ResHWHG", &E::ResHWHG}, std::pair{"QHW", &E::QHW},
-        std::pair{"Qc", &E::Qc}, std::pair{"Qlight", &E::Qlight}, std::pair{"QlightChild", &E::QlightChild},
-        std::pair{"Qel", &E::Qel}, std::pair{"HGPeople", &E::HGPeople}, std::pair{"HGLighting", &E::HGLighting},
-        std::pair{"HGEquipment", &E::HGEquipment}})
-    t.Add({name, TPropKind::Float,
-           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
-           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<E&>(o).*member = v.AsFloat(); }});
-  t.Add(FieldProp<&E::FlatsWithChild>("FlatsWithChild", TPropKind::Integer));
+  static constexpr std::pair<const char*, int32_t E::*> kIntegers[] = {{"Nres", &E::Nres},
+                                                                       {"FlatsWithChild", &E::FlatsWithChild}};
+  static constexpr std::pair<const char*, double E::*> kDoubles[] = {
+      {"ResHG", &E::ResHG},           {"ResHWHG", &E::ResHWHG}, {"QHW", &E::QHW},
+      {"Qc", &E::Qc},                 {"Qlight", &E::Qlight},   {"QlightChild", &E::QlightChild},
+      {"Qel", &E::Qel},               {"HGPeople", &E::HGPeople}, {"HGLighting", &E::HGLighting},
+      {"HGEquipment", &E::HGEquipment}};
+  PublishMembers(t, kIntegers, true);
+  PublishMembers(t, kDoubles, true);
 }
 
 void TResEo0::AfterRead() {
@@ -193,25 +194,20 @@ void TResEo0::AddGain(int32_t typ, double value) {
 
 void TResEo::Publish(TPropertyTable& t) {
   using E = TResEo;
-  for (auto [name, member] : {std::pair{"Nflat50", &E::Nflat50}, std::pair{"Nflat50_100", &E::Nflat50_100},
-                              std::pair{"Nflat100", &E::Nflat100}, std::pair{"NflatChild", &E::NflatChild}})
-    t.Add({name, TPropKind::Integer,
-           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
-           [member = member](TStreamableObject& o, const TPropValue& v) {
-             static_cast<E&>(o).*member = static_cast<int32_t>(v.AsInteger());
-           }});
-  for (auto [name, member] :
-       {std::pair{"QHW50_100", &E::QHW50_100}, std::pair{"QHW100", &E::QHW100}, std::pair{"Qc50_100", &E::Qc50_100},
-        std::pair{"Qc100", &E::Qc100}, std::pair{"Qlight50_100", &E::Qlight50_100},
-        std::pair{"Qlight100", &E::Qlight100}, std::pair{"Qel50_100", &E::Qel50_100}, std::pair{"Qel100", &E::Qel100}})
-    t.Add({name, TPropKind::Float,
-           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); },
-           [member = member](TStreamableObject& o, const TPropValue& v) { static_cast<E&>(o).*member = v.AsFloat(); }});
+  static constexpr std::pair<const char*, int32_t E::*> kIntegers[] = {{"Nflat50", &E::Nflat50},
+                                                                       {"Nflat50_100", &E::Nflat50_100},
+                                                                       {"Nflat100", &E::Nflat100},
+                                                                       {"NflatChild", &E::NflatChild}};
+  static constexpr std::pair<const char*, double E::*> kDoubles[] = {
+      {"QHW50_100", &E::QHW50_100},       {"QHW100", &E::QHW100},       {"Qc50_100", &E::Qc50_100},
+      {"Qc100", &E::Qc100},               {"Qlight50_100", &E::Qlight50_100}, {"Qlight100", &E::Qlight100},
+      {"Qel50_100", &E::Qel50_100},       {"Qel100", &E::Qel100}};
+  PublishMembers(t, kIntegers, true);
+  PublishMembers(t, kDoubles, true);
   // The first flat class under its second name.
-  for (auto [name, member] : {std::pair{"QHW50", &TResEo0::QHW}, std::pair{"Qc50", &TResEo0::Qc},
-                              std::pair{"Qlight50", &TResEo0::Qlight}, std::pair{"Qel50", &TResEo0::Qel}})
-    t.Add({name, TPropKind::Float,
-           [member = member](const TStreamableObject& o) { return TPropValue(static_cast<const E&>(o).*member); }});
+  static constexpr std::pair<const char*, double TResEo0::*> kFirstClass[] = {
+      {"QHW50", &TResEo0::QHW}, {"Qc50", &TResEo0::Qc}, {"Qlight50", &TResEo0::Qlight}, {"Qel50", &TResEo0::Qel}};
+  for (const auto& entry : kFirstClass) t.Add(MemberProp<TResEo0, double>(entry.first, entry.second));
 }
 
 void TResEo::LoadExt(TObjectStream& s) {
@@ -244,15 +240,8 @@ void TResECerH::BuildLists() {
   AddGain(kGainSum, season->QHGsum);
 }
 
-// The part's heat capacity of the balance, as the part publishes it.
-double OwnerCapacity(const TCustomResE& e, const char* name) {
-  const auto* part = reinterpret_cast<const TStreamableObject*>(e.OwnerPart());
-  const TPropInfo* p = part ? GetPropInfo(part->ClassType(), name) : nullptr;
-  return p ? ReadFloatProp(p, *part) : kNoValueFloat;
-}
-
-double TResECerH::Cm() const { return OwnerCapacity(*this, "CMH"); }
-double TResECerC::Cm() const { return OwnerCapacity(*this, "CMC"); }
+double TResECerH::Cm() const { return OwnerPart() ? OwnerPart()->CMH : kNoValueFloat; }
+double TResECerC::Cm() const { return OwnerPart() ? OwnerPart()->CMC : kNoValueFloat; }
 
 void ReadEoInputTexts(TObjectStream& s, TResEo0& eo) {
   for (int record = 0; record < 2; ++record) {

@@ -56,6 +56,7 @@ class TCustomResE : public TResObject {
   // The rows and losses with the totals, then the closing steps of the
   // class (the season's totals, the lists).
   void LoadExt(TObjectStream& s) override;
+  void Load(TObjectStream& s) override { LoadExt(s); }
   // Makes the rows and loss items of a result that is read.
   void MakeRows();
 

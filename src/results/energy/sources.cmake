@@ -6,4 +6,9 @@ list(APPEND HQZ_RESULTS_SOURCES
   energy/energy_results.cpp
   energy/energy_results.h
   energy/result_field_values.cpp
+  energy/res_parts.cpp
+  energy/res_parts.h
+  energy/res_parts_with_e.cpp
+  energy/res_parts_with_e.h
+  energy/result_field_values.cpp
   energy/result_field_values.h)
