@@ -4,13 +4,12 @@
 // carrier item record, read with the item linked.
 #include <cstdint>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/collections/object_collection.h"
 #include "core/objects/dat_object.h"
 #include "core/objects/properties.h"
 #include "core/values/no_value.h"
+#include "results/ecer/res_values.h"
 
 namespace hqz {
 
@@ -25,7 +24,7 @@ class TResEnergyCarrierSetItem : public TDatObject {
   void SetValue(std::string_view name, const TPropValue& value);
 
  private:
-  std::vector<std::pair<uint16_t, TPropValue>> values_;
+  TResValues values_;
 };
 
 class TResEnergyCarrierSet : public TDatObject {

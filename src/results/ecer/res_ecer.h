@@ -17,10 +17,12 @@
 #include "core/values/no_value.h"
 #include "energy/certificate/stored_picture.h"
 #include "results/ecer/res_carrier_set.h"
+#include "results/ecer/res_values.h"
 
 namespace hqz {
 
-class TMemoryObjectStream;
+class TObjectStream;
+class TQKDBRecord;
 class TResBuildingECer;
 class TResESystem;
 class TResHSystem;
@@ -82,20 +84,22 @@ class TResObjectECer : public TDatOrResObject {
   // their stored form into a stream owned by the object and rewound; it
   // lives until the next request, FreePictureStream or the object's end.
   // Kind 0, the EP scale diagram, and unknown kinds give an empty stream.
-  TMemoryObjectStream& GetPictureStream(int32_t kind);
+  TObjectStream& GetPictureStream(int32_t kind);
   void FreePictureStream();
 
-  // Owner := Owner, then the record as stream.Version holds it.
+  // The record as stream.Version holds it (LoadOwned sets the owner first).
   void LoadExt(TObjectStream& s) override;
 
  protected:
-  // The base record without its value streams.
+  // The picture and the energies of the base record.
   void LoadBaseRecord(TObjectStream& s);
+  // One value stream through Record with this object linked.
+  void ReadValues(TObjectStream& s, TQKDBRecord* record);
   double SignDate = kNoValueFloat, CerValidToDate = kNoValueFloat;
+  TResValues values_;
 
  private:
-  std::vector<std::pair<uint16_t, TPropValue>> values_;  // by slot, sorted
-  std::unique_ptr<TMemoryObjectStream> pictureStream_;
+  std::unique_ptr<TObjectStream> pictureStream_;
 };
 
 class TResBuildingECer : public TResObjectECer {
@@ -157,6 +161,9 @@ class TResRoomECer : public TResObjectECer {
   std::unique_ptr<TResLSystem> L;
   void LoadExt(TObjectStream& s) override;
 };
+
+// The building certificate result read last; null while none lives.
+TResBuildingECer* ResBuildingECer();
 
 // The certificate result of Owner's record, read inline.
 template <class T>
