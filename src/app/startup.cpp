@@ -75,15 +75,17 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/energy/energy_modules.h"
+#include "results/energy/part_modules.h"
+#include "results/modules/res_common_module.h"
+#include "results/modules/res_module.h"
+#include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
-#include "results/modules/res_common_module.h"
-#include "results/modules/res_module.h"
-#include "results/modules/result_module_owner.h"
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/dm_actions.h"
@@ -408,10 +410,25 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ",
-                            "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
-                            "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
-    StandIn(later);
+  StandIn("TDM_ResProd");
+  Step(
+      "TDM_ResEo", [] { MakeResultModule<TDM_ResEo>(&TResultModules::Eo); },
+      [] { FreeResultModule(&TResultModules::Eo); });
+  StandIn("TDM_ResVent");
+  Step(
+      "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
+      [] { FreeResultModule(&TResultModules::Schedule); });
+  for (const char* later : {"TDM_ResGlobalHQZ", "TDM_ResBC"}) StandIn(later);
+  Step(
+      "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
+      [] { FreeResultModule(&TResultModules::Zones); });
+  Step(
+      "TDM_ResFloor", [] { MakeResultModule<TDM_ResFloor>(&TResultModules::Floors); },
+      [] { FreeResultModule(&TResultModules::Floors); });
+  Step(
+      "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
+      [] { FreeResultModule(&TResultModules::Groups); });
+  for (const char* later : {"TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :
@@ -462,10 +479,19 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer"}) StandIn(later);
+  Step(
+      "TDM_ResBuilding", [] { MakeResultModule<TDM_ResBuilding>(&TResultModules::Building); },
+      [] { FreeResultModule(&TResultModules::Building); });
+  for (const char* later : {"TDM_ResBuildingZoneECer", "TDM_ResRoomGroupECer", "TDM_ResRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResECerH", [] { MakeResultModule<TDM_ResECerH>(&TResultModules::ECerH); },
+      [] { FreeResultModule(&TResultModules::ECerH); });
+  Step(
+      "TDM_ResECerC", [] { MakeResultModule<TDM_ResECerC>(&TResultModules::ECerC); },
+      [] { FreeResultModule(&TResultModules::ECerC); });
   for (const char* later :
-       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+       {"TDM_PrintEngineECer", "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 
