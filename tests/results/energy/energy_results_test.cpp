@@ -134,47 +134,6 @@ TEST_F(EnergyResults, ReadsBackWhatTheRunWritesForEachBalance) {
   }
 }
 
-// The record of TCustomResE in the layout of a results version, written by
-// hand: each row, then each loss item, then the totals; every value its
-// own number, so that a value read from the wrong place shows.
-std::string OlderRecord(int version, uint32_t classId, double seasonQh) {
-  auto s = Writer(version);
-  s->WriteCardinal(classId);
-  double next = 1;
-  auto d = [&](int count) {
-    for (int i = 0; i < count; ++i) s->WriteDouble(next++);
-  };
-  for (int row = 0; row < 13; ++row) {
-    d(12);  // Qz .. Qa
-    if (version >= -2) d(3);
-    s->WriteDouble(row == 0 ? seasonQh : next++);  // Qh
-    d(12);                                         // QHGs .. Ev
-    if (version >= 0) {
-      d(9);
-      s->WriteBoolean(true);
-      d(3);
-      s->WriteDouble(row == 0 ? 2 * seasonQh : next++);  // Qhfcor
-    }
-  }
-  for (int typ = 0; typ < 20; ++typ) {
-    s->WriteByte(static_cast<uint8_t>(19 - typ));  // the position gives the type
-    d(15);
-  }
-  s->WriteDouble(123);  // Qh_J: replaced by the season's
-  if (version >= -2) {
-    s->WriteDouble(-2);
-    s->WriteDouble(-3);
-    s->WriteDouble(-4);
-  }
-  if (version >= 0)
-    for (double v : {10.0, 11.0, 12.0, 13.0, 14.0, 15.0}) s->WriteDouble(v);
-  if (classId == TResEo::StaticClass().GetRegistrationCode()) {
-    s->WriteInteger(0);
-    s->WriteInteger(0);
-  }
-  return s->MemoryData();
-}
-
 TEST_F(EnergyResults, ReadsEveryResultsVersion) {
   struct Case {
     int Version;

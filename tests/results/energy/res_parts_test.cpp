@@ -241,5 +241,116 @@ TEST_F(ResParts, ForeignClassWhereABalanceStandsIsRefused) {
   EXPECT_THROW(in2->GetOwned(nullptr), EReadError);
 }
 
+// A part's record in an older results version, written by hand in the
+// layout the base record and the ventilation result read: zeros and blanks
+// but for the remarks, then the three balances and counts the version has.
+std::string OlderPart(int version, uint32_t classId, bool group, const std::string& remarks) {
+  auto s = Writer(version);
+  auto zeros = [&](int count) {
+    for (int i = 0; i < count; ++i) s->WriteDouble(0);
+  };
+  auto ints = [&](int count) {
+    for (int i = 0; i < count; ++i) s->WriteInteger(0);
+  };
+  s->WriteCardinal(classId);
+  s->WriteWord(0);  // the item: type, flags, last update, symbol, description
+  s->WriteCardinal(0);
+  zeros(1);
+  s->WriteStr("P1");
+  s->WriteStr("");
+  s->WriteWord(1);  // tree level
+  zeros(1);
+  ints(3);
+  zeros(1);
+  ints(3);
+  zeros(3);
+  ints(1);
+  zeros(33);
+  if (version >= -2) {
+    s->WriteByte(0);
+    s->WriteByte(0);
+    zeros(11);
+  }
+  if (version >= -1) {
+    ints(1);
+    zeros(5);
+  }
+  if (version >= -2) {
+    ints(1);
+    zeros(1);
+  }
+  s->WriteStr(remarks);
+  ints(1);
+  // The ventilation result.
+  s->WriteCardinal(group ? 0x8400026Au : 0x84000267u);
+  s->WriteBoolean(false);
+  ints(1);
+  zeros(9);
+  if (version >= -2) {
+    zeros(5);
+    s->WriteByte(0);
+    zeros(1);
+  }
+  zeros(2);
+  if (version <= -3) zeros(4);
+  zeros(14);
+  if (version >= -2) zeros(6);
+  zeros(13);
+  if (group) zeros(7);
+  // The balances and the counts.
+  WriteOlderBalance(
+      *s, version,
+      group ? TResEoRoomGroup::StaticClass().GetRegistrationCode() : TResEo::StaticClass().GetRegistrationCode(), 1e9,
+      true);
+  if (version >= -2) WriteOlderBalance(*s, version, TResECerH::StaticClass().GetRegistrationCode(), 2e9, false);
+  for (int32_t count : {4, 5, 6}) s->WriteInteger(count);
+  if (group && version >= -1) s->WriteInteger(3);  // flats
+  if (!group)
+    for (double v : {2.5, 3.0, 0.25}) s->WriteDouble(v);  // level, heights
+  s->WriteInteger(77);                                    // what follows the part
+  return s->MemoryData();
+}
+
+TEST_F(ResParts, OlderVersionsOfAFloorAndARoomGroup) {
+  struct Case {
+    int Version;
+    bool HeatingBalance;
+  };
+  // Before 4.50 no certificate balances: empty ones without rows; before
+  // 4.70 no cooling balance and the rooms' flags true, false, false.
+  for (const Case& c : {Case{-3, false}, Case{-2, true}, Case{-1, true}}) {
+    SCOPED_TRACE(c.Version);
+    auto in = ReaderOf(OlderPart(c.Version, TResFloor::StaticClass().GetRegistrationCode(), false, ""), c.Version);
+    auto read = in->GetOwned(nullptr);
+    EXPECT_EQ(in->ReadInteger(), 77);
+    auto& floor = static_cast<TResBuildPartWithEAndChildren&>(*read);
+    EXPECT_EQ(floor.Eo()->Qh_J, 1e9);
+    EXPECT_EQ(floor.Eo()->QvMech_J, c.Version >= -2 ? -2 : none);
+    EXPECT_EQ(floor.Eo()->L, none);
+    EXPECT_EQ(floor.ECerH()->HasRows(), c.HeatingBalance);
+    EXPECT_EQ(floor.ECerH()->Qh_J, c.HeatingBalance ? 2e9 : none);
+    EXPECT_FALSE(floor.ECerC()->HasRows());
+    EXPECT_EQ(floor.GetQCEcer_GJ(), none);
+    EXPECT_EQ(floor.ECerC()->OwnerPart(), &floor);
+    EXPECT_EQ(floor.BuildingZoneNo, 4);
+    EXPECT_EQ(floor.RoomNo, 6);
+    EXPECT_TRUE(floor.HasHeatedRooms);
+    EXPECT_FALSE(floor.HasCooledRooms);
+    EXPECT_FALSE(floor.HasCooledForECerRooms);
+    EXPECT_EQ(static_cast<const TResFloor&>(floor).Hs, 0.25);
+  }
+  // A 4.00 room group has neither flats nor a certificate result; its
+  // remarks values come from the remarks all the same.
+  auto in = ReaderOf(OlderPart(-3, TResRoomGroup::StaticClass().GetRegistrationCode(), true, "1,5|$|2|$>M"), -3);
+  auto read = in->GetOwned(nullptr);
+  EXPECT_EQ(in->ReadInteger(), 77);
+  const auto& g = static_cast<const TResRoomGroup&>(*read);
+  EXPECT_EQ(g.FlatsNo, 1);
+  EXPECT_EQ(g.GroupECer(), nullptr);
+  EXPECT_EQ(g.QHGAf_H, 1.5);
+  EXPECT_EQ(g.Remarks, "M");
+  EXPECT_EQ(&g.Eo()->ClassType(), &TResEoRoomGroup::StaticClass());
+}
+
 }  // namespace
 }  // namespace hqz::test
