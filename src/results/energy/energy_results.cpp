@@ -1,13 +1,14 @@
 #include "results/energy/energy_results.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "catalogs/climate/stations/station_new_item.h"
 #include "core/objects/published.h"
-#include "results/buildparts/res_props.h"
-#include "results/energy/res_parts_with_e.h"
 #include "core/stream/object_stream.h"
+#include "results/buildparts/res_props.h"
 #include "results/energy/energy_modules.h"
+#include "results/energy/res_parts_with_e.h"
 #include "results/energy/result_field_values.h"
 
 namespace hqz {
@@ -24,16 +25,21 @@ constexpr int kVersion450 = -2, kVersion470 = 0;
 
 double NonNegative(double x) { return IsNoValueFloat(x) || x < 0 ? 0 : x; }
 
-// The writable published property whose field id the data side writes.
+// The writable published properties of the class by the field id the data
+// side writes for each; made once per class, as every part's balance asks.
 const TPropInfo* FindInputProperty(const TClassRef& cls, uint32_t id) {
-  for (const TClassRef* c = &cls; c && c->InheritsFrom(TResEo0::StaticClass()); c = c->Parent())
-    for (const TPropInfo& p : c->Properties().Items()) {
-      if (p.ReadOnly()) continue;
-      if (ResultFieldId("PF_" + p.Name) == id) return &p;
-      for (const char* first : {"QHW", "Qc", "Qlight", "Qel"})
-        if (p.Name == first && ResultFieldId("PF_" + p.Name + "50") == id) return &p;
-    }
-  return nullptr;
+  static std::unordered_map<const TClassRef*, std::unordered_map<uint32_t, const TPropInfo*>> byClass;
+  auto [it, made] = byClass.try_emplace(&cls);
+  if (made)
+    for (const TClassRef* c = &cls; c && c->InheritsFrom(TResEo0::StaticClass()); c = c->Parent())
+      for (const TPropInfo& p : c->Properties().Items()) {
+        if (p.ReadOnly()) continue;
+        it->second.emplace(ResultFieldId("PF_" + p.Name), &p);
+        for (const char* first : {"QHW", "Qc", "Qlight", "Qel"})
+          if (p.Name == first) it->second.emplace(ResultFieldId("PF_" + p.Name + "50"), &p);
+      }
+  const auto found = it->second.find(id);
+  return found == it->second.end() ? nullptr : found->second;
 }
 
 void SetFromText(const TPropInfo& p, TStreamableObject& obj, const TTaggedValue& v) {
@@ -118,7 +124,8 @@ void TCustomResE::ComputeSeasonLengths() {
   season.L = 0;
   for (int32_t m = 1; m <= 12; ++m) {
     TEResItem& row = *rows_[static_cast<size_t>(m)];
-    double days = row.AddToSum ? DaysInMonth(m) * 24 / 24.0 : 0;
+    // The month's hours of the certificate data over 24: its calendar days.
+    double days = row.AddToSum ? DaysInMonth(m) : 0;
     if (!IsNoValueFloat(row.F)) {
       row.L = days * row.F * 24;
       season.L += row.L;

@@ -1,6 +1,7 @@
 #include "results/energy/res_parts_with_e.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/stream/object_stream.h"
 #include "results/buildparts/res_props.h"
