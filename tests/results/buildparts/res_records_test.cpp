@@ -307,6 +307,19 @@ TEST(ResRoom, TheFlagsAndThePictureOfARoom) {
   }
 }
 
+TEST(ResRoom, TheInstallationLoadAddsTheExtraGainsUnlessTheNormIsEN12831) {
+  // Without the results module no norm is stored: PN-B-03406's sum.
+  struct TCase {
+    double QHLc, Qhgadd, QHLcco;
+  };
+  const TCase cases[] = {{100, 20, 120}, {100, kNone, 100}, {kNone, 20, 20}};
+  for (const TCase& c : cases) {
+    TResRoom room;
+    room.QHLc = c.QHLc, room.Qhgadd = c.Qhgadd;
+    EXPECT_EQ(room.GetQHLcco(), c.QHLcco) << c.QHLc << " " << c.Qhgadd;
+  }
+}
+
 TEST(ResVentModule, ClearingBeforeAnyBuildingDoesNothingAndAReadGoesToTheBuilding) {
   RegisterResVentClasses();
   TDM_ResVent module;

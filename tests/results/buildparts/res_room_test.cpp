@@ -15,6 +15,7 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_ecer_modules.h"
+#include "rooms/room/room_air_items.h"
 #include "rooms/room/room_module_fixture.h"
 #include "rooms/room/room_vent_system.h"
 
@@ -53,6 +54,16 @@ TEST_F(ResRoomRead, TheRoomsOfTheTreeReadBackWhatTheDataRoomsWrote) {
   TDatRoom& cold = AddRoom("P2", 10);
   TDatBCItem_InRoom& wall = AddWall(heated, 4);
   AddWall(heated, 2, &cold);
+  auto air = std::make_unique<TDatVVent_InRoom>();
+  air->D_Vtype = 2;
+  air->ItemId = 7;
+  air->D_ForNVv = "1.5", air->D_NVv = 1.5;
+  air->D_ForTv = "18", air->D_Tv = 18;
+  const TDatVVent_InRoom& airItem = *air;
+  heated.AirItems().Add(std::move(air));
+  // The run writes the emitters of a room whose emitters it selects.
+  heated.EmitterSelection = true;
+  Edited();
   const std::string bytes = WrittenTree();
 
   TResRoomSection section;
@@ -99,6 +110,20 @@ TEST_F(ResRoomRead, TheRoomsOfTheTreeReadBackWhatTheDataRoomsWrote) {
   EXPECT_EQ(vent->Vtype, dataVent.GetVtype());
   EXPECT_EQ(vent->GetTiH(), r.TiH);
   EXPECT_EQ(r.VentValue(&TResVentSystem::Qv), dataVent.Qv);
+  ASSERT_EQ(r.Radiators().Count(), heated.Emitters().Count());
+  ASSERT_EQ(r.Radiators().Count(), 1);
+  const TResRad_InRoom& radiator = *r.Radiators().Item(0);
+  EXPECT_EQ(radiator.Owner, &r);
+  EXPECT_EQ(radiator.Item().GetRoom(), &r);
+  EXPECT_EQ(radiator.Item().GetFloorDisplaySymbol(), "");
+  ASSERT_EQ(r.VentItems().Count(), 1);
+  const TResVVent_InRoom& a = *r.VentItems().Item(0);
+  EXPECT_EQ(a.Vtype, airItem.GetVtype());
+  EXPECT_EQ(a.ItemTag, 7);
+  EXPECT_EQ(a.NVv, airItem.GetNVv());
+  EXPECT_EQ(a.Tv, airItem.GetTv());
+  EXPECT_EQ(a.EtaRecup, airItem.GetEtaRecup());
+  EXPECT_EQ(a.EtaRecirEo, airItem.GetEtaRecirEo());
   const TResRoom& c = *section.Rooms()[1];
   EXPECT_FALSE(c.IsHeated());
   EXPECT_FALSE(c.GetSelectRad());
