@@ -75,6 +75,10 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/buildparts/res_room.h"
+#include "results/buildparts/res_room_section.h"
+#include "results/buildparts/res_vent_module.h"
+#include "results/buildparts/res_vent_system.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
 #include "results/modules/res_common_module.h"
@@ -414,7 +418,21 @@ void MakeDataModules() {
   Step(
       "TDM_ResEo", [] { MakeResultModule<TDM_ResEo>(&TResultModules::Eo); },
       [] { FreeResultModule(&TResultModules::Eo); });
-  StandIn("TDM_ResVent");
+  Step(
+      "TDM_ResVent",
+      [] {
+        RegisterResVentClasses();
+        MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
+      },
+      [] { FreeResultModule(&TResultModules::Vent); });
+  // The building tree of the results; the room tables' module comes later.
+  Step(
+      "TResRoomSection",
+      [] {
+        RegisterResRoomClasses();
+        MakeResultModule<TResRoomSection>(&TResultModules::Room);
+      },
+      [] { FreeResultModule(&TResultModules::Room); });
   Step(
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });

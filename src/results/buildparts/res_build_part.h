@@ -21,6 +21,9 @@ inline constexpr int kResVersion460 = -1;
 inline constexpr int kResVersion450 = -2;
 inline constexpr int kResVersion400 = -3;
 
+// What a result build part is, for the walks over the building tree.
+enum class TResPartKind : uint8_t { Other, Building, Zone, Floor, RoomGroup, Room };
+
 class TCustomResBuildPart : public TSDCatItem {
   HQZ_CLASS(TCustomResBuildPart)
  public:
@@ -94,6 +97,11 @@ class TCustomResBuildPart : public TSDCatItem {
   virtual TResObjectECer* GetECerResult() const { return nullptr; }
 
   // ---- the tree ----
+  // Each derived part answers its kind.
+  virtual TResPartKind Kind() const { return TResPartKind::Other; }
+  // A floor's position among the floors of the file (0 for the first),
+  // given when the building tree is read; no value for other parts.
+  int32_t CollPos = kNoValueInt;
   int32_t GetTreeLevel() const override { return TreeLevel; }
   void SetTreeLevel(int32_t value) override { TreeLevel = static_cast<uint16_t>(value); }
   // The owner by the tree rule (AssignResBuildPartOwners); none at level 0.
@@ -101,6 +109,9 @@ class TCustomResBuildPart : public TSDCatItem {
   void SetOwnerPart(TCustomResBuildPart* owner) { owner_ = owner; }
   // The owner, else the building result; none for the building itself.
   TCustomResBuildPart* FindResBuildPart() const;
+  // Runs once the whole building tree is read and every owner is known, in
+  // tree order; the parts with children gather theirs here.
+  virtual void AfterTreeRead() {}
   // The item's first row in the detailed room results table; no value after
   // loading.
   int32_t GetNumber() const override { return firstRow_; }

@@ -244,7 +244,11 @@ void TResBuildingECer::Publish(TPropertyTable& t) {
   PublishResValues<B>(t, ECerSlots(), &B::values_, IsBuildingOnly);
 }
 
-void TResBuildingECer::SetPowersDate(double date) { PowersDate = CalendarDateOrNoValue(date); }
+// The record carries the date twice, as text and as number; a number
+// without value never clears the date its text gave.
+void TResBuildingECer::SetPowersDate(double date) {
+  if (!IsNoValueFloat(CalendarDateOrNoValue(date))) PowersDate = date;
+}
 std::string TResBuildingECer::GetPowersDateStr() const { return ECerDateText(PowersDate); }
 void TResBuildingECer::SetPowersDateStr(const std::string& text) { PowersDate = DateOf(text); }
 

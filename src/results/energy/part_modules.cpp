@@ -4,6 +4,7 @@
 #include "core/stream/object_stream.h"
 #include "core/text/cp1250_literal.h"
 #include "results/buildparts/res_build_part.h"
+#include "results/buildparts/res_room_section.h"
 #include "results/ecer/res_ecer.h"
 #include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
@@ -105,6 +106,15 @@ void TDM_ResPartSet::ClearResults() {
 }
 
 void TDM_ResPartSet::AfterLoad() {
+  // The parts of the set, as the building-structure section read them.
+  catSet_.clear();
+  if (const auto* tree = dynamic_cast<const TResRoomSection*>(ResultModules().Room)) {
+    const auto& parts = kind_ == TKind::Zones    ? tree->Zones()
+                        : kind_ == TKind::Floors ? tree->Floors()
+                                                 : tree->Groups();
+    for (TCustomResBuildPart* part : parts)
+      if (auto* withChildren = ClassCast<TResBuildPartWithEAndChildren>(part)) catSet_.push_back(withChildren);
+  }
   const TDM_Res* results = DM_Res();
   const int32_t norm = results ? results->StoredNorm() : -1;
   visibility_ = {};

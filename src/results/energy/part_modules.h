@@ -52,7 +52,8 @@ struct TPartSetVisibility {
 };
 
 // The zones, floors or room groups of the results: their objects come with
-// the building-structure section, which adds them to CatSet (not owned).
+// the building-structure section; the after-load step takes them into
+// CatSet (not owned).
 class TDM_ResPartSet : public TComponent, public IResultModule {
   HQZ_CLASS(TDM_ResPartSet)
  public:
@@ -69,7 +70,6 @@ class TDM_ResPartSet : public TComponent, public IResultModule {
   // "Strefy budynku" or "Grupy pomieszczeń" (floors too).
   std::string CatSetCaption() const;
   const std::vector<TResBuildPartWithEAndChildren*>& CatSet() const { return catSet_; }
-  void AddToCatSet(TResBuildPartWithEAndChildren& part) { catSet_.push_back(&part); }
   const TPartSetVisibility& Visibility() const { return visibility_; }
 
  private:

@@ -84,7 +84,6 @@ void TResFloor::Publish(TPropertyTable& t) {
       {"FloorLevel", &P::FloorLevel}, {"Hk", &P::Hk}, {"Hs", &P::Hs}};
   PublishMembers(t, kDoubles);
   t.Add(MemberProp("Storey", &P::Storey));
-  t.Add(MemberProp("CollPos", &P::CollPos, true));
 }
 
 void TResFloor::LoadExt(TObjectStream& s) {

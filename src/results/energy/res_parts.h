@@ -30,6 +30,7 @@ class TResGlobalBuildPart : public TResBuildPartWithEAndChildren {
   int32_t GetVeToViType() const { return ByteValueToInt(veToViType_); }
   int32_t GetBuildingVType() const { return ByteValueToInt(buildingVType_); }
 
+  TResPartKind Kind() const override { return TResPartKind::Building; }
   bool HasOwnVentSystem() const override { return false; }
   bool HasOwnEnergyResults() const override { return false; }
   // From 4.70 read with the record; the certificate module reads older ones.
@@ -52,6 +53,7 @@ class TResBuildingZone : public TResBuildPartWithEAndChildren {
  public:
   TResBuildingZone();
   ~TResBuildingZone() override;
+  TResPartKind Kind() const override { return TResPartKind::Zone; }
   // From 4.50.
   TResBuildingZoneECer* ZoneECer() const { return ecer_.get(); }
   TResObjectECer* GetECerResult() const override;
@@ -65,11 +67,10 @@ class TResFloor : public TResBuildPartWithEAndChildren {
   HQZ_CLASS(TResFloor)
  public:
   static void Publish(TPropertyTable& t);
+  TResPartKind Kind() const override { return TResPartKind::Floor; }
   double FloorLevel = kNoValueFloat, Hk = kNoValueFloat, Hs = kNoValueFloat;
   // Not in the record.
   int32_t Storey = 0;
-  // The floor's position among the floors of the file, set after loading.
-  int32_t CollPos = kNoValueInt;
   void LoadExt(TObjectStream& s) override;
 };
 
@@ -79,6 +80,7 @@ class TResRoomGroup : public TResBuildPartWithEAndChildren {
   static void Publish(TPropertyTable& t);
   TResRoomGroup();
   ~TResRoomGroup() override;
+  TResPartKind Kind() const override { return TResPartKind::RoomGroup; }
 
   // Before 4.60: 1.
   int32_t FlatsNo = 1;

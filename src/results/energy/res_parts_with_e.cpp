@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "catalog/cats/cat_collection.h"
 #include "core/stream/object_stream.h"
 #include "results/buildparts/res_props.h"
 #include "results/energy/energy_results.h"
@@ -122,6 +123,14 @@ void TResBuildPartWithEAndChildren::CollectChildren(const std::vector<TCustomRes
   const int32_t level = GetTreeLevel();
   for (auto it = self + 1; it != parts.end() && (*it)->GetTreeLevel() > level; ++it)
     if ((*it)->GetTreeLevel() == level + 1) children_.push_back(*it);
+}
+
+void TResBuildPartWithEAndChildren::AfterTreeRead() {
+  std::vector<TCustomResBuildPart*> parts;
+  if (const TCatCollection* list = GetList())
+    for (int32_t i = 0; i < list->Count(); ++i)
+      if (auto* part = ClassCast<TCustomResBuildPart>(list->At(i))) parts.push_back(part);
+  CollectChildren(parts);
 }
 
 void TResBuildPartWithEAndChildren::LoadExt(TObjectStream& s) {

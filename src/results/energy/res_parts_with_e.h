@@ -78,6 +78,8 @@ class TResBuildPartWithEAndChildren : public TResBuildPartWithE {
   // tree level deeper in Parts (the building-structure catalogue in tree
   // order), up to the next item of its level or above.
   void CollectChildren(const std::vector<TCustomResBuildPart*>& parts);
+  // The children from the building-structure list the part stands in.
+  void AfterTreeRead() override;
 
   void LoadExt(TObjectStream& s) override;
 

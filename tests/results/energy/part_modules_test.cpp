@@ -162,10 +162,6 @@ TEST_F(PartModules, PartSetsShowTheColumnsOfTheStoredOptions) {
     EXPECT_FALSE(floors.Visibility().Eo);
     EXPECT_EQ(zones.CatSetCaption(), "Strefy budynku");
     EXPECT_EQ(floors.CatSetCaption(), std::string("Grupy pomieszczeń"_cp));
-    TResRoomGroup part;
-    groups.AddToCatSet(part);
-    groups.ClearResults();
-    EXPECT_TRUE(groups.CatSet().empty());
     for (TResultSlot slot : {&TResultModules::Eo, &TResultModules::Building, &TResultModules::Zones,
                              &TResultModules::Groups, &TResultModules::Floors})
       FreeResultModule(slot);

@@ -21,16 +21,22 @@
 #include "project/groups/room_group.h"
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
+#include "results/buildparts/res_room.h"
+#include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_ecer.h"
 #include "results/energy/energy_results.h"
 #include "results/energy/energy_stream.h"
 #include "results/energy/part_modules.h"
+#include "results/modules/result_module_owner.h"
 
 namespace hqz::test {
 namespace {
 
 constexpr double none = kNoValueFloat;
+
+// A part's record in an older results version, written by hand (below).
+std::string OlderPart(int version, uint32_t classId, bool group, const std::string& remarks, uint16_t level = 1);
 
 class ResParts : public TBuildPartTest {
  protected:
@@ -223,6 +229,60 @@ TEST_F(ResParts, RemarksValuesInAnyLocale) {
   EXPECT_EQ(in->ReadInteger(), 77);
 }
 
+// The building-structure section of a 4.00 file with floors, a zone and
+// room groups: each part gathers its direct children, and the part-set
+// modules take their parts from the section.
+TEST_F(ResParts, TheTreeGivesChildrenAndTheSetsTheirParts) {
+  struct Item {
+    const TClassRef* Cls;
+    uint16_t Level;
+  };
+  const std::vector<Item> items = {{&TResFloor::StaticClass(), 0},     {&TResBuildingZone::StaticClass(), 1},
+                                   {&TResRoomGroup::StaticClass(), 2}, {&TResRoomGroup::StaticClass(), 2},
+                                   {&TResFloor::StaticClass(), 0},     {&TResRoomGroup::StaticClass(), 1}};
+  auto s = Writer(-3);
+  for (int i = 0; i < 2; ++i) s->WriteInteger(static_cast<int32_t>(items.size()));
+  s->WriteInteger(10);
+  for (const Item& item : items) {
+    const int64_t slot = s->GetPosition();
+    s->WriteInteger(0);
+    const bool group = item.Cls == &TResRoomGroup::StaticClass();
+    const std::string part = OlderPart(-3, item.Cls->GetRegistrationCode(), group, "", item.Level);
+    s->Write(part.data(), part.size());
+    const int64_t end = s->GetPosition();
+    s->SetPosition(slot);
+    s->WriteInteger(static_cast<int32_t>(end));
+    s->SetPosition(end);
+  }
+  RegisterResRoomClasses();
+  auto& tree = MakeResultModule<TResRoomSection>(&TResultModules::Room);
+  auto& zones = MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones);
+  auto& floors = MakeResultModule<TDM_ResFloor>(&TResultModules::Floors);
+  auto& groups = MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups);
+  auto in = ReaderOf(*s, -3);
+  tree.ReadResults(*in);
+  ASSERT_TRUE(AtEnd(*in));
+  ASSERT_EQ(tree.Count(), 6);
+  auto part = [&](int i) { return static_cast<TResBuildPartWithEAndChildren*>(tree.Part(i)); };
+  using Parts = std::vector<TCustomResBuildPart*>;
+  EXPECT_EQ(part(0)->Children(), (Parts{part(1)}));
+  EXPECT_EQ(part(1)->Children(), (Parts{part(2), part(3)}));
+  EXPECT_EQ(part(2)->Children(), Parts{});
+  EXPECT_EQ(part(4)->Children(), (Parts{part(5)}));
+  for (TDM_ResPartSet* set : {static_cast<TDM_ResPartSet*>(&zones), static_cast<TDM_ResPartSet*>(&floors),
+                              static_cast<TDM_ResPartSet*>(&groups)})
+    set->AfterLoad();
+  using Set = std::vector<TResBuildPartWithEAndChildren*>;
+  EXPECT_EQ(zones.CatSet(), (Set{part(1)}));
+  EXPECT_EQ(floors.CatSet(), (Set{part(0), part(4)}));
+  EXPECT_EQ(groups.CatSet(), (Set{part(2), part(3), part(5)}));
+  groups.ClearResults();
+  EXPECT_TRUE(groups.CatSet().empty());
+  for (TResultSlot slot :
+       {&TResultModules::Zones, &TResultModules::Floors, &TResultModules::Groups, &TResultModules::Room})
+    FreeResultModule(slot);
+}
+
 TEST_F(ResParts, ForeignClassWhereABalanceStandsIsRefused) {
   auto* zone = Add(std::make_unique<TDatBuildingZone>(), 0);
   // The zone's seasonal balance replaced by a heating certificate balance
@@ -244,7 +304,7 @@ TEST_F(ResParts, ForeignClassWhereABalanceStandsIsRefused) {
 // A part's record in an older results version, written by hand in the
 // layout the base record and the ventilation result read: zeros and blanks
 // but for the remarks, then the three balances and counts the version has.
-std::string OlderPart(int version, uint32_t classId, bool group, const std::string& remarks) {
+std::string OlderPart(int version, uint32_t classId, bool group, const std::string& remarks, uint16_t level) {
   auto s = Writer(version);
   auto zeros = [&](int count) {
     for (int i = 0; i < count; ++i) s->WriteDouble(0);
@@ -258,7 +318,7 @@ std::string OlderPart(int version, uint32_t classId, bool group, const std::stri
   zeros(1);
   s->WriteStr("P1");
   s->WriteStr("");
-  s->WriteWord(1);  // tree level
+  s->WriteWord(level);
   zeros(1);
   ints(3);
   zeros(1);
@@ -311,6 +371,14 @@ std::string OlderPart(int version, uint32_t classId, bool group, const std::stri
   return s->MemoryData();
 }
 
+std::string OlderPartAndTail(int version, uint32_t classId, bool group, const std::string& remarks) {
+  auto s = Writer(version);
+  const std::string part = OlderPart(version, classId, group, remarks);
+  s->Write(part.data(), part.size());
+  s->WriteInteger(77);  // what follows the part
+  return s->MemoryData();
+}
+
 TEST_F(ResParts, OlderVersionsOfAFloorAndARoomGroup) {
   struct Case {
     int Version;
@@ -320,7 +388,8 @@ TEST_F(ResParts, OlderVersionsOfAFloorAndARoomGroup) {
   // 4.70 no cooling balance and the rooms' flags true, false, false.
   for (const Case& c : {Case{-3, false}, Case{-2, true}, Case{-1, true}}) {
     SCOPED_TRACE(c.Version);
-    auto in = ReaderOf(OlderPart(c.Version, TResFloor::StaticClass().GetRegistrationCode(), false, ""), c.Version);
+    auto in =
+        ReaderOf(OlderPartAndTail(c.Version, TResFloor::StaticClass().GetRegistrationCode(), false, ""), c.Version);
     auto read = in->GetOwned(nullptr);
     EXPECT_EQ(in->ReadInteger(), 77);
     auto& floor = static_cast<TResBuildPartWithEAndChildren&>(*read);
@@ -341,7 +410,7 @@ TEST_F(ResParts, OlderVersionsOfAFloorAndARoomGroup) {
   }
   // A 4.00 room group has neither flats nor a certificate result; its
   // remarks values come from the remarks all the same.
-  auto in = ReaderOf(OlderPart(-3, TResRoomGroup::StaticClass().GetRegistrationCode(), true, "1,5|$|2|$>M"), -3);
+  auto in = ReaderOf(OlderPartAndTail(-3, TResRoomGroup::StaticClass().GetRegistrationCode(), true, "1,5|$|2|$>M"), -3);
   auto read = in->GetOwned(nullptr);
   EXPECT_EQ(in->ReadInteger(), 77);
   const auto& g = static_cast<const TResRoomGroup&>(*read);
