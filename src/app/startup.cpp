@@ -79,6 +79,7 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_module.h"
 #include "results/buildparts/res_vent_system.h"
+#include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
 #include "results/modules/res_common_module.h"
@@ -497,11 +498,22 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
-  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer"}) StandIn(later);
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },
+      [] { FreeResultModule(&TResultModules::GlobalECer); });
   Step(
       "TDM_ResBuilding", [] { MakeResultModule<TDM_ResBuilding>(&TResultModules::Building); },
       [] { FreeResultModule(&TResultModules::Building); });
-  for (const char* later : {"TDM_ResBuildingZoneECer", "TDM_ResRoomGroupECer", "TDM_ResRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResBuildingZoneECer", [] { MakeResultModule<TDM_ResBuildingZoneECer>(&TResultModules::ZoneECer); },
+      [] { FreeResultModule(&TResultModules::ZoneECer); });
+  Step(
+      "TDM_ResRoomGroupECer", [] { MakeResultModule<TDM_ResRoomGroupECer>(&TResultModules::GroupECer); },
+      [] { FreeResultModule(&TResultModules::GroupECer); });
+  Step(
+      "TDM_ResRoomECer", [] { MakeResultModule<TDM_ResRoomECer>(&TResultModules::RoomECer); },
+      [] { FreeResultModule(&TResultModules::RoomECer); });
   Step(
       "TDM_ResECerH", [] { MakeResultModule<TDM_ResECerH>(&TResultModules::ECerH); },
       [] { FreeResultModule(&TResultModules::ECerH); });
