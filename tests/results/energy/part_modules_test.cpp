@@ -23,6 +23,7 @@
 #include "results/buildparts/res_build_part.h"
 #include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_ecer.h"
+#include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/energy_results.h"
 #include "results/energy/energy_stream.h"
@@ -101,6 +102,22 @@ TEST_F(PartModules, TheBuildingSectionAsTheRunWritesIt) {
   EXPECT_EQ(module.Building(), nullptr);
   EXPECT_EQ(module.GetBuildingEo(), nullptr);
   EXPECT_EQ(ResBuildPartGlobals().Building, nullptr);
+}
+
+// Files 4.50 and 4.60 carry the building's certificate result in the
+// certificate section after the building's: the building takes it over.
+TEST_F(PartModules, TheBuildingTakesTheCertificateOfTheCertificateSection) {
+  TDM_ResBuilding module;
+  EXPECT_EQ(ResECerHooks().BuildingResult(), nullptr);
+  auto out = BuildingSection();
+  auto in = ReaderOf(*out, 0);
+  module.ReadResults(*in);
+  EXPECT_EQ(ResECerHooks().BuildingResult(), module.Building());
+  auto ecer = std::make_unique<TResBuildingECer>();
+  TResBuildingECer* given = ecer.get();
+  ResECerHooks().AdoptBuildingECer(std::move(ecer));
+  EXPECT_EQ(module.GetBuildingECer(), given);
+  EXPECT_EQ(module.Building()->GetECerResult(), given);
 }
 
 TEST_F(PartModules, ACutBuildingSectionLeavesNoBuilding) {
