@@ -184,6 +184,10 @@ TEST_F(ResParts, DerivedEnergiesPerAreaAndVolume) {
     EXPECT_EQ(part.GetEA_kWh(), c.EA_kWh);
     EXPECT_EQ(part.GetEV_MJ(), c.EV_MJ);
     EXPECT_EQ(part.GetEV_kWh(), c.EV_kWh);
+    // The tables read them by their published names.
+    const TPropInfo* published = GetPropInfo(part.ClassType(), "EV_kWh");
+    ASSERT_NE(published, nullptr);
+    EXPECT_EQ(ReadFloatProp(published, part), c.EV_kWh);
     // The empty certificate results of older files have no value.
     EXPECT_EQ(part.GetQHEcer_GJ(), none);
     EXPECT_EQ(part.GetEACEcer_kWh(), none);
