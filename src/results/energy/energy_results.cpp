@@ -1,5 +1,6 @@
 #include "results/energy/energy_results.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -50,8 +51,9 @@ void SetFromText(const TPropInfo& p, TStreamableObject& obj, const TTaggedValue&
     x = *d;
   else if (const auto* i = std::get_if<int64_t>(&v.Value))
     x = static_cast<double>(*i);
+  // A count beyond the integers is damaged text: no value, as for no number.
   if (p.Kind == TPropKind::Integer)
-    p.Set(obj, TPropValue(IsNoValueFloat(x) ? kNoValueInt : FloatValueToInt(x)));
+    p.Set(obj, TPropValue(IsNoValueFloat(x) || !(std::abs(x) < 2147483647.0) ? kNoValueInt : FloatValueToInt(x)));
   else
     p.Set(obj, TPropValue(x));
 }

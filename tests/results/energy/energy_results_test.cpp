@@ -265,6 +265,7 @@ TEST_F(EnergyResults, InputsOfTheRunsRecordsByFieldName) {
                       {"PF_QHW50", Text("25,5")},
                       {"PF_Qel100", Text(" 95.25 ")},
                       {"PF_Nflat50_100", Text("abc")},
+                      {"PF_Nflat100", Text("1e300")},
                       {"PF_Unknown", Text("1")},
                       {"PF_ResHG", {vtFloat, 65.5}}});
   WriteBlock(*texts, {{"PF_HGPeople", Text("3,2")}});
@@ -276,6 +277,7 @@ TEST_F(EnergyResults, InputsOfTheRunsRecordsByFieldName) {
   EXPECT_EQ(eo.QHW, 25.5);
   EXPECT_EQ(eo.Qel100, 95.25);
   EXPECT_EQ(eo.Nflat50_100, kNoValueInt);
+  EXPECT_EQ(eo.Nflat100, kNoValueInt);
   EXPECT_EQ(eo.ResHG, 65.5);
   EXPECT_EQ(eo.HGPeople, 3.2);
   EXPECT_EQ(eo.Qc, none);
