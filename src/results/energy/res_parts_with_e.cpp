@@ -116,7 +116,7 @@ void TResBuildPartWithEAndChildren::Publish(TPropertyTable& t) {
   t.Add(MemberProp("HasCooledForECerRooms", &P::HasCooledForECerRooms));
 }
 
-void TResBuildPartWithEAndChildren::CollectChildren(const std::vector<TCustomResBuildPart*>& parts) {
+void TResBuildPartWithEAndChildren::CollectChildrenFrom(const std::vector<TCustomResBuildPart*>& parts) {
   children_.clear();
   auto self = std::find(parts.begin(), parts.end(), this);
   if (self == parts.end()) return;
@@ -130,7 +130,7 @@ void TResBuildPartWithEAndChildren::AfterTreeRead() {
   if (const TCatCollection* list = GetList())
     for (int32_t i = 0; i < list->Count(); ++i)
       if (auto* part = ClassCast<TCustomResBuildPart>(list->At(i))) parts.push_back(part);
-  CollectChildren(parts);
+  CollectChildrenFrom(parts);
 }
 
 void TResBuildPartWithEAndChildren::LoadExt(TObjectStream& s) {

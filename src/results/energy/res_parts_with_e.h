@@ -72,12 +72,12 @@ class TResBuildPartWithEAndChildren : public TResBuildPartWithE {
   // Before 4.70: true, false, false.
   bool HasHeatedRooms = true, HasCooledRooms = false, HasCooledForECerRooms = false;
 
-  // The direct children (not owned), as CollectChildren found them.
+  // The direct children (not owned), as CollectChildrenFrom found them.
   const std::vector<TCustomResBuildPart*>& Children() const { return children_; }
   // Empties Children and fills it with the items that follow the part one
   // tree level deeper in Parts (the building-structure catalogue in tree
   // order), up to the next item of its level or above.
-  void CollectChildren(const std::vector<TCustomResBuildPart*>& parts);
+  void CollectChildrenFrom(const std::vector<TCustomResBuildPart*>& parts);
   // The children from the building-structure list the part stands in.
   void AfterTreeRead() override;
 
