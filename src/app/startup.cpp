@@ -81,6 +81,9 @@
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
+#include "results/modules/res_common_module.h"
+#include "results/modules/res_module.h"
+#include "results/modules/result_module_owner.h"
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/dm_actions.h"
@@ -316,8 +319,11 @@ void MakeDataModules() {
       "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
   Step(
       "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
-  StandIn("TDM_ResCommon");
-  StandIn("TDM_Res");
+  Step(
+      "TDM_ResCommon", [] { MakeResultModule<TDM_ResCommon>(&TResultModules::Common); },
+      [] { FreeResultModule(&TResultModules::Common); });
+  Step(
+      "TDM_Res", [] { CreateResultsModule(); }, [] { FreeResultsModule(); });
   Step(
       "TDM_Dat",
       [&] {

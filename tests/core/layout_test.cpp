@@ -203,13 +203,17 @@ TEST(Layout, EverySourceIsNamedInTheBuild) {
     std::vector<fs::path> lists;
     if (*top) {
       for (const auto& entry : fs::recursive_directory_iterator(dir))
-        if (entry.path().filename() == "CMakeLists.txt") lists.push_back(entry.path());
+        if (entry.path().filename() == "CMakeLists.txt" || entry.path().filename() == "sources.cmake")
+          lists.push_back(entry.path());
     } else {
       lists.push_back(kRoot / "CMakeLists.txt");
     }
     for (const fs::path& list : lists) {
       std::ifstream in(list);
-      const std::string base = fs::relative(list.parent_path(), kRoot).generic_string();
+      // A folder's sources.cmake names its files from the folder of the
+      // CMakeLists.txt that includes it.
+      const fs::path listDir = list.filename() == "sources.cmake" ? list.parent_path().parent_path() : list.parent_path();
+      const std::string base = fs::relative(listDir, kRoot).generic_string();
       for (std::string word; in >> word;) {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '(' || c == ')' || c == '"'; }),
                    word.end());

@@ -93,7 +93,6 @@ void TDM_Res::BuildRecords() {
       {&PF_PrnResErrList, {"PF_PrnResErrList", "Lista błędów"}}};
   for (const auto& [field, text] : switches) {
     *field = AddResField<TDataBooleanField>(*this, *config_, text.first, text.second);
-    (*field)->SetReadOnly(false);
     (*field)->SetAsBoolean(true);
   }
 
@@ -164,13 +163,12 @@ void TDM_Res::WriteProductList(TObjectStream& stream) {
 
 // ---- loading ----
 
-void TDM_Res::LoadResultsFile(bool showMessages) {
+std::string TDM_Res::ResultsFileName() {
   TDM_Dat* document = DM_Dat();
-  if (loaded_ || loading_ || !document) return;
-  LoadResultsFileNamed(ProjectNameWithExt(document->GetFileName(), ".hxr"), showMessages);
+  return document ? ProjectNameWithExt(document->GetFileName(), ".hxr") : std::string();
 }
 
-void TDM_Res::LoadResultsFileNamed(const std::string& fileName, bool showMessages) {
+void TDM_Res::LoadResultsFile(bool showMessages, const std::string& fileName) {
   if (loaded_ || loading_) return;
   TFlagScope loading(loading_);
   version_ = INT_MAX;
@@ -241,9 +239,9 @@ void TDM_Res::ReadResults(TObjectStream& stream) {
     if (module) module->AfterLoad();
 }
 
-bool TDM_Res::EnsureResultsLoaded(bool showMessages) {
+bool TDM_Res::EnsureResultsLoaded(bool showMessages, const std::string& fileName) {
   if (loading_) return false;
-  LoadResultsFile(showMessages);
+  LoadResultsFile(showMessages, fileName);
   if (loaded_)
     storedNorm_ = PF_QNorm->GetAsInteger();
   else

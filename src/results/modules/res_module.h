@@ -48,15 +48,17 @@ class TDM_Res : public TComponent, public IResultsStages {
   void WriteProductList(TObjectStream& stream) override;
 
   // ---- loading ----
-  // The project's results file (the project file name with ".hxr").
-  void LoadResultsFile(bool showMessages);
-  // The same for a named file.
-  void LoadResultsFileNamed(const std::string& fileName, bool showMessages);
+  // The project file name with ".hxr"; empty without a project.
+  static std::string ResultsFileName();
+  // Reads the results file (the project's, unless named) when nothing is loaded.
+  void LoadResultsFile(bool showMessages) { LoadResultsFile(showMessages, ResultsFileName()); }
+  void LoadResultsFile(bool showMessages, const std::string& fileName);
   // The sections after the directory and the room count, then the after-load steps.
   void ReadResults(TObjectStream& stream);
   // Loads when nothing is loaded; a failed load leaves every module empty.
   // False, reading nothing, while a load runs.
-  bool EnsureResultsLoaded(bool showMessages);
+  bool EnsureResultsLoaded(bool showMessages) { return EnsureResultsLoaded(showMessages, ResultsFileName()); }
+  bool EnsureResultsLoaded(bool showMessages, const std::string& fileName);
   void ClearResults();
   bool AreResultsLoaded() const;
   bool IsLoading() const { return loading_; }
