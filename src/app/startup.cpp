@@ -75,15 +75,17 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/materials/res_prod_module.h"
+#include "results/materials/res_rad_section.h"
+#include "results/modules/res_common_module.h"
+#include "results/modules/res_module.h"
+#include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/room/dat_room.h"
 #include "rooms/rooms_startup.h"
-#include "results/modules/res_common_module.h"
-#include "results/modules/res_module.h"
-#include "results/modules/result_module_owner.h"
 #include "shell/errors_module.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/dm_actions.h"
@@ -408,9 +410,23 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ",
-                            "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
-                            "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
+  Step(
+      "TDM_ResProd", [] { MakeResultModule<TDM_ResProd>(&TResultModules::Prod); },
+      [] { FreeResultModule(&TResultModules::Prod); });
+  // The radiator bill: the rooms add their emitters to it during a run.
+  Step(
+      "TResRadSection",
+      [&] {
+        TResRadSection& bill = MakeResultModule<TResRadSection>(&TResultModules::Rad);
+        p.Rooms->AddRoomMaterials = [&bill](TDatRoom& room) { bill.AddRoomMaterials(room); };
+      },
+      [&] {
+        p.Rooms->AddRoomMaterials = nullptr;
+        FreeResultModule(&TResultModules::Rad);
+      });
+  for (const char* later :
+       {"TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone",
+        "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
     StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
