@@ -79,8 +79,12 @@ TEST_F(Bills, TwoEmittersOfOneTypeGiveOneBillLineAndOneProducerLine) {
   ExpectTheProducer(*products);
   EXPECT_TRUE(bill->Busy());
   EXPECT_TRUE(products->Busy());
-  // The line's counts are written as the sum of its sizes'.
+  // The line's counts are written as the sum of its sizes', and the line
+  // is left as it is: a second write gives the same bytes.
   EXPECT_TRUE(IsNoValueInt(bill->Line(0)->ProCount));
+  auto again = TObjectStream::CreateMemory();
+  bill->WriteResults(*again);
+  EXPECT_EQ(again->MemoryData(), bytes.first);
   Unlock();
   EXPECT_FALSE(bill->Busy());
   EXPECT_EQ(bill->ResMatItems().ItemsCount(), 0);
