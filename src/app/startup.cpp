@@ -75,6 +75,11 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/buildparts/res_room.h"
+#include "results/buildparts/res_room_section.h"
+#include "results/buildparts/res_vent_module.h"
+#include "results/buildparts/res_vent_system.h"
+#include "results/ecer/res_ecer_modules.h"
 #include "results/materials/res_prod_module.h"
 #include "results/materials/res_rad_section.h"
 #include "results/modules/res_common_module.h"
@@ -424,9 +429,24 @@ void MakeDataModules() {
         p.Rooms->AddRoomMaterials = nullptr;
         FreeResultModule(&TResultModules::Rad);
       });
-  for (const char* later :
-       {"TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone",
-        "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
+  StandIn("TDM_ResEo");
+  Step(
+      "TDM_ResVent",
+      [] {
+        RegisterResVentClasses();
+        MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
+      },
+      [] { FreeResultModule(&TResultModules::Vent); });
+  // The building tree of the results; the room tables' module comes later.
+  Step(
+      "TResRoomSection",
+      [] {
+        RegisterResRoomClasses();
+        MakeResultModule<TResRoomSection>(&TResultModules::Room);
+      },
+      [] { FreeResultModule(&TResultModules::Room); });
+  for (const char* later : {"TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor",
+                            "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
     StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
@@ -478,10 +498,22 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
-  for (const char* later :
-       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },
+      [] { FreeResultModule(&TResultModules::GlobalECer); });
+  StandIn("TDM_ResBuilding");
+  Step(
+      "TDM_ResBuildingZoneECer", [] { MakeResultModule<TDM_ResBuildingZoneECer>(&TResultModules::ZoneECer); },
+      [] { FreeResultModule(&TResultModules::ZoneECer); });
+  Step(
+      "TDM_ResRoomGroupECer", [] { MakeResultModule<TDM_ResRoomGroupECer>(&TResultModules::GroupECer); },
+      [] { FreeResultModule(&TResultModules::GroupECer); });
+  Step(
+      "TDM_ResRoomECer", [] { MakeResultModule<TDM_ResRoomECer>(&TResultModules::RoomECer); },
+      [] { FreeResultModule(&TResultModules::RoomECer); });
+  for (const char* later : {"TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer", "TDM_PrintDataECer",
+                            "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 

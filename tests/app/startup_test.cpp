@@ -593,7 +593,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 49u);
+  EXPECT_EQ(StartupStandIns().size(), 44u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

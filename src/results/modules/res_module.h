@@ -12,6 +12,7 @@
 #include "core/objects/component.h"
 #include "project/stages/project_stages.h"
 #include "results/modules/report_section_choices.h"
+#include "results/modules/result_commands.h"
 
 namespace hqz {
 
@@ -69,6 +70,24 @@ class TDM_Res : public TComponent, public IResultsStages {
   // What clearing a module raised at the last clear, "module: text" each.
   const std::vector<std::string>& ClearFaults() const { return clearFaults_; }
 
+  // ---- the result commands ----
+  // The window of a result command: the results loaded first (the error
+  // list needs none), results of 4.50 and older refused by the
+  // energy-characteristic and certificate-details windows (text 1904), an
+  // open window of the tag brought to the front instead of a second one.
+  void ShowResultWindow(int32_t tag);
+  // The group print of every printable result table and the error list;
+  // true when it holds something.
+  bool FillGroupPrint();
+  // Printed, or text 1770 when there is nothing to print.
+  void PrintAllResults();
+  // Text 1817 when no printer works, else the group's print-format dialog.
+  void PrintFormatAllResults();
+  void PreviewAllResults();
+  // Called by the calculation run; nothing to do.
+  void CalcWindowClosed() {}
+  void CalculationStarting() {}
+
   // ---- the results views in the project file ----
   void SaveResultsView(TObjectStream& stream);
   void LoadResultsView(TObjectStream& stream);
@@ -86,6 +105,7 @@ class TDM_Res : public TComponent, public IResultsStages {
                   *PF_A = nullptr, *PF_P = nullptr;
 
   TResultsWindowHooks WindowHooks;
+  TResultWindowSeams WindowSeams;
   // The after-load steps of modules that have more than one (the E
   // results' second step, the global results' refresh), set by the
   // modules' start-up; none while those modules are absent.

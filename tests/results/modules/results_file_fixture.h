@@ -62,7 +62,7 @@ struct TProbeSlot {
 
 // The probes' slots with their sections (0: none of their own).
 inline const std::vector<TProbeSlot>& ProbeSlots() {
-  static const std::vector<TProbeSlot> slots = {
+  static const std::vector<TProbeSlot> probeSlots = {
       {&TResultModules::Schedule, "DM_ResSchedule", 5},  {&TResultModules::Eo, "DM_ResEo", 6},
       {&TResultModules::Building, "DM_ResBuilding", 7},  {&TResultModules::GlobalECer, "DM_ResGlobalECer", 8},
       {&TResultModules::ECerH, "DM_ResECerH", 9},        {&TResultModules::ECerC, "DM_ResECerC", 10},
@@ -70,7 +70,7 @@ inline const std::vector<TProbeSlot>& ProbeSlots() {
       {&TResultModules::Zones, "DM_ResBuildingZone", 0}, {&TResultModules::Floors, "DM_ResFloor", 0},
       {&TResultModules::Groups, "DM_ResRoomGroup", 0},   {&TResultModules::Rad, "DM_ResRad", 14},
       {&TResultModules::Room, "DM_ResRoom", 15},         {&TResultModules::Prod, "DM_ResProd", 16}};
-  return slots;
+  return probeSlots;
 }
 
 // The sections a results file of a version holds beyond 1-4.

@@ -10,6 +10,7 @@
 
 #include "core/base/codepage.h"
 #include "core/text/date_text.h"
+#include "core/views/progress.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
@@ -183,6 +184,21 @@ TEST_F(ResultsLoadingTest, AModuleRaisingWhileClearingLeavesTheOthersEmpty) {
   log.clear();
   ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false, file));
   EXPECT_EQ(Reads().size(), SectionsOf(0).size());
+}
+
+// The rooms' section moves the bar through 5..95 %, the sections before it
+// through 0..98 %; the room count is the amount of work.
+TEST_F(ResultsLoadingTest, TheProgressGivesTheRoomsMostOfTheBar) {
+  std::vector<std::string> stages;
+  for (const char* name : {"DM_ResVent", "DM_ResRoom", "DM_ResProd"})
+    Probe(name).OnRead = [&stages, name] {
+      const TApplProgress& progress = ApplProgress();
+      stages.push_back(std::string(name) + " " + std::to_string(progress.StageFrom()) + ".." +
+                       std::to_string(progress.StageTo()) + " of " + std::to_string(progress.Total));
+    };
+  ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false, WriteFile(0, {})));
+  EXPECT_EQ(stages, (std::vector<std::string>{"DM_ResVent 0..98 of 3.000000", "DM_ResRoom 5..95 of 3.000000",
+                                              "DM_ResProd 0..100 of 3.000000"}));
 }
 
 // The directory count is checked against the bytes left before it is passed over.
