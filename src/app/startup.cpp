@@ -82,6 +82,8 @@
 #include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
+#include "results/materials/res_prod_module.h"
+#include "results/materials/res_rad_section.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
@@ -415,7 +417,20 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  StandIn("TDM_ResProd");
+  Step(
+      "TDM_ResProd", [] { MakeResultModule<TDM_ResProd>(&TResultModules::Prod); },
+      [] { FreeResultModule(&TResultModules::Prod); });
+  // The radiator bill: the rooms add their emitters to it during a run.
+  Step(
+      "TResRadSection",
+      [&] {
+        TResRadSection& bill = MakeResultModule<TResRadSection>(&TResultModules::Rad);
+        p.Rooms->AddRoomMaterials = [&bill](TDatRoom& room) { bill.AddRoomMaterials(room); };
+      },
+      [&] {
+        p.Rooms->AddRoomMaterials = nullptr;
+        FreeResultModule(&TResultModules::Rad);
+      });
   Step(
       "TDM_ResEo", [] { MakeResultModule<TDM_ResEo>(&TResultModules::Eo); },
       [] { FreeResultModule(&TResultModules::Eo); });
