@@ -75,6 +75,8 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/components/res_bc_section.h"
+#include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
@@ -406,6 +408,10 @@ void MakeDataModules() {
                             "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
                             "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
     StandIn(later);
+  // The components' results section; the tables over it come with TDM_ResBC.
+  Step(
+      "TResBCSection", [] { MakeResultModule<TResBCSection>(&TResultModules::BC); },
+      [] { FreeResultModule(&TResultModules::BC); });
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :
