@@ -22,6 +22,7 @@
 #include "catalogs/physics/modules/mat_module.h"
 #include "core/base/codepage.h"
 #include "core/base/exception.h"
+#include "core/collections/int_set.h"
 #include "core/objects/properties.h"
 #include "results/components/components_fixture.h"
 #include "results/components/res_components.h"
@@ -193,6 +194,44 @@ TEST_F(TBCSectionTest, ReadsWhatTheComponentAndMaterialModulesWrite) {
   EXPECT_EQ(section->CatMatLam().GetCount(), 0);
   EXPECT_TRUE(section->All().empty());
   EXPECT_TRUE(section->AllComponentsWTOK());
+}
+
+// A copy of a component result carries its fields, result set, bridges and
+// layers, each linked to the copy; not its WT2008 failures.
+TEST_F(TBCSectionTest, ACopyCarriesAllButTheFailures) {
+  Read(Write());
+  const TCatResBCMultylayerItem& wallRead = *section->FindMultyLayer("SZ1");
+  std::unique_ptr<TStreamableObject> made;
+  wallRead.GetCopy(made);
+  ASSERT_EQ(&made->ClassType(), &TCatResBCMultylayerItem::StaticClass());
+  const auto& copy = static_cast<const TCatResBCMultylayerItem&>(*made);
+  EXPECT_EQ(copy.GetSymbol(), "SZ1");
+  EXPECT_EQ(copy.GetCatSymbol(), "K-7");
+  EXPECT_EQ(copy.GetU(), wallRead.GetU());
+  EXPECT_EQ(copy.Calc(TCatResBCMultylayerItem::cR), wallRead.Calc(TCatResBCMultylayerItem::cR));
+  EXPECT_EQ(copy.ResultSet().Values, wallRead.ResultSet().Values);
+  EXPECT_EQ(copy.ResultSet().GetTyp(), bcSZ);
+  EXPECT_EQ(copy.GetWTUmax(), 0.3);
+  EXPECT_EQ(copy.WTErrorCount(), 0);
+  EXPECT_TRUE(copy.GetWTOK());
+  ASSERT_EQ(copy.DefBridgeCount(), wallRead.DefBridgeCount());
+  for (int32_t i = 0; i < copy.DefBridgeCount(); ++i) {
+    EXPECT_EQ(copy.DefBridge(i).Component, &copy);
+    EXPECT_EQ(copy.DefBridge(i).GetTyp(), wallRead.DefBridge(i).GetTyp());
+  }
+  ASSERT_EQ(copy.Layers().Count(), 1);
+  const TResMatLayer& layer = copy.Layers().Layer(0);
+  EXPECT_EQ(layer.Component(), &copy);
+  EXPECT_EQ(layer.Layers(), &copy.Layers());
+  EXPECT_EQ(layer.GetR(), wallRead.Layers().Layer(0).GetR());
+  EXPECT_EQ(layer.GetMaterial(), wallRead.Layers().Layer(0).GetMaterial());
+
+  // The catalogue number is searched when the search asks for it.
+  TIntSet catNumbers, symbols;
+  catNumbers.Include(kSearchCatNumber);
+  symbols.Include(kSearchSymbol);
+  EXPECT_TRUE(copy.SearchText("K-7", 0, catNumbers));
+  EXPECT_FALSE(copy.SearchText("K-7", 0, symbols));
 }
 
 // Bytes of the written section changed by each case: each is refused with

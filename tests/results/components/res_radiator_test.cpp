@@ -124,6 +124,23 @@ TEST_F(TRadiatorResultTest, ReadsWhatThePlacedRadiatorWrites) {
   EXPECT_EQ(copied.GetRadCatSymbol(), "G1-10");
 }
 
+// Without a catalogue radiator of its symbol the item keeps the type it read
+// and names the radiator module's system catalogue.
+TEST_F(TRadiatorResultTest, AnUnknownRadiatorKeepsItsTypeAndTheSystemCatalogue) {
+  TDatRad_Data row;
+  row.SetD_DisplaySymbol("G1");
+  ASSERT_EQ(row.GetCatRad(), radiator);  // bound, as the run binds it: Typ 6 is written
+  auto out = TObjectStream::CreateMemory();
+  row.StoreExt(*out);
+  radiator->SetSymbol("G2");
+  ++CoreGlobals().DataVersion;
+  TResRad_Data back;
+  back.LoadExt(*TObjectStream::CreateMemory(out->MemoryData()));
+  EXPECT_EQ(back.GetCatRad(), nullptr);
+  EXPECT_EQ(back.GetTyp(), 6);
+  EXPECT_EQ(back.GetItemCatalogue(), &DM_CatRad()->IndCat());
+}
+
 // Qdef = Qp - Qr, no value when either has none.
 TEST_F(TRadiatorResultTest, QdefOfTheSelection) {
   const double none = kNoValueFloat;
