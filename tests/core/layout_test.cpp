@@ -194,7 +194,9 @@ TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
 
 // Every .h and .cpp of the program, its tests, benchmarks, harnesses and
 // tools is named in a CMakeLists.txt: by its path below that file's folder,
-// or from the project root as ${PROJECT_SOURCE_DIR}/path.
+// or from the project root as ${PROJECT_SOURCE_DIR}/path; or in a folder's
+// sources.cmake, by its path below the folder of the CMakeLists.txt that
+// includes it (the folder's parent).
 TEST(Layout, EverySourceIsNamedInTheBuild) {
   std::set<std::string> named;  // project-relative paths
   for (const char* top : {"src", "tests", "bench", "fuzz", "tools", ""}) {
@@ -203,13 +205,16 @@ TEST(Layout, EverySourceIsNamedInTheBuild) {
     std::vector<fs::path> lists;
     if (*top) {
       for (const auto& entry : fs::recursive_directory_iterator(dir))
-        if (entry.path().filename() == "CMakeLists.txt") lists.push_back(entry.path());
+        if (entry.path().filename() == "CMakeLists.txt" || entry.path().filename() == "sources.cmake")
+          lists.push_back(entry.path());
     } else {
       lists.push_back(kRoot / "CMakeLists.txt");
     }
     for (const fs::path& list : lists) {
       std::ifstream in(list);
-      const std::string base = fs::relative(list.parent_path(), kRoot).generic_string();
+      const fs::path folder =
+          list.filename() == "sources.cmake" ? list.parent_path().parent_path() : list.parent_path();
+      const std::string base = fs::relative(folder, kRoot).generic_string();
       for (std::string word; in >> word;) {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '(' || c == ')' || c == '"'; }),
                    word.end());
