@@ -75,7 +75,14 @@
 #include "records/gui/tables/search_dialogs_qt.h"
 #include "records/gui/tables/tab_dialogs_qt.h"
 #include "records/records_startup.h"
+#include "results/buildparts/res_room.h"
+#include "results/buildparts/res_room_section.h"
+#include "results/buildparts/res_vent_module.h"
+#include "results/buildparts/res_vent_system.h"
 #include "results/components/res_bc_section.h"
+#include "results/ecer/res_ecer_modules.h"
+#include "results/modules/res_common_module.h"
+#include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
@@ -318,8 +325,11 @@ void MakeDataModules() {
       "TDM_CatBuilding", [] { CreateBuildingModule(); }, [] { FreeBuildingModule(); });
   Step(
       "TDM_DatSchedule", [&] { p.Schedules = std::make_unique<TDM_DatSchedule>(); }, [&] { p.Schedules.reset(); });
-  StandIn("TDM_ResCommon");
-  StandIn("TDM_Res");
+  Step(
+      "TDM_ResCommon", [] { MakeResultModule<TDM_ResCommon>(&TResultModules::Common); },
+      [] { FreeResultModule(&TResultModules::Common); });
+  Step(
+      "TDM_Res", [] { CreateResultsModule(); }, [] { FreeResultsModule(); });
   Step(
       "TDM_Dat",
       [&] {
@@ -404,9 +414,24 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd", "TDM_ResEo", "TDM_ResVent", "TDM_ResSchedule", "TDM_ResGlobalHQZ",
-                            "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor", "TDM_ResRoomGroup", "TDM_ResRad",
-                            "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
+  for (const char* later : {"TDM_ResProd", "TDM_ResEo"}) StandIn(later);
+  Step(
+      "TDM_ResVent",
+      [] {
+        RegisterResVentClasses();
+        MakeResultModule<TDM_ResVent>(&TResultModules::Vent);
+      },
+      [] { FreeResultModule(&TResultModules::Vent); });
+  // The building tree of the results; the room tables' module comes later.
+  Step(
+      "TResRoomSection",
+      [] {
+        RegisterResRoomClasses();
+        MakeResultModule<TResRoomSection>(&TResultModules::Room);
+      },
+      [] { FreeResultModule(&TResultModules::Room); });
+  for (const char* later : {"TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor",
+                            "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
     StandIn(later);
   // The components' results section; the tables over it come with TDM_ResBC.
   Step(
@@ -462,10 +487,22 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
-  for (const char* later :
-       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },
+      [] { FreeResultModule(&TResultModules::GlobalECer); });
+  StandIn("TDM_ResBuilding");
+  Step(
+      "TDM_ResBuildingZoneECer", [] { MakeResultModule<TDM_ResBuildingZoneECer>(&TResultModules::ZoneECer); },
+      [] { FreeResultModule(&TResultModules::ZoneECer); });
+  Step(
+      "TDM_ResRoomGroupECer", [] { MakeResultModule<TDM_ResRoomGroupECer>(&TResultModules::GroupECer); },
+      [] { FreeResultModule(&TResultModules::GroupECer); });
+  Step(
+      "TDM_ResRoomECer", [] { MakeResultModule<TDM_ResRoomECer>(&TResultModules::RoomECer); },
+      [] { FreeResultModule(&TResultModules::RoomECer); });
+  for (const char* later : {"TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer", "TDM_PrintDataECer",
+                            "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 

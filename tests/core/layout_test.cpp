@@ -194,9 +194,7 @@ TEST(Layout, NoEngineFileIncludesQtOrTheGui) {
 
 // Every .h and .cpp of the program, its tests, benchmarks, harnesses and
 // tools is named in a CMakeLists.txt: by its path below that file's folder,
-// or from the project root as ${PROJECT_SOURCE_DIR}/path; or in a folder's
-// sources.cmake, by its path below the folder of the CMakeLists.txt that
-// includes it (the folder's parent).
+// or from the project root as ${PROJECT_SOURCE_DIR}/path.
 TEST(Layout, EverySourceIsNamedInTheBuild) {
   std::set<std::string> named;  // project-relative paths
   for (const char* top : {"src", "tests", "bench", "fuzz", "tools", ""}) {
@@ -212,9 +210,10 @@ TEST(Layout, EverySourceIsNamedInTheBuild) {
     }
     for (const fs::path& list : lists) {
       std::ifstream in(list);
-      const fs::path folder =
-          list.filename() == "sources.cmake" ? list.parent_path().parent_path() : list.parent_path();
-      const std::string base = fs::relative(folder, kRoot).generic_string();
+      // A folder's sources.cmake names its files from the folder of the
+      // CMakeLists.txt that includes it.
+      const fs::path listDir = list.filename() == "sources.cmake" ? list.parent_path().parent_path() : list.parent_path();
+      const std::string base = fs::relative(listDir, kRoot).generic_string();
       for (std::string word; in >> word;) {
         word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '(' || c == ')' || c == '"'; }),
                    word.end());

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int32_t kPartViewSettings = 120;
 constexpr int32_t kPartCatalogues = 130;
+// The project file version (4.60) from which the results views end in the
+// report section choices, after which the catalogues are sought by the directory.
+constexpr int kCataloguesByDirectory = -1;
 
 // A flag set while the object lives.
 class TFlagScope {
@@ -186,7 +189,10 @@ void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries&
     ReadSettingsPart(stream);
     ApplProgress().SetPosition(97);
     ReadViewSettingsPart(stream);
-    errListData_->LoadFormat(stream);
+    // After a damaged section choice the list's view format cannot be found:
+    // it keeps its defaults, and the catalogues are found through the directory.
+    if (Modules().Results->ViewSettingsReadWhole()) errListData_->LoadFormat(stream);
+    if (stream.Version >= kCataloguesByDirectory && holds(kPartCatalogues)) SeekPart(stream, kPartCatalogues);
     ReadProjectCatalogues(stream);
     read = ReadToTheEnd(stream, entries);
     if (!read) reason = DamagedText(stream);

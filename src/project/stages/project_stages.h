@@ -235,6 +235,9 @@ class IResultsStages : public virtual IProjectStages {
   // Its view settings (part 120, before the diagnostics list's view format).
   virtual void ReadViewSettings(TObjectStream& /*stream*/) {}
   virtual void WriteViewSettings(TObjectStream& /*stream*/) {}
+  // False after a read of the view settings that failed where what follows
+  // them in the file can no longer be found.
+  virtual bool ViewSettingsReadWhole() const { return true; }
   // The radiator and product result lists: cleared and locked for a run,
   // unlocked after it, and their parts of the results file (105, 210).
   virtual void BeginRadiatorResults() {}

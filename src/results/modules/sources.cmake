@@ -5,3 +5,13 @@ list(APPEND HQZ_RESULTS_SOURCES
 list(APPEND HQZ_RESULTS_SOURCES
   modules/result_module_owner.cpp
   modules/result_module_owner.h)
+list(APPEND HQZ_RESULTS_SOURCES
+  modules/global_values_section.cpp
+  modules/global_values_section.h
+  modules/report_section_choices.cpp
+  modules/report_section_choices.h
+  modules/res_common_module.cpp
+  modules/res_common_module.h
+  modules/res_fields.h
+  modules/res_module.cpp
+  modules/res_module.h)
