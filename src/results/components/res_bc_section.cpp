@@ -6,6 +6,7 @@
 #include "results/components/res_components.h"
 #include "results/components/res_mat_layer.h"
 #include "results/components/res_thermal_bridges.h"
+#include "results/ecer/res_ecer_modules.h"
 #include "results/modules/result_modules.h"
 
 namespace hqz {
@@ -34,9 +35,11 @@ TResBCSection::TResBCSection()
   RegisterComponentResultClasses();
   catMultyLayer_->SetLinkedCat(catStandard_.get());
   catMatLam_->SetLinkedCat(catMatR_.get());
+  // The certificate results ask it for their WT2008 state.
+  ResECerHooks().AllComponentsMeetWT2008 = [this] { return allComponentsWTOK_; };
 }
 
-TResBCSection::~TResBCSection() = default;
+TResBCSection::~TResBCSection() { ResECerHooks().AllComponentsMeetWT2008 = nullptr; }
 
 void TResBCSection::ReadResults(TObjectStream& stream) {
   ClearResults();

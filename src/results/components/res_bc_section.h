@@ -41,7 +41,8 @@ class TResBCSection : public IResultModule {
   TCat& CatMatR() const { return *catMatR_; }
   // Every component: the standard ones, then the multilayer ones.
   const std::vector<TCatResBCItem*>& All() const { return all_; }
-  // Every component meets WT2008.
+  // Every component meets WT2008; the certificate results' hook answers it
+  // while the section exists.
   bool AllComponentsWTOK() const { return allComponentsWTOK_; }
 
   TCatResBCMultylayerItem* FindMultyLayer(const std::string& symbol) const;

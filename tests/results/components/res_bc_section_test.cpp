@@ -29,6 +29,7 @@
 #include "results/components/res_mat_layer.h"
 #include "results/components/res_thermal_bridges.h"
 #include "results/components/res_wt_error.h"
+#include "results/ecer/res_ecer_modules.h"
 #include "rooms/placed/default_bridges.h"
 
 namespace hqz::test {
@@ -96,6 +97,7 @@ TEST_F(TBCSectionTest, ReadsWhatTheComponentAndMaterialModulesWrite) {
   ASSERT_TRUE(resWall && resFloor && resWindow);
   EXPECT_EQ(section->All(), (std::vector<TCatResBCItem*>{resWindow, section->FindMultyLayer("PG1"), resWall}));
   EXPECT_FALSE(section->AllComponentsWTOK());
+  EXPECT_FALSE(ResECerHooks().AllComponentsMeetWT2008());
 
   // The wall: U = 1 / (Rsi + d/λ + Rse) of a wall with one layer of brick.
   const double layerR = 0.38 / 0.77, total = 0.13 + layerR + 0.04;
@@ -194,6 +196,9 @@ TEST_F(TBCSectionTest, ReadsWhatTheComponentAndMaterialModulesWrite) {
   EXPECT_EQ(section->CatMatLam().GetCount(), 0);
   EXPECT_TRUE(section->All().empty());
   EXPECT_TRUE(section->AllComponentsWTOK());
+  EXPECT_TRUE(ResECerHooks().AllComponentsMeetWT2008());
+  section.reset();
+  EXPECT_FALSE(ResECerHooks().AllComponentsMeetWT2008);
 }
 
 // A copy of a component result carries its fields, result set, bridges and
