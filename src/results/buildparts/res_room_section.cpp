@@ -1,6 +1,9 @@
 #include "results/buildparts/res_room_section.h"
 
+#include <utility>
+
 #include "core/stream/object_stream.h"
+#include "core/views/progress.h"
 #include "results/buildparts/res_build_part.h"
 #include "results/buildparts/res_room.h"
 
@@ -16,7 +19,19 @@ TCustomResBuildPart* TResRoomSection::Part(int32_t index) const {
 
 void TResRoomSection::ReadResults(TObjectStream& stream) {
   ClearResults();
-  catAll_.ReadRecords(stream, TCatCollection::TRecordForm::Ext, false);
+  {
+    // The application's progress follows the read; the list's own handler
+    // comes back however the read ends.
+    struct TRestore {
+      TCatCollection& List;
+      TObjectCollection::TProgressEvent Previous;
+      ~TRestore() { List.OnProgress = std::move(Previous); }
+    } restore{catAll_, catAll_.OnProgress};
+    catAll_.OnProgress = [](const TObjectCollection& sender, bool& cancel, double percent) {
+      ApplProgress().SetPositionFloat(sender, cancel, percent);
+    };
+    catAll_.ReadRecords(stream, TCatCollection::TRecordForm::Ext, false);
+  }
   std::vector<TCustomResBuildPart*> parts;
   parts.reserve(static_cast<size_t>(catAll_.Count()));
   for (int32_t i = 0; i < catAll_.Count(); ++i) {

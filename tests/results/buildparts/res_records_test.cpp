@@ -12,6 +12,7 @@
 
 #include "core/base/exception.h"
 #include "core/stream/object_stream.h"
+#include "records/binding/record.h"
 #include "results/buildparts/res_build_part.h"
 #include "results/buildparts/res_room.h"
 #include "results/buildparts/res_vent_module.h"
@@ -190,6 +191,183 @@ TEST(ResBuildPartRecord, EveryResultsVersionReadsItsOwnLayout) {
     // The part answers its ventilation values from it.
     EXPECT_EQ(part.VentValue(&TResVentSystem::Qv), vent->Qv);
   }
+}
+
+TEST(ResBuildPartRecord, TheDerivedValuesOfAPart) {
+  struct TCase {
+    double F, Fh, V, Vh, QHL;
+    double Fuh, Vuh, QHL_F, QHL_Vh;
+  };
+  const TCase cases[] = {
+      {100, 80, 300, 240, 5000, 20, 60, 50, 5000.0 / 240},
+      // A heated part larger than the whole counts no unheated part.
+      {80, 100, 240, 300, 4000, 0, 0, 50, 4000.0 / 300},
+      // No value in, none out; a zero divisor gives none.
+      {kNone, 80, 0, 0, 1000, kNone, 0, kNone, kNone},
+      {0, kNone, 300, kNone, kNone, kNone, kNone, kNone, kNone},
+  };
+  for (const TCase& c : cases) {
+    TCustomResBuildPart part;
+    part.F = c.F, part.Fh = c.Fh, part.V = c.V, part.Vh = c.Vh, part.QHL = c.QHL;
+    EXPECT_EQ(part.GetFuh(), c.Fuh) << c.F;
+    EXPECT_EQ(part.GetVuh(), c.Vuh) << c.F;
+    EXPECT_EQ(part.GetQHL_F(), c.QHL_F) << c.F;
+    EXPECT_EQ(part.GetQHL_Vh(), c.QHL_Vh) << c.F;
+  }
+}
+
+TEST(ResVentSystem, TheAirChangesUseTheirOwnFlowAndVolume) {
+  struct TCase {
+    double V, Vh, Vv, Vve, Vvh, Vveh;
+    double Nv, Nve, Nvh, Nveh;
+  };
+  const TCase cases[] = {
+      {200, 100, 100, 50, 80, 30, 0.5, 0.25, 0.8, 0.3},
+      // No volume: no air change; no flow: none either.
+      {0, 100, 100, 50, kNone, 30, kNone, kNone, kNone, 0.3},
+  };
+  for (const TCase& c : cases) {
+    TCustomResBuildPart part;
+    part.V = c.V, part.Vh = c.Vh;
+    auto vent = std::make_unique<TResVentSystem>();
+    vent->Vv = c.Vv, vent->Vve = c.Vve, vent->Vvh = c.Vvh, vent->Vveh = c.Vveh;
+    part.SetVentSystem(std::move(vent));
+    const TResVentSystem& v = *part.GetVentSystem();
+    EXPECT_EQ(v.GetNv(), c.Nv);
+    EXPECT_EQ(v.GetNve(), c.Nve);
+    EXPECT_EQ(v.GetNvh(), c.Nvh);
+    EXPECT_EQ(v.GetNveh(), c.Nveh);
+    EXPECT_EQ(v.GetV(), c.V);
+    // Published by name, through the part as well.
+    EXPECT_EQ(ReadFloatProp(part.ClassType().Properties().Find("Nveh"), part), c.Nveh);
+  }
+}
+
+// A flat building tree: the owner of each item, by its index (-1 none).
+TEST(ResBuildPartTree, EachItemBelongsToTheNearestEarlierItemOfALowerLevel) {
+  struct TCase {
+    std::vector<uint16_t> Levels;
+    std::vector<int> Owners;
+  };
+  const TCase cases[] = {
+      {{0, 1, 2, 2, 1, 2}, {-1, 0, 1, 1, 0, 4}},
+      // A room at level 2 after a zone at level 1 belongs to it across
+      // deeper items between them.
+      {{1, 2, 3, 3, 2}, {-1, 0, 1, 1, 0}},
+      // A first item below level 0 has no owner either.
+      {{2, 1, 3}, {-1, -1, 1}},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::unique_ptr<TCustomResBuildPart>> parts;
+    std::vector<TCustomResBuildPart*> list;
+    for (uint16_t level : c.Levels) {
+      parts.push_back(std::make_unique<TCustomResBuildPart>());
+      parts.back()->TreeLevel = level;
+      list.push_back(parts.back().get());
+    }
+    AssignResBuildPartOwners(list);
+    for (size_t i = 0; i < list.size(); ++i)
+      EXPECT_EQ(list[i]->GetOwnerPart(), c.Owners[i] < 0 ? nullptr : list[static_cast<size_t>(c.Owners[i])]) << i;
+  }
+}
+
+TEST(ResBuildPartTree, FindResBuildPartEndsAtTheBuilding) {
+  TCustomResBuildPart building, floor, room;
+  room.SetOwnerPart(&floor);
+  ResBuildPartGlobals().Building = &building;
+  EXPECT_EQ(room.FindResBuildPart(), &floor);
+  EXPECT_EQ(floor.FindResBuildPart(), &building);
+  EXPECT_EQ(building.FindResBuildPart(), nullptr);
+  ResBuildPartGlobals().Building = nullptr;
+  EXPECT_EQ(floor.FindResBuildPart(), nullptr);
+}
+
+TEST(ResRoom, TheFlagsAndThePictureOfARoom) {
+  struct TCase {
+    int32_t HeatingType, Flags, RadTVIncF;
+    double QRH;
+    bool SelectRad, KnownQ, HasPG, IsRadTVIncF;
+    int32_t Picture;
+  };
+  const TCase cases[] = {
+      {1, 1, 2, 500, true, false, false, true, 0},
+      // Without heating no radiators are selected, whatever the flag says.
+      {8, 1 | 2, 1, 0, false, true, false, true, 1},
+      {1, 1 | 8, 1, 0.002, true, false, false, false, 2},
+      {1, 4, 0, 0, false, false, true, false, 3},
+  };
+  for (const TCase& c : cases) {
+    TResRoom room;
+    room.HeatingType = c.HeatingType, room.RoomFlags = c.Flags, room.RadTVIncF = c.RadTVIncF, room.QRH = c.QRH;
+    EXPECT_EQ(room.GetSelectRad(), c.SelectRad) << c.Flags;
+    EXPECT_EQ(room.GetKnownQ(), c.KnownQ) << c.Flags;
+    EXPECT_EQ(room.GetHasPG(), c.HasPG) << c.Flags;
+    EXPECT_EQ(room.GetIsRadTVIncF(), c.IsRadTVIncF) << c.Flags;
+    EXPECT_EQ(room.GetPictureIndex(), c.Picture) << c.Flags;
+  }
+}
+
+TEST(ResRoom, TheInstallationLoadAddsTheExtraGainsUnlessTheNormIsEN12831) {
+  // Without the results module no norm is stored: PN-B-03406's sum.
+  struct TCase {
+    double QHLc, Qhgadd, QHLcco;
+  };
+  const TCase cases[] = {{100, 20, 120}, {100, kNone, 100}, {kNone, 20, 20}};
+  for (const TCase& c : cases) {
+    TResRoom room;
+    room.QHLc = c.QHLc, room.Qhgadd = c.Qhgadd;
+    EXPECT_EQ(room.GetQHLcco(), c.QHLcco) << c.QHLc << " " << c.Qhgadd;
+  }
+}
+
+TEST(ResVentModule, ClearingBeforeAnyBuildingDoesNothingAndAReadGoesToTheBuilding) {
+  RegisterResVentClasses();
+  TDM_ResVent module;
+  ResBuildPartGlobals().Building = nullptr;
+  module.ClearResults();
+  EXPECT_EQ(module.GetBuildingVentSystem(), nullptr);
+  TCustomResBuildPart building;
+  ResBuildPartGlobals().Building = &building;
+  const std::string bytes = Written([](TObjectStream& s) { WriteVentRecord(s, kResVersion400); });
+  auto in = Reader(bytes, kResVersion400);
+  module.ReadResults(*in);
+  EXPECT_EQ(in->GetPosition(), static_cast<int64_t>(bytes.size()));
+  ASSERT_NE(module.GetBuildingVentSystem(), nullptr);
+  EXPECT_EQ(module.GetBuildingVentSystem()->Etaoc, module.GetBuildingVentSystem()->EtaRecup);
+  EXPECT_EQ(module.GetBuildingVentSystem()->BetaV, 100);
+  // The oldest form gives the building its areas and volumes.
+  EXPECT_EQ(building.F, 11);
+  EXPECT_EQ(building.Vh, 14);
+  EXPECT_EQ(module.R_Res().LinkedObject(), module.GetBuildingVentSystem());
+  module.ClearResults();
+  EXPECT_EQ(building.GetVentSystem(), nullptr);
+  EXPECT_EQ(module.R_Res().LinkedObject(), nullptr);
+  ResBuildPartGlobals().Building = nullptr;
+}
+
+TEST(ResBuildPartRecord, DamagedRecordsAreRefused) {
+  RegisterResVentClasses();
+  RegisterResRoomClasses();
+  const std::string good = Written([](TObjectStream& s) { WritePartRecord(s, kResVersion470, "P1", 1); });
+  // Every cut ends in a read error.
+  for (size_t cut = 0; cut < good.size(); cut += 7) {
+    auto in = Reader(good.substr(0, cut), kResVersion470);
+    TCustomResBuildPart part;
+    EXPECT_THROW(part.LoadExt(*in), EReadError) << cut;
+  }
+  // A ventilation result of a class that is none (a room's share) is the
+  // stream's damaged-data error; an unknown id its own.
+  const std::string share = Written([](TObjectStream& s) { WritePartRecord(s, kResVersion470, "P1", 1, 0x84000266u); });
+  {
+    auto in = Reader(share, kResVersion470);
+    TCustomResBuildPart part;
+    EXPECT_THROW(part.LoadExt(*in), EReadError);
+  }
+  const std::string unknown =
+      Written([](TObjectStream& s) { WritePartRecord(s, kResVersion470, "P1", 1, 0x8400FFFFu); });
+  auto in = Reader(unknown, kResVersion470);
+  TCustomResBuildPart part;
+  EXPECT_THROW(part.LoadExt(*in), EObjectStream);
 }
 
 }  // namespace
