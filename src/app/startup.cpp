@@ -79,6 +79,7 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_module.h"
 #include "results/buildparts/res_vent_system.h"
+#include "results/components/res_bc_section.h"
 #include "results/ecer/res_ecer_modules.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/part_modules.h"
@@ -453,6 +454,10 @@ void MakeDataModules() {
       "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
       [] { FreeResultModule(&TResultModules::Schedule); });
   for (const char* later : {"TDM_ResGlobalHQZ", "TDM_ResBC"}) StandIn(later);
+  // The components' results section; the tables over it come with TDM_ResBC.
+  Step(
+      "TResBCSection", [] { MakeResultModule<TResBCSection>(&TResultModules::BC); },
+      [] { FreeResultModule(&TResultModules::BC); });
   Step(
       "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
       [] { FreeResultModule(&TResultModules::Zones); });
