@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/stream/object_stream.h"
@@ -52,8 +53,9 @@ inline std::string WriteRunFile(const std::string& name, const uint8_t* data, si
 // header one byte longer than the plain one), whose readers inflate the
 // input itself, so that a small input reaches a large body.
 inline void WriteVersionedFile(const std::string& path, TFileVerInfo& info, std::string_view body, bool compressed) {
-  static std::map<std::pair<const TFileVerInfo*, bool>, std::string> headers;
-  std::string& header = headers[{&info, compressed}];
+  // One header per signature: the caller picks it by Info's WriteIndex.
+  static std::map<std::tuple<const TFileVerInfo*, uint8_t, bool>, std::string> headers;
+  std::string& header = headers[{&info, info.WriteIndex, compressed}];
   if (header.empty()) {
     const auto written = [&](bool flag) {
       TFileHeaderIds& ids = FileHeaderIds();

@@ -11,25 +11,26 @@
 
 #include "app/catalogue_loading.h"
 #include "app/no_display.h"
+#include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
-#include "catalog/cats/custom_cat.h"
+#include "core/gui/wait_cursor.h"
 #include "core/messages/message_box.h"
 #include "project/common/dat_common.h"
 #include "project/document/project_document.h"
 #include "project/global/dat_global.h"
 #include "records/fields/field_boolean.h"
+#include "results/modules/res_module.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/gui/calc_window.h"
 #include "rooms/modules/dat_room_module.h"
-#include "shell/system_fonts.h"
-#include "shell/system_module.h"
-#include "core/gui/wait_cursor.h"
 #include "shell/gui/base_form.h"
 #include "shell/gui/config_window.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/program_hints.h"
+#include "shell/system_fonts.h"
+#include "shell/system_module.h"
 
 namespace hqz {
 namespace {
@@ -93,6 +94,9 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
     else
       ShowCalcWindow(owner, calc, Doc());
     return calc.EndState;
+  }
+  void LoadResultsAfterRun() override {
+    if (TDM_Res* results = DM_Res()) results->EnsureResultsLoaded(false);
   }
   TErrListData& DiagnosticsList() override { return Doc().ErrListData(); }
   // No data window is built yet.
@@ -192,8 +196,10 @@ class TProgramMainWindow final : public TF_Main {
   TProgramMainWindow() : TF_Main(Host()) {
     Host().SetWindow(this);
     if (DM_Dat()) DM_Dat()->SetUi(&Host());
+    if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = [this] { HideResultContents(); };
   }
   ~TProgramMainWindow() override {
+    if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = nullptr;
     if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
     Host().SetWindow(nullptr);
   }

@@ -79,6 +79,12 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_module.h"
 #include "results/buildparts/res_vent_system.h"
+#include "results/components/res_bc_section.h"
+#include "results/ecer/res_ecer_modules.h"
+#include "results/energy/energy_modules.h"
+#include "results/energy/part_modules.h"
+#include "results/materials/res_prod_module.h"
+#include "results/materials/res_rad_section.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
@@ -412,7 +418,23 @@ void MakeDataModules() {
       "TDM_DatRoom", [&] { p.Rooms = std::make_unique<TDM_DatRoom>(); }, [&] { p.Rooms.reset(); });
   Step(
       "TDM_DatRad", [&] { p.Radiators = std::make_unique<TDM_DatRad>(); }, [&] { p.Radiators.reset(); });
-  for (const char* later : {"TDM_ResProd", "TDM_ResEo"}) StandIn(later);
+  Step(
+      "TDM_ResProd", [] { MakeResultModule<TDM_ResProd>(&TResultModules::Prod); },
+      [] { FreeResultModule(&TResultModules::Prod); });
+  // The radiator bill: the rooms add their emitters to it during a run.
+  Step(
+      "TResRadSection",
+      [&] {
+        TResRadSection& bill = MakeResultModule<TResRadSection>(&TResultModules::Rad);
+        p.Rooms->AddRoomMaterials = [&bill](TDatRoom& room) { bill.AddRoomMaterials(room); };
+      },
+      [&] {
+        p.Rooms->AddRoomMaterials = nullptr;
+        FreeResultModule(&TResultModules::Rad);
+      });
+  Step(
+      "TDM_ResEo", [] { MakeResultModule<TDM_ResEo>(&TResultModules::Eo); },
+      [] { FreeResultModule(&TResultModules::Eo); });
   Step(
       "TDM_ResVent",
       [] {
@@ -428,9 +450,24 @@ void MakeDataModules() {
         MakeResultModule<TResRoomSection>(&TResultModules::Room);
       },
       [] { FreeResultModule(&TResultModules::Room); });
-  for (const char* later : {"TDM_ResSchedule", "TDM_ResGlobalHQZ", "TDM_ResBC", "TDM_ResBuildingZone", "TDM_ResFloor",
-                            "TDM_ResRoomGroup", "TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"})
-    StandIn(later);
+  Step(
+      "TDM_ResSchedule", [] { MakeResultModule<TDM_ResSchedule>(&TResultModules::Schedule); },
+      [] { FreeResultModule(&TResultModules::Schedule); });
+  for (const char* later : {"TDM_ResGlobalHQZ", "TDM_ResBC"}) StandIn(later);
+  // The components' results section; the tables over it come with TDM_ResBC.
+  Step(
+      "TResBCSection", [] { MakeResultModule<TResBCSection>(&TResultModules::BC); },
+      [] { FreeResultModule(&TResultModules::BC); });
+  Step(
+      "TDM_ResBuildingZone", [] { MakeResultModule<TDM_ResBuildingZone>(&TResultModules::Zones); },
+      [] { FreeResultModule(&TResultModules::Zones); });
+  Step(
+      "TDM_ResFloor", [] { MakeResultModule<TDM_ResFloor>(&TResultModules::Floors); },
+      [] { FreeResultModule(&TResultModules::Floors); });
+  Step(
+      "TDM_ResRoomGroup", [] { MakeResultModule<TDM_ResRoomGroup>(&TResultModules::Groups); },
+      [] { FreeResultModule(&TResultModules::Groups); });
+  for (const char* later : {"TDM_ResRad", "TDM_ResRoom", "TDM_CatVar", "TDM_TransPanel"}) StandIn(later);
   Step(
       "TDM_DatECer", [&] { p.CertOptions = std::make_unique<TDM_DatECer>(); }, [&] { p.CertOptions.reset(); });
   for (const char* later :
@@ -481,10 +518,30 @@ void MakeDataModules() {
   // The certificate and systems records, over the parameter catalogues.
   Step(
       "TEnergyRecords", [] { InstallEnergyRecords(); }, [] { UninstallEnergyRecords(); });
+  for (const char* later : {"TDM_DatEcerSystems", "TDM_DatRoomECer"}) StandIn(later);
+  Step(
+      "TDM_ResGlobalECer", [] { MakeResultModule<TDM_ResGlobalECer>(&TResultModules::GlobalECer); },
+      [] { FreeResultModule(&TResultModules::GlobalECer); });
+  Step(
+      "TDM_ResBuilding", [] { MakeResultModule<TDM_ResBuilding>(&TResultModules::Building); },
+      [] { FreeResultModule(&TResultModules::Building); });
+  Step(
+      "TDM_ResBuildingZoneECer", [] { MakeResultModule<TDM_ResBuildingZoneECer>(&TResultModules::ZoneECer); },
+      [] { FreeResultModule(&TResultModules::ZoneECer); });
+  Step(
+      "TDM_ResRoomGroupECer", [] { MakeResultModule<TDM_ResRoomGroupECer>(&TResultModules::GroupECer); },
+      [] { FreeResultModule(&TResultModules::GroupECer); });
+  Step(
+      "TDM_ResRoomECer", [] { MakeResultModule<TDM_ResRoomECer>(&TResultModules::RoomECer); },
+      [] { FreeResultModule(&TResultModules::RoomECer); });
+  Step(
+      "TDM_ResECerH", [] { MakeResultModule<TDM_ResECerH>(&TResultModules::ECerH); },
+      [] { FreeResultModule(&TResultModules::ECerH); });
+  Step(
+      "TDM_ResECerC", [] { MakeResultModule<TDM_ResECerC>(&TResultModules::ECerC); },
+      [] { FreeResultModule(&TResultModules::ECerC); });
   for (const char* later :
-       {"TDM_DatEcerSystems", "TDM_DatRoomECer", "TDM_ResGlobalECer", "TDM_ResBuilding", "TDM_ResBuildingZoneECer",
-        "TDM_ResRoomGroupECer", "TDM_ResRoomECer", "TDM_ResECerH", "TDM_ResECerC", "TDM_PrintEngineECer",
-        "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
+       {"TDM_PrintEngineECer", "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
     StandIn(later);
 }
 

@@ -61,6 +61,9 @@
 #include "records/lookups/lookup.h"
 #include "records/lookups/lookup_item.h"
 #include "records/tables/search_replace.h"
+#include "results/materials/res_prod_module.h"
+#include "results/materials/res_rad_section.h"
+#include "results/modules/result_modules.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/records/room_records.h"
 #include "rooms/room/dat_room.h"
@@ -180,6 +183,25 @@ TEST(Startup, MakesTheGlobalDataAndTheBuildingAndFreesThem) {
   EXPECT_EQ(BuildPartGlobals().Building, nullptr);
   EXPECT_EQ(ProjectModules().Building->StageName(), "DM_DatBuilding");
   EXPECT_EQ(dynamic_cast<TDM_DatBuilding*>(ProjectModules().Building), nullptr);
+}
+
+TEST(Startup, MakesTheRunsRadiatorBillAndProductListAndTheRoomsAddToTheBill) {
+  const test::TTempDir config("hqz_startup");
+  qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+  StartProgram();
+  TResultModules& results = ResultModules();
+  ASSERT_NE(DM_ResProd(), nullptr);
+  EXPECT_EQ(results.Products, DM_ResProd());
+  auto* bill = dynamic_cast<TResRadSection*>(results.Rad);
+  ASSERT_NE(bill, nullptr);
+  EXPECT_EQ(results.RadiatorBill, bill);
+  ASSERT_NE(DM_DatRoom(), nullptr);
+  EXPECT_TRUE(static_cast<bool>(DM_DatRoom()->AddRoomMaterials));
+  StopProgram();
+  EXPECT_EQ(results.Prod, nullptr);
+  EXPECT_EQ(results.Products, nullptr);
+  EXPECT_EQ(results.Rad, nullptr);
+  EXPECT_EQ(results.RadiatorBill, nullptr);
 }
 
 TEST(Startup, MakesTheEnergyOptionsWhoseVariantTheRoomGroupsAndRoomsRead) {
@@ -571,7 +593,7 @@ TEST(StartupOrder, EverySlotOfALaterPartIsANamedStandIn) {
                           1;
     EXPECT_TRUE(recorded) << standIn;
   }
-  EXPECT_EQ(StartupStandIns().size(), 49u);
+  EXPECT_EQ(StartupStandIns().size(), 36u);
 }
 
 TEST(StartupOrder, FindsTheProgramsIdsAndSetsItsFolders) {

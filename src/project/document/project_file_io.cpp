@@ -185,6 +185,15 @@ void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries&
   };
   bool read = false;
   std::string reason;
+  const bool byDirectory = stream.Version >= kCataloguesByDirectory && holds(kPartCatalogues);
+  bool cataloguesBegun = false;
+  const auto readCatalogues = [&] {
+    if (byDirectory) SeekPart(stream, kPartCatalogues);
+    cataloguesBegun = true;
+    ReadProjectCatalogues(stream);
+    read = ReadToTheEnd(stream, entries);
+    if (!read) reason = DamagedText(stream);
+  };
   try {
     ReadSettingsPart(stream);
     ApplProgress().SetPosition(97);
@@ -192,16 +201,23 @@ void TDM_Dat::ReadTrailer(TObjectStream& stream, const TPartDirectory::TEntries&
     // After a damaged section choice the list's view format cannot be found:
     // it keeps its defaults, and the catalogues are found through the directory.
     if (Modules().Results->ViewSettingsReadWhole()) errListData_->LoadFormat(stream);
-    if (stream.Version >= kCataloguesByDirectory && holds(kPartCatalogues)) SeekPart(stream, kPartCatalogues);
-    ReadProjectCatalogues(stream);
-    read = ReadToTheEnd(stream, entries);
-    if (!read) reason = DamagedText(stream);
+    readCatalogues();
     ApplProgress().SetPosition(100);
   } catch (const std::exception& e) {
     ResetAll();
     reason = ErrorText(e);
     if (holds(kPartViewSettings))
       ShowMessageById(CoreGlobals().WarningCaption, kMsgSettingsNotRead, mbIconWarning, {GetFileName(), reason});
+    // Settings that cannot be read never cost the catalogues the directory finds.
+    // A failed second try tells the first reason.
+    if (byDirectory && !cataloguesBegun) {
+      const std::string first = reason;
+      try {
+        readCatalogues();
+      } catch (const std::exception&) {
+      }
+      if (!read) reason = first;
+    }
   }
   if (!read && holds(kPartCatalogues))
     ShowMessageById(CoreGlobals().WarningCaption, kMsgPartNotRead, mbIconWarning,

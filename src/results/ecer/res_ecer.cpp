@@ -1,10 +1,15 @@
 #include "results/ecer/res_ecer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/stream/object_stream.h"
+#include "core/text/text_compare.h"
 #include "energy/certificate/ecer_dates.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/field_table.h"
 #include "energy/systems/res_systems.h"
+#include "records/binding/record.h"
 #include "results/ecer/res_ecer_modules.h"
 
 namespace hqz {
@@ -21,38 +26,47 @@ constexpr int kVersion460 = -1;
 constexpr int kVersion470 = 0;
 // The room group's values after its cooling system that nothing shows.
 constexpr int kGroupUnpublishedValues = 9;
-// The bit of the building's table among the slot tables.
-constexpr uint32_t kBuildingTable = 1u << 5;
-
 // Published values for which the data side writes no field: they read no
 // value until it does.
 const TFieldTable& UnwrittenFields() {
   static const TFieldTable table = [] {
     TFieldTable t;
-    for (const char* name : {"ObjAf", "ObjA", "A", "Ve", "AVe", "EL", "WE", "WH", "WV", "WW"})
+    for (const char* name : {"ObjAf", "ObjA", "ObjV", "A", "Ve", "AVe", "EL", "WE", "WH", "WV", "WW", "Awe", "Afc",
+                             "a1", "bt", "PN", "t0"})
       t.Add({.Name = name, .Value = name});
-    return t;
-  }();
-  return table;
-}
-
-const TFieldTable& UnwrittenBuildingFields() {
-  static const TFieldTable table = [] {
-    TFieldTable t;
-    for (const char* name : {"Awe", "Afc", "a1", "bt", "PN", "t0"}) t.Add({.Name = name, .Value = name});
+    t.Add({.Name = "ObjECerType", .Kind = TFieldKind::Integer, .Value = "ObjECerType"});
     return t;
   }();
   return table;
 }
 
 const TResValueSlots& ECerSlots() {
-  static const TResValueSlots slots{&AllDataFields(),          &CalcDataFields(),  &ZoneECerDataFields(),
-                                    &RoomECerDataFields(),     &UnwrittenFields(), &BuildingDataFields(),
-                                    &UnwrittenBuildingFields()};
+  static const TResValueSlots slots{&AllDataFields(),      &CalcDataFields(),     &ZoneECerDataFields(),
+                                    &RoomECerDataFields(), &BuildingDataFields(), &UnwrittenFields()};
   return slots;
 }
 
-bool IsBuildingOnly(const TResValueSlot& slot) { return (slot.Tables & (kBuildingTable - 1)) == 0; }
+// What the building's certificate result adds to the others.
+bool IsBuildingOnly(const TResValueSlot& slot) {
+  static const char* const names[] = {"BuildingAddress",
+                                      "BuildingPlace",
+                                      "BuildingKind",
+                                      "BuildingNew",
+                                      "BuildingExists",
+                                      "PowersDate",
+                                      "PowersDateStr",
+                                      "Designer",
+                                      "PowersNo",
+                                      "BuildingMeteoStation",
+                                      "Awe",
+                                      "Afc",
+                                      "a1",
+                                      "bt",
+                                      "PN",
+                                      "t0"};
+  return std::any_of(std::begin(names), std::end(names),
+                     [&](const char* name) { return AnsiUpperCase(name) == AnsiUpperCase(slot.Name); });
+}
 
 TResBuildingECer*& CurrentBuilding() {
   static TResBuildingECer* building = nullptr;
@@ -138,6 +152,9 @@ void TResObjectECer::Publish(TPropertyTable& t) {
   AddFloat<E>(
       t, "EPWT2008ExpBuilding_Ah_ForDiagram", [](const E& e) { return e.GetEPWT2008ExpBuilding_Ah_ForDiagram(); },
       [](E&, double) {});
+  t.Add({"EnergyCarrierSet", TPropKind::Object, [](const TStreamableObject& o) {
+           return TPropValue(&const_cast<E&>(static_cast<const E&>(o)).EnergyCarrierSet);
+         }});
   PublishResValues<E>(t, ECerSlots(), &E::values_, [](const TResValueSlot& slot) { return !IsBuildingOnly(slot); });
 }
 
@@ -147,7 +164,8 @@ TPropValue TResObjectECer::Value(std::string_view name) const {
 
 double TResObjectECer::FloatValue(std::string_view name) const {
   const TPropValue v = Value(name);
-  return v.Kind() == TPropKind::Float || v.Kind() == TPropKind::Integer ? v.AsFloat() : kNoValueFloat;
+  if (v.Kind() == TPropKind::Integer) return IntValueToFloat(static_cast<int32_t>(v.AsInteger()));
+  return v.Kind() == TPropKind::Float ? v.AsFloat() : kNoValueFloat;
 }
 
 int32_t TResObjectECer::IntValue(std::string_view name) const {
@@ -206,6 +224,30 @@ TObjectStream& TResObjectECer::GetPictureStream(int32_t kind) {
 
 void TResObjectECer::FreePictureStream() { pictureStream_.reset(); }
 
+std::vector<TResObjectECer::TPrintLink> TResObjectECer::PrintLinks() {
+  return {{GlobalRecord(&TDM_ResGlobalECer::R_AllData), this}, {GlobalRecord(&TDM_ResGlobalECer::R_CalcData), this}};
+}
+
+TResObjectECer::TPrintLink TResObjectECer::OwnerLink() {
+  const auto& record = ResECerHooks().OwnerRecord;
+  return {record ? record(*this) : nullptr, Owner};
+}
+
+void TResObjectECer::LinkForPrinting() {
+  UnlinkFromPrinting();
+  for (const TPrintLink& link : PrintLinks()) {
+    if (!link.Record) continue;
+    link.Record->PushLinkedObject();
+    link.Record->LinkObject(link.Object);
+    printLinked_.push_back(link.Record);
+  }
+}
+
+void TResObjectECer::UnlinkFromPrinting() {
+  for (auto record = printLinked_.rbegin(); record != printLinked_.rend(); ++record) (*record)->PopLinkedObject();
+  printLinked_.clear();
+}
+
 void TResObjectECer::LoadBaseRecord(TObjectStream& s) {
   ObjPicture.Load(s);
   if (s.Version < kVersion460) return;
@@ -252,6 +294,13 @@ void TResBuildingECer::SetPowersDate(double date) {
 std::string TResBuildingECer::GetPowersDateStr() const { return ECerDateText(PowersDate); }
 void TResBuildingECer::SetPowersDateStr(const std::string& text) { PowersDate = DateOf(text); }
 
+std::vector<TResObjectECer::TPrintLink> TResBuildingECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), this});
+  links.push_back(OwnerLink());
+  return links;
+}
+
 int32_t TResBuildingECer::GetObjNFloor() const {
   const int32_t own = TResObjectECer::GetObjNFloor();
   const auto& floors = ResECerHooks().FloorCount;
@@ -280,7 +329,22 @@ void TResBuildingZoneECer::LoadExt(TObjectStream& s) {
   EnergyCarrierSet.LoadExt(s);
 }
 
+std::vector<TResObjectECer::TPrintLink> TResBuildingZoneECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), BuildingECer()});
+  links.push_back(OwnerLink());
+  return links;
+}
+
 TResRoomGroupECer::TResRoomGroupECer() = default;
+
+std::vector<TResObjectECer::TPrintLink> TResRoomGroupECer::PrintLinks() {
+  std::vector<TPrintLink> links = TResObjectECer::PrintLinks();
+  links.push_back({GlobalRecord(&TDM_ResGlobalECer::R_BuildingData), BuildingECer()});
+  links.push_back({PartRecord(TDM_ResPartECer::kRoomGroup), this});
+  links.push_back(OwnerLink());
+  return links;
+}
 TResRoomGroupECer::~TResRoomGroupECer() = default;
 
 double TResRoomGroupECer::GetEPWT2008NewBuilding_Ah_ForDiagram() const {

@@ -80,6 +80,12 @@ class TResObjectECer : public TDatOrResObject {
   // The building's certificate result; null while none was read.
   TResBuildingECer* BuildingECer() const;
 
+  // The records the printouts read linked to this certificate and to its
+  // owner, each record's previous link saved; UnlinkFromPrinting links
+  // back what was linked before.
+  void LinkForPrinting();
+  void UnlinkFromPrinting();
+
   // Kinds 1 the object's picture, 2 the building's, 3 the stamp, written in
   // their stored form into a stream owned by the object and rewound; it
   // lives until the next request, FreePictureStream or the object's end.
@@ -95,11 +101,20 @@ class TResObjectECer : public TDatOrResObject {
   void LoadBaseRecord(TObjectStream& s);
   // One value stream through Record with this object linked.
   void ReadValues(TObjectStream& s, TQKDBRecord* record);
+  struct TPrintLink {
+    TQKDBRecord* Record;
+    TStreamableObject* Object;
+  };
+  // R_AllData and R_CalcData to the object; the others add theirs.
+  virtual std::vector<TPrintLink> PrintLinks();
+  // The record of the owner's result module that shows the owner.
+  TPrintLink OwnerLink();
   double SignDate = kNoValueFloat, CerValidToDate = kNoValueFloat;
   TResValues values_;
 
  private:
   std::unique_ptr<TObjectStream> pictureStream_;
+  std::vector<TQKDBRecord*> printLinked_;
 };
 
 class TResBuildingECer : public TResObjectECer {
@@ -123,6 +138,9 @@ class TResBuildingECer : public TResObjectECer {
   int32_t GetObjNFloor() const override;
   void LoadExt(TObjectStream& s) override;
 
+ protected:
+  std::vector<TPrintLink> PrintLinks() override;
+
  private:
   double PowersDate = kNoValueFloat;
 };
@@ -132,6 +150,9 @@ class TResBuildingZoneECer : public TResObjectECer {
  public:
   int32_t CertificateKind() const override { return 2; }
   void LoadExt(TObjectStream& s) override;
+
+ protected:
+  std::vector<TPrintLink> PrintLinks() override;
 };
 
 class TResRoomGroupECer : public TResObjectECer {
@@ -150,6 +171,9 @@ class TResRoomGroupECer : public TResObjectECer {
   double GetEPWT2008NewBuilding_Ah_ForDiagram() const override;
   double GetEPWT2008ExpBuilding_Ah_ForDiagram() const override;
   void LoadExt(TObjectStream& s) override;
+
+ protected:
+  std::vector<TPrintLink> PrintLinks() override;
 };
 
 class TResRoomECer : public TResObjectECer {

@@ -1,11 +1,15 @@
 #include "results/ecer/res_ecer_modules.h"
 
+#include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
+#include "core/text/date_text.h"
 #include "energy/records/carrier_field_defs.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/energy_lookups.h"
+#include "project/common/field_defs.h"
+#include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "results/ecer/res_ecer.h"
 #include "results/ecer/res_values.h"
@@ -33,6 +37,17 @@ TDM_ResPartECer*& PartModule(TDM_ResPartECer::TKind kind) {
   return modules[kind];
 }
 
+// The date fields show the day, the month's name and the year; blank
+// without a date.
+void DateFieldGetText(TCustomQKField& field, std::string& text, bool /*displayText*/, bool& useDefaultProc) {
+  text = DateTimeText(false, false, field.GetAsFloat());
+  useDefaultProc = false;
+}
+
+void AddDateField(TComponent& holder, TQKDBRecord& record, const char* name, const char* property, TCpText caption) {
+  AddTableField(holder, record, {.Name = name, .Value = property, .Caption = caption, .Flags = kFieldReadOnly});
+}
+
 }  // namespace
 
 TResECerHooks& ResECerHooks() {
@@ -53,6 +68,10 @@ TDM_ResGlobalECer::TDM_ResGlobalECer() {
       AddResultRecord(*this, "R_BuildingData", BuildingDataFields(), std::string("Dane ogólne dla całego budynku"_cp));
   calcData_ = AddResultRecord(*this, "R_CalcData", CalcDataFields(), std::string());
   carrierItem_ = AddResultRecord(*this, "R_ResEnergyCarrierItem", DatEnergyCarrierItemFields(), std::string());
+  AddDateField(*this, *allData_, "PF_CerValidToDate", "CerValidToDate", "Ważne do"_cp);
+  AddDateField(*this, *allData_, "PF_SignDate", "SignDate", "Data podpisu"_cp);
+  for (const char* name : {"PF_CerValidToDate", "PF_SignDate", "PF_PowersDate"})
+    if (auto* field = dynamic_cast<TCustomQKField*>(FindComponent(name))) field->OnGetText = DateFieldGetText;
   functions_ = &AttachGlobalECerLookUps(*this);
   GlobalModule() = this;
 }
@@ -86,8 +105,11 @@ bool TDM_ResGlobalECer::HasCertificates(bool showMessages) const {
   else if (building->GetObjMakeECer() == 0)
     message = kMsgCertificatesNotComputed;
   if (!message) return true;
-  if (showMessages)
-    ShowMessageById(std::string(), message, message == kMsgNoCertificateResults ? mbIconError : mbIconWarning);
+  if (showMessages) {
+    const bool error = message == kMsgNoCertificateResults;
+    ShowMessageById(error ? CoreGlobals().ErrorCaption : CoreGlobals().WarningCaption, message,
+                    error ? mbIconError : mbIconWarning);
+  }
   return false;
 }
 

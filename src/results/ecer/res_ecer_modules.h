@@ -17,6 +17,7 @@ namespace hqz {
 class TCustomLookUp;
 class TQKDBRecord;
 class TResBuildingECer;
+class TResObjectECer;
 class TStreamableObject;
 
 // What the certificate results ask of other result modules; each is filled
@@ -34,6 +35,10 @@ struct TResECerHooks {
   std::function<int32_t()> FloorCount;
   // PF_HasCooling of the building results.
   std::function<bool()> HasCooling;
+  // The record of the owner's result module that a certificate's printout
+  // links to its owner: R_ResBuilding for the building, R_Res of the zone
+  // or room-group module; null for none.
+  std::function<TQKDBRecord*(const TResObjectECer&)> OwnerRecord;
 };
 
 TResECerHooks& ResECerHooks();

@@ -37,17 +37,13 @@ bool IsResultField(const TFieldDef& def) {
 }
 
 TResValueSlots::TResValueSlots(std::initializer_list<const TFieldTable*> tables) {
-  uint32_t bit = 1;
-  for (const TFieldTable* table : tables) {
+  for (const TFieldTable* table : tables)
     for (const TFieldDef& def : table->Fields()) {
       if (!IsResultField(def)) continue;
       std::string name = ResultPropertyName(def);
-      const auto [it, added] = index_.emplace(AnsiUpperCase(name), static_cast<int32_t>(slots_.size()));
-      if (added) slots_.push_back({std::move(name), KindOf(def.Kind), 0});
-      slots_[static_cast<size_t>(it->second)].Tables |= bit;
+      if (index_.emplace(AnsiUpperCase(name), static_cast<int32_t>(slots_.size())).second)
+        slots_.push_back({std::move(name), KindOf(def.Kind)});
     }
-    bit <<= 1;
-  }
 }
 
 int32_t TResValueSlots::IndexOf(std::string_view name) const {

@@ -27,9 +27,6 @@ class TStreamableObject;
 struct TResValueSlot {
   std::string Name;
   TPropKind Kind = TPropKind::Float;
-  // The tables the slot's fields come from, as bits of the table's place in
-  // the list the slots were made from.
-  uint32_t Tables = 0;
 };
 
 class TResValueSlots {

@@ -1,7 +1,8 @@
 #pragma once
 // The fields of the result records: each one a copy of the same-named field
 // of a data module, so that it reads that field's entry of the results file
-// (a field is found by the CRC-32 of its name).
+// (a field is found by the CRC-32 of its name). They are not read-only, so
+// that clearing empties them; nothing edits them.
 #include <cstdint>
 
 #include "core/base/codepage.h"
@@ -16,7 +17,6 @@ TField* AddResField(TComponent& owner, TQKDBRecord& record, const char* name, co
   auto* field = owner.CreateComponent<TField>(name);
   field->SetCaption(ToCp1250(caption));
   field->SetRecord(&record);
-  field->SetReadOnly(true);
   return field;
 }
 

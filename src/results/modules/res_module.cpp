@@ -7,17 +7,19 @@
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
 #include "core/messages/message_box.h"
+#include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
 #include "core/stream/project_file_kinds.h"
-#include "core/text/string_table.h"
 #include "core/views/progress.h"
 #include "project/common/dat_common.h"
 #include "project/document/document_names.h"
 #include "project/document/project_document.h"
 #include "project/stages/project_modules.h"
+#include "records/base/records_messages.h"
 #include "records/binding/record.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_integer.h"
+#include "records/lookups/lookup_globals.h"
 #include "records/lookups/sub_lookup.h"
 #include "results/modules/global_values_section.h"
 #include "results/modules/res_common_module.h"
@@ -34,6 +36,11 @@ namespace {
 
 constexpr uint32_t kMsgLoadingResults = 1597;
 constexpr uint32_t kMsgOutOfDateResults = 1598;
+constexpr uint32_t kMsgNothingToPrint = 1770;
+constexpr uint32_t kMsgResultsTooOld = MakeMessageId(kLevelCodeFatal, 1904);
+// The results version (4.60) from which the building's certificate result
+// holds what the energy-characteristic and certificate-details reports need.
+constexpr int kResultsWithCertDetails = -1;
 // The project file versions from which the views of the heating and the
 // cooling certificate results, and the two report section choices, are there.
 constexpr int kViewsWithECerH = -2;
@@ -93,7 +100,6 @@ void TDM_Res::BuildRecords() {
       {&PF_PrnResErrList, {"PF_PrnResErrList", "Lista błędów"}}};
   for (const auto& [field, text] : switches) {
     *field = AddResField<TDataBooleanField>(*this, *config_, text.first, text.second);
-    (*field)->SetReadOnly(false);
     (*field)->SetAsBoolean(true);
   }
 
@@ -164,19 +170,20 @@ void TDM_Res::WriteProductList(TObjectStream& stream) {
 
 // ---- loading ----
 
-void TDM_Res::LoadResultsFile(bool showMessages) {
+std::string TDM_Res::ResultsFileName() {
   TDM_Dat* document = DM_Dat();
-  if (loaded_ || loading_ || !document) return;
-  LoadResultsFileNamed(ProjectNameWithExt(document->GetFileName(), ".hxr"), showMessages);
+  return document ? ProjectNameWithExt(document->GetFileName(), ".hxr") : std::string();
 }
 
-void TDM_Res::LoadResultsFileNamed(const std::string& fileName, bool showMessages) {
+void TDM_Res::LoadResultsFile(bool showMessages, const std::string& fileName) {
   if (loaded_ || loading_) return;
   TFlagScope loading(loading_);
   version_ = INT_MAX;
   section_.clear();
   try {
-    TProgressLevel progress(LoadStr(kMsgLoadingResults));
+    // The text's first line, naming the file (the rest is its advice for a failure).
+    const std::string text = FormatMessageId(kMsgLoadingResults, {fileName});
+    TProgressLevel progress(text.substr(0, text.find('|')));
     std::unique_ptr<TObjectStream> stream = TObjectStream::CreateVersionedNoFlag(
         static_cast<int>(kMsgLoadingResults), fileName, ProjectFileKinds().Results, fmOpenRead);
     TWaitCursorScope wait;
@@ -232,18 +239,23 @@ void TDM_Res::ReadResults(TObjectStream& stream) {
   section(m.Room);
   progress.SetOptions(0, 100);
   section(m.Prod);
-  section_.clear();
+  const auto afterLoad = [&](IResultModule* module) {
+    if (!module) return;
+    section_ = module->ModuleName();
+    module->AfterLoad();
+  };
   for (IResultModule* module : {m.BC, m.GlobalHQZ, m.Zones, m.Groups, m.Floors, m.Room, m.Common, m.Eo})
-    if (module) module->AfterLoad();
+    afterLoad(module);
+  section_.clear();
   if (GlobalResultsRefresh) GlobalResultsRefresh();
   if (EoSecondAfterLoad) EoSecondAfterLoad();
-  for (IResultModule* module : {m.ECerH, m.ECerC})
-    if (module) module->AfterLoad();
+  for (IResultModule* module : {m.ECerH, m.ECerC}) afterLoad(module);
+  section_.clear();
 }
 
-bool TDM_Res::EnsureResultsLoaded(bool showMessages) {
+bool TDM_Res::EnsureResultsLoaded(bool showMessages, const std::string& fileName) {
   if (loading_) return false;
-  LoadResultsFile(showMessages);
+  LoadResultsFile(showMessages, fileName);
   if (loaded_)
     storedNorm_ = PF_QNorm->GetAsInteger();
   else
@@ -275,6 +287,49 @@ void TDM_Res::ClearResults() {
   }
   for (TQKDBRecord* record : {catMat_, catBC_}) record->ResetValues(false, false);
   PF_UNorm->SetAsInteger(1);
+}
+
+// ---- the result commands ----
+
+void TDM_Res::ShowResultWindow(int32_t tag) {
+  if (tag != kTagErrList && !EnsureResultsLoaded(true)) return;
+  if ((tag == kTagEnerCharTable || tag == kTagCertDetails) && version_ < kResultsWithCertDetails) {
+    ShowErrorId(kMsgResultsTooOld);
+    return;
+  }
+  if (WindowSeams.ActivateByTag && WindowSeams.ActivateByTag(tag)) return;
+  if (WindowSeams.OpenByTag) WindowSeams.OpenByTag(tag);
+}
+
+bool TDM_Res::FillGroupPrint() {
+  if (TDM_Dat* document = DM_Dat()) document->SetErrorFileName();
+  EnsureResultsLoaded(false);
+  return WindowSeams.FillGroupPrint && WindowSeams.FillGroupPrint();
+}
+
+void TDM_Res::PrintAllResults() {
+  EnsureResultsLoaded(true);
+  if (!FillGroupPrint()) {
+    ShowErrorId(kMsgNothingToPrint);
+    return;
+  }
+  if (WindowSeams.PrintGroup) WindowSeams.PrintGroup();
+}
+
+void TDM_Res::PrintFormatAllResults() {
+  if (LookUpGlobals().NoPrinter) {
+    ShowErrorId(kMsgNoPrinter);
+    return;
+  }
+  EnsureResultsLoaded(true);
+  FillGroupPrint();
+  if (WindowSeams.PrintFormatGroup) WindowSeams.PrintFormatGroup();
+}
+
+void TDM_Res::PreviewAllResults() {
+  TWaitCursorScope wait;
+  FillGroupPrint();
+  if (WindowSeams.PreviewGroup) WindowSeams.PreviewGroup();
 }
 
 // ---- the results views ----

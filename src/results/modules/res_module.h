@@ -12,6 +12,7 @@
 #include "core/objects/component.h"
 #include "project/stages/project_stages.h"
 #include "results/modules/report_section_choices.h"
+#include "results/modules/result_commands.h"
 
 namespace hqz {
 
@@ -48,15 +49,17 @@ class TDM_Res : public TComponent, public IResultsStages {
   void WriteProductList(TObjectStream& stream) override;
 
   // ---- loading ----
-  // The project's results file (the project file name with ".hxr").
-  void LoadResultsFile(bool showMessages);
-  // The same for a named file.
-  void LoadResultsFileNamed(const std::string& fileName, bool showMessages);
+  // The project file name with ".hxr"; empty without a project.
+  static std::string ResultsFileName();
+  // Reads the results file (the project's, unless named) when nothing is loaded.
+  void LoadResultsFile(bool showMessages) { LoadResultsFile(showMessages, ResultsFileName()); }
+  void LoadResultsFile(bool showMessages, const std::string& fileName);
   // The sections after the directory and the room count, then the after-load steps.
   void ReadResults(TObjectStream& stream);
   // Loads when nothing is loaded; a failed load leaves every module empty.
   // False, reading nothing, while a load runs.
-  bool EnsureResultsLoaded(bool showMessages);
+  bool EnsureResultsLoaded(bool showMessages) { return EnsureResultsLoaded(showMessages, ResultsFileName()); }
+  bool EnsureResultsLoaded(bool showMessages, const std::string& fileName);
   void ClearResults();
   bool AreResultsLoaded() const;
   bool IsLoading() const { return loading_; }
@@ -66,6 +69,24 @@ class TDM_Res : public TComponent, public IResultsStages {
   int32_t StoredNorm() const { return storedNorm_; }
   // What clearing a module raised at the last clear, "module: text" each.
   const std::vector<std::string>& ClearFaults() const { return clearFaults_; }
+
+  // ---- the result commands ----
+  // The window of a result command: the results loaded first (the error
+  // list needs none), results of 4.50 and older refused by the
+  // energy-characteristic and certificate-details windows (text 1904), an
+  // open window of the tag brought to the front instead of a second one.
+  void ShowResultWindow(int32_t tag);
+  // The group print of every printable result table and the error list;
+  // true when it holds something.
+  bool FillGroupPrint();
+  // Printed, or text 1770 when there is nothing to print.
+  void PrintAllResults();
+  // Text 1817 when no printer works, else the group's print-format dialog.
+  void PrintFormatAllResults();
+  void PreviewAllResults();
+  // Called by the calculation run; nothing to do.
+  void CalcWindowClosed() {}
+  void CalculationStarting() {}
 
   // ---- the results views in the project file ----
   void SaveResultsView(TObjectStream& stream);
@@ -84,6 +105,7 @@ class TDM_Res : public TComponent, public IResultsStages {
                   *PF_A = nullptr, *PF_P = nullptr;
 
   TResultsWindowHooks WindowHooks;
+  TResultWindowSeams WindowSeams;
   // The after-load steps of modules that have more than one (the E
   // results' second step, the global results' refresh), set by the
   // modules' start-up; none while those modules are absent.

@@ -1,11 +1,4 @@
 list(APPEND HQZ_RESULTS_SOURCES
-  modules/result_module.h
-  modules/result_modules.cpp
-  modules/result_modules.h)
-list(APPEND HQZ_RESULTS_SOURCES
-  modules/result_module_owner.cpp
-  modules/result_module_owner.h)
-list(APPEND HQZ_RESULTS_SOURCES
   modules/global_values_section.cpp
   modules/global_values_section.h
   modules/report_section_choices.cpp
@@ -14,4 +7,10 @@ list(APPEND HQZ_RESULTS_SOURCES
   modules/res_common_module.h
   modules/res_fields.h
   modules/res_module.cpp
-  modules/res_module.h)
+  modules/res_module.h
+  modules/result_commands.h
+  modules/result_module.h
+  modules/result_module_owner.cpp
+  modules/result_module_owner.h
+  modules/result_modules.cpp
+  modules/result_modules.h)

@@ -54,6 +54,9 @@ class IMainWindowHost {
   // ---- the calculation run ----
   // The progress window over Owner runs the calculation; the end state.
   virtual uint8_t RunCalculation(QWidget* owner) = 0;
+  // The run's results loaded without messages, so that open result windows
+  // show them; nothing without a results module.
+  virtual void LoadResultsAfterRun() {}
   // The project's diagnostics list.
   virtual TErrListData& DiagnosticsList() = 0;
 

@@ -747,6 +747,7 @@ void TF_Main::Calculate() {
   try {
     state = host_.RunCalculation(this);
     LastEndState = state;
+    host_.LoadResultsAfterRun();
     if (!Batch) {
       if (state == 2) showDiagnostics = AskYesNoId(kMsgCalcEndedStopped) == idYes;
       if (state == 3) showDiagnostics = AskYesNoId(kMsgCalcEndedWithList) == idYes;
@@ -756,6 +757,17 @@ void TF_Main::Calculate() {
     throw;
   }
   finish();
+}
+
+void TF_Main::HideResultContents() {
+  for (QMdiSubWindow* child : mdi_->subWindowList()) {
+    QWidget* widget = child->widget();
+    if (!widget) continue;
+    QList<TdxBar_Form*> forms = widget->findChildren<TdxBar_Form*>();
+    if (auto* form = qobject_cast<TdxBar_Form*>(widget)) forms.prepend(form);
+    for (TdxBar_Form* form : forms)
+      if (form->IsResultWindow()) form->HideContent();
+  }
 }
 
 // ---- the first paint and the batch ----

@@ -87,6 +87,8 @@ class TF_Main : public QMainWindow {
   void FormPaint();
   void RunBatch(const std::vector<std::string>& files, int32_t mode);
   void Calculate();
+  // Every result window among the MDI children (or embedded in one) hides its content.
+  void HideResultContents();
   // The close query: whether the program may close now.
   bool FormCloseQuery();
 

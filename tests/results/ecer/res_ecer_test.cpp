@@ -1,5 +1,7 @@
 #include "results/ecer/res_ecer_test.h"
 
+#include <clocale>
+#include <iterator>
 #include <string>
 
 #include "core/base/exception.h"
@@ -55,6 +57,7 @@ TEST_F(ResECerTest, TheRunsCertificateRecordsReadBackWithTheValuesOfTheDataObjec
   EXPECT_EQ(zone->GetSignDateStr(), "15.03.2026");
   EXPECT_EQ(zone->ObjPicture.NameStr, "Strefa");
   ASSERT_EQ(zone->EnergyCarrierSet.Count(), 1);
+  EXPECT_EQ(GetPropValue(*zone, "EnergyCarrierSet").AsObject(), &zone->EnergyCarrierSet);
   const TResEnergyCarrierSetItem& item = *zone->EnergyCarrierSet.Item(0);
   EXPECT_EQ(item.WSymbolCRC32, TKnownTree::kCarrier);
   EXPECT_EQ(zone->EnergyCarrierSet.FindItem(TKnownTree::kCarrier), &item);
@@ -145,6 +148,40 @@ TEST_F(ResECerTest, APictureStreamHoldsTheObjectsTheBuildingsOrTheStampPicture) 
   zone->FreePictureStream();
 }
 
+TEST_F(ResECerTest, PrintingLinksTheRecordsToTheCertificateAndBackToWhatTheyShowedBefore) {
+  TKnownTree t;
+  const auto building =
+      ReadAll<TResBuildingECer>(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), 0, &t.Building);
+  const auto zone =
+      ReadAll<TResBuildingZoneECer>(Written(0, [&](TObjectStream& s) { t.Zone.StoreExt(s); }), 0, &t.Zone);
+  const auto group =
+      ReadAll<TResRoomGroupECer>(Written(0, [&](TObjectStream& s) { t.ZoneGroup.StoreExt(s); }), 0, &t.ZoneGroup);
+  TQKDBRecord ownerRecord;
+  ResECerHooks().OwnerRecord = [&](const TResObjectECer&) { return &ownerRecord; };
+  TResRoomECer before;
+  TQKDBRecord* const records[] = {&Global->R_AllData(), &Global->R_CalcData(), &Global->R_BuildingData(),
+                                  &Groups->R_Data(), &ownerRecord};
+  struct TCase {
+    const char* Name;
+    TResObjectECer* Ecer;
+    // What each record of Records shows while printing.
+    TStreamableObject* Linked[5];
+  };
+  const TCase cases[] = {
+      {"building", building.get(), {building.get(), building.get(), building.get(), &before, &t.Building}},
+      {"zone", zone.get(), {zone.get(), zone.get(), building.get(), &before, &t.Zone}},
+      {"group", group.get(), {group.get(), group.get(), building.get(), group.get(), &t.ZoneGroup}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (TQKDBRecord* record : records) record->LinkObject(&before);
+    c.Ecer->LinkForPrinting();
+    for (size_t i = 0; i < std::size(records); ++i) EXPECT_EQ(records[i]->LinkedObject(), c.Linked[i]) << i;
+    c.Ecer->UnlinkFromPrinting();
+    for (TQKDBRecord* record : records) EXPECT_EQ(record->LinkedObject(), &before);
+    for (TQKDBRecord* record : records) record->LinkObject(nullptr);
+  }
+}
+
 TEST_F(ResECerTest, CertificatesExistOnlyWithABuildingResultThatComputesThem) {
   struct TCase {
     bool Building;
@@ -166,6 +203,10 @@ TEST_F(ResECerTest, CertificatesExistOnlyWithABuildingResultThatComputesThem) {
     EXPECT_TRUE(boxes.Calls.empty());
     EXPECT_EQ(Global->HasCertificates(true), c.Expected);
     EXPECT_EQ(boxes.LastText(), c.Message ? LoadStr(c.Message) : std::string());
+    const uint32_t icon = c.Message == 1014 ? mbIconError : mbIconWarning;
+    if (c.Message) {
+      EXPECT_EQ(boxes.Calls.back().Flags & 0xF0, icon);
+    }
     EXPECT_EQ(Global->CertificatesComputed(), c.Expected);
     EXPECT_FALSE(Global->CoolingCertificates());
     ResECerHooks().HasCooling = [] { return true; };
@@ -196,6 +237,173 @@ TEST_F(ResECerTest, ADateTextThatNamesNoDayStoresNoValue) {
   }
 }
 
+// The names the tables and report datasets bind.
+TEST_F(ResECerTest, EveryPublishedNameOfTheCertificateResultsIsThere) {
+  const char* const common[] = {"ObjMakeECer",
+                                "HasReport",
+                                "ObjFunction",
+                                "ObjECerType",
+                                "ObjECerStatus",
+                                "ObjECerStatusOrWTBCOK",
+                                "CertNumber",
+                                "SignDate",
+                                "SignDateStr",
+                                "CerValidToDate",
+                                "CerValidToDateStr",
+                                "EnergyCarrierSet",
+                                "ObjAf",
+                                "ObjNo",
+                                "ObjHeaderType",
+                                "ObjDescription",
+                                "ObjPart",
+                                "ObjYearBuild",
+                                "ObjYearSettlement",
+                                "ObjYearInstBuild",
+                                "ObjNFlat",
+                                "ObjECerPurpose",
+                                "ObjForRentSale",
+                                "ObjExpansion",
+                                "ObjOther",
+                                "ObjPubl",
+                                "ObjPurpose",
+                                "ObjNFloor",
+                                "ObjA",
+                                "ObjTiWinter",
+                                "ObjTiSummer",
+                                "ObjAresidential",
+                                "ObjANonResidential",
+                                "ObjLocation",
+                                "ObjV",
+                                "ObjADiv",
+                                "ObjConstrType",
+                                "ObjNres",
+                                "ObjCoverDescription",
+                                "ObjHinstDescription",
+                                "ObjVinstDescription",
+                                "ObjWinstDescription",
+                                "ObjCinstDescription",
+                                "ObjLinstDescription",
+                                "ObjCoverChanges",
+                                "ObjInstAndHSourceChanges",
+                                "ObjLInstChanges",
+                                "ObjUsageChanges",
+                                "ObjWUsageChanges",
+                                "ObjCerRemarks",
+                                "QNH_system",
+                                "QNH_stools",
+                                "QNH",
+                                "QPL",
+                                "ENH_system_Ah",
+                                "EPHV_Ah",
+                                "EKVHum_stools_Ah",
+                                "ENHShare_system",
+                                "EPCShare",
+                                "ENShare_stools",
+                                "EKShare_stools",
+                                "EPShare_stools",
+                                "QN_system",
+                                "QN_stools",
+                                "QK_system",
+                                "QK_stools",
+                                "QP_system",
+                                "QP_stools",
+                                "EN_system_Ah",
+                                "EN_stools_Ah",
+                                "EN_Ah",
+                                "EK_system_Ah",
+                                "EK_stools_Ah",
+                                "EK_Ah",
+                                "EK_NoCL_Ah",
+                                "EP_system_Ah",
+                                "EP_stools_Ah",
+                                "EP_Ah",
+                                "QNE",
+                                "QKE",
+                                "QPE",
+                                "QN",
+                                "QK",
+                                "QP",
+                                "EPW",
+                                "EPL",
+                                "WE",
+                                "WH",
+                                "WV",
+                                "WW",
+                                "A",
+                                "Ve",
+                                "AVe",
+                                "EL",
+                                "EPWT2008_Raw_Ah",
+                                "EPWT2008_Ah",
+                                "EPWT2008NewBuilding_Ah",
+                                "EPWT2008ExpBuilding_Ah",
+                                "EPWT2008NewBuilding_Ah_ForDiagram",
+                                "EPWT2008ExpBuilding_Ah_ForDiagram"};
+  const char* const building[] = {"BuildingAddress",
+                                  "BuildingPlace",
+                                  "BuildingKind",
+                                  "BuildingNew",
+                                  "BuildingExists",
+                                  "PowersDate",
+                                  "PowersDateStr",
+                                  "Designer",
+                                  "PowersNo",
+                                  "BuildingMeteoStation",
+                                  "Awe",
+                                  "Afc",
+                                  "a1",
+                                  "bt",
+                                  "PN",
+                                  "t0"};
+  for (const char* name : common) {
+    EXPECT_TRUE(IsPublishedProp(TResRoomGroupECer::StaticClass(), name)) << name;
+    EXPECT_TRUE(IsPublishedProp(TResBuildingECer::StaticClass(), name)) << name;
+  }
+  for (const char* name : building) {
+    EXPECT_TRUE(IsPublishedProp(TResBuildingECer::StaticClass(), name)) << name;
+    EXPECT_FALSE(IsPublishedProp(TResBuildingZoneECer::StaticClass(), name)) << name;
+  }
+  for (const char* name : {"WSymbolCRC32", "QNHV", "EKV_Ah", "eKV_Ah", "QPL_system", "EP_Ah", "QK_stools"})
+    EXPECT_TRUE(IsPublishedProp(TResEnergyCarrierSetItem::StaticClass(), name)) << name;
+}
+
+TEST_F(ResECerTest, TheDateTextsAreTheSameInEveryLocale) {
+  TKnownTree t;
+  const std::string bytes = Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); });
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C", "pl_PL.utf8", "de_DE.utf8"}) {
+    if (!std::setlocale(LC_ALL, locale)) continue;
+    SCOPED_TRACE(locale);
+    const auto building = ReadAll<TResBuildingECer>(bytes, 0);
+    EXPECT_EQ(building->GetSignDateStr(), "15.03.2026");
+    EXPECT_EQ(building->GetPowersDateStr(), "01.02.2010");
+    building->SetCerValidToDateStr("14.03.2036");
+    EXPECT_EQ(building->GetCerValidToDate(), Day("14.03.2036"));
+  }
+  std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST_F(ResECerTest, TheDateFieldsShowTheDayTheMonthsNameAndTheYear) {
+  TKnownTree t;
+  const auto building = ReadAll<TResBuildingECer>(Written(0, [&](TObjectStream& s) { t.Building.StoreExt(s); }), 0);
+  TResBuildingECer empty;
+  const struct {
+    TQKDBRecord& Record;
+    const char* Field;
+    TResBuildingECer& Ecer;
+    std::string Expected;
+  } cases[] = {{Global->R_AllData(), "PF_SignDate", *building, "15 " + LoadStr(1612) + " 2026"},
+               {Global->R_AllData(), "PF_CerValidToDate", *building, "14 " + LoadStr(1612) + " 2036"},
+               {Global->R_BuildingData(), "PF_PowersDate", *building, "1 " + LoadStr(1611) + " 2010"},
+               {Global->R_AllData(), "PF_SignDate", empty, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Field);
+    c.Record.LinkObject(&c.Ecer);
+    EXPECT_EQ(c.Record.FindField(c.Field)->GetDisplayText(), c.Expected);
+    c.Record.LinkObject(nullptr);
+  }
+}
+
 TEST_F(ResECerTest, ARoomsResultHasNoPictureNoEnergiesAndNoArea) {
   TKnownTree t;
   const auto room = ReadAll<TResRoomECer>(Written(0, [&](TObjectStream& s) { t.Room.StoreExt(s); }), 0);
@@ -205,6 +413,9 @@ TEST_F(ResECerTest, ARoomsResultHasNoPictureNoEnergiesAndNoArea) {
     EXPECT_TRUE(IsNoValueFloat(GetPropValue(*room, name).AsFloat()));
   }
   EXPECT_EQ(room->EnergyCarrierSet.Count(), 0);
+  // An integer without value reads as a number without value.
+  EXPECT_EQ(room->IntValue("ObjNFloor"), kNoValueInt);
+  EXPECT_EQ(room->FloatValue("ObjNFloor"), kNoValueFloat);
 }
 
 // ---- damaged records ----

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/program_hints.h"
+#include "shell/shell_globals.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
 
@@ -50,7 +52,11 @@ class TStubHost final : public IMainWindowHost {
   void ClearProject() override {}
   void StopAutoSave() override {}
   void StartAutoSave() override {}
-  uint8_t RunCalculation(QWidget*) override { return 0; }
+  uint8_t RunCalculation(QWidget*) override {
+    Calls.push_back("run");
+    return 0;
+  }
+  void LoadResultsAfterRun() override { Calls.push_back("load results"); }
   TErrListData& DiagnosticsList() override { return list; }
   bool HasDataWindow(int32_t) override { return true; }
   void OpenDataWindow(int32_t id, QWidget*) override { Opened.push_back(id); }
@@ -65,6 +71,7 @@ class TStubHost final : public IMainWindowHost {
 
   TErrListData list;
   std::vector<int32_t> Opened;
+  std::vector<std::string> Calls;
 };
 
 class MainWindowShellTest : public TMessageTest {
@@ -406,6 +413,27 @@ TEST_F(MainWindowShellTest, EveryHintShowsInTheProgramsHintWindowForItsReadingTi
   CoreGlobals().ShowHints = false;
   QApplication::sendEvent(&label, &help);
   EXPECT_EQ(ShownQKHint(), nullptr);
+}
+
+// After a run the results are loaded before the windows repaint; hiding the
+// result contents reaches result windows in the MDI area and those embedded
+// in one of its windows, and no other window.
+TEST_F(MainWindowShellTest, ARunLoadsTheResultsAndResultWindowsHideTheirContent) {
+  window_->Calculate();
+  EXPECT_EQ(host_.Calls, (std::vector<std::string>{"run", "load results"}));
+
+  ShellGlobals().ResultsExist = true;
+  auto* direct = new TCustomResForm;
+  auto* holder = new QWidget;
+  auto* embedded = new TCustomResForm(holder);
+  auto* other = new TdxBar_Form;
+  for (QWidget* child : {static_cast<QWidget*>(direct), holder, static_cast<QWidget*>(other)})
+    window_->MdiArea()->addSubWindow(child);
+  window_->HideResultContents();
+  EXPECT_TRUE(direct->ContentHidden());
+  EXPECT_TRUE(embedded->ContentHidden());
+  EXPECT_FALSE(other->ContentHidden());
+  ShellGlobals().ResultsExist = false;
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ bool LinkChar(unsigned char c) {
   return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+}  // namespace
+
 std::string LinkEncode(std::string_view cp1250) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -82,8 +84,6 @@ std::string LinkEncode(std::string_view cp1250) {
   return out;
 }
 
-// The mail address as one part of the link: "@" stays, every other
-// delimiter is encoded.
 std::string MailAddressEncode(std::string_view cp1250) {
   std::string out;
   const std::string utf8 = ToUtf8(cp1250);
@@ -96,6 +96,8 @@ std::string MailAddressEncode(std::string_view cp1250) {
   }
   return out;
 }
+
+namespace {
 
 // The program's full title: firm, program word and version.
 std::string ProgramTitle() { return FirmName() + " " + ProgramWord() + " " + LoadStr(kStrVersion); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "catalog/modules/cat_module_variants.h"
 #include "catalogs/physics/modules/bridge_prod_common.h"
@@ -32,6 +33,13 @@ inline constexpr int32_t kHelpCatProd = 64004;
 inline constexpr int32_t kHelpCatProdDialog = 62520;
 
 class TDM_CatProd;
+
+// A text (code page 1250) for a link, in UTF-8: the characters a link may
+// hold stay, every other byte is percent-encoded.
+std::string LinkEncode(std::string_view cp1250);
+// A mail address as one value of a link: "@" stays, every other delimiter
+// ("?", "=", "&" ...) is encoded, so the address can add no field.
+std::string MailAddressEncode(std::string_view cp1250);
 
 // The producer's information window ("Informacja o producencie lub
 // dystrybutorze") shown for a form (not owned, may be null). Installed by
