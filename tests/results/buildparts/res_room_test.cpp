@@ -15,6 +15,7 @@
 #include "results/buildparts/res_room_section.h"
 #include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_ecer_modules.h"
+#include "rooms/room/divide_to.h"
 #include "rooms/room/room_air_items.h"
 #include "rooms/room/room_module_fixture.h"
 #include "rooms/room/room_vent_system.h"
@@ -61,6 +62,13 @@ TEST_F(ResRoomRead, TheRoomsOfTheTreeReadBackWhatTheDataRoomsWrote) {
   air->D_ForTv = "18", air->D_Tv = 18;
   const TDatVVent_InRoom& airItem = *air;
   heated.AirItems().Add(std::move(air));
+  auto share = std::make_unique<TDatDivideTo>();
+  share->Owner = &heated;
+  share->SetD_ForShare("30");
+  share->SetD_Share(30);
+  share->SetD_DisplaySymbol("P2");
+  const TDatDivideTo& shareItem = *share;
+  heated.Shares().Add(std::move(share));
   // The run writes the emitters of a room whose emitters it selects.
   heated.EmitterSelection = true;
   Edited();
@@ -116,6 +124,12 @@ TEST_F(ResRoomRead, TheRoomsOfTheTreeReadBackWhatTheDataRoomsWrote) {
   EXPECT_EQ(radiator.Owner, &r);
   EXPECT_EQ(radiator.Item().GetRoom(), &r);
   EXPECT_EQ(radiator.Item().GetFloorDisplaySymbol(), "");
+  ASSERT_EQ(r.Shares().Count(), 1);
+  const TResDivideTo& passed = *r.Shares().Item(0);
+  EXPECT_EQ(passed.GetProductSymbol(), "P2");
+  EXPECT_EQ(passed.Share, 30);
+  EXPECT_EQ(passed.Share, shareItem.GetShare());
+  EXPECT_EQ(passed.QHLc, shareItem.GetQHLc());
   ASSERT_EQ(r.VentItems().Count(), 1);
   const TResVVent_InRoom& a = *r.VentItems().Item(0);
   EXPECT_EQ(a.Vtype, airItem.GetVtype());
