@@ -135,6 +135,20 @@ class TApplPosLine {
 
 // The program-wide reporter and position line, created on first use.
 TApplProgress& ApplProgress();
+
+// The program's progress started with a caption for the scope's lifetime;
+// leaving it, also by an exception, gives the stage range back whole and
+// stops the progress.
+class TApplProgressScope {
+ public:
+  explicit TApplProgressScope(const std::string& caption) { ApplProgress().Start(caption); }
+  ~TApplProgressScope() {
+    ApplProgress().SetOptions(0, 100);
+    ApplProgress().Stop();
+  }
+  TApplProgressScope(const TApplProgressScope&) = delete;
+  TApplProgressScope& operator=(const TApplProgressScope&) = delete;
+};
 TApplPosLine& ApplPosLine();
 
 // The percentage as the progress labels show it: width 5, one decimal, "%".

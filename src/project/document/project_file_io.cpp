@@ -8,6 +8,7 @@
 #include "catalog/base/catalog_globals.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/base/flag_scope.h"
 #include "core/files/file_ops.h"
 #include "core/files/safe_file.h"
 #include "core/messages/message_box.h"
@@ -32,27 +33,6 @@ constexpr int32_t kPartCatalogues = 130;
 // The project file version (4.60) from which the results views end in the
 // report section choices, after which the catalogues are sought by the directory.
 constexpr int kCataloguesByDirectory = -1;
-
-// A flag set while the object lives.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-// The shared progress for the length of an operation.
-class TProgressScope {
- public:
-  explicit TProgressScope(const std::string& caption) { ApplProgress().Start(caption); }
-  ~TProgressScope() { ApplProgress().Stop(); }
-  TProgressScope(const TProgressScope&) = delete;
-  TProgressScope& operator=(const TProgressScope&) = delete;
-};
 
 bool BackupWanted() {
   TDM_System* system = DM_System();
@@ -235,7 +215,7 @@ void TDM_Dat::LoadFromFile(bool showErrors) {
   try {
     bool found = false;
     std::unique_ptr<TObjectStream> stream = OpenDataStream(GetFileName(), -1, found);
-    TProgressScope progress(FormatMessageId(kMsgLoadingData, {GetFileName()}));
+    TApplProgressScope progress(FormatMessageId(kMsgLoadingData, {GetFileName()}));
     TWaitCursorScope wait;
     TSecondProtectionByte key;
     TCounterRaise suspend(CheckSuspendCount);
@@ -325,7 +305,7 @@ void TDM_Dat::SaveToFile() {
   TSafeFileWriter writer(fileName, keepBackup);
   if (!writer.Open()) return;
   try {
-    TProgressScope progress(FormatMessageId(kMsgSavingData, {fileName}));
+    TApplProgressScope progress(FormatMessageId(kMsgSavingData, {fileName}));
     TWaitCursorScope wait;
     TProjectFileKinds& kinds = ProjectFileKinds();
     kinds.Data.WriteIndex = 0;

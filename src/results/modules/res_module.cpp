@@ -6,6 +6,7 @@
 #include "catalogs/physics/modules/mat_module.h"
 #include "core/base/core_globals.h"
 #include "core/base/exception.h"
+#include "core/base/flag_scope.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_ids.h"
 #include "core/stream/object_stream.h"
@@ -51,29 +52,6 @@ TDM_Res*& Instance() {
   static TDM_Res* instance = nullptr;
   return instance;
 }
-
-// A flag set while the object lives.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-class TProgressLevel {
- public:
-  explicit TProgressLevel(const std::string& caption) { ApplProgress().Start(caption); }
-  ~TProgressLevel() {
-    ApplProgress().SetOptions(0, 100);
-    ApplProgress().Stop();
-  }
-  TProgressLevel(const TProgressLevel&) = delete;
-  TProgressLevel& operator=(const TProgressLevel&) = delete;
-};
 
 }  // namespace
 
@@ -183,7 +161,7 @@ void TDM_Res::LoadResultsFile(bool showMessages, const std::string& fileName) {
   try {
     // The text's first line, naming the file (the rest is its advice for a failure).
     const std::string text = FormatMessageId(kMsgLoadingResults, {fileName});
-    TProgressLevel progress(text.substr(0, text.find('|')));
+    TApplProgressScope progress(text.substr(0, text.find('|')));
     std::unique_ptr<TObjectStream> stream = TObjectStream::CreateVersionedNoFlag(
         static_cast<int>(kMsgLoadingResults), fileName, ProjectFileKinds().Results, fmOpenRead);
     TWaitCursorScope wait;

@@ -11,6 +11,7 @@
 #include "catalogs/physics/building/resistance_tables.h"
 #include "catalogs/physics/building/soil_heat_transfer.h"
 #include "core/base/core_globals.h"
+#include "core/base/flag_scope.h"
 #include "core/collections/object_collection.h"
 
 namespace hqz {
@@ -44,17 +45,6 @@ int OuterPart(int32_t typ) {
 bool Has(double x) { return !IsNoValueFloat(x); }
 
 // Restores a flag when the scope ends.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 const TCatBCMultylayerItem::TLayerValues* TCatBCMultylayerItem::TLayerArray::Find(const TDatMatLayer* layer) const {
