@@ -3,6 +3,7 @@
 #include "core/stream/object_stream.h"
 #include "energy/certificate/ecer_globals.h"
 #include "energy/certificate/ecer_owner_part.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz {
 
@@ -54,7 +55,17 @@ void TCustom0DatECer::SetD_ObjFunction(int32_t function) {
   Changed();
 }
 
-TCustom0DatECer* TCustom0DatECer::GetParentECer() const { return OwnerPart ? OwnerPart->ECerParent() : nullptr; }
+TCustom0DatECer* TCustom0DatECer::GetParentECer() const {
+  if (!OwnerPart) return nullptr;
+  const uint32_t fixed = SystemGlobals().FixedTree;
+  if (fixed == 0) return OwnerPart->ECerParent();
+  if (fixedTree_ != fixed || fixedPart_ != OwnerPart) {
+    fixedParent_ = OwnerPart->ECerParent();
+    fixedPart_ = OwnerPart;
+    fixedTree_ = fixed;
+  }
+  return fixedParent_;
+}
 
 const TCustom0DatECer* TCustom0DatECer::GetRootECer() const {
   const TCustom0DatECer* ecer = this;

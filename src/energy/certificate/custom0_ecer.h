@@ -64,6 +64,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   int32_t GetD_ObjFunction() const;
   void SetD_ObjFunction(int32_t function);
 
+  // The owner part's answer; while the tree is fixed (TECerTreeFixed) the
+  // answer it gave first in that scope.
   TCustom0DatECer* GetParentECer() const;
   const TCustom0DatECer* GetRootECer() const;
   // Which certificate data the object needs: 0 none, 1 a certificate of
@@ -111,6 +113,11 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   void NotifyChanged() override;
+
+ private:
+  mutable const IECerOwnerPart* fixedPart_ = nullptr;
+  mutable TCustom0DatECer* fixedParent_ = nullptr;
+  mutable uint32_t fixedTree_ = 0;
 };
 
 }  // namespace hqz

@@ -28,9 +28,7 @@ void LoadedFormulaValue(const std::string& text, T& value, T none) {
 
 }  // namespace
 
-const TCustomDatECer* TCustomDatECer::ParentCustom() const {
-  return dynamic_cast<const TCustomDatECer*>(GetParentECer());
-}
+const TCustomDatECer* TCustomDatECer::ParentCustom() const { return ClassCast<TCustomDatECer>(GetParentECer()); }
 
 std::string TCustomDatECer::InheritedText(TInheritedText which) const {
   const std::string* own[] = {&D_ObjHeaderType,       &D_ObjPurpose,      &D_ObjConstrType,
@@ -160,7 +158,7 @@ int32_t TCustomDatECer::GetC_NFloor() const { return OwnerPart ? OwnerPart->ECer
 int32_t TCustomDatECer::GetC_NRoomGroup() const { return OwnerPart ? OwnerPart->ECerNRoomGroup() : kNoValueInt; }
 
 const TStoredVectPicture* TCustomDatECer::GetBuildingPicture() const {
-  const auto* root = dynamic_cast<const TCustomDatECer*>(GetRootECer());
+  const auto* root = ClassCast<TCustomDatECer>(GetRootECer());
   return root ? &root->ObjPicture : nullptr;
 }
 

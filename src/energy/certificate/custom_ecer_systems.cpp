@@ -41,12 +41,12 @@ TCustomDatECer::TCustomDatECer(bool storedTotals)
 }
 
 TDatESystem* TCustom0DatECer::GetESystem() const {
-  const auto* root = dynamic_cast<const TCustomDatECer*>(GetRootECer());
+  const auto* root = ClassCast<TCustomDatECer>(GetRootECer());
   return root ? root->E.get() : nullptr;
 }
 
 TDatESystem* TCustom0DatECer::GetParentESystem() const {
-  const auto* parent = dynamic_cast<const TCustomDatECer*>(GetParentECer());
+  const auto* parent = ClassCast<TCustomDatECer>(GetParentECer());
   return parent ? parent->E.get() : nullptr;
 }
 

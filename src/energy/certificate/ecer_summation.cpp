@@ -60,7 +60,7 @@ void TCustom0DatECer::AddFrom(const TCustom0DatECer& other) {
 
 void TDatRoomECer::UpdateIndicators() {
   L->DataChanged();
-  if (auto* group = dynamic_cast<TDatRoomGroupECer*>(GetParentECer())) group->L->AddSystemSums(*L);
+  if (auto* group = ClassCast<TDatRoomGroupECer>(GetParentECer())) group->L->AddSystemSums(*L);
 }
 
 void TCustomDatECer::UpdateIndicators() {
@@ -70,7 +70,7 @@ void TCustomDatECer::UpdateIndicators() {
 
 void TCustomDatECer::AddFrom(const TCustom0DatECer& other) {
   TCustom0DatECer::AddFrom(other);
-  const auto* o = dynamic_cast<const TCustomDatECer*>(&other);
+  const auto* o = ClassCast<TCustomDatECer>(&other);
   if (!o) return;
   MergeCarrierSet(*o);
   AddToFloatValue(QN, o->QN);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kMixed = 3;
 
-const TCustomDatECer* AsCustom(const TCustom0DatECer* ecer) { return dynamic_cast<const TCustomDatECer*>(ecer); }
+const TCustomDatECer* AsCustom(const TCustom0DatECer* ecer) { return ClassCast<TCustomDatECer>(ecer); }
 
 int32_t MakeECerOf(const TCustom0DatECer* ecer) {
   const TCustomDatECer* custom = AsCustom(ecer);

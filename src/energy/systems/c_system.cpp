@@ -60,7 +60,7 @@ int32_t TDatCSystem::GetInstExist() const {
 
 bool TDatCSystem::CanCalc() const { return GetInstExist() == 1 && HasCooling(); }
 
-TDatCommonSystem* TDatCSystem::ParentSystem() const {
+TDatCommonSystem* TDatCSystem::FindParentSystem() const {
   const IDatECerSystemsOwner* owner = SystemsOwner();
   return owner ? owner->GetParentCSystem() : nullptr;
 }

@@ -50,7 +50,7 @@ class TDatCSystem : public TDatCommonPomSystem {
   int32_t GetInstExist() const override;
   bool CanCalc() const override;
   const TClassRef* ItemClass() const override { return &TDatCSystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   // The stored total; while the totals are not stored, the owner's QCN for
   // an existing installation, else no value.
   double GetQN_System() const override;

@@ -1,5 +1,6 @@
 #include "energy/systems/common_system.h"
 
+#include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/objects/published.h"
 #include "core/text/cp1250_literal.h"
@@ -57,6 +58,17 @@ IDatECerOwner* TDatCommonSystem::ECerOwner() const {
 IDatECerSystemsOwner* TDatCommonSystem::SystemsOwner() const {
   FindOwner();
   return systemsOwner_;
+}
+
+TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
+  const uint32_t fixed = SystemGlobals().FixedTree;
+  if (fixed == 0) return FindParentSystem();
+  if (fixedTree_ != fixed || ownerSeen_ != Owner) {
+    FindOwner();
+    fixedParent_ = FindParentSystem();
+    fixedTree_ = fixed;
+  }
+  return fixedParent_;
 }
 
 int32_t TDatCommonSystem::GetInstExist() const {
@@ -133,6 +145,7 @@ void TDatCommonSystem::GrowItemsToParent() {
 
 void TDatCommonSystem::ClearCalcValues() {
   qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat;
+  sumsSummaryStamp_ = 0;
   for (TStreamableObject* item : Items) static_cast<TDatCommonSystemItem*>(item)->RecalcRoot();
 }
 
@@ -155,7 +168,14 @@ void TDatCommonSystem::AddSystemSums(const TDatCommonSystem& other) {
   AddToFloatValue(qnSystem_, other.qnSystem_);
   AddToFloatValue(qkSystem_, other.qkSystem_);
   AddToFloatValue(qpSystem_, other.qpSystem_);
+  UpdateSummaryOfSums();
+}
+
+void TDatCommonSystem::UpdateSummaryOfSums() {
+  const uint32_t version = CoreGlobals().DataVersion;
+  if (sumsSummaryStamp_ != 0 && sumsSummaryStamp_ == version) return;
   UpdateInstSumDescription();
+  sumsSummaryStamp_ = version;
 }
 
 std::string TDatCommonSystem::SummaryText() const {

@@ -59,8 +59,11 @@ class TDatCommonSystem : public TDatObject {
   virtual bool IsLocalSystem() const { return false; }
   // The class of new items; none in the base.
   virtual const TClassRef* ItemClass() const { return nullptr; }
-  // The same system of the parent certificate object; none in the base.
-  virtual TDatCommonSystem* ParentSystem() const { return nullptr; }
+  // The same system of the parent certificate object (FindParentSystem);
+  // while the tree is fixed (TECerTreeFixed), the one found first in that scope.
+  TDatCommonSystem* ParentSystem() const;
+  // The parent system as the owner answers it; none in the base.
+  virtual TDatCommonSystem* FindParentSystem() const { return nullptr; }
   virtual double GetQN_System() const { return qnSystem_; }
   virtual double GetQK_System() const { return qkSystem_; }
   virtual double GetQP_System() const { return qpSystem_; }
@@ -111,6 +114,9 @@ class TDatCommonSystem : public TDatObject {
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;
+  // The summary after a child's sums were added: it does not depend on the
+  // children, so it is made once per data version until the next clearing.
+  void UpdateSummaryOfSums();
   double qnSystem_ = kNoValueFloat, qkSystem_ = kNoValueFloat, qpSystem_ = kNoValueFloat;
 
  private:
@@ -118,6 +124,10 @@ class TDatCommonSystem : public TDatObject {
   mutable bool ownerFound_ = false;
   mutable IDatECerOwner* ecerOwner_ = nullptr;
   mutable IDatECerSystemsOwner* systemsOwner_ = nullptr;
+  mutable TDatCommonSystem* fixedParent_ = nullptr;
+  mutable uint32_t fixedTree_ = 0;
+  // The data version of the summary UpdateSummaryOfSums made; 0 after clearing.
+  uint32_t sumsSummaryStamp_ = 0;
   void FindOwner() const;
 };
 

@@ -13,7 +13,7 @@ void TDatESystem::Publish(TPropertyTable& t) {
 
 TDatESystem::TDatESystem(bool storedTotals) : TDatCommonSystem(storedTotals) { AddNewItem(); }
 
-TDatCommonSystem* TDatESystem::ParentSystem() const {
+TDatCommonSystem* TDatESystem::FindParentSystem() const {
   const IDatECerOwner* owner = ECerOwner();
   return owner ? owner->GetParentESystem() : nullptr;
 }

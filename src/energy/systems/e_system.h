@@ -27,7 +27,7 @@ class TDatESystem : public TDatCommonSystem {
   bool SummingElectricity = false;
 
   const TClassRef* ItemClass() const override { return &TDatESystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   // While summing, the owner's auxiliary electricity of heating,
   // ventilation and hot water plus its lighting electricity; otherwise no value.
   double GetQN_System() const override;

@@ -77,7 +77,7 @@ TDatHSystem::TDatHSystem(bool storedTotals) : TDatCommonPomSystem(storedTotals) 
   AddNewItem();
 }
 
-TDatCommonSystem* TDatHSystem::ParentSystem() const {
+TDatCommonSystem* TDatHSystem::FindParentSystem() const {
   const IDatECerSystemsOwner* owner = SystemsOwner();
   return owner ? owner->GetParentHSystem() : nullptr;
 }

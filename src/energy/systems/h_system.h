@@ -54,7 +54,7 @@ class TDatHSystem : public TDatCommonPomSystem {
   double GetDeviceSTools(TDevice d) const;
 
   const TClassRef* ItemClass() const override { return &TDatHSystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   // The stored total, or while the totals are not stored the owner's QHN.
   double GetQN_System() const override;
   void SumItems() override;

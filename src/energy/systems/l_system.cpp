@@ -72,7 +72,7 @@ void TDatLSystem::Publish(TPropertyTable& t) {
 
 TDatLSystem::TDatLSystem(bool storedTotals) : TDatCommonPomSystem(storedTotals) { AddNewItem(); }
 
-TDatCommonSystem* TDatLSystem::ParentSystem() const {
+TDatCommonSystem* TDatLSystem::FindParentSystem() const {
   const IDatECerOwner* owner = ECerOwner();
   return owner ? owner->GetParentLSystem() : nullptr;
 }
@@ -187,7 +187,7 @@ void TDatLSystem::AddSystemSums(const TDatCommonSystem& other) {
   AddToFloatValue(qpSystem_, child->qpSystem_);
   AddToFloatValue(eel_, child->eel_);
   AddToFloatValue(qpStools_, child->qpStools_);
-  UpdateInstSumDescription();
+  UpdateSummaryOfSums();
   AddToFloatValue(sumEL_, child->sumEL_);
 }
 

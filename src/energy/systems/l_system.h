@@ -62,7 +62,7 @@ class TDatLSystem : public TDatCommonPomSystem {
 
   bool CanCalc() const override;
   const TClassRef* ItemClass() const override { return &TDatLSystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   double GetQN_System() const override { return sumEL_; }
   double GetQK_System() const override { return sumEL_; }
   double GetEel() const override { return sumEL_; }

@@ -291,24 +291,31 @@ void TDatCommonPomSystem::AddSystemSums(const TDatCommonSystem& other) {
 }
 
 void TDatCommonPomSystem::DistributeEel() {
-  ElectricItems.FreeAll();
   const IDatECerOwner* owner = ECerOwner();
   const TDatESystem* e = owner ? owner->GetESystem() : nullptr;
-  if (!e) return;
+  if (!e) {
+    ElectricItems.FreeAll();
+    return;
+  }
   // A missing factor leaves the final energy as the primary energy.
   qpStools_ = eel_;
   MulFloatValueBy(qpStools_, e->GetWequ());
-  const bool all = e->CountsAllItems();
-  for (int32_t i = 0; i < e->ItemCount(); ++i) {
+  // A row for each counted item; the rows of the last calculation are
+  // filled again rather than made anew.
+  const int32_t count = e->CountsAllItems() ? e->ItemCount() : std::min(e->ItemCount(), 1);
+  while (ElectricItems.Count() > count) ElectricItems.AtFree(ElectricItems.Count() - 1);
+  for (int32_t i = 0; i < count; ++i) {
+    if (i == ElectricItems.Count()) {
+      auto row = std::make_unique<TDatElectricToolItem>();
+      row->Owner = this;
+      ElectricItems.Insert(std::move(row));
+    }
     const TDatCommonSystemItem* item = e->Item(i);
-    auto row = std::make_unique<TDatElectricToolItem>();
-    row->Owner = this;
-    row->Share = item->GetShare();
-    row->W = item->GetW();
-    row->WSymbolCRC32 = item->GetWSymbolCRC32();
-    row->Calc();
-    ElectricItems.Insert(std::move(row));
-    if (!all) break;
+    TDatElectricToolItem& row = *ElectricItem(i);
+    row.Share = item->GetShare();
+    row.W = item->GetW();
+    row.WSymbolCRC32 = item->GetWSymbolCRC32();
+    row.Calc();
   }
 }
 

@@ -9,6 +9,15 @@ TSystemGlobals& SystemGlobals() {
   return globals;
 }
 
+TECerTreeFixed::TECerTreeFixed() : outer_(SystemGlobals().FixedTree) {
+  static uint32_t last = 0;
+  if (outer_ != 0) return;
+  if (++last == 0) ++last;
+  SystemGlobals().FixedTree = last;
+}
+
+TECerTreeFixed::~TECerTreeFixed() { SystemGlobals().FixedTree = outer_; }
+
 bool TelFromLH() { return SystemGlobals().TelFromLH && SystemGlobals().TelFromLH(); }
 bool TelFromLC() { return SystemGlobals().TelFromLC && SystemGlobals().TelFromLC(); }
 bool HasCooling() { return SystemGlobals().HasCooling && SystemGlobals().HasCooling(); }

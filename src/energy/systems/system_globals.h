@@ -21,8 +21,26 @@ struct TSystemGlobals {
   std::function<int32_t()> DefBuildingType;
   // Recomputes the typed values of a system or an item from their texts.
   std::function<void(TDatObject&)> EvaluateFormulas;
+  // Not 0 while a TECerTreeFixed lives: the number of that scope.
+  uint32_t FixedTree = 0;
 };
 TSystemGlobals& SystemGlobals();
+
+// While one lives, the tree of build parts is taken as unchanged: each
+// certificate object asks its owner part for its certificate parent once,
+// and each system its owner for its parent system. The year step holds one,
+// for it asks for parents at every value it inherits. A scope inside
+// another keeps the outer one's number.
+class TECerTreeFixed {
+ public:
+  TECerTreeFixed();
+  ~TECerTreeFixed();
+  TECerTreeFixed(const TECerTreeFixed&) = delete;
+  TECerTreeFixed& operator=(const TECerTreeFixed&) = delete;
+
+ private:
+  uint32_t outer_;
+};
 
 // The settings with their safe answers.
 bool TelFromLH();

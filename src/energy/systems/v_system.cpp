@@ -27,7 +27,7 @@ TDatVSystem::TDatVSystem(bool storedTotals) : TDatCommonPomSystem(storedTotals) 
   AddNewItem();
 }
 
-TDatCommonSystem* TDatVSystem::ParentSystem() const {
+TDatCommonSystem* TDatVSystem::FindParentSystem() const {
   const IDatECerSystemsOwner* owner = SystemsOwner();
   return owner ? owner->GetParentVSystem() : nullptr;
 }

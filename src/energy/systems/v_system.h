@@ -30,7 +30,7 @@ class TDatVSystem : public TDatCommonPomSystem {
   double GetQN_VFan_STools() const;
 
   const TClassRef* ItemClass() const override { return &TDatVSystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   // The stored total, or while the totals are not stored the owner's QVHN.
   double GetQN_System() const override;
   // The ventilation heat is calculated with or without an installation.

@@ -96,7 +96,7 @@ TDatWSystem::TDatWSystem(bool storedTotals) : TDatCommonPomSystem(storedTotals) 
   AddNewItem();
 }
 
-TDatCommonSystem* TDatWSystem::ParentSystem() const {
+TDatCommonSystem* TDatWSystem::FindParentSystem() const {
   const IDatECerSystemsOwner* owner = SystemsOwner();
   return owner ? owner->GetParentWSystem() : nullptr;
 }

@@ -85,7 +85,7 @@ class TDatWSystem : public TDatCommonPomSystem {
   double CalcQWnd() const;
 
   const TClassRef* ItemClass() const override { return &TDatWSystemItem::StaticClass(); }
-  TDatCommonSystem* ParentSystem() const override;
+  TDatCommonSystem* FindParentSystem() const override;
   // The stored total, or while the totals are not stored QWnd.
   double GetQN_System() const override;
   void SumItems() override;

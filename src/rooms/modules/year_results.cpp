@@ -4,6 +4,7 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "energy/certificate/building_ecer.h"
+#include "energy/systems/system_globals.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/buildparts/energy_objects.h"
 #include "project/buildparts/energy_parts.h"
@@ -40,6 +41,7 @@ class TYearResults {
   }
 
   void Run() {
+    const TECerTreeFixed fixed;
     TDatESystem* electricity = buildingECer_ ? buildingECer_->E.get() : nullptr;
     if (electricity) electricity->DataChanged();
     const TCat& cat = module_.CatAll();

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "catalogs/climate/params/building_types.h"
+#include "catalogs/climate/params/lighting_catalogs.h"
+#include "core/text/crc32.h"
 #include "energy/certificate/building_ecer.h"
 #include "energy/certificate/part_ecers.h"
 #include "energy/records/energy_records.h"
 #include "energy/systems/c_system.h"
 #include "energy/systems/h_system.h"
 #include "energy/systems/system_globals.h"
+#include "project/buildparts/build_part.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
@@ -34,6 +37,7 @@ class TProjectHooksTest : public TCalcBuilding {
     TCalcBuilding::TearDown();
   }
   TDatBuildingECer& BuildingECer() { return *building->Building()->Certificate(); }
+  TCustomDatBuildPart& Part(const std::string& symbol) const { return *rooms->FindRoom(symbol); }
 };
 
 TEST_F(TProjectHooksTest, TheBuildingsCertificateFallsBackOnTheCommonAndGlobalData) {
@@ -71,6 +75,51 @@ TEST_F(TProjectHooksTest, TheBuildingsCertificateFallsBackOnTheCommonAndGlobalDa
   EXPECT_EQ(DefBuildingType(), kNoValueInt);
   global->PF_DefBuildingType->SetAsInteger(btOffice);
   EXPECT_EQ(DefBuildingType(), btOffice);
+}
+
+// Lighting without a power of its own, at every level of the project, takes
+// the lighting-power catalogue's preferred item of the group that holds the
+// project's building type.
+TEST_F(TProjectHooksTest, LightingWithoutAChoiceTakesTheItemOfTheProjectsBuildingType) {
+  const struct {
+    const char* symbol;
+    int32_t group;
+    bool recommended;
+    double pnl;
+  } items[] = {{"Biura ogólne", pgOffices, false, 10}, {"Biura", pgOffices, true, 12}, {"Szkoły", pgSchools, true, 15}};
+  for (const auto& i : items) {
+    auto item = std::make_unique<TCatPNLItem>();
+    item->SetSymbol(i.symbol);
+    item->SetTyp(i.group);
+    item->SetRecommended(i.recommended);
+    item->PNL = i.pnl;
+    DM_CatPNL()->Cat().InsertItem(std::move(item));
+  }
+  const TCustom0DatECer* ecers[] = {&BuildingECer(), Part("S1").GetECer(), Part("G1").GetECer(), Part("P1").GetECer()};
+  const struct {
+    const char* name;
+    int32_t type;
+    const char* item;
+    double pnl;
+  } cases[] = {
+      {"an office: the recommended office item", btOffice, "Biura", 12},
+      {"a school", btSchool, "Szkoły", 15},
+      {"a type of every group: none", btOtherNonResidential, nullptr, kNoValueFloat},
+      {"a residential type: no group", btMultiFamily, nullptr, kNoValueFloat},
+      {"no building type", kNoValueInt, nullptr, kNoValueFloat},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    global->PF_DefBuildingType->SetAsInteger(c.type);
+    for (const TCustom0DatECer* ecer : ecers) {
+      SCOPED_TRACE(ecer->GetSymbol());
+      EXPECT_EQ(ecer->L->GetChoice(TDatLSystem::cPNL), c.item ? StrCrc32(c.item) : kNoValueInt);
+      EXPECT_EQ(ecer->L->GetValue(TDatLSystem::vPNL), c.pnl);
+    }
+  }
+  // A choice of the building's own is the zone's, the group's and the room's too.
+  BuildingECer().L->SetChoice(TDatLSystem::cPNL, StrCrc32("Biura ogólne"));
+  for (const TCustom0DatECer* ecer : ecers) EXPECT_EQ(ecer->L->GetValue(TDatLSystem::vPNL), 10) << ecer->GetSymbol();
 }
 
 TEST_F(TProjectHooksTest, CoolingAndTheAuxiliarySeasonsFollowTheProjectsSwitches) {
