@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@
 #include "energy/systems/h_system.h"
 #include "project/buildparts/build_part.h"
 #include "project/buildparts/build_part_globals.h"
+#include "project/buildparts/energy_objects.h"
+#include "project/buildparts/energy_parts.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
@@ -45,6 +48,8 @@
 #include "results/buildparts/res_vent_system.h"
 #include "results/ecer/res_carrier_set.h"
 #include "results/ecer/res_ecer.h"
+#include "results/energy/energy_results.h"
+#include "results/energy/res_parts_with_e.h"
 #include "results/materials/res_prod_module.h"
 #include "results/materials/res_rad_section.h"
 #include "results/modules/res_module.h"
@@ -152,7 +157,8 @@ class TWrittenValues {
       values_[{&data, name.Data}] = GetPropValue(data, name.Data).AsFloat();
     }
   }
-  double At(const TStreamableObject& data, const char* name) const { return values_.at({&data, name}); }
+  void Set(const TStreamableObject& data, const std::string& name, double value) { values_[{&data, name}] = value; }
+  double At(const TStreamableObject& data, const std::string& name) const { return values_.at({&data, name}); }
   // A certificate object's carriers: each one's CRC and values by name.
   using TCarriers = std::map<int32_t, std::map<std::string, double>>;
   void TakeCarriers(const TCustomDatECer& ecer, const std::vector<TValueName>& names) {
@@ -206,6 +212,37 @@ std::vector<const TDatRadItem*> SelectedEmitters(const TDatRoom& room) {
   return emitters;
 }
 
+// The energy balances of a part: the seasonal need's and the certificate's
+// heating and cooling, with their yearly needs and losses.
+constexpr const char* kBalances[] = {"Eo", "ECerH", "ECerC"};
+constexpr std::pair<const char*, double TCustomDatE::*> kBalanceValues[] = {{"Qh_J", &TCustomDatE::Qh_J},
+                                                                            {"QvMech_J", &TCustomDatE::QvMech_J},
+                                                                            {"QInf_J", &TCustomDatE::QInf_J},
+                                                                            {"L", &TCustomDatE::L}};
+
+void TakeBalances(TWrittenValues& written, const TDatBuildPartWithE& part) {
+  const TCustomDatE* const balances[] = {part.Eo(), part.EcerH(), part.EcerC()};
+  for (size_t i = 0; i < std::size(balances); ++i) {
+    ASSERT_NE(balances[i], nullptr) << kBalances[i];
+    for (const auto& [name, member] : kBalanceValues)
+      written.Set(part, std::string(kBalances[i]) + "." + name, balances[i]->*member);
+  }
+}
+
+void ExpectBalancesReadBack(const TWrittenValues& written, const TDatBuildPartWithE& data,
+                            const TCustomResBuildPart& part) {
+  const auto& result = dynamic_cast<const TResBuildPartWithE&>(part);
+  const TCustomResE* const balances[] = {result.Eo(), result.ECerH(), result.ECerC()};
+  for (size_t i = 0; i < std::size(balances); ++i) {
+    SCOPED_TRACE(kBalances[i]);
+    ASSERT_NE(balances[i], nullptr);
+    EXPECT_EQ(balances[i]->Qh_J, written.At(data, std::string(kBalances[i]) + ".Qh_J"));
+    EXPECT_EQ(balances[i]->QvMech_J, written.At(data, std::string(kBalances[i]) + ".QvMech_J"));
+    EXPECT_EQ(balances[i]->QInf_J, written.At(data, std::string(kBalances[i]) + ".QInf_J"));
+    EXPECT_EQ(balances[i]->L, written.At(data, std::string(kBalances[i]) + ".L"));
+  }
+}
+
 // The values every data object of the tree gives the results file.
 void TakeWrittenValues(TWrittenValues& written) {
   std::vector<const TCustomDatBuildPart*> parts{BuildPartGlobals().Building};
@@ -215,6 +252,7 @@ void TakeWrittenValues(TWrittenValues& written) {
   for (const TCustomDatBuildPart* part : parts) {
     written.Take(*part, kPartValues);
     if (part->GetVentSystem()) written.Take(*part->GetVentSystem(), kVentValues);
+    if (const auto* withE = dynamic_cast<const TDatBuildPartWithE*>(part)) TakeBalances(written, *withE);
     if (const auto* room = dynamic_cast<const TDatRoom*>(part))
       for (const TDatRadItem* emitter : written.Emitters[room] = SelectedEmitters(*room))
         written.Take(*emitter, kEmitterValues);
@@ -396,6 +434,13 @@ TEST_F(ResultsReadBack, TheCertificateResultsReadBackAsTheCertificateObjects) {
   ASSERT_NE(ResBuildPartGlobals().Building, nullptr);
   // The floor's, the zone's and the group's sums read back as the data parts'.
   ExpectPartReadBack(written_, dataFloor, *section.Floors().front());
+  // Their energy balances and the building's: the need the certificate computed.
+  ASSERT_GT(written_.At(dataGroup, "ECerH.Qh_J"), 0);
+  ExpectBalancesReadBack(written_, dynamic_cast<const TDatBuildPartWithE&>(*BuildPartGlobals().Building),
+                         *ResBuildPartGlobals().Building);
+  ExpectBalancesReadBack(written_, dataFloor, *section.Floors().front());
+  ExpectBalancesReadBack(written_, dataZone, *section.Zones().front());
+  ExpectBalancesReadBack(written_, dataGroup, *section.Groups().front());
   ExpectPartReadBack(written_, dataZone, *section.Zones().front());
   ExpectPartReadBack(written_, dataGroup, *section.Groups().front());
   const std::pair<const TCustomDatECer*, const TCustomResBuildPart*> objects[] = {
