@@ -75,72 +75,34 @@ struct TValueName {
   bool NoValueReadsAsZero = false;
 };
 
+// Values of one name on both sides.
+std::vector<TValueName> SameNames(std::initializer_list<const char*> names, bool noValueReadsAsZero = false) {
+  std::vector<TValueName> pairs;
+  for (const char* name : names) pairs.push_back({name, name, noValueReadsAsZero});
+  return pairs;
+}
+
+std::vector<TValueName> Joined(std::initializer_list<std::vector<TValueName>> lists) {
+  std::vector<TValueName> all;
+  for (const auto& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
 // The loads, temperatures, areas and volumes every build part writes.
-const std::vector<TValueName> kPartValues = {{"TiH", "TiH"},
-                                             {"QHL", "QHL"},
-                                             {"QHLc", "QHLc"},
-                                             {"Q", "Q"},
-                                             {"Qh", "Qh"},
-                                             {"QT", "QT"},
-                                             {"QTh", "QTh"},
-                                             {"QTl", "QTl"},
-                                             {"QTlh", "QTlh"},
-                                             {"QTho", "QTho"},
-                                             {"QTu", "QTu"},
-                                             {"QTob", "QTob"},
-                                             {"QTof", "QTof"},
-                                             {"QTobz", "QTobz"},
-                                             {"QTorg", "QTorg"},
-                                             {"HTbtr", "HTbtr"},
-                                             {"Qfh", "QFh"},
-                                             {"QhgAllh", "QhgAllh"},
-                                             {"F", "F"},
-                                             {"Fh", "Fh"},
-                                             {"V", "V"},
-                                             {"Vh", "Vh"},
-                                             {"Fh_use", "Fh_use"},
-                                             {"F_use", "F_use"},
-                                             {"Z", "Z"},
-                                             {"N50", "N50"},
-                                             {"CmA", "CmA"},
-                                             {"HeatingTime", "HeatingTime"},
-                                             {"Frh", "Frh"},
-                                             {"TiC", "TiC"},
-                                             {"Fc", "Fc"},
-                                             {"Vc", "Vc"},
-                                             {"Qhginst", "Qhginst", true},
-                                             {"Qhgadd", "Qhgadd", true},
-                                             {"QhgAll", "QhgAll", true},
-                                             {"QRH", "QRH", true},
-                                             {"Qprad", "Qprad", true},
-                                             {"Qrad", "Qrad", true},
-                                             {"Qdefrad", "Qdefrad", true},
-                                             {"QHEAddQProc", "QHEAddQProc", true},
-                                             {"QHEAddQ", "QHEAddQ", true},
-                                             {"QallHE", "QallHE", true},
-                                             {"Qdef", "Qdef", true}};
+const std::vector<TValueName> kPartValues = Joined(
+    {SameNames({"TiH",   "QHL",  "QHLc",  "Q",     "Qh",          "QT",      "QTh", "QTl", "QTlh", "QTho", "QTu",
+                "QTob",  "QTof", "QTobz", "QTorg", "HTbtr",       "QhgAllh", "F",   "Fh",  "V",    "Vh",   "Fh_use",
+                "F_use", "Z",    "N50",   "CmA",   "HeatingTime", "Frh",     "TiC", "Fc",  "Vc"}),
+     {{"Qfh", "QFh"}},
+     SameNames(
+         {"Qhginst", "Qhgadd", "QhgAll", "QRH", "Qprad", "Qrad", "Qdefrad", "QHEAddQProc", "QHEAddQ", "QallHE", "Qdef"},
+         true)});
 
 // The ventilation results of a part: flows, temperatures and losses.
-const std::vector<TValueName> kVentValues = {{"Nvmin", "Nvmin"},
-                                             {"Vmin", "Vmin"},
-                                             {"Vemin", "Vemin"},
-                                             {"Vsumin", "Vsumin"},
-                                             {"Vexmin", "Vexmin"},
-                                             {"Vsu", "Vsu"},
-                                             {"Vex", "Vex"},
-                                             {"Vinf", "Vinf"},
-                                             {"Vmechinf", "Vmechinf"},
-                                             {"Vva", "Vva"},
-                                             {"Vvea", "Vvea"},
-                                             {"Vve", "Vve"},
-                                             {"Vcor", "Vcor"},
-                                             {"Vv", "Vv"},
-                                             {"Tv", "Tv"},
-                                             {"Qv", "Qv"},
-                                             {"HVbtr", "HVbtr"},
-                                             {"Tsu", "Tsu"},
-                                             {"EtaRecup", "EtaRecup"},
-                                             {"QhgOld", "QhgOld", true}};
+const std::vector<TValueName> kVentValues =
+    Joined({SameNames({"Nvmin", "Vmin", "Vemin", "Vsumin", "Vexmin", "Vsu", "Vex", "Vinf", "Vmechinf", "Vva", "Vvea",
+                       "Vve", "Vcor", "Vv", "Tv", "Qv", "HVbtr", "Tsu", "EtaRecup"}),
+            SameNames({"QhgOld"}, true)});
 
 // An emitter's selected size and outputs.
 const std::vector<TValueName> kEmitterValues = {{"R_Nel", "Nel"}, {"R_L", "L"},   {"R_H", "H"},       {"R_G", "G"},
@@ -190,12 +152,6 @@ void ExpectEqualValues(const TWrittenValues& written, const TStreamableObject& d
   }
 }
 
-std::vector<TValueName> SameNames(std::initializer_list<const char*> names) {
-  std::vector<TValueName> pairs;
-  for (const char* name : names) pairs.push_back({name, name});
-  return pairs;
-}
-
 // What a certificate result must hold of its data object, and each of its
 // carriers' energies.
 const std::vector<TValueName> kCertificateValues = SameNames({"QN", "QK", "QP", "EP_Ah", "EK_Ah", "ObjECerStatus"});
@@ -215,17 +171,22 @@ std::vector<const TDatRadItem*> SelectedEmitters(const TDatRoom& room) {
 // The energy balances of a part: the seasonal need's and the certificate's
 // heating and cooling, with their yearly needs and losses.
 constexpr const char* kBalances[] = {"Eo", "ECerH", "ECerC"};
-constexpr std::pair<const char*, double TCustomDatE::*> kBalanceValues[] = {{"Qh_J", &TCustomDatE::Qh_J},
-                                                                            {"QvMech_J", &TCustomDatE::QvMech_J},
-                                                                            {"QInf_J", &TCustomDatE::QInf_J},
-                                                                            {"L", &TCustomDatE::L}};
+struct TBalanceValue {
+  const char* Name;
+  double TCustomDatE::*Data;
+  double TCustomResE::*Result;
+};
+constexpr TBalanceValue kBalanceValues[] = {{"Qh_J", &TCustomDatE::Qh_J, &TCustomResE::Qh_J},
+                                            {"QvMech_J", &TCustomDatE::QvMech_J, &TCustomResE::QvMech_J},
+                                            {"QInf_J", &TCustomDatE::QInf_J, &TCustomResE::QInf_J},
+                                            {"L", &TCustomDatE::L, &TCustomResE::L}};
 
 void TakeBalances(TWrittenValues& written, const TDatBuildPartWithE& part) {
   const TCustomDatE* const balances[] = {part.Eo(), part.EcerH(), part.EcerC()};
   for (size_t i = 0; i < std::size(balances); ++i) {
     ASSERT_NE(balances[i], nullptr) << kBalances[i];
-    for (const auto& [name, member] : kBalanceValues)
-      written.Set(part, std::string(kBalances[i]) + "." + name, balances[i]->*member);
+    for (const TBalanceValue& value : kBalanceValues)
+      written.Set(part, std::string(kBalances[i]) + "." + value.Name, balances[i]->*value.Data);
   }
 }
 
@@ -236,10 +197,9 @@ void ExpectBalancesReadBack(const TWrittenValues& written, const TDatBuildPartWi
   for (size_t i = 0; i < std::size(balances); ++i) {
     SCOPED_TRACE(kBalances[i]);
     ASSERT_NE(balances[i], nullptr);
-    EXPECT_EQ(balances[i]->Qh_J, written.At(data, std::string(kBalances[i]) + ".Qh_J"));
-    EXPECT_EQ(balances[i]->QvMech_J, written.At(data, std::string(kBalances[i]) + ".QvMech_J"));
-    EXPECT_EQ(balances[i]->QInf_J, written.At(data, std::string(kBalances[i]) + ".QInf_J"));
-    EXPECT_EQ(balances[i]->L, written.At(data, std::string(kBalances[i]) + ".L"));
+    for (const TBalanceValue& value : kBalanceValues)
+      EXPECT_EQ(balances[i]->*value.Result, written.At(data, std::string(kBalances[i]) + "." + value.Name))
+          << value.Name;
   }
 }
 
@@ -386,6 +346,7 @@ TEST_F(ResultsReadBack, TheSampleHouseReadsBackAsItWasCalculated) {
 // The sample house as a floor holding one zone with one group of all its
 // rooms, asking for a certificate with a heating system of typed efficiency and carrier.
 TEST_F(ResultsReadBack, TheCertificateResultsReadBackAsTheCertificateObjects) {
+  constexpr int32_t kCarrier = 0x0C01;
   OpenSample("dom_1.hxd");
   TDM_DatRoom& rooms = *DM_DatRoom();
   for (int32_t i = 0; i < rooms.CatAll().GetCount(); ++i)
@@ -420,7 +381,7 @@ TEST_F(ResultsReadBack, TheCertificateResultsReadBackAsTheCertificateObjects) {
   auto& heating = static_cast<TDatHSystemItem&>(*groupECer.H->Item(0));
   heating.Eta[TDatHSystemItem::etaHg].For = "0.8";
   heating.Eta[TDatHSystemItem::etaHg].Value = 0.8;
-  heating.D_WSymbolCRC32 = 0x0C01;
+  heating.D_WSymbolCRC32 = kCarrier;
   heating.D_ForW = "1.1";
   heating.D_W = 1.1;
   ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -452,7 +413,16 @@ TEST_F(ResultsReadBack, TheCertificateResultsReadBackAsTheCertificateObjects) {
     ASSERT_NE(part->GetECerResult(), nullptr);
     ExpectCertificateReadBack(written_, *data, *part->GetECerResult());
   }
-  // The group's heating under its carrier, merged into the zone and the building.
+  // The group's heating under its carrier, read back: the final energy is the
+  // need over the generation's efficiency, the primary energy that times the
+  // carrier's factor. The zone and the building merge the one carrier.
+  const TResEnergyCarrierSetItem* carrier =
+      section.Groups().front()->GetECerResult()->EnergyCarrierSet.FindItem(kCarrier);
+  ASSERT_NE(carrier, nullptr);
+  const double need = carrier->FloatValue("QNH_system");
+  ASSERT_GT(need, 0);
+  EXPECT_DOUBLE_EQ(carrier->FloatValue("QKH_system"), need / 0.8);
+  EXPECT_DOUBLE_EQ(carrier->FloatValue("QPH_system"), need / 0.8 * 1.1);
   EXPECT_EQ(written_.Carriers(building).size(), 1u);
   EXPECT_EQ(written_.At(building, "QP"), written_.At(groupECer, "QP"));
 }
