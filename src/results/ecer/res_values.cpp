@@ -59,11 +59,11 @@ TPropValue TResValueSlots::NoValue(TPropKind kind) {
   }
 }
 
-TPropValue TResValues::Get(const TResValueSlots& slots, int32_t index) const {
+TPropValue TResValues::Get(const TResValueSlots& table, int32_t index) const {
   const auto it = std::lower_bound(values_.begin(), values_.end(), index,
                                    [](const auto& entry, int32_t i) { return entry.first < i; });
   if (it != values_.end() && it->first == index) return it->second;
-  return index < 0 || index >= slots.Count() ? TPropValue() : TResValueSlots::NoValue(slots.At(index).Kind);
+  return index < 0 || index >= table.Count() ? TPropValue() : TResValueSlots::NoValue(table.At(index).Kind);
 }
 
 void TResValues::Set(int32_t index, const TPropValue& value) {

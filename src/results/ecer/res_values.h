@@ -47,7 +47,7 @@ class TResValueSlots {
 // A result object's values by slot, only those read.
 class TResValues {
  public:
-  TPropValue Get(const TResValueSlots& slots, int32_t index) const;
+  TPropValue Get(const TResValueSlots& table, int32_t index) const;
   void Set(int32_t index, const TPropValue& value);
   void Clear() { values_.clear(); }
 
@@ -63,12 +63,12 @@ bool IsResultField(const TFieldDef& def);
 // Publishes every slot for which Take holds as a property of C read from and
 // written to (C::*Values); a name the table publishes already is left to it.
 template <class C, class Take>
-void PublishResValues(TPropertyTable& t, const TResValueSlots& slots, TResValues C::*values, Take take) {
-  for (int32_t i = 0; i < slots.Count(); ++i) {
-    const TResValueSlot& slot = slots.At(i);
+void PublishResValues(TPropertyTable& t, const TResValueSlots& table, TResValues C::*values, Take take) {
+  for (int32_t i = 0; i < table.Count(); ++i) {
+    const TResValueSlot& slot = table.At(i);
     if (!take(slot) || t.Find(slot.Name)) continue;
     t.Add({slot.Name, slot.Kind,
-           [&slots, values, i](const TStreamableObject& o) { return (static_cast<const C&>(o).*values).Get(slots, i); },
+           [&table, values, i](const TStreamableObject& o) { return (static_cast<const C&>(o).*values).Get(table, i); },
            [values, i](TStreamableObject& o, const TPropValue& v) { (static_cast<C&>(o).*values).Set(i, v); }});
   }
 }
