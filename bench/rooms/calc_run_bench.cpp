@@ -26,9 +26,6 @@
 #include "catalogs/physics/physics_startup.h"
 #include "catalogs/physics/radiators/radiators_startup.h"
 #include "core/base/core_globals.h"
-#include "core/checks/diagnostics_file.h"
-#include "core/checks/error_item.h"
-#include "core/collections/object_collection.h"
 #include "core/messages/message_box.h"
 #include "core/messages/program_ids.h"
 #include "core/stream/project_file_kinds.h"
@@ -149,23 +146,11 @@ struct TCalcRunProject {
     Document->CheckSuspendCount = 0;
     Document->New();
 
-    FillProjectData();
-    AddStation();
+    FillBenchProjectData(*Common, *Global);
+    AddBenchStation(*Energy, *Certificate);
     AddBenchComponentTypes(Components->CatMultyLayer());
     AddBenchDefaultBridges(DM_CatThermalBridge()->Cat(), Components->DefaultBridges());
-    for (int r = 0; r < kBenchRooms; ++r) {
-      if (groups > 0 && r % (kBenchRooms / groups) == 0) {
-        auto group = std::make_unique<TDatRoomGroup>();
-        group->SetSymbol("M" + std::to_string(r / (kBenchRooms / groups) + 1));
-        group->SetTreeLevel(0);
-        Rooms->CatAll().InsertItem(std::move(group));
-      }
-      std::unique_ptr<TDatRoom> room = MakeBenchRoom();
-      room->SetSymbol("P" + std::to_string(r + 1));
-      room->SetTreeLevel(groups > 0 ? 1 : 0);
-      Rooms->CatAll().InsertItem(std::move(room));
-    }
-    Rooms->SyncTree();
+    AddBenchRooms(*Rooms, groups);
 
     // The year step over the groups needs no file.
     if (groups == 0) Save();
@@ -176,51 +161,6 @@ struct TCalcRunProject {
     Document->SaveToFile();
     if (!Document->Saved) std::abort();
     Results = ProjectNameWithExt(file, ".hxr");
-  }
-  // What the user gives a new project: its name, place and designer, the
-  // radiators' pipe factor, and the building's type, construction,
-  // tightness, levels, heights, areas and volumes (the building's own sums
-  // come with the room pass of the rooms module).
-  void FillProjectData() {
-    Common->PF_ProjectName1->SetAsString("Budynek wielorodzinny");
-    Common->PF_ProjectName2->SetAsString("1000 mieszkań");
-    Common->PF_Place1->SetAsString("Kraków");
-    Common->PF_Place2->SetAsString("ul. Długa 1");
-    Common->PF_Designer->SetAsString("Jan Projektant");
-    Common->PF_RadBeta1Pipe->SetAsFloat(0.5);
-    // The rooms' loads only: no radiators are sized.
-    Common->PF_RadSelect->SetAsBoolean(false);
-    TDM_DatGlobalHQZ& g = *Global;
-    g.PF_DefBuildingType->SetAsInteger(1);
-    g.PF_DefBuildingWTType->SetAsInteger(0);
-    g.PF_DefConstrType->SetAsInteger(1);
-    g.PF_DefCM->SetAsFloat(165);
-    g.PF_DefTight->SetAsInteger(1);
-    g.PF_ScreeningClass->SetAsInteger(1);
-    g.PF_BuildRot->SetAsInteger(0);
-    g.PF_GroundLevel->SetAsFloat(0);
-    g.PF_DefFloorLevel->SetAsFloat(0);
-    g.PF_GroundWaterLevel->SetAsFloat(-5);
-    g.PF_DefHK->SetAsFloat(3);
-    g.PF_DefHS->SetAsFloat(2.7);
-    const double area = kBenchRooms * 20.0, volume = area * 2.7;
-    for (TPropertyFloatField* f : {g.PF_Fheated, g.PF_F}) f->SetAsFloat(area);
-    for (TPropertyFloatField* f : {g.PF_Vheated, g.PF_V}) f->SetAsFloat(volume);
-  }
-  // The station of both energy options: 4 - m/2 °C in month m, the sky
-  // 12 K colder, every day of the year in the heating season.
-  void AddStation() {
-    auto station = std::make_unique<TCatStMeteoNewItem>();
-    station->SetSymbol("STACJA");
-    for (int32_t m = 1; m <= 12; ++m) {
-      const auto i = static_cast<size_t>(m - 1);
-      station->MDBT[i] = 4 - m / 2.0;
-      station->MSKYT[i] = station->MDBT[i] - 12;
-      station->Ldh[i] = DaysInMonth(m);
-    }
-    DM_CatStMeteoNew()->Cat().InsertItem(std::move(station));
-    Energy->PF_Use2025NewMeteoData->SetAsBoolean(true);
-    Certificate->PF_MeteoStation->SetAsString("STACJA");
   }
   // The seasonal demand and the certificate asked for, or neither.
   void AskForEnergy(bool on) {
@@ -247,19 +187,6 @@ struct TCalcRunProject {
     Global.reset();
     Common.reset();
   }
-
-  // The number of items on the run's diagnostics list and the first
-  // fatal one, for the skip message.
-  std::string Diagnostics() const {
-    TObjectCollection items;
-    ReadDiagnosticsFile(Calc->DiagnosticsFileName(), items);
-    std::string text = std::to_string(items.Count()) + " diagnostics";
-    for (int32_t i = 0; i < items.Count(); ++i) {
-      const auto* item = static_cast<const TErrorItem*>(items.At(i));
-      if (item->GetLevel() >= kMessageLevelFatal) return text + ", the first fatal: " + item->GetText();
-    }
-    return text;
-  }
 };
 
 void BM_CalcRunOf1000Rooms(benchmark::State& state) {
@@ -269,7 +196,8 @@ void BM_CalcRunOf1000Rooms(benchmark::State& state) {
     project.Calc->RunCalculation(nullptr);
     const uint8_t end = project.Calc->EndState;
     if ((end != ceFinished && end != ceFinishedWithList) || !std::filesystem::exists(project.Results)) {
-      state.SkipWithError(("the run ended in state " + std::to_string(end) + ": " + project.Diagnostics()).c_str());
+      state.SkipWithError(
+          ("the run ended in state " + std::to_string(end) + ": " + RunDiagnostics(*project.Calc)).c_str());
       break;
     }
   }

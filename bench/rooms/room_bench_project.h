@@ -5,6 +5,7 @@
 // 30 m3/h, at 20 °C. The rooms' rows name the component types "SZ1" and
 // "OKZ1", which the catalogue that PlacedLinks() binds to must hold.
 #include <memory>
+#include <string>
 
 #include "rooms/room/dat_room.h"
 #include "rooms/room/room_vent_system.h"
@@ -13,6 +14,12 @@ namespace hqz {
 
 class TCat;
 class TDefaultBridgeLists;
+class TDM_DatCommon;
+class TDM_DatECer;
+class TDM_DatEo;
+class TDM_DatGlobalHQZ;
+class TDM_CalcCommon;
+class TDM_DatRoom;
 
 namespace bench {
 
@@ -36,6 +43,21 @@ void AddBenchComponentTypes(TCat& cat);
 void AddBenchDefaultBridges(TCat& bridgeCat, TDefaultBridgeLists& defaults);
 // One room of the building (no symbol).
 std::unique_ptr<TDatRoom> MakeBenchRoom();
+// The building's rooms "P1".."P1000" added to Rooms; with Groups, in that
+// many room groups "M1".. of equal size.
+void AddBenchRooms(TDM_DatRoom& rooms, int groups = 0);
+// What the user gives a new project of the building: its name, place and
+// designer, the radiators' pipe factor, and the building's type,
+// construction, tightness, levels, heights, areas and volumes (the
+// building's own sums come with the room pass of the rooms module).
+void FillBenchProjectData(TDM_DatCommon& common, TDM_DatGlobalHQZ& global);
+// The station "STACJA" of both energy options, chosen by the project: 4 -
+// m/2 °C in month m, the sky 12 K colder, every day of the year in the
+// heating season.
+void AddBenchStation(TDM_DatEo& energy, TDM_DatECer& certificate);
+// The number of items on the run's diagnostics list and the first fatal
+// one, for a benchmark's skip message.
+std::string RunDiagnostics(const TDM_CalcCommon& calc);
 
 }  // namespace bench
 }  // namespace hqz
