@@ -5,8 +5,6 @@
 // and producer lines. A new run and another project drop what was read.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
@@ -16,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/catalogue_loading.h"
-#include "app/startup.h"
+#include "started_program.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/messages/message_ids.h"
 #include "core/objects/properties.h"
@@ -59,7 +56,6 @@
 #include "rooms/room/dat_room.h"
 #include "rooms/room/rad_in_room.h"
 #include "shell/system_module.h"
-#include "support/test_dir.h"
 #include "test_stations.h"
 
 namespace hqz {
@@ -270,16 +266,13 @@ void ExpectCertificateReadBack(const TWrittenValues& written, const TCustomDatEC
   }
 }
 
-class ResultsReadBack : public ::testing::Test {
+class ResultsReadBack : public test::TStartedProgramTest {
  protected:
+  ResultsReadBack() : TStartedProgramTest("hqz_results_read_back") {}
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", dir_.File("config").c_str());
-    qputenv("XDG_DATA_HOME", dir_.File("data").c_str());
-    StartProgram();
-    LoadProgramCatalogues();
+    TStartedProgramTest::SetUp();
     DM_System()->PF_SaveDataBeforeCalc().SetAsBoolean(false);
   }
-  void TearDown() override { StopProgram(); }
 
   // A sample house opened from a copy in the folder.
   void OpenSample(const std::string& name) {
@@ -307,7 +300,6 @@ class ResultsReadBack : public ::testing::Test {
   }
   static TResRoomSection& Section() { return dynamic_cast<TResRoomSection&>(*ResultModules().Room); }
 
-  test::TTempDir dir_{"hqz_results_read_back"};
   TWrittenValues written_;
 };
 

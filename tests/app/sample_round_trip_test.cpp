@@ -6,14 +6,11 @@
 // save writes the same file.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <filesystem>
 #include <map>
 #include <string>
 
-#include "app/catalogue_loading.h"
-#include "app/startup.h"
+#include "started_program.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/base/core_globals.h"
 #include "project/common/dat_common.h"
@@ -29,7 +26,6 @@
 #include "sample_house.h"
 #include "sample_house_plan.h"
 #include "shell/system_module.h"
-#include "support/test_dir.h"
 
 namespace hqz {
 namespace {
@@ -49,17 +45,14 @@ struct TRound {
   std::string Saved;
 };
 
-class SampleRoundTrip : public ::testing::Test {
+class SampleRoundTrip : public test::TStartedProgramTest {
  protected:
+  SampleRoundTrip() : TStartedProgramTest("hqz_sample_round_trip") {}
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", dir_.File("config").c_str());
-    qputenv("XDG_DATA_HOME", dir_.File("data").c_str());
-    StartProgram();
-    LoadProgramCatalogues();
+    TStartedProgramTest::SetUp();
     // As in the batch, the run does not save the project first.
     DM_System()->PF_SaveDataBeforeCalc().SetAsBoolean(false);
   }
-  void TearDown() override { StopProgram(); }
 
   // The open project calculated: the end state and the rooms' results.
   static TRound Calculate() {
@@ -114,7 +107,6 @@ class SampleRoundTrip : public ::testing::Test {
     return round;
   }
 
-  test::TTempDir dir_{"hqz_sample_round_trip"};
 };
 
 // The house as built, and the house whose project names no default thermal

@@ -5,36 +5,25 @@
 // generator wrote.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <memory>
 #include <string>
 
-#include "app/catalogue_loading.h"
-#include "app/startup.h"
+#include "started_program.h"
 #include "catalogs/climate/stations/station_modules.h"
 #include "project/buildparts/build_part_globals.h"
 #include "project/document/project_document.h"
 #include "project/energy/dm_dat_ecer.h"
 #include "project/energy/dm_dat_eo.h"
 #include "records/fields/field_string.h"
-#include "support/test_dir.h"
 #include "test_stations.h"
 
 namespace hqz {
 namespace {
 
-class StationProject : public ::testing::Test {
+class StationProject : public test::TStartedProgramTest {
  protected:
-  void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", dir_.File("config").c_str());
-    qputenv("XDG_DATA_HOME", dir_.File("data").c_str());
-    StartProgram();
-    LoadProgramCatalogues();
-  }
-  void TearDown() override { StopProgram(); }
+  StationProject() : TStartedProgramTest("hqz_station_project") {}
 
-  test::TTempDir dir_{"hqz_station_project"};
 };
 
 TEST_F(StationProject, TheShippedStationsAreChosenKeptAndReadMonthByMonth) {
