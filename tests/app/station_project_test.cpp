@@ -23,7 +23,6 @@ namespace {
 class StationProject : public test::TStartedProgramTest {
  protected:
   StationProject() : TStartedProgramTest("hqz_station_project") {}
-
 };
 
 TEST_F(StationProject, TheShippedStationsAreChosenKeptAndReadMonthByMonth) {
