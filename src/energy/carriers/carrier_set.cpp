@@ -49,10 +49,24 @@ TDatEnergyCarrierSetItem* TDatEnergyCarrierSet::FindItem(int32_t crc) const {
 
 TDatEnergyCarrierSetItem& TDatEnergyCarrierSet::ItemOf(int32_t crc) {
   if (TDatEnergyCarrierSetItem* found = FindItem(crc)) return *found;
-  auto item = std::make_unique<TDatEnergyCarrierSetItem>();
-  item->Owner = this;
-  item->WSymbolCRC32 = crc;
-  return *Items.Add(std::move(item));
+  std::unique_ptr<TStreamableObject> kept;
+  if (!spare_.empty()) {
+    kept = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    kept = std::make_unique<TDatEnergyCarrierSetItem>();
+  }
+  auto& item = static_cast<TDatEnergyCarrierSetItem&>(*kept);
+  item.Owner = this;
+  item.WSymbolCRC32 = crc;
+  for (TEnergyCarrierSystemData& use : item.Uses) use.Values.fill(kNoValueFloat);
+  return static_cast<TDatEnergyCarrierSetItem&>(*Items.Add(std::move(kept)));
+}
+
+void TDatEnergyCarrierSet::Clear() {
+  for (int32_t i = Items.Count() - 1; i >= 0; --i)
+    if (std::unique_ptr<TStreamableObject> item = Items.Take(i); dynamic_cast<TDatEnergyCarrierSetItem*>(item.get()))
+      spare_.push_back(std::move(item));
 }
 
 void TDatEnergyCarrierSet::AddToCarrier(int32_t use, int32_t crc, bool auxiliary, double qn, double qk, double qp) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/collections/object_collection.h"
 #include "core/objects/dat_object.h"
@@ -71,7 +72,9 @@ class TDatEnergyCarrierSet : public TDatObject {
   void AddToCarrier(int32_t use, int32_t crc, bool auxiliary, double qn, double qk, double qp);
   // Adds every item of Other whose carrier has a value.
   void Merge(const TDatEnergyCarrierSet& other);
-  void Clear() { Items.FreeAll(); }
+  // Empties the set; its items are kept aside and made anew from them, for
+  // the year step refills every set at each run.
+  void Clear();
   // Copies of From's items, owned by this set.
   void Assign(const TDatEnergyCarrierSet& from);
 
@@ -86,6 +89,7 @@ class TDatEnergyCarrierSet : public TDatObject {
 
  private:
   TDatEnergyCarrierSetItem& ItemOf(int32_t crc);
+  std::vector<std::unique_ptr<TStreamableObject>> spare_;
 };
 
 }  // namespace hqz

@@ -355,6 +355,25 @@ std::string SetRecord(int32_t count) {
   });
 }
 
+TEST(CarrierSetTest, ASetRefilledAfterClearingWritesWhatANewSetWrites) {
+  const auto fillAgain = [](TDatEnergyCarrierSet& set) {
+    set.AddToCarrier(cuW, kOil, false, 5, 6, 7);
+    set.AddToCarrier(cuL, kPower, true, 0, 8, 9);
+  };
+  TOwnedSet used, fresh;
+  used.Set.AddToCarrier(cuH, kGas, false, 1, 2, 3);
+  used.Set.AddToCarrier(cuW, kPower, true, 0, 4, 4);
+  used.Set.AddToCarrier(cuC, kOil, false, 2, 2, 2);
+  used.Set.Clear();
+  EXPECT_EQ(used.Set.Count(), 0);
+  fillAgain(used.Set);
+  fillAgain(fresh.Set);
+  ASSERT_EQ(used.Set.Count(), 2);
+  EXPECT_EQ(used.Set.Item(0)->Owner, &used.Set);
+  EXPECT_EQ(Written([&](TObjectStream& w) { used.Set.Store(w); }),
+            Written([&](TObjectStream& w) { fresh.Set.Store(w); }));
+}
+
 TEST(CarrierSetTest, TheProjectFormIsTheCountThenEachCarrierWithItsThirtyEnergies) {
   for (int32_t count : {0, 1, 3}) {
     SCOPED_TRACE(count);
