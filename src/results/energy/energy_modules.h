@@ -6,7 +6,7 @@
 // and windows come with the balance-table modules.
 #include <string>
 
-#include "results/energy/result_field_values.h"
+#include "results/modules/result_field_values.h"
 #include "results/modules/result_module.h"
 
 namespace hqz {

@@ -10,7 +10,7 @@
 #include "results/buildparts/res_props.h"
 #include "results/energy/energy_modules.h"
 #include "results/energy/res_parts_with_e.h"
-#include "results/energy/result_field_values.h"
+#include "results/modules/result_field_values.h"
 
 namespace hqz {
 

@@ -4,7 +4,7 @@
 #include "core/text/string_table.h"
 #include "results/buildparts/res_props.h"
 #include "results/ecer/res_ecer.h"
-#include "results/energy/result_field_values.h"
+#include "results/modules/result_field_values.h"
 
 namespace hqz {
 

@@ -5,12 +5,9 @@ list(APPEND HQZ_RESULTS_SOURCES
   energy/energy_result_rows.h
   energy/energy_results.cpp
   energy/energy_results.h
-  energy/result_field_values.cpp
   energy/part_modules.cpp
   energy/part_modules.h
   energy/res_parts.cpp
   energy/res_parts.h
   energy/res_parts_with_e.cpp
-  energy/res_parts_with_e.h
-  energy/result_field_values.cpp
-  energy/result_field_values.h)
+  energy/res_parts_with_e.h)

@@ -1,5 +1,4 @@
 list(APPEND HQZ_RESULTS_SOURCES
-  modules/global_values_section.cpp
   modules/global_values_section.h
   modules/report_section_choices.cpp
   modules/report_section_choices.h
@@ -9,6 +8,8 @@ list(APPEND HQZ_RESULTS_SOURCES
   modules/res_module.cpp
   modules/res_module.h
   modules/result_commands.h
+  modules/result_field_values.cpp
+  modules/result_field_values.h
   modules/result_module.h
   modules/result_module_owner.cpp
   modules/result_module_owner.h

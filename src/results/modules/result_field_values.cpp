@@ -1,4 +1,4 @@
-#include "results/energy/result_field_values.h"
+#include "results/modules/result_field_values.h"
 
 #include <charconv>
 #include <cmath>
