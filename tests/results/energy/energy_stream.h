@@ -8,7 +8,7 @@
 
 #include "core/stream/object_stream.h"
 #include "records/base/value_tags.h"
-#include "results/energy/result_field_values.h"
+#include "results/modules/result_field_values.h"
 
 namespace hqz::test {
 
