@@ -92,7 +92,7 @@ void TDM_Res::BuildRecords() {
   PF_HeatCapacity = AddResReal(*this, *catBC_, "PF_HeatCapacity", "Pojemność cieplna", 3);
   PF_QNorm = AddResLookUp(*this, *catBC_, "PF_QNorm", "Norma na !^F",
                           lookUpOf(components ? components->PF_QNorm : nullptr), kNoValueInt);
-  PF_QNorm->OnChange = [this](TCustomQKField&) { QNormChanged(); };
+  PF_QNorm->OnChange = [this](TCustomQKField&) { PF_QNormChange(); };
   PF_A = AddResReal(*this, *catBC_, "PF_A", "A!-g", 2);
   PF_P = AddResReal(*this, *catBC_, "PF_P", "P!-g", 2);
   const std::pair<TDataFloatField*, std::pair<double, double>> ranges[] = {{PF_HPeridicPenetration, {0.01, 50}},
@@ -114,7 +114,7 @@ void TDM_Res::BuildRecords() {
 
 TDM_ResCommon* TDM_Res::Common() const { return dynamic_cast<TDM_ResCommon*>(ResultModules().Common); }
 
-void TDM_Res::QNormChanged() {
+void TDM_Res::PF_QNormChange() {
   // The global results' field groups of either norm follow it once that
   // module is here.
   storedNorm_ = PF_QNorm->GetAsInteger();

@@ -118,7 +118,7 @@ class TDM_Res : public TComponent, public IResultsStages {
 
  private:
   void BuildRecords();
-  void QNormChanged();
+  void PF_QNormChange();
   TDM_ResCommon* Common() const;
 
   TQKDBRecord *config_ = nullptr, *catBC_ = nullptr, *catMat_ = nullptr;  // owned as components
