@@ -1,0 +1,2 @@
+list(APPEND HQZ_CONTROLS_GUI_SOURCES
+  tabs/tab_set0.cpp tabs/tab_set0.h)
