@@ -12,6 +12,7 @@
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
 #include "pages_test_support.h"
+#include "records/lookups/lookup_drawing.h"
 
 namespace hqz {
 namespace {
@@ -102,6 +103,7 @@ TEST(TabSetExtTest, TallerSelectedTabIsHitWhereTheOthersAreNot) {
     tabSet.ShowLaidOut();
     ASSERT_EQ(tabSet.SelectedPosition(), 0);
     EXPECT_EQ(tabSet.TabAtPos(QPoint(MidX(tabSet, c.Tab), c.Y)), c.Hit);
+    if (&c == &cases[0]) SaveShot(tabSet, "tab_set_ext_tall_selected");
   }
 }
 
@@ -130,6 +132,7 @@ TEST(TabSetExtTest, NoTabUnderAPointOfTheBandWhileScrolled) {
     EXPECT_EQ(tabSet.TabAtPos(c.At), c.Hit);
   }
   EXPECT_EQ(tabSet.TabIndexAtPos(QPoint(86, 10)), 3);
+  SaveShot(tabSet, "tab_set_ext_scrolled");
 }
 
 TEST(TabSetExtTest, HoldingTheRightButtonScrollsAtOnceAfter200MsThenEvery100Ms) {
@@ -155,6 +158,7 @@ TEST(TabSetExtTest, HoldingTheRightButtonScrollsAtOnceAfter200MsThenEvery100Ms) 
   EXPECT_EQ(tabSet.LastIndex(), 9);
   EXPECT_FALSE(tabSet.CanScrollRight());
   EXPECT_EQ(tabSet.SelectedPosition(), 0);
+  SaveShot(tabSet, "tab_set_ext_scrolled_to_end");
   Release(&tabSet, button);
   tabSet.ScrollLeft();
   clock.Advance(1000);
@@ -177,6 +181,7 @@ TEST(TabSetExtTest, PressingADisabledTabNeitherSelectsNorScrolls) {
     Release(&tabSet, QPoint(172, 10));
     EXPECT_EQ(tabSet.SelectedPosition(), c.Selected);
     EXPECT_EQ(tabSet.FirstIndex(), c.First);
+    SaveShot(tabSet, c.Enabled ? "tab_set_ext_pressed_cut_tab" : "tab_set_ext_pressed_disabled_tab");
   }
 }
 
@@ -208,6 +213,7 @@ TEST(TabSetExtTest, MouseMovesRepaintOnlyWhenHotTrackingShows) {
     }
     EXPECT_EQ(tabSet.HotPosition(), -1);
     EXPECT_EQ(tabSet.Paints > before, c.Repaints);
+    if (&c == &cases[0]) SaveShot(tabSet, "tab_set_ext_hot");
   }
 }
 
@@ -240,6 +246,43 @@ TEST(TabSetExtTest, FlatHotColoursShiftTheHighlightAndClampAt255) {
     EXPECT_EQ(tabSet.EffectiveHotUnselectedColor(), tabSet.UnselectedColor());
   }
   CoreGlobals().SystemColorResolver = resolverBefore;
+}
+
+TEST(TabSetExtTest, ScrollButtonsShowWhetherTheyCanScrollAndTheHotOne) {
+  struct Case {
+    TTabStyle Style;
+    bool Hot;
+    TColor Frame;
+    TColor Face;
+    const char* Shot;
+  };
+  const TColor hotFace = LookUpItemColor(true, true, false);
+  const Case cases[] = {
+      {TTabStyle::tsFlat, true, clHighlight, hotFace, "tab_set_ext_flat_buttons"},
+      {TTabStyle::tsFlat, false, clBtnShadow, clBtnFace, "tab_set_ext_flat"},
+      {TTabStyle::tsEnhanced, true, clBlack, clBtnFace, "tab_set_ext_enhanced_buttons"},
+  };
+  const auto rgb = [](const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Shot);
+    TFixedTabSet tabSet(10);
+    tabSet.SetStyle(c.Style);
+    tabSet.ShowLaidOut();
+    ASSERT_TRUE(tabSet.ButtonsShown());
+    if (c.Hot) MoveMouse(&tabSet, QPoint(194, 10));
+    EXPECT_EQ(tabSet.RightButtonHot(), c.Hot);
+    const QImage image = tabSet.grab().toImage();
+    // The right button spans x 188..199 and, under the raised frame, y 1..20.
+    const int top = c.Style == TTabStyle::tsEnhanced ? 1 : 0;
+    EXPECT_EQ(rgb(image, 188, top + 5), ColorToRGB(c.Frame));
+    EXPECT_EQ(rgb(image, 199, top + 5), ColorToRGB(c.Frame));
+    EXPECT_EQ(rgb(image, 196, 4), ColorToRGB(c.Face));
+    // Arrows between x 2..7 (left) and 193..198 (right), rows 5..15: the
+    // strip can scroll right only.
+    EXPECT_EQ(rgb(image, 195, 10), clBlack);
+    EXPECT_EQ(rgb(image, 5, 10), ColorToRGB(clGrayText));
+    SaveShot(tabSet, c.Shot);
+  }
 }
 
 TEST(TabSetExtTest, TabsAtTheTopHangFromTheBottomEdgeWithTheirCornersCutOnTop) {

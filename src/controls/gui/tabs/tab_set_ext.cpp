@@ -302,14 +302,24 @@ void TCustomQKTabSetExt::PaintTab(TCanvas& canvas, int32_t position) {
   }
   rect.Top += static_cast<int>(std::lrint((rect.Height() - canvas.TextHeight("WY")) / 2.0));
   switch (PaintStyle()) {
+    // The flat look's own hot and selected glyph faces (the bar buttons'
+    // image painter) are not there yet: the glyph is drawn as in the others.
     case TPaintStyle::psGlyph:
     case TPaintStyle::psCaptionGlyph: DrawTabGlyph(canvas, rect, position, enabled); break;
     case TPaintStyle::psPicture:
     case TPaintStyle::psCaptionPicture: DrawTabPicture(canvas, rect, position, enabled); break;
     default: break;
   }
-  if (PaintStyle() != TPaintStyle::psGlyph && PaintStyle() != TPaintStyle::psPicture)
-    DrawTabCaption(canvas, rect, position);
+  if (PaintStyle() == TPaintStyle::psGlyph || PaintStyle() == TPaintStyle::psPicture) return;
+  if (style == TTabStyle::tsStandard) {
+    // Without an outline only the caption's own cell shows the tab's colour.
+    const int textWidth = MarkupTextWidth(canvas, Tabs().CaptionAt(position));
+    const int left = rect.Left + (rect.Width() - textWidth) / 2;
+    canvas.Brush.Color = background;
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.FillRect({left, rect.Top, left + textWidth, rect.Top + canvas.TextHeight("WY")});
+  }
+  DrawTabCaption(canvas, rect, position);
 }
 
 void TCustomQKTabSetExt::PaintButton(TCanvas& canvas, TButton button) {
