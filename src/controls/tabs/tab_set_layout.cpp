@@ -1,5 +1,6 @@
 #include "controls/tabs/tab_set_layout.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -28,7 +29,6 @@ void ReadTabSetLayout(ITabSetLayout& tabSet, const std::string& section, int sto
     const std::string item = ItemSection(section, n);
     const int32_t identifier = ConfigReadInteger(item, "OryginalIndex", store, -1);
     if (identifier == -1) continue;
-    order.push_back(identifier);
     TTabObject* tab = nullptr;
     if (const int32_t k = FindFrom(tabs, 0, identifier); k >= 0) {
       tab = &tabs.TabObjectAt(k);
@@ -38,6 +38,9 @@ void ReadTabSetLayout(ITabSetLayout& tabSet, const std::string& section, int sto
       tabSet.RepaintTabs();
     }
     if (!tab) continue;
+    // Only tabs that exist take a place in the order, and each one place:
+    // a dropped or repeated item would push the later ones out of theirs.
+    if (std::find(order.begin(), order.end(), identifier) == order.end()) order.push_back(identifier);
     tab->Predefinied = ConfigReadBool(item, "Predefinied", store, false);
     tab->SetCustomCaption(ConfigReadString(item, "Caption", store, ""));
     tab->SetCustomHint(ConfigReadString(item, "Hint", store, ""));

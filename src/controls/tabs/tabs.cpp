@@ -66,7 +66,7 @@ void TTabs::Delete(int32_t position) {
   const int32_t former = owner_->SelectedPosition();
   owner_->SetSelectedPosition(-1);
   owner_->InvalidateTabs();
-  if (Count() > 0) owner_->SelectPosition(std::min(former, Count() - 1));
+  if (Count() > 0 && former >= 0) owner_->SelectPosition(std::min(former, Count() - 1));
   owner_->RepaintTabs();
   if (former == position) owner_->FireClick();
 }

@@ -33,7 +33,6 @@ constexpr TColor clWindowFrame = SysColor(6);
 constexpr int kStrDeleteTabQuestion = 1762;
 constexpr int kStrNewTab = 1763;
 constexpr int kStrPredefinedTab = 1767;
-constexpr int kIdYes = 6;
 constexpr int kDragScrollMs = 400;
 
 // One drag at a time in the program: the press is not yet followed by a move.
@@ -166,7 +165,7 @@ bool TCustomQKTabSet0::DeleteTab(int32_t position) {
     ShowErrorId(kStrPredefinedTab, {caption});
     return true;
   }
-  if (showDefaultMsg && AskYesNoId(kStrDeleteTabQuestion, {caption}) != kIdYes) return false;
+  if (showDefaultMsg && AskYesNoId(kStrDeleteTabQuestion, {caption}) != idYes) return false;
   tabs_.Delete(position);
   update();
   return true;
@@ -735,7 +734,9 @@ void TCustomQKTabSet0::TrackHint(QPoint point, int32_t position) {
   HideQKHint();
   hint_ = position >= 0 ? tabs_.HintAt(position) : ownHint_;
   if (hint_.empty()) hint_ = ownHint_;
-  if (position >= 0 && !hint_.empty()) ShowQKHint(mapToGlobal(point), hint_, this);
+  // Below the pointer, as the program's other hints: a hint under the
+  // pointer would take the mouse from the strip.
+  if (position >= 0 && !hint_.empty()) ShowQKHint(mapToGlobal(point) + QPoint(0, 20), hint_, this);
 }
 
 void TCustomQKTabSet0::GuardedEvent(const std::function<void()>& handler) {
