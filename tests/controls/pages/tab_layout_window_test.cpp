@@ -94,6 +94,14 @@ void DragTab(TCustomQKTabSetExt& tabSet, int from, int onto) {
   SendMouse(&tabSet, QEvent::MouseButtonRelease, end, Qt::NoButton);
 }
 
+// The stored section of item n of the window's tab layout.
+std::string ItemSection(int n) {
+  std::string section = kWindowName;
+  section += "\\Items\\";
+  section += std::to_string(n);
+  return section;
+}
+
 void ShowWindow(TDataWindow& window) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -120,6 +128,9 @@ TEST(TabLayoutWindowTest, TheUsersLayoutComesBackWithTheWindowAndFocusFollowsThe
     window.grab();
     SaveShot(window, "tab_layout_window_arranged");
   }
+  EXPECT_EQ(ConfigReadInteger(kWindowName, "Count", 1, 0), 5);
+  EXPECT_EQ(ConfigReadInteger(ItemSection(1), "OryginalIndex", 1, -1), 2);
+  EXPECT_EQ(ConfigReadInteger(ItemSection(5), "OryginalIndex", 1, -1), 4);
   TDataWindow window;
   ShowWindow(window);
   EXPECT_EQ(window.Captions(), arranged);

@@ -185,6 +185,46 @@ TEST(TabSetExtTest, PressingADisabledTabNeitherSelectsNorScrolls) {
   }
 }
 
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+  Press(widget, from);
+  for (const QPoint at : {from + QPoint(3, 0), to}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+  }
+}
+
+TEST(TabSetExtTest, DraggedTabGoesBeforeTheTabUnderTheMouseOrToTheEnd) {
+  struct Case {
+    const char* Name;
+    QPoint From;
+    QPoint To;
+    Qt::CursorShape Cursor;
+    std::vector<int> Order;
+  };
+  // Tabs 0, 1, 2 at x 10, 60, 110, each 40 wide; the band is y 0..19.
+  const Case cases[] = {
+      {"onto tab 2", {30, 10}, {130, 10}, Qt::DragMoveCursor, {1, 0, 2}},
+      {"past the last tab", {30, 10}, {185, 10}, Qt::DragMoveCursor, {1, 2, 0}},
+      {"below the band", {30, 10}, {80, 25}, Qt::DragMoveCursor, {1, 2, 0}},
+      {"onto the next tab", {80, 10}, {130, 10}, Qt::ForbiddenCursor, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFixedTabSet tabSet(3);
+    tabSet.Tabs().LoadDesign(std::vector<std::string>{"Karta 0", "Karta 1", "Karta 2"});
+    tabSet.SetTabIndex(0);
+    tabSet.AllowCustomizing = true;
+    tabSet.ShowLaidOut();
+    Drag(&tabSet, c.From, c.To);
+    EXPECT_EQ(tabSet.cursor().shape(), c.Cursor);
+    Release(&tabSet, c.To);
+    std::vector<int> order;
+    for (int p = 0; p < 3; ++p) order.push_back(tabSet.Tabs().IdentifierAt(p));
+    EXPECT_EQ(order, c.Order);
+  }
+}
+
 TEST(TabSetExtTest, MouseMovesRepaintOnlyWhenHotTrackingShows) {
   struct Case {
     const char* Name;
