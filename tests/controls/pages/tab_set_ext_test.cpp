@@ -163,6 +163,12 @@ TEST(TabSetExtTest, HoldingTheRightButtonScrollsAtOnceAfter200MsThenEvery100Ms) 
   tabSet.ScrollLeft();
   clock.Advance(1000);
   EXPECT_EQ(tabSet.FirstIndex(), 6);
+  // Hidden while the left button is held: no release comes, the repeat ends.
+  Press(&tabSet, QPoint(6, 10));
+  EXPECT_EQ(tabSet.FirstIndex(), 5);
+  tabSet.hide();
+  clock.Advance(1000);
+  EXPECT_EQ(tabSet.FirstIndex(), 5);
 }
 
 TEST(TabSetExtTest, PressingADisabledTabNeitherSelectsNorScrolls) {

@@ -490,6 +490,14 @@ void TCustomQKTabSetExt::mouseReleaseEvent(QMouseEvent* event) {
   TCustomQKTabSet0::mouseReleaseEvent(event);
 }
 
+void TCustomQKTabSetExt::hideEvent(QHideEvent* event) {
+  // A hidden control gets no release: the held button lets go here.
+  leftDown_ = false;
+  pressedButton_ = TButton::None;
+  repeat_.Stop();
+  TCustomQKTabSet0::hideEvent(event);
+}
+
 void TCustomQKTabSetExt::leaveEvent(QEvent* event) {
   SetButtonsHot(false, false);
   SetHotPosition(-1);

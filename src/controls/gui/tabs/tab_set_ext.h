@@ -70,6 +70,7 @@ class TCustomQKTabSetExt : public TCustomQKTabSet0 {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   enum class TButton : uint8_t { None, Left, Right };
