@@ -10,6 +10,7 @@
 #include "controls/tabs/tab_object.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
+#include "core/drawing/markup.h"
 #include "core/gui/qt_canvas.h"
 #include "pages_test_support.h"
 #include "records/lookups/lookup_drawing.h"
@@ -292,6 +293,42 @@ TEST(TabSetExtTest, FlatHotColoursShiftTheHighlightAndClampAt255) {
     EXPECT_EQ(tabSet.EffectiveHotUnselectedColor(), tabSet.UnselectedColor());
   }
   CoreGlobals().SystemColorResolver = resolverBefore;
+}
+
+TEST(TabSetExtTest, HotTabIsFilledWithItsHotColour) {
+  struct Case {
+    const char* Name;
+    TTabStyle Style;
+    int Hover;  // -1: the mouse over no tab
+    bool Disabled;
+    TColor Tab0;
+    TColor Tab1;
+  };
+  const TColor flatSelected = NearestScreenColor(ShiftColor(clHighlight, 120, 107, 73));
+  const TColor flatUnselected = LookUpItemColor(true, true, false);
+  const Case cases[] = {
+      {"flat, none hot", TTabStyle::tsFlat, -1, false, clBtnFace, cl3DLight},
+      {"flat, unselected hot", TTabStyle::tsFlat, 1, false, clBtnFace, flatUnselected},
+      {"flat, selected hot", TTabStyle::tsFlat, 0, false, flatSelected, cl3DLight},
+      {"flat, disabled hot", TTabStyle::tsFlat, 1, true, clBtnFace, cl3DLight},
+      {"enhanced, unselected hot", TTabStyle::tsEnhanced, 1, false, clBtnFace, cl3DLight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFixedTabSet tabSet(3);
+    tabSet.SetStyle(c.Style);
+    tabSet.SetHotSelectedColor(clNone);
+    tabSet.SetHotUnselectedColor(clNone);
+    tabSet.GetTabObject(1)->SetEnabled(!c.Disabled);
+    tabSet.ShowLaidOut();
+    if (c.Hover >= 0) MoveMouse(&tabSet, QPoint(MidX(tabSet, c.Hover), 10));
+    EXPECT_EQ(tabSet.HotPosition(), c.Hover);
+    const QImage image = tabSet.grab().toImage();
+    // Inside each tab, clear of its outline: tab 0 spans x 10..50, tab 1 60..100.
+    EXPECT_EQ(FromQColor(image.pixelColor(12, 4)), ColorToRGB(c.Tab0));
+    EXPECT_EQ(FromQColor(image.pixelColor(62, 4)), ColorToRGB(c.Tab1));
+    if (&c == &cases[1]) SaveShot(tabSet, "tab_set_ext_flat_hot");
+  }
 }
 
 TEST(TabSetExtTest, ScrollButtonsShowWhetherTheyCanScrollAndTheHotOne) {
