@@ -55,6 +55,9 @@ TEST(TabControlTest, TabsWithoutCaptionsAreAsWideAsTheirImageNeeds) {
       EXPECT_EQ(control.tabText(i), QString());
       EXPECT_EQ(control.tabIcon(i).isNull(), !c.WithImages);
     }
+    // A later change keeps the captions the tabs got when loaded.
+    control.SetShowCaption(true);
+    EXPECT_EQ(control.tabText(0), QString());
   }
 }
 
