@@ -99,6 +99,41 @@ TEST_F(TabSet0Test, TabIndexIsTheIdentifierOfTheSelectedTab) {
   EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(3));
 }
 
+TEST_F(TabSet0Test, WritingTheLinesSelectsTheFirstTab) {
+  TTabRow row;
+  Make(row, {"A", "B", "C"});
+  row.SetTabIndex(2);
+  row.SetTabs({"X", "Y"});
+  EXPECT_EQ(row.SelectedPosition(), 0);
+  EXPECT_EQ(row.Tabs().IdentifierAt(1), -1);
+  EXPECT_EQ(row.VisibleTabCount(), 2);
+  row.SetTabs({});
+  EXPECT_EQ(row.SelectedPosition(), -1);
+  EXPECT_EQ(row.GetSelectedTabObject(), nullptr);
+}
+
+TEST_F(TabSet0Test, SelectedTabObjectOfAnIdentifierBeyondTheCount) {
+  TTabRow row;
+  Make(row, {"A", "B"});
+  row.Tabs().TabObjectAt(1).Identifier = 1001;
+  row.SetTabIndex(1001);
+  EXPECT_EQ(row.TabIndex(), 1001);
+  EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(1));
+}
+
+TEST_F(TabSet0Test, DeletingTheShownTabsKeepsTheStripInsideTheList) {
+  TTabRow row;
+  row.SetPaintStyle(TPaintStyle::psOwnerDraw);
+  row.OnMeasureTab = [](TCustomQKTabSet0&, int32_t, int32_t& width) { width = 40; };
+  row.Tabs().LoadDesign(std::vector<std::string>{"A", "B", "C", "D", "E"});
+  row.SetFirstIndex(4);
+  row.Tabs().Delete(4);
+  row.Tabs().Delete(3);
+  EXPECT_EQ(row.FirstIndex(), 2);
+  row.Layout();
+  EXPECT_EQ(row.TabAtPos(QPoint(CentreOf(0), 10)), 2);
+}
+
 TEST_F(TabSet0Test, UnusableTabsGiveWayToTheNearestUsableOne) {
   struct TCase {
     const char* Name;

@@ -108,9 +108,9 @@ void TCustomQKTabSet0::SetTabIndex(int32_t tabIndex) { SelectPosition(tabs_.TabI
 
 TTabObject* TCustomQKTabSet0::GetTabObject(int32_t tabIndex) { return tabs_.GetTabObject(tabIndex); }
 
+// By the selected position: an identifier may well be beyond the line count.
 TTabObject* TCustomQKTabSet0::GetSelectedTabObject() {
-  const int32_t tabIndex = TabIndex();
-  return tabIndex < 0 || tabIndex >= tabs_.Count() ? nullptr : GetTabObject(tabIndex);
+  return selected_ < 0 || selected_ >= tabs_.Count() ? nullptr : &tabs_.TabObjectAt(selected_);
 }
 
 int32_t TCustomQKTabSet0::TabIndexAtPos(QPoint point) { return tabs_.PositionToTabIndex(TabAtPos(point)); }
@@ -496,6 +496,8 @@ TColor TCustomQKTabSet0::EffectiveBackgroundColor() const {
 
 void TCustomQKTabSet0::InvalidateTabs() {
   visibleCount_ = -1;
+  // Deleted tabs must not leave the strip scrolled past its end.
+  if (firstIndex_ >= tabs_.Count()) firstIndex_ = std::max(0, tabs_.Count() - 1);
   if (updating_ > 0) return;
   RefreshAccelerators();
   update();
@@ -534,7 +536,8 @@ void TCustomQKTabSet0::RefreshAccelerators() {
 bool TCustomQKTabSet0::SelectAccelerator(QChar letter) {
   for (int32_t i = 0; i < tabs_.Count(); ++i) {
     if (AcceleratorOf(tabs_.Strings(i)) != letter.toUpper()) continue;
-    if (i != selected_) SelectPosition(i);
+    if (i == selected_) return false;
+    SelectPosition(i);
     return true;
   }
   return false;
@@ -743,10 +746,8 @@ void TCustomQKTabSet0::GuardedEvent(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    moving_ = false;
     qWarning("Tab set %s: %s", qPrintable(objectName()), error.what());
   } catch (...) {
-    moving_ = false;
     qWarning("Tab set %s: unknown error", qPrintable(objectName()));
   }
 }
