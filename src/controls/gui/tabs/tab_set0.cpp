@@ -1,6 +1,7 @@
 #include "controls/gui/tabs/tab_set0.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -386,8 +387,13 @@ int32_t TCustomQKTabSet0::MeasureTab(int32_t position, int32_t captionWidth) {
 
 int32_t TCustomQKTabSet0::TabWidth(int32_t position) {
   if (!tabs_.VisibleAt(position)) return 0;
-  if (!linked_->MeasureCanvas) {
+  // Measured at the widget's resolution, as it paints.
+  const int dotsPerMeter = static_cast<int>(std::lround(logicalDpiY() / 0.0254));
+  if (!linked_->MeasureCanvas || linked_->MeasureImage->dotsPerMeterY() != dotsPerMeter) {
+    linked_->MeasureCanvas.reset();
     linked_->MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    linked_->MeasureImage->setDotsPerMeterX(dotsPerMeter);
+    linked_->MeasureImage->setDotsPerMeterY(dotsPerMeter);
     linked_->MeasureCanvas = std::make_unique<TQtCanvas>(linked_->MeasureImage.get());
   }
   TQtCanvas& canvas = *linked_->MeasureCanvas;
@@ -764,9 +770,15 @@ bool TCustomQKTabSet0::event(QEvent* event) {
     });
     if (handled) return true;
   }
-  // The tab set shows its hints itself; Qt's own tooltip would show the
-  // widget's hint over the tab's.
-  if (event->type() == QEvent::ToolTip) return true;
+  // A tab's hint shows as soon as the mouse comes over it; the pause of the
+  // mouse shows the control's own hint over no tab.
+  if (event->type() == QEvent::ToolTip) {
+    GuardedEvent([&] {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (hintPosition_ < 0 && !ownHint_.empty()) ShowQKHint(help->globalPos() + QPoint(0, 20), ownHint_, this);
+    });
+    return true;
+  }
   return QWidget::event(event);
 }
 
