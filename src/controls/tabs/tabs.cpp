@@ -49,8 +49,8 @@ void TTabs::Insert(int32_t position, std::string_view line) {
     if (!object) object = std::make_unique<TTabObject>();
     object->Identifier = -1;
     SetTabObjectAt(position, std::move(object));
-    if (owner_ && owner_->SelectedPosition() >= position) owner_->SetSelectedPosition(owner_->SelectedPosition() + 1);
   }
+  if (owner_ && owner_->SelectedPosition() >= position) owner_->SetSelectedPosition(owner_->SelectedPosition() + 1);
   Invalidate();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
@@ -97,6 +98,41 @@ TEST_F(TabSet0Test, TabIndexIsTheIdentifierOfTheSelectedTab) {
   row.SetTabIndex(0);
   EXPECT_EQ(row.SelectedPosition(), 3);
   EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(3));
+}
+
+TEST_F(TabSet0Test, WritingTheLinesSelectsTheFirstTab) {
+  TTabRow row;
+  Make(row, {"A", "B", "C"});
+  row.SetTabIndex(2);
+  row.SetTabs({"X", "Y"});
+  EXPECT_EQ(row.SelectedPosition(), 0);
+  EXPECT_EQ(row.Tabs().IdentifierAt(1), -1);
+  EXPECT_EQ(row.VisibleTabCount(), 2);
+  row.SetTabs({});
+  EXPECT_EQ(row.SelectedPosition(), -1);
+  EXPECT_EQ(row.GetSelectedTabObject(), nullptr);
+}
+
+TEST_F(TabSet0Test, SelectedTabObjectOfAnIdentifierBeyondTheCount) {
+  TTabRow row;
+  Make(row, {"A", "B"});
+  row.Tabs().TabObjectAt(1).Identifier = 1001;
+  row.SetTabIndex(1001);
+  EXPECT_EQ(row.TabIndex(), 1001);
+  EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(1));
+}
+
+TEST_F(TabSet0Test, DeletingTheShownTabsKeepsTheStripInsideTheList) {
+  TTabRow row;
+  row.SetPaintStyle(TPaintStyle::psOwnerDraw);
+  row.OnMeasureTab = [](TCustomQKTabSet0&, int32_t, int32_t& width) { width = 40; };
+  row.Tabs().LoadDesign(std::vector<std::string>{"A", "B", "C", "D", "E"});
+  row.SetFirstIndex(4);
+  row.Tabs().Delete(4);
+  row.Tabs().Delete(3);
+  EXPECT_EQ(row.FirstIndex(), 2);
+  row.Layout();
+  EXPECT_EQ(row.TabAtPos(QPoint(CentreOf(0), 10)), 2);
 }
 
 TEST_F(TabSet0Test, UnusableTabsGiveWayToTheNearestUsableOne) {
@@ -207,6 +243,14 @@ TEST_F(TabSet0Test, LinkedNotebookShowsThePageOfTheIdentifier) {
   row.SetTabIndex(9);
   EXPECT_EQ(notebook.currentIndex(), 2);
   EXPECT_EQ(row.SelectedPosition(), 2);
+  // A notebook that is gone is no longer followed.
+  auto* gone = new QStackedWidget;
+  gone->addWidget(new QLabel("0"));
+  row.SetLinkedControl(gone);
+  delete gone;
+  EXPECT_EQ(row.LinkedControl(), nullptr);
+  row.SetTabIndex(0);
+  EXPECT_EQ(row.SelectedPosition(), 0);
 }
 
 TEST_F(TabSet0Test, MarginFollowsTheStyle) {
@@ -304,6 +348,21 @@ TEST_F(TabSet0Test, SelectingAShiftedTabBringsItIntoView) {
   row.SetFirstIndex(10);
   row.SetFirstIndex(-1);
   EXPECT_EQ(row.FirstIndex(), 0);
+}
+
+TEST_F(TabSet0Test, WideningShowsTheTabsFromTheStartAgain) {
+  TTabRow row;
+  Make(row, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  row.Layout();
+  row.SetTabIndex(9);
+  row.Layout();
+  EXPECT_EQ(row.FirstIndex(), 2);
+  // 600 pixels hold all ten: the strip starts with the first tab again.
+  row.resize(600, 24);
+  EXPECT_EQ(row.FirstIndex(), 0);
+  row.Layout();
+  EXPECT_EQ(row.LastIndex(), 9);
+  EXPECT_EQ(row.VisibleOnScreenTabs(), 10);
 }
 
 TEST_F(TabSet0Test, DraggingTabOneOntoThreeMovesItToTwo) {
@@ -583,6 +642,22 @@ TEST_F(TabSet0Test, HintsFollowTheMouse) {
     EXPECT_EQ(row.Hint(), c.Hint) << c.X;
     TQKHintWindow* shown = ShownQKHint();
     EXPECT_EQ(shown ? shown->Caption() : std::string(), c.Shown) << c.X;
+  }
+  HideQKHint();
+}
+
+TEST_F(TabSet0Test, OwnHintShowsWhenTheMouseRestsOverNoTab) {
+  for (const bool showHints : {true, false}) {
+    HideQKHint();
+    CoreGlobals().ShowHints = showHints;
+    TTabRow row;
+    Make(row, {"Dane", "Wymiary"});
+    row.SetOwnHint("Karta|Pomoc karty");
+    const QPoint over(390, 10);
+    QHelpEvent help(QEvent::ToolTip, over, row.mapToGlobal(over));
+    EXPECT_TRUE(QApplication::sendEvent(&row, &help));
+    TQKHintWindow* shown = ShownQKHint();
+    EXPECT_EQ(shown ? shown->Caption() : std::string(), showHints ? "Karta" : "") << showHints;
   }
   HideQKHint();
 }

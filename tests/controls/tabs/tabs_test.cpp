@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/component.h"
 #include "core/values/no_value.h"
+#include "records/lookups/lookup.h"
 
 namespace hqz {
 namespace {
@@ -29,7 +31,7 @@ class TCountingOwner : public ITabsOwner {
   }
   void BeginTabsUpdate() override { ++updates; }
   void EndTabsUpdate() override { --updates; }
-  TComponent* PicturesCat() const override { return nullptr; }
+  TComponent* PicturesCat() const override { return pictures; }
 
   int invalidated = 0;
   int repainted = 0;
@@ -37,6 +39,7 @@ class TCountingOwner : public ITabsOwner {
   int updates = 0;
   bool moving = false;
   int32_t selected = -1;
+  TComponent* pictures = nullptr;
   std::vector<int32_t> selections;
   std::vector<int32_t> asked;
 };
@@ -290,6 +293,55 @@ TEST(TabsTest, FindBySymbolComparesWithTheUpperCaseSymbol) {
   EXPECT_EQ(tabs.FindBySymbol("kotly"), &tabs.TabObjectAt(1));
   EXPECT_EQ(tabs.FindBySymbol("KOTLY"), &tabs.TabObjectAt(1));
   EXPECT_EQ(tabs.FindBySymbol("pompy"), nullptr);
+}
+
+// A pictures catalogue with one predefined item and one of the user's.
+class TPictures : public TComponent, public ILookUpPicturesCat {
+ public:
+  std::optional<TFound> FindItemPicture(const std::string& symbol) override {
+    ++asked;
+    if (symbol == "KOCIOL") return TFound{&boiler, true};
+    if (symbol == "MOJ") return TFound{&mine, false};
+    return std::nullopt;
+  }
+  TStreamableObject boiler;
+  TStreamableObject mine;
+  int asked = 0;
+};
+
+TEST(TabsTest, PicturesComeFromTheCatalogueAndPredefinedOnesAreKept) {
+  TPictures pictures;
+  TCountingOwner owner;
+  owner.pictures = &pictures;
+  TTabs tabs(&owner);
+  const TBitmap glyph(2, 2, clBlack);
+  tabs.LoadDesign(
+      {TTabDesign{"A", "|KOCIOL", true, std::nullopt, nullptr}, TTabDesign{"B", "|MOJ", true, std::nullopt, nullptr},
+       TTabDesign{"C", "|BRAK", true, std::nullopt, &glyph}, TTabDesign{"D", "", true, std::nullopt, nullptr}});
+  struct TCase {
+    int32_t Position;
+    const TStreamableObject* Object;
+    const TBitmap* Glyph;
+    int Asked;  // catalogue look-ups of two calls
+  };
+  const std::vector<TCase> cases = {
+      {0, &pictures.boiler, nullptr, 1},
+      {1, &pictures.mine, nullptr, 2},
+      {2, nullptr, tabs.TabObjectAt(2).Glyph(), 2},
+      {3, nullptr, nullptr, 0},
+  };
+  for (const TCase& c : cases) {
+    pictures.asked = 0;
+    for (int call = 0; call < 2; ++call) {
+      const TItemPicture picture = tabs.TabObjectAt(c.Position).GetPicture();
+      EXPECT_EQ(picture.Object, c.Object) << c.Position;
+      EXPECT_EQ(picture.Glyph, c.Glyph) << c.Position;
+    }
+    EXPECT_EQ(pictures.asked, c.Asked) << c.Position;
+  }
+  // A new symbol forgets the kept picture.
+  tabs.TabObjectAt(0).SetPictureSymbol("MOJ");
+  EXPECT_EQ(tabs.TabObjectAt(0).GetPicture().Object, &pictures.mine);
 }
 
 TEST(TabsTest, ClearAndAddStrings) {

@@ -1,6 +1,7 @@
 #include "controls/gui/tabs/tab_set0.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -108,9 +109,9 @@ void TCustomQKTabSet0::SetTabIndex(int32_t tabIndex) { SelectPosition(tabs_.TabI
 
 TTabObject* TCustomQKTabSet0::GetTabObject(int32_t tabIndex) { return tabs_.GetTabObject(tabIndex); }
 
+// By the selected position: an identifier may well be beyond the line count.
 TTabObject* TCustomQKTabSet0::GetSelectedTabObject() {
-  const int32_t tabIndex = TabIndex();
-  return tabIndex < 0 || tabIndex >= tabs_.Count() ? nullptr : GetTabObject(tabIndex);
+  return selected_ < 0 || selected_ >= tabs_.Count() ? nullptr : &tabs_.TabObjectAt(selected_);
 }
 
 int32_t TCustomQKTabSet0::TabIndexAtPos(QPoint point) { return tabs_.PositionToTabIndex(TabAtPos(point)); }
@@ -386,8 +387,13 @@ int32_t TCustomQKTabSet0::MeasureTab(int32_t position, int32_t captionWidth) {
 
 int32_t TCustomQKTabSet0::TabWidth(int32_t position) {
   if (!tabs_.VisibleAt(position)) return 0;
-  if (!linked_->MeasureCanvas) {
+  // Measured at the widget's resolution, as it paints.
+  const int dotsPerMeter = static_cast<int>(std::lround(logicalDpiY() / 0.0254));
+  if (!linked_->MeasureCanvas || linked_->MeasureImage->dotsPerMeterY() != dotsPerMeter) {
+    linked_->MeasureCanvas.reset();
     linked_->MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    linked_->MeasureImage->setDotsPerMeterX(dotsPerMeter);
+    linked_->MeasureImage->setDotsPerMeterY(dotsPerMeter);
     linked_->MeasureCanvas = std::make_unique<TQtCanvas>(linked_->MeasureImage.get());
   }
   TQtCanvas& canvas = *linked_->MeasureCanvas;
@@ -496,6 +502,8 @@ TColor TCustomQKTabSet0::EffectiveBackgroundColor() const {
 
 void TCustomQKTabSet0::InvalidateTabs() {
   visibleCount_ = -1;
+  // Deleted tabs must not leave the strip scrolled past its end.
+  if (firstIndex_ >= tabs_.Count()) firstIndex_ = std::max(0, tabs_.Count() - 1);
   if (updating_ > 0) return;
   RefreshAccelerators();
   update();
@@ -534,7 +542,8 @@ void TCustomQKTabSet0::RefreshAccelerators() {
 bool TCustomQKTabSet0::SelectAccelerator(QChar letter) {
   for (int32_t i = 0; i < tabs_.Count(); ++i) {
     if (AcceleratorOf(tabs_.Strings(i)) != letter.toUpper()) continue;
-    if (i != selected_) SelectPosition(i);
+    if (i == selected_) return false;
+    SelectPosition(i);
     return true;
   }
   return false;
@@ -743,10 +752,8 @@ void TCustomQKTabSet0::GuardedEvent(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    moving_ = false;
     qWarning("Tab set %s: %s", qPrintable(objectName()), error.what());
   } catch (...) {
-    moving_ = false;
     qWarning("Tab set %s: unknown error", qPrintable(objectName()));
   }
 }
@@ -763,9 +770,15 @@ bool TCustomQKTabSet0::event(QEvent* event) {
     });
     if (handled) return true;
   }
-  // The tab set shows its hints itself; Qt's own tooltip would show the
-  // widget's hint over the tab's.
-  if (event->type() == QEvent::ToolTip) return true;
+  // A tab's hint shows as soon as the mouse comes over it; the pause of the
+  // mouse shows the control's own hint over no tab.
+  if (event->type() == QEvent::ToolTip) {
+    GuardedEvent([&] {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (hintPosition_ < 0 && !ownHint_.empty()) ShowQKHint(help->globalPos() + QPoint(0, 20), ownHint_, this);
+    });
+    return true;
+  }
   return QWidget::event(event);
 }
 

@@ -74,7 +74,7 @@ class TCustomQKTabSet0 : public QWidget, public ITabsOwner, public ITabSetLayout
   int32_t TabIndex() const;
   void SetTabIndex(int32_t tabIndex) override;
   TTabObject* GetTabObject(int32_t tabIndex);
-  // Null when TabIndex is negative or not below the line count.
+  // The tab object of the selected tab; null when none is selected.
   TTabObject* GetSelectedTabObject();
   // The tab under a client point, -1 when none.
   int32_t TabIndexAtPos(QPoint point);
