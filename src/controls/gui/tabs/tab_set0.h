@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "controls/tabs/tab_set_layout.h"
 #include "controls/tabs/tabs.h"
 #include "core/base/exception.h"

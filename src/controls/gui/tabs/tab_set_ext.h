@@ -5,7 +5,7 @@
 // held.
 #include <cstdint>
 
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "controls/gui/tabs/tab_set0.h"
 
 namespace hqz {
