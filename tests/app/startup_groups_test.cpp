@@ -175,11 +175,12 @@ TEST(StartupGroupsOfAWindow, AGroupMadeBeforeStartUpHidesItsLabelNestedGroupAndF
     EXPECT_TRUE(f->GetVisible());
   }
   EXPECT_TRUE(label->isVisible());
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/startup_window_group_shown.png"));
   group->SetVisible(false);
   for (const TCustomQKField* f : fields) EXPECT_FALSE(f->GetVisible()) << f->Name();
   EXPECT_FALSE(label->isVisible());
-  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
-  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/startup_window_group.png"));
+  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/startup_window_group_hidden.png"));
   StopProgram();
   StopRecords();
   qunsetenv("XDG_DATA_HOME");

@@ -75,8 +75,6 @@ class TCustomQKGroup : public TComponent {
   void RemoveMember(TComponent* component);
   int32_t IndexOf(const TComponent* component) const;
   bool Contains(const TComponent* component) const { return IndexOf(component) >= 0; }
-  // True when Group is this one or a member of it at any depth.
-  bool HoldsGroup(const TCustomQKGroup* group) const;
 
   // ---- member names ----
   // A member the module cannot reach yet, as "Module.Name" or a name below
@@ -105,6 +103,8 @@ class TCustomQKGroup : public TComponent {
   void Notification(TComponent* component) override;
 
  private:
+  // True when Group is this one or a member of it at any depth.
+  bool HoldsGroup(const TCustomQKGroup* group) const;
   // Group's Visible, a control's, a field's (refreshing) Visible.
   static void PassVisible(TComponent& member, bool value);
   static void PassEnabled(TComponent& member, bool value);

@@ -13,7 +13,6 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
-#include "records/binding/records_group.h"
 
 namespace hqz {
 

@@ -3,7 +3,6 @@
 // whose fields are also checked, notified, refreshed and reset together;
 // and the free routines of the field unit.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
