@@ -388,13 +388,15 @@ TEST_F(TabSet0Test, DropsThatMoveNothing) {
     bool WindowOpen;
     int32_t Over;  // released over this tab's centre
     int Moves;
+    bool DisabledSource;
   };
   const std::vector<TCase> cases = {
-      {"right after the source", true, false, false, 2, 2},
-      {"over the source", true, false, false, 1, 2},
-      {"customising not allowed", false, false, false, 3, 2},
-      {"only while the customising window is open", false, true, false, 3, 2},
-      {"a single move is no drag", true, false, false, 3, 1},
+      {"right after the source", true, false, false, 2, 2, false},
+      {"over the source", true, false, false, 1, 2, false},
+      {"customising not allowed", false, false, false, 3, 2, false},
+      {"only while the customising window is open", false, true, false, 3, 2, false},
+      {"a single move is no drag", true, false, false, 3, 1, false},
+      {"a disabled source", true, false, false, 3, 2, true},
   };
   for (const TCase& c : cases) {
     TTabRow row;
@@ -402,6 +404,7 @@ TEST_F(TabSet0Test, DropsThatMoveNothing) {
     row.AllowCustomizing = c.Allow;
     row.AllowCustomizingOnCustomizing = c.OnCustomizing;
     ControlsGlobals().CustomizingWindowOpen = c.WindowOpen;
+    row.Tabs().TabObjectAt(1).SetEnabled(!c.DisabledSource);
     const QPoint start(CentreOf(1), 10);
     std::vector<QPoint> moves = {QPoint(CentreOf(c.Over), 10)};
     if (c.Moves == 2) moves.insert(moves.begin(), start + QPoint(3, 0));

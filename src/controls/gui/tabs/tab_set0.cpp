@@ -678,6 +678,8 @@ void TCustomQKTabSet0::StartCustomDrag(QPoint point) {
   int32_t source = TabAtPos(point);
   if (source < 0) return;
   source = std::min(source, tabs_.Count() - 1);
+  // A press on a disabled tab is ignored, also by the drag.
+  if (!tabs_.EnabledAt(source)) return;
   SelectPosition(source);
   dragSource_ = source;
   dragTarget_ = -1;
@@ -772,6 +774,7 @@ bool TCustomQKTabSet0::event(QEvent* event) {
   }
   // A tab's hint shows as soon as the mouse comes over it; the pause of the
   // mouse shows the control's own hint over no tab.
+  if (HintRefused(event)) return true;
   if (event->type() == QEvent::ToolTip) {
     GuardedEvent([&] {
       const auto* help = static_cast<QHelpEvent*>(event);
