@@ -101,6 +101,34 @@ TEST_F(TabSet0Test, TabIndexIsTheIdentifierOfTheSelectedTab) {
   EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(3));
 }
 
+TEST_F(TabSet0Test, KeepsTheDefaultFontAndSize) {
+  QWidget parent;
+  QFont big = parent.font();
+  big.setPointSize(30);
+  parent.setFont(big);
+  TTabRow* row = new TTabRow(&parent);
+  EXPECT_EQ(row->font().pointSize(), QApplication::font().pointSize());
+  struct TBare : TCustomQKTabSet0 {
+    int32_t TabAtPos(QPoint) override { return -1; }
+    TRect TabRect(int32_t) override { return {}; }
+    void ScrollLeft() override {}
+    void ScrollRight() override {}
+    void PaintTabs(TCanvas&) override {}
+  } bare;
+  EXPECT_EQ(bare.size(), QSize(185, 21));
+  EXPECT_EQ(bare.TabHeight(), 20);
+  EXPECT_EQ(bare.StartMargin(), 5);
+  EXPECT_EQ(bare.Margin(), 5);
+  EXPECT_EQ(bare.Style(), TTabStyle::tsEnhanced);
+  EXPECT_EQ(bare.PaintStyle(), TPaintStyle::psCaption);
+  EXPECT_EQ(bare.SelectedColor(), clBtnFace);
+  EXPECT_EQ(bare.UnselectedColor(), cl3DLight);
+  EXPECT_EQ(bare.BackgroundColor(), clBtnFace);
+  EXPECT_TRUE(bare.DitherBackground());
+  EXPECT_TRUE(bare.AutoScroll());
+  EXPECT_EQ(bare.TabIndex(), -1);
+}
+
 TEST_F(TabSet0Test, WritingTheLinesSelectsTheFirstTab) {
   TTabRow row;
   Make(row, {"A", "B", "C"});

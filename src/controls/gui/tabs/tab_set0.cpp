@@ -1,5 +1,6 @@
 #include "controls/gui/tabs/tab_set0.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QImage>
@@ -84,6 +85,8 @@ TCustomQKTabSet0::TCustomQKTabSet0(QWidget* parent)
       backgroundColor_(clBtnFace),
       qt_(std::make_unique<TQtState>()) {
   resize(185, 21);
+  // The program's default font of its own, not the parent's.
+  setFont(QApplication::font());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyStyleEdges();
