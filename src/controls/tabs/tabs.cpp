@@ -101,8 +101,9 @@ void TTabs::LoadDesign(const std::vector<TTabDesign>& tabs) {
     object.Identifier = position;
     object.SetStoredText(tab.StoredText);
     object.Predefinied = tab.Predefinied;
-    if (tab.Glyph) object.SetGlyph(tab.Glyph);
     object.SetImageIndex(tab.ImageIndex.value_or(position));
+    // As read with the window: the glyph beside the image index.
+    if (tab.Glyph) object.glyph_ = *tab.Glyph;
   }
   if (owner_) owner_->EndTabsUpdate();
   Invalidate();

@@ -52,6 +52,8 @@ class TTabRow : public TCustomQKTabSet0 {
 
   using TCustomQKTabSet0::BackgroundPattern;
   using TCustomQKTabSet0::dragTarget_;
+  using TCustomQKTabSet0::DrawDropMarker;
+  using TCustomQKTabSet0::DrawTabGlyph;
   using TCustomQKTabSet0::EffectiveBackgroundColor;
   using TCustomQKTabSet0::EffectiveUnselectedColor;
 

@@ -20,6 +20,7 @@
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/gui/qt_canvas.h"
+#include "core/testing/recording_canvas.h"
 #include "core/text/string_table.h"
 #include "records/gui/controls/hint_window.h"
 #include "support/message_test.h"
@@ -98,6 +99,34 @@ TEST_F(TabSet0Test, TabIndexIsTheIdentifierOfTheSelectedTab) {
   row.SetTabIndex(0);
   EXPECT_EQ(row.SelectedPosition(), 3);
   EXPECT_EQ(row.GetSelectedTabObject(), &row.Tabs().TabObjectAt(3));
+}
+
+TEST_F(TabSet0Test, KeepsTheDefaultFontAndSize) {
+  QWidget parent;
+  QFont big = parent.font();
+  big.setPointSize(30);
+  parent.setFont(big);
+  TTabRow* row = new TTabRow(&parent);
+  EXPECT_EQ(row->font().pointSize(), QApplication::font().pointSize());
+  struct TBare : TCustomQKTabSet0 {
+    int32_t TabAtPos(QPoint) override { return -1; }
+    TRect TabRect(int32_t) override { return {}; }
+    void ScrollLeft() override {}
+    void ScrollRight() override {}
+    void PaintTabs(TCanvas&) override {}
+  } bare;
+  EXPECT_EQ(bare.size(), QSize(185, 21));
+  EXPECT_EQ(bare.TabHeight(), 20);
+  EXPECT_EQ(bare.StartMargin(), 5);
+  EXPECT_EQ(bare.Margin(), 5);
+  EXPECT_EQ(bare.Style(), TTabStyle::tsEnhanced);
+  EXPECT_EQ(bare.PaintStyle(), TPaintStyle::psCaption);
+  EXPECT_EQ(bare.SelectedColor(), clBtnFace);
+  EXPECT_EQ(bare.UnselectedColor(), cl3DLight);
+  EXPECT_EQ(bare.BackgroundColor(), clBtnFace);
+  EXPECT_TRUE(bare.DitherBackground());
+  EXPECT_TRUE(bare.AutoScroll());
+  EXPECT_EQ(bare.TabIndex(), -1);
 }
 
 TEST_F(TabSet0Test, WritingTheLinesSelectsTheFirstTab) {
@@ -388,13 +417,15 @@ TEST_F(TabSet0Test, DropsThatMoveNothing) {
     bool WindowOpen;
     int32_t Over;  // released over this tab's centre
     int Moves;
+    bool DisabledSource;
   };
   const std::vector<TCase> cases = {
-      {"right after the source", true, false, false, 2, 2},
-      {"over the source", true, false, false, 1, 2},
-      {"customising not allowed", false, false, false, 3, 2},
-      {"only while the customising window is open", false, true, false, 3, 2},
-      {"a single move is no drag", true, false, false, 3, 1},
+      {"right after the source", true, false, false, 2, 2, false},
+      {"over the source", true, false, false, 1, 2, false},
+      {"customising not allowed", false, false, false, 3, 2, false},
+      {"only while the customising window is open", false, true, false, 3, 2, false},
+      {"a single move is no drag", true, false, false, 3, 1, false},
+      {"a disabled source", true, false, false, 3, 2, true},
   };
   for (const TCase& c : cases) {
     TTabRow row;
@@ -402,6 +433,7 @@ TEST_F(TabSet0Test, DropsThatMoveNothing) {
     row.AllowCustomizing = c.Allow;
     row.AllowCustomizingOnCustomizing = c.OnCustomizing;
     ControlsGlobals().CustomizingWindowOpen = c.WindowOpen;
+    row.Tabs().TabObjectAt(1).SetEnabled(!c.DisabledSource);
     const QPoint start(CentreOf(1), 10);
     std::vector<QPoint> moves = {QPoint(CentreOf(c.Over), 10)};
     if (c.Moves == 2) moves.insert(moves.begin(), start + QPoint(3, 0));
@@ -617,6 +649,61 @@ TEST_F(TabSet0Test, GlyphsAndTheirWidths) {
   EXPECT_EQ(row.GetTabGlyph(0)->Pixel(3, 3), clBlue);
   row.Tabs().TabObjectAt(0).SetVisible(false);
   EXPECT_EQ(row.TabWidth(0), 0);
+}
+
+TEST_F(TabSet0Test, GlyphsAreDrawnCentredAndPushTheContentOn) {
+  // Two glyphs of 10 x 10 side by side; the second is the disabled look.
+  TBitmap pair(20, 10, clFuchsia);
+  pair.Fill({0, 0, 10, 9}, clRed);
+  pair.Fill({10, 0, 20, 9}, clBlue);
+  TBitmap single(10, 10, clFuchsia);
+  single.Fill({0, 0, 10, 9}, clRed);
+  struct TCase {
+    const char* Name;
+    const TBitmap* Glyph;
+    int32_t NumGlyphs;
+    int32_t PictureWidth;
+    bool Enabled;
+    int X;
+    int Left;       // of the rest of the rectangle
+    TColor Colour;  // of the glyph's pixel (1, 1) as drawn
+    size_t Draws;
+  };
+  const std::vector<TCase> cases = {
+      {"first of two", &pair, 2, 0, true, 4, 16, clRed, 1},
+      {"disabled: the second", &pair, 2, 0, false, 4, 16, clBlue, 1},
+      {"centred in a picture width", &pair, 2, 16, true, 7, 22, clRed, 1},
+      {"disabled single glyph greyed", &single, 1, 0, false, 4, 16, clBtnShadow, 2},
+  };
+  for (const TCase& c : cases) {
+    TTabRow row;
+    row.Tabs().LoadDesign(std::vector<std::string>{"A"});
+    row.Tabs().TabObjectAt(0).SetGlyph(c.Glyph);
+    row.SetNumGlyphs(c.NumGlyphs);
+    row.SetPictureWidth(c.PictureWidth);
+    row.SetGlyphHMargin(2);
+    TRecordingCanvas canvas;
+    TRect rect{4, 3, 60, 23};
+    row.DrawTabGlyph(canvas, rect, 0, c.Enabled);
+    EXPECT_EQ(rect.Left, c.Left) << c.Name;
+    ASSERT_EQ(canvas.Records.size(), c.Draws) << c.Name;
+    const TCanvasRecord& drawn = canvas.Records.back();
+    EXPECT_EQ(drawn.X, c.X) << c.Name;
+    EXPECT_EQ(drawn.Y, 8) << c.Name;  // 3 + round((20 - 10) / 2)
+    EXPECT_EQ(drawn.Bitmap.Width(), 10) << c.Name;
+    EXPECT_EQ(drawn.Bitmap.Pixel(1, 1), ColorToRGB(c.Colour)) << c.Name;
+    EXPECT_EQ(drawn.Transparent, c.Draws == 1 ? clFuchsia : clNone) << c.Name;
+  }
+}
+
+TEST_F(TabSet0Test, DropMarkerIsTheTenPointPolygon) {
+  TRecordingCanvas canvas;
+  TTabRow::DrawDropMarker(canvas, 20, 2, 16);
+  ASSERT_EQ(canvas.Records.size(), 1u);
+  EXPECT_EQ(canvas.Records[0].Op, TCanvasOp::Polygon);
+  EXPECT_EQ(canvas.Records[0].Points,
+            (std::vector<TPoint>{{20, 2}, {22, 4}, {22, 16}, {20, 18}, {25, 18}, {23, 16}, {23, 4}, {25, 2}, {20, 2}}));
+  EXPECT_EQ(canvas.Records[0].Brush.Color, clBlack);
 }
 
 TEST_F(TabSet0Test, HintsFollowTheMouse) {

@@ -318,6 +318,9 @@ TEST(TabsTest, PicturesComeFromTheCatalogueAndPredefinedOnesAreKept) {
   tabs.LoadDesign(
       {TTabDesign{"A", "|KOCIOL", true, std::nullopt, nullptr}, TTabDesign{"B", "|MOJ", true, std::nullopt, nullptr},
        TTabDesign{"C", "|BRAK", true, std::nullopt, &glyph}, TTabDesign{"D", "", true, std::nullopt, nullptr}});
+  ASSERT_NE(tabs.TabObjectAt(2).Glyph(), nullptr);
+  EXPECT_EQ(*tabs.TabObjectAt(2).Glyph(), glyph);
+  EXPECT_EQ(tabs.TabObjectAt(2).ImageIndex(), 2);
   struct TCase {
     int32_t Position;
     const TStreamableObject* Object;

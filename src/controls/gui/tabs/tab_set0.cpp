@@ -1,5 +1,6 @@
 #include "controls/gui/tabs/tab_set0.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QImage>
@@ -68,7 +69,7 @@ QChar AcceleratorOf(const std::string& line) {
 ESetTabError::ESetTabError(int32_t position)
     : Exception("Tab position " + std::to_string(position)), Position(position) {}
 
-struct TCustomQKTabSet0::TLinked {
+struct TCustomQKTabSet0::TQtState {
   QPointer<QStackedWidget> Control;
   std::unique_ptr<QImage> MeasureImage;
   std::unique_ptr<TQtCanvas> MeasureCanvas;
@@ -82,15 +83,19 @@ TCustomQKTabSet0::TCustomQKTabSet0(QWidget* parent)
       selectedColor_(clBtnFace),
       unselectedColor_(cl3DLight),
       backgroundColor_(clBtnFace),
-      linked_(std::make_unique<TLinked>()) {
+      qt_(std::make_unique<TQtState>()) {
   resize(185, 21);
+  // The program's default font of its own, not the parent's.
+  setFont(QApplication::font());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyStyleEdges();
   CreateBitmaps();
 }
 
-TCustomQKTabSet0::~TCustomQKTabSet0() { HideQKHint(); }
+TCustomQKTabSet0::~TCustomQKTabSet0() {
+  if (hintPosition_ >= 0) HideQKHint();
+}
 
 // ---- the tabs ----
 
@@ -312,9 +317,9 @@ void TCustomQKTabSet0::SetGlyphHMargin(int32_t margin) {
   InvalidateTabs();
 }
 
-QStackedWidget* TCustomQKTabSet0::LinkedControl() const { return linked_->Control.data(); }
+QStackedWidget* TCustomQKTabSet0::LinkedControl() const { return qt_->Control.data(); }
 
-void TCustomQKTabSet0::SetLinkedControl(QStackedWidget* control) { linked_->Control = control; }
+void TCustomQKTabSet0::SetLinkedControl(QStackedWidget* control) { qt_->Control = control; }
 
 void TCustomQKTabSet0::SetOwnHint(const std::string& hint) {
   ownHint_ = hint;
@@ -389,14 +394,14 @@ int32_t TCustomQKTabSet0::TabWidth(int32_t position) {
   if (!tabs_.VisibleAt(position)) return 0;
   // Measured at the widget's resolution, as it paints.
   const int dotsPerMeter = static_cast<int>(std::lround(logicalDpiY() / 0.0254));
-  if (!linked_->MeasureCanvas || linked_->MeasureImage->dotsPerMeterY() != dotsPerMeter) {
-    linked_->MeasureCanvas.reset();
-    linked_->MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
-    linked_->MeasureImage->setDotsPerMeterX(dotsPerMeter);
-    linked_->MeasureImage->setDotsPerMeterY(dotsPerMeter);
-    linked_->MeasureCanvas = std::make_unique<TQtCanvas>(linked_->MeasureImage.get());
+  if (!qt_->MeasureCanvas || qt_->MeasureImage->dotsPerMeterY() != dotsPerMeter) {
+    qt_->MeasureCanvas.reset();
+    qt_->MeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    qt_->MeasureImage->setDotsPerMeterX(dotsPerMeter);
+    qt_->MeasureImage->setDotsPerMeterY(dotsPerMeter);
+    qt_->MeasureCanvas = std::make_unique<TQtCanvas>(qt_->MeasureImage.get());
   }
-  TQtCanvas& canvas = *linked_->MeasureCanvas;
+  TQtCanvas& canvas = *qt_->MeasureCanvas;
   canvas.Font = TabFont();
   const int32_t w = paintStyle_ == TPaintStyle::psGlyph || paintStyle_ == TPaintStyle::psPicture
                         ? 0
@@ -531,12 +536,12 @@ void TCustomQKTabSet0::RefreshAccelerators() {
     const QChar letter = AcceleratorOf(tabs_.Strings(i));
     if (!letter.isNull() && !letters.contains(letter)) letters += letter;
   }
-  if (letters == linked_->Accelerators) return;
-  for (const int id : linked_->Shortcuts) releaseShortcut(id);
-  linked_->Shortcuts.clear();
-  linked_->Accelerators = letters;
+  if (letters == qt_->Accelerators) return;
+  for (const int id : qt_->Shortcuts) releaseShortcut(id);
+  qt_->Shortcuts.clear();
+  qt_->Accelerators = letters;
   for (const QChar letter : letters)
-    linked_->Shortcuts.push_back(grabShortcut(QKeySequence(Qt::ALT | QKeySequence(QString(letter))[0].key())));
+    qt_->Shortcuts.push_back(grabShortcut(QKeySequence(Qt::ALT | QKeySequence(QString(letter))[0].key())));
 }
 
 bool TCustomQKTabSet0::SelectAccelerator(QChar letter) {
@@ -678,6 +683,8 @@ void TCustomQKTabSet0::StartCustomDrag(QPoint point) {
   int32_t source = TabAtPos(point);
   if (source < 0) return;
   source = std::min(source, tabs_.Count() - 1);
+  // A press on a disabled tab is ignored, also by the drag.
+  if (!tabs_.EnabledAt(source)) return;
   SelectPosition(source);
   dragSource_ = source;
   dragTarget_ = -1;
@@ -772,6 +779,7 @@ bool TCustomQKTabSet0::event(QEvent* event) {
   }
   // A tab's hint shows as soon as the mouse comes over it; the pause of the
   // mouse shows the control's own hint over no tab.
+  if (HintRefused(event)) return true;
   if (event->type() == QEvent::ToolTip) {
     GuardedEvent([&] {
       const auto* help = static_cast<QHelpEvent*>(event);

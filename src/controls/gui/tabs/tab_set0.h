@@ -310,8 +310,9 @@ class TCustomQKTabSet0 : public QWidget, public ITabsOwner, public ITabSetLayout
   std::string hint_;
   TBitmap pattern_;
   TControlTimer clickThrottle_;  // the drag's scroll outside the control
-  struct TLinked;
-  std::unique_ptr<TLinked> linked_;
+  // The linked widget (guarded), the measuring canvas and the shortcuts.
+  struct TQtState;
+  std::unique_ptr<TQtState> qt_;
   int32_t updating_ = 0;
 };
 
