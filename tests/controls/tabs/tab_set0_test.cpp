@@ -17,6 +17,7 @@
 #include "controls/controls_globals.h"
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
+#include "core/base/program_log.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/gui/qt_canvas.h"
@@ -31,14 +32,10 @@ namespace {
 
 using test::TTabRow;
 
-// Warnings the program logs through Qt, kept while a test runs.
+// What the program logs, kept while a test runs.
 std::vector<std::string>& Logged() {
   static std::vector<std::string> logged;
   return logged;
-}
-
-void KeepMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtWarningMsg) Logged().push_back(text.toStdString());
 }
 
 // Tabs of 40 pixels: tab p lies over x 10 + 50 p .. 50 + 50 p (its edges
@@ -52,10 +49,10 @@ class TabSet0Test : public test::TMessageTest {
     TMessageTest::SetUp();
     ControlsGlobals() = {};
     Logged().clear();
-    previousHandler_ = qInstallMessageHandler(KeepMessage);
+    ProgramLogRecording() = &Logged();
   }
   void TearDown() override {
-    qInstallMessageHandler(previousHandler_);
+    ProgramLogRecording() = nullptr;
     ControlsGlobals() = {};
     TMessageTest::TearDown();
   }
@@ -83,9 +80,6 @@ class TabSet0Test : public test::TMessageTest {
   }
 
   int clicks = 0;
-
- private:
-  QtMessageHandler previousHandler_ = nullptr;
 };
 
 TEST_F(TabSet0Test, TabIndexIsTheIdentifierOfTheSelectedTab) {

@@ -15,6 +15,7 @@
 #include "controls/controls_globals.h"
 #include "core/base/core_globals.h"
 #include "core/base/flag_scope.h"
+#include "core/base/program_log.h"
 #include "core/drawing/button_drawing.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
@@ -350,10 +351,12 @@ void TCustomQKTabSet0::SelectPosition(int32_t position) {
     update();
   } catch (const std::exception& error) {
     selected_ = previous;
-    qWarning("Tab set %s: selecting tab %d failed: %s", qPrintable(objectName()), position, error.what());
+    LogProgramEvent("Tab set " + FromQString(objectName()) + ": selecting tab " + std::to_string(position) +
+                    " failed: " + error.what());
   } catch (...) {
     selected_ = previous;
-    qWarning("Tab set %s: selecting tab %d failed", qPrintable(objectName()), position);
+    LogProgramEvent("Tab set " + FromQString(objectName()) + ": selecting tab " + std::to_string(position) +
+                    " failed");
   }
 }
 
@@ -759,9 +762,9 @@ void TCustomQKTabSet0::GuardedEvent(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    qWarning("Tab set %s: %s", qPrintable(objectName()), error.what());
+    LogProgramEvent("Tab set " + FromQString(objectName()) + ": " + error.what());
   } catch (...) {
-    qWarning("Tab set %s: unknown error", qPrintable(objectName()));
+    LogProgramEvent("Tab set " + FromQString(objectName()) + ": unknown error");
   }
 }
 
