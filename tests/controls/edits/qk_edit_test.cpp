@@ -21,8 +21,11 @@
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/colours.h"
+#include "core/gui/window_helpers.h"
 #include "core/testing/recording_message_boxes.h"
 #include "edits_test_support.h"
+#include "records/gui/controls/look_up_list_control.h"
+#include "records/gui/controls/popup_look_up.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -505,6 +508,107 @@ TEST_F(EditTest, ACatalogueEditRefusesASymbolTheCatalogueLacksAndTrimsOnEntry) {
   Leave();
   Enter();
   EXPECT_EQ(edit_->Text(), "W1");
+}
+
+TEST_F(EditTest, HelpGoesToOnHelpWithTheWindowsHelpContextOffAndKeepsThePlatformsHelpAway) {
+  window_.setProperty("HelpContext", 77);
+  edit_->SetHint("Pole|Pomoc.");
+  edit_->SetText("abc");
+  std::vector<std::string> helped;
+  edit_->OnHelp = [&](QWidget* sender, const TSetTextEvent& onSetText, const std::string& text) {
+    EXPECT_EQ(sender, edit_);
+    EXPECT_EQ(window_.property("HelpContext").toInt(), 0);
+    helped.push_back(text);
+    onSetText(nullptr, "pomoc", "");
+  };
+  edit_->ShowHelp();
+  EXPECT_EQ(helped, std::vector<std::string>{"abc"});
+  EXPECT_TRUE(HelpKeyHookInstalled());
+  EXPECT_EQ(edit_->Text(), "pomoc");
+  EXPECT_EQ(window_.property("HelpContext").toInt(), 77);
+  QTest::keyClick(edit_, Qt::Key_F1);
+  EXPECT_EQ(helped, (std::vector<std::string>{"abc", "pomoc"}));
+  EXPECT_TRUE(boxes_.Calls.empty());
+  // Without a handler the hint's help part.
+  QApplication::processEvents();
+  edit_->OnHelp = nullptr;
+  edit_->ShowHelp();
+  ASSERT_EQ(boxes_.Calls.size(), 1u);
+  EXPECT_EQ(boxes_.LastText(), "Pomoc.");
+}
+
+TEST_F(EditTest, PullDownWithoutHandlerDropsTheLookUpAndTakesTheChoice) {
+  TLookUp lookUp;
+  lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Alfa", 1, "A"));
+  lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Beta", 2, "B"));
+  edit_->SetLookUp(&lookUp);
+  edit_->SetBtnStyle(btnsArrowDown);
+  struct TCase {
+    TReturnStr ReturnStr;
+    const char* Expected;
+  };
+  for (const TCase& c : {TCase{rsCaption, "Beta"}, TCase{rsIdStr, "B"}, TCase{rsId, "2"}}) {
+    edit_->SetLookUpReturnStr(c.ReturnStr);
+    edit_->SetText("");
+    edit_->OpenPullDown();
+    TCustomLookUpList* list = CurrentPopUp();
+    ASSERT_NE(list, nullptr);
+    if (c.ReturnStr == rsCaption) Shot(window_, "edit_lookup_pull_down");
+    list->Choose(1);
+    QApplication::processEvents();
+    EXPECT_EQ(edit_->Text(), c.Expected);
+    if (CurrentPopUp()) CurrentPopUp()->ClosePopUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The unfocused face finds the item of the text.
+  edit_->SetLookUpReturnStr(rsCaption);
+  edit_->SetText("beta");
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), 1);
+  edit_->SetText("Gamma");
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), -1);
+  edit_->SetLookUp(nullptr);
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), -1);
+}
+
+TEST_F(EditTest, ALookUpThatGoesAwayIsForgotten) {
+  auto lookUp = std::make_unique<TLookUp>();
+  edit_->SetLookUp(lookUp.get());
+  TLookUp linked;
+  edit_->SetLinkedComponent(&linked);
+  lookUp.reset();
+  EXPECT_EQ(edit_->LookUp(), nullptr);
+  EXPECT_EQ(edit_->GetLinkedComponent(), &linked);
+  Leave();
+  EXPECT_TRUE(edit_->GetValid());
+}
+
+TEST_F(EditTest, AMouseClickIntoTheEditSelectsItsWholeText) {
+  edit_->SetText("abcdef");
+  Leave();
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_TRUE(edit_->hasFocus());
+  EXPECT_EQ(edit_->selectedText(), QStringLiteral("abcdef"));
+  // A second click inside places the caret.
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_FALSE(edit_->hasSelectedText());
+  edit_->AutoSelect = false;
+  Leave();
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_FALSE(edit_->hasSelectedText());
+}
+
+TEST_F(EditTest, LosingTheFocusReleasesAPressedSpinHalf) {
+  edit_->SetBtnStyle(btnsSpin);
+  int ups = 0;
+  edit_->OnUpClick = [&](QWidget*) { ++ups; };
+  TTestControlClock clock;
+  QTest::mousePress(edit_, Qt::LeftButton, {}, ButtonPoint(3));
+  EXPECT_EQ(edit_->PressedPart(), 1);
+  Leave();
+  EXPECT_EQ(edit_->PressedPart(), 0);
+  clock.Advance(1000);
+  EXPECT_EQ(ups, 1);
+  QTest::mouseRelease(edit_, Qt::LeftButton, {}, ButtonPoint(3));
 }
 
 TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {

@@ -308,27 +308,31 @@ void TCustomQKEdit::DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void TCustomQKEdit::DoHelp() {
-  THelpContextOff helpContextOff(window());
-  const std::string hint = GetHint();
-  if (isReadOnly()) {
-    if (!IsBlankStr(hint)) WidgetF1Hint(*this);
-    return;
+  // The hook goes in after the window's help context is back: setting that
+  // is an event, which would end the one-shot hook at once.
+  bool keepHelpKeyAway = false;
+  {
+    THelpContextOff helpContextOff(window());
+    const std::string hint = GetHint();
+    if (isReadOnly()) {
+      if (!IsBlankStr(hint)) WidgetF1Hint(*this);
+    } else if (OnHelp) {
+      OnHelp(this, GetSetTextProc(), Text());
+      keepHelpKeyAway = true;
+    } else if (TVarCat* vars = VariablesCat()) {
+      const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, hint, {}, this);
+      if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
+    } else if (TCustomCat* cat = GetCat()) {
+      const std::string chosen = cat->SelectItem(Text(), nullptr);
+      GetSetTextProc()(nullptr, chosen, {});
+    } else if (!IsBlankStr(hint)) {
+      WidgetF1Hint(*this);
+    } else if (TCustomLookUp* lookUp = GetLookUp()) {
+      PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
+      keepHelpKeyAway = true;
+    }
   }
-  if (OnHelp) {
-    OnHelp(this, GetSetTextProc(), Text());
-    InstallHelpKeyHook();
-  } else if (TVarCat* vars = VariablesCat()) {
-    const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, hint, {}, this);
-    if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
-  } else if (TCustomCat* cat = GetCat()) {
-    const std::string chosen = cat->SelectItem(Text(), nullptr);
-    GetSetTextProc()(nullptr, chosen, {});
-  } else if (!IsBlankStr(hint)) {
-    WidgetF1Hint(*this);
-  } else if (TCustomLookUp* lookUp = GetLookUp()) {
-    PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
-    InstallHelpKeyHook();
-  }
+  if (keepHelpKeyAway) InstallHelpKeyHook();
 }
 
 void TCustomQKEdit::SelectVariable() {
@@ -532,9 +536,7 @@ void TCustomQKEdit::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  const bool entering = !hasFocus();
   QLineEdit::mousePressEvent(event);
-  selectOnClick_ = AutoSelect && entering && event->button() == Qt::LeftButton;
 }
 
 void TCustomQKEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -610,6 +612,8 @@ void TCustomQKEdit::keyPressEvent(QKeyEvent* event) {
 // ---- focus ----
 
 void TCustomQKEdit::focusInEvent(QFocusEvent* event) {
+  // The click that gives the focus comes after it; its release selects.
+  selectOnClick_ = AutoSelect && event->reason() == Qt::MouseFocusReason;
   DoEnter();
   QLineEdit::focusInEvent(event);
 }

@@ -105,15 +105,18 @@ void TQKCustomMemo::DoHelp() {
   const QVariant savedContext = top->property("HelpContext");
   top->setProperty("HelpContext", 0);
   const std::string hint = GetHint();
+  bool keepHelpKeyAway = false;
   if (isReadOnly()) {
     if (!IsBlankStr(hint)) WidgetF1Hint(*this);
   } else if (OnHelp) {
     OnHelp(this, GetSetTextProc(), Text());
-    InstallHelpKeyHook();
+    keepHelpKeyAway = true;
   } else if (!IsBlankStr(hint)) {
     WidgetF1Hint(*this);
   }
   top->setProperty("HelpContext", savedContext);
+  // After the context is back: setting it is an event, which ends the one-shot hook.
+  if (keepHelpKeyAway) InstallHelpKeyHook();
 }
 
 // ---- look ----
