@@ -623,6 +623,14 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
     layout->addWidget(edit);
     edits.push_back(edit);
   }
+  auto* flat = new TQKEdit(&form);
+  flat->setFixedSize(140, 22);
+  flat->setFrame(false);
+  flat->SetBtnStyle(btnsDots);
+  flat->SetText(
+      "P\xB3"
+      "aska");
+  layout->addWidget(flat);
   auto* disabled = new TQKEdit(&form);
   disabled->setFixedSize(140, 22);
   disabled->SetBtnStyle(btnsDots);
@@ -646,6 +654,12 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
     EXPECT_EQ(PixelAt(image, origin.x() + button.left() + 2, origin.y() + button.top() + 2), ColorToRGB(clBtnFace))
         << int(edit->GetBtnStyle());
   }
+  // A flat edit: a one-pixel frame in the button-shadow colour, the button without inset.
+  const QPoint flatOrigin = flat->mapTo(&form, QPoint(0, 0));
+  EXPECT_EQ(flat->ButtonRect(), QRect(QPoint(140 - kEditButtonWidth, 0), QPoint(139, 21)));
+  EXPECT_EQ(flat->textMargins(), QMargins(1, 1, 1 + kEditButtonWidth, 1));
+  EXPECT_EQ(PixelAt(image, flatOrigin.x(), flatOrigin.y() + 11), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(PixelAt(image, flatOrigin.x() + 60, flatOrigin.y()), ColorToRGB(clBtnShadow));
   // The unfocused face: the edit's colour behind its text.
   const QPoint origin = edits[0]->mapTo(&form, QPoint(0, 0));
   EXPECT_EQ(PixelAt(image, origin.x() + 130, origin.y() + 11), ColorToRGB(clWindow));

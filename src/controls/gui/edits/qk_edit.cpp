@@ -644,11 +644,13 @@ void TCustomQKEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TCustomQKEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() == QEvent::ReadOnlyChange) UpdateMargins();
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange) update();
 }
 
 void TCustomQKEdit::showEvent(QShowEvent* event) {
   if (!loaded_) Loaded();
+  UpdateMargins();
   QLineEdit::showEvent(event);
 }
 
@@ -658,22 +660,22 @@ void TCustomQKEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TCustomQKEdit::paintEvent(QPaintEvent* event) {
-  UpdateMargins();
-  if (hasFocus()) {
-    QLineEdit::paintEvent(event);
-  } else {
-    // The frame as the platform draws it, the inside painted here.
-    QLineEdit::paintEvent(event);
-    TQtCanvas canvas(this);
+  QLineEdit::paintEvent(event);
+  TQtCanvas canvas(this);
+  const int inset = IsFlat() ? 1 : 2;
+  if (!hasFocus()) {
+    // The platform's frame stays; the inside is the edit's own face.
     canvas.Font = ToEngineFont(font());
-    const QRect inner = rect().adjusted(2, 2, -2, -2);
-    const QRect buttonless = ButtonRect().isEmpty() ? inner : inner.adjusted(0, 0, -kEditButtonWidth, 0);
-    PaintFace(canvas, ToTRect(buttonless));
+    QRect inner = rect().adjusted(inset, inset, -inset, -inset);
+    if (!ButtonRect().isEmpty()) inner.setRight(ButtonRect().left() - 1);
+    PaintFace(canvas, ToTRect(inner));
   }
-  if (!ButtonRect().isEmpty()) {
-    TQtCanvas canvas(this);
-    PaintButton(canvas);
+  if (IsFlat()) {
+    canvas.Pen = {clBtnShadow, 1, TPenStyle::psSolid};
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Rectangle({0, 0, width(), height()});
   }
+  if (!ButtonRect().isEmpty()) PaintButton(canvas);
 }
 
 void TCustomQKEdit::PaintFace(TCanvas& canvas, const TRect& client) {
