@@ -639,6 +639,7 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
       "czone");
   disabled->setEnabled(false);
   layout->addWidget(disabled);
+  form.resize(170, 1);
   ShowActive(form);
   form.setFocus();
   const QImage image = Shot(form, "edit_button_styles");
