@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
@@ -609,6 +610,33 @@ TEST_F(EditTest, LosingTheFocusReleasesAPressedSpinHalf) {
   clock.Advance(1000);
   EXPECT_EQ(ups, 1);
   QTest::mouseRelease(edit_, Qt::LeftButton, {}, ButtonPoint(3));
+}
+
+TEST_F(EditTest, TheHintShowsOnlyWithShowHintAndTheProgramsHintOption) {
+  edit_->SetHint("Kr\xF3tki|D\xB3ugi");
+  struct TCase {
+    bool ShowHint, ProgramHints, Shown;
+  };
+  // The refused ones first: a tip once shown hides only after a delay.
+  for (const TCase& c : {TCase{false, true, false}, TCase{true, false, false}, TCase{true, true, true}}) {
+    edit_->SetShowHint(c.ShowHint);
+    CoreGlobals().ShowHints = c.ProgramHints;
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), edit_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit_, &help);
+    EXPECT_EQ(QToolTip::isVisible(), c.Shown) << c.ShowHint << c.ProgramHints;
+    if (c.Shown) {
+      EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
+    }
+  }
+  CoreGlobals().ShowHints = true;
+  QToolTip::hideText();
+  // The program's hint window shows tooltips: a hidden hint is none, F1 still finds it.
+  edit_->SetShowHint(false);
+  EXPECT_TRUE(edit_->toolTip().isEmpty());
+  QTest::keyClick(edit_, Qt::Key_F1);
+  EXPECT_EQ(boxes_.LastText(), "D\xB3ugi");
+  edit_->SetShowHint(true);
+  EXPECT_EQ(edit_->toolTip(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
 }
 
 TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {

@@ -157,9 +157,19 @@ void TCustomQKEdit::ApplyColor() {
   update();
 }
 
-std::string TCustomQKEdit::GetHint() const { return FromQString(toolTip()); }
+void TCustomQKEdit::SetHint(const std::string& hint) {
+  hint_ = hint;
+  SyncToolTip();
+}
 
-void TCustomQKEdit::SetHint(const std::string& hint) { setToolTip(ToQString(hint)); }
+void TCustomQKEdit::SetShowHint(bool show) {
+  showHint_ = show;
+  SyncToolTip();
+}
+
+// The tooltip carries the hint only while it may show, so that the program's
+// hint window, which shows tooltips, leaves a hidden hint alone.
+void TCustomQKEdit::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
 
 // ---- virtual operations ----
 
@@ -315,7 +325,7 @@ void TCustomQKEdit::DoHelp() {
     THelpContextOff helpContextOff(window());
     const std::string hint = GetHint();
     if (isReadOnly()) {
-      if (!IsBlankStr(hint)) WidgetF1Hint(*this);
+      if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
     } else if (OnHelp) {
       OnHelp(this, GetSetTextProc(), Text());
       keepHelpKeyAway = true;
@@ -326,7 +336,7 @@ void TCustomQKEdit::DoHelp() {
       const std::string chosen = cat->SelectItem(Text(), nullptr);
       GetSetTextProc()(nullptr, chosen, {});
     } else if (!IsBlankStr(hint)) {
-      WidgetF1Hint(*this);
+      WidgetF1Hint(*this, hint_);
     } else if (TCustomLookUp* lookUp = GetLookUp()) {
       PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
       keepHelpKeyAway = true;
@@ -384,13 +394,13 @@ void TCustomQKEdit::SetNormalHint(const std::string& hint) {
 void TCustomQKEdit::RestoreNormalLook() {
   SetColor(normalColor_);
   SetHint(normalHint_);
-  showHint_ = normalShowHint_;
+  SetShowHint(normalShowHint_);
   valid_ = true;
 }
 
 void TCustomQKEdit::ShowErrorLook() {
   SetColor(GetErrorColor());
-  showHint_ = true;
+  SetShowHint(true);
   const std::string message = GetErrorMsg();
   if (!message.empty()) SetHint(message);
 }

@@ -40,9 +40,19 @@ void TQKCustomMemo::SetColor(TColor color) {
   update();
 }
 
-std::string TQKCustomMemo::GetHint() const { return FromQString(toolTip()); }
+void TQKCustomMemo::SetHint(const std::string& hint) {
+  hint_ = hint;
+  SyncToolTip();
+}
 
-void TQKCustomMemo::SetHint(const std::string& hint) { setToolTip(ToQString(hint)); }
+void TQKCustomMemo::SetShowHint(bool show) {
+  showHint_ = show;
+  SyncToolTip();
+}
+
+// The tooltip carries the hint only while it may show, so that the program's
+// hint window, which shows tooltips, leaves a hidden hint alone.
+void TQKCustomMemo::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
 
 void TQKCustomMemo::SetDisplayStyle(TDisplayStyle style) {
   displayStyle_ = style;
@@ -107,12 +117,12 @@ void TQKCustomMemo::DoHelp() {
   const std::string hint = GetHint();
   bool keepHelpKeyAway = false;
   if (isReadOnly()) {
-    if (!IsBlankStr(hint)) WidgetF1Hint(*this);
+    if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
   } else if (OnHelp) {
     OnHelp(this, GetSetTextProc(), Text());
     keepHelpKeyAway = true;
   } else if (!IsBlankStr(hint)) {
-    WidgetF1Hint(*this);
+    WidgetF1Hint(*this, hint_);
   }
   top->setProperty("HelpContext", savedContext);
   // After the context is back: setting it is an event, which ends the one-shot hook.
@@ -134,7 +144,7 @@ void TQKCustomMemo::SetNormalHint(const std::string& hint) {
 void TQKCustomMemo::RestoreNormalLook() {
   SetColor(normalColor_);
   SetHint(normalHint_);
-  showHint_ = normalShowHint_;
+  SetShowHint(normalShowHint_);
   valid_ = true;
 }
 
@@ -169,7 +179,7 @@ bool TQKCustomMemo::event(QEvent* event) {
 
 void TQKCustomMemo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && !GetHint().empty()) {
-    WidgetF1Hint(*this);
+    WidgetF1Hint(*this, hint_);
     event->accept();
     return;
   }
