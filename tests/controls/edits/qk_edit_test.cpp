@@ -509,6 +509,12 @@ TEST_F(EditTest, ACatalogueEditRefusesASymbolTheCatalogueLacksAndTrimsOnEntry) {
   Leave();
   Enter();
   EXPECT_EQ(edit_->Text(), "W1");
+  // Help opens the catalogue's selection; one without a dialog says so and
+  // leaves the entry.
+  edit_->ShowHelp();
+  ASSERT_EQ(boxes_.Calls.size(), 1u);
+  EXPECT_EQ(boxes_.LastText(), "The SelectCatDlg is not connected.");
+  EXPECT_EQ(edit_->Text(), "W1");
 }
 
 TEST_F(EditTest, HelpGoesToOnHelpWithTheWindowsHelpContextOffAndKeepsThePlatformsHelpAway) {

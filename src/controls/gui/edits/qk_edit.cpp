@@ -333,8 +333,9 @@ void TCustomQKEdit::DoHelp() {
       const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, hint, {}, this);
       if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
     } else if (TCustomCat* cat = GetCat()) {
+      // Empty only after the catalogue's error box: the entry stays.
       const std::string chosen = cat->SelectItem(Text(), nullptr);
-      GetSetTextProc()(nullptr, chosen, {});
+      if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
     } else if (!IsBlankStr(hint)) {
       WidgetF1Hint(*this, hint_);
     } else if (TCustomLookUp* lookUp = GetLookUp()) {
