@@ -645,6 +645,55 @@ TEST_F(EditTest, TheHintShowsOnlyWithShowHintAndTheProgramsHintOption) {
   EXPECT_EQ(edit_->toolTip(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
 }
 
+// Whether the image has a pixel of the colour inside the rectangle.
+bool HasColour(const QImage& image, const QRect& rect, TColor colour) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if (PixelAt(image, x, y) == colour) return true;
+  return false;
+}
+
+TEST_F(EditTest, TheUnfocusedFaceShowsTheGlyphOfTheLookUpItemByDisplayStyle) {
+  TLookUp lookUp;
+  auto item = std::make_unique<TLookUpItem>("Alfa", 1);
+  // Glyphs take their bottom-left colour as transparent.
+  TBitmap glyph(10, 10, RGB(0, 160, 0));
+  glyph.SetPixel(0, 9, clWhite);
+  item->SetGlyph(&glyph);
+  lookUp.GetItemList().Add(std::move(item));
+  edit_->SetLookUp(&lookUp);
+  edit_->SetText("Alfa");
+  Leave();
+  struct TCase {
+    TDisplayStyle Style;
+    const char* Text;
+    bool Glyph;
+  };
+  const TCase cases[] = {{dsCaption, "Alfa", false},
+                         {dsCaptionGlyph, "Alfa", true},
+                         {dsGlyph, "Alfa", true},
+                         {dsCaptionGlyph, "Beta", false},
+                         {dsIdGlyph, "Alfa", true}};
+  for (const TCase& c : cases) {
+    edit_->SetDisplayStyle(c.Style);
+    edit_->SetText(c.Text);
+    const QImage image = Shot(*edit_, "edit_face_" + std::to_string(int(c.Style)) + "_" + c.Text);
+    EXPECT_EQ(HasColour(image, image.rect(), RGB(0, 160, 0)), c.Glyph) << int(c.Style) << " " << c.Text;
+  }
+  // A handler may give another glyph, or none.
+  TBitmap other(10, 10, RGB(0, 0, 160));
+  other.SetPixel(0, 9, clWhite);
+  edit_->OnGetGlyph = [&](QWidget*, const TBitmap*& g, bool& useDefaultProc) {
+    g = &other;
+    useDefaultProc = false;
+  };
+  edit_->SetDisplayStyle(dsCaptionGlyph);
+  edit_->SetText("Alfa");
+  const QImage image = edit_->grab().toImage();
+  EXPECT_TRUE(HasColour(image, image.rect(), RGB(0, 0, 160)));
+  EXPECT_FALSE(HasColour(image, image.rect(), RGB(0, 160, 0)));
+}
+
 TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
   QWidget form;
   auto* layout = new QVBoxLayout(&form);
