@@ -99,9 +99,12 @@ TEST_F(EditTest, InsertTextPutsTheTextAtTheCaretAndThePrefixInFront) {
   edit_->SetSetTextMode(stmInsert);
   for (const TCase& c : cases) {
     edit_->SetText(c.Text);
+    edit_->setModified(false);
     edit_->setCursorPosition(c.Caret);
     edit_->GetSetTextProc()(nullptr, c.NewText, c.Prefix);
     EXPECT_EQ(edit_->Text(), c.Expected) << c.Text << " + " << c.NewText;
+    // An insert that put the prefix in front changed the entry too.
+    EXPECT_EQ(edit_->isModified(), std::string(c.Text) != c.Expected) << c.Text << " + " << c.NewText;
     if (c.ExpectedCaret < 0) {
       EXPECT_EQ(edit_->selectedText(), edit_->text()) << c.Text << " + " << c.NewText;
     } else {

@@ -289,12 +289,14 @@ void TCustomQKEdit::InsertText(const std::string& newText, const std::string& te
   } else {
     state.SelStart = static_cast<size_t>(cursorPosition());
   }
-  const TEditTextState inserted = InsertedText(state, newText, {});
+  const TEditTextState inserted = InsertedText(state, newText, textPrefix);
   SetText(inserted.Text);
+  // Changed by the insert, also when the prefix went in front.
   setModified(true);
-  setCursorPosition(static_cast<int>(inserted.SelStart));
-  if (!IsBlankStr(textPrefix) && !IsBlankStr(inserted.Text) && inserted.Text.find(textPrefix) == std::string::npos)
-    ReplaceText(inserted.Text, textPrefix);
+  if (inserted.SelLength > 0)
+    setSelection(static_cast<int>(inserted.SelStart), static_cast<int>(inserted.SelLength));
+  else
+    setCursorPosition(static_cast<int>(inserted.SelStart));
   setFocus();
 }
 

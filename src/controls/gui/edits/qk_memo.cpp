@@ -85,14 +85,15 @@ void TQKCustomMemo::InsertText(const std::string& newText, const std::string& te
   const QTextCursor cursor = textCursor();
   TEditTextState state{Text(), static_cast<size_t>(cursor.selectionStart()),
                        static_cast<size_t>(cursor.selectionEnd() - cursor.selectionStart())};
-  const TEditTextState inserted = InsertedText(state, newText, {});
+  const TEditTextState inserted = InsertedText(state, newText, textPrefix);
   SetText(inserted.Text);
+  // Changed by the insert, also when the prefix went in front.
   document()->setModified(true);
   QTextCursor caret(document());
   caret.setPosition(static_cast<int>(inserted.SelStart));
+  if (inserted.SelLength > 0)
+    caret.setPosition(static_cast<int>(inserted.SelStart + inserted.SelLength), QTextCursor::KeepAnchor);
   setTextCursor(caret);
-  if (!IsBlankStr(textPrefix) && !IsBlankStr(inserted.Text) && inserted.Text.find(textPrefix) == std::string::npos)
-    ReplaceText(inserted.Text, textPrefix);
   setFocus();
 }
 
