@@ -18,6 +18,8 @@
 
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
+#include "catalog/variables/var_cat.h"
 #include "controls/gui/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
@@ -646,6 +648,32 @@ TEST_F(EditTest, TheHintShowsOnlyWithShowHintAndTheProgramsHintOption) {
   EXPECT_EQ(boxes_.LastText(), "D\xB3ugi");
   edit_->SetShowHint(true);
   EXPECT_EQ(edit_->toolTip(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
+}
+
+TEST_F(EditTest, AVariablesCatalogueDropsItsListAndIsTheEditActionsVariables) {
+  TRecordingCatWindows windows;
+  TVarCat vars;
+  EXPECT_FALSE(edit_->HasVariables());
+  edit_->SetCat(&vars);
+  EXPECT_TRUE(edit_->HasVariables());
+  edit_->SetBtnStyle(btnsDots);
+  edit_->SetText("H1");
+  edit_->OpenPullDown();
+  ASSERT_NE(windows.PoppedUp, nullptr);
+  EXPECT_EQ(windows.PoppedUp->GetCat(), &vars);
+  // A lookup comes first.
+  windows.PoppedUp.reset();
+  TLookUp lookUp;
+  edit_->SetLookUp(&lookUp);
+  edit_->OpenPullDown();
+  EXPECT_EQ(windows.PoppedUp, nullptr);
+  if (CurrentPopUp()) CurrentPopUp()->ClosePopUp();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Without the variables window installed the choice is empty: the entry stays.
+  edit_->ShowHelp();
+  edit_->SelectVariable();
+  EXPECT_EQ(edit_->Text(), "H1");
+  EXPECT_TRUE(boxes_.Calls.empty());
 }
 
 // Whether the image has a pixel of the colour inside the rectangle.
