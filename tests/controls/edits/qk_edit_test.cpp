@@ -20,7 +20,7 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalog/testing/recording_cat_windows.h"
 #include "catalog/variables/var_cat.h"
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/colours.h"

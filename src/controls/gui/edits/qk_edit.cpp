@@ -15,7 +15,7 @@
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_select.h"
 #include "controls/edits/set_text.h"
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/button_drawing.h"
