@@ -147,6 +147,20 @@ TEST(Layout, CatalogFoldersIncludeOneWayOnly) {
               {"core/", "records/", "shell/"});
 }
 
+TEST(Layout, ControlsFoldersIncludeOneWayOnly) {
+  CheckLadder({kRoot / "src" / "controls", "controls/", FolderList(HQZ_CONTROLS_FOLDERS), {}, {"gui"}},
+              {"core/", "records/", "shell/", "catalog/"});
+}
+
+TEST(Layout, ControlsGuiFoldersIncludeOneWayOnly) {
+  // The gui may use the controls' engine and the gui libraries below it.
+  TLadder gui{kRoot / "src" / "controls" / "gui", "controls/gui/", FolderList(HQZ_CONTROLS_GUI_FOLDERS), {}, {}};
+  std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/"};
+  for (const std::string& folder : FolderList(HQZ_CONTROLS_FOLDERS)) below.push_back("controls/" + folder + "/");
+  below.push_back("controls/controls_");
+  CheckLadder(gui, below);
+}
+
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
               {"core/", "records/", "shell/", "catalog/", "project/items/"});

@@ -1,0 +1,1 @@
+list(APPEND HQZ_CONTROLS_SOURCES edits/set_text.cpp edits/set_text.h)
