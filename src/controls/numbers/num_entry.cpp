@@ -67,6 +67,22 @@ TNumExit NumEditExit(std::string_view text, const TNumFormat& format, const TNum
   return exit;
 }
 
+std::string FormulaShownText(std::string_view formula, const TNumFormat& format, IVariablesCatalogue* varCat,
+                             const TBoolCaptions& captions, TLookUpAlignment alignment) {
+  std::string text;
+  if (format.ValueKind < 2 || format.ValueKind == 11) {
+    text = std::string(formula);
+  } else if (IsLogicalKind(format.ValueKind)) {
+    TMessageBoxesSwitch quiet(false);
+    bool value = false;
+    text = StrToBoolValue(formula, captions, value) ? (value ? captions.TrueCaption : captions.FalseCaption)
+                                                    : std::string(formula);
+  } else {
+    text = FormatNumValue(NumTextValue(formula, varCat), format);
+  }
+  return FitToNumLen(text, format.NumLen, alignment);
+}
+
 namespace {
 
 // The value of Text for a check: the parser shows its own box; the

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "controls/numbers/num_format.h"
+#include "core/input/value_entry.h"
 
 namespace hqz {
 
@@ -57,6 +58,13 @@ TNumExit NumEditExit(std::string_view text, const TNumFormat& format, const TNum
 bool CheckNumText(std::string_view text, const TNumHintSource& source, bool showMessages, int32_t msgId);
 // As CheckNumText; with Required and a range a missing value fails as well.
 bool CheckRequiredNumText(std::string_view text, const TNumHintSource& source, bool showMessages, int32_t msgId);
+
+// What an edit that is not focused shows of its Formula (not blank): as it
+// stands for kinds below 2 and lookups; for logical kinds the caption of its
+// value when it reads as one; for the others its value formatted. Then
+// fitted to NumLen by Alignment.
+std::string FormulaShownText(std::string_view formula, const TNumFormat& format, IVariablesCatalogue* varCat,
+                             const TBoolCaptions& captions, TLookUpAlignment alignment);
 
 // Text formatted with the value and both bounds; as it stands when its
 // placeholders do not fit them.

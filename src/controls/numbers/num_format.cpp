@@ -29,12 +29,12 @@ uint8_t NumAsByte(double x) {
   return static_cast<uint8_t>(RoundHalfEven(x));
 }
 
-std::string FitToNumLen(std::string_view text, int numLen, TAlignment alignment) {
+std::string FitToNumLen(std::string_view text, int numLen, TLookUpAlignment alignment) {
   if (numLen <= 0) return TrimStr(text);
   switch (alignment) {
-    case alRightJustify: return PadStrLeft(text, numLen, true);
-    case alCenter: return CenterStr(text, numLen);
-    case alLeftJustify: break;
+    case laRightJustify: return PadStrLeft(text, numLen, true);
+    case laCenter: return CenterStr(text, numLen);
+    case laLeftJustify: break;
   }
   return PadStrRight(text, numLen, true);
 }

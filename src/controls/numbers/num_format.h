@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/base/field_kinds.h"
+#include "records/lookups/lookup.h"
 
 namespace hqz {
 
@@ -47,7 +47,7 @@ uint8_t NumAsByte(double x);
 // Text trimmed and fitted to NumLen characters by Alignment (blanks after,
 // in front, or split with the smaller half in front; a longer text cut);
 // with NumLen 0 only trimmed.
-std::string FitToNumLen(std::string_view text, int numLen, TAlignment alignment);
+std::string FitToNumLen(std::string_view text, int numLen, TLookUpAlignment alignment);
 
 struct TSpinStep {
   double Value = 0;

@@ -112,6 +112,40 @@ TEST_F(NumEntryTest, AnInvalidEntryGetsTheHintOfItsFault) {
   EXPECT_TRUE(boxes.Calls.empty());
 }
 
+TEST_F(NumEntryTest, AFormulaShowsByKindFittedToTheWidth) {
+  const TBoolCaptions captions{ToCp1250("Fałsz"), "Prawda"};
+  const struct {
+    const char* Formula;
+    uint8_t Kind;
+    int NumLen;
+    TLookUpAlignment Alignment;
+    bool Variables;
+    std::string Shown;
+  } cases[] = {
+      {"2*3,5", 7, 0, laLeftJustify, false, "7,00"},
+      {"1234.567", 7, 5, laRightJustify, false, " 1235"},
+      {"1234.567", 7, 5, laLeftJustify, false, "1235 "},
+      {"1234.567", 7, 7, laCenter, false, "1234,57"},
+      {"2,5", 3, 3, laCenter, false, " 3 "},
+      {"H1*2", 7, 0, laLeftJustify, true, "5,00"},
+      {"H1*2", 7, 0, laLeftJustify, false, ""},
+      {" abc ", 1, 0, laLeftJustify, false, "abc"},
+      {" abc ", 0, 5, laRightJustify, false, "  abc"},
+      {"abcdef", 11, 4, laLeftJustify, false, "abcd"},
+      {"1", 6, 0, laLeftJustify, false, "Prawda"},
+      {"f", 12, 0, laLeftJustify, false, ToCp1250("Fałsz")},
+      {"tak", 6, 0, laLeftJustify, false, "tak"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Formula << " kind " << int(c.Kind));
+    TNumFormat f = Format(0, -1, c.NumLen, 2);
+    f.ValueKind = c.Kind;
+    if (c.Kind == 3) f.NumFP = 0;
+    EXPECT_EQ(FormulaShownText(c.Formula, f, c.Variables ? cat.get() : nullptr, captions, c.Alignment), c.Shown);
+  }
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 TEST_F(NumEntryTest, LogicalKindsTakeTheLogicalTexts) {
   TNumHintSource s;
   s.ValueKind = 6;

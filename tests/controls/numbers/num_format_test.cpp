@@ -109,14 +109,14 @@ TEST(NumValueTest, TextsFitTheWidthByAlignment) {
   const struct {
     const char* Text;
     int NumLen;
-    TAlignment Alignment;
+    TLookUpAlignment Alignment;
     const char* Fitted;
   } cases[] = {
-      {" 12 ", 0, alRightJustify, "12"},       {" 12 ", 5, alLeftJustify, "12   "},
-      {" 12 ", 5, alRightJustify, "   12"},    {" 12 ", 5, alCenter, " 12  "},
-      {"12", 6, alCenter, "  12  "},           {"1234567", 5, alLeftJustify, "12345"},
-      {"1234567", 5, alRightJustify, "12345"}, {"1234567", 5, alCenter, "12345"},
-      {"", 3, alRightJustify, "   "},
+      {" 12 ", 0, laRightJustify, "12"},       {" 12 ", 5, laLeftJustify, "12   "},
+      {" 12 ", 5, laRightJustify, "   12"},    {" 12 ", 5, laCenter, " 12  "},
+      {"12", 6, laCenter, "  12  "},           {"1234567", 5, laLeftJustify, "12345"},
+      {"1234567", 5, laRightJustify, "12345"}, {"1234567", 5, laCenter, "12345"},
+      {"", 3, laRightJustify, "   "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Text) + " in " + std::to_string(c.NumLen));
