@@ -13,6 +13,7 @@
 
 #include "controls/numbers/num_test_fixture.h"
 #include "core/base/codepage.h"
+#include "core/checks/check_result.h"
 #include "core/drawing/colours.h"
 
 namespace hqz {
@@ -299,6 +300,49 @@ TEST_F(NumEditTest, AWindowsCheckShowsTheRangeAndFocusesTheEdit) {
   EXPECT_EQ(boxes.LastText(), ToCp1250("W polu nie została podana prawidłowa wartość liczbowa."));
   edit_->ValMax = -1;
   EXPECT_TRUE(edit_->CheckRequiredValue(true));
+}
+
+TEST_F(NumEditTest, WindowChecksBranchOnTheValueKind) {
+  const std::string emptyField = ToCp1250("Pole nie może pozostać puste.");
+  const std::string notLogical = ToCp1250("Wprowadzony tekst '!Btak!b' nie jest wartością logiczną");
+  const std::string noLogical = ToCp1250("W polu nie została podana prawidłowa wartość logiczna.");
+  const struct {
+    uint8_t Kind;
+    bool Required;
+    const char* Text;
+    bool Ok, RequiredOk;
+    std::string Box, RequiredBox;
+  } cases[] = {
+      {1, false, "", true, true, "", ""},
+      {1, true, "", true, false, "", emptyField},
+      {0, true, " ", true, false, "", emptyField},
+      {1, true, "abc", true, true, "", ""},
+      {6, false, "", true, true, "", ""},
+      {6, false, "tak", false, false, notLogical, notLogical},
+      {12, true, "", false, false, noLogical, noLogical},
+      {6, true, "Prawda", true, true, "", ""},
+      {11, false, "", true, true, "", ""},
+      {11, true, "", false, false, "", ""},
+      {11, false, "Alfa", false, false, "", ""},  // no lookup holds it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Kind) << " '" << c.Text << "'" << (c.Required ? " required" : ""));
+    TKindNumEdit edit(c.Kind, &window_);
+    edit.SetRequired(c.Required);
+    edit.SetText(c.Text);
+    boxes.Clear();
+    EXPECT_EQ(edit.CheckValue(true), c.Ok);
+    EXPECT_EQ(boxes.LastText(), c.Box);
+    boxes.Clear();
+    EXPECT_EQ(edit.CheckRequiredValue(true), c.RequiredOk);
+    EXPECT_EQ(boxes.LastText(), c.RequiredBox);
+    if (c.Kind == 11 && !c.Ok) {
+      EXPECT_EQ(CheckResult().GetText(),
+                c.Required
+                    ? emptyField
+                    : ToCp1250("Wprowadzony tekst '!BAlfa!b' nie występuje w liście tekstów związanych z polem."));
+    }
+  }
 }
 
 }  // namespace
