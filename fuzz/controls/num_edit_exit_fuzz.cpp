@@ -2,7 +2,7 @@
 // format -> range) and to its value checks, with and without a small
 // variables catalogue. Input: an options byte (bit 0 variables, bits 1-2 the
 // value kind 7, 3, 5 or 6, bit 3 the range 0 .. 10, bits 4-7 NumLen), a
-// byte of decimals (modulo 8), then the entry. Nothing may raise; a valid
+// byte of decimals, then the entry. Nothing may raise; a valid
 // entry must show a text that reads back as itself. Anything else (an
 // exception escaping, a crash, a sanitizer report, a hang) is a finding.
 #include <cstdint>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   format.ValMin = 0;
   format.ValMax = (options & 8) ? 10 : -1;
   format.NumLen = options >> 4;
-  format.NumFP = data[1] % 8;
+  format.NumFP = data[1];
   TNumHintSource source;
   source.ValueKind = format.ValueKind;
   source.ValMin = format.ValMin;
