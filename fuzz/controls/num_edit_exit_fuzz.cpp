@@ -2,9 +2,9 @@
 // format -> range) and to its value checks, with and without a small
 // variables catalogue. Input: an options byte (bit 0 variables, bits 1-2 the
 // value kind 7, 3, 5 or 6, bit 3 the range 0 .. 10, bits 4-7 NumLen), a
-// byte of decimals, then the entry. Nothing may raise; a valid
-// entry must show a text that reads back as itself. Anything else (an
-// exception escaping, a crash, a sanitizer report, a hang) is a finding.
+// byte of decimals, then the entry. Nothing may raise; a valid entry must
+// show a text that reads back as itself. Anything else (an exception
+// escaping, a crash, a sanitizer report, a hang) is a finding.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
