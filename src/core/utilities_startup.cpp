@@ -160,7 +160,7 @@ void StartUtilities() {
   DrawingGlobals().WorkBitmap = std::make_unique<TBitmap>();
   DrawingGlobals().SharedWorkImageList = std::make_unique<TImageList>();
   DrawingGlobals().WorkBitmapImageKey = TDrawingGlobals{}.WorkBitmapImageKey;
-  g.PullDownTimerInterval = start.PullDownTimerInterval;
+  g.PullDownDelay = start.PullDownDelay;
   g.MessageBoxesEnabled = start.MessageBoxesEnabled;
   g.DownloadCancelled = start.DownloadCancelled;
 

@@ -73,7 +73,7 @@ class UtilitiesStartupTest : public ::testing::Test {
         DrawingGlobals().ExportFont = TFont{"Arial", 8, 0, clBlack, DEFAULT_CHARSET};
     g.RunMode = 3;
     DrawingGlobals().WorkBitmapImageKey = 77;
-    g.PullDownTimerInterval = 1;
+    g.PullDownDelay = 1;
     g.MessageBoxesEnabled = false;
     g.DownloadCancelled = true;
     g.DataVersion = 12;
@@ -119,7 +119,7 @@ class UtilitiesStartupTest : public ::testing::Test {
         {"ExportFont", Str(DrawingGlobals().ExportFont), kStartFont},
         {"RunMode", Num(g.RunMode), "0"},
         {"WorkBitmapImageKey", Num(static_cast<int64_t>(DrawingGlobals().WorkBitmapImageKey)), "0"},
-        {"PullDownTimerInterval", Num(g.PullDownTimerInterval), "200"},
+        {"PullDownDelay", Num(g.PullDownDelay), "200"},
         {"MessageBoxesEnabled", Str(g.MessageBoxesEnabled), "on"},
         {"DownloadCancelled", Str(static_cast<bool>(g.DownloadCancelled)), "off"},
         {"DataVersion", Num(g.DataVersion), "0"},
@@ -180,7 +180,7 @@ TEST_F(UtilitiesStartupTest, ResetGivesTheStartValuesOfPlainValues) {
   const TCoreGlobals& g = CoreGlobals();
   EXPECT_EQ(g.ReadHintCharPS, 40);
   EXPECT_EQ(g.MinHintHidePause, 5000);
-  EXPECT_EQ(g.PullDownTimerInterval, 200);
+  EXPECT_EQ(g.PullDownDelay, 200);
   EXPECT_EQ(g.RunMode, 0);
   EXPECT_TRUE(g.MessageBoxesEnabled);
   EXPECT_FALSE(g.DownloadCancelled);

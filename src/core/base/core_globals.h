@@ -110,8 +110,9 @@ struct TCoreGlobals {
   bool DefaultItemStyleFlat = true;
   // The full name of the open project file; empty while none is open.
   std::string ProjectFileName;
-  // Interval of the timers of pull-down buttons and pop-up bar items, in ms.
-  int32_t PullDownTimerInterval = 200;
+  // The hold delay of pull-down buttons and pop-up bar items, in ms; set when
+  // the utilities start and never changed.
+  uint16_t PullDownDelay = 200;
   // StartUtilities has run and StopUtilities has not undone it.
   bool UtilitiesStarted = false;
   // The error writer that checks post their items to (not owned); none at

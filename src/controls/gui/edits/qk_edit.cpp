@@ -143,7 +143,7 @@ void TCustomQKEdit::ComponentGone(TComponent* component) {
 
 std::string TCustomQKEdit::Text() const { return FromQString(text()); }
 
-void TCustomQKEdit::SetText(const std::string& text) { setText(ToQString(text)); }
+void TCustomQKEdit::SetText(const std::string& text) { setText(ToQString(BlankControlChars(text))); }
 
 void TCustomQKEdit::SetColor(TColor color) {
   color_ = color;
@@ -392,6 +392,7 @@ void TCustomQKEdit::ShowErrorLook() {
 }
 
 void TCustomQKEdit::Loaded() {
+  loaded_ = true;
   normalColor_ = color_;
   normalHint_ = GetHint();
   normalShowHint_ = showHint_;
@@ -533,7 +534,7 @@ void TCustomQKEdit::mousePressEvent(QMouseEvent* event) {
   }
   const bool entering = !hasFocus();
   QLineEdit::mousePressEvent(event);
-  selectOnClick_ = entering && event->button() == Qt::LeftButton;
+  selectOnClick_ = AutoSelect && entering && event->button() == Qt::LeftButton;
 }
 
 void TCustomQKEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -640,6 +641,11 @@ void TCustomQKEdit::contextMenuEvent(QContextMenuEvent* event) {
 void TCustomQKEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) update();
+}
+
+void TCustomQKEdit::showEvent(QShowEvent* event) {
+  if (!loaded_) Loaded();
+  QLineEdit::showEvent(event);
 }
 
 void TCustomQKEdit::resizeEvent(QResizeEvent* event) {

@@ -56,6 +56,8 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TLookUpAlignment GetAlignment() const { return alignment_; }
   virtual void SetAlignment(TLookUpAlignment alignment);
   bool OnlyLookUpText = false;
+  // Entered by a mouse click, the edit selects its whole text after the click.
+  bool AutoSelect = true;
   TQKControlPullDownEvent OnPullDown;
   TQKControlHelpEvent OnHelp;
   TGetGlyphEvent OnGetGlyph;
@@ -186,6 +188,8 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A window built in code has no loading step: the first showing is it.
+  void showEvent(QShowEvent* event) override;
 
  private:
   class TLinkWatch;
@@ -193,7 +197,6 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   void SpinRepeat();
   void StopSpin();
   void UpdateMargins();
-  void BlankControlChars();
   void ApplyColor();
   TVarCat* VariablesCat() const;
 
@@ -207,8 +210,9 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TColor color_;
   TColor normalColor_;
   std::string normalHint_;
-  bool normalShowHint_ = false;
-  bool showHint_ = false;
+  bool normalShowHint_ = true;
+  bool showHint_ = true;
+  bool loaded_ = false;
   bool valid_ = true;
   bool numericCheckPending_ = false;
   bool selectOnClick_ = false;

@@ -1,1 +1,2 @@
-list(APPEND HQZ_CONTROLS_GUI_SOURCES edits/qk_edit.cpp edits/qk_edit.h)
+list(APPEND HQZ_CONTROLS_GUI_SOURCES edits/pull_down_button.cpp edits/pull_down_button.h edits/qk_edit.cpp
+     edits/qk_edit.h edits/qk_memo.cpp edits/qk_memo.h)

@@ -1,0 +1,89 @@
+#pragma once
+// The program's memo: the pull-down and help actions of the edit, the same
+// two set-text handlers, the normal and error look, F1 showing the help part
+// of its hint, and the check that it is not left empty.
+#include <QPlainTextEdit>
+#include <cstdint>
+#include <string>
+
+#include "controls/gui/edits/qk_edit.h"
+
+namespace hqz {
+
+class TQKCustomMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit TQKCustomMemo(QWidget* parent = nullptr);
+  ~TQKCustomMemo() override;
+
+  TQKControlPullDownEvent OnPullDown;
+  TQKControlHelpEvent OnHelp;
+
+  // ---- virtual operations ----
+  virtual void DoHelp();
+  virtual void DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h);
+  virtual std::string GetErrorMsg() const { return {}; }
+  virtual TColor GetErrorColor() const { return 255; }
+  virtual TSetTextMode GetSetTextMode() const { return stmReplace; }
+  virtual void SetSetTextMode(TSetTextMode /*mode*/) {}
+  TDisplayStyle GetDisplayStyle() const { return displayStyle_; }
+  virtual void SetDisplayStyle(TDisplayStyle style);
+  virtual uint8_t GetValueKind() const { return 0; }
+  virtual std::string GetValueCaption() const { return {}; }
+  virtual bool GetRequired() const { return false; }
+  virtual std::string GetDisplayText() const { return Text(); }
+
+  // ---- other operations ----
+  TSetTextEvent GetSetTextProc();
+  void ReplaceText(const std::string& newText, const std::string& textPrefix);
+  void InsertText(const std::string& newText, const std::string& textPrefix);
+  void ShowHelp() { DoHelp(); }
+  void SetNormalColor(TColor color);
+  void SetNormalHint(const std::string& hint);
+  void RestoreNormalLook();
+  // Error beep; a non-empty error message becomes the hint.
+  void ShowErrorHint();
+  // False for a blank text, with ShowMessage after the error box and with
+  // the focus to the memo when it is visible.
+  bool CheckRequired(bool showMessage);
+  // The window has been loaded: the look becomes the normal look.
+  virtual void Loaded();
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  TColor GetColor() const { return color_; }
+  void SetColor(TColor color);
+  std::string GetHint() const;
+  void SetHint(const std::string& hint);
+  bool GetShowHint() const { return showHint_; }
+  void SetShowHint(bool show) { showHint_ = show; }
+  bool GetValid() const { return valid_; }
+  void SetValid(bool valid) { valid_ = valid; }
+  bool IsReadOnly() const { return isReadOnly(); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QMenu* popupMenu_ = nullptr;  // the shared edit menu (not owned)
+  TDisplayStyle displayStyle_ = dsCaption;
+  TColor color_;
+  TColor normalColor_;
+  std::string normalHint_;
+  bool normalShowHint_ = true;
+  bool showHint_ = true;
+  bool valid_ = true;
+  bool loaded_ = false;
+};
+
+class TQKMemo : public TQKCustomMemo {
+  Q_OBJECT
+ public:
+  using TQKCustomMemo::TQKCustomMemo;
+};
+
+}  // namespace hqz
