@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the large seed inputs of the catalogue, radiator and style file
-harnesses and the long entries of the numeric edit's harness into
+"""Writes the large seed inputs of the catalogue, radiator, style and settings
+file harnesses and the long entries of the numeric edit's harness into
 OUT/<harness>/ (scripts/fuzz.sh calls it before a run).
 
 The small committed seeds keep the inputs below the sizes where a reader's
@@ -170,6 +170,13 @@ def main():
     write(out, "fuzz_style_file", "big_long_texts.bin",
           body_of([long_texts(with_text(style, b"Format", b"F%05d" % i), [b"Format"])
                    for i in range(len(records_of(styles)))]))
+
+    # A tab-set layout naming 255 identifiers that no tab carries: a window
+    # makes a tab for each one.
+    layout = "[TF_Item]\nCount=i:255\n" + "".join(
+        "\n[TF_Item\\Items\\%d]\nCaption=s:Zak\u0142adka %d\nOryginalIndex=i:%d\nPredefinied=s:0\n" % (n, n, 1000 + n)
+        for n in range(1, 256))
+    write(out, "fuzz_config_file", "tab_layout_255_unknown", layout.encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "app/main_host.h"
 #include "app/no_display.h"
@@ -66,7 +67,7 @@
 #include "project/ventilation/dm_dat_vent.h"
 #include "project/zones/building_zone.h"
 #include "project/zones/dm_dat_zone.h"
-#include "records/binding/field_group.h"
+#include "records/binding/control_group.h"
 #include "records/binding/module_root.h"
 #include "records/binding/record_globals.h"
 #include "records/binding/records_group.h"
@@ -88,6 +89,7 @@
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_module.h"
 #include "results/modules/result_module_owner.h"
+#include "results/modules/result_modules.h"
 #include "rooms/calc/calc_common.h"
 #include "rooms/modules/dat_bc_module.h"
 #include "rooms/modules/dat_rad_module.h"
@@ -144,6 +146,8 @@ struct TProgramModules {
   std::unique_ptr<TF_About> Splash;
   // Where "Module.Field" names find the fields of the live modules.
   std::unique_ptr<TModuleRoot> Root;
+  // The member names of control groups that start-up found nothing for.
+  std::vector<TCustomQKGroup::TDroppedName> DroppedGroupMembers;
   // The steps run so far, with what undoes each, for shut-down.
   std::vector<std::pair<std::string, std::function<void()>>> Made;
 };
@@ -564,6 +568,15 @@ void SetModuleRoot() {
                                  DM_CatWi(),         p.HeatGains.get()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
+  for (TComponent* module :
+       std::initializer_list<TComponent*>{DM_CatStMeteo(), DM_CatStMeteoNew(), DM_CatStActi(), DM_Res()})
+    if (module) p.Root->Add(*module);
+  TResultModules& results = ResultModules();
+  for (IResultModule* module :
+       {results.Common, results.GlobalHQZ, results.Schedule, results.Eo, results.Building, results.GlobalECer,
+        results.ECerH, results.ECerC, results.Vent, results.BC, results.Zones, results.Floors, results.Groups,
+        results.Rad, results.Room, results.Prod, results.ZoneECer, results.GroupECer, results.RoomECer})
+    if (auto* component = dynamic_cast<TComponent*>(module)) p.Root->Add(*component);
   for (TDM_CatParams* module : ParamModules()) p.Root->Add(*module);
   RecordsGlobals().ModuleRoot = p.Root.get();
 }
@@ -581,6 +594,8 @@ std::vector<std::string>*& StartupRecording() {
 }
 
 const std::vector<std::string>& StartupStandIns() { return StandIns(); }
+
+const std::vector<TCustomQKGroup::TDroppedName>& StartupDroppedGroupMembers() { return Program().DroppedGroupMembers; }
 
 QWidget* Splash() { return Program().Splash.get(); }
 
@@ -602,7 +617,8 @@ void StartProgram() {
   MakeDataModules();
   SetModuleRoot();
   // Member names may name a component of any module: resolved once all exist.
-  Step("ResolvePendingGroupMembers", [] { ResolvePendingFieldGroups(); });
+  Step(
+      "ResolveAllGroups", [&] { p.DroppedGroupMembers = ResolveAllGroups(); }, [&] { p.DroppedGroupMembers.clear(); });
   Step("ResolvePendingRecordMembers", [&] {
     ResolvePendingGroups();
     p.CertOptions->JoinCertificateRecords();

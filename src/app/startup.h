@@ -4,12 +4,14 @@
 // StartProgram makes the program-wide values, then every data module in
 // the program's fixed order (a module may reach, while it is made, every
 // module made before it and none made after it), runs the start-up update
-// check and the two finishing passes over member names, and starts with a
-// new project. CreateMainWindow makes the windows in their order and frees
+// check and the two finishing passes over member names (control groups,
+// then records groups), and starts with a new project. CreateMainWindow makes the windows in their order and frees
 // the splash. StopProgram frees everything in the reverse order.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "records/binding/control_group.h"
 
 class QWidget;
 
@@ -34,5 +36,9 @@ std::vector<std::string>*& StartupRecording();
 // they keep their place in the order (and are recorded) but make nothing.
 // The names are those a start-up and a main window have run so far.
 const std::vector<std::string>& StartupStandIns();
+
+// The member names of control groups that found nothing when start-up
+// resolved them (those of the later parts' modules among them).
+const std::vector<TCustomQKGroup::TDroppedName>& StartupDroppedGroupMembers();
 
 }  // namespace hqz

@@ -22,7 +22,7 @@ void StartRecords() {
   g.RefreshSuspend = 0;
   g.TabRefreshMode = 0;
   g.PendingGroups.clear();
-  g.PendingFieldGroups.clear();
+  g.GroupsToResolve.clear();
   g.ValueLoading = 0;
   g.ChangeMute = 0;
   g.BoolLetters = LoadStr(kMsgBoolLetters);
@@ -33,7 +33,7 @@ void StopRecords() {
   if (StartCount() == 0 || --StartCount() > 0) return;
   TRecordsGlobals& g = RecordsGlobals();
   g.PendingGroups.clear();
-  g.PendingFieldGroups.clear();
+  g.GroupsToResolve.clear();
   g.BoolLetters.clear();
   g.TrueLetters.clear();
 }

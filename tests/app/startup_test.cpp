@@ -291,9 +291,9 @@ TEST(Startup, TheCoolingOfTheProjectShowsAndHidesTheCertificateOptionsCoolingLab
   } unset;
   StartProgram();
   TDM_DatGlobalHQZ& global = *DM_DatGlobalHQZ();
-  EXPECT_EQ(global.FG_CoolingVisible->PendingNames(), std::vector<std::string>());
+  EXPECT_EQ(global.FG_CoolingVisible->MemberNames(), std::vector<std::string>());
   const TCustomQKField* label = DM_DatECer()->PFL_Cooling;
-  ASSERT_TRUE(global.FG_CoolingVisible->HasMember(label));
+  ASSERT_TRUE(global.FG_CoolingVisible->Contains(label));
   for (const bool cooling : {true, false, true}) {
     SCOPED_TRACE(cooling);
     global.PF_HasCooling->SetAsBoolean(cooling);
@@ -573,8 +573,8 @@ TEST(StartupOrder, MakesTheModulesInTheProgramsOrderAndFreesThemInReverse) {
       "TDM_CatVcw",         "TDM_CatQel",     "TDM_CatFO",      "TDM_CatFD",         "TDM_CatTLUsage",   "TDM_CatEPW",
       "TDM_CatMF",          "TDM_CatQint",    "TEnergyRecords", "TDM_DatEcerSystems"};
   EXPECT_EQ(std::vector<std::string>(at("TDM_CatWi"), at("TDM_CatWi") + parameters.size()), parameters);
-  const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolvePendingGroupMembers",
-                                         "ResolvePendingRecordMembers", "NewFromDefault"};
+  const std::vector<std::string> last = {"TDM_ResEcerSystems", "ResolveAllGroups", "ResolvePendingRecordMembers",
+                                         "NewFromDefault"};
   EXPECT_EQ(std::vector<std::string>(run.Start.end() - 4, run.Start.end()), last);
   EXPECT_EQ(run.Window, (std::vector<std::string>{"TF_Main", "TF_EoCharts", "TF_EcerHCharts", "TF_EcerCCharts",
                                                   "TF_RichViewResource", "TDM_RichViewActions"}));

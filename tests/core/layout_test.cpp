@@ -104,9 +104,9 @@ void CheckLadder(const TLadder& ladder, const std::vector<std::string>& ownPrefi
     if (std::find(ladder.Skip.begin(), ladder.Skip.end(), from) != ladder.Skip.end()) continue;
     const int fromRank = ladder.Rank(from);
     ASSERT_GE(fromRank, 0) << inc.File << " lies in a folder the build does not know";
-    if (!inc.Target.starts_with(ladder.Prefix)) {
-      const bool allowed = std::any_of(ownPrefixes.begin(), ownPrefixes.end(),
-                                       [&](const std::string& p) { return inc.Target.starts_with(p); });
+    const bool allowed = std::any_of(ownPrefixes.begin(), ownPrefixes.end(),
+                                     [&](const std::string& p) { return inc.Target.starts_with(p); });
+    if (!inc.Target.starts_with(ladder.Prefix) || allowed) {
       EXPECT_TRUE(allowed) << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
       continue;
     }
@@ -158,6 +158,8 @@ TEST(Layout, ControlsGuiFoldersIncludeOneWayOnly) {
   std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/"};
   for (const std::string& folder : FolderList(HQZ_CONTROLS_FOLDERS)) below.push_back("controls/" + folder + "/");
   below.push_back("controls/controls_");
+  // The timer of every control's delay and auto-repeat lies under all the folders.
+  below.push_back("controls/gui/control_timer.h");
   CheckLadder(gui, below);
 }
 

@@ -87,7 +87,9 @@ void ShowParentPages(QWidget* control) {
   QWidget* child = control;
   for (QWidget* parent = control->parentWidget(); parent; child = parent, parent = parent->parentWidget()) {
     if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
-      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(child) >= 0)
+      if (auto* shows = dynamic_cast<IShowsPage*>(stack); shows && stack->indexOf(child) >= 0)
+        shows->ShowControl(child);
+      else if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(child) >= 0)
         tabs->setCurrentWidget(child);
       else
         stack->setCurrentWidget(child);

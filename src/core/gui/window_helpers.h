@@ -19,8 +19,20 @@ namespace hqz {
 void InstallHelpKeyHook();
 bool HelpKeyHookInstalled();
 
+// A stacked widget that brings a page to front itself, so that what follows
+// its pages (a notebook's tab set) follows too.
+class IShowsPage {
+ public:
+  // The page is one of the stacked widget's pages.
+  virtual void ShowControl(QWidget* page) = 0;
+
+ protected:
+  ~IShowsPage() = default;
+};
+
 // Brings every page that holds the control to front, from the innermost out:
-// the page of a stacked widget (notebook) and the sheet of a tab widget.
+// the page of a stacked widget (notebook; through IShowsPage when it
+// implements it) and the sheet of a tab widget.
 void ShowParentPages(QWidget* control);
 // ShowParentPages, then the focus to the control when it can take it
 // (visible, enabled, accepting focus). False when a step failed (no control

@@ -276,11 +276,8 @@ void TDM_DatCommon::PF_RadConnBeforePullDown(TCustomQKField&, const std::string&
 
 void TDM_DatCommon::PF_RadSelectChange(TCustomQKField&) {
   const bool on = PF_RadSelect->GetAsBoolean();
-  FG_RadData->Visible = on;
-  for (int32_t i = 0; i < FG_RadData->Count(); ++i) {
-    FG_RadData->GetField(i)->SetVisible(on);
-    FG_RadData->GetField(i)->SetEnabled(on);
-  }
+  FG_RadData->SetVisible(on);
+  FG_RadData->SetEnabled(on);
   PF_RadSelectBox->SetVisible(on);
   NotifyChanged();
 }

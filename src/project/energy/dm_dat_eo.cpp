@@ -248,7 +248,7 @@ void TDM_DatEo::UpdateNormVisibility() {
   if (global) global->UpdateNormVisibility();
   const int32_t norm = PF_EoNorm->GetAsInteger();
   if (global && global->FG_Only_EN_13790)
-    global->FG_Only_EN_13790->SetMembersVisible(global->GetCalcE0() && norm == kEoNorm13790Monthly);
+    global->FG_Only_EN_13790->SetVisible(global->GetCalcE0() && norm == kEoNorm13790Monthly);
   PF_Use2025NewMeteoData->SetVisible(norm != kEoNorm13790Monthly);
   const bool newData = UseNewMeteoData();
   PF_MeteoStation->SetVisible(!newData);
@@ -273,7 +273,7 @@ void TDM_DatEo::UpdateFlatsGroup() {
                      : part->IsZone()      ? mode == kCalcModeZones
                      : part->IsRoomGroup() ? mode == kCalcModeGroups
                                            : false;
-  PFG_EoFlatAndPeopleData->SetMembersVisible(shown);
+  PFG_EoFlatAndPeopleData->SetVisible(shown);
 }
 
 // ---- stages ----

@@ -153,8 +153,8 @@ void TDM_DatHeatGains::UpdateVisibility() {
   UpdatePeopleGroups(gains && gains->GetHGainsCalcMode() == 2);
   UpdateDevGroups();
   const bool group = IsRoomGroupOwner();
-  FieldGroup("FG_RoomGroupPeopleHGResults")->SetMembersVisible(group && gains && gains->GetHGainsCalcMode() == 2);
-  FieldGroup("FG_RoomGroupResults")->SetMembersVisible(group);
+  FieldGroup("FG_RoomGroupPeopleHGResults")->SetVisible(group && gains && gains->GetHGainsCalcMode() == 2);
+  FieldGroup("FG_RoomGroupResults")->SetVisible(group);
   // The function of the gains themselves; a mixed or unknown one as shown.
   int32_t function = gains ? gains->GetDataFunction() : kNoValueInt;
   if (function != 1 && function != 2) function = shownFunction_;
@@ -169,11 +169,11 @@ void TDM_DatHeatGains::UpdateVisibility() {
 void TDM_DatHeatGains::UpdateModeGroups() {
   const TDatHeatGains* gains = GetCurrentGains();
   const int32_t v = gains ? gains->GetHGainsCalcMode() : kNoValueInt;
-  FieldGroup("FG_DisposMode")->SetMembersVisible(v == 1 || v == 2);
-  FieldGroup("FG_InstHG")->SetMembersVisible(v == 1 || v == 2);
-  FieldGroup("FG_SimpleHGMode")->SetMembersVisible(v == 1);
-  FieldGroup("FG_SeparatedHGMode")->SetMembersVisible(v == 2);
-  FieldGroup("FG_LightHG")->SetMembersVisible(v == 2);
+  FieldGroup("FG_DisposMode")->SetVisible(v == 1 || v == 2);
+  FieldGroup("FG_InstHG")->SetVisible(v == 1 || v == 2);
+  FieldGroup("FG_SimpleHGMode")->SetVisible(v == 1);
+  FieldGroup("FG_SeparatedHGMode")->SetVisible(v == 2);
+  FieldGroup("FG_LightHG")->SetVisible(v == 2);
   Field("PFL_DevHGainsTable")
       ->SetVisible(IsRoomGroupOwner() && shownFunction_ == 1 && gains && gains->GetDevHGainsCalcMode() == 2);
 }
@@ -182,16 +182,16 @@ void TDM_DatHeatGains::UpdatePeopleGroups(bool separated) {
   const TDatHeatGains* gains = GetCurrentGains();
   const int32_t v = gains ? gains->GetPeopleHGainsCalcMode() : kNoValueInt;
   const bool group = IsRoomGroupOwner();
-  FieldGroup("FG_PDensityAndCountPeople")->SetMembersVisible(separated && (v == 1 || (v == 2 && group)));
-  FieldGroup("FG_PDensityPeopleMode")->SetMembersVisible(separated && v == 1);
-  FieldGroup("FG_PCountPeopleMode")->SetMembersVisible(separated && group && v == 2);
+  FieldGroup("FG_PDensityAndCountPeople")->SetVisible(separated && (v == 1 || (v == 2 && group)));
+  FieldGroup("FG_PDensityPeopleMode")->SetVisible(separated && v == 1);
+  FieldGroup("FG_PCountPeopleMode")->SetVisible(separated && group && v == 2);
 }
 
 void TDM_DatHeatGains::UpdateDevGroups() {
   // Only within the separate variant, whose group holds these fields.
   const TDatHeatGains* gains = GetCurrentGains();
   FieldGroup("FG_UFunctionDevMode")
-      ->SetMembersVisible(gains && gains->GetHGainsCalcMode() == 2 && gains->GetDevHGainsCalcMode() == 1);
+      ->SetVisible(gains && gains->GetHGainsCalcMode() == 2 && gains->GetDevHGainsCalcMode() == 1);
 }
 
 // ---- limits ----

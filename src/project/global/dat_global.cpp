@@ -221,7 +221,7 @@ void TDM_DatGlobalHQZ::RecalculateFormulas() {
   R_Data().RecalculateFormulas();
   R_DatBuilding().RecalculateFormulas();
   UpdateFrhVisibility();
-  FG_CoolingEcerVisible->SetMembersVisible(GetHasCooling());
+  FG_CoolingEcerVisible->SetVisible(GetHasCooling());
 }
 
 bool TDM_DatGlobalHQZ::CheckData1() {
@@ -258,8 +258,8 @@ void TDM_DatGlobalHQZ::LinkToBuilding(bool refresh) {
 void TDM_DatGlobalHQZ::ThermalBridgeOptionChanged() { PF_CalcThermalBridgesChange(*PF_CalcThermalBridges); }
 
 void TDM_DatGlobalHQZ::ShowCoolingFields() {
-  FG_CoolingVisible->SetMembersVisible(GetHasCooling());
-  FG_CoolingEcerVisible->SetMembersVisible(GetHasCooling());
+  FG_CoolingVisible->SetVisible(GetHasCooling());
+  FG_CoolingEcerVisible->SetVisible(GetHasCooling());
 }
 
 void TDM_DatGlobalHQZ::ShowNeighbourLossFields() {
@@ -273,9 +273,9 @@ void TDM_DatGlobalHQZ::UpdateNormVisibility() {
     const int32_t norm = DM_CatBC()->QNorm();
     if (norm == kQNormPNB03406Value || norm == kQNormEN12831) {
       const bool en = norm == kQNormEN12831;
-      FG_Only_PN_B03406->SetMembersVisible(!en);
-      FG_Only_EN_12831->SetMembersVisible(en);
-      FG_Only_EN_12831Required->SetMembersRequired(en);
+      FG_Only_PN_B03406->SetVisible(!en);
+      FG_Only_EN_12831->SetVisible(en);
+      FG_Only_EN_12831Required->SetRequired(en);
       // The second zone of a floor on the ground exists under PN-B-03406 only.
       if (TDM_CatMat* materials = DM_CatMat()) {
         TLookUp& types = materials->LUp_BCTypes();
@@ -283,7 +283,7 @@ void TDM_DatGlobalHQZ::UpdateNormVisibility() {
       }
     }
   }
-  FG_EN_12831_OrEo->SetMembersVisible(IsEN12831OrCalcE0());
+  FG_EN_12831_OrEo->SetVisible(IsEN12831OrCalcE0());
   PF_CalcThermalBridgesChange(*PF_CalcThermalBridges);
   if (!IsEN12831()) PF_SimpleCalcThermalBridges->SetVisible(false);
   if (IVentStages* vent = ProjectModules().Vent) vent->LinkStep(1);
@@ -327,7 +327,7 @@ void TDM_DatGlobalHQZ::PF_CalcQtoOtherGroupChange(TCustomQKField&) {
 }
 
 void TDM_DatGlobalHQZ::PF_CalcE0Change(TCustomQKField&) {
-  FG_EN_12831_OrEo->SetMembersVisible(IsEN12831OrCalcE0());
+  FG_EN_12831_OrEo->SetVisible(IsEN12831OrCalcE0());
   UpdateVolumeFields();
 }
 
@@ -425,9 +425,9 @@ void TDM_DatGlobalHQZ::PF_FrhCalculate(TCustomQKField&, double& result) {
 }
 
 void TDM_DatGlobalHQZ::PF_CalcThermalBridgesChange(TCustomQKField&) {
-  FG_ThermalBridges->SetMembersVisible(GetCalcThermalBridges());
+  FG_ThermalBridges->SetVisible(GetCalcThermalBridges());
   PFL_DefhermalBridges->SetVisible(UseDetailedThermalBridges());
-  FG_SimpleThermalBridgesCalcEN_12831->SetMembersVisible(UseSimplifiedThermalBridgesEN12831());
+  FG_SimpleThermalBridgesCalcEN_12831->SetVisible(UseSimplifiedThermalBridgesEN12831());
   PF_SimpleCalcThermalBridges->SetVisible(!UseThermalBridgesPN());
   // The rooms' bridge surcharge of the method in force, and the U with it.
   const bool simplifiedEN = UseSimplifiedThermalBridgesEN12831(), pn = UseThermalBridgesPN();

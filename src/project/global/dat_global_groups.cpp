@@ -1,27 +1,28 @@
 // The field groups of the global building data: the fields of every project
 // module that one norm, option or check shows, hides or requires together.
-// Members of modules not made yet wait by name until their module exists.
+// Members of the other modules are named and found at start-up.
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "project/global/dat_global.h"
 #include "records/binding/field_group.h"
+#include "records/binding/records_group.h"
 
 namespace hqz {
 namespace {
 
 constexpr const char* kOwn = "DM_DatGlobalHQZ";
 
-// The module's own fields are found below the group's owner, the others
-// below their module once it exists.
+// The module's own fields join at once; the other modules' (and an own
+// name that finds nothing, so that start-up tells it) are named.
 void AddNames(TQKFieldsGroup& group, const char* module, std::initializer_list<const char*> fields) {
-  std::string name;
-  if (std::string_view(module) != kOwn) name.append(module).append(".");
-  const size_t prefix = name.size();
+  const bool own = std::string_view(module) == kOwn;
   for (const char* field : fields) {
-    name.resize(prefix);
-    group.AddMemberName(name.append(field));
+    if (TComponent* member = own ? FindGroupMember(group.Owner(), field) : nullptr)
+      group.AddMember(member);
+    else
+      group.AddMemberName(own ? std::string(field) : std::string(module).append(".").append(field));
   }
 }
 
@@ -98,7 +99,7 @@ void TDM_DatGlobalHQZ::BuildFieldGroups() {
   const auto group = [this](const char* name) { return CreateComponent<TQKFieldsGroup>(name); };
   FG_Only_EN_12831 = group("FG_Only_EN_12831");
   BuildOnlyEN12831(*FG_Only_EN_12831);
-  FG_Only_EN_12831->OnAfterVisibilityChange = [this] { FG_Only_EN_12831AfterVisibilityChange(); };
+  FG_Only_EN_12831->AfterVisibilityChange = [this](TCustomQKGroup&) { FG_Only_EN_12831AfterVisibilityChange(); };
 
   FG_Only_PN_B03406 = group("FG_Only_PN_B03406");
   AddNames(*FG_Only_PN_B03406, kRooms,

@@ -96,7 +96,7 @@ void TDM_DatVent::UpdateVisibility(bool notify) {
 
 void TDM_DatVent::ShowAllTypeGroups(bool /*quiet*/) {
   if (!IsEN12831()) return;
-  for (TQKFieldsGroup* group : typeGroups_) group->SetMembersVisible(true);
+  for (TQKFieldsGroup* group : typeGroups_) group->SetVisible(true);
 }
 
 void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& records, bool /*quiet*/) {
@@ -108,7 +108,7 @@ void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& re
       if (TCustomQKField* f = FindModuleField(name)) f->SetVisible(visible);
   };
   if (type == kVOld) {
-    PFG_VNo->SetMembersVisible(false);
+    PFG_VNo->SetVisible(false);
     showAirItems(true);
     if (roomVtype) roomVtype->SetVisible(false);
     return;
@@ -116,10 +116,9 @@ void TDM_DatVent::ShowTypeGroup(int32_t type, const std::vector<TComponent*>& re
   showAirItems(false);
   if (roomVtype) roomVtype->SetVisible(true);
   TQKFieldsGroup* group = TypeGroup(type);
-  group->ResolvePendingMembers();
-  group->Visible = true;
+  group->SetVisible(true);
   SetRecordsVisibleByGroups(group, records);
-  FG_Only_Eo->SetMembersVisible(EnergyShown());
+  FG_Only_Eo->SetVisible(EnergyShown());
   const bool windowCount = IsEN12831();
   Field("PF_VBWindowAndDorCount")->SetVisible(windowCount);
   for (const char* name : {"DM_DatRoom.PF_VBWindowAndDorCount", "DM_DatRoom.PF_VBTight", "DM_DatRoom.PF_VBN50"})

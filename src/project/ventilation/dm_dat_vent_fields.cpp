@@ -333,7 +333,7 @@ void TDM_DatVent::BuildRecords() {
 
 void TDM_DatVent::BuildGroups() {
   // The module's own fields are looked up once for all the groups they are
-  // in; the room module's do not exist yet and join when they are found.
+  // in; the room module's do not exist yet and are named.
   std::vector<TQKField0*> own;
   own.reserve(std::size(kTypeMembers));
   for (const TTypeMember& m : kTypeMembers) own.push_back(ClassCast<TQKField0>(FindGroupMember(this, m.Field)));
@@ -353,10 +353,12 @@ void TDM_DatVent::BuildGroups() {
   }
   PFG_VNo = typeGroups_.back();
   FG_Only_Eo = CreateComponent<TQKFieldsGroup>("FG_Only_Eo");
-  for (const char* name : {"PF_EtaRecupEo", "PF_EtaRecirEo", "PF_EtaWGEo", "PF_EtaocEo"})
-    FG_Only_Eo->AddMemberName(name);
-  for (TQKFieldsGroup* group : typeGroups_) group->ResolvePendingMembers();
-  FG_Only_Eo->ResolvePendingMembers();
+  for (const char* name : {"PF_EtaRecupEo", "PF_EtaRecirEo", "PF_EtaWGEo", "PF_EtaocEo"}) {
+    if (TComponent* own = FindGroupMember(this, name))
+      FG_Only_Eo->AddMember(own);
+    else
+      FG_Only_Eo->AddMemberName(name);
+  }
 }
 
 }  // namespace hqz

@@ -42,6 +42,8 @@ inline constexpr uint32_t kMsgValueRange = 1864;
 inline constexpr uint32_t kMsgGroupRecordNotFound = 64804;
 // "Component "%S" in group "%S". is not a record control."
 inline constexpr uint32_t kMsgGroupNotARecord = 64805;
+// "Grupa odwołuje się do siebie rekursywnie."
+inline constexpr uint32_t kMsgGroupRecursion = 64811;
 // "Object "%S" property "%S" type Error."
 inline constexpr uint32_t kMsgPropertyTypeError = 64806;
 // "Object "%S" has no published property "%S"."

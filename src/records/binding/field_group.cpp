@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 
 #include "core/checks/error_writer.h"
 #include "core/messages/message_box.h"
@@ -14,11 +13,10 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
-#include "records/binding/records_group.h"
 
 namespace hqz {
 
-HQZ_DEFINE_CLASS(TQKFieldsGroup, TComponent)
+HQZ_DEFINE_CLASS(TQKFieldsGroup, TCustomQKGroup)
 
 namespace {
 
@@ -29,83 +27,15 @@ ISortFormatDialog*& SortFormatDialog() {
 
 }  // namespace
 
-void TQKFieldsGroup::AddMember(TQKField0* member) {
-  if (!member || HasMember(member)) return;
-  members_.push_back(member);
-  FreeNotification(member);
-}
-
-void TQKFieldsGroup::RemoveMember(TQKField0* member) {
-  if (std::erase(members_, member) > 0) RemoveFreeNotification(member);
-}
-
-bool TQKFieldsGroup::HasMember(const TQKField0* member) const {
-  return std::find(members_.begin(), members_.end(), member) != members_.end();
-}
-
-TQKFieldsGroup::~TQKFieldsGroup() { std::erase(RecordsGlobals().PendingFieldGroups, this); }
-
-void TQKFieldsGroup::AddMemberName(std::string name) {
-  if (std::find(pending_.begin(), pending_.end(), name) == pending_.end()) pending_.push_back(std::move(name));
-  // A group being filled is the last to wait: the search starts there.
-  auto& waiting = RecordsGlobals().PendingFieldGroups;
-  if (std::find(waiting.rbegin(), waiting.rend(), this) == waiting.rend()) waiting.push_back(this);
-}
-
-void TQKFieldsGroup::ResolvePendingMembers() {
-  // The names still waiting move up in place, in their order.
-  size_t waiting = 0;
-  for (size_t i = 0; i < pending_.size(); ++i) {
-    auto* member = ClassCast<TQKField0>(FindGroupMember(Owner(), pending_[i]));
-    if (!member) {
-      if (waiting != i) pending_[waiting] = std::move(pending_[i]);
-      ++waiting;
-      continue;
-    }
-    AddMember(member);
-    if (TCustomQKField* f = member->AsField()) ApplyTo(*f);
-  }
-  pending_.resize(waiting);
-  if (pending_.empty()) std::erase(RecordsGlobals().PendingFieldGroups, this);
-}
-
-void ResolvePendingFieldGroups() {
-  // Over a copy: a group that finds all its members leaves the list meanwhile.
-  auto& waiting = RecordsGlobals().PendingFieldGroups;
-  const std::vector<TQKFieldsGroup*> groups = waiting;
-  for (TQKFieldsGroup* group : groups)
-    if (std::find(waiting.begin(), waiting.end(), group) != waiting.end()) group->ResolvePendingMembers();
-}
-
-void TQKFieldsGroup::ApplyTo(TCustomQKField& field) const {
-  if (visible_) field.SetVisible(*visible_);
-  if (required_) field.SetRequired(*required_);
-}
-
-void TQKFieldsGroup::SetMembersVisible(bool value) {
-  ResolvePendingMembers();
-  Visible = value;
-  visible_ = value;
-  for (int32_t i = 0; i < Count(); ++i)
-    if (TCustomQKField* f = GetField(i)) f->SetVisible(value);
-  if (OnAfterVisibilityChange) OnAfterVisibilityChange();
-}
-
-void TQKFieldsGroup::SetMembersRequired(bool value) {
-  ResolvePendingMembers();
-  required_ = value;
-  for (int32_t i = 0; i < Count(); ++i)
-    if (TCustomQKField* f = GetField(i)) f->SetRequired(value);
-}
-
 TCustomQKField* TQKFieldsGroup::GetField(int32_t index) const {
-  return members_.at(static_cast<size_t>(index))->AsField();
+  const auto* entry = dynamic_cast<const TQKField0*>(Member(index));
+  return entry ? entry->AsField() : nullptr;
 }
 
 bool TQKFieldsGroup::AddCheckErrors(uint16_t errorType, int32_t messageId, const std::string& prefix,
                                     bool visibleOnly) {
   bool ok = true;
-  for (int32_t i = 0; i < Count(); ++i) {
+  for (int32_t i = 0; i < MemberCount(); ++i) {
     TCustomQKField* f = GetField(i);
     if (!f || (visibleOnly && !f->GetVisible())) continue;
     if (!f->AddCheckErrors(errorType, messageId, prefix)) ok = false;
@@ -130,17 +60,17 @@ bool TQKFieldsGroup::AddCheckErrorsTo(TCustomErrorsWriter* writer, uint16_t erro
 }
 
 void TQKFieldsGroup::FireChangeAll() {
-  for (int32_t i = 0; i < Count(); ++i)
+  for (int32_t i = 0; i < MemberCount(); ++i)
     if (TCustomQKField* f = GetField(i)) f->DoChange();
 }
 
 void TQKFieldsGroup::RefreshControls() {
-  for (int32_t i = 0; i < Count(); ++i)
+  for (int32_t i = 0; i < MemberCount(); ++i)
     if (TCustomQKField* f = GetField(i)) f->RefreshControls(false, false);
 }
 
 void TQKFieldsGroup::NotifyAll() {
-  for (int32_t i = 0; i < Count(); ++i) {
+  for (int32_t i = 0; i < MemberCount(); ++i) {
     TCustomQKField* f = GetField(i);
     if (!f) continue;
     f->DoChange();
@@ -159,14 +89,14 @@ void TQKFieldsGroup::Notify(bool refresh, bool change) {
 }
 
 void TQKFieldsGroup::PostControlInputs() {
-  for (int32_t i = 0; i < Count(); ++i)
+  for (int32_t i = 0; i < MemberCount(); ++i)
     if (TCustomQKField* f = GetField(i)) f->PostControlInput();
 }
 
 void TQKFieldsGroup::ResetValues(bool refresh, bool change) {
   {
     TCounterRaise loading(RecordsGlobals().ValueLoading);
-    for (int32_t i = 0; i < Count(); ++i) {
+    for (int32_t i = 0; i < MemberCount(); ++i) {
       TCustomQKField* f = GetField(i);
       if (!f) continue;
       TFieldBusy busy(*f);
@@ -175,8 +105,6 @@ void TQKFieldsGroup::ResetValues(bool refresh, bool change) {
   }
   Notify(refresh, change);
 }
-
-void TQKFieldsGroup::Notification(TComponent* component) { std::erase(members_, component); }
 
 void SetRecordsVisibleByGroups(const TQKFieldsGroup* group, const std::vector<TComponent*>& records) {
   for (TComponent* item : records) {
@@ -188,8 +116,7 @@ void SetRecordsVisibleByGroups(const TQKFieldsGroup* group, const std::vector<TC
     for (int32_t i = 0; i < record->GetFieldCount(); ++i) {
       TCustomQKField* f = record->GetField(i);
       if (!f) continue;
-      const bool held = group && group->Visible &&
-                        (group->HasMember(f) || group->HasMember(record->GetItem(i)));
+      const bool held = group && group->GetVisible() && (group->Contains(f) || group->Contains(record->GetItem(i)));
       f->SetVisibleQuiet(!group || held);
       f->RefreshControls(true, false);
     }

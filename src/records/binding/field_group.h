@@ -1,17 +1,13 @@
 #pragma once
-// Field groups: a handful of fields treated as one unit, checked, notified,
-// refreshed and reset together; and the free routines of the field unit.
-//
-// The group of the controls library (which also passes visibility and
-// enabling to its members) is not built yet: TQKFieldsGroup keeps its own
-// members and visibility flag until it can derive from that group.
+// Field groups: the control groups of the records' modules (prefix FG_),
+// whose fields are also checked, notified, refreshed and reset together;
+// and the free routines of the field unit.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/objects/component.h"
+#include "records/binding/control_group.h"
 
 namespace hqz {
 
@@ -22,37 +18,12 @@ class TCustomQKField;
 class TQKField0;
 class TStringList;
 
-class TQKFieldsGroup : public TComponent {
+class TQKFieldsGroup : public TCustomQKGroup {
   HQZ_CLASS(TQKFieldsGroup)
  public:
-  // Leaves the field groups that wait.
-  ~TQKFieldsGroup() override;
-
-  // A field or a field container (which stands for its field).
-  void AddMember(TQKField0* member);
-  void RemoveMember(TQKField0* member);
-  bool HasMember(const TQKField0* member) const;
-  int32_t Count() const { return static_cast<int32_t>(members_.size()); }
-  // The member's field; null for a container without one.
+  // The member's field (a field container's field); null for a member that
+  // is no field.
   TCustomQKField* GetField(int32_t index) const;
-  bool Visible = true;
-
-  // ---- members of modules that may not exist yet ----
-  // A field named "Module.Field" (or a field of the group's owner) that
-  // joins the group once it is found; until then it waits, and the group
-  // is among the waiting ones (ResolvePendingFieldGroups).
-  void AddMemberName(std::string name);
-  int32_t PendingCount() const { return static_cast<int32_t>(pending_.size()); }
-  const std::vector<std::string>& PendingNames() const { return pending_; }
-  // The waiting members that can be found now join; the others go on
-  // waiting. A group with none left leaves the waiting ones.
-  void ResolvePendingMembers();
-  // Visible := Value and every member field shown or hidden; members that
-  // join later take the same visibility. OnAfterVisibilityChange follows.
-  void SetMembersVisible(bool value);
-  // Every member field required or not; members that join later too.
-  void SetMembersRequired(bool value);
-  std::function<void()> OnAfterVisibilityChange;
 
   bool AddCheckErrors(uint16_t errorType, int32_t messageId, const std::string& prefix, bool visibleOnly);
   // With Writer current and errors collected for the call.
@@ -65,23 +36,7 @@ class TQKFieldsGroup : public TComponent {
   void PostControlInputs();
   // Resets every field without OnChange and refresh, then Notify.
   void ResetValues(bool refresh, bool change);
-
- protected:
-  void Notification(TComponent* component) override;
-
- private:
-  void ApplyTo(TCustomQKField& field) const;
-
-  std::vector<TQKField0*> members_;  // not owned
-  std::vector<std::string> pending_;
-  std::optional<bool> visible_;
-  std::optional<bool> required_;
 };
-
-// Every field group that waits for member names resolves them once; those
-// still not found go on waiting in their group (a module made later). Run
-// once every module exists.
-void ResolvePendingFieldGroups();
 
 // Every field of each record becomes visible exactly when no group is given
 // or the group holds it and is visible. An item that is not a record shows

@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide state of records and fields: the counters that hold back
 // refreshes and change events while many values change at once, the table
-// refresh mode, the records groups whose member names wait to be resolved,
+// refresh mode, the records and control groups whose member names wait to be resolved,
 // and the root of the program's forms and data modules (where dotted member
 // names are looked up).
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace hqz {
 
 class TModuleRoot;
 class TQKDBRecordsGroup;
-class TQKFieldsGroup;
+class TCustomQKGroup;
 
 // Attached tables are only repainted, resp. left alone; any other value
 // updates them fully.
@@ -46,8 +46,9 @@ struct TRecordsGlobals {
   uint8_t TabRefreshMode = 0;
   // Groups with member names still to resolve (not owned).
   std::vector<TQKDBRecordsGroup*> PendingGroups;
-  // Field groups with member names still waiting (not owned).
-  std::vector<TQKFieldsGroup*> PendingFieldGroups;
+  // Control groups with member names, in the order they came, until
+  // ResolveAllGroups (not owned).
+  std::vector<TCustomQKGroup*> GroupsToResolve;
   // The program's live forms and data modules (not owned); none until the
   // program sets it at start and after it stops.
   TModuleRoot* ModuleRoot = nullptr;

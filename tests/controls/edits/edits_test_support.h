@@ -15,6 +15,8 @@
 namespace hqz {
 
 inline void ShowActive(QWidget& window) {
+  // The platform here does not pass the layout's size on by itself.
+  window.resize(window.size().expandedTo(window.minimumSizeHint()));
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
 #include "edits_test_support.h"

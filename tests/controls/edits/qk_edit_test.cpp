@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
@@ -17,12 +18,17 @@
 
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
-#include "controls/gui/control_timer.h"
+#include "catalog/testing/recording_cat_windows.h"
+#include "catalog/variables/var_cat.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/colours.h"
+#include "core/gui/window_helpers.h"
 #include "core/testing/recording_message_boxes.h"
 #include "edits_test_support.h"
+#include "records/gui/controls/look_up_list_control.h"
+#include "records/gui/controls/popup_look_up.h"
 #include "records/lookups/lookup_list.h"
 
 namespace hqz {
@@ -95,9 +101,12 @@ TEST_F(EditTest, InsertTextPutsTheTextAtTheCaretAndThePrefixInFront) {
   edit_->SetSetTextMode(stmInsert);
   for (const TCase& c : cases) {
     edit_->SetText(c.Text);
+    edit_->setModified(false);
     edit_->setCursorPosition(c.Caret);
     edit_->GetSetTextProc()(nullptr, c.NewText, c.Prefix);
     EXPECT_EQ(edit_->Text(), c.Expected) << c.Text << " + " << c.NewText;
+    // An insert that put the prefix in front changed the entry too.
+    EXPECT_EQ(edit_->isModified(), std::string(c.Text) != c.Expected) << c.Text << " + " << c.NewText;
     if (c.ExpectedCaret < 0) {
       EXPECT_EQ(edit_->selectedText(), edit_->text()) << c.Text << " + " << c.NewText;
     } else {
@@ -505,6 +514,215 @@ TEST_F(EditTest, ACatalogueEditRefusesASymbolTheCatalogueLacksAndTrimsOnEntry) {
   Leave();
   Enter();
   EXPECT_EQ(edit_->Text(), "W1");
+  // Help opens the catalogue's selection; one without a dialog says so and
+  // leaves the entry.
+  edit_->ShowHelp();
+  ASSERT_EQ(boxes_.Calls.size(), 1u);
+  EXPECT_EQ(boxes_.LastText(), "The SelectCatDlg is not connected.");
+  EXPECT_EQ(edit_->Text(), "W1");
+}
+
+TEST_F(EditTest, HelpGoesToOnHelpWithTheWindowsHelpContextOffAndKeepsThePlatformsHelpAway) {
+  window_.setProperty("HelpContext", 77);
+  edit_->SetHint("Pole|Pomoc.");
+  edit_->SetText("abc");
+  std::vector<std::string> helped;
+  edit_->OnHelp = [&](QWidget* sender, const TSetTextEvent& onSetText, const std::string& text) {
+    EXPECT_EQ(sender, edit_);
+    EXPECT_EQ(window_.property("HelpContext").toInt(), 0);
+    helped.push_back(text);
+    onSetText(nullptr, "pomoc", "");
+  };
+  edit_->ShowHelp();
+  EXPECT_EQ(helped, std::vector<std::string>{"abc"});
+  EXPECT_TRUE(HelpKeyHookInstalled());
+  EXPECT_EQ(edit_->Text(), "pomoc");
+  EXPECT_EQ(window_.property("HelpContext").toInt(), 77);
+  QTest::keyClick(edit_, Qt::Key_F1);
+  EXPECT_EQ(helped, (std::vector<std::string>{"abc", "pomoc"}));
+  EXPECT_TRUE(boxes_.Calls.empty());
+  // Without a handler the hint's help part.
+  QApplication::processEvents();
+  edit_->OnHelp = nullptr;
+  edit_->ShowHelp();
+  ASSERT_EQ(boxes_.Calls.size(), 1u);
+  EXPECT_EQ(boxes_.LastText(), "Pomoc.");
+}
+
+TEST_F(EditTest, PullDownWithoutHandlerDropsTheLookUpAndTakesTheChoice) {
+  TLookUp lookUp;
+  lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Alfa", 1, "A"));
+  lookUp.GetItemList().Add(std::make_unique<TLookUpItem>("Beta", 2, "B"));
+  edit_->SetLookUp(&lookUp);
+  edit_->SetBtnStyle(btnsArrowDown);
+  struct TCase {
+    TReturnStr ReturnStr;
+    const char* Expected;
+  };
+  for (const TCase& c : {TCase{rsCaption, "Beta"}, TCase{rsIdStr, "B"}, TCase{rsId, "2"}}) {
+    edit_->SetLookUpReturnStr(c.ReturnStr);
+    edit_->SetText("");
+    edit_->OpenPullDown();
+    TCustomLookUpList* list = CurrentPopUp();
+    ASSERT_NE(list, nullptr);
+    if (c.ReturnStr == rsCaption) Shot(window_, "edit_lookup_pull_down");
+    list->Choose(1);
+    QApplication::processEvents();
+    EXPECT_EQ(edit_->Text(), c.Expected);
+    if (CurrentPopUp()) CurrentPopUp()->ClosePopUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The unfocused face finds the item of the text.
+  edit_->SetLookUpReturnStr(rsCaption);
+  edit_->SetText("beta");
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), 1);
+  edit_->SetText("Gamma");
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), -1);
+  edit_->SetLookUp(nullptr);
+  EXPECT_EQ(edit_->GetLookUpItemIndex(), -1);
+}
+
+TEST_F(EditTest, ALookUpThatGoesAwayIsForgotten) {
+  auto lookUp = std::make_unique<TLookUp>();
+  edit_->SetLookUp(lookUp.get());
+  TLookUp linked;
+  edit_->SetLinkedComponent(&linked);
+  lookUp.reset();
+  EXPECT_EQ(edit_->LookUp(), nullptr);
+  EXPECT_EQ(edit_->GetLinkedComponent(), &linked);
+  Leave();
+  EXPECT_TRUE(edit_->GetValid());
+}
+
+TEST_F(EditTest, AMouseClickIntoTheEditSelectsItsWholeText) {
+  edit_->SetText("abcdef");
+  Leave();
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_TRUE(edit_->hasFocus());
+  EXPECT_EQ(edit_->selectedText(), QStringLiteral("abcdef"));
+  // A second click inside places the caret.
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_FALSE(edit_->hasSelectedText());
+  edit_->AutoSelect = false;
+  Leave();
+  QTest::mouseClick(edit_, Qt::LeftButton, {}, QPoint(10, 12));
+  EXPECT_FALSE(edit_->hasSelectedText());
+}
+
+TEST_F(EditTest, LosingTheFocusReleasesAPressedSpinHalf) {
+  edit_->SetBtnStyle(btnsSpin);
+  int ups = 0;
+  edit_->OnUpClick = [&](QWidget*) { ++ups; };
+  TTestControlClock clock;
+  QTest::mousePress(edit_, Qt::LeftButton, {}, ButtonPoint(3));
+  EXPECT_EQ(edit_->PressedPart(), 1);
+  Leave();
+  EXPECT_EQ(edit_->PressedPart(), 0);
+  clock.Advance(1000);
+  EXPECT_EQ(ups, 1);
+  QTest::mouseRelease(edit_, Qt::LeftButton, {}, ButtonPoint(3));
+}
+
+TEST_F(EditTest, TheHintShowsOnlyWithShowHintAndTheProgramsHintOption) {
+  edit_->SetHint("Kr\xF3tki|D\xB3ugi");
+  struct TCase {
+    bool ShowHint, ProgramHints, Shown;
+  };
+  // The refused ones first: a tip once shown hides only after a delay.
+  for (const TCase& c : {TCase{false, true, false}, TCase{true, false, false}, TCase{true, true, true}}) {
+    edit_->SetShowHint(c.ShowHint);
+    CoreGlobals().ShowHints = c.ProgramHints;
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), edit_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit_, &help);
+    EXPECT_EQ(QToolTip::isVisible(), c.Shown) << c.ShowHint << c.ProgramHints;
+    if (c.Shown) {
+      EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
+    }
+  }
+  CoreGlobals().ShowHints = true;
+  QToolTip::hideText();
+  // The program's hint window shows tooltips: a hidden hint is none, F1 still finds it.
+  edit_->SetShowHint(false);
+  EXPECT_TRUE(edit_->toolTip().isEmpty());
+  QTest::keyClick(edit_, Qt::Key_F1);
+  EXPECT_EQ(boxes_.LastText(), "D\xB3ugi");
+  edit_->SetShowHint(true);
+  EXPECT_EQ(edit_->toolTip(), QString::fromUtf8("Kr\u00F3tki|D\u0142ugi"));
+}
+
+TEST_F(EditTest, AVariablesCatalogueDropsItsListAndIsTheEditActionsVariables) {
+  TRecordingCatWindows windows;
+  TVarCat vars;
+  EXPECT_FALSE(edit_->HasVariables());
+  edit_->SetCat(&vars);
+  EXPECT_TRUE(edit_->HasVariables());
+  edit_->SetBtnStyle(btnsDots);
+  edit_->SetText("H1");
+  edit_->OpenPullDown();
+  ASSERT_NE(windows.PoppedUp, nullptr);
+  EXPECT_EQ(windows.PoppedUp->GetCat(), &vars);
+  // A lookup comes first.
+  windows.PoppedUp.reset();
+  TLookUp lookUp;
+  edit_->SetLookUp(&lookUp);
+  edit_->OpenPullDown();
+  EXPECT_EQ(windows.PoppedUp, nullptr);
+  if (CurrentPopUp()) CurrentPopUp()->ClosePopUp();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Without the variables window installed the choice is empty: the entry stays.
+  edit_->ShowHelp();
+  edit_->SelectVariable();
+  EXPECT_EQ(edit_->Text(), "H1");
+  EXPECT_TRUE(boxes_.Calls.empty());
+}
+
+// Whether the image has a pixel of the colour inside the rectangle.
+bool HasColour(const QImage& image, const QRect& rect, TColor colour) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if (PixelAt(image, x, y) == colour) return true;
+  return false;
+}
+
+TEST_F(EditTest, TheUnfocusedFaceShowsTheGlyphOfTheLookUpItemByDisplayStyle) {
+  TLookUp lookUp;
+  auto item = std::make_unique<TLookUpItem>("Alfa", 1);
+  // Glyphs take their bottom-left colour as transparent.
+  TBitmap glyph(10, 10, RGB(0, 160, 0));
+  glyph.SetPixel(0, 9, clWhite);
+  item->SetGlyph(&glyph);
+  lookUp.GetItemList().Add(std::move(item));
+  edit_->SetLookUp(&lookUp);
+  edit_->SetText("Alfa");
+  Leave();
+  struct TCase {
+    TDisplayStyle Style;
+    const char* Text;
+    bool Glyph;
+  };
+  const TCase cases[] = {{dsCaption, "Alfa", false},
+                         {dsCaptionGlyph, "Alfa", true},
+                         {dsGlyph, "Alfa", true},
+                         {dsCaptionGlyph, "Beta", false},
+                         {dsIdGlyph, "Alfa", true}};
+  for (const TCase& c : cases) {
+    edit_->SetDisplayStyle(c.Style);
+    edit_->SetText(c.Text);
+    const QImage image = Shot(*edit_, "edit_face_" + std::to_string(int(c.Style)) + "_" + c.Text);
+    EXPECT_EQ(HasColour(image, image.rect(), RGB(0, 160, 0)), c.Glyph) << int(c.Style) << " " << c.Text;
+  }
+  // A handler may give another glyph, or none.
+  TBitmap other(10, 10, RGB(0, 0, 160));
+  other.SetPixel(0, 9, clWhite);
+  edit_->OnGetGlyph = [&](QWidget*, const TBitmap*& g, bool& useDefaultProc) {
+    g = &other;
+    useDefaultProc = false;
+  };
+  edit_->SetDisplayStyle(dsCaptionGlyph);
+  edit_->SetText("Alfa");
+  const QImage image = edit_->grab().toImage();
+  EXPECT_TRUE(HasColour(image, image.rect(), RGB(0, 0, 160)));
+  EXPECT_FALSE(HasColour(image, image.rect(), RGB(0, 160, 0)));
 }
 
 TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
@@ -519,6 +737,14 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
     layout->addWidget(edit);
     edits.push_back(edit);
   }
+  auto* flat = new TQKEdit(&form);
+  flat->setFixedSize(140, 22);
+  flat->setFrame(false);
+  flat->SetBtnStyle(btnsDots);
+  flat->SetText(
+      "P\xB3"
+      "aska");
+  layout->addWidget(flat);
   auto* disabled = new TQKEdit(&form);
   disabled->setFixedSize(140, 22);
   disabled->SetBtnStyle(btnsDots);
@@ -527,6 +753,7 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
       "czone");
   disabled->setEnabled(false);
   layout->addWidget(disabled);
+  form.resize(170, 1);
   ShowActive(form);
   form.setFocus();
   const QImage image = Shot(form, "edit_button_styles");
@@ -542,6 +769,12 @@ TEST_F(EditTest, FacesOfTheButtonStylesPaintTheirStrip) {
     EXPECT_EQ(PixelAt(image, origin.x() + button.left() + 2, origin.y() + button.top() + 2), ColorToRGB(clBtnFace))
         << int(edit->GetBtnStyle());
   }
+  // A flat edit: a one-pixel frame in the button-shadow colour, the button without inset.
+  const QPoint flatOrigin = flat->mapTo(&form, QPoint(0, 0));
+  EXPECT_EQ(flat->ButtonRect(), QRect(QPoint(140 - kEditButtonWidth, 0), QPoint(139, 21)));
+  EXPECT_EQ(flat->textMargins(), QMargins(1, 1, 1 + kEditButtonWidth, 1));
+  EXPECT_EQ(PixelAt(image, flatOrigin.x(), flatOrigin.y() + 11), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(PixelAt(image, flatOrigin.x() + 60, flatOrigin.y()), ColorToRGB(clBtnShadow));
   // The unfocused face: the edit's colour behind its text.
   const QPoint origin = edits[0]->mapTo(&form, QPoint(0, 0));
   EXPECT_EQ(PixelAt(image, origin.x() + 130, origin.y() + 11), ColorToRGB(clWindow));

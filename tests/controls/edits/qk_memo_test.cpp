@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "core/drawing/colours.h"
+#include "core/gui/window_helpers.h"
 #include "core/testing/recording_message_boxes.h"
 #include "edits_test_support.h"
 
@@ -71,6 +73,20 @@ TEST_F(MemoTest, SetTextHandlersFollowTheEditsRules) {
   EXPECT_EQ(memo_->Text(), "abXcd");
 }
 
+TEST_F(MemoTest, AReadOnlyMemoTakesNoPasteCutOrTyping) {
+  memo_->SetText("stay");
+  memo_->setReadOnly(true);
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  memo_->selectAll();
+  memo_->paste();
+  memo_->cut();
+  QTest::keyClick(memo_, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(memo_, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClicks(memo_, "typed");
+  EXPECT_EQ(memo_->Text(), "stay");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pasted"));
+}
+
 TEST_F(MemoTest, F1ShowsTheHelpOfAHintAndIsLeftAloneWithoutOne) {
   QTest::keyClick(memo_, Qt::Key_F1);
   EXPECT_TRUE(boxes_.Calls.empty());
@@ -100,6 +116,8 @@ TEST_F(MemoTest, PullDownCallsItsHandlerElseShowsHelp) {
   memo_->OnHelp = [&](QWidget*, const TSetTextEvent&, const std::string& text) { helped = text; };
   memo_->ShowHelp();
   EXPECT_EQ(helped, "wybrany");
+  EXPECT_TRUE(HelpKeyHookInstalled());
+  QApplication::processEvents();
   EXPECT_EQ(boxes_.Calls.size(), 1u);
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "controls/gui/edits/pull_down_button.h"
 #include "controls/gui/edits/qk_edit.h"
 #include "controls/gui/edits/qk_memo.h"

@@ -286,11 +286,11 @@ TEST_F(DatGlobalTest, TheNormSwitchesTheFieldSets) {
   for (TCustomQKField* f :
        std::initializer_list<TCustomQKField*>{global->PF_DefUseType, global->PF_DefStorey, global->PF_dTMinPN_B_03406})
     EXPECT_TRUE(f->GetVisible()) << f->Name();
-  // Every member of the group: its own fields joined, those of modules not
-  // made yet wait (232 in all).
+  // Every member of the group: its own fields joined, those of the other
+  // modules named for start-up (232 in all).
   TQKFieldsGroup& g = *global->FG_Only_EN_12831;
-  EXPECT_EQ(g.Count() + g.PendingCount(), 232);
-  for (int32_t i = 0; i < g.Count(); ++i) EXPECT_FALSE(g.GetField(i)->GetVisible());
+  EXPECT_EQ(g.MemberCount() + static_cast<int32_t>(g.MemberNames().size()), 232);
+  for (int32_t i = 0; i < g.MemberCount(); ++i) EXPECT_FALSE(g.GetField(i)->GetVisible());
   // The floor on the ground's second zone (type 16) is a PN-B-03406 component.
   TLookUp& types = DM_CatMat()->LUp_BCTypes();
   EXPECT_TRUE(types.Items(types.IndexOfId(16))->GetEnabled());

@@ -147,21 +147,21 @@ TEST_F(TDatVentTest, TheFieldsShownFollowTheSystemType) {
 }
 
 // Each type group holds the module's own fields from the start, in the
-// table's order; only the room module's balance rows wait, one for each
-// balance field of the group, in the same order.
+// table's order; only the room module's balance rows are named, one for
+// each balance field of the group, in the same order.
 TEST_F(TDatVentTest, TheTypeGroupsHoldTheirOwnFieldsAndTheRoomRowsWait) {
   for (int32_t type = 0; type <= kIVNO; ++type) {
     SCOPED_TRACE(type);
     const TQKFieldsGroup& group = *module->TypeGroup(type);
     std::vector<std::string> balance;
-    for (int32_t i = 0; i < group.Count(); ++i) {
+    for (int32_t i = 0; i < group.MemberCount(); ++i) {
       const TCustomQKField* field = group.GetField(i);
       ASSERT_NE(field, nullptr);
       EXPECT_EQ(module->Field(field->Name()), field);
       if (field->Name().starts_with("PF_VB")) balance.push_back("DM_DatRoom." + field->Name());
     }
     EXPECT_FALSE(balance.empty());
-    EXPECT_EQ(group.PendingNames(), balance);
+    EXPECT_EQ(group.MemberNames(), balance);
   }
   EXPECT_EQ(module->TypeGroup(kVN)->GetField(0), module->Field("PF_Vtype"));
 }

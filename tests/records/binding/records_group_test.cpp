@@ -187,7 +187,7 @@ TEST_F(RecordsGroupTest, FieldGroupsNotifyResetAndShowByGroups) {
   EXPECT_EQ(boxes.LastText(), "Wrong ReecordsArray parameter.");
   EXPECT_TRUE(f0->GetVisible());
   EXPECT_FALSE(first->GetField(2)->GetVisible());
-  group.Visible = false;
+  group.SetVisible(false);
   SetRecordsVisibleByGroups(&group, {first});
   EXPECT_FALSE(f0->GetVisible());
   SetRecordsVisibleByGroups(nullptr, {first});
@@ -204,44 +204,47 @@ TEST_F(RecordsGroupTest, FloatPropertiesByName) {
   EXPECT_EQ(boxes.LastText(), "Object \"TFakeRoom\" property \"Symbol\" type Error.");
 }
 
-TEST_F(RecordsGroupTest, FieldGroupMembersOfModulesMadeLaterWaitAndTakeTheGroupsState) {
+TEST_F(RecordsGroupTest, FieldGroupNamesResolveOnceAndTakeTheGroupsState) {
   auto* group = rooms->CreateComponent<TQKFieldsGroup>("FG_Norm");
   group->AddMemberName("R_First_F1");
   group->AddMemberName("DM_Later.PF_Late");
   group->AddMemberName("DM_Rooms.R_Second_F0");
   group->AddMemberName("DM_Later.PF_Late");
-  EXPECT_EQ(group->PendingCount(), 3);
+  EXPECT_EQ(group->MemberNames().size(), 4u);
   int afterChange = 0;
-  group->OnAfterVisibilityChange = [&] { ++afterChange; };
-  group->SetMembersVisible(false);
-  group->SetMembersRequired(false);
+  group->AfterVisibilityChange = [&](TCustomQKGroup& sender) {
+    EXPECT_EQ(&sender, group);
+    ++afterChange;
+  };
+  group->SetVisible(false);
   EXPECT_EQ(afterChange, 1);
-  EXPECT_FALSE(group->Visible);
-  ASSERT_EQ(group->Count(), 2);
-  EXPECT_EQ(group->PendingNames(), std::vector<std::string>{"DM_Later.PF_Late"});
-  for (int32_t i = 0; i < group->Count(); ++i) {
-    EXPECT_FALSE(group->GetField(i)->GetVisible());
-    EXPECT_FALSE(group->GetField(i)->GetRequired());
-  }
+  EXPECT_FALSE(group->GetVisible());
+  EXPECT_EQ(group->MemberCount(), 0);
+
+  // The names of a module not made yet are dropped without a message.
+  const std::vector<TCustomQKGroup::TDroppedName> dropped = ResolveAllGroups();
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0].Group, "DM_Rooms.FG_Norm");
+  EXPECT_EQ(dropped[0].Name, "DM_Later.PF_Late");
+  EXPECT_EQ(dropped[0].Error, "");
+  EXPECT_TRUE(group->MemberNames().empty());
+  ASSERT_EQ(group->MemberCount(), 2);
+  for (int32_t i = 0; i < group->MemberCount(); ++i) EXPECT_FALSE(group->GetField(i)->GetVisible());
+  EXPECT_EQ(group->StoredItems(), (std::vector<std::string>{"DM_Rooms.R_First_F1", "DM_Rooms.R_Second_F0"}));
   EXPECT_TRUE(boxes.Calls.empty());
 
-  // The module comes: its field joins with the group's state.
+  // A module made later never joins: the register is empty.
   auto* later = MakeModule("DM_Later");
   auto* late = later->CreateComponent<TFakeTextField>("PF_Late");
-  late->SetRequired(true);
-  ASSERT_TRUE(late->GetVisible());
-  group->ResolvePendingMembers();
-  EXPECT_EQ(group->PendingCount(), 0);
-  EXPECT_TRUE(group->HasMember(late));
-  EXPECT_FALSE(late->GetVisible());
-  EXPECT_FALSE(late->GetRequired());
-  group->SetMembersVisible(true);
+  EXPECT_TRUE(ResolveAllGroups().empty());
+  EXPECT_FALSE(group->Contains(late));
   EXPECT_TRUE(late->GetVisible());
+  group->SetVisible(true);
   EXPECT_EQ(afterChange, 2);
-  EXPECT_TRUE(boxes.Calls.empty());
+  for (int32_t i = 0; i < group->MemberCount(); ++i) EXPECT_TRUE(group->GetField(i)->GetVisible());
 }
 
-TEST_F(RecordsGroupTest, FieldGroupsThatWaitResolveInOneCallWhereverTheyLive) {
+TEST_F(RecordsGroupTest, FieldGroupsWithNamesResolveInOneCallWhereverTheyLive) {
   auto* later = MakeModule("DM_Later");
   auto* nested = later->CreateComponent<TComponent>("Panel");
   auto* found = nested->CreateComponent<TQKFieldsGroup>("FG_Found");
@@ -252,18 +255,20 @@ TEST_F(RecordsGroupTest, FieldGroupsThatWaitResolveInOneCallWhereverTheyLive) {
   auto* gone = rooms->CreateComponent<TQKFieldsGroup>("FG_Gone");
   gone->AddMemberName("R_First_F1");
   auto* plain = rooms->CreateComponent<TQKFieldsGroup>("FG_Plain");
-  plain->AddMember(dynamic_cast<TQKField0*>(rooms->FindComponent("R_Second_F0")));
-  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, (std::vector<TQKFieldsGroup*>{found, missing, gone}));
+  plain->AddMember(rooms->FindComponent("R_Second_F0"));
+  EXPECT_EQ(RecordsGlobals().GroupsToResolve, (std::vector<TCustomQKGroup*>{found, missing, gone}));
   rooms->FreeComponent(gone);
-  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, (std::vector<TQKFieldsGroup*>{found, missing}));
+  EXPECT_EQ(RecordsGlobals().GroupsToResolve, (std::vector<TCustomQKGroup*>{found, missing}));
 
-  ResolvePendingFieldGroups();
-  EXPECT_EQ(found->Count(), 2);
-  EXPECT_EQ(found->PendingCount(), 0);
-  EXPECT_EQ(missing->PendingNames(), std::vector<std::string>{"DM_Never.PF_None"});
-  EXPECT_EQ(plain->Count(), 1);
-  // Only the group still waiting stays.
-  EXPECT_EQ(RecordsGlobals().PendingFieldGroups, std::vector<TQKFieldsGroup*>{missing});
+  const std::vector<TCustomQKGroup::TDroppedName> dropped = ResolveAllGroups();
+  EXPECT_EQ(found->MemberCount(), 2);
+  EXPECT_TRUE(found->MemberNames().empty());
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_EQ(dropped[0].Group, "DM_Rooms.FG_Missing");
+  EXPECT_EQ(dropped[0].Name, "DM_Never.PF_None");
+  EXPECT_TRUE(missing->MemberNames().empty());
+  EXPECT_EQ(plain->MemberCount(), 1);
+  EXPECT_TRUE(RecordsGlobals().GroupsToResolve.empty());
   EXPECT_TRUE(boxes.Calls.empty());
 }
 

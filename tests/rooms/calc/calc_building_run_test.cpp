@@ -32,15 +32,16 @@
 #include "project/floors/dat_floor.h"
 #include "project/groups/room_group.h"
 #include "project/zones/building_zone.h"
+#include "records/binding/control_group.h"
+#include "records/binding/field.h"
+#include "records/binding/module_root.h"
+#include "records/binding/record.h"
+#include "records/binding/record_globals.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_integer.h"
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
-#include "records/binding/field.h"
-#include "records/binding/module_root.h"
-#include "records/binding/record.h"
-#include "records/binding/record_globals.h"
 #include "rooms/calc/calc_building.h"
 #include "rooms/modules/dat_room_module.h"
 #include "rooms/modules/module_messages.h"
@@ -281,6 +282,8 @@ class TModuleRootScope {
     for (TComponent* module : modules)
       if (module) root_.Add(*module);
     RecordsGlobals().ModuleRoot = &root_;
+    // As start-up does once its modules exist.
+    ResolveAllGroups();
   }
   ~TModuleRootScope() { RecordsGlobals().ModuleRoot = nullptr; }
   TModuleRootScope(const TModuleRootScope&) = delete;

@@ -200,14 +200,10 @@ void TDM_CatParams::PF_TypChange(TCustomQKField&) {
 }
 
 void TDM_CatParams::EmptyValueGroup() {
-  while (defOrNoItem_->Count() > 0) defOrNoItem_->RemoveMember(defOrNoItem_->GetField(0));
+  while (defOrNoItem_->MemberCount() > 0) defOrNoItem_->RemoveMember(defOrNoItem_->Member(0));
 }
 
-void TDM_CatParams::ShowValueGroup(bool visible) {
-  defOrNoItem_->Visible = visible;
-  for (int32_t i = 0; i < defOrNoItem_->Count(); ++i)
-    if (TCustomQKField* f = defOrNoItem_->GetField(i)) f->SetVisible(visible);
-}
+void TDM_CatParams::ShowValueGroup(bool visible) { defOrNoItem_->SetVisible(visible); }
 
 // ---- loading ----
 

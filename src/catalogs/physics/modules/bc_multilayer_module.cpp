@@ -303,7 +303,7 @@ void TDM_CatBCMultyLayer::BuildRecord() {
 
   const auto group = [&](const char* name, bool visible, std::initializer_list<TQKField0*> members) {
     auto* g = CreateComponent<TQKFieldsGroup>(name);
-    g->Visible = visible;
+    g->SetVisible(visible);
     for (TQKField0* m : members) g->AddMember(m);
     return g;
   };
@@ -625,11 +625,10 @@ void TDM_CatBCMultyLayer::UpdateFieldVisibility(TCatBCItem& item) {
   }
 
   PF_PGPiwBySZGDisplaySymbol->SetVisible(groundData);
-  FG_STD->Visible = IsFlatRoofTyp(typ);
-  for (int32_t i = 0; i < FG_STD->Count(); ++i) FG_STD->GetField(i)->SetVisible(FG_STD->Visible);
-  for (int32_t i = 0; i < FG_AllPgSZG->Count(); ++i) FG_AllPgSZG->GetField(i)->SetVisible(false);
+  FG_STD->SetVisible(IsFlatRoofTyp(typ));
+  for (int32_t i = 0; i < FG_AllPgSZG->MemberCount(); ++i) FG_AllPgSZG->GetField(i)->SetVisible(false);
   const auto show = [](TQKFieldsGroup* g) {
-    for (int32_t i = 0; i < g->Count(); ++i) g->GetField(i)->SetVisible(true);
+    for (int32_t i = 0; i < g->MemberCount(); ++i) g->GetField(i)->SetVisible(true);
   };
   if (typ == bcSZG) show(FG_SZG);
   if (typ == bcPG) {
@@ -640,7 +639,7 @@ void TDM_CatBCMultyLayer::UpdateFieldVisibility(TCatBCItem& item) {
   if (typ == bcPGP && qNorm == 1) show(FG_PGPiw);
   // Fields for EN 12831 or the energy demand only.
   if (!groundData)
-    for (int32_t i = 0; i < FG_Only_EN_12831_Or_Eo->Count(); ++i)
+    for (int32_t i = 0; i < FG_Only_EN_12831_Or_Eo->MemberCount(); ++i)
       FG_Only_EN_12831_Or_Eo->GetField(i)->SetVisible(false);
   SetResistanceCaptions(typ, *PF_Ri, qNorm, PF_Re);
 }

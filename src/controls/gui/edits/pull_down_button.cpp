@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"

@@ -15,7 +15,7 @@
 #include "catalog/variables/var_cat.h"
 #include "catalog/variables/var_select.h"
 #include "controls/edits/set_text.h"
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/button_drawing.h"
@@ -157,9 +157,19 @@ void TCustomQKEdit::ApplyColor() {
   update();
 }
 
-std::string TCustomQKEdit::GetHint() const { return FromQString(toolTip()); }
+void TCustomQKEdit::SetHint(const std::string& hint) {
+  hint_ = hint;
+  SyncToolTip();
+}
 
-void TCustomQKEdit::SetHint(const std::string& hint) { setToolTip(ToQString(hint)); }
+void TCustomQKEdit::SetShowHint(bool show) {
+  showHint_ = show;
+  SyncToolTip();
+}
+
+// The tooltip carries the hint only while it may show, so that the program's
+// hint window, which shows tooltips, leaves a hidden hint alone.
+void TCustomQKEdit::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
 
 // ---- virtual operations ----
 
@@ -279,12 +289,14 @@ void TCustomQKEdit::InsertText(const std::string& newText, const std::string& te
   } else {
     state.SelStart = static_cast<size_t>(cursorPosition());
   }
-  const TEditTextState inserted = InsertedText(state, newText, {});
+  const TEditTextState inserted = InsertedText(state, newText, textPrefix);
   SetText(inserted.Text);
+  // Changed by the insert, also when the prefix went in front.
   setModified(true);
-  setCursorPosition(static_cast<int>(inserted.SelStart));
-  if (!IsBlankStr(textPrefix) && !IsBlankStr(inserted.Text) && inserted.Text.find(textPrefix) == std::string::npos)
-    ReplaceText(inserted.Text, textPrefix);
+  if (inserted.SelLength > 0)
+    setSelection(static_cast<int>(inserted.SelStart), static_cast<int>(inserted.SelLength));
+  else
+    setCursorPosition(static_cast<int>(inserted.SelStart));
   setFocus();
 }
 
@@ -308,27 +320,32 @@ void TCustomQKEdit::DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void TCustomQKEdit::DoHelp() {
-  THelpContextOff helpContextOff(window());
-  const std::string hint = GetHint();
-  if (isReadOnly()) {
-    if (!IsBlankStr(hint)) WidgetF1Hint(*this);
-    return;
+  // The hook goes in after the window's help context is back: setting that
+  // is an event, which would end the one-shot hook at once.
+  bool keepHelpKeyAway = false;
+  {
+    THelpContextOff helpContextOff(window());
+    const std::string hint = GetHint();
+    if (isReadOnly()) {
+      if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
+    } else if (OnHelp) {
+      OnHelp(this, GetSetTextProc(), Text());
+      keepHelpKeyAway = true;
+    } else if (TVarCat* vars = VariablesCat()) {
+      const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, hint, {}, this);
+      if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
+    } else if (TCustomCat* cat = GetCat()) {
+      // Empty only after the catalogue's error box: the entry stays.
+      const std::string chosen = cat->SelectItem(Text(), nullptr);
+      if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
+    } else if (!IsBlankStr(hint)) {
+      WidgetF1Hint(*this, hint_);
+    } else if (TCustomLookUp* lookUp = GetLookUp()) {
+      PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
+      keepHelpKeyAway = true;
+    }
   }
-  if (OnHelp) {
-    OnHelp(this, GetSetTextProc(), Text());
-    InstallHelpKeyHook();
-  } else if (TVarCat* vars = VariablesCat()) {
-    const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, hint, {}, this);
-    if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
-  } else if (TCustomCat* cat = GetCat()) {
-    const std::string chosen = cat->SelectItem(Text(), nullptr);
-    GetSetTextProc()(nullptr, chosen, {});
-  } else if (!IsBlankStr(hint)) {
-    WidgetF1Hint(*this);
-  } else if (TCustomLookUp* lookUp = GetLookUp()) {
-    PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
-    InstallHelpKeyHook();
-  }
+  if (keepHelpKeyAway) InstallHelpKeyHook();
 }
 
 void TCustomQKEdit::SelectVariable() {
@@ -380,13 +397,13 @@ void TCustomQKEdit::SetNormalHint(const std::string& hint) {
 void TCustomQKEdit::RestoreNormalLook() {
   SetColor(normalColor_);
   SetHint(normalHint_);
-  showHint_ = normalShowHint_;
+  SetShowHint(normalShowHint_);
   valid_ = true;
 }
 
 void TCustomQKEdit::ShowErrorLook() {
   SetColor(GetErrorColor());
-  showHint_ = true;
+  SetShowHint(true);
   const std::string message = GetErrorMsg();
   if (!message.empty()) SetHint(message);
 }
@@ -532,9 +549,7 @@ void TCustomQKEdit::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  const bool entering = !hasFocus();
   QLineEdit::mousePressEvent(event);
-  selectOnClick_ = AutoSelect && entering && event->button() == Qt::LeftButton;
 }
 
 void TCustomQKEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -610,6 +625,8 @@ void TCustomQKEdit::keyPressEvent(QKeyEvent* event) {
 // ---- focus ----
 
 void TCustomQKEdit::focusInEvent(QFocusEvent* event) {
+  // The click that gives the focus comes after it; its release selects.
+  selectOnClick_ = AutoSelect && event->reason() == Qt::MouseFocusReason;
   DoEnter();
   QLineEdit::focusInEvent(event);
 }
@@ -640,11 +657,13 @@ void TCustomQKEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TCustomQKEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() == QEvent::ReadOnlyChange) UpdateMargins();
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange) update();
 }
 
 void TCustomQKEdit::showEvent(QShowEvent* event) {
   if (!loaded_) Loaded();
+  UpdateMargins();
   QLineEdit::showEvent(event);
 }
 
@@ -654,22 +673,22 @@ void TCustomQKEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TCustomQKEdit::paintEvent(QPaintEvent* event) {
-  UpdateMargins();
-  if (hasFocus()) {
-    QLineEdit::paintEvent(event);
-  } else {
-    // The frame as the platform draws it, the inside painted here.
-    QLineEdit::paintEvent(event);
-    TQtCanvas canvas(this);
+  QLineEdit::paintEvent(event);
+  TQtCanvas canvas(this);
+  const int inset = IsFlat() ? 1 : 2;
+  if (!hasFocus()) {
+    // The platform's frame stays; the inside is the edit's own face.
     canvas.Font = ToEngineFont(font());
-    const QRect inner = rect().adjusted(2, 2, -2, -2);
-    const QRect buttonless = ButtonRect().isEmpty() ? inner : inner.adjusted(0, 0, -kEditButtonWidth, 0);
-    PaintFace(canvas, ToTRect(buttonless));
+    QRect inner = rect().adjusted(inset, inset, -inset, -inset);
+    if (!ButtonRect().isEmpty()) inner.setRight(ButtonRect().left() - 1);
+    PaintFace(canvas, ToTRect(inner));
   }
-  if (!ButtonRect().isEmpty()) {
-    TQtCanvas canvas(this);
-    PaintButton(canvas);
+  if (IsFlat()) {
+    canvas.Pen = {clBtnShadow, 1, TPenStyle::psSolid};
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Rectangle({0, 0, width(), height()});
   }
+  if (!ButtonRect().isEmpty()) PaintButton(canvas);
 }
 
 void TCustomQKEdit::PaintFace(TCanvas& canvas, const TRect& client) {

@@ -128,10 +128,10 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TColor GetColor() const { return color_; }
   void SetColor(TColor color);
   // The hint: a short text, "|", and the help text.
-  std::string GetHint() const;
+  const std::string& GetHint() const { return hint_; }
   void SetHint(const std::string& hint);
   bool GetShowHint() const { return showHint_; }
-  void SetShowHint(bool show) { showHint_ = show; }
+  void SetShowHint(bool show);
   bool GetValid() const { return valid_; }
   TColor NormalColor() const { return normalColor_; }
   const std::string& NormalHint() const { return normalHint_; }
@@ -198,6 +198,7 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   void StopSpin();
   void UpdateMargins();
   void ApplyColor();
+  void SyncToolTip();
   TVarCat* VariablesCat() const;
 
   std::unique_ptr<TLinkWatch> linkWatch_;
@@ -209,6 +210,7 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   std::unique_ptr<TControlTimer> repeatTimer_;
   TColor color_;
   TColor normalColor_;
+  std::string hint_;
   std::string normalHint_;
   bool normalShowHint_ = true;
   bool showHint_ = true;

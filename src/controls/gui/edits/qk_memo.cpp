@@ -40,9 +40,19 @@ void TQKCustomMemo::SetColor(TColor color) {
   update();
 }
 
-std::string TQKCustomMemo::GetHint() const { return FromQString(toolTip()); }
+void TQKCustomMemo::SetHint(const std::string& hint) {
+  hint_ = hint;
+  SyncToolTip();
+}
 
-void TQKCustomMemo::SetHint(const std::string& hint) { setToolTip(ToQString(hint)); }
+void TQKCustomMemo::SetShowHint(bool show) {
+  showHint_ = show;
+  SyncToolTip();
+}
+
+// The tooltip carries the hint only while it may show, so that the program's
+// hint window, which shows tooltips, leaves a hidden hint alone.
+void TQKCustomMemo::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
 
 void TQKCustomMemo::SetDisplayStyle(TDisplayStyle style) {
   displayStyle_ = style;
@@ -75,14 +85,15 @@ void TQKCustomMemo::InsertText(const std::string& newText, const std::string& te
   const QTextCursor cursor = textCursor();
   TEditTextState state{Text(), static_cast<size_t>(cursor.selectionStart()),
                        static_cast<size_t>(cursor.selectionEnd() - cursor.selectionStart())};
-  const TEditTextState inserted = InsertedText(state, newText, {});
+  const TEditTextState inserted = InsertedText(state, newText, textPrefix);
   SetText(inserted.Text);
+  // Changed by the insert, also when the prefix went in front.
   document()->setModified(true);
   QTextCursor caret(document());
   caret.setPosition(static_cast<int>(inserted.SelStart));
+  if (inserted.SelLength > 0)
+    caret.setPosition(static_cast<int>(inserted.SelStart + inserted.SelLength), QTextCursor::KeepAnchor);
   setTextCursor(caret);
-  if (!IsBlankStr(textPrefix) && !IsBlankStr(inserted.Text) && inserted.Text.find(textPrefix) == std::string::npos)
-    ReplaceText(inserted.Text, textPrefix);
   setFocus();
 }
 
@@ -105,15 +116,18 @@ void TQKCustomMemo::DoHelp() {
   const QVariant savedContext = top->property("HelpContext");
   top->setProperty("HelpContext", 0);
   const std::string hint = GetHint();
+  bool keepHelpKeyAway = false;
   if (isReadOnly()) {
-    if (!IsBlankStr(hint)) WidgetF1Hint(*this);
+    if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
   } else if (OnHelp) {
     OnHelp(this, GetSetTextProc(), Text());
-    InstallHelpKeyHook();
+    keepHelpKeyAway = true;
   } else if (!IsBlankStr(hint)) {
-    WidgetF1Hint(*this);
+    WidgetF1Hint(*this, hint_);
   }
   top->setProperty("HelpContext", savedContext);
+  // After the context is back: setting it is an event, which ends the one-shot hook.
+  if (keepHelpKeyAway) InstallHelpKeyHook();
 }
 
 // ---- look ----
@@ -131,7 +145,7 @@ void TQKCustomMemo::SetNormalHint(const std::string& hint) {
 void TQKCustomMemo::RestoreNormalLook() {
   SetColor(normalColor_);
   SetHint(normalHint_);
-  showHint_ = normalShowHint_;
+  SetShowHint(normalShowHint_);
   valid_ = true;
 }
 
@@ -166,7 +180,7 @@ bool TQKCustomMemo::event(QEvent* event) {
 
 void TQKCustomMemo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && !GetHint().empty()) {
-    WidgetF1Hint(*this);
+    WidgetF1Hint(*this, hint_);
     event->accept();
     return;
   }

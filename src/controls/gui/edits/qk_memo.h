@@ -53,10 +53,10 @@ class TQKCustomMemo : public QPlainTextEdit {
   void SetText(const std::string& text);
   TColor GetColor() const { return color_; }
   void SetColor(TColor color);
-  std::string GetHint() const;
+  const std::string& GetHint() const { return hint_; }
   void SetHint(const std::string& hint);
   bool GetShowHint() const { return showHint_; }
-  void SetShowHint(bool show) { showHint_ = show; }
+  void SetShowHint(bool show);
   bool GetValid() const { return valid_; }
   void SetValid(bool valid) { valid_ = valid; }
   bool IsReadOnly() const { return isReadOnly(); }
@@ -71,8 +71,10 @@ class TQKCustomMemo : public QPlainTextEdit {
  private:
   QMenu* popupMenu_ = nullptr;  // the shared edit menu (not owned)
   TDisplayStyle displayStyle_ = dsCaption;
+  void SyncToolTip();
   TColor color_;
   TColor normalColor_;
+  std::string hint_;
   std::string normalHint_;
   bool normalShowHint_ = true;
   bool showHint_ = true;

@@ -26,8 +26,8 @@ namespace {
 // The widget as F1 help sees it: its tool tip is its hint.
 class TWidgetHelp : public IHelpControl {
  public:
-  explicit TWidgetHelp(QWidget& widget) : widget_(widget) {}
-  std::string Hint() const override { return FromQString(widget_.toolTip()); }
+  explicit TWidgetHelp(QWidget& widget, const std::string* hint = nullptr) : widget_(widget), hint_(hint) {}
+  std::string Hint() const override { return hint_ ? *hint_ : FromQString(widget_.toolTip()); }
   int HelpContext() const override { return widget_.property("HelpContext").toInt(); }
   void SetHelpContext(int context) override { widget_.setProperty("HelpContext", context); }
   IHelpControl* Parent() const override {
@@ -39,6 +39,7 @@ class TWidgetHelp : public IHelpControl {
 
  private:
   QWidget& widget_;
+  const std::string* hint_;  // not owned; none: the tooltip
   mutable std::unique_ptr<TWidgetHelp> parent_;
 };
 
@@ -110,6 +111,13 @@ bool HintRefused(QEvent* event) { return event->type() == QEvent::ToolTip && !Co
 
 bool WidgetF1Hint(QWidget& widget) {
   TWidgetHelp help(widget);
+  uint16_t key = kKeyF1;
+  ControlF1Hint(help, key);
+  return key == 0;
+}
+
+bool WidgetF1Hint(QWidget& widget, const std::string& hint) {
+  TWidgetHelp help(widget, &hint);
   uint16_t key = kKeyF1;
   ControlF1Hint(help, key);
   return key == 0;

@@ -35,6 +35,8 @@ bool ItemStyleFlat(TQKItemStyle style);
 bool HintRefused(QEvent* event);
 // F1 on the widget: its hint's help part in a help box; whether it was shown.
 bool WidgetF1Hint(QWidget& widget);
+// The same for a control that keeps its hint itself (its tooltip may be off).
+bool WidgetF1Hint(QWidget& widget, const std::string& hint);
 // The marked-up text with each tab replaced by the blanks that reach the next
 // tab stop (every TabWidth pixels from the text's start, as measured on the
 // canvas); a tab stop width of 0 or less makes a tab one blank.

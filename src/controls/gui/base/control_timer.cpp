@@ -1,4 +1,4 @@
-#include "controls/gui/control_timer.h"
+#include "controls/gui/base/control_timer.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,0 +1,1 @@
+list(APPEND HQZ_CONTROLS_GUI_SOURCES groups/widget_group_control.cpp groups/widget_group_control.h)
