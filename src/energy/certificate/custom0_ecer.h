@@ -10,6 +10,7 @@
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
 #include "energy/systems/l_system.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz {
 
@@ -57,6 +58,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // The owner part's symbol; " " without one.
   std::string GetSymbol() const override;
 
+  // Once per fixed-tree scope, in every class (FunctionMemo).
   int32_t ObjFunction() const override;
   virtual int32_t ObjFunctionBlocking() const { return kNoValueInt; }
   bool IsResidential() const { return ObjFunction() == 1; }
@@ -113,6 +115,9 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   bool IsEmpty() const override;
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   void NotifyChanged() override;
+
+ protected:
+  TFixedTreeMemo<int32_t> FunctionMemo;
 
  private:
   mutable const IECerOwnerPart* fixedPart_ = nullptr;

@@ -47,7 +47,7 @@ class TDatCSystem : public TDatCommonPomSystem {
 
   // 0 without the project's cooling installation; else the own choice, the
   // parent's, or 0.
-  int32_t GetInstExist() const override;
+  int32_t InstExistOf() const override;
   bool CanCalc() const override;
   const TClassRef* ItemClass() const override { return &TDatCSystemItem::StaticClass(); }
   TDatCommonSystem* FindParentSystem() const override;

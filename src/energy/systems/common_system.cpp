@@ -61,7 +61,7 @@ IDatECerSystemsOwner* TDatCommonSystem::SystemsOwner() const {
 }
 
 TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
-  const uint32_t fixed = SystemGlobals().FixedTree;
+  const uint32_t fixed = TECerTreeFixed::Current();
   if (fixed == 0) return FindParentSystem();
   if (fixedTree_ != fixed || ownerSeen_ != Owner) {
     FindOwner();
@@ -71,7 +71,7 @@ TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
   return fixedParent_;
 }
 
-int32_t TDatCommonSystem::GetInstExist() const {
+int32_t TDatCommonSystem::InstExistOf() const {
   if (D_InstExist != kNoValueByte) return D_InstExist;
   if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetInstExist();
   return 1;

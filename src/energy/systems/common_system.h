@@ -17,6 +17,7 @@
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
+#include "energy/systems/system_globals.h"
 #include "energy/systems/system_item.h"
 
 namespace hqz {
@@ -53,7 +54,12 @@ class TDatCommonSystem : public TDatObject {
   int32_t GetD_MultiSystem() const { return ByteValueToInt(D_MultiSystem); }
   void SetD_MultiSystem(int32_t v) { D_MultiSystem = IntValueToByte(v); }
 
-  virtual int32_t GetInstExist() const;
+  // The existence as the system's class resolves it (InstExistOf), once per
+  // fixed-tree scope.
+  int32_t GetInstExist() const {
+    return instExist_.Get([this] { return InstExistOf(); });
+  }
+  virtual int32_t InstExistOf() const;
   virtual double GetWequ() const;
   virtual double GetWequ_System() const;
   virtual bool IsLocalSystem() const { return false; }
@@ -126,6 +132,7 @@ class TDatCommonSystem : public TDatObject {
   mutable IDatECerSystemsOwner* systemsOwner_ = nullptr;
   mutable TDatCommonSystem* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;
+  TFixedTreeMemo<int32_t> instExist_;
   // The data version of the summary UpdateSummaryOfSums made; 0 after clearing.
   uint32_t sumsSummaryStamp_ = 0;
   void FindOwner() const;
