@@ -69,6 +69,10 @@ TCustom0DatECer* TCustom0DatECer::GetParentECer() const {
   return fixedParent_;
 }
 
+double TCustom0DatECer::GetBuildingAVe() const {
+  return buildingAVe_.Get([this] { return OwnerPart ? OwnerPart->ECerBuildingAVe() : kNoValueFloat; });
+}
+
 const TCustom0DatECer* TCustom0DatECer::GetRootECer() const {
   const TCustom0DatECer* ecer = this;
   // The parts form a tree of at most four levels; the bound guards a cycle.

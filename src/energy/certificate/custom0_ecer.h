@@ -70,6 +70,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // answer it gave first in that scope.
   TCustom0DatECer* GetParentECer() const;
   const TCustom0DatECer* GetRootECer() const;
+  // The owner part's A/Ve of the building, once per fixed-tree scope.
+  double GetBuildingAVe() const;
   // Which certificate data the object needs: 0 none, 1 a certificate of
   // its own, 2..4 data for the certificate of another part.
   virtual int32_t ECerMakingDataNeededOption() const { return 3; }
@@ -120,6 +122,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   TFixedTreeMemo<int32_t> FunctionMemo;
 
  private:
+  TFixedTreeMemo<double> buildingAVe_;
   mutable const IECerOwnerPart* fixedPart_ = nullptr;
   mutable TCustom0DatECer* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;

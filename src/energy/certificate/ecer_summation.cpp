@@ -89,6 +89,9 @@ void TDatRoomGroupECer::UpdateIndicators() {
   TCustom0DatECer* parent = GetParentECer();
   if (parent && !AnyHasReport(*this, *parent)) return;
   // The ventilation heat is priced with the heating's carriers and efficiencies.
+  // The copies are new items, so nothing a fixed-tree scope remembered of
+  // the old ones survives; and no system inherits from a group's
+  // ventilation, for rooms have lighting only.
   V->CopyItemsFrom(*H);
   for (TDatCommonSystem* system : {static_cast<TDatCommonSystem*>(H.get()), static_cast<TDatCommonSystem*>(V.get()),
                                    static_cast<TDatCommonSystem*>(W.get()), static_cast<TDatCommonSystem*>(C.get())})

@@ -24,6 +24,8 @@ class TDatCSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { eseer, etaCe, etaCd, etaCs };
   std::array<TSystemEfficiency, 4> Eta;
+  // EtaValue's answers (see there).
+  std::array<TFixedTreeMemo<double>, 4> EtaMemo;
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }

@@ -44,6 +44,10 @@ TDatCommonSystemItem::TDatCommonSystemItem(TDatCommonSystem* system) { Owner = s
 TDatCommonSystem* TDatCommonSystemItem::System() const { return ClassCast<TDatCommonSystem>(Owner); }
 
 TDatCommonSystemItem* TDatCommonSystemItem::InheritedItem() const {
+  return inherited_.Get([this] { return FindInheritedItem(); });
+}
+
+TDatCommonSystemItem* TDatCommonSystemItem::FindInheritedItem() const {
   const TDatCommonSystem* system = System();
   if (!system) return nullptr;
   const TDatCommonSystem* parent = system->ParentSystem();

@@ -10,6 +10,7 @@
 
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz {
 
@@ -29,7 +30,8 @@ class TDatCommonSystemItem : public TDatObject {
 
   // The system the item belongs to (its Owner), or none.
   TDatCommonSystem* System() const;
-  // The item at the same position in the parent system, or none.
+  // The item at the same position in the parent system, or none; once per
+  // fixed-tree scope.
   virtual TDatCommonSystemItem* InheritedItem() const;
 
   double GetShare() const;
@@ -81,6 +83,10 @@ class TDatCommonSystemItem : public TDatObject {
 
  protected:
   double qnSystem_ = kNoValueFloat, qkSystem_ = kNoValueFloat, qpSystem_ = kNoValueFloat;
+
+ private:
+  TFixedTreeMemo<TDatCommonSystemItem*> inherited_;
+  TDatCommonSystemItem* FindInheritedItem() const;
 };
 
 // The inherited item as the class of Item, or none.

@@ -26,6 +26,8 @@ class TDatWSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { etaWg, etaWd, etaWs };
   std::array<TSystemEfficiency, 3> Eta;
+  // EtaValue's answers (see there).
+  std::array<TFixedTreeMemo<double>, 3> EtaMemo;
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }
