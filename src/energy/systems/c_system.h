@@ -26,6 +26,10 @@ class TDatCSystemItem : public TDatCommonSystemItem {
   std::array<TSystemEfficiency, 4> Eta;
   // EtaValue's answers (see there).
   std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }

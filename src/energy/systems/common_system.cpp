@@ -213,6 +213,12 @@ void TDatCommonSystem::NotifyChanged() {
   if (!evaluate) return;
   evaluate(*this);
   for (TStreamableObject* item : Items) evaluate(static_cast<TDatObject&>(*item));
+  DropMemos();
+}
+
+void TDatCommonSystem::DropMemos() {
+  instExist_.Drop();
+  for (int32_t i = 0; i < Items.Count(); ++i) Item(i)->DropMemos();
 }
 
 void TDatCommonSystem::Load(TObjectStream& s) {

@@ -107,6 +107,8 @@ class TDatCommonSystem : public TDatObject {
 
   void DataChanged() override;
   void RecalcRoot() override { ClearCalcValues(); }
+  // Works the typed values out again from their texts, so what a fixed-tree
+  // scope remembered of the system and its items is dropped (DropMemos).
   void NotifyChanged() override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -117,6 +119,7 @@ class TDatCommonSystem : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  virtual void DropMemos();
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;

@@ -25,6 +25,10 @@ class TDatHSystemItem : public TDatCommonSystemItem {
   std::array<TSystemEfficiency, 4> Eta;
   // EtaValue's answers (see there).
   std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   // Typed, else the inherited item's, else the catalogue item's recommended value.
   double GetEta(TEta e) const;

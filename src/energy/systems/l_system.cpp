@@ -79,6 +79,12 @@ TDatCommonSystem* TDatLSystem::FindParentSystem() const {
 
 const TDatLSystem* TDatLSystem::Parent() const { return ClassCast<TDatLSystem>(ParentSystem()); }
 
+void TDatLSystem::DropMemos() {
+  TDatCommonPomSystem::DropMemos();
+  for (TFixedTreeMemo<int32_t>& memo : choiceMemo_) memo.Drop();
+  for (TFixedTreeMemo<double>& memo : valueMemo_) memo.Drop();
+}
+
 int32_t TDatLSystem::GetChoice(TChoice c) const {
   return choiceMemo_[c].Get([this, c] { return ChoiceOf(c); });
 }

@@ -81,6 +81,9 @@ class TDatLSystem : public TDatCommonPomSystem {
   // Files before 4.60 keep the texts of MF, FD and FO in one, split at "|".
   static void SplitPackedTexts(const std::string& packed, std::string& mf, std::string& fd, std::string& fo);
 
+ protected:
+  void DropMemos() override;
+
  private:
   const TDatLSystem* Parent() const;
   // The value of the found catalogue item; nothing when none is found.

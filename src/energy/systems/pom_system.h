@@ -159,6 +159,10 @@ class TDatCommonPomSystem : public TDatCommonSystem {
 
   // Sets the auxiliary electricity from the calculation.
   void SetCalcEel(double v) { eel_ = v; }
+  void DropMemos() override {
+    TDatCommonSystem::DropMemos();
+    deviceMemo_.clear();
+  }
 
  private:
   struct TDeviceMemo {

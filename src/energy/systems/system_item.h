@@ -34,6 +34,7 @@ class TDatCommonSystemItem : public TDatObject {
   // fixed-tree scope.
   virtual TDatCommonSystemItem* InheritedItem() const;
 
+  // The share, the carrier and w_i resolve once per fixed-tree scope.
   double GetShare() const;
   std::string GetSymbol() const override;
   void SetSymbol(const std::string& symbol) override { D_Symbol = symbol; }
@@ -67,6 +68,8 @@ class TDatCommonSystemItem : public TDatObject {
   void DataChanged() override;
   // Clears the three computed energies.
   void RecalcRoot() override;
+  // Forgets what a fixed-tree scope remembered of the item.
+  virtual void DropMemos();
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -86,7 +89,10 @@ class TDatCommonSystemItem : public TDatObject {
 
  private:
   TFixedTreeMemo<TDatCommonSystemItem*> inherited_;
+  TFixedTreeMemo<double> shareMemo_, wMemo_;
+  TFixedTreeMemo<int32_t> wSymbolMemo_;
   TDatCommonSystemItem* FindInheritedItem() const;
+  double WOf() const;
 };
 
 // The inherited item as the class of Item, or none.

@@ -28,6 +28,10 @@ class TDatWSystemItem : public TDatCommonSystemItem {
   std::array<TSystemEfficiency, 3> Eta;
   // EtaValue's answers (see there).
   std::array<TFixedTreeMemo<double>, 3> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }
