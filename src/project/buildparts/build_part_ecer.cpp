@@ -62,6 +62,7 @@ std::vector<TCustom0DatECer*> TCustomDatBuildPart::ECerChildren() const {
   auto* part = ClassCast<TDatBuildPartWithEAndChildren>(const_cast<TCustomDatBuildPart*>(this));
   if (!part) return out;
   part->RefreshChildren(false);
+  out.reserve(part->Children().size());
   // A child without a certificate object of its own answers its building's.
   for (TCustomDatBuildPart* child : part->Children())
     if (TCustom0DatECer* ecer = child->GetECer(); ecer && ecer->OwnerPart == child) out.push_back(ecer);
