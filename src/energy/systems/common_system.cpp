@@ -78,9 +78,11 @@ int32_t TDatCommonSystem::InstExistOf() const {
 }
 
 int32_t TDatCommonSystem::GetMultiSystem() const {
-  if (D_MultiSystem != kNoValueByte) return D_MultiSystem;
-  if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetMultiSystem();
-  return 0;
+  return multiSystem_.Get([this] {
+    if (D_MultiSystem != kNoValueByte) return static_cast<int32_t>(D_MultiSystem);
+    if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetMultiSystem();
+    return 0;
+  });
 }
 
 std::string TDatCommonSystem::GetInstDescription() const {
@@ -218,6 +220,7 @@ void TDatCommonSystem::NotifyChanged() {
 
 void TDatCommonSystem::DropMemos() {
   instExist_.Drop();
+  multiSystem_.Drop();
   for (int32_t i = 0; i < Items.Count(); ++i) Item(i)->DropMemos();
 }
 

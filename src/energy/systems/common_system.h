@@ -84,6 +84,7 @@ class TDatCommonSystem : public TDatObject {
   // Resets the computed values: the totals and every item's energies.
   virtual void ClearCalcValues();
 
+  // Once per fixed-tree scope.
   int32_t GetMultiSystem() const;
   // Whether the items after the first count: several systems of an existing
   // installation, whose shares are the typed ones. Without an installation
@@ -135,7 +136,7 @@ class TDatCommonSystem : public TDatObject {
   mutable IDatECerSystemsOwner* systemsOwner_ = nullptr;
   mutable TDatCommonSystem* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;
-  TFixedTreeMemo<int32_t> instExist_;
+  TFixedTreeMemo<int32_t> instExist_, multiSystem_;
   // The data version of the summary UpdateSummaryOfSums made; 0 after clearing.
   uint32_t sumsSummaryStamp_ = 0;
   void FindOwner() const;

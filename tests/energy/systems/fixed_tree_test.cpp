@@ -86,6 +86,14 @@ TEST_F(TFixedTree, WorkingOutTheFormulasAgainDropsWhatTheSystemAndItsItemsRememb
   EXPECT_EQ(building.H.GetInstExist(), 0);
 }
 
+TEST_F(TFixedTree, TheVentilationForgetsWhatItRememberedWhenItCopiesTheHeating) {
+  const TECerTreeFixed fixed;
+  EXPECT_EQ(zone.V.GetMultiSystem(), 0);
+  zone.H.D_MultiSystem = 1;
+  zone.V.CopyItemsFrom(zone.H);
+  EXPECT_EQ(zone.V.GetMultiSystem(), 1);
+}
+
 TEST_F(TFixedTree, ACopiedItemRemembersNothingOfItsSource) {
   const TECerTreeFixed fixed;
   EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
