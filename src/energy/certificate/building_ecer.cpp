@@ -28,9 +28,11 @@ bool IsResidentialBuildingTypeForECer(int32_t buildingType) {
 TDatBuildingECer::TDatBuildingECer() { D_ObjMakeECer = 0; }
 
 int32_t TDatBuildingECer::ObjFunction() const {
-  if (!IsNoValueInt(StoredFunction)) return StoredFunction;
-  const int32_t type = DefBuildingType();
-  return IsNoValueInt(type) || IsResidentialBuildingTypeForECer(type) ? 1 : 2;
+  return FunctionMemo.Get([this] {
+    if (!IsNoValueInt(StoredFunction)) return StoredFunction;
+    const int32_t type = DefBuildingType();
+    return IsNoValueInt(type) || IsResidentialBuildingTypeForECer(type) ? 1 : 2;
+  });
 }
 
 int32_t TDatBuildingECer::GetObjMakeECer() const { return IsNoValueInt(D_ObjMakeECer) ? 0 : D_ObjMakeECer; }

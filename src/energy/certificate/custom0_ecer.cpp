@@ -39,9 +39,11 @@ std::string TCustom0DatECer::GetSymbol() const {
 }
 
 int32_t TCustom0DatECer::ObjFunction() const {
-  const TCustom0DatECer* parent = GetParentECer();
-  if (parent && (IsNoValueInt(StoredFunction) || ObjFunctionBlocking() == 1)) return parent->ObjFunction();
-  return StoredFunction;
+  return FunctionMemo.Get([this] {
+    const TCustom0DatECer* parent = GetParentECer();
+    if (parent && (IsNoValueInt(StoredFunction) || ObjFunctionBlocking() == 1)) return parent->ObjFunction();
+    return StoredFunction;
+  });
 }
 
 int32_t TCustom0DatECer::GetD_ObjFunction() const {
@@ -57,7 +59,7 @@ void TCustom0DatECer::SetD_ObjFunction(int32_t function) {
 
 TCustom0DatECer* TCustom0DatECer::GetParentECer() const {
   if (!OwnerPart) return nullptr;
-  const uint32_t fixed = SystemGlobals().FixedTree;
+  const uint32_t fixed = TECerTreeFixed::Current();
   if (fixed == 0) return OwnerPart->ECerParent();
   if (fixedTree_ != fixed || fixedPart_ != OwnerPart) {
     fixedParent_ = OwnerPart->ECerParent();
@@ -65,6 +67,10 @@ TCustom0DatECer* TCustom0DatECer::GetParentECer() const {
     fixedTree_ = fixed;
   }
   return fixedParent_;
+}
+
+double TCustom0DatECer::GetBuildingAVe() const {
+  return buildingAVe_.Get([this] { return OwnerPart ? OwnerPart->ECerBuildingAVe() : kNoValueFloat; });
 }
 
 const TCustom0DatECer* TCustom0DatECer::GetRootECer() const {

@@ -10,6 +10,7 @@
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
 #include "energy/systems/l_system.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz {
 
@@ -57,6 +58,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // The owner part's symbol; " " without one.
   std::string GetSymbol() const override;
 
+  // Once per fixed-tree scope, in every class (FunctionMemo).
   int32_t ObjFunction() const override;
   virtual int32_t ObjFunctionBlocking() const { return kNoValueInt; }
   bool IsResidential() const { return ObjFunction() == 1; }
@@ -68,6 +70,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   // answer it gave first in that scope.
   TCustom0DatECer* GetParentECer() const;
   const TCustom0DatECer* GetRootECer() const;
+  // The owner part's A/Ve of the building, once per fixed-tree scope.
+  double GetBuildingAVe() const;
   // Which certificate data the object needs: 0 none, 1 a certificate of
   // its own, 2..4 data for the certificate of another part.
   virtual int32_t ECerMakingDataNeededOption() const { return 3; }
@@ -114,7 +118,11 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
   void NotifyChanged() override;
 
+ protected:
+  TFixedTreeMemo<int32_t> FunctionMemo;
+
  private:
+  TFixedTreeMemo<double> buildingAVe_;
   mutable const IECerOwnerPart* fixedPart_ = nullptr;
   mutable TCustom0DatECer* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;

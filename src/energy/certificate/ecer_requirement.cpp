@@ -68,7 +68,7 @@ TWT2008Inputs WT2008InputsOf(const TDatRoomGroupECer& group) {
   const TCustom0DatECer* root = group.GetRootECer();
   if (root != &group && root->OwnerPart) {
     in.Awe = root->OwnerPart->ECerBuildingAwe();
-    in.AVe = root->OwnerPart->ECerBuildingAVe();
+    in.AVe = root->GetBuildingAVe();
     in.BuildingAf = root->GetFh_use();
   }
   return in;
@@ -98,7 +98,7 @@ double TDatRoomGroupECer::GetEPWT2008_Raw_Ah() const {
 
 double TCustom0DatECer::AddBaseEP(double value) const {
   const TCustom0DatECer* root = GetRootECer();
-  return hqz::AddBaseEP(value, root->OwnerPart ? root->OwnerPart->ECerBuildingAVe() : kNoValueFloat);
+  return hqz::AddBaseEP(value, root->GetBuildingAVe());
 }
 
 double TCustomDatECer::GetEPWT2008_Raw_Ah() const {

@@ -2,6 +2,8 @@
 // object recalculates under its update lock and adds its sums into its
 // certificate parent, rooms into room groups, groups into zones or the
 // building, zones into the building.
+#include <vector>
+
 #include "core/values/no_value.h"
 #include "energy/carriers/carrier_filling.h"
 #include "energy/certificate/building_ecer.h"
@@ -89,6 +91,9 @@ void TDatRoomGroupECer::UpdateIndicators() {
   TCustom0DatECer* parent = GetParentECer();
   if (parent && !AnyHasReport(*this, *parent)) return;
   // The ventilation heat is priced with the heating's carriers and efficiencies.
+  // The copies are new items, so nothing a fixed-tree scope remembered of
+  // the old ones survives; and no system inherits from a group's
+  // ventilation, for rooms have lighting only.
   V->CopyItemsFrom(*H);
   for (TDatCommonSystem* system : {static_cast<TDatCommonSystem*>(H.get()), static_cast<TDatCommonSystem*>(V.get()),
                                    static_cast<TDatCommonSystem*>(W.get()), static_cast<TDatCommonSystem*>(C.get())})
@@ -114,9 +119,12 @@ void TDatRoomGroupECer::UpdateIndicators() {
 // building's electricity system.
 void TCustomDatECer::FillCarrierSet() {
   TCarrierSources sources{.H = H.get(), .W = W.get(), .V = V.get(), .C = C.get(), .E = GetESystem(), .ChildLighting = {}};
-  if (OwnerPart)
-    for (const TCustom0DatECer* child : OwnerPart->ECerChildren())
+  if (OwnerPart) {
+    const std::vector<TCustom0DatECer*> children = OwnerPart->ECerChildren();
+    sources.ChildLighting.reserve(children.size());
+    for (const TCustom0DatECer* child : children)
       if (child && child->L) sources.ChildLighting.push_back(child->L.get());
+  }
   hqz::FillCarrierSet(CarrierSet, sources);
 }
 

@@ -60,7 +60,9 @@ void TDatBuildingZoneECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) con
   TDatObjectECer::GetCopy(dest);
 }
 
-int32_t TDatRoomGroupECer::ObjFunction() const { return FunctionBelowParent(*this); }
+int32_t TDatRoomGroupECer::ObjFunction() const {
+  return FunctionMemo.Get([this] { return FunctionBelowParent(*this); });
+}
 
 int32_t TDatRoomGroupECer::GetObjMakeECer() const {
   const int32_t making = TDatObjectECer::GetObjMakeECer();
@@ -111,7 +113,9 @@ void TDatRoomGroupECer::GetCopy(std::unique_ptr<TStreamableObject>& dest) const 
 
 // ---- rooms ----
 
-int32_t TDatRoomECer::ObjFunction() const { return FunctionBelowParent(*this); }
+int32_t TDatRoomECer::ObjFunction() const {
+  return FunctionMemo.Get([this] { return FunctionBelowParent(*this); });
+}
 int32_t TDatRoomECer::ObjFunctionBlocking() const { return BlockingBelowParent(*this); }
 
 void TDatRoomECer::StoreExt(TObjectStream& s) const {

@@ -51,7 +51,7 @@ void TDatCSystemItem::CopyFieldsTo(TDatCommonSystemItem& d) const {
 
 TDatCSystem::TDatCSystem(bool storedTotals) : TDatCommonPomSystem(storedTotals) { AddNewItem(); }
 
-int32_t TDatCSystem::GetInstExist() const {
+int32_t TDatCSystem::InstExistOf() const {
   if (!HasCooling()) return 0;
   if (D_InstExist != kNoValueByte) return D_InstExist;
   if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetInstExist();

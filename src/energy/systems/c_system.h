@@ -24,6 +24,12 @@ class TDatCSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { eseer, etaCe, etaCd, etaCs };
   std::array<TSystemEfficiency, 4> Eta;
+  // EtaValue's answers (see there).
+  std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }
@@ -47,7 +53,7 @@ class TDatCSystem : public TDatCommonPomSystem {
 
   // 0 without the project's cooling installation; else the own choice, the
   // parent's, or 0.
-  int32_t GetInstExist() const override;
+  int32_t InstExistOf() const override;
   bool CanCalc() const override;
   const TClassRef* ItemClass() const override { return &TDatCSystemItem::StaticClass(); }
   TDatCommonSystem* FindParentSystem() const override;

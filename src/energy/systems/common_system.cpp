@@ -61,7 +61,7 @@ IDatECerSystemsOwner* TDatCommonSystem::SystemsOwner() const {
 }
 
 TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
-  const uint32_t fixed = SystemGlobals().FixedTree;
+  const uint32_t fixed = TECerTreeFixed::Current();
   if (fixed == 0) return FindParentSystem();
   if (fixedTree_ != fixed || ownerSeen_ != Owner) {
     FindOwner();
@@ -71,16 +71,18 @@ TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
   return fixedParent_;
 }
 
-int32_t TDatCommonSystem::GetInstExist() const {
+int32_t TDatCommonSystem::InstExistOf() const {
   if (D_InstExist != kNoValueByte) return D_InstExist;
   if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetInstExist();
   return 1;
 }
 
 int32_t TDatCommonSystem::GetMultiSystem() const {
-  if (D_MultiSystem != kNoValueByte) return D_MultiSystem;
-  if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetMultiSystem();
-  return 0;
+  return multiSystem_.Get([this] {
+    if (D_MultiSystem != kNoValueByte) return static_cast<int32_t>(D_MultiSystem);
+    if (const TDatCommonSystem* parent = ParentSystem()) return parent->GetMultiSystem();
+    return 0;
+  });
 }
 
 std::string TDatCommonSystem::GetInstDescription() const {
@@ -213,6 +215,13 @@ void TDatCommonSystem::NotifyChanged() {
   if (!evaluate) return;
   evaluate(*this);
   for (TStreamableObject* item : Items) evaluate(static_cast<TDatObject&>(*item));
+  DropMemos();
+}
+
+void TDatCommonSystem::DropMemos() {
+  instExist_.Drop();
+  multiSystem_.Drop();
+  for (int32_t i = 0; i < Items.Count(); ++i) Item(i)->DropMemos();
 }
 
 void TDatCommonSystem::Load(TObjectStream& s) {

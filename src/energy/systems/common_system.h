@@ -17,6 +17,7 @@
 #include "core/stream/object_stream.h"
 #include "core/values/no_value.h"
 #include "energy/systems/ecer_owner.h"
+#include "energy/systems/system_globals.h"
 #include "energy/systems/system_item.h"
 
 namespace hqz {
@@ -53,7 +54,12 @@ class TDatCommonSystem : public TDatObject {
   int32_t GetD_MultiSystem() const { return ByteValueToInt(D_MultiSystem); }
   void SetD_MultiSystem(int32_t v) { D_MultiSystem = IntValueToByte(v); }
 
-  virtual int32_t GetInstExist() const;
+  // The existence as the system's class resolves it (InstExistOf), once per
+  // fixed-tree scope.
+  int32_t GetInstExist() const {
+    return instExist_.Get([this] { return InstExistOf(); });
+  }
+  virtual int32_t InstExistOf() const;
   virtual double GetWequ() const;
   virtual double GetWequ_System() const;
   virtual bool IsLocalSystem() const { return false; }
@@ -78,6 +84,7 @@ class TDatCommonSystem : public TDatObject {
   // Resets the computed values: the totals and every item's energies.
   virtual void ClearCalcValues();
 
+  // Once per fixed-tree scope.
   int32_t GetMultiSystem() const;
   // Whether the items after the first count: several systems of an existing
   // installation, whose shares are the typed ones. Without an installation
@@ -101,6 +108,8 @@ class TDatCommonSystem : public TDatObject {
 
   void DataChanged() override;
   void RecalcRoot() override { ClearCalcValues(); }
+  // Works the typed values out again from their texts, so what a fixed-tree
+  // scope remembered of the system and its items is dropped (DropMemos).
   void NotifyChanged() override;
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -111,6 +120,7 @@ class TDatCommonSystem : public TDatObject {
   void GetCopy(std::unique_ptr<TStreamableObject>& dest) const override;
 
  protected:
+  virtual void DropMemos();
   void CheckWritable() const;
   // InstDescription, and the distinct working parameters of the counted items.
   std::string SummaryText() const;
@@ -126,6 +136,7 @@ class TDatCommonSystem : public TDatObject {
   mutable IDatECerSystemsOwner* systemsOwner_ = nullptr;
   mutable TDatCommonSystem* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;
+  TFixedTreeMemo<int32_t> instExist_, multiSystem_;
   // The data version of the summary UpdateSummaryOfSums made; 0 after clearing.
   uint32_t sumsSummaryStamp_ = 0;
   void FindOwner() const;

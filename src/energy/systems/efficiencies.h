@@ -32,15 +32,18 @@ int32_t EtaChoice(const Item& item, size_t e) {
 }
 
 // Typed; else, without an own choice, the inherited item's; else the
-// catalogue item's value; else no value.
+// catalogue item's value; else no value. Once per fixed-tree scope, kept in
+// the item's EtaMemo.
 template <class Item>
 double EtaValue(const Item& item, size_t e) {
-  const TSystemEfficiency& own = item.Eta[e];
-  if (!IsBlankStr(own.For)) return own.Value;
-  const Item* inherited = InheritedAs(item);
-  if (inherited && IsNoValueInt(own.SymbolCRC32)) return EtaValue(*inherited, e);
-  const int32_t crc = EtaChoice(item, e);
-  return crc != 0 && !IsNoValueInt(crc) ? Item::CatalogueEta(e, crc) : kNoValueFloat;
+  return item.EtaMemo.at(e).Get([&item, e] {
+    const TSystemEfficiency& own = item.Eta[e];
+    if (!IsBlankStr(own.For)) return own.Value;
+    const Item* inherited = InheritedAs(item);
+    if (inherited && IsNoValueInt(own.SymbolCRC32)) return EtaValue(*inherited, e);
+    const int32_t crc = EtaChoice(item, e);
+    return crc != 0 && !IsNoValueInt(crc) ? Item::CatalogueEta(e, crc) : kNoValueFloat;
+  });
 }
 
 // A different catalogue item drops the typed efficiency.

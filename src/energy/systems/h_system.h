@@ -23,6 +23,12 @@ class TDatHSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { etaHg, etaHd, etaHVe, etaHs };
   std::array<TSystemEfficiency, 4> Eta;
+  // EtaValue's answers (see there).
+  std::array<TFixedTreeMemo<double>, 4> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   // Typed, else the inherited item's, else the catalogue item's recommended value.
   double GetEta(TEta e) const;

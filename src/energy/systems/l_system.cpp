@@ -79,7 +79,17 @@ TDatCommonSystem* TDatLSystem::FindParentSystem() const {
 
 const TDatLSystem* TDatLSystem::Parent() const { return ClassCast<TDatLSystem>(ParentSystem()); }
 
+void TDatLSystem::DropMemos() {
+  TDatCommonPomSystem::DropMemos();
+  for (TFixedTreeMemo<int32_t>& memo : choiceMemo_) memo.Drop();
+  for (TFixedTreeMemo<double>& memo : valueMemo_) memo.Drop();
+}
+
 int32_t TDatLSystem::GetChoice(TChoice c) const {
+  return choiceMemo_[c].Get([this, c] { return ChoiceOf(c); });
+}
+
+int32_t TDatLSystem::ChoiceOf(TChoice c) const {
   if (!IsNoValueInt(Choices[c])) return Choices[c];
   if (const TDatLSystem* parent = Parent()) return parent->GetChoice(c);
   if (c != cPNL || !DM_CatPNL()) return kNoValueInt;
@@ -121,6 +131,10 @@ std::optional<double> TDatLSystem::CatalogueValue(TValue v, int32_t crc) {
 }
 
 double TDatLSystem::GetValue(TValue v) const {
+  return valueMemo_[v].Get([this, v] { return ValueOf(v); });
+}
+
+double TDatLSystem::ValueOf(TValue v) const {
   const TTyped& own = Values[v];
   if (IsBlankStr(own.For)) {
     const int32_t crc = GetChoice(kChoiceOf[v]);

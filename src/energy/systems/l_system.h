@@ -43,13 +43,13 @@ class TDatLSystem : public TDatCommonPomSystem {
   static constexpr TChoice kChoiceOf[6] = {cPNL, cTLUsage, cTLUsage, cFO, cFD, cMF};
 
   // The own choice, else the parent's; for PNL without either, the item
-  // of the project's default building type.
+  // of the project's default building type. Once per fixed-tree scope.
   int32_t GetChoice(TChoice c) const;
   // A different item drops the typed values taken from that catalogue
   // (for PNL also the stored reference values).
   void SetChoice(TChoice c, int32_t crc);
   // From a found catalogue item while the text is blank (the parent's when
-  // it chose the same item), else the typed value.
+  // it chose the same item), else the typed value. Once per fixed-tree scope.
   double GetValue(TValue v) const;
   // The constant-illuminance factor (MF + 1) / 2.
   double GetFC() const;
@@ -81,12 +81,19 @@ class TDatLSystem : public TDatCommonPomSystem {
   // Files before 4.60 keep the texts of MF, FD and FO in one, split at "|".
   static void SplitPackedTexts(const std::string& packed, std::string& mf, std::string& fd, std::string& fo);
 
+ protected:
+  void DropMemos() override;
+
  private:
   const TDatLSystem* Parent() const;
   // The value of the found catalogue item; nothing when none is found.
   static std::optional<double> CatalogueValue(TValue v, int32_t crc);
+  int32_t ChoiceOf(TChoice c) const;
+  double ValueOf(TValue v) const;
   double el_ = kNoValueFloat, sumEL_ = kNoValueFloat;
   double refPNL_ = kNoValueFloat, reft0_ = kNoValueFloat;
+  std::array<TFixedTreeMemo<int32_t>, 5> choiceMemo_;
+  std::array<TFixedTreeMemo<double>, 6> valueMemo_;
 };
 
 }  // namespace hqz

@@ -154,8 +154,17 @@ const TDatCommonPomSystem* TDatCommonPomSystem::DeviceParent() const {
   return parent && &parent->ClassType() == &ClassType() ? static_cast<const TDatCommonPomSystem*>(parent) : nullptr;
 }
 
+const TDatCommonPomSystem::TDeviceMemo& TDatCommonPomSystem::DeviceMemo(size_t d) const {
+  if (deviceMemo_.size() != Devices.size()) deviceMemo_.resize(Devices.size());
+  return deviceMemo_.at(d);
+}
+
 int32_t TDatCommonPomSystem::DeviceSymbolCRC32(size_t d) const {
-  const TSystemDevice& own = Devices.at(d);
+  return DeviceMemo(d).Symbol.Get([this, d] { return DeviceSymbolOf(d); });
+}
+
+int32_t TDatCommonPomSystem::DeviceSymbolOf(size_t d) const {
+  const TSystemDevice& own = Devices[d];
   if (IsNoValueInt(own.SymbolCRC32))
     if (const TDatCommonPomSystem* parent = DeviceParent()) return parent->DeviceSymbolCRC32(d);
   return own.SymbolCRC32;
@@ -166,7 +175,11 @@ bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
 }  // namespace
 
 double TDatCommonPomSystem::DeviceQel(size_t d) const {
-  const TSystemDevice& own = Devices.at(d);
+  return DeviceMemo(d).Qel.Get([this, d] { return DeviceQelOf(d); });
+}
+
+double TDatCommonPomSystem::DeviceQelOf(size_t d) const {
+  const TSystemDevice& own = Devices[d];
   if (!IsBlankStr(own.ForQel)) return own.Qel;
   if (const TDatCommonPomSystem* parent = DeviceParent()) {
     const int32_t parentChoice =
@@ -178,10 +191,17 @@ double TDatCommonPomSystem::DeviceQel(size_t d) const {
   return IsCatalogueChoice(crc) && cat ? cat->GetQelRec(crc) : kNoValueFloat;
 }
 
+// The season length is a result of the room pass, so it is not remembered;
+// a parent of the same class takes it for the same device too.
 int32_t TDatCommonPomSystem::DeviceTel(size_t d) const {
   const TSystemDevice& own = Devices.at(d);
   if (!IsBlankStr(own.ForTel)) return own.Tel;
   if (DeviceRunsForSeason(d) && TelFromSeason()) return SeasonToolHours();
+  return DeviceMemo(d).Tel.Get([this, d] { return DeviceTelOf(d); });
+}
+
+int32_t TDatCommonPomSystem::DeviceTelOf(size_t d) const {
+  const TSystemDevice& own = Devices[d];
   if (const TDatCommonPomSystem* parent = DeviceParent()) {
     const int32_t parentChoice =
         DeviceFollowsResolvedParent() ? parent->DeviceSymbolCRC32(d) : parent->Devices.at(d).SymbolCRC32;

@@ -117,7 +117,8 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   // The auxiliary devices of the concrete system, in their stored order.
   std::vector<TSystemDevice> Devices;
   // A device's values resolved against the same device of the parent
-  // system: the typed value, the parent's, the catalogue's.
+  // system: the typed value, the parent's, the catalogue's. Once per
+  // fixed-tree scope, except the run time taken from the season length.
   int32_t DeviceSymbolCRC32(size_t d) const;
   double DeviceQel(size_t d) const;
   int32_t DeviceTel(size_t d) const;
@@ -158,7 +159,23 @@ class TDatCommonPomSystem : public TDatCommonSystem {
 
   // Sets the auxiliary electricity from the calculation.
   void SetCalcEel(double v) { eel_ = v; }
+  void DropMemos() override {
+    TDatCommonSystem::DropMemos();
+    deviceMemo_.clear();
+  }
 
+ private:
+  struct TDeviceMemo {
+    TFixedTreeMemo<int32_t> Symbol, Tel;
+    TFixedTreeMemo<double> Qel;
+  };
+  mutable std::vector<TDeviceMemo> deviceMemo_;
+  const TDeviceMemo& DeviceMemo(size_t d) const;
+  int32_t DeviceSymbolOf(size_t d) const;
+  double DeviceQelOf(size_t d) const;
+  int32_t DeviceTelOf(size_t d) const;
+
+ protected:
   double eel_ = kNoValueFloat, qpStools_ = kNoValueFloat;
 };
 

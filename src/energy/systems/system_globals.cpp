@@ -9,14 +9,14 @@ TSystemGlobals& SystemGlobals() {
   return globals;
 }
 
-TECerTreeFixed::TECerTreeFixed() : outer_(SystemGlobals().FixedTree) {
+TECerTreeFixed::TECerTreeFixed() : outer_(current_) {
   static uint32_t last = 0;
   if (outer_ != 0) return;
   if (++last == 0) ++last;
-  SystemGlobals().FixedTree = last;
+  current_ = last;
 }
 
-TECerTreeFixed::~TECerTreeFixed() { SystemGlobals().FixedTree = outer_; }
+TECerTreeFixed::~TECerTreeFixed() { current_ = outer_; }
 
 bool TelFromLH() { return SystemGlobals().TelFromLH && SystemGlobals().TelFromLH(); }
 bool TelFromLC() { return SystemGlobals().TelFromLC && SystemGlobals().TelFromLC(); }

@@ -21,25 +21,57 @@ struct TSystemGlobals {
   std::function<int32_t()> DefBuildingType;
   // Recomputes the typed values of a system or an item from their texts.
   std::function<void(TDatObject&)> EvaluateFormulas;
-  // Not 0 while a TECerTreeFixed lives: the number of that scope.
-  uint32_t FixedTree = 0;
 };
 TSystemGlobals& SystemGlobals();
 
-// While one lives, the tree of build parts is taken as unchanged: each
+// While one lives, the tree of build parts and the typed data of the
+// certificate objects and their systems are taken as unchanged: each
 // certificate object asks its owner part for its certificate parent once,
-// and each system its owner for its parent system. The year step holds one,
-// for it asks for parents at every value it inherits. A scope inside
-// another keeps the outer one's number.
+// each system its owner for its parent system, and the values they inherit
+// are resolved once (TFixedTreeMemo). The year step holds one, for it asks
+// for parents and inherited values at every sum; it writes only computed
+// values. A scope inside another keeps the outer one's number.
 class TECerTreeFixed {
  public:
   TECerTreeFixed();
   ~TECerTreeFixed();
   TECerTreeFixed(const TECerTreeFixed&) = delete;
   TECerTreeFixed& operator=(const TECerTreeFixed&) = delete;
+  // Not 0 while a scope lives: its number, new for each outermost scope.
+  static uint32_t Current() { return current_; }
 
  private:
   uint32_t outer_;
+  static constinit inline uint32_t current_ = 0;
+};
+
+// A value worked out once per TECerTreeFixed scope, and at every read
+// outside one. A copy starts empty: it may be changed before it is read.
+template <class T>
+class TFixedTreeMemo {
+ public:
+  TFixedTreeMemo() = default;
+  TFixedTreeMemo(const TFixedTreeMemo&) {}
+  TFixedTreeMemo& operator=(const TFixedTreeMemo&) {
+    Drop();
+    return *this;
+  }
+  template <class F>
+  T Get(F compute) const {
+    const uint32_t fixed = TECerTreeFixed::Current();
+    if (fixed == 0) return compute();
+    if (tree_ != fixed) {
+      value_ = compute();
+      tree_ = fixed;
+    }
+    return value_;
+  }
+  // For an edit inside a scope: the next read works the value out again.
+  void Drop() { tree_ = 0; }
+
+ private:
+  mutable T value_{};
+  mutable uint32_t tree_ = 0;
 };
 
 // The settings with their safe answers.

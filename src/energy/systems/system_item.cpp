@@ -44,6 +44,17 @@ TDatCommonSystemItem::TDatCommonSystemItem(TDatCommonSystem* system) { Owner = s
 TDatCommonSystem* TDatCommonSystemItem::System() const { return ClassCast<TDatCommonSystem>(Owner); }
 
 TDatCommonSystemItem* TDatCommonSystemItem::InheritedItem() const {
+  return inherited_.Get([this] { return FindInheritedItem(); });
+}
+
+void TDatCommonSystemItem::DropMemos() {
+  inherited_.Drop();
+  shareMemo_.Drop();
+  wMemo_.Drop();
+  wSymbolMemo_.Drop();
+}
+
+TDatCommonSystemItem* TDatCommonSystemItem::FindInheritedItem() const {
   const TDatCommonSystem* system = System();
   if (!system) return nullptr;
   const TDatCommonSystem* parent = system->ParentSystem();
@@ -53,11 +64,13 @@ TDatCommonSystemItem* TDatCommonSystemItem::InheritedItem() const {
 }
 
 double TDatCommonSystemItem::GetShare() const {
-  const TDatCommonSystem* system = System();
-  if (!system || system->GetInstExist() != 1 || system->GetMultiSystem() != 1) return 100.0;
-  if (IsNoValueFloat(D_Share))
-    if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetShare();
-  return D_Share;
+  return shareMemo_.Get([this] {
+    const TDatCommonSystem* system = System();
+    if (!system || system->GetInstExist() != 1 || system->GetMultiSystem() != 1) return 100.0;
+    if (IsNoValueFloat(D_Share))
+      if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetShare();
+    return D_Share;
+  });
 }
 
 std::string TDatCommonSystemItem::GetSymbol() const {
@@ -73,12 +86,18 @@ std::string TDatCommonSystemItem::GetWorkParameters() const {
 }
 
 int32_t TDatCommonSystemItem::GetWSymbolCRC32() const {
-  if (IsNoValueInt(D_WSymbolCRC32))
-    if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetWSymbolCRC32();
-  return D_WSymbolCRC32;
+  return wSymbolMemo_.Get([this] {
+    if (IsNoValueInt(D_WSymbolCRC32))
+      if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetWSymbolCRC32();
+    return D_WSymbolCRC32;
+  });
 }
 
 double TDatCommonSystemItem::GetW() const {
+  return wMemo_.Get([this] { return WOf(); });
+}
+
+double TDatCommonSystemItem::WOf() const {
   if (!IsBlankStr(D_ForW)) return D_W;
   if (IsNoValueInt(D_WSymbolCRC32))
     if (const TDatCommonSystemItem* inherited = InheritedItem()) return inherited->GetW();

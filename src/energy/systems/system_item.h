@@ -10,6 +10,7 @@
 
 #include "core/objects/dat_object.h"
 #include "core/values/no_value.h"
+#include "energy/systems/system_globals.h"
 
 namespace hqz {
 
@@ -29,9 +30,11 @@ class TDatCommonSystemItem : public TDatObject {
 
   // The system the item belongs to (its Owner), or none.
   TDatCommonSystem* System() const;
-  // The item at the same position in the parent system, or none.
+  // The item at the same position in the parent system, or none; once per
+  // fixed-tree scope.
   virtual TDatCommonSystemItem* InheritedItem() const;
 
+  // The share, the carrier and w_i resolve once per fixed-tree scope.
   double GetShare() const;
   std::string GetSymbol() const override;
   void SetSymbol(const std::string& symbol) override { D_Symbol = symbol; }
@@ -65,6 +68,8 @@ class TDatCommonSystemItem : public TDatObject {
   void DataChanged() override;
   // Clears the three computed energies.
   void RecalcRoot() override;
+  // Forgets what a fixed-tree scope remembered of the item.
+  virtual void DropMemos();
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;
@@ -81,6 +86,13 @@ class TDatCommonSystemItem : public TDatObject {
 
  protected:
   double qnSystem_ = kNoValueFloat, qkSystem_ = kNoValueFloat, qpSystem_ = kNoValueFloat;
+
+ private:
+  TFixedTreeMemo<TDatCommonSystemItem*> inherited_;
+  TFixedTreeMemo<double> shareMemo_, wMemo_;
+  TFixedTreeMemo<int32_t> wSymbolMemo_;
+  TDatCommonSystemItem* FindInheritedItem() const;
+  double WOf() const;
 };
 
 // The inherited item as the class of Item, or none.

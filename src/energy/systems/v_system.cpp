@@ -54,6 +54,8 @@ void TDatVSystem::UpdateInstSumDescription() { InstSumDescription = SummaryText(
 void TDatVSystem::CopyItemsFrom(const TDatHSystem& heating) {
   Items.FreeAll();
   D_MultiSystem = heating.D_MultiSystem;
+  // The year step copies inside its fixed-tree scope.
+  DropMemos();
   for (int32_t i = 0; i < heating.ItemCount(); ++i) {
     auto item = std::make_unique<TDatVSystemItem>(this);
     heating.Item(i)->CopyFieldsTo(*item);

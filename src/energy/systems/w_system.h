@@ -26,6 +26,12 @@ class TDatWSystemItem : public TDatCommonSystemItem {
   // In their stored order.
   enum TEta : size_t { etaWg, etaWd, etaWs };
   std::array<TSystemEfficiency, 3> Eta;
+  // EtaValue's answers (see there).
+  std::array<TFixedTreeMemo<double>, 3> EtaMemo;
+  void DropMemos() override {
+    TDatCommonSystemItem::DropMemos();
+    for (TFixedTreeMemo<double>& memo : EtaMemo) memo.Drop();
+  }
 
   double GetEta(TEta e) const { return EtaValue(*this, e); }
   int32_t GetEtaSymbolCRC32(TEta e) const { return EtaChoice(*this, e); }

@@ -20,14 +20,14 @@ TECerOwnerKind TCustomDatBuildPart::ECerOwnerKind() const {
 }
 
 bool TCustomDatBuildPart::ECerIsEnergyBearing() const {
-  const auto* part = dynamic_cast<const TDatBuildPartWithE*>(this);
+  const auto* part = ClassCast<TDatBuildPartWithE>(this);
   return part && part->HasEnergy();
 }
 
 namespace {
 
 double SeasonToolHours(const TCustomDatBuildPart& part, TCustomDatE* (TDatBuildPartWithE::*object)() const) {
-  const auto* withE = dynamic_cast<const TDatBuildPartWithE*>(&part);
+  const auto* withE = ClassCast<TDatBuildPartWithE>(&part);
   const TCustomDatE* e = withE ? (withE->*object)() : nullptr;
   return e ? e->GetL_STools() : kNoValueFloat;
 }
@@ -38,30 +38,31 @@ double TCustomDatBuildPart::ECerL_SToolsH() const { return SeasonToolHours(*this
 double TCustomDatBuildPart::ECerL_SToolsC() const { return SeasonToolHours(*this, &TDatBuildPartWithE::EcerC); }
 
 int32_t TCustomDatBuildPart::ECerRoomGroupNo() const {
-  const auto* part = dynamic_cast<const TDatBuildPartWithE*>(this);
+  const auto* part = ClassCast<TDatBuildPartWithE>(this);
   return part ? part->RoomGroupNo : kNoValueInt;
 }
 
 int32_t TCustomDatBuildPart::ECerFlatsNo() const {
-  const auto* part = dynamic_cast<const TDatBuildPartWithEAndChildren*>(this);
+  const auto* part = ClassCast<TDatBuildPartWithEAndChildren>(this);
   return part && ECerOwnerKind() == TECerOwnerKind::RoomGroup ? part->FlatsNo() : kNoValueInt;
 }
 
 int32_t TCustomDatBuildPart::ECerNFloor() const {
-  auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
+  auto* part = ClassCast<TDatBuildPartWithEAndChildren>(const_cast<TCustomDatBuildPart*>(this));
   return part ? part->GetC_NFloor() : kNoValueInt;
 }
 
 int32_t TCustomDatBuildPart::ECerNRoomGroup() const {
-  auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
+  auto* part = ClassCast<TDatBuildPartWithEAndChildren>(const_cast<TCustomDatBuildPart*>(this));
   return part ? part->GetC_NRoomGroup() : kNoValueInt;
 }
 
 std::vector<TCustom0DatECer*> TCustomDatBuildPart::ECerChildren() const {
   std::vector<TCustom0DatECer*> out;
-  auto* part = dynamic_cast<TDatBuildPartWithEAndChildren*>(const_cast<TCustomDatBuildPart*>(this));
+  auto* part = ClassCast<TDatBuildPartWithEAndChildren>(const_cast<TCustomDatBuildPart*>(this));
   if (!part) return out;
   part->RefreshChildren(false);
+  out.reserve(part->Children().size());
   // A child without a certificate object of its own answers its building's.
   for (TCustomDatBuildPart* child : part->Children())
     if (TCustom0DatECer* ecer = child->GetECer(); ecer && ecer->OwnerPart == child) out.push_back(ecer);
@@ -69,8 +70,8 @@ std::vector<TCustom0DatECer*> TCustomDatBuildPart::ECerChildren() const {
 }
 
 double TCustomDatBuildPart::ECerResidents() const {
-  const auto* part = dynamic_cast<const TDatBuildPartWithE*>(this);
-  const auto* eo = part ? dynamic_cast<const TDatEo0*>(part->Eo()) : nullptr;
+  const auto* part = ClassCast<TDatBuildPartWithE>(this);
+  const auto* eo = part ? ClassCast<TDatEo0>(part->Eo()) : nullptr;
   return eo ? IntValueToFloat(eo->Nres()) : kNoValueFloat;
 }
 

@@ -1,0 +1,109 @@
+// What a fixed-tree scope remembers of the systems: inherited values are
+// resolved once in a scope and again in the next one, never outside one,
+// and a system whose formulas are worked out again forgets what it and its
+// items remembered.
+#include <gtest/gtest.h>
+
+#include "core/values/no_value.h"
+#include "energy/systems/fake_ecer.h"
+#include "energy/systems/system_globals.h"
+#include "energy/systems/systems_test.h"
+
+namespace hqz::test {
+namespace {
+
+class TFixedTree : public TSystemsTest {
+ protected:
+  // A zone below a building whose heating has one item with a carrier and a
+  // generation efficiency; the zone's heating types nothing.
+  TFakeECer building;
+  TFakeECer zone{&building};
+  int32_t gas = 0, coal = 0;
+
+  void SetUp() override {
+    TSystemsTest::SetUp();
+    gas = AddCarrier("Gaz ziemny", 1.1);
+    coal = AddCarrier("Węgiel", 1.2);
+    building.H.D_InstExist = 1;
+    TDatHSystemItem& item = BuildingItem();
+    item.SetD_WSymbolCRC32(gas);
+    Type(item.Eta[TDatHSystemItem::etaHg].For, item.Eta[TDatHSystemItem::etaHg].Value, 0.9);
+  }
+  TDatHSystemItem& BuildingItem() { return static_cast<TDatHSystemItem&>(*building.H.Item(0)); }
+  const TDatHSystemItem& ZoneItem() const { return static_cast<const TDatHSystemItem&>(*zone.H.Item(0)); }
+  // The building's data changed without the formulas worked out again.
+  void ChangeBuilding() {
+    building.H.D_InstExist = 0;
+    BuildingItem().SetD_WSymbolCRC32(coal);
+    BuildingItem().Eta[TDatHSystemItem::etaHg].Value = 0.8;
+  }
+  void ExpectZoneSees(int32_t instExist, double w, double etaHg, const char* when) {
+    EXPECT_EQ(zone.H.GetInstExist(), instExist) << when;
+    EXPECT_DOUBLE_EQ(ZoneItem().GetW(), w) << when;
+    EXPECT_DOUBLE_EQ(ZoneItem().GetEta(TDatHSystemItem::etaHg), etaHg) << when;
+  }
+};
+
+TEST_F(TFixedTree, OutsideAScopeEveryReadResolvesAgain) {
+  ASSERT_EQ(TECerTreeFixed::Current(), 0u);
+  ExpectZoneSees(1, 1.1, 0.9, "before the change");
+  ChangeBuilding();
+  ExpectZoneSees(0, 1.2, 0.8, "after the change");
+}
+
+TEST_F(TFixedTree, AScopeResolvesOnceAndTheNextScopeResolvesAgain) {
+  {
+    const TECerTreeFixed fixed;
+    EXPECT_NE(TECerTreeFixed::Current(), 0u);
+    ExpectZoneSees(1, 1.1, 0.9, "first reads in the scope");
+    ChangeBuilding();
+    ExpectZoneSees(1, 1.1, 0.9, "the same scope after the change");
+    {
+      const uint32_t outer = TECerTreeFixed::Current();
+      const TECerTreeFixed inner;
+      EXPECT_EQ(TECerTreeFixed::Current(), outer);
+      ExpectZoneSees(1, 1.1, 0.9, "a scope inside it");
+    }
+  }
+  EXPECT_EQ(TECerTreeFixed::Current(), 0u);
+  const TECerTreeFixed next;
+  ExpectZoneSees(0, 1.2, 0.8, "the next scope");
+}
+
+TEST_F(TFixedTree, WorkingOutTheFormulasAgainDropsWhatTheSystemAndItsItemsRemembered) {
+  // The formula engine makes 2.5 of the building item's typed factor.
+  SystemGlobals().EvaluateFormulas = [this](TDatObject& object) {
+    if (&object != &BuildingItem()) return;
+    BuildingItem().D_ForW = "2.5";
+    BuildingItem().D_W = 2.5;
+  };
+  const TECerTreeFixed fixed;
+  EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
+  EXPECT_EQ(building.H.GetInstExist(), 1);
+  building.H.D_InstExist = 0;
+  building.H.NotifyChanged();
+  EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 2.5);
+  EXPECT_EQ(building.H.GetInstExist(), 0);
+}
+
+TEST_F(TFixedTree, TheVentilationForgetsWhatItRememberedWhenItCopiesTheHeating) {
+  const TECerTreeFixed fixed;
+  EXPECT_EQ(zone.V.GetMultiSystem(), 0);
+  zone.H.D_MultiSystem = 1;
+  zone.V.CopyItemsFrom(zone.H);
+  EXPECT_EQ(zone.V.GetMultiSystem(), 1);
+}
+
+TEST_F(TFixedTree, ACopiedItemRemembersNothingOfItsSource) {
+  const TECerTreeFixed fixed;
+  EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
+  std::unique_ptr<TStreamableObject> copy;
+  BuildingItem().GetCopy(copy);
+  auto& item = static_cast<TDatHSystemItem&>(*copy);
+  item.SetD_WSymbolCRC32(coal);
+  EXPECT_DOUBLE_EQ(item.GetW(), 1.2);
+  EXPECT_DOUBLE_EQ(BuildingItem().GetW(), 1.1);
+}
+
+}  // namespace
+}  // namespace hqz::test
