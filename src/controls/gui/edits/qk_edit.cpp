@@ -16,11 +16,11 @@
 #include "catalog/variables/var_select.h"
 #include "controls/edits/set_text.h"
 #include "controls/gui/base/control_timer.h"
-#include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/button_drawing.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
+#include "core/messages/message_box.h"
 #include "core/gui/window_helpers.h"
 #include "core/input/value_entry.h"
 #include "core/text/string_table.h"
@@ -52,17 +52,6 @@ class TBlankControlChars : public QValidator {
   }
 };
 
-// The message boxes stay off while the exit checks run.
-class TMessageBoxesOff {
- public:
-  TMessageBoxesOff() : saved_(CoreGlobals().MessageBoxesEnabled) { CoreGlobals().MessageBoxesEnabled = false; }
-  ~TMessageBoxesOff() { CoreGlobals().MessageBoxesEnabled = saved_; }
-  TMessageBoxesOff(const TMessageBoxesOff&) = delete;
-  TMessageBoxesOff& operator=(const TMessageBoxesOff&) = delete;
-
- private:
-  bool saved_;
-};
 
 // The help context of the edit's window is 0 while its help runs.
 class THelpContextOff {
@@ -418,7 +407,8 @@ void TCustomQKEdit::Loaded() {
 // ---- exit and entry ----
 
 void TCustomQKEdit::DoExitChecks() {
-  TMessageBoxesOff boxesOff;
+  // The message boxes stay off while the exit checks run.
+  TMessageBoxesSwitch boxesOff(false);
   valid_ = true;
   numericCheckPending_ = false;
   if (!isEnabled()) return;

@@ -121,7 +121,7 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   void RestoreNormalLook();
   // With the variables catalogue: its window, the chosen variable put in.
   void SelectVariable();
-  // The text as the engine holds it (UTF-8).
+  // The text as the engine holds it (code page 1250).
   std::string Text() const;
   void SetText(const std::string& text);
   // The colour of the edit's face (the window colour unless set).
