@@ -84,8 +84,7 @@ class TCustomQKEdit::TLinkWatch : public TComponent {
   TCustomQKEdit& edit_;
 };
 
-TCustomQKEdit::TCustomQKEdit(QWidget* parent)
-    : QLineEdit(parent), linkWatch_(std::make_unique<TLinkWatch>(*this)), color_(clWindow), normalColor_(clWindow) {
+TCustomQKEdit::TCustomQKEdit(QWidget* parent) : QLineEdit(parent), linkWatch_(std::make_unique<TLinkWatch>(*this)) {
   setValidator(new TBlankControlChars(this));
   if (TDM_dxBarPopUpMenus* menus = DM_dxBarPopUpMenus())
     if (TDM_dxBarPopUpMenus::TContainer* container = menus->Container("PMC_Edit"))
@@ -134,31 +133,11 @@ std::string TCustomQKEdit::Text() const { return FromQString(text()); }
 
 void TCustomQKEdit::SetText(const std::string& text) { setText(ToQString(BlankControlChars(text))); }
 
-void TCustomQKEdit::SetColor(TColor color) {
-  color_ = color;
-  ApplyColor();
-}
+void TCustomQKEdit::SetColor(TColor color) { look_.SetColor(color); }
 
-void TCustomQKEdit::ApplyColor() {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, ToQColor(color_));
-  setPalette(p);
-  update();
-}
+void TCustomQKEdit::SetHint(const std::string& hint) { look_.SetHint(hint); }
 
-void TCustomQKEdit::SetHint(const std::string& hint) {
-  hint_ = hint;
-  SyncToolTip();
-}
-
-void TCustomQKEdit::SetShowHint(bool show) {
-  showHint_ = show;
-  SyncToolTip();
-}
-
-// The tooltip carries the hint only while it may show, so that the program's
-// hint window, which shows tooltips, leaves a hidden hint alone.
-void TCustomQKEdit::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
+void TCustomQKEdit::SetShowHint(bool show) { look_.SetShowHint(show); }
 
 // ---- virtual operations ----
 
@@ -316,7 +295,7 @@ void TCustomQKEdit::DoHelp() {
     THelpContextOff helpContextOff(window());
     const std::string hint = GetHint();
     if (isReadOnly()) {
-      if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
+      if (!IsBlankStr(hint)) WidgetF1Hint(*this, look_.Hint());
     } else if (OnHelp) {
       OnHelp(this, GetSetTextProc(), Text());
       keepHelpKeyAway = true;
@@ -328,7 +307,7 @@ void TCustomQKEdit::DoHelp() {
       const std::string chosen = cat->SelectItem(Text(), nullptr);
       if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
     } else if (!IsBlankStr(hint)) {
-      WidgetF1Hint(*this, hint_);
+      WidgetF1Hint(*this, look_.Hint());
     } else if (TCustomLookUp* lookUp = GetLookUp()) {
       PopUpUnder(*lookUp, this, GetLookUpReturnStr(), GetSetTextProc());
       keepHelpKeyAway = true;
@@ -340,8 +319,9 @@ void TCustomQKEdit::DoHelp() {
 void TCustomQKEdit::SelectVariable() {
   TVarCat* vars = VariablesCat();
   if (!vars) return;
-  const size_t bar = normalHint_.find('|');
-  const std::string helpText = bar == std::string::npos ? std::string() : normalHint_.substr(bar + 1);
+  const std::string& normalHint = look_.NormalHint();
+  const size_t bar = normalHint.find('|');
+  const std::string helpText = bar == std::string::npos ? std::string() : normalHint.substr(bar + 1);
   const std::string chosen = SelectCatVar(*vars, nullptr, cdmSelectItem, nullptr, helpText, {}, this);
   if (!chosen.empty()) GetSetTextProc()(nullptr, chosen, {});
 }
@@ -373,20 +353,12 @@ TFieldEditButton TCustomQKEdit::ActionButton() const {
 
 // ---- normal and error look ----
 
-void TCustomQKEdit::SetNormalColor(TColor color) {
-  normalColor_ = color;
-  SetColor(color);
-}
+void TCustomQKEdit::SetNormalColor(TColor color) { look_.SetNormalColor(color); }
 
-void TCustomQKEdit::SetNormalHint(const std::string& hint) {
-  normalHint_ = hint;
-  SetHint(hint);
-}
+void TCustomQKEdit::SetNormalHint(const std::string& hint) { look_.SetNormalHint(hint); }
 
 void TCustomQKEdit::RestoreNormalLook() {
-  SetColor(normalColor_);
-  SetHint(normalHint_);
-  SetShowHint(normalShowHint_);
+  look_.RestoreNormal();
   valid_ = true;
 }
 
@@ -399,9 +371,7 @@ void TCustomQKEdit::ShowErrorLook() {
 
 void TCustomQKEdit::Loaded() {
   loaded_ = true;
-  normalColor_ = color_;
-  normalHint_ = GetHint();
-  normalShowHint_ = showHint_;
+  look_.KeepAsNormal();
 }
 
 // ---- exit and entry ----
@@ -631,7 +601,7 @@ void TCustomQKEdit::focusOutEvent(QFocusEvent* event) {
 // ---- events and painting ----
 
 bool TCustomQKEdit::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip && !showHint_) return true;
+  if (event->type() == QEvent::ToolTip && !look_.ShowHint()) return true;
   if (HintRefused(event)) return true;
   return QLineEdit::event(event);
 }
@@ -682,7 +652,7 @@ void TCustomQKEdit::paintEvent(QPaintEvent* event) {
 }
 
 void TCustomQKEdit::PaintFace(TCanvas& canvas, const TRect& client) {
-  canvas.Brush = {color_, TBrushStyle::bsSolid};
+  canvas.Brush = {look_.Color(), TBrushStyle::bsSolid};
   canvas.FillRect(client);
   const int gap = canvas.Font.Size / 5 + 1;
   const unsigned state = isEnabled() ? 0 : kButtonFaceDisabled;

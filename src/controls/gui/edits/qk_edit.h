@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/gui/edits/input_look.h"
 #include "core/drawing/canvas.h"
 #include "records/base/field_kinds.h"
 #include "records/lookups/lookup.h"
@@ -125,16 +126,16 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   std::string Text() const;
   void SetText(const std::string& text);
   // The colour of the edit's face (the window colour unless set).
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return look_.Color(); }
   void SetColor(TColor color);
   // The hint: a short text, "|", and the help text.
-  const std::string& GetHint() const { return hint_; }
+  const std::string& GetHint() const { return look_.Hint(); }
   void SetHint(const std::string& hint);
-  bool GetShowHint() const { return showHint_; }
+  bool GetShowHint() const { return look_.ShowHint(); }
   void SetShowHint(bool show);
   bool GetValid() const { return valid_; }
-  TColor NormalColor() const { return normalColor_; }
-  const std::string& NormalHint() const { return normalHint_; }
+  TColor NormalColor() const { return look_.NormalColor(); }
+  const std::string& NormalHint() const { return look_.NormalHint(); }
   // The window has been loaded: the look becomes the normal look and the
   // shared edit menu learns that it serves the edit.
   virtual void Loaded();
@@ -197,8 +198,6 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   void SpinRepeat();
   void StopSpin();
   void UpdateMargins();
-  void ApplyColor();
-  void SyncToolTip();
   TVarCat* VariablesCat() const;
 
   std::unique_ptr<TLinkWatch> linkWatch_;
@@ -208,12 +207,7 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TDisplayStyle displayStyle_ = dsCaption;
   TLookUpAlignment alignment_ = laLeftJustify;
   std::unique_ptr<TControlTimer> repeatTimer_;
-  TColor color_;
-  TColor normalColor_;
-  std::string hint_;
-  std::string normalHint_;
-  bool normalShowHint_ = true;
-  bool showHint_ = true;
+  TInputLook look_{*this};
   bool loaded_ = false;
   bool valid_ = true;
   bool numericCheckPending_ = false;

@@ -20,7 +20,7 @@
 
 namespace hqz {
 
-TQKCustomMemo::TQKCustomMemo(QWidget* parent) : QPlainTextEdit(parent), color_(clWindow), normalColor_(clWindow) {
+TQKCustomMemo::TQKCustomMemo(QWidget* parent) : QPlainTextEdit(parent) {
   if (TDM_dxBarPopUpMenus* menus = DM_dxBarPopUpMenus())
     if (TDM_dxBarPopUpMenus::TContainer* container = menus->Container("PMC_Edit"))
       popupMenu_ = static_cast<QMenu*>(container->Menu);
@@ -32,27 +32,11 @@ std::string TQKCustomMemo::Text() const { return FromQString(toPlainText()); }
 
 void TQKCustomMemo::SetText(const std::string& text) { setPlainText(ToQString(text)); }
 
-void TQKCustomMemo::SetColor(TColor color) {
-  color_ = color;
-  QPalette p = palette();
-  p.setColor(QPalette::Base, ToQColor(color));
-  setPalette(p);
-  update();
-}
+void TQKCustomMemo::SetColor(TColor color) { look_.SetColor(color); }
 
-void TQKCustomMemo::SetHint(const std::string& hint) {
-  hint_ = hint;
-  SyncToolTip();
-}
+void TQKCustomMemo::SetHint(const std::string& hint) { look_.SetHint(hint); }
 
-void TQKCustomMemo::SetShowHint(bool show) {
-  showHint_ = show;
-  SyncToolTip();
-}
-
-// The tooltip carries the hint only while it may show, so that the program's
-// hint window, which shows tooltips, leaves a hidden hint alone.
-void TQKCustomMemo::SyncToolTip() { setToolTip(showHint_ ? ToQString(hint_) : QString()); }
+void TQKCustomMemo::SetShowHint(bool show) { look_.SetShowHint(show); }
 
 void TQKCustomMemo::SetDisplayStyle(TDisplayStyle style) {
   displayStyle_ = style;
@@ -118,12 +102,12 @@ void TQKCustomMemo::DoHelp() {
   const std::string hint = GetHint();
   bool keepHelpKeyAway = false;
   if (isReadOnly()) {
-    if (!IsBlankStr(hint)) WidgetF1Hint(*this, hint_);
+    if (!IsBlankStr(hint)) WidgetF1Hint(*this, look_.Hint());
   } else if (OnHelp) {
     OnHelp(this, GetSetTextProc(), Text());
     keepHelpKeyAway = true;
   } else if (!IsBlankStr(hint)) {
-    WidgetF1Hint(*this, hint_);
+    WidgetF1Hint(*this, look_.Hint());
   }
   top->setProperty("HelpContext", savedContext);
   // After the context is back: setting it is an event, which ends the one-shot hook.
@@ -132,20 +116,12 @@ void TQKCustomMemo::DoHelp() {
 
 // ---- look ----
 
-void TQKCustomMemo::SetNormalColor(TColor color) {
-  normalColor_ = color;
-  SetColor(color);
-}
+void TQKCustomMemo::SetNormalColor(TColor color) { look_.SetNormalColor(color); }
 
-void TQKCustomMemo::SetNormalHint(const std::string& hint) {
-  normalHint_ = hint;
-  SetHint(hint);
-}
+void TQKCustomMemo::SetNormalHint(const std::string& hint) { look_.SetNormalHint(hint); }
 
 void TQKCustomMemo::RestoreNormalLook() {
-  SetColor(normalColor_);
-  SetHint(normalHint_);
-  SetShowHint(normalShowHint_);
+  look_.RestoreNormal();
   valid_ = true;
 }
 
@@ -166,21 +142,19 @@ bool TQKCustomMemo::CheckRequired(bool showMessage) {
 
 void TQKCustomMemo::Loaded() {
   loaded_ = true;
-  normalColor_ = color_;
-  normalHint_ = GetHint();
-  normalShowHint_ = showHint_;
+  look_.KeepAsNormal();
 }
 
 // ---- events ----
 
 bool TQKCustomMemo::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip && !showHint_) return true;
+  if (event->type() == QEvent::ToolTip && !look_.ShowHint()) return true;
   return HintRefused(event) || QPlainTextEdit::event(event);
 }
 
 void TQKCustomMemo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && !GetHint().empty()) {
-    WidgetF1Hint(*this, hint_);
+    WidgetF1Hint(*this, look_.Hint());
     event->accept();
     return;
   }

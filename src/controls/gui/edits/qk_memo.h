@@ -51,11 +51,11 @@ class TQKCustomMemo : public QPlainTextEdit {
 
   std::string Text() const;
   void SetText(const std::string& text);
-  TColor GetColor() const { return color_; }
+  TColor GetColor() const { return look_.Color(); }
   void SetColor(TColor color);
-  const std::string& GetHint() const { return hint_; }
+  const std::string& GetHint() const { return look_.Hint(); }
   void SetHint(const std::string& hint);
-  bool GetShowHint() const { return showHint_; }
+  bool GetShowHint() const { return look_.ShowHint(); }
   void SetShowHint(bool show);
   bool GetValid() const { return valid_; }
   void SetValid(bool valid) { valid_ = valid; }
@@ -71,13 +71,7 @@ class TQKCustomMemo : public QPlainTextEdit {
  private:
   QMenu* popupMenu_ = nullptr;  // the shared edit menu (not owned)
   TDisplayStyle displayStyle_ = dsCaption;
-  void SyncToolTip();
-  TColor color_;
-  TColor normalColor_;
-  std::string hint_;
-  std::string normalHint_;
-  bool normalShowHint_ = true;
-  bool showHint_ = true;
+  TInputLook look_{*this};
   bool valid_ = true;
   bool loaded_ = false;
 };

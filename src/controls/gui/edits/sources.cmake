@@ -1,2 +1,9 @@
-list(APPEND HQZ_CONTROLS_GUI_SOURCES edits/pull_down_button.cpp edits/pull_down_button.h edits/qk_edit.cpp
-     edits/qk_edit.h edits/qk_memo.cpp edits/qk_memo.h)
+list(APPEND HQZ_CONTROLS_GUI_SOURCES
+  edits/input_look.cpp
+  edits/input_look.h
+  edits/pull_down_button.cpp
+  edits/pull_down_button.h
+  edits/qk_edit.cpp
+  edits/qk_edit.h
+  edits/qk_memo.cpp
+  edits/qk_memo.h)

@@ -1,0 +1,54 @@
+#include "controls/gui/edits/input_look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "core/gui/qt_canvas.h"
+
+namespace hqz {
+
+void TInputLook::SetColor(TColor color) {
+  color_ = color;
+  QPalette p = widget_.palette();
+  p.setColor(QPalette::Base, ToQColor(color));
+  widget_.setPalette(p);
+  widget_.update();
+}
+
+void TInputLook::SetHint(const std::string& hint) {
+  hint_ = hint;
+  SyncToolTip();
+}
+
+void TInputLook::SetShowHint(bool show) {
+  showHint_ = show;
+  SyncToolTip();
+}
+
+// The tooltip carries the hint only while it may show, so that the program's
+// hint window, which shows tooltips, leaves a hidden hint alone.
+void TInputLook::SyncToolTip() { widget_.setToolTip(showHint_ ? ToQString(hint_) : QString()); }
+
+void TInputLook::SetNormalColor(TColor color) {
+  normalColor_ = color;
+  SetColor(color);
+}
+
+void TInputLook::SetNormalHint(const std::string& hint) {
+  normalHint_ = hint;
+  SetHint(hint);
+}
+
+void TInputLook::RestoreNormal() {
+  SetColor(normalColor_);
+  SetHint(normalHint_);
+  SetShowHint(normalShowHint_);
+}
+
+void TInputLook::KeepAsNormal() {
+  normalColor_ = color_;
+  normalHint_ = hint_;
+  normalShowHint_ = showHint_;
+}
+
+}  // namespace hqz
