@@ -44,8 +44,12 @@ TEST(CheckBoxStripTest, ShippedStripHoldsFourteenStylesOfFourDistinctCells) {
     const TBitmap c = CellOf(strip, cell);
     EXPECT_EQ(c.Pixel(0, 17), kCheckBoxStripBackground) << "cell " << cell;
     // The checked cell differs from the unchecked one, the disabled from the enabled.
-    if (cell % 2 == 0) EXPECT_NE(c, CellOf(strip, cell + 1)) << "cell " << cell;
-    if (cell % 4 < 2) EXPECT_NE(c, CellOf(strip, cell + 2)) << "cell " << cell;
+    if (cell % 2 == 0) {
+      EXPECT_NE(c, CellOf(strip, cell + 1)) << "cell " << cell;
+    }
+    if (cell % 4 < 2) {
+      EXPECT_NE(c, CellOf(strip, cell + 2)) << "cell " << cell;
+    }
   }
 }
 
@@ -115,7 +119,7 @@ TEST(ExtCheckBoxTest, OwnPicturesReplaceTheCellsAndTheirBottomLeftPixelIsTranspa
   checked.SetPixel(0, 9, clLime);
   box.SetGlyphChecked(checked);
   box.SetChecked(true);
-  box.SetAlignment(taLeftJustify);
+  box.SetAlignment(TQKCBAlignment::taLeftJustify);
   TRecordingCanvas canvas;
   box.DrawBox(canvas);
   const TCanvasRecord* draw = FirstOp(canvas, TCanvasOp::Draw);
@@ -145,7 +149,7 @@ TEST(ExtCheckBoxTest, CaptionRectangleFollowsTheAlignment) {
   const std::vector<TCanvasRecord> runs = canvas.TextRuns();
   ASSERT_FALSE(runs.empty());
   EXPECT_EQ(runs.front().X, 21);
-  box.SetAlignment(taLeftJustify);
+  box.SetAlignment(TQKCBAlignment::taLeftJustify);
   canvas.Clear();
   const TRect left = box.DrawBox(canvas);
   EXPECT_EQ(left, (TRect{0, std::max((30 - th) / 2 - 2, 0), std::min(tw + 2, 100 - 18 - 2), (30 - th) / 2 + 2 + th}));
@@ -254,8 +258,11 @@ TEST(ExtCheckBoxWindowTest, MouseSpaceAndDoubleClickClickTheBox) {
   EXPECT_TRUE(box->hasFocus());
   QTest::keyClick(box, Qt::Key_Space);
   EXPECT_FALSE(box->GetChecked());
+  // A double click: a click, then the second press and the double-click
+  // event, which clicks once more, and a release that does not.
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(clicks, 4);  // a double click clicks once more
+  EXPECT_EQ(clicks, 4);
   EXPECT_FALSE(box->GetChecked());
 }
 

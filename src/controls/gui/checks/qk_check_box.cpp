@@ -164,7 +164,7 @@ TRect TQKCustomExtCheckBox::DrawBox(TCanvas& canvas) const {
   canvas.FillRect({0, 0, w, h});
 
   const TSize glyph = GlyphSize();
-  const TRect glyphRect{alignment_ == taRightJustify ? 0 : w - glyph.cx, (h - glyph.cy) / 2, 0, 0};
+  const TRect glyphRect{alignment_ == TQKCBAlignment::taRightJustify ? 0 : w - glyph.cx, (h - glyph.cy) / 2, 0, 0};
   const TBitmap& own = checked_ ? glyphChecked_ : glyphUnChecked_;
   const TBitmap& strip = CheckBoxStrip();
   TBitmap picture;
@@ -181,8 +181,9 @@ TRect TQKCustomExtCheckBox::DrawBox(TCanvas& canvas) const {
   const int tw = MarkupTextWidth(canvas, caption_);
   const int th = MarkupTextHeight(canvas, caption_);
   const int mid = (h - th) / 2;
-  TRect r = alignment_ == taRightJustify ? TRect{glyph.cx + 2, mid - 1, std::min(glyph.cx + tw + 6, w), mid + 1 + th}
-                                         : TRect{0, mid - 2, std::min(tw + 2, w - glyph.cx - 2), mid + 2 + th};
+  TRect r = alignment_ == TQKCBAlignment::taRightJustify
+                ? TRect{glyph.cx + 2, mid - 1, std::min(glyph.cx + tw + 6, w), mid + 1 + th}
+                : TRect{0, mid - 2, std::min(tw + 2, w - glyph.cx - 2), mid + 2 + th};
   r.Top = std::max(r.Top, 0);
   r.Bottom = std::min(r.Bottom, h);
 

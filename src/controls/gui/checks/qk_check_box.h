@@ -34,7 +34,7 @@ class TQKCheckBox : public TQKCustomCheckBox {
   using TQKCustomCheckBox::TQKCustomCheckBox;
 };
 
-enum TQKCBAlignment : uint8_t { taLeftJustify, taRightJustify };
+enum class TQKCBAlignment : uint8_t { taLeftJustify, taRightJustify };
 
 class TQKCustomExtCheckBox;
 using TQKCheckBoxChangeEvent = std::function<void(TQKCustomExtCheckBox& sender, bool checked)>;
@@ -98,7 +98,7 @@ class TQKCustomExtCheckBox : public QWidget {
 
   bool checked_ = false;
   bool autoSize_ = true;
-  TQKCBAlignment alignment_ = taRightJustify;
+  TQKCBAlignment alignment_ = TQKCBAlignment::taRightJustify;
   TBitmap glyphChecked_;
   TBitmap glyphUnChecked_;
   int style_ = 3;
