@@ -39,7 +39,7 @@ class DBChecksTest : public test::TRecordFixture {
     Area = Add<TDataFloatField>("PF_Area");
     for (const char* caption : {"Pierwszy", "Drugi", "Trzeci"})
       LookUp.GetItemList().Add(
-          std::make_unique<TLookUpItem>(caption, LookUp.Count(), "", std::string("Opis ") + caption));
+          std::make_unique<TLookUpItem>(caption, LookUp.Count(), "", "Opis " + std::string(caption)));
     Kind->SetLookUp(&LookUp);
     Parent.resize(400, 300);
   }
@@ -184,6 +184,24 @@ TEST_F(DBChecksTest, CheckingABoundRadioButtonUnchecksItsSiblingsWithoutWritingT
   EXPECT_EQ(bClicks, 1);
   EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
   EXPECT_EQ(a->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(DBChecksTest, TheRadioButtonsAcceleratorFocusesItWithoutChecking) {
+  auto* radio = new TQKDBRadioButton(&Parent);
+  auto* other = new QRadioButton("inny", &Parent);
+  other->move(0, 40);
+  Other->SetCaption("&Xyz");
+  radio->SetQKField(Other);
+  Parent.show();
+  Parent.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Parent));
+  other->setFocus();
+  QTest::keyClick(&Parent, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(radio->hasFocus());
+  EXPECT_FALSE(radio->GetChecked());
+  EXPECT_FALSE(Other->GetAsBoolean());
+  radio->SetAlignment(TLeftRight::taLeftJustify);
+  EXPECT_EQ(radio->layoutDirection(), Qt::RightToLeft);  // the caption left of the circle
 }
 
 TEST(GroupSetTest, TheFieldsIntegerIsWidenedWithItsSignAndTheLow32BitsGoBack) {
