@@ -306,6 +306,35 @@ TEST_F(DBChecksTest, TheGroupsWriteOnLeavingAndFireTheFieldsEnterAndExit) {
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
 }
 
+TEST_F(DBChecksTest, TheInputControlsFollowTheFieldsVisibilityEnabledStateAndHelp) {
+  struct Case {
+    QWidget* Control;
+    TFieldControlBase* Binding;
+    TCustomQKField* Field;
+  };
+  auto* box = new TQKDBCheckBox(&Parent);
+  auto* ext = new TQKDBExtCheckBox(&Parent);
+  auto* radio = new TQKDBRadioButton(&Parent);
+  auto* checks = new TQKDBCheckBoxGroup(&Parent);
+  auto* radios = new TQKDBRadioGroup(&Parent);
+  const Case cases[] = {
+      {box, box, Flag}, {ext, ext, Flag}, {radio, radio, Other}, {checks, checks, Bits}, {radios, radios, Kind}};
+  for (const Case& c : cases) {
+    c.Field->HelpContext = 321;
+    c.Binding->SetQKField(c.Field);
+    EXPECT_FALSE(c.Control->isHidden());
+    EXPECT_EQ(c.Control->property("HelpContext").toInt(), 321);
+    c.Field->SetEnabled(false);
+    EXPECT_FALSE(c.Control->isEnabled());
+    c.Field->SetVisible(false);
+    EXPECT_TRUE(c.Control->isHidden());
+    c.Field->SetVisible(true);
+    c.Field->SetEnabled(true);
+    EXPECT_FALSE(c.Control->isHidden());
+    EXPECT_TRUE(c.Control->isEnabled());
+  }
+}
+
 TEST_F(DBChecksTest, TheBoundShapeFollowsItsFieldsVisibility) {
   auto* shape = new TQKDBShape(&Parent);
   shape->SetQKField(Area);
