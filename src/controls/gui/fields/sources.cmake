@@ -1,0 +1,4 @@
+list(APPEND HQZ_CONTROLS_GUI_SOURCES
+  fields/field_control_base.cpp fields/field_control_base.h
+  fields/db_checks.cpp fields/db_checks.h
+  fields/db_shape.cpp fields/db_shape.h)
