@@ -209,6 +209,37 @@ TEST_F(FieldControlBaseTest, ARefreshSkipsControlsThatLeftTheFieldMeanwhile) {
   delete first;
 }
 
+TEST_F(FieldControlBaseTest, AskingWhetherAFieldShowsItsDefaultRefreshesOnlyWhenTheAnswerChanged) {
+  std::vector<std::string> log;
+  TListed listed(log, "L");
+  Count->AddControl(&listed);
+  Count->DefaultValue = 7;
+  struct Step {
+    const char* Name;
+    const char* Value;  // set quietly before asking; null: as it is
+    bool Default;
+    size_t Refreshes;  // of the control while asking
+  };
+  const Step steps[] = {
+      {"first answer", nullptr, true, 1},
+      {"asked again", nullptr, true, 0},
+      {"a value of its own", "3", false, 1},
+      {"still its own", nullptr, false, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Name);
+    if (step.Value) {
+      DisableRecordControls();
+      Count->SetAsString(step.Value);
+      EnableRecordControls();
+    }
+    log.clear();
+    EXPECT_EQ(Count->IsDefaultValue(), step.Default);
+    EXPECT_EQ(log.size(), step.Refreshes);
+  }
+  Count->RemoveControl(&listed);
+}
+
 TEST_F(FieldControlBaseTest, TheRecreateFlagReachesOnlyWindowedControlsWithAWindow) {
   TProbe windowed(&Parent, fkrAny, true);
   TProbe graphic(&Parent, fkrAny, false);
