@@ -1,2 +1,5 @@
 list(APPEND HQZ_CONTROLS_GUI_SOURCES
-  fields/field_control_base.cpp fields/field_control_base.h)
+  fields/field_control_base.cpp fields/field_control_base.h
+  fields/db_input_look.cpp fields/db_input_look.h
+  fields/db_edits.cpp fields/db_edits.h
+  fields/db_combos.cpp fields/db_combos.h)
