@@ -125,9 +125,11 @@ bool TQKField0::FocusFirstControl() const {
 void TQKField0::ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const {
   const TRecordsGlobals& g = RecordsGlobals();
   if (g.RefreshSuspend > 0 || g.ValueLoading != 0) return;
-  // A control may leave the field while it shows it.
+  // A control may leave the field while it shows it, and the refresh of one
+  // control may destroy another: only controls still listed are shown.
   const std::vector<IFieldControl*> controls = controls_;
   for (IFieldControl* c : controls) {
+    if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) continue;
     if (sendRefreshMessage && c->HasWindow()) c->RefreshMessage();
     if (appearanceOnly && c->ControlKind() == fckInput)
       c->ApplyFieldAppearance();
@@ -374,9 +376,18 @@ void TCustomQKField::SetAsVariant(const TPropValue& value) {
 }
 
 bool TCustomQKField::IsDefaultValue() const {
+  // A test, not a change: the read notes the default anew, which must not
+  // refresh the controls meanwhile (a control hidden while its field shows
+  // its default asks this in its refresh). Only a changed answer refreshes.
+  constexpr uint8_t noted = kStateDefaultShown | kStateDefaultColour;
+  const uint8_t before = state_ & noted;
   SetState(kStateDefaultShown | kStateDefaultGuard, false);
-  TPropValue v;
-  GetAsVariant(v);
+  {
+    TCounterRaise quiet(RecordsGlobals().ValueLoading);
+    TPropValue v;
+    GetAsVariant(v);
+  }
+  if ((state_ & noted) != before) RefreshControls(true, false);
   return HasState(kStateDefaultShown);
 }
 
