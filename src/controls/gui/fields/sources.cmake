@@ -5,4 +5,6 @@ list(APPEND HQZ_CONTROLS_GUI_SOURCES
   fields/db_misc.cpp fields/db_misc.h
   fields/db_input_look.cpp fields/db_input_look.h
   fields/db_edits.cpp fields/db_edits.h
-  fields/db_combos.cpp fields/db_combos.h)
+  fields/db_combos.cpp fields/db_combos.h
+  fields/db_checks.cpp fields/db_checks.h
+  fields/db_shape.cpp fields/db_shape.h)
