@@ -7,8 +7,11 @@
 #include <QVBoxLayout>
 
 #include "controls/fields_edits/fields_fixture.h"
+#include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/db_labels.h"
+#include "controls/gui/fields/db_panels.h"
 
 namespace hqz::test {
 namespace {
@@ -36,18 +39,31 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
     symbolEdit = new TQKDBEdit(&window);
     areaEdit = new TQKDBEdit(&window);
     heatedEdit = new TQKDBEdit(&window);
-    countEdit = new TQKDBEdit(&window);
+    areaCaption = new TQKDBCaptionLabel(&window);
+    areaUnits = new TQKDBUnitsLabel(&window);
+    heatedBox = new TQKDBCheckBox(&window);
+    // The count's group hides while the count shows its default.
+    countGroup = new TQKDBGroupBox(&window);
+    countGroup->SetFieldCaption(true);
+    countGroup->setMinimumHeight(44);
+    countEdit = new TQKDBEdit(countGroup);
+    countEdit->setGeometry(8, 16, 200, 22);
     kindCombo = new TQKDBLookUpComboBox(&window);
     other = new QLineEdit(&window);
-    for (QWidget* w : std::initializer_list<QWidget*>{symbolEdit, areaEdit, heatedEdit, countEdit, kindCombo, other})
+    for (QWidget* w : std::initializer_list<QWidget*>{symbolEdit, areaCaption, areaEdit, areaUnits, heatedEdit,
+                                                      heatedBox, countGroup, kindCombo, other})
       layout->addWidget(w);
+    areaCaption->SetQKField(area);
+    areaUnits->SetQKField(area);
+    heatedBox->SetQKField(heated);
+    countGroup->SetQKField(count);
     symbolEdit->SetQKField(symbol);
     areaEdit->SetQKField(area);
     heatedEdit->SetQKField(heated);
     countEdit->SetQKField(count);
     kindCombo->SetQKField(kind);
     kindCombo->SetFieldDataOnSelChange = true;
-    window.resize(260, 220);
+    window.resize(260, 360);
   }
   void TypeAndLeave(TQKDBEdit& edit, const std::string& text) {
     Enter(edit);
@@ -57,7 +73,9 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
   }
   // What each control shows, in window order.
   std::vector<std::string> Shown() const {
-    return {symbolEdit->Text(), areaEdit->Text(), heatedEdit->Text(), countEdit->Text(), kindCombo->Text()};
+    return {symbolEdit->Text(), areaCaption->Caption, areaEdit->Text(),
+            areaUnits->Caption, heatedEdit->Text(),   heatedBox->GetChecked() ? "checked" : "unchecked",
+            countEdit->Text(),  kindCombo->Text()};
   }
 
   TBoundRoom first, second;
@@ -66,14 +84,19 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
   TQKDBEdit* areaEdit = nullptr;
   TQKDBEdit* heatedEdit = nullptr;
   TQKDBEdit* countEdit = nullptr;
+  TQKDBCaptionLabel* areaCaption = nullptr;
+  TQKDBUnitsLabel* areaUnits = nullptr;
+  TQKDBCheckBox* heatedBox = nullptr;
+  TQKDBGroupBox* countGroup = nullptr;
   TQKDBLookUpComboBox* kindCombo = nullptr;
   QLineEdit* other = nullptr;
 };
 
 TEST_F(BoundRecordWindowTest, TypedValuesReachTheRoomAndARelinkShowsTheOtherRoomEverywhere) {
   ShowActive(window);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"P1", "12.5", heated->TrueText(), "3", "Pokoj"}));
-  EXPECT_TRUE(countEdit->isVisible());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"P1", "Powierzchnia", "12.5", "m2", heated->TrueText(), "checked", "3",
+                                               "Pokoj"}));
+  EXPECT_TRUE(countGroup->isVisible());
   Shot(window, "bound_record_first_room");
 
   TypeAndLeave(*symbolEdit, "P7");
@@ -86,16 +109,19 @@ TEST_F(BoundRecordWindowTest, TypedValuesReachTheRoomAndARelinkShowsTheOtherRoom
   EXPECT_EQ(first.Kind, 1);
 
   // The second room has no count of its own: the count shows its default,
-  // and its edit hides.
+  // and its group hides with the edit in it.
   record->LinkObject(&second);
   // A false boolean shows the field's text for false (none).
   EXPECT_EQ(heated->GetDisplayText(), "");
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"K2", "8.0", "", "5", "Lazienka"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"K2", "Powierzchnia", "8.0", "m2", "", "unchecked", "5", "Lazienka"}));
+  EXPECT_FALSE(countGroup->isVisible());
   EXPECT_FALSE(countEdit->isVisible());
   Shot(window, "bound_record_second_room");
 
   record->LinkObject(&first);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"P7", "15.0", heated->TrueText(), "3", "Kuchnia"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"P7", "Powierzchnia", "15.0", "m2", heated->TrueText(), "checked", "3",
+                                               "Kuchnia"}));
+  EXPECT_TRUE(countGroup->isVisible());
   EXPECT_TRUE(countEdit->isVisible());
 }
 
