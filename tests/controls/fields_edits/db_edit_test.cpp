@@ -115,15 +115,28 @@ TEST_F(DBEditTest, ItStartsHiddenAndShowsItsFieldsValueAtBinding) {
 }
 
 TEST_F(DBEditTest, AnUntouchedDefaultIsNeverStoredAsAValue) {
-  edit->SetQKField(count);
+  room.Area = kNoValueFloat;
+  room.AreaFormula.clear();
+  area->DefaultValue = 20;
+  struct TCase {
+    TCustomQKField* Field;
+    const char* Shown;
+  };
   ShowActive(window);
-  ASSERT_TRUE(count->IsDefaultValue());
-  EXPECT_EQ(edit->Text(), "5");
-  Enter(*edit);
-  Enter(*other);
-  EXPECT_TRUE(count->IsDefaultValue());
+  for (const TCase& c : {TCase{count, "5"}, TCase{area, "20.0"}}) {
+    SCOPED_TRACE(c.Shown);
+    edit->SetQKField(c.Field);
+    ASSERT_TRUE(c.Field->IsDefaultValue());
+    EXPECT_EQ(edit->Text(), c.Shown);
+    Enter(*edit);
+    Enter(*other);
+    EXPECT_TRUE(c.Field->IsDefaultValue());
+  }
   EXPECT_EQ(room.Count, kNoValueInt);
+  EXPECT_TRUE(IsNoValueFloat(room.Area));
+  EXPECT_EQ(room.AreaFormula, "");
   // Typing makes it a value.
+  edit->SetQKField(count);
   TypeAndLeave("7");
   EXPECT_FALSE(count->IsDefaultValue());
   EXPECT_EQ(room.Count, 7);

@@ -30,7 +30,8 @@ constexpr int32_t kUnlimitedLength = 32768;
 
 TQKDBEdit::TQKDBEdit(QWidget* parent) : TQKCustomNumEdit(parent), TFieldControlBase(*this, fckInput, true) {
   setVisible(false);
-  connect(this, &QLineEdit::textChanged, this, [this] { TextEdited(); });
+  // Only the user's edits: the texts the edit sets itself leave the flags alone.
+  connect(this, &QLineEdit::textEdited, this, [this] { TextEdited(); });
 }
 
 std::string TQKDBEdit::GetErrorMsg() const {
