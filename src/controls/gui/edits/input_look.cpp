@@ -9,9 +9,13 @@ namespace hqz {
 
 void TInputLook::SetColor(TColor color) {
   color_ = color;
-  QPalette p = widget_.palette();
-  p.setColor(QPalette::Base, ToQColor(color));
-  widget_.setPalette(p);
+  // A palette change goes to every child of the widget: only a new colour is set.
+  const QColor shown = ToQColor(color);
+  if (widget_.palette().color(QPalette::Base) != shown) {
+    QPalette p = widget_.palette();
+    p.setColor(QPalette::Base, shown);
+    widget_.setPalette(p);
+  }
   widget_.update();
 }
 
