@@ -125,9 +125,11 @@ bool TQKField0::FocusFirstControl() const {
 void TQKField0::ShowInControls(bool appearanceOnly, bool sendRefreshMessage) const {
   const TRecordsGlobals& g = RecordsGlobals();
   if (g.RefreshSuspend > 0 || g.ValueLoading != 0) return;
-  // A control may leave the field while it shows it.
+  // A control may leave the field while it shows it, and the refresh of one
+  // control may destroy another: only controls still listed are shown.
   const std::vector<IFieldControl*> controls = controls_;
   for (IFieldControl* c : controls) {
+    if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) continue;
     if (sendRefreshMessage && c->HasWindow()) c->RefreshMessage();
     if (appearanceOnly && c->ControlKind() == fckInput)
       c->ApplyFieldAppearance();

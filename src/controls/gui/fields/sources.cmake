@@ -1,4 +1,4 @@
 list(APPEND HQZ_CONTROLS_GUI_SOURCES
+  fields/field_control_base.cpp fields/field_control_base.h
   fields/picture_choice.cpp fields/picture_choice.h
-  fields/text_label_drawing.cpp fields/text_label_drawing.h
-)
+  fields/text_label_drawing.cpp fields/text_label_drawing.h)
