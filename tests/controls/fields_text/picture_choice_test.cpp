@@ -4,70 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
-#include "catalog/base/catalog_globals.h"
-#include "catalog/catalog_startup.h"
-#include "catalog/cats/custom_cat.h"
-#include "core/collections/core_classes.h"
-#include "records/binding/record_fixture.h"
+#include "picture_test_support.h"
 #include "records/fields/field_picture.h"
-#include "records/fields/field_string.h"
 
 namespace hqz {
 namespace {
 
-class PictureChoiceTest : public test::TRecordFixture {
- protected:
-  void SetUp() override {
-    TRecordFixture::SetUp();
-    ResetCatalogGlobals();
-    RegisterCoreClasses();
-    StartCatalog();
-    AddItem(cat, "B1", "blok", "");
-    AddItem(cat, "R1", "Grzejnik R1", "P1");
-    AddItem(cat, "R2", "Grzejnik R2", "");
-    AddItem(cat, "PF_Sym", "po nazwie", "");
-    AddItem(pictures, "P1", "obrazek", "");
-    cat.SetPicturesCat(&pictures);
-    blocks = {{"B1", &pictureB1}, {"P1", &pictureP1}, {"PF_Sym", &pictureB1}};
-    PictureEngine().BlockPicture = [this](TCatItem& item, const TStreamableObject*& picture) {
-      const auto found = blocks.find(item.GetSymbol());
-      if (found == blocks.end()) return false;
-      picture = found->second;
-      return true;
-    };
-    PictureEngine().FindHintItem = [this](const std::string& symbol, double factor) {
-      hintSymbol = symbol;
-      hintFactor = factor;
-      return cat.FindBySymbol(symbol);
-    };
-    field = Add<TDataStringField>("PF_Sym");
-    field->SetCat(&cat);
-  }
-  void TearDown() override {
-    PictureEngine() = {};
-    field->SetCat(nullptr);
-    ResetCatalogGlobals();
-    TRecordFixture::TearDown();
-  }
-  static void AddItem(TCat& into, const std::string& symbol, const std::string& description,
-                      const std::string& picture) {
-    auto item = std::make_unique<TSDPPicBloCatItem>();
-    item->SetSymbol(symbol);
-    item->SetDescription(description);
-    item->SetPictureSymbol(picture);
-    into.InsertItem(std::move(item));
-  }
-
-  TCat cat, pictures;
-  TComponent pictureB1, pictureP1;
-  std::map<std::string, const TStreamableObject*> blocks;
-  std::string hintSymbol;
-  double hintFactor = 0;
-  TDataStringField* field = nullptr;
-};
+using PictureChoiceTest = test::TPictureTest;
 
 TEST_F(PictureChoiceTest, TheValueTheHintOrTheNameNamesTheItemWhosePictureIsShown) {
   struct TCase {
