@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the large seed inputs of the catalogue, radiator, style and settings
-file harnesses into OUT/<harness>/ (scripts/fuzz.sh calls it before a run).
+file harnesses and the long entries of the numeric edit's harness into
+OUT/<harness>/ (scripts/fuzz.sh calls it before a run).
 
 The small committed seeds keep the inputs below the sizes where a reader's
 memory or time grows out of bounds; these reach them: catalogues of about
@@ -155,6 +156,11 @@ def main():
                              ("big_compressed", 8, zlib.compress(body_of(rad_records, header=COMPRESSED_HEADER), 9)), ("zeros_compressed", 8, zeros),
                              ("zeros_compressed_index", 12, zeros)]:
         write(out, "fuzz_radiator_file", name, bytes([mode]) + body)
+
+    # The numeric edit's exit path: options byte, decimals byte, a line of
+    # 1 MiB (a formula with variables, and one number).
+    write(out, "fuzz_num_edit_exit", "long_formula", bytes([0x01, 2]) + b"1+H1*2-" * (1024 * 1024 // 7) + b"1")
+    write(out, "fuzz_num_edit_exit", "long_number", bytes([0x00, 2]) + b"7" * (1024 * 1024))
 
     # Style files: the body alone.
     style = records_of(read_seed("fuzz_style_file", "two_styles.bin", mode_byte=False))[0]

@@ -1,0 +1,196 @@
+// The field-bound combo and list boxes: which item they show for the
+// field's value by its value mode, what they hand back, and the lookup
+// combo's drop-down through the field's pull-down.
+#include <gtest/gtest.h>
+
+#include <QVBoxLayout>
+#include <vector>
+
+#include "controls/fields_edits/fields_fixture.h"
+#include "controls/gui/fields/db_combos.h"
+#include "records/fields/field_pull_down.h"
+
+namespace hqz::test {
+namespace {
+
+// Records what the field's pull-down was asked to open.
+class TRecordingPopUps : public IFieldPopUps {
+ public:
+  bool Open(TFieldPullDownKind kind, TCustomQKField&, const TFieldPullDownRequest&) override {
+    Opened.push_back(kind);
+    return true;
+  }
+  std::vector<TFieldPullDownKind> Opened;
+};
+
+class TStubCatalogue : public TComponent {
+  HQZ_CLASS(TStubCatalogue)
+};
+HQZ_DEFINE_CLASS(TStubCatalogue, TComponent)
+
+class DBComboTest : public TBoundFieldsFixture {
+ protected:
+  void SetUp() override {
+    TBoundFieldsFixture::SetUp();
+    room.Kind = 30;
+    record->LinkObject(&room);
+  }
+  TBoundRoom room;
+  QWidget window;
+};
+
+TEST_F(DBComboTest, ValueModesChooseTheItemByPositionOrById) {
+  EXPECT_EQ(ChoiceModeOf(*count, true), vmDefault);
+  count->SetValueMode(TValueMode(7));
+  EXPECT_EQ(ChoiceModeOf(*count, true), vmDefault);
+  count->SetValueMode(vmItemId);
+  EXPECT_EQ(ChoiceModeOf(*count, true), vmItemId);
+  EXPECT_EQ(ChoiceModeOf(*count, false), vmItemIndex);
+}
+
+TEST_F(DBComboTest, ALookUpComboInItemIdShowsAndWritesBackTheItemsId) {
+  kind->SetValueMode(vmItemId);
+  TQKDBLookUpComboBox combo(&window);
+  combo.SetQKField(kind);
+  // Id 30 is the item at position 2.
+  EXPECT_EQ(combo.currentIndex(), 2);
+  EXPECT_EQ(combo.Text(), "Lazienka");
+  struct TCase {
+    int Chosen;
+    int64_t Stored;
+  };
+  for (const TCase c : {TCase{0, 10}, TCase{1, 20}, TCase{2, 30}}) {
+    SCOPED_TRACE(c.Chosen);
+    combo.setCurrentIndex(c.Chosen);
+    combo.UpdateField();
+    EXPECT_EQ(room.Kind, c.Stored);
+  }
+  // An id no item has: no item is selected.
+  room.Kind = 25;
+  kind->RefreshControls(false, false);
+  EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(DBComboTest, APlainComboInItemIdWritesThePosition) {
+  count->SetValueMode(vmItemId);
+  room.Count = 1;
+  TQKDBComboBox combo(&window);
+  combo.addItems({"zero", "jeden", "dwa"});
+  combo.SetQKField(count);
+  EXPECT_EQ(combo.currentIndex(), 1);
+  struct TCase {
+    int Chosen;
+    int64_t Stored;
+  };
+  for (const TCase c : {TCase{2, 2}, TCase{0, 0}}) {
+    combo.setCurrentIndex(c.Chosen);
+    combo.UpdateField();
+    EXPECT_EQ(room.Count, c.Stored);
+  }
+  // A position beyond the items: nothing selected and no text.
+  room.Count = 3;
+  count->RefreshControls(false, false);
+  EXPECT_EQ(combo.currentIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+  // Handing back with nothing selected empties the field.
+  combo.UpdateField();
+  EXPECT_EQ(room.Count, kNoValueInt);
+}
+
+TEST_F(DBComboTest, AReadOnlyFieldDisablesTheLookUpComboButNotThePlainCombo) {
+  TQKDBLookUpComboBox lookUpCombo(&window);
+  TQKDBComboBox plainCombo(&window);
+  lookUpCombo.SetQKField(kind);
+  plainCombo.SetQKField(kind);
+  struct TCase {
+    bool ReadOnly;
+    bool LookUpEnabled;
+  };
+  for (const TCase c : {TCase{false, true}, TCase{true, false}}) {
+    kind->SetReadOnly(c.ReadOnly);
+    EXPECT_EQ(lookUpCombo.isEnabled(), c.LookUpEnabled);
+    EXPECT_TRUE(plainCombo.isEnabled());
+  }
+}
+
+TEST_F(DBComboTest, WithLookUpDropDownAFieldWithACatalogueOpensItsPullDownInsteadOfTheList) {
+  TRecordingPopUps popUps;
+  IFieldPopUps* before = InstallFieldPopUps(&popUps);
+  TStubCatalogue* cat = module.CreateComponent<TStubCatalogue>("Cat_Kinds");
+  symbol->SetCat(cat);
+  symbol->SetReadOnly(true);
+  TQKDBLookUpComboBox combo(&window);
+  combo.SetQKField(symbol);
+  struct TCase {
+    bool LookUpDropDown;
+    size_t PullDowns;
+  };
+  for (const TCase c : {TCase{true, 1}, TCase{false, 1}}) {
+    SCOPED_TRACE(c.LookUpDropDown);
+    combo.LookUpDropDown = c.LookUpDropDown;
+    combo.showPopup();
+    EXPECT_EQ(popUps.Opened.size(), c.PullDowns);
+    combo.hidePopup();
+  }
+  ASSERT_EQ(popUps.Opened.size(), 1u);
+  EXPECT_EQ(popUps.Opened[0], pdkCatalogueItem);
+  InstallFieldPopUps(before);
+}
+
+TEST_F(DBComboTest, ALookUpComboWhoseFieldShowsItsDefaultWritesNothingBackWhenLeftUntouched) {
+  kind->DefaultValue = 1;
+  room.Kind = kNoValueInt;
+  kind->SetValueMode(vmItemIndex);
+  TQKDBLookUpComboBox combo(&window);
+  combo.SetQKField(kind);
+  ASSERT_TRUE(kind->IsDefaultValue());
+  EXPECT_EQ(combo.Text(), "Kuchnia");
+  combo.UpdateField();
+  EXPECT_EQ(room.Kind, kNoValueInt);
+  EXPECT_TRUE(kind->IsDefaultValue());
+}
+
+TEST_F(DBComboTest, ListBoxesSelectTheValuesItemAndHandBackBySelection) {
+  kind->SetValueMode(vmItemIndex);
+  room.Kind = 1;
+  TQKDBLookUpListBox lookUpList(&window);
+  lookUpList.SetQKField(kind);
+  EXPECT_EQ(lookUpList.currentRow(), 1);
+  lookUpList.SetFieldDataOnSelChange = true;
+  lookUpList.setCurrentRow(2);
+  EXPECT_EQ(room.Kind, 2);
+
+  TQKDBListBox plainList(&window);
+  plainList.addItems({"P1", "P2"});
+  room.Symbol = "P2";
+  plainList.SetQKField(symbol);
+  EXPECT_EQ(plainList.Text(), "P2");
+  EXPECT_EQ(plainList.currentRow(), 1);
+  plainList.setCurrentRow(0);
+  plainList.UpdateField();
+  EXPECT_EQ(room.Symbol, "P1");
+  // No selected item hands back the empty text.
+  plainList.clearSelection();
+  plainList.UpdateField();
+  EXPECT_EQ(room.Symbol, "");
+}
+
+TEST_F(DBComboTest, ARequiredFieldsComboAcceptsOnlyAChoice) {
+  TQKDBComboBox combo(&window);
+  combo.addItems({"a", "b"});
+  count->SetValueMode(vmItemIndex);
+  combo.SetQKField(count);
+  struct TCase {
+    bool Required;
+    int Index;
+    bool Accepted;
+  };
+  for (const TCase c : {TCase{false, -1, true}, TCase{true, -1, false}, TCase{true, 0, true}}) {
+    count->SetRequired(c.Required);
+    combo.setCurrentIndex(c.Index);
+    EXPECT_EQ(combo.AcceptsInput(false), c.Accepted);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test

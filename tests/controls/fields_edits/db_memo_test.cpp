@@ -1,0 +1,105 @@
+// The field-bound memo and description memo: the field's text in lines,
+// handed back on leaving only with SetFieldDataOnExit, through the field's
+// check.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "controls/fields_edits/fields_fixture.h"
+#include "controls/gui/fields/db_edits.h"
+
+namespace hqz::test {
+namespace {
+
+class DBMemoTest : public TBoundFieldsFixture {
+ protected:
+  void SetUp() override {
+    TBoundFieldsFixture::SetUp();
+    room.Symbol = "P1   ";
+    record->LinkObject(&room);
+    auto* layout = new QVBoxLayout(&window);
+    memo = new TQKDBDescriptionMemo(&window);
+    other = new QLineEdit(&window);
+    layout->addWidget(memo);
+    layout->addWidget(other);
+    window.resize(240, 160);
+  }
+  TBoundRoom room;
+  QWidget window;
+  TQKDBDescriptionMemo* memo = nullptr;
+  QLineEdit* other = nullptr;
+};
+
+TEST_F(DBMemoTest, ItShowsTheFieldsTextWithoutTrailingSpacesAndKeepsItsOptions) {
+  EXPECT_FALSE(memo->isVisibleTo(&window));
+  EXPECT_EQ(memo->ShowAnalysedDescription, sad_Default);
+  EXPECT_FALSE(memo->ShowTranslatedDescription);
+  memo->SetQKField(symbol);
+  EXPECT_TRUE(memo->isVisibleTo(&window));
+  EXPECT_EQ(memo->Text(), "P1");
+  EXPECT_EQ(memo->GetValueCaption(), "Symbol");
+}
+
+TEST_F(DBMemoTest, LeavingHandsTheTextBackOnlyWithSetFieldDataOnExit) {
+  memo->SetQKField(symbol);
+  ShowActive(window);
+  struct TCase {
+    bool SetFieldDataOnExit;
+    const char* Typed;
+    const char* Stored;
+  };
+  for (const TCase c : {TCase{false, "A", "P1   "}, TCase{true, "B", "B"}}) {
+    SCOPED_TRACE(c.Typed);
+    memo->SetFieldDataOnExit = c.SetFieldDataOnExit;
+    Enter(*memo);
+    memo->selectAll();
+    QTest::keyClicks(memo, c.Typed);
+    Enter(*other);
+    EXPECT_EQ(room.Symbol, c.Stored);
+  }
+}
+
+TEST_F(DBMemoTest, ATextTheFieldRefusesKeepsTheOldValue) {
+  symbol->OnCheckText = [](TCustomQKField&, bool, bool, const std::string& text, uint8_t& result,
+                           bool& useDefaultProc) {
+    useDefaultProc = false;
+    result = text.size() > 3 ? 1 : 0;
+  };
+  memo->SetQKField(symbol);
+  memo->SetText("zbyt dlugi");
+  memo->UpdateField();
+  EXPECT_EQ(room.Symbol, "P1   ");
+  memo->SetText("K2");
+  memo->UpdateField();
+  EXPECT_EQ(room.Symbol, "K2");
+}
+
+TEST_F(DBMemoTest, ARequiredFieldsMemoRefusesABlankText) {
+  memo->SetQKField(symbol);
+  struct TCase {
+    bool Required;
+    const char* Text;
+    bool Accepted;
+  };
+  for (const TCase c : {TCase{false, "", true}, TCase{true, "  ", false}, TCase{true, "x", true}}) {
+    SCOPED_TRACE(c.Text);
+    symbol->SetRequired(c.Required);
+    memo->SetText(c.Text);
+    EXPECT_EQ(memo->AcceptsInput(false), c.Accepted);
+  }
+}
+
+TEST_F(DBMemoTest, ThePlaceholderShowsTheDefaultInAFocusedEmptyMemo) {
+  RecordsGlobals().ValueStyles.FocusedDefaultText = 0x00C000;
+  count->SetFontColor(0x000000);
+  memo->SetQKField(count);
+  ShowActive(window);
+  Enter(*memo);
+  memo->SetText("");
+  EXPECT_TRUE(HasColour(Shot(*memo, "db_memo_placeholder"), 0x00C000));
+}
+
+}  // namespace
+}  // namespace hqz::test
