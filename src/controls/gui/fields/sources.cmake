@@ -3,6 +3,8 @@ list(APPEND HQZ_CONTROLS_GUI_SOURCES
   fields/db_input_look.cpp fields/db_input_look.h
   fields/db_edits.cpp fields/db_edits.h
   fields/db_combos.cpp fields/db_combos.h
+  fields/db_checks.cpp fields/db_checks.h
+  fields/db_shape.cpp fields/db_shape.h
   fields/picture_choice.cpp fields/picture_choice.h
   fields/db_picture_wnd.cpp fields/db_picture_wnd.h
   fields/text_label_drawing.cpp fields/text_label_drawing.h)
