@@ -376,9 +376,18 @@ void TCustomQKField::SetAsVariant(const TPropValue& value) {
 }
 
 bool TCustomQKField::IsDefaultValue() const {
+  // A test, not a change: the read notes the default anew, which must not
+  // refresh the controls meanwhile (a control hidden while its field shows
+  // its default asks this in its refresh). Only a changed answer refreshes.
+  constexpr uint8_t noted = kStateDefaultShown | kStateDefaultColour;
+  const uint8_t before = state_ & noted;
   SetState(kStateDefaultShown | kStateDefaultGuard, false);
-  TPropValue v;
-  GetAsVariant(v);
+  {
+    TCounterRaise quiet(RecordsGlobals().ValueLoading);
+    TPropValue v;
+    GetAsVariant(v);
+  }
+  if ((state_ & noted) != before) RefreshControls(true, false);
   return HasState(kStateDefaultShown);
 }
 

@@ -151,6 +151,7 @@ bool TQKPanel0::event(QEvent* event) { return HintRefused(event) || QFrame::even
 void TQKPanel0::paintEvent(QPaintEvent*) {
   TQtCanvas canvas(this);
   canvas.Font = ToEngineFont(font());
+  canvas.Font.Color = FontColor;
   TRect r{0, 0, width(), height()};
   auto bevel = [&](TPanelBevel kind) {
     if (kind == bvNone) return;
@@ -190,7 +191,13 @@ bool TCustomQKGroupBox::event(QEvent* event) { return HintRefused(event) || QWid
 void TCustomQKGroupBox::paintEvent(QPaintEvent*) {
   TQtCanvas canvas(this);
   canvas.Font = ToEngineFont(font());
-  const int top = canvas.TextHeight("0") / 2;
+  DrawGroupBox(canvas);
+}
+
+int TCustomQKGroupBox::FrameTop(TCanvas& canvas) const { return canvas.TextHeight("0") / 2; }
+
+void TCustomQKGroupBox::DrawGroupBox(TCanvas& canvas) {
+  const int top = FrameTop(canvas);
   canvas.Brush.Style = TBrushStyle::bsClear;
   if (Ctl3D) {
     canvas.Pen = {clBtnHighlight, 1, TPenStyle::psSolid};

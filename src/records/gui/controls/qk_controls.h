@@ -53,6 +53,7 @@ class TQKPanel0 : public QFrame {
   int BevelWidth = 1;
   int BorderWidth = 0;
   TColor Color = SysColorOf(15);
+  TColor FontColor = clBlack;  // of the caption
 
  protected:
   static constexpr TColor SysColorOf(int index) { return clSystemColor | index; }
@@ -72,10 +73,14 @@ class TCustomQKGroupBox : public QWidget {
   explicit TCustomQKGroupBox(QWidget* parent = nullptr);
   std::string Caption;
   bool Ctl3D = true;
+  // Paints the group box on the canvas (the widget's painting; tests paint on a recording canvas).
+  void DrawGroupBox(TCanvas& canvas);
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The row the frame starts on: half the height of the text "0".
+  virtual int FrameTop(TCanvas& canvas) const;
 };
 
 class TQKGroupBox : public TCustomQKGroupBox {
