@@ -10,4 +10,5 @@ list(APPEND HQZ_CONTROLS_GUI_SOURCES
   fields/db_shape.cpp fields/db_shape.h
   fields/picture_choice.cpp fields/picture_choice.h
   fields/db_picture_wnd.cpp fields/db_picture_wnd.h
-  fields/text_label_drawing.cpp fields/text_label_drawing.h)
+  fields/text_label_drawing.cpp fields/text_label_drawing.h
+  fields/db_text_label.cpp fields/db_text_label.h)
