@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "controls/gui/fields/db_misc.h"
 #include "controls/gui/fields/db_panels.h"
 #include "core/base/codepage.h"
+#include "core/base/core_globals.h"
 #include "fields_base_support.h"
 
 namespace hqz {
@@ -212,6 +215,31 @@ TEST_F(DisplayControlsTest, APanelFollowsVisibilityOnlyAsField) {
   // Its next refresh applies the whole rule.
   Area->RefreshControls(false, false);
   EXPECT_FALSE(Shown(panel));
+}
+
+TEST_F(DisplayControlsTest, GroupBoxBevelAndImageShowTheirHintOnlyWhileHintsAreOn) {
+  Parent.resize(200, 100);
+  Parent.show();
+  const std::function<QWidget*(QWidget*)> makers[] = {
+      [](QWidget* p) { return new TQKDBGroupBox(p); },
+      [](QWidget* p) { return new TQKDBBevel(p); },
+      [](QWidget* p) { return new TQKDBImage(p); },
+  };
+  for (const auto& make : makers) {
+    for (const bool hints : {false, true}) {
+      std::unique_ptr<QWidget> control(make(&Parent));
+      SCOPED_TRACE(std::string(control->metaObject()->className()) + (hints ? " hints on" : " hints off"));
+      control->setGeometry(0, 0, 50, 50);
+      control->setToolTip("Opis");
+      control->show();
+      CoreGlobals().ShowHints = hints;
+      QToolTip::hideText();
+      QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(control.get(), &help);
+      EXPECT_EQ(QToolTip::isVisible(), hints);
+      QToolTip::hideText();
+    }
+  }
 }
 
 }  // namespace
