@@ -5,12 +5,27 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
 
 #include "controls/fields_edits/fields_fixture.h"
 #include "controls/gui/fields/db_edits.h"
+#include "records/fields/field_pull_down.h"
 
 namespace hqz::test {
 namespace {
+
+// Records what the field's pull-down and help were asked to open.
+class TRecordingPopUps : public IFieldPopUps {
+ public:
+  bool Open(TFieldPullDownKind kind, TCustomQKField&, const TFieldPullDownRequest& request) override {
+    Opened.push_back(kind);
+    Texts.push_back(request.Text);
+    return true;
+  }
+  std::vector<TFieldPullDownKind> Opened;
+  std::vector<std::string> Texts;
+};
 
 class DBEditTest : public TBoundFieldsFixture {
  protected:
@@ -227,6 +242,31 @@ TEST_F(DBEditTest, AcceptsInputRunsTheRequiredCheckOfARequiredField) {
     edit->SetText(c.Text);
     EXPECT_EQ(edit->AcceptsInput(false), c.Accepted);
   }
+}
+
+TEST_F(DBEditTest, PullDownAndHelpGoToTheFieldWithTheEditsText) {
+  TRecordingPopUps popUps;
+  IFieldPopUps* before = InstallFieldPopUps(&popUps);
+  edit->SetQKField(kind);
+  ShowActive(window);
+  struct TCase {
+    bool ReadOnly;
+    std::vector<TFieldPullDownKind> Opened;
+  };
+  for (const TCase& c : {TCase{true, {}}, TCase{false, {pdkLookUpList}}}) {
+    SCOPED_TRACE(c.ReadOnly);
+    popUps.Opened.clear();
+    kind->SetReadOnly(c.ReadOnly);
+    edit->DoPullDown(0, 0, 100, 20);
+    EXPECT_EQ(popUps.Opened, c.Opened);
+  }
+  // F1: the field's help handler, with the edit's text.
+  std::string helped;
+  kind->OnHelp = [&](TCustomQKField&, const TQKFieldSetTextCallback&, const std::string& text) { helped = text; };
+  Enter(*edit);
+  QTest::keyClick(edit, Qt::Key_F1);
+  EXPECT_EQ(helped, "Kuchnia");
+  InstallFieldPopUps(before);
 }
 
 }  // namespace

@@ -151,9 +151,12 @@ void TCustomQKEdit::SetColor(TColor color) {
 }
 
 void TCustomQKEdit::ApplyColor() {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, ToQColor(color_));
-  setPalette(p);
+  // A palette change goes to every child: only a new colour is set.
+  if (palette().color(QPalette::Base) != ToQColor(color_)) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(color_));
+    setPalette(p);
+  }
   update();
 }
 

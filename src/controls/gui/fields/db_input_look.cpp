@@ -19,12 +19,14 @@ TLookUpAlignment ControlAlignmentOf(const TCustomQKField& field) {
 }
 
 void SetFaceColour(QWidget& widget, TColor colour) {
+  if (widget.palette().color(QPalette::Base) == ToQColor(colour)) return;
   QPalette p = widget.palette();
   p.setColor(QPalette::Base, ToQColor(colour));
   widget.setPalette(p);
 }
 
 void SetTextColour(QWidget& widget, TColor colour) {
+  if (widget.palette().color(QPalette::Text) == ToQColor(colour)) return;
   QPalette p = widget.palette();
   p.setColor(QPalette::Text, ToQColor(colour));
   widget.setPalette(p);
