@@ -183,6 +183,20 @@ TEST(ExtCheckBoxTest, AutoSizeMeasuresTheMarkedUpCaption) {
   EXPECT_EQ(box.MeasureSize(canvas), (TSize{30 + 2 + 4 * s + 4 + 2, std::max(24, 2 * s + 2)}));
 }
 
+TEST(ExtCheckBoxTest, CaptionWithBoldCodesIsDrawnPartlyInBold) {
+  TQKExtCheckBox box;
+  box.SetCaption("ab!Bcd!b");
+  TRecordingCanvas canvas;
+  box.DrawBox(canvas);
+  const std::vector<TCanvasRecord> runs = canvas.TextRuns();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].Text, "ab");
+  EXPECT_FALSE(runs[0].Font.Has(fsBold));
+  EXPECT_EQ(runs[1].Text, "cd");
+  EXPECT_TRUE(runs[1].Font.Has(fsBold));
+  EXPECT_EQ(runs[1].X, runs[0].X + 2 * canvas.Font.Size);
+}
+
 struct TGroupFixture {
   QWidget parent;
   std::vector<TQKExtCheckBox*> boxes;

@@ -39,7 +39,7 @@ class DBChecksTest : public test::TRecordFixture {
     Area = Add<TDataFloatField>("PF_Area");
     for (const char* caption : {"Pierwszy", "Drugi", "Trzeci"})
       LookUp.GetItemList().Add(
-          std::make_unique<TLookUpItem>(caption, LookUp.Count(), "", std::string("Opis ") + caption));
+          std::make_unique<TLookUpItem>(caption, LookUp.Count(), "", "Opis " + std::string(caption)));
     Kind->SetLookUp(&LookUp);
     Parent.resize(400, 300);
   }
@@ -186,6 +186,24 @@ TEST_F(DBChecksTest, CheckingABoundRadioButtonUnchecksItsSiblingsWithoutWritingT
   EXPECT_EQ(a->focusPolicy(), Qt::ClickFocus);
 }
 
+TEST_F(DBChecksTest, TheRadioButtonsAcceleratorFocusesItWithoutChecking) {
+  auto* radio = new TQKDBRadioButton(&Parent);
+  auto* other = new QRadioButton("inny", &Parent);
+  other->move(0, 40);
+  Other->SetCaption("&Xyz");
+  radio->SetQKField(Other);
+  Parent.show();
+  Parent.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Parent));
+  other->setFocus();
+  QTest::keyClick(&Parent, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(radio->hasFocus());
+  EXPECT_FALSE(radio->GetChecked());
+  EXPECT_FALSE(Other->GetAsBoolean());
+  radio->SetAlignment(TLeftRight::taLeftJustify);
+  EXPECT_EQ(radio->layoutDirection(), Qt::RightToLeft);  // the caption left of the circle
+}
+
 TEST(GroupSetTest, TheFieldsIntegerIsWidenedWithItsSignAndTheLow32BitsGoBack) {
   struct Case {
     int32_t Field;
@@ -286,6 +304,35 @@ TEST_F(DBChecksTest, TheGroupsWriteOnLeavingAndFireTheFieldsEnterAndExit) {
   other->setFocus();
   EXPECT_EQ(Bits->GetAsInteger(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(DBChecksTest, TheInputControlsFollowTheFieldsVisibilityEnabledStateAndHelp) {
+  struct Case {
+    QWidget* Control;
+    TFieldControlBase* Binding;
+    TCustomQKField* Field;
+  };
+  auto* box = new TQKDBCheckBox(&Parent);
+  auto* ext = new TQKDBExtCheckBox(&Parent);
+  auto* radio = new TQKDBRadioButton(&Parent);
+  auto* checks = new TQKDBCheckBoxGroup(&Parent);
+  auto* radios = new TQKDBRadioGroup(&Parent);
+  const Case cases[] = {
+      {box, box, Flag}, {ext, ext, Flag}, {radio, radio, Other}, {checks, checks, Bits}, {radios, radios, Kind}};
+  for (const Case& c : cases) {
+    c.Field->HelpContext = 321;
+    c.Binding->SetQKField(c.Field);
+    EXPECT_FALSE(c.Control->isHidden());
+    EXPECT_EQ(c.Control->property("HelpContext").toInt(), 321);
+    c.Field->SetEnabled(false);
+    EXPECT_FALSE(c.Control->isEnabled());
+    c.Field->SetVisible(false);
+    EXPECT_TRUE(c.Control->isHidden());
+    c.Field->SetVisible(true);
+    c.Field->SetEnabled(true);
+    EXPECT_FALSE(c.Control->isHidden());
+    EXPECT_TRUE(c.Control->isEnabled());
+  }
 }
 
 TEST_F(DBChecksTest, TheBoundShapeFollowsItsFieldsVisibility) {

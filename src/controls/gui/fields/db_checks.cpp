@@ -155,7 +155,14 @@ void TQKDBRadioButton::UpdateField() {
   WriteToField([this](TCustomQKField& field) { field.SetAsBoolean(GetChecked()); });
 }
 
-bool TQKDBRadioButton::event(QEvent* event) { return HintRefused(event) || QRadioButton::event(event); }
+bool TQKDBRadioButton::event(QEvent* event) {
+  // The caption's accelerator only focuses the button: checking it is a click's.
+  if (event->type() == QEvent::Shortcut) {
+    if (isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return HintRefused(event) || QRadioButton::event(event);
+}
 
 void TQKDBRadioButton::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {

@@ -4,7 +4,10 @@
 // integer field as bits (the low 32 travel; the field's value is widened
 // with its sign), the radio group a lookup field as the checked line.
 #include <QRadioButton>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/gui/checks/button_groups.h"
 #include "controls/gui/checks/qk_check_box.h"
