@@ -25,7 +25,7 @@
 #include "rooms/gui/calc_window.h"
 #include "rooms/modules/dat_room_module.h"
 #include "shell/gui/base_form.h"
-#include "shell/gui/config_window.h"
+#include "shell/options/gui/config_window.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/program_hints.h"

@@ -1,7 +1,8 @@
-// The program options window: the options shown, OK writing them and
-// Cancel leaving them, the hint times, the font choice, the room
-// numbering, and the page and placement kept.
-#include "shell/gui/config_window.h"
+// The program options window: the options shown in bound controls, OK
+// writing them only when every entry is accepted and Cancel leaving them,
+// the hint times, the font choice, the room numbering, and the page and
+// placement kept.
+#include "shell/options/gui/config_window.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,15 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "controls/gui/fields/db_checks.h"
+#include "controls/gui/fields/db_edits.h"
 #include "core/base/core_globals.h"
+#include "core/gui/qt_canvas.h"
+#include "core/text/text_utils.h"
 #include "project/common/dat_common.h"
 #include "records/binding/field.h"
 #include "records/fields/field_boolean.h"
@@ -32,6 +36,7 @@ class ConfigWindowTest : public TSystemTest {
     font.Size = 9;
     return font;
   }
+  static std::string Shown(const TQKDBEdit& edit) { return TrimStr(edit.Text()); }
 };
 
 TEST_F(ConfigWindowTest, AFreshInstallationShowsTheDefaultOptionsOnFourPages) {
@@ -46,27 +51,41 @@ TEST_F(ConfigWindowTest, AFreshInstallationShowsTheDefaultOptionsOnFourPages) {
     TCustomQKField* Field;
     const char* Caption;
     bool Checked;
+    bool Bound;
   };
-  const TCase cases[] = {{&m.PF_DataAutoSave(), "Zachowuj plik danych", false},
-                         {&m.PF_ConfigAutoSave(), "Zachowuj parametry programu", true},
-                         {&m.PF_BackUpData(), "Twórz kopię zapasową", true},
-                         {&m.PF_TimerDataAutoSave(), "Zachowuj dane co", true},
-                         {&m.PF_SaveDataBeforeCalc(), "Zachowuj dane przed rozpoczęciem obliczeń", true},
-                         {&m.PF_CompressDataFiles(), "Kompresuj plik z danymi do obliczeń", false},
-                         {&m.PF_StatusLine(), "Linię stanu", true},
-                         {&m.PF_ShowHints(), "Podpowiedzi do elementów wskazanych przez kursor", true}};
+  const TCase cases[] = {{&m.PF_DataAutoSave(), "Zachowuj plik danych", false, true},
+                         {&m.PF_ConfigAutoSave(), "Zachowuj parametry programu", true, true},
+                         {&m.PF_BackUpData(), "Twórz kopię zapasową", true, true},
+                         {&m.PF_TimerDataAutoSave(), "Zachowuj dane co", true, true},
+                         {&m.PF_SaveDataBeforeCalc(), "Zachowuj dane przed rozpoczęciem obliczeń", true, true},
+                         {&m.PF_CompressDataFiles(), "Kompresuj plik z danymi do obliczeń", false, true},
+                         {&m.PF_StatusLine(), "Linię stanu", true, false},
+                         {&m.PF_ShowHints(), "Podpowiedzi do elementów wskazanych przez kursor", true, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Caption);
-    QCheckBox* check = window.CheckBoxOf(*c.Field);
-    ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->text().toStdString(), c.Caption);
-    EXPECT_EQ(check->isChecked(), c.Checked);
+    if (c.Bound) {
+      EXPECT_EQ(window.CheckBoxOf(*c.Field), nullptr);
+      TQKDBCheckBox* check = window.BoundCheckBoxOf(*c.Field);
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(ToQString(check->GetCaption()).toStdString(), c.Caption);
+      EXPECT_EQ(check->GetChecked(), c.Checked);
+      EXPECT_FALSE(check->SetFieldDataAfterClick);
+    } else {
+      EXPECT_EQ(window.BoundCheckBoxOf(*c.Field), nullptr);
+      QCheckBox* check = window.CheckBoxOf(*c.Field);
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(check->text().toStdString(), c.Caption);
+      EXPECT_EQ(check->isChecked(), c.Checked);
+    }
   }
-  EXPECT_EQ(window.AutoSaveTime()->value(), 15);
-  EXPECT_EQ(window.AutoSaveTime()->minimum(), 1);
-  EXPECT_EQ(window.AutoSaveTime()->maximum(), 120);
-  EXPECT_EQ(window.MinHintHidePause()->value(), 5);
-  EXPECT_TRUE(window.IncRoomNo100()->isChecked());
+  EXPECT_EQ(Shown(*window.AutoSaveTime()), "15");
+  EXPECT_EQ(window.AutoSaveTime()->GetValMin(), 1);
+  EXPECT_EQ(window.AutoSaveTime()->GetValMax(), 120);
+  EXPECT_EQ(window.AutoSaveTime()->BoundField(), &m.PF_AutoSaveTime());
+  EXPECT_EQ(Shown(*window.MinHintHidePause()), "5");
+  EXPECT_TRUE(window.IncRoomNo100()->GetChecked());
+  EXPECT_FALSE(window.IncRoomNo1000()->GetChecked());
+  EXPECT_FALSE(window.IncRoomNo100()->SetFieldDataAfterClick);
   window.resize(520, 420);
   window.show();
   window.Pages()->setCurrentIndex(0);
@@ -83,11 +102,15 @@ TEST_F(ConfigWindowTest, OkWritesTheOptionsAndCancelLeavesThem) {
     m.SetConfigDefaults();
     CoreGlobals().RoomNoStep1000 = false;
     TF_ConfigHQZ window(m, {common.PF_IncRoomNo100, common.PF_IncRoomNo1000}, Font());
-    window.CheckBoxOf(m.PF_DataAutoSave())->setChecked(true);
-    window.CheckBoxOf(m.PF_BackUpData())->setChecked(false);
-    window.AutoSaveTime()->setValue(30);
-    window.MinHintHidePause()->setValue(8);
-    window.IncRoomNo1000()->setChecked(true);
+    window.BoundCheckBoxOf(m.PF_DataAutoSave())->Click();
+    window.BoundCheckBoxOf(m.PF_BackUpData())->Click();
+    window.AutoSaveTime()->setText("30");
+    window.MinHintHidePause()->setText("8");
+    window.IncRoomNo1000()->SetChecked(true);
+    EXPECT_FALSE(window.IncRoomNo100()->GetChecked());
+    EXPECT_FALSE(m.PF_DataAutoSave().GetAsBoolean()) << "a click writes nothing before OK";
+    EXPECT_TRUE(m.PF_BackUpData().GetAsBoolean());
+    EXPECT_FALSE(CoreGlobals().RoomNoStep1000);
     if (ok)
       window.accept();
     else
@@ -98,6 +121,53 @@ TEST_F(ConfigWindowTest, OkWritesTheOptionsAndCancelLeavesThem) {
     EXPECT_EQ(CoreGlobals().MinHintHidePause, ok ? 8000 : 5000);
     EXPECT_EQ(CoreGlobals().RoomNoStep1000, ok);
   }
+}
+
+TEST_F(ConfigWindowTest, OkIsRefusedWhileAnEntryIsRefusedAndThenWritesNothing) {
+  TDM_System& m = Module();
+  TDM_DatCommon common;
+  TF_ConfigHQZ window(m, {common.PF_IncRoomNo100, common.PF_IncRoomNo1000}, Font());
+  window.resize(520, 420);
+  window.show();
+  window.BoundCheckBoxOf(m.PF_DataAutoSave())->Click();
+  struct TCase {
+    const char* AutoSaveTime;
+    const char* MinHintHidePause;
+    bool Closes;
+  } const cases[] = {
+      {"500", "5", false},  // above 120
+      {"0", "5", false},    // below 1
+      {"abc", "5", false},  // no number
+      {"30", "61", false},  // the hint time above 60, on another page
+      {"30", "8", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.AutoSaveTime) + " " + c.MinHintHidePause);
+    window.AutoSaveTime()->setText(c.AutoSaveTime);
+    window.MinHintHidePause()->setText(c.MinHintHidePause);
+    window.accept();
+    EXPECT_EQ(window.isVisible(), !c.Closes);
+    EXPECT_EQ(window.result(), c.Closes ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(m.PF_DataAutoSave().GetAsBoolean(), c.Closes) << "nothing is written while one entry is refused";
+    EXPECT_EQ(m.PF_AutoSaveTime().GetAsInteger(), c.Closes ? 30 : 15);
+    EXPECT_EQ(CoreGlobals().MinHintHidePause, c.Closes ? 8000 : 5000);
+    if (std::string(c.AutoSaveTime) == "500") {
+      window.Pages()->setCurrentIndex(0);
+      ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+      EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/options_window_refused.png"));
+    }
+  }
+}
+
+TEST_F(ConfigWindowTest, TheAutoSaveTimeIsEditableOnlyWhileTimedSavingIsOn) {
+  TDM_System& m = Module();
+  TF_ConfigHQZ window(m, {}, Font());
+  EXPECT_TRUE(window.AutoSaveTime()->isEnabled());
+  window.BoundCheckBoxOf(m.PF_TimerDataAutoSave())->Click();
+  EXPECT_FALSE(window.AutoSaveTime()->isEnabled());
+  window.BoundCheckBoxOf(m.PF_TimerDataAutoSave())->Click();
+  EXPECT_TRUE(window.AutoSaveTime()->isEnabled());
+  window.reject();
 }
 
 TEST_F(ConfigWindowTest, TheHintTrackBarRunsAgainstTheCharactersPerSecond) {

@@ -7,4 +7,8 @@ list(APPEND HQZ_CONTROLS_GUI_SOURCES
   fields/db_labels.cpp fields/db_labels.h
   fields/db_misc.cpp fields/db_misc.h
   fields/db_panels.cpp fields/db_panels.h
-  fields/db_shape.cpp fields/db_shape.h)
+  fields/db_picture_wnd.cpp fields/db_picture_wnd.h
+  fields/db_shape.cpp fields/db_shape.h
+  fields/db_text_label.cpp fields/db_text_label.h
+  fields/picture_choice.cpp fields/picture_choice.h
+  fields/text_label_drawing.cpp fields/text_label_drawing.h)

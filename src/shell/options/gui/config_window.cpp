@@ -1,4 +1,4 @@
-#include "shell/gui/config_window.h"
+#include "shell/options/gui/config_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,19 +9,22 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
+#include <initializer_list>
 
+#include "controls/gui/fields/db_checks.h"
+#include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/db_labels.h"
 #include "core/gui/form_placement.h"
 #include "core/gui/qt_canvas.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "records/base/records_messages.h"
 #include "records/binding/field.h"
+#include "records/binding/record.h"
 #include "shell/system_fonts.h"
 #include "shell/system_module.h"
 
@@ -33,23 +36,6 @@ constexpr int kConfigStore = 1;
 const char* const kWindowName = "F_ConfigHQZ";
 
 QString Caption(const TCustomQKField& field) { return ToQString(field.GetCaption()); }
-
-int FieldMin(const TCustomQKField& field) { return static_cast<int>(std::lround(field.GetMinValue())); }
-int FieldMax(const TCustomQKField& field) { return static_cast<int>(std::lround(field.GetMaxValue())); }
-
-// A spin box over an integer option with its caption and units.
-QSpinBox* AddSpin(QVBoxLayout* layout, const TCustomQKField& field, const QString& units, QWidget* parent) {
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(Caption(field), parent));
-  auto* spin = new QSpinBox(parent);
-  spin->setRange(FieldMin(field), FieldMax(field));
-  spin->setValue(field.GetAsInteger());
-  row->addWidget(spin);
-  row->addWidget(new QLabel(units, parent));
-  row->addStretch();
-  layout->addLayout(row);
-  return spin;
-}
 
 }  // namespace
 
@@ -120,6 +106,32 @@ QCheckBox* TF_ConfigHQZ::AddCheck(QWidget* box, TCustomQKField& field) {
   return check;
 }
 
+TQKDBCheckBox* TF_ConfigHQZ::AddBoundCheck(QWidget* box, TCustomQKField& field) {
+  auto* check = new TQKDBCheckBox(box);
+  check->SetQKField(&field);
+  check->setMinimumSize(check->size());
+  box->layout()->addWidget(check);
+  boundChecks_.push_back(check);
+  return check;
+}
+
+// The edit of an integer option between its caption and its units.
+TQKDBEdit* TF_ConfigHQZ::AddEdit(QWidget* box, TCustomQKField& field) {
+  auto* row = new QHBoxLayout;
+  auto* caption = new TQKDBCaptionLabel(box);
+  auto* edit = new TQKDBEdit(box);
+  auto* units = new TQKDBUnitsLabel(box);
+  edit->setFixedWidth(60);
+  for (TFieldControlBase* control : std::initializer_list<TFieldControlBase*>{caption, edit, units}) {
+    control->SetQKField(&field);
+    if (control != edit) control->Widget().setMinimumSize(control->Widget().size());
+    row->addWidget(&control->Widget());
+  }
+  row->addStretch();
+  static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+  return edit;
+}
+
 TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, const TFont& tableFont, QWidget* parent)
     : QDialog(parent), system_(system), numbering_(numbering), pages_(new QTabWidget(this)) {
   setObjectName(QString::fromLatin1(kWindowName));
@@ -136,16 +148,16 @@ TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, 
   new QVBoxLayout(saving);
   QGroupBox* atExit = group(QStringLiteral("Automatycznie zachowaj przy wyjściu z programu"), saving);
   for (TCustomQKField* field : {&system.PF_DataAutoSave(), &system.PF_ConfigAutoSave(), &system.PF_DeskTopAutoSave()})
-    AddCheck(atExit, *field);
+    AddBoundCheck(atExit, *field);
   QGroupBox* files = group(QStringLiteral("Opcje przy zachowywaniu plików"), saving);
-  AddCheck(files, system.PF_BackUpData());
-  QCheckBox* timer = AddCheck(files, system.PF_TimerDataAutoSave());
-  autoSaveTime_ = AddSpin(static_cast<QVBoxLayout*>(files->layout()), system.PF_AutoSaveTime(), "min", files);
-  autoSaveTime_->setEnabled(timer->isChecked());
-  connect(timer, &QCheckBox::toggled, autoSaveTime_, &QWidget::setEnabled);
+  AddBoundCheck(files, system.PF_BackUpData());
+  TQKDBCheckBox* timer = AddBoundCheck(files, system.PF_TimerDataAutoSave());
+  autoSaveTime_ = AddEdit(files, system.PF_AutoSaveTime());
+  autoSaveTime_->setEnabled(timer->GetChecked());
+  timer->OnChange = [this](TQKCustomExtCheckBox&, bool checked) { autoSaveTime_->setEnabled(checked); };
   for (TCustomQKField* field :
        {&system.PF_SaveDataBeforeCalc(), &system.PF_CompressDataFiles(), &system.PF_CompressResFiles()})
-    AddCheck(files, *field);
+    AddBoundCheck(files, *field);
   static_cast<QVBoxLayout*>(saving->layout())->addStretch();
   pages_->addTab(saving, QStringLiteral("&Zachowywanie"));
 
@@ -160,7 +172,7 @@ TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, 
   hintsGroup_->setObjectName(QStringLiteral("PL_Hints"));
   auto* hintsLayout = static_cast<QVBoxLayout*>(hintsGroup_->layout());
   hintsLayout->addWidget(new QLabel(QStringLiteral("Czas wyświetlania długich podpowiedzi"), hintsGroup_));
-  minHintHidePause_ = AddSpin(hintsLayout, system.PF_MinHintHidePause(), "s", hintsGroup_);
+  minHintHidePause_ = AddEdit(hintsGroup_, system.PF_MinHintHidePause());
   hintTrackBar_ = new QSlider(Qt::Horizontal, hintsGroup_);
   hintTrackBar_->setRange(system.HintTrackBarMin(), system.HintTrackBarMax());
   hintTrackBar_->setValue(system.HintTrackBarPosition());
@@ -187,11 +199,11 @@ TF_ConfigHQZ::TF_ConfigHQZ(TDM_System& system, const TRoomNumbering& numbering, 
     auto* numbers = new QWidget;
     new QVBoxLayout(numbers);
     QGroupBox* next = group(QStringLiteral("Numery pomieszczeń na następnej kondygnacji"), numbers);
-    incRoomNo100_ = new QRadioButton(Caption(*numbering.IncRoomNo100), next);
-    incRoomNo1000_ = new QRadioButton(Caption(*numbering.IncRoomNo1000), next);
-    next->layout()->addWidget(incRoomNo100_);
-    next->layout()->addWidget(incRoomNo1000_);
-    (numbering.IncRoomNo1000->GetAsBoolean() ? incRoomNo1000_ : incRoomNo100_)->setChecked(true);
+    incRoomNo100_ = new TQKDBRadioButton(next);
+    incRoomNo1000_ = new TQKDBRadioButton(next);
+    for (TQKDBRadioButton* button : {incRoomNo100_, incRoomNo1000_}) next->layout()->addWidget(button);
+    incRoomNo100_->SetQKField(numbering.IncRoomNo100);
+    incRoomNo1000_->SetQKField(numbering.IncRoomNo1000);
     static_cast<QVBoxLayout*>(numbers->layout())->addStretch();
     pages_->addTab(numbers, QStringLiteral("&Numeracja"));
   }
@@ -214,21 +226,37 @@ QCheckBox* TF_ConfigHQZ::CheckBoxOf(const TCustomQKField& field) const {
   return nullptr;
 }
 
+TQKDBCheckBox* TF_ConfigHQZ::BoundCheckBoxOf(const TCustomQKField& field) const {
+  for (TQKDBCheckBox* check : boundChecks_)
+    if (check->BoundField() == &field) return check;
+  return nullptr;
+}
+
+bool TF_ConfigHQZ::ControlsAccept() const {
+  if (!system_.R_Config().AllControlsAccept(true)) return false;
+  const TCustomQKDBRecord* dataConfig = numbering_.IncRoomNo100 ? numbering_.IncRoomNo100->Record() : nullptr;
+  return !dataConfig || dataConfig->AllControlsAccept(true);
+}
+
 void TF_ConfigHQZ::WriteOptions() {
   for (const auto& [check, field] : checks_) field->SetAsBoolean(check->isChecked());
-  system_.PF_AutoSaveTime().SetAsInteger(autoSaveTime_->value());
-  system_.PF_MinHintHidePause().SetAsInteger(minHintHidePause_->value());
+  for (TQKDBCheckBox* check : boundChecks_) check->UpdateField();
+  autoSaveTime_->UpdateField();
+  minHintHidePause_->UpdateField();
   system_.SetHintTrackBarPosition(hintTrackBar_->value());
   if (incRoomNo100_) {
     // The one chosen last, so that a field that clears the other leaves it right.
-    const bool thousand = incRoomNo1000_->isChecked();
-    (thousand ? numbering_.IncRoomNo100 : numbering_.IncRoomNo1000)->SetAsBoolean(false);
-    (thousand ? numbering_.IncRoomNo1000 : numbering_.IncRoomNo100)->SetAsBoolean(true);
+    const bool thousand = incRoomNo1000_->GetChecked();
+    (thousand ? incRoomNo100_ : incRoomNo1000_)->UpdateField();
+    (thousand ? incRoomNo1000_ : incRoomNo100_)->UpdateField();
   }
 }
 
 void TF_ConfigHQZ::done(int result) {
-  if (result == Accepted) WriteOptions();
+  if (result == Accepted) {
+    if (!ControlsAccept()) return;
+    WriteOptions();
+  }
   ConfigWriteInteger(pages_->currentIndex(), kWindowName, "PageIndex", kConfigStore);
   SaveFormPlacementNamed(*this, kWindowName, kConfigStore);
   QDialog::done(result);

@@ -2,9 +2,14 @@
 // The program options window "Parametry pracy programu" (TF_ConfigHQZ) with
 // the font choice embedded in it (TF_SelectFont). The window shows the
 // options of the system module and the room numbering of the project's
-// common data; OK writes them back, Cancel leaves every option as it was.
+// common data in field-bound controls that hold their input until OK: OK
+// writes only when every control of both records accepts its input (else
+// the window stays open), Cancel leaves every option as it was. The boxes of
+// what the main window shows are plain check boxes written on OK.
 #include <QDialog>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "core/drawing/canvas.h"
 
@@ -12,7 +17,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPlainTextEdit;
-class QRadioButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -21,6 +25,9 @@ namespace hqz {
 
 class TCustomQKField;
 class TDM_System;
+class TQKDBCheckBox;
+class TQKDBEdit;
+class TQKDBRadioButton;
 
 // The font choice: name (fixed-pitch fonts, as tables use), style and size
 // (2 to 73 points) over a preview.
@@ -62,19 +69,25 @@ class TF_ConfigHQZ : public QDialog {
 
   QTabWidget* Pages() const { return pages_; }
   TF_SelectFont* SelectFont() const { return selectFont_; }
-  // The check box of an option field; none for a field the window does not show.
+  // The plain check box of a shown part of the main window; none for others.
   QCheckBox* CheckBoxOf(const TCustomQKField& field) const;
-  QSpinBox* AutoSaveTime() const { return autoSaveTime_; }
-  QSpinBox* MinHintHidePause() const { return minHintHidePause_; }
+  // The bound check box of an option field; none for a field it does not bind.
+  TQKDBCheckBox* BoundCheckBoxOf(const TCustomQKField& field) const;
+  TQKDBEdit* AutoSaveTime() const { return autoSaveTime_; }
+  TQKDBEdit* MinHintHidePause() const { return minHintHidePause_; }
   QSlider* HintTrackBar() const { return hintTrackBar_; }
   QGroupBox* PL_Hints() const { return hintsGroup_; }
-  QRadioButton* IncRoomNo100() const { return incRoomNo100_; }
-  QRadioButton* IncRoomNo1000() const { return incRoomNo1000_; }
+  TQKDBRadioButton* IncRoomNo100() const { return incRoomNo100_; }
+  TQKDBRadioButton* IncRoomNo1000() const { return incRoomNo1000_; }
 
+  // OK is refused (the window stays open) while a bound control refuses its input.
   void done(int result) override;
 
  private:
   QCheckBox* AddCheck(QWidget* box, TCustomQKField& field);
+  TQKDBCheckBox* AddBoundCheck(QWidget* box, TCustomQKField& field);
+  TQKDBEdit* AddEdit(QWidget* box, TCustomQKField& field);
+  bool ControlsAccept() const;
   void WriteOptions();
 
   TDM_System& system_;
@@ -82,12 +95,13 @@ class TF_ConfigHQZ : public QDialog {
   QTabWidget* pages_;
   TF_SelectFont* selectFont_;
   std::vector<std::pair<QCheckBox*, TCustomQKField*>> checks_;
-  QSpinBox* autoSaveTime_ = nullptr;
-  QSpinBox* minHintHidePause_ = nullptr;
+  std::vector<TQKDBCheckBox*> boundChecks_;
+  TQKDBEdit* autoSaveTime_ = nullptr;
+  TQKDBEdit* minHintHidePause_ = nullptr;
   QSlider* hintTrackBar_ = nullptr;
   QGroupBox* hintsGroup_ = nullptr;
-  QRadioButton* incRoomNo100_ = nullptr;
-  QRadioButton* incRoomNo1000_ = nullptr;
+  TQKDBRadioButton* incRoomNo100_ = nullptr;
+  TQKDBRadioButton* incRoomNo1000_ = nullptr;
 };
 
 }  // namespace hqz
