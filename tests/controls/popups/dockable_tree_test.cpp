@@ -19,6 +19,7 @@
 
 #include "controls/gui/popups/look_up_tree_list.h"
 #include "controls/gui/popups/pull_down_form.h"
+#include "core/base/codepage.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "records/gui/controls/popup_look_up.h"
@@ -28,10 +29,10 @@
 namespace hqz {
 namespace {
 
-// An item at a tree level of its own.
+// An item at a tree level of its own; the caption in UTF-8.
 class TLevelItem : public TLookUpItem {
  public:
-  TLevelItem(const std::string& caption, int level) : TLookUpItem(caption, 0), level_(level) {}
+  TLevelItem(const std::string& caption, int level) : TLookUpItem(ToCp1250(caption), 0), level_(level) {}
   int32_t GetTreeLevel() const override { return level_; }
 
  private:
@@ -101,7 +102,7 @@ TEST_F(DockableTreeTest, ALeafClosesTheHostAParentDoesNot) {
   tree->Choose();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(host.isNull());
-  EXPECT_EQ(chosen_, (std::vector<std::string>{"Grzejniki", "Członowe"}));
+  EXPECT_EQ(chosen_, (std::vector<std::string>{"Grzejniki", ToCp1250("Członowe")}));
 }
 
 TEST_F(DockableTreeTest, AReleaseWithinHalfASecondDoesNotChoose) {
@@ -159,7 +160,7 @@ TEST_F(DockableTreeTest, LocatingAMarkedUpTextFindsItsPlainNode) {
     bool located;
     int focused;
   };
-  const Case cases[] = {{"!BCzłonowe!b", true, 2}, {"Rury", true, 3}, {"", false, 3}, {"Brak", true, 3}};
+  const Case cases[] = {{ToCp1250("!BCzłonowe!b"), true, 2}, {"Rury", true, 3}, {"", false, 3}, {"Brak", true, 3}};
   for (const Case& c : cases) {
     host->LocateText(c.text);
     EXPECT_EQ(host->HasLocateText(), c.located) << c.text;

@@ -64,24 +64,20 @@ void TLookUpTreeList::SetLookUp(TCustomLookUp* lookUp) {
 void TLookUpTreeList::Rebuild() {
   model_.clear();
   std::vector<QStandardItem*> lastAtLevel;
-  bool hints = false;
   const int count = lookUp_ ? lookUp_->Count() : 0;
   for (int i = 0; i < count; ++i) {
     TCustomLookUpItem* item = lookUp_->Items(i);
     if (!item || !item->GetVisible()) continue;
     auto* caption = new QStandardItem(ToQString(item->GetPlainCaption()));
     caption->setData(i, Qt::UserRole);
-    auto* hint = new QStandardItem(ToQString(item->GetHintFirstLine()));
-    hints = hints || !hint->text().isEmpty();
     const int level = std::clamp(item->GetTreeLevel(), 0, static_cast<int>(lastAtLevel.size()));
     QStandardItem* parent = level > 0 ? lastAtLevel[level - 1] : model_.invisibleRootItem();
-    parent->appendRow({caption, hint});
+    parent->appendRow(caption);
     lastAtLevel.resize(level);
     lastAtLevel.push_back(caption);
   }
-  model_.setColumnCount(2);
-  setColumnHidden(1, !hints);
-  model_.setHorizontalHeaderLabels({lookUp_ ? ToQString(lookUp_->Caption) : QString(), QString()});
+  model_.setColumnCount(1);
+  model_.setHorizontalHeaderLabels({lookUp_ ? ToQString(lookUp_->Caption) : QString()});
   emit NodesChanged();
 }
 

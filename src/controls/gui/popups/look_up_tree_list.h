@@ -1,7 +1,7 @@
 #pragma once
 // The least tree list of a lookup: a QTreeView over a model of its own that
 // shows the lookup's items as nodes (an item one level deeper than the one
-// before it is its child), the caption in the first column. Its layout in
+// before it is its child), the caption in its one column. Its layout in
 // the settings is the two options "ColumnAutoWidth" and "CellAutoHeight"
 // under a section; no column widths are kept.
 #include <QStandardItemModel>
