@@ -233,8 +233,10 @@ TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
   EXPECT_FALSE(tree->act_FullCollapseNode()->isEnabled());
   tree->act_FullExpand()->trigger();
   EXPECT_TRUE(list->isExpanded(Node(tree, 0)));
+  const int stretched = list->header()->sectionSize(0);
   tree->act_ColumnAutoWidth()->trigger();
   EXPECT_FALSE(list->ColumnAutoWidth());
+  EXPECT_EQ(list->header()->sectionSize(0), stretched) << "the column keeps its width";
   list->FocusNode(Node(tree, 2));
   QApplication::processEvents();
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));

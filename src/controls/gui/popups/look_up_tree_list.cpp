@@ -83,8 +83,10 @@ void TLookUpTreeList::Rebuild() {
 
 void TLookUpTreeList::SetColumnAutoWidth(bool on) {
   columnAutoWidth_ = on;
+  const int width = header()->sectionSize(0);
   header()->setStretchLastSection(on);
   header()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+  if (!on && width > 0) header()->resizeSection(0, width);  // the column keeps the width it had
   emit LayoutChanged();
 }
 
