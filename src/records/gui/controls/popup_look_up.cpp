@@ -26,7 +26,7 @@ class TPopUpFilter : public QObject {
 };
 
 struct TPopUpState {
-  QPointer<TCustomLookUpList> Current;
+  QPointer<QWidget> Current;
   std::unique_ptr<TPopUpFilter> Filter;
 };
 
@@ -48,7 +48,7 @@ void RemoveFilter() {
 }
 
 bool TPopUpFilter::eventFilter(QObject* watched, QEvent* event) {
-  TCustomLookUpList* popUp = State().Current;
+  auto* popUp = qobject_cast<TCustomLookUpList*>(State().Current.data());
   if (!popUp) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -101,7 +101,29 @@ TLookUpList* NewPopUp(TCustomLookUp& lookUp, TReturnStr returnStr, TSetTextEvent
 
 }  // namespace
 
-TCustomLookUpList* CurrentPopUp() { return State().Current; }
+TCustomLookUpList* CurrentPopUp() { return qobject_cast<TCustomLookUpList*>(State().Current.data()); }
+
+QWidget* CurrentPopUpWindow() { return State().Current; }
+
+void MakePopUpCurrent(QWidget* window) {
+  QWidget* before = State().Current;
+  State().Current = window;
+  if (!before || before == window) return;
+  if (auto* list = qobject_cast<TCustomLookUpList*>(before))
+    list->ClosePopUp();
+  else
+    before->close();
+  if (!CurrentPopUp()) RemoveFilter();
+}
+
+void PopUpWindowGone(QWidget* window) {
+  if (window && State().Current == window) State().Current = nullptr;
+}
+
+void ReleaseOwnedPopUpWindows(QWidget& owner) {
+  for (QWidget* child : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->property(kOwnedPopUpProperty).toBool()) child->setParent(nullptr, child->windowFlags());
+}
 
 bool PopUpFilterInstalled() { return static_cast<bool>(State().Filter); }
 
@@ -110,9 +132,7 @@ void PlayPopupSound() {}
 void ShowPopUp(TCustomLookUpList& list) {
   list.RecreateWindow();
   PlayPopupSound();
-  TCustomLookUpList* before = State().Current;
-  State().Current = &list;
-  if (before && before != &list) before->ClosePopUp();
+  MakePopUpCurrent(&list);
   if (list.OwnerControl())
     PlacePopupNearControl(list);
   else
@@ -124,7 +144,7 @@ void ShowPopUp(TCustomLookUpList& list) {
 
 void PopUpClosing(TCustomLookUpList* list) {
   if (State().Current == list) State().Current = nullptr;
-  if (!State().Current) RemoveFilter();
+  if (!CurrentPopUp()) RemoveFilter();
 }
 
 void PopUpDestroyed(TCustomLookUpList* list) {
@@ -134,11 +154,11 @@ void PopUpDestroyed(TCustomLookUpList* list) {
 TPopUpPause::TPopUpPause(TCustomLookUpList* list) : list_(list), before_(State().Current) { State().Current = nullptr; }
 
 TPopUpPause::~TPopUpPause() {
-  if (before_ != list_ && !State().Current) State().Current = before_;
-  if (!State().Current) RemoveFilter();
+  if (before_.data() != list_ && !State().Current) State().Current = before_.data();
+  if (!CurrentPopUp()) RemoveFilter();
 }
 
-TPopUpSuspension::TPopUpSuspension(TCustomLookUpList* list) : list_(list), wasCurrent_(list && State().Current == list) {
+TPopUpSuspension::TPopUpSuspension(TCustomLookUpList* list) : list_(list), wasCurrent_(list && CurrentPopUp() == list) {
   if (!wasCurrent_) return;
   State().Current = nullptr;
   RemoveFilter();
@@ -193,8 +213,9 @@ TLookUpList* PopUpBooleanList(QWidget* control, const std::pair<std::string, std
   return list;
 }
 
-void PlacePopupNearControl(TCustomLookUpList& list) {
-  QWidget* control = list.OwnerControl();
+void PlacePopupNearControl(TCustomLookUpList& list) { PlaceWindowNearControl(list, list.OwnerControl()); }
+
+void PlaceWindowNearControl(QWidget& list, QWidget* control) {
   if (!control || control->width() <= 0) return;
   const QPoint origin = control->mapToGlobal(QPoint(0, 0));
   const int anchorWidth = control->width();

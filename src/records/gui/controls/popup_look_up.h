@@ -20,8 +20,21 @@ namespace hqz {
 class TCustomLookUpList;
 class TLookUpList;
 
-// The open pop-up, or none.
+// The program has one current pop-up window: a lookup pop-up or a pull-down
+// window. Opening either kind closes the other.
+// The open lookup pop-up, or none (also while a pull-down window is current).
 TCustomLookUpList* CurrentPopUp();
+// The current pop-up window of either kind, or none.
+QWidget* CurrentPopUpWindow();
+// Window becomes the current pop-up; the one current before closes.
+void MakePopUpCurrent(QWidget* window);
+// Window, when current, stops being so.
+void PopUpWindowGone(QWidget* window);
+// A pop-up window that is a child of its owner control carries this
+// property; an owner that must not take such windows with it releases them
+// when it goes: they become parentless and free themselves.
+inline constexpr const char* kOwnedPopUpProperty = "hqzOwnedPopUp";
+void ReleaseOwnedPopUpWindows(QWidget& owner);
 // Whether the event filter of the pop-ups is installed.
 bool PopUpFilterInstalled();
 
@@ -38,6 +51,9 @@ TLookUpList* PopUpBooleanList(QWidget* control, const std::pair<std::string, std
                               TSetTextEvent onSetText);
 
 void PlacePopupNearControl(TCustomLookUpList& list);
+// Places a window under the control (or above it where the screen ends), as
+// the lookup pop-ups are placed; nothing without a control.
+void PlaceWindowNearControl(QWidget& window, QWidget* control);
 void PlacePopupAtRect(TCustomLookUpList& list, const TRect& rect);
 // The desktop offers no sound for a menu that opens: nothing is played.
 void PlayPopupSound();
@@ -61,7 +77,7 @@ class TPopUpPause {
 
  private:
   TCustomLookUpList* list_;
-  TCustomLookUpList* before_;
+  QPointer<QWidget> before_;
 };
 
 // While the list shows an item's help, it is no current pop-up and the event

@@ -20,6 +20,7 @@
 #include "core/text/text_utils.h"
 #include "core/views/progress.h"
 #include "records/binding/record_globals.h"
+#include "records/gui/controls/popup_look_up.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/tab_error.h"
 #include "records/tables/tab_paint.h"
@@ -60,6 +61,8 @@ TTabEdit::TTabEdit(TTab& tab, const TOptions& options, const QRect& rect)
   UpdateMenuItems();
   AdjustWidth();
 }
+
+TTabEdit::~TTabEdit() { ReleaseOwnedPopUpWindows(*this); }
 
 void TTabEdit::UpdateMenuItems() {
   if (!popupMenu_) return;

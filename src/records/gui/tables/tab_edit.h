@@ -33,6 +33,8 @@ class TTabEdit : public QWidget, public ITabInplaceEditor {
   };
 
   TTabEdit(TTab& tab, const TOptions& options, const QRect& rect);
+  // A pull-down window the editor owns outlives it and frees itself.
+  ~TTabEdit() override;
 
   TTab& Tab() const { return *tab_; }
   uint16_t Style() const { return style_; }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
 #include "core/testing/recording_clipboard.h"
+#include "records/gui/controls/popup_look_up.h"
 #include "records/gui/tables/tab_edit.h"
 #include "records/gui/tables/tab_grid.h"
 #include "records/tables/tab_test_table.h"
@@ -315,6 +317,25 @@ TEST_F(TabWindowTest, TabAndReturnMoveOnlyWhenTheWindowWantsThem) {
   EXPECT_EQ(tab.EditorWidget(), nullptr) << "no editor while a range is selected";
   Key(Qt::Key_Up, Qt::ShiftModifier);
   ASSERT_NE(tab.EditorWidget(), nullptr) << "the editor comes back on a single cell";
+}
+
+// A pull-down window the editor owns outlives the editor; a plain child goes with it.
+TEST_F(TabWindowTest, AnEditorThatGoesGivesUpThePullDownWindowItOwns) {
+  TTestTable table({4, 4}, {{"ab", "x"}});
+  Show(table, 3);
+  Click(0, 0);
+  TTabEdit* editor = tab.EditorWidget();
+  ASSERT_NE(editor, nullptr);
+  QPointer<QWidget> pullDown = new QWidget(editor, Qt::Tool);
+  pullDown->setProperty(kOwnedPopUpProperty, true);
+  QPointer<QWidget> plain = new QWidget(editor);
+  tab.CloseEditor();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(tab.EditorWidget(), nullptr);
+  ASSERT_FALSE(pullDown.isNull());
+  EXPECT_EQ(pullDown->parentWidget(), nullptr);
+  EXPECT_TRUE(plain.isNull());
+  delete pullDown.data();
 }
 
 TEST_F(TabWindowTest, TheEditorTypesOverItsCellAndUndoesItsOwnTextFirst) {

@@ -1,0 +1,296 @@
+#include "controls/gui/popups/dockable_tree.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "controls/gui/popups/look_up_tree_list.h"
+#include "core/gui/qt_canvas.h"
+#include "core/text/markup_text.h"
+#include "core/text/string_table.h"
+
+namespace hqz {
+namespace {
+
+constexpr int kStartDelayMs = 500;
+constexpr int kSearchResetMs = 1000;
+constexpr int kHeaderEdge = 3;
+
+enum : int {
+  kTextFullExpand = 2090,
+  kTextFullCollapse = 2091,
+  kTextFullExpandNode = 2092,
+  kTextFullCollapseNode = 2093,
+  kTextColumnAutoWidth = 2094,
+  kTextMultiLine = 2095,
+  kHintMultiLine = 2096,
+  kTextSelect = 2097,
+  kHintItemsNo = 2098,
+};
+
+bool OnHeaderEdge(const QHeaderView& header, int x) {
+  for (int i = 0; i < header.count(); ++i) {
+    if (header.isSectionHidden(i)) continue;
+    const int edge = header.sectionViewportPosition(i) + header.sectionSize(i);
+    if (std::abs(x - edge) <= kHeaderEdge) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TF_DockableCustomTree::TF_DockableCustomTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl)
+    : TDockableForm(owner, std::move(setText), linkedControl),
+      toolBar_(new QToolBar(this)),
+      popupMenu_(new QMenu(this)) {
+  setMinimumSize(200, 100);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  select_ = NewAction(kTextSelect, {});
+  multiLine_ = NewAction(kTextMultiLine, {});
+  multiLine_->setCheckable(true);
+  multiLine_->setToolTip(ToQString(MarkupToPlainText(LoadStr(kHintMultiLine))));
+  columnAutoWidth_ = NewAction(kTextColumnAutoWidth, {});
+  columnAutoWidth_->setCheckable(true);
+  fullCollapse_ = NewAction(kTextFullCollapse, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  fullExpand_ = NewAction(kTextFullExpand, QKeySequence(Qt::CTRL | Qt::Key_R));
+  fullCollapseNode_ = NewAction(kTextFullCollapseNode, QKeySequence(Qt::ALT | Qt::Key_Z));
+  fullExpandNode_ = NewAction(kTextFullExpandNode, QKeySequence(Qt::ALT | Qt::Key_R));
+  toolBar_->setObjectName("TB_Options");
+  toolBar_->setFixedHeight(24);
+  for (QAction* action :
+       {select_, multiLine_, columnAutoWidth_, fullCollapse_, fullExpand_, fullCollapseNode_, fullExpandNode_})
+    toolBar_->addAction(action);
+  for (QAction* action : {select_, fullExpand_, fullCollapse_, fullExpandNode_, fullCollapseNode_})
+    popupMenu_->addAction(action);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bevel = new QFrame(this);
+  bevel->setFrameShape(QFrame::HLine);
+  bevel->setFrameShadow(QFrame::Raised);
+  layout->addWidget(bevel);
+  layout->addWidget(toolBar_);
+
+  connect(select_, &QAction::triggered, this, [this] { Choose(); });
+  connect(fullExpand_, &QAction::triggered, this, [this] {
+    if (tree_) tree_->expandAll();
+  });
+  connect(fullCollapse_, &QAction::triggered, this, [this] {
+    if (tree_) tree_->collapseAll();
+  });
+  connect(fullExpandNode_, &QAction::triggered, this, [this] {
+    if (tree_) tree_->ExpandNode(tree_->currentIndex().siblingAtColumn(0));
+  });
+  connect(fullCollapseNode_, &QAction::triggered, this, [this] {
+    if (tree_) tree_->CollapseNode(tree_->currentIndex().siblingAtColumn(0));
+  });
+  connect(columnAutoWidth_, &QAction::toggled, this, [this](bool on) {
+    if (tree_ && !inLayout_) tree_->SetColumnAutoWidth(on);
+  });
+  connect(multiLine_, &QAction::toggled, this, [this](bool on) {
+    if (tree_ && !inLayout_) tree_->SetCellAutoHeight(on);
+  });
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
+
+  startTimer_.Start(kStartDelayMs, [this] { startTimer_.Stop(); });
+}
+
+QAction* TF_DockableCustomTree::NewAction(int textId, const QKeySequence& shortcut) {
+  auto* action = new QAction(ToQString(LoadStr(textId)), this);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(action);
+  return action;
+}
+
+void TF_DockableCustomTree::SetTreeList(TLookUpTreeList* tree) {
+  tree_ = tree;
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, tree, 1);
+  tree->installEventFilter(this);
+  tree->viewport()->installEventFilter(this);
+  tree->header()->installEventFilter(this);
+  tree->header()->viewport()->installEventFilter(this);
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tree, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { popupMenu_->popup(tree_->viewport()->mapToGlobal(at)); });
+  connect(tree, &TLookUpTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
+  connect(tree, &TLookUpTreeList::NodesChanged, this, [this] {
+    UpdateActions();
+    TreeChanged();
+  });
+  connect(tree, &QTreeView::expanded, this, [this] { UpdateActions(); });
+  connect(tree, &QTreeView::collapsed, this, [this] { UpdateActions(); });
+  connect(tree, &QAbstractItemView::doubleClicked, this, [this] {
+    if (!clickSelect_) Choose();
+  });
+  UpdateLayout();
+  UpdateActions();
+}
+
+void TF_DockableCustomTree::UpdateLayout() {
+  if (!tree_ || inLayout_) return;
+  inLayout_ = true;
+  multiLine_->setChecked(tree_->CellAutoHeight());
+  columnAutoWidth_->setChecked(tree_->ColumnAutoWidth());
+  inLayout_ = false;
+}
+
+void TF_DockableCustomTree::UpdateActions() {
+  const QModelIndex focused = tree_ ? tree_->currentIndex().siblingAtColumn(0) : QModelIndex();
+  if (multiSelect_)
+    select_->setEnabled(tree_ && !tree_->selectionModel()->selectedRows().isEmpty());
+  else
+    select_->setEnabled(focused.isValid());
+  fullExpandNode_->setEnabled(focused.isValid() && tree_->HasChildren(focused));
+  fullCollapseNode_->setEnabled(focused.isValid() && tree_->isExpanded(focused));
+}
+
+void TF_DockableCustomTree::DockNotify(int32_t code) {
+  TDockableForm::DockNotify(code);
+  if (code == 2) closeHost_ = true;
+}
+
+void TF_DockableCustomTree::SetMultiSelect(bool value) {
+  if (value) {
+    multiSelect_ = true;
+    hotTrack_ = false;
+    clickSelect_ = false;
+  }
+  if (tree_) tree_->setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  UpdateActions();
+}
+
+bool TF_DockableCustomTree::GetMultiSelect() {
+  return tree_ && tree_->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TF_DockableCustomTree::SetHotTrackSelect(bool value) {
+  if (!multiSelect_) hotTrack_ = value;
+}
+
+void TF_DockableCustomTree::SetClickSelect(bool value) {
+  if (!multiSelect_) clickSelect_ = value;
+}
+
+void TF_DockableCustomTree::LocateText(const std::string& text) {
+  located_ = false;
+  if (text.empty() || !tree_) return;
+  const std::string plain = MarkupToPlainText(text);
+  located_ = true;
+  for (const QModelIndex& node : tree_->AllNodes()) {
+    if (tree_->NodeText(node) == plain) {
+      tree_->FocusNode(node);
+      return;
+    }
+  }
+}
+
+void TF_DockableCustomTree::LoadTreeState(const std::string& key, int store) {
+  if (tree_) tree_->LoadLayout(key + "\\TreeListState", store);
+  UpdateLayout();
+}
+
+void TF_DockableCustomTree::SaveTreeState(const std::string& key, int store) const {
+  if (tree_) tree_->SaveLayout(key + "\\TreeListState", store);
+}
+
+void TF_DockableCustomTree::Choose() {
+  if (!tree_) return;
+  const QModelIndex focused = tree_->currentIndex().siblingAtColumn(0);
+  if (!focused.isValid()) return;
+  const bool leaf = !tree_->HasChildren(focused);
+  QPointer<TF_DockableCustomTree> self(this);
+  if (SetTextCallback()) SetTextCallback()(*this, tree_->NodeText(focused));
+  if (!self || !closeHost_ || !leaf) return;
+  for (QWidget* host = parentWidget(); host; host = host->parentWidget()) {
+    if (auto* form = qobject_cast<TdxBar_Form*>(host)) {
+      form->close();
+      return;
+    }
+  }
+}
+
+void TF_DockableCustomTree::Released(const QPoint& global) {
+  const bool onEdge = pressOnEdge_;
+  pressOnEdge_ = false;
+  if (startTimer_.Active() || multiSelect_ || onEdge) return;
+  const QPoint at = tree_->viewport()->mapFromGlobal(global);
+  if (!tree_->viewport()->rect().contains(at) || !tree_->indexAt(at).isValid()) return;
+  Choose();
+}
+
+bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
+  if (!tree_) return TDockableForm::eventFilter(watched, event);
+  const bool onHeader = watched == tree_->header() || watched == tree_->header()->viewport();
+  const bool onRows = watched == tree_->viewport();
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (watched == tree_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          Choose();
+          return true;
+        }
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+          searchResetTimer_.Start(kSearchResetMs, [this] {
+            searchResetTimer_.Stop();
+            tree_->ResetSearch();
+          });
+      }
+      break;
+    case QEvent::MouseMove:
+      if (onRows && hotTrack_ && !multiSelect_) {
+        const QModelIndex under = tree_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (under.isValid() && under.siblingAtColumn(0) != tree_->currentIndex().siblingAtColumn(0))
+          tree_->setCurrentIndex(under.siblingAtColumn(0));
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (onHeader) {
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+        pressOnEdge_ = OnHeaderEdge(*tree_->header(), x);
+      } else if (onRows) {
+        pressOnEdge_ = false;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if ((onHeader || onRows) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Released(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+      break;
+    default: break;
+  }
+  return TDockableForm::eventFilter(watched, event);
+}
+
+TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl)
+    : TF_DockableCustomTree(owner, std::move(setText), linkedControl), itemsNo_(new QLabel(this)) {
+  auto* tree = new TLookUpTreeList(this);
+  tree->setObjectName("TL_LookUpItems");
+  itemsNo_->setObjectName("L_ItemsNo");
+  itemsNo_->setFrameShape(QFrame::Panel);
+  itemsNo_->setFrameShadow(QFrame::Sunken);
+  itemsNo_->setToolTip(ToQString(LoadStr(kHintItemsNo)));
+  TB_Options()->addWidget(itemsNo_);
+  SetTreeList(tree);
+}
+
+void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) { TL_LookUpItems()->SetLookUp(lookUp); }
+
+void TF_DocableLookUpTree::TreeChanged() {
+  const int focused = TL_LookUpItems()->FocusedAbsoluteIndex();
+  const int count = static_cast<int>(TL_LookUpItems()->AllNodes().size());
+  if (focused < 0 || count == 0)
+    itemsNo_->clear();
+  else
+    itemsNo_->setText(QString("%1 : %2").arg(focused + 1).arg(count));
+}
+
+}  // namespace hqz

@@ -1,0 +1,13 @@
+list(
+  APPEND
+  HQZ_CONTROLS_GUI_SOURCES
+  popups/dockable_tree.cpp
+  popups/dockable_tree.h
+  popups/error_list_pull_down.cpp
+  popups/error_list_pull_down.h
+  popups/look_up_list_pop_up.cpp
+  popups/look_up_list_pop_up.h
+  popups/look_up_tree_list.cpp
+  popups/look_up_tree_list.h
+  popups/pull_down_form.cpp
+  popups/pull_down_form.h)
