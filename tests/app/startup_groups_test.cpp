@@ -108,7 +108,7 @@ TEST_F(StartupGroups, SwitchingTheVentilationTypeShowsAndHidesTheRoomsFields) {
                                      room.Field("PF_VBN50")};
   ASSERT_TRUE(vtype && airLabel);
   for (const TCustomQKField* f : balance) ASSERT_NE(f, nullptr);
-  // The room's ventilation table is a later part's: no field of that name.
+  // The room module has no ventilation table yet: no field of that name.
   EXPECT_EQ(FindModuleField("DM_DatRoom.TD_VVent"), nullptr);
   EXPECT_EQ(FindModuleField("DM_DatRoom.PF_Vtype"), vtype);
   TCustomQKField* recovery = room.Field("PF_VBEtaRecup");
