@@ -192,15 +192,18 @@ void TQKDBEdit::ShowFieldState() {
   if (FieldAlignment) SetAlignment(ControlAlignmentOf(*f));
   FormulaEnabled = dynamic_cast<TQKFormulaField*>(f) && f->FormulaEnabled();
   if (f->GetCalculated()) {
-    if (CheckValue(false)) {
+    if (CheckValue(false))
       RestoreNormalLook();
-    } else {
-      SetColor(GetErrorColor());
-      SetShowHint(true);
-      BuildErrorHint({});
-    }
+    else
+      MarkInputError();
   }
   update();
+}
+
+void TQKDBEdit::MarkInputError() {
+  SetColor(GetErrorColor());
+  SetShowHint(true);
+  BuildErrorHint({});
 }
 
 void TQKDBEdit::DoEnter() {

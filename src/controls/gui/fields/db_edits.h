@@ -60,6 +60,9 @@ class TQKDBEdit : public TQKCustomNumEdit, public TFieldControlBase {
   void DoExit() override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The error marking: the error colour, the hint switched on, an error beep
+  // and the error hint.
+  void MarkInputError();
 
  private:
   bool refreshing_ = false;

@@ -96,8 +96,6 @@ void TF_SelectFont::UpdatePreview() {
   preview_->setFont(font);
 }
 
-// ---- the options window ----
-
 QCheckBox* TF_ConfigHQZ::AddCheck(QWidget* box, TCustomQKField& field) {
   auto* check = new QCheckBox(Caption(field), box);
   check->setChecked(field.GetAsBoolean());
@@ -115,11 +113,39 @@ TQKDBCheckBox* TF_ConfigHQZ::AddBoundCheck(QWidget* box, TCustomQKField& field) 
   return check;
 }
 
+// ---- the options window ----
+
+TConfigDBEdit::TConfigDBEdit(QWidget* parent) : TQKDBEdit(parent) {
+  connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+}
+
+void TConfigDBEdit::ShowFieldValue() {
+  typed_ = false;
+  TQKDBEdit::ShowFieldValue();
+}
+
+void TConfigDBEdit::DoEnter() {
+  const std::string typed = Text();
+  TQKDBEdit::DoEnter();
+  if (typed_) SetTextQuietly(typed);
+}
+
+bool TConfigDBEdit::AcceptsInput(bool showMessages) {
+  const bool accepted = TQKDBEdit::AcceptsInput(showMessages);
+  // The refusing check has focused the edit, which took its normal look on
+  // entering: the error look comes after.
+  if (!accepted && showMessages) {
+    MarkInputError();
+    SetValid(false);
+  }
+  return accepted;
+}
+
 // The edit of an integer option between its caption and its units.
-TQKDBEdit* TF_ConfigHQZ::AddEdit(QWidget* box, TCustomQKField& field) {
+TConfigDBEdit* TF_ConfigHQZ::AddEdit(QWidget* box, TCustomQKField& field) {
   auto* row = new QHBoxLayout;
   auto* caption = new TQKDBCaptionLabel(box);
-  auto* edit = new TQKDBEdit(box);
+  auto* edit = new TConfigDBEdit(box);
   auto* units = new TQKDBUnitsLabel(box);
   edit->setFixedWidth(60);
   for (TFieldControlBase* control : std::initializer_list<TFieldControlBase*>{caption, edit, units}) {
@@ -241,8 +267,8 @@ bool TF_ConfigHQZ::ControlsAccept() const {
 void TF_ConfigHQZ::WriteOptions() {
   for (const auto& [check, field] : checks_) field->SetAsBoolean(check->isChecked());
   for (TQKDBCheckBox* check : boundChecks_) check->UpdateField();
-  autoSaveTime_->UpdateField();
-  minHintHidePause_->UpdateField();
+  autoSaveTime_->Commit();
+  minHintHidePause_->Commit();
   system_.SetHintTrackBarPosition(hintTrackBar_->value());
   if (incRoomNo100_) {
     // The one chosen last, so that a field that clears the other leaves it right.
