@@ -104,7 +104,10 @@ void TQKDBTextInput<TBase>::ShowFieldState() {
   this->RestoreNormalLook();
   if (FieldDisplayStyle) this->SetDisplayStyle(f->GetDisplayStyle());
   this->SetNormalColor(f->GetEffectiveBackColor());
-  if (FieldDisplayStyle && this->GetValid()) this->SetColor(f->GetEffectiveBackColor());
+  if (FieldDisplayStyle && this->GetValid()) {
+    this->SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
+  }
   ShowOwnState(*f);
   Repaint();
 }
@@ -237,7 +240,6 @@ void TQKDBEdit::ShowFieldValue() {
 
 void TQKDBEdit::ShowOwnState(TCustomQKField& f) {
   setMaxLength(f.GetMaxLength() == 0 ? kUnlimitedLength : f.GetMaxLength());
-  if (FieldDisplayStyle && GetValid()) SetTextColour(*this, f.GetEffectiveFontColor());
   if (FieldAlignment) SetAlignment(ControlAlignmentOf(f));
   FormulaEnabled = dynamic_cast<TQKFormulaField*>(&f) && f.FormulaEnabled();
   if (f.GetCalculated()) {
@@ -404,6 +406,7 @@ void TQKDBMemo::focusInEvent(QFocusEvent* event) {
   SetEntered(true);
   if (TCustomQKField* f = BoundField()) {
     SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
     f->DoControlEnter(this);
   }
 }
@@ -415,6 +418,7 @@ void TQKDBMemo::focusOutEvent(QFocusEvent* event) {
   TQKCustomMemo::focusOutEvent(event);
   if (TCustomQKField* f = BoundField()) {
     SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
     f->DoControlExit(this);
   }
 }
