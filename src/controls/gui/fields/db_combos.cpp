@@ -243,6 +243,7 @@ void TQKDBComboBox::SelChanged() {
   TCustomQKField* f = BoundField();
   if (Showing() || !f) return;
   if (f->GetValueMode() != vmDefault) ClearEdited();
+  setToolTip(ToQString(f->GetHint()));
   if (!SetFieldDataOnSelChange) return;
   if (ChoiceModeOf(*f, false) != vmDefault) SelectItemOfText();
   SetShowsDefault(false);
