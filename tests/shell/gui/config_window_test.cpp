@@ -181,9 +181,10 @@ TEST_F(ConfigWindowTest, OkIsRefusedWhileAnEntryIsRefusedAndThenWritesNothing) {
   }
 }
 
-// Typed, then OK clicked (which takes the focus from the edit): the window
-// stays open, the edit keeps the refused text in the error colour, and no
-// option changes, the clicked box's neither.
+// Typed, then another page shown and OK clicked: the window stays open,
+// the edit's page comes to the front with the focus in the edit, which
+// keeps the refused text in the error colour, and no option changes, the
+// clicked box's neither.
 TEST_F(ConfigWindowTest, AClickedOkThatAnEntryRefusesKeepsTheTypedTextInTheErrorLook) {
   TDM_System& m = Module();
   TDM_DatCommon common;
@@ -205,11 +206,14 @@ TEST_F(ConfigWindowTest, AClickedOkThatAnEntryRefusesKeepsTheTypedTextInTheError
     window.BoundCheckBoxOf(m.PF_DataAutoSave())->Click();
     TQKDBEdit& edit = *(window.*c.Edit)();
     Type(window, edit, c.Typed);
+    window.Pages()->setCurrentIndex(2);
     boxes.Clear();
     QTest::mouseClick(&Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_TRUE(edit.isVisible());
+    EXPECT_TRUE(edit.hasFocus());
     EXPECT_EQ(Shown(edit), c.Typed);
     EXPECT_EQ(edit.palette().color(QPalette::Base), ToQColor(edit.BoundField()->GetErrorColor()));
     EXPECT_FALSE(m.PF_DataAutoSave().GetAsBoolean());

@@ -20,6 +20,7 @@
 #include "controls/gui/fields/db_labels.h"
 #include "core/gui/form_placement.h"
 #include "core/gui/qt_canvas.h"
+#include "core/gui/window_helpers.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "records/base/records_messages.h"
@@ -132,9 +133,10 @@ void TConfigDBEdit::DoEnter() {
 
 bool TConfigDBEdit::AcceptsInput(bool showMessages) {
   const bool accepted = TQKDBEdit::AcceptsInput(showMessages);
-  // The refusing check has focused the edit, which took its normal look on
-  // entering: the error look comes after.
+  // The refused entry is put in front (its page shown, the focus in it),
+  // which gives it its normal look on entering: the error look comes after.
   if (!accepted && showMessages) {
+    TrySetFocus(this);
     MarkInputError();
     SetValid(false);
   }

@@ -57,7 +57,7 @@ class TF_SelectFont : public QWidget {
 // A bound edit of the options window: what the user types stays in the
 // edit, also after leaving it, until OK hands it to the field (Commit), so
 // that Cancel leaves the option as it was. An entry that OK refuses keeps
-// its text and shows the error look.
+// its text and shows the error look, its page in front.
 class TConfigDBEdit : public TQKDBEdit {
   Q_OBJECT
  public:
