@@ -37,6 +37,10 @@ TEST(ShapePaintTest, GeometryOfTheShapes) {
       {stLineH, 65, 66, 1, TCanvasOp::Line, {}, {0, 33}, {65, 33}},
       {stLineV, 65, 65, 1, TCanvasOp::Line, {}, {32, 65}, {32, 0}},
       {stLineV, 67, 65, 1, TCanvasOp::Line, {}, {34, 65}, {34, 0}},
+      // With a thicker pen the middle is rounded with its origin: 1 + 31.5
+      // gives 32, 1 + 32.5 gives 34.
+      {stLineH, 65, 65, 3, TCanvasOp::Line, {}, {1, 32}, {64, 32}},
+      {stLineV, 66, 65, 2, TCanvasOp::Line, {}, {34, 65}, {34, 1}},
       {stLineLTRB, 65, 65, 3, TCanvasOp::Line, {}, {1, 1}, {64, 64}},
       {stLineLBRT, 65, 40, 1, TCanvasOp::Line, {}, {0, 40}, {65, 0}},
   };

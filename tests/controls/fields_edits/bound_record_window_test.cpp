@@ -1,6 +1,7 @@
 // A window of a room's record: each field shown by its bound control.
-// Typing, leaving and relinking the record to another room: every control
-// shows the values of the room linked, and nothing is copied by the window.
+// Typing, clicking, leaving and relinking the record to another room: every
+// control shows the values of the room linked, and nothing is copied by the
+// window.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -31,6 +32,11 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
     second.AreaFormula = "2*4";
     second.Kind = 2;
     second.Heated = false;
+    first.Walls = 5;   // north and south
+    second.Walls = 8;  // west
+    walls = Add<TPropertyIntegerField>("PF_Walls");
+    walls->SetValueProperty("Walls");
+    walls->SetCaption("Sciany zewnetrzne");
     area->SetMaxValue(100);
     count->SetOption(TQKField0::kOptHideContrtolsIfDefaultValue, true);
     record->LinkObject(&first);
@@ -49,9 +55,14 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
     countEdit = new TQKDBEdit(countGroup);
     countEdit->setGeometry(8, 16, 200, 22);
     kindCombo = new TQKDBLookUpComboBox(&window);
+    wallsGroup = new TQKDBCheckBoxGroup(&window);
+    wallsGroup->SetItems({"Polnoc", "Wschod", "Poludnie", "Zachod"});
+    wallsGroup->SetColumns(2);
+    wallsGroup->setMinimumHeight(64);
+    wallsGroup->SetFieldDataOnClick = true;
     other = new QLineEdit(&window);
     for (QWidget* w : std::initializer_list<QWidget*>{symbolEdit, areaCaption, areaEdit, areaUnits, heatedEdit,
-                                                      heatedBox, countGroup, kindCombo, other})
+                                                      heatedBox, countGroup, kindCombo, wallsGroup, other})
       layout->addWidget(w);
     areaCaption->SetQKField(area);
     areaUnits->SetQKField(area);
@@ -63,7 +74,8 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
     countEdit->SetQKField(count);
     kindCombo->SetQKField(kind);
     kindCombo->SetFieldDataOnSelChange = true;
-    window.resize(260, 360);
+    wallsGroup->SetQKField(walls);
+    window.resize(260, 440);
   }
   void TypeAndLeave(TQKDBEdit& edit, const std::string& text) {
     Enter(edit);
@@ -71,11 +83,14 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
     edit.insert(QString::fromStdString(text));
     Enter(*other);
   }
-  // What each control shows, in window order.
+  // What each control shows, in window order; the walls' boxes as "x" for
+  // a checked one and "." for an unchecked one.
   std::vector<std::string> Shown() const {
+    std::string boxes;
+    for (int k = 0; k < wallsGroup->ButtonCount(); ++k) boxes += wallsGroup->CheckBox(k)->GetChecked() ? "x" : ".";
     return {symbolEdit->Text(), areaCaption->Caption, areaEdit->Text(),
             areaUnits->Caption, heatedEdit->Text(),   heatedBox->GetChecked() ? "checked" : "unchecked",
-            countEdit->Text(),  kindCombo->Text()};
+            countEdit->Text(),  kindCombo->Text(),    boxes};
   }
 
   TBoundRoom first, second;
@@ -89,38 +104,46 @@ class BoundRecordWindowTest : public TBoundFieldsFixture {
   TQKDBCheckBox* heatedBox = nullptr;
   TQKDBGroupBox* countGroup = nullptr;
   TQKDBLookUpComboBox* kindCombo = nullptr;
+  TQKDBCheckBoxGroup* wallsGroup = nullptr;
+  TPropertyIntegerField* walls = nullptr;
   QLineEdit* other = nullptr;
 };
 
 TEST_F(BoundRecordWindowTest, TypedValuesReachTheRoomAndARelinkShowsTheOtherRoomEverywhere) {
   ShowActive(window);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"P1", "Powierzchnia", "12.5", "m2", heated->TrueText(), "checked", "3",
-                                               "Pokoj"}));
+                                               "Pokoj", "x.x."}));
   EXPECT_TRUE(countGroup->isVisible());
+  EXPECT_EQ(wallsGroup->Caption, "Sciany zewnetrzne");
+  EXPECT_TRUE(wallsGroup->isVisible());
   Shot(window, "bound_record_first_room");
 
   TypeAndLeave(*symbolEdit, "P7");
   TypeAndLeave(*areaEdit, "3*5");
   kindCombo->setCurrentIndex(1);
   emit kindCombo->activated(1);
+  QTest::mouseClick(wallsGroup->CheckBox(1), Qt::LeftButton);
   EXPECT_EQ(first.Symbol, "P7");
   EXPECT_EQ(first.AreaFormula, "3*5");
   EXPECT_EQ(area->GetAsFloat(), 15.0);
   EXPECT_EQ(first.Kind, 1);
+  EXPECT_EQ(first.Walls, 7);  // bit 1 joins bits 0 and 2
 
   // The second room has no count of its own: the count shows its default,
   // and its group hides with the edit in it.
   record->LinkObject(&second);
   // A false boolean shows the field's text for false (none).
   EXPECT_EQ(heated->GetDisplayText(), "");
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"K2", "Powierzchnia", "8.0", "m2", "", "unchecked", "5", "Lazienka"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"K2", "Powierzchnia", "8.0", "m2", "", "unchecked", "5", "Lazienka", "...x"}));
+  EXPECT_EQ(second.Walls, 8);
   EXPECT_FALSE(countGroup->isVisible());
   EXPECT_FALSE(countEdit->isVisible());
   Shot(window, "bound_record_second_room");
 
   record->LinkObject(&first);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"P7", "Powierzchnia", "15.0", "m2", heated->TrueText(), "checked", "3",
-                                               "Kuchnia"}));
+                                               "Kuchnia", "xxx."}));
   EXPECT_TRUE(countGroup->isVisible());
   EXPECT_TRUE(countEdit->isVisible());
 }

@@ -8,6 +8,7 @@
 
 #include "controls/fields_edits/fields_fixture.h"
 #include "controls/gui/fields/db_combos.h"
+#include "core/gui/qt_canvas.h"
 #include "records/fields/field_pull_down.h"
 
 namespace hqz::test {
@@ -95,6 +96,36 @@ TEST_F(DBComboTest, APlainComboInItemIdWritesThePosition) {
   // Handing back with nothing selected empties the field.
   combo.UpdateField();
   EXPECT_EQ(room.Count, kNoValueInt);
+}
+
+// The state refresh shows the field's hint without its "&" marks; the
+// user's change gives both combos the field's hint as it stands.
+TEST_F(DBComboTest, AUsersChangeGivesTheCombosTheFieldsHintUnchanged) {
+  TQKDBComboBox plain(&window);
+  plain.addItems({"zero", "jeden", "dwa"});
+  TQKDBLookUpComboBox lookUp(&window);
+  struct TCase {
+    const char* Name;
+    QComboBox* Combo;
+    TFieldControlBase* Control;
+    TCustomQKField* Field;
+  } const cases[] = {{"plain", &plain, &plain, count}, {"lookup", &lookUp, &lookUp, kind}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Field->SetHint("Wy&bierz z listy");
+    c.Field->SetValueMode(vmItemIndex);
+    c.Control->SetQKField(c.Field);
+    // Read first: the field's texts may refresh its controls.
+    const QString withMarks = ToQString(c.Field->GetHint());
+    const QString withoutMarks = ToQString(c.Field->GetHintOrCaption());
+    // The field's hint goes on with further lines of the field's own.
+    EXPECT_TRUE(withMarks.startsWith("Wy&bierz z listy")) << withMarks.toStdString();
+    EXPECT_TRUE(withoutMarks.startsWith("Wybierz z listy")) << withoutMarks.toStdString();
+    EXPECT_EQ(c.Combo->toolTip(), withoutMarks);
+    c.Combo->setCurrentIndex(1);
+    emit c.Combo->activated(1);
+    EXPECT_EQ(c.Combo->toolTip(), withMarks);
+  }
 }
 
 TEST_F(DBComboTest, AReadOnlyFieldDisablesTheLookUpComboButNotThePlainCombo) {

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "controls/fields_edits/fields_fixture.h"
 #include "controls/gui/fields/db_edits.h"
+#include "core/gui/qt_canvas.h"
 
 namespace hqz::test {
 namespace {
@@ -59,6 +61,26 @@ TEST_F(DBMemoTest, LeavingHandsTheTextBackOnlyWithSetFieldDataOnExit) {
     Enter(*other);
     EXPECT_EQ(room.Symbol, c.Stored);
   }
+}
+
+// The field's own colours are the memo's effective colours: shown at the
+// refresh, on entering and after leaving, the text colour as the background.
+TEST_F(DBMemoTest, TheMemoTakesTheFieldsEffectiveBackgroundAndTextColours) {
+  const TColor back = 0xDDEEFF, text = 0x00AA00;
+  symbol->SetBackGroundColor(back);
+  symbol->SetFontColor(text);
+  memo->SetQKField(symbol);
+  ShowActive(window);
+  auto shown = [this] {
+    return std::pair{memo->palette().color(QPalette::Base), memo->palette().color(QPalette::Text)};
+  };
+  const std::pair expected{ToQColor(back), ToQColor(text)};
+  EXPECT_EQ(shown(), expected) << "refreshed";
+  Enter(*memo);
+  EXPECT_EQ(shown(), expected) << "entered";
+  Enter(*other);
+  EXPECT_EQ(shown(), expected) << "left";
+  Shot(window, "bound_memo_colours");
 }
 
 TEST_F(DBMemoTest, ATextTheFieldRefusesKeepsTheOldValue) {

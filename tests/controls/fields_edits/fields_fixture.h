@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the bound edits, memos, combo and list boxes share: a
-// room object with a text, a formula float, a lookup, a boolean and an
-// integer property, a record whose fields stand for them, and the lookup of
+// room object with a text, a formula float, a lookup, a boolean and two
+// integer properties (a count and the outer walls as bits), a record whose fields stand for them, and the lookup of
 // the lookup field (ids 10, 20, 30 at positions 0, 1, 2).
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@ class TBoundRoom : public TStreamableObject {
     t.Integer("Kind", &TBoundRoom::GetKind, &TBoundRoom::SetKind);
     t.Boolean("Heated", &TBoundRoom::GetHeated, &TBoundRoom::SetHeated);
     t.Integer("Count", &TBoundRoom::GetCount, &TBoundRoom::SetCount);
+    t.Integer("Walls", &TBoundRoom::GetWalls, &TBoundRoom::SetWalls);
   }
   std::string Symbol;
   double Area = kNoValueFloat;
@@ -43,6 +44,7 @@ class TBoundRoom : public TStreamableObject {
   int64_t Kind = 0;
   bool Heated = false;
   int64_t Count = kNoValueInt;
+  int64_t Walls = 0;
   const std::string& GetSymbol() const { return Symbol; }
   void SetSymbol(const std::string& s) { Symbol = s; }
   double GetArea() const { return Area; }
@@ -55,6 +57,8 @@ class TBoundRoom : public TStreamableObject {
   void SetHeated(bool h) { Heated = h; }
   int64_t GetCount() const { return Count; }
   void SetCount(int64_t c) { Count = c; }
+  int64_t GetWalls() const { return Walls; }
+  void SetWalls(int64_t w) { Walls = w; }
 };
 
 class TBoundFieldsFixture : public TMessageTest {

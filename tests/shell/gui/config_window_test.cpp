@@ -8,12 +8,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_edits.h"
@@ -37,6 +40,25 @@ class ConfigWindowTest : public TSystemTest {
     return font;
   }
   static std::string Shown(const TQKDBEdit& edit) { return TrimStr(edit.Text()); }
+  // The user's way: the edit's page shown, the edit focused, its text
+  // replaced by typing.
+  static void Type(TF_ConfigHQZ& window, TQKDBEdit& edit, const char* text) {
+    for (QWidget* w = &edit; w; w = w->parentWidget())
+      if (const int page = window.Pages()->indexOf(w); page >= 0) window.Pages()->setCurrentIndex(page);
+    edit.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+  }
+  static QPushButton& Button(TF_ConfigHQZ& window, QDialogButtonBox::StandardButton which) {
+    return *window.findChild<QDialogButtonBox*>()->button(which);
+  }
+  static void ShowActive(TF_ConfigHQZ& window) {
+    window.resize(520, 420);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
 };
 
 TEST_F(ConfigWindowTest, AFreshInstallationShowsTheDefaultOptionsOnFourPages) {
@@ -157,6 +179,79 @@ TEST_F(ConfigWindowTest, OkIsRefusedWhileAnEntryIsRefusedAndThenWritesNothing) {
       EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/options_window_refused.png"));
     }
   }
+}
+
+// Typed, then another page shown and OK clicked: the window stays open,
+// the edit's page comes to the front with the focus in the edit, which
+// keeps the refused text in the error colour, and no option changes, the
+// clicked box's neither.
+TEST_F(ConfigWindowTest, AClickedOkThatAnEntryRefusesKeepsTheTypedTextInTheErrorLook) {
+  TDM_System& m = Module();
+  TDM_DatCommon common;
+  struct TCase {
+    const char* Name;
+    TQKDBEdit* (TF_ConfigHQZ::*Edit)() const;
+    const char* Typed;
+  } const cases[] = {
+      {"above the maximum", &TF_ConfigHQZ::AutoSaveTime, "500"},
+      {"below the minimum", &TF_ConfigHQZ::AutoSaveTime, "0"},
+      {"no number", &TF_ConfigHQZ::AutoSaveTime, "abc"},
+      {"the hint time above 60", &TF_ConfigHQZ::MinHintHidePause, "61"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    m.SetConfigDefaults();
+    TF_ConfigHQZ window(m, {common.PF_IncRoomNo100, common.PF_IncRoomNo1000}, Font());
+    ShowActive(window);
+    window.BoundCheckBoxOf(m.PF_DataAutoSave())->Click();
+    TQKDBEdit& edit = *(window.*c.Edit)();
+    Type(window, edit, c.Typed);
+    window.Pages()->setCurrentIndex(2);
+    boxes.Clear();
+    QTest::mouseClick(&Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_TRUE(edit.isVisible());
+    EXPECT_TRUE(edit.hasFocus());
+    EXPECT_EQ(Shown(edit), c.Typed);
+    EXPECT_EQ(edit.palette().color(QPalette::Base), ToQColor(edit.BoundField()->GetErrorColor()));
+    EXPECT_FALSE(m.PF_DataAutoSave().GetAsBoolean());
+    EXPECT_EQ(m.PF_AutoSaveTime().GetAsInteger(), 15);
+    EXPECT_EQ(CoreGlobals().MinHintHidePause, 5000);
+    if (std::string(c.Typed) == "500") {
+      ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+      EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/options_window_refused_typed.png"));
+    }
+    // Put right, OK closes and writes.
+    Type(window, edit, edit.BoundField() == &m.PF_AutoSaveTime() ? "30" : "8");
+    QTest::mouseClick(&Button(window, QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(m.PF_DataAutoSave().GetAsBoolean());
+  }
+}
+
+// Typing into both edits, leaving each for the next control, then Cancel:
+// no option has changed.
+TEST_F(ConfigWindowTest, CancelAfterTypedAndLeftEntriesWritesNothing) {
+  TDM_System& m = Module();
+  TDM_DatCommon common;
+  TF_ConfigHQZ window(m, {common.PF_IncRoomNo100, common.PF_IncRoomNo1000}, Font());
+  ShowActive(window);
+  Type(window, *window.AutoSaveTime(), "30");
+  QTest::keyClick(window.AutoSaveTime(), Qt::Key_Tab);
+  Type(window, *window.MinHintHidePause(), "8");
+  QTest::keyClick(window.MinHintHidePause(), Qt::Key_Tab);
+  EXPECT_EQ(m.PF_AutoSaveTime().GetAsInteger(), 15) << "leaving an edit writes nothing before OK";
+  EXPECT_EQ(CoreGlobals().MinHintHidePause, 5000);
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/options_window_typed.png"));
+  QTest::mouseClick(&Button(window, QDialogButtonBox::Cancel), Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.result(), QDialog::Rejected);
+  EXPECT_EQ(m.PF_AutoSaveTime().GetAsInteger(), 15);
+  EXPECT_EQ(CoreGlobals().MinHintHidePause, 5000);
 }
 
 TEST_F(ConfigWindowTest, TheAutoSaveTimeIsEditableOnlyWhileTimedSavingIsOn) {

@@ -33,8 +33,9 @@ std::vector<TPoint> RoundRectPoints(const TRect& r, int corner) {
   return points;
 }
 
-// Half a length rounded to the nearest integer, halves to even.
-int HalfRoundedEven(int origin, int length) { return origin + static_cast<int>(std::nearbyint(length / 2.0)); }
+// The middle of a length from its origin, rounded to the nearest integer,
+// halves to even.
+int HalfRoundedEven(int origin, int length) { return static_cast<int>(std::nearbyint(origin + length / 2.0)); }
 
 }  // namespace
 

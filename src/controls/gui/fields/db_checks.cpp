@@ -39,22 +39,34 @@ uint64_t GroupSetOfFieldValue(int32_t value) { return static_cast<uint64_t>(stat
 
 int32_t FieldValueOfGroupSet(uint64_t set) { return static_cast<int32_t>(static_cast<uint32_t>(set & 0xFFFFFFFFu)); }
 
-// ---- check boxes ----
+// ---- the Boolean buttons ----
 
-TQKDBCheckBox::TQKDBCheckBox(QWidget* parent)
-    : TQKCustomExtCheckBox(parent), TFieldControlBase(*this, fckInput, true, fkrBoolean) {
-  hide();
-}
+template <class TBase>
+TQKDBBooleanButton<TBase>::TQKDBBooleanButton(QWidget* parent)
+    : TBase(parent), TFieldControlBase(*this, fckInput, true, fkrBoolean) {}
 
-void TQKDBCheckBox::ShowFieldValue() {
+template <class TBase>
+void TQKDBBooleanButton<TBase>::ShowFieldValue() {
   if (Busy()) return;
   if (TCustomQKField* field = BoundField()) {
-    SetChecked(field->GetAsBoolean());
-    ShowFieldState();
+    ShowChecked(field->GetAsBoolean());
+    this->ShowFieldState();
   } else {
-    hide();
+    this->hide();
   }
 }
+
+template <class TBase>
+void TQKDBBooleanButton<TBase>::UpdateField() {
+  WriteToField([this](TCustomQKField& field) { field.SetAsBoolean(CheckedState()); });
+}
+
+template class TQKDBBooleanButton<TQKCustomExtCheckBox>;
+template class TQKDBBooleanButton<QRadioButton>;
+
+// ---- check boxes ----
+
+TQKDBCheckBox::TQKDBCheckBox(QWidget* parent) : TQKDBBooleanButton(parent) { hide(); }
 
 void TQKDBCheckBox::ShowFieldState() {
   if (Busy()) return;
@@ -82,10 +94,6 @@ void TQKDBExtCheckBox::ApplyFieldColours(const TCustomQKField& field) {
   FontColor = IsSet(font) ? font : clWindowText;
 }
 
-void TQKDBCheckBox::UpdateField() {
-  WriteToField([this](TCustomQKField& field) { field.SetAsBoolean(GetChecked()); });
-}
-
 void TQKDBCheckBox::DoClick() {
   TQKCheckBoxChangeEvent held = std::move(OnChange);
   OnChange = nullptr;
@@ -102,8 +110,7 @@ void TQKDBCheckBox::DoClick() {
 
 // ---- radio button ----
 
-TQKDBRadioButton::TQKDBRadioButton(QWidget* parent)
-    : QRadioButton(parent), TFieldControlBase(*this, fckInput, true, fkrBoolean) {
+TQKDBRadioButton::TQKDBRadioButton(QWidget* parent) : TQKDBBooleanButton(parent) {
   setAutoExclusive(false);
   setFocusPolicy(Qt::ClickFocus);  // a tab stop only while checked
   resize(113, 17);
@@ -131,16 +138,6 @@ void TQKDBRadioButton::Click() {
   if (SetFieldDataAfterClick) UpdateField();
 }
 
-void TQKDBRadioButton::ShowFieldValue() {
-  if (Busy()) return;
-  if (TCustomQKField* field = BoundField()) {
-    SetChecked(field->GetAsBoolean());
-    ShowFieldState();
-  } else {
-    hide();
-  }
-}
-
 void TQKDBRadioButton::ShowFieldState() {
   if (Busy()) return;
   TCustomQKField* field = BoundField();
@@ -149,10 +146,6 @@ void TQKDBRadioButton::ShowFieldState() {
   ApplyHintAndHelp(*this, *field);
   FollowField(true);
   update();
-}
-
-void TQKDBRadioButton::UpdateField() {
-  WriteToField([this](TCustomQKField& field) { field.SetAsBoolean(GetChecked()); });
 }
 
 bool TQKDBRadioButton::event(QEvent* event) {
@@ -192,71 +185,61 @@ TGroupFocusWatch::TGroupFocusWatch(QWidget& group, std::function<void()> entered
   });
 }
 
-// Caption, hint, help, visibility and enabled state of a bound group.
-static void ShowGroupState(TCustomQKGroupBox& group, TFieldControlBase& control) {
-  TCustomQKField* field = control.BoundField();
-  if (!field) return;
-  group.Caption = field->GetCaption();
-  ApplyHintAndHelp(group, *field);
-  control.FollowField(true);
-  group.update();
-}
-
-TQKDBCheckBoxGroup::TQKDBCheckBoxGroup(QWidget* parent)
-    : TCustomQKCheckBoxGroup(parent),
-      TFieldControlBase(*this, fckInput, true, fkrInteger),
+template <class TBase>
+TQKDBButtonGroup<TBase>::TQKDBButtonGroup(QWidget* parent, TFieldKindRule rule)
+    : TBase(parent),
+      TFieldControlBase(*this, fckInput, true, rule),
       focus_(
           *this, [this] { FieldControlEnter(); },
           [this] {
             if (SetFieldDataOnExit) UpdateField();
-            update();
+            this->update();
             FieldControlExit();
           }) {}
 
-void TQKDBCheckBoxGroup::SetItemsFormLookUp(bool on) {
+template <class TBase>
+void TQKDBButtonGroup<TBase>::SetItemsFormLookUp(bool on) {
   const bool turnedOn = on && !itemsFormLookUp_;
   itemsFormLookUp_ = on;
-  if (TCustomQKField* field = BoundField(); turnedOn && field && field->GetLookUp()) SetItems(LookUpLines(*field));
+  if (TCustomQKField* field = BoundField(); turnedOn && field && field->GetLookUp())
+    this->SetItems(LookUpLines(*field));
 }
+
+template <class TBase>
+void TQKDBButtonGroup<TBase>::ShowFieldState() {
+  TCustomQKField* field = BoundField();
+  if (Busy() || !field) return;
+  this->Caption = field->GetCaption();
+  ApplyHintAndHelp(*this, *field);
+  FollowField(true);
+  this->update();
+}
+
+template <class TBase>
+void TQKDBButtonGroup<TBase>::DoGroupClick() {
+  TBase::DoGroupClick();
+  if (SetFieldDataOnClick) UpdateField();
+}
+
+template class TQKDBButtonGroup<TCustomQKCheckBoxGroup>;
+template class TQKDBButtonGroup<TCustomQKRadioGroup>;
+
+TQKDBCheckBoxGroup::TQKDBCheckBoxGroup(QWidget* parent) : TQKDBButtonGroup(parent, fkrInteger) {}
 
 void TQKDBCheckBoxGroup::ShowFieldValue() {
   if (Busy()) return;
   TCustomQKField* field = BoundField();
   if (!field) return hide();
-  if (itemsFormLookUp_) SetItems(LookUpLines(*field));
+  if (GetItemsFormLookUp()) SetItems(LookUpLines(*field));
   SetValue(GroupSetOfFieldValue(field->GetAsInteger()));
   ShowFieldState();
-}
-
-void TQKDBCheckBoxGroup::ShowFieldState() {
-  if (!Busy()) ShowGroupState(*this, *this);
 }
 
 void TQKDBCheckBoxGroup::UpdateField() {
   WriteToField([this](TCustomQKField& field) { field.SetAsInteger(FieldValueOfGroupSet(GetValue())); });
 }
 
-void TQKDBCheckBoxGroup::DoGroupClick() {
-  TCustomQKCheckBoxGroup::DoGroupClick();
-  if (SetFieldDataOnClick) UpdateField();
-}
-
-TQKDBRadioGroup::TQKDBRadioGroup(QWidget* parent)
-    : TCustomQKRadioGroup(parent),
-      TFieldControlBase(*this, fckInput, true, fkrLookUp),
-      focus_(
-          *this, [this] { FieldControlEnter(); },
-          [this] {
-            if (SetFieldDataOnExit) UpdateField();
-            update();
-            FieldControlExit();
-          }) {}
-
-void TQKDBRadioGroup::SetItemsFormLookUp(bool on) {
-  const bool turnedOn = on && !itemsFormLookUp_;
-  itemsFormLookUp_ = on;
-  if (TCustomQKField* field = BoundField(); turnedOn && field && field->GetLookUp()) SetItems(LookUpLines(*field));
-}
+TQKDBRadioGroup::TQKDBRadioGroup(QWidget* parent) : TQKDBButtonGroup(parent, fkrLookUp) {}
 
 void TQKDBRadioGroup::ShowFieldValue() {
   if (Busy()) return;
@@ -266,17 +249,8 @@ void TQKDBRadioGroup::ShowFieldValue() {
   ShowFieldState();
 }
 
-void TQKDBRadioGroup::ShowFieldState() {
-  if (!Busy()) ShowGroupState(*this, *this);
-}
-
 void TQKDBRadioGroup::UpdateField() {
   WriteToField([this](TCustomQKField& field) { field.SetAsInteger(GetItemIndex()); });
-}
-
-void TQKDBRadioGroup::DoGroupClick() {
-  TCustomQKRadioGroup::DoGroupClick();
-  if (SetFieldDataOnClick) UpdateField();
 }
 
 }  // namespace hqz

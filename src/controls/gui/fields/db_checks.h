@@ -15,16 +15,37 @@
 
 namespace hqz {
 
-class TQKDBCheckBox : public TQKCustomExtCheckBox, public TFieldControlBase {
-  Q_OBJECT
+// What the bound check boxes and the radio button share over their button:
+// the checked state shown from and written to a Boolean field.
+template <class TBase>
+class TQKDBBooleanButton : public TBase, public TFieldControlBase {
  public:
-  explicit TQKDBCheckBox(QWidget* parent = nullptr);
+  // Hand the state back after every click.
   bool SetFieldDataAfterClick = false;
+  // Nothing while busy; the field's value checks the button, then the
+  // state follows; without a field the button hides.
   void ShowFieldValue() override;
-  void ShowFieldState() override;
+  // The field's value becomes the checked state.
   void UpdateField() override;
 
  protected:
+  explicit TQKDBBooleanButton(QWidget* parent);
+  virtual bool CheckedState() const = 0;
+  virtual void ShowChecked(bool checked) = 0;
+};
+
+extern template class TQKDBBooleanButton<TQKCustomExtCheckBox>;
+extern template class TQKDBBooleanButton<QRadioButton>;
+
+class TQKDBCheckBox : public TQKDBBooleanButton<TQKCustomExtCheckBox> {
+  Q_OBJECT
+ public:
+  explicit TQKDBCheckBox(QWidget* parent = nullptr);
+  void ShowFieldState() override;
+
+ protected:
+  bool CheckedState() const override { return GetChecked(); }
+  void ShowChecked(bool checked) override { SetChecked(checked); }
   // OnChange is held back while the base clicks, and fires once after the write.
   void DoClick() override;
   // The colours the field sets; without a field at run time whether the box hides.
@@ -46,20 +67,17 @@ enum class TLeftRight : uint8_t { taLeftJustify, taRightJustify };
 
 // A radio button without Qt's auto-exclusivity: checking one unchecks the
 // other bound radio buttons of its parent, which do not write their fields.
-class TQKDBRadioButton : public QRadioButton, public TFieldControlBase {
+class TQKDBRadioButton : public TQKDBBooleanButton<QRadioButton> {
   Q_OBJECT
  public:
   explicit TQKDBRadioButton(QWidget* parent = nullptr);
-  bool SetFieldDataAfterClick = false;
   bool GetChecked() const { return isChecked(); }
   void SetChecked(bool checked);
   TLeftRight GetAlignment() const { return alignment_; }
   void SetAlignment(TLeftRight alignment);
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
-  void ShowFieldValue() override;
   void ShowFieldState() override;
-  void UpdateField() override;
   // The button's click: OnClick, then the write with SetFieldDataAfterClick.
   void Click();
 
@@ -68,6 +86,9 @@ class TQKDBRadioButton : public QRadioButton, public TFieldControlBase {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void nextCheckState() override;
+  bool CheckedState() const override { return GetChecked(); }
+  // Through SetChecked, so that checking unchecks the siblings and clicks.
+  void ShowChecked(bool checked) override { SetChecked(checked); }
 
  private:
   TLeftRight alignment_ = TLeftRight::taRightJustify;
@@ -86,20 +107,23 @@ class TGroupFocusWatch : public QObject {
   std::function<void()> left_;
 };
 
-class TQKDBCheckBoxGroup : public TCustomQKCheckBoxGroup, public TFieldControlBase {
-  Q_OBJECT
+// What the two bound groups share over their group: the write-back
+// switches, the lines from the field's lookup, the state from the field,
+// the click's write, and the field's enter and exit events.
+template <class TBase>
+class TQKDBButtonGroup : public TBase, public TFieldControlBase {
  public:
-  explicit TQKDBCheckBoxGroup(QWidget* parent = nullptr);
   bool SetFieldDataOnExit = false;
   bool SetFieldDataOnClick = false;
   bool GetItemsFormLookUp() const { return itemsFormLookUp_; }
   // Turned on with a bound field that has a lookup, the lines come from it at once.
   void SetItemsFormLookUp(bool on);
-  void ShowFieldValue() override;
+  // Caption, hint, help, visibility and enabled state from the field.
   void ShowFieldState() override;
-  void UpdateField() override;
 
  protected:
+  TQKDBButtonGroup(QWidget* parent, TFieldKindRule rule);
+  // The group's click, then the write with SetFieldDataOnClick.
   void DoGroupClick() override;
 
  private:
@@ -107,24 +131,23 @@ class TQKDBCheckBoxGroup : public TCustomQKCheckBoxGroup, public TFieldControlBa
   TGroupFocusWatch focus_;
 };
 
-class TQKDBRadioGroup : public TCustomQKRadioGroup, public TFieldControlBase {
+extern template class TQKDBButtonGroup<TCustomQKCheckBoxGroup>;
+extern template class TQKDBButtonGroup<TCustomQKRadioGroup>;
+
+class TQKDBCheckBoxGroup : public TQKDBButtonGroup<TCustomQKCheckBoxGroup> {
+  Q_OBJECT
+ public:
+  explicit TQKDBCheckBoxGroup(QWidget* parent = nullptr);
+  void ShowFieldValue() override;
+  void UpdateField() override;
+};
+
+class TQKDBRadioGroup : public TQKDBButtonGroup<TCustomQKRadioGroup> {
   Q_OBJECT
  public:
   explicit TQKDBRadioGroup(QWidget* parent = nullptr);
-  bool SetFieldDataOnExit = false;
-  bool SetFieldDataOnClick = false;
-  bool GetItemsFormLookUp() const { return itemsFormLookUp_; }
-  void SetItemsFormLookUp(bool on);
   void ShowFieldValue() override;
-  void ShowFieldState() override;
   void UpdateField() override;
-
- protected:
-  void DoGroupClick() override;
-
- private:
-  bool itemsFormLookUp_ = false;
-  TGroupFocusWatch focus_;
 };
 
 // The lines of a group taken from the field's lookup: caption, "|", hint;

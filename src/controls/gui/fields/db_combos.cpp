@@ -1,9 +1,11 @@
 #include "controls/gui/fields/db_combos.h"
 
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
+#include <type_traits>
 
 #include "controls/gui/fields/db_input_look.h"
 #include "core/drawing/markup.h"
@@ -38,14 +40,6 @@ void WriteChoice(TCustomQKField& field, TValueMode mode, int32_t index, int32_t 
   } else {
     field.SetAsInteger(mode == vmItemIndex ? index : idOf(index));
   }
-}
-
-// The state every choice control takes from its field.
-void ShowCommonState(QWidget& control, const TCustomQKField& field) {
-  if (!IsBlankStr(field.GetOwnHint())) control.setToolTip(ToQString(field.GetHintOrCaption()));
-  control.setProperty("HelpContext", field.HelpContext);
-  control.setVisible(VisibleByFieldRule(field));
-  control.setEnabled(field.GetEnabled());
 }
 
 void SetComboMaxLength(QComboBox& combo, const TCustomQKField& field) {
@@ -94,9 +88,108 @@ TValueMode ChoiceModeOf(const TCustomQKField& field, bool hasIds) {
   return vmDefault;
 }
 
+// ---- the shared protocol ----
+
+template <class TBase>
+TQKDBChoice<TBase>::TQKDBChoice(QWidget* parent) : TBase(parent), TFieldControlBase(*this, fckInput, true) {}
+
+template <class TBase>
+void TQKDBChoice<TBase>::ShowFieldValue() {
+  if (Busy()) return;
+  TCustomQKField* f = BoundField();
+  if (!f) {
+    this->setVisible(false);
+    return;
+  }
+  ValueShowing();
+  {
+    TBusyFlag showing(showing_);
+    ShowValue(*f);
+  }
+  ShowFieldState();
+  ValueShown();
+}
+
+template <class TBase>
+void TQKDBChoice<TBase>::ShowFieldState() {
+  TCustomQKField* f = BoundField();
+  if (Busy() || !f || refreshing_) return;
+  // Reading the field may refresh its controls again.
+  const TBusyFlag refreshing(refreshing_);
+  if (!IsBlankStr(f->GetOwnHint())) this->setToolTip(ToQString(f->GetHintOrCaption()));
+  this->setProperty("HelpContext", f->HelpContext);
+  this->setVisible(VisibleByFieldRule(*f));
+  this->setEnabled(f->GetEnabled());
+  ShowOwnState(*f);
+  if constexpr (std::is_base_of_v<QAbstractScrollArea, TBase>)
+    this->viewport()->update();
+  else
+    this->update();
+}
+
+template <class TBase>
+void TQKDBChoice<TBase>::UpdateField() {
+  TCustomQKField* f = BoundField();
+  if (!f || Busy() || ShowsDefault()) return;
+  WriteToField([this](TCustomQKField& field) {
+    WriteChoice(field, ChoiceModeOf(field, HasIds()), ChosenIndex(), ItemCount(), ChosenText(),
+                [this](int32_t i) { return ItemId(i); });
+  });
+}
+
+template <class TBase>
+bool TQKDBChoice<TBase>::AcceptsInput(bool showMessages) {
+  TCustomQKField* f = BoundField();
+  return !f || !f->GetRequired() || this->CheckItemSelected(showMessages);
+}
+
+template <class TBase>
+void TQKDBChoice<TBase>::focusInEvent(QFocusEvent* event) {
+  TBase::focusInEvent(event);
+  if (TCustomQKField* f = BoundField()) {
+    TakeEnteredLook(*f);
+    f->DoControlEnter(this);
+  }
+}
+
+template <class TBase>
+void TQKDBChoice<TBase>::focusOutEvent(QFocusEvent* event) {
+  QPointer<QObject> self(this);
+  PrepareExit(BoundField());
+  if (SetFieldDataOnExit) UpdateField();
+  if (!self) return;
+  TBase::focusOutEvent(event);
+  if (TCustomQKField* f = BoundField()) {
+    TakeLeftLook(*f);
+    f->DoControlExit(this);
+  }
+}
+
+template class TQKDBChoice<TQKCustomComboBox>;
+template class TQKDBChoice<TQKCustomListBox>;
+template class TQKDBChoice<TLookUpComboBox0>;
+template class TQKDBChoice<TLookUpListBox0>;
+
+template <class TBase>
+void TQKDBLookUpChoice<TBase>::TakeEnteredLook(TCustomQKField& f) {
+  if (FieldDisplayStyle) ShowEffectiveColours(*this, f);
+}
+
+template <class TBase>
+void TQKDBLookUpChoice<TBase>::ShowLookUpLook(TCustomQKField& f) {
+  if (FieldDisplayStyle) {
+    this->SetDisplayStyle(f.GetDisplayStyle());
+    ShowEffectiveColours(*this, f);
+  }
+  if (FieldAlignment) this->SetAlignment(ControlAlignmentOf(f));
+}
+
+template class TQKDBLookUpChoice<TLookUpComboBox0>;
+template class TQKDBLookUpChoice<TLookUpListBox0>;
+
 // ---- TQKDBComboBox ----
 
-TQKDBComboBox::TQKDBComboBox(QWidget* parent) : TQKCustomComboBox(parent), TFieldControlBase(*this, fckInput, true) {
+TQKDBComboBox::TQKDBComboBox(QWidget* parent) : TQKDBChoice(parent) {
   connect(this, &QComboBox::activated, this, [this] { SelChanged(); });
 }
 
@@ -119,229 +212,124 @@ void TQKDBComboBox::SelectItemOfText() {
   setCurrentIndex(findText(ToQString(Text()), Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
-void TQKDBComboBox::ShowFieldValue() {
-  if (Busy()) return;
-  TCustomQKField* f = BoundField();
-  if (!f) {
-    setVisible(false);
-    return;
+void TQKDBComboBox::ValueShowing() {
+  indexBefore_ = currentIndex();
+  textBefore_ = Text();
+}
+
+void TQKDBComboBox::ShowValue(TCustomQKField& f) {
+  const QSignalBlocker quiet(this);
+  if (ChoiceModeOf(f, false) == vmDefault) {
+    SetText(TrimRightSpaces(f.GetDisplayText()));
+  } else {
+    const int32_t index = IndexOfValue(f, vmItemIndex, count(), {});
+    setCurrentIndex(index);
+    if (index < 0) SetText({});
   }
-  const int32_t indexBefore = currentIndex();
-  const std::string textBefore = Text();
-  {
-    TBusyFlag showing(showing_);
-    const QSignalBlocker quiet(this);
-    if (ChoiceModeOf(*f, false) == vmDefault) {
-      SetText(TrimRightSpaces(f->GetDisplayText()));
-    } else {
-      const int32_t index = IndexOfValue(*f, vmItemIndex, count(), {});
-      setCurrentIndex(index);
-      if (index < 0) SetText({});
-    }
-  }
-  ShowFieldState();
-  if (currentIndex() != indexBefore) emit currentIndexChanged(currentIndex());
-  if (Text() != textBefore) emit currentTextChanged(ToQString(Text()));
 }
 
-void TQKDBComboBox::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  ShowCommonState(*this, *f);
-  SetComboMaxLength(*this, *f);
-  SetShowsDefault(f->IsDefaultValue());
-  ShowOwnBackground(*this, *f);
-  update();
+void TQKDBComboBox::ValueShown() {
+  if (currentIndex() != indexBefore_) emit currentIndexChanged(currentIndex());
+  if (Text() != textBefore_) emit currentTextChanged(ToQString(Text()));
 }
 
-void TQKDBComboBox::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (!f || Busy() || ShowsDefault()) return;
-  WriteToField([&](TCustomQKField& field) {
-    WriteChoice(field, ChoiceModeOf(field, false), currentIndex(), count(), Text(), {});
-  });
-}
-
-bool TQKDBComboBox::AcceptsInput(bool showMessages) {
-  TCustomQKField* f = BoundField();
-  return !f || !f->GetRequired() || CheckItemSelected(showMessages);
+void TQKDBComboBox::ShowOwnState(TCustomQKField& f) {
+  SetComboMaxLength(*this, f);
+  SetShowsDefault(f.IsDefaultValue());
+  ShowOwnBackground(*this, f);
 }
 
 void TQKDBComboBox::SelChanged() {
   TCustomQKField* f = BoundField();
-  if (showing_ || !f) return;
+  if (Showing() || !f) return;
   if (f->GetValueMode() != vmDefault) ClearEdited();
+  setToolTip(ToQString(f->GetHint()));
   if (!SetFieldDataOnSelChange) return;
   if (ChoiceModeOf(*f, false) != vmDefault) SelectItemOfText();
   SetShowsDefault(false);
   UpdateField();
 }
 
-void TQKDBComboBox::focusInEvent(QFocusEvent* event) {
-  TQKCustomComboBox::focusInEvent(event);
-  if (TCustomQKField* f = BoundField()) {
-    ShowEffectiveColours(*this, *f);
-    f->DoControlEnter(this);
-  }
+void TQKDBComboBox::TakeEnteredLook(TCustomQKField& f) { ShowEffectiveColours(*this, f); }
+
+void TQKDBComboBox::TakeLeftLook(TCustomQKField& f) {
+  ShowEffectiveColours(*this, f);
+  setToolTip(ToQString(f.GetHint()));
 }
 
-void TQKDBComboBox::focusOutEvent(QFocusEvent* event) {
-  QPointer<TQKDBComboBox> self(this);
-  TCustomQKField* f = BoundField();
+void TQKDBComboBox::PrepareExit(TCustomQKField* f) {
   if (f && ChoiceModeOf(*f, false) != vmDefault) SelectItemOfText();
-  if (SetFieldDataOnExit) UpdateField();
-  if (!self) return;
-  TQKCustomComboBox::focusOutEvent(event);
-  if ((f = BoundField()) != nullptr) {
-    ShowEffectiveColours(*this, *f);
-    setToolTip(ToQString(f->GetHint()));
-    f->DoControlExit(this);
-  }
 }
 
 // ---- TQKDBListBox ----
 
-TQKDBListBox::TQKDBListBox(QWidget* parent) : TQKCustomListBox(parent), TFieldControlBase(*this, fckInput, true) {
+TQKDBListBox::TQKDBListBox(QWidget* parent) : TQKDBChoice(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelChanged(); });
 }
 
-void TQKDBListBox::ShowFieldValue() {
-  if (Busy()) return;
-  TCustomQKField* f = BoundField();
-  if (!f) {
-    setVisible(false);
-    return;
+void TQKDBListBox::ShowValue(TCustomQKField& f) {
+  if (ChoiceModeOf(f, false) == vmDefault) {
+    text_ = TrimRightSpaces(f.GetDisplayText());
+    SelectRowOfText(*this, text_);
+  } else {
+    SelectRow(*this, IndexOfValue(f, vmItemIndex, count(), {}));
+    text_ = RowText(*this, SelectedRow(*this));
   }
-  {
-    TBusyFlag showing(showing_);
-    if (ChoiceModeOf(*f, false) == vmDefault) {
-      text_ = TrimRightSpaces(f->GetDisplayText());
-      SelectRowOfText(*this, text_);
-    } else {
-      SelectRow(*this, IndexOfValue(*f, vmItemIndex, count(), {}));
-      text_ = RowText(*this, SelectedRow(*this));
-    }
-  }
-  ShowFieldState();
 }
 
-void TQKDBListBox::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  ShowCommonState(*this, *f);
-  ShowOwnBackground(*this, *f);
-  viewport()->update();
-}
+void TQKDBListBox::ShowOwnState(TCustomQKField& f) { ShowOwnBackground(*this, f); }
 
-void TQKDBListBox::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (!f || Busy()) return;
-  WriteToField([&](TCustomQKField& field) {
-    const int32_t row = SelectedRow(*this);
-    WriteChoice(field, ChoiceModeOf(field, false), row, count(), RowText(*this, row), {});
-  });
-}
+int32_t TQKDBListBox::ChosenIndex() const { return SelectedRow(*this); }
 
-bool TQKDBListBox::AcceptsInput(bool showMessages) {
-  TCustomQKField* f = BoundField();
-  return !f || !f->GetRequired() || CheckItemSelected(showMessages);
-}
+std::string TQKDBListBox::ChosenText() const { return RowText(*this, SelectedRow(*this)); }
 
 void TQKDBListBox::SelChanged() {
-  if (showing_ || !BoundField()) return;
+  if (Showing() || !BoundField()) return;
   text_ = RowText(*this, SelectedRow(*this));
   if (SetFieldDataOnSelChange) UpdateField();
 }
 
-void TQKDBListBox::focusInEvent(QFocusEvent* event) {
-  TQKCustomListBox::focusInEvent(event);
-  if (TCustomQKField* f = BoundField()) f->DoControlEnter(this);
-}
-
-void TQKDBListBox::focusOutEvent(QFocusEvent* event) {
-  QPointer<TQKDBListBox> self(this);
-  TCustomQKField* f = BoundField();
+void TQKDBListBox::PrepareExit(TCustomQKField* f) {
   if (f && ChoiceModeOf(*f, false) != vmDefault) SelectRowOfText(*this, text_);
-  if (SetFieldDataOnExit) UpdateField();
-  if (!self) return;
-  TQKCustomListBox::focusOutEvent(event);
-  if ((f = BoundField()) != nullptr) f->DoControlExit(this);
 }
 
 // ---- TQKDBLookUpComboBox ----
 
-TQKDBLookUpComboBox::TQKDBLookUpComboBox(QWidget* parent)
-    : TLookUpComboBox0(parent), TFieldControlBase(*this, fckInput, true) {
+TQKDBLookUpComboBox::TQKDBLookUpComboBox(QWidget* parent) : TQKDBLookUpChoice(parent) {
   setVisible(false);
   connect(this, &QComboBox::activated, this, [this] { SelChanged(); });
 }
 
-void TQKDBLookUpComboBox::ShowFieldValue() {
-  if (Busy()) return;
-  TCustomQKField* f = BoundField();
-  if (!f) {
-    setVisible(false);
-    return;
+void TQKDBLookUpComboBox::ShowValue(TCustomQKField& f) {
+  const QSignalBlocker quiet(this);
+  if (LookUp() != f.GetLookUp()) SetLookUp(f.GetLookUp());
+  const TValueMode mode = ChoiceModeOf(f, HasIds());
+  if (mode == vmDefault) {
+    SetText(f.GetDisplayText());
+  } else {
+    const int32_t index = IndexOfValue(f, mode, Count(), [this](int32_t i) { return Id(i); });
+    setCurrentIndex(index);
+    shownText_ = index < 0 ? std::string() : Text();
+    update();
   }
-  const int32_t indexBefore = currentIndex();
-  {
-    TBusyFlag showing(showing_);
-    const QSignalBlocker quiet(this);
-    if (LookUp() != f->GetLookUp()) SetLookUp(f->GetLookUp());
-    const TValueMode mode = ChoiceModeOf(*f, LookUp() != nullptr);
-    if (mode == vmDefault) {
-      SetText(f->GetDisplayText());
-    } else {
-      const int32_t index = IndexOfValue(*f, mode, Count(), [this](int32_t i) { return Id(i); });
-      setCurrentIndex(index);
-      shownText_ = index < 0 ? std::string() : Text();
-      update();
-    }
-  }
-  ShowFieldState();
-  if (isVisible() && currentIndex() != indexBefore) emit currentIndexChanged(currentIndex());
 }
 
-void TQKDBLookUpComboBox::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  ShowCommonState(*this, *f);
-  SetComboMaxLength(*this, *f);
+void TQKDBLookUpComboBox::ValueShown() {
+  if (isVisible() && currentIndex() != indexBefore_) emit currentIndexChanged(currentIndex());
+}
+
+void TQKDBLookUpComboBox::ShowOwnState(TCustomQKField& f) {
+  SetComboMaxLength(*this, f);
   // A read-only lookup combo is disabled.
-  SetReadOnly(f->GetReadOnly());
-  setEnabled(f->GetEnabled() && !f->GetReadOnly());
-  SetShowsDefault(f->IsDefaultValue());
-  if (FieldDisplayStyle) {
-    SetDisplayStyle(f->GetDisplayStyle());
-    ShowEffectiveColours(*this, *f);
-  }
-  if (FieldAlignment) SetAlignment(ControlAlignmentOf(*f));
-  update();
-}
-
-void TQKDBLookUpComboBox::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (!f || Busy() || ShowsDefault()) return;
-  WriteToField([&](TCustomQKField& field) {
-    WriteChoice(field, ChoiceModeOf(field, LookUp() != nullptr), currentIndex(), Count(), Text(),
-                [this](int32_t i) { return Id(i); });
-  });
-}
-
-bool TQKDBLookUpComboBox::AcceptsInput(bool showMessages) {
-  TCustomQKField* f = BoundField();
-  return !f || !f->GetRequired() || CheckItemSelected(showMessages);
+  SetReadOnly(f.GetReadOnly());
+  setEnabled(f.GetEnabled() && !f.GetReadOnly());
+  SetShowsDefault(f.IsDefaultValue());
+  ShowLookUpLook(f);
 }
 
 void TQKDBLookUpComboBox::SelChanged() {
   TCustomQKField* f = BoundField();
-  if (showing_ || !f) return;
+  if (Showing() || !f) return;
   if (f->IsDefaultValue()) lastText_.clear();
   if (FieldDisplayStyle) ShowEffectiveColours(*this, *f);
   setToolTip(ToQString(f->GetHint()));
@@ -371,109 +359,42 @@ void TQKDBLookUpComboBox::showPopup() {
   TLookUpComboBox0::showPopup();
 }
 
-void TQKDBLookUpComboBox::focusInEvent(QFocusEvent* event) {
-  TLookUpComboBox0::focusInEvent(event);
-  if (TCustomQKField* f = BoundField()) {
-    if (FieldDisplayStyle) ShowEffectiveColours(*this, *f);
-    f->DoControlEnter(this);
-  }
+void TQKDBLookUpComboBox::TakeLeftLook(TCustomQKField& f) {
+  TakeEnteredLook(f);
+  setToolTip(ToQString(f.GetHint()));
 }
 
-void TQKDBLookUpComboBox::focusOutEvent(QFocusEvent* event) {
-  QPointer<TQKDBLookUpComboBox> self(this);
-  TCustomQKField* f = BoundField();
-  if (f && ChoiceModeOf(*f, LookUp() != nullptr) != vmDefault) SetText(Text());
-  if (SetFieldDataOnExit) UpdateField();
-  if (!self) return;
-  TLookUpComboBox0::focusOutEvent(event);
-  if ((f = BoundField()) != nullptr) {
-    if (FieldDisplayStyle) ShowEffectiveColours(*this, *f);
-    setToolTip(ToQString(f->GetHint()));
-    f->DoControlExit(this);
-  }
+void TQKDBLookUpComboBox::PrepareExit(TCustomQKField* f) {
+  if (f && ChoiceModeOf(*f, HasIds()) != vmDefault) SetText(Text());
 }
 
 // ---- TQKDBLookUpListBox ----
 
-TQKDBLookUpListBox::TQKDBLookUpListBox(QWidget* parent)
-    : TLookUpListBox0(parent), TFieldControlBase(*this, fckInput, true) {
+TQKDBLookUpListBox::TQKDBLookUpListBox(QWidget* parent) : TQKDBLookUpChoice(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, [this] { SelChanged(); });
 }
 
-void TQKDBLookUpListBox::ShowFieldValue() {
-  if (Busy()) return;
-  TCustomQKField* f = BoundField();
-  if (!f) {
-    setVisible(false);
-    return;
+void TQKDBLookUpListBox::ShowValue(TCustomQKField& f) {
+  if (LookUp() != f.GetLookUp()) SetLookUp(f.GetLookUp());
+  const TValueMode mode = ChoiceModeOf(f, HasIds());
+  if (mode == vmDefault) {
+    text_ = f.GetText();
+    SelectRowOfText(*this, text_);
+  } else {
+    SelectRow(*this, IndexOfValue(f, mode, Count(), [this](int32_t i) { return Id(i); }));
+    text_ = RowText(*this, SelectedRow(*this));
   }
-  {
-    TBusyFlag showing(showing_);
-    if (LookUp() != f->GetLookUp()) SetLookUp(f->GetLookUp());
-    const TValueMode mode = ChoiceModeOf(*f, LookUp() != nullptr);
-    if (mode == vmDefault) {
-      text_ = f->GetText();
-      SelectRowOfText(*this, text_);
-    } else {
-      SelectRow(*this, IndexOfValue(*f, mode, Count(), [this](int32_t i) { return Id(i); }));
-      text_ = RowText(*this, SelectedRow(*this));
-    }
-  }
-  ShowFieldState();
 }
 
-void TQKDBLookUpListBox::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  ShowCommonState(*this, *f);
-  if (FieldDisplayStyle) {
-    SetDisplayStyle(f->GetDisplayStyle());
-    ShowEffectiveColours(*this, *f);
-  }
-  if (FieldAlignment) SetAlignment(ControlAlignmentOf(*f));
-  viewport()->update();
-}
+int32_t TQKDBLookUpListBox::ChosenIndex() const { return SelectedRow(*this); }
 
-void TQKDBLookUpListBox::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (!f || Busy()) return;
-  WriteToField([&](TCustomQKField& field) {
-    const int32_t row = SelectedRow(*this);
-    WriteChoice(field, ChoiceModeOf(field, LookUp() != nullptr), row, Count(), RowText(*this, row),
-                [this](int32_t i) { return Id(i); });
-  });
-}
-
-bool TQKDBLookUpListBox::AcceptsInput(bool showMessages) {
-  TCustomQKField* f = BoundField();
-  return !f || !f->GetRequired() || CheckItemSelected(showMessages);
-}
+std::string TQKDBLookUpListBox::ChosenText() const { return RowText(*this, SelectedRow(*this)); }
 
 void TQKDBLookUpListBox::SelChanged() {
-  if (showing_ || !BoundField()) return;
+  if (Showing() || !BoundField()) return;
   if (SetFieldDataOnSelChange) UpdateField();
 }
 
-void TQKDBLookUpListBox::focusInEvent(QFocusEvent* event) {
-  TLookUpListBox0::focusInEvent(event);
-  if (TCustomQKField* f = BoundField()) {
-    if (FieldDisplayStyle) ShowEffectiveColours(*this, *f);
-    f->DoControlEnter(this);
-  }
-}
-
-void TQKDBLookUpListBox::focusOutEvent(QFocusEvent* event) {
-  QPointer<TQKDBLookUpListBox> self(this);
-  text_ = RowText(*this, SelectedRow(*this));
-  if (SetFieldDataOnExit) UpdateField();
-  if (!self) return;
-  TLookUpListBox0::focusOutEvent(event);
-  if (TCustomQKField* f = BoundField()) {
-    if (FieldDisplayStyle) ShowEffectiveColours(*this, *f);
-    f->DoControlExit(this);
-  }
-}
+void TQKDBLookUpListBox::PrepareExit(TCustomQKField*) { text_ = RowText(*this, SelectedRow(*this)); }
 
 }  // namespace hqz

@@ -1,10 +1,12 @@
 #include "controls/gui/fields/db_edits.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextCursor>
+#include <type_traits>
 #include <utility>
 
 #include "catalog/cats/custom_cat.h"
@@ -26,20 +28,120 @@ constexpr int32_t kUnlimitedLength = 32768;
 
 }  // namespace
 
+// ---- the shared part ----
+
+template <class TBase>
+TQKDBTextInput<TBase>::TQKDBTextInput(QWidget* parent) : TBase(parent), TFieldControlBase(*this, fckInput, true) {
+  this->setVisible(false);
+}
+
+template <class TBase>
+std::string TQKDBTextInput<TBase>::GetErrorMsg() const {
+  return BoundField() ? BoundField()->GetErrorMsg() : TBase::GetErrorMsg();
+}
+
+template <class TBase>
+TColor TQKDBTextInput<TBase>::GetErrorColor() const {
+  return BoundField() ? BoundField()->GetErrorColor() : TBase::GetErrorColor();
+}
+
+template <class TBase>
+uint8_t TQKDBTextInput<TBase>::GetValueKind() const {
+  return BoundField() ? BoundField()->GetValueKind() : 0;
+}
+
+template <class TBase>
+std::string TQKDBTextInput<TBase>::GetValueCaption() const {
+  return BoundField() ? BoundField()->GetCaption() : std::string();
+}
+
+template <class TBase>
+bool TQKDBTextInput<TBase>::GetRequired() const {
+  return BoundField() && BoundField()->GetRequired();
+}
+
+template <class TBase>
+TSetTextMode TQKDBTextInput<TBase>::GetSetTextMode() const {
+  return BoundField() ? BoundField()->SetTextMode : TBase::GetSetTextMode();
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::SetSetTextMode(TSetTextMode mode) {
+  if (BoundField()) BoundField()->SetTextMode = mode;
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::DoHelp() {
+  TCustomQKField* f = BoundField();
+  if (!f || !hqz::ShowHelp(*f, ControlPullDownRequest(*f, this->Text(), this->GetSetTextProc()))) TBase::DoHelp();
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) {
+  TCustomQKField* f = BoundField();
+  if (!f) return TBase::DoPullDown(x, y, w, h);
+  if (this->isReadOnly()) return;
+  this->setFocus();
+  QPointer<QObject> self(this);
+  QCoreApplication::processEvents();
+  if (!self || BoundField() != f) return;
+  TFieldPullDownRequest request = ControlPullDownRequest(*f, this->Text(), this->GetSetTextProc());
+  request.X = x, request.Y = y, request.W = w, request.H = h;
+  if (!PullDown(*f, request)) TBase::DoPullDown(x, y, w, h);
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::ShowFieldState() {
+  TCustomQKField* f = BoundField();
+  if (Busy() || !f || refreshing_) return;
+  const TBusyFlag refreshing(refreshing_);
+  this->setProperty("HelpContext", f->HelpContext);
+  this->setReadOnly(f->GetReadOnly());
+  this->setVisible(VisibleByFieldRule(*f));
+  this->setEnabled(f->GetEnabled());
+  if (!IsBlankStr(f->GetOwnHint()) && this->GetValid()) this->SetNormalHint(f->GetHintOrCaption());
+  SetShowsDefault(f->IsDefaultValue());
+  this->RestoreNormalLook();
+  if (FieldDisplayStyle) this->SetDisplayStyle(f->GetDisplayStyle());
+  this->SetNormalColor(f->GetEffectiveBackColor());
+  if (FieldDisplayStyle && this->GetValid()) {
+    this->SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
+  }
+  ShowOwnState(*f);
+  Repaint();
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::UpdateField() {
+  if (ShowsDefault() || !BoundField() || Busy()) return;
+  WriteToField([this](TCustomQKField& field) { WriteInput(field); });
+  SetEntered(false);
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::TextEdited() {
+  TCustomQKField* f = BoundField();
+  if (f && this->hasFocus() && this->Text().size() <= 1 && !f->GetDisplayText().empty()) Repaint();
+  SetShowsDefault(false);
+}
+
+template <class TBase>
+void TQKDBTextInput<TBase>::Repaint() {
+  if constexpr (std::is_base_of_v<QAbstractScrollArea, TBase>)
+    this->viewport()->update();
+  else
+    this->update();
+}
+
+template class TQKDBTextInput<TQKCustomNumEdit>;
+template class TQKDBTextInput<TQKCustomMemo>;
+
 // ---- TQKDBEdit ----
 
-TQKDBEdit::TQKDBEdit(QWidget* parent) : TQKCustomNumEdit(parent), TFieldControlBase(*this, fckInput, true) {
-  setVisible(false);
+TQKDBEdit::TQKDBEdit(QWidget* parent) : TQKDBTextInput(parent) {
   // Only the user's edits: the texts the edit sets itself leave the flags alone.
   connect(this, &QLineEdit::textEdited, this, [this] { TextEdited(); });
-}
-
-std::string TQKDBEdit::GetErrorMsg() const {
-  return BoundField() ? BoundField()->GetErrorMsg() : TQKCustomNumEdit::GetErrorMsg();
-}
-
-TColor TQKDBEdit::GetErrorColor() const {
-  return BoundField() ? BoundField()->GetErrorColor() : TQKCustomNumEdit::GetErrorColor();
 }
 
 TBtnStyle TQKDBEdit::GetBtnStyle() const {
@@ -64,22 +166,8 @@ TCustomCat* TQKDBEdit::GetCat() const {
   return TCustomQKEdit::GetCat();
 }
 
-uint8_t TQKDBEdit::GetValueKind() const { return BoundField() ? BoundField()->GetValueKind() : 0; }
-
-std::string TQKDBEdit::GetValueCaption() const { return BoundField() ? BoundField()->GetCaption() : std::string(); }
-
-bool TQKDBEdit::GetRequired() const { return BoundField() && BoundField()->GetRequired(); }
-
 int32_t TQKDBEdit::GetLookUpItemIndex() const {
   return BoundField() ? BoundField()->GetLookUpIndex() : TQKCustomNumEdit::GetLookUpItemIndex();
-}
-
-TSetTextMode TQKDBEdit::GetSetTextMode() const {
-  return BoundField() ? BoundField()->SetTextMode : TQKCustomNumEdit::GetSetTextMode();
-}
-
-void TQKDBEdit::SetSetTextMode(TSetTextMode mode) {
-  if (BoundField()) BoundField()->SetTextMode = mode;
 }
 
 TReturnStr TQKDBEdit::GetLookUpReturnStr() const {
@@ -132,26 +220,6 @@ const TBitmap* TQKDBEdit::GetGlyph() {
   return f->GetGlyph();
 }
 
-void TQKDBEdit::DoHelp() {
-  TCustomQKField* f = BoundField();
-  if (!f) return TQKCustomNumEdit::DoHelp();
-  TFieldPullDownRequest request = ControlPullDownRequest(*f, Text(), GetSetTextProc());
-  if (!hqz::ShowHelp(*f, request)) TQKCustomNumEdit::DoHelp();
-}
-
-void TQKDBEdit::DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) {
-  TCustomQKField* f = BoundField();
-  if (!f) return TQKCustomNumEdit::DoPullDown(x, y, w, h);
-  if (isReadOnly()) return;
-  setFocus();
-  QPointer<TQKDBEdit> self(this);
-  QCoreApplication::processEvents();
-  if (!self || BoundField() != f) return;
-  TFieldPullDownRequest request = ControlPullDownRequest(*f, Text(), GetSetTextProc());
-  request.X = x, request.Y = y, request.W = w, request.H = h;
-  if (!PullDown(*f, request)) TQKCustomNumEdit::DoPullDown(x, y, w, h);
-}
-
 void TQKDBEdit::ShowFieldValue() {
   if (Busy()) return;
   TCustomQKField* f = BoundField();
@@ -170,37 +238,22 @@ void TQKDBEdit::ShowFieldValue() {
   ShowFieldState();
 }
 
-void TQKDBEdit::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  setProperty("HelpContext", f->HelpContext);
-  setMaxLength(f->GetMaxLength() == 0 ? kUnlimitedLength : f->GetMaxLength());
-  setReadOnly(f->GetReadOnly());
-  setVisible(VisibleByFieldRule(*f));
-  setEnabled(f->GetEnabled());
-  if (!IsBlankStr(f->GetOwnHint()) && GetValid()) SetNormalHint(f->GetHintOrCaption());
-  SetShowsDefault(f->IsDefaultValue());
-  RestoreNormalLook();
-  if (FieldDisplayStyle) SetDisplayStyle(f->GetDisplayStyle());
-  SetNormalColor(f->GetEffectiveBackColor());
-  if (FieldDisplayStyle && GetValid()) {
-    SetColor(f->GetEffectiveBackColor());
-    SetTextColour(*this, f->GetEffectiveFontColor());
-  }
-  if (FieldAlignment) SetAlignment(ControlAlignmentOf(*f));
-  FormulaEnabled = dynamic_cast<TQKFormulaField*>(f) && f->FormulaEnabled();
-  if (f->GetCalculated()) {
-    if (CheckValue(false)) {
+void TQKDBEdit::ShowOwnState(TCustomQKField& f) {
+  setMaxLength(f.GetMaxLength() == 0 ? kUnlimitedLength : f.GetMaxLength());
+  if (FieldAlignment) SetAlignment(ControlAlignmentOf(f));
+  FormulaEnabled = dynamic_cast<TQKFormulaField*>(&f) && f.FormulaEnabled();
+  if (f.GetCalculated()) {
+    if (CheckValue(false))
       RestoreNormalLook();
-    } else {
-      SetColor(GetErrorColor());
-      SetShowHint(true);
-      BuildErrorHint({});
-    }
+    else
+      MarkInputError();
   }
-  update();
+}
+
+void TQKDBEdit::MarkInputError() {
+  SetColor(GetErrorColor());
+  SetShowHint(true);
+  BuildErrorHint({});
 }
 
 void TQKDBEdit::DoEnter() {
@@ -279,7 +332,8 @@ std::string TQKDBEdit::HandedBackText() const {
   return FormulaEnabled ? GetFormula() : Text();
 }
 
-void TQKDBEdit::WriteText(TCustomQKField& field, const std::string& text) {
+void TQKDBEdit::WriteInput(TCustomQKField& field) {
+  const std::string text = HandedBackText();
   const uint8_t kind = field.GetValueKind();
   if (kind == fvkString || kind == fvkBoolean || kind == fvkBooleanExt) {
     SetCheckedText(field, text);
@@ -297,14 +351,6 @@ void TQKDBEdit::WriteText(TCustomQKField& field, const std::string& text) {
   }
 }
 
-void TQKDBEdit::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (ShowsDefault() || !f || Busy()) return;
-  const std::string text = HandedBackText();
-  WriteToField([&](TCustomQKField& field) { WriteText(field, text); });
-  SetEntered(false);
-}
-
 void TQKDBEdit::RefreshCalculated() {
   TCustomQKField* f = BoundField();
   if (!f || !f->GetCalculated()) return;
@@ -318,12 +364,6 @@ bool TQKDBEdit::AcceptsInput(bool showMessages) {
   return GetRequired() ? CheckRequiredValue(showMessages) : CheckValue(showMessages);
 }
 
-void TQKDBEdit::TextEdited() {
-  TCustomQKField* f = BoundField();
-  if (f && hasFocus() && Text().size() <= 1 && !f->GetDisplayText().empty()) update();
-  SetShowsDefault(false);
-}
-
 void TQKDBEdit::paintEvent(QPaintEvent* event) {
   TQKCustomNumEdit::paintEvent(event);
   TCustomQKField* f = BoundField();
@@ -333,49 +373,8 @@ void TQKDBEdit::paintEvent(QPaintEvent* event) {
 
 // ---- TQKDBMemo ----
 
-TQKDBMemo::TQKDBMemo(QWidget* parent) : TQKCustomMemo(parent), TFieldControlBase(*this, fckInput, true) {
-  setVisible(false);
+TQKDBMemo::TQKDBMemo(QWidget* parent) : TQKDBTextInput(parent) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] { TextEdited(); });
-}
-
-std::string TQKDBMemo::GetErrorMsg() const {
-  return BoundField() ? BoundField()->GetErrorMsg() : TQKCustomMemo::GetErrorMsg();
-}
-
-TColor TQKDBMemo::GetErrorColor() const {
-  return BoundField() ? BoundField()->GetErrorColor() : TQKCustomMemo::GetErrorColor();
-}
-
-uint8_t TQKDBMemo::GetValueKind() const { return BoundField() ? BoundField()->GetValueKind() : 0; }
-
-std::string TQKDBMemo::GetValueCaption() const { return BoundField() ? BoundField()->GetCaption() : std::string(); }
-
-bool TQKDBMemo::GetRequired() const { return BoundField() && BoundField()->GetRequired(); }
-
-TSetTextMode TQKDBMemo::GetSetTextMode() const {
-  return BoundField() ? BoundField()->SetTextMode : TQKCustomMemo::GetSetTextMode();
-}
-
-void TQKDBMemo::SetSetTextMode(TSetTextMode mode) {
-  if (BoundField()) BoundField()->SetTextMode = mode;
-}
-
-void TQKDBMemo::DoHelp() {
-  TCustomQKField* f = BoundField();
-  if (!f || !hqz::ShowHelp(*f, ControlPullDownRequest(*f, Text(), GetSetTextProc()))) TQKCustomMemo::DoHelp();
-}
-
-void TQKDBMemo::DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) {
-  TCustomQKField* f = BoundField();
-  if (!f) return TQKCustomMemo::DoPullDown(x, y, w, h);
-  if (IsReadOnly()) return;
-  setFocus();
-  QPointer<TQKDBMemo> self(this);
-  QCoreApplication::processEvents();
-  if (!self || BoundField() != f) return;
-  TFieldPullDownRequest request = ControlPullDownRequest(*f, Text(), GetSetTextProc());
-  request.X = x, request.Y = y, request.W = w, request.H = h;
-  if (!PullDown(*f, request)) TQKCustomMemo::DoPullDown(x, y, w, h);
 }
 
 void TQKDBMemo::ShowFieldValue() {
@@ -391,31 +390,15 @@ void TQKDBMemo::ShowFieldValue() {
   ShowFieldState();
 }
 
-void TQKDBMemo::ShowFieldState() {
-  TCustomQKField* f = BoundField();
-  if (Busy() || !f || refreshing_) return;
-  // Reading the field may refresh its controls again.
-  const TBusyFlag refreshing(refreshing_);
-  setProperty("HelpContext", f->HelpContext);
-  setReadOnly(f->GetReadOnly());
-  setVisible(VisibleByFieldRule(*f));
-  setEnabled(f->GetEnabled());
-  if (!IsBlankStr(f->GetOwnHint()) && GetValid()) SetNormalHint(f->GetHintOrCaption());
-  SetShowsDefault(f->IsDefaultValue());
-  RestoreNormalLook();
-  if (FieldDisplayStyle) SetDisplayStyle(f->GetDisplayStyle());
-  SetNormalColor(f->GetEffectiveBackColor());
-  if (FieldDisplayStyle && GetValid()) SetColor(f->GetEffectiveBackColor());
-  if (f->GetCalculated()) {
-    if (CheckRequired(false)) {
-      RestoreNormalLook();
-    } else {
-      SetColor(GetErrorColor());
-      SetShowHint(true);
-      ShowErrorHint();
-    }
+void TQKDBMemo::ShowOwnState(TCustomQKField& f) {
+  if (!f.GetCalculated()) return;
+  if (CheckRequired(false)) {
+    RestoreNormalLook();
+  } else {
+    SetColor(GetErrorColor());
+    SetShowHint(true);
+    ShowErrorHint();
   }
-  viewport()->update();
 }
 
 void TQKDBMemo::focusInEvent(QFocusEvent* event) {
@@ -423,6 +406,7 @@ void TQKDBMemo::focusInEvent(QFocusEvent* event) {
   SetEntered(true);
   if (TCustomQKField* f = BoundField()) {
     SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
     f->DoControlEnter(this);
   }
 }
@@ -434,24 +418,14 @@ void TQKDBMemo::focusOutEvent(QFocusEvent* event) {
   TQKCustomMemo::focusOutEvent(event);
   if (TCustomQKField* f = BoundField()) {
     SetColor(f->GetEffectiveBackColor());
+    SetTextColour(*this, f->GetEffectiveFontColor());
     f->DoControlExit(this);
   }
 }
 
-void TQKDBMemo::UpdateField() {
-  TCustomQKField* f = BoundField();
-  if (ShowsDefault() || !f || Busy()) return;
-  WriteToField([&](TCustomQKField& field) { SetCheckedText(field, Text()); });
-  SetEntered(false);
-}
+void TQKDBMemo::WriteInput(TCustomQKField& field) { SetCheckedText(field, Text()); }
 
 bool TQKDBMemo::AcceptsInput(bool showMessages) { return !GetRequired() || CheckRequired(showMessages); }
-
-void TQKDBMemo::TextEdited() {
-  TCustomQKField* f = BoundField();
-  if (f && hasFocus() && Text().size() <= 1 && !f->GetDisplayText().empty()) viewport()->update();
-  SetShowsDefault(false);
-}
 
 void TQKDBMemo::paintEvent(QPaintEvent* event) {
   TQKCustomMemo::paintEvent(event);

@@ -12,38 +12,79 @@
 
 namespace hqz {
 
-class TQKDBEdit : public TQKCustomNumEdit, public TFieldControlBase {
-  Q_OBJECT
+// What the bound edit and memo share over their base (the numeric edit or
+// the memo of the controls library): the switches, the parts of the base
+// taken from the field, help and pull-down through the field, the state
+// refresh's common steps, the hand-back bracket, and the reaction to typing.
+template <class TBase>
+class TQKDBTextInput : public TBase, public TFieldControlBase {
  public:
-  explicit TQKDBEdit(QWidget* parent = nullptr);
-
-  // Leaving runs the edit's own exit processing (evaluation, range check,
-  // exit event) before the text is handed back.
+  // The edit: leaving runs its own exit processing (evaluation, range
+  // check, exit event) before the text is handed back. The memo: leaving
+  // hands the text back.
   bool SetFieldDataOnExit = false;
   bool FieldAlignment = true;
   bool FieldDisplayStyle = true;
 
-  // ---- refresh and write-back ----
-  void ShowFieldValue() override;
+  // Nothing while busy, without a field or while it runs already (reading
+  // the field may refresh its controls again): help, read-only,
+  // visibility, enabled, the field's hint while the input is valid, the
+  // shows-default flag, the normal look, the display style and the
+  // effective colours; then ShowOwnState and a repaint.
   void ShowFieldState() override;
+  // Nothing while the shows-default flag is set (an untouched default is
+  // never stored), without a field or while busy; else WriteInput.
   void UpdateField() override;
+
+  // ---- the base's parts, from the field while one is bound ----
+  std::string GetErrorMsg() const override;
+  TColor GetErrorColor() const override;
+  uint8_t GetValueKind() const override;
+  std::string GetValueCaption() const override;
+  bool GetRequired() const override;
+  TSetTextMode GetSetTextMode() const override;
+  void SetSetTextMode(TSetTextMode mode) override;
+  // The field's help with the control and its text; the base's own when
+  // the field does not handle it.
+  void DoHelp() override;
+  // Nothing when read-only; else the focus, pending events, then the
+  // field's pull-down; the base's own when the field does not handle it.
+  void DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) override;
+
+ protected:
+  // Created invisible: the first refresh decides.
+  explicit TQKDBTextInput(QWidget* parent);
+  virtual void ShowOwnState(TCustomQKField& field) = 0;
+  // The text handed to the field.
+  virtual void WriteInput(TCustomQKField& field) = 0;
+  // A typed change: the placeholder appears or goes with an empty or one
+  // character text; the shows-default flag is cleared.
+  void TextEdited();
+  void Repaint();
+
+ private:
+  bool refreshing_ = false;
+};
+
+extern template class TQKDBTextInput<TQKCustomNumEdit>;
+extern template class TQKDBTextInput<TQKCustomMemo>;
+
+class TQKDBEdit : public TQKDBTextInput<TQKCustomNumEdit> {
+  Q_OBJECT
+ public:
+  explicit TQKDBEdit(QWidget* parent = nullptr);
+
+  void ShowFieldValue() override;
   // The value check: the required check for a required field, else the
   // ordinary one (a calculated field's text refreshed first).
   bool AcceptsInput(bool showMessages) override;
 
   // ---- the numeric edit's parts, from the field while one is bound ----
-  std::string GetErrorMsg() const override;
-  TColor GetErrorColor() const override;
   TBtnStyle GetBtnStyle() const override;
   std::string GetBoolTexts(int index) const override;
   TCustomLookUp* GetLookUp() const override;
   TCustomCat* GetCat() const override;
-  uint8_t GetValueKind() const override;
-  std::string GetValueCaption() const override;
-  bool GetRequired() const override;
   int32_t GetLookUpItemIndex() const override;
-  TSetTextMode GetSetTextMode() const override;
-  void SetSetTextMode(TSetTextMode mode) override;
   TReturnStr GetLookUpReturnStr() const override;
   double GetValMin() const override;
   double GetValMax() const override;
@@ -52,57 +93,40 @@ class TQKDBEdit : public TQKCustomNumEdit, public TFieldControlBase {
   double GetIncrement() const override;
   std::string GetDisplayText() const override;
   const TBitmap* GetGlyph() override;
-  void DoHelp() override;
-  void DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) override;
 
  protected:
   void DoEnter() override;
   void DoExit() override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Length, alignment, formula switch and a calculated field's check.
+  void ShowOwnState(TCustomQKField& field) override;
+  void WriteInput(TCustomQKField& field) override;
+  // The error marking: the error colour, the hint switched on, an error beep
+  // and the error hint.
+  void MarkInputError();
 
  private:
-  bool refreshing_ = false;
-  void TextEdited();
   // A calculated field's value as formula and text.
   void RefreshCalculated();
   std::string HandedBackText() const;
-  void WriteText(TCustomQKField& field, const std::string& text);
 };
 
-class TQKDBMemo : public TQKCustomMemo, public TFieldControlBase {
+class TQKDBMemo : public TQKDBTextInput<TQKCustomMemo> {
   Q_OBJECT
  public:
   explicit TQKDBMemo(QWidget* parent = nullptr);
 
-  // Leaving the memo hands its text back.
-  bool SetFieldDataOnExit = false;
-  bool FieldAlignment = true;
-  bool FieldDisplayStyle = true;
-
   void ShowFieldValue() override;
-  void ShowFieldState() override;
-  void UpdateField() override;
   bool AcceptsInput(bool showMessages) override;
-
-  std::string GetErrorMsg() const override;
-  TColor GetErrorColor() const override;
-  uint8_t GetValueKind() const override;
-  std::string GetValueCaption() const override;
-  bool GetRequired() const override;
-  TSetTextMode GetSetTextMode() const override;
-  void SetSetTextMode(TSetTextMode mode) override;
-  void DoHelp() override;
-  void DoPullDown(int32_t x, int32_t y, int32_t w, int32_t h) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool refreshing_ = false;
-  void TextEdited();
+  // A calculated field's required check.
+  void ShowOwnState(TCustomQKField& field) override;
+  void WriteInput(TCustomQKField& field) override;
 };
 
 enum TShowAnalysedDescription : uint8_t { sad_False, sad_True, sad_Default };

@@ -20,6 +20,7 @@
 #include "controls/gui/fields/db_labels.h"
 #include "core/gui/form_placement.h"
 #include "core/gui/qt_canvas.h"
+#include "core/gui/window_helpers.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "records/base/records_messages.h"
@@ -96,8 +97,6 @@ void TF_SelectFont::UpdatePreview() {
   preview_->setFont(font);
 }
 
-// ---- the options window ----
-
 QCheckBox* TF_ConfigHQZ::AddCheck(QWidget* box, TCustomQKField& field) {
   auto* check = new QCheckBox(Caption(field), box);
   check->setChecked(field.GetAsBoolean());
@@ -115,11 +114,40 @@ TQKDBCheckBox* TF_ConfigHQZ::AddBoundCheck(QWidget* box, TCustomQKField& field) 
   return check;
 }
 
+// ---- the options window ----
+
+TConfigDBEdit::TConfigDBEdit(QWidget* parent) : TQKDBEdit(parent) {
+  connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+}
+
+void TConfigDBEdit::ShowFieldValue() {
+  typed_ = false;
+  TQKDBEdit::ShowFieldValue();
+}
+
+void TConfigDBEdit::DoEnter() {
+  const std::string typed = Text();
+  TQKDBEdit::DoEnter();
+  if (typed_) SetTextQuietly(typed);
+}
+
+bool TConfigDBEdit::AcceptsInput(bool showMessages) {
+  const bool accepted = TQKDBEdit::AcceptsInput(showMessages);
+  // The refused entry is put in front (its page shown, the focus in it),
+  // which gives it its normal look on entering: the error look comes after.
+  if (!accepted && showMessages) {
+    TrySetFocus(this);
+    MarkInputError();
+    SetValid(false);
+  }
+  return accepted;
+}
+
 // The edit of an integer option between its caption and its units.
-TQKDBEdit* TF_ConfigHQZ::AddEdit(QWidget* box, TCustomQKField& field) {
+TConfigDBEdit* TF_ConfigHQZ::AddEdit(QWidget* box, TCustomQKField& field) {
   auto* row = new QHBoxLayout;
   auto* caption = new TQKDBCaptionLabel(box);
-  auto* edit = new TQKDBEdit(box);
+  auto* edit = new TConfigDBEdit(box);
   auto* units = new TQKDBUnitsLabel(box);
   edit->setFixedWidth(60);
   for (TFieldControlBase* control : std::initializer_list<TFieldControlBase*>{caption, edit, units}) {
@@ -241,8 +269,8 @@ bool TF_ConfigHQZ::ControlsAccept() const {
 void TF_ConfigHQZ::WriteOptions() {
   for (const auto& [check, field] : checks_) field->SetAsBoolean(check->isChecked());
   for (TQKDBCheckBox* check : boundChecks_) check->UpdateField();
-  autoSaveTime_->UpdateField();
-  minHintHidePause_->UpdateField();
+  autoSaveTime_->Commit();
+  minHintHidePause_->Commit();
   system_.SetHintTrackBarPosition(hintTrackBar_->value());
   if (incRoomNo100_) {
     // The one chosen last, so that a field that clears the other leaves it right.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/gui/fields/db_edits.h"
 #include "core/drawing/canvas.h"
 
 class QCheckBox;
@@ -26,7 +27,6 @@ namespace hqz {
 class TCustomQKField;
 class TDM_System;
 class TQKDBCheckBox;
-class TQKDBEdit;
 class TQKDBRadioButton;
 
 // The font choice: name (fixed-pitch fonts, as tables use), style and size
@@ -52,6 +52,29 @@ class TF_SelectFont : public QWidget {
   QComboBox* style_;
   QSpinBox* size_;
   QPlainTextEdit* preview_;
+};
+
+// A bound edit of the options window: what the user types stays in the
+// edit, also after leaving it, until OK hands it to the field (Commit), so
+// that Cancel leaves the option as it was. An entry that OK refuses keeps
+// its text and shows the error look, its page in front.
+class TConfigDBEdit : public TQKDBEdit {
+  Q_OBJECT
+ public:
+  explicit TConfigDBEdit(QWidget* parent = nullptr);
+  // Held: only Commit writes.
+  void UpdateField() override {}
+  void Commit() { TQKDBEdit::UpdateField(); }
+  void ShowFieldValue() override;
+  bool AcceptsInput(bool showMessages) override;
+
+ protected:
+  // Entering again keeps a typed text that is not written yet, where the
+  // edit would show the field's formula.
+  void DoEnter() override;
+
+ private:
+  bool typed_ = false;
 };
 
 // The room-numbering options of the common data (none when it has none).
@@ -86,7 +109,7 @@ class TF_ConfigHQZ : public QDialog {
  private:
   QCheckBox* AddCheck(QWidget* box, TCustomQKField& field);
   TQKDBCheckBox* AddBoundCheck(QWidget* box, TCustomQKField& field);
-  TQKDBEdit* AddEdit(QWidget* box, TCustomQKField& field);
+  TConfigDBEdit* AddEdit(QWidget* box, TCustomQKField& field);
   bool ControlsAccept() const;
   void WriteOptions();
 
@@ -96,8 +119,8 @@ class TF_ConfigHQZ : public QDialog {
   TF_SelectFont* selectFont_;
   std::vector<std::pair<QCheckBox*, TCustomQKField*>> checks_;
   std::vector<TQKDBCheckBox*> boundChecks_;
-  TQKDBEdit* autoSaveTime_ = nullptr;
-  TQKDBEdit* minHintHidePause_ = nullptr;
+  TConfigDBEdit* autoSaveTime_ = nullptr;
+  TConfigDBEdit* minHintHidePause_ = nullptr;
   QSlider* hintTrackBar_ = nullptr;
   QGroupBox* hintsGroup_ = nullptr;
   TQKDBRadioButton* incRoomNo100_ = nullptr;
