@@ -32,7 +32,8 @@ TCellEditorChoice ChooseCellEditor(const TCustomQKField& field) {
   choice.Kind = integral ? TCellEditorKind::IntSpin : TCellEditorKind::RealSpin;
   choice.Min = field.GetMinValue();
   choice.Max = field.GetMaxValue();
-  choice.Step = field.GetIncrement();
+  // A field without a step of its own steps by 1.
+  choice.Step = field.GetIncrement() > 0 ? field.GetIncrement() : 1;
   choice.Decimals = field.GetNumFp();
   choice.DisplayFormat = field.GetDisplayFormat();
   choice.EditFormat = field.GetEditFormat();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/objects/published.h"
 #include "core/settings/config_store.h"
@@ -100,8 +101,9 @@ void TQKCustomTreeListData::BuildColumns(ITreeListViewer& viewer) {
       column.Hint = field->GetOwnHint();
       column.Alignment = field->GetCellAlignment();
       column.Visible = ColumnBitSet(i) && item->GetColumnVisible();
-      if (i < 63) {
-        const int64_t bit = int64_t{1} << i;
+      // Field 63 owns the sign bit: it never shows, so its bit is cleared.
+      if (i < 64) {
+        const int64_t bit = static_cast<int64_t>(uint64_t{1} << i);
         mask = column.Visible ? (mask | bit) : (mask & ~bit);
       }
       ++position;
@@ -155,7 +157,7 @@ void TQKCustomTreeListData::ResetCompareKey() {
 
 void TQKCustomTreeListData::FormatChanged(int32_t kind) {
   TLinesDataSource::FormatChanged(kind);
-  if (kind == 2 && !buildingColumns_) ApplyColMask();
+  if ((kind & 2) != 0 && !buildingColumns_) ApplyColMask();
 }
 
 void TQKCustomTreeListData::SetRowMask(int32_t value) {
@@ -169,16 +171,14 @@ void TQKCustomTreeListData::SetColMask(int64_t value) { TLinesDataSource::SetCol
 void TQKCustomTreeListData::AddViewer(ITreeListViewer& viewer) {
   if (std::find(viewers_.begin(), viewers_.end(), &viewer) == viewers_.end()) viewers_.push_back(&viewer);
   viewer.SetDataLink(this);
+  ViewerAdded(viewer);
 }
 
 void TQKCustomTreeListData::RemoveViewer(ITreeListViewer& viewer) {
   const auto it = std::find(viewers_.begin(), viewers_.end(), &viewer);
   if (it == viewers_.end()) return;
   viewers_.erase(it);
-  if (fillViewer_ == &viewer) {
-    fillViewer_ = nullptr;
-    lastNode_ = nullptr;
-  }
+  if (fillViewer_ == &viewer) EndFill();
   viewer.SetDataLink(nullptr);
 }
 
@@ -218,6 +218,11 @@ void TQKCustomTreeListData::BeginFill(ITreeListViewer& viewer) {
   lastNode_ = nullptr;
   lastLevel_ = 0;
   deepestLevel_ = 0;
+}
+
+void TQKCustomTreeListData::EndFill() {
+  fillViewer_ = nullptr;
+  lastNode_ = nullptr;
 }
 
 TTreeListNode* TQKCustomTreeListData::AddNode(int32_t level, TLinesItem* line) {
@@ -310,12 +315,15 @@ void TQKTreeListData::SetDragEnabled(bool on) {
   for (ITreeListViewer* viewer : Viewers()) viewer->SetDragAutomatic(on);
 }
 
+void TQKTreeListData::ViewerAdded(ITreeListViewer& viewer) { viewer.SetDragAutomatic(dragEnabled_); }
+
 void TQKTreeListData::FillNodes(ITreeListViewer& viewer) {
   const int32_t limit = DeepestLevel();
   BeginFill(viewer);
   const TSubItemCallback add = [this](int32_t level, TLinesItem& line) { AddNode(level, &line); };
   for (TLinesItem* line : TItemRefs(lines_))
     if (line) line->ForEachSubItem(line->GetTreeLevel(), limit, false, add);
+  EndFill();
 }
 
 void TQKTreeListData::InsertLine(TLinesItem* line) {
@@ -330,7 +338,12 @@ void TQKTreeListData::AtInsertLine(int32_t index, TLinesItem* line) {
 
 void TQKTreeListData::RemoveLine(TLinesItem* line) {
   const auto it = std::find(lines_.begin(), lines_.end(), line);
-  if (it != lines_.end()) lines_.erase(it);
+  if (it == lines_.end()) return;
+  lines_.erase(it);
+  const TSubItemCallback forget = [this](int32_t, TLinesItem& sub) {
+    for (ITreeListViewer* viewer : Viewers()) viewer->Nodes().ForgetLine(sub);
+  };
+  line->ForEachSubItem(0, INT32_MAX, false, forget);
 }
 
 // ---- TQKLookUpTreeListData ----
@@ -343,15 +356,20 @@ void TQKLookUpTreeListData::Publish(TPropertyTable& t) {
 TQKLookUpTreeListData::TQKLookUpTreeListData() = default;
 
 TQKLookUpTreeListData::~TQKLookUpTreeListData() {
-  if (lookUp_) RemoveFreeNotification(lookUp_);
+  if (!lookUp_) return;
+  lookUp_->RemoveClient(this);
+  RemoveFreeNotification(lookUp_);
 }
 
 std::string TQKLookUpTreeListData::GetCaption() const { return lookUp_ ? lookUp_->Caption : std::string(); }
 
 void TQKLookUpTreeListData::SetLookUp(TCustomLookUp* lookUp) {
-  if (lookUp_) RemoveFreeNotification(lookUp_);
+  if (lookUp_) {
+    lookUp_->RemoveClient(this);
+    RemoveFreeNotification(lookUp_);
+  }
   lookUp_ = lookUp;
-  if (lookUp_) FreeNotification(lookUp_);
+  if (lookUp_) lookUp_->AddClient(this);
   TCustomQKDBRecord* record = lookUp_ ? dynamic_cast<TCustomQKDBRecord*>(lookUp_->GetQKDBColumnsRecord()) : nullptr;
   if (!lookUp_ && DM_System()) record = &DM_System()->R_CatLookTreeListColumns();
   SetQKDBColumnsRecord(record);
@@ -363,11 +381,21 @@ void TQKLookUpTreeListData::SetLookUp(TCustomLookUp* lookUp) {
 void TQKLookUpTreeListData::FillNodes(ITreeListViewer& viewer) {
   if (viewer.MaxDisplayLevel() > 0) viewer.SetShowRoot(true);
   BeginFill(viewer);
-  if (!lookUp_) return;
   const TSubItemCallback add = [this](int32_t level, TLinesItem& line) { AddNode(level, &line); };
-  for (int32_t i = 0; i < lookUp_->Count(); ++i)
+  for (int32_t i = 0; lookUp_ && i < lookUp_->Count(); ++i)
     if (TCustomLookUpItem* item = lookUp_->Items(i))
       item->ForEachSubItem(item->GetTreeLevel(), viewer.MaxDisplayLevel(), false, add);
+  EndFill();
+}
+
+void TQKLookUpTreeListData::LookUpChanged(TCustomLookUp& lookUp) {
+  if (&lookUp != lookUp_) return;
+  for (ITreeListViewer* viewer : std::vector<ITreeListViewer*>(Viewers())) viewer->Refill();
+}
+
+void TQKLookUpTreeListData::LookUpItemLeaving(TCustomLookUp& lookUp, const TCustomLookUpItem& item) {
+  if (&lookUp != lookUp_) return;
+  for (ITreeListViewer* viewer : Viewers()) viewer->Nodes().ForgetLine(item);
 }
 
 void TQKLookUpTreeListData::ColumnsBuilt(ITreeListViewer& viewer) {

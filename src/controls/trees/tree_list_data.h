@@ -14,10 +14,10 @@
 #include "controls/trees/tree_list_viewer.h"
 #include "core/views/line_data_source.h"
 #include "records/binding/record_viewer.h"
+#include "records/lookups/lookup.h"
 
 namespace hqz {
 
-class TCustomLookUp;
 class TCustomQKDBRecord;
 class TCustomQKField;
 class TObjectStream;
@@ -54,7 +54,7 @@ class TQKCustomTreeListData : public TLinesDataSource, public IRecordViewer {
   void StoreCompareKey(TObjectStream& stream) const override;
   // Key 0, RowMask 0x7FFFFFFF, ColMask 0x7FFFFFFFFFFFFFFF, StoreColumnsVisibility on.
   void ResetCompareKey() override;
-  // Kind 2 (the column mask) applies ColMask to every viewer.
+  // A kind with bit 2 (the column mask) applies ColMask to every viewer.
   void FormatChanged(int32_t kind) override;
   // A new row mask rebuilds every viewer's columns.
   void SetRowMask(int32_t value) override;
@@ -87,8 +87,10 @@ class TQKCustomTreeListData : public TLinesDataSource, public IRecordViewer {
   void BeginFill(ITreeListViewer& viewer);
   // Places a node for Line at the requested level below the last node (see
   // the rules in the source); the line learns its node and its real tree
-  // level. Null when no fill was begun.
+  // level. Null outside BeginFill .. EndFill.
   TTreeListNode* AddNode(int32_t level, TLinesItem* line);
+  // Ends the fill: the data keeps no node of the viewer.
+  void EndFill();
   // The deepest level requested since BeginFill (kept after the fill).
   int32_t DeepestLevel() const { return deepestLevel_; }
 
@@ -131,6 +133,8 @@ class TQKCustomTreeListData : public TLinesDataSource, public IRecordViewer {
  protected:
   // What the lookup data adds after the columns are built; nothing here.
   virtual void ColumnsBuilt(ITreeListViewer& /*viewer*/) {}
+  // A viewer was registered; nothing here.
+  virtual void ViewerAdded(ITreeListViewer& /*viewer*/) {}
 
  private:
   std::vector<ITreeListViewer*> viewers_;       // not owned
@@ -173,8 +177,13 @@ class TQKTreeListData : public TQKCustomTreeListData {
   void FillNodes(ITreeListViewer& viewer) override;
   void InsertLine(TLinesItem* line) override;
   void AtInsertLine(int32_t index, TLinesItem* line) override;
-  // Removes without freeing.
+  // Removes without freeing; the viewers' nodes let go of the line and its
+  // sub-lines, which may go away next.
   void RemoveLine(TLinesItem* line) override;
+
+ protected:
+  // A new viewer takes the drag mode.
+  void ViewerAdded(ITreeListViewer& viewer) override;
 
  private:
   TItemRefs lines_;
@@ -182,7 +191,9 @@ class TQKTreeListData : public TQKCustomTreeListData {
   bool dragEnabled_ = false;
 };
 
-class TQKLookUpTreeListData : public TQKCustomTreeListData {
+// A client of its lookup: a change refills the viewers, and an item that
+// leaves the lookup leaves their nodes first.
+class TQKLookUpTreeListData : public TQKCustomTreeListData, public ILookUpClient {
   HQZ_CLASS(TQKLookUpTreeListData)
  public:
   static void Publish(TPropertyTable& t);
@@ -201,6 +212,9 @@ class TQKLookUpTreeListData : public TQKCustomTreeListData {
   // order, each at its tree level, with the viewer's MaxDisplayLevel as the
   // depth limit.
   void FillNodes(ITreeListViewer& viewer) override;
+
+  void LookUpChanged(TCustomLookUp& lookUp) override;
+  void LookUpItemLeaving(TCustomLookUp& lookUp, const TCustomLookUpItem& item) override;
 
  protected:
   // One band with several columns: the first band fixed at the left, the

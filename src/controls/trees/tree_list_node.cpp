@@ -157,6 +157,11 @@ TTreeListNode* TTreeListNodes::NodeAt(int32_t absoluteIndex) const {
   }
 }
 
+void TTreeListNodes::ForgetLine(const TLinesItem& line) {
+  for (TTreeListNode* n = First(); n; n = n->NextInDisplayOrder())
+    if (n->Line() == &line) n->SetLine(nullptr);
+}
+
 int32_t TTreeListNodes::Count() const { return SubtreeCount(*this); }
 
 }  // namespace hqz

@@ -103,6 +103,9 @@ class TTreeListNodes : public TTreeListNode {
   int32_t Count() const;
   // The first node in display order; null for an empty tree.
   TTreeListNode* First() const { return Child(0); }
+  // Every node showing Line keeps its place without data: for a line about
+  // to go away that does not keep its node itself.
+  void ForgetLine(const TLinesItem& line);
 };
 
 }  // namespace hqz

@@ -69,7 +69,7 @@ void TQKDBcxButtonEdit::SetTextFromChoice(const std::string& newText, const std:
   const std::string text = ReplacedText(newText, prefix);
   SetText(text);
   // A lookup choice counts at once: the edit may be closed without posting.
-  if (rowScope_ && field_.GetValueKind() == fvkLookUp) InRowScope([&] { SetCheckedText(field_, text); });
+  if (rowScope_ && field_.GetValueKind() == fvkLookUp) InRowScope([&] { field_.SetTextFromControl(text, true); });
 }
 
 bool TQKDBcxButtonEdit::eventFilter(QObject* watched, QEvent* event) {

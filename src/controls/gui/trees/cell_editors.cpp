@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "controls/gui/fields/db_input_look.h"
 #include "controls/gui/trees/cell_button_edit.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
@@ -43,6 +42,15 @@ void ConfigureLineEdit(QLineEdit& edit, const TCellEditorChoice& choice) {
   if (choice.MaxLength > 0) edit.setMaxLength(choice.MaxLength);
   edit.setAlignment(AlignmentOf(choice));
   ApplyCharCase(edit, choice.CharCase);
+}
+
+// A spin opened on an empty field shows nothing and writes nothing until
+// its value is changed.
+const char kUntouched[] = "hqzUntouched";
+
+void StartEmpty(QAbstractSpinBox& spin) {
+  spin.setProperty(kUntouched, true);
+  spin.clear();
 }
 
 int ClampToInt(double value) {
@@ -109,6 +117,7 @@ QWidget* CreateCellEditor(QWidget* parent, TCustomQKField& field, const TCellEdi
       spin->setSingleStep(std::max(1, ClampToInt(config.Step)));
       spin->setReadOnly(config.ReadOnly);
       spin->setAlignment(AlignmentOf(config));
+      QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin] { spin->setProperty(kUntouched, false); });
       return spin;
     }
     case TCellEditorKind::RealSpin: {
@@ -118,6 +127,7 @@ QWidget* CreateCellEditor(QWidget* parent, TCustomQKField& field, const TCellEdi
       spin->setSingleStep(config.Step);
       spin->setReadOnly(config.ReadOnly);
       spin->setAlignment(AlignmentOf(config));
+      QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [spin] { spin->setProperty(kUntouched, false); });
       return spin;
     }
     case TCellEditorKind::ButtonEdit: break;
@@ -129,9 +139,15 @@ void SetCellEditorValue(QWidget* editor, TCustomQKField& field) {
   if (auto* box = qobject_cast<QCheckBox*>(editor)) {
     box->setChecked(field.GetAsBoolean());
   } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-    if (!field.IsEmpty()) spin->setValue(field.GetAsInteger());
+    if (field.IsEmpty())
+      StartEmpty(*spin);
+    else
+      spin->setValue(field.GetAsInteger());
   } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
-    if (!field.IsEmpty()) real->setValue(field.GetAsFloat());
+    if (field.IsEmpty())
+      StartEmpty(*real);
+    else
+      real->setValue(field.GetAsFloat());
   } else if (auto* edit = dynamic_cast<TQKDBcxButtonEdit*>(editor)) {
     edit->SetText(CellValueText(field));
   }
@@ -143,10 +159,12 @@ bool CommitCellEditor(QWidget* editor, TCustomQKField& field) {
     field.SetAsBoolean(box->isChecked());
     return true;
   }
-  if (auto* spin = qobject_cast<QSpinBox*>(editor)) return SetCheckedText(field, std::to_string(spin->value()));
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor); spin && spin->property(kUntouched).toBool()) return true;
+  if (auto* spin = qobject_cast<QSpinBox*>(editor))
+    return field.SetTextFromControl(std::to_string(spin->value()), true);
   if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
-    return SetCheckedText(field, FromQString(QString::number(real->value(), 'f', real->decimals())));
-  if (auto* edit = dynamic_cast<TQKDBcxButtonEdit*>(editor)) return SetCheckedText(field, edit->Text());
+    return field.SetTextFromControl(FromQString(QString::number(real->value(), 'f', real->decimals())), true);
+  if (auto* edit = dynamic_cast<TQKDBcxButtonEdit*>(editor)) return field.SetTextFromControl(edit->Text(), true);
   return false;
 }
 

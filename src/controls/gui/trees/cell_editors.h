@@ -31,8 +31,8 @@ QWidget* CreateCellEditor(QWidget* parent, TCustomQKField& field, const TCellEdi
                           const TCellRowScope& rowScope = {});
 // The editor takes the field's value (the field is linked to the row).
 void SetCellEditorValue(QWidget* editor, TCustomQKField& field);
-// The editor's value goes to the field after the field's check: false, and
-// the field unchanged, when the check refuses it (the field shows why).
+// The editor's value goes to the field after the field's check, which shows
+// its message: false, and the field unchanged, when the check refuses it.
 bool CommitCellEditor(QWidget* editor, TCustomQKField& field);
 
 }  // namespace hqz
