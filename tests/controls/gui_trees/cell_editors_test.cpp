@@ -10,14 +10,18 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/gui/trees/cell_button_edit.h"
+#include "core/gui/qt_canvas.h"
 #include "core/objects/component.h"
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
@@ -232,6 +236,61 @@ TEST_F(CellEditorsTest, ALookupChoiceIsWrittenAtOnceInATreeList) {
   QTest::mouseClick(&plain->Button(), Qt::LeftButton);
   EXPECT_EQ(plain->Text(), "Jeden");
   EXPECT_EQ(field->GetText(), "Dwa");
+}
+
+// The delegate of a plain item view that edits row i with field i, as the
+// tree list's delegate does.
+class TFieldDelegate : public QStyledItemDelegate {
+ public:
+  explicit TFieldDelegate(std::vector<TCustomQKField*> fields) : fields_(std::move(fields)) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    TCustomQKField& field = *fields_[static_cast<size_t>(index.row())];
+    return CreateCellEditor(parent, field, ChooseCellEditor(field));
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    SetCellEditorValue(editor, *fields_[static_cast<size_t>(index.row())]);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    TCustomQKField& field = *fields_[static_cast<size_t>(index.row())];
+    if (CommitCellEditor(editor, field)) model->setData(index, ToQString(field.GetDisplayText()));
+  }
+
+ private:
+  std::vector<TCustomQKField*> fields_;
+};
+
+TEST_F(CellEditorsTest, APlainTreeViewEditsItsCellsThroughTheEditors) {
+  TDataFloatField* power = Float(btnsSpin);
+  power->SetAsFloat(4);
+  auto* flag = module.CreateComponent<TDataBooleanField>("PF_Flag");
+  TFieldDelegate delegate({power, flag});
+  QStandardItemModel model(2, 1);
+  model.setItem(0, new QStandardItem(ToQString(power->GetDisplayText())));
+  model.setItem(1, new QStandardItem(ToQString(flag->GetDisplayText())));
+  QTreeView view;
+  view.setModel(&model);
+  view.setItemDelegate(&delegate);
+  view.resize(220, 120);
+  view.show();
+
+  view.edit(model.index(0, 0));
+  auto* spin = view.findChild<QDoubleSpinBox*>();
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(spin->value(), 4);
+  spin->setValue(130);  // beyond the field's maximum: the spin stops at 120.5
+  QDir().mkpath(HQZ_SHOT_DIR);
+  EXPECT_TRUE(view.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/controls_tree_cell_editor_in_view.png"));
+  emit delegate.commitData(spin);
+  emit delegate.closeEditor(spin);
+  EXPECT_EQ(power->GetAsFloat(), 120.5);
+  EXPECT_EQ(FromQString(model.item(0)->text()), power->GetDisplayText());
+
+  view.edit(model.index(1, 0));
+  auto* box = view.findChild<QCheckBox*>();
+  ASSERT_NE(box, nullptr);
+  box->setChecked(true);
+  emit delegate.commitData(box);
+  EXPECT_TRUE(flag->GetAsBoolean());
 }
 
 }  // namespace
