@@ -123,7 +123,9 @@ class TQKCustomTreeListData : public TLinesDataSource, public IRecordViewer {
   void SetCaption(const std::string& text) override { caption_ = text; }
 
   // ---- IRecordViewer ----
+  // Values are read by the tree lists when they paint: nothing to do here.
   void RecordChanged(TCustomQKDBRecord& record, bool recordVisible, uint8_t refreshMode) override;
+  // The columns record going away leaves the viewers without columns.
   void RecordGone(TCustomQKDBRecord& record) override;
 
   // The column caption of a field: its tab caption, with ShowUnits and
