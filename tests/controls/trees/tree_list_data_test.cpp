@@ -15,6 +15,7 @@
 #include "records/binding/record.h"
 #include "records/fields/field_float.h"
 #include "records/lookups/lookup_list.h"
+#include "shell/system_module.h"
 #include "support/message_test.h"
 
 namespace hqz {
@@ -409,6 +410,25 @@ TEST_F(TreeListColumnsTest, LookupDataFixesTheSymbolColumnAndFillsFromTheItems) 
   EXPECT_EQ(data.GetLookUp(), nullptr);
   EXPECT_EQ(data.GetCaption(), "");
   EXPECT_EQ(viewer.nodes.Count(), 0);
+}
+
+TEST_F(TreeListColumnsTest, WithoutAColumnsRecordOfItsOwnALookupShowsTheProgramsSymbolColumn) {
+  TDM_System& system = CreateSystemModule();
+  TQKDBRecord& symbols = system.R_CatLookTreeListColumns();
+  TLookUp lookUp;
+  TQKLookUpTreeListData data;
+  TFakeTreeViewer viewer;
+  viewer.Show(data);
+  data.SetLookUp(&lookUp);
+  EXPECT_EQ(data.GetQKDBColumnsRecord(), &symbols);
+  data.SetLookUp(nullptr);
+  EXPECT_EQ(data.GetQKDBColumnsRecord(), &symbols);
+  ASSERT_EQ(viewer.columns.size(), 1u);
+  EXPECT_EQ(viewer.columns[0].Name, "Col_PF_Caption");
+  EXPECT_EQ(viewer.columns[0].Caption, "Symbol");
+  EXPECT_EQ(viewer.columns[0].MinWidth, 8 * 15);
+  data.SetQKDBColumnsRecord(nullptr);
+  FreeSystemModule();
 }
 
 TEST(TreeListDataStream, TheKeyIsFollowedByBothMasks) {
