@@ -38,8 +38,10 @@ std::string TQKDBcxButtonEdit::Text() const { return FromQString(edit_->text());
 void TQKDBcxButtonEdit::SetText(const std::string& text) { edit_->setText(ToQString(text)); }
 
 void TQKDBcxButtonEdit::InRowScope(const std::function<void()>& action) const {
-  if (rowScope_)
-    rowScope_(action);
+  // A copy: the action may close the editor, and the scope with it.
+  const TCellRowScope scope = rowScope_;
+  if (scope)
+    scope(action);
   else
     action();
 }
@@ -69,7 +71,10 @@ void TQKDBcxButtonEdit::SetTextFromChoice(const std::string& newText, const std:
   const std::string text = ReplacedText(newText, prefix);
   SetText(text);
   // A lookup choice counts at once: the edit may be closed without posting.
-  if (rowScope_ && field_.GetValueKind() == fvkLookUp) InRowScope([&] { field_.SetTextFromControl(text, true); });
+  if (rowScope_ && field_.GetValueKind() == fvkLookUp) {
+    TCustomQKField& field = field_;
+    InRowScope([&field, text] { field.SetTextFromControl(text, true); });
+  }
 }
 
 bool TQKDBcxButtonEdit::eventFilter(QObject* watched, QEvent* event) {
