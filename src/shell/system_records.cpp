@@ -64,6 +64,7 @@ void TDM_System::BuildListRecords() {
   auto* caption =
       AddPropertyField<TPropertyStringField>(*this, catLookTreeListColumns_, "PF_Caption", "Symbol"_cp, "Caption");
   caption->SetMaxLength(20);
+  caption->SetTreeDisplayLength(15);
 
   standardFiles_ = CreateComponent<TQKDBRecord>("R_StandardFiles");
   auto* fileName = CreateComponent<TDataStringField>("PF_ExcellFileName");
