@@ -129,10 +129,16 @@ TEST_F(MemoTest, MaxLengthRefusesTypedAndCutsPastedTextBeyondIt) {
     const char* Expected;
   };
   const TCase cases[] = {
-      {"abc", 3, 3, false, "de", "abcde"},      {"abcde", 5, 5, false, "f", "abcde"},
-      {"abcde", 1, 3, false, "X", "aXde"},      {"abcd", 4, 4, false, "\n", "abcd\n"},
-      {"abcde", 2, 2, false, "\n", "abcde"},    {"abc", 3, 3, true, "defgh", "abcde"},
-      {"abcde", 0, 5, true, "123456", "12345"}, {"abcde", 5, 5, true, "x", "abcde"},
+      {"abc", 3, 3, false, "de", "abcde"},
+      {"abcde", 5, 5, false, "f", "abcde"},
+      {"abcde", 1, 3, false, "X", "aXde"},
+      {"abcd", 4, 4, false, "\n", "abcd\n"},
+      {"abcde", 2, 2, false, "\n", "abcde"},
+      {"abc", 3, 3, true, "defgh", "abcde"},
+      {"abcde", 0, 5, true, "123456", "12345"},
+      {"abcde", 5, 5, true, "x", "abcde"},
+      // A character of two halves (UTF-8 here) that does not fit whole is left out.
+      {"abc", 3, 3, true, "a\xF0\x9F\x98\x80", "abca"},
   };
   memo_->SetMaxLength(5);
   for (const TCase& c : cases) {

@@ -79,7 +79,15 @@ int TQKCustomMemo::Room() const {
   return std::max(0, maxLength_ - kept);
 }
 
-QString TQKCustomMemo::Incoming(const QString& text) const { return InCharCase(text, charCase_).left(Room()); }
+QString TQKCustomMemo::Incoming(const QString& text) const {
+  QString incoming = InCharCase(text, charCase_);
+  const int room = Room();
+  if (incoming.size() <= room) return incoming;
+  incoming.truncate(room);
+  // A character of two halves goes whole or not at all.
+  if (!incoming.isEmpty() && incoming.back().isHighSurrogate()) incoming.chop(1);
+  return incoming;
+}
 
 // ---- set-text handlers ----
 
@@ -196,11 +204,14 @@ void TQKCustomMemo::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // A key that puts text in: printable characters and tabs, or a line break.
+  // A key that puts text in: printable characters and tabs without Ctrl
+  // (Ctrl with Alt types them on some keyboards), or a line break.
   const QString typed = event->text();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const bool control = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
   const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  const bool printable =
-      !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
+  const bool printable = !control && !typed.isEmpty() &&
+                         std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
   if (!isReadOnly() && (lineBreak || printable) && Room() < (lineBreak ? 1 : typed.size())) {
     event->accept();
     return;
