@@ -49,8 +49,15 @@ class ILookUpItemControl {
   ~ILookUpItemControl() = default;
 };
 
-// Owner-draw state of an item (the bits DrawButtonFace takes, and focus).
-enum TOwnerDrawStateFlag : uint32_t { odSelected = 0x1, odGrayed = 0x2, odDisabled = 0x4, odFocused = 0x10 };
+// Owner-draw state of an item (the bits DrawButtonFace takes, and focus);
+// odComboBoxEdit: the face of a closed combo box, not a row of its list.
+enum TOwnerDrawStateFlag : uint32_t {
+  odSelected = 0x1,
+  odGrayed = 0x2,
+  odDisabled = 0x4,
+  odFocused = 0x10,
+  odComboBoxEdit = 0x1000
+};
 using TOwnerDrawState = uint32_t;
 // Item text placement, as DrawButtonFace aligns.
 enum TLookUpAlignment : uint8_t { laLeftJustify, laRightJustify, laCenter };

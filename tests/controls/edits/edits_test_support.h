@@ -1,10 +1,12 @@
 #pragma once
-// What the window tests of the edits share: a shown, active window and its
-// screenshot.
+// What the window tests of the edits share: a shown, active window, its
+// screenshot and typing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -28,6 +30,12 @@ inline QImage Shot(QWidget& widget, const std::string& name) {
   EXPECT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
   EXPECT_TRUE(image.save(QString(HQZ_SHOT_DIR) + "/" + QString::fromStdString(name) + ".png"));
   return image;
+}
+
+// One typed character, also one beyond Latin-1 (which QTest cannot type).
+inline void TypeCharacter(QWidget& widget, QChar character) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+  QApplication::sendEvent(&widget, &press);
 }
 
 inline TColor PixelAt(const QImage& image, int x, int y) {

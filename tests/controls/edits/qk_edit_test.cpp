@@ -24,6 +24,7 @@
 #include "core/base/core_globals.h"
 #include "core/base/format.h"
 #include "core/drawing/colours.h"
+#include "core/gui/qt_canvas.h"
 #include "core/gui/window_helpers.h"
 #include "core/testing/recording_message_boxes.h"
 #include "edits_test_support.h"
@@ -152,6 +153,46 @@ TEST_F(EditTest, CharactersBelow32BecomeBlanksWhateverChangesTheText) {
   edit_->clear();
   edit_->paste();
   EXPECT_EQ(edit_->Text(), "p q");
+}
+
+TEST_F(EditTest, TheLetterCaseTurnsTypedPastedAndSetTextAndKeepsTheCaret) {
+  struct TCase {
+    TEditCharCase Case;
+    const char* Typed;
+    const char* Expected;
+  };
+  // The code page's mapping: "\xB3" is l with a stroke, "\xB5" the micro sign, which has no case there.
+  const TCase cases[] = {
+      {ecUpperCase, "a\xB3\xB5z", "A\xA3\xB5Z"},
+      {ecLowerCase, "A\xA3\xB5Z", "a\xB3\xB5z"},
+      {ecNormal, "a\xA3", "a\xA3"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    edit_->SetCharCase(c.Case);
+    edit_->SetText("[]");
+    edit_->setCursorPosition(1);
+    for (const QChar ch : ToQString(c.Typed)) TypeCharacter(*edit_, ch);
+    EXPECT_EQ(edit_->Text(), std::string("[") + c.Expected + "]");
+    EXPECT_EQ(edit_->cursorPosition(), 1 + int(std::string(c.Typed).size()));
+    // Typed in the case as it came: the undo history is whole.
+    EXPECT_TRUE(edit_->isUndoAvailable());
+    QApplication::clipboard()->setText(ToQString(c.Typed));
+    edit_->clear();
+    edit_->paste();
+    EXPECT_EQ(edit_->Text(), c.Expected);
+    edit_->SetText(c.Typed);
+    EXPECT_EQ(edit_->Text(), c.Expected);
+  }
+  // A new case converts the text there is; the caret and the modified flag stay.
+  edit_->SetCharCase(ecNormal);
+  edit_->SetText("abc");
+  edit_->setCursorPosition(2);
+  edit_->setModified(true);
+  edit_->SetCharCase(ecUpperCase);
+  EXPECT_EQ(edit_->Text(), "ABC");
+  EXPECT_EQ(edit_->cursorPosition(), 2);
+  EXPECT_TRUE(edit_->isModified());
 }
 
 TEST_F(EditTest, ReadOnlyEditIgnoresPasteCutAndSetTextButShowsItsHelp) {

@@ -1,16 +1,19 @@
 // The program's memo: its set-text handlers, F1 from its hint, the pull-down
-// falling back to help, the normal look on entry and the empty check.
+// falling back to help, the normal look on entry, the empty check, the
+// letter case, the most length of the user's input and the alignment.
 #include "controls/gui/edits/qk_memo.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "core/drawing/colours.h"
+#include "core/gui/qt_canvas.h"
 #include "core/gui/window_helpers.h"
 #include "core/testing/recording_message_boxes.h"
 #include "edits_test_support.h"
@@ -71,6 +74,137 @@ TEST_F(MemoTest, SetTextHandlersFollowTheEditsRules) {
   memo_->setReadOnly(true);
   memo_->GetSetTextProc()(nullptr, "other", "");
   EXPECT_EQ(memo_->Text(), "abXcd");
+}
+
+TEST_F(MemoTest, TheLetterCaseTurnsTypedPastedAndSetTextAndKeepsTheCaret) {
+  struct TCase {
+    TEditCharCase Case;
+    const char* Typed;
+    const char* Expected;
+  };
+  // "\xB3" is l with a stroke, "\xB5" the micro sign, which has no case in the code page.
+  const TCase cases[] = {
+      {ecUpperCase, "a\xB3\xB5", "A\xA3\xB5"},
+      {ecLowerCase, "A\xA3\xB5", "a\xB3\xB5"},
+      {ecNormal, "a\xA3", "a\xA3"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    memo_->SetCharCase(c.Case);
+    memo_->SetText("[]");
+    QTextCursor caret = memo_->textCursor();
+    caret.setPosition(1);
+    memo_->setTextCursor(caret);
+    for (const QChar ch : ToQString(c.Typed)) TypeCharacter(*memo_, ch);
+    EXPECT_EQ(memo_->Text(), std::string("[") + c.Expected + "]");
+    EXPECT_EQ(memo_->textCursor().position(), 1 + int(std::string(c.Typed).size()));
+    QApplication::clipboard()->setText(ToQString(c.Typed));
+    memo_->clear();
+    memo_->paste();
+    EXPECT_EQ(memo_->Text(), c.Expected);
+    memo_->SetText(c.Typed);
+    EXPECT_EQ(memo_->Text(), c.Expected);
+  }
+  // A new case converts the text there is; the selection and the modified flag stay.
+  memo_->SetCharCase(ecNormal);
+  memo_->SetText("abc\nde");
+  QTextCursor selection = memo_->textCursor();
+  selection.setPosition(1);
+  selection.setPosition(5, QTextCursor::KeepAnchor);
+  memo_->setTextCursor(selection);
+  memo_->document()->setModified(true);
+  memo_->SetCharCase(ecUpperCase);
+  EXPECT_EQ(memo_->Text(), "ABC\nDE");
+  EXPECT_EQ(memo_->textCursor().anchor(), 1);
+  EXPECT_EQ(memo_->textCursor().position(), 5);
+  EXPECT_TRUE(memo_->document()->isModified());
+}
+
+TEST_F(MemoTest, MaxLengthRefusesTypedAndCutsPastedTextBeyondIt) {
+  struct TCase {
+    const char* Text;
+    int SelStart, SelEnd;
+    bool Paste;
+    const char* Input;  // "\n": the Enter key
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {"abc", 3, 3, false, "de", "abcde"},
+      {"abcde", 5, 5, false, "f", "abcde"},
+      {"abcde", 1, 3, false, "X", "aXde"},
+      {"abcd", 4, 4, false, "\n", "abcd\n"},
+      {"abcde", 2, 2, false, "\n", "abcde"},
+      {"abc", 3, 3, true, "defgh", "abcde"},
+      {"abcde", 0, 5, true, "123456", "12345"},
+      {"abcde", 5, 5, true, "x", "abcde"},
+      // A character of two halves (UTF-8 here) that does not fit whole is left out.
+      {"abc", 3, 3, true, "a\xF0\x9F\x98\x80", "abca"},
+  };
+  memo_->SetMaxLength(5);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Text) + " + " + c.Input);
+    memo_->SetText(c.Text);
+    QTextCursor cursor = memo_->textCursor();
+    cursor.setPosition(c.SelStart);
+    cursor.setPosition(c.SelEnd, QTextCursor::KeepAnchor);
+    memo_->setTextCursor(cursor);
+    if (c.Paste) {
+      QApplication::clipboard()->setText(c.Input);
+      memo_->paste();
+    } else if (std::string(c.Input) == "\n") {
+      QTest::keyClick(memo_, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(memo_, c.Input);
+    }
+    EXPECT_EQ(memo_->Text(), c.Expected);
+  }
+  // A longer text the program sets stays whole; typing cannot add to it,
+  // deleting still works.
+  memo_->SetText("abcdefg");
+  memo_->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo_, "h");
+  EXPECT_EQ(memo_->Text(), "abcdefg");
+  QTest::keyClick(memo_, Qt::Key_Backspace);
+  EXPECT_EQ(memo_->Text(), "abcdef");
+  // An input method's text is cut as a paste is.
+  memo_->SetText("abc");
+  memo_->moveCursor(QTextCursor::End);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("xyz"));
+  QApplication::sendEvent(memo_, &composed);
+  EXPECT_EQ(memo_->Text(), "abcxy");
+  // 0: no limit.
+  memo_->SetMaxLength(0);
+  QTest::keyClicks(memo_, "123");
+  EXPECT_EQ(memo_->Text(), "abcxy123");
+}
+
+TEST_F(MemoTest, TheLinesTakeTheMemosAlignment) {
+  struct TCase {
+    TLookUpAlignment Alignment;
+    Qt::Alignment Expected;
+  };
+  const QString line = QStringLiteral("ab");
+  const int textWidth = memo_->fontMetrics().horizontalAdvance(line);
+  for (const TCase c : {TCase{laRightJustify, Qt::AlignRight}, TCase{laCenter, Qt::AlignHCenter},
+                        TCase{laLeftJustify, Qt::AlignLeft}}) {
+    SCOPED_TRACE(int(c.Alignment));
+    memo_->SetAlignment(c.Alignment);
+    memo_->SetText("ab");
+    // Kept when the text is set anew.
+    EXPECT_EQ(memo_->document()->defaultTextOption().alignment(), c.Expected);
+    EXPECT_EQ(memo_->GetAlignment(), c.Alignment);
+    QTextCursor start(memo_->document());
+    const int left = memo_->cursorRect(start).left();
+    const int margin = int(memo_->document()->documentMargin());
+    const int room = memo_->viewport()->width() - 2 * margin;
+    const int expected = c.Alignment == laLeftJustify ? margin
+                         : c.Alignment == laCenter    ? margin + (room - textWidth) / 2
+                                                      : margin + room - textWidth;
+    EXPECT_NEAR(left, expected, 1);
+  }
+  memo_->SetAlignment(laRightJustify);
+  Shot(window_, "memo_right_aligned");
 }
 
 TEST_F(MemoTest, AReadOnlyMemoTakesNoPasteCutOrTyping) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QVBoxLayout>
+#include <string>
 #include <vector>
 
 #include "controls/fields_edits/fields_fixture.h"
 #include "controls/gui/fields/db_combos.h"
+#include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
+#include "core/testing/recording_canvas.h"
 #include "records/fields/field_pull_down.h"
 
 namespace hqz::test {
@@ -179,6 +182,69 @@ TEST_F(DBComboTest, ALookUpComboWhoseFieldShowsItsDefaultWritesNothingBackWhenLe
   combo.UpdateField();
   EXPECT_EQ(room.Kind, kNoValueInt);
   EXPECT_TRUE(kind->IsDefaultValue());
+}
+
+// The closed face shows the field's display text, and the field's glyph
+// when the item has none or the field gives its own; the rows of the list
+// keep the lookup's texts and glyphs.
+TEST_F(DBComboTest, TheClosedFaceShowsTheFieldsDisplayTextAndGlyph) {
+  // The bottom-left pixel is the transparent colour of a glyph.
+  TBitmap itemGlyph(8, 8, clRed), fieldGlyph(12, 12, clBlue);
+  itemGlyph.SetPixel(0, 7, clWhite);
+  fieldGlyph.SetPixel(0, 11, clWhite);
+  kind->SetValueMode(vmItemIndex);
+  kind->SetDisplayStyle(dsCaptionGlyph);
+  kind->OnGetText = [](TCustomQKField&, std::string& text, bool displayText, bool& useDefaultProc) {
+    useDefaultProc = !displayText;
+    if (displayText) text = "Kuchnia (20)";
+  };
+  room.Kind = 1;
+  TQKDBLookUpComboBox combo(&window);
+  combo.SetQKField(kind);
+  ASSERT_EQ(combo.currentIndex(), 1);
+  struct TCase {
+    bool ItemGlyph;
+    bool FieldHandler;
+    int FaceGlyphWidth;  // 0: none drawn
+    int RowGlyphWidth;
+  };
+  const TCase cases[] = {{true, false, 8, 8}, {true, true, 12, 8}, {false, true, 12, 0}, {false, false, 0, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ItemGlyph) + std::to_string(c.FieldHandler));
+    kinds->Items(1)->SetGlyph(c.ItemGlyph ? &itemGlyph : nullptr);
+    kind->OnGetGlyph = nullptr;
+    if (c.FieldHandler)
+      kind->OnGetGlyph = [&fieldGlyph](TCustomQKField&, bool, const TBitmap*& glyph, int64_t&, bool& useDefaultProc) {
+        glyph = &fieldGlyph;
+        useDefaultProc = false;
+      };
+    struct TDrawn {
+      std::string Text;
+      int GlyphWidth = 0;
+    };
+    auto draw = [&combo](TOwnerDrawState state) {
+      TRecordingCanvas canvas;
+      combo.DrawQKItem(canvas, 1, {0, 0, 140, 20}, state);
+      TDrawn drawn;
+      for (const TCanvasRecord& r : canvas.Records) {
+        if (r.Op == TCanvasOp::TextOut || r.Op == TCanvasOp::TextRect) drawn.Text += r.Text;
+        if (r.Op == TCanvasOp::Draw) drawn.GlyphWidth = r.Bitmap.Width();
+      }
+      return drawn;
+    };
+    const TDrawn face = draw(odComboBoxEdit), row = draw(0);
+    EXPECT_EQ(face.Text, "Kuchnia (20)");
+    EXPECT_EQ(row.Text, "Kuchnia");
+    EXPECT_EQ(face.GlyphWidth, c.FaceGlyphWidth);
+    EXPECT_EQ(row.GlyphWidth, c.RowGlyphWidth);
+  }
+  // The combo's own painting draws its face so: the field's blue glyph shows.
+  kind->OnGetGlyph = [&fieldGlyph](TCustomQKField&, bool, const TBitmap*& glyph, int64_t&, bool& useDefaultProc) {
+    glyph = &fieldGlyph;
+    useDefaultProc = false;
+  };
+  combo.resize(160, 24);
+  EXPECT_TRUE(HasColour(Shot(combo, "bound_look_up_combo_face"), clBlue));
 }
 
 TEST_F(DBComboTest, ListBoxesSelectTheValuesItemAndHandBackBySelection) {

@@ -142,6 +142,33 @@ TEST_F(DBEditTest, AnUntouchedDefaultIsNeverStoredAsAValue) {
   EXPECT_EQ(room.Count, 7);
 }
 
+// The field's own text keeps its case here; the edit shows it and takes
+// typing in the field's case.
+TEST_F(DBEditTest, TheEditTakesItsFieldsLetterCase) {
+  struct TCase {
+    TEditCharCase Case;
+    const char* Shown;
+    const char* Typed;
+  };
+  ShowActive(window);
+  for (const TCase c :
+       {TCase{ecUpperCase, "PA", "PAX"}, TCase{ecLowerCase, "pa", "pax"}, TCase{ecNormal, "Pa", "Pax"}}) {
+    SCOPED_TRACE(int(c.Case));
+    edit->SetQKField(symbol);
+    symbol->SetCharCase(c.Case);
+    room.Symbol = "Pa";
+    symbol->RefreshControls(false, false);
+    EXPECT_EQ(edit->GetCharCase(), c.Case);
+    EXPECT_EQ(edit->Text(), c.Shown);
+    Enter(*edit);
+    edit->end(false);
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(edit->Text(), c.Typed);
+    Enter(*other);
+    EXPECT_EQ(room.Symbol, c.Typed);
+  }
+}
+
 TEST_F(DBEditTest, WithoutSetFieldDataOnExitTheTextGoesStraightToTheFieldAndNoExitEventFires) {
   struct TCase {
     bool SetFieldDataOnExit;

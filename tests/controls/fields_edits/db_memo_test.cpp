@@ -83,6 +83,35 @@ TEST_F(DBMemoTest, TheMemoTakesTheFieldsEffectiveBackgroundAndTextColours) {
   Shot(window, "bound_memo_colours");
 }
 
+TEST_F(DBMemoTest, TheMemoTakesLetterCaseMostLengthAndAlignmentFromItsField) {
+  symbol->SetCharCase(ecUpperCase);
+  symbol->SetMaxLength(4);
+  symbol->SetAlignment(taRightJustify);
+  room.Symbol = "ab";
+  memo->SetQKField(symbol);
+  EXPECT_EQ(memo->GetCharCase(), ecUpperCase);
+  EXPECT_EQ(memo->Text(), "AB");
+  EXPECT_EQ(memo->GetMaxLength(), 4);
+  EXPECT_EQ(memo->GetAlignment(), laRightJustify);
+  ShowActive(window);
+  Enter(*memo);
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "cde");
+  EXPECT_EQ(memo->Text(), "ABCD");
+  Shot(window, "bound_memo_case_and_alignment");
+  // A field without a most length gives the edit's 32768; without
+  // FieldAlignment the memo keeps its own alignment.
+  memo->FieldAlignment = false;
+  memo->SetAlignment(laCenter);
+  symbol->SetMaxLength(0);
+  symbol->SetAlignment(taLeftJustify);
+  EXPECT_EQ(memo->GetMaxLength(), 32768);
+  EXPECT_EQ(memo->GetAlignment(), laCenter);
+  memo->FieldAlignment = true;
+  symbol->RefreshControls(true, false);
+  EXPECT_EQ(memo->GetAlignment(), laLeftJustify);
+}
+
 TEST_F(DBMemoTest, ATextTheFieldRefusesKeepsTheOldValue) {
   symbol->OnCheckText = [](TCustomQKField&, bool, bool, const std::string& text, uint8_t& result,
                            bool& useDefaultProc) {

@@ -16,13 +16,14 @@
 #include "catalog/variables/var_select.h"
 #include "controls/edits/set_text.h"
 #include "controls/gui/base/control_timer.h"
+#include "controls/gui/edits/char_case.h"
 #include "core/base/format.h"
 #include "core/drawing/button_drawing.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
-#include "core/messages/message_box.h"
 #include "core/gui/window_helpers.h"
 #include "core/input/value_entry.h"
+#include "core/messages/message_box.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "records/gui/controls/popup_look_up.h"
@@ -41,17 +42,21 @@ constexpr int kTrueTextId = 1775;
 constexpr int kNotInLookUpId = 1501;
 constexpr int kNotInCatId = 2075;
 
-// Typed and pasted characters below 32 become blanks before the text changes.
-class TBlankControlChars : public QValidator {
+// Whatever changes the text: characters below 32 become blanks and letters
+// take the edit's case before the text changes.
+class TEditInputFilter : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit TEditInputFilter(TCustomQKEdit& edit) : QValidator(&edit), edit_(edit) {}
   State validate(QString& input, int&) const override {
     for (QChar& c : input)
       if (c.unicode() < 32) c = QLatin1Char(' ');
+    input = InCharCase(input, edit_.GetCharCase());
     return Acceptable;
   }
-};
 
+ private:
+  const TCustomQKEdit& edit_;
+};
 
 // The help context of the edit's window is 0 while its help runs.
 class THelpContextOff {
@@ -85,7 +90,7 @@ class TCustomQKEdit::TLinkWatch : public TComponent {
 };
 
 TCustomQKEdit::TCustomQKEdit(QWidget* parent) : QLineEdit(parent), linkWatch_(std::make_unique<TLinkWatch>(*this)) {
-  setValidator(new TBlankControlChars(this));
+  setValidator(new TEditInputFilter(*this));
   if (TDM_dxBarPopUpMenus* menus = DM_dxBarPopUpMenus())
     if (TDM_dxBarPopUpMenus::TContainer* container = menus->Container("PMC_Edit"))
       popupMenu_ = static_cast<QMenu*>(container->Menu);
@@ -111,6 +116,17 @@ void TCustomQKEdit::SetDisplayStyle(TDisplayStyle style) {
 void TCustomQKEdit::SetAlignment(TLookUpAlignment alignment) {
   alignment_ = alignment;
   update();
+}
+
+void TCustomQKEdit::SetCharCase(TEditCharCase charCase) {
+  charCase_ = charCase;
+  const QString converted = InCharCase(text(), charCase);
+  if (converted == text()) return;
+  const int caret = cursorPosition();
+  const bool modified = isModified();
+  setText(converted);
+  setCursorPosition(caret);
+  setModified(modified);
 }
 
 void TCustomQKEdit::SetLookUp(TCustomLookUp* lookUp) {
@@ -579,7 +595,7 @@ void TCustomQKEdit::keyPressEvent(QKeyEvent* event) {
       break;
     default: break;
   }
-  QLineEdit::keyPressEvent(event);
+  ForwardKeyInCase(event, charCase_, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 // ---- focus ----

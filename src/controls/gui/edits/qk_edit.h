@@ -57,6 +57,10 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TLookUpAlignment GetAlignment() const { return alignment_; }
   virtual void SetAlignment(TLookUpAlignment alignment);
   bool OnlyLookUpText = false;
+  // Typed, pasted and set text takes this letter case; setting it converts
+  // the text there is.
+  TEditCharCase GetCharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase charCase);
   // Entered by a mouse click, the edit selects its whole text after the click.
   bool AutoSelect = true;
   TQKControlPullDownEvent OnPullDown;
@@ -206,6 +210,7 @@ class TCustomQKEdit : public QLineEdit, public IFieldEditActionTarget {
   TCustomLookUp* lookUp_ = nullptr;        // not owned
   TDisplayStyle displayStyle_ = dsCaption;
   TLookUpAlignment alignment_ = laLeftJustify;
+  TEditCharCase charCase_ = ecNormal;
   std::unique_ptr<TControlTimer> repeatTimer_;
   TInputLook look_{*this};
   bool loaded_ = false;

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QTextBlock>
+#include <algorithm>
+#include <limits>
 
 #include "controls/edits/set_text.h"
+#include "controls/gui/edits/char_case.h"
 #include "core/base/core_globals.h"
 #include "core/checks/check_result.h"
 #include "core/drawing/colours.h"
@@ -30,7 +35,7 @@ TQKCustomMemo::~TQKCustomMemo() = default;
 
 std::string TQKCustomMemo::Text() const { return FromQString(toPlainText()); }
 
-void TQKCustomMemo::SetText(const std::string& text) { setPlainText(ToQString(text)); }
+void TQKCustomMemo::SetText(const std::string& text) { setPlainText(InCharCase(ToQString(text), charCase_)); }
 
 void TQKCustomMemo::SetColor(TColor color) { look_.SetColor(color); }
 
@@ -41,6 +46,47 @@ void TQKCustomMemo::SetShowHint(bool show) { look_.SetShowHint(show); }
 void TQKCustomMemo::SetDisplayStyle(TDisplayStyle style) {
   displayStyle_ = style;
   viewport()->update();
+}
+
+void TQKCustomMemo::SetCharCase(TEditCharCase charCase) {
+  charCase_ = charCase;
+  const QString text = toPlainText();
+  const QString converted = InCharCase(text, charCase);
+  if (converted == text) return;
+  const int anchor = textCursor().anchor(), position = textCursor().position();
+  const bool modified = document()->isModified();
+  setPlainText(converted);
+  QTextCursor caret(document());
+  caret.setPosition(anchor);
+  caret.setPosition(position, QTextCursor::KeepAnchor);
+  setTextCursor(caret);
+  document()->setModified(modified);
+}
+
+void TQKCustomMemo::SetAlignment(TLookUpAlignment alignment) {
+  alignment_ = alignment;
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(alignment == laRightJustify ? Qt::AlignRight
+                      : alignment == laCenter     ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft);
+  document()->setDefaultTextOption(option);
+}
+
+int TQKCustomMemo::Room() const {
+  if (maxLength_ <= 0) return std::numeric_limits<int>::max();
+  const QTextCursor cursor = textCursor();
+  const int kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+  return std::max(0, maxLength_ - kept);
+}
+
+QString TQKCustomMemo::Incoming(const QString& text) const {
+  QString incoming = InCharCase(text, charCase_);
+  const int room = Room();
+  if (incoming.size() <= room) return incoming;
+  incoming.truncate(room);
+  // A character of two halves goes whole or not at all.
+  if (!incoming.isEmpty() && incoming.back().isHighSurrogate()) incoming.chop(1);
+  return incoming;
 }
 
 // ---- set-text handlers ----
@@ -158,7 +204,37 @@ void TQKCustomMemo::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QPlainTextEdit::keyPressEvent(event);
+  // A key that puts text in: printable characters and tabs without Ctrl
+  // (Ctrl with Alt types them on some keyboards), or a line break.
+  const QString typed = event->text();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const bool control = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+  const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool printable = !control && !typed.isEmpty() &&
+                         std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
+  if (!isReadOnly() && (lineBreak || printable) && Room() < (lineBreak ? 1 : typed.size())) {
+    event->accept();
+    return;
+  }
+  ForwardKeyInCase(event, charCase_, [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
+}
+
+void TQKCustomMemo::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = Incoming(event->commitString());
+  if (commit == event->commitString()) return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent limited(event->preeditString(), event->attributes());
+  limited.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&limited);
+  event->setAccepted(limited.isAccepted());
+}
+
+void TQKCustomMemo::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+  const QString text = Incoming(source->text());
+  if (text == source->text()) return QPlainTextEdit::insertFromMimeData(source);
+  QMimeData limited;
+  limited.setText(text);
+  QPlainTextEdit::insertFromMimeData(&limited);
 }
 
 void TQKCustomMemo::focusInEvent(QFocusEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's memo: the pull-down and help actions of the edit, the same
 // two set-text handlers, the normal and error look, F1 showing the help part
-// of its hint, and the check that it is not left empty.
+// of its hint, the check that it is not left empty, a letter case, a most
+// length of what the user puts in, and the alignment of its lines.
 #include <QPlainTextEdit>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,18 @@ class TQKCustomMemo : public QPlainTextEdit {
 
   TQKControlPullDownEvent OnPullDown;
   TQKControlHelpEvent OnHelp;
+
+  // Typed, pasted and set text takes this letter case; setting it converts
+  // the text there is.
+  TEditCharCase GetCharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase charCase);
+  // The most characters typing and pasting may bring the text to (0: no
+  // limit); a paste is cut to fit, a key that does not fit is refused. A
+  // text set by the program is kept whole.
+  int32_t GetMaxLength() const { return maxLength_; }
+  void SetMaxLength(int32_t maxLength) { maxLength_ = maxLength; }
+  TLookUpAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TLookUpAlignment alignment);
 
   // ---- virtual operations ----
   virtual void DoHelp();
@@ -64,13 +77,23 @@ class TQKCustomMemo : public QPlainTextEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
   void focusInEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The text that comes in, in the case and cut to the room MaxLength leaves.
+  QString Incoming(const QString& text) const;
+  // How many characters may come in over the selection.
+  int Room() const;
+
   QMenu* popupMenu_ = nullptr;  // the shared edit menu (not owned)
   TDisplayStyle displayStyle_ = dsCaption;
+  TLookUpAlignment alignment_ = laLeftJustify;
+  TEditCharCase charCase_ = ecNormal;
+  int32_t maxLength_ = 0;
   TInputLook look_{*this};
   bool valid_ = true;
   bool loaded_ = false;

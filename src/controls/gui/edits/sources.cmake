@@ -1,4 +1,6 @@
 list(APPEND HQZ_CONTROLS_GUI_SOURCES
+  edits/char_case.cpp
+  edits/char_case.h
   edits/input_look.cpp
   edits/input_look.h
   edits/pull_down_button.cpp

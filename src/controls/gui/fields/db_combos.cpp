@@ -368,6 +368,17 @@ void TQKDBLookUpComboBox::PrepareExit(TCustomQKField* f) {
   if (f && ChoiceModeOf(*f, HasIds()) != vmDefault) SetText(Text());
 }
 
+std::string TQKDBLookUpComboBox::FaceText(int32_t index) const {
+  const TCustomQKField* f = BoundField();
+  return f ? f->GetDisplayText() : TQKDBLookUpChoice::FaceText(index);
+}
+
+const TBitmap* TQKDBLookUpComboBox::FaceGlyph(int32_t index) const {
+  const TBitmap* glyph = TQKDBLookUpChoice::FaceGlyph(index);
+  const TCustomQKField* f = BoundField();
+  return f && (!glyph || f->OnGetGlyph) ? f->GetGlyph() : glyph;
+}
+
 // ---- TQKDBLookUpListBox ----
 
 TQKDBLookUpListBox::TQKDBLookUpListBox(QWidget* parent) : TQKDBLookUpChoice(parent) {

@@ -178,6 +178,10 @@ class TQKDBLookUpComboBox : public TQKDBLookUpChoice<TLookUpComboBox0> {
   std::string ChosenText() const override { return Text(); }
   void TakeLeftLook(TCustomQKField& field) override;
   void PrepareExit(TCustomQKField* field) override;
+  // The closed face shows the field's display text, and the field's glyph
+  // when the item has none or the field gives its own (OnGetGlyph).
+  std::string FaceText(int32_t index) const override;
+  const TBitmap* FaceGlyph(int32_t index) const override;
 
  private:
   void SelChanged();

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextCursor>
@@ -96,6 +97,11 @@ void TQKDBTextInput<TBase>::ShowFieldState() {
   if (Busy() || !f || refreshing_) return;
   const TBusyFlag refreshing(refreshing_);
   this->setProperty("HelpContext", f->HelpContext);
+  const int32_t maxLength = f->GetMaxLength() == 0 ? kUnlimitedLength : f->GetMaxLength();
+  if constexpr (std::is_base_of_v<QLineEdit, TBase>)
+    this->setMaxLength(maxLength);
+  else
+    this->SetMaxLength(maxLength);
   this->setReadOnly(f->GetReadOnly());
   this->setVisible(VisibleByFieldRule(*f));
   this->setEnabled(f->GetEnabled());
@@ -108,6 +114,7 @@ void TQKDBTextInput<TBase>::ShowFieldState() {
     this->SetColor(f->GetEffectiveBackColor());
     SetTextColour(*this, f->GetEffectiveFontColor());
   }
+  if (FieldAlignment) this->SetAlignment(ControlAlignmentOf(*f));
   ShowOwnState(*f);
   Repaint();
 }
@@ -227,6 +234,7 @@ void TQKDBEdit::ShowFieldValue() {
     setVisible(false);
     return;
   }
+  SetCharCase(f->GetCharCase());
   auto* formulaField = dynamic_cast<TQKFormulaField*>(f);
   SetFormula(formulaField && f->FormulaEnabled() ? f->GetFormula() : f->GetText());
   if (hasFocus() && FormulaEnabled)
@@ -239,8 +247,6 @@ void TQKDBEdit::ShowFieldValue() {
 }
 
 void TQKDBEdit::ShowOwnState(TCustomQKField& f) {
-  setMaxLength(f.GetMaxLength() == 0 ? kUnlimitedLength : f.GetMaxLength());
-  if (FieldAlignment) SetAlignment(ControlAlignmentOf(f));
   FormulaEnabled = dynamic_cast<TQKFormulaField*>(&f) && f.FormulaEnabled();
   if (f.GetCalculated()) {
     if (CheckValue(false))
@@ -385,6 +391,7 @@ void TQKDBMemo::ShowFieldValue() {
     return;
   }
   const QSignalBlocker quiet(this);
+  SetCharCase(f->GetCharCase());
   SetText(TrimRightSpaces(f->GetDisplayTextByStyle(f->GetDisplayStyle())));
   SetEntered(false);
   ShowFieldState();

@@ -27,10 +27,10 @@ class TQKDBTextInput : public TBase, public TFieldControlBase {
   bool FieldDisplayStyle = true;
 
   // Nothing while busy, without a field or while it runs already (reading
-  // the field may refresh its controls again): help, read-only,
-  // visibility, enabled, the field's hint while the input is valid, the
-  // shows-default flag, the normal look, the display style and the
-  // effective colours; then ShowOwnState and a repaint.
+  // the field may refresh its controls again): help, most length,
+  // read-only, visibility, enabled, the field's hint while the input is
+  // valid, the shows-default flag, the normal look, the display style, the
+  // effective colours and the alignment; then ShowOwnState and a repaint.
   void ShowFieldState() override;
   // Nothing while the shows-default flag is set (an untouched default is
   // never stored), without a field or while busy; else WriteInput.
@@ -99,7 +99,7 @@ class TQKDBEdit : public TQKDBTextInput<TQKCustomNumEdit> {
   void DoExit() override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  // Length, alignment, formula switch and a calculated field's check.
+  // The formula switch and a calculated field's check.
   void ShowOwnState(TCustomQKField& field) override;
   void WriteInput(TCustomQKField& field) override;
   // The error marking: the error colour, the hint switched on, an error beep

@@ -196,8 +196,10 @@ void TCustomLookUpComboBox::DrawRow(TCanvas& canvas, int32_t index, const TRect&
   canvas.FillRect(r);
   if (state & odSelected) canvas.Font.Color = clHighlightText;
   r = Shrunk(r, 2);
-  DrawStyledRow(canvas, displayStyle_, alignment_, FontMargin(*this), GetPictureWidth(), r, state, DisplayText(index),
-                glyphs ? Glyph(index) : nullptr, pictures ? Picture(index) : TItemPicture{});
+  const bool face = state & odComboBoxEdit;
+  const TBitmap* glyph = !glyphs ? nullptr : face ? FaceGlyph(index) : Glyph(index);
+  DrawStyledRow(canvas, displayStyle_, alignment_, FontMargin(*this), GetPictureWidth(), r, state,
+                face ? FaceText(index) : DisplayText(index), glyph, pictures ? Picture(index) : TItemPicture{});
 }
 
 TLookUpComboBox0::TLookUpComboBox0(QWidget* parent)

@@ -56,7 +56,11 @@ class TCustomLookUpComboBox : public TQKCustomComboBox, public ILookUpItemContro
   void showPopup() override;
 
  protected:
+  // The closed face (odComboBoxEdit) shows FaceText and FaceGlyph, a row of
+  // the list its item's own.
   void DrawRow(TCanvas& canvas, int32_t index, const TRect& rect, TOwnerDrawState state) override;
+  virtual std::string FaceText(int32_t index) const { return DisplayText(index); }
+  virtual const TBitmap* FaceGlyph(int32_t index) const { return Glyph(index); }
   std::string lastText_;
 
  private:

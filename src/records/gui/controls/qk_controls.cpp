@@ -467,7 +467,7 @@ void TQKCustomComboBox::paintEvent(QPaintEvent* event) {
                          ? rect().adjusted(3, 3, -3, -3)
                          : style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   const TRect r{face.left(), face.top(), face.right() + 1, face.bottom() + 1};
-  DrawQKItem(canvas, currentIndex(), r, 0);
+  DrawQKItem(canvas, currentIndex(), r, odComboBoxEdit);
 }
 
 // ---- speed button ----

@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/base/codepage.h"
 #include "core/base/core_globals.h"
@@ -107,6 +113,26 @@ TEST_F(LookUpBoxesTest, DisabledItemsAreGreyUnlessTheComboIsReadOnly) {
   EXPECT_EQ(textColour(), clGrayText);
   list.SetColumns(2);
   EXPECT_TRUE(list.uniformItemSizes());
+}
+
+TEST_F(LookUpBoxesTest, TheClosedFaceIsDrawnAsTheComboEditAndTheRowsAreNot) {
+  TLookUpComboBox combo;
+  combo.SetLookUp(&lookUp_);
+  combo.setCurrentIndex(1);
+  combo.resize(120, 24);
+  std::vector<std::pair<int32_t, bool>> drawn;
+  combo.OnDrawItem = [&drawn](QWidget&, int32_t index, const TRect&, TOwnerDrawState state) {
+    drawn.emplace_back(index, (state & odComboBoxEdit) != 0);
+  };
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(combo.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/look_up_combo_face.png"));
+  EXPECT_EQ(drawn, (std::vector<std::pair<int32_t, bool>>{{1, true}}));
+  drawn.clear();
+  combo.showPopup();
+  combo.view()->grab();
+  combo.hidePopup();
+  ASSERT_FALSE(drawn.empty());
+  for (const auto& row : drawn) EXPECT_FALSE(row.second) << row.first;
 }
 
 TEST(QKControlsTest, TheTooltipSwitchRefusesHints) {
