@@ -64,7 +64,7 @@ TBmpViewOptions::TBmpViewOptions() {
     field->OnChange = [this, &option](TCustomQKField& sender) {
       // A cleared number is the default again.
       if (sender.IsEmpty()) sender.SetAsInteger(option.Default);
-      if (OnOptionChange) OnOptionChange(sender);
+      Changed(sender);
     };
     return join(field, option.Caption);
   };
@@ -74,9 +74,7 @@ TBmpViewOptions::TBmpViewOptions() {
   static_assert(std::size(switches) == std::size(kSwitches));
   for (size_t i = 0; i < std::size(kSwitches); ++i) {
     TCustomQKField* field = join(CreateComponent<TDataBooleanField>(kSwitches[i].Name), kSwitches[i].Caption);
-    field->OnChange = [this](TCustomQKField& sender) {
-      if (OnOptionChange) OnOptionChange(sender);
-    };
+    field->OnChange = [this](TCustomQKField& sender) { Changed(sender); };
     *switches[i] = field;
   }
   SetDefaults();
@@ -114,6 +112,13 @@ void TBmpViewOptions::LoadSettings() {
   }
   if (!InRange(*columns_, kColumns)) columns_->SetAsInteger(kColumns.Default);
   if (!InRange(*itemSize_, kItemSize)) itemSize_->SetAsInteger(kItemSize.Default);
+  for (int32_t i = 0; i < record_->GetFieldCount(); ++i) record_->GetField(i)->RefreshControls(false, false);
+}
+
+void TBmpViewOptions::Changed(TCustomQKField& field) {
+  // Values set in code show in the bound controls too.
+  field.RefreshControls(false, false);
+  if (OnOptionChange) OnOptionChange(field);
 }
 
 void TBmpViewOptions::SaveSettings() const { record_->SaveSettings(kBmpViewWindowName, kBmpViewOptionsStore); }

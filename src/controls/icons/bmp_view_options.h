@@ -40,7 +40,7 @@ class TBmpViewOptions : public TComponent {
   bool ShowIcons() const;
   bool ShowBitMaps() const;
 
-  // Every field to its default.
+  // Every field to its default. Changes and readings show in the bound controls.
   void SetDefaults();
   void LoadSettings();
   void SaveSettings() const;
@@ -49,6 +49,8 @@ class TBmpViewOptions : public TComponent {
   std::function<void(TCustomQKField& field)> OnOptionChange;
 
  private:
+  void Changed(TCustomQKField& field);
+
   TQKDBRecord* record_ = nullptr;
   TCustomQKField* path_ = nullptr;
   TCustomQKField* columns_ = nullptr;

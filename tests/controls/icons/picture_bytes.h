@@ -2,6 +2,7 @@
 // Bitmap and icon files written byte by byte, as the file formats lay them
 // out, for the tests of the picture readers.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ inline std::string BmpFile(const TDibSpec& spec) {
 }
 
 // Rows of 24-bit pixels, bottom row first, each padded to 4 bytes.
-inline std::string Rows24(int width, int height, TColor (*pixel)(int x, int y)) {
+inline std::string Rows24(int width, int height, const std::function<TColor(int x, int y)>& pixel) {
   std::string s;
   for (int fy = 0; fy < height; ++fy) {
     const int y = height - 1 - fy;
@@ -79,7 +80,7 @@ inline std::string Rows24(int width, int height, TColor (*pixel)(int x, int y)) 
 }
 
 // A 24-bit bitmap file of the picture (pixel(x, y) with y from the top).
-inline std::string Bmp24(int width, int height, TColor (*pixel)(int x, int y)) {
+inline std::string Bmp24(int width, int height, const std::function<TColor(int x, int y)>& pixel) {
   TDibSpec spec;
   spec.Width = width;
   spec.Height = height;

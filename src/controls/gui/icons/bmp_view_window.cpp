@@ -159,15 +159,14 @@ TF_BMPViewAppl::TF_BMPViewAppl(QWidget* parent)
     // A spin click takes effect at once.
     edit->OnAfterUpDownClick = [edit](QWidget*) { edit->UpdateField(); };
   }
-  columnsEdit_->setToolTip(QStringLiteral("Liczba kolumn"));
-  itemSizeEdit_->setToolTip(QStringLiteral("Rozmiar elementu"));
   TCustomQKField* const switches[] = {&options_->PF_ShowFileName(), &options_->PF_ShowFileExt(),
                                       &options_->PF_LowerCase()};
   for (int i = 0; i < 3; ++i) {
     checks_[i]->setObjectName(QStringLiteral("QKDBCheckBox%1").arg(i + 1));
     checks_[i]->SetQKField(switches[i]);
     checks_[i]->SetFieldDataAfterClick = true;
-    checks_[i]->setGeometry(8 + i * 165, 480, 160, 17);
+    constexpr int kLeft[] = {8, 170, 360};
+    checks_[i]->setGeometry(kLeft[i], 480, (i < 2 ? kLeft[i + 1] : 491) - kLeft[i] - 4, 17);
   }
 
   btnOk_->setObjectName(QStringLiteral("Btn_Ok"));

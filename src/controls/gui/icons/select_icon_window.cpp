@@ -51,11 +51,15 @@ TF_SelectIcon::TF_SelectIcon(TImageList& images, QWidget* parent)
   listBox_->setObjectName(QStringLiteral("LookUpListBox"));
   listBox_->SetDisplayStyle(dsGlyph);
   listBox_->SetAlignment(laCenter);
-  listBox_->setAutoFillBackground(false);
-  listBox_->viewport()->setBackgroundRole(QPalette::Window);
+  // The parent's colour.
+  QPalette colours = listBox_->palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  listBox_->setPalette(colours);
   listBox_->setGeometry(8, 8, 321, 384);
   // Ten rows fill the box above its horizontal scroll bar.
-  listBox_->ItemHeight = (listBox_->height() - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / kIconColumns;
+  listBox_->ItemHeight = (listBox_->contentsRect().height() -
+                          listBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listBox_)) /
+                         kIconColumns;
   listBox_->SetLookUp(lookUp_.get());
   listBox_->SetColumns(kIconColumns);
   connect(listBox_, &QListWidget::itemClicked, this, [this] { UpdateButtons(); });
