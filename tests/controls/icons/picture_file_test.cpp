@@ -211,3 +211,32 @@ TEST_F(PictureFileLoad, AFileThatDoesNotDecodeRaisesAnErrorNamingIt) {
 
 }  // namespace
 }  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+TEST(PictureFile, TheFuzzSeedsAreWhatTheirNamesSay) {
+  const std::string seeds = std::string(HQZ_SOURCE_DIR) + "/fuzz/corpus/fuzz_picture_file/";
+  struct TCase {
+    const char* File;
+    TPictureKind Kind;
+    int Side;  // 0: refused
+  };
+  const TCase cases[] = {
+      {"bitmap_16x16.bmp", TPictureKind::Bitmap, 16},   {"rle8_4x2.bmp", TPictureKind::Bitmap, 4},
+      {"rle_huge_header.bmp", TPictureKind::Bitmap, 0}, {"truncated.bmp", TPictureKind::Bitmap, 0},
+      {"icon_no_images.ico", TPictureKind::Icon, 0},    {"icon_past_end.ico", TPictureKind::Icon, 0},
+      {"icon_16x16.ico", TPictureKind::Icon, 16},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    const std::string data = ReadFileBytes(seeds + c.File);
+    ASSERT_FALSE(data.empty());
+    TBitmap picture;
+    EXPECT_EQ(DecodePicture(data, c.Kind, picture), c.Side > 0);
+    EXPECT_EQ(picture.Width(), c.Side);
+  }
+}
+
+}  // namespace
+}  // namespace hqz::test

@@ -131,9 +131,6 @@ TF_BMPViewAppl::TF_BMPViewAppl(QWidget* parent)
   bmpList_->SetLayout(options_->Columns(), options_->ItemSize());
   connect(bmpList_, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
   connect(bmpList_, &QListWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
-  connect(bmpList_, &QListWidget::itemDoubleClicked, this, [this] {
-    if (btnOk_->isEnabled()) CloseModal(kModalOk);
-  });
 
   struct TNumberPlace {
     TQKDBEdit* Edit;
