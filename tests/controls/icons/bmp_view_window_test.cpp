@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -54,6 +55,7 @@ TEST_F(BmpViewWindowTest, OpensWithItsControlsAndListsOnlySmallBitmaps) {
   EXPECT_EQ(window.HelpContext, 62400);
   EXPECT_EQ(window.Edit1()->GetBtnStyle(), btnsArrowDown);
   EXPECT_FALSE(window.Btn_Ok()->isEnabled());
+  EXPECT_EQ(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center());
   Open(window);
   struct TText {
     const char* Name;

@@ -179,6 +179,8 @@ TF_BMPViewAppl::TF_BMPViewAppl(QWidget* parent)
   connect(btnHelp_, &QPushButton::clicked, this, [this] { ShowHelp(); });
 
   options_->OnOptionChange = [this](TCustomQKField& field) { OptionChanged(field); };
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   LoadFormPosition(*this, kWindowPlacementStore);
 }
 
