@@ -212,7 +212,7 @@ TEST_F(BmpViewWindowTest, AFolderThatDoesNotExistGivesAnEmptyListWithOkDisabled)
   EXPECT_EQ(window.Label2()->text(), "");
 }
 
-TEST_F(BmpViewWindowTest, ClearingTheColumnsEditGivesTwoColumnsAgain) {
+TEST_F(BmpViewWindowTest, ClearingTheColumnsEditGivesTwoColumnsAgainAndSpinsTakeEffectAtOnce) {
   TF_BMPViewAppl window;
   Open(window);
   window.Options().PF_Columns().SetAsInteger(5);
@@ -225,6 +225,15 @@ TEST_F(BmpViewWindowTest, ClearingTheColumnsEditGivesTwoColumnsAgain) {
   edit.UpdateField();
   EXPECT_EQ(window.Options().PF_Columns().GetAsInteger(), 2);
   EXPECT_EQ(window.BmpList()->Columns(), 2);
+  QApplication::processEvents();
+  EXPECT_EQ(edit.Text(), "2");
+  // A spin click takes effect at once.
+  window.QKDBEdit1()->UpClick();
+  EXPECT_EQ(window.Options().PF_Columns().GetAsInteger(), 3);
+  EXPECT_EQ(window.BmpList()->Columns(), 3);
+  window.QKDBEdit2()->DownClick();
+  EXPECT_EQ(window.Options().PF_ItemSize().GetAsInteger(), 31);
+  EXPECT_EQ(window.BmpList()->RowHeight(), 31);
   window.Options().PF_LowerCase().SetAsBoolean(true);
   QTest::mouseClick(window.QKDBCheckBox(2), Qt::LeftButton, {}, QPoint(6, 8));
   EXPECT_FALSE(window.Options().LowerCase());

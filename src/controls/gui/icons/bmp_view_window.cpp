@@ -336,6 +336,10 @@ void TF_BMPViewAppl::TreeFolderChanged(const QString& path) {
 }
 
 void TF_BMPViewAppl::OptionChanged(TCustomQKField& field) {
+  // A control that wrote the field shows it again once its write is over
+  // (a cleared number shows its default).
+  QMetaObject::invokeMethod(
+      this, [&field] { field.RefreshControls(false, false); }, Qt::QueuedConnection);
   if (&field == &options_->PF_Columns() || &field == &options_->PF_ItemSize())
     bmpList_->SetLayout(options_->Columns(), options_->ItemSize());
   else
