@@ -89,5 +89,20 @@ TEST(PageControlTest, WithoutCaptionsThePagesShowOnlyTheirImages) {
   }
 }
 
+TEST(PageControlTest, AStoredIndexOfAMissingOrHiddenPageSelectsPageZero) {
+  TQKPageControl control;
+  AddPages(control);
+  control.setTabVisible(1, false);
+  struct Case {
+    int Stored;
+    int Page;
+  };
+  for (const Case& c : {Case{2, 2}, Case{1, 0}, Case{3, 0}, Case{255, 0}, Case{-1, 0}, Case{0, 0}}) {
+    control.setCurrentIndex(2);
+    control.SelectStoredPage(c.Stored);
+    EXPECT_EQ(control.currentIndex(), c.Page) << c.Stored;
+  }
+}
+
 }  // namespace
 }  // namespace hqz

@@ -62,4 +62,8 @@ bool TQKPageControl::BarMouseMove(const QPoint& at) {
   return false;
 }
 
+void TQKPageControl::SelectStoredPage(int index) {
+  setCurrentIndex(index >= 0 && index < count() && isTabVisible(index) ? index : 0);
+}
+
 }  // namespace hqz

@@ -25,6 +25,9 @@ class TQKPageControl : public QTabWidget {
   void SetShowCaption(bool show);
   // After the window's set-up: keeps the control's own hint.
   void Loaded();
+  // Selects a page by a stored index: that page when it exists and is
+  // shown, else page 0 (a stored index is outside input).
+  void SelectStoredPage(int index);
 
   // The page under the mouse at the last move (-1: none).
   int HotPage() const { return hotPage_; }

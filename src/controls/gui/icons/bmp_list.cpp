@@ -1,0 +1,155 @@
+#include "controls/gui/icons/bmp_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "controls/icons/bmp_view_options.h"
+#include "controls/icons/picture_folder.h"
+#include "core/gui/qt_canvas.h"
+
+namespace hqz {
+namespace {
+
+enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kPictureRole };
+
+struct TRowPicture {
+  bool Decoded = false;
+  TBitmap Picture;
+};
+
+}  // namespace
+
+QString BmpListRowText(const QString& name, bool showExt, bool lowerCase) {
+  QString text = name.left(12);
+  if (lowerCase) text = text.toLower();
+  if (!showExt) {
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot >= 0) text.truncate(dot);
+  }
+  return text;
+}
+
+TPoint BmpListPictureOffset(int pictureHeight, int rowHeight, int& side) {
+  side = std::min(pictureHeight, rowHeight);
+  const int y = (rowHeight - side) / 2;
+  return y < 1 ? TPoint{0, 0} : TPoint{3, y};
+}
+
+class TBmpListDelegate : public QStyledItemDelegate {
+ public:
+  explicit TBmpListDelegate(TBmpList& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString fullName = index.data(kFullNameRole).toString();
+    if (!QFileInfo::exists(fullName)) return;
+    const QRect row = option.rect;
+    const int height = list_.rowHeight_;
+    const TBitmap* picture = list_.Picture(index.row());
+    int side = 0;
+    const TPoint at = BmpListPictureOffset(picture ? picture->Height() : 0, height, side);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->save();
+    painter->setClipRect(row);
+    painter->fillRect(row, selected ? palette.highlight() : palette.base());
+    const TBmpViewOptions& options = list_.options_;
+    if (options.ShowFileName()) {
+      const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
+      painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+      const int y = row.top() + std::max(0, (height - list_.TextHeight) / 2);
+      painter->drawText(QRect(row.left() + height + 3, y, row.width(), list_.TextHeight),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    if (picture) {
+      const QPoint origin(row.left() + at.X, row.top() + at.Y);
+      if (static_cast<TPictureKind>(index.data(kKindRole).toInt()) == TPictureKind::Bitmap) {
+        const TColor transparent = picture->Pixel(0, picture->Height() - 1);
+        painter->drawImage(origin, ToQImage(*picture, transparent), QRect(0, 0, side, side));
+      } else {
+        painter->drawImage(origin, ToQImage(*picture, clNone));
+      }
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return QSize(std::max(1, list_.viewport()->width() / std::max(1, list_.columns_)), list_.rowHeight_);
+  }
+
+ private:
+  TBmpList& list_;
+};
+
+TBmpList::TBmpList(const TBmpViewOptions& options, QWidget* parent) : QListWidget(parent), options_(options) {
+  setObjectName(QStringLiteral("BmpList"));
+  setItemDelegate(new TBmpListDelegate(*this));
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setFlow(QListView::TopToBottom);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  SetLayout(columns_, rowHeight_);
+}
+
+void TBmpList::SetLayout(int columns, int rowHeight) {
+  columns_ = std::max(1, columns);
+  rowHeight_ = std::max(1, rowHeight);
+  setGridSize(QSize(std::max(1, viewport()->width() / columns_), rowHeight_));
+  doItemsLayout();
+  viewport()->update();
+}
+
+void TBmpList::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  setGridSize(QSize(std::max(1, viewport()->width() / columns_), rowHeight_));
+}
+
+void TBmpList::AddFile(const QString& folder, const QString& name) {
+  auto* item = new QListWidgetItem(name);
+  const QString fullName = QDir(folder).filePath(name);
+  const TPictureKind kind = PictureKindOfName(QFile::encodeName(name).toStdString());
+  item->setData(kFullNameRole, fullName);
+  item->setData(kNameRole, name);
+  item->setData(kKindRole, static_cast<int>(kind));
+  // Decoded once here: painting reads no file.
+  QFile file(fullName);
+  TBitmap picture;
+  if (file.size() <= static_cast<qint64>(kMaxListedPictureBytes) && file.open(QIODevice::ReadOnly)) {
+    const QByteArray data = file.readAll();
+    if (DecodePicture(std::string_view(data.constData(), static_cast<size_t>(data.size())), kind, picture))
+      item->setData(kPictureRole, QVariant::fromValue(std::make_shared<const TBitmap>(std::move(picture))));
+  }
+  addItem(item);
+}
+
+QString TBmpList::FileName(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it ? it->data(kNameRole).toString() : QString();
+}
+
+QString TBmpList::FullName(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it ? it->data(kFullNameRole).toString() : QString();
+}
+
+TPictureKind TBmpList::Kind(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it ? static_cast<TPictureKind>(it->data(kKindRole).toInt()) : TPictureKind::Icon;
+}
+
+const TBitmap* TBmpList::Picture(int row) const {
+  const QListWidgetItem* it = item(row);
+  if (!it) return nullptr;
+  const QVariant value = it->data(kPictureRole);
+  return value.isValid() ? value.value<std::shared_ptr<const TBitmap>>().get() : nullptr;
+}
+
+}  // namespace hqz

@@ -1,0 +1,11 @@
+list(
+  APPEND
+  HQZ_CONTROLS_GUI_SOURCES
+  icons/bmp_list.cpp
+  icons/bmp_list.h
+  icons/bmp_view_window.cpp
+  icons/bmp_view_window.h
+  icons/modal_bar_form.cpp
+  icons/modal_bar_form.h
+  icons/select_icon_window.cpp
+  icons/select_icon_window.h)

@@ -1,0 +1,54 @@
+#include "controls/icons/picture_folder.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace hqz {
+namespace {
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+  return text;
+}
+
+void AddFiles(const std::filesystem::path& folder, const char* upperExt, std::vector<TPictureFileEntry>& entries) {
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::filesystem::path& path = it->path();
+    if (Upper(path.extension().string()) != upperExt) continue;
+    std::error_code fileError;
+    if (!it->is_regular_file(fileError) || fileError) continue;
+    const uintmax_t size = it->file_size(fileError);
+    if (fileError || size > kMaxListedPictureBytes) continue;
+    const auto time = it->last_write_time(fileError);
+    if (fileError) continue;
+    entries.push_back({path.filename().string(), static_cast<int64_t>(time.time_since_epoch().count())});
+  }
+}
+
+}  // namespace
+
+std::vector<TPictureFileEntry> ListPictureFiles(const std::filesystem::path& folder, bool bitmaps, bool icons) {
+  std::vector<TPictureFileEntry> entries;
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return entries;
+  if (bitmaps) AddFiles(folder, ".BMP", entries);
+  if (icons) AddFiles(folder, ".ICO", entries);
+  // One sorted list, as the viewer's list box keeps its rows: letters of either case together.
+  std::stable_sort(entries.begin(), entries.end(), [](const TPictureFileEntry& a, const TPictureFileEntry& b) {
+    const std::string ua = Upper(a.Name), ub = Upper(b.Name);
+    return ua != ub ? ua < ub : a.Name < b.Name;
+  });
+  return entries;
+}
+
+bool HasNewPictureFile(const std::filesystem::path& folder, bool bitmaps, bool icons,
+                       const std::set<std::string>& remembered) {
+  for (const TPictureFileEntry& entry : ListPictureFiles(folder, bitmaps, icons))
+    if (!remembered.count(entry.Remembered())) return true;
+  return false;
+}
+
+}  // namespace hqz
