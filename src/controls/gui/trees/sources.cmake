@@ -1,3 +1,4 @@
 list(APPEND HQZ_CONTROLS_GUI_SOURCES
   trees/cell_button_edit.cpp trees/cell_button_edit.h
-  trees/cell_editors.cpp trees/cell_editors.h)
+  trees/cell_editors.cpp trees/cell_editors.h
+  trees/tree_list_drag.cpp trees/tree_list_drag.h)
