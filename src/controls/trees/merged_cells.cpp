@@ -52,4 +52,14 @@ int32_t NavigableCellColumn(const TCustomQKDBRecord& rowRecord, const std::vecto
   return -1;
 }
 
+int32_t NearestEditableColumn(const std::vector<bool>& editable, int32_t target) {
+  const auto count = static_cast<int32_t>(editable.size());
+  const auto usable = [&](int32_t p) { return p >= 0 && p < count && editable[static_cast<size_t>(p)]; };
+  for (int32_t distance = 0; distance < count; ++distance) {
+    if (usable(target - distance)) return target - distance;
+    if (usable(target + distance)) return target + distance;
+  }
+  return target;
+}
+
 }  // namespace hqz

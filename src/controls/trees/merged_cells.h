@@ -22,4 +22,8 @@ std::vector<int32_t> RowCellOwners(const TCustomQKDBRecord& rowRecord, uint64_t 
 // whose column is visible; -1 when there is none.
 int32_t NavigableCellColumn(const TCustomQKDBRecord& rowRecord, const std::vector<bool>& columnVisible, int32_t target);
 
+// The nearest column that can be edited, searching outward from Target and
+// taking the left one first at equal distance; Target when none can.
+int32_t NearestEditableColumn(const std::vector<bool>& editable, int32_t target);
+
 }  // namespace hqz

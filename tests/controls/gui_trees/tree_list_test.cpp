@@ -301,6 +301,23 @@ TEST_F(TreeListTest, SetNodeLevelMovesARowAndExpandsItsNewParent) {
   EXPECT_EQ(tree_.Model().parent(tree_.IndexOf(pokoje)), tree_.IndexOf(Node(1)));
 }
 
+TEST_F(TreeListTest, HeaderHintsAndEditableCellsFollowTheirFields) {
+  static_cast<TCustomQKField*>(columns_.record->GetField(1))->SetHint("Moc grzewcza|Moc w watach");
+  data_.RebuildColumns();  // the columns keep their fields' hints from when they were built
+  tree_.setToolTip("Budynek");
+  EXPECT_EQ(tree_.HeaderHint(1), QString("Moc grzewcza|Moc w watach"));
+  EXPECT_EQ(tree_.HeaderHint(9), QString()) << "the saved hint, taken at the first hint shown";
+  tree_.ShowHint(QString("x"), QPoint(1, 1));
+  EXPECT_EQ(tree_.HeaderHint(9), QString("Budynek"));
+  const QModelIndex cell = tree_.IndexOf(Node(3), 1);
+  EXPECT_TRUE(tree_.Model().flags(cell) & Qt::ItemIsEditable);
+  static_cast<TCustomQKField*>(columns_.record->GetField(1))->SetEnabled(false);
+  EXPECT_FALSE(tree_.Model().flags(cell) & Qt::ItemIsEditable) << "a disabled field can be neither focused nor edited";
+  static_cast<TCustomQKField*>(columns_.record->GetField(1))->SetEnabled(true);
+  columns_.record->GetItem(2)->SetColumnVisible(false);
+  EXPECT_FALSE(tree_.Model().flags(cell.siblingAtColumn(2)) & Qt::ItemIsEditable);
+}
+
 TEST_F(TreeListTest, APictureOfTheBuildingsTree) {
   tree_.SetColumnAutoWidth(true);
   tree_.show();

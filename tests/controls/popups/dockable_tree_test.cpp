@@ -19,9 +19,12 @@
 
 #include "controls/gui/popups/pull_down_form.h"
 #include "controls/gui/trees/tree_list.h"
+#include "controls/trees/tree_list_data.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
+#include "records/binding/record.h"
+#include "records/fields/field_string.h"
 #include "records/gui/controls/popup_look_up.h"
 #include "records/lookups/lookup_list.h"
 #include "support/test_dir.h"
@@ -269,6 +272,43 @@ TEST_F(DockableTreeTest, TheLayoutIsKeptAsTwoBooleansAndBadValuesKeepTheDesign) 
     EXPECT_EQ(tree->act_ColumnAutoWidth()->isChecked(), c.autoWidth);
     EXPECT_EQ(tree->M_MultiLine()->isChecked(), c.autoHeight);
   }
+}
+
+TEST_F(DockableTreeTest, TheFormerLayoutIsReadBackAndTheSortAndMaskKeysKeepTheirValues) {
+  TComponent module;
+  auto* columns = module.CreateComponent<TQKDBRecord>("R_Columns");
+  auto* caption = module.CreateComponent<TPropertyStringField>("PF_Caption");
+  caption->SetValueProperty("Caption");
+  caption->SetTabCaption("Symbol");
+  caption->SetRecord(columns);
+  lookUp_.SetQKDBColumnsRecord(columns);
+  QPointer<TPullDownDockPlaceForm> host = Host();
+  TF_DocableLookUpTree* tree = TreeOf(host);
+  TQKcxTreeList* list = tree->TL_LookUpItems();
+  TQKLookUpTreeListData& data = tree->TLD_LookUp();
+  ASSERT_EQ(list->Columns().size(), 1u);
+  EXPECT_EQ(list->Columns()[0].Name, "Col_PF_Caption");
+  data.SetCompareKey(2);
+  data.SetRowMask(0x15);
+  data.SetColMask(0x3);
+  // All the former tree list wrote: its two options.
+  const std::string section = "DM_Data_PF_Type\\TreeListState";
+  ConfigWriteString("0", section, "ColumnAutoWidth", 1);
+  ConfigWriteString("1", section, "CellAutoHeight", 1);
+  tree->LoadTreeState("DM_Data_PF_Type", 1);
+  EXPECT_FALSE(list->ColumnAutoWidth());
+  EXPECT_TRUE(list->CellAutoHeight());
+  EXPECT_FALSE(tree->act_ColumnAutoWidth()->isChecked());
+  EXPECT_TRUE(tree->M_MultiLine()->isChecked());
+  EXPECT_EQ(data.GetCompareKey(), 2);
+  EXPECT_EQ(data.GetRowMask(), 0x15);
+  EXPECT_EQ(data.GetColMask(), 0x3);
+  tree->SaveTreeState("DM_Data_PF_Type", 1);
+  EXPECT_EQ(ConfigReadString(section, "CompareKey", 1, "?"), "2");
+  EXPECT_EQ(ConfigReadString(section, "ColMask", 1, "?"), "3");
+  EXPECT_EQ(ConfigReadString(section + "Col_PF_Caption", "CWidth", 1, "?"), "?") << "the lookup keeps no widths";
+  EXPECT_EQ(ConfigReadString(section + "TL_LookUpItems", "BWidth", 1, "?"), "?");
+  lookUp_.SetQKDBColumnsRecord(nullptr);
 }
 
 }  // namespace

@@ -230,6 +230,18 @@ TEST(TreeListMergedCells, NavigationMovesOffACellThatIsNoColumnBeforeItElseAfter
   for (const Case& c : cases) EXPECT_EQ(NavigableCellColumn(*record.record, c.visible, c.target), c.landed) << c.target;
 }
 
+TEST(TreeListMergedCells, TheNearestEditableColumnLeftFirst) {
+  const struct {
+    std::vector<bool> editable;
+    int32_t target, chosen;
+  } cases[] = {{{true, false, true}, 1, 0},
+               {{false, false, true}, 1, 2},
+               {{false, true, false}, 1, 1},
+               {{false, false, false}, 2, 2},
+               {{true, false, false, true}, 2, 3}};
+  for (const auto& c : cases) EXPECT_EQ(NearestEditableColumn(c.editable, c.target), c.chosen) << c.target;
+}
+
 TEST(TreeListCells, TextsOfRowsWithAndWithoutRecord) {
   TPartLine room("!BPok\xF3j!b", 3, "Sypialnia\rdruga linia");
   TTreeListNodes nodes;

@@ -250,7 +250,8 @@ bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (onRows && hotTrack_ && !multiSelect_) {
         const QModelIndex under = tree_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (under.isValid() && tree_->NodeOf(under) != tree_->FocusedNode()) tree_->FocusNode(tree_->NodeOf(under));
+        if (under.isValid() && tree_->NodeOf(under) != tree_->FocusedNode())
+          tree_->setCurrentIndex(under.siblingAtColumn(0));
       }
       break;
     case QEvent::MouseButtonPress:
@@ -292,10 +293,8 @@ TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setT
 // The tree list leaves the data before the data goes.
 TF_DocableLookUpTree::~TF_DocableLookUpTree() { TL_LookUpItems()->SetTreeListData(nullptr); }
 
-void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) {
-  data_->SetLookUp(lookUp);
-  TL_LookUpItems()->Refill();
-}
+// The data refills the tree list.
+void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) { data_->SetLookUp(lookUp); }
 
 void TF_DocableLookUpTree::TreeChanged() {
   const int focused = TL_LookUpItems()->TreeListFocusedAbsoluteIndex();

@@ -346,9 +346,12 @@ QModelIndex TQKCustomcxTreeList::moveCursor(CursorAction action, Qt::KeyboardMod
   const TTreeListNode* node = NodeOf(target);
   const TCustomQKDBRecord* record = node && data_ ? RowRecord(node->Line(), data_) : nullptr;
   if (!record) return target;
-  std::vector<bool> visible(columns_.size());
-  for (size_t i = 0; i < columns_.size(); ++i) visible[i] = !header_->isSectionHidden(static_cast<int>(i));
-  const int32_t column = NavigableCellColumn(*record, visible, target.column());
+  std::vector<bool> visible(columns_.size()), editable(columns_.size());
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    visible[i] = !header_->isSectionHidden(static_cast<int>(i));
+    editable[i] = visible[i] && (model_->flags(target.siblingAtColumn(static_cast<int>(i))) & Qt::ItemIsEditable);
+  }
+  const int32_t column = NavigableCellColumn(*record, visible, NearestEditableColumn(editable, target.column()));
   return column < 0 || column == target.column() ? target : target.siblingAtColumn(column);
 }
 
@@ -396,8 +399,10 @@ TTreeListNode* TQKCustomcxTreeList::NodeAtPoint(const QPoint& point) {
 }
 
 QRect TQKCustomcxTreeList::NodeRowRect(const TTreeListNode& node) {
+  // A deep row's first cell may be narrower than its indent (no width
+  // left), yet its top and height are the row's.
   const QRect cell = QTreeView::visualRect(IndexOf(&node, 0));
-  if (cell.isEmpty()) return {};
+  if (cell.height() <= 0) return {};
   return {0, cell.top(), viewport()->width(), cell.height()};
 }
 
@@ -544,6 +549,10 @@ void TQKCustomcxTreeList::selectionChanged(const QItemSelection& selected, const
   for (const QModelIndex& index : selected.indexes())
     if (index.column() == 0)
       if (TTreeListNode* node = NodeOf(index)) node->Selected = true;
+  // The focused node stays selected.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && !deselected.isEmpty() && !selectionModel()->isRowSelected(current.row(), current.parent()))
+    selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void TQKCustomcxTreeList::startDrag(Qt::DropActions actions) { drag_->StartDrag(actions); }

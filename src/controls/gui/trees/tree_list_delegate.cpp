@@ -93,10 +93,10 @@ void TTreeListDelegate::PaintImage(QPainter& painter, const TTreeListNode& node,
 void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   TTreeListNode* node = tree_.NodeOf(index);
   if (!node) return;
-  const QRect cell = tree_.CellRect(index);
-  if (cell.isEmpty()) return;  // drawn by the merged cell that owns it
-  QRect rect(cell.left(), option.rect.top(), cell.width(), option.rect.height());
-  if (!tree_.PaintingMergedCells() && rect.width() != option.rect.width()) return;  // drawn over its owned cells later
+  // A covered cell is drawn by its owner, an owner over its cells after them.
+  const int32_t merged = tree_.MergedWidth(index);
+  if (merged < 0 || (merged > 0 && !tree_.PaintingMergedCells())) return;
+  const QRect rect = option.rect;
   painter->save();
   painter->setClipRect(rect);
   const bool selected = (option.state & QStyle::State_Selected) != 0;

@@ -1,5 +1,6 @@
 #include "controls/gui/trees/tree_list_header.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -12,6 +13,13 @@ namespace hqz {
 TTreeListHeader::TTreeListHeader(TQKCustomcxTreeList& tree) : QHeaderView(Qt::Horizontal, &tree), tree_(tree) {
   setSectionsClickable(true);
   setDefaultAlignment(Qt::AlignCenter);
+  setMouseTracking(true);
+}
+
+void TTreeListHeader::mouseMoveEvent(QMouseEvent* event) {
+  QHeaderView::mouseMoveEvent(event);
+  const QPoint at = event->position().toPoint();
+  tree_.ShowHint(tree_.HeaderHint(logicalIndexAt(at)), event->globalPosition().toPoint());
 }
 
 int TTreeListHeader::BandRowHeight() const { return tree_.Bands().size() > 1 ? fontMetrics().height() + 6 : 0; }

@@ -23,6 +23,7 @@ class TTreeListHeader : public QHeaderView {
   QSize sizeHint() const override;
 
  protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 

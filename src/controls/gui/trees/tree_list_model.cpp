@@ -118,7 +118,14 @@ QVariant TTreeListModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags TTreeListModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEditable;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  // A cell is edited exactly when it can be focused.
+  const TTreeListNode* node = NodeOf(index);
+  const TCustomQKDBRecord* record = node ? RowRecord(node->Line(), tree_.TreeListData()) : nullptr;
+  if (record && index.column() < static_cast<int>(tree_.Columns().size()) &&
+      CellCanFocus(*record, tree_.Columns()[static_cast<size_t>(index.column())].FieldIndex))
+    flags |= Qt::ItemIsEditable;
+  return flags;
 }
 
 }  // namespace hqz
