@@ -88,7 +88,8 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
 TQKCustomcxTreeList::~TQKCustomcxTreeList() {
   drag_.reset();
   if (data_) data_->RemoveViewer(*this);
-  setModel(nullptr);
+  // The view drops a model that goes away without connecting to another.
+  model_.reset();
   nodes_->Clear();
 }
 
