@@ -17,11 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "controls/gui/popups/look_up_tree_list.h"
 #include "controls/gui/popups/pull_down_form.h"
+#include "controls/gui/trees/tree_list.h"
+#include "controls/trees/tree_list_data.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
+#include "records/binding/record.h"
+#include "records/fields/field_string.h"
 #include "records/gui/controls/popup_look_up.h"
 #include "records/lookups/lookup_list.h"
 #include "support/test_dir.h"
@@ -78,9 +81,9 @@ class DockableTreeTest : public ::testing::Test {
   static TF_DocableLookUpTree* TreeOf(TPullDownDockPlaceForm* host) {
     return static_cast<TF_DocableLookUpTree*>(host->HostedForm());
   }
-  static QModelIndex Node(TF_DocableLookUpTree* tree, int n) { return tree->TL_LookUpItems()->AllNodes()[n]; }
+  static TTreeListNode* Node(TF_DocableLookUpTree* tree, int n) { return tree->TL_LookUpItems()->Nodes().NodeAt(n); }
   static QPoint At(TF_DocableLookUpTree* tree, int n) {
-    return tree->TL_LookUpItems()->visualRect(Node(tree, n)).center();
+    return tree->TL_LookUpItems()->visualRect(tree->TL_LookUpItems()->IndexOf(Node(tree, n))).center();
   }
 
   test::TTempDir dir_{"dockable_tree"};
@@ -164,7 +167,7 @@ TEST_F(DockableTreeTest, LocatingAMarkedUpTextFindsItsPlainNode) {
   for (const Case& c : cases) {
     host->LocateText(c.text);
     EXPECT_EQ(host->HasLocateText(), c.located) << c.text;
-    EXPECT_EQ(tree->TL_LookUpItems()->FocusedAbsoluteIndex(), c.focused) << c.text;
+    EXPECT_EQ(tree->TL_LookUpItems()->TreeListFocusedAbsoluteIndex(), c.focused) << c.text;
   }
 }
 
@@ -182,16 +185,16 @@ TEST_F(DockableTreeTest, TheCounterShowsThePositionAndTheCount) {
 TEST_F(DockableTreeTest, TypedLettersSearchUntilASecondPasses) {
   QPointer<TPullDownDockPlaceForm> host = Host();
   TF_DocableLookUpTree* tree = TreeOf(host);
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   QTest::keyClicks(list, "Cz");
   EXPECT_EQ(list->SearchText(), QString("Cz"));
-  EXPECT_EQ(list->FocusedAbsoluteIndex(), 2);
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 2);
   EXPECT_TRUE(tree->IncSerchResetTimer().Active());
   clock_.Advance(1001);
   EXPECT_FALSE(tree->IncSerchResetTimer().Active());
   QTest::keyClicks(list, "R");
   EXPECT_EQ(list->SearchText(), QString("R"));
-  EXPECT_EQ(list->FocusedAbsoluteIndex(), 3);
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 3);
 }
 
 TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
@@ -223,16 +226,16 @@ TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
   EXPECT_TRUE(tree->act_ColumnAutoWidth()->isChecked());
   EXPECT_TRUE(tree->M_MultiLine()->isChecked());
 
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   list->FocusNode(Node(tree, 0));
   EXPECT_TRUE(tree->act_Select()->isEnabled());
   EXPECT_TRUE(tree->act_FullExpandNode()->isEnabled());
   EXPECT_TRUE(tree->act_FullCollapseNode()->isEnabled());
   tree->act_FullCollapseNode()->trigger();
-  EXPECT_FALSE(list->isExpanded(Node(tree, 0)));
+  EXPECT_FALSE(list->isExpanded(list->IndexOf(Node(tree, 0))));
   EXPECT_FALSE(tree->act_FullCollapseNode()->isEnabled());
   tree->act_FullExpand()->trigger();
-  EXPECT_TRUE(list->isExpanded(Node(tree, 0)));
+  EXPECT_TRUE(list->isExpanded(list->IndexOf(Node(tree, 0))));
   const int stretched = list->header()->sectionSize(0);
   tree->act_ColumnAutoWidth()->trigger();
   EXPECT_FALSE(list->ColumnAutoWidth());
@@ -246,7 +249,7 @@ TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
 TEST_F(DockableTreeTest, TheLayoutIsKeptAsTwoBooleansAndBadValuesKeepTheDesign) {
   QPointer<TPullDownDockPlaceForm> host = Host();
   TF_DocableLookUpTree* tree = TreeOf(host);
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   list->SetColumnAutoWidth(false);
   tree->SaveTreeState("DM_Data_PF_Type", 1);
   EXPECT_EQ(ConfigReadString("DM_Data_PF_Type\\TreeListState", "ColumnAutoWidth", 1, "?"), "0");
@@ -269,6 +272,43 @@ TEST_F(DockableTreeTest, TheLayoutIsKeptAsTwoBooleansAndBadValuesKeepTheDesign) 
     EXPECT_EQ(tree->act_ColumnAutoWidth()->isChecked(), c.autoWidth);
     EXPECT_EQ(tree->M_MultiLine()->isChecked(), c.autoHeight);
   }
+}
+
+TEST_F(DockableTreeTest, TheFormerLayoutIsReadBackAndTheSortAndMaskKeysKeepTheirValues) {
+  TComponent module;
+  auto* columns = module.CreateComponent<TQKDBRecord>("R_Columns");
+  auto* caption = module.CreateComponent<TPropertyStringField>("PF_Caption");
+  caption->SetValueProperty("Caption");
+  caption->SetTabCaption("Symbol");
+  caption->SetRecord(columns);
+  lookUp_.SetQKDBColumnsRecord(columns);
+  QPointer<TPullDownDockPlaceForm> host = Host();
+  TF_DocableLookUpTree* tree = TreeOf(host);
+  TQKcxTreeList* list = tree->TL_LookUpItems();
+  TQKLookUpTreeListData& data = tree->TLD_LookUp();
+  ASSERT_EQ(list->Columns().size(), 1u);
+  EXPECT_EQ(list->Columns()[0].Name, "Col_PF_Caption");
+  data.SetCompareKey(2);
+  data.SetRowMask(0x15);
+  data.SetColMask(0x3);
+  // All the former tree list wrote: its two options.
+  const std::string section = "DM_Data_PF_Type\\TreeListState";
+  ConfigWriteString("0", section, "ColumnAutoWidth", 1);
+  ConfigWriteString("1", section, "CellAutoHeight", 1);
+  tree->LoadTreeState("DM_Data_PF_Type", 1);
+  EXPECT_FALSE(list->ColumnAutoWidth());
+  EXPECT_TRUE(list->CellAutoHeight());
+  EXPECT_FALSE(tree->act_ColumnAutoWidth()->isChecked());
+  EXPECT_TRUE(tree->M_MultiLine()->isChecked());
+  EXPECT_EQ(data.GetCompareKey(), 2);
+  EXPECT_EQ(data.GetRowMask(), 0x15);
+  EXPECT_EQ(data.GetColMask(), 0x3);
+  tree->SaveTreeState("DM_Data_PF_Type", 1);
+  EXPECT_EQ(ConfigReadString(section, "CompareKey", 1, "?"), "2");
+  EXPECT_EQ(ConfigReadString(section, "ColMask", 1, "?"), "3");
+  EXPECT_EQ(ConfigReadString(section + "Col_PF_Caption", "CWidth", 1, "?"), "?") << "the lookup keeps no widths";
+  EXPECT_EQ(ConfigReadString(section + "TL_LookUpItems", "BWidth", 1, "?"), "?");
+  lookUp_.SetQKDBColumnsRecord(nullptr);
 }
 
 }  // namespace
