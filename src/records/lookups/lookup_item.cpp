@@ -43,6 +43,7 @@ int64_t AddressId(const void* p) { return static_cast<int64_t>(reinterpret_cast<
 // ---- TCustomLookUpItem ----
 
 TCustomLookUpItem::~TCustomLookUpItem() {
+  if (treeNode_) treeNode_->ItemDestroyed();
   if (lookUp_) lookUp_->RemoveItem(this);
 }
 

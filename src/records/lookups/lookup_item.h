@@ -42,7 +42,8 @@ class TCustomLookUpItem : public TLinesItem {
   static constexpr uint16_t kEnabled = 1, kPredefinied = 2, kThirdMark = 4, kVisible = 8;
 
   TCustomLookUpItem() = default;
-  // An item still in a lookup's list leaves it first.
+  // An item still in a lookup's list leaves it first; a tree-list node that
+  // shows it forgets it.
   ~TCustomLookUpItem() override;
 
   // The lookup whose list holds the item; null for a free item (not owned).
@@ -52,6 +53,8 @@ class TCustomLookUpItem : public TLinesItem {
   // A further object callers attach to the item (not owned).
   void* ItemData = nullptr;
   uint16_t Flags() const { return flags_; }
+  ITreeNode* GetTreeNode() const override { return treeNode_; }
+  void SetTreeNode(ITreeNode* node) override { treeNode_ = node; }
 
   // ---- storage, overridden by the storing classes ----
   virtual void StoreGlyph(const TBitmap* /*glyph*/) {}
@@ -110,6 +113,7 @@ class TCustomLookUpItem : public TLinesItem {
 
  private:
   TCustomLookUp* lookUp_ = nullptr;  // not owned
+  ITreeNode* treeNode_ = nullptr;    // not owned
   uint16_t flags_ = kEnabled | kThirdMark | kVisible;
 };
 

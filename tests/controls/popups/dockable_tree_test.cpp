@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "controls/gui/popups/look_up_tree_list.h"
 #include "controls/gui/popups/pull_down_form.h"
+#include "controls/gui/trees/tree_list.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"
@@ -78,9 +78,9 @@ class DockableTreeTest : public ::testing::Test {
   static TF_DocableLookUpTree* TreeOf(TPullDownDockPlaceForm* host) {
     return static_cast<TF_DocableLookUpTree*>(host->HostedForm());
   }
-  static QModelIndex Node(TF_DocableLookUpTree* tree, int n) { return tree->TL_LookUpItems()->AllNodes()[n]; }
+  static TTreeListNode* Node(TF_DocableLookUpTree* tree, int n) { return tree->TL_LookUpItems()->Nodes().NodeAt(n); }
   static QPoint At(TF_DocableLookUpTree* tree, int n) {
-    return tree->TL_LookUpItems()->visualRect(Node(tree, n)).center();
+    return tree->TL_LookUpItems()->visualRect(tree->TL_LookUpItems()->IndexOf(Node(tree, n))).center();
   }
 
   test::TTempDir dir_{"dockable_tree"};
@@ -164,7 +164,7 @@ TEST_F(DockableTreeTest, LocatingAMarkedUpTextFindsItsPlainNode) {
   for (const Case& c : cases) {
     host->LocateText(c.text);
     EXPECT_EQ(host->HasLocateText(), c.located) << c.text;
-    EXPECT_EQ(tree->TL_LookUpItems()->FocusedAbsoluteIndex(), c.focused) << c.text;
+    EXPECT_EQ(tree->TL_LookUpItems()->TreeListFocusedAbsoluteIndex(), c.focused) << c.text;
   }
 }
 
@@ -182,16 +182,16 @@ TEST_F(DockableTreeTest, TheCounterShowsThePositionAndTheCount) {
 TEST_F(DockableTreeTest, TypedLettersSearchUntilASecondPasses) {
   QPointer<TPullDownDockPlaceForm> host = Host();
   TF_DocableLookUpTree* tree = TreeOf(host);
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   QTest::keyClicks(list, "Cz");
   EXPECT_EQ(list->SearchText(), QString("Cz"));
-  EXPECT_EQ(list->FocusedAbsoluteIndex(), 2);
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 2);
   EXPECT_TRUE(tree->IncSerchResetTimer().Active());
   clock_.Advance(1001);
   EXPECT_FALSE(tree->IncSerchResetTimer().Active());
   QTest::keyClicks(list, "R");
   EXPECT_EQ(list->SearchText(), QString("R"));
-  EXPECT_EQ(list->FocusedAbsoluteIndex(), 3);
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 3);
 }
 
 TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
@@ -223,16 +223,16 @@ TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
   EXPECT_TRUE(tree->act_ColumnAutoWidth()->isChecked());
   EXPECT_TRUE(tree->M_MultiLine()->isChecked());
 
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   list->FocusNode(Node(tree, 0));
   EXPECT_TRUE(tree->act_Select()->isEnabled());
   EXPECT_TRUE(tree->act_FullExpandNode()->isEnabled());
   EXPECT_TRUE(tree->act_FullCollapseNode()->isEnabled());
   tree->act_FullCollapseNode()->trigger();
-  EXPECT_FALSE(list->isExpanded(Node(tree, 0)));
+  EXPECT_FALSE(list->isExpanded(list->IndexOf(Node(tree, 0))));
   EXPECT_FALSE(tree->act_FullCollapseNode()->isEnabled());
   tree->act_FullExpand()->trigger();
-  EXPECT_TRUE(list->isExpanded(Node(tree, 0)));
+  EXPECT_TRUE(list->isExpanded(list->IndexOf(Node(tree, 0))));
   const int stretched = list->header()->sectionSize(0);
   tree->act_ColumnAutoWidth()->trigger();
   EXPECT_FALSE(list->ColumnAutoWidth());
@@ -246,7 +246,7 @@ TEST_F(DockableTreeTest, ActionsShortcutsAndToolBar) {
 TEST_F(DockableTreeTest, TheLayoutIsKeptAsTwoBooleansAndBadValuesKeepTheDesign) {
   QPointer<TPullDownDockPlaceForm> host = Host();
   TF_DocableLookUpTree* tree = TreeOf(host);
-  TLookUpTreeList* list = tree->TL_LookUpItems();
+  TQKcxTreeList* list = tree->TL_LookUpItems();
   list->SetColumnAutoWidth(false);
   tree->SaveTreeState("DM_Data_PF_Type", 1);
   EXPECT_EQ(ConfigReadString("DM_Data_PF_Type\\TreeListState", "ColumnAutoWidth", 1, "?"), "0");

@@ -17,7 +17,7 @@
 #include "controls/gui/popups/dockable_tree.h"
 #include "controls/gui/popups/error_list_pull_down.h"
 #include "controls/gui/popups/look_up_list_pop_up.h"
-#include "controls/gui/popups/look_up_tree_list.h"
+#include "controls/gui/trees/tree_list.h"
 #include "core/messages/message_box.h"
 #include "core/settings/config_store.h"
 #include "core/text/string_table.h"

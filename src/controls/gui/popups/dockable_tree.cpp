@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "controls/gui/popups/look_up_tree_list.h"
+#include "controls/gui/trees/tree_list.h"
+#include "controls/trees/tree_list_data.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
 #include "core/text/string_table.h"
@@ -86,10 +87,10 @@ TF_DockableCustomTree::TF_DockableCustomTree(QWidget* owner, TSetTextCallback se
     if (tree_) tree_->collapseAll();
   });
   connect(fullExpandNode_, &QAction::triggered, this, [this] {
-    if (tree_) tree_->ExpandNode(tree_->currentIndex().siblingAtColumn(0));
+    if (tree_) tree_->ExpandNode(tree_->FocusedNode());
   });
   connect(fullCollapseNode_, &QAction::triggered, this, [this] {
-    if (tree_) tree_->CollapseNode(tree_->currentIndex().siblingAtColumn(0));
+    if (tree_) tree_->CollapseNode(tree_->FocusedNode());
   });
   connect(columnAutoWidth_, &QAction::toggled, this, [this](bool on) {
     if (tree_ && !inLayout_) tree_->SetColumnAutoWidth(on);
@@ -111,7 +112,7 @@ QAction* TF_DockableCustomTree::NewAction(int textId, const QKeySequence& shortc
   return action;
 }
 
-void TF_DockableCustomTree::SetTreeList(TLookUpTreeList* tree) {
+void TF_DockableCustomTree::SetTreeList(TQKcxTreeList* tree) {
   tree_ = tree;
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, tree, 1);
   tree->installEventFilter(this);
@@ -121,8 +122,8 @@ void TF_DockableCustomTree::SetTreeList(TLookUpTreeList* tree) {
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popupMenu_->popup(tree_->viewport()->mapToGlobal(at)); });
-  connect(tree, &TLookUpTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
-  connect(tree, &TLookUpTreeList::NodesChanged, this, [this] {
+  connect(tree, &TQKcxTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
+  connect(tree, &TQKcxTreeList::NodesChanged, this, [this] {
     UpdateActions();
     TreeChanged();
   });
@@ -144,13 +145,13 @@ void TF_DockableCustomTree::UpdateLayout() {
 }
 
 void TF_DockableCustomTree::UpdateActions() {
-  const QModelIndex focused = tree_ ? tree_->currentIndex().siblingAtColumn(0) : QModelIndex();
+  const TTreeListNode* focused = tree_ ? tree_->FocusedNode() : nullptr;
   if (multiSelect_)
     select_->setEnabled(tree_ && !tree_->selectionModel()->selectedRows().isEmpty());
   else
-    select_->setEnabled(focused.isValid());
-  fullExpandNode_->setEnabled(focused.isValid() && tree_->HasChildren(focused));
-  fullCollapseNode_->setEnabled(focused.isValid() && tree_->isExpanded(focused));
+    select_->setEnabled(focused != nullptr);
+  fullExpandNode_->setEnabled(focused && focused->HasChildren());
+  fullCollapseNode_->setEnabled(focused && tree_->isExpanded(tree_->IndexOf(focused)));
 }
 
 void TF_DockableCustomTree::DockNotify(int32_t code) {
@@ -185,8 +186,8 @@ void TF_DockableCustomTree::LocateText(const std::string& text) {
   if (text.empty() || !tree_) return;
   const std::string plain = MarkupToPlainText(text);
   located_ = true;
-  for (const QModelIndex& node : tree_->AllNodes()) {
-    if (tree_->NodeText(node) == plain) {
+  for (TTreeListNode* node = tree_->Nodes().First(); node; node = node->NextInDisplayOrder()) {
+    if (tree_->PlainNodeText(node) == plain) {
       tree_->FocusNode(node);
       return;
     }
@@ -204,11 +205,11 @@ void TF_DockableCustomTree::SaveTreeState(const std::string& key, int store) con
 
 void TF_DockableCustomTree::Choose() {
   if (!tree_) return;
-  const QModelIndex focused = tree_->currentIndex().siblingAtColumn(0);
-  if (!focused.isValid()) return;
-  const bool leaf = !tree_->HasChildren(focused);
+  const TTreeListNode* focused = tree_->FocusedNode();
+  if (!focused) return;
+  const bool leaf = !focused->HasChildren();
   QPointer<TF_DockableCustomTree> self(this);
-  if (SetTextCallback()) SetTextCallback()(*this, tree_->NodeText(focused));
+  if (SetTextCallback()) SetTextCallback()(*this, tree_->PlainNodeText(focused));
   if (!self || !closeHost_ || !leaf) return;
   for (QWidget* host = parentWidget(); host; host = host->parentWidget()) {
     if (auto* form = qobject_cast<TdxBar_Form*>(host)) {
@@ -249,8 +250,7 @@ bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (onRows && hotTrack_ && !multiSelect_) {
         const QModelIndex under = tree_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (under.isValid() && under.siblingAtColumn(0) != tree_->currentIndex().siblingAtColumn(0))
-          tree_->setCurrentIndex(under.siblingAtColumn(0));
+        if (under.isValid() && tree_->NodeOf(under) != tree_->FocusedNode()) tree_->FocusNode(tree_->NodeOf(under));
       }
       break;
     case QEvent::MouseButtonPress:
@@ -271,9 +271,16 @@ bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl)
-    : TF_DockableCustomTree(owner, std::move(setText), linkedControl), itemsNo_(new QLabel(this)) {
-  auto* tree = new TLookUpTreeList(this);
+    : TF_DockableCustomTree(owner, std::move(setText), linkedControl),
+      itemsNo_(new QLabel(this)),
+      data_(std::make_unique<TQKLookUpTreeListData>()) {
+  auto* tree = new TQKcxTreeList(this);
   tree->setObjectName("TL_LookUpItems");
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setFrameShape(QFrame::NoFrame);
+  tree->SetColumnAutoWidth(true);
+  tree->SetCellAutoHeight(true);
+  tree->SetTreeListData(data_.get());
   itemsNo_->setObjectName("L_ItemsNo");
   itemsNo_->setFrameShape(QFrame::Panel);
   itemsNo_->setFrameShadow(QFrame::Sunken);
@@ -282,11 +289,17 @@ TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setT
   SetTreeList(tree);
 }
 
-void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) { TL_LookUpItems()->SetLookUp(lookUp); }
+// The tree list leaves the data before the data goes.
+TF_DocableLookUpTree::~TF_DocableLookUpTree() { TL_LookUpItems()->SetTreeListData(nullptr); }
+
+void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) {
+  data_->SetLookUp(lookUp);
+  TL_LookUpItems()->Refill();
+}
 
 void TF_DocableLookUpTree::TreeChanged() {
-  const int focused = TL_LookUpItems()->FocusedAbsoluteIndex();
-  const int count = static_cast<int>(TL_LookUpItems()->AllNodes().size());
+  const int focused = TL_LookUpItems()->TreeListFocusedAbsoluteIndex();
+  const int count = TL_LookUpItems()->Nodes().Count();
   if (focused < 0 || count == 0)
     itemsNo_->clear();
   else

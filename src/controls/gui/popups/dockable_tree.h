@@ -6,6 +6,7 @@
 // text and decide whether choosing a leaf closes the host.
 #include <QAction>
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "controls/gui/base/control_timer.h"
@@ -18,14 +19,15 @@ class QToolBar;
 namespace hqz {
 
 class TCustomLookUp;
-class TLookUpTreeList;
+class TQKcxTreeList;
+class TQKLookUpTreeListData;
 
 class TF_DockableCustomTree : public TDockableForm {
   Q_OBJECT
  public:
   TF_DockableCustomTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl);
 
-  TLookUpTreeList* TreeList() const { return tree_; }
+  TQKcxTreeList* TreeList() const { return tree_; }
   QToolBar* TB_Options() const { return toolBar_; }
   QMenu* PopupMenu() const { return popupMenu_; }
   QAction* act_Select() const { return select_; }
@@ -61,7 +63,7 @@ class TF_DockableCustomTree : public TDockableForm {
 
  protected:
   // The derived form's tree list (made with this form as its parent).
-  void SetTreeList(TLookUpTreeList* tree);
+  void SetTreeList(TQKcxTreeList* tree);
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual void TreeChanged() {}
 
@@ -72,7 +74,7 @@ class TF_DockableCustomTree : public TDockableForm {
   // A release at the global point: chooses unless one of the guards holds.
   void Released(const QPoint& global);
 
-  TLookUpTreeList* tree_ = nullptr;
+  TQKcxTreeList* tree_ = nullptr;
   QToolBar* toolBar_;
   QMenu* popupMenu_;
   QAction* select_;
@@ -97,8 +99,10 @@ class TF_DocableLookUpTree : public TF_DockableCustomTree {
   Q_OBJECT
  public:
   TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl);
+  ~TF_DocableLookUpTree() override;
 
-  TLookUpTreeList* TL_LookUpItems() const { return TreeList(); }
+  TQKcxTreeList* TL_LookUpItems() const { return TreeList(); }
+  TQKLookUpTreeListData& TLD_LookUp() const { return *data_; }
   QLabel* L_ItemsNo() const { return itemsNo_; }
   void SetLookUp(TCustomLookUp* lookUp);
 
@@ -107,6 +111,7 @@ class TF_DocableLookUpTree : public TF_DockableCustomTree {
 
  private:
   QLabel* itemsNo_;
+  std::unique_ptr<TQKLookUpTreeListData> data_;
 };
 
 }  // namespace hqz

@@ -7,7 +7,5 @@ list(
   popups/error_list_pull_down.h
   popups/look_up_list_pop_up.cpp
   popups/look_up_list_pop_up.h
-  popups/look_up_tree_list.cpp
-  popups/look_up_tree_list.h
   popups/pull_down_form.cpp
   popups/pull_down_form.h)

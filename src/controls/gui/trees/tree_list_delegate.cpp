@@ -1,0 +1,217 @@
+#include "controls/gui/trees/tree_list_delegate.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+
+#include "controls/gui/fields/picture_choice.h"
+#include "controls/gui/fields/text_label_drawing.h"
+#include "controls/gui/trees/cell_editors.h"
+#include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_model.h"
+#include "controls/trees/cell_editor_choice.h"
+#include "controls/trees/tree_list_cells.h"
+#include "core/drawing/colours.h"
+#include "core/drawing/markup.h"
+#include "core/gui/qt_canvas.h"
+#include "core/text/text_utils.h"
+#include "records/base/field_kinds.h"
+#include "records/binding/field.h"
+#include "shell/resource_modules.h"
+
+namespace hqz {
+namespace {
+
+TLookUpAlignment LabelAlignment(TAlignmentEx alignment) {
+  switch (alignment) {
+    case taRightJustify: return laRightJustify;
+    case taCenter: return laCenter;
+    default: return laLeftJustify;
+  }
+}
+
+TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+// A canvas for measuring only.
+class TMeasureCanvas {
+ public:
+  explicit TMeasureCanvas(const QFont& font) : image_(1, 1, QImage::Format_RGB32), canvas_(&image_) {
+    canvas_.Font = ToEngineFont(font);
+  }
+  TQtCanvas& Canvas() { return canvas_; }
+
+ private:
+  QImage image_;
+  TQtCanvas canvas_;
+};
+
+}  // namespace
+
+TTreeListDelegate::TTreeListDelegate(TQKCustomcxTreeList& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+TColor TTreeListDelegate::SelectionColor() { return LightenedColor(ColorToRGB(clHighlight), 183, 163, 111); }
+
+TColor TTreeListDelegate::FocusedSelectionColor() { return LightenedColor(ColorToRGB(clHighlight), 152, 136, 92); }
+
+TColor TTreeListDelegate::CellBackground(const QModelIndex& index, bool selected, const TCustomQKField* field) const {
+  const TColor own = field ? field->GetBackGroundColor() : clNone;
+  const bool dragging = tree_.IsDragging();
+  if (selected && (!dragging || tree_.DropMode() == 2)) {
+    const QModelIndex current = tree_.currentIndex();
+    const bool focusedRow = current.isValid() && tree_.NodeOf(current) == tree_.NodeOf(index);
+    return !focusedRow || current.column() == index.column() ? SelectionColor() : FocusedSelectionColor();
+  }
+  return own;
+}
+
+int32_t TTreeListDelegate::ImageWidth(const TTreeListNode& node, int32_t rowHeight) const {
+  TLinesItem* line = node.Line();
+  if (!line) return 0;
+  if (tree_.GraphPaintStyle() == tlgp_Picture && line->GetLinePicture() && PictureEngine().PaintPicture)
+    return rowHeight + 3;
+  const TBitmap* glyph = line->GetGlyph();
+  return glyph && !glyph->Empty() ? glyph->Width() + 3 : 0;
+}
+
+void TTreeListDelegate::PaintImage(QPainter& painter, const TTreeListNode& node, const QRect& area) const {
+  TLinesItem* line = node.Line();
+  TQtCanvas canvas(painter);
+  if (tree_.GraphPaintStyle() == tlgp_Picture && PictureEngine().PaintPicture)
+    if (const TStreamableObject* picture = line->GetLinePicture()) {
+      const TRect r = ToTRect(area);
+      PictureEngine().PaintPicture(canvas, {r.Left + 1, r.Top - 1, r.Right - 2, r.Bottom - 1}, *picture, false);
+      return;
+    }
+  const TBitmap* glyph = line->GetGlyph();
+  if (!glyph || glyph->Empty()) return;
+  const int width = area.width() - 3;
+  canvas.Draw(area.left() + (width - glyph->Width()) / 2, area.top() + (area.height() - glyph->Height()) / 2, *glyph,
+              glyph->Pixel(0, glyph->Height() - 1));
+}
+
+void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  TTreeListNode* node = tree_.NodeOf(index);
+  if (!node) return;
+  const QRect cell = tree_.CellRect(index);
+  if (cell.isEmpty()) return;  // drawn by the merged cell that owns it
+  QRect rect(cell.left(), option.rect.top(), cell.width(), option.rect.height());
+  if (!tree_.PaintingMergedCells() && rect.width() != option.rect.width()) return;  // drawn over its owned cells later
+  painter->save();
+  painter->setClipRect(rect);
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const int column = index.column();
+  const bool bound = column < static_cast<int>(tree_.Columns().size());
+  const TTreeListColumn* c = bound ? &tree_.Columns()[static_cast<size_t>(column)] : nullptr;
+  const auto draw = [&](TCustomQKField* field) {
+    const TColor back = CellBackground(index, selected, field);
+    painter->fillRect(rect, back == clNone ? option.palette.base().color() : ToQColor(back));
+    QRect text = rect;
+    if (column == 0) {
+      if (const int32_t width = ImageWidth(*node, rect.height())) {
+        PaintImage(*painter, *node, QRect(text.left(), text.top(), width, text.height()));
+        text.setLeft(text.left() + width);
+      }
+    }
+    TQtCanvas canvas(*painter);
+    canvas.Font = ToEngineFont(option.font);
+    canvas.Font.Color = FromQColor(option.palette.text().color());
+    if (field && field->GetValueKind() == fvkBoolean) {
+      QStyleOptionViewItem box(option);
+      const int size = tree_.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &tree_);
+      box.rect = QRect(text.left() + (text.width() - size) / 2, text.top() + (text.height() - size) / 2, size, size);
+      box.state = (field->GetAsBoolean() ? QStyle::State_On : QStyle::State_Off) |
+                  (field->GetEnabled() ? QStyle::State_Enabled : QStyle::State_None);
+      tree_.style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, &tree_);
+      return;
+    }
+    if (field) {
+      if (field->GetShownFontColor() != clNone) canvas.Font.Color = field->GetShownFontColor();
+      TTextLabelLook look;
+      look.Style = field->GetDisplayStyle();
+      look.PictureWidth = field->GetTabPictureWidth();
+      look.Alignment = LabelAlignment(field->GetAlignment());
+      look.WordWrap = tree_.CellAutoHeight();
+      look.Transparent = true;
+      DrawTextLabel(canvas, *field, look, ToTRect(text.adjusted(2, 0, -2, 0)), TrimStr(field->GetDisplayText()));
+      return;
+    }
+    const std::string shown = FromQString(index.data(Qt::DisplayRole).toString());
+    TRect r = ToTRect(text.adjusted(2, 0, -2, 0));
+    const int height = MarkupTextExtent(canvas, shown, r.Width(), tree_.CellAutoHeight()).cy;
+    r.Top += (r.Height() - height) / 2;
+    DrawMarkupTextRect(canvas, shown, r, kMarkupAlignLeft, tree_.CellAutoHeight() ? DT_WORDBREAK : 0u, 1.0);
+  };
+  if (!c || !WithCellField(*node, *c, tree_.TreeListData(), draw)) draw(nullptr);
+  painter->restore();
+}
+
+QSize TTreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const int base = tree_.DefaultRowHeight();
+  TTreeListNode* node = tree_.NodeOf(index);
+  if (!tree_.CellAutoHeight() || !node) return {option.rect.width(), base};
+  const int32_t merged = tree_.MergedWidth(index);
+  if (merged < 0) return {option.rect.width(), base};
+  int width = tree_.columnWidth(index.column()) + merged - 4;
+  if (index.column() == 0)
+    width -= ImageWidth(*node, base) + tree_.indentation() * (node->Level() + (tree_.rootIsDecorated() ? 1 : 0));
+  TMeasureCanvas measure(option.font);
+  int height = 0;
+  const auto measureText = [&](TCustomQKField* field) {
+    const TBitmap* glyph = field ? field->GetGlyph() : (node->Line() ? node->Line()->GetGlyph() : nullptr);
+    const int room = glyph && !glyph->Empty() ? width - glyph->Width() - 2 : width;
+    const std::string text = FromQString(index.data(Qt::DisplayRole).toString());
+    height = MarkupTextExtent(measure.Canvas(), text, std::max(room, 1), true).cy;
+  };
+  const int column = index.column();
+  if (column < static_cast<int>(tree_.Columns().size()))
+    WithCellField(*node, tree_.Columns()[static_cast<size_t>(column)], tree_.TreeListData(), measureText);
+  else
+    measureText(nullptr);
+  return {option.rect.width(), std::max(base, tree_.ExtraRowHeightValue() + height + 5)};
+}
+
+QWidget* TTreeListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+  TTreeListNode* node = tree_.NodeOf(index);
+  const int column = index.column();
+  if (!node || column >= static_cast<int>(tree_.Columns().size())) return nullptr;
+  const TTreeListColumn& c = tree_.Columns()[static_cast<size_t>(column)];
+  const TQKCustomTreeListData* data = tree_.TreeListData();
+  const TCellRowScope rowScope = [node, c, data](const std::function<void()>& action) {
+    WithCellField(*node, c, data, [&](TCustomQKField*) { action(); });
+  };
+  QWidget* editor = nullptr;
+  WithCellField(*node, c, data, [&](TCustomQKField* field) {
+    if (field) editor = CreateCellEditor(parent, *field, ChooseCellEditor(*field), rowScope);
+  });
+  (void)option;
+  return editor;
+}
+
+void TTreeListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  TTreeListNode* node = tree_.NodeOf(index);
+  if (!node || index.column() >= static_cast<int>(tree_.Columns().size())) return;
+  WithCellField(*node, tree_.Columns()[static_cast<size_t>(index.column())], tree_.TreeListData(),
+                [&](TCustomQKField* field) {
+                  if (field) SetCellEditorValue(editor, *field);
+                });
+}
+
+void TTreeListDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  TTreeListNode* node = tree_.NodeOf(index);
+  if (!node || index.column() >= static_cast<int>(tree_.Columns().size())) return;
+  bool written = false;
+  WithCellField(*node, tree_.Columns()[static_cast<size_t>(index.column())], tree_.TreeListData(),
+                [&](TCustomQKField* field) { written = field && CommitCellEditor(editor, *field); });
+  if (written) tree_.Model().RowChanged(*node);
+}
+
+void TTreeListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+  const QRect cell = tree_.CellRect(index);
+  editor->setGeometry(cell.isEmpty() ? option.rect
+                                     : QRect(cell.left(), option.rect.top(), cell.width(), option.rect.height()));
+}
+
+}  // namespace hqz
