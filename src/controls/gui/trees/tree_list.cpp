@@ -396,8 +396,10 @@ TTreeListNode* TQKCustomcxTreeList::NodeAtPoint(const QPoint& point) {
 }
 
 QRect TQKCustomcxTreeList::NodeRowRect(const TTreeListNode& node) {
+  // A deep row's first cell may be narrower than its indent (no width
+  // left), yet its top and height are the row's.
   const QRect cell = QTreeView::visualRect(IndexOf(&node, 0));
-  if (cell.isEmpty()) return {};
+  if (cell.height() <= 0) return {};
   return {0, cell.top(), viewport()->width(), cell.height()};
 }
 
