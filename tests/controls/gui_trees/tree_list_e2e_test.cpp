@@ -236,6 +236,8 @@ TEST_F(TreeListEndToEnd, EditDragSaveAndReload) {
   const std::unique_ptr<QMimeData> data = list->Drag().NewMimeData();
   const TTreeListNode& group = NodeOf(LineOf("G2"));
   EXPECT_TRUE(Send<QDragEnterEvent>(*list, RowPoint(*list, NodeOf(LineOf("R1")), 0.25, 3), *data));
+  // A room's row, deeper than the first column is wide, is found.
+  EXPECT_EQ(list->Drag().DropTarget(), &NodeOf(LineOf("R1")));
   EXPECT_TRUE(Send<QDragMoveEvent>(*list, RowPoint(*list, group, 0.75, 3), *data));
   EXPECT_EQ(list->Drag().DropMode(), kDropAsChild);
   EXPECT_TRUE(Send<QDropEvent>(*list, RowPoint(*list, group, 0.75, 3), *data));
