@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/gui/base/control_timer.h"
 #include "controls/gui/trees/tree_list.h"
 #include "controls/gui/trees/tree_list_drag.h"
 #include "controls/trees/tree_list_data.h"
@@ -178,7 +180,8 @@ class TreeListEndToEnd : public test::TMessageTest {
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
   }
-  // The drag handler's events as the platform sends them to the viewport.
+  // The drag handler's events as the platform sends them to the viewport:
+  // after an accepted enter, the others go to the widget that took it.
   template <class TEvent>
   static bool Send(TQKCustomcxTreeList& list, const QPoint& point, const QMimeData& data) {
     TEvent event(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -197,6 +200,7 @@ class TreeListEndToEnd : public test::TMessageTest {
     ASSERT_TRUE(list.Drag().BeginDrag());
   }
 
+  TTestControlClock clock_;  // autoscroll waits for it
   test::TTempDir dir_{"tree_list_e2e"};
   TComponent module_;
   TQKDBRecord* record_ = nullptr;
@@ -282,6 +286,21 @@ TEST_F(TreeListEndToEnd, EditDragSaveAndReload) {
   EXPECT_EQ(again.model()->rowCount(), 2);
 }
 
+TEST_F(TreeListEndToEnd, RefillingDuringADragEndsIt) {
+  TQKcxTreeList list;
+  Show(list);
+  StartDragOf(list, LineOf("R1"));
+  const std::unique_ptr<QMimeData> data = list.Drag().NewMimeData();
+  ASSERT_TRUE(Send<QDragEnterEvent>(list, RowPoint(list, NodeOf(LineOf("G2")), 0.75, 3), *data));
+  ASSERT_EQ(list.Drag().DropMode(), kDropAsChild);
+  list.Refill();  // the dragged nodes are gone
+  EXPECT_FALSE(list.Drag().Dragging());
+  EXPECT_TRUE(list.Drag().DraggedNodes().empty());
+  list.expandAll();
+  EXPECT_FALSE(Send<QDropEvent>(list, RowPoint(list, NodeOf(LineOf("G2")), 0.75, 3), *data));
+  EXPECT_EQ(Dump(list.Nodes()), "F1(Z1(G1(R1,R2,R3),G2(R4,R5,R6))),F2");
+}
+
 TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
   TQKcxTreeList list;
   Show(list);
@@ -316,6 +335,8 @@ TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
     EXPECT_EQ(shot.pixelColor(origin.x() + row.right(), origin.y() + y), QColor(Qt::black)) << y;
   }
   EXPECT_NE(shot.pixelColor(x, origin.y() + row.top() + 3), QColor(Qt::black));
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(list.viewport(), &leave);
   list.Drag().EndDrag();
 }
 
