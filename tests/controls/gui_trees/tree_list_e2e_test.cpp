@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -299,6 +300,29 @@ TEST_F(TreeListEndToEnd, RefillingDuringADragEndsIt) {
   list.expandAll();
   EXPECT_FALSE(Send<QDropEvent>(list, RowPoint(list, NodeOf(LineOf("G2")), 0.75, 3), *data));
   EXPECT_EQ(Dump(list.Nodes()), "F1(Z1(G1(R1,R2,R3),G2(R4,R5,R6))),F2");
+}
+
+TEST_F(TreeListEndToEnd, AutoscrollMovesTheTopRowOnTheControlClock) {
+  TQKcxTreeList list;
+  Show(list);
+  list.resize(520, 100);  // about four of the eleven rows
+  QApplication::processEvents();
+  ASSERT_EQ(list.RowCount(), 11);
+  ASSERT_EQ(list.TopRowIndex(), 0);
+  StartDragOf(list, LineOf("R1"));
+  QWidget& viewport = *list.viewport();
+  QCursor::setPos(viewport.mapToGlobal(QPoint(50, viewport.height() + 40)));
+  clock_.Advance(50);
+  EXPECT_EQ(list.TopRowIndex(), 5) << "40 pixels below: 5 rows a tick";
+  QCursor::setPos(viewport.mapToGlobal(QPoint(50, viewport.height() + 10)));
+  clock_.Advance(50);
+  EXPECT_EQ(list.TopRowIndex(), 6) << "10 pixels below: 1 row";
+  QCursor::setPos(viewport.mapToGlobal(QPoint(50, -40)));
+  clock_.Advance(50);
+  EXPECT_EQ(list.TopRowIndex(), 1);
+  clock_.Advance(50);
+  EXPECT_EQ(list.TopRowIndex(), 0);
+  list.Drag().EndDrag();
 }
 
 TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
