@@ -25,6 +25,7 @@
 #include "controls/gui/base/control_timer.h"
 #include "controls/trees/building_tree.h"
 #include "controls/trees/tree_list_node.h"
+#include "core/drawing/colours.h"
 
 namespace hqz {
 namespace {
@@ -289,17 +290,22 @@ TEST(TreeListDrag, DragImage) {
   TBuildingTree tree;
   TRowsView view(tree.root);
   TTreeListDrag drag(view);
+  static_cast<TStructureLine*>(tree["G1"]->Line())->Glyph = TBitmap(30, 16, clBlue);
   view.selected = tree.Nodes({"G1"});
   ASSERT_TRUE(drag.BeginDrag());
   QImage image = drag.DragPixmap().toImage();
   const QFontMetrics metrics(view.font());
-  // The widest row: a room, one level in; 4 + 2 around the text, 10 more.
-  int32_t widest = 0;
-  for (const char* name : {"R1", "R2", "R3"}) widest = std::max(widest, metrics.horizontalAdvance(name));
-  widest = std::max(kIndent + 6 + widest, 6 + metrics.horizontalAdvance("G1"));
-  EXPECT_EQ(image.size(), QSize(widest + 10, 4 * kRow));
+  // The widest row (level x indent + 6 + glyph + text) + 10.
+  int32_t widest = 30 + metrics.horizontalAdvance("G1");
+  for (const char* name : {"R1", "R2", "R3"}) widest = std::max(widest, kIndent + metrics.horizontalAdvance(name));
+  EXPECT_EQ(image.size(), QSize(widest + 6 + 10, 4 * kRow));
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << "the frame";
   EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 150, 150)) << "refused before any move";
+  // The glyph 4 pixels in, centred in its row.
+  EXPECT_EQ(image.pixelColor(4, 2), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(33, 17), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(3, 2), QColor(255, 150, 150));
+  EXPECT_EQ(image.pixelColor(4, 1), QColor(255, 150, 150));
   const std::unique_ptr<QMimeData> data = drag.NewMimeData();
   ASSERT_TRUE(Send(drag, view.PointAt(*tree["G1"], 5, 2), *data, &TTreeListDrag::DragMove));
   image = drag.DragPixmap().toImage();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/trees/tree_list_node.h"
+#include "core/drawing/canvas.h"
 
 namespace hqz {
 
@@ -22,6 +23,9 @@ class TStructureLine : public TLinesItem {
   void SetTreeLevel(int32_t level) override { treeLevel_ = level; }
   ITreeNode* GetTreeNode() const override { return node_; }
   void SetTreeNode(ITreeNode* node) override { node_ = node; }
+  const TBitmap* GetGlyph() override { return Glyph.Empty() ? nullptr : &Glyph; }
+
+  TBitmap Glyph;  // none while empty
 
  private:
   std::string caption_;

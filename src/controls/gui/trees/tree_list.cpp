@@ -187,6 +187,7 @@ void TQKCustomcxTreeList::Refill() {
   if (refilling_) return;
   refilling_ = true;
   BeginUpdate();
+  drag_->EndDrag();  // the dragged nodes go
   model_->BeginRefill();
   nodes_->Clear();
   if (data_) data_->FillNodes(*this);
@@ -202,6 +203,7 @@ void TQKCustomcxTreeList::SetDragAutomatic(bool on) { setDragEnabled(on); }
 
 void TQKCustomcxTreeList::DataGone() {
   data_ = nullptr;
+  drag_->EndDrag();
   model_->BeginRefill();
   nodes_->Clear();
   model_->EndRefill();
