@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "catalog/dialogs/cat_dlg.h"
+#include "core/views/tree_list_options.h"
 
 namespace hqz {
 
 class TCustomQKDBRecord;
-
-// How a tree list paints the graphics of its rows.
-enum TTreeListGraphPaintStyle : uint8_t { tlgp_None, tlgp_Glyph };
 
 class TCatDlgTreeList : public TCatDlg {
   HQZ_CLASS(TCatDlgTreeList)
@@ -21,7 +19,7 @@ class TCatDlgTreeList : public TCatDlg {
   TCustomQKDBRecord* QKDBColumnsRecord = nullptr;
   bool ShowUnits = false;
   bool DragEnabled = true;
-  TTreeListGraphPaintStyle GraphPaintStyle = tlgp_None;
+  TTreeListGraphPaintStyle GraphPaintStyle = tlgp_Glyph;
 
   bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the

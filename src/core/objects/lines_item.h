@@ -16,7 +16,9 @@
 
 namespace hqz {
 
+class TBitmap;
 class TCustomErrorsWriter;
+class TCustomQKDBRecord;
 class TLinesItem;
 
 // A list of items owned elsewhere, in an order of its own (the pointers do not own).
@@ -93,6 +95,19 @@ class TLinesItem : public TStreamableObject {
   // The node of a tree-list control that shows the item (not owned).
   virtual ITreeNode* GetTreeNode() const { return nullptr; }
   virtual void SetTreeNode(ITreeNode*) {}
+  // The level of the building structure the item stands for: what a tree
+  // list's drag rules allow to hang under what (building parts answer floor
+  // 0, zone 1, room group 2, room 3).
+  virtual int32_t GetStructureLevel() const { return 0; }
+  // The glyph and the picture (a catalogue picture object) shown in front of
+  // the item's node; none in the base (neither owned).
+  virtual const TBitmap* GetGlyph() { return nullptr; }
+  virtual const TStreamableObject* GetLinePicture() { return nullptr; }
+  // The record whose fields show and edit the item in a tree list; none in
+  // the base (not owned).
+  virtual TCustomQKDBRecord* GetEditRecord() { return nullptr; }
+  // The object the item stands for, to which its edit record is linked.
+  virtual TStreamableObject* GetLinkedObject() const { return const_cast<TLinesItem*>(this); }
   // The caption without its link markup.
   virtual std::string GetPlainCaption() const;
   // "[¤©®" + the object's address in decimal + "®©¤]": different for every live object.

@@ -133,6 +133,13 @@ void TCustomDatBuildPart::CoolingTypeChanged() {
 
 // ---- tree ----
 
+int32_t TCustomDatBuildPart::GetStructureLevel() const {
+  if (IsRoom()) return 3;
+  if (IsRoomGroup()) return 2;
+  if (IsZone()) return 1;
+  return 0;
+}
+
 int32_t TCustomDatBuildPart::GetTreeLevel() const {
   // Most parts are shown by no tree list: no cast for them.
   const ITreeNode* shown = GetTreeNode();

@@ -234,6 +234,8 @@ class TCustomDatBuildPart : public TSDCatItem, public IVentOwner, public IECerOw
   virtual bool IsZone() const { return false; }
   virtual bool IsRoom() const { return false; }
   virtual bool IsBuilding() const { return false; }
+  // Floor 0, zone 1, room group 2, room 3; 0 for any other part.
+  int32_t GetStructureLevel() const override;
   // Cheap type tests for the passes over the tree, which meet every part:
   // the item as a build part (none for another item), the part with the
   // lazy child sums it is, the room interface it implements (none).

@@ -67,7 +67,7 @@ class TCustomLookUpItem : public TLinesItem {
   int32_t GetId() const override { return kNoValueInt; }
   virtual std::string GetIdStr() const { return {}; }
   // The owner lookup's OnGetGlyph is asked (without a bitmap); the base has no glyph.
-  virtual const TBitmap* GetGlyph();
+  const TBitmap* GetGlyph() override;
   // The lookup's OnGetPicture, else the catalogue picture; when neither gives
   // one, the cached picture, else the glyph.
   virtual TItemPicture GetPicture();

@@ -84,6 +84,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
   // editor's label record for labels and nodes with iv_NoCheckBox, else its
   // visibility record; none while no editor records are installed.
   virtual TCustomQKDBRecord* GetRecord();
+  // A tree list edits the node with the record GetRecord gives.
+  TCustomQKDBRecord* GetEditRecord() override { return GetRecord(); }
   // The format editor's image of the node's Index (its image for other
   // nodes when the index lies outside the list).
   const TBitmap& GetBitmap() const;

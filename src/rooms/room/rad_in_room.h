@@ -92,7 +92,7 @@ class TDatRad_InRoom : public TDatObject {
 
   TDatRadItem& Item() const { return *item_; }
   // The linked object of the entry: its item.
-  TDatRadItem* GetLinkedObject() const { return item_.get(); }
+  TDatRadItem* GetLinkedObject() const override { return item_.get(); }
   // Replaces the item (a null one by an empty item).
   void SetLinkedObject(std::unique_ptr<TDatRadItem> item);
 
