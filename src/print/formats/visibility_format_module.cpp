@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/trees/tree_list_data.h"
 #include "core/drawing/image_list.h"
 #include "core/text/cp1250_literal.h"
 #include "print/formats/format_node_images.h"
@@ -57,6 +58,9 @@ const TMargin kMargins[TDM_VisibilityFormat::kMarginCount] = {
     {"R_MargR", "PF_LMargR", "PF_MargR", "MargR", "Prawy margines"_cp, "¤SYSPIC.PageMargR¤Prawy margines, [cm]"_cp},
     {"R_Gutter", "PF_LGutter", "PF_Gutter", "Gutter", "Na oprawę"_cp, "¤SYSPIC.PageGutter¤Na oprawę, [cm]"_cp},
 };
+
+// The depth of the format trees' tree lists: every level.
+constexpr int32_t kFormatTreeDepth = 1000;
 
 // Entries of a page-format record after its caption and value: hidden
 // captions, so that the value can take any column of the device fields.
@@ -116,6 +120,12 @@ TDM_VisibilityFormat::TDM_VisibilityFormat(const TDM_Styles* styles) : images_(M
   BuildFormatRecords();
   BuildPageRecords();
   BuildCompareKey();
+  format_ = CreateComponent<TQKTreeListData>("TLD_Format");
+  format_->SetDataOwnsCollection(true);
+  format_->SetShowUnits(false);
+  format_->SetDragEnabled(false);
+  format_->SetMaxDisplayLevel(kFormatTreeDepth);
+  format_->SetQKDBColumnsRecord(item_);
 }
 
 TDM_VisibilityFormat::~TDM_VisibilityFormat() { ReleaseTabFormatForm(); }

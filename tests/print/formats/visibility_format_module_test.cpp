@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/trees/tree_list_data.h"
 #include "core/base/codepage.h"
 #include "core/drawing/image_list.h"
 #include "core/settings/config_store.h"
@@ -177,6 +178,17 @@ TEST_F(VisibilityFormatModuleTest, DeviceCellsTakeTheColourOfTheirChoiceAndTheCa
   EXPECT_EQ(module->PF_IVCaption().GetGlyphId(), node.Index);
   module->R_ItemVisility().LinkObject(nullptr);
   EXPECT_EQ(module->PF_CompareKey().GetGlyph(), &module->ImageList().Image(kImageSortKey));
+}
+
+TEST_F(VisibilityFormatModuleTest, TheFormatTreeDataShowsTheRowRecordAtEveryDepth) {
+  TQKTreeListData& data = module->TLD_Format();
+  EXPECT_EQ(data.GetQKDBColumnsRecord(), &module->R_ItemVisility());
+  EXPECT_TRUE(data.GetDataOwnsCollection());
+  EXPECT_FALSE(data.GetShowUnits());
+  EXPECT_FALSE(data.GetDragEnabled());
+  EXPECT_EQ(data.GetMaxDisplayLevel(), 1000);
+  // The row record's visible fields, the read-only flag's column hidden.
+  EXPECT_EQ(data.GetColMask(), 0x7F);
 }
 
 TEST_F(VisibilityFormatModuleTest, TheImagesAndThePageLayouts) {
