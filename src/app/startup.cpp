@@ -49,6 +49,7 @@
 #include "core/messages/message_box.h"
 #include "core/utilities_startup.h"
 #include "energy/records/energy_records.h"
+#include "print/formats/visibility_format_module.h"
 #include "project/building/dm_dat_building.h"
 #include "project/building/global_build_part.h"
 #include "project/buildparts/build_part_globals.h"
@@ -274,7 +275,9 @@ void MakeSharedModules() {
 // The catalogue, project and result modules.
 void MakeDataModules() {
   TProgramModules& p = Program();
-  StandIn("TDM_VisibilityFormat");
+  Step(
+      "TDM_VisibilityFormat", [&] { CreateVisibilityFormatModule(p.Styles.get()); },
+      [] { FreeVisibilityFormatModule(); });
   StandIn("TDM_RVReportVisibilityFormat");
   StandIn("TDM_Graph");
   StandIn("TDM_CatRtf");
@@ -565,7 +568,7 @@ void SetModuleRoot() {
                                  p.Vent.get(),       p.Global.get(),        p.Components.get(),
                                  p.Zones.get(),      p.Groups.get(),        p.Floors.get(),
                                  p.Rooms.get(),      p.Radiators.get(),     p.CertOptions.get(),
-                                 DM_CatWi(),         p.HeatGains.get()};
+                                 DM_CatWi(),         p.HeatGains.get(),     DM_VisibilityFormat()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
   for (TComponent* module :

@@ -161,6 +161,24 @@ TEST(Layout, ControlsGuiFoldersIncludeOneWayOnly) {
   CheckLadder(gui, below);
 }
 
+TEST(Layout, PrintFoldersIncludeOneWayOnly) {
+  const std::vector<std::string> folders = FolderList(HQZ_PRINT_FOLDERS);
+  const std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/", "controls/"};
+  ASSERT_FALSE(folders.empty());
+  if (folders.size() > 1) {
+    CheckLadder({kRoot / "src" / "print", "print/", folders, {}, {"gui"}}, below);
+    return;
+  }
+  // One folder so far: it includes itself and the libraries below only.
+  for (const TInclude& inc : IncludesUnder(kRoot / "src" / "print")) {
+    if (inc.Angle) continue;
+    const bool allowed =
+        inc.Target.starts_with("print/" + folders.front() + "/") ||
+        std::any_of(below.begin(), below.end(), [&](const std::string& lib) { return inc.Target.starts_with(lib); });
+    EXPECT_TRUE(allowed) << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
+  }
+}
+
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
               {"core/", "records/", "shell/", "catalog/", "project/items/"});

@@ -77,6 +77,8 @@ IActionPopUps* InstallActionPopUps(IActionPopUps* popUps) {
   return previous;
 }
 
+IActionPopUps* InstalledActionPopUps() { return ActionPopUps(); }
+
 // ---- TAction ----
 
 bool TAction::Execute() {

@@ -134,6 +134,8 @@ class IActionPopUps {
 
 // Installs the pop-ups (not owned; none: nothing opens) and returns the previous ones.
 IActionPopUps* InstallActionPopUps(IActionPopUps* popUps);
+// The installed pop-ups, or null.
+IActionPopUps* InstalledActionPopUps();
 
 class TLookUpAction : public TCustomPullDownAction {
   HQZ_CLASS(TLookUpAction)

@@ -250,6 +250,7 @@ void TCustomItemViewVisibilityFormat::Publish(TPropertyTable& t) {
   t.Boolean("IVFile", &TCustomItemViewVisibilityFormat::GetIVFile, &TCustomItemViewVisibilityFormat::SetIVFile);
   t.Boolean("IVExcel", &TCustomItemViewVisibilityFormat::GetIVExcel,
             &TCustomItemViewVisibilityFormat::SetIVExcel);
+  t.Boolean("IVReadOnly", &TCustomItemViewVisibilityFormat::GetIVReadOnly);
 }
 
 void TCustomItemViewVisibilityFormat::SetVisibility(uint8_t value) {

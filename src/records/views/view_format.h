@@ -211,6 +211,8 @@ class TCustomItemViewVisibilityFormat : public TCustomItemViewFormat {
   void SetIVFile(bool on) { SetDeviceFlag(iv_File, on); }
   bool GetIVExcel() const { return GetDeviceFlag(iv_Excel); }
   void SetIVExcel(bool on) { SetDeviceFlag(iv_Excel, on); }
+  // The iv_ReadOnly flag, published read-only for the format editor's records.
+  bool GetIVReadOnly() const { return HasFlag(iv_ReadOnly); }
 
   // Unless iv_ReadOnly: adds the node's device to the visibility or removes
   // it (with iv_All), as the device properties do.
