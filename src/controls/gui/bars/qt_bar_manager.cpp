@@ -119,6 +119,7 @@ TBarItem& TQtBarManager::DescribeAction(QAction& action, int32_t category) {
   actions_[&item] = &action;
   if (QMenu* menu = action.menu()) {
     menus_[&item].Menu = menu;
+    menus_[&item].SubItem = &item;
     DescribeLinks(item.ItemLinks(), menu->actions());
   }
   describing_ = oldDescribing;
@@ -157,12 +158,7 @@ void TQtBarManager::DescribeToolBars() {
       view.Shown.push_back(bar.ItemLinks()[i].Visible ? ActionOf(bar.ItemLinks()[i].Item()) : nullptr);
     Watch(toolBar);
     for (QAction* action : toolBar->actions()) Watch(toolBar->widgetForAction(action));
-    connect(toolBar->toggleViewAction(), &QAction::toggled, this, [this, toolBar](bool on) {
-      if (TBar* shown = BarOf(toolBar); shown && shown->Visible != on) {
-        shown->Visible = on;
-        model_->NotifyBarChanged(*shown);
-      }
-    });
+    FollowVisibility(*toolBar);
   }
   describing_ = false;
 }
@@ -243,6 +239,7 @@ QMenu* TQtBarManager::MenuOf(TBarPopupMenu& menu) {
 
 QMenu* TQtBarManager::MenuOf(TBarItem& subItem) {
   TMenuView& view = menus_[&subItem];
+  view.SubItem = &subItem;
   if (!view.Menu) {
     view.OwnMenu = std::make_unique<QMenu>(ToQString(subItem.Caption));
     view.OwnMenu->setObjectName(ToQString(subItem.Name));
@@ -368,6 +365,17 @@ void TQtBarManager::FillToolBar(TBar& bar) {
   }
 }
 
+// The user shows or hides a tool bar through its view action.
+void TQtBarManager::FollowVisibility(QToolBar& toolBar) {
+  QToolBar* watched = &toolBar;
+  connect(toolBar.toggleViewAction(), &QAction::toggled, this, [this, watched](bool on) {
+    if (TBar* shown = BarOf(watched); shown && shown->Visible != on) {
+      shown->Visible = on;
+      model_->NotifyBarChanged(*shown);
+    }
+  });
+}
+
 void TQtBarManager::RealiseBar(TBar& bar) {
   TBarView& view = bars_[&bar];
   if (view.ToolBar) return;
@@ -385,12 +393,7 @@ void TQtBarManager::RealiseBar(TBar& bar) {
   Watch(toolBar);
   FillToolBar(bar);
   toolBar->setVisible(bar.Visible);
-  connect(toolBar->toggleViewAction(), &QAction::toggled, this, [this, toolBar](bool on) {
-    if (TBar* shown = BarOf(toolBar); shown && shown->Visible != on) {
-      shown->Visible = on;
-      model_->NotifyBarChanged(*shown);
-    }
-  });
+  FollowVisibility(*toolBar);
 }
 
 void TQtBarManager::CapturePlacement() {
@@ -439,16 +442,9 @@ void TQtBarManager::ItemsChanged() {
     it = Contains(*model_, it->first) ? std::next(it) : ownActions_.erase(it);
   for (auto it = actions_.begin(); it != actions_.end();)
     it = Contains(*model_, it->first) ? std::next(it) : actions_.erase(it);
-  for (auto it = menus_.begin(); it != menus_.end();) {
-    const bool subItem =
-        std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return a.first == it->first; });
-    const bool menu = [&] {
-      for (int i = 0; i < model_->PopupMenuCount(); ++i)
-        if (&model_->PopupMenu(i) == it->first) return true;
-      return false;
-    }();
-    it = subItem || menu || !it->second.OwnMenu ? std::next(it) : menus_.erase(it);
-  }
+  // The menus made for sub-items that went.
+  for (auto it = menus_.begin(); it != menus_.end();)
+    it = it->second.SubItem && !Contains(*model_, it->second.SubItem) ? menus_.erase(it) : std::next(it);
   for (int i = 0; i < model_->ItemCount(); ++i) {
     TBarItem& item = model_->Item(i);
     if (auto own = ownActions_.find(&item); own != ownActions_.end())

@@ -107,10 +107,13 @@ class TQtBarManager : public QObject, public IBarManagerListener {
   };
   struct TMenuView {
     QPointer<QMenu> Menu;
-    std::unique_ptr<QMenu> OwnMenu;  // made for a menu the window has none for
+    std::unique_ptr<QMenu> OwnMenu;     // made for a menu the window has none for
+    const TBarItem* SubItem = nullptr;  // the sub-item it shows, none for a pop-up menu
   };
 
   void RealiseBar(TBar& bar);
+  void FollowVisibility(QToolBar& toolBar);
+
   void FillToolBar(TBar& bar);
   void FillMenu(QMenu& menu, const TBarItemLinks& links);
   void FillMenuBar(const TBar& bar);
