@@ -120,6 +120,7 @@ TBarItem& TQtBarManager::DescribeAction(QAction& action, int32_t category) {
   if (QMenu* menu = action.menu()) {
     menus_[&item].Menu = menu;
     menus_[&item].SubItem = &item;
+    menu->installEventFilter(this);
     DescribeLinks(item.ItemLinks(), menu->actions());
   }
   describing_ = oldDescribing;
@@ -182,6 +183,7 @@ TBarPopupMenu& TQtBarManager::DescribePopupMenu(QMenu& menu) {
   TBarPopupMenu& popup = model_->AddPopupMenu(name);
   DescribeLinks(popup.ItemLinks(), menu.actions());
   menus_[&popup].Menu = &menu;
+  menu.installEventFilter(this);
   describing_ = false;
   return popup;
 }
@@ -232,6 +234,7 @@ QMenu* TQtBarManager::MenuOf(TBarPopupMenu& menu) {
     view.OwnMenu = std::make_unique<QMenu>();
     view.OwnMenu->setObjectName(ToQString(menu.Name));
     view.Menu = view.OwnMenu.get();
+    view.Menu->installEventFilter(this);
     FillMenu(*view.Menu, menu.ItemLinks());
   }
   return view.Menu;
@@ -245,6 +248,7 @@ QMenu* TQtBarManager::MenuOf(TBarItem& subItem) {
     view.OwnMenu->setObjectName(ToQString(subItem.Name));
     view.Menu = view.OwnMenu.get();
     actions_[&subItem] = view.Menu->menuAction();
+    view.Menu->installEventFilter(this);
     FillMenu(*view.Menu, subItem.ItemLinks());
   }
   return view.Menu;
@@ -298,12 +302,25 @@ QAction* TQtBarManager::LinkAction(const TBarItemLink& link, const TBarItemLinks
   proxy->setChecked(action->isChecked());
   proxy->setMenu(action->menu());
   connect(proxy.get(), &QAction::triggered, action, &QAction::trigger);
+  proxyItems_[proxy.get()] = &item;
   return proxies_[&links].emplace_back(std::move(proxy)).get();
+}
+
+void TQtBarManager::ClearProxies(const TBarItemLinks& links) {
+  auto it = proxies_.find(&links);
+  if (it == proxies_.end()) return;
+  for (const auto& proxy : it->second) proxyItems_.erase(proxy.get());
+  it->second.clear();
+}
+
+TBarItem* TQtBarManager::ItemShownBy(const QAction* action) const {
+  if (auto it = proxyItems_.find(action); it != proxyItems_.end()) return it->second;
+  return ItemOf(action);
 }
 
 void TQtBarManager::FillMenu(QMenu& menu, const TBarItemLinks& links) {
   menu.clear();
-  proxies_[&links].clear();
+  ClearProxies(links);
   bool any = false;
   for (int i = 0; i < links.Count(); ++i) {
     const TBarItemLink& link = links[i];
@@ -317,7 +334,7 @@ void TQtBarManager::FillMenu(QMenu& menu, const TBarItemLinks& links) {
 void TQtBarManager::FillMenuBar(const TBar& bar) {
   QMenuBar* menuBar = window_->menuBar();
   menuBar->clear();
-  proxies_[&bar.ItemLinks()].clear();
+  ClearProxies(bar.ItemLinks());
   for (int i = 0; i < bar.ItemLinks().Count(); ++i)
     if (bar.ItemLinks()[i].Visible) menuBar->addAction(LinkAction(bar.ItemLinks()[i], bar.ItemLinks(), *menuBar));
 }
@@ -329,7 +346,7 @@ void TQtBarManager::FillToolBar(TBar& bar) {
   for (QPointer<QAction>& held : view.WidgetActions) delete held.data();
   view.WidgetActions.clear();
   toolBar->clear();
-  proxies_[&bar.ItemLinks()].clear();
+  ClearProxies(bar.ItemLinks());
   view.Shown.assign(static_cast<size_t>(bar.ItemLinks().Count()), nullptr);
   bool any = false;
   for (int i = 0; i < bar.ItemLinks().Count(); ++i) {
@@ -421,6 +438,7 @@ void TQtBarManager::BarsChanged() {
       continue;
     }
     if (it->second.Own && it->second.ToolBar) delete it->second.ToolBar.data();
+    ClearProxies(it->first->ItemLinks());
     proxies_.erase(&it->first->ItemLinks());
     it = bars_.erase(it);
   }
@@ -562,6 +580,17 @@ void TQtBarManager::ShowBarHint(QWidget& button, const QPoint& at) {
 }
 
 bool TQtBarManager::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* menu = qobject_cast<QMenu*>(watched)) {
+    // Customising: a command picked in a menu is selected, not run.
+    if (!model_->Customizing() || event->type() != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    TBarItem* item = action && !action->menu() ? ItemShownBy(action) : nullptr;
+    if (!item) return QObject::eventFilter(watched, event);
+    selected_ = item;
+    model_->SelectItemForCustomizing(*item);
+    return true;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* toolBar = qobject_cast<QToolBar*>(watched);
   if (!toolBar && widget) toolBar = qobject_cast<QToolBar*>(widget->parentWidget());
