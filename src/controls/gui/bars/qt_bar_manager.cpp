@@ -76,7 +76,7 @@ TQtBarManager::TQtBarManager(TBarManager& model, QMainWindow& window) : model_(&
 
 TQtBarManager::~TQtBarManager() {
   model_->RemoveListener(*this);
-  BarHintWindow().hide();
+  HideBarHint();
   for (auto& entry : bars_)
     if (entry.second.Own && entry.second.ToolBar) delete entry.second.ToolBar.data();
 }
@@ -343,7 +343,9 @@ void TQtBarManager::FillToolBar(TBar& bar) {
   TBarView& view = bars_[&bar];
   QToolBar* toolBar = view.ToolBar;
   if (!toolBar) return;
-  for (QPointer<QAction>& held : view.WidgetActions) delete held.data();
+  // Later: the button may be the one whose press or pull-down got here.
+  for (QPointer<QAction>& held : view.WidgetActions)
+    if (held) held->deleteLater();
   view.WidgetActions.clear();
   toolBar->clear();
   ClearProxies(bar.ItemLinks());
@@ -486,14 +488,14 @@ void TQtBarManager::LinksChanged(TBarItemLinks& links) {
 }
 
 void TQtBarManager::OptionsChanged() {
-  if (!model_->ShowHint) BarHintWindow().hide();
+  if (!model_->ShowHint) HideBarHint();
 }
 
 void TQtBarManager::CustomizingChanged() {
   const bool on = model_->Customizing();
   if (!on) selected_ = nullptr;
   pressed_ = nullptr;
-  BarHintWindow().hide();
+  HideBarHint();
   for (auto& entry : bars_)
     if (entry.second.ToolBar) entry.second.ToolBar->setAcceptDrops(on);
 }
@@ -608,11 +610,11 @@ bool TQtBarManager::FilterBarEvent(QToolBar& toolBar, QWidget* target, QEvent* e
         ShowBarHint(*target, static_cast<QHelpEvent*>(event)->globalPos());
       return onButton;
     case QEvent::Leave:
-    case QEvent::Hide: BarHintWindow().hide(); return false;
+    case QEvent::Hide: HideBarHint(); return false;
     default: break;
   }
   if (!model_->Customizing()) {
-    if (event->type() == QEvent::MouseButtonPress) BarHintWindow().hide();
+    if (event->type() == QEvent::MouseButtonPress) HideBarHint();
     return false;
   }
   switch (event->type()) {
