@@ -148,6 +148,14 @@ TEST_F(QtBarManager, ModelChangesShowOnTheWindow) {
   command.OnClick = [&runs](TBarItem&) { ++runs; };
   own->trigger();
   EXPECT_EQ(runs, 1);
+  // An icon chosen from the manager's images.
+  TImageList images(16, 16);
+  images.Add(TBitmap(16, 16, clRed));
+  m.Images = &images;
+  EXPECT_TRUE(own->icon().isNull());
+  command.ImageIndex = 0;
+  m.NotifyItemsChanged();
+  EXPECT_EQ(own->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 
   // A shortcut given to a designed command reaches its action.
   m.FindItem("act_FileOpen")->ShortCut = 0x404F;

@@ -275,18 +275,25 @@ void TQtBarManager::Watch(QWidget* widget) {
 void TQtBarManager::SyncAction(TBarItem& item, QAction& action, bool own) {
   const QString text = ToQString(item.Caption);
   if (action.text() != text) action.setText(text);
-  if (!item.Hint.empty()) action.setToolTip(ToQString(ShortHint(item.Hint)));
+  // Every change repaints the bars that show the action: only what differs is set.
+  if (const QString tip = ToQString(ShortHint(item.Hint)); !item.Hint.empty() && action.toolTip() != tip)
+    action.setToolTip(tip);
   if (KeySequenceToShortCut(action.shortcut()) != item.ShortCut)
     action.setShortcut(ShortCutToKeySequence(item.ShortCut));
+  const QVariant image = QVariant::fromValue(item.ImageIndex);
   if (own) {
-    action.setIcon(GetBarButtonIcon(item, nullptr));
+    if (!item.Glyph.Empty() || action.property("hqzImageIndex") != image) {
+      action.setIcon(GetBarButtonIcon(item, nullptr));
+      action.setProperty("hqzImageIndex", image);
+    }
     action.setEnabled(item.Enabled);
     action.setCheckable(item.ButtonStyle == bsChecked);
     action.setChecked(item.Down);
   } else if (auto* known = qobject_cast<TActionBase*>(&action)) {
     if (known->ImageIndex() != item.ImageIndex) known->SetImageIndex(item.ImageIndex);
-  } else if (item.ImageIndex >= 0 && model_->Images) {
+  } else if (item.ImageIndex >= 0 && model_->Images && action.property("hqzImageIndex") != image) {
     action.setIcon(GetBarButtonIcon(item, &action));
+    action.setProperty("hqzImageIndex", image);
   }
 }
 
