@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+#include <set>
 
 #include "controls/bars/shortcut_word.h"
 #include "controls/gui/bars/bar_hint_window.h"
@@ -49,12 +50,6 @@ Qt::ToolBarArea AreaOf(TBarDockingStyle style) {
 
 // The short hint: the part before the first "|".
 std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
-
-bool Contains(const TBarManager& model, const TBarItem* item) {
-  for (int i = 0; i < model.ItemCount(); ++i)
-    if (&model.Item(i) == item) return true;
-  return false;
-}
 
 bool Contains(const TBarManager& model, const TBar* bar) {
   for (int i = 0; i < model.BarCount(); ++i)
@@ -465,13 +460,15 @@ void TQtBarManager::BarChanged(TBar& bar) {
 
 void TQtBarManager::ItemsChanged() {
   if (describing_) return;
+  std::set<const TBarItem*> present;
+  for (int i = 0; i < model_->ItemCount(); ++i) present.insert(&model_->Item(i));
   for (auto it = ownActions_.begin(); it != ownActions_.end();)
-    it = Contains(*model_, it->first) ? std::next(it) : ownActions_.erase(it);
+    it = present.count(it->first) ? std::next(it) : ownActions_.erase(it);
   for (auto it = actions_.begin(); it != actions_.end();)
-    it = Contains(*model_, it->first) ? std::next(it) : actions_.erase(it);
+    it = present.count(it->first) ? std::next(it) : actions_.erase(it);
   // The menus made for sub-items that went.
   for (auto it = menus_.begin(); it != menus_.end();)
-    it = it->second.SubItem && !Contains(*model_, it->second.SubItem) ? menus_.erase(it) : std::next(it);
+    it = it->second.SubItem && !present.count(it->second.SubItem) ? menus_.erase(it) : std::next(it);
   for (int i = 0; i < model_->ItemCount(); ++i) {
     TBarItem& item = model_->Item(i);
     if (auto own = ownActions_.find(&item); own != ownActions_.end())
