@@ -204,6 +204,8 @@ TEST_F(BarLookupCombo, BoxesFollowTheLookupAndRender) {
   EXPECT_EQ(combo_.Items().size(), 2);
   combo_.SetItemIndex(0);
   EXPECT_EQ(box->currentIndex(), 0);
+  combo_.SetItemHeight(26);
+  EXPECT_EQ(box->ItemHeight, 26);
   box->setMinimumWidth(120);
   bar.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
