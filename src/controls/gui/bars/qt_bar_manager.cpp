@@ -268,8 +268,8 @@ void TQtBarManager::Watch(QWidget* widget) {
 }
 
 void TQtBarManager::SyncAction(TBarItem& item, QAction& action, bool own) {
-  const QString text = ToQString(item.Caption);
-  if (action.text() != text) action.setText(text);
+  // Compared as engine texts: a character the code page lacks stays as it was.
+  if (FromQString(action.text()) != item.Caption) action.setText(ToQString(item.Caption));
   // Every change repaints the bars that show the action: only what differs is set.
   if (KeySequenceToShortCut(action.shortcut()) != item.ShortCut)
     action.setShortcut(ShortCutToKeySequence(item.ShortCut));
