@@ -36,6 +36,7 @@ QIcon GetBarButtonIcon(const TBarItem& item, const QAction* action);
 class TQtBarManager : public QObject, public IBarManagerListener {
   Q_OBJECT
  public:
+  // The model must outlive the realisation; the window may go first.
   TQtBarManager(TBarManager& model, QMainWindow& window);
   ~TQtBarManager() override;
 
