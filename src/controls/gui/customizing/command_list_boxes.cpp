@@ -194,7 +194,11 @@ void TCommandsListBox0::keyPressEvent(QKeyEvent* event) {
 
 // ---- TCommands2ListBox ----
 
-TCommands2ListBox::TCommands2ListBox(QWidget* parent) : TCommandsListBox0(parent) { setAcceptDrops(true); }
+// Drops land on the viewport, which must take them itself.
+TCommands2ListBox::TCommands2ListBox(QWidget* parent) : TCommandsListBox0(parent) {
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+}
 
 void TCommands2ListBox::AddItem(TBarItem& item) { NewRow(*this, item.Caption, &item); }
 
@@ -247,11 +251,17 @@ void TCommands2ListBox::dropEvent(QDropEvent* event) {
   OnMenuRowDropped(event->mimeData()->data(kMenuRowMimeType).toInt());
 }
 
-TCommandsListBox::TCommandsListBox(QWidget* parent) : TCommands2ListBox(parent) { setAcceptDrops(false); }
+TCommandsListBox::TCommandsListBox(QWidget* parent) : TCommands2ListBox(parent) {
+  setAcceptDrops(false);
+  viewport()->setAcceptDrops(false);
+}
 
 // ---- TMenuListBox ----
 
-TMenuListBox::TMenuListBox(QWidget* parent) : TCommandsListBox0(parent) { setAcceptDrops(true); }
+TMenuListBox::TMenuListBox(QWidget* parent) : TCommandsListBox0(parent) {
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+}
 
 void TMenuListBox::AddLink(TBarItemLink& link) { NewRow(*this, link.Caption(), &link); }
 
