@@ -466,7 +466,7 @@ TEST_F(CustomizingFormTest, UserCommandsGoThroughTheMainWindowsHandlers) {
   EXPECT_TRUE(form.MenuAction("Btn_Icon")->isEnabled());
   form.SetItemCaption("Moje polecenie", false);
   EXPECT_EQ(added->Caption, "Moje polecenie");
-  CustomizingIconPicker() = [](const TImageList& images, int, QWidget*) { return images.Count() - 1; };
+  CustomizingIconPicker() = [](TImageList& images, int, QWidget*) { return images.Count() - 1; };
   form.ChooseIcon();
   EXPECT_EQ(added->ImageIndex, 0);
 

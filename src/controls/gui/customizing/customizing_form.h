@@ -50,7 +50,8 @@ inline constexpr int kCustomizingStore = 1;
 inline constexpr int kPageBars = 0, kPageCommands = 1, kPageContextMenus = 2, kPageOptions = 3;
 
 // The icon picker over the images of a list: the chosen image index, or -1.
-using TIconPicker = std::function<int(const TImageList& images, int current, QWidget* parent)>;
+// It may add pictures to the list.
+using TIconPicker = std::function<int(TImageList& images, int current, QWidget* parent)>;
 TIconPicker& CustomizingIconPicker();
 
 class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
