@@ -40,6 +40,7 @@
 #include "core/text/cp1250_literal.h"
 #include "core/text/text_compare.h"
 #include "core/text/text_utils.h"
+#include "shell/gui/main_window.h"
 #include "shell/shell_globals.h"
 
 namespace hqz {
@@ -549,7 +550,9 @@ void TdxBarCustomizingForm::DeleteBar() {
   const int row = bars_->currentRow();
   TBar* bar = bars_->BarAt(row);
   if (!bar || bar->Designed || !bar->CanClose()) return;
-  if (ConfirmWarning(Format("Czy na pewno chcesz usunąć pasek narzędzi '%s'?"_cp, {bar->Caption})) != idOK) return;
+  if (ShowMessageWindow(Format("Czy na pewno chcesz usunąć pasek narzędzi '%s'?"_cp, {bar->Caption}), ProgramTitle(),
+                        mbIconWarning | mbOKCancel) != idOK)
+    return;
   {
     TOwnChange own(ownChange_);
     delete bars_->takeItem(row);
