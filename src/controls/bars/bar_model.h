@@ -12,6 +12,7 @@
 
 #include "core/base/exception.h"
 #include "core/drawing/canvas.h"
+#include "records/lookups/lookup.h"
 
 namespace hqz {
 
@@ -40,6 +41,12 @@ enum class TBarItemKind : uint8_t {
   Combo,
   LookupCombo,
 };
+
+// The pull-down of a bar button: the button, no text callback (bar buttons
+// have none), the link's caption, the button's top-left corner on the screen
+// and its size.
+using TBarPullDownEvent = std::function<void(TBarItem& sender, const TSetTextEvent& onSetText, const std::string& text,
+                                             int32_t x, int32_t y, int32_t w, int32_t h)>;
 
 // The Tag that marks a command the user created.
 inline constexpr int32_t kUserCommandTag = 2147483647;
@@ -149,6 +156,12 @@ class TBarItem {
   // The menu a drop-down button opens (owned by the manager), or none.
   TBarPopupMenu* DropDownMenu = nullptr;
   bool DropDownEnabled = true;
+
+  // Of the pull-down kinds: held (or double-clicked) they call OnPullDown,
+  // else open DropDownMenu; QuickPullDown pulls down on the next timer tick.
+  TBarPullDownEvent OnPullDown;
+  bool QuickPullDown = false;
+  bool DrawBlackTriangle = true;
 
   std::function<void(TBarItem&)> OnClick;
   // Asked before a shortcut search looks at the item: lets the command that

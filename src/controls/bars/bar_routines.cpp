@@ -6,6 +6,8 @@
 
 #include "controls/bars/shortcut_word.h"
 #include "core/base/core_globals.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/colours.h"
 #include "core/settings/config_store.h"
 #include "core/text/value_text.h"
 #include "core/values/no_value.h"
@@ -192,6 +194,14 @@ TBarManagerStyle BarsStyle() { return barsStyle; }
 
 int PullDownTriangleSize(int height) {
   return height <= 0 ? 0 : static_cast<int>(std::nearbyint(static_cast<double>(height) / 4.5));
+}
+
+void DrawPullDownTriangle(TCanvas& canvas, const TRect& rect, TColor colour) {
+  const int c = PullDownTriangleSize(rect.Bottom - rect.Top);
+  canvas.Pen = {colour, 1, TPenStyle::psSolid};
+  canvas.Brush = {clWindowText, TBrushStyle::bsSolid};
+  canvas.Polygon(
+      {{rect.Right - c, rect.Bottom - 1}, {rect.Right - 1, rect.Bottom - 1}, {rect.Right - 1, rect.Bottom - c}});
 }
 
 }  // namespace hqz

@@ -11,7 +11,9 @@
 
 namespace hqz {
 
+class TCanvas;
 class TCustomLookUp;
+struct TRect;
 
 // The store the records of added menu items go to (the user's settings of
 // this program).
@@ -58,5 +60,9 @@ TBarManagerStyle BarsStyle();
 // The corner triangle of a pull-down button of a rectangle h pixels high:
 // c = round(h / 4.5), halves to even.
 int PullDownTriangleSize(int height);
+// The filled triangle in the bottom-right corner of rect: through
+// (Right - c, Bottom - 1), (Right - 1, Bottom - 1), (Right - 1, Bottom - c),
+// outlined in colour and filled with the window-text colour.
+void DrawPullDownTriangle(TCanvas& canvas, const TRect& rect, TColor colour);
 
 }  // namespace hqz

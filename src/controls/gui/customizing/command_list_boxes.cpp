@@ -227,7 +227,7 @@ void TCommands2ListBox::mouseMoveEvent(QMouseEvent* event) {
   TBarItem* item = ItemAt(currentRow());
   if (!item) return;
   auto* mime = new QMimeData;
-  mime->setData(kBarItemMimeType, QByteArray::fromStdString(item->Name));
+  mime->setData(kBarItemMimeType, ToQString(item->Name).toUtf8());
   RunDrag(*this, mime, Qt::CopyAction, OnDragging);
 }
 

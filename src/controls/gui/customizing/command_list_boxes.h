@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <functional>
 
+#include "controls/gui/bars/qt_bar_manager.h"
 #include "controls/gui/customizing/command_row_paint.h"
 
 class QMimeData;
@@ -18,8 +19,8 @@ class TBarItem;
 class TBarItemLink;
 class TBarManager;
 
-// The drag of a command (its item's name) and of a menu row (its row).
-inline constexpr const char* kBarItemMimeType = "application/x-hqz-bar-item";
+// The drag of a menu row (its row); a command drags its item's name
+// (kBarItemMimeType), which the bars take too.
 inline constexpr const char* kMenuRowMimeType = "application/x-hqz-menu-row";
 
 TRowLook RowLookOf(const TBarManager& manager);

@@ -176,14 +176,6 @@ void PaintEditRow(TCanvas& canvas, const TRect& r, const TCommandRow& row, TRowL
 
 }  // namespace
 
-void DrawPullDownTriangle(TCanvas& canvas, const TRect& rect, TColor color) {
-  const int c = PullDownTriangleSize(rect.Height());
-  canvas.Pen = {color, 1, TPenStyle::psSolid};
-  canvas.Brush = {clWindowText, TBrushStyle::bsSolid};
-  canvas.Polygon(
-      {{rect.Right - c, rect.Bottom - 1}, {rect.Right - 1, rect.Bottom - 1}, {rect.Right - 1, rect.Bottom - c}});
-}
-
 bool TCommandRow::HasGlyph() const {
   if (!GlyphShown) return false;
   if (Glyph && !Glyph->Empty()) return true;

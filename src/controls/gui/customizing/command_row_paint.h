@@ -63,10 +63,6 @@ std::string CommandRowText(const TCommandRow& row);
 // One row into Rect (a menu row with a group start is 29 pixels high).
 void PaintCommandRow(TCanvas& canvas, const TRect& rect, const TCommandRow& row, TRowLook look, TRowState state);
 
-// The corner triangle of a pull-down button over Rect: c = round(height / 4.5)
-// pixels, outlined in Color and filled with the window text colour.
-void DrawPullDownTriangle(TCanvas& canvas, const TRect& rect, TColor color);
-
 // The insertion marker over the target row (its rectangle): a black bar
 // between two arrow heads at its top, 4 pixels higher below the first row.
 void PaintInsertionMarker(TCanvas& canvas, const TRect& target);

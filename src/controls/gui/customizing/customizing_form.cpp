@@ -24,6 +24,7 @@
 
 #include "controls/bars/bar_routines.h"
 #include "controls/bars/shortcut_word.h"
+#include "controls/gui/bars/qt_bar_manager.h"
 #include "controls/gui/base/control_timer.h"
 #include "controls/gui/customizing/bar_name_dialog.h"
 #include "controls/gui/customizing/command_list_boxes.h"
@@ -118,15 +119,6 @@ bool IsButton(const TBarItem& item) {
     case TBarItemKind::PullDown2Button: return true;
     default: return false;
   }
-}
-
-QIcon ItemIcon(const TBarItem& item) {
-  if (!item.Glyph.Empty())
-    return QIcon(QPixmap::fromImage(ToQImage(item.Glyph, item.Glyph.Pixel(0, item.Glyph.Height() - 1))));
-  if (const TImageList* images = item.Manager().Images)
-    if (const TBitmap* image = ImageListBitmap(*images, item.ImageIndex))
-      return QIcon(QPixmap::fromImage(ToQImage(*image, clFuchsia)));
-  return {};
 }
 
 }  // namespace
@@ -303,7 +295,8 @@ QWidget* TdxBarCustomizingForm::MakeContextMenusPage() {
   connect(menuList_, &TCommandsListBox0::RightClicked, this, [this](QPoint at) { MenuRightClick(at); });
   menuList_->OnDrop = [this](const QMimeData& mime, int row) {
     if (mime.hasFormat(kMenuRowMimeType)) return MoveMenuRow(mime.data(kMenuRowMimeType).toInt(), row);
-    if (TBarItem* item = manager_.FindItem(mime.data(kBarItemMimeType).toStdString())) DropCommandOnMenu(*item, row);
+    if (TBarItem* item = manager_.FindItem(FromQString(QString::fromUtf8(mime.data(kBarItemMimeType)))))
+      DropCommandOnMenu(*item, row);
   };
   auto dragging = [this](bool on) {
     if (on)
@@ -779,7 +772,7 @@ void TdxBarCustomizingForm::CommandsRightClick(TCommandsListBox0& list, const QP
   name2_->setText(item ? ToQString(item->Caption) : QString());
   hint2_->setText(item ? ToQString(item->Hint) : QString());
   QAction* icon = MenuAction(QStringLiteral("Btn_Icon"));
-  icon->setIcon(item ? ItemIcon(*item) : QIcon());
+  icon->setIcon(item ? GetBarButtonIcon(*item, nullptr) : QIcon());
   if (popUp) pmCommands_->popup(globalAt);
 }
 
