@@ -854,7 +854,9 @@ void TdxBarCustomizingForm::CustomizingSelectItem(TBarItem& item, bool force) {
     }
     LCategoriesClick();
   }
-  if (const int row = commands_->RowOf(item); row >= 0) commands_->setCurrentRow(row);
+  // An item of no listed category leaves nothing chosen: no other command
+  // may take the shortcut meant for it.
+  commands_->setCurrentRow(commands_->RowOf(item));
   LCommandsClick(*commands_);
 }
 
