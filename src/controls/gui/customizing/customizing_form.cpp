@@ -515,6 +515,7 @@ void TdxBarCustomizingForm::NewBar() {
     bar->FloatTop = frame.top() < work.top() ? work.top() + 10 : frame.top();
     bar->Visible = true;
     manager_.NotifyBarsChanged();
+    manager_.NotifyBarChanged(*bar);
   }
   bars_->AddBar(*bar);
   bars_->setCurrentRow(bars_->count() - 1);
