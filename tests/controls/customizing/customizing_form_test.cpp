@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
@@ -11,11 +12,13 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "controls/bars/bar_routines.h"
+#include "controls/gui/base/control_timer.h"
 #include "controls/gui/customizing/bar_name_dialog.h"
 #include "controls/gui/customizing/command_list_boxes.h"
 #include "controls/gui/customizing/shortcut_box.h"
@@ -515,6 +518,42 @@ TEST_F(CustomizingFormTest, TheOptionsShowAndSetTheManagersSettings) {
   hints->click();
   EXPECT_FALSE(manager_.ShowHint);
   EXPECT_FALSE(form.Option("CBHint2Ex")->isEnabled());
+}
+
+TEST_F(CustomizingFormTest, WhileADragRunsTheMenuListScrollsTowardsTheCursorEvery100Ms) {
+  for (int i = 0; i < 27; ++i) popup_->ItemLinks().Add(*paste_);
+  RegisterContextMenu("Edycja"_cp, *popup_);
+  TTestControlClock clock;
+  TdxBarCustomizingForm& form = Open();
+  form.PageControl()->setCurrentIndex(kPageContextMenus);
+  TMenuListBox& list = *form.LMenuCommands();
+  QApplication::processEvents();
+  QScrollBar* bar = list.verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 2);
+  const int below = list.viewport()->height() + 20;
+  list.SetMarkerRow(2);
+  form.LCommands2()->OnDragging(true);
+  QCursor::setPos(list.viewport()->mapToGlobal(QPoint(10, below)));
+  clock.Advance(99);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(list.MarkerRow(), 2);
+  clock.Advance(1);
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(list.MarkerRow(), -1);
+  clock.Advance(100);
+  EXPECT_EQ(bar->value(), 2);
+  // Beside the list the marker goes and nothing scrolls; the drag's end stops the timer.
+  list.SetMarkerRow(3);
+  QCursor::setPos(list.viewport()->mapToGlobal(QPoint(-30, below)));
+  clock.Advance(100);
+  EXPECT_EQ(bar->value(), 2);
+  EXPECT_EQ(list.MarkerRow(), -1);
+  QCursor::setPos(list.viewport()->mapToGlobal(QPoint(10, -20)));
+  clock.Advance(100);
+  EXPECT_EQ(bar->value(), 1);
+  form.LCommands2()->OnDragging(false);
+  clock.Advance(500);
+  EXPECT_EQ(bar->value(), 1);
 }
 
 }  // namespace
