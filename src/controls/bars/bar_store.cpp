@@ -48,7 +48,7 @@ struct TStoredItem {
 };
 struct TStoredBar {
   std::string Name, Caption;
-  bool User = false, Visible = true, Floating = false;
+  bool User = false, Visible = true, Floating = false, QuickCustomizing = true;
   int32_t Dock = dsTop, Left = 0, Top = 0;
   std::vector<TBarLinkData> Links;
 };
@@ -56,7 +56,12 @@ struct TStoredLinks {
   std::string Name;
   std::vector<TBarLinkData> Links;
 };
+struct TStoredOptions {
+  int32_t Style = bmsFlat, MenuAnimations = maNone;
+  bool ShowHint = true, ShowShortCutInHint = true, RecentItemsFirst = false, FullMenusAfterDelay = true;
+};
 struct TStoredModel {
+  TStoredOptions Options;
   std::vector<TStoredCommand> Commands;
   std::vector<TStoredItem> Items;
   std::vector<TStoredBar> Bars;
@@ -126,6 +131,12 @@ class TReader {
 
 TStoredModel ReadModel(TReader& r) {
   TStoredModel m;
+  m.Options.Style = r.Int("Style", bmsStandard, bmsFlat);
+  m.Options.ShowHint = r.Bool("ShowHint");
+  m.Options.ShowShortCutInHint = r.Bool("ShowShortCutInHint");
+  m.Options.MenuAnimations = r.Int("MenuAnimations", maNone, maSlide);
+  m.Options.RecentItemsFirst = r.Bool("MenusShowRecentItemsFirst");
+  m.Options.FullMenusAfterDelay = r.Bool("ShowFullMenusAfterDelay");
   const int32_t commands = r.Int("Commands", 0, kMaxCount);
   for (int i = 1; i <= commands && r.Damaged().empty(); ++i) {
     TStoredCommand c;
@@ -156,6 +167,7 @@ TStoredModel ReadModel(TReader& r) {
     b.Visible = r.Bool(Key("Bar", i, "Visible"));
     b.Dock = r.Int(Key("Bar", i, "Dock"), dsTop, dsRight);
     b.Floating = r.Bool(Key("Bar", i, "Floating"));
+    b.QuickCustomizing = r.Bool(Key("Bar", i, "QuickCustomizing"));
     b.Left = r.Int(Key("Bar", i, "Left"), INT32_MIN, INT32_MAX);
     b.Top = r.Int(Key("Bar", i, "Top"), INT32_MIN, INT32_MAX);
     b.Links = r.Links("Bar" + std::to_string(i));
@@ -176,6 +188,12 @@ TStoredModel ReadModel(TReader& r) {
 }
 
 void Apply(TBarManager& manager, const TStoredModel& m) {
+  manager.Style = static_cast<TBarManagerStyle>(m.Options.Style);
+  manager.ShowHint = m.Options.ShowHint;
+  manager.ShowShortCutInHint = m.Options.ShowShortCutInHint;
+  manager.MenuAnimations = static_cast<TBarMenuAnimations>(m.Options.MenuAnimations);
+  manager.MenusShowRecentItemsFirst = m.Options.RecentItemsFirst;
+  manager.ShowFullMenusAfterDelay = m.Options.FullMenusAfterDelay;
   for (const TStoredCommand& c : m.Commands) {
     // A name the design uses now belongs to the design.
     if (c.Name.empty() || manager.FindItem(c.Name)) continue;
@@ -206,6 +224,7 @@ void Apply(TBarManager& manager, const TStoredModel& m) {
     bar->Visible = b.Visible;
     bar->DockingStyle = static_cast<TBarDockingStyle>(b.Dock);
     bar->Floating = b.Floating;
+    bar->AllowQuickCustomizing = b.QuickCustomizing;
     bar->FloatLeft = b.Left;
     bar->FloatTop = b.Top;
     manager.SetLinksData(bar->ItemLinks(), b.Links);
@@ -214,6 +233,7 @@ void Apply(TBarManager& manager, const TStoredModel& m) {
   for (const TStoredLinks& l : m.Menus)
     if (TBarPopupMenu* menu = manager.FindPopupMenu(l.Name)) manager.SetLinksData(menu->ItemLinks(), l.Links);
   manager.NotifyItemsChanged();
+  manager.NotifyOptionsChanged();
 }
 
 }  // namespace
@@ -223,6 +243,12 @@ void SaveBarModel(const TBarManager& manager, int store) {
   if (!target) return;
   TValues v;
   v.emplace_back("Version", kVersion);
+  v.emplace_back("Style", int32_t{manager.Style});
+  v.emplace_back("ShowHint", int32_t{manager.ShowHint});
+  v.emplace_back("ShowShortCutInHint", int32_t{manager.ShowShortCutInHint});
+  v.emplace_back("MenuAnimations", int32_t{manager.MenuAnimations});
+  v.emplace_back("MenusShowRecentItemsFirst", int32_t{manager.MenusShowRecentItemsFirst});
+  v.emplace_back("ShowFullMenusAfterDelay", int32_t{manager.ShowFullMenusAfterDelay});
   std::vector<const TBarItem*> commands, items, subItems;
   for (int i = 0; i < manager.ItemCount(); ++i) {
     const TBarItem& item = manager.Item(i);
@@ -260,6 +286,7 @@ void SaveBarModel(const TBarManager& manager, int store) {
     v.emplace_back(Key("Bar", n, "Visible"), int32_t{bar.Visible});
     v.emplace_back(Key("Bar", n, "Dock"), int32_t{bar.DockingStyle});
     v.emplace_back(Key("Bar", n, "Floating"), int32_t{bar.Floating});
+    v.emplace_back(Key("Bar", n, "QuickCustomizing"), int32_t{bar.AllowQuickCustomizing});
     v.emplace_back(Key("Bar", n, "Left"), bar.FloatLeft);
     v.emplace_back(Key("Bar", n, "Top"), bar.FloatTop);
     PutLinks(v, "Bar" + std::to_string(n), bar.ItemLinks());

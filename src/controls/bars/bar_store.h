@@ -1,7 +1,7 @@
 #pragma once
-// The user's bars, commands, shortcuts, icons and menu contents in a
-// settings store, under the manager's section, apart from the linked-item
-// records the menus keep there.
+// The user's bars, commands, shortcuts, icons, menu contents and bar
+// options in a settings store, under the manager's section, apart from the
+// linked-item records the menus keep there.
 #include <string>
 
 #include "controls/bars/bar_model.h"

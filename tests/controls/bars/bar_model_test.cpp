@@ -168,6 +168,11 @@ class BarStore : public BarModel {
     m.Bar(0).ItemLinks().Delete(0);
     m.PopupMenu(0).ItemLinks().Insert(0, command).BeginGroup = true;
     m.FindItem("M_File")->ItemLinks().Add(command);
+    m.Style = bmsEnhanced;
+    m.ShowShortCutInHint = false;
+    m.MenuAnimations = maSlide;
+    m.MenusShowRecentItemsFirst = true;
+    bar.AllowQuickCustomizing = false;
   }
 
   test::TTempDir dir_{"bar_store"};
@@ -209,6 +214,13 @@ TEST_F(BarStore, StoredModelComesBackOverTheDesign) {
   EXPECT_EQ(Names(m.PopupMenu(0).ItemLinks()), (std::vector<std::string>{"Nowe polecenie", "&Save"}));
   EXPECT_TRUE(m.PopupMenu(0).ItemLinks()[0].BeginGroup);
   EXPECT_EQ(Names(m.FindItem("M_File")->ItemLinks()), (std::vector<std::string>{"&Open", "Nowe polecenie"}));
+  EXPECT_FALSE(user.AllowQuickCustomizing);
+  EXPECT_EQ(m.Style, bmsEnhanced);
+  EXPECT_TRUE(m.ShowHint);
+  EXPECT_FALSE(m.ShowShortCutInHint);
+  EXPECT_EQ(m.MenuAnimations, maSlide);
+  EXPECT_TRUE(m.MenusShowRecentItemsFirst);
+  EXPECT_TRUE(m.ShowFullMenusAfterDelay);
   EXPECT_TRUE(ConfigReadBool(manager_.Section(), "M_CertEnergy", 2, false));
 }
 
@@ -236,6 +248,8 @@ TEST_F(BarStore, DamagedModelGivesTheDesignAndNamesTheKey) {
       {"Menu1.Links", std::string("x")},
       {"Bar2.Dock", int32_t{9}},
       {"Version", int32_t{2}},
+      {"Style", int32_t{3}},
+      {"ShowHint", std::string("1")},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Ident);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "controls/bars/bar_store.h"
+#include "controls/gui/bars/bar_hint_window.h"
+#include "controls/gui/bars/pull_down_bar_buttons.h"
 #include "core/drawing/colours.h"
 #include "core/drawing/image_list.h"
 #include "core/gui/image_helpers.h"
@@ -59,6 +62,7 @@ struct TDesignedWindow {
     file->addActions({actions[0], actions[1]});
     popup.setObjectName("PM_Edit");
     popup.addAction(actions[2]);
+    bars.DescribeKind("act_Calc", TBarItemKind::PullDownButton);
     bars.DescribeToolBars();
     bars.DescribeMenuBar();
     bars.DescribePopupMenu(popup);
@@ -160,9 +164,12 @@ TEST_F(QtBarManager, ModelChangesShowOnTheWindow) {
   ASSERT_EQ(w.Program().actions().size(), 3);
   EXPECT_EQ(w.Program().actions()[0], w.actions[0]);
   EXPECT_TRUE(w.Program().actions()[1]->isSeparator());
-  EXPECT_EQ(w.Program().actions()[2]->text(), "Licz");
+  QToolButton* calc = w.bars.ButtonOf(m.Bar(0), 2);
+  ASSERT_NE(calc, nullptr);
+  EXPECT_EQ(calc->text(), "Licz");
   EXPECT_EQ(w.bars.ButtonOf(m.Bar(0), 1), nullptr);
-  w.Program().actions()[2]->trigger();
+  calc->defaultAction()->trigger();
+  ASSERT_FALSE(w.triggered.empty());
   EXPECT_EQ(w.triggered.back(), "act_Calc");
 
   // The context menu and the menu-bar menu follow their links.
@@ -280,6 +287,34 @@ TEST_F(QtBarManager, StoredBarsComeBackOnTheNextWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.window));
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
   EXPECT_TRUE(next.window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/controls_bars_restored_main_window.png"));
+}
+
+TEST_F(QtBarManager, BarButtonsShowTheBarHint) {
+  TDesignedWindow w;
+  w.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+  QToolButton* save = w.bars.ButtonOf(w.model.Bar(0), 1);
+  ASSERT_NE(save, nullptr);
+  auto tip = [&] {
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), save->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(save, &event);
+  };
+  tip();
+  ASSERT_TRUE(BarHintWindow().isVisible());
+  EXPECT_EQ(BarHintWindow().Text(), "FileSave (Ctrl+S)");
+  EXPECT_EQ(BarHintWindow().pos(), save->mapToGlobal(QPoint(2, 2)));
+  BarHintWindow().hide();
+  w.model.ShowShortCutInHint = false;
+  tip();
+  EXPECT_EQ(BarHintWindow().Text(), "FileSave");
+  BarHintWindow().hide();
+  w.model.ShowHint = false;
+  tip();
+  EXPECT_FALSE(BarHintWindow().isVisible());
+  // The pull-down kind given before the description gets its own button.
+  EXPECT_EQ(w.model.FindItem("act_Calc")->Kind(), TBarItemKind::PullDownButton);
+  w.model.Bar(0).ItemLinks().Changed();
+  EXPECT_NE(qobject_cast<TdxPullDownBarButtonControl*>(w.bars.ButtonOf(w.model.Bar(0), 2)), nullptr);
 }
 
 TEST(BarButtonIcon, ImageListThenGlyphThenAction) {

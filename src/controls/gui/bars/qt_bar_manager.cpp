@@ -17,6 +17,7 @@
 #include "controls/gui/bars/bar_hint_window.h"
 #include "controls/gui/bars/pull_down_bar_buttons.h"
 #include "controls/gui/bars/shortcut_keys.h"
+#include "core/base/core_globals.h"
 #include "core/gui/image_helpers.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/text_utils.h"
@@ -87,7 +88,11 @@ TBarItem& TQtBarManager::DescribeAction(QAction& action, int32_t category) {
   if (TBarItem* known = name.empty() ? nullptr : model_->FindItem(name)) return *known;
   const bool oldDescribing = describing_;
   describing_ = true;
-  TBarItem& item = model_->AddItem(action.menu() ? TBarItemKind::SubItem : TBarItemKind::Button, name);
+  const auto kind = kinds_.find(action.objectName());
+  TBarItem& item = model_->AddItem(kind != kinds_.end() ? kind->second
+                                   : action.menu()      ? TBarItemKind::SubItem
+                                                        : TBarItemKind::Button,
+                                   name);
   item.Caption = FromQString(action.text());
   item.Hint = FromQString(action.statusTip().isEmpty() ? action.toolTip() : action.statusTip());
   item.ShortCut = KeySequenceToShortCut(action.shortcut());
@@ -573,9 +578,10 @@ bool TQtBarManager::FilterBarEvent(QToolBar& toolBar, QWidget* target, QEvent* e
   const bool onButton = target && target != &toolBar;
   switch (event->type()) {
     case QEvent::ToolTip:
-      if (!onButton || !model_->ShowHint || model_->Customizing()) return model_->Customizing();
-      ShowBarHint(*target, static_cast<QHelpEvent*>(event)->globalPos());
-      return true;
+      // The program's hint option and the manager's both switch hints off.
+      if (onButton && model_->ShowHint && CoreGlobals().ShowHints && !model_->Customizing())
+        ShowBarHint(*target, static_cast<QHelpEvent*>(event)->globalPos());
+      return onButton;
     case QEvent::Leave:
     case QEvent::Hide: BarHintWindow().hide(); return false;
     default: break;

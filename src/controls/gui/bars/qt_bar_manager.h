@@ -7,6 +7,7 @@
 // customising window's command lists (kBarItemMimeType) and off bars.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QToolBar>
 #include <map>
 #include <memory>
@@ -42,6 +43,9 @@ class TQtBarManager : public QObject, public IBarManagerListener {
   QMainWindow& Window() const { return *window_; }
 
   // ---- the window's design ----
+  // The kind the item of the action of that name gets when it is described
+  // (without one: a button, or a sub-item for an action with a menu).
+  void DescribeKind(const QString& actionName, TBarItemKind kind) { kinds_[actionName] = kind; }
   // The item of the action (found by Name when described before): Name the
   // action's objectName, caption, hint and shortcut from the action, a
   // sub-item for an action with a menu (its links: the menu's actions as
@@ -123,6 +127,7 @@ class TQtBarManager : public QObject, public IBarManagerListener {
 
   TBarManager* model_;
   QMainWindow* window_;
+  std::map<QString, TBarItemKind> kinds_;
   std::map<const TBarItem*, QPointer<QAction>> actions_;
   std::map<const TBarItem*, std::unique_ptr<QAction>> ownActions_;
   std::map<const TBar*, TBarView> bars_;
