@@ -226,6 +226,28 @@ TEST_F(CustomizingFormTest, NewToolBarsAreNumberedListedVisibleAndFloatBesideThe
   EXPECT_EQ(form.BarsListBox()->currentRow(), 2);
 }
 
+TEST_F(CustomizingFormTest, ADesignedBarIsResetAfterTheQuestion) {
+  manager_.RecordDesign();
+  TBar& program = manager_.Bar(0);
+  program.ItemLinks().Add(*copy_);
+  TdxBarCustomizingForm& form = Open();
+  form.BarsListBox()->setCurrentRow(0);
+  ASSERT_TRUE(form.BBarReset()->isEnabled());
+  boxes.Answer = idNo;
+  form.ResetBar();
+  EXPECT_EQ(boxes.LastText(),
+            std::string("Czy na pewno chcesz przywrócić pasek narzędzi 'Program' do stanu początkowego?"_cp));
+  EXPECT_EQ(program.ItemLinks().Count(), 3);
+  boxes.Answer = idYes;
+  form.ResetBar();
+  ASSERT_EQ(program.ItemLinks().Count(), 2);
+  EXPECT_EQ(&program.ItemLinks()[1].Item(), open_);
+  // Without resetting allowed the button is not there.
+  form.close();
+  manager_.AllowResetBars = false;
+  EXPECT_TRUE(Open().BBarReset()->isHidden());
+}
+
 TEST_F(CustomizingFormTest, TheNameDialogNeedsAName) {
   TBarNameDialog dialog(false, "Program", [](const QString&) { return false; });
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zmień nazwę paska narzędzi"));

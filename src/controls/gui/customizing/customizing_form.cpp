@@ -48,6 +48,7 @@ namespace hqz {
 namespace {
 
 const char* const kAllCommands = "Wszystkie polecenia";
+constexpr int kStrResetBarQuestion = 4731;
 constexpr int kDragScrollInterval = 100;
 
 // Marks the window's own changes of the model, whose notices it need not follow.
@@ -560,9 +561,7 @@ void TdxBarCustomizingForm::DeleteBar() {
 void TdxBarCustomizingForm::ResetBar() {
   TBar* bar = bars_->BarAt(bars_->currentRow());
   if (!bar || !bar->Designed || !bar->AllowReset) return;
-  if (AskYesNoStr(Format("Czy na pewno chcesz przywrócić pasek narzędzi '%s' do stanu początkowego?"_cp,
-                         {bar->Caption})) != idYes)
-    return;
+  if (AskYesNoId(kStrResetBarQuestion, {bar->Caption}) != idYes) return;
   manager_.ResetBar(*bar);
 }
 
