@@ -117,9 +117,18 @@ void TMainWindowBars::Save() {
   SaveBarModel(manager_, kBarStore);
 }
 
+void TMainWindowBars::SaveIfChanged() {
+  bool userBars = false;
+  for (int i = 0; i < manager_.BarCount(); ++i) userBars = userBars || !manager_.Bar(i).Designed;
+  if (customised_ || userBars) Save();
+}
+
 // What the user changed is kept as soon as the customising ends.
 void TMainWindowBars::CustomizingChanged() {
-  if (!manager_.Customizing()) Save();
+  if (manager_.Customizing())
+    customised_ = true;
+  else
+    Save();
 }
 
 }  // namespace hqz

@@ -30,6 +30,9 @@ class TMainWindowBars final : private IBarManagerListener {
   void Customize();
   // The bars' placement taken and the model written to store 2.
   void Save();
+  // As the window goes: the model written only when the user customised it
+  // in this run or has bars of their own, whose placement may have changed.
+  void SaveIfChanged();
 
  private:
   void CustomizingChanged() override;
@@ -41,6 +44,7 @@ class TMainWindowBars final : private IBarManagerListener {
   // The shared glyphs, to which the icon picker may add the user's pictures.
   TImageList images_;
   std::unique_ptr<TQtBarManager> bars_;
+  bool customised_ = false;
 };
 
 }  // namespace hqz

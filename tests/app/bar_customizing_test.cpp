@@ -135,6 +135,12 @@ TEST_F(BarCustomizingTest, AUserBarItsCommandAndShortcutComeBackFromStoreTwo) {
   EXPECT_EQ(boxes.Calls.size(), 1u);
 }
 
+TEST_F(BarCustomizingTest, AWindowNotCustomisedWritesNoBars) {
+  { std::unique_ptr<TF_Main> window = MakeMainWindow(); }
+  EXPECT_FALSE(ConfigStore(2)->ValueExists("F_Main\\BarManager\\Bars", "Bars"));
+  EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", "M_PrintEcer", 2, false));
+}
+
 TEST_F(BarCustomizingTest, ADamagedStoredModelGivesTheDesignedBarsAndNamesTheKey) {
   ConfigWriteString("zepsute", "F_Main\\BarManager\\Bars", "Version", 2);
   TRecordingMessageBoxes boxes(idOK);
