@@ -370,6 +370,23 @@ TEST_F(CustomizingFormTest, ATakenShortcutMovesOnlyWhenTheUserAgrees) {
   EXPECT_EQ(form.ED_Shortcut()->text(), QStringLiteral("Ctrl+S"));
 }
 
+TEST_F(CustomizingFormTest, OnTheContextMenuPageKeysGoToTheCommandChosenThere) {
+  RegisterContextMenu("Edycja"_cp, *popup_);
+  TdxBarCustomizingForm& form = Open();
+  form.PageControl()->setCurrentIndex(kPageContextMenus);
+  form.CB_Categories()->setCurrentIndex(2);  // Plik
+  EXPECT_EQ(Rows(*form.LCommands2()), (QStringList{"&Otwórz dane...", "&Zachowaj dane"}));
+  form.LCommands2()->setCurrentRow(0);
+  form.LCommandsClick(*form.LCommands2());
+  ASSERT_EQ(form.SelectedItem(), open_);
+  QTest::keyClick(form.ED_Shortcut(), Qt::Key_F5);
+  QTest::keyClick(form.ED_Shortcut(), Qt::Key_F6);
+  EXPECT_EQ(open_->ShortCut, vkF5 + 1);
+  EXPECT_EQ(form.SelectedItem(), open_);
+  EXPECT_EQ(form.LCommands2()->currentRow(), 0);
+  EXPECT_EQ(copy_->ShortCut, ShortCutOf('C', false, true, false));
+}
+
 TEST_F(CustomizingFormTest, ContextMenusAreEditedByDragAndDrop) {
   RegisterContextMenu("Edycja"_cp, *popup_);
   TdxBarCustomizingForm& form = Open();

@@ -615,9 +615,10 @@ void TdxBarCustomizingForm::FillCommandList(TCommands2ListBox& list, int categor
   const int category = all ? -1 : manager_.IndexOfCategory(FromQString(categoryText));
   for (int i = 0; i < manager_.ItemCount(); ++i) {
     TBarItem& item = manager_.Item(i);
+    if (!item.VisibleForCustomizing) continue;
     if (all ? item.Category >= 0 && item.Category < static_cast<int>(manager_.Categories.size()) &&
                   manager_.Categories[item.Category].Visible
-            : category >= 0 && item.Category == category && item.VisibleForCustomizing)
+            : category >= 0 && item.Category == category)
       items.push_back(&item);
   }
   if (all || sorted)
@@ -785,13 +786,13 @@ void TdxBarCustomizingForm::SetItemCaption(const QString& caption, bool committe
   const std::string text = FromQString(caption);
   if (selected_->Caption == text) return;
   selected_->Caption = text;
-  manager_.NotifyItemsChanged();
+  ItemChanged(*selected_);
 }
 
 void TdxBarCustomizingForm::SetItemHint(const QString& hint) {
   if (!selected_ || !selected_->IsUserCommand()) return;
   selected_->Hint = FromQString(hint);
-  manager_.NotifyItemsChanged();
+  ItemChanged(*selected_);
 }
 
 void TdxBarCustomizingForm::ChooseIcon() {
@@ -801,7 +802,7 @@ void TdxBarCustomizingForm::ChooseIcon() {
   const int index = picker(*manager_.Images, item->ImageIndex, this);
   if (index < 0) return;
   item->ImageIndex = index;
-  manager_.NotifyItemsChanged();
+  ItemChanged(*item);
 }
 
 void TdxBarCustomizingForm::ShortcutKey(const TShortcutKey& key) {
@@ -821,8 +822,25 @@ void TdxBarCustomizingForm::ShortcutKey(const TShortcutKey& key) {
     }
     item->ShortCut = key.ShortCut;
   }
-  manager_.NotifyItemsChanged();
+  ItemChanged(*item);
   shortcut_->setText(ToQString(ShortCutToText(item->ShortCut)));
+}
+
+// The window's own change of an item: the bars follow the notice, the lists
+// keep their rows and show the item anew.
+void TdxBarCustomizingForm::ItemChanged(TBarItem& item) {
+  {
+    TOwnChange own(ownChange_);
+    manager_.NotifyItemsChanged();
+  }
+  for (TCommands2ListBox* list : {static_cast<TCommands2ListBox*>(commands_), commands2_})
+    if (const int row = list->RowOf(item); row >= 0) list->item(row)->setText(ToQString(item.Caption));
+  for (int row = 0; row < menuList_->count(); ++row)
+    if (const TBarItemLink* link = menuList_->LinkAt(row); link && &link->Item() == &item)
+      menuList_->item(row)->setText(ToQString(link->Caption()));
+  for (QListWidget* list : {static_cast<QListWidget*>(commands_), static_cast<QListWidget*>(commands2_),
+                            static_cast<QListWidget*>(menuList_)})
+    list->viewport()->update();
 }
 
 void TdxBarCustomizingForm::CustomizingItemsChanged() {
@@ -837,7 +855,7 @@ void TdxBarCustomizingForm::CustomizingItemsChanged() {
     if (row2 >= 0 && row2 < commands2_->count()) commands2_->setCurrentRow(row2);
   }
   FillMenuList(menuList_->currentRow());
-  LCommandsClick(*commands_);
+  LCommandsClick(PageCommands());
 }
 
 void TdxBarCustomizingForm::ItemsChanged() {

@@ -178,6 +178,7 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   TCommands2ListBox& PageCommands() const;
   void SelectCategoryByName(const std::string& name);
   void DragScrollTick();
+  void ItemChanged(TBarItem& item);
   bool IsOwnChange() const { return ownChange_ > 0; }
 
   TBarManager& manager_;
