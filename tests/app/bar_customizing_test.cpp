@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -101,8 +103,12 @@ TEST_F(BarCustomizingTest, AUserBarItsCommandAndShortcutComeBackFromStoreTwo) {
     TBarItem& global = bar->ItemLinks()[0].Item();
     EXPECT_EQ(global.Name, "act_DataGlobal");
 
+    form.PageControl()->setCurrentIndex(kPageContextMenus);
+    QDir().mkpath(QString(HQZ_SHOT_DIR));
+    EXPECT_TRUE(form.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/customizing_main_window_menus.png"));
     form.PageControl()->setCurrentIndex(kPageCommands);
     form.CustomizingSelectItem(global, true);
+    EXPECT_TRUE(form.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/customizing_main_window_commands.png"));
     ASSERT_EQ(form.SelectedItem(), &global);
     QTest::keyClick(form.ED_Shortcut(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.Calls.size(), 1u);
