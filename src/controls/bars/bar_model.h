@@ -281,7 +281,8 @@ class TBarManager {
   // ---- items, in the manager's item order ----
   int ItemCount() const { return static_cast<int>(items_.size()); }
   TBarItem& Item(int index) const;
-  // Appends an item; a name already taken raises EBarError.
+  // Appends an item; a name already taken (without regard to case) raises
+  // EBarError. Items without a name are never looked up by name.
   TBarItem& AddItem(TBarItemKind kind, std::string name);
   // The item of that name (compared without case), none when absent.
   TBarItem* FindItem(const std::string& name) const;

@@ -40,7 +40,7 @@ void PutLinks(TValues& v, const std::string& owner, const TBarItemLinks& links) 
 // What a stored model holds, read in full before anything is applied.
 struct TStoredCommand {
   std::string Name, Caption, Hint, Description, Category;
-  int32_t ImageIndex = -1, ShortCut = 0;
+  int32_t Kind = 0, ImageIndex = -1, ShortCut = 0;
 };
 struct TStoredItem {
   std::string Name, Caption;
@@ -141,6 +141,7 @@ TStoredModel ReadModel(TReader& r) {
   for (int i = 1; i <= commands && r.Damaged().empty(); ++i) {
     TStoredCommand c;
     c.Name = r.Text(Key("Command", i, "Name"));
+    c.Kind = r.Int(Key("Command", i, "Kind"), 0, static_cast<int32_t>(TBarItemKind::LookupCombo));
     c.Caption = r.Text(Key("Command", i, "Caption"));
     c.Hint = r.Text(Key("Command", i, "Hint"));
     c.Description = r.Text(Key("Command", i, "Description"));
@@ -197,7 +198,7 @@ void Apply(TBarManager& manager, const TStoredModel& m) {
   for (const TStoredCommand& c : m.Commands) {
     // A name the design uses now belongs to the design.
     if (c.Name.empty() || manager.FindItem(c.Name)) continue;
-    TBarItem& item = manager.AddItem(TBarItemKind::Button, c.Name);
+    TBarItem& item = manager.AddItem(static_cast<TBarItemKind>(c.Kind), c.Name);
     item.Tag = kUserCommandTag;
     item.Caption = c.Caption;
     item.Hint = c.Hint;
@@ -261,6 +262,7 @@ void SaveBarModel(const TBarManager& manager, int store) {
     const TBarItem& c = *commands[i];
     const int n = static_cast<int>(i) + 1;
     v.emplace_back(Key("Command", n, "Name"), c.Name);
+    v.emplace_back(Key("Command", n, "Kind"), static_cast<int32_t>(c.Kind()));
     v.emplace_back(Key("Command", n, "Caption"), c.Caption);
     v.emplace_back(Key("Command", n, "Hint"), c.Hint);
     v.emplace_back(Key("Command", n, "Description"), c.Description);

@@ -168,6 +168,13 @@ class BarStore : public BarModel {
     m.Bar(0).ItemLinks().Delete(0);
     m.PopupMenu(0).ItemLinks().Insert(0, command).BeginGroup = true;
     m.FindItem("M_File")->ItemLinks().Add(command);
+    // A menu of the user's, holding the command and a designed item.
+    TBarItem& menu = m.AddItem(TBarItemKind::SubItem, "M_UserCommand2");
+    menu.Tag = kUserCommandTag;
+    menu.Caption = "Nowe menu";
+    menu.ItemLinks().Add(command);
+    menu.ItemLinks().Add(*m.FindItem("M_Open"));
+    bar.ItemLinks().Add(menu);
     m.Style = bmsEnhanced;
     m.ShowShortCutInHint = false;
     m.MenuAnimations = maSlide;
@@ -199,7 +206,12 @@ TEST_F(BarStore, StoredModelComesBackOverTheDesign) {
   EXPECT_EQ(user.FloatTop, 120);
   EXPECT_EQ(TBarManager::LinksData(user.ItemLinks()),
             (std::vector<TBarLinkData>{{"M_UserCommand1", "", psCaptionGlyph, false, true},
-                                       {"M_Save", std::nullopt, std::nullopt, false, false}}));
+                                       {"M_Save", std::nullopt, std::nullopt, false, false},
+                                       {"M_UserCommand2", std::nullopt, std::nullopt, false, true}}));
+  const TBarItem& menu = *m.FindItem("M_UserCommand2");
+  EXPECT_EQ(menu.Kind(), TBarItemKind::SubItem);
+  EXPECT_TRUE(menu.IsUserCommand());
+  EXPECT_EQ(Names(menu.ItemLinks()), (std::vector<std::string>{"Nowe polecenie", "&Open"}));
   const TBarItem& command = *m.FindItem("M_UserCommand1");
   EXPECT_TRUE(command.IsUserCommand());
   EXPECT_EQ(command.Caption, "Nowe polecenie");
@@ -245,6 +257,7 @@ TEST_F(BarStore, DamagedModelGivesTheDesignAndNamesTheKey) {
       {"Bar2.Name", int32_t{5}},
       {"Bar1.Link1.PaintStyle", int32_t{4}},
       {"Command1.ShortCut", int32_t{0x10000}},
+      {"Command2.Kind", int32_t{8}},
       {"Menu1.Links", std::string("x")},
       {"Bar2.Dock", int32_t{9}},
       {"Version", int32_t{2}},

@@ -178,5 +178,38 @@ TEST_F(BarLookupCombo, BoxesFollowTheLookupAndRender) {
   box->hidePopup();
 }
 
+// A typed text becomes the combo's text when the box loses the focus,
+// unless Escape is held then.
+TEST_F(BarLookupCombo, TypedTextIsCommittedOnLeaving) {
+  QWidget window;
+  auto* bar = new QToolBar(&window);
+  bar->addAction(&combo_);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 60);
+  auto* box = qobject_cast<TQkdxBarLookupComboControl*>(bar->widgetForAction(&combo_));
+  ASSERT_NE(box, nullptr);
+  box->setEditable(true);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 1000));
+  box->setEditText("Grz 2");
+  other->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([other] { return other->hasFocus(); }, 1000));
+  EXPECT_EQ(combo_.Text(), "Grz 2");
+
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 1000));
+  box->setEditText("Inny");
+  QTest::keyPress(box, Qt::Key_Escape);
+  other->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([other] { return other->hasFocus(); }, 1000));
+  QTest::keyRelease(box, Qt::Key_Escape);
+  EXPECT_EQ(combo_.Text(), "Grz 2");
+  combo_.SetText("Trzeci");
+  EXPECT_EQ(box->currentText(), "Trzeci");
+}
+
 }  // namespace
 }  // namespace hqz

@@ -148,6 +148,14 @@ TEST_F(QtBarManager, ModelChangesShowOnTheWindow) {
   command.OnClick = [&runs](TBarItem&) { ++runs; };
   own->trigger();
   EXPECT_EQ(runs, 1);
+  // An icon chosen from the manager's images.
+  TImageList images(16, 16);
+  images.Add(TBitmap(16, 16, clRed));
+  m.Images = &images;
+  EXPECT_TRUE(own->icon().isNull());
+  command.ImageIndex = 0;
+  m.NotifyItemsChanged();
+  EXPECT_EQ(own->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 
   // A shortcut given to a designed command reaches its action.
   m.FindItem("act_FileOpen")->ShortCut = 0x404F;
@@ -287,6 +295,31 @@ TEST_F(QtBarManager, StoredBarsComeBackOnTheNextWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.window));
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
   EXPECT_TRUE(next.window.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/controls_bars_restored_main_window.png"));
+}
+
+TEST_F(QtBarManager, CustomisingPicksCommandsInMenusWithoutRunningThem) {
+  TDesignedWindow w;
+  TBarManager& m = w.model;
+  TSelections selections;
+  m.AddListener(selections);
+  TBarItemLinks& links = m.FindPopupMenu("PM_Edit")->ItemLinks();
+  links.Add(*m.FindItem("act_FileOpen")).UserCaption = "Otworz";
+  links.Changed();
+  w.popup.popup(QPoint(100, 100));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.popup));
+  ASSERT_EQ(w.popup.actions().size(), 2);
+  auto click = [&](int row) {
+    QTest::mouseClick(&w.popup, Qt::LeftButton, {}, w.popup.actionGeometry(w.popup.actions()[row]).center());
+  };
+  m.SetCustomizing(true);
+  click(1);  // the link's own entry stands for its item
+  click(0);
+  EXPECT_EQ(selections.Names, (std::vector<std::string>{"act_FileOpen", "act_Calc"}));
+  EXPECT_TRUE(w.triggered.empty());
+  m.SetCustomizing(false);
+  click(0);
+  EXPECT_EQ(w.triggered, std::vector<std::string>{"act_Calc"});
+  m.RemoveListener(selections);
 }
 
 TEST_F(QtBarManager, BarButtonsShowTheBarHint) {

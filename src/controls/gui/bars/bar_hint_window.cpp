@@ -69,10 +69,23 @@ void TQKdxBarHintWindow::paintEvent(QPaintEvent* event) {
   itemHint_->Paint(canvas, {3, 3, width() - 3, height() - 3}, text_);
 }
 
-TQKdxBarHintWindow& BarHintWindow() {
+namespace {
+
+QPointer<TQKdxBarHintWindow>& SharedHintWindow() {
   static QPointer<TQKdxBarHintWindow> window;
+  return window;
+}
+
+}  // namespace
+
+TQKdxBarHintWindow& BarHintWindow() {
+  QPointer<TQKdxBarHintWindow>& window = SharedHintWindow();
   if (!window) window = new TQKdxBarHintWindow;
   return *window;
+}
+
+void HideBarHint() {
+  if (QPointer<TQKdxBarHintWindow>& window = SharedHintWindow()) window->hide();
 }
 
 }  // namespace hqz

@@ -36,5 +36,7 @@ class TQKdxBarHintWindow : public TQKHintWindow {
 
 // The bars' one hint window (made on first use).
 TQKdxBarHintWindow& BarHintWindow();
+// Hides the bars' hint window when there is one.
+void HideBarHint();
 
 }  // namespace hqz

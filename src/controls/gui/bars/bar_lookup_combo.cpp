@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "core/gui/qt_canvas.h"
@@ -23,6 +24,21 @@ void TQkdxBarLookupComboControl::showPopup() {
   TLookUpComboBox0::showPopup();
 }
 
+void TQkdxBarLookupComboControl::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) escapeHeld_ = true;
+  TLookUpComboBox0::keyPressEvent(event);
+}
+
+void TQkdxBarLookupComboControl::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) escapeHeld_ = false;
+  TLookUpComboBox0::keyReleaseEvent(event);
+}
+
+void TQkdxBarLookupComboControl::focusOutEvent(QFocusEvent* event) {
+  if (isEditable() && !escapeHeld_ && OnCommitText) OnCommitText(FromQString(currentText()));
+  TLookUpComboBox0::focusOutEvent(event);
+}
+
 TQkdxBarLookupCombo::TQkdxBarLookupCombo(TBarItem& item, QObject* parent)
     : QWidgetAction(parent), item_(&item), list_(std::make_unique<TQkdxBarLookupComboControl>()) {}
 
@@ -39,6 +55,7 @@ QWidget* TQkdxBarLookupCombo::createWidget(QWidget* parent) {
   auto* box = new TQkdxBarLookupComboControl(parent);
   Apply(*box);
   connect(box, &QComboBox::currentIndexChanged, this, [this](int index) { itemIndex_ = index; });
+  box->OnCommitText = [this](const std::string& text) { SetText(text); };
   return box;
 }
 
@@ -79,6 +96,13 @@ QStringList TQkdxBarLookupCombo::Items() const {
   QStringList items;
   for (int i = 0; i < list_->count(); ++i) items << list_->itemText(i);
   return items;
+}
+
+void TQkdxBarLookupCombo::SetText(const std::string& text) {
+  text_ = text;
+  for (QWidget* widget : createdWidgets())
+    if (auto* box = qobject_cast<TQkdxBarLookupComboControl*>(widget); box && box->isEditable())
+      box->setEditText(ToQString(text));
 }
 
 void TQkdxBarLookupCombo::SetItemIndex(int32_t index) {

@@ -4,6 +4,7 @@
 // the item is shown, each a client of the lookup.
 #include <QWidgetAction>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,16 @@ class TQkdxBarLookupComboControl : public TLookUpComboBox0 {
   // pictures; never shrinks.
   int DropDownWidth = 0;
   void showPopup() override;
+  // Told the typed text when the editor loses the focus without Escape held.
+  std::function<void(const std::string& text)> OnCommitText;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool escapeHeld_ = false;
 };
 
 class TQkdxBarLookupCombo : public QWidgetAction {
@@ -50,6 +61,9 @@ class TQkdxBarLookupCombo : public QWidgetAction {
   void SetItemIndex(int32_t index);
   // The row texts in lookup order, as the boxes list them.
   QStringList Items() const;
+  // The combo's text (engine text): set, or typed into a box and committed.
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
 
  protected:
   QWidget* createWidget(QWidget* parent) override;
@@ -64,6 +78,7 @@ class TQkdxBarLookupCombo : public QWidgetAction {
   TDisplayStyle displayStyle_ = dsCaption;
   int32_t pictureWidth_ = 0;
   int32_t itemIndex_ = -1;
+  std::string text_;
 };
 
 }  // namespace hqz

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+#include <set>
 
 #include "controls/bars/shortcut_word.h"
 #include "controls/gui/bars/bar_hint_window.h"
@@ -50,12 +51,6 @@ Qt::ToolBarArea AreaOf(TBarDockingStyle style) {
 // The short hint: the part before the first "|".
 std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
 
-bool Contains(const TBarManager& model, const TBarItem* item) {
-  for (int i = 0; i < model.ItemCount(); ++i)
-    if (&model.Item(i) == item) return true;
-  return false;
-}
-
 bool Contains(const TBarManager& model, const TBar* bar) {
   for (int i = 0; i < model.BarCount(); ++i)
     if (&model.Bar(i) == bar) return true;
@@ -76,7 +71,7 @@ TQtBarManager::TQtBarManager(TBarManager& model, QMainWindow& window) : model_(&
 
 TQtBarManager::~TQtBarManager() {
   model_->RemoveListener(*this);
-  BarHintWindow().hide();
+  HideBarHint();
   for (auto& entry : bars_)
     if (entry.second.Own && entry.second.ToolBar) delete entry.second.ToolBar.data();
 }
@@ -119,6 +114,8 @@ TBarItem& TQtBarManager::DescribeAction(QAction& action, int32_t category) {
   actions_[&item] = &action;
   if (QMenu* menu = action.menu()) {
     menus_[&item].Menu = menu;
+    menus_[&item].SubItem = &item;
+    menu->installEventFilter(this);
     DescribeLinks(item.ItemLinks(), menu->actions());
   }
   describing_ = oldDescribing;
@@ -157,12 +154,7 @@ void TQtBarManager::DescribeToolBars() {
       view.Shown.push_back(bar.ItemLinks()[i].Visible ? ActionOf(bar.ItemLinks()[i].Item()) : nullptr);
     Watch(toolBar);
     for (QAction* action : toolBar->actions()) Watch(toolBar->widgetForAction(action));
-    connect(toolBar->toggleViewAction(), &QAction::toggled, this, [this, toolBar](bool on) {
-      if (TBar* shown = BarOf(toolBar); shown && shown->Visible != on) {
-        shown->Visible = on;
-        model_->NotifyBarChanged(*shown);
-      }
-    });
+    FollowVisibility(*toolBar);
   }
   describing_ = false;
 }
@@ -186,6 +178,7 @@ TBarPopupMenu& TQtBarManager::DescribePopupMenu(QMenu& menu) {
   TBarPopupMenu& popup = model_->AddPopupMenu(name);
   DescribeLinks(popup.ItemLinks(), menu.actions());
   menus_[&popup].Menu = &menu;
+  menu.installEventFilter(this);
   describing_ = false;
   return popup;
 }
@@ -236,6 +229,7 @@ QMenu* TQtBarManager::MenuOf(TBarPopupMenu& menu) {
     view.OwnMenu = std::make_unique<QMenu>();
     view.OwnMenu->setObjectName(ToQString(menu.Name));
     view.Menu = view.OwnMenu.get();
+    view.Menu->installEventFilter(this);
     FillMenu(*view.Menu, menu.ItemLinks());
   }
   return view.Menu;
@@ -243,11 +237,13 @@ QMenu* TQtBarManager::MenuOf(TBarPopupMenu& menu) {
 
 QMenu* TQtBarManager::MenuOf(TBarItem& subItem) {
   TMenuView& view = menus_[&subItem];
+  view.SubItem = &subItem;
   if (!view.Menu) {
     view.OwnMenu = std::make_unique<QMenu>(ToQString(subItem.Caption));
     view.OwnMenu->setObjectName(ToQString(subItem.Name));
     view.Menu = view.OwnMenu.get();
     actions_[&subItem] = view.Menu->menuAction();
+    view.Menu->installEventFilter(this);
     FillMenu(*view.Menu, subItem.ItemLinks());
   }
   return view.Menu;
@@ -274,18 +270,25 @@ void TQtBarManager::Watch(QWidget* widget) {
 void TQtBarManager::SyncAction(TBarItem& item, QAction& action, bool own) {
   const QString text = ToQString(item.Caption);
   if (action.text() != text) action.setText(text);
-  if (!item.Hint.empty()) action.setToolTip(ToQString(ShortHint(item.Hint)));
+  // Every change repaints the bars that show the action: only what differs is set.
+  if (const QString tip = ToQString(ShortHint(item.Hint)); !item.Hint.empty() && action.toolTip() != tip)
+    action.setToolTip(tip);
   if (KeySequenceToShortCut(action.shortcut()) != item.ShortCut)
     action.setShortcut(ShortCutToKeySequence(item.ShortCut));
+  const QVariant image = QVariant::fromValue(item.ImageIndex);
   if (own) {
-    action.setIcon(GetBarButtonIcon(item, nullptr));
+    if (!item.Glyph.Empty() || action.property("hqzImageIndex") != image) {
+      action.setIcon(GetBarButtonIcon(item, nullptr));
+      action.setProperty("hqzImageIndex", image);
+    }
     action.setEnabled(item.Enabled);
     action.setCheckable(item.ButtonStyle == bsChecked);
     action.setChecked(item.Down);
   } else if (auto* known = qobject_cast<TActionBase*>(&action)) {
     if (known->ImageIndex() != item.ImageIndex) known->SetImageIndex(item.ImageIndex);
-  } else if (item.ImageIndex >= 0 && model_->Images) {
+  } else if (item.ImageIndex >= 0 && model_->Images && action.property("hqzImageIndex") != image) {
     action.setIcon(GetBarButtonIcon(item, &action));
+    action.setProperty("hqzImageIndex", image);
   }
 }
 
@@ -301,12 +304,25 @@ QAction* TQtBarManager::LinkAction(const TBarItemLink& link, const TBarItemLinks
   proxy->setChecked(action->isChecked());
   proxy->setMenu(action->menu());
   connect(proxy.get(), &QAction::triggered, action, &QAction::trigger);
+  proxyItems_[proxy.get()] = &item;
   return proxies_[&links].emplace_back(std::move(proxy)).get();
+}
+
+void TQtBarManager::ClearProxies(const TBarItemLinks& links) {
+  auto it = proxies_.find(&links);
+  if (it == proxies_.end()) return;
+  for (const auto& proxy : it->second) proxyItems_.erase(proxy.get());
+  it->second.clear();
+}
+
+TBarItem* TQtBarManager::ItemShownBy(const QAction* action) const {
+  if (auto it = proxyItems_.find(action); it != proxyItems_.end()) return it->second;
+  return ItemOf(action);
 }
 
 void TQtBarManager::FillMenu(QMenu& menu, const TBarItemLinks& links) {
   menu.clear();
-  proxies_[&links].clear();
+  ClearProxies(links);
   bool any = false;
   for (int i = 0; i < links.Count(); ++i) {
     const TBarItemLink& link = links[i];
@@ -320,7 +336,7 @@ void TQtBarManager::FillMenu(QMenu& menu, const TBarItemLinks& links) {
 void TQtBarManager::FillMenuBar(const TBar& bar) {
   QMenuBar* menuBar = window_->menuBar();
   menuBar->clear();
-  proxies_[&bar.ItemLinks()].clear();
+  ClearProxies(bar.ItemLinks());
   for (int i = 0; i < bar.ItemLinks().Count(); ++i)
     if (bar.ItemLinks()[i].Visible) menuBar->addAction(LinkAction(bar.ItemLinks()[i], bar.ItemLinks(), *menuBar));
 }
@@ -329,10 +345,12 @@ void TQtBarManager::FillToolBar(TBar& bar) {
   TBarView& view = bars_[&bar];
   QToolBar* toolBar = view.ToolBar;
   if (!toolBar) return;
-  for (QPointer<QAction>& held : view.WidgetActions) delete held.data();
+  // Later: the button may be the one whose press or pull-down got here.
+  for (QPointer<QAction>& held : view.WidgetActions)
+    if (held) held->deleteLater();
   view.WidgetActions.clear();
   toolBar->clear();
-  proxies_[&bar.ItemLinks()].clear();
+  ClearProxies(bar.ItemLinks());
   view.Shown.assign(static_cast<size_t>(bar.ItemLinks().Count()), nullptr);
   bool any = false;
   for (int i = 0; i < bar.ItemLinks().Count(); ++i) {
@@ -368,6 +386,17 @@ void TQtBarManager::FillToolBar(TBar& bar) {
   }
 }
 
+// The user shows or hides a tool bar through its view action.
+void TQtBarManager::FollowVisibility(QToolBar& toolBar) {
+  QToolBar* watched = &toolBar;
+  connect(toolBar.toggleViewAction(), &QAction::toggled, this, [this, watched](bool on) {
+    if (TBar* shown = BarOf(watched); shown && shown->Visible != on) {
+      shown->Visible = on;
+      model_->NotifyBarChanged(*shown);
+    }
+  });
+}
+
 void TQtBarManager::RealiseBar(TBar& bar) {
   TBarView& view = bars_[&bar];
   if (view.ToolBar) return;
@@ -385,12 +414,7 @@ void TQtBarManager::RealiseBar(TBar& bar) {
   Watch(toolBar);
   FillToolBar(bar);
   toolBar->setVisible(bar.Visible);
-  connect(toolBar->toggleViewAction(), &QAction::toggled, this, [this, toolBar](bool on) {
-    if (TBar* shown = BarOf(toolBar); shown && shown->Visible != on) {
-      shown->Visible = on;
-      model_->NotifyBarChanged(*shown);
-    }
-  });
+  FollowVisibility(*toolBar);
 }
 
 void TQtBarManager::CapturePlacement() {
@@ -418,6 +442,7 @@ void TQtBarManager::BarsChanged() {
       continue;
     }
     if (it->second.Own && it->second.ToolBar) delete it->second.ToolBar.data();
+    ClearProxies(it->first->ItemLinks());
     proxies_.erase(&it->first->ItemLinks());
     it = bars_.erase(it);
   }
@@ -435,20 +460,15 @@ void TQtBarManager::BarChanged(TBar& bar) {
 
 void TQtBarManager::ItemsChanged() {
   if (describing_) return;
+  std::set<const TBarItem*> present;
+  for (int i = 0; i < model_->ItemCount(); ++i) present.insert(&model_->Item(i));
   for (auto it = ownActions_.begin(); it != ownActions_.end();)
-    it = Contains(*model_, it->first) ? std::next(it) : ownActions_.erase(it);
+    it = present.count(it->first) ? std::next(it) : ownActions_.erase(it);
   for (auto it = actions_.begin(); it != actions_.end();)
-    it = Contains(*model_, it->first) ? std::next(it) : actions_.erase(it);
-  for (auto it = menus_.begin(); it != menus_.end();) {
-    const bool subItem =
-        std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return a.first == it->first; });
-    const bool menu = [&] {
-      for (int i = 0; i < model_->PopupMenuCount(); ++i)
-        if (&model_->PopupMenu(i) == it->first) return true;
-      return false;
-    }();
-    it = subItem || menu || !it->second.OwnMenu ? std::next(it) : menus_.erase(it);
-  }
+    it = present.count(it->first) ? std::next(it) : actions_.erase(it);
+  // The menus made for sub-items that went.
+  for (auto it = menus_.begin(); it != menus_.end();)
+    it = it->second.SubItem && !present.count(it->second.SubItem) ? menus_.erase(it) : std::next(it);
   for (int i = 0; i < model_->ItemCount(); ++i) {
     TBarItem& item = model_->Item(i);
     if (auto own = ownActions_.find(&item); own != ownActions_.end())
@@ -472,14 +492,14 @@ void TQtBarManager::LinksChanged(TBarItemLinks& links) {
 }
 
 void TQtBarManager::OptionsChanged() {
-  if (!model_->ShowHint) BarHintWindow().hide();
+  if (!model_->ShowHint) HideBarHint();
 }
 
 void TQtBarManager::CustomizingChanged() {
   const bool on = model_->Customizing();
   if (!on) selected_ = nullptr;
   pressed_ = nullptr;
-  BarHintWindow().hide();
+  HideBarHint();
   for (auto& entry : bars_)
     if (entry.second.ToolBar) entry.second.ToolBar->setAcceptDrops(on);
 }
@@ -566,6 +586,17 @@ void TQtBarManager::ShowBarHint(QWidget& button, const QPoint& at) {
 }
 
 bool TQtBarManager::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* menu = qobject_cast<QMenu*>(watched)) {
+    // Customising: a command picked in a menu is selected, not run.
+    if (!model_->Customizing() || event->type() != QEvent::MouseButtonRelease)
+      return QObject::eventFilter(watched, event);
+    const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    TBarItem* item = action && !action->menu() ? ItemShownBy(action) : nullptr;
+    if (!item) return QObject::eventFilter(watched, event);
+    selected_ = item;
+    model_->SelectItemForCustomizing(*item);
+    return true;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* toolBar = qobject_cast<QToolBar*>(watched);
   if (!toolBar && widget) toolBar = qobject_cast<QToolBar*>(widget->parentWidget());
@@ -583,11 +614,11 @@ bool TQtBarManager::FilterBarEvent(QToolBar& toolBar, QWidget* target, QEvent* e
         ShowBarHint(*target, static_cast<QHelpEvent*>(event)->globalPos());
       return onButton;
     case QEvent::Leave:
-    case QEvent::Hide: BarHintWindow().hide(); return false;
+    case QEvent::Hide: HideBarHint(); return false;
     default: break;
   }
   if (!model_->Customizing()) {
-    if (event->type() == QEvent::MouseButtonPress) BarHintWindow().hide();
+    if (event->type() == QEvent::MouseButtonPress) HideBarHint();
     return false;
   }
   switch (event->type()) {

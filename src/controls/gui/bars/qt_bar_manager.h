@@ -2,8 +2,8 @@
 // The bar model realised on a main window: the window's tool bars, menus and
 // actions described into the model as its design, tool bars and actions made
 // for what the user adds, and the model's changes shown at once. In the
-// customising mode a click on a bar button selects its item instead of
-// running it, and buttons are dragged between bars, onto bars from the
+// customising mode a click on a bar button or menu entry selects its item
+// instead of running it, and buttons are dragged between bars, onto bars from the
 // customising window's command lists (kBarItemMimeType) and off bars.
 #include <QObject>
 #include <QPointer>
@@ -107,13 +107,19 @@ class TQtBarManager : public QObject, public IBarManagerListener {
   };
   struct TMenuView {
     QPointer<QMenu> Menu;
-    std::unique_ptr<QMenu> OwnMenu;  // made for a menu the window has none for
+    std::unique_ptr<QMenu> OwnMenu;     // made for a menu the window has none for
+    const TBarItem* SubItem = nullptr;  // the sub-item it shows, none for a pop-up menu
   };
 
   void RealiseBar(TBar& bar);
+  void FollowVisibility(QToolBar& toolBar);
+
   void FillToolBar(TBar& bar);
   void FillMenu(QMenu& menu, const TBarItemLinks& links);
   void FillMenuBar(const TBar& bar);
+  void ClearProxies(const TBarItemLinks& links);
+  // The item an action on a bar or in a menu shows (its own or a link's entry).
+  TBarItem* ItemShownBy(const QAction* action) const;
   void DescribeLinks(TBarItemLinks& links, const QList<QAction*>& actions);
   // The action a link shows in a bar or menu: the item's, or an entry of
   // its own for a caption or style of its own or a second place in one widget.
@@ -134,6 +140,7 @@ class TQtBarManager : public QObject, public IBarManagerListener {
   std::map<const void*, TMenuView> menus_;  // by pop-up menu or sub-item
   // The entries of links with a caption of their own, by their links.
   std::map<const TBarItemLinks*, std::vector<std::unique_ptr<QAction>>> proxies_;
+  std::map<const QAction*, TBarItem*> proxyItems_;
   TBarItem* selected_ = nullptr;
   QPoint pressAt_;
   QPointer<QWidget> pressed_;
