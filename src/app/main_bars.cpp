@@ -12,6 +12,7 @@
 #include "core/base/format.h"
 #include "core/gui/qt_canvas.h"
 #include "core/messages/message_box.h"
+#include "core/settings/config_store.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
 #include "records/lookups/lookup_glyphs.h"
@@ -22,6 +23,9 @@ namespace hqz {
 namespace {
 
 constexpr int kBarStore = 2;
+constexpr int kOptionsStore = 1;
+const char* const kQuickCustomizingKey = "ToolBars\\QuickCustomizing";
+const char* const kStyleKey = "ToolBars\\Style";
 constexpr int kStrNewCommand = 1764, kStrNewMenu = 1765, kStrMenuCategory = 1766;
 constexpr int kUserCommandImage = 253;
 
@@ -38,6 +42,8 @@ TMainWindowBars::TMainWindowBars(TF_Main& window)
   bars_ = std::make_unique<TQtBarManager>(manager_, window);
   Describe();
   manager_.RecordDesign();
+  const bool quick = ConfigReadBool(manager_.OwnerName(), kQuickCustomizingKey, kOptionsStore, false);
+  for (int i = 0; i < manager_.BarCount(); ++i) manager_.Bar(i).AllowQuickCustomizing = quick;
   const TBarModelLoad load = LoadBarModel(manager_, kBarStore);
   if (!load.DamagedKey.empty()) ShowErrorFmt(LoadStr(kStrDamagedBarModel), {load.DamagedKey});
   SetBarsStyle(manager_.Style);
@@ -117,7 +123,11 @@ void TMainWindowBars::Save() {
   SaveBarModel(manager_, kBarStore);
 }
 
-void TMainWindowBars::SaveIfChanged() {
+void TMainWindowBars::WindowGoes() {
+  const TBar* menu = manager_.FindBar("MainMenu");
+  if (!menu && manager_.BarCount() > 0) menu = &manager_.Bar(0);
+  if (menu) ConfigWriteBool(menu->AllowQuickCustomizing, manager_.OwnerName(), kQuickCustomizingKey, kOptionsStore);
+  ConfigWriteInteger(manager_.Style, manager_.OwnerName(), kStyleKey, kOptionsStore);
   bool userBars = false;
   for (int i = 0; i < manager_.BarCount(); ++i) userBars = userBars || !manager_.Bar(i).Designed;
   if (customised_ || userBars) Save();

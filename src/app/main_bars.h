@@ -30,9 +30,12 @@ class TMainWindowBars final : private IBarManagerListener {
   void Customize();
   // The bars' placement taken and the model written to store 2.
   void Save();
-  // As the window goes: the model written only when the user customised it
-  // in this run or has bars of their own, whose placement may have changed.
-  void SaveIfChanged();
+  // As the window goes: the quick-customizing setting of the main menu and
+  // the bar style in store 1 ("ToolBars\QuickCustomizing", "ToolBars\Style"
+  // under the window's name), and the model in store 2 only when the user
+  // customised it in this run or has bars of their own, whose placement may
+  // have changed.
+  void WindowGoes();
 
  private:
   void CustomizingChanged() override;

@@ -209,7 +209,7 @@ class TProgramMainWindow final : public TF_Main {
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = nullptr;
     if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
     Host().SetBars(nullptr);
-    bars_->SaveIfChanged();
+    bars_->WindowGoes();
     bars_.reset();
     Host().SetWindow(nullptr);
   }

@@ -141,8 +141,14 @@ TEST_F(BarCustomizingTest, AUserBarItsCommandAndShortcutComeBackFromStoreTwo) {
   EXPECT_EQ(boxes.Calls.size(), 1u);
 }
 
-TEST_F(BarCustomizingTest, AWindowNotCustomisedWritesNoBars) {
-  { std::unique_ptr<TF_Main> window = MakeMainWindow(); }
+TEST_F(BarCustomizingTest, AWindowNotCustomisedWritesNoBarsButItsBarSettings) {
+  // The quick-customizing setting read for every bar is written back from the main menu's.
+  for (const bool quick : {false, true}) {
+    ConfigWriteBool(quick, "F_Main", "ToolBars\\QuickCustomizing", 1);
+    { std::unique_ptr<TF_Main> window = MakeMainWindow(); }
+    EXPECT_EQ(ConfigReadBool("F_Main", "ToolBars\\QuickCustomizing", 1, !quick), quick);
+  }
+  EXPECT_EQ(ConfigReadInteger("F_Main", "ToolBars\\Style", 1, -1), bmsFlat);
   EXPECT_FALSE(ConfigStore(2)->ValueExists("F_Main\\BarManager\\Bars", "Bars"));
   EXPECT_TRUE(ConfigReadBool("F_Main\\BarManager", "M_PrintEcer", 2, false));
 }
