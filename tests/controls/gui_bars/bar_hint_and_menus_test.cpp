@@ -62,6 +62,39 @@ TEST(BarHintWindow, OpensWithinTheScreensWorkArea) {
   hint.hide();
 }
 
+// A catalogue item's picture beside the text: a red square here.
+class TRedBlock : public IHintBlockItem {
+ public:
+  TRect FitPictureRect(const TRect& rect) const override {
+    return {rect.Left, rect.Top, rect.Left + 40, rect.Top + 40};
+  }
+  void DrawPicture(TCanvas& canvas, const TRect& rect) const override {
+    canvas.Brush = {clRed, TBrushStyle::bsSolid};
+    canvas.FillRect(rect);
+  }
+};
+
+TEST(BarHintWindow, AHintNamingACatalogueItemShowsItsPicture) {
+  static const TRedBlock block;
+  HintItemResolver() = [](const std::string& symbol, double) -> const IHintBlockItem* {
+    return symbol == "GRZ" ? &block : nullptr;
+  };
+  TQKdxBarHintWindow& hint = BarHintWindow();
+  hint.ActivateBarHint(QPoint(10, 10), "\xa4GRZ\xa4Grzejnik");
+  ASSERT_NE(hint.ItemHint(), nullptr);
+  EXPECT_EQ(hint.Text(), "Grzejnik");
+  EXPECT_EQ(hint.pos(), QPoint(10, 10));
+  const QImage shot = hint.grab().toImage();
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/controls_bars_item_hint_window.png"));
+  int red = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) red += shot.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GT(red, 0);
+  hint.hide();
+  HintItemResolver() = nullptr;
+}
+
 // A control whose pop-up container shows a bar menu with a sub-item.
 TEST(BarPopupMenuContainer, ShortCutInTheControlClicksTheSubItemsButton) {
   QMainWindow window;
@@ -120,6 +153,7 @@ class BarLookupCombo : public ::testing::Test {
       item->SetCaption(caption);
       item->SetIdStr(idStr);
       TBitmap glyph(16, 16, clRed);
+      glyph.SetPixel(0, 15, clWhite);  // the transparent colour: the bottom-left pixel
       item->SetGlyph(&glyph);
       lookUp_.GetItemList().Add(std::move(item));
     }
@@ -168,13 +202,24 @@ TEST_F(BarLookupCombo, BoxesFollowTheLookupAndRender) {
   lookUp_.DeleteItem(0);
   EXPECT_EQ(box->count(), 2);
   EXPECT_EQ(combo_.Items().size(), 2);
-  combo_.SetItemIndex(1);
+  combo_.SetItemIndex(0);
+  EXPECT_EQ(box->currentIndex(), 0);
+  combo_.SetItemHeight(26);
+  EXPECT_EQ(box->ItemHeight, 26);
+  box->setMinimumWidth(120);
   bar.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
   box->showPopup();
   EXPECT_GE(box->DropDownWidth, 24 + 8);
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
   EXPECT_TRUE(bar.grab().toImage().save(QString(HQZ_SHOT_DIR) + "/controls_bars_lookup_combo.png"));
+  // The open list: the glyph (red) beside the id.
+  const QImage list = box->view()->grab().toImage();
+  EXPECT_TRUE(list.save(QString(HQZ_SHOT_DIR) + "/controls_bars_lookup_combo_list.png"));
+  int red = 0;
+  for (int y = 0; y < list.height(); ++y)
+    for (int x = 0; x < list.width(); ++x) red += list.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GT(red, 0);
   box->hidePopup();
 }
 

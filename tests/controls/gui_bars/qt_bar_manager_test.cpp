@@ -23,6 +23,7 @@
 #include "core/drawing/image_list.h"
 #include "core/gui/image_helpers.h"
 #include "core/settings/config_store.h"
+#include "core/text/cp1250_literal.h"
 #include "support/test_dir.h"
 
 namespace hqz {
@@ -163,6 +164,14 @@ TEST_F(QtBarManager, ModelChangesShowOnTheWindow) {
   m.NotifyItemsChanged();
   EXPECT_EQ(w.actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(w.actions[0]->text(), "Otworz");
+  // The window's own hints stay whole ("short|long" feeds its status line).
+  w.actions[2]->setToolTip("Licz|Liczy wszystko");
+  m.FindItem("act_Calc")->Hint = "Licz|Liczy wszystko";
+  m.NotifyItemsChanged();
+  EXPECT_EQ(w.actions[2]->toolTip(), "Licz|Liczy wszystko");
+  command.Hint = "Krótko|Długo"_cp;
+  m.NotifyItemsChanged();
+  EXPECT_EQ(own->toolTip(), QString::fromUtf8("Krótko|Długo"));
 
   // A group start, a hidden link and an own caption on the designed bar.
   TBarItemLinks& links = m.Bar(0).ItemLinks();

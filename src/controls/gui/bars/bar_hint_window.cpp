@@ -44,7 +44,7 @@ void TQKdxBarHintWindow::ActivateBarHint(const QPoint& at, const std::string& hi
   else
     canvas.DrawText(text_, measured, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   // The program's hint window shows it; this window only sizes and places it.
-  ActivateHint(at, hint, itemHint_);
+  ActivateHint(at, text_, itemHint_);
   setGeometry(BarHintRect(at, QSize(measured.Width(), measured.Height()), work));
   raise();
 }

@@ -47,6 +47,7 @@ TQkdxBarLookupCombo::~TQkdxBarLookupCombo() = default;
 void TQkdxBarLookupCombo::Apply(TQkdxBarLookupComboControl& box) const {
   box.SetDisplayStyle(displayStyle_);
   box.PictureWidth = pictureWidth_;
+  box.ItemHeight = itemHeight_;
   box.SetLookUp(lookUp_);
   box.setCurrentIndex(itemIndex_);
 }
@@ -96,6 +97,16 @@ QStringList TQkdxBarLookupCombo::Items() const {
   QStringList items;
   for (int i = 0; i < list_->count(); ++i) items << list_->itemText(i);
   return items;
+}
+
+void TQkdxBarLookupCombo::SetItemHeight(int32_t height) {
+  itemHeight_ = height;
+  list_->ItemHeight = height;
+  for (QWidget* widget : createdWidgets())
+    if (auto* box = qobject_cast<TQkdxBarLookupComboControl*>(widget)) {
+      box->ItemHeight = height;
+      box->update();
+    }
 }
 
 void TQkdxBarLookupCombo::SetText(const std::string& text) {

@@ -57,6 +57,9 @@ class TQkdxBarLookupCombo : public QWidgetAction {
   // The row text of the display style: caption without "&" marks, IdStr, or
   // the Id (empty for none); empty outside the lookup.
   std::string ItemText(int32_t index) const;
+  // The rows' height; 0: the text's.
+  int32_t ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int32_t height);
   int32_t ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int32_t index);
   // The row texts in lookup order, as the boxes list them.
@@ -78,6 +81,7 @@ class TQkdxBarLookupCombo : public QWidgetAction {
   TDisplayStyle displayStyle_ = dsCaption;
   int32_t pictureWidth_ = 0;
   int32_t itemIndex_ = -1;
+  int32_t itemHeight_ = 0;
   std::string text_;
 };
 

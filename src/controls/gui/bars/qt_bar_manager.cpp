@@ -268,15 +268,16 @@ void TQtBarManager::Watch(QWidget* widget) {
 }
 
 void TQtBarManager::SyncAction(TBarItem& item, QAction& action, bool own) {
-  const QString text = ToQString(item.Caption);
-  if (action.text() != text) action.setText(text);
+  // Compared as engine texts: a character the code page lacks stays as it was.
+  if (FromQString(action.text()) != item.Caption) action.setText(ToQString(item.Caption));
   // Every change repaints the bars that show the action: only what differs is set.
-  if (const QString tip = ToQString(ShortHint(item.Hint)); !item.Hint.empty() && action.toolTip() != tip)
-    action.setToolTip(tip);
   if (KeySequenceToShortCut(action.shortcut()) != item.ShortCut)
     action.setShortcut(ShortCutToKeySequence(item.ShortCut));
   const QVariant image = QVariant::fromValue(item.ImageIndex);
   if (own) {
+    // The hint whole, "short|long", as the program's hints are kept (the
+    // window's own actions keep theirs).
+    if (const QString tip = ToQString(item.Hint); action.toolTip() != tip && !item.Hint.empty()) action.setToolTip(tip);
     if (!item.Glyph.Empty() || action.property("hqzImageIndex") != image) {
       action.setIcon(GetBarButtonIcon(item, nullptr));
       action.setProperty("hqzImageIndex", image);

@@ -36,6 +36,8 @@ QIcon GetBarButtonIcon(const TBarItem& item, const QAction* action);
 class TQtBarManager : public QObject, public IBarManagerListener {
   Q_OBJECT
  public:
+  // The model must outlive the realisation; the window may be destroyed
+  // just before it (nothing is told to it in between).
   TQtBarManager(TBarManager& model, QMainWindow& window);
   ~TQtBarManager() override;
 
