@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/catalogue_loading.h"
+#include "app/main_bars.h"
 #include "app/no_display.h"
 #include "catalog/cats/custom_cat.h"
 #include "core/base/codepage.h"
@@ -25,10 +26,10 @@
 #include "rooms/gui/calc_window.h"
 #include "rooms/modules/dat_room_module.h"
 #include "shell/gui/base_form.h"
-#include "shell/options/gui/config_window.h"
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/program_hints.h"
+#include "shell/options/gui/config_window.h"
 #include "shell/system_fonts.h"
 #include "shell/system_module.h"
 
@@ -105,6 +106,10 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   void LoadCatalogues() override { LoadProgramCatalogues(); }
   void StoreCatalogues() override { StoreProgramCatalogues(); }
   bool EndAfterBatch() override { return WithoutDisplay(); }
+  void CustomizeToolBars() override {
+    if (bars_) bars_->Customize();
+  }
+  void SetBars(TMainWindowBars* bars) { bars_ = bars; }
 
   // ---- IProjectDocumentUi ----
   int AskSaveCurrent(const std::string& text) override {
@@ -182,6 +187,7 @@ class TProgramMainHost final : public IMainWindowHost, public IProjectDocumentUi
   static constexpr int kAutoSaveInterval = 60 * 1000;
 
   TF_Main* window_ = nullptr;
+  TMainWindowBars* bars_ = nullptr;
   QPointer<QTimer> autoSave_;  // owned by the window
 };
 
@@ -193,16 +199,24 @@ TProgramMainHost& Host() {
 // The window tells the document it is gone before the document outlives it.
 class TProgramMainWindow final : public TF_Main {
  public:
-  TProgramMainWindow() : TF_Main(Host()) {
+  TProgramMainWindow() : TF_Main(Host()), bars_(std::make_unique<TMainWindowBars>(*this)) {
     Host().SetWindow(this);
+    Host().SetBars(bars_.get());
     if (DM_Dat()) DM_Dat()->SetUi(&Host());
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = [this] { HideResultContents(); };
   }
   ~TProgramMainWindow() override {
     if (TDM_Res* results = DM_Res()) results->WindowHooks.HideResultContents = nullptr;
     if (DM_Dat() && DM_Dat()->Ui() == &Host()) DM_Dat()->SetUi(nullptr);
+    Host().SetBars(nullptr);
+    bars_->WindowGoes();
+    bars_.reset();
     Host().SetWindow(nullptr);
   }
+
+ private:
+  // The bars go before the window's tool bars and menus.
+  std::unique_ptr<TMainWindowBars> bars_;
 };
 
 }  // namespace

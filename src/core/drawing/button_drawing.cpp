@@ -37,17 +37,6 @@ void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
   canvas.FillRect(rect);
 }
 
-// A one-pixel frame inside the rectangle, the top and left lines in one
-// colour and the bottom and right lines in the other; the rectangle shrinks
-// to the inside of the frame.
-void Frame3D(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight) {
-  Fill(canvas, {r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
-  Fill(canvas, {r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
-  Fill(canvas, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
-  Fill(canvas, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
-  r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-}
-
 // Draws a glyph shape in one colour, moved by (dx, dy).
 using TShape = std::function<void(TCanvas&, int dx, int dy)>;
 
@@ -142,6 +131,14 @@ TBitmap Part(const TBitmap& bitmap, int left, int width) {
 }
 
 }  // namespace
+
+void Frame3D(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight) {
+  Fill(canvas, {r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
+  Fill(canvas, {r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
+  Fill(canvas, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+  Fill(canvas, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+  r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+}
 
 TBitmap ScaleBitmap(const TBitmap& bitmap, int width, int height) {
   TBitmap out(width, height);

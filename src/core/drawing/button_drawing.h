@@ -11,6 +11,12 @@
 
 namespace hqz {
 
+// A one-pixel frame inside the rectangle, the top and left lines in one
+// colour and the bottom and right lines in the other; the rectangle shrinks
+// to the inside of the frame (a raised edge: highlight over shadow; a sunken
+// one the other way round).
+void Frame3D(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight);
+
 // Kinds of edit-field buttons: below 2 nothing is drawn, other kinds are a
 // frame without glyph.
 inline constexpr int kEditButtonEllipsis = 2;

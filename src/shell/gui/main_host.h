@@ -71,6 +71,11 @@ class IMainWindowHost {
   // The program ends after a batch (no display to stay open on).
   virtual bool EndAfterBatch() = 0;
 
+  // ---- the bars ----
+  // The customising window of the window's tool bars and menus; nothing
+  // where the program installed none.
+  virtual void CustomizeToolBars() {}
+
  protected:
   ~IMainWindowHost() = default;
 };

@@ -216,8 +216,10 @@ void TF_Main::MakeCommands() {
     about.exec();
   };
   Add("M_AutoUpdate", "Aktualizacje");
-  Add("M_ViewCustomizeToolbars", "Dostosuj paski &narzędzi...");
-  Add("M_Customize", "&Dostosuj...");
+  Add("M_ViewCustomizeToolbars", "Dostosuj paski &narzędzi...")->OnExecute = [this](TActionBase&) {
+    host_.CustomizeToolBars();
+  };
+  Add("M_Customize", "&Dostosuj...")->OnExecute = [this](TActionBase&) { host_.CustomizeToolBars(); };
   TActionBase* testMode = Add("M_TestMode", "Tryb testowania", QKeySequence(Qt::CTRL | Qt::Key_F10));
   testMode->OnExecute = [this](TActionBase&) { TestModeClick(); };
   addAction(testMode);  // hidden: in no menu, its shortcut still works
@@ -378,9 +380,13 @@ void TF_Main::MakeMenus() {
   menu("&Widok", [this, add](QMenu& m) {
     QMenu* bars = m.addMenu(QStringLiteral("Paski narzędzi"));
     bars->setObjectName(QStringLiteral("M_ViewToolBars"));
+    // Every tool bar, the user's too, and the customising of them all.
     connect(bars, &QMenu::aboutToShow, this, [this, bars] {
       bars->clear();
-      for (QToolBar* toolBar : {tbProgram_, tbData_, tbRes_}) bars->addAction(toolBar->toggleViewAction());
+      for (QToolBar* toolBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bars->addAction(toolBar->toggleViewAction());
+      bars->addSeparator();
+      bars->addAction(commands_.at("M_ViewCustomizeToolbars"));
     });
     add(m, kViewItems);
   });

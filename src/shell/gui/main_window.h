@@ -51,6 +51,9 @@ class TF_Main : public QMainWindow {
   QToolBar* TB_Res() const { return tbRes_; }
   QLabel* P_Main() const { return pMain_; }
   QLabel* P_StatusBar() const { return pStatusBar_; }
+  // The settings section of the window's bar manager (store 2): the menus'
+  // linked items and the user's bars.
+  std::string BarManagerSection() const;
   // The window's command of a name ("act_FileSave", "M_DataGlobal"), none when absent.
   TActionBase* Command(const QString& name) const;
   TF_MDIDataContainer* DataContainer() const { return container_; }
@@ -111,7 +114,6 @@ class TF_Main : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::string BarManagerSection() const;
   void MakeCommands();
   void MakeMenus();
   // The menu's items come from Fill when it first opens or is filled here.

@@ -1,0 +1,15 @@
+list(
+  APPEND
+  HQZ_CONTROLS_GUI_SOURCES
+  customizing/bar_name_dialog.cpp
+  customizing/bar_name_dialog.h
+  customizing/command_list_boxes.cpp
+  customizing/command_list_boxes.h
+  customizing/command_row_paint.cpp
+  customizing/command_row_paint.h
+  customizing/customizing_form.cpp
+  customizing/customizing_form.h
+  customizing/customizing_registry.cpp
+  customizing/customizing_registry.h
+  customizing/shortcut_box.cpp
+  customizing/shortcut_box.h)

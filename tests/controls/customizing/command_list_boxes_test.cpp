@@ -1,0 +1,124 @@
+#include "controls/gui/customizing/command_list_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "core/gui/qt_canvas.h"
+#include "customizing_fixture.h"
+
+namespace hqz {
+namespace {
+
+using CommandListBoxesTest = test::TCustomizingTest;
+
+TEST_F(CommandListBoxesTest, AnEmptyCommandListPaintsOnlyItsBackground) {
+  for (const auto& [style, look] : {std::pair{bmsFlat, TRowLook::Flat}, std::pair{bmsStandard, TRowLook::Standard}}) {
+    manager_.Style = style;
+    TCommands2ListBox list;
+    list.SetLook(RowLookOf(manager_));
+    EXPECT_EQ(list.Look(), look);
+    list.resize(120, 80);
+    list.show();
+    list.setFocus();
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRgb background = ToQColor(ListBackground(look)).rgb();
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) ASSERT_EQ(shot.pixel(x, y), background) << x << "," << y;
+  }
+}
+
+TEST_F(CommandListBoxesTest, MenuRowsAre22PixelsHighAnd29WithAGroupStart) {
+  TBarItemLinks& links = popup_->ItemLinks();
+  links[2].BeginGroup = true;
+  TMenuListBox list;
+  list.resize(200, 120);
+  for (int i = 0; i < links.Count(); ++i) list.AddLink(links[i]);
+  list.show();
+  QApplication::processEvents();
+  EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 22);
+  EXPECT_EQ(list.visualItemRect(list.item(1)).height(), 22);
+  EXPECT_EQ(list.visualItemRect(list.item(2)).height(), 29);
+  EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 44);
+  // A link shows its own caption when it has one.
+  links[0].UserCaption = "Kopiuj tekst"_cp;
+  list.Remeasure();
+  EXPECT_EQ(list.item(0)->text(), QStringLiteral("Kopiuj tekst"));
+  EXPECT_EQ(list.Row(0).Caption, std::string("Kopiuj tekst"_cp));
+  // Text only in menus: no glyph in the menu list.
+  copy_->ImageIndex = 0;
+  EXPECT_TRUE(list.Row(0).HasGlyph());
+  links[0].UserPaintStyle = psCaptionInMenu;
+  EXPECT_FALSE(list.Row(0).HasGlyph());
+}
+
+TEST_F(CommandListBoxesTest, APullDownButtonShowsItsTriangleOnlyWithTheDropDownStyle) {
+  TBarItem& undo = manager_.AddItem(TBarItemKind::PullDownButton, "act_Undo");
+  const std::pair<TBarButtonStyle, bool> cases[] = {{bsDropDown, true}, {bsChecked, false}, {bsDefault, false}};
+  for (const auto& [style, triangle] : cases) {
+    undo.ButtonStyle = style;
+    const TCommandRow row = CommandRowOf(undo);
+    EXPECT_EQ(row.PullDownTriangle, triangle) << style;
+    EXPECT_FALSE(row.DropDownPart);
+  }
+  // A plain button with the drop-down style has the arrow part instead.
+  copy_->ButtonStyle = bsDropDown;
+  EXPECT_TRUE(CommandRowOf(*copy_).DropDownPart);
+  EXPECT_EQ(CommandRowOf(*copy_).ShortCut, "Ctrl+C");
+}
+
+// What a user's double click sends: press, release, double click, release.
+void DoubleClick(QWidget* widget, QPoint at) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(widget, &twice);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+TEST_F(CommandListBoxesTest, TheCheckListTogglesBarsAndBeepsForOneThatMayNotClose) {
+  TCheckListBox list;
+  int beeps = 0;
+  list.Beep = [&] { ++beeps; };
+  list.SetRowHeight(18);
+  list.resize(200, 100);
+  list.AddBar(manager_.Bar(0));  // closable
+  list.AddBar(manager_.Bar(1));  // the main menu
+  list.show();
+  QApplication::processEvents();
+  TBar& program = manager_.Bar(0);
+  const int y = list.visualItemRect(list.item(0)).center().y();
+  struct TCase {
+    const char* Name;
+    int X;
+    bool Twice;
+    bool Visible;  // afterwards, from visible
+  };
+  const TCase cases[] = {{"a click on the box", 9, false, false},
+                         {"a click on the caption", 80, false, true},
+                         {"a double click on the box toggles twice", 9, true, true},
+                         {"a double click on the caption toggles once", 80, true, false}};
+  for (const TCase& c : cases) {
+    program.Visible = true;
+    if (c.Twice)
+      DoubleClick(list.viewport(), {c.X, y});
+    else
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {c.X, y});
+    EXPECT_EQ(program.Visible, c.Visible) << c.Name;
+  }
+  program.Visible = true;
+  list.setCurrentRow(0);
+  QTest::keyClick(&list, Qt::Key_Space);
+  EXPECT_FALSE(program.Visible);
+  EXPECT_EQ(beeps, 0);
+
+  const int menuY = list.visualItemRect(list.item(1)).center().y();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {9, menuY});
+  EXPECT_TRUE(manager_.Bar(1).Visible);
+  EXPECT_EQ(beeps, 1);
+}
+
+}  // namespace
+}  // namespace hqz
