@@ -30,6 +30,7 @@
 #include "controls/gui/customizing/command_list_boxes.h"
 #include "controls/gui/customizing/customizing_registry.h"
 #include "controls/gui/customizing/shortcut_box.h"
+#include "controls/gui/icons/select_icon_window.h"
 #include "controls/gui/pages/page_control.h"
 #include "core/base/format.h"
 #include "core/drawing/colours.h"
@@ -125,7 +126,7 @@ bool IsButton(const TBarItem& item) {
 }  // namespace
 
 TIconPicker& CustomizingIconPicker() {
-  static TIconPicker picker;
+  static TIconPicker picker = [](TImageList& images, int, QWidget* parent) { return SelectIcon(parent, images); };
   return picker;
 }
 

@@ -50,7 +50,8 @@ inline constexpr int kCustomizingStore = 1;
 inline constexpr int kPageBars = 0, kPageCommands = 1, kPageContextMenus = 2, kPageOptions = 3;
 
 // The icon picker over the images of a list: the chosen image index, or -1.
-// It may add pictures to the list.
+// It may add pictures to the list. By default the program's icon picker;
+// tests put their own in its place.
 using TIconPicker = std::function<int(TImageList& images, int current, QWidget* parent)>;
 TIconPicker& CustomizingIconPicker();
 
