@@ -195,9 +195,11 @@ class TreeListEndToEnd : public test::TMessageTest {
     const int32_t x = list.IndicatorWidth() + (level + (list.ShowRoot() ? 1 : 0)) * list.LevelIndent() + 5;
     return QPoint(row.left() + x, row.top() + static_cast<int>(row.height() * fraction));
   }
+  // As a click on the line's row does: the row takes the focus and is the
+  // only one selected (the focused row always stays selected).
   void StartDragOf(TQKCustomcxTreeList& list, TPartLine& line) {
-    list.selectionModel()->select(list.IndexOf(&NodeOf(line)),
-                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list.selectionModel()->setCurrentIndex(list.IndexOf(&NodeOf(line)),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ASSERT_TRUE(list.Drag().BeginDrag());
   }
 
