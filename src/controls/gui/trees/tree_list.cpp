@@ -88,8 +88,8 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
     // The fixed band's columns keep the widths of their own view.
     if (section < static_cast<int>(columns_.size()) && size > 0 && !InFixedBand(section))
       columns_[static_cast<size_t>(section)].Width = size;
-    // Wrapped rows may change height: the fixed band's view measures them again.
-    if (fixedView_ && cellAutoHeight_) fixedView_->doItemsLayout();
+    // Wrapped rows may change height: both views measure them again.
+    if (fixedView_ && cellAutoHeight_) scheduleDelayedItemsLayout();
   });
 }
 
@@ -226,7 +226,7 @@ void TQKCustomcxTreeList::UpdateFixedView() {
     connect(fixedView_->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
       if (section < static_cast<int>(columns_.size()) && size > 0) columns_[static_cast<size_t>(section)].Width = size;
       updateGeometries();
-      if (cellAutoHeight_) doItemsLayout();
+      if (cellAutoHeight_) scheduleDelayedItemsLayout();
     });
   }
   fixedView_->ShowBandColumns();
@@ -412,15 +412,19 @@ std::string TQKCustomcxTreeList::PlainNodeText(const TTreeListNode* node) const 
 std::vector<int32_t> TQKCustomcxTreeList::CellOwners(const TTreeListNode& node) const {
   const auto count = static_cast<int32_t>(columns_.size());
   const TCustomQKDBRecord* record = data_ ? RowRecord(node.Line(), data_) : nullptr;
-  std::vector<int32_t> owners(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) owners[static_cast<size_t>(i)] = i;
-  if (!record || !node.Line()) return owners;
-  std::vector<int32_t> merged = RowCellOwners(*record, static_cast<uint64_t>(data_->GetColMask()), count);
-  if (!fixedView_) return merged;
+  std::vector<int32_t> owners;
+  if (record && node.Line()) {
+    owners = RowCellOwners(*record, static_cast<uint64_t>(data_->GetColMask()), count);
+    if (!fixedView_) return owners;
+  } else {
+    owners.resize(static_cast<size_t>(count));
+  }
   // A merged cell stays within its view: the fixed band's cells own no
   // space in the other.
-  for (size_t q = 0; q < merged.size(); ++q)
-    if (InFixedBand(merged[q]) == InFixedBand(static_cast<int>(q))) owners[q] = merged[q];
+  for (int32_t q = 0; q < count; ++q) {
+    int32_t& owner = owners[static_cast<size_t>(q)];
+    if (!record || !node.Line() || InFixedBand(owner) != InFixedBand(q)) owner = q;
+  }
   return owners;
 }
 
@@ -580,8 +584,8 @@ void TQKCustomcxTreeList::SaveLayout(const std::string& section, int store) cons
     for (size_t band = 0; band < bands_.size(); ++band) {
       int32_t width = 0;
       for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].Band == static_cast<int32_t>(band) && !header_->isSectionHidden(static_cast<int>(i)))
-          width += header_->sectionSize(static_cast<int>(i));
+        if (columns_[i].Band == static_cast<int32_t>(band) && ColumnShown(static_cast<int>(i)))
+          width += CellColumnWidth(static_cast<int>(i));
       ConfigWriteBool(bands_[band].Visible, BandSection(section, band), "BVisible", store);
       ConfigWriteInteger(width, BandSection(section, band), "BWidth", store);
     }
