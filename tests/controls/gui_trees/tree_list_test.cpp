@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/gui/trees/tree_list_fixed_view.h"
 #include "controls/gui/trees/tree_list_header.h"
 #include "controls/gui/trees/tree_list_model.h"
 #include "controls/trees/tree_list_data.h"
@@ -263,6 +264,39 @@ TEST_F(TreeListTest, WidthsAreKeptPerColumnAndEachBandUnderItsOwnSection) {
   EXPECT_EQ(tree_.Columns()[2].Width, 70) << "no number keeps the current one";
   EXPECT_EQ(tree_.header()->sectionSize(3), 95);
   EXPECT_EQ(tree_.Bands()[1].Width, 150);
+}
+
+TEST_F(TreeListTest, AFixedFirstBandHasAViewOfItsOwnUntilItIsNoLongerFixed) {
+  data_.StoreColumnsWidth = true;
+  tree_.SetColumnAutoWidth(false);
+  EXPECT_EQ(tree_.FixedView(), nullptr);
+  tree_.Bands().emplace_back();
+  tree_.Bands()[0].FixedLeft = true;
+  tree_.Columns()[2].Band = 1;
+  tree_.Columns()[3].Band = 1;
+  tree_.ColumnsChanged();
+  TTreeListFixedView* fixed = tree_.FixedView();
+  ASSERT_NE(fixed, nullptr);
+  fixed->header()->resizeSection(0, 150);
+  fixed->header()->resizeSection(1, 60);
+  QApplication::processEvents();
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_EQ(fixed->isColumnHidden(column), column >= 2) << column;
+    EXPECT_EQ(tree_.isColumnHidden(column), column < 2) << column;
+    EXPECT_TRUE(tree_.ColumnShown(column)) << column;
+  }
+  EXPECT_EQ(fixed->width(), 210);
+  EXPECT_EQ(tree_.viewport()->geometry().left() - fixed->geometry().left(), 210);
+  EXPECT_EQ(tree_.Columns()[0].Width, 150) << "the fixed view's widths are the columns' widths";
+  tree_.SaveLayout("Okno\\", 1);
+  EXPECT_EQ(ConfigReadString("Okno\\TL_Building", "BWidth", 1, "?"), "210");
+
+  tree_.Bands()[0].FixedLeft = false;
+  tree_.ColumnsChanged();
+  QApplication::processEvents();
+  EXPECT_EQ(tree_.FixedView(), nullptr);
+  for (int column = 0; column < 4; ++column) EXPECT_FALSE(tree_.isColumnHidden(column)) << column;
+  EXPECT_EQ(tree_.viewport()->geometry().left(), tree_.frameWidth());
 }
 
 TEST_F(TreeListTest, ACellMergesTheTwoColumnsAfterItThatItsRowDoesNotShow) {

@@ -12,13 +12,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/gui/popups/pull_down_form.h"
 #include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_fixed_view.h"
 #include "controls/trees/tree_list_data.h"
 #include "core/base/codepage.h"
 #include "core/settings/config_store.h"
@@ -71,7 +75,7 @@ class DockableTreeTest : public ::testing::Test {
         [this](QWidget* parent, TDockableForm::TSetTextCallback setText, QWidget* linked) {
           auto* tree = new TF_DocableLookUpTree(parent, std::move(setText), linked);
           tree->SetLookUp(&lookUp_);
-          tree->TL_LookUpItems()->expandAll();
+          tree->TL_LookUpItems()->ExpandAll();
           return tree;
         });
     host->resize(400, 300);
@@ -288,6 +292,7 @@ TEST_F(DockableTreeTest, TheFormerLayoutIsReadBackAndTheSortAndMaskKeysKeepTheir
   TQKLookUpTreeListData& data = tree->TLD_LookUp();
   ASSERT_EQ(list->Columns().size(), 1u);
   EXPECT_EQ(list->Columns()[0].Name, "Col_PF_Caption");
+  EXPECT_EQ(list->FixedView(), nullptr) << "one column, no fixed band";
   data.SetCompareKey(2);
   data.SetRowMask(0x15);
   data.SetColMask(0x3);
@@ -309,6 +314,139 @@ TEST_F(DockableTreeTest, TheFormerLayoutIsReadBackAndTheSortAndMaskKeysKeepTheir
   EXPECT_EQ(ConfigReadString(section + "Col_PF_Caption", "CWidth", 1, "?"), "?") << "the lookup keeps no widths";
   EXPECT_EQ(ConfigReadString(section + "TL_LookUpItems", "BWidth", 1, "?"), "?");
   lookUp_.SetQKDBColumnsRecord(nullptr);
+}
+
+// A lookup whose columns record has two fields: the symbol and the hint.
+class FixedBandTest : public DockableTreeTest {
+ protected:
+  void SetUp() override {
+    DockableTreeTest::SetUp();
+    columns_ = module_.CreateComponent<TQKDBRecord>("R_Columns");
+    for (const auto& [name, property, caption] :
+         {std::tuple<const char*, const char*, const char*>{"PF_Caption", "Caption", "Symbol"},
+          {"PF_Hint", "Hint", "Opis"}}) {
+      auto* field = module_.CreateComponent<TPropertyStringField>(name);
+      field->SetValueProperty(property);
+      field->SetTabCaption(caption);
+      field->SetRecord(columns_);
+    }
+    lookUp_.Items(0)->SetHint(ToCp1250("Grzejniki płytowe i członowe wszystkich typów, z zaworami i bez nich"));
+    for (int i = 0; i < 30; ++i) {
+      auto item = std::make_unique<TLevelItem>("P" + std::to_string(i), 0);
+      item->SetHint("Pozycja " + std::to_string(i));
+      lookUp_.GetItemList().Add(std::move(item));
+    }
+    lookUp_.SetQKDBColumnsRecord(columns_);
+  }
+  void TearDown() override {
+    DockableTreeTest::TearDown();
+    lookUp_.SetQKDBColumnsRecord(nullptr);
+  }
+  TComponent module_;
+  TQKDBRecord* columns_ = nullptr;
+};
+
+TEST_F(FixedBandTest, TheFirstColumnIsFixedInASecondViewOverTheSameModelAndSelection) {
+  QPointer<TPullDownDockPlaceForm> host = Host();
+  TF_DocableLookUpTree* tree = TreeOf(host);
+  TQKcxTreeList* list = tree->TL_LookUpItems();
+  QApplication::processEvents();
+  ASSERT_EQ(list->Columns().size(), 2u);
+  TTreeListFixedView* fixed = list->FixedView();
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(fixed->model(), list->model());
+  EXPECT_EQ(fixed->selectionModel(), list->selectionModel());
+  EXPECT_EQ(fixed->focusProxy(), list);
+  EXPECT_FALSE(fixed->isColumnHidden(0));
+  EXPECT_TRUE(fixed->isColumnHidden(1));
+  EXPECT_TRUE(list->isColumnHidden(0));
+  EXPECT_FALSE(list->isColumnHidden(1));
+  // The fixed band sits right before the rows of the tree list, header included.
+  EXPECT_EQ(fixed->width(), fixed->columnWidth(0));
+  EXPECT_EQ(fixed->geometry().right() + 1, list->viewport()->geometry().left());
+  EXPECT_EQ(fixed->header()->height(), list->header()->height());
+  EXPECT_EQ(fixed->viewport()->height(), list->viewport()->height());
+  // Rows stay level, the wrapped one too.
+  for (int n : {0, 1, 3, 10}) {
+    const QRect left = fixed->visualRect(list->IndexOf(Node(tree, n), 0));
+    const QRect right = list->visualRect(list->IndexOf(Node(tree, n), 1));
+    EXPECT_EQ(fixed->viewport()->mapToGlobal(left.topLeft()).y(), list->viewport()->mapToGlobal(right.topLeft()).y())
+        << n;
+    EXPECT_EQ(left.height(), right.height()) << n;
+  }
+  EXPECT_GT(list->visualRect(list->IndexOf(Node(tree, 0), 1)).height(),
+            list->visualRect(list->IndexOf(Node(tree, 3), 1)).height())
+      << "the long hint wraps";
+  list->FocusNode(Node(tree, 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(
+      host->grab().toImage().save(QString(HQZ_SHOT_DIR) + "/controls_popups_docable_look_up_tree_fixed_band.png"));
+}
+
+TEST_F(FixedBandTest, ScrollingExpandingAndChoosingWorkFromTheFixedView) {
+  QPointer<TPullDownDockPlaceForm> host = Host();
+  TF_DocableLookUpTree* tree = TreeOf(host);
+  TQKcxTreeList* list = tree->TL_LookUpItems();
+  TTreeListFixedView* fixed = list->FixedView();
+  ASSERT_NE(fixed, nullptr);
+  QApplication::processEvents();
+  // Scrolling either view scrolls the other.
+  ASSERT_GT(list->verticalScrollBar()->maximum(), 5);
+  list->verticalScrollBar()->setValue(5);
+  EXPECT_EQ(fixed->verticalScrollBar()->value(), 5);
+  fixed->verticalScrollBar()->setValue(2);
+  EXPECT_EQ(list->verticalScrollBar()->value(), 2);
+  fixed->verticalScrollBar()->setValue(0);
+  // Expansion follows both ways, our full collapse and expand included.
+  const QModelIndex parent = list->IndexOf(Node(tree, 0));
+  ASSERT_TRUE(fixed->isExpanded(parent));
+  fixed->collapse(parent);
+  EXPECT_FALSE(list->isExpanded(parent));
+  EXPECT_FALSE(Node(tree, 0)->Expanded);
+  list->expand(parent);
+  EXPECT_TRUE(fixed->isExpanded(parent));
+  EXPECT_TRUE(Node(tree, 0)->Expanded);
+  tree->act_FullCollapse()->trigger();
+  EXPECT_FALSE(fixed->isExpanded(parent));
+  EXPECT_FALSE(Node(tree, 0)->Expanded);
+  tree->act_FullExpand()->trigger();
+  EXPECT_TRUE(fixed->isExpanded(parent));
+  EXPECT_TRUE(list->isExpanded(parent));
+  QApplication::processEvents();
+  // A click in the fixed band chooses; keys then move in the tree list.
+  clock_.Advance(500);
+  const QPoint overParent = fixed->visualRect(parent).center();
+  QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, overParent);
+  EXPECT_EQ(chosen_, std::vector<std::string>{"Grzejniki"});
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 0);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->TreeListFocusedAbsoluteIndex(), 1);
+  QTest::keyClick(list, Qt::Key_Return);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(chosen_, (std::vector<std::string>{"Grzejniki", ToCp1250("Płytowe")}));
+  EXPECT_TRUE(host.isNull()) << "a leaf closes the pull-down";
+}
+
+TEST_F(FixedBandTest, ALeafClickedInTheFixedViewClosesThePullDownAndAHeaderEdgeGuardsIt) {
+  QPointer<TPullDownDockPlaceForm> host = Host();
+  TF_DocableLookUpTree* tree = TreeOf(host);
+  TQKcxTreeList* list = tree->TL_LookUpItems();
+  TTreeListFixedView* fixed = list->FixedView();
+  ASSERT_NE(fixed, nullptr);
+  QApplication::processEvents();
+  clock_.Advance(500);
+  QHeaderView* header = fixed->header();
+  const QPoint edge(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+  EXPECT_TRUE(tree->PressOnHeaderEdge());
+  const QPoint overRury = fixed->viewport()->mapToGlobal(fixed->visualRect(list->IndexOf(Node(tree, 3))).center());
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, header->viewport()->mapFromGlobal(overRury));
+  EXPECT_TRUE(chosen_.empty());
+  QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, fixed->viewport()->mapFromGlobal(overRury));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(chosen_, std::vector<std::string>{"Rury"});
+  EXPECT_TRUE(host.isNull());
 }
 
 }  // namespace

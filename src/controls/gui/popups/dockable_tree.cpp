@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_fixed_view.h"
 #include "controls/trees/tree_list_data.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
@@ -81,10 +82,12 @@ TF_DockableCustomTree::TF_DockableCustomTree(QWidget* owner, TSetTextCallback se
 
   connect(select_, &QAction::triggered, this, [this] { Choose(); });
   connect(fullExpand_, &QAction::triggered, this, [this] {
-    if (tree_) tree_->expandAll();
+    if (tree_) tree_->ExpandAll();
+    UpdateActions();
   });
   connect(fullCollapse_, &QAction::triggered, this, [this] {
-    if (tree_) tree_->collapseAll();
+    if (tree_) tree_->CollapseAll();
+    UpdateActions();
   });
   connect(fullExpandNode_, &QAction::triggered, this, [this] {
     if (tree_) tree_->ExpandNode(tree_->FocusedNode());
@@ -115,13 +118,9 @@ QAction* TF_DockableCustomTree::NewAction(int textId, const QKeySequence& shortc
 void TF_DockableCustomTree::SetTreeList(TQKcxTreeList* tree) {
   tree_ = tree;
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, tree, 1);
-  tree->installEventFilter(this);
-  tree->viewport()->installEventFilter(this);
-  tree->header()->installEventFilter(this);
-  tree->header()->viewport()->installEventFilter(this);
-  tree->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tree, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { popupMenu_->popup(tree_->viewport()->mapToGlobal(at)); });
+  WatchView(*tree);
+  if (tree->FixedView()) WatchView(*tree->FixedView());
+  connect(tree, &TQKcxTreeList::FixedViewCreated, this, [this](QTreeView* view) { WatchView(*view); });
   connect(tree, &TQKcxTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
   connect(tree, &TQKcxTreeList::NodesChanged, this, [this] {
     UpdateActions();
@@ -134,6 +133,28 @@ void TF_DockableCustomTree::SetTreeList(TQKcxTreeList* tree) {
   });
   UpdateLayout();
   UpdateActions();
+}
+
+void TF_DockableCustomTree::WatchView(QTreeView& view) {
+  view.installEventFilter(this);
+  view.viewport()->installEventFilter(this);
+  view.header()->installEventFilter(this);
+  view.header()->viewport()->installEventFilter(this);
+  view.setContextMenuPolicy(Qt::CustomContextMenu);
+  QWidget* rows = view.viewport();
+  connect(&view, &QWidget::customContextMenuRequested, this,
+          [this, rows](const QPoint& at) { popupMenu_->popup(rows->mapToGlobal(at)); });
+}
+
+bool TF_DockableCustomTree::IsHeader(QObject* watched) const {
+  for (const QTreeView* view :
+       {static_cast<const QTreeView*>(tree_), static_cast<const QTreeView*>(tree_->FixedView())})
+    if (view && (watched == view->header() || watched == view->header()->viewport())) return true;
+  return false;
+}
+
+bool TF_DockableCustomTree::IsRows(QObject* watched) const {
+  return watched == tree_->viewport() || (tree_->FixedView() && watched == tree_->FixedView()->viewport());
 }
 
 void TF_DockableCustomTree::UpdateLayout() {
@@ -223,15 +244,13 @@ void TF_DockableCustomTree::Released(const QPoint& global) {
   const bool onEdge = pressOnEdge_;
   pressOnEdge_ = false;
   if (startTimer_.Active() || multiSelect_ || onEdge) return;
-  const QPoint at = tree_->viewport()->mapFromGlobal(global);
-  if (!tree_->viewport()->rect().contains(at) || !tree_->indexAt(at).isValid()) return;
-  Choose();
+  if (tree_->IndexAtGlobal(global).isValid()) Choose();
 }
 
 bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
   if (!tree_) return TDockableForm::eventFilter(watched, event);
-  const bool onHeader = watched == tree_->header() || watched == tree_->header()->viewport();
-  const bool onRows = watched == tree_->viewport();
+  const bool onHeader = IsHeader(watched);
+  const bool onRows = IsRows(watched);
   switch (event->type()) {
     case QEvent::KeyPress:
       if (watched == tree_) {
@@ -249,15 +268,17 @@ bool TF_DockableCustomTree::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseMove:
       if (onRows && hotTrack_ && !multiSelect_) {
-        const QModelIndex under = tree_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QModelIndex under = tree_->IndexAtGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         if (under.isValid() && tree_->NodeOf(under) != tree_->FocusedNode())
           tree_->setCurrentIndex(under.siblingAtColumn(0));
       }
       break;
     case QEvent::MouseButtonPress:
       if (onHeader) {
+        const auto* header = qobject_cast<QHeaderView*>(watched);
+        if (!header) header = qobject_cast<QHeaderView*>(qobject_cast<QWidget*>(watched)->parentWidget());
         const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        pressOnEdge_ = OnHeaderEdge(*tree_->header(), x);
+        pressOnEdge_ = header && OnHeaderEdge(*header, x);
       } else if (onRows) {
         pressOnEdge_ = false;
       }

@@ -15,6 +15,7 @@
 class QLabel;
 class QMenu;
 class QToolBar;
+class QTreeView;
 
 namespace hqz {
 
@@ -69,6 +70,11 @@ class TF_DockableCustomTree : public TDockableForm {
 
  private:
   QAction* NewAction(int textId, const QKeySequence& shortcut);
+  // Clicks, keys, header presses and the context menu of a view of the
+  // tree list (the tree list itself or its fixed band's view).
+  void WatchView(QTreeView& view);
+  bool IsHeader(QObject* watched) const;
+  bool IsRows(QObject* watched) const;
   void UpdateLayout();
   void UpdateActions();
   // A release at the global point: chooses unless one of the guards holds.

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
@@ -9,6 +10,7 @@
 
 #include "controls/gui/trees/tree_list_delegate.h"
 #include "controls/gui/trees/tree_list_drag.h"
+#include "controls/gui/trees/tree_list_fixed_view.h"
 #include "controls/gui/trees/tree_list_header.h"
 #include "controls/gui/trees/tree_list_model.h"
 #include "controls/trees/merged_cells.h"
@@ -68,11 +70,13 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
   drag_ = std::make_unique<TTreeListDrag>(*this);
   connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     if (TTreeListNode* node = NodeOf(index)) node->Expanded = true;
+    if (fixedView_) fixedView_->setExpanded(index, true);
   });
   connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
     TTreeListNode* node = NodeOf(index);
     if (!node) return;
     node->Expanded = false;
+    if (fixedView_) fixedView_->setExpanded(index, false);
     // Collapsing deselects the descendants.
     QItemSelection below;
     for (TTreeListNode* n = node->NextInDisplayOrder(); n && node->Contains(*n); n = n->NextInDisplayOrder())
@@ -81,12 +85,18 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
   });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit NodesChanged(); });
   connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-    if (section < static_cast<int>(columns_.size()) && size > 0) columns_[static_cast<size_t>(section)].Width = size;
+    // The fixed band's columns keep the widths of their own view.
+    if (section < static_cast<int>(columns_.size()) && size > 0 && !InFixedBand(section))
+      columns_[static_cast<size_t>(section)].Width = size;
+    // Wrapped rows may change height: both views measure them again.
+    if (fixedView_ && cellAutoHeight_) scheduleDelayedItemsLayout();
   });
 }
 
 TQKCustomcxTreeList::~TQKCustomcxTreeList() {
   drag_.reset();
+  delete fixedView_;
+  fixedView_ = nullptr;
   if (data_) data_->RemoveViewer(*this);
   // The view drops a model that goes away without connecting to another.
   model_.reset();
@@ -141,6 +151,7 @@ void TQKCustomcxTreeList::SetCellAutoHeight(bool on) {
   setUniformRowHeights(!on);
   setWordWrap(on);
   setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+  if (fixedView_) fixedView_->FollowTree();
   doItemsLayout();
   emit LayoutChanged();
 }
@@ -153,6 +164,7 @@ void TQKCustomcxTreeList::DeleteAllColumnsAndBands() {
 void TQKCustomcxTreeList::ColumnsChanged() {
   model_->ColumnsChanged();
   ApplyColumnsToHeader();
+  UpdateFixedView();
   header_->updateGeometry();
   updateGeometries();
   viewport()->update();
@@ -162,7 +174,7 @@ void TQKCustomcxTreeList::ApplyColumnsToHeader() {
   const int count = std::min(header_->count(), static_cast<int>(columns_.size()));
   for (int i = 0; i < count; ++i) {
     const TTreeListColumn& column = columns_[static_cast<size_t>(i)];
-    header_->setSectionHidden(i, !column.Visible);
+    header_->setSectionHidden(i, !column.Visible || InFixedBand(i));
     if (!columnAutoWidth_ && column.Width > 0) header_->resizeSection(i, std::max(column.Width, column.MinWidth));
   }
   if (columnAutoWidth_) header_->setSectionResizeMode(QHeaderView::Stretch);
@@ -181,7 +193,86 @@ void TQKCustomcxTreeList::SetMaxDisplayLevel(int32_t level) {
   Refill();
 }
 
-void TQKCustomcxTreeList::SetShowRoot(bool on) { setRootIsDecorated(on); }
+void TQKCustomcxTreeList::SetShowRoot(bool on) {
+  setRootIsDecorated(on);
+  if (fixedView_) fixedView_->FollowTree();
+}
+
+// ---- fixed band ----
+
+bool TQKCustomcxTreeList::HasFixedBand() const {
+  if (bands_.empty() || !bands_[0].FixedLeft) return false;
+  bool fixed = false, scrolled = false;
+  for (const TTreeListColumn& column : columns_) (column.Band == 0 ? fixed : scrolled) = true;
+  return fixed && scrolled;
+}
+
+bool TQKCustomcxTreeList::InFixedBand(int column) const {
+  return column >= 0 && column < static_cast<int>(columns_.size()) && HasFixedBand() &&
+         columns_[static_cast<size_t>(column)].Band == 0;
+}
+
+void TQKCustomcxTreeList::UpdateFixedView() {
+  if (!HasFixedBand()) {
+    if (!fixedView_) return;
+    delete fixedView_;
+    fixedView_ = nullptr;
+    updateGeometries();
+    return;
+  }
+  const bool created = !fixedView_;
+  if (created) {
+    fixedView_ = new TTreeListFixedView(*this, *delegate_);
+    connect(fixedView_->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+      if (section < static_cast<int>(columns_.size()) && size > 0) columns_[static_cast<size_t>(section)].Width = size;
+      updateGeometries();
+      if (cellAutoHeight_) scheduleDelayedItemsLayout();
+    });
+  }
+  fixedView_->ShowBandColumns();
+  for (TTreeListNode* node = nodes_->First(); node; node = node->NextInDisplayOrder())
+    if (node->Expanded) fixedView_->setExpanded(IndexOf(node), true);
+  fixedView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  fixedView_->show();
+  updateGeometries();
+  if (created) emit FixedViewCreated(fixedView_);
+}
+
+void TQKCustomcxTreeList::updateGeometries() {
+  QTreeView::updateGeometries();
+  if (!fixedView_ || placingFixedView_) return;
+  // The fixed band takes the left of the viewport's place, header included.
+  placingFixedView_ = true;
+  const int headerHeight = viewportMargins().top();
+  const int width = fixedView_->BandWidth();
+  if (viewportMargins().left() != width) setViewportMargins(width, headerHeight, 0, 0);
+  const QRect rows = viewport()->geometry();
+  header_->setGeometry(rows.left(), rows.top() - headerHeight, rows.width(), headerHeight);
+  fixedView_->setGeometry(rows.left() - width, rows.top() - headerHeight, width, rows.height() + headerHeight);
+  placingFixedView_ = false;
+}
+
+void TQKCustomcxTreeList::doItemsLayout() {
+  QTreeView::doItemsLayout();
+  if (fixedView_) fixedView_->doItemsLayout();
+}
+
+int TQKCustomcxTreeList::CellColumnWidth(int column) const {
+  return InFixedBand(column) && fixedView_ ? fixedView_->columnWidth(column) : columnWidth(column);
+}
+
+bool TQKCustomcxTreeList::ColumnShown(int column) const {
+  if (InFixedBand(column) && fixedView_) return !fixedView_->isColumnHidden(column);
+  return !isColumnHidden(column);
+}
+
+QModelIndex TQKCustomcxTreeList::IndexAtGlobal(const QPoint& global) const {
+  const QPoint at = viewport()->mapFromGlobal(global);
+  if (viewport()->rect().contains(at)) return indexAt(at);
+  if (!fixedView_) return {};
+  const QPoint fixedAt = fixedView_->viewport()->mapFromGlobal(global);
+  return fixedView_->viewport()->rect().contains(fixedAt) ? fixedView_->indexAt(fixedAt) : QModelIndex();
+}
 
 void TQKCustomcxTreeList::Refill() {
   if (refilling_) return;
@@ -282,6 +373,26 @@ std::vector<TTreeListNode*> TQKCustomcxTreeList::SelectedNodes() {
   return nodes;
 }
 
+void TQKCustomcxTreeList::ExpandAll() {
+  expandAll();
+  if (fixedView_) fixedView_->expandAll();
+  for (TTreeListNode* node = nodes_->First(); node; node = node->NextInDisplayOrder())
+    node->Expanded = node->HasChildren();
+}
+
+void TQKCustomcxTreeList::CollapseAll() {
+  collapseAll();
+  if (fixedView_) fixedView_->collapseAll();
+  // Collapsing deselects the descendants: only top nodes stay selected.
+  QItemSelection below;
+  for (TTreeListNode* node = nodes_->First(); node; node = node->NextInDisplayOrder()) {
+    node->Expanded = false;
+    if (node->Level() > 0 && node->Selected)
+      below.select(IndexOf(node, 0), IndexOf(node, std::max(model_->columnCount() - 1, 0)));
+  }
+  if (!below.isEmpty()) selectionModel()->select(below, QItemSelectionModel::Deselect);
+}
+
 void TQKCustomcxTreeList::ExpandNode(TTreeListNode* node) {
   if (node) expandRecursively(IndexOf(node));
 }
@@ -303,9 +414,19 @@ std::string TQKCustomcxTreeList::PlainNodeText(const TTreeListNode* node) const 
 std::vector<int32_t> TQKCustomcxTreeList::CellOwners(const TTreeListNode& node) const {
   const auto count = static_cast<int32_t>(columns_.size());
   const TCustomQKDBRecord* record = data_ ? RowRecord(node.Line(), data_) : nullptr;
-  if (record && node.Line()) return RowCellOwners(*record, static_cast<uint64_t>(data_->GetColMask()), count);
-  std::vector<int32_t> owners(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) owners[static_cast<size_t>(i)] = i;
+  std::vector<int32_t> owners;
+  if (record && node.Line()) {
+    owners = RowCellOwners(*record, static_cast<uint64_t>(data_->GetColMask()), count);
+    if (!fixedView_) return owners;
+  } else {
+    owners.resize(static_cast<size_t>(count));
+  }
+  // A merged cell stays within its view: the fixed band's cells own no
+  // space in the other.
+  for (int32_t q = 0; q < count; ++q) {
+    int32_t& owner = owners[static_cast<size_t>(q)];
+    if (!record || !node.Line() || InFixedBand(owner) != InFixedBand(q)) owner = q;
+  }
   return owners;
 }
 
@@ -465,8 +586,8 @@ void TQKCustomcxTreeList::SaveLayout(const std::string& section, int store) cons
     for (size_t band = 0; band < bands_.size(); ++band) {
       int32_t width = 0;
       for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].Band == static_cast<int32_t>(band) && !header_->isSectionHidden(static_cast<int>(i)))
-          width += header_->sectionSize(static_cast<int>(i));
+        if (columns_[i].Band == static_cast<int32_t>(band) && ColumnShown(static_cast<int>(i)))
+          width += CellColumnWidth(static_cast<int>(i));
       ConfigWriteBool(bands_[band].Visible, BandSection(section, band), "BVisible", store);
       ConfigWriteInteger(width, BandSection(section, band), "BWidth", store);
     }
@@ -507,8 +628,7 @@ void TQKCustomcxTreeList::keyboardSearch(const QString& text) {
     }
 }
 
-QString TQKCustomcxTreeList::HintAt(const QPoint& point) const {
-  const QModelIndex index = indexAt(point);
+QString TQKCustomcxTreeList::CellHint(const QModelIndex& index) const {
   const TTreeListNode* node = NodeOf(index);
   if (!node || index.column() >= static_cast<int>(columns_.size())) return savedHint_;
   std::string hint;
@@ -541,7 +661,7 @@ void TQKCustomcxTreeList::ShowHint(const QString& hint, const QPoint& global) {
 
 void TQKCustomcxTreeList::mouseMoveEvent(QMouseEvent* event) {
   QTreeView::mouseMoveEvent(event);
-  ShowHint(HintAt(event->position().toPoint()), event->globalPosition().toPoint());
+  ShowHint(CellHint(indexAt(event->position().toPoint())), event->globalPosition().toPoint());
 }
 
 void TQKCustomcxTreeList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -18,6 +18,7 @@ namespace hqz {
 
 class TQKCustomTreeListData;
 class TTreeListDelegate;
+class TTreeListFixedView;
 class TTreeListHeader;
 class TTreeListModel;
 
@@ -91,6 +92,9 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   // Expands, resp. collapses, the node and every node below it.
   void ExpandNode(TTreeListNode* node);
   void CollapseNode(TTreeListNode* node);
+  // Every node, in both views (QTreeView::expandAll tells no one).
+  void ExpandAll();
+  void CollapseAll();
   // The plain text of the node's first column.
   std::string PlainNodeText(const TTreeListNode* node) const;
 
@@ -127,6 +131,17 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   QString NodeText(const TTreeListNode& node) const override;
   TTreeListDrag& Drag() const { return *drag_; }
 
+  // ---- fixed band ----
+  // The second view showing the first band when the data fixes it at the
+  // left (null otherwise).
+  TTreeListFixedView* FixedView() const { return fixedView_; }
+  // The width of a column in the view that shows it.
+  int CellColumnWidth(int column) const;
+  // Whether a column is shown in either view.
+  bool ColumnShown(int column) const;
+  // The index under a global point, in either view.
+  QModelIndex IndexAtGlobal(const QPoint& global) const;
+
   // ---- commands ----
   void EditSortKey();
   void EditColumns();
@@ -144,6 +159,9 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   // Over a column header: the hint the column keeps from its field, else
   // the tree list's own.
   QString HeaderHint(int section) const;
+  // Over a data cell: in the focused column the field's full hint, in any
+  // other its value hint; otherwise the tree list's own.
+  QString CellHint(const QModelIndex& index) const;
   // Shows the hint at once when it differs from the last one shown (only
   // while the program shows hints).
   void ShowHint(const QString& hint, const QPoint& global);
@@ -160,6 +178,8 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   void LayoutChanged();
   // The focused node or the nodes changed.
   void NodesChanged();
+  // The fixed band got its own view.
+  void FixedViewCreated(QTreeView* view);
 
  protected:
   void keyboardSearch(const QString& text) override;
@@ -172,20 +192,29 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   void dropEvent(QDropEvent* event) override;
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void updateGeometries() override;
+
+ public:
+  void doItemsLayout() override;
 
  private:
   void ApplyColumnsToHeader();
+  // Makes, refreshes or removes the fixed band's view as the bands say.
+  void UpdateFixedView();
+  bool HasFixedBand() const;
+  bool InFixedBand(int column) const;
   void ApplyAutoWidth();
   // The next node shown after Node: its first child when expanded, else the
   // next sibling of the nearest node that has one.
   TTreeListNode* NextShown(TTreeListNode* node) const;
   std::string BandSection(const std::string& section, size_t band) const;
-  QString HintAt(const QPoint& point) const;
 
   std::unique_ptr<TTreeListNodes> nodes_;
   std::unique_ptr<TTreeListModel> model_;
   TTreeListDelegate* delegate_;
   TTreeListHeader* header_;
+  TTreeListFixedView* fixedView_ = nullptr;
+  bool placingFixedView_ = false;
   std::unique_ptr<TTreeListDrag> drag_;
   TQKCustomTreeListData* data_ = nullptr;
   std::vector<TTreeListColumn> columns_;

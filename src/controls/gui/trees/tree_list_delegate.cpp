@@ -150,25 +150,37 @@ QSize TTreeListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
   const int base = tree_.DefaultRowHeight();
   TTreeListNode* node = tree_.NodeOf(index);
   if (!tree_.CellAutoHeight() || !node) return {option.rect.width(), base};
+  int height = CellHeight(option, index, *node, base);
+  // Each view of a fixed band measures only its own cells; both give the
+  // row's height so that their rows stay level.
+  if (tree_.FixedView())
+    for (int column = 0; column < static_cast<int>(tree_.Columns().size()); ++column)
+      if (column != index.column() && tree_.ColumnShown(column))
+        height = std::max(height, CellHeight(option, index.siblingAtColumn(column), *node, base));
+  return {option.rect.width(), height};
+}
+
+int TTreeListDelegate::CellHeight(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                  const TTreeListNode& node, int base) const {
   const int32_t merged = tree_.MergedWidth(index);
-  if (merged < 0) return {option.rect.width(), base};
-  int width = tree_.columnWidth(index.column()) + merged - 4;
+  if (merged < 0) return base;
+  int width = tree_.CellColumnWidth(index.column()) + merged - 4;
   if (index.column() == 0)
-    width -= ImageWidth(*node, base) + tree_.indentation() * (node->Level() + (tree_.rootIsDecorated() ? 1 : 0));
+    width -= ImageWidth(node, base) + tree_.indentation() * (node.Level() + (tree_.rootIsDecorated() ? 1 : 0));
   TMeasureCanvas measure(option.font);
   int height = 0;
   const auto measureText = [&](TCustomQKField* field) {
-    const TBitmap* glyph = field ? field->GetGlyph() : (node->Line() ? node->Line()->GetGlyph() : nullptr);
+    const TBitmap* glyph = field ? field->GetGlyph() : (node.Line() ? node.Line()->GetGlyph() : nullptr);
     const int room = glyph && !glyph->Empty() ? width - glyph->Width() - 2 : width;
     const std::string text = FromQString(index.data(Qt::DisplayRole).toString());
     height = MarkupTextExtent(measure.Canvas(), text, std::max(room, 1), true).cy;
   };
   const int column = index.column();
   if (column < static_cast<int>(tree_.Columns().size()))
-    WithCellField(*node, tree_.Columns()[static_cast<size_t>(column)], tree_.TreeListData(), measureText);
+    WithCellField(node, tree_.Columns()[static_cast<size_t>(column)], tree_.TreeListData(), measureText);
   else
     measureText(nullptr);
-  return {option.rect.width(), std::max(base, tree_.ExtraRowHeightValue() + height + 5)};
+  return std::max(base, tree_.ExtraRowHeightValue() + height + 5);
 }
 
 QWidget* TTreeListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -209,7 +221,8 @@ void TTreeListDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const
 
 void TTreeListDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                              const QModelIndex& index) const {
-  const QRect cell = tree_.CellRect(index);
+  // An editor in the fixed band's view sits in that view's cell.
+  const QRect cell = editor->parentWidget() == tree_.viewport() ? tree_.CellRect(index) : QRect();
   editor->setGeometry(cell.isEmpty() ? option.rect
                                      : QRect(cell.left(), option.rect.top(), cell.width(), option.rect.height()));
 }

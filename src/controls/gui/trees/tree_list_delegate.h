@@ -35,6 +35,9 @@ class TTreeListDelegate : public QStyledItemDelegate {
                             const QModelIndex& index) const override;
 
  private:
+  // The height one cell asks for its row (at least Base).
+  int CellHeight(const QStyleOptionViewItem& option, const QModelIndex& index, const TTreeListNode& node,
+                 int base) const;
   void PaintImage(QPainter& painter, const TTreeListNode& node, const QRect& area) const;
 
   TQKCustomcxTreeList& tree_;
