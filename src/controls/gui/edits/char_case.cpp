@@ -1,8 +1,8 @@
 #include "controls/gui/edits/char_case.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <string>
+#include <unordered_map>
 
 #include "core/gui/qt_canvas.h"
 #include "core/text/text_compare.h"
@@ -11,7 +11,7 @@ namespace hqz {
 namespace {
 
 struct TCaseMaps {
-  QHash<char16_t, char16_t> Upper, Lower;
+  std::unordered_map<char16_t, char16_t> Upper, Lower;
 };
 
 // The engine's byte mapping of the code page, as characters.
@@ -23,8 +23,8 @@ TCaseMaps MakeCaseMaps() {
     if (from.size() != 1) continue;
     const QString upper = ToQString(std::string(1, AnsiUpperChar(c)));
     const QString lower = ToQString(std::string(1, AnsiLowerChar(c)));
-    if (upper.size() == 1 && upper != from) maps.Upper.insert(from[0].unicode(), upper[0].unicode());
-    if (lower.size() == 1 && lower != from) maps.Lower.insert(from[0].unicode(), lower[0].unicode());
+    if (upper.size() == 1 && upper != from) maps.Upper.emplace(from[0].unicode(), upper[0].unicode());
+    if (lower.size() == 1 && lower != from) maps.Lower.emplace(from[0].unicode(), lower[0].unicode());
   }
   return maps;
 }
@@ -38,11 +38,12 @@ const TCaseMaps& CaseMaps() {
 
 QString InCharCase(const QString& text, TEditCharCase charCase) {
   if (charCase == ecNormal) return text;
-  const QHash<char16_t, char16_t>& map = charCase == ecUpperCase ? CaseMaps().Upper : CaseMaps().Lower;
+  const std::unordered_map<char16_t, char16_t>& map =
+      charCase == ecUpperCase ? CaseMaps().Upper : CaseMaps().Lower;
   QString result = text;
   for (QChar& c : result) {
-    const auto found = map.constFind(c.unicode());
-    if (found != map.constEnd()) c = QChar(found.value());
+    const auto found = map.find(c.unicode());
+    if (found != map.end()) c = QChar(found->second);
   }
   return result;
 }
