@@ -2,7 +2,8 @@
 // level, the focused absolute index, the minimum row height, header captions
 // with markup, the layout store (untouched by a section never written, band
 // keys of their own), a cell merged over the two columns after it, moving a
-// node to another level, and a picture of a building's tree.
+// node to another level, the automatic drag's start, and a picture of a
+// building's tree.
 #include "controls/gui/trees/tree_list.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,11 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -350,6 +354,46 @@ TEST_F(TreeListTest, HeaderHintsAndEditableCellsFollowTheirFields) {
   static_cast<TCustomQKField*>(columns_.record->GetField(1))->SetEnabled(true);
   columns_.record->GetItem(2)->SetColumnVisible(false);
   EXPECT_FALSE(tree_.Model().flags(cell.siblingAtColumn(2)) & Qt::ItemIsEditable);
+}
+
+// A tree list whose drags are counted instead of run (the platform's drag
+// loop would wait for a real mouse).
+class TDragStartCounter : public TQKcxTreeList {
+ public:
+  int starts = 0;
+
+ protected:
+  void startDrag(Qt::DropActions) override { ++starts; }
+};
+
+TEST_F(TreeListTest, AnAutomaticDragStartsAtHalfTheRowHeightFromThePress) {
+  data_.SetDragEnabled(true);
+  TDragStartCounter list;
+  list.resize(520, 260);
+  list.SetTreeListData(&data_);
+  list.ExpandAll();
+  list.show();
+  QApplication::processEvents();
+  const int threshold = list.Drag().DragThreshold();
+  ASSERT_GT(threshold, 1);
+  EXPECT_EQ(threshold, static_cast<int>(std::nearbyint(list.DefaultRowHeight() / 2.0)));  // halves to even
+  ASSERT_TRUE(list.dragEnabled());
+  const QRect row = list.visualRect(list.IndexOf(list.Nodes().NodeAt(0), 0));
+  ASSERT_FALSE(row.isEmpty());
+  const QPoint press = row.center();
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, press);
+  QMouseEvent nearly(QEvent::MouseMove, QPointF(press + QPoint(threshold - 1, 0)),
+                     QPointF(list.viewport()->mapToGlobal(press + QPoint(threshold - 1, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &nearly);
+  EXPECT_EQ(list.starts, 0);
+  QMouseEvent far(QEvent::MouseMove, QPointF(press + QPoint(threshold, 0)),
+                  QPointF(list.viewport()->mapToGlobal(press + QPoint(threshold, 0))), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &far);
+  EXPECT_EQ(list.starts, 1);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, press + QPoint(threshold, 0));
+  list.SetTreeListData(nullptr);
 }
 
 TEST_F(TreeListTest, APictureOfTheBuildingsTree) {

@@ -659,9 +659,30 @@ void TQKCustomcxTreeList::ShowHint(const QString& hint, const QPoint& global) {
   QToolTip::showText(global, hint, this);
 }
 
+void TQKCustomcxTreeList::mousePressEvent(QMouseEvent* event) {
+  QTreeView::mousePressEvent(event);
+  const QPoint at = event->position().toPoint();
+  dragPress_.reset();
+  if (dragEnabled() && event->button() == Qt::LeftButton && indexAt(at).isValid()) dragPress_ = at;
+}
+
+// An automatic drag starts at half a row's height from the press, not at
+// the platform's drag distance.
 void TQKCustomcxTreeList::mouseMoveEvent(QMouseEvent* event) {
+  if (dragPress_ && (event->buttons() & Qt::LeftButton) && !drag_->Dragging() &&
+      (event->position().toPoint() - *dragPress_).manhattanLength() >= drag_->DragThreshold()) {
+    dragPress_.reset();
+    startDrag(model()->supportedDragActions());
+    setState(NoState);
+    return;
+  }
   QTreeView::mouseMoveEvent(event);
   ShowHint(CellHint(indexAt(event->position().toPoint())), event->globalPosition().toPoint());
+}
+
+void TQKCustomcxTreeList::mouseReleaseEvent(QMouseEvent* event) {
+  dragPress_.reset();
+  QTreeView::mouseReleaseEvent(event);
 }
 
 void TQKCustomcxTreeList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -7,6 +7,7 @@
 // of the building-structure windows. TQKcxTreeList publishes TreeListData.
 #include <QTreeView>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,9 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
 
  protected:
   void keyboardSearch(const QString& text) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void startDrag(Qt::DropActions actions) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -216,6 +219,9 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
   TTreeListFixedView* fixedView_ = nullptr;
   bool placingFixedView_ = false;
   std::unique_ptr<TTreeListDrag> drag_;
+  // Where the left button went down on a row while dragging starts by
+  // itself; a move of the drag threshold from there starts the drag.
+  std::optional<QPoint> dragPress_;
   TQKCustomTreeListData* data_ = nullptr;
   std::vector<TTreeListColumn> columns_;
   std::vector<TTreeListBand> bands_;
