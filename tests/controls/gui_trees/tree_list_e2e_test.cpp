@@ -22,13 +22,16 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/gui/base/control_timer.h"
 #include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_delegate.h"
 #include "controls/gui/trees/tree_list_drag.h"
 #include "controls/trees/tree_list_data.h"
 #include "controls/trees/tree_list_node.h"
+#include "core/gui/qt_canvas.h"
 #include "core/settings/config_store.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -361,6 +364,92 @@ TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
   EXPECT_NE(shot.pixelColor(x, origin.y() + row.top() + 3), QColor(Qt::black));
   QDragLeaveEvent leave;
   QApplication::sendEvent(list.viewport(), &leave);
+  list.Drag().EndDrag();
+}
+
+// During a drag only a drop as a child shows selection colours, on the drop
+// target's row; the focus rectangle follows the target and a refused drop
+// has none. Probes: the right end of an area cell (no text there), and inside
+// and on the left edge of the focused Boolean cell (no check box there).
+TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
+  TQKcxTreeList list;
+  Show(list);
+  list.activateWindow();
+  list.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  const int heated = ColumnOf(list, "Col_PF_Heated");
+  ASSERT_GE(heated, 0);
+  TTreeListNode& dragged = NodeOf(LineOf("R1"));
+  TTreeListNode& group = NodeOf(LineOf("G2"));
+  TTreeListNode& room = NodeOf(LineOf("R5"));
+  list.selectionModel()->setCurrentIndex(list.IndexOf(&dragged, heated),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  const QPoint origin = list.viewport()->mapTo(&list, QPoint(0, 0));
+  const QColor base = list.palette().base().color();
+  const QColor selection = ToQColor(TTreeListDelegate::SelectionColor());
+  const QColor rowSelection = ToQColor(TTreeListDelegate::FocusedSelectionColor());
+  QImage shot;
+  const auto nameProbe = [&](const TTreeListNode& node) {
+    const QRect cell = list.visualRect(list.IndexOf(&node, ColumnOf(list, "Col_PF_Area")));
+    return shot.pixelColor(origin + QPoint(cell.right() - 3, cell.center().y()));
+  };
+  // The Boolean cell's own colour inside, and its left edge (the focus frame).
+  const auto focusProbe = [&](const TTreeListNode& node) {
+    const QRect cell = list.visualRect(list.IndexOf(&node, heated));
+    return std::pair{shot.pixelColor(origin + QPoint(cell.left() + 4, cell.center().y())),
+                     shot.pixelColor(origin + QPoint(cell.left(), cell.center().y()))};
+  };
+  const auto grab = [&] {
+    list.viewport()->repaint();
+    shot = list.grab().toImage();
+  };
+
+  grab();
+  EXPECT_EQ(nameProbe(dragged), rowSelection) << "outside a drag the focused row is selected";
+  EXPECT_NE(focusProbe(dragged).second, focusProbe(dragged).first) << "and its focused cell framed";
+
+  StartDragOf(list, LineOf("R1"));
+  const std::unique_ptr<QMimeData> data = list.Drag().NewMimeData();
+  struct TCase {
+    const char* Position;
+    const TTreeListNode* Target;
+    QPoint Point;
+    uint8_t Mode;
+  };
+  const TCase cases[] = {
+      {"before a room", &room, RowPoint(list, room, 0.25, 3), kDropBefore},
+      {"into a group", &group, RowPoint(list, group, 0.75, 3), kDropAsChild},
+      {"outside", nullptr, QPoint(), kDropRefused},
+  };
+  ASSERT_TRUE(Send<QDragEnterEvent>(list, cases[0].Point, *data));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Position);
+    if (c.Target) {
+      Send<QDragMoveEvent>(list, c.Point, *data);
+    } else {
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(list.viewport(), &leave);
+    }
+    ASSERT_EQ(list.Drag().DropMode(), c.Mode);
+    grab();
+    EXPECT_EQ(nameProbe(dragged), base) << "the dragged row shows no selection";
+    EXPECT_EQ(focusProbe(dragged).first, base);
+    EXPECT_EQ(focusProbe(dragged).second, base) << "nor the focus frame";
+    for (const TTreeListNode* other : {&room, &group}) {
+      const bool child = other == c.Target && c.Mode == kDropAsChild;
+      EXPECT_EQ(nameProbe(*other), child ? rowSelection : base);
+      const auto [inside, edge] = focusProbe(*other);
+      if (other != c.Target) {
+        EXPECT_EQ(inside, base);
+      } else if (child) {
+        EXPECT_NE(inside, base) << "the focused cell of the target keeps its selection";
+        EXPECT_EQ(selection.isValid(), true);
+      }
+      EXPECT_EQ(edge != inside, other == c.Target) << "the target is framed";
+    }
+  }
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/tree_list_refused_drag.png", "PNG"));
   list.Drag().EndDrag();
 }
 
