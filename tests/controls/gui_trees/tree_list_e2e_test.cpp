@@ -17,12 +17,14 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "controls/gui/base/control_timer.h"
@@ -368,15 +370,17 @@ TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
 }
 
 // During a drag only a drop as a child shows selection colours, on the drop
-// target's row; the focus rectangle follows the target and a refused drop
-// has none. Probes: the right end of an area cell (no text there), and inside
-// and on the left edge of the focused Boolean cell (no check box there).
+// target's row; the focus frame follows the target and a refused drop has
+// none. Probes: the right end of an area cell (no text there), and inside and
+// on the left edge of the focused Boolean cell (no check box there), each
+// compared with a cell of that colour painted alone, framed or not.
 TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
   TQKcxTreeList list;
   Show(list);
   list.activateWindow();
   list.setFocus();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  const int area = ColumnOf(list, "Col_PF_Area");
   const int heated = ColumnOf(list, "Col_PF_Heated");
   ASSERT_GE(heated, 0);
   TTreeListNode& dragged = NodeOf(LineOf("R1"));
@@ -389,24 +393,40 @@ TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
   const QColor selection = ToQColor(TTreeListDelegate::SelectionColor());
   const QColor rowSelection = ToQColor(TTreeListDelegate::FocusedSelectionColor());
   QImage shot;
-  const auto nameProbe = [&](const TTreeListNode& node) {
-    const QRect cell = list.visualRect(list.IndexOf(&node, ColumnOf(list, "Col_PF_Area")));
-    return shot.pixelColor(origin + QPoint(cell.right() - 3, cell.center().y()));
-  };
-  // The Boolean cell's own colour inside, and its left edge (the focus frame).
-  const auto focusProbe = [&](const TTreeListNode& node) {
-    const QRect cell = list.visualRect(list.IndexOf(&node, heated));
-    return std::pair{shot.pixelColor(origin + QPoint(cell.left() + 4, cell.center().y())),
-                     shot.pixelColor(origin + QPoint(cell.left(), cell.center().y()))};
-  };
   const auto grab = [&] {
     list.viewport()->repaint();
     shot = list.grab().toImage();
   };
-
+  // Where the focused cell is probed, relative to the cell.
+  const QRect cellRect = list.visualRect(list.IndexOf(&dragged, heated));
+  const QPoint probes[] = {{4, cellRect.height() / 2}, {0, cellRect.height() / 2}};
+  // The probes of a lone cell filled with Fill, with the style's focus frame
+  // when Framed.
+  const auto lone = [&](const QColor& fill, bool framed) {
+    QImage image(cellRect.size(), shot.format());
+    image.fill(fill);
+    if (framed) {
+      QPainter painter(&image);
+      QStyleOptionFocusRect focus;
+      focus.initFrom(&list);
+      focus.rect = QRect(QPoint(), cellRect.size());
+      focus.state |= QStyle::State_KeyboardFocusChange;
+      list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+    }
+    return std::vector<QColor>{image.pixelColor(probes[0]), image.pixelColor(probes[1])};
+  };
+  const auto focusedCell = [&](const TTreeListNode& node) {
+    const QPoint cell = origin + list.visualRect(list.IndexOf(&node, heated)).topLeft();
+    return std::vector<QColor>{shot.pixelColor(cell + probes[0]), shot.pixelColor(cell + probes[1])};
+  };
+  const auto otherCell = [&](const TTreeListNode& node) {
+    const QRect cell = list.visualRect(list.IndexOf(&node, area));
+    return shot.pixelColor(origin + QPoint(cell.right() - 3, cell.center().y()));
+  };
   grab();
-  EXPECT_EQ(nameProbe(dragged), rowSelection) << "outside a drag the focused row is selected";
-  EXPECT_NE(focusProbe(dragged).second, focusProbe(dragged).first) << "and its focused cell framed";
+  ASSERT_NE(lone(base, true), lone(base, false)) << "the style draws a frame the probes see";
+  EXPECT_EQ(otherCell(dragged), rowSelection) << "outside a drag the focused row is selected";
+  EXPECT_EQ(focusedCell(dragged), lone(selection, true)) << "and its focused cell framed";
 
   StartDragOf(list, LineOf("R1"));
   const std::unique_ptr<QMimeData> data = list.Drag().NewMimeData();
@@ -417,7 +437,7 @@ TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
     uint8_t Mode;
   };
   const TCase cases[] = {
-      {"before a room", &room, RowPoint(list, room, 0.25, 3), kDropBefore},
+      {"before a room", &room, RowPoint(list, room, 0.5, 3) - QPoint(0, 2), kDropBefore},
       {"into a group", &group, RowPoint(list, group, 0.75, 3), kDropAsChild},
       {"outside", nullptr, QPoint(), kDropRefused},
   };
@@ -432,20 +452,12 @@ TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
     }
     ASSERT_EQ(list.Drag().DropMode(), c.Mode);
     grab();
-    EXPECT_EQ(nameProbe(dragged), base) << "the dragged row shows no selection";
-    EXPECT_EQ(focusProbe(dragged).first, base);
-    EXPECT_EQ(focusProbe(dragged).second, base) << "nor the focus frame";
-    for (const TTreeListNode* other : {&room, &group}) {
-      const bool child = other == c.Target && c.Mode == kDropAsChild;
-      EXPECT_EQ(nameProbe(*other), child ? rowSelection : base);
-      const auto [inside, edge] = focusProbe(*other);
-      if (other != c.Target) {
-        EXPECT_EQ(inside, base);
-      } else if (child) {
-        EXPECT_NE(inside, base) << "the focused cell of the target keeps its selection";
-        EXPECT_EQ(selection.isValid(), true);
-      }
-      EXPECT_EQ(edge != inside, other == c.Target) << "the target is framed";
+    for (const TTreeListNode* node : {&dragged, &room, &group}) {
+      SCOPED_TRACE(node->Line()->GetCaption());
+      const bool target = node == c.Target;
+      const bool child = target && c.Mode == kDropAsChild;
+      EXPECT_EQ(otherCell(*node), child ? rowSelection : base);
+      EXPECT_EQ(focusedCell(*node), lone(child ? selection : base, target));
     }
   }
   ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
