@@ -22,6 +22,7 @@
 #include "core/text/string_table.h"
 #include "project/document/project_document.h"
 #include "records/binding/field.h"
+#include "records/tables/tab_format_form.h"
 #include "shell/gui/actions.h"
 #include "shell/gui/diagnostics_window.h"
 #include "shell/gui/main_window.h"
@@ -83,6 +84,13 @@ std::string ReadFile(const std::string& name) {
   s << in.rdbuf();
   return s.str();
 }
+
+// A table-format window that counts how often it was freed.
+class TCountedForm : public ITabFormatForm {
+ public:
+  void FreeForm() override { ++Freed; }
+  int Freed = 0;
+};
 
 class FirstPaintTest : public ::testing::Test {
  protected:
@@ -224,8 +232,12 @@ TEST_F(FirstPaintTest, TheShownContainerIdComesToTheFrontAndBuildsNothingAnew) {
   // In the classic mode every window opens on its own.
   window->SetClassicMode(true);
   EXPECT_EQ(window->DataContainer(), nullptr);
+  TCountedForm form;
+  TabFormatForms().Set(&form);
   EXPECT_TRUE(window->OpenInDataContainer(kDataRooms, button, panel));
   EXPECT_EQ(panel, nullptr);
+  EXPECT_EQ(form.Freed, 1) << "opening a data window frees the table-format window first";
+  EXPECT_EQ(TabFormatForms().Current(), nullptr);
 }
 
 TEST_F(FirstPaintTest, AnsweringYesAfterWarningsOpensTheDiagnostics) {

@@ -298,21 +298,6 @@ void TDM_VisibilityFormat::ShowVisibilityColumns(uint8_t deviceBits, bool extraC
   for (TCustomQKField* margin : marginFields_) margin->SetIndex(first);
 }
 
-void TDM_VisibilityFormat::SetTabFormatForm(ITabFormatForm* form) {
-  if (form == tabFormatForm_) return;
-  ReleaseTabFormatForm();
-  tabFormatForm_ = form;
-}
-
-void TDM_VisibilityFormat::ReleaseTabFormatForm() {
-  // Forgotten first: the window tells the module it goes while it is freed.
-  if (ITabFormatForm* form = std::exchange(tabFormatForm_, nullptr)) form->FreeForm();
-}
-
-void TDM_VisibilityFormat::TabFormatFormGone(ITabFormatForm* form) {
-  if (form == tabFormatForm_) tabFormatForm_ = nullptr;
-}
-
 TCustomQKDBRecord* TDM_VisibilityFormat::LabelRecord(TCustomItemViewFormat&) { return label_; }
 
 TCustomQKDBRecord* TDM_VisibilityFormat::VisibilityRecord(TCustomItemViewFormat&) { return item_; }
@@ -323,6 +308,7 @@ TDM_VisibilityFormat& CreateVisibilityFormatModule(const TDM_Styles* styles) {
   if (!theModule) {
     theModule = new TDM_VisibilityFormat(styles);
     InstallViewFormatEditorRecords(theModule);
+    InstallTabFormatForms(&theModule->TabFormatForms());
   }
   return *theModule;
 }
@@ -330,6 +316,9 @@ TDM_VisibilityFormat& CreateVisibilityFormatModule(const TDM_Styles* styles) {
 void FreeVisibilityFormatModule() {
   if (!theModule) return;
   InstallViewFormatEditorRecords(nullptr);
+  // The window it holds is freed while the module is still the holder.
+  theModule->ReleaseTabFormatForm();
+  InstallTabFormatForms(nullptr);
   delete std::exchange(theModule, nullptr);
 }
 

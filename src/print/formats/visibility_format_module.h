@@ -14,6 +14,7 @@
 
 #include "core/drawing/canvas.h"
 #include "core/objects/component.h"
+#include "records/tables/tab_format_form.h"
 #include "records/views/view_format.h"
 
 namespace hqz {
@@ -24,16 +25,6 @@ class TImageList;
 class TLookUp;
 class TQKDBRecord;
 class TQKTreeListData;
-
-// The table-format window as the module holds it; the window frees itself
-// through it and tells the module when it goes (TabFormatFormGone).
-class ITabFormatForm {
- public:
-  virtual void FreeForm() = 0;
-
- protected:
-  ~ITabFormatForm() = default;
-};
 
 class TDM_VisibilityFormat : public TComponent, public IViewFormatEditorRecords {
   HQZ_CLASS(TDM_VisibilityFormat)
@@ -93,11 +84,13 @@ class TDM_VisibilityFormat : public TComponent, public IViewFormatEditorRecords 
 
   // The table-format window open in the program: a new one frees the one
   // held before (the same one is kept); Release frees the held one.
-  void SetTabFormatForm(ITabFormatForm* form);
-  void ReleaseTabFormatForm();
+  // The program's module is the records' holder (TabFormatForms()).
+  void SetTabFormatForm(ITabFormatForm* form) { tabFormatForms_.Set(form); }
+  void ReleaseTabFormatForm() { tabFormatForms_.Release(); }
   // The window goes of itself: the module forgets it (nothing for another).
-  void TabFormatFormGone(ITabFormatForm* form);
-  ITabFormatForm* TabFormatForm() const { return tabFormatForm_; }
+  void TabFormatFormGone(ITabFormatForm* form) { tabFormatForms_.Gone(form); }
+  ITabFormatForm* TabFormatForm() const { return tabFormatForms_.Current(); }
+  TTabFormatForms& TabFormatForms() { return tabFormatForms_; }
 
   // ---- IViewFormatEditorRecords ----
   TCustomQKDBRecord* LabelRecord(TCustomItemViewFormat& node) override;
@@ -124,7 +117,7 @@ class TDM_VisibilityFormat : public TComponent, public IViewFormatEditorRecords 
                  *compareKeyField_ = nullptr;
   TLookUp *pageLayouts_ = nullptr, *tabColumns_ = nullptr, *tabColumnsPullDown_ = nullptr;
   TQKTreeListData* format_ = nullptr;
-  ITabFormatForm* tabFormatForm_ = nullptr;  // not owned: it frees itself
+  TTabFormatForms tabFormatForms_;
 };
 
 // The program's module; null before CreateVisibilityFormatModule and after

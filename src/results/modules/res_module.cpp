@@ -22,6 +22,7 @@
 #include "records/fields/field_integer.h"
 #include "records/lookups/lookup_globals.h"
 #include "records/lookups/sub_lookup.h"
+#include "records/tables/tab_format_form.h"
 #include "results/modules/global_values_section.h"
 #include "results/modules/res_common_module.h"
 #include "results/modules/res_fields.h"
@@ -233,6 +234,7 @@ void TDM_Res::ReadResults(TObjectStream& stream) {
 
 bool TDM_Res::EnsureResultsLoaded(bool showMessages, const std::string& fileName) {
   if (loading_) return false;
+  TabFormatForms().Release();
   LoadResultsFile(showMessages, fileName);
   if (loaded_)
     storedNorm_ = PF_QNorm->GetAsInteger();
@@ -244,6 +246,7 @@ bool TDM_Res::EnsureResultsLoaded(bool showMessages, const std::string& fileName
 bool TDM_Res::AreResultsLoaded() const { return loaded_ && ShellGlobals().ResultsExist; }
 
 void TDM_Res::ClearResults() {
+  TabFormatForms().Release();
   loaded_ = false;
   ShellGlobals().ResultsExist = false;
   clearFaults_.clear();

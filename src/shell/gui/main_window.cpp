@@ -33,6 +33,7 @@
 #include "records/binding/field.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/lookups/command_glyphs.h"
+#include "records/tables/tab_format_form.h"
 #include "shell/command_line.h"
 #include "shell/gui/about_box.h"
 #include "shell/gui/data_container.h"
@@ -669,6 +670,7 @@ void TF_Main::SetClassicMode(bool classic) {
 
 bool TF_Main::OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel) {
   panel = nullptr;
+  TabFormatForms().Release();
   if (ClassicMode()) return true;
   bool result = true;
   if (container_) {

@@ -17,7 +17,10 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -26,9 +29,11 @@
 
 #include "controls/gui/base/control_timer.h"
 #include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_delegate.h"
 #include "controls/gui/trees/tree_list_drag.h"
 #include "controls/trees/tree_list_data.h"
 #include "controls/trees/tree_list_node.h"
+#include "core/gui/qt_canvas.h"
 #include "core/settings/config_store.h"
 #include "records/binding/record.h"
 #include "records/binding/record_globals.h"
@@ -363,6 +368,102 @@ TEST_F(TreeListEndToEnd, ScreenshotOfMergedCellsDuringADrag) {
   EXPECT_NE(shot.pixelColor(x, origin.y() + row.top() + 3), QColor(Qt::black));
   QDragLeaveEvent leave;
   QApplication::sendEvent(list.viewport(), &leave);
+  list.Drag().EndDrag();
+}
+
+// During a drag only a drop as a child shows selection colours, on the drop
+// target's row; the focus frame follows the target and a refused drop has
+// none. Probes: the right end of an area cell (no text there), and inside and
+// on the left edge of the focused Boolean cell (no check box there), each
+// compared with a cell of that colour painted alone, framed or not.
+TEST_F(TreeListEndToEnd, SelectionColoursAndFocusFollowTheDropPosition) {
+  TQKcxTreeList list;
+  Show(list);
+  list.activateWindow();
+  list.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  const int area = ColumnOf(list, "Col_PF_Area");
+  const int heated = ColumnOf(list, "Col_PF_Heated");
+  ASSERT_GE(heated, 0);
+  TTreeListNode& dragged = NodeOf(LineOf("R1"));
+  TTreeListNode& group = NodeOf(LineOf("G2"));
+  TTreeListNode& room = NodeOf(LineOf("R5"));
+  list.selectionModel()->setCurrentIndex(list.IndexOf(&dragged, heated),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  const QPoint origin = list.viewport()->mapTo(&list, QPoint(0, 0));
+  const QColor base = list.palette().base().color();
+  const QColor selection = ToQColor(TTreeListDelegate::SelectionColor());
+  const QColor rowSelection = ToQColor(TTreeListDelegate::FocusedSelectionColor());
+  QImage shot;
+  const auto grab = [&] {
+    list.viewport()->repaint();
+    shot = list.grab().toImage();
+  };
+  // Where the focused cell is probed, relative to the cell.
+  const QRect cellRect = list.visualRect(list.IndexOf(&dragged, heated));
+  const QPoint probes[] = {{4, cellRect.height() / 2}, {0, cellRect.height() / 2}};
+  // The probes of a lone cell filled with Fill, with the style's focus frame
+  // when Framed.
+  const auto lone = [&](const QColor& fill, bool framed) {
+    QImage image(cellRect.size(), shot.format());
+    image.fill(fill);
+    if (framed) {
+      QPainter painter(&image);
+      QStyleOptionFocusRect focus;
+      focus.initFrom(&list);
+      focus.rect = QRect(QPoint(), cellRect.size());
+      focus.state |= QStyle::State_KeyboardFocusChange;
+      list.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &list);
+    }
+    return std::vector<QColor>{image.pixelColor(probes[0]), image.pixelColor(probes[1])};
+  };
+  const auto focusedCell = [&](const TTreeListNode& node) {
+    const QPoint cell = origin + list.visualRect(list.IndexOf(&node, heated)).topLeft();
+    return std::vector<QColor>{shot.pixelColor(cell + probes[0]), shot.pixelColor(cell + probes[1])};
+  };
+  const auto otherCell = [&](const TTreeListNode& node) {
+    const QRect cell = list.visualRect(list.IndexOf(&node, area));
+    return shot.pixelColor(origin + QPoint(cell.right() - 3, cell.center().y()));
+  };
+  grab();
+  ASSERT_NE(lone(base, true), lone(base, false)) << "the style draws a frame the probes see";
+  EXPECT_EQ(otherCell(dragged), rowSelection) << "outside a drag the focused row is selected";
+  EXPECT_EQ(focusedCell(dragged), lone(selection, true)) << "and its focused cell framed";
+
+  StartDragOf(list, LineOf("R1"));
+  const std::unique_ptr<QMimeData> data = list.Drag().NewMimeData();
+  struct TCase {
+    const char* Position;
+    const TTreeListNode* Target;
+    QPoint Point;
+    uint8_t Mode;
+  };
+  const TCase cases[] = {
+      {"before a room", &room, RowPoint(list, room, 0.5, 3) - QPoint(0, 2), kDropBefore},
+      {"into a group", &group, RowPoint(list, group, 0.75, 3), kDropAsChild},
+      {"outside", nullptr, QPoint(), kDropRefused},
+  };
+  ASSERT_TRUE(Send<QDragEnterEvent>(list, cases[0].Point, *data));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Position);
+    if (c.Target) {
+      Send<QDragMoveEvent>(list, c.Point, *data);
+    } else {
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(list.viewport(), &leave);
+    }
+    ASSERT_EQ(list.Drag().DropMode(), c.Mode);
+    grab();
+    for (const TTreeListNode* node : {&dragged, &room, &group}) {
+      SCOPED_TRACE(node->Line()->GetCaption());
+      const bool target = node == c.Target;
+      const bool child = target && c.Mode == kDropAsChild;
+      EXPECT_EQ(otherCell(*node), child ? rowSelection : base);
+      EXPECT_EQ(focusedCell(*node), lone(child ? selection : base, target));
+    }
+  }
+  ASSERT_TRUE(QDir().mkpath(HQZ_SHOT_DIR));
+  EXPECT_TRUE(shot.save(QString(HQZ_SHOT_DIR) + "/tree_list_refused_drag.png", "PNG"));
   list.Drag().EndDrag();
 }
 

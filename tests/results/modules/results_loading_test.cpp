@@ -16,6 +16,7 @@
 #include "records/fields/field_lookup.h"
 #include "records/fields/field_string.h"
 #include "results/modules/global_values_section.h"
+#include "records/tables/tab_format_form.h"
 #include "results/modules/results_file_fixture.h"
 
 namespace hqz::test {
@@ -184,6 +185,35 @@ TEST_F(ResultsLoadingTest, AModuleRaisingWhileClearingLeavesTheOthersEmpty) {
   log.clear();
   ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false, file));
   EXPECT_EQ(Reads().size(), SectionsOf(0).size());
+}
+
+// A table-format window that counts how often it was freed.
+class TCountedForm : public ITabFormatForm {
+ public:
+  void FreeForm() override { ++Freed; }
+  int Freed = 0;
+};
+
+// Loading and clearing the results close the table-format window, whose
+// table may be a result table.
+TEST_F(ResultsLoadingTest, LoadingOrClearingFreesTheTableFormatWindow) {
+  const std::string file = WriteFile(0, {});
+  struct TCase {
+    const char* Step;
+    void (*Run)(const std::string& file);
+  };
+  const TCase cases[] = {
+      {"load", [](const std::string& f) { ASSERT_TRUE(DM_Res()->EnsureResultsLoaded(false, f)); }},
+      {"clear", [](const std::string&) { DM_Res()->ClearResults(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Step);
+    TCountedForm form;
+    TabFormatForms().Set(&form);
+    c.Run(file);
+    EXPECT_EQ(form.Freed, 1);
+    EXPECT_EQ(TabFormatForms().Current(), nullptr);
+  }
 }
 
 // The rooms' section moves the bar through 5..95 %, the sections before it

@@ -54,7 +54,8 @@ TQKCustomcxTreeList::TQKCustomcxTreeList(QWidget* parent)
   setModel(model_.get());
   setItemDelegate(delegate_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setAllColumnsShowFocus(true);
+  // The delegate draws the focus rectangle, which follows the drag state.
+  setAllColumnsShowFocus(false);
   setUniformRowHeights(true);
   setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
   setMouseTracking(true);

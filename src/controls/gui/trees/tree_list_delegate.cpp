@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include "controls/gui/fields/picture_choice.h"
 #include "controls/gui/fields/text_label_drawing.h"
 #include "controls/gui/trees/cell_editors.h"
 #include "controls/gui/trees/tree_list.h"
+#include "controls/gui/trees/tree_list_drag.h"
 #include "controls/gui/trees/tree_list_model.h"
 #include "controls/trees/cell_editor_choice.h"
 #include "controls/trees/tree_list_cells.h"
@@ -54,15 +56,32 @@ TColor TTreeListDelegate::SelectionColor() { return LightenedColor(ColorToRGB(cl
 
 TColor TTreeListDelegate::FocusedSelectionColor() { return LightenedColor(ColorToRGB(clHighlight), 152, 136, 92); }
 
+const TTreeListNode* TTreeListDelegate::FocusedRowNode() const {
+  if (!tree_.IsDragging()) return tree_.NodeOf(tree_.currentIndex());
+  // During a drag the drop target stands for the focused row; a refused
+  // drop has none.
+  return tree_.DropMode() == kDropRefused ? nullptr : tree_.Drag().DropTarget();
+}
+
+bool TTreeListDelegate::HasFocusRect(const QModelIndex& index) const {
+  if (!tree_.hasFocus() && !tree_.viewport()->hasFocus()) return false;
+  const QModelIndex current = tree_.currentIndex();
+  const TTreeListNode* row = FocusedRowNode();
+  return current.isValid() && row && row == tree_.NodeOf(index) && current.column() == index.column();
+}
+
 TColor TTreeListDelegate::CellBackground(const QModelIndex& index, bool selected, const TCustomQKField* field) const {
   const TColor own = field ? field->GetBackGroundColor() : clNone;
-  const bool dragging = tree_.IsDragging();
-  if (selected && (!dragging || tree_.DropMode() == 2)) {
-    const QModelIndex current = tree_.currentIndex();
-    const bool focusedRow = current.isValid() && tree_.NodeOf(current) == tree_.NodeOf(index);
-    return !focusedRow || current.column() == index.column() ? SelectionColor() : FocusedSelectionColor();
+  const QModelIndex current = tree_.currentIndex();
+  const bool focusedColumn = !current.isValid() || current.column() == index.column();
+  if (tree_.IsDragging()) {
+    // Only a drop as a child keeps the selection colours, on its target row.
+    if (tree_.DropMode() != kDropAsChild || tree_.Drag().DropTarget() != tree_.NodeOf(index)) return own;
+    return focusedColumn ? SelectionColor() : FocusedSelectionColor();
   }
-  return own;
+  if (!selected) return own;
+  const bool focusedRow = current.isValid() && tree_.NodeOf(current) == tree_.NodeOf(index);
+  return !focusedRow || focusedColumn ? SelectionColor() : FocusedSelectionColor();
 }
 
 int32_t TTreeListDelegate::ImageWidth(const TTreeListNode& node, int32_t rowHeight) const {
@@ -143,6 +162,14 @@ void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     DrawMarkupTextRect(canvas, shown, r, kMarkupAlignLeft, tree_.CellAutoHeight() ? DT_WORDBREAK : 0u, 1.0);
   };
   if (!c || !WithCellField(*node, *c, tree_.TreeListData(), draw)) draw(nullptr);
+  if (HasFocusRect(index)) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = rect;
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.backgroundColor = option.palette.base().color();
+    tree_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &tree_);
+  }
   painter->restore();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Paints and measures the cells of a tree list and opens their in-cell
-// editors: selection colours by the drag state, check boxes for Boolean
+// editors: selection colours and the focus rectangle by the drag state, check boxes for Boolean
 // fields, the painted face of an edit for the others, the line's glyph or
 // picture in front of a node, merged cells over the columns they own.
 #include <QStyledItemDelegate>
@@ -23,6 +23,9 @@ class TTreeListDelegate : public QStyledItemDelegate {
   static TColor FocusedSelectionColor();
   // The background a cell takes (clNone: the tree list's own).
   TColor CellBackground(const QModelIndex& index, bool selected, const TCustomQKField* field) const;
+  // The cell shows the focus rectangle: the focused column of the focused
+  // row, or during a drag of the drop target's row; none for a refused drop.
+  bool HasFocusRect(const QModelIndex& index) const;
   // The width of the image area in front of the node's text (0 without one).
   int32_t ImageWidth(const TTreeListNode& node, int32_t rowHeight) const;
 
@@ -38,6 +41,7 @@ class TTreeListDelegate : public QStyledItemDelegate {
   // The height one cell asks for its row (at least Base).
   int CellHeight(const QStyleOptionViewItem& option, const QModelIndex& index, const TTreeListNode& node,
                  int base) const;
+  const TTreeListNode* FocusedRowNode() const;
   void PaintImage(QPainter& painter, const TTreeListNode& node, const QRect& area) const;
 
   TQKCustomcxTreeList& tree_;

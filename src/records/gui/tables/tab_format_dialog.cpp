@@ -13,6 +13,7 @@
 #include "records/gui/tables/sort_format_dialog.h"
 #include "records/gui/tables/tab_sort_dialog.h"
 #include "records/tables/tab_data.h"
+#include "records/tables/tab_format_form.h"
 #include "records/tables/tab_view_format.h"
 #include "records/views/view_format_link.h"
 
@@ -20,11 +21,6 @@ namespace hqz {
 namespace {
 
 constexpr int kFocusDelayMs = 200;
-
-TF_TabFormat*& CurrentDialog() {
-  static TF_TabFormat* current = nullptr;  // not owned: the dialog frees itself
-  return current;
-}
 
 // Marks a node as not listing itself for the life of the guard; its former
 // flags come back also when the walk raises.
@@ -55,7 +51,7 @@ void ListLinks(const TCustomTreeItem& parent, int32_t level, std::vector<TListed
 
 }  // namespace
 
-TF_TabFormat* TF_TabFormat::Current() { return CurrentDialog(); }
+TF_TabFormat* TF_TabFormat::Current() { return dynamic_cast<TF_TabFormat*>(TabFormatForms().Current()); }
 
 TF_TabFormat::TF_TabFormat(QWidget* owner, TCustomItemViewFormat* viewFormat, TCustomTabData& table)
     : QDialog(owner), table_(table), givenFormat_(viewFormat) {
@@ -93,16 +89,13 @@ TF_TabFormat::TF_TabFormat(QWidget* owner, TCustomItemViewFormat* viewFormat, TC
   editor_ = MakeEditor(*panel);
   panelLayout->addWidget(editor_);
   RefreshTree();
-  if (TF_TabFormat* before = CurrentDialog(); before && before != this) before->Release();
-  CurrentDialog() = this;
+  TabFormatForms().Set(this);
 
   resize(460, 520);
   LoadFormPlacementSized(*this, true, kWindowPlacementStore);
 }
 
-TF_TabFormat::~TF_TabFormat() {
-  if (CurrentDialog() == this) CurrentDialog() = nullptr;
-}
+TF_TabFormat::~TF_TabFormat() { TabFormatForms().Gone(this); }
 
 void TF_TabFormat::Apply() {
   if (!released_) table_.FormatChanged(kFormatDialogApplied);
@@ -150,7 +143,7 @@ void TF_TabFormat::RefreshTree() {
 
 void TF_TabFormat::Finish() {
   released_ = true;
-  if (CurrentDialog() == this) CurrentDialog() = nullptr;
+  TabFormatForms().Gone(this);
   focusTimer_.stop();
   editor_->Clear();
   links_.reset();

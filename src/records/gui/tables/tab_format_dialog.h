@@ -2,10 +2,12 @@
 // The table's format dialog: the table's view-format tree in the format
 // editor, every change applied to the table at once. It stays open beside
 // the table (not modal, on top) and frees itself when it closes; one is open
-// at a time in the program.
+// at a time in the program, held by TabFormatForms().
 #include <QDialog>
 #include <QTimer>
 #include <memory>
+
+#include "records/tables/tab_format_form.h"
 
 class QPushButton;
 
@@ -16,7 +18,7 @@ class TCustomTabData;
 class TF_VisibilityFormat;
 class TViewFormatObjectLink;
 
-class TF_TabFormat : public QDialog {
+class TF_TabFormat : public QDialog, public ITabFormatForm {
   Q_OBJECT
  public:
   // ViewFormat null: the table's own (prepared as for the sort dialog), which
@@ -29,6 +31,8 @@ class TF_TabFormat : public QDialog {
 
   // The open format dialog of the program, or null.
   static TF_TabFormat* Current();
+  // The holder frees it: Release.
+  void FreeForm() override { Release(); }
 
   TCustomTabData& Table() const { return table_; }
   TCustomItemViewFormat* ViewFormat() const { return viewFormat_; }
