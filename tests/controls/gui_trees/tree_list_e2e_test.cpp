@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -200,10 +201,12 @@ class TreeListEndToEnd : public test::TMessageTest {
     const int32_t x = list.IndicatorWidth() + (level + (list.ShowRoot() ? 1 : 0)) * list.LevelIndent() + 5;
     return QPoint(row.left() + x, row.top() + static_cast<int>(row.height() * fraction));
   }
-  // As a click on the line's row does: the row takes the focus and is the
-  // only one selected (the focused row always stays selected).
+  // As a click on the line's row in the focused column does: the row takes
+  // the focus and is the only one selected (the focused row always stays
+  // selected).
   void StartDragOf(TQKCustomcxTreeList& list, TPartLine& line) {
-    list.selectionModel()->setCurrentIndex(list.IndexOf(&NodeOf(line)),
+    const int column = std::max(list.currentIndex().column(), 0);
+    list.selectionModel()->setCurrentIndex(list.IndexOf(&NodeOf(line), column),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ASSERT_TRUE(list.Drag().BeginDrag());
   }
