@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -154,6 +155,11 @@ void TCommandsListBox0::SetLook(TRowLook look) {
   p.setColor(QPalette::Base, ToQColor(ListBackground(look)));
   setPalette(p);
   viewport()->update();
+}
+
+void TCommandsListBox0::ClearRows() {
+  const QSignalBlocker quiet(selectionModel());
+  clear();
 }
 
 int TCommandsListBox0::RowAt(const QPoint& at) const {

@@ -35,6 +35,9 @@ class TCommandsListBox0 : public QListWidget {
   explicit TCommandsListBox0(QWidget* parent = nullptr);
   TRowLook Look() const { return look_; }
   void SetLook(TRowLook look);
+  // Empties the list without repainting its selection first: the rows may
+  // point at items or links that are already freed.
+  void ClearRows();
   // The row under a point of the viewport; -1 below the last row.
   int RowAt(const QPoint& at) const;
   // What row Row shows.

@@ -610,7 +610,7 @@ void TdxBarCustomizingForm::FillCategories() {
 void TdxBarCustomizingForm::FillCommandList(TCommands2ListBox& list, int categoryRow, int categoryRows,
                                             const QString& categoryText, bool sorted) {
   TOwnChange own(ownChange_);
-  list.clear();
+  list.ClearRows();
   std::vector<TBarItem*> items;
   const bool all = categoryRows > 0 && categoryRow == categoryRows - 1;
   const int category = all ? -1 : manager_.IndexOfCategory(FromQString(categoryText));
@@ -746,7 +746,7 @@ void TdxBarCustomizingForm::DeleteCommand() {
     for (TCommands2ListBox* commands : {static_cast<TCommands2ListBox*>(commands_), commands2_})
       for (int i = commands->count() - 1; i >= 0; --i)
         if (commands->ItemAt(i) == item) delete commands->takeItem(i);
-    menuList_->clear();
+    menuList_->ClearRows();
     selected_ = nullptr;
     currentLink_ = nullptr;
     manager_.DeleteItem(*item);
@@ -904,7 +904,7 @@ void TdxBarCustomizingForm::CB_MenuChange() {
 
 void TdxBarCustomizingForm::FillMenuList(int selectRow) {
   TOwnChange own(ownChange_);
-  menuList_->clear();
+  menuList_->ClearRows();
   currentLink_ = nullptr;
   if (TBarPopupMenu* menu = ShownMenu())
     for (int i = 0; i < menu->ItemLinks().Count(); ++i) menuList_->AddLink(menu->ItemLinks()[i]);
