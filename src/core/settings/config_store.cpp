@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -135,16 +136,21 @@ std::optional<TConfigValue> TConfigStore::ReadValue(const std::string& section, 
 }
 
 bool TConfigStore::WriteValue(const std::string& section, const std::string& ident, TConfigValue value) {
-  file_.Refresh();
-  TConfigData data = file_.Data();
-  data.Set(section, ident, std::move(value));
-  return file_.Save(data);
+  return WriteValues(section, {{ident, std::move(value)}});
 }
 
 bool TConfigStore::WriteValues(const std::string& section,
                                const std::vector<std::pair<std::string, TConfigValue>>& values) {
   if (values.empty()) return true;
   file_.Refresh();
+  // Values the file already holds are not written again: every save
+  // replaces the whole file and waits for the disk, and windows store their
+  // unchanged layouts each time they close.
+  const auto held = [&](const std::pair<std::string, TConfigValue>& v) {
+    const TConfigValue* old = file_.Data().Find(section, v.first);
+    return old && *old == v.second;
+  };
+  if (std::all_of(values.begin(), values.end(), held)) return true;
   TConfigData data = file_.Data();
   for (const auto& [ident, value] : values) data.Set(section, ident, value);
   return file_.Save(data);
