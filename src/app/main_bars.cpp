@@ -96,7 +96,7 @@ void TMainWindowBars::Describe() {
 // a command needs a category.
 void TMainWindowBars::InstallHandlers() {
   TCustomizingHandlers& handlers = CustomizingHandlers();
-  handlers.AddCommand = [this](TBarManager& manager, int32_t& category, TBarItem*& item) {
+  handlers.AddCommandHandler = [this](TBarManager& manager, int32_t& category, TBarItem*& item) {
     if (category < 0 || category >= static_cast<int32_t>(manager.Categories.size())) return false;
     int n = 1;
     auto name = [](int number) { return "M_UserCommand" + std::to_string(number); };
@@ -112,8 +112,8 @@ void TMainWindowBars::InstallHandlers() {
     item->Category = category;
     return true;
   };
-  handlers.EditCommand = [](TBarManager&, TBarItem*&) { return true; };
-  handlers.DeleteCommand = [](TBarManager&, TBarItem&, bool&) { return true; };
+  handlers.EditCommandHandler = [](TBarManager&, TBarItem*&) { return true; };
+  handlers.DeleteCommandHandler = [](TBarManager&, TBarItem&, bool&) { return true; };
 }
 
 void TMainWindowBars::Customize() { ShowCustomizingForm(manager_, true); }

@@ -169,10 +169,10 @@ TEST_F(BarCustomizingTest, ANewCommandNeedsACategoryAndIsASubMenuInTheMenuCatego
   TdxBarCustomizingForm& form = Customize(*window);
   TBarManager& manager = form.Manager();
   const TCustomizingHandlers& handlers = CustomizingHandlers();
-  ASSERT_TRUE(handlers.AddCommand);
+  ASSERT_TRUE(handlers.AddCommandHandler);
   int32_t none = -1;
   TBarItem* item = nullptr;
-  EXPECT_FALSE(handlers.AddCommand(manager, none, item));
+  EXPECT_FALSE(handlers.AddCommandHandler(manager, none, item));
   struct TCase {
     std::string Category;
     TBarItemKind Kind;
@@ -184,7 +184,7 @@ TEST_F(BarCustomizingTest, ANewCommandNeedsACategoryAndIsASubMenuInTheMenuCatego
   for (const TCase& c : cases) {
     int32_t category = manager.IndexOfCategory(c.Category);
     ASSERT_GE(category, 0) << c.Category;
-    ASSERT_TRUE(handlers.AddCommand(manager, category, item));
+    ASSERT_TRUE(handlers.AddCommandHandler(manager, category, item));
     EXPECT_EQ(item->Name, c.Name);
     EXPECT_EQ(item->Kind(), c.Kind);
     EXPECT_EQ(item->Caption, LoadStr(c.Text));
@@ -192,8 +192,8 @@ TEST_F(BarCustomizingTest, ANewCommandNeedsACategoryAndIsASubMenuInTheMenuCatego
     EXPECT_EQ(item->Category, category);
   }
   bool ask = true;
-  EXPECT_TRUE(handlers.EditCommand(manager, item));
-  EXPECT_TRUE(handlers.DeleteCommand(manager, *item, ask));
+  EXPECT_TRUE(handlers.EditCommandHandler(manager, item));
+  EXPECT_TRUE(handlers.DeleteCommandHandler(manager, *item, ask));
   EXPECT_TRUE(ask);
 }
 

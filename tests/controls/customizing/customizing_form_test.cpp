@@ -472,7 +472,7 @@ TEST_F(CustomizingFormTest, TheLinkMenuSetsCaptionStyleAndGroupStart) {
 
 TEST_F(CustomizingFormTest, UserCommandsGoThroughTheMainWindowsHandlers) {
   std::vector<int32_t> asked;
-  CustomizingHandlers().AddCommand = [&](TBarManager& manager, int32_t& category, TBarItem*& item) {
+  CustomizingHandlers().AddCommandHandler = [&](TBarManager& manager, int32_t& category, TBarItem*& item) {
     asked.push_back(category);
     if (category < 0) return false;
     item = &manager.AddItem(TBarItemKind::Button, "M_UserCommand" + std::to_string(asked.size()));
@@ -480,7 +480,7 @@ TEST_F(CustomizingFormTest, UserCommandsGoThroughTheMainWindowsHandlers) {
     item->Category = category;
     return true;
   };
-  CustomizingHandlers().DeleteCommand = [](TBarManager&, TBarItem&, bool&) { return true; };
+  CustomizingHandlers().DeleteCommandHandler = [](TBarManager&, TBarItem&, bool&) { return true; };
   TdxBarCustomizingForm& form = Open();
   form.PageControl()->setCurrentIndex(kPageCommands);
   EXPECT_TRUE(form.SBtn_AddCommand()->isVisible());

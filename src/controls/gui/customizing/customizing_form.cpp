@@ -171,7 +171,7 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
   FillMenuList();
   SetLooks();
   UpdateOptions();
-  addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommand));
+  addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
   pages_->setCurrentIndex(kPageBars);
   PageChange(kPageBars);
   manager_.AddListener(*this);
@@ -661,10 +661,10 @@ void TdxBarCustomizingForm::LCommandsClick(TCommandsListBox0& list) {
   palette.setColor(QPalette::Base, ToQColor(button ? clWindow : clBtnFace));
   shortcut_->setPalette(palette);
   const TCustomizingHandlers& handlers = CustomizingHandlers();
-  const bool add = &list != menuList_ && handlers.AddCommand;
+  const bool add = &list != menuList_ && handlers.AddCommandHandler;
   const bool user = selected_ && selected_->IsUserCommand();
   addCommand_->setVisible(add);
-  editCommand_->setVisible(add && handlers.EditCommand);
+  editCommand_->setVisible(add && handlers.EditCommandHandler);
   deleteCommand_->setVisible(add);
   editCommand_->setEnabled(user);
   deleteCommand_->setEnabled(user);
@@ -686,7 +686,7 @@ void TdxBarCustomizingForm::SelectCategoryByName(const std::string& name) {
 
 void TdxBarCustomizingForm::AddCommand() {
   const TCustomizingHandlers& handlers = CustomizingHandlers();
-  if (!handlers.AddCommand) return;
+  if (!handlers.AddCommandHandler) return;
   const bool page2 = pages_->currentIndex() == kPageContextMenus;
   const QString categoryText = page2 ? categories2_->currentText()
                                      : (categories_->currentItem() ? categories_->currentItem()->text() : QString());
@@ -694,7 +694,7 @@ void TdxBarCustomizingForm::AddCommand() {
   TBarItem* item = nullptr;
   {
     TOwnChange own(ownChange_);
-    if (!handlers.AddCommand(manager_, category, item) || !item) return;
+    if (!handlers.AddCommandHandler(manager_, category, item) || !item) return;
     item->Tag = kUserCommandTag;
     manager_.NotifyItemsChanged();
   }
@@ -712,10 +712,10 @@ void TdxBarCustomizingForm::AddCommand() {
 void TdxBarCustomizingForm::EditCommand() {
   const TCustomizingHandlers& handlers = CustomizingHandlers();
   TBarItem* item = selected_;
-  if (!item || !handlers.EditCommand) return;
+  if (!item || !handlers.EditCommandHandler) return;
   {
     TOwnChange own(ownChange_);
-    if (!handlers.EditCommand(manager_, item) || !item) return;
+    if (!handlers.EditCommandHandler(manager_, item) || !item) return;
     manager_.NotifyItemsChanged();
   }
   FillCategories();
@@ -736,7 +736,7 @@ void TdxBarCustomizingForm::DeleteCommand() {
   if (!item) return;
   const TCustomizingHandlers& handlers = CustomizingHandlers();
   bool ask = true;
-  if (handlers.DeleteCommand && !handlers.DeleteCommand(manager_, *item, ask)) return;
+  if (handlers.DeleteCommandHandler && !handlers.DeleteCommandHandler(manager_, *item, ask)) return;
   if (ask && AskYesNoStr(Format("Czy chcesz usunąć polecenie '%S'?"_cp, {item->Caption})) != idYes) return;
   TCommands2ListBox& list = PageCommands();
   const int row = list.currentRow();
@@ -762,7 +762,7 @@ void TdxBarCustomizingForm::DeleteCommand() {
 }
 
 void TdxBarCustomizingForm::CommandsRightClick(TCommandsListBox0& list, const QPoint& globalAt, bool popUp) {
-  if (!CustomizingHandlers().AddCommand) return;
+  if (!CustomizingHandlers().AddCommandHandler) return;
   auto& commands = static_cast<TCommands2ListBox&>(list);
   TBarItem* item = commands.ItemAt(commands.currentRow());
   const bool user = item && item->IsUserCommand();

@@ -33,14 +33,14 @@ void RegisterContextMenu(const std::string& name, TBarPopupMenu& menu);
 void UnregisterContextMenus(const TBarManager& manager);
 const std::vector<TRegisteredContextMenu>& RegisteredContextMenus();
 
-// The handlers of user commands. While AddCommand is empty the window offers
+// The handlers of user commands. While AddCommandHandler is empty the window offers
 // no user-command actions at all.
 struct TCustomizingHandlers {
   // In: the category index (-1 for none); out: the category and the new item.
-  std::function<bool(TBarManager& manager, int32_t& category, TBarItem*& item)> AddCommand;
-  std::function<bool(TBarManager& manager, TBarItem*& item)> EditCommand;
+  std::function<bool(TBarManager& manager, int32_t& category, TBarItem*& item)> AddCommandHandler;
+  std::function<bool(TBarManager& manager, TBarItem*& item)> EditCommandHandler;
   // False refuses; Ask (true on entry) left true asks the user first.
-  std::function<bool(TBarManager& manager, TBarItem& item, bool& ask)> DeleteCommand;
+  std::function<bool(TBarManager& manager, TBarItem& item, bool& ask)> DeleteCommandHandler;
 };
 TCustomizingHandlers& CustomizingHandlers();
 
