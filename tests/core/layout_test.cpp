@@ -161,6 +161,15 @@ TEST(Layout, ControlsGuiFoldersIncludeOneWayOnly) {
   CheckLadder(gui, below);
 }
 
+TEST(Layout, CatalogGuiFoldersIncludeOneWayOnly) {
+  // The catalogue windows may use the catalogue's engine, the controls and the gui libraries below them.
+  TLadder gui{kRoot / "src" / "catalog" / "gui", "catalog/gui/", FolderList(HQZ_CATALOG_GUI_FOLDERS), {}, {}};
+  std::vector<std::string> below = {"core/", "records/", "shell/", "controls/"};
+  for (const std::string& folder : FolderList(HQZ_CATALOG_FOLDERS)) below.push_back("catalog/" + folder + "/");
+  below.push_back("catalog/catalog_");
+  CheckLadder(gui, below);
+}
+
 TEST(Layout, PrintFoldersIncludeOneWayOnly) {
   const std::vector<std::string> folders = FolderList(HQZ_PRINT_FOLDERS);
   const std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/", "controls/"};

@@ -1,6 +1,7 @@
 #include "shell/gui/base_form.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -107,6 +108,27 @@ void TdxBar_Form::closeEvent(QCloseEvent* event) {
   }
   if (StorePlacement) SaveFormPlacementNamed(*FrameWidget(), FromQString(objectName()), kWindowPlacementStore);
   event->accept();
+}
+
+int TdxBar_Form::ShowModal() {
+  modalResult_ = kModalCancel;
+  const Qt::WindowModality modality = windowModality();
+  setWindowModality(Qt::ApplicationModal);
+  QPointer<TdxBar_Form> self(this);
+  modalRunning_ = true;
+  show();
+  QEventLoop loop;
+  while (self && self->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  if (!self) return kModalCancel;
+  modalRunning_ = false;
+  setWindowModality(modality);
+  return modalResult_;
+}
+
+void TdxBar_Form::CloseModal(int result) {
+  const int previous = modalResult_;
+  modalResult_ = result;
+  if (!close()) modalResult_ = previous;
 }
 
 int ScaledSizeLimit(int limit, int dpi, int frameWidth) {

@@ -21,6 +21,9 @@ namespace hqz {
 
 class TCanvas;
 
+// The modal results a window ends with.
+inline constexpr int kModalNone = 0, kModalOk = 1, kModalCancel = 2, kModalRetry = 4;
+
 class TdxBar_Form : public QWidget {
   Q_OBJECT
  public:
@@ -64,6 +67,14 @@ class TdxBar_Form : public QWidget {
   // Closes the window, through its MDI frame when it has one.
   bool CloseForm();
 
+  // Shows the window modally and waits until it is hidden; the result the
+  // window was closed with (Cancel when it went some other way or was freed).
+  int ShowModal();
+  bool IsModalRunning() const { return modalRunning_; }
+  int ModalResult() const { return modalResult_; }
+  // Sets the result and closes the window (its close query may refuse).
+  void CloseModal(int result);
+
  protected:
   void SetResultWindow() { resultWindow_ = true; }
   // The window's own hint is never shown; its controls show theirs.
@@ -78,6 +89,8 @@ class TdxBar_Form : public QWidget {
   bool resultWindow_ = false;
   bool placementLoaded_ = false;
   bool limitsScaled_ = false;
+  bool modalRunning_ = false;
+  int modalResult_ = kModalCancel;
 };
 
 // A size limit designed at 96 dots per inch as a window shown at Dpi gets

@@ -1,22 +1,15 @@
 #pragma once
-// A program window shown modally: ShowModal runs until the window closes
-// and answers its modal result (Cancel unless a button set another).
+// A program window made to be shown modally (ShowModal of the base): a
+// dialog frame, Esc closes it, and its help button opens its help context.
 #include "shell/gui/base_form.h"
 
 namespace hqz {
-
-inline constexpr int kModalOk = 1;
-inline constexpr int kModalCancel = 2;
 
 class TModalBarForm : public TdxBar_Form {
   Q_OBJECT
  public:
   explicit TModalBarForm(QWidget* parent = nullptr);
 
-  int ShowModal();
-  int ModalResult() const { return modalResult_; }
-  // Sets the result and closes the window.
-  void CloseModal(int result);
   // Opens the program's help at the window's help context.
   void ShowHelp() const;
   int HelpContext = 0;
@@ -25,9 +18,6 @@ class TModalBarForm : public TdxBar_Form {
   void closeEvent(QCloseEvent* event) override;
   // Closing by any means; the window's settings are written here.
   virtual void FormClose() {}
-
- private:
-  int modalResult_ = kModalCancel;
 };
 
 }  // namespace hqz
