@@ -12,6 +12,7 @@
 #include "catalog/cats/cat_transfer.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/items/mat_cat_item.h"
+#include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -68,6 +69,13 @@ bool TEditCatListBox::CanStore() const { return GetCat() && GetCat()->HasStoreHa
 
 // ---- items ----
 
+void TEditCatListBox::CatalogueChanged() {
+  TCustomCat* cat = GetCat();
+  if (!cat) return;
+  cat->SetModified(true);
+  cat->ChangeStamp = CoreGlobals().DataVersion;
+}
+
 std::unique_ptr<TCatItem> TEditCatListBox::NewItem() {
   std::unique_ptr<TCatItem> item;
   if (TCustomCat* cat = GetCat(); cat && cat->OnGetNewItem) cat->OnGetNewItem(*cat, item);
@@ -85,7 +93,7 @@ int32_t TEditCatListBox::InsertItem(int32_t index, std::unique_ptr<TCatItem> ite
   }
   bool allow = true;
   if (cat->OnInsertItem) cat->OnInsertItem(*cat, item.get(), allow);
-  if (!allow) return -1;
+  if (!allow) return cat->IndexOf(item.get());
   TCatItem& inserted = *item;
   const std::string text = inserted.GetSymbol();
   cat->InsertItem(std::move(item));
@@ -135,8 +143,7 @@ void TEditCatListBox::DeleteSelected() {
       if (item(row)->isSelected()) DeleteItemAt(row);
     if (count() > 0) setCurrentRow(std::min(current, count() - 1));
   }
-  cat->SetModified(true);
-  if (cat->OnDeletedItems) cat->OnDeletedItems(*cat);
+  CatalogueChanged();
   SelectionChanged();
 }
 
@@ -330,8 +337,7 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
   Resort();
   workingCopy_.reset();
   TakeWorkingCopy();
-  cat->SetModified(true);
-  if (cat->OnLoadedItems) cat->OnLoadedItems(*cat);
+  CatalogueChanged();
   if (OnChange) OnChange(*this);
 }
 
@@ -427,8 +433,7 @@ void TEditCatListBox::MoveSelectedTo(int32_t target) {
   setCurrentRow(first, QItemSelectionModel::NoUpdate);
   handedOutIndex_ = -1;
   workingCopy_.reset();
-  cat->SetModified(true);
-  if (cat->OnMovedItems) cat->OnMovedItems(*cat);
+  CatalogueChanged();
   TakeWorkingCopy();
 }
 
