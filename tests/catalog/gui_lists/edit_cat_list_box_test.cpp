@@ -239,6 +239,8 @@ TEST_F(TEditCatListBoxTest, LoadingInsertsNewItemsAndReplacesOnYes) {
   EXPECT_EQ(Rows(*list_), (std::vector<std::string>{"A", "E", "B", "C", "D"}));
   EXPECT_EQ(Description("E"), "z pliku");
   EXPECT_EQ(Description("B"), "B z pliku");
+  EXPECT_EQ(cat_->FindBySymbol("B")->GetCat(), cat_.get());
+  EXPECT_EQ(cat_->FindBySymbol("E")->GetCat(), cat_.get());
   EXPECT_EQ(Description("C"), "opis C");
   EXPECT_TRUE(cat_->GetModified());
   EXPECT_EQ(cat_->FileName, path);

@@ -20,11 +20,13 @@
 namespace hqz {
 namespace {
 
-// Copy's fields written over Target, which keeps its place in its catalogue.
+// Copy's fields written over Target, which keeps its place and its catalogue.
 void WriteOver(const TCatItem& copy, TCatItem& target) {
+  TCustomCat* owner = target.GetCat();
   std::unique_ptr<TStreamableObject> dest(&target);
   copy.GetCopy(dest);
   (void)dest.release();
+  if (target.GetCat() != owner) target.SetCat(owner);
 }
 
 std::unique_ptr<TCatItem> CopyOf(const TCatItem& item) {
@@ -306,7 +308,7 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
   if (!supplied) {
     if (!info) return;
     if (name.empty()) {
-      name = cat->FileName;
+      name = cat->FileName.empty() && !cat->InitialDir.empty() ? cat->InitialDir + "/" : cat->FileName;
       if (!OpenFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
     }
     cat->FileName = name;
@@ -332,7 +334,6 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
     if (answer == idCancel) break;
     if (answer != idYes) continue;
     WriteOver(*item, *ItemAt(row));
-    ItemAt(row)->SetCat(cat == ItemAt(row)->GetCat() ? cat : ItemAt(row)->GetCat());
   }
   Resort();
   workingCopy_.reset();
