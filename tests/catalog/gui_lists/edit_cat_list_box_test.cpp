@@ -203,6 +203,19 @@ TEST_F(TEditCatListBoxTest, ADropMovesTheSelectedRowsAndTheirItems) {
   }
 }
 
+TEST_F(TEditCatListBoxTest, ADropWaitsForARefusedEdit) {
+  list_->AddNewItem();
+  const std::vector<std::string> rows = Rows(*list_);
+  const std::vector<std::string> symbols = CatSymbols();
+  TCatItem* copy = list_->WorkingCopy();
+  list_->clearSelection();
+  list_->item(0)->setSelected(true);
+  list_->MoveSelectedTo(list_->count());
+  EXPECT_EQ(Rows(*list_), rows);
+  EXPECT_EQ(CatSymbols(), symbols);
+  EXPECT_EQ(list_->WorkingCopy(), copy);
+}
+
 // Loading a file whose items all exist, answering Cancel at the first
 // question, loads nothing and leaves the list unchanged.
 TEST_F(TEditCatListBoxTest, CancelAtTheFirstQuestionLoadsNothing) {

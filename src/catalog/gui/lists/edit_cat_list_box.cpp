@@ -415,7 +415,8 @@ void TEditCatListBox::MoveSelectedTo(int32_t target) {
   TCatItem* before = nullptr;
   for (int32_t row = std::max(target, 0); row < count() && !before; ++row)
     if (!item(row)->isSelected()) before = ItemAt(row);
-  StoreWorkingCopy(handedOutIndex_);
+  // An edit the item refuses (an empty symbol) keeps the rows where they are.
+  if (!StoreWorkingCopy(handedOutIndex_)) return;
   const QSignalBlocker block(this);
   for (int32_t row = count() - 1; row >= 0; --row)
     if (item(row)->isSelected()) delete takeItem(row);
