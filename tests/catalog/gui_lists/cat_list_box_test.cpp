@@ -216,6 +216,24 @@ TEST_F(TCatListBoxTest, TheComboBoxesOfferWhatTheListHolds) {
   Shot(window, "cat_list_box_filters");
 }
 
+// With keep-selection-by-text the row that was current stays current
+// through a refill that still lists it; without it the first row is.
+TEST_F(TCatListBoxTest, ARefillKeepsTheCurrentRowByItsText) {
+  for (const bool keep : {true, false}) {
+    TCatListBox list;
+    TTypesComboBox types;
+    types.KeepSelectionByText = keep;
+    types.SetCatListBox(&list);
+    list.SetCat(cat_.get());
+    list.setCurrentRow(3);
+    list.SelectionChanged();
+    ASSERT_EQ(FromQString(list.currentItem()->text()), "D");
+    Choose(types, 1);
+    ASSERT_EQ(Rows(list), (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(FromQString(list.currentItem()->text()), keep ? "D" : "C") << keep;
+  }
+}
+
 TEST_F(TCatListBoxTest, AComboBoxOnItsOwnFillsFromItsCatalogue) {
   TProdComboBox producers;
   producers.SetCat(cat_.get());

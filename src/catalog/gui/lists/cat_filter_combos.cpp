@@ -290,7 +290,9 @@ void TTypesComboBox::ApplyFilter() {
     const bool servedByProducers =
         prodCombo_ && (prodCombo_->GetCatListBox() == list || prodCombo_->GetCatTreeList() == list);
     list->SetCat(GetCat());
-    if (!servedByProducers) list->SetTypeFilter(chosen_.get());
+    if (servedByProducers) continue;
+    list->SetKeepSelectionByText(KeepSelectionByText);
+    list->SetTypeFilter(chosen_.get());
   }
   applying_ = false;
 }
