@@ -21,6 +21,7 @@
 #include "core/text/cp1250_literal.h"
 #include "records/binding/record.h"
 #include "records/gui/controls/qk_controls.h"
+#include "shell/gui/dm_actions.h"
 
 namespace hqz::test {
 namespace {
@@ -225,6 +226,7 @@ TEST_F(TPictureItemTest, TheMarkerToolsSetTheirObjectClassWithACursorFromTheirGl
     classes.push_back(objectClass);
     hotSpots.push_back(cursor.hotSpot());
   };
+  // Without the actions module the tool bar holds the marker tools only.
   const QList<QAction*> actions = form.Toolbar->actions();
   ASSERT_EQ(actions.size(), 6);
   const char* names[] = {"dxBarButton24", "dxBarButton23", "dxBarButton25",
@@ -239,6 +241,44 @@ TEST_F(TPictureItemTest, TheMarkerToolsSetTheirObjectClassWithACursorFromTheirGl
   EXPECT_EQ(classes, (std::vector<int32_t>{35, 34, 36, 38, 37, 39}));
   for (const QPoint& hotSpot : hotSpots) EXPECT_EQ(hotSpot, QPoint(7, 7));
   EXPECT_EQ(FromQString(actions[0]->toolTip()), std::string("Punkt wstawiania|Punkt wstawiania bloku."_cp));
+}
+
+TEST_F(TPictureItemTest, TheToolBarShowsTheProgramWideActionsInTheirGroupsAroundTheMarkerTools) {
+  TDM_Actions shared{0};
+  TF_CatPictureItem form(nullptr, &module_->CatPictures());
+  std::vector<std::string> shown;
+  for (QAction* action : form.Toolbar->actions())
+    shown.push_back(action->isSeparator() ? "|" : FromQString(action->objectName()));
+  const std::vector<std::string> expected = {"act_EditExUndo",
+                                             "act_EditExRedo",
+                                             "|",
+                                             "act_EditExCut",
+                                             "act_EditExCopy",
+                                             "act_EditExPaste",
+                                             "act_EditExDelete",
+                                             "|",
+                                             "dxBarButton24",
+                                             "dxBarButton23",
+                                             "dxBarButton25",
+                                             "dxBarButton26",
+                                             "dxBarButton27",
+                                             "dxBarButton28",
+                                             "|",
+                                             "act_DrawGroup",
+                                             "act_DrawUnGroup",
+                                             "|",
+                                             "act_ViewEditLayers",
+                                             "act_DrawChangeLayer",
+                                             "|",
+                                             "act_DrawMirrorL",
+                                             "act_DrawMirrorR",
+                                             "act_DrawMirrorT",
+                                             "act_DrawMirrorB",
+                                             "|",
+                                             "act_FileSaveEMF",
+                                             "act_FileSaveDXF",
+                                             "act_FileCopyEMFToClipboard"};
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(TPictureItemTest, ThePagesCarryTheirNamedControlsBoundToTheBlockRecord) {

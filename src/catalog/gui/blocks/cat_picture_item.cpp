@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
@@ -34,6 +36,8 @@
 #include "records/binding/field.h"
 #include "records/binding/record.h"
 #include "records/gui/controls/qk_controls.h"
+#include "shell/gui/actions.h"
+#include "shell/gui/dm_actions.h"
 
 namespace hqz {
 
@@ -345,8 +349,36 @@ void TF_CatPictureItem::BuildGLPage() {
 }
 
 void TF_CatPictureItem::BuildToolbar() {
-  // The edit actions, the drawing tools, the layer box and the picture
-  // commands join the tool bar with the drawing editor; the marker tools are the form's own.
+  // The groups of the tool bar; "*" stands for the marker tools. The drawing
+  // tools, the insert commands, the layer box and the cut and glue tools are
+  // the drawing editor's and join with it; the program-wide actions show
+  // once the actions module exists.
+  static const std::vector<std::vector<const char*>> kGroups = {
+      {"act_EditExUndo", "act_EditExRedo"},
+      {"act_EditExCut", "act_EditExCopy", "act_EditExPaste", "act_EditExDelete"},
+      {"*"},
+      {"act_DrawGroup", "act_DrawUnGroup"},
+      {"act_ViewEditLayers", "act_DrawChangeLayer"},
+      {"act_DrawMirrorL", "act_DrawMirrorR", "act_DrawMirrorT", "act_DrawMirrorB"},
+      {"act_FileSaveEMF", "act_FileSaveDXF", "act_FileCopyEMFToClipboard"},
+  };
+  const TDM_Actions* shared = DM_Actions();
+  for (const std::vector<const char*>& group : kGroups) {
+    const int before = static_cast<int>(Toolbar->actions().size());
+    QAction* separator = before > 0 ? Toolbar->addSeparator() : nullptr;
+    for (const char* name : group) {
+      if (std::string_view(name) == "*") {
+        AddMarkerTools();
+      } else if (TActionBase* action = shared ? shared->FindAction(name) : nullptr) {
+        Toolbar->addAction(action);
+      }
+    }
+    // A group none of whose commands exists leaves no separator.
+    if (separator && Toolbar->actions().size() == before + 1) Toolbar->removeAction(separator);
+  }
+}
+
+void TF_CatPictureItem::AddMarkerTools() {
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
   for (size_t i = 0; i < kMarkerTools.size(); ++i) {

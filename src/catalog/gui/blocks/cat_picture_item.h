@@ -152,6 +152,7 @@ class TF_CatPictureItem : public TCatItemForm {
   void BuildDefaultPage();
   void BuildGLPage();
   void BuildToolbar();
+  void AddMarkerTools();
   void TabChanged(int32_t tab);
   void ApplyPercents();
   // The bound control of the block record's field (null without a record or field).
