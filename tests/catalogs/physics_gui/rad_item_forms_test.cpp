@@ -19,6 +19,7 @@
 #include "catalogs/physics/modules/rad_module_seams.h"
 #include "catalogs/physics/radiators/rad_test_support.h"
 #include "controls/gui/fields/db_checks.h"
+#include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/tabs/tab_set_ext.h"
@@ -108,6 +109,31 @@ TEST_F(TRadFormsTest, TheModuleGivesTheRadiatorAndTheSeriesTheirFormsOnceStarted
   EXPECT_EQ(line->DisplayMode(), cdmEditItems);
   StopPhysicsGui();
   EXPECT_FALSE(CatItemFormFactory().IsRegistered(radiator->GetRegistrationCode()));
+}
+
+TEST_F(TRadFormsTest, ThePreferredLengthVisibilityAndTemplateShowOnlyWhileEditing) {
+  InstallCatItemFormFactory();
+  StartPhysicsGui();
+  struct TCase {
+    TCatDisplayMode Mode;
+    bool Shown;
+  };
+  for (const TCase& c : {TCase{cdmViewItems, false}, TCase{cdmEditItems, true}, TCase{cdmSelectItem, false}}) {
+    SCOPED_TRACE(c.Mode);
+    std::unique_ptr<TCatItemForm> form(FormOf(radiator, c.Mode));
+    auto* rad = dynamic_cast<TF_CatRadItem*>(form.get());
+    ASSERT_NE(rad, nullptr);
+    rad->QKTabSet->SetTabIndex(0);
+    EXPECT_EQ(rad->CB_PrefL->isVisibleTo(rad), c.Shown);
+    EXPECT_EQ(rad->CB_Visible->isVisibleTo(rad), c.Shown);
+    // The module keeps the need-order field hidden; its box follows it.
+    EXPECT_FALSE(rad->CB_NeedOrder->isVisibleTo(rad));
+    EXPECT_TRUE(rad->CB_Typ->isVisibleTo(rad));
+    rad->QKTabSet->SetTabIndex(1);
+    EXPECT_EQ(rad->ED_CatSymbolTemplate->isVisibleTo(rad), c.Shown);
+    EXPECT_TRUE(rad->ED_Tz->isVisibleTo(rad));
+    EXPECT_EQ(module->Field("PF_Symbol")->GetReadOnly(), c.Mode != cdmEditItems);
+  }
 }
 
 TEST_F(TRadFormsTest, TheRadiatorWindowShowsItsNamedControlsAndHidesTheUnusedGroups) {
