@@ -8,6 +8,7 @@
 #include "app/main_host.h"
 #include "app/no_display.h"
 #include "catalog/catalog_startup.h"
+#include "catalog/gui/catalog_gui_startup.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/params/building_catalog.h"
 #include "catalogs/climate/params/cooling_catalogs.h"
@@ -22,6 +23,7 @@
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/physics/gui/physics_gui_startup.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "catalogs/physics/modules/bc_standard_module.h"
@@ -212,9 +214,13 @@ void StartParts() {
   InstallQtTabDataDialogs();
   InstallQtSearchDialogs();
   InstallProgramStyle();
+  StartCatalogGui();
+  StartPhysicsGui();
 }
 
 void StopParts() {
+  StopPhysicsGui();
+  StopCatalogGui();
   UninstallQtSearchDialogs();
   UninstallQtTabDataDialogs();
   UninstallQtPopUps();
