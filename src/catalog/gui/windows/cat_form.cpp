@@ -71,7 +71,6 @@ TF_CustomCatForm::~TF_CustomCatForm() {
   const bool settings = !CoreGlobals().TestMode;
   if (settings && dialog_ && dialog_->Owner() && tabs_->isVisibleTo(this))
     ConfigWriteInteger(tabs_->TabIndex(), DialogKey(), "CatTabIndex", kSettingsStore);
-  if (treeOrderPending_) CommitEdits(true);
   if (dialog_ && dialog_->OwnWindow() == this) dialog_->WindowOpened(nullptr);
   if (KeepSelection) return;
   for (TCustomCat* cat : Chain()) {

@@ -186,6 +186,8 @@ class TF_CustomCatForm : public TdxBar_Form, public IEditorHost {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  // The result symbol, without positioning on it.
+  void SetSelectedSymbolQuiet(const std::string& symbol) { selectedSymbol_ = symbol; }
   // The closing hook has committed the tree order (descendants that run it themselves).
   void TreeOrderCommitted() { treeOrderPending_ = false; }
   // A bar button of its own caption that runs Action and follows its enabled state.

@@ -10,5 +10,6 @@ list(APPEND HQZ_CATALOG_GUI_SOURCES
   windows/cat_list_window.h
   windows/cat_split_form.cpp
   windows/cat_split_form.h
+  windows/cat_tree_form.cpp
   windows/cat_tree_form.h
   windows/cat_tree_window.h)
