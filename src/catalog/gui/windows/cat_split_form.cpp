@@ -245,6 +245,13 @@ void TF_CustomCatSplitForm::UpdateMinimumSizes() {
   pBottom_->setMinimumHeight(minItemHeight_);
 }
 
+void TF_CustomCatSplitForm::RaiseMinimumItemSize(int32_t width, int32_t height) {
+  minItemWidth_ = std::max(minItemWidth_, width);
+  minItemHeight_ = std::max(minItemHeight_, height);
+  pRight_->setMinimumWidth(minItemWidth_);
+  pBottom_->setMinimumHeight(minItemHeight_);
+}
+
 QSize TF_CustomCatSplitForm::MinimumClientSize() {
   const int handle = sLeft_->handleWidth();
   if (displayMode_ == cfdm_ListLeft)

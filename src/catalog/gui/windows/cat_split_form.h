@@ -83,6 +83,8 @@ class TF_CustomCatSplitForm : public TF_CustomCatForm {
   virtual QSize MinimumClientSize();
   // The pressed arrangement button and the next one's look on M_ListPos.
   void UpdatePositionButton();
+  // The minimum item size becomes at least Width x Height.
+  void RaiseMinimumItemSize(int32_t width, int32_t height);
   // A stored width or height of a panel: the default when out of range.
   static int32_t StoredPanelSize(int32_t stored, int32_t minimum, int32_t def);
 
