@@ -161,8 +161,8 @@ void TF_Cat::ApplyRequest(const TCatWindowRequest& request) {
   btnDKman_->hide();
   btnInfo_->setVisible(request.InfoButton);
   mCharacteristics_->setEnabled(request.InfoButton);
-  for (QWidget* control : {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_),
-                           static_cast<QWidget*>(sbProdInfo_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_), static_cast<QWidget*>(sbProdInfo_)})
     control->setVisible(request.Producer);
   for (QWidget* control : {static_cast<QWidget*>(cbSelProducer_), static_cast<QWidget*>(lSelProducer_),
                            static_cast<QWidget*>(sbtnAllProd_)})
@@ -208,8 +208,8 @@ void TF_Cat::Activate() {
   cbSelTyp_->SetTypes(ItemTypes);
   if (tabCats_.size() > 1 && !selectedSymbol_.empty()) {
     const std::string& symbol = selectedSymbol_;
-    if (TCustomCat* holder = FindInChainAlone(
-            tabCats_, [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol) != nullptr; })) {
+    if (TCustomCat* holder =
+            FindChainHolder(tabCats_, [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol); })) {
       currentCat_ = holder;
       tabGuard_ = true;
       for (int32_t i = 0; i < static_cast<int32_t>(tabCats_.size()); ++i)
@@ -330,8 +330,7 @@ void TF_Cat::LayoutControls() {
   lProd_->move(x, memOpis_->y() + kMemoHeight + kMargin);
   edProducer_->setGeometry(x, lProd_->y() + kLabelHeight, kProducerEditWidth, kCatComboHeight);
   sbProdInfo_->move(edProducer_->x() + kProducerEditWidth + 2, edProducer_->y());
-  const int producerLeft =
-      Shown(edProducer_) ? sbProdInfo_->x() + sbProdInfo_->width() + 8 : x;
+  const int producerLeft = Shown(edProducer_) ? sbProdInfo_->x() + sbProdInfo_->width() + 8 : x;
   lSelProducer_->move(producerLeft, lProd_->y());
   sbtnAllProd_->move(width - kMargin - sbtnAllProd_->width(), edProducer_->y());
   cbSelProducer_->setGeometry(producerLeft, edProducer_->y(), std::max(0, sbtnAllProd_->x() - producerLeft),

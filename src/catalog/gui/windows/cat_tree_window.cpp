@@ -114,8 +114,8 @@ void TF_CatTree::ApplyDialogSettings() {
   const TCatDisplayOptions options = dialog ? dialog->GetOptions() : TCatDlg::kDefaultOptions;
   btnDKman_->hide();
   btnInfo_->setVisible(HasOption(options, voInfoItemBtn) && !CatShownInDialog);
-  for (QWidget* control : {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_),
-                           static_cast<QWidget*>(sbProdInfo_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_), static_cast<QWidget*>(sbProdInfo_)})
     control->setVisible(HasOption(options, voProd));
   for (QWidget* control : {static_cast<QWidget*>(cbSelProducer_), static_cast<QWidget*>(lSelProducer_),
                            static_cast<QWidget*>(sbtnAllProd_)})
@@ -133,7 +133,7 @@ void TF_CatTree::ApplyDialogSettings() {
 // ---- arrangement ----
 
 std::vector<QWidget*> TF_CatTree::WindowControls() const {
-  return {cbSelProducer_, sbtnAllProd_, cbSelTyp_, sbtnAllTypes_, btnInfo_,
+  return {cbSelProducer_, sbtnAllProd_, cbSelTyp_,  sbtnAllTypes_, btnInfo_,
           btnDKman_,      btnHelp_,     btnCancel_, btnSelect_};
 }
 
