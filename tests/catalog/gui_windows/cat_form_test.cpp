@@ -33,16 +33,6 @@ class TProbeForm : public TF_CustomCatSplitForm {
   }
 };
 
-// An item that keeps its tree level itself (plain items take theirs from a node).
-class TLevelItem : public test::TTestCatItem {
- public:
-  int32_t GetTreeLevel() const override { return level_; }
-  void SetTreeLevel(int32_t level) override { level_ = level; }
-
- private:
-  int32_t level_ = 0;
-};
-
 // A catalogue whose look-ups fail as a damaged indexed file makes them fail.
 class TRaisingCat : public TCat {
  public:
@@ -74,7 +64,7 @@ TEST_F(CatFormTest, SelectIsEnabledByDisplayModeAndSelectableLevels) {
       {cdmSelectItem, 0xFFFFFFFFu, 32, false},
       {cdmSelectItem, 0, 40, true},
   };
-  auto own = std::make_unique<TLevelItem>();
+  auto own = std::make_unique<TCatDocItem>();
   own->SetSymbol("A");
   TCatItem* item = own.get();
   cat->InsertItem(std::move(own));
@@ -358,7 +348,8 @@ TEST_F(CatFormTest, DestroyingTheWindowStoresItsLayoutUnderTheDialogKey) {
   EXPECT_EQ(ConfigReadInteger(DialogKey(), "CatTabIndex", 1, -1), 1);
   EXPECT_EQ(ConfigReadInteger(DialogKey(), "LeftListWidth", 1, -1), 300);
   EXPECT_GE(ConfigReadInteger(DialogKey(), "LeftListHeight", 1, -1), 120);
-  EXPECT_TRUE(ConfigReadBool(DialogKey(), "LeftListVisible", 1, false));
+  // The left splitter is hidden with the left panel in list-top.
+  EXPECT_FALSE(ConfigReadBool(DialogKey(), "LeftListVisible", 1, true));
 }
 
 TEST_F(CatFormTest, InTestModeNothingIsReadOrWritten) {

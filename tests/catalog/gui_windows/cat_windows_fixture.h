@@ -12,6 +12,7 @@
 
 #include "catalog/catalog_test.h"
 #include "catalog/dialogs/cat_dlg_tree_list.h"
+#include "catalog/items/mat_cat_item.h"
 #include "core/objects/component.h"
 #include "core/settings/config_store.h"
 #include "support/test_dir.h"
@@ -27,8 +28,10 @@ class TCatWindowsTest : public TCatalogTest {
     owner_->SetName("DM_Test");
     cat = owner_->CreateComponent<TCat>("Cat");
     cat->Caption = "Katalog";
+    cat->SetSortedQuiet(false);
     linked = owner_->CreateComponent<TCat>("Linked");
     linked->Caption = "Powiązany";
+    linked->SetSortedQuiet(false);
     dialog = owner_->CreateComponent<TCatDlgTreeList>("CatDlg");
     dialog->SetCat(cat);
     cat->SetDialogs(dialog, nullptr);
@@ -39,13 +42,23 @@ class TCatWindowsTest : public TCatalogTest {
     TCatalogTest::TearDown();
   }
 
-  // Items of the symbols, level by level ("A", "B"...), into Cat.
-  static void Fill(TCustomCat& into, const std::vector<std::string>& symbols, int32_t level = 0) {
+  // Items of the symbols at Level, described "Opis " + symbol, appended to Into.
+  static void Fill(TCustomCat& into, const std::vector<std::string>& symbols, int32_t level = 0,
+                   const std::string& producer = {}) {
     for (const std::string& symbol : symbols) {
-      auto item = MakeItem(symbol, "Opis " + symbol);
+      auto item = std::make_unique<TCatDocItem>();
+      item->SetSymbol(symbol);
+      item->SetDescription("Opis " + symbol);
+      item->SetProducer(producer);
       item->SetTreeLevel(level);
-      into.InsertItem(std::move(item));
+      into.InsertItemAt(into.GetCount(), std::move(item));
     }
+  }
+  // EL1..ELn.
+  static std::vector<std::string> Symbols(int count) {
+    std::vector<std::string> symbols;
+    for (int i = 1; i <= count; ++i) symbols.push_back("EL" + std::to_string(i));
+    return symbols;
   }
   void Link() { cat->SetLinkedCat(linked); }
   void SetMode(TCatDisplayMode mode) { cat->SetDisplayMode(mode); }

@@ -217,6 +217,8 @@ void TF_CustomCatSplitForm::ArrangePanels() {
     pBottom_->setVisible(displayMode_ == cfdm_ListTop);
   }
   dock2_->show();
+  sLeft_->refresh();
+  sTop_->refresh();
   NotifyOwnerForm();
   PlaceList(ListPanel());
   if (fixed_) UpdateActionStates();

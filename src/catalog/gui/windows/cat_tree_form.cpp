@@ -39,6 +39,7 @@ TF_CustomCatTreeForm::TF_CustomCatTreeForm(QWidget* owner, TCatDlg* dialog)
   itemsNo_->setObjectName(QStringLiteral("L_ItemsNo"));
   itemsNo_->setToolTip(QStringLiteral("Pokazuje bieżącą pozycję i liczbę elementów w liście."));
   itemsNo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  itemsNo_->setMinimumWidth(90);
 
   auto command = [this](const char* name, const QString& caption, const QString& hint, int glyph) {
     auto* action = new QAction(caption, this);
@@ -202,7 +203,7 @@ void TF_CustomCatTreeForm::PlaceList(QWidget* panel) {
 // ---- catalogue ----
 
 void TF_CustomCatTreeForm::CatChanged() {
-  if (tree_ && tree_->Cat() != CurrentCat()) {
+  if (tree_ && tree_->GetCat() != CurrentCat()) {
     loadingCat_->show();
     loadingCat_->raise();
     tree_->SetCat(nullptr);
