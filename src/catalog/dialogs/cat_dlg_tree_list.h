@@ -11,6 +11,10 @@ namespace hqz {
 
 class TCustomQKDBRecord;
 
+// How a catalogue window arranges its list: in the left panel beside the
+// item area, in a top panel above it, or alone.
+enum TCatFormDisplayMode : int32_t { cfdm_ListLeft, cfdm_ListTop, cfdm_ListAll };
+
 class TCatDlgTreeList : public TCatDlg {
   HQZ_CLASS(TCatDlgTreeList)
  public:
@@ -20,12 +24,26 @@ class TCatDlgTreeList : public TCatDlg {
   bool ShowUnits = false;
   bool DragEnabled = true;
   TTreeListGraphPaintStyle GraphPaintStyle = tlgp_Glyph;
+  // The tree levels (0..31, bit n for level n) whose lines can be selected;
+  // none: every level.
+  uint32_t SelectableMaxLevelItems = 0;
+  TCatFormDisplayMode DefaultCatFormDisplayMode = cfdm_ListLeft;
+  TTreeListDisplayOptions TreeListDisplayOptions =
+      static_cast<TTreeListDisplayOptions>(TreeListOptionBit(tlAutosize) | TreeListOptionBit(tlStoreColumsWidth));
 
   bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the
   // window ends with OK and a symbol.
   void ExecuteEx(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,
                  bool flag) override;
+
+  // The levels a tree expands after a fill: -1 all (a negative value is
+  // kept as -1), 0 none, n the nodes whose item lies above level n.
+  int32_t GetExpandLevel() const { return expandLevel_; }
+  void SetExpandLevel(int32_t value) { expandLevel_ = value < 0 ? -1 : value; }
+
+ private:
+  int32_t expandLevel_ = -1;
 };
 
 }  // namespace hqz
