@@ -7,6 +7,7 @@
 
 #include "catalog/cats/cat_collection.h"
 #include "catalog/cats/cat_edit_texts.h"
+#include "catalog/cats/cat_paste.h"
 #include "catalog/cats/cat_transfer.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/gui/trees/cat_insert_position.h"
@@ -441,10 +442,8 @@ void TCatEditTreeList::PasteFromClipboard() {
     for (int32_t i = 0; i < objects.Count(); ++i) {
       const TCatItem* source = AsCatItem(objects.At(i));
       if (!source) continue;
-      std::unique_ptr<TCatItem> copy = CopyOf(*source);
-      copy->ForgetCat();
-      copy->SetOwnerItem(nullptr);
-      copy->SetDisplaySymbol(cat->MakeUniqueSymbol(source->GetDisplaySymbol(), false));
+      std::unique_ptr<TCatItem> copy = PastedCopy(*cat, *source);
+      if (!copy) continue;
       const TLinesItem* line = copy.get();
       const int32_t index = InsertLoadedItem(at, std::move(copy));
       if (index < 0) continue;
