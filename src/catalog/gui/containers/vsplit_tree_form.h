@@ -20,6 +20,10 @@ namespace hqz {
 class TCatTreeList;
 class TQKcxTreeList;
 
+// "p : n": the focused node's position over all nodes (depth first, from 1)
+// and the number of nodes; empty without a focused node or nodes.
+QString TreeListItemsNoText(const TQKcxTreeList& tree);
+
 class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   Q_OBJECT
  public:
