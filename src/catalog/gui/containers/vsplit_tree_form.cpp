@@ -36,7 +36,7 @@ constexpr const char* kBarGroups[] = {"G_OnlySelectMode", "G_OnlyEditMode",  "G_
 
 }  // namespace
 
-QString TreeListItemsNoText(const TQKcxTreeList& tree) {
+QString TreeListItemsNoText(const TQKCustomcxTreeList& tree) {
   const int focused = tree.TreeListFocusedAbsoluteIndex();
   const int count = tree.Nodes().Count();
   if (focused < 0 || count == 0) return {};
@@ -131,15 +131,15 @@ QActionGroup* TF_CustomVSplitTreeForm::BarGroup(const char* name) const {
   return nullptr;
 }
 
-void TF_CustomVSplitTreeForm::SetTreeList(TQKcxTreeList* tree) {
+void TF_CustomVSplitTreeForm::SetTreeList(TQKCustomcxTreeList* tree) {
   tree_ = tree;
   if (!tree_) return;
   tree_->installEventFilter(this);
-  connect(tree_, &TQKcxTreeList::NodesChanged, this, [this] {
+  connect(tree_, &TQKCustomcxTreeList::NodesChanged, this, [this] {
     TL_ItemsChange();
     UpdateButtonStates();
   });
-  connect(tree_, &TQKcxTreeList::LayoutChanged, this, [this] { UpdateButtonStates(); });
+  connect(tree_, &TQKCustomcxTreeList::LayoutChanged, this, [this] { UpdateButtonStates(); });
   connect(tree_, &QTreeView::expanded, this, [this] { UpdateButtonStates(); });
   connect(tree_, &QTreeView::collapsed, this, [this] { UpdateButtonStates(); });
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -18,11 +18,11 @@ class QToolBar;
 namespace hqz {
 
 class TCatTreeList;
-class TQKcxTreeList;
+class TQKCustomcxTreeList;
 
 // "p : n": the focused node's position over all nodes (depth first, from 1)
 // and the number of nodes; empty without a focused node or nodes.
-QString TreeListItemsNoText(const TQKcxTreeList& tree);
+QString TreeListItemsNoText(const TQKCustomcxTreeList& tree);
 
 class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   Q_OBJECT
@@ -47,7 +47,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   const TControlTimer& IncSerchResetTimer() const { return searchResetTimer_; }
 
   // The tree list the form works with (set by descendants; not owned).
-  TQKcxTreeList* TreeList() const { return tree_; }
+  TQKCustomcxTreeList* TreeList() const { return tree_; }
 
  protected:
   // Presses M_MultiLine while cells grow in height and the auto-width
@@ -57,7 +57,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   virtual void LoadTreeLayout();
   virtual void SaveTreeLayout();
 
-  void SetTreeList(TQKcxTreeList* tree);
+  void SetTreeList(TQKCustomcxTreeList* tree);
   // L_ItemsNo: the focused node's position among all nodes, " : ", their number.
   void TL_ItemsChange();
   void showEvent(QShowEvent* event) override;
@@ -78,7 +78,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   QMenu* popupMenu_;
   std::vector<QActionGroup*> groups_;
   TControlTimer searchResetTimer_;
-  TQKcxTreeList* tree_ = nullptr;
+  TQKCustomcxTreeList* tree_ = nullptr;
   bool treeLayoutLoaded_ = false;
 };
 
