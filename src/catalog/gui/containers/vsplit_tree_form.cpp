@@ -80,12 +80,7 @@ TF_CustomVSplitTreeForm::TF_CustomVSplitTreeForm(QWidget* parent)
   popupMenu_->addSeparator();
   popupMenu_->addAction(fullExpandNode_);
   popupMenu_->addAction(fullCollapseNode_);
-  for (const char* name : kBarGroups) {
-    auto* group = new QActionGroup(this);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setExclusive(false);
-    groups_.push_back(group);
-  }
+  for (const char* name : kBarGroups) groups_.emplace_back(name);
   auto* layout = new QVBoxLayout(P_Left());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -125,9 +120,9 @@ QAction* TF_CustomVSplitTreeForm::NewAction(int textId, const QKeySequence& shor
   return action;
 }
 
-QActionGroup* TF_CustomVSplitTreeForm::BarGroup(const char* name) const {
-  for (QActionGroup* group : groups_)
-    if (group->objectName() == QLatin1String(name)) return group;
+const TCatBarGroup* TF_CustomVSplitTreeForm::BarGroup(const std::string& name) const {
+  for (const TCatBarGroup& group : groups_)
+    if (group.Name() == name) return &group;
   return nullptr;
 }
 

@@ -5,10 +5,10 @@
 // under the settings key + "\TreeListState". The catalogue variant shows a
 // catalogue's items in TL_Items.
 #include <QAction>
-#include <QActionGroup>
 #include <vector>
 
 #include "catalog/gui/containers/vsplit_form.h"
+#include "catalog/gui/windows/cat_bar_group.h"
 #include "controls/gui/base/control_timer.h"
 
 class QLabel;
@@ -43,7 +43,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   QMenu* PopupMenu() const { return popupMenu_; }
   // The bar groups a catalogue window shows or hides by mode and list
   // arrangement, empty here; by name (G_OnlySelectMode .. G_HideOnListAll).
-  QActionGroup* BarGroup(const char* name) const;
+  const TCatBarGroup* BarGroup(const std::string& name) const;
   const TControlTimer& IncSerchResetTimer() const { return searchResetTimer_; }
 
   // The tree list the form works with (set by descendants; not owned).
@@ -76,7 +76,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   QAction* multiLine_;
   QLabel* itemsNo_;
   QMenu* popupMenu_;
-  std::vector<QActionGroup*> groups_;
+  std::vector<TCatBarGroup> groups_;
   TControlTimer searchResetTimer_;
   TQKCustomcxTreeList* tree_ = nullptr;
   bool treeLayoutLoaded_ = false;
