@@ -70,11 +70,11 @@ void TF_CustomDataContainer::AddWindow(TdxBar_Form* window, int32_t index) {
   if (!window) return;
   const int32_t at = index < 0 || index > WindowCount() ? WindowCount() : index;
   windows_.insert(windows_.begin() + at, window);
-  window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::FramelessWindowHint);
   if (notebook_) {
     while (notebook_->count() <= at) notebook_->addWidget(new QWidget);
     EmbedFormInPanel(window, notebook_->widget(at));
   } else {
+    // A child of the container: borderless, placed by the container.
     window->setParent(this, Qt::Widget);
     PlaceWindow(*window);
     window->setVisible(ActiveWindow() == window);
@@ -107,16 +107,17 @@ void TF_CustomDataContainer::QKTabSetChange(int32_t newTab, bool& allowChange) {
     allowChange = false;
     return;
   }
-  if (TdxBar_Form* old = ActiveWindow(); old && old != WindowAt(newTab)) {
-    if (old->isAncestorOf(focusWidget())) old->clearFocus();
+  // The tab set already answers the new index: the old window is the one shown last.
+  TdxBar_Form* shown = WindowAt(newTab);
+  if (TdxBar_Form* old = shown_; old && old != shown) {
     if (QWidget* focus = old->focusWidget()) focus->clearFocus();
     old->hide();
   }
   if (notebook_) notebook_->setCurrentIndex(newTab);
-  TdxBar_Form* shown = WindowAt(newTab);
   if (!notebook_) PlaceWindow(*shown);
   shown->show();
   shown->raise();
+  shown_ = shown;
   TabWindowShown(*shown);
   allowChange = true;
 }
@@ -142,6 +143,7 @@ void TF_CustomDataContainer::showEvent(QShowEvent* event) {
   if (tabSet_->TabIndex() < 0) tabSet_->SetTabIndex(0);
   for (const QPointer<TdxBar_Form>& window : windows_)
     if (window && !notebook_) window->setVisible(window == ActiveWindow());
+  if (!shown_) shown_ = ActiveWindow();
   if (pending_) {
     TStreamableObject* object = pending_;
     pending_ = nullptr;

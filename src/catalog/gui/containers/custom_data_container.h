@@ -75,6 +75,7 @@ class TF_CustomDataContainer : public TdxBar_Form {
   QPushButton* help_;
   QPointer<TQKNotebook> notebook_;
   std::vector<QPointer<TdxBar_Form>> windows_;
+  QPointer<TdxBar_Form> shown_;
   TStreamableObject* pending_ = nullptr;
 };
 
