@@ -109,6 +109,17 @@ TEST_F(VSplitFormsTest, TheLeftWidthIsKeptUnderTheKey) {
   EXPECT_EQ(ConfigReadInteger("F_Never", "LeftListWidth", 1, -5), -5) << "never shown: nothing written";
 }
 
+TEST_F(VSplitFormsTest, AStoredWidthBelowTheSplittersMinimumGivesTheMinimum) {
+  for (int stored : {-5, 0, 150}) {
+    ConfigWriteInteger(stored, "F_Narrow", "LeftListWidth", 1);
+    TF_CustomVSplitForm form;
+    form.setObjectName("F_Narrow");
+    form.resize(700, 400);
+    form.show();
+    EXPECT_EQ(form.cxS_Left()->sizes().value(0), 200) << stored;
+  }
+}
+
 TEST_F(VSplitFormsTest, HidingTheContentHidesPanel1) {
   TF_CustomVSplitForm form;
   form.show();
