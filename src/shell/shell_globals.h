@@ -27,6 +27,10 @@ struct TShellGlobals {
   // Opens the help topic of a help context; the help module installs it,
   // and without it no help opens.
   std::function<void(int32_t helpContext)> ShowHelpContext;
+  // Commits the catalogue item being edited before the project is saved or
+  // calculated; false stops the command. The catalogue tree lists install
+  // it; without it there is nothing to commit.
+  std::function<bool()> CommitCatalogueEdit;
 };
 
 TShellGlobals& ShellGlobals();

@@ -22,6 +22,8 @@ enum : uint32_t {
   mbYesNoCancel = 3,
   mbYesNo = 4,
   mbRetryCancel = 5,
+  // Yes, Yes to all, No, No to all, Cancel.
+  mbYesYesToAllNoNoToAllCancel = 9,
   mbIconError = 16,
   mbIconQuestion = 32,
   mbIconWarning = 48,
@@ -31,7 +33,17 @@ enum : uint32_t {
   mbRtlReading = 0x100000,
 };
 // Box results: the pressed button (Esc gives idCancel).
-enum : int { idOK = 1, idCancel = 2, idAbort = 3, idRetry = 4, idIgnore = 5, idYes = 6, idNo = 7 };
+enum : int {
+  idOK = 1,
+  idCancel = 2,
+  idAbort = 3,
+  idRetry = 4,
+  idIgnore = 5,
+  idYes = 6,
+  idNo = 7,
+  idNoToAll = 13,
+  idYesToAll = 14,
+};
 
 // The program's message window. The gui implements it over its own window and
 // installs it at start-up; it shows the text (code page 1250, with "!" markup,

@@ -41,6 +41,7 @@
 #include "shell/gui/dm_actions.h"
 #include "shell/gui/err_list.h"
 #include "shell/resource_modules.h"
+#include "shell/shell_globals.h"
 #include "shell/shell_messages.h"
 #include "shell/system_module.h"
 
@@ -64,6 +65,13 @@ constexpr TDataCommand kDataCommands[] = {{"act_DataGlobal", kDataGlobal},
                                           {"act_CatBC", kDataComponents},
                                           {"act_DataRoom", kDataRooms},
                                           {"M_CatSchedule", kDataSchedules}};
+
+// The catalogue item being edited is committed first: a refusal (an empty
+// symbol) keeps the designer on it instead of saving or calculating.
+bool CatalogueEditCommitted() {
+  const auto& commit = ShellGlobals().CommitCatalogueEdit;
+  return !commit || commit();
+}
 
 }  // namespace
 
@@ -147,9 +155,11 @@ void TF_Main::MakeCommands() {
         if (host_.OpenWithDialog()) ResetTabAndOpenGlobal();
       };
   Add("act_FileSave", "&Zachowaj dane", QKeySequence(Qt::CTRL | Qt::Key_S), kGlyphFileSave)->OnExecute =
-      [this](TActionBase&) { host_.Save(); };
+      [this](TActionBase&) {
+        if (CatalogueEditCommitted()) host_.Save();
+      };
   Add("act_FileSaveAs", "Zachowaj dane &jako...", {}, kGlyphFileSaveAs)->OnExecute = [this](TActionBase&) {
-    host_.SaveAs();
+    if (CatalogueEditCommitted()) host_.SaveAs();
   };
   Add("act_FilePrintFormat", "&Format wydruku...", {}, kGlyphPrintFormat);
   Add("act_FilePrintPrev", "&Podgląd wydruku", {}, kGlyphPrintPreview);
@@ -181,7 +191,7 @@ void TF_Main::MakeCommands() {
   Add("act_DataCatProd", "Producenci");
 
   Add("act_Calculations", "Obliczenia", QKeySequence(Qt::Key_F9), kGlyphCalculation)->OnExecute = [this](TActionBase&) {
-    Calculate();
+    if (CatalogueEditCommitted()) Calculate();
   };
 
   Add("act_ResGlobal", "Ogólne");

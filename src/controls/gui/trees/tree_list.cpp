@@ -293,6 +293,14 @@ void TQKCustomcxTreeList::Refill() {
 
 void TQKCustomcxTreeList::SetDragAutomatic(bool on) { setDragEnabled(on); }
 
+void TQKCustomcxTreeList::SetCellDelegate(TTreeListDelegate* delegate) {
+  if (!delegate || delegate == delegate_) return;
+  setItemDelegate(delegate);
+  if (fixedView_) fixedView_->setItemDelegate(delegate);
+  delete delegate_;
+  delegate_ = delegate;
+}
+
 void TQKCustomcxTreeList::DataGone() {
   data_ = nullptr;
   drag_->EndDrag();

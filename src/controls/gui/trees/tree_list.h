@@ -200,6 +200,11 @@ class TQKCustomcxTreeList : public QTreeView, public ITreeListViewer, public ITr
  public:
   void doItemsLayout() override;
 
+ protected:
+  // A derived tree list paints its cells with a delegate of its own (a
+  // child of the tree list); set before the data fixes a band.
+  void SetCellDelegate(TTreeListDelegate* delegate);
+
  private:
   void ApplyColumnsToHeader();
   // Makes, refreshes or removes the fixed band's view as the bands say.
