@@ -1,1 +1,2 @@
-list(APPEND HQZ_CATALOG_GUI_SOURCES)
+list(APPEND HQZ_CATALOG_GUI_SOURCES
+  blocks/cat_picture_item.cpp blocks/cat_picture_item.h)

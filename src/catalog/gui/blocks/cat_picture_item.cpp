@@ -1,0 +1,1 @@
+#include "catalog/gui/blocks/cat_picture_item.h"

@@ -1,0 +1,1 @@
+#include "catalog/gui/forms/cat_mat_item.h"

@@ -1,0 +1,9 @@
+#include "catalogs/physics/gui/physics_gui_startup.h"
+
+namespace hqz {
+
+void StartPhysicsGui() {}
+
+void StopPhysicsGui() {}
+
+}  // namespace hqz

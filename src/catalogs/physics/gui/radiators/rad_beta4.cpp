@@ -1,0 +1,1 @@
+#include "catalogs/physics/gui/radiators/rad_beta4.h"
