@@ -11,6 +11,10 @@ namespace hqz {
 
 class TCustomQKDBRecord;
 
+// How a catalogue window arranges its list: in the left panel beside the
+// item area, in a top panel above it, or alone.
+enum TCatFormDisplayMode : int32_t { cfdm_ListLeft, cfdm_ListTop, cfdm_ListAll };
+
 class TCatDlgTreeList : public TCatDlg {
   HQZ_CLASS(TCatDlgTreeList)
  public:
@@ -20,6 +24,12 @@ class TCatDlgTreeList : public TCatDlg {
   bool ShowUnits = false;
   bool DragEnabled = true;
   TTreeListGraphPaintStyle GraphPaintStyle = tlgp_Glyph;
+  // The tree levels (0..31, bit n for level n) whose lines can be selected;
+  // none: every level.
+  uint32_t SelectableMaxLevelItems = 0;
+  TCatFormDisplayMode DefaultCatFormDisplayMode = cfdm_ListLeft;
+  TTreeListDisplayOptions TreeListDisplayOptions =
+      static_cast<TTreeListDisplayOptions>(TreeListOptionBit(tlAutosize) | TreeListOptionBit(tlStoreColumsWidth));
 
   bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the
