@@ -169,6 +169,15 @@ class TCustomCat : public TComponent, public ICatReferrers {
   TCatSeachEvent OnAfterSeach;
   TCatCatItemEvent OnBeforeCancelEdit, OnAfterCancelEdit;
   TBeginSQLExportEvent OnBeginSQLExport;
+  // A list row of an item drawn or measured by the catalogue's owner
+  // (Control: the list, not owned; Column 0 in a list box; State: the
+  // owner-draw state bits). UseDefault: the list's own drawing follows.
+  using TDrawCatItemEvent = std::function<void(TCustomCat& sender, void* control, TCanvas& canvas, bool& useDefault,
+                                               int32_t column, uint32_t state, const TRect& rect, TCatItem* item)>;
+  using TMeasureCatItemEvent = std::function<void(TCustomCat& sender, void* control, TCanvas& canvas, int32_t column,
+                                                  int32_t& height, TCatItem* item)>;
+  TDrawCatItemEvent OnDrawCatItem;
+  TMeasureCatItemEvent OnMeasureCatItem;
 
   // Set by the catalogue dialogs while they run (SetDisplayMode).
   TCatDisplayMode DisplayMode = cdmSelectItem;
