@@ -13,8 +13,6 @@ class QWidget;
 
 namespace hqz {
 
-class TF_CatTreeEx;
-
 class TQtCatWindows : public ICatWindows {
  public:
   // TF_CatTreeEx (or the class of the dialog's OnGetCatTreeFormClass) for an
@@ -31,6 +29,12 @@ class TQtCatWindows : public ICatWindows {
   void PopUpLookUpList(void* control, std::unique_ptr<TCatLookUp> lookUp, TReturnStr returnStr,
                        const std::string& currentText, const std::string& initialText,
                        const TSetTextEvent& onSetText) override;
+
+ private:
+  // Embedded in the request's panel (the window the data container holds
+  // already, when it is one of the dialog's), on top of the main window, or
+  // modal; a modal window ending with Retry hands over to the plain window.
+  TCatWindowResult RunExtendedWindow(const TCatWindowRequest& request);
 };
 
 // Installs the program's catalogue windows, resp. takes them back (the

@@ -29,7 +29,7 @@ void WriteInsertNewItemBefore();
 class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   Q_OBJECT
  public:
-  TF_CatEditTreeForm(QWidget* owner, TCatDlg* dialog);
+  TF_CatEditTreeForm(QWidget* owner, TCatDlg* dialog) : TF_CatEditTreeForm(owner, dialog, true) {}
   ~TF_CatEditTreeForm() override;
 
   // ---- components ----
@@ -72,7 +72,7 @@ class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   const std::vector<QAction*>& InsertClassButtons() const { return classButtons_; }
 
   // The item form embedded in the item area; null when none.
-  TCatItemForm* EmbeddedItemForm() const { return form_; }
+  TCatItemForm* EmbeddedItemForm() const;
 
   // ---- virtual operations added, in their order ----
   virtual void InsertNewItem();
@@ -108,6 +108,8 @@ class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   void ShowCatItemForm(TCatItemForm* form);
 
  protected:
+  // EditInEditGroup: M_Edit belongs to G_OnlyEditMode.
+  TF_CatEditTreeForm(QWidget* owner, TCatDlg* dialog, bool editInEditGroup);
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,7 +119,7 @@ class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   virtual void PlaceErrorPanel();
 
  private:
-  void BuildEditCommands();
+  void BuildEditCommands(bool editInEditGroup);
   void BuildInsertMenus();
   void UpdateEditActions();
   TQKAction* LinkedAction(const char* name, QAction* source);
