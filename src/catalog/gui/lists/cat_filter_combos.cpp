@@ -52,13 +52,13 @@ void TProdComboBox::SetCat(TCustomCat* cat) {
   if (cat == GetCat() && (cat || !cat_)) return;
   cat_ = cat;
   catAlive_ = cat ? cat->AliveToken() : std::weak_ptr<const void>();
-  FillProducers();
+  Fill();
 }
 
 void TProdComboBox::SetTypes(const TIntSet* types) {
   if (types == types_) return;
   types_ = types;
-  FillProducers();
+  Fill();
 }
 
 void TProdComboBox::SetTypesKeepingChoice(const TIntSet* types) {

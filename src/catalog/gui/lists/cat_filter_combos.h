@@ -49,6 +49,8 @@ class TProdComboBox : public TQKCustomComboBox {
   bool KeepSelectionByText = false;
 
   void FillProducers();
+  // The combo box's own fill on a new catalogue or type set (producers; types).
+  virtual void Fill() { FillProducers(); }
   // The rows a list's fill found (producer rows), then "Wszyscy" and "Inni"; row 0 chosen.
   void TakeProducers(const std::vector<std::string>& rows);
   virtual void ApplyFilter();
@@ -98,6 +100,7 @@ class TTypesComboBox : public TProdComboBox {
   void SetProdComboBox(TProdComboBox* combo);
   // The types the combo box offers (none: all); the set handed on is its own.
   void FillTypes();
+  void Fill() override { FillTypes(); }
   // The rows a list's fill found, then "Wszystkie"; row 0 chosen.
   void TakeTypes(const TCatAuxList& rows);
   void ApplyFilter() override;

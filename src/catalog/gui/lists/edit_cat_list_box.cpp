@@ -278,6 +278,11 @@ bool TEditCatListBox::CommitAndReselect() {
 
 // ---- files ----
 
+TFileDialog& TEditCatListBox::FileDialog() {
+  if (!fileDialog_) fileDialog_ = std::make_unique<TFileDialog>(this);
+  return *fileDialog_;
+}
+
 void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileName) {
   TCustomCat* cat = GetCat();
   if (!cat || !CanLoad()) return;
@@ -295,7 +300,7 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
     if (!info) return;
     if (name.empty()) {
       name = cat->FileName;
-      if (!OpenFileDialog(name, fileDialog_, cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
+      if (!OpenFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
     }
     cat->FileName = name;
     temp = ReadCatalogueForImport(*cat, name, *info);
@@ -339,7 +344,7 @@ void TEditCatListBox::StoreSelectedToFile(const std::string& fileName) {
   cat->OnStoreItems(*cat, name, info, goOn);
   if (!goOn || !info) return;
   if (name.empty() &&
-      !SaveFileDialog(name, fileDialog_, cat->HelpContext, cat->Filter, cat->DefaultExt, cat->StoreTitle))
+      !SaveFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->StoreTitle))
     return;
   std::vector<TCatItem*> items;
   for (int32_t row = 0; row < count(); ++row)

@@ -42,6 +42,9 @@ class TEditCatListBox : public TCustomCatListBox, public IActionTarget {
   void CancelEdit();
   // Stores the working copy and selects its row again; false when it was refused.
   bool CommitAndReselect();
+  // What a drop does: the selected rows (and their items in the catalogue)
+  // move, in their order, before row Target (the end for the row count).
+  void MoveSelectedTo(int32_t target);
   // The copy the item form edits (owned), none outside edit mode.
   TCatItem* WorkingCopy() const { return workingCopy_.get(); }
 
@@ -63,12 +66,12 @@ class TEditCatListBox : public TCustomCatListBox, public IActionTarget {
   // Stores the working copy of row Previous back; false when refused.
   bool StoreWorkingCopy(int32_t previous);
   void TakeWorkingCopy();
-  // Moves the selected rows (and their items) before row Target.
-  void MoveSelectedTo(int32_t target);
   bool defaultDrag_ = true;
   bool storing_ = false;
   std::unique_ptr<TCatItem> workingCopy_;
-  TFileDialog fileDialog_;
+  // Made when a file is first asked for: it keeps the files chosen in it.
+  std::unique_ptr<TFileDialog> fileDialog_;
+  TFileDialog& FileDialog();
 };
 
 }  // namespace hqz
