@@ -6,10 +6,11 @@
 
 #include "catalog/gui/forms/cat_item_form.h"
 
+class QPushButton;
+
 namespace hqz {
 
 class TQKPanel;
-class QPushButton;
 
 class TF_CustomCatItemContainer : public TCatItemForm {
   Q_OBJECT
@@ -27,6 +28,8 @@ class TF_CustomCatItemContainer : public TCatItemForm {
   TCatItemForm* ItemForm() const { return form_; }
   // The container may be resized (the hosted form follows the client area).
   bool Sizeable = false;
+  // The buttons along the bottom, the hosted form above them.
+  void ArrangeItemForm() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

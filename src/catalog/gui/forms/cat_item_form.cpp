@@ -5,6 +5,9 @@
 
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
+#include "controls/gui/edits/qk_edit.h"
+#include "controls/gui/edits/qk_memo.h"
+#include "core/gui/qt_canvas.h"
 
 namespace hqz {
 
@@ -50,6 +53,14 @@ void TCatItemForm::closeEvent(QCloseEvent* event) {
 void TCatItemForm::resizeEvent(QResizeEvent* event) {
   TOwnedForm::resizeEvent(event);
   ArrangeItemForm();
+}
+
+void SetDesignedHint(QWidget& control, const std::string& hint) {
+  if (auto* edit = dynamic_cast<TCustomQKEdit*>(&control))
+    edit->SetNormalHint(hint);
+  else if (auto* memo = dynamic_cast<TQKCustomMemo*>(&control))
+    memo->SetNormalHint(hint);
+  control.setToolTip(ToQString(hint));
 }
 
 TCatItemForm* AsCatItemForm(TCustomCatItemForm0* form) { return dynamic_cast<TCatItemForm*>(form); }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "catalog/modules/cat_module_hooks.h"
 #include "core/objects/component.h"
@@ -85,6 +86,19 @@ class TCatItemForm : public TOwnedForm, public TCustomCatItemForm0 {
   TCatDisplayMode displayMode_ = cdmViewItems;
   ICatDocItemsWindow* docItems_ = nullptr;  // a child widget's interface
 };
+
+// A control's designed hint ("short|long" as the program's hints take it):
+// the normal hint of an edit or memo, the tooltip of any other control.
+void SetDesignedHint(QWidget& control, const std::string& hint);
+
+// A control of the form named as the window description names it.
+template <class T>
+T* NewControl(QWidget* parent, const char* name, const std::string& hint = {}) {
+  auto* control = new T(parent);
+  control->setObjectName(name);
+  if (!hint.empty()) SetDesignedHint(*control, hint);
+  return control;
+}
 
 // The form a catalogue's OnItemSelChange reaches: a TCatItemForm as item
 // form; null for other kinds.
