@@ -329,13 +329,20 @@ void TF_CatEditTreeForm::BuildInsertMenus() {
   mInsert_->setMenu(pmInsert_);
   for (QAction* button : classButtons_)
     if (button->data().toInt() == cat->NewCatItemClassTypeId) {
-      ChooseInsertClass(button);
+      ApplyInsertClass(button);
       break;
     }
 }
 
 void TF_CatEditTreeForm::ChooseInsertClass(QAction* button) {
-  TCustomCat* cat = items_->Cat();
+  if (!items_->Cat() || !button) return;
+  ApplyInsertClass(button);
+  M_InsertClick();
+}
+
+void TF_CatEditTreeForm::ApplyInsertClass(QAction* button) {
+  TCustomCat* cat = OpeningDialog() ? OpeningDialog()->GetCat() : nullptr;
+  if (items_->Cat()) cat = items_->Cat();
   if (!cat || !button) return;
   const int32_t value = button->data().isValid() ? button->data().toInt() : kNoValueInt;
   if (value != kNoValueInt) {
@@ -351,7 +358,6 @@ void TF_CatEditTreeForm::ChooseInsertClass(QAction* button) {
         break;
       }
   }
-  M_InsertClick();
 }
 
 void TF_CatEditTreeForm::M_InsertClick() {

@@ -81,6 +81,9 @@ class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   // A class button: its class becomes the catalogue's class of new items,
   // M_Insert shows it, and M_Insert is clicked.
   void ChooseInsertClass(QAction* button);
+  // The same without the click (the window applies the catalogue's class so
+  // when it is made, inserting nothing).
+  void ApplyInsertClass(QAction* button);
   void M_InsertClick();
   void M_InsertModeClick();
   void UpdateInsertModeButton();
