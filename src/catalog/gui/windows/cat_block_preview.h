@@ -16,8 +16,9 @@ class TCatBlockPreview : public QWidget {
  public:
   explicit TCatBlockPreview(QWidget* parent = nullptr);
 
-  // The block item shown (not owned); none clears the control.
-  TCatItem* Block() const { return block_; }
+  // The block item shown, found again by its symbol (the item itself may
+  // have gone since); none when nothing is shown.
+  TCatItem* Block() const;
   // The catalogue and symbol of the picture shown; empty when none.
   TCustomCat* BlockCat() const { return cat_; }
   const std::string& BlockSymbol() const { return symbol_; }
@@ -30,7 +31,6 @@ class TCatBlockPreview : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TCatItem* block_ = nullptr;  // not owned
   TCustomCat* cat_ = nullptr;  // not owned
   std::string symbol_;
 };

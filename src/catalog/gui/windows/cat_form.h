@@ -17,6 +17,7 @@
 #include "catalog/cats/custom_cat.h"
 #include "catalog/dialogs/cat_dlg.h"
 #include "catalog/gui/windows/cat_bar_group.h"
+#include "core/objects/lines_item.h"
 #include "shell/gui/base_form.h"
 
 class QAction;
@@ -34,7 +35,7 @@ class TQKTabSetExt;
 // panel lies in an MDI child window).
 enum class TCatFormShowing : uint8_t { Modal, StayOnTop, Embedded };
 
-class TF_CustomCatForm : public TdxBar_Form {
+class TF_CustomCatForm : public TdxBar_Form, public IEditorHost {
   Q_OBJECT
  public:
   // Owner: the window's parent (none for a top-level window); Dialog: the
@@ -67,6 +68,14 @@ class TF_CustomCatForm : public TdxBar_Form {
   void SetErrorItem(TErrorItem* item);
   // Height kept free under the item area.
   int32_t BottomMargin = 0;
+  // Another window of a dialog was open on the catalogue when this one was
+  // asked for (the catalogue's shown-in-a-dialog mark): no characteristics button.
+  bool CatShownInDialog = false;
+  // The help topic of the window (the dialog's, else the catalogue's).
+  int32_t HelpContext = 62120;
+  // What act_DKMan runs: the opening dialog's catalogue-data command; none
+  // leaves the command disabled.
+  std::function<void()> CatalogueDataCommand;
   // Destroying the window leaves the catalogues' current items alone.
   bool KeepSelection = false;
   bool Activated() const { return activated_; }
@@ -86,7 +95,10 @@ class TF_CustomCatForm : public TdxBar_Form {
   std::function<bool()> OnCloseQuery;
 
   // ---- components ----
+  static constexpr int32_t kTabsHeight = 26;
   TQKTabSetExt* QKTabControl() const { return tabs_; }
+  // The tab control's height when it is shown, else 0.
+  int32_t VisibleTabsHeight() const;
   QWidget* P_All() const { return all_; }
   QMenu* dxBarPopupMenu() const { return popupMenu_; }
   // The bar groups, by the names of the window description.
@@ -126,7 +138,8 @@ class TF_CustomCatForm : public TdxBar_Form {
   virtual void RepositionIfActive();
   // Shows and hides the bar groups.
   virtual void UpdateCommandGroups();
-  // The creation steps after the constructor (MakeCatForm runs them).
+  // The creation steps after the constructor (MakeCatForm runs them):
+  // FormCreate, ApplyDialogSettings, the tabs, then the owner is told.
   virtual void CreateForDialog();
   // Nothing in the base; the tree windows run their double-click action.
   virtual void DefaultAction();
@@ -154,6 +167,8 @@ class TF_CustomCatForm : public TdxBar_Form {
   bool CloseQuery() override;
 
  protected:
+  // The window description's creation handler; descendants add theirs after the base.
+  virtual void FormCreate();
   // The first activation: the window's own layout, then the positioning.
   virtual void FirstActivation();
   // The tab change after it was allowed: the list layout saved, the
@@ -170,8 +185,9 @@ class TF_CustomCatForm : public TdxBar_Form {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
+  // The result symbol, without positioning on it.
+  void SetSelectedSymbolQuiet(const std::string& symbol) { selectedSymbol_ = symbol; }
   // The closing hook has committed the tree order (descendants that run it themselves).
   void TreeOrderCommitted() { treeOrderPending_ = false; }
   // A bar button of its own caption that runs Action and follows its enabled state.
@@ -183,7 +199,10 @@ class TF_CustomCatForm : public TdxBar_Form {
   // Each catalogue of the chain searched alone for the key; the first that
   // holds it becomes current (its tab selected). The chain stays linked on
   // every path.
-  bool FindInChainAlone(const std::function<bool(TCustomCat&)>& holds);
+  // The catalogue that holds the error item's object or the selected symbol;
+  // null when none does.
+  TCustomCat* FindTargetCat();
+  bool tabGuard_ = false;
 
   TCatDlg* dialog_;  // not owned
   TCatDlg* currentDialog_ = nullptr;
@@ -215,10 +234,12 @@ class TF_CustomCatForm : public TdxBar_Form {
   QAction* actDKMan_ = nullptr;
 };
 
-// A catalogue window of class T, constructed and created for the dialog.
+// A catalogue window of class T, constructed, given what Prepare sets
+// (the symbol, the shown-in-a-dialog mark...) and created for the dialog.
 template <class T>
-T* MakeCatForm(QWidget* owner, TCatDlg* dialog) {
+T* MakeCatForm(QWidget* owner, TCatDlg* dialog, const std::function<void(T&)>& prepare = {}) {
   auto* form = new T(owner, dialog);
+  if (prepare) prepare(*form);
   form->CreateForDialog();
   return form;
 }

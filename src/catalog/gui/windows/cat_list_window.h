@@ -4,10 +4,13 @@
 // picture of the current item and the buttons; one tab per catalogue of
 // the chain. Always modal: it ends with OK and the chosen symbol, Cancel,
 // or Retry with the focused symbol (the dialog reopens it extended).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "catalog/dialogs/cat_dlg.h"
+#include "catalog/dialogs/cat_windows.h"
+#include "core/objects/lines_item.h"
 #include "shell/gui/base_form.h"
 
 class QLabel;
@@ -27,7 +30,7 @@ class TQKSpeedButton;
 class TQKTabSetExt;
 class TTypesComboBox;
 
-class TF_Cat : public TdxBar_Form {
+class TF_Cat : public TdxBar_Form, public IEditorHost {
   Q_OBJECT
  public:
   // Owner: the window's parent; Dialog: the dialog whose catalogue it shows (not owned).
@@ -44,6 +47,13 @@ class TF_Cat : public TdxBar_Form {
   std::string ProducerPreset;
   // The item types the type filter offers (not owned; null: all).
   const TIntSet* ItemTypes = nullptr;
+  // The help topic of the window (the dialog's).
+  int32_t HelpContext = 0;
+  // What Btn_DKman runs: the dialog's catalogue-data command (the button is hidden).
+  std::function<void()> CatalogueDataCommand;
+  // The dialog's settings: the symbol, caption, list caption, help, item
+  // types, and which buttons and filters show.
+  void ApplyRequest(const TCatWindowRequest& request);
   bool Activated() const { return activated_; }
   // Runs the activation now when the window has not been activated yet.
   void EnsureActivated();
@@ -107,6 +117,7 @@ class TF_Cat : public TdxBar_Form {
   std::vector<TCustomCat*> tabCats_;
   std::string selectedSymbol_;
   bool activated_ = false;
+  bool tabGuard_ = false;
   int32_t tabsShift_ = 0;
 
   QLabel* symboleItems_;

@@ -72,22 +72,29 @@ class TF_CustomCatSplitForm : public TF_CustomCatForm {
   void UpdateCommandGroups() override;
   void UpdateActionStates() override;
   void CatChanged() override;
-  void CreateForDialog() override;
   // The window's minimum size, then the owner is told.
   void NotifyOwnerForm() override;
 
  protected:
+  void FormCreate() override;
   void FirstActivation() override;
   void LayoutForm() override;
   // The minimum size of the window's client area the arrangement needs.
   virtual QSize MinimumClientSize();
   // The pressed arrangement button and the next one's look on M_ListPos.
   void UpdatePositionButton();
+  // The minimum item size becomes at least Width x Height.
+  void RaiseMinimumItemSize(int32_t width, int32_t height);
   // A stored width or height of a panel: the default when out of range.
   static int32_t StoredPanelSize(int32_t stored, int32_t minimum, int32_t def);
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QAction* ModeButton(TCatFormDisplayMode mode) const;
+  // The stored arrangement, or the default when it names none.
+  TCatFormDisplayMode StoredDisplayMode(TCatFormDisplayMode def) const;
+  void SaveSettings();
 
   TCatFormDisplayMode displayMode_ = cfdm_ListLeft;
   TCatFormDisplayMode previousDisplayMode_ = cfdm_ListLeft;

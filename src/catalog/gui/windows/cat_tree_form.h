@@ -42,6 +42,10 @@ class TF_CustomCatTreeForm : public TF_CustomCatSplitForm {
   // "_", its name, and "_Left" in list-left, "_Top" otherwise.
   std::string ListKey(const TCustomCat& cat) const;
 
+  // Asks the focused item to show the error item it was positioned on; the
+  // items have no such answer yet, so none is set by default.
+  std::function<void(TCatItem& item, TErrorItem& error)> OnShowItemError;
+
   // ---- virtual operations added ----
   virtual void TL_ItemsChange();
   virtual void TL_ItemsDblClick();

@@ -3,6 +3,9 @@
 // above a bottom panel with the description, the producer, the producer and
 // type filters, the block picture of the current item and the buttons. In
 // list-only the filters and buttons move onto the window under the list.
+#include <string>
+#include <vector>
+
 #include "catalog/gui/windows/cat_tree_form.h"
 
 class QLabel;
@@ -46,12 +49,13 @@ class TF_CatTree : public TF_CatTreeForm {
 
   // TF_CustomCatTreeForm
   void PrepareList() override;
+  void CatChanged() override;
   void ApplyDialogSettings() override;
   void ArrangePanels() override;
   void UpdateMinimumSizes() override;
-  void CreateForDialog() override;
 
  protected:
+  void FormCreate() override;
   void LayoutForm() override;
   QSize MinimumClientSize() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +66,10 @@ class TF_CatTree : public TF_CatTreeForm {
   void LayoutOnWindow();
   // Whether the filters and buttons stand on the window (list-only).
   bool ControlsOnWindow() const;
-  QWidget* ControlsParent() const;
+  // The filters and buttons that move onto the window in list-only.
+  std::vector<QWidget*> WindowControls() const;
+  // The producer filter text the tree takes with its next catalogue.
+  std::string pendingProducer_;
 
   QLabel* label1_;
   QLabel* lProd_;

@@ -1,9 +1,19 @@
 list(APPEND HQZ_CATALOG_GUI_SOURCES
+  windows/cat_bar_group.cpp
   windows/cat_bar_group.h
+  windows/cat_block_preview.cpp
   windows/cat_block_preview.h
+  windows/cat_chain.cpp
   windows/cat_chain.h
+  windows/cat_form.cpp
   windows/cat_form.h
+  windows/cat_list_window.cpp
   windows/cat_list_window.h
+  windows/cat_split_form.cpp
   windows/cat_split_form.h
+  windows/cat_tree_form.cpp
   windows/cat_tree_form.h
-  windows/cat_tree_window.h)
+  windows/cat_tree_window.cpp
+  windows/cat_tree_window.h
+  windows/cat_window_controls.cpp
+  windows/cat_window_controls.h)
