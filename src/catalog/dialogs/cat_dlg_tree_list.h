@@ -42,6 +42,14 @@ class TCatDlgTreeList : public TCatDlg {
   // modality (embedded in Panel, else on top of the main window).
   void ExecuteEx(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,
                  bool flag) override;
+
+  // The levels a tree expands after a fill: -1 all (a negative value is
+  // kept as -1), 0 none, n the nodes whose item lies above level n.
+  int32_t GetExpandLevel() const { return expandLevel_; }
+  void SetExpandLevel(int32_t value) { expandLevel_ = value < 0 ? -1 : value; }
+
+ private:
+  int32_t expandLevel_ = -1;
 };
 
 }  // namespace hqz

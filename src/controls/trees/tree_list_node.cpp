@@ -86,6 +86,10 @@ void TTreeListNode::DeleteChildren() {
   while (!children_.empty()) children_.pop_back();
 }
 
+void TTreeListNode::DeleteChild(int32_t index) {
+  if (TTreeListNode* child = Child(index)) child->Detach().reset();
+}
+
 TTreeListNode* TTreeListNode::PrevSibling() const { return parent_ ? parent_->Child(index_ - 1) : nullptr; }
 
 TTreeListNode* TTreeListNode::NextSibling() const { return parent_ ? parent_->Child(index_ + 1) : nullptr; }

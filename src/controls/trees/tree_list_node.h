@@ -55,6 +55,8 @@ class TTreeListNode : public ITreeNode {
   bool InsertBefore(TTreeListNode& target);
   // Frees every child (their lines are told they have no node).
   void DeleteChildren();
+  // Frees the child at Index with its subtree; nothing outside the children.
+  void DeleteChild(int32_t index);
 
   // Position among the parent's children; -1 for the root.
   int32_t IndexInParent() const { return index_; }

@@ -124,6 +124,9 @@ int AskYesNoCancelId(uint32_t msgId) {
 int AskYesNoCancelId(uint32_t msgId, TArgs args) {
   return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesNoCancel, args);
 }
+int AskYesToAllNoToAllId(uint32_t msgId, TArgs args) {
+  return ShowMessageById(G().ConfirmationCaption, msgId, mbIconQuestion | mbYesYesToAllNoNoToAllCancel, args);
+}
 int AskErrorYesNoId(uint32_t msgId, TArgs args) {
   return ShowMessageById(G().ConfirmationCaption, msgId, mbIconError | mbYesNo, args);
 }

@@ -113,6 +113,8 @@ int AskYesNoId(uint32_t msgId, std::initializer_list<TFormatArg> args);
 int AskYesNoStr(std::string_view text);
 int AskYesNoCancelId(uint32_t msgId);
 int AskYesNoCancelId(uint32_t msgId, std::initializer_list<TFormatArg> args);
+// The question with Yes, Yes to all, No, No to all and Cancel.
+int AskYesToAllNoToAllId(uint32_t msgId, std::initializer_list<TFormatArg> args);
 int AskErrorYesNoId(uint32_t msgId, std::initializer_list<TFormatArg> args);
 int AskErrorYesNoFmt(std::string_view text, std::initializer_list<TFormatArg> args);
 

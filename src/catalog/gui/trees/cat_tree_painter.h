@@ -17,6 +17,9 @@ class TCatcxTreeListControlPainter : public TTreeListDelegate {
   static TColor RowColour(const TCatItem& item);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  TQKCustomcxTreeList& tree_;
 };
 
 }  // namespace hqz

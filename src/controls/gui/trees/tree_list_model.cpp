@@ -63,11 +63,24 @@ bool TTreeListModel::MoveNode(TTreeListNode& node, TTreeListNode& parent, int32_
 }
 
 TTreeListNode& TTreeListModel::AddNode(TTreeListNode& parent, TLinesItem* line) {
-  const int row = parent.ChildCount();
+  return InsertNode(parent, parent.ChildCount(), line);
+}
+
+TTreeListNode& TTreeListModel::InsertNode(TTreeListNode& parent, int32_t index, TLinesItem* line) {
+  const int row = index < 0 || index > parent.ChildCount() ? parent.ChildCount() : index;
   beginInsertRows(IndexOf(&parent), row, row);
-  TTreeListNode& node = parent.AddChild(line);
+  TTreeListNode& node = parent.InsertChild(row, line);
   endInsertRows();
   return node;
+}
+
+void TTreeListModel::RemoveNode(TTreeListNode& node) {
+  TTreeListNode* parent = node.Parent();
+  if (!parent) return;
+  const int row = node.IndexInParent();
+  beginRemoveRows(IndexOf(parent), row, row);
+  parent->DeleteChild(row);
+  endRemoveRows();
 }
 
 QModelIndex TTreeListModel::index(int row, int column, const QModelIndex& parent) const {

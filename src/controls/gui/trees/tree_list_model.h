@@ -34,6 +34,10 @@ class TTreeListModel : public QAbstractItemModel {
   bool MoveNode(TTreeListNode& node, TTreeListNode& parent, int32_t index);
   // A new last child of Parent showing Line.
   TTreeListNode& AddNode(TTreeListNode& parent, TLinesItem* line);
+  // A new child of Parent at Index (appended outside 0..ChildCount).
+  TTreeListNode& InsertNode(TTreeListNode& parent, int32_t index, TLinesItem* line);
+  // Frees the node with its subtree.
+  void RemoveNode(TTreeListNode& node);
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& child) const override;
