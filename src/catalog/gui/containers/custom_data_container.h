@@ -44,6 +44,9 @@ class TF_CustomDataContainer : public TdxBar_Form {
   void SetPendingObject(TStreamableObject* object);
   TStreamableObject* PendingObject() const { return pending_; }
 
+  // The container takes over its windows' minimum sizes, then tells its owner.
+  void NotifyOwnerForm() override;
+
   // While set, tab changes are refused (the form is being loaded).
   bool Loading = false;
 
@@ -72,6 +75,7 @@ class TF_CustomDataContainer : public TdxBar_Form {
   QPushButton* help_;
   QPointer<TQKNotebook> notebook_;
   std::vector<QPointer<TdxBar_Form>> windows_;
+  QPointer<TdxBar_Form> shown_;
   TStreamableObject* pending_ = nullptr;
 };
 

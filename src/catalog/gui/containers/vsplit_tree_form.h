@@ -5,10 +5,10 @@
 // under the settings key + "\TreeListState". The catalogue variant shows a
 // catalogue's items in TL_Items.
 #include <QAction>
-#include <QActionGroup>
 #include <vector>
 
 #include "catalog/gui/containers/vsplit_form.h"
+#include "catalog/gui/windows/cat_bar_group.h"
 #include "controls/gui/base/control_timer.h"
 
 class QLabel;
@@ -18,7 +18,11 @@ class QToolBar;
 namespace hqz {
 
 class TCatTreeList;
-class TQKcxTreeList;
+class TQKCustomcxTreeList;
+
+// "p : n": the focused node's position over all nodes (depth first, from 1)
+// and the number of nodes; empty without a focused node or nodes.
+QString TreeListItemsNoText(const TQKCustomcxTreeList& tree);
 
 class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   Q_OBJECT
@@ -39,11 +43,11 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   QMenu* PopupMenu() const { return popupMenu_; }
   // The bar groups a catalogue window shows or hides by mode and list
   // arrangement, empty here; by name (G_OnlySelectMode .. G_HideOnListAll).
-  QActionGroup* BarGroup(const char* name) const;
+  const TCatBarGroup* BarGroup(const std::string& name) const;
   const TControlTimer& IncSerchResetTimer() const { return searchResetTimer_; }
 
   // The tree list the form works with (set by descendants; not owned).
-  TQKcxTreeList* TreeList() const { return tree_; }
+  TQKCustomcxTreeList* TreeList() const { return tree_; }
 
  protected:
   // Presses M_MultiLine while cells grow in height and the auto-width
@@ -53,7 +57,7 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   virtual void LoadTreeLayout();
   virtual void SaveTreeLayout();
 
-  void SetTreeList(TQKcxTreeList* tree);
+  void SetTreeList(TQKCustomcxTreeList* tree);
   // L_ItemsNo: the focused node's position among all nodes, " : ", their number.
   void TL_ItemsChange();
   void showEvent(QShowEvent* event) override;
@@ -72,9 +76,9 @@ class TF_CustomVSplitTreeForm : public TF_CustomVSplitForm {
   QAction* multiLine_;
   QLabel* itemsNo_;
   QMenu* popupMenu_;
-  std::vector<QActionGroup*> groups_;
+  std::vector<TCatBarGroup> groups_;
   TControlTimer searchResetTimer_;
-  TQKcxTreeList* tree_ = nullptr;
+  TQKCustomcxTreeList* tree_ = nullptr;
   bool treeLayoutLoaded_ = false;
 };
 

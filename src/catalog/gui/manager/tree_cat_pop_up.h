@@ -2,6 +2,7 @@
 // The pull-down tree of a catalogue's items: a dock-place pull-down hosting
 // the dockable catalogue tree, whose layout is kept under the window name
 // + "\TreeListState" of store 1. A chosen item goes to the change callback.
+#include <memory>
 #include <string>
 
 #include "catalog/cats/custom_cat.h"
@@ -48,6 +49,7 @@ class TF_TreeCatPopUp : public TPullDownDockPlaceForm {
 
  private:
   std::string windowName_;
+  std::unique_ptr<TIntSet> types_;
 };
 
 // Opens the tree pull-down under Owner on Symbol, hot-track selection on;
