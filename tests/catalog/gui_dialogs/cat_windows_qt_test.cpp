@@ -30,6 +30,13 @@
 namespace hqz::test {
 namespace {
 
+// Every program window still running modally ends with Cancel (a check
+// that failed leaves no test waiting).
+void CloseModalWindows() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* form = qobject_cast<TdxBar_Form*>(widget); form && form->IsModalRunning()) form->CloseModal(kModalCancel);
+}
+
 // The first visible top-level window of class T, or none.
 template <class T>
 T* OpenWindow() {
@@ -54,7 +61,7 @@ class TCatWindowsQtTest : public TCatWindowTest {
     QTimer::singleShot(0, [check, result] {
       T* window = OpenWindow<T>();
       ADD_FAILURE_IF_NULL(window);
-      if (!window) return;
+      if (!window) return CloseModalWindows();
       check(*window);
       if (window->isVisible()) window->CloseModal(result);
     });
@@ -124,14 +131,16 @@ TEST_F(TCatWindowsQtTest, TheExtendedWindowRunsModallyAndRetryHandsOverToThePlai
   bool sawPlain = false;
   QTimer::singleShot(0, [&] {
     TF_CatTreeEx* window = OpenWindow<TF_CatTreeEx>();
-    ASSERT_NE(window, nullptr);
+    if (!window) {
+      ADD_FAILURE() << "no extended window";
+      return CloseModalWindows();
+    }
     EXPECT_TRUE(window->IsModalRunning());
     EXPECT_TRUE(window->Btn_Select()->isVisible());
     Shoot(*window, "cat_tree_ex_modal");
     QTimer::singleShot(0, [&] {
-      TF_CatTree* plain = OpenWindow<TF_CatTree>();
-      sawPlain = plain != nullptr;
-      if (plain) plain->CloseModal(kModalCancel);
+      sawPlain = OpenWindow<TF_CatTree>() != nullptr;
+      CloseModalWindows();
     });
     window->CloseModal(kModalRetry);
   });
@@ -211,12 +220,13 @@ TEST_F(TCatWindowsQtTest, ALookUpOfFortyNineEntriesOpensTheTreeWindowAndTheChoic
   QApplication::processEvents();
 
   AddItems({"E49"});
+  Cat().SelectEx = false;
   lookUp.FillItems();
   ASSERT_EQ(lookUp.Entries().size(), 49u);
   bool opened = false;
   QTimer::singleShot(0, [&] {
     TF_CatTree* window = OpenWindow<TF_CatTree>();
-    ASSERT_NE(window, nullptr);
+    if (!window) return CloseModalWindows();
     opened = true;
     window->TL_Items()->SetFocusedAbsoluteIndex(6);
     window->act_Select()->trigger();

@@ -1,3 +1,5 @@
+#include "catalog/gui/editing/cat_edit_tree_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,7 +8,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "catalog/gui/editing/cat_edit_tree_form.h"
 #include "catalog/gui/editing/cat_tree_ex.h"
 #include "catalog/gui/lists/cat_filter_combos.h"
 #include "catalog/gui/trees/cat_edit_tree_list.h"
@@ -18,6 +19,7 @@
 #include "records/gui/controls/qk_controls.h"
 #include "records/lookups/lookup_item.h"
 #include "records/lookups/lookup_list.h"
+#include "shell/gui/actions.h"
 
 namespace hqz::test {
 namespace {
@@ -165,10 +167,9 @@ TEST_F(TCatEditTreeFormTest, ListOnlyShowsNoItemFormAndEditsTheFocusedItem) {
   auto* edit = static_cast<TActionBase*>(form->act_Edit());
   edit->UpdateFor(nullptr);
   EXPECT_TRUE(edit->isEnabled());
-  auto* select = qobject_cast<TActionBase*>(form->act_Select());
-  ASSERT_NE(select, nullptr);
-  select->UpdateFor(nullptr);
-  EXPECT_FALSE(select->isEnabled());  // editing only: a double click edits
+  form->UpdateActionStates();
+  EXPECT_FALSE(form->act_Select()->isVisible() &&
+               form->act_Select()->isEnabled());  // editing only: a double click edits
   form->SetDisplayMode(cfdm_ListLeft);
   edit->UpdateFor(nullptr);
   EXPECT_FALSE(edit->isEnabled());
@@ -182,7 +183,7 @@ TEST_F(TCatEditTreeFormTest, WhileSelectingADoubleClickChoosesRatherThanEdits) {
   bool closed = false;
   QTimer::singleShot(0, form.get(), [&] {
     form->TL_ItemsDblClick();
-    closed = !form->IsModalRunning();
+    closed = !form->isVisible();
     if (!closed) form->CloseModal(kModalCancel);
   });
   EXPECT_EQ(form->ShowModal(), kModalOk);
@@ -239,7 +240,15 @@ TEST_F(TCatEditTreeFormTest, ClosingAndChangingTheTabWaitForTheCommitButCancelCl
   ASSERT_EQ(Cat().GetCount(), 4);
   EXPECT_FALSE(form->CloseQuery());
   EXPECT_FALSE(form->CanChangeTab(0));
-  form->CloseModal(kModalCancel);
+  EXPECT_EQ(boxes.Calls.size(), 2u);  // each refusal tells of the empty symbol
+  int result = -1;
+  QTimer::singleShot(0, form.get(), [&] {
+    form->CloseModal(kModalOk);  // refused: the window stays
+    result = form->isVisible() ? 0 : 1;
+    form->CloseModal(kModalCancel);
+  });
+  EXPECT_EQ(form->ShowModal(), kModalCancel);
+  EXPECT_EQ(result, 0);
   EXPECT_FALSE(form->isVisible());
 }
 

@@ -180,13 +180,10 @@ void TF_CatEditTreeForm::BuildEditCommands(bool editInEditGroup) {
                 "Kopiuje do schowka elementy zaznaczone w liście i usuwa z listy zaznaczone elementy.");
 
   TCatEditTreeList* tree = items_;
-  const auto bind = [this](QAction* action, std::function<bool()> enabled, std::function<void()> run) {
+  const auto bind = [](QAction* action, std::function<bool()> enabled, std::function<void()> run) {
     auto* base = static_cast<TActionBase*>(action);
     base->OnUpdate = [enabled](TActionBase& sender) { sender.setEnabled(enabled()); };
     base->OnExecute = [run](TActionBase&) { run(); };
-    connect(action, &QAction::triggered, this, [base] {
-      if (base->isEnabled()) base->ExecuteFor(nullptr);
-    });
   };
   bind(
       actEdit_,
@@ -274,6 +271,11 @@ void TF_CatEditTreeForm::BuildEditCommands(bool editInEditGroup) {
   G_OnlySelectMode().Add(M_Select());
 }
 
+void TF_CatEditTreeForm::UpdateActionStates() {
+  TF_CustomCatTreeForm::UpdateActionStates();
+  UpdateEditActions();
+}
+
 void TF_CatEditTreeForm::UpdateEditActions() {
   for (QAction* action :
        {actEdit_, static_cast<QAction*>(actOk_), static_cast<QAction*>(actCancel_), static_cast<QAction*>(actDelete_),
@@ -335,14 +337,14 @@ void TF_CatEditTreeForm::BuildInsertMenus() {
 }
 
 void TF_CatEditTreeForm::ChooseInsertClass(QAction* button) {
-  if (!items_->Cat() || !button) return;
+  if (!items_->GetCat() || !button) return;
   ApplyInsertClass(button);
   M_InsertClick();
 }
 
 void TF_CatEditTreeForm::ApplyInsertClass(QAction* button) {
   TCustomCat* cat = OpeningDialog() ? OpeningDialog()->GetCat() : nullptr;
-  if (items_->Cat()) cat = items_->Cat();
+  if (items_->GetCat()) cat = items_->GetCat();
   if (!cat || !button) return;
   const int32_t value = button->data().isValid() ? button->data().toInt() : kNoValueInt;
   if (value != kNoValueInt) {
@@ -407,11 +409,11 @@ void TF_CatEditTreeForm::P_ErrorClick() {
 }
 
 void TF_CatEditTreeForm::SB_HelpClick() {
-  if (const auto& show = ShellGlobals().ShowHelpContext) show(property("HelpContext").toInt());
+  if (const auto& show = ShellGlobals().ShowHelpContext) show(HelpContext);
 }
 
 void TF_CatEditTreeForm::TL_ItemsChangeItem() {
-  TCustomCat* cat = items_->Cat();
+  TCustomCat* cat = items_->GetCat();
   if (!cat || !cat->OnGetFormEx) return;
   TCatItem* item = items_->FocusedCatItem();
   TCustomCatItemForm0* form = form_ ? static_cast<TCustomCatItemForm0*>(form_.data()) : nullptr;
@@ -432,7 +434,7 @@ void TF_CatEditTreeForm::ShowCatItemForm(TCatItemForm* form) {
     return;
   }
   if (form) {
-    if (form->property("HelpContext").toInt() == 0) form->setProperty("HelpContext", property("HelpContext"));
+    if (form->property("HelpContext").toInt() == 0) form->setProperty("HelpContext", HelpContext);
     form->FormId = 0;
     form->setWindowFlags(Qt::Widget);
     form->setParent(P_Bottom());
@@ -455,7 +457,7 @@ void TF_CatEditTreeForm::ShowCatItemForm(TCatItemForm* form) {
 
 void TF_CatEditTreeForm::UpdateCommandGroups() {
   TF_CustomCatTreeForm::UpdateCommandGroups();
-  TCustomCat* cat = items_->Cat();
+  TCustomCat* cat = items_->GetCat();
   const TCatDlg* dialog = OpeningDialog();
   if (!cat || !dialog || !HasOption(dialog->GetOptions(), voHideDisabledCommands)) return;
   const bool editing = cat->IsEditMode();
@@ -490,15 +492,13 @@ void TF_CatEditTreeForm::ArrangePanels() {
 }
 
 void TF_CatEditTreeForm::RunDefaultChain() {
-  for (QAction* action : {act_Select(), actEdit_, act_ItemInfo()}) {
-    auto* base = qobject_cast<TActionBase*>(action);
-    if (!base) continue;
-    base->UpdateFor(nullptr);
-    if (base->isEnabled()) {
-      base->ExecuteFor(nullptr);
+  UpdateActionStates();
+  UpdateEditActions();
+  for (QAction* action : {act_Select(), actEdit_, act_ItemInfo()})
+    if (action && action->isVisible() && action->isEnabled()) {
+      action->trigger();
       return;
     }
-  }
 }
 
 void TF_CatEditTreeForm::TL_ItemsDblClick() { RunDefaultChain(); }
@@ -507,7 +507,7 @@ bool TF_CatEditTreeForm::CanChangeTab(int32_t index) {
   // The edit is committed first, so that a refusal leaves the tab and the order as they are.
   if (!items_->CommitCurrent()) return false;
   if (index != QKTabControl()->TabIndex())
-    if (TCustomCat* cat = items_->Cat()) {
+    if (TCustomCat* cat = items_->GetCat()) {
       cat->ItemSelChange(nullptr, false);
       items_->StoreOrder(false);
     }
@@ -515,7 +515,9 @@ bool TF_CatEditTreeForm::CanChangeTab(int32_t index) {
 }
 
 bool TF_CatEditTreeForm::CloseQuery() {
-  if (ModalResult() != kModalCancel && !items_->CommitCurrent()) return false;
+  // Only a modal run ends with Cancel; a window without modality always commits.
+  const bool cancelled = IsModalRunning() && ModalResult() == kModalCancel;
+  if (!cancelled && !items_->CommitCurrent()) return false;
   return TF_CustomCatTreeForm::CloseQuery();
 }
 

@@ -104,6 +104,7 @@ class TF_CatEditTreeForm : public TF_CustomCatTreeForm {
   void ApplyDialogSettings() override;
   void ArrangePanels() override;
   void TL_ItemsDblClick() override;
+  void UpdateActionStates() override;
   bool CanChangeTab(int32_t index) override;
   bool CloseQuery() override;
 

@@ -51,10 +51,10 @@ TF_CatTreeEx::TF_CatTreeEx(QWidget* owner, TCatDlg* dialog)
   sbtnAllProd_->setToolTip(QStringLiteral("Wszyscy producenci."));
   sbtnAllProd_->resize(22, 22);
   StyleFilter(*cbSelProducer_, "CB_SelProducer", "Wybierz producenta elementów wyświetlanych w liście.");
-  cbSelProducer_->SetCatTreeList(dynamic_cast<ICatFilteredList*>(TL_Items()));
+  cbSelProducer_->SetCatTreeList(TL_Items());
   cbSelProducer_->SetAllItemsControl(sbtnAllProd_);
   StyleFilter(*cbSelTyp_, "CB_SelTyp", "Wybierz z listy typ elementów.");
-  cbSelTyp_->SetCatTreeList(dynamic_cast<ICatFilteredList*>(TL_Items()));
+  cbSelTyp_->SetCatTreeList(TL_Items());
   cbSelTyp_->SetAllItemsControl(sbtnAllTypes_);
   pSbtnAllTypes_->setObjectName(QStringLiteral("P_Sbtn_AllTypes"));
   pSbtnAllTypes_->BevelOuter = bvNone;
@@ -74,7 +74,6 @@ TF_CatTreeEx::TF_CatTreeEx(QWidget* owner, TCatDlg* dialog)
   for (QAction* action : {act_Delete(), act_Copy(), act_Paste(), act_Cut()}) action->setShortcut({});
   BottomMargin = btnCloseInfo_->height() + 4;
   BarPanelMargin = cbSelProducer_->sizeHint().height() + 4;
-  lastParent_ = parentWidget();
 }
 
 TF_CatTreeEx::~TF_CatTreeEx() = default;
@@ -98,13 +97,27 @@ void TF_CatTreeEx::ApplyDialogSettings() {
   const TCatDisplayOptions options = dialog ? dialog->GetOptions() : TCatDlg::kDefaultOptions;
   const TCustomCat* cat = dialog ? dialog->GetCat() : nullptr;
   act_CloseInfo()->setVisible(HasOption(options, voInfoItemBtn) && !CatShownInDialog);
-  cbSelProducer_->setVisible(HasOption(options, voSelProd));
-  sbtnAllProd_->setVisible(HasOption(options, voSelProd));
-  cbSelTyp_->setVisible(HasOption(options, voSeltyp));
+  producerFilter_ = HasOption(options, voSelProd);
+  typeFilter_ = HasOption(options, voSeltyp);
+  ShowFilters();
   const TCatDisplayMode mode = cat ? cat->DisplayMode : cdmSelectItem;
   cancelIsClose_ = mode == cdmViewItems || mode == cdmEditItems;
   btnCancel_->setText(cancelIsClose_ ? QStringLiteral("&Zamknij") : QStringLiteral("Anuluj"));
+  if (Embedded()) DropMarginsWithoutTypeFilter();
   PlaceButtons();
+}
+
+void TF_CatTreeEx::ShowFilters() {
+  cbSelProducer_->setVisible(producerFilter_);
+  sbtnAllProd_->setVisible(producerFilter_);
+  cbSelTyp_->setVisible(typeFilter_);
+  pSbtnAllTypes_->setVisible(typeFilter_);
+}
+
+void TF_CatTreeEx::DropMarginsWithoutTypeFilter() {
+  if (typeFilter_) return;
+  BottomMargin = 0;
+  BarPanelMargin = 0;
 }
 
 void TF_CatTreeEx::PlaceList(QWidget* panel) {
@@ -112,7 +125,7 @@ void TF_CatTreeEx::PlaceList(QWidget* panel) {
   if (!panel || panel->isHidden()) return;
   cbSelProducer_->setParent(panel);
   sbtnAllProd_->setParent(panel);
-  const bool producer = cbSelProducer_->isVisibleTo(this) || !cbSelProducer_->isHidden();
+  const bool producer = producerFilter_;
   const int comboHeight = cbSelProducer_->sizeHint().height();
   const int producerWidth = std::min(200, panel->width() - sbtnAllProd_->width() - 3);
   const int top = panel->height() - comboHeight - 2;
@@ -130,10 +143,8 @@ void TF_CatTreeEx::PlaceList(QWidget* panel) {
   pSbtnAllTypes_->setGeometry(cbSelTyp_->geometry().right() + 1, cbSelTyp_->y(), sbtnAllTypes_->width(),
                               cbSelTyp_->height());
   sbtnAllTypes_->setGeometry(0, 0, sbtnAllTypes_->width(), cbSelTyp_->height());
-  for (QWidget* control : {static_cast<QWidget*>(cbSelProducer_), static_cast<QWidget*>(sbtnAllProd_),
-                           static_cast<QWidget*>(cbSelTyp_), static_cast<QWidget*>(pSbtnAllTypes_)})
-    if (!control->isHidden()) control->show();
-  pSbtnAllTypes_->setVisible(!cbSelTyp_->isHidden());
+  // A widget moved to another parent is hidden until shown again.
+  ShowFilters();
   cbSelProducer_->raise();
   sbtnAllProd_->raise();
   cbSelTyp_->raise();
@@ -145,7 +156,7 @@ void TF_CatTreeEx::UpdateCommandGroups() {
   PlaceButtons();
 }
 
-bool TF_CatTreeEx::Embedded() const { return !isWindow() || IsInMDIChild(); }
+bool TF_CatTreeEx::Embedded() const { return Showing() == TCatFormShowing::Embedded || IsInMDIChild(); }
 
 void TF_CatTreeEx::PlaceButtons() {
   const bool embedded = Embedded();
@@ -153,10 +164,10 @@ void TF_CatTreeEx::PlaceButtons() {
   btnSelect_->setVisible(!embedded && act_Select()->isVisible());
   btnCancel_->setVisible(!embedded);
   btnHelp_->setVisible(!embedded);
-  const int comboHeight = cbSelTyp_->isHidden() ? 0 : cbSelTyp_->height();
+  const int comboHeight = typeFilter_ ? cbSelTyp_->height() : 0;
   const int top = height() - 2 - std::max(comboHeight, btnCloseInfo_->height());
   int left = 2;
-  if (DisplayMode() == cfdm_ListLeft && !cbSelTyp_->isHidden()) left += sbtnAllTypes_->width() + 2 + cbSelTyp_->width();
+  if (DisplayMode() == cfdm_ListLeft && typeFilter_) left += sbtnAllTypes_->width() + 2 + cbSelTyp_->width();
   btnCloseInfo_->move(left, top);
   int right = width() - 2;
   for (::QPushButton* button : {btnHelp_, btnCancel_, btnSelect_}) {
@@ -172,12 +183,12 @@ QSize TF_CatTreeEx::MinimumClientSize() {
   int buttons = 0;
   for (::QPushButton* button : {btnCloseInfo_, btnSelect_, btnCancel_, btnHelp_})
     if (!button->isHidden()) buttons += button->width() + 2;
-  const int types = cbSelTyp_->isHidden() ? 0 : sbtnAllTypes_->width() + 2 + 340;
+  const int types = typeFilter_ ? sbtnAllTypes_->width() + 2 + 340 : 0;
   int width = size.width();
   if (DisplayMode() == cfdm_ListLeft) {
     width = std::max(width, 4 + types + buttons);
   } else {
-    const int producer = cbSelProducer_->isHidden() ? 0 : sbtnAllProd_->width() + 2 + 200;
+    const int producer = producerFilter_ ? sbtnAllProd_->width() + 2 + 200 : 0;
     width = std::max({width, 4 + buttons, 4 + producer + types});
   }
   size.setWidth(width);
@@ -191,8 +202,8 @@ void TF_CatTreeEx::resizeEvent(QResizeEvent* event) {
 
 void TF_CatTreeEx::changeEvent(QEvent* event) {
   TF_CatEditTreeForm::changeEvent(event);
-  if (event->type() == QEvent::ParentChange && parentWidget() != lastParent_) {
-    lastParent_ = parentWidget();
+  if (event->type() == QEvent::ParentChange && Embedded() != wasEmbedded_) {
+    wasEmbedded_ = Embedded();
     ParentChanged();
   }
 }
@@ -200,10 +211,7 @@ void TF_CatTreeEx::changeEvent(QEvent* event) {
 void TF_CatTreeEx::ParentChanged() {
   if (!Embedded()) return;
   PlaceButtons();
-  if (cbSelTyp_->isHidden()) {
-    BottomMargin = 0;
-    BarPanelMargin = 0;
-  }
+  DropMarginsWithoutTypeFilter();
   ArrangePanels();
 }
 

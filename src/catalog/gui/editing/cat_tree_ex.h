@@ -52,6 +52,10 @@ class TF_CatTreeEx : public TF_CatEditTreeForm {
 
  private:
   void PlaceButtons();
+  // An embedded window without a type filter keeps no margins.
+  void DropMarginsWithoutTypeFilter();
+  // The filters and their buttons shown as the options say.
+  void ShowFilters();
 
   TQKSpeedButton* sbtnAllProd_;
   TProdComboBox* cbSelProducer_;
@@ -63,7 +67,8 @@ class TF_CatTreeEx : public TF_CatEditTreeForm {
   ::QPushButton* btnCancel_;
   ::QPushButton* btnHelp_;
   bool cancelIsClose_ = false;
-  QWidget* lastParent_ = nullptr;
+  bool producerFilter_ = true, typeFilter_ = true;
+  bool wasEmbedded_ = false;
 };
 
 }  // namespace hqz

@@ -200,7 +200,7 @@ void TF_CustomCatTreeForm::PlaceList(QWidget* panel) {
 // ---- catalogue ----
 
 void TF_CustomCatTreeForm::CatChanged() {
-  if (tree_ && tree_->Cat() != CurrentCat()) {
+  if (tree_ && tree_->GetCat() != CurrentCat()) {
     loadingCat_->show();
     loadingCat_->raise();
     tree_->SetCat(nullptr);
