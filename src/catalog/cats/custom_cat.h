@@ -30,6 +30,7 @@ class TCatDlg;
 class TCatManagerDlg;
 class TCompare;
 class TCustomCatItemForm0;
+class TCustomLookUp;
 class TFileVerInfo;
 class TImageList;
 class TIndCat;
@@ -571,9 +572,17 @@ class TCat : public TCustomCat {
   // catalogue, and its caption and hint where its own are empty.
   void SetIndCat(TIndCat* indCat);
   void SetDataProtected(bool on) override;
+  // The kinds of new items the editing windows offer: each entry's id is a
+  // class type id for NewCatItemClassTypeId (not owned; cleared when it goes).
+  TCustomLookUp* GetItemsClassTypeLookUp() const { return itemsClassTypeLookUp_; }
+  void SetItemsClassTypeLookUp(TCustomLookUp* lookUp);
+
+ protected:
+  void Notification(TComponent* component) override;
 
  private:
   void SyncIndCat();
+  TCustomLookUp* itemsClassTypeLookUp_ = nullptr;  // not owned
 };
 
 // The indexed system catalogue: stubs read from its file.

@@ -4,6 +4,7 @@
 #include "core/objects/published.h"
 #include "core/stream/object_stream.h"
 #include "core/text/text_utils.h"
+#include "records/lookups/lookup.h"
 #include "records/base/scope_guards.h"
 
 namespace hqz {
@@ -17,6 +18,18 @@ void TCat::Publish(TPropertyTable& t) {
   t.Add(ObjectProp("IndCat", &TCat::GetIndCat, &TCat::SetIndCat));
   t.Event("OnTabEdit", &TCat::OnTabEdit);
   t.Add(ObjectProp("PicturesCat", &TCustomCat::GetPicturesCat, &TCustomCat::SetPicturesCat));
+  t.Add(ObjectProp("ItemsClassTypeLookUp", &TCat::GetItemsClassTypeLookUp, &TCat::SetItemsClassTypeLookUp));
+}
+
+void TCat::SetItemsClassTypeLookUp(TCustomLookUp* lookUp) {
+  if (lookUp == itemsClassTypeLookUp_) return;
+  itemsClassTypeLookUp_ = lookUp;
+  if (lookUp) FreeNotification(lookUp);
+}
+
+void TCat::Notification(TComponent* component) {
+  TCustomCat::Notification(component);
+  if (component == itemsClassTypeLookUp_) itemsClassTypeLookUp_ = nullptr;
 }
 
 void TCat::SetIndCat(TIndCat* indCat) {

@@ -15,9 +15,14 @@ class TCustomQKDBRecord;
 // item area, in a top panel above it, or alone.
 enum TCatFormDisplayMode : int32_t { cfdm_ListLeft, cfdm_ListTop, cfdm_ListAll };
 
+// Whether a tree dialog opens its tree windows or the plain list window.
+enum TCatItemsListStyle : int32_t { clisStandard, clisTree };
+
 class TCatDlgTreeList : public TCatDlg {
   HQZ_CLASS(TCatDlgTreeList)
  public:
+  TCatItemsListStyle ItemsListStyle = clisTree;
+
   int32_t MaxDisplayTreeLevel = 0;
   // The columns of the tree list (not owned).
   TCustomQKDBRecord* QKDBColumnsRecord = nullptr;
@@ -33,7 +38,8 @@ class TCatDlgTreeList : public TCatDlg {
 
   bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the
-  // window ends with OK and a symbol.
+  // window ends with OK and a symbol. With Flag the window is shown without
+  // modality (embedded in Panel, else on top of the main window).
   void ExecuteEx(const std::string& symbol, bool saveModes, std::string& chosen, TCatItem* item, void* panel,
                  bool flag) override;
 

@@ -56,6 +56,9 @@ struct TCatWindowRequest {
   bool Extended = false;
   void* Panel = nullptr;
   TCatItem* Item = nullptr;
+  // The extended window without a panel stays on top of the main window
+  // and the call returns at once, rather than waiting for it.
+  bool Modeless = false;
 };
 
 struct TCatWindowResult {

@@ -688,7 +688,7 @@ bool TF_Main::OpenInDataContainer(int32_t id, QAction* button, QWidget*& panel) 
       mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(container_->parentWidget()));
       return false;
     }
-    result = container_->CloseContent();
+    result = container_->ClearContent();
     panel = container_->Panel();
     mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(container_->parentWidget()));
   } else {

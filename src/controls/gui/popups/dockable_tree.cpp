@@ -115,14 +115,14 @@ QAction* TF_DockableCustomTree::NewAction(int textId, const QKeySequence& shortc
   return action;
 }
 
-void TF_DockableCustomTree::SetTreeList(TQKcxTreeList* tree) {
+void TF_DockableCustomTree::SetTreeList(TQKCustomcxTreeList* tree) {
   tree_ = tree;
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, tree, 1);
   WatchView(*tree);
   if (tree->FixedView()) WatchView(*tree->FixedView());
-  connect(tree, &TQKcxTreeList::FixedViewCreated, this, [this](QTreeView* view) { WatchView(*view); });
-  connect(tree, &TQKcxTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
-  connect(tree, &TQKcxTreeList::NodesChanged, this, [this] {
+  connect(tree, &TQKCustomcxTreeList::FixedViewCreated, this, [this](QTreeView* view) { WatchView(*view); });
+  connect(tree, &TQKCustomcxTreeList::LayoutChanged, this, [this] { UpdateLayout(); });
+  connect(tree, &TQKCustomcxTreeList::NodesChanged, this, [this] {
     UpdateActions();
     TreeChanged();
   });
@@ -310,6 +310,8 @@ TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setT
   TB_Options()->addWidget(itemsNo_);
   SetTreeList(tree);
 }
+
+TQKcxTreeList* TF_DocableLookUpTree::TL_LookUpItems() const { return static_cast<TQKcxTreeList*>(TreeList()); }
 
 // The tree list leaves the data before the data goes.
 TF_DocableLookUpTree::~TF_DocableLookUpTree() { TL_LookUpItems()->SetTreeListData(nullptr); }

@@ -20,6 +20,7 @@ class QTreeView;
 namespace hqz {
 
 class TCustomLookUp;
+class TQKCustomcxTreeList;
 class TQKcxTreeList;
 class TQKLookUpTreeListData;
 
@@ -28,7 +29,7 @@ class TF_DockableCustomTree : public TDockableForm {
  public:
   TF_DockableCustomTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl);
 
-  TQKcxTreeList* TreeList() const { return tree_; }
+  TQKCustomcxTreeList* TreeList() const { return tree_; }
   QToolBar* TB_Options() const { return toolBar_; }
   QMenu* PopupMenu() const { return popupMenu_; }
   QAction* act_Select() const { return select_; }
@@ -64,7 +65,7 @@ class TF_DockableCustomTree : public TDockableForm {
 
  protected:
   // The derived form's tree list (made with this form as its parent).
-  void SetTreeList(TQKcxTreeList* tree);
+  void SetTreeList(TQKCustomcxTreeList* tree);
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual void TreeChanged() {}
 
@@ -80,7 +81,7 @@ class TF_DockableCustomTree : public TDockableForm {
   // A release at the global point: chooses unless one of the guards holds.
   void Released(const QPoint& global);
 
-  TQKcxTreeList* tree_ = nullptr;
+  TQKCustomcxTreeList* tree_ = nullptr;
   QToolBar* toolBar_;
   QMenu* popupMenu_;
   QAction* select_;
@@ -107,7 +108,7 @@ class TF_DocableLookUpTree : public TF_DockableCustomTree {
   TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setText, QWidget* linkedControl);
   ~TF_DocableLookUpTree() override;
 
-  TQKcxTreeList* TL_LookUpItems() const { return TreeList(); }
+  TQKcxTreeList* TL_LookUpItems() const;
   TQKLookUpTreeListData& TLD_LookUp() const { return *data_; }
   QLabel* L_ItemsNo() const { return itemsNo_; }
   void SetLookUp(TCustomLookUp* lookUp);
