@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 
 #include "catalog/catalog_test.h"
@@ -267,6 +268,35 @@ TEST_F(TCatListBoxTest, RowsShowTheirStateColours) {
   EXPECT_EQ(colourOfRow(2), g.RecommendedColor);
   EXPECT_EQ(colourOfRow(4), g.EmptySymbolColor);
   Shot(list, "cat_list_box_colours");
+}
+
+// The catalogue may measure its rows and draw them itself.
+TEST_F(TCatListBoxTest, TheCatalogueMeasuresAndDrawsRows) {
+  std::vector<std::string> drawn;
+  cat_->OnMeasureCatItem = [](TCustomCat&, void*, TCanvas&, int32_t column, int32_t& height, TCatItem* item) {
+    EXPECT_EQ(column, 0);
+    height = item && item->GetSymbol() == "B" ? 40 : 20;
+  };
+  cat_->OnDrawCatItem = [&](TCustomCat&, void*, TCanvas& canvas, bool& useDefault, int32_t, uint32_t, const TRect& rect,
+                            TCatItem* item) {
+    drawn.push_back(item->GetSymbol());
+    if (item->GetSymbol() != "C") return;
+    canvas.Brush = {RgbColor(0, 0, 255), TBrushStyle::bsSolid};
+    canvas.FillRect(rect);
+    useDefault = false;
+  };
+  TCatListBox list;
+  list.SetCat(cat_.get());
+  EXPECT_EQ(list.QKItemHeight(0), 20);
+  EXPECT_EQ(list.QKItemHeight(1), 40);
+  list.resize(200, 140);
+  list.show();
+  list.clearSelection();
+  list.setCurrentRow(-1);
+  const QImage image = list.viewport()->grab().toImage();
+  EXPECT_EQ(FromQColor(image.pixelColor(100, 60 + 10)), RgbColor(0, 0, 255));
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "A"), drawn.end());
+  Shot(list, "cat_list_box_measured");
 }
 
 // Stubs of an indexed catalogue: a whole record is read and handed out; a

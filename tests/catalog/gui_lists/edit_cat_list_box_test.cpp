@@ -148,13 +148,12 @@ TEST_F(TEditCatListBoxTest, DeletingAsksAndRemovesTheSelectedRows) {
   boxes.Answer = idNo;
   list_->DeleteSelected();
   EXPECT_EQ(cat_->GetCount(), 4);
+  cat_->SetModified(false);
   boxes.Answer = idYes;
-  int deleted = 0;
-  cat_->OnDeletedItems = [&](TCustomCat&) { ++deleted; };
   list_->DeleteSelected();
   EXPECT_EQ(CatSymbols(), (std::vector<std::string>{"C"}));
   EXPECT_EQ(Rows(*list_), (std::vector<std::string>{"C"}));
-  EXPECT_EQ(deleted, 1);
+  EXPECT_TRUE(cat_->GetModified());
   cat_->OnDeleteItem = [](TCustomCat&, TCatItem*, bool& allow) { allow = false; };
   list_->selectAll();
   list_->DeleteSelected();
@@ -234,15 +233,16 @@ TEST_F(TEditCatListBoxTest, LoadingInsertsNewItemsAndReplacesOnYes) {
   ASSERT_TRUE(
       WriteItemsToCatalogueFile(source, {source.GetItemAt(0), source.GetItemAt(1), source.GetItemAt(2)}, path, info_));
   boxes.QueuedAnswers = {idYes, idNo};
-  int loaded = 0;
-  cat_->OnLoadedItems = [&](TCustomCat&) { ++loaded; };
+  cat_->SetModified(false);
   Select(1);
   list_->LoadItemsFromFile(-1, path);
   EXPECT_EQ(Rows(*list_), (std::vector<std::string>{"A", "E", "B", "C", "D"}));
   EXPECT_EQ(Description("E"), "z pliku");
   EXPECT_EQ(Description("B"), "B z pliku");
+  EXPECT_EQ(cat_->FindBySymbol("B")->GetCat(), cat_.get());
+  EXPECT_EQ(cat_->FindBySymbol("E")->GetCat(), cat_.get());
   EXPECT_EQ(Description("C"), "opis C");
-  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(cat_->GetModified());
   EXPECT_EQ(cat_->FileName, path);
 }
 

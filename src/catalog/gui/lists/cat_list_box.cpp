@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
@@ -133,24 +134,38 @@ void TCustomCatListBox::SetRow(int32_t row, TCatItem& item, const std::string& t
   r->setData(kItemRole, QVariant::fromValue(static_cast<void*>(&item)));
 }
 
-void TCustomCatListBox::SortRows() {
-  struct TRow {
-    std::string Text;
-    TCatItem* Item;
-    bool Selected;
-  };
-  std::vector<TRow> rows;
-  const TCatItem* current = SelectedItem();
-  for (int32_t row = 0; row < count(); ++row) rows.push_back({RowText(row), ItemAt(row), item(row)->isSelected()});
+void TCustomCatListBox::AppendRows(const TRows& rows) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const TRow& r : rows) texts << ToQString(r.Text);
+  const int32_t first = count();
+  addItems(texts);
+  // The rows' items are no change the view must hear of: it paints them anyway.
+  const QSignalBlocker quiet(model());
+  for (size_t i = 0; i < rows.size(); ++i)
+    item(first + static_cast<int32_t>(i))->setData(kItemRole, QVariant::fromValue(static_cast<void*>(rows[i].Item)));
+  viewport()->update();
+}
+
+void TCustomCatListBox::SortByText(TRows& rows) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const TRow& a, const TRow& b) { return AnsiCompareText(a.Text, b.Text) < 0; });
+}
+
+void TCustomCatListBox::SortRows() {
+  TRows rows;
+  std::vector<const TCatItem*> selected;
+  const TCatItem* current = SelectedItem();
+  for (int32_t row = 0; row < count(); ++row) {
+    if (!ItemAt(row)) continue;
+    rows.push_back({RowText(row), ItemAt(row)});
+    if (item(row)->isSelected()) selected.push_back(ItemAt(row));
+  }
+  SortByText(rows);
   const QSignalBlocker block(this);
   clear();
-  for (const TRow& r : rows) {
-    if (!r.Item) continue;
-    InsertRow(-1, *r.Item, r.Text);
-    item(count() - 1)->setSelected(r.Selected);
-  }
+  AppendRows(rows);
+  for (const TCatItem* s : selected) item(RowOfItem(s))->setSelected(true);
   if (current) setCurrentRow(RowOfItem(current), QItemSelectionModel::NoUpdate);
 }
 
@@ -174,15 +189,17 @@ void TCustomCatListBox::FillItems() {
     clear();
     TCatFilterCombosFill combos(combosRequested_ && producerCombo_, combosRequested_ && typesCombo_);
     combosRequested_ = false;
+    TRows rows;
     for (TCustomCat* cat : CatChain(GetCat())) {
       for (int32_t i = 0; i < cat->GetCount(); ++i) {
         TCatItem* item = cat->GetItemAt(i);
         if (!item || !item->GetVisible() || !filter_.Passes(*item)) continue;
-        InsertRow(-1, *item, item->GetListSymbol());
+        rows.push_back({item->GetListSymbol(), item});
         combos.Add(*item, *cat);
       }
     }
-    if (sorted_) SortRows();
+    if (sorted_) SortByText(rows);
+    AppendRows(rows);
     if (combos.FillsProducers()) producerCombo_->TakeProducers(combos.SortedProducers());
     if (combos.FillsTypes()) typesCombo_->TakeTypes(combos.SortedTypes());
     if (keep) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/cats/cat_filter.h"
 #include "catalog/gui/lists/cat_filtered_list.h"
@@ -98,6 +99,13 @@ class TCustomCatListBox : public TQKCustomListBox, public ICatFilteredList {
   int32_t RowOfText(const std::string& text) const;
   // Sorts the rows by text (a sorted list).
   void SortRows();
+  struct TRow {
+    std::string Text;
+    TCatItem* Item;
+  };
+  using TRows = std::vector<TRow>;
+  void AppendRows(const TRows& rows);
+  static void SortByText(TRows& rows);
   bool IsMultiSelect() const;
   void SetHandedOut(TCatItem* item) { handedOut_ = item; }
 

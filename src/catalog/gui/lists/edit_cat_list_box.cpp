@@ -12,6 +12,7 @@
 #include "catalog/cats/cat_transfer.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/items/mat_cat_item.h"
+#include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
 #include "core/text/string_table.h"
 #include "core/text/text_utils.h"
@@ -19,11 +20,13 @@
 namespace hqz {
 namespace {
 
-// Copy's fields written over Target, which keeps its place in its catalogue.
+// Copy's fields written over Target, which keeps its place and its catalogue.
 void WriteOver(const TCatItem& copy, TCatItem& target) {
+  TCustomCat* owner = target.GetCat();
   std::unique_ptr<TStreamableObject> dest(&target);
   copy.GetCopy(dest);
   (void)dest.release();
+  if (target.GetCat() != owner) target.SetCat(owner);
 }
 
 std::unique_ptr<TCatItem> CopyOf(const TCatItem& item) {
@@ -68,6 +71,13 @@ bool TEditCatListBox::CanStore() const { return GetCat() && GetCat()->HasStoreHa
 
 // ---- items ----
 
+void TEditCatListBox::CatalogueChanged() {
+  TCustomCat* cat = GetCat();
+  if (!cat) return;
+  cat->SetModified(true);
+  cat->ChangeStamp = CoreGlobals().DataVersion;
+}
+
 std::unique_ptr<TCatItem> TEditCatListBox::NewItem() {
   std::unique_ptr<TCatItem> item;
   if (TCustomCat* cat = GetCat(); cat && cat->OnGetNewItem) cat->OnGetNewItem(*cat, item);
@@ -85,7 +95,7 @@ int32_t TEditCatListBox::InsertItem(int32_t index, std::unique_ptr<TCatItem> ite
   }
   bool allow = true;
   if (cat->OnInsertItem) cat->OnInsertItem(*cat, item.get(), allow);
-  if (!allow) return -1;
+  if (!allow) return cat->IndexOf(item.get());
   TCatItem& inserted = *item;
   const std::string text = inserted.GetSymbol();
   cat->InsertItem(std::move(item));
@@ -135,8 +145,7 @@ void TEditCatListBox::DeleteSelected() {
       if (item(row)->isSelected()) DeleteItemAt(row);
     if (count() > 0) setCurrentRow(std::min(current, count() - 1));
   }
-  cat->SetModified(true);
-  if (cat->OnDeletedItems) cat->OnDeletedItems(*cat);
+  CatalogueChanged();
   SelectionChanged();
 }
 
@@ -299,7 +308,7 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
   if (!supplied) {
     if (!info) return;
     if (name.empty()) {
-      name = cat->FileName;
+      name = cat->FileName.empty() && !cat->InitialDir.empty() ? cat->InitialDir + "/" : cat->FileName;
       if (!OpenFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
     }
     cat->FileName = name;
@@ -325,13 +334,11 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
     if (answer == idCancel) break;
     if (answer != idYes) continue;
     WriteOver(*item, *ItemAt(row));
-    ItemAt(row)->SetCat(cat == ItemAt(row)->GetCat() ? cat : ItemAt(row)->GetCat());
   }
   Resort();
   workingCopy_.reset();
   TakeWorkingCopy();
-  cat->SetModified(true);
-  if (cat->OnLoadedItems) cat->OnLoadedItems(*cat);
+  CatalogueChanged();
   if (OnChange) OnChange(*this);
 }
 
@@ -427,8 +434,7 @@ void TEditCatListBox::MoveSelectedTo(int32_t target) {
   setCurrentRow(first, QItemSelectionModel::NoUpdate);
   handedOutIndex_ = -1;
   workingCopy_.reset();
-  cat->SetModified(true);
-  if (cat->OnMovedItems) cat->OnMovedItems(*cat);
+  CatalogueChanged();
   TakeWorkingCopy();
 }
 

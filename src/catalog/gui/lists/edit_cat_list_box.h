@@ -66,6 +66,8 @@ class TEditCatListBox : public TCustomCatListBox, public IActionTarget {
   // Stores the working copy of row Previous back; false when refused.
   bool StoreWorkingCopy(int32_t previous);
   void TakeWorkingCopy();
+  // The catalogue is told that its items changed.
+  void CatalogueChanged();
   bool defaultDrag_ = true;
   bool storing_ = false;
   std::unique_ptr<TCatItem> workingCopy_;
