@@ -156,6 +156,8 @@ void TTreeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
       return;
     }
     const std::string shown = FromQString(index.data(Qt::DisplayRole).toString());
+    // The cell's background is filled already; the text goes over it.
+    canvas.Brush.Style = TBrushStyle::bsClear;
     TRect r = ToTRect(text.adjusted(2, 0, -2, 0));
     const int height = MarkupTextExtent(canvas, shown, r.Width(), tree_.CellAutoHeight()).cy;
     r.Top += (r.Height() - height) / 2;
