@@ -26,8 +26,11 @@ namespace hqz {
 
 class TCatListBox;
 class TCustomQKDBRecord;
+class TCustomQKField;
 class TNumEdit;
 class TQKCheckBox;
+class TQKComboBox;
+class TQKListBox;
 class TQKDBCaptionLabel;
 class TQKDBCheckBox;
 class TQKDBDescriptionMemo;
@@ -54,8 +57,12 @@ struct TBlockPictureHooks {
   std::function<void(TCatItem& item, double factor)> ScaleBlock;
   // Asks the block scale window; the chosen percentage, 0 when cancelled.
   std::function<int32_t(QWidget* parent)> AskBlockScale;
-  // The editor's marker mode for a marker point's object class (34..39).
+  // The editor's marker mode for a marker point's object class (34..39)
+  // with the tool's cursor (the editor's screen cursors 15 to 17 and its
+  // pickable classes follow).
   std::function<void(int32_t objectClass, const QCursor& cursor)> SetMarkerMode;
+  // Set while a block loads (the editor's layer box does not open its layer editor meanwhile).
+  bool Loading = false;
 };
 TBlockPictureHooks& BlockPictureHooks();
 
@@ -67,6 +74,12 @@ struct TMarkerTool {
   bool Checkable;
 };
 extern const std::array<TMarkerTool, 6> kMarkerTools;
+
+// The picture catalogues (id 121) give their items this form through the
+// item forms' factory; none takes it back.
+inline constexpr uint8_t kPictureCatalogueId = 121;
+void RegisterCatPictureItemForm();
+void UnregisterCatPictureItemForm();
 
 class TF_CatPictureItem : public TCatItemForm {
   Q_OBJECT
@@ -107,8 +120,8 @@ class TF_CatPictureItem : public TCatItemForm {
   TQKDBLookUpComboBox* CB_DefaulLayerId;
   TNumEdit* NumEdit1;
   TNumEdit* NumEdit2;
-  QWidget* CB_SamplePicture;
-  QWidget* LUpL_SamplePicture;
+  TQKComboBox* CB_SamplePicture;
+  TQKListBox* LUpL_SamplePicture;
   TQKSpeedButton* SpeedButton1;
 
   // The shown block (not owned; none when it went).
@@ -139,12 +152,14 @@ class TF_CatPictureItem : public TCatItemForm {
   void BuildDefaultPage();
   void BuildGLPage();
   void BuildToolbar();
-  void BindFields(TCustomQKDBRecord* record);
   void TabChanged(int32_t tab);
-  void ApplyPercents(int32_t x, int32_t y);
+  void ApplyPercents();
+  // The bound control of the block record's field (null without a record or field).
+  TCustomQKField* BlockField(const char* name) const;
 
   TCatItem* block_ = nullptr;  // not owned
   std::weak_ptr<const void> blockCatAlive_;
+  TCustomQKDBRecord* record_ = nullptr;  // the block record when made, not owned
   std::array<QAction*, 6> markers_{};
   int32_t sampleListSize_ = 30;
   int32_t sampleComboSize_ = 20;

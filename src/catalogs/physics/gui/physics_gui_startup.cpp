@@ -1,9 +1,40 @@
 #include "catalogs/physics/gui/physics_gui_startup.h"
 
+#include "catalog/gui/forms/cat_item_form_factory.h"
+#include "catalogs/physics/gui/radiators/rad_item_forms.h"
+#include "catalogs/physics/modules/rad_module.h"
+#include "catalogs/physics/radiators/rad_item.h"
+#include "catalogs/physics/radiators/rad_series.h"
+
 namespace hqz {
 
-void StartPhysicsGui() {}
+namespace {
 
-void StopPhysicsGui() {}
+template <class TForm>
+TCatItemFormFactory::TCreator RadiatorForm() {
+  return [](TCatItem&, QWidget* parent, TCustomCat* cat, TCatDisplayMode) -> TCatItemForm* {
+    // The module that owns the catalogue; the program's one otherwise.
+    TDM_CatRad* module = cat ? dynamic_cast<TDM_CatRad*>(cat->Owner()) : nullptr;
+    if (!module) module = DM_CatRad();
+    return module ? new TForm(parent, cat, *module) : nullptr;
+  };
+}
+
+uint32_t RadiatorClass() { return TCatRadItem::StaticClass().GetRegistrationCode(); }
+uint32_t SeriesClass() { return TCatRadSeriesItem::StaticClass().GetRegistrationCode(); }
+
+}  // namespace
+
+void StartPhysicsGui() {
+  TCatItemFormFactory& forms = CatItemFormFactory();
+  forms.Register(RadiatorClass(), RadiatorForm<TF_CatRadItem>());
+  forms.Register(SeriesClass(), RadiatorForm<TF_CatRadSeriesItem>());
+}
+
+void StopPhysicsGui() {
+  TCatItemFormFactory& forms = CatItemFormFactory();
+  forms.Register(RadiatorClass(), nullptr);
+  forms.Register(SeriesClass(), nullptr);
+}
 
 }  // namespace hqz

@@ -58,6 +58,8 @@ class TF_CustomCatRadForm : public TCatItemForm {
   virtual void MirrorPage(int32_t page) = 0;
   // The item whose documents the documentation page shows.
   virtual TCatItem* DocumentedItem() const;
+  // The documents window (made once) on the documentation page, given the item's documents.
+  void ShowDocuments();
   QWidget* AddPage(const std::string& name);
   // A caption label, an edit and a units label bound to Field, in Box's grid at Row.
   TQKDBEdit* AddBoundEdit(QWidget& box, const char* field, int row, int column = 0);
@@ -142,6 +144,7 @@ class TF_CatRadSeriesItem : public TF_CustomCatRadForm {
 
  protected:
   void MirrorPage(int32_t page) override;
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace hqz
