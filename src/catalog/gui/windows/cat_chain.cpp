@@ -2,7 +2,9 @@
 
 #include "catalog/cats/custom_cat.h"
 #include "controls/gui/tabs/tab_set_ext.h"
+#include "core/base/exception.h"
 #include "core/drawing/image_list.h"
+#include "core/messages/message_box.h"
 #include "records/lookups/lookup_glyphs.h"
 
 namespace hqz {
@@ -50,8 +52,8 @@ void FillChainTabs(TQKTabSetExt& tabs, const std::vector<TCustomCat*>& chain) {
     const int32_t position = tabs.Tabs().Add(cat->GetCaption() + "|" + cat->GetHint());
     const TImageList* images = cat->GetImages();
     const int32_t image = cat->GetTabImageIndex();
-    const TBitmap* glyph = images && image >= 0 && image < images->Count() ? &images->Image(image)
-                                                                            : SharedGlyph(kDefaultTabGlyph);
+    const TBitmap* glyph =
+        images && image >= 0 && image < images->Count() ? &images->Image(image) : SharedGlyph(kDefaultTabGlyph);
     if (glyph) tabs.Tabs().TabObjectAt(position).SetGlyph(glyph);
   }
   tabs.setVisible(ChainHasTabs(chain));
@@ -63,6 +65,17 @@ TCustomCat* FindInChainAlone(const std::vector<TCustomCat*>& chain, const std::f
     if (holds(*cat)) return cat;
   }
   return nullptr;
+}
+
+TCustomCat* FindChainHolder(const std::vector<TCustomCat*>& chain, const std::function<TCatItem*(TCustomCat&)>& find) {
+  return FindInChainAlone(chain, [&find](TCustomCat& cat) {
+    try {
+      return find(cat) != nullptr;
+    } catch (const Exception& e) {
+      ShowError(e.Message());
+      return false;
+    }
+  });
 }
 
 int32_t LimitedTabIndex(const TQKTabSetExt& tabs, int32_t stored) {

@@ -9,6 +9,7 @@
 
 namespace hqz {
 
+class TCatItem;
 class TCustomCat;
 class TQKTabSetExt;
 
@@ -24,6 +25,10 @@ void FillChainTabs(TQKTabSetExt& tabs, const std::vector<TCustomCat*>& chain);
 // searched alone (its link to the next catalogue cut); null when none. The
 // links are restored on every path, also when Holds raises.
 TCustomCat* FindInChainAlone(const std::vector<TCustomCat*>& chain, const std::function<bool(TCustomCat&)>& holds);
+// FindInChainAlone for a look-up: the catalogue answers an item. A look-up
+// that raises (a stub read from a damaged file) shows its message and
+// finds nothing in that catalogue.
+TCustomCat* FindChainHolder(const std::vector<TCustomCat*>& chain, const std::function<TCatItem*(TCustomCat&)>& find);
 // A stored tab index as the tabs can take it: an index outside the tabs or
 // of a hidden tab gives the first visible tab (0 without any).
 int32_t LimitedTabIndex(const TQKTabSetExt& tabs, int32_t stored);

@@ -81,9 +81,8 @@ TF_CustomCatForm::~TF_CustomCatForm() {
 }
 
 void TF_CustomCatForm::BuildActions() {
-  actCatItemProducerInfo_ =
-      NewAction(this, "act_CatItemProducerInfo", QStringLiteral("Informacja o &producencie"),
-                QStringLiteral("Wyświetla informację o producencie bieżącego elementu."), 429);
+  actCatItemProducerInfo_ = NewAction(this, "act_CatItemProducerInfo", QStringLiteral("Informacja o &producencie"),
+                                      QStringLiteral("Wyświetla informację o producencie bieżącego elementu."), 429);
   actItemProducerInfo_ = NewAction(this, "act_ItemProducerInfo", QStringLiteral("Informacja o &producencie"),
                                    QStringLiteral("Wyświetla informację o producencie wskazanego elementu."), 429);
   actCatItemInfo_ = NewAction(
@@ -95,7 +94,8 @@ void TF_CustomCatForm::BuildActions() {
   actCloseInfo_ = NewAction(
       this, "act_CloseInfo", QStringLiteral("Ukryj charakterystykę"),
       QStringLiteral("Przełącza okno w tryb uproszczony nie pokazujący szczegółowych charakterystyk elementów."), 239);
-  actSelect_ = NewAction(this, "act_Select", QStringLiteral("&Wybierz"), QStringLiteral("Wybiera bieżący element."), 25);
+  actSelect_ =
+      NewAction(this, "act_Select", QStringLiteral("&Wybierz"), QStringLiteral("Wybiera bieżący element."), 25);
   actSelect_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
   actDKMan_ = NewAction(this, "act_DKMan", QStringLiteral("&Dane katalogowe..."),
                         QStringLiteral("Przejście do danych katalogowych w celu dodania nowych elementów."), 436);
@@ -297,8 +297,7 @@ void TF_CustomCatForm::TabChanged(int32_t index) {
 }
 
 int32_t TF_CustomCatForm::StoredTabIndex() {
-  const int32_t stored =
-      CoreGlobals().TestMode ? 0 : ConfigReadInteger(DialogKey(), "CatTabIndex", kSettingsStore, 0);
+  const int32_t stored = CoreGlobals().TestMode ? 0 : ConfigReadInteger(DialogKey(), "CatTabIndex", kSettingsStore, 0);
   return LimitedTabIndex(*tabs_, stored);
 }
 
@@ -358,13 +357,11 @@ TCustomCat* TF_CustomCatForm::FindTargetCat() {
   if (chain.empty()) return nullptr;
   if (errorItem_) {
     const int32_t id = errorItem_->ObjectRef;
-    if (chain.front()->FindById(id)) return nullptr;
-    return FindInChainAlone(chain, [id](TCustomCat& cat) { return cat.FindById(id) != nullptr; });
+    return FindChainHolder(chain, [id](TCustomCat& cat) { return cat.FindById(id); });
   }
   if (selectedSymbol_.empty()) return nullptr;
   const std::string& symbol = selectedSymbol_;
-  return FindInChainAlone(chain,
-                          [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol) != nullptr; });
+  return FindChainHolder(chain, [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol); });
 }
 
 void TF_CustomCatForm::ShowSelSymbolItem() {

@@ -92,6 +92,7 @@ TF_Cat::TF_Cat(QWidget* owner, TCatDlg* dialog) : TdxBar_Form(owner), dialog_(di
   btnHelp_ = NewCatButton(this, "Btn_Help", QStringLiteral("Pomo&c"));
   btnDKman_ = NewCatButton(this, "Btn_DKman", QStringLiteral("&Dane katalogowe..."));
   btnInfo_ = NewCatButton(this, "Btn_Info", QStringLiteral("C&harakterystyka"));
+  for (QPushButton* wide : {btnDKman_, btnInfo_}) wide->resize(kCatWideButtonWidth, kCatButtonHeight);
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenu"));
   auto entry = [this](const char* name, const QString& caption) {
@@ -107,6 +108,9 @@ TF_Cat::TF_Cat(QWidget* owner, TCatDlg* dialog) : TdxBar_Form(owner), dialog_(di
   connect(items_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popupMenu_->popup(items_->viewport()->mapToGlobal(at)); });
   picture_ = new TCatBlockPreview(this);
+  symboleItems_->setBuddy(items_);
+  lSelProducer_->setBuddy(cbSelProducer_);
+  lSelTyp_->setBuddy(cbSelTyp_);
 
   connect(btnSelect_, &QPushButton::clicked, this, [this] { SelectClick(); });
   connect(mSelect_, &QAction::triggered, this, [this] { SelectClick(); });
@@ -155,14 +159,17 @@ void TF_Cat::ApplyRequest(const TCatWindowRequest& request) {
   std::string caption = request.Caption;
   if (caption.empty() && currentCat_) caption = currentCat_->GetCaption();
   setWindowTitle(ToQString(caption));
-  if (!request.ListCaption.empty()) symboleItems_->setText(ToQString(request.ListCaption));
+  if (!request.ListCaption.empty()) {
+    symboleItems_->setText(ToQString(request.ListCaption));
+    symboleItems_->adjustSize();
+  }
   HelpContext = request.HelpContext;
   ItemTypes = request.ItemTypes;
   btnDKman_->hide();
   btnInfo_->setVisible(request.InfoButton);
   mCharacteristics_->setEnabled(request.InfoButton);
-  for (QWidget* control : {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_),
-                           static_cast<QWidget*>(sbProdInfo_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_), static_cast<QWidget*>(sbProdInfo_)})
     control->setVisible(request.Producer);
   for (QWidget* control : {static_cast<QWidget*>(cbSelProducer_), static_cast<QWidget*>(lSelProducer_),
                            static_cast<QWidget*>(sbtnAllProd_)})
@@ -208,8 +215,8 @@ void TF_Cat::Activate() {
   cbSelTyp_->SetTypes(ItemTypes);
   if (tabCats_.size() > 1 && !selectedSymbol_.empty()) {
     const std::string& symbol = selectedSymbol_;
-    if (TCustomCat* holder = FindInChainAlone(
-            tabCats_, [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol) != nullptr; })) {
+    if (TCustomCat* holder =
+            FindChainHolder(tabCats_, [&symbol](TCustomCat& cat) { return cat.FindByDisplaySymbol(symbol); })) {
       currentCat_ = holder;
       tabGuard_ = true;
       for (int32_t i = 0; i < static_cast<int32_t>(tabCats_.size()); ++i)
@@ -330,8 +337,7 @@ void TF_Cat::LayoutControls() {
   lProd_->move(x, memOpis_->y() + kMemoHeight + kMargin);
   edProducer_->setGeometry(x, lProd_->y() + kLabelHeight, kProducerEditWidth, kCatComboHeight);
   sbProdInfo_->move(edProducer_->x() + kProducerEditWidth + 2, edProducer_->y());
-  const int producerLeft =
-      Shown(edProducer_) ? sbProdInfo_->x() + sbProdInfo_->width() + 8 : x;
+  const int producerLeft = Shown(edProducer_) ? sbProdInfo_->x() + sbProdInfo_->width() + 8 : x;
   lSelProducer_->move(producerLeft, lProd_->y());
   sbtnAllProd_->move(width - kMargin - sbtnAllProd_->width(), edProducer_->y());
   cbSelProducer_->setGeometry(producerLeft, edProducer_->y(), std::max(0, sbtnAllProd_->x() - producerLeft),
@@ -341,12 +347,14 @@ void TF_Cat::LayoutControls() {
   cbSelTyp_->setGeometry(x, sbtnAllTypes_->y(), std::max(0, sbtnAllTypes_->x() - x), kCatComboHeight);
   const int buttonsLeft = width - kMargin - kCatButtonWidth;
   const int infoTop = cbSelTyp_->y() + kCatComboHeight + 6;
-  btnInfo_->move(buttonsLeft, infoTop);
-  btnDKman_->move(buttonsLeft, Shown(btnInfo_) ? infoTop + kCatButtonHeight + 2 : infoTop);
+  const int wideLeft = width - kMargin - kCatWideButtonWidth;
+  btnInfo_->move(wideLeft, infoTop);
+  btnDKman_->move(wideLeft, Shown(btnInfo_) ? infoTop + kCatButtonHeight + 2 : infoTop);
   btnHelp_->move(buttonsLeft, height - kMargin - kCatButtonHeight);
   btnCancel_->move(buttonsLeft, btnHelp_->y() - 2 - kCatButtonHeight);
   btnSelect_->move(buttonsLeft, btnCancel_->y() - 2 - kCatButtonHeight);
-  picture_->setGeometry(x, infoTop, std::max(0, buttonsLeft - 4 - x), std::max(0, height - kMargin - infoTop));
+  picture_->setGeometry(x, infoTop, std::max(0, std::min(buttonsLeft, wideLeft) - 4 - x),
+                        std::max(0, height - kMargin - infoTop));
 }
 
 }  // namespace hqz

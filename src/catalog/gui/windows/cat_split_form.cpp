@@ -92,9 +92,9 @@ TF_CustomCatSplitForm::TF_CustomCatSplitForm(QWidget* owner, TCatDlg* dialog) : 
                                          "lewej części okna."),
                           cfdm_ListLeft);
   mListTop_ = modeButton("M_ListTop", QStringLiteral("Lista na górze"), QStringLiteral("Lista na górze"), cfdm_ListTop);
-  mListAll_ = modeButton("M_ListAll", QStringLiteral("Tylko lista"),
-                         QStringLiteral("Tylko lista|Przełącza w tryb wyświetlania tylko listy elementów."),
-                         cfdm_ListAll);
+  mListAll_ =
+      modeButton("M_ListAll", QStringLiteral("Tylko lista"),
+                 QStringLiteral("Tylko lista|Przełącza w tryb wyświetlania tylko listy elementów."), cfdm_ListAll);
   auto* group = new QActionGroup(this);
   for (QAction* button : {mListLeft_, mListTop_, mListAll_}) group->addAction(button);
   pmListPos_ = new QMenu(this);
@@ -160,8 +160,8 @@ void TF_CustomCatSplitForm::FormCreate() {
     if (sLeft_->handle(1)) sLeft_->handle(1)->setVisible(ConfigReadBool(key, "LeftListVisible", kSettingsStore, true));
     leftRestore_ =
         StoredPanelSize(ConfigReadInteger(key, "LeftListWidth", kSettingsStore, kLeftWidth), kLeftMinSize, kLeftWidth);
-    topRestore_ = StoredPanelSize(ConfigReadInteger(key, "LeftListHeight", kSettingsStore, kTopHeight), kTopMinSize,
-                                  kTopHeight);
+    topRestore_ =
+        StoredPanelSize(ConfigReadInteger(key, "LeftListHeight", kSettingsStore, kTopHeight), kTopMinSize, kTopHeight);
     sLeft_->setSizes({leftRestore_, std::max(1, width() - leftRestore_)});
     sTop_->setSizes({topRestore_, std::max(1, height() - topRestore_)});
   }
@@ -217,6 +217,8 @@ void TF_CustomCatSplitForm::ArrangePanels() {
     pBottom_->setVisible(displayMode_ == cfdm_ListTop);
   }
   dock2_->show();
+  sLeft_->refresh();
+  sTop_->refresh();
   NotifyOwnerForm();
   PlaceList(ListPanel());
   if (fixed_) UpdateActionStates();

@@ -39,6 +39,7 @@ TF_CustomCatTreeForm::TF_CustomCatTreeForm(QWidget* owner, TCatDlg* dialog)
   itemsNo_->setObjectName(QStringLiteral("L_ItemsNo"));
   itemsNo_->setToolTip(QStringLiteral("Pokazuje bieżącą pozycję i liczbę elementów w liście."));
   itemsNo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  itemsNo_->setMinimumWidth(90);
 
   auto command = [this](const char* name, const QString& caption, const QString& hint, int glyph) {
     auto* action = new QAction(caption, this);
@@ -49,8 +50,8 @@ TF_CustomCatTreeForm::TF_CustomCatTreeForm(QWidget* owner, TCatDlg* dialog)
   };
   mFormat_ = command("M_Format", QStringLiteral("Formatuj"), {}, 9);
   mSort_ = command("M_Sort", QStringLiteral("Sortuj"), {}, 17);
-  mMultiLine_ = command("M_MultiLine", QStringLiteral("Zawija tekst."), QStringLiteral("Zawijanie tekstu w kolumnach."),
-                        -1);
+  mMultiLine_ =
+      command("M_MultiLine", QStringLiteral("Zawija tekst."), QStringLiteral("Zawijanie tekstu w kolumnach."), -1);
   mAutoColWidth_ = command("M_AutoColWidth", QStringLiteral("Automatyczne ustawianie szerokości kolumn."),
                            QStringLiteral("Zawijanie tekstu w kolumnach."), -1);
   mMultiLine_->setCheckable(true);
@@ -66,7 +67,8 @@ TF_CustomCatTreeForm::TF_CustomCatTreeForm(QWidget* owner, TCatDlg* dialog)
   dxBarDockControl1()->addWidget(itemsNo_);
 
   connect(mFormat_, &QAction::triggered, this, [this] {
-    if (tree_ && tree_->TreeListData() && tree_->TreeListData()->GetFormatEnabled()) tree_->TreeListData()->EditFormat();
+    if (tree_ && tree_->TreeListData() && tree_->TreeListData()->GetFormatEnabled())
+      tree_->TreeListData()->EditFormat();
   });
   connect(mSort_, &QAction::triggered, this, [this] {
     if (tree_ && tree_->TreeListData() && tree_->TreeListData()->GetSortEnabled()) tree_->EditSortKey();
@@ -110,7 +112,8 @@ std::string TF_CustomCatTreeForm::ListKey(const TCustomCat& cat) const {
     owner = cat.Owner()->Name();
   } else {
     owner = cat.FileName;
-    std::replace_if(owner.begin(), owner.end(), [](char c) { return !IsKeyChar(c); }, '_');
+    std::replace_if(
+        owner.begin(), owner.end(), [](char c) { return !IsKeyChar(c); }, '_');
   }
   return owner + "_" + cat.Name() + (DisplayMode() == cfdm_ListLeft ? "_Left" : "_Top");
 }
@@ -185,8 +188,8 @@ void TF_CustomCatTreeForm::PlaceList(QWidget* panel) {
   if (!tree_) return;
   const int dock = dxBarDockControl2()->height();
   const int top = dock + 2;
-  const int bottom = P_MenuDown()->isHidden() || P_MenuDown()->parentWidget() != panel ? panel->height()
-                                                                                      : P_MenuDown()->y() - 6;
+  const int bottom =
+      P_MenuDown()->isHidden() || P_MenuDown()->parentWidget() != panel ? panel->height() : P_MenuDown()->y() - 6;
   if (tree_->parentWidget() != panel) {
     const bool shown = tree_->isVisibleTo(this) || !tree_->isHidden();
     tree_->setParent(panel);
@@ -213,9 +216,9 @@ void TF_CustomCatTreeForm::CatChanged() {
       const TTreeListDisplayOptions options = dialog->TreeListDisplayOptions;
       tree_->SetCellAutoHeight(HasTreeListOption(options, tlWordWrap));
       tree_->SetColumnAutoWidth(HasTreeListOption(options, tlAutosize));
-      tree_->setEditTriggers(HasTreeListOption(options, tlEditing) ? QAbstractItemView::DoubleClicked |
-                                                                         QAbstractItemView::EditKeyPressed
-                                                                   : QAbstractItemView::NoEditTriggers);
+      tree_->setEditTriggers(HasTreeListOption(options, tlEditing)
+                                 ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
       if (TQKCustomTreeListData* data = tree_->TreeListData()) {
         data->StoreColumnsVisibility = HasTreeListOption(options, tlStoreColumnsVisibility);
         data->StoreColumnsWidth = HasTreeListOption(options, tlStoreColumsWidth);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "catalog/gui/lists/cat_filter_combos.h"
-#include "catalog/gui/lists/cat_filtered_list.h"
 #include "catalog/gui/trees/cat_tree_list.h"
 #include "catalog/gui/windows/cat_block_preview.h"
 #include "catalog/gui/windows/cat_window_controls.h"
@@ -64,26 +63,29 @@ TF_CatTree::TF_CatTree(QWidget* owner, TCatDlg* dialog) : TF_CatTreeForm(owner, 
   btnCancel_ = NewCatButton(bottom, "Btn_Cancel", QStringLiteral("Anuluj"), QStringLiteral("Anulowanie"));
   btnHelp_ = NewCatButton(bottom, "Btn_Help", QStringLiteral("Pomo&c"));
   btnInfo_ = NewCatButton(bottom, "Btn_Info", {});
+  btnInfo_->resize(kCatWideButtonWidth, kCatButtonHeight);
   BindCatButton(*btnInfo_, *act_CatItemInfo(), false);
   btnDKman_ = NewCatButton(bottom, "Btn_DKman", {});
+  btnDKman_->resize(kCatWideButtonWidth, kCatButtonHeight);
   BindCatButton(*btnDKman_, *act_DKMan(), false);
   connect(btnCancel_, &QPushButton::clicked, this, [this] { CloseModal(kModalCancel); });
   connect(btnHelp_, &QPushButton::clicked, this, [this] {
     if (ShellGlobals().ShowHelpContext) ShellGlobals().ShowHelpContext(HelpContext);
   });
+  lSelProducer_->setBuddy(cbSelProducer_);
+  lSelTyp_->setBuddy(cbSelTyp_);
   picture_ = new TCatBlockPreview(bottom);
   picture_->hide();
   P_Top()->show();
   bottom->installEventFilter(this);
 
   TCatTreeList* tree = TL_Items();
+  tree->NeedAllItemData = true;
   tree->SetMemoDescription(memOpis_);
   tree->SetEditProducer(edProducer_);
   tree->OnChangeItem = [this](TCustomCatTreeList&, TCatItem* item) { TL_ItemsChangeItem(item); };
-  if (auto* filtered = dynamic_cast<ICatFilteredList*>(static_cast<TCustomCatTreeList*>(tree))) {
-    cbSelProducer_->SetCatTreeList(filtered);
-    cbSelTyp_->SetCatTreeList(filtered);
-  }
+  cbSelProducer_->SetCatTreeList(tree);
+  cbSelTyp_->SetCatTreeList(tree);
 }
 
 TF_CatTree::~TF_CatTree() = default;
@@ -114,8 +116,8 @@ void TF_CatTree::ApplyDialogSettings() {
   const TCatDisplayOptions options = dialog ? dialog->GetOptions() : TCatDlg::kDefaultOptions;
   btnDKman_->hide();
   btnInfo_->setVisible(HasOption(options, voInfoItemBtn) && !CatShownInDialog);
-  for (QWidget* control : {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_),
-                           static_cast<QWidget*>(sbProdInfo_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(edProducer_), static_cast<QWidget*>(lProd_), static_cast<QWidget*>(sbProdInfo_)})
     control->setVisible(HasOption(options, voProd));
   for (QWidget* control : {static_cast<QWidget*>(cbSelProducer_), static_cast<QWidget*>(lSelProducer_),
                            static_cast<QWidget*>(sbtnAllProd_)})
@@ -133,7 +135,7 @@ void TF_CatTree::ApplyDialogSettings() {
 // ---- arrangement ----
 
 std::vector<QWidget*> TF_CatTree::WindowControls() const {
-  return {cbSelProducer_, sbtnAllProd_, cbSelTyp_, sbtnAllTypes_, btnInfo_,
+  return {cbSelProducer_, sbtnAllProd_, cbSelTyp_,  sbtnAllTypes_, btnInfo_,
           btnDKman_,      btnHelp_,     btnCancel_, btnSelect_};
 }
 

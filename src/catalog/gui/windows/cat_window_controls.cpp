@@ -79,7 +79,7 @@ void ShowCatFilterText(TProdComboBox& combo, const std::string& text) {
       break;
     }
   }
-  if (combo.count() == 0) return;
+  if (combo.count() == 0 || combo.currentIndex() == row) return;
   combo.setCurrentIndex(row);
   combo.ApplyFilter();
 }

@@ -18,7 +18,8 @@ class TQKEdit;
 class TQKMemo;
 class TQKSpeedButton;
 
-inline constexpr int kCatButtonWidth = 75, kCatButtonHeight = 25, kCatSpeedSize = 22, kCatComboHeight = 22;
+inline constexpr int kCatButtonWidth = 75, kCatWideButtonWidth = 120, kCatButtonHeight = 25, kCatSpeedSize = 22,
+                     kCatComboHeight = 22;
 
 QPushButton* NewCatButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 TQKSpeedButton* NewCatSpeedButton(QWidget* parent, const char* name, const QString& hint);
