@@ -40,17 +40,9 @@ class TManagerListBox : public TCatListBox {
   using TCustomCatListBox::RowOfText;
   using TCustomCatListBox::RowText;
 
-  // A row of the text and its item; a row without item when there is none.
+  // A row of the text and its item; a catalogue list keeps no row without item.
   void InsertEntry(int32_t row, const std::string& text, TCatItem* item) {
-    if (item) {
-      InsertRow(row, *item, text);
-      return;
-    }
-    auto* plain = new QListWidgetItem(ToQString(text));
-    if (row < 0 || row >= count())
-      addItem(plain);
-    else
-      insertItem(row, plain);
+    if (item) InsertRow(row, *item, text);
   }
   bool HasCurrentRow() const { return count() > 0 && currentRow() >= 0 && currentRow() < count(); }
 };
@@ -328,11 +320,15 @@ void TF_CatManager::UpdateActions() {
 }
 
 void TF_CatManager::ActivateLists() {
+  // The chosen list holds items of the catalogue: it takes it first (its own
+  // fill is replaced at once by the working list).
+  dest_->SetCat(cat_);
   const bool sorted = dest_->GetSorted();
   dest_->SetSorted(false);
   dest_->clear();
   if (request_.List)
-    for (const TCatAuxEntry& entry : *request_.List) Rows(dest_)->InsertEntry(-1, entry.Text, entry.Item);
+    for (const TCatAuxEntry& entry : *request_.List)
+      Rows(dest_)->InsertEntry(-1, entry.Text, entry.Item ? entry.Item : FindItem(entry.Text));
   dest_->SetSorted(sorted);
   const TIntSet* types = request_.Dialog ? &request_.Dialog->ItemTypes() : nullptr;
   types_->SetTypes(types);
