@@ -1,6 +1,6 @@
 // A designer's way through the catalogue windows on a small catalogue: the
 // editing window inserts an item of a chosen class, takes the symbol typed
-// in its item form, copies it, moves an item under a group by
+// in its item form, copies and pastes it, moves an item under a group by
 // dragging, cancels an edit and closes; the catalogue file written then
 // holds exactly the expected items, the hidden one last. A pending empty
 // symbol stops saving the project.
@@ -75,7 +75,7 @@ class TCatDesignerFixtureTest : public TCatWindowTest {
   TLookUp classes_;
 };
 
-TEST_F(TCatDesignerFixtureTest, InsertTypeCopyDragCancelAndCloseWriteTheExpectedFile) {
+TEST_F(TCatDesignerFixtureTest, InsertTypeCopyPasteDragCancelAndCloseWriteTheExpectedFile) {
   Cat().InsertItem(Item("G", 0));
   Cat().InsertItem(Item("A", 0));
   Cat().InsertItem(Item("B", 0));
@@ -101,14 +101,16 @@ TEST_F(TCatDesignerFixtureTest, InsertTypeCopyDragCancelAndCloseWriteTheExpected
   EXPECT_NE(NodeOf(tree, "X"), nullptr);
   Shoot(*form, "cat_designer_inserted");
 
-  // Copy: the catalogue's clipboard format holds the item.
+  // Copy and paste (the idle update pass enables each command first): the
+  // copy takes the first free symbol.
   tree.FocusNode(NodeOf(tree, "X"));
   tree.SelectNode(*NodeOf(tree, "X"));
-  static_cast<TActionBase*>(form->act_Copy())->UpdateFor(nullptr);
-  ASSERT_TRUE(form->act_Copy()->isEnabled());
-  form->act_Copy()->trigger();
-  static_cast<TActionBase*>(form->act_Paste())->UpdateFor(nullptr);
-  EXPECT_TRUE(form->act_Paste()->isEnabled());
+  for (QAction* command : {form->act_Copy(), form->act_Paste()}) {
+    static_cast<TActionBase*>(command)->UpdateFor(nullptr);
+    ASSERT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    command->trigger();
+  }
+  EXPECT_NE(NodeOf(tree, "1_X"), nullptr);
 
   // Drag B under the group G.
   TTreeListNode* b = NodeOf(tree, "B");
@@ -135,14 +137,16 @@ TEST_F(TCatDesignerFixtureTest, InsertTypeCopyDragCancelAndCloseWriteTheExpected
   expected.InsertItem(Item("G", 0));
   expected.InsertItem(Item("B", 1));
   expected.InsertItem(Item("A", 0));
-  auto x = Item("X", 0);
-  x->SetDescription({});  // a new item comes without a description
-  expected.InsertItem(std::move(x));
+  for (const char* symbol : {"X", "1_X"}) {
+    auto item = Item(symbol, 0);
+    item->SetDescription({});  // a new item comes without a description
+    expected.InsertItem(std::move(item));
+  }
   expected.InsertItem(Item("H", 0, false));
   const std::string want = dir_.Path() + "/want.tmd", got = dir_.Path() + "/got.tmd";
   ASSERT_TRUE(expected.SaveToFile(want, module_->Signatures));
   ASSERT_TRUE(Cat().SaveToFile(got, module_->Signatures));
-  EXPECT_EQ(Symbols(), (std::vector<std::string>{"G", "B", "A", "X", "H"}));
+  EXPECT_EQ(Symbols(), (std::vector<std::string>{"G", "B", "A", "X", "1_X", "H"}));
   EXPECT_EQ(ReadFileBytes(got), ReadFileBytes(want));
 }
 
