@@ -55,8 +55,8 @@ void BM_CatEditingWindowOpens(benchmark::State& state) {
     form->close();
   }
 }
-BENCHMARK_TEMPLATE(BM_CatEditingWindowOpens, TF_CatEditTreeForm)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_CatEditingWindowOpens, TF_CatTreeEx)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CatEditingWindowOpens, TF_CatEditTreeForm)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_CatEditingWindowOpens, TF_CatTreeEx)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyCatWindowSizedFormOpens(benchmark::State& state) {
   bench::App();

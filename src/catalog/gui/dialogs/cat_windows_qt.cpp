@@ -12,6 +12,7 @@
 #include "catalog/dialogs/cat_lookup.h"
 #include "catalog/dialogs/cat_manager_dlg.h"
 #include "catalog/gui/editing/cat_tree_ex.h"
+#include "catalog/gui/forms/cat_item_container.h"
 #include "catalog/gui/lists/cat_filter_combos.h"
 #include "catalog/gui/manager/cat_item_edit_container.h"
 #include "catalog/gui/manager/cat_manager_form.h"
@@ -29,10 +30,6 @@
 #include "records/gui/controls/popup_look_up.h"
 #include "records/gui/controls/qk_controls.h"
 #include "shell/gui/data_container.h"
-// clang-format off
-// Last: it declares a QPushButton of its own namespace.
-#include "catalog/gui/forms/cat_item_container.h"
-// clang-format on
 
 namespace hqz {
 namespace {
@@ -52,7 +49,7 @@ void SetWindowLook(QWidget& window, const TCatWindowRequest& request) {
 
 // A cancel button of the cancel kind in the select modes, of the close kind
 // otherwise; both end the window with Cancel.
-void SetCancelKind(::QPushButton& button, bool cancels) {
+void SetCancelKind(QPushButton& button, bool cancels) {
   button.setText(cancels ? QStringLiteral("Anuluj") : QStringLiteral("&Zamknij"));
 }
 

@@ -11,6 +11,7 @@
 #include "catalog/cats/cat_item.h"
 #include "catalog/cats/custom_cat.h"
 #include "catalog/gui/forms/cat_item_form.h"
+#include "catalog/gui/forms/cat_item_form_factory.h"
 #include "catalog/gui/trees/cat_edit_tree_list.h"
 #include "controls/gui/fields/db_panels.h"
 #include "controls/gui/popups/error_list_pull_down.h"
@@ -67,11 +68,13 @@ TF_CatEditTreeForm::TF_CatEditTreeForm(QWidget* owner, TCatDlg* dialog, bool edi
       pmInsert_(new QMenu(this)) {
   items_->setObjectName(QStringLiteral("TL_Items"));
   items_->NeedAllItemData = true;
-  items_->OnCatWindow = true;
   items_->SetMinRowHeight(20);
   items_->SetMaxDisplayLevel(32768);
   items_->hide();
   SetTreeList(items_);
+  // The editing list hands every current item to the catalogue itself, so
+  // that the catalogue's module binds the item form's fields to it.
+  items_->OnCatWindow = false;
   items_->OnChangeItem = [this](TCustomCatTreeList&, TCatItem*) { TL_ItemsChangeItem(); };
   items_->installEventFilter(this);
 
@@ -443,6 +446,8 @@ void TF_CatEditTreeForm::ShowCatItemForm(TCatItemForm* form) {
   }
   QPointer<TCatItemForm> former = form_;
   form_ = form;
+  // The catalogue tells the form it shows now of item changes.
+  if (TCustomCat* cat = items_->GetCat()) CatItemFormFactory().SetCatForm(*cat, form);
   UpdateMinimumSizes();
   if (form) {
     form->setGeometry(P_Bottom()->rect());

@@ -27,8 +27,8 @@ void StyleFilter(TProdComboBox& combo, const char* name, const char* hint) {
   combo.AutoFocusListBox = true;
 }
 
-::QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new ::QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->adjustSize();
   return button;
@@ -62,13 +62,13 @@ TF_CatTreeEx::TF_CatTreeEx(QWidget* owner, TCatDlg* dialog)
   sbtnAllTypes_->setToolTip(QStringLiteral("Zaznacza w liście wszystkie elementy."));
   sbtnAllTypes_->resize(22, 22);
 
-  connect(btnCloseInfo_, &::QPushButton::clicked, this, [this] { act_CloseInfo()->trigger(); });
+  connect(btnCloseInfo_, &QPushButton::clicked, this, [this] { act_CloseInfo()->trigger(); });
   connect(act_CloseInfo(), &QAction::changed, this, [this] { PlaceButtons(); });
-  connect(btnSelect_, &::QPushButton::clicked, this, [this] { act_Select()->trigger(); });
+  connect(btnSelect_, &QPushButton::clicked, this, [this] { act_Select()->trigger(); });
   btnSelect_->setDefault(true);
   btnCancel_->setToolTip(QStringLiteral("Anulowanie"));
-  connect(btnCancel_, &::QPushButton::clicked, this, [this] { CloseModal(kModalCancel); });
-  connect(btnHelp_, &::QPushButton::clicked, this, [this] { SB_HelpClick(); });
+  connect(btnCancel_, &QPushButton::clicked, this, [this] { CloseModal(kModalCancel); });
+  connect(btnHelp_, &QPushButton::clicked, this, [this] { SB_HelpClick(); });
 
   // In this window the commands of the list keep no short-cut of their own.
   for (QAction* action : {act_Delete(), act_Copy(), act_Paste(), act_Cut()}) action->setShortcut({});
@@ -170,18 +170,18 @@ void TF_CatTreeEx::PlaceButtons() {
   if (DisplayMode() == cfdm_ListLeft && typeFilter_) left += sbtnAllTypes_->width() + 2 + cbSelTyp_->width();
   btnCloseInfo_->move(left, top);
   int right = width() - 2;
-  for (::QPushButton* button : {btnHelp_, btnCancel_, btnSelect_}) {
+  for (QPushButton* button : {btnHelp_, btnCancel_, btnSelect_}) {
     if (button->isHidden()) continue;
     button->move(right - button->width(), top);
     right = button->x() - 2;
   }
-  for (::QPushButton* button : {btnCloseInfo_, btnSelect_, btnCancel_, btnHelp_}) button->raise();
+  for (QPushButton* button : {btnCloseInfo_, btnSelect_, btnCancel_, btnHelp_}) button->raise();
 }
 
 QSize TF_CatTreeEx::MinimumClientSize() {
   QSize size = TF_CatEditTreeForm::MinimumClientSize();
   int buttons = 0;
-  for (::QPushButton* button : {btnCloseInfo_, btnSelect_, btnCancel_, btnHelp_})
+  for (QPushButton* button : {btnCloseInfo_, btnSelect_, btnCancel_, btnHelp_})
     if (!button->isHidden()) buttons += button->width() + 2;
   const int types = typeFilter_ ? sbtnAllTypes_->width() + 2 + 340 : 0;
   int width = size.width();

@@ -23,10 +23,10 @@ class TF_CatTreeEx : public TF_CatEditTreeForm {
   TTypesComboBox* CB_SelTyp() const { return cbSelTyp_; }
   TQKPanel* P_Sbtn_AllTypes() const { return pSbtnAllTypes_; }
   TQKSpeedButton* Sbtn_AllTypes() const { return sbtnAllTypes_; }
-  ::QPushButton* Btn_CloseInfo() const { return btnCloseInfo_; }
-  ::QPushButton* Btn_Select() const { return btnSelect_; }
-  ::QPushButton* Btn_Cancel() const { return btnCancel_; }
-  ::QPushButton* Btn_Help() const { return btnHelp_; }
+  QPushButton* Btn_CloseInfo() const { return btnCloseInfo_; }
+  QPushButton* Btn_Select() const { return btnSelect_; }
+  QPushButton* Btn_Cancel() const { return btnCancel_; }
+  QPushButton* Btn_Help() const { return btnHelp_; }
   // Btn_Cancel closes (view and edit modes) rather than cancels.
   bool CancelIsClose() const { return cancelIsClose_; }
   // Another dialog is open on the catalogue: act_CloseInfo stays hidden.
@@ -62,10 +62,10 @@ class TF_CatTreeEx : public TF_CatEditTreeForm {
   TTypesComboBox* cbSelTyp_;
   TQKPanel* pSbtnAllTypes_;
   TQKSpeedButton* sbtnAllTypes_;
-  ::QPushButton* btnCloseInfo_;
-  ::QPushButton* btnSelect_;
-  ::QPushButton* btnCancel_;
-  ::QPushButton* btnHelp_;
+  QPushButton* btnCloseInfo_;
+  QPushButton* btnSelect_;
+  QPushButton* btnCancel_;
+  QPushButton* btnHelp_;
   bool cancelIsClose_ = false;
   bool producerFilter_ = true, typeFilter_ = true;
   bool wasEmbedded_ = false;
