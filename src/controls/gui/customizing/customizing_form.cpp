@@ -137,7 +137,6 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
   setWindowTitle(QStringLiteral("Dostosuj paski narzędzi"));
   setContextMenuPolicy(Qt::PreventContextMenu);
   MakePages();
-  MakePopupMenus();
   auto* close = Button("BitBtn1", QStringLiteral("&Zamknij"), this);
   auto* help = Button("BitBtn2", QStringLiteral("Pomo&c"), this);
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
@@ -158,8 +157,9 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
 
   barReset_->setVisible(manager_.AllowResetBars);
   FillBarsList();
-  FillCategories();
-  if (commands2_->count() > 0) commands2_->setCurrentRow(0);
+  // The command and menu lists are filled once, when the window is first
+  // shown with the rows it remembers.
+  FillCategoryControls();
   const auto& menus = RegisteredContextMenus();
   if (menus.empty()) {
     pages_->setTabVisible(kPageContextMenus, false);
@@ -168,7 +168,6 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
     for (const TRegisteredContextMenu& menu : menus) menuBox_->addItem(ToQString(menu.Name));
     menuBox_->setCurrentIndex(0);
   }
-  FillMenuList();
   SetLooks();
   UpdateOptions();
   addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
@@ -184,6 +183,7 @@ TdxBarCustomizingForm::~TdxBarCustomizingForm() {
 }
 
 QAction* TdxBarCustomizingForm::MenuAction(const QString& name) const {
+  EnsurePopupMenus();
   for (QMenu* menu : {pmCommands_, pmMenuCommands_})
     for (QAction* action : menu->actions())
       if (action->objectName() == name) return action;
@@ -421,6 +421,10 @@ void TdxBarCustomizingForm::MakePanel3() {
   layout->addLayout(row);
 }
 
+void TdxBarCustomizingForm::EnsurePopupMenus() const {
+  if (!pmCommands_) const_cast<TdxBarCustomizingForm*>(this)->MakePopupMenus();
+}
+
 void TdxBarCustomizingForm::MakePopupMenus() {
   pmCommands_ = new QMenu(this);
   pmCommands_->setObjectName(QStringLiteral("PM_Commands"));
@@ -582,6 +586,12 @@ void TdxBarCustomizingForm::BarsChanged() {
 // ---- the commands ----
 
 void TdxBarCustomizingForm::FillCategories() {
+  FillCategoryControls();
+  LCategoriesClick();
+  CB_CategoriesChange();
+}
+
+void TdxBarCustomizingForm::FillCategoryControls() {
   const int row1 = std::max(0, categories_->currentRow()), row2 = std::max(0, categories2_->currentIndex());
   {
     TOwnChange own(ownChange_);
@@ -603,8 +613,6 @@ void TdxBarCustomizingForm::FillCategories() {
     categories_->setCurrentRow(row1 < categories_->count() ? row1 : 0);
     categories2_->setCurrentIndex(row2 < categories2_->count() ? row2 : 0);
   }
-  LCategoriesClick();
-  CB_CategoriesChange();
 }
 
 void TdxBarCustomizingForm::FillCommandList(TCommands2ListBox& list, int categoryRow, int categoryRows,
@@ -950,6 +958,7 @@ void TdxBarCustomizingForm::RemoveMenuRow(int row) {
 }
 
 void TdxBarCustomizingForm::MenuRightClick(const QPoint& globalAt, bool popUp) {
+  EnsurePopupMenus();
   currentLink_ = menuList_->LinkAt(menuList_->currentRow());
   if (!currentLink_) return;
   linkName_->setText(ToQString(currentLink_->Caption()));

@@ -135,6 +135,15 @@ void TF_DockableCustomTree::SetTreeList(TQKcxTreeList* tree) {
   UpdateActions();
 }
 
+void TF_DockableCustomTree::DeleteTreeList() {
+  // Nothing the tree list tells or filters while it goes reaches the form.
+  TQKcxTreeList* tree = tree_;
+  tree_ = nullptr;
+  if (!tree) return;
+  tree->disconnect(this);
+  delete tree;
+}
+
 void TF_DockableCustomTree::WatchView(QTreeView& view) {
   view.installEventFilter(this);
   view.viewport()->installEventFilter(this);
@@ -311,8 +320,9 @@ TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setT
   SetTreeList(tree);
 }
 
-// The tree list leaves the data before the data goes.
-TF_DocableLookUpTree::~TF_DocableLookUpTree() { TL_LookUpItems()->SetTreeListData(nullptr); }
+// The tree list goes before the data: it leaves the data as it goes,
+// without emptying its rows first.
+TF_DocableLookUpTree::~TF_DocableLookUpTree() { DeleteTreeList(); }
 
 // The data refills the tree list.
 void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) { data_->SetLookUp(lookUp); }
