@@ -168,7 +168,6 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
     for (const TRegisteredContextMenu& menu : menus) menuBox_->addItem(ToQString(menu.Name));
     menuBox_->setCurrentIndex(0);
   }
-  SetLooks();
   UpdateOptions();
   addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
   pages_->setCurrentIndex(kPageBars);
@@ -190,7 +189,10 @@ QAction* TdxBarCustomizingForm::MenuAction(const QString& name) const {
   return nullptr;
 }
 
-QWidget* TdxBarCustomizingForm::Option(const QString& name) const { return findChild<QWidget*>(name); }
+QWidget* TdxBarCustomizingForm::Option(const QString& name) const {
+  EnsureOptionsPage();
+  return findChild<QWidget*>(name);
+}
 
 // ---- building ----
 
@@ -202,7 +204,10 @@ void TdxBarCustomizingForm::MakePages() {
   pages_->addTab(MakeBarsPage(), QStringLiteral("Paski narzędzi"));
   pages_->addTab(MakeCommandsPage(), QStringLiteral("Polecenia"));
   pages_->addTab(MakeContextMenusPage(), QStringLiteral("Podręczne menu"));
-  pages_->addTab(MakeOptionsPage(), QStringLiteral("Opcje"));
+  // The options page gets its controls when it is first shown.
+  optionsPage_ = new QWidget;
+  optionsPage_->setObjectName(QStringLiteral("TabSheet3"));
+  pages_->addTab(optionsPage_, QStringLiteral("Opcje"));
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { PageChange(page); });
 }
 
@@ -318,9 +323,13 @@ QWidget* TdxBarCustomizingForm::MakeContextMenusPage() {
   return page;
 }
 
-QWidget* TdxBarCustomizingForm::MakeOptionsPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet3"));
+void TdxBarCustomizingForm::EnsureOptionsPage() const {
+  if (!optionsMade_) const_cast<TdxBarCustomizingForm*>(this)->MakeOptionsPage();
+}
+
+void TdxBarCustomizingForm::MakeOptionsPage() {
+  optionsMade_ = true;
+  QWidget* page = optionsPage_;
   auto* group = new QGroupBox(QStringLiteral("Ustawienia menu i pasków narzędzi "), page);
   auto* quick = CheckBox("CBAllowQuickCustomizing",
                          QStringLiteral("Pozwalaj na szybkie dostosowywanie menu i pasków narzędzi"), group);
@@ -386,7 +395,8 @@ QWidget* TdxBarCustomizingForm::MakeOptionsPage() {
   grid->setRowStretch(row, 1);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(group);
-  return page;
+  UpdateOptions();
+  if (page->isVisible()) group->show();
 }
 
 void TdxBarCustomizingForm::MakePanel3() {
@@ -1042,6 +1052,8 @@ void TdxBarCustomizingForm::DragScrollTick() {
 // ---- the options ----
 
 void TdxBarCustomizingForm::UpdateOptions() {
+  SetLooks();
+  if (!optionsMade_) return;
   TOwnChange own(ownChange_);
   auto* quick = findChild<QCheckBox*>(QStringLiteral("CBAllowQuickCustomizing"));
   quick->setEnabled(manager_.BarCount() > 0);
@@ -1062,7 +1074,6 @@ void TdxBarCustomizingForm::UpdateOptions() {
   for (QWidget* option :
        {static_cast<QWidget*>(recent), static_cast<QWidget*>(full), Option(QStringLiteral("BResetUsageData"))})
     option->setVisible(!standard);
-  SetLooks();
 }
 
 void TdxBarCustomizingForm::SetLooks() {
@@ -1076,6 +1087,7 @@ void TdxBarCustomizingForm::SetLooks() {
 // ---- showing and closing ----
 
 void TdxBarCustomizingForm::PageChange(int page) {
+  if (page == kPageOptions) EnsureOptionsPage();
   if (page == kPageBars) BarsListClick();
   panel3_->setVisible(page == kPageCommands || page == kPageContextMenus);
   if (page == kPageCommands) LCommandsClick(*commands_);

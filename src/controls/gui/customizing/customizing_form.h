@@ -109,7 +109,8 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   }
   // An action of the window's pop-up menus by its name ("Btn_Edit", "Btn_TextOnly", ...).
   QAction* MenuAction(const QString& name) const;
-  // An option control by its name ("CBHint1Ex", "CBToolBarStyle", ...).
+  // An option control by its name ("CBHint1Ex", "CBToolBarStyle", ...); the
+  // options page gets its controls then if it has none yet.
   QWidget* Option(const QString& name) const;
 
   // ---- the tool bars ----
@@ -180,7 +181,8 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QWidget* MakeBarsPage();
   QWidget* MakeCommandsPage();
   QWidget* MakeContextMenusPage();
-  QWidget* MakeOptionsPage();
+  void MakeOptionsPage();
+  void EnsureOptionsPage() const;
   void MakePanel3();
   void MakePopupMenus();
   void EnsurePopupMenus() const;
@@ -225,6 +227,8 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QMenu* pmMenuCommands_ = nullptr;
   QLineEdit *name2_ = nullptr, *hint2_ = nullptr, *linkName_ = nullptr;
   QActionGroup* paintStyles_ = nullptr;
+  QWidget* optionsPage_ = nullptr;
+  bool optionsMade_ = false;
   std::unique_ptr<TControlTimer> dragTimer_;
 };
 
