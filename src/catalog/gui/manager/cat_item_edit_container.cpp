@@ -13,8 +13,8 @@ TF_CatItemEditContainer::TF_CatItemEditContainer(QWidget* parent, TCustomCat& ca
     : TF_CustomCatItemContainer(parent, &cat),
       edited_(&edited),
       source_(source),
-      cancel_(new ::QPushButton(QStringLiteral("Anuluj"), P_Buttons)),
-      ok_(new ::QPushButton(QStringLiteral("OK"), P_Buttons)) {
+      cancel_(new QPushButton(QStringLiteral("Anuluj"), P_Buttons)),
+      ok_(new QPushButton(QStringLiteral("OK"), P_Buttons)) {
   setObjectName(QStringLiteral("F_CatItemEditContainer"));
   cancel_->setObjectName(QStringLiteral("Btn_Cancel"));
   ok_->setObjectName(QStringLiteral("Btn_OK"));
@@ -23,8 +23,8 @@ TF_CatItemEditContainer::TF_CatItemEditContainer(QWidget* parent, TCustomCat& ca
     row->insertWidget(0, ok_);
     row->insertWidget(1, cancel_);
   }
-  connect(ok_, &::QPushButton::clicked, this, [this] { CloseModal(kModalOk); });
-  connect(cancel_, &::QPushButton::clicked, this, [this] { CloseModal(kModalCancel); });
+  connect(ok_, &QPushButton::clicked, this, [this] { CloseModal(kModalOk); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CloseModal(kModalCancel); });
 }
 
 bool TF_CatItemEditContainer::CloseQuery() {

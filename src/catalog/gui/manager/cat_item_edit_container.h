@@ -22,8 +22,8 @@ class TF_CatItemEditContainer : public TF_CustomCatItemContainer {
   // from, or none (neither owned).
   TF_CatItemEditContainer(QWidget* parent, TCustomCat& cat, TCatItem& edited, TCatItem* source);
 
-  ::QPushButton* Btn_Cancel() const { return cancel_; }
-  ::QPushButton* Btn_OK() const { return ok_; }
+  QPushButton* Btn_Cancel() const { return cancel_; }
+  QPushButton* Btn_OK() const { return ok_; }
   TCatItem* EditedItem() const { return edited_; }
   TCatItem* SourceItem() const { return source_; }
   bool Modified = false;
@@ -36,8 +36,8 @@ class TF_CatItemEditContainer : public TF_CustomCatItemContainer {
  private:
   TCatItem* edited_;
   TCatItem* source_;
-  ::QPushButton* cancel_;
-  ::QPushButton* ok_;
+  QPushButton* cancel_;
+  QPushButton* ok_;
 };
 
 // Runs the edit container with Form embedded on Edited (Source: the item

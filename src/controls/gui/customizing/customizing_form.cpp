@@ -137,7 +137,6 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
   setWindowTitle(QStringLiteral("Dostosuj paski narzędzi"));
   setContextMenuPolicy(Qt::PreventContextMenu);
   MakePages();
-  MakePopupMenus();
   auto* close = Button("BitBtn1", QStringLiteral("&Zamknij"), this);
   auto* help = Button("BitBtn2", QStringLiteral("Pomo&c"), this);
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
@@ -158,8 +157,9 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
 
   barReset_->setVisible(manager_.AllowResetBars);
   FillBarsList();
-  FillCategories();
-  if (commands2_->count() > 0) commands2_->setCurrentRow(0);
+  // The command and menu lists are filled once, when the window is first
+  // shown with the rows it remembers.
+  FillCategoryControls();
   const auto& menus = RegisteredContextMenus();
   if (menus.empty()) {
     pages_->setTabVisible(kPageContextMenus, false);
@@ -168,8 +168,6 @@ TdxBarCustomizingForm::TdxBarCustomizingForm(TBarManager& manager, QWidget* mana
     for (const TRegisteredContextMenu& menu : menus) menuBox_->addItem(ToQString(menu.Name));
     menuBox_->setCurrentIndex(0);
   }
-  FillMenuList();
-  SetLooks();
   UpdateOptions();
   addCommand_->setVisible(static_cast<bool>(CustomizingHandlers().AddCommandHandler));
   pages_->setCurrentIndex(kPageBars);
@@ -184,13 +182,17 @@ TdxBarCustomizingForm::~TdxBarCustomizingForm() {
 }
 
 QAction* TdxBarCustomizingForm::MenuAction(const QString& name) const {
+  EnsurePopupMenus();
   for (QMenu* menu : {pmCommands_, pmMenuCommands_})
     for (QAction* action : menu->actions())
       if (action->objectName() == name) return action;
   return nullptr;
 }
 
-QWidget* TdxBarCustomizingForm::Option(const QString& name) const { return findChild<QWidget*>(name); }
+QWidget* TdxBarCustomizingForm::Option(const QString& name) const {
+  EnsureOptionsPage();
+  return findChild<QWidget*>(name);
+}
 
 // ---- building ----
 
@@ -202,7 +204,10 @@ void TdxBarCustomizingForm::MakePages() {
   pages_->addTab(MakeBarsPage(), QStringLiteral("Paski narzędzi"));
   pages_->addTab(MakeCommandsPage(), QStringLiteral("Polecenia"));
   pages_->addTab(MakeContextMenusPage(), QStringLiteral("Podręczne menu"));
-  pages_->addTab(MakeOptionsPage(), QStringLiteral("Opcje"));
+  // The options page gets its controls when it is first shown.
+  optionsPage_ = new QWidget;
+  optionsPage_->setObjectName(QStringLiteral("TabSheet3"));
+  pages_->addTab(optionsPage_, QStringLiteral("Opcje"));
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { PageChange(page); });
 }
 
@@ -318,9 +323,13 @@ QWidget* TdxBarCustomizingForm::MakeContextMenusPage() {
   return page;
 }
 
-QWidget* TdxBarCustomizingForm::MakeOptionsPage() {
-  auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet3"));
+void TdxBarCustomizingForm::EnsureOptionsPage() const {
+  if (!optionsMade_) const_cast<TdxBarCustomizingForm*>(this)->MakeOptionsPage();
+}
+
+void TdxBarCustomizingForm::MakeOptionsPage() {
+  optionsMade_ = true;
+  QWidget* page = optionsPage_;
   auto* group = new QGroupBox(QStringLiteral("Ustawienia menu i pasków narzędzi "), page);
   auto* quick = CheckBox("CBAllowQuickCustomizing",
                          QStringLiteral("Pozwalaj na szybkie dostosowywanie menu i pasków narzędzi"), group);
@@ -386,7 +395,8 @@ QWidget* TdxBarCustomizingForm::MakeOptionsPage() {
   grid->setRowStretch(row, 1);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(group);
-  return page;
+  UpdateOptions();
+  if (page->isVisible()) group->show();
 }
 
 void TdxBarCustomizingForm::MakePanel3() {
@@ -419,6 +429,10 @@ void TdxBarCustomizingForm::MakePanel3() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(group);
   layout->addLayout(row);
+}
+
+void TdxBarCustomizingForm::EnsurePopupMenus() const {
+  if (!pmCommands_) const_cast<TdxBarCustomizingForm*>(this)->MakePopupMenus();
 }
 
 void TdxBarCustomizingForm::MakePopupMenus() {
@@ -582,6 +596,12 @@ void TdxBarCustomizingForm::BarsChanged() {
 // ---- the commands ----
 
 void TdxBarCustomizingForm::FillCategories() {
+  FillCategoryControls();
+  LCategoriesClick();
+  CB_CategoriesChange();
+}
+
+void TdxBarCustomizingForm::FillCategoryControls() {
   const int row1 = std::max(0, categories_->currentRow()), row2 = std::max(0, categories2_->currentIndex());
   {
     TOwnChange own(ownChange_);
@@ -603,8 +623,6 @@ void TdxBarCustomizingForm::FillCategories() {
     categories_->setCurrentRow(row1 < categories_->count() ? row1 : 0);
     categories2_->setCurrentIndex(row2 < categories2_->count() ? row2 : 0);
   }
-  LCategoriesClick();
-  CB_CategoriesChange();
 }
 
 void TdxBarCustomizingForm::FillCommandList(TCommands2ListBox& list, int categoryRow, int categoryRows,
@@ -950,6 +968,7 @@ void TdxBarCustomizingForm::RemoveMenuRow(int row) {
 }
 
 void TdxBarCustomizingForm::MenuRightClick(const QPoint& globalAt, bool popUp) {
+  EnsurePopupMenus();
   currentLink_ = menuList_->LinkAt(menuList_->currentRow());
   if (!currentLink_) return;
   linkName_->setText(ToQString(currentLink_->Caption()));
@@ -1033,6 +1052,8 @@ void TdxBarCustomizingForm::DragScrollTick() {
 // ---- the options ----
 
 void TdxBarCustomizingForm::UpdateOptions() {
+  SetLooks();
+  if (!optionsMade_) return;
   TOwnChange own(ownChange_);
   auto* quick = findChild<QCheckBox*>(QStringLiteral("CBAllowQuickCustomizing"));
   quick->setEnabled(manager_.BarCount() > 0);
@@ -1053,7 +1074,6 @@ void TdxBarCustomizingForm::UpdateOptions() {
   for (QWidget* option :
        {static_cast<QWidget*>(recent), static_cast<QWidget*>(full), Option(QStringLiteral("BResetUsageData"))})
     option->setVisible(!standard);
-  SetLooks();
 }
 
 void TdxBarCustomizingForm::SetLooks() {
@@ -1067,6 +1087,7 @@ void TdxBarCustomizingForm::SetLooks() {
 // ---- showing and closing ----
 
 void TdxBarCustomizingForm::PageChange(int page) {
+  if (page == kPageOptions) EnsureOptionsPage();
   if (page == kPageBars) BarsListClick();
   panel3_->setVisible(page == kPageCommands || page == kPageContextMenus);
   if (page == kPageCommands) LCommandsClick(*commands_);

@@ -86,14 +86,31 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QToolButton* SBtn_EditCommand() const { return editCommand_; }
   QToolButton* SBtn_AddCommand() const { return addCommand_; }
   QToolButton* SBtn_DeleteCommand() const { return deleteCommand_; }
-  QMenu* PM_Commands() const { return pmCommands_; }
-  QMenu* PM_MenuCommnds() const { return pmMenuCommands_; }
-  QLineEdit* Btn_Name2() const { return name2_; }
-  QLineEdit* Btn_Hint2() const { return hint2_; }
-  QLineEdit* Btn_Name() const { return linkName_; }
+  // The pop-up menus are made when first asked for.
+  QMenu* PM_Commands() const {
+    EnsurePopupMenus();
+    return pmCommands_;
+  }
+  QMenu* PM_MenuCommnds() const {
+    EnsurePopupMenus();
+    return pmMenuCommands_;
+  }
+  QLineEdit* Btn_Name2() const {
+    EnsurePopupMenus();
+    return name2_;
+  }
+  QLineEdit* Btn_Hint2() const {
+    EnsurePopupMenus();
+    return hint2_;
+  }
+  QLineEdit* Btn_Name() const {
+    EnsurePopupMenus();
+    return linkName_;
+  }
   // An action of the window's pop-up menus by its name ("Btn_Edit", "Btn_TextOnly", ...).
   QAction* MenuAction(const QString& name) const;
-  // An option control by its name ("CBHint1Ex", "CBToolBarStyle", ...).
+  // An option control by its name ("CBHint1Ex", "CBToolBarStyle", ...); the
+  // options page gets its controls then if it has none yet.
   QWidget* Option(const QString& name) const;
 
   // ---- the tool bars ----
@@ -164,10 +181,14 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QWidget* MakeBarsPage();
   QWidget* MakeCommandsPage();
   QWidget* MakeContextMenusPage();
-  QWidget* MakeOptionsPage();
+  void MakeOptionsPage();
+  void EnsureOptionsPage() const;
   void MakePanel3();
   void MakePopupMenus();
+  void EnsurePopupMenus() const;
   void FillBarsList();
+  // The category list and box, without the command lists.
+  void FillCategoryControls();
   void FillCommandList(TCommands2ListBox& list, int categoryRow, int categoryRows, const QString& categoryText,
                        bool sorted);
   void FillMenuList(int selectRow = -1);
@@ -206,6 +227,8 @@ class TdxBarCustomizingForm : public TdxBar_Form, private IBarManagerListener {
   QMenu* pmMenuCommands_ = nullptr;
   QLineEdit *name2_ = nullptr, *hint2_ = nullptr, *linkName_ = nullptr;
   QActionGroup* paintStyles_ = nullptr;
+  QWidget* optionsPage_ = nullptr;
+  bool optionsMade_ = false;
   std::unique_ptr<TControlTimer> dragTimer_;
 };
 

@@ -7,7 +7,9 @@
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/icons/bmp_view_options.h"
@@ -19,9 +21,10 @@ namespace {
 
 enum TRowRole { kFullNameRole = Qt::UserRole, kNameRole, kKindRole, kPictureRole };
 
+// A row's decoded picture with the image it is painted from, converted once.
 struct TRowPicture {
-  bool Decoded = false;
   TBitmap Picture;
+  QImage Image;
 };
 
 }  // namespace
@@ -51,7 +54,8 @@ class TBmpListDelegate : public QStyledItemDelegate {
     if (!QFileInfo::exists(fullName)) return;
     const QRect row = option.rect;
     const int height = list_.rowHeight_;
-    const TBitmap* picture = list_.Picture(index.row());
+    const TRowPicture* shown = RowPicture(index);
+    const TBitmap* picture = shown ? &shown->Picture : nullptr;
     int side = 0;
     const TPoint at = BmpListPictureOffset(picture ? picture->Height() : 0, height, side);
     const bool selected = option.state & QStyle::State_Selected;
@@ -64,17 +68,16 @@ class TBmpListDelegate : public QStyledItemDelegate {
       const QString text = BmpListRowText(index.data(kNameRole).toString(), options.ShowFileExt(), options.LowerCase());
       painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
       const int y = row.top() + std::max(0, (height - list_.TextHeight) / 2);
-      painter->drawText(QRect(row.left() + height + 3, y, row.width(), list_.TextHeight),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      // One line from its baseline: no line breaking to lay out.
+      painter->drawText(QPointF(row.left() + height + 3, y + QFontMetricsF(painter->font()).ascent()), text);
     }
     if (picture) {
       const QPoint origin(row.left() + at.X, row.top() + at.Y);
-      if (static_cast<TPictureKind>(index.data(kKindRole).toInt()) == TPictureKind::Bitmap) {
-        const TColor transparent = picture->Pixel(0, picture->Height() - 1);
-        painter->drawImage(origin, ToQImage(*picture, transparent), QRect(0, 0, side, side));
-      } else {
-        painter->drawImage(origin, ToQImage(*picture, clNone));
-      }
+      const QImage& image = shown->Image;
+      if (static_cast<TPictureKind>(index.data(kKindRole).toInt()) == TPictureKind::Bitmap)
+        painter->drawImage(origin, image, QRect(0, 0, side, side));
+      else
+        painter->drawImage(origin, image);
     }
     painter->restore();
   }
@@ -84,6 +87,11 @@ class TBmpListDelegate : public QStyledItemDelegate {
   }
 
  private:
+  static const TRowPicture* RowPicture(const QModelIndex& index) {
+    const QVariant value = index.data(kPictureRole);
+    return value.isValid() ? value.value<std::shared_ptr<const TRowPicture>>().get() : nullptr;
+  }
+
   TBmpList& list_;
 };
 
@@ -119,13 +127,20 @@ void TBmpList::AddFile(const QString& folder, const QString& name) {
   item->setData(kFullNameRole, fullName);
   item->setData(kNameRole, name);
   item->setData(kKindRole, static_cast<int>(kind));
-  // Decoded once here: painting reads no file.
-  QFile file(fullName);
-  TBitmap picture;
-  if (file.size() <= static_cast<qint64>(kMaxListedPictureBytes) && file.open(QIODevice::ReadOnly)) {
-    const QByteArray data = file.readAll();
-    if (DecodePicture(std::string_view(data.constData(), static_cast<size_t>(data.size())), kind, picture))
-      item->setData(kPictureRole, QVariant::fromValue(std::make_shared<const TBitmap>(std::move(picture))));
+  // Decoded once here: painting reads no file. One read past the bound
+  // tells a file that grew beyond it.
+  if (std::FILE* file = std::fopen(QFile::encodeName(fullName).constData(), "rb")) {
+    std::string data(kMaxListedPictureBytes + 1, '\0');
+    data.resize(std::fread(data.data(), 1, data.size(), file));
+    std::fclose(file);
+    auto shown = std::make_shared<TRowPicture>();
+    if (data.size() <= kMaxListedPictureBytes && DecodePicture(data, kind, shown->Picture)) {
+      // A bitmap's bottom-left colour is transparent.
+      const TBitmap& picture = shown->Picture;
+      shown->Image = kind == TPictureKind::Bitmap ? ToQImage(picture, picture.Pixel(0, picture.Height() - 1))
+                                                  : ToQImage(picture, clNone);
+      item->setData(kPictureRole, QVariant::fromValue(std::shared_ptr<const TRowPicture>(std::move(shown))));
+    }
   }
   addItem(item);
 }
@@ -149,7 +164,7 @@ const TBitmap* TBmpList::Picture(int row) const {
   const QListWidgetItem* it = item(row);
   if (!it) return nullptr;
   const QVariant value = it->data(kPictureRole);
-  return value.isValid() ? value.value<std::shared_ptr<const TBitmap>>().get() : nullptr;
+  return value.isValid() ? &value.value<std::shared_ptr<const TRowPicture>>()->Picture : nullptr;
 }
 
 }  // namespace hqz

@@ -76,7 +76,6 @@ TF_BMPViewAppl::TF_BMPViewAppl(QWidget* parent)
       timer_(std::make_unique<TControlTimer>()),
       edit1_(new TQKEdit(this)),
       panel1_(new QFrame(this)),
-      shellTree1_(new QTreeView(panel1_)),
       label2_(new QLabel(QStringLiteral("??x??"), this)),
       sampleEnab_(PreviewButton(this, "btnBitBtnSampleEnab", QRect(300, 36, 50, 25))),
       sampleDisab_(PreviewButton(this, "btnBitBtnSampleDisab", QRect(356, 36, 50, 25))),
@@ -99,20 +98,11 @@ TF_BMPViewAppl::TF_BMPViewAppl(QWidget* parent)
     DropDownTree();
   };
   edit1_->installEventFilter(this);
-  // The shell's completion of folder names as they are typed.
-  auto* completion = new QFileSystemModel(edit1_);
-  completion->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  completion->setRootPath(QString());
-  edit1_->setCompleter(new QCompleter(completion, edit1_));
 
   panel1_->setObjectName(QStringLiteral("Panel1"));
   panel1_->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel1_->setLineWidth(1);
   panel1_->hide();
-  shellTree1_->setObjectName(QStringLiteral("ShellTree1"));
-  shellTree1_->setFrameShape(QFrame::NoFrame);
-  shellTree1_->setHeaderHidden(true);
-  shellTree1_->installEventFilter(this);
 
   auto label = [this](const QString& text, const char* name, const QRect& place) {
     auto* l = new QLabel(text, this);
@@ -189,9 +179,24 @@ TF_BMPViewAppl::~TF_BMPViewAppl() {
   options_->OnOptionChange = nullptr;
 }
 
+void TF_BMPViewAppl::EnsureCompletion() {
+  if (edit1_->completer()) return;
+  // The completion of folder names as they are typed, made when the box
+  // first takes the focus: its folder model watches the file system.
+  auto* completion = new QFileSystemModel(edit1_);
+  completion->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  completion->setRootPath(QString());
+  edit1_->setCompleter(new QCompleter(completion, edit1_));
+}
+
 void TF_BMPViewAppl::EnsureTree() {
   if (folders_) return;
   // The tree of folders is built when it is first needed.
+  shellTree1_ = new QTreeView(panel1_);
+  shellTree1_->setObjectName(QStringLiteral("ShellTree1"));
+  shellTree1_->setFrameShape(QFrame::NoFrame);
+  shellTree1_->setHeaderHidden(true);
+  shellTree1_->installEventFilter(this);
   folders_ = new QFileSystemModel(shellTree1_);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
   folders_->setRootPath(QString());
@@ -350,6 +355,7 @@ bool TF_BMPViewAppl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit1_) {
     switch (event->type()) {
       case QEvent::FocusIn:
+        EnsureCompletion();
         edit1_->setText(Folder());
         edit1_->selectAll();
         break;

@@ -37,6 +37,7 @@ class TF_BMPViewAppl : public TModalBarForm {
   TBmpViewOptions& Options() const { return *options_; }
   TQKEdit* Edit1() const { return edit1_; }
   QFrame* Panel1() const { return panel1_; }
+  // The folder tree, made when it first drops down (none before).
   QTreeView* ShellTree1() const { return shellTree1_; }
   QLabel* Label2() const { return label2_; }
   QToolButton* BtnBitBtnSampleEnab() const { return sampleEnab_; }
@@ -74,6 +75,7 @@ class TF_BMPViewAppl : public TModalBarForm {
   void ShowShortFolder();
   void MoveTreeTo(const QString& path);
   void EnsureTree();
+  void EnsureCompletion();
   void ClearPreview(const QString& size);
 
   std::unique_ptr<TBmpViewOptions> options_;
@@ -81,7 +83,7 @@ class TF_BMPViewAppl : public TModalBarForm {
   std::set<std::string> remembered_;
   TQKEdit* edit1_;
   QFrame* panel1_;
-  QTreeView* shellTree1_;
+  QTreeView* shellTree1_ = nullptr;
   QFileSystemModel* folders_ = nullptr;
   QLabel* label2_;
   QToolButton* sampleEnab_;

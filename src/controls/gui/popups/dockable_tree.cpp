@@ -135,6 +135,15 @@ void TF_DockableCustomTree::SetTreeList(TQKCustomcxTreeList* tree) {
   UpdateActions();
 }
 
+void TF_DockableCustomTree::DeleteTreeList() {
+  // Nothing the tree list tells or filters while it goes reaches the form.
+  TQKCustomcxTreeList* tree = tree_;
+  tree_ = nullptr;
+  if (!tree) return;
+  tree->disconnect(this);
+  delete tree;
+}
+
 void TF_DockableCustomTree::WatchView(QTreeView& view) {
   view.installEventFilter(this);
   view.viewport()->installEventFilter(this);
@@ -313,8 +322,9 @@ TF_DocableLookUpTree::TF_DocableLookUpTree(QWidget* owner, TSetTextCallback setT
 
 TQKcxTreeList* TF_DocableLookUpTree::TL_LookUpItems() const { return static_cast<TQKcxTreeList*>(TreeList()); }
 
-// The tree list leaves the data before the data goes.
-TF_DocableLookUpTree::~TF_DocableLookUpTree() { TL_LookUpItems()->SetTreeListData(nullptr); }
+// The tree list goes before the data: it leaves the data as it goes,
+// without emptying its rows first.
+TF_DocableLookUpTree::~TF_DocableLookUpTree() { DeleteTreeList(); }
 
 // The data refills the tree list.
 void TF_DocableLookUpTree::SetLookUp(TCustomLookUp* lookUp) { data_->SetLookUp(lookUp); }

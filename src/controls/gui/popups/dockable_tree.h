@@ -66,6 +66,8 @@ class TF_DockableCustomTree : public TDockableForm {
  protected:
   // The derived form's tree list (made with this form as its parent).
   void SetTreeList(TQKCustomcxTreeList* tree);
+  // Frees the tree list ahead of the form's other parts.
+  void DeleteTreeList();
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual void TreeChanged() {}
 
