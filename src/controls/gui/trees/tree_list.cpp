@@ -148,6 +148,8 @@ void TQKCustomcxTreeList::ApplyAutoWidth() {
 }
 
 void TQKCustomcxTreeList::SetCellAutoHeight(bool on) {
+  // Each change lays every row out again.
+  if (on == cellAutoHeight_) return;
   cellAutoHeight_ = on;
   setUniformRowHeights(!on);
   setWordWrap(on);
