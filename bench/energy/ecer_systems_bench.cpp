@@ -4,7 +4,8 @@
 // needs. Heating of one item (efficiency 0.8) with a circulation pump,
 // ventilation heat without an installation, electricity priced at 3 by the
 // building's item; hot water, cooling and lighting as a new object has them.
-// Beside it, the same products and sums as a plain loop over doubles.
+// Each round is one data version under the fixed-tree scope the year step
+// holds. Beside it, the same products and sums as a plain loop over doubles.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "energy/systems/e_system.h"
 #include "energy/systems/h_system.h"
 #include "energy/systems/l_system.h"
+#include "energy/systems/pom_system.h"
+#include "energy/systems/system_globals.h"
 #include "energy/systems/v_system.h"
 #include "energy/systems/w_system.h"
 
@@ -75,21 +78,23 @@ double Add(double sum, double v) { return IsNoValueFloat(v) ? sum : sum + v; }
 // and its primary energy with the auxiliaries' added.
 double GroupQP(const TDatRoomGroupECer& g) {
   double sum = 0;
-  for (TDatCommonSystem* system :
-       {static_cast<TDatCommonSystem*>(g.H.get()), static_cast<TDatCommonSystem*>(g.V.get()),
-        static_cast<TDatCommonSystem*>(g.W.get()), static_cast<TDatCommonSystem*>(g.C.get()),
-        static_cast<TDatCommonSystem*>(g.L.get()), static_cast<TDatCommonSystem*>(g.E.get())}) {
+  for (TDatCommonPomSystem* system :
+       {static_cast<TDatCommonPomSystem*>(g.H.get()), static_cast<TDatCommonPomSystem*>(g.V.get()),
+        static_cast<TDatCommonPomSystem*>(g.W.get()), static_cast<TDatCommonPomSystem*>(g.C.get()),
+        static_cast<TDatCommonPomSystem*>(g.L.get())}) {
     system->DataChanged();
     sum = Add(sum, system->GetQP_System());
-    if (const auto* pom = dynamic_cast<const TDatCommonPomSystem*>(system)) sum = Add(sum, pom->GetQP_stools());
+    sum = Add(sum, system->GetQP_stools());
   }
-  return sum;
+  g.E->DataChanged();
+  return Add(sum, g.E->GetQP_System());
 }
 
 void BM_ECerSystemsCalc(benchmark::State& state) {
   TBenchGroups groups;
   for (auto _ : state) {
     ++CoreGlobals().DataVersion;
+    const TECerTreeFixed fixed;
     double sum = 0;
     for (const auto& g : groups.Groups) sum += GroupQP(*g);
     benchmark::DoNotOptimize(sum);
@@ -100,26 +105,43 @@ void BM_ECerSystemsCalc(benchmark::State& state) {
 }
 BENCHMARK(BM_ECerSystemsCalc)->Unit(benchmark::kMillisecond);
 
-// The same primary energy from the same numbers: the heating's final energy
-// through its efficiency, the pump's electricity priced at the building's
-// factor, the ventilation heat counted once at the factor 1 (its item has
-// neither efficiency nor carrier).
+// The same products and sums from the same numbers, each read from memory
+// and each result stored: the heating item's share of the need, its final
+// energy through its one efficiency; the pump's electricity, priced at the
+// building's factor and in the row of the building's one electricity item;
+// the ventilation item's share of its need through an efficiency of 1 (it
+// has none and no carrier); the electricity system's factor from its item.
 void BM_ECerSystemsPlainLoop(benchmark::State& state) {
   struct TGroup {
-    double A, QHN, QVHN, Eta, Qel, Tel, W;
+    double A, QHN, HShare, Eta, Qel, Tel, Wequ, RowShare, W, QVHN, VShare, VEta, EShare;
   };
-  std::vector<TGroup> groups(kGroups, TGroup{kArea, kQHN, kQVHN, kEta, kPumpQel, kPumpTel, kWel});
+  struct TResult {
+    double HQN, HQK, Eel, QPStools, RowQK, RowQP, VQN, VQK, EWequ;
+  };
+  std::vector<TGroup> groups(kGroups,
+                             TGroup{kArea, kQHN, 100, kEta, kPumpQel, kPumpTel, kWel, 100, kWel, kQVHN, 100, 1, 100});
+  std::vector<TResult> results(kGroups);
   double one = 0;
   for (auto _ : state) {
     double sum = 0;
-    for (const TGroup& g : groups) {
-      const double eel = g.Qel * g.Tel * g.A / 1000;
-      const double heating = g.QHN / g.Eta + eel * g.W;
-      const double ventilation = g.QVHN;
-      one = heating + ventilation;
+    for (int k = 0; k < kGroups; ++k) {
+      const TGroup& g = groups[k];
+      TResult& r = results[k];
+      r.HQN = g.HShare * g.QHN / 100;
+      r.HQK = r.HQN / g.Eta;
+      r.Eel = g.Qel * g.Tel * g.A / 1000;
+      r.QPStools = r.Eel * g.Wequ;
+      r.RowQK = r.Eel * g.RowShare / 100;
+      r.RowQP = r.RowQK * g.W;
+      r.VQN = g.VShare * g.QVHN / 100;
+      r.VQK = r.VQN / g.VEta;
+      r.EWequ = g.EShare * g.W / 100;
+      one = r.HQK + r.QPStools + r.VQK;
       sum += one;
     }
     benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(results.data());
+    benchmark::ClobberMemory();
   }
   state.counters["QP"] = one;
   state.SetItemsProcessed(state.iterations() * kGroups);

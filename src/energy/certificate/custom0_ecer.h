@@ -45,7 +45,8 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
   double GetVhVmech() const;
   double GetAfc() const;
   double GetObjAfforEP() const override;
-  // The building's electricity system, which prices every auxiliary.
+  // The building's electricity system, which prices every auxiliary; once
+  // per fixed-tree scope.
   TDatESystem* GetESystem() const override;
   TDatESystem* GetParentESystem() const override;
   TDatLSystem* GetParentLSystem() const override;
@@ -123,6 +124,7 @@ class TCustom0DatECer : public TDatObject, public IDatECerOwner {
 
  private:
   TFixedTreeMemo<double> buildingAVe_;
+  TFixedTreeMemo<TDatESystem*> eSystem_;
   mutable const IECerOwnerPart* fixedPart_ = nullptr;
   mutable TCustom0DatECer* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;

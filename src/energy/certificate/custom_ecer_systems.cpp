@@ -41,8 +41,10 @@ TCustomDatECer::TCustomDatECer(bool storedTotals)
 }
 
 TDatESystem* TCustom0DatECer::GetESystem() const {
-  const auto* root = ClassCast<TCustomDatECer>(GetRootECer());
-  return root ? root->E.get() : nullptr;
+  return eSystem_.Get([this]() -> TDatESystem* {
+    const auto* root = ClassCast<TCustomDatECer>(GetRootECer());
+    return root ? root->E.get() : nullptr;
+  });
 }
 
 TDatESystem* TCustom0DatECer::GetParentESystem() const {

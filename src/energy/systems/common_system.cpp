@@ -42,32 +42,19 @@ TDatCommonSystem::TDatCommonSystem(bool storedTotals) : StoredTotals(storedTotal
 
 TDatCommonSystem::~TDatCommonSystem() = default;
 
-void TDatCommonSystem::FindOwner() const {
-  if (ownerFound_ && ownerSeen_ == Owner) return;
+void TDatCommonSystem::FindOwnerOf() const {
   ownerSeen_ = Owner;
   ownerFound_ = true;
   ecerOwner_ = dynamic_cast<IDatECerOwner*>(Owner);
   systemsOwner_ = dynamic_cast<IDatECerSystemsOwner*>(Owner);
 }
 
-IDatECerOwner* TDatCommonSystem::ECerOwner() const {
-  FindOwner();
-  return ecerOwner_;
-}
-
-IDatECerSystemsOwner* TDatCommonSystem::SystemsOwner() const {
-  FindOwner();
-  return systemsOwner_;
-}
-
-TDatCommonSystem* TDatCommonSystem::ParentSystem() const {
-  const uint32_t fixed = TECerTreeFixed::Current();
+TDatCommonSystem* TDatCommonSystem::ParentSystemOf(uint32_t fixed) const {
   if (fixed == 0) return FindParentSystem();
-  if (fixedTree_ != fixed || ownerSeen_ != Owner) {
-    FindOwner();
-    fixedParent_ = FindParentSystem();
-    fixedTree_ = fixed;
-  }
+  FindOwner();
+  fixedParent_ = FindParentSystem();
+  fixedSameClass_ = fixedParent_ && &fixedParent_->ClassType() == &ClassType();
+  fixedTree_ = fixed;
   return fixedParent_;
 }
 
@@ -85,10 +72,10 @@ int32_t TDatCommonSystem::GetMultiSystem() const {
   });
 }
 
-std::string TDatCommonSystem::GetInstDescription() const {
+const std::string& TDatCommonSystem::InstDescriptionText() const {
   if (IsBlankStr(D_InstDescription))
     if (const TDatCommonSystem* parent = ParentSystem(); parent && parent->GetInstExist() == GetInstExist())
-      return parent->GetInstDescription();
+      return parent->InstDescriptionText();
   return D_InstDescription;
 }
 
@@ -148,7 +135,7 @@ void TDatCommonSystem::GrowItemsToParent() {
 void TDatCommonSystem::ClearCalcValues() {
   qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat;
   sumsSummaryStamp_ = 0;
-  for (TStreamableObject* item : Items) static_cast<TDatCommonSystemItem*>(item)->RecalcRoot();
+  for (TStreamableObject* item : Items) static_cast<TDatCommonSystemItem*>(item)->ClearEnergies();
 }
 
 void TDatCommonSystem::SumItems() {
@@ -181,8 +168,9 @@ void TDatCommonSystem::UpdateSummaryOfSums() {
 }
 
 std::string TDatCommonSystem::SummaryText() const {
-  std::string text = GetInstDescription();
-  if (IsBlankStr(text)) return {};
+  const std::string& description = InstDescriptionText();
+  if (IsBlankStr(description)) return {};
+  std::string text = description;
   std::string params;
   std::vector<std::string> seen;
   const bool all = GetMultiSystem() == 1;

@@ -45,8 +45,14 @@ class TDatCommonSystem : public TDatObject {
   TObjectCollection Items;
 
   // The owner certificate object's interfaces, or none.
-  IDatECerOwner* ECerOwner() const;
-  IDatECerSystemsOwner* SystemsOwner() const;
+  IDatECerOwner* ECerOwner() const {
+    FindOwner();
+    return ecerOwner_;
+  }
+  IDatECerSystemsOwner* SystemsOwner() const {
+    FindOwner();
+    return systemsOwner_;
+  }
 
   // Published as integers, kept as bytes: a missing or out-of-range value stores none.
   int32_t GetD_InstExist() const { return ByteValueToInt(D_InstExist); }
@@ -67,7 +73,17 @@ class TDatCommonSystem : public TDatObject {
   virtual const TClassRef* ItemClass() const { return nullptr; }
   // The same system of the parent certificate object (FindParentSystem);
   // while the tree is fixed (TECerTreeFixed), the one found first in that scope.
-  TDatCommonSystem* ParentSystem() const;
+  TDatCommonSystem* ParentSystem() const {
+    const uint32_t fixed = TECerTreeFixed::Current();
+    if (fixed != 0 && fixedTree_ == fixed && ownerSeen_ == Owner) return fixedParent_;
+    return ParentSystemOf(fixed);
+  }
+  // The parent system when it is of this system's class, else none.
+  const TDatCommonSystem* ParentOfSameClass() const {
+    const TDatCommonSystem* parent = ParentSystem();
+    if (TECerTreeFixed::Current() != 0) return fixedSameClass_ ? parent : nullptr;
+    return parent && &parent->ClassType() == &ClassType() ? parent : nullptr;
+  }
   // The parent system as the owner answers it; none in the base.
   virtual TDatCommonSystem* FindParentSystem() const { return nullptr; }
   virtual double GetQN_System() const { return qnSystem_; }
@@ -90,7 +106,9 @@ class TDatCommonSystem : public TDatObject {
   // installation, whose shares are the typed ones. Without an installation
   // every item's share is 100, so only the first may count.
   bool CountsAllItems() const { return GetMultiSystem() == 1 && GetInstExist() == 1; }
-  std::string GetInstDescription() const;
+  std::string GetInstDescription() const { return InstDescriptionText(); }
+  // The text GetInstDescription answers, where it is kept.
+  const std::string& InstDescriptionText() const;
   int32_t GetInstYearBuild() const;
   int32_t OwnerFunction() const;
   bool IsNotLocal() const { return ParentSystem() == nullptr; }
@@ -136,10 +154,15 @@ class TDatCommonSystem : public TDatObject {
   mutable IDatECerSystemsOwner* systemsOwner_ = nullptr;
   mutable TDatCommonSystem* fixedParent_ = nullptr;
   mutable uint32_t fixedTree_ = 0;
+  mutable bool fixedSameClass_ = false;
   TFixedTreeMemo<int32_t> instExist_, multiSystem_;
   // The data version of the summary UpdateSummaryOfSums made; 0 after clearing.
   uint32_t sumsSummaryStamp_ = 0;
-  void FindOwner() const;
+  void FindOwner() const {
+    if (!ownerFound_ || ownerSeen_ != Owner) FindOwnerOf();
+  }
+  void FindOwnerOf() const;
+  TDatCommonSystem* ParentSystemOf(uint32_t fixed) const;
 };
 
 // Version gates of the project file's stream (0 the newest).

@@ -31,19 +31,48 @@ int32_t EtaChoice(const Item& item, size_t e) {
   return item.Eta[e].SymbolCRC32;
 }
 
+template <class Item>
+double EtaValue(const Item& item, size_t e);
+
 // Typed; else, without an own choice, the inherited item's; else the
 // catalogue item's value; else no value. Once per fixed-tree scope, kept in
-// the item's EtaMemo.
-template <class Item>
-double EtaValue(const Item& item, size_t e) {
-  return item.EtaMemo.at(e).Get([&item, e] {
+// the item's EtaMemo. Inherited answers the inherited item when asked.
+template <class Item, class Inherited>
+double EtaValueWith(const Item& item, size_t e, Inherited& inherited) {
+  return item.EtaMemo.at(e).Get([&item, e, &inherited] {
     const TSystemEfficiency& own = item.Eta[e];
     if (!IsBlankStr(own.For)) return own.Value;
-    const Item* inherited = InheritedAs(item);
-    if (inherited && IsNoValueInt(own.SymbolCRC32)) return EtaValue(*inherited, e);
-    const int32_t crc = EtaChoice(item, e);
-    return crc != 0 && !IsNoValueInt(crc) ? Item::CatalogueEta(e, crc) : kNoValueFloat;
+    if (IsNoValueInt(own.SymbolCRC32)) {
+      const Item* parent = inherited();
+      return parent ? EtaValue(*parent, e) : kNoValueFloat;
+    }
+    return own.SymbolCRC32 != 0 ? Item::CatalogueEta(e, own.SymbolCRC32) : kNoValueFloat;
   });
+}
+
+// The inherited item of Item, looked up once however many efficiencies ask.
+template <class Item>
+class TInheritedOnce {
+ public:
+  explicit TInheritedOnce(const Item& item) : item_(item) {}
+  const Item* operator()() {
+    if (!found_) {
+      inherited_ = InheritedAs(item_);
+      found_ = true;
+    }
+    return inherited_;
+  }
+
+ private:
+  const Item& item_;
+  const Item* inherited_ = nullptr;
+  bool found_ = false;
+};
+
+template <class Item>
+double EtaValue(const Item& item, size_t e) {
+  TInheritedOnce<Item> inherited(item);
+  return EtaValueWith(item, e, inherited);
 }
 
 // A different catalogue item drops the typed efficiency.
@@ -51,8 +80,9 @@ void SetEtaChoice(TSystemEfficiency& eta, int32_t crc);
 // The product of the efficiencies in the order given, skipping missing ones.
 template <class Item>
 double EtaProduct(const Item& item, std::initializer_list<size_t> order) {
+  TInheritedOnce<Item> inherited(item);
   double eta = 1.0;
-  for (size_t e : order) MulFloatValueBy(eta, EtaValue(item, e));
+  for (size_t e : order) MulFloatValueBy(eta, EtaValueWith(item, e, inherited));
   return eta;
 }
 

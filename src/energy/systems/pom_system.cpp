@@ -150,13 +150,7 @@ void TDatAddSToolItem::GetCopy(std::unique_ptr<TStreamableObject>& dest) const {
 bool TSystemDevice::IsEmpty() const { return IsNoValueInt(SymbolCRC32) && IsBlankStr(ForQel) && IsBlankStr(ForTel); }
 
 const TDatCommonPomSystem* TDatCommonPomSystem::DeviceParent() const {
-  const TDatCommonSystem* parent = ParentSystem();
-  return parent && &parent->ClassType() == &ClassType() ? static_cast<const TDatCommonPomSystem*>(parent) : nullptr;
-}
-
-const TDatCommonPomSystem::TDeviceMemo& TDatCommonPomSystem::DeviceMemo(size_t d) const {
-  if (deviceMemo_.size() != Devices.size()) deviceMemo_.resize(Devices.size());
-  return deviceMemo_.at(d);
+  return static_cast<const TDatCommonPomSystem*>(ParentOfSameClass());
 }
 
 int32_t TDatCommonPomSystem::DeviceSymbolCRC32(size_t d) const {
@@ -174,6 +168,13 @@ namespace {
 bool IsCatalogueChoice(int32_t crc) { return crc != 0 && !IsNoValueInt(crc); }
 }  // namespace
 
+// Without an own choice, or with the parent's.
+bool TDatCommonPomSystem::FollowsParentDevice(const TDatCommonPomSystem& parent, size_t d) const {
+  const int32_t own = Devices[d].SymbolCRC32;
+  if (IsNoValueInt(own)) return true;
+  return own == (DeviceFollowsResolvedParent() ? parent.DeviceSymbolCRC32(d) : parent.Devices.at(d).SymbolCRC32);
+}
+
 double TDatCommonPomSystem::DeviceQel(size_t d) const {
   return DeviceMemo(d).Qel.Get([this, d] { return DeviceQelOf(d); });
 }
@@ -181,11 +182,8 @@ double TDatCommonPomSystem::DeviceQel(size_t d) const {
 double TDatCommonPomSystem::DeviceQelOf(size_t d) const {
   const TSystemDevice& own = Devices[d];
   if (!IsBlankStr(own.ForQel)) return own.Qel;
-  if (const TDatCommonPomSystem* parent = DeviceParent()) {
-    const int32_t parentChoice =
-        DeviceFollowsResolvedParent() ? parent->DeviceSymbolCRC32(d) : parent->Devices.at(d).SymbolCRC32;
-    if (IsNoValueInt(own.SymbolCRC32) || parentChoice == own.SymbolCRC32) return parent->DeviceQel(d);
-  }
+  if (const TDatCommonPomSystem* parent = DeviceParent())
+    if (FollowsParentDevice(*parent, d)) return parent->DeviceQel(d);
   const int32_t crc = DeviceSymbolCRC32(d);
   TDM_CatQel* cat = DM_CatQel();
   return IsCatalogueChoice(crc) && cat ? cat->GetQelRec(crc) : kNoValueFloat;
@@ -201,12 +199,8 @@ int32_t TDatCommonPomSystem::DeviceTel(size_t d) const {
 }
 
 int32_t TDatCommonPomSystem::DeviceTelOf(size_t d) const {
-  const TSystemDevice& own = Devices[d];
-  if (const TDatCommonPomSystem* parent = DeviceParent()) {
-    const int32_t parentChoice =
-        DeviceFollowsResolvedParent() ? parent->DeviceSymbolCRC32(d) : parent->Devices.at(d).SymbolCRC32;
-    if (IsNoValueInt(own.SymbolCRC32) || parentChoice == own.SymbolCRC32) return parent->DeviceTel(d);
-  }
+  if (const TDatCommonPomSystem* parent = DeviceParent())
+    if (FollowsParentDevice(*parent, d)) return parent->DeviceTel(d);
   const int32_t crc = DeviceSymbolCRC32(d);
   TDM_CatQel* cat = DM_CatQel();
   const double tel = IsCatalogueChoice(crc) && cat ? cat->GetTelRec(crc) : kNoValueFloat;
@@ -235,8 +229,11 @@ double TDatCommonPomSystem::DeviceEnergyOnAf(size_t d) const {
 }
 
 double TDatCommonPomSystem::DevicesEnergyOnAf() const {
+  const IDatECerOwner* owner = ECerOwner();
   TNoValueSum sum;
-  for (size_t d = 0; d < Devices.size(); ++d) sum.Add(DeviceEnergyOnAf(d));
+  if (!owner) return sum.Value();
+  const double af = owner->GetObjAfforEP();
+  for (size_t d = 0; d < Devices.size(); ++d) sum.Add(DeviceEnergy(d, af));
   return sum.Value();
 }
 

@@ -3,6 +3,7 @@
 // yearly electricity Eel, priced with the items of the building's
 // electricity system into rows of final and primary energy, and the typed
 // auxiliary-device rows of the cooling system.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -161,7 +162,7 @@ class TDatCommonPomSystem : public TDatCommonSystem {
   void SetCalcEel(double v) { eel_ = v; }
   void DropMemos() override {
     TDatCommonSystem::DropMemos();
-    deviceMemo_.clear();
+    for (TDeviceMemo& memo : deviceMemo_) memo = {};
   }
 
  private:
@@ -169,11 +170,15 @@ class TDatCommonPomSystem : public TDatCommonSystem {
     TFixedTreeMemo<int32_t> Symbol, Tel;
     TFixedTreeMemo<double> Qel;
   };
-  mutable std::vector<TDeviceMemo> deviceMemo_;
-  const TDeviceMemo& DeviceMemo(size_t d) const;
+  // The most devices a system has.
+  static constexpr size_t kMaxDevices = 5;
+  std::array<TDeviceMemo, kMaxDevices> deviceMemo_;
+  const TDeviceMemo& DeviceMemo(size_t d) const { return deviceMemo_.at(d); }
   int32_t DeviceSymbolOf(size_t d) const;
   double DeviceQelOf(size_t d) const;
   int32_t DeviceTelOf(size_t d) const;
+  // Whether device D takes the parent's power and run time.
+  bool FollowsParentDevice(const TDatCommonPomSystem& parent, size_t d) const;
 
  protected:
   double eel_ = kNoValueFloat, qpStools_ = kNoValueFloat;

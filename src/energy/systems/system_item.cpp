@@ -41,7 +41,11 @@ void TDatCommonSystemItem::Publish(TPropertyTable& t) {
 
 TDatCommonSystemItem::TDatCommonSystemItem(TDatCommonSystem* system) { Owner = system; }
 
-TDatCommonSystem* TDatCommonSystemItem::System() const { return ClassCast<TDatCommonSystem>(Owner); }
+void TDatCommonSystemItem::FindSystem() const {
+  systemSeen_ = Owner;
+  system_ = ClassCast<TDatCommonSystem>(Owner);
+  systemFound_ = true;
+}
 
 TDatCommonSystemItem* TDatCommonSystemItem::InheritedItem() const {
   return inherited_.Get([this] { return FindInheritedItem(); });
@@ -159,8 +163,6 @@ void TDatCommonSystemItem::DataChanged() {
   qpSystem_ = qkSystem_;
   MulFloatValueBy(qpSystem_, GetW());
 }
-
-void TDatCommonSystemItem::RecalcRoot() { qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat; }
 
 void TDatCommonSystemItem::Load(TObjectStream& s) {
   TDatObject::Load(s);

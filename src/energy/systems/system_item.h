@@ -28,8 +28,11 @@ class TDatCommonSystemItem : public TDatObject {
   double D_Share = kNoValueFloat, D_W = kNoValueFloat;
   int32_t D_WSymbolCRC32 = kNoValueInt;
 
-  // The system the item belongs to (its Owner), or none.
-  TDatCommonSystem* System() const;
+  // The system the item belongs to (its Owner), or none; cast once per owner.
+  TDatCommonSystem* System() const {
+    if (systemSeen_ != Owner || !systemFound_) FindSystem();
+    return system_;
+  }
   // The item at the same position in the parent system, or none; once per
   // fixed-tree scope.
   virtual TDatCommonSystemItem* InheritedItem() const;
@@ -67,7 +70,8 @@ class TDatCommonSystemItem : public TDatObject {
   // energy through Etatot and the primary energy through w_i.
   void DataChanged() override;
   // Clears the three computed energies.
-  void RecalcRoot() override;
+  void RecalcRoot() override { ClearEnergies(); }
+  void ClearEnergies() { qnSystem_ = qkSystem_ = qpSystem_ = kNoValueFloat; }
   // Forgets what a fixed-tree scope remembered of the item.
   virtual void DropMemos();
 
@@ -91,6 +95,10 @@ class TDatCommonSystemItem : public TDatObject {
   TFixedTreeMemo<TDatCommonSystemItem*> inherited_;
   TFixedTreeMemo<double> shareMemo_, wMemo_;
   TFixedTreeMemo<int32_t> wSymbolMemo_;
+  mutable const TStreamableObject* systemSeen_ = nullptr;
+  mutable TDatCommonSystem* system_ = nullptr;
+  mutable bool systemFound_ = false;
+  void FindSystem() const;
   TDatCommonSystemItem* FindInheritedItem() const;
   double WOf() const;
 };

@@ -183,9 +183,14 @@ double TDatWSystem::GetRefbt() const {
   return item ? item->Refbt : refbt_;
 }
 
+// Each input is resolved only while those before it have values.
 double TDatWSystem::CalcQWnd() const {
-  const double li = GetLi(), vcw = GetVcw(), tcw = GetTcw(), to10 = GetTo10(), tuz = Gettuz(), delay = GettuzDelay();
-  for (double v : {li, vcw, tcw, to10, tuz, delay})
+  const double li = GetLi();
+  if (IsNoValueFloat(li)) return kNoValueFloat;
+  const double vcw = GetVcw();
+  if (IsNoValueFloat(vcw)) return kNoValueFloat;
+  const double tcw = GetTcw(), to10 = GetTo10(), tuz = Gettuz(), delay = GettuzDelay();
+  for (double v : {tcw, to10, tuz, delay})
     if (IsNoValueFloat(v)) return kNoValueFloat;
   return li * vcw * 4.19 * 1000 * (tcw - to10) * Getkt() * tuz * (1 - delay / 100) / 3600000;
 }
