@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
+#include <string>
 
 #include "catalog/catalog_test.h"
 #include "catalog/dialogs/cat_manager_dlg.h"
@@ -22,11 +22,7 @@
 namespace hqz::test {
 namespace {
 
-std::string Symbol(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "S%02d", n);
-  return text;
-}
+std::string Symbol(int n) { return (n < 10 ? "S0" : "S") + std::to_string(n); }
 
 std::vector<std::string> RowTexts(const TCatListBox& list) {
   std::vector<std::string> texts;
