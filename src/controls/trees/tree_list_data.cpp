@@ -398,7 +398,7 @@ void TQKLookUpTreeListData::LookUpItemLeaving(TCustomLookUp& lookUp, const TCust
   for (ITreeListViewer* viewer : Viewers()) viewer->Nodes().ForgetLine(item);
 }
 
-void TQKLookUpTreeListData::ColumnsBuilt(ITreeListViewer& viewer) {
+void FixSymbolBand(ITreeListViewer& viewer, bool sortingAllowed) {
   std::vector<TTreeListBand>& bands = viewer.Bands();
   std::vector<TTreeListColumn>& columns = viewer.Columns();
   if (bands.size() != 1 || columns.size() < 2) return;
@@ -406,10 +406,12 @@ void TQKLookUpTreeListData::ColumnsBuilt(ITreeListViewer& viewer) {
   bands.emplace_back();
   for (size_t i = 1; i < columns.size(); ++i) {
     columns[i].Band = 1;
-    columns[i].SortingAllowed = false;
+    columns[i].SortingAllowed = sortingAllowed;
   }
   columns[0].ContentStyle = "St_Flat_SymbolColumnContent";
 }
+
+void TQKLookUpTreeListData::ColumnsBuilt(ITreeListViewer& viewer) { FixSymbolBand(viewer, false); }
 
 void TQKLookUpTreeListData::Notification(TComponent* component) {
   TQKCustomTreeListData::Notification(component);

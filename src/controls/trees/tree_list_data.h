@@ -193,6 +193,11 @@ class TQKTreeListData : public TQKCustomTreeListData {
   bool dragEnabled_ = false;
 };
 
+// A viewer of one band and several columns: the band becomes fixed at the
+// left with the first column (the symbol, in the flat symbol style), and the
+// other columns go into a second band, sortable as asked.
+void FixSymbolBand(ITreeListViewer& viewer, bool sortingAllowed);
+
 // A client of its lookup: a change refills the viewers, and an item that
 // leaves the lookup leaves their nodes first.
 class TQKLookUpTreeListData : public TQKCustomTreeListData, public ILookUpClient {

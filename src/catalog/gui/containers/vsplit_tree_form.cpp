@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/gui/popups/tree_view_texts.h"
 #include "controls/gui/trees/tree_list.h"
 #include "core/gui/qt_canvas.h"
 #include "core/text/markup_text.h"
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int kSettingsStore = 1;
 constexpr int kSearchResetMs = 1000;
-
-enum : int {
-  kTextFullExpand = 2090,
-  kTextFullCollapse = 2091,
-  kTextFullExpandNode = 2092,
-  kTextFullCollapseNode = 2093,
-  kTextColumnAutoWidth = 2094,
-  kTextMultiLine = 2095,
-  kHintMultiLine = 2096,
-  kTextSelect = 2097,
-  kHintItemsNo = 2098,
-};
 
 constexpr const char* kBarGroups[] = {"G_OnlySelectMode", "G_OnlyEditMode",  "G_OnlyViewMode",
                                       "G_OnlyListAll",    "G_OnlyListLeft",  "G_OnlyListTop",

@@ -79,18 +79,7 @@ void TQKCatTreeListData::Fill(TCustomCatTreeList& tree) {
   tree.CombosFilled();
 }
 
-void TQKCatTreeListData::ColumnsBuilt(ITreeListViewer& viewer) {
-  std::vector<TTreeListBand>& bands = viewer.Bands();
-  std::vector<TTreeListColumn>& columns = viewer.Columns();
-  if (bands.size() != 1 || columns.size() < 2) return;
-  bands[0].FixedLeft = true;
-  bands.emplace_back();
-  for (size_t i = 1; i < columns.size(); ++i) {
-    columns[i].Band = 1;
-    columns[i].SortingAllowed = GetSortEnabled();
-  }
-  columns[0].ContentStyle = "St_Flat_SymbolColumnContent";
-}
+void TQKCatTreeListData::ColumnsBuilt(ITreeListViewer& viewer) { FixSymbolBand(viewer, GetSortEnabled()); }
 
 void TQKCatTreeListData::Notification(TComponent* component) {
   TQKCustomTreeListData::Notification(component);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "controls/gui/popups/tree_view_texts.h"
 #include "controls/gui/trees/tree_list.h"
 #include "controls/gui/trees/tree_list_fixed_view.h"
 #include "controls/trees/tree_list_data.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr int kStartDelayMs = 500;
 constexpr int kSearchResetMs = 1000;
 constexpr int kHeaderEdge = 3;
-
-enum : int {
-  kTextFullExpand = 2090,
-  kTextFullCollapse = 2091,
-  kTextFullExpandNode = 2092,
-  kTextFullCollapseNode = 2093,
-  kTextColumnAutoWidth = 2094,
-  kTextMultiLine = 2095,
-  kHintMultiLine = 2096,
-  kTextSelect = 2097,
-  kHintItemsNo = 2098,
-};
 
 bool OnHeaderEdge(const QHeaderView& header, int x) {
   for (int i = 0; i < header.count(); ++i) {

@@ -8,4 +8,5 @@ list(
   popups/look_up_list_pop_up.cpp
   popups/look_up_list_pop_up.h
   popups/pull_down_form.cpp
-  popups/pull_down_form.h)
+  popups/pull_down_form.h
+  popups/tree_view_texts.h)
