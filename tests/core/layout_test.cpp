@@ -190,7 +190,7 @@ TEST(Layout, PrintFoldersIncludeOneWayOnly) {
 
 TEST(Layout, PhysicsFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "catalogs" / "physics", "catalogs/physics/", FolderList(HQZ_PHYSICS_FOLDERS), {}, {"gui"}},
-              {"core/", "records/", "shell/", "catalog/", "project/items/"});
+              {"core/", "records/", "shell/", "controls/", "catalog/", "project/items/"});
 }
 
 TEST(Layout, ClimateFoldersIncludeOneWayOnly) {

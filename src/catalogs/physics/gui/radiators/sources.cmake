@@ -1,0 +1,3 @@
+list(APPEND HQZ_PHYSICS_GUI_SOURCES
+  radiators/rad_beta4.cpp radiators/rad_beta4.h
+  radiators/rad_item_forms.cpp radiators/rad_item_forms.h)
