@@ -3,6 +3,8 @@
 // over, and the extended window (the tree window, or the catalogue embedded
 // in a panel) that the plain dialog lacks.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "catalog/dialogs/cat_dlg.h"
 #include "core/views/tree_list_options.h"
@@ -35,6 +37,11 @@ class TCatDlgTreeList : public TCatDlg {
   TCatFormDisplayMode DefaultCatFormDisplayMode = cfdm_ListLeft;
   TTreeListDisplayOptions TreeListDisplayOptions =
       static_cast<TTreeListDisplayOptions>(TreeListOptionBit(tlAutosize) | TreeListOptionBit(tlStoreColumsWidth));
+
+  // Names the window class of the extended window (registered by the
+  // windows' side, RegisterCatTreeFormClass); blank or unknown: the
+  // standard extended window.
+  std::function<void(TCatDlgTreeList& sender, std::string& catTreeFormClass)> OnGetCatTreeFormClass;
 
   bool HasExtendedWindow() const override { return true; }
   // The extended catalogue window on Symbol; Chosen is Symbol unless the

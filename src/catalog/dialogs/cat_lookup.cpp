@@ -253,29 +253,38 @@ void TCatLookUp::OpenDialog(const std::string& currentText, const TSetTextEvent&
     cat_->SelectItemNotify(currentText, SubLookUpTypes(), onChange);
 }
 
-void TCatLookUp::OpenList(void* control, const TSetTextEvent& onSetText) {
+bool TCatLookUp::OpenList(void* control, const TSetTextEvent& onSetText) {
   if (static_cast<int32_t>(entries_.size()) <= kMaxDropDownEntries) {
-    if (ICatWindows* windows = CatWindows()) windows->DropDown(control, *this, onSetText);
-    return;
+    // Without a control (a table's editor names only its place) or without
+    // the windows the caller drops its own list down where it stands.
+    ICatWindows* windows = CatWindows();
+    if (!control || !windows) return false;
+    windows->DropDown(control, *this, onSetText);
+    return true;
   }
-  if (dynamic_cast<TVarCat*>(cat_)) return AddEditItem(nullptr, CurrentText, onSetText);
+  if (dynamic_cast<TVarCat*>(cat_)) {
+    AddEditItem(nullptr, CurrentText, onSetText);
+    return true;
+  }
   const bool editing = CatDisplayMode == cdmEditItems || CatDisplayMode == cdmEditandSelectItems;
   OpenDialog(editing ? CurrentText : std::string(), onSetText);
+  return true;
 }
 
-void TCatLookUp::PullDown(void* control, const TSetTextEvent& onSetText) {
+bool TCatLookUp::PullDown(void* control, const TSetTextEvent& onSetText) {
   Refresh();
-  if (!cat_) return;
+  if (!cat_) return false;
   if (IsStale()) Revalidate();
-  OpenList(control, onSetText);
+  return OpenList(control, onSetText);
 }
 
-void TCatLookUp::PopUp(void* control, const TSetTextEvent& onSetText) {
+bool TCatLookUp::PopUp(void* control, const TSetTextEvent& onSetText) {
   Refresh();
-  if (!cat_) return;
+  if (!cat_) return false;
   if (IsStale()) Revalidate();
-  if (entries_.empty()) return AddEditItem(nullptr, CurrentText, onSetText);
-  OpenList(control, onSetText);
+  if (!entries_.empty()) return OpenList(control, onSetText);
+  AddEditItem(nullptr, CurrentText, onSetText);
+  return true;
 }
 
 void TCatLookUp::AddEditItem(TComponent* owner, const std::string& currentText, const TSetTextEvent& onSetText) {

@@ -125,9 +125,11 @@ class TCatLookUp : public TCustomLookUp, public IPullDownCatLookUp {
   // Up to 48 entries the drop-down list under Control (PopUp opens
   // AddEditItem when there are no entries at all); beyond that the
   // variables window, the select dialog (select and view modes) or the
-  // edit dialog on the current text. A choice goes to OnSetText.
-  void PullDown(void* control, const TSetTextEvent& onSetText);
-  void PopUp(void* control, const TSetTextEvent& onSetText);
+  // edit dialog on the current text. A choice goes to OnSetText. False
+  // without a catalogue, or when the caller is to drop down its own list
+  // (the drop-down case without a control).
+  bool PullDown(void* control, const TSetTextEvent& onSetText) override;
+  bool PopUp(void* control, const TSetTextEvent& onSetText) override;
   // The variables window, the manager dialog (the look-up's, else the
   // catalogue's) on the entries, else the select or edit dialog on
   // CurrentText; then the base's refresh, except for a pop-up's own look-up.
@@ -143,7 +145,8 @@ class TCatLookUp : public TCustomLookUp, public IPullDownCatLookUp {
 
  private:
   void OpenDialog(const std::string& currentText, const TSetTextEvent& onSetText);
-  void OpenList(void* control, const TSetTextEvent& onSetText);
+  // False when the drop-down is left to the caller (no control, no windows).
+  bool OpenList(void* control, const TSetTextEvent& onSetText);
   const TIntSet* SubLookUpTypes() const;
 
   TCustomCat* cat_ = nullptr;                // not owned

@@ -212,6 +212,12 @@ class TCustomLookUp : public TComponent {
   // The caption of the item a list just chose from this lookup: a catalogue
   // lookup keeps it as its last chosen text; other lookups ignore it.
   virtual void SetLastChosenText(const std::string& /*caption*/) {}
+  // A control opens the list: PullDown from its button, PopUp from the list
+  // key. A lookup with windows of its own (a catalogue's) opens them and
+  // answers true; the base answers false and the control drops down its
+  // plain list.
+  virtual bool PullDown(void* /*control*/, const TSetTextEvent& /*onSetText*/) { return false; }
+  virtual bool PopUp(void* /*control*/, const TSetTextEvent& /*onSetText*/) { return false; }
 
   // ---- clients and change notification ----
   // Each client once; a client gets a free notification when the lookup goes away.

@@ -62,11 +62,10 @@ TEST_F(TCatLookUpTest, PullDownAndPopUpByTheNumberOfEntries) {
     lookUp.CurrentText = "M100";
     windows.DropDowns.clear();
     windows.Runs.clear();
-    if (c.PopUp)
-      lookUp.PopUp(nullptr, nullptr);
-    else
-      lookUp.PullDown(nullptr, nullptr);
+    int control = 0;  // what the drop-down opens under; the recording windows do not look at it
+    const bool handled = c.PopUp ? lookUp.PopUp(&control, nullptr) : lookUp.PullDown(&control, nullptr);
     const std::string row = std::to_string(c.Entries) + (c.PopUp ? " pop-up" : " pull-down");
+    EXPECT_TRUE(handled) << row;
     EXPECT_EQ(windows.DropDowns.size(), c.Opened == Drop ? 1u : 0u) << row;
     ASSERT_EQ(windows.Runs.size(), c.Opened == Drop ? 0u : 1u) << row;
     if (c.Opened == Drop) continue;
@@ -74,6 +73,18 @@ TEST_F(TCatLookUpTest, PullDownAndPopUpByTheNumberOfEntries) {
     EXPECT_EQ(windows.Runs[0].Mode, editing ? cdmEditandSelectItems : cdmSelectItem) << row;
     // The pull-down's select dialog starts on no symbol, the others on the current text.
     EXPECT_EQ(windows.Runs[0].Symbol, c.PopUp || editing ? "M100" : "") << row;
+  }
+  // Without a control (a table's editor) the drop-down is left to the caller;
+  // the dialog opens all the same.
+  lookUp.CatDisplayMode = cdmSelectItem;
+  for (const int entries : {48, 49}) {
+    lookUp.Clear();
+    for (int i = 0; i < entries; ++i) lookUp.AddEntry(*cat.GetItemAt(i));
+    windows.DropDowns.clear();
+    windows.Runs.clear();
+    EXPECT_EQ(lookUp.PullDown(nullptr, nullptr), entries > 48) << entries;
+    EXPECT_TRUE(windows.DropDowns.empty()) << entries;
+    EXPECT_EQ(windows.Runs.size(), entries > 48 ? 1u : 0u) << entries;
   }
   // An empty entry list lists the catalogue's own items, however many.
   lookUp.Clear();

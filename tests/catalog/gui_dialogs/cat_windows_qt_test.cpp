@@ -1,3 +1,5 @@
+#include "catalog/gui/dialogs/cat_windows_qt.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,7 +14,6 @@
 
 #include "catalog/dialogs/cat_item_windows.h"
 #include "catalog/dialogs/cat_lookup.h"
-#include "catalog/gui/dialogs/cat_windows_qt.h"
 #include "catalog/gui/editing/cat_tree_ex.h"
 #include "catalog/gui/lists/cat_filter_combos.h"
 #include "catalog/gui/trees/cat_edit_tree_list.h"
@@ -21,7 +22,9 @@
 #include "catalog/gui_editing/cat_window_test_support.h"
 #include "controls/gui/edits/qk_edit.h"
 #include "core/gui/window_helpers.h"
+#include "records/fields/field_pull_down.h"
 #include "records/fields/field_string.h"
+#include "records/gui/controls/field_pop_ups_qt.h"
 #include "records/gui/controls/look_up_list_control.h"
 #include "records/gui/controls/popup_look_up.h"
 #include "records/gui/controls/qk_controls.h"
@@ -171,6 +174,37 @@ TEST_F(TCatWindowsQtTest, WithoutAPanelTheModelessExtendedWindowStaysOnTopOfTheM
   SetMainForm(nullptr);
 }
 
+// A window class of its own, as a project's tree registers it.
+class TTestTreeEx : public TF_CatTreeEx {
+ public:
+  using TF_CatTreeEx::TF_CatTreeEx;
+};
+
+TEST_F(TCatWindowsQtTest, TheDialogNamesTheClassOfItsExtendedWindow) {
+  AddItems({"A"});
+  QWidget main;
+  SetMainForm(&main);
+  Cat().SetDisplayMode(cdmEditItems);
+  RegisterCatTreeFormClass(
+      "TTestTreeEx", [](QWidget* owner, TCatDlg* dialog) -> TF_CatTreeEx* { return new TTestTreeEx(owner, dialog); });
+  std::string named;
+  Dialog().OnGetCatTreeFormClass = [&named](TCatDlgTreeList&, std::string& formClass) { formClass = named; };
+  // A registered name, an unknown one, none.
+  for (const auto& [name, own] : {std::pair<std::string, bool>{"TTestTreeEx", true}, {"TOther", false}, {"", false}}) {
+    named = name;
+    std::string chosen;
+    Dialog().ExecuteEx("A", true, chosen, nullptr, nullptr, true);
+    QPointer<TF_CatTreeEx> window = OpenWindow<TF_CatTreeEx>();
+    ASSERT_TRUE(window) << name;
+    EXPECT_EQ(dynamic_cast<TTestTreeEx*>(window.data()) != nullptr, own) << name;
+    window->close();
+    delete window.data();
+  }
+  Dialog().OnGetCatTreeFormClass = nullptr;
+  RegisterCatTreeFormClass("TTestTreeEx", nullptr);
+  SetMainForm(nullptr);
+}
+
 TEST_F(TCatWindowsQtTest, InAPanelOfTheDataContainerTheWindowIsEmbeddedAndUsedAgain) {
   AddItems({"A", "B"});
   TF_MDIDataContainer container;
@@ -235,6 +269,54 @@ TEST_F(TCatWindowsQtTest, ALookUpOfFortyNineEntriesOpensTheTreeWindowAndTheChoic
   lookUp.PullDown(&edit, intoField);
   EXPECT_TRUE(opened);
   EXPECT_EQ(field->GetAsString(), "E07");
+}
+
+// The same through the field's own pull-down, as a bound edit asks it (no
+// control, only the edit's place): 48 entries drop the list down at that
+// place, 49 open the tree window, whose choice the field takes.
+TEST_F(TCatWindowsQtTest, AFieldsPullDownReachesTheCatalogueLookUp) {
+  std::vector<std::string> symbols;
+  for (int i = 1; i <= 48; ++i) symbols.push_back((i < 10 ? "E0" : "E") + std::to_string(i));
+  AddItems(symbols);
+  InstallQtPopUps();
+  TComponent owner;
+  auto* field = owner.CreateComponent<TDataStringField>("PF_Cat");
+  TCatLookUp lookUp;
+  lookUp.SetCat(&Cat());
+  field->SetLookUp(&lookUp);
+  TFieldPullDownRequest request;
+  request.Target = field;
+  request.X = 200, request.Y = 150, request.W = 120, request.H = 20;
+  request.OnSetText = [field](TStreamableObject*, const std::string& text, const std::string&) {
+    field->SetAsString(text);
+  };
+  lookUp.FillItems();
+  ASSERT_EQ(lookUp.Entries().size(), 48u);
+  EXPECT_TRUE(PullDown(*field, request));
+  QPointer<TCustomLookUpList> list = CurrentPopUp();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->geometry().top(), 170);
+  list->ClosePopUp();
+  QApplication::processEvents();
+
+  AddItems({"E49"});
+  Cat().SelectEx = false;
+  lookUp.FillItems();
+  ASSERT_EQ(lookUp.Entries().size(), 49u);
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    TF_CatTree* window = OpenWindow<TF_CatTree>();
+    if (!window) return CloseModalWindows();
+    opened = true;
+    window->TL_Items()->SetFocusedAbsoluteIndex(11);
+    window->act_Select()->trigger();
+    if (window->isVisible()) window->CloseModal(kModalCancel);
+  });
+  EXPECT_TRUE(PullDown(*field, request));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(field->GetAsString(), "E12");
+  EXPECT_EQ(CurrentPopUp(), nullptr);
+  UninstallQtPopUps();
 }
 
 TEST_F(TCatWindowsQtTest, APopUpLookUpListClosesTheOpenPopUpAndOwnsItsLookUp) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <map>
 #include <memory>
 
 #include "catalog/cats/cat_item.h"
@@ -122,9 +123,24 @@ TF_CatEditTreeForm* HeldWindow(QWidget* panel, const TCatDlg* dialog) {
   return form && form->OpeningDialog() == dialog ? form : nullptr;
 }
 
+std::map<std::string, TCatTreeFormMaker>& CatTreeFormMakers() {
+  static std::map<std::string, TCatTreeFormMaker> makers;
+  return makers;
+}
+
+// The class the dialog names when it is registered, else TF_CatTreeEx.
+TF_CatTreeEx* NewExtendedWindow(QWidget* owner, TCatDlg* dialog) {
+  std::string name;
+  if (auto* tree = dynamic_cast<TCatDlgTreeList*>(dialog); tree && tree->OnGetCatTreeFormClass)
+    tree->OnGetCatTreeFormClass(*tree, name);
+  if (const auto found = CatTreeFormMakers().find(name); found != CatTreeFormMakers().end())
+    if (TF_CatTreeEx* form = found->second(owner, dialog)) return form;
+  return new TF_CatTreeEx(owner, dialog);
+}
+
 // A window of its own on the desktop (Window), else a child of Owner.
 TF_CatTreeEx* MakeExtendedWindow(QWidget* owner, const TCatWindowRequest& request, bool window) {
-  auto* form = new TF_CatTreeEx(owner, request.Dialog);
+  TF_CatTreeEx* form = NewExtendedWindow(owner, request.Dialog);
   if (window) form->setWindowFlag(Qt::Window);
   // The request knows whether another dialog was open before this one.
   form->CatShownInDialog = !request.InfoButton;
@@ -138,6 +154,13 @@ std::string StartSymbol(const TCatWindowRequest& request) {
 }
 
 }  // namespace
+
+void RegisterCatTreeFormClass(const std::string& name, TCatTreeFormMaker maker) {
+  if (maker)
+    CatTreeFormMakers()[name] = std::move(maker);
+  else
+    CatTreeFormMakers().erase(name);
+}
 
 TCatWindowResult TQtCatWindows::RunCatWindow(const TCatWindowRequest& request) {
   if (!request.Cat) return {};

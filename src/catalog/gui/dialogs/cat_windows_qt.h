@@ -4,6 +4,7 @@
 // window or embedded in a panel), the manager window, the tree pop-up, the
 // two item containers, the drop-down of a look-up and the pop-up look-up
 // list.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,14 @@
 class QWidget;
 
 namespace hqz {
+
+class TF_CatTreeEx;
+
+// Makes an extended tree window of a class of its own (built on
+// TF_CatTreeEx) for a dialog whose OnGetCatTreeFormClass names it.
+using TCatTreeFormMaker = std::function<TF_CatTreeEx*(QWidget* owner, TCatDlg* dialog)>;
+// Registers Maker under Name; an empty maker takes the name out again.
+void RegisterCatTreeFormClass(const std::string& name, TCatTreeFormMaker maker);
 
 class TQtCatWindows : public ICatWindows {
  public:

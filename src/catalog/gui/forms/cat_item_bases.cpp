@@ -1,5 +1,6 @@
 #include "catalog/gui/forms/cat_item_bases.h"
 
+#include <QRect>
 #include <algorithm>
 
 #include "catalog/base/catalog_globals.h"
@@ -48,11 +49,17 @@ TQKTabSetExt* MakeBottomTabSet(QWidget* form) {
 // The boxes' colours while checked.
 void ColourBox(TQKDBCheckBox& box, TColor checkedColour) { box.SetColor(box.GetChecked() ? checkedColour : clBtnFace); }
 
+}  // namespace
+
+void PlaceItemHeader(const std::array<QWidget*, 7>& controls) {
+  static constexpr QRect kPlaces[] = {{4, 6, 70, 16},   {80, 4, 200, 21}, {290, 6, 60, 16}, {352, 4, 100, 21},
+                                      {454, 4, 21, 21}, {4, 30, 70, 16},  {80, 28, 395, 21}};
+  for (size_t i = 0; i < controls.size(); ++i) controls[i]->setGeometry(kPlaces[i]);
+}
+
 void ShowProducerOf(const TQKDBEdit& edit) {
   if (const auto& show = CatalogGlobals().ShowProducer) show(edit.Text(), nullptr);
 }
-
-}  // namespace
 
 int32_t ReadFormTabIndex(const QWidget& form) { return ConfigReadInteger(FormName(form), "TabIndex", kStore, 0); }
 
@@ -81,13 +88,7 @@ TF_CustomCatItem::TF_CustomCatItem(QWidget* parent, TCustomCat* cat, const std::
   QKTabSet = MakeBottomTabSet(this);
   QObject::connect(SB_ProducerInfo, &QToolButton::clicked, this, [this] { ShowProducerOf(*ED_Producer); });
   QKTabSet->OnChange = [this](TCustomQKTabSet0&, int32_t tab, bool&) { TabChanged(tab); };
-  L_Symbol->setGeometry(4, 6, 70, 16);
-  ED_Symbol->setGeometry(80, 4, 200, 21);
-  L_Producer->setGeometry(290, 6, 60, 16);
-  ED_Producer->setGeometry(352, 4, 100, 21);
-  SB_ProducerInfo->setGeometry(454, 4, 21, 21);
-  L_Description->setGeometry(4, 30, 70, 16);
-  MB_Description->setGeometry(80, 28, 395, 21);
+  PlaceItemHeader({L_Symbol, ED_Symbol, L_Producer, ED_Producer, SB_ProducerInfo, L_Description, MB_Description});
   resize(480, 320);
 }
 

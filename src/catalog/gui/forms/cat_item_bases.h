@@ -5,6 +5,7 @@
 // (TF_CustomSDPCatItem) and with the tabs of basic data and documentation
 // (TF_CustomSDPTabCatItem). The concrete forms of the catalogues derive from
 // them and bind their controls with LinkFields.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,11 @@ class TQKTabSetExt;
 // The stored tab of a form: "TabIndex" under the form's name (store 1).
 int32_t ReadFormTabIndex(const QWidget& form);
 void WriteFormTabIndex(const QWidget& form, int32_t tabIndex);
+// Places the rows every item form opens with: symbol label and edit,
+// producer label, edit and button, description label and memo, in that order.
+void PlaceItemHeader(const std::array<QWidget*, 7>& controls);
+// The producer window on the symbol in Edit (the producer button's click).
+void ShowProducerOf(const TQKDBEdit& edit);
 
 class TF_CustomCatItem : public TCatItemForm {
   Q_OBJECT

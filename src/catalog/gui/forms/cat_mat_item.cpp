@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalog/base/catalog_globals.h"
+#include "catalog/gui/forms/cat_item_bases.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
 #include "controls/gui/fields/db_labels.h"
@@ -31,16 +31,8 @@ TF_CatMatItem::TF_CatMatItem(QWidget* parent, TCustomCat* cat) : TCatItemForm(pa
   CB_Typ->setMaxVisibleItems(16);
   CB_Typ->SetFieldDataOnExit = true;
   CB_Typ->SetFieldDataOnSelChange = true;
-  QObject::connect(SB_ProducerInfo, &QToolButton::clicked, this, [this] {
-    if (const auto& show = CatalogGlobals().ShowProducer) show(ED_Producer->Text(), nullptr);
-  });
-  L_Symbol->setGeometry(4, 6, 70, 16);
-  ED_Symbol->setGeometry(80, 4, 200, 21);
-  L_Producer->setGeometry(290, 6, 60, 16);
-  ED_Producer->setGeometry(352, 4, 100, 21);
-  SB_ProducerInfo->setGeometry(454, 4, 21, 21);
-  L_Description->setGeometry(4, 30, 70, 16);
-  MB_Description->setGeometry(80, 28, 395, 21);
+  QObject::connect(SB_ProducerInfo, &QToolButton::clicked, this, [this] { ShowProducerOf(*ED_Producer); });
+  PlaceItemHeader({L_Symbol, ED_Symbol, L_Producer, ED_Producer, SB_ProducerInfo, L_Description, MB_Description});
   L_Typ->setGeometry(4, 62, 70, 16);
   CB_Typ->setGeometry(80, 60, 395, 21);
   resize(480, 90);

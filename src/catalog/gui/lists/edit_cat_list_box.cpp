@@ -11,6 +11,7 @@
 #include "catalog/cats/cat_edit_texts.h"
 #include "catalog/cats/cat_transfer.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/gui/lists/cat_file_transfer.h"
 #include "catalog/items/mat_cat_item.h"
 #include "core/base/core_globals.h"
 #include "core/messages/message_box.h"
@@ -295,32 +296,11 @@ TFileDialog& TEditCatListBox::FileDialog() {
 void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileName) {
   TCustomCat* cat = GetCat();
   if (!cat || !CanLoad()) return;
-  std::string name = fileName;
-  TFileVerInfo* info = nullptr;
-  bool goOn = true;
-  TCustomCat* supplied = nullptr;
-  if (cat->OnLoadItemsExt)
-    cat->OnLoadItemsExt(*cat, name, info, goOn, supplied);
-  else if (cat->OnLoadItems)
-    cat->OnLoadItems(*cat, name, info, goOn);
-  if (!goOn && !supplied) return;
-  std::unique_ptr<TCustomCat> temp;
-  if (!supplied) {
-    if (!info) return;
-    if (name.empty()) {
-      name = cat->FileName.empty() && !cat->InitialDir.empty() ? cat->InitialDir + "/" : cat->FileName;
-      if (!OpenFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
-    }
-    cat->FileName = name;
-    temp = ReadCatalogueForImport(*cat, name, *info);
-    if (!temp) return;
-    supplied = temp.get();
-  } else {
-    cat->FileName = name;
-  }
+  TCatImportSource source = CatalogueToImport(*cat, fileName, FileDialog());
+  if (!source.Items) return;
   if (!CommitAndReselect()) return;
   int32_t at = index >= 0 ? index : std::max(currentRow(), 0);
-  std::vector<std::unique_ptr<TCatItem>> loaded = supplied->ReleaseItems();
+  std::vector<std::unique_ptr<TCatItem>> loaded = source.Items->ReleaseItems();
   for (auto& item : loaded) {
     if (!item) continue;
     const int32_t row = cat->AllowDuplicates ? -1 : RowOfText(item->GetSymbol());
@@ -345,14 +325,9 @@ void TEditCatListBox::LoadItemsFromFile(int32_t index, const std::string& fileNa
 void TEditCatListBox::StoreSelectedToFile(const std::string& fileName) {
   TCustomCat* cat = GetCat();
   if (!cat || !CanStore()) return;
-  std::string name = fileName;
+  std::string name;
   TFileVerInfo* info = nullptr;
-  bool goOn = true;
-  cat->OnStoreItems(*cat, name, info, goOn);
-  if (!goOn || !info) return;
-  if (name.empty() &&
-      !SaveFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->StoreTitle))
-    return;
+  if (!CatalogueExportTarget(*cat, fileName, FileDialog(), name, info)) return;
   std::vector<TCatItem*> items;
   for (int32_t row = 0; row < count(); ++row)
     if (item(row)->isSelected()) items.push_back(ItemAt(row));

@@ -1,4 +1,6 @@
 list(APPEND HQZ_CATALOG_GUI_SOURCES
+  lists/cat_file_transfer.cpp
+  lists/cat_file_transfer.h
   lists/cat_filter_combos.cpp
   lists/cat_filter_combos.h
   lists/cat_filtered_list.h

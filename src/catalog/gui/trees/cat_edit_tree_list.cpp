@@ -10,6 +10,7 @@
 #include "catalog/cats/cat_paste.h"
 #include "catalog/cats/cat_transfer.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/gui/lists/cat_file_transfer.h"
 #include "catalog/gui/trees/cat_insert_position.h"
 #include "controls/gui/trees/tree_list_model.h"
 #include "core/base/core_globals.h"
@@ -488,28 +489,9 @@ bool TCatEditTreeList::AcceptDuplicate(TCatItem& item, int& sticky, bool& stop) 
 void TCatEditTreeList::LoadItemsFromFile(int32_t index, const std::string& fileName) {
   TCustomCat* cat = GetCat();
   if (!cat || !CanLoad() || !CommitCurrent()) return;
-  std::string name = fileName;
-  TFileVerInfo* info = nullptr;
-  bool goOn = true;
-  TCustomCat* supplied = nullptr;
-  if (cat->OnLoadItemsExt)
-    cat->OnLoadItemsExt(*cat, name, info, goOn, supplied);
-  else if (cat->OnLoadItems)
-    cat->OnLoadItems(*cat, name, info, goOn);
-  if (!goOn && !supplied) return;
-  std::unique_ptr<TCustomCat> temp;
-  if (!supplied) {
-    if (!info) return;
-    if (name.empty()) {
-      name = cat->FileName;
-      if (!OpenFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->OpenTitle)) return;
-    }
-    temp = ReadCatalogueForImport(*cat, name, *info);
-    if (!temp) return;
-    supplied = temp.get();
-  }
-  cat->FileName = name;
-  std::vector<std::unique_ptr<TCatItem>> loaded = supplied->ReleaseItems();
+  TCatImportSource source = CatalogueToImport(*cat, fileName, FileDialog());
+  if (!source.Items) return;
+  std::vector<std::unique_ptr<TCatItem>> loaded = source.Items->ReleaseItems();
   bool inserted = false;
   {
     TTreeLock lock(*this);
@@ -539,14 +521,9 @@ void TCatEditTreeList::LoadItemsFromFile(int32_t index, const std::string& fileN
 void TCatEditTreeList::StoreSelectedToFile(const std::string& fileName) {
   TCustomCat* cat = GetCat();
   if (!cat || !CanStore()) return;
-  std::string name = fileName;
+  std::string name;
   TFileVerInfo* info = nullptr;
-  bool goOn = true;
-  cat->OnStoreItems(*cat, name, info, goOn);
-  if (!goOn || !info) return;
-  if (name.empty() &&
-      !SaveFileDialog(name, FileDialog(), cat->HelpContext, cat->Filter, cat->DefaultExt, cat->StoreTitle))
-    return;
+  if (!CatalogueExportTarget(*cat, fileName, FileDialog(), name, info)) return;
   std::vector<TCatItem*> items;
   for (TTreeListNode* n = Nodes().First(); n; n = n->NextInDisplayOrder())
     if (n->Selected)

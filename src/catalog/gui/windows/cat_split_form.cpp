@@ -28,6 +28,23 @@ QWidget* Panel(QWidget* parent, const char* name) {
   return panel;
 }
 
+// A splitter filling Parent, with two panels; the second takes the growth.
+QSplitter* Splitter(Qt::Orientation orientation, QWidget* parent, const char* name, QWidget*& first,
+                    const char* firstName, QWidget*& second, const char* secondName) {
+  auto* layout = new QVBoxLayout(parent);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(QString::fromLatin1(name));
+  splitter->setChildrenCollapsible(false);
+  layout->addWidget(splitter);
+  first = Panel(splitter, firstName);
+  second = Panel(splitter, secondName);
+  splitter->addWidget(first);
+  splitter->addWidget(second);
+  splitter->setStretchFactor(1, 1);
+  return splitter;
+}
+
 QToolBar* Dock(QWidget* parent, const char* name) {
   auto* dock = new QToolBar(parent);
   dock->setObjectName(QString::fromLatin1(name));
@@ -40,30 +57,10 @@ QToolBar* Dock(QWidget* parent, const char* name) {
 
 TF_CustomCatSplitForm::TF_CustomCatSplitForm(QWidget* owner, TCatDlg* dialog) : TF_CustomCatForm(owner, dialog) {
   setObjectName(QStringLiteral("F_CustomCatSplitForm"));
-  auto* layout = new QVBoxLayout(P_All());
-  layout->setContentsMargins(0, 0, 0, 0);
-  sLeft_ = new QSplitter(Qt::Horizontal, P_All());
-  sLeft_->setObjectName(QStringLiteral("cxS_Left"));
-  sLeft_->setChildrenCollapsible(false);
-  layout->addWidget(sLeft_);
-  pLeft_ = Panel(sLeft_, "P_Left");
+  sLeft_ = Splitter(Qt::Horizontal, P_All(), "cxS_Left", pLeft_, "P_Left", pRight_, "P_Right");
   pLeft_->setMinimumWidth(kLeftMinSize);
-  pRight_ = Panel(sLeft_, "P_Right");
-  sLeft_->addWidget(pLeft_);
-  sLeft_->addWidget(pRight_);
-  sLeft_->setStretchFactor(1, 1);
-  auto* right = new QVBoxLayout(pRight_);
-  right->setContentsMargins(0, 0, 0, 0);
-  sTop_ = new QSplitter(Qt::Vertical, pRight_);
-  sTop_->setObjectName(QStringLiteral("cxS_Top"));
-  sTop_->setChildrenCollapsible(false);
-  right->addWidget(sTop_);
-  pTop_ = Panel(sTop_, "P_Top");
+  sTop_ = Splitter(Qt::Vertical, pRight_, "cxS_Top", pTop_, "P_Top", pBottom_, "P_Bottom");
   pTop_->setMinimumHeight(kTopMinSize);
-  pBottom_ = Panel(sTop_, "P_Bottom");
-  sTop_->addWidget(pTop_);
-  sTop_->addWidget(pBottom_);
-  sTop_->setStretchFactor(1, 1);
   pTop_->hide();
   leftRestore_ = kLeftWidth;
   topRestore_ = kTopHeight;

@@ -31,6 +31,8 @@ class TQtFieldPopUps : public IFieldPopUps {
       case pdkLookUpList: {
         TCustomLookUp* lookUp = field.GetLookUp();
         if (!lookUp) return false;
+        // A catalogue's lookup decides between its drop-down and its dialogs.
+        if (lookUp->PullDown(control, FieldChoice(field, request))) return true;
         if (control) return PopUpUnder(*lookUp, control, field.LookUpReturnStr, FieldChoice(field, request)) != nullptr;
         // Without a widget the request names the place (the table's editor).
         return PopUpAt(*lookUp, request.X, request.Y, request.W, request.H, field.LookUpReturnStr,
