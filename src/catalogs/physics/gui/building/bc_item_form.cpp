@@ -37,6 +37,7 @@ constexpr int kTabSetHeight = 22;
 // Below the symbol, description and state boxes of the header.
 constexpr int kHeaderHeight = 76;
 constexpr int kBCHelpContext = 60205;
+constexpr int kCaptionWidth = 170, kUnitsWidth = 70, kEditWidth = 80, kLabelHeight = 18;
 
 std::string FieldName(const TCustomQKField& field) {
   const std::string name = field.Name();
@@ -65,12 +66,12 @@ TF_CustomCatBCItem::TF_CustomCatBCItem(QWidget* parent, TCustomCat* cat, TDM_Cat
   CB_psPredefinied->SetCaption("Predefiniowana"_cp);
   CB_psNeedOrder->OnClick = [this] { ShowStateColours(); };
   CB_psRemoved->OnClick = [this] { ShowStateColours(); };
-  Btn_WT2008 = NewControl<QPushButton>(this, "Btn_WT2008", "Wytyczne techniczne 2008"_cp);
-  Btn_WT2008->setText(ToQString("Wymagania WT2008"_cp));
-  QObject::connect(Btn_WT2008, &QPushButton::clicked, this, [this] { Btn_WT2008Click(); });
   QObject::connect(ED_Producer, &QLineEdit::textChanged, this, [this] { ED_ProducerChange(); });
 
   P_Data = NewControl<QWidget>(this, "P_Data");
+  Btn_WT2008 = NewControl<QPushButton>(P_Data, "Btn_WT2008", "Wytyczne techniczne 2008"_cp);
+  Btn_WT2008->setText(ToQString("Wymagania WT2008"_cp));
+  QObject::connect(Btn_WT2008, &QPushButton::clicked, this, [this] { Btn_WT2008Click(); });
   CB_Typ = NewControl<TQKDBLookUpComboBox>(P_Data, "CB_Typ");
   CB_Typ->SetFieldDataOnSelChange = true;
   CB_Typ->setMaxVisibleItems(16);
@@ -126,6 +127,10 @@ TQKDBEdit* TF_CustomCatBCItem::AddBoundEdit(QWidget& box, TCustomQKField* field,
   edit->SetFieldDataOnExit = true;
   auto* units = NewControl<TQKDBUnitsLabel>(&box, ("U_" + name).c_str());
   units->SetQKField(field);
+  // The labels size themselves to their text, which a layout does not ask.
+  caption->setMinimumSize(kCaptionWidth, kLabelHeight);
+  units->setMinimumSize(kUnitsWidth, kLabelHeight);
+  edit->setMinimumWidth(kEditWidth);
   grid->addWidget(caption, row, column * 3);
   grid->addWidget(edit, row, column * 3 + 1);
   grid->addWidget(units, row, column * 3 + 2);
@@ -166,7 +171,6 @@ void TF_CustomCatBCItem::ArrangeItemForm() {
   TF_CustomSDPTabCatItem::ArrangeItemForm();
   if (!created_) return;
   const int w = width();
-  Btn_WT2008->setGeometry(std::max(4, w - 134), 52, 130, 22);
   if (QKTabSet->TabIndex() == DocTab()) {
     P_Data->hide();
     return;

@@ -33,6 +33,8 @@ namespace hqz {
 
 namespace {
 
+constexpr int kLayerTableHeight = 110, kBridgeTableHeight = 120;
+
 TTab* LayerTable(QWidget* parent, const char* name, TDBTabData& data) {
   auto* table = NewControl<TTab>(parent, name);
   table->SetTabData(&data);
@@ -117,22 +119,28 @@ TF_CatBCExtMultyLayerItem::TF_CatBCExtMultyLayerItem(QWidget* parent, TCustomCat
   grid->addWidget(CB_Typ, 0, 0);
   grid->addWidget(CB_HumCond, 0, 1);
   grid->addWidget(CB_ConstrType, 0, 2);
+  grid->addWidget(Btn_WT2008, 0, 3);
   auto* moves = new QVBoxLayout();
   moves->addWidget(Btn_LayerUp);
   moves->addWidget(Btn_LayerDown);
   moves->addStretch(1);
-  grid->addWidget(Tab_MatLayersStdTop, 1, 0, 1, 3);
-  grid->addWidget(Tab_MatLayers, 2, 0, 1, 3);
-  grid->addLayout(moves, 1, 3, 2, 1);
+  // A hidden roof-deck table leaves its room to list 1.
+  auto* tables = new QVBoxLayout();
+  tables->addWidget(Tab_MatLayersStdTop, 1);
+  tables->addWidget(Tab_MatLayers, 2);
+  grid->addLayout(tables, 1, 0, 1, 3);
+  grid->addLayout(moves, 1, 3);
+  grid->addWidget(GB_Result, 3, 2, 1, 2);
   grid->addWidget(GB_FlatRoof, 3, 0);
-  grid->addWidget(GB_Result, 3, 2);
   grid->addWidget(GB_Dimensions, 3, 1);
   grid->addWidget(GB_Ground, 4, 0, 1, 3);
   grid->addWidget(GB_Glass, 5, 0, 1, 3);
   grid->addWidget(Tab_DefBridges, 6, 0, 1, 3);
   grid->addWidget(P_Picture, 7, 0, 1, 3);
-  grid->setRowStretch(1, 1);
-  grid->setRowStretch(2, 2);
+  grid->setRowStretch(1, 2);
+  grid->setRowStretch(6, 1);
+  for (TTab* table : {Tab_MatLayers, Tab_MatLayersStdTop}) table->setMinimumHeight(kLayerTableHeight);
+  Tab_DefBridges->setMaximumHeight(kBridgeTableHeight);
 
   bc.OnItemChanged = [this](TCatDataModule&, TCatBCItem* item) {
     if (item && item == CurrentBCItem()) Relayout();

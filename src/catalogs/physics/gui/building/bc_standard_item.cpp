@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_standard_module.h"
@@ -32,7 +33,8 @@ TF_CatBCStandardItem::TF_CatBCStandardItem(QWidget* parent, TCustomCat* cat, TDM
   CB_ConstrType->SetFieldDataOnSelChange = true;
   GridOf(*GB_Thermal)->addWidget(CB_ConstrType, 3, 1, 1, 2);
   auto* grid = new QGridLayout(P_Data);
-  grid->addWidget(CB_Typ, 0, 0, 1, 2);
+  grid->addWidget(CB_Typ, 0, 0);
+  grid->addWidget(Btn_WT2008, 0, 1, 1, 1, Qt::AlignRight);
   grid->addWidget(GB_Thermal, 1, 0);
   grid->addWidget(GB_Dimensions, 1, 1);
   grid->addWidget(GB_Glass, 2, 0, 1, 2);
