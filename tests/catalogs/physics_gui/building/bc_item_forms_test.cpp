@@ -247,8 +247,17 @@ TEST_F(TBCFormsTest, TheMoveActionsMoveTheLayersAsTheTableAllows) {
   EXPECT_EQ(first(), "CEGLA");
 }
 
-// 2196 without U or without Ri (a component without layers has neither).
+// 2196 without U or without Ri (a component without layers has neither);
+// with both no message, the diagram instead.
 TEST_F(TBCFormsTest, TheChartButtonWithoutUOrRiReportsIncompleteData) {
+  {
+    TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
+    auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
+    ASSERT_NE(form, nullptr);
+    boxes.Clear();
+    form->Btn_Chart->click();
+    EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+  }
   TCatBCMultylayerItem& empty = Layered("PUSTA", bcSZ, {});
   auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, empty);
   ASSERT_NE(form, nullptr);

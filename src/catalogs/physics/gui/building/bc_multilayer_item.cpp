@@ -11,6 +11,7 @@
 #include "catalogs/physics/base/physics_messages.h"
 #include "catalogs/physics/building/bc_multilayer.h"
 #include "catalogs/physics/gui/building/bc_window_rules.h"
+#include "catalogs/physics/gui/diagram/bc_tp_diagram.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
 #include "controls/gui/fields/db_combos.h"
@@ -191,7 +192,7 @@ void TF_CatBCExtMultyLayerItem::Btn_ChartClick() {
     ShowErrorId(kMsgNoChartData, {TrimStr(item->GetDisplaySymbol())});
     return;
   }
-  // The diagram's window is shown here once it exists.
+  ShowBCTPDiagram(this, *item);
 }
 
 void TF_CatBCExtMultyLayerItem::TS_PictureChange(int32_t tab) {
