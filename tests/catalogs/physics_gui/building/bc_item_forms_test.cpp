@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -37,7 +38,9 @@
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
 #include "controls/gui/fields/db_edits.h"
+#include "controls/gui/fields/field_control_base.h"
 #include "controls/gui/tabs/tab_set_ext.h"
+#include "controls/tabs/tabs.h"
 #include "core/collections/object_collection.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
@@ -48,6 +51,7 @@
 #include "records/fields/field_boolean.h"
 #include "records/fields/field_float.h"
 #include "records/fields/field_lookup.h"
+#include "records/fields/field_string.h"
 #include "records/gui/tables/tab_window.h"
 #include "records/tables/db_tab_data.h"
 #include "support/test_dir.h"
@@ -283,6 +287,77 @@ TEST_F(TBCFormsTest, TheStoredTabOpensAgainAndAnUnknownOneGivesTheFirst) {
     form.reset();
     EXPECT_EQ(ConfigReadInteger(kBCMultyLayerItemFormName, "TabIndex", 1, -1), c.Shown);
   }
+}
+
+// The controls of both windows and the fields they show.
+TEST_F(TBCFormsTest, TheControlsAreBoundToTheModulesFields) {
+  TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
+  TCatBCStandardItem& door = Standard("DZ1", bcDZ);
+  auto layered = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
+  auto typed = Open<TF_CatBCStandardItem>(*standard, door);
+  ASSERT_TRUE(layered && typed);
+  struct TCase {
+    const char* Name;
+    TFieldControlBase* Control;
+    TCustomQKField* Field;
+  };
+  const TCase cases[] = {
+      {"symbol", layered->ED_Symbol, bc->PF_Symbol},
+      {"description", layered->MB_Description, bc->PF_Description},
+      {"producer", layered->ED_Producer, bc->PF_Producer},
+      {"removed", layered->CB_psRemoved, bc->PF_Removed},
+      {"need order", layered->CB_psNeedOrder, bc->PF_NeedOrder},
+      {"multilayer type", layered->CB_Typ, multilayer->PF_Typ},
+      {"humidity", layered->CB_HumCond, multilayer->PF_HumCond},
+      {"construction", layered->CB_ConstrType, bc->PF_ConstrType},
+      {"D", layered->ED_D, multilayer->PF_D},
+      {"U", layered->ED_U, multilayer->PF_U},
+      {"Ri", layered->ED_Ri, multilayer->PF_Ri},
+      {"Re", layered->ED_Re, multilayer->PF_Re},
+      {"R", layered->ED_R, multilayer->PF_R},
+      {"standard type", typed->CB_Typ, standard->PF_Typ},
+      {"typed U", typed->ED_U, standard->PF_U},
+      {"thickness", typed->ED_D, standard->PF_D},
+      {"ceiling thickness", typed->ED_DforLadd, standard->PF_DforLadd},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Control->BoundField(), c.Field) << c.Name;
+  EXPECT_EQ(layered->Tab_MatLayers->TabData(), &multilayer->TD_MatLayers());
+  EXPECT_EQ(layered->Tab_MatLayersStdTop->TabData(), &multilayer->TD_MatLayersStdTop());
+  EXPECT_EQ(layered->Tab_DefBridges->TabData(), &bc->TD_DefThernalBridge());
+  for (const char* name : {"GB_Dimensions", "GB_Glass", "GB_Ground", "GB_Result", "GB_FlatRoof", "Btn_Chart",
+                           "Btn_WT2008", "Btn_LayerUp", "Btn_LayerDown", "TS_Picture", "QKTabSet"})
+    EXPECT_NE(layered->findChild<QWidget*>(name), nullptr) << name;
+  // No print buttons, no crosses; the picture panel stays hidden.
+  EXPECT_EQ(typed->findChild<QWidget*>("Btn_Chart"), nullptr);
+  EXPECT_TRUE(layered->P_Picture->isHidden());
+  EXPECT_EQ(layered->QKTabSet->Tabs().Count(), 2);
+  // An external wall has default bridges; their table shows.
+  EXPECT_TRUE(layered->Tab_DefBridges->isVisibleTo(layered.get()));
+}
+
+// The standard window's glass group follows the glass label (doors and
+// windows while E is calculated); the multilayer window's follows FSet.
+TEST_F(TBCFormsTest, TheGlassGroupShowsWhereItApplies) {
+  TCatBCStandardItem& window = Standard("OZ1", bcOKZ);
+  TCatBCStandardItem& wallU = Standard("SZU", bcSZ);
+  auto typed = Open<TF_CatBCStandardItem>(*standard, window);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_FALSE(typed->GB_Glass->isVisibleTo(typed.get()));
+  bc->ProjectSwitches.CalcE = true;
+  typed->Relayout();
+  EXPECT_TRUE(typed->GB_Glass->isVisibleTo(typed.get()));
+  Select(*standard, wallU, *typed);
+  EXPECT_FALSE(typed->GB_Glass->isVisibleTo(typed.get()));
+  TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
+  auto layered = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
+  ASSERT_NE(layered, nullptr);
+  EXPECT_FALSE(layered->GB_Glass->isVisibleTo(layered.get()));
+  auto* fSet = layered->GB_Dimensions->findChild<TQKDBCheckBox*>("CB_FSet");
+  ASSERT_NE(fSet, nullptr);
+  layered->show();
+  QTest::mouseClick(fSet, Qt::LeftButton, {}, QPoint(6, fSet->height() / 2));
+  EXPECT_TRUE(wall.GetFSet());
+  EXPECT_TRUE(layered->GB_Glass->isVisibleTo(layered.get()));
 }
 
 TEST_F(TBCFormsTest, StateBoxesProducerAndRequirementsButtons) {
