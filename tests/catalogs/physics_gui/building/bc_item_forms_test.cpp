@@ -208,6 +208,11 @@ TEST_F(TBCFormsTest, TheWindowFollowsTheComponentType) {
     EXPECT_EQ(form->GB_Ground->isVisibleTo(form.get()), c.Ground);
     EXPECT_TRUE(form->Tab_MatLayers->isVisibleTo(form.get()));
     EXPECT_TRUE(form->GB_Result->isVisibleTo(form.get()));
+    if (c.Typ == bcSTDW || c.Typ == bcPG) {
+      form->resize(760, 720);
+      form->show();
+      EXPECT_TRUE(SaveShot(*form, c.Typ == bcPG ? "bc_multilayer_item_floor" : "bc_multilayer_item_flat_roof"));
+    }
   }
 }
 
@@ -367,6 +372,13 @@ TEST_F(TBCFormsTest, StateBoxesProducerAndRequirementsButtons) {
   auto form = Open<TF_CatBCStandardItem>(*standard, door);
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->SB_ProducerInfo->isEnabled());
+  std::string producerShown;
+  CatalogGlobals().ShowProducer = [&producerShown](const std::string& producer, IEditorHost*) {
+    producerShown = producer;
+    return true;
+  };
+  form->SB_ProducerInfo->click();
+  EXPECT_EQ(producerShown, "DRZWIPOL");
   Select(*standard, plain, *form);
   EXPECT_FALSE(form->SB_ProducerInfo->isEnabled());
   EXPECT_EQ(form->CB_psRemoved->GetCaption(), std::string("Wycofana z produkcji"_cp));
@@ -408,14 +420,27 @@ TEST_F(TBCFormsTest, ThePictureTabsSwitchPaintingTheCurrentCrossOnly) {
   EXPECT_TRUE(multilayer->PF_PaintCurrentCrossOnly->GetAsBoolean());
 }
 
+// Closing clears the callback; an older window going leaves a newer one's.
 TEST_F(TBCFormsTest, ClosingTheMultilayerWindowClearsTheItemChangedCallback) {
   TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
+  auto older = std::make_unique<TF_CatBCExtMultyLayerItem>(nullptr, &multilayer->Cat(), *multilayer);
   auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
   ASSERT_NE(form, nullptr);
+  older.reset();
   EXPECT_TRUE(static_cast<bool>(bc->OnItemChanged));
   form->show();
   form->close();
   EXPECT_FALSE(static_cast<bool>(bc->OnItemChanged));
+}
+
+TEST_F(TBCFormsTest, SelectingAComponentMakesItsFirstCrossCurrent) {
+  TCatBCMultylayerItem& wall = Layered("SZ1", bcSZ, {{"CEGLA", "0.38"}});
+  wall.AddCross();
+  wall.SetCurrentCross(1);
+  ASSERT_EQ(wall.CurrentCrossIndex(), 1);
+  auto form = Open<TF_CatBCExtMultyLayerItem>(*multilayer, wall);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(wall.CurrentCrossIndex(), 0);
 }
 
 }  // namespace

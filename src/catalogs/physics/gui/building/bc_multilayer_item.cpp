@@ -36,6 +36,10 @@ namespace {
 
 constexpr int kLayerTableHeight = 110, kBridgeTableHeight = 120;
 
+// The window whose item-changed callback the component module holds; a
+// window closing clears only its own.
+const TF_CatBCExtMultyLayerItem* callbackOwner = nullptr;
+
 TTab* LayerTable(QWidget* parent, const char* name, TDBTabData& data) {
   auto* table = NewControl<TTab>(parent, name);
   table->SetTabData(&data);
@@ -146,7 +150,7 @@ TF_CatBCExtMultyLayerItem::TF_CatBCExtMultyLayerItem(QWidget* parent, TCustomCat
   bc.OnItemChanged = [this](TCatDataModule&, TCatBCItem* item) {
     if (item && item == CurrentBCItem()) Relayout();
   };
-  ownsCallback_ = true;
+  callbackOwner = this;
   resize(720, 640);
   FinishCreate();
   // A newly selected component shows its first cross.
@@ -158,8 +162,12 @@ TF_CatBCExtMultyLayerItem::TF_CatBCExtMultyLayerItem(QWidget* parent, TCustomCat
   };
 }
 
-TF_CatBCExtMultyLayerItem::~TF_CatBCExtMultyLayerItem() {
-  if (ownsCallback_) BC().OnItemChanged = nullptr;
+TF_CatBCExtMultyLayerItem::~TF_CatBCExtMultyLayerItem() { ReleaseCallback(); }
+
+void TF_CatBCExtMultyLayerItem::ReleaseCallback() {
+  if (callbackOwner != this) return;
+  BC().OnItemChanged = nullptr;
+  callbackOwner = nullptr;
 }
 
 TDM_CatBCMultyLayer& TF_CatBCExtMultyLayerItem::MultiLayer() const {
@@ -216,8 +224,7 @@ void TF_CatBCExtMultyLayerItem::Relayout() {
 void TF_CatBCExtMultyLayerItem::ArrangeData() {}
 
 void TF_CatBCExtMultyLayerItem::closeEvent(QCloseEvent* event) {
-  if (ownsCallback_) BC().OnItemChanged = nullptr;
-  ownsCallback_ = false;
+  ReleaseCallback();
   TF_CustomCatBCItem::closeEvent(event);
 }
 

@@ -67,8 +67,9 @@ class TF_CatBCExtMultyLayerItem : public TF_CustomCatBCItem {
  private:
   // The layer table moved last (list 1 until the other is entered).
   TTab* ActiveLayerTable() const;
+  // Clears the module's item-changed callback when it is this window's.
+  void ReleaseCallback();
   TTab* activeTable_ = nullptr;
-  bool ownsCallback_ = false;
 };
 
 }  // namespace hqz
