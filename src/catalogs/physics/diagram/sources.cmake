@@ -1,1 +1,5 @@
-list(APPEND HQZ_PHYSICS_DIAGRAM_SOURCES)
+list(APPEND HQZ_PHYSICS_DIAGRAM_SOURCES
+  diagram/tp_diagram.cpp
+  diagram/tp_diagram.h
+  diagram/tp_profile.cpp
+  diagram/tp_profile.h)

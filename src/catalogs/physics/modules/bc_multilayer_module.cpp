@@ -447,6 +447,16 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
   PFL_AirNStr = label("PFL_AirNStr", "Powietrze nad stropem"_cp);
   PFL_AirPStr = label("PFL_AirPStr", "Powietrze pod stropem"_cp);
   PFL_Ground = label("PFL_Ground", "Grunt"_cp);
+  PFL_CondensationWarrning =
+      label("PFL_CondensationWarrning", "Wystąpi wykraplanie pary wodnej na wewnętrznej powierzchni przegrody."_cp);
+  PFL_CondensationWarrning->SetHint(
+      "Na wewnętrznej powierzchni zaprojektowanej przegrody wystąpi proces wykraplania pary wodnej. Należy zmienić "
+      "konstrukcję przegrody."_cp);
+  PFL_CondensationWarrning->SetVisible(false);
+  PFL_WrongRpData = label("PFL_WrongRpData",
+                          "Wykres nie może być utworzony ponieważ niektóre materiały występujące w przegrodzie mają "
+                          "niezdefiniowane współczynniki przepuszczalności pary wodnej."_cp);
+  PFL_WrongWallKind = label("PFL_WrongWallKind", "Wykres nie może być utworzony dla tego typu przegrody."_cp);
   const auto container = [&](const char* name, TCustomQKField* field) {
     auto* c = CreateComponent<TQKFieldContainer>(name);
     c->SetQKField(field);
@@ -457,8 +467,14 @@ void TDM_CatBCMultyLayer::BuildChartRecord() {
   PFC_AirLeft->SetParentVisibility(false);
   PFC_AirRight = container("PFC_AirRight", PFL_AirExternal);
   PFC_AirRight->SetParentVisibility(false);
+  PFC_TLeftT = container("PFC_TLeftT", PF_Ti);
+  PFC_PLeftT = container("PFC_PLeftT", PF_Ti);
+  PFC_TLeftFi = container("PFC_TLeftFi", PF_Fii);
+  PFC_PLeftFi = container("PFC_PLeftFi", PF_Fii);
   PFC_TRightT = container("PFC_TRightT", PF_Tet);
   PFC_PRightT = container("PFC_PRightT", PF_Tep);
+  PFC_PRightFi = container("PFC_PRightFi", PF_Fie);
+  PFC_Warning = container("PFC_Warning", PFL_WrongWallKind);
 
   params_ = CreateComponent<TQKDBRecord>("R_Params");
   PF_PaintCurrentCrossOnly = CreateComponent<TDataBooleanField>("PF_PaintCurrentCrossOnly");
@@ -597,31 +613,38 @@ void TDM_CatBCMultyLayer::UpdateFieldVisibility(TCatBCItem& item) {
   const bool groundData = qNorm == 1 || BC().ProjectSwitches.CalcE;
   BC().UpdateCommonFieldVisibility(item, BC().LUp_ConstrType, false);
 
-  // The two sides of the component's diagram.
+  // The two sides of the component's diagram; both sides' inside
+  // temperature is the room's whatever the type.
+  PFC_TLeftT->SetQKField(PF_Ti);
+  PFC_PLeftT->SetQKField(PF_Ti);
   if (typ == 4 || typ == 9 || typ == 11 || typ == 12 || typ == 15) {
     PFC_AirLeft->SetQKField(PFL_AirInternal);
     PFC_AirRight->SetQKField(PFL_AirExternal);
     PFC_TRightT->SetQKField(PF_Tet);
     PFC_PRightT->SetQKField(PF_Tep);
     PF_Fii->SetVisible(true);
+    PFL_CondensationWarrning->SetEnabled(true);
   } else if (typ == 5 || typ == 13 || typ == 16) {
     PFC_AirLeft->SetQKField(PFL_AirInternal);
     PFC_AirRight->SetQKField(PFL_AirExternalMeanYear);
     PFC_TRightT->SetQKField(PF_Tgr);
     PFC_PRightT->SetQKField(PF_Tgr);
     PF_Fii->SetVisible(false);
+    PFL_CondensationWarrning->SetEnabled(false);
   } else if (typ == 7 || typ == 8 || typ == 10) {
     PFC_AirLeft->SetQKField(PFL_AirNStr);
     PFC_AirRight->SetQKField(PFL_AirPStr);
     PFC_TRightT->SetQKField(PF_Tiright);
     PFC_PRightT->SetQKField(PF_Tiright);
     PF_Fii->SetVisible(false);
+    PFL_CondensationWarrning->SetEnabled(false);
   } else if (typ == 14) {
     PFC_AirLeft->SetQKField(PFL_AirInternal);
     PFC_AirRight->SetQKField(PFL_AirInternal);
     PFC_TRightT->SetQKField(PF_Tiright);
     PFC_PRightT->SetQKField(PF_Tiright);
     PF_Fii->SetVisible(false);
+    PFL_CondensationWarrning->SetEnabled(false);
   }
 
   PF_PGPiwBySZGDisplaySymbol->SetVisible(groundData);

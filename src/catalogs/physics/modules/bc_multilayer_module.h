@@ -6,6 +6,7 @@
 // resistances, and the inputs of the component's temperature and
 // vapour-pressure diagram (R_TPChart).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "catalog/dialogs/cat_lookup.h"
@@ -107,7 +108,20 @@ class TDM_CatBCMultyLayer : public TDM_CatBCKind {
                     *PF_ShowPiOnP = nullptr, *PF_DrawInSd = nullptr;
   TLabelField *PFL_AirExternal = nullptr, *PFL_AirExternalMeanYear = nullptr, *PFL_AirInternal = nullptr,
               *PFL_AirNStr = nullptr, *PFL_AirPStr = nullptr, *PFL_Ground = nullptr;
-  TQKFieldContainer *PFC_AirLeft = nullptr, *PFC_AirRight = nullptr, *PFC_TRightT = nullptr, *PFC_PRightT = nullptr;
+  // The diagram's messages: the condensation warning (hidden; enabled by
+  // the component type where the check applies) and the two reasons the
+  // pressure chart cannot be drawn.
+  TLabelField *PFL_CondensationWarrning = nullptr, *PFL_WrongRpData = nullptr, *PFL_WrongWallKind = nullptr;
+  TQKFieldContainer *PFC_AirLeft = nullptr, *PFC_AirRight = nullptr, *PFC_TLeftT = nullptr, *PFC_PLeftT = nullptr,
+                    *PFC_TLeftFi = nullptr, *PFC_PLeftFi = nullptr, *PFC_TRightT = nullptr, *PFC_PRightT = nullptr,
+                    *PFC_PRightFi = nullptr;
+  // The caption the pressure page shows instead of its chart; the drawing
+  // points it at one of the two message labels.
+  TQKFieldContainer* PFC_Warning = nullptr;
+  // The temperature behind a component of the type with the room at Ti
+  // (the project's common data install it); none or no value: the diagram
+  // of a ground component keeps the far-side temperature.
+  std::function<double(int32_t typ, double ti)> GroundTemperature;
   // ---- R_Params ----
   TQKDBRecord& R_Params() const { return *params_; }
   TDataBooleanField* PF_PaintCurrentCrossOnly = nullptr;

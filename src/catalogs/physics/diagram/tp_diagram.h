@@ -1,0 +1,72 @@
+#pragma once
+// The temperature and vapour-pressure diagram of a multilayer component:
+// the temperature chart and the chart of temperature, saturation pressure
+// and partial vapour pressure from the inside air through every layer to the
+// far side, over the layers' hatched background, and the check whether
+// vapour condenses on the inner surface. The inputs are the fields of the
+// multilayer module's R_TPChart; the window shows what this draws.
+#include <cstdint>
+#include <optional>
+
+namespace hqz {
+
+class TCatBCMultylayerItem;
+class TDM_CatBCMultyLayer;
+class TQKChart;
+class TChartSeries;
+
+enum class TTPMode : uint8_t { T, P };
+
+// The heat flux density q (W/m²) and the vapour flux density g of a profile.
+struct TTPFluxes {
+  double Q, G;
+};
+
+class TBCTPDiagram {
+ public:
+  // Gives both charts (not owned) their settings and fixed series.
+  TBCTPDiagram(TDM_CatBCMultyLayer& module, TQKChart& chartT, TQKChart& chartP);
+  TBCTPDiagram(const TBCTPDiagram&) = delete;
+  TBCTPDiagram& operator=(const TBCTPDiagram&) = delete;
+
+  TDM_CatBCMultyLayer& Module() const { return module_; }
+  TQKChart& ChartT() const { return chartT_; }
+  TQKChart& ChartP() const { return chartP_; }
+  TQKChart& Chart(TTPMode mode) const { return mode == TTPMode::T ? chartT_ : chartP_; }
+
+  // The fixed series, owned by their charts: the temperature line and
+  // points of each chart, the saturation and partial pressure lines and points.
+  TChartSeries *S_T = nullptr, *S_TPoints = nullptr;
+  TChartSeries *S_TP = nullptr, *S_TPPoints = nullptr, *S_Ps = nullptr, *S_PsPoints = nullptr, *S_Pi = nullptr,
+               *S_PiPoints = nullptr;
+
+  // The component drawn (not owned; null: none, nothing is drawn).
+  TCatBCMultylayerItem* Component() const { return component_; }
+  void SetComponent(TCatBCMultylayerItem* component) { component_ = component; }
+
+  // Draws the profile of the mode into its chart and gives q and g; nothing
+  // (the chart keeps what it showed) when U, the temperatures, Ri or a flat
+  // roof's air-space height have no value.
+  std::optional<TTPFluxes> ComputeProfile(TTPMode mode);
+  // The background of the layers between Ymin and Ymax in the mode's chart;
+  // gives the component's extent W (0: nothing drawn, the profile neither).
+  double DrawLayerBackground(TTPMode mode, double ymin, double ymax);
+  // The temperature chart with the condensation check, which shows or hides
+  // PFL_CondensationWarrning of the module.
+  void DrawTemperatureChart();
+  // The pressure chart, or for a ground component or one without vapour
+  // data the message PFC_Warning points at instead.
+  void DrawPressureChart();
+  // After DrawPressureChart: the chart is shown (else its message).
+  bool PressureChartShown() const { return pressureShown_; }
+
+ private:
+  TDM_CatBCMultyLayer& module_;
+  TQKChart& chartT_;
+  TQKChart& chartP_;
+  TCatBCMultylayerItem* component_ = nullptr;
+  bool sdScale_ = false;
+  bool pressureShown_ = false;
+};
+
+}  // namespace hqz
