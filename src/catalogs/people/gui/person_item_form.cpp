@@ -1,5 +1,6 @@
 #include "catalogs/people/gui/person_item_form.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +50,9 @@ QWidget* AddField(QWidget& box, TCustomQKField* field, int row, int column = 0) 
   auto* caption = new TQKDBCaptionLabel(&box);
   caption->setObjectName(ToQString("L_" + name));
   caption->SetQKField(field);
+  // The label paints its caption itself: the grid is told its size.
+  caption->setMinimumSize(caption->fontMetrics().horizontalAdvance(ToQString(field->GetCaption())) + 6,
+                          caption->fontMetrics().height() + 2);
   grid->addWidget(caption, row, column * 3);
   QWidget* control = nullptr;
   if (dynamic_cast<TPropertyLookUpField*>(field)) {
