@@ -306,6 +306,10 @@ bool IsEmptiedCatalogue(TCustomCat& cat) {
 }  // namespace
 
 bool TDM_CatCustom::WriteCatFile(TCustomCat& cat, TFileVerInfo& info) {
+  return WriteCatFileWith(cat, [&](const std::string& path) { return cat.SaveToFile(path, info); });
+}
+
+bool TDM_CatCustom::WriteCatFileWith(TCustomCat& cat, const std::function<bool(const std::string& path)>& save) {
   if (cat.IsEmpty() || (cat.GetCount() == 0 && !IsEmptiedCatalogue(cat))) return false;
   const std::string path = CatalogueFileToSave(cat.FileName);
   if (path.empty()) {
@@ -313,7 +317,7 @@ bool TDM_CatCustom::WriteCatFile(TCustomCat& cat, TFileVerInfo& info) {
     return false;
   }
   if (!SetAsideDamagedFile(cat, path)) return false;
-  return cat.SaveToFile(path, info);
+  return save(path);
 }
 
 void TDM_CatCustom::ClearCats() { cat_->Clear(); }

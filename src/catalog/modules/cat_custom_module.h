@@ -11,6 +11,7 @@
 // Cat), then DataModuleCreate, which wires them (each level calls the level
 // above first). CreateCatModule does both.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -159,6 +160,9 @@ class TDM_CatCustom : public TCatDataModule {
   // Writes the catalogue, unless empty, as the user's file of its name;
   // true when written (a failure is reported with message 67123).
   static bool WriteCatFile(TCustomCat& cat, TFileVerInfo& info);
+  // The same rule for a catalogue written in a form of its own: Save writes
+  // the user's file of the given name (its result is the result).
+  static bool WriteCatFileWith(TCustomCat& cat, const std::function<bool(const std::string& path)>& save);
 
  private:
   TCat* cat_ = nullptr;                                                 // owned as a component

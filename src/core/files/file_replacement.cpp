@@ -74,7 +74,8 @@ int RefusalOf(const fs::path& target) {
 
 }  // namespace
 
-TFileReplacement::TFileReplacement(const fs::path& target) : name_(ToCp1250(target.string())), target_(target) {
+TFileReplacement::TFileReplacement(const fs::path& target, mode_t newFileMode)
+    : name_(ToCp1250(target.string())), target_(target), newFileMode_(newFileMode) {
   std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(target_, ec))) {
     const fs::path real = fs::weakly_canonical(target_, ec);
@@ -138,7 +139,7 @@ void TFileReplacement::Create() {
   RemoveStaleTemps();
   struct stat st {};
   replacing_ = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  const mode_t mode = replacing_ ? 0600 : 0666;
+  const mode_t mode = replacing_ ? 0600 : newFileMode_;
   if (const int fd = MakeMarkedNameless(mode); fd >= 0) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {

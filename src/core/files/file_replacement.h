@@ -26,8 +26,9 @@ class TFileReplacement {
  public:
   // Target is a file-system path (UTF-8); a symbolic link is followed, so the
   // file it names is replaced and the link stays. Errors name the target as
-  // given, in code page 1250.
-  explicit TFileReplacement(const std::filesystem::path& target);
+  // given, in code page 1250. A target that does not exist yet is made with
+  // NewFileMode less the umask; a replaced one keeps its permissions.
+  explicit TFileReplacement(const std::filesystem::path& target, mode_t newFileMode = 0666);
   // Removes the temporary file unless it replaced the target or was kept.
   ~TFileReplacement();
   TFileReplacement(const TFileReplacement&) = delete;
@@ -80,6 +81,7 @@ class TFileReplacement {
   std::filesystem::path markedTarget_;  // target_ as a full path, in the temporary files' mark
   std::filesystem::path temp_;
   int fd_ = -1;
+  mode_t newFileMode_;
   bool replacing_ = false;  // an existing file is replaced
   bool finished_ = false;   // replaced, discarded or kept
 };

@@ -21,8 +21,8 @@ constexpr int kClaimAttempts = 100;
 
 }  // namespace
 
-TSafeFileWriter::TSafeFileWriter(std::string fileName, bool keepBackup)
-    : fileName_(std::move(fileName)), keepBackup_(keepBackup) {}
+TSafeFileWriter::TSafeFileWriter(std::string fileName, bool keepBackup, mode_t newFileMode)
+    : fileName_(std::move(fileName)), newFileMode_(newFileMode), keepBackup_(keepBackup) {}
 
 TSafeFileWriter::~TSafeFileWriter() = default;
 
@@ -32,7 +32,7 @@ void TSafeFileWriter::Step(TSafeWriteStep step) const {
 
 bool TSafeFileWriter::Open() {
   if (file_) return true;
-  auto file = std::make_unique<TFileReplacement>(ToUtf8(fileName_));
+  auto file = std::make_unique<TFileReplacement>(ToUtf8(fileName_), newFileMode_);
   try {
     file->Create();
   } catch (const EStreamError&) {

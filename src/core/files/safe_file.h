@@ -6,6 +6,8 @@
 // temporary file a killed write leaves is removed by the next write. A
 // symbolic link is followed: the file it names is replaced (its backup made
 // beside it) and the link stays.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +41,9 @@ class TSafeFileWriter {
  public:
   // KeepBackup: the old file becomes its backup (BackupFileName), an older
   // backup being replaced; otherwise the old file is simply replaced.
-  TSafeFileWriter(std::string fileName, bool keepBackup);
+  // NewFileMode (less the umask) is the permissions of a target made anew;
+  // a replaced target keeps its own.
+  TSafeFileWriter(std::string fileName, bool keepBackup, mode_t newFileMode = 0666);
   ~TSafeFileWriter();
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -80,6 +84,7 @@ class TSafeFileWriter {
   std::string target_;  // the file replaced: fileName_ with a symbolic link followed
   std::string tempName_;
   std::unique_ptr<TFileReplacement> file_;
+  mode_t newFileMode_;
   bool keepBackup_;
   bool done_ = false;
 };

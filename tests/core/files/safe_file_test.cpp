@@ -195,6 +195,29 @@ TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
 }
 
+// A file made anew takes the writer's mode less the umask; one replaced
+// keeps its own, also when the writer asks for a narrower one.
+TEST_F(SafeFileTest, ANewFileTakesTheWritersModeAndAReplacedOneKeepsItsOwn) {
+  const mode_t umask = ::umask(022);
+  auto write = [&](mode_t mode) {
+    TSafeFileWriter writer(target, false, mode);
+    if (!writer.Open()) return false;
+    auto stream = TObjectStream::CreateFile(writer.TempName(), fmCreate);
+    WriteNew(*stream);
+    stream->Close();
+    return writer.Commit();
+  };
+  EXPECT_TRUE(write(0600));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+  fs::remove(target);
+  EXPECT_TRUE(write(0666));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+  EXPECT_TRUE(write(0600));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+  EXPECT_EQ(Get("projekt.hxd"), kNew);
+  ::umask(umask);
+}
+
 // The end of the write at each step (a crash, or a failure raised there)
 // leaves the target holding the old or the new file whole, never neither.
 struct TStopCase {
