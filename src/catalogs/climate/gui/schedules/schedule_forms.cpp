@@ -1,0 +1,1 @@
+#include "catalogs/climate/gui/schedules/schedule_forms.h"

@@ -1,0 +1,1 @@
+#include "catalogs/climate/schedules/schedule_look.h"

@@ -1,0 +1,1 @@
+#include "energy/records/dm_dat_ecer_csystem.h"
