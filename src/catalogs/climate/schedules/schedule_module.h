@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "catalog/modules/cat_custom_module.h"
 #include "catalogs/climate/params/param_module.h"
@@ -100,6 +99,8 @@ class TDM_CatSchedule : public TDM_CatCustom {
   void ScheduleChanged();
   // The timer fired: the computed fields refreshed, the picture redrawn.
   void CalcTimerTimer();
+  // How often the computed values were refreshed.
+  int32_t CalcRuns() const { return calcRuns_; }
   void SetCalcTimer(IScheduleCalcTimer* timer) { timer_ = timer; }
   IScheduleCalcTimer* CalcTimer() const { return timer_; }
   // Paints an hour cell of TD_Days (the table's owner drawing).
@@ -130,6 +131,13 @@ class TDM_CatSchedule : public TDM_CatCustom {
   TPropertyIntegerField& PF_ReductionTimeMax() const { return *timeMax_; }
 
  private:
+  void BuildDayTable();
+  void BuildDisplayOptions();
+  // The day record on row Index of the current schedule (none outside).
+  void LinkRow(int32_t index);
+  void StartCalcTimer();
+  // The records and the table writable only while Sender edits an item that may be edited.
+  void ApplyEditState(const TCustomCat& sender, const TCatScheduleItem* item);
   TPropertyFloatField& AddValueField(const char* name, TCpText caption, TCpText hint, const char* property,
                                      double minValue, double maxValue);
 
@@ -147,9 +155,9 @@ class TDM_CatSchedule : public TDM_CatCustom {
   TDataBooleanField *labelsOnPicture_ = nullptr, *valuesOnPicture_ = nullptr, *labelsOnTab_ = nullptr;
   std::array<TBitmap, 3> glyphs_;
   int32_t currentRow_ = 0;
+  int32_t calcRuns_ = 0;
   IScheduleCalcTimer* timer_ = nullptr;  // not owned
   IScheduleBlock* picture_ = nullptr;    // not owned
-  std::vector<const TCustomCat*> wired_;
 };
 
 class TDM_CatScheduleH : public TDM_CatSchedule {
