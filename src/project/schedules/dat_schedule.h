@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "core/objects/component.h"
 #include "project/stages/project_modules.h"
 
@@ -78,6 +79,8 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   TCatScheduleItem* Find(TCat& cat, const std::string& symbol) const;
 
   TCat *catH_ = nullptr, *catC_ = nullptr, *importH_ = nullptr, *importC_ = nullptr;  // owned as components
+  // The tree dialogs of CatH and CatC.
+  TCatDlgTreeList catDlgH_, catDlgC_;
   TProjectModuleSlot<ISchedulesStages> slot_;
 };
 
