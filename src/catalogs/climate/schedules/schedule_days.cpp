@@ -16,6 +16,7 @@
 #include "records/fields/field_string.h"
 #include "records/lookups/lookup_item.h"
 #include "records/tables/db_tab_data.h"
+#include "records/tables/tab_paint.h"
 
 namespace hqz {
 
@@ -54,6 +55,7 @@ void TDM_CatSchedule::BuildDayTable() {
   dayName_ = CreateComponent<TEventStringField>("PF_Day");
   dayName_->SetCaption("Dzień"_cp);
   dayName_->SetReadOnly(true);
+  dayName_->SetDisplayLength(15);
   dayName_->SetRequired(false);
   dayName_->OnGetText = [this](TCustomQKField&, std::string& text, bool, bool& useDefaultProc) {
     useDefaultProc = false;
@@ -110,8 +112,12 @@ void TDM_CatSchedule::BuildDayTable() {
   };
   days_->OnCellEnter = [this](TCustomTabData&, int32_t row, int32_t) { TD_DaysCellEnter(row); };
   days_->OnOwnerDrawCell = [this](TCustomTabData&, TCanvas& canvas, int32_t row, int32_t col, int32_t,
-                                  const TRect& rect, uint16_t, bool&, bool& defaultDraw) {
+                                  const TRect& rect, uint16_t style, bool&, bool& defaultDraw) {
     bool handled = false;
+    if (style & kPaintHeader) {
+      defaultDraw = true;
+      return;
+    }
     TD_DaysOwnerDrawCell(canvas, row, col, rect, handled);
     defaultDraw = !handled;
   };
@@ -236,6 +242,7 @@ void TDM_CatSchedule::TD_DaysOwnerDrawCell(TCanvas& canvas, int32_t row, int32_t
   const TScheduleRow* line = item ? item->Row(row) : nullptr;
   const TCustomScheduleItem* cell = line ? line->Cell(col - 1) : nullptr;
   if (!cell) return;
+  canvas.FillRect(rect);
   DrawScheduleCell(canvas, rect, heating_, cell->ModeId(), labelsOnTab_->GetAsBoolean());
   handled = true;
 }

@@ -111,6 +111,8 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
       &AddValueField("PF_WorkValue", "!^Dq!~!-N!="_cp, texts.ValueHints[0], "WorkValue", kNoValueFloat, kNoValueFloat);
   low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!="_cp, texts.ValueHints[1], "LowValue", 0.1, 5);
   off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!="_cp, texts.ValueHints[2], "OffValue", 0.1, 10);
+  // A refused off change is told at once and keeps the edit.
+  off_->SetOption(TQKField0::kOptDontExitControlIfWrongData, true);
   off_->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
                              bool& useDefault) {
     PF_OffValueCheckText(sender, show, strict, text, result, useDefault);

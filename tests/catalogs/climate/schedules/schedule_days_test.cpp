@@ -49,7 +49,7 @@ class ScheduleDays : public test::TMessageTest {
   // The row name and the 24 hour texts of table line Row.
   std::string Line(int32_t row) {
     module->TD_Days().LinkRow(row);
-    std::string line = module->PF_Day().GetDisplayText() + ":";
+    std::string line = module->PF_Day().GetText() + ":";
     for (int32_t t = 0; t < kScheduleHours; ++t) line += module->HourField(t).GetDisplayText();
     return line;
   }
@@ -228,8 +228,10 @@ TEST_F(ScheduleDays, TheTablePaintsHourCellsAndLeavesTheRowNameToTheDefault) {
   EXPECT_FALSE(handled);
   module->TD_DaysOwnerDrawCell(canvas, 0, 4, {0, 0, 40, 20}, handled);
   EXPECT_TRUE(handled);
-  ASSERT_FALSE(canvas.Records.empty());
-  EXPECT_EQ(canvas.Records[0].Brush.Color, 0xFFD1A4);
+  // The cell's own background, then the bar.
+  ASSERT_GE(canvas.Records.size(), 2u);
+  EXPECT_EQ(canvas.Records[0].Rect, (TRect{0, 0, 40, 20}));
+  EXPECT_EQ(canvas.Records[1].Brush.Color, 0xFFD1A4);
   EXPECT_TRUE(canvas.TextRuns().empty());
   module->PF_ShowLabelsOnTab().SetAsBoolean(true);
   canvas.Clear();
