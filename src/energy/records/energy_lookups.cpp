@@ -34,6 +34,12 @@ void Give(TComponent& holder, std::initializer_list<std::string_view> fields, TC
     if (auto* field = dynamic_cast<TCustomQKField*>(holder.FindComponent(name))) field->SetLookUp(lookUp);
 }
 
+TLookUp* AddMultiSystemLookUp(TComponent& holder) {
+  return AddLookUp(
+      holder, "LUp_MultiSystem",
+      {{"Domyślnie"_cp, kDefault}, {"Jeden system instalacji"_cp, 0}, {"Kilka systemów instalacji"_cp, 1}});
+}
+
 }  // namespace
 
 void AttachSystemLookUps(TComponent& holder) {
@@ -52,8 +58,16 @@ void AttachSystemLookUps(TComponent& holder) {
                   {"Brak instalacji wentylacji mechanicznej"_cp, 0},
                   {"Jest instalacja wentylacji mechanicznej"_cp, 1}}));
   Give(holder, {"PF_HMultySystem", "PF_WMultySystem", "PF_VMultySystem", "PF_EMultySystem"},
-       AddLookUp(holder, "LUp_MultiSystem",
-                 {{"Domyślnie"_cp, kDefault}, {"Jeden system instalacji"_cp, 0}, {"Kilka systemów instalacji"_cp, 1}}));
+       AddMultiSystemLookUp(holder));
+}
+
+void AttachCoolingLookUps(TComponent& holder) {
+  Give(holder, {"PF_CInstExist"},
+       AddLookUp(
+           holder, "LUp_CInstExist",
+           {{"Domyślnie"_cp, kDefault}, {"Brak instalacji chłodniczej"_cp, 0}, {"Jest instalacja chłodnicza"_cp, 1}}));
+  Give(holder, {"PF_CMultySystem"}, AddMultiSystemLookUp(holder));
+  AddLookUp(holder, "LUp_SToolUse", {{"Domyślnie"_cp, 255}, {"Brak urządzenia"_cp, 0}, {"Użytkownika"_cp, 1}});
 }
 
 TCustomLookUp& AttachGlobalECerLookUps(TComponent& holder) {

@@ -7,6 +7,9 @@ class TComponent;
 class TCustomLookUp;
 
 void AttachSystemLookUps(TComponent& holder);
+// The installation and system-count look-ups of the cooling records and the
+// look-up of an auxiliary device's use.
+void AttachCoolingLookUps(TComponent& holder);
 // The global certificate data's; answers its LUp_Functions, of which the
 // room's look-up is a part.
 TCustomLookUp& AttachGlobalECerLookUps(TComponent& holder);

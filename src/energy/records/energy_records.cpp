@@ -9,6 +9,7 @@
 #include "energy/certificate/ecer_globals.h"
 #include "energy/certificate/part_ecers.h"
 #include "energy/records/carrier_field_defs.h"
+#include "energy/records/dm_dat_ecer_csystem.h"
 #include "energy/records/ecer_field_defs.h"
 #include "energy/records/energy_lookups.h"
 #include "energy/records/project_hooks.h"
@@ -43,28 +44,35 @@ TQKDBRecord* AddRecord(TComponent& holder, const char* name, const TFieldTable& 
   return record;
 }
 
-// The heating record's view of the certificate options' PF_TelFromLH:
-// reading and writing go straight to that field.
-void AddTelFromL(TComponent& holder, TQKDBRecord& record) {
-  auto* field = holder.CreateComponent<TEventBooleanField>("PF_TelFromL");
-  field->OnGetValue = [](TCustomQKField&, bool& value) {
-    const TDM_DatECer* options = DM_DatECer();
-    value = options && options->PF_TelFromLH->GetAsBoolean();
+}  // namespace
+
+void AddSeasonToolsOption(TComponent& holder, TQKDBRecord& record, bool cooling) {
+  const auto option = [cooling](const TDM_DatECer& options) {
+    return cooling ? options.PF_TelFromLC : options.PF_TelFromLH;
   };
-  field->OnSetValue = [](TCustomQKField&, bool value) {
-    if (TDM_DatECer* options = DM_DatECer()) options->PF_TelFromLH->SetAsBoolean(value);
+  auto* field = holder.CreateComponent<TEventBooleanField>("PF_TelFromL");
+  field->OnGetValue = [option](TCustomQKField&, bool& value) {
+    const TDM_DatECer* options = DM_DatECer();
+    value = options && option(*options)->GetAsBoolean();
+  };
+  field->OnSetValue = [option](TCustomQKField&, bool value) {
+    if (TDM_DatECer* options = DM_DatECer()) option(*options)->SetAsBoolean(value);
   };
   if (const TDM_DatECer* options = DM_DatECer()) {
     field->SetInherOptions(InherBit(io_Caption) | InherBit(io_Hint));
-    field->SetSourceField(options->PF_TelFromLH);
+    field->SetSourceField(option(*options));
   } else {
     field->SetCaption(std::string(
-        "Przyjmuj czas pracy wybranych urządzeń pomocniczych równy obliczonej długości sezonu grzewczego L!-H!="_cp));
+        cooling
+            ? "Przyjmuj czas pracy urządzeń pomocniczych równy obliczonej długości sezonu chłodniczego L!-C!="_cp
+            : "Przyjmuj czas pracy wybranych urządzeń pomocniczych równy obliczonej długości sezonu grzewczego L!-H!="_cp));
   }
   field->SetStoreEnabled(false);
   field->SetStoreForResEnabled(false);
   field->SetRecord(&record);
 }
+
+namespace {
 
 template <class T>
 bool Is(const TStreamableObject& object) {
@@ -92,7 +100,7 @@ void TEnergyRecords::BuildSystems() {
   eItem_ = AddRecord(holder, "R_DataESystemItem", ESystemItemFields());
   lSystem_ = AddRecord(holder, "R_DataLSystem", LSystemFields());
   AttachSystemLookUps(holder);
-  AddTelFromL(holder, *hSystem_);
+  AddSeasonToolsOption(holder, *hSystem_, false);
 }
 
 void TEnergyRecords::BuildCertificates() {
@@ -117,6 +125,8 @@ void TEnergyRecords::BuildCertificates() {
 }
 
 TQKDBRecord* TEnergyRecords::SystemRecordOf(const TDatObject& object) const {
+  if (const TDM_DatEcerCSystem* cooling = DM_DatEcerCSystem())
+    if (TQKDBRecord* record = cooling->RecordOf(object)) return record;
   if (Is<TDatHSystemItem>(object)) return hItem_;
   if (Is<TDatWSystemItem>(object)) return wItem_;
   if (Is<TDatESystemItem>(object)) return eItem_;

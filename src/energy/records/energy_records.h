@@ -46,8 +46,9 @@ class TEnergyRecords : public TComponent {
   TQKDBRecord& RoomData() const { return *roomData_; }
 
   // The record of a system or an item by its class (ventilation items are
-  // heating items); null for a class without one (the cooling system's
-  // records come with its module, the lighting items have no inputs).
+  // heating items; the cooling objects' records are the cooling module's
+  // while it exists); null for a class without one (the lighting items
+  // have no inputs).
   TQKDBRecord* SystemRecordOf(const TDatObject& object) const;
   // The typed values of a system or an item from their texts.
   void EvaluateSystemFormulas(TDatObject& object) const;
@@ -71,6 +72,10 @@ class TEnergyRecords : public TComponent {
               *carrierItem_ = nullptr;  // all owned as components of the holders
   bool evaluatingShare_ = false;
 };
+
+// The field PF_TelFromL of a system record, which reads and writes the
+// certificate options' PF_TelFromLC (Cooling) or PF_TelFromLH.
+void AddSeasonToolsOption(TComponent& holder, TQKDBRecord& record, bool cooling);
 
 // The program's records; null while none are installed.
 TEnergyRecords* EnergyRecords();

@@ -110,14 +110,15 @@ void AddDevice(TFieldTable& t, const TAuxDevice& d, bool heating) {
 
 // The symbol, share, carrier and w_i of an item, shared by the heating and
 // electricity items.
-void AddItemHead(TFieldTable& t, const std::string& letter, const char* carrier, const char* w, TCpText wCaption) {
+void AddItemHead(TFieldTable& t, const std::string& letter, const char* carrier, const char* w, TCpText wCaption,
+                 TCpText shareCaption = "Udział systemu"_cp) {
   t.Add({.Name = t.Keep("PF_" + letter + "Symbol"),
          .Kind = K::String,
          .Value = "D_Symbol",
          .Default = "Symbol",
          .Caption = "Opis systemu"_cp});
-  if (letter == "H")
-    t.Add({.Name = "PF_HWorkParameters",
+  if (letter == "H" || letter == "C")
+    t.Add({.Name = t.Keep("PF_" + letter + "WorkParameters"),
            .Kind = K::String,
            .Value = "D_WorkParameters",
            .Default = "WorkParameters",
@@ -127,7 +128,7 @@ void AddItemHead(TFieldTable& t, const std::string& letter, const char* carrier,
          .Value = "D_Share",
          .Default = "Share",
          .Formula = "D_ForShare",
-         .Caption = "Udział systemu"_cp,
+         .Caption = shareCaption,
          .Units = "%"_cp,
          .Min = 0.1,
          .Max = 100,
@@ -319,6 +320,57 @@ TFieldTable MakeESystem() {
   return t;
 }
 
+TFieldTable MakeCSystem() {
+  TFieldTable t;
+  AddInstallation(t, {"C", "Czy w obiekcie jest instalacja chłodnicza?"_cp, "Liczba systemów instalacji"_cp,
+                      "Nie dziedzicz danych"_cp, false});
+  t.Add({.Name = "PF_DontInherSToolsTableData",
+         .Kind = K::Boolean,
+         .Value = "DontInherSToolsTableData",
+         .Caption = "Nie dziedzicz danych o urządzeniach pomocniczych"_cp});
+  return t;
+}
+
+TFieldTable MakeCSystemItem() {
+  TFieldTable t;
+  // w_i, ESEER and the efficiencies get the band of the chosen catalogue item.
+  AddItemHead(t, "C", "PF_WCSymbolCRC32", "PF_WC", "w!-i!="_cp, "Udział"_cp);
+  AddEfficiency(t, "ESEER", "Rodzaj źródła chłodu i systemu chłodzenia"_cp, "ESEER"_cp, 0.5, 4);
+  AddEfficiency(t, "EtaCe", "Rodzaj instalacji i jej wyposażenie"_cp, "!^h!~!-C,e!="_cp, 0.5, 4);
+  AddEfficiency(t, "EtaCd", "Rodzaj systemu rozdziału"_cp, "!^h!~!-C,d!="_cp, 0.7, 1);
+  AddEfficiency(t, "EtaCs", "Parametry zasobnika buforowego i jego usytuowanie"_cp, "!^h!~!-C,s!="_cp, 0.8, 1);
+  return t;
+}
+
+TFieldTable MakeSToolItem() {
+  TFieldTable t;
+  t.Add({.Name = "PF_SCTDescr",
+         .Kind = K::String,
+         .Value = "D_Descr",
+         .Default = "Descr",
+         .Caption = "Opis urządzenia pomocniczego"_cp});
+  t.Add({.Name = "PF_SCTqel",
+         .Value = "D_qel",
+         .Default = "qel",
+         .Formula = "D_Forqel",
+         .Caption = "q!-el!="_cp,
+         .Units = "W/m!+2!="_cp,
+         .Min = 0.01,
+         .Max = 4,
+         .Decimals = 2,
+         .Vars = kVars});
+  t.Add({.Name = "PF_SCTtel",
+         .Value = "D_tel",
+         .Default = "tel",
+         .Formula = "D_Fortel",
+         .Caption = "t!-el!="_cp,
+         .Units = "h/rok"_cp,
+         .Min = 0,
+         .Max = 8760,
+         .Vars = kVars});
+  return t;
+}
+
 TFieldTable MakeESystemItem() {
   TFieldTable t;
   AddItemHead(t, "E", "PF_EWSymbolCRC32", "PF_WE", "w!-i!="_cp);
@@ -359,6 +411,21 @@ const TFieldTable& LSystemFields() {
 
 const TFieldTable& ESystemFields() {
   static const TFieldTable table = MakeESystem();
+  return table;
+}
+
+const TFieldTable& CSystemFields() {
+  static const TFieldTable table = MakeCSystem();
+  return table;
+}
+
+const TFieldTable& CSystemItemFields() {
+  static const TFieldTable table = MakeCSystemItem();
+  return table;
+}
+
+const TFieldTable& SToolItemFields() {
+  static const TFieldTable table = MakeSToolItem();
   return table;
 }
 

@@ -10,6 +10,7 @@
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
+#include "core/checks/error_item.h"
 #include "core/desktop/object_clipboard.h"
 #include "core/messages/message_box.h"
 #include "core/stream/object_stream.h"
@@ -75,6 +76,13 @@ TDM_DatSchedule::TDM_DatSchedule() : slot_(ProjectModules().Schedules, *this) {
     else
       cat->RegisterClipboardFormat(code);
   }
+  for (auto [cat, dialog, name] : {std::tuple{catH_, &catDlgH_, "CatDlgH"}, std::tuple{catC_, &catDlgC_, "CatDlgC"}}) {
+    dialog->SetName(name);
+    dialog->Options = static_cast<TCatDisplayOptions>(dialog->Options | CatDisplayOptions({voOpenBtn, voSeltyp}));
+    cat->SetEditCatDlg(dialog);
+    cat->SetViewCatDlg(dialog);
+    cat->SetSelectCatDlg(dialog);
+  }
   ReadCatSettings(*catH_, "CatH\\" + Name());
   ReadCatSettings(*catC_, "CatC\\" + Name());
   for (TCat* cat : {importH_, importC_}) {
@@ -109,6 +117,21 @@ TDM_DatSchedule::~TDM_DatSchedule() {
 void TDM_DatSchedule::SaveSettings() const {
   WriteCatSettings(*catH_, "CatH\\" + Name());
   WriteCatSettings(*catC_, "CatC\\" + Name());
+}
+
+void TDM_DatSchedule::EditSchedulesInPanel(const std::string& symbol, void* panel, const TErrorItem* errorItem) {
+  catH_->ViewEx = true;
+  catC_->ViewEx = true;
+  catH_->SetLinkedCat(catC_);
+  catH_->EditItemsInPanel(symbol, false, nullptr, panel, false);
+  if (!errorItem) return;
+  // The schedule the error names is found in either list; Find detaches the cooling one.
+  TCat* cat = catH_;
+  TCatScheduleItem* item = Find(*catH_, symbol);
+  if (!item) item = Find(*(cat = catC_), symbol);
+  catH_->SetLinkedCat(catC_);
+  if (TDM_CatSchedule* module = item ? TDM_CatSchedule::ModuleOf(*cat) : nullptr)
+    module->FocusField(errorItem->FieldId);
 }
 
 // ---- look-ups ----

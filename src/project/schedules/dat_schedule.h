@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/dialogs/cat_dlg_tree_list.h"
 #include "core/objects/component.h"
 #include "project/stages/project_modules.h"
 
@@ -21,6 +22,7 @@ namespace hqz {
 class TCat;
 class TCatScheduleItem;
 class TCustomCat;
+class TErrorItem;
 
 class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   HQZ_CLASS(TDM_DatSchedule)
@@ -36,6 +38,12 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   // Each catalogue without "BEZ PRZERW" gets it: a weekly schedule in normal
   // operation every hour, with its description.
   void EnsureDefaultSchedules();
+
+  // The schedules window: both catalogues show their details, CatC is
+  // linked behind CatH so that one list holds both, and CatH's edit dialog
+  // runs in Panel (a panel of the data container) on Symbol; the schedule
+  // an error item names gets its field focused (none without one).
+  void EditSchedulesInPanel(const std::string& symbol, void* panel, const TErrorItem* errorItem);
 
   // The catalogues' SelectEx, ViewEx and InitialDir back to the user's
   // settings (when the main window closes).
@@ -71,6 +79,8 @@ class TDM_DatSchedule : public TComponent, public ISchedulesStages {
   TCatScheduleItem* Find(TCat& cat, const std::string& symbol) const;
 
   TCat *catH_ = nullptr, *catC_ = nullptr, *importH_ = nullptr, *importC_ = nullptr;  // owned as components
+  // The tree dialogs of CatH and CatC.
+  TCatDlgTreeList catDlgH_, catDlgC_;
   TProjectModuleSlot<ISchedulesStages> slot_;
 };
 

@@ -14,11 +14,13 @@
 #include "catalog/base/catalog_globals.h"
 #include "catalog/catalog_startup.h"
 #include "catalog/cats/custom_cat.h"
+#include "catalog/testing/recording_cat_windows.h"
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/climate_startup.h"
 #include "catalogs/climate/schedules/schedule_item.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "core/base/codepage.h"
+#include "core/checks/error_item.h"
 #include "core/checks/error_writer.h"
 #include "core/collections/core_classes.h"
 #include "core/stream/object_stream.h"
@@ -27,6 +29,7 @@
 #include "core/text/string_table.h"
 #include "project/document/project_document.h"
 #include "project/stages/stage_stand_ins.h"
+#include "records/fields/field_float.h"
 #include "support/message_test.h"
 #include "support/test_dir.h"
 
@@ -297,6 +300,39 @@ TEST_F(TDatScheduleTest, AnImportTakesTheChosenSchedules) {
   EXPECT_EQ(Symbols(static_cast<TCat&>(*temp)), std::vector<std::string>{"WEEKEND"});
   EXPECT_EQ(module->CatForImportScheduleH().GetCount(), 0);
   EXPECT_TRUE(boxes.Calls.empty());
+}
+
+}  // namespace
+}  // namespace hqz::test
+
+namespace hqz::test {
+namespace {
+
+TEST_F(TDatScheduleTest, TheSchedulesWindowEditsBothCataloguesInOneListInThePanel) {
+  TRecordingCatWindows windows;
+  windows.PanelInContainer = true;
+  Add(module->CatH(), "NOC");
+  int panel = 0;
+  module->EditSchedulesInPanel("NOC", &panel, nullptr);
+  EXPECT_TRUE(module->CatH().ViewEx);
+  EXPECT_TRUE(module->CatC().ViewEx);
+  EXPECT_EQ(module->CatH().GetLinkedCat(), &module->CatC());
+  ASSERT_EQ(windows.Runs.size(), 1u);
+  EXPECT_EQ(windows.Runs[0].Cat, &module->CatH());
+  EXPECT_EQ(windows.Runs[0].Symbol, "NOC");
+  EXPECT_EQ(windows.Runs[0].Panel, &panel);
+}
+
+TEST_F(TDatScheduleTest, AnErrorItemOfACoolingScheduleKeepsBothListsLinked) {
+  TRecordingCatWindows windows;
+  windows.PanelInContainer = true;
+  Add(module->CatC(), "LATO");
+  TErrorItem error;
+  error.FieldId = static_cast<int32_t>(DM_CatScheduleC()->PF_LowValue().GetId());
+  int panel = 0;
+  module->EditSchedulesInPanel("LATO", &panel, &error);
+  EXPECT_EQ(module->CatH().GetLinkedCat(), &module->CatC());
+  EXPECT_EQ(windows.Runs.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "catalogs/climate/base/climate_messages.h"
 #include "catalogs/climate/schedules/schedule_item.h"
+#include "catalogs/climate/schedules/schedule_look.h"
 #include "core/base/exception.h"
 #include "core/checks/check_result.h"
 #include "core/text/cp1250_literal.h"
@@ -72,6 +73,10 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   for (int32_t id = 0; id < 3; ++id)
     levels_->GetItemList().Add(std::make_unique<TLookUpItem>(std::string(texts.Levels[id]), id, kModeCodes[id]));
   levels_->EndUpdate();
+  for (int32_t id = 0; id < 3; ++id) {
+    glyphs_[static_cast<size_t>(id)] = ScheduleModeGlyph(ScheduleModeLook(heating, id).Colour);
+    levels_->Items(id)->SetGlyph(&glyphs_[static_cast<size_t>(id)]);
+  }
 
   TCat& cat = Cat();
   cat.Caption = std::string(texts.Caption);
@@ -106,6 +111,8 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
       &AddValueField("PF_WorkValue", "!^Dq!~!-N!="_cp, texts.ValueHints[0], "WorkValue", kNoValueFloat, kNoValueFloat);
   low_ = &AddValueField("PF_LowValue", "!^Dq!~!-O!="_cp, texts.ValueHints[1], "LowValue", 0.1, 5);
   off_ = &AddValueField("PF_OffValue", "!^Dq!~!-W!="_cp, texts.ValueHints[2], "OffValue", 0.1, 10);
+  // A refused off change is told at once and keeps the edit.
+  off_->SetOption(TQKField0::kOptDontExitControlIfWrongData, true);
   off_->OnCheckText = [this](TCustomQKField& sender, bool show, bool strict, const std::string& text, uint8_t& result,
                              bool& useDefault) {
     PF_OffValueCheckText(sender, show, strict, text, result, useDefault);
@@ -135,6 +142,13 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
     field->SetStoreEnabled(false);
     field->SetRecord(&R_CatItem());
   }
+  BuildDayTable();
+  BuildDisplayOptions();
+  const auto selChange = [this](TCustomCat& sender, TCatItem* item, bool getData) {
+    ScheduleItemSelChange(sender, item, getData);
+  };
+  cat.OnItemSelChange = selChange;
+  IndCat().OnItemSelChange = selChange;
 }
 
 TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, TCpText caption, TCpText hint,
@@ -158,6 +172,8 @@ TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, TCpText ca
 void TDM_CatSchedule::DataModuleCreate() {
   TDM_CatCustom::DataModuleCreate();
   Cat().MaxSymbolLength = PF_Symbol().GetDisplayLength();
+  ReadDisplayOptions();
+  PF_Visible().SetVisible(false);
   for (TCustomQKField* field : std::initializer_list<TCustomQKField*>{aver_, timeMin_, timeMax_, &PF_Predefinied()})
     field->SetReadOnly(true);
 }
@@ -172,6 +188,16 @@ void TDM_CatSchedule::WireCatalogue(TCustomCat& cat) {
   cat.OnGetDocItems = own.OnGetDocItems;
   cat.NewCatItemClassTypeId = own.NewCatItemClassTypeId;
   cat.SetItemsTypeLookUp(types_);
+}
+
+TDM_CatSchedule* TDM_CatSchedule::ModuleOf(const TCustomCat& cat) {
+  for (TDM_CatSchedule* module :
+       {static_cast<TDM_CatSchedule*>(heatingModule.get()), static_cast<TDM_CatSchedule*>(coolingModule.get())}) {
+    if (!module) continue;
+    // Every catalogue of the module's schedules has its type look-up.
+    if (cat.GetItemsTypeLookUp() == module->types_) return module;
+  }
+  return nullptr;
 }
 
 void TDM_CatSchedule::SetValueVariables(TCustomCat* varCat) {

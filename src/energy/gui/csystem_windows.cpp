@@ -1,0 +1,1 @@
+#include "energy/gui/csystem_windows.h"
