@@ -5,9 +5,12 @@
 // pages (basic data, optical data, documentation), the stored tab and the
 // layout; each fills its basic-data page with its own values.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "catalog/gui/forms/cat_item_form.h"
+#include "core/text/cp1250_literal.h"
 
 namespace hqz {
 
@@ -81,8 +84,17 @@ class TF_CustomCatMatForm : public TCatItemForm {
  protected:
   // The field of the module's record of that name.
   TCustomQKField* Field(const char* name) const;
-  // A caption label, an edit and a units label of Field on the grid of Page at Row, Column.
-  TQKDBEdit* AddValue(QWidget& page, const char* field, int row, int column);
+  // A row of the basic-data page: its caption and the fields of the two humidity conditions.
+  struct TConditionRow {
+    const char* Label;
+    TCpText Caption;
+    const char* Average;
+    const char* Wet;
+  };
+  // The basic-data page: the condition columns' captions, the rows of
+  // value pairs, then density, specific heat and thickness, the picture
+  // beside them; the edits in that order (average before wet).
+  std::vector<TQKDBEdit*> BuildBasicPage(std::span<const TConditionRow> rows);
   // The documents of the item linked to the symbol's record, while the
   // documentation page shows (or the window has no place yet).
   void ShowDocuments();
@@ -90,6 +102,8 @@ class TF_CustomCatMatForm : public TCatItemForm {
  private:
   TDM_CatCustom& module_;
   bool created_ = false;
+  // Where the basic data end and where the picture may begin.
+  int valuesBottom_ = 0, pictureLeft_ = 0;
 };
 
 class TF_CatMatLamItem : public TF_CustomCatMatForm {

@@ -21,9 +21,10 @@ class TF_CatWPItem : public TF_CustomCatItem {
  public:
   TF_CatWPItem(QWidget* parent, TCustomCat* cat, TDM_CatMatLam& module);
 
-  QTextBrowser* RV_Document;
+  QTextBrowser* RV_Document = nullptr;
 
-  // The document read into the view; a missing or unreadable one leaves it empty.
+  // The document read into the view (each time the form shows); a missing
+  // or unreadable one leaves it empty.
   void LoadDocument();
   // The full name of the document; empty while no catalogue folder is known.
   static std::string DocumentPath();
@@ -31,9 +32,6 @@ class TF_CatWPItem : public TF_CustomCatItem {
 
  protected:
   void showEvent(QShowEvent* event) override;
-
- private:
-  bool loaded_ = false;
 };
 
 }  // namespace hqz
