@@ -77,6 +77,7 @@ TEST_F(TBridgeFormTest, TheBridgeShowsItsTypeAndPsiWithoutAPictureSymbolEdit) {
   f->resize(480, 320);
   f->show();
   EXPECT_TRUE(SaveShot(*f, "bridge_item"));
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
 }
 
 TEST_F(TBridgeFormTest, TheStoredTabOpensItsPageAndTheShownOneIsStored) {

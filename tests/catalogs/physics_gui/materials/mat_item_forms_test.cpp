@@ -10,6 +10,8 @@
 #include "catalogs/physics/gui/materials/mat_forms_startup.h"
 #include "catalogs/physics/gui/materials/wp_item_form.h"
 #include "catalogs/physics/modules/mat_module_fixture.h"
+#include "catalogs/physics/modules/prod_module.h"
+#include "catalogs/physics/radiators/prod_item.h"
 #include "catalogs/physics_gui/physics_forms_fixture.h"
 #include "controls/gui/fields/db_checks.h"
 #include "controls/gui/fields/db_combos.h"
@@ -19,6 +21,7 @@
 #include "controls/gui/pages/notebook.h"
 #include "controls/gui/tabs/tab_set_ext.h"
 #include "controls/tabs/tabs.h"
+#include "core/base/codepage.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
 #include "records/binding/record.h"
@@ -133,6 +136,7 @@ TEST_F(TMatFormsTest, TheHomogeneousFormBindsItsControlsAndHidesWhatTheModuleHid
   f->resize(640, 420);
   f->show();
   EXPECT_TRUE(SaveShot(*f, "mat_lam_item"));
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
 }
 
 TEST_F(TMatFormsTest, TheHeterogeneousFormBindsTheResistancesAndTheThickness) {
@@ -153,6 +157,7 @@ TEST_F(TMatFormsTest, TheHeterogeneousFormBindsTheResistancesAndTheThickness) {
   f->resize(640, 420);
   f->show();
   EXPECT_TRUE(SaveShot(*f, "mat_r_item"));
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
 }
 
 // A stored tab that is hidden (the optical one) or beyond the tabs gives the
@@ -210,6 +215,27 @@ TEST_F(TMatFormsTest, TheProducerButtonFollowsTheProducerAndTheBoxesTheirColours
   EXPECT_EQ(f->CB_psNeedOrder->GetColor(), clFuchsia);
   f->CB_psNeedOrder->Click();
   EXPECT_EQ(f->CB_psNeedOrder->GetColor(), clBtnFace);
+}
+
+// The producer button shows the producer's window in the information
+// container; an unknown producer gives the error box that names it.
+TEST_F(TMatFormsTest, TheProducerButtonShowsTheProducersWindow) {
+  TDM_CatProd& producers = CreateProdModule();
+  auto firm = std::make_unique<TCatProdItem>();
+  firm->SetSymbol("VELTO");
+  producers.Cat().InsertItem(std::move(firm));
+  auto form = FormOf(*lam, material);
+  auto* f = dynamic_cast<TF_CatMatLamItem*>(form.get());
+  ASSERT_NE(f, nullptr);
+  f->SB_ProducerInfo->click();
+  EXPECT_EQ(windows.Containers, 1);
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
+  f->ED_Producer->setText("NIKT");
+  f->SB_ProducerInfo->click();
+  EXPECT_EQ(windows.Containers, 1);
+  EXPECT_EQ(boxes.LastText(), ToCp1250("Brak informacji o producencie '!BNIKT!b'."));
+  CatItemFormFactory().FreeCatForms(producers.Cat());
+  FreeProdModule();
 }
 
 // μ typed into the window reaches the item as δ = 720 / μ; the limit cases
@@ -285,6 +311,7 @@ TEST_F(TWPFormTest, TheShippedDocumentIsRead) {
   EXPECT_EQ(f->RV_Document->documentTitle(), QString::fromUtf8("Warstwy powietrzne"));
   EXPECT_TRUE(f->RV_Document->toPlainText().contains(QString::fromUtf8("Warstwa powietrzna słabo wentylowana")));
   EXPECT_TRUE(SaveShot(*f, "mat_wp_item"));
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(TProdFormTest, TheWindowShowsTheFirmWithTwoPagesAndItsFieldsBound) {
     EXPECT_TRUE(shown->isVisibleTo(f.get())) << FromQString(shown->objectName());
   EXPECT_EQ(f->Btn_WWW->text(), QString::fromUtf8("Otwórz stronę"));
   EXPECT_EQ(f->Btn_Email->text(), QString::fromUtf8("Wyślij E-mail'a"));
+  EXPECT_TRUE(boxes.Calls.empty()) << boxes.LastText();
   f->resize(600, 440);
   f->show();
   EXPECT_TRUE(SaveShot(*f, "prod_item"));

@@ -113,10 +113,12 @@ TF_CatProdItem::TF_CatProdItem(QWidget* parent, TCustomCat* cat, TDM_CatProd& mo
   Btn_Email = Button(&basic, "Btn_Email", "Wyślij E-mail'a"_cp);
   besideLast(*Btn_Email);
   CB_Typ = rows.AddLookUp(&module.PF_Typ());
-  CBG_Activities = Bound<TQKDBCheckBoxGroup>(&basic, "CBG_Activities", field("PF_Activities"));
+  // The activities field is a look-up of the module, not the integer set a
+  // check-box group binds to, and the module hides it: the group stays
+  // unbound and follows only its visibility.
+  CBG_Activities = NewControl<TQKDBCheckBoxGroup>(&basic, "CBG_Activities");
   CBG_Activities->SetColumns(2);
   rows.AddWide(*CBG_Activities, 1, 48);
-  // The group does not follow its field's visibility by itself.
   CBG_Activities->setVisible(field("PF_Activities")->GetVisible());
   Btn_MapSearch = Button(&basic, "Btn_MapSearch", "Szukaj na mapie"_cp);
   Btn_MapQuery = Button(&basic, "Btn_MapQuery", "Pokaż na mapie"_cp);
