@@ -94,6 +94,22 @@ TEST_F(TProdFormTest, TheWindowShowsTheFirmWithTwoPagesAndItsFieldsBound) {
   EXPECT_TRUE(SaveShot(*f, "prod_item"));
 }
 
+// The contact edits stretch with the window and the buttons follow them.
+TEST_F(TProdFormTest, TheEditsStretchAndTheButtonsFollowTheEmailEdit) {
+  auto f = Form();
+  ASSERT_NE(f, nullptr);
+  for (int width : {560, 900}) {
+    SCOPED_TRACE(width);
+    f->resize(width, 440);
+    f->ArrangeItemForm();
+    const int expected = std::max(240, width - f->ED_Address->x() - 120 - 120 - 16);
+    for (TQKDBEdit* edit : {f->ED_Address, f->ED_Phone, f->ED_Fax, f->ED_WWW, f->ED_Email})
+      EXPECT_EQ(edit->width(), expected) << FromQString(edit->objectName());
+    EXPECT_EQ(f->Btn_Email->x(), f->ED_Email->geometry().right() + 5);
+    EXPECT_EQ(f->Btn_WWW->x(), f->ED_WWW->geometry().right() + 5);
+  }
+}
+
 // A stored page above the documentation page, or below 0, gives a page the
 // window has; the page shown when it goes is stored.
 TEST_F(TProdFormTest, TheStoredPageIsHeldToTheTwoPages) {

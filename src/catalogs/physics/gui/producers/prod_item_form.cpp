@@ -35,7 +35,7 @@ namespace {
 constexpr int kStore = 1;
 constexpr int kTabSetHeight = 22;
 constexpr int kHeaderHeight = 78;
-constexpr int kCaptionWidth = 110, kEditWidth = 240, kButtonWidth = 120;
+constexpr int kCaptionWidth = 110, kEditWidth = 240, kButtonWidth = 120, kPictureWidth = 120;
 
 template <class T>
 T* Bound(QWidget* parent, const char* name, TCustomQKField* field) {
@@ -125,7 +125,7 @@ TF_CatProdItem::TF_CatProdItem(QWidget* parent, TCustomCat* cat, TDM_CatProd& mo
   Btn_MapSearch->setGeometry(rows.EditLeft(0), rows.Top(), kButtonWidth, 23);
   Btn_MapQuery->setGeometry(rows.EditLeft(0) + kButtonWidth + 4, rows.Top(), kButtonWidth, 23);
   PW_Picture = Bound<TQKDBPictureWnd>(&basic, "PW_Picture", &module.PF_PictureSymbol());
-  PW_Picture->setGeometry(rows.EditLeft(1) + kButtonWidth + 8, 4, 120, 90);
+  PW_Picture->setGeometry(rows.EditLeft(1) + kButtonWidth + 8, 4, kPictureWidth, 90);
   Btn_Skype->hide();
 
   TableOf(*PageBook->widget(2), "TD_People", module.TD_People());
@@ -206,6 +206,16 @@ void TF_CatProdItem::ArrangeItemForm() {
   if (!PageBook || PageBook->currentIndex() == kProdDocPage) return;
   const int tabTop = height() - kTabSetHeight;
   PageBook->setGeometry(0, kHeaderHeight, width(), std::max(0, tabTop - kHeaderHeight));
+  // The address and contact edits take the width left beside the buttons
+  // and the picture; the buttons follow their edits.
+  const int room = width() - ED_Address->x() - kButtonWidth - kPictureWidth - 16;
+  const int editWidth = std::max(kEditWidth, room);
+  for (TQKDBEdit* edit : {ED_Address, ED_Phone, ED_Fax, ED_WWW, ED_Email, ED_Skype})
+    edit->resize(editWidth, edit->height());
+  for (const auto& [edit, button] :
+       {std::pair{ED_WWW, Btn_WWW}, std::pair{ED_Email, Btn_Email}, std::pair{ED_Skype, Btn_Skype}})
+    button->move(edit->geometry().right() + 5, edit->y());
+  PW_Picture->move(Btn_Email->geometry().right() + 5, PW_Picture->y());
 }
 
 void TProducerWindow::ShowProducerWindow(TDM_CatProd& module, TCatProdItem& producer, IEditorHost* form) {
