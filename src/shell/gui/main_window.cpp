@@ -75,6 +75,11 @@ bool CatalogueEditCommitted() {
 
 }  // namespace
 
+TMainCatalogueCommands& MainCatalogueCommands() {
+  static TMainCatalogueCommands commands;
+  return commands;
+}
+
 std::string ProgramTitle() {
   return LoadStr(kStrFirmName) + " " + LoadStr(kStrProgramWord) + " " + LoadStr(kStrVersion) + " " +
          LoadStr(kStrEdition);
@@ -185,10 +190,22 @@ void TF_Main::MakeCommands() {
   Add("act_DataVarDim", "&Wymiary");
   Add("act_DataVarTemp", "&Temperatury");
   Add("act_DataVarQPower", "Moce");
-  Add("Act_CatMat", "Materiały");
-  Add("act_DataRad", "Grzejniki");
-  Add("M_CatThermalBridges", "Mostki cieplne");
-  Add("act_DataCatProd", "Producenci");
+  struct TCatalogueCommand {
+    const char* Name;
+    const char* Caption;
+    std::function<void()> TMainCatalogueCommands::*Open;
+  };
+  for (const TCatalogueCommand& c : {TCatalogueCommand{"Act_CatMat", "Materiały", &TMainCatalogueCommands::Materials},
+                                     {"act_DataRad", "Grzejniki", &TMainCatalogueCommands::Radiators},
+                                     {"M_CatThermalBridges", "Mostki cieplne", &TMainCatalogueCommands::ThermalBridges},
+                                     {"act_DataCatProd", "Producenci", &TMainCatalogueCommands::Producers}}) {
+    TActionBase* action = Add(c.Name, c.Caption);
+    const auto open = c.Open;
+    action->OnExecute = [open](TActionBase&) {
+      if (const auto& run = MainCatalogueCommands().*open) run();
+    };
+    action->OnUpdate = [open](TActionBase& self) { self.setEnabled(static_cast<bool>(MainCatalogueCommands().*open)); };
+  }
 
   Add("act_Calculations", "Obliczenia", QKeySequence(Qt::Key_F9), kGlyphCalculation)->OnExecute = [this](TActionBase&) {
     if (CatalogueEditCommitted()) Calculate();

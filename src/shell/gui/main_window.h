@@ -180,6 +180,14 @@ void LinkMenuItem(QMenu& menu, QAction& item, const QString& before, const QStri
 inline constexpr const char* kDefaultHelpWebAddress = "https://hqz.example/";
 std::string HelpWebAddress();
 
+// The catalogue browsers the Catalogues menu opens (materials, radiators,
+// thermal bridges, producers). The catalogue windows install them at
+// start-up; a command without one stays disabled.
+struct TMainCatalogueCommands {
+  std::function<void()> Materials, Radiators, ThermalBridges, Producers;
+};
+TMainCatalogueCommands& MainCatalogueCommands();
+
 // The program's title: the firm, the program and its edition ("Velto HQZ 4.7 Pro").
 std::string ProgramTitle();
 

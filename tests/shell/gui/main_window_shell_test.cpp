@@ -231,6 +231,39 @@ TEST_F(MainWindowShellTest, TheParametersCommandOpensTheOptions) {
   EXPECT_EQ(host_.ConfigEdits, 1);
 }
 
+// The four catalogue commands open what the catalogue windows installed;
+// a command without its browser stays disabled.
+TEST_F(MainWindowShellTest, TheCatalogueCommandsOpenTheInstalledBrowsers) {
+  MainCatalogueCommands() = {};
+  std::vector<std::string> opened;
+  const struct {
+    const char* Name;
+    const char* Caption;
+    std::function<void()> TMainCatalogueCommands::*Open;
+  } commands[] = {{"Act_CatMat", "Materiały", &TMainCatalogueCommands::Materials},
+                  {"act_DataRad", "Grzejniki", &TMainCatalogueCommands::Radiators},
+                  {"M_CatThermalBridges", "Mostki cieplne", &TMainCatalogueCommands::ThermalBridges},
+                  {"act_DataCatProd", "Producenci", &TMainCatalogueCommands::Producers}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.Name);
+    TActionBase* action = window_->Command(c.Name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromUtf8(c.Caption));
+    action->UpdateFor(nullptr);
+    EXPECT_FALSE(action->isEnabled());
+    action->ExecuteFor(nullptr);
+    EXPECT_TRUE(opened.empty());
+    const std::string name = c.Name;
+    MainCatalogueCommands().*c.Open = [&opened, name] { opened.push_back(name); };
+    action->UpdateFor(nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    action->ExecuteFor(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{name});
+    opened.clear();
+  }
+  MainCatalogueCommands() = {};
+}
+
 // The menus are the main window's own windows: a command that only a menu,
 // or a menu within a menu, shows still answers its shortcut there.
 TEST_F(MainWindowShellTest, ACommandOnlyAMenuShowsAnswersItsShortcut) {

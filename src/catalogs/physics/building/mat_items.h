@@ -61,7 +61,8 @@ class TCatMatItem0 : public TSDPPicCatItem {
   }
   virtual bool HasD() const { return false; }
 
-  bool GetIsEditable() const { return !GetPredefinied(); }
+  // A predefined material is never edited.
+  bool IsEditable() const override { return !GetPredefinied(); }
 
   void Load(TObjectStream& s) override;
   void Store(TObjectStream& s) const override;

@@ -72,7 +72,7 @@ void Formula(TPropertyTable& t, std::string name, TFormulaInput C::*input, std::
 
 void TCatMatItem0::Publish(TPropertyTable& t) {
   t.Integer("DataSource", &TCatMatItem0::GetDataSource, &TCatMatItem0::SetDataSource);
-  t.Boolean("IsEditable", &TCatMatItem0::GetIsEditable);
+  t.Boolean("IsEditable", &TCatMatItem0::IsEditable);
 }
 
 void TCatMatItem::Publish(TPropertyTable& t) {

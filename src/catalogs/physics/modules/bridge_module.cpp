@@ -66,7 +66,10 @@ void TDM_CatThermalBridge::BuildBridgeFields() {
   };
   l2d_ = add("PF_L2D", "L2D");
   psiE_ = add("PF_PsiE", "PsiE");
-  psiE_->SetCaption("Ψ!-e"_cp);
+  // Ψ is drawn from the symbol font: code page 1250 has no Greek letters.
+  psiE_->SetCaption("!^Y!-e"_cp);
+  psiE_->SetUnits("W/(m·K)"_cp);
+  psiE_->SetNumFp(3);
   psiOI_ = add("PF_PsiOI", "PsiOI");
   psiI_ = add("PF_PsiI", "PsiI");
 }

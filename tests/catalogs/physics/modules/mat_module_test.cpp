@@ -106,6 +106,17 @@ TEST_F(TMatModule, FindMaterialAnswersNoneForAnItemThatIsNoMaterial) {
   EXPECT_EQ(mat->FindMaterial("cegla")->GetSymbol(), "CEGLA");
 }
 
+// The item-base answer the catalogue windows ask: a material is edited only
+// when it is not predefined, and the built-in air layers never.
+TEST_F(TMatModule, OnlyAMaterialThatIsNotPredefinedIsEditable) {
+  EXPECT_TRUE(MakeLam("A", 0.5)->IsEditable());
+  EXPECT_FALSE(MakeLam("B", 0.5, -1e17, true)->IsEditable());
+  EXPECT_TRUE(MakeR("C", 0.2, 1)->IsEditable());
+  EXPECT_FALSE(MakeR("D", 0.2, 1, true)->IsEditable());
+  for (int32_t typ : {kAirLayerTyp, kSlightlyVentilatedAirLayerTyp, kWellVentilatedAirLayerTyp})
+    EXPECT_FALSE(MakeAirLayer(typ)->IsEditable()) << typ;
+}
+
 TEST_F(TMatModule, LoadingTheHomogeneousCatalogueTwiceAddsTheAirLayersOnce) {
   WriteCatalogue(Shipped() + "Materialy_Lambda.mla", Items(MakeLam("CEGLA", 0.77, kNoValueFloat, true)),
                  *PhysicsGlobals().MatLamFileVerInfo);
