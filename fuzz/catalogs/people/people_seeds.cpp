@@ -65,13 +65,20 @@ int main(int argc, char** argv) {
     const std::string text(1000, 'x');
     auto full = Person(std::string(TCatPersonItem::kMaxSymbolLength, 'S'), text, text);
     full->SetDescription(text);
-    for (std::string* value :
-         {&full->D_MobilePhone, &full->D_WWW, &full->D_Email, &full->D_Phone, &full->D_SkypePhone, &full->D_Fax,
-          &full->D_Address, &full->D_PostCode, &full->D_Locality, &full->D_HomeWWW, &full->D_HomeEmail,
-          &full->D_HomePhone, &full->D_HomeSkypePhone, &full->D_HomeMobilePhone, &full->D_HomeFax,
-          &full->D_HomeAddress, &full->D_HomePostCode, &full->D_HomeLocality, &full->D_InvName, &full->D_InvAddress,
-          &full->D_InvPostCode, &full->D_InvLocality, &full->D_InvNIP, &full->D_InvPerson, &full->D_BankName,
-          &full->D_BankAccount, &full->PowersNo})
+    for (std::string* value : {&full->D_MobilePhone,    &full->D_WWW,
+                               &full->D_Email,          &full->D_Phone,
+                               &full->D_SkypePhone,     &full->D_Fax,
+                               &full->D_Address,        &full->D_PostCode,
+                               &full->D_Locality,       &full->D_HomeWWW,
+                               &full->D_HomeEmail,      &full->D_HomePhone,
+                               &full->D_HomeSkypePhone, &full->D_HomeMobilePhone,
+                               &full->D_HomeFax,        &full->D_HomeAddress,
+                               &full->D_HomePostCode,   &full->D_HomeLocality,
+                               &full->D_InvName,        &full->D_InvAddress,
+                               &full->D_InvPostCode,    &full->D_InvLocality,
+                               &full->D_InvNIP,         &full->D_InvPerson,
+                               &full->D_BankName,       &full->D_BankAccount,
+                               &full->PowersNo})
       *value = text;
     module->Cat().InsertItem(std::move(full));
     Write(folder + "/texts_at_limit", *module);
