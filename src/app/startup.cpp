@@ -23,6 +23,7 @@
 #include "catalogs/climate/params/wi_catalog.h"
 #include "catalogs/climate/schedules/schedule_module.h"
 #include "catalogs/climate/stations/station_modules.h"
+#include "catalogs/people/people_module.h"
 #include "catalogs/physics/gui/physics_gui_startup.h"
 #include "catalogs/physics/modules/bc_module.h"
 #include "catalogs/physics/modules/bc_multilayer_module.h"
@@ -199,6 +200,7 @@ void StartParts() {
   StartPhysics();
   StartClimate();
   StartRadiators();
+  StartPeople();
   StartRooms();
   RegisterZoneClasses();
   if (WithoutDisplay())
@@ -553,9 +555,10 @@ void MakeDataModules() {
   Step(
       "TDM_ResECerC", [] { MakeResultModule<TDM_ResECerC>(&TResultModules::ECerC); },
       [] { FreeResultModule(&TResultModules::ECerC); });
-  for (const char* later :
-       {"TDM_PrintEngineECer", "TDM_PrintDataECer", "TDM_CatPeople", "TDM_PrintDataEnerChar", "TDM_ResEcerSystems"})
-    StandIn(later);
+  for (const char* later : {"TDM_PrintEngineECer", "TDM_PrintDataECer"}) StandIn(later);
+  Step(
+      "TDM_CatPeople", [] { CreatePeopleModule(); }, [] { FreePeopleModule(); });
+  for (const char* later : {"TDM_PrintDataEnerChar", "TDM_ResEcerSystems"}) StandIn(later);
 }
 
 // Every module made so far joins the root of the program's modules.
@@ -577,8 +580,8 @@ void SetModuleRoot() {
                                  DM_CatWi(),         p.HeatGains.get(),     DM_VisibilityFormat()};
   for (TComponent* module : modules)
     if (module) p.Root->Add(*module);
-  for (TComponent* module :
-       std::initializer_list<TComponent*>{DM_CatStMeteo(), DM_CatStMeteoNew(), DM_CatStActi(), DM_Res()})
+  for (TComponent* module : std::initializer_list<TComponent*>{DM_CatStMeteo(), DM_CatStMeteoNew(), DM_CatStActi(),
+                                                               DM_Res(), DM_CatPeople()})
     if (module) p.Root->Add(*module);
   TResultModules& results = ResultModules();
   for (IResultModule* module :

@@ -199,6 +199,47 @@ TEST(Layout, ClimateFoldersIncludeOneWayOnly) {
       {"core/", "records/", "shell/", "catalog/"});
 }
 
+TEST(Layout, ClimateGuiFoldersIncludeOneWayOnly) {
+  // The climate windows may use the climate engine and the gui libraries below them.
+  const std::vector<std::string> folders = FolderList(HQZ_CLIMATE_GUI_FOLDERS);
+  std::vector<std::string> below = {"core/", "records/", "shell/", "catalog/", "controls/"};
+  for (const std::string& folder : FolderList(HQZ_CLIMATE_FOLDERS)) below.push_back("catalogs/climate/" + folder + "/");
+  ASSERT_FALSE(folders.empty());
+  if (folders.size() > 1) {
+    CheckLadder({kRoot / "src" / "catalogs" / "climate" / "gui", "catalogs/climate/gui/", folders, {}, {}}, below);
+    return;
+  }
+  for (const TInclude& inc : IncludesUnder(kRoot / "src" / "catalogs" / "climate" / "gui")) {
+    if (inc.Angle) continue;
+    const bool allowed =
+        inc.Target.starts_with("catalogs/climate/gui/" + folders.front() + "/") ||
+        std::any_of(below.begin(), below.end(), [&](const std::string& lib) { return inc.Target.starts_with(lib); });
+    EXPECT_TRUE(allowed) << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
+  }
+}
+
+TEST(Layout, ThePersonsCatalogueUsesWhatItMay) {
+  // Over the catalogue framework, with the certificate's stored pictures and
+  // the item records and link encoding of building physics; its window over
+  // the catalogue windows.
+  const std::vector<std::string> engine = {"core/",
+                                           "records/",
+                                           "shell/",
+                                           "catalog/",
+                                           "catalogs/people/",
+                                           "energy/certificate/stored_picture.h",
+                                           "catalogs/physics/base/item_record.h",
+                                           "catalogs/physics/modules/"};
+  for (const TInclude& inc : IncludesUnder(kRoot / "src" / "catalogs" / "people")) {
+    if (inc.Angle) continue;
+    const bool gui = InGui(inc.File);
+    const bool allowed = std::any_of(engine.begin(), engine.end(),
+                                     [&](const std::string& lib) { return inc.Target.starts_with(lib); }) ||
+                         (gui && inc.Target.starts_with("controls/"));
+    EXPECT_TRUE(allowed) << inc.File << " includes \"" << inc.Target << "\" from outside what it may use";
+  }
+}
+
 TEST(Layout, ProjectFoldersIncludeOneWayOnly) {
   CheckLadder({kRoot / "src" / "project", "project/", FolderList(HQZ_PROJECT_FOLDERS), {}, {"gui"}},
               {"core/", "records/", "shell/", "catalog/", "catalogs/", "energy/", "rooms/tables/"});

@@ -178,6 +178,8 @@ void TDM_CatPeople::DataModuleCreate() {
   TDM_CatCustomWithPic::DataModuleCreate();
   PF_Symbol().SetMaxLength(TCatPersonItem::kMaxSymbolLength);
   PF_Typ().SetCaption("Stanowisko"_cp);
+  // Any firm's name: no producer of the producers catalogue.
+  PF_Producer().SetCaption("Firma"_cp);
   PF_Typ().SetLookUp(positions_);
 }
 

@@ -251,6 +251,21 @@ TEST_F(People, AStampWithDrawingObjectsFailsTheReadAndTheFileIsKept) {
   module = std::move(again);
 }
 
+// The seeds of the persons-file harness are whole files.
+TEST_F(People, TheHarnessSeedsReadWhole) {
+  for (const auto& [seed, count] : {std::pair{"empty", 0}, {"two_persons", 2}, {"texts_at_limit", 1}}) {
+    fs::create_directories(UserFolder());
+    fs::copy_file(std::string(HQZ_SOURCE_DIR "/fuzz/corpus/fuzz_people_file/") + seed, PeopleFile(),
+                  fs::copy_options::overwrite_existing);
+    auto again = Reread();
+    EXPECT_EQ(again->Cat().GetCount(), count) << seed;
+    EXPECT_TRUE(again->Cat().GetItems().ReadWhole) << seed;
+    module = std::move(again);
+  }
+  EXPECT_EQ(module->FindBySymbol(std::string(30, 'S'))->D_BankAccount, std::string(1000, 'x'));
+  EXPECT_TRUE(boxes.Calls.empty());
+}
+
 TEST_F(People, ShowingAnUnknownPersonShowsMessage2044) {
   EXPECT_FALSE(module->ShowPerson(nullptr, "  Nikt  "));
   ASSERT_EQ(boxes.Calls.size(), 1u);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogs/climate/stations/station_modules.h"
+#include "core/base/core_globals.h"
 #include "core/drawing/colours.h"
 #include "core/values/no_value.h"
 
@@ -143,33 +144,57 @@ void TStationMap::DrawStationMarker(TMapRect& box, TCanvas& canvas, int32_t labe
   canvas.Font = kept;
 }
 
-void TStationMap::PaintMap(TCanvas& canvas) {
-  canvas.Pen.Color = clBlack;
-  const TCatStMeteoNewItem* current = module_.CurrentStation();
+const std::vector<TStationMap::TShown>& TStationMap::ShownBoxes(TCanvas& canvas) {
+  TCustomCat& shown = ShownCatalogue(module_);
+  const TShownKey key{shown.LookUpStamp(),
+                      CoreGlobals().DataVersion,
+                      shown.GetCount(),
+                      Map.Left,
+                      Map.Top,
+                      Map.Height,
+                      Map.XPerDegree,
+                      Map.YPerDegree,
+                      MarkerRadius,
+                      canvas.Font};
+  if (key == shownKey_) return shown_;
+  shown_.clear();
   for (int32_t i = 0, n = StationCount(); i < n; ++i) {
     const TCatStMeteoNewItem* station = StationAt(i);
     if (!station) continue;
-    const TPoint point = Map.GeoToPixel(station->GeoN, station->GeoE);
-    const std::string name = station->GetDisplaySymbol();
-    Hover.SetForStation(point, name, station->DisplayTextType, canvas, MarkerRadius);
-    if (current && current->GetSymbol() == station->GetSymbol()) {
-      Highlight.SetForStation(point, name, station->DisplayTextType, canvas, MarkerRadius);
-      DrawStationMarker(Highlight, canvas, station->DisplayTextType, clRed, clRed);
+    TShown& entry = shown_.emplace_back();
+    entry.Symbol = station->GetSymbol();
+    entry.Box.SetForStation(Map.GeoToPixel(station->GeoN, station->GeoE), station->GetDisplaySymbol(),
+                            station->DisplayTextType, canvas, MarkerRadius);
+  }
+  shownKey_ = key;
+  return shown_;
+}
+
+void TStationMap::PaintMap(TCanvas& canvas) {
+  canvas.Pen.Color = clBlack;
+  const TCatStMeteoNewItem* current = module_.CurrentStation();
+  const std::string currentSymbol = current ? current->GetSymbol() : std::string();
+  for (const TShown& entry : ShownBoxes(canvas)) {
+    Hover.Assign(entry.Box);
+    if (current && currentSymbol == entry.Symbol) {
+      Highlight.Assign(entry.Box);
+      DrawStationMarker(Highlight, canvas, entry.Box.LabelSide, clRed, clRed);
     } else {
-      DrawStationMarker(Hover, canvas, station->DisplayTextType, clYellow, clRed);
+      DrawStationMarker(Hover, canvas, entry.Box.LabelSide, clYellow, clRed);
     }
   }
   canvas.Pen.Color = clBlack;
 }
 
 bool TStationMap::HitStation(TPoint point, TCanvas& canvas) {
-  for (int32_t i = 0, n = StationCount(); i < n; ++i) {
-    const TCatStMeteoNewItem* station = StationAt(i);
-    if (!station) continue;
-    Hover.SetForStation(Map.GeoToPixel(station->GeoN, station->GeoE), station->GetDisplaySymbol(),
-                        station->DisplayTextType, canvas, MarkerRadius);
-    if (Hover.Contains(point)) return true;
-  }
+  const std::vector<TShown>& shown = ShownBoxes(canvas);
+  for (const TShown& entry : shown)
+    if (entry.Box.Contains(point)) {
+      Hover.Assign(entry.Box);
+      return true;
+    }
+  // Every box was set in turn: the last one stays.
+  if (!shown.empty()) Hover.Assign(shown.back().Box);
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/drawing/canvas.h"
 
@@ -81,7 +82,26 @@ class TStationMap {
   bool ChooseCurrentStation();
 
  private:
+  // The boxes of the shown stations, set as PaintMap and HitStation set
+  // them, with each station's symbol; made again when a station, the
+  // catalogue, the map's geometry, the radius or the canvas font changed.
+  struct TShown {
+    std::string Symbol;
+    TMapRect Box;
+  };
+  const std::vector<TShown>& ShownBoxes(TCanvas& canvas);
+
   TDM_CatStMeteoNew& module_;
+  std::vector<TShown> shown_;
+  struct TShownKey {
+    uint64_t LookUpStamp = 0;
+    uint32_t DataVersion = 0;
+    int32_t Count = -1;
+    int32_t Left = 0, Top = 0, Height = 0;
+    double XPerDegree = 0, YPerDegree = 0, MarkerRadius = 0;
+    TFont Font;
+    bool operator==(const TShownKey&) const = default;
+  } shownKey_;
 };
 
 // The map state of the station module shared by the open map windows: the

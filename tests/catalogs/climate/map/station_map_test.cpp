@@ -275,6 +275,30 @@ TEST_F(StationMap, WithoutStationsNothingIsDrawnAndClicksLocateNothing) {
   EXPECT_FALSE(map.HitStation({500, 400}, canvas));
 }
 
+// The boxes are kept between paints: a station joining, a changed station
+// (a new data version), a new fit or another font show in the next pass.
+TEST_F(StationMap, APaintAfterAChangeShowsTheChange) {
+  TCatStMeteoNewItem& a = AddStation("A", 52, 17);
+  TStationMap map(Module(), kW, kH);
+  map.Map.Fit(kW, kH);
+  TRecordingCanvas canvas;
+  map.PaintMap(canvas);
+  ASSERT_EQ(Polygons(canvas).size(), 1u);
+  AddStation("B", 50, 20);
+  canvas.Clear();
+  map.PaintMap(canvas);
+  EXPECT_EQ(Polygons(canvas).size(), 2u);
+  a.GeoE = 18;
+  ++CoreGlobals().DataVersion;
+  EXPECT_TRUE(map.HitStation(map.Map.GeoToPixel(52, 18), canvas));
+  EXPECT_EQ(map.Hover.Name, "A");
+  map.Map.Fit(kW / 2, kH / 2);
+  EXPECT_TRUE(map.HitStation(map.Map.GeoToPixel(52, 18), canvas));
+  canvas.Font.Size = 30;  // text height 60
+  EXPECT_TRUE(map.HitStation(map.Map.GeoToPixel(52, 18), canvas));
+  EXPECT_EQ(map.Hover.Bottom - map.Hover.Y, 60 + 2);
+}
+
 TEST_F(StationMap, OpenWindowsShareOneMapStateUntilTheLastLetsItGo) {
   std::shared_ptr<TStationMap> first = AcquireStationMap(Module(), kW, kH);
   first->LabelFontHeight = 20;

@@ -13,6 +13,7 @@
 #include "catalogs/climate/stations/station_modules.h"
 #include "core/drawing/colours.h"
 #include "core/gui/qt_canvas.h"
+#include "records/fields/field_string.h"
 
 namespace hqz {
 namespace {
@@ -45,7 +46,8 @@ struct TMeasureCanvas {
 
 // ---- the paint box ----
 
-TMapPaintBox::TMapPaintBox(QWidget* parent, TStationMap& map) : QWidget(parent), map_(map) {
+TMapPaintBox::TMapPaintBox(QWidget* parent, TStationMap& map)
+    : QWidget(parent), TFieldControlBase(*this, fckDisplay, false), map_(map) {
   setObjectName("PaintBox_MAP");
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -95,6 +97,7 @@ TF_CatStMeteoMap::TF_CatStMeteoMap(QWidget* parent, TDM_CatStMeteoNew& module) :
   layout->addWidget(Panel_MAP);
   map_ = AcquireStationMap(module, kMapPictureWidth, kMapPictureHeight);
   PaintBox_MAP = new TMapPaintBox(Panel_MAP, *map_);
+  PaintBox_MAP->SetQKField(&module.PF_Symbol());
   const bool made = map_.use_count() == 1;
   if (made) {
     TMapObject& map = map_->Map;

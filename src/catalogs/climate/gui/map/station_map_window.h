@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "catalogs/climate/map/station_map.h"
+#include "controls/gui/fields/field_control_base.h"
 #include "shell/gui/base_form.h"
 
 namespace hqz {
@@ -20,10 +21,13 @@ class TDM_CatStMeteoNew;
 inline constexpr int32_t kMapPictureWidth = 1000, kMapPictureHeight = 820;
 
 // The paint box over the picture: paints the map and passes the mouse on.
-class TMapPaintBox : public QWidget {
+// Bound to the station symbol field, it paints again when the field shows
+// another station.
+class TMapPaintBox : public QWidget, public TFieldControlBase {
   Q_OBJECT
  public:
   TMapPaintBox(QWidget* parent, TStationMap& map);
+  void ShowFieldValue() override { update(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

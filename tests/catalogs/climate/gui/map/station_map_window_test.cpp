@@ -82,6 +82,33 @@ TEST_F(StationMapWindow, APanelTwiceAsWideCentresTheMap) {
   Shot(window, "station_map_window_wide");
 }
 
+// A change of the station symbol field paints the map again.
+TEST_F(StationMapWindow, AnotherStationInTheSymbolFieldPaintsTheMapAgain) {
+  AddStation("STACJA A", 52, 17, 1);
+  TCatStMeteoNewItem& b = AddStation("STACJA B", 50.5, 20, 2);
+  TF_CatStMeteoMap window(nullptr, *DM_CatStMeteoNew());
+  window.resize(800, 656);
+  window.show();
+  QApplication::processEvents();
+  struct TPaintCounter : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++Paints;
+      return false;
+    }
+  } counter;
+  window.PaintBox_MAP->installEventFilter(&counter);
+  QApplication::processEvents();
+  const int before = counter.Paints;
+  DM_CatStMeteoNew()->LinkItem(&b);
+  DM_CatStMeteoNew()->RefreshItemViews();
+  QApplication::processEvents();
+  EXPECT_GT(counter.Paints, before);
+  const QImage image = Shot(window, "station_map_window_current");
+  const TPoint current = window.Map().Map.GeoToPixel(50.5, 20);
+  EXPECT_EQ(image.pixelColor(current.X, current.Y), QColor(Qt::red));
+}
+
 TEST_F(StationMapWindow, TwoOpenWindowsShareTheMapState) {
   auto first = std::make_unique<TF_CatStMeteoMap>(nullptr, *DM_CatStMeteoNew());
   TF_CatStMeteoMap second(nullptr, *DM_CatStMeteoNew());
