@@ -159,6 +159,9 @@ void TDM_DatEcerCSystem::BuildTables() {
   };
   tools_->OnInsRow = [this](TCustomTabData&, int32_t row, bool& isOk) { isOk = InsertToolRow(row); };
   tools_->OnDelRow = [this](TCustomTabData&, int32_t row, bool& isOk) { isOk = DeleteToolRow(row); };
+  for (const auto& [name, length] : {std::pair{"PF_SCTDescr", 40}, std::pair{"PF_SCTqel", 8}, std::pair{"PF_SCTtel", 8},
+                                     std::pair{"PF_CSymbol", 40}})
+    Field(name)->SetTabDisplayLength(length);
   // A device's run time reads as the season length while it keeps its default; an empty device shows nothing.
   for (const char* name : {"PF_SCTDescr", "PF_SCTqel", "PF_SCTtel"}) {
     const bool runTime = std::string_view(name) == "PF_SCTtel";
@@ -251,6 +254,7 @@ void TDM_DatEcerCSystem::UpdateVisibility() {
   }
   items_->RecountViews();
   items_->InvalidateViews();
+  if (StateChanged) StateChanged();
 }
 
 void TDM_DatEcerCSystem::UpdateItemLimits() {

@@ -60,6 +60,8 @@ class TDM_DatEcerCSystem : public TComponent, public IItemRecordsStages {
   // A field of the three records by name; null when none.
   TCustomQKField* Field(const std::string& name) const;
   TCSystemHooks Hooks;
+  // The open window refreshes its groups, tables and item panel.
+  std::function<void()> StateChanged;
 
   // ---- the linked objects (none when the object is of another class) ----
   TDatCSystem* CurrentCSystem() const;

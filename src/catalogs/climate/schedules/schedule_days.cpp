@@ -271,6 +271,4 @@ void TDM_CatSchedule::RedrawPicture() {
 
 void TDM_CatSchedule::ReadDisplayOptions() { options_->LoadSettings("Cat\\" + Name(), 1); }
 
-void TDM_CatSchedule::WriteDisplayOptions() const { options_->SaveSettings("Cat\\" + Name(), 1); }
-
 }  // namespace hqz

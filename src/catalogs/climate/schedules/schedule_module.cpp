@@ -151,6 +151,10 @@ TDM_CatSchedule::TDM_CatSchedule(bool heating) : heating_(heating) {
   IndCat().OnItemSelChange = selChange;
 }
 
+TDM_CatSchedule::~TDM_CatSchedule() {
+  if (timer_) timer_->Stop();
+}
+
 TPropertyFloatField& TDM_CatSchedule::AddValueField(const char* name, TCpText caption, TCpText hint,
                                                     const char* property, double minValue, double maxValue) {
   const std::string p = property;

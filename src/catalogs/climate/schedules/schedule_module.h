@@ -50,6 +50,8 @@ class TDM_CatSchedule : public TDM_CatCustom {
  public:
   // The heating module (Heating) or the cooling one.
   explicit TDM_CatSchedule(bool heating);
+  // A pending refresh goes with the module.
+  ~TDM_CatSchedule() override;
   void DataModuleCreate() override;
 
   bool Heating() const { return heating_; }
@@ -113,9 +115,8 @@ class TDM_CatSchedule : public TDM_CatCustom {
   void SetPicture(IScheduleBlock* picture);
   IScheduleBlock* Picture() const { return picture_; }
   void RedrawPicture();
-  // The display options from and to section "Cat\" plus the module name.
+  // The display options from section "Cat\" plus the module name.
   void ReadDisplayOptions();
-  void WriteDisplayOptions() const;
 
   // The module whose events a catalogue has (its own or wired); null for none.
   static TDM_CatSchedule* ModuleOf(const TCustomCat& cat);

@@ -54,6 +54,21 @@ void TSchedulePictureWindow::paintEvent(QPaintEvent*) {
 
 namespace {
 
+std::unique_ptr<TScheduleCalcTimer>& TimerOf(bool heating) {
+  static std::unique_ptr<TScheduleCalcTimer> timers[2];
+  return timers[heating ? 0 : 1];
+}
+
+// A module edited in a window refreshes its computed values by its own timer.
+void GiveCalcTimer(TDM_CatSchedule& module) {
+  if (module.CalcTimer()) return;
+  auto& timer = TimerOf(module.Heating());
+  timer = std::make_unique<TScheduleCalcTimer>(module);
+  module.SetCalcTimer(timer.get());
+}
+
+uint32_t ScheduleClass() { return TCatScheduleItem::StaticClass().GetRegistrationCode(); }
+
 template <class T>
 T* Bound(QWidget* parent, const char* name, TCustomQKField& field) {
   T* control = NewControl<T>(parent, name, field.GetHint());
@@ -119,6 +134,7 @@ TF_CatScheduleItem::TF_CatScheduleItem(QWidget* parent, TCustomCat* cat, TDM_Cat
   Tab_Days->SetTabData(&module.TD_Days());
   L_Day = Bound<TQKDBCaptionLabel>(this, "L_Day", module.PF_Day());
   module.SetPicture(PictureWindow->Block());
+  GiveCalcTimer(module);
   resize(620, 420);
 }
 
@@ -157,17 +173,6 @@ TF_CatScheduleCItem::TF_CatScheduleCItem(QWidget* parent, TCustomCat* cat, TDM_C
 
 // ---- start and stop ----
 
-namespace {
-
-std::unique_ptr<TScheduleCalcTimer>& TimerOf(bool heating) {
-  static std::unique_ptr<TScheduleCalcTimer> timers[2];
-  return timers[heating ? 0 : 1];
-}
-
-uint32_t ScheduleClass() { return TCatScheduleItem::StaticClass().GetRegistrationCode(); }
-
-}  // namespace
-
 void StartScheduleForms() {
   CatItemFormFactory().Register(ScheduleClass(),
                                 [](TCatItem&, QWidget* parent, TCustomCat* cat, TCatDisplayMode) -> TCatItemForm* {
@@ -178,12 +183,8 @@ void StartScheduleForms() {
                                   return new TF_CatScheduleCItem(parent, cat, *module);
                                 });
   for (TDM_CatSchedule* module :
-       {static_cast<TDM_CatSchedule*>(DM_CatScheduleH()), static_cast<TDM_CatSchedule*>(DM_CatScheduleC())}) {
-    if (!module) continue;
-    auto& timer = TimerOf(module->Heating());
-    timer = std::make_unique<TScheduleCalcTimer>(*module);
-    module->SetCalcTimer(timer.get());
-  }
+       {static_cast<TDM_CatSchedule*>(DM_CatScheduleH()), static_cast<TDM_CatSchedule*>(DM_CatScheduleC())})
+    if (module) GiveCalcTimer(*module);
 }
 
 void StopScheduleForms() {
